@@ -59,6 +59,56 @@ public:
   // fatigue, every other value yielding.
   enum analysisType_e : std::int32_t { Analysis_Fatigue = 2, Analysis_Yielding = 3 };
 
+  // What part of the hull a wall belongs to; no other value has a meaning.
+  enum positionCode_e : std::int32_t {
+    pos_TransvWTBulkhead = -5,
+    pos_Stool = -4,
+    pos_SecondaryMember = -3,
+    pos_PrimaryMember = -2,
+    pos_Undefined = 0,
+    pos_KeelPlate = 1,
+    pos_Bottom = 2,
+    pos_Bilge = 3,
+    pos_SideShell = 4,
+    pos_SheerStrake = 5,
+    pos_UpperDeckWeather = 6,
+    pos_UpperDeckNotWeather = 7,
+    pos_TrunkDeck = 8,
+    pos_LowerDeck = 9,
+    pos_InnerBottom = 10,
+    pos_DoubleBottomGirder = 11,
+    pos_InnerSide = 12,
+    pos_SideGirder = 13,
+    pos_Keelson = 14,
+    pos_WTBulkhead = 15,
+    pos_WashBulkhead = 16,
+    pos_CellularKey = 17,
+    pos_HopperWellBulkhead = 18,
+    pos_SolidBarKeel = 19,
+    pos_GarboardPlate = 20,
+    pos_MarginPlate = 21,
+    pos_Miscellaneous = 22,
+    pos_VerticalCorrugation = 23
+  };
+
+  // Profile type of a stiffener's scantling.
+  enum scantlingType_e : std::int32_t {
+    scant_None = 0,
+    scant_Flat = 1,
+    scant_Bulb = 2,
+    scant_Angle = 3,
+    scant_T = 4,
+    scant_NoProfile = 5,
+    scant_TVariant = 6,
+    scant_Flanged = 20
+  };
+
+  // Deck load kind: carried from the input, interpreted by no model operation.
+  enum deckLoadType_e : std::int32_t {};
+
+  // Number of a structural fatigue detail, stored as a plain number.
+  enum detailType_e : std::int32_t {};
+
   // Standard series of a bulb flat.
   enum bulbStandard_e : std::int32_t { bulb_None = 0, bulb_DIN = 1, bulb_AFNOR = 2, bulb_BS = 3, bulb_JIS = 4, bulb_Other = 5 };
 
