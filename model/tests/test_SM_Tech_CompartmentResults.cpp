@@ -1,6 +1,7 @@
 // Compartment results: slot layout, defaults, accelerations in the heeled ship,
 // copies and registration.
 
+#include "CleanRegistry.h"
 #include "SM.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech.h"
@@ -145,12 +146,7 @@ TEST(SM_Tech_CompartmentResults, CopiesAreIndependentAndNeverCarryTheId)
   EXPECT_EQ(held.y_B, -3.0);
 }
 
-class CompartmentResultsRegistry : public ::testing::Test
-{
-protected:
-  void SetUp() override { SM::clean(); }
-  void TearDown() override { SM::clean(); }
-};
+using CompartmentResultsRegistry = CleanRegistry;
 
 TEST_F(CompartmentResultsRegistry, RegistersCopiesOfThePrototype)
 {

@@ -2,10 +2,12 @@
 // motions, sectorial coordinates and their dump, ultimate-strength steps,
 // copies and registration.
 
+#include "CleanRegistry.h"
 #include "SM.h"
 #include "SM_Tech.h"
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_UltResults.h"
+#include "ScratchDir.h"
 #include "TextException.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +18,6 @@
 #include <functional>
 #include <limits>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -258,23 +259,7 @@ TEST(SM_Tech_UltResults, StepsAreWrittenAsTheirCurvatureOnly)
 class OmegaDump : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    myDir = fs::temp_directory_path() / ("omega-dump-" + std::to_string(::getpid()));
-    fs::remove_all(myDir);
-    fs::create_directories(myDir);
-  }
-  void TearDown() override { fs::remove_all(myDir); }
-  static std::string read(const fs::path& path)
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(myDir), fs::directory_iterator())); }
-
-  fs::path myDir;
+  ScratchDir myDir;
 };
 
 TEST_F(OmegaDump, WritesOneLinePerPointInPointOrder)
@@ -286,11 +271,11 @@ TEST_F(OmegaDump, WritesOneLinePerPointInPointOrder)
   g.set_omega_N(SM_GeomYZ_Point(0.0, 0.1 + 0.2), 0.0);
   const fs::path file = myDir / "omega.txt";
   g.dump_omega_N(file.c_str());
-  EXPECT_EQ(read(file), "(-1.5;3) : 0.5\r\n"
+  EXPECT_EQ(ScratchDir::read(file), "(-1.5;3) : 0.5\r\n"
                         "(0;0.3) : 0\r\n"
                         "(2;-0.25) : -1e-07\r\n"
                         "(2;1) : 1.23457e+06\r\n");
-  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(myDir.entries(), 1u);
 }
 
 TEST_F(OmegaDump, ReplacesEarlierContentAndWritesAnEmptyMapAsAnEmptyFile)
@@ -302,13 +287,13 @@ TEST_F(OmegaDump, ReplacesEarlierContentAndWritesAnEmptyMapAsAnEmptyFile)
   SM_Tech_SectionGeomResults g;
   g.set_omega_N(SM_GeomYZ_Point(1.0, 1.0), 2.0);
   g.dump_omega_N(file.c_str());
-  EXPECT_EQ(read(file), "(1;1) : 2\r\n");
+  EXPECT_EQ(ScratchDir::read(file), "(1;1) : 2\r\n");
 
   SM_Tech_SectionGeomResults empty;
   empty.dump_omega_N(file.c_str());
   EXPECT_TRUE(fs::exists(file));
-  EXPECT_EQ(read(file), "");
-  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(ScratchDir::read(file), "");
+  EXPECT_EQ(myDir.entries(), 1u);
 }
 
 TEST_F(OmegaDump, AFileThatCannotBeWrittenIsSilentlySkipped)
@@ -320,15 +305,10 @@ TEST_F(OmegaDump, AFileThatCannotBeWrittenIsSilentlySkipped)
   EXPECT_FALSE(fs::exists(missing));
   EXPECT_NO_THROW(g.dump_omega_N(nullptr));
   EXPECT_NO_THROW(g.dump_omega_N(""));
-  EXPECT_EQ(entries(), 0u);
+  EXPECT_EQ(myDir.entries(), 0u);
 }
 
-class SectionResultsRegistry : public ::testing::Test
-{
-protected:
-  void SetUp() override { SM::clean(); }
-  void TearDown() override { SM::clean(); }
-};
+using SectionResultsRegistry = CleanRegistry;
 
 TEST_F(SectionResultsRegistry, RegistersCopiesOfThePrototype)
 {

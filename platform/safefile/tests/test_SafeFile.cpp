@@ -2,13 +2,12 @@
 // failures that leave the old file and no temporary file behind.
 
 #include "SafeFile.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <unistd.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -18,36 +17,15 @@ namespace
 class SafeFileTest : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    myDir = fs::temp_directory_path() / ("safefile-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(myDir);
-    fs::create_directories(myDir);
-  }
-  void TearDown() override
-  {
-    std::error_code ignored;
-    fs::permissions(myDir, fs::perms::owner_all, ignored);
-    fs::remove_all(myDir, ignored);
-  }
-  static std::string read(const fs::path& path)
-  {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(myDir), fs::directory_iterator())); }
-
-  fs::path myDir;
+  ScratchDir myDir;
 };
 
 TEST_F(SafeFileTest, CreatesANewFileWithTheContents)
 {
   const fs::path target = myDir / "new.txt";
   ASSERT_TRUE(SafeFile::replaceContents(target.string(), "one\r\ntwo\r\n"));
-  EXPECT_EQ(read(target), "one\r\ntwo\r\n");
-  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(ScratchDir::read(target), "one\r\ntwo\r\n");
+  EXPECT_EQ(myDir.entries(), 1u);
 }
 
 TEST_F(SafeFileTest, ReplacesAnExistingFileWholeAndKeepsItsPermissions)
@@ -58,11 +36,11 @@ TEST_F(SafeFileTest, ReplacesAnExistingFileWholeAndKeepsItsPermissions)
   }
   ::chmod(target.c_str(), 0640);
   ASSERT_TRUE(SafeFile::replaceContents(target.string(), "short"));
-  EXPECT_EQ(read(target), "short");
+  EXPECT_EQ(ScratchDir::read(target), "short");
   struct stat info;
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(myDir.entries(), 1u);
 }
 
 TEST_F(SafeFileTest, EmptyContentsGiveAnEmptyFile)
@@ -83,6 +61,6 @@ TEST_F(SafeFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
   fs::create_directories(folder / "inside");
   EXPECT_FALSE(SafeFile::replaceContents(folder.string(), "x"));
   EXPECT_TRUE(fs::is_directory(folder / "inside"));
-  EXPECT_EQ(entries(), 1u);
+  EXPECT_EQ(myDir.entries(), 1u);
 }
 } // namespace
