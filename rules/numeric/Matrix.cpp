@@ -1,6 +1,6 @@
 #include "Matrix.h"
 
-#include <new>
+#include "VecMatBlock.h"
 
 namespace VecMat
 {
@@ -42,37 +42,22 @@ Matrix<T>::~Matrix()
 template <class T>
 void Matrix<T>::allocate(std::uint32_t rows, std::uint32_t columns, const char* failure)
 {
+  const std::size_t elements = std::size_t(rows) * columns;
+  if (elements > 0) {
+    myStorage = takeBlock<T>(elements, myCount, failure);
+    myData = myStorage;
+    myElements = elements;
+  }
   myRows = rows;
   myColumns = columns;
   myRowStride = columns;
   myColumnStride = 1;
-  const std::size_t elements = std::size_t(rows) * columns;
-  if (elements == 0)
-    return;
-  try {
-    myStorage = new T[elements]();
-    try {
-      myCount = new long(1);
-    } catch (const std::bad_alloc&) {
-      delete[] myStorage;
-      myStorage = nullptr;
-      throw;
-    }
-  } catch (const std::bad_alloc&) {
-    myRows = myColumns = myRowStride = 0;
-    error(failure);
-  }
-  myData = myStorage;
-  myElements = elements;
 }
 
 template <class T>
 void Matrix<T>::release()
 {
-  if (myCount && --*myCount == 0) {
-    delete[] myStorage;
-    delete myCount;
-  }
+  dropBlock(myStorage, myCount);
   myRows = myColumns = myRowStride = 0;
   myColumnStride = 1;
   myData = myStorage = nullptr;
@@ -141,8 +126,7 @@ Vector<T> Matrix<T>::row(std::uint32_t i)
 {
   if (i >= myRows)
     error("Index out of bounds error.");
-  T* start = myData ? myData + std::size_t(i) * myRowStride : nullptr;
-  return Vector<T>(start, myColumns, myColumnStride, myStorage, myCount, myElements);
+  return view(std::size_t(i) * myRowStride, myColumns, myColumnStride);
 }
 
 template <class T>
@@ -150,8 +134,13 @@ Vector<T> Matrix<T>::column(std::uint32_t j)
 {
   if (j >= myColumns)
     error("Index out of bounds error.");
-  T* start = myData ? myData + std::size_t(j) * myColumnStride : nullptr;
-  return Vector<T>(start, myRows, myRowStride, myStorage, myCount, myElements);
+  return view(std::size_t(j) * myColumnStride, myRows, myRowStride);
+}
+
+template <class T>
+Vector<T> Matrix<T>::view(std::size_t offset, std::uint32_t n, std::uint32_t stride)
+{
+  return Vector<T>(myData ? myData + offset : nullptr, n, stride, myStorage, myCount, myElements);
 }
 
 template <class T>

@@ -49,6 +49,7 @@ private:
   {
     return std::size_t(i) * myRowStride + std::size_t(j) * myColumnStride;
   }
+  Vector<T> view(std::size_t offset, std::uint32_t n, std::uint32_t stride);
   void allocate(std::uint32_t rows, std::uint32_t columns, const char* failure);
   void release();
   void copyValuesFrom(const Matrix& other);

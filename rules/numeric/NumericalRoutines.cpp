@@ -21,6 +21,27 @@ double gammaPrefactor(double a, double x, double gln)
 {
   return std::exp(-x + a * std::log(x) - gln);
 }
+struct PQ
+{
+  double p, q;
+};
+
+// P(a, x) and Q(a, x) from the series below x = a + 1 and from the continued
+// fraction above, each taken directly from the expansion that gives it.
+PQ incompleteGamma(double a, double x, const char* invalid)
+{
+  if (x < 0.0 || a <= 0.0)
+    nrerror(invalid);
+  double gln = 0.0;
+  if (x < a + 1.0) {
+    double gamser = 0.0;
+    gser(gamser, a, x, gln);
+    return {gamser, 1.0 - gamser};
+  }
+  double gammcf = 0.0;
+  gcf(gammcf, a, x, gln);
+  return {1.0 - gammcf, gammcf};
+}
 } // namespace
 
 void nrerror(const char* text)
@@ -46,32 +67,12 @@ double gammln(double x)
 
 double gammp(double a, double x)
 {
-  if (x < 0.0 || a <= 0.0)
-    nrerror("Invalid arguments in routine gammp");
-  double gln = 0.0;
-  if (x < a + 1.0) {
-    double gamser = 0.0;
-    gser(gamser, a, x, gln);
-    return gamser;
-  }
-  double gammcf = 0.0;
-  gcf(gammcf, a, x, gln);
-  return 1.0 - gammcf;
+  return incompleteGamma(a, x, "Invalid arguments in routine gammp").p;
 }
 
 double gammq(double a, double x)
 {
-  if (x < 0.0 || a <= 0.0)
-    nrerror("Invalid arguments in routine gammq");
-  double gln = 0.0;
-  if (x < a + 1.0) {
-    double gamser = 0.0;
-    gser(gamser, a, x, gln);
-    return 1.0 - gamser;
-  }
-  double gammcf = 0.0;
-  gcf(gammcf, a, x, gln);
-  return gammcf;
+  return incompleteGamma(a, x, "Invalid arguments in routine gammq").q;
 }
 
 void gser(double& gamser, double a, double x, double& gln)

@@ -1,8 +1,8 @@
 #include "Vector.h"
 
 #include "TextException.h"
+#include "VecMatBlock.h"
 
-#include <new>
 #include <string>
 #include <utility>
 
@@ -35,11 +35,8 @@ Vector<T>::Vector(Vector&& other) noexcept
     : mySize(other.mySize), myStride(other.myStride), myData(other.myData), myStorage(other.myStorage),
       myCount(other.myCount), myCapacity(other.myCapacity)
 {
-  other.mySize = 0;
-  other.myStride = 1;
-  other.myData = other.myStorage = nullptr;
-  other.myCount = nullptr;
-  other.myCapacity = 0;
+  other.myCount = nullptr; // nothing left to release
+  other.release();
 }
 
 template <class T>
@@ -61,18 +58,7 @@ void Vector<T>::allocate(std::uint32_t n, const char* failure)
 {
   if (n == 0)
     return;
-  try {
-    myStorage = new T[n]();
-    try {
-      myCount = new long(1);
-    } catch (const std::bad_alloc&) {
-      delete[] myStorage;
-      myStorage = nullptr;
-      throw;
-    }
-  } catch (const std::bad_alloc&) {
-    error(failure);
-  }
+  myStorage = takeBlock<T>(n, myCount, failure);
   myData = myStorage;
   mySize = n;
   myStride = 1;
@@ -82,10 +68,7 @@ void Vector<T>::allocate(std::uint32_t n, const char* failure)
 template <class T>
 void Vector<T>::release()
 {
-  if (myCount && --*myCount == 0) {
-    delete[] myStorage;
-    delete myCount;
-  }
+  dropBlock(myStorage, myCount);
   mySize = 0;
   myStride = 1;
   myData = myStorage = nullptr;

@@ -2,7 +2,7 @@
 
 #include "NumericalRoutines.h"
 
-#include "TestText.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,6 @@ namespace
 {
 const std::string nr = "NR run-time Error:";
 const double pi = 3.14159265358979323846;
-
-Matrix<double> matrixOf(std::initializer_list<std::initializer_list<double>> rows)
-{
-  Matrix<double> m(std::uint32_t(rows.size()), std::uint32_t(rows.begin()->size()));
-  std::uint32_t i = 0;
-  for (const auto& r : rows) {
-    std::uint32_t j = 0;
-    for (double v : r)
-      m(i, j++) = v;
-    ++i;
-  }
-  return m;
-}
 
 // Unmasks the zero-divide and invalid-operation traps, as the application
 // does: an unguarded division or root in the code under test kills the test.

@@ -3,7 +3,7 @@
 #include "Matrix.h"
 #include "Vector.h"
 
-#include "TestText.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +19,6 @@ using VecMat::Vector;
 namespace
 {
 const std::string vecmat = "VecMat run-time Error:";
-
-Matrix<double> matrixOf(std::initializer_list<std::initializer_list<double>> rows)
-{
-  Matrix<double> m(std::uint32_t(rows.size()), std::uint32_t(rows.begin()->size()));
-  std::uint32_t i = 0;
-  for (const auto& r : rows) {
-    std::uint32_t j = 0;
-    for (double v : r)
-      m(i, j++) = v;
-    ++i;
-  }
-  return m;
-}
 
 Vector<double> vectorOf(std::initializer_list<double> values)
 {
