@@ -4,7 +4,6 @@
 #include "VecMatBlock.h"
 
 #include <string>
-#include <utility>
 
 namespace VecMat
 {
