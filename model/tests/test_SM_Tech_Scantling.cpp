@@ -8,6 +8,7 @@
 #include "TextException.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -622,5 +623,59 @@ TEST(SM_Tech_Scantling, FatigueRefusals)
             "Inconsistent Scantling for fatigue calculation in SM_Tech_Scantling::getModuli_A_B");
   EXPECT_EQ(refusal([] { tbar(0, 10, 100, 0).getModuli_A_B(0); }),
             "Inconsistent Scantling for fatigue calculation in SM_Tech_Scantling::getModuli_A_B");
+}
+} // namespace
+
+namespace {
+// Runs with the zero-divide and invalid-operation traps on, as the rules
+// application does: a division that slips past its guard ends the test run.
+class FloatingPointTraps
+{
+public:
+  FloatingPointTraps() { feenableexcept(FE_DIVBYZERO | FE_INVALID); }
+  ~FloatingPointTraps() { fedisableexcept(FE_DIVBYZERO | FE_INVALID); }
+};
+
+TEST(SM_Tech_Scantling, DegenerateProfilesNeverTrap)
+{
+  std::vector<S> profiles;
+  for (int type : {0, 1, 2, 3, 4, 5, 6})
+    for (double hw : {0.0, 10.0})
+      for (double bf : {0.0, 10.0})
+        for (double tf : {0.0, 10.0})
+          profiles.push_back(S(gross, SM_Tech::scantlingType_e(type), SM_Tech::bulb_None, hw, type == 2 ? 0.0 : 10.0 - hw, bf, tf));
+  SM_Tech_Material mild;
+  mild.myR_eH = 235;
+  int refused = 0, computed = 0;
+  const FloatingPointTraps traps;
+  for (const S& s : profiles) {
+    const std::vector<std::function<void()>> uses = {
+      [&] { s.getArea(); },
+      [&] { s.getCG(); },
+      [&] { s.getJ_a(); },
+      [&] { s.getJ_b(); },
+      [&] { s.getJ_ab(); },
+      [&] { s.getI_P(); },
+      [&] { s.getI_T(); },
+      [&] { s.getI_omega(); },
+      [&] { s.getInertiaMax(0, 0); },
+      [&] { s.getModuliFlangePlate(0, 0); },
+      [&] { s.getModuliFlangePlate(100, 10); },
+      [&] { s.get_a_Fat_Calc(0); },
+      [&] { s.getModuli_A_B(0); },
+      [&] { S::is_web_buckled(s, 0, 0, &mild); },
+      [&] { S::is_flange_buckled(s, 0, &mild); },
+    };
+    for (const auto& use : uses) {
+      try {
+        use();
+        ++computed;
+      } catch (const TextException&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(computed, 0);
 }
 } // namespace
