@@ -5,7 +5,6 @@
 #include "SM_Tech_BulbTables.h"
 #include "TextException.h"
 
-
 namespace {
 [[noreturn]] void fail(const char* text)
 {
@@ -58,53 +57,11 @@ double SM_Tech_Scantling::_cached(double& cache, double (SM_Tech_Scantling::*com
   return cache;
 }
 
-double SM_Tech_Scantling::getArea() const
-{
-  return _cached(myArea, &SM_Tech_Scantling::_getArea);
-}
-
 SM_GeomYZ_Point SM_Tech_Scantling::getCG() const
 {
   if (myCG.Y() == unsetCoordinate)
     myCG = _getCG();
   return myCG;
-}
-
-double SM_Tech_Scantling::getHcg() const
-{
-  return _cached(myHcg, &SM_Tech_Scantling::_getHcg);
-}
-double SM_Tech_Scantling::getJ_a() const
-{
-  return _cached(myJ_a, &SM_Tech_Scantling::_getJ_a);
-}
-double SM_Tech_Scantling::getJ_b() const
-{
-  return _cached(myJ_b, &SM_Tech_Scantling::_getJ_b);
-}
-double SM_Tech_Scantling::getJ_ab() const
-{
-  return _cached(myJ_ab, &SM_Tech_Scantling::_getJ_ab);
-}
-double SM_Tech_Scantling::getTotHeight() const
-{
-  return _cached(myTotHeight, &SM_Tech_Scantling::_getTotHeight);
-}
-double SM_Tech_Scantling::getShearArea() const
-{
-  return _cached(myShearArea, &SM_Tech_Scantling::_getShearArea);
-}
-double SM_Tech_Scantling::getI_P() const
-{
-  return _cached(myI_P, &SM_Tech_Scantling::_getI_P);
-}
-double SM_Tech_Scantling::getI_T() const
-{
-  return _cached(myI_T, &SM_Tech_Scantling::_getI_T);
-}
-double SM_Tech_Scantling::getI_omega() const
-{
-  return _cached(myI_omega, &SM_Tech_Scantling::_getI_omega);
 }
 
 bool SM_Tech_Scantling::is_flanged_profile() const
@@ -434,4 +391,3 @@ double SM_Tech_Scantling::_getI_omega() const
     fail("Unrecognized type in SM_Tech_Scantling::_getI_omega()");
   }
 }
-
