@@ -227,36 +227,50 @@ double SM_GeomYZ_ArcSegment::sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p
 
 double SM_GeomYZ_ArcSegment::sAtPoint(const SM_GeomYZ_Point& p) const { return sAtPointIn(frame(), p); }
 
-SM_GeomYZ_ArcSegment::PointPair SM_GeomYZ_ArcSegment::pointsOn(const Frame& f, const PointPair& candidates, int& count,
-                                                              const char* notContained) const
+SM_GeomYZ_Segment::Reach SM_GeomYZ_ArcSegment::__pointsAt(bool alongZ, double q, int& count, PointPair& points) const
 {
+  const Frame f = frame();
+  const SM_GeomYZ_Circle circle(&f.center, myRadius);
+  // The circle's own test of a line that misses it.
+  if (std::fabs(q - (alongZ ? f.center.Z() : f.center.Y())) - myRadius > Eps)
+    return Reach::indeterminate;
+  const PointPair candidates = alongZ ? circle.pointAtZ(q) : circle.pointAtY(q);
   const bool firstIn = containsIn(f, candidates.first);
   const bool secondIn = containsIn(f, candidates.second);
   if (firstIn && secondIn) {
     count = 2;
-    if (sAtPointIn(f, candidates.second) < sAtPointIn(f, candidates.first))
-      return {candidates.second, candidates.first};
-    return candidates;
+    const bool secondFirst = sAtPointIn(f, candidates.second) < sAtPointIn(f, candidates.first);
+    points = secondFirst ? PointPair(candidates.second, candidates.first) : candidates;
+    return Reach::found;
   }
   if (firstIn || secondIn) {
     count = 1;
-    return {firstIn ? candidates.first : candidates.second, SM_GeomYZ_Point(0.0, 0.0)};
+    points = PointPair(firstIn ? candidates.first : candidates.second, SM_GeomYZ_Point(0.0, 0.0));
+    return Reach::found;
   }
-  throw TextException(notContained);
+  return Reach::outside;
 }
 
 SM_GeomYZ_ArcSegment::PointPair SM_GeomYZ_ArcSegment::pointsAtY(double y, int& count) const
 {
-  const Frame f = frame();
-  return pointsOn(f, SM_GeomYZ_Circle(&f.center, myRadius).pointAtY(y), count,
-                  "Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtY (not contained)");
+  PointPair points;
+  switch (__pointsAt(false, y, count, points)) {
+  case Reach::indeterminate: throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtY");
+  case Reach::outside: throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtY (not contained)");
+  case Reach::found: break;
+  }
+  return points;
 }
 
 SM_GeomYZ_ArcSegment::PointPair SM_GeomYZ_ArcSegment::pointsAtZ(double z, int& count) const
 {
-  const Frame f = frame();
-  return pointsOn(f, SM_GeomYZ_Circle(&f.center, myRadius).pointAtZ(z), count,
-                  "Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtZ (not contained)");
+  PointPair points;
+  switch (__pointsAt(true, z, count, points)) {
+  case Reach::indeterminate: throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtZ");
+  case Reach::outside: throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtZ (not contained)");
+  case Reach::found: break;
+  }
+  return points;
 }
 
 SM_GeomYZ_Point SM_GeomYZ_ArcSegment::pointAtY(double y) const
@@ -374,7 +388,8 @@ SM_GeomYZ_SegmentList SM_GeomYZ_ArcSegment::clipBy(clipType type, double value) 
   SM_GeomYZ_SegmentList kept;
   if (!isValidClipType(type))
     return kept;
-  // What this clip registered, so that a failure half-way leaves nothing.
+  // What this clip registers, so that a piece failing half-way (an arc that
+  // rounding makes indeterminate) leaves nothing behind.
   std::vector<SM_GeomYZ_Point*> made;
   auto copy = [&made](const SM_GeomYZ_Point& p) {
     made.push_back(SM::createObj(p));
@@ -383,36 +398,27 @@ SM_GeomYZ_SegmentList SM_GeomYZ_ArcSegment::clipBy(clipType type, double value) 
   auto arc = [this, &kept](SM_GeomYZ_Point* a, SM_GeomYZ_Point* b) {
     kept.push_back(SM::createObj(SM_GeomYZ_ArcSegment(a, b, myRadius, myCenterOnLeft)));
   };
-  try {
-    int count = 0;
-    const PointPair fs = (type == aboveZ || type == belowZ) ? pointsAtZ(value, count) : pointsAtY(value, count);
+  int count = 0;
+  PointPair fs;
+  const Reach reach = __pointsAt(type == aboveZ || type == belowZ, value, count, fs);
+  // A cut line touching the arc at one point only counts as missing it.
+  bool whole = reach != Reach::found || (count == 2 && fs.first.isCoincident(fs.second));
+  if (!whole) {
     const bool kept1 = isStrictlyKept(P1(), type, value);
     const bool dropped1 = isStrictlyDropped(P1(), type, value);
     const bool at1 = isAtCut(P1(), type, value);
     const bool keptOrAt2 = isAtOrKept(P2(), type, value);
-    if (count == 1) {
-      const SM_GeomYZ_Point* from = nullptr;
-      const SM_GeomYZ_Point* to = nullptr;
-      if (kept1) {
-        from = &P1();
-        to = &fs.first;
-      } else if (dropped1) {
-        from = &fs.first;
-        to = &P2();
-      } else if (at1 && keptOrAt2) {
-        from = &P1();
-        to = &P2();
-      }
-      if (from != nullptr) {
-        SM_GeomYZ_Point* a = copy(*from);
-        SM_GeomYZ_Point* b = copy(*to);
-        if (!a->isCoincident(*b))
-          arc(a, b);
-      }
-    } else if (count == 2) {
-      if (fs.first.isCoincident(fs.second))
-        throw TextException("Catch Me!");
-      if (kept1) {
+    try {
+      if (count == 1) {
+        const SM_GeomYZ_Point* from = kept1 ? &P1() : dropped1 ? &fs.first : (at1 && keptOrAt2) ? &P1() : nullptr;
+        const SM_GeomYZ_Point* to = kept1 ? &fs.first : &P2();
+        if (from != nullptr) {
+          SM_GeomYZ_Point* a = copy(*from);
+          SM_GeomYZ_Point* b = copy(*to);
+          if (!a->isCoincident(*b))
+            arc(a, b);
+        }
+      } else if (kept1) {
         // Leaves the kept side at F and comes back at S: the chord along the
         // cut line joins the two kept arcs.
         SM_GeomYZ_Point* a = copy(P1());
@@ -431,24 +437,20 @@ SM_GeomYZ_SegmentList SM_GeomYZ_ArcSegment::clipBy(clipType type, double value) 
         SM_GeomYZ_Point* b = copy(P2());
         arc(a, b);
       }
+    } catch (const TextException&) {
+      for (SM_GeomYZ_Segment* piece : kept)
+        destroyRegistered(piece);
+      for (SM_GeomYZ_Point* p : made)
+        SM::destroyObj(p);
+      kept.clear();
+      whole = true;
     }
-    return kept;
-  } catch (const TextException&) {
-    for (SM_GeomYZ_Segment* piece : kept) {
-      if (auto* line = dynamic_cast<SM_GeomYZ_LineSegment*>(piece))
-        SM::destroyObj(line);
-      else
-        SM::destroyObj(static_cast<SM_GeomYZ_ArcSegment*>(piece));
-    }
-    for (SM_GeomYZ_Point* p : made)
-      SM::destroyObj(p);
-    kept.clear();
   }
-  // The cut line misses the arc, or touches it at one point only.
-  if (isStrictlyDropped(P1(), type, value) || isStrictlyDropped(P2(), type, value))
-    return kept;
-  SM_GeomYZ_Point* a = SM::createObj(P1());
-  SM_GeomYZ_Point* b = SM::createObj(P2());
-  arc(a, b);
+  // The cut line misses the arc: it lies whole on one side.
+  if (whole && !isStrictlyDropped(P1(), type, value) && !isStrictlyDropped(P2(), type, value)) {
+    SM_GeomYZ_Point* a = SM::createObj(P1());
+    SM_GeomYZ_Point* b = SM::createObj(P2());
+    arc(a, b);
+  }
   return kept;
 }

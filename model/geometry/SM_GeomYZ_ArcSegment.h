@@ -65,6 +65,8 @@ public:
   bool intersects(const SM_GeomYZ_LineSegment& segment, int& count) const;
 
 private:
+  friend class SM_GeomYZ_Polygon;
+
   // Centre, start angle and swept angle, computed once per query.
   struct Frame
   {
@@ -83,7 +85,10 @@ private:
   double sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const;
   // The fraction snapped to the ends; false when it stays out of bounds.
   bool snapped(double& s) const;
-  PointPair pointsOn(const Frame& f, const std::pair<SM_GeomYZ_Point, SM_GeomYZ_Point>& candidates, int& count, const char* notContained) const;
+  // The arc's points on the line Y = q (Z = q when alongZ), without
+  // throwing: the queries that sweep whole contours meet many arcs that the
+  // line misses. count is written only when points are found.
+  Reach __pointsAt(bool alongZ, double q, int& count, PointPair& points) const;
 
   double myRadius;
   bool myCenterOnLeft;

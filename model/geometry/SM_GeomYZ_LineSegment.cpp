@@ -21,41 +21,65 @@ double SM_GeomYZ_LineSegment::length() const
   return myLength;
 }
 
-SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtS(double s) const
+bool SM_GeomYZ_LineSegment::__snapped(double& s) const
 {
-  const double L = length();
-  if (L < Eps)
-    return SM_GeomYZ_Point(P1());
-  const double tol = Eps / L;
+  const double tol = Eps / length();
   if (std::fabs(s - 1.0) < tol)
     s = 1.0;
   if (std::fabs(s) < tol)
     s = 0.0;
-  if (!(s >= 0.0 && s <= 1.0))
+  return s >= 0.0 && s <= 1.0;
+}
+
+SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtS(double s) const
+{
+  if (length() < Eps)
+    return SM_GeomYZ_Point(P1());
+  if (!__snapped(s))
     throw TextException("Invalid s in SM_GeomYZ_LineSegment::pointAtS (out of bounds)");
   return pointAtS_ext(s);
 }
 
 SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtS_ext(double s) const { return P1() + (P2() - P1()) * s; }
 
+SM_GeomYZ_Segment::Reach SM_GeomYZ_LineSegment::__pointAt(bool alongZ, double q, SM_GeomYZ_Point& point) const
+{
+  const double start = alongZ ? P1().Z() : P1().Y();
+  if (std::fabs(start - q) < Eps) {
+    point = P1();
+    return Reach::found;
+  }
+  const double span = (alongZ ? P2().Z() : P2().Y()) - start;
+  if (!(std::fabs(span) >= Eps))
+    return Reach::indeterminate;
+  // As pointAtS: the segment is at least Eps long here.
+  double s = (q - start) / span;
+  if (!__snapped(s))
+    return Reach::outside;
+  point = pointAtS_ext(s);
+  return Reach::found;
+}
+
 SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtY(double y) const
 {
-  if (std::fabs(P1().Y() - y) < Eps)
-    return SM_GeomYZ_Point(P1());
-  const double dy = P2().Y() - P1().Y();
-  if (!(std::fabs(dy) >= Eps))
-    throw TextException("Indeterminate point in SM_GeomYZ_LineSegment::pointAtY");
-  return pointAtS((y - P1().Y()) / dy);
+  SM_GeomYZ_Point point;
+  switch (__pointAt(false, y, point)) {
+  case Reach::indeterminate: throw TextException("Indeterminate point in SM_GeomYZ_LineSegment::pointAtY");
+  case Reach::outside: throw TextException("Invalid s in SM_GeomYZ_LineSegment::pointAtS (out of bounds)");
+  case Reach::found: break;
+  }
+  return point;
 }
 
 SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtZ(double z) const
 {
-  if (std::fabs(P1().Z() - z) < Eps)
-    return SM_GeomYZ_Point(P1());
-  const double dz = P2().Z() - P1().Z();
-  if (!(std::fabs(dz) >= Eps))
-    throw TextException("Indeterminate point in SM_GeomYZ_LineSegment::pointAtZ");
-  return pointAtS((z - P1().Z()) / dz);
+  SM_GeomYZ_Point point;
+  switch (__pointAt(true, z, point)) {
+  case Reach::indeterminate: throw TextException("Indeterminate point in SM_GeomYZ_LineSegment::pointAtZ");
+  case Reach::outside: throw TextException("Invalid s in SM_GeomYZ_LineSegment::pointAtS (out of bounds)");
+  case Reach::found: break;
+  }
+  return point;
 }
 
 double SM_GeomYZ_LineSegment::sAtPoint(const SM_GeomYZ_Point& p) const
@@ -204,28 +228,8 @@ SM_GeomYZ_SegmentList SM_GeomYZ_LineSegment::clipBy(clipType type, double value)
   SM_GeomYZ_SegmentList kept;
   if (!isValidClipType(type))
     return kept;
-  try {
-    const SM_GeomYZ_Point x = (type == aboveZ || type == belowZ) ? pointAtZ(value) : pointAtY(value);
-    const SM_GeomYZ_Point* from;
-    const SM_GeomYZ_Point* to;
-    if (isStrictlyKept(P1(), type, value)) {
-      from = &P1(); // leaves the kept side at x
-      to = &x;
-    } else if (isStrictlyDropped(P1(), type, value)) {
-      from = &x;
-      to = &P2();
-    } else if (isAtOrKept(P2(), type, value)) {
-      from = &P1();
-      to = &P2();
-    } else {
-      return kept;
-    }
-    SM_GeomYZ_Point* a = SM::createObj(*from);
-    SM_GeomYZ_Point* b = SM::createObj(*to);
-    if (!a->isCoincident(*b))
-      kept.push_back(SM::createObj(SM_GeomYZ_LineSegment(a, b)));
-    return kept;
-  } catch (const TextException&) {
+  SM_GeomYZ_Point x;
+  if (__pointAt(type == aboveZ || type == belowZ, value, x) != Reach::found) {
     // The cut line misses the segment or runs along it.
     if (isStrictlyDropped(P1(), type, value))
       return kept;
@@ -234,4 +238,23 @@ SM_GeomYZ_SegmentList SM_GeomYZ_LineSegment::clipBy(clipType type, double value)
     kept.push_back(SM::createObj(SM_GeomYZ_LineSegment(a, b)));
     return kept;
   }
+  const SM_GeomYZ_Point* from;
+  const SM_GeomYZ_Point* to;
+  if (isStrictlyKept(P1(), type, value)) {
+    from = &P1(); // leaves the kept side at x
+    to = &x;
+  } else if (isStrictlyDropped(P1(), type, value)) {
+    from = &x;
+    to = &P2();
+  } else if (isAtOrKept(P2(), type, value)) {
+    from = &P1();
+    to = &P2();
+  } else {
+    return kept;
+  }
+  SM_GeomYZ_Point* a = SM::createObj(*from);
+  SM_GeomYZ_Point* b = SM::createObj(*to);
+  if (!a->isCoincident(*b))
+    kept.push_back(SM::createObj(SM_GeomYZ_LineSegment(a, b)));
+  return kept;
 }

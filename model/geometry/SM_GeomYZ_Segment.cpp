@@ -1,5 +1,8 @@
 #include "SM_GeomYZ_Segment.h"
 
+#include "SM.h"
+#include "SM_GeomYZ_ArcSegment.h"
+#include "SM_GeomYZ_LineSegment.h"
 #include "TextException.h"
 
 SM_GeomYZ_Segment::SM_GeomYZ_Segment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2) : myP1(p1), myP2(p2)
@@ -108,4 +111,12 @@ bool SM_GeomYZ_Segment::isAtOrKept(const SM_GeomYZ_Point& p, clipType type, doub
 bool SM_GeomYZ_Segment::isAtCut(const SM_GeomYZ_Point& p, clipType type, double value)
 {
   return (type == aboveZ || type == belowZ) ? p.isAtZ(value) : p.isAtY(value);
+}
+
+void SM_GeomYZ_Segment::destroyRegistered(SM_GeomYZ_Segment* segment)
+{
+  if (auto* line = dynamic_cast<SM_GeomYZ_LineSegment*>(segment))
+    SM::destroyObj(line);
+  else if (auto* arc = dynamic_cast<SM_GeomYZ_ArcSegment*>(segment))
+    SM::destroyObj(arc);
 }

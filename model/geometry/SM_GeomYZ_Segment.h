@@ -26,6 +26,15 @@ public:
     onRightOfY = 3
   };
 
+  // Outcome of a point query on a line Y = q or Z = q: found, the segment
+  // runs along the line, or the line misses it.
+  enum class Reach
+  {
+    found,
+    indeterminate,
+    outside
+  };
+
   SM_GeomYZ_Segment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2);
   SM_GeomYZ_Segment(const SM_GeomYZ_Segment& other);
   SM_GeomYZ_Segment& operator=(const SM_GeomYZ_Segment& other);
@@ -65,6 +74,10 @@ public:
   bool isLinkedTo(const SM_GeomYZ_Segment& o) const;
   // This segment's own end that coincides with an end of o, or null.
   SM_GeomYZ_Point* linkPointTo(const SM_GeomYZ_Segment& o) const;
+
+  // Unregisters and deletes a registered line or arc segment through the
+  // registry of its kind (its end points stay); other kinds are left alone.
+  static void destroyRegistered(SM_GeomYZ_Segment* segment);
 
   SM_GeomYZ_Point& leftEnd() const;
   SM_GeomYZ_Point& rightEnd() const;
