@@ -7,32 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace {
+[[noreturn]] void fail(const char* text)
 {
-[[noreturn]] void fail(const char* text) { throw TextException(text); }
-
-// Where a bulb flat takes a property from: its table, its equivalent angle, or
-// nowhere (a standard the operation refuses).
-enum class BulbSource { Table, Angle, Refused };
-
-BulbSource bulbSource(SM_Tech::bulbStandard_e standard)
-{
-  switch (standard) {
-  case SM_Tech::bulb_None:
-  case SM_Tech::bulb_Other:
-    return BulbSource::Angle;
-  case SM_Tech::bulb_DIN:
-  case SM_Tech::bulb_AFNOR:
-  case SM_Tech::bulb_BS:
-  case SM_Tech::bulb_JIS:
-    return BulbSource::Table;
-  default:
-    return BulbSource::Refused;
-  }
+  throw TextException(text);
 }
-
-// Properties that every standard 0 to 5 takes from the equivalent angle.
-bool isKnownStandard(SM_Tech::bulbStandard_e standard) { return bulbSource(standard) != BulbSource::Refused; }
 
 // St Venant constant of one thin strip of length b and thickness t.
 double stVenantStrip(double b, double t)
@@ -43,15 +22,15 @@ double stVenantStrip(double b, double t)
 }
 } // namespace
 
-SM_Tech_Scantling::SM_Tech_Scantling(bool net, SM_Tech::scantlingType_e type, SM_Tech::bulbStandard_e bulbStd,
-                                     double hWeb, double tWeb, double hFlange, double tFlange)
-  : myIsNet(net), myType(type), myBulbStd(bulbStd), myHWeb(hWeb), myTWeb(tWeb), myHFlange(hFlange), myTFlange(tFlange)
+SM_Tech_Scantling::SM_Tech_Scantling(bool net, SM_Tech::scantlingType_e type, SM_Tech::bulbStandard_e bulbStd, double hWeb, double tWeb,
+                                     double hFlange, double tFlange)
+    : myIsNet(net), myType(type), myBulbStd(bulbStd), myHWeb(hWeb), myTWeb(tWeb), myHFlange(hFlange), myTFlange(tFlange)
 {
 }
 
 SM_Tech_Scantling::SM_Tech_Scantling(const SM_Tech_Scantling& other)
-  : myIsNet(other.myIsNet), myType(other.myType), myBulbStd(other.myBulbStd), myHWeb(other.myHWeb),
-    myTWeb(other.myTWeb), myHFlange(other.myHFlange), myTFlange(other.myTFlange)
+    : myIsNet(other.myIsNet), myType(other.myType), myBulbStd(other.myBulbStd), myHWeb(other.myHWeb), myTWeb(other.myTWeb),
+      myHFlange(other.myHFlange), myTFlange(other.myTFlange)
 {
 }
 
@@ -73,11 +52,16 @@ SM_Tech_Scantling& SM_Tech_Scantling::operator=(const SM_Tech_Scantling& other)
 
 // Cached properties ----------------------------------------------------------
 
+double SM_Tech_Scantling::_cached(double& cache, double (SM_Tech_Scantling::*compute)() const) const
+{
+  if (cache == 0.0) // unset; a true 0.0 is simply recomputed
+    cache = (this->*compute)();
+  return cache;
+}
+
 double SM_Tech_Scantling::getArea() const
 {
-  if (myArea == 0.0)
-    myArea = _getArea();
-  return myArea;
+  return _cached(myArea, &SM_Tech_Scantling::_getArea);
 }
 
 SM_GeomYZ_Point SM_Tech_Scantling::getCG() const
@@ -89,65 +73,39 @@ SM_GeomYZ_Point SM_Tech_Scantling::getCG() const
 
 double SM_Tech_Scantling::getHcg() const
 {
-  if (myHcg == 0.0)
-    myHcg = _getHcg();
-  return myHcg;
+  return _cached(myHcg, &SM_Tech_Scantling::_getHcg);
 }
-
 double SM_Tech_Scantling::getJ_a() const
 {
-  if (myJ_a == 0.0)
-    myJ_a = _getJ_a();
-  return myJ_a;
+  return _cached(myJ_a, &SM_Tech_Scantling::_getJ_a);
 }
-
 double SM_Tech_Scantling::getJ_b() const
 {
-  if (myJ_b == 0.0)
-    myJ_b = _getJ_b();
-  return myJ_b;
+  return _cached(myJ_b, &SM_Tech_Scantling::_getJ_b);
 }
-
 double SM_Tech_Scantling::getJ_ab() const
 {
-  if (myJ_ab == 0.0)
-    myJ_ab = _getJ_ab();
-  return myJ_ab;
+  return _cached(myJ_ab, &SM_Tech_Scantling::_getJ_ab);
 }
-
 double SM_Tech_Scantling::getTotHeight() const
 {
-  if (myTotHeight == 0.0)
-    myTotHeight = _getTotHeight();
-  return myTotHeight;
+  return _cached(myTotHeight, &SM_Tech_Scantling::_getTotHeight);
 }
-
 double SM_Tech_Scantling::getShearArea() const
 {
-  if (myShearArea == 0.0)
-    myShearArea = _getShearArea();
-  return myShearArea;
+  return _cached(myShearArea, &SM_Tech_Scantling::_getShearArea);
 }
-
 double SM_Tech_Scantling::getI_P() const
 {
-  if (myI_P == 0.0)
-    myI_P = _getI_P();
-  return myI_P;
+  return _cached(myI_P, &SM_Tech_Scantling::_getI_P);
 }
-
 double SM_Tech_Scantling::getI_T() const
 {
-  if (myI_T == 0.0)
-    myI_T = _getI_T();
-  return myI_T;
+  return _cached(myI_T, &SM_Tech_Scantling::_getI_T);
 }
-
 double SM_Tech_Scantling::getI_omega() const
 {
-  if (myI_omega == 0.0)
-    myI_omega = _getI_omega();
-  return myI_omega;
+  return _cached(myI_omega, &SM_Tech_Scantling::_getI_omega);
 }
 
 bool SM_Tech_Scantling::is_flanged_profile() const
@@ -193,21 +151,42 @@ const SM_Tech_BulbData* SM_Tech_Scantling::_findBulb() const
   return nullptr;
 }
 
+bool SM_Tech_Scantling::_hasBulbTable(const char* refusal) const
+{
+  switch (myBulbStd) {
+  case SM_Tech::bulb_None:
+  case SM_Tech::bulb_Other:
+    return false;
+  case SM_Tech::bulb_DIN:
+  case SM_Tech::bulb_AFNOR:
+  case SM_Tech::bulb_BS:
+  case SM_Tech::bulb_JIS:
+    return true;
+  default:
+    fail(refusal);
+  }
+}
+
+const SM_Tech_BulbData* SM_Tech_Scantling::_bulbRow(const char* refusal) const
+{
+  return _hasBulbTable(refusal) ? _findBulb() : nullptr;
+}
+
 double SM_Tech_Scantling::_getBulbArea() const
 {
-  const SM_Tech_BulbData* row = _findBulb();
+  const SM_Tech_BulbData* row = _bulbRow("Unrecognized type in SM_Tech_Scantling::_getArea");
   return row ? row->area * 100.0 : _equivalentL().getArea();
 }
 
 SM_GeomYZ_Point SM_Tech_Scantling::_getBulbCG() const
 {
-  const SM_Tech_BulbData* row = _findBulb();
+  const SM_Tech_BulbData* row = _bulbRow("Unrecognized type in SM_Tech_Scantling::_getCG");
   return row ? SM_GeomYZ_Point(0.0, row->hcg * 10.0) : _equivalentL().getCG();
 }
 
 double SM_Tech_Scantling::_getBulbInertia() const
 {
-  const SM_Tech_BulbData* row = _findBulb();
+  const SM_Tech_BulbData* row = _bulbRow("Unrecognized type in SM_Tech_Scantling::_getJ_a");
   return row ? row->inertia * 10000.0 : _equivalentL().getJ_a();
 }
 
@@ -233,19 +212,10 @@ double SM_Tech_Scantling::_getArea() const
   case SM_Tech::scant_TVariant:
     return tf * bf + tw * hw;
   case SM_Tech::scant_Bulb:
-    switch (bulbSource(myBulbStd)) {
-    case BulbSource::Angle:
-      return _equivalentL().getArea();
-    case BulbSource::Table:
-      return _getBulbArea();
-    case BulbSource::Refused:
-      break;
-    }
-    break;
+    return _getBulbArea();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getArea");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getArea");
 }
 
 SM_GeomYZ_Point SM_Tech_Scantling::_getCG() const
@@ -270,22 +240,16 @@ SM_GeomYZ_Point SM_Tech_Scantling::_getCG() const
     return SM_GeomYZ_Point(Af * (bf - tw) / (2.0 * A), (Af * (h + tf / 2.0) + tw * h * h / 2.0) / A);
   }
   case SM_Tech::scant_Bulb:
-    switch (bulbSource(myBulbStd)) {
-    case BulbSource::Angle:
-      return _equivalentL().getCG();
-    case BulbSource::Table:
-      return _getBulbCG();
-    case BulbSource::Refused:
-      break;
-    }
-    break;
+    return _getBulbCG();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getCG");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getCG");
 }
 
-double SM_Tech_Scantling::_getHcg() const { return getCG().Z(); }
+double SM_Tech_Scantling::_getHcg() const
+{
+  return getCG().Z();
+}
 
 double SM_Tech_Scantling::_getJ_a() const
 {
@@ -306,19 +270,10 @@ double SM_Tech_Scantling::_getJ_a() const
     return Af * dF * dF + (tw * h * h * h + bf * tf * tf * tf) / 12.0 + Aw * dW * dW;
   }
   case SM_Tech::scant_Bulb:
-    switch (bulbSource(myBulbStd)) {
-    case BulbSource::Angle:
-      return _equivalentL().getJ_a();
-    case BulbSource::Table:
-      return _getBulbInertia();
-    case BulbSource::Refused:
-      break;
-    }
-    break;
+    return _getBulbInertia();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getJ_a");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getJ_a");
 }
 
 double SM_Tech_Scantling::_getJ_b() const
@@ -340,20 +295,11 @@ double SM_Tech_Scantling::_getJ_b() const
   case SM_Tech::scant_T:
   case SM_Tech::scant_TVariant:
     return (hw * tw * tw * tw + tf * bf * bf * bf) / 12.0;
-  case SM_Tech::scant_Bulb:
-    switch (bulbSource(myBulbStd)) {
-    case BulbSource::Angle:
-      return _equivalentL().getJ_b();
-    case BulbSource::Table:
-      return 0.0;
-    case BulbSource::Refused:
-      break;
-    }
-    break;
+  case SM_Tech::scant_Bulb: // only the equivalent angle is asymmetric
+    return _hasBulbTable("Unrecognized type in SM_Tech_Scantling::_getJ_b") ? 0.0 : _equivalentL().getJ_b();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getJ_b");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getJ_b");
 }
 
 double SM_Tech_Scantling::_getJ_ab() const
@@ -372,20 +318,11 @@ double SM_Tech_Scantling::_getJ_ab() const
     const double h = hw - tf;
     return ((bf - tw) / 2.0 - y) * (hw - tf / 2.0 - z) * bf * tf + (z - h / 2.0) * y * h * tw;
   }
-  case SM_Tech::scant_Bulb:
-    switch (bulbSource(myBulbStd)) {
-    case BulbSource::Angle:
-      return _equivalentL().getJ_ab();
-    case BulbSource::Table:
-      return 0.0;
-    case BulbSource::Refused:
-      break;
-    }
-    break;
+  case SM_Tech::scant_Bulb: // only the equivalent angle is asymmetric
+    return _hasBulbTable("Unrecognized type in SM_Tech_Scantling::_getJ_ab") ? 0.0 : _equivalentL().getJ_ab();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getJ_ab");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getJ_ab");
 }
 
 double SM_Tech_Scantling::_getTotHeight() const
@@ -443,13 +380,11 @@ double SM_Tech_Scantling::_getI_P() const
     return tw * hw * hw * hw / 3.0 + bf * tf * arm * arm;
   }
   case SM_Tech::scant_Bulb:
-    if (isKnownStandard(myBulbStd))
-      return _equivalentL().getI_P();
-    break;
+    _hasBulbTable("Unrecognized type in SM_Tech_Scantling::_getI_P()");
+    return _equivalentL().getI_P();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getI_P()");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getI_P()");
 }
 
 double SM_Tech_Scantling::_getI_T() const
@@ -465,13 +400,11 @@ double SM_Tech_Scantling::_getI_T() const
   case SM_Tech::scant_TVariant:
     return stVenantStrip(_webBelowFlange(), myTWeb) + stVenantStrip(myHFlange, myTFlange);
   case SM_Tech::scant_Bulb:
-    if (isKnownStandard(myBulbStd))
-      return _equivalentL().getI_T();
-    break;
+    _hasBulbTable("Unrecognized type in SM_Tech_Scantling::_getI_T()");
+    return _equivalentL().getI_T();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getI_T()");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getI_T()");
 }
 
 double SM_Tech_Scantling::_getI_omega() const
@@ -496,13 +429,11 @@ double SM_Tech_Scantling::_getI_omega() const
     return bf * bf * bf * tf * e * e / 12.0;
   }
   case SM_Tech::scant_Bulb:
-    if (isKnownStandard(myBulbStd))
-      return _equivalentL().getI_omega();
-    break;
+    _hasBulbTable("Unrecognized type in SM_Tech_Scantling::_getI_omega()");
+    return _equivalentL().getI_omega();
   default:
-    break;
+    fail("Unrecognized type in SM_Tech_Scantling::_getI_omega()");
   }
-  fail("Unrecognized type in SM_Tech_Scantling::_getI_omega()");
 }
 
 // With an attached plate -----------------------------------------------------------
@@ -632,8 +563,7 @@ SM_Tech_Scantling SM_Tech_Scantling::scantling_Net_Local(const SM_Tech_Scantling
     net.myHFlange = s.myHFlange - t_c;
     // An angle's web height reaches the top of its flange, which corrodes;
     // a T-bar's stops under the flange, which moves up as it thins.
-    net.myHWeb = s.myType == SM_Tech::scant_Angle ? s.myHWeb - t_c / 2.0 + t_c_plate / 2.0
-                                                   : s.myHWeb + t_c / 2.0 + t_c_plate / 2.0;
+    net.myHWeb = s.myType == SM_Tech::scant_Angle ? s.myHWeb - t_c / 2.0 + t_c_plate / 2.0 : s.myHWeb + t_c / 2.0 + t_c_plate / 2.0;
     break;
   case SM_Tech::scant_Flanged:
     fail("Wrong Type of scantling in scantling_Net_Local");
@@ -654,8 +584,7 @@ SM_Tech_Scantling SM_Tech_Scantling::scantling_Net_HG(const SM_Tech_Scantling& s
 
 // Slenderness -----------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 // The slenderness ratios and checks accept flat bars, bulbs, angles and
 // T-bars; the other known types are refused with "Wrong Type", unknown ones
 // with "not initialized". Returns whether the type is accepted.
@@ -711,13 +640,11 @@ double SM_Tech_Scantling::ratio_flange_breadth_thick(const SM_Tech_Scantling& s,
   return outstand / net.myTFlange;
 }
 
-bool SM_Tech_Scantling::is_web_buckled(const SM_Tech_Scantling& s, double t_c, double t_c_plate,
-                                       SM_Tech_Material* material)
+bool SM_Tech_Scantling::is_web_buckled(const SM_Tech_Scantling& s, double t_c, double t_c_plate, SM_Tech_Material* material)
 {
   if (!material)
     fail("Material pointer not initialized in is_web_buckled");
-  acceptsSlenderness(s.myType, "Wrong Type of scantling in is_web_buckled",
-                     "Type of scantling found not initialized in is_web_buckled");
+  acceptsSlenderness(s.myType, "Wrong Type of scantling in is_web_buckled", "Type of scantling found not initialized in is_web_buckled");
   const double C = s.myType == SM_Tech::scant_Flat ? 20.0 : s.myType == SM_Tech::scant_T ? 65.0 : 55.0;
   return ratio_web_depth_thick(s, t_c, t_c_plate) > C * rootOfFactor(material, "Negative material factor found in is_web_buckled");
 }

@@ -7,25 +7,36 @@
 #include "SM_Tech_Scantling.h"
 #include "TextException.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using S = SM_Tech_Scantling;
 constexpr bool gross = false;
 
-S flat(double hw, double tw) { return S(gross, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0); }
-S angle(double hw, double tw, double bf, double tf) { return S(gross, SM_Tech::scant_Angle, SM_Tech::bulb_None, hw, tw, bf, tf); }
-S tbar(double hw, double tw, double bf, double tf) { return S(gross, SM_Tech::scant_T, SM_Tech::bulb_None, hw, tw, bf, tf); }
-S bulb(SM_Tech::bulbStandard_e std, double hw, double tw) { return S(gross, SM_Tech::scant_Bulb, std, hw, tw, 0, 0); }
+S flat(double hw, double tw)
+{
+  return S(gross, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0);
+}
+S angle(double hw, double tw, double bf, double tf)
+{
+  return S(gross, SM_Tech::scant_Angle, SM_Tech::bulb_None, hw, tw, bf, tf);
+}
+S tbar(double hw, double tw, double bf, double tf)
+{
+  return S(gross, SM_Tech::scant_T, SM_Tech::bulb_None, hw, tw, bf, tf);
+}
+S bulb(SM_Tech::bulbStandard_e std, double hw, double tw)
+{
+  return S(gross, SM_Tech::scant_Bulb, std, hw, tw, 0, 0);
+}
 S ofType(int type, double hw = 200, double tw = 10, double bf = 100, double tf = 12)
 {
   return S(gross, SM_Tech::scantlingType_e(type), SM_Tech::bulb_None, hw, tw, bf, tf);
@@ -89,8 +100,8 @@ TEST(SM_Tech_Scantling, FlatBarProperties)
   EXPECT_EQ(s.getJ_ab(), 0.0);
   EXPECT_EQ(s.getTotHeight(), 200.0);
   EXPECT_EQ(s.getShearArea(), 2000.0);
-  expectClose(s.getI_P(), 200.0 * 200 * 200 * 10 / 3);                     // about the heel
-  expectClose(s.getI_T(), (200.0 * 1000 / 3) * (1 - 0.63 * 10 / 200));    // 62466.67
+  expectClose(s.getI_P(), 200.0 * 200 * 200 * 10 / 3);                 // about the heel
+  expectClose(s.getI_T(), (200.0 * 1000 / 3) * (1 - 0.63 * 10 / 200)); // 62466.67
   expectClose(s.getI_omega(), 200.0 * 200 * 200 * 1000 / 36);
   EXPECT_FALSE(s.is_flanged_profile());
 }
@@ -149,9 +160,9 @@ TEST(SM_Tech_Scantling, ProfileWithAttachedPlate)
     Section withPlate; // plate 600 x 12 below the heel
     double height;
   } cases[] = {
-    {"flat", flat(200, 10), Section{{0, 100, 10, 200}, {0, -6, 600, 12}}, 200},
-    {"T", tbar(300, 10, 100, 15), Section{{0, 150, 10, 300}, {0, 307.5, 100, 15}, {0, -6, 600, 12}}, 315},
-    {"angle", angle(200, 10, 90, 12), Section{{0, 94, 10, 188}, {40, 194, 90, 12}, {0, -6, 600, 12}}, 200},
+      {"flat", flat(200, 10), Section{{0, 100, 10, 200}, {0, -6, 600, 12}}, 200},
+      {"T", tbar(300, 10, 100, 15), Section{{0, 150, 10, 300}, {0, 307.5, 100, 15}, {0, -6, 600, 12}}, 315},
+      {"angle", angle(200, 10, 90, 12), Section{{0, 94, 10, 188}, {40, 194, 90, 12}, {0, -6, 600, 12}}, 200},
   };
   for (const Case& c : cases) {
     expectClose(c.profile.getInertiaMax(600, 12), c.withPlate.Ja, c.name);
@@ -167,8 +178,7 @@ TEST(SM_Tech_Scantling, AttachedPlateRefusals)
   const S none = ofType(SM_Tech::scant_None);
   EXPECT_EQ(refusal([&] { none.getModuliFlangePlate(0, 10); }),
             "Area of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
-  EXPECT_EQ(refusal([&] { none.getInertiaMax(0, 10); }),
-            "Area of stiffener with plate found == 0. in SM_Tech_Scantling::getInertiaMax");
+  EXPECT_EQ(refusal([&] { none.getInertiaMax(0, 10); }), "Area of stiffener with plate found == 0. in SM_Tech_Scantling::getInertiaMax");
   EXPECT_EQ(refusal([&] { none.getModuliFlangePlate(-100, -1); }),
             "Ycg of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
   EXPECT_EQ(refusal([&] { flat(-100, 10).getModuliFlangePlate(200, 10); }),
@@ -181,8 +191,8 @@ TEST(SM_Tech_Scantling, NoProfileIsZeroEverywhere)
 {
   for (int type : {SM_Tech::scant_None, SM_Tech::scant_NoProfile}) {
     const S s = ofType(type);
-    for (double v : {s.getArea(), s.getCG().Y(), s.getCG().Z(), s.getJ_a(), s.getJ_b(), s.getJ_ab(), s.getTotHeight(),
-                     s.getShearArea(), s.getI_P(), s.getI_T(), s.getI_omega()})
+    for (double v : {s.getArea(), s.getCG().Y(), s.getCG().Z(), s.getJ_a(), s.getJ_b(), s.getJ_ab(), s.getTotHeight(), s.getShearArea(),
+                     s.getI_P(), s.getI_T(), s.getI_omega()})
       EXPECT_EQ(v, 0.0) << type;
     EXPECT_FALSE(s.is_flanged_profile());
     EXPECT_EQ(s.getModuli_A_B(0), std::make_pair(0.0, 0.0));
@@ -255,15 +265,11 @@ TEST(SM_Tech_Scantling, TablesOfEveryStandard)
     SM_Tech::bulbStandard_e std;
     double hw, tw, area, hcg, inertia;
   } cases[] = {
-    {SM_Tech::bulb_DIN, 60, 4, 358, 38.2, 12.2e4},
-    {SM_Tech::bulb_DIN, 430, 21, 12000, 261, 21950e4},
-    {SM_Tech::bulb_AFNOR, 80, 5, 571, 50.2, 35.5e4},
-    {SM_Tech::bulb_AFNOR, 430, 17, 10700, 274, 19490e4},
-    {SM_Tech::bulb_BS, 140, 6.5, 1170, 83.7, 228e4},
-    {SM_Tech::bulb_BS, 220, 9, 2680, 136, 1296e4},
-    {SM_Tech::bulb_BS, 430, 20, 11500, 263, 21180e4},
-    {SM_Tech::bulb_JIS, 180, 9.5, 2106, 105.1, 671e4},
-    {SM_Tech::bulb_JIS, 250, 12, 3813, 149, 2360e4},
+      {SM_Tech::bulb_DIN, 60, 4, 358, 38.2, 12.2e4},    {SM_Tech::bulb_DIN, 430, 21, 12000, 261, 21950e4},
+      {SM_Tech::bulb_AFNOR, 80, 5, 571, 50.2, 35.5e4},  {SM_Tech::bulb_AFNOR, 430, 17, 10700, 274, 19490e4},
+      {SM_Tech::bulb_BS, 140, 6.5, 1170, 83.7, 228e4},  {SM_Tech::bulb_BS, 220, 9, 2680, 136, 1296e4},
+      {SM_Tech::bulb_BS, 430, 20, 11500, 263, 21180e4}, {SM_Tech::bulb_JIS, 180, 9.5, 2106, 105.1, 671e4},
+      {SM_Tech::bulb_JIS, 250, 12, 3813, 149, 2360e4},
   };
   for (const Case& c : cases) {
     const S s = bulb(c.std, c.hw, c.tw);
@@ -278,21 +284,60 @@ TEST(SM_Tech_Scantling, TablesOfEveryStandard)
 
 // Sizes each series may list; a row of any other size would never be found.
 const std::map<SM_Tech::bulbStandard_e, std::map<double, std::vector<double>>> seriesSizes = {
-  {SM_Tech::bulb_DIN,
-   {{60, {4, 5, 6}}, {80, {5, 6, 7}}, {100, {6, 7, 8}}, {120, {6, 7, 8}}, {140, {7, 8, 9}}, {160, {7, 8, 9}},
-    {180, {8, 9, 10, 11}}, {200, {9, 10, 11, 12}}, {220, {10, 11, 12}}, {240, {10, 11, 12}}, {260, {11, 12, 13}},
-    {280, {11, 12, 13}}, {300, {11, 12, 13, 14}}, {320, {12, 13, 14, 15}}, {340, {12, 13, 14, 15}},
-    {370, {13, 14, 15, 16}}, {400, {14, 15, 16, 17}}, {430, {15, 17, 19, 21}}}},
-  {SM_Tech::bulb_AFNOR,
-   {{80, {5, 7}}, {100, {6, 7}}, {120, {6, 8}}, {140, {7, 8}}, {160, {7, 8, 9}}, {180, {8, 10}}, {200, {9, 11, 12}},
-    {220, {9, 11, 12}}, {240, {10, 12}}, {260, {10, 12}}, {280, {11, 12}}, {300, {11, 12, 13}}, {320, {12, 13}},
-    {340, {12, 13}}, {370, {13, 15}}, {400, {14, 16}}, {430, {15, 17}}}},
-  {SM_Tech::bulb_BS,
-   {{120, {6, 7, 8}}, {140, {6.5, 7, 8, 10}}, {160, {7, 8, 9, 11.5}}, {180, {8, 9, 10, 11.5}},
-    {200, {8.5, 9, 10, 11, 12}}, {220, {9, 10, 11, 12}}, {240, {9.5, 10, 11, 12}}, {260, {10, 11, 12}},
-    {280, {10.5, 11, 12, 13}}, {300, {11, 12, 13}}, {320, {11.5, 12, 13, 14}}, {340, {12, 13, 14, 15}},
-    {370, {12.5, 13, 14, 15, 16}}, {400, {13, 14, 15, 16}}, {430, {14, 15, 17, 20}}}},
-  {SM_Tech::bulb_JIS, {{180, {9.5}}, {200, {10}}, {230, {11}}, {250, {12}}}},
+    {SM_Tech::bulb_DIN,
+     {{60, {4, 5, 6}},
+      {80, {5, 6, 7}},
+      {100, {6, 7, 8}},
+      {120, {6, 7, 8}},
+      {140, {7, 8, 9}},
+      {160, {7, 8, 9}},
+      {180, {8, 9, 10, 11}},
+      {200, {9, 10, 11, 12}},
+      {220, {10, 11, 12}},
+      {240, {10, 11, 12}},
+      {260, {11, 12, 13}},
+      {280, {11, 12, 13}},
+      {300, {11, 12, 13, 14}},
+      {320, {12, 13, 14, 15}},
+      {340, {12, 13, 14, 15}},
+      {370, {13, 14, 15, 16}},
+      {400, {14, 15, 16, 17}},
+      {430, {15, 17, 19, 21}}}},
+    {SM_Tech::bulb_AFNOR,
+     {{80, {5, 7}},
+      {100, {6, 7}},
+      {120, {6, 8}},
+      {140, {7, 8}},
+      {160, {7, 8, 9}},
+      {180, {8, 10}},
+      {200, {9, 11, 12}},
+      {220, {9, 11, 12}},
+      {240, {10, 12}},
+      {260, {10, 12}},
+      {280, {11, 12}},
+      {300, {11, 12, 13}},
+      {320, {12, 13}},
+      {340, {12, 13}},
+      {370, {13, 15}},
+      {400, {14, 16}},
+      {430, {15, 17}}}},
+    {SM_Tech::bulb_BS,
+     {{120, {6, 7, 8}},
+      {140, {6.5, 7, 8, 10}},
+      {160, {7, 8, 9, 11.5}},
+      {180, {8, 9, 10, 11.5}},
+      {200, {8.5, 9, 10, 11, 12}},
+      {220, {9, 10, 11, 12}},
+      {240, {9.5, 10, 11, 12}},
+      {260, {10, 11, 12}},
+      {280, {10.5, 11, 12, 13}},
+      {300, {11, 12, 13}},
+      {320, {11.5, 12, 13, 14}},
+      {340, {12, 13, 14, 15}},
+      {370, {12.5, 13, 14, 15, 16}},
+      {400, {13, 14, 15, 16}},
+      {430, {14, 15, 17, 20}}}},
+    {SM_Tech::bulb_JIS, {{180, {9.5}}, {200, {10}}, {230, {11}}, {250, {12}}}},
 };
 
 TEST(SM_Tech_BulbTables, RowsAreSortedSizesOfTheirSeries)
@@ -307,7 +352,7 @@ TEST(SM_Tech_BulbTables, RowsAreSortedSizesOfTheirSeries)
       const auto size = sizes.find(row->hw);
       ASSERT_NE(size, sizes.end()) << std << ": " << row->hw;
       EXPECT_NE(std::find(size->second.begin(), size->second.end(), row->tw), size->second.end())
-        << std << ": " << row->hw << " x " << row->tw;
+          << std << ": " << row->hw << " x " << row->tw;
       EXPECT_TRUE(row->hw > lastHw || (row->hw == lastHw && row->tw > lastTw)) << std << ": " << row->hw;
       EXPECT_GT(row->area, 0);
       EXPECT_GT(row->hcg, 0);
@@ -326,7 +371,7 @@ TEST(SM_Tech_BulbTables, RowsAreSortedSizesOfTheirSeries)
 TEST(SM_Tech_BulbTables, JisTableIsComplete)
 {
   const double expected[][5] = {
-    {180, 9.5, 21.06, 10.51, 671}, {200, 10, 25.23, 11.84, 997}, {230, 11, 31.98, 13.64, 1680}, {250, 12, 38.13, 14.9, 2360}};
+      {180, 9.5, 21.06, 10.51, 671}, {200, 10, 25.23, 11.84, 997}, {230, 11, 31.98, 13.64, 1680}, {250, 12, 38.13, 14.9, 2360}};
   const SM_Tech_BulbData* row = SM_Tech_BulbTables::JIS;
   for (const auto& e : expected) {
     EXPECT_EQ(row->hw, e[0]);
@@ -342,19 +387,19 @@ TEST(SM_Tech_BulbTables, JisTableIsComplete)
 TEST(SM_Tech_Scantling, UnrecognizedTypesAreRefusedByEveryProperty)
 {
   const std::vector<std::pair<std::string, std::function<void(const S&)>>> getters = {
-    {"SM_Tech_Scantling::_getArea", [](const S& s) { s.getArea(); }},
-    {"SM_Tech_Scantling::_getCG", [](const S& s) { s.getCG(); }},
-    {"SM_Tech_Scantling::_getCG", [](const S& s) { s.getHcg(); }},
-    {"SM_Tech_Scantling::_getJ_a", [](const S& s) { s.getJ_a(); }},
-    {"SM_Tech_Scantling::_getJ_b", [](const S& s) { s.getJ_b(); }},
-    {"SM_Tech_Scantling::_getJ_ab", [](const S& s) { s.getJ_ab(); }},
-    {"SM_Tech_Scantling::_getTotHeight", [](const S& s) { s.getTotHeight(); }},
-    {"SM_Tech_Scantling::_getShearArea", [](const S& s) { s.getShearArea(); }},
-    {"SM_Tech_Scantling::_getI_P()", [](const S& s) { s.getI_P(); }},
-    {"SM_Tech_Scantling::_getI_T()", [](const S& s) { s.getI_T(); }},
-    {"SM_Tech_Scantling::_getI_omega()", [](const S& s) { s.getI_omega(); }},
-    {"SM_Tech_Scantling::get_b_Fat_Calc", [](const S& s) { s.get_b_Fat_Calc(0); }},
-    {"SM_Tech_Scantling::getModuli_A_B", [](const S& s) { s.getModuli_A_B(0); }},
+      {"SM_Tech_Scantling::_getArea", [](const S& s) { s.getArea(); }},
+      {"SM_Tech_Scantling::_getCG", [](const S& s) { s.getCG(); }},
+      {"SM_Tech_Scantling::_getCG", [](const S& s) { s.getHcg(); }},
+      {"SM_Tech_Scantling::_getJ_a", [](const S& s) { s.getJ_a(); }},
+      {"SM_Tech_Scantling::_getJ_b", [](const S& s) { s.getJ_b(); }},
+      {"SM_Tech_Scantling::_getJ_ab", [](const S& s) { s.getJ_ab(); }},
+      {"SM_Tech_Scantling::_getTotHeight", [](const S& s) { s.getTotHeight(); }},
+      {"SM_Tech_Scantling::_getShearArea", [](const S& s) { s.getShearArea(); }},
+      {"SM_Tech_Scantling::_getI_P()", [](const S& s) { s.getI_P(); }},
+      {"SM_Tech_Scantling::_getI_T()", [](const S& s) { s.getI_T(); }},
+      {"SM_Tech_Scantling::_getI_omega()", [](const S& s) { s.getI_omega(); }},
+      {"SM_Tech_Scantling::get_b_Fat_Calc", [](const S& s) { s.get_b_Fat_Calc(0); }},
+      {"SM_Tech_Scantling::getModuli_A_B", [](const S& s) { s.getModuli_A_B(0); }},
   };
   for (int type : {7, 19, 20, 21, -1})
     for (const auto& [name, get] : getters)
@@ -383,8 +428,7 @@ TEST(SM_Tech_Scantling, DegenerateProfilesRefuseInsteadOfDividingByZero)
   EXPECT_EQ(refusal([] { tbar(0, 0, 0, 0).getCG(); }), "Area of profile found == 0. in SM_Tech_Scantling::_getCG");
   EXPECT_EQ(refusal([] { tbar(300, 10, 0, 0).getI_T(); }), "Zero length found in SM_Tech_Scantling::_getI_T()");
   EXPECT_EQ(refusal([] { flat(0, 10).getI_T(); }), "Zero length found in SM_Tech_Scantling::_getI_T()");
-  EXPECT_EQ(refusal([] { angle(10, 5, 0, 10).getI_omega(); }),
-            "Area of profile found == 0. in SM_Tech_Scantling::_getI_omega()");
+  EXPECT_EQ(refusal([] { angle(10, 5, 0, 10).getI_omega(); }), "Area of profile found == 0. in SM_Tech_Scantling::_getI_omega()");
   // A flange-less T-bar keeps its other properties.
   EXPECT_EQ(tbar(300, 10, 0, 0).getArea(), 3000.0);
 }
@@ -419,15 +463,15 @@ TEST(SM_Tech_Scantling, NetProfiles)
     S gross;
     double hw, tw, bf, tf; // net, deductions 2 (profile) and 3 (plate)
   } cases[] = {
-    // A flat bar loses half its deduction at the top and gains half the
-    // plate's at the heel; a T-bar grows by half of both.
-    {"flat", flat(200, 10), 200.5, 8, 0, 0},
-    {"bulb", bulb(SM_Tech::bulb_DIN, 200, 10), 200.5, 8, 0, 0},
-    {"angle", angle(200, 10, 90, 12), 200.5, 8, 88, 10},
-    {"T", tbar(300, 10, 100, 15), 302.5, 8, 98, 13},
-    {"T variant", ofType(SM_Tech::scant_TVariant, 300, 10, 100, 15), 302.5, 8, 98, 13},
-    {"none", ofType(SM_Tech::scant_None), 0, 0, 0, 0},
-    {"no profile", ofType(SM_Tech::scant_NoProfile), 0, 0, 0, 0},
+      // A flat bar loses half its deduction at the top and gains half the
+      // plate's at the heel; a T-bar grows by half of both.
+      {"flat", flat(200, 10), 200.5, 8, 0, 0},
+      {"bulb", bulb(SM_Tech::bulb_DIN, 200, 10), 200.5, 8, 0, 0},
+      {"angle", angle(200, 10, 90, 12), 200.5, 8, 88, 10},
+      {"T", tbar(300, 10, 100, 15), 302.5, 8, 98, 13},
+      {"T variant", ofType(SM_Tech::scant_TVariant, 300, 10, 100, 15), 302.5, 8, 98, 13},
+      {"none", ofType(SM_Tech::scant_None), 0, 0, 0, 0},
+      {"no profile", ofType(SM_Tech::scant_NoProfile), 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     c.gross.getArea(); // a filled cache must not travel to the net profile
@@ -455,11 +499,9 @@ TEST(SM_Tech_Scantling, NetProfileRefusals)
   EXPECT_EQ(refusal([] { S::scantling_Net_Local(ofType(SM_Tech::scant_Flanged), 1, 1); }),
             "Wrong Type of scantling in scantling_Net_Local");
   for (int type : {7, 21, -1})
-    EXPECT_EQ(refusal([&] { S::scantling_Net_HG(ofType(type), 1, 1); }),
-              "Type of scantling found not initialized in scantling_Net_Local");
+    EXPECT_EQ(refusal([&] { S::scantling_Net_HG(ofType(type), 1, 1); }), "Type of scantling found not initialized in scantling_Net_Local");
   EXPECT_EQ(refusal([] { S::scantling_Net_Local(flat(200, 1), 2, 0); }), "Negative web thickness found in scantling_Net_Local");
-  EXPECT_EQ(refusal([] { S::scantling_Net_Local(tbar(200, 10, 100, 1), 2, 0); }),
-            "Negative flange thickness found in scantling_Net_Local");
+  EXPECT_EQ(refusal([] { S::scantling_Net_Local(tbar(200, 10, 100, 1), 2, 0); }), "Negative flange thickness found in scantling_Net_Local");
   // Exactly zero passes here, but the web ratio then refuses it.
   EXPECT_EQ(S::scantling_Net_Local(flat(200, 2), 2, 0).tWeb(), 0.0);
   EXPECT_EQ(refusal([] { S::ratio_web_depth_thick(flat(200, 2), 2, 0); }), "t_web is found <= 0.0 in ratio_web_depth_thick");
@@ -492,15 +534,15 @@ TEST(SM_Tech_Scantling, SlendernessChecks)
     S s;
     bool webMild, webHts, flangeMild, flangeHts;
   } cases[] = {
-    {"flat at the limit", flat(200, 10), false, true, false, false},
-    {"flat beyond", flat(201, 10), true, true, false, false},
-    {"bulb", bulb(SM_Tech::bulb_DIN, 430, 21), false, false, false, false},
-    // web (hw - tf)/tw = 55 exactly; flange outstand 165/10 = 16.5 exactly.
-    {"angle at the limits", angle(560, 10, 175, 10), false, true, false, true},
-    {"angle beyond", angle(561, 10, 176, 10), true, true, true, true},
-    // web 650/10 = 65 exactly; flange 330/10 = 33 exactly.
-    {"T at the limits", tbar(650, 10, 330, 10), false, true, false, true},
-    {"T beyond", tbar(651, 10, 331, 10), true, true, true, true},
+      {"flat at the limit", flat(200, 10), false, true, false, false},
+      {"flat beyond", flat(201, 10), true, true, false, false},
+      {"bulb", bulb(SM_Tech::bulb_DIN, 430, 21), false, false, false, false},
+      // web (hw - tf)/tw = 55 exactly; flange outstand 165/10 = 16.5 exactly.
+      {"angle at the limits", angle(560, 10, 175, 10), false, true, false, true},
+      {"angle beyond", angle(561, 10, 176, 10), true, true, true, true},
+      // web 650/10 = 65 exactly; flange 330/10 = 33 exactly.
+      {"T at the limits", tbar(650, 10, 330, 10), false, true, false, true},
+      {"T beyond", tbar(651, 10, 331, 10), true, true, true, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(S::is_web_buckled(c.s, 0, 0, &mild), c.webMild) << c.name;
@@ -517,10 +559,10 @@ TEST(SM_Tech_Scantling, SlendernessRefusals)
   SM_Tech_Material mild;
   mild.myR_eH = 235;
   const std::vector<std::pair<std::string, std::function<void(const S&)>>> checks = {
-    {"ratio_web_depth_thick", [](const S& s) { S::ratio_web_depth_thick(s, 0, 0); }},
-    {"ratio_flange_breadth_thick", [](const S& s) { S::ratio_flange_breadth_thick(s, 0); }},
-    {"is_web_buckled", [&](const S& s) { S::is_web_buckled(s, 0, 0, &mild); }},
-    {"is_flange_buckled", [&](const S& s) { S::is_flange_buckled(s, 0, &mild); }},
+      {"ratio_web_depth_thick", [](const S& s) { S::ratio_web_depth_thick(s, 0, 0); }},
+      {"ratio_flange_breadth_thick", [](const S& s) { S::ratio_flange_breadth_thick(s, 0); }},
+      {"is_web_buckled", [&](const S& s) { S::is_web_buckled(s, 0, 0, &mild); }},
+      {"is_flange_buckled", [&](const S& s) { S::is_flange_buckled(s, 0, &mild); }},
   };
   for (const auto& [name, check] : checks) {
     for (int type : {SM_Tech::scant_None, SM_Tech::scant_NoProfile, SM_Tech::scant_TVariant, SM_Tech::scant_Flanged})
@@ -530,14 +572,12 @@ TEST(SM_Tech_Scantling, SlendernessRefusals)
   }
   // The material is checked before anything else, a flat bar included.
   EXPECT_EQ(refusal([] { S::is_web_buckled(ofType(7), 0, 0, nullptr); }), "Material pointer not initialized in is_web_buckled");
-  EXPECT_EQ(refusal([] { S::is_flange_buckled(flat(200, 10), 0, nullptr); }),
-            "Material pointer not initialized in is_flange_buckled");
+  EXPECT_EQ(refusal([] { S::is_flange_buckled(flat(200, 10), 0, nullptr); }), "Material pointer not initialized in is_flange_buckled");
   // A yield stress so high that k turns negative has no square root.
   SM_Tech_Material odd;
   odd.myR_eH = 2000;
   EXPECT_EQ(refusal([&] { S::is_web_buckled(flat(200, 10), 0, 0, &odd); }), "Negative material factor found in is_web_buckled");
-  EXPECT_EQ(refusal([&] { S::is_flange_buckled(tbar(200, 10, 100, 10), 0, &odd); }),
-            "Negative material factor found in is_flange_buckled");
+  EXPECT_EQ(refusal([&] { S::is_flange_buckled(tbar(200, 10, 100, 10), 0, &odd); }), "Negative material factor found in is_flange_buckled");
 }
 
 TEST(SM_Tech_Scantling, FatigueFlangeQuantities)
@@ -583,5 +623,59 @@ TEST(SM_Tech_Scantling, FatigueRefusals)
             "Inconsistent Scantling for fatigue calculation in SM_Tech_Scantling::getModuli_A_B");
   EXPECT_EQ(refusal([] { tbar(0, 10, 100, 0).getModuli_A_B(0); }),
             "Inconsistent Scantling for fatigue calculation in SM_Tech_Scantling::getModuli_A_B");
+}
+} // namespace
+
+namespace {
+// Runs with the zero-divide and invalid-operation traps on, as the rules
+// application does: a division that slips past its guard ends the test run.
+class FloatingPointTraps
+{
+public:
+  FloatingPointTraps() { feenableexcept(FE_DIVBYZERO | FE_INVALID); }
+  ~FloatingPointTraps() { fedisableexcept(FE_DIVBYZERO | FE_INVALID); }
+};
+
+TEST(SM_Tech_Scantling, DegenerateProfilesNeverTrap)
+{
+  std::vector<S> profiles;
+  for (int type : {0, 1, 2, 3, 4, 5, 6})
+    for (double hw : {0.0, 10.0})
+      for (double bf : {0.0, 10.0})
+        for (double tf : {0.0, 10.0})
+          profiles.push_back(S(gross, SM_Tech::scantlingType_e(type), SM_Tech::bulb_None, hw, type == 2 ? 0.0 : 10.0 - hw, bf, tf));
+  SM_Tech_Material mild;
+  mild.myR_eH = 235;
+  int refused = 0, computed = 0;
+  const FloatingPointTraps traps;
+  for (const S& s : profiles) {
+    const std::vector<std::function<void()>> uses = {
+      [&] { s.getArea(); },
+      [&] { s.getCG(); },
+      [&] { s.getJ_a(); },
+      [&] { s.getJ_b(); },
+      [&] { s.getJ_ab(); },
+      [&] { s.getI_P(); },
+      [&] { s.getI_T(); },
+      [&] { s.getI_omega(); },
+      [&] { s.getInertiaMax(0, 0); },
+      [&] { s.getModuliFlangePlate(0, 0); },
+      [&] { s.getModuliFlangePlate(100, 10); },
+      [&] { s.get_a_Fat_Calc(0); },
+      [&] { s.getModuli_A_B(0); },
+      [&] { S::is_web_buckled(s, 0, 0, &mild); },
+      [&] { S::is_flange_buckled(s, 0, &mild); },
+    };
+    for (const auto& use : uses) {
+      try {
+        use();
+        ++computed;
+      } catch (const TextException&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(computed, 0);
 }
 } // namespace

@@ -7,12 +7,10 @@
 #include "SM_Tech_Stiffener.h"
 #include "TextException.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-namespace
-{
+namespace {
 // The smallest concrete stiffener: the base's behaviour is what is tested.
 class TestStiffener : public SM_Tech_Stiffener
 {
@@ -22,9 +20,15 @@ public:
   void setPanelCache(SM_Tech_Panel* p) { myPanel = p; }
 };
 
-SM_Tech_Scantling flat(double hw, double tw) { return SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0); }
+SM_Tech_Scantling flat(double hw, double tw)
+{
+  return SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0);
+}
 
-double deg(double d) { return d * SM_GeomYZ::Pi / 180.0; }
+double deg(double d)
+{
+  return d * SM_GeomYZ::Pi / 180.0;
+}
 
 TEST(SM_Tech_Stiffener, ModulusCorrectedForTheWebAngle)
 {
@@ -32,8 +36,7 @@ TEST(SM_Tech_Stiffener, ModulusCorrectedForTheWebAngle)
   struct Case
   {
     double angleDeg, factorDeg; // factor as the sine of an angle; 90 means none
-  } cases[] = {{90, 90}, {80, 90}, {100, 90}, {-80, 90}, {75, 75}, {60, 60}, {120, 60}, {-60, 60},
-               {50, 50}, {30, 50}, {0, 50}, {180, 50}};
+  } cases[] = {{90, 90}, {80, 90}, {100, 90}, {-80, 90}, {75, 75}, {60, 60}, {120, 60}, {-60, 60}, {50, 50}, {30, 50}, {0, 50}, {180, 50}};
   for (const Case& c : cases) {
     const double expected = c.factorDeg == 90 ? w : w * std::sin(deg(c.factorDeg));
     EXPECT_NEAR(SM_Tech_Stiffener::modulusGenericCorrected(w, deg(c.angleDeg)), expected, 1e-9) << c.angleDeg;
@@ -115,12 +118,9 @@ TEST(SM_Tech_Bracket, SpanReduction)
   {
     double height, length, web, reduction;
   } cases[] = {
-    {0, 2.0, 300, 0},        // no bracket, whatever its length
-    {-10, 2.0, 300, 0},
-    {150, 0.5, 300, 0},      // half the web: L - L
-    {300, 0.5, 300, 0.25},
-    {600, 0.5, 300, 0.375},
-    {100, 0.5, 300, -0.25},  // lower: the span grows
+      {0, 2.0, 300, 0},                                                      // no bracket, whatever its length
+      {-10, 2.0, 300, 0},    {150, 0.5, 300, 0},                             // half the web: L - L
+      {300, 0.5, 300, 0.25}, {600, 0.5, 300, 0.375}, {100, 0.5, 300, -0.25}, // lower: the span grows
   };
   for (const Case& c : cases) {
     SM_Tech_Bracket b;
