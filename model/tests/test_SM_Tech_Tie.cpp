@@ -2,6 +2,8 @@
 
 #include "TechSketch.h"
 
+#include <cmath>
+
 namespace
 {
 using TieTest = TechSketch;
