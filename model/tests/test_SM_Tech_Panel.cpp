@@ -1,9 +1,11 @@
 // Panels: the abscissa along the wall chain, angles, spans, neighbours,
 // look-ups at a point, segments between points and the mirror image.
 
+#include "AsyncExceptionEnabler.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "TechSketch.h"
 
+#include <cfenv>
 #include <cmath>
 
 namespace
@@ -520,5 +522,42 @@ TEST_F(PanelMirrorTest, PanelWithoutStrakesFailsAfterItsWalls)
   const std::size_t panels = SM::PanelSet().size();
   EXPECT_THROW(bare->mirrorByY(0.0), TextException);
   EXPECT_EQ(SM::PanelSet().size(), panels + 1); // the image stays registered
+}
+
+// The application runs the model rounding upwards with the zero-divide,
+// invalid and denormal traps unmasked.
+TEST_F(PanelMirrorTest, QueriesAndMirrorRunUnderTheApplicationsFloatingPointTraps)
+{
+  SM_Tech_Node* keel = node(0, 0);
+  SM_Tech_Node* q = node(1, 0);
+  SM_Tech_Node* r = node(2, 1);
+  SM_Tech_Node* t = node(2, 3);
+  SM_Tech_Panel* shell = panel({wall(keel, q), arcWall(q, r, 1.0, true), wall(r, t)});
+  strake(shell, {0, 0}, {1, 0});
+  strake(shell, {1, 0}, {2, 3});
+  shell->addSpecialSpan(SM_Tech_SpecialSpan(0.2, 0.4, 0.7));
+  section->nodeList();
+
+  const int rounding = std::fegetround();
+  std::fesetround(FE_UPWARD);
+  {
+    AsyncExceptionEnabler traps;
+    const double end = shell->sAtEnd();
+    for (double s = 0.0; s <= end; s += 0.25) {
+      const SM_GeomYZ_Point p = shell->pointAtS(s, shell->pointAtZero());
+      EXPECT_NEAR(shell->sAtPoint(p), s, 1e-9);
+      shell->angleAtS(s, true);
+      shell->spanAtS(s);
+      shell->strakeAtPoint(p, false);
+    }
+    SM_Tech_Panel::SegmentList out;
+    shell->segmentsBetween(SM_GeomYZ_Point(0.5, 0), SM_GeomYZ_Point(2, 2), out, nullptr);
+    EXPECT_EQ(out.size(), 3u);
+    EXPECT_EQ(q->connectedNodesSet(false), (std::set<SM_Tech_Node*>{keel, r}));
+    EXPECT_FALSE(q->isSmoothConnection());
+    EXPECT_NE(shell->mirrorByY(0.0), nullptr);
+    EXPECT_POINT(SM_Tech_Tie(shell, SM_Tech_Tie::coordZ, 0.5, nullptr).point(), 1 + std::sqrt(0.75), 0.5, 1e-9);
+  }
+  std::fesetround(rounding);
 }
 } // namespace
