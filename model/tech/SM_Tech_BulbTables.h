@@ -16,8 +16,7 @@ struct SM_Tech_BulbData
   double inertia; // about the horizontal axis through the centre of gravity, cm4
 };
 
-namespace SM_Tech_BulbTables
-{
+namespace SM_Tech_BulbTables {
 // Rows in ascending order of hw, then tw, ended by a record whose hw is 0.0.
 extern const SM_Tech_BulbData DIN[];
 extern const SM_Tech_BulbData AFNOR[];

@@ -12,8 +12,8 @@ class SM_Tech_FatigueData : public SM_Tech_Object
 public:
   SM_Tech_FatigueData() = default;
   SM_Tech_FatigueData(const SM_Tech_LongStiffener* owner, double b, SM_Tech::detailType_e detailType,
-                      SM_Tech::jointWeldType_e jointWeldType, SM_Tech::optGrindType_e optGrindType, double km,
-                      bool isWatertight, double xf);
+                      SM_Tech::jointWeldType_e jointWeldType, SM_Tech::optGrindType_e optGrindType, double km, bool isWatertight,
+                      double xf);
   // Copies every field, the owner included; the id of a copy is 0.
   SM_Tech_FatigueData(const SM_Tech_FatigueData&) = default;
   SM_Tech_FatigueData& operator=(const SM_Tech_FatigueData&) = default;
