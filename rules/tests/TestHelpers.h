@@ -1,0 +1,36 @@
+#pragma once
+// Helpers shared by the tests of the rule library.
+
+#include "Matrix.h"
+#include "TextException.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include <string>
+
+// Runs f and returns the text it throws, or "" when it throws nothing.
+template <class F>
+std::string thrownText(F f)
+{
+  try {
+    f();
+  } catch (const TextException& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A matrix from its rows.
+inline VecMat::Matrix<double> matrixOf(std::initializer_list<std::initializer_list<double>> rows)
+{
+  VecMat::Matrix<double> m(std::uint32_t(rows.size()), std::uint32_t(rows.begin()->size()));
+  std::uint32_t i = 0;
+  for (const auto& r : rows) {
+    std::uint32_t j = 0;
+    for (double v : r)
+      m(i, j++) = v;
+    ++i;
+  }
+  return m;
+}
