@@ -28,6 +28,20 @@ namespace FaultingOps
   return r;
 }
 
+[[gnu::noinline]] inline double logarithm(double a)
+{
+  volatile double x = a;
+  volatile double r = std::log(x);
+  return r;
+}
+
+[[gnu::noinline]] inline double arcCosine(double a)
+{
+  volatile double x = a;
+  volatile double r = std::acos(x);
+  return r;
+}
+
 // Done on the x87 unit.
 [[gnu::noinline]] inline long double divideLong(long double a, long double b)
 {

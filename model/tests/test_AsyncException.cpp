@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
-#include <cstring>
 
 namespace
 {
