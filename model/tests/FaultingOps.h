@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace FaultingOps
-{
+namespace FaultingOps {
 [[gnu::noinline]] inline double divide(double a, double b)
 {
   volatile double x = a, y = b;

@@ -6,19 +6,17 @@
 #include "FpUnit.h"
 #include "SEGV_exception.h"
 
-#include <gtest/gtest.h>
-
 #include <cfenv>
 #include <cmath>
 #include <csignal>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 using namespace FaultingOps;
 
 constexpr unsigned int scopeMasks = FpUnit::Fp_Overflow | FpUnit::Fp_Underflow | FpUnit::Fp_Inexact;
@@ -35,16 +33,16 @@ struct Trap
 std::vector<Trap> floatingPointTraps()
 {
   std::vector<Trap> traps = {
-    {"1 / 0", [] { divide(1.0, 0.0); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
-    {"-1 / 0", [] { divide(-1.0, 0.0); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
-    {"0 / 0", [] { divide(0.0, 0.0); }, "FLT_INVALID_OPERATION", 0xC0000090},
-    {"sqrt(-1)", [] { squareRoot(-1.0); }, "FLT_INVALID_OPERATION", 0xC0000090},
-    {"inf - inf", [] { divide(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()); }, "FLT_INVALID_OPERATION",
-     0xC0000090},
-    {"1L / 0L on the x87 unit", [] { divideLong(1.0L, 0.0L); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
-    // Trapping inside the C math library, which unwinds through its frames.
-    {"log(0)", [] { logarithm(0.0); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
-    {"acos(2)", [] { arcCosine(2.0); }, "FLT_INVALID_OPERATION", 0xC0000090},
+      {"1 / 0", [] { divide(1.0, 0.0); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
+      {"-1 / 0", [] { divide(-1.0, 0.0); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
+      {"0 / 0", [] { divide(0.0, 0.0); }, "FLT_INVALID_OPERATION", 0xC0000090},
+      {"sqrt(-1)", [] { squareRoot(-1.0); }, "FLT_INVALID_OPERATION", 0xC0000090},
+      {"inf - inf", [] { divide(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()); },
+       "FLT_INVALID_OPERATION", 0xC0000090},
+      {"1L / 0L on the x87 unit", [] { divideLong(1.0L, 0.0L); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
+      // Trapping inside the C math library, which unwinds through its frames.
+      {"log(0)", [] { logarithm(0.0); }, "FLT_DIVIDE_BY_ZERO", 0xC000008E},
+      {"acos(2)", [] { arcCosine(2.0); }, "FLT_INVALID_OPERATION", 0xC0000090},
   };
 #if defined(__x86_64__)
   traps.push_back({"denormal * 2", [] { multiply(denormal, 2.0); }, "FLT_DENORMAL_OPERAND", 0xC000008D});
@@ -310,7 +308,10 @@ TEST(AsyncExceptionEnabler, AssignmentTakesTheReplacedTranslator)
 
 // Signal actions in force before the tests' scopes.
 int g_passedOn = 0;
-void countingHandler(int) { ++g_passedOn; }
+void countingHandler(int)
+{
+  ++g_passedOn;
+}
 
 class SignalActions : public ::testing::Test
 {

@@ -7,14 +7,12 @@
 #include "FpUnit.h"
 #include "SEGV_exception.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <thread>
 #include <typeinfo>
 
-namespace
-{
+namespace {
 TEST(AsyncFault, CodeOfEachFaultSignal)
 {
   struct Case
@@ -23,27 +21,27 @@ TEST(AsyncFault, CodeOfEachFaultSignal)
     unsigned int pending;
     std::uint32_t code;
   } cases[] = {
-    {SIGFPE, FPE_FLTDIV, FpUnit::Fp_ZeroDivide, 0xC000008E},
-    {SIGFPE, FPE_FLTINV, FpUnit::Fp_Invalid, 0xC0000090},
-    {SIGFPE, FPE_FLTOVF, 0, 0xC0000091},
-    {SIGFPE, FPE_FLTRES, 0, 0xC000008F},
-    {SIGFPE, FPE_FLTSUB, 0, 0xC000008C},
-    {SIGFPE, FPE_INTDIV, 0, 0xC0000094},
-    {SIGFPE, FPE_INTOVF, 0, 0xC0000095},
-    // The kernel reports a denormal operand as an underflow.
-    {SIGFPE, FPE_FLTUND, FpUnit::Fp_Denormal, 0xC000008D},
-    {SIGFPE, FPE_FLTUND, FpUnit::Fp_Underflow, 0xC0000093},
-    {SIGFPE, FPE_FLTUND, FpUnit::Fp_Underflow | FpUnit::Fp_Denormal, 0xC0000093},
-    {SIGFPE, FPE_FLTUND, 0, 0xC0000093},
-    // A code the kernel does not diagnose falls back on the context.
-    {SIGFPE, 999, FpUnit::Fp_ZeroDivide | FpUnit::Fp_Inexact, 0xC000008E},
-    {SIGFPE, 999, FpUnit::Fp_Denormal, 0xC000008D},
-    {SIGFPE, 999, 0, 0},
-    {SIGSEGV, SEGV_MAPERR, 0, 0xC0000005},
-    {SIGSEGV, SEGV_ACCERR, 0, 0xC0000005},
-    {SIGBUS, BUS_ADRALN, 0, 0x80000002},
-    {SIGBUS, BUS_ADRERR, 0, 0xC0000006},
-    {SIGILL, ILL_ILLOPC, 0, 0},
+      {SIGFPE, FPE_FLTDIV, FpUnit::Fp_ZeroDivide, 0xC000008E},
+      {SIGFPE, FPE_FLTINV, FpUnit::Fp_Invalid, 0xC0000090},
+      {SIGFPE, FPE_FLTOVF, 0, 0xC0000091},
+      {SIGFPE, FPE_FLTRES, 0, 0xC000008F},
+      {SIGFPE, FPE_FLTSUB, 0, 0xC000008C},
+      {SIGFPE, FPE_INTDIV, 0, 0xC0000094},
+      {SIGFPE, FPE_INTOVF, 0, 0xC0000095},
+      // The kernel reports a denormal operand as an underflow.
+      {SIGFPE, FPE_FLTUND, FpUnit::Fp_Denormal, 0xC000008D},
+      {SIGFPE, FPE_FLTUND, FpUnit::Fp_Underflow, 0xC0000093},
+      {SIGFPE, FPE_FLTUND, FpUnit::Fp_Underflow | FpUnit::Fp_Denormal, 0xC0000093},
+      {SIGFPE, FPE_FLTUND, 0, 0xC0000093},
+      // A code the kernel does not diagnose falls back on the context.
+      {SIGFPE, 999, FpUnit::Fp_ZeroDivide | FpUnit::Fp_Inexact, 0xC000008E},
+      {SIGFPE, 999, FpUnit::Fp_Denormal, 0xC000008D},
+      {SIGFPE, 999, 0, 0},
+      {SIGSEGV, SEGV_MAPERR, 0, 0xC0000005},
+      {SIGSEGV, SEGV_ACCERR, 0, 0xC0000005},
+      {SIGBUS, BUS_ADRALN, 0, 0x80000002},
+      {SIGBUS, BUS_ADRERR, 0, 0xC0000006},
+      {SIGILL, ILL_ILLOPC, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(AsyncFault::codeFromSignal(c.signal, c.signalCode, c.pending), c.code) << c.signal << " " << c.signalCode << " " << c.pending;
@@ -56,10 +54,10 @@ TEST(AsyncFault, DefaultTranslationPicksTheClassByCode)
     std::uint32_t code;
     const std::type_info& type;
   } cases[] = {
-    {0xC000008D, typeid(FP_exception)},   {0xC000008E, typeid(FP_exception)},   {0xC0000090, typeid(FP_exception)},
-    {0xC0000092, typeid(FP_exception)},   {0xC0000093, typeid(FP_exception)},   {0xC0000005, typeid(SEGV_exception)},
-    {0xC0000094, typeid(AsyncException)}, {0xC0000006, typeid(AsyncException)}, {0xC000008C, typeid(AsyncException)},
-    {0, typeid(AsyncException)},
+      {0xC000008D, typeid(FP_exception)},   {0xC000008E, typeid(FP_exception)},   {0xC0000090, typeid(FP_exception)},
+      {0xC0000092, typeid(FP_exception)},   {0xC0000093, typeid(FP_exception)},   {0xC0000005, typeid(SEGV_exception)},
+      {0xC0000094, typeid(AsyncException)}, {0xC0000006, typeid(AsyncException)}, {0xC000008C, typeid(AsyncException)},
+      {0, typeid(AsyncException)},
   };
   for (const Case& c : cases) {
     AsyncFault::Record record;
