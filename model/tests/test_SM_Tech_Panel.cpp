@@ -470,6 +470,7 @@ TEST_F(PanelMirrorTest, HalfBottomIsMirroredAboutTheCentreLine)
   bottom->myDefaultShearEfficiency = 80;
   bottom->addSpecialSpan(SM_Tech_SpecialSpan(1, 2, 1.1));
   bottom->addDeckLoad(SM_Tech_DeckLoad(1, 3, SM_Tech::deckLoadType_e(2), 50));
+  group(bottom, {{0, 0}, {2, 0}, {4, 0}}); // the one on the centre line has no image
 
   SM_Tech_Panel* image = bottom->mirrorByY(0.0);
   ASSERT_NE(image, nullptr);
@@ -488,6 +489,9 @@ TEST_F(PanelMirrorTest, HalfBottomIsMirroredAboutTheCentreLine)
   EXPECT_EQ(image->getSpecialSpanList()[0].myStart, 1.0);
   EXPECT_EQ(image->getDeckLoadList()[0].myEnd, 3.0);
   EXPECT_THROW(image->getEppList(), TextException); // found later by the section
+  ASSERT_EQ(image->getLongStiffGroupList().size(), 1u);
+  ASSERT_EQ(image->getLongStiffGroupList()[0]->getLongStiffList().size(), 2u);
+  EXPECT_EQ(image->stiffAtPoint(SM_GeomYZ_Point(-4, 0)), image->nthLongStiff(1));
   EXPECT_THROW(image->results(), TextException);
 }
 
@@ -516,6 +520,11 @@ TEST_F(PanelMirrorTest, CentreLineWallAtTheStartIsLeftOutOfTheImage)
   strake(shell, {3, 0}, {5, 0});
   shell->addSpecialSpan(SM_Tech_SpecialSpan(2.5, 4.5, 1.2));
   shell->addDeckLoad(SM_Tech_DeckLoad(1.5, 6.5, SM_Tech::deckLoadType_e(1), 20));
+  SM_Tech_TransvStiffener floorPrototype;
+  floorPrototype.myStart_s = 2.0;
+  floorPrototype.myEnd_s = 4.5;
+  floorPrototype.mySpacing = 2.5;
+  shell->addTransvStiffener(SM::createObj(floorPrototype));
 
   SM_Tech_Panel* image = shell->mirrorByY(0.0);
   ASSERT_NE(image, nullptr);
@@ -538,6 +547,10 @@ TEST_F(PanelMirrorTest, CentreLineWallAtTheStartIsLeftOutOfTheImage)
   EXPECT_NEAR(image->getDeckLoadList()[0].myEnd, 5.0, 1e-12);
   EXPECT_EQ(image->spanAtS(2.0), 1.2);
   EXPECT_EQ(image->strakeAtPoint(SM_GeomYZ_Point(-2, 0), true), strakes[0]);
+  ASSERT_EQ(image->getTransvStiffList().size(), 1u);
+  EXPECT_NEAR(image->getTransvStiffList()[0]->myStart_s, 0.5, 1e-12);
+  EXPECT_NEAR(image->getTransvStiffList()[0]->myEnd_s, 3.0, 1e-12);
+  EXPECT_EQ(image->transvAtPoint(SM_GeomYZ_Point(-1, 0), true), image->getTransvStiffList()[0]);
 }
 
 TEST_F(PanelMirrorTest, CentreLineWallAtTheEndIsLeftOutOfTheImage)
