@@ -114,6 +114,11 @@ TEST_F(StrakeTest, PlatePanelsItOverlapsIncludeThoseItOnlyTouches)
   EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(3.5, 0), false), e2);
   EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(5, 0), false), e2);
 
+  EXPECT_FALSE(s->overlapsDeckLoad());
+  flat->addDeckLoad(SM_Tech_DeckLoad(4.5, 5.5, SM_Tech::deckLoadType_e(1), 30));
+  EXPECT_TRUE(s->overlapsDeckLoad()); // through the plate panel it touches at its end
+  EXPECT_FALSE(strake(flat, {0, 0}, {1, 0})->overlapsDeckLoad());
+
   SM_Tech_Panel* other = panelThrough({node(0, 4), node(6, 4)});
   plating(other, {0, 4}, {1, 4});
   SM_Tech_Strake* bare = strake(other, {3, 4}, {6, 4});
