@@ -93,8 +93,7 @@ SM_Tech_Panel* SM_Tech_LongStiffener::panel() const
   for (SM_Tech_Panel* candidate : section.getPanelList())
     for (const SM_Tech_LongStiffGroup* group : candidate->getLongStiffGroupList())
       if (group && holds(group->getLongStiffList(), this)) {
-        // The cache lives in the stiffener base; registry objects are never const.
-        const_cast<SM_Tech_LongStiffener*>(this)->myPanel = candidate;
+        myPanel = candidate;
         return candidate;
       }
   throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffener::panel");

@@ -86,8 +86,7 @@ SM_Tech_Panel* SM_Tech_TransvStiffener::panel() const
   for (SM_Tech_Panel* candidate : section.getPanelList()) {
     const auto& stiffeners = candidate->getTransvStiffList();
     if (std::find(stiffeners.begin(), stiffeners.end(), this) != stiffeners.end()) {
-      // The cache lives in the stiffener base; registry objects are never const.
-      const_cast<SM_Tech_TransvStiffener*>(this)->myPanel = candidate;
+      myPanel = candidate;
       return candidate;
     }
   }
