@@ -91,16 +91,9 @@ double tri(const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b, const SM_GeomYZ_P
   return ((b.Y() - a.Y()) * (c.Z() - a.Z()) - (b.Z() - a.Z()) * (c.Y() - a.Y())) / 2.0;
 }
 
-// One segment's share of the area and first moments, taken from the triangle
-// it makes with the origin O and, for an arc, the circular segment between
-// chord and arc.
-struct Share
-{
-  double area;             // signed contribution to the area
-  SM_GeomYZ_Point moment;  // signed contribution to the first moments
-};
+} // namespace
 
-Share shareOf(const SM_GeomYZ_Point& o, const SM_GeomYZ_Segment& segment, bool withMoment)
+SM_GeomYZ_Polygon::Share SM_GeomYZ_Polygon::__shareOf(const SM_GeomYZ_Point& o, const SM_GeomYZ_Segment& segment, bool withMoment)
 {
   const SM_GeomYZ_Point& p1 = segment.P1();
   const SM_GeomYZ_Point& p2 = segment.P2();
@@ -112,10 +105,11 @@ Share shareOf(const SM_GeomYZ_Point& o, const SM_GeomYZ_Segment& segment, bool w
   if (arc == nullptr)
     return {T, mt};
 
+  const SM_GeomYZ_ArcSegment::Frame f = arc->frame();
   const double r = arc->getRadius();
-  const double theta = std::fabs(arc->getLengthAngle());
+  const double theta = std::fabs(f.sweep);
   const double S = std::fabs(r * r * (theta - std::sin(theta))) / 2.0;
-  const double bulge = tri(p1, arc->pointAtS(0.5), p2);
+  const double bulge = tri(p1, arc->__pointAtS(f, 0.5), p2);
   const bool away = (T != 0.0 ? bulge * T : bulge) > 0.0; // bulges away from O
   const double magnitude = away ? std::fabs(T) + S : std::fabs(T) - S;
   const double area = T < 0.0 ? -magnitude : magnitude;
@@ -129,14 +123,13 @@ Share shareOf(const SM_GeomYZ_Point& o, const SM_GeomYZ_Segment& segment, bool w
   if (flatness > 0.0) {
     const double half = std::sin(theta / 2.0);
     const double d = 4.0 * r * half * half * half / (3.0 * flatness);
-    const double alpha = arc->centralAngleAtS(0.5);
-    const SM_GeomYZ_Point g = arc->getCenterPoint() + SM_GeomYZ_Point(std::cos(alpha), std::sin(alpha)) * d;
+    const double alpha = arc->__centralAngleAtS(f, 0.5);
+    const SM_GeomYZ_Point g = f.center + SM_GeomYZ_Point(std::cos(alpha), std::sin(alpha)) * d;
     ms = g * S;
   }
   const bool add = (away && T >= 0.0) || (!away && T < 0.0);
   return {area, add ? mt + ms : mt - ms};
 }
-} // namespace
 
 SM_GeomYZ_Polygon::~SM_GeomYZ_Polygon() { __clearSegmList(myClipped); }
 
@@ -218,7 +211,7 @@ double SM_GeomYZ_Polygon::area() const
   const SM_GeomYZ_Point& o = mySegments.front()->P1();
   double total = 0.0;
   for (const SM_GeomYZ_Segment* s : mySegments)
-    total += shareOf(o, *s, false).area;
+    total += __shareOf(o, *s, false).area;
   return total;
 }
 
@@ -232,7 +225,7 @@ SM_GeomYZ_Point SM_GeomYZ_Polygon::centroid() const
   double area = 0.0;
   SM_GeomYZ_Point moment;
   for (const SM_GeomYZ_Segment* s : mySegments) {
-    const Share share = shareOf(o, *s, true);
+    const Share share = __shareOf(o, *s, true);
     area += share.area;
     moment = moment + share.moment;
   }

@@ -114,6 +114,16 @@ private:
 
   SM_GeomYZ_Polygon& operator=(const SM_GeomYZ_Polygon&) = delete;
 
+  // One segment's share of the area and of the first moments, from the
+  // triangle it makes with the origin o and, for an arc, the circular
+  // segment between chord and arc.
+  struct Share
+  {
+    double area;
+    SM_GeomYZ_Point moment;
+  };
+  static Share __shareOf(const SM_GeomYZ_Point& o, const SM_GeomYZ_Segment& segment, bool withMoment);
+
   // sort, recording every reversed copy it registers in `made`.
   static void __sort(SM_GeomYZ_SegmentList& list, const SM_GeomYZ_Point& start, std::vector<SM_GeomYZ_Segment*>* made);
   static double __areaFromSegmList(SM_GeomYZ_SegmentList& list, std::vector<SM_GeomYZ_Segment*>* made = nullptr);
