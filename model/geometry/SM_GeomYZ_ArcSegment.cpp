@@ -79,9 +79,12 @@ bool SM_GeomYZ_ArcSegment::isCoincident(const SM_GeomYZ_ArcSegment& o) const
          myCenterOnLeft == o.myCenterOnLeft;
 }
 
-SM_GeomYZ_Point SM_GeomYZ_ArcSegment::__calcCenterPos(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const
+namespace
 {
-  __checkIndeterminate();
+// Centre of the arc of radius r from (y1, z1) to (y2, z2), its centre on the
+// given side of the chord.
+SM_GeomYZ_Point centerOf(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft)
+{
   const double dy = y2 - y1;
   const double dz = z2 - z1;
   const double chord = std::sqrt(dy * dy + dz * dz);
@@ -98,15 +101,10 @@ SM_GeomYZ_Point SM_GeomYZ_ArcSegment::__calcCenterPos(double y1, double z1, doub
   return SM_GeomYZ_Point(y1 + chord / 2.0 * c - k * s, z1 + chord / 2.0 * s + k * c);
 }
 
-double SM_GeomYZ_ArcSegment::__calcStartAngle(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const
+// Swept angle from (y1, z1) to (y2, z2) about the centre c: the shorter way,
+// positive counter-clockwise.
+double sweepAbout(const SM_GeomYZ_Point& c, double y1, double z1, double y2, double z2, bool centerOnLeft)
 {
-  const SM_GeomYZ_Point c = __calcCenterPos(y1, z1, y2, z2, radius, centerOnLeft);
-  return SM_GeomYZ_Angle::polar(z1 - c.Z(), y1 - c.Y());
-}
-
-double SM_GeomYZ_ArcSegment::__calcLengthAngle(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const
-{
-  const SM_GeomYZ_Point c = __calcCenterPos(y1, z1, y2, z2, radius, centerOnLeft);
   const double a1 = SM_GeomYZ_Angle::polar(z1 - c.Z(), y1 - c.Y());
   const double a2 = SM_GeomYZ_Angle::polar(z2 - c.Z(), y2 - c.Y());
   double d = a2 - a1;
@@ -116,12 +114,31 @@ double SM_GeomYZ_ArcSegment::__calcLengthAngle(double y1, double z1, double y2, 
     d = TwoPi - d;
   return centerOnLeft ? d : -d;
 }
+} // namespace
+
+SM_GeomYZ_Point SM_GeomYZ_ArcSegment::__calcCenterPos(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const
+{
+  __checkIndeterminate();
+  return centerOf(y1, z1, y2, z2, radius, centerOnLeft);
+}
+
+double SM_GeomYZ_ArcSegment::__calcStartAngle(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const
+{
+  const SM_GeomYZ_Point c = __calcCenterPos(y1, z1, y2, z2, radius, centerOnLeft);
+  return SM_GeomYZ_Angle::polar(z1 - c.Z(), y1 - c.Y());
+}
+
+double SM_GeomYZ_ArcSegment::__calcLengthAngle(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const
+{
+  const SM_GeomYZ_Point c = __calcCenterPos(y1, z1, y2, z2, radius, centerOnLeft);
+  return sweepAbout(c, y1, z1, y2, z2, centerOnLeft);
+}
 
 SM_GeomYZ_ArcSegment::Frame SM_GeomYZ_ArcSegment::frame() const
 {
   const double y1 = P1().Y(), z1 = P1().Z(), y2 = P2().Y(), z2 = P2().Z();
-  return Frame{__calcCenterPos(y1, z1, y2, z2, myRadius, myCenterOnLeft), __calcStartAngle(y1, z1, y2, z2, myRadius, myCenterOnLeft),
-               __calcLengthAngle(y1, z1, y2, z2, myRadius, myCenterOnLeft)};
+  const SM_GeomYZ_Point c = __calcCenterPos(y1, z1, y2, z2, myRadius, myCenterOnLeft);
+  return Frame{c, SM_GeomYZ_Angle::polar(z1 - c.Z(), y1 - c.Y()), sweepAbout(c, y1, z1, y2, z2, myCenterOnLeft)};
 }
 
 SM_GeomYZ_Point SM_GeomYZ_ArcSegment::getCenterPoint() const
@@ -156,19 +173,19 @@ bool SM_GeomYZ_ArcSegment::snapped(double& s) const
   return s >= 0.0 && s <= 1.0;
 }
 
-SM_GeomYZ_Point SM_GeomYZ_ArcSegment::pointAtS(double s) const
+SM_GeomYZ_Point SM_GeomYZ_ArcSegment::__pointAtS(const Frame& f, double s) const
 {
   if (length() < Eps)
     return SM_GeomYZ_Point(P1());
   if (!snapped(s))
     throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointAtS (s out of bounds)");
-  const Frame f = frame();
   return SM_GeomYZ_Circle(&f.center, myRadius).pointAtAngle(f.start + f.sweep * s);
 }
 
-double SM_GeomYZ_ArcSegment::angleAtS(double s) const
+SM_GeomYZ_Point SM_GeomYZ_ArcSegment::pointAtS(double s) const { return __pointAtS(frame(), s); }
+
+double SM_GeomYZ_ArcSegment::__angleAtS(const Frame& f, double s) const
 {
-  const Frame f = frame();
   double polar = f.start;
   if (!(length() < Eps)) {
     const bool inside = snapped(s);
@@ -181,11 +198,15 @@ double SM_GeomYZ_ArcSegment::angleAtS(double s) const
   return SM_GeomYZ_Angle::halfOpen(myCenterOnLeft ? polar + Pi / 2.0 : polar - Pi / 2.0);
 }
 
-double SM_GeomYZ_ArcSegment::centralAngleAtS(double s) const
+double SM_GeomYZ_ArcSegment::angleAtS(double s) const { return __angleAtS(frame(), s); }
+
+double SM_GeomYZ_ArcSegment::__centralAngleAtS(const Frame& f, double s) const
 {
-  const double tangent = angleAtS(s);
+  const double tangent = __angleAtS(f, s);
   return SM_GeomYZ_Angle::halfOpen(myCenterOnLeft ? tangent - Pi / 2.0 : tangent + Pi / 2.0);
 }
+
+double SM_GeomYZ_ArcSegment::centralAngleAtS(double s) const { return __centralAngleAtS(frame(), s); }
 
 bool SM_GeomYZ_ArcSegment::containsIn(const Frame& f, const SM_GeomYZ_Point& p) const
 {
@@ -229,10 +250,15 @@ double SM_GeomYZ_ArcSegment::sAtPoint(const SM_GeomYZ_Point& p) const { return s
 
 SM_GeomYZ_Segment::Reach SM_GeomYZ_ArcSegment::__pointsAt(bool alongZ, double q, int& count, PointPair& points) const
 {
+  // An arc of at most half a turn lies within the circle whose diameter is
+  // its chord: a line farther than that from the chord's midpoint misses it.
+  const double a = alongZ ? P1().Z() : P1().Y();
+  const double b = alongZ ? P2().Z() : P2().Y();
+  if (std::fabs(q - (a + b) / 2.0) > P1().distance(P2()) / 2.0 + 2.0 * Eps)
+    return Reach::outside;
   const Frame f = frame();
   const SM_GeomYZ_Circle circle(&f.center, myRadius);
-  // The circle's own test of a line that misses it.
-  if (std::fabs(q - (alongZ ? f.center.Z() : f.center.Y())) - myRadius > Eps)
+  if (__missesCircle(f, alongZ, q))
     return Reach::indeterminate;
   const PointPair candidates = alongZ ? circle.pointAtZ(q) : circle.pointAtY(q);
   const bool firstIn = containsIn(f, candidates.first);
@@ -251,26 +277,31 @@ SM_GeomYZ_Segment::Reach SM_GeomYZ_ArcSegment::__pointsAt(bool alongZ, double q,
   return Reach::outside;
 }
 
+bool SM_GeomYZ_ArcSegment::__missesCircle(const Frame& f, bool alongZ, double q) const
+{
+  // The circle's own test (SM_GeomYZ_Circle::pointAtY, pointAtZ).
+  return std::fabs(q - (alongZ ? f.center.Z() : f.center.Y())) - myRadius > Eps;
+}
+
 SM_GeomYZ_ArcSegment::PointPair SM_GeomYZ_ArcSegment::pointsAtY(double y, int& count) const
 {
   PointPair points;
-  switch (__pointsAt(false, y, count, points)) {
-  case Reach::indeterminate: throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtY");
-  case Reach::outside: throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtY (not contained)");
-  case Reach::found: break;
-  }
-  return points;
+  if (__pointsAt(false, y, count, points) == Reach::found)
+    return points;
+  // A line that misses the circle is refused by the circle first.
+  if (__missesCircle(frame(), false, y))
+    throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtY");
+  throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtY (not contained)");
 }
 
 SM_GeomYZ_ArcSegment::PointPair SM_GeomYZ_ArcSegment::pointsAtZ(double z, int& count) const
 {
   PointPair points;
-  switch (__pointsAt(true, z, count, points)) {
-  case Reach::indeterminate: throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtZ");
-  case Reach::outside: throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtZ (not contained)");
-  case Reach::found: break;
-  }
-  return points;
+  if (__pointsAt(true, z, count, points) == Reach::found)
+    return points;
+  if (__missesCircle(frame(), true, z))
+    throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtZ");
+  throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointsAtZ (not contained)");
 }
 
 SM_GeomYZ_Point SM_GeomYZ_ArcSegment::pointAtY(double y) const

@@ -81,6 +81,10 @@ private:
   double __calcLengthAngle(double y1, double z1, double y2, double z2, double radius, bool centerOnLeft) const;
 
   Frame frame() const;
+  SM_GeomYZ_Point __pointAtS(const Frame& f, double s) const;
+  double __angleAtS(const Frame& f, double s) const;
+  double __centralAngleAtS(const Frame& f, double s) const;
+  bool __missesCircle(const Frame& f, bool alongZ, double q) const;
   bool containsIn(const Frame& f, const SM_GeomYZ_Point& p) const;
   double sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const;
   // The fraction snapped to the ends; false when it stays out of bounds.
