@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers shared by the technical objects of a section: the current
-// section and printf-style failure texts.
+// section and its panels, checks that answer instead of throwing, and
+// printf-style failure texts.
 
 #include "SM.h"
+#include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "TextException.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -20,6 +23,40 @@ inline SM_Tech_Section& currentSection(const char* operation)
   if (sections.empty())
     throw TextException(std::string("Invalid section found in ") + operation);
   return **sections.begin();
+}
+
+// The first panel of the current section for which `holds` is true, or null.
+template <class Holds>
+SM_Tech_Panel* firstPanelWhere(const char* operation, Holds holds)
+{
+  for (SM_Tech_Panel* panel : currentSection(operation).getPanelList())
+    if (holds(*panel))
+      return panel;
+  return nullptr;
+}
+
+// Whether `query` runs through, a text exception counting as no.
+template <class Query>
+bool succeeds(Query query)
+{
+  try {
+    query();
+    return true;
+  } catch (const TextException&) {
+    return false;
+  }
+}
+
+// Whether the range [e1, e2] of panel abscissas answers a look-up at s: at
+// its start only when the stretch after the point is asked about, at its end
+// only when the stretch before it is, and anywhere strictly inside.
+inline bool rangeAnswers(double s, double e1, double e2, bool before)
+{
+  if (std::fabs(s - e1) < SM_GeomYZ::Confusion_Epsilon)
+    return !before;
+  if (std::fabs(s - e2) < SM_GeomYZ::Confusion_Epsilon)
+    return before;
+  return e1 < s && s < e2;
 }
 
 // A text made with a printf format, for failure texts that carry values.

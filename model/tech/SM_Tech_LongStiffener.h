@@ -29,11 +29,8 @@ public:
   ~SM_Tech_LongStiffener() override = default;
 
   bool isValid() const override;
-  SM_Tech_Panel* panel() const;
-  bool overlapsDeckLoad() const;
-  // The stiffener base declares these two non-const; they answer as above.
-  SM_Tech_Panel* panel() override { return std::as_const(*this).panel(); }
-  bool overlapsDeckLoad() override { return std::as_const(*this).overlapsDeckLoad(); }
+  SM_Tech_Panel* panel() const override;
+  bool overlapsDeckLoad() const override;
 
   SM_Tech_Tie& tie() { return myTie; }
   const SM_Tech_Tie& tie() const { return myTie; }

@@ -34,28 +34,16 @@ SM_Tech_Node& SM_Tech_Node::operator=(const SM_Tech_Node& other)
 
 bool SM_Tech_Node::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 SM_Tech_Panel* SM_Tech_Node::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_Node::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList()) {
-    if (candidate->ownsNode(this)) {
-      myPanel = candidate;
-      return myPanel;
-    }
-  }
-  throw TextException("An node not belonging to any panel has been found in SM_Tech_Node::panel");
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Node::panel", [this](const SM_Tech_Panel& p) { return p.ownsNode(this); });
+  if (myPanel == nullptr)
+    throw TextException("An node not belonging to any panel has been found in SM_Tech_Node::panel");
+  return myPanel;
 }
 
 bool SM_Tech_Node::isShared() const

@@ -155,12 +155,7 @@ bool SM_Tech_Panel::ownsNode(const SM_Tech_Node* node) const
 
 bool SM_Tech_Panel::containsNode(const SM_Tech_Node* node) const
 {
-  try {
-    sAtPoint(nodePoint(*node));
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return SM_TechUtil::succeeds([&] { sAtPoint(nodePoint(*node)); });
 }
 
 SM_Tech_Node* SM_Tech_Panel::nodeAtPoint(const SM_GeomYZ_Point& point) const

@@ -5,6 +5,7 @@
 #include "SM.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
+#include "SM_TechUtil.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Node.h"
@@ -42,17 +43,6 @@ std::size_t wallIndexAt(const std::vector<SM_Tech_Wall*>& walls, const SM_GeomYZ
   while (index < walls.size() && !wallHolds(*walls[index], point, atEnd))
     ++index;
   return index;
-}
-
-// Whether a range [e1, e2] answers a look-up at s: its start only when the
-// object after the point is wanted, its end only when the one before is.
-bool rangeAnswers(double s, double e1, double e2, bool before)
-{
-  if (std::fabs(s - e1) < Tolerance)
-    return !before;
-  if (std::fabs(s - e2) < Tolerance)
-    return before;
-  return e1 < s && s < e2;
 }
 } // namespace
 
@@ -144,7 +134,7 @@ SM_Tech_Epp* SM_Tech_Panel::eppAtPoint(const SM_GeomYZ_Point& point, bool before
     return before == atStart ? nullptr : end;
   }
   for (SM_Tech_Epp* epp : myEpps)
-    if (rangeAnswers(s, sAtPoint(epp->tie1().point()), sAtPoint(epp->tie2().point()), before))
+    if (SM_TechUtil::rangeAnswers(s, sAtPoint(epp->tie1().point()), sAtPoint(epp->tie2().point()), before))
       return epp;
   return nullptr;
 }
@@ -181,7 +171,7 @@ SM_Tech_TransvStiffener* SM_Tech_Panel::transvAtPoint(const SM_GeomYZ_Point& poi
     return nullptr;
   const double s = sAtPoint(point);
   for (SM_Tech_TransvStiffener* stiffener : myTransvStiffeners)
-    if (rangeAnswers(s, stiffener->myStart_s, stiffener->myEnd_s, before))
+    if (SM_TechUtil::rangeAnswers(s, stiffener->myStart_s, stiffener->myEnd_s, before))
       return stiffener;
   return nullptr;
 }

@@ -51,14 +51,7 @@ SM_Tech_Strake& SM_Tech_Strake::operator=(const SM_Tech_Strake& other)
 
 bool SM_Tech_Strake::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 SM_Tech_WeldJoint* SM_Tech_Strake::WJ1() const
@@ -109,17 +102,14 @@ SM_Tech_StrakeResults* SM_Tech_Strake::results() const
 
 SM_Tech_Panel* SM_Tech_Strake::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_Strake::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList()) {
-    const auto& strakes = candidate->getStrakeList();
-    if (std::find(strakes.begin(), strakes.end(), this) != strakes.end()) {
-      myPanel = candidate;
-      return myPanel;
-    }
-  }
-  throw TextException("An object not belonging to any panel has been found in SM_Tech_Strake::panel");
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Strake::panel", [this](const SM_Tech_Panel& p) {
+      const auto& strakes = p.getStrakeList();
+      return std::find(strakes.begin(), strakes.end(), this) != strakes.end();
+    });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_Strake::panel");
+  return myPanel;
 }
 
 namespace
@@ -176,14 +166,9 @@ const std::vector<SM_Tech_Wall*>& SM_Tech_Strake::wallList() const
     return myWalls;
   const SM_Tech_Panel* owner = panel();
   std::vector<SM_Tech_Wall*> found;
-  for (SM_Tech_Wall* wall : owner->getWallList()) {
-    try {
-      coveredS(wall);
+  for (SM_Tech_Wall* wall : owner->getWallList())
+    if (SM_TechUtil::succeeds([&] { coveredS(wall); }))
       found.push_back(wall);
-    } catch (const TextException&) {
-      // the strake does not reach this wall
-    }
-  }
   if (found.empty())
     throw TextException(SM_TechUtil::formatText("A strake not laying on any wall has been found in SM_Tech_Strake::wallList (strake %lu, panel %lu)",
                                                 static_cast<unsigned long>(Id()), static_cast<unsigned long>(owner->Id())));
@@ -195,19 +180,9 @@ SM_Tech_Epp* SM_Tech_Strake::eppAtPoint(const SM_GeomYZ_Point& point, bool befor
 {
   const SM_Tech_Panel* owner = panel();
   const double s = owner->sAtPoint(point);
-  for (SM_Tech_Epp* epp : eppList()) {
-    const double e1 = owner->sAtPoint(epp->tie1().point());
-    const double e2 = owner->sAtPoint(epp->tie2().point());
-    if (std::fabs(s - e1) < Tolerance) {
-      if (!before)
-        return epp;
-    } else if (std::fabs(s - e2) < Tolerance) {
-      if (before)
-        return epp;
-    } else if (e1 < s && s < e2) {
+  for (SM_Tech_Epp* epp : eppList())
+    if (SM_TechUtil::rangeAnswers(s, owner->sAtPoint(epp->tie1().point()), owner->sAtPoint(epp->tie2().point()), before))
       return epp;
-    }
-  }
   return nullptr;
 }
 
@@ -218,12 +193,7 @@ bool SM_Tech_Strake::isPointOnHole(const SM_GeomYZ_Point& point, bool before) co
   const SM_Tech_Panel* owner = panel();
   const double s = owner->sAtPoint(point);
   const double h1 = owner->sAtPoint(WJ1()->tie().point()) + myHoleStart_s;
-  const double h2 = h1 + myHoleBreadth;
-  if (std::fabs(s - h1) < Tolerance)
-    return !before;
-  if (std::fabs(s - h2) < Tolerance)
-    return before;
-  return h1 < s && s < h2;
+  return SM_TechUtil::rangeAnswers(s, h1, h1 + myHoleBreadth, before);
 }
 
 bool SM_Tech_Strake::overlapsDeckLoad() const

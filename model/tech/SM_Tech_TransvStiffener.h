@@ -32,11 +32,8 @@ public:
   ~SM_Tech_TransvStiffener() override = default;
 
   bool isValid() const override;
-  SM_Tech_Panel* panel() const;
-  bool overlapsDeckLoad() const;
-  // The stiffener base declares these two non-const; they answer as above.
-  SM_Tech_Panel* panel() override { return std::as_const(*this).panel(); }
-  bool overlapsDeckLoad() override { return std::as_const(*this).overlapsDeckLoad(); }
+  SM_Tech_Panel* panel() const override;
+  bool overlapsDeckLoad() const override;
 
   double length() const;
   double spacing() const { return mySpacing; }

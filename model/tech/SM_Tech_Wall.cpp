@@ -44,14 +44,7 @@ SM_Tech_Wall& SM_Tech_Wall::operator=(const SM_Tech_Wall& other)
 
 bool SM_Tech_Wall::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 SM_Tech_Node& SM_Tech_Wall::N1() const { return *n1(); }
@@ -80,17 +73,14 @@ SM_GeomYZ_Segment* SM_Tech_Wall::segment() const
 
 SM_Tech_Panel* SM_Tech_Wall::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_Wall::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList()) {
-    const auto& walls = candidate->getWallList();
-    if (std::find(walls.begin(), walls.end(), this) != walls.end()) {
-      myPanel = candidate;
-      return myPanel;
-    }
-  }
-  throw TextException("An object not belonging to any panel has been found in SM_Tech_Wall::panel");
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Wall::panel", [this](const SM_Tech_Panel& p) {
+      const auto& walls = p.getWallList();
+      return std::find(walls.begin(), walls.end(), this) != walls.end();
+    });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_Wall::panel");
+  return myPanel;
 }
 
 bool SM_Tech_Wall::isLinkedTo(const SM_Tech_Wall& other) const

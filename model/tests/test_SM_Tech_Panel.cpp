@@ -1,9 +1,13 @@
 // Panels: the abscissa along the wall chain, angles, spans, neighbours,
 // look-ups at a point, segments between points and the mirror image.
 
+#include "AsyncExceptionEnabler.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "TechSketch.h"
 
+#include <cfenv>
 #include <cmath>
 
 namespace
@@ -34,7 +38,7 @@ protected:
     return made;
   }
 
-  std::string idText(const SM_Tech_Object* object) { return std::to_string(object->Id()); }
+  static std::string idText(const SM_Tech_Object* object) { return std::to_string(object->Id()); }
 
   SM_Tech_Node *a = nullptr, *b = nullptr, *c = nullptr;
   SM_Tech_Panel* ell = nullptr;
@@ -305,6 +309,55 @@ TEST_F(PanelTest, AbscissaOfANodeOrAStiffener)
   EXPECT_TEXT(ell->nthLongStiff(0), "Invalid stiffener number found in SM_Tech_Panel::nthLongStiff");
 }
 
+TEST_F(PanelTest, PlatePanelsAtAPoint)
+{
+  // Plate panels over [0, 0.5], [0.5, 1], [1, 2] and [2, 3].
+  std::vector<SM_Tech_Epp*> epps;
+  const std::pair<double, double> bounds[] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {1, 2}};
+  for (std::size_t i = 1; i < std::size(bounds); ++i)
+    epps.push_back(plating(ell, bounds[i - 1], bounds[i]));
+  struct Case
+  {
+    double y, z;
+    bool before;
+    int expected; // index, -1 for none
+  } cases[] = {
+      {0.25, 0, true, 0}, {0.25, 0, false, 0}, {0.5, 0, true, 0}, {0.5, 0, false, 1}, {1, 0, true, 1}, {1, 0, false, 2},
+      {0, 0, true, -1},   {0, 0, false, 0},    {1, 2, true, 3},   {1, 2, false, -1}, {1, 1.5, true, 3},
+  };
+  for (const Case& c : cases) {
+    SM_Tech_Epp* expected = c.expected < 0 ? nullptr : epps[c.expected];
+    EXPECT_EQ(ell->eppAtPoint(SM_GeomYZ_Point(c.y, c.z), c.before), expected) << c.y << "," << c.z << " " << c.before;
+  }
+  EXPECT_EQ(ell->eppAtFirstNode(), epps.front());
+  EXPECT_EQ(ell->eppAtLastNode(), epps.back());
+
+  // A plate panel extended across the panel's joint answers at the joint either way.
+  epps.front()->myExtendingEpp = epps.back();
+  EXPECT_EQ(ell->eppAtPoint(SM_GeomYZ_Point(0, 0), true), epps.front());
+}
+
+TEST_F(PanelTest, LongitudinalsByPositionAndNumber)
+{
+  SM_Tech_LongStiffGroup* first = group(ell, {{0.5, 0}, {1, 0.5}});
+  SM_Tech_LongStiffGroup* second = group(ell, {{1, 1.5}});
+  const auto& one = first->getLongStiffList();
+  const auto& two = second->getLongStiffList();
+  EXPECT_EQ(ell->stiffAtPoint(SM_GeomYZ_Point(1, 0.50005)), one[1]);
+  EXPECT_EQ(ell->stiffAtPoint(SM_GeomYZ_Point(1, 1)), nullptr);
+  EXPECT_EQ(ell->nthLongStiff(0), one[0]);
+  EXPECT_EQ(ell->nthLongStiff(2), two[0]);
+  EXPECT_TEXT(ell->nthLongStiff(3), "Invalid stiffener number found in SM_Tech_Panel::nthLongStiff");
+  EXPECT_EQ(ell->nthLongStiffInGr(1, 1), one[0]);
+  EXPECT_EQ(ell->nthLongStiffInGr(2, 1), two[0]);
+  EXPECT_EQ(ell->nthLongStiffInGr(1, 3), nullptr);
+  EXPECT_EQ(ell->nthLongStiffInGr(3, 1), nullptr);
+  EXPECT_EQ(ell->nthLongStiffInGr(1, 0), nullptr);
+  EXPECT_NEAR(ell->sAtNodeOrStiff(0, 0, 2, 1), 2.5, 1e-12);
+  EXPECT_NEAR(ell->sAtNodeOrStiff(0, 5, 1, 2), 1.5, 1e-12); // no panel given: the stiffener counts
+  EXPECT_POINT(SM_Tech_Tie::point(two[0]), 1, 1.5, 0.0);
+}
+
 TEST_F(PanelTest, IntersectingRanges)
 {
   struct Case
@@ -417,6 +470,7 @@ TEST_F(PanelMirrorTest, HalfBottomIsMirroredAboutTheCentreLine)
   bottom->myDefaultShearEfficiency = 80;
   bottom->addSpecialSpan(SM_Tech_SpecialSpan(1, 2, 1.1));
   bottom->addDeckLoad(SM_Tech_DeckLoad(1, 3, SM_Tech::deckLoadType_e(2), 50));
+  group(bottom, {{0, 0}, {2, 0}, {4, 0}}); // the one on the centre line has no image
 
   SM_Tech_Panel* image = bottom->mirrorByY(0.0);
   ASSERT_NE(image, nullptr);
@@ -435,6 +489,9 @@ TEST_F(PanelMirrorTest, HalfBottomIsMirroredAboutTheCentreLine)
   EXPECT_EQ(image->getSpecialSpanList()[0].myStart, 1.0);
   EXPECT_EQ(image->getDeckLoadList()[0].myEnd, 3.0);
   EXPECT_THROW(image->getEppList(), TextException); // found later by the section
+  ASSERT_EQ(image->getLongStiffGroupList().size(), 1u);
+  ASSERT_EQ(image->getLongStiffGroupList()[0]->getLongStiffList().size(), 2u);
+  EXPECT_EQ(image->stiffAtPoint(SM_GeomYZ_Point(-4, 0)), image->nthLongStiff(1));
   EXPECT_THROW(image->results(), TextException);
 }
 
@@ -463,6 +520,11 @@ TEST_F(PanelMirrorTest, CentreLineWallAtTheStartIsLeftOutOfTheImage)
   strake(shell, {3, 0}, {5, 0});
   shell->addSpecialSpan(SM_Tech_SpecialSpan(2.5, 4.5, 1.2));
   shell->addDeckLoad(SM_Tech_DeckLoad(1.5, 6.5, SM_Tech::deckLoadType_e(1), 20));
+  SM_Tech_TransvStiffener floorPrototype;
+  floorPrototype.myStart_s = 2.0;
+  floorPrototype.myEnd_s = 4.5;
+  floorPrototype.mySpacing = 2.5;
+  shell->addTransvStiffener(SM::createObj(floorPrototype));
 
   SM_Tech_Panel* image = shell->mirrorByY(0.0);
   ASSERT_NE(image, nullptr);
@@ -485,6 +547,10 @@ TEST_F(PanelMirrorTest, CentreLineWallAtTheStartIsLeftOutOfTheImage)
   EXPECT_NEAR(image->getDeckLoadList()[0].myEnd, 5.0, 1e-12);
   EXPECT_EQ(image->spanAtS(2.0), 1.2);
   EXPECT_EQ(image->strakeAtPoint(SM_GeomYZ_Point(-2, 0), true), strakes[0]);
+  ASSERT_EQ(image->getTransvStiffList().size(), 1u);
+  EXPECT_NEAR(image->getTransvStiffList()[0]->myStart_s, 0.5, 1e-12);
+  EXPECT_NEAR(image->getTransvStiffList()[0]->myEnd_s, 3.0, 1e-12);
+  EXPECT_EQ(image->transvAtPoint(SM_GeomYZ_Point(-1, 0), true), image->getTransvStiffList()[0]);
 }
 
 TEST_F(PanelMirrorTest, CentreLineWallAtTheEndIsLeftOutOfTheImage)
@@ -520,5 +586,42 @@ TEST_F(PanelMirrorTest, PanelWithoutStrakesFailsAfterItsWalls)
   const std::size_t panels = SM::PanelSet().size();
   EXPECT_THROW(bare->mirrorByY(0.0), TextException);
   EXPECT_EQ(SM::PanelSet().size(), panels + 1); // the image stays registered
+}
+
+// The application runs the model rounding upwards with the zero-divide,
+// invalid and denormal traps unmasked.
+TEST_F(PanelMirrorTest, QueriesAndMirrorRunUnderTheApplicationsFloatingPointTraps)
+{
+  SM_Tech_Node* keel = node(0, 0);
+  SM_Tech_Node* q = node(1, 0);
+  SM_Tech_Node* r = node(2, 1);
+  SM_Tech_Node* t = node(2, 3);
+  SM_Tech_Panel* shell = panel({wall(keel, q), arcWall(q, r, 1.0, true), wall(r, t)});
+  strake(shell, {0, 0}, {1, 0});
+  strake(shell, {1, 0}, {2, 3});
+  shell->addSpecialSpan(SM_Tech_SpecialSpan(0.2, 0.4, 0.7));
+  section->nodeList();
+
+  const int rounding = std::fegetround();
+  std::fesetround(FE_UPWARD);
+  {
+    AsyncExceptionEnabler traps;
+    const double end = shell->sAtEnd();
+    for (double s = 0.0; s <= end; s += 0.25) {
+      const SM_GeomYZ_Point p = shell->pointAtS(s, shell->pointAtZero());
+      EXPECT_NEAR(shell->sAtPoint(p), s, 1e-9);
+      shell->angleAtS(s, true);
+      shell->spanAtS(s);
+      shell->strakeAtPoint(p, false);
+    }
+    SM_Tech_Panel::SegmentList out;
+    shell->segmentsBetween(SM_GeomYZ_Point(0.5, 0), SM_GeomYZ_Point(2, 2), out, nullptr);
+    EXPECT_EQ(out.size(), 3u);
+    EXPECT_EQ(q->connectedNodesSet(false), (std::set<SM_Tech_Node*>{keel, r}));
+    EXPECT_FALSE(q->isSmoothConnection());
+    EXPECT_NE(shell->mirrorByY(0.0), nullptr);
+    EXPECT_POINT(SM_Tech_Tie(shell, SM_Tech_Tie::coordZ, 0.5, nullptr).point(), 1 + std::sqrt(0.75), 0.5, 1e-9);
+  }
+  std::fesetround(rounding);
 }
 } // namespace

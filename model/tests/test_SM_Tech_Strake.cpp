@@ -101,6 +101,30 @@ TEST_F(StrakeTest, WallsItCoversIncludeThoseItOnlyTouches)
   EXPECT_TEXT(across->coveredS(nullptr), "An invalid wall has been found in SM_Tech_Strake::coveredSegment");
 }
 
+TEST_F(StrakeTest, PlatePanelsItOverlapsIncludeThoseItOnlyTouches)
+{
+  SM_Tech_Epp* e0 = plating(flat, {0, 0}, {2, 0});
+  SM_Tech_Epp* e1 = plating(flat, {2, 0}, {3.5, 0});
+  SM_Tech_Epp* e2 = plating(flat, {3.5, 0}, {6, 0});
+  SM_Tech_Strake* s = strake(flat, {2, 0}, {3.5, 0});
+  EXPECT_EQ(s->eppList(), (std::vector<SM_Tech_Epp*>{e0, e1, e2}));
+  EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(2, 0), false), e1);
+  EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(2, 0), true), e0);
+  EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(3, 0), true), e1);
+  EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(3.5, 0), false), e2);
+  EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(5, 0), false), e2);
+
+  EXPECT_FALSE(s->overlapsDeckLoad());
+  flat->addDeckLoad(SM_Tech_DeckLoad(4.5, 5.5, SM_Tech::deckLoadType_e(1), 30));
+  EXPECT_TRUE(s->overlapsDeckLoad()); // through the plate panel it touches at its end
+  EXPECT_FALSE(strake(flat, {0, 0}, {1, 0})->overlapsDeckLoad());
+
+  SM_Tech_Panel* other = panelThrough({node(0, 4), node(6, 4)});
+  plating(other, {0, 4}, {1, 4});
+  SM_Tech_Strake* bare = strake(other, {3, 4}, {6, 4});
+  EXPECT_TEXT(bare->eppList(), "An empty epp list has been found in SM_Tech_Strake::eppList");
+}
+
 TEST_F(StrakeTest, InnerBottomOnItsOwnWallsOrAtAWeldJoint)
 {
   SM_Tech_Node* hopper = node(8, 2);
