@@ -1,7 +1,6 @@
 #include "AsyncException.h"
 
-namespace
-{
+namespace {
 struct CodeName
 {
   std::uint32_t code;
@@ -9,26 +8,26 @@ struct CodeName
 };
 
 constexpr CodeName codeNames[] = {
-  {0x80000002, "DATATYPE_MISALIGNMENT"},
-  {0x80000003, "BREAKPOINT"},
-  {0x80000004, "SINGLE_STEP"},
-  {0xC0000005, "ACCESS_VIOLATION"},
-  {0xC0000006, "IN_PAGE_ERROR"},
-  {0xC000001D, "ILLEGAL_INSTRUCTION"},
-  {0xC0000025, "NONCONTINUABLE_EXCEPTION"},
-  {0xC0000026, "INVALID_DISPOSITION"},
-  {0xC000008C, "ARRAY_BOUNDS_EXCEEDED"},
-  {0xC000008D, "FLT_DENORMAL_OPERAND"},
-  {0xC000008E, "FLT_DIVIDE_BY_ZERO"},
-  {0xC000008F, "FLT_INEXACT_RESULT"},
-  {0xC0000090, "FLT_INVALID_OPERATION"},
-  {0xC0000091, "FLT_OVERFLOW"},
-  {0xC0000092, "FLT_STACK_CHECK"},
-  {0xC0000093, "FLT_UNDERFLOW"},
-  {0xC0000094, "INT_DIVIDE_BY_ZERO"},
-  {0xC0000095, "INT_OVERFLOW"},
-  {0xC0000096, "PRIV_INSTRUCTION"},
-  {0xC00000FD, "STACK_OVERFLOW"},
+    {0x80000002, "DATATYPE_MISALIGNMENT"},
+    {0x80000003, "BREAKPOINT"},
+    {0x80000004, "SINGLE_STEP"},
+    {0xC0000005, "ACCESS_VIOLATION"},
+    {0xC0000006, "IN_PAGE_ERROR"},
+    {0xC000001D, "ILLEGAL_INSTRUCTION"},
+    {0xC0000025, "NONCONTINUABLE_EXCEPTION"},
+    {0xC0000026, "INVALID_DISPOSITION"},
+    {0xC000008C, "ARRAY_BOUNDS_EXCEEDED"},
+    {0xC000008D, "FLT_DENORMAL_OPERAND"},
+    {0xC000008E, "FLT_DIVIDE_BY_ZERO"},
+    {0xC000008F, "FLT_INEXACT_RESULT"},
+    {0xC0000090, "FLT_INVALID_OPERATION"},
+    {0xC0000091, "FLT_OVERFLOW"},
+    {0xC0000092, "FLT_STACK_CHECK"},
+    {0xC0000093, "FLT_UNDERFLOW"},
+    {0xC0000094, "INT_DIVIDE_BY_ZERO"},
+    {0xC0000095, "INT_OVERFLOW"},
+    {0xC0000096, "PRIV_INSTRUCTION"},
+    {0xC00000FD, "STACK_OVERFLOW"},
 };
 
 const char* nameOf(std::uint32_t code)
@@ -48,4 +47,7 @@ AsyncException::AsyncException(const AsyncFault::Record& record)
 
 AsyncException::~AsyncException() = default;
 
-const char* AsyncException::what() const noexcept { return myName; }
+const char* AsyncException::what() const noexcept
+{
+  return myName;
+}

@@ -7,10 +7,8 @@
 
 #include <ucontext.h>
 
-namespace AsyncFault
-{
-namespace
-{
+namespace AsyncFault {
+namespace {
 // Plain thread-local words, readable from a signal handler without any
 // initialisation on first use.
 thread_local Translator t_translator = nullptr;
@@ -30,7 +28,10 @@ int slotOf(int signal)
   return 0;
 }
 
-bool isFault(const siginfo_t* info) { return info != nullptr && info->si_code > 0; }
+bool isFault(const siginfo_t* info)
+{
+  return info != nullptr && info->si_code > 0;
+}
 
 const void* instructionOf(const void* context)
 {
@@ -53,20 +54,21 @@ bool isWriteAccess(const void* context)
   return false;
 }
 
+// Fault codes of raised exceptions, in the order the kernel picks one.
+struct TrapCode
+{
+  unsigned int trap;
+  std::uint32_t code;
+};
+constexpr TrapCode trapCodes[] = {{FpUnit::Fp_Invalid, Code_FltInvalidOperation}, {FpUnit::Fp_ZeroDivide, Code_FltDivideByZero},
+                                  {FpUnit::Fp_Overflow, Code_FltOverflow},        {FpUnit::Fp_Underflow, Code_FltUnderflow},
+                                  {FpUnit::Fp_Denormal, Code_FltDenormalOperand}, {FpUnit::Fp_Inexact, Code_FltInexactResult}};
+
 std::uint32_t codeFromTraps(unsigned int traps)
 {
-  if (traps & FpUnit::Fp_Invalid)
-    return Code_FltInvalidOperation;
-  if (traps & FpUnit::Fp_ZeroDivide)
-    return Code_FltDivideByZero;
-  if (traps & FpUnit::Fp_Overflow)
-    return Code_FltOverflow;
-  if (traps & FpUnit::Fp_Underflow)
-    return Code_FltUnderflow;
-  if (traps & FpUnit::Fp_Denormal)
-    return Code_FltDenormalOperand;
-  if (traps & FpUnit::Fp_Inexact)
-    return Code_FltInexactResult;
+  for (const TrapCode& t : trapCodes)
+    if (traps & t.trap)
+      return t.code;
   return 0;
 }
 
@@ -130,7 +132,10 @@ void onFault(int signal, siginfo_t* info, void* context)
   throwDefault(record);
 }
 
-bool isOurs(const struct sigaction& action) { return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == onFault; }
+bool isOurs(const struct sigaction& action)
+{
+  return (action.sa_flags & SA_SIGINFO) && action.sa_sigaction == onFault;
+}
 } // namespace
 
 Translator setTranslator(Translator translator)
@@ -140,7 +145,10 @@ Translator setTranslator(Translator translator)
   return previous;
 }
 
-Translator translator() { return t_translator; }
+Translator translator()
+{
+  return t_translator;
+}
 
 std::uint32_t codeFromSignal(int signal, int signalCode, unsigned int pendingTraps)
 {

@@ -12,14 +12,13 @@
 #include <csignal>
 #include <cstdint>
 
-namespace AsyncFault
-{
+namespace AsyncFault {
 // What is known of one fault.
 struct Record
 {
-  std::uint32_t code = 0;         // fault code (see AsyncException for the names)
-  const void* address = nullptr;  // the instruction at fault, when known
-  std::uint32_t infoCount = 0;    // number of meaningful words in info
+  std::uint32_t code = 0;          // fault code (see AsyncException for the names)
+  const void* address = nullptr;   // the instruction at fault, when known
+  std::uint32_t infoCount = 0;     // number of meaningful words in info
   std::uintptr_t info[2] = {0, 0}; // memory faults: [0] 1 for a write, else 0; [1] the address accessed
 };
 

@@ -6,17 +6,18 @@
 #include <ucontext.h>
 #endif
 
-namespace FpUnit
-{
-namespace
-{
+namespace FpUnit {
+namespace {
 struct FeBit
 {
   unsigned int ours;
   int fe;
 };
-constexpr FeBit feBits[] = {
-  {Fp_Invalid, FE_INVALID}, {Fp_ZeroDivide, FE_DIVBYZERO}, {Fp_Overflow, FE_OVERFLOW}, {Fp_Underflow, FE_UNDERFLOW}, {Fp_Inexact, FE_INEXACT}};
+constexpr FeBit feBits[] = {{Fp_Invalid, FE_INVALID},
+                            {Fp_ZeroDivide, FE_DIVBYZERO},
+                            {Fp_Overflow, FE_OVERFLOW},
+                            {Fp_Underflow, FE_UNDERFLOW},
+                            {Fp_Inexact, FE_INEXACT}};
 
 int toFe(unsigned int bits)
 {
@@ -49,7 +50,10 @@ unsigned int readMxcsr()
   return v;
 }
 
-void writeMxcsr(unsigned int v) { asm volatile("ldmxcsr %0" : : "m"(v)); }
+void writeMxcsr(unsigned int v)
+{
+  asm volatile("ldmxcsr %0" : : "m"(v));
+}
 
 unsigned short readX87Control()
 {
@@ -58,7 +62,10 @@ unsigned short readX87Control()
   return v;
 }
 
-void writeX87Control(unsigned short v) { asm volatile("fldcw %0" : : "m"(v)); }
+void writeX87Control(unsigned short v)
+{
+  asm volatile("fldcw %0" : : "m"(v));
+}
 
 unsigned short readX87Status()
 {

@@ -5,8 +5,7 @@
 // word. Elsewhere the denormal bit always reads as masked and not raised, and
 // traps the hardware cannot deliver stay masked.
 
-namespace FpUnit
-{
+namespace FpUnit {
 enum Exception : unsigned int {
   Fp_Invalid = 0x01,
   Fp_Denormal = 0x02,

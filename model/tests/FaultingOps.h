@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace FaultingOps
-{
+namespace FaultingOps {
 [[gnu::noinline]] inline double divide(double a, double b)
 {
   volatile double x = a, y = b;
@@ -25,6 +24,20 @@ namespace FaultingOps
 {
   volatile double x = a;
   volatile double r = std::sqrt(x);
+  return r;
+}
+
+[[gnu::noinline]] inline double logarithm(double a)
+{
+  volatile double x = a;
+  volatile double r = std::log(x);
+  return r;
+}
+
+[[gnu::noinline]] inline double arcCosine(double a)
+{
+  volatile double x = a;
+  volatile double r = std::acos(x);
   return r;
 }
 

@@ -6,13 +6,10 @@
 #include "FpUnit.h"
 #include "SEGV_exception.h"
 
+#include <cfenv>
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cstring>
-
-namespace
-{
+namespace {
 AsyncFault::Record recordOf(std::uint32_t code, std::uintptr_t info0 = 0, std::uintptr_t info1 = 0)
 {
   AsyncFault::Record record;
@@ -31,16 +28,33 @@ TEST(AsyncException, NameOfEveryCode)
     std::uint32_t code;
     const char* name;
   } cases[] = {
-    {0x80000002, "DATATYPE_MISALIGNMENT"},    {0x80000003, "BREAKPOINT"},         {0x80000004, "SINGLE_STEP"},
-    {0xC0000005, "ACCESS_VIOLATION"},         {0xC0000006, "IN_PAGE_ERROR"},      {0xC000001D, "ILLEGAL_INSTRUCTION"},
-    {0xC0000025, "NONCONTINUABLE_EXCEPTION"}, {0xC0000026, "INVALID_DISPOSITION"}, {0xC000008C, "ARRAY_BOUNDS_EXCEEDED"},
-    {0xC000008D, "FLT_DENORMAL_OPERAND"},     {0xC000008E, "FLT_DIVIDE_BY_ZERO"}, {0xC000008F, "FLT_INEXACT_RESULT"},
-    {0xC0000090, "FLT_INVALID_OPERATION"},    {0xC0000091, "FLT_OVERFLOW"},       {0xC0000092, "FLT_STACK_CHECK"},
-    {0xC0000093, "FLT_UNDERFLOW"},            {0xC0000094, "INT_DIVIDE_BY_ZERO"}, {0xC0000095, "INT_OVERFLOW"},
-    {0xC0000096, "PRIV_INSTRUCTION"},         {0xC00000FD, "STACK_OVERFLOW"},
-    // Not in the table, including neighbours of codes that are.
-    {0, "UNKNOWN_EXCEPTION"},                 {0x80000001, "UNKNOWN_EXCEPTION"},  {0xC0000004, "UNKNOWN_EXCEPTION"},
-    {0xC0000097, "UNKNOWN_EXCEPTION"},        {0xC00000FE, "UNKNOWN_EXCEPTION"},  {0xFFFFFFFF, "UNKNOWN_EXCEPTION"},
+      {0x80000002, "DATATYPE_MISALIGNMENT"},
+      {0x80000003, "BREAKPOINT"},
+      {0x80000004, "SINGLE_STEP"},
+      {0xC0000005, "ACCESS_VIOLATION"},
+      {0xC0000006, "IN_PAGE_ERROR"},
+      {0xC000001D, "ILLEGAL_INSTRUCTION"},
+      {0xC0000025, "NONCONTINUABLE_EXCEPTION"},
+      {0xC0000026, "INVALID_DISPOSITION"},
+      {0xC000008C, "ARRAY_BOUNDS_EXCEEDED"},
+      {0xC000008D, "FLT_DENORMAL_OPERAND"},
+      {0xC000008E, "FLT_DIVIDE_BY_ZERO"},
+      {0xC000008F, "FLT_INEXACT_RESULT"},
+      {0xC0000090, "FLT_INVALID_OPERATION"},
+      {0xC0000091, "FLT_OVERFLOW"},
+      {0xC0000092, "FLT_STACK_CHECK"},
+      {0xC0000093, "FLT_UNDERFLOW"},
+      {0xC0000094, "INT_DIVIDE_BY_ZERO"},
+      {0xC0000095, "INT_OVERFLOW"},
+      {0xC0000096, "PRIV_INSTRUCTION"},
+      {0xC00000FD, "STACK_OVERFLOW"},
+      // Not in the table, including neighbours of codes that are.
+      {0, "UNKNOWN_EXCEPTION"},
+      {0x80000001, "UNKNOWN_EXCEPTION"},
+      {0xC0000004, "UNKNOWN_EXCEPTION"},
+      {0xC0000097, "UNKNOWN_EXCEPTION"},
+      {0xC00000FE, "UNKNOWN_EXCEPTION"},
+      {0xFFFFFFFF, "UNKNOWN_EXCEPTION"},
   };
   for (const Case& c : cases) {
     const AsyncException e(recordOf(c.code));
