@@ -41,21 +41,6 @@ bool isLargeShip(const SM_BSD& bsd)
   return (bsd.myAdditionalServiceFeature == 0 || bsd.myAdditionalServiceFeature == 1) && bsd.myL >= 150.0;
 }
 
-// The addition of the main destinations that give one value whatever the
-// member and its place.
-double plainCorrosion(int mainDest)
-{
-  switch (mainDest) {
-  case 2: // Cargo Tank / Fuel Oil
-  case 3: // Cargo Tank of Gas Carrier
-  case 7: // Unspecified Destination (other)
-    return 0.7;
-  case 6: // Accomodation Space
-    return 0.5;
-  default:
-    throw TextException("Unknown or undefined main destination in SM_Tech_Compartment::getCorrosionAddOneSide");
-  }
-}
 
 // The first wall of the list whose segment contains the point, or null.
 SM_Tech_Wall* wallAt(const SM_GeomYZ_Point& point, const std::vector<SM_Tech_Wall*>& walls)
@@ -76,48 +61,53 @@ double ballastCorrosion(SM_Tech_Compartment& tank, const SM_GeomYZ_Point& point)
     return 1.2;
   return tank.zTopOnBLForCalculation() - point.Z() <= 3.0 ? 1.7 : 1.2;
 }
+
+// The one-side addition (mm) of a steel member facing the compartment, by its
+// main destination; a cargo tank and a dry bulk hold give what the member
+// asks for.
+template <class DryBulk>
+double byContents(SM_Tech_Compartment& compartment, const SM_GeomYZ_Point& point, const SM_Tech_Material* material,
+                  double cargoTank, DryBulk dryBulk)
+{
+  SM_TechUtil::currentSection(operation);
+  if (!corrodes(material))
+    return 0.0;
+  switch (compartment.myMainDest) {
+  case 1: // Ballast
+    return ballastCorrosion(compartment, point);
+  case 2: // Cargo Tank / Fuel Oil
+    return cargoTank;
+  case 3: // Cargo Tank of Gas Carrier
+  case 7: // Unspecified Destination (other)
+    return 0.7;
+  case 4: // Dry Bulk
+    return dryBulk();
+  case 6: // Accomodation Space
+    return 0.5;
+  default:
+    throw TextException("Unknown or undefined main destination in SM_Tech_Compartment::getCorrosionAddOneSide");
+  }
+}
 } // namespace
 
 double SM_Tech_Compartment::getCorrosionOneSide(const SM_GeomYZ_Point& point, const SM_Tech_TransvSpan* span, double,
                                                 const SM_Tech_Material* material, const SM_BSD& bsd)
 {
-  SM_TechUtil::currentSection(operation);
-  if (!corrodes(material))
-    return 0.0;
-  if (myMainDest == 1)
-    return ballastCorrosion(*this, point);
-  if (myMainDest == 4)
-    return __getCorrosionDryBulk(point, span->epp()->wallList(), bsd);
-  return plainCorrosion(myMainDest);
+  return byContents(*this, point, material, 0.7, [&] { return __getCorrosionDryBulk(point, span->epp()->wallList(), bsd); });
 }
 
 double SM_Tech_Compartment::getCorrosionOneSide(const SM_GeomYZ_Point& point, const SM_Tech_LongStiffener*,
                                                 const SM_Tech_Material* material, const SM_BSD& bsd)
 {
-  SM_TechUtil::currentSection(operation);
-  if (!corrodes(material))
-    return 0.0;
-  if (myMainDest == 1)
-    return ballastCorrosion(*this, point);
-  if (myMainDest == 4)
-    return isLargeShip(bsd) ? 2.0 : 1.2;
-  return plainCorrosion(myMainDest);
+  return byContents(*this, point, material, 0.7, [&] { return isLargeShip(bsd) ? 2.0 : 1.2; });
 }
 
 double SM_Tech_Compartment::getCorrosionOneSide(const SM_GeomYZ_Point& point, const SM_Tech_Strake* strake, double,
                                                 const SM_Tech_Material* material, bool otherSideIsBallast,
                                                 const SM_BSD& bsd)
 {
-  SM_TechUtil::currentSection(operation);
-  if (!corrodes(material))
-    return 0.0;
-  if (myMainDest == 1)
-    return ballastCorrosion(*this, point);
-  if (myMainDest == 2)
-    return otherSideIsBallast ? 1.4 : 0.7;
-  if (myMainDest == 4)
-    return __getCorrosionDryBulk(point, strake->wallList(), bsd);
-  return plainCorrosion(myMainDest);
+  return byContents(*this, point, material, otherSideIsBallast ? 1.4 : 0.7,
+                    [&] { return __getCorrosionDryBulk(point, strake->wallList(), bsd); });
 }
 
 double SM_Tech_Compartment::__getCorrosionDryBulk(const SM_GeomYZ_Point& point, const std::vector<SM_Tech_Wall*>& walls,

@@ -7,9 +7,17 @@
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 
+#include <tuple>
+
 class SectionSketch : public TechSketch
 {
 protected:
+  // Nodes at the corners of a rectangle, counter-clockwise from (y1, z1).
+  static std::tuple<SM_Tech_Node*, SM_Tech_Node*, SM_Tech_Node*, SM_Tech_Node*> corners(double y1, double z1, double y2, double z2)
+  {
+    return {node(y1, z1), node(y2, z1), node(y2, z2), node(y1, z2)};
+  }
+
   // A registered compartment through the nodes, added to the section.
   SM_Tech_Compartment* compartment(const std::vector<SM_Tech_Node*>& nodes, const char* name = "Tank")
   {

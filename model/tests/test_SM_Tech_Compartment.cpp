@@ -10,10 +10,7 @@ protected:
   // The square of side 2 at the origin, each side a panel of its own.
   void square()
   {
-    a = node(0, 0);
-    b = node(2, 0);
-    c = node(2, 2);
-    d = node(0, 2);
+    std::tie(a, b, c, d) = corners(0, 0, 2, 2);
     bottom = panelThrough({a, b});
     right = panelThrough({b, c});
     top = panelThrough({c, d});
@@ -24,13 +21,13 @@ protected:
   SM_Tech_Panel *bottom = nullptr, *right = nullptr, *top = nullptr, *left = nullptr;
 };
 
-void expectContour(const SM_Tech_Compartment::SegmentList& boundary, const std::vector<std::pair<double, double>>& corners)
+void expectContour(const SM_Tech_Compartment::SegmentList& boundary, const std::vector<std::pair<double, double>>& expected)
 {
-  ASSERT_EQ(boundary.size(), corners.size());
+  ASSERT_EQ(boundary.size(), expected.size());
   std::size_t k = 0;
   for (SM_GeomYZ_Segment* segment : boundary) {
-    EXPECT_POINT(segment->P1(), corners[k].first, corners[k].second, 1e-9);
-    const auto& next = corners[(k + 1) % corners.size()];
+    EXPECT_POINT(segment->P1(), expected[k].first, expected[k].second, 1e-9);
+    const auto& next = expected[(k + 1) % expected.size()];
     EXPECT_POINT(segment->P2(), next.first, next.second, 1e-9);
     ++k;
   }
@@ -132,10 +129,7 @@ TEST_F(CompartmentTest, BoundaryFollowsTheWallsOfFourPanels)
 TEST_F(CompartmentTest, GapIsClosedByAGhostWallThatTheNeighbourReuses)
 {
   // The square without its top side, and a second square above it.
-  a = node(0, 0);
-  b = node(2, 0);
-  c = node(2, 2);
-  d = node(0, 2);
+  std::tie(a, b, c, d) = corners(0, 0, 2, 2);
   SM_Tech_Node* e = node(2, 4);
   SM_Tech_Node* f = node(0, 4);
   panelThrough({d, a, b});
@@ -291,10 +285,7 @@ TEST_F(CompartmentTest, PlatePanelWithCoincidentEndsIsRefused)
 
 TEST_F(CompartmentTest, OpenHalfIsCompletedInPlace)
 {
-  a = node(0, 0);
-  b = node(5, 0);
-  c = node(5, 3);
-  d = node(0, 3);
+  std::tie(a, b, c, d) = corners(0, 0, 5, 3);
   plated({a, b, c, d});
   section->mirrorByY(0.0);
   SM_Tech_Compartment* half = compartment({a, b, c, d});
@@ -328,10 +319,7 @@ TEST_F(CompartmentTest, OpenHalfEndingAwayFromTheMirrorIsReversed)
 
 TEST_F(CompartmentTest, ClosedCompartmentIsMirroredIntoACopy)
 {
-  a = node(1, 0);
-  b = node(5, 0);
-  c = node(5, 3);
-  d = node(1, 3);
+  std::tie(a, b, c, d) = corners(1, 0, 5, 3);
   plated({a, b, c, d});
   plated({d, a});
   section->mirrorByY(0.0);

@@ -40,10 +40,7 @@ protected:
   // A tank of the rectangle between the two corners, with its walls.
   SM_Tech_Compartment* tank(double y1, double z1, double y2, double z2, int mainDest)
   {
-    SM_Tech_Node* a = node(y1, z1);
-    SM_Tech_Node* b = node(y2, z1);
-    SM_Tech_Node* c = node(y2, z2);
-    SM_Tech_Node* d = node(y1, z2);
+    const auto [a, b, c, d] = corners(y1, z1, y2, z2);
     panelThrough({a, b, c, d});
     panelThrough({d, a});
     SM_Tech_Compartment* made = compartment({a, b, c, d, a});

@@ -16,10 +16,7 @@ protected:
   // its node list running counter-clockwise or clockwise.
   SM_Tech_Compartment* rectangle(bool clockwise = false, double z0 = 0.0)
   {
-    SM_Tech_Node* a = node(0, z0);
-    SM_Tech_Node* b = node(10, z0);
-    SM_Tech_Node* c = node(10, z0 + 8);
-    SM_Tech_Node* d = node(0, z0 + 8);
+    const auto [a, b, c, d] = corners(0, z0, 10, z0 + 8);
     panelThrough({a, b, c, d});
     panelThrough({d, a});
     SM_Tech_Compartment* hold = clockwise ? compartment({a, d, c, b, a}, "Hold") : compartment({a, b, c, d, a}, "Hold");

@@ -12,10 +12,7 @@ protected:
   // nodes split the sides where given.
   void box(std::vector<SM_Tech_Node*> leftSide = {}, std::vector<SM_Tech_Node*> rightSide = {})
   {
-    a = node(0, 0);
-    b = node(10, 0);
-    c = node(10, 5);
-    d = node(0, 5);
+    std::tie(a, b, c, d) = corners(0, 0, 10, 5);
     bottom = panelThrough({a, b});
     rightSide.insert(rightSide.begin(), b);
     rightSide.push_back(c);
@@ -130,10 +127,7 @@ TEST_F(SeaAndAirTest, HangingPlateIsLeftOut)
 TEST_F(SeaAndAirTest, OpenCompartmentsAreClosedAndGhostWallsShared)
 {
   // A U-shaped hull, open at the top, holding one compartment open at the top.
-  a = node(0, 0);
-  b = node(10, 0);
-  c = node(10, 5);
-  d = node(0, 5);
+  std::tie(a, b, c, d) = corners(0, 0, 10, 5);
   panelThrough({d, a});
   panelThrough({a, b});
   panelThrough({b, c});
@@ -154,10 +148,7 @@ TEST_F(SeaAndAirTest, OpenCompartmentsAreClosedAndGhostWallsShared)
 
 TEST_F(SeaAndAirTest, StructureWithoutAClosedWalkIsInconsistent)
 {
-  a = node(0, 0);
-  b = node(10, 0);
-  c = node(10, 5);
-  d = node(0, 5);
+  std::tie(a, b, c, d) = corners(0, 0, 10, 5);
   panelThrough({d, a, b, c});
   compartment({a, b, c, a});
   SM_Tech_SeaAndAirComp sea;
@@ -170,10 +161,7 @@ TEST_F(SeaAndAirTest, BoundaryNodeMustBeVisibleFromOutside)
 {
   // A single closed plate ring hidden inside a larger box, listed first: its
   // nodes cannot be seen from far outside, so the start is the box's corner.
-  SM_Tech_Node* p = node(2, 1);
-  SM_Tech_Node* q = node(4, 1);
-  SM_Tech_Node* r = node(4, 3);
-  SM_Tech_Node* s = node(2, 3);
+  const auto [p, q, r, s] = corners(2, 1, 4, 3);
   panelThrough({p, q, r});
   panelThrough({r, s, p});
   box();
