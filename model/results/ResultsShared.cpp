@@ -5,8 +5,7 @@
 #include "SM_Tech_Scantling.h"
 #include "TextException.h"
 
-namespace ResultsShared
-{
+namespace ResultsShared {
 double ratio(double value, double divisor, const char* failure)
 {
   if (divisor == 0.0)
@@ -14,7 +13,10 @@ double ratio(double value, double divisor, const char* failure)
   return value / divisor;
 }
 
-double requirement(double r, bool round) { return round ? SM_Tech::roundnear05(r) : r; }
+double requirement(double r, bool round)
+{
+  return round ? SM_Tech::roundnear05(r) : r;
+}
 
 double envelope(std::initializer_list<double> ratios)
 {

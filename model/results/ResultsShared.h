@@ -8,8 +8,7 @@
 class SM_Tech_LoadResults_P;
 class SM_Tech_Scantling;
 
-namespace ResultsShared
-{
+namespace ResultsShared {
 // value / divisor; only an exact zero divisor is refused, with the failure
 // text. A not-a-number divisor goes through.
 double ratio(double value, double divisor, const char* failure);

@@ -9,10 +9,8 @@
 
 SM_DEFINE_TECH_KIND(SM_Tech_EppResults, EppResults)
 
-namespace
-{
-template <class T>
-void fillDefault(std::vector<T>& slots)
+namespace {
+template <class T> void fillDefault(std::vector<T>& slots)
 {
   std::fill(slots.begin(), slots.end(), T());
 }
@@ -49,13 +47,11 @@ void SM_Tech_EppResults::ThicknessEntry::clear()
 
 SM_Tech_EppResults::SM_Tech_EppResults()
     : myHogging_pnt1(SM_Tech::nbSlots), mySagging_pnt1(SM_Tech::nbSlots), myHogging_pnt2(SM_Tech::nbSlots),
-      mySagging_pnt2(SM_Tech::nbSlots), myHogging_midp(SM_Tech::nbSlots), mySagging_midp(SM_Tech::nbSlots),
-      myBuckling(SM_Tech::nbSlots)
+      mySagging_pnt2(SM_Tech::nbSlots), myHogging_midp(SM_Tech::nbSlots), mySagging_midp(SM_Tech::nbSlots), myBuckling(SM_Tech::nbSlots)
 {
 }
 
-template <class Entry>
-Entry& SM_Tech_EppResults::entryOf(std::map<StrakeKey, Entry>& entries, StrakeKey strake, const char* failure)
+template <class Entry> Entry& SM_Tech_EppResults::entryOf(std::map<StrakeKey, Entry>& entries, StrakeKey strake, const char* failure)
 {
   const auto found = entries.find(strake);
   if (found == entries.end())
@@ -63,19 +59,33 @@ Entry& SM_Tech_EppResults::entryOf(std::map<StrakeKey, Entry>& entries, StrakeKe
   return found->second;
 }
 
-template <class Entry>
-void SM_Tech_EppResults::init(std::map<StrakeKey, Entry>& entries, StrakeKey strake)
+template <class Entry> void SM_Tech_EppResults::init(std::map<StrakeKey, Entry>& entries, StrakeKey strake)
 {
   const auto [entry, created] = entries.try_emplace(strake);
   if (!created)
     entry->second.clear();
 }
 
-void SM_Tech_EppResults::init_HGLoads_yielding(const SM_Tech_Strake* strake) { init(myHGLoads, strake); }
-void SM_Tech_EppResults::init_PressureLoads_yielding(const SM_Tech_Strake* strake) { init(myPressureLoads, strake); }
-void SM_Tech_EppResults::init_t_R_Net_yielding(const SM_Tech_Strake* strake) { init(myt_R_Net_yielding, strake); }
-void SM_Tech_EppResults::init_t_R_Net_min(const SM_Tech_Strake* strake) { myt_R_Net_min_map[strake] = 0.0; }
-void SM_Tech_EppResults::init_t_R_Net_GRAB(const SM_Tech_Strake* strake) { myt_R_Net_GRAB_map[strake] = 0.0; }
+void SM_Tech_EppResults::init_HGLoads_yielding(const SM_Tech_Strake* strake)
+{
+  init(myHGLoads, strake);
+}
+void SM_Tech_EppResults::init_PressureLoads_yielding(const SM_Tech_Strake* strake)
+{
+  init(myPressureLoads, strake);
+}
+void SM_Tech_EppResults::init_t_R_Net_yielding(const SM_Tech_Strake* strake)
+{
+  init(myt_R_Net_yielding, strake);
+}
+void SM_Tech_EppResults::init_t_R_Net_min(const SM_Tech_Strake* strake)
+{
+  myt_R_Net_min_map[strake] = 0.0;
+}
+void SM_Tech_EppResults::init_t_R_Net_GRAB(const SM_Tech_Strake* strake)
+{
+  myt_R_Net_GRAB_map[strake] = 0.0;
+}
 
 SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_A_Gross_yield(const SM_Tech_Strake* strake)
 {
@@ -150,12 +160,14 @@ SM_Tech_OneSidePressures& SM_Tech_EppResults::OneSidePressuresUniformC_yielding_
 
 SM_Tech_OneSidePressures& SM_Tech_EppResults::OneSidePressuresIntact_yielding_vect(const SM_Tech_Strake* strake, Lca lca, Lco lco)
 {
-  return entryOf(myPressureLoads, strake, "Cannot find strake in OneSidePressuresIntact_yielding_vect").oneSideIntact[SM_Tech::slot(lca, lco)];
+  return entryOf(myPressureLoads, strake, "Cannot find strake in OneSidePressuresIntact_yielding_vect")
+      .oneSideIntact[SM_Tech::slot(lca, lco)];
 }
 
 SM_Tech_OneSidePressures& SM_Tech_EppResults::OneSidePressuresFlooding_yielding_vect(const SM_Tech_Strake* strake, Lca lca, Lco lco)
 {
-  return entryOf(myPressureLoads, strake, "Cannot find strake in OneSidePressuresFlooding_yielding_vect").oneSideFlooding[SM_Tech::slot(lca, lco)];
+  return entryOf(myPressureLoads, strake, "Cannot find strake in OneSidePressuresFlooding_yielding_vect")
+      .oneSideFlooding[SM_Tech::slot(lca, lco)];
 }
 
 double& SM_Tech_EppResults::t_R_Net_Intact_yielding_vect(const SM_Tech_Strake* strake, Lca lca, Lco lco)
@@ -183,13 +195,34 @@ void SM_Tech_EppResults::Reset_PressureLoadsFlooding_yielding_vect(const SM_Tech
   ResultsShared::resetSide(PressureLoadsFlooding_yielding_vect(strake, lca, lco), left, isStatic);
 }
 
-SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Hogging_buckling_pnt1_vect(Lca lca, Lco lco) { return myHogging_pnt1[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Sagging_buckling_pnt1_vect(Lca lca, Lco lco) { return mySagging_pnt1[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Hogging_buckling_pnt2_vect(Lca lca, Lco lco) { return myHogging_pnt2[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Sagging_buckling_pnt2_vect(Lca lca, Lco lco) { return mySagging_pnt2[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Hogging_buckling_midp_vect(Lca lca, Lco lco) { return myHogging_midp[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Sagging_buckling_midp_vect(Lca lca, Lco lco) { return mySagging_midp[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_BuckEpp& SM_Tech_EppResults::EppBucklingResults(Lca lca, Lco lco) { return myBuckling[SM_Tech::slot(lca, lco)]; }
+SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Hogging_buckling_pnt1_vect(Lca lca, Lco lco)
+{
+  return myHogging_pnt1[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Sagging_buckling_pnt1_vect(Lca lca, Lco lco)
+{
+  return mySagging_pnt1[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Hogging_buckling_pnt2_vect(Lca lca, Lco lco)
+{
+  return myHogging_pnt2[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Sagging_buckling_pnt2_vect(Lca lca, Lco lco)
+{
+  return mySagging_pnt2[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Hogging_buckling_midp_vect(Lca lca, Lco lco)
+{
+  return myHogging_midp[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_HG& SM_Tech_EppResults::HGLoads_Sagging_buckling_midp_vect(Lca lca, Lco lco)
+{
+  return mySagging_midp[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_BuckEpp& SM_Tech_EppResults::EppBucklingResults(Lca lca, Lco lco)
+{
+  return myBuckling[SM_Tech::slot(lca, lco)];
+}
 
 double SM_Tech_EppResults::Kappa_x_min() const
 {

@@ -104,8 +104,7 @@ public:
   double myt_R_Net_GRAB = 0.0;
 
 private:
-  template <class T>
-  using Slots = std::vector<T>;
+  template <class T> using Slots = std::vector<T>;
   using StrakeKey = const SM_Tech_Strake*;
 
   // The entries that each init_ operation creates for one strake.
@@ -140,10 +139,8 @@ private:
   };
 
   // The strake's entry, or the failure text when it has none.
-  template <class Entry>
-  static Entry& entryOf(std::map<StrakeKey, Entry>& entries, StrakeKey strake, const char* failure);
-  template <class Entry>
-  static void init(std::map<StrakeKey, Entry>& entries, StrakeKey strake);
+  template <class Entry> static Entry& entryOf(std::map<StrakeKey, Entry>& entries, StrakeKey strake, const char* failure);
+  template <class Entry> static void init(std::map<StrakeKey, Entry>& entries, StrakeKey strake);
 
   std::map<StrakeKey, HGEntry> myHGLoads;
   std::map<StrakeKey, PressureEntry> myPressureLoads;

@@ -5,8 +5,7 @@
 
 SM_DEFINE_TECH_KIND(SM_Tech_LongStiffResults, LongStiffResults)
 
-namespace
-{
+namespace {
 constexpr int nbFatigueSlots = 6 * SM_Tech::nbLoadingConds;
 }
 
@@ -124,7 +123,8 @@ double SM_Tech_LongStiffResults::ratio_sigma_Gross_HG_yield() const
 
 double SM_Tech_LongStiffResults::ratio_sigma_Net_HG_yield() const
 {
-  return ResultsShared::ratio(mysigma_A_Net_HG_yield, mysigma_R_Net_HG_yield, "mysigma_R_Net_HG_yield found == 0 in ratio_sigma_Net_HG_yield");
+  return ResultsShared::ratio(mysigma_A_Net_HG_yield, mysigma_R_Net_HG_yield,
+                              "mysigma_R_Net_HG_yield found == 0 in ratio_sigma_Net_HG_yield");
 }
 
 double SM_Tech_LongStiffResults::ratio_worst_Net_HG_yield() const

@@ -148,8 +148,7 @@ public:
   double myt_C = 0.0;             // corrosion addition of the profile, mm
 
 private:
-  template <class T>
-  using Slots = std::vector<T>;
+  template <class T> using Slots = std::vector<T>;
 
   Slots<SM_Tech_LoadResults_HG> myHogging_yield;
   Slots<SM_Tech_LoadResults_HG> mySagging_yield;

@@ -17,8 +17,14 @@ SM_Tech_StrakeResults::SM_Tech_StrakeResults()
 {
 }
 
-SM_Tech_LoadResults_HG& SM_Tech_StrakeResults::HGLoads_Hogging_yielding_vect(Lca lca, Lco lco) { return myHogging[SM_Tech::slot(lca, lco)]; }
-SM_Tech_LoadResults_HG& SM_Tech_StrakeResults::HGLoads_Sagging_yielding_vect(Lca lca, Lco lco) { return mySagging[SM_Tech::slot(lca, lco)]; }
+SM_Tech_LoadResults_HG& SM_Tech_StrakeResults::HGLoads_Hogging_yielding_vect(Lca lca, Lco lco)
+{
+  return myHogging[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_LoadResults_HG& SM_Tech_StrakeResults::HGLoads_Sagging_yielding_vect(Lca lca, Lco lco)
+{
+  return mySagging[SM_Tech::slot(lca, lco)];
+}
 
 SM_Tech_LoadResults_P& SM_Tech_StrakeResults::PressureLoadsIntact_yielding_vect(Lca lca, Lco lco)
 {
@@ -45,12 +51,30 @@ SM_Tech_OneSidePressures& SM_Tech_StrakeResults::OneSidePressuresUniformC_yieldi
   return myOneSideUniformC[SM_Tech::slot(lca, lco)];
 }
 
-double& SM_Tech_StrakeResults::t_R_Net_Intact_yielding_vect(Lca lca, Lco lco) { return myt_R_Intact[SM_Tech::slot(lca, lco)]; }
-double& SM_Tech_StrakeResults::t_R_Net_Flooding_yielding_vect(Lca lca, Lco lco) { return myt_R_Flooding[SM_Tech::slot(lca, lco)]; }
-double& SM_Tech_StrakeResults::t_R_Net_UniformC_yielding_vect(Lca lca, Lco lco) { return myt_R_UniformC[SM_Tech::slot(lca, lco)]; }
-SM_Tech_Epp*& SM_Tech_StrakeResults::pEpp_t_R_Net_Intact_yielding_vect(Lca lca, Lco lco) { return mypEpp_Intact[SM_Tech::slot(lca, lco)]; }
-SM_Tech_Epp*& SM_Tech_StrakeResults::pEpp_t_R_Net_Flooding_yielding_vect(Lca lca, Lco lco) { return mypEpp_Flooding[SM_Tech::slot(lca, lco)]; }
-SM_Tech_Epp*& SM_Tech_StrakeResults::pEpp_t_R_Net_UniformC_yielding_vect(Lca lca, Lco lco) { return mypEpp_UniformC[SM_Tech::slot(lca, lco)]; }
+double& SM_Tech_StrakeResults::t_R_Net_Intact_yielding_vect(Lca lca, Lco lco)
+{
+  return myt_R_Intact[SM_Tech::slot(lca, lco)];
+}
+double& SM_Tech_StrakeResults::t_R_Net_Flooding_yielding_vect(Lca lca, Lco lco)
+{
+  return myt_R_Flooding[SM_Tech::slot(lca, lco)];
+}
+double& SM_Tech_StrakeResults::t_R_Net_UniformC_yielding_vect(Lca lca, Lco lco)
+{
+  return myt_R_UniformC[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_Epp*& SM_Tech_StrakeResults::pEpp_t_R_Net_Intact_yielding_vect(Lca lca, Lco lco)
+{
+  return mypEpp_Intact[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_Epp*& SM_Tech_StrakeResults::pEpp_t_R_Net_Flooding_yielding_vect(Lca lca, Lco lco)
+{
+  return mypEpp_Flooding[SM_Tech::slot(lca, lco)];
+}
+SM_Tech_Epp*& SM_Tech_StrakeResults::pEpp_t_R_Net_UniformC_yielding_vect(Lca lca, Lco lco)
+{
+  return mypEpp_UniformC[SM_Tech::slot(lca, lco)];
+}
 
 double SM_Tech_StrakeResults::ratio_sigma_Gross_HG_yield() const
 {
@@ -77,16 +101,28 @@ double SM_Tech_StrakeResults::ratio_worst_Net_HG_yield() const
   return ResultsShared::envelope({ratio_sigma_Net_HG_yield(), ratio_tau_Net_HG_yield()});
 }
 
-double SM_Tech_StrakeResults::t_Net_HG(double t) const { return t - 0.5 * myt_C; }
-double SM_Tech_StrakeResults::t_Net_Local(double t) const { return t - myt_C; }
-double SM_Tech_StrakeResults::t_Renewal(double t) const { return t - myt_C; }
+double SM_Tech_StrakeResults::t_Net_HG(double t) const
+{
+  return t - 0.5 * myt_C;
+}
+double SM_Tech_StrakeResults::t_Net_Local(double t) const
+{
+  return t - myt_C;
+}
+double SM_Tech_StrakeResults::t_Renewal(double t) const
+{
+  return t - myt_C;
+}
 
 double SM_Tech_StrakeResults::t_R_Net() const
 {
   return SM_Tech::roundnear05(std::max({myt_R_Net_min, myt_R_Net_local_yielding, myt_R_Net_GRAB}));
 }
 
-double SM_Tech_StrakeResults::t_R_Gross() const { return t_R_Net() + myt_C; }
+double SM_Tech_StrakeResults::t_R_Gross() const
+{
+  return t_R_Net() + myt_C;
+}
 
 double SM_Tech_StrakeResults::ratioToNet(double r, double t, bool round, const char* failure) const
 {

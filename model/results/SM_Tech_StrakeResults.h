@@ -124,8 +124,7 @@ private:
   double t_R_Net() const;
   double ratioToNet(double r, double t, bool round, const char* failure) const;
 
-  template <class T>
-  using Slots = std::vector<T>;
+  template <class T> using Slots = std::vector<T>;
 
   Slots<SM_Tech_LoadResults_HG> myHogging;
   Slots<SM_Tech_LoadResults_HG> mySagging;

@@ -8,10 +8,8 @@
 
 SM_DEFINE_TECH_KIND(SM_Tech_TransvSpanResults, TransvSpanResults)
 
-namespace
-{
-template <class T>
-std::array<std::vector<T>, SM_Tech_TransvSpanResults::nbCalcPoints> pointSlots()
+namespace {
+template <class T> std::array<std::vector<T>, SM_Tech_TransvSpanResults::nbCalcPoints> pointSlots()
 {
   std::array<std::vector<T>, SM_Tech_TransvSpanResults::nbCalcPoints> slots;
   for (std::vector<T>& perPoint : slots)

@@ -114,10 +114,8 @@ public:
   double myt_C = 0.0; // corrosion addition of the profile over this span, mm
 
 private:
-  template <class T>
-  using Slots = std::vector<T>;
-  template <class T>
-  using PointSlots = std::array<Slots<T>, nbCalcPoints>;
+  template <class T> using Slots = std::vector<T>;
+  template <class T> using PointSlots = std::array<Slots<T>, nbCalcPoints>;
 
   // The index of the point's vector, or the out-of-bounds failure.
   static int checkedPoint(Point point);
