@@ -36,17 +36,21 @@ public:
   double hFlange() const { return myHFlange; }
   double tFlange() const { return myTFlange; }
 
-  double getArea() const;        // mm2
-  SM_GeomYZ_Point getCG() const; // mm, profile frame
-  double getHcg() const;         // z of the centre of gravity, mm
-  double getJ_a() const;         // about the horizontal axis through the CG, mm4
-  double getJ_b() const;         // about the vertical axis through the CG, mm4
-  double getJ_ab() const;        // product of inertia, mm4
-  double getTotHeight() const;   // mm
-  double getShearArea() const;   // mm2
-  double getI_P() const;         // polar moment about the heel, mm4
-  double getI_T() const;         // St Venant torsion constant, mm4
-  double getI_omega() const;     // sectorial moment, mm6
+  // Area (mm2), centre of gravity (mm, profile frame) and its height z,
+  // inertias about the horizontal and vertical axes through it and their
+  // product (mm4), total height (mm), shear area (mm2), polar moment about
+  // the heel and St Venant constant (mm4), sectorial moment (mm6).
+  double getArea() const { return _cached(myArea, &SM_Tech_Scantling::_getArea); }
+  SM_GeomYZ_Point getCG() const;
+  double getHcg() const { return _cached(myHcg, &SM_Tech_Scantling::_getHcg); }
+  double getJ_a() const { return _cached(myJ_a, &SM_Tech_Scantling::_getJ_a); }
+  double getJ_b() const { return _cached(myJ_b, &SM_Tech_Scantling::_getJ_b); }
+  double getJ_ab() const { return _cached(myJ_ab, &SM_Tech_Scantling::_getJ_ab); }
+  double getTotHeight() const { return _cached(myTotHeight, &SM_Tech_Scantling::_getTotHeight); }
+  double getShearArea() const { return _cached(myShearArea, &SM_Tech_Scantling::_getShearArea); }
+  double getI_P() const { return _cached(myI_P, &SM_Tech_Scantling::_getI_P); }
+  double getI_T() const { return _cached(myI_T, &SM_Tech_Scantling::_getI_T); }
+  double getI_omega() const { return _cached(myI_omega, &SM_Tech_Scantling::_getI_omega); }
 
   bool is_flanged_profile() const;
   bool is_not_flanged_profile() const { return !is_flanged_profile(); }

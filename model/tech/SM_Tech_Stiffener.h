@@ -20,9 +20,9 @@ public:
   ~SM_Tech_Stiffener() override = default;
 
   // The panel the stiffener belongs to.
-  virtual SM_Tech_Panel* panel() = 0;
+  virtual SM_Tech_Panel* panel() const = 0;
   // Whether a deck load of the panel covers the stiffener.
-  virtual bool overlapsDeckLoad() = 0;
+  virtual bool overlapsDeckLoad() const = 0;
 
   // The material; fails when none is set.
   SM_Tech_Material* material() const;
@@ -49,5 +49,5 @@ public:
   SM_Tech_Bracket myBracket2; // at the second end
 
 protected:
-  SM_Tech_Panel* myPanel = nullptr; // cache of panel(), filled by the subclasses
+  mutable SM_Tech_Panel* myPanel = nullptr; // cache of panel(), filled by the subclasses
 };

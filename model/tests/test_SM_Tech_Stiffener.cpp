@@ -15,8 +15,8 @@ namespace {
 class TestStiffener : public SM_Tech_Stiffener
 {
 public:
-  SM_Tech_Panel* panel() override { return myPanel; }
-  bool overlapsDeckLoad() override { return false; }
+  SM_Tech_Panel* panel() const override { return myPanel; }
+  bool overlapsDeckLoad() const override { return false; }
   void setPanelCache(SM_Tech_Panel* p) { myPanel = p; }
 };
 
