@@ -8,10 +8,12 @@
 #include "SM_Tech_CompartmentResults.h"
 #include "TextException.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
-namespace {
+#include <cmath>
+
+namespace
+{
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 
@@ -21,8 +23,7 @@ TEST(SM_Tech_CompartmentResults, NewRecordIsZeroInTheSlotsAndNotComputedElsewher
   EXPECT_EQ(r.Id(), 0u);
   for (int lca = 0; lca < SM_Tech::nbLoadCases; ++lca) {
     for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco) {
-      for (SM_Tech_CompartmentAccelResults* a :
-           {&r.AccelResults_yield_vect(Lca(lca), Lco(lco)), &r.AccelResults_fat_vect(Lca(lca), Lco(lco))}) {
+      for (SM_Tech_CompartmentAccelResults* a : {&r.AccelResults_yield_vect(Lca(lca), Lco(lco)), &r.AccelResults_fat_vect(Lca(lca), Lco(lco))}) {
         for (double v : {a->a_pitch_x, a->a_pitch_z, a->a_roll_y, a->a_roll_z, a->a_x, a->a_y, a->a_z, a->x_B, a->y_B, a->z_B})
           EXPECT_EQ(v, 0.0);
       }
@@ -42,8 +43,7 @@ TEST(SM_Tech_CompartmentResults, SlotIsLoadCaseTimesFourPlusLoadingCondition)
   SM_Tech_CompartmentAccelResults* first = &r.AccelResults_fat_vect(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
   EXPECT_EQ(&r.AccelResults_fat_vect(SM_Tech::lca_F1, SM_Tech::lco_FL_A), first + 9);
   EXPECT_EQ(&r.AccelResults_fat_vect(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB), first + 47);
-  EXPECT_EQ(&r.AccelResults_yield_vect(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB),
-            &r.AccelResults_yield_vect(SM_Tech::lca_H1, SM_Tech::lco_FL_H) + 47);
+  EXPECT_EQ(&r.AccelResults_yield_vect(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB), &r.AccelResults_yield_vect(SM_Tech::lca_H1, SM_Tech::lco_FL_H) + 47);
   EXPECT_EQ(&r.z_PS_0_vect(SM_Tech::lco_HB), &r.z_PS_0_vect(SM_Tech::lco_FL_H) + 3);
 
   // Writing slot (F1, full load alternate) of the fatigue vector touches

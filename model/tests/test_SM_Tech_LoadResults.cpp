@@ -9,15 +9,14 @@
 #include "SM_Tech_LoadResults_PLengths.h"
 
 #include <gtest/gtest.h>
+
 #include <limits>
 #include <type_traits>
 
-namespace {
-// Distinct addresses standing for compartments; never dereferenced.
-SM_Tech_Compartment* compartment(int n)
+namespace
 {
-  return reinterpret_cast<SM_Tech_Compartment*>(0x1000 * n);
-}
+// Distinct addresses standing for compartments; never dereferenced.
+SM_Tech_Compartment* compartment(int n) { return reinterpret_cast<SM_Tech_Compartment*>(0x1000 * n); }
 
 SM_Tech_OneSidePressures pressures(double ps, double pw)
 {
@@ -107,8 +106,8 @@ TEST(SM_Tech_LoadResults, DefaultsAreZeroNullAndNotDetermined)
   const SM_Tech_LoadResults_BuckTS ts;
   EXPECT_EQ(ts.mydeflCond, 2);
   EXPECT_EQ(ts.mypOneSideP, nullptr);
-  for (double v : {ts.myratio_bend, ts.mysigma_a_A, ts.mysigma_b_A, ts.mytau_A, ts.mysigma_R, ts.myratio_tors, ts.mysigma_tors_A,
-                   ts.mysigma_tors_R, ts.mykappa_T, ts.mysigma_A, ts.mypsi_A})
+  for (double v : {ts.myratio_bend, ts.mysigma_a_A, ts.mysigma_b_A, ts.mytau_A, ts.mysigma_R, ts.myratio_tors, ts.mysigma_tors_A, ts.mysigma_tors_R,
+                   ts.mykappa_T, ts.mysigma_A, ts.mypsi_A})
     EXPECT_EQ(v, 0.0);
   EXPECT_EQ(SM_Tech_LoadResults_BuckLS().mydeflCond, 2);
 

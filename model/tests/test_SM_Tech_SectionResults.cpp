@@ -10,17 +10,19 @@
 #include "ScratchDir.h"
 #include "TextException.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace
+{
 void expectFailure(const std::function<void()>& call, const char* text)
 {
   try {
@@ -41,24 +43,24 @@ struct RatioCase
 };
 
 const RatioCase ratioCases[] = {
-    {"RGross_AB", &SM_Tech_SectionModuliResults::myZ_R_AB, &SM_Tech_SectionModuliResults::myZ_AB_Gross,
-     &SM_Tech_SectionModuliResults::ratio_RGross_Z_AB, "myZ_AB_Gross found == 0 in ratio_RGross_Z_AB"},
-    {"RGross_AD", &SM_Tech_SectionModuliResults::myZ_R_AD, &SM_Tech_SectionModuliResults::myZ_AD_Gross,
-     &SM_Tech_SectionModuliResults::ratio_RGross_Z_AD, "myZ_AD_Gross found == 0 in ratio_RGross_Z_AD"},
-    {"RGross_AT", &SM_Tech_SectionModuliResults::myZ_R_AT, &SM_Tech_SectionModuliResults::myZ_AT_Gross,
-     &SM_Tech_SectionModuliResults::ratio_RGross_Z_AT, "myZ_AT_Gross found == 0 in ratio_RGross_Z_AT"},
-    {"Z_AB", &SM_Tech_SectionModuliResults::myZ_R_AB, &SM_Tech_SectionModuliResults::myZ_AB_Net, &SM_Tech_SectionModuliResults::ratio_Z_AB,
-     "myZ_AB_Net found == 0 in ratio_Z_AB"},
-    {"Z_AD", &SM_Tech_SectionModuliResults::myZ_R_AD, &SM_Tech_SectionModuliResults::myZ_AD_Net, &SM_Tech_SectionModuliResults::ratio_Z_AD,
-     "myZ_AD_Net found == 0 in ratio_Z_AD"},
-    {"Z_AT", &SM_Tech_SectionModuliResults::myZ_R_AT, &SM_Tech_SectionModuliResults::myZ_AT_Net, &SM_Tech_SectionModuliResults::ratio_Z_AT,
-     "myZ_AT_Net found == 0 in ratio_Z_AT"},
-    {"NetGross_AB", &SM_Tech_SectionModuliResults::myZ_AB_Net, &SM_Tech_SectionModuliResults::myZ_AB_Gross,
-     &SM_Tech_SectionModuliResults::ratio_NetGross_Z_AB, "Z_AB_Gross found == 0 in ratio_NetGross_Z_AB"},
-    {"NetGross_AD", &SM_Tech_SectionModuliResults::myZ_AD_Net, &SM_Tech_SectionModuliResults::myZ_AD_Gross,
-     &SM_Tech_SectionModuliResults::ratio_NetGross_Z_AD, "Z_AD_Gross found == 0 in ratio_NetGross_Z_AD"},
-    {"NetGross_AT", &SM_Tech_SectionModuliResults::myZ_AT_Net, &SM_Tech_SectionModuliResults::myZ_AT_Gross,
-     &SM_Tech_SectionModuliResults::ratio_NetGross_Z_AT, "Z_AT_Gross found == 0 in ratio_NetGross_Z_AT"},
+  {"RGross_AB", &SM_Tech_SectionModuliResults::myZ_R_AB, &SM_Tech_SectionModuliResults::myZ_AB_Gross, &SM_Tech_SectionModuliResults::ratio_RGross_Z_AB,
+   "myZ_AB_Gross found == 0 in ratio_RGross_Z_AB"},
+  {"RGross_AD", &SM_Tech_SectionModuliResults::myZ_R_AD, &SM_Tech_SectionModuliResults::myZ_AD_Gross, &SM_Tech_SectionModuliResults::ratio_RGross_Z_AD,
+   "myZ_AD_Gross found == 0 in ratio_RGross_Z_AD"},
+  {"RGross_AT", &SM_Tech_SectionModuliResults::myZ_R_AT, &SM_Tech_SectionModuliResults::myZ_AT_Gross, &SM_Tech_SectionModuliResults::ratio_RGross_Z_AT,
+   "myZ_AT_Gross found == 0 in ratio_RGross_Z_AT"},
+  {"Z_AB", &SM_Tech_SectionModuliResults::myZ_R_AB, &SM_Tech_SectionModuliResults::myZ_AB_Net, &SM_Tech_SectionModuliResults::ratio_Z_AB,
+   "myZ_AB_Net found == 0 in ratio_Z_AB"},
+  {"Z_AD", &SM_Tech_SectionModuliResults::myZ_R_AD, &SM_Tech_SectionModuliResults::myZ_AD_Net, &SM_Tech_SectionModuliResults::ratio_Z_AD,
+   "myZ_AD_Net found == 0 in ratio_Z_AD"},
+  {"Z_AT", &SM_Tech_SectionModuliResults::myZ_R_AT, &SM_Tech_SectionModuliResults::myZ_AT_Net, &SM_Tech_SectionModuliResults::ratio_Z_AT,
+   "myZ_AT_Net found == 0 in ratio_Z_AT"},
+  {"NetGross_AB", &SM_Tech_SectionModuliResults::myZ_AB_Net, &SM_Tech_SectionModuliResults::myZ_AB_Gross,
+   &SM_Tech_SectionModuliResults::ratio_NetGross_Z_AB, "Z_AB_Gross found == 0 in ratio_NetGross_Z_AB"},
+  {"NetGross_AD", &SM_Tech_SectionModuliResults::myZ_AD_Net, &SM_Tech_SectionModuliResults::myZ_AD_Gross,
+   &SM_Tech_SectionModuliResults::ratio_NetGross_Z_AD, "Z_AD_Gross found == 0 in ratio_NetGross_Z_AD"},
+  {"NetGross_AT", &SM_Tech_SectionModuliResults::myZ_AT_Net, &SM_Tech_SectionModuliResults::myZ_AT_Gross,
+   &SM_Tech_SectionModuliResults::ratio_NetGross_Z_AT, "Z_AT_Gross found == 0 in ratio_NetGross_Z_AT"},
 };
 
 TEST(SM_Tech_SectionModuliResults, RatiosDivideTheRightFields)
@@ -146,8 +148,7 @@ TEST(SM_Tech_SectionResults, DefaultsHoldEveryLoadingConditionAtOnce)
         EXPECT_EQ(v, 0.0);
     }
   }
-  for (const std::vector<double>* v :
-       {&r.myHullGirderLoads.myM_WH_Lco, &r.myHullGirderLoads.myM_WH_Lco_fp05, &r.myHullGirderLoads.myM_SW_Fatigue_Lco})
+  for (const std::vector<double>* v : {&r.myHullGirderLoads.myM_WH_Lco, &r.myHullGirderLoads.myM_WH_Lco_fp05, &r.myHullGirderLoads.myM_SW_Fatigue_Lco})
     EXPECT_EQ(*v, std::vector<double>(4, 0.0));
   EXPECT_TRUE(r.myGeomGross.myOmega_N_map.empty());
   EXPECT_EQ(r.myGeomNet.myCG.Y(), 0.0);
@@ -271,9 +272,9 @@ TEST_F(OmegaDump, WritesOneLinePerPointInPointOrder)
   const fs::path file = myDir / "omega.txt";
   g.dump_omega_N(file.c_str());
   EXPECT_EQ(ScratchDir::read(file), "(-1.5;3) : 0.5\r\n"
-                                    "(0;0.3) : 0\r\n"
-                                    "(2;-0.25) : -1e-07\r\n"
-                                    "(2;1) : 1.23457e+06\r\n");
+                        "(0;0.3) : 0\r\n"
+                        "(2;-0.25) : -1e-07\r\n"
+                        "(2;1) : 1.23457e+06\r\n");
   EXPECT_EQ(myDir.entries(), 1u);
 }
 
