@@ -69,11 +69,6 @@ void SM_Tech_LongStiffResults::Reset_Pressure_W_WL_fatigue_vect(Lca lca, Lco lco
   (left ? pressures.first : pressures.second) = 0.0;
 }
 
-SM_Tech_Scantling SM_Tech_LongStiffResults::scantling_Net_Local(const SM_Tech_Scantling& s, double t_c_plate) const
-{
-  return SM_Tech_Scantling::scantling_Net_Local(s, myt_C, t_c_plate);
-}
-
 SM_Tech_Scantling SM_Tech_LongStiffResults::scantling_Net_HG(const SM_Tech_Scantling& s, double t_c_plate) const
 {
   return SM_Tech_Scantling::scantling_Net_HG(s, myt_C, t_c_plate);
@@ -83,36 +78,6 @@ SM_Tech_Scantling SM_Tech_LongStiffResults::scantling_Net_HG(const SM_Tech_Scant
 SM_Tech_Scantling SM_Tech_LongStiffResults::scantling_Net_Fatigue(const SM_Tech_Scantling& s, double t_c_plate) const
 {
   return scantling_Net_HG(s, t_c_plate);
-}
-
-double SM_Tech_LongStiffResults::ratio_web_depth_thick(const SM_Tech_Scantling& s, double t_c_plate) const
-{
-  return SM_Tech_Scantling::ratio_web_depth_thick(s, myt_C, t_c_plate);
-}
-
-double SM_Tech_LongStiffResults::ratio_flange_breadth_thick(const SM_Tech_Scantling& s) const
-{
-  return SM_Tech_Scantling::ratio_flange_breadth_thick(s, myt_C);
-}
-
-bool SM_Tech_LongStiffResults::is_web_buckled(const SM_Tech_Scantling& s, double t_c_plate, SM_Tech_Material* material) const
-{
-  return SM_Tech_Scantling::is_web_buckled(s, myt_C, t_c_plate, material);
-}
-
-bool SM_Tech_LongStiffResults::is_flange_buckled(const SM_Tech_Scantling& s, SM_Tech_Material* material) const
-{
-  return SM_Tech_Scantling::is_flange_buckled(s, myt_C, material);
-}
-
-double SM_Tech_LongStiffResults::ratio_w_Net_Local_yield(double w_A) const
-{
-  return ResultsShared::ratio_w_Net_Local_yield(myw_R_Net_Local_yield, w_A);
-}
-
-double SM_Tech_LongStiffResults::ratio_A_Sh_Net_Local_yield(double A_A) const
-{
-  return ResultsShared::ratio_A_Sh_Net_Local_yield(myA_Sh_R_Net_Local_yield, A_A);
 }
 
 double SM_Tech_LongStiffResults::ratio_sigma_Gross_HG_yield() const
@@ -136,7 +101,7 @@ double SM_Tech_LongStiffResults::ratio_worst_Net_HG_yield() const
 
 double SM_Tech_LongStiffResults::ratio_t_Net_min(const SM_Tech_Scantling& s, bool round) const
 {
-  return ResultsShared::ratio_t_Net_min(myt_web_R_Net_min, s, myt_C, round);
+  return ratio_t_Net_min_of(myt_web_R_Net_min, s, round);
 }
 
 double SM_Tech_LongStiffResults::ratio_envelope_Net(const SM_Tech_Scantling& s, double w_A, double A_A, bool round) const

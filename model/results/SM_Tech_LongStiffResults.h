@@ -14,15 +14,14 @@
 #include "SM_Tech_Object.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_Scantling.h"
+#include "SM_Tech_StiffNetChecks.h"
 #include "SM_Tech_UltResults.h"
 
 #include <map>
 #include <utility>
 #include <vector>
 
-class SM_Tech_Material;
-
-class SM_Tech_LongStiffResults : public SM_Tech_Object
+class SM_Tech_LongStiffResults : public SM_Tech_Object, public SM_Tech_StiffNetChecks<SM_Tech_LongStiffResults>
 {
 public:
   static constexpr const char* ClassName = "SM_Tech_LongStiffResults";
@@ -85,20 +84,13 @@ public:
   // Zeroes the left or the right waterline wave pressure.
   void Reset_Pressure_W_WL_fatigue_vect(Lca lca, Lco lco, bool left);
 
-  // Net profiles of the gross profile s: the profile loses myt_C, the
-  // attached plate t_c_plate (mm). The hull-girder and fatigue checks deduct
-  // half of each.
-  SM_Tech_Scantling scantling_Net_Local(const SM_Tech_Scantling& s, double t_c_plate) const;
+  // Net profiles for the hull-girder and the fatigue checks: half of the
+  // profile's myt_C and of the plate's t_c_plate (mm) deducted. The local net
+  // profile and the slenderness checks are those of SM_Tech_StiffNetChecks.
   SM_Tech_Scantling scantling_Net_HG(const SM_Tech_Scantling& s, double t_c_plate) const;
   SM_Tech_Scantling scantling_Net_Fatigue(const SM_Tech_Scantling& s, double t_c_plate) const;
-  double ratio_web_depth_thick(const SM_Tech_Scantling& s, double t_c_plate) const;
-  double ratio_flange_breadth_thick(const SM_Tech_Scantling& s) const;
-  bool is_web_buckled(const SM_Tech_Scantling& s, double t_c_plate, SM_Tech_Material* material) const;
-  bool is_flange_buckled(const SM_Tech_Scantling& s, SM_Tech_Material* material) const;
 
-  // Required over actual; an exactly zero actual value throws.
-  double ratio_w_Net_Local_yield(double w_A) const;
-  double ratio_A_Sh_Net_Local_yield(double A_A) const;
+  // Acting over permissible; an exactly zero permissible value throws.
   double ratio_sigma_Gross_HG_yield() const;
   double ratio_sigma_Net_HG_yield() const;
   // The record holds no hull-girder shear stress: always 0.

@@ -111,44 +111,9 @@ void SM_Tech_TransvSpanResults::Reset_PressureLoadsFlooding_yielding_vect(Lca lc
   ResultsShared::resetSide(PressureLoadsFlooding_yielding_vect(lca, lco, point), left, isStatic);
 }
 
-SM_Tech_Scantling SM_Tech_TransvSpanResults::scantling_Net_Local(const SM_Tech_Scantling& s, double t_c_plate) const
-{
-  return SM_Tech_Scantling::scantling_Net_Local(s, myt_C, t_c_plate);
-}
-
-double SM_Tech_TransvSpanResults::ratio_web_depth_thick(const SM_Tech_Scantling& s, double t_c_plate) const
-{
-  return SM_Tech_Scantling::ratio_web_depth_thick(s, myt_C, t_c_plate);
-}
-
-double SM_Tech_TransvSpanResults::ratio_flange_breadth_thick(const SM_Tech_Scantling& s) const
-{
-  return SM_Tech_Scantling::ratio_flange_breadth_thick(s, myt_C);
-}
-
-bool SM_Tech_TransvSpanResults::is_web_buckled(const SM_Tech_Scantling& s, double t_c_plate, SM_Tech_Material* material) const
-{
-  return SM_Tech_Scantling::is_web_buckled(s, myt_C, t_c_plate, material);
-}
-
-bool SM_Tech_TransvSpanResults::is_flange_buckled(const SM_Tech_Scantling& s, SM_Tech_Material* material) const
-{
-  return SM_Tech_Scantling::is_flange_buckled(s, myt_C, material);
-}
-
-double SM_Tech_TransvSpanResults::ratio_w_Net_Local_yield(double w_A) const
-{
-  return ResultsShared::ratio_w_Net_Local_yield(myw_R_Net_Local_yield, w_A);
-}
-
-double SM_Tech_TransvSpanResults::ratio_A_Sh_Net_Local_yield(double A_A) const
-{
-  return ResultsShared::ratio_A_Sh_Net_Local_yield(myA_Sh_R_Net_Local_yield, A_A);
-}
-
 double SM_Tech_TransvSpanResults::ratio_t_Net_min(double t_R, const SM_Tech_Scantling& s, bool round) const
 {
-  return ResultsShared::ratio_t_Net_min(t_R, s, myt_C, round);
+  return ratio_t_Net_min_of(t_R, s, round);
 }
 
 double SM_Tech_TransvSpanResults::ratio_envelope_Net(double t_R, const SM_Tech_Scantling& s, double w_A, double A_A, bool round) const

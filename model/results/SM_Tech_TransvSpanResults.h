@@ -14,13 +14,12 @@
 #include "SM_Tech_OneSidePLengths.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_Scantling.h"
+#include "SM_Tech_StiffNetChecks.h"
 
 #include <array>
 #include <vector>
 
-class SM_Tech_Material;
-
-class SM_Tech_TransvSpanResults : public SM_Tech_Object
+class SM_Tech_TransvSpanResults : public SM_Tech_Object, public SM_Tech_StiffNetChecks<SM_Tech_TransvSpanResults>
 {
 public:
   static constexpr const char* ClassName = "SM_Tech_TransvSpanResults";
@@ -71,18 +70,8 @@ public:
   void Reset_PressureLoadsIntact_yielding_vect(Lca lca, Lco lco, Point point, bool left, bool isStatic);
   void Reset_PressureLoadsFlooding_yielding_vect(Lca lca, Lco lco, Point point, bool left, bool isStatic);
 
-  // Net profile of the gross profile s over this span: the profile loses
-  // myt_C, the attached plate t_c_plate (mm). A span has no hull-girder net
-  // profile.
-  SM_Tech_Scantling scantling_Net_Local(const SM_Tech_Scantling& s, double t_c_plate) const;
-  double ratio_web_depth_thick(const SM_Tech_Scantling& s, double t_c_plate) const;
-  double ratio_flange_breadth_thick(const SM_Tech_Scantling& s) const;
-  bool is_web_buckled(const SM_Tech_Scantling& s, double t_c_plate, SM_Tech_Material* material) const;
-  bool is_flange_buckled(const SM_Tech_Scantling& s, SM_Tech_Material* material) const;
-
-  // Required over actual; an exactly zero actual value throws.
-  double ratio_w_Net_Local_yield(double w_A) const;
-  double ratio_A_Sh_Net_Local_yield(double A_A) const;
+  // The net profile over this span and the slenderness checks are those of
+  // SM_Tech_StiffNetChecks; a span has no hull-girder net profile.
   double ratio_bend_Net_buck() const { return myratio_bend_Net_buck; }
   // The stiffener's required minimum web thickness t_R (to the nearest
   // 0.5 mm when round is true) over the web of the net profile.

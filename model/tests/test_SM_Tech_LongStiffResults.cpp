@@ -1,9 +1,10 @@
 // Longitudinal stiffener results: defaults, slot layouts, resets, net
-// profiles against hand values, ratios and their failures, envelope, copies.
+// profiles for the hull girder and fatigue, ratios and their failures,
+// envelope, copies.
 
 #include "FailureText.h"
+#include "Profiles.h"
 #include "SM_Tech_LongStiffResults.h"
-#include "SM_Tech_Material.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -22,19 +23,6 @@ SM_Tech_Compartment* compartment(int n)
 SM_Tech_DeckLoad* deckLoad(int n)
 {
   return reinterpret_cast<SM_Tech_DeckLoad*>(0x3000 * n);
-}
-
-S flat(double hw, double tw)
-{
-  return S(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0);
-}
-S angle(double hw, double tw, double bf, double tf)
-{
-  return S(false, SM_Tech::scant_Angle, SM_Tech::bulb_None, hw, tw, bf, tf);
-}
-S tbar(double hw, double tw, double bf, double tf)
-{
-  return S(false, SM_Tech::scant_T, SM_Tech::bulb_None, hw, tw, bf, tf);
 }
 
 TEST(SM_Tech_LongStiffResults, NewRecordHoldsNoGoverningCase)
@@ -166,51 +154,19 @@ TEST(SM_Tech_LongStiffResults, ResetsClearOnePressureAndThePrincipalSourceOfOneS
   EXPECT_EQ(r.Pressure_W_WL_fatigue_LR_vect(SM_Tech::lca_H2, SM_Tech::lco_HB), std::make_pair(0.0, 0.0));
 }
 
-TEST(SM_Tech_LongStiffResults, NetProfilesDeductTheRecordsCorrosionAddition)
+TEST(SM_Tech_LongStiffResults, HullGirderAndFatigueNetProfilesDeductHalfOfEach)
 {
   SM_Tech_LongStiffResults r;
   r.myt_C = 2.0;
-  const S gross = tbar(300, 12, 100, 15);
-
-  // Local: all of both deductions; a T-bar's web grows by half of each.
-  const S local = r.scantling_Net_Local(gross, 1.0);
-  EXPECT_TRUE(local.isNet());
-  EXPECT_EQ(local.type(), SM_Tech::scant_T);
-  EXPECT_DOUBLE_EQ(local.tWeb(), 10.0);
-  EXPECT_DOUBLE_EQ(local.tFlange(), 13.0);
-  EXPECT_DOUBLE_EQ(local.hFlange(), 98.0);
-  EXPECT_DOUBLE_EQ(local.hWeb(), 301.5);
-
-  // Hull girder and fatigue: half of each deduction.
-  for (const S& half : {r.scantling_Net_HG(gross, 1.0), r.scantling_Net_Fatigue(gross, 1.0)}) {
+  for (const S& half : {r.scantling_Net_HG(tBar(300, 12, 100, 15), 1.0), r.scantling_Net_Fatigue(tBar(300, 12, 100, 15), 1.0)}) {
     EXPECT_TRUE(half.isNet());
     EXPECT_DOUBLE_EQ(half.tWeb(), 11.0);
     EXPECT_DOUBLE_EQ(half.tFlange(), 14.0);
     EXPECT_DOUBLE_EQ(half.hFlange(), 99.0);
     EXPECT_DOUBLE_EQ(half.hWeb(), 300.75);
   }
-
-  EXPECT_DOUBLE_EQ(r.ratio_web_depth_thick(gross, 1.0), 301.5 / 10.0);
-  EXPECT_DOUBLE_EQ(r.ratio_flange_breadth_thick(gross), 98.0 / 13.0);
-  EXPECT_DOUBLE_EQ(r.ratio_flange_breadth_thick(angle(200, 10, 90, 12)), (88.0 - 8.0) / 10.0);
-
-  // The record's addition tips a flat bar of mild steel over the limit of 20.
-  SM_Tech_Material mild;
-  mild.myR_eH = 235;
-  r.myt_C = 0.0;
-  EXPECT_FALSE(r.is_web_buckled(flat(190, 10), 0.0, &mild));
-  r.myt_C = 1.0;
-  EXPECT_TRUE(r.is_web_buckled(flat(190, 10), 0.0, &mild)); // 189.5 / 9
-  // An angle's flange outstand: (bf - tw) / tf against 16.5.
-  r.myt_C = 0.0;
-  EXPECT_FALSE(r.is_flange_buckled(angle(400, 10, 175, 10), &mild));
-  r.myt_C = 0.5;
-  EXPECT_TRUE(r.is_flange_buckled(angle(400, 10, 175, 10), &mild)); // 165 / 9.5
-  // Failures of the profile operations pass through unchanged.
-  EXPECT_EQ(failureText([&] { r.is_flange_buckled(angle(400, 10, 175, 10), nullptr); }),
-            "Material pointer not initialized in is_flange_buckled");
-  r.myt_C = 11.0;
-  EXPECT_EQ(failureText([&] { r.scantling_Net_Local(flat(200, 10), 0.0); }), "Negative web thickness found in scantling_Net_Local");
+  r.myt_C = 21.0;
+  EXPECT_EQ(failureText([&] { r.scantling_Net_HG(flatBar(200, 10), 0.0); }), "Negative web thickness found in scantling_Net_Local");
 }
 
 TEST(SM_Tech_LongStiffResults, HullGirderRatios)
@@ -229,26 +185,15 @@ TEST(SM_Tech_LongStiffResults, HullGirderRatios)
   EXPECT_DOUBLE_EQ(r.ratio_sigma_Gross_HG_yield(), 0.5);
 }
 
-TEST(SM_Tech_LongStiffResults, RequirementsOverActualValues)
-{
-  SM_Tech_LongStiffResults r;
-  r.myw_R_Net_Local_yield = 300e3;
-  r.myA_Sh_R_Net_Local_yield = 1200.0;
-  EXPECT_DOUBLE_EQ(r.ratio_w_Net_Local_yield(400e3), 0.75);
-  EXPECT_DOUBLE_EQ(r.ratio_A_Sh_Net_Local_yield(1000.0), 1.2);
-  EXPECT_EQ(failureText([&] { r.ratio_w_Net_Local_yield(0.0); }), "w_A_Net_Local_yield found == 0 in ratio_w_Net_Local_yield");
-  EXPECT_EQ(failureText([&] { r.ratio_A_Sh_Net_Local_yield(0.0); }), "A_Sh_A_Net_Local_yield found == 0 in ratio_A_Sh_Net_Local_yield");
-}
-
 TEST(SM_Tech_LongStiffResults, MinimumWebRatioUsesTheNetWeb)
 {
   SM_Tech_LongStiffResults r;
   r.myt_web_R_Net_min = 8.2;
   r.myt_C = 2.5;
-  const S gross = flat(250, 12); // net web 9.5
+  const S gross = flatBar(250, 12); // net web 9.5
   EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(gross, false), 8.2 / 9.5);
   EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(gross, true), 8.0 / 9.5);
-  EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(tbar(300, 12, 100, 15), false), 8.2 / 9.5);
+  EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(tBar(300, 12, 100, 15), false), 8.2 / 9.5);
 
   // A web eaten away exactly, and a profile without dimensions, give a zero
   // net web.
@@ -261,7 +206,7 @@ TEST(SM_Tech_LongStiffResults, MinimumWebRatioUsesTheNetWeb)
 
 TEST(SM_Tech_LongStiffResults, EnvelopeTakesTheLargestRatioFatigueIncluded)
 {
-  const S gross = flat(250, 12); // net web 9.5 with t_C = 2.5
+  const S gross = flatBar(250, 12); // net web 9.5 with t_C = 2.5
   struct Case
   {
     const char* winner;

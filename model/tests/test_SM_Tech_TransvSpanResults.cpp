@@ -1,8 +1,8 @@
 // Transverse span results: calculation points and their bounds, selection by
-// pressure condition, resets at a point, net profile, ratios, envelope,
-// copies.
+// pressure condition, resets at a point, minimum web ratio, envelope, copies.
 
 #include "FailureText.h"
+#include "Profiles.h"
 #include "SM_Tech_TransvSpanResults.h"
 
 #include <functional>
@@ -20,10 +20,6 @@ using S = SM_Tech_Scantling;
 SM_Tech_Compartment* compartment(int n)
 {
   return reinterpret_cast<SM_Tech_Compartment*>(0x2000 * n);
-}
-S flat(double hw, double tw)
-{
-  return S(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0);
 }
 
 constexpr const char* pointText = "Alarm: Point code Out of bounds";
@@ -152,33 +148,18 @@ TEST(SM_Tech_TransvSpanResults, ResetActsAtOnePointOnOneSide)
   EXPECT_EQ(flooded.myRight.myOrigin.mypSrcPrinc, compartment(1));
 }
 
-TEST(SM_Tech_TransvSpanResults, NetProfileAndRatiosUseTheSpansCorrosionAddition)
+TEST(SM_Tech_TransvSpanResults, MinimumWebRatioTakesTheStiffenersRequirement)
 {
   SM_Tech_TransvSpanResults r;
   r.myt_C = 1.5;
-  const S net = r.scantling_Net_Local(flat(300, 12), 1.0);
-  EXPECT_TRUE(net.isNet());
-  EXPECT_DOUBLE_EQ(net.tWeb(), 10.5);
-  EXPECT_DOUBLE_EQ(net.hWeb(), 300.0 - 0.75 + 0.5);
-  EXPECT_DOUBLE_EQ(r.ratio_web_depth_thick(flat(300, 12), 1.0), 299.75 / 10.5);
-  EXPECT_EQ(r.ratio_flange_breadth_thick(flat(300, 12)), 0.0);
-
-  // The requirement is the stiffener's, passed in.
-  EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(8.2, flat(300, 11), false), 8.2 / 9.5);
-  EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(8.2, flat(300, 11), true), 8.0 / 9.5);
-  EXPECT_EQ(failureText([&] { r.ratio_t_Net_min(8.2, flat(300, 1.5), false); }), "myt_web_A_Net found == 0 in ratio_t_Net_min");
-
-  r.myw_R_Net_Local_yield = 500e3;
-  r.myA_Sh_R_Net_Local_yield = 2000.0;
-  EXPECT_DOUBLE_EQ(r.ratio_w_Net_Local_yield(400e3), 1.25);
-  EXPECT_DOUBLE_EQ(r.ratio_A_Sh_Net_Local_yield(2500.0), 0.8);
-  EXPECT_EQ(failureText([&] { r.ratio_w_Net_Local_yield(0.0); }), "w_A_Net_Local_yield found == 0 in ratio_w_Net_Local_yield");
-  EXPECT_EQ(failureText([&] { r.ratio_A_Sh_Net_Local_yield(0.0); }), "A_Sh_A_Net_Local_yield found == 0 in ratio_A_Sh_Net_Local_yield");
+  EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(8.2, flatBar(300, 11), false), 8.2 / 9.5);
+  EXPECT_DOUBLE_EQ(r.ratio_t_Net_min(8.2, flatBar(300, 11), true), 8.0 / 9.5);
+  EXPECT_EQ(failureText([&] { r.ratio_t_Net_min(8.2, flatBar(300, 1.5), false); }), "myt_web_A_Net found == 0 in ratio_t_Net_min");
 }
 
 TEST(SM_Tech_TransvSpanResults, EnvelopeHasNoTorsionNorFatigueTerm)
 {
-  const S gross = flat(300, 11); // net web 9.5 with t_C = 1.5
+  const S gross = flatBar(300, 11); // net web 9.5 with t_C = 1.5
   struct Case
   {
     const char* winner;
