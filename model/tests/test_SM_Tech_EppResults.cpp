@@ -255,14 +255,16 @@ TEST(SM_Tech_EppResults, PlatePanelVectorsExistFromConstruction)
       &SM_Tech_EppResults::HGLoads_Hogging_buckling_pnt2_vect, &SM_Tech_EppResults::HGLoads_Sagging_buckling_pnt2_vect,
       &SM_Tech_EppResults::HGLoads_Hogging_buckling_midp_vect, &SM_Tech_EppResults::HGLoads_Sagging_buckling_midp_vect,
   };
-  for (std::size_t i = 0; i < std::size(vectors); ++i) {
-    SM_Tech_LoadResults_HG& last = (r.*vectors[i])(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB);
-    EXPECT_EQ(&last, &(r.*vectors[i])(SM_Tech::lca_H1, SM_Tech::lco_FL_H) + 47);
-    last.mysigma = 10.0 + i;
+  double mark = 10.0;
+  for (Access vector : vectors) {
+    SM_Tech_LoadResults_HG& last = (r.*vector)(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB);
+    EXPECT_EQ(&last, &(r.*vector)(SM_Tech::lca_H1, SM_Tech::lco_FL_H) + 47);
+    last.mysigma = mark++;
   }
   // Six separate vectors.
-  for (std::size_t i = 0; i < std::size(vectors); ++i)
-    EXPECT_EQ((r.*vectors[i])(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB).mysigma, 10.0 + i);
+  mark = 10.0;
+  for (Access vector : vectors)
+    EXPECT_EQ((r.*vector)(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB).mysigma, mark++);
   EXPECT_EQ(&r.EppBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_A), &r.EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H) + 5);
   EXPECT_EQ(r.EppBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_A).mydeflCond, 2);
 
