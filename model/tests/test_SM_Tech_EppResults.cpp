@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
