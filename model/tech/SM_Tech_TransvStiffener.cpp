@@ -280,6 +280,10 @@ SM_Tech_TransvStiffener* SM_Tech_TransvStiffener::mirrorByY(double y0) const
   const SM_GeomYZ_Point origin = owner->pointAtZero();
   for (const SM_Tech_Wall* wall : wallList()) {
     const auto [a, b] = wall->coveredS(lo, hi);
+    // A wall the frame only touches at one end does not carry it: a frame
+    // starting where a centre-line wall ends still has an image.
+    if (b - a < Tolerance)
+      continue;
     const SM_GeomYZ_Point p = owner->pointAtS(a, origin);
     const SM_GeomYZ_Point q = owner->pointAtS(b, origin);
     if (std::fabs(p.Y() - y0) < Tolerance && std::fabs(q.Y() - y0) < Tolerance &&

@@ -296,6 +296,19 @@ TEST_F(TransvStiffenerTest, FrameAlongTheMirrorLineHasNoImage)
   EXPECT_EQ(SM::TransvStiffenerSet().size(), frames + 1);
 }
 
+TEST_F(TransvStiffenerTest, FrameOnlyTouchingTheMirrorLineHasAnImage)
+{
+  // A floor whose first wall is the centre girder's foot on the line; the
+  // frame starts where that wall ends and runs outboard.
+  SM_Tech_Panel* floor = panelThrough({node(0, 0), node(0, 1), node(3, 1)});
+  epps(floor, {0.0, 1.0, 4.0}, 0.8);
+  SM_Tech_TransvStiffener* floorFrame = frame(floor, 1.0, 4.0, 0.8);
+  SM_Tech_TransvStiffener* image = floorFrame->mirrorByY(0.0);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->myStart_s, 1.0);
+  EXPECT_EQ(image->myEnd_s, 4.0);
+}
+
 // The application runs the model rounding upwards with the zero-divide,
 // invalid and denormal traps unmasked.
 TEST_F(TransvStiffenerTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
