@@ -2,9 +2,10 @@
 // Helpers of the thin-walled section tests: hand-built sections of plates
 // and lumped stiffeners, and a fixture that runs each test under the
 // floating-point regime of the application (rounding towards plus infinity,
-// zero-divide and invalid-operation traps on), so that an unguarded division
-// or square root kills the test.
+// zero-divide, invalid-operation and denormal traps on), so that an unguarded
+// division or square root fails the test.
 
+#include "AsyncExceptionEnabler.h"
 #include "ML_Tracklog.h"
 #include "TWS_Section.h"
 #include "TestHelpers.h"
@@ -12,6 +13,7 @@
 #include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,13 +25,12 @@ protected:
   {
     ML_Tracklog::GetInstance()->ClearHistory();
     myRounding = std::fegetround();
-    std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_UPWARD);
-    feenableexcept(FE_DIVBYZERO | FE_INVALID);
+    myTraps.emplace();
   }
   void TearDown() override
   {
-    fedisableexcept(FE_ALL_EXCEPT);
+    myTraps.reset();
     std::fesetround(myRounding);
   }
 
@@ -45,6 +46,7 @@ protected:
 
 private:
   int myRounding = FE_TONEAREST;
+  std::optional<AsyncExceptionEnabler> myTraps;
 };
 
 // A plate of the thin-walled section: its two node IDs and its properties.

@@ -50,6 +50,14 @@ double TWS_Node::Get_csi(double y_g, double z_g, double alpha) const
 
 // ---- Lumped stiffeners, cached per area type ----
 
+double TWS_Node::cached(std::array<double, 9>& cache, areaType type, double E_max, double (TWS_Node::*compute)(areaType, double) const)
+{
+  double& value = cache[TWS_AreaFactor::slot(type, InvalidAreaType)];
+  if (value == NotComputed)
+    value = (this->*compute)(type, E_max);
+  return value;
+}
+
 double TWS_Node::Get_E_max()
 {
   if (myE_max == NotComputed)
@@ -59,10 +67,7 @@ double TWS_Node::Get_E_max()
 
 double TWS_Node::Get_Area(areaType type, double E_max)
 {
-  double& cached = myArea[TWS_AreaFactor::slot(type, InvalidAreaType)];
-  if (cached == NotComputed)
-    cached = _Get_Area(type, E_max);
-  return cached;
+  return cached(myArea, type, E_max, &TWS_Node::_Get_Area);
 }
 
 SM_GeomYZ_Point TWS_Node::Get_CG_Point_rel(areaType type, double E_max)
@@ -80,26 +85,17 @@ SM_GeomYZ_Point TWS_Node::Get_CG_Point(areaType type, double E_max)
 
 double TWS_Node::Get_J_y(areaType type, double E_max)
 {
-  double& cached = myJ_y[TWS_AreaFactor::slot(type, InvalidAreaType)];
-  if (cached == NotComputed)
-    cached = _Get_J_y(type, E_max);
-  return cached;
+  return cached(myJ_y, type, E_max, &TWS_Node::_Get_J_y);
 }
 
 double TWS_Node::Get_J_z(areaType type, double E_max)
 {
-  double& cached = myJ_z[TWS_AreaFactor::slot(type, InvalidAreaType)];
-  if (cached == NotComputed)
-    cached = _Get_J_z(type, E_max);
-  return cached;
+  return cached(myJ_z, type, E_max, &TWS_Node::_Get_J_z);
 }
 
 double TWS_Node::Get_J_yz(areaType type, double E_max)
 {
-  double& cached = myJ_yz[TWS_AreaFactor::slot(type, InvalidAreaType)];
-  if (cached == NotComputed)
-    cached = _Get_J_yz(type, E_max);
-  return cached;
+  return cached(myJ_yz, type, E_max, &TWS_Node::_Get_J_yz);
 }
 
 double TWS_Node::Get_CG_eta(areaType type, double E_max, double y_g, double z_g, double alpha)

@@ -73,6 +73,9 @@ protected:
 private:
   // Which inertia a sum over the stiffeners is taken for.
   enum class Inertia { y, z, yz };
+  // The cached value of the area type, computed first when not yet there.
+  double cached(std::array<double, 9>& cache, KVB_Rules::areaType type, double E_max,
+                double (TWS_Node::*compute)(KVB_Rules::areaType, double) const);
   double inertia(Inertia which, KVB_Rules::areaType type, double E_max) const;
   double relExtreme(KVB_Rules::extremeType e, bool byY, const char* invalidText) const;
   double principalExtreme(double y_g, double z_g, double alpha, KVB_Rules::extremeType e, bool eta, const char* invalidText) const;

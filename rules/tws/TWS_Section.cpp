@@ -2,28 +2,15 @@
 
 #include "ML_Tracklog.h"
 #include "SM_GeomYZ.h"
+#include "SM_TechUtil.h"
 #include "SafeFile.h"
 #include "TextException.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <locale>
 #include <map>
 #include <sstream>
 #include <vector>
-
-namespace {
-std::string format(const char* pattern, ...)
-{
-  char text[512];
-  va_list args;
-  va_start(args, pattern);
-  std::vsnprintf(text, sizeof text, pattern, args);
-  va_end(args);
-  return text;
-}
-} // namespace
 
 TWS_Section::TWS_Section(KVB_Rules::sectioncorrosionType corrosion) : myCorrosion(corrosion)
 {
@@ -123,23 +110,24 @@ void TWS_Section::_Check_IDs()
     if (n1 == n2) {
       const SM_GeomYZ_Point& p1 = link.Get_N1()->GetPointRef();
       const SM_GeomYZ_Point& p2 = link.Get_N2()->GetPointRef();
-      throw TextException(format("The two Nodes of Link are the same: N%lu(%lf;%lf) and N%lu(%lf;%lf).", (unsigned long)n1, p1.Y(), p1.Z(),
-                                 (unsigned long)n2, p2.Y(), p2.Z()));
+      throw TextException(SM_TechUtil::formatText("The two Nodes of Link are the same: N%lu(%lf;%lf) and N%lu(%lf;%lf).", (unsigned long)n1,
+                                                  p1.Y(), p1.Z(), (unsigned long)n2, p2.Y(), p2.Z()));
     }
     ++pairs[{n1, n2}];
   }
 
   // Duplicated links stay; the user is told.
+  const auto warn = [](const std::string& text) { ML_Tracklog::GetInstance()->AppendWarning(text.c_str(), false); };
   for (TWS_Link& link : myLinks) {
     const long n1 = link.Get_N1_ID(), n2 = link.Get_N2_ID();
     const SM_GeomYZ_Point& p1 = link.Get_N1()->GetPointRef();
     const SM_GeomYZ_Point& p2 = link.Get_N2()->GetPointRef();
     if (pairs[{n1, n2}] != 1)
-      ML_Tracklog::GetInstance()->AppendWarning(
-          format("Link duplicated (fwd : %d (%lf,%lf)--> %d (%lf,%lf))", int(n1), p1.Y(), p1.Z(), int(n2), p2.Y(), p2.Z()).c_str(), false);
+      warn(SM_TechUtil::formatText("Link duplicated (fwd : %d (%lf,%lf)--> %d (%lf,%lf))", int(n1), p1.Y(), p1.Z(), int(n2), p2.Y(),
+                                   p2.Z()));
     if (pairs.count({n2, n1}) != 0)
-      ML_Tracklog::GetInstance()->AppendWarning(
-          format("Link duplicated (bwd : %d (%lf,%lf)--> %d (%lf,%lf))", int(n2), p2.Y(), p2.Z(), int(n1), p1.Y(), p1.Z()).c_str(), false);
+      warn(SM_TechUtil::formatText("Link duplicated (bwd : %d (%lf,%lf)--> %d (%lf,%lf))", int(n2), p2.Y(), p2.Z(), int(n1), p1.Y(),
+                                   p1.Z()));
   }
 }
 

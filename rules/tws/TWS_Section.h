@@ -123,6 +123,9 @@ private:
   void requireInitialised() const;
   // Index of the area type in the caches; throws for a type beyond them.
   static std::size_t slot(KVB_Rules::areaType type);
+  double cached(Cache& cache, KVB_Rules::areaType type, double (TWS_Section::*compute)(KVB_Rules::areaType));
+  std::pair<double, double> cached(Cache& first, Cache& second, KVB_Rules::areaType type,
+                                   std::pair<double, double> (TWS_Section::*compute)(KVB_Rules::areaType));
   void bindElements();
   void clearComputed();
   // The modulus I / d, or SM_GeomYZ::Inf when d is 0.
@@ -130,6 +133,8 @@ private:
   // Checks that the point lies within the principal extremes of type 6 and
   // returns its (eta, csi); the messages name Get_Z_HG_Verti.
   std::pair<double, double> principalPointInBounds(double y, double z);
+  // The signed modulus at the point for vertical or horizontal bending.
+  double bendingModulus(double y, double z, bool principal, bool vertical);
 
   std::list<TWS_Node> myNodes;
   std::list<TWS_Link> myLinks;

@@ -88,39 +88,38 @@ std::pair<double, double> TWS_Section::principalPointInBounds(double y, double z
   return {eta, csi};
 }
 
-double TWS_Section::Get_Z_HG_Verti(double y, double z, bool principal)
+double TWS_Section::bendingModulus(double y, double z, bool principal, bool vertical)
 {
   if (!principal) {
-    if (z < _Get_Extreme(Bend, Coord_z, Extreme_Min) || z > _Get_Extreme(Bend, Coord_z, Extreme_Max))
-      throw TextException("z out of bounds in TWS_Section::Get_Z_HG_Verti");
+    const double v = vertical ? z : y;
+    const whatcoordType coord = vertical ? Coord_z : Coord_y;
+    if (v < _Get_Extreme(Bend, coord, Extreme_Min) || v > _Get_Extreme(Bend, coord, Extreme_Max))
+      throw TextException(vertical ? "z out of bounds in TWS_Section::Get_Z_HG_Verti" : "y out of bounds in TWS_Section::Get_Z_HG_Horiz");
     // Distance from the neutral axis, wherever the section's base lies.
-    return modulus(Get_y_z_Inertiae(Bend).first, z - Get_y_z_cg(Bend).second);
+    const auto [I_y, I_z] = Get_y_z_Inertiae(Bend);
+    const auto [y_g, z_g] = Get_y_z_cg(Bend);
+    return vertical ? modulus(I_y, z - z_g) : modulus(I_z, y - y_g);
   }
   const auto [eta, csi] = principalPointInBounds(y, z);
   const double theta = Get_Principal_Angle(Bend);
   const auto [I1, I2] = Get_Principal_Inertiae(Bend);
-  if (firstAxisIsVertical(theta))
-    return modulus(I1, csi);
-  if (inTurnedRange(theta))
-    return modulus(I2, eta);
-  throw TextException("Alarm: Bad theta angle in TWS_Section::Get_Z_HG_Verti");
+  // The axis of vertical bending is the first principal axis, or the second
+  // for the turned ranges of the angle.
+  const bool first = firstAxisIsVertical(theta);
+  if (!first && !inTurnedRange(theta))
+    throw TextException(vertical ? "Alarm: Bad theta angle in TWS_Section::Get_Z_HG_Verti"
+                                 : "Alarm: Bad theta angle in TWS_Section::Get_Z_HG_Horiz");
+  return first == vertical ? modulus(I1, csi) : modulus(I2, eta);
+}
+
+double TWS_Section::Get_Z_HG_Verti(double y, double z, bool principal)
+{
+  return bendingModulus(y, z, principal, true);
 }
 
 double TWS_Section::Get_Z_HG_Horiz(double y, double z, bool principal)
 {
-  if (!principal) {
-    if (y < _Get_Extreme(Bend, Coord_y, Extreme_Min) || y > _Get_Extreme(Bend, Coord_y, Extreme_Max))
-      throw TextException("y out of bounds in TWS_Section::Get_Z_HG_Horiz");
-    return modulus(Get_y_z_Inertiae(Bend).second, y - Get_y_z_cg(Bend).first);
-  }
-  const auto [eta, csi] = principalPointInBounds(y, z);
-  const double theta = Get_Principal_Angle(Bend);
-  const auto [I1, I2] = Get_Principal_Inertiae(Bend);
-  if (firstAxisIsVertical(theta))
-    return modulus(I2, eta);
-  if (inTurnedRange(theta))
-    return modulus(I1, csi);
-  throw TextException("Alarm: Bad theta angle in TWS_Section::Get_Z_HG_Horiz");
+  return bendingModulus(y, z, principal, false);
 }
 
 double TWS_Section::Get_Z_A(double y, double z, bool principal)

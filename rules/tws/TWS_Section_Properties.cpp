@@ -39,6 +39,25 @@ std::size_t TWS_Section::slot(areaType type)
   return std::size_t(type);
 }
 
+// A cached value counts as computed when it is not 0; a pair when either of
+// its members is not.
+double TWS_Section::cached(Cache& cache, areaType type, double (TWS_Section::*compute)(areaType))
+{
+  double& value = cache[slot(type)];
+  if (value == 0.0)
+    value = (this->*compute)(type);
+  return value;
+}
+
+std::pair<double, double> TWS_Section::cached(Cache& first, Cache& second, areaType type,
+                                              std::pair<double, double> (TWS_Section::*compute)(areaType))
+{
+  const std::size_t i = slot(type);
+  if (first[i] == 0.0 && second[i] == 0.0)
+    std::tie(first[i], second[i]) = (this->*compute)(type);
+  return {first[i], second[i]};
+}
+
 double TWS_Section::Get_E_max()
 {
   if (myE_max == 0.0)
@@ -59,10 +78,7 @@ double TWS_Section::_Get_E_max()
 
 double TWS_Section::Get_Area(areaType type)
 {
-  double& cached = myArea[slot(type)];
-  if (cached == 0.0)
-    cached = _Get_Area(type);
-  return cached;
+  return cached(myArea, type, &TWS_Section::_Get_Area);
 }
 
 double TWS_Section::_Get_Area(areaType type)
@@ -79,10 +95,7 @@ double TWS_Section::_Get_Area(areaType type)
 
 std::pair<double, double> TWS_Section::Get_y_z_cg(areaType type)
 {
-  const std::size_t i = slot(type);
-  if (myY_g[i] == 0.0 && myZ_g[i] == 0.0)
-    std::tie(myY_g[i], myZ_g[i]) = _Get_y_z_cg(type);
-  return {myY_g[i], myZ_g[i]};
+  return cached(myY_g, myZ_g, type, &TWS_Section::_Get_y_z_cg);
 }
 
 std::pair<double, double> TWS_Section::_Get_y_z_cg(areaType type)
@@ -110,10 +123,7 @@ std::pair<double, double> TWS_Section::_Get_y_z_cg(areaType type)
 
 std::pair<double, double> TWS_Section::Get_y_z_Inertiae(areaType type)
 {
-  const std::size_t i = slot(type);
-  if (myI_y[i] == 0.0 && myI_z[i] == 0.0)
-    std::tie(myI_y[i], myI_z[i]) = _Get_y_z_Inertiae(type);
-  return {myI_y[i], myI_z[i]};
+  return cached(myI_y, myI_z, type, &TWS_Section::_Get_y_z_Inertiae);
 }
 
 std::pair<double, double> TWS_Section::_Get_y_z_Inertiae(areaType type)
@@ -140,10 +150,7 @@ std::pair<double, double> TWS_Section::_Get_y_z_Inertiae(areaType type)
 
 double TWS_Section::Get_yz_Product_Inertia(areaType type)
 {
-  double& cached = myI_yz[slot(type)];
-  if (cached == 0.0)
-    cached = _Get_yz_Product_Inertia(type);
-  return cached;
+  return cached(myI_yz, type, &TWS_Section::_Get_yz_Product_Inertia);
 }
 
 double TWS_Section::_Get_yz_Product_Inertia(areaType type)
@@ -167,10 +174,7 @@ double TWS_Section::_Get_yz_Product_Inertia(areaType type)
 
 double TWS_Section::Get_Principal_Angle(areaType type)
 {
-  double& cached = myAlpha[slot(type)];
-  if (cached == 0.0)
-    cached = _Get_Principal_Angle(type);
-  return cached;
+  return cached(myAlpha, type, &TWS_Section::_Get_Principal_Angle);
 }
 
 double TWS_Section::_Get_Principal_Angle(areaType type)
@@ -187,10 +191,7 @@ double TWS_Section::_Get_Principal_Angle(areaType type)
 
 std::pair<double, double> TWS_Section::Get_Principal_Inertiae(areaType type)
 {
-  const std::size_t i = slot(type);
-  if (myI1[i] == 0.0 && myI2[i] == 0.0)
-    std::tie(myI1[i], myI2[i]) = _Get_Principal_Inertiae(type);
-  return {myI1[i], myI2[i]};
+  return cached(myI1, myI2, type, &TWS_Section::_Get_Principal_Inertiae);
 }
 
 std::pair<double, double> TWS_Section::_Get_Principal_Inertiae(areaType type)
