@@ -20,6 +20,14 @@ public:
   SM_Tech_TransvStiffResults& operator=(const SM_Tech_TransvStiffResults&) = default;
   ~SM_Tech_TransvStiffResults() override = default;
 
+  // Whether the web (flange) of the stiffener's net profile is too slender
+  // over any of its spans, each span with its own corrosion addition and
+  // attached plating. They work on the stiffener passed and read nothing of
+  // this record. A stiffener without material fails; one without spans has
+  // nothing buckled.
+  bool is_web_buckled(SM_Tech_TransvStiffener* stiffener) const;
+  bool is_flange_buckled(SM_Tech_TransvStiffener* stiffener) const;
+
   double myt_web_R_Net_min = 0.0; // required minimum net web thickness, mm
   // The spans (not owned) that govern the section-modulus, shear-area and
   // minimum-web-thickness checks.
