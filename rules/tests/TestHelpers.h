@@ -6,12 +6,10 @@
 
 #include <cstdint>
 #include <initializer_list>
-
 #include <string>
 
 // Runs f and returns the text it throws, or "" when it throws nothing.
-template <class F>
-std::string thrownText(F f)
+template <class F> std::string thrownText(F f)
 {
   try {
     f();

@@ -1,0 +1,165 @@
+#include "TWS_SectionBuilder.h"
+
+#include "KVB_Rules.h"
+#include "SM.h"
+#include "SM_GeomYZ.h"
+#include "SM_GeomYZ_ArcSegment.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Material.h"
+#include "SM_Tech_Node.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_Tie.h"
+#include "SM_Tech_Wall.h"
+#include "SM_Tech_WeldJoint.h"
+#include "TWS_Section.h"
+#include "TextException.h"
+#include "__longStiffBuilder.h"
+
+#include <cmath>
+#include <map>
+#include <typeinfo>
+
+std::int32_t TWS_SectionBuilder::myLastNodeId = -1;
+
+namespace {
+// Abscissas closer than the confusion distance are one place along the panel.
+struct TolerantLess
+{
+  bool operator()(double a, double b) const { return a < b && std::fabs(a - b) > SM_GeomYZ::Confusion_Epsilon; }
+};
+using TieMap = std::map<double, SM_Tech_Tie, TolerantLess>;
+
+// The first tie inserted at a place wins.
+void insertTie(TieMap& ties, const SM_Tech_Panel* panel, const SM_Tech_Tie& tie)
+{
+  ties.emplace(panel->sAtPoint(tie.point()), tie);
+}
+
+// Beyond this many chords an arc is not a plate of a ship section: the angle
+// asked for is not a sensible chord angle.
+constexpr double MaxChords = 1e6;
+} // namespace
+
+TWS_SectionBuilder::TWS_SectionBuilder(TWS_Section* section, SM_Tech_Section* smSection, double arcAngle)
+    : mySection(section), mySmSection(smSection), myArcAngle(arcAngle)
+{
+  if (section == nullptr)
+    throw TextException("Null TWS Section found in TWS_SectionBuilder::TWS_SectionBulder");
+  if (smSection == nullptr)
+    throw TextException("Null SM Section found in TWS_SectionBuilder::TWS_SectionBulder");
+  if (!(arcAngle > 0.0))
+    throw TextException("Arc Angle not initialized found in TWS_SectionBuilder::TWS_SectionBulder");
+  for (SM_Tech_Panel* panel : smSection->getPanelList())
+    panelPass(panel);
+}
+
+std::int32_t TWS_SectionBuilder::NewNodeId()
+{
+  return ++myLastNodeId;
+}
+
+TWS_Node* TWS_SectionBuilder::FindNode(TWS_Section& section, const SM_GeomYZ_Point& point)
+{
+  for (TWS_Node& node : section.Get_NodeList())
+    if (node.GetPointRef().distance_sqr(point) < SM_GeomYZ::Coincidence_Epsilon)
+      return &node;
+  return nullptr;
+}
+
+long TWS_SectionBuilder::ArcChords(double theta, double radius, double arcAngle)
+{
+  if (radius <= 0.0)
+    throw TextException("Arc radius found <= 0. in TWS_SectionBuilder");
+  const double ratio = std::fabs(theta / arcAngle);
+  if (ratio > MaxChords)
+    throw TextException("Arc Angle too small found in TWS_SectionBuilder");
+  long n = std::max(long(std::floor(ratio)) - 6, 3L);
+  // 0.1 mm of arc: the tolerance shrinks as the radius grows.
+  const double tolerance = (SM_GeomYZ::mm_Epsilon / 10.0) / radius;
+  while (std::fabs(theta / double(n)) - std::fabs(arcAngle) > tolerance)
+    ++n;
+  return n;
+}
+
+void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
+{
+  TieMap ties;
+  for (SM_Tech_Epp* epp : panel->getEppList()) {
+    insertTie(ties, panel, epp->tie1());
+    insertTie(ties, panel, epp->tie2());
+  }
+  for (SM_Tech_Strake* strake : panel->getStrakeList()) {
+    insertTie(ties, panel, strake->WJ1()->tie());
+    insertTie(ties, panel, strake->WJ2()->tie());
+  }
+  for (SM_Tech_Strake* strake : panel->getStrakeList()) {
+    if (std::fabs(strake->myHoleBreadth) < SM_GeomYZ::Confusion_Epsilon)
+      continue;
+    // The hole's two edges become nodes, held by points the builder registers.
+    SM_Tech_Panel* own = strake->panel();
+    const double s1 = own->sAtPoint(strake->WJ1()->tie().point()) + strake->myHoleStart_s;
+    for (double s : {s1, s1 + strake->myHoleBreadth}) {
+      SM_Tech_Tie tie;
+      tie.setPoint(SM::createObj(own->pointAtS(s, own->pointAtZero())));
+      insertTie(ties, panel, tie);
+    }
+  }
+  for (SM_Tech_Wall* wall : panel->getWallList()) {
+    SM_GeomYZ_Segment* segment = wall->segment();
+    if (segment == nullptr || typeid(*segment) != typeid(SM_GeomYZ_ArcSegment))
+      continue;
+    const auto* arc = static_cast<const SM_GeomYZ_ArcSegment*>(segment);
+    const long n = ArcChords(std::fabs(arc->getLengthAngle()), arc->getRadius(), myArcAngle);
+    const double step = arc->length() / double(n);
+    for (long i = 1; i < n; ++i)
+      insertTie(ties, panel, SM_Tech_Tie(panel, SM_Tech_Tie::coordS, double(i) * step, wall->n1()));
+  }
+  for (SM_Tech_Wall* wall : panel->getWallList()) {
+    insertTie(ties, panel, wall->N1().tie());
+    insertTie(ties, panel, wall->N2().tie());
+  }
+
+  TWS_Node* previous = nullptr;
+  for (const auto& [s, tie] : ties) {
+    const SM_GeomYZ_Point point = tie.point();
+    TWS_Node* node = FindNode(*mySection, point);
+    if (node == nullptr) {
+      mySection->Add_TWS_Node(TWS_Node(mySection, NewNodeId(), SM_GeomYZ_Point(point.Y(), point.Z())));
+      node = &mySection->Get_NodeList().back();
+    } else if (previous != nullptr && node->GetID() == previous->GetID())
+      continue;
+    if (previous != nullptr) {
+      const SM_GeomYZ_Point& from = previous->GetPointRef();
+      SM_Tech_Strake* strake = panel->strakeAtPoint(from, false);
+      SM_Tech_Epp* epp = strake->eppAtPoint(from, false);
+      TWS_Link link(mySection, strake, epp, previous->GetID(), node->GetID());
+      link.myE = strake->material()->myE;
+      double t = 0.0;
+      switch (mySection->Get_Corrosion_Type()) {
+      case KVB_Rules::Section_Gross:
+        t = strake->myt_Gross;
+        break;
+      case KVB_Rules::Section_Net:
+        t = strake->results()->t_Net_HG(strake->myt_Gross);
+        break;
+      default:
+        throw TextException("Unknown corrosion type");
+      }
+      link.myT = t * 0.001;
+      link.myE_b = strake->myBendEfficiency / 100.0;
+      link.myE_s = strake->myShearEfficiency / 100.0;
+      if (strake->isPointOnHole(from, false))
+        link.myT = 0.0;
+      mySection->Add_TWS_Link(link);
+    }
+    previous = node;
+  }
+
+  const __longStiffBuilder lump(panel, mySection);
+  for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+    lump(group);
+}
