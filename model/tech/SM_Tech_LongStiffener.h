@@ -97,7 +97,7 @@ private:
   mutable SM_Tech_Epp* myEppAfter = nullptr;
   SM_Tech_Epp* myExternEppBefore = nullptr;
   SM_Tech_Epp* myExternEppAfter = nullptr;
-  SM_Tech_Wall* myWall = nullptr;
+  mutable SM_Tech_Wall* myWall = nullptr; // mirroring forgets it
   mutable SM_Tech_Strake* myStrakeBefore = nullptr;
   mutable SM_Tech_Strake* myStrakeAfter = nullptr;
   SM_Tech_LongStiffResults* myResults = nullptr;

@@ -1,0 +1,258 @@
+#include "SM_Tech_Strake.h"
+
+#include "SM_GeomYZ_LineSegment.h"
+#include "SM_Registry.h"
+#include "SM_TechUtil.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Wall.h"
+#include "SM_Tech_WeldJoint.h"
+#include "TextException.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+SM_DEFINE_TECH_KIND(SM_Tech_Strake, Strake)
+
+namespace
+{
+constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+}
+
+SM_Tech_Strake::SM_Tech_Strake(const SM_Tech_Strake& other)
+    : SM_Tech_Object(other), myt_Gross(other.myt_Gross), myBendEfficiency(other.myBendEfficiency),
+      myShearEfficiency(other.myShearEfficiency), myHoleStart_s(other.myHoleStart_s), myHoleBreadth(other.myHoleBreadth),
+      myWJ1(other.myWJ1), myWJ2(other.myWJ2), myMaterial(other.myMaterial), myEpps(other.myEpps), myPanel(other.myPanel),
+      myWalls(other.myWalls), myResults(other.myResults)
+{
+}
+
+SM_Tech_Strake& SM_Tech_Strake::operator=(const SM_Tech_Strake& other)
+{
+  if (this != &other) {
+    SM_Tech_Object::operator=(other);
+    myt_Gross = other.myt_Gross;
+    myBendEfficiency = other.myBendEfficiency;
+    myShearEfficiency = other.myShearEfficiency;
+    myHoleStart_s = other.myHoleStart_s;
+    myHoleBreadth = other.myHoleBreadth;
+    myWJ1 = other.myWJ1;
+    myWJ2 = other.myWJ2;
+    myMaterial = other.myMaterial;
+    myEpps = other.myEpps;
+    myPanel = other.myPanel;
+    myWalls = other.myWalls;
+    myResults = other.myResults;
+  }
+  return *this;
+}
+
+bool SM_Tech_Strake::isValid() const
+{
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
+}
+
+SM_Tech_WeldJoint* SM_Tech_Strake::WJ1() const
+{
+  if (myWJ1 == nullptr)
+    throw TextException("Invalid WJ1 in strake");
+  return myWJ1;
+}
+
+SM_Tech_WeldJoint* SM_Tech_Strake::WJ2() const
+{
+  if (myWJ2 == nullptr)
+    throw TextException("Invalid WJ2 in strake");
+  return myWJ2;
+}
+
+SM_Tech_Material* SM_Tech_Strake::material() const
+{
+  if (myMaterial == nullptr)
+    throw TextException("Invalid material in strake");
+  return myMaterial;
+}
+
+void SM_Tech_Strake::setWJ1(SM_Tech_WeldJoint* joint)
+{
+  myWJ1 = joint;
+  WJ1();
+}
+
+void SM_Tech_Strake::setWJ2(SM_Tech_WeldJoint* joint)
+{
+  myWJ2 = joint;
+  WJ2();
+}
+
+void SM_Tech_Strake::setMaterial(SM_Tech_Material* material)
+{
+  myMaterial = material;
+  this->material();
+}
+
+SM_Tech_StrakeResults* SM_Tech_Strake::results() const
+{
+  if (myResults == nullptr)
+    throw TextException("No results found in SM_Tech_Strake::results");
+  return myResults;
+}
+
+SM_Tech_Panel* SM_Tech_Strake::panel() const
+{
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Strake::panel", [this](const SM_Tech_Panel& p) {
+      const auto& strakes = p.getStrakeList();
+      return std::find(strakes.begin(), strakes.end(), this) != strakes.end();
+    });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_Strake::panel");
+  return myPanel;
+}
+
+namespace
+{
+// Abscissas of the two weld joints on the strake's panel.
+std::pair<double, double> jointAbscissas(const SM_Tech_Strake& strake)
+{
+  const SM_Tech_Panel* panel = strake.panel();
+  return {panel->sAtPoint(strake.WJ1()->tie().point()), panel->sAtPoint(strake.WJ2()->tie().point())};
+}
+} // namespace
+
+double SM_Tech_Strake::width() const
+{
+  const auto [s1, s2] = jointAbscissas(*this);
+  return std::fabs(s2 - s1);
+}
+
+double SM_Tech_Strake::area_Gross() const { return (width() - myHoleBreadth) * myt_Gross * 0.001; }
+
+double SM_Tech_Strake::holeArea_Gross() const { return myt_Gross * 0.001 * myHoleBreadth; }
+
+double SM_Tech_Strake::area_Net() const { throw TextException("SM_Tech_Strake::area_Net not yet implemented"); }
+
+double SM_Tech_Strake::holeArea_Net() const { throw TextException("SM_Tech_Strake::holeArea_Net not yet implemented"); }
+
+std::pair<double, double> SM_Tech_Strake::coveredS(const SM_Tech_Wall* wall) const
+{
+  if (wall == nullptr)
+    throw TextException("An invalid wall has been found in SM_Tech_Strake::coveredSegment");
+  const auto [s1, s2] = jointAbscissas(*this);
+  return wall->coveredS(s1, s2);
+}
+
+const std::vector<SM_Tech_Epp*>& SM_Tech_Strake::eppList() const
+{
+  if (!myEpps.empty())
+    return myEpps;
+  const SM_Tech_Panel* owner = panel();
+  const auto [s1, s2] = jointAbscissas(*this);
+  std::vector<SM_Tech_Epp*> found;
+  for (SM_Tech_Epp* epp : owner->getEppList())
+    if (SM_Tech_Panel::areIntersecting(owner->sAtPoint(epp->tie1().point()), owner->sAtPoint(epp->tie2().point()), s1, s2))
+      found.push_back(epp);
+  if (found.empty())
+    throw TextException("An empty epp list has been found in SM_Tech_Strake::eppList");
+  myEpps = std::move(found);
+  return myEpps;
+}
+
+const std::vector<SM_Tech_Wall*>& SM_Tech_Strake::wallList() const
+{
+  if (!myWalls.empty())
+    return myWalls;
+  const SM_Tech_Panel* owner = panel();
+  std::vector<SM_Tech_Wall*> found;
+  for (SM_Tech_Wall* wall : owner->getWallList())
+    if (SM_TechUtil::succeeds([&] { coveredS(wall); }))
+      found.push_back(wall);
+  if (found.empty())
+    throw TextException(SM_TechUtil::formatText("A strake not laying on any wall has been found in SM_Tech_Strake::wallList (strake %lu, panel %lu)",
+                                                static_cast<unsigned long>(Id()), static_cast<unsigned long>(owner->Id())));
+  myWalls = std::move(found);
+  return myWalls;
+}
+
+SM_Tech_Epp* SM_Tech_Strake::eppAtPoint(const SM_GeomYZ_Point& point, bool before) const
+{
+  const SM_Tech_Panel* owner = panel();
+  const double s = owner->sAtPoint(point);
+  for (SM_Tech_Epp* epp : eppList())
+    if (SM_TechUtil::rangeAnswers(s, owner->sAtPoint(epp->tie1().point()), owner->sAtPoint(epp->tie2().point()), before))
+      return epp;
+  return nullptr;
+}
+
+bool SM_Tech_Strake::isPointOnHole(const SM_GeomYZ_Point& point, bool before) const
+{
+  if (std::fabs(myHoleBreadth) < Tolerance)
+    return false;
+  const SM_Tech_Panel* owner = panel();
+  const double s = owner->sAtPoint(point);
+  const double h1 = owner->sAtPoint(WJ1()->tie().point()) + myHoleStart_s;
+  return SM_TechUtil::rangeAnswers(s, h1, h1 + myHoleBreadth, before);
+}
+
+bool SM_Tech_Strake::overlapsDeckLoad() const
+{
+  const auto& epps = eppList();
+  return std::any_of(epps.begin(), epps.end(), [](const SM_Tech_Epp* epp) { return epp->overlapsDeckLoad(); });
+}
+
+bool SM_Tech_Strake::overlapsInnerBottom() const
+{
+  for (const SM_Tech_Wall* wall : wallList())
+    if (wall->getPositionCode() == SM_Tech::pos_InnerBottom)
+      return true;
+  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_Strake::overlapsInnerBottom");
+  const SM_GeomYZ_Point start = WJ1()->tie().point();
+  const SM_GeomYZ_Point end = WJ2()->tie().point();
+  const SM_Tech_Panel* own = panel();
+  for (const SM_Tech_Panel* other : section.getPanelList()) {
+    if (other == own)
+      continue;
+    for (const SM_Tech_Wall* wall : other->getWallList())
+      if (wall->getPositionCode() == SM_Tech::pos_InnerBottom && (wall->segment()->contains(start) || wall->segment()->contains(end)))
+        return true;
+  }
+  return false;
+}
+
+SM_Tech_Strake* SM_Tech_Strake::mirrorByY(double y) const
+{
+  const SM_Tech_Panel* owner = panel();
+  for (const SM_Tech_Wall* wall : wallList()) {
+    const auto [a, b] = coveredS(wall);
+    // A wall that the strake only touches at a weld joint does not carry it:
+    // a strake starting where a wall on the mirror line ends still has an image.
+    if (b - a < Tolerance)
+      continue;
+    const SM_GeomYZ_Point pa = owner->pointAtS(a, owner->pointAtZero());
+    const SM_GeomYZ_Point pb = owner->pointAtS(b, owner->pointAtZero());
+    if (std::fabs(pa.Y() - y) < Tolerance && std::fabs(pb.Y() - y) < Tolerance &&
+        typeid(*wall->segment()) == typeid(SM_GeomYZ_LineSegment))
+      return nullptr; // the strake lies on the mirror line
+  }
+
+  SM_Tech_Strake* image = SM::createObj(SM_Tech_Strake());
+  SM_Tech_WeldJoint* joint1 = WJ1()->mirrorByY(y);
+  if (joint1 == nullptr)
+    throw TextException("Invalid WJ1 in strake");
+  image->myWJ1 = joint1;
+  SM_Tech_WeldJoint* joint2 = WJ2()->mirrorByY(y);
+  if (joint2 == nullptr)
+    throw TextException("Invalid WJ2 in strake");
+  image->myWJ2 = joint2;
+  image->myMaterial = material();
+  image->myt_Gross = myt_Gross;
+  image->myBendEfficiency = myBendEfficiency;
+  image->myShearEfficiency = myShearEfficiency;
+  image->myHoleStart_s = myHoleStart_s;
+  image->myHoleBreadth = myHoleBreadth;
+  myEpps.clear();
+  myWalls.clear();
+  return image;
+}
