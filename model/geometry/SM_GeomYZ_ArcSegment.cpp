@@ -163,16 +163,6 @@ double SM_GeomYZ_ArcSegment::length() const
   return myLength;
 }
 
-bool SM_GeomYZ_ArcSegment::snapped(double& s) const
-{
-  const double tol = Eps / length();
-  if (std::fabs(s - 1.0) < tol)
-    s = 1.0;
-  if (std::fabs(s) < tol)
-    s = 0.0;
-  return s >= 0.0 && s <= 1.0;
-}
-
 SM_GeomYZ_Point SM_GeomYZ_ArcSegment::__pointAtS(const Frame& f, double s) const
 {
   if (length() < Eps)

@@ -87,8 +87,6 @@ private:
   bool __missesCircle(const Frame& f, bool alongZ, double q) const;
   bool containsIn(const Frame& f, const SM_GeomYZ_Point& p) const;
   double sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const;
-  // The fraction snapped to the ends; false when it stays out of bounds.
-  bool snapped(double& s) const;
   // The arc's points on the line Y = q (Z = q when alongZ), without
   // throwing: the queries that sweep whole contours meet many arcs that the
   // line misses. count is written only when points are found.

@@ -6,6 +6,7 @@
 #include "TextException.h"
 
 #include <cmath>
+#include <string>
 
 SM_GeomYZ_Line::SM_GeomYZ_Line(const SM_GeomYZ_Point* p1, const SM_GeomYZ_Point* p2) : myP1(p1), myP2(p2) { __checkIndeterminate(); }
 
@@ -64,27 +65,23 @@ double SM_GeomYZ_Line::__span() const
   return d;
 }
 
-SM_GeomYZ_Point SM_GeomYZ_Line::pointAtY(double y) const
+SM_GeomYZ_Point SM_GeomYZ_Line::__pointAt(bool alongZ, double q) const
 {
   const SM_GeomYZ_Point& a = P1();
   const SM_GeomYZ_Point& b = P2();
-  if (a.hasCoincidentY(b))
-    throw TextException("Indeterminate point in SM_GeomYZ_Line::pointAtY (coincident points)");
-  if (std::fabs(b.Y() - a.Y()) < SM_GeomYZ::Confusion_Epsilon)
-    throw TextException("Indeterminate point in SM_GeomYZ_Line::pointAtY");
-  return a + (b - a) * ((y - a.Y()) / (b.Y() - a.Y()));
+  const std::string what = alongZ ? "Indeterminate point in SM_GeomYZ_Line::pointAtZ" : "Indeterminate point in SM_GeomYZ_Line::pointAtY";
+  if (alongZ ? a.hasCoincidentZ(b) : a.hasCoincidentY(b))
+    throw TextException(what + " (coincident points)");
+  const double start = alongZ ? a.Z() : a.Y();
+  const double span = (alongZ ? b.Z() : b.Y()) - start;
+  if (!(std::fabs(span) >= SM_GeomYZ::Confusion_Epsilon))
+    throw TextException(what);
+  return a + (b - a) * ((q - start) / span);
 }
 
-SM_GeomYZ_Point SM_GeomYZ_Line::pointAtZ(double z) const
-{
-  const SM_GeomYZ_Point& a = P1();
-  const SM_GeomYZ_Point& b = P2();
-  if (a.hasCoincidentZ(b))
-    throw TextException("Indeterminate point in SM_GeomYZ_Line::pointAtZ (coincident points)");
-  if (std::fabs(b.Z() - a.Z()) < SM_GeomYZ::Confusion_Epsilon)
-    throw TextException("Indeterminate point in SM_GeomYZ_Line::pointAtZ");
-  return a + (b - a) * ((z - a.Z()) / (b.Z() - a.Z()));
-}
+SM_GeomYZ_Point SM_GeomYZ_Line::pointAtY(double y) const { return __pointAt(false, y); }
+
+SM_GeomYZ_Point SM_GeomYZ_Line::pointAtZ(double z) const { return __pointAt(true, z); }
 
 double SM_GeomYZ_Line::Myz() const
 {

@@ -52,6 +52,8 @@ public:
 
 private:
   void __checkIndeterminate() const;
+  // The point at Y = q (Z = q when alongZ), for pointAtY and pointAtZ.
+  SM_GeomYZ_Point __pointAt(bool alongZ, double q) const;
   // Distance P1–P2, refused when the points have come to coincide.
   double __span() const;
 

@@ -21,21 +21,11 @@ double SM_GeomYZ_LineSegment::length() const
   return myLength;
 }
 
-bool SM_GeomYZ_LineSegment::__snapped(double& s) const
-{
-  const double tol = Eps / length();
-  if (std::fabs(s - 1.0) < tol)
-    s = 1.0;
-  if (std::fabs(s) < tol)
-    s = 0.0;
-  return s >= 0.0 && s <= 1.0;
-}
-
 SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtS(double s) const
 {
   if (length() < Eps)
     return SM_GeomYZ_Point(P1());
-  if (!__snapped(s))
+  if (!snapped(s))
     throw TextException("Invalid s in SM_GeomYZ_LineSegment::pointAtS (out of bounds)");
   return pointAtS_ext(s);
 }
@@ -54,7 +44,7 @@ SM_GeomYZ_Segment::Reach SM_GeomYZ_LineSegment::__pointAt(bool alongZ, double q,
     return Reach::indeterminate;
   // As pointAtS: the segment is at least Eps long here.
   double s = (q - start) / span;
-  if (!__snapped(s))
+  if (!snapped(s))
     return Reach::outside;
   point = pointAtS_ext(s);
   return Reach::found;

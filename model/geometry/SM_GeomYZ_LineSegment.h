@@ -71,8 +71,6 @@ private:
   // The point at Y = q (Z = q when alongZ), without throwing: the queries
   // that sweep whole contours meet many segments that the line misses.
   Reach __pointAt(bool alongZ, double q, SM_GeomYZ_Point& point) const;
-  // The fraction snapped to the ends; false when it stays out of bounds.
-  bool __snapped(double& s) const;
   double __innerProd(const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b) const;
   // contains for a point already known to lie on the segment's line.
   bool __contains_trustedAligned(const SM_GeomYZ_Point& p) const;

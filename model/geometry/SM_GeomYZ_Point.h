@@ -56,11 +56,11 @@ public:
   // that coincide are not less than each other.
   bool operator<(const SM_GeomYZ_Point& p) const;
 
+private:
   // True when a and b differ by less than about 1e-4 (squared difference in
   // expanded form below Coincidence_Epsilon).
   static bool areAt(double a, double b);
 
-private:
   double myY = 0.0;
   double myZ = 0.0;
 };

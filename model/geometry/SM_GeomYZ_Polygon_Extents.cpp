@@ -230,7 +230,7 @@ SM_GeomYZ_Point SM_GeomYZ_Polygon::__corner(bool central, bool lowest) const
   const double ref = std::fabs(ends.front().Y());
   const SM_GeomYZ_Point* best = nullptr;
   for (const SM_GeomYZ_Point& p : ends) {
-    if (!SM_GeomYZ_Point::areAt(std::fabs(p.Y()), ref))
+    if (!SM_GeomYZ_Point(std::fabs(p.Y()), p.Z()).isAtY(ref))
       continue;
     // The first of the lowest (highest), in that order.
     if (best == nullptr || (lowest ? p.isStrictlyBelow(best->Z()) : p.isStrictlyAbove(best->Z())))

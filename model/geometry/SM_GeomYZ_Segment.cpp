@@ -5,6 +5,8 @@
 #include "SM_GeomYZ_LineSegment.h"
 #include "TextException.h"
 
+#include <cmath>
+
 SM_GeomYZ_Segment::SM_GeomYZ_Segment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2) : myP1(p1), myP2(p2)
 {
   __check_p(myP1);
@@ -74,6 +76,16 @@ SM_GeomYZ_Point& SM_GeomYZ_Segment::leftEnd() const { return myP1->Y() < myP2->Y
 SM_GeomYZ_Point& SM_GeomYZ_Segment::rightEnd() const { return myP1->Y() < myP2->Y() ? *myP2 : *myP1; }
 SM_GeomYZ_Point& SM_GeomYZ_Segment::highEnd() const { return myP1->Z() > myP2->Z() ? *myP1 : *myP2; }
 SM_GeomYZ_Point& SM_GeomYZ_Segment::lowEnd() const { return myP1->Z() > myP2->Z() ? *myP2 : *myP1; }
+
+bool SM_GeomYZ_Segment::snapped(double& s) const
+{
+  const double tol = SM_GeomYZ::Confusion_Epsilon / length();
+  if (std::fabs(s - 1.0) < tol)
+    s = 1.0;
+  if (std::fabs(s) < tol)
+    s = 0.0;
+  return s >= 0.0 && s <= 1.0;
+}
 
 bool SM_GeomYZ_Segment::isStrictlyKept(const SM_GeomYZ_Point& p, clipType type, double value)
 {

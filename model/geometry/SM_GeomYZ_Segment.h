@@ -91,6 +91,9 @@ protected:
   static bool isAtOrKept(const SM_GeomYZ_Point& p, clipType type, double value);
   static bool isAtCut(const SM_GeomYZ_Point& p, clipType type, double value);
   static bool isValidClipType(clipType type) { return type >= aboveZ && type <= onRightOfY; }
+  // A curvilinear fraction within 0.1 mm of an end snapped onto it; false
+  // when it stays out of [0, 1]. Only for segments at least that long.
+  bool snapped(double& s) const;
 
   // Cached length; 0 means not yet computed.
   mutable double myLength = 0.0;

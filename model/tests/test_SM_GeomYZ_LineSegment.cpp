@@ -187,6 +187,31 @@ TEST_F(LineSegmentTest, MirrorAndSwapRegisterNewObjects)
   EXPECT_EQ(SM::PointSet().size(), 4u);
 }
 
+TEST_F(LineSegmentTest, RegisteredSegmentsAreFoundDestroyedAndCleaned)
+{
+  SM_GeomYZ_LineSegment* s = line(0, 0, 1, 0);
+  SM_GeomYZ_ArcSegment* a = arc(s->p2(), pt(0, 1), 1, true);
+  EXPECT_EQ(s->Id(), 1u);
+  EXPECT_EQ(a->Id(), 1u); // ids count per kind
+  EXPECT_EQ(SM::findObj(*s, 1), s);
+  EXPECT_EQ(SM::findObj(*a, 1), a);
+  EXPECT_TEXT(SM::findObj(*s, 4), "Object not found in SM_Factory::findObjById (class SM_GeomYZ_LineSegment, id = 4)");
+  EXPECT_TEXT(SM::findObj(*a, 0), "Object not found in SM_Factory::findObjById (class SM_GeomYZ_ArcSegment, id = 0)");
+  EXPECT_EQ(SM::genericFindObject("class SM_GeomYZ_LineSegment", 1), nullptr);
+
+  const SM_GeomYZ_LineSegment copy(*s);
+  EXPECT_EQ(copy.Id(), 0u);
+  EXPECT_EQ(copy.p1(), s->p1());
+  SM_GeomYZ_Point* p = s->p1();
+  SM::destroyObj(s); // the end points stay
+  EXPECT_EQ(SM::LineSegmentSet().size(), 0u);
+  EXPECT_EQ(SM::PointSet().count(p), 1u);
+  EXPECT_EQ(SM::createObj(copy)->Id(), 2u);
+  SM::clean();
+  EXPECT_TRUE(SM::ArcSegmentSet().empty());
+  EXPECT_EQ(line(0, 0, 1, 1)->Id(), 1u);
+}
+
 TEST_F(LineSegmentTest, LengthIsCachedAndForgottenWhenAnEndIsReplaced)
 {
   P a(0, 0), b(3, 4), c(6, 8);
