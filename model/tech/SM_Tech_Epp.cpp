@@ -29,6 +29,12 @@ constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
 
 unsigned long idOf(const SM_Tech_Object& object) { return static_cast<unsigned long>(object.Id()); }
 
+template <class T>
+bool holds(const std::vector<T*>& list, const T* item)
+{
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 // The lower of two points; at one height, the one nearer the centre line,
 // b winning ties.
 const SM_GeomYZ_Point& lowerOf(const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b)
@@ -87,14 +93,7 @@ SM_Tech_Epp& SM_Tech_Epp::operator=(const SM_Tech_Epp& other)
 
 bool SM_Tech_Epp::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 SM_Tech_EppResults* SM_Tech_Epp::results() const
@@ -132,15 +131,10 @@ SM_Tech_Panel* SM_Tech_Epp::panel() const
 {
   if (myPanel)
     return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_Epp::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList()) {
-    const auto& epps = candidate->getEppList();
-    if (std::find(epps.begin(), epps.end(), this) != epps.end()) {
-      myPanel = candidate;
-      return myPanel;
-    }
-  }
-  throw TextException("An object not belonging to any panel has been found in SM_Tech_Epp::panel");
+  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Epp::panel", [this](const SM_Tech_Panel& p) { return holds(p.getEppList(), this); });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_Epp::panel");
+  return myPanel;
 }
 
 const std::vector<SM_Tech_Strake*>& SM_Tech_Epp::strakeList() const
@@ -148,11 +142,9 @@ const std::vector<SM_Tech_Strake*>& SM_Tech_Epp::strakeList() const
   if (!myStrakes.empty())
     return myStrakes;
   std::vector<SM_Tech_Strake*> found;
-  for (SM_Tech_Strake* strake : panel()->getStrakeList()) {
-    const auto& epps = strake->eppList();
-    if (std::find(epps.begin(), epps.end(), this) != epps.end())
+  for (SM_Tech_Strake* strake : panel()->getStrakeList())
+    if (holds(strake->eppList(), this))
       found.push_back(strake);
-  }
   if (found.empty())
     throw TextException("An object not belonging to any strake has been found in SM_Tech_Epp::strakeList");
   myStrakes = std::move(found);
@@ -173,14 +165,9 @@ const std::vector<SM_Tech_Wall*>& SM_Tech_Epp::wallList() const
     return myWalls;
   const SM_Tech_Panel* owner = panel();
   std::vector<SM_Tech_Wall*> found;
-  for (SM_Tech_Wall* wall : owner->getWallList()) {
-    try {
-      coveredS(wall);
+  for (SM_Tech_Wall* wall : owner->getWallList())
+    if (SM_TechUtil::succeeds([&] { coveredS(wall); }))
       found.push_back(wall);
-    } catch (const TextException&) {
-      // the plate panel does not reach this wall
-    }
-  }
   if (found.empty())
     throw TextException(formatText("An epp not laying on any wall has been found in SM_Tech_Epp::wallList (epp %lu, panel %lu)",
                                    idOf(*this), idOf(*owner)));

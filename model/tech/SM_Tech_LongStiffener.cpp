@@ -25,9 +25,27 @@ namespace
 constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
 constexpr double Unset = -SM_GeomYZ::Inf; // "use the default breadth"
 
-bool holds(const std::vector<SM_Tech_LongStiffener*>& list, const SM_Tech_LongStiffener* stiffener)
+template <class T>
+bool holds(const std::vector<T*>& list, const T* item)
 {
-  return std::find(list.begin(), list.end(), stiffener) != list.end();
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// The plate panel beside the stiffener's point: the first of the panel
+// ending there (before) or starting there (after), kept in the cache once
+// found. One found while a plate panel of another panel stands on that side
+// is an inconsistency of the section.
+SM_Tech_Epp* eppBeside(SM_Tech_Epp*& cache, const SM_Tech_Epp* externEpp, const SM_Tech_Panel& panel, const SM_GeomYZ_Point& point,
+                       bool before)
+{
+  for (SM_Tech_Epp* epp : panel.getEppList())
+    if ((before ? epp->tie2() : epp->tie1()).point().isCoincident(point)) {
+      if (externEpp)
+        throw TextException(before ? "Inconsistent eppBefore" : "Inconsistent eppAfter");
+      cache = epp;
+      return epp;
+    }
+  return nullptr;
 }
 } // namespace
 
@@ -64,14 +82,7 @@ SM_Tech_LongStiffener& SM_Tech_LongStiffener::operator=(const SM_Tech_LongStiffe
 
 bool SM_Tech_LongStiffener::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 SM_Tech_LongStiffResults* SM_Tech_LongStiffener::results() const
@@ -89,14 +100,14 @@ SM_Tech_Panel* SM_Tech_LongStiffener::panel() const
 {
   if (myPanel)
     return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_LongStiffener::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList())
-    for (const SM_Tech_LongStiffGroup* group : candidate->getLongStiffGroupList())
-      if (group && holds(group->getLongStiffList(), this)) {
-        myPanel = candidate;
-        return candidate;
-      }
-  throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffener::panel");
+  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_LongStiffener::panel", [this](const SM_Tech_Panel& p) {
+    const auto& groups = p.getLongStiffGroupList();
+    return std::any_of(groups.begin(), groups.end(),
+                       [this](const SM_Tech_LongStiffGroup* group) { return group && holds(group->getLongStiffList(), this); });
+  });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffener::panel");
+  return myPanel;
 }
 
 double SM_Tech_LongStiffener::unreducedSpan() const { return panel()->spanAtPoint(myTie.point()); }
@@ -135,32 +146,12 @@ SM_Tech_Wall* SM_Tech_LongStiffener::wall() const
 
 SM_Tech_Epp* SM_Tech_LongStiffener::eppBefore() const
 {
-  if (myEppBefore)
-    return myEppBefore;
-  const SM_GeomYZ_Point& point = myTie.point();
-  for (SM_Tech_Epp* epp : panel()->getEppList())
-    if (epp->tie2().point().isCoincident(point)) {
-      if (myExternEppBefore)
-        throw TextException("Inconsistent eppBefore");
-      myEppBefore = epp;
-      return epp;
-    }
-  return nullptr;
+  return myEppBefore ? myEppBefore : eppBeside(myEppBefore, myExternEppBefore, *panel(), myTie.point(), true);
 }
 
 SM_Tech_Epp* SM_Tech_LongStiffener::eppAfter() const
 {
-  if (myEppAfter)
-    return myEppAfter;
-  const SM_GeomYZ_Point& point = myTie.point();
-  for (SM_Tech_Epp* epp : panel()->getEppList())
-    if (epp->tie1().point().isCoincident(point)) {
-      if (myExternEppAfter)
-        throw TextException("Inconsistent eppAfter");
-      myEppAfter = epp;
-      return epp;
-    }
-  return nullptr;
+  return myEppAfter ? myEppAfter : eppBeside(myEppAfter, myExternEppAfter, *panel(), myTie.point(), false);
 }
 
 SM_Tech_Epp* SM_Tech_LongStiffener::eppBeforeForSpacing() const
@@ -490,14 +481,7 @@ SM_Tech_LongStiffGroup& SM_Tech_LongStiffGroup::operator=(const SM_Tech_LongStif
 
 bool SM_Tech_LongStiffGroup::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 void SM_Tech_LongStiffGroup::addLongStiffener(SM_Tech_LongStiffener* stiffener)
@@ -510,15 +494,11 @@ SM_Tech_Panel* SM_Tech_LongStiffGroup::panel() const
 {
   if (myPanel)
     return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_LongStiffGroup::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList()) {
-    const auto& groups = candidate->getLongStiffGroupList();
-    if (std::find(groups.begin(), groups.end(), this) != groups.end()) {
-      myPanel = candidate;
-      return myPanel;
-    }
-  }
-  throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffGroup::panel");
+  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_LongStiffGroup::panel",
+                                         [this](const SM_Tech_Panel& p) { return holds(p.getLongStiffGroupList(), this); });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffGroup::panel");
+  return myPanel;
 }
 
 SM_Tech_LongStiffGroup* SM_Tech_LongStiffGroup::mirrorByY(double y0) const

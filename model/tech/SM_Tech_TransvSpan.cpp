@@ -2,6 +2,7 @@
 #include "SM_GeomYZ_Segment.h"
 #include "SM_Registry.h"
 #include "SM_TechResultReads.h"
+#include "SM_TechUtil.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_Panel.h"
@@ -56,14 +57,7 @@ SM_Tech_TransvSpan& SM_Tech_TransvSpan::operator=(const SM_Tech_TransvSpan& othe
 
 bool SM_Tech_TransvSpan::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 double SM_Tech_TransvSpan::length() const { return std::fabs(myEnd_s - myStart_s); }

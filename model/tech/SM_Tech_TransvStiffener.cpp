@@ -50,14 +50,7 @@ SM_Tech_TransvStiffener& SM_Tech_TransvStiffener::operator=(const SM_Tech_Transv
 
 bool SM_Tech_TransvStiffener::isValid() const
 {
-  if (Id() == 0)
-    return false;
-  try {
-    panel();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
+  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
 }
 
 double SM_Tech_TransvStiffener::length() const { return std::fabs(myEnd_s - myStart_s); }
@@ -82,15 +75,13 @@ SM_Tech_Panel* SM_Tech_TransvStiffener::panel() const
 {
   if (myPanel)
     return myPanel;
-  const SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_TransvStiffener::panel");
-  for (SM_Tech_Panel* candidate : section.getPanelList()) {
-    const auto& stiffeners = candidate->getTransvStiffList();
-    if (std::find(stiffeners.begin(), stiffeners.end(), this) != stiffeners.end()) {
-      myPanel = candidate;
-      return candidate;
-    }
-  }
-  throw TextException("An object not belonging to any panel has been found in SM_Tech_TransvStiffener::panel");
+  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_TransvStiffener::panel", [this](const SM_Tech_Panel& p) {
+    const auto& stiffeners = p.getTransvStiffList();
+    return std::find(stiffeners.begin(), stiffeners.end(), this) != stiffeners.end();
+  });
+  if (myPanel == nullptr)
+    throw TextException("An object not belonging to any panel has been found in SM_Tech_TransvStiffener::panel");
+  return myPanel;
 }
 
 SM_GeomYZ_Point SM_Tech_TransvStiffener::startPoint() const
@@ -136,14 +127,9 @@ const std::vector<SM_Tech_Wall*>& SM_Tech_TransvStiffener::wallList() const
   const double lo = std::min(myStart_s, myEnd_s);
   const double hi = std::max(myStart_s, myEnd_s);
   std::vector<SM_Tech_Wall*> found;
-  for (SM_Tech_Wall* wall : owner->getWallList()) {
-    try {
-      wall->coveredS(lo, hi);
+  for (SM_Tech_Wall* wall : owner->getWallList())
+    if (SM_TechUtil::succeeds([&] { wall->coveredS(lo, hi); }))
       found.push_back(wall);
-    } catch (const TextException&) {
-      // the stiffener does not reach this wall
-    }
-  }
   if (found.empty())
     throw TextException(SM_TechUtil::formatText(
         "A transverse stiffener not laying on any wall has been found in SM_Tech_TransvStiffener::wallList (stiffener %lu, panel %lu)",
