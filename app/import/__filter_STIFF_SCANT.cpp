@@ -46,6 +46,10 @@ void __filter_STIFF_SCANT::parseStiffScant(const char* line)
   KE2_Block::scan(ClassName, "parseStiffScant", line, "%lu %lu %lf %lf %lf %lf %lu %lu %lu %lf %lu %lf %lu %lf %lf %lf %lf %lu", {10, 12, 17, 18},
                   {&s.panel, &p.type, &p.hWeb, &p.tWeb, &p.hFlange, &p.tFlange, &s.material, &group, &s.bendEff, &s.spanReduction, &s.bracket,
                    &s.bracketLength, &b.type, &b.hWeb, &b.tWeb, &b.hFlange, &b.tFlange, &connection});
+  // -1 is the suite's mark for the panel's efficiency; another negative
+  // value is no efficiency.
+  if (s.bendEff < -1)
+    KE2_Block::fail("_e_invalidField", ClassName, "parseStiffScant", "bending efficiency");
   myLines.push_back(s);
 }
 
@@ -82,8 +86,8 @@ void __filter_STIFF_SCANT::setScantlings()
       if (line.bracket == 2)
         stiffener->myBracket2 = stiffener->myBracket1;
     }
-    stiffener->myBendEfficiency =
-        line.bendEff <= 100 ? line.bendEff : static_cast<std::uint32_t>(std::trunc(panel->myDefaultBendEfficiency));
+    stiffener->myBendEfficiency = line.bendEff >= 0 && line.bendEff <= 100 ? static_cast<std::uint32_t>(line.bendEff)
+                                                                           : static_cast<std::uint32_t>(std::trunc(panel->myDefaultBendEfficiency));
     stiffener->myShearEfficiency = static_cast<std::uint32_t>(std::trunc(panel->myDefaultShearEfficiency));
     stiffener->myScantling = line.profile.grossScantling(bulbStandard);
     completed.insert(stiffener);

@@ -25,7 +25,7 @@ public:
     std::uint32_t panel = 0;
     Profile profile;
     std::uint32_t material = 0;  // 0: the strake's
-    std::uint32_t bendEff = 0;   // percent; above 100: the panel's
+    std::int32_t bendEff = 0;    // percent; -1 (as the suite writes it) or above 100: the panel's
     double spanReduction = 0.0;  // m
     std::uint32_t bracket = 0;   // 0 none, 2 both ends, other values the first end
     double bracketLength = 0.0;
