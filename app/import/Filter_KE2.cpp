@@ -2,7 +2,6 @@
 
 #include "KE2_Block.h"
 #include "KE2_ImportError.h"
-#include "KE2_LineScan.h"
 #include "KE2_RegistryRollback.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -31,23 +30,12 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
-#include <sys/stat.h>
 
 Filter_KE2::Filter_KE2(const std::string& fileName, SM_Tech_Ship* ship) : Filter(fileName, ship)
 {
 }
 
-Filter_KE2::~Filter_KE2()
-{
-  closeFile();
-}
-
-void Filter_KE2::closeFile()
-{
-  if (myFile != nullptr)
-    std::fclose(myFile);
-  myFile = nullptr;
-}
+Filter_KE2::~Filter_KE2() = default;
 
 void Filter_KE2::Save()
 {
@@ -58,16 +46,10 @@ void Filter_KE2::Save()
 void Filter_KE2::Load(std::uint32_t sectionId)
 {
   Filter::Load();
-  myLineCount = 0;
+  myLines.setLineCount(0);
   KE2_Block::info("File : " + sourceFileName());
-  closeFile();
-  // Opened for reading only, as bytes: line ends are handled by readLine.
-  myFile = std::fopen(sourceFileName().c_str(), "rb");
-  struct stat status;
-  if (myFile == nullptr || ::fstat(::fileno(myFile), &status) != 0 || !S_ISREG(status.st_mode)) {
-    closeFile();
+  if (!myLines.open(sourceFileName()))
     throw TextException("Cannot open file in Filter_KE2::Load");
-  }
 
   // A failure leaves no trace: the objects made so far are destroyed and the
   // ship gets back its sections and basic ship data.
@@ -97,8 +79,8 @@ void Filter_KE2::Load(std::uint32_t sectionId)
 
 void Filter_KE2::failWithLine(const std::string& text) const
 {
-  throw KE2_ImportError(KE2_Block::format("' Line %lu : ", static_cast<unsigned long>(myLineCount)) + text, sourceFileName(),
-                        myLineCount);
+  const std::uint32_t line = myLines.lineCount();
+  throw KE2_ImportError(KE2_Block::format("' Line %lu : ", static_cast<unsigned long>(line)) + text, sourceFileName(), line);
 }
 
 void Filter_KE2::runReaders(std::uint32_t sectionId)
@@ -206,61 +188,10 @@ void Filter_KE2::prepareSection(SM_Tech_Section& section)
   });
 }
 
-long Filter_KE2::tell() const
-{
-  return myFile == nullptr ? -1 : std::ftell(myFile);
-}
-
-void Filter_KE2::seek(long position)
-{
-  if (myFile != nullptr)
-    std::fseek(myFile, position, SEEK_SET);
-}
-
 void Filter_KE2::returnTo(long position, std::uint32_t lineCount)
 {
-  seek(position);
-  myLineCount = lineCount;
-}
-
-const char* Filter_KE2::readLine()
-{
-  myRememberedPosition = tell();
-  myRememberedLineCount = myLineCount;
-  if (myFile == nullptr)
-    return nullptr;
-  for (;;) {
-    // One piece of at most 1,023 characters, a CR before a LF dropped as a
-    // text-mode stream drops it.
-    std::size_t length = 0;
-    while (length < sizeof myLine - 1) {
-      int c = std::getc(myFile);
-      if (c == EOF)
-        break;
-      if (c == '\r') {
-        const int next = std::getc(myFile);
-        if (next == '\n')
-          c = '\n';
-        else if (next != EOF)
-          std::ungetc(next, myFile);
-      }
-      myLine[length++] = static_cast<char>(c);
-      if (c == '\n')
-        break;
-    }
-    if (length == 0)
-      return nullptr;
-    myLine[length] = '\0';
-    ++myLineCount;
-    if (!KE2_LineScan::isBlank(myLine))
-      return myLine;
-  }
-}
-
-void Filter_KE2::unreadLine()
-{
-  seek(myRememberedPosition);
-  myLineCount = myRememberedLineCount;
+  myLines.seek(position);
+  myLines.setLineCount(lineCount);
 }
 
 bool Filter_KE2::isComment(const char* line)
@@ -271,9 +202,4 @@ bool Filter_KE2::isComment(const char* line)
 bool Filter_KE2::isBlockEnd(const char* line)
 {
   return line != nullptr && std::strncmp(line, "----", 4) == 0;
-}
-
-bool Filter_KE2::atEnd() const
-{
-  return myFile == nullptr || std::feof(myFile) != 0;
 }

@@ -16,9 +16,9 @@
 // skipped but counted, CR LF and LF both ending a line (the CR is dropped).
 
 #include "Filter.h"
+#include "KE2_LineReader.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -53,14 +53,14 @@ public:
   void Save() override;
 
   // Line services of the block readers.
-  long tell() const;
-  void seek(long position);
-  const char* readLine();
-  void unreadLine();
+  long tell() const { return myLines.tell(); }
+  void seek(long position) { myLines.seek(position); }
+  const char* readLine() { return myLines.readLine(); }
+  void unreadLine() { myLines.unreadLine(); }
   static bool isComment(const char* line);
   static bool isBlockEnd(const char* line);
-  bool atEnd() const;
-  std::uint32_t lineCount() const { return myLineCount; }
+  bool atEnd() const { return myLines.atEnd(); }
+  std::uint32_t lineCount() const { return myLines.lineCount(); }
   // Back to a position and the line count it had (an absent optional block).
   void returnTo(long position, std::uint32_t lineCount);
 
@@ -71,16 +71,11 @@ public:
   const __filter_COMPLINES* compLinesReader() const { return myCOMPLINES.get(); }
 
 private:
-  void closeFile();
   void runReaders(std::uint32_t sectionId);
   void prepareSection(SM_Tech_Section& section);
   [[noreturn]] void failWithLine(const std::string& text) const;
 
-  std::FILE* myFile = nullptr;
-  std::uint32_t myLineCount = 0;
-  char myLine[1024] = {};
-  long myRememberedPosition = 0;
-  std::uint32_t myRememberedLineCount = 0;
+  KE2_LineReader myLines; // the open file, the line count and the last line
 
   std::unique_ptr<__filter_KESPWIN> myKESPWIN;
   std::unique_ptr<__filter_BSD> myBSD;
