@@ -24,7 +24,7 @@ constexpr double pi = std::numbers::pi;
 // clip there would leave only the bottom line, which is no contour.
 double areaBelow(SM_GeomYZ_Polygon& contour, double z, double bottom)
 {
-  if (z <= bottom || SM_GeomYZ_Point::areAt(z, bottom))
+  if (SM_GeomYZ_Point(0.0, z).isAtOrBelow(bottom))
     return 0.0;
   return std::fabs(contour.areaBelowZ(z));
 }

@@ -4,8 +4,6 @@
 // nodes' points, panels added to one registered current section.
 
 #include "GeomTestSupport.h"
-#include "SM_Tech_Epp.h"
-#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
@@ -79,29 +77,6 @@ protected:
     made->setMaterial(steel);
     made->myt_Gross = thickness;
     on->addStrake(made);
-    return made;
-  }
-
-  // A plate panel of the panel between two of its points, appended to it.
-  static SM_Tech_Epp* plating(SM_Tech_Panel* on, std::pair<double, double> from, std::pair<double, double> to)
-  {
-    SM_Tech_Epp* made = SM::createObj(SM_Tech_Epp());
-    made->myTie1.setPoint(pt(from.first, from.second));
-    made->myTie2.setPoint(pt(to.first, to.second));
-    on->addEpp(made);
-    return made;
-  }
-
-  // A group of longitudinals at the given points, appended to the panel.
-  static SM_Tech_LongStiffGroup* group(SM_Tech_Panel* on, const std::vector<std::pair<double, double>>& at)
-  {
-    SM_Tech_LongStiffGroup* made = SM::createObj(SM_Tech_LongStiffGroup());
-    for (const auto& [y, z] : at) {
-      SM_Tech_LongStiffener* stiffener = SM::createObj(SM_Tech_LongStiffener());
-      stiffener->tie().setPoint(pt(y, z));
-      made->addLongStiffener(stiffener);
-    }
-    on->addLongStiffGroup(made);
     return made;
   }
 

@@ -5,7 +5,7 @@
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_TransvStiffener.h"
-#include "TechSketch.h"
+#include "PlatingSketch.h"
 
 #include <cfenv>
 #include <cmath>
@@ -15,30 +15,17 @@ namespace
 constexpr double Pi = SM_GeomYZ::Pi;
 
 // The L-shaped panel (0, 0) -> (1, 0) -> (1, 2).
-class PanelTest : public TechSketch
+class PanelTest : public PlatingSketch
 {
 protected:
   void SetUp() override
   {
-    TechSketch::SetUp();
+    PlatingSketch::SetUp();
     a = node(0, 0);
     b = node(1, 0);
     c = node(1, 2);
     ell = panelThrough({a, b, c});
   }
-
-  SM_Tech_TransvStiffener* frame(double s1, double s2, double spacing)
-  {
-    SM_Tech_TransvStiffener prototype;
-    prototype.myStart_s = s1;
-    prototype.myEnd_s = s2;
-    prototype.mySpacing = spacing;
-    SM_Tech_TransvStiffener* made = SM::createObj(prototype);
-    ell->addTransvStiffener(made);
-    return made;
-  }
-
-  static std::string idText(const SM_Tech_Object* object) { return std::to_string(object->Id()); }
 
   SM_Tech_Node *a = nullptr, *b = nullptr, *c = nullptr;
   SM_Tech_Panel* ell = nullptr;
@@ -165,8 +152,8 @@ TEST_F(PanelTest, SpanOfTheLongitudinals)
 {
   ell->myDefaultTransvSpacing = 3.0;
   EXPECT_EQ(ell->spanAtS(1.5), 3.0); // nothing else defines it
-  frame(0.0, 1.0, 2.0);              // starts at the panel start
-  frame(1.0, 2.5, 2.5);
+  frame(ell, 0.0, 1.0, 2.0);              // starts at the panel start
+  frame(ell, 1.0, 2.5, 2.5);
   EXPECT_EQ(ell->spanAtS(0.0), 2.0);  // at the panel start the frame alone counts
   EXPECT_EQ(ell->spanAtS(0.5), 2.0);  // inside
   EXPECT_EQ(ell->spanAtS(1.0), 2.5);  // end of one, start of the other: raised by the start
@@ -184,10 +171,10 @@ TEST_F(PanelTest, SpanOfTheLongitudinals)
 TEST_F(PanelTest, SpanWhereFramesOnlyEnd)
 {
   ell->myDefaultTransvSpacing = 3.0;
-  frame(2.0, 3.0, 2.0); // ends at the panel end
+  frame(ell, 2.0, 3.0, 2.0); // ends at the panel end
   EXPECT_EQ(ell->spanAtS(3.0), 2.0);
   EXPECT_EQ(ell->spanAtS(2.0), 3.0); // an interior start: the larger of the two
-  frame(1.0, 2.0, 2.2);              // ends where the first one starts: both kinds of end
+  frame(ell, 1.0, 2.0, 2.2);              // ends where the first one starts: both kinds of end
   EXPECT_EQ(ell->spanAtS(2.0), 2.2);
 }
 
@@ -195,7 +182,7 @@ TEST_F(PanelTest, TransverseStiffenerAtAPoint)
 {
   EXPECT_EQ(ell->transvAtPoint(SM_GeomYZ_Point(0.5, 0), true), nullptr);
   EXPECT_FALSE(ell->isTransverseAtS(0.5));
-  SM_Tech_TransvStiffener* f = frame(0.5, 2.0, 2.0);
+  SM_Tech_TransvStiffener* f = frame(ell, 0.5, 2.0, 2.0);
   const SM_GeomYZ_Point start(0.5, 0), end(1, 1), inside(1, 0.5);
   EXPECT_EQ(ell->transvAtPoint(start, false), f);
   EXPECT_EQ(ell->transvAtPoint(start, true), nullptr);
@@ -312,10 +299,7 @@ TEST_F(PanelTest, AbscissaOfANodeOrAStiffener)
 TEST_F(PanelTest, PlatePanelsAtAPoint)
 {
   // Plate panels over [0, 0.5], [0.5, 1], [1, 2] and [2, 3].
-  std::vector<SM_Tech_Epp*> epps;
-  const std::pair<double, double> bounds[] = {{0, 0}, {0.5, 0}, {1, 0}, {1, 1}, {1, 2}};
-  for (std::size_t i = 1; i < std::size(bounds); ++i)
-    epps.push_back(plating(ell, bounds[i - 1], bounds[i]));
+  const std::vector<SM_Tech_Epp*> epps = PlatingSketch::epps(ell, {0, 0.5, 1, 2, 3}, 2.5);
   struct Case
   {
     double y, z;
@@ -339,8 +323,8 @@ TEST_F(PanelTest, PlatePanelsAtAPoint)
 
 TEST_F(PanelTest, LongitudinalsByPositionAndNumber)
 {
-  SM_Tech_LongStiffGroup* first = group(ell, {{0.5, 0}, {1, 0.5}});
-  SM_Tech_LongStiffGroup* second = group(ell, {{1, 1.5}});
+  SM_Tech_LongStiffGroup* first = longitudinals(ell, {0.5, 1.5});  // at (0.5, 0) and (1, 0.5)
+  SM_Tech_LongStiffGroup* second = longitudinals(ell, {2.5});      // at (1, 1.5)
   const auto& one = first->getLongStiffList();
   const auto& two = second->getLongStiffList();
   EXPECT_EQ(ell->stiffAtPoint(SM_GeomYZ_Point(1, 0.50005)), one[1]);
@@ -446,7 +430,7 @@ TEST_F(PanelTest, ValidWhenListedByTheSectionOrItsGhostPanel)
 
 // ---------------------------------------------------------------- mirror
 
-class PanelMirrorTest : public TechSketch
+class PanelMirrorTest : public PlatingSketch
 {
 protected:
   // A panel of straight walls through the points, with one strake per wall.
@@ -470,7 +454,7 @@ TEST_F(PanelMirrorTest, HalfBottomIsMirroredAboutTheCentreLine)
   bottom->myDefaultShearEfficiency = 80;
   bottom->addSpecialSpan(SM_Tech_SpecialSpan(1, 2, 1.1));
   bottom->addDeckLoad(SM_Tech_DeckLoad(1, 3, SM_Tech::deckLoadType_e(2), 50));
-  group(bottom, {{0, 0}, {2, 0}, {4, 0}}); // the one on the centre line has no image
+  longitudinals(bottom, {0, 2, 4}); // the one on the centre line has no image
 
   SM_Tech_Panel* image = bottom->mirrorByY(0.0);
   ASSERT_NE(image, nullptr);
@@ -520,11 +504,7 @@ TEST_F(PanelMirrorTest, CentreLineWallAtTheStartIsLeftOutOfTheImage)
   strake(shell, {3, 0}, {5, 0});
   shell->addSpecialSpan(SM_Tech_SpecialSpan(2.5, 4.5, 1.2));
   shell->addDeckLoad(SM_Tech_DeckLoad(1.5, 6.5, SM_Tech::deckLoadType_e(1), 20));
-  SM_Tech_TransvStiffener floorPrototype;
-  floorPrototype.myStart_s = 2.0;
-  floorPrototype.myEnd_s = 4.5;
-  floorPrototype.mySpacing = 2.5;
-  shell->addTransvStiffener(SM::createObj(floorPrototype));
+  frame(shell, 2.0, 4.5, 2.5); // a floor on the bottom
 
   SM_Tech_Panel* image = shell->mirrorByY(0.0);
   ASSERT_NE(image, nullptr);

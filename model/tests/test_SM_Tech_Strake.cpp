@@ -1,19 +1,19 @@
 // Strakes: accessors, width and areas, covered walls, openings, inner bottom
 // and the mirror image.
 
-#include "TechSketch.h"
+#include "PlatingSketch.h"
 
 namespace
 {
 // A straight panel from (0, 0) to (6, 0), s being the Y coordinate, plated
 // over its whole width (a strake's panel is looked for among panels that all
 // have strakes).
-class StrakeTest : public TechSketch
+class StrakeTest : public PlatingSketch
 {
 protected:
   void SetUp() override
   {
-    TechSketch::SetUp();
+    PlatingSketch::SetUp();
     start = node(0, 0);
     middle = node(3, 0);
     flat = panelThrough({start, middle, node(6, 0)});
@@ -103,9 +103,10 @@ TEST_F(StrakeTest, WallsItCoversIncludeThoseItOnlyTouches)
 
 TEST_F(StrakeTest, PlatePanelsItOverlapsIncludeThoseItOnlyTouches)
 {
-  SM_Tech_Epp* e0 = plating(flat, {0, 0}, {2, 0});
-  SM_Tech_Epp* e1 = plating(flat, {2, 0}, {3.5, 0});
-  SM_Tech_Epp* e2 = plating(flat, {3.5, 0}, {6, 0});
+  const auto plating = epps(flat, {0, 2, 3.5, 6}, 2.5);
+  SM_Tech_Epp* e0 = plating[0];
+  SM_Tech_Epp* e1 = plating[1];
+  SM_Tech_Epp* e2 = plating[2];
   SM_Tech_Strake* s = strake(flat, {2, 0}, {3.5, 0});
   EXPECT_EQ(s->eppList(), (std::vector<SM_Tech_Epp*>{e0, e1, e2}));
   EXPECT_EQ(s->eppAtPoint(SM_GeomYZ_Point(2, 0), false), e1);
@@ -120,7 +121,7 @@ TEST_F(StrakeTest, PlatePanelsItOverlapsIncludeThoseItOnlyTouches)
   EXPECT_FALSE(strake(flat, {0, 0}, {1, 0})->overlapsDeckLoad());
 
   SM_Tech_Panel* other = panelThrough({node(0, 4), node(6, 4)});
-  plating(other, {0, 4}, {1, 4});
+  epps(other, {0, 1}, 2.5);
   SM_Tech_Strake* bare = strake(other, {3, 4}, {6, 4});
   EXPECT_TEXT(bare->eppList(), "An empty epp list has been found in SM_Tech_Strake::eppList");
 }
