@@ -1,17 +1,8 @@
 #include "SM_Tech_SectionModuliResults.h"
 
-#include "TextException.h"
+#include "ResultsShared.h"
 
-namespace
-{
-// Only an exact zero is refused; a not-a-number divisor goes through.
-double ratio(double value, double divisor, const char* failure)
-{
-  if (divisor == 0.0)
-    throw TextException(failure);
-  return value / divisor;
-}
-} // namespace
+using ResultsShared::ratio;
 
 double SM_Tech_SectionModuliResults::ratio_RGross_Z_AB() const
 {

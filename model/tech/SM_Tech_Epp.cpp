@@ -3,16 +3,17 @@
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
 #include "SM_Registry.h"
-#include "SM_TechResultReads.h"
-#include "SM_TechUtil.h"
 #include "SM_Tech_Compartment.h"
+#include "SM_Tech_EppResults.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "SM_TechUtil.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -335,7 +336,7 @@ SM_Tech_LongStiffener* SM_Tech_Epp::extStiffAtTie2() const
 
 double SM_Tech_Epp::effectiveWidthBuck_Long() const
 {
-  const double kappa = SM_TechResultReads::eppKappaXMin(*this);
+  const double kappa = results()->Kappa_x_min();
   if (kappa >= SM_GeomYZ::Inf)
     throw TextException("Improper use of effectiveWidthBuck_Long function");
   return kappa * yzLen();
@@ -343,7 +344,7 @@ double SM_Tech_Epp::effectiveWidthBuck_Long() const
 
 double SM_Tech_Epp::effectiveWidthBuck_Transv() const
 {
-  const double kappa = SM_TechResultReads::eppKappaXMin(*this);
+  const double kappa = results()->Kappa_x_min();
   if (kappa >= SM_GeomYZ::Inf)
     throw TextException("Improper use of effectiveWidthBuck_Transv function");
   return kappa * myXLen;
@@ -353,7 +354,7 @@ double SM_Tech_Epp::tNetMinOnStrakes() const
 {
   double thinnest = SM_GeomYZ::Inf;
   for (const SM_Tech_Strake* strake : strakeList())
-    thinnest = std::min(thinnest, SM_TechResultReads::strakeRenewal(*strake));
+    thinnest = std::min(thinnest, strake->results()->t_Renewal(strake->myt_Gross));
   return thinnest;
 }
 
@@ -369,7 +370,7 @@ double SM_Tech_Epp::yzLenWeighted() const
   double weighted = 0.0;
   for (const SM_Tech_Strake* strake : strakeList()) {
     const auto [lo, hi] = coveredS(strake);
-    const double tNet = SM_TechResultReads::strakeNetLocal(*strake);
+    const double tNet = strake->results()->t_Net_Local(strake->myt_Gross);
     if (tNet <= 0.0)
       throw TextException("Invalid net thickness found in yzLenWeighted");
     weighted += std::fabs(hi - lo) * std::pow(thinnest / tNet, 1.5);

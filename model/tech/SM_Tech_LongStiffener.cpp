@@ -2,17 +2,18 @@
 
 #include "SM_GeomYZ_Segment.h"
 #include "SM_Registry.h"
-#include "SM_TechResultReads.h"
-#include "SM_TechUtil.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
+#include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "SM_TechUtil.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -284,7 +285,7 @@ double SM_Tech_LongStiffener::plateThicknessYield(bool gross, double breadth) co
       const double s2 = owner->sAtPoint(strake->WJ2()->tie().point());
       const double l = SM_Tech_Panel::lengthIntersecting(from, to, s1, s2);
       if (l > Tolerance) {
-        const double t = gross ? strake->myt_Gross : SM_TechResultReads::strakeNetLocal(*strake);
+        const double t = gross ? strake->myt_Gross : strake->results()->t_Net_Local(strake->myt_Gross);
         sumTL += t * l;
         sumL += l;
       }
@@ -374,11 +375,12 @@ double SM_Tech_LongStiffener::plateThicknessFat() const
 
 double SM_Tech_LongStiffener::plateThicknessHG() const
 {
+  const auto netHG = [](const SM_Tech_Strake* strake) { return strake->results()->t_Net_HG(strake->myt_Gross); };
   const auto [before, after] = strakesBA();
   if (before && after)
-    return (SM_TechResultReads::strakeNetHG(*before) + SM_TechResultReads::strakeNetHG(*after)) / 2.0;
+    return (netHG(before) + netHG(after)) / 2.0;
   if (before || after)
-    return SM_TechResultReads::strakeNetHG(before ? *before : *after);
+    return netHG(before ? before : after);
   return 0.0;
 }
 
@@ -388,7 +390,7 @@ double SM_Tech_LongStiffener::modulusYield(bool gross) const
 {
   const double b = plateBreadthYield();
   const double t = plateThicknessYield(gross, Unset);
-  const SM_Tech_Scantling profile = gross ? myScantling : SM_TechResultReads::longNetLocal(*this, myScantling, plateTCYield());
+  const SM_Tech_Scantling profile = gross ? myScantling : results()->scantling_Net_Local(myScantling, plateTCYield());
   const auto [flange, plate] = profile.getModuliFlangePlate(b, t);
   return modulusGenericCorrected(std::min(flange, plate), angleFromPanel());
 }
@@ -397,14 +399,14 @@ double SM_Tech_LongStiffener::shearAreaYield(bool gross) const
 {
   if (gross)
     return myScantling.getShearArea();
-  return SM_TechResultReads::longNetLocal(*this, myScantling, plateTCYield()).getShearArea();
+  return results()->scantling_Net_Local(myScantling, plateTCYield()).getShearArea();
 }
 
 std::pair<double, double> SM_Tech_LongStiffener::_moduliBuck() const
 {
   const double b = plateBreadthBuck();
   const double t = plateThicknessBuck(false);
-  return SM_TechResultReads::longNetLocal(*this, myScantling, plateTCBuck()).getModuliFlangePlate(b, t);
+  return results()->scantling_Net_Local(myScantling, plateTCBuck()).getModuliFlangePlate(b, t);
 }
 
 double SM_Tech_LongStiffener::flangeModulusBuck() const { return modulusGenericCorrected(_moduliBuck().first, angleFromPanel()); }
@@ -415,14 +417,14 @@ double SM_Tech_LongStiffener::inertiaWithPlateBuck() const
 {
   const double b = plateBreadthBuck();
   const double t = plateThicknessBuck(false);
-  return SM_TechResultReads::longNetLocal(*this, myScantling, plateTCBuck()).getInertiaMax(b, t);
+  return results()->scantling_Net_Local(myScantling, plateTCBuck()).getInertiaMax(b, t);
 }
 
 double SM_Tech_LongStiffener::modulusFat() const
 {
   const double b = plateBreadthFat();
   const double t = plateThicknessFat();
-  const auto [flange, plate] = SM_TechResultReads::longNetFatigue(*this, myScantling, plateTCYield()).getModuliFlangePlate(b, t);
+  const auto [flange, plate] = results()->scantling_Net_Fatigue(myScantling, plateTCYield()).getModuliFlangePlate(b, t);
   return modulusGenericCorrected(std::min(flange, plate), angleFromPanel());
 }
 

@@ -1,14 +1,15 @@
 #include "SM_GeomYZ_Line.h"
 #include "SM_GeomYZ_Segment.h"
 #include "SM_Registry.h"
-#include "SM_TechResultReads.h"
-#include "SM_TechUtil.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_WeldJoint.h"
+#include "SM_TechUtil.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -177,7 +178,7 @@ double SM_Tech_TransvSpan::plateThicknessYield(bool gross) const
     const double s2 = owner->sAtPoint(strake->WJ2()->tie().point());
     if (SM_Tech_Panel::lengthIntersecting(myStart_s, myEnd_s, s1, s2) <= Tolerance)
       continue;
-    const double t = gross ? strake->myt_Gross : std::max(0.0, SM_TechResultReads::strakeNetLocal(*strake));
+    const double t = gross ? strake->myt_Gross : std::max(0.0, strake->results()->t_Net_Local(strake->myt_Gross));
     thinnest = std::min(thinnest, t);
   }
   return thinnest;
@@ -212,7 +213,7 @@ namespace
 SM_Tech_Scantling profileOf(const SM_Tech_TransvSpan& span, bool gross, double tcPlate)
 {
   const SM_Tech_Scantling& scantling = stiffenerOf(span.transvStiffener()).myScantling;
-  return gross ? scantling : SM_TechResultReads::spanNetLocal(span, scantling, tcPlate);
+  return gross ? scantling : span.results()->scantling_Net_Local(scantling, tcPlate);
 }
 } // namespace
 

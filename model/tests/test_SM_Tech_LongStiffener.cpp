@@ -267,7 +267,7 @@ TEST_F(LongStiffenerTest, NetQuantitiesNeedTheRecords)
   EXPECT_TEXT(longis[0]->results(), "No results found in SM_Tech_LongStiffener::results");
   EXPECT_TEXT(longis[0]->plateThicknessYield(false, -1e38), "No results found in SM_Tech_Strake::results");
   EXPECT_TEXT(longis[0]->plateThicknessHG(), "No results found in SM_Tech_Strake::results");
-  EXPECT_TEXT(longis[0]->shearAreaYield(false), "No results found in SM_Tech_Strake::results");
+  EXPECT_TEXT(longis[0]->shearAreaYield(false), "No results found in SM_Tech_LongStiffener::results");
   EXPECT_TEXT(longis[0]->plateBreadthBuck(), "No results found in SM_Tech_Epp::results");
 }
 

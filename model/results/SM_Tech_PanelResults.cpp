@@ -1,0 +1,7 @@
+#include "SM_Tech_PanelResults.h"
+
+#include "SM_Registry.h"
+
+SM_DEFINE_TECH_KIND(SM_Tech_PanelResults, PanelResults)
+
+SM_Tech_PanelResults::~SM_Tech_PanelResults() = default;
