@@ -1,6 +1,5 @@
 #include "KE2_Block.h"
 
-#include "KE2_NearestRounding.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
 #include "SM_Tech_Panel.h"
@@ -10,8 +9,6 @@
 
 #include <algorithm>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 std::string KE2_Block::text(const char* kind, const char* reader, const char* operation, const char* detail)
@@ -45,17 +42,6 @@ void KE2_Block::warning(const std::string& message)
 void KE2_Block::error(const std::string& message)
 {
   ML_Tracklog::GetInstance()->AppendError(message.c_str(), false);
-}
-
-std::string KE2_Block::format(const char* format, ...)
-{
-  KE2_NearestRounding nearest;
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
 }
 
 void KE2_Block::checkOwner(const Filter_KE2* owner, const char* reader, long& start)

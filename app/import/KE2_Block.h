@@ -7,6 +7,8 @@
 
 #include "Filter_KE2.h"
 #include "KE2_LineScan.h"
+#include "KE2_NearestRounding.h"
+#include "SM_TechUtil.h"
 #include "TextException.h"
 
 #include <cstdint>
@@ -45,7 +47,12 @@ SM_Tech_Section& firstSection(const char* reader, const char* operation);
 void info(const std::string& message);
 void warning(const std::string& message);
 void error(const std::string& message);
-std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+template <class... Values>
+std::string format(const char* format, Values... values)
+{
+  KE2_NearestRounding nearest;
+  return SM_TechUtil::formatText(format, values...);
+}
 
 // Checks the owner and takes its position, then runs `steps`; a failure there
 // returns the file to that position and passes the text on.
@@ -54,16 +61,7 @@ void runFromStart(Filter_KE2* owner, const char* reader, Steps steps);
 
 // Whether `query` runs through; a text exception counts as no (the model
 // answers "is there a wall, a strake" by failing on an empty list).
-template <class Query>
-bool succeeds(Query query)
-{
-  try {
-    query();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
-}
+using SM_TechUtil::succeeds;
 
 // Ties an object at `distance` from the reference object (a node, a weld
 // joint or a longitudinal) along the panel: coordType 1 at the Y that far

@@ -47,7 +47,7 @@ void __filter_SPECIAL_SPAN::createSpecialSpans()
     const auto illegal = [&] {
       KE2_Block::error(KE2_Block::format("Illegal Special Span definition on panel %lu: skipped", static_cast<unsigned long>(line.panel)));
     };
-    if (!KE2_Block::succeeds([&] { s1 = panel->sAtNodeOrStiff(line.ipan1, line.inod1, line.igrp1, line.istf1); })) {
+    if (!line.startOn(*panel, s1)) {
       illegal();
       continue;
     }
@@ -60,7 +60,7 @@ void __filter_SPECIAL_SPAN::createSpecialSpans()
         s1 = 0.0;
       }
     }
-    if (!KE2_Block::succeeds([&] { s2 = panel->sAtNodeOrStiff(line.ipan2, line.inod2, line.igrp2, line.istf2); })) {
+    if (!line.endOn(*panel, s2)) {
       illegal();
       continue;
     }

@@ -4,6 +4,8 @@
 // An unspecified start goes on from the end of the panel's previous special
 // span (or the panel's start), an unspecified end runs to the panel's end.
 
+#include "KE2_ZoneLimits.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -14,11 +16,8 @@ class __filter_SPECIAL_SPAN
 public:
   static constexpr const char* ClassName = "__filter_SPECIAL_SPAN";
 
-  struct SpanLine
+  struct SpanLine : KE2_ZoneLimits
   {
-    std::uint32_t panel = 0;
-    std::uint32_t inod1 = 0, ipan1 = 0, inod2 = 0, ipan2 = 0;
-    std::uint32_t igrp1 = 0, igrp2 = 0, istf1 = 0, istf2 = 0;
     double span = 0.0;  // SpanS, m
     double spanL = 0.0; // read, not used
   };

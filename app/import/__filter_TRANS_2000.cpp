@@ -106,7 +106,7 @@ void __filter_TRANS_2000::createTransvStiffeners()
   for (const TransvRecord& r : myRecords) {
     SM_Tech_Panel* panel = SM::findObj(SM_Tech_Panel(), r.panel);
     double s1 = 0.0, s2 = 0.0;
-    if (!KE2_Block::succeeds([&] { s1 = panel->sAtNodeOrStiff(r.ipan1, r.inod1, r.igrp1, r.istf1); })) {
+    if (!r.startOn(*panel, s1)) {
       KE2_Block::error(KE2_Block::format("Illegal transverse stiffener definition on panel %lu: skipped", static_cast<unsigned long>(r.panel)));
       continue;
     }
@@ -114,7 +114,7 @@ void __filter_TRANS_2000::createTransvStiffeners()
       KE2_Block::warning("Unspecified transverse stiffener start: : skipped");
       continue;
     }
-    if (!KE2_Block::succeeds([&] { s2 = panel->sAtNodeOrStiff(r.ipan2, r.inod2, r.igrp2, r.istf2); })) {
+    if (!r.endOn(*panel, s2)) {
       KE2_Block::error(KE2_Block::format("Illegal transverse stiffener definition on panel %lu: skipped", static_cast<unsigned long>(r.panel)));
       continue;
     }

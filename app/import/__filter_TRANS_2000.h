@@ -6,6 +6,7 @@
 // is skipped with a message.
 
 #include "KE2_Profile.h"
+#include "KE2_ZoneLimits.h"
 
 #include <cstdint>
 #include <vector>
@@ -18,11 +19,8 @@ public:
   static constexpr const char* ClassName = "__filter_TRANS_2000";
 
   // One record.
-  struct TransvRecord
+  struct TransvRecord : KE2_ZoneLimits
   {
-    std::uint32_t panel = 0;
-    std::uint32_t inod1 = 0, ipan1 = 0, inod2 = 0, ipan2 = 0;
-    std::uint32_t igrp1 = 0, igrp2 = 0, istf1 = 0, istf2 = 0;
     double spacing = 0.0;
     std::int32_t side = 0;       // 1 sets the side flag
     std::uint32_t material = 0;  // 0: none
