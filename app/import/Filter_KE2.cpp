@@ -1,0 +1,205 @@
+#include "Filter_KE2.h"
+
+#include "KE2_Block.h"
+#include "KE2_ImportError.h"
+#include "KE2_RegistryRollback.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Node.h"
+#include "SM_Tech_SeaAndAirComp.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Ship.h"
+#include "TextException.h"
+#include "__filter_BSD.h"
+#include "__filter_COMPARTMENTS.h"
+#include "__filter_COMPLINES.h"
+#include "__filter_DECK_LOADS.h"
+#include "__filter_FATIGUE.h"
+#include "__filter_KESPWIN.h"
+#include "__filter_MAIN.h"
+#include "__filter_NODES.h"
+#include "__filter_PANELS.h"
+#include "__filter_SECTION.h"
+#include "__filter_SPECIAL_SPAN.h"
+#include "__filter_STIFF_LOC.h"
+#include "__filter_STIFF_SCANT.h"
+#include "__filter_STRAKES.h"
+#include "__filter_TRANS_2000.h"
+#include "__filter_VERSION.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+Filter_KE2::Filter_KE2(const std::string& fileName, SM_Tech_Ship* ship) : Filter(fileName, ship)
+{
+}
+
+Filter_KE2::~Filter_KE2() = default;
+
+void Filter_KE2::Save()
+{
+  Filter::Save();
+  throw TextException("Filter_KE2::Save not yet implemented");
+}
+
+void Filter_KE2::Load(std::uint32_t sectionId)
+{
+  Filter::Load();
+  myLines.setLineCount(0);
+  KE2_Block::info("File : " + sourceFileName());
+  if (!myLines.open(sourceFileName()))
+    throw TextException("Cannot open file in Filter_KE2::Load");
+
+  // A failure leaves no trace: the objects made so far are destroyed and the
+  // ship gets back its sections and basic ship data.
+  KE2_RegistryRollback registry;
+  const SM_Tech_Ship shipBefore = *ship();
+  try {
+    runReaders(sectionId);
+    KE2_Block::info("Load completed");
+    const std::vector<SM_Tech_Section*> sections = ship()->getSectionList();
+    for (SM_Tech_Section* section : sections)
+      prepareSection(*section);
+    KE2_Block::info("Done");
+  } catch (...) {
+    registry.rollback();
+    *ship() = shipBefore;
+    try {
+      throw;
+    } catch (const TextException& failure) {
+      failWithLine(failure.what());
+    } catch (const std::bad_alloc&) {
+      failWithLine("_a_noMemory in Filter_KE2::Load");
+    } catch (const std::exception& failure) {
+      failWithLine(failure.what());
+    }
+  }
+}
+
+void Filter_KE2::failWithLine(const std::string& text) const
+{
+  const std::uint32_t line = myLines.lineCount();
+  throw KE2_ImportError(KE2_Block::format("' Line %lu : ", static_cast<unsigned long>(line)) + text, sourceFileName(), line);
+}
+
+void Filter_KE2::runReaders(std::uint32_t sectionId)
+{
+  // Each reader reads on from where the one before stopped.
+  myKESPWIN = std::make_unique<__filter_KESPWIN>(this);
+  myKESPWIN->Load();
+  myBSD = std::make_unique<__filter_BSD>(this);
+  myBSD->Load();
+  mySECTION = std::make_unique<__filter_SECTION>(this);
+  mySECTION->Load(sectionId);
+  myVERSION = std::make_unique<__filter_VERSION>(this);
+  myVERSION->Load();
+  myMAIN = std::make_unique<__filter_MAIN>(this);
+  myMAIN->Load();
+  myPANELS = std::make_unique<__filter_PANELS>(this);
+  myPANELS->Load();
+  myNODES = std::make_unique<__filter_NODES>(this);
+  myNODES->Load();
+  mySTRAKES = std::make_unique<__filter_STRAKES>(this);
+  mySTRAKES->Load();
+  mySTIFF_LOC = std::make_unique<__filter_STIFF_LOC>(this);
+  mySTIFF_LOC->Load();
+  mySTIFF_SCANT = std::make_unique<__filter_STIFF_SCANT>(this);
+  mySTIFF_SCANT->Load();
+  myCOMPLINES = std::make_unique<__filter_COMPLINES>(this);
+  myCOMPLINES->Load();
+  myCOMPARTMENTS = std::make_unique<__filter_COMPARTMENTS>(this);
+  myCOMPARTMENTS->Load();
+  myTRANS_2000 = std::make_unique<__filter_TRANS_2000>(this);
+  myTRANS_2000->Load();
+  mySPECIAL_SPAN = std::make_unique<__filter_SPECIAL_SPAN>(this);
+  mySPECIAL_SPAN->Load();
+  myDECK_LOADS = std::make_unique<__filter_DECK_LOADS>(this);
+  myDECK_LOADS->Load();
+  myFATIGUE = std::make_unique<__filter_FATIGUE>(this);
+  myFATIGUE->Load();
+}
+
+namespace
+{
+// Runs a landmark search whose failure only means the section lacks that
+// landmark: the failure text is logged as a warning.
+template <class Search>
+void searchOrWarn(Search search)
+{
+  try {
+    search();
+  } catch (const TextException& failure) {
+    KE2_Block::warning(failure.what());
+  }
+}
+
+std::string pointPair(const char* lead, const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b)
+{
+  StdStringBuffer text;
+  text << lead << a.Y() << "; " << a.Z() << ") and (" << b.Y() << "; " << b.Z() << ")";
+  return text.text;
+}
+} // namespace
+
+void Filter_KE2::prepareSection(SM_Tech_Section& section)
+{
+  if (section.getProperties().myFlag == 0) {
+    // A half section: complete it about its leftmost node.
+    double yMin = SM_GeomYZ::Inf;
+    for (SM_Tech_Node* node : section.nodeList())
+      yMin = std::min(yMin, node->tie().point().Y());
+    if (yMin < SM_GeomYZ::Inf) {
+      KE2_Block::info(KE2_Block::format("Mirroring section %lu by Y = %lf...", static_cast<unsigned long>(section.Id()), yMin));
+      section.mirrorByY(yMin);
+      KE2_Block::info("Mirror completed");
+    }
+  }
+  KE2_Block::info("Computing EPPs...");
+  section.findEpps();
+  KE2_Block::info("Computation of EPPs completed");
+  KE2_Block::info("Computing transverse spans...");
+  section.findTransvSpans();
+  KE2_Block::info("Computation of transverse spans completed");
+  KE2_Block::info("Computing Sea and Air compartment...");
+  section.findSeaAndAir();
+  if (section.seaAndAirComp() == nullptr || section.seaAndAirComp()->segmentList().empty())
+    KE2_Block::warning("Sea and Air compartment cannot be found");
+  else
+    KE2_Block::info("Sea and Air compartment found");
+
+  KE2_Block::info("Computing Inner Bottom...");
+  searchOrWarn([&] {
+    section.findInnerBottom();
+    KE2_Block::info(pointPair("Bottom of central hold found between (", section.innerBottomLeft(), section.innerBottomRight()));
+  });
+  KE2_Block::info("Computing central hold sides...");
+  searchOrWarn([&] {
+    section.findDoubleSides();
+    KE2_Block::info(pointPair("Left side of central hold found between (", section.leftDoubleSideDown(), section.leftDoubleSideUp()));
+    KE2_Block::info(pointPair("Right side of central hold found between (", section.rightDoubleSideDown(), section.rightDoubleSideUp()));
+  });
+  KE2_Block::info("Computing deck highest point(s)...");
+  searchOrWarn([&] {
+    section.findDeckHighestZ();
+    StdStringBuffer text;
+    text << "Deck highest point(s) found at Z = " << section.deckHighestZ();
+    KE2_Block::info(text.text);
+  });
+}
+
+void Filter_KE2::returnTo(long position, std::uint32_t lineCount)
+{
+  myLines.seek(position);
+  myLines.setLineCount(lineCount);
+}
+
+bool Filter_KE2::isComment(const char* line)
+{
+  return line != nullptr && line[0] == '*';
+}
+
+bool Filter_KE2::isBlockEnd(const char* line)
+{
+  return line != nullptr && std::strncmp(line, "----", 4) == 0;
+}

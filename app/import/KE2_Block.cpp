@@ -1,0 +1,128 @@
+#include "KE2_Block.h"
+
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Tie.h"
+#include "TextException.h"
+
+#include <algorithm>
+
+#include <cstring>
+
+std::string KE2_Block::text(const char* kind, const char* reader, const char* operation, const char* detail)
+{
+  std::string result = std::string(kind) + " in " + where(reader, operation);
+  if (detail != nullptr)
+    result += std::string(" (") + detail + ")";
+  return result;
+}
+
+void KE2_Block::fail(const char* kind, const char* reader, const char* operation, const char* detail)
+{
+  throw TextException(text(kind, reader, operation, detail));
+}
+
+std::string KE2_Block::where(const char* reader, const char* operation)
+{
+  return std::string(reader) + "::" + operation;
+}
+
+void KE2_Block::info(const std::string& message)
+{
+  ML_Tracklog::GetInstance()->AppendInfo(message.c_str(), false);
+}
+
+void KE2_Block::warning(const std::string& message)
+{
+  ML_Tracklog::GetInstance()->AppendWarning(message.c_str(), false);
+}
+
+void KE2_Block::error(const std::string& message)
+{
+  ML_Tracklog::GetInstance()->AppendError(message.c_str(), false);
+}
+
+void KE2_Block::checkOwner(const Filter_KE2* owner, const char* reader, long& start)
+{
+  if (owner == nullptr)
+    fail("_a_unexpectedNull", reader, "Load");
+  start = owner->tell();
+  if (start == -1)
+    fail("_a_IOerror", reader, "Load");
+}
+
+void KE2_Block::skipToBlockEnd(Filter_KE2& owner)
+{
+  const char* line = nullptr;
+  do
+    line = owner.readLine();
+  while (line != nullptr && !Filter_KE2::isBlockEnd(line));
+  owner.unreadLine();
+}
+
+bool KE2_Block::readHeader(Filter_KE2& owner, const char* reader, const char* header, bool optional)
+{
+  const char* line = owner.readLine();
+  const bool found = line != nullptr && std::strncmp(line, header, std::strlen(header)) == 0;
+  if (!found && !optional)
+    fail(line == nullptr ? "_e_fileRead" : "_e_invalidLineFormat", reader, "parseHeader");
+  return found;
+}
+
+std::uint32_t KE2_Block::skipLeadingComments(Filter_KE2& owner, const char* reader, const char* operation)
+{
+  const char* line = nullptr;
+  do {
+    line = owner.readLine();
+    if (line == nullptr)
+      fail("_e_fileRead", reader, operation);
+  } while (Filter_KE2::isComment(line));
+  const std::uint32_t first = owner.lineCount();
+  owner.unreadLine();
+  return first;
+}
+
+void KE2_Block::requireCount(int count, std::initializer_list<int> allowed, const char* reader, const char* operation)
+{
+  if (std::find(allowed.begin(), allowed.end(), count) == allowed.end())
+    fail("_e_invalidLineFormat", reader, operation);
+}
+
+void KE2_Block::refuseSave()
+{
+  throw TextException("Save not yet implemented");
+}
+
+SM_Tech_Section& KE2_Block::firstSection(const char* reader, const char* operation)
+{
+  const auto& sections = SM::SectionSet();
+  if (sections.empty() || *sections.begin() == nullptr)
+    throw TextException("Invalid section found in " + where(reader, operation));
+  return **sections.begin();
+}
+
+int KE2_Block::scan(const char* reader, const char* parser, const char* line, const char* format, std::initializer_list<int> allowed,
+                    std::initializer_list<KE2_LineScan::Target> targets)
+{
+  const int count = KE2_LineScan::scan(reader, parser, line, format, targets);
+  requireCount(count, allowed, reader, parser);
+  return count;
+}
+
+bool KE2_Block::tieFromReference(SM_Tech_Tie& tie, SM_Tech_Panel* panel, std::uint32_t coordType, double distance, SM_Tech_Object* reference)
+{
+  if (coordType == 4) {
+    tie.setPanelTie(panel, SM_Tech_Tie::coordS, distance, reference);
+    return true;
+  }
+  if (coordType != 1 && coordType != 2)
+    return false;
+  const SM_GeomYZ_Point p = SM_Tech_Tie::point(reference);
+  if (coordType == 1)
+    tie.setPanelTie(panel, SM_Tech_Tie::coordY, panel->goesRight(p) ? p.Y() + distance : p.Y() - distance, reference);
+  else
+    tie.setPanelTie(panel, SM_Tech_Tie::coordZ, panel->goesUp(p) ? p.Z() + distance : p.Z() - distance, reference);
+  return true;
+}

@@ -1,0 +1,119 @@
+#include "__filter_STRAKES.h"
+
+#include "KE2_Block.h"
+#include "SM.h"
+#include "SM_Tech_Material.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_WeldJoint.h"
+#include "TextException.h"
+#include "__filter_MAIN.h"
+
+#include <algorithm>
+#include <cmath>
+
+void __filter_STRAKES::Load()
+{
+  KE2_Block::loadMandatory(myOwner, ClassName, [this] {
+    parseHeader();
+    parseBody();
+    createStrakes();
+  });
+}
+
+void __filter_STRAKES::Save()
+{
+  KE2_Block::refuseSave();
+}
+
+void __filter_STRAKES::parseHeader()
+{
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ STRAKES ", false);
+}
+
+void __filter_STRAKES::parseBody()
+{
+  // The block may be the last of the file.
+  KE2_Block::parseListBody(*myOwner, ClassName, true, [this](const char* line) { parseStrake(line); });
+}
+
+void __filter_STRAKES::parseStrake(const char* line)
+{
+  StrakeLine s;
+  KE2_Block::scan(ClassName, "parseStrake", line, "%lu %lf %lf %lu %lf %lf %lu", {7},
+                  {&s.panel, &s.width, &s.thickness, &s.coordType, &s.holeStart, &s.holeBreadth, &s.material});
+  myStrakes.push_back(s);
+}
+
+bool __filter_STRAKES::isLastOfPanel(std::size_t i) const
+{
+  for (std::size_t j = i + 1; j < myStrakes.size(); ++j)
+    if (myStrakes[j].panel == myStrakes[i].panel)
+      return false;
+  return true;
+}
+
+SM_Tech_Material* __filter_STRAKES::zoneMaterial(const SM_Tech_Strake& strake) const
+{
+  // The last zone that the strake reaches into wins: bottom over deck over
+  // neutral.
+  const __filter_MAIN& main = *myOwner->mainReader();
+  const double z1 = strake.WJ1()->tie().point().Z();
+  const double z2 = strake.WJ2()->tie().point().Z();
+  std::int32_t zone = main.Mat(1);
+  if (std::max(z1, z2) > main.mouldedDepth() - main.Mext(1))
+    zone = main.Mat(2);
+  if (std::min(z1, z2) < main.Mext(2))
+    zone = main.Mat(3);
+  return SM::findObj(SM_Tech_Material(), static_cast<SM_Id>(zone));
+}
+
+void __filter_STRAKES::createStrakes()
+{
+  KE2_Block::info("Creating strakes...");
+  SM_Tech_WeldJoint* previous = nullptr;
+  for (std::size_t i = 0; i < myStrakes.size(); ++i) {
+    const StrakeLine& line = myStrakes[i];
+    if (line.width < SM_GeomYZ::Confusion_Epsilon) {
+      KE2_Block::warning(KE2_Block::format("Strake %d on panel %d has Offset equal to 0.: it will be discarded", static_cast<int>(i),
+                                           static_cast<int>(line.panel)));
+      continue;
+    }
+    SM_Tech_Panel* panel = SM::findObj(SM_Tech_Panel(), line.panel);
+    SM_Tech_Strake* strake = SM::createObj(SM_Tech_Strake());
+
+    SM_Tech_WeldJoint* first = previous;
+    if (KE2_Block::succeeds([&] { panel->getStrakeList(); })) {
+      // The strake goes on from the one made last, which must be this
+      // panel's: the lines of a panel come together.
+      if (panel->getStrakeList().back()->WJ2() != previous)
+        KE2_Block::fail("_e_invalidField", ClassName, "createStrakes",
+                        KE2_Block::format("strake lines of panel %lu are not consecutive", static_cast<unsigned long>(line.panel)).c_str());
+    } else {
+      first = SM::createObj(SM_Tech_WeldJoint());
+      first->tie().setNode(panel->firstNode());
+    }
+    SM_Tech_WeldJoint* second = SM::createObj(SM_Tech_WeldJoint());
+    if (isLastOfPanel(i)) {
+      second->tie().setNode(panel->lastNode());
+    } else if (!KE2_Block::tieFromReference(second->tie(), panel, line.coordType, line.width, first)) {
+      throw TextException("Invalid coordinate type found in __filter_STRAKES::createStrakes");
+    }
+    strake->setWJ1(first);
+    strake->setWJ2(second);
+
+    strake->myt_Gross = line.thickness;
+    strake->myBendEfficiency = static_cast<std::uint32_t>(std::trunc(panel->myDefaultBendEfficiency));
+    strake->myShearEfficiency = static_cast<std::uint32_t>(std::trunc(panel->myDefaultShearEfficiency));
+    strake->myHoleStart_s = line.holeStart;
+    strake->myHoleBreadth = line.holeBreadth;
+    strake->setMaterial(line.material != 0 ? SM::findObj(SM_Tech_Material(), line.material) : zoneMaterial(*strake));
+    panel->addStrake(strake);
+
+    const double holeEnd = line.holeStart + line.holeBreadth;
+    if (holeEnd > 0.0 && holeEnd > strake->width() + SM_GeomYZ::Confusion_Epsilon)
+      KE2_Block::error(KE2_Block::format("Hole on strake %lu exceeds strake boundaries: Calculation will probably raise errors",
+                                         static_cast<unsigned long>(strake->Id())));
+    previous = second;
+  }
+}

@@ -1,0 +1,36 @@
+// Import and preparation of the example midship section (item 1 of the
+// example database, 17 panels, 136 longitudinals, 7 compartments), as the
+// rules application opens it: a fresh registry, floating-point traps on,
+// rounding upwards.
+
+#include "AsyncExceptionEnabler.h"
+#include "Filter_KE2.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Ship.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cfenv>
+#include <string>
+
+static void BM_ImportMidshipSection(benchmark::State& state)
+{
+  const std::string path = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
+  const int saved = std::fegetround();
+  std::fesetround(FE_UPWARD);
+  AsyncExceptionEnabler traps;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SM::clean();
+    ML_Tracklog::ReleaseInstance();
+    state.ResumeTiming();
+    SM_Tech_Ship ship;
+    Filter_KE2 filter(path, &ship);
+    filter.Load(1);
+    benchmark::DoNotOptimize(ship.getSectionList().size());
+  }
+  SM::clean();
+  std::fesetround(saved);
+}
+BENCHMARK(BM_ImportMidshipSection)->Unit(benchmark::kMillisecond);
