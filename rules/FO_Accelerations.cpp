@@ -22,6 +22,12 @@ double angularAccel(double amplitude, double period)
   const double omega = 2.0 * Pi / period;
   return amplitude * (Pi / 180.0) * omega * omega;
 }
+// The given value when positive, else the loading condition's factor of B.
+double givenOrDefault(double B, int lco, double given, const double (&factor)[5], const char* wrongCondition)
+{
+  require(lco >= 0 && lco <= 4, wrongCondition);
+  return given > 0.0 ? given : factor[lco] * B;
+}
 } // namespace
 
 double FO_f_p::operator()() const
@@ -42,7 +48,7 @@ FO_a_0::FO_a_0(double L, double C_B, double f_p) : myL(L), myC_B(C_B), myf_p(f_p
 
 double FO_a_0::operator()() const
 {
-  return myf_p * (1.58 - 0.47 * myC_B) * (2.4 / std::sqrt(myL) + 34.0 / myL - 600.0 / (myL * myL));
+  return myf_p * (1.58 - 0.47 * myC_B) * (2.4 / std::sqrt(myL) + 34.0 / myL - 600.0 / myL / myL);
 }
 
 FO_phi::FO_phi(double f_p, double L, double V, double C_B) : myf_p(f_p), myL(L), myV(V), myC_B(C_B)
@@ -59,22 +65,16 @@ FO_k_r::FO_k_r(double B) : myB(B) { require(myB > 0.0, "B is found <= 0.0 in k_r
 
 double FO_k_r::operator()(int lco, double given) const
 {
-  require(lco >= 0 && lco <= 4, "Wrong loading condition in k_r object");
-  if (given > 0.0)
-    return given;
   static constexpr double factor[] = {0.35, 0.35, 0.45, 0.40, 0.0};
-  return factor[lco] * myB;
+  return givenOrDefault(myB, lco, given, factor, "Wrong loading condition in k_r object");
 }
 
 FO_GM::FO_GM(double B) : myB(B) { require(myB > 0.0, "B is found <= 0.0 in GM calculation"); }
 
 double FO_GM::operator()(int lco, double given) const
 {
-  require(lco >= 0 && lco <= 4, "Wrong loading condition in GM object");
-  if (given > 0.0)
-    return given;
   static constexpr double factor[] = {0.12, 0.12, 0.33, 0.25, 0.0};
-  return factor[lco] * myB;
+  return givenOrDefault(myB, lco, given, factor, "Wrong loading condition in GM object");
 }
 
 FO_lambda_H::FO_lambda_H(double T, double L) : myT(T), myL(L)

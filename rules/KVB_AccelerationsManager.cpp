@@ -60,6 +60,17 @@ Table byCondition(F valueOf)
   return t;
 }
 
+// A table with a value for every loading condition c and load case k.
+template <class F>
+Table byCase(F valueOf)
+{
+  Table t = emptyTable();
+  for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
+    for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
+      t[c][k] = valueOf(c, k, coefficients[k]);
+  return t;
+}
+
 void warn(const char* text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
 
 SM_Tech_SectionResults& sectionResults(const SM_Tech_Section* section)
@@ -173,25 +184,17 @@ Table KVB_AccelerationsManager::Calc_a_roll_z_At(const SM_GeomYZ_Point& point,
 Table KVB_AccelerationsManager::Calc_a_x_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
 {
   const Table pitch = Calc_a_pitch_x_At(point, m);
-  Table t = emptyTable();
-  for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-    for (int k = 0; k < SM_Tech::nbLoadCases; ++k) {
-      const Coefficients& f = coefficients[k];
-      t[c][k] = _calc_a_x(f.C_XG, m.myPhi, f.C_XS, m.a_surge(), f.C_XP, pitch[c][k]);
-    }
-  return t;
+  return byCase([&](int c, int k, const Coefficients& f) {
+    return _calc_a_x(f.C_XG, m.myPhi, f.C_XS, m.a_surge(), f.C_XP, pitch[c][k]);
+  });
 }
 
 Table KVB_AccelerationsManager::Calc_a_y_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
 {
   const Table roll = Calc_a_roll_y_At(point, m);
-  Table t = emptyTable();
-  for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-    for (int k = 0; k < SM_Tech::nbLoadCases; ++k) {
-      const Coefficients& f = coefficients[k];
-      t[c][k] = _calc_a_y(f.C_YG, m.myDetails[c].myTheta, f.C_YS, m.a_sway(), f.C_YG, roll[c][k]);
-    }
-  return t;
+  return byCase([&](int c, int k, const Coefficients& f) {
+    return _calc_a_y(f.C_YG, m.myDetails[c].myTheta, f.C_YS, m.a_sway(), f.C_YG, roll[c][k]);
+  });
 }
 
 Table KVB_AccelerationsManager::Calc_a_z_At(const SM_GeomYZ_Point& point, double x,
@@ -200,15 +203,11 @@ Table KVB_AccelerationsManager::Calc_a_z_At(const SM_GeomYZ_Point& point, double
   const Table roll = Calc_a_roll_z_At(point, m);
   const Table pitch = Calc_a_pitch_z_At(point, x, m);
   const FO_C_ZH C_ZH(T, L);
-  Table t = emptyTable();
-  for (int c = 0; c < SM_Tech::nbLoadingConds; ++c) {
-    FO_R(D, T_LC[c], point.Z());
-    for (int k = 0; k < SM_Tech::nbLoadCases; ++k) {
-      const Coefficients& f = coefficients[k];
-      t[c][k] = _calc_a_z(C_ZH(Lca(k), T_LC[c]), m.a_heave(), f.C_YG, roll[c][k], f.C_ZP, pitch[c][k]);
-    }
-  }
-  return t;
+  for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
+    FO_R(D, T_LC[c], point.Z()); // the point's checks apply here too
+  return byCase([&](int c, int k, const Coefficients& f) {
+    return _calc_a_z(C_ZH(Lca(k), T_LC[c]), m.a_heave(), f.C_YG, roll[c][k], f.C_ZP, pitch[c][k]);
+  });
 }
 
 void KVB_AccelerationsManager::Calc_Compartment_Accelerations(SM_Tech_Compartment* compartment,

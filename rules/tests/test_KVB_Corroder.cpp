@@ -23,6 +23,16 @@ TEST(KVB_CorroderNoSection, RefusesANullSection)
   EXPECT_EQ(thrownText([&] { KVB_Corroder c(nullptr, bsd); }), "Invalid section found in KVB_Corroder::checkValidity");
 }
 
+TEST(KVB_CorroderNoSection, SymmetryCheckWantsARegisteredSection)
+{
+  SM::clean();
+  SM_BSD bsd;
+  SM_Tech_Section unregistered;
+  KVB_Corroder corroder(&unregistered, bsd);
+  EXPECT_EQ(thrownText([&] { corroder.Check_Symmetry_of_Corrosion(); }),
+            "Invalid section found in __checkEppPressureSymmetry::__findMirrored");
+}
+
 using KVB_CorroderOnBulkCarrier = PreparedBulkCarrier;
 
 TEST_F(KVB_CorroderOnBulkCarrier, StoresAnAdditionForEveryStrakeStiffenerAndSpan)
