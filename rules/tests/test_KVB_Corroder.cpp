@@ -175,3 +175,28 @@ TEST_F(KVB_CorroderOnBulkCarrier, AssignmentNeverWritesIntoAnotherShipData)
   EXPECT_EQ(&copy.bsd(), &other);
 }
 } // namespace
+
+namespace
+{
+// A second topside tank over the first: the plate panels of the tank find
+// two compartments on one side, which the corroder logs and treats as a
+// missing compartment: the strake keeps the minimum and one summary warning
+// is sent.
+TEST_F(KVB_CorroderOnBulkCarrier, AmbiguousCompartmentsLeaveTheMinimumAndWarnOnce)
+{
+  SM_Tech_Compartment* tank = ship->compartment(BulkCarrierFixture::TopsideTank);
+  section()->addCompartment(SM::createObj(*tank));
+  KVB_Corroder(section(), bsd).Corrode();
+
+  const auto warnings = logged(ML_MSG_WARNING);
+  const auto count = [&](const std::string& text) { return std::count(warnings.begin(), warnings.end(), text); };
+  EXPECT_EQ(count("During corrosion some compartments have been found not defined: at least min. corrosion has been "
+                  "assumed for relevant strake(s)"),
+            1);
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+    return w.rfind("More than one compartment", 0) == 0;
+  }));
+  SM_Tech_Strake* topside = ship->panel(BulkCarrierFixture::TopsidePlating)->getStrakeList().front();
+  EXPECT_EQ(topside->results()->myt_C, 2.0);
+}
+} // namespace
