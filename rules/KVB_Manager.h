@@ -1,0 +1,18 @@
+#pragma once
+// Base of every rule manager: the basic ship data it reads and the section it
+// works on, neither owned.
+
+class SM_BSD;
+class SM_Tech_Section;
+
+class KVB_Manager
+{
+protected:
+  // Throws when either pointer is null, before a derived manager does anything.
+  KVB_Manager(SM_BSD* bsd, SM_Tech_Section* section);
+  virtual ~KVB_Manager() = default;
+
+public:
+  SM_BSD* bsd = nullptr;
+  SM_Tech_Section* section = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Operations shared by the pressure managers: the one-element check of the
+// per-element pressure routines, the loaded lengths of a transverse span and
+// its formal pressures, one per side, standing for the pressures along it.
+// Also the minimum flooding head d_0 that the static and combined pressure
+// managers use.
+
+#include "SM_Tech.h"
+
+class SM_Tech_Epp;
+class SM_Tech_LongStiffener;
+class SM_Tech_OneSidePLengths;
+class SM_Tech_OneSidePressures;
+class SM_Tech_TransvSpan;
+class SM_Tech_TransvSpanResults;
+
+class KVB_PressureManagerUtils
+{
+public:
+  KVB_PressureManagerUtils() = delete;
+
+  // Throws unless exactly one of the three elements is given.
+  static void CheckUniquePtr(SM_Tech_Epp* epp, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span);
+
+  // Loaded lengths of every load case and loading condition: the number of
+  // loaded calculation points times a seventh of the span. Intact and
+  // flooding, static part when isStatic, else the wave part. A null span
+  // does nothing.
+  static void Calc_and_Store_L1_I_F_BruteForce(SM_Tech_TransvSpan* span, bool isStatic);
+  // The uniform-cargo pair, static and wave. A null span does nothing.
+  static void Calc_and_Store_L1_UC_BruteForce(SM_Tech_TransvSpan* span);
+
+  // The formal pressure of one side from the first, middle and last points:
+  // the middle pressure, or, with the loaded length, the end average over the
+  // loaded part of the span when its magnitude is not smaller.
+  static SM_Tech_OneSidePressures Calc_Formal_Pressures_yielding(const SM_Tech_OneSidePressures& p0,
+                                                                 const SM_Tech_OneSidePressures& p3,
+                                                                 const SM_Tech_OneSidePressures& p6,
+                                                                 const SM_Tech_OneSidePLengths& L1, double l,
+                                                                 bool useLoadedLength);
+  // Stores the formal pressure(s) of one case for Intact, Flooding or UniformC.
+  static void Calc_and_Store_Formal_Pressures_yielding_Left_Right(SM_Tech_TransvSpanResults* res,
+                                                                  SM_Tech::extLoadCase_e lca,
+                                                                  SM_Tech::extLoadingCond_e lco, double l,
+                                                                  bool useLoadedLength, SM_Tech::pressureCond_e cond);
+
+private:
+  static void _storeL1_UC_s_w(SM_Tech_TransvSpan* span, SM_Tech::extLoadCase_e lca, SM_Tech::extLoadingCond_e lco,
+                              double L1_static, double L1_wave);
+};
+
+// Minimum flooding head d_0 (m) for the rule length L (m).
+class FO_d_0
+{
+public:
+  explicit FO_d_0(double L) : myL(L) {}
+  double operator()() const;
+
+private:
+  double myL;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// The prepared Panamax bulk carrier with a fresh result record attached to
+// the section, every strake, plate panel, longitudinal, transverse stiffener
+// and span, and every compartment, as the results step of a rule run leaves
+// them; the registry is emptied before and after each test.
+
+#include "BulkCarrierFixture.h"
+#include "SM.h"
+#include "SM_Tech_Compartment.h"
+#include "SM_Tech_CompartmentResults.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_EppResults.h"
+#include "SM_Tech_LongStiffResults.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_TransvSpanResults.h"
+#include "SM_Tech_TransvStiffResults.h"
+#include "SM_Tech_TransvStiffener.h"
+#include "__mlException.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class PreparedBulkCarrier : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SM::clean();
+    ML_Tracklog::GetInstance()->ClearHistory();
+    ship = std::make_unique<BulkCarrierFixture>();
+    ship->prepare();
+    bsd = ship->bsd();
+    attachResults();
+  }
+  void TearDown() override { SM::clean(); }
+
+  SM_Tech_Section* section() const { return ship->section(); }
+
+  template <class F>
+  void forEachStrake(F f) const
+  {
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_Strake* strake : panel->getStrakeList())
+        f(strake);
+  }
+  template <class F>
+  void forEachLongStiffener(F f) const
+  {
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+        for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+          f(stiffener);
+  }
+  template <class F>
+  void forEachSpan(F f) const
+  {
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
+        for (SM_Tech_TransvSpan* span : stiffener->spanList())
+          f(span);
+  }
+
+  // The texts the logger received with that severity since SetUp.
+  static std::vector<std::string> logged(ML_MsgType type)
+  {
+    std::vector<std::string> texts;
+    for (const ML_Message& m : ML_Tracklog::GetInstance()->History())
+      if (m.type == type)
+        texts.push_back(m.text);
+    return texts;
+  }
+
+  std::unique_ptr<BulkCarrierFixture> ship;
+  SM_BSD bsd;
+
+private:
+  void attachResults()
+  {
+    section()->setResults(SM::createObj(SM_Tech_SectionResults()));
+    for (SM_Tech_Panel* panel : section()->getPanelList()) {
+      for (SM_Tech_Epp* epp : panel->getEppList())
+        epp->setResults(SM::createObj(SM_Tech_EppResults()));
+      for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
+        stiffener->setResults(SM::createObj(SM_Tech_TransvStiffResults()));
+    }
+    forEachStrake([](SM_Tech_Strake* s) { s->setResults(SM::createObj(SM_Tech_StrakeResults())); });
+    forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->setResults(SM::createObj(SM_Tech_LongStiffResults())); });
+    forEachSpan([](SM_Tech_TransvSpan* s) { s->setResults(SM::createObj(SM_Tech_TransvSpanResults())); });
+    for (SM_Tech_Compartment* c : section()->getCompartmentList())
+      c->setResults(SM::createObj(SM_Tech_CompartmentResults()));
+  }
+};
