@@ -6,6 +6,7 @@
 #include "SM_Tech.h"
 #include "TextException.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace FO_Common
