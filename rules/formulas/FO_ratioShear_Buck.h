@@ -8,6 +8,8 @@ class FO_ratioShear_Buck : public FO_ratioCompBend_Buck
 {
 public:
   using FO_ratioCompBend_Buck::FO_ratioCompBend_Buck;
+  // The compression-and-bending ratio of the same panel.
+  using FO_ratioCompBend_Buck::operator();
 
   double K_tau() const;
   double lambda_tau(double t) const;
