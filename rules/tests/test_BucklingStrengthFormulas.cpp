@@ -302,6 +302,7 @@ TEST(BucklingStrengthFormulas, everyRejectionText)
     {[] { FO_Buckling_Strength(E, ReH, 1, 0, -1); }, "span is found <  0.0 in FO_Buckling_Strength"},
     {[] { FO_Buckling_Strength(E, ReH, 1, 800, 700); }, "span is found < spac in FO_Buckling_Strength"},
     {[] { FO_ratioCompBend_Buck(E, ReH, 1, 800, 700, true, 1, 1); }, "span is found < spac in FO_Buckling_Strength"},
+    {[] { FO_ratioCompBend_Buck(E, ReH, 1, 800, 2400, true, 1, 1).K_y(1.5); }, "Psi is found > 1.0 in K calculation"},
     {[&] { plate.get_e_1(-0.1); }, "Alarm: Kappa_x is found < 0.0 in FO_ratioCompBend_Buck::get_e_1 calculation"},
     {[&] { plate(-1, 100, 100); }, "Alarm: t is found < 0.0 in FO_ratioCompBend_Buck calculation"},
     {[&] { plate.get_e_3(-0.1, 1); }, "Alarm: Kappa_x is found < 0.0 in get_e_3 calculation"},
