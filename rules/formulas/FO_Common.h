@@ -1,0 +1,55 @@
+#pragma once
+// Helpers shared by the formula objects: the checks that turn a bad input into
+// the formula's own text, and the pieces of the sea-pressure formulas that
+// several load cases use alike.
+
+#include "SM_Tech.h"
+#include "TextException.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace FO_Common
+{
+// Throws text when failed holds.
+inline void check(bool failed, const char* text)
+{
+  if (failed)
+    throw TextException(text);
+}
+
+// sqrt((lambda + L - 125) / L), or 0 when the root's argument is negative.
+// L > 0 is checked by every caller's constructor.
+inline double waveRoot(double lambda, double L)
+{
+  const double r = (lambda + L - 125.0) / L;
+  return r < 0.0 ? 0.0 : std::sqrt(r);
+}
+
+// Hydrostatic head of water at z below the waterline T_LC (negative there,
+// positive above it).
+inline double headAbove(double z, double T_LC)
+{
+  return SM_Tech::my_rho_H2O * SM_Tech::my_g * (z - T_LC);
+}
+
+// Above the waterline in yielding analysis: the waterline pressure p_WL (not
+// negative) less the hydrostatic head, up to the height it reaches, 0 above.
+inline double decayAboveWaterline(double p_WL, double z, double T_LC)
+{
+  const double h_w = p_WL / (SM_Tech::my_rho_H2O * SM_Tech::my_g);
+  return z <= T_LC + h_w ? p_WL - headAbove(z, T_LC) : 0.0;
+}
+
+// Pitch pressure g_P at (y, z) for the waterline T_LC (> 0) and ship breadth B
+// (> 0); 0 when the wave root's argument is negative.
+inline double pitchPressure(double f_p, double f_nl, double C, double L, double B, double lambda, double T_LC, double y, double z)
+{
+  return 4.5 * f_p * f_nl * C * waveRoot(lambda, L) * (3.0 * std::fabs(2.0 * y) / B + 2.0 * std::fabs(z) / T_LC);
+}
+
+inline bool isFatigue(std::int32_t analysisType)
+{
+  return analysisType == SM_Tech::Analysis_Fatigue;
+}
+} // namespace FO_Common

@@ -1,0 +1,19 @@
+#pragma once
+// Following-sea pressure p_F1 (load case F1) at a point of the hull.
+
+#include <cstdint>
+
+class FO_p_F1
+{
+public:
+  FO_p_F1(double f_p, double C, double L, double y, double z, std::int32_t analysisType);
+  double operator()(double f_nl, double B_i, double lambda_F, double T_LC) const;
+
+private:
+  double myF_p;
+  double myC;
+  double myL;
+  double myY;
+  double myZ;
+  std::int32_t myAnalysisType;
+};
