@@ -402,3 +402,40 @@ TEST_F(DynamicPressures, ConstructionChecks)
   EXPECT_EQ(thrownText([&] { KVB_DynamicPressuresManager(nullptr, section()); }),
             "Pointer to tech section not initialized in KVB_Manager");
 }
+
+// The prepared ship is single-sided: a copy of one of its tanks that takes
+// itself for a double side stands for one.
+class DoubleSideTank : public SM_Tech_Compartment
+{
+public:
+  explicit DoubleSideTank(const SM_Tech_Compartment& c) : SM_Tech_Compartment(c) { setResults(c.results()); }
+  bool isDoubleSide() override { return true; }
+};
+
+TEST_F(DynamicPressures, DoubleSideVoidTakesBallastInBallastConditionsOnly)
+{
+  SM_Tech_Compartment* other = ship->compartment(BulkCarrierFixture::TopsideTank);
+  ASSERT_FALSE(other->isDoubleSide());
+  DoubleSideTank doubleSideTank(*other);
+  SM_Tech_Compartment* doubleSide = &doubleSideTank;
+  OpenManager m(&bsd, section());
+  for (SM_Tech_Compartment* c : {doubleSide, other}) {
+    c->myLoadType = 0;
+    const SM_GeomYZ_Point p = c->GetCentroidForCalculation();
+    const FO_p_BW p_BW(p.Y(), c->zTopOnBLForCalculation(), p.Z());
+    const FO_p_CW_FullHold full(0.0, p.Y(), p.Z(), 0.0);
+    const FO_p_CW_PartialHold partial(0.0, p.Y(), p.Z(), 0.0);
+    const FO_p_WF p_WF(m.D_F, p.Z());
+    auto intact = [&](Lco lco, SM_Tech::analysisType_e analysis) {
+      return m._DynamicPressure_Switch_On_Compartments(c, lco, SM_Tech::lca_H1, false, analysis, p_BW, full, partial, p_WF);
+    };
+    const SM_GeomYZ_Point h = c->GetHighestPointForCalculation(SM_Tech::lco_NB, SM_Tech::lca_H1, SM_Tech::Analysis_Yielding);
+    const auto& a = c->results()->AccelResults_yield_vect(SM_Tech::lca_H1, SM_Tech::lco_NB);
+    const double ballast = p_BW(c->myLiquidDensity, 0.75 * c->myLength, h.Y(), h.Z(), 0, a.a_x, a.a_y, a.a_z);
+    EXPECT_EQ(intact(SM_Tech::lco_FL_H, SM_Tech::Analysis_Yielding), 0.0);
+    EXPECT_EQ(intact(SM_Tech::lco_FL_A, SM_Tech::Analysis_Yielding), 0.0);
+    EXPECT_DOUBLE_EQ(intact(SM_Tech::lco_NB, SM_Tech::Analysis_Yielding), c == doubleSide ? ballast : 0.0);
+    EXPECT_EQ(intact(SM_Tech::lco_NB, SM_Tech::Analysis_Fatigue), 0.0);
+    EXPECT_NE(ballast, 0.0);
+  }
+}
