@@ -63,6 +63,14 @@ void checkLoadCase(int lca)
     throw TextException(InvalidLoadCase);
 }
 
+// The left compartment with true, then the right one with false.
+template <class F>
+void forEachSide(const std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>& lr, F f)
+{
+  f(lr.first, true);
+  f(lr.second, false);
+}
+
 // The wave pressure goes into the chosen side, whose principal source the
 // static step must have set to this compartment.
 void storeSide(SM_Tech_LoadResults_P& record, bool left, const SM_Tech_Compartment* compartment, double value)
@@ -167,13 +175,12 @@ void KVB_DynamicPressuresManager::Calc_Dynamic_Pressures_Left_Right()
 
 void KVB_DynamicPressuresManager::_Calc_DynamicPressure_yielding_LCO_X_LCA_Left_Right(SM_Tech_Epp* epp, SM_Tech_Strake* strake)
 {
-  const auto [left, right] = epp->compartmentsLR();
-  for (const auto& [compartment, isLeft] : {std::pair{left, true}, std::pair{right, false}}) {
+  forEachSide(epp->compartmentsLR(), [&](SM_Tech_Compartment* compartment, bool left) {
     if (compartment)
-      _Calc_DynamicPressure_LCO_X_LCA_One_Compartment(epp, strake, nullptr, nullptr, compartment, isLeft, Yielding);
+      _Calc_DynamicPressure_LCO_X_LCA_One_Compartment(epp, strake, nullptr, nullptr, compartment, left, Yielding);
     else
-      _Reset_DynamicPressure_LCO_X_LCA_One_Compartment(epp, strake, nullptr, nullptr, isLeft, Yielding);
-  }
+      _Reset_DynamicPressure_LCO_X_LCA_One_Compartment(epp, strake, nullptr, nullptr, left, Yielding);
+  });
 }
 
 void KVB_DynamicPressuresManager::_Calc_DynamicPressure_yielding_LCO_X_LCA_Left_Right(SM_Tech_LongStiffener* stiffener)
@@ -189,26 +196,24 @@ void KVB_DynamicPressuresManager::_Calc_DynamicPressure_fatigue_LCO_X_LCA_Left_R
 void KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA_Left_Right(SM_Tech_LongStiffener* stiffener,
                                                                              SM_Tech::analysisType_e analysis)
 {
-  const auto [left, right] = stiffener->compartmentsLR();
-  for (const auto& [compartment, isLeft] : {std::pair{left, true}, std::pair{right, false}}) {
+  forEachSide(stiffener->compartmentsLR(), [&](SM_Tech_Compartment* compartment, bool left) {
     if (compartment)
-      _Calc_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, stiffener, nullptr, compartment, isLeft, analysis);
+      _Calc_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, stiffener, nullptr, compartment, left, analysis);
     else
-      _Reset_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, stiffener, nullptr, isLeft, analysis);
-  }
+      _Reset_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, stiffener, nullptr, left, analysis);
+  });
 }
 
 void KVB_DynamicPressuresManager::_Calc_DynamicPressure_yielding_LCO_X_LCA_Left_Right(SM_Tech_TransvSpan* span)
 {
-  if (!span->epp())
-    throw TextException(WrongOneCompartment);
-  const auto [left, right] = span->epp()->compartmentsLR();
-  for (const auto& [compartment, isLeft] : {std::pair{left, true}, std::pair{right, false}}) {
+  // A span without plate panel fails here with the span's own text.
+  span->panel();
+  forEachSide(span->epp()->compartmentsLR(), [&](SM_Tech_Compartment* compartment, bool left) {
     if (compartment)
-      _Calc_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, nullptr, span, compartment, isLeft, Yielding);
+      _Calc_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, nullptr, span, compartment, left, Yielding);
     else
-      _Reset_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, nullptr, span, isLeft, Yielding);
-  }
+      _Reset_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, nullptr, span, left, Yielding);
+  });
 }
 
 void KVB_DynamicPressuresManager::_Reset_DynamicPressure_LCO_X_LCA_One_Compartment(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
@@ -247,8 +252,7 @@ void KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA_One_Compartmen
     throw TextException(WrongOneCompartment);
   const bool bulk = compartment->myLoadType == 4 || compartment->myLoadType == 5;
   auto alphaAt = [&](double angle) { return bulk ? compartment->GetAngleForCalculationOfBulkHold(left, angle) : NotComputed; };
-  Matrix intact = emptyMatrix();
-  Matrix flooding = emptyMatrix();
+  Matrix intact, flooding;
 
   if (stiffener) {
     const SM_GeomYZ_Point& point = stiffener->tie().point();
@@ -268,8 +272,6 @@ void KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA_One_Compartmen
     for (int k = 0; k < SM_Tech_TransvSpanResults::nbCalcPoints; ++k) {
       const SM_Tech::calcPoint_e code = SM_Tech::calcPoint_e(k);
       const SM_GeomYZ_Point point = span->pointAtCode(code);
-      intact = emptyMatrix();
-      flooding = emptyMatrix();
       _Calc_DynamicPressure_LCO_X_LCA(compartment, alphaAt(span->epp()->angleAtPoint(point)), point, intact, flooding,
                                       Yielding);
       _StoreResults(span, compartment, left, code, intact, flooding);
@@ -296,6 +298,8 @@ void KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA(SM_Tech_Compar
 {
   if (!compartment)
     throw TextException("Alarm: Compartment not defined in _Calc_DynamicPressure_yielding_LCO_X_LCA");
+  intact = emptyMatrix();
+  flooding = emptyMatrix();
   const bool fatigue = analysis == Fatigue;
   const double f_p = fatigue ? 0.5 : 1.0;
   const FO_C C(L);
@@ -322,8 +326,6 @@ void KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA(SM_Tech_Compar
     const double theta = motions.myDetails.at(c).myTheta;
     for (int k = 0; k < nbLca; ++k) {
       const Lca lca = Lca(k);
-      intact[c][k] = NotComputed;
-      flooding[c][k] = NotComputed;
       if (seaAndAir) {
         flooding[c][k] = 0.0;
         intact[c][k] = sea(k, onDeck, B_i, T_R, theta, T_LC[c]);

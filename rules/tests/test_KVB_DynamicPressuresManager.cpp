@@ -41,6 +41,8 @@ public:
   using KVB_DynamicPressuresManager::KVB_DynamicPressuresManager;
   using KVB_DynamicPressuresManager::_Calc_DynamicPressure_fatigue_LCO_X_LCA_Left_Right;
   using KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA;
+  using KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA_One_Compartment;
+  using KVB_DynamicPressuresManager::_Calc_DynamicPressure_yielding_LCO_X_LCA_Left_Right;
   using KVB_DynamicPressuresManager::_Calc_Partial_Or_Full_Hold_Dynamic_Pressure;
   using KVB_DynamicPressuresManager::_DynamicPressure_Switch_On_Compartments;
   using KVB_DynamicPressuresManager::_Reset_DynamicPressure_LCO_X_LCA_One_Compartment;
@@ -438,4 +440,44 @@ TEST_F(DynamicPressures, DoubleSideVoidTakesBallastInBallastConditionsOnly)
     EXPECT_EQ(intact(SM_Tech::lco_NB, SM_Tech::Analysis_Fatigue), 0.0);
     EXPECT_NE(ballast, 0.0);
   }
+}
+
+TEST_F(DynamicPressures, MisuseOfTheElementSteps)
+{
+  OpenManager m(&bsd, section());
+  SM_Tech_Epp* epp = section()->getPanelList().front()->getEppList().front();
+  SM_Tech_Strake* strake = epp->strakeList().front();
+  const auto yielding = SM_Tech::Analysis_Yielding;
+  EXPECT_EQ(thrownText([&] { m._Calc_DynamicPressure_LCO_X_LCA_One_Compartment(nullptr, nullptr, nullptr, nullptr, hold(), true, yielding); }),
+            "Alarm : Wrong use of _Calc_Pressure functions");
+  EXPECT_EQ(thrownText([&] { m._Calc_DynamicPressure_LCO_X_LCA_One_Compartment(epp, strake, nullptr, nullptr, nullptr, true, yielding); }),
+            "Wrong use of the function _Calc_DynamicPressure_yielding_LCO_X_LCA_One_Compartment");
+  KVB_DynamicPressuresManager::PressureMatrix intact, flooding;
+  EXPECT_EQ(thrownText([&] { m._Calc_DynamicPressure_LCO_X_LCA(nullptr, 0.0, SM_GeomYZ_Point(1, 1), intact, flooding, yielding); }),
+            "Alarm: Compartment not defined in _Calc_DynamicPressure_yielding_LCO_X_LCA");
+  SM_Tech_TransvSpan loose(nullptr, nullptr);
+  EXPECT_EQ(thrownText([&] { m._Calc_DynamicPressure_yielding_LCO_X_LCA_Left_Right(&loose); }),
+            "An invalid EPP has been found in SM_Tech_TransvSpan::panel");
+}
+
+TEST_F(DynamicPressures, FatigueMatricesLeaveFloodingNotComputed)
+{
+  OpenManager m(&bsd, section());
+  KVB_DynamicPressuresManager::PressureMatrix intact, flooding;
+  m._Calc_DynamicPressure_LCO_X_LCA(hold(), 0.0, SM_GeomYZ_Point(5.0, 3.0), intact, flooding, SM_Tech::Analysis_Fatigue);
+  ASSERT_EQ(intact.size(), 4u);
+  ASSERT_EQ(flooding.size(), 4u);
+  for (int c = 0; c < 4; ++c) {
+    ASSERT_EQ(intact[c].size(), 12u);
+    for (int k = 0; k < 12; ++k) {
+      EXPECT_EQ(flooding[c][k], NotComputed);
+      EXPECT_GT(intact[c][k], -1e30);
+    }
+  }
+  // The yielding run of the sea fills the flooding matrix with 0.
+  m._Calc_DynamicPressure_LCO_X_LCA(seaAndAir(), NotComputed, SM_GeomYZ_Point(5.0, 3.0), intact, flooding,
+                                    SM_Tech::Analysis_Yielding);
+  for (const auto& row : flooding)
+    for (double v : row)
+      EXPECT_EQ(v, 0.0);
 }
