@@ -6,6 +6,7 @@
 #include "FO_ratioLateral_Buck_Transverse.h"
 #include "FO_ratioShear_Buck.h"
 #include "FO_ratioTorsional_Buck.h"
+#include "SM_GeomYZ.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
@@ -164,7 +165,11 @@ void KVB_BucklingChecksManager::CalcBucklingChecks() const
 void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) const
 {
   SM_Tech_EppResults* results = epp->results();
-  forEachSlot([&](int lca, int lco) { results->EppBucklingResults(Lca(lca), Lco(lco)) = SM_Tech_LoadResults_BuckEpp(); });
+  // A slot left out holds no reduction factor: the mark of a value not
+  // computed keeps it out of the effective width of the attached plating.
+  SM_Tech_LoadResults_BuckEpp cleared;
+  cleared.mykappa_x = SM_GeomYZ::Inf;
+  forEachSlot([&](int lca, int lco) { results->EppBucklingResults(Lca(lca), Lco(lco)) = cleared; });
 
   const SM_Tech_Material* material = epp->worstMaterialBuck();
   checkMaterial(material, "_Calc_Epp_buckling_LCO_X_LCA");

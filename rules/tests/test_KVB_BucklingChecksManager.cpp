@@ -1,0 +1,192 @@
+#include "KVB_BucklingChecksManager.h"
+
+#include "FO_ratioShear_Buck.h"
+#include "KVB_CalcOptions.h"
+#include "KVB_Corroder.h"
+#include "PreparedBulkCarrier.h"
+#include "SM_Tech_Material.h"
+#include "TestHelpers.h"
+#include "TrapScope.h"
+
+#include <algorithm>
+#include <set>
+
+namespace
+{
+using Lca = SM_Tech::extLoadCase_e;
+using Lco = SM_Tech::extLoadingCond_e;
+
+KVB_CalcOptions optionsWith(std::initializer_list<std::pair<int, int>> slots) // (lca, lco)
+{
+  KVB_CalcOptions o;
+  for (auto& row : o.myb_Use_LCA_LCO_I_vct_vct)
+    std::fill(row.begin(), row.end(), false);
+  for (auto [lca, lco] : slots)
+    o.myb_Use_LCA_LCO_I_vct_vct[lco][lca] = true;
+  return o;
+}
+
+void setHG(SM_Tech_EppResults* r, int lca, int lco, bool sagging, double sigma, double tau = 0.0)
+{
+  for (SM_Tech_LoadResults_HG* hg :
+       {sagging ? &r->HGLoads_Sagging_buckling_pnt1_vect(Lca(lca), Lco(lco)) : &r->HGLoads_Hogging_buckling_pnt1_vect(Lca(lca), Lco(lco)),
+        sagging ? &r->HGLoads_Sagging_buckling_midp_vect(Lca(lca), Lco(lco)) : &r->HGLoads_Hogging_buckling_midp_vect(Lca(lca), Lco(lco)),
+        sagging ? &r->HGLoads_Sagging_buckling_pnt2_vect(Lca(lca), Lco(lco)) : &r->HGLoads_Hogging_buckling_pnt2_vect(Lca(lca), Lco(lco))}) {
+    hg->mysigma = sigma;
+    hg->mytau = tau;
+  }
+}
+
+template <class F> void forEachSlot(F f)
+{
+  for (int lca = 0; lca < SM_Tech::nbLoadCases; ++lca)
+    for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco)
+      f(lca, lco);
+}
+} // namespace
+
+TEST(KVB_BucklingChecksManagerNoModel, NullPointersAreRefused)
+{
+  SM_BSD bsd;
+  EXPECT_EQ(thrownText([&] { KVB_BucklingChecksManager(nullptr, nullptr, KVB_CalcOptions()); }),
+            "Pointer to tech section not initialized in KVB_Manager");
+  EXPECT_EQ(thrownText([&] { KVB_BucklingChecksManager(&bsd, nullptr, KVB_CalcOptions()); }),
+            "Pointer to tech section not initialized in KVB_Manager");
+}
+
+class KVB_BucklingOnBulkCarrier : public PreparedBulkCarrier
+{
+protected:
+  void SetUp() override
+  {
+    PreparedBulkCarrier::SetUp();
+    KVB_Corroder(section(), bsd).Corrode();
+    ML_Tracklog::GetInstance()->ClearHistory();
+    double zTop = -1e38;
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_Epp* epp : panel->getEppList())
+        zTop = std::max(zTop, epp->midPoint().Z());
+    // The strength deck: the plate panels near the top and the longitudinals
+    // along their edges.
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_Epp* epp : panel->getEppList())
+        if (epp->midPoint().Z() > zTop - 0.5) {
+          myDeckEpps.push_back(epp);
+          for (SM_Tech_LongStiffener* s : {epp->extStiffAtTie1(), epp->extStiffAtTie2()})
+            if (s && std::find(myDeckLongs.begin(), myDeckLongs.end(), s) == myDeckLongs.end())
+              myDeckLongs.push_back(s);
+        }
+  }
+
+  // The deck in compression of 150 N/mm2 in sagging, in every slot.
+  void compressDeckInSagging()
+  {
+    for (SM_Tech_Epp* epp : myDeckEpps)
+      forEachSlot([&](int lca, int lco) { setHG(epp->results(), lca, lco, true, -150.0); });
+    for (SM_Tech_LongStiffener* s : myDeckLongs)
+      forEachSlot([&](int lca, int lco) { s->results()->HGLoads_Sagging_buckling_vect(Lca(lca), Lco(lco)).mysigma = -150.0; });
+  }
+
+  void run(const KVB_CalcOptions& options)
+  {
+    TrapScope traps;
+    KVB_BucklingChecksManager(&bsd, section(), options).CalcBucklingChecks();
+  }
+
+  const std::vector<SM_Tech_Epp*>& deckEpps() const { return myDeckEpps; }
+  const std::vector<SM_Tech_LongStiffener*>& deckLongitudinals() const { return myDeckLongs; }
+  std::vector<SM_Tech_TransvStiffener*> transverseStiffeners(bool multiSpan) const
+  {
+    std::vector<SM_Tech_TransvStiffener*> list;
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_TransvStiffener* s : panel->getTransvStiffList())
+        if (!s->spanList().empty() && s->isMultiSpan() == multiSpan)
+          list.push_back(s);
+    return list;
+  }
+
+  std::vector<SM_Tech_Epp*> myDeckEpps;
+  std::vector<SM_Tech_LongStiffener*> myDeckLongs;
+};
+
+TEST_F(KVB_BucklingOnBulkCarrier, StoresUtilisationsForSelectedSlotsAndResetsTheOthers)
+{
+  ASSERT_FALSE(deckEpps().empty());
+  compressDeckInSagging();
+  // Leftovers of an earlier run in a slot this run does not compute.
+  for (SM_Tech_Epp* epp : deckEpps())
+    epp->results()->EppBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_FL_H).myratio_sigma = 9.0;
+  for (SM_Tech_LongStiffener* s : deckLongitudinals())
+    s->results()->LSBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_FL_H).myratio_bend = 9.0;
+  for (SM_Tech_TransvStiffener* s : transverseStiffeners(false))
+    s->spanList().front()->results()->TSBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_FL_H).myratio_bend = 9.0;
+
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_NB}}));
+  for (const std::string& w : logged(ML_MSG_WARNING))
+    ADD_FAILURE() << w;
+
+  const std::set<std::pair<int, int>> chosen = {{0, 0}, {1, 0}, {4, 2}};
+  for (SM_Tech_Epp* epp : deckEpps()) {
+    SM_Tech_EppResults* r = epp->results();
+    // H1 is a sagging case: the deck works in compression, full normal stress governs.
+    const SM_Tech_LoadResults_BuckEpp& h1 = r->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
+    EXPECT_GT(h1.myratio_sigma, 0.0) << epp->Id();
+    EXPECT_DOUBLE_EQ(h1.mysigma_A, -150.0);
+    EXPECT_EQ(h1.mydeflCond, 1);
+    EXPECT_EQ(h1.mycomb, 0);
+    EXPECT_GT(h1.mysigma_R, 0.0);
+    // H2 is a hogging case: the sagging stresses do not act.
+    const SM_Tech_LoadResults_BuckEpp& h2 = r->EppBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_H);
+    EXPECT_EQ(h2.myratio_sigma, 0.0);
+    EXPECT_EQ(h2.mydeflCond, 0);
+    // Other load cases see both conditions.
+    EXPECT_DOUBLE_EQ(r->EppBucklingResults(SM_Tech::lca_R1_PortWea, SM_Tech::lco_NB).myratio_sigma, h1.myratio_sigma);
+    forEachSlot([&](int lca, int lco) {
+      if (!chosen.count({lca, lco})) {
+        const SM_Tech_LoadResults_BuckEpp& rec = r->EppBucklingResults(Lca(lca), Lco(lco));
+        EXPECT_EQ(rec.myratio_sigma, 0.0);
+        EXPECT_EQ(rec.mydeflCond, 2);
+      }
+    });
+    EXPECT_DOUBLE_EQ(r->myratio_sigma_Net_buck, h1.myratio_sigma);
+    EXPECT_EQ(r->mylca_sigma_Net_buck, SM_Tech::lca_H1);
+    EXPECT_EQ(r->mypBuck_sigma_Net_buck, &h1);
+  }
+
+  ASSERT_FALSE(deckLongitudinals().empty());
+  for (SM_Tech_LongStiffener* s : deckLongitudinals()) {
+    SM_Tech_LongStiffResults* r = s->results();
+    const SM_Tech_LoadResults_BuckLS& h1 = r->LSBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
+    EXPECT_GT(h1.myratio_bend, 0.0) << s->Id();
+    EXPECT_GT(h1.myratio_tors, 0.0);
+    EXPECT_DOUBLE_EQ(h1.mysigma_a_A, -150.0);
+    EXPECT_DOUBLE_EQ(h1.mysigma_tors_A, -150.0);
+    EXPECT_EQ(h1.mydeflCond, 1);
+    EXPECT_EQ(h1.mypOneSideP, &r->OneSidePressuresIntact_yielding_vect(SM_Tech::lca_H1, SM_Tech::lco_FL_H));
+    EXPECT_EQ(r->LSBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_H).mydeflCond, 0);
+    EXPECT_EQ(r->LSBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_H).myratio_tors, 0.0);
+    forEachSlot([&](int lca, int lco) {
+      if (!chosen.count({lca, lco})) {
+        EXPECT_EQ(r->LSBucklingResults(Lca(lca), Lco(lco)).myratio_bend, 0.0);
+        EXPECT_EQ(r->LSBucklingResults(Lca(lca), Lco(lco)).mydeflCond, 2);
+      }
+    });
+    EXPECT_DOUBLE_EQ(r->myratio_tors_Net_buck, h1.myratio_tors);
+    EXPECT_EQ(r->mypBuck_tors_Net_buck, &h1);
+  }
+
+  ASSERT_FALSE(transverseStiffeners(false).empty());
+  for (SM_Tech_TransvStiffener* s : transverseStiffeners(false)) {
+    SM_Tech_TransvSpanResults* r = s->spanList().front()->results();
+    forEachSlot([&](int lca, int lco) {
+      const SM_Tech_LoadResults_BuckTS& rec = r->TSBucklingResults(Lca(lca), Lco(lco));
+      if (chosen.count({lca, lco})) {
+        EXPECT_NE(rec.mydeflCond, 2) << s->Id();
+        EXPECT_LT(rec.mysigma_R, 0.0);
+      } else {
+        EXPECT_EQ(rec.myratio_bend, 0.0);
+        EXPECT_EQ(rec.mydeflCond, 2);
+      }
+    });
+  }
+}
