@@ -9,6 +9,7 @@
 #include "TrapScope.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace
@@ -189,4 +190,98 @@ TEST_F(KVB_BucklingOnBulkCarrier, StoresUtilisationsForSelectedSlotsAndResetsThe
       }
     });
   }
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, ASecondRunWithFewerSlotsLeavesNoOldValues)
+{
+  compressDeckInSagging();
+  run(KVB_CalcOptions());
+  SM_Tech_Epp* epp = deckEpps().front();
+  SM_Tech_LongStiffener* longitudinal = deckLongitudinals().front();
+  ASSERT_GT(epp->results()->EppBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_HB).myratio_sigma, 0.0);
+  ASSERT_GT(longitudinal->results()->LSBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_HB).myratio_tors, 0.0);
+
+  run(optionsWith({{SM_Tech::lca_H2, SM_Tech::lco_FL_A}}));
+  EXPECT_TRUE(logged(ML_MSG_WARNING).empty());
+  forEachSlot([&](int lca, int lco) {
+    EXPECT_EQ(epp->results()->EppBucklingResults(Lca(lca), Lco(lco)).myratio_sigma, 0.0);
+    EXPECT_EQ(longitudinal->results()->LSBucklingResults(Lca(lca), Lco(lco)).myratio_tors, 0.0);
+  });
+  EXPECT_EQ(epp->results()->EppBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_A).mydeflCond, 0);
+  EXPECT_EQ(epp->results()->EppBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_HB).mydeflCond, 2);
+  // No governing result survives either.
+  EXPECT_EQ(epp->results()->myratio_comb_Net_buck, 0.0);
+  EXPECT_EQ(epp->results()->mypBuck_comb_Net_buck, nullptr);
+  EXPECT_EQ(epp->results()->mylca_comb_Net_buck, SM_Tech::lca_None);
+  EXPECT_EQ(longitudinal->results()->myratio_tors_Net_buck, 0.0);
+  EXPECT_EQ(longitudinal->results()->mypBuck_tors_Net_buck, nullptr);
+  forEachStrake([](SM_Tech_Strake* s) {
+    EXPECT_EQ(s->results()->myratio_sigma_Net_buck, 0.0);
+    EXPECT_EQ(s->results()->mypEpp_sigma_Net_buck, nullptr);
+  });
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, FlatPlateRecordHoldsTheFormulaValues)
+{
+  compressDeckInSagging();
+  SM_Tech_Epp* epp = deckEpps().front();
+  forEachSlot([&](int lca, int lco) { setHG(epp->results(), lca, lco, true, -150.0, 40.0); });
+  // The run rounds upwards, the reference values to nearest.
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
+
+  const SM_Tech_Material* m = epp->worstMaterialBuck();
+  const double x = epp->xLen() * 1000.0, yz = epp->yzLenWeighted() * 1000.0;
+  const auto type = [](SM_Tech_LongStiffener* s) { return s ? std::int32_t(s->myScantling.type()) : std::int32_t(6); };
+  const FO_ratioShear_Buck flat(m->myE, m->myR_eH, 1.0, std::min(x, yz), std::max(x, yz), x <= yz, type(epp->extStiffAtTie1()),
+                                type(epp->extStiffAtTie2()));
+  const double t = epp->tNetMinOnStrakes();
+  // Full normal stress with 0.7 of the shear, or 0.7 of the normal stress with full shear.
+  const double comb0 = flat(t, 150.0, 150.0) + flat(t, 150.0, 150.0, 28.0);
+  const double comb1 = flat(t, 105.0, 105.0) + flat(t, 105.0, 105.0, 40.0);
+  const SM_Tech_LoadResults_BuckEpp& r = epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
+  EXPECT_EQ(r.mydeflCond, 1);
+  EXPECT_EQ(r.mycomb, comb1 > comb0 ? 1 : 0);
+  const double sigma = r.mycomb == 0 ? 150.0 : 105.0, tau = r.mycomb == 0 ? 28.0 : 40.0;
+  EXPECT_NEAR(r.RatioComb(), std::max(comb0, comb1), 1e-9);
+  EXPECT_NEAR(r.myratio_sigma, flat(t, sigma, sigma), 1e-9);
+  EXPECT_NEAR(r.mysigma_A, -sigma, 1e-9);
+  EXPECT_NEAR(r.mytau_A, tau, 1e-9);
+  EXPECT_NEAR(r.mykappa_x, flat.get_Kappa(t, sigma, sigma), 1e-9);
+  EXPECT_NEAR(r.mye_1, flat.get_e_1(r.mykappa_x), 1e-9);
+  EXPECT_NEAR(r.mykappa_tau, flat.get_Kappa_Tau(t), 1e-9);
+  EXPECT_NEAR(r.mye_3, flat.get_e_3(r.mykappa_x, r.mykappa_tau), 1e-9);
+  EXPECT_NEAR(r.mysigma_R, r.mykappa_x * m->myR_eH, 1e-9);
+  EXPECT_NEAR(r.mytau_R, r.mykappa_tau * m->myR_eH / std::sqrt(3.0), 1e-9);
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, LoadCaseH1IgnoresHoggingCompression)
+{
+  SM_Tech_Epp* epp = deckEpps().front();
+  forEachSlot([&](int lca, int lco) { setHG(epp->results(), lca, lco, false, -200.0); });
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H}}));
+  const SM_Tech_LoadResults_BuckEpp& h1 = epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
+  EXPECT_EQ(h1.RatioComb(), 0.0);
+  // Equal combined ratios keep the first candidate: hogging, full normal stress.
+  EXPECT_EQ(h1.mydeflCond, 0);
+  EXPECT_EQ(h1.mycomb, 0);
+  const SM_Tech_LoadResults_BuckEpp& r1 = epp->results()->EppBucklingResults(SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H);
+  EXPECT_GT(r1.myratio_sigma, 0.0);
+  EXPECT_EQ(r1.mydeflCond, 0);
+  EXPECT_DOUBLE_EQ(r1.mysigma_A, -200.0);
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, AFailingPlatePanelIsReportedAndKeepsNoOldValues)
+{
+  SM_Tech_Epp* epp = deckEpps().front();
+  epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).myratio_sigma = 9.0;
+  epp->results()->myratio_sigma_Net_buck = 9.0;
+  SM_Tech_Material* material = epp->worstMaterialBuck();
+  material->myR_eH = 0.0;
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
+  const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
+  const std::string expected = "Buckling check on Epp " + std::to_string(epp->Id()) +
+                               "  cannot be performed (Reason: R_eH is found <= 0.0 in _Calc_Epp_buckling_LCO_X_LCA)";
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end());
+  EXPECT_EQ(epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).myratio_sigma, 0.0);
+  EXPECT_EQ(epp->results()->myratio_sigma_Net_buck, 0.0);
 }
