@@ -285,3 +285,76 @@ TEST_F(KVB_BucklingOnBulkCarrier, AFailingPlatePanelIsReportedAndKeepsNoOldValue
   EXPECT_EQ(epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).myratio_sigma, 0.0);
   EXPECT_EQ(epp->results()->myratio_sigma_Net_buck, 0.0);
 }
+
+TEST_F(KVB_BucklingOnBulkCarrier, LongitudinalSafetyFactorsFollowBulkCargoAndAluminium)
+{
+  SM_Tech_LongStiffener* bulk = nullptr;
+  SM_Tech_LongStiffener* plain = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    const auto lr = s->compartmentsLR();
+    const bool hasBulk = (lr.first && lr.first->containsBulk()) || (lr.second && lr.second->containsBulk());
+    SM_Tech_LongStiffener*& slot = hasBulk ? bulk : plain;
+    if (!slot)
+      slot = s;
+  });
+  ASSERT_NE(bulk, nullptr);
+  ASSERT_NE(plain, nullptr);
+  for (SM_Tech_LongStiffener* s : {bulk, plain})
+    s->results()->HGLoads_Sagging_buckling_vect(SM_Tech::lca_H1, SM_Tech::lco_FL_H).mysigma = -100.0;
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
+  const auto record = [](SM_Tech_LongStiffener* s) { return s->results()->LSBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H); };
+  EXPECT_NEAR(record(bulk).mysigma_R, -bulk->material()->myR_eH / 1.15, 1e-9);
+  EXPECT_NEAR(record(plain).mysigma_R, -plain->material()->myR_eH, 1e-9);
+  EXPECT_NEAR(record(plain).myratio_tors, 100.0 / (record(plain).mykappa_T * plain->material()->myR_eH), 1e-9);
+  EXPECT_NEAR(record(plain).mysigma_tors_R, -record(plain).mykappa_T * plain->material()->myR_eH, 1e-9);
+
+  bulk->material()->myType = 3; // aluminium
+  plain->material()->myType = 3;
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}}));
+  EXPECT_NEAR(record(bulk).mysigma_R, -bulk->material()->myR_eH / 1.25, 1e-9);
+  EXPECT_NEAR(record(plain).mysigma_R, -plain->material()->myR_eH / 1.1, 1e-9);
+  EXPECT_NEAR(record(plain).myratio_tors, 1.1 * 100.0 / (record(plain).mykappa_T * plain->material()->myR_eH), 1e-9);
+  EXPECT_NEAR(record(plain).mysigma_tors_R, -record(plain).mykappa_T * plain->material()->myR_eH / 1.1, 1e-9);
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, LongitudinalTakesTheLargerPressureAndBendsUnderIt)
+{
+  SM_Tech_LongStiffener* s = deckLongitudinals().front();
+  SM_Tech_LongStiffResults* r = s->results();
+  for (int lca : {SM_Tech::lca_H1, SM_Tech::lca_H2}) {
+    r->HGLoads_Sagging_buckling_vect(Lca(lca), SM_Tech::lco_FL_H).mysigma = -100.0;
+    r->HGLoads_Hogging_buckling_vect(Lca(lca), SM_Tech::lco_FL_H).mysigma = -100.0;
+  }
+  r->OneSidePressuresIntact_yielding_vect(SM_Tech::lca_H2, SM_Tech::lco_FL_H).myPs = 10.0;
+  r->OneSidePressuresUniformC_yielding_vect(SM_Tech::lca_H2, SM_Tech::lco_FL_H).myPs = 15.0;
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}}));
+  EXPECT_TRUE(logged(ML_MSG_WARNING).empty());
+
+  // Without pressure: the inertia check, with the bending stress of the smaller modulus.
+  const SM_Tech_LoadResults_BuckLS& dry = r->LSBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
+  EXPECT_EQ(dry.mypOneSideP, &r->OneSidePressuresIntact_yielding_vect(SM_Tech::lca_H1, SM_Tech::lco_FL_H));
+  EXPECT_GT(dry.myratio_bend, 0.0);
+  EXPECT_LE(dry.mysigma_b_A, 0.0);
+  EXPECT_EQ(dry.mydeflCond, 1);
+  // Under pressure: (sigma_b + sigma_a) / (R_eH / S), on the hogging record for H2.
+  const SM_Tech_LoadResults_BuckLS& wet = r->LSBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_H);
+  EXPECT_EQ(wet.mypOneSideP, &r->OneSidePressuresUniformC_yielding_vect(SM_Tech::lca_H2, SM_Tech::lco_FL_H));
+  EXPECT_EQ(wet.mydeflCond, 0);
+  EXPECT_LT(wet.mysigma_b_A, dry.mysigma_b_A);
+  EXPECT_NEAR(wet.myratio_bend, (-wet.mysigma_b_A - wet.mysigma_a_A) / -wet.mysigma_R, 1e-9);
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, LateralFailureIsReportedOnceAndTorsionStillRuns)
+{
+  SM_Tech_LongStiffener* s = deckLongitudinals().front();
+  forEachSlot([&](int lca, int lco) { s->results()->HGLoads_Sagging_buckling_vect(Lca(lca), Lco(lco)).mysigma = -2000.0; });
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_F1, SM_Tech::lco_FL_H}}));
+  const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
+  const std::string prefix = "Lateral Buckling check on Stiffener " + std::to_string(s->Id()) + "  has problems (Reason: ";
+  EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.rfind(prefix, 0) == 0; }), 1);
+  for (int lca : {SM_Tech::lca_H1, SM_Tech::lca_F1}) {
+    const SM_Tech_LoadResults_BuckLS& rec = s->results()->LSBucklingResults(Lca(lca), SM_Tech::lco_FL_H);
+    EXPECT_EQ(rec.myratio_bend, 0.0);
+    EXPECT_GT(rec.myratio_tors, 1.0);
+  }
+}
