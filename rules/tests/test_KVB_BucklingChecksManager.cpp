@@ -1,9 +1,12 @@
 #include "KVB_BucklingChecksManager.h"
 
+#include "FO_ratioCompCurved_Buck.h"
 #include "FO_ratioShear_Buck.h"
 #include "KVB_CalcOptions.h"
 #include "KVB_Corroder.h"
 #include "PreparedBulkCarrier.h"
+#include "SM_GeomYZ_ArcSegment.h"
+#include "SM_Tech_Wall.h"
 #include "SM_Tech_Material.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
@@ -357,4 +360,68 @@ TEST_F(KVB_BucklingOnBulkCarrier, LateralFailureIsReportedOnceAndTorsionStillRun
     EXPECT_EQ(rec.myratio_bend, 0.0);
     EXPECT_GT(rec.myratio_tors, 1.0);
   }
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, CurvedPlatePanelUsesTheCurvedFormulas)
+{
+  SM_Tech_Epp* bilge = nullptr;
+  const SM_GeomYZ_ArcSegment* arc = nullptr;
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_Epp* epp : panel->getEppList())
+      if (SM_Tech_Wall* wall = panel->wallAtPoint(epp->midPoint(), true); !bilge && wall)
+        if ((arc = dynamic_cast<const SM_GeomYZ_ArcSegment*>(wall->segment())))
+          bilge = epp;
+  ASSERT_NE(bilge, nullptr);
+  setHG(bilge->results(), SM_Tech::lca_H2, SM_Tech::lco_NB, false, -100.0, 20.0);
+  run(optionsWith({{SM_Tech::lca_H2, SM_Tech::lco_NB}}));
+  EXPECT_TRUE(logged(ML_MSG_WARNING).empty());
+
+  const SM_Tech_Material* m = bilge->worstMaterialBuck();
+  const FO_ratioCompCurved_Buck curved(m->myE, m->myR_eH, 1.0, bilge->xLen() * 1000.0, arc->getRadius() * 1000.0);
+  const double t = bilge->tNetMinOnStrakes();
+  const SM_Tech_LoadResults_BuckEpp& r = bilge->results()->EppBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_NB);
+  const double comb0 = curved.ratioComp(t, 100.0) + curved.ratioShear(t, 14.0);
+  const double comb1 = curved.ratioComp(t, 70.0) + curved.ratioShear(t, 20.0);
+  EXPECT_EQ(r.mydeflCond, 0);
+  EXPECT_EQ(r.mycomb, comb1 > comb0 ? 1 : 0);
+  EXPECT_NEAR(r.RatioComb(), std::max(comb0, comb1), 1e-9);
+  EXPECT_EQ(r.mye_1, 1.25);
+  EXPECT_EQ(r.mye_3, 2.0);
+  EXPECT_NEAR(r.mykappa_x, curved.get_Kappa_x(t), 1e-12);
+  EXPECT_NEAR(r.mysigma_R, r.mykappa_x * m->myR_eH, 1e-9);
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, TransverseStiffenerTakesTheWorseHullGirderCondition)
+{
+  SM_Tech_TransvStiffener* s = transverseStiffeners(false).front();
+  SM_Tech_TransvSpan* span = s->spanList().front();
+  for (int lca : {SM_Tech::lca_H1, SM_Tech::lca_R1_PortWea}) {
+    setHG(span->epp()->results(), lca, SM_Tech::lco_FL_H, true, -40.0, 10.0);
+    setHG(span->epp()->results(), lca, SM_Tech::lco_FL_H, false, -20.0, 10.0);
+  }
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H}}));
+  for (const std::string& w : logged(ML_MSG_WARNING))
+    ADD_FAILURE() << w;
+
+  SM_Tech_TransvSpanResults* r = span->results();
+  const SM_Tech_LoadResults_BuckTS& h1 = r->TSBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H);
+  EXPECT_EQ(h1.mydeflCond, 1);
+  EXPECT_GT(h1.myratio_bend, 0.0);
+  EXPECT_EQ(h1.mysigma_A, -40.0);
+  EXPECT_EQ(h1.mypsi_A, 1.0);
+  EXPECT_EQ(h1.mytau_A, 10.0);
+  EXPECT_EQ(h1.mysigma_a_A, 0.0);
+  const auto lr = span->epp()->compartmentsLR();
+  const bool bulk = (lr.first && lr.first->containsBulk()) || (lr.second && lr.second->containsBulk());
+  EXPECT_NEAR(h1.mysigma_R, -s->material()->myR_eH / (bulk ? 1.15 : 1.0), 1e-9);
+  // H2 is a hogging case with nothing set: no utilisation.
+  EXPECT_EQ(r->TSBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_H).mydeflCond, 0);
+  EXPECT_EQ(r->TSBucklingResults(SM_Tech::lca_H2, SM_Tech::lco_FL_H).myratio_bend, 0.0);
+  // Other load cases keep the larger ratio: the sagging compression of 40.
+  const SM_Tech_LoadResults_BuckTS& r1 = r->TSBucklingResults(SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H);
+  EXPECT_EQ(r1.mydeflCond, 1);
+  EXPECT_EQ(r1.myratio_bend, h1.myratio_bend);
+  EXPECT_EQ(r->myratio_bend_Net_buck, h1.myratio_bend);
+  EXPECT_EQ(r->mylca_bend_Net_buck, SM_Tech::lca_H1);
+  EXPECT_EQ(r->mypBuck_bend_Net_buck, &h1);
 }
