@@ -370,14 +370,18 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
       else
         sagging = ratio(sag) >= ratio(hog);
       const EdgeStresses& s = sagging ? sag : hog;
+      // Everything is computed before the record is written: a failure
+      // leaves the slot cleared, not half filled.
+      const double ratioBend = ratio(s);
+      const double sigma_b = lateral.sigma_b(s.sigma1, s.sigma2, s.tau, p, side);
       record.mypOneSideP = pressure;
       record.mysigma_a_A = 0.0;
       record.mysigma_R = -R_eH / S;
-      record.myratio_bend = ratio(s);
+      record.myratio_bend = ratioBend;
       record.mytau_A = s.tau;
       record.mysigma_A = -FO_BucklingStress::sigma_gov(s.sigma1, s.sigma2);
       record.mypsi_A = FO_BucklingStress::psi(s.sigma1, s.sigma2);
-      record.mysigma_b_A = -lateral.sigma_b(s.sigma1, s.sigma2, s.tau, p, side);
+      record.mysigma_b_A = -sigma_b;
       record.mydeflCond = sagging ? 1 : 0;
     } catch (const TextException& e) {
       if (!reported)

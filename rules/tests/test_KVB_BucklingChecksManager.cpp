@@ -425,3 +425,42 @@ TEST_F(KVB_BucklingOnBulkCarrier, TransverseStiffenerTakesTheWorseHullGirderCond
   EXPECT_EQ(r->mylca_bend_Net_buck, SM_Tech::lca_H1);
   EXPECT_EQ(r->mypBuck_bend_Net_buck, &h1);
 }
+
+TEST_F(KVB_BucklingOnBulkCarrier, TransverseLateralFailureIsReportedOncePerStiffener)
+{
+  SM_Tech_TransvStiffener* s = transverseStiffeners(false).front();
+  SM_Tech_TransvSpan* span = s->spanList().front();
+  for (int lca : {SM_Tech::lca_H1, SM_Tech::lca_F1})
+    setHG(span->epp()->results(), lca, SM_Tech::lco_FL_H, true, -400.0);
+  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_F1, SM_Tech::lco_FL_H}}));
+  const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
+  const std::string prefix = "Lateral Buckling check on Transverse Stiffener " + std::to_string(s->Id()) + "  has problems (Reason: ";
+  EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) { return w.rfind(prefix, 0) == 0; }), 1);
+  EXPECT_EQ(span->results()->TSBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).mydeflCond, 2);
+  EXPECT_EQ(span->results()->TSBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_FL_H).mydeflCond, 2);
+  EXPECT_EQ(span->results()->mypBuck_bend_Net_buck, nullptr);
+}
+
+TEST_F(KVB_BucklingOnBulkCarrier, StrakeKeepsTheLargestRatiosOfItsPlatePanels)
+{
+  compressDeckInSagging();
+  run(KVB_CalcOptions());
+  int checked = 0;
+  forEachStrake([&](SM_Tech_Strake* strake) {
+    const SM_Tech_StrakeResults* r = strake->results();
+    double sigma = 0.0, comb = 0.0;
+    SM_Tech_Epp* sigmaEpp = nullptr;
+    for (SM_Tech_Epp* epp : strake->eppList()) {
+      if (epp->results()->myratio_sigma_Net_buck > sigma) {
+        sigma = epp->results()->myratio_sigma_Net_buck;
+        sigmaEpp = epp;
+      }
+      comb = std::max(comb, epp->results()->myratio_comb_Net_buck);
+    }
+    EXPECT_EQ(r->myratio_sigma_Net_buck, sigma);
+    EXPECT_EQ(r->mypEpp_sigma_Net_buck, sigmaEpp);
+    EXPECT_EQ(r->myratio_combined_Net_buck, comb);
+    checked += sigma > 0.0;
+  });
+  EXPECT_GT(checked, 0);
+}
