@@ -30,18 +30,26 @@
 #include <memory>
 #include <string>
 
-namespace
-{
+namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 
 constexpr double reducedPart = 0.7; // share of the other stress in a combination
 
-void warn(const std::string& text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
+void warn(const std::string& text)
+{
+  (ML::__mlException<ML::__mlWarning>() << text).log();
+}
 
-std::string idText(SM_Id id) { return std::to_string(static_cast<unsigned long>(id)); }
+std::string idText(SM_Id id)
+{
+  return std::to_string(static_cast<unsigned long>(id));
+}
 
-bool isAluminium(const SM_Tech_Material* m) { return m->myType == 3 || m->myType == 4; }
+bool isAluminium(const SM_Tech_Material* m)
+{
+  return m->myType == 3 || m->myType == 4;
+}
 
 // Neither the yield stress nor the modulus may be zero: every resistance and
 // ratio divides by them.
@@ -69,15 +77,24 @@ struct EdgeStresses
 
 EdgeStresses edgeStresses(SM_Tech_EppResults* r, Lca lca, Lco lco, bool sagging)
 {
-  const SM_Tech_LoadResults_HG& p1 = sagging ? r->HGLoads_Sagging_buckling_pnt1_vect(lca, lco) : r->HGLoads_Hogging_buckling_pnt1_vect(lca, lco);
-  const SM_Tech_LoadResults_HG& pm = sagging ? r->HGLoads_Sagging_buckling_midp_vect(lca, lco) : r->HGLoads_Hogging_buckling_midp_vect(lca, lco);
-  const SM_Tech_LoadResults_HG& p2 = sagging ? r->HGLoads_Sagging_buckling_pnt2_vect(lca, lco) : r->HGLoads_Hogging_buckling_pnt2_vect(lca, lco);
+  const SM_Tech_LoadResults_HG& p1 =
+      sagging ? r->HGLoads_Sagging_buckling_pnt1_vect(lca, lco) : r->HGLoads_Hogging_buckling_pnt1_vect(lca, lco);
+  const SM_Tech_LoadResults_HG& pm =
+      sagging ? r->HGLoads_Sagging_buckling_midp_vect(lca, lco) : r->HGLoads_Hogging_buckling_midp_vect(lca, lco);
+  const SM_Tech_LoadResults_HG& p2 =
+      sagging ? r->HGLoads_Sagging_buckling_pnt2_vect(lca, lco) : r->HGLoads_Hogging_buckling_pnt2_vect(lca, lco);
   return {-p1.mysigma, -p2.mysigma, -pm.mysigma, FO_BucklingStress::tau(p1.mytau, pm.mytau, p2.mytau)};
 }
 
 // Load cases H1 and F1 are sagging cases, H2 and F2 hogging ones.
-bool onlySagging(int lca) { return lca == SM_Tech::lca_H1 || lca == SM_Tech::lca_F1; }
-bool onlyHogging(int lca) { return lca == SM_Tech::lca_H2 || lca == SM_Tech::lca_F2; }
+bool onlySagging(int lca)
+{
+  return lca == SM_Tech::lca_H1 || lca == SM_Tech::lca_F1;
+}
+bool onlyHogging(int lca)
+{
+  return lca == SM_Tech::lca_H2 || lca == SM_Tech::lca_F2;
+}
 
 // The governing one-side pressure of a stiffener (ties: intact).
 SM_Tech_OneSidePressures* governingPressure(SM_Tech_OneSidePressures& intact, SM_Tech_OneSidePressures& uniformC)
@@ -97,8 +114,7 @@ double webHeight(const SM_Tech_Scantling& net)
   return net.type() == SM_Tech::scant_Angle ? net.hWeb() - net.tFlange() : net.hWeb();
 }
 
-template <class T>
-void replaceIfGreater(double value, double& max, Lca& maxLca, Lco& maxLco, T*& maxPtr, T* record, int lca, int lco)
+template <class T> void replaceIfGreater(double value, double& max, Lca& maxLca, Lco& maxLco, T*& maxPtr, T* record, int lca, int lco)
 {
   if (value > max) {
     max = value;
@@ -108,8 +124,7 @@ void replaceIfGreater(double value, double& max, Lca& maxLca, Lco& maxLco, T*& m
   }
 }
 
-template <class F>
-void forEachSlot(F f)
+template <class F> void forEachSlot(F f)
 {
   for (int lca = 0; lca < SM_Tech::nbLoadCases; ++lca)
     for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco)
@@ -118,7 +133,7 @@ void forEachSlot(F f)
 } // namespace
 
 KVB_BucklingChecksManager::KVB_BucklingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_CalcOptions& options)
-  : KVB_Manager(bsd, section), myb_Use_LCA_LCO_I_vct_vct(options.myb_Use_LCA_LCO_I_vct_vct)
+    : KVB_Manager(bsd, section), myb_Use_LCA_LCO_I_vct_vct(options.myb_Use_LCA_LCO_I_vct_vct)
 {
 }
 
@@ -236,7 +251,7 @@ void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) c
     for (int condition = 0; condition < 2; ++condition)
       for (int comb = 0; comb < 2; ++comb) {
         SM_Tech_LoadResults_BuckEpp r =
-          candidate(condition == 0 ? hogging : sagging, comb == 0 ? 1.0 : reducedPart, comb == 0 ? reducedPart : 1.0);
+            candidate(condition == 0 ? hogging : sagging, comb == 0 ? 1.0 : reducedPart, comb == 0 ? reducedPart : 1.0);
         r.mydeflCond = condition;
         r.mycomb = comb;
         if (first || r.RatioComb() > record.RatioComb())
@@ -269,8 +284,8 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
   const double S_tors = aluminium ? 1.1 : 1.0;
 
   const FO_ratioLateral_Buck_Longitudinal lateral(E, a, b, W_st_f, W_st_p, t, t_a, h_w, R_eH, S_lat, net.getArea(), I_x);
-  const FO_ratioTorsional_Buck torsional(E, a, b, net.getI_P() / 1e4, net.getI_T() / 1e4, net.getI_omega() / 1e6, t, h_w, net.tWeb(),
-                                         R_eH, S_tors);
+  const FO_ratioTorsional_Buck torsional(E, a, b, net.getI_P() / 1e4, net.getI_T() / 1e4, net.getI_omega() / 1e6, t, h_w, net.tWeb(), R_eH,
+                                         S_tors);
   const SM_Tech_Compartment* in = stiffener->compartmentIn();
   const std::string id = idText(stiffener->Id());
   bool lateralReported = false;
@@ -345,8 +360,8 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
   const double S = (containsBulk(span->epp()->compartmentsLR()) ? 1.15 : 1.0) + (isAluminium(material) ? 0.1 : 0.0);
   const FO_ratioLateral_Buck_Transverse lateral(material->myE, stiffener->spacing() * 1000.0, span->length() * 1000.0,
                                                 span->flangeModulusBuck() / 1000.0, span->plateModulusBuck() / 1000.0,
-                                                span->plateThicknessBuck(false), span->plateThicknessBuck(true), webHeight(net), R_eH,
-                                                S, net.getArea(), span->inertiaWithPlateBuck(false) / 1e4, 1);
+                                                span->plateThicknessBuck(false), span->plateThicknessBuck(true), webHeight(net), R_eH, S,
+                                                net.getArea(), span->inertiaWithPlateBuck(false) / 1e4, 1);
   const SM_Tech_Compartment* in = span->compartmentIn();
   bool reported = false;
 
@@ -385,8 +400,7 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
       record.mydeflCond = sagging ? 1 : 0;
     } catch (const TextException& e) {
       if (!reported)
-        warn("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() +
-             " )");
+        warn("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() + " )");
       reported = true;
     }
   });

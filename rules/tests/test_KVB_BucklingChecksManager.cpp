@@ -1,13 +1,12 @@
-#include "KVB_BucklingChecksManager.h"
-
 #include "FO_ratioCompCurved_Buck.h"
 #include "FO_ratioShear_Buck.h"
+#include "KVB_BucklingChecksManager.h"
 #include "KVB_CalcOptions.h"
 #include "KVB_Corroder.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ_ArcSegment.h"
-#include "SM_Tech_Wall.h"
 #include "SM_Tech_Material.h"
+#include "SM_Tech_Wall.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
@@ -15,8 +14,7 @@
 #include <cmath>
 #include <set>
 
-namespace
-{
+namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 
@@ -35,7 +33,8 @@ void setHG(SM_Tech_EppResults* r, int lca, int lco, bool sagging, double sigma, 
   for (SM_Tech_LoadResults_HG* hg :
        {sagging ? &r->HGLoads_Sagging_buckling_pnt1_vect(Lca(lca), Lco(lco)) : &r->HGLoads_Hogging_buckling_pnt1_vect(Lca(lca), Lco(lco)),
         sagging ? &r->HGLoads_Sagging_buckling_midp_vect(Lca(lca), Lco(lco)) : &r->HGLoads_Hogging_buckling_midp_vect(Lca(lca), Lco(lco)),
-        sagging ? &r->HGLoads_Sagging_buckling_pnt2_vect(Lca(lca), Lco(lco)) : &r->HGLoads_Hogging_buckling_pnt2_vect(Lca(lca), Lco(lco))}) {
+        sagging ? &r->HGLoads_Sagging_buckling_pnt2_vect(Lca(lca), Lco(lco))
+                : &r->HGLoads_Hogging_buckling_pnt2_vect(Lca(lca), Lco(lco))}) {
     hg->mysigma = sigma;
     hg->mytau = tau;
   }
@@ -125,7 +124,8 @@ TEST_F(KVB_BucklingOnBulkCarrier, StoresUtilisationsForSelectedSlotsAndResetsThe
   for (SM_Tech_TransvStiffener* s : transverseStiffeners(false))
     s->spanList().front()->results()->TSBucklingResults(SM_Tech::lca_F1, SM_Tech::lco_FL_H).myratio_bend = 9.0;
 
-  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_NB}}));
+  run(optionsWith(
+      {{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_NB}}));
   for (const std::string& w : logged(ML_MSG_WARNING))
     ADD_FAILURE() << w;
 
@@ -399,7 +399,8 @@ TEST_F(KVB_BucklingOnBulkCarrier, TransverseStiffenerTakesTheWorseHullGirderCond
     setHG(span->epp()->results(), lca, SM_Tech::lco_FL_H, true, -40.0, 10.0);
     setHG(span->epp()->results(), lca, SM_Tech::lco_FL_H, false, -20.0, 10.0);
   }
-  run(optionsWith({{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H}}));
+  run(optionsWith(
+      {{SM_Tech::lca_H1, SM_Tech::lco_FL_H}, {SM_Tech::lca_H2, SM_Tech::lco_FL_H}, {SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H}}));
   for (const std::string& w : logged(ML_MSG_WARNING))
     ADD_FAILURE() << w;
 
