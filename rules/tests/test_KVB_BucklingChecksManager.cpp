@@ -465,3 +465,23 @@ TEST_F(KVB_BucklingOnBulkCarrier, StrakeKeepsTheLargestRatiosOfItsPlatePanels)
   });
   EXPECT_GT(checked, 0);
 }
+
+TEST_F(KVB_BucklingOnBulkCarrier, PlatePanelWithoutNetThicknessIsRefusedWithoutATrap)
+{
+  compressDeckInSagging();
+  SM_Tech_Epp* epp = deckEpps().front();
+  for (SM_Tech_Strake* strake : epp->strakeList())
+    strake->results()->myt_C = strake->myt_Gross; // worn through
+  run(KVB_CalcOptions());
+  const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
+  const std::string expected =
+      "Buckling check on Epp " + std::to_string(epp->Id()) + "  cannot be performed (Reason: Invalid net thickness found in yzLenWeighted)";
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), expected), warnings.end());
+  EXPECT_EQ(epp->results()->myratio_comb_Net_buck, 0.0);
+  // A longitudinal on that plating has no effective breadth left to stand on.
+  const std::string longitudinal = "Buckling check on Stiffener " + std::to_string(epp->extStiffAtTie1()->Id()) +
+                                   "  cannot be performed (Reason: Improper use of effectiveWidthBuck_Long function)";
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), longitudinal), warnings.end());
+  // The other deck plating is still checked.
+  EXPECT_GT(deckEpps().back()->results()->myratio_sigma_Net_buck, 0.0);
+}
