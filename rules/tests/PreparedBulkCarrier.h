@@ -68,6 +68,57 @@ protected:
           f(span);
   }
 
+  // A static pressure that the later pressure steps must keep.
+  static constexpr double StaticMark = 7.5;
+
+  // What the static pressure step leaves, until it exists: the compartment
+  // of each side as the principal source of every pressure record of plate
+  // panels (per strake), longitudinals and spans, and a static pressure.
+  void registerStaticSources() const
+  {
+    forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) {
+      epp->results()->init_PressureLoads_yielding(strake);
+      const auto [l, r] = epp->compartmentsLR();
+      forEachSlot([&](SM_Tech::extLoadCase_e lca, SM_Tech::extLoadingCond_e lco) {
+        registerSide(epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco), l, r);
+        registerSide(epp->results()->PressureLoadsFlooding_yielding_vect(strake, lca, lco), l, r);
+      });
+    });
+    forEachLongStiffener([](SM_Tech_LongStiffener* s) {
+      const auto [l, r] = s->compartmentsLR();
+      forEachSlot([&](SM_Tech::extLoadCase_e lca, SM_Tech::extLoadingCond_e lco) {
+        registerSide(s->results()->PressureLoadsIntact_yielding_vect(lca, lco), l, r);
+        registerSide(s->results()->PressureLoadsFlooding_yielding_vect(lca, lco), l, r);
+        registerSide(s->results()->PressureLoadsIntact_fatigue_vect(lca, lco), l, r);
+      });
+    });
+    forEachSpan([](SM_Tech_TransvSpan* s) {
+      const auto [l, r] = s->epp()->compartmentsLR();
+      forEachSlot([&](SM_Tech::extLoadCase_e lca, SM_Tech::extLoadingCond_e lco) {
+        for (int k = 0; k < SM_Tech_TransvSpanResults::nbCalcPoints; ++k) {
+          registerSide(s->results()->PressureLoadsIntact_yielding_vect(lca, lco, SM_Tech::calcPoint_e(k)), l, r);
+          registerSide(s->results()->PressureLoadsFlooding_yielding_vect(lca, lco, SM_Tech::calcPoint_e(k)), l, r);
+        }
+      });
+    });
+  }
+
+  template <class F>
+  void forEachEppStrake(F f) const
+  {
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_Epp* epp : panel->getEppList())
+        for (SM_Tech_Strake* strake : epp->strakeList())
+          f(epp, strake);
+  }
+  template <class F>
+  static void forEachSlot(F f)
+  {
+    for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
+      for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
+        f(SM_Tech::extLoadCase_e(k), SM_Tech::extLoadingCond_e(c));
+  }
+
   // The texts the logger received with that severity since SetUp.
   static std::vector<std::string> logged(ML_MsgType type)
   {
@@ -82,6 +133,14 @@ protected:
   SM_BSD bsd;
 
 private:
+  static void registerSide(SM_Tech_LoadResults_P& r, SM_Tech_Compartment* left, SM_Tech_Compartment* right)
+  {
+    r.myLeft.myPs = StaticMark;
+    r.myRight.myPs = StaticMark;
+    r.myLeft.myOrigin.mypSrcPrinc = left;
+    r.myRight.myOrigin.mypSrcPrinc = right;
+  }
+
   void attachResults()
   {
     section()->setResults(SM::createObj(SM_Tech_SectionResults()));

@@ -31,7 +31,6 @@ namespace
 {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
-constexpr double StaticMark = 7.5; // a static pressure the dynamic step must keep
 constexpr double NotComputed = -SM_GeomYZ::Inf;
 
 // Opens the protected steps to the tests.
@@ -48,13 +47,6 @@ public:
   using KVB_DynamicPressuresManager::_Reset_DynamicPressure_LCO_X_LCA_One_Compartment;
 };
 
-void registerSide(SM_Tech_LoadResults_P& r, SM_Tech_Compartment* left, SM_Tech_Compartment* right)
-{
-  r.myLeft.myPs = StaticMark;
-  r.myRight.myPs = StaticMark;
-  r.myLeft.myOrigin.mypSrcPrinc = left;
-  r.myRight.myOrigin.mypSrcPrinc = right;
-}
 } // namespace
 
 class DynamicPressures : public PreparedBulkCarrier
@@ -68,53 +60,6 @@ protected:
     a.Calc_Compartments_Accelerations();
     a.Calc_Compartments_Highest_Points();
     registerStaticSources();
-  }
-
-  // What the static step leaves: the compartment of each side as the
-  // principal source of every record, and a static pressure.
-  void registerStaticSources()
-  {
-    forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) {
-      epp->results()->init_PressureLoads_yielding(strake);
-      const auto [l, r] = epp->compartmentsLR();
-      forEachSlot([&](Lca lca, Lco lco) {
-        registerSide(epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco), l, r);
-        registerSide(epp->results()->PressureLoadsFlooding_yielding_vect(strake, lca, lco), l, r);
-      });
-    });
-    forEachLongStiffener([](SM_Tech_LongStiffener* s) {
-      const auto [l, r] = s->compartmentsLR();
-      forEachSlot([&](Lca lca, Lco lco) {
-        registerSide(s->results()->PressureLoadsIntact_yielding_vect(lca, lco), l, r);
-        registerSide(s->results()->PressureLoadsFlooding_yielding_vect(lca, lco), l, r);
-        registerSide(s->results()->PressureLoadsIntact_fatigue_vect(lca, lco), l, r);
-      });
-    });
-    forEachSpan([](SM_Tech_TransvSpan* s) {
-      const auto [l, r] = s->epp()->compartmentsLR();
-      forEachSlot([&](Lca lca, Lco lco) {
-        for (int k = 0; k < SM_Tech_TransvSpanResults::nbCalcPoints; ++k) {
-          registerSide(s->results()->PressureLoadsIntact_yielding_vect(lca, lco, SM_Tech::calcPoint_e(k)), l, r);
-          registerSide(s->results()->PressureLoadsFlooding_yielding_vect(lca, lco, SM_Tech::calcPoint_e(k)), l, r);
-        }
-      });
-    });
-  }
-
-  template <class F>
-  void forEachEppStrake(F f) const
-  {
-    for (SM_Tech_Panel* panel : section()->getPanelList())
-      for (SM_Tech_Epp* epp : panel->getEppList())
-        for (SM_Tech_Strake* strake : epp->strakeList())
-          f(epp, strake);
-  }
-  template <class F>
-  static void forEachSlot(F f)
-  {
-    for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-      for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
-        f(Lca(k), Lco(c));
   }
 
   // A stored side: a filled wave pressure from its compartment, or, without
