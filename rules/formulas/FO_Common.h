@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace FO_Common
 {
@@ -46,6 +47,21 @@ inline double decayAboveWaterline(double p_WL, double z, double T_LC)
 inline double pitchPressure(double f_p, double f_nl, double C, double L, double B, double lambda, double T_LC, double y, double z)
 {
   return 4.5 * f_p * f_nl * C * waveRoot(lambda, L) * (3.0 * std::fabs(2.0 * y) / B + 2.0 * std::fabs(z) / T_LC);
+}
+
+// Throws "<field> is found <= 0.0 in <formula> calculation" unless value > 0;
+// a one-letter field name is padded to three characters and a blank.
+inline void checkAboveZero(double value, const std::string& field, const char* formula)
+{
+  if (!(value > 0.0))
+    throw TextException(field + (field.size() == 1 ? "  " : "") + " is found <= 0.0 in " + formula + " calculation");
+}
+
+// Throws "<argument> is found < 0.0 in <formula> calculation" when value < 0.
+inline void checkNotNegative(double value, const char* argument, const char* formula)
+{
+  if (value < 0.0)
+    throw TextException(std::string(argument) + " is found < 0.0 in " + formula + " calculation");
 }
 
 inline bool isFatigue(std::int32_t analysisType)

@@ -1,0 +1,17 @@
+#pragma once
+// Vertical wave shear force, kN.
+
+class FO_Q_WV
+{
+public:
+  FO_Q_WV(double f_p, double C, double L, double B, double C_B);
+  // Magnitude at the distribution factor F_Q (not negative), kN.
+  double operator()(double F_Q) const;
+
+private:
+  double myf_p;
+  double myC;
+  double myL;
+  double myB;
+  double myC_B;
+};
