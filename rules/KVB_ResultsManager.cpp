@@ -58,6 +58,33 @@ void destroyAndClear(Owner* owner)
   SM::destroyObj(resultsOf(owner));
   owner->clearResults();
 }
+// Visits the panels, then the compartments and the sea-and-air compartment of
+// a section, in the order both the init and the reset walk them.
+template <class PanelFn, class CompartmentFn>
+void eachSectionPart(SM_Tech_Section* section, PanelFn onPanel, CompartmentFn onCompartment)
+{
+  for (SM_Tech_Panel* panel : section->getPanelList())
+    onPanel(panel);
+  for (SM_Tech_Compartment* compartment : section->getCompartmentList())
+    onCompartment(compartment);
+  onCompartment(section->seaAndAirComp());
+}
+
+// Visits a panel's strakes, plate panels, longitudinals by group and
+// transverse stiffeners, in this order.
+template <class StrakeFn, class EppFn, class LongFn, class TransvFn>
+void eachPanelPart(SM_Tech_Panel* panel, StrakeFn onStrake, EppFn onEpp, LongFn onLong, TransvFn onTransv)
+{
+  for (SM_Tech_Strake* strake : panel->getStrakeList())
+    onStrake(strake);
+  for (SM_Tech_Epp* epp : panel->getEppList())
+    onEpp(epp);
+  for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+    for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+      onLong(stiffener);
+  for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
+    onTransv(stiffener);
+}
 } // namespace
 
 void KVB_ResultsManager::InitShipResults(SM_Tech_Ship* ship)
@@ -78,49 +105,25 @@ void KVB_ResultsManager::ResetShipResults(SM_Tech_Ship* ship)
 void KVB_ResultsManager::_InitSectionResults(SM_Tech_Section* section)
 {
   attachNew(section);
-  for (SM_Tech_Panel* panel : section->getPanelList())
-    _InitPanelResults(panel);
-  for (SM_Tech_Compartment* compartment : section->getCompartmentList())
-    _InitCompartmentResults(compartment);
-  _InitCompartmentResults(section->seaAndAirComp());
+  eachSectionPart(section, _InitPanelResults, _InitCompartmentResults);
 }
 
 void KVB_ResultsManager::_ResetSectionResults(SM_Tech_Section* section)
 {
   destroyAndClear(section);
-  for (SM_Tech_Panel* panel : section->getPanelList())
-    _ResetPanelResults(panel);
-  for (SM_Tech_Compartment* compartment : section->getCompartmentList())
-    _ResetCompartmentResults(compartment);
-  _ResetCompartmentResults(section->seaAndAirComp());
+  eachSectionPart(section, _ResetPanelResults, _ResetCompartmentResults);
 }
 
 void KVB_ResultsManager::_InitPanelResults(SM_Tech_Panel* panel)
 {
   attachNew(panel);
-  for (SM_Tech_Strake* strake : panel->getStrakeList())
-    _InitStrakeResults(strake);
-  for (SM_Tech_Epp* epp : panel->getEppList())
-    _InitEppResults(epp);
-  for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
-    for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
-      _InitLongStiffenerResults(stiffener);
-  for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
-    _InitTransvStiffenerResults(stiffener);
+  eachPanelPart(panel, _InitStrakeResults, _InitEppResults, _InitLongStiffenerResults, _InitTransvStiffenerResults);
 }
 
 void KVB_ResultsManager::_ResetPanelResults(SM_Tech_Panel* panel)
 {
   destroyAndClear(panel);
-  for (SM_Tech_Strake* strake : panel->getStrakeList())
-    _ResetStrakeResults(strake);
-  for (SM_Tech_Epp* epp : panel->getEppList())
-    _ResetEppResults(epp);
-  for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
-    for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
-      _ResetLongStiffenerResults(stiffener);
-  for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
-    _ResetTransvStiffenerResults(stiffener);
+  eachPanelPart(panel, _ResetStrakeResults, _ResetEppResults, _ResetLongStiffenerResults, _ResetTransvStiffenerResults);
 }
 
 void KVB_ResultsManager::_InitStrakeResults(SM_Tech_Strake* strake) { attachNew(strake); }

@@ -64,6 +64,22 @@ inline void checkNotNegative(double value, const char* argument, const char* for
     throw TextException(std::string(argument) + " is found < 0.0 in " + formula + " calculation");
 }
 
+// The ship's inputs of the vertical wave moments and shear force, each
+// checked above 0 in this order with the formula's name in the text.
+struct WaveLoadInputs
+{
+  WaveLoadInputs(double f_p_, double C_, double L_, double B_, double C_B_, const char* formula)
+      : f_p(f_p_), C(C_), L(L_), B(B_), C_B(C_B_)
+  {
+    checkAboveZero(f_p, "f_p", formula);
+    checkAboveZero(C, "C", formula);
+    checkAboveZero(L, "L", formula);
+    checkAboveZero(B, "B", formula);
+    checkAboveZero(C_B, "C_B", formula);
+  }
+  double f_p, C, L, B, C_B;
+};
+
 inline bool isFatigue(std::int32_t analysisType)
 {
   return analysisType == SM_Tech::Analysis_Fatigue;

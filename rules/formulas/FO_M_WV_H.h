@@ -1,6 +1,8 @@
 #pragma once
 // Vertical wave bending moment in hogging, kN.m.
 
+#include "FO_Common.h"
+
 class FO_M_WV_H
 {
 public:
@@ -9,9 +11,5 @@ public:
   double operator()(double F_M) const;
 
 private:
-  double myf_p;
-  double myC;
-  double myL;
-  double myB;
-  double myC_B;
+  FO_Common::WaveLoadInputs myInputs;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Vertical wave shear force, kN.
 
+#include "FO_Common.h"
+
 class FO_Q_WV
 {
 public:
@@ -9,9 +11,5 @@ public:
   double operator()(double F_Q) const;
 
 private:
-  double myf_p;
-  double myC;
-  double myL;
-  double myB;
-  double myC_B;
+  FO_Common::WaveLoadInputs myInputs;
 };
