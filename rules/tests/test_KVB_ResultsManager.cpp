@@ -2,6 +2,7 @@
 // Panamax bulk carrier.
 
 #include "BulkCarrierFixture.h"
+#include "KVB_HullGirderLoadsManager.h"
 #include "KVB_ResultsManager.h"
 #include "SM.h"
 #include "SM_Tech_Compartment.h"
@@ -227,4 +228,18 @@ TEST_F(ResultsManager, ASectionWithoutSeaAndAirIsRefusedWithTheModelsText)
     EXPECT_EQ(thrownText([&] { op(&ship); }), "Undefined sea and air compartment found in SM_Tech_Section::seaAndAirComp");
   EXPECT_FALSE(hasResults(section));
   EXPECT_TRUE(SM::SectionResultsSet().empty());
+}
+
+TEST_F(ResultsManager, TheHullGirderLoadsStepWritesIntoTheFreshRecordWithoutATrap)
+{
+  SM_Tech_Section* section = prepared();
+  SM_BSD bsd = fixture->bsd();
+  {
+    TrapScope traps;
+    KVB_ResultsManager::InitShipResults(&ship);
+    KVB_HullGirderLoadsManager(&bsd, section).Calc_HullGirderLoads();
+  }
+  EXPECT_GT(section->results()->myHullGirderLoads.myM_WV_H_Design, 0.0);
+  KVB_ResultsManager::InitShipResults(&ship);
+  EXPECT_EQ(section->results()->myHullGirderLoads.myM_WV_H_Design, 0.0);
 }
