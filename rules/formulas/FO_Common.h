@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace FO_Common
 {
@@ -47,6 +48,37 @@ inline double pitchPressure(double f_p, double f_nl, double C, double L, double 
 {
   return 4.5 * f_p * f_nl * C * waveRoot(lambda, L) * (3.0 * std::fabs(2.0 * y) / B + 2.0 * std::fabs(z) / T_LC);
 }
+
+// Throws "<field> is found <= 0.0 in <formula> calculation" unless value > 0;
+// a one-letter field name is padded to three characters and a blank.
+inline void checkAboveZero(double value, const std::string& field, const char* formula)
+{
+  if (!(value > 0.0))
+    throw TextException(field + (field.size() == 1 ? "  " : "") + " is found <= 0.0 in " + formula + " calculation");
+}
+
+// Throws "<argument> is found < 0.0 in <formula> calculation" when value < 0.
+inline void checkNotNegative(double value, const char* argument, const char* formula)
+{
+  if (value < 0.0)
+    throw TextException(std::string(argument) + " is found < 0.0 in " + formula + " calculation");
+}
+
+// The ship's inputs of the vertical wave moments and shear force, each
+// checked above 0 in this order with the formula's name in the text.
+struct WaveLoadInputs
+{
+  WaveLoadInputs(double f_p_, double C_, double L_, double B_, double C_B_, const char* formula)
+      : f_p(f_p_), C(C_), L(L_), B(B_), C_B(C_B_)
+  {
+    checkAboveZero(f_p, "f_p", formula);
+    checkAboveZero(C, "C", formula);
+    checkAboveZero(L, "L", formula);
+    checkAboveZero(B, "B", formula);
+    checkAboveZero(C_B, "C_B", formula);
+  }
+  double f_p, C, L, B, C_B;
+};
 
 inline bool isFatigue(std::int32_t analysisType)
 {
