@@ -172,3 +172,103 @@ TEST_F(KVB_MinThickOnBulkCarrier, DraughtsAreChecked)
             (std::vector<std::string>{"Scantling draught found == 0.0 in _Init", "Heavy Ballast draught found == 0.0 in _Init",
                                       "Normal Ballast draught found == 0.0 in _Init"}));
 }
+
+namespace
+{
+// Gives the strake the net thickness for local checks t.
+void setNetLocal(SM_Tech_Strake* strake, double t)
+{
+  strake->myt_Gross = t + strake->results()->myt_C;
+}
+} // namespace
+
+TEST_F(KVB_MinThickOnBulkCarrier, LongitudinalWebFromItsTwoStrakes)
+{
+  SM_Tech_LongStiffener* both = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    const auto [b, a] = s->strakesBA();
+    if (!both && b && a)
+      both = s;
+  });
+  ASSERT_NE(both, nullptr);
+  const auto [before, after] = both->strakesBA();
+  // Net 12 and 14, or 13 where one strake carries the stiffener on both sides.
+  setNetLocal(before, before == after ? 13.0 : 12.0);
+  if (before != after)
+    setNetLocal(after, 14.0);
+  struct Case
+  {
+    double L, expected;
+  };
+  // T = 6.5: max(5.2, 3 + 0.015 min(L, 300)) and at most 4 T.
+  for (const Case& c : {Case{250.0, 6.75}, Case{350.0, 7.5}, Case{100.0, 5.2}}) {
+    bsd.myL = c.L;
+    OpenMinThick(&bsd, section())._Calc_MinThickForLongStiffener(both);
+    EXPECT_NEAR(both->results()->myt_web_R_Net_min, c.expected, 1e-9) << c.L;
+  }
+  // Thin plating: 4 T caps the floor.
+  setNetLocal(before, 1.0);
+  setNetLocal(after, 1.0);
+  bsd.myL = 250.0;
+  OpenMinThick(&bsd, section())._Calc_MinThickForLongStiffener(both);
+  EXPECT_NEAR(both->results()->myt_web_R_Net_min, 2.0, 1e-9);
+}
+
+TEST_F(KVB_MinThickOnBulkCarrier, LongitudinalWithoutPlatingIsReportedNotZero)
+{
+  SM_Tech_LongStiffener* bare = SM::createObj(SM_Tech_LongStiffener());
+  bare->setResults(SM::createObj(SM_Tech_LongStiffResults()));
+  const auto [b, a] = bare->strakesBA();
+  ASSERT_EQ(b, nullptr);
+  ASSERT_EQ(a, nullptr);
+  OpenMinThick(&bsd, section())._Calc_MinThickForLongStiffener(bare);
+  EXPECT_EQ(bare->results()->myt_web_R_Net_min, KVB_MinimumNetThicknessManager::NotComputed);
+  const char* expected = "No strake found on either side of Longitudinal Stiffener %lu: minimum web thickness not computed";
+  char text[160];
+  std::snprintf(text, sizeof text, expected, static_cast<unsigned long>(bare->Id()));
+  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{text});
+}
+
+TEST_F(KVB_MinThickOnBulkCarrier, TransverseWebs)
+{
+  SM_Tech_TransvStiffener* frame = nullptr;
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_TransvStiffener* s : panel->getTransvStiffList())
+      if (!frame && s->isSideFrame())
+        frame = s;
+  ASSERT_NE(frame, nullptr);
+  const double x = section()->getProperties().myLongLocation;
+  struct Case
+  {
+    double L, fore, f;
+  };
+  // Fore end of the hold region given: 26 m from it; otherwise 33 m from L.
+  for (const Case& c : {Case{x + 30.0, 0.0, 1.15}, Case{x + 40.0, 0.0, 1.0}, Case{x + 40.0, x + 20.0, 1.15},
+                        Case{x + 40.0, x + 30.0, 1.0}, Case{x + 30.0, 10.0, 1.15}}) {
+    bsd.myL = c.L;
+    bsd.myHoldRegLocFore = c.fore;
+    OpenMinThick(&bsd, section())._Calc_MinThickForTransvStiffener(frame);
+    EXPECT_NEAR(frame->results()->myt_web_R_Net_min, 0.75 * c.f * (7.0 + 0.03 * c.L), 1e-9) << c.L << " " << c.fore;
+  }
+
+  // Without bulk cargo in the hold the frame is an ordinary T profile:
+  // max(0.8 t_max / 2, 3 + 0.015 min(L, 300)), at most 2 t_min.
+  for (SM_Tech_Compartment* c : section()->getCompartmentList())
+    if (c->containsBulk())
+      c->myLoadType = 2;
+  ASSERT_FALSE(frame->isSideFrame());
+  bsd.myL = 250.0;
+  for (SM_Tech_Strake* s : frame->strakeList())
+    setNetLocal(s, 20.0);
+  OpenMinThick cut(&bsd, section());
+  cut._Calc_MinThickForTransvStiffener(frame);
+  EXPECT_NEAR(frame->results()->myt_web_R_Net_min, 8.0, 1e-9);
+  setNetLocal(frame->strakeList().front(), 2.0);
+  cut._Calc_MinThickForTransvStiffener(frame);
+  EXPECT_NEAR(frame->results()->myt_web_R_Net_min, 4.0, 1e-9);
+
+  // A profile outside flat, bulb, angle and T gets 0.
+  frame->myScantling = SM_Tech_Scantling(false, SM_Tech::scant_NoProfile, SM_Tech::bulbStandard_e(0), 300.0, 10.0, 0.0, 0.0);
+  cut._Calc_MinThickForTransvStiffener(frame);
+  EXPECT_EQ(frame->results()->myt_web_R_Net_min, 0.0);
+}
