@@ -272,3 +272,55 @@ TEST_F(KVB_MinThickOnBulkCarrier, TransverseWebs)
   cut._Calc_MinThickForTransvStiffener(frame);
   EXPECT_EQ(frame->results()->myt_web_R_Net_min, 0.0);
 }
+
+TEST_F(KVB_MinThickOnBulkCarrier, WholeSectionUnderTraps)
+{
+  {
+    TrapScope traps;
+    KVB_MinimumNetThicknessManager(&bsd, section()).Calc_MinThick();
+  }
+  EXPECT_TRUE(logged(ML_MSG_WARNING).empty());
+  int ruled = 0;
+  forEachStrake([&](SM_Tech_Strake* strake) {
+    // The strake holds the largest value of its plate panels, the first
+    // panel that gave it, and nothing when all gave 0.
+    double largest = 0.0;
+    SM_Tech_Epp* first = nullptr;
+    for (SM_Tech_Epp* epp : strake->eppList()) {
+      const double t = epp->results()->t_R_Net_min(strake);
+      EXPECT_GE(t, 0.0);
+      if (t > largest) {
+        largest = t;
+        first = epp;
+      }
+    }
+    EXPECT_EQ(strake->results()->myt_R_Net_min, largest);
+    EXPECT_EQ(strake->results()->mypEpp_t_R_Net_min, first);
+    bool hasRule = false;
+    for (SM_Tech_Wall* wall : strake->wallList())
+      hasRule = hasRule || (wall->getPositionCode() != SM_Tech::pos_LowerDeck && wall->getPositionCode() != SM_Tech::pos_Undefined &&
+                            wall->getPositionCode() != SM_Tech::pos_SecondaryMember && wall->getPositionCode() < 18);
+    if (hasRule) {
+      EXPECT_GT(largest, 0.0) << strake->Id();
+      ++ruled;
+    }
+  });
+  EXPECT_GT(ruled, 0);
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) { EXPECT_GT(s->results()->myt_web_R_Net_min, 0.0) << s->Id(); });
+  // The governing span is the first with the largest ratio.
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_TransvStiffener* s : panel->getTransvStiffList()) {
+      EXPECT_GT(s->results()->myt_web_R_Net_min, 0.0);
+      SM_Tech_TransvSpan* best = nullptr;
+      double ratio = 0.0;
+      for (SM_Tech_TransvSpan* span : s->spanList()) {
+        const double r = span->results()->ratio_t_Net_min(s->results()->myt_web_R_Net_min, s->myScantling, false);
+        if (best == nullptr || r > ratio) {
+          best = span;
+          ratio = r;
+        }
+      }
+      EXPECT_EQ(s->results()->mypSpan_t_Web_Net_Local, best);
+    }
+}
+
