@@ -53,9 +53,8 @@ void KVB_GRABNetThicknessCheckManager::Calc_GRAB_Thickness()
       epp->results()->myt_R_Net_GRAB = largest[epp];
     for (SM_Tech_Strake* strake : panel->getStrakeList()) {
       SM_Tech_StrakeResults* r = strake->results();
-      r->mypEpp_t_R_Net_GRAB = Mgr::governingEpp(strake, r->myt_R_Net_GRAB, [](SM_Tech_EppResults* e, const SM_Tech_Strake* st) -> double {
-        return e->t_R_Net_GRAB(st);
-      });
+      r->mypEpp_t_R_Net_GRAB = Mgr::governingEpp(
+          strake, r->myt_R_Net_GRAB, [](SM_Tech_EppResults* e, const SM_Tech_Strake* st) -> double { return e->t_R_Net_GRAB(st); });
     }
   }
 }

@@ -12,15 +12,14 @@
 #include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffResults.h"
 #include "SM_Tech_TransvStiffener.h"
-#include "SM_Tech_WeldJoint.h"
 #include "SM_Tech_Wall.h"
+#include "SM_Tech_WeldJoint.h"
 #include "TextException.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace
-{
+namespace {
 void warn(const char* text)
 {
   ML_Tracklog::GetInstance()->AppendWarning(text, false);
@@ -49,12 +48,7 @@ KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager(SM_BSD* bsd_, SM_
   T_B_NB = bsd->myT_B_NB;
   if (T_S < 0.0 || T_B_HB < 0.0 || T_B_NB < 0.0)
     throw TextException("Draught found < 0.0 in KVB_MinimumNetThicknessManager");
-  if (T_S == 0.0)
-    warn("Scantling draught found == 0.0 in _Init");
-  if (T_B_HB == 0.0)
-    warn("Heavy Ballast draught found == 0.0 in _Init");
-  if (T_B_NB == 0.0)
-    warn("Normal Ballast draught found == 0.0 in _Init");
+  warnZeroDraughts(T_S, T_B_HB, T_B_NB);
 }
 
 double KVB_MinimumNetThicknessManager::_Calc_PlateMinThick(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech::positionCode_e code,
@@ -157,7 +151,8 @@ void KVB_MinimumNetThicknessManager::_Calc_MinThickForTransvStiffener(SM_Tech_Tr
       const auto& strakes = stiffener->strakeList();
       if (strakes.empty()) {
         char text[96];
-        std::snprintf(text, sizeof text, "Empty Strake List Found for Transverse Stiffener %lu", static_cast<unsigned long>(stiffener->Id()));
+        std::snprintf(text, sizeof text, "Empty Strake List Found for Transverse Stiffener %lu",
+                      static_cast<unsigned long>(stiffener->Id()));
         throw TextException(text);
       }
       double tMax = netLocal(strakes.front());
@@ -181,9 +176,8 @@ void KVB_MinimumNetThicknessManager::Calc_MinThick()
     });
     for (SM_Tech_Strake* strake : panel->getStrakeList()) {
       SM_Tech_StrakeResults* r = strake->results();
-      r->mypEpp_t_R_Net_min = governingEpp(strake, r->myt_R_Net_min, [](SM_Tech_EppResults* e, const SM_Tech_Strake* s) -> double {
-        return e->t_R_Net_min(s);
-      });
+      r->mypEpp_t_R_Net_min = governingEpp(strake, r->myt_R_Net_min,
+                                           [](SM_Tech_EppResults* e, const SM_Tech_Strake* s) -> double { return e->t_R_Net_min(s); });
     }
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())

@@ -28,13 +28,11 @@ public:
   // Calls f(epp, strake, wall) for every wall of each plate panel of the
   // panel that also belongs to the strake, in the panel's order of plate
   // panels, their strakes and their walls.
-  template <class F>
-  static void forEachEppStrakeWall(const SM_Tech_Panel* panel, F f);
+  template <class F> static void forEachEppStrakeWall(const SM_Tech_Panel* panel, F f);
   // The plate panel of the strake with the largest value entry(results,
   // strake), the first of equal ones; value gets that largest value, from
   // 0.0, and the result is null when no panel gave more than 0.0.
-  template <class Entry>
-  static SM_Tech_Epp* governingEpp(const SM_Tech_Strake* strake, double& value, Entry entry);
+  template <class Entry> static SM_Tech_Epp* governingEpp(const SM_Tech_Strake* strake, double& value, Entry entry);
 
 protected:
   double _Calc_PlateMinThick(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech::positionCode_e code, bool sloping) const;
@@ -60,8 +58,7 @@ private:
 
 #include <algorithm>
 
-template <class F>
-void KVB_MinimumNetThicknessManager::forEachEppStrakeWall(const SM_Tech_Panel* panel, F f)
+template <class F> void KVB_MinimumNetThicknessManager::forEachEppStrakeWall(const SM_Tech_Panel* panel, F f)
 {
   for (SM_Tech_Epp* epp : panel->getEppList())
     for (SM_Tech_Strake* strake : epp->strakeList()) {
@@ -72,8 +69,7 @@ void KVB_MinimumNetThicknessManager::forEachEppStrakeWall(const SM_Tech_Panel* p
     }
 }
 
-template <class Entry>
-SM_Tech_Epp* KVB_MinimumNetThicknessManager::governingEpp(const SM_Tech_Strake* strake, double& value, Entry entry)
+template <class Entry> SM_Tech_Epp* KVB_MinimumNetThicknessManager::governingEpp(const SM_Tech_Strake* strake, double& value, Entry entry)
 {
   SM_Tech_Epp* governing = nullptr;
   value = 0.0;

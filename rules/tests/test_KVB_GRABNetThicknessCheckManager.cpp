@@ -9,8 +9,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 class OpenGrab : public KVB_GRABNetThicknessCheckManager
 {
 public:
@@ -81,14 +80,14 @@ TEST_F(KVB_GrabOnBulkCarrier, ThicknessByPositionCode)
     double expected;
   };
   const Case cases[] = {
-    {SM_Tech::pos_InnerBottom, false, 0.28 * 70.0 * std::sqrt(sk)},
-    {SM_Tech::pos_InnerBottom, true, 0.28 * 62.0 * std::sqrt(sk)},
-    {SM_Tech::pos_InnerSide, true, overlaps ? 0.28 * 62.0 * std::sqrt(sk) : 0.0},
-    {SM_Tech::pos_WTBulkhead, true, overlaps ? 0.28 * 62.0 * std::sqrt(sk) : 0.0},
-    {SM_Tech::pos_InnerSide, false, 0.0},
-    {SM_Tech::pos_WTBulkhead, false, 0.0},
-    {SM_Tech::pos_SideShell, true, 0.0},
-    {SM_Tech::pos_Bottom, false, 0.0},
+      {SM_Tech::pos_InnerBottom, false, 0.28 * 70.0 * std::sqrt(sk)},
+      {SM_Tech::pos_InnerBottom, true, 0.28 * 62.0 * std::sqrt(sk)},
+      {SM_Tech::pos_InnerSide, true, overlaps ? 0.28 * 62.0 * std::sqrt(sk) : 0.0},
+      {SM_Tech::pos_WTBulkhead, true, overlaps ? 0.28 * 62.0 * std::sqrt(sk) : 0.0},
+      {SM_Tech::pos_InnerSide, false, 0.0},
+      {SM_Tech::pos_WTBulkhead, false, 0.0},
+      {SM_Tech::pos_SideShell, true, 0.0},
+      {SM_Tech::pos_Bottom, false, 0.0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(cut._Calc_GRAB_Thickness(flatEpp, flat, c.code, c.sloping), c.expected, 1e-9) << int(c.code) << c.sloping;

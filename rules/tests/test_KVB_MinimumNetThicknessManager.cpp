@@ -10,16 +10,15 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 // Opens the single-member rules to the tests.
 class OpenMinThick : public KVB_MinimumNetThicknessManager
 {
 public:
-  using KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager;
   using KVB_MinimumNetThicknessManager::_Calc_MinThickForLongStiffener;
   using KVB_MinimumNetThicknessManager::_Calc_MinThickForTransvStiffener;
   using KVB_MinimumNetThicknessManager::_Calc_PlateMinThick;
+  using KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager;
 };
 
 double zLow(const SM_Tech_Strake* s)
@@ -81,21 +80,36 @@ TEST_F(KVB_MinThickOnBulkCarrier, PlateMinimaByPositionCodeAtL200)
     double expected;
   };
   const Case cases[] = {
-    {SM_Tech::pos_KeelPlate, false, 13.5},           {SM_Tech::pos_Bottom, false, 11.5},
-    {SM_Tech::pos_Bilge, false, 0.85 * r},           {SM_Tech::pos_SheerStrake, false, 0.85 * r},
-    {SM_Tech::pos_UpperDeckWeather, false, 8.5},     {SM_Tech::pos_UpperDeckNotWeather, false, 5.0},
-    {SM_Tech::pos_TrunkDeck, false, 8.5},            {SM_Tech::pos_WashBulkhead, false, 6.5},
-    {SM_Tech::pos_InnerBottom, false, 11.5},         {SM_Tech::pos_InnerBottom, true, 0.7 * r},
-    {SM_Tech::pos_InnerSide, false, 0.7 * r},        {SM_Tech::pos_WTBulkhead, false, 0.6 * r},
-    {SM_Tech::pos_WTBulkhead, true, 0.7 * r},        {SM_Tech::pos_TransvWTBulkhead, false, 0.6 * r},
-    {SM_Tech::pos_Stool, false, 0.6 * r},            {SM_Tech::pos_PrimaryMember, false, 0.6 * r},
-    {SM_Tech::pos_DoubleBottomGirder, false, 0.6 * r}, {SM_Tech::pos_SideGirder, false, 0.6 * r},
-    {SM_Tech::pos_Keelson, false, 0.6 * r},          {SM_Tech::pos_CellularKey, false, 11.5},
-    {SM_Tech::pos_SolidBarKeel, false, 13.5},        {SM_Tech::pos_VerticalCorrugation, false, 0.6 * r},
-    {SM_Tech::pos_SecondaryMember, false, 0.0},      {SM_Tech::pos_Undefined, false, 0.0},
-    {SM_Tech::pos_LowerDeck, false, 0.0},            {SM_Tech::pos_HopperWellBulkhead, false, 0.0},
-    {SM_Tech::pos_GarboardPlate, false, 0.0},        {SM_Tech::pos_Miscellaneous, false, 0.0},
-    {SM_Tech::positionCode_e(24), false, 0.0},       {SM_Tech::positionCode_e(-6), false, 0.0},
+      {SM_Tech::pos_KeelPlate, false, 13.5},
+      {SM_Tech::pos_Bottom, false, 11.5},
+      {SM_Tech::pos_Bilge, false, 0.85 * r},
+      {SM_Tech::pos_SheerStrake, false, 0.85 * r},
+      {SM_Tech::pos_UpperDeckWeather, false, 8.5},
+      {SM_Tech::pos_UpperDeckNotWeather, false, 5.0},
+      {SM_Tech::pos_TrunkDeck, false, 8.5},
+      {SM_Tech::pos_WashBulkhead, false, 6.5},
+      {SM_Tech::pos_InnerBottom, false, 11.5},
+      {SM_Tech::pos_InnerBottom, true, 0.7 * r},
+      {SM_Tech::pos_InnerSide, false, 0.7 * r},
+      {SM_Tech::pos_WTBulkhead, false, 0.6 * r},
+      {SM_Tech::pos_WTBulkhead, true, 0.7 * r},
+      {SM_Tech::pos_TransvWTBulkhead, false, 0.6 * r},
+      {SM_Tech::pos_Stool, false, 0.6 * r},
+      {SM_Tech::pos_PrimaryMember, false, 0.6 * r},
+      {SM_Tech::pos_DoubleBottomGirder, false, 0.6 * r},
+      {SM_Tech::pos_SideGirder, false, 0.6 * r},
+      {SM_Tech::pos_Keelson, false, 0.6 * r},
+      {SM_Tech::pos_CellularKey, false, 11.5},
+      {SM_Tech::pos_SolidBarKeel, false, 13.5},
+      {SM_Tech::pos_VerticalCorrugation, false, 0.6 * r},
+      {SM_Tech::pos_SecondaryMember, false, 0.0},
+      {SM_Tech::pos_Undefined, false, 0.0},
+      {SM_Tech::pos_LowerDeck, false, 0.0},
+      {SM_Tech::pos_HopperWellBulkhead, false, 0.0},
+      {SM_Tech::pos_GarboardPlate, false, 0.0},
+      {SM_Tech::pos_Miscellaneous, false, 0.0},
+      {SM_Tech::positionCode_e(24), false, 0.0},
+      {SM_Tech::positionCode_e(-6), false, 0.0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(cut._Calc_PlateMinThick(anyEpp(), anyStrake(), c.code, c.sloping), c.expected, 1e-9) << int(c.code);
@@ -162,7 +176,8 @@ TEST_F(KVB_MinThickOnBulkCarrier, DraughtsAreChecked)
   for (double SM_BSD::*d : {&SM_BSD::myT_S, &SM_BSD::myT_B_HB, &SM_BSD::myT_B_NB}) {
     SM_BSD copy = bsd;
     copy.*d = -0.1;
-    EXPECT_EQ(thrownText([&] { KVB_MinimumNetThicknessManager(&copy, section()); }), "Draught found < 0.0 in KVB_MinimumNetThicknessManager");
+    EXPECT_EQ(thrownText([&] { KVB_MinimumNetThicknessManager(&copy, section()); }),
+              "Draught found < 0.0 in KVB_MinimumNetThicknessManager");
   }
   bsd.myT_S = 0.0;
   bsd.myT_B_HB = 0.0;
@@ -173,8 +188,7 @@ TEST_F(KVB_MinThickOnBulkCarrier, DraughtsAreChecked)
                                       "Normal Ballast draught found == 0.0 in _Init"}));
 }
 
-namespace
-{
+namespace {
 // Gives the strake the net thickness for local checks t.
 void setNetLocal(SM_Tech_Strake* strake, double t)
 {
@@ -243,8 +257,8 @@ TEST_F(KVB_MinThickOnBulkCarrier, TransverseWebs)
     double L, fore, f;
   };
   // Fore end of the hold region given: 26 m from it; otherwise 33 m from L.
-  for (const Case& c : {Case{x + 30.0, 0.0, 1.15}, Case{x + 40.0, 0.0, 1.0}, Case{x + 40.0, x + 20.0, 1.15},
-                        Case{x + 40.0, x + 30.0, 1.0}, Case{x + 30.0, 10.0, 1.15}}) {
+  for (const Case& c : {Case{x + 30.0, 0.0, 1.15}, Case{x + 40.0, 0.0, 1.0}, Case{x + 40.0, x + 20.0, 1.15}, Case{x + 40.0, x + 30.0, 1.0},
+                        Case{x + 30.0, 10.0, 1.15}}) {
     bsd.myL = c.L;
     bsd.myHoldRegLocFore = c.fore;
     OpenMinThick(&bsd, section())._Calc_MinThickForTransvStiffener(frame);
@@ -323,4 +337,3 @@ TEST_F(KVB_MinThickOnBulkCarrier, WholeSectionUnderTraps)
       EXPECT_EQ(s->results()->mypSpan_t_Web_Net_Local, best);
     }
 }
-
