@@ -13,7 +13,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 using Table = KVB_AccelerationsManager::Table;
@@ -26,18 +27,18 @@ struct Coefficients
 };
 
 constexpr Coefficients coefficients[SM_Tech::nbLoadCases] = {
-    {1, -0.8, 1, 0, 0, 1},   // H1
-    {-1, 0.8, -1, 0, 0, -1}, // H2
-    {0, 0, 0, 0, 0, 0},      // F1
-    {0, 0, 0, 0, 0, 0},      // F2
-    {0, 0, 0, 1, 0, 0},      // R1 port weather
-    {0, 0, 0, -1, 0, 0},     // R1 port lee
-    {0, 0, 0, -1, 0, 0},     // R2 port weather
-    {0, 0, 0, 1, 0, 0},      // R2 port lee
-    {0, 0, 0, 0.3, 1, 0},    // P1 port weather
-    {0, 0, 0, -0.3, -1, 0},  // P1 port lee
-    {0, 0, 0, -0.3, -1, 0},  // P2 port weather
-    {0, 0, 0, 0.3, 1, 0},    // P2 port lee
+    {1, -0.8, 1, 0, 0, 1},     // H1
+    {-1, 0.8, -1, 0, 0, -1},   // H2
+    {0, 0, 0, 0, 0, 0},        // F1
+    {0, 0, 0, 0, 0, 0},        // F2
+    {0, 0, 0, 1, 0, 0},        // R1 port weather
+    {0, 0, 0, -1, 0, 0},       // R1 port lee
+    {0, 0, 0, -1, 0, 0},       // R2 port weather
+    {0, 0, 0, 1, 0, 0},        // R2 port lee
+    {0, 0, 0, 0.3, 1, 0},      // P1 port weather
+    {0, 0, 0, -0.3, -1, 0},    // P1 port lee
+    {0, 0, 0, -0.3, -1, 0},    // P2 port weather
+    {0, 0, 0, 0.3, 1, 0},      // P2 port lee
 };
 
 Table emptyTable()
@@ -49,7 +50,8 @@ Table emptyTable()
 }
 
 // A table whose row c holds the same value for every load case.
-template <class F> Table byCondition(F valueOf)
+template <class F>
+Table byCondition(F valueOf)
 {
   Table t = emptyTable();
   for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
@@ -58,7 +60,8 @@ template <class F> Table byCondition(F valueOf)
 }
 
 // A table with a value for every loading condition c and load case k.
-template <class F> Table byCase(F valueOf)
+template <class F>
+Table byCase(F valueOf)
 {
   Table t = emptyTable();
   for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
@@ -73,7 +76,8 @@ SM_Tech_SectionResults& sectionResults(const SM_Tech_Section* section)
 }
 } // namespace
 
-KVB_AccelerationsManager::KVB_AccelerationsManager(SM_BSD* bsd_, SM_Tech_Section* section_) : KVB_Manager(bsd_, section_)
+KVB_AccelerationsManager::KVB_AccelerationsManager(SM_BSD* bsd_, SM_Tech_Section* section_)
+    : KVB_Manager(bsd_, section_)
 {
   _Init();
 }
@@ -104,7 +108,8 @@ void KVB_AccelerationsManager::Calc_Ship_Motions_Accelerations() const
   Calc_Ship_Motions_Accelerations(FO_f_p(0), res.myShipMotions_fat);
 }
 
-void KVB_AccelerationsManager::Calc_Ship_Motions_Accelerations(const FO_f_p& fo_f_p, SM_Tech_ShipMotionResults& record) const
+void KVB_AccelerationsManager::Calc_Ship_Motions_Accelerations(const FO_f_p& fo_f_p,
+                                                               SM_Tech_ShipMotionResults& record) const
 {
   const double f_p = fo_f_p();
   const double phi = FO_phi(f_p, L, bsd->myV, C_B)();
@@ -138,7 +143,8 @@ void KVB_AccelerationsManager::Calc_Ship_Motions_Accelerations(const FO_f_p& fo_
   }
 }
 
-Table KVB_AccelerationsManager::Calc_a_pitch_x_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
+Table KVB_AccelerationsManager::Calc_a_pitch_x_At(const SM_GeomYZ_Point& point,
+                                                  const SM_Tech_ShipMotionResults& m) const
 {
   return byCondition([&](int c) {
     const double R = FO_R(D, T_LC[c], point.Z())();
@@ -146,12 +152,14 @@ Table KVB_AccelerationsManager::Calc_a_pitch_x_At(const SM_GeomYZ_Point& point, 
   });
 }
 
-Table KVB_AccelerationsManager::Calc_a_pitch_z_At(const SM_GeomYZ_Point&, double x, const SM_Tech_ShipMotionResults& m) const
+Table KVB_AccelerationsManager::Calc_a_pitch_z_At(const SM_GeomYZ_Point&, double x,
+                                                  const SM_Tech_ShipMotionResults& m) const
 {
   return byCondition([&](int c) { return FO_a_pitch_z(m.myPhi, m.myDetails[c].myT_P, L)(x); });
 }
 
-Table KVB_AccelerationsManager::Calc_a_roll_y_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
+Table KVB_AccelerationsManager::Calc_a_roll_y_At(const SM_GeomYZ_Point& point,
+                                                 const SM_Tech_ShipMotionResults& m) const
 {
   return byCondition([&](int c) {
     const double R = FO_R(D, T_LC[c], point.Z())();
@@ -159,7 +167,8 @@ Table KVB_AccelerationsManager::Calc_a_roll_y_At(const SM_GeomYZ_Point& point, c
   });
 }
 
-Table KVB_AccelerationsManager::Calc_a_roll_z_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
+Table KVB_AccelerationsManager::Calc_a_roll_z_At(const SM_GeomYZ_Point& point,
+                                                 const SM_Tech_ShipMotionResults& m) const
 {
   return byCondition([&](int c) { return FO_a_roll_z()(m.myDetails[c].myTheta, m.myDetails[c].myT_R, point.Y()); });
 }
@@ -167,7 +176,9 @@ Table KVB_AccelerationsManager::Calc_a_roll_z_At(const SM_GeomYZ_Point& point, c
 Table KVB_AccelerationsManager::Calc_a_x_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
 {
   const Table pitch = Calc_a_pitch_x_At(point, m);
-  return byCase([&](int c, int k, const Coefficients& f) { return _calc_a_x(f.C_XG, m.myPhi, f.C_XS, m.a_surge(), f.C_XP, pitch[c][k]); });
+  return byCase([&](int c, int k, const Coefficients& f) {
+    return _calc_a_x(f.C_XG, m.myPhi, f.C_XS, m.a_surge(), f.C_XP, pitch[c][k]);
+  });
 }
 
 Table KVB_AccelerationsManager::Calc_a_y_At(const SM_GeomYZ_Point& point, const SM_Tech_ShipMotionResults& m) const
@@ -178,7 +189,8 @@ Table KVB_AccelerationsManager::Calc_a_y_At(const SM_GeomYZ_Point& point, const 
   });
 }
 
-Table KVB_AccelerationsManager::Calc_a_z_At(const SM_GeomYZ_Point& point, double x, const SM_Tech_ShipMotionResults& m) const
+Table KVB_AccelerationsManager::Calc_a_z_At(const SM_GeomYZ_Point& point, double x,
+                                           const SM_Tech_ShipMotionResults& m) const
 {
   const Table roll = Calc_a_roll_z_At(point, m);
   const Table pitch = Calc_a_pitch_z_At(point, x, m);
@@ -190,8 +202,9 @@ Table KVB_AccelerationsManager::Calc_a_z_At(const SM_GeomYZ_Point& point, double
   });
 }
 
-void KVB_AccelerationsManager::Calc_Compartment_Accelerations(SM_Tech_Compartment* compartment, const SM_Tech_ShipMotionResults& m,
-                                                              Table& a_pitch_x, Table& a_pitch_z, Table& a_roll_y, Table& a_roll_z,
+void KVB_AccelerationsManager::Calc_Compartment_Accelerations(SM_Tech_Compartment* compartment,
+                                                              const SM_Tech_ShipMotionResults& m, Table& a_pitch_x,
+                                                              Table& a_pitch_z, Table& a_roll_y, Table& a_roll_z,
                                                               Table& a_x, Table& a_y, Table& a_z) const
 {
   if (compartment == nullptr)
@@ -214,7 +227,8 @@ void KVB_AccelerationsManager::Calc_Compartments_Accelerations() const
     SM_Tech_CompartmentResults* cres = compartment->results();
     for (int fatigue = 0; fatigue < 2; ++fatigue) {
       Table px, pz, ry, rz, ax, ay, az;
-      Calc_Compartment_Accelerations(compartment, fatigue ? res.myShipMotions_fat : res.myShipMotions_yield, px, pz, ry, rz, ax, ay, az);
+      Calc_Compartment_Accelerations(compartment, fatigue ? res.myShipMotions_fat : res.myShipMotions_yield, px, pz,
+                                     ry, rz, ax, ay, az);
       for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
         for (int c = 0; c < SM_Tech::nbLoadingConds; ++c) {
           SM_Tech_CompartmentAccelResults& r =
@@ -231,13 +245,15 @@ void KVB_AccelerationsManager::Calc_Compartments_Accelerations() const
   }
 }
 
-namespace {
+namespace
+{
 // Longitudinal position of the highest point: the aft end for H1, the fore
 // end for H2, the middle otherwise.
 double highestPointX(const SM_Tech_Compartment& compartment, int lca)
 {
   if (lca < 0 || lca >= SM_Tech::nbLoadCases)
-    throw TextException("Alarm: Invalid Load case found in KVB_AccelerationsManager::Calc_Compartments_Highest_Points");
+    throw TextException(
+        "Alarm: Invalid Load case found in KVB_AccelerationsManager::Calc_Compartments_Highest_Points");
   if (lca == SM_Tech::lca_H1)
     return compartment.myXStart;
   if (lca == SM_Tech::lca_H2)
@@ -267,17 +283,20 @@ void KVB_AccelerationsManager::Calc_Compartments_Highest_Points() const
   }
 }
 
-double KVB_AccelerationsManager::_calc_a_x(double C_XG, double phi, double C_XS, double a_surge, double C_XP, double a_pitch_x)
+double KVB_AccelerationsManager::_calc_a_x(double C_XG, double phi, double C_XS, double a_surge, double C_XP,
+                                           double a_pitch_x)
 {
   return std::sin(Pi * phi / 180.0) * SM_Tech::my_g * C_XG + C_XS * a_surge + C_XP * a_pitch_x;
 }
 
-double KVB_AccelerationsManager::_calc_a_y(double C_YG, double theta, double C_YS, double a_sway, double C_YR, double a_roll_y)
+double KVB_AccelerationsManager::_calc_a_y(double C_YG, double theta, double C_YS, double a_sway, double C_YR,
+                                           double a_roll_y)
 {
   return std::sin(Pi * theta / 180.0) * SM_Tech::my_g * C_YG + C_YS * a_sway + C_YR * a_roll_y;
 }
 
-double KVB_AccelerationsManager::_calc_a_z(double C_ZH, double a_heave, double C_ZR, double a_roll_z, double C_ZP, double a_pitch_z)
+double KVB_AccelerationsManager::_calc_a_z(double C_ZH, double a_heave, double C_ZR, double a_roll_z, double C_ZP,
+                                           double a_pitch_z)
 {
   return C_ZH * a_heave + C_ZR * a_roll_z + C_ZP * a_pitch_z;
 }
