@@ -10,7 +10,6 @@
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_ShipMotionResults.h"
 #include "TextException.h"
-#include "__mlException.h"
 
 #include <cmath>
 
@@ -71,8 +70,6 @@ Table byCase(F valueOf)
   return t;
 }
 
-void warn(const char* text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
-
 SM_Tech_SectionResults& sectionResults(const SM_Tech_Section* section)
 {
   return *section->results();
@@ -98,12 +95,7 @@ void KVB_AccelerationsManager::_Init()
     throw TextException("Invalid draught in KVB_AccelerationsManager::_Init");
   if (!(D > 0.0))
     throw TextException("Invalid depth in KVB_AccelerationsManager::_Init");
-  if (T == 0.0)
-    warn("Scantling draught found == 0.0 in _Init");
-  if (T_HB == 0.0)
-    warn("Heavy Ballast draught found == 0.0 in _Init");
-  if (T_NB == 0.0)
-    warn("Normal Ballast draught found == 0.0 in _Init");
+  warnZeroDraughts(T, T_HB, T_NB);
   T_LC = {T, T, T_NB, T_HB};
   GM_given = {bsd->myGM_FL, bsd->myGM_FL, bsd->myGM_NB, bsd->myGM_HB};
   k_r_given = {bsd->myk_r_FL, bsd->myk_r_FL, bsd->myk_r_NB, bsd->myk_r_HB};

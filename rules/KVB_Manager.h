@@ -12,6 +12,10 @@ protected:
   KVB_Manager(SM_BSD* bsd, SM_Tech_Section* section);
   virtual ~KVB_Manager() = default;
 
+  // A draught of exactly 0 is allowed but suspicious: one warning each for
+  // the scantling, heavy ballast and normal ballast draughts, in that order.
+  static void warnZeroDraughts(double T_S, double T_B_HB, double T_B_NB);
+
 public:
   SM_BSD* bsd = nullptr;
   SM_Tech_Section* section = nullptr;

@@ -1,0 +1,208 @@
+#include "KVB_MinimumNetThicknessManager.h"
+
+#include "ML_Tracklog.h"
+#include "SM_BSD.h"
+#include "SM_GeomYZ_Point.h"
+#include "SM_Tech_EppResults.h"
+#include "SM_Tech_LongStiffResults.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Material.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_TransvSpanResults.h"
+#include "SM_Tech_TransvStiffResults.h"
+#include "SM_Tech_TransvStiffener.h"
+#include "SM_Tech_Wall.h"
+#include "SM_Tech_WeldJoint.h"
+#include "TextException.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+void warn(const char* text)
+{
+  ML_Tracklog::GetInstance()->AppendWarning(text, false);
+}
+
+double rootOf(double v, const char* text)
+{
+  if (!(v > 0.0))
+    throw TextException(text);
+  return std::sqrt(v);
+}
+
+double netLocal(const SM_Tech_Strake* strake)
+{
+  return strake->results()->t_Net_Local(strake->myt_Gross);
+}
+} // namespace
+
+KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager(SM_BSD* bsd_, SM_Tech_Section* section_) : KVB_Manager(bsd_, section_)
+{
+  x = section->getProperties().myLongLocation;
+  B = section->getProperties().myBreadth;
+  L = bsd->myL;
+  T_S = bsd->myT_S;
+  T_B_HB = bsd->myT_B_HB;
+  T_B_NB = bsd->myT_B_NB;
+  if (T_S < 0.0 || T_B_HB < 0.0 || T_B_NB < 0.0)
+    throw TextException("Draught found < 0.0 in KVB_MinimumNetThicknessManager");
+  warnZeroDraughts(T_S, T_B_HB, T_B_NB);
+}
+
+double KVB_MinimumNetThicknessManager::_Calc_PlateMinThick(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech::positionCode_e code,
+                                                           bool sloping) const
+{
+  // Only the codes with a root need L > 0; the others stay defined for any L.
+  const auto rootL = [this] { return rootOf(L, "Rule length L found <= 0.0 in _Calc_PlateMinThick"); };
+  switch (code) {
+  case SM_Tech::pos_TransvWTBulkhead:
+  case SM_Tech::pos_Stool:
+  case SM_Tech::pos_PrimaryMember:
+  case SM_Tech::pos_DoubleBottomGirder:
+  case SM_Tech::pos_SideGirder:
+  case SM_Tech::pos_Keelson:
+  case SM_Tech::pos_VerticalCorrugation:
+    return 0.6 * rootL();
+  case SM_Tech::pos_KeelPlate:
+  case SM_Tech::pos_SolidBarKeel:
+    return 7.5 + 0.03 * L;
+  case SM_Tech::pos_Bottom:
+  case SM_Tech::pos_CellularKey:
+    return 5.5 + 0.03 * L;
+  case SM_Tech::pos_Bilge:
+    return 0.85 * rootL();
+  case SM_Tech::pos_SideShell:
+    return sideShellMinimum(epp, strake, 0.85 * rootL());
+  case SM_Tech::pos_SheerStrake:
+    return std::max(0.85 * rootL(), 4.5 + 0.02 * L);
+  case SM_Tech::pos_UpperDeckWeather:
+  case SM_Tech::pos_TrunkDeck:
+    return 4.5 + 0.02 * L;
+  case SM_Tech::pos_UpperDeckNotWeather:
+    return 5.0;
+  case SM_Tech::pos_InnerBottom:
+    return sloping ? 0.7 * rootL() : 5.5 + 0.03 * L;
+  case SM_Tech::pos_InnerSide:
+    return 0.7 * rootL();
+  case SM_Tech::pos_WTBulkhead:
+    return (sloping ? 0.7 : 0.6) * rootL();
+  case SM_Tech::pos_WashBulkhead:
+    return 6.5;
+  default:
+    return 0.0;
+  }
+}
+
+// Near the waterline the side shell must also stand the local loads: the
+// rule on spacing, draught and breadth applies where the strake reaches the
+// band from the normal ballast draught to just above the scantling draught.
+double KVB_MinimumNetThicknessManager::sideShellMinimum(SM_Tech_Epp* epp, SM_Tech_Strake* strake, double tabled) const
+{
+  const double z1 = strake->WJ1()->tie().point().Z();
+  const double z2 = strake->WJ2()->tie().point().Z();
+  const double top = T_S + std::min(0.25 * T_S, 2.2);
+  if (!SM_Tech_Panel::areIntersecting(z1, z2, T_B_NB, top))
+    return tabled;
+  const double R_eH = strake->material()->myR_eH;
+  const double root = rootOf(R_eH, "Yield stress R_eH found <= 0.0 in _Calc_PlateMinThick");
+  const double BT = B * T_S;
+  if (BT < 0.0)
+    throw TextException("Breadth found < 0.0 in _Calc_PlateMinThick");
+  const double t = 28.0 * (epp->spacing() + 0.7) * std::sqrt(std::sqrt(BT)) / root;
+  return std::max(tabled, t);
+}
+
+void KVB_MinimumNetThicknessManager::_Calc_MinThickForLongStiffener(SM_Tech_LongStiffener* stiffener) const
+{
+  const auto [before, after] = stiffener->strakesBA();
+  double& result = stiffener->results()->myt_web_R_Net_min;
+  if (before == nullptr && after == nullptr) {
+    // Without attached plating there is no web rule; a minimum of 0 would
+    // pass any web, so the stiffener is reported and left not computed.
+    char text[160];
+    std::snprintf(text, sizeof text, "No strake found on either side of Longitudinal Stiffener %lu: minimum web thickness not computed",
+                  static_cast<unsigned long>(stiffener->Id()));
+    warn(text);
+    result = NotComputed;
+    return;
+  }
+  double T = 0.0;
+  if (before != nullptr && after != nullptr)
+    T = 0.5 * (0.5 * (netLocal(before) + netLocal(after)));
+  else
+    T = 0.5 * netLocal(before != nullptr ? before : after);
+  const double R = std::max(0.8 * T, stiffenerFloor());
+  result = std::min(R, 4.0 * T);
+}
+
+void KVB_MinimumNetThicknessManager::_Calc_MinThickForTransvStiffener(SM_Tech_TransvStiffener* stiffener) const
+{
+  double t = 0.0;
+  if (stiffener->isSideFrame()) {
+    const double fore = bsd->myHoldRegLocFore;
+    const bool nearFore = fore > 10.0 ? fore - x < 26.0 : L - x < 33.0;
+    const double f = nearFore ? 1.15 : 1.0;
+    t = 0.75 * f * (7.0 + 0.03 * L);
+  } else {
+    const SM_Tech::scantlingType_e type = stiffener->myScantling.type();
+    if (type >= SM_Tech::scant_Flat && type <= SM_Tech::scant_T) {
+      const auto& strakes = stiffener->strakeList();
+      if (strakes.empty()) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Empty Strake List Found for Transverse Stiffener %lu",
+                      static_cast<unsigned long>(stiffener->Id()));
+        throw TextException(text);
+      }
+      double tMax = netLocal(strakes.front());
+      double tMin = tMax;
+      for (const SM_Tech_Strake* strake : strakes) {
+        tMax = std::max(tMax, netLocal(strake));
+        tMin = std::min(tMin, netLocal(strake));
+      }
+      const double R = std::max(0.8 * (tMax / 2.0), stiffenerFloor());
+      t = std::min(R, 2.0 * tMin);
+    }
+  }
+  stiffener->results()->myt_web_R_Net_min = t;
+}
+
+void KVB_MinimumNetThicknessManager::Calc_MinThick()
+{
+  for (SM_Tech_Panel* panel : section->getPanelList()) {
+    forEachEppStrakeWall(panel, [this](SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Wall* wall) {
+      epp->results()->t_R_Net_min(strake) = _Calc_PlateMinThick(epp, strake, wall->getPositionCode(), wall->isSlopingMoreThan(SlopeAngle));
+    });
+    for (SM_Tech_Strake* strake : panel->getStrakeList()) {
+      SM_Tech_StrakeResults* r = strake->results();
+      r->mypEpp_t_R_Net_min = governingEpp(strake, r->myt_R_Net_min,
+                                           [](SM_Tech_EppResults* e, const SM_Tech_Strake* s) -> double { return e->t_R_Net_min(s); });
+    }
+    for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+        _Calc_MinThickForLongStiffener(stiffener);
+    for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
+      _Calc_MinThickForTransvStiffener(stiffener);
+  }
+  governingSpans();
+}
+
+void KVB_MinimumNetThicknessManager::governingSpans() const
+{
+  for (SM_Tech_Panel* panel : section->getPanelList())
+    for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList()) {
+      SM_Tech_TransvStiffResults* r = stiffener->results();
+      const double tR = r->myt_web_R_Net_min;
+      double best = 0.0;
+      if (r->mypSpan_t_Web_Net_Local != nullptr)
+        best = r->mypSpan_t_Web_Net_Local->results()->ratio_t_Net_min(tR, stiffener->myScantling, false);
+      for (SM_Tech_TransvSpan* span : stiffener->spanList()) {
+        const double ratio = span->results()->ratio_t_Net_min(tR, stiffener->myScantling, false);
+        if (r->mypSpan_t_Web_Net_Local == nullptr || ratio > best) {
+          r->mypSpan_t_Web_Net_Local = span;
+          best = ratio;
+        }
+      }
+    }
+}

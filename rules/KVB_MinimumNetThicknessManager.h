@@ -1,0 +1,84 @@
+#pragma once
+// Rule minimum net thicknesses of one section: every plating element by the
+// position code of its wall, every strake from its plate panels, and the web
+// of every longitudinal and transverse stiffener from the attached plating.
+
+#include "KVB_Manager.h"
+#include "SM_Tech.h"
+
+class SM_Tech_Epp;
+class SM_Tech_Strake;
+class SM_Tech_LongStiffener;
+class SM_Tech_TransvStiffener;
+class SM_Tech_Panel;
+
+class KVB_MinimumNetThicknessManager : public KVB_Manager
+{
+public:
+  // Left in a stiffener's web minimum when nothing can be computed for it.
+  static constexpr double NotComputed = -1e38;
+  // 10 degrees: a wall sloping more than this is neither horizontal nor vertical.
+  static constexpr double SlopeAngle = 0.17453292519943295;
+
+  KVB_MinimumNetThicknessManager(SM_BSD* bsd, SM_Tech_Section* section);
+  ~KVB_MinimumNetThicknessManager() override = default;
+
+  void Calc_MinThick();
+
+  // Calls f(epp, strake, wall) for every wall of each plate panel of the
+  // panel that also belongs to the strake, in the panel's order of plate
+  // panels, their strakes and their walls.
+  template <class F> static void forEachEppStrakeWall(const SM_Tech_Panel* panel, F f);
+  // The plate panel of the strake with the largest value entry(results,
+  // strake), the first of equal ones; value gets that largest value, from
+  // 0.0, and the result is null when no panel gave more than 0.0.
+  template <class Entry> static SM_Tech_Epp* governingEpp(const SM_Tech_Strake* strake, double& value, Entry entry);
+
+protected:
+  double _Calc_PlateMinThick(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech::positionCode_e code, bool sloping) const;
+  void _Calc_MinThickForLongStiffener(SM_Tech_LongStiffener* stiffener) const;
+  void _Calc_MinThickForTransvStiffener(SM_Tech_TransvStiffener* stiffener) const;
+
+private:
+  double sideShellMinimum(SM_Tech_Epp* epp, SM_Tech_Strake* strake, double tabled) const;
+  double stiffenerFloor() const { return 3.0 + 0.015 * (L < 300.0 ? L : 300.0); }
+  void governingSpans() const;
+
+  double x = 0.0;
+  double L = 0.0;
+  double T_S = 0.0;
+  double T_B_HB = 0.0;
+  double T_B_NB = 0.0;
+  double B = 0.0;
+};
+
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Strake.h"
+
+#include <algorithm>
+
+template <class F> void KVB_MinimumNetThicknessManager::forEachEppStrakeWall(const SM_Tech_Panel* panel, F f)
+{
+  for (SM_Tech_Epp* epp : panel->getEppList())
+    for (SM_Tech_Strake* strake : epp->strakeList()) {
+      const auto& strakeWalls = strake->wallList();
+      for (SM_Tech_Wall* wall : epp->wallList())
+        if (std::find(strakeWalls.begin(), strakeWalls.end(), wall) != strakeWalls.end())
+          f(epp, strake, wall);
+    }
+}
+
+template <class Entry> SM_Tech_Epp* KVB_MinimumNetThicknessManager::governingEpp(const SM_Tech_Strake* strake, double& value, Entry entry)
+{
+  SM_Tech_Epp* governing = nullptr;
+  value = 0.0;
+  for (SM_Tech_Epp* epp : strake->eppList()) {
+    const double t = entry(epp->results(), strake);
+    if (t > value) {
+      value = t;
+      governing = epp;
+    }
+  }
+  return governing;
+}
