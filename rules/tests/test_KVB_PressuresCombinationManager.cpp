@@ -147,3 +147,45 @@ TEST_F(CombinedPressures, EveryEnvelopeIsFilledWithoutATrap)
   });
   EXPECT_GT(elements, 0);
 }
+
+namespace
+{
+class OpenCombinationOn : public KVB_PressuresCombinationManager
+{
+public:
+  using KVB_PressuresCombinationManager::KVB_PressuresCombinationManager;
+  using KVB_PressuresCombinationManager::_Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right;
+  using KVB_PressuresCombinationManager::_Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope;
+};
+} // namespace
+
+TEST_F(CombinedPressures, BulkSidePullIsRemovedAndANegativeTotalWarnedOnce)
+{
+  initPlatePressureEntries();
+  KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
+  OpenCombinationOn m(&bsd, section());
+  SM_Tech_LongStiffener* bulkSided = nullptr;
+  bool bulkLeft = false;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    const auto [l, r] = s->compartmentsLR();
+    if (!bulkSided && ((l && l->containsBulk()) || (r && r->containsBulk()))) {
+      bulkSided = s;
+      bulkLeft = l && l->containsBulk();
+    }
+  });
+  ASSERT_NE(bulkSided, nullptr);
+  SM_Tech_LongStiffResults* r = bulkSided->results();
+  SM_Tech_OneSidePressures& side = bulkLeft ? r->PressureLoadsIntact_yielding_vect(SM_Tech::extLoadCase_e(0), SM_Tech::lco_FL_H).myLeft
+                                            : r->PressureLoadsIntact_yielding_vect(SM_Tech::extLoadCase_e(0), SM_Tech::lco_FL_H).myRight;
+  side.myPs = 10.0;
+  side.myPw = -13.0;
+  m._Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope(nullptr, nullptr, bulkSided, nullptr);
+  const std::string text = "At Long. Stiffener " + std::to_string(bulkSided->Id()) + ", p_tot intact at left or right is < 0.0 ";
+  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{text});
+
+  m._Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(nullptr, nullptr, bulkSided, nullptr, 0);
+  EXPECT_EQ(side.myPs, 10.0);
+  EXPECT_EQ(side.myPw, -10.0);
+  EXPECT_EQ(thrownText([&] { m._Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(nullptr, nullptr, nullptr, nullptr, 0); }),
+            "Alarm : Wrong use of _Calc_Pressure functions");
+}
