@@ -12,9 +12,14 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_TransvSpanResults.h"
+#include "SM.h"
+#include "SM_GeomYZ.h"
+#include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
+#include "SM_Tech_WeldJoint.h"
 #include "TextException.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -261,5 +266,123 @@ void KVB_PressuresCombinationManager::_Flooding_Pressures_Envelope_Logic(bool se
       result.myPs = pMin;
       result.myPw = 0.0;
     }
+  }
+}
+
+namespace
+{
+void logError(const char* text) { ML_Tracklog::GetInstance()->AppendError(text, false); }
+
+// The first section of the model, where mirrored elements are searched.
+SM_Tech_Section* firstSection()
+{
+  const auto& sections = SM::SectionSet();
+  if (sections.empty())
+    throw TextException("Invalid section found in __checkEppPressureSymmetry::__findMirrored");
+  return *sections.begin();
+}
+
+SM_Tech_Epp* findMirroredEpp(const SM_Tech_Epp* epp)
+{
+  const SM_GeomYZ_Point p1 = epp->tie1().point().mirrorByY(0.0);
+  const SM_GeomYZ_Point p2 = epp->tie2().point().mirrorByY(0.0);
+  for (SM_Tech_Panel* panel : firstSection()->getPanelList())
+    for (SM_Tech_Epp* other : panel->getEppList())
+      if (other->tie1().point().isCoincident(p1) && other->tie2().point().isCoincident(p2))
+        return other;
+  return nullptr;
+}
+
+SM_Tech_Strake* findMirroredStrake(const SM_Tech_Strake* strake)
+{
+  const SM_GeomYZ_Point p1 = strake->WJ1()->tie().point().mirrorByY(0.0);
+  const SM_GeomYZ_Point p2 = strake->WJ2()->tie().point().mirrorByY(0.0);
+  for (SM_Tech_Panel* panel : firstSection()->getPanelList())
+    for (SM_Tech_Strake* other : panel->getStrakeList())
+      if (other->WJ1()->tie().point().isCoincident(p1) && other->WJ2()->tie().point().isCoincident(p2))
+        return other;
+  return nullptr;
+}
+
+// Weather and lee side exchange places in the mirror.
+int mirroredLoadCase(int lca)
+{
+  if (lca < 4)
+    return lca;
+  return lca % 2 == 0 ? lca + 1 : lca - 1;
+}
+} // namespace
+
+void KVB_PressuresCombinationManager::Check_Symmetry_of_Pressures()
+{
+  char text[512];
+  const SM_Tech_EppCalcPointAccumulator points(section, -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf,
+                                               SM_GeomYZ::Inf);
+  for (const SM_Tech_EppCalcPoint& entry : points.calcPointList()) {
+    const SM_GeomYZ_Point& P = *entry.point();
+    if (P.isAtY(0.0))
+      continue;
+    SM_Tech_Epp* epp = entry.epp();
+    SM_Tech_Strake* strake = entry.strake();
+    if (!epp) {
+      std::snprintf(text, sizeof text, "No epp found for calcPoint(%lf; %lf)", P.Y(), P.Z());
+      logError(text);
+      continue;
+    }
+    if (!strake) {
+      std::snprintf(text, sizeof text, "No strake found for calcPoint(%lf; %lf) and epp %lu", P.Y(), P.Z(),
+                    static_cast<unsigned long>(epp->Id()));
+      logError(text);
+      continue;
+    }
+    SM_Tech_Epp* mEpp = findMirroredEpp(epp);
+    if (!mEpp) {
+      std::snprintf(text, sizeof text, "No (mirrored) epp found for calcPoint(%lf; %lf)", P.Y(), P.Z());
+      logError(text);
+      continue;
+    }
+    SM_Tech_Strake* mStrake = findMirroredStrake(strake);
+    if (!mStrake) {
+      std::snprintf(text, sizeof text, "No (mirrored) strake found for calcPoint(%lf; %lf) and epp %lu", P.Y(), P.Z(),
+                    static_cast<unsigned long>(epp->Id()));
+      logError(text);
+      continue;
+    }
+    const auto& mStrakes = mEpp->strakeList();
+    if (std::find(mStrakes.begin(), mStrakes.end(), mStrake) == mStrakes.end()) {
+      std::snprintf(text, sizeof text,
+                    "The mirrored strake found for calcPoint(%lf; %lf) and epp %lu is not in the strake list of mirrored epp %lu",
+                    P.Y(), P.Z(), static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(mEpp->Id()));
+      logError(text);
+      continue;
+    }
+    const SM_GeomYZ_Point mP = mEpp->calcPoint(mStrake);
+    if (!P.isAtY(-mP.Y())) {
+      std::snprintf(text, sizeof text,
+                    "Calculation point for epp %lu and strake %lu is not mirrored by calculation point of epp %lu and strake %lu. Respectively (%lf; %lf) and (%lf; %lf)",
+                    static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(strake->Id()),
+                    static_cast<unsigned long>(mEpp->Id()), static_cast<unsigned long>(mStrake->Id()), P.Y(), P.Z(),
+                    mP.Y(), mP.Z());
+      logError(text);
+      continue;
+    }
+    for (int c = 0; c < nbLco; ++c)
+      for (int k = 0; k < nbLca; ++k) {
+        const SM_Tech_LoadResults_P& r = epp->results()->PressureLoadsIntact_yielding_vect(strake, Lca(k), Lco(c));
+        const SM_Tech_LoadResults_P& m =
+            mEpp->results()->PressureLoadsIntact_yielding_vect(mStrake, Lca(mirroredLoadCase(k)), Lco(c));
+        if (r.myLeft == m.myRight && r.myRight == m.myLeft)
+          continue;
+        std::snprintf(text, sizeof text, "Load results are different for epp %lu and %lu, strake %lu and %lu, in lco=%d, lca=%d",
+                      static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(mEpp->Id()),
+                      static_cast<unsigned long>(strake->Id()), static_cast<unsigned long>(mStrake->Id()), c, k);
+        logError(text);
+        std::snprintf(text, sizeof text,
+                      "Epp%lu: left-> Ps=%lf Pw=%lf; right-> Ps=%lf Pw=%lf;Epp%lu (mirrored): left-> Ps=%lf Pw=%lf; right-> Ps=%lf Pw=%lf",
+                      static_cast<unsigned long>(epp->Id()), r.myLeft.myPs, r.myLeft.myPw, r.myRight.myPs,
+                      r.myRight.myPw, static_cast<unsigned long>(mEpp->Id()), m.myLeft.myPs, m.myLeft.myPw,
+                      m.myRight.myPs, m.myRight.myPw);
+        logError(text);
+      }
   }
 }

@@ -21,6 +21,9 @@ public:
   ~KVB_PressuresCombinationManager() override = default;
 
   void Calc_Pressures_Left_Right_Envelope();
+  // Compares the intact pressures of mirrored plate panels of a symmetric
+  // section and logs each difference as an error; changes no result.
+  void Check_Symmetry_of_Pressures();
 
   double L = 0.0;
 

@@ -189,3 +189,38 @@ TEST_F(CombinedPressures, BulkSidePullIsRemovedAndANegativeTotalWarnedOnce)
   EXPECT_EQ(thrownText([&] { m._Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(nullptr, nullptr, nullptr, nullptr, 0); }),
             "Alarm : Wrong use of _Calc_Pressure functions");
 }
+
+TEST_F(CombinedPressures, SymmetryCheckReportsOnlyADifference)
+{
+  initPlatePressureEntries();
+  KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
+  KVB_PressuresCombinationManager m(&bsd, section());
+  {
+    TrapScope traps;
+    m.Check_Symmetry_of_Pressures();
+  }
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{});
+
+  // One off-centre plate panel pressed harder in one case: it and its mirror
+  // image each report the difference, with the detail line after it.
+  SM_Tech_Epp* changed = nullptr;
+  SM_Tech_Strake* strake = nullptr;
+  forEachEppStrake([&](SM_Tech_Epp* epp, SM_Tech_Strake* s) {
+    if (!changed && std::fabs(epp->calcPoint(s).Y()) > 1.0) {
+      changed = epp;
+      strake = s;
+    }
+  });
+  ASSERT_NE(changed, nullptr);
+  changed->results()->PressureLoadsIntact_yielding_vect(strake, SM_Tech::extLoadCase_e(4), SM_Tech::lco_NB).myLeft.myPs += 1.0;
+  m.Check_Symmetry_of_Pressures();
+  const std::vector<std::string> errors = logged(ML_MSG_ERROR);
+  ASSERT_EQ(errors.size(), 4u);
+  const std::string id = std::to_string(changed->Id());
+  EXPECT_EQ(errors[0].rfind("Load results are different for epp ", 0), 0u);
+  EXPECT_NE(errors[0].find("in lco=2, lca="), std::string::npos);
+  EXPECT_EQ(errors[1].rfind("Epp", 0), 0u);
+  EXPECT_NE(errors[0].find(id) == std::string::npos && errors[2].find(id) == std::string::npos, true);
+  EXPECT_NE((errors[0] + errors[2]).find("lca=4"), std::string::npos);
+  EXPECT_NE((errors[0] + errors[2]).find("lca=5"), std::string::npos);
+}
