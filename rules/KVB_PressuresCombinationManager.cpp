@@ -2,7 +2,9 @@
 
 #include "KVB_PressureManagerUtils.h"
 #include "ML_Tracklog.h"
+#include "SM.h"
 #include "SM_BSD.h"
+#include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
@@ -11,10 +13,8 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
-#include "SM_Tech_TransvSpanResults.h"
-#include "SM.h"
-#include "SM_GeomYZ.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_WeldJoint.h"
 #include "TextException.h"
@@ -23,16 +23,14 @@
 #include <cmath>
 #include <cstdio>
 
-namespace
-{
+namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 constexpr int nbLca = SM_Tech::nbLoadCases;
 constexpr int nbLco = SM_Tech::nbLoadingConds;
 const char* const ImpossibleError = "Alarm: Impossible Error";
 
-template <class F>
-void forEachSlot(F f)
+template <class F> void forEachSlot(F f)
 {
   for (int c = 0; c < nbLco; ++c)
     for (int k = 0; k < nbLca; ++k)
@@ -52,8 +50,14 @@ void amend(SM_Tech_LoadResults_P& record, bool bulkLeft, bool bulkRight)
   amendSide(record.myRight, bulkRight);
 }
 
-bool isBulk(const SM_Tech_Compartment* c) { return c && c->containsBulk(); }
-bool isSea(const SM_Tech_Compartment* c) { return c && c->isSeaAndAir(); }
+bool isBulk(const SM_Tech_Compartment* c)
+{
+  return c && c->containsBulk();
+}
+bool isSea(const SM_Tech_Compartment* c)
+{
+  return c && c->isSeaAndAir();
+}
 
 // The difference of two sides, component by component, with the first as
 // the pressing compartment and the second as the subtracted one.
@@ -118,12 +122,13 @@ void KVB_PressuresCombinationManager::Calc_Pressures_Left_Right_Envelope()
   }
 }
 
-void KVB_PressuresCombinationManager::_Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(
-    SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span, int k)
+void KVB_PressuresCombinationManager::_Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(SM_Tech_Epp* epp,
+                                                                                                     SM_Tech_Strake* strake,
+                                                                                                     SM_Tech_LongStiffener* stiffener,
+                                                                                                     SM_Tech_TransvSpan* span, int k)
 {
   KVB_PressureManagerUtils::CheckUniquePtr(epp, stiffener, span);
-  const auto [left, right] = epp ? epp->compartmentsLR() : stiffener ? stiffener->compartmentsLR()
-                                                                     : span->epp()->compartmentsLR();
+  const auto [left, right] = epp ? epp->compartmentsLR() : stiffener ? stiffener->compartmentsLR() : span->epp()->compartmentsLR();
   const bool bulkLeft = isBulk(left);
   const bool bulkRight = isBulk(right);
   forEachSlot([&](Lca lca, Lco lco) {
@@ -145,15 +150,16 @@ void KVB_PressuresCombinationManager::_Calc_Formal_Pressures_yielding_LCO_X_LCA_
   const double l = span->length();
   const bool useLoadedLength = !span->isHorizontalBy20deg();
   forEachSlot([&](Lca lca, Lco lco) {
-    KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), lca, lco, l,
-                                                                                  useLoadedLength, SM_Tech::Intact);
-    KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), lca, lco, l,
-                                                                                  useLoadedLength, SM_Tech::Flooding);
+    KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), lca, lco, l, useLoadedLength,
+                                                                                  SM_Tech::Intact);
+    KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), lca, lco, l, useLoadedLength,
+                                                                                  SM_Tech::Flooding);
   });
 }
 
-void KVB_PressuresCombinationManager::_Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope(
-    SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span) const
+void KVB_PressuresCombinationManager::_Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
+                                                                                             SM_Tech_LongStiffener* stiffener,
+                                                                                             SM_Tech_TransvSpan* span) const
 {
   KVB_PressureManagerUtils::CheckUniquePtr(epp, stiffener, span);
   char label[64];
@@ -219,16 +225,14 @@ void KVB_PressuresCombinationManager::_Calc_Pressures_yielding_LCO_X_LCA_Left_Ri
       floodResult = &span->results()->OneSideP_Formal_Flooding_yielding_vect(lca, lco);
     }
     warnNegative(*intact, warnedIntact, "At %s, p_tot intact at left or right is < 0.0 ");
-    _Intact_Pressures_Envelope_Logic(exposedLeft, exposedRight, bulkLeft, bulkRight, sameCompartment, *intact,
-                                     *intactResult);
+    _Intact_Pressures_Envelope_Logic(exposedLeft, exposedRight, bulkLeft, bulkRight, sameCompartment, *intact, *intactResult);
     warnNegative(*flood, warnedFlood, "At %s, p_tot flood at left or right is < 0.0 ");
     _Flooding_Pressures_Envelope_Logic(seaLeft, seaRight, sameCompartment, pMin, *flood, *floodResult);
   });
 }
 
-void KVB_PressuresCombinationManager::_Intact_Pressures_Envelope_Logic(bool seaLeft, bool seaRight, bool bulkLeft,
-                                                                       bool bulkRight, bool sameCompartment,
-                                                                       const SM_Tech_LoadResults_P& record,
+void KVB_PressuresCombinationManager::_Intact_Pressures_Envelope_Logic(bool seaLeft, bool seaRight, bool bulkLeft, bool bulkRight,
+                                                                       bool sameCompartment, const SM_Tech_LoadResults_P& record,
                                                                        SM_Tech_OneSidePressures& result)
 {
   if (sameCompartment) {
@@ -244,8 +248,7 @@ void KVB_PressuresCombinationManager::_Intact_Pressures_Envelope_Logic(bool seaL
   }
 }
 
-void KVB_PressuresCombinationManager::_Flooding_Pressures_Envelope_Logic(bool seaLeft, bool seaRight,
-                                                                         bool sameCompartment, double pMin,
+void KVB_PressuresCombinationManager::_Flooding_Pressures_Envelope_Logic(bool seaLeft, bool seaRight, bool sameCompartment, double pMin,
                                                                          const SM_Tech_LoadResults_P& record,
                                                                          SM_Tech_OneSidePressures& result)
 {
@@ -269,9 +272,11 @@ void KVB_PressuresCombinationManager::_Flooding_Pressures_Envelope_Logic(bool se
   }
 }
 
-namespace
+namespace {
+void logError(const char* text)
 {
-void logError(const char* text) { ML_Tracklog::GetInstance()->AppendError(text, false); }
+  ML_Tracklog::GetInstance()->AppendError(text, false);
+}
 
 // The first section of the model, where mirrored elements are searched.
 SM_Tech_Section* firstSection()
@@ -316,8 +321,7 @@ int mirroredLoadCase(int lca)
 void KVB_PressuresCombinationManager::Check_Symmetry_of_Pressures()
 {
   char text[512];
-  const SM_Tech_EppCalcPointAccumulator points(section, -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf,
-                                               SM_GeomYZ::Inf);
+  const SM_Tech_EppCalcPointAccumulator points(section, -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf, SM_GeomYZ::Inf);
   for (const SM_Tech_EppCalcPoint& entry : points.calcPointList()) {
     const SM_GeomYZ_Point& P = *entry.point();
     if (P.isAtY(0.0))
@@ -351,26 +355,25 @@ void KVB_PressuresCombinationManager::Check_Symmetry_of_Pressures()
     const auto& mStrakes = mEpp->strakeList();
     if (std::find(mStrakes.begin(), mStrakes.end(), mStrake) == mStrakes.end()) {
       std::snprintf(text, sizeof text,
-                    "The mirrored strake found for calcPoint(%lf; %lf) and epp %lu is not in the strake list of mirrored epp %lu",
-                    P.Y(), P.Z(), static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(mEpp->Id()));
+                    "The mirrored strake found for calcPoint(%lf; %lf) and epp %lu is not in the strake list of mirrored epp %lu", P.Y(),
+                    P.Z(), static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(mEpp->Id()));
       logError(text);
       continue;
     }
     const SM_GeomYZ_Point mP = mEpp->calcPoint(mStrake);
     if (!P.isAtY(-mP.Y())) {
       std::snprintf(text, sizeof text,
-                    "Calculation point for epp %lu and strake %lu is not mirrored by calculation point of epp %lu and strake %lu. Respectively (%lf; %lf) and (%lf; %lf)",
-                    static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(strake->Id()),
-                    static_cast<unsigned long>(mEpp->Id()), static_cast<unsigned long>(mStrake->Id()), P.Y(), P.Z(),
-                    mP.Y(), mP.Z());
+                    "Calculation point for epp %lu and strake %lu is not mirrored by calculation point of epp %lu and strake %lu. "
+                    "Respectively (%lf; %lf) and (%lf; %lf)",
+                    static_cast<unsigned long>(epp->Id()), static_cast<unsigned long>(strake->Id()), static_cast<unsigned long>(mEpp->Id()),
+                    static_cast<unsigned long>(mStrake->Id()), P.Y(), P.Z(), mP.Y(), mP.Z());
       logError(text);
       continue;
     }
     for (int c = 0; c < nbLco; ++c)
       for (int k = 0; k < nbLca; ++k) {
         const SM_Tech_LoadResults_P& r = epp->results()->PressureLoadsIntact_yielding_vect(strake, Lca(k), Lco(c));
-        const SM_Tech_LoadResults_P& m =
-            mEpp->results()->PressureLoadsIntact_yielding_vect(mStrake, Lca(mirroredLoadCase(k)), Lco(c));
+        const SM_Tech_LoadResults_P& m = mEpp->results()->PressureLoadsIntact_yielding_vect(mStrake, Lca(mirroredLoadCase(k)), Lco(c));
         if (r.myLeft == m.myRight && r.myRight == m.myLeft)
           continue;
         std::snprintf(text, sizeof text, "Load results are different for epp %lu and %lu, strake %lu and %lu, in lco=%d, lca=%d",
@@ -379,9 +382,8 @@ void KVB_PressuresCombinationManager::Check_Symmetry_of_Pressures()
         logError(text);
         std::snprintf(text, sizeof text,
                       "Epp%lu: left-> Ps=%lf Pw=%lf; right-> Ps=%lf Pw=%lf;Epp%lu (mirrored): left-> Ps=%lf Pw=%lf; right-> Ps=%lf Pw=%lf",
-                      static_cast<unsigned long>(epp->Id()), r.myLeft.myPs, r.myLeft.myPw, r.myRight.myPs,
-                      r.myRight.myPw, static_cast<unsigned long>(mEpp->Id()), m.myLeft.myPs, m.myLeft.myPw,
-                      m.myRight.myPs, m.myRight.myPw);
+                      static_cast<unsigned long>(epp->Id()), r.myLeft.myPs, r.myLeft.myPw, r.myRight.myPs, r.myRight.myPw,
+                      static_cast<unsigned long>(mEpp->Id()), m.myLeft.myPs, m.myLeft.myPw, m.myRight.myPs, m.myRight.myPw);
         logError(text);
       }
   }

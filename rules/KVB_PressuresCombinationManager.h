@@ -29,20 +29,16 @@ public:
 
 protected:
   void _Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
-                                                                      SM_Tech_LongStiffener* stiffener,
-                                                                      SM_Tech_TransvSpan* span, int k);
+                                                                      SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span, int k);
   void _Calc_Formal_Pressures_yielding_LCO_X_LCA_I_F_Left_Right(SM_Tech_TransvSpan* span) const;
-  void _Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
-                                                              SM_Tech_LongStiffener* stiffener,
+  void _Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_LongStiffener* stiffener,
                                                               SM_Tech_TransvSpan* span) const;
 
   // The governing intact pressure: the sea alone on a wetted hull unless the
   // net pressure across it is larger, else the larger side.
-  static void _Intact_Pressures_Envelope_Logic(bool seaLeft, bool seaRight, bool bulkLeft, bool bulkRight,
-                                               bool sameCompartment, const SM_Tech_LoadResults_P& record,
-                                               SM_Tech_OneSidePressures& result);
+  static void _Intact_Pressures_Envelope_Logic(bool seaLeft, bool seaRight, bool bulkLeft, bool bulkRight, bool sameCompartment,
+                                               const SM_Tech_LoadResults_P& record, SM_Tech_OneSidePressures& result);
   // The governing flooded pressure: none on the hull, at least pMin inside.
   static void _Flooding_Pressures_Envelope_Logic(bool seaLeft, bool seaRight, bool sameCompartment, double pMin,
-                                                 const SM_Tech_LoadResults_P& record,
-                                                 SM_Tech_OneSidePressures& result);
+                                                 const SM_Tech_LoadResults_P& record, SM_Tech_OneSidePressures& result);
 };

@@ -23,8 +23,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 constexpr double NotComputed = -SM_GeomYZ::Inf;
@@ -32,11 +31,11 @@ constexpr int nbLca = SM_Tech::nbLoadCases;
 constexpr int nbLco = SM_Tech::nbLoadingConds;
 
 const char* const InvalidLoadType = "Invalid Compartment LoadType in KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments";
-const char* const InvalidLoadingCond = "Invalid Loading Condition Type in KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments";
+const char* const InvalidLoadingCond =
+    "Invalid Loading Condition Type in KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments";
 
 // The left compartment with true, then the right one with false.
-template <class F>
-void forEachSide(const std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>& lr, F f)
+template <class F> void forEachSide(const std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>& lr, F f)
 {
   f(lr.first, true);
   f(lr.second, false);
@@ -52,8 +51,7 @@ void storeSide(SM_Tech_LoadResults_P& record, bool left, SM_Tech_Compartment* co
 }
 
 // Every slot of the per-case vectors: loading condition, then load case.
-template <class F>
-void forEachSlot(F f)
+template <class F> void forEachSlot(F f)
 {
   for (int c = 0; c < nbLco; ++c)
     for (int k = 0; k < nbLca; ++k)
@@ -61,8 +59,7 @@ void forEachSlot(F f)
 }
 
 // Level of the cargo surface in a bulk hold for one loading.
-double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C, double psi, double h_HT,
-                  double zDeck)
+double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C, double psi, double h_HT, double zDeck)
 {
   const SM_Tech_CompartmentResults* r = c->results();
   const double h_DB = c->zBottomOnBL();
@@ -124,11 +121,9 @@ void KVB_StaticPressuresManager::_Init_Comp_Calc_Parameters()
         throw TextException("b_HT found < 0. in KVB_StaticPressuresManager::_Init_Bulk_Holds_Parameters");
       r->b_IB = B - 2.0 * props.myHopperBreadth;
       r->z_PS_0_vect(SM_Tech::lco_FL_H) =
-          cargoLevel(c, r->percentFilled_H, c->myLoadInHold_H, c->myBulkDensity_H, c->myFrictionAngle_H,
-                     props.myHopper_h_BL, zDeck);
+          cargoLevel(c, r->percentFilled_H, c->myLoadInHold_H, c->myBulkDensity_H, c->myFrictionAngle_H, props.myHopper_h_BL, zDeck);
       r->z_PS_0_vect(SM_Tech::lco_FL_A) =
-          cargoLevel(c, r->percentFilled_A, c->myLoadInHold_A, c->myBulkDensity_A, c->myFrictionAngle_A,
-                     props.myHopper_h_BL, zDeck);
+          cargoLevel(c, r->percentFilled_A, c->myLoadInHold_A, c->myBulkDensity_A, c->myFrictionAngle_A, props.myHopper_h_BL, zDeck);
       if (c->myLoadType == 5)
         r->z_PS_0_vect(SM_Tech::lco_HB) = c->zTopOnBL();
       break;
@@ -188,9 +183,10 @@ void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA_Left_Ri
   });
 }
 
-void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA_One_Compartment(
-    SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span,
-    SM_Tech_Compartment* compartment, bool isLeft)
+void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA_One_Compartment(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
+                                                                                         SM_Tech_LongStiffener* stiffener,
+                                                                                         SM_Tech_TransvSpan* span,
+                                                                                         SM_Tech_Compartment* compartment, bool isLeft)
 {
   KVB_PressureManagerUtils::CheckUniquePtr(epp, stiffener, span);
   if (!compartment)
@@ -215,15 +211,15 @@ void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA_One_Com
     span->panel();
     for (int k = 0; k < SM_Tech_TransvSpanResults::nbCalcPoints; ++k) {
       const SM_GeomYZ_Point point = span->pointAtCode(SM_Tech::calcPoint_e(k));
-      _Calc_StaticPressure_yielding_LCO_X_LCA(compartment, alphaAt(span->epp()->angleAtPoint(point)), point, intact,
-                                              flooding);
+      _Calc_StaticPressure_yielding_LCO_X_LCA(compartment, alphaAt(span->epp()->angleAtPoint(point)), point, intact, flooding);
       _StoreResults(span, k, compartment, isLeft, intact, flooding);
     }
   }
 }
 
-void KVB_StaticPressuresManager::_Reset_StaticPressure_yielding_LCO_X_LCA_One_Compartment(
-    SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span, bool isLeft)
+void KVB_StaticPressuresManager::_Reset_StaticPressure_yielding_LCO_X_LCA_One_Compartment(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
+                                                                                          SM_Tech_LongStiffener* stiffener,
+                                                                                          SM_Tech_TransvSpan* span, bool isLeft)
 {
   KVB_PressureManagerUtils::CheckUniquePtr(epp, stiffener, span);
   forEachSlot([&](Lca lca, Lco lco, int) {
@@ -242,9 +238,9 @@ void KVB_StaticPressuresManager::_Reset_StaticPressure_yielding_LCO_X_LCA_One_Co
   });
 }
 
-void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA(SM_Tech_Compartment* compartment,
-                                                                         double alpha, const SM_GeomYZ_Point& point,
-                                                                         double intact[4], double flooding[4]) const
+void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA(SM_Tech_Compartment* compartment, double alpha,
+                                                                         const SM_GeomYZ_Point& point, double intact[4],
+                                                                         double flooding[4]) const
 {
   if (!compartment)
     throw TextException("Alarm: Compartment not defined in _Calc_StaticPressure_yielding_LCO_X_LCA");
@@ -271,9 +267,10 @@ void KVB_StaticPressuresManager::_Calc_StaticPressure_yielding_LCO_X_LCA(SM_Tech
   }
 }
 
-double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(
-    SM_Tech_Compartment* compartment, int lco, bool flooding, const FO_p_BS& p_BS, const FO_p_CS_FullHold& p_CS_Full,
-    const FO_p_CS_PartialHold& p_CS_Partial, const FO_p_SF& p_SF) const
+double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tech_Compartment* compartment, int lco, bool flooding,
+                                                                          const FO_p_BS& p_BS, const FO_p_CS_FullHold& p_CS_Full,
+                                                                          const FO_p_CS_PartialHold& p_CS_Partial,
+                                                                          const FO_p_SF& p_SF) const
 {
   // The draughts and result vectors hold the four loading conditions only.
   if (lco < 0 || lco >= nbLco)
@@ -282,8 +279,7 @@ double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(
                   : _StaticPressure_Switch_On_Compartments(compartment, lco, p_BS, p_CS_Full, p_CS_Partial);
 }
 
-double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tech_Compartment* compartment, int lco,
-                                                                          const FO_p_BS& p_BS,
+double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tech_Compartment* compartment, int lco, const FO_p_BS& p_BS,
                                                                           const FO_p_CS_FullHold& p_CS_Full,
                                                                           const FO_p_CS_PartialHold& p_CS_Partial) const
 {
@@ -303,15 +299,13 @@ double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tec
     const SM_Tech_CompartmentResults* r = c.results();
     switch (lco) {
     case SM_Tech::lco_FL_H:
-      return _Calc_Partial_Or_Full_Hold_Static_Pressure(compartment, c.myLoadInHold_H, c.myBulkDensity_H,
-                                                        c.myFrictionAngle_H, r->percentFilled_H, p_CS_Partial,
-                                                        p_CS_Full);
+      return _Calc_Partial_Or_Full_Hold_Static_Pressure(compartment, c.myLoadInHold_H, c.myBulkDensity_H, c.myFrictionAngle_H,
+                                                        r->percentFilled_H, p_CS_Partial, p_CS_Full);
     case SM_Tech::lco_FL_A:
       if (!c.myIsLoadedInAlternate)
         return 0.0;
-      return _Calc_Partial_Or_Full_Hold_Static_Pressure(compartment, c.myLoadInHold_A, c.myBulkDensity_A,
-                                                        c.myFrictionAngle_A, r->percentFilled_A, p_CS_Partial,
-                                                        p_CS_Full);
+      return _Calc_Partial_Or_Full_Hold_Static_Pressure(compartment, c.myLoadInHold_A, c.myBulkDensity_A, c.myFrictionAngle_A,
+                                                        r->percentFilled_A, p_CS_Partial, p_CS_Full);
     case SM_Tech::lco_NB:
       return 0.0;
     case SM_Tech::lco_HB:
@@ -343,9 +337,10 @@ double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tec
   }
 }
 
-double KVB_StaticPressuresManager::_Calc_Partial_Or_Full_Hold_Static_Pressure(
-    SM_Tech_Compartment* compartment, double M, double rho_C, double psi, double percentFilled,
-    const FO_p_CS_PartialHold& partialFormula, const FO_p_CS_FullHold& fullFormula) const
+double KVB_StaticPressuresManager::_Calc_Partial_Or_Full_Hold_Static_Pressure(SM_Tech_Compartment* compartment, double M, double rho_C,
+                                                                              double psi, double percentFilled,
+                                                                              const FO_p_CS_PartialHold& partialFormula,
+                                                                              const FO_p_CS_FullHold& fullFormula) const
 {
   if (percentFilled >= 100.0)
     return fullFormula(psi, rho_C, compartment->getFullCargoHeight(zDeck));
@@ -353,9 +348,8 @@ double KVB_StaticPressuresManager::_Calc_Partial_Or_Full_Hold_Static_Pressure(
   return partialFormula(psi, rho_C, r->B_H, section->getProperties().myHopper_h_BL, M, r->b_IB, compartment->myLength);
 }
 
-void KVB_StaticPressuresManager::_StoreResults(SM_Tech_Epp* epp, SM_Tech_Strake* strake,
-                                               SM_Tech_Compartment* compartment, bool isLeft, const double intact[4],
-                                               const double flooding[4]) const
+void KVB_StaticPressuresManager::_StoreResults(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Compartment* compartment, bool isLeft,
+                                               const double intact[4], const double flooding[4]) const
 {
   SM_Tech_EppResults* r = epp->results();
   forEachSlot([&](Lca lca, Lco lco, int c) {
@@ -364,8 +358,8 @@ void KVB_StaticPressuresManager::_StoreResults(SM_Tech_Epp* epp, SM_Tech_Strake*
   });
 }
 
-void KVB_StaticPressuresManager::_StoreResults(SM_Tech_LongStiffener* stiffener, SM_Tech_Compartment* compartment,
-                                               bool isLeft, const double intact[4], const double flooding[4]) const
+void KVB_StaticPressuresManager::_StoreResults(SM_Tech_LongStiffener* stiffener, SM_Tech_Compartment* compartment, bool isLeft,
+                                               const double intact[4], const double flooding[4]) const
 {
   SM_Tech_LongStiffResults* r = stiffener->results();
   forEachSlot([&](Lca lca, Lco lco, int c) {
@@ -374,8 +368,8 @@ void KVB_StaticPressuresManager::_StoreResults(SM_Tech_LongStiffener* stiffener,
   });
 }
 
-void KVB_StaticPressuresManager::_StoreResults(SM_Tech_TransvSpan* span, int k, SM_Tech_Compartment* compartment,
-                                               bool isLeft, const double intact[4], const double flooding[4]) const
+void KVB_StaticPressuresManager::_StoreResults(SM_Tech_TransvSpan* span, int k, SM_Tech_Compartment* compartment, bool isLeft,
+                                               const double intact[4], const double flooding[4]) const
 {
   SM_Tech_TransvSpanResults* r = span->results();
   const SM_Tech::calcPoint_e code = SM_Tech::calcPoint_e(k);

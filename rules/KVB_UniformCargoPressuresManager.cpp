@@ -17,8 +17,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 } // namespace
@@ -55,14 +54,12 @@ void KVB_UniformCargoPressuresManager::_Calc_and_Store_Formal_Pressures_yielding
   const bool useLoadedLength = !span->isHorizontalBy20deg();
   for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
     for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
-      KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), Lca(k), Lco(c), l,
-                                                                                    useLoadedLength, SM_Tech::UniformC);
+      KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), Lca(k), Lco(c), l, useLoadedLength,
+                                                                                    SM_Tech::UniformC);
 }
 
-void KVB_UniformCargoPressuresManager::_Calc_Uniform_Cargo_Pressures(SM_Tech_Panel* panel, SM_Tech_Epp* epp,
-                                                                     SM_Tech_Strake* strake,
-                                                                     SM_Tech_LongStiffener* stiffener,
-                                                                     SM_Tech_TransvSpan* span, int k)
+void KVB_UniformCargoPressuresManager::_Calc_Uniform_Cargo_Pressures(SM_Tech_Panel* panel, SM_Tech_Epp* epp, SM_Tech_Strake* strake,
+                                                                     SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span, int k)
 {
   KVB_PressureManagerUtils::CheckUniquePtr(epp, stiffener, span);
   if (epp && !strake)
@@ -89,8 +86,7 @@ void KVB_UniformCargoPressuresManager::_Calc_Uniform_Cargo_Pressures(SM_Tech_Pan
   const double s = std::sin(phi);
   const SM_Tech_ShipMotionResults& motions = section->results()->myShipMotions_yield;
   const KVB_AccelerationsManager::Table a_y = myAccelerations.Calc_a_y_At(point, motions);
-  const KVB_AccelerationsManager::Table a_z =
-      myAccelerations.Calc_a_z_At(point, section->getProperties().myLongLocation, motions);
+  const KVB_AccelerationsManager::Table a_z = myAccelerations.Calc_a_z_At(point, section->getProperties().myLongLocation, motions);
   const double s_P = panel->sAtPoint(point);
 
   for (int lca = 0; lca < SM_Tech::nbLoadCases; ++lca)

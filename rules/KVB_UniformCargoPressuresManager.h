@@ -29,8 +29,8 @@ public:
 
 protected:
   // One element, or one calculation point k of a span.
-  void _Calc_Uniform_Cargo_Pressures(SM_Tech_Panel* panel, SM_Tech_Epp* epp, SM_Tech_Strake* strake,
-                                     SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span, int k);
+  void _Calc_Uniform_Cargo_Pressures(SM_Tech_Panel* panel, SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_LongStiffener* stiffener,
+                                     SM_Tech_TransvSpan* span, int k);
   void _Calc_and_Store_Formal_Pressures_yielding_LCO_X_LCA(SM_Tech_TransvSpan* span) const;
 
 private:

@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 constexpr double degToRad = SM_GeomYZ::Pi / 180.0;
 constexpr double alphaMax = 1.579522973054868; // 90.5 deg
 
@@ -38,13 +37,9 @@ double FO_p_CS_FullHold::operator()(double psi, double rho_C, double h_C) const
   return rho_C * SM_Tech::my_g * K(myAlpha, psi) * std::max(0.0, myH_DB + h_C - myZ);
 }
 
-FO_p_CS_PartialHold::FO_p_CS_PartialHold(double alpha, double y, double z, double h_DB)
-    : myAlpha(alpha), myY(y), myZ(z), myH_DB(h_DB)
-{
-}
+FO_p_CS_PartialHold::FO_p_CS_PartialHold(double alpha, double y, double z, double h_DB) : myAlpha(alpha), myY(y), myZ(z), myH_DB(h_DB) {}
 
-double FO_p_CS_PartialHold::Calc_z_C(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB,
-                                     double l_H, double h_DB)
+double FO_p_CS_PartialHold::Calc_z_C(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB, double l_H, double h_DB)
 {
   checkPsiRho(psi, rho_C);
   FO_Common::check(B_H <= 0.0, "B_H is found <= 0.0 in p_CS calculation");
@@ -57,12 +52,10 @@ double FO_p_CS_PartialHold::Calc_z_C(double psi, double rho_C, double B_H, doubl
     return 0.0;
   const double h1 = h_HT - h_DB;
   // psi < 90 deg, so the tangent of its half is finite.
-  return M / (l_H * rho_C * B_H) - h1 * (b_IB + B_H) / (2.0 * B_H) - 0.1875 * B_H * std::tan(0.5 * psi * degToRad) +
-         h1 + h_DB;
+  return M / (l_H * rho_C * B_H) - h1 * (b_IB + B_H) / (2.0 * B_H) - 0.1875 * B_H * std::tan(0.5 * psi * degToRad) + h1 + h_DB;
 }
 
-double FO_p_CS_PartialHold::operator()(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB,
-                                       double l_H) const
+double FO_p_CS_PartialHold::operator()(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB, double l_H) const
 {
   if (rho_C == 0.0)
     return 0.0;

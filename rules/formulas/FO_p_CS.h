@@ -28,8 +28,7 @@ public:
   double operator()(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB, double l_H) const;
 
   // Level of the cargo surface at the hold's side, on the base line.
-  static double Calc_z_C(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB, double l_H,
-                         double h_DB);
+  static double Calc_z_C(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB, double l_H, double h_DB);
 
 private:
   double myAlpha;

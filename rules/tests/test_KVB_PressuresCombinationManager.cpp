@@ -13,8 +13,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 class OpenCombination : public KVB_PressuresCombinationManager
 {
 public:
@@ -41,8 +40,15 @@ SM_Tech_LoadResults_P record(double leftStatic, double leftWave, double rightSta
 
 TEST(PressuresCombination, IntactEnvelopeCases)
 {
-  struct Case { const char* name; bool seaL, seaR, bulkL, bulkR, same; SM_Tech_LoadResults_P r; double total;
-                SM_Tech_Compartment* princ; SM_Tech_Compartment* addit; };
+  struct Case
+  {
+    const char* name;
+    bool seaL, seaR, bulkL, bulkR, same;
+    SM_Tech_LoadResults_P r;
+    double total;
+    SM_Tech_Compartment* princ;
+    SM_Tech_Compartment* addit;
+  };
   const Case cases[] = {
       {"sea 150, ballast 200: the sea", true, false, false, false, false, record(100, 50, 150, 50), 150, Sea, nullptr},
       {"sea 150, ballast 400: net 250", true, false, false, false, false, record(100, 50, 300, 100), 250, Tank, Sea},
@@ -71,7 +77,14 @@ TEST(PressuresCombination, IntactEnvelopeCases)
 TEST(PressuresCombination, FloodingEnvelopeCases)
 {
   const double pMin = 9.81 * 2.4;
-  struct Case { const char* name; bool seaL, seaR, same; SM_Tech_LoadResults_P r; double ps, pw; SM_Tech_Compartment* princ; };
+  struct Case
+  {
+    const char* name;
+    bool seaL, seaR, same;
+    SM_Tech_LoadResults_P r;
+    double ps, pw;
+    SM_Tech_Compartment* princ;
+  };
   const Case cases[] = {
       {"sea on the left: none, origin right", true, false, false, record(10, 0, 50, 0), 0, 0, Tank},
       {"sea on the right: none, origin left", false, true, false, record(10, 0, 50, 0), 0, 0, Sea},
@@ -148,14 +161,13 @@ TEST_F(CombinedPressures, EveryEnvelopeIsFilledWithoutATrap)
   EXPECT_GT(elements, 0);
 }
 
-namespace
-{
+namespace {
 class OpenCombinationOn : public KVB_PressuresCombinationManager
 {
 public:
-  using KVB_PressuresCombinationManager::KVB_PressuresCombinationManager;
   using KVB_PressuresCombinationManager::_Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right;
   using KVB_PressuresCombinationManager::_Calc_Pressures_yielding_LCO_X_LCA_Left_Right_Envelope;
+  using KVB_PressuresCombinationManager::KVB_PressuresCombinationManager;
 };
 } // namespace
 

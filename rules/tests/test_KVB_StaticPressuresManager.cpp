@@ -21,8 +21,7 @@
 #include <tuple>
 #include <vector>
 
-namespace
-{
+namespace {
 // A compartment whose double-side answer the test chooses.
 class TestCompartment : public SM_Tech_Compartment
 {
@@ -34,8 +33,8 @@ public:
 class OpenStaticManager : public KVB_StaticPressuresManager
 {
 public:
-  using KVB_StaticPressuresManager::KVB_StaticPressuresManager;
   using KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments;
+  using KVB_StaticPressuresManager::KVB_StaticPressuresManager;
 };
 
 const double rhoG = SM_Tech::my_rho_H2O * SM_Tech::my_g;
@@ -52,8 +51,7 @@ protected:
 
   // Every slot of a record: each side names its compartment, and the static
   // value of a loading condition is the same for all load cases.
-  template <class Get>
-  void expectSources(Get get, SM_Tech_Compartment* left, SM_Tech_Compartment* right, const std::string& what)
+  template <class Get> void expectSources(Get get, SM_Tech_Compartment* left, SM_Tech_Compartment* right, const std::string& what)
   {
     for (int c = 0; c < SM_Tech::nbLoadingConds; ++c) {
       const SM_Tech_LoadResults_P first = get(SM_Tech::extLoadCase_e(0), SM_Tech::extLoadingCond_e(c));
@@ -87,7 +85,15 @@ TEST_F(StaticPressures, LoadTypeTable)
   const double heavyLiquid = 1.2 * SM_Tech::my_g * 8.0;
   const double flood = p_SF();
 
-  struct Case { int loadType; int mainDest; bool doubleSide; double density; double intact[4]; double flooding[4]; };
+  struct Case
+  {
+    int loadType;
+    int mainDest;
+    bool doubleSide;
+    double density;
+    double intact[4];
+    double flooding[4];
+  };
   const Case cases[] = {
       {0, 0, false, 0.0, {0, 0, 0, 0}, {flood, flood, flood, flood}},
       {0, 0, true, 0.0, {0, 0, ballast, ballast}, {flood, flood, flood, flood}},
@@ -131,10 +137,8 @@ TEST_F(StaticPressures, LoadTypeTable)
     EXPECT_NEAR(m._StaticPressure_Switch_On_Compartments(&hold, 0, false, p_BS, full, partial, p_SF), cargo, 1e-9);
     EXPECT_EQ(m._StaticPressure_Switch_On_Compartments(&hold, 1, false, p_BS, full, partial, p_SF), 0.0);
     EXPECT_EQ(m._StaticPressure_Switch_On_Compartments(&hold, 2, false, p_BS, full, partial, p_SF), 0.0);
-    EXPECT_NEAR(m._StaticPressure_Switch_On_Compartments(&hold, 3, false, p_BS, full, partial, p_SF),
-                loadType == 5 ? ballast : 0.0, 1e-9);
-    EXPECT_NEAR(m._StaticPressure_Switch_On_Compartments(&hold, 3, true, p_BS, full, partial, p_SF),
-                loadType == 5 ? 0.0 : flood, 1e-9);
+    EXPECT_NEAR(m._StaticPressure_Switch_On_Compartments(&hold, 3, false, p_BS, full, partial, p_SF), loadType == 5 ? ballast : 0.0, 1e-9);
+    EXPECT_NEAR(m._StaticPressure_Switch_On_Compartments(&hold, 3, true, p_BS, full, partial, p_SF), loadType == 5 ? 0.0 : flood, 1e-9);
   }
 
   TestCompartment spoil;
@@ -186,10 +190,12 @@ TEST_F(StaticPressures, EveryElementGetsItsCompartmentsThenTheDynamicStepAgrees)
   int seaSides = 0;
   forEachEppStrake([&](SM_Tech_Epp* epp, SM_Tech_Strake* strake) {
     const auto [l, r] = epp->compartmentsLR();
-    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco); },
-                  l, r, "intact, epp " + std::to_string(epp->Id()));
-    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return epp->results()->PressureLoadsFlooding_yielding_vect(strake, lca, lco); },
-                  l, r, "flooding, epp " + std::to_string(epp->Id()));
+    expectSources(
+        [&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco); },
+        l, r, "intact, epp " + std::to_string(epp->Id()));
+    expectSources(
+        [&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return epp->results()->PressureLoadsFlooding_yielding_vect(strake, lca, lco); },
+        l, r, "flooding, epp " + std::to_string(epp->Id()));
     // The sea side: the hydrostatic head below each waterline, no flooding.
     const double z = epp->calcPoint(strake).Z();
     for (int c = 0; c < 4; ++c) {
@@ -209,17 +215,24 @@ TEST_F(StaticPressures, EveryElementGetsItsCompartmentsThenTheDynamicStepAgrees)
   forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
     const auto [l, r] = s->compartmentsLR();
     const std::string id = std::to_string(s->Id());
-    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsIntact_yielding_vect(lca, lco); }, l, r, "long " + id);
-    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsFlooding_yielding_vect(lca, lco); }, l, r, "long " + id);
-    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsIntact_fatigue_vect(lca, lco); }, l, r, "fatigue " + id);
+    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsIntact_yielding_vect(lca, lco); },
+                  l, r, "long " + id);
+    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsFlooding_yielding_vect(lca, lco); },
+                  l, r, "long " + id);
+    expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsIntact_fatigue_vect(lca, lco); }, l,
+                  r, "fatigue " + id);
   });
   forEachSpan([&](SM_Tech_TransvSpan* s) {
     const auto [l, r] = s->epp()->compartmentsLR();
     for (int k = 0; k < SM_Tech_TransvSpanResults::nbCalcPoints; ++k) {
       const auto code = SM_Tech::calcPoint_e(k);
       const std::string id = "span " + std::to_string(s->Id()) + " point " + std::to_string(k);
-      expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsIntact_yielding_vect(lca, lco, code); }, l, r, id);
-      expectSources([&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsFlooding_yielding_vect(lca, lco, code); }, l, r, id);
+      expectSources(
+          [&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsIntact_yielding_vect(lca, lco, code); }, l,
+          r, id);
+      expectSources(
+          [&](auto lca, auto lco) -> SM_Tech_LoadResults_P& { return s->results()->PressureLoadsFlooding_yielding_vect(lca, lco, code); },
+          l, r, id);
     }
   });
 }

@@ -19,7 +19,10 @@ TEST(UniformCargoAngle, FoldsIntoZeroToPi)
 {
   TrapScope traps;
   const double pi = SM_GeomYZ::Pi;
-  struct Case { double theta, phi; };
+  struct Case
+  {
+    double theta, phi;
+  };
   for (const Case& c : {Case{0.0, 0.0}, Case{1.0, 1.0}, Case{pi - 5e-5, pi}, Case{pi + 5e-5, pi}, Case{1.5 * pi, 0.5 * pi},
                         Case{2.0 * pi - 5e-5, pi}, Case{2.0 * pi + 5e-5, pi}})
     EXPECT_NEAR(KVB_UniformCargoPressuresManager::_angle_for_uniform_cargo_pressures(c.theta), c.phi, 1e-12) << c.theta;

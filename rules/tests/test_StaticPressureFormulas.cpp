@@ -8,14 +8,12 @@
 #include "TextException.h"
 #include "TrapScope.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
-namespace
-{
+namespace {
 constexpr double deg = 3.14159265358979323846 / 180.0;
 } // namespace
 
@@ -63,7 +61,11 @@ TEST(StaticPressureFormulas, PartialHoldCargoSurface)
   EXPECT_EQ(FO_p_CS_PartialHold::Calc_z_C(30.0, 0.0, 20.0, 6.0, 4000.0, 10.0, 20.0, 2.0), 0.0);
   EXPECT_NO_THROW(FO_p_CS_PartialHold::Calc_z_C(30.0, 1.0, 20.0, 6.0, 4000.0, 10.0, 20.0, 0.0));
 
-  struct Case { double y; double rise; };
+  struct Case
+  {
+    double y;
+    double rise;
+  };
   for (const Case& c : {Case{0.0, 5.0 * tanHalf}, Case{-5.0, 5.0 * tanHalf}, Case{8.0, 2.0 * tanHalf}, Case{12.0, 0.0}}) {
     const FO_p_CS_PartialHold p(0.0, c.y, 4.0, 2.0);
     EXPECT_NEAR(p(30.0, 1.0, 20.0, 6.0, 4000.0, 10.0, 20.0), 9.81 * (z_C + c.rise - 4.0), 1e-9) << "y = " << c.y;
@@ -74,7 +76,11 @@ TEST(StaticPressureFormulas, PartialHoldCargoSurface)
 
 TEST(StaticPressureFormulas, RejectionTexts)
 {
-  struct Case { std::function<void()> f; const char* text; };
+  struct Case
+  {
+    std::function<void()> f;
+    const char* text;
+  };
   const Case cases[] = {
       {[] { FO_p_BS(0.0, 1.0, -0.1, 0.0); }, "d_AP is found < 0.0 in p_BS calculation"},
       {[] { FO_p_BS(0.0, 1.0, 0.0, -0.1); }, "P_PV is found < 0.0 in p_BS calculation"},
