@@ -13,6 +13,7 @@
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Strake.h"
@@ -76,8 +77,8 @@ protected:
   // panels (per strake), longitudinals and spans, and a static pressure.
   void registerStaticSources() const
   {
+    initPlatePressureEntries();
     forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) {
-      epp->results()->init_PressureLoads_yielding(strake);
       const auto [l, r] = epp->compartmentsLR();
       forEachSlot([&](SM_Tech::extLoadCase_e lca, SM_Tech::extLoadingCond_e lco) {
         registerSide(epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco), l, r);
@@ -101,6 +102,13 @@ protected:
         }
       });
     });
+  }
+
+  // The per-strake pressure entries of every plate panel, as the results
+  // step leaves them.
+  void initPlatePressureEntries() const
+  {
+    forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) { epp->results()->init_PressureLoads_yielding(strake); });
   }
 
   template <class F>
@@ -155,5 +163,6 @@ private:
     forEachSpan([](SM_Tech_TransvSpan* s) { s->setResults(SM::createObj(SM_Tech_TransvSpanResults())); });
     for (SM_Tech_Compartment* c : section()->getCompartmentList())
       c->setResults(SM::createObj(SM_Tech_CompartmentResults()));
+    section()->seaAndAirComp()->setResults(SM::createObj(SM_Tech_CompartmentResults()));
   }
 };

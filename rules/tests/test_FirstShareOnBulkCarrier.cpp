@@ -1,14 +1,15 @@
 // The steps of the rule calculation built so far, run in their order on the
 // prepared bulk carrier with every load case and loading condition selected:
 // net scantlings, thin-walled sections gross and net, accelerations, dynamic
-// pressures (on static sources registered by hand until the static step
-// exists) and buckling checks fill every slot, without a trap.
+// pressures after the static ones, and buckling checks fill every slot,
+// without a trap.
 
 #include "KVB_AccelerationsManager.h"
 #include "KVB_BucklingChecksManager.h"
 #include "KVB_CalcOptions.h"
 #include "KVB_Corroder.h"
 #include "KVB_DynamicPressuresManager.h"
+#include "KVB_StaticPressuresManager.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ.h"
 #include "TWS_Section.h"
@@ -47,7 +48,8 @@ TEST_F(FirstShareOnBulkCarrier, EveryStepFillsEverySlotWithoutATrap)
     accelerations.Calc_Compartments_Accelerations();
     accelerations.Calc_Compartments_Highest_Points();
 
-    registerStaticSources();
+    initPlatePressureEntries();
+    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
     KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
 
     // The deck in compression in sagging, the bottom in hogging, as the net
