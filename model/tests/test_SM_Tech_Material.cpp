@@ -91,3 +91,20 @@ TEST(SectionRecords, Defaults)
   EXPECT_EQ(copy.myD_mould, 20.0);
 }
 } // namespace
+
+TEST(SectionRecords, FloodedMomentsTakeTheSignOfTheirDirection)
+{
+  struct Case { double typedHog, typedSag, hog, sag; };
+  const Case cases[] = {
+    {150000.0, -90000.0, 150000.0, -90000.0},  // typed with the rules' signs
+    {-150000.0, 90000.0, 150000.0, -90000.0},  // typed as the opposite signs
+    {0.0, 0.0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SM_Tech_SectionCalcParams params;
+    params.myM_SW_H_F = c.typedHog;
+    params.myM_SW_S_F = c.typedSag;
+    EXPECT_EQ(params.floodedHoggingMoment(), c.hog);
+    EXPECT_EQ(params.floodedSaggingMoment(), c.sag);
+  }
+}
