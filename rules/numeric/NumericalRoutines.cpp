@@ -14,6 +14,11 @@ const int ITMAX = 100;
 const double EPS = 2.220446049250313e-16;          // machine epsilon of a double
 const double FPMIN = 1.0020841800044864e-292;      // smallest normal double / EPS
 const double ONE_OVER_FPMIN = 9.9792015476736e291; // 1 / FPMIN
+// Convergence of the continued fraction: under directed rounding (the
+// application rounds towards plus infinity) a factor that is exactly 1, as
+// every factor is once the fraction of an integer order has ended, comes out
+// one or two units in the last place above 1; it must still stop the loop.
+const double CF_EPS = 4.0 * EPS;
 const double PIVOT_MIN = 1e-12;                    // smallest pivot taken as non-zero
 
 // exp(-x + a ln x - ln Gamma(a)), the common factor of both expansions; x > 0.
@@ -122,7 +127,7 @@ void gcf(double& gammcf, double a, double x, double& gln)
     d = 1.0 / d;
     const double del = d * c;
     h *= del;
-    if (std::fabs(del - 1.0) < EPS)
+    if (std::fabs(del - 1.0) < CF_EPS)
       break;
   }
   if (i > ITMAX)

@@ -84,6 +84,27 @@ TEST(Gamma, IncompleteGammaAgainstClosedForms)
   EXPECT_NEAR(gammp(5, 18.307 / 2), 0.95, 1e-4);
 }
 
+TEST(Gamma, IncompleteGammaConvergesUnderUpwardRounding)
+{
+  // The application rounds towards plus infinity; the continued fraction
+  // must still stop, for integer orders (where it ends exactly) and others.
+  struct Case
+  {
+    double a, x, q;
+  } cases[] = {
+      {5, 9.238, std::exp(-9.238) * (1 + 9.238 + 9.238 * 9.238 / 2 + std::pow(9.238, 3) / 6 + std::pow(9.238, 4) / 24)},
+      {1, 30, std::exp(-30.0)},
+      {10, 20, 0.0049954123083075785},
+      {0.5, 2, 1 - 0.9544997361036416},
+  };
+  std::fesetround(FE_UPWARD);
+  for (const Case& c : cases) {
+    EXPECT_NEAR(gammq(c.a, c.x), c.q, 1e-9 * c.q) << "Q(" << c.a << ", " << c.x << ")";
+    EXPECT_NEAR(gammp(c.a, c.x), 1 - c.q, 1e-10) << "P(" << c.a << ", " << c.x << ")";
+  }
+  std::fesetround(FE_TONEAREST);
+}
+
 TEST(Gamma, IncompleteGammaLimitsAndBranchJoin)
 {
   EXPECT_EQ(gammq(2.0, 0.0), 1.0);
