@@ -5,6 +5,9 @@
 // them; the registry is emptied before and after each test.
 
 #include "BulkCarrierFixture.h"
+#include "KVB_AccelerationsManager.h"
+#include "KVB_DynamicPressuresManager.h"
+#include "KVB_StaticPressuresManager.h"
 #include "SM.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_CompartmentResults.h"
@@ -102,6 +105,19 @@ protected:
         }
       });
     });
+  }
+
+  // The accelerations, then the static and the dynamic pressures, as a rule
+  // run computes them before the local checks.
+  void runAccelerationsAndPressures()
+  {
+    KVB_AccelerationsManager accelerations(&bsd, section());
+    accelerations.Calc_Ship_Motions_Accelerations();
+    accelerations.Calc_Compartments_Accelerations();
+    accelerations.Calc_Compartments_Highest_Points();
+    initPlatePressureEntries();
+    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
+    KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
   }
 
   // The per-strake pressure entries of every plate panel, as the results

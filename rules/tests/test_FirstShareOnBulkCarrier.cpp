@@ -43,14 +43,7 @@ TEST_F(FirstShareOnBulkCarrier, EveryStepFillsEverySlotWithoutATrap)
     gross.Init_Section();
     net.Init_Section();
 
-    KVB_AccelerationsManager accelerations(&bsd, section());
-    accelerations.Calc_Ship_Motions_Accelerations();
-    accelerations.Calc_Compartments_Accelerations();
-    accelerations.Calc_Compartments_Highest_Points();
-
-    initPlatePressureEntries();
-    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
-    KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
+    runAccelerationsAndPressures();
 
     // The deck in compression in sagging, the bottom in hogging, as the net
     // hull-girder step will give them.

@@ -10,10 +10,7 @@
 #include "FO_C_Nx.h"
 #include "FO_Sigma_Fatigue.h"
 #include "FO_Sigma_m.h"
-#include "KVB_AccelerationsManager.h"
-#include "KVB_DynamicPressuresManager.h"
 #include "KVB_FatigueChecksManager.h"
-#include "KVB_StaticPressuresManager.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Material.h"
@@ -53,13 +50,7 @@ protected:
   void runPressures()
   {
     TrapScope traps;
-    KVB_AccelerationsManager accelerations(&bsd, section());
-    accelerations.Calc_Ship_Motions_Accelerations();
-    accelerations.Calc_Compartments_Accelerations();
-    accelerations.Calc_Compartments_Highest_Points();
-    initPlatePressureEntries();
-    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
-    KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
+    runAccelerationsAndPressures();
   }
 
   // Hull-girder fatigue stresses as the net hull-girder step gives them:
