@@ -3,6 +3,7 @@
 // thin-walled models of the section that the derived constructor builds.
 
 #include "KVB_Manager.h"
+#include "KVB_Rules.h"
 
 class TWS_Section;
 class TWS_SectionBuilder;
@@ -14,6 +15,11 @@ protected:
   // Deletes whichever of the four models exist, also when the derived
   // constructor failed half-way.
   ~KVB_HullGirderManager() override;
+
+  // Builds and initialises the coarse model (arc chords of at most pi/8),
+  // for shear and torsion, and the fine one (pi/512), for bending, both with
+  // the given scantlings. Whatever is built stays owned, also on a failure.
+  void buildModels(KVB_Rules::sectioncorrosionType corrosion);
 
 public:
   KVB_HullGirderManager(const KVB_HullGirderManager&) = delete;
