@@ -215,6 +215,17 @@ void tauBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, EppPo
   throw TextException("Error: In _Calc_Tau_buckling_LCO_X_LCA the point is not correct");
 }
 
+// The model's point where it coincides with a node of the section, else the
+// point itself. A calculation point on the shell can come out a rounding
+// error outside the section's outline, which the section refuses.
+SM_GeomYZ_Point pointOnSection(TWS_Section& section, const SM_GeomYZ_Point& point)
+{
+  for (const TWS_Node& node : section.Get_NodeList())
+    if (node.GetPointRef().isCoincident(point))
+      return node.GetPointRef();
+  return point;
+}
+
 // The shear stress a plate panel gives a longitudinal at one of its ties:
 // the first tie's record when the longitudinal stands there, the second
 // tie's otherwise; 0 without plate panel.
@@ -240,7 +251,7 @@ double KVB_NetHullGirderManager::_Get_Sigma_Bend_HG_At(SM_Tech_Epp* epp, SM_Tech
   if (strake->isPointOnHole(point, false))
     return 0.0;
   const double factor = TWS_Stress::modulusFactor(strake->material()->myE, strake->myBendEfficiency / 100.0);
-  return TWS_Stress::bending(*fineSection, point, M_v, M_h, true) * factor / 1000.0;
+  return TWS_Stress::bending(*fineSection, pointOnSection(*fineSection, point), M_v, M_h, true) * factor / 1000.0;
 }
 
 void KVB_NetHullGirderManager::Calc_Sigma_Local() const

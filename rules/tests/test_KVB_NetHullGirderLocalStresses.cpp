@@ -8,6 +8,7 @@
 #include "KVB_NetHullGirderManager.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ.h"
+#include "SM_Tech_WeldJoint.h"
 #include "TWS_Section.h"
 #include "TWS_SectionBuilder.h"
 #include "TestHelpers.h"
@@ -27,6 +28,9 @@ using enum SM_Tech::extLoadCase_e;
 using enum SM_Tech::extLoadingCond_e;
 
 constexpr double D = 20.0; // moulded depth of the fixture, m
+
+// Between the bilge and the sheer strake.
+bool isSideShell(const SM_GeomYZ_Point& p) { return std::fabs(std::fabs(p.Y()) - 16.13) < 0.01 && p.Z() > 2.5 && p.Z() < 17.5; }
 
 bool isFiniteStress(double v) { return std::isfinite(v) && std::fabs(v) < 500.0; }
 
@@ -102,8 +106,9 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBendingStressesOfEverySlot)
       EXPECT_TRUE(isFiniteStress(yieldHog(epp, strake, lca, lco))) << epp->Id();
       EXPECT_TRUE(isFiniteStress(yieldSag(epp, strake, lca, lco))) << epp->Id();
       // H1 hogging evaluation: neither still water nor wave, nor roll.
-      if (lca == lca_H1)
+      if (lca == lca_H1) {
         EXPECT_EQ(yieldHog(epp, strake, lca, lco), 0.0) << epp->Id();
+      }
     });
     // H2 hogging: still water and wave hogging; H1 sagging: both sagging.
     const double hog = yieldHog(epp, strake, lca_H2, lco_FL_H);
@@ -266,10 +271,9 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBucklingStressesAtTheirPoints
         EXPECT_LT(midHog, -50.0) << epp->Id();
         EXPECT_GT(midSag, 50.0) << epp->Id();
       }
-      // The side shell between the hopper and the topside tank carries the
-      // vertical shear force.
+      // The side shell carries the vertical shear force.
       const SM_GeomYZ_Point p = epp->midPoint();
-      if (std::fabs(std::fabs(p.Y()) - 16.13) < 0.01 && p.Z() > 7.5 && p.Z() < 14.5) {
+      if (isSideShell(p)) {
         ++shearWalls;
         EXPECT_GT(std::fabs(r->HGLoads_Hogging_buckling_midp_vect(lca_H1, lco_FL_H).mytau), 20.0) << epp->Id();
         EXPECT_GT(std::fabs(r->HGLoads_Sagging_buckling_midp_vect(lca_H2, lco_FL_H).mytau), 20.0) << epp->Id();
@@ -321,8 +325,7 @@ TEST_F(NetHullGirderLocalStresses, LongitudinalsTakeTheLargerShearOfTheirPlatePa
       EXPECT_EQ(s->results()->HGLoads_Sagging_buckling_vect(lca, lco).mytau,
                 std::max(std::fabs(tauOf(before, false, lca, lco)), std::fabs(tauOf(after, false, lca, lco))));
     });
-    const SM_GeomYZ_Point p = s->tie().point();
-    if (std::fabs(std::fabs(p.Y()) - 16.13) < 0.01 && p.Z() > 7.5 && p.Z() < 14.5) {
+    if (isSideShell(s->tie().point())) {
       ++shearWalls;
       EXPECT_GT(s->results()->HGLoads_Hogging_buckling_vect(lca_H1, lco_FL_H).mytau, 20.0) << s->Id();
     }
