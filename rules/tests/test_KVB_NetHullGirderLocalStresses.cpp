@@ -40,8 +40,7 @@ protected:
   void SetUp() override
   {
     PreparedBulkCarrier::SetUp();
-    // The per-strake hull girder records, as the results step leaves them.
-    forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) { epp->results()->init_HGLoads_yielding(strake); });
+    initHullGirderEntries();
     TrapScope traps;
     KVB_HullGirderLoadsManager(&bsd, section()).Calc_HullGirderLoads();
     KVB_Corroder(section(), bsd).Corrode();
