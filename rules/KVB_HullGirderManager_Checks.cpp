@@ -40,15 +40,6 @@ template <class F> void warnOnFailure(F f)
   }
 }
 
-// A section zone's material factor; a zone without material is refused
-// rather than read through a null pointer.
-double zoneMaterialFactor(SM_Tech_Material* material, const char* text)
-{
-  if (material == nullptr)
-    throw TextException(text);
-  return material->get_k();
-}
-
 // Moduli required at deck, bottom and top by one bending moment (kN.m).
 struct Requirement
 {
@@ -124,8 +115,8 @@ void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMateri
   const SM_Tech_SectionCalcParams& params = section->getCalcParams();
   SM_Tech_SectionModuliResults& r = section->results()->myModuli;
 
-  const double k_B = zoneMaterialFactor(p.myMatBottom, "Bottom material not initialized in Calc_GeomCheck");
-  const double k_D = zoneMaterialFactor(p.myMatDeck, "Deck material not initialized in Calc_GeomCheck");
+  const double k_B = p.myMatBottom->get_k();
+  const double k_D = p.myMatDeck->get_k();
   const double sigma_B = sigma_1_ALL(k_B);
   const double sigma_D = sigma_1_ALL(k_D);
 
