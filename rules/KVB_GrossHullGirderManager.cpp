@@ -2,12 +2,9 @@
 
 #include "FO_C.h"
 #include "FO_HullGirderStrength.h"
-#include "ML_Tracklog.h"
 #include "SM_BSD.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
-#include "TWS_Section.h"
-#include "TextException.h"
 
 #include <cmath>
 
@@ -63,13 +60,8 @@ void KVB_GrossHullGirderManager::Calc_Tau_Shear_IACS() const
   const SM_Tech_HullGirderLoadsResults& loads = section->results()->myHullGirderLoads;
   const double Q = verticalShearForce(loads.myQ_SW_Design, loads.myQ_WV_Pos_Rule, loads.myQ_WV_Neg_Rule, 1.0);
   assignPermissibleShear(Section_Gross, 110.0);
-  try {
-    assignShearStresses(Section_Gross, Q, "Pointer to Epp not initialized in Calc_Tau_Shear_IACS");
-    if (!coarseSection->CheckShearForceDistribution(0.0, Q))
-      ML_Tracklog::GetInstance()->AppendWarning("Shear Force Unbalanced on Gross Section", false);
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-  }
+  checkShearStresses(Section_Gross, Q, "Pointer to Epp not initialized in Calc_Tau_Shear_IACS", "Shear Force Unbalanced on Gross Section",
+                     [](double) {});
 }
 
 void KVB_GrossHullGirderManager::Calc_Torsional_Shear_GeomProp() const

@@ -69,8 +69,16 @@ protected:
   // Permissible shear stress tauBase / k of every strake (0 for k <= 0).
   void assignPermissibleShear(KVB_Rules::sectioncorrosionType kind, double tauBase) const;
   // Largest shear stress for the vertical force Q at every link of the
-  // coarse model, into its plate panel's record and its strake. Returns the
-  // largest net shear ratio of the strakes met (0 for gross scantlings).
+  // coarse model, into its plate panel's record and its strake; then
+  // withLargestRatio gets the largest net shear ratio of the strakes (0 for
+  // gross scantlings), and a shear flow that does not balance Q is warned
+  // of with unbalancedText. A failure on the way (a link without plate panel
+  // or strake: missingEppText) is only warned of and ends the step; the
+  // stresses stored before it stay.
+  void checkShearStresses(KVB_Rules::sectioncorrosionType kind, double Q, const char* missingEppText, const char* unbalancedText,
+                          const std::function<void(double largestRatio)>& withLargestRatio) const;
+
+private:
   double assignShearStresses(KVB_Rules::sectioncorrosionType kind, double Q, const char* missingEppText) const;
 
 public:

@@ -40,19 +40,17 @@ template <class F> void warnOnFailure(F f)
   }
 }
 
-// A section zone's material factor; a zone without material is refused
-// rather than read through a null pointer.
-double zoneMaterialFactor(SM_Tech_Material* material, const char* text)
-{
-  if (material == nullptr)
-    throw TextException(text);
-  return material->get_k();
-}
-
 // Moduli required at deck, bottom and top by one bending moment (kN.m).
 struct Requirement
 {
   double deck = 0.0, bottom = 0.0, top = 0.0;
+
+  void storeInto(double& deck_, double& bottom_, double& top_) const
+  {
+    deck_ = deck;
+    bottom_ = bottom;
+    top_ = top;
+  }
 };
 
 Requirement requirementOf(double M, double sigma_D, double sigma_B)
@@ -124,8 +122,8 @@ void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMateri
   const SM_Tech_SectionCalcParams& params = section->getCalcParams();
   SM_Tech_SectionModuliResults& r = section->results()->myModuli;
 
-  const double k_B = zoneMaterialFactor(p.myMatBottom, "Bottom material not initialized in Calc_GeomCheck");
-  const double k_D = zoneMaterialFactor(p.myMatDeck, "Deck material not initialized in Calc_GeomCheck");
+  const double k_B = p.myMatBottom->get_k();
+  const double k_D = p.myMatDeck->get_k();
   const double sigma_B = sigma_1_ALL(k_B);
   const double sigma_D = sigma_1_ALL(k_D);
 
@@ -144,18 +142,10 @@ void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMateri
   r.myZ_R_MIN_AD = Z_R_MIN(k_D);
   r.myZ_R_MIN_AT = Z_R_MIN(k_D);
 
-  r.myZ_R_Deck_Yield_H_I = hogI.deck;
-  r.myZ_R_Bottom_Yield_H_I = hogI.bottom;
-  r.myZ_R_Top_Yield_H_I = hogI.top;
-  r.myZ_R_Deck_Yield_S_I = sagI.deck;
-  r.myZ_R_Bottom_Yield_S_I = sagI.bottom;
-  r.myZ_R_Top_Yield_S_I = sagI.top;
-  r.myZ_R_Deck_Yield_H_F = hogF.deck;
-  r.myZ_R_Bottom_Yield_H_F = hogF.bottom;
-  r.myZ_R_Top_Yield_H_F = hogF.top;
-  r.myZ_R_Deck_Yield_S_F = sagF.deck;
-  r.myZ_R_Bottom_Yield_S_F = sagF.bottom;
-  r.myZ_R_Top_Yield_S_F = sagF.top;
+  hogI.storeInto(r.myZ_R_Deck_Yield_H_I, r.myZ_R_Bottom_Yield_H_I, r.myZ_R_Top_Yield_H_I);
+  sagI.storeInto(r.myZ_R_Deck_Yield_S_I, r.myZ_R_Bottom_Yield_S_I, r.myZ_R_Top_Yield_S_I);
+  hogF.storeInto(r.myZ_R_Deck_Yield_H_F, r.myZ_R_Bottom_Yield_H_F, r.myZ_R_Top_Yield_H_F);
+  sagF.storeInto(r.myZ_R_Deck_Yield_S_F, r.myZ_R_Bottom_Yield_S_F, r.myZ_R_Top_Yield_S_F);
   r.myZ_R_AD = governing({hogI.deck, sagI.deck, hogF.deck, sagF.deck}, r.myZ_R_MIN_AD, minimumApplies);
   r.myZ_R_AB = governing({hogI.bottom, sagI.bottom, hogF.bottom, sagF.bottom}, r.myZ_R_MIN_AB, minimumApplies);
   r.myZ_R_AT = governing({hogI.top, sagI.top, hogF.top, sagF.top}, r.myZ_R_MIN_AT, minimumApplies);
@@ -197,14 +187,13 @@ double KVB_HullGirderManager::verticalShearForce(double Q_SW, double Q_WV_Pos, d
 void KVB_HullGirderManager::assignPermissibleBending(sectioncorrosionType kind, const OfMaterialFactor& sigma_1_ALL) const
 {
   const bool net = kind == Section_Net;
-  forEachStrake(*section, [&](SM_Tech_Strake* strake) {
-    SM_Tech_StrakeResults& r = *strake->results();
-    (net ? r.mysigma_R_Net_HG_yield : r.mysigma_R_Gross_HG_yield) = sigma_1_ALL(strake->material()->get_k());
-  });
-  forEachLongStiffener(*section, [&](SM_Tech_LongStiffener* stiffener) {
-    SM_Tech_LongStiffResults& r = *stiffener->results();
-    (net ? r.mysigma_R_Net_HG_yield : r.mysigma_R_Gross_HG_yield) = sigma_1_ALL(stiffener->material()->get_k());
-  });
+  // Strakes and longitudinals alike.
+  const auto assign = [&](auto* member) {
+    auto& r = *member->results();
+    (net ? r.mysigma_R_Net_HG_yield : r.mysigma_R_Gross_HG_yield) = sigma_1_ALL(member->material()->get_k());
+  };
+  forEachStrake(*section, assign);
+  forEachLongStiffener(*section, assign);
 }
 
 void KVB_HullGirderManager::assignBendingStresses(sectioncorrosionType kind, double M_SW, double M_WV, const char* missingEppText) const
@@ -241,6 +230,16 @@ void KVB_HullGirderManager::assignPermissibleShear(sectioncorrosionType kind, do
     const double k = strake->material()->get_k();
     SM_Tech_StrakeResults& r = *strake->results();
     (net ? r.mytau_R_Net_HG_yield : r.mytau_R_Gross_HG_yield) = k > 0.0 ? tauBase / k : 0.0;
+  });
+}
+
+void KVB_HullGirderManager::checkShearStresses(sectioncorrosionType kind, double Q, const char* missingEppText, const char* unbalancedText,
+                                               const std::function<void(double)>& withLargestRatio) const
+{
+  warnOnFailure([&] {
+    withLargestRatio(assignShearStresses(kind, Q, missingEppText));
+    if (!coarseSection->CheckShearForceDistribution(0.0, Q))
+      warn(unbalancedText);
   });
 }
 

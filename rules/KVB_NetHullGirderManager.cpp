@@ -2,11 +2,9 @@
 
 #include "FO_C.h"
 #include "FO_HullGirderStrength.h"
-#include "ML_Tracklog.h"
 #include "SM_BSD.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
-#include "TWS_Section.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -133,18 +131,15 @@ void KVB_NetHullGirderManager::Calc_Shear_Yielding_Check() const
   const double Q = flooded && std::fabs(Q_F) > std::fabs(Q_I) ? Q_F : Q_I;
 
   assignPermissibleShear(Section_Net, 120.0);
-  try {
-    const double R = assignShearStresses(Section_Net, Q, "Pointer to Epp not initialized in Calc_Shear_Yielding_Check");
-    if (R > 0.0) {
-      loads.myQ_Tot_Perm = std::fabs(Q / R);
-      loads.myQ_SW_Pos_Perm = loads.myQ_Tot_Perm - loads.myQ_WV_Pos_Rule;
-      loads.myQ_SW_Neg_Perm = -loads.myQ_Tot_Perm - loads.myQ_WV_Neg_Rule;
-    }
-    if (!coarseSection->CheckShearForceDistribution(0.0, Q))
-      ML_Tracklog::GetInstance()->AppendWarning("Shear Force Unbalanced on Net Section", false);
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-  }
+  checkShearStresses(Section_Net, Q, "Pointer to Epp not initialized in Calc_Shear_Yielding_Check", "Shear Force Unbalanced on Net Section",
+                     [&](double R) {
+                       // Without any shear stress there is no permissible force to give.
+                       if (R > 0.0) {
+                         loads.myQ_Tot_Perm = std::fabs(Q / R);
+                         loads.myQ_SW_Pos_Perm = loads.myQ_Tot_Perm - loads.myQ_WV_Pos_Rule;
+                         loads.myQ_SW_Neg_Perm = -loads.myQ_Tot_Perm - loads.myQ_WV_Neg_Rule;
+                       }
+                     });
 }
 
 void KVB_NetHullGirderManager::Calc_Torsional_Shear_GeomProp() const
