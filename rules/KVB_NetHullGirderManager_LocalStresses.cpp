@@ -29,8 +29,7 @@ using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 using FO_LoadCombination::Evaluation;
 
-namespace
-{
+namespace {
 // The terms of one hull girder load combination in the form the thin-walled
 // section takes them: still-water, vertical and horizontal wave moments
 // (used as magnitudes), the distribution factor and the factors of the three
@@ -83,8 +82,8 @@ struct Factors
   Combination fatigueWave(const KVB_NetHullGirderManager& m, Lca lca, Lco lco) const
   {
     using enum SM_Tech::extLoadCase_e;
-    const bool sagging = lca == lca_H1 || lca == lca_F1 || lca == lca_R1_PortWea || lca == lca_R1_PortLee || lca == lca_P1_PortWea ||
-                         lca == lca_P1_PortLee;
+    const bool sagging =
+        lca == lca_H1 || lca == lca_F1 || lca == lca_R1_PortWea || lca == lca_R1_PortLee || lca == lca_P1_PortWea || lca == lca_P1_PortLee;
     const double T_LC = m.T_LC[lco];
     Combination c;
     c.M_WV = sagging ? m.M_WV_S_Fatigue : m.M_WV_H_Fatigue;
@@ -143,76 +142,64 @@ std::vector<SM_Tech_EppResults*> midPointRecords(const SM_Tech_Epp& epp)
   return records;
 }
 
-// Keeps the more compressive of the stored and the new bending stress; a
-// stored 0 has not been written yet.
-void keepCompressive(SM_Tech_LoadResults_HG& record, double sigma)
+// Stores the hogging and sagging values of (lca, lco) in the plate panel's
+// records of the point kind: at a tie with atTie, at the mid point with atMid
+// (in the joined plate panel too); badPoint is the failure for another kind.
+template <class AtTie, class AtMid>
+void storeAtPoint(const SM_Tech_Epp& epp, EppPoint kind, Lca lca, Lco lco, double hog, double sag, AtTie atTie, AtMid atMid,
+                  const char* badPoint)
 {
-  if (record.mysigma == 0.0 || sigma < record.mysigma)
-    record.mysigma = sigma;
+  SM_Tech_EppResults* r = epp.results();
+  switch (kind) {
+  case EppPoint::Tie1:
+    atTie(r->HGLoads_Hogging_buckling_pnt1_vect(lca, lco), hog);
+    atTie(r->HGLoads_Sagging_buckling_pnt1_vect(lca, lco), sag);
+    return;
+  case EppPoint::Tie2:
+    atTie(r->HGLoads_Hogging_buckling_pnt2_vect(lca, lco), hog);
+    atTie(r->HGLoads_Sagging_buckling_pnt2_vect(lca, lco), sag);
+    return;
+  case EppPoint::Mid:
+    for (SM_Tech_EppResults* m : midPointRecords(epp)) {
+      atMid(m->HGLoads_Hogging_buckling_midp_vect(lca, lco), hog);
+      atMid(m->HGLoads_Sagging_buckling_midp_vect(lca, lco), sag);
+    }
+    return;
+  }
+  throw TextException(badPoint);
 }
 
-void storeFirstOfRun(SM_Tech_LoadResults_HG& record, double sigma)
-{
-  if (record.mysigma != 0.0)
-    throw TextException("Hull Girder stress unexpectedly found != 0.0 in _Calc_Sigma_buckling_LCO_X_LCA");
-  record.mysigma = sigma;
-}
-
-// Bending stresses of (lca, lco) at position s of the link, at the plate
-// panel's point of that kind.
+// Bending stresses of (lca, lco) at position s of the link: written once at
+// each tie, the more compressive kept at the mid point (a stored 0 has not
+// been written yet).
 void sigmaBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, EppPoint kind, const Combination& hog, const Combination& sag,
                      Lca lca, Lco lco)
 {
-  const double sigmaHog = hog.atLink(link, s);
-  const double sigmaSag = sag.atLink(link, s);
-  switch (kind) {
-  case EppPoint::Tie1:
-    storeFirstOfRun(epp.results()->HGLoads_Hogging_buckling_pnt1_vect(lca, lco), sigmaHog);
-    storeFirstOfRun(epp.results()->HGLoads_Sagging_buckling_pnt1_vect(lca, lco), sigmaSag);
-    return;
-  case EppPoint::Tie2:
-    storeFirstOfRun(epp.results()->HGLoads_Hogging_buckling_pnt2_vect(lca, lco), sigmaHog);
-    storeFirstOfRun(epp.results()->HGLoads_Sagging_buckling_pnt2_vect(lca, lco), sigmaSag);
-    return;
-  case EppPoint::Mid:
-    for (SM_Tech_EppResults* r : midPointRecords(epp)) {
-      keepCompressive(r->HGLoads_Hogging_buckling_midp_vect(lca, lco), sigmaHog);
-      keepCompressive(r->HGLoads_Sagging_buckling_midp_vect(lca, lco), sigmaSag);
-    }
-    return;
-  }
-  throw TextException("Error: In _Calc_Sigma_buckling_LCO_X_LCA the point is not correct");
-}
-
-void keepLargerShear(SM_Tech_LoadResults_HG& record, double tau)
-{
-  if (std::fabs(tau) >= std::fabs(record.mytau))
-    record.mytau = tau;
+  const auto atTie = [](SM_Tech_LoadResults_HG& record, double sigma) {
+    if (record.mysigma != 0.0)
+      throw TextException("Hull Girder stress unexpectedly found != 0.0 in _Calc_Sigma_buckling_LCO_X_LCA");
+    record.mysigma = sigma;
+  };
+  const auto atMid = [](SM_Tech_LoadResults_HG& record, double sigma) {
+    if (record.mysigma == 0.0 || sigma < record.mysigma)
+      record.mysigma = sigma;
+  };
+  storeAtPoint(epp, kind, lca, lco, hog.atLink(link, s), sag.atLink(link, s), atTie, atMid,
+               "Error: In _Calc_Sigma_buckling_LCO_X_LCA the point is not correct");
 }
 
 // Shear stresses at position s of the link for the vertical forces of the
-// hogging (Q_hog) and sagging (Q_sag) records.
+// hogging (Q_hog) and sagging (Q_sag) records: at the mid point the larger
+// magnitude is kept.
 void tauBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, EppPoint kind, double Q_hog, double Q_sag, Lca lca, Lco lco)
 {
-  const double tauHog = link.Get_Tau_Shear_Tot_At(s, 0.0, Q_hog);
-  const double tauSag = link.Get_Tau_Shear_Tot_At(s, 0.0, Q_sag);
-  switch (kind) {
-  case EppPoint::Tie1:
-    epp.results()->HGLoads_Hogging_buckling_pnt1_vect(lca, lco).mytau = tauHog;
-    epp.results()->HGLoads_Sagging_buckling_pnt1_vect(lca, lco).mytau = tauSag;
-    return;
-  case EppPoint::Tie2:
-    epp.results()->HGLoads_Hogging_buckling_pnt2_vect(lca, lco).mytau = tauHog;
-    epp.results()->HGLoads_Sagging_buckling_pnt2_vect(lca, lco).mytau = tauSag;
-    return;
-  case EppPoint::Mid:
-    for (SM_Tech_EppResults* r : midPointRecords(epp)) {
-      keepLargerShear(r->HGLoads_Hogging_buckling_midp_vect(lca, lco), tauHog);
-      keepLargerShear(r->HGLoads_Sagging_buckling_midp_vect(lca, lco), tauSag);
-    }
-    return;
-  }
-  throw TextException("Error: In _Calc_Tau_buckling_LCO_X_LCA the point is not correct");
+  const auto atTie = [](SM_Tech_LoadResults_HG& record, double tau) { record.mytau = tau; };
+  const auto atMid = [](SM_Tech_LoadResults_HG& record, double tau) {
+    if (std::fabs(tau) >= std::fabs(record.mytau))
+      record.mytau = tau;
+  };
+  storeAtPoint(epp, kind, lca, lco, link.Get_Tau_Shear_Tot_At(s, 0.0, Q_hog), link.Get_Tau_Shear_Tot_At(s, 0.0, Q_sag), atTie, atMid,
+               "Error: In _Calc_Tau_buckling_LCO_X_LCA the point is not correct");
 }
 
 // The model's point where it coincides with a node of the section, else the
@@ -264,8 +251,10 @@ void KVB_NetHullGirderManager::Calc_Sigma_Local() const
         forEachSlot([&](Lca lca, Lco lco) {
           const Combination hog = factors.hogging(*this, lca, lco);
           const Combination sag = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design);
-          epp->results()->HGLoads_Hogging_yielding_vect(strake, lca, lco).mysigma = _Get_Sigma_Bend_HG_At(epp, strake, hog.M_v(), hog.M_h());
-          epp->results()->HGLoads_Sagging_yielding_vect(strake, lca, lco).mysigma = _Get_Sigma_Bend_HG_At(epp, strake, sag.M_v(), sag.M_h());
+          epp->results()->HGLoads_Hogging_yielding_vect(strake, lca, lco).mysigma =
+              _Get_Sigma_Bend_HG_At(epp, strake, hog.M_v(), hog.M_h());
+          epp->results()->HGLoads_Sagging_yielding_vect(strake, lca, lco).mysigma =
+              _Get_Sigma_Bend_HG_At(epp, strake, sag.M_v(), sag.M_h());
         });
 
   const double M_SW_S_Buckling = FO_LoadCombination::M_SW_S_Buckling(M_SW_S_Design, M_WV_S_Design, M_SW_Third);
@@ -281,7 +270,8 @@ void KVB_NetHullGirderManager::Calc_Sigma_Local() const
         const double hog = factors.hogging(*this, lca, lco).atStiffener(property, node);
         const double sag = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design).atStiffener(property, node);
         const double sagBuckling = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Buckling).atStiffener(property, node);
-        for (auto [record, sigma] : {std::pair{&r->HGLoads_Hogging_yielding_vect(lca, lco), hog}, {&r->HGLoads_Sagging_yielding_vect(lca, lco), sag}})
+        for (auto [record, sigma] :
+             {std::pair{&r->HGLoads_Hogging_yielding_vect(lca, lco), hog}, {&r->HGLoads_Sagging_yielding_vect(lca, lco), sag}})
           if (std::fabs(sigma) > std::fabs(record->mysigma))
             record->mysigma = sigma;
         for (auto [record, sigma] :
@@ -350,7 +340,8 @@ void KVB_NetHullGirderManager::Assign_Tau_To_LongStiff() const
           for (Evaluation e : {Evaluation::Hogging, Evaluation::Sagging}) {
             SM_Tech_LoadResults_HG& record =
                 e == Evaluation::Hogging ? r->HGLoads_Hogging_buckling_vect(lca, lco) : r->HGLoads_Sagging_buckling_vect(lca, lco);
-            record.mytau = std::max(std::fabs(tauAtStiffener(before, *stiffener, e, lca, lco)), std::fabs(tauAtStiffener(after, *stiffener, e, lca, lco)));
+            record.mytau = std::max(std::fabs(tauAtStiffener(before, *stiffener, e, lca, lco)),
+                                    std::fabs(tauAtStiffener(after, *stiffener, e, lca, lco)));
           }
         });
       }

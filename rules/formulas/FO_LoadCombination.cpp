@@ -8,8 +8,7 @@
 using Lca = SM_Tech::extLoadCase_e;
 using FO_LoadCombination::Evaluation;
 
-namespace
-{
+namespace {
 // The draught of the loading condition over the scantling draught, once the
 // draught is known not to be negative (T_S > 0 is checked on construction).
 double draughtRatio(double T_LC, double T_S, const char* negativeText)
@@ -18,8 +17,16 @@ double draughtRatio(double T_LC, double T_S, const char* negativeText)
   return T_LC / T_S;
 }
 
-bool isP1(Lca lca) { return lca == SM_Tech::lca_P1_PortWea || lca == SM_Tech::lca_P1_PortLee; }
-bool isP2(Lca lca) { return lca == SM_Tech::lca_P2_PortWea || lca == SM_Tech::lca_P2_PortLee; }
+// The pitch cases' draught term: T_LC / T_S - 0.4 for P1, its opposite for
+// P2, 0 for the other load cases.
+double pitchTerm(Lca lca, double r)
+{
+  if (lca == SM_Tech::lca_P1_PortWea || lca == SM_Tech::lca_P1_PortLee)
+    return r - 0.4;
+  if (lca == SM_Tech::lca_P2_PortWea || lca == SM_Tech::lca_P2_PortLee)
+    return 0.4 - r;
+  return 0.0;
+}
 } // namespace
 
 double FO_LoadCombination::f_SW(Lca lca, Evaluation evaluation)
@@ -52,11 +59,7 @@ double FO_C_QW::operator()(Lca lca, double T_LC) const
   case SM_Tech::lca_F2:
     return -1.0;
   default:
-    if (isP1(lca))
-      return r - 0.4;
-    if (isP2(lca))
-      return 0.4 - r;
-    return 0.0;
+    return pitchTerm(lca, r);
   }
 }
 
@@ -77,11 +80,7 @@ double FO_C_WV::operator()(Lca lca, double T_LC, Evaluation evaluation) const
   case SM_Tech::lca_F2:
     return hogging ? 1.0 : 0.0;
   default:
-    if (isP1(lca))
-      return 0.4 - r;
-    if (isP2(lca))
-      return r - 0.4;
-    return 0.0;
+    return -pitchTerm(lca, r);
   }
 }
 

@@ -8,8 +8,7 @@
 
 #include "SM_Tech.h"
 
-namespace FO_LoadCombination
-{
+namespace FO_LoadCombination {
 enum class Evaluation { Hogging, Sagging };
 
 // Still-water factor: f_H (hogging) is 0 for H1 and F1, 1 otherwise; f_S

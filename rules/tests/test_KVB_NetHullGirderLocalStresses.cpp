@@ -14,14 +14,12 @@
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
-namespace
-{
+namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 using enum SM_Tech::extLoadCase_e;
@@ -30,9 +28,15 @@ using enum SM_Tech::extLoadingCond_e;
 constexpr double D = 20.0; // moulded depth of the fixture, m
 
 // Between the bilge and the sheer strake.
-bool isSideShell(const SM_GeomYZ_Point& p) { return std::fabs(std::fabs(p.Y()) - 16.13) < 0.01 && p.Z() > 2.5 && p.Z() < 17.5; }
+bool isSideShell(const SM_GeomYZ_Point& p)
+{
+  return std::fabs(std::fabs(p.Y()) - 16.13) < 0.01 && p.Z() > 2.5 && p.Z() < 17.5;
+}
 
-bool isFiniteStress(double v) { return std::isfinite(v) && std::fabs(v) < 500.0; }
+bool isFiniteStress(double v)
+{
+  return std::isfinite(v) && std::fabs(v) < 500.0;
+}
 
 class NetHullGirderLocalStresses : public PreparedBulkCarrier
 {
@@ -257,9 +261,9 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBucklingStressesAtTheirPoints
           EXPECT_TRUE(isFiniteStress(hg->mysigma) && isFiniteStress(hg->mytau)) << epp->Id();
       });
       // Every point found: hogging H2 stresses at both ties and the middle.
-      for (const SM_Tech_LoadResults_HG* hg : {&r->HGLoads_Hogging_buckling_pnt1_vect(lca_H2, lco_FL_H),
-                                               &r->HGLoads_Hogging_buckling_pnt2_vect(lca_H2, lco_FL_H),
-                                               &r->HGLoads_Hogging_buckling_midp_vect(lca_H2, lco_FL_H)})
+      for (const SM_Tech_LoadResults_HG* hg :
+           {&r->HGLoads_Hogging_buckling_pnt1_vect(lca_H2, lco_FL_H), &r->HGLoads_Hogging_buckling_pnt2_vect(lca_H2, lco_FL_H),
+            &r->HGLoads_Hogging_buckling_midp_vect(lca_H2, lco_FL_H)})
         EXPECT_NE(hg->mysigma, 0.0) << epp->Id();
       const double midHog = r->HGLoads_Hogging_buckling_midp_vect(lca_H2, lco_FL_H).mysigma;
       const double midSag = r->HGLoads_Sagging_buckling_midp_vect(lca_H1, lco_FL_H).mysigma;
@@ -424,7 +428,9 @@ TEST_F(NetHullGirderLocalStresses, BendingStressFailuresPassToTheCaller)
        local, "Section pointer not initialized in KVB_NetHullGirderManager"},
       {[](KVB_NetHullGirderManager& m) { m.T_S = 0.0; }, local, "T is found <= 0.0 in C_WV calculation"},
       {[](KVB_NetHullGirderManager& m) { m.x = m.L + 1.0; }, buckling, "x is found > L in FO_C_l calculation"},
-      {[this](KVB_NetHullGirderManager&) { forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->fatigueData().myDetailType = SM_Tech::detailType_e(22); }); },
+      {[this](KVB_NetHullGirderManager&) {
+         forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->fatigueData().myDetailType = SM_Tech::detailType_e(22); });
+       },
        local, "Invalid Detail Type for Fatigue in FO_K_gh"},
   };
   for (const Case& c : cases) {

@@ -11,8 +11,7 @@
 
 using namespace FO_LoadCombination;
 
-namespace
-{
+namespace {
 constexpr double T_S = 14.2;
 
 struct FactorCase
@@ -77,7 +76,10 @@ TEST(LocalHullGirderFormulas, FactorsRefuseDraughtsWithTheirTexts)
 
 TEST(LocalHullGirderFormulas, SaggingStillWaterMomentOfTheBucklingStresses)
 {
-  struct Case { double M_SW_S, M_WV_S, M_SW_Third, expected; };
+  struct Case
+  {
+    double M_SW_S, M_WV_S, M_SW_Third, expected;
+  };
   for (const Case& c : {Case{0.0, 10000.0, 2000.0, 3000.0}, Case{0.0, -10000.0, 2000.0, 3000.0}, Case{0.0, 10000.0, 4000.0, 4000.0},
                         Case{-1.18e6, 10000.0, 4000.0, -1.18e6}, Case{0.0, 0.0, 0.0, 0.0}})
     EXPECT_EQ(M_SW_S_Buckling(c.M_SW_S, c.M_WV_S, c.M_SW_Third), c.expected) << c.M_SW_S << " " << c.M_WV_S << " " << c.M_SW_Third;
