@@ -304,6 +304,47 @@ TEST_F(NetHullGirderLocalStresses, ShearStressesWithoutTheShearCheckBefore)
   EXPECT_GT(largest, 20.0);
 }
 
+// The shear stress is linear in the vertical force: per unit force (from
+// R1, where only the still-water force acts) each load case gives its wave
+// force times C_QW, with the still-water force on the side of its sign.
+TEST_F(NetHullGirderLocalStresses, ShearForcesOfTheLoadCases)
+{
+  for (double stillWaterSign : {1.0, -1.0}) {
+    SetUp();
+    KVB_NetHullGirderManager& m = manager();
+    const double Q_SW = stillWaterSign * std::fabs(m.Q_SW_0);
+    m.Q_SW_0 = Q_SW;
+    {
+      TrapScope traps;
+      m.Calc_Tau_Buckling();
+    }
+    SM_Tech_Epp* side = eppNear(16.13, 5.0);
+    SM_Tech_EppResults* r = side->results();
+    auto tau = [&](bool hogging, Lca lca, Lco lco) {
+      return (hogging ? r->HGLoads_Hogging_buckling_pnt1_vect(lca, lco) : r->HGLoads_Sagging_buckling_pnt1_vect(lca, lco)).mytau;
+    };
+    const bool positive = Q_SW >= 0.0;
+    const double perForce = tau(positive, lca_R1_PortWea, lco_FL_H) / Q_SW;
+    ASSERT_GT(std::fabs(perForce), 1e-5);
+    const double Pos = m.Q_WV_Pos_Rule, Neg = m.Q_WV_Neg_Rule;
+    const double hogSW = positive ? Q_SW : 0.0, sagSW = positive ? 0.0 : Q_SW;
+    const double rNB = 7.2 / 14.2;
+    struct Case
+    {
+      Lca lca;
+      Lco lco;
+      double C_QW;
+    };
+    for (const Case& c : {Case{lca_H1, lco_FL_H, 1.0}, Case{lca_H2, lco_FL_A, -1.0}, Case{lca_R2_PortLee, lco_HB, 0.0},
+                          Case{lca_P1_PortLee, lco_FL_H, 0.6}, Case{lca_P2_PortWea, lco_NB, 0.4 - rNB}}) {
+      EXPECT_NEAR(tau(true, c.lca, c.lco), perForce * (c.C_QW * Pos + hogSW), 1e-6) << c.lca << " " << Q_SW;
+      EXPECT_NEAR(tau(false, c.lca, c.lco), perForce * (c.C_QW * Neg + sagSW), 1e-6) << c.lca << " " << Q_SW;
+    }
+    myManager.reset();
+    TearDown();
+  }
+}
+
 TEST_F(NetHullGirderLocalStresses, LongitudinalsTakeTheLargerShearOfTheirPlatePanels)
 {
   runAll();
