@@ -286,6 +286,41 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBucklingStressesAtTheirPoints
   EXPECT_TRUE(logged(ML_MSG_WARNING).empty());
 }
 
+// A plate panel extended by its neighbour (as across a panel joint without
+// stiffener; here two side shell plate panels of equal breadth below the
+// neutral axis, joined by hand): its extended mid point is the joint, and
+// the neighbour keeps the more compressive of its own mid-point stress and
+// the joint's.
+TEST_F(NetHullGirderLocalStresses, AnExtendedPlatePanelSharesItsMidPointStresses)
+{
+  SM_Tech_Panel* shell = ship->panel(BulkCarrierFixture::Shell);
+  SM_Tech_Epp* lower = nullptr;
+  SM_Tech_Epp* upper = nullptr;
+  for (SM_Tech_Epp* a : shell->getEppList())
+    for (SM_Tech_Epp* b : shell->getEppList())
+      if (!lower && a->tie2().point().isCoincident(b->tie1().point()) && std::fabs(a->yzLen() - b->yzLen()) < 1e-9 &&
+          a->tie1().point().Z() > 2.1 && b->tie2().point().Z() < 7.2 && b->tie2().point().Z() > a->tie1().point().Z()) {
+        lower = a;
+        upper = b;
+      }
+  ASSERT_NE(lower, nullptr);
+  lower->myExtendingEpp = upper;
+  ASSERT_TRUE(lower->extMidPoint().isCoincident(lower->tie2().point()));
+  runAll();
+  forEachSlot([&](Lca lca, Lco lco) {
+    SM_Tech_EppResults* l = lower->results();
+    EXPECT_EQ(l->HGLoads_Hogging_buckling_midp_vect(lca, lco).mysigma, l->HGLoads_Hogging_buckling_pnt2_vect(lca, lco).mysigma);
+    EXPECT_EQ(l->HGLoads_Hogging_buckling_midp_vect(lca, lco).mytau, l->HGLoads_Hogging_buckling_pnt2_vect(lca, lco).mytau);
+  });
+  // Hogging compresses the lower point more: the joint's stress governs
+  // the upper plate panel's mid point.
+  const double joint = lower->results()->HGLoads_Hogging_buckling_pnt2_vect(lca_H2, lco_FL_H).mysigma;
+  ASSERT_LT(joint, 0.0);
+  EXPECT_EQ(upper->results()->HGLoads_Hogging_buckling_midp_vect(lca_H2, lco_FL_H).mysigma, joint);
+  EXPECT_LT(upper->results()->HGLoads_Hogging_buckling_pnt2_vect(lca_H2, lco_FL_H).mysigma, 0.0);
+  EXPECT_GT(upper->results()->HGLoads_Hogging_buckling_pnt2_vect(lca_H2, lco_FL_H).mysigma, joint);
+}
+
 // The shear check that solves the coarse section's potentials is switched
 // off: the shear stresses are still computed.
 TEST_F(NetHullGirderLocalStresses, ShearStressesWithoutTheShearCheckBefore)
