@@ -15,6 +15,8 @@ protected:
   // A draught of exactly 0 is allowed but suspicious: one warning each for
   // the scantling, heavy ballast and normal ballast draughts, in that order.
   static void warnZeroDraughts(double T_S, double T_B_HB, double T_B_NB);
+  // The same, with the ballast warnings naming the given manager.
+  static void warnZeroDraughts(double T_S, double T_B_HB, double T_B_NB, const char* ballastWhere);
 
 public:
   SM_BSD* bsd = nullptr;

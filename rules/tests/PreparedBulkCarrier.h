@@ -127,6 +127,13 @@ protected:
     forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) { epp->results()->init_PressureLoads_yielding(strake); });
   }
 
+  // The per-strake hull girder entries of every plate panel, as the results
+  // step leaves them.
+  void initHullGirderEntries() const
+  {
+    forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) { epp->results()->init_HGLoads_yielding(strake); });
+  }
+
   template <class F>
   void forEachEppStrake(F f) const
   {

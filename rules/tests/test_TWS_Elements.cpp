@@ -291,4 +291,32 @@ TEST_F(TwsElements, LinkAcrossAHoleCarriesNothing)
   EXPECT_EQ(thrownText([&] { plate.Get_Shear_Force_Amplitude(10, 10); }),
             "Shear Potentials not present in Shear Force Amplitude calculation");
 }
+
+// A ship-sized box whose side shell at y = 16.13 is cut into three links:
+// every point of a side link keeps that y exactly under upward rounding, so
+// its bending stress is given all along the link, not refused as lying
+// outside the section.
+TEST_F(TwsElements, PointsOfALinkAlongTheOutlineStayOnIt)
+{
+  TWS_Section s(Section_Net);
+  buildBox(s, 32.26, 20.0, 0.0, 0.017, 0.016, 0.018, 3);
+  int sideLinks = 0;
+  for (const TWS_Link& link : s.Get_LinkList()) {
+    if (link.Get_N1()->GetPointRef().Y() != 16.13 || link.Get_N2()->GetPointRef().Y() != 16.13)
+      continue;
+    ++sideLinks;
+    for (double pos : {-0.5, -0.3, -1.5e-13, 0.0, 0.2, 0.5}) {
+      EXPECT_EQ(link.Get_Point_At(pos).Y(), 16.13) << pos;
+      EXPECT_EQ(thrownText([&] { link.Get_Sigma_Bend_HG_At(pos, 1e5, 2e5, 3e4, 1, 1, 1, 0.2, true); }), "") << pos;
+    }
+    EXPECT_EQ(link.Get_Point_At(-0.5).Z(), link.Get_N1()->GetPointRef().Z());
+    EXPECT_EQ(link.Get_Point_At(0.5).Z(), link.Get_N2()->GetPointRef().Z());
+  }
+  EXPECT_EQ(sideLinks, 3);
+  // A sloping link still interpolates both coordinates.
+  TWS_Section sloping(Section_Gross);
+  build(sloping, {{0, 0}, {4, 3}}, {{0, 1, 0.01}});
+  EXPECT_NEAR(sloping.Get_LinkList().front().Get_Point_At(0.25).Y(), 3.0, 1e-12);
+  EXPECT_NEAR(sloping.Get_LinkList().front().Get_Point_At(0.25).Z(), 2.25, 1e-12);
+}
 } // namespace

@@ -96,7 +96,13 @@ double TWS_Link::Get_csi_c(double y_g, double z_g, double alpha) const
 
 SM_GeomYZ_Point TWS_Link::Get_Point_At(double s) const
 {
-  return Get_N1()->GetPointRef() * (0.5 - s) + Get_N2()->GetPointRef() * (0.5 + s);
+  const SM_GeomYZ_Point& p1 = Get_N1()->GetPointRef();
+  const SM_GeomYZ_Point& p2 = Get_N2()->GetPointRef();
+  // A coordinate the two nodes share is kept exactly: interpolated, it could
+  // round (upwards, in the application) beyond the section's outline, where
+  // the moduli refuse the point.
+  const auto along = [s](double a, double b) { return a == b ? a : a * (0.5 - s) + b * (0.5 + s); };
+  return SM_GeomYZ_Point(along(p1.Y(), p2.Y()), along(p1.Z(), p2.Z()));
 }
 
 double TWS_Link::Get_tt(areaType type, double E_max) const

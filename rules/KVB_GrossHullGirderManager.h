@@ -1,0 +1,31 @@
+#pragma once
+// Hull girder check with gross (as-built) scantlings: geometric properties,
+// required section moduli and moment of inertia, permissible and acting
+// bending and shear stresses of every strake and longitudinal. The fine
+// thin-walled model serves bending, the coarse one shear and torsion.
+//
+// Calc_GeomCheck and Calc_Sigma_Bend_IACS read the design moments from the
+// section results: the loads step must have run before.
+
+#include "KVB_HullGirderManager.h"
+
+class KVB_GrossHullGirderManager : public KVB_HullGirderManager
+{
+public:
+  KVB_GrossHullGirderManager(SM_BSD* bsd, SM_Tech_Section* section);
+  ~KVB_GrossHullGirderManager() override = default;
+
+  void Calc_GeomProp() const;
+  void Calc_GeomCheck() const;
+  void Calc_Sigma_Bend_IACS() const;
+  void Calc_Tau_Shear_IACS() const;
+  void Calc_Torsional_Shear_GeomProp() const;
+
+  double L;   // rule length, m
+  double x;   // longitudinal position of the section, m
+  double C_B; // block coefficient
+  double B;   // breadth of the section, m
+
+private:
+  DesignMoments designMoments() const;
+};

@@ -1,0 +1,148 @@
+#include "KVB_NetHullGirderManager.h"
+
+#include "FO_C.h"
+#include "FO_HullGirderStrength.h"
+#include "SM_BSD.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "TextException.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace KVB_Rules;
+
+namespace
+{
+// 0 BC-A, 1 BC-B, 2 BC-C; anything else was never set.
+std::int32_t additionalServiceFeature(const SM_BSD& bsd)
+{
+  const std::int32_t feature = bsd.myAdditionalServiceFeature;
+  if (feature < 0 || feature > 2)
+    throw TextException("Additional Service Feature not initialized");
+  return feature;
+}
+
+constexpr std::int32_t BC_C = 2;
+
+struct MomentPair
+{
+  double M_SW, M_WV;
+  double sum() const { return std::fabs(M_SW + M_WV); }
+};
+
+// The stored per-loading-condition vector, as far as it goes.
+KVB_NetHullGirderManager::PerLoadingCond perLoadingCond(const std::vector<double>& stored)
+{
+  KVB_NetHullGirderManager::PerLoadingCond values{};
+  std::copy_n(stored.begin(), std::min(stored.size(), values.size()), values.begin());
+  return values;
+}
+} // namespace
+
+KVB_NetHullGirderManager::KVB_NetHullGirderManager(SM_BSD* bsd_, SM_Tech_Section* section_)
+    : KVB_HullGirderManager(bsd_, section_)
+{
+  const SM_Tech_HullGirderLoadsResults& loads = section->results()->myHullGirderLoads;
+  M_SW_H_Design = loads.myM_SW_H_Design;
+  M_SW_S_Design = loads.myM_SW_S_Design;
+  M_WV_H_Design = loads.myM_WV_H_Design;
+  M_WV_S_Design = loads.myM_WV_S_Design;
+  M_SW_Third = section->getCalcParams().myM_SW_3;
+  Q_SW_Design = loads.myQ_SW_Design;
+  Q_WV_Pos_Rule = loads.myQ_WV_Pos_Rule;
+  Q_WV_Neg_Rule = loads.myQ_WV_Neg_Rule;
+  L = bsd->myL;
+  x = section->getProperties().myLongLocation;
+  T_S = bsd->myT_S;
+  T_B_HB = bsd->myT_B_HB;
+  T_B_NB = bsd->myT_B_NB;
+  C_B = bsd->myCB;
+  B = section->getProperties().myBreadth;
+  M_WH_Lco = perLoadingCond(loads.myM_WH_Lco);
+  M_SW_Fatigue_Lco = perLoadingCond(loads.myM_SW_Fatigue_Lco);
+  M_WH_Fatigue_Lco = perLoadingCond(loads.myM_WH_Lco_fp05);
+  M_WV_H_Fatigue = loads.myM_WV_H_fp05;
+  M_WV_S_Fatigue = loads.myM_WV_S_fp05;
+
+  buildModels(KVB_Rules::Section_Net);
+
+  if (T_S < 0.0 || T_B_HB < 0.0 || T_B_NB < 0.0)
+    throw TextException("Invalid draught in KVB_NetHullGirderManager");
+  warnZeroDraughts(T_S, T_B_HB, T_B_NB, "KVB_NetHullGirderManager");
+
+  T_LC[SM_Tech::lco_FL_H] = T_S;
+  T_LC[SM_Tech::lco_FL_A] = T_S;
+  T_LC[SM_Tech::lco_NB] = T_B_NB;
+  T_LC[SM_Tech::lco_HB] = T_B_HB;
+
+  // The rule value is only needed (and its inputs only checked) when the
+  // section gives no still-water shear force.
+  Q_SW_0 = Q_SW_Design != 0.0 ? Q_SW_Design : FO_Q_SW_0(FO_C(L)(), L, B, C_B)();
+}
+
+void KVB_NetHullGirderManager::Calc_GeomProp() const
+{
+  SM_Tech_SectionResults& r = *section->results();
+  calcGeomProp(r.myGeomNet, r.myModuli.myZ_AB_Net, r.myModuli.myZ_AD_Net, r.myModuli.myZ_AT_Net);
+}
+
+void KVB_NetHullGirderManager::Calc_GeomCheck() const
+{
+  const FO_sigma_1_ALL_Net sigma_1_ALL(x, L);
+  const double C = FO_C(L)();
+  const FO_Z_R_MIN_Net Z_R_MIN(C, L, B, C_B);
+  const bool minimumApplies = x >= 0.3 * L && x <= 0.7 * L;
+  calcGeomCheck({M_SW_H_Design, M_SW_S_Design, M_WV_H_Design, M_WV_S_Design}, sigma_1_ALL, Z_R_MIN, minimumApplies,
+                FO_I_YR_Net(C, L, B, C_B)());
+}
+
+void KVB_NetHullGirderManager::Calc_Tensile_Yielding_Check() const
+{
+  const SM_Tech_HullGirderLoadsResults& loads = section->results()->myHullGirderLoads;
+  const SM_Tech_SectionCalcParams& params = section->getCalcParams();
+  const MomentPair candidates[] = {
+      {loads.myM_SW_H_Design, loads.myM_WV_H_Design},
+      {loads.myM_SW_S_Design, loads.myM_WV_S_Design},
+      {params.floodedHoggingMoment(), loads.M_WV_H_F()},
+      {params.floodedSaggingMoment(), loads.M_WV_S_F()},
+  };
+  // BC-C ships are not checked flooded: only the intact pairs compete.
+  const std::size_t count = additionalServiceFeature(*bsd) == BC_C ? 2 : 4;
+  MomentPair chosen = candidates[0];
+  for (std::size_t i = 1; i < count; ++i)
+    if (candidates[i].sum() > chosen.sum())
+      chosen = candidates[i];
+
+  assignPermissibleBending(Section_Net, FO_sigma_1_ALL_Net(x, L));
+  assignBendingStresses(Section_Net, chosen.M_SW, chosen.M_WV, "Pointer to Epp Or Strake not initialized in Calc_Tensile_Yielding_Check");
+}
+
+void KVB_NetHullGirderManager::Calc_Shear_Yielding_Check() const
+{
+  calcShearPotentials();
+  SM_Tech_HullGirderLoadsResults& loads = section->results()->myHullGirderLoads;
+  const double Q_I = verticalShearForce(loads.myQ_SW_Design, loads.myQ_WV_Pos_Rule, loads.myQ_WV_Neg_Rule, 1.0);
+  // The flooded still-water shear force is the section input's second
+  // shear value.
+  const double Q_F = verticalShearForce(section->getCalcParams().myOption, loads.myQ_WV_Pos_Rule, loads.myQ_WV_Neg_Rule, 0.8);
+  const bool flooded = additionalServiceFeature(*bsd) != BC_C;
+  const double Q = flooded && std::fabs(Q_F) > std::fabs(Q_I) ? Q_F : Q_I;
+
+  assignPermissibleShear(Section_Net, 120.0);
+  checkShearStresses(Section_Net, Q, "Pointer to Epp not initialized in Calc_Shear_Yielding_Check", "Shear Force Unbalanced on Net Section",
+                     [&](double R) {
+                       // Without any shear stress there is no permissible force to give.
+                       if (R > 0.0) {
+                         loads.myQ_Tot_Perm = std::fabs(Q / R);
+                         loads.myQ_SW_Pos_Perm = loads.myQ_Tot_Perm - loads.myQ_WV_Pos_Rule;
+                         loads.myQ_SW_Neg_Perm = -loads.myQ_Tot_Perm - loads.myQ_WV_Neg_Rule;
+                       }
+                     });
+}
+
+void KVB_NetHullGirderManager::Calc_Torsional_Shear_GeomProp() const
+{
+  calcTorsionalShearGeomProp(section->results()->myGeomNet);
+}

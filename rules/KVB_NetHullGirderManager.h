@@ -1,0 +1,86 @@
+#pragma once
+// Hull girder check with net scantlings (gross less the corrosion additions
+// the corroder applied): net geometric properties, required moduli and moment
+// of inertia with the net permissible stress, tensile and shear yielding of
+// every strake and longitudinal, and the hull girder stresses per load case
+// and loading condition that the local and buckling checks combine with local
+// pressures. Built after the corrosion step, so both thin-walled models are
+// net; the fine one serves bending, the coarse one shear and torsion.
+//
+// The loads are copied from the section results at construction: the loads
+// step must have run before.
+
+#include "KVB_HullGirderManager.h"
+#include "SM_Tech.h"
+
+#include <array>
+
+class SM_Tech_Epp;
+class SM_Tech_Strake;
+
+class KVB_NetHullGirderManager : public KVB_HullGirderManager
+{
+public:
+  // Throws "Invalid draught in KVB_NetHullGirderManager" for a negative
+  // draught (after building both models); a draught of 0 is only warned of.
+  KVB_NetHullGirderManager(SM_BSD* bsd, SM_Tech_Section* section);
+  ~KVB_NetHullGirderManager() override = default;
+
+  // Hull girder strength checks; results into the section model.
+  void Calc_GeomProp() const;
+  void Calc_GeomCheck() const;
+  void Calc_Tensile_Yielding_Check() const;
+  void Calc_Shear_Yielding_Check() const;
+  void Calc_Torsional_Shear_GeomProp() const;
+
+  // Hull girder stresses for the local checks, per load case and loading
+  // condition, into the plate panels, strakes and longitudinals. Run in this
+  // order: Calc_Tau_Buckling, Calc_Torsional_Shear_GeomProp,
+  // Calc_Sigma_Local, Calc_Sigma_Buckling, Assign_Tau_To_LongStiff.
+  void Calc_Tau_Buckling() const;
+  void Calc_Sigma_Local() const;
+  void Calc_Sigma_Buckling() const;
+  void Assign_Tau_To_LongStiff() const;
+
+  using PerLoadingCond = std::array<double, SM_Tech::nbLoadingConds>;
+
+  // Design loads at the section (kN.m, kN), as the loads step stored them.
+  double M_SW_H_Design = 0.0;
+  double M_SW_S_Design = 0.0;
+  double M_WV_H_Design = 0.0;
+  double M_WV_S_Design = 0.0;
+  double M_SW_Third = 0.0; // the section's third still-water moment, kN.m
+  double Q_SW_Design = 0.0;
+  double Q_WV_Pos_Rule = 0.0;
+  double Q_WV_Neg_Rule = 0.0;
+  // Still-water shear force of the buckling stresses: Q_SW_Design, or the
+  // rule value when none is given (exactly 0).
+  double Q_SW_0 = 0.0;
+
+  double L = 0.0;      // rule length, m
+  double x = 0.0;      // longitudinal position of the section, m
+  double T_S = 0.0;    // scantling draught, m
+  double T_B_HB = 0.0; // heavy ballast draught, m
+  double T_B_NB = 0.0; // normal ballast draught, m
+  double C_B = 0.0;    // block coefficient
+  double B = 0.0;      // breadth of the section, m
+
+  // Draught of each loading condition (SM_Tech::extLoadingCond_e): full
+  // load homogeneous and alternate T_S, normal ballast, heavy ballast.
+  PerLoadingCond T_LC{};
+
+  // Per loading condition: horizontal wave moment, still-water moment for
+  // fatigue (signed: sagging negative), horizontal wave moment for fatigue.
+  PerLoadingCond M_WH_Lco{};
+  PerLoadingCond M_SW_Fatigue_Lco{};
+  PerLoadingCond M_WH_Fatigue_Lco{};
+  // Vertical wave moments for fatigue (probability factor 0.5), magnitudes.
+  double M_WV_H_Fatigue = 0.0;
+  double M_WV_S_Fatigue = 0.0;
+
+protected:
+  // Hull girder bending stress (N/mm2) at the plate panel's calculation point
+  // on the strake for the vertical and horizontal moments (kN.m), on the
+  // fine net section; 0 where that point lies on a hole of the strake.
+  double _Get_Sigma_Bend_HG_At(SM_Tech_Epp* epp, SM_Tech_Strake* strake, double M_v, double M_h) const;
+};
