@@ -118,7 +118,10 @@ double FO_ratioCompBend_Buck::get_Kappa_y(double lambda, double psi) const
   const double c_1 = alpha == 0.0 ? 0.0 : std::max(1.0 - F_1() / alpha, 0.0);
   const double lambda_p2 = std::clamp(lambda * lambda - 0.5, 1.0, 3.0);
   const double F = std::max(c_1 * (1.0 - (K(psi) / 0.91 - 1.0) / lambda_p2), 0.0);
-  return c * (1.0 / lambda - (R + F * F * (H - R)) / (lambda * lambda));
+  // For a stocky plate the two terms cancel to exactly 1; rounding upwards
+  // leaves a unit in the last place above it, and a reduction factor above 1
+  // would credit the plate with more than its yield stress.
+  return std::min(c * (1.0 / lambda - (R + F * F * (H - R)) / (lambda * lambda)), 1.0);
 }
 
 double FO_ratioCompBend_Buck::get_Kappa(double t, double sigma1, double sigma2) const

@@ -124,6 +124,19 @@ TEST(BucklingStrengthFormulas, transverselyFramedPlateReduction)
   EXPECT_EQ(plate.get_Kappa_y(0.0, psi), 0.0);
 }
 
+TEST(BucklingStrengthFormulas, stockyTransverselyFramedPlateIsNotReducedAboveOne)
+{
+  // The terms of the transverse-framing reduction cancel to exactly 1 for a
+  // stocky plate; rounding upwards must not leave it above 1.
+  TrapScope traps;
+  const FO_ratioCompBend_Buck plate(E, ReH, 1.0, 800, 2400, true, Bulb, Bulb);
+  for (double lambda : {0.05, 0.2, 0.4}) {
+    SCOPED_TRACE(lambda);
+    EXPECT_LE(plate.get_Kappa_y(lambda, 1.0), 1.0);
+    EXPECT_GT(plate.get_Kappa_y(lambda, 1.0), 0.99);
+  }
+}
+
 TEST(BucklingStrengthFormulas, zeroThicknessOrWidthIsRejectedNotDivided)
 {
   TrapScope traps;

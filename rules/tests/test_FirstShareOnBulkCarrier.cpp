@@ -86,7 +86,7 @@ TEST_F(FirstShareOnBulkCarrier, EveryStepFillsEverySlotWithoutATrap)
       EXPECT_TRUE(isComputed(p.myLeft.myPw) && isComputed(p.myRight.myPw)) << "plate panel " << epp->Id();
       const SM_Tech_LoadResults_BuckEpp& b = epp->results()->EppBucklingResults(lca, lco);
       EXPECT_TRUE(isComputed(b.myratio_sigma) && b.myratio_sigma >= 0.0) << "plate panel " << epp->Id() << " slot " << SM_Tech::slot(lca, lco);
-      EXPECT_TRUE(b.mykappa_x > 0.0 && b.mykappa_x <= 1.0 + 1e-12) << "plate panel " << epp->Id() << " slot " << SM_Tech::slot(lca, lco);
+      EXPECT_TRUE(b.mykappa_x > 0.0 && b.mykappa_x <= 1.0) << "plate panel " << epp->Id() << " slot " << SM_Tech::slot(lca, lco);
     });
   });
   EXPECT_GT(platePanels, 100);
