@@ -1,0 +1,92 @@
+#pragma once
+// One longitudinally effective member of the hull section in the
+// ultimate-strength model: its height, area, yield stress and Young's modulus,
+// and the load-end-shortening curve that gives the stress it carries at a
+// relative strain (strain over yield strain; tension positive).
+//
+// Units: mm, mm2, N/mm2, N; curvature chi in 1/mm. The per-curvature results
+// are keyed by the curvature in 1/m, as the section model stores them.
+
+#include "SM_Tech_UltResults.h"
+
+#include <map>
+
+class SM_Tech_Object;
+
+class ULT_Element
+{
+public:
+  using ResultMap = std::map<double, SM_Tech_UltResults::result_t>;
+
+  // The object is the section model's object the element stands for (not
+  // owned, may be null); the efficiency is the share of the area that takes
+  // part in hull girder bending, in [0, 1].
+  ULT_Element(double z, double t_p, double b_p, double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency);
+
+  // Stress (N/mm2, tension positive) at the relative strain epsilon.
+  virtual double Calc_sigma_Critical(double epsilon) const = 0;
+
+protected:
+  // Plate slenderness at the relative strain epsilon.
+  virtual double Calc_beta_E(double epsilon) const = 0;
+
+public:
+  virtual ~ULT_Element() = 0;
+
+  ULT_Element(const ULT_Element&) = delete;
+  ULT_Element& operator=(const ULT_Element&) = delete;
+
+  // The setters change the stored input only: area, modulus and yield stress
+  // stay those fixed at construction.
+  void Set_z(double z) { m_z = z; }
+  void Set_t_p(double t_p) { m_t_p = t_p; }
+  void Set_b_p(double b_p) { m_b_p = b_p; }
+  void Set_R_eH_p(double R_eH_p) { m_R_eH_p = R_eH_p; }
+  void Set_E_p(double E_p) { m_E_p = E_p; }
+  void Set_Efficiency(double efficiency) { m_Efficiency = efficiency; }
+
+  double Get_z() const { return m_z; }
+  double Calc_Area_Total() const { return m_Area; }
+  double Calc_E() const { return m_E; }
+  double Calc_R_eH() const { return m_R_eH; }
+
+  // Relative strain of an absolute strain: strain / (R_eH / E).
+  double Calc_epsilon(double strain) const;
+  // Elasto-plastic stress Phi(epsilon) * R_eH.
+  double Calc_sigma_ElastoPlastic(double epsilon) const;
+  // Axial force (N, tension positive) with the neutral axis at z_NA (mm) and
+  // the curvature chi (1/mm, positive in hogging).
+  double Calc_Axial_Force(double z_NA, double chi) const;
+  // Records strain, relative strain and stress at this curvature; a
+  // curvature already recorded is kept and the repetition logged as an error.
+  void Store_Results(double z_NA, double chi);
+  // Copies the recorded curve into the results of the longitudinal stiffener
+  // the element stands for; nothing for any other object or none.
+  void Store_Results_In_Data_Model() const;
+
+  // The recorded curve, keyed by the curvature in 1/m.
+  const ResultMap& Get_Results() const { return m_Results; }
+
+protected:
+  double Get_t_p() const { return m_t_p; }
+  double Get_b_p() const { return m_b_p; }
+  double Get_R_eH_p() const { return m_R_eH_p; }
+  double Get_E_p() const { return m_E_p; }
+  double Get_Efficiency() const { return m_Efficiency; }
+  SM_Tech_Object* Get_Object() const { return m_Object; }
+
+  // Elasto-plastic function: epsilon clamped to [-1, 1].
+  static double Calc_phi(double epsilon);
+
+  double m_z;
+  double m_t_p;
+  double m_b_p;
+  double m_R_eH_p;
+  double m_E_p;
+  SM_Tech_Object* m_Object;
+  double m_Efficiency;
+  double m_Area;
+  double m_E;
+  double m_R_eH;
+  ResultMap m_Results;
+};

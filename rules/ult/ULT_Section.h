@@ -1,0 +1,85 @@
+#pragma once
+// Ultimate-strength model of one transverse section: an ordered collection of
+// elements, each with a height, an area and a load-end-shortening curve. It
+// imposes increasing curvatures in hogging and in sagging, finds at each the
+// neutral axis where the axial force vanishes, sums the bending moment of the
+// element forces and records the peak moment of each direction.
+//
+// Units inside: heights and the neutral axis in mm above the baseline,
+// curvature in 1/mm, force in N, moment in N.mm. The result record uses m,
+// 1/m and kN.m.
+
+#include "KVB_Rules.h"
+#include "SM_Tech_Scantling.h"
+#include "SM_Tech_SectionUltResults.h"
+#include "ULT_Section_Params.h"
+
+#include <ostream>
+#include <vector>
+
+class SM_Tech_Object;
+class ULT_Element;
+
+class ULT_Section
+{
+public:
+  ULT_Section(KVB_Rules::sectioncorrosionType corrosionType, ULT_Section_Params params);
+  virtual ~ULT_Section();
+
+  ULT_Section(const ULT_Section&) = delete;
+  ULT_Section& operator=(const ULT_Section&) = delete;
+
+  // Each appends one element (the section owns it); an element that cannot
+  // be built throws and leaves the section unchanged.
+  void Add_ULT_LongStiffener(SM_Tech_Scantling netProfile, double R_eH_s, double E_s, double Span, double z, double t_p, double b_p,
+                             double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency);
+  void Add_ULT_HardCorner(double z, double t_p, double b_p, double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency);
+  void Add_ULT_TransvFramePlate(double Spacing, double Span, double z, double t_p, double b_p, double R_eH_p, double E_p,
+                                SM_Tech_Object* object, double efficiency);
+
+  // The curvature loop: fills the result record and every element's curve.
+  void Calc_Ultimate_Strength();
+  // Copies each stiffener element's curve into its stiffener's results.
+  void Store_Results_In_Data_Model();
+  // Empties the curvature map and resets the peaks (moments to -/+ infinity).
+  void Reset_Results();
+
+  const SM_Tech_SectionUltResults& Get_Results() const { return m_Results; }
+  const std::vector<ULT_Element*>& Get_Elements() const { return m_Elements; }
+  const ULT_Section_Params& Get_Params() const { return m_Params; }
+
+  // Development aids: two hand-made models appended to what the section
+  // holds, a tabulation of the first element's stress-strain relations into
+  // "Test_Ultimate_Strength.txt", and a dump of the curves to a file.
+  void Create_Very_Simple_Test();
+  void Create_Section_Model_Test();
+  void Create_Test_Section();
+  void Test_Calculation();
+  void Dump(const char* fileName) const;
+
+  friend std::ostream& operator<<(std::ostream& out, const ULT_Section& section);
+
+protected:
+  double Calc_Area() const;
+  double Calc_Area_First_Moment() const;
+  double Calc_z_NA_ini() const;
+  double Calc_Inertia_ini() const;
+  const ULT_Element* Find_Highest_Element() const;
+  double Calc_Axial_Force(double z_NA, double chi) const;
+  double Calc_Bending_Moment(double z_NA, double chi) const;
+  void Store_Elements_Results(double z_NA, double chi);
+  // Neutral axis at curvature chi, searched from z0: bisection, and the
+  // bracket expansion with Brent's method that the curvature loop uses.
+  double Calc_z_NA(double z0, double chi, long& iterations) const;
+  double Calc_z_NA_Alternative(double z0, double chi, long& iterations) const;
+
+  KVB_Rules::sectioncorrosionType m_CorrosionType;
+  std::vector<ULT_Element*> m_Elements;
+  ULT_Section_Params m_Params;
+  SM_Tech_SectionUltResults m_Results;
+
+private:
+  void _Append(ULT_Element* element);
+};
+
+std::ostream& operator<<(std::ostream& out, const ULT_Section& section);
