@@ -10,6 +10,7 @@
 #include "FO_t_Intact_yielding.h"
 #include "FO_w_Flooding_yielding.h"
 #include "FO_w_Intact_yielding.h"
+#include "KVB_LocalYieldingRecords.h"
 #include "ML_Tracklog.h"
 #include "SM_BSD.h"
 #include "SM_GeomYZ_ArcSegment.h"
@@ -32,6 +33,7 @@ namespace
 {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
+namespace Records = KVB_LocalYieldingRecords;
 
 // The hull-girder stress of larger magnitude of the hogging and sagging
 // records; on equal magnitudes the sagging one.
@@ -60,6 +62,15 @@ private:
   bool myDone = false;
 };
 
+// A case whose permissible stress factor is not above 0: the hull-girder
+// stress alone exhausts the element. Its slot is marked, so that no value of
+// an earlier run stands for it, and the call warns once.
+void passOver(double& slot, WarnOnce& warn)
+{
+  slot = KVB_LocalYieldingChecksManager::NotComputed;
+  warn();
+}
+
 // The arc radius of a wall on an arc segment, or 0 for any other wall.
 double arcRadius(const SM_Tech_Wall* wall)
 {
@@ -78,6 +89,12 @@ double KVB_LocalYieldingChecksManager::yieldStress(SM_Tech_Material* material)
 {
   const double k = material->get_k();
   return k > 0.0 ? 235.0 / k : 0.0;
+}
+
+void KVB_LocalYieldingChecksManager::checkCondition(SM_Tech::pressureCond_e cond, const char* text)
+{
+  if (cond != SM_Tech::Intact && cond != SM_Tech::Flooding && cond != SM_Tech::UniformC)
+    throw TextException(text);
 }
 
 bool KVB_LocalYieldingChecksManager::isChecked(const SM_Tech_TransvStiffener* stiffener)
@@ -174,39 +191,19 @@ void KVB_LocalYieldingChecksManager::_Calc_t_yielding(SM_Tech_Epp* epp, SM_Tech_
   const FO_t_Flooding_yielding tFlooding(ca, cr, s, R_Y, false);
 
   SM_Tech_EppResults* res = epp->results();
-  auto slot = [&](Lca lca, Lco lco) -> double& {
-    switch (cond) {
-    case SM_Tech::Intact:
-      return res->t_R_Net_Intact_yielding_vect(strake, lca, lco);
-    case SM_Tech::Flooding:
-      return res->t_R_Net_Flooding_yielding_vect(strake, lca, lco);
-    case SM_Tech::UniformC:
-      return res->t_R_Net_UniformC_yielding_vect(strake, lca, lco);
-    default:
-      throw TextException("Undefined Pressure condition in _Calc_t_yielding");
-    }
-  };
   WarnOnce warn("Lambda Plate Found <= 0. in t_yielding calculation");
   forEachSelected(selection, [&](Lca lca, Lco lco) {
+    checkCondition(cond, "Undefined Pressure condition in _Calc_t_yielding");
+    double& t = Records::t(res, strake, lca, lco, cond);
     double lambda = 0.9;
     if (hullGirder) {
       const double sigma = governingStress(res->HGLoads_Hogging_yielding_vect(strake, lca, lco), res->HGLoads_Sagging_yielding_vect(strake, lca, lco));
       lambda = capped(0.95 - (longFramed ? 0.45 : 0.9) * std::fabs(sigma / lambdaPlate.R_Y()));
-      if (lambda <= 0.0) {
-        slot(lca, lco) = NotComputed;
-        warn();
-        return;
-      }
     }
-    double& t = slot(lca, lco);
-    if (cond == SM_Tech::Flooding) {
-      const SM_Tech_OneSidePressures& p = res->OneSidePressuresFlooding_yielding_vect(strake, lca, lco);
-      t = tFlooding(p.myPs + p.myPw, lambda);
-    } else {
-      const SM_Tech_OneSidePressures& p = cond == SM_Tech::Intact ? res->OneSidePressuresIntact_yielding_vect(strake, lca, lco)
-                                                                  : res->OneSidePressuresUniformC_yielding_vect(strake, lca, lco);
-      t = tIntact(p.myPs, p.myPw, lambda);
-    }
+    if (lambda <= 0.0)
+      return passOver(t, warn);
+    const SM_Tech_OneSidePressures& p = Records::pressure(res, strake, lca, lco, cond);
+    t = cond == SM_Tech::Flooding ? tFlooding(p.myPs + p.myPw, lambda) : tIntact(p.myPs, p.myPw, lambda);
   });
 }
 
@@ -222,39 +219,19 @@ void KVB_LocalYieldingChecksManager::_Calc_W_yielding(SM_Tech_LongStiffener* sti
   const bool hullGirder = stiffener->myBendEfficiency > 0;
 
   SM_Tech_LongStiffResults* res = stiffener->results();
-  auto slot = [&](Lca lca, Lco lco) -> double& {
-    switch (cond) {
-    case SM_Tech::Intact:
-      return res->w_R_Net_Intact_yielding_vect(lca, lco);
-    case SM_Tech::Flooding:
-      return res->w_R_Net_Flooding_yielding_vect(lca, lco);
-    case SM_Tech::UniformC:
-      return res->w_R_Net_UniformC_yielding_vect(lca, lco);
-    default:
-      throw TextException("Undefined Pressure condition in _Calc_W_yielding");
-    }
-  };
   WarnOnce warn("Lambda Stiffener Found <= 0. in W_yielding calculation");
   forEachSelected(selection, [&](Lca lca, Lco lco) {
+    checkCondition(cond, "Undefined Pressure condition in _Calc_W_yielding");
+    double& w = Records::w(res, lca, lco, cond);
     double lambda = 0.9;
     if (hullGirder) {
       const double sigma = governingStress(res->HGLoads_Hogging_yielding_vect(lca, lco), res->HGLoads_Sagging_yielding_vect(lca, lco));
       lambda = capped(1.2 * (1.0 - 0.85 * std::fabs(sigma / R_Y)));
-      if (lambda <= 0.0) {
-        slot(lca, lco) = NotComputed;
-        warn();
-        return;
-      }
     }
-    double& w = slot(lca, lco);
-    if (cond == SM_Tech::Flooding) {
-      const SM_Tech_OneSidePressures& p = res->OneSidePressuresFlooding_yielding_vect(lca, lco);
-      w = wFlooding(p.myPs + p.myPw, lambda);
-    } else {
-      const SM_Tech_OneSidePressures& p =
-          cond == SM_Tech::Intact ? res->OneSidePressuresIntact_yielding_vect(lca, lco) : res->OneSidePressuresUniformC_yielding_vect(lca, lco);
-      w = wIntact(p.myPs, p.myPw, lambda);
-    }
+    if (lambda <= 0.0)
+      return passOver(w, warn);
+    const SM_Tech_OneSidePressures& p = Records::pressure(res, lca, lco, cond);
+    w = cond == SM_Tech::Flooding ? wFlooding(p.myPs + p.myPw, lambda) : wIntact(p.myPs, p.myPw, lambda);
   });
 }
 
@@ -270,24 +247,8 @@ void KVB_LocalYieldingChecksManager::_Calc_A_Sh_yielding(SM_Tech_LongStiffener* 
 
   SM_Tech_LongStiffResults* res = stiffener->results();
   forEachSelected(selection, [&](Lca lca, Lco lco) {
-    switch (cond) {
-    case SM_Tech::Intact: {
-      const SM_Tech_OneSidePressures& p = res->OneSidePressuresIntact_yielding_vect(lca, lco);
-      res->A_Sh_R_Net_Intact_yielding_vect(lca, lco) = aIntact(p.myPs, p.myPw);
-      break;
-    }
-    case SM_Tech::Flooding: {
-      const SM_Tech_OneSidePressures& p = res->OneSidePressuresFlooding_yielding_vect(lca, lco);
-      res->A_Sh_R_Net_Flooding_yielding_vect(lca, lco) = aFlooding(p.myPs + p.myPw);
-      break;
-    }
-    case SM_Tech::UniformC: {
-      const SM_Tech_OneSidePressures& p = res->OneSidePressuresUniformC_yielding_vect(lca, lco);
-      res->A_Sh_R_Net_UniformC_yielding_vect(lca, lco) = aIntact(p.myPs, p.myPw);
-      break;
-    }
-    default:
-      throw TextException("Undefined Pressure condition in _Calc_A_Sh_yielding");
-    }
+    checkCondition(cond, "Undefined Pressure condition in _Calc_A_Sh_yielding");
+    const SM_Tech_OneSidePressures& p = Records::pressure(res, lca, lco, cond);
+    Records::A_Sh(res, lca, lco, cond) = cond == SM_Tech::Flooding ? aFlooding(p.myPs + p.myPw) : aIntact(p.myPs, p.myPw);
   });
 }

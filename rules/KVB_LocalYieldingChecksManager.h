@@ -71,6 +71,8 @@ private:
   // Yield stress 235 / k of the material, 0 when k is not above 0 so that
   // the callers' checks refuse it.
   static double yieldStress(SM_Tech_Material* material);
+  // Throws text unless cond is Intact, Flooding or UniformC.
+  static void checkCondition(SM_Tech::pressureCond_e cond, const char* text);
   // Profile types 1 to 4 have a check of their own.
   static bool isChecked(const SM_Tech_TransvStiffener* stiffener);
 };

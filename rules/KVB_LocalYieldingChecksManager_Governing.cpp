@@ -6,6 +6,7 @@
 
 #include "KVB_LocalYieldingChecksManager.h"
 
+#include "KVB_LocalYieldingRecords.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_LongStiffResults.h"
@@ -25,6 +26,7 @@ namespace
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 using Cond = SM_Tech::pressureCond_e;
+namespace Records = KVB_LocalYieldingRecords;
 constexpr Cond conditions[] = {SM_Tech::Intact, SM_Tech::Flooding, SM_Tech::UniformC};
 
 template <class F> void forEachCase(F f)
@@ -55,47 +57,20 @@ struct Governing
   }
 };
 
-// The per-case requirement, one-side pressure and governing value of a
-// longitudinal or a span, which name them alike.
-template <class Results> struct StiffenerRequirements
+// The governing modulus and shear area of a longitudinal or a span, which
+// name them alike, over its per-case records.
+template <class Results> void governStiffener(Results* r)
 {
-  static double w(Results* r, Lca a, Lco o, Cond c)
-  {
-    return c == SM_Tech::Intact ? r->w_R_Net_Intact_yielding_vect(a, o)
-                                : c == SM_Tech::Flooding ? r->w_R_Net_Flooding_yielding_vect(a, o) : r->w_R_Net_UniformC_yielding_vect(a, o);
-  }
-  static double A(Results* r, Lca a, Lco o, Cond c)
-  {
-    return c == SM_Tech::Intact ? r->A_Sh_R_Net_Intact_yielding_vect(a, o)
-                                : c == SM_Tech::Flooding ? r->A_Sh_R_Net_Flooding_yielding_vect(a, o) : r->A_Sh_R_Net_UniformC_yielding_vect(a, o);
-  }
-  // pressure(r, a, o, c) gives the element's one-side pressure record.
-  template <class Pressure> static void govern(Results* r, Pressure pressure)
-  {
-    const Governing w_R{r->myw_R_Net_Local_yield, r->mypOneSideP_w_Net_Local_yield, r->mylca_w_Net_Local_yield, r->mylco_w_Net_Local_yield,
-                        r->myPressureCond_w_Net_Local_yield};
-    const Governing A_R{r->myA_Sh_R_Net_Local_yield, r->mypOneSideP_A_Sh_Net_Local_yield, r->mylca_A_Sh_Net_Local_yield,
-                        r->mylco_A_Sh_Net_Local_yield, r->myPressureCond_A_Sh_Net_Local_yield};
-    forEachCase([&](Lca a, Lco o) {
-      for (Cond c : conditions)
-        w_R.offer(w(r, a, o, c), &pressure(r, a, o, c), a, o, c);
-      for (Cond c : conditions)
-        A_R.offer(A(r, a, o, c), &pressure(r, a, o, c), a, o, c);
-    });
-  }
-};
-
-double& eppThickness(SM_Tech_EppResults* r, const SM_Tech_Strake* s, Lca a, Lco o, Cond c)
-{
-  return c == SM_Tech::Intact ? r->t_R_Net_Intact_yielding_vect(s, a, o)
-                              : c == SM_Tech::Flooding ? r->t_R_Net_Flooding_yielding_vect(s, a, o) : r->t_R_Net_UniformC_yielding_vect(s, a, o);
-}
-
-SM_Tech_OneSidePressures& eppPressure(SM_Tech_EppResults* r, const SM_Tech_Strake* s, Lca a, Lco o, Cond c)
-{
-  return c == SM_Tech::Intact     ? r->OneSidePressuresIntact_yielding_vect(s, a, o)
-         : c == SM_Tech::Flooding ? r->OneSidePressuresFlooding_yielding_vect(s, a, o)
-                                  : r->OneSidePressuresUniformC_yielding_vect(s, a, o);
+  const Governing w_R{r->myw_R_Net_Local_yield, r->mypOneSideP_w_Net_Local_yield, r->mylca_w_Net_Local_yield, r->mylco_w_Net_Local_yield,
+                      r->myPressureCond_w_Net_Local_yield};
+  const Governing A_R{r->myA_Sh_R_Net_Local_yield, r->mypOneSideP_A_Sh_Net_Local_yield, r->mylca_A_Sh_Net_Local_yield,
+                      r->mylco_A_Sh_Net_Local_yield, r->myPressureCond_A_Sh_Net_Local_yield};
+  forEachCase([&](Lca a, Lco o) {
+    for (Cond c : conditions)
+      w_R.offer(Records::w(r, a, o, c), &Records::pressure(r, a, o, c), a, o, c);
+    for (Cond c : conditions)
+      A_R.offer(Records::A_Sh(r, a, o, c), &Records::pressure(r, a, o, c), a, o, c);
+  });
 }
 } // namespace
 
@@ -109,7 +84,7 @@ void KVB_LocalYieldingChecksManager::governingEpps() const
                           r->lco_Net_Local_yield_map(strake), r->PressureCond_Net_Local_yield_map(strake)};
         forEachCase([&](Lca a, Lco o) {
           for (Cond c : conditions)
-            g.offer(eppThickness(r, strake, a, o, c), &eppPressure(r, strake, a, o, c), a, o, c);
+            g.offer(Records::t(r, strake, a, o, c), &Records::pressure(r, strake, a, o, c), a, o, c);
         });
       }
 }
@@ -126,8 +101,8 @@ void KVB_LocalYieldingChecksManager::governingStrakes() const
         std::array<SM_Tech_Epp*, 3> epp{nullptr, nullptr, nullptr};
         for (SM_Tech_Epp* candidate : strake->eppList())
           for (Cond c : conditions)
-            if (eppThickness(candidate->results(), strake, a, o, c) > t[c]) {
-              t[c] = eppThickness(candidate->results(), strake, a, o, c);
+            if (Records::t(candidate->results(), strake, a, o, c) > t[c]) {
+              t[c] = Records::t(candidate->results(), strake, a, o, c);
               epp[c] = candidate;
             }
         r->pEpp_t_R_Net_Intact_yielding_vect(a, o) = epp[SM_Tech::Intact];
@@ -174,12 +149,7 @@ void KVB_LocalYieldingChecksManager::governingLongitudinals() const
   for (SM_Tech_Panel* panel : section->getPanelList())
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
-        StiffenerRequirements<SM_Tech_LongStiffResults>::govern(stiffener->results(), [](SM_Tech_LongStiffResults* r, Lca a, Lco o,
-                                                                                          Cond c) -> SM_Tech_OneSidePressures& {
-          return c == SM_Tech::Intact     ? r->OneSidePressuresIntact_yielding_vect(a, o)
-                 : c == SM_Tech::Flooding ? r->OneSidePressuresFlooding_yielding_vect(a, o)
-                                          : r->OneSidePressuresUniformC_yielding_vect(a, o);
-        });
+        governStiffener(stiffener->results());
 }
 
 void KVB_LocalYieldingChecksManager::governingSpans() const
@@ -188,10 +158,7 @@ void KVB_LocalYieldingChecksManager::governingSpans() const
     for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
       if (isChecked(stiffener))
         for (SM_Tech_TransvSpan* span : stiffener->spanList())
-          StiffenerRequirements<SM_Tech_TransvSpanResults>::govern(
-              span->results(), [](SM_Tech_TransvSpanResults* r, Lca a, Lco o, Cond c) -> SM_Tech_OneSidePressures& {
-                return r->OneSideP_Formal_yielding_vect(a, o, c);
-              });
+          governStiffener(span->results());
 }
 
 void KVB_LocalYieldingChecksManager::worstSpans() const

@@ -11,6 +11,7 @@
 #include "FO_w_Flooding_yielding.h"
 #include "FO_w_Intact_yielding.h"
 #include "FO_w_SideFrame_Intact_yielding.h"
+#include "KVB_LocalYieldingRecords.h"
 #include "ML_Tracklog.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Material.h"
@@ -25,6 +26,7 @@ namespace
 {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
+namespace Records = KVB_LocalYieldingRecords;
 
 // The only span of a frame checked by the rule formulas.
 SM_Tech_TransvSpan* onlySpan(const SM_Tech_TransvStiffener* stiffener)
@@ -76,21 +78,9 @@ void KVB_LocalYieldingChecksManager::_Calc_W_yielding(SM_Tech_TransvStiffener* s
     return ordinary > w ? ordinary : w;
   };
   forEachSelected(selection, [&](Lca lca, Lco lco) {
-    switch (cond) {
-    case SM_Tech::Flooding: {
-      const SM_Tech_OneSidePressures& p = res->OneSideP_Formal_Flooding_yielding_vect(lca, lco);
-      res->w_R_Net_Flooding_yielding_vect(lca, lco) = wFlooding(p.myPs + p.myPw, lambda);
-      break;
-    }
-    case SM_Tech::Intact:
-      res->w_R_Net_Intact_yielding_vect(lca, lco) = intactLike(res->OneSideP_Formal_Intact_yielding_vect(lca, lco));
-      break;
-    case SM_Tech::UniformC:
-      res->w_R_Net_UniformC_yielding_vect(lca, lco) = intactLike(res->OneSideP_Formal_UniformC_yielding_vect(lca, lco));
-      break;
-    default:
-      throw TextException("Undefined Pressure condition in _Calc_W_yielding");
-    }
+    checkCondition(cond, "Undefined Pressure condition in _Calc_W_yielding");
+    const SM_Tech_OneSidePressures& p = Records::pressure(res, lca, lco, cond);
+    Records::w(res, lca, lco, cond) = cond == SM_Tech::Flooding ? wFlooding(p.myPs + p.myPw, lambda) : intactLike(p);
   });
 }
 
@@ -99,7 +89,8 @@ void KVB_LocalYieldingChecksManager::_Calc_A_Sh_yielding(SM_Tech_TransvStiffener
 {
   if (stiffener->spanList().size() > 1)
     throw TextException("Alarm: Wrong Use of function _Calc_W_yielding.");
-  const double R_Y = yieldStress(stiffener->material());
+  const FO_lambda_Stiffener lambdaStiffener(yieldStress(stiffener->material()));
+  const double R_Y = lambdaStiffener.R_Y();
   const double s = stiffener->spacing();
   const double l = stiffener->reducedSpan(nullptr);
   const double L = stiffener->length();
@@ -122,21 +113,9 @@ void KVB_LocalYieldingChecksManager::_Calc_A_Sh_yielding(SM_Tech_TransvStiffener
     return ordinary > a ? ordinary : a;
   };
   forEachSelected(selection, [&](Lca lca, Lco lco) {
-    switch (cond) {
-    case SM_Tech::Flooding: {
-      const SM_Tech_OneSidePressures& p = res->OneSideP_Formal_Flooding_yielding_vect(lca, lco);
-      res->A_Sh_R_Net_Flooding_yielding_vect(lca, lco) = aFlooding(p.myPs + p.myPw);
-      break;
-    }
-    case SM_Tech::Intact:
-      res->A_Sh_R_Net_Intact_yielding_vect(lca, lco) = intactLike(res->OneSideP_Formal_Intact_yielding_vect(lca, lco));
-      break;
-    case SM_Tech::UniformC:
-      res->A_Sh_R_Net_UniformC_yielding_vect(lca, lco) = intactLike(res->OneSideP_Formal_UniformC_yielding_vect(lca, lco));
-      break;
-    default:
-      throw TextException("Undefined Pressure condition in _Calc_A_Sh_yielding");
-    }
+    checkCondition(cond, "Undefined Pressure condition in _Calc_A_Sh_yielding");
+    const SM_Tech_OneSidePressures& p = Records::pressure(res, lca, lco, cond);
+    Records::A_Sh(res, lca, lco, cond) = cond == SM_Tech::Flooding ? aFlooding(p.myPs + p.myPw) : intactLike(p);
   });
 }
 

@@ -31,15 +31,21 @@ struct SpanData
   double L, r1, r2, p_A, p_B;
 };
 
+// The coefficients of a frame of yield stress 315 N/mm2.
+void setCoefficients(CB_Beam& beam)
+{
+  beam.R_Y = 315.0;
+  beam.C_bend = 0.9;
+  beam.C_flood = 0.95;
+}
+
 // A beam of the spans, each loaded in case (lca0, lco0, Intact), solved.
 CB_Beam solved(const std::vector<SpanData>& data, bool clampedStart, bool clampedEnd)
 {
   CB_Beam beam;
   beam.clampedAtStart = clampedStart;
   beam.clampedAtEnd = clampedEnd;
-  beam.R_Y = 315.0;
-  beam.C_bend = 0.9;
-  beam.C_flood = 0.95;
+  setCoefficients(beam);
   for (const SpanData& d : data) {
     CB_Span span(&beam, J, E, A_s, d.L, d.r1, d.r2);
     span.CBDistributedLoad_Intact_vect(lca0, lco0) = CB_DistributedLoad(d.p_A, d.p_B);
@@ -207,9 +213,7 @@ TEST(CB_Beam, RequiredModulusAndShearAreaUseTheBeamsCoefficients)
 {
   const double L = 3000.0;
   CB_Beam beam;
-  beam.R_Y = 315.0;
-  beam.C_bend = 0.9;
-  beam.C_flood = 0.95;
+  setCoefficients(beam);
   beam.clampedAtStart = beam.clampedAtEnd = true;
   CB_Span span(&beam, J, E, A_s, L, 0, 0);
   for (auto cond : {SM_Tech::Intact, SM_Tech::Flooding, SM_Tech::UniformC})
@@ -265,9 +269,7 @@ TEST(CB_Beam, EachCaseIsSolvedOnItsOwn)
   // that slot's load alone gives.
   const double L = 2500.0;
   CB_Beam all;
-  all.R_Y = 315.0;
-  all.C_bend = 0.9;
-  all.C_flood = 0.95;
+  setCoefficients(all);
   for (int i = 0; i < 2; ++i) {
     CB_Span span(&all, J, E, A_s, L, i == 0 ? 200.0 : 0.0, 0.0);
     for (int c = 0; c < 3; ++c)
@@ -362,9 +364,7 @@ TEST(CB_Beam, TextAndDump)
   EXPECT_EQ(load.str(), "P_A = 1.5\nP_B = -2\n");
 
   CB_Beam beam;
-  beam.R_Y = 315.0;
-  beam.C_bend = 0.9;
-  beam.C_flood = 0.95;
+  setCoefficients(beam);
   for (int i = 0; i < 2; ++i) {
     CB_Span span(&beam, J, E, A_s, 3000, 0, 0);
     span.CBDistributedLoad_Flooding_vect(SM_Tech::lca_H2, SM_Tech::lco_FL_A) = CB_DistributedLoad(q, q);
