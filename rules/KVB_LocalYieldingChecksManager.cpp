@@ -114,11 +114,9 @@ void KVB_LocalYieldingChecksManager::CalcYieldingChecks(const KVB_CalcOptions& o
   if (options.myb_CalcPlating)
     for (SM_Tech_Panel* panel : panels)
       for (SM_Tech_Epp* epp : panel->getEppList())
-        for (SM_Tech_Strake* strake : epp->strakeList()) {
-          _Calc_t_yielding(epp, strake, SM_Tech::Intact, intact);
-          _Calc_t_yielding(epp, strake, SM_Tech::Flooding, flooding);
-          _Calc_t_yielding(epp, strake, SM_Tech::UniformC, intact);
-        }
+        for (SM_Tech_Strake* strake : epp->strakeList())
+          for (const auto& [cond, selection] : conditions)
+            _Calc_t_yielding(epp, strake, cond, *selection);
   for (SM_Tech_Panel* panel : panels) {
     if (options.myb_CalcLongStiffeners)
       for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())

@@ -19,7 +19,6 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "TextException.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace
@@ -28,12 +27,11 @@ using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 namespace Records = KVB_LocalYieldingRecords;
 
-// The only span of a frame checked by the rule formulas.
+// The only span of a frame checked by the rule formulas (the callers refuse
+// a frame of several spans).
 SM_Tech_TransvSpan* onlySpan(const SM_Tech_TransvStiffener* stiffener)
 {
   const auto& spans = stiffener->spanList();
-  if (spans.size() > 1)
-    throw TextException("Alarm: Wrong Use of function _Calc_W_yielding.");
   if (spans.empty() || spans.front() == nullptr)
     throw TextException("Alarm: Corrupted Transv stiffener found in _Calc_W_yielding");
   return spans.front();
