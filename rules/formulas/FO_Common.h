@@ -80,6 +80,33 @@ struct WaveLoadInputs
   double f_p, C, L, B, C_B;
 };
 
+// Factor of the web angle phi (radians) in the required shear areas: |sin phi|
+// below sin 75 degrees, else 1. The callers refuse sin phi == 0.
+inline double shearAngleFactor(double phi)
+{
+  const double s = std::fabs(std::sin(phi));
+  return s < std::sin(1.3089969389957472) ? s : 1.0;
+}
+
+// Largest rounding error accepted in a pressure sum, kN/m2: a sum that is
+// negative by no more than this is zero that rounding pushed below.
+constexpr double PressureRounding = 1e-6;
+
+// The pressure p, with a value that rounding left a hair below zero taken as
+// zero; a clearly negative value is returned unchanged for the caller's check.
+inline double roundedPressure(double p)
+{
+  return p < 0.0 && p >= -PressureRounding ? 0.0 : p;
+}
+
+// A pressure sum as a stiffener's requirement takes it: a pressure that pulls
+// the plating away from the stiffener asks for nothing, never for a negative
+// modulus or shear area.
+inline double pushingPressure(double p)
+{
+  return p > 0.0 ? p : 0.0;
+}
+
 inline bool isFatigue(std::int32_t analysisType)
 {
   return analysisType == SM_Tech::Analysis_Fatigue;
