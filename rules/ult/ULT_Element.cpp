@@ -1,0 +1,78 @@
+#include "ULT_Element.h"
+
+#include "ML_Tracklog.h"
+#include "SM_Tech_LongStiffResults.h"
+#include "SM_Tech_LongStiffener.h"
+#include "TextException.h"
+#include "ULT_Common.h"
+
+#include <string>
+
+ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency)
+    : m_z(z), m_t_p(t_p), m_b_p(b_p), m_R_eH_p(R_eH_p), m_E_p(E_p), m_Object(object), m_Efficiency(efficiency),
+      m_Area(efficiency * (b_p * t_p)), m_E(E_p), m_R_eH(R_eH_p)
+{
+  if (t_p < 0.0)
+    throw TextException("t_p    < 0. in ULT_Element::ULT_Element");
+  if (b_p < 0.0)
+    throw TextException("b_p    < 0. in ULT_Element::ULT_Element");
+  if (!(R_eH_p > 0.0))
+    throw TextException("R_eH_p <= 0. in ULT_Element::ULT_Element");
+  if (!(E_p > 0.0))
+    throw TextException("E_p    <= 0. in ULT_Element::ULT_Element");
+  if (efficiency < 0.0)
+    throw TextException("Bending Efficiency < 0. in ULT_Element::ULT_Element");
+  // A percentage divided by 100 may land a hair above 1.
+  if (efficiency > 1.0000000001)
+    throw TextException("Bending Efficiency > 1. in ULT_Element::ULT_Element");
+}
+
+ULT_Element::~ULT_Element() { m_Results.clear(); }
+
+double ULT_Element::Calc_phi(double epsilon)
+{
+  if (epsilon <= -1.0)
+    return -1.0;
+  if (epsilon >= 1.0)
+    return 1.0;
+  return epsilon;
+}
+
+double ULT_Element::Calc_epsilon(double strain) const
+{
+  if (!(m_R_eH > 0.0))
+    throw TextException("Invalid value of R_eH in ULT_Element::Calc_epsilon");
+  if (!(m_E > 0.0))
+    throw TextException("Invalid value of E in ULT_Element::Calc_epsilon");
+  return m_E * strain / m_R_eH;
+}
+
+double ULT_Element::Calc_sigma_ElastoPlastic(double epsilon) const { return Calc_phi(epsilon) * m_R_eH; }
+
+double ULT_Element::Calc_Axial_Force(double z_NA, double chi) const
+{
+  const double epsilon = Calc_epsilon((m_z - z_NA) * chi);
+  return Calc_sigma_Critical(epsilon) * m_Area;
+}
+
+void ULT_Element::Store_Results(double z_NA, double chi)
+{
+  const double strain = (m_z - z_NA) * chi;
+  const double epsilon = Calc_epsilon(strain);
+  const double sigma = Calc_sigma_Critical(epsilon);
+  const double key = 1000.0 * chi;
+  if (!m_Results.emplace(key, SM_Tech_UltResults::result_t{strain, epsilon, sigma}).second) {
+    const std::string text = "Insertion Failed at Chi = " + ULT_Common::streamText(key);
+    ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  }
+}
+
+void ULT_Element::Store_Results_In_Data_Model() const
+{
+  auto* stiffener = dynamic_cast<SM_Tech_LongStiffener*>(m_Object);
+  if (stiffener == nullptr)
+    return;
+  auto& curve = stiffener->results()->UltResults();
+  curve.clear();
+  curve = m_Results;
+}

@@ -1,0 +1,315 @@
+#include "ULT_LongStiffener.h"
+
+#include "SM_Tech_Object.h"
+#include "TextException.h"
+#include "ULT_Common.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+using ULT_Common::requirePositive;
+
+namespace
+{
+constexpr double pi2 = 9.869604401089358;
+
+// Effective-breadth factor of a slender plate or web: 2.25/beta - 1.25/beta^2.
+double slenderFactor(double beta) { return 2.25 / beta - 1.25 / (beta * beta); }
+} // namespace
+
+ULT_LongStiffener::ULT_LongStiffener(SM_Tech_Scantling netProfile, double R_eH_s, double E_s, double Span, double z, double t_p, double b_p,
+                                     double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency)
+    : ULT_Element(z, t_p, b_p, R_eH_p, E_p, object, efficiency), m_DegreeOfFixation(0.0), m_Net_Scantling(netProfile), m_R_eH_s(R_eH_s),
+      m_E_s(E_s), m_Span(Span)
+{
+  if (!(R_eH_s > 0.0))
+    throw TextException("m_R_eH_s <= 0. in ULT_LongStiffener::ULT_LongStiffener");
+  if (!(E_s > 0.0))
+    throw TextException("m_E_s\t   <= 0. in ULT_LongStiffener::ULT_LongStiffener");
+  if (!(Span > 0.0))
+    throw TextException("m_Span   <= 0. in ULT_LongStiffener::ULT_LongStiffener");
+  if (E_p != E_s)
+    throw TextException("Error: The section contains elements with different Young moduli values");
+  const double A_s = m_Net_Scantling.getArea();
+  const double A_p = b_p * t_p;
+  // The yield stress is the area-weighted mean of profile and plate.
+  requirePositive(A_s + A_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::ULT_LongStiffener");
+  m_Area = efficiency * (A_s + A_p);
+  m_E = E_s;
+  m_R_eH = (A_s * R_eH_s + A_p * R_eH_p) / (A_s + A_p);
+  m_DegreeOfFixation = _Calc_Degree_Of_Fixation();
+}
+
+ULT_LongStiffener::~ULT_LongStiffener() = default;
+
+// ---- plating -------------------------------------------------------------
+
+double ULT_LongStiffener::Calc_beta_E(double epsilon) const
+{
+  if (m_t_p == 0.0)
+    return 1.0;
+  return (m_b_p / m_t_p) * std::sqrt(std::fabs(epsilon * m_R_eH / m_E));
+}
+
+double ULT_LongStiffener::Calc_b_E(double epsilon) const
+{
+  const double beta = Calc_beta_E(epsilon);
+  if (beta < 0.0)
+    throw TextException("beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
+  return beta > 1.25 ? m_b_p * slenderFactor(beta) : m_b_p;
+}
+
+double ULT_LongStiffener::Calc_b_E1(double epsilon) const
+{
+  const double beta = Calc_beta_E(epsilon);
+  return beta > 1.0 ? m_b_p / beta : m_b_p;
+}
+
+double ULT_LongStiffener::Calc_sigma_CP(double epsilon) const
+{
+  const double beta = Calc_beta_E(epsilon);
+  if (beta < 0.0)
+    throw TextException("beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
+  return beta > 1.25 ? m_R_eH * slenderFactor(beta) : m_R_eH;
+}
+
+double ULT_LongStiffener::Calc_A_E(double epsilon) const
+{
+  const double A_E = m_Net_Scantling.getArea() + Calc_b_E(epsilon) * m_t_p;
+  if (!(A_E > 0.0))
+    throw TextException("Negative value of A_E in ULT_LongStiffener::Calc_A_E");
+  return A_E;
+}
+
+double ULT_LongStiffener::Calc_I_E(double epsilon) const { return m_Net_Scantling.getInertiaMax(Calc_b_E1(epsilon), m_t_p); }
+
+// ---- web -----------------------------------------------------------------
+
+double ULT_LongStiffener::Get_h_w() const
+{
+  // An angle's web height is measured over its flange.
+  double h_w = m_Net_Scantling.hWeb();
+  if (m_Net_Scantling.type() == SM_Tech::scant_Angle)
+    h_w -= m_Net_Scantling.tFlange();
+  if (!(h_w > 0.0))
+    throw TextException("h_w found <= 0. in ULT_LongStiffener::Get_h_w");
+  return h_w;
+}
+
+double ULT_LongStiffener::Get_b_f() const
+{
+  const double b_f = m_Net_Scantling.hFlange();
+  if (b_f < 0.0)
+    throw TextException("b_f found < 0. in ULT_LongStiffener::Get_b_f");
+  return b_f;
+}
+
+double ULT_LongStiffener::Calc_beta_w(double epsilon) const
+{
+  const double x = std::fabs(epsilon) * m_R_eH / m_E;
+  const double t_w = Get_t_w();
+  if (x < 0.0 || t_w < 0.0)
+    throw TextException("Negative value under square root in ULT_LongStiffener::Calc_beta_w");
+  if (t_w == 0.0)
+    return 1.0;
+  const double beta_w = (Get_h_w() / t_w) * std::sqrt(x);
+  if (!(beta_w > 0.0))
+    throw TextException("Negative or Null Value returned from ULT_LongStiffener::Calc_beta_w");
+  return beta_w;
+}
+
+double ULT_LongStiffener::Calc_h_we(double epsilon) const
+{
+  const double beta_w = Calc_beta_w(epsilon);
+  if (beta_w < 0.0)
+    throw TextException("ca_beta_w found < 0. in ULT_LongStiffener::Calc_h_we");
+  const double h_w = Get_h_w();
+  return beta_w > 1.25 ? h_w * slenderFactor(beta_w) : h_w;
+}
+
+// ---- elastic buckling ----------------------------------------------------
+
+double ULT_LongStiffener::Calc_sigma_E1(double epsilon) const
+{
+  requirePositive(m_Span, "Span found <= 0. in ULT_LongStiffener::Calc_sigma_E1");
+  return pi2 * m_E * Calc_I_E(epsilon) / (Calc_A_E(epsilon) * m_Span * m_Span);
+}
+
+double ULT_LongStiffener::Calc_sigma_E2() const
+{
+  const double I_P = m_Net_Scantling.getI_P();
+  requirePositive(I_P, "I_P found <= 0. in ULT_LongStiffener::Calc_sigma_E2");
+  requirePositive(m_Span, "Span found <= 0. in ULT_LongStiffener::Calc_sigma_E2");
+  return (m_E / I_P) * (m_DegreeOfFixation * pi2 * m_Net_Scantling.getI_omega() / (m_Span * m_Span) + 0.385 * m_Net_Scantling.getI_T());
+}
+
+double ULT_LongStiffener::Calc_sigma_E4() const
+{
+  if (m_Net_Scantling.is_flanged_profile())
+    throw TextException("Alarm: sigma_E4 should not be calculated for flanged profiles");
+  const double ratio = Get_t_w() / Get_h_w();
+  return 160000.0 * ratio * ratio;
+}
+
+double ULT_LongStiffener::_Calc_Degree_Of_Fixation() const
+{
+  const double l = m_Span;
+  const double I_w = m_Net_Scantling.getI_omega();
+  const double b_p = m_b_p;
+  const double t_p = m_t_p;
+  const double t_w = Get_t_w();
+  const double h_w = Get_h_w();
+  requirePositive(l, "a found <= 0. in ULT_LongStiffener::Calc_Degree_Of_Fixation");
+  if (t_p == 0.0)
+    return 1.0;
+  requirePositive(t_w, "t_w found <= 0. in ULT_LongStiffener::Calc_Degree_Of_Fixation");
+  static const double pi4 = std::pow(std::numbers::pi, 4);
+  const double denominator = 0.75 * pi4 * I_w * (b_p / (t_p * t_p * t_p) + 4.0 * h_w / (3.0 * t_w * t_w * t_w));
+  requirePositive(denominator, "Division by 0.0 in ULT_LongStiffener::Calc_Degree_Of_Fixation");
+  return 1.0 + std::sqrt(l * l * l * l / denominator);
+}
+
+// ---- plastic correction --------------------------------------------------
+
+namespace
+{
+// The elastic buckling stress corrected for plasticity at the relative
+// strain: sigma_E / |eps| while sigma_E <= R |eps| / 2, else
+// R (1 - R |eps| / (4 sigma_E)). The magnitude of the strain is what counts:
+// compressive strains are negative here, and with the sign kept the elastic
+// branch could never be taken and buckling would never govern.
+double plasticCorrection(double epsilon, double R, double sigma_E)
+{
+  const double e = std::fabs(epsilon);
+  if (sigma_E <= R * e / 2.0)
+    return sigma_E / e;
+  return R * (1.0 - R * e / (4.0 * sigma_E));
+}
+} // namespace
+
+double ULT_LongStiffener::Calc_sigma_C1(double epsilon) const
+{
+  if (epsilon == 0.0)
+    return 0.0;
+  const double sigma_E = Calc_sigma_E1(epsilon);
+  requirePositive(sigma_E, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
+  return plasticCorrection(epsilon, m_R_eH, sigma_E);
+}
+
+double ULT_LongStiffener::Calc_sigma_C2(double epsilon) const
+{
+  if (epsilon == 0.0)
+    return 0.0;
+  const double sigma_E = Calc_sigma_E2();
+  requirePositive(sigma_E, "sigma_E2 found <= 0. in ULT_LongStiffener::Calc_Sigma_C2");
+  return plasticCorrection(epsilon, m_R_eH, sigma_E);
+}
+
+double ULT_LongStiffener::Calc_sigma_C4(double epsilon) const
+{
+  if (epsilon == 0.0)
+    return 0.0;
+  const double sigma_E = Calc_sigma_E4();
+  requirePositive(sigma_E, "sigma_E4 found <= 0. in ULT_LongStiffener::Calc_Sigma_C4");
+  return plasticCorrection(epsilon, m_R_eH, sigma_E);
+}
+
+// ---- collapse modes ------------------------------------------------------
+
+double ULT_LongStiffener::Calc_sigma_CR1(double epsilon) const
+{
+  const double phi = Calc_phi(epsilon);
+  const double sigma_C1 = Calc_sigma_C1(epsilon);
+  const double A_s = m_Net_Scantling.getArea();
+  const double b_E = Calc_b_E(epsilon);
+  requirePositive(A_s + m_b_p * m_t_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR1");
+  requirePositive(A_s + b_E * m_t_p, "A_S + b_E*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR1");
+  return phi * sigma_C1 * (A_s + b_E * m_t_p) / (A_s + m_b_p * m_t_p);
+}
+
+double ULT_LongStiffener::Calc_sigma_CR2(double epsilon) const
+{
+  const double phi = Calc_phi(epsilon);
+  const double sigma_C2 = Calc_sigma_C2(epsilon);
+  const double sigma_CP = Calc_sigma_CP(epsilon);
+  const double A_s = m_Net_Scantling.getArea();
+  const double A_p = m_b_p * m_t_p;
+  requirePositive(A_s + A_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR2");
+  return phi * (A_s * sigma_C2 + A_p * sigma_CP) / (A_s + A_p);
+}
+
+double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const
+{
+  if (!m_Net_Scantling.is_flanged_profile())
+    throw TextException("Alarm: Calc_Sigma_CR3 called for a not flanged profile");
+  const double phi = Calc_phi(epsilon);
+  const double b_E = Calc_b_E(epsilon);
+  const double h_we = Calc_h_we(epsilon);
+  const double h_w = Get_h_w();
+  const double b_f = Get_b_f();
+  const double t_w = Get_t_w();
+  const double t_f = Get_t_f();
+  const double full = m_b_p * m_t_p + h_w * t_w + b_f * t_f;
+  const double effective = b_E * m_t_p + h_we * t_w + b_f * t_f;
+  requirePositive(full, "b_p*t_p + h_w*t_w + b_f*t_f found <= 0. in ULT_LongStiffener::Calc_Sigma_CR3");
+  requirePositive(effective, "b_E*t_p + h_we*t_w + b_f*t_f found <= 0. in ULT_LongStiffener::Calc_Sigma_CR3");
+  return phi * m_R_eH * effective / full;
+}
+
+double ULT_LongStiffener::Calc_sigma_CR4(double epsilon) const
+{
+  if (m_Net_Scantling.is_flanged_profile())
+    throw TextException("Alarm: Calc_Sigma_CR4 called for a flanged profile");
+  const double phi = Calc_phi(epsilon);
+  const double sigma_C4 = Calc_sigma_C4(epsilon);
+  const double sigma_CP = Calc_sigma_CP(epsilon);
+  const double A_s = m_Net_Scantling.getArea();
+  const double A_p = m_b_p * m_t_p;
+  requirePositive(A_s + A_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR4");
+  return phi * (A_s * sigma_C4 + A_p * sigma_CP) / (A_s + A_p);
+}
+
+double ULT_LongStiffener::Calc_sigma_Local_Web(double epsilon) const
+{
+  if (m_Net_Scantling.is_not_flanged_profile())
+    return Calc_sigma_CR4(epsilon);
+  if (m_Net_Scantling.is_flanged_profile())
+    return Calc_sigma_CR3(epsilon);
+  throw TextException("Alarm: A profile is both flanged and not flanged in ULT_LongStiffener::Calc_Sigma_Local_Web");
+}
+
+double ULT_LongStiffener::Calc_sigma_Crit_Buck(double epsilon) const
+{
+  if (!(epsilon < 0.0))
+    throw TextException("Invalid value for epsilon in ULT_LongStiffener::Calc_sigma_Crit_Buck");
+  // A mode that gives no compression counts as carrying nothing.
+  auto compressive = [](double sigma) { return sigma < 0.0 ? sigma : 0.0; };
+  const double cr1 = compressive(Calc_sigma_CR1(epsilon));
+  const double cr2 = compressive(Calc_sigma_CR2(epsilon));
+  const double web = compressive(Calc_sigma_Local_Web(epsilon));
+  return std::max(cr1, std::max(cr2, web));
+}
+
+double ULT_LongStiffener::Calc_sigma_Critical(double epsilon) const
+{
+  if (std::isnan(epsilon))
+    throw TextException("Alarm: Critical Error in ULT_LongStiffener::Calc_sigma_Critical");
+  if (epsilon >= 0.0) {
+    const double sigma = Calc_sigma_ElastoPlastic(epsilon);
+    if (sigma < 0.0)
+      throw TextException("sigma_Crit found < 0. with tensile strain in ULT_LongStiffener::Calc_sigma_Critical");
+    return sigma;
+  }
+  const double buckling = Calc_sigma_Crit_Buck(epsilon);
+  const double yield = Calc_phi(epsilon) * m_R_eH;
+  const double sigma = buckling > yield ? buckling : yield;
+  if (sigma > 0.0) {
+    std::string text = "sigma_Crit found >= 0. with compressive strain in ULT_LongStiffener::Calc_sigma_Critical";
+    if (m_Object != nullptr)
+      text += " in Stiffener " + std::to_string(m_Object->Id());
+    throw TextException(text);
+  }
+  return sigma;
+}
