@@ -10,7 +10,7 @@
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
 #include "TextException.h"
-#include "ULT_Text.h"
+#include "ULT_Common.h"
 #include "__mlException.h"
 
 #include <algorithm>
@@ -41,8 +41,8 @@ SM_GeomYZ_Point pointAt(const SM_Tech_Panel& panel, double s) { return panel.poi
 
 std::string zoneText(double a, double b, const char* what, const SM_Tech_Panel& panel)
 {
-  return std::string("Preparation of Ultimate Strength data failed : ") + "Zone from s=" + ULT_Text::number(a) + " to s=" +
-         ULT_Text::number(b) + what + std::to_string(panel.Id());
+  return std::string("Preparation of Ultimate Strength data failed : ") + "Zone from s=" + ULT_Common::streamText(a) + " to s=" +
+         ULT_Common::streamText(b) + what + std::to_string(panel.Id());
 }
 } // namespace
 

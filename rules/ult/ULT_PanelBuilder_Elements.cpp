@@ -15,6 +15,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
 #include "TextException.h"
+#include "ULT_Common.h"
 #include "ULT_Section.h"
 
 #include <cmath>
@@ -94,8 +95,7 @@ void ULT_PanelBuilder::__generateLs(const SM_Tech_Panel& panel, ULT_Section& sec
     const double z_s = z_P + net.getCG().rotateBy(-stiffener->myAngleFromZ).Z();
     const double A_s = net.getArea();
     const double A = A_s + b * t_p;
-    if (!(A > 0.0))
-      throw TextException("Stiffener area with its plating found <= 0. in ULT_PanelBuilder::__generateLs");
+    ULT_Common::requirePositive(A, "Stiffener area with its plating found <= 0. in ULT_PanelBuilder::__generateLs");
     const double z = (A_s * z_s + b * t_p * z_P) / A;
 
     section.Add_ULT_LongStiffener(net, stiffMaterial->myR_eH, stiffMaterial->myE, stiffener->unreducedSpan() * 1000.0, z, t_p, b,
