@@ -32,4 +32,13 @@ inline void requirePositive(double value, const char* text)
   if (!(value > 0.0))
     throw TextException(text);
 }
+
+// The stress of a stretched or unstrained element, which may not be
+// compressive.
+inline double tensileStress(double sigma, const char* failure)
+{
+  if (sigma < 0.0)
+    throw TextException(failure);
+  return sigma;
+}
 } // namespace ULT_Common

@@ -15,8 +15,14 @@ namespace
 {
 constexpr double pi2 = 9.869604401089358;
 
-// Effective-breadth factor of a slender plate or web: 2.25/beta - 1.25/beta^2.
-double slenderFactor(double beta) { return 2.25 / beta - 1.25 / (beta * beta); }
+// Share of a plate or web that stays effective at the slenderness beta:
+// 2.25/beta - 1.25/beta^2 beyond 1.25, all of it below.
+double effectiveShare(double beta, const char* failure)
+{
+  if (beta < 0.0)
+    throw TextException(failure);
+  return beta > 1.25 ? 2.25 / beta - 1.25 / (beta * beta) : 1.0;
+}
 } // namespace
 
 ULT_LongStiffener::ULT_LongStiffener(SM_Tech_Scantling netProfile, double R_eH_s, double E_s, double Span, double z, double t_p, double b_p,
@@ -55,10 +61,7 @@ double ULT_LongStiffener::Calc_beta_E(double epsilon) const
 
 double ULT_LongStiffener::Calc_b_E(double epsilon) const
 {
-  const double beta = Calc_beta_E(epsilon);
-  if (beta < 0.0)
-    throw TextException("beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
-  return beta > 1.25 ? m_b_p * slenderFactor(beta) : m_b_p;
+  return m_b_p * effectiveShare(Calc_beta_E(epsilon), "beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
 }
 
 double ULT_LongStiffener::Calc_b_E1(double epsilon) const
@@ -69,10 +72,7 @@ double ULT_LongStiffener::Calc_b_E1(double epsilon) const
 
 double ULT_LongStiffener::Calc_sigma_CP(double epsilon) const
 {
-  const double beta = Calc_beta_E(epsilon);
-  if (beta < 0.0)
-    throw TextException("beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
-  return beta > 1.25 ? m_R_eH * slenderFactor(beta) : m_R_eH;
+  return m_R_eH * effectiveShare(Calc_beta_E(epsilon), "beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
 }
 
 double ULT_LongStiffener::Calc_A_E(double epsilon) const
@@ -122,11 +122,8 @@ double ULT_LongStiffener::Calc_beta_w(double epsilon) const
 
 double ULT_LongStiffener::Calc_h_we(double epsilon) const
 {
-  const double beta_w = Calc_beta_w(epsilon);
-  if (beta_w < 0.0)
-    throw TextException("ca_beta_w found < 0. in ULT_LongStiffener::Calc_h_we");
-  const double h_w = Get_h_w();
-  return beta_w > 1.25 ? h_w * slenderFactor(beta_w) : h_w;
+  const double share = effectiveShare(Calc_beta_w(epsilon), "ca_beta_w found < 0. in ULT_LongStiffener::Calc_h_we");
+  return Get_h_w() * share;
 }
 
 // ---- elastic buckling ----------------------------------------------------
@@ -176,12 +173,17 @@ double ULT_LongStiffener::_Calc_Degree_Of_Fixation() const
 namespace
 {
 // The elastic buckling stress corrected for plasticity at the relative
-// strain: sigma_E / |eps| while sigma_E <= R |eps| / 2, else
-// R (1 - R |eps| / (4 sigma_E)). The magnitude of the strain is what counts:
-// compressive strains are negative here, and with the sign kept the elastic
-// branch could never be taken and buckling would never govern.
-double plasticCorrection(double epsilon, double R, double sigma_E)
+// strain: 0 at no strain; else sigma_E / |eps| while sigma_E <= R |eps| / 2,
+// and R (1 - R |eps| / (4 sigma_E)) beyond. The magnitude of the strain is
+// what counts: compressive strains are negative here, and with the sign kept
+// the elastic branch could never be taken and buckling would never govern.
+template <class ElasticStress>
+double plasticCorrection(double epsilon, double R, ElasticStress elasticStress, const char* failure)
 {
+  if (epsilon == 0.0)
+    return 0.0;
+  const double sigma_E = elasticStress();
+  requirePositive(sigma_E, failure);
   const double e = std::fabs(epsilon);
   if (sigma_E <= R * e / 2.0)
     return sigma_E / e;
@@ -191,29 +193,18 @@ double plasticCorrection(double epsilon, double R, double sigma_E)
 
 double ULT_LongStiffener::Calc_sigma_C1(double epsilon) const
 {
-  if (epsilon == 0.0)
-    return 0.0;
-  const double sigma_E = Calc_sigma_E1(epsilon);
-  requirePositive(sigma_E, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
-  return plasticCorrection(epsilon, m_R_eH, sigma_E);
+  return plasticCorrection(
+      epsilon, m_R_eH, [&] { return Calc_sigma_E1(epsilon); }, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
 }
 
 double ULT_LongStiffener::Calc_sigma_C2(double epsilon) const
 {
-  if (epsilon == 0.0)
-    return 0.0;
-  const double sigma_E = Calc_sigma_E2();
-  requirePositive(sigma_E, "sigma_E2 found <= 0. in ULT_LongStiffener::Calc_Sigma_C2");
-  return plasticCorrection(epsilon, m_R_eH, sigma_E);
+  return plasticCorrection(epsilon, m_R_eH, [&] { return Calc_sigma_E2(); }, "sigma_E2 found <= 0. in ULT_LongStiffener::Calc_Sigma_C2");
 }
 
 double ULT_LongStiffener::Calc_sigma_C4(double epsilon) const
 {
-  if (epsilon == 0.0)
-    return 0.0;
-  const double sigma_E = Calc_sigma_E4();
-  requirePositive(sigma_E, "sigma_E4 found <= 0. in ULT_LongStiffener::Calc_Sigma_C4");
-  return plasticCorrection(epsilon, m_R_eH, sigma_E);
+  return plasticCorrection(epsilon, m_R_eH, [&] { return Calc_sigma_E4(); }, "sigma_E4 found <= 0. in ULT_LongStiffener::Calc_Sigma_C4");
 }
 
 // ---- collapse modes ------------------------------------------------------
@@ -229,15 +220,23 @@ double ULT_LongStiffener::Calc_sigma_CR1(double epsilon) const
   return phi * sigma_C1 * (A_s + b_E * m_t_p) / (A_s + m_b_p * m_t_p);
 }
 
+namespace
+{
+// Phi times the area-weighted mean of the profile's and the plate's stresses.
+double profileAndPlate(double phi, double A_s, double sigma_s, double A_p, double sigma_p, const char* failure)
+{
+  requirePositive(A_s + A_p, failure);
+  return phi * (A_s * sigma_s + A_p * sigma_p) / (A_s + A_p);
+}
+} // namespace
+
 double ULT_LongStiffener::Calc_sigma_CR2(double epsilon) const
 {
   const double phi = Calc_phi(epsilon);
   const double sigma_C2 = Calc_sigma_C2(epsilon);
   const double sigma_CP = Calc_sigma_CP(epsilon);
-  const double A_s = m_Net_Scantling.getArea();
-  const double A_p = m_b_p * m_t_p;
-  requirePositive(A_s + A_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR2");
-  return phi * (A_s * sigma_C2 + A_p * sigma_CP) / (A_s + A_p);
+  return profileAndPlate(phi, m_Net_Scantling.getArea(), sigma_C2, m_b_p * m_t_p, sigma_CP,
+                         "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR2");
 }
 
 double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const
@@ -265,10 +264,8 @@ double ULT_LongStiffener::Calc_sigma_CR4(double epsilon) const
   const double phi = Calc_phi(epsilon);
   const double sigma_C4 = Calc_sigma_C4(epsilon);
   const double sigma_CP = Calc_sigma_CP(epsilon);
-  const double A_s = m_Net_Scantling.getArea();
-  const double A_p = m_b_p * m_t_p;
-  requirePositive(A_s + A_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR4");
-  return phi * (A_s * sigma_C4 + A_p * sigma_CP) / (A_s + A_p);
+  return profileAndPlate(phi, m_Net_Scantling.getArea(), sigma_C4, m_b_p * m_t_p, sigma_CP,
+                         "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR4");
 }
 
 double ULT_LongStiffener::Calc_sigma_Local_Web(double epsilon) const
@@ -296,12 +293,9 @@ double ULT_LongStiffener::Calc_sigma_Critical(double epsilon) const
 {
   if (std::isnan(epsilon))
     throw TextException("Alarm: Critical Error in ULT_LongStiffener::Calc_sigma_Critical");
-  if (epsilon >= 0.0) {
-    const double sigma = Calc_sigma_ElastoPlastic(epsilon);
-    if (sigma < 0.0)
-      throw TextException("sigma_Crit found < 0. with tensile strain in ULT_LongStiffener::Calc_sigma_Critical");
-    return sigma;
-  }
+  if (epsilon >= 0.0)
+    return ULT_Common::tensileStress(Calc_sigma_ElastoPlastic(epsilon),
+                                     "sigma_Crit found < 0. with tensile strain in ULT_LongStiffener::Calc_sigma_Critical");
   const double buckling = Calc_sigma_Crit_Buck(epsilon);
   const double yield = Calc_phi(epsilon) * m_R_eH;
   const double sigma = buckling > yield ? buckling : yield;

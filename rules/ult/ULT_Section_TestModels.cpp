@@ -77,7 +77,7 @@ void ULT_Section::Test_Calculation()
   std::deque<double> curvatures{0.0};
   for (int i = 0; i <= 300; ++i) {
     curvatures.push_back(i * dChi);
-    curvatures.push_front(-i * dChi);
+    curvatures.push_front(-(i * dChi));
   }
 
   // Every row is computed before the file is touched, so that a failure

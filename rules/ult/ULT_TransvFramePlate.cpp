@@ -1,6 +1,7 @@
 #include "ULT_TransvFramePlate.h"
 
 #include "TextException.h"
+#include "ULT_Common.h"
 
 #include <cmath>
 
@@ -53,12 +54,9 @@ double ULT_TransvFramePlate::Calc_sigma_Critical(double epsilon) const
 {
   if (std::isnan(epsilon))
     throw TextException("Alarm: Critical Error in ULT_TransvFramePlate::Calc_sigma_Critical");
-  if (epsilon >= 0.0) {
-    const double sigma = Calc_sigma_ElastoPlastic(epsilon);
-    if (sigma < 0.0)
-      throw TextException("sigma_Crit found < 0. with tensile strain in ULT_TransvFramePlate::Calc_sigma_Critical");
-    return sigma;
-  }
+  if (epsilon >= 0.0)
+    return ULT_Common::tensileStress(Calc_sigma_ElastoPlastic(epsilon),
+                                     "sigma_Crit found < 0. with tensile strain in ULT_TransvFramePlate::Calc_sigma_Critical");
   const double sigma = Calc_sigma_CR5(epsilon);
   if (!(sigma < 0.0))
     throw TextException("sigma_Crit found >= 0. with compressive strain in ULT_TransvFramePlate::Calc_sigma_Critical");
