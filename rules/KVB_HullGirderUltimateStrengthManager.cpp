@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Ships shorter than this need no ultimate-strength check, m.
 constexpr double RequiredFromLength = 150.0;
 // Partial safety factors on the wave moment and on the sum.
@@ -22,7 +21,10 @@ constexpr double gamma_R = 1.1;
 constexpr double FloodedWaveFactor = 0.8;
 constexpr double ReducedWaveFactor = 0.4;
 
-double combination(double stillWater, double wave, double waveFactor) { return ((wave * waveFactor) * gamma_W + stillWater) * gamma_R; }
+double combination(double stillWater, double wave, double waveFactor)
+{
+  return ((wave * waveFactor) * gamma_W + stillWater) * gamma_R;
+}
 } // namespace
 
 KVB_HullGirderUltimateStrengthManager::KVB_HullGirderUltimateStrengthManager(SM_BSD* bsd_, SM_Tech_Section* section_)
@@ -75,8 +77,7 @@ void KVB_HullGirderUltimateStrengthManager::init_Section_Params(ULT_Section_Para
 void KVB_HullGirderUltimateStrengthManager::CalcUltimateStrength() const
 {
   if (bsd->myL < RequiredFromLength)
-    ML_Tracklog::GetInstance()->AppendInfo("The Ultimate Strength check is not required for ships lower than 150 meters in length",
-                                           false);
+    ML_Tracklog::GetInstance()->AppendInfo("The Ultimate Strength check is not required for ships lower than 150 meters in length", false);
   ultSection->Calc_Ultimate_Strength();
   section->results()->myUltimate = ultSection->Get_Results();
   ultSection->Store_Results_In_Data_Model();

@@ -31,7 +31,7 @@ public:
 
   SM_BSD* bsd = nullptr;
   SM_Tech_Section* section = nullptr;
-  ULT_Section* ultSection = nullptr;         // owned
+  ULT_Section* ultSection = nullptr;        // owned
   ULT_SectionBuilder* ultBuilder = nullptr; // owned
 
 protected:

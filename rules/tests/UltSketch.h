@@ -24,9 +24,9 @@
 #include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "TestHelpers.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -56,8 +56,9 @@ protected:
   // An arc from a to b; centreOnLeft turns it counter-clockwise.
   static SM_Tech_Wall* arc(SM_Tech_Node* a, SM_Tech_Node* b, double radius, bool centreOnLeft)
   {
-    return SM::createObj(SM_Tech_Wall(a, b, SM_Tech::pos_Undefined,
-                                      SM::createObj(SM_GeomYZ_ArcSegment(a->tie().tiedPoint(), b->tie().tiedPoint(), radius, centreOnLeft))));
+    return SM::createObj(
+        SM_Tech_Wall(a, b, SM_Tech::pos_Undefined,
+                     SM::createObj(SM_GeomYZ_ArcSegment(a->tie().tiedPoint(), b->tie().tiedPoint(), radius, centreOnLeft))));
   }
 
   // A panel of the walls in order, framed every frameSpacing m.
@@ -140,16 +141,6 @@ protected:
 
   // The zones the builder left in the panel's results, list k.
   static const std::list<SM_Tech_PanelResults::zone>& zones(const SM_Tech_Panel* p, int k) { return p->results()->myZoneLists[k]; }
-
-  // The texts the logger received with that severity since SetUp.
-  static std::vector<std::string> logged(ML_MsgType type)
-  {
-    std::vector<std::string> texts;
-    for (const ML_Message& m : ML_Tracklog::GetInstance()->History())
-      if (m.type == type)
-        texts.push_back(m.text);
-    return texts;
-  }
 
   const SM_Tech_Scantling flatBar{false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 150.0, 12.0, 0.0, 0.0};
   SM_Tech_Section* section = nullptr;

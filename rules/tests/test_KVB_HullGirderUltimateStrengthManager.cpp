@@ -3,24 +3,19 @@
 // section: the model's parameters, the design moments, the length below
 // which the check is only informative, and the whole calculation.
 
-#include "KVB_Corroder.h"
 #include "KVB_HullGirderLoadsManager.h"
 #include "KVB_HullGirderUltimateStrengthManager.h"
-#include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ.h"
-#include "SM_Tech_Material.h"
-#include "SM_Tech_PanelResults.h"
 #include "TWS_Section.h"
 #include "TWS_SectionBuilder.h"
 #include "TestHelpers.h"
-#include "TrapScope.h"
 #include "ULT_Section.h"
+#include "UltBulkCarrier.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // Opens the design-moment step to the tests.
 class Probe : public KVB_HullGirderUltimateStrengthManager
 {
@@ -32,16 +27,13 @@ public:
 const char* const NotRequired = "The Ultimate Strength check is not required for ships lower than 150 meters in length";
 } // namespace
 
-class KVB_HullGirderUltimateStrengthManagerTest : public PreparedBulkCarrier
+class KVB_HullGirderUltimateStrengthManagerTest : public UltBulkCarrier
 {
 protected:
   void SetUp() override
   {
-    PreparedBulkCarrier::SetUp();
-    for (SM_Tech_Panel* panel : section()->getPanelList())
-      panel->setResults(SM::createObj(SM_Tech_PanelResults()));
+    UltBulkCarrier::SetUp();
     TrapScope traps;
-    KVB_Corroder(section(), bsd).Corrode();
     // The net moduli and inertia, as the net hull girder step stores them.
     TWS_Section net(KVB_Rules::Section_Net);
     TWS_SectionBuilder(&net, section(), SM_GeomYZ::Pi / 8);
@@ -50,7 +42,6 @@ protected:
     r->myModuli.myZ_AD_Net = net.Get_Z_AD(20.0, 20.0, 32.26);
     r->myModuli.myZ_AB_Net = net.Get_Z_AB(false);
     r->myGeomNet.myI_CG_y = net.Get_y_z_Inertiae(KVB_Rules::Area_E_Ref_Bend).first;
-    ML_Tracklog::GetInstance()->ClearHistory();
   }
 
   SM_Tech_SectionUltResults& ultimate() const { return section()->results()->myUltimate; }

@@ -10,12 +10,14 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 using Set = ULT_PanelBuilder::ZoneSet;
 using Range = ULT_PanelBuilder::Range;
 
-ULT_zone zone(double s1, double s2, double at = 0.0) { return ULT_zone{s1, s2, SM_GeomYZ_Point(at, 0.0), nullptr}; }
+ULT_zone zone(double s1, double s2, double at = 0.0)
+{
+  return ULT_zone{s1, s2, SM_GeomYZ_Point(at, 0.0), nullptr};
+}
 } // namespace
 
 class ULT_PanelBuilderTest : public UltSketch
@@ -117,7 +119,7 @@ TEST_F(ULT_PanelBuilderTest, WalksFindTheFirstGapAndTheFirstOverlapFromTheirStar
       {{zone(0, 1), zone(1.5, 3)}, 0.0, Range{1, 1.5}, std::nullopt},
       {{zone(0, 1), zone(1.00005, 3)}, 0.0, std::nullopt, std::nullopt}, // within the tolerance
       {{zone(0, 1.2), zone(1, 3)}, 0.0, std::nullopt, Range{1, 1.2}},
-      {{zone(0.5, 3)}, 0.5, std::nullopt, std::nullopt}, // nothing before the start is looked at
+      {{zone(0.5, 3)}, 0.5, std::nullopt, std::nullopt},              // nothing before the start is looked at
       {{zone(0, 2.5), zone(2, 3)}, 1.5, Range{1.5, 2}, std::nullopt}, // a zone starting before it does not count
   };
   for (const auto& c : cases) {

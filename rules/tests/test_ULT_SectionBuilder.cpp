@@ -16,8 +16,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace
-{
+namespace {
 using Zones = std::list<SM_Tech_PanelResults::zone>;
 
 // The zones as (s1, s2) pairs in order, for comparison.
@@ -98,7 +97,8 @@ TEST_F(ULT_SectionBuilderTest, StiffenersTakeHalfOfEachPlatePanelAndFramedPieces
   EXPECT_TRUE(zones(p, ForeignList).empty());
   // The plating before the first zone is not looked at.
   EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
-  EXPECT_EQ(logged(ML_MSG_INFO), (std::vector<std::string>{"Preparing model for Ultimate Strength check...", "Model for Ultimate Strength check ready"}));
+  EXPECT_EQ(logged(ML_MSG_INFO),
+            (std::vector<std::string>{"Preparing model for Ultimate Strength check...", "Model for Ultimate Strength check ready"}));
 
   // Stiffeners first, in order of s, then the framed pieces; frames 0.8 m
   // apart on a plate panel 0.6 m broad leave hard corners.
@@ -352,7 +352,8 @@ TEST_F(ULT_SectionBuilderTest, OverlappingZonesEndTheConstructionWithTheLoggedTe
   // stiffeners 0.4 m of the same plating.
   p->getEppList()[1]->myYzLen = 1.2;
 
-  const std::string text = "Preparation of Ultimate Strength data failed : Zone from s=1 to s=1.4 is overlapped in panel " + std::to_string(p->Id());
+  const std::string text =
+      "Preparation of Ultimate Strength data failed : Zone from s=1 to s=1.4 is overlapped in panel " + std::to_string(p->Id());
   EXPECT_EQ(buildFailure(), text);
   EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
   EXPECT_TRUE(ult.Get_Elements().empty());

@@ -3,32 +3,25 @@
 // longitudinal with its own zone, and elements as many as the zones whose
 // area is the net area of the section.
 
-#include "KVB_Corroder.h"
-#include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ.h"
-#include "SM_Tech_PanelResults.h"
 #include "TWS_Section.h"
 #include "TWS_SectionBuilder.h"
-#include "TrapScope.h"
 #include "ULT_LongStiffener.h"
 #include "ULT_Section.h"
 #include "ULT_SectionBuilder.h"
+#include "UltBulkCarrier.h"
 
 #include <algorithm>
 #include <map>
 #include <numeric>
 
-class ULT_SectionBuilderOnBulkCarrier : public PreparedBulkCarrier
+class ULT_SectionBuilderOnBulkCarrier : public UltBulkCarrier
 {
 protected:
   void SetUp() override
   {
-    PreparedBulkCarrier::SetUp();
-    for (SM_Tech_Panel* panel : section()->getPanelList())
-      panel->setResults(SM::createObj(SM_Tech_PanelResults()));
+    UltBulkCarrier::SetUp();
     TrapScope traps;
-    KVB_Corroder(section(), bsd).Corrode();
-    ML_Tracklog::GetInstance()->ClearHistory();
     ULT_SectionBuilder builder(&ult, section());
   }
 
@@ -56,7 +49,8 @@ TEST_F(ULT_SectionBuilderOnBulkCarrier, CoversEveryPanelOnceWithoutAMessage)
   }
   EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
   EXPECT_TRUE(logged(ML_MSG_WARNING).empty());
-  EXPECT_EQ(logged(ML_MSG_INFO), (std::vector<std::string>{"Preparing model for Ultimate Strength check...", "Model for Ultimate Strength check ready"}));
+  EXPECT_EQ(logged(ML_MSG_INFO),
+            (std::vector<std::string>{"Preparing model for Ultimate Strength check...", "Model for Ultimate Strength check ready"}));
 }
 
 TEST_F(ULT_SectionBuilderOnBulkCarrier, GivesEveryLongitudinalOneZoneAndOneElement)

@@ -17,15 +17,17 @@
 #include <cmath>
 #include <string>
 
-namespace
-{
+namespace {
 constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 // Pieces of gap plating and of curved walls are kept shorter than this, m.
 constexpr double PieceLength = 0.1;
 // Half the breadth of a hard corner at a plate junction, m.
 constexpr double HalfHardCorner = 0.5;
 
-bool byS1(const ULT_zone& a, const ULT_zone& b) { return a.s1 < b.s1; }
+bool byS1(const ULT_zone& a, const ULT_zone& b)
+{
+  return a.s1 < b.s1;
+}
 
 // The range of s of every curved wall of the panel, in wall order.
 std::vector<ULT_PanelBuilder::Range> arcRanges(const SM_Tech_Panel& panel)
@@ -37,12 +39,15 @@ std::vector<ULT_PanelBuilder::Range> arcRanges(const SM_Tech_Panel& panel)
   return ranges;
 }
 
-SM_GeomYZ_Point pointAt(const SM_Tech_Panel& panel, double s) { return panel.pointAtS(s, panel.pointAtZero()); }
+SM_GeomYZ_Point pointAt(const SM_Tech_Panel& panel, double s)
+{
+  return panel.pointAtS(s, panel.pointAtZero());
+}
 
 std::string zoneText(double a, double b, const char* what, const SM_Tech_Panel& panel)
 {
-  return std::string("Preparation of Ultimate Strength data failed : ") + "Zone from s=" + ULT_Common::streamText(a) + " to s=" +
-         ULT_Common::streamText(b) + what + std::to_string(panel.Id());
+  return std::string("Preparation of Ultimate Strength data failed : ") + "Zone from s=" + ULT_Common::streamText(a) +
+         " to s=" + ULT_Common::streamText(b) + what + std::to_string(panel.Id());
 }
 } // namespace
 
@@ -57,7 +62,10 @@ bool ULT_PanelBuilder::__insert(ZoneSet& set, const ULT_zone& zone)
   return true;
 }
 
-void ULT_PanelBuilder::__reorder(ZoneSet& set) { std::stable_sort(set.begin(), set.end(), byS1); }
+void ULT_PanelBuilder::__reorder(ZoneSet& set)
+{
+  std::stable_sort(set.begin(), set.end(), byS1);
+}
 
 void ULT_PanelBuilder::__removeEmptyZones(ZoneSet& set)
 {
@@ -163,8 +171,7 @@ void ULT_PanelBuilder::__generateZones(const SM_Tech_Panel& panel)
   const std::vector<Range> arcs = arcRanges(panel);
   for (const auto& [w1, w2] : arcs) {
     for (;;) {
-      const auto zone = std::find_if(m_LsZones.begin(), m_LsZones.end(),
-                                     [&](const ULT_zone& z) { return __overlap(z.s1, z.s2, w1, w2); });
+      const auto zone = std::find_if(m_LsZones.begin(), m_LsZones.end(), [&](const ULT_zone& z) { return __overlap(z.s1, z.s2, w1, w2); });
       if (zone == m_LsZones.end())
         break;
       __trimZone(panel, *zone, w1, w2);

@@ -4,8 +4,6 @@
 // plate panel is broad) for each piece of gap plating. Breadths and heights
 // go from m to mm here.
 
-#include "ULT_PanelBuilder.h"
-
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffResults.h"
@@ -16,16 +14,19 @@
 #include "SM_Tech_StrakeResults.h"
 #include "TextException.h"
 #include "ULT_Common.h"
+#include "ULT_PanelBuilder.h"
 #include "ULT_Section.h"
 
 #include <cmath>
 #include <cstdint>
 
-namespace
-{
+namespace {
 constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 
-double breadthOf(const ULT_zone& zone) { return std::fabs(zone.s2 - zone.s1) * 1000.0; }
+double breadthOf(const ULT_zone& zone)
+{
+  return std::fabs(zone.s2 - zone.s1) * 1000.0;
+}
 
 // The strake under the zone's point, or the text when there is none.
 SM_Tech_Strake* strakeOf(const SM_Tech_Panel& panel, const ULT_zone& zone, bool before, const char* text)
@@ -62,7 +63,10 @@ double middleZ(const SM_Tech_Panel& panel, const ULT_zone& zone)
   return panel.pointAtS((zone.s1 + zone.s2) / 2.0, panel.pointAtZero()).Z() * 1000.0;
 }
 
-double efficiency(std::uint32_t percent) { return double(percent) / 100.0; }
+double efficiency(std::uint32_t percent)
+{
+  return double(percent) / 100.0;
+}
 } // namespace
 
 double ULT_PanelBuilder::__spanOf(const SM_Tech_Panel& panel, const ULT_zone& zone)

@@ -11,8 +11,7 @@
 #include "ULT_Section.h"
 #include "__mlException.h"
 
-namespace
-{
+namespace {
 constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 }
 
@@ -66,8 +65,8 @@ ULT_SectionBuilder::ULT_SectionBuilder(ULT_Section* ultSection, SM_Tech_Section*
   for (SM_Tech_Panel* panel : panels) {
     const ULT_PanelBuilder& builder = m_PanelBuilders[panel];
     auto& lists = panel->results()->myZoneLists;
-    const ULT_PanelBuilder::ZoneSet* sets[SM_Tech_PanelResults::nbZoneLists] = {&builder.m_LsZones, &builder.m_HcZones,
-                                                                                 &builder.m_TspZones, &builder.m_ForeignZones};
+    const ULT_PanelBuilder::ZoneSet* sets[SM_Tech_PanelResults::nbZoneLists] = {&builder.m_LsZones, &builder.m_HcZones, &builder.m_TspZones,
+                                                                                &builder.m_ForeignZones};
     for (int k = 0; k < SM_Tech_PanelResults::nbZoneLists; ++k)
       for (const ULT_zone& zone : *sets[k])
         lists[k].push_back(SM_Tech_PanelResults::zone{zone.s1, zone.s2, zone.object});
@@ -76,7 +75,10 @@ ULT_SectionBuilder::ULT_SectionBuilder(ULT_Section* ultSection, SM_Tech_Section*
   ML_Tracklog::GetInstance()->AppendInfo("Model for Ultimate Strength check ready", false);
 }
 
-ULT_SectionBuilder::~ULT_SectionBuilder() { m_PanelBuilders.clear(); }
+ULT_SectionBuilder::~ULT_SectionBuilder()
+{
+  m_PanelBuilders.clear();
+}
 
 void ULT_SectionBuilder::__mutualNegotiate(SM_Tech_Panel* panel, ULT_zone& zone)
 {
