@@ -359,6 +359,23 @@ TEST_F(ULT_SectionBuilderTest, OverlappingZonesEndTheConstructionWithTheLoggedTe
   EXPECT_TRUE(ult.Get_Elements().empty());
 }
 
+TEST_F(ULT_SectionBuilderTest, AnElementThatCannotBeBuiltEndsTheConstructionKeepingTheElementsBefore)
+{
+  SM_Tech_Panel* p = panelThrough({node(0, 0), node(2.4, 0)});
+  strake(p);
+  const auto s = stiffeners(p, {{0.8, 0}, {1.6, 0}});
+  SM_Tech_Material other = *steel;
+  other.myE = 210000.0;
+  s[1]->setMaterial(SM::createObj(other));
+  prepare();
+
+  EXPECT_EQ(buildFailure(), "Error: The section contains elements with different Young moduli values");
+  ASSERT_EQ(ult.Get_Elements().size(), 1u);
+  EXPECT_NE(dynamic_cast<const ULT_LongStiffener*>(ult.Get_Elements()[0]), nullptr);
+  // Nothing reaches the panel results.
+  EXPECT_TRUE(zones(p, LsList).empty());
+}
+
 TEST_F(ULT_SectionBuilderTest, RefusesMissingSections)
 {
   prepare();
