@@ -208,6 +208,24 @@ TEST_F(ULT_SectionTest, DepthBelowTheAxisFallsBackOnTheHighestElement)
   EXPECT_NEAR(step, 1000.0 * R * 0.01 / E / (400.0 - 200.0), 1e-15);
 }
 
+TEST_F(ULT_SectionTest, LimitCurvatureWithoutModuliFallsBackWithAWarning)
+{
+  TrapScope traps;
+  // Moduli given but no Young's moduli: neither first-yield curvature can be
+  // formed, and the step takes the highest element's modulus.
+  ULT_Section_Params p = params(400.0, 1e6, 1e6);
+  p.E_Deck = p.E_Bottom = 0.0;
+  ProbeSection s(KVB_Rules::Section_Net, p);
+  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addSide(s, 0.0, 400.0, 8, 10.0);
+  s.Add_ULT_HardCorner(400.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  s.Calc_Ultimate_Strength();
+  EXPECT_TRUE(logged(ML_MSG_WARNING, "Calculation of Chi_F is impossible. Chi_F is set to maximum value"));
+  EXPECT_EQ(s.Get_Results().myCurvatureMap.size(), 1u + 2u * 599u);
+  const double step = s.Get_Results().myCurvatureMap.upper_bound(0.0)->first;
+  EXPECT_NEAR(step, 1000.0 * R * 0.01 / E / 200.0, 1e-15);
+}
+
 // A hard corner that fails beyond a tensile relative strain, as a plating
 // failure deep in a neutral-axis search would.
 struct BrittleCorner : ULT_Element

@@ -1,5 +1,5 @@
 #pragma once
-// One longitudinally effective piece of the hull section in the
+// One longitudinally effective member of the hull section in the
 // ultimate-strength model: its height, area, yield stress and Young's modulus,
 // and the load-end-shortening curve that gives the stress it carries at a
 // relative strain (strain over yield strain; tension positive).
