@@ -24,6 +24,7 @@
 #include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffResults.h"
 #include "SM_Tech_TransvStiffener.h"
+#include "TestHelpers.h"
 #include "__mlException.h"
 
 #include <gtest/gtest.h>
@@ -148,16 +149,6 @@ protected:
     for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
       for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
         f(SM_Tech::extLoadCase_e(k), SM_Tech::extLoadingCond_e(c));
-  }
-
-  // The texts the logger received with that severity since SetUp.
-  static std::vector<std::string> logged(ML_MsgType type)
-  {
-    std::vector<std::string> texts;
-    for (const ML_Message& m : ML_Tracklog::GetInstance()->History())
-      if (m.type == type)
-        texts.push_back(m.text);
-    return texts;
   }
 
   std::unique_ptr<BulkCarrierFixture> ship;

@@ -1,12 +1,14 @@
 #pragma once
 // Helpers shared by the tests of the rule library.
 
+#include "ML_Tracklog.h"
 #include "Matrix.h"
 #include "TextException.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Runs f and returns the text it throws, or "" when it throws nothing.
 template <class F> std::string thrownText(F f)
@@ -17,6 +19,16 @@ template <class F> std::string thrownText(F f)
     return e.what();
   }
   return "";
+}
+
+// The texts the logger received with that severity, oldest first.
+inline std::vector<std::string> logged(ML_MsgType type)
+{
+  std::vector<std::string> texts;
+  for (const ML_Message& m : ML_Tracklog::GetInstance()->History())
+    if (m.type == type)
+      texts.push_back(m.text);
+  return texts;
 }
 
 // A matrix from its rows.

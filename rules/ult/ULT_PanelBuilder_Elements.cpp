@@ -1,0 +1,137 @@
+// The elements of one panel's zones: a stiffener with its plating for each
+// stiffener zone, a hard corner for each hard-corner zone, a transversely
+// framed plate (or a hard corner, when its frames are no closer than its
+// plate panel is broad) for each piece of gap plating. Breadths and heights
+// go from m to mm here.
+
+#include "SM_GeomYZ.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_LongStiffResults.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Material.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "TextException.h"
+#include "ULT_Common.h"
+#include "ULT_PanelBuilder.h"
+#include "ULT_Section.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
+
+double breadthOf(const ULT_zone& zone)
+{
+  return std::fabs(zone.s2 - zone.s1) * 1000.0;
+}
+
+// The strake under the zone's point, or the text when there is none.
+SM_Tech_Strake* strakeOf(const SM_Tech_Panel& panel, const ULT_zone& zone, bool before, const char* text)
+{
+  SM_Tech_Strake* strake = panel.strakeAtPoint(zone.point, before);
+  if (strake == nullptr)
+    throw TextException(text);
+  return strake;
+}
+
+// Strake and net hull-girder plate thickness of a hard corner or a piece of
+// framed plating; the strake is the one ending at the zone's point unless
+// the zone starts there.
+struct Plating
+{
+  SM_Tech_Strake* strake;
+  SM_Tech_Material* material;
+  double t_p;
+};
+
+Plating platingOf(const SM_Tech_Panel& panel, const ULT_zone& zone, const char* strakeText, const char* materialText)
+{
+  const bool before = !zone.point.isCoincident(panel.pointAtS(zone.s1, panel.pointAtZero()));
+  SM_Tech_Strake* strake = strakeOf(panel, zone, before, strakeText);
+  const double t_p = breadthOf(zone) > eps ? strake->results()->t_Net_HG(strake->myt_Gross) : 0.0;
+  SM_Tech_Material* material = strake->material();
+  if (material == nullptr)
+    throw TextException(materialText);
+  return {strake, material, t_p};
+}
+
+double middleZ(const SM_Tech_Panel& panel, const ULT_zone& zone)
+{
+  return panel.pointAtS((zone.s1 + zone.s2) / 2.0, panel.pointAtZero()).Z() * 1000.0;
+}
+
+double efficiency(std::uint32_t percent)
+{
+  return double(percent) / 100.0;
+}
+} // namespace
+
+double ULT_PanelBuilder::__spanOf(const SM_Tech_Panel& panel, const ULT_zone& zone)
+{
+  const SM_Tech_Epp* epp = panel.eppAtPoint(zone.point, panel.sAtPoint(zone.point) > eps);
+  if (epp == nullptr)
+    throw TextException("Invalid epp found in ULT_PanelBuilder::__spanOf");
+  return epp->yzLen();
+}
+
+void ULT_PanelBuilder::__generateLs(const SM_Tech_Panel& panel, ULT_Section& section) const
+{
+  for (const ULT_zone& zone : m_LsZones) {
+    auto* stiffener = dynamic_cast<SM_Tech_LongStiffener*>(zone.object);
+    if (stiffener == nullptr)
+      throw TextException("Invalid long. stiffener found in ULT_PanelBuilder::__generateLs");
+    // A stiffener at the very start of the panel takes the strake starting there.
+    const bool before = !(panel.sAtPoint(zone.point) < eps);
+    SM_Tech_Strake* strake = strakeOf(panel, zone, before, "Invalid strake found in ULT_PanelBuilder::__generateLs");
+    const double b = breadthOf(zone);
+    const double t_p = b > eps ? stiffener->plateThicknessHG() : 0.0;
+    SM_Tech_Material* stiffMaterial = stiffener->material();
+    SM_Tech_Material* plateMaterial = strake->material();
+    if (stiffMaterial == nullptr || plateMaterial == nullptr)
+      throw TextException("Invalid material found in ULT_PanelBuilder::__generateLs");
+
+    const SM_Tech_Scantling net = stiffener->results()->scantling_Net_HG(stiffener->myScantling, strake->results()->myt_C);
+    // Height of the centroid of profile and plating together, mm.
+    const double z_P = zone.point.Z() * 1000.0;
+    const double z_s = z_P + net.getCG().rotateBy(-stiffener->myAngleFromZ).Z();
+    const double A_s = net.getArea();
+    const double A = A_s + b * t_p;
+    ULT_Common::requirePositive(A, "Stiffener area with its plating found <= 0. in ULT_PanelBuilder::__generateLs");
+    const double z = (A_s * z_s + b * t_p * z_P) / A;
+
+    section.Add_ULT_LongStiffener(net, stiffMaterial->myR_eH, stiffMaterial->myE, stiffener->unreducedSpan() * 1000.0, z, t_p, b,
+                                  plateMaterial->myR_eH, plateMaterial->myE, stiffener, efficiency(stiffener->myBendEfficiency));
+  }
+}
+
+void ULT_PanelBuilder::__generateHc(const SM_Tech_Panel& panel, ULT_Section& section) const
+{
+  for (const ULT_zone& zone : m_HcZones) {
+    const Plating p = platingOf(panel, zone, "Invalid strake found in ULT_PanelBuilder::__generateHc",
+                                "Invalid material found in ULT_PanelBuilder::__generateHc");
+    section.Add_ULT_HardCorner(middleZ(panel, zone), p.t_p, breadthOf(zone), p.material->myR_eH, p.material->myE, nullptr,
+                               efficiency(p.strake->myBendEfficiency));
+  }
+}
+
+void ULT_PanelBuilder::__generateTsp(const SM_Tech_Panel& panel, ULT_Section& section) const
+{
+  for (const ULT_zone& zone : m_TspZones) {
+    const Plating p = platingOf(panel, zone, "Invalid strake found in ULT_PanelBuilder::__generateTsp",
+                                "Invalid material found in ULT_PanelBuilder::__generateTsp");
+    const double frameSpacing = panel.spanAtPoint(zone.point) * 1000.0;
+    const double plateBreadth = __spanOf(panel, zone) * 1000.0;
+    const double z = middleZ(panel, zone);
+    const double b = breadthOf(zone);
+    const double eff = efficiency(p.strake->myBendEfficiency);
+    // Frames no closer than the plate panel is broad leave it as stiff as a
+    // hard corner.
+    if (plateBreadth > 0.0 && frameSpacing / plateBreadth < 1.0)
+      section.Add_ULT_TransvFramePlate(frameSpacing, plateBreadth, z, p.t_p, b, p.material->myR_eH, p.material->myE, nullptr, eff);
+    else
+      section.Add_ULT_HardCorner(z, p.t_p, b, p.material->myR_eH, p.material->myE, nullptr, eff);
+  }
+}
