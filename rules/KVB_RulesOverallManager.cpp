@@ -1,0 +1,184 @@
+#include "KVB_RulesOverallManager.h"
+
+#include "FO_KVB_Rules_Applicability.h"
+#include "KVB_AccelerationsManager.h"
+#include "KVB_BucklingChecksManager.h"
+#include "KVB_Corroder.h"
+#include "KVB_DynamicPressuresManager.h"
+#include "KVB_FatigueChecksManager.h"
+#include "KVB_GRABNetThicknessCheckManager.h"
+#include "KVB_GrossHullGirderManager.h"
+#include "KVB_HullGirderLoadsManager.h"
+#include "KVB_HullGirderUltimateStrengthManager.h"
+#include "KVB_LocalYieldingChecksManager.h"
+#include "KVB_MinimumNetThicknessManager.h"
+#include "KVB_NetHullGirderManager.h"
+#include "KVB_PressuresCombinationManager.h"
+#include "KVB_ResultsManager.h"
+#include "KVB_StaticPressuresManager.h"
+#include "KVB_UniformCargoPressuresManager.h"
+#include "ML_Tracklog.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Ship.h"
+#include "TextException.h"
+
+#include <memory>
+
+namespace
+{
+// A guarded step: its failure is logged once as an error and passed on with
+// the same text, so the caller and the message window say the same thing.
+template <class Step>
+void guarded(Step step)
+{
+  try {
+    step();
+  } catch (const TextException& failure) {
+    ML_Tracklog::GetInstance()->AppendError(failure.what(), false);
+    throw TextException(failure.what());
+  }
+}
+} // namespace
+
+KVB_RulesOverallManager::KVB_RulesOverallManager(const KVB_CalcOptions& options_, SM_Tech_Ship* ship_,
+                                                 unsigned int sectionIndex_)
+  : ship(ship_), sectionIndex(sectionIndex_), options(options_)
+{
+  if (ship == nullptr)
+    throw TextException("Not a valid Ship pointer in KVB_RulesOverallManager");
+  unsigned int position = 0;
+  for (SM_Tech_Section* candidate : ship->getSectionList()) {
+    if (position == sectionIndex)
+      section = candidate;
+    ++position;
+  }
+  bsd = &ship->getBSD();
+}
+
+KVB_RulesOverallManager::~KVB_RulesOverallManager() = default;
+
+bool KVB_RulesOverallManager::localChecksAsked() const
+{
+  return options.myb_CalcLongStiffeners || options.myb_CalcPlating || options.myb_CalcTransStiffeners;
+}
+
+bool KVB_RulesOverallManager::sectionIsSymmetric() const
+{
+  return section->getProperties().myFlag == 0;
+}
+
+void KVB_RulesOverallManager::runPressureSteps() const
+{
+  KVB_StaticPressuresManager statics(bsd, section);
+  statics.Calc_Static_Pressures_Left_Right();
+  KVB_DynamicPressuresManager dynamics(bsd, section);
+  dynamics.Calc_Dynamic_Pressures_Left_Right();
+  KVB_PressuresCombinationManager combination(bsd, section);
+  combination.Calc_Pressures_Left_Right_Envelope();
+  if (sectionIsSymmetric())
+    combination.Check_Symmetry_of_Pressures();
+  else
+    ML_Tracklog::GetInstance()->AppendInfo("Symmetry Check not performed (non-symmetric section)", false);
+  KVB_UniformCargoPressuresManager uniformCargo(bsd, section);
+  uniformCargo.Calc_Uniform_Cargo_Pressures();
+}
+
+void KVB_RulesOverallManager::Start_Calc()
+{
+  KVB_ResultsManager::InitShipResults(ship);
+
+  guarded([&] {
+    FO_KVB_Rules_Applicability applicability(bsd->myL, bsd->myB, bsd->myD_strength, bsd->myCB);
+    applicability.check();
+  });
+
+  // These four live to the end, so that later steps read what they stored;
+  // they are destroyed in the reverse order, also when a step fails.
+  auto gross = std::make_unique<KVB_GrossHullGirderManager>(bsd, section);
+  if (options.mybCalcGeomPropGross)
+    guarded([&] { gross->Calc_GeomProp(); });
+
+  auto loads = std::make_unique<KVB_HullGirderLoadsManager>(bsd, section);
+  if (options.mybCalcHullGirderLoads)
+    guarded([&] { loads->Calc_HullGirderLoads(); });
+  if (options.mybCalcGeomCheckGross)
+    guarded([&] { gross->Calc_GeomCheck(); });
+  if (options.mybCalcYieldCheckGross)
+    guarded([&] { gross->Calc_Sigma_Bend_IACS(); });
+  if (options.mybCalcShearCheckGross)
+    guarded([&] {
+      gross->Calc_Tau_Shear_IACS();
+      gross->Calc_Torsional_Shear_GeomProp();
+    });
+
+  auto corroder = std::make_unique<KVB_Corroder>(section, *bsd);
+  corroder->Corrode();
+  if (sectionIsSymmetric())
+    corroder->Check_Symmetry_of_Corrosion();
+
+  auto net = std::make_unique<KVB_NetHullGirderManager>(bsd, section);
+  if (options.mybCalcGeomPropNet)
+    guarded([&] { net->Calc_GeomProp(); });
+  if (options.mybCalcGeomCheckNet)
+    guarded([&] { net->Calc_GeomCheck(); });
+  if (options.mybCalcYieldCheckNet)
+    guarded([&] { net->Calc_Tensile_Yielding_Check(); });
+  if (options.mybCalcShearCheckNet)
+    guarded([&] { net->Calc_Shear_Yielding_Check(); });
+
+  const bool local = localChecksAsked();
+  if (local) {
+    guarded([&] {
+      net->Calc_Tau_Buckling();
+      net->Calc_Torsional_Shear_GeomProp();
+    });
+    guarded([&] {
+      net->Calc_Sigma_Local();
+      net->Calc_Sigma_Buckling();
+      net->Assign_Tau_To_LongStiff();
+    });
+  }
+
+  if (options.myb_CalcMinThickness)
+    guarded([&] {
+      KVB_MinimumNetThicknessManager minimum(bsd, section);
+      minimum.Calc_MinThick();
+      KVB_GRABNetThicknessCheckManager grab(bsd, section);
+      grab.Calc_GRAB_Thickness();
+    });
+
+  if (local) {
+    guarded([&] {
+      KVB_AccelerationsManager accelerations(bsd, section);
+      accelerations.Calc_Ship_Motions_Accelerations();
+      accelerations.Calc_Compartments_Accelerations();
+      accelerations.Calc_Compartments_Highest_Points();
+    });
+    guarded([&] { runPressureSteps(); });
+    guarded([&] {
+      KVB_LocalYieldingChecksManager yielding(bsd, section);
+      yielding.CalcYieldingChecks(options);
+    });
+    guarded([&] {
+      KVB_BucklingChecksManager buckling(bsd, section, options);
+      buckling.CalcBucklingChecks();
+    });
+  }
+
+  if (options.myb_CalcLongStiffeners && options.myb_CalcFatigue)
+    guarded([&] {
+      KVB_FatigueChecksManager fatigue(bsd, section);
+      fatigue.CalcFatigueChecks();
+    });
+
+  if (options.mybCalcUltimateStrengthCheckNet)
+    guarded([&] {
+      KVB_HullGirderUltimateStrengthManager ultimate(bsd, section);
+      ultimate.CalcUltimateStrength();
+    });
+
+  net.reset();
+  corroder.reset();
+  loads.reset();
+  gross.reset();
+}

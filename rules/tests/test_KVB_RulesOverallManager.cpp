@@ -1,0 +1,190 @@
+// The complete rule run of one section: the order of its steps, their
+// switches, what a failing step logs and what it leaves, on the Panamax
+// bulk carrier's midship section.
+
+#include "BulkCarrierFixture.h"
+#include "KVB_RulesOverallManager.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "SM_Tech_Ship.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_Wall.h"
+#include "TestHelpers.h"
+#include "TrapScope.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+class RulesOverallManager : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SM::clean();
+    ML_Tracklog::GetInstance()->ClearHistory();
+    fixture = std::make_unique<BulkCarrierFixture>();
+    fixture->prepare();
+    ship.getBSD() = fixture->bsd();
+    ship.addSection(fixture->section());
+  }
+  void TearDown() override { SM::clean(); }
+
+  SM_Tech_Section* section() const { return fixture->section(); }
+  SM_Tech_SectionResults& results() const { return *section()->results(); }
+
+  static KVB_CalcOptions allSwitchesOff()
+  {
+    KVB_CalcOptions options;
+    for (bool* s : {&options.mybCalcGeomPropGross, &options.mybCalcHullGirderLoads, &options.mybCalcGeomCheckGross,
+                    &options.mybCalcYieldCheckGross, &options.mybCalcShearCheckGross,
+                    &options.mybCalcUltimateStrengthCheckGross, &options.mybCalcGeomPropNet,
+                    &options.mybCalcGeomCheckNet, &options.mybCalcYieldCheckNet, &options.mybCalcShearCheckNet,
+                    &options.mybCalcUltimateStrengthCheckNet, &options.myb_CalcPlating,
+                    &options.myb_CalcLongStiffeners, &options.myb_CalcTransStiffeners, &options.myb_CalcFatigue,
+                    &options.myb_CalcMinThickness})
+      *s = false;
+    return options;
+  }
+
+  std::unique_ptr<BulkCarrierFixture> fixture;
+  SM_Tech_Ship ship;
+};
+
+TEST_F(RulesOverallManager, RefusesANullShip)
+{
+  EXPECT_EQ(thrownText([] { KVB_RulesOverallManager(KVB_CalcOptions(), nullptr, 0); }),
+            "Not a valid Ship pointer in KVB_RulesOverallManager");
+}
+
+TEST_F(RulesOverallManager, CompleteRunFillsTheResultsWithoutATrap)
+{
+  TrapScope traps;
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  ASSERT_NO_THROW(manager.Start_Calc());
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty()) << logged(ML_MSG_ERROR).front();
+
+  const SM_Tech_SectionResults& r = results();
+  EXPECT_GT(r.myGeomGross.myArea, r.myGeomNet.myArea);
+  EXPECT_GT(r.myGeomNet.myArea, 0.0);
+  EXPECT_GT(r.myModuli.myZ_AD_Gross, r.myModuli.myZ_AD_Net);
+  EXPECT_GT(r.myModuli.myZ_AD_Net, 0.0);
+  EXPECT_GT(r.myModuli.myZ_R_AD, 0.0);
+  EXPECT_GT(r.myUltimate.myM_UH, 0.0);
+  EXPECT_LT(r.myUltimate.myM_US, 0.0);
+  EXPECT_GT(r.myUltimate.myM_UH_Rules, 0.0);
+  EXPECT_LT(r.myUltimate.myM_US_Rules, 0.0);
+
+  int strakes = 0;
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_Strake* strake : panel->getStrakeList()) {
+      ++strakes;
+      const SM_Tech_StrakeResults& s = *strake->results();
+      EXPECT_GT(s.mysigma_R_Net_HG_yield, 0.0);
+      // The rules give no minimum thickness to miscellaneous plating (the
+      // hatch coaming).
+      const bool miscellaneous = strake->wallList().front()->getPositionCode() == SM_Tech::pos_Miscellaneous;
+      if (!miscellaneous)
+        EXPECT_GT(s.myt_R_Net_min, 0.0) << "strake " << strake->Id();
+    }
+  EXPECT_GT(strakes, 0);
+}
+
+TEST_F(RulesOverallManager, ASecondRunGivesTheSameResults)
+{
+  TrapScope traps;
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  manager.Start_Calc();
+  const SM_Tech_SectionUltResults first = results().myUltimate;
+  const double firstZ = results().myModuli.myZ_AD_Net;
+  manager.Start_Calc();
+  EXPECT_DOUBLE_EQ(results().myUltimate.myM_UH, first.myM_UH);
+  EXPECT_DOUBLE_EQ(results().myUltimate.myM_US, first.myM_US);
+  EXPECT_DOUBLE_EQ(results().myModuli.myZ_AD_Net, firstZ);
+}
+
+TEST_F(RulesOverallManager, AShipOutsideTheRulesIsRefusedWithItsReasonLoggedOnce)
+{
+  ship.getBSD().myL = 350.0;
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  const std::string text = "L is found >= 350. KVB Rules are not applicable.";
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), text);
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
+  // The results were recreated before the check and nothing was computed.
+  ASSERT_NE(section()->results(), nullptr);
+  EXPECT_EQ(results().myGeomGross.myArea, 0.0);
+}
+
+TEST_F(RulesOverallManager, AZeroLengthIsRefusedBeforeAnyRatio)
+{
+  ship.getBSD().myL = 0.0;
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), "L is found <= 0.0 in FO_KVB_Rules_Applicability");
+  EXPECT_EQ(logged(ML_MSG_ERROR).size(), 1u);
+}
+
+TEST_F(RulesOverallManager, AMissingSectionStopsAtTheFirstManagerUnlogged)
+{
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 1);
+  EXPECT_EQ(manager.section, nullptr);
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), "Pointer to tech section not initialized in KVB_Manager");
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
+  ASSERT_NE(section()->results(), nullptr); // the whole ship's results were recreated
+}
+
+TEST_F(RulesOverallManager, WithEverySwitchOffOnlyTheCorrosionIsApplied)
+{
+  TrapScope traps;
+  KVB_RulesOverallManager manager(allSwitchesOff(), &ship, 0);
+  ASSERT_NO_THROW(manager.Start_Calc());
+  const SM_Tech_SectionResults& r = results();
+  EXPECT_EQ(r.myGeomGross.myArea, 0.0);
+  EXPECT_EQ(r.myGeomNet.myArea, 0.0);
+  EXPECT_EQ(r.myModuli.myZ_R_AD, 0.0);
+  EXPECT_EQ(r.myUltimate.myM_UH, 0.0);
+  bool corroded = false;
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_Strake* strake : panel->getStrakeList()) {
+      EXPECT_EQ(strake->results()->myt_R_Net_min, 0.0);
+      corroded = corroded || strake->results()->myt_C > 0.0;
+    }
+  EXPECT_TRUE(corroded);
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
+}
+
+TEST_F(RulesOverallManager, ANonSymmetricSectionSaysOnceThatItsPressuresAreNotChecked)
+{
+  TrapScope traps;
+  section()->getProperties().myFlag = 1;
+  KVB_CalcOptions options = allSwitchesOff();
+  options.myb_CalcTransStiffeners = true;
+  KVB_RulesOverallManager manager(options, &ship, 0);
+  ASSERT_NO_THROW(manager.Start_Calc());
+  const std::string note = "Symmetry Check not performed (non-symmetric section)";
+  int count = 0;
+  for (const std::string& text : logged(ML_MSG_INFO))
+    count += text == note;
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(RulesOverallManager, TheUltimateStrengthRunsOnItsOwnSwitch)
+{
+  TrapScope traps;
+  KVB_CalcOptions options = allSwitchesOff();
+  options.mybCalcGeomPropNet = true;
+  options.mybCalcUltimateStrengthCheckNet = true;
+  options.mybCalcHullGirderLoads = true;
+  KVB_RulesOverallManager manager(options, &ship, 0);
+  ASSERT_NO_THROW(manager.Start_Calc());
+  EXPECT_GT(results().myUltimate.myM_UH, 0.0);
+  EXPECT_LT(results().myUltimate.myM_US, 0.0);
+}
+} // namespace
