@@ -94,12 +94,7 @@ protected:
   {
     TrapScope traps;
     KVB_Corroder(section(), bsd).Corrode();
-    KVB_AccelerationsManager accelerations(&bsd, section());
-    accelerations.Calc_Ship_Motions_Accelerations();
-    accelerations.Calc_Compartments_Accelerations();
-    accelerations.Calc_Compartments_Highest_Points();
-    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
-    KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
+    runAccelerationsAndPressures();
     KVB_PressuresCombinationManager(&bsd, section()).Calc_Pressures_Left_Right_Envelope();
     KVB_UniformCargoPressuresManager(&bsd, section()).Calc_Uniform_Cargo_Pressures();
   }

@@ -119,12 +119,7 @@ TEST_F(CombinedPressures, EveryEnvelopeIsFilledWithoutATrap)
   });
   {
     TrapScope traps;
-    KVB_AccelerationsManager accelerations(&bsd, section());
-    accelerations.Calc_Ship_Motions_Accelerations();
-    accelerations.Calc_Compartments_Accelerations();
-    accelerations.Calc_Compartments_Highest_Points();
-    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
-    KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
+    runAccelerationsAndPressures();
     KVB_PressuresCombinationManager(&bsd, section()).Calc_Pressures_Left_Right_Envelope();
   }
   const double pMin = 9.81 * 2.4;
