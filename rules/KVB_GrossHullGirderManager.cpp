@@ -36,13 +36,13 @@ void KVB_GrossHullGirderManager::Calc_GeomProp() const
 void KVB_GrossHullGirderManager::Calc_GeomCheck() const
 {
   const FO_sigma_1_ALL_Gross sigma_1_ALL(x, L);
-  const double C = FO_C(L)();
-  const FO_Z_R_MIN_Gross Z_R_MIN(C, L, B, C_B);
   // Fuller ships need the minimum modulus over the whole midship region,
   // the others only amidships.
   const bool midship = x >= 0.3 * L && x <= 0.7 * L;
   const bool minimumApplies = midship && (C_B > 0.8 || (x >= 0.49 * L && x <= 0.51 * L));
-  calcGeomCheck(designMoments(), sigma_1_ALL, Z_R_MIN, minimumApplies, FO_I_YR_Gross(C, L, B, C_B)());
+  calcGeomCheck(
+      designMoments(), sigma_1_ALL, [this](double k) { return FO_Z_R_MIN_Gross(FO_C(L)(), L, B, C_B)(k); }, minimumApplies,
+      [this] { return FO_I_YR_Gross(FO_C(L)(), L, B, C_B)(); });
 }
 
 void KVB_GrossHullGirderManager::Calc_Sigma_Bend_IACS() const

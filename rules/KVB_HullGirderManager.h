@@ -42,9 +42,12 @@ protected:
   void calcGeomProp(SM_Tech_SectionGeomResults& geom, double& Z_AB, double& Z_AD, double& Z_AT) const;
   // Required moduli at bottom, deck and top from the intact and (BC-A and
   // BC-B ships) flooded moments, the minimum modulus where it applies, and
-  // the required moment of inertia, into the section's moduli record.
+  // the required moment of inertia, into the section's moduli record. The
+  // minimum modulus and the inertia are only evaluated once the permissible
+  // stresses are known, so a bad material factor is reported before bad ship
+  // inputs.
   void calcGeomCheck(const DesignMoments& moments, const OfMaterialFactor& sigma_1_ALL, const OfMaterialFactor& Z_R_MIN,
-                     bool minimumApplies, double I_R_y) const;
+                     bool minimumApplies, const std::function<double()>& I_R_y) const;
   // Shear centre, torsional and warping stiffness, shear areas and the
   // warping function of the coarse model into the record; a failure of the
   // solution is only warned of.

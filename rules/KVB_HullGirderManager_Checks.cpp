@@ -116,7 +116,7 @@ void KVB_HullGirderManager::calcGeomProp(SM_Tech_SectionGeomResults& geom, doubl
 }
 
 void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMaterialFactor& sigma_1_ALL, const OfMaterialFactor& Z_R_MIN,
-                                          bool minimumApplies, double I_R_y) const
+                                          bool minimumApplies, const std::function<double()>& I_R_y) const
 {
   const SM_Tech_SectionProperties& p = section->getProperties();
   const SM_Tech_SectionCalcParams& params = section->getCalcParams();
@@ -149,7 +149,7 @@ void KVB_HullGirderManager::calcGeomCheck(const DesignMoments& m, const OfMateri
   r.myZ_R_AD = governing({hogI.deck, sagI.deck, hogF.deck, sagF.deck}, r.myZ_R_MIN_AD, minimumApplies);
   r.myZ_R_AB = governing({hogI.bottom, sagI.bottom, hogF.bottom, sagF.bottom}, r.myZ_R_MIN_AB, minimumApplies);
   r.myZ_R_AT = governing({hogI.top, sagI.top, hogF.top, sagF.top}, r.myZ_R_MIN_AT, minimumApplies);
-  r.myI_R_y = I_R_y;
+  r.myI_R_y = I_R_y();
 }
 
 void KVB_HullGirderManager::calcTorsionalShearGeomProp(SM_Tech_SectionGeomResults& geom) const

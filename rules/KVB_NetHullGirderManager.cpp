@@ -91,11 +91,11 @@ void KVB_NetHullGirderManager::Calc_GeomProp() const
 void KVB_NetHullGirderManager::Calc_GeomCheck() const
 {
   const FO_sigma_1_ALL_Net sigma_1_ALL(x, L);
-  const double C = FO_C(L)();
-  const FO_Z_R_MIN_Net Z_R_MIN(C, L, B, C_B);
   const bool minimumApplies = x >= 0.3 * L && x <= 0.7 * L;
-  calcGeomCheck({M_SW_H_Design, M_SW_S_Design, M_WV_H_Design, M_WV_S_Design}, sigma_1_ALL, Z_R_MIN, minimumApplies,
-                FO_I_YR_Net(C, L, B, C_B)());
+  calcGeomCheck(
+      {M_SW_H_Design, M_SW_S_Design, M_WV_H_Design, M_WV_S_Design}, sigma_1_ALL,
+      [this](double k) { return FO_Z_R_MIN_Net(FO_C(L)(), L, B, C_B)(k); }, minimumApplies,
+      [this] { return FO_I_YR_Net(FO_C(L)(), L, B, C_B)(); });
 }
 
 void KVB_NetHullGirderManager::Calc_Tensile_Yielding_Check() const

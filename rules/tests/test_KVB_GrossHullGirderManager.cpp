@@ -189,6 +189,27 @@ TEST_F(GrossHullGirderManager, ModulusThatCannotBeFoundKeepsItsValue)
   EXPECT_EQ(moduli().myz_D, 25.0);
 }
 
+TEST_F(GrossHullGirderManager, GeometricCheckReportsTheMaterialBeforeTheShipInputs)
+{
+  KVB_GrossHullGirderManager m(&bsd, section());
+  moduli().myZ_R_AD = 123.0;
+  moduli().myZ_R_MIN_k1 = 456.0;
+  // No breadth and a deck material without factor: the permissible stress
+  // is found first and refuses the material.
+  m.B = 0.0;
+  SM_Tech_Material* const deck = section()->getProperties().myMatDeck;
+  SM_Tech_Material beyondTheRule; // a yield stress whose factor comes out negative
+  beyondTheRule.myR_eH = 2000.0;
+  section()->getProperties().myMatDeck = &beyondTheRule;
+  EXPECT_EQ(thrownText([&] { m.Calc_GeomCheck(); }), "k is found <= 0.0 in sigma_1_ALL calculation");
+  // With the material mended the minimum modulus refuses the breadth, and
+  // nothing is stored.
+  section()->getProperties().myMatDeck = deck;
+  EXPECT_EQ(thrownText([&] { m.Calc_GeomCheck(); }), "B   is found <= 0.0 in Z_R_MIN_Gross calculation");
+  EXPECT_EQ(moduli().myZ_R_AD, 123.0);
+  EXPECT_EQ(moduli().myZ_R_MIN_k1, 456.0);
+}
+
 TEST_F(GrossHullGirderManager, RefusesAPositionOutsideTheShip)
 {
   section()->getProperties().myLongLocation = 300.0;

@@ -264,6 +264,25 @@ TEST_F(NetHullGirderManager, MinimumModulusAppliesOverTheMidshipRegionWhateverTh
   }
 }
 
+TEST_F(NetHullGirderManager, GeometricCheckReportsTheMaterialBeforeTheShipInputs)
+{
+  runLoads();
+  KVB_NetHullGirderManager m(&bsd, section());
+  SM_Tech_SectionModuliResults& z = section()->results()->myModuli;
+  z.myZ_R_AB = 123.0;
+  z.myI_R_y = 456.0;
+  m.C_B = 0.0;
+  SM_Tech_Material* const bottom = section()->getProperties().myMatBottom;
+  SM_Tech_Material beyondTheRule; // a yield stress whose factor comes out negative
+  beyondTheRule.myR_eH = 2000.0;
+  section()->getProperties().myMatBottom = &beyondTheRule;
+  EXPECT_EQ(thrownText([&] { m.Calc_GeomCheck(); }), "k is found <= 0.0 in sigma_1_ALL calculation");
+  section()->getProperties().myMatBottom = bottom;
+  EXPECT_EQ(thrownText([&] { m.Calc_GeomCheck(); }), "C_B is found <= 0.0 in Z_R_MIN_Net calculation");
+  EXPECT_EQ(z.myZ_R_AB, 123.0);
+  EXPECT_EQ(z.myI_R_y, 456.0);
+}
+
 TEST_F(NetHullGirderManager, RefusesMissingShipDataOrSection)
 {
   EXPECT_EQ(thrownText([&] { KVB_NetHullGirderManager m(nullptr, section()); }), "Pointer to tech section not initialized in KVB_Manager");
