@@ -513,3 +513,107 @@ TEST_F(LocalYielding, AFrameWithoutWebIsReportedTwiceAndRefusedWithATextNotATrap
   // The side frames before it in the run were checked.
   EXPECT_GT(ship->sideFrame()->spanList().front()->results()->myw_R_Net_Local_yield, 0.0);
 }
+
+TEST_F(LocalYielding, GoverningValuesKeepTheFirstOfEqualCandidates)
+{
+  // Requirements written straight into the per-case slots; with nothing
+  // selected the run only picks the governing values.
+  SM_Tech_Strake* strake = nullptr;
+  forEachStrake([&](SM_Tech_Strake* s) {
+    if (!strake && s->eppList().size() >= 2)
+      strake = s;
+  });
+  ASSERT_NE(strake, nullptr);
+  SM_Tech_EppResults* a = strake->eppList()[0]->results();
+  SM_Tech_EppResults* b = strake->eppList()[1]->results();
+  SM_Tech_LongStiffener* longitudinal = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    if (!longitudinal)
+      longitudinal = s;
+  });
+  ASSERT_NE(longitudinal, nullptr);
+  SM_Tech_LongStiffResults* l = longitudinal->results();
+
+  const Lca lca = SM_Tech::lca_F1, earlierLca = SM_Tech::lca_H2;
+  const Lco first = SM_Tech::lco_FL_H, second = SM_Tech::lco_FL_A, last = SM_Tech::lco_NB;
+  // A tie between the conditions of one case, between two plate panels and
+  // with a later case: the Intact value of the first panel in the first case
+  // stays.
+  a->t_R_Net_Intact_yielding_vect(strake, lca, first) = 5.0;
+  a->t_R_Net_Flooding_yielding_vect(strake, lca, first) = 5.0;
+  b->t_R_Net_Intact_yielding_vect(strake, lca, first) = 5.0;
+  b->t_R_Net_UniformC_yielding_vect(strake, lca, second) = 5.0;
+  a->OneSidePressuresIntact_yielding_vect(strake, lca, first).myPs = 77.0;
+  a->HGLoads_Hogging_yielding_vect(strake, lca, first).mysigma = 12.0;
+  b->HGLoads_Hogging_yielding_vect(strake, lca, second).mysigma = 34.0;
+  // Stiffener: load cases come before conditions, so the UniformC value of
+  // an earlier load case beats the Intact one of a later, and Intact beats
+  // Flooding within a case.
+  l->w_R_Net_Intact_yielding_vect(lca, first) = 3.0;
+  l->w_R_Net_Flooding_yielding_vect(lca, first) = 3.0;
+  l->w_R_Net_UniformC_yielding_vect(earlierLca, last) = 3.0;
+  l->A_Sh_R_Net_Flooding_yielding_vect(lca, first) = 4.0;
+  l->A_Sh_R_Net_UniformC_yielding_vect(lca, first) = 4.0;
+
+  KVB_CalcOptions options;
+  options.myb_Use_LCA_LCO_I_vct_vct = none();
+  options.myb_Use_LCA_LCO_F_vct_vct = none();
+  options.myb_CalcTransStiffeners = false;
+  KVB_LocalYieldingChecksManager manager(&bsd, section());
+  {
+    TrapScope traps;
+    manager.CalcYieldingChecks(options);
+  }
+
+  // Plate panels.
+  EXPECT_EQ(a->t_R_Net_yielding_map(strake), 5.0);
+  EXPECT_EQ(a->lca_Net_Local_yield_map(strake), lca);
+  EXPECT_EQ(a->lco_Net_Local_yield_map(strake), first);
+  EXPECT_EQ(a->PressureCond_Net_Local_yield_map(strake), SM_Tech::Intact);
+  EXPECT_EQ(a->pOneSideP_Net_Local_yield_map(strake), &a->OneSidePressuresIntact_yielding_vect(strake, lca, first));
+  EXPECT_EQ(b->lco_Net_Local_yield_map(strake), first);
+  EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::Intact);
+
+  // Strake: the first panel of each condition, its records, and none where
+  // nothing beats 0.
+  SM_Tech_StrakeResults* r = strake->results();
+  EXPECT_EQ(r->pEpp_t_R_Net_Intact_yielding_vect(lca, first), strake->eppList()[0]);
+  EXPECT_EQ(r->pEpp_t_R_Net_Flooding_yielding_vect(lca, first), strake->eppList()[0]);
+  EXPECT_EQ(r->pEpp_t_R_Net_UniformC_yielding_vect(lca, first), nullptr);
+  EXPECT_EQ(r->t_R_Net_UniformC_yielding_vect(lca, first), 0.0);
+  EXPECT_EQ(r->pEpp_t_R_Net_UniformC_yielding_vect(lca, second), strake->eppList()[1]);
+  EXPECT_EQ(r->OneSidePressuresIntact_yielding_vect(lca, first).myPs, 77.0);
+  EXPECT_EQ(r->HGLoads_Hogging_yielding_vect(lca, first).mysigma, 12.0);
+  // Without an Intact or Flooding panel the UniformC one gives the stresses.
+  EXPECT_EQ(r->HGLoads_Hogging_yielding_vect(lca, second).mysigma, 34.0);
+  EXPECT_EQ(r->myt_R_Net_local_yielding, 5.0);
+  EXPECT_EQ(r->mypEpp_Net_local_yielding, strake->eppList()[0]);
+  EXPECT_EQ(r->myLco_Net_local_yielding, first);
+  EXPECT_EQ(r->myPressureCond_Net_local_yielding, SM_Tech::Intact);
+  EXPECT_EQ(r->mypOneSideP_Net_local_yielding, &r->OneSidePressuresIntact_yielding_vect(lca, first));
+
+  // Longitudinal.
+  EXPECT_EQ(l->myw_R_Net_Local_yield, 3.0);
+  EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
+  EXPECT_EQ(l->mylco_w_Net_Local_yield, last);
+  EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+  EXPECT_EQ(l->mypOneSideP_w_Net_Local_yield, &l->OneSidePressuresUniformC_yielding_vect(earlierLca, last));
+  EXPECT_EQ(l->myA_Sh_R_Net_Local_yield, 4.0);
+  EXPECT_EQ(l->myPressureCond_A_Sh_Net_Local_yield, SM_Tech::Flooding);
+
+  // A second run compares with what is stored: an equal value keeps it, a
+  // greater one takes over.
+  b->t_R_Net_UniformC_yielding_vect(strake, lca, second) = 6.0;
+  l->w_R_Net_Flooding_yielding_vect(lca, second) = 3.0;
+  {
+    TrapScope traps;
+    manager.CalcYieldingChecks(options);
+  }
+  EXPECT_EQ(r->myt_R_Net_local_yielding, 6.0);
+  EXPECT_EQ(r->mypEpp_Net_local_yielding, strake->eppList()[1]);
+  EXPECT_EQ(r->myLco_Net_local_yielding, second);
+  EXPECT_EQ(r->myPressureCond_Net_local_yielding, SM_Tech::UniformC);
+  EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::UniformC);
+  EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
+  EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+}
