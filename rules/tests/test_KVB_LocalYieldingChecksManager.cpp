@@ -3,6 +3,7 @@
 // hull-girder step stores them, and a frame over five plate panels that is
 // solved as a continuous beam besides the single-span side frames.
 
+#include "CB_Beam.h"
 #include "FO_c_a.h"
 #include "FO_t_Intact_yielding.h"
 #include "FO_w_Intact_yielding.h"
@@ -16,6 +17,7 @@
 #include "KVB_UniformCargoPressuresManager.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ_ArcSegment.h"
+#include "SM_Tech_Bracket.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Wall.h"
 #include "TestHelpers.h"
@@ -616,4 +618,59 @@ TEST_F(LocalYielding, GoverningValuesKeepTheFirstOfEqualCandidates)
   EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::UniformC);
   EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
   EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+}
+
+TEST_F(LocalYielding, ContinuousFrameIsSolvedInNewtonsAndMillimetres)
+{
+  // The beam the frame should become, written out here from the section
+  // model in N and mm: pressures in kN/m2 times the spacing in m give N/mm,
+  // lengths in m times 1000, rigid zones from the brackets.
+  OpenLocalYielding manager(&bsd, section());
+  const Lca lca = SM_Tech::lca_R1_PortWea;
+  const Lco lco = SM_Tech::lco_HB;
+  const auto& spans = frame->spanList();
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    SM_Tech_TransvSpanResults* r = spans[k]->results();
+    r->OneSideP_Formal_Intact_yielding_vect(lca, lco).myPs = 80.0 + 10.0 * k;
+    r->OneSideP_Formal_Intact_yielding_vect(lca, lco).myPw = 15.0;
+    r->OneSideP_Formal_Flooding_yielding_vect(lca, lco).myPs = 140.0 - 10.0 * k;
+  }
+  ASSERT_GT(frame->myBracket1.myLength, 0.0);
+  {
+    TrapScope traps;
+    manager._Calc_MultiSpan_Transv(frame, only(lca, lco), only(lca, lco));
+  }
+
+  const double h = frame->myScantling.getTotHeight();
+  const auto rigid = [&](const SM_Tech_Bracket& b) {
+    const double hw = b.myScantling.hWeb();
+    return h > 0.0 && hw > 0.0 ? (1.0 - h / (hw + h)) * b.myLength * 1000.0 : 0.0;
+  };
+  CB_Beam beam;
+  beam.clampedAtStart = frame->myBracket1.myScantling.getShearArea() >= 0.001 && frame->myBracket1.myLength * 1000.0 > 1e-6;
+  beam.clampedAtEnd = frame->myBracket2.myScantling.getShearArea() >= 0.001 && frame->myBracket2.myLength * 1000.0 > 1e-6;
+  beam.R_Y = frame->material()->get_R_Y();
+  beam.C_bend = 0.9;
+  beam.C_flood = 0.95;
+  const double s = frame->spacing();
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    SM_Tech_TransvSpan* span = spans[k];
+    CB_Span beamSpan(&beam, span->inertiaWithPlateYield(false), frame->material()->myE, span->shearAreaYield(false), span->length() * 1000.0,
+                     k == 0 ? rigid(frame->myBracket1) : 0.0, k + 1 == spans.size() ? rigid(frame->myBracket2) : 0.0);
+    const double intact = (95.0 + 10.0 * k) * s, flooding = (140.0 - 10.0 * k) * s;
+    beamSpan.CBDistributedLoad_Intact_vect(lca, lco) = CB_DistributedLoad(intact, intact);
+    beamSpan.CBDistributedLoad_Flooding_vect(lca, lco) = CB_DistributedLoad(flooding, flooding);
+    beamSpan.CBDistributedLoad_UniformC_vect(lca, lco) = CB_DistributedLoad(0.0, 0.0);
+    beam.spans.push_back(beamSpan);
+  }
+  beam.CalcRequired();
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    SM_Tech_TransvSpanResults* r = spans[k]->results();
+    for (SM_Tech::pressureCond_e c : {SM_Tech::Intact, SM_Tech::Flooding}) {
+      const double w = beam.spans[k].w_R_Net_vect(lca, lco, c), A = beam.spans[k].A_Sh_R_Net_vect(lca, lco, c);
+      ASSERT_GT(w, 0.0);
+      EXPECT_NEAR(r->w_R_Net_yielding_vect(lca, lco, c), w, 1e-9 * w) << k << " " << c;
+      EXPECT_NEAR(r->A_Sh_R_Net_yielding_vect(lca, lco, c), A, 1e-9 * A) << k << " " << c;
+    }
+  }
 }
