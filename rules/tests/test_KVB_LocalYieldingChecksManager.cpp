@@ -3,6 +3,7 @@
 // hull-girder step stores them, and a frame over five plate panels that is
 // solved as a continuous beam besides the single-span side frames.
 
+#include "CB_Beam.h"
 #include "FO_c_a.h"
 #include "FO_t_Intact_yielding.h"
 #include "FO_w_Intact_yielding.h"
@@ -16,6 +17,7 @@
 #include "KVB_UniformCargoPressuresManager.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ_ArcSegment.h"
+#include "SM_Tech_Bracket.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Wall.h"
 #include "TestHelpers.h"
@@ -512,4 +514,163 @@ TEST_F(LocalYielding, AFrameWithoutWebIsReportedTwiceAndRefusedWithATextNotATrap
   EXPECT_EQ(logged(ML_MSG_ERROR), (std::vector<std::string>{composed, composed}));
   // The side frames before it in the run were checked.
   EXPECT_GT(ship->sideFrame()->spanList().front()->results()->myw_R_Net_Local_yield, 0.0);
+}
+
+TEST_F(LocalYielding, GoverningValuesKeepTheFirstOfEqualCandidates)
+{
+  // Requirements written straight into the per-case slots; with nothing
+  // selected the run only picks the governing values.
+  SM_Tech_Strake* strake = nullptr;
+  forEachStrake([&](SM_Tech_Strake* s) {
+    if (!strake && s->eppList().size() >= 2)
+      strake = s;
+  });
+  ASSERT_NE(strake, nullptr);
+  SM_Tech_EppResults* a = strake->eppList()[0]->results();
+  SM_Tech_EppResults* b = strake->eppList()[1]->results();
+  SM_Tech_LongStiffener* longitudinal = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    if (!longitudinal)
+      longitudinal = s;
+  });
+  ASSERT_NE(longitudinal, nullptr);
+  SM_Tech_LongStiffResults* l = longitudinal->results();
+
+  const Lca lca = SM_Tech::lca_F1, earlierLca = SM_Tech::lca_H2;
+  const Lco first = SM_Tech::lco_FL_H, second = SM_Tech::lco_FL_A, last = SM_Tech::lco_NB;
+  // A tie between the conditions of one case, between two plate panels and
+  // with a later case: the Intact value of the first panel in the first case
+  // stays.
+  a->t_R_Net_Intact_yielding_vect(strake, lca, first) = 5.0;
+  a->t_R_Net_Flooding_yielding_vect(strake, lca, first) = 5.0;
+  b->t_R_Net_Intact_yielding_vect(strake, lca, first) = 5.0;
+  b->t_R_Net_UniformC_yielding_vect(strake, lca, second) = 5.0;
+  a->OneSidePressuresIntact_yielding_vect(strake, lca, first).myPs = 77.0;
+  a->HGLoads_Hogging_yielding_vect(strake, lca, first).mysigma = 12.0;
+  b->HGLoads_Hogging_yielding_vect(strake, lca, second).mysigma = 34.0;
+  // Stiffener: load cases come before conditions, so the UniformC value of
+  // an earlier load case beats the Intact one of a later, and Intact beats
+  // Flooding within a case.
+  l->w_R_Net_Intact_yielding_vect(lca, first) = 3.0;
+  l->w_R_Net_Flooding_yielding_vect(lca, first) = 3.0;
+  l->w_R_Net_UniformC_yielding_vect(earlierLca, last) = 3.0;
+  l->A_Sh_R_Net_Flooding_yielding_vect(lca, first) = 4.0;
+  l->A_Sh_R_Net_UniformC_yielding_vect(lca, first) = 4.0;
+
+  KVB_CalcOptions options;
+  options.myb_Use_LCA_LCO_I_vct_vct = none();
+  options.myb_Use_LCA_LCO_F_vct_vct = none();
+  options.myb_CalcTransStiffeners = false;
+  KVB_LocalYieldingChecksManager manager(&bsd, section());
+  {
+    TrapScope traps;
+    manager.CalcYieldingChecks(options);
+  }
+
+  // Plate panels.
+  EXPECT_EQ(a->t_R_Net_yielding_map(strake), 5.0);
+  EXPECT_EQ(a->lca_Net_Local_yield_map(strake), lca);
+  EXPECT_EQ(a->lco_Net_Local_yield_map(strake), first);
+  EXPECT_EQ(a->PressureCond_Net_Local_yield_map(strake), SM_Tech::Intact);
+  EXPECT_EQ(a->pOneSideP_Net_Local_yield_map(strake), &a->OneSidePressuresIntact_yielding_vect(strake, lca, first));
+  EXPECT_EQ(b->lco_Net_Local_yield_map(strake), first);
+  EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::Intact);
+
+  // Strake: the first panel of each condition, its records, and none where
+  // nothing beats 0.
+  SM_Tech_StrakeResults* r = strake->results();
+  EXPECT_EQ(r->pEpp_t_R_Net_Intact_yielding_vect(lca, first), strake->eppList()[0]);
+  EXPECT_EQ(r->pEpp_t_R_Net_Flooding_yielding_vect(lca, first), strake->eppList()[0]);
+  EXPECT_EQ(r->pEpp_t_R_Net_UniformC_yielding_vect(lca, first), nullptr);
+  EXPECT_EQ(r->t_R_Net_UniformC_yielding_vect(lca, first), 0.0);
+  EXPECT_EQ(r->pEpp_t_R_Net_UniformC_yielding_vect(lca, second), strake->eppList()[1]);
+  EXPECT_EQ(r->OneSidePressuresIntact_yielding_vect(lca, first).myPs, 77.0);
+  EXPECT_EQ(r->HGLoads_Hogging_yielding_vect(lca, first).mysigma, 12.0);
+  // Without an Intact or Flooding panel the UniformC one gives the stresses.
+  EXPECT_EQ(r->HGLoads_Hogging_yielding_vect(lca, second).mysigma, 34.0);
+  EXPECT_EQ(r->myt_R_Net_local_yielding, 5.0);
+  EXPECT_EQ(r->mypEpp_Net_local_yielding, strake->eppList()[0]);
+  EXPECT_EQ(r->myLco_Net_local_yielding, first);
+  EXPECT_EQ(r->myPressureCond_Net_local_yielding, SM_Tech::Intact);
+  EXPECT_EQ(r->mypOneSideP_Net_local_yielding, &r->OneSidePressuresIntact_yielding_vect(lca, first));
+
+  // Longitudinal.
+  EXPECT_EQ(l->myw_R_Net_Local_yield, 3.0);
+  EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
+  EXPECT_EQ(l->mylco_w_Net_Local_yield, last);
+  EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+  EXPECT_EQ(l->mypOneSideP_w_Net_Local_yield, &l->OneSidePressuresUniformC_yielding_vect(earlierLca, last));
+  EXPECT_EQ(l->myA_Sh_R_Net_Local_yield, 4.0);
+  EXPECT_EQ(l->myPressureCond_A_Sh_Net_Local_yield, SM_Tech::Flooding);
+
+  // A second run compares with what is stored: an equal value keeps it, a
+  // greater one takes over.
+  b->t_R_Net_UniformC_yielding_vect(strake, lca, second) = 6.0;
+  l->w_R_Net_Flooding_yielding_vect(lca, second) = 3.0;
+  {
+    TrapScope traps;
+    manager.CalcYieldingChecks(options);
+  }
+  EXPECT_EQ(r->myt_R_Net_local_yielding, 6.0);
+  EXPECT_EQ(r->mypEpp_Net_local_yielding, strake->eppList()[1]);
+  EXPECT_EQ(r->myLco_Net_local_yielding, second);
+  EXPECT_EQ(r->myPressureCond_Net_local_yielding, SM_Tech::UniformC);
+  EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::UniformC);
+  EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
+  EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+}
+
+TEST_F(LocalYielding, ContinuousFrameIsSolvedInNewtonsAndMillimetres)
+{
+  // The beam the frame should become, written out here from the section
+  // model in N and mm: pressures in kN/m2 times the spacing in m give N/mm,
+  // lengths in m times 1000, rigid zones from the brackets.
+  OpenLocalYielding manager(&bsd, section());
+  const Lca lca = SM_Tech::lca_R1_PortWea;
+  const Lco lco = SM_Tech::lco_HB;
+  const auto& spans = frame->spanList();
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    SM_Tech_TransvSpanResults* r = spans[k]->results();
+    r->OneSideP_Formal_Intact_yielding_vect(lca, lco).myPs = 80.0 + 10.0 * k;
+    r->OneSideP_Formal_Intact_yielding_vect(lca, lco).myPw = 15.0;
+    r->OneSideP_Formal_Flooding_yielding_vect(lca, lco).myPs = 140.0 - 10.0 * k;
+  }
+  ASSERT_GT(frame->myBracket1.myLength, 0.0);
+  {
+    TrapScope traps;
+    manager._Calc_MultiSpan_Transv(frame, only(lca, lco), only(lca, lco));
+  }
+
+  const double h = frame->myScantling.getTotHeight();
+  const auto rigid = [&](const SM_Tech_Bracket& b) {
+    const double hw = b.myScantling.hWeb();
+    return h > 0.0 && hw > 0.0 ? (1.0 - h / (hw + h)) * b.myLength * 1000.0 : 0.0;
+  };
+  CB_Beam beam;
+  beam.clampedAtStart = frame->myBracket1.myScantling.getShearArea() >= 0.001 && frame->myBracket1.myLength * 1000.0 > 1e-6;
+  beam.clampedAtEnd = frame->myBracket2.myScantling.getShearArea() >= 0.001 && frame->myBracket2.myLength * 1000.0 > 1e-6;
+  beam.R_Y = frame->material()->get_R_Y();
+  beam.C_bend = 0.9;
+  beam.C_flood = 0.95;
+  const double s = frame->spacing();
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    SM_Tech_TransvSpan* span = spans[k];
+    CB_Span beamSpan(&beam, span->inertiaWithPlateYield(false), frame->material()->myE, span->shearAreaYield(false), span->length() * 1000.0,
+                     k == 0 ? rigid(frame->myBracket1) : 0.0, k + 1 == spans.size() ? rigid(frame->myBracket2) : 0.0);
+    const double intact = (95.0 + 10.0 * k) * s, flooding = (140.0 - 10.0 * k) * s;
+    beamSpan.CBDistributedLoad_Intact_vect(lca, lco) = CB_DistributedLoad(intact, intact);
+    beamSpan.CBDistributedLoad_Flooding_vect(lca, lco) = CB_DistributedLoad(flooding, flooding);
+    beamSpan.CBDistributedLoad_UniformC_vect(lca, lco) = CB_DistributedLoad(0.0, 0.0);
+    beam.spans.push_back(beamSpan);
+  }
+  beam.CalcRequired();
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    SM_Tech_TransvSpanResults* r = spans[k]->results();
+    for (SM_Tech::pressureCond_e c : {SM_Tech::Intact, SM_Tech::Flooding}) {
+      const double w = beam.spans[k].w_R_Net_vect(lca, lco, c), A = beam.spans[k].A_Sh_R_Net_vect(lca, lco, c);
+      ASSERT_GT(w, 0.0);
+      EXPECT_NEAR(r->w_R_Net_yielding_vect(lca, lco, c), w, 1e-9 * w) << k << " " << c;
+      EXPECT_NEAR(r->A_Sh_R_Net_yielding_vect(lca, lco, c), A, 1e-9 * A) << k << " " << c;
+    }
+  }
 }
