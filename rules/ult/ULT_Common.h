@@ -10,18 +10,29 @@
 
 namespace ULT_Common
 {
+// Round-to-nearest for the lifetime of a writer, whatever the caller's mode:
+// the rules application rounds upwards, under which a stream would print 0.1
+// as "0.100001". Only numbers are written in its scope, nothing computed.
+class NearestRounding
+{
+public:
+  NearestRounding() : mySaved(std::fegetround()) { std::fesetround(FE_TONEAREST); }
+  ~NearestRounding() { std::fesetround(mySaved); }
+  NearestRounding(const NearestRounding&) = delete;
+  NearestRounding& operator=(const NearestRounding&) = delete;
+
+private:
+  int mySaved;
+};
+
 // A number as an output stream writes it by default (six significant
-// digits), the form the ultimate-strength messages use. Written under
-// round-to-nearest whatever the caller's mode: the rules application rounds
-// upwards, which would print 0.1 as "0.100001".
+// digits), the form the ultimate-strength messages use.
 inline std::string streamText(double value)
 {
-  const int rounding = std::fegetround();
-  std::fesetround(FE_TONEAREST);
+  const NearestRounding nearest;
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << value;
-  std::fesetround(rounding);
   return out.str();
 }
 
