@@ -1,32 +1,18 @@
 #pragma once
 // Small helpers shared by the ultimate-strength classes.
 
+#include "NearestRounding.h"
 #include "TextException.h"
 
-#include <cfenv>
 #include <locale>
 #include <sstream>
 #include <string>
 
 namespace ULT_Common
 {
-// Round-to-nearest for the lifetime of a writer, whatever the caller's mode:
-// the rules application rounds upwards, under which a stream would print 0.1
-// as "0.100001". Only numbers are written in its scope, nothing computed.
-class NearestRounding
-{
-public:
-  NearestRounding() : mySaved(std::fegetround()) { std::fesetround(FE_TONEAREST); }
-  ~NearestRounding() { std::fesetround(mySaved); }
-  NearestRounding(const NearestRounding&) = delete;
-  NearestRounding& operator=(const NearestRounding&) = delete;
-
-private:
-  int mySaved;
-};
-
 // A number as an output stream writes it by default (six significant
-// digits), the form the ultimate-strength messages use.
+// digits), the form the ultimate-strength messages use, whatever the
+// rounding mode of the run.
 inline std::string streamText(double value)
 {
   const NearestRounding nearest;

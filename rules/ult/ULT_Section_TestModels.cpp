@@ -98,7 +98,7 @@ void ULT_Section::Test_Calculation()
                     stiffener->Calc_sigma_Critical(epsilon)});
   }
 
-  const ULT_Common::NearestRounding nearest;
+  const NearestRounding nearest;
   std::ostringstream table;
   table.imbue(std::locale::classic());
   for (const auto& row : rows) {
@@ -111,7 +111,7 @@ void ULT_Section::Test_Calculation()
 
 std::ostream& operator<<(std::ostream& out, const ULT_Section& section)
 {
-  const ULT_Common::NearestRounding nearest;
+  const NearestRounding nearest;
   for (const auto& step : section.m_Results.myCurvatureMap)
     out << step;
   out << '\n' << '\n';
