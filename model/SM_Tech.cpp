@@ -1,5 +1,6 @@
 #include "SM_Tech.h"
 
+#include "NearestRounding.h"
 #include "TextException.h"
 
 #include <cfenv>
@@ -11,20 +12,6 @@ const double SM_Tech::my_t_reserve = 0.5;
 
 namespace
 {
-// Runs the enclosed computation in round-to-nearest mode and gives the caller
-// back its own mode, since the rules application runs rounding upwards.
-class NearestRounding
-{
-public:
-  NearestRounding() : mySaved(std::fegetround()) { std::fesetround(FE_TONEAREST); }
-  ~NearestRounding() { std::fesetround(mySaved); }
-  NearestRounding(const NearestRounding&) = delete;
-  NearestRounding& operator=(const NearestRounding&) = delete;
-
-private:
-  int mySaved;
-};
-
 // floor(x + 0.5), as the nearest integer of 2x + 0.5 (ties to even) halved
 // with the sign kept.
 std::int64_t floorHalfUp(double x)

@@ -6,12 +6,15 @@
 #include "TestHelpers.h"
 #include "TrapScope.h"
 #include "ULT_Element.h"
+#include "ULT_LongStiffener.h"
 #include "ULT_Section.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -96,6 +99,55 @@ TEST_F(ULT_SectionWriters, StressTableCoversTensionAndCompression)
   EXPECT_EQ(split(lines[301], ",")[8], "0");
 }
 
+// A number in the default stream format (six significant digits), correctly
+// rounded whatever the rounding mode of the run.
+std::string defaultFormat(double value)
+{
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6).ptr;
+  return std::string(text, end);
+}
+
+TEST_F(ULT_SectionWriters, StressTableHoldsTheElementsValuesAsAStreamWritesThem)
+{
+  // Computed under the application's upward rounding, written as a default
+  // stream writes them: 0.4 stays "0.4", not "0.400001".
+  TrapScope traps;
+  ULT_Section s(KVB_Rules::Section_Net, ULT_Section_Params{});
+  s.Test_Calculation();
+  const auto* e = dynamic_cast<const ULT_LongStiffener*>(s.Get_Elements().front());
+  ASSERT_NE(e, nullptr);
+  const double d = e->Get_z() - 12000.0;
+  const double dChi = 0.01 * e->Calc_R_eH() / e->Calc_E() / d;
+  std::deque<double> curvatures{0.0};
+  for (int i = 0; i <= 300; ++i) {
+    curvatures.push_back(i * dChi);
+    curvatures.push_front(-(i * dChi));
+  }
+
+  std::vector<std::string> lines = split(ScratchDir::read(dir / "Test_Ultimate_Strength.txt"), "\r\n");
+  lines.pop_back();
+  ASSERT_EQ(lines.size(), curvatures.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double chi = curvatures[i], strain = chi * d, epsilon = e->Calc_epsilon(strain);
+    const double values[9] = {chi,
+                              strain,
+                              epsilon,
+                              e->Calc_sigma_ElastoPlastic(epsilon),
+                              e->Calc_sigma_CR1(epsilon),
+                              e->Calc_sigma_CR2(epsilon),
+                              e->Calc_sigma_Local_Web(epsilon),
+                              epsilon < 0.0 ? e->Calc_sigma_Crit_Buck(epsilon) : 0.0,
+                              e->Calc_sigma_Critical(epsilon)};
+    std::string expected;
+    for (int k = 0; k < 9; ++k)
+      expected += (k == 0 ? "" : ",") + defaultFormat(values[k]);
+    EXPECT_EQ(lines[i], expected) << i;
+  }
+  EXPECT_EQ(split(lines[342], ",")[2], "0.4");
+  EXPECT_EQ(split(lines[342], ",")[3], "94");
+}
+
 TEST_F(ULT_SectionWriters, StressTableAlwaysTabulatesTheFirstElement)
 {
   TrapScope traps;
@@ -127,12 +179,14 @@ TEST_F(ULT_SectionWriters, StreamWritesCurvaturesThenTheFirstStiffenersCurve)
 
   s.Create_Section_Model_Test();
   s.Calc_Ultimate_Strength();
+  // Curvatures computed under upward rounding, written as a default stream
+  // writes them.
   std::ostringstream expected;
   for (const auto& [chi, step] : s.Get_Results().myCurvatureMap)
-    expected << ' ' << chi << '\n';
+    expected << ' ' << defaultFormat(chi) << '\n';
   expected << "\n\n";
   for (const auto& [chi, step] : s.Get_Elements().front()->Get_Results())
-    expected << ' ' << chi << '\n';
+    expected << ' ' << defaultFormat(chi) << '\n';
   std::ostringstream out;
   out << s;
   EXPECT_EQ(out.str(), expected.str());

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers shared by the ultimate-strength classes.
 
+#include "NearestRounding.h"
 #include "TextException.h"
 
-#include <cfenv>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -11,17 +11,14 @@
 namespace ULT_Common
 {
 // A number as an output stream writes it by default (six significant
-// digits), the form the ultimate-strength messages use. Written under
-// round-to-nearest whatever the caller's mode: the rules application rounds
-// upwards, which would print 0.1 as "0.100001".
+// digits), the form the ultimate-strength messages use, whatever the
+// rounding mode of the run.
 inline std::string streamText(double value)
 {
-  const int rounding = std::fegetround();
-  std::fesetround(FE_TONEAREST);
+  const NearestRounding nearest;
   std::ostringstream out;
   out.imbue(std::locale::classic());
   out << value;
-  std::fesetround(rounding);
   return out.str();
 }
 

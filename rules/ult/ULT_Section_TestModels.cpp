@@ -4,13 +4,16 @@
 
 #include "SafeFile.h"
 #include "TextException.h"
+#include "ULT_Common.h"
 #include "ULT_LongStiffener.h"
 #include "ULT_Section.h"
 
+#include <array>
 #include <deque>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -82,23 +85,33 @@ void ULT_Section::Test_Calculation()
 
   // Every row is computed before the file is touched, so that a failure
   // leaves no partial table.
-  std::ostringstream table;
-  table.imbue(std::locale::classic());
+  std::vector<std::array<double, 9>> rows;
+  rows.reserve(curvatures.size());
   for (double chi : curvatures) {
     const double strain = chi * d;
     const double epsilon = stiffener->Calc_epsilon(strain);
     // Buckling needs compression: a stretched or unstrained element has no
     // buckling stress, and the column holds 0 there.
     const double buckling = epsilon < 0.0 ? stiffener->Calc_sigma_Crit_Buck(epsilon) : 0.0;
-    table << chi << ',' << strain << ',' << epsilon << ',' << stiffener->Calc_sigma_ElastoPlastic(epsilon) << ','
-          << stiffener->Calc_sigma_CR1(epsilon) << ',' << stiffener->Calc_sigma_CR2(epsilon) << ','
-          << stiffener->Calc_sigma_Local_Web(epsilon) << ',' << buckling << ',' << stiffener->Calc_sigma_Critical(epsilon) << "\r\n";
+    rows.push_back({chi, strain, epsilon, stiffener->Calc_sigma_ElastoPlastic(epsilon), stiffener->Calc_sigma_CR1(epsilon),
+                    stiffener->Calc_sigma_CR2(epsilon), stiffener->Calc_sigma_Local_Web(epsilon), buckling,
+                    stiffener->Calc_sigma_Critical(epsilon)});
+  }
+
+  const NearestRounding nearest;
+  std::ostringstream table;
+  table.imbue(std::locale::classic());
+  for (const auto& row : rows) {
+    for (std::size_t k = 0; k < row.size(); ++k)
+      table << (k == 0 ? "" : ",") << row[k];
+    table << "\r\n";
   }
   SafeFile::replaceContents("Test_Ultimate_Strength.txt", table.str());
 }
 
 std::ostream& operator<<(std::ostream& out, const ULT_Section& section)
 {
+  const NearestRounding nearest;
   for (const auto& step : section.m_Results.myCurvatureMap)
     out << step;
   out << '\n' << '\n';
