@@ -7,7 +7,7 @@
 
 #include "Filter_KE2.h"
 #include "KE2_LineScan.h"
-#include "KE2_NearestRounding.h"
+#include "NearestRounding.h"
 #include "SM_TechUtil.h"
 #include "TextException.h"
 
@@ -50,7 +50,7 @@ void error(const std::string& message);
 template <class... Values>
 std::string format(const char* format, Values... values)
 {
-  KE2_NearestRounding nearest;
+  NearestRounding nearest;
   return SM_TechUtil::formatText(format, values...);
 }
 

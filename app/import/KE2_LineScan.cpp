@@ -1,6 +1,6 @@
 #include "KE2_LineScan.h"
 
-#include "KE2_NearestRounding.h"
+#include "NearestRounding.h"
 
 #include "TextException.h"
 
@@ -80,7 +80,7 @@ bool parseReal(const char* begin, const char* end, double& value)
   }
   if (p != end)
     return false;
-  KE2_NearestRounding nearest;
+  NearestRounding nearest;
   auto [last, error] = std::from_chars(begin, end, value, std::chars_format::general);
   return error == std::errc() && last == end && std::isfinite(value);
 }
