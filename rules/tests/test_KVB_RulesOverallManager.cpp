@@ -12,6 +12,7 @@
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
@@ -182,6 +183,33 @@ TEST_F(RulesOverallManager, WithEverySwitchOffOnlyTheCorrosionIsApplied)
     }
   EXPECT_TRUE(corroded);
   EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
+}
+
+TEST_F(RulesOverallManager, OnlyASymmetricSectionHasItsCorrosionCheckedForSymmetry)
+{
+  TrapScope traps;
+  // A stainless hatch coaming on one side only: its corrosion differs from
+  // that of its mirror.
+  SM_Tech_Material stainless(*fixture->ah32());
+  stainless.myType = 2;
+  fixture->panel(BulkCarrierFixture::HatchCoaming)->getStrakeList().front()->setMaterial(SM::createObj(stainless));
+  const auto asymmetryErrors = [] {
+    int count = 0;
+    for (const std::string& text : logged(ML_MSG_ERROR))
+      count += text.rfind("Corrosion found not symmetric for strakes ", 0) == 0;
+    return count;
+  };
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    ML_Tracklog::GetInstance()->ClearHistory();
+    section()->getProperties().myFlag = flag;
+    ASSERT_NO_THROW(KVB_RulesOverallManager(allSwitchesOff(), &ship, 0).Start_Calc());
+    if (flag == 0) {
+      EXPECT_GT(asymmetryErrors(), 0);
+    } else {
+      EXPECT_EQ(asymmetryErrors(), 0);
+    }
+  }
 }
 
 TEST_F(RulesOverallManager, ANonSymmetricSectionSaysOnceThatItsPressuresAreNotChecked)
