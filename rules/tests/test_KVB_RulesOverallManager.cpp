@@ -152,8 +152,9 @@ TEST_F(RulesOverallManager, AZeroLengthIsRefusedBeforeAnyRatio)
 {
   ship.getBSD().myL = 0.0;
   KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
-  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), "L is found <= 0.0 in FO_KVB_Rules_Applicability");
-  EXPECT_EQ(logged(ML_MSG_ERROR).size(), 1u);
+  const std::string text = "L is found <= 0.0 in FO_KVB_Rules_Applicability";
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), text);
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
 }
 
 TEST_F(RulesOverallManager, AMissingSectionStopsAtTheFirstManagerUnlogged)
