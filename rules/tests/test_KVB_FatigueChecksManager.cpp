@@ -307,6 +307,57 @@ TEST_F(FatigueChecks, LocalStressesOfBothSidesPressures)
   }
 }
 
+TEST_F(FatigueChecks, EachSideTakesTheWetSurfaceFactorOfItsOwnWaterline)
+{
+  // A side-shell longitudinal of the hopper tank near its top, above the
+  // ballast waterlines: the tank on one side, the sea on the other.
+  SM_Tech_LongStiffener* s = nullptr;
+  forEachFlangedLongitudinal([&](SM_Tech_LongStiffener* c) {
+    const double z = c->tie().point().Z();
+    const auto [l, r] = c->compartmentsLR();
+    if (!s && z > 6.0 && z < 7.3 && l && r && (l->isSeaAndAir() || r->isSeaAndAir()))
+      s = c;
+  });
+  ASSERT_NE(s, nullptr);
+  SM_Tech_Compartment* tank = s->compartmentIn();
+  ASSERT_TRUE(tank->containsLiquid());
+  ASSERT_NE(tank->myMainDest, 2);
+  giveDetail(s, 1);
+  setStresses(s, {10, 10, 10, 10}, {0, 0, 0, 0});
+  const bool ownLeft = s->isInLeftCompartment();
+  SM_Tech_LongStiffResults* r = s->results();
+  forEachSlot([&](Lca lca, Lco lco) {
+    SM_Tech_LoadResults_P& p = r->PressureLoadsIntact_fatigue_vect(lca, lco);
+    const double sign = lca == SM_Tech::lca_H1 ? 1.0 : lca == SM_Tech::lca_H2 ? -1.0 : 0.0;
+    (ownLeft ? p.myLeft : p.myRight).myPw = 20.0 * sign;
+    (ownLeft ? p.myRight : p.myLeft).myPw = 50.0 * sign;
+    // Waterline pressures: 30 kN/m2 in the tank, 40 kN/m2 at sea.
+    r->Pressure_W_WL_fatigue_LR_vect(lca, lco) = ownLeft ? std::pair{30.0, 40.0} : std::pair{40.0, 30.0};
+  });
+  {
+    TrapScope traps;
+    OpenManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
+  }
+  const double z = s->tie().point().Z();
+  const FO_Sigma_Fatigue S(r->K_gl(), r->K_S(), s->spacing(false, true), s->reducedSpan(), 0.0, s->modulusFat() / 1000.0);
+  // The tank's level is its top; the sea's the draught of the condition.
+  const double C_tank = FO_C_Nx(z)(30.0, tank->zTopOnBLForCalculation(), 1.025);
+  const std::array<double, 4> draught = {bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB};
+  std::array<double, 4> C_sea{};
+  for (int j = 0; j < 4; ++j) {
+    C_sea[j] = FO_C_Nx(z)(40.0, draught[j], 1.025);
+    EXPECT_NEAR(r->Delta_Sigma_W_vect(SM_Tech::lcaFat_H, Lco(j)),
+                std::fabs(10.0 + 2.0 * (C_tank * S(20.0) - C_sea[j] * S(50.0))), 1e-9)
+        << j;
+  }
+  // Both factors matter: the tank's top and the ballast waterlines lie
+  // within the wave's reach below the point, the full-load waterline above.
+  EXPECT_LT(C_tank, 1.0);
+  EXPECT_DOUBLE_EQ(C_sea[0], 1.0);
+  EXPECT_LT(C_sea[2], C_sea[3]);
+  EXPECT_LT(C_sea[3], 1.0);
+}
+
 TEST_F(FatigueChecks, WetSurfaceFactorOfEachKindOfCompartment)
 {
   const OpenManager manager(&bsd, section());

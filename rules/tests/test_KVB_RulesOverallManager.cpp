@@ -6,12 +6,21 @@
 #include "KVB_RulesOverallManager.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
+#include "SM_Tech_Compartment.h"
+#include "SM_Tech_CompartmentResults.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_EppResults.h"
+#include "SM_Tech_LongStiffResults.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Ship.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_TransvSpanResults.h"
+#include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
@@ -55,6 +64,21 @@ protected:
     return options;
   }
 
+  // The flanged longitudinals, each given a fatigue detail (a flat bar's
+  // fatigue datum leaves no flange, which its profile refuses).
+  std::vector<SM_Tech_LongStiffener*> longitudinalsWithFatigueDetail() const
+  {
+    std::vector<SM_Tech_LongStiffener*> found;
+    for (SM_Tech_Panel* panel : section()->getPanelList())
+      for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+        for (SM_Tech_LongStiffener* s : group->getLongStiffList())
+          if (s->myScantling.type() != SM_Tech::scant_Flat) {
+            s->fatigueData().myDetailType = SM_Tech::detailType_e(11);
+            found.push_back(s);
+          }
+    return found;
+  }
+
   std::unique_ptr<BulkCarrierFixture> fixture;
   SM_Tech_Ship ship;
 };
@@ -92,8 +116,9 @@ TEST_F(RulesOverallManager, CompleteRunFillsTheResultsWithoutATrap)
       // The rules give no minimum thickness to miscellaneous plating (the
       // hatch coaming).
       const bool miscellaneous = strake->wallList().front()->getPositionCode() == SM_Tech::pos_Miscellaneous;
-      if (!miscellaneous)
+      if (!miscellaneous) {
         EXPECT_GT(s.myt_R_Net_min, 0.0) << "strake " << strake->Id();
+      }
     }
   EXPECT_GT(strakes, 0);
 }
@@ -127,8 +152,9 @@ TEST_F(RulesOverallManager, AZeroLengthIsRefusedBeforeAnyRatio)
 {
   ship.getBSD().myL = 0.0;
   KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
-  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), "L is found <= 0.0 in FO_KVB_Rules_Applicability");
-  EXPECT_EQ(logged(ML_MSG_ERROR).size(), 1u);
+  const std::string text = "L is found <= 0.0 in FO_KVB_Rules_Applicability";
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), text);
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
 }
 
 TEST_F(RulesOverallManager, AMissingSectionStopsAtTheFirstManagerUnlogged)
@@ -160,6 +186,33 @@ TEST_F(RulesOverallManager, WithEverySwitchOffOnlyTheCorrosionIsApplied)
   EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
 }
 
+TEST_F(RulesOverallManager, OnlyASymmetricSectionHasItsCorrosionCheckedForSymmetry)
+{
+  TrapScope traps;
+  // A stainless hatch coaming on one side only: its corrosion differs from
+  // that of its mirror.
+  SM_Tech_Material stainless(*fixture->ah32());
+  stainless.myType = 2;
+  fixture->panel(BulkCarrierFixture::HatchCoaming)->getStrakeList().front()->setMaterial(SM::createObj(stainless));
+  const auto asymmetryErrors = [] {
+    int count = 0;
+    for (const std::string& text : logged(ML_MSG_ERROR))
+      count += text.rfind("Corrosion found not symmetric for strakes ", 0) == 0;
+    return count;
+  };
+  for (int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    ML_Tracklog::GetInstance()->ClearHistory();
+    section()->getProperties().myFlag = flag;
+    ASSERT_NO_THROW(KVB_RulesOverallManager(allSwitchesOff(), &ship, 0).Start_Calc());
+    if (flag == 0) {
+      EXPECT_GT(asymmetryErrors(), 0);
+    } else {
+      EXPECT_EQ(asymmetryErrors(), 0);
+    }
+  }
+}
+
 TEST_F(RulesOverallManager, ANonSymmetricSectionSaysOnceThatItsPressuresAreNotChecked)
 {
   TrapScope traps;
@@ -173,6 +226,82 @@ TEST_F(RulesOverallManager, ANonSymmetricSectionSaysOnceThatItsPressuresAreNotCh
   for (const std::string& text : logged(ML_MSG_INFO))
     count += text == note;
   EXPECT_EQ(count, 1);
+}
+
+TEST_F(RulesOverallManager, FatigueNeedsTheLongitudinalsToo)
+{
+  TrapScope traps;
+  const std::vector<SM_Tech_LongStiffener*> detailed = longitudinalsWithFatigueDetail();
+  ASSERT_FALSE(detailed.empty());
+
+  // Fatigue asked for, the plating and frames checked, the longitudinals not.
+  KVB_CalcOptions options;
+  options.myb_CalcLongStiffeners = false;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(options, &ship, 0).Start_Calc());
+  for (SM_Tech_LongStiffener* s : detailed) {
+    EXPECT_EQ(s->results()->K_f(), 0.0) << "stiffener " << s->Id();
+    EXPECT_EQ(s->results()->fatigue_damage(), 0.0) << "stiffener " << s->Id();
+  }
+
+  options.myb_CalcLongStiffeners = true;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(options, &ship, 0).Start_Calc());
+  for (const std::string& warning : logged(ML_MSG_WARNING))
+    EXPECT_NE(warning.rfind("Fatigue", 0), 0u) << warning;
+  for (SM_Tech_LongStiffener* s : detailed) {
+    EXPECT_EQ(s->results()->K_f(), 1.3) << "stiffener " << s->Id();
+    EXPECT_GT(s->results()->fatigue_damage(), 0.0) << "stiffener " << s->Id();
+  }
+}
+
+TEST_F(RulesOverallManager, TransverseStiffenersAloneRunTheLocalStepsOnly)
+{
+  TrapScope traps;
+  longitudinalsWithFatigueDetail();
+  KVB_CalcOptions options = allSwitchesOff();
+  options.myb_CalcTransStiffeners = true;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(options, &ship, 0).Start_Calc());
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty()) << logged(ML_MSG_ERROR).front();
+  const SM_Tech_SectionResults& r = results();
+
+  // Hull girder stresses for the local checks: the net shear and torsion
+  // properties, and the stress factors of the longitudinals.
+  EXPECT_GT(r.myGeomNet.myA_shear_csi, 0.0);
+  bool stressFactors = false, fatigue = false;
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (SM_Tech_LongStiffener* s : group->getLongStiffList()) {
+        stressFactors = stressFactors || s->results()->K_gh() > 0.0;
+        fatigue = fatigue || s->results()->K_f() != 0.0;
+      }
+  EXPECT_TRUE(stressFactors);
+  // Ship motions and accelerations.
+  EXPECT_GT(r.myShipMotions_yield.my_a0, 0.0);
+  // Pressures.
+  bool levels = false;
+  for (SM_Tech_Compartment* c : section()->getCompartmentList())
+    levels = levels || c->results()->z_PS_0_vect(SM_Tech::lco_FL_H) != SM_Tech_CompartmentResults::notComputed;
+  EXPECT_TRUE(levels);
+  // Local yielding of the frames, and buckling.
+  bool frames = false, buckling = false;
+  for (SM_Tech_Panel* panel : section()->getPanelList()) {
+    for (SM_Tech_TransvStiffener* t : panel->getTransvStiffList())
+      for (SM_Tech_TransvSpan* span : t->spanList())
+        frames = frames || span->results()->myw_R_Net_Local_yield > 0.0;
+    for (SM_Tech_Epp* epp : panel->getEppList())
+      buckling = buckling || epp->results()->EppBucklingResults(SM_Tech::lca_H1, SM_Tech::lco_FL_H).mytau_R > 0.0;
+  }
+  EXPECT_TRUE(frames);
+  EXPECT_TRUE(buckling);
+
+  // Nothing else: no hull girder checks, minimum thickness, fatigue or
+  // ultimate strength.
+  EXPECT_EQ(r.myGeomGross.myArea, 0.0);
+  EXPECT_EQ(r.myModuli.myZ_R_AD, 0.0);
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    for (SM_Tech_Strake* strake : panel->getStrakeList())
+      EXPECT_EQ(strake->results()->myt_R_Net_min, 0.0) << "strake " << strake->Id();
+  EXPECT_FALSE(fatigue);
+  EXPECT_EQ(r.myUltimate.myM_UH, 0.0);
 }
 
 TEST_F(RulesOverallManager, TheUltimateStrengthRunsOnItsOwnSwitch)
