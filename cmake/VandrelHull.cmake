@@ -10,6 +10,18 @@ function(vh_component_sources var dir)
   set(${var} ${_sources} PARENT_SCOPE)
 endfunction()
 
+# The standard headers nearly every test includes, with GoogleTest, compiled
+# once per test executable instead of once per test source.
+set(VH_TEST_PRECOMPILED_HEADERS
+  <gtest/gtest.h> <algorithm> <cmath> <cstdint> <functional> <list> <map>
+  <memory> <set> <sstream> <string> <vector>)
+
+# Test sources are mostly GoogleTest macros: optimising and describing them
+# fully for a debugger doubles their compile time for no gain in what they
+# check (the code under test keeps the build type's flags).
+set(VH_TEST_COMPILE_OPTIONS "-Og;-g1" CACHE STRING
+  "Compile options of the test sources, after the build type's own")
+
 # vh_add_tests(<name> LIBS <libs...>)
 # One GoogleTest executable per component, made of every source in the
 # component's tests/ folder.
@@ -25,6 +37,10 @@ function(vh_add_tests name)
   add_executable(${name} ${_tests})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${VH_TEST_COMPILE_OPTIONS})
+  if(VH_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} PRIVATE ${VH_TEST_PRECOMPILED_HEADERS})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
