@@ -63,6 +63,7 @@ void __filter_COMPARTMENTS::parseBody()
     const std::uint32_t k = myOwner->lineCount() - firstDataLine + 1;
     if (k >= lineHandlers.size() || k > lines)
       break;
+    KE2_Block::requireNoNul(*myOwner, ClassName, "parseBody");
     (this->*lineHandlers[k])(line);
   }
   myOwner->unreadLine();
@@ -181,6 +182,7 @@ void __filter_COMPARTMENTS::parseAlternateLoad(const char* line)
   // alternate. A line without its sixth value does not set the flag.
   if (count < 6 && count < KE2_LineScan::countWords(line))
     KE2_Block::fail("_e_invalidLineFormat", ClassName, "parseAlternateLoad");
+  KE2_Block::requireAtMost(line, 6, ClassName, "parseAlternateLoad");
   myLoadedInAlternate = count == 6 && v[5] == 1;
 }
 

@@ -33,8 +33,9 @@ void __filter_DECK_LOADS::parseBody()
 void __filter_DECK_LOADS::parseDeckLoads(const char* line)
 {
   LoadLine l;
+  // The suite writes the wheel data after these seven: 16 values in all.
   KE2_Block::scan(ClassName, "parseDeckLoads", line, "%lu %lu %lu %lu %lu %d %lf", {7},
-                  {&l.panel, &l.inod1, &l.ipan1, &l.inod2, &l.ipan2, &l.type, &l.load});
+                  {&l.panel, &l.inod1, &l.ipan1, &l.inod2, &l.ipan2, &l.type, &l.load}, 16);
   myLoads.push_back(l);
 }
 

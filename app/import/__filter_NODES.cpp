@@ -49,6 +49,7 @@ void __filter_NODES::parseNode(const char* line)
                                        {&r.panel, &r.y, &r.z, &r.absn, &r.inter, &r.ipan, &r.inod, &r.curve, &r.yT, &r.zT, &r.radius,
                                         &r.positionCode, &r.knuckle, &corrugation[0], &corrugation[1], &corrugation[2], &corrugation[3],
                                         &corrugation[4], &ncorr});
+  KE2_Block::requireAtMost(line, 19, ClassName, "parseNode");
   if (count == 19)
     throw TextException("__filter_NODES::parseNode not yet implemented for corrugated bulkheads");
   KE2_Block::requireCount(count, {13}, ClassName, "parseNode");

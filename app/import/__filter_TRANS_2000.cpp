@@ -42,6 +42,7 @@ void __filter_TRANS_2000::parseBody()
       myOwner->unreadLine();
       return;
     }
+    KE2_Block::requireNoNul(*myOwner, ClassName, "parseBody");
     parseTrans2000(line);
   }
 }
@@ -52,6 +53,7 @@ const char* __filter_TRANS_2000::nextRecordLine(const char* what)
   const char* line = myOwner->readLine();
   if (line == nullptr)
     KE2_Block::fail("_e_fileRead", ClassName, "parseTrans2000", what);
+  KE2_Block::requireNoNul(*myOwner, ClassName, "parseTrans2000");
   return line;
 }
 
