@@ -36,6 +36,22 @@
 
 namespace
 {
+struct VariantCase
+{
+  const char* what;
+  int line;        // the line of small.ke2 replaced
+  std::string text; // its new text
+  std::string failure;
+};
+
+std::size_t registered()
+{
+  return SM::PointSet().size() + SM::LineSegmentSet().size() + SM::ArcSegmentSet().size() + SM::LongStiffenerSet().size() +
+         SM::LongStiffGroupSet().size() + SM::TransvStiffenerSet().size() + SM::TransvSpanSet().size() + SM::EppSet().size() +
+         SM::WeldJointSet().size() + SM::StrakeSet().size() + SM::MaterialSet().size() + SM::NodeSet().size() + SM::WallSet().size() +
+         SM::PanelSet().size() + SM::CompartmentSet().size() + SM::SectionSet().size();
+}
+
 class Robustness : public ImportTest
 {
 protected:
@@ -57,6 +73,18 @@ protected:
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
   }
 
+  // Each case's variant fails with its text and leaves nothing registered.
+  template <std::size_t N>
+  void expectEachRefused(const VariantCase (&cases)[N])
+  {
+    for (const VariantCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      EXPECT_EQ(importVariant(SmallVariant(small).set(c.line, c.text)), c.failure);
+      EXPECT_EQ(registered(), 0u);
+      EXPECT_TRUE(ship.getSectionList().empty());
+    }
+  }
+
   SmallVariant small{data("small.ke2")};
   ScratchDir myDir;
 };
@@ -64,22 +92,6 @@ protected:
 SM_Tech_Panel* panel(SM_Id id)
 {
   return SM::findObj(SM_Tech_Panel(), id);
-}
-
-struct VariantCase
-{
-  const char* what;
-  int line;        // the line of small.ke2 replaced
-  std::string text; // its new text
-  std::string failure;
-};
-
-std::size_t registered()
-{
-  return SM::PointSet().size() + SM::LineSegmentSet().size() + SM::ArcSegmentSet().size() + SM::LongStiffenerSet().size() +
-         SM::LongStiffGroupSet().size() + SM::TransvStiffenerSet().size() + SM::TransvSpanSet().size() + SM::EppSet().size() +
-         SM::WeldJointSet().size() + SM::StrakeSet().size() + SM::MaterialSet().size() + SM::NodeSet().size() + SM::WallSet().size() +
-         SM::PanelSet().size() + SM::CompartmentSet().size() + SM::SectionSet().size();
 }
 
 // Each kind's id count (the highest id it has given), in the registry's order.
@@ -172,12 +184,7 @@ TEST_F(Robustness, ValuesBeyondWhatASectionCanHoldAreRefusedWithTheirLineAndFiel
       {"Young's modulus", 36, edited(36, "206000", "2.06e11"),
        "' Line 36 : _e_invalidField in __filter_BSD::parseMatYoungModulus (Young's modulus of material 3 2.06e+11 N/mm2, allowed 0 to 1e+06 N/mm2)"},
   };
-  for (const VariantCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(importVariant(SmallVariant(small).set(c.line, c.text)), c.failure);
-    EXPECT_EQ(registered(), 0u);
-    EXPECT_TRUE(ship.getSectionList().empty());
-  }
+  expectEachRefused(cases);
 }
 
 TEST_F(Robustness, TheBoundsThemselvesAndTheSuitesZerosAreAccepted)
@@ -211,11 +218,7 @@ TEST_F(Robustness, DenormalAndHugeNumbersAreRefusedWithTheirValueNotATrap)
       {"long digits", 134, edited(134, "-4.0", "-" + std::string(400, '4') + ".0"),
        "' Line 134 : _e_invalidField in __filter_NODES::parseNode (value 2 \"-444444444444444444444444444444444444444...\" is too large)"},
   };
-  for (const VariantCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(importVariant(SmallVariant(small).set(c.line, c.text)), c.failure);
-    EXPECT_EQ(registered(), 0u);
-  }
+  expectEachRefused(cases);
 }
 
 TEST(KE2_LineScanRange, NumbersNearZeroOrBeyondADoubleThrowAndLeaveTheTrapsAsTheyWere)
@@ -272,11 +275,7 @@ TEST_F(Robustness, ALineWithMoreValuesThanItsBlockWritesIsRefused)
       {"frame", 236, small.line(236) + " 9 ", "' Line 236 : _e_invalidLineFormat in __filter_TRANS_2000::parseStiffScant (more than 5 values)"},
       {"deck load", 252, small.line(252) + "\t 0 ", "' Line 252 : _e_invalidLineFormat in __filter_DECK_LOADS::parseDeckLoads (more than 16 values)"},
   };
-  for (const VariantCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(importVariant(SmallVariant(small).set(c.line, c.text)), c.failure);
-    EXPECT_EQ(registered(), 0u);
-  }
+  expectEachRefused(cases);
 }
 
 // Bytes that are no part of a text database.
@@ -297,11 +296,7 @@ TEST_F(Robustness, ANulByteInALineIsRefusedWithItsLine)
       {"frame profile", 237, edited(237, " 0.4 ", std::string(" 0") + '\0' + ".4 "),
        "' Line 237 : _e_invalidLineFormat in __filter_TRANS_2000::parseTrans2000 (NUL character in the line)"},
   };
-  for (const VariantCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(importVariant(SmallVariant(small).set(c.line, c.text)), c.failure);
-    EXPECT_EQ(registered(), 0u);
-  }
+  expectEachRefused(cases);
   // Outside the lines the readers take, a NUL byte is passed over like the
   // rest of the comments.
   EXPECT_EQ(importVariant(SmallVariant(small).set(4, std::string("* Software\0version", 18))), "");
