@@ -39,7 +39,7 @@ namespace
 struct VariantCase
 {
   const char* what;
-  int line;        // the line of small.ke2 replaced
+  int line;         // the line of small.ke2 replaced
   std::string text; // its new text
   std::string failure;
 };
@@ -99,12 +99,14 @@ std::vector<SM_Id> idCounts()
 {
   // Asking for the live objects makes every factory.
   EXPECT_GE(registered(), 0u);
-  return {SM::myPointFactory->count(),          SM::myLineSegmentFactory->count(),  SM::myArcSegmentFactory->count(),
-          SM::myLongStiffenerFactory->count(),  SM::myLongStiffGroupFactory->count(), SM::myTransvStiffenerFactory->count(),
-          SM::myTransvSpanFactory->count(),     SM::myEppFactory->count(),          SM::myWeldJointFactory->count(),
-          SM::myStrakeFactory->count(),         SM::myMaterialFactory->count(),     SM::myNodeFactory->count(),
-          SM::myWallFactory->count(),           SM::myPanelFactory->count(),        SM::myCompartmentFactory->count(),
-          SM::mySectionFactory->count()};
+  return {SM::myPointFactory->count(),          SM::myLineSegmentFactory->count(),
+          SM::myArcSegmentFactory->count(),     SM::myLongStiffenerFactory->count(),
+          SM::myLongStiffGroupFactory->count(), SM::myTransvStiffenerFactory->count(),
+          SM::myTransvSpanFactory->count(),     SM::myEppFactory->count(),
+          SM::myWeldJointFactory->count(),      SM::myStrakeFactory->count(),
+          SM::myMaterialFactory->count(),       SM::myNodeFactory->count(),
+          SM::myWallFactory->count(),           SM::myPanelFactory->count(),
+          SM::myCompartmentFactory->count(),    SM::mySectionFactory->count()};
 }
 
 // The outer contour of the section as the corner points of its sea-and-air
@@ -170,7 +172,8 @@ TEST_F(Robustness, ValuesBeyondWhatASectionCanHoldAreRefusedWithTheirLineAndFiel
       {"bulk density", 210, edited(210, "\t1.2\t", "\t1200\t"),
        "' Line 210 : _e_invalidField in __filter_COMPARTMENTS::parseLoadFeatures (bulk density 1200 t/m3, allowed 0 to 30 t/m3)"},
       {"compartment centre", 217, edited(217, "-2.5", "-2500"),
-       "' Line 217 : _e_invalidField in __filter_COMPARTMENTS::parseGeometry (y of the centre of gravity -2500 m, allowed -1000 to 1000 m)"},
+       "' Line 217 : _e_invalidField in __filter_COMPARTMENTS::parseGeometry (y of the centre of gravity -2500 m, allowed -1000 to 1000 "
+       "m)"},
       {"section moment", 105, edited(105, "1000", "1e12"),
        "' Line 105 : _e_invalidField in __filter_MAIN::parseStillWaterBM_1 (BS(1,1) 1e+12 kN.m, allowed -1e+09 to 1e+09 kN.m)"},
       {"section place", 104, edited(104, " 50 ", " 5e4 "),
@@ -178,11 +181,13 @@ TEST_F(Robustness, ValuesBeyondWhatASectionCanHoldAreRefusedWithTheirLineAndFiel
       {"fatigue km", 258, edited(258, " 1.2 ", " 1e200 "),
        "' Line 258 : _e_invalidField in __filter_FATIGUE::parseFatigue (Km 1e+200, allowed 0 to 100)"},
       // The ship's data.
-      {"length", 19, edited(19, "100", "100000"), "' Line 19 : _e_invalidField in __filter_BSD::parseSd_1to5 (L 100000 m, allowed 0 to 1000 m)"},
+      {"length", 19, edited(19, "100", "100000"),
+       "' Line 19 : _e_invalidField in __filter_BSD::parseSd_1to5 (L 100000 m, allowed 0 to 1000 m)"},
       {"block coefficient", 20, edited(20, "0.8", "1.8"),
        "' Line 20 : _e_invalidField in __filter_BSD::parseSd_6to10 (CB 1.8, allowed 0 to 1)"},
       {"Young's modulus", 36, edited(36, "206000", "2.06e11"),
-       "' Line 36 : _e_invalidField in __filter_BSD::parseMatYoungModulus (Young's modulus of material 3 2.06e+11 N/mm2, allowed 0 to 1e+06 N/mm2)"},
+       "' Line 36 : _e_invalidField in __filter_BSD::parseMatYoungModulus (Young's modulus of material 3 2.06e+11 N/mm2, allowed 0 to "
+       "1e+06 N/mm2)"},
   };
   expectEachRefused(cases);
 }
@@ -264,16 +269,20 @@ TEST_F(Robustness, ALineWithMoreValuesThanItsBlockWritesIsRefused)
     megabyte += "0\t";
   const VariantCase cases[] = {
       {"megabyte", 19, megabyte, "' Line 19 : _e_invalidLineFormat in __filter_BSD::parseSd_1to5 (more than 5 values)"},
-      {"dimensions", 104, small.line(104) + " 1.5 ", "' Line 104 : _e_invalidLineFormat in __filter_MAIN::parseDimensions (more than 9 values)"},
+      {"dimensions", 104, small.line(104) + " 1.5 ",
+       "' Line 104 : _e_invalidLineFormat in __filter_MAIN::parseDimensions (more than 9 values)"},
       {"panel", 122, small.line(122) + "\t 0 ", "' Line 122 : _e_invalidLineFormat in __filter_PANELS::parsePanel (more than 10 values)"},
       {"node", 134, small.line(134) + "\t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 ",
        "' Line 134 : _e_invalidLineFormat in __filter_NODES::parseNode (more than 19 values)"},
       {"strake", 157, small.line(157) + " 0 ", "' Line 157 : _e_invalidLineFormat in __filter_STRAKES::parseStrake (more than 7 values)"},
-      {"stiffener", 182, small.line(182) + " 0 ", "' Line 182 : _e_invalidLineFormat in __filter_STIFF_SCANT::parseStiffScant (more than 18 values)"},
+      {"stiffener", 182, small.line(182) + " 0 ",
+       "' Line 182 : _e_invalidLineFormat in __filter_STIFF_SCANT::parseStiffScant (more than 18 values)"},
       {"alternate loading", 212, small.line(212) + " 1 ",
        "' Line 212 : _e_invalidLineFormat in __filter_COMPARTMENTS::parseAlternateLoad (more than 6 values)"},
-      {"frame", 236, small.line(236) + " 9 ", "' Line 236 : _e_invalidLineFormat in __filter_TRANS_2000::parseStiffScant (more than 5 values)"},
-      {"deck load", 252, small.line(252) + "\t 0 ", "' Line 252 : _e_invalidLineFormat in __filter_DECK_LOADS::parseDeckLoads (more than 16 values)"},
+      {"frame", 236, small.line(236) + " 9 ",
+       "' Line 236 : _e_invalidLineFormat in __filter_TRANS_2000::parseStiffScant (more than 5 values)"},
+      {"deck load", 252, small.line(252) + "\t 0 ",
+       "' Line 252 : _e_invalidLineFormat in __filter_DECK_LOADS::parseDeckLoads (more than 16 values)"},
   };
   expectEachRefused(cases);
 }
@@ -285,14 +294,16 @@ TEST_F(Robustness, ANulByteInALineIsRefusedWithItsLine)
   // Read up to the NUL, the name would lose its end and the strake line its
   // last values; a line that begins with one would pass for a blank line.
   const VariantCase cases[] = {
-      {"name", 103, std::string("Box\0 section, full", 18), "' Line 103 : _e_invalidLineFormat in __filter_MAIN::parseBody (NUL character in the line)"},
+      {"name", 103, std::string("Box\0 section, full", 18),
+       "' Line 103 : _e_invalidLineFormat in __filter_MAIN::parseBody (NUL character in the line)"},
       {"panel name", 126, std::string("Centre\0girder", 13) + small.line(126).substr(13),
        "' Line 126 : _e_invalidLineFormat in __filter_PANELS::parseBody (NUL character in the line)"},
       {"compartment name", 214, std::string("DB tank\0(P)", 11),
        "' Line 214 : _e_invalidLineFormat in __filter_COMPARTMENTS::parseBody (NUL character in the line)"},
       {"values", 157, edited(157, " 0 \t 0 \t 0 ", std::string(" 0 \t 0 ") + '\0' + "\t 0 "),
        "' Line 157 : _e_invalidLineFormat in __filter_STRAKES::parseBody (NUL character in the line)"},
-      {"leading", 153, std::string("\0", 1) + small.line(153), "' Line 153 : _e_invalidLineFormat in __filter_NODES::parseBody (NUL character in the line)"},
+      {"leading", 153, std::string("\0", 1) + small.line(153),
+       "' Line 153 : _e_invalidLineFormat in __filter_NODES::parseBody (NUL character in the line)"},
       {"frame profile", 237, edited(237, " 0.4 ", std::string(" 0") + '\0' + ".4 "),
        "' Line 237 : _e_invalidLineFormat in __filter_TRANS_2000::parseTrans2000 (NUL character in the line)"},
   };
@@ -355,7 +366,8 @@ TEST_F(Robustness, AFailedImportGivesEveryKindItsIdCountBack)
 {
   // Failures in the nodes (segments made), the compartments (strakes,
   // stiffeners made) and the item search (materials made).
-  const char* fixtures[] = {"inconsistent_node.ke2", "compartment_record_short.ke2", "extra_stiffener_line.ke2", "negative_item_number.ke2"};
+  const char* fixtures[] = {"inconsistent_node.ke2", "compartment_record_short.ke2", "extra_stiffener_line.ke2",
+                            "negative_item_number.ke2"};
   for (const char* fixture : fixtures) {
     SCOPED_TRACE(fixture);
     // Into a fresh project: nothing counted, so the next import numbers its
