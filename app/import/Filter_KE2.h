@@ -60,6 +60,8 @@ public:
   static bool isComment(const char* line);
   static bool isBlockEnd(const char* line);
   bool atEnd() const { return myLines.atEnd(); }
+  // Whether the last line read holds a NUL byte.
+  bool lineHasNul() const { return myLines.hasNul(); }
   std::uint32_t lineCount() const { return myLines.lineCount(); }
   // Back to a position and the line count it had (an absent optional block).
   void returnTo(long position, std::uint32_t lineCount);

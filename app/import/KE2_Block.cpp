@@ -103,11 +103,24 @@ SM_Tech_Section& KE2_Block::firstSection(const char* reader, const char* operati
   return **sections.begin();
 }
 
+void KE2_Block::requireAtMost(const char* line, int most, const char* reader, const char* operation)
+{
+  if (KE2_LineScan::countWords(line) > most)
+    fail("_e_invalidLineFormat", reader, operation, KE2_Block::format("more than %d values", most).c_str());
+}
+
+void KE2_Block::requireNoNul(const Filter_KE2& owner, const char* reader, const char* operation)
+{
+  if (owner.lineHasNul())
+    fail("_e_invalidLineFormat", reader, operation, "NUL character in the line");
+}
+
 int KE2_Block::scan(const char* reader, const char* parser, const char* line, const char* format, std::initializer_list<int> allowed,
-                    std::initializer_list<KE2_LineScan::Target> targets)
+                    std::initializer_list<KE2_LineScan::Target> targets, int most)
 {
   const int count = KE2_LineScan::scan(reader, parser, line, format, targets);
   requireCount(count, allowed, reader, parser);
+  requireAtMost(line, most > 0 ? most : static_cast<int>(targets.size()), reader, parser);
   return count;
 }
 

@@ -31,10 +31,21 @@ std::string where(const char* reader, const char* operation);
 // Fails with "_e_invalidLineFormat in <reader>::<operation>" unless `count`
 // is one of the allowed numbers of values.
 void requireCount(int count, std::initializer_list<int> allowed, const char* reader, const char* operation);
+// Fails with "_e_invalidLineFormat in <reader>::<operation> (more than <most>
+// values)" when the line holds more white-space separated values than that:
+// a line that runs on (a value pasted twice, a line of a megabyte) is no line
+// of its block.
+void requireAtMost(const char* line, int most, const char* reader, const char* operation);
+// Fails with "_e_invalidLineFormat in <reader>::<operation> (NUL character in
+// the line)" when the line just read holds a NUL byte: the readers see the
+// line up to it, so a name or the values after it would be cut off unseen.
+void requireNoNul(const Filter_KE2& owner, const char* reader, const char* operation);
 // Reads a data line with its format (KE2_LineScan) and requires one of the
-// allowed numbers of values; returns the number read.
+// allowed numbers of values; returns the number read. The line may hold no
+// more values than `most`, by default the format's conversions (the suite
+// writes more on some lines than the importer reads).
 int scan(const char* reader, const char* parser, const char* line, const char* format, std::initializer_list<int> allowed,
-         std::initializer_list<KE2_LineScan::Target> targets);
+         std::initializer_list<KE2_LineScan::Target> targets, int most = 0);
 // The Save of every block reader: fails with "Save not yet implemented".
 [[noreturn]] void refuseSave();
 // The section the readers fill, the first of the registry's section set;
@@ -173,8 +184,10 @@ void parseTableBody(Filter_KE2& owner, Reader& reader, const char* className, st
     const std::uint32_t index = owner.lineCount() - reader.firstDataLine + 1;
     if (index >= limit)
       break;
-    if (index < reader.lineHandlers.size() && reader.lineHandlers[index] != nullptr)
+    if (index < reader.lineHandlers.size() && reader.lineHandlers[index] != nullptr) {
+      requireNoNul(owner, className, "parseBody");
       (reader.*reader.lineHandlers[index])(line);
+    }
   }
   owner.unreadLine();
 }
@@ -194,6 +207,7 @@ void parseListBody(Filter_KE2& owner, const char* reader, bool endAccepted, Pars
       owner.unreadLine();
       return;
     }
+    requireNoNul(owner, reader, "parseBody");
     parseLine(line);
   }
 }

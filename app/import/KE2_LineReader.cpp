@@ -2,16 +2,28 @@
 
 #include "KE2_LineScan.h"
 
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool KE2_LineReader::open(const std::string& fileName)
 {
   close();
   myLineCount = 0;
-  myFile = std::fopen(fileName.c_str(), "rb");
+  // Only a regular file: opening a named pipe waits for a writer, and a
+  // device or a folder is no database. Checked before the file is opened,
+  // then again on what was opened (the name may have changed hands), which
+  // is opened without waiting.
   struct stat status;
-  if (myFile == nullptr || ::fstat(::fileno(myFile), &status) != 0 || !S_ISREG(status.st_mode)) {
-    close();
+  if (::stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return false;
+  const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0)
+    return false;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || (myFile = ::fdopen(descriptor, "rb")) == nullptr) {
+    ::close(descriptor);
     return false;
   }
   return true;
@@ -63,11 +75,14 @@ const char* KE2_LineReader::readLine()
   myRememberedLineCount = myLineCount;
   if (myFile == nullptr)
     return nullptr;
-  while (readPiece() > 0) {
+  myHasNul = false;
+  for (std::size_t length = readPiece(); length > 0; length = readPiece()) {
     ++myLineCount;
-    if (!KE2_LineScan::isBlank(myLine))
+    myHasNul = std::memchr(myLine, '\0', length) != nullptr;
+    if (myHasNul || !KE2_LineScan::isBlank(myLine))
       return myLine;
   }
+  myHasNul = false;
   return nullptr;
 }
 

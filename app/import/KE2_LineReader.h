@@ -27,8 +27,12 @@ public:
   // Moves to a position counted from the start; the line count stays.
   void seek(long position);
   // The next line that is not blank, line end and leading blanks included,
-  // or null at the end of the file. Remembers where it started.
+  // or null at the end of the file. Remembers where it started. A line that
+  // holds a NUL byte is never blank (see hasNul).
   const char* readLine();
+  // Whether the last line read holds a NUL byte: its text stops there for
+  // the readers, which must not take the rest as missing.
+  bool hasNul() const { return myHasNul; }
   // Back to where the last readLine started, line count included.
   void unreadLine();
   // True at the end of the file, or when none is open.
@@ -45,4 +49,5 @@ private:
   char myLine[1024] = {};
   long myRememberedPosition = 0;
   std::uint32_t myRememberedLineCount = 0;
+  bool myHasNul = false;
 };

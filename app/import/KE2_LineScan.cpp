@@ -1,9 +1,10 @@
 #include "KE2_LineScan.h"
 
+#include "FpUnit.h"
 #include "NearestRounding.h"
-
 #include "TextException.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -51,8 +52,63 @@ bool parseWhole(const char* begin, const char* end, bool& negative, std::uint32_
   return true;
 }
 
-// A whole token [+-](digits[.digits]|.digits)[(e|E)[+-]digits], finite.
-bool parseReal(const char* begin, const char* end, double& value)
+// Every trap masked for the library's conversion of a number: at the ends of
+// the range it computes with denormals and overflows, which the application
+// traps. The caller's masks and raised flags come back afterwards.
+class MaskedTraps
+{
+public:
+  MaskedTraps() : myMasks(FpUnit::maskedExceptions()), myFlags(FpUnit::status()) { FpUnit::setMaskedExceptions(FpUnit::Fp_All); }
+  ~MaskedTraps()
+  {
+    FpUnit::clearStatus();
+    FpUnit::addStatus(myFlags);
+    FpUnit::setMaskedExceptions(myMasks);
+  }
+  MaskedTraps(const MaskedTraps&) = delete;
+  MaskedTraps& operator=(const MaskedTraps&) = delete;
+
+private:
+  unsigned int myMasks;
+  unsigned int myFlags;
+};
+
+enum class RealToken { Number, NoNumber, TooLarge, TooSmall };
+
+// The decimal order of magnitude of a well-formed number token that has a
+// digit other than 0: 3 for "123.4", -2 for "0.001", 7 for "1e6".
+long orderOfMagnitude(const char* p, const char* end)
+{
+  const long saturation = 1000000;
+  long order = 0;
+  bool significant = false;
+  bool fraction = false;
+  for (; p < end && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') {
+      fraction = true;
+      continue;
+    }
+    significant = significant || (*p != '0' && *p != '+' && *p != '-');
+    if (!significant && fraction)
+      --order; // a zero between the point and the first significant digit
+    else if (significant && !fraction && order < saturation)
+      ++order; // a digit before the point
+  }
+  if (p == end)
+    return order;
+  ++p;
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-'))
+    ++p;
+  long exponent = 0;
+  for (; p < end && exponent < saturation; ++p)
+    exponent = exponent * 10 + (*p - '0');
+  return negative ? order - exponent : order + exponent;
+}
+
+// A whole token [+-](digits[.digits]|.digits)[(e|E)[+-]digits], finite, and
+// either 0 or of a magnitude the model computes with safely.
+RealToken parseReal(const char* begin, const char* end, double& value)
 {
   const char* p = begin;
   if (p < end && *p == '+')
@@ -68,30 +124,65 @@ bool parseReal(const char* begin, const char* end, double& value)
     p = fracEnd;
   }
   if (!digits)
-    return false;
+    return RealToken::NoNumber;
   if (p < end && (*p == 'e' || *p == 'E')) {
     const char* q = p + 1;
     if (q < end && (*q == '+' || *q == '-'))
       ++q;
     const char* expEnd = skipDigits(q, end);
     if (expEnd == q)
-      return false;
+      return RealToken::NoNumber;
     p = expEnd;
   }
   if (p != end)
-    return false;
-  NearestRounding nearest;
-  auto [last, error] = std::from_chars(begin, end, value, std::chars_format::general);
-  return error == std::errc() && last == end && std::isfinite(value);
+    return RealToken::NoNumber;
+  double read = 0.0;
+  {
+    NearestRounding nearest;
+    MaskedTraps masked;
+    auto [last, error] = std::from_chars(begin, end, read, std::chars_format::general);
+    if (error == std::errc::result_out_of_range)
+      return orderOfMagnitude(begin, end) < 0 ? RealToken::TooSmall : RealToken::TooLarge;
+    if (error != std::errc() || last != end)
+      return RealToken::NoNumber;
+    if (!std::isfinite(read))
+      return RealToken::TooLarge;
+    if (read != 0.0 && std::fabs(read) < KE2_LineScan::smallestMagnitude)
+      return RealToken::TooSmall;
+  }
+  value = read;
+  return RealToken::Number;
 }
 
-// Converts one token for one target; false when it is no value of its kind.
-bool convert(const char* reader, const char* parser, const char* conversion, const char* begin, const char* end, const KE2_LineScan::Target& target)
+[[noreturn]] void failOnValue(const char* reader, const char* parser, int position, const char* begin, const char* end, const char* what)
+{
+  const std::size_t shown = 40;
+  std::string token(begin, std::min<std::size_t>(static_cast<std::size_t>(end - begin), shown));
+  if (static_cast<std::size_t>(end - begin) > shown)
+    token += "...";
+  throw TextException(std::string("_e_invalidField in ") + reader + "::" + parser + " (value " + std::to_string(position) + " \"" + token +
+                      "\" " + what + ")");
+}
+
+// Converts one token for one target (the position-th value of the line);
+// false when it is no value of its kind.
+bool convert(const char* reader, const char* parser, int position, const char* conversion, const char* begin, const char* end,
+             const KE2_LineScan::Target& target)
 {
   if (std::strcmp(conversion, "lf") == 0) {
     if (target.kind() != KE2_LineScan::Target::Real)
       throw std::logic_error("KE2_LineScan: %lf needs a double");
-    return parseReal(begin, end, *static_cast<double*>(target.value()));
+    switch (parseReal(begin, end, *static_cast<double*>(target.value()))) {
+    case RealToken::Number:
+      return true;
+    case RealToken::NoNumber:
+      return false;
+    case RealToken::TooLarge:
+      failOnValue(reader, parser, position, begin, end, "is too large");
+    case RealToken::TooSmall:
+      failOnValue(reader, parser, position, begin, end, "is too close to zero");
+    }
+    return false;
   }
   bool negative = false;
   std::uint32_t magnitude = 0;
@@ -152,7 +243,7 @@ int KE2_LineScan::scan(const char* reader, const char* parser, const char* line,
       throw std::logic_error("KE2_LineScan: more conversions than values");
     p = skipSpace(p);
     const char* end = tokenEnd(p);
-    if (p == end || !convert(reader, parser, conversion, p, end, *target))
+    if (p == end || !convert(reader, parser, converted + 1, conversion, p, end, *target))
       return converted;
     ++target;
     ++converted;

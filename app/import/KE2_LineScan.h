@@ -9,7 +9,13 @@
 //   whole number, "12abc" is no number), and it must fit its field;
 // - numbers are read in the C locale and in round-to-nearest mode, whatever
 //   the application's locale and rounding mode;
-// - "nan", "inf" and hexadecimal forms are no numbers.
+// - "nan", "inf" and hexadecimal forms are no numbers;
+// - a number beyond the range of a double, or closer to 0 than
+//   smallestMagnitude without being 0, throws "_e_invalidField in
+//   <reader>::<parser> (value <k> "<text>" is too large)" or "... is too
+//   close to zero)": the model would overflow or compute with denormals,
+//   which the application traps. The conversion itself runs with the traps
+//   masked.
 // A "%lu" value read into a std::uint32_t (ids, counts, type codes) must not
 // be negative: a minus sign there throws "_e_invalidField in
 // <reader>::<parser> (negative value in an unsigned field)". A "%lu" value read into a
@@ -40,8 +46,12 @@ public:
     void* myValue;
   };
 
+  // The smallest magnitude of a number other than 0: far below any length,
+  // thickness or load, far above the denormals.
+  static constexpr double smallestMagnitude = 1e-30;
+
   // The number of values converted; `reader` and `parser` name the place of
-  // the negative-value failure ("__filter_PANELS", "parsePanel").
+  // the value failures ("__filter_PANELS", "parsePanel").
   static int scan(const char* reader, const char* parser, const char* line, const char* format, std::initializer_list<Target> targets);
 
   // The first character at or after `position` that is not white space.

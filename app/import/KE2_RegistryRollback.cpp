@@ -20,65 +20,86 @@
 
 namespace
 {
-using Keys = KE2_RegistryRollback::Keys;
+using Kept = KE2_RegistryRollback::Kept;
 
-template <class T, const std::set<T*>& (*Live)()>
+// Registers an object of the kind under `id` and destroys it again: the
+// registry's only way to raise a kind's id count, which destroying leaves.
+template <class T>
+void raiseCountTo(SM_Id id)
+{
+  if constexpr (std::is_same_v<T, SM_GeomYZ_LineSegment> || std::is_same_v<T, SM_GeomYZ_ArcSegment>) {
+    SM_GeomYZ_Point from(0.0, 0.0), to(1.0, 0.0);
+    if constexpr (std::is_same_v<T, SM_GeomYZ_LineSegment>)
+      SM::destroyObj(SM::createObj(T(&from, &to), id));
+    else
+      SM::destroyObj(SM::createObj(T(&from, &to, 1.0, true), id));
+  } else {
+    SM::destroyObj(SM::createObj(T(), id));
+  }
+}
+
+template <class T, const std::set<T*>& (*Live)(), SM_Factory<T>** Factory>
 struct Kind
 {
-  static Keys capture()
+  static SM_Id count() { return *Factory == nullptr ? 0 : (*Factory)->count(); }
+
+  static Kept capture()
   {
-    Keys keys;
+    Kept kept;
     for (T* object : Live())
-      keys.insert({object, object->Id()});
-    return keys;
+      kept.objects.insert({object, object->Id()});
+    kept.count = count();
+    return kept;
   }
 
-  static void sweep(const Keys& kept)
+  static void restore(const Kept& kept)
   {
     std::vector<T*> doomed;
     for (T* object : Live())
-      if (kept.count({object, object->Id()}) == 0)
+      if (kept.objects.count({object, object->Id()}) == 0)
         doomed.push_back(object);
     for (T* object : doomed)
       SM::destroyObj(object);
-    // Brings the kind's next free id back down to its highest live id.
-    if constexpr (std::is_default_constructible_v<T>)
-      SM::renumber(T());
-    else if (!Live().empty())
-      SM::renumber(**Live().begin());
+    if (*Factory == nullptr)
+      return;
+    // Down to the highest live id, then up to the count kept: ids given and
+    // destroyed before the import stay used, as they were.
+    (*Factory)->renumber();
+    if (count() < kept.count)
+      raiseCountTo<T>(kept.count);
   }
 };
 
 struct KindOps
 {
-  Keys (*capture)();
-  void (*sweep)(const Keys&);
+  Kept (*capture)();
+  void (*restore)(const Kept&);
 };
 
-template <class T, const std::set<T*>& (*Live)()>
+template <class T, const std::set<T*>& (*Live)(), SM_Factory<T>** Factory>
 constexpr KindOps ops()
 {
-  return {&Kind<T, Live>::capture, &Kind<T, Live>::sweep};
+  return {&Kind<T, Live, Factory>::capture, &Kind<T, Live, Factory>::restore};
 }
 
 // In the registry's tear-down order.
 const KindOps kinds[] = {
-  ops<SM_GeomYZ_Point, &SM::PointSet>(),
-  ops<SM_GeomYZ_LineSegment, &SM::LineSegmentSet>(),
-  ops<SM_GeomYZ_ArcSegment, &SM::ArcSegmentSet>(),
-  ops<SM_Tech_LongStiffener, &SM::LongStiffenerSet>(),
-  ops<SM_Tech_LongStiffGroup, &SM::LongStiffGroupSet>(),
-  ops<SM_Tech_TransvStiffener, &SM::TransvStiffenerSet>(),
-  ops<SM_Tech_TransvSpan, &SM::TransvSpanSet>(),
-  ops<SM_Tech_Epp, &SM::EppSet>(),
-  ops<SM_Tech_WeldJoint, &SM::WeldJointSet>(),
-  ops<SM_Tech_Strake, &SM::StrakeSet>(),
-  ops<SM_Tech_Material, &SM::MaterialSet>(),
-  ops<SM_Tech_Node, &SM::NodeSet>(),
-  ops<SM_Tech_Wall, &SM::WallSet>(),
-  ops<SM_Tech_Panel, &SM::PanelSet>(),
-  ops<SM_Tech_Compartment, &SM::CompartmentSet>(),
-  ops<SM_Tech_Section, &SM::SectionSet>(),
+  ops<SM_GeomYZ_Point, &SM::PointSet, &SM::myPointFactory>(),
+  ops<SM_GeomYZ_LineSegment, &SM::LineSegmentSet, &SM::myLineSegmentFactory>(),
+  ops<SM_GeomYZ_ArcSegment, &SM::ArcSegmentSet, &SM::myArcSegmentFactory>(),
+  ops<SM_Tech_LongStiffener, &SM::LongStiffenerSet, &SM::myLongStiffenerFactory>(),
+  ops<SM_Tech_LongStiffGroup, &SM::LongStiffGroupSet, &SM::myLongStiffGroupFactory>(),
+  ops<SM_Tech_TransvStiffener, &SM::TransvStiffenerSet, &SM::myTransvStiffenerFactory>(),
+  ops<SM_Tech_TransvSpan, &SM::TransvSpanSet, &SM::myTransvSpanFactory>(),
+  ops<SM_Tech_Epp, &SM::EppSet, &SM::myEppFactory>(),
+  ops<SM_Tech_WeldJoint, &SM::WeldJointSet, &SM::myWeldJointFactory>(),
+  ops<SM_Tech_Strake, &SM::StrakeSet, &SM::myStrakeFactory>(),
+  ops<SM_Tech_Material, &SM::MaterialSet, &SM::myMaterialFactory>(),
+  ops<SM_Tech_Node, &SM::NodeSet, &SM::myNodeFactory>(),
+  ops<SM_Tech_Wall, &SM::WallSet, &SM::myWallFactory>(),
+  ops<SM_Tech_Panel, &SM::PanelSet, &SM::myPanelFactory>(),
+  ops<SM_Tech_Compartment, &SM::CompartmentSet, &SM::myCompartmentFactory>(),
+  ops<SM_Tech_Section, &SM::SectionSet, &SM::mySectionFactory>(),
 };
 } // namespace
 
@@ -91,5 +112,5 @@ KE2_RegistryRollback::KE2_RegistryRollback()
 void KE2_RegistryRollback::rollback()
 {
   for (std::size_t i = 0; i < myKept.size(); ++i)
-    kinds[i].sweep(myKept[i]);
+    kinds[i].restore(myKept[i]);
 }

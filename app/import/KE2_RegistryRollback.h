@@ -1,9 +1,11 @@
 #pragma once
-// Takes note of the objects registered when an import starts, so that a
-// failed import can destroy every object it made and leave the registry as
-// it found it: no half-built section, no stray points, and the next free ids
-// back where they were. It covers the geometry and technical kinds that the
-// import and the section preparation make (no result kinds).
+// Takes note of the objects registered when an import starts, and of each
+// kind's next free id, so that a failed import can destroy every object it
+// made and leave the registry as it found it: no half-built section, no stray
+// points, and every kind's next free id exactly where it was (the next import
+// numbers its objects as if the failed one had never run). It covers the
+// geometry and technical kinds that the import and the section preparation
+// make (no result kinds).
 
 #include "SM_Id.h"
 
@@ -16,11 +18,19 @@ class KE2_RegistryRollback
 public:
   using Keys = std::set<std::pair<const void*, SM_Id>>;
 
+  // What one kind held: its objects (address and id) and its id count, the
+  // highest id it has given.
+  struct Kept
+  {
+    Keys objects;
+    SM_Id count = 0;
+  };
+
   KE2_RegistryRollback();
   // Destroys every object registered since construction, kind by kind in the
-  // registry's tear-down order, and renumbers each kind.
+  // registry's tear-down order, and gives each kind back its id count.
   void rollback();
 
 private:
-  std::vector<Keys> myKept;
+  std::vector<Kept> myKept;
 };

@@ -1,10 +1,46 @@
 #include "__filter_BSD.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "KE2_Text.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Ship.h"
+
+namespace
+{
+// The ship data values the model receives, by their number Sd1 to Sd30, and
+// what bounds them; the others are read and dropped.
+struct SdField
+{
+  const char* name;
+  const KE2_Limit* limit;
+};
+
+const SdField sdFields[31] = {
+    {},
+    {"L", &KE2_Limits::dimension},
+    {"B", &KE2_Limits::dimension},
+    {"D strength", &KE2_Limits::dimension},
+    {"D freeboard", &KE2_Limits::dimension},
+    {"D top cont. member", &KE2_Limits::dimension},
+    {"T scantling", &KE2_Limits::dimension},
+    {"T normal ballast", &KE2_Limits::dimension},
+    {"T heavy ballast", &KE2_Limits::dimension},
+    {"CB", &KE2_Limits::blockCoefficient},
+    {"speed", &KE2_Limits::speed},
+    {"GM full load", &KE2_Limits::coordinate},
+    {"roll radius full load", &KE2_Limits::dimension},
+    {"GM normal ballast", &KE2_Limits::coordinate},
+    {"roll radius normal ballast", &KE2_Limits::dimension},
+    {"GM heavy ballast", &KE2_Limits::coordinate},
+    {"roll radius heavy ballast", &KE2_Limits::dimension},
+    {"T heavy ballast", &KE2_Limits::dimension},
+    {},
+    {"hold region aft end", &KE2_Limits::coordinate},
+    {"hold region fore end", &KE2_Limits::coordinate},
+};
+} // namespace
 
 __filter_BSD::__filter_BSD(Filter_KE2* owner) : lineHandlers(72, nullptr), myOwner(owner)
 {
@@ -87,6 +123,7 @@ void __filter_BSD::parseSdN_6to10(const char* line)
 {
   KE2_Block::scan(ClassName, "parseSdN_6to10", line, "%lf %d %d %d %d", {5},
                   {&myGrabMass, &myBulbStd, &myMainMaterialType, &myNbMaterials, &myAdditionalServiceFeature});
+  KE2_Limits::require(myGrabMass, KE2_Limits::grabMass, ClassName, "parseSdN_6to10", "grab mass");
 }
 
 void __filter_BSD::parseMaterialIndexes(const char* line)
@@ -99,6 +136,9 @@ void __filter_BSD::parseSdLine(const char* line, int first, const char* parser)
 {
   double* v = mySd + first;
   KE2_Block::scan(ClassName, parser, line, "%lf %lf %lf %lf %lf", {5}, {&v[0], &v[1], &v[2], &v[3], &v[4]});
+  for (int k = first; k < first + 5; ++k)
+    if (sdFields[k].limit != nullptr)
+      KE2_Limits::require(mySd[k], *sdFields[k].limit, ClassName, parser, sdFields[k].name);
 }
 
 void __filter_BSD::parseSd_1to5(const char* line)
@@ -131,24 +171,28 @@ void __filter_BSD::parseSd_26to30(const char* line)
   parseSdLine(line, 26, "parseSd_26to30");
 }
 
-void __filter_BSD::parseMaterialValues(const char* line, double (&v)[maxMaterials], const char* parser)
+void __filter_BSD::parseMaterialValues(const char* line, double (&v)[maxMaterials], const char* parser, const KE2_Limit* limit,
+                                       const char* field)
 {
   KE2_Block::scan(ClassName, parser, line, "%lf %lf %lf %lf %lf %lf", {6}, {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]});
+  for (int k = 0; limit != nullptr && k < maxMaterials; ++k)
+    KE2_Limits::require(v[k], *limit, ClassName, parser, KE2_Block::format("%s of material %d", field, k + 1).c_str());
 }
 
 void __filter_BSD::parseMatYieldStress(const char* line)
 {
-  parseMaterialValues(line, myYieldStress, "parseMatYieldStress");
+  parseMaterialValues(line, myYieldStress, "parseMatYieldStress", &KE2_Limits::yieldStress, "yield stress");
 }
 
 void __filter_BSD::parseMatYoungModulus(const char* line)
 {
-  parseMaterialValues(line, myYoungModulus, "parseMatYoungModulus");
+  parseMaterialValues(line, myYoungModulus, "parseMatYoungModulus", &KE2_Limits::youngModulus, "Young's modulus");
 }
 
 void __filter_BSD::parseMatButtWeld(const char* line)
 {
-  parseMaterialValues(line, myButtWeld, "parseMatButtWeld");
+  // Stored with the material, not computed with.
+  parseMaterialValues(line, myButtWeld, "parseMatButtWeld", nullptr, nullptr);
 }
 
 void __filter_BSD::parseMatIndexes(const char* line)
@@ -165,11 +209,16 @@ void __filter_BSD::parseShipBehaviours(const char* line)
 void __filter_BSD::parseBendMomentNavig(const char* line)
 {
   KE2_Block::scan(ClassName, "parseBendMomentNavig", line, "%lf %lf %lf", {3}, {&myM_SW_H, &myM_SW_S, &myMinM_SW_H});
+  KE2_Limits::require(myM_SW_H, KE2_Limits::moment, ClassName, "parseBendMomentNavig", "still-water moment hogging");
+  KE2_Limits::require(myM_SW_S, KE2_Limits::moment, ClassName, "parseBendMomentNavig", "still-water moment sagging");
+  KE2_Limits::require(myMinM_SW_H, KE2_Limits::moment, ClassName, "parseBendMomentNavig", "minimum still-water moment hogging");
 }
 
 void __filter_BSD::parseVWaveBendMoment(const char* line)
 {
   KE2_Block::scan(ClassName, "parseVWaveBendMoment", line, "%lf %lf", {2}, {&myM_WV_H, &myM_WV_S});
+  KE2_Limits::require(myM_WV_H, KE2_Limits::moment, ClassName, "parseVWaveBendMoment", "wave moment hogging");
+  KE2_Limits::require(myM_WV_S, KE2_Limits::moment, ClassName, "parseVWaveBendMoment", "wave moment sagging");
 }
 
 void __filter_BSD::parseReserved(const char*)

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Filter_KE2;
+struct KE2_Limit;
 
 class __filter_BSD
 {
@@ -63,7 +64,8 @@ public:
 
 private:
   void parseSdLine(const char* line, int first, const char* parser);
-  void parseMaterialValues(const char* line, double (&values)[maxMaterials], const char* parser);
+  // Reads a line of six material values, each within `limit` when there is one.
+  void parseMaterialValues(const char* line, double (&values)[maxMaterials], const char* parser, const KE2_Limit* limit, const char* field);
 
   Filter_KE2* myOwner;
   std::string myShipName, myShipBuilder, myImoNumber, myShipFlag, myHullNumber, myDescription, myRI;

@@ -1,6 +1,7 @@
 #include "__filter_COMPARTMENTS.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "KE2_Text.h"
 #include "SM.h"
 #include "SM_Tech_Compartment.h"
@@ -8,6 +9,38 @@
 #include "SM_Tech_Section.h"
 #include "TextException.h"
 #include "__filter_COMPLINES.h"
+
+namespace
+{
+// The values of the geometry line that the compartment receives, by their
+// position from 0, and what bounds them; the others are read and dropped.
+struct GeometryField
+{
+  int position;
+  const char* name;
+  const KE2_Limit& limit;
+};
+
+const GeometryField geometryFields[] = {
+    {0, "length", KE2_Limits::dimension},
+    {2, "breadth", KE2_Limits::dimension},
+    {4, "x of the centre of gravity", KE2_Limits::coordinate},
+    {5, "y of the centre of gravity", KE2_Limits::coordinate},
+    {6, "z of the centre of gravity", KE2_Limits::coordinate},
+    {7, "z of the bottom", KE2_Limits::coordinate},
+    {8, "z of the top", KE2_Limits::coordinate},
+    {9, "height", KE2_Limits::dimension},
+    {10, "y of the highest point R1", KE2_Limits::coordinate},
+    {11, "z of the highest point R1", KE2_Limits::coordinate},
+    {12, "y of the highest point R2", KE2_Limits::coordinate},
+    {13, "z of the highest point R2", KE2_Limits::coordinate},
+    {14, "y of the highest point P1", KE2_Limits::coordinate},
+    {15, "z of the highest point P1", KE2_Limits::coordinate},
+    {16, "y of the highest point P2", KE2_Limits::coordinate},
+    {17, "z of the highest point P2", KE2_Limits::coordinate},
+    {18, "x of the start", KE2_Limits::coordinate},
+};
+} // namespace
 
 __filter_COMPARTMENTS::__filter_COMPARTMENTS(Filter_KE2* owner) : lineHandlers(9, nullptr), myOwner(owner)
 {
@@ -63,6 +96,7 @@ void __filter_COMPARTMENTS::parseBody()
     const std::uint32_t k = myOwner->lineCount() - firstDataLine + 1;
     if (k >= lineHandlers.size() || k > lines)
       break;
+    KE2_Block::requireNoNul(*myOwner, ClassName, "parseBody");
     (this->*lineHandlers[k])(line);
   }
   myOwner->unreadLine();
@@ -128,6 +162,8 @@ void __filter_COMPARTMENTS::parseGeometry(const char* line)
   KE2_Block::scan(ClassName, "parseGeometry", line, "%lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf", {20},
                   {&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], &g[8], &g[9], &g[10], &g[11], &g[12], &g[13], &g[14], &g[15],
                    &g[16], &g[17], &g[18], &g[19]});
+  for (const GeometryField& field : geometryFields)
+    KE2_Limits::require(g[field.position], field.limit, ClassName, "parseGeometry", field.name);
 }
 
 void __filter_COMPARTMENTS::parseLoadType(const char* line)
@@ -166,6 +202,17 @@ void __filter_COMPARTMENTS::parseLoadFeatures(const char* line)
     myBulkDensity_H = myBulkDensity_A = v[5];
     myFrictionAngle_H = myFrictionAngle_A = v[6];
   }
+  const char* parser = "parseLoadFeatures";
+  KE2_Limits::require(myLoadTestHeight, KE2_Limits::coordinate, ClassName, parser, "load test height");
+  KE2_Limits::require(myAirPipeHeight, KE2_Limits::coordinate, ClassName, parser, "air pipe height");
+  KE2_Limits::require(myLiquidDensity, KE2_Limits::density, ClassName, parser, "liquid density");
+  KE2_Limits::require(myValveSetPressure, KE2_Limits::pressure, ClassName, parser, "valve set pressure");
+  KE2_Limits::require(myLoadInHold_H, KE2_Limits::cargoMass, ClassName, parser, "load in hold");
+  KE2_Limits::require(myFrictionAngle_H, KE2_Limits::frictionAngle, ClassName, parser, "friction angle");
+  KE2_Limits::require(myBulkDensity_H, KE2_Limits::density, ClassName, parser, "bulk density");
+  KE2_Limits::require(myLoadInHold_A, KE2_Limits::cargoMass, ClassName, parser, "load in hold, alternate");
+  KE2_Limits::require(myFrictionAngle_A, KE2_Limits::frictionAngle, ClassName, parser, "friction angle, alternate");
+  KE2_Limits::require(myBulkDensity_A, KE2_Limits::density, ClassName, parser, "bulk density, alternate");
 }
 
 void __filter_COMPARTMENTS::skipLine(const char*)
@@ -181,6 +228,7 @@ void __filter_COMPARTMENTS::parseAlternateLoad(const char* line)
   // alternate. A line without its sixth value does not set the flag.
   if (count < 6 && count < KE2_LineScan::countWords(line))
     KE2_Block::fail("_e_invalidLineFormat", ClassName, "parseAlternateLoad");
+  KE2_Block::requireAtMost(line, 6, ClassName, "parseAlternateLoad");
   myLoadedInAlternate = count == 6 && v[5] == 1;
 }
 

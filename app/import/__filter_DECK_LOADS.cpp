@@ -1,6 +1,7 @@
 #include "__filter_DECK_LOADS.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "SM.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
@@ -33,8 +34,10 @@ void __filter_DECK_LOADS::parseBody()
 void __filter_DECK_LOADS::parseDeckLoads(const char* line)
 {
   LoadLine l;
+  // The suite writes the wheel data after these seven: 16 values in all.
   KE2_Block::scan(ClassName, "parseDeckLoads", line, "%lu %lu %lu %lu %lu %d %lf", {7},
-                  {&l.panel, &l.inod1, &l.ipan1, &l.inod2, &l.ipan2, &l.type, &l.load});
+                  {&l.panel, &l.inod1, &l.ipan1, &l.inod2, &l.ipan2, &l.type, &l.load}, 16);
+  KE2_Limits::require(l.load, KE2_Limits::deckLoad, ClassName, "parseDeckLoads", "Load");
   myLoads.push_back(l);
 }
 

@@ -1,6 +1,7 @@
 #include "__filter_FATIGUE.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "SM.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Panel.h"
@@ -40,11 +41,14 @@ void __filter_FATIGUE::parseFatigue(const char* line)
                                      &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10]});
   if (count == 4)
     return;
+  KE2_Limits::require(f.b, KE2_Limits::profileSize, ClassName, "parseFatigue", "b");
+  KE2_Limits::require(f.km, KE2_Limits::stressFactor, ClassName, "parseFatigue", "Km");
   // Values 10 and 11 are the watertight flag and xf in the current layout;
   // the older layout of 16 values holds deflections there.
   const bool current = count == 10 || count == 12 || count == 19;
   f.watertight = current && v[1] == 1.0;
   f.xf = current && count != 10 ? v[2] : 0.0;
+  KE2_Limits::require(f.xf, KE2_Limits::span, ClassName, "parseFatigue", "xf");
   myLines.push_back(f);
 }
 

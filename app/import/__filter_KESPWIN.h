@@ -17,6 +17,9 @@ public:
   virtual void Load();
   virtual void Save();
 
+  // Fails on a file that begins with a Unicode byte-order mark, with a text
+  // that says so, instead of a header failure that names another line.
+  void refuseByteOrderMark();
   void parseHeader();
   void parseBody();
 

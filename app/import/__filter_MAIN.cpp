@@ -1,6 +1,7 @@
 #include "__filter_MAIN.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "KE2_Text.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
@@ -55,40 +56,54 @@ void __filter_MAIN::parseName(const char* line)
 
 void __filter_MAIN::parseDimensions(const char* line)
 {
-  KE2_Block::scan(ClassName, "parseDimensions", line, "%lf %lf %lf %lf %d %d %d %lf %lf", {9},
+  const char* parser = "parseDimensions";
+  KE2_Block::scan(ClassName, parser, line, "%lf %lf %lf %lf %d %d %d %lf %lf", {9},
                   {&mySectX, &mySdX[0], &mySdX[1], &mySdX[2], &myMat[0], &myMat[1], &myMat[2], &myMext[0], &myMext[1]});
+  // Depths and zone limits of 0 or less are replaced with a warning.
+  KE2_Limits::require(mySectX, KE2_Limits::coordinate, ClassName, parser, "SectX");
+  KE2_Limits::require(mySdX[0], KE2_Limits::coordinate, ClassName, parser, "SdX(1)");
+  KE2_Limits::require(mySdX[1], KE2_Limits::coordinate, ClassName, parser, "SdX(2)");
+  KE2_Limits::require(mySdX[2], KE2_Limits::coordinate, ClassName, parser, "SdX(3)");
+  KE2_Limits::require(myMext[0], KE2_Limits::coordinate, ClassName, parser, "Mext(1)");
+  KE2_Limits::require(myMext[1], KE2_Limits::coordinate, ClassName, parser, "Mext(2)");
 }
 
-void __filter_MAIN::parseStillWaterBM(const char* line, double& first, double& third, const char* parser)
+void __filter_MAIN::parseStillWaterBM(const char* line, int row, double& first, double& third, const char* parser)
 {
   double dropped = 0.0;
   third = 0.0;
   KE2_Block::scan(ClassName, parser, line, "%lf %lf %lf", {2, 3}, {&first, &dropped, &third});
+  KE2_Limits::require(first, KE2_Limits::moment, ClassName, parser, KE2_Block::format("BS(%d,1)", row).c_str());
+  KE2_Limits::require(third, KE2_Limits::moment, ClassName, parser, KE2_Block::format("BS(%d,3)", row).c_str());
 }
 
 void __filter_MAIN::parseStillWaterBM_1(const char* line)
 {
-  parseStillWaterBM(line, myBS_1_1, myBS_1_3, "parseStillWaterBM_1");
+  parseStillWaterBM(line, 1, myBS_1_1, myBS_1_3, "parseStillWaterBM_1");
 }
 
 void __filter_MAIN::parseStillWaterBM_2(const char* line)
 {
-  parseStillWaterBM(line, myBS_2_1, myBS_2_3, "parseStillWaterBM_2");
+  parseStillWaterBM(line, 2, myBS_2_1, myBS_2_3, "parseStillWaterBM_2");
 }
 
 void __filter_MAIN::parseStillWaterBM_3(const char* line)
 {
-  parseStillWaterBM(line, myBS_3_1, myBS_3_3, "parseStillWaterBM_3");
+  parseStillWaterBM(line, 3, myBS_3_1, myBS_3_3, "parseStillWaterBM_3");
 }
 
 void __filter_MAIN::parseVerticalWaveBM(const char* line)
 {
   KE2_Block::scan(ClassName, "parseVerticalWaveBM", line, "%lf %lf", {2}, {&myBWav1, &myBWav2});
+  KE2_Limits::require(myBWav1, KE2_Limits::moment, ClassName, "parseVerticalWaveBM", "BWav1");
+  KE2_Limits::require(myBWav2, KE2_Limits::moment, ClassName, "parseVerticalWaveBM", "BWav2");
 }
 
 void __filter_MAIN::parseToeAngleEtAl(const char* line)
 {
   KE2_Block::scan(ClassName, "parseToeAngleEtAl", line, "%lf %lf %d %d", {4}, {&myToeAngle[0], &myToeAngle[1], &myOptFull, &myOptGrind});
+  KE2_Limits::require(myToeAngle[0], KE2_Limits::weldToeAngle, ClassName, "parseToeAngleEtAl", "ToeAngle(1)");
+  KE2_Limits::require(myToeAngle[1], KE2_Limits::weldToeAngle, ClassName, "parseToeAngleEtAl", "ToeAngle(2)");
 }
 
 void __filter_MAIN::parseState(const char* line)
@@ -100,6 +115,9 @@ void __filter_MAIN::parseState(const char* line)
 void __filter_MAIN::parseStoolAndHopper(const char* line)
 {
   KE2_Block::scan(ClassName, "parseStoolAndHopper", line, "%lf %lf %lf", {3}, {&myStoolVolume, &myHopperBreadth, &myHopper_h_BL});
+  KE2_Limits::require(myStoolVolume, KE2_Limits::volume, ClassName, "parseStoolAndHopper", "stool volume");
+  KE2_Limits::require(myHopperBreadth, KE2_Limits::dimension, ClassName, "parseStoolAndHopper", "hopper breadth");
+  KE2_Limits::require(myHopper_h_BL, KE2_Limits::dimension, ClassName, "parseStoolAndHopper", "hopper height");
 }
 
 void __filter_MAIN::parseFlags(const char* line)
@@ -116,6 +134,8 @@ void __filter_MAIN::parseMomentsFatigue(const char* line)
   std::int32_t useRule = 0;
   const int count = KE2_Block::scan(ClassName, "parseMomentsFatigue", line, "%lf %lf %lf %lf %d %d %d %d %d", {8, 9},
                                     {&moments[0], &moments[1], &moments[2], &moments[3], &codes[0], &codes[1], &codes[2], &codes[3], &useRule});
+  for (int k = 0; k < 4; ++k)
+    KE2_Limits::require(moments[k], KE2_Limits::moment, ClassName, "parseMomentsFatigue", KE2_Block::format("fatigue moment %d", k + 1).c_str());
   // The file lists full load homogeneous, normal ballast, heavy ballast, full
   // load alternate; the model indexes by loading condition.
   const int order[4] = {0, 2, 3, 1};

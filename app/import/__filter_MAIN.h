@@ -56,7 +56,8 @@ public:
   std::uint32_t firstDataLine = 0;
 
 private:
-  void parseStillWaterBM(const char* line, double& first, double& third, const char* parser);
+  // Line `row` of the still-water moments: BS(row,1), BS(row,2) dropped, BS(row,3).
+  void parseStillWaterBM(const char* line, int row, double& first, double& third, const char* parser);
 
   Filter_KE2* myOwner;
   std::string myName;

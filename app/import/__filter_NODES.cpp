@@ -1,6 +1,7 @@
 #include "__filter_NODES.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "SM.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
@@ -49,9 +50,13 @@ void __filter_NODES::parseNode(const char* line)
                                        {&r.panel, &r.y, &r.z, &r.absn, &r.inter, &r.ipan, &r.inod, &r.curve, &r.yT, &r.zT, &r.radius,
                                         &r.positionCode, &r.knuckle, &corrugation[0], &corrugation[1], &corrugation[2], &corrugation[3],
                                         &corrugation[4], &ncorr});
+  KE2_Block::requireAtMost(line, 19, ClassName, "parseNode");
   if (count == 19)
     throw TextException("__filter_NODES::parseNode not yet implemented for corrugated bulkheads");
   KE2_Block::requireCount(count, {13}, ClassName, "parseNode");
+  KE2_Limits::require(r.y, KE2_Limits::coordinate, ClassName, "parseNode", "y");
+  KE2_Limits::require(r.z, KE2_Limits::coordinate, ClassName, "parseNode", "z");
+  KE2_Limits::require(r.radius, KE2_Limits::radius, ClassName, "parseNode", "Sh.R");
   r.fileLine = myOwner->lineCount();
   myRecords.push_back(r);
 }

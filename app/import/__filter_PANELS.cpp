@@ -1,6 +1,7 @@
 #include "__filter_PANELS.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "KE2_Text.h"
 #include "SM.h"
 #include "SM_Tech_Panel.h"
@@ -50,6 +51,7 @@ void __filter_PANELS::parsePanel(const char* line)
   KE2_Block::scan(ClassName, "parsePanel", line + nameField, "%lf %lf %lf %lu %lu %lu %lu %lu %lu %lu", {10},
                   {&bending, &panel.transvSpacing, &panel.spanL, &counts[0], &counts[1], &panel.number, &counts[2], &counts[3],
                    &counts[4], &counts[5]});
+  KE2_Limits::require(panel.transvSpacing, KE2_Limits::span, ClassName, "parsePanel", "SpanS");
   // Id 0 would be replaced by a generated id that no later line names.
   if (panel.number == 0)
     KE2_Block::fail("_e_invalidField", ClassName, "parsePanel", "panel number");

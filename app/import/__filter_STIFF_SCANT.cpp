@@ -1,6 +1,7 @@
 #include "__filter_STIFF_SCANT.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "SM.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
@@ -46,6 +47,10 @@ void __filter_STIFF_SCANT::parseStiffScant(const char* line)
   KE2_Block::scan(ClassName, "parseStiffScant", line, "%lu %lu %lf %lf %lf %lf %lu %lu %lu %lf %lu %lf %lu %lf %lf %lf %lf %lu", {10, 12, 17, 18},
                   {&s.panel, &p.type, &p.hWeb, &p.tWeb, &p.hFlange, &p.tFlange, &s.material, &group, &s.bendEff, &s.spanReduction, &s.bracket,
                    &s.bracketLength, &b.type, &b.hWeb, &b.tWeb, &b.hFlange, &b.tFlange, &connection});
+  p.requireWithinLimits(ClassName, "parseStiffScant", "");
+  KE2_Limits::require(s.spanReduction, KE2_Limits::span, ClassName, "parseStiffScant", "SpanR");
+  KE2_Limits::require(s.bracketLength, KE2_Limits::span, ClassName, "parseStiffScant", "BrLen");
+  b.requireWithinLimits(ClassName, "parseStiffScant", "bracket ");
   // -1 is the suite's mark for the panel's efficiency; another negative
   // value is no efficiency.
   if (s.bendEff < -1)

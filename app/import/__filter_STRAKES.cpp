@@ -1,6 +1,7 @@
 #include "__filter_STRAKES.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
@@ -42,6 +43,13 @@ void __filter_STRAKES::parseStrake(const char* line)
   StrakeLine s;
   KE2_Block::scan(ClassName, "parseStrake", line, "%lu %lf %lf %lu %lf %lf %lu", {7},
                   {&s.panel, &s.width, &s.thickness, &s.coordType, &s.holeStart, &s.holeBreadth, &s.material});
+  KE2_Limits::require(s.width, KE2_Limits::offset, ClassName, "parseStrake", "Wid");
+  // A strake of no width is discarded (the suite writes the strake it gives a
+  // panel without one with width and thickness 0); a kept one has plating.
+  const bool discarded = s.width < SM_GeomYZ::Confusion_Epsilon;
+  KE2_Limits::require(s.thickness, discarded ? KE2_Limits::thickness : KE2_Limits::plateThickness, ClassName, "parseStrake", "Th");
+  KE2_Limits::require(s.holeStart, KE2_Limits::length, ClassName, "parseStrake", "HLoc");
+  KE2_Limits::require(s.holeBreadth, KE2_Limits::length, ClassName, "parseStrake", "HBr");
   myStrakes.push_back(s);
 }
 

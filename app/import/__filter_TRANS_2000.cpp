@@ -1,6 +1,7 @@
 #include "__filter_TRANS_2000.h"
 
 #include "KE2_Block.h"
+#include "KE2_Limits.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
@@ -42,6 +43,7 @@ void __filter_TRANS_2000::parseBody()
       myOwner->unreadLine();
       return;
     }
+    KE2_Block::requireNoNul(*myOwner, ClassName, "parseBody");
     parseTrans2000(line);
   }
 }
@@ -52,6 +54,7 @@ const char* __filter_TRANS_2000::nextRecordLine(const char* what)
   const char* line = myOwner->readLine();
   if (line == nullptr)
     KE2_Block::fail("_e_fileRead", ClassName, "parseTrans2000", what);
+  KE2_Block::requireNoNul(*myOwner, ClassName, "parseTrans2000");
   return line;
 }
 
@@ -69,6 +72,7 @@ void __filter_TRANS_2000::parseLocation(const char* line)
   KE2_Block::scan(ClassName, "parseLocation", line, "%lu %lu %lu %lu %lu %lu %lu %lu %lu %lf %lu %lu %lu", {12, 13},
                   {&r.panel, &r.inod1, &r.ipan1, &r.inod2, &r.ipan2, &r.igrp1, &r.igrp2, &r.istf1, &r.istf2, &r.spacing, &r.side, &r.material,
                    &r.connection});
+  KE2_Limits::require(r.spacing, KE2_Limits::span, ClassName, "parseLocation", "Spac.");
   myRecords.push_back(r);
 }
 
@@ -81,7 +85,9 @@ void __filter_TRANS_2000::parseProfile(const char* line, KE2_Profile& profile, d
     *bracketLength = 0.0;
     KE2_Block::scan(ClassName, parser, line, "%lu%lf %lf %lf %lf %lf", {6},
                     {&profile.type, &profile.hWeb, &profile.tWeb, &profile.hFlange, &profile.tFlange, bracketLength});
+    KE2_Limits::require(*bracketLength, KE2_Limits::span, ClassName, parser, "BrackLen");
   }
+  profile.requireWithinLimits(ClassName, parser, bracketLength == nullptr ? "" : "bracket ");
 }
 
 void __filter_TRANS_2000::parseStiffScant(const char* line)

@@ -38,7 +38,6 @@ TEST(KE2_LineScan, CountsTheValuesConvertedUpToTheFirstThatDoesNotConvert)
       {"7 nan -3", 1},               // no not-a-number
       {"7 inf -3", 1},               // no infinity
       {"7 0x10 -3", 1},              // no hexadecimal forms
-      {"7 1e400 -3", 1},             // a double that overflows
       {"4294967296 1 1", 0},         // an unsigned beyond 32 bits
       {"7 1 2147483648", 2},         // an int beyond 32 bits
       {"7 .5 +4", 3},                // leading point, plus sign

@@ -115,10 +115,16 @@ std::pair<SM_Tech_Node*, SM_Tech_Node*> SM_Tech_Wall::nearestNodesTo(const SM_Te
   const SM_GeomYZ_Point& here = node->tie().point();
   if (!own->contains(here))
     throw TextException("Undetermined nodes in SM_Tech_Wall::nearestNodesTo (node not contained)");
+  std::pair<SM_Tech_Node*, SM_Tech_Node*> result(nullptr, nullptr);
+  // A wall whose ends are one point (a node line repeated in the input) puts
+  // every node it contains at s 0: none lies before or after another. Said
+  // without the scan of the section's nodes, which such walls, one per
+  // repeated node, would make cubic in their number.
+  if (own->P1().Y() == own->P2().Y() && own->P1().Z() == own->P2().Z())
+    return result;
   const double s0 = own->sAtPoint(here);
   double bestBefore = -1.0;
   double bestAfter = 2.0;
-  std::pair<SM_Tech_Node*, SM_Tech_Node*> result(nullptr, nullptr);
   SM_Tech_Section& section = SM_TechUtil::currentSection("SM_Tech_Wall::nearestNodesTo");
   for (SM_Tech_Node* candidate : section.nodeList()) {
     if (candidate == node)
