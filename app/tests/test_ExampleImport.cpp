@@ -175,13 +175,21 @@ TEST_F(ExampleImport, MidshipSection)
   EXPECT_EQ(panel(1)->getStrakeList()[2]->myt_Gross, 18.5);
   EXPECT_EQ(panel(2)->getStrakeList()[4]->material()->Id(), 2u);
   EXPECT_EQ(panel(14)->getStrakeList()[0]->material()->Id(), 3u);
+  // The deck zone: sheer strake, stringer plate, deck, coaming and topside
+  // tank sloping plating of the zone's AH36.
+  EXPECT_EQ(panel(2)->getStrakeList()[4]->myt_Gross, 23.0);
+  EXPECT_EQ(panel(4)->getStrakeList()[0]->myt_Gross, 25.0);
+  EXPECT_EQ(panel(4)->getStrakeList()[1]->myt_Gross, 22.0);
+  EXPECT_EQ(panel(6)->getStrakeList()[0]->myt_Gross, 20.0);
+  EXPECT_EQ(panel(12)->getStrakeList()[0]->myt_Gross, 17.0);
+  EXPECT_EQ(panel(12)->getStrakeList()[0]->material()->Id(), 2u);
 
   expectGroups({
       {1, 1, 16, -13.44, 0, -0.84, 0, SM_Tech::scant_T, 350},   {1, 2, 16, 0.84, 0, 13.44, 0, SM_Tech::scant_T, 350},
       {2, 1, 6, 16.13, 2.26, 16.13, 6.46, SM_Tech::scant_Bulb, 230}, {2, 2, 5, 16.13, 15.8, 16.13, 19.16, SM_Tech::scant_Bulb, 200},
-      {3, 1, 6, -16.13, 2.26, -16.13, 6.46, SM_Tech::scant_Bulb, 230}, {4, 1, 9, 15.29, 20, 8.57, 20, SM_Tech::scant_Angle, 250},
+      {3, 1, 6, -16.13, 2.26, -16.13, 6.46, SM_Tech::scant_Bulb, 230}, {4, 1, 9, 15.29, 20, 8.57, 20, SM_Tech::scant_Angle, 300},
       {6, 1, 1, 7.73, 21, 7.73, 21, SM_Tech::scant_Flat, 180},   {8, 1, 12, -10.08, 1.8, -0.84, 1.8, SM_Tech::scant_Bulb, 250},
-      {9, 1, 9, 11.2, 2.37, 15.76, 6.93, SM_Tech::scant_Bulb, 250}, {12, 1, 10, -15.43, 15.38, -9.13, 19.16, SM_Tech::scant_Angle, 200, 1e9},
+      {9, 1, 9, 11.2, 2.37, 15.76, 6.93, SM_Tech::scant_Bulb, 250}, {12, 1, 10, -15.43, 15.38, -9.13, 19.16, SM_Tech::scant_Angle, 250, 14.0},
   });
   EXPECT_EQ(panel(2)->nthLongStiff(0)->myScantling.bulbStandard(), SM_Tech::bulb_JIS);
 
@@ -192,9 +200,12 @@ TEST_F(ExampleImport, MidshipSection)
   EXPECT_EQ(hold.myLoadInHold_H, 12000.0);
   EXPECT_EQ(hold.myLoadInHold_A, 18500.0);
   EXPECT_EQ(hold.myFrictionAngle_A, 35.0);
+  EXPECT_FALSE(hold.myUseCalcHighestPoints);
   for (std::size_t i = 1; i < 7; ++i) {
     EXPECT_FALSE(s.getCompartmentList()[i]->myIsLoadedInAlternate);
     EXPECT_EQ(s.getCompartmentList()[i]->myLiquidDensity, 1.025);
+    // The tanks' highest points follow each load case's accelerations.
+    EXPECT_TRUE(s.getCompartmentList()[i]->myUseCalcHighestPoints);
   }
   EXPECT_EQ(s.getCompartmentList()[6]->getName(), "No.5 Topside ballast tank (P)\n");
 

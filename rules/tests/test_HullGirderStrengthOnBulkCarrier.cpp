@@ -133,9 +133,11 @@ TEST_F(HullGirderStrengthRun, RequiredModuliFollowTheClosedForms)
     EXPECT_EQ(e.m.myZ_R_AT, e.m.myZ_R_MIN_AT);
     EXPECT_NEAR(e.m.myI_R_y, 3.0 * e.minimumFactor * Z1 * L * 0.01, 1e-9);
   }
-  // The bottom meets its requirement, gross and net.
+  // Deck and bottom meet their requirements, gross and net.
   EXPECT_GT(gross.myZ_AB_Gross, gross.myZ_R_AB);
   EXPECT_GT(r().myModuli.myZ_AB_Net, r().myModuli.myZ_R_AB);
+  EXPECT_GT(gross.myZ_AD_Gross, gross.myZ_R_AD);
+  EXPECT_GT(r().myModuli.myZ_AD_Net, r().myModuli.myZ_R_AD);
   EXPECT_GT(r().myGeomNet.myI_CG_y, r().myModuli.myI_R_y);
 }
 
@@ -152,7 +154,6 @@ TEST_F(HullGirderStrengthRun, BendingStressesOfStrakesAndLongitudinals)
   EXPECT_NEAR(keel->results()->mysigma_A_Gross_HG_yield, M / (r().myModuli.myZ_AB_Gross * 1000.0), 1e-6);
   EXPECT_NEAR(keel->results()->mysigma_A_Net_HG_yield, M / (r().myModuli.myZ_AB_Net * 1000.0), 1e-6);
 
-  const double NA = r().myGeomGross.myCG.Z();
   forEachStrake([&](SM_Tech_Strake* s) {
     const SM_Tech_StrakeResults& q = *s->results();
     const double k = s->material()->get_k();
@@ -160,10 +161,9 @@ TEST_F(HullGirderStrengthRun, BendingStressesOfStrakesAndLongitudinals)
     EXPECT_NEAR(q.mysigma_R_Net_HG_yield, 190.0 / k, 1e-9);
     // Thinner plating, larger stress for the same moment.
     EXPECT_GT(std::fabs(q.mysigma_A_Net_HG_yield), std::fabs(q.mysigma_A_Gross_HG_yield));
-    if (lowestPoint(s) < NA - 1.0) {
-      EXPECT_LT(std::fabs(q.mysigma_A_Gross_HG_yield), q.mysigma_R_Gross_HG_yield);
-      EXPECT_LT(std::fabs(q.mysigma_A_Net_HG_yield), q.mysigma_R_Net_HG_yield);
-    }
+    // Deck and bottom alike within the permissible stress of their grade.
+    EXPECT_LT(std::fabs(q.mysigma_A_Gross_HG_yield), q.mysigma_R_Gross_HG_yield);
+    EXPECT_LT(std::fabs(q.mysigma_A_Net_HG_yield), q.mysigma_R_Net_HG_yield);
     // The strake keeps the largest stress of its plate panels.
     double largest = 0.0;
     for (SM_Tech_Epp* epp : s->eppList())

@@ -248,6 +248,14 @@ TEST_F(NetHullGirderLocalStresses, BucklingFallsBackOnARuleSaggingMoment)
 TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBucklingStressesAtTheirPoints)
 {
   runAll();
+  const SM_Tech_HullGirderLoadsResults& loads = section()->results()->myHullGirderLoads;
+  const double Q_hog = loads.myQ_SW_Design + loads.myQ_WV_Pos_Rule; // 42 000 + 22 919 kN
+  const double Q_sag = -loads.myQ_WV_Neg_Rule;                      // 22 919 kN
+  // Two side shells of depth D, about 15 mm thick net, would carry
+  // Q / (2 D t) on average: 108 N/mm2 under the H1 force. Near the bilge and
+  // where the hopper or topside plating shares the flow the side keeps about
+  // half of that; a side plate panel below 40 N/mm2 would have lost its part.
+  const double minSideShear = 40.0;
   int shearWalls = 0;
   for (SM_Tech_Panel* panel : section()->getPanelList())
     for (SM_Tech_Epp* epp : panel->getEppList()) {
@@ -274,12 +282,16 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBucklingStressesAtTheirPoints
         EXPECT_LT(midHog, -50.0) << epp->Id();
         EXPECT_GT(midSag, 50.0) << epp->Id();
       }
-      // The side shell carries the vertical shear force.
+      // The side shell carries the vertical shear force, and its stress
+      // follows the force: H1 hogging takes the still-water and the wave
+      // force, H2 sagging the wave force alone.
       const SM_GeomYZ_Point p = epp->midPoint();
       if (isSideShell(p)) {
         ++shearWalls;
-        EXPECT_GT(std::fabs(r->HGLoads_Hogging_buckling_midp_vect(lca_H1, lco_FL_H).mytau), 20.0) << epp->Id();
-        EXPECT_GT(std::fabs(r->HGLoads_Sagging_buckling_midp_vect(lca_H2, lco_FL_H).mytau), 20.0) << epp->Id();
+        const double tauHog = std::fabs(r->HGLoads_Hogging_buckling_midp_vect(lca_H1, lco_FL_H).mytau);
+        const double tauSag = std::fabs(r->HGLoads_Sagging_buckling_midp_vect(lca_H2, lco_FL_H).mytau);
+        EXPECT_GT(tauHog, minSideShear) << epp->Id();
+        EXPECT_NEAR(tauSag, tauHog * Q_sag / Q_hog, 1e-6 * tauHog) << epp->Id();
       }
     }
   EXPECT_GT(shearWalls, 8);

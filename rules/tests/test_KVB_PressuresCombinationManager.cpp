@@ -7,7 +7,9 @@
 #include "KVB_PressuresCombinationManager.h"
 #include "KVB_StaticPressuresManager.h"
 #include "PreparedBulkCarrier.h"
+#include "SM_Tech_CompartmentAccelResults.h"
 #include "SM_Tech_LoadResults_P.h"
+#include "SM_Tech_Node.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
@@ -230,4 +232,113 @@ TEST_F(CombinedPressures, SymmetryCheckReportsOnlyADifference)
   EXPECT_NE(errors[0].find(id) == std::string::npos && errors[2].find(id) == std::string::npos, true);
   EXPECT_NE((errors[0] + errors[2]).find("lca=4"), std::string::npos);
   EXPECT_NE((errors[0] + errors[2]).find("lca=5"), std::string::npos);
+}
+
+namespace {
+bool isBallastTank(const SM_Tech_Compartment* c)
+{
+  return c != nullptr && !c->isSeaAndAir() && c->myLoadType == 1;
+}
+
+bool hasNegativeTotalWarning()
+{
+  for (const std::string& text : logged(ML_MSG_WARNING))
+    if (text.find("p_tot intact at left or right is < 0.0") != std::string::npos)
+      return true;
+  return false;
+}
+} // namespace
+
+// A topside tank filled to its air pipe: under roll and pitch its water runs
+// to one side, and the inertial pressure grows from the top corner it
+// leaves, where it is nothing. With that corner taken for each case the
+// static head and the inertial pressure never add to less than nothing on
+// any wall of any tank, and the envelope step has no negative total to warn
+// of. One entered point for both heel directions of a roll case (the deck
+// edge, right only when the water runs outboard) pulls the hatch-side corner
+// below nothing when it runs inboard.
+TEST_F(CombinedPressures, TankPressuresGrowFromTheTopCornerTheWaterLeaves)
+{
+  const double yHatch = ship->node(BulkCarrierFixture::HatchSide)->tie().point().Y();
+  const double yEdge = ship->node(BulkCarrierFixture::DeckEdge)->tie().point().Y();
+  const double zDeck = ship->node(BulkCarrierFixture::DeckEdge)->tie().point().Z();
+  {
+    TrapScope traps;
+    runAccelerationsAndPressures();
+    KVB_PressuresCombinationManager(&bsd, section()).Calc_Pressures_Left_Right_Envelope();
+  }
+  int topsideTanks = 0;
+  for (SM_Tech_Compartment* c : section()->getCompartmentList()) {
+    if (!isBallastTank(c) || c->zTopOnBL() < zDeck - 1e-9)
+      continue;
+    ++topsideTanks;
+    const double side = c->getCentroid().Y() > 0.0 ? 1.0 : -1.0;
+    const double yLow = std::min(side * yHatch, side * yEdge);
+    const double yHigh = std::max(side * yHatch, side * yEdge);
+    for (int k = SM_Tech::lca_R1_PortWea; k < SM_Tech::nbLoadCases; ++k)
+      for (SM_Tech::extLoadingCond_e lco : {SM_Tech::lco_NB, SM_Tech::lco_HB}) {
+        const SM_Tech::extLoadCase_e lca = SM_Tech::extLoadCase_e(k);
+        const double a_y = c->results()->AccelResults_yield_vect(lca, lco).a_y;
+        const SM_GeomYZ_Point top = c->GetHighestPointForCalculation(lco, lca, SM_Tech::Analysis_Yielding);
+        EXPECT_NEAR(top.Y(), a_y > 0.0 ? yLow : yHigh, 1e-9) << c->getName() << " lca " << k << " lco " << lco;
+        EXPECT_NEAR(top.Z(), zDeck, 1e-9);
+      }
+  }
+  EXPECT_EQ(topsideTanks, 2);
+
+  int tankSides = 0;
+  auto checkTankSides = [&](const SM_Tech_LoadResults_P& r, const std::string& what) {
+    for (const SM_Tech_OneSidePressures* s : {&r.myLeft, &r.myRight})
+      if (isBallastTank(s->myOrigin.mypSrcPrinc)) {
+        ++tankSides;
+        EXPECT_GE(s->p_tot(), 0.0) << what;
+      }
+  };
+  forEachEppStrake([&](SM_Tech_Epp* epp, SM_Tech_Strake* strake) {
+    forEachSlot([&](auto lca, auto lco) {
+      checkTankSides(epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco), "epp " + std::to_string(epp->Id()));
+    });
+  });
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    forEachSlot([&](auto lca, auto lco) {
+      checkTankSides(s->results()->PressureLoadsIntact_yielding_vect(lca, lco), "long " + std::to_string(s->Id()));
+    });
+  });
+  EXPECT_GT(tankSides, 0);
+  EXPECT_FALSE(hasNegativeTotalWarning());
+
+  // The starboard topside tank with the deck edge entered as its highest
+  // point in every roll case.
+  SM_Tech_Compartment* tank = ship->compartment(BulkCarrierFixture::TopsideTank);
+  tank->myUseCalcHighestPoints = false;
+  ASSERT_NEAR(tank->myHighestPntR1.Y(), yEdge, 1e-9);
+  ML_Tracklog::GetInstance()->ClearHistory();
+  {
+    TrapScope traps;
+    initPlatePressureEntries();
+    KVB_StaticPressuresManager(&bsd, section()).Calc_Static_Pressures_Left_Right();
+    KVB_DynamicPressuresManager(&bsd, section()).Calc_Dynamic_Pressures_Left_Right();
+    KVB_PressuresCombinationManager(&bsd, section()).Calc_Pressures_Left_Right_Envelope();
+  }
+  // The deck plate panel whose calculation point is the hatch-side corner,
+  // in the first roll case that runs the water inboard.
+  SM_Tech::extLoadCase_e inboard = SM_Tech::lca_R1_PortWea;
+  while (inboard < SM_Tech::lca_R2_PortLee && tank->results()->AccelResults_yield_vect(inboard, SM_Tech::lco_NB).a_y <= 0.0)
+    inboard = SM_Tech::extLoadCase_e(inboard + 1);
+  const double a_y = tank->results()->AccelResults_yield_vect(inboard, SM_Tech::lco_NB).a_y;
+  ASSERT_GT(a_y, 0.0);
+  int corners = 0;
+  for (SM_Tech_Epp* epp : ship->panel(BulkCarrierFixture::UpperDeck)->getEppList())
+    for (SM_Tech_Strake* strake : epp->strakeList()) {
+      if (!epp->calcPoint(strake).isCoincident(SM_GeomYZ_Point(yHatch, zDeck)))
+        continue;
+      ++corners;
+      const SM_Tech_LoadResults_P& r = epp->results()->PressureLoadsIntact_yielding_vect(strake, inboard, SM_Tech::lco_NB);
+      const SM_Tech_OneSidePressures& water = r.myLeft.myOrigin.mypSrcPrinc == tank ? r.myLeft : r.myRight;
+      // At the top, 8.4 m inboard of the entered point: rho a_y (y - y_H).
+      EXPECT_NEAR(water.myPw, 1.025 * a_y * (yHatch - yEdge), 1e-9 * std::fabs(water.myPw));
+      EXPECT_LT(water.p_tot(), 0.0);
+    }
+  EXPECT_EQ(corners, 1);
+  EXPECT_TRUE(hasNegativeTotalWarning());
 }

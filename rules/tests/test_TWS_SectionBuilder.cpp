@@ -408,11 +408,8 @@ TEST_F(TwsBuilder, StrakeHolesGiveLinksOfNoThickness)
   BulkCarrierFixture ship;
   // A 1.2 m opening in the starboard stringer plate, 0.5 m from its weld
   // joint at the deck edge.
-  SM_Tech_Strake* stringer = nullptr;
-  for (SM_Tech_Strake* strake : strakes(ship.section()))
-    if (strake->myt_Gross == 20.0)
-      stringer = strake;
-  ASSERT_NE(stringer, nullptr);
+  SM_Tech_Strake* stringer = ship.panel(BulkCarrierFixture::UpperDeck)->getStrakeList().front();
+  const double t = stringer->myt_Gross;
   stringer->myHoleStart_s = 0.5;
   stringer->myHoleBreadth = 1.2;
   ship.prepare();
@@ -424,7 +421,7 @@ TEST_F(TwsBuilder, StrakeHolesGiveLinksOfNoThickness)
   for (const TWS_Link& link : s.Get_LinkList())
     if (link.myT == 0.0) {
       open += link.Get_L();
-      EXPECT_EQ(link.PtrStrake()->myt_Gross, 20.0);
+      EXPECT_EQ(link.PtrStrake()->myt_Gross, t); // the stringer plate or its mirror copy
       EXPECT_EQ(link.Get_N1()->GetPointRef().Z(), D);
     }
   EXPECT_NEAR(open, 2 * 1.2, 1e-9);
