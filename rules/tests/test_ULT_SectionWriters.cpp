@@ -119,7 +119,8 @@ TEST_F(ULT_SectionWriters, StressTableHoldsTheElementsValuesAsAStreamWritesThem)
   ASSERT_NE(e, nullptr);
   const double d = e->Get_z() - 12000.0;
   const double dChi = 0.01 * e->Calc_R_eH() / e->Calc_E() / d;
-  std::deque<double> curvatures{0.0};
+  std::deque<double> curvatures;
+  curvatures.push_back(0.0);
   for (int i = 0; i <= 300; ++i) {
     curvatures.push_back(i * dChi);
     curvatures.push_front(-(i * dChi));
