@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct MutationCase
   std::function<void(std::string&, FuzzRandom&)> mutation;
   std::function<bool(const std::string&)> holds;
 };
+
+void PrintTo(const MutationCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
 
 class FuzzMutation : public ::testing::TestWithParam<MutationCase>
 {

@@ -30,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ struct GuardCase
   std::function<void()> work;
   std::string text; // logged once and thrown
 };
+
+void PrintTo(const GuardCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
 
 void divideByZero()
 {
@@ -150,6 +156,11 @@ struct ScantlingCase
   std::function<void(BulkCarrierFixture&)> change;
   std::string text;
 };
+
+void PrintTo(const ScantlingCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
 
 class AbsurdScantlings : public AbsurdSection, public ::testing::WithParamInterface<ScantlingCase>
 {
