@@ -1,6 +1,7 @@
 #include "KVB_RulesOverallManager.h"
 
 #include "FO_KVB_Rules_Applicability.h"
+#include "FP_exception.h"
 #include "KVB_AccelerationsManager.h"
 #include "KVB_BucklingChecksManager.h"
 #include "KVB_Corroder.h"
@@ -23,22 +24,40 @@
 #include "TextException.h"
 
 #include <memory>
+#include <new>
+#include <string>
 
 namespace
 {
-// A guarded step: its failure is logged once as an error and passed on with
-// the same text, so the caller and the message window say the same thing.
-template <class Step>
-void guarded(Step step)
+// The text of the exception being handled, as a person reads it.
+std::string failureText(const char* step)
 {
   try {
-    step();
+    throw;
   } catch (const TextException& failure) {
-    ML_Tracklog::GetInstance()->AppendError(failure.what(), false);
-    throw TextException(failure.what());
+    return failure.what();
+  } catch (const FP_exception& fault) {
+    return std::string("Floating-point fault ") + fault.what() + " in " + step;
+  } catch (const AsyncException& fault) {
+    return std::string("Processor fault ") + fault.what() + " in " + step;
+  } catch (const std::bad_alloc&) {
+    return std::string("Not enough memory in ") + step;
+  } catch (const std::exception& failure) {
+    return std::string("Unexpected failure (") + failure.what() + ") in " + step;
+  } catch (...) {
+    return std::string("Unknown failure in ") + step;
   }
 }
 } // namespace
+
+void KVB_RulesOverallManager::failWith(const char* step)
+{
+  // One policy for every failure: logged once, passed on with the same text,
+  // so the caller and the message window say the same thing.
+  const std::string text = failureText(step);
+  ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  throw TextException(text);
+}
 
 KVB_RulesOverallManager::KVB_RulesOverallManager(const KVB_CalcOptions& options_, SM_Tech_Ship* ship_,
                                                  unsigned int sectionIndex_)
@@ -85,54 +104,61 @@ void KVB_RulesOverallManager::runPressureSteps() const
 
 void KVB_RulesOverallManager::Start_Calc()
 {
-  KVB_ResultsManager::InitShipResults(ship);
+  guarded("KVB_ResultsManager::InitShipResults", [&] { KVB_ResultsManager::InitShipResults(ship); });
 
-  guarded([&] {
+  guarded("FO_KVB_Rules_Applicability", [&] {
     FO_KVB_Rules_Applicability applicability(bsd->myL, bsd->myB, bsd->myD_strength, bsd->myCB);
     applicability.check();
   });
 
   // These four live to the end, so that later steps read what they stored;
-  // they are destroyed in the reverse order, also when a step fails.
-  auto gross = std::make_unique<KVB_GrossHullGirderManager>(bsd, section);
+  // they are destroyed in the reverse order, also when a step fails. Their
+  // constructors build models and read the section, so they run guarded too.
+  std::unique_ptr<KVB_GrossHullGirderManager> gross;
+  guarded("KVB_GrossHullGirderManager", [&] { gross = std::make_unique<KVB_GrossHullGirderManager>(bsd, section); });
   if (options.mybCalcGeomPropGross)
-    guarded([&] { gross->Calc_GeomProp(); });
+    guarded("KVB_GrossHullGirderManager::Calc_GeomProp", [&] { gross->Calc_GeomProp(); });
 
-  auto loads = std::make_unique<KVB_HullGirderLoadsManager>(bsd, section);
+  std::unique_ptr<KVB_HullGirderLoadsManager> loads;
+  guarded("KVB_HullGirderLoadsManager", [&] { loads = std::make_unique<KVB_HullGirderLoadsManager>(bsd, section); });
   if (options.mybCalcHullGirderLoads)
-    guarded([&] { loads->Calc_HullGirderLoads(); });
+    guarded("KVB_HullGirderLoadsManager::Calc_HullGirderLoads", [&] { loads->Calc_HullGirderLoads(); });
   if (options.mybCalcGeomCheckGross)
-    guarded([&] { gross->Calc_GeomCheck(); });
+    guarded("KVB_GrossHullGirderManager::Calc_GeomCheck", [&] { gross->Calc_GeomCheck(); });
   if (options.mybCalcYieldCheckGross)
-    guarded([&] { gross->Calc_Sigma_Bend_IACS(); });
+    guarded("KVB_GrossHullGirderManager::Calc_Sigma_Bend_IACS", [&] { gross->Calc_Sigma_Bend_IACS(); });
   if (options.mybCalcShearCheckGross)
-    guarded([&] {
+    guarded("KVB_GrossHullGirderManager::Calc_Tau_Shear_IACS", [&] {
       gross->Calc_Tau_Shear_IACS();
       gross->Calc_Torsional_Shear_GeomProp();
     });
 
-  auto corroder = std::make_unique<KVB_Corroder>(section, *bsd);
-  corroder->Corrode();
-  if (sectionIsSymmetric())
-    corroder->Check_Symmetry_of_Corrosion();
+  std::unique_ptr<KVB_Corroder> corroder;
+  guarded("KVB_Corroder::Corrode", [&] {
+    corroder = std::make_unique<KVB_Corroder>(section, *bsd);
+    corroder->Corrode();
+    if (sectionIsSymmetric())
+      corroder->Check_Symmetry_of_Corrosion();
+  });
 
-  auto net = std::make_unique<KVB_NetHullGirderManager>(bsd, section);
+  std::unique_ptr<KVB_NetHullGirderManager> net;
+  guarded("KVB_NetHullGirderManager", [&] { net = std::make_unique<KVB_NetHullGirderManager>(bsd, section); });
   if (options.mybCalcGeomPropNet)
-    guarded([&] { net->Calc_GeomProp(); });
+    guarded("KVB_NetHullGirderManager::Calc_GeomProp", [&] { net->Calc_GeomProp(); });
   if (options.mybCalcGeomCheckNet)
-    guarded([&] { net->Calc_GeomCheck(); });
+    guarded("KVB_NetHullGirderManager::Calc_GeomCheck", [&] { net->Calc_GeomCheck(); });
   if (options.mybCalcYieldCheckNet)
-    guarded([&] { net->Calc_Tensile_Yielding_Check(); });
+    guarded("KVB_NetHullGirderManager::Calc_Tensile_Yielding_Check", [&] { net->Calc_Tensile_Yielding_Check(); });
   if (options.mybCalcShearCheckNet)
-    guarded([&] { net->Calc_Shear_Yielding_Check(); });
+    guarded("KVB_NetHullGirderManager::Calc_Shear_Yielding_Check", [&] { net->Calc_Shear_Yielding_Check(); });
 
   const bool local = localChecksAsked();
   if (local) {
-    guarded([&] {
+    guarded("KVB_NetHullGirderManager::Calc_Tau_Buckling", [&] {
       net->Calc_Tau_Buckling();
       net->Calc_Torsional_Shear_GeomProp();
     });
-    guarded([&] {
+    guarded("KVB_NetHullGirderManager::Calc_Sigma_Local", [&] {
       net->Calc_Sigma_Local();
       net->Calc_Sigma_Buckling();
       net->Assign_Tau_To_LongStiff();
@@ -140,7 +166,7 @@ void KVB_RulesOverallManager::Start_Calc()
   }
 
   if (options.myb_CalcMinThickness)
-    guarded([&] {
+    guarded("KVB_MinimumNetThicknessManager and KVB_GRABNetThicknessCheckManager", [&] {
       KVB_MinimumNetThicknessManager minimum(bsd, section);
       minimum.Calc_MinThick();
       KVB_GRABNetThicknessCheckManager grab(bsd, section);
@@ -148,31 +174,31 @@ void KVB_RulesOverallManager::Start_Calc()
     });
 
   if (local) {
-    guarded([&] {
+    guarded("KVB_AccelerationsManager", [&] {
       KVB_AccelerationsManager accelerations(bsd, section);
       accelerations.Calc_Ship_Motions_Accelerations();
       accelerations.Calc_Compartments_Accelerations();
       accelerations.Calc_Compartments_Highest_Points();
     });
-    guarded([&] { runPressureSteps(); });
-    guarded([&] {
+    guarded("the pressure managers", [&] { runPressureSteps(); });
+    guarded("KVB_LocalYieldingChecksManager", [&] {
       KVB_LocalYieldingChecksManager yielding(bsd, section);
       yielding.CalcYieldingChecks(options);
     });
-    guarded([&] {
+    guarded("KVB_BucklingChecksManager", [&] {
       KVB_BucklingChecksManager buckling(bsd, section, options);
       buckling.CalcBucklingChecks();
     });
   }
 
   if (options.myb_CalcLongStiffeners && options.myb_CalcFatigue)
-    guarded([&] {
+    guarded("KVB_FatigueChecksManager", [&] {
       KVB_FatigueChecksManager fatigue(bsd, section);
       fatigue.CalcFatigueChecks();
     });
 
   if (options.mybCalcUltimateStrengthCheckNet)
-    guarded([&] {
+    guarded("KVB_HullGirderUltimateStrengthManager", [&] {
       KVB_HullGirderUltimateStrengthManager ultimate(bsd, section);
       ultimate.CalcUltimateStrength();
     });

@@ -22,10 +22,28 @@ public:
   KVB_RulesOverallManager(const KVB_RulesOverallManager&) = delete;
   KVB_RulesOverallManager& operator=(const KVB_RulesOverallManager&) = delete;
 
-  // Runs the whole calculation. A failing guarded step is logged as an error
-  // and its text thrown again as a TextException; results of the steps done
-  // before it stay in the model.
+  // Runs the whole calculation. Every step, the building of its managers
+  // included, is guarded: a failing step is logged once as an error and its
+  // text thrown again as a TextException; results of the steps done before it
+  // stay in the model.
   void Start_Calc();
+
+  // Runs one step of the calculation, named `step` (its manager and
+  // operation) in the texts of failures that carry no text of their own.
+  template <class Work>
+  static void guarded(const char* step, Work work)
+  {
+    try {
+      work();
+    } catch (...) {
+      failWith(step);
+    }
+  }
+  // Inside a handler: the text of the failure being handled (a text
+  // exception's own, or one naming the processor fault, the exhausted memory
+  // or the unexpected exception and the step), appended once as an error
+  // and thrown as a TextException.
+  [[noreturn]] static void failWith(const char* step);
 
   SM_Tech_Ship* ship = nullptr;
   unsigned int sectionIndex = 0;

@@ -157,12 +157,13 @@ TEST_F(RulesOverallManager, AZeroLengthIsRefusedBeforeAnyRatio)
   EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
 }
 
-TEST_F(RulesOverallManager, AMissingSectionStopsAtTheFirstManagerUnlogged)
+TEST_F(RulesOverallManager, AMissingSectionStopsAtTheFirstManagerLoggedOnce)
 {
   KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 1);
   EXPECT_EQ(manager.section, nullptr);
-  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), "Pointer to tech section not initialized in KVB_Manager");
-  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
+  const std::string text = "Pointer to tech section not initialized in KVB_Manager";
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), text);
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
   ASSERT_NE(section()->results(), nullptr); // the whole ship's results were recreated
 }
 

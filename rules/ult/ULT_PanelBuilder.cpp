@@ -23,6 +23,11 @@ constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 constexpr double PieceLength = 0.1;
 // Half the breadth of a hard corner at a plate junction, m.
 constexpr double HalfHardCorner = 0.5;
+// Pieces of one kind a panel may be cut into: a kilometre of plating in
+// pieces of 0.1 m, far more than the longest panel of a ship's section. A
+// panel that needs more has a wrong dimension, and cutting it would take
+// memory and time without bound.
+constexpr std::size_t MaxPiecesPerPanel = 10000;
 
 bool byS1(const ULT_zone& a, const ULT_zone& b)
 {
@@ -114,7 +119,12 @@ void ULT_PanelBuilder::__splitIntoZones(const SM_Tech_Panel& panel, double sa, d
   const double lo = std::min(sa, sb);
   const double hi = std::max(sa, sb);
   const double L = hi - lo;
-  const long n = 1 + static_cast<long>(std::trunc(L / PieceLength));
+  const double pieces = 1.0 + std::trunc(L / PieceLength);
+  if (!(pieces + double(set.size()) <= double(MaxPiecesPerPanel)))
+    throw TextException("Preparation of Ultimate Strength data failed : Plating from s=" + ULT_Common::streamText(lo) + " to s=" +
+                        ULT_Common::streamText(hi) + " would make more than " + std::to_string(MaxPiecesPerPanel) +
+                        " zones in panel " + std::to_string(panel.Id()));
+  const long n = static_cast<long>(pieces);
   for (long k = 0; k < n; ++k) {
     const double a = lo + double(k) * L / double(n);
     const double b = lo + double(k + 1) * L / double(n);

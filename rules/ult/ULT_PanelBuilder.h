@@ -45,7 +45,8 @@ public:
   // after it; a zone inside it becomes empty at its point.
   static void __trimZone(const SM_Tech_Panel& panel, ULT_zone& Z, double w1, double w2);
   // Cuts [sa, sb] into equal pieces shorter than 0.1 m, inserted into set
-  // with the point at their middle and no object.
+  // with the point at their middle and no object. Refuses, before cutting,
+  // plating that would bring the set past 10,000 zones.
   static void __splitIntoZones(const SM_Tech_Panel& panel, double sa, double sb, ZoneSet& set);
   // The first uncovered range after s, walking the zones of U from the first
   // that starts at or after s, up to the end of the panel at sEnd.
