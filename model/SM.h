@@ -40,7 +40,7 @@ class SM_Tech_StrakeResults;
 class SM
 {
 public:
-  SM& operator=(const SM&) { return *this; }
+  SM& operator=(const SM&) = default;
 
   // Id managers of the two object families; stateless, one instance each.
   class GeomYZ_IdManager : public SM_Factory<SM_GeomYZ_Object>::IdManager<SM_GeomYZ_Object>

@@ -32,16 +32,6 @@ SM_GeomYZ_ArcSegment::SM_GeomYZ_ArcSegment(const SM_GeomYZ_ArcSegment& other)
   __checkIndeterminate();
 }
 
-SM_GeomYZ_ArcSegment& SM_GeomYZ_ArcSegment::operator=(const SM_GeomYZ_ArcSegment& other)
-{
-  if (this != &other) {
-    SM_GeomYZ_Segment::operator=(other);
-    myRadius = other.myRadius;
-    myCenterOnLeft = other.myCenterOnLeft;
-  }
-  return *this;
-}
-
 void SM_GeomYZ_ArcSegment::__checkIndeterminate() const
 {
   if (P1().isCoincident(P2()))

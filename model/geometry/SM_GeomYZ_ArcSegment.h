@@ -18,9 +18,11 @@ public:
   // centerOnLeft: the centre lies left of the chord direction P1→P2, so the
   // arc runs counter-clockwise.
   SM_GeomYZ_ArcSegment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2, double radius, bool centerOnLeft);
+  // Hand-written for its check: the source's ends may have moved since it
+  // was made, and a copy of an arc they no longer determine is refused.
   SM_GeomYZ_ArcSegment(const SM_GeomYZ_ArcSegment& other);
-  SM_GeomYZ_ArcSegment& operator=(const SM_GeomYZ_ArcSegment& other);
-  ~SM_GeomYZ_ArcSegment() override = default;
+  // Copies without the check.
+  SM_GeomYZ_ArcSegment& operator=(const SM_GeomYZ_ArcSegment& other) = default;
 
   double getRadius() const { return myRadius; }
   bool isCenterOnLeft() const { return myCenterOnLeft; }

@@ -10,9 +10,6 @@ public:
   static constexpr const char* ClassName = "SM_GeomYZ_LineSegment";
 
   SM_GeomYZ_LineSegment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2) : SM_GeomYZ_Segment(p1, p2) {}
-  SM_GeomYZ_LineSegment(const SM_GeomYZ_LineSegment& other) = default;
-  SM_GeomYZ_LineSegment& operator=(const SM_GeomYZ_LineSegment& other) = default;
-  ~SM_GeomYZ_LineSegment() override = default;
 
   double length() const override;
   SM_GeomYZ_Point pointAtY(double y) const override;

@@ -35,10 +35,9 @@ public:
     outside
   };
 
+  // Both ends are checked here and by the setters, so that no segment ever
+  // has a null end and a copy needs no check of its own.
   SM_GeomYZ_Segment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2);
-  SM_GeomYZ_Segment(const SM_GeomYZ_Segment& other);
-  SM_GeomYZ_Segment& operator=(const SM_GeomYZ_Segment& other);
-  ~SM_GeomYZ_Segment() override = default;
 
   virtual double length() const = 0;
   virtual SM_GeomYZ_Point pointAtY(double y) const = 0;

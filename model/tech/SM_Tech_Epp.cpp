@@ -60,38 +60,6 @@ SM_GeomYZ_Point lowestPointOf(const SM_GeomYZ_Segment& segment)
 
 SM_Tech_Epp::SM_Tech_Epp() : mySpan(NotComputed), mySpacing(NotComputed) {}
 
-SM_Tech_Epp::SM_Tech_Epp(const SM_Tech_Epp& other)
-    : SM_Tech_Object(other), myTie1(other.myTie1), myTie2(other.myTie2), myXLen(other.myXLen), myYzLen(other.myYzLen),
-      myIsTransvStiffened(other.myIsTransvStiffened), myExtendingEpp(other.myExtendingEpp), mySpan(other.mySpan),
-      mySpacing(other.mySpacing), myStrakes(other.myStrakes), myWalls(other.myWalls), myPanel(other.myPanel),
-      myLeftCompartment(other.myLeftCompartment), myRightCompartment(other.myRightCompartment),
-      myCalcPoints(other.myCalcPoints), myResults(other.myResults)
-{
-}
-
-SM_Tech_Epp& SM_Tech_Epp::operator=(const SM_Tech_Epp& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myTie1 = other.myTie1;
-    myTie2 = other.myTie2;
-    myXLen = other.myXLen;
-    myYzLen = other.myYzLen;
-    myIsTransvStiffened = other.myIsTransvStiffened;
-    myExtendingEpp = other.myExtendingEpp;
-    mySpan = other.mySpan;
-    mySpacing = other.mySpacing;
-    myStrakes = other.myStrakes;
-    myWalls = other.myWalls;
-    myPanel = other.myPanel;
-    myLeftCompartment = other.myLeftCompartment;
-    myRightCompartment = other.myRightCompartment;
-    myCalcPoints = other.myCalcPoints;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_Epp::isValid() const
 {
   return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });

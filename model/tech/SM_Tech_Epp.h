@@ -24,9 +24,6 @@ public:
   static constexpr const char* ClassName = "SM_Tech_Epp";
 
   SM_Tech_Epp();
-  SM_Tech_Epp(const SM_Tech_Epp& other);
-  SM_Tech_Epp& operator=(const SM_Tech_Epp& other);
-  ~SM_Tech_Epp() override = default;
 
   bool isValid() const override;
 

@@ -50,37 +50,6 @@ SM_Tech_Epp* eppBeside(SM_Tech_Epp*& cache, const SM_Tech_Epp* externEpp, const 
 }
 } // namespace
 
-SM_Tech_LongStiffener::SM_Tech_LongStiffener(const SM_Tech_LongStiffener& other)
-    : SM_Tech_Stiffener(other), mySpanRed(other.mySpanRed), myBendEfficiency(other.myBendEfficiency),
-      myShearEfficiency(other.myShearEfficiency), myAngleFromZ(other.myAngleFromZ), myTie(other.myTie),
-      myFatigueData(other.myFatigueData), myEppBefore(other.myEppBefore), myEppAfter(other.myEppAfter),
-      myExternEppBefore(other.myExternEppBefore), myExternEppAfter(other.myExternEppAfter), myWall(other.myWall),
-      myStrakeBefore(other.myStrakeBefore), myStrakeAfter(other.myStrakeAfter), myResults(other.myResults)
-{
-}
-
-SM_Tech_LongStiffener& SM_Tech_LongStiffener::operator=(const SM_Tech_LongStiffener& other)
-{
-  if (this != &other) {
-    SM_Tech_Stiffener::operator=(other);
-    mySpanRed = other.mySpanRed;
-    myBendEfficiency = other.myBendEfficiency;
-    myShearEfficiency = other.myShearEfficiency;
-    myAngleFromZ = other.myAngleFromZ;
-    myTie = other.myTie;
-    myFatigueData = other.myFatigueData;
-    myEppBefore = other.myEppBefore;
-    myEppAfter = other.myEppAfter;
-    myExternEppBefore = other.myExternEppBefore;
-    myExternEppAfter = other.myExternEppAfter;
-    myWall = other.myWall;
-    myStrakeBefore = other.myStrakeBefore;
-    myStrakeAfter = other.myStrakeAfter;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_LongStiffener::isValid() const
 {
   return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
@@ -470,16 +439,6 @@ SM_Tech_LongStiffener* SM_Tech_LongStiffener::mirrorByY(double y0) const
 // ---------------------------------------------------------------- group
 
 SM_DEFINE_TECH_KIND(SM_Tech_LongStiffGroup, LongStiffGroup)
-
-SM_Tech_LongStiffGroup& SM_Tech_LongStiffGroup::operator=(const SM_Tech_LongStiffGroup& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myStiffeners = other.myStiffeners;
-    myPanel = other.myPanel;
-  }
-  return *this;
-}
 
 bool SM_Tech_LongStiffGroup::isValid() const
 {

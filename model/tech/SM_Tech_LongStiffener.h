@@ -24,9 +24,6 @@ public:
   static constexpr const char* ClassName = "SM_Tech_LongStiffener";
 
   SM_Tech_LongStiffener() = default;
-  SM_Tech_LongStiffener(const SM_Tech_LongStiffener& other);
-  SM_Tech_LongStiffener& operator=(const SM_Tech_LongStiffener& other);
-  ~SM_Tech_LongStiffener() override = default;
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
@@ -110,12 +107,6 @@ public:
   static constexpr const char* ClassName = "SM_Tech_LongStiffGroup";
 
   SM_Tech_LongStiffGroup() = default;
-  SM_Tech_LongStiffGroup(const SM_Tech_LongStiffGroup& other)
-      : SM_Tech_Object(other), myStiffeners(other.myStiffeners), myPanel(other.myPanel)
-  {
-  }
-  SM_Tech_LongStiffGroup& operator=(const SM_Tech_LongStiffGroup& other);
-  ~SM_Tech_LongStiffGroup() override = default;
 
   bool isValid() const override;
   void addLongStiffener(SM_Tech_LongStiffener* stiffener);

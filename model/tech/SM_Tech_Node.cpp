@@ -14,24 +14,6 @@ SM_DEFINE_TECH_KIND(SM_Tech_Node, Node)
 
 SM_Tech_Node::SM_Tech_Node(const SM_GeomYZ_Point& point) : myTie(const_cast<SM_GeomYZ_Point*>(&point)) {}
 
-SM_Tech_Node::SM_Tech_Node(const SM_Tech_Node& other)
-    : SM_Tech_Object(other), myTie(other.myTie), myKnuckle(other.myKnuckle), myPanel(other.myPanel),
-      myConnectedNodes(other.myConnectedNodes)
-{
-}
-
-SM_Tech_Node& SM_Tech_Node::operator=(const SM_Tech_Node& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myTie = other.myTie;
-    myKnuckle = other.myKnuckle;
-    myPanel = other.myPanel;
-    myConnectedNodes = other.myConnectedNodes;
-  }
-  return *this;
-}
-
 bool SM_Tech_Node::isValid() const
 {
   return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });

@@ -17,9 +17,6 @@ public:
   SM_Tech_Node() = default;
   // Ties to the registered point itself, by address.
   explicit SM_Tech_Node(const SM_GeomYZ_Point& point);
-  SM_Tech_Node(const SM_Tech_Node& other);
-  SM_Tech_Node& operator=(const SM_Tech_Node& other);
-  ~SM_Tech_Node() override = default;
 
   bool isValid() const override;
 

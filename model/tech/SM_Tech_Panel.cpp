@@ -26,35 +26,6 @@ constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
 const SM_GeomYZ_Point& nodePoint(const SM_Tech_Node& node) { return node.tie().point(); }
 } // namespace
 
-SM_Tech_Panel::SM_Tech_Panel(const SM_Tech_Panel& other)
-    : SM_Tech_Object(other), myDefaultTransvSpacing(other.myDefaultTransvSpacing),
-      myDefaultBendEfficiency(other.myDefaultBendEfficiency), myDefaultShearEfficiency(other.myDefaultShearEfficiency),
-      myWalls(other.myWalls), myStrakes(other.myStrakes), myEpps(other.myEpps), myLongStiffGroups(other.myLongStiffGroups),
-      myTransvStiffeners(other.myTransvStiffeners), mySpecialSpans(other.mySpecialSpans), myDeckLoads(other.myDeckLoads),
-      myName(other.myName), myResults(other.myResults)
-{
-}
-
-SM_Tech_Panel& SM_Tech_Panel::operator=(const SM_Tech_Panel& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myDefaultTransvSpacing = other.myDefaultTransvSpacing;
-    myDefaultBendEfficiency = other.myDefaultBendEfficiency;
-    myDefaultShearEfficiency = other.myDefaultShearEfficiency;
-    myWalls = other.myWalls;
-    myStrakes = other.myStrakes;
-    myEpps = other.myEpps;
-    myLongStiffGroups = other.myLongStiffGroups;
-    myTransvStiffeners = other.myTransvStiffeners;
-    mySpecialSpans = other.mySpecialSpans;
-    myDeckLoads = other.myDeckLoads;
-    myName = other.myName;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_Panel::isValid() const
 {
   if (Id() == 0 || SM::SectionSet().empty())

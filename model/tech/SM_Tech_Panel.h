@@ -34,11 +34,6 @@ public:
   // Called instead of appending a segment to the output list.
   using AddSegmentFunction = void (*)(SegmentList& out, SM_GeomYZ_Segment* segment);
 
-  SM_Tech_Panel() = default;
-  SM_Tech_Panel(const SM_Tech_Panel& other);
-  SM_Tech_Panel& operator=(const SM_Tech_Panel& other);
-  ~SM_Tech_Panel() override = default;
-
   bool isValid() const override;
 
   // Lists; the first three throw their empty-list text when empty.

@@ -21,34 +21,6 @@ namespace
 constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
 }
 
-SM_Tech_Strake::SM_Tech_Strake(const SM_Tech_Strake& other)
-    : SM_Tech_Object(other), myt_Gross(other.myt_Gross), myBendEfficiency(other.myBendEfficiency),
-      myShearEfficiency(other.myShearEfficiency), myHoleStart_s(other.myHoleStart_s), myHoleBreadth(other.myHoleBreadth),
-      myWJ1(other.myWJ1), myWJ2(other.myWJ2), myMaterial(other.myMaterial), myEpps(other.myEpps), myPanel(other.myPanel),
-      myWalls(other.myWalls), myResults(other.myResults)
-{
-}
-
-SM_Tech_Strake& SM_Tech_Strake::operator=(const SM_Tech_Strake& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myt_Gross = other.myt_Gross;
-    myBendEfficiency = other.myBendEfficiency;
-    myShearEfficiency = other.myShearEfficiency;
-    myHoleStart_s = other.myHoleStart_s;
-    myHoleBreadth = other.myHoleBreadth;
-    myWJ1 = other.myWJ1;
-    myWJ2 = other.myWJ2;
-    myMaterial = other.myMaterial;
-    myEpps = other.myEpps;
-    myPanel = other.myPanel;
-    myWalls = other.myWalls;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_Strake::isValid() const
 {
   return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });

@@ -21,9 +21,6 @@ public:
   static constexpr const char* ClassName = "SM_Tech_Strake";
 
   SM_Tech_Strake() = default;
-  SM_Tech_Strake(const SM_Tech_Strake& other);
-  SM_Tech_Strake& operator=(const SM_Tech_Strake& other);
-  ~SM_Tech_Strake() override = default;
 
   bool isValid() const override;
 

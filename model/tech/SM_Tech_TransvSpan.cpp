@@ -36,26 +36,6 @@ const SM_Tech_Epp& eppOf(const SM_Tech_Epp* epp)
 }
 } // namespace
 
-SM_Tech_TransvSpan::SM_Tech_TransvSpan(const SM_Tech_TransvSpan& other)
-    : SM_Tech_Object(other), myStart_s(other.myStart_s), myEnd_s(other.myEnd_s), myStiffener(other.myStiffener),
-      myEpp(other.myEpp), mySegments(other.mySegments), myResults(other.myResults)
-{
-}
-
-SM_Tech_TransvSpan& SM_Tech_TransvSpan::operator=(const SM_Tech_TransvSpan& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myStart_s = other.myStart_s;
-    myEnd_s = other.myEnd_s;
-    myStiffener = other.myStiffener;
-    myEpp = other.myEpp;
-    mySegments = other.mySegments;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_TransvSpan::isValid() const
 {
   return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });

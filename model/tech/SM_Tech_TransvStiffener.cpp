@@ -27,27 +27,6 @@ constexpr std::uint32_t NoIndex = 0xFFFFFFFFu;
 unsigned long idOf(const SM_Tech_Object& object) { return static_cast<unsigned long>(object.Id()); }
 } // namespace
 
-SM_Tech_TransvStiffener::SM_Tech_TransvStiffener(const SM_Tech_TransvStiffener& other)
-    : SM_Tech_Stiffener(other), myStart_s(other.myStart_s), myEnd_s(other.myEnd_s), mySpacing(other.mySpacing),
-      myStrakes(other.myStrakes), myWalls(other.myWalls), mySpans(other.mySpans), myResults(other.myResults)
-{
-}
-
-SM_Tech_TransvStiffener& SM_Tech_TransvStiffener::operator=(const SM_Tech_TransvStiffener& other)
-{
-  if (this != &other) {
-    SM_Tech_Stiffener::operator=(other);
-    myStart_s = other.myStart_s;
-    myEnd_s = other.myEnd_s;
-    mySpacing = other.mySpacing;
-    myStrakes = other.myStrakes;
-    myWalls = other.myWalls;
-    mySpans = other.mySpans;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_TransvStiffener::isValid() const
 {
   return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });

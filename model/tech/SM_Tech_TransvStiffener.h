@@ -27,9 +27,6 @@ public:
   static constexpr const char* ClassName = "SM_Tech_TransvStiffener";
 
   SM_Tech_TransvStiffener() = default;
-  SM_Tech_TransvStiffener(const SM_Tech_TransvStiffener& other);
-  SM_Tech_TransvStiffener& operator=(const SM_Tech_TransvStiffener& other);
-  ~SM_Tech_TransvStiffener() override = default;
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
@@ -82,9 +79,6 @@ public:
 
   SM_Tech_TransvSpan() = default;
   SM_Tech_TransvSpan(SM_Tech_TransvStiffener* stiffener, SM_Tech_Epp* epp) : myStiffener(stiffener), myEpp(epp) {}
-  SM_Tech_TransvSpan(const SM_Tech_TransvSpan& other);
-  SM_Tech_TransvSpan& operator=(const SM_Tech_TransvSpan& other);
-  ~SM_Tech_TransvSpan() override = default;
 
   bool isValid() const override;
 

@@ -21,12 +21,6 @@ SM_Tech_Wall::SM_Tech_Wall(SM_Tech_Node* n1, SM_Tech_Node* n2, SM_Tech::position
   N2();
 }
 
-SM_Tech_Wall::SM_Tech_Wall(const SM_Tech_Wall& other)
-    : SM_Tech_Object(other), myN1(other.myN1), myN2(other.myN2), mySegment(other.mySegment),
-      myPositionCode(other.myPositionCode), myPanel(other.myPanel)
-{
-}
-
 SM_Tech_Wall& SM_Tech_Wall::operator=(const SM_Tech_Wall& other)
 {
   if (this != &other) {

@@ -19,9 +19,10 @@ public:
   SM_Tech_Wall() = default;
   // Throws for a null N1 or N2 after storing every field.
   SM_Tech_Wall(SM_Tech_Node* n1, SM_Tech_Node* n2, SM_Tech::positionCode_e code, SM_GeomYZ_Segment* segment);
-  SM_Tech_Wall(const SM_Tech_Wall& other);
+  SM_Tech_Wall(const SM_Tech_Wall& other) = default;
+  // Hand-written for its check: a source without N1 or N2 is refused (with
+  // the text of N1() or N2()) before anything is copied.
   SM_Tech_Wall& operator=(const SM_Tech_Wall& other);
-  ~SM_Tech_Wall() override = default;
 
   bool isValid() const override;
 
