@@ -8,6 +8,7 @@
 #include "SM_Tech_Tie.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
+  // The same, null where panel() fails (SM_TechUtil.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool overlapsDeckLoad() const override;
 
   SM_Tech_Tie& tie() { return myTie; }
@@ -112,6 +115,7 @@ public:
   void addLongStiffener(SM_Tech_LongStiffener* stiffener);
   const std::vector<SM_Tech_LongStiffener*>& getLongStiffList() const { return myStiffeners; }
   SM_Tech_Panel* panel() const;
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   SM_Tech_LongStiffGroup* mirrorByY(double y0) const;
 
 private:

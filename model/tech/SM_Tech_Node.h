@@ -5,6 +5,7 @@
 #include "SM_Tech_Tie.h"
 
 #include <set>
+#include <string>
 
 class SM_Tech_Panel;
 class SM_Tech_Wall;
@@ -27,6 +28,8 @@ public:
 
   // The first panel of the current section that owns the node (cached).
   SM_Tech_Panel* panel() const;
+  // The same, null where panel() fails (SM_TechUtil.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool isShared() const;
   // True when the node joins exactly two panels that continue each other.
   bool isSmoothConnection() const;

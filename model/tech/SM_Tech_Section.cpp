@@ -36,13 +36,7 @@ SM_Tech_Panel* SM_Tech_Section::ghostPanel() const
 
 bool SM_Tech_Section::hasGhostPanel() const
 {
-  if (myGhostPanel == nullptr)
-    return false;
-  try {
-    return !myGhostPanel->getWallList().empty();
-  } catch (const TextException&) {
-    return false;
-  }
+  return myGhostPanel != nullptr && myGhostPanel->hasWalls();
 }
 
 void SM_Tech_Section::addPanel(SM_Tech_Panel* panel)

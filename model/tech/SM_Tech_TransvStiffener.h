@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
+  // The same, null where panel() fails (SM_TechUtil.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool overlapsDeckLoad() const override;
 
   double length() const;
@@ -90,6 +93,7 @@ public:
   void setResults(SM_Tech_TransvSpanResults* results) { myResults = results; }
 
   SM_Tech_Panel* panel() const;
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   SM_GeomYZ_Point startPoint() const;
   SM_GeomYZ_Point endPoint() const;
   SM_GeomYZ_Point midPoint() const;
