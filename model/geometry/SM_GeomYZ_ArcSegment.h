@@ -45,6 +45,7 @@ public:
   SM_GeomYZ_Point pointAtZ(double z) const override;
   SM_GeomYZ_Point pointAtS(double s) const override;
   double sAtPoint(const SM_GeomYZ_Point& p) const override;
+  std::optional<double> findSAtPoint(const SM_GeomYZ_Point& p, std::string* why = nullptr) const override;
   double angleAtS(double s) const override;
   // Polar angle from the centre of the point at s, in [0, 2·Pi).
   double centralAngleAtS(double s) const;
@@ -89,6 +90,7 @@ private:
   bool __missesCircle(const Frame& f, bool alongZ, double q) const;
   bool containsIn(const Frame& f, const SM_GeomYZ_Point& p) const;
   double sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const;
+  std::optional<double> findSAtPointIn(const Frame& f, const SM_GeomYZ_Point& p, std::string* why) const;
   // The arc's points on the line Y = q (Z = q when alongZ), without
   // throwing: the queries that sweep whole contours meet many arcs that the
   // line misses. count is written only when points are found.

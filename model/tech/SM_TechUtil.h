@@ -1,15 +1,10 @@
 #pragma once
 // Small helpers shared by the technical objects of a section: the current
-// section and its panels, the look-ups that answer instead of throwing, and
-// printf-style failure texts.
-//
-// A look-up that can fail comes in two forms. The query, findX(..., why),
-// answers null or std::nullopt where the accessor X fails and, when `why` is
-// given, writes there the text X fails with. The accessor is the query with
-// that text thrown: `std::string why; return orThrow(findX(..., &why), why);`.
-// Code that only asks calls the query without `why`.
+// section and its panels, the look-ups that answer instead of throwing
+// (SM_Query.h), and printf-style failure texts.
 
 #include "SM.h"
+#include "SM_Query.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "TextException.h"
@@ -23,53 +18,9 @@
 
 namespace SM_TechUtil
 {
-// What a query answers where it finds nothing: null or std::nullopt.
-struct NoAnswer
-{
-  template <class T>
-  operator T*() const
-  {
-    return nullptr;
-  }
-  template <class T>
-  operator std::optional<T>() const
-  {
-    return std::nullopt;
-  }
-};
-
-// Nothing found, for the reason `text`, written to `why` when asked for.
-inline NoAnswer noAnswer(std::string* why, const char* text)
-{
-  if (why)
-    *why = text;
-  return {};
-}
-
-// The same with a text that is only made when asked for.
-template <class MakeText>
-NoAnswer noAnswerWith(std::string* why, MakeText makeText)
-{
-  if (why)
-    *why = makeText();
-  return {};
-}
-
-// The answer of a query; `why` thrown when it found nothing.
-template <class T>
-T* orThrow(T* found, const std::string& why)
-{
-  if (found == nullptr)
-    throw TextException(why);
-  return found;
-}
-template <class T>
-T orThrow(std::optional<T> found, const std::string& why)
-{
-  if (!found)
-    throw TextException(why);
-  return *found;
-}
+using SM_Query::noAnswer;
+using SM_Query::noAnswerWith;
+using SM_Query::orThrow;
 
 // The current section, the first registered one; null when none is
 // registered, the operation named then failing with "Invalid section found

@@ -62,7 +62,7 @@ public:
   SM_Tech_LongStiffener* extStiffAtTie2() const;
   bool overlapsDeckLoad() const;
   SM_Tech_Panel* panel() const;
-  // The same, null where panel() fails (SM_TechUtil.h tells of `why`).
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
   SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   const std::vector<SM_Tech_Strake*>& strakeList() const;
   const std::vector<SM_Tech_Wall*>& wallList() const;

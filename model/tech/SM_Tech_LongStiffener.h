@@ -28,7 +28,7 @@ public:
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
-  // The same, null where panel() fails (SM_TechUtil.h tells of `why`).
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
   SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool overlapsDeckLoad() const override;
 

@@ -28,7 +28,7 @@ public:
 
   // The first panel of the current section that owns the node (cached).
   SM_Tech_Panel* panel() const;
-  // The same, null where panel() fails (SM_TechUtil.h tells of `why`).
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
   SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool isShared() const;
   // True when the node joins exactly two panels that continue each other.

@@ -199,8 +199,12 @@ std::optional<double> SM_Tech_Panel::findSAtPoint(const SM_GeomYZ_Point& point, 
     if (segment == nullptr)
       return std::nullopt;
     const double length = segment->length();
-    if (segment->contains(point))
-      return along + length * segment->sAtPoint(point);
+    if (segment->contains(point)) {
+      const std::optional<double> s = segment->findSAtPoint(point, why);
+      if (!s)
+        return std::nullopt;
+      return along + length * *s;
+    }
     along += length;
   }
   return SM_TechUtil::noAnswerWith(why, [&] {

@@ -44,8 +44,7 @@ public:
   bool hasWalls() const { return !myWalls.empty(); }
   bool hasStrakes() const { return !myStrakes.empty(); }
   bool hasEpps() const { return !myEpps.empty(); }
-  // The same lists, null where the accessors fail (SM_TechUtil.h tells of
-  // `why`).
+  // The same lists, null where the accessors fail (SM_Query.h tells of `why`).
   const std::vector<SM_Tech_Wall*>* findWallList(std::string* why = nullptr) const;
   const std::vector<SM_Tech_Strake*>* findStrakeList(std::string* why = nullptr) const;
   const std::vector<SM_Tech_Epp*>* findEppList(std::string* why = nullptr) const;

@@ -29,7 +29,7 @@ public:
   SM_Tech_WeldJoint* WJ1() const;
   SM_Tech_WeldJoint* WJ2() const;
   // The find forms answer null or std::nullopt where the accessors of the
-  // same name fail (SM_TechUtil.h tells of `why`).
+  // same name fail (SM_Query.h tells of `why`).
   SM_Tech_WeldJoint* findWJ1(std::string* why = nullptr) const;
   SM_Tech_WeldJoint* findWJ2(std::string* why = nullptr) const;
   SM_Tech_Material* material() const;

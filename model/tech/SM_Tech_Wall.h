@@ -34,7 +34,7 @@ public:
   SM_Tech_Node* n2() const;
   SM_GeomYZ_Segment* segment() const;
   // The find forms answer null or std::nullopt where the accessors of the
-  // same name fail (SM_TechUtil.h tells of `why`).
+  // same name fail (SM_Query.h tells of `why`).
   SM_Tech_Node* findN1(std::string* why = nullptr) const;
   SM_Tech_Node* findN2(std::string* why = nullptr) const;
   SM_GeomYZ_Segment* findSegment(std::string* why = nullptr) const;

@@ -222,6 +222,22 @@ TEST_F(QueryTest, CoveredRangesOfWallsAndStrakes)
   EXPECT_EQ(frameOn->wallList().size(), 2u);
 }
 
+TEST_F(QueryTest, SegmentsPlaceAPointOrTellWhyNot)
+{
+  SM_GeomYZ_LineSegment* straight = line(0, 0, 2, 0);
+  SM_GeomYZ_ArcSegment* bend = arc(0, 0, 1, 1, 1, false);
+  expectAnswers({
+      {"on the line", [&](std::string* why) { return found(straight->findSAtPoint(SM_GeomYZ_Point(0.5, 0), why)); }, ""},
+      {"off the line", [&](std::string* why) { return found(straight->findSAtPoint(SM_GeomYZ_Point(3, 0), why)); },
+       "Indeterminate s in SM_GeomYZ_LineSegment::sAtPoint (point not contained)"},
+      {"on the arc", [&](std::string* why) { return found(bend->findSAtPoint(bend->pointAtS(0.25), why)); }, ""},
+      {"off the arc", [&](std::string* why) { return found(bend->findSAtPoint(SM_GeomYZ_Point(0.5, 0.5), why)); },
+       "Indeterminate s in SM_GeomYZ_ArcSegment::sAtPoint (point not contained)"},
+  });
+  EXPECT_DOUBLE_EQ(*straight->findSAtPoint(SM_GeomYZ_Point(0.5, 0)), 0.25);
+  EXPECT_NEAR(*bend->findSAtPoint(bend->pointAtS(0.25)), 0.25, 1e-12);
+}
+
 TEST_F(QueryTest, RegisteredObjectsByIdWithoutThrowing)
 {
   EXPECT_EQ(SM::lookUpObj(SM_Tech_Panel(), flat->Id()), flat);
