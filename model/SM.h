@@ -11,6 +11,7 @@
 #include "SM_Id.h"
 
 #include <set>
+#include <string>
 
 class SM_GeomYZ_Point;
 class SM_GeomYZ_LineSegment;
@@ -40,7 +41,7 @@ class SM_Tech_StrakeResults;
 class SM
 {
 public:
-  SM& operator=(const SM&) { return *this; }
+  SM& operator=(const SM&) = default;
 
   // Id managers of the two object families; stateless, one instance each.
   class GeomYZ_IdManager : public SM_Factory<SM_GeomYZ_Object>::IdManager<SM_GeomYZ_Object>
@@ -187,6 +188,18 @@ public:
   // The technical object of one of the 13 technical kinds named by its
   // run-time class name ("class SM_Tech_Panel") and id, or null.
   static SM_Tech_Object* genericFindObject(const char* className, SM_Id id);
+
+  // findObj that answers null where findObj fails, writing its text to
+  // `why` when given; for the technical kinds that genericFindObject knows.
+  template <class T>
+  static T* lookUpObj(const T&, SM_Id id, std::string* why = nullptr)
+  {
+    if (SM_Tech_Object* found = genericFindObject(SM_Factory<T>::runtimeClassName().c_str(), id))
+      return static_cast<T*>(found);
+    if (why)
+      *why = SM_Factory<T>::notFoundText(id);
+    return nullptr;
+  }
 
   // Factory pointers, null until the kind is first used.
   static SM_Factory<SM_GeomYZ_Point>* myPointFactory;

@@ -73,7 +73,13 @@ public:
   {
     if (T* object = lookUp(id))
       return object;
-    throw TextException("Object not found in SM_Factory::findObjById (" + runtimeClassName() + ", id = " + std::to_string(id) + ")");
+    throw TextException(notFoundText(id));
+  }
+
+  // The text findObjById fails with.
+  static std::string notFoundText(SM_Id id)
+  {
+    return "Object not found in SM_Factory::findObjById (" + runtimeClassName() + ", id = " + std::to_string(id) + ")";
   }
 
   void destroyObj(T* object)

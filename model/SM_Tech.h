@@ -8,7 +8,7 @@
 class SM_Tech
 {
 public:
-  SM_Tech& operator=(const SM_Tech&) { return *this; }
+  SM_Tech& operator=(const SM_Tech&) = default;
 
   static const double my_g;         // gravity acceleration, m/s2
   static const double my_rho_H2O;   // sea-water density, t/m3

@@ -10,12 +10,6 @@ namespace
 {
 constexpr double Pi = SM_GeomYZ::Pi;
 
-void require(bool ok, const char* text)
-{
-  if (!ok)
-    throw TextException(text);
-}
-
 // Angular acceleration of an amplitude (degrees) over a period (s).
 double angularAccel(double amplitude, double period)
 {

@@ -55,20 +55,6 @@ KVB_Corroder::KVB_Corroder(SM_Tech_Section* section, const SM_BSD& bsd) : mySect
   checkValidity();
 }
 
-KVB_Corroder::KVB_Corroder(const KVB_Corroder& other) : mySection(other.mySection), myBSD(other.myBSD)
-{
-  checkValidity();
-}
-
-KVB_Corroder& KVB_Corroder::operator=(const KVB_Corroder& other)
-{
-  if (this != &other) {
-    mySection = other.mySection;
-    myBSD = other.myBSD;
-  }
-  return *this;
-}
-
 void KVB_Corroder::checkValidity() const
 {
   if (mySection == nullptr)

@@ -10,12 +10,13 @@ class SM_Tech_Section;
 class KVB_Corroder
 {
 public:
-  // Keeps both, neither owned; a null section is refused.
+  // Keeps both, neither owned; a null section is refused, so a copy needs no
+  // check of its own.
   KVB_Corroder(SM_Tech_Section* section, const SM_BSD& bsd);
-  KVB_Corroder(const KVB_Corroder& other);
+  KVB_Corroder(const KVB_Corroder& other) = default;
   // Takes the other corroder's section and basic ship data; the basic ship
   // data of either side is never written.
-  KVB_Corroder& operator=(const KVB_Corroder& other);
+  KVB_Corroder& operator=(const KVB_Corroder& other) = default;
   virtual ~KVB_Corroder() = default;
 
   // Strakes, longitudinal stiffeners, then transverse spans; a failure of one

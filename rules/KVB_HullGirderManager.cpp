@@ -7,30 +7,15 @@
 
 KVB_HullGirderManager::KVB_HullGirderManager(SM_BSD* bsd, SM_Tech_Section* section) : KVB_Manager(bsd, section) {}
 
-namespace
-{
-template <class T>
-void deleteOwned(T*& owned)
-{
-  delete owned;
-  owned = nullptr;
-}
-} // namespace
-
-KVB_HullGirderManager::~KVB_HullGirderManager()
-{
-  deleteOwned(coarseBuilder);
-  deleteOwned(coarseSection);
-  deleteOwned(fineBuilder);
-  deleteOwned(fineSection);
-}
+// Out of line, where the models' types are complete.
+KVB_HullGirderManager::~KVB_HullGirderManager() = default;
 
 void KVB_HullGirderManager::buildModels(KVB_Rules::sectioncorrosionType corrosion)
 {
-  coarseSection = new TWS_Section(corrosion);
-  coarseBuilder = new TWS_SectionBuilder(coarseSection, section, SM_GeomYZ::Pi / 8.0);
-  fineSection = new TWS_Section(corrosion);
-  fineBuilder = new TWS_SectionBuilder(fineSection, section, SM_GeomYZ::Pi * 0.001953125);
+  coarseSection = std::make_unique<TWS_Section>(corrosion);
+  coarseBuilder = std::make_unique<TWS_SectionBuilder>(coarseSection.get(), section, SM_GeomYZ::Pi / 8.0);
+  fineSection = std::make_unique<TWS_Section>(corrosion);
+  fineBuilder = std::make_unique<TWS_SectionBuilder>(fineSection.get(), section, SM_GeomYZ::Pi * 0.001953125);
   coarseSection->Init_Section();
   fineSection->Init_Section();
 }

@@ -6,6 +6,7 @@
 #include "KVB_Rules.h"
 
 #include <functional>
+#include <memory>
 
 class SM_Tech_SectionGeomResults;
 class TWS_Section;
@@ -15,8 +16,8 @@ class KVB_HullGirderManager : public KVB_Manager
 {
 protected:
   KVB_HullGirderManager(SM_BSD* bsd, SM_Tech_Section* section);
-  // Deletes whichever of the four models exist, also when the derived
-  // constructor failed half-way.
+  // Whichever of the four models exist go with the manager, also when the
+  // derived constructor failed half-way.
   ~KVB_HullGirderManager() override;
 
   // Builds and initialises the coarse model (arc chords of at most pi/8),
@@ -88,8 +89,8 @@ public:
   KVB_HullGirderManager(const KVB_HullGirderManager&) = delete;
   KVB_HullGirderManager& operator=(const KVB_HullGirderManager&) = delete;
 
-  TWS_SectionBuilder* coarseBuilder = nullptr;
-  TWS_Section* coarseSection = nullptr;
-  TWS_SectionBuilder* fineBuilder = nullptr;
-  TWS_Section* fineSection = nullptr;
+  std::unique_ptr<TWS_SectionBuilder> coarseBuilder;
+  std::unique_ptr<TWS_Section> coarseSection;
+  std::unique_ptr<TWS_SectionBuilder> fineBuilder;
+  std::unique_ptr<TWS_Section> fineSection;
 };

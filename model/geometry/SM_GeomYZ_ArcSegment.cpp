@@ -4,6 +4,7 @@
 #include "SM_GeomYZ_Circle.h"
 #include "SM_GeomYZ_Line.h"
 #include "SM_GeomYZ_LineSegment.h"
+#include "SM_Query.h"
 #include "SM_Registry.h"
 #include "TextException.h"
 
@@ -30,16 +31,6 @@ SM_GeomYZ_ArcSegment::SM_GeomYZ_ArcSegment(const SM_GeomYZ_ArcSegment& other)
     : SM_GeomYZ_Segment(other), myRadius(other.myRadius), myCenterOnLeft(other.myCenterOnLeft)
 {
   __checkIndeterminate();
-}
-
-SM_GeomYZ_ArcSegment& SM_GeomYZ_ArcSegment::operator=(const SM_GeomYZ_ArcSegment& other)
-{
-  if (this != &other) {
-    SM_GeomYZ_Segment::operator=(other);
-    myRadius = other.myRadius;
-    myCenterOnLeft = other.myCenterOnLeft;
-  }
-  return *this;
 }
 
 void SM_GeomYZ_ArcSegment::__checkIndeterminate() const
@@ -219,10 +210,10 @@ bool SM_GeomYZ_ArcSegment::contains(const SM_GeomYZ_Point& p) const
   return containsIn(frame(), p);
 }
 
-double SM_GeomYZ_ArcSegment::sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const
+std::optional<double> SM_GeomYZ_ArcSegment::findSAtPointIn(const Frame& f, const SM_GeomYZ_Point& p, std::string* why) const
 {
   if (!containsIn(f, p))
-    throw TextException("Indeterminate s in SM_GeomYZ_ArcSegment::sAtPoint (point not contained)");
+    return SM_Query::noAnswer(why, "Indeterminate s in SM_GeomYZ_ArcSegment::sAtPoint (point not contained)");
   if (p.isCoincident(P1()))
     return 0.0;
   if (p.isCoincident(P2()))
@@ -236,7 +227,18 @@ double SM_GeomYZ_ArcSegment::sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p
   return a > st ? (a - st - TwoPi) / lambda : (a - st) / lambda;
 }
 
+double SM_GeomYZ_ArcSegment::sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const
+{
+  std::string why;
+  return SM_Query::orThrow(findSAtPointIn(f, p, &why), why);
+}
+
 double SM_GeomYZ_ArcSegment::sAtPoint(const SM_GeomYZ_Point& p) const { return sAtPointIn(frame(), p); }
+
+std::optional<double> SM_GeomYZ_ArcSegment::findSAtPoint(const SM_GeomYZ_Point& p, std::string* why) const
+{
+  return findSAtPointIn(frame(), p, why);
+}
 
 SM_GeomYZ_Segment::Reach SM_GeomYZ_ArcSegment::__pointsAt(bool alongZ, double q, int& count, PointPair& points) const
 {

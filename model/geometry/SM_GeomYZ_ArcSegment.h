@@ -18,9 +18,11 @@ public:
   // centerOnLeft: the centre lies left of the chord direction P1→P2, so the
   // arc runs counter-clockwise.
   SM_GeomYZ_ArcSegment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2, double radius, bool centerOnLeft);
+  // Hand-written for its check: the source's ends may have moved since it
+  // was made, and a copy of an arc they no longer determine is refused.
   SM_GeomYZ_ArcSegment(const SM_GeomYZ_ArcSegment& other);
-  SM_GeomYZ_ArcSegment& operator=(const SM_GeomYZ_ArcSegment& other);
-  ~SM_GeomYZ_ArcSegment() override = default;
+  // Copies without the check.
+  SM_GeomYZ_ArcSegment& operator=(const SM_GeomYZ_ArcSegment& other) = default;
 
   double getRadius() const { return myRadius; }
   bool isCenterOnLeft() const { return myCenterOnLeft; }
@@ -43,6 +45,7 @@ public:
   SM_GeomYZ_Point pointAtZ(double z) const override;
   SM_GeomYZ_Point pointAtS(double s) const override;
   double sAtPoint(const SM_GeomYZ_Point& p) const override;
+  std::optional<double> findSAtPoint(const SM_GeomYZ_Point& p, std::string* why = nullptr) const override;
   double angleAtS(double s) const override;
   // Polar angle from the centre of the point at s, in [0, 2·Pi).
   double centralAngleAtS(double s) const;
@@ -87,6 +90,7 @@ private:
   bool __missesCircle(const Frame& f, bool alongZ, double q) const;
   bool containsIn(const Frame& f, const SM_GeomYZ_Point& p) const;
   double sAtPointIn(const Frame& f, const SM_GeomYZ_Point& p) const;
+  std::optional<double> findSAtPointIn(const Frame& f, const SM_GeomYZ_Point& p, std::string* why) const;
   // The arc's points on the line Y = q (Z = q when alongZ), without
   // throwing: the queries that sweep whole contours meet many arcs that the
   // line misses. count is written only when points are found.

@@ -18,9 +18,10 @@ public:
   // Null centre and radius 0: an invalid circle, to be filled by assignment.
   SM_GeomYZ_Circle() = default;
   SM_GeomYZ_Circle(const SM_GeomYZ_Point* center, double radius);
+  // Both hand-written for their checks: a source without centre or with a
+  // radius at or below Confusion_Epsilon is refused, the centre first.
   SM_GeomYZ_Circle(const SM_GeomYZ_Circle& other);
   SM_GeomYZ_Circle& operator=(const SM_GeomYZ_Circle& other);
-  ~SM_GeomYZ_Circle() override = default;
 
   const SM_GeomYZ_Point* center() const;
   double radius() const;

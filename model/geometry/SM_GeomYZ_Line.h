@@ -15,9 +15,10 @@ public:
   SM_GeomYZ_Line() = default;
   SM_GeomYZ_Line(const SM_GeomYZ_Point* p1, const SM_GeomYZ_Point* p2);
   explicit SM_GeomYZ_Line(const SM_GeomYZ_LineSegment& segment);
-  SM_GeomYZ_Line(const SM_GeomYZ_Line& other) : SM_GeomYZ_Object(other), myP1(other.myP1), myP2(other.myP2) {}
+  SM_GeomYZ_Line(const SM_GeomYZ_Line& other) = default;
+  // Hand-written for its checks: an invalid source line is refused, P1
+  // checked and copied before P2 is checked (so a null P2 leaves the new P1).
   SM_GeomYZ_Line& operator=(const SM_GeomYZ_Line& other);
-  ~SM_GeomYZ_Line() override = default;
 
   const SM_GeomYZ_Point& P1() const { return *p1(); }
   const SM_GeomYZ_Point* p1() const;

@@ -2,6 +2,7 @@
 
 #include "SM_GeomYZ_Angle.h"
 #include "SM_GeomYZ_Line.h"
+#include "SM_Query.h"
 #include "SM_Registry.h"
 #include "TextException.h"
 
@@ -72,16 +73,22 @@ SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtZ(double z) const
   return point;
 }
 
-double SM_GeomYZ_LineSegment::sAtPoint(const SM_GeomYZ_Point& p) const
+std::optional<double> SM_GeomYZ_LineSegment::findSAtPoint(const SM_GeomYZ_Point& p, std::string* why) const
 {
   if (!contains(p))
-    throw TextException("Indeterminate s in SM_GeomYZ_LineSegment::sAtPoint (point not contained)");
+    return SM_Query::noAnswer(why, "Indeterminate s in SM_GeomYZ_LineSegment::sAtPoint (point not contained)");
   if (p.isCoincident(P1()))
     return 0.0;
   if (p.isCoincident(P2()))
     return 1.0;
   // Contained and apart from both ends: the ends are apart too.
   return P1().distance(p) / length();
+}
+
+double SM_GeomYZ_LineSegment::sAtPoint(const SM_GeomYZ_Point& p) const
+{
+  std::string why;
+  return SM_Query::orThrow(findSAtPoint(p, &why), why);
 }
 
 double SM_GeomYZ_LineSegment::angleYZ() const { return SM_GeomYZ_Angle::direction(P1(), P2()); }

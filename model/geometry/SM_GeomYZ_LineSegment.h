@@ -10,9 +10,6 @@ public:
   static constexpr const char* ClassName = "SM_GeomYZ_LineSegment";
 
   SM_GeomYZ_LineSegment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2) : SM_GeomYZ_Segment(p1, p2) {}
-  SM_GeomYZ_LineSegment(const SM_GeomYZ_LineSegment& other) = default;
-  SM_GeomYZ_LineSegment& operator=(const SM_GeomYZ_LineSegment& other) = default;
-  ~SM_GeomYZ_LineSegment() override = default;
 
   double length() const override;
   SM_GeomYZ_Point pointAtY(double y) const override;
@@ -21,6 +18,7 @@ public:
   // P1 + (P2 − P1)·s, unchecked: extrapolates beyond the ends.
   SM_GeomYZ_Point pointAtS_ext(double s) const;
   double sAtPoint(const SM_GeomYZ_Point& p) const override;
+  std::optional<double> findSAtPoint(const SM_GeomYZ_Point& p, std::string* why = nullptr) const override;
   double angleAtS(double s) const override;
   SM_GeomYZ_SegmentList clipBy(clipType type, double value) const override;
   bool contains(const SM_GeomYZ_Point& p) const override;

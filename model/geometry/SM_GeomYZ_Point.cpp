@@ -6,16 +6,6 @@
 
 SM_DEFINE_GEOMETRY_KIND(SM_GeomYZ_Point, Point)
 
-SM_GeomYZ_Point& SM_GeomYZ_Point::operator=(const SM_GeomYZ_Point& other)
-{
-  if (this != &other) {
-    SM_GeomYZ_Object::operator=(other);
-    myY = other.myY;
-    myZ = other.myZ;
-  }
-  return *this;
-}
-
 bool SM_GeomYZ_Point::areAt(double a, double b) { return a * a + b * b - 2.0 * a * b < SM_GeomYZ::Coincidence_Epsilon; }
 
 double SM_GeomYZ_Point::distance_sqr(const SM_GeomYZ_Point& p) const

@@ -2,6 +2,7 @@
 // A point of the section plane: Y transverse (positive to the right), Z
 // vertical (positive upwards), both in metres. Used as a plain value and as a
 // registered object whose address segments and technical objects keep.
+// Copies carry the coordinates, never the id (SM_GeomYZ_Object).
 
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Object.h"
@@ -13,10 +14,6 @@ public:
 
   SM_GeomYZ_Point() = default;
   SM_GeomYZ_Point(double y, double z) : myY(y), myZ(z) {}
-  SM_GeomYZ_Point(const SM_GeomYZ_Point& other) : SM_GeomYZ_Object(other), myY(other.myY), myZ(other.myZ) {}
-  // Copies the coordinates; the target keeps its id.
-  SM_GeomYZ_Point& operator=(const SM_GeomYZ_Point& other);
-  ~SM_GeomYZ_Point() override = default;
 
   double Y() const { return myY; }
   double Z() const { return myZ; }

@@ -11,6 +11,7 @@
 #include "SM_GeomYZ_Object.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_GeomYZ_Segment.h"
+#include "SM_MemberCopy.h"
 
 #include <cstdint>
 #include <utility>
@@ -25,7 +26,8 @@ public:
   explicit SM_GeomYZ_Polygon(const SM_GeomYZ_SegmentList& segments) : mySegments(segments) {}
   SM_GeomYZ_Polygon(SM_GeomYZ_SegmentList&&) = delete; // would bind to a temporary
   // Binds to the same list, with a clipped contour of its own.
-  SM_GeomYZ_Polygon(const SM_GeomYZ_Polygon& other) : SM_GeomYZ_Object(other), mySegments(other.mySegments) {}
+  SM_GeomYZ_Polygon(const SM_GeomYZ_Polygon& other) = default;
+  // Destroys the segments of its clipped contour.
   ~SM_GeomYZ_Polygon() override;
 
   const SM_GeomYZ_SegmentList& segmentList() const { return mySegments; }
@@ -140,5 +142,7 @@ private:
   PointPair __limits(SM_GeomYZ_SegmentList& start, double angleTolerance, bool horizontal) const;
 
   const SM_GeomYZ_SegmentList& mySegments;
-  SM_GeomYZ_SegmentList myClipped;
+  // Registered segments the polygon made and destroys; never shared with a
+  // copy.
+  SM_NotCopied<SM_GeomYZ_SegmentList> myClipped;
 };

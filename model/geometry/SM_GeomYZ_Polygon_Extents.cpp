@@ -68,7 +68,7 @@ double SM_GeomYZ_Polygon::__clippedArea(__clip_type type, double value)
   auto clearAll = [&]() {
     SM_GeomYZ_SegmentList all;
     std::unordered_set<const SM_GeomYZ_Segment*> seen;
-    for (const SM_GeomYZ_SegmentList* part : {&myClipped, &clipped})
+    for (const SM_GeomYZ_SegmentList* part : {static_cast<SM_GeomYZ_SegmentList*>(&myClipped), &clipped})
       for (SM_GeomYZ_Segment* s : *part)
         if (seen.insert(s).second)
           all.push_back(s);

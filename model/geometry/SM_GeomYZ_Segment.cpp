@@ -13,24 +13,6 @@ SM_GeomYZ_Segment::SM_GeomYZ_Segment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2) :
   __check_p(myP2);
 }
 
-SM_GeomYZ_Segment::SM_GeomYZ_Segment(const SM_GeomYZ_Segment& other)
-    : SM_GeomYZ_Object(other), myLength(other.myLength), myP1(other.myP1), myP2(other.myP2)
-{
-  __check_p(myP1);
-  __check_p(myP2);
-}
-
-SM_GeomYZ_Segment& SM_GeomYZ_Segment::operator=(const SM_GeomYZ_Segment& other)
-{
-  if (this != &other) {
-    SM_GeomYZ_Object::operator=(other);
-    myP1 = other.myP1;
-    myP2 = other.myP2;
-    myLength = other.myLength;
-  }
-  return *this;
-}
-
 void SM_GeomYZ_Segment::__check_p(const SM_GeomYZ_Point* p)
 {
   if (p == nullptr)

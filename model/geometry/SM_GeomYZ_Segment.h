@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
+#include <string>
 
 class SM_GeomYZ_Segment;
 // An ordered chain or a bag of segments, by pointer (not owned).
@@ -35,10 +37,9 @@ public:
     outside
   };
 
+  // Both ends are checked here and by the setters, so that no segment ever
+  // has a null end and a copy needs no check of its own.
   SM_GeomYZ_Segment(SM_GeomYZ_Point* p1, SM_GeomYZ_Point* p2);
-  SM_GeomYZ_Segment(const SM_GeomYZ_Segment& other);
-  SM_GeomYZ_Segment& operator=(const SM_GeomYZ_Segment& other);
-  ~SM_GeomYZ_Segment() override = default;
 
   virtual double length() const = 0;
   virtual SM_GeomYZ_Point pointAtY(double y) const = 0;
@@ -46,6 +47,9 @@ public:
   // s is the curvilinear fraction from P1 (0) to P2 (1).
   virtual SM_GeomYZ_Point pointAtS(double s) const = 0;
   virtual double sAtPoint(const SM_GeomYZ_Point& p) const = 0;
+  // The same, nothing for a point off the segment (SM_Query.h tells of
+  // `why`).
+  virtual std::optional<double> findSAtPoint(const SM_GeomYZ_Point& p, std::string* why = nullptr) const = 0;
   // Direction of the tangent at s, radians in [0, 2·Pi).
   virtual double angleAtS(double s) const = 0;
   // The part on the kept side, as new registered segments with new registered

@@ -3,5 +3,3 @@
 #include "SM_Registry.h"
 
 SM_DEFINE_TECH_KIND(SM_Tech_PanelResults, PanelResults)
-
-SM_Tech_PanelResults::~SM_Tech_PanelResults() = default;

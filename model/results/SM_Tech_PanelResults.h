@@ -5,6 +5,7 @@
 // a stiffener of a neighbouring panel. The sketch draws list k with zone
 // colour k. Registered; the panel points to it without owning it.
 
+#include "SM_MemberCopy.h"
 #include "SM_Tech_Object.h"
 
 #include <array>
@@ -26,12 +27,7 @@ public:
     SM_Tech_Object* object = nullptr;
   };
 
-  SM_Tech_PanelResults() = default;
   // Zones never travel: a copy starts with four empty lists and an
-  // assignment leaves the target as it was.
-  SM_Tech_PanelResults(const SM_Tech_PanelResults& other) : SM_Tech_Object(other) {}
-  SM_Tech_PanelResults& operator=(const SM_Tech_PanelResults&) { return *this; }
-  ~SM_Tech_PanelResults() override;
-
-  std::array<std::list<zone>, nbZoneLists> myZoneLists;
+  // assignment leaves the target's as they were.
+  SM_NotCopied<std::array<std::list<zone>, nbZoneLists>> myZoneLists;
 };

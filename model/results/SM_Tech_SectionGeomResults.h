@@ -5,6 +5,7 @@
 // Units m, m2, m4, m6, degrees.
 
 #include "SM_GeomYZ_Point.h"
+#include "SM_MemberCopy.h"
 #include "SM_Tech_Object.h"
 
 #include <map>
@@ -12,14 +13,6 @@
 class SM_Tech_SectionGeomResults : public SM_Tech_Object
 {
 public:
-  SM_Tech_SectionGeomResults() = default;
-  // Only the numbers travel with a copy: the copy starts with no sectorial
-  // coordinates, and assignment leaves the target's as they were. Ids are
-  // never copied.
-  SM_Tech_SectionGeomResults(const SM_Tech_SectionGeomResults& other);
-  SM_Tech_SectionGeomResults& operator=(const SM_Tech_SectionGeomResults& other);
-  ~SM_Tech_SectionGeomResults() override = default;
-
   // The sectorial coordinate stored for the point; a point without one gets
   // 0.0, which is stored and returned.
   double omega_N(const SM_GeomYZ_Point& point);
@@ -45,8 +38,8 @@ public:
   double myA_shear_eta = 0.0;   // shear area in the Y direction, m2
   double myA_shear_csi = 0.0;   // shear area in the Z direction, m2
   double myI_omega_s = 0.0;     // partial warping torsional stiffness, m6
-  std::map<SM_GeomYZ_Point, double> myOmega_N_map; // normalised sectorial coordinate by point
-
-private:
-  void copyNumbers(const SM_Tech_SectionGeomResults& other);
+  // Normalised sectorial coordinate by point. Only the numbers above travel
+  // with a copy: a copy starts with no sectorial coordinates, and an
+  // assignment leaves the target's as they were.
+  SM_NotCopied<std::map<SM_GeomYZ_Point, double>> myOmega_N_map;
 };

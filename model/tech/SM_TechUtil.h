@@ -1,41 +1,81 @@
 #pragma once
 // Small helpers shared by the technical objects of a section: the current
-// section and its panels, checks that answer instead of throwing, and
-// printf-style failure texts.
+// section and its panels, the look-ups that answer instead of throwing
+// (SM_Query.h), and printf-style failure texts.
 
 #include "SM.h"
+#include "SM_Query.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "TextException.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace SM_TechUtil
 {
-// The current section, the first registered one; with none registered the
-// operation named fails with "Invalid section found in <operation>".
-inline SM_Tech_Section& currentSection(const char* operation)
+using SM_Query::noAnswer;
+using SM_Query::noAnswerWith;
+using SM_Query::orThrow;
+
+// The current section, the first registered one; null when none is
+// registered, the operation named then failing with "Invalid section found
+// in <operation>".
+inline SM_Tech_Section* findCurrentSection(const char* operation, std::string* why = nullptr)
 {
   const auto& sections = SM::SectionSet();
   if (sections.empty())
-    throw TextException(std::string("Invalid section found in ") + operation);
-  return **sections.begin();
+    return noAnswerWith(why, [operation] { return std::string("Invalid section found in ") + operation; });
+  return *sections.begin();
 }
 
-// The first panel of the current section for which `holds` is true, or null.
-template <class Holds>
-SM_Tech_Panel* firstPanelWhere(const char* operation, Holds holds)
+inline SM_Tech_Section& currentSection(const char* operation)
 {
-  for (SM_Tech_Panel* panel : currentSection(operation).getPanelList())
-    if (holds(*panel))
-      return panel;
-  return nullptr;
+  std::string why;
+  return *orThrow(findCurrentSection(operation, &why), why);
 }
 
-// Whether `query` runs through, a text exception counting as no.
+// The first panel of the current section that holds an object, as
+// holds(panel, why) answers for each panel in turn: true, false, or
+// std::nullopt for a panel that cannot tell (having written why). Null when
+// there is no current section (failing as `operation`), when a panel before
+// the holder cannot tell, or when no panel holds the object (`notFound`).
+template <class Holds>
+SM_Tech_Panel* findFirstPanel(const char* operation, const char* notFound, std::string* why, Holds holds)
+{
+  const SM_Tech_Section* section = findCurrentSection(operation, why);
+  if (section == nullptr)
+    return nullptr;
+  for (SM_Tech_Panel* panel : section->getPanelList()) {
+    const std::optional<bool> held = holds(*panel, why);
+    if (!held)
+      return nullptr;
+    if (*held)
+      return panel;
+  }
+  return noAnswer(why, notFound);
+}
+
+// holds(panel, why) of findFirstPanel for an object found in one of the
+// panel's lists that fail when empty (walls, strakes, plate panels): a panel
+// whose list is empty cannot tell.
+template <class T, class List>
+auto listedIn(const T* object, const List* (SM_Tech_Panel::*findList)(std::string*) const)
+{
+  return [object, findList](const SM_Tech_Panel& panel, std::string* why) -> std::optional<bool> {
+    const List* list = (panel.*findList)(why);
+    if (list == nullptr)
+      return std::nullopt;
+    return std::find(list->begin(), list->end(), object) != list->end();
+  };
+}
+
+// Whether `query` runs through, a text exception counting as no. Where a
+// find query exists, ask it instead.
 template <class Query>
 bool succeeds(Query query)
 {

@@ -69,68 +69,6 @@ EppSides probeEppSides(SM_Tech_Compartment& compartment, const SM_Tech_Epp* epp,
 }
 } // namespace
 
-SM_Tech_Compartment::SM_Tech_Compartment(const SM_Tech_Compartment& other)
-    : SM_Tech_Object(other), myType(other.myType), myMainDest(other.myMainDest), myLoadType(other.myLoadType),
-      myXStart(other.myXStart), myLength(other.myLength), myBreadth(other.myBreadth), myHeight(other.myHeight),
-      myXg(other.myXg), myYg(other.myYg), myZg(other.myZg), myHighestPntR1(other.myHighestPntR1),
-      myHighestPntR2(other.myHighestPntR2), myHighestPntP1(other.myHighestPntP1), myHighestPntP2(other.myHighestPntP2),
-      myUseCalcYZ(other.myUseCalcYZ), myUseCalcHighestPoints(other.myUseCalcHighestPoints),
-      myIsLoadedInAlternate(other.myIsLoadedInAlternate), myZTopBL(other.myZTopBL), myZBottomBL(other.myZBottomBL),
-      myLoadTestHeight(other.myLoadTestHeight), myAirPipeHeight(other.myAirPipeHeight),
-      myLiquidDensity(other.myLiquidDensity), myValveSetPressure(other.myValveSetPressure),
-      myLoadInHold_H(other.myLoadInHold_H), myFrictionAngle_H(other.myFrictionAngle_H),
-      myBulkDensity_H(other.myBulkDensity_H), myLoadInHold_A(other.myLoadInHold_A),
-      myFrictionAngle_A(other.myFrictionAngle_A), myBulkDensity_A(other.myBulkDensity_A), myName(other.myName),
-      myNodes(other.myNodes), myBoundary(other.myBoundary), myAreaCache(other.myAreaCache),
-      myCentroidCache(other.myCentroidCache), myResults(other.myResults)
-{
-}
-
-SM_Tech_Compartment& SM_Tech_Compartment::operator=(const SM_Tech_Compartment& other)
-{
-  if (this == &other)
-    return *this;
-  // Everything but the id, which the target keeps; the maps start afresh.
-  myType = other.myType;
-  myMainDest = other.myMainDest;
-  myLoadType = other.myLoadType;
-  myXStart = other.myXStart;
-  myLength = other.myLength;
-  myBreadth = other.myBreadth;
-  myHeight = other.myHeight;
-  myXg = other.myXg;
-  myYg = other.myYg;
-  myZg = other.myZg;
-  myHighestPntR1 = other.myHighestPntR1;
-  myHighestPntR2 = other.myHighestPntR2;
-  myHighestPntP1 = other.myHighestPntP1;
-  myHighestPntP2 = other.myHighestPntP2;
-  myUseCalcYZ = other.myUseCalcYZ;
-  myUseCalcHighestPoints = other.myUseCalcHighestPoints;
-  myIsLoadedInAlternate = other.myIsLoadedInAlternate;
-  myZTopBL = other.myZTopBL;
-  myZBottomBL = other.myZBottomBL;
-  myLoadTestHeight = other.myLoadTestHeight;
-  myAirPipeHeight = other.myAirPipeHeight;
-  myLiquidDensity = other.myLiquidDensity;
-  myValveSetPressure = other.myValveSetPressure;
-  myLoadInHold_H = other.myLoadInHold_H;
-  myFrictionAngle_H = other.myFrictionAngle_H;
-  myBulkDensity_H = other.myBulkDensity_H;
-  myLoadInHold_A = other.myLoadInHold_A;
-  myFrictionAngle_A = other.myFrictionAngle_A;
-  myBulkDensity_A = other.myBulkDensity_A;
-  myName = other.myName;
-  myNodes = other.myNodes;
-  myBoundary = other.myBoundary;
-  myAreaCache = other.myAreaCache;
-  myCentroidCache = other.myCentroidCache;
-  myBreadthCache.clear();
-  myCargoHeightCache.clear();
-  myResults = other.myResults;
-  return *this;
-}
-
 bool SM_Tech_Compartment::isValid() const
 {
   if (Id() == 0 || SM::SectionSet().empty())

@@ -4,6 +4,7 @@
 // geometry and corrosion additions the rules read from it.
 
 #include "SM_GeomYZ_Point.h"
+#include "SM_MemberCopy.h"
 #include "SM_Tech.h"
 #include "SM_Tech_Object.h"
 
@@ -30,9 +31,6 @@ public:
   using SegmentList = std::list<SM_GeomYZ_Segment*>;
 
   SM_Tech_Compartment() = default;
-  SM_Tech_Compartment(const SM_Tech_Compartment& other);
-  SM_Tech_Compartment& operator=(const SM_Tech_Compartment& other);
-  ~SM_Tech_Compartment() override = default;
 
   bool isValid() const override;
   virtual void addNode(SM_Tech_Node* node);
@@ -126,7 +124,9 @@ protected:
   SegmentList myBoundary;
   double myAreaCache = -1.0;
   SM_GeomYZ_Point myCentroidCache{-1e38, -1e38};
-  std::map<double, double> myBreadthCache;
-  std::map<double, double> myCargoHeightCache;
+  // Breadth and full cargo height by z; a copy or an assignment starts them
+  // afresh.
+  SM_LocalCache<std::map<double, double>> myBreadthCache;
+  SM_LocalCache<std::map<double, double>> myCargoHeightCache;
   SM_Tech_CompartmentResults* myResults = nullptr;
 };

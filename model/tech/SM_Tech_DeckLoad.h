@@ -11,10 +11,6 @@ class SM_Tech_DeckLoad : public SM_Tech_Object
 {
 public:
   SM_Tech_DeckLoad(double s1, double s2, SM_Tech::deckLoadType_e type, double load);
-  // A copy has id 0; assignment keeps the target's id.
-  SM_Tech_DeckLoad(const SM_Tech_DeckLoad& other);
-  SM_Tech_DeckLoad& operator=(const SM_Tech_DeckLoad& other);
-  ~SM_Tech_DeckLoad() override = default;
 
   // The same range, type and load on the mirrored panel; y is not needed.
   SM_Tech_DeckLoad mirrorByY(double y) const;

@@ -60,42 +60,7 @@ SM_GeomYZ_Point lowestPointOf(const SM_GeomYZ_Segment& segment)
 
 SM_Tech_Epp::SM_Tech_Epp() : mySpan(NotComputed), mySpacing(NotComputed) {}
 
-SM_Tech_Epp::SM_Tech_Epp(const SM_Tech_Epp& other)
-    : SM_Tech_Object(other), myTie1(other.myTie1), myTie2(other.myTie2), myXLen(other.myXLen), myYzLen(other.myYzLen),
-      myIsTransvStiffened(other.myIsTransvStiffened), myExtendingEpp(other.myExtendingEpp), mySpan(other.mySpan),
-      mySpacing(other.mySpacing), myStrakes(other.myStrakes), myWalls(other.myWalls), myPanel(other.myPanel),
-      myLeftCompartment(other.myLeftCompartment), myRightCompartment(other.myRightCompartment),
-      myCalcPoints(other.myCalcPoints), myResults(other.myResults)
-{
-}
-
-SM_Tech_Epp& SM_Tech_Epp::operator=(const SM_Tech_Epp& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myTie1 = other.myTie1;
-    myTie2 = other.myTie2;
-    myXLen = other.myXLen;
-    myYzLen = other.myYzLen;
-    myIsTransvStiffened = other.myIsTransvStiffened;
-    myExtendingEpp = other.myExtendingEpp;
-    mySpan = other.mySpan;
-    mySpacing = other.mySpacing;
-    myStrakes = other.myStrakes;
-    myWalls = other.myWalls;
-    myPanel = other.myPanel;
-    myLeftCompartment = other.myLeftCompartment;
-    myRightCompartment = other.myRightCompartment;
-    myCalcPoints = other.myCalcPoints;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
-bool SM_Tech_Epp::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
-}
+bool SM_Tech_Epp::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
 SM_Tech_EppResults* SM_Tech_Epp::results() const
 {
@@ -128,14 +93,18 @@ double SM_Tech_Epp::spacing() const
 
 // ---------------------------------------------------------------- topology
 
+SM_Tech_Panel* SM_Tech_Epp::findPanel(std::string* why) const
+{
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::findFirstPanel("SM_Tech_Epp::panel", "An object not belonging to any panel has been found in SM_Tech_Epp::panel",
+                                          why, SM_TechUtil::listedIn(this, &SM_Tech_Panel::findEppList));
+  return myPanel;
+}
+
 SM_Tech_Panel* SM_Tech_Epp::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Epp::panel", [this](const SM_Tech_Panel& p) { return holds(p.getEppList(), this); });
-  if (myPanel == nullptr)
-    throw TextException("An object not belonging to any panel has been found in SM_Tech_Epp::panel");
-  return myPanel;
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 const std::vector<SM_Tech_Strake*>& SM_Tech_Epp::strakeList() const
@@ -152,12 +121,26 @@ const std::vector<SM_Tech_Strake*>& SM_Tech_Epp::strakeList() const
   return myStrakes;
 }
 
-std::pair<double, double> SM_Tech_Epp::coveredS(const SM_Tech_Wall* wall) const
+std::optional<std::pair<double, double>> SM_Tech_Epp::findCoveredS(const SM_Tech_Wall* wall, std::string* why) const
 {
   if (wall == nullptr)
-    throw TextException("An invalid wall has been found in SM_Tech_Epp::coveredS");
-  const SM_Tech_Panel* owner = panel();
-  return wall->coveredS(owner->sAtPoint(myTie1.point()), owner->sAtPoint(myTie2.point()));
+    return SM_TechUtil::noAnswer(why, "An invalid wall has been found in SM_Tech_Epp::coveredS");
+  const SM_Tech_Panel* owner = findPanel(why);
+  if (owner == nullptr)
+    return std::nullopt;
+  const std::optional<double> s1 = owner->findSAtPoint(myTie1.point(), why);
+  if (!s1)
+    return std::nullopt;
+  const std::optional<double> s2 = owner->findSAtPoint(myTie2.point(), why);
+  if (!s2)
+    return std::nullopt;
+  return wall->findCoveredS(*s1, *s2, why);
+}
+
+std::pair<double, double> SM_Tech_Epp::coveredS(const SM_Tech_Wall* wall) const
+{
+  std::string why;
+  return SM_TechUtil::orThrow(findCoveredS(wall, &why), why);
 }
 
 const std::vector<SM_Tech_Wall*>& SM_Tech_Epp::wallList() const
@@ -167,7 +150,7 @@ const std::vector<SM_Tech_Wall*>& SM_Tech_Epp::wallList() const
   const SM_Tech_Panel* owner = panel();
   std::vector<SM_Tech_Wall*> found;
   for (SM_Tech_Wall* wall : owner->getWallList())
-    if (SM_TechUtil::succeeds([&] { coveredS(wall); }))
+    if (findCoveredS(wall))
       found.push_back(wall);
   if (found.empty())
     throw TextException(formatText("An epp not laying on any wall has been found in SM_Tech_Epp::wallList (epp %lu, panel %lu)",

@@ -7,6 +7,8 @@
 #include "SM_Tech_Tie.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,9 +26,6 @@ public:
   static constexpr const char* ClassName = "SM_Tech_Epp";
 
   SM_Tech_Epp();
-  SM_Tech_Epp(const SM_Tech_Epp& other);
-  SM_Tech_Epp& operator=(const SM_Tech_Epp& other);
-  ~SM_Tech_Epp() override = default;
 
   bool isValid() const override;
 
@@ -63,6 +62,8 @@ public:
   SM_Tech_LongStiffener* extStiffAtTie2() const;
   bool overlapsDeckLoad() const;
   SM_Tech_Panel* panel() const;
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   const std::vector<SM_Tech_Strake*>& strakeList() const;
   const std::vector<SM_Tech_Wall*>& wallList() const;
   std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*> compartmentsLR() const;
@@ -77,6 +78,7 @@ public:
 
 private:
   std::pair<double, double> coveredS(const SM_Tech_Wall* wall) const;
+  std::optional<std::pair<double, double>> findCoveredS(const SM_Tech_Wall* wall, std::string* why = nullptr) const;
   std::pair<double, double> coveredS(const SM_Tech_Strake* strake) const;
 
   mutable double mySpan;

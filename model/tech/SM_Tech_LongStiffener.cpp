@@ -50,41 +50,7 @@ SM_Tech_Epp* eppBeside(SM_Tech_Epp*& cache, const SM_Tech_Epp* externEpp, const 
 }
 } // namespace
 
-SM_Tech_LongStiffener::SM_Tech_LongStiffener(const SM_Tech_LongStiffener& other)
-    : SM_Tech_Stiffener(other), mySpanRed(other.mySpanRed), myBendEfficiency(other.myBendEfficiency),
-      myShearEfficiency(other.myShearEfficiency), myAngleFromZ(other.myAngleFromZ), myTie(other.myTie),
-      myFatigueData(other.myFatigueData), myEppBefore(other.myEppBefore), myEppAfter(other.myEppAfter),
-      myExternEppBefore(other.myExternEppBefore), myExternEppAfter(other.myExternEppAfter), myWall(other.myWall),
-      myStrakeBefore(other.myStrakeBefore), myStrakeAfter(other.myStrakeAfter), myResults(other.myResults)
-{
-}
-
-SM_Tech_LongStiffener& SM_Tech_LongStiffener::operator=(const SM_Tech_LongStiffener& other)
-{
-  if (this != &other) {
-    SM_Tech_Stiffener::operator=(other);
-    mySpanRed = other.mySpanRed;
-    myBendEfficiency = other.myBendEfficiency;
-    myShearEfficiency = other.myShearEfficiency;
-    myAngleFromZ = other.myAngleFromZ;
-    myTie = other.myTie;
-    myFatigueData = other.myFatigueData;
-    myEppBefore = other.myEppBefore;
-    myEppAfter = other.myEppAfter;
-    myExternEppBefore = other.myExternEppBefore;
-    myExternEppAfter = other.myExternEppAfter;
-    myWall = other.myWall;
-    myStrakeBefore = other.myStrakeBefore;
-    myStrakeAfter = other.myStrakeAfter;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
-bool SM_Tech_LongStiffener::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
-}
+bool SM_Tech_LongStiffener::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
 SM_Tech_LongStiffResults* SM_Tech_LongStiffener::results() const
 {
@@ -97,18 +63,24 @@ bool SM_Tech_LongStiffener::isExternEpp(const SM_Tech_Epp* epp) const { return e
 
 // ---------------------------------------------------------------- geometry and topology
 
+SM_Tech_Panel* SM_Tech_LongStiffener::findPanel(std::string* why) const
+{
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::findFirstPanel("SM_Tech_LongStiffener::panel",
+                                          "An object not belonging to any panel has been found in SM_Tech_LongStiffener::panel", why,
+                                          [this](const SM_Tech_Panel& p, std::string*) -> std::optional<bool> {
+                                            const auto& groups = p.getLongStiffGroupList();
+                                            return std::any_of(groups.begin(), groups.end(), [this](const SM_Tech_LongStiffGroup* group) {
+                                              return group && holds(group->getLongStiffList(), this);
+                                            });
+                                          });
+  return myPanel;
+}
+
 SM_Tech_Panel* SM_Tech_LongStiffener::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_LongStiffener::panel", [this](const SM_Tech_Panel& p) {
-    const auto& groups = p.getLongStiffGroupList();
-    return std::any_of(groups.begin(), groups.end(),
-                       [this](const SM_Tech_LongStiffGroup* group) { return group && holds(group->getLongStiffList(), this); });
-  });
-  if (myPanel == nullptr)
-    throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffener::panel");
-  return myPanel;
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 double SM_Tech_LongStiffener::unreducedSpan() const { return panel()->spanAtPoint(myTie.point()); }
@@ -471,20 +443,7 @@ SM_Tech_LongStiffener* SM_Tech_LongStiffener::mirrorByY(double y0) const
 
 SM_DEFINE_TECH_KIND(SM_Tech_LongStiffGroup, LongStiffGroup)
 
-SM_Tech_LongStiffGroup& SM_Tech_LongStiffGroup::operator=(const SM_Tech_LongStiffGroup& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myStiffeners = other.myStiffeners;
-    myPanel = other.myPanel;
-  }
-  return *this;
-}
-
-bool SM_Tech_LongStiffGroup::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
-}
+bool SM_Tech_LongStiffGroup::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
 void SM_Tech_LongStiffGroup::addLongStiffener(SM_Tech_LongStiffener* stiffener)
 {
@@ -492,15 +451,19 @@ void SM_Tech_LongStiffGroup::addLongStiffener(SM_Tech_LongStiffener* stiffener)
     myStiffeners.push_back(stiffener);
 }
 
+SM_Tech_Panel* SM_Tech_LongStiffGroup::findPanel(std::string* why) const
+{
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::findFirstPanel(
+        "SM_Tech_LongStiffGroup::panel", "An object not belonging to any panel has been found in SM_Tech_LongStiffGroup::panel", why,
+        [this](const SM_Tech_Panel& p, std::string*) -> std::optional<bool> { return holds(p.getLongStiffGroupList(), this); });
+  return myPanel;
+}
+
 SM_Tech_Panel* SM_Tech_LongStiffGroup::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_LongStiffGroup::panel",
-                                         [this](const SM_Tech_Panel& p) { return holds(p.getLongStiffGroupList(), this); });
-  if (myPanel == nullptr)
-    throw TextException("An object not belonging to any panel has been found in SM_Tech_LongStiffGroup::panel");
-  return myPanel;
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 SM_Tech_LongStiffGroup* SM_Tech_LongStiffGroup::mirrorByY(double y0) const

@@ -8,6 +8,7 @@
 #include "SM_Tech_Tie.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -24,12 +25,11 @@ public:
   static constexpr const char* ClassName = "SM_Tech_LongStiffener";
 
   SM_Tech_LongStiffener() = default;
-  SM_Tech_LongStiffener(const SM_Tech_LongStiffener& other);
-  SM_Tech_LongStiffener& operator=(const SM_Tech_LongStiffener& other);
-  ~SM_Tech_LongStiffener() override = default;
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool overlapsDeckLoad() const override;
 
   SM_Tech_Tie& tie() { return myTie; }
@@ -110,17 +110,12 @@ public:
   static constexpr const char* ClassName = "SM_Tech_LongStiffGroup";
 
   SM_Tech_LongStiffGroup() = default;
-  SM_Tech_LongStiffGroup(const SM_Tech_LongStiffGroup& other)
-      : SM_Tech_Object(other), myStiffeners(other.myStiffeners), myPanel(other.myPanel)
-  {
-  }
-  SM_Tech_LongStiffGroup& operator=(const SM_Tech_LongStiffGroup& other);
-  ~SM_Tech_LongStiffGroup() override = default;
 
   bool isValid() const override;
   void addLongStiffener(SM_Tech_LongStiffener* stiffener);
   const std::vector<SM_Tech_LongStiffener*>& getLongStiffList() const { return myStiffeners; }
   SM_Tech_Panel* panel() const;
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   SM_Tech_LongStiffGroup* mirrorByY(double y0) const;
 
 private:

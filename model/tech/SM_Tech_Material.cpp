@@ -5,24 +5,6 @@
 
 SM_DEFINE_TECH_KIND(SM_Tech_Material, Material)
 
-SM_Tech_Material::SM_Tech_Material(const SM_Tech_Material& other)
-    : SM_Tech_Object(other), myType(other.myType), myR_eH(other.myR_eH), myE(other.myE), myButtWeld(other.myButtWeld), my_k(other.my_k)
-{
-}
-
-SM_Tech_Material& SM_Tech_Material::operator=(const SM_Tech_Material& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myType = other.myType;
-    myR_eH = other.myR_eH;
-    myE = other.myE;
-    myButtWeld = other.myButtWeld;
-    my_k = other.my_k;
-  }
-  return *this;
-}
-
 namespace
 {
 // Straight line through (x1, y1) and (x2, y2), evaluated at x.

@@ -11,11 +11,6 @@ class SM_Tech_Material : public SM_Tech_Object
 public:
   static constexpr const char* ClassName = "SM_Tech_Material";
 
-  SM_Tech_Material() = default;
-  SM_Tech_Material(const SM_Tech_Material& other);
-  SM_Tech_Material& operator=(const SM_Tech_Material& other);
-  ~SM_Tech_Material() override = default;
-
   // Material factor k, computed from myR_eH on the first call and cached:
   // changing myR_eH afterwards does not change it.
   double get_k();

@@ -14,36 +14,20 @@ SM_DEFINE_TECH_KIND(SM_Tech_Node, Node)
 
 SM_Tech_Node::SM_Tech_Node(const SM_GeomYZ_Point& point) : myTie(const_cast<SM_GeomYZ_Point*>(&point)) {}
 
-SM_Tech_Node::SM_Tech_Node(const SM_Tech_Node& other)
-    : SM_Tech_Object(other), myTie(other.myTie), myKnuckle(other.myKnuckle), myPanel(other.myPanel),
-      myConnectedNodes(other.myConnectedNodes)
-{
-}
+bool SM_Tech_Node::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
-SM_Tech_Node& SM_Tech_Node::operator=(const SM_Tech_Node& other)
+SM_Tech_Panel* SM_Tech_Node::findPanel(std::string* why) const
 {
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myTie = other.myTie;
-    myKnuckle = other.myKnuckle;
-    myPanel = other.myPanel;
-    myConnectedNodes = other.myConnectedNodes;
-  }
-  return *this;
-}
-
-bool SM_Tech_Node::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::findFirstPanel("SM_Tech_Node::panel", "An node not belonging to any panel has been found in SM_Tech_Node::panel", why,
+                                          [this](const SM_Tech_Panel& p, std::string* why) { return p.findOwnsNode(this, why); });
+  return myPanel;
 }
 
 SM_Tech_Panel* SM_Tech_Node::panel() const
 {
-  if (myPanel == nullptr)
-    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Node::panel", [this](const SM_Tech_Panel& p) { return p.ownsNode(this); });
-  if (myPanel == nullptr)
-    throw TextException("An node not belonging to any panel has been found in SM_Tech_Node::panel");
-  return myPanel;
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 bool SM_Tech_Node::isShared() const

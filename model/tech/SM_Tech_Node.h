@@ -5,6 +5,7 @@
 #include "SM_Tech_Tie.h"
 
 #include <set>
+#include <string>
 
 class SM_Tech_Panel;
 class SM_Tech_Wall;
@@ -17,9 +18,6 @@ public:
   SM_Tech_Node() = default;
   // Ties to the registered point itself, by address.
   explicit SM_Tech_Node(const SM_GeomYZ_Point& point);
-  SM_Tech_Node(const SM_Tech_Node& other);
-  SM_Tech_Node& operator=(const SM_Tech_Node& other);
-  ~SM_Tech_Node() override = default;
 
   bool isValid() const override;
 
@@ -30,6 +28,8 @@ public:
 
   // The first panel of the current section that owns the node (cached).
   SM_Tech_Panel* panel() const;
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool isShared() const;
   // True when the node joins exactly two panels that continue each other.
   bool isSmoothConnection() const;

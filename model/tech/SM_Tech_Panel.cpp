@@ -26,35 +26,6 @@ constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
 const SM_GeomYZ_Point& nodePoint(const SM_Tech_Node& node) { return node.tie().point(); }
 } // namespace
 
-SM_Tech_Panel::SM_Tech_Panel(const SM_Tech_Panel& other)
-    : SM_Tech_Object(other), myDefaultTransvSpacing(other.myDefaultTransvSpacing),
-      myDefaultBendEfficiency(other.myDefaultBendEfficiency), myDefaultShearEfficiency(other.myDefaultShearEfficiency),
-      myWalls(other.myWalls), myStrakes(other.myStrakes), myEpps(other.myEpps), myLongStiffGroups(other.myLongStiffGroups),
-      myTransvStiffeners(other.myTransvStiffeners), mySpecialSpans(other.mySpecialSpans), myDeckLoads(other.myDeckLoads),
-      myName(other.myName), myResults(other.myResults)
-{
-}
-
-SM_Tech_Panel& SM_Tech_Panel::operator=(const SM_Tech_Panel& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myDefaultTransvSpacing = other.myDefaultTransvSpacing;
-    myDefaultBendEfficiency = other.myDefaultBendEfficiency;
-    myDefaultShearEfficiency = other.myDefaultShearEfficiency;
-    myWalls = other.myWalls;
-    myStrakes = other.myStrakes;
-    myEpps = other.myEpps;
-    myLongStiffGroups = other.myLongStiffGroups;
-    myTransvStiffeners = other.myTransvStiffeners;
-    mySpecialSpans = other.mySpecialSpans;
-    myDeckLoads = other.myDeckLoads;
-    myName = other.myName;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
 bool SM_Tech_Panel::isValid() const
 {
   if (Id() == 0 || SM::SectionSet().empty())
@@ -68,25 +39,51 @@ bool SM_Tech_Panel::isValid() const
 
 // ---------------------------------------------------------------- lists
 
+namespace
+{
+// The list, or null with the text its accessor fails with for an empty one.
+template <class List>
+const List* listOrEmptyText(const List& list, const char* accessor, SM_Id panel, std::string* why)
+{
+  if (!list.empty())
+    return &list;
+  return SM_TechUtil::noAnswerWith(why, [&] {
+    return formatText("Empty list found in SM_Tech_Panel::%s (Panel %lu)", accessor, static_cast<unsigned long>(panel));
+  });
+}
+} // namespace
+
+const std::vector<SM_Tech_Wall*>* SM_Tech_Panel::findWallList(std::string* why) const
+{
+  return listOrEmptyText(myWalls, "getWallList", Id(), why);
+}
+
+const std::vector<SM_Tech_Strake*>* SM_Tech_Panel::findStrakeList(std::string* why) const
+{
+  return listOrEmptyText(myStrakes, "getStrakeList", Id(), why);
+}
+
+const std::vector<SM_Tech_Epp*>* SM_Tech_Panel::findEppList(std::string* why) const
+{
+  return listOrEmptyText(myEpps, "getEppList", Id(), why);
+}
+
 const std::vector<SM_Tech_Wall*>& SM_Tech_Panel::getWallList() const
 {
-  if (myWalls.empty())
-    throw TextException(formatText("Empty list found in SM_Tech_Panel::getWallList (Panel %lu)", static_cast<unsigned long>(Id())));
-  return myWalls;
+  std::string why;
+  return *SM_TechUtil::orThrow(findWallList(&why), why);
 }
 
 const std::vector<SM_Tech_Strake*>& SM_Tech_Panel::getStrakeList() const
 {
-  if (myStrakes.empty())
-    throw TextException(formatText("Empty list found in SM_Tech_Panel::getStrakeList (Panel %lu)", static_cast<unsigned long>(Id())));
-  return myStrakes;
+  std::string why;
+  return *SM_TechUtil::orThrow(findStrakeList(&why), why);
 }
 
 const std::vector<SM_Tech_Epp*>& SM_Tech_Panel::getEppList() const
 {
-  if (myEpps.empty())
-    throw TextException(formatText("Empty list found in SM_Tech_Panel::getEppList (Panel %lu)", static_cast<unsigned long>(Id())));
-  return myEpps;
+  std::string why;
+  return *SM_TechUtil::orThrow(findEppList(&why), why);
 }
 
 void SM_Tech_Panel::addWall(SM_Tech_Wall* wall)
@@ -132,31 +129,51 @@ SM_Tech_Node* SM_Tech_Panel::firstNode() const { return getWallList().front()->n
 
 SM_Tech_Node* SM_Tech_Panel::lastNode() const { return getWallList().back()->n2(); }
 
-SM_Tech_Node* SM_Tech_Panel::nthNode(std::uint32_t n) const
+SM_Tech_Node* SM_Tech_Panel::findNthNode(std::uint32_t n, std::string* why) const
 {
-  const auto& walls = getWallList();
+  const auto* walls = findWallList(why);
+  if (walls == nullptr)
+    return nullptr;
   if (n == 0)
-    return walls.front()->n1();
-  if (n > walls.size())
-    throw TextException("Invalid node number found in SM_Tech_Panel::nthNode (out of bounds)");
-  return walls[n - 1]->n2();
+    return walls->front()->findN1(why);
+  if (n > walls->size())
+    return SM_TechUtil::noAnswer(why, "Invalid node number found in SM_Tech_Panel::nthNode (out of bounds)");
+  return (*walls)[n - 1]->findN2(why);
 }
 
-bool SM_Tech_Panel::ownsNode(const SM_Tech_Node* node) const
+SM_Tech_Node* SM_Tech_Panel::nthNode(std::uint32_t n) const
 {
-  for (const SM_Tech_Wall* wall : getWallList()) {
-    if (wall->n1() == node)
+  std::string why;
+  return SM_TechUtil::orThrow(findNthNode(n, &why), why);
+}
+
+std::optional<bool> SM_Tech_Panel::findOwnsNode(const SM_Tech_Node* node, std::string* why) const
+{
+  const auto* walls = findWallList(why);
+  if (walls == nullptr)
+    return std::nullopt;
+  for (const SM_Tech_Wall* wall : *walls) {
+    const SM_Tech_Node* n1 = wall->findN1(why);
+    if (n1 == nullptr)
+      return std::nullopt;
+    if (n1 == node)
       return true;
-    if (wall->n2() == node)
+    const SM_Tech_Node* n2 = wall->findN2(why);
+    if (n2 == nullptr)
+      return std::nullopt;
+    if (n2 == node)
       return true;
   }
   return false;
 }
 
-bool SM_Tech_Panel::containsNode(const SM_Tech_Node* node) const
+bool SM_Tech_Panel::ownsNode(const SM_Tech_Node* node) const
 {
-  return SM_TechUtil::succeeds([&] { sAtPoint(nodePoint(*node)); });
+  std::string why;
+  return SM_TechUtil::orThrow(findOwnsNode(node, &why), why);
 }
+
+bool SM_Tech_Panel::containsNode(const SM_Tech_Node* node) const { return findSAtPoint(nodePoint(*node)).has_value(); }
 
 SM_Tech_Node* SM_Tech_Panel::nodeAtPoint(const SM_GeomYZ_Point& point) const
 {
@@ -171,18 +188,35 @@ SM_Tech_Node* SM_Tech_Panel::nodeAtPoint(const SM_GeomYZ_Point& point) const
 
 // ---------------------------------------------------------------- abscissa
 
-double SM_Tech_Panel::sAtPoint(const SM_GeomYZ_Point& point) const
+std::optional<double> SM_Tech_Panel::findSAtPoint(const SM_GeomYZ_Point& point, std::string* why) const
 {
+  const auto* walls = findWallList(why);
+  if (walls == nullptr)
+    return std::nullopt;
   double along = 0.0;
-  for (const SM_Tech_Wall* wall : getWallList()) {
-    const SM_GeomYZ_Segment* segment = wall->segment();
+  for (const SM_Tech_Wall* wall : *walls) {
+    const SM_GeomYZ_Segment* segment = wall->findSegment(why);
+    if (segment == nullptr)
+      return std::nullopt;
     const double length = segment->length();
-    if (segment->contains(point))
-      return along + length * segment->sAtPoint(point);
+    if (segment->contains(point)) {
+      const std::optional<double> s = segment->findSAtPoint(point, why);
+      if (!s)
+        return std::nullopt;
+      return along + length * *s;
+    }
     along += length;
   }
-  throw TextException(formatText("Indeterminate s in SM_Tech_Panel::sAtPoint (point (%lf ; %lf) is not contained in panel %lu)",
-                                 point.Y(), point.Z(), static_cast<unsigned long>(Id())));
+  return SM_TechUtil::noAnswerWith(why, [&] {
+    return formatText("Indeterminate s in SM_Tech_Panel::sAtPoint (point (%lf ; %lf) is not contained in panel %lu)", point.Y(), point.Z(),
+                      static_cast<unsigned long>(Id()));
+  });
+}
+
+double SM_Tech_Panel::sAtPoint(const SM_GeomYZ_Point& point) const
+{
+  std::string why;
+  return SM_TechUtil::orThrow(findSAtPoint(point, &why), why);
 }
 
 double SM_Tech_Panel::sAtEnd() const { return sAtPoint(nodePoint(*lastNode())); }
@@ -215,18 +249,30 @@ SM_GeomYZ_Point SM_Tech_Panel::pointAtS(double s, const SM_GeomYZ_Point& start) 
                                  target, static_cast<unsigned long>(Id()), along));
 }
 
-double SM_Tech_Panel::sAtNodeOrStiff(std::uint32_t panelId, std::uint32_t nodeNo, std::uint32_t group, std::uint32_t stiffener) const
+std::optional<double> SM_Tech_Panel::findSAtNodeOrStiff(std::uint32_t panelId, std::uint32_t nodeNo, std::uint32_t group,
+                                                        std::uint32_t stiffener, std::string* why) const
 {
   if (panelId != 0 && nodeNo != 0) {
-    const SM_Tech_Panel* other = SM::findObj(SM_Tech_Panel(), panelId);
-    return sAtPoint(nodePoint(*other->nthNode(nodeNo - 1)));
+    const SM_Tech_Panel* other = SM::lookUpObj(SM_Tech_Panel(), panelId, why);
+    if (other == nullptr)
+      return std::nullopt;
+    const SM_Tech_Node* node = other->findNthNode(nodeNo - 1, why);
+    if (node == nullptr)
+      return std::nullopt;
+    return findSAtPoint(nodePoint(*node), why);
   }
   if (group == 0 || stiffener == 0)
     return -1.0;
   const SM_Tech_LongStiffener* found = nthLongStiffInGr(group, stiffener);
   if (found == nullptr)
-    throw TextException("Invalid start point found in SM_Tech_Panel::sAtNodeOrStiff");
-  return sAtPoint(found->tie().point());
+    return SM_TechUtil::noAnswer(why, "Invalid start point found in SM_Tech_Panel::sAtNodeOrStiff");
+  return findSAtPoint(found->tie().point(), why);
+}
+
+double SM_Tech_Panel::sAtNodeOrStiff(std::uint32_t panelId, std::uint32_t nodeNo, std::uint32_t group, std::uint32_t stiffener) const
+{
+  std::string why;
+  return SM_TechUtil::orThrow(findSAtNodeOrStiff(panelId, nodeNo, group, stiffener, &why), why);
 }
 
 double SM_Tech_Panel::angleAtS(double s, bool before) const

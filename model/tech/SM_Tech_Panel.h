@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,17 +35,19 @@ public:
   // Called instead of appending a segment to the output list.
   using AddSegmentFunction = void (*)(SegmentList& out, SM_GeomYZ_Segment* segment);
 
-  SM_Tech_Panel() = default;
-  SM_Tech_Panel(const SM_Tech_Panel& other);
-  SM_Tech_Panel& operator=(const SM_Tech_Panel& other);
-  ~SM_Tech_Panel() override = default;
-
   bool isValid() const override;
 
   // Lists; the first three throw their empty-list text when empty.
   const std::vector<SM_Tech_Wall*>& getWallList() const;
   const std::vector<SM_Tech_Strake*>& getStrakeList() const;
   const std::vector<SM_Tech_Epp*>& getEppList() const;
+  bool hasWalls() const { return !myWalls.empty(); }
+  bool hasStrakes() const { return !myStrakes.empty(); }
+  bool hasEpps() const { return !myEpps.empty(); }
+  // The same lists, null where the accessors fail (SM_Query.h tells of `why`).
+  const std::vector<SM_Tech_Wall*>* findWallList(std::string* why = nullptr) const;
+  const std::vector<SM_Tech_Strake*>* findStrakeList(std::string* why = nullptr) const;
+  const std::vector<SM_Tech_Epp*>* findEppList(std::string* why = nullptr) const;
   const std::vector<SM_Tech_LongStiffGroup*>& getLongStiffGroupList() const { return myLongStiffGroups; }
   const std::vector<SM_Tech_TransvStiffener*>& getTransvStiffList() const { return myTransvStiffeners; }
   const std::vector<SM_Tech_SpecialSpan>& getSpecialSpanList() const { return mySpecialSpans; }
@@ -66,21 +69,28 @@ public:
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_PanelResults* results) { myResults = results; }
 
-  // Nodes.
+  // Nodes. The find forms answer null or std::nullopt where the accessors
+  // fail.
   SM_Tech_Node* firstNode() const;
   SM_Tech_Node* lastNode() const;
   SM_Tech_Node* nthNode(std::uint32_t n) const;
+  SM_Tech_Node* findNthNode(std::uint32_t n, std::string* why = nullptr) const;
   bool ownsNode(const SM_Tech_Node* node) const;
+  std::optional<bool> findOwnsNode(const SM_Tech_Node* node, std::string* why = nullptr) const;
+  // Whether the node's point lies on the panel (sAtPoint finds it).
   bool containsNode(const SM_Tech_Node* node) const;
   SM_Tech_Node* nodeAtPoint(const SM_GeomYZ_Point& point) const;
 
   // Abscissa and points.
   double sAtPoint(const SM_GeomYZ_Point& point) const;
+  std::optional<double> findSAtPoint(const SM_GeomYZ_Point& point, std::string* why = nullptr) const;
   double sAtZero() const { return 0.0; }
   double sAtEnd() const;
   SM_GeomYZ_Point pointAtS(double s, const SM_GeomYZ_Point& start) const;
   SM_GeomYZ_Point pointAtZero() const;
   double sAtNodeOrStiff(std::uint32_t panelId, std::uint32_t nodeNo, std::uint32_t group, std::uint32_t stiffener) const;
+  std::optional<double> findSAtNodeOrStiff(std::uint32_t panelId, std::uint32_t nodeNo, std::uint32_t group, std::uint32_t stiffener,
+                                           std::string* why = nullptr) const;
   double angleAtS(double s, bool before) const;
   double spanAtS(double s) const;
   double spanAtPoint(const SM_GeomYZ_Point& point) const;

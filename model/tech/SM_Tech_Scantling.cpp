@@ -26,28 +26,6 @@ SM_Tech_Scantling::SM_Tech_Scantling(bool net, SM_Tech::scantlingType_e type, SM
 {
 }
 
-SM_Tech_Scantling::SM_Tech_Scantling(const SM_Tech_Scantling& other)
-    : myIsNet(other.myIsNet), myType(other.myType), myBulbStd(other.myBulbStd), myHWeb(other.myHWeb), myTWeb(other.myTWeb),
-      myHFlange(other.myHFlange), myTFlange(other.myTFlange)
-{
-}
-
-SM_Tech_Scantling& SM_Tech_Scantling::operator=(const SM_Tech_Scantling& other)
-{
-  if (this == &other)
-    return *this;
-  myIsNet = other.myIsNet;
-  myType = other.myType;
-  myBulbStd = other.myBulbStd;
-  myHWeb = other.myHWeb;
-  myTWeb = other.myTWeb;
-  myHFlange = other.myHFlange;
-  myTFlange = other.myTFlange;
-  myCG = SM_GeomYZ_Point(unsetCoordinate, unsetCoordinate);
-  myArea = myHcg = myJ_a = myJ_b = myJ_ab = myTotHeight = myShearArea = myI_P = myI_T = myI_omega = 0.0;
-  return *this;
-}
-
 // Cached properties ----------------------------------------------------------
 
 double SM_Tech_Scantling::_cached(double& cache, double (SM_Tech_Scantling::*compute)() const) const
@@ -59,9 +37,9 @@ double SM_Tech_Scantling::_cached(double& cache, double (SM_Tech_Scantling::*com
 
 SM_GeomYZ_Point SM_Tech_Scantling::getCG() const
 {
-  if (myCG.Y() == unsetCoordinate)
-    myCG = _getCG();
-  return myCG;
+  if (myCache.CG.Y() == unsetCoordinate)
+    myCache.CG = _getCG();
+  return myCache.CG;
 }
 
 bool SM_Tech_Scantling::is_flanged_profile() const

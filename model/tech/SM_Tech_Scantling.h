@@ -11,6 +11,7 @@
 // else (or everything, when unlisted) from its equivalent angle.
 
 #include "SM_GeomYZ_Point.h"
+#include "SM_MemberCopy.h"
 #include "SM_Tech.h"
 
 #include <utility>
@@ -24,8 +25,8 @@ public:
   SM_Tech_Scantling() = default;
   SM_Tech_Scantling(bool net, SM_Tech::scantlingType_e type, SM_Tech::bulbStandard_e bulbStd, double hWeb, double tWeb, double hFlange,
                     double tFlange);
-  SM_Tech_Scantling(const SM_Tech_Scantling& other);
-  SM_Tech_Scantling& operator=(const SM_Tech_Scantling& other);
+  SM_Tech_Scantling(const SM_Tech_Scantling& other) = default;
+  SM_Tech_Scantling& operator=(const SM_Tech_Scantling& other) = default;
   virtual ~SM_Tech_Scantling() = default;
 
   bool isNet() const { return myIsNet; }
@@ -40,17 +41,17 @@ public:
   // inertias about the horizontal and vertical axes through it and their
   // product (mm4), total height (mm), shear area (mm2), polar moment about
   // the heel and St Venant constant (mm4), sectorial moment (mm6).
-  double getArea() const { return _cached(myArea, &SM_Tech_Scantling::_getArea); }
+  double getArea() const { return _cached(myCache.area, &SM_Tech_Scantling::_getArea); }
   SM_GeomYZ_Point getCG() const;
-  double getHcg() const { return _cached(myHcg, &SM_Tech_Scantling::_getHcg); }
-  double getJ_a() const { return _cached(myJ_a, &SM_Tech_Scantling::_getJ_a); }
-  double getJ_b() const { return _cached(myJ_b, &SM_Tech_Scantling::_getJ_b); }
-  double getJ_ab() const { return _cached(myJ_ab, &SM_Tech_Scantling::_getJ_ab); }
-  double getTotHeight() const { return _cached(myTotHeight, &SM_Tech_Scantling::_getTotHeight); }
-  double getShearArea() const { return _cached(myShearArea, &SM_Tech_Scantling::_getShearArea); }
-  double getI_P() const { return _cached(myI_P, &SM_Tech_Scantling::_getI_P); }
-  double getI_T() const { return _cached(myI_T, &SM_Tech_Scantling::_getI_T); }
-  double getI_omega() const { return _cached(myI_omega, &SM_Tech_Scantling::_getI_omega); }
+  double getHcg() const { return _cached(myCache.hcg, &SM_Tech_Scantling::_getHcg); }
+  double getJ_a() const { return _cached(myCache.J_a, &SM_Tech_Scantling::_getJ_a); }
+  double getJ_b() const { return _cached(myCache.J_b, &SM_Tech_Scantling::_getJ_b); }
+  double getJ_ab() const { return _cached(myCache.J_ab, &SM_Tech_Scantling::_getJ_ab); }
+  double getTotHeight() const { return _cached(myCache.totHeight, &SM_Tech_Scantling::_getTotHeight); }
+  double getShearArea() const { return _cached(myCache.shearArea, &SM_Tech_Scantling::_getShearArea); }
+  double getI_P() const { return _cached(myCache.I_P, &SM_Tech_Scantling::_getI_P); }
+  double getI_T() const { return _cached(myCache.I_T, &SM_Tech_Scantling::_getI_T); }
+  double getI_omega() const { return _cached(myCache.I_omega, &SM_Tech_Scantling::_getI_omega); }
 
   bool is_flanged_profile() const;
   bool is_not_flanged_profile() const { return !is_flanged_profile(); }
@@ -115,17 +116,23 @@ private:
 
   static constexpr double unsetCoordinate = -1e38;
 
-  mutable SM_GeomYZ_Point myCG{unsetCoordinate, unsetCoordinate};
-  mutable double myArea = 0.0;
-  mutable double myHcg = 0.0;
-  mutable double myJ_a = 0.0;
-  mutable double myJ_b = 0.0;
-  mutable double myJ_ab = 0.0;
-  mutable double myTotHeight = 0.0;
-  mutable double myShearArea = 0.0;
-  mutable double myI_P = 0.0;
-  mutable double myI_T = 0.0;
-  mutable double myI_omega = 0.0;
+  // The computed properties, unset until first asked for.
+  struct Cache
+  {
+    SM_GeomYZ_Point CG{unsetCoordinate, unsetCoordinate};
+    double area = 0.0;
+    double hcg = 0.0;
+    double J_a = 0.0;
+    double J_b = 0.0;
+    double J_ab = 0.0;
+    double totHeight = 0.0;
+    double shearArea = 0.0;
+    double I_P = 0.0;
+    double I_T = 0.0;
+    double I_omega = 0.0;
+  };
+  mutable SM_LocalCache<Cache> myCache;
+
   bool myIsNet = false;
   SM_Tech::scantlingType_e myType = SM_Tech::scant_None;
   SM_Tech::bulbStandard_e myBulbStd = SM_Tech::bulb_None;

@@ -11,11 +11,6 @@ class SM_Tech_SeaAndAirComp : public SM_Tech_Compartment
 public:
   static constexpr const char* ClassName = "SM_Tech_SeaAndAirComp";
 
-  SM_Tech_SeaAndAirComp() = default;
-  SM_Tech_SeaAndAirComp(const SM_Tech_SeaAndAirComp& other) = default;
-  SM_Tech_SeaAndAirComp& operator=(const SM_Tech_SeaAndAirComp& other) = default;
-  ~SM_Tech_SeaAndAirComp() override = default;
-
   void addNode(SM_Tech_Node* node) override;
   // The outer contour of the hull, found on first use.
   const SegmentList& segmentList() override;

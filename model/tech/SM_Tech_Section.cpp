@@ -13,53 +13,6 @@
 
 SM_DEFINE_TECH_KIND(SM_Tech_Section, Section)
 
-namespace
-{
-// A section owns its sea-and-air compartment: a copy gets its own.
-SM_Tech_SeaAndAirComp* ownCopy(const SM_Tech_SeaAndAirComp* seaAndAir)
-{
-  return seaAndAir ? new SM_Tech_SeaAndAirComp(*seaAndAir) : nullptr;
-}
-} // namespace
-
-SM_Tech_Section::SM_Tech_Section(const SM_Tech_Section& other)
-    : SM_Tech_Object(other), myPanels(other.myPanels), myProperties(other.myProperties),
-      myCalcParams(other.myCalcParams), myCompartments(other.myCompartments), myGhostPanel(other.myGhostPanel),
-      mySeaAndAir(ownCopy(other.mySeaAndAir)), myNodes(other.myNodes), myInnerBottomLeft(other.myInnerBottomLeft),
-      myInnerBottomRight(other.myInnerBottomRight), myLeftDoubleSideUp(other.myLeftDoubleSideUp),
-      myLeftDoubleSideDown(other.myLeftDoubleSideDown), myRightDoubleSideUp(other.myRightDoubleSideUp),
-      myRightDoubleSideDown(other.myRightDoubleSideDown), myDeckHighestZ(other.myDeckHighestZ),
-      myResults(other.myResults)
-{
-}
-
-SM_Tech_Section& SM_Tech_Section::operator=(const SM_Tech_Section& other)
-{
-  if (this == &other)
-    return *this;
-  SM_Tech_SeaAndAirComp* seaAndAir = ownCopy(other.mySeaAndAir);
-  delete mySeaAndAir;
-  mySeaAndAir = seaAndAir;
-  SM_Tech_Object::operator=(other);
-  myPanels = other.myPanels;
-  myProperties = other.myProperties;
-  myCalcParams = other.myCalcParams;
-  myCompartments = other.myCompartments;
-  myGhostPanel = other.myGhostPanel;
-  myNodes = other.myNodes;
-  myInnerBottomLeft = other.myInnerBottomLeft;
-  myInnerBottomRight = other.myInnerBottomRight;
-  myLeftDoubleSideUp = other.myLeftDoubleSideUp;
-  myLeftDoubleSideDown = other.myLeftDoubleSideDown;
-  myRightDoubleSideUp = other.myRightDoubleSideUp;
-  myRightDoubleSideDown = other.myRightDoubleSideDown;
-  myDeckHighestZ = other.myDeckHighestZ;
-  myResults = other.myResults;
-  return *this;
-}
-
-SM_Tech_Section::~SM_Tech_Section() { delete mySeaAndAir; }
-
 SM_Tech_SectionResults* SM_Tech_Section::results() const
 {
   if (myResults == nullptr)
@@ -69,9 +22,9 @@ SM_Tech_SectionResults* SM_Tech_Section::results() const
 
 SM_Tech_SeaAndAirComp* SM_Tech_Section::seaAndAirComp() const
 {
-  if (mySeaAndAir == nullptr)
+  if (!mySeaAndAir)
     throw TextException("Undefined sea and air compartment found in SM_Tech_Section::seaAndAirComp");
-  return mySeaAndAir;
+  return mySeaAndAir.get();
 }
 
 SM_Tech_Panel* SM_Tech_Section::ghostPanel() const
@@ -83,13 +36,7 @@ SM_Tech_Panel* SM_Tech_Section::ghostPanel() const
 
 bool SM_Tech_Section::hasGhostPanel() const
 {
-  if (myGhostPanel == nullptr)
-    return false;
-  try {
-    return !myGhostPanel->getWallList().empty();
-  } catch (const TextException&) {
-    return false;
-  }
+  return myGhostPanel != nullptr && myGhostPanel->hasWalls();
 }
 
 void SM_Tech_Section::addPanel(SM_Tech_Panel* panel)
@@ -125,7 +72,7 @@ const std::vector<SM_Tech_Node*>& SM_Tech_Section::nodeList()
 
 void SM_Tech_Section::mirrorByY(double y)
 {
-  if (mySeaAndAir != nullptr)
+  if (mySeaAndAir)
     throw TextException("Mirror not allowed (Sea and air compartment already computed)");
   if (myGhostPanel != nullptr)
     throw TextException("Mirror not allowed (Ghost panel already present)");
@@ -140,7 +87,7 @@ void SM_Tech_Section::mirrorByY(double y)
   myPanels.insert(myPanels.end(), newPanels.begin(), newPanels.end());
   myCompartments.insert(myCompartments.end(), newCompartments.begin(), newCompartments.end());
   myGhostPanel = nullptr;
-  mySeaAndAir = nullptr;
+  mySeaAndAir.reset();
   myNodes.clear();
 }
 
@@ -155,8 +102,8 @@ bool SM_Tech_Section::hasPointInPosition(const SM_GeomYZ_Point& point, const SM_
 
 void SM_Tech_Section::findSeaAndAir()
 {
-  if (mySeaAndAir == nullptr)
-    mySeaAndAir = new SM_Tech_SeaAndAirComp();
+  if (!mySeaAndAir)
+    mySeaAndAir.emplace();
   if (!hasGhostPanel())
     myGhostPanel = SM::createObj(SM_Tech_Panel());
   for (SM_Tech_Compartment* compartment : myCompartments) {

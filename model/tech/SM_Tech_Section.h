@@ -4,9 +4,11 @@
 // the sea-and-air compartment it owns.
 
 #include "SM_GeomYZ_Point.h"
+#include "SM_MemberCopy.h"
 #include "SM_Tech.h"
-#include "SM_Tech_Object.h"
 #include "SM_Tech_Epp.h"
+#include "SM_Tech_Object.h"
+#include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_SectionCalcParams.h"
 #include "SM_Tech_SectionProperties.h"
 
@@ -15,18 +17,12 @@
 class SM_Tech_Compartment;
 class SM_Tech_Node;
 class SM_Tech_Panel;
-class SM_Tech_SeaAndAirComp;
 class SM_Tech_SectionResults;
 
 class SM_Tech_Section : public SM_Tech_Object
 {
 public:
   static constexpr const char* ClassName = "SM_Tech_Section";
-
-  SM_Tech_Section() = default;
-  SM_Tech_Section(const SM_Tech_Section& other);
-  SM_Tech_Section& operator=(const SM_Tech_Section& other);
-  ~SM_Tech_Section() override;
 
   const std::vector<SM_Tech_Panel*>& getPanelList() const { return myPanels; }
   const std::vector<SM_Tech_Compartment*>& getCompartmentList() const { return myCompartments; }
@@ -82,7 +78,8 @@ private:
   SM_Tech_SectionCalcParams myCalcParams;
   std::vector<SM_Tech_Compartment*> myCompartments;
   SM_Tech_Panel* myGhostPanel = nullptr;
-  SM_Tech_SeaAndAirComp* mySeaAndAir = nullptr; // owned
+  // Owned: a copy of the section gets a copy of its own.
+  SM_ClonedPtr<SM_Tech_SeaAndAirComp> mySeaAndAir;
   std::vector<SM_Tech_Node*> myNodes;
   SM_GeomYZ_Point myInnerBottomLeft{-1e38, -1e38};
   SM_GeomYZ_Point myInnerBottomRight{-1e38, -1e38};

@@ -389,12 +389,12 @@ bool SM_Tech_Section::isInDoubleSide(const SM_GeomYZ_Point& p) const
 
 bool SM_Tech_Section::hasBilgeKeel(double z) const
 {
-  if (myPanels.empty() || mySeaAndAir == nullptr)
+  if (myPanels.empty() || !mySeaAndAir)
     return false;
   for (SM_Tech_Panel* panel : myPanels)
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
-        if (stiffener->compartmentIn() == mySeaAndAir && stiffener->tie().point().Z() < z)
+        if (stiffener->compartmentIn() == mySeaAndAir.get() && stiffener->tie().point().Z() < z)
           return true;
   return false;
 }

@@ -15,19 +15,6 @@ class SM_Tech_Ship : public SM_Tech_Object
 public:
   static constexpr const char* ClassName = "SM_Tech_Ship";
 
-  SM_Tech_Ship() = default;
-  SM_Tech_Ship(const SM_Tech_Ship& other) : SM_Tech_Object(other), mySections(other.mySections), myBSD(other.myBSD) {}
-  SM_Tech_Ship& operator=(const SM_Tech_Ship& other)
-  {
-    if (this != &other) {
-      SM_Tech_Object::operator=(other);
-      mySections = other.mySections;
-      myBSD = other.myBSD;
-    }
-    return *this;
-  }
-  ~SM_Tech_Ship() override = default;
-
   // A null section is ignored; a section added twice is listed twice.
   void addSection(SM_Tech_Section* section)
   {

@@ -21,51 +21,28 @@ namespace
 constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
 }
 
-SM_Tech_Strake::SM_Tech_Strake(const SM_Tech_Strake& other)
-    : SM_Tech_Object(other), myt_Gross(other.myt_Gross), myBendEfficiency(other.myBendEfficiency),
-      myShearEfficiency(other.myShearEfficiency), myHoleStart_s(other.myHoleStart_s), myHoleBreadth(other.myHoleBreadth),
-      myWJ1(other.myWJ1), myWJ2(other.myWJ2), myMaterial(other.myMaterial), myEpps(other.myEpps), myPanel(other.myPanel),
-      myWalls(other.myWalls), myResults(other.myResults)
+bool SM_Tech_Strake::isValid() const { return Id() != 0 && findPanel() != nullptr; }
+
+SM_Tech_WeldJoint* SM_Tech_Strake::findWJ1(std::string* why) const
 {
+  return myWJ1 ? myWJ1 : SM_TechUtil::noAnswer(why, "Invalid WJ1 in strake");
 }
 
-SM_Tech_Strake& SM_Tech_Strake::operator=(const SM_Tech_Strake& other)
+SM_Tech_WeldJoint* SM_Tech_Strake::findWJ2(std::string* why) const
 {
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myt_Gross = other.myt_Gross;
-    myBendEfficiency = other.myBendEfficiency;
-    myShearEfficiency = other.myShearEfficiency;
-    myHoleStart_s = other.myHoleStart_s;
-    myHoleBreadth = other.myHoleBreadth;
-    myWJ1 = other.myWJ1;
-    myWJ2 = other.myWJ2;
-    myMaterial = other.myMaterial;
-    myEpps = other.myEpps;
-    myPanel = other.myPanel;
-    myWalls = other.myWalls;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
-bool SM_Tech_Strake::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
+  return myWJ2 ? myWJ2 : SM_TechUtil::noAnswer(why, "Invalid WJ2 in strake");
 }
 
 SM_Tech_WeldJoint* SM_Tech_Strake::WJ1() const
 {
-  if (myWJ1 == nullptr)
-    throw TextException("Invalid WJ1 in strake");
-  return myWJ1;
+  std::string why;
+  return SM_TechUtil::orThrow(findWJ1(&why), why);
 }
 
 SM_Tech_WeldJoint* SM_Tech_Strake::WJ2() const
 {
-  if (myWJ2 == nullptr)
-    throw TextException("Invalid WJ2 in strake");
-  return myWJ2;
+  std::string why;
+  return SM_TechUtil::orThrow(findWJ2(&why), why);
 }
 
 SM_Tech_Material* SM_Tech_Strake::material() const
@@ -100,25 +77,48 @@ SM_Tech_StrakeResults* SM_Tech_Strake::results() const
   return myResults;
 }
 
-SM_Tech_Panel* SM_Tech_Strake::panel() const
+SM_Tech_Panel* SM_Tech_Strake::findPanel(std::string* why) const
 {
   if (myPanel == nullptr)
-    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Strake::panel", [this](const SM_Tech_Panel& p) {
-      const auto& strakes = p.getStrakeList();
-      return std::find(strakes.begin(), strakes.end(), this) != strakes.end();
-    });
-  if (myPanel == nullptr)
-    throw TextException("An object not belonging to any panel has been found in SM_Tech_Strake::panel");
+    myPanel = SM_TechUtil::findFirstPanel("SM_Tech_Strake::panel", "An object not belonging to any panel has been found in SM_Tech_Strake::panel",
+                                          why, SM_TechUtil::listedIn(this, &SM_Tech_Panel::findStrakeList));
   return myPanel;
+}
+
+SM_Tech_Panel* SM_Tech_Strake::panel() const
+{
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 namespace
 {
-// Abscissas of the two weld joints on the strake's panel.
+// Abscissas of the two weld joints on the strake's panel; nothing where
+// their look-up fails.
+std::optional<std::pair<double, double>> findJointAbscissas(const SM_Tech_Strake& strake, std::string* why)
+{
+  const SM_Tech_Panel* panel = strake.findPanel(why);
+  if (panel == nullptr)
+    return std::nullopt;
+  const SM_Tech_WeldJoint* wj1 = strake.findWJ1(why);
+  if (wj1 == nullptr)
+    return std::nullopt;
+  const std::optional<double> s1 = panel->findSAtPoint(wj1->tie().point(), why);
+  if (!s1)
+    return std::nullopt;
+  const SM_Tech_WeldJoint* wj2 = strake.findWJ2(why);
+  if (wj2 == nullptr)
+    return std::nullopt;
+  const std::optional<double> s2 = panel->findSAtPoint(wj2->tie().point(), why);
+  if (!s2)
+    return std::nullopt;
+  return std::make_pair(*s1, *s2);
+}
+
 std::pair<double, double> jointAbscissas(const SM_Tech_Strake& strake)
 {
-  const SM_Tech_Panel* panel = strake.panel();
-  return {panel->sAtPoint(strake.WJ1()->tie().point()), panel->sAtPoint(strake.WJ2()->tie().point())};
+  std::string why;
+  return SM_TechUtil::orThrow(findJointAbscissas(strake, &why), why);
 }
 } // namespace
 
@@ -136,12 +136,20 @@ double SM_Tech_Strake::area_Net() const { throw TextException("SM_Tech_Strake::a
 
 double SM_Tech_Strake::holeArea_Net() const { throw TextException("SM_Tech_Strake::holeArea_Net not yet implemented"); }
 
-std::pair<double, double> SM_Tech_Strake::coveredS(const SM_Tech_Wall* wall) const
+std::optional<std::pair<double, double>> SM_Tech_Strake::findCoveredS(const SM_Tech_Wall* wall, std::string* why) const
 {
   if (wall == nullptr)
-    throw TextException("An invalid wall has been found in SM_Tech_Strake::coveredSegment");
-  const auto [s1, s2] = jointAbscissas(*this);
-  return wall->coveredS(s1, s2);
+    return SM_TechUtil::noAnswer(why, "An invalid wall has been found in SM_Tech_Strake::coveredSegment");
+  const auto joints = findJointAbscissas(*this, why);
+  if (!joints)
+    return std::nullopt;
+  return wall->findCoveredS(joints->first, joints->second, why);
+}
+
+std::pair<double, double> SM_Tech_Strake::coveredS(const SM_Tech_Wall* wall) const
+{
+  std::string why;
+  return SM_TechUtil::orThrow(findCoveredS(wall, &why), why);
 }
 
 const std::vector<SM_Tech_Epp*>& SM_Tech_Strake::eppList() const
@@ -167,7 +175,7 @@ const std::vector<SM_Tech_Wall*>& SM_Tech_Strake::wallList() const
   const SM_Tech_Panel* owner = panel();
   std::vector<SM_Tech_Wall*> found;
   for (SM_Tech_Wall* wall : owner->getWallList())
-    if (SM_TechUtil::succeeds([&] { coveredS(wall); }))
+    if (findCoveredS(wall))
       found.push_back(wall);
   if (found.empty())
     throw TextException(SM_TechUtil::formatText("A strake not laying on any wall has been found in SM_Tech_Strake::wallList (strake %lu, panel %lu)",

@@ -5,6 +5,8 @@
 #include "SM_Tech_Object.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,14 +23,15 @@ public:
   static constexpr const char* ClassName = "SM_Tech_Strake";
 
   SM_Tech_Strake() = default;
-  SM_Tech_Strake(const SM_Tech_Strake& other);
-  SM_Tech_Strake& operator=(const SM_Tech_Strake& other);
-  ~SM_Tech_Strake() override = default;
 
   bool isValid() const override;
 
   SM_Tech_WeldJoint* WJ1() const;
   SM_Tech_WeldJoint* WJ2() const;
+  // The find forms answer null or std::nullopt where the accessors of the
+  // same name fail (SM_Query.h tells of `why`).
+  SM_Tech_WeldJoint* findWJ1(std::string* why = nullptr) const;
+  SM_Tech_WeldJoint* findWJ2(std::string* why = nullptr) const;
   SM_Tech_Material* material() const;
   void setWJ1(SM_Tech_WeldJoint* joint);
   void setWJ2(SM_Tech_WeldJoint* joint);
@@ -39,12 +42,14 @@ public:
   void setResults(SM_Tech_StrakeResults* results) { myResults = results; }
 
   SM_Tech_Panel* panel() const;
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   double width() const;          // m
   double area_Gross() const;     // m2, opening deducted
   double holeArea_Gross() const; // m2
   double area_Net() const;
   double holeArea_Net() const;
   std::pair<double, double> coveredS(const SM_Tech_Wall* wall) const;
+  std::optional<std::pair<double, double>> findCoveredS(const SM_Tech_Wall* wall, std::string* why = nullptr) const;
   const std::vector<SM_Tech_Epp*>& eppList() const;
   const std::vector<SM_Tech_Wall*>& wallList() const;
   SM_Tech_Epp* eppAtPoint(const SM_GeomYZ_Point& point, bool before) const;

@@ -69,12 +69,9 @@ const SM_GeomYZ_Point& SM_Tech_Tie::point() const
     throw TextException("Undefined tie in SM_Tech_Tie::point");
 
   const SM_Tech_Panel& panel = *myPanelTie.myPanel;
-  const std::vector<SM_Tech_Wall*>* walls = nullptr;
-  try {
-    walls = &panel.getWallList();
-  } catch (const TextException&) {
+  const std::vector<SM_Tech_Wall*>* walls = panel.findWallList();
+  if (walls == nullptr)
     throw TextException("Undefined point in SM_Tech_Tie::point (panel has empty wall list)");
-  }
 
   switch (myPanelTie.myCoordType) {
   case coordS: {

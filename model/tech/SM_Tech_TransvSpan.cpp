@@ -36,30 +36,7 @@ const SM_Tech_Epp& eppOf(const SM_Tech_Epp* epp)
 }
 } // namespace
 
-SM_Tech_TransvSpan::SM_Tech_TransvSpan(const SM_Tech_TransvSpan& other)
-    : SM_Tech_Object(other), myStart_s(other.myStart_s), myEnd_s(other.myEnd_s), myStiffener(other.myStiffener),
-      myEpp(other.myEpp), mySegments(other.mySegments), myResults(other.myResults)
-{
-}
-
-SM_Tech_TransvSpan& SM_Tech_TransvSpan::operator=(const SM_Tech_TransvSpan& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myStart_s = other.myStart_s;
-    myEnd_s = other.myEnd_s;
-    myStiffener = other.myStiffener;
-    myEpp = other.myEpp;
-    mySegments = other.mySegments;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
-bool SM_Tech_TransvSpan::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
-}
+bool SM_Tech_TransvSpan::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
 double SM_Tech_TransvSpan::length() const { return std::fabs(myEnd_s - myStart_s); }
 
@@ -70,7 +47,18 @@ SM_Tech_TransvSpanResults* SM_Tech_TransvSpan::results() const
   return myResults;
 }
 
-SM_Tech_Panel* SM_Tech_TransvSpan::panel() const { return eppOf(myEpp).panel(); }
+SM_Tech_Panel* SM_Tech_TransvSpan::findPanel(std::string* why) const
+{
+  if (myEpp == nullptr)
+    return SM_TechUtil::noAnswer(why, "An invalid EPP has been found in SM_Tech_TransvSpan::panel");
+  return myEpp->findPanel(why);
+}
+
+SM_Tech_Panel* SM_Tech_TransvSpan::panel() const
+{
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
+}
 
 // ---------------------------------------------------------------- points and segments
 

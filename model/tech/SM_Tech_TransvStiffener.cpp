@@ -27,31 +27,7 @@ constexpr std::uint32_t NoIndex = 0xFFFFFFFFu;
 unsigned long idOf(const SM_Tech_Object& object) { return static_cast<unsigned long>(object.Id()); }
 } // namespace
 
-SM_Tech_TransvStiffener::SM_Tech_TransvStiffener(const SM_Tech_TransvStiffener& other)
-    : SM_Tech_Stiffener(other), myStart_s(other.myStart_s), myEnd_s(other.myEnd_s), mySpacing(other.mySpacing),
-      myStrakes(other.myStrakes), myWalls(other.myWalls), mySpans(other.mySpans), myResults(other.myResults)
-{
-}
-
-SM_Tech_TransvStiffener& SM_Tech_TransvStiffener::operator=(const SM_Tech_TransvStiffener& other)
-{
-  if (this != &other) {
-    SM_Tech_Stiffener::operator=(other);
-    myStart_s = other.myStart_s;
-    myEnd_s = other.myEnd_s;
-    mySpacing = other.mySpacing;
-    myStrakes = other.myStrakes;
-    myWalls = other.myWalls;
-    mySpans = other.mySpans;
-    myResults = other.myResults;
-  }
-  return *this;
-}
-
-bool SM_Tech_TransvStiffener::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
-}
+bool SM_Tech_TransvStiffener::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
 double SM_Tech_TransvStiffener::length() const { return std::fabs(myEnd_s - myStart_s); }
 
@@ -71,17 +47,22 @@ void SM_Tech_TransvStiffener::clearResults()
 
 // ---------------------------------------------------------------- topology
 
+SM_Tech_Panel* SM_Tech_TransvStiffener::findPanel(std::string* why) const
+{
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::findFirstPanel("SM_Tech_TransvStiffener::panel",
+                                          "An object not belonging to any panel has been found in SM_Tech_TransvStiffener::panel", why,
+                                          [this](const SM_Tech_Panel& p, std::string*) -> std::optional<bool> {
+                                            const auto& stiffeners = p.getTransvStiffList();
+                                            return std::find(stiffeners.begin(), stiffeners.end(), this) != stiffeners.end();
+                                          });
+  return myPanel;
+}
+
 SM_Tech_Panel* SM_Tech_TransvStiffener::panel() const
 {
-  if (myPanel)
-    return myPanel;
-  myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_TransvStiffener::panel", [this](const SM_Tech_Panel& p) {
-    const auto& stiffeners = p.getTransvStiffList();
-    return std::find(stiffeners.begin(), stiffeners.end(), this) != stiffeners.end();
-  });
-  if (myPanel == nullptr)
-    throw TextException("An object not belonging to any panel has been found in SM_Tech_TransvStiffener::panel");
-  return myPanel;
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 SM_GeomYZ_Point SM_Tech_TransvStiffener::startPoint() const
@@ -128,7 +109,7 @@ const std::vector<SM_Tech_Wall*>& SM_Tech_TransvStiffener::wallList() const
   const double hi = std::max(myStart_s, myEnd_s);
   std::vector<SM_Tech_Wall*> found;
   for (SM_Tech_Wall* wall : owner->getWallList())
-    if (SM_TechUtil::succeeds([&] { wall->coveredS(lo, hi); }))
+    if (wall->findCoveredS(lo, hi))
       found.push_back(wall);
   if (found.empty())
     throw TextException(SM_TechUtil::formatText(

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,12 +28,11 @@ public:
   static constexpr const char* ClassName = "SM_Tech_TransvStiffener";
 
   SM_Tech_TransvStiffener() = default;
-  SM_Tech_TransvStiffener(const SM_Tech_TransvStiffener& other);
-  SM_Tech_TransvStiffener& operator=(const SM_Tech_TransvStiffener& other);
-  ~SM_Tech_TransvStiffener() override = default;
 
   bool isValid() const override;
   SM_Tech_Panel* panel() const override;
+  // The same, null where panel() fails (SM_Query.h tells of `why`).
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   bool overlapsDeckLoad() const override;
 
   double length() const;
@@ -82,9 +82,6 @@ public:
 
   SM_Tech_TransvSpan() = default;
   SM_Tech_TransvSpan(SM_Tech_TransvStiffener* stiffener, SM_Tech_Epp* epp) : myStiffener(stiffener), myEpp(epp) {}
-  SM_Tech_TransvSpan(const SM_Tech_TransvSpan& other);
-  SM_Tech_TransvSpan& operator=(const SM_Tech_TransvSpan& other);
-  ~SM_Tech_TransvSpan() override = default;
 
   bool isValid() const override;
 
@@ -96,6 +93,7 @@ public:
   void setResults(SM_Tech_TransvSpanResults* results) { myResults = results; }
 
   SM_Tech_Panel* panel() const;
+  SM_Tech_Panel* findPanel(std::string* why = nullptr) const;
   SM_GeomYZ_Point startPoint() const;
   SM_GeomYZ_Point endPoint() const;
   SM_GeomYZ_Point midPoint() const;

@@ -21,12 +21,6 @@ SM_Tech_Wall::SM_Tech_Wall(SM_Tech_Node* n1, SM_Tech_Node* n2, SM_Tech::position
   N2();
 }
 
-SM_Tech_Wall::SM_Tech_Wall(const SM_Tech_Wall& other)
-    : SM_Tech_Object(other), myN1(other.myN1), myN2(other.myN2), mySegment(other.mySegment),
-      myPositionCode(other.myPositionCode), myPanel(other.myPanel)
-{
-}
-
 SM_Tech_Wall& SM_Tech_Wall::operator=(const SM_Tech_Wall& other)
 {
   if (this != &other) {
@@ -42,45 +36,49 @@ SM_Tech_Wall& SM_Tech_Wall::operator=(const SM_Tech_Wall& other)
   return *this;
 }
 
-bool SM_Tech_Wall::isValid() const
-{
-  return Id() != 0 && SM_TechUtil::succeeds([this] { panel(); });
-}
+bool SM_Tech_Wall::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
 SM_Tech_Node& SM_Tech_Wall::N1() const { return *n1(); }
 SM_Tech_Node& SM_Tech_Wall::N2() const { return *n2(); }
 
+SM_Tech_Node* SM_Tech_Wall::findN1(std::string* why) const { return myN1 ? myN1 : SM_TechUtil::noAnswer(why, "Invalid N1 in wall"); }
+SM_Tech_Node* SM_Tech_Wall::findN2(std::string* why) const { return myN2 ? myN2 : SM_TechUtil::noAnswer(why, "Invalid N2 in wall"); }
+
+SM_GeomYZ_Segment* SM_Tech_Wall::findSegment(std::string* why) const
+{
+  return mySegment ? mySegment : SM_TechUtil::noAnswer(why, "Invalid segment in wall");
+}
+
 SM_Tech_Node* SM_Tech_Wall::n1() const
 {
-  if (myN1 == nullptr)
-    throw TextException("Invalid N1 in wall");
-  return myN1;
+  std::string why;
+  return SM_TechUtil::orThrow(findN1(&why), why);
 }
 
 SM_Tech_Node* SM_Tech_Wall::n2() const
 {
-  if (myN2 == nullptr)
-    throw TextException("Invalid N2 in wall");
-  return myN2;
+  std::string why;
+  return SM_TechUtil::orThrow(findN2(&why), why);
 }
 
 SM_GeomYZ_Segment* SM_Tech_Wall::segment() const
 {
-  if (mySegment == nullptr)
-    throw TextException("Invalid segment in wall");
-  return mySegment;
+  std::string why;
+  return SM_TechUtil::orThrow(findSegment(&why), why);
+}
+
+SM_Tech_Panel* SM_Tech_Wall::findPanel(std::string* why) const
+{
+  if (myPanel == nullptr)
+    myPanel = SM_TechUtil::findFirstPanel("SM_Tech_Wall::panel", "An object not belonging to any panel has been found in SM_Tech_Wall::panel",
+                                          why, SM_TechUtil::listedIn(this, &SM_Tech_Panel::findWallList));
+  return myPanel;
 }
 
 SM_Tech_Panel* SM_Tech_Wall::panel() const
 {
-  if (myPanel == nullptr)
-    myPanel = SM_TechUtil::firstPanelWhere("SM_Tech_Wall::panel", [this](const SM_Tech_Panel& p) {
-      const auto& walls = p.getWallList();
-      return std::find(walls.begin(), walls.end(), this) != walls.end();
-    });
-  if (myPanel == nullptr)
-    throw TextException("An object not belonging to any panel has been found in SM_Tech_Wall::panel");
-  return myPanel;
+  std::string why;
+  return SM_TechUtil::orThrow(findPanel(&why), why);
 }
 
 bool SM_Tech_Wall::isLinkedTo(const SM_Tech_Wall& other) const
@@ -144,13 +142,31 @@ std::pair<SM_Tech_Node*, SM_Tech_Node*> SM_Tech_Wall::nearestNodesTo(const SM_Te
   return result;
 }
 
+std::optional<std::pair<double, double>> SM_Tech_Wall::findCoveredS(double a, double b, std::string* why) const
+{
+  const SM_Tech_Panel* owner = findPanel(why);
+  if (owner == nullptr)
+    return std::nullopt;
+  const SM_Tech_Node* n1 = findN1(why);
+  if (n1 == nullptr)
+    return std::nullopt;
+  const std::optional<double> s1 = owner->findSAtPoint(n1->tie().point(), why);
+  if (!s1)
+    return std::nullopt;
+  const SM_Tech_Node* n2 = findN2(why);
+  if (n2 == nullptr)
+    return std::nullopt;
+  const std::optional<double> s2 = owner->findSAtPoint(n2->tie().point(), why);
+  if (!s2)
+    return std::nullopt;
+  const std::pair<double, double> covered(std::max(std::min(*s1, *s2), std::min(a, b)), std::min(std::max(*s1, *s2), std::max(a, b)));
+  if (covered.first > covered.second)
+    return SM_TechUtil::noAnswer(why, "Non-overlapping wall found in SM_Tech_Wall::coveredS");
+  return covered;
+}
+
 std::pair<double, double> SM_Tech_Wall::coveredS(double a, double b) const
 {
-  const SM_Tech_Panel* owner = panel();
-  const double s1 = owner->sAtPoint(N1().tie().point());
-  const double s2 = owner->sAtPoint(N2().tie().point());
-  const std::pair<double, double> covered(std::max(std::min(s1, s2), std::min(a, b)), std::min(std::max(s1, s2), std::max(a, b)));
-  if (covered.first > covered.second)
-    throw TextException("Non-overlapping wall found in SM_Tech_Wall::coveredS");
-  return covered;
+  std::string why;
+  return SM_TechUtil::orThrow(findCoveredS(a, b, &why), why);
 }

@@ -8,15 +8,6 @@ SM_DEFINE_TECH_KIND(SM_Tech_WeldJoint, WeldJoint)
 
 SM_Tech_WeldJoint::SM_Tech_WeldJoint(const SM_GeomYZ_Point& point) : myTie(const_cast<SM_GeomYZ_Point*>(&point)) {}
 
-SM_Tech_WeldJoint& SM_Tech_WeldJoint::operator=(const SM_Tech_WeldJoint& other)
-{
-  if (this != &other) {
-    SM_Tech_Object::operator=(other);
-    myTie = other.myTie;
-  }
-  return *this;
-}
-
 SM_Tech_WeldJoint* SM_Tech_WeldJoint::mirrorByY(double y) const
 {
   if (std::fabs(myTie.point().Y() - y) < 0.0001)

@@ -12,9 +12,6 @@ public:
   SM_Tech_WeldJoint() = default;
   // The tie follows the registered point.
   explicit SM_Tech_WeldJoint(const SM_GeomYZ_Point& point);
-  SM_Tech_WeldJoint(const SM_Tech_WeldJoint& other) : SM_Tech_Object(other), myTie(other.myTie) {}
-  SM_Tech_WeldJoint& operator=(const SM_Tech_WeldJoint& other);
-  ~SM_Tech_WeldJoint() override = default;
 
   SM_Tech_Tie& tie() { return myTie; }
   const SM_Tech_Tie& tie() const { return myTie; }

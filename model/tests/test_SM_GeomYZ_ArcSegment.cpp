@@ -198,6 +198,25 @@ TEST_F(ArcTest, IntersectionWithLineSegments)
   EXPECT_FALSE(upper.intersects(far, count));
 }
 
+TEST_F(ArcTest, ACopyChecksTheArcAndAnAssignmentDoesNot)
+{
+  P a(0, 0), b(2, 0), c(4, 0);
+  Arc arc(&a, &b, 1, true);
+  EXPECT_TEXT(arc.setRadius(0.5), "Indeterminate arc (radius too small)"); // stored all the same
+  EXPECT_TEXT(Arc(arc), "Indeterminate arc (radius too small)");
+  // Ends that have come to coincide are refused as well.
+  Arc moved(&a, &c, 3, false);
+  c.setY(0.0);
+  EXPECT_TEXT(Arc(moved), "Indeterminate arc (coincident ends)");
+
+  Arc target(&b, &c, 3, false);
+  target = arc;
+  EXPECT_EQ(target.p1(), &a);
+  EXPECT_EQ(target.p2(), &b);
+  EXPECT_EQ(target.getRadius(), 0.5);
+  EXPECT_TRUE(target.isCenterOnLeft());
+}
+
 TEST_F(ArcTest, EqualityCopiesMirrorAndSwap)
 {
   SM_GeomYZ_ArcSegment* arc1 = arc(1, 0, 0, 1, 1, true);

@@ -50,6 +50,16 @@ TEST_F(LineCircleTest, LineAssignmentChecksTheSource)
   Line invalid;
   EXPECT_TEXT(target = invalid, "Invalid P1 in line");
   EXPECT_EQ(target.p1(), &a);
+  // P1 is checked and taken before P2 is checked.
+  Line half;
+  EXPECT_TEXT(half.setP1(&c), "Invalid P2 in line");
+  EXPECT_TEXT(target = half, "Invalid P2 in line");
+  EXPECT_EQ(target.p1(), &c);
+  EXPECT_EQ(target.p2(), &b);
+  // A copy is made without checks.
+  const Line copy(half);
+  EXPECT_EQ(copy.p1(), &c);
+  EXPECT_TEXT(copy.p2(), "Invalid P2 in line");
 }
 
 TEST_F(LineCircleTest, PointsSlopeAndIntercept)
@@ -150,6 +160,21 @@ TEST_F(LineCircleTest, CircleChecks)
   EXPECT_NO_THROW(empty.setRadius(2));
   Circle unit(&c, 1);
   EXPECT_TEXT(unit.setRadius(-1), "Invalid radius in Circle");
+
+  // Copies and assignments refuse a source without centre, then one without
+  // radius, and leave the target as it was.
+  P c2(5, 5);
+  Circle target(&c2, 3);
+  Circle noRadius;
+  EXPECT_TEXT(noRadius.setCenter(&c), "Invalid radius in Circle");
+  EXPECT_TEXT(target = Circle(), "Invalid center in Circle");
+  EXPECT_TEXT(target = noRadius, "Invalid radius in Circle");
+  EXPECT_TEXT(Circle(noRadius), "Invalid radius in Circle");
+  EXPECT_EQ(target.center(), &c2);
+  EXPECT_EQ(target.radius(), 3.0);
+  target = Circle(&c, 2);
+  EXPECT_EQ(target.center(), &c);
+  EXPECT_EQ(target.radius(), 2.0);
 }
 
 TEST_F(LineCircleTest, CircleMembershipAndAngles)

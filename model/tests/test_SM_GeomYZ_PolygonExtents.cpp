@@ -57,6 +57,27 @@ TEST_F(PolygonExtentsTest, ContourAboveHalfHeightOfTheSquare)
   EXPECT_EQ(registeredCount(), before); // the destructor destroyed the pieces
 }
 
+TEST_F(PolygonExtentsTest, ACopyBindsToTheSameListWithAClippedContourOfItsOwn)
+{
+  const SM_GeomYZ_SegmentList square = unitSquare();
+  const std::size_t before = registeredCount();
+  {
+    Poly poly(square);
+    const std::size_t pieces = poly.contourAboveZ(0.5).size();
+    ASSERT_EQ(pieces, 4u);
+    const std::size_t withPieces = registeredCount();
+    {
+      const Poly copy(poly);
+      EXPECT_EQ(&copy.segmentList(), &square);
+      EXPECT_DOUBLE_EQ(copy.area(), 1.0);
+    }
+    // The copy had no pieces to destroy: the original's are still there.
+    EXPECT_EQ(registeredCount(), withPieces);
+    EXPECT_EQ(poly.contourAboveZ(0.5).size(), pieces);
+  }
+  EXPECT_EQ(registeredCount(), before);
+}
+
 TEST_F(PolygonExtentsTest, AreasOfTheSquare)
 {
   const SM_GeomYZ_SegmentList square = unitSquare();

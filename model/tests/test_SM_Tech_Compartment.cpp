@@ -107,6 +107,31 @@ TEST_F(CompartmentTest, CopyKeepsGeometryCachesAndStartsWithEmptyMaps)
   EXPECT_DOUBLE_EQ(other->getArea(), 4.0);
 }
 
+TEST_F(CompartmentTest, CopiesAndAssignmentsStartTheLoadCachesAfresh)
+{
+  square();
+  SM_Tech_Compartment* tank = compartment({a, b, c, d, a});
+  ASSERT_DOUBLE_EQ(tank->getBreadthAtZ(1.0), 2.0);
+  // Widen the square: the tank keeps the breadth it cached.
+  b->tie().tiedPoint()->setY(3.0);
+  c->tie().tiedPoint()->setY(3.0);
+  EXPECT_DOUBLE_EQ(tank->getBreadthAtZ(1.0), 2.0);
+
+  SM_Tech_Compartment copy(*tank);
+  EXPECT_DOUBLE_EQ(copy.getBreadthAtZ(1.0), 3.0);
+  SM_Tech_Compartment assigned;
+  assigned = copy; // copy's cache now holds 3.0 at z = 1
+  b->tie().tiedPoint()->setY(4.0);
+  c->tie().tiedPoint()->setY(4.0);
+  EXPECT_DOUBLE_EQ(assigned.getBreadthAtZ(1.0), 4.0);
+  EXPECT_DOUBLE_EQ(copy.getBreadthAtZ(1.0), 3.0);
+
+  // Assigning an object to itself changes nothing, its cache included.
+  SM_Tech_Compartment& same = *tank;
+  *tank = same;
+  EXPECT_DOUBLE_EQ(tank->getBreadthAtZ(1.0), 2.0);
+}
+
 TEST_F(CompartmentTest, BoundaryFollowsTheWallsOfFourPanels)
 {
   square();

@@ -1,24 +1,21 @@
 #include "ML_Tracklog.h"
 
+#include <memory>
 #include <utility>
 
 namespace
 {
-ML_Tracklog* theInstance = nullptr;
+std::unique_ptr<ML_Tracklog> theInstance;
 }
 
 ML_Tracklog* ML_Tracklog::GetInstance()
 {
   if (!theInstance)
-    theInstance = new ML_Tracklog;
-  return theInstance;
+    theInstance.reset(new ML_Tracklog); // the constructor is private
+  return theInstance.get();
 }
 
-void ML_Tracklog::ReleaseInstance()
-{
-  delete theInstance;
-  theInstance = nullptr;
-}
+void ML_Tracklog::ReleaseInstance() { theInstance.reset(); }
 
 int ML_Tracklog::AppendHint(const char* text, bool) { return Append(ML_MSG_HINT, text); }
 int ML_Tracklog::AppendInfo(const char* text, bool) { return Append(ML_MSG_INFO, text); }

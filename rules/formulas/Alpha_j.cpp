@@ -12,13 +12,13 @@ constexpr double shortOther[4] = {0.7, 0.0, 0.15, 0.15};
 
 Alpha_j::Alpha_j(int serviceFeature, double L) : myServiceFeature(serviceFeature), myL(L)
 {
-  FO_Common::check(L <= 0.0, "L is found <= 0.0 in Alpha_j calculation");
+  require(!(L <= 0.0), "L is found <= 0.0 in Alpha_j calculation");
 }
 
 double Alpha_j::operator()(SM_Tech::extLoadingCond_e j) const
 {
   // The tables have one share per loading condition and nothing beyond.
-  FO_Common::check(j < SM_Tech::lco_FL_H || j > SM_Tech::lco_HB, "Invalid loading condition in Alpha_j calculation");
+  require(j >= SM_Tech::lco_FL_H && j <= SM_Tech::lco_HB, "Invalid loading condition in Alpha_j calculation");
   const bool bcA = myServiceFeature == 0;
   const double* shares = myL >= 200.0 ? (bcA ? longBCA : longOther) : (bcA ? shortBCA : shortOther);
   return shares[j];

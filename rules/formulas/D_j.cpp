@@ -28,17 +28,17 @@ double lowerGamma(double a, double x)
 
 D_j::D_j(double L, double K, double U, double xi, double N_R) : myL(L), myK(K), myU(U), myXi(xi), myN_R(N_R)
 {
-  FO_Common::check(L <= 1.0, "L is found <= 1.0 in D_j calculation");
-  FO_Common::check(K <= 0.0, "K is found <= 0.0 in D_j calculation");
-  FO_Common::check(xi <= 0.0, "xi is found <= 0.0 in D_j calculation");
-  FO_Common::check(N_R <= 1.0, "N_R is found <= 1.0 in D_j calculation");
+  require(!(L <= 1.0), "L is found <= 1.0 in D_j calculation");
+  require(!(K <= 0.0), "K is found <= 0.0 in D_j calculation");
+  require(!(xi <= 0.0), "xi is found <= 0.0 in D_j calculation");
+  require(!(N_R <= 1.0), "N_R is found <= 1.0 in D_j calculation");
 }
 
 double D_j::operator()(double alpha, double Delta_sigma_E) const
 {
-  FO_Common::check(alpha < 0.0 || alpha > 1.0, "Alarm: alpha_j found out of bounds in D_j calculation");
-  FO_Common::check(Delta_sigma_E == 0.0, "Error: Delta_Sigma_E_j found == 0. in D_j calculation");
-  FO_Common::check(Delta_sigma_E < 0.0, "Error: Delta_Sigma_E_j found < 0. in D_j calculation");
+  require(!(alpha < 0.0 || alpha > 1.0), "Alarm: alpha_j found out of bounds in D_j calculation");
+  require(Delta_sigma_E != 0.0, "Error: Delta_Sigma_E_j found == 0. in D_j calculation");
+  require(!(Delta_sigma_E < 0.0), "Error: Delta_Sigma_E_j found < 0. in D_j calculation");
   const double lnN_R = std::log(myN_R);
   const double N_L = 0.85 * myU / (4.0 * std::log10(myL));
   const double nu = std::pow(kneeStress / Delta_sigma_E, myXi) * lnN_R;

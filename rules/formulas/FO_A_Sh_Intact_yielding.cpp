@@ -9,7 +9,7 @@ FO_A_Sh_Intact_yielding::FO_A_Sh_Intact_yielding(double s, double l, double R_Y,
   const char* name = "FO_A_Sh_Intact_yielding";
   FO_Common::checkNotNegative(s, "Error: s", name);
   FO_Common::checkNotNegative(l, "Error: l", name);
-  FO_Common::check(std::sin(phi) == 0.0, "Error: sin(phi) is found == 0.0 in FO_A_Sh_Intact_yielding calculation");
+  require(std::sin(phi) != 0.0, "Error: sin(phi) is found == 0.0 in FO_A_Sh_Intact_yielding calculation");
   FO_Common::checkAboveZero(R_Y, "Error: R_Y", name);
 }
 

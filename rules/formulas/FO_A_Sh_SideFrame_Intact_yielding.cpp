@@ -13,7 +13,7 @@ FO_A_Sh_SideFrame_Intact_yielding::FO_A_Sh_SideFrame_Intact_yielding(double s, d
   FO_Common::checkNotNegative(l, "Error: l", name);
   FO_Common::checkNotNegative(l_B, "Error: l_B", name);
   FO_Common::checkNotNegative(D, "Error: D", name);
-  FO_Common::check(std::sin(phi) == 0.0, "Error: sin(phi) is found == 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation");
+  require(std::sin(phi) != 0.0, "Error: sin(phi) is found == 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation");
   FO_Common::checkAboveZero(R_Y, "Error: R_Y", name);
 }
 
@@ -21,9 +21,9 @@ double FO_A_Sh_SideFrame_Intact_yielding::operator()(double p_s, double p_w) con
 {
   const double k = myServiceFeature == 0 && myUpper ? 1.1 : 1.0;
   const double l = 0.25 * myD >= myl ? 0.25 * myD : myl;
-  FO_Common::check(!(l > 0.0), "Error: Both l and D are found <= 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation");
+  require(l > 0.0, "Error: Both l and D are found <= 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation");
   const double q = (l - 2.0 * myl_B) / l;
-  FO_Common::check(q < 0.0, "Error: Both l and l_B have incopatible values in FO_A_Sh_SideFrame_Intact_yielding calculation");
+  require(!(q < 0.0), "Error: Both l and l_B have incopatible values in FO_A_Sh_SideFrame_Intact_yielding calculation");
   const double S = FO_Common::shearAngleFactor(myphi);
   return 1.1 * k * 5.0 * FO_Common::pushingPressure(p_s + p_w) * mys * l * q / (S * myR_Y / std::sqrt(3.0)) * 100.0;
 }

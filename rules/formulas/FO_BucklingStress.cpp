@@ -11,7 +11,7 @@ const char* const BadSigma = "Alarm, Bad Sigx_Pt1 and Sigx_Pt2 in FO_ratioCompBe
 
 double FO_BucklingStress::sigma_gov(double sigma1, double sigma2)
 {
-  FO_Common::check(std::isnan(sigma1) || std::isnan(sigma2), BadSigma);
+  require(!std::isnan(sigma1) && !std::isnan(sigma2), BadSigma);
   if (sigma1 >= 0.0 || sigma2 >= 0.0)
     return std::max(sigma1, sigma2);
   return std::min(sigma1, sigma2);
@@ -29,7 +29,7 @@ double FO_BucklingStress::psi(double sigma1, double sigma2)
     psi = sigma1 / gov;
   else
     throw TextException(BadSigma);
-  FO_Common::check(psi > 1.0, "Psi is found > 1.0 in FO_ratioCompBend_Buck");
+  require(!(psi > 1.0), "Psi is found > 1.0 in FO_ratioCompBend_Buck");
   return psi;
 }
 

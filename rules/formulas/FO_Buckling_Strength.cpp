@@ -5,12 +5,12 @@
 FO_Buckling_Strength::FO_Buckling_Strength(double E, double R_eH, double S, double spac, double span)
   : myE(E), myR_eH(R_eH), myS(S), myB(spac), myA(span)
 {
-  FO_Common::check(E <= 0.0, "E    is found <= 0.0 in FO_Buckling_Strength");
-  FO_Common::check(R_eH <= 0.0, "R_eH is found <= 0.0 in FO_Buckling_Strength");
-  FO_Common::check(S <= 0.0, "S    is found <= 0.0 in FO_Buckling_Strength");
-  FO_Common::check(spac < 0.0, "spac is found <  0.0 in FO_Buckling_Strength");
-  FO_Common::check(span < 0.0, "span is found <  0.0 in FO_Buckling_Strength");
-  FO_Common::check(span < spac, "span is found < spac in FO_Buckling_Strength");
+  require(!(E <= 0.0), "E    is found <= 0.0 in FO_Buckling_Strength");
+  require(!(R_eH <= 0.0), "R_eH is found <= 0.0 in FO_Buckling_Strength");
+  require(!(S <= 0.0), "S    is found <= 0.0 in FO_Buckling_Strength");
+  require(!(spac < 0.0), "spac is found <  0.0 in FO_Buckling_Strength");
+  require(!(span < 0.0), "span is found <  0.0 in FO_Buckling_Strength");
+  require(!(span < spac), "span is found < spac in FO_Buckling_Strength");
 }
 
 double FO_Buckling_Strength::alpha() const

@@ -4,7 +4,7 @@
 
 FO_C::FO_C(double L) : myL(L)
 {
-  FO_Common::check(L <= 0.0, "L is found <= 0.0 in C calculation");
+  require(!(L <= 0.0), "L is found <= 0.0 in C calculation");
 }
 
 double FO_C::operator()() const

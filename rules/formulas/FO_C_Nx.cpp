@@ -13,12 +13,12 @@ constexpr double negligibleExponent = 690.0;
 
 FO_C_Nx::FO_C_Nx(double z) : myZ(z)
 {
-  FO_Common::check(z < 0.0, "Error: z is found < 0.0 in FO_C_N calculation");
+  require(!(z < 0.0), "Error: z is found < 0.0 in FO_C_N calculation");
 }
 
 double FO_C_Nx::operator()(double W_WL, double h_top, double rho) const
 {
-  FO_Common::check(rho <= 0.0, "Error: rho is found <=  0.0 in FO_C_N calculation");
+  require(!(rho <= 0.0), "Error: rho is found <=  0.0 in FO_C_N calculation");
   const double h = std::fabs(W_WL) / (rho * SM_Tech::my_g);
   const double x = h_top - h;
   if (x >= myZ)

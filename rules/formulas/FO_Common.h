@@ -12,13 +12,6 @@
 
 namespace FO_Common
 {
-// Throws text when failed holds.
-inline void check(bool failed, const char* text)
-{
-  if (failed)
-    throw TextException(text);
-}
-
 // sqrt((lambda + L - 125) / L), or 0 when the root's argument is negative.
 // L > 0 is checked by every caller's constructor.
 inline double waveRoot(double lambda, double L)

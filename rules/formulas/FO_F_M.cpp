@@ -4,7 +4,7 @@
 
 FO_F_M::FO_F_M(double L) : myL(L)
 {
-  FO_Common::check(!(L > 0.0), "L is found <= 0.0 in F_M calculation");
+  require(L > 0.0, "L is found <= 0.0 in F_M calculation");
 }
 
 double FO_F_M::operator()(double x) const

@@ -4,14 +4,14 @@
 
 FO_HullGirderPosition::FO_HullGirderPosition(double x, double L) : myx(x), myL(L)
 {
-  FO_Common::check(L <= 0.0, "L is found <= 0.0 in sigma_1_ALL calculation");
-  FO_Common::check(x < 0.0, "x is found < 0.0 in sigma_1_ALL calculation");
-  FO_Common::check(x > L, "x is found > L in sigma_1_ALL calculation");
+  require(!(L <= 0.0), "L is found <= 0.0 in sigma_1_ALL calculation");
+  require(!(x < 0.0), "x is found < 0.0 in sigma_1_ALL calculation");
+  require(!(x > L), "x is found > L in sigma_1_ALL calculation");
 }
 
 double FO_HullGirderPosition::sigma_1_ALL(double k, double endValue, double plateau, double parabola, const char* formula) const
 {
-  FO_Common::check(k <= 0.0, "k is found <= 0.0 in sigma_1_ALL calculation");
+  require(!(k <= 0.0), "k is found <= 0.0 in sigma_1_ALL calculation");
   const double r = myx / myL;
   if (r >= 0.0 && r <= 0.1)
     return endValue / k;
@@ -43,13 +43,13 @@ double FO_HullGirderShipInputs::minimumModulus(double k) const { return myC * my
 
 double FO_Z_R_MIN_Gross::operator()(double k) const
 {
-  FO_Common::check(k <= 0.0, "k is found <= 0.0 in Z_R_MIN calculation");
+  require(!(k <= 0.0), "k is found <= 0.0 in Z_R_MIN calculation");
   return minimumModulus(k);
 }
 
 double FO_Z_R_MIN_Net::operator()(double k) const
 {
-  FO_Common::check(k <= 0.0, "k is found <= 0.0 in Z_R_MIN_Net calculation");
+  require(!(k <= 0.0), "k is found <= 0.0 in Z_R_MIN_Net calculation");
   return 0.9 * minimumModulus(k);
 }
 

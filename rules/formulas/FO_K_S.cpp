@@ -5,12 +5,12 @@
 FO_K_S::FO_K_S(double a, double b, double b_f, double t_f, double w_a, double w_b)
     : a(a), b(b), b_f(b_f), t_f(t_f), w_a(w_a), w_b(w_b)
 {
-  FO_Common::check(a < 0.0, "Error: a   is found <  0.0 in FO_K_S calculation");
-  FO_Common::check(b < 0.0, "Error: b   is found <  0.0 in FO_K_S calculation");
-  FO_Common::check(b_f < 0.0, "Error: b_f is found <  0.0 in FO_K_S calculation");
-  FO_Common::check(t_f < 0.0, "Error: t_f is found <  0.0 in FO_K_S calculation");
-  FO_Common::check(w_a <= 0.0, "Error: w_a is found <= 0.0 in FO_K_S calculation");
-  FO_Common::check(w_b <= 0.0, "Error: w_b is found <= 0.0 in FO_K_S calculation");
+  require(!(a < 0.0), "Error: a   is found <  0.0 in FO_K_S calculation");
+  require(!(b < 0.0), "Error: b   is found <  0.0 in FO_K_S calculation");
+  require(!(b_f < 0.0), "Error: b_f is found <  0.0 in FO_K_S calculation");
+  require(!(t_f < 0.0), "Error: t_f is found <  0.0 in FO_K_S calculation");
+  require(!(w_a <= 0.0), "Error: w_a is found <= 0.0 in FO_K_S calculation");
+  require(!(w_b <= 0.0), "Error: w_b is found <= 0.0 in FO_K_S calculation");
 }
 
 double FO_K_S::operator()() const

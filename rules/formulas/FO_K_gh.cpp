@@ -4,7 +4,7 @@
 
 FO_K_gh::FO_K_gh(int detailType)
 {
-  FO_Common::check(detailType < 0 || detailType > 21, "Invalid Detail Type for Fatigue in FO_K_gh");
+  require(detailType >= 0 && detailType <= 21, "Invalid Detail Type for Fatigue in FO_K_gh");
   switch (detailType) {
   case 0:
     myK_gh = 0.0;

@@ -21,7 +21,7 @@ constexpr Factors table[22] = {
 FO_K_gl::FO_K_gl(bool watertight, int detailType) : myWatertight(watertight), myDetailType(detailType)
 {
   // A negative type would read before the table: refused like one above it.
-  FO_Common::check(detailType < 0 || detailType > 21, "Invalid Detail Type for Fatigue in FO_K_gl");
+  require(detailType >= 0 && detailType <= 21, "Invalid Detail Type for Fatigue in FO_K_gl");
 }
 
 double FO_K_gl::operator()() const

@@ -13,7 +13,7 @@ namespace {
 // draught is known not to be negative (T_S > 0 is checked on construction).
 double draughtRatio(double T_LC, double T_S, const char* negativeText)
 {
-  FO_Common::check(T_LC < 0.0, negativeText);
+  require(!(T_LC < 0.0), negativeText);
   return T_LC / T_S;
 }
 
@@ -45,7 +45,7 @@ double FO_LoadCombination::M_SW_S_Buckling(double M_SW_S, double M_WV_S, double 
 
 FO_C_QW::FO_C_QW(double T_S) : myT_S(T_S)
 {
-  FO_Common::check(!(T_S > 0.0), "T is found <= 0.0 in C_QW calculation");
+  require(T_S > 0.0, "T is found <= 0.0 in C_QW calculation");
 }
 
 double FO_C_QW::operator()(Lca lca, double T_LC) const
@@ -65,7 +65,7 @@ double FO_C_QW::operator()(Lca lca, double T_LC) const
 
 FO_C_WV::FO_C_WV(double T_S) : myT_S(T_S)
 {
-  FO_Common::check(!(T_S > 0.0), "T is found <= 0.0 in C_WV calculation");
+  require(T_S > 0.0, "T is found <= 0.0 in C_WV calculation");
 }
 
 double FO_C_WV::operator()(Lca lca, double T_LC, Evaluation evaluation) const
@@ -86,7 +86,7 @@ double FO_C_WV::operator()(Lca lca, double T_LC, Evaluation evaluation) const
 
 FO_C_WH::FO_C_WH(double T_S) : myT_S(T_S)
 {
-  FO_Common::check(!(T_S > 0.0), "T is found <= 0.0 in C_WH calculation");
+  require(T_S > 0.0, "T is found <= 0.0 in C_WH calculation");
 }
 
 double FO_C_WH::operator()(Lca lca, double T_LC) const

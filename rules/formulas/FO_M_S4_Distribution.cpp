@@ -4,14 +4,14 @@
 
 FO_M_S4_Distribution::FO_M_S4_Distribution(double L, double M_SW_H, double M_SW_S) : myL(L), myM_SW_H(M_SW_H), myM_SW_S(M_SW_S)
 {
-  FO_Common::check(!(L > 0.0), "L is found <= 0.0 in FO_M_S4_Distribution calculation");
-  FO_Common::check(M_SW_H < 0.0, "M_SW_H is found < 0.0 in FO_M_S4_Distribution calculation");
-  FO_Common::check(M_SW_S < 0.0, "M_SW_S is found < 0.0 in FO_M_S4_Distribution calculation");
+  require(L > 0.0, "L is found <= 0.0 in FO_M_S4_Distribution calculation");
+  require(!(M_SW_H < 0.0), "M_SW_H is found < 0.0 in FO_M_S4_Distribution calculation");
+  require(!(M_SW_S < 0.0), "M_SW_S is found < 0.0 in FO_M_S4_Distribution calculation");
 }
 
 double FO_M_S4_Distribution::operator()(double x) const
 {
-  FO_Common::check(x < 0.0 || x > myL, "x is out of range in FO_M_S4_Distribution calculation");
+  require(!(x < 0.0 || x > myL), "x is out of range in FO_M_S4_Distribution calculation");
   const double r = x / myL;
   if (r <= 0.15)
     return 2.66 * myM_SW_H * r;

@@ -4,12 +4,12 @@
 
 FO_M_SW_Rule_Distribution::FO_M_SW_Rule_Distribution(double L) : myL(L)
 {
-  FO_Common::check(!(L > 0.0), "L is found <= 0.0 in M_SW_Rule_Distribution calculation");
+  require(L > 0.0, "L is found <= 0.0 in M_SW_Rule_Distribution calculation");
 }
 
 double FO_M_SW_Rule_Distribution::operator()(double x, double M) const
 {
-  FO_Common::check(x < 0.0 || x > myL, "x is out of range in FO_M_SW_Rule_Distribution calculation");
+  require(!(x < 0.0 || x > myL), "x is out of range in FO_M_SW_Rule_Distribution calculation");
   if (x <= 0.3 * myL)
     return M * (0.2 + 0.8 * x / (0.3 * myL));
   if (x <= 0.7 * myL)

@@ -6,7 +6,7 @@ FO_f_nl::FO_f_nl(std::int32_t strength) : myStrength(strength) {}
 
 double FO_f_nl::operator()(std::int32_t loadCase) const
 {
-  FO_Common::check(loadCase < SM_Tech::lca_H1 || loadCase > SM_Tech::lca_P2_PortLee, "Wrong Load Case in f_nl calculation");
+  require(loadCase >= SM_Tech::lca_H1 && loadCase <= SM_Tech::lca_P2_PortLee, "Wrong Load Case in f_nl calculation");
   if (myStrength != 1)
     return 1.0;
   if (loadCase <= SM_Tech::lca_F2)

@@ -5,15 +5,15 @@
 
 FO_k_p::FO_k_p(double T, double L, double x, std::int32_t analysisType) : myT(T), myL(L), myX(x), myAnalysisType(analysisType)
 {
-  FO_Common::check(analysisType < 1 || analysisType > 3, "Not a valid Analysis Type in k_p calculation");
-  FO_Common::check(T <= 0.0, "T is found <= 0.0 in k_p calculation");
-  FO_Common::check(L <= 0.0, "L is found <= 0.0 in k_p calculation");
-  FO_Common::check(x < 0.0, "x is found < 0.0 in k_p calculation");
+  require(analysisType >= 1 && analysisType <= 3, "Not a valid Analysis Type in k_p calculation");
+  require(!(T <= 0.0), "T is found <= 0.0 in k_p calculation");
+  require(!(L <= 0.0), "L is found <= 0.0 in k_p calculation");
+  require(!(x < 0.0), "x is found < 0.0 in k_p calculation");
 }
 
 double FO_k_p::operator()(double T_LC) const
 {
-  FO_Common::check(T_LC < 0.0, "T_LC is found < 0.0 in k_p calculation");
+  require(!(T_LC < 0.0), "T_LC is found < 0.0 in k_p calculation");
   if (myAnalysisType == SM_Tech::Analysis_Yielding && myT <= T_LC)
     return -1.0;
   const double ratio = T_LC / myT;

@@ -10,7 +10,7 @@ FO_p_BW::FO_p_BW(double y, double z_top, double z) : myY(y), myZ_top(z_top), myZ
 double FO_p_BW::operator()(double rho_L, double l_prime, double y_H, double z_H, std::int32_t loadCase, double a_X,
                            double a_Y, double a_Z) const
 {
-  FO_Common::check(rho_L < 0.0, "rho_L is found < 0.0 in p_BW calculation");
+  require(!(rho_L < 0.0), "rho_L is found < 0.0 in p_BW calculation");
   const double head = a_Z * std::max(myZ_top - myZ, 0.0);
   switch (loadCase) {
   case SM_Tech::lca_H1:
@@ -23,6 +23,6 @@ double FO_p_BW::operator()(double rho_L, double l_prime, double y_H, double z_H,
   default:
     break;
   }
-  FO_Common::check(loadCase < 0 || loadCase >= SM_Tech::nbLoadCases, "Invalid Load Case in p_BW calculation");
+  require(loadCase >= 0 && loadCase < SM_Tech::nbLoadCases, "Invalid Load Case in p_BW calculation");
   return rho_L * (a_Y * (myY - y_H) + a_Z * (z_H - myZ));
 }

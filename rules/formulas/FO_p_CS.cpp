@@ -22,9 +22,9 @@ double K(double alpha, double psi)
 
 void checkPsiRho(double psi, double rho_C)
 {
-  FO_Common::check(psi < 0.0, "psi is found < 0.0 in p_CS calculation");
-  FO_Common::check(psi >= 90.0, "psi is found >= 90.0 in p_CS calculation");
-  FO_Common::check(rho_C < 0.0, "rho_C is found < 0.0 in p_CS calculation");
+  require(!(psi < 0.0), "psi is found < 0.0 in p_CS calculation");
+  require(!(psi >= 90.0), "psi is found >= 90.0 in p_CS calculation");
+  require(!(rho_C < 0.0), "rho_C is found < 0.0 in p_CS calculation");
 }
 } // namespace
 
@@ -33,7 +33,7 @@ FO_p_CS_FullHold::FO_p_CS_FullHold(double alpha, double z, double h_DB) : myAlph
 double FO_p_CS_FullHold::operator()(double psi, double rho_C, double h_C) const
 {
   checkPsiRho(psi, rho_C);
-  FO_Common::check(h_C < 0.0, "h_C is found < 0.0 in p_CS calculation");
+  require(!(h_C < 0.0), "h_C is found < 0.0 in p_CS calculation");
   return rho_C * SM_Tech::my_g * K(myAlpha, psi) * std::max(0.0, myH_DB + h_C - myZ);
 }
 
@@ -42,12 +42,12 @@ FO_p_CS_PartialHold::FO_p_CS_PartialHold(double alpha, double y, double z, doubl
 double FO_p_CS_PartialHold::Calc_z_C(double psi, double rho_C, double B_H, double h_HT, double M, double b_IB, double l_H, double h_DB)
 {
   checkPsiRho(psi, rho_C);
-  FO_Common::check(B_H <= 0.0, "B_H is found <= 0.0 in p_CS calculation");
-  FO_Common::check(h_HT <= 0.0, "h_HT (height of hopper tank from BL) is found <= 0.0 in p_CS calculation");
-  FO_Common::check(M < 0.0, "M is found < 0.0 in p_CS calculation");
-  FO_Common::check(b_IB < 0.0, "b_IB is found < 0.0 in p_CS calculation");
-  FO_Common::check(l_H <= 0.0, "l_H is found <= 0.0 in p_CS calculation");
-  FO_Common::check(h_DB < 0.0, "h_DB is found <= 0.0 in p_CS calculation");
+  require(!(B_H <= 0.0), "B_H is found <= 0.0 in p_CS calculation");
+  require(!(h_HT <= 0.0), "h_HT (height of hopper tank from BL) is found <= 0.0 in p_CS calculation");
+  require(!(M < 0.0), "M is found < 0.0 in p_CS calculation");
+  require(!(b_IB < 0.0), "b_IB is found < 0.0 in p_CS calculation");
+  require(!(l_H <= 0.0), "l_H is found <= 0.0 in p_CS calculation");
+  require(!(h_DB < 0.0), "h_DB is found <= 0.0 in p_CS calculation");
   if (rho_C == 0.0)
     return 0.0;
   const double h1 = h_HT - h_DB;

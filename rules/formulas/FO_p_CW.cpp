@@ -53,10 +53,10 @@ FO_p_CW_FullHold::FO_p_CW_FullHold(double alpha, double y, double z, double z_bo
 double FO_p_CW_FullHold::operator()(double psi, double rho_C, double h_C, double d, double y_G, std::int32_t loadCase,
                                     double a_X, double a_Y, double a_Z) const
 {
-  FO_Common::check(psi < 0.0, "psi is found < 0.0 in p_CW calculation");
-  FO_Common::check(psi >= 90.0, "psi is found >= 90.0 in p_CW calculation");
-  FO_Common::check(rho_C < 0.0, "rho_C is found < 0.0 in p_CW calculation");
-  FO_Common::check(h_C < 0.0, "h_C is found < 0.0 in p_CW calculation");
+  require(!(psi < 0.0), "psi is found < 0.0 in p_CW calculation");
+  require(!(psi >= 90.0), "psi is found >= 90.0 in p_CW calculation");
+  require(!(rho_C < 0.0), "rho_C is found < 0.0 in p_CW calculation");
+  require(!(h_C < 0.0), "h_C is found < 0.0 in p_CW calculation");
   const double h = std::max(myZ_bot + h_C - myZ, 0.0);
   return byLoadCase(rho_C, K_C(myAlpha, psi, alphaMaxFull), h, d, myY, y_G, loadCase, a_X, a_Y, a_Z);
 }
@@ -70,14 +70,14 @@ double FO_p_CW_PartialHold::operator()(double psi, double rho_C, double B_H, dou
                                        double l_H, double d, double y_G, std::int32_t loadCase, double a_X, double a_Y,
                                        double a_Z) const
 {
-  FO_Common::check(psi < 0.0, "psi is found < 0.0 in p_CW calculation");
-  FO_Common::check(psi > 90.0, "psi is found > 90.0 in p_CW calculation");
-  FO_Common::check(rho_C < 0.0, "rho_C is found < 0.0 in p_CW calculation");
-  FO_Common::check(B_H <= 0.0, "B_H is found <= 0.0 in p_CW calculation");
-  FO_Common::check(h_HPL < 0.0, "h_HPL is found < 0.0 in p_CW calculation");
-  FO_Common::check(M < 0.0, "M is found < 0.0 in p_CW calculation");
-  FO_Common::check(b_IB < 0.0, "b_IB is found < 0.0 in p_CW calculation");
-  FO_Common::check(l_H <= 0.0, "l_H is found <= 0.0 in p_CW calculation");
+  require(!(psi < 0.0), "psi is found < 0.0 in p_CW calculation");
+  require(!(psi > 90.0), "psi is found > 90.0 in p_CW calculation");
+  require(!(rho_C < 0.0), "rho_C is found < 0.0 in p_CW calculation");
+  require(!(B_H <= 0.0), "B_H is found <= 0.0 in p_CW calculation");
+  require(!(h_HPL < 0.0), "h_HPL is found < 0.0 in p_CW calculation");
+  require(!(M < 0.0), "M is found < 0.0 in p_CW calculation");
+  require(!(b_IB < 0.0), "b_IB is found < 0.0 in p_CW calculation");
+  require(!(l_H <= 0.0), "l_H is found <= 0.0 in p_CW calculation");
   if (rho_C == 0.0)
     return 0.0;
   // Half the angle of repose is below 45 degrees, so its tangent is finite.

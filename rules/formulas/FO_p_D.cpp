@@ -12,9 +12,9 @@ FO_p_D::FO_p_D(double f_p, double C, double L, double C_B, double B, double T_S,
                std::int32_t analysisType)
   : myF_p(f_p), myC(C), myL(L), myC_B(C_B), myB(B), myT_S(T_S), myX(x), myY(y), myZ(z), myAnalysisType(analysisType)
 {
-  FO_Common::check(L <= 0.0, "Alarm: L is found <= 0.0 in p_D calculation");
-  FO_Common::check(B <= 0.0, "Alarm: B is found <= 0.0 in p_D calculation");
-  FO_Common::check(x < 0.0, "Alarm: x is found < 0.0 in p_D calculation");
+  require(!(L <= 0.0), "Alarm: L is found <= 0.0 in p_D calculation");
+  require(!(B <= 0.0), "Alarm: B is found <= 0.0 in p_D calculation");
+  require(!(x < 0.0), "Alarm: x is found < 0.0 in p_D calculation");
   myXRel = x / L;
 }
 
@@ -30,7 +30,7 @@ double FO_p_D::operator()(double f_nl, double B_i, double lambda_H, double lambd
                           double T_LC, std::int32_t loadCase) const
 {
   // A negative load case is as invalid as one above the last.
-  FO_Common::check(loadCase < SM_Tech::lca_H1 || loadCase > SM_Tech::lca_P2_PortLee, "Alarm: Invalid Load Case found in p_D calculation");
+  require(loadCase >= SM_Tech::lca_H1 && loadCase <= SM_Tech::lca_P2_PortLee, "Alarm: Invalid Load Case found in p_D calculation");
   switch (loadCase) {
   case SM_Tech::lca_H1:
   case SM_Tech::lca_H2:

@@ -13,7 +13,7 @@ FO_p_F1::FO_p_F1(double f_p, double C, double L, double y, double z, std::int32_
 double FO_p_F1::operator()(double f_nl, double B_i, double lambda_F, double T_LC) const
 {
   const double p_WL = -FO_p_HF::atWaterline(myF_p, myC, myL, f_nl, B_i, lambda_F, T_LC);
-  FO_Common::check(p_WL > 0.0, "Alarm: p_F1 at WL is found > 0.0 in p_F1 calculation");
+  require(!(p_WL > 0.0), "Alarm: p_F1 at WL is found > 0.0 in p_F1 calculation");
   const bool fatigue = FO_Common::isFatigue(myAnalysisType);
   if (myZ > T_LC)
     return fatigue ? p_WL : 0.0;

@@ -11,7 +11,7 @@ FO_p_F2::FO_p_F2(double f_p, double C, double L, double y, double z, std::int32_
 double FO_p_F2::operator()(double f_nl, double B_i, double lambda_F, double T_LC) const
 {
   const double p_WL = FO_p_HF::atWaterline(myF_p, myC, myL, f_nl, B_i, lambda_F, T_LC);
-  FO_Common::check(p_WL < 0.0, "Alarm: p_F2_WL is found < 0.0 in p_F2 calculation");
+  require(!(p_WL < 0.0), "Alarm: p_F2_WL is found < 0.0 in p_F2 calculation");
   if (myZ <= T_LC)
     return FO_p_HF(myF_p, myC, myL, myY, myZ)(f_nl, B_i, lambda_F, T_LC);
   if (FO_Common::isFatigue(myAnalysisType))

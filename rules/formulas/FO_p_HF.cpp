@@ -6,17 +6,17 @@
 
 FO_p_HF::FO_p_HF(double f_p, double C, double L, double y, double z) : myF_p(f_p), myC(C), myL(L), myY(y), myZ(z)
 {
-  FO_Common::check(f_p <= 0.0, "f_p is found <= 0.0 in p_HF calculation");
-  FO_Common::check(C <= 0.0, "C is found <= 0.0 in p_HF calculation");
-  FO_Common::check(L <= 0.0, "L is found <= 0.0 in p_HF calculation");
+  require(!(f_p <= 0.0), "f_p is found <= 0.0 in p_HF calculation");
+  require(!(C <= 0.0), "C is found <= 0.0 in p_HF calculation");
+  require(!(L <= 0.0), "L is found <= 0.0 in p_HF calculation");
 }
 
 double FO_p_HF::operator()(double f_nl, double B_i, double lambda, double T_LC) const
 {
-  FO_Common::check(f_nl <= 0.0, "f_nl is found <= 0.0 in p_HF calculation");
-  FO_Common::check(B_i < 0.0, "B_i is found <  0.0 in p_HF calculation");
-  FO_Common::check(lambda <= 0.0, "lambda is found <= 0.0 in p_HF calculation");
-  FO_Common::check(T_LC < myZ, "Alarm: z is found > T_LCi in p_HF calculation");
+  require(!(f_nl <= 0.0), "f_nl is found <= 0.0 in p_HF calculation");
+  require(!(B_i < 0.0), "B_i is found <  0.0 in p_HF calculation");
+  require(!(lambda <= 0.0), "lambda is found <= 0.0 in p_HF calculation");
+  require(!(T_LC < myZ), "Alarm: z is found > T_LCi in p_HF calculation");
   if (T_LC <= 0.0 || B_i == 0.0)
     return 0.0;
   const double r = (lambda + myL - 125.0) / myL;

@@ -12,6 +12,6 @@ double FO_p_SF::operator()() const
   const double p = SM_Tech::my_rho_H2O * SM_Tech::my_g * std::max(0.0, myZ_F - myZ);
   if (p != 0.0)
     return p;
-  FO_Common::check(myL < 0.0, "Alarm: L is found < 0.0 in d_0 calculation");
+  require(!(myL < 0.0), "Alarm: L is found < 0.0 in d_0 calculation");
   return SM_Tech::my_g * FO_d_0(myL)();
 }

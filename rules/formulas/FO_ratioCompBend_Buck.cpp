@@ -34,7 +34,7 @@ FO_ratioCompBend_Buck::FO_ratioCompBend_Buck(double E, double R_eH, double S, do
 
 double FO_ratioCompBend_Buck::K_x(double psi)
 {
-  FO_Common::check(psi > 1.0, "Psi is found > 1.0 in K calculation");
+  require(!(psi > 1.0), "Psi is found > 1.0 in K calculation");
   if (psi >= 0.0)
     return 8.4 / (psi + 1.1);
   if (psi > -1.0)
@@ -77,8 +77,7 @@ double FO_ratioCompBend_Buck::K_y(double psi) const
     }
     return 0.0;
   }
-  FO_Common::check(true, "Psi is found > 1.0 in K calculation");
-  return 0.0;
+  throw TextException("Psi is found > 1.0 in K calculation");
 }
 
 double FO_ratioCompBend_Buck::K(double psi) const
@@ -135,20 +134,20 @@ double FO_ratioCompBend_Buck::get_Kappa(double t, double sigma1, double sigma2) 
 
 double FO_ratioCompBend_Buck::get_e_1(double kappa) const
 {
-  FO_Common::check(kappa < 0.0, "Alarm: Kappa_x is found < 0.0 in FO_ratioCompBend_Buck::get_e_1 calculation");
+  require(!(kappa < 0.0), "Alarm: Kappa_x is found < 0.0 in FO_ratioCompBend_Buck::get_e_1 calculation");
   return 1.0 + kappa * kappa * kappa * kappa;
 }
 
 double FO_ratioCompBend_Buck::operator()(double t, double sigma1, double sigma2) const
 {
-  FO_Common::check(t < 0.0, "Alarm: t is found < 0.0 in FO_ratioCompBend_Buck calculation");
+  require(!(t < 0.0), "Alarm: t is found < 0.0 in FO_ratioCompBend_Buck calculation");
   if (sigma1 < 0.0 && sigma2 < 0.0)
     return 0.0;
   const double kappa = get_Kappa(t, sigma1, sigma2);
-  FO_Common::check(kappa < 0.0, "Alarm: Kappa_x is found < 0.0 in FO_ratioCompBend_Buck calculation");
+  require(!(kappa < 0.0), "Alarm: Kappa_x is found < 0.0 in FO_ratioCompBend_Buck calculation");
   // A panel without thickness or width has no buckling strength left.
-  FO_Common::check(kappa == 0.0, "Alarm: Kappa_x is found = 0.0 in FO_ratioCompBend_Buck calculation");
+  require(kappa != 0.0, "Alarm: Kappa_x is found = 0.0 in FO_ratioCompBend_Buck calculation");
   const double r = std::fabs(FO_BucklingStress::sigma_gov(sigma1, sigma2)) * myS / (myR_eH * kappa);
-  FO_Common::check(r < 0.0, "Alarm: ratio is found < 0.0 in FO_ratioCompBend_Buck calculation");
+  require(!(r < 0.0), "Alarm: ratio is found < 0.0 in FO_ratioCompBend_Buck calculation");
   return std::pow(r, get_e_1(kappa));
 }

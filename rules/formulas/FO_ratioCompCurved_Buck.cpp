@@ -7,17 +7,17 @@
 FO_ratioCompCurved_Buck::FO_ratioCompCurved_Buck(double E, double R_eH, double S, double b, double R)
   : myE(E), myR_eH(R_eH), myS(S), myB(b), myR(R)
 {
-  FO_Common::check(E <= 0.0, "E is found <= 0.0 in FO_ratioCompCurved_Buck");
-  FO_Common::check(R_eH <= 0.0, "R_eH is found <= 0.0 in FO_ratioCompCurved_Buck");
-  FO_Common::check(S <= 0.0, "S is found <= 0.0 in FO_ratioCompCurved_Buck");
-  FO_Common::check(b <= 0.0, "b is found <  0.0 in FO_ratioCompCurved_Buck");
-  FO_Common::check(R <= 0.0, "R is found <  0.0 in FO_ratioCompCurved_Buck");
+  require(!(E <= 0.0), "E is found <= 0.0 in FO_ratioCompCurved_Buck");
+  require(!(R_eH <= 0.0), "R_eH is found <= 0.0 in FO_ratioCompCurved_Buck");
+  require(!(S <= 0.0), "S is found <= 0.0 in FO_ratioCompCurved_Buck");
+  require(!(b <= 0.0), "b is found <  0.0 in FO_ratioCompCurved_Buck");
+  require(!(R <= 0.0), "R is found <  0.0 in FO_ratioCompCurved_Buck");
 }
 
 double FO_ratioCompCurved_Buck::K_c(double t) const
 {
   // The factor divides by the thickness: a plate without thickness has none.
-  FO_Common::check(t <= 0.0, "Alarm: t is found <= 0.0 in FO_ratioCompCurved_Buck::K_c calculation");
+  require(!(t <= 0.0), "Alarm: t is found <= 0.0 in FO_ratioCompCurved_Buck::K_c calculation");
   const double b2Rt = myB * myB / (myR * t);
   if (myB / myR <= 0.5 * std::sqrt(myR / t))
     return 1.0 + (2.0 / 3.0) * b2Rt;
@@ -38,7 +38,7 @@ double FO_ratioCompCurved_Buck::lambda(double t) const
 
 double FO_ratioCompCurved_Buck::Kappa_x_of(double lambda)
 {
-  FO_Common::check(std::isnan(lambda), "Alarm: inconsistent lambda value found in get_Kappa_x");
+  require(!std::isnan(lambda), "Alarm: inconsistent lambda value found in get_Kappa_x");
   if (lambda <= 0.25)
     return 1.0;
   if (lambda <= 1.0)
@@ -50,7 +50,7 @@ double FO_ratioCompCurved_Buck::Kappa_x_of(double lambda)
 
 double FO_ratioCompCurved_Buck::Kappa_Tau_of(double lambda)
 {
-  FO_Common::check(std::isnan(lambda), "Alarm: inconsistent lambda value found in get_Kappa_Tau");
+  require(!std::isnan(lambda), "Alarm: inconsistent lambda value found in get_Kappa_Tau");
   if (lambda <= 0.4)
     return 1.0;
   if (lambda <= 1.2)
@@ -70,22 +70,22 @@ double FO_ratioCompCurved_Buck::get_Kappa_Tau(double t) const
 
 double FO_ratioCompCurved_Buck::ratioComp(double t, double sigma) const
 {
-  FO_Common::check(t < 0.0, "Alarm: t is found < 0.0 in FO_ratioCompCurved_Buck calculation");
+  require(!(t < 0.0), "Alarm: t is found < 0.0 in FO_ratioCompCurved_Buck calculation");
   if (sigma < 0.0)
     return 0.0;
   const double kappa = get_Kappa_x(t);
-  FO_Common::check(kappa < 0.0, "Alarm: Kappa_x is found < 0.0 in FO_ratioCompCurved_Buck calculation");
+  require(!(kappa < 0.0), "Alarm: Kappa_x is found < 0.0 in FO_ratioCompCurved_Buck calculation");
   const double r = std::fabs(sigma) * myS / (kappa * myR_eH);
-  FO_Common::check(r < 0.0, "Alarm: ratio is found < 0.0 in FO_ratioCompCurved_Buck calculation");
+  require(!(r < 0.0), "Alarm: ratio is found < 0.0 in FO_ratioCompCurved_Buck calculation");
   return std::pow(r, 1.25);
 }
 
 double FO_ratioCompCurved_Buck::ratioShear(double t, double tau) const
 {
-  FO_Common::check(t < 0.0, "Alarm: t is found < 0.0 in FO_ratioShear_Buck calculation");
+  require(!(t < 0.0), "Alarm: t is found < 0.0 in FO_ratioShear_Buck calculation");
   const double kappa_tau = get_Kappa_Tau(t);
-  FO_Common::check(kappa_tau < 0.0, "Alarm: Kappa_Tau is found < 0.0 in FO_ratioShear_Buck calculation");
+  require(!(kappa_tau < 0.0), "Alarm: Kappa_Tau is found < 0.0 in FO_ratioShear_Buck calculation");
   const double r = std::fabs(tau) * myS * std::sqrt(3.0) / (kappa_tau * myR_eH);
-  FO_Common::check(r < 0.0, "Alarm: ratio is found < 0.0 in FO_ratioShear_Buck calculation");
+  require(!(r < 0.0), "Alarm: ratio is found < 0.0 in FO_ratioShear_Buck calculation");
   return r * r;
 }

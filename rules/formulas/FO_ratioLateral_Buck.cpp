@@ -6,16 +6,16 @@ FO_ratioLateral_Buck::FO_ratioLateral_Buck(double E, double a, double b, double 
                                            double h_w, double R_eH, double S)
   : myE(E), myA(a), myB(b), myW_st_f(W_st_f), myW_st_p(W_st_p), myT(t), myT_a(t_a), myH_w(h_w), myR_eH(R_eH), myS(S)
 {
-  FO_Common::check(E <= 0.0, "E      is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(a <= 0.0, "a      is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(b <= 0.0, "b      is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(W_st_f <= 0.0, "W_st_f is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(W_st_p <= 0.0, "W_st_p is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(t <= 0.0, "t      is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(t_a <= 0.0, "t_a    is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(h_w <= 0.0, "h_w    is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(R_eH <= 0.0, "R_eH   is found <= 0.0 in FO_ratioLateral_Buck");
-  FO_Common::check(S <= 0.0, "S      is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(E <= 0.0), "E      is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(a <= 0.0), "a      is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(b <= 0.0), "b      is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(W_st_f <= 0.0), "W_st_f is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(W_st_p <= 0.0), "W_st_p is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(t <= 0.0), "t      is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(t_a <= 0.0), "t_a    is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(h_w <= 0.0), "h_w    is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(R_eH <= 0.0), "R_eH   is found <= 0.0 in FO_ratioLateral_Buck");
+  require(!(S <= 0.0), "S      is found <= 0.0 in FO_ratioLateral_Buck");
 }
 
 double FO_ratioLateral_Buck::tau_1(double tau, double m_1, double m_2) const

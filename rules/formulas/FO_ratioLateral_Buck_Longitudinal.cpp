@@ -13,8 +13,8 @@ FO_ratioLateral_Buck_Longitudinal::FO_ratioLateral_Buck_Longitudinal(double E, d
                                                                      double A_x, double I_x)
   : FO_ratioLateral_Buck(E, a, b, W_st_f, W_st_p, t, t_a, h_w, R_eH, S), myA_x(A_x), myI_x(I_x)
 {
-  FO_Common::check(A_x <= 0.0, "A_x is found <= 0.0 in FO_ratioLateral_Buck_Longitudinal");
-  FO_Common::check(I_x <= 0.0, "I_x is found <= 0.0 in FO_ratioLateral_Buck_Longitudinal");
+  require(!(A_x <= 0.0), "A_x is found <= 0.0 in FO_ratioLateral_Buck_Longitudinal");
+  require(!(I_x <= 0.0), "I_x is found <= 0.0 in FO_ratioLateral_Buck_Longitudinal");
 }
 
 double FO_ratioLateral_Buck_Longitudinal::tau_1(double tau) const
@@ -58,7 +58,7 @@ double FO_ratioLateral_Buck_Longitudinal::M_0(double sigma_a, double tau, double
 {
   const double pz = p_z(sigma_a, tau);
   const double margin = c_f() - pz;
-  FO_Common::check(margin <= 0.0, "(c_f - p_z) found <= 0. in M_0 calculation of FO_ratioLateral_Buck");
+  require(!(margin <= 0.0), "(c_f - p_z) found <= 0. in M_0 calculation of FO_ratioLateral_Buck");
   return F_Ki() * pz * w(p) / margin;
 }
 
@@ -77,6 +77,6 @@ double FO_ratioLateral_Buck_Longitudinal::I_req(double sigma_a, double tau) cons
   // At or past R_eH/S the stiffener has no bending reserve left and the
   // formula would divide by zero or turn negative.
   const double reserve = myR_eH / myS - sigma_a;
-  FO_Common::check(reserve <= 0.0, "(R_eH/S - sigma_a) found <= 0. in I_req calculation of FO_ratioLateral_Buck");
+  require(!(reserve <= 0.0), "(R_eH/S - sigma_a) found <= 0. in I_req calculation of FO_ratioLateral_Buck");
   return (p_z(sigma_a, tau) * myA * myA / (Pi * Pi * 1e4)) * (w_0() * myH_w / reserve + myA * myA / (Pi * Pi * myE));
 }

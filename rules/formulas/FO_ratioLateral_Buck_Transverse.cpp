@@ -14,14 +14,14 @@ FO_ratioLateral_Buck_Transverse::FO_ratioLateral_Buck_Transverse(double E, doubl
                                                                  double A_y, double I_y, std::int32_t n)
   : FO_ratioLateral_Buck(E, a, b, W_st_f, W_st_p, t, t_a, h_w, R_eH, S), myA_y(A_y), myI_y(I_y), myN(n)
 {
-  FO_Common::check(A_y <= 0.0, "A_y is found <= 0.0 in FO_ratioLateral_Buck_Transverse");
-  FO_Common::check(I_y <= 0.0, "I_y is found <= 0.0 in FO_ratioLateral_Buck_Transverse");
-  FO_Common::check(n < 1, "n  is found <= 0 in FO_ratioLateral_Buck_Transverse");
+  require(!(A_y <= 0.0), "A_y is found <= 0.0 in FO_ratioLateral_Buck_Transverse");
+  require(!(I_y <= 0.0), "I_y is found <= 0.0 in FO_ratioLateral_Buck_Transverse");
+  require(n >= 1, "n  is found <= 0 in FO_ratioLateral_Buck_Transverse");
 }
 
 double FO_ratioLateral_Buck_Transverse::get_c_x(double psi)
 {
-  FO_Common::check(psi > 1.0, "Wrong value of Psi in FO_ratioLateral_Buck_Transverse::get_c_x");
+  require(!(psi > 1.0), "Wrong value of Psi in FO_ratioLateral_Buck_Transverse::get_c_x");
   return psi >= 0.0 ? 0.5 * (1.0 + psi) : 0.5 / (1.0 - psi);
 }
 
@@ -45,7 +45,7 @@ double FO_ratioLateral_Buck_Transverse::w_0() const
 double FO_ratioLateral_Buck_Transverse::w(double p) const
 {
   const double denominator = 4.0 * 3.84e9 * myE * myI_y;
-  FO_Common::check(denominator <= 0.0, "Division by 0. in FO_ratioLateral_Buck_Transverse");
+  require(!(denominator <= 0.0), "Division by 0. in FO_ratioLateral_Buck_Transverse");
   const double nb2 = nb() * nb();
   return w_0() + 5.0 * p * myA * nb2 * nb2 / denominator;
 }
@@ -68,7 +68,7 @@ double FO_ratioLateral_Buck_Transverse::M_0(double sigma1, double sigma2, double
 {
   const double pz = p_z(sigma1, sigma2, tau);
   const double margin = c_f() - pz;
-  FO_Common::check(margin <= 0.0, "(c_f-p_z) found <= 0. in M_0 calculation of FO_ratioLateral_Buck_Transverse");
+  require(!(margin <= 0.0), "(c_f-p_z) found <= 0. in M_0 calculation of FO_ratioLateral_Buck_Transverse");
   return F_Ki() * pz * w(p) / margin;
 }
 

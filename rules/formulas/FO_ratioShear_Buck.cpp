@@ -21,17 +21,17 @@ double FO_ratioShear_Buck::get_Kappa_Tau(double t) const
 
 double FO_ratioShear_Buck::get_e_3(double kappa, double kappa_tau) const
 {
-  FO_Common::check(kappa < 0.0, "Alarm: Kappa_x is found < 0.0 in get_e_3 calculation");
-  FO_Common::check(kappa_tau < 0.0, "Alarm: Kappa_Tau is found < 0.0 in get_e_3 calculation");
+  require(!(kappa < 0.0), "Alarm: Kappa_x is found < 0.0 in get_e_3 calculation");
+  require(!(kappa_tau < 0.0), "Alarm: Kappa_Tau is found < 0.0 in get_e_3 calculation");
   return 1.0 + kappa * kappa_tau * kappa_tau;
 }
 
 double FO_ratioShear_Buck::operator()(double t, double sigma1, double sigma2, double tau) const
 {
-  FO_Common::check(t < 0.0, "Alarm: t is found < 0.0 in FO_ratioShear_Buck calculation");
+  require(!(t < 0.0), "Alarm: t is found < 0.0 in FO_ratioShear_Buck calculation");
   const double kappa_tau = get_Kappa_Tau(t);
-  FO_Common::check(kappa_tau < 0.0, "Alarm: Kappa_Tau is found < 0.0 in FO_ratioShear_Buck calculation");
+  require(!(kappa_tau < 0.0), "Alarm: Kappa_Tau is found < 0.0 in FO_ratioShear_Buck calculation");
   const double r = std::fabs(tau) * myS * std::sqrt(3.0) / (myR_eH * kappa_tau);
-  FO_Common::check(r < 0.0, "Alarm: ratio is found < 0.0 in FO_ratioShear_Buck calculation");
+  require(!(r < 0.0), "Alarm: ratio is found < 0.0 in FO_ratioShear_Buck calculation");
   return std::pow(r, get_e_3(get_Kappa(t, sigma1, sigma2), kappa_tau));
 }

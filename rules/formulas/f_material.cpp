@@ -4,7 +4,7 @@
 
 f_material::f_material(double R_eH) : myR_eH(R_eH)
 {
-  FO_Common::check(R_eH <= 0.0, "R_eH is found <= 0.0 in f_material calculation");
+  require(!(R_eH <= 0.0), "R_eH is found <= 0.0 in f_material calculation");
 }
 
 double f_material::operator()() const { return 1200.0 / (myR_eH + 965.0); }

@@ -6,7 +6,7 @@
 
 f_thick::f_thick(SM_Tech::scantlingType_e type, double t_f) : myType(type), myT_f(t_f)
 {
-  FO_Common::check(type != SM_Tech::scant_Flat && type != SM_Tech::scant_Bulb && type != SM_Tech::scant_Angle && type != SM_Tech::scant_T,
+  require(type == SM_Tech::scant_Flat || type == SM_Tech::scant_Bulb || type == SM_Tech::scant_Angle || type == SM_Tech::scant_T,
                    "Alarm: Wrong scantling type found in f_thick calculation");
 }
 

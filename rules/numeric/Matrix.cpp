@@ -2,6 +2,8 @@
 
 #include "VecMatBlock.h"
 
+#include <utility>
+
 namespace VecMat
 {
 template <class T>
@@ -24,18 +26,10 @@ Matrix<T>::Matrix(const Matrix& other) : Matrix(other.copy())
 
 template <class T>
 Matrix<T>::Matrix(Matrix&& other) noexcept
-    : myRows(other.myRows), myColumns(other.myColumns), myRowStride(other.myRowStride),
-      myColumnStride(other.myColumnStride), myData(other.myData), myStorage(other.myStorage),
-      myCount(other.myCount), myElements(other.myElements)
+    : myRows(std::exchange(other.myRows, 0)), myColumns(std::exchange(other.myColumns, 0)),
+      myRowStride(std::exchange(other.myRowStride, 0)), myColumnStride(std::exchange(other.myColumnStride, 1)),
+      myData(std::exchange(other.myData, nullptr)), myBlock(std::move(other.myBlock)), myElements(std::exchange(other.myElements, 0))
 {
-  other.myCount = nullptr; // nothing left to release
-  other.release();
-}
-
-template <class T>
-Matrix<T>::~Matrix()
-{
-  release();
 }
 
 // Dimensions are kept as given; a block is taken only when there are elements.
@@ -44,8 +38,8 @@ void Matrix<T>::allocate(std::uint32_t rows, std::uint32_t columns, const char* 
 {
   const std::size_t elements = std::size_t(rows) * columns;
   if (elements > 0) {
-    myStorage = takeBlock<T>(elements, myCount, failure);
-    myData = myStorage;
+    myBlock = takeBlock<T>(elements, failure);
+    myData = myBlock.get();
     myElements = elements;
   }
   myRows = rows;
@@ -57,11 +51,10 @@ void Matrix<T>::allocate(std::uint32_t rows, std::uint32_t columns, const char* 
 template <class T>
 void Matrix<T>::release()
 {
-  dropBlock(myStorage, myCount);
+  myBlock.reset();
   myRows = myColumns = myRowStride = 0;
   myColumnStride = 1;
-  myData = myStorage = nullptr;
-  myCount = nullptr;
+  myData = nullptr;
   myElements = 0;
 }
 
@@ -80,7 +73,7 @@ Matrix<T>& Matrix<T>::operator=(const Matrix& other)
     return *this;
   if (myRows != other.myRows || myColumns != other.myColumns)
     error("Size mismatch error in Matrix assignment operator.");
-  if (myStorage != nullptr && myStorage == other.myStorage)
+  if (myBlock != nullptr && myBlock == other.myBlock)
     copyValuesFrom(other.copy());
   else
     copyValuesFrom(other);
@@ -101,16 +94,12 @@ void Matrix<T>::reference(const Matrix& other)
 {
   if (this == &other)
     return;
-  if (other.myCount)
-    ++*other.myCount;
-  release();
   myRows = other.myRows;
   myColumns = other.myColumns;
   myRowStride = other.myRowStride;
   myColumnStride = other.myColumnStride;
   myData = other.myData;
-  myStorage = other.myStorage;
-  myCount = other.myCount;
+  myBlock = other.myBlock;
   myElements = other.myElements;
 }
 
@@ -140,7 +129,7 @@ Vector<T> Matrix<T>::column(std::uint32_t j)
 template <class T>
 Vector<T> Matrix<T>::view(std::size_t offset, std::uint32_t n, std::uint32_t stride)
 {
-  return Vector<T>(myData ? myData + offset : nullptr, n, stride, myStorage, myCount, myElements);
+  return Vector<T>(myData ? myData + offset : nullptr, n, stride, myBlock, myElements);
 }
 
 template <class T>

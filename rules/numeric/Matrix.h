@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace VecMat
 {
@@ -22,9 +23,11 @@ public:
   Matrix() = default;
   Matrix(std::uint32_t rows, std::uint32_t columns);
   Matrix(std::uint32_t rows, std::uint32_t columns, const T& value);
+  // An independent row-major copy, not a share of the block.
   Matrix(const Matrix& other);
+  // Takes the other's block and leaves it empty.
   Matrix(Matrix&& other) noexcept;
-  ~Matrix();
+  ~Matrix() = default;
 
   // Element-wise copy into this object's block; rows and columns must agree.
   Matrix& operator=(const Matrix& other);
@@ -39,7 +42,7 @@ public:
 
   std::uint32_t rows() const { return myRows; }
   std::uint32_t columns() const { return myColumns; }
-  long useCount() const { return myCount ? *myCount : 0; }
+  long useCount() const { return myBlock.use_count(); }
 
   T& operator()(std::uint32_t i, std::uint32_t j) { return myData[index(i, j)]; }
   const T& operator()(std::uint32_t i, std::uint32_t j) const { return myData[index(i, j)]; }
@@ -59,8 +62,7 @@ private:
   std::uint32_t myRowStride = 0;
   std::uint32_t myColumnStride = 1;
   T* myData = nullptr;
-  T* myStorage = nullptr;
-  long* myCount = nullptr;
+  std::shared_ptr<T[]> myBlock;
   std::size_t myElements = 0;
 };
 

@@ -1,36 +1,26 @@
 #pragma once
-// The shared, counted block behind vectors and matrices.
+// The shared block behind vectors and matrices.
 
 #include "Vector.h"
 
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace VecMat
 {
-// A zero-filled block of n elements with its share count set to 1; on an
-// allocation failure, throws the template's error text with `failure`.
+// A zero-filled block of n elements held by one owner; on an allocation
+// failure, throws the template's error text with `failure`. The block is
+// freed with its last holder.
 template <class T>
-T* takeBlock(std::size_t n, long*& count, const char* failure)
+std::shared_ptr<T[]> takeBlock(std::size_t n, const char* failure)
 {
-  T* storage = nullptr;
   try {
-    storage = new T[n]();
-    count = new long(1);
+    // Not make_shared: its size arithmetic does not survive a count near the
+    // top of size_t, where new[] reports the failure.
+    return std::shared_ptr<T[]>(new T[n]());
   } catch (const std::bad_alloc&) {
-    delete[] storage;
     error(failure);
-  }
-  return storage;
-}
-
-// Gives up one share; the last holder frees the block and its count.
-template <class T>
-void dropBlock(T* storage, long* count)
-{
-  if (count && --*count == 0) {
-    delete[] storage;
-    delete count;
   }
 }
 } // namespace VecMat

@@ -4,6 +4,7 @@
 #include "VecMatBlock.h"
 
 #include <string>
+#include <utility>
 
 namespace VecMat
 {
@@ -31,25 +32,15 @@ Vector<T>::Vector(const Vector& other) : Vector(other.copy())
 
 template <class T>
 Vector<T>::Vector(Vector&& other) noexcept
-    : mySize(other.mySize), myStride(other.myStride), myData(other.myData), myStorage(other.myStorage),
-      myCount(other.myCount), myCapacity(other.myCapacity)
+    : mySize(std::exchange(other.mySize, 0)), myStride(std::exchange(other.myStride, 1)), myData(std::exchange(other.myData, nullptr)),
+      myBlock(std::move(other.myBlock)), myCapacity(std::exchange(other.myCapacity, 0))
 {
-  other.myCount = nullptr; // nothing left to release
-  other.release();
 }
 
 template <class T>
-Vector<T>::Vector(T* data, std::uint32_t n, std::uint32_t stride, T* storage, long* count, std::size_t capacity)
-    : mySize(n), myStride(stride), myData(data), myStorage(storage), myCount(count), myCapacity(capacity)
+Vector<T>::Vector(T* data, std::uint32_t n, std::uint32_t stride, std::shared_ptr<T[]> block, std::size_t capacity)
+    : mySize(n), myStride(stride), myData(data), myBlock(std::move(block)), myCapacity(capacity)
 {
-  if (myCount)
-    ++*myCount;
-}
-
-template <class T>
-Vector<T>::~Vector()
-{
-  release();
 }
 
 template <class T>
@@ -57,8 +48,8 @@ void Vector<T>::allocate(std::uint32_t n, const char* failure)
 {
   if (n == 0)
     return;
-  myStorage = takeBlock<T>(n, myCount, failure);
-  myData = myStorage;
+  myBlock = takeBlock<T>(n, failure);
+  myData = myBlock.get();
   mySize = n;
   myStride = 1;
   myCapacity = n;
@@ -67,11 +58,10 @@ void Vector<T>::allocate(std::uint32_t n, const char* failure)
 template <class T>
 void Vector<T>::release()
 {
-  dropBlock(myStorage, myCount);
+  myBlock.reset();
   mySize = 0;
   myStride = 1;
-  myData = myStorage = nullptr;
-  myCount = nullptr;
+  myData = nullptr;
   myCapacity = 0;
 }
 
@@ -89,7 +79,7 @@ Vector<T>& Vector<T>::operator=(const Vector& other)
     return *this;
   if (mySize != other.mySize)
     error("Size mismatch error in Vector assignment operator.");
-  if (myStorage != nullptr && myStorage == other.myStorage)
+  if (myBlock != nullptr && myBlock == other.myBlock)
     copyValuesFrom(other.copy()); // overlapping views: go through a temporary
   else
     copyValuesFrom(other);
@@ -126,14 +116,10 @@ void Vector<T>::reference(const Vector& other)
 {
   if (this == &other)
     return;
-  if (other.myCount)
-    ++*other.myCount; // before releasing: both may share one block
-  release();
   mySize = other.mySize;
   myStride = other.myStride;
   myData = other.myData;
-  myStorage = other.myStorage;
-  myCount = other.myCount;
+  myBlock = other.myBlock;
   myCapacity = other.myCapacity;
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 
 namespace VecMat
@@ -33,9 +34,11 @@ public:
   Vector() = default;
   explicit Vector(std::uint32_t n);
   Vector(std::uint32_t n, const T& value);
+  // An independent contiguous copy, not a share of the block.
   Vector(const Vector& other);
+  // Takes the other's block and leaves it empty.
   Vector(Vector&& other) noexcept;
-  ~Vector();
+  ~Vector() = default;
 
   // Element-wise copy into this object's block; the sizes must be equal.
   Vector& operator=(const Vector& other);
@@ -49,7 +52,7 @@ public:
   std::uint32_t size() const { return mySize; }
   std::uint32_t stride() const { return myStride; }
   // Number of objects sharing the block (0 for an empty vector).
-  long useCount() const { return myCount ? *myCount : 0; }
+  long useCount() const { return myBlock.use_count(); }
 
   T& operator[](std::uint32_t i) { return myData[std::size_t(i) * myStride]; }
   const T& operator[](std::uint32_t i) const { return myData[std::size_t(i) * myStride]; }
@@ -58,7 +61,7 @@ private:
   friend class Matrix<T>;
 
   // A view on a block owned elsewhere; takes one more share of it.
-  Vector(T* data, std::uint32_t n, std::uint32_t stride, T* storage, long* count, std::size_t capacity);
+  Vector(T* data, std::uint32_t n, std::uint32_t stride, std::shared_ptr<T[]> block, std::size_t capacity);
 
   void allocate(std::uint32_t n, const char* failure);
   void release();
@@ -67,8 +70,7 @@ private:
   std::uint32_t mySize = 0;
   std::uint32_t myStride = 1;
   T* myData = nullptr;
-  T* myStorage = nullptr;
-  long* myCount = nullptr;
+  std::shared_ptr<T[]> myBlock;
   std::size_t myCapacity = 0;
 };
 

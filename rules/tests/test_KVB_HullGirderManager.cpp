@@ -1,6 +1,7 @@
 // The hull girder manager base owns its thin-walled models: it refuses a
-// missing ship data or section, and deletes whatever models exist, also when
-// the derived constructor fails half-way (the sanitizer build checks leaks).
+// missing ship data or section, and whatever models exist go with it, also
+// when the derived constructor fails half-way (the sanitizer build checks
+// leaks).
 
 #include "KVB_HullGirderManager.h"
 #include "SM_BSD.h"
@@ -19,11 +20,11 @@ public:
   SomeHullGirderManager(SM_BSD* b, SM_Tech_Section* s, bool coarse, bool fine, bool fail) : KVB_HullGirderManager(b, s)
   {
     if (coarse)
-      coarseSection = new TWS_Section(KVB_Rules::Section_Gross);
+      coarseSection = std::make_unique<TWS_Section>(KVB_Rules::Section_Gross);
     if (fail)
       throw TextException("derived constructor failed");
     if (fine)
-      fineSection = new TWS_Section(KVB_Rules::Section_Net);
+      fineSection = std::make_unique<TWS_Section>(KVB_Rules::Section_Net);
   }
 };
 

@@ -492,9 +492,8 @@ TEST_F(NetHullGirderLocalStresses, BendingStressFailuresPassToTheCaller)
   const auto local = [](KVB_NetHullGirderManager& m) { m.Calc_Sigma_Local(); };
   const auto buckling = [](KVB_NetHullGirderManager& m) { m.Calc_Sigma_Buckling(); };
   const auto grossFine = [this](KVB_NetHullGirderManager& m) {
-    delete m.fineSection;
-    m.fineSection = new TWS_Section(KVB_Rules::Section_Gross);
-    TWS_SectionBuilder(m.fineSection, section(), SM_GeomYZ::Pi / 8);
+    m.fineSection = std::make_unique<TWS_Section>(KVB_Rules::Section_Gross);
+    TWS_SectionBuilder(m.fineSection.get(), section(), SM_GeomYZ::Pi / 8);
     m.fineSection->Init_Section();
   };
   const Case cases[] = {
@@ -509,11 +508,7 @@ TEST_F(NetHullGirderLocalStresses, BendingStressFailuresPassToTheCaller)
        },
        local, "Pointer to LongStiff not initialized in Calc_Sigma_Local"},
       {grossFine, local, "The function KVB_NetHullGirderManager::_Get_Sigma_Bend_HG_At has been called with a section that is not net"},
-      {[](KVB_NetHullGirderManager& m) {
-         delete m.fineSection;
-         m.fineSection = nullptr;
-       },
-       local, "Section pointer not initialized in KVB_NetHullGirderManager"},
+      {[](KVB_NetHullGirderManager& m) { m.fineSection.reset(); }, local, "Section pointer not initialized in KVB_NetHullGirderManager"},
       {[](KVB_NetHullGirderManager& m) { m.T_S = 0.0; }, local, "T is found <= 0.0 in C_WV calculation"},
       {[](KVB_NetHullGirderManager& m) { m.x = m.L + 1.0; }, buckling, "x is found > L in FO_C_l calculation"},
       {[this](KVB_NetHullGirderManager&) {
