@@ -70,10 +70,6 @@ std::string format(const char* format, Values... values)
 template <class Steps>
 void runFromStart(Filter_KE2* owner, const char* reader, Steps steps);
 
-// Whether `query` runs through; a text exception counts as no (the model
-// answers "is there a wall, a strake" by failing on an empty list).
-using SM_TechUtil::succeeds;
-
 // Ties an object at `distance` from the reference object (a node, a weld
 // joint or a longitudinal) along the panel: coordType 1 at the Y that far
 // from the reference in the panel's direction, 2 at that Z, 4 that far along

@@ -41,12 +41,15 @@ void __filter_DECK_LOADS::parseDeckLoads(const char* line)
   myLoads.push_back(l);
 }
 
-double __filter_DECK_LOADS::sAtNode(const SM_Tech_Panel* panel, std::uint32_t panelId, std::uint32_t node) const
+std::optional<double> __filter_DECK_LOADS::findSAtNode(const SM_Tech_Panel* panel, std::uint32_t panelId, std::uint32_t node) const
 {
   if (panelId == 0)
-    throw TextException("Unspecified node found in __filter_DECK_LOADS::sAtNode");
-  const SM_Tech_Node* at = SM::findObj(SM_Tech_Panel(), panelId)->nthNode(node - 1);
-  return panel->sAtPoint(at->tie().point());
+    return std::nullopt;
+  const SM_Tech_Panel* owner = SM::lookUpObj(SM_Tech_Panel(), panelId);
+  const SM_Tech_Node* at = owner ? owner->findNthNode(node - 1) : nullptr;
+  if (at == nullptr)
+    return std::nullopt;
+  return panel->findSAtPoint(at->tie().point());
 }
 
 void __filter_DECK_LOADS::createDeckLoads()
@@ -56,12 +59,11 @@ void __filter_DECK_LOADS::createDeckLoads()
       continue;
     SM_Tech_Panel* panel = SM::findObj(SM_Tech_Panel(), line.panel);
     KE2_Block::info(KE2_Block::format("Creating deck loads on panel %lu", static_cast<unsigned long>(line.panel)));
-    const bool made = KE2_Block::succeeds([&] {
-      const double s1 = sAtNode(panel, line.ipan1, line.inod1);
-      const double s2 = sAtNode(panel, line.ipan2, line.inod2);
-      panel->addDeckLoad(SM_Tech_DeckLoad(s1, s2, static_cast<SM_Tech::deckLoadType_e>(1), line.load * 10.0));
-    });
-    if (!made)
+    const std::optional<double> s1 = findSAtNode(panel, line.ipan1, line.inod1);
+    const std::optional<double> s2 = findSAtNode(panel, line.ipan2, line.inod2);
+    if (s1 && s2)
+      panel->addDeckLoad(SM_Tech_DeckLoad(*s1, *s2, static_cast<SM_Tech::deckLoadType_e>(1), line.load * 10.0));
+    else
       KE2_Block::warning("An inconsistent definition of deck load has been detected -- Creation skipped");
   }
 }

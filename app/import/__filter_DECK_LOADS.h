@@ -4,6 +4,7 @@
 // its panel is skipped with a warning.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Filter_KE2;
@@ -35,7 +36,8 @@ public:
   void parseDeckLoads(const char* line);
   void createDeckLoads();
   // The abscissa on `panel` of node `node` (from 1) of the panel `panelId`.
-  double sAtNode(const SM_Tech_Panel* panel, std::uint32_t panelId, std::uint32_t node) const;
+  // Where a node of the load line lies along the loaded panel, if it can be placed.
+  std::optional<double> findSAtNode(const SM_Tech_Panel* panel, std::uint32_t panelId, std::uint32_t node) const;
 
   const std::vector<LoadLine>& loads() const { return myLoads; }
 

@@ -117,7 +117,7 @@ bool __filter_NODES::canCreateNodesOnPanel(SM_Tech_Panel* panel)
     if (record->inter > 3)
       KE2_Block::fail("_e_invalidField", ClassName, "canCreateNodesOnPanel", "intersection type");
     const SM_Tech_Panel* other = SM::findObj(SM_Tech_Panel(), record->ipan);
-    if (!KE2_Block::succeeds([&] { other->getWallList(); }))
+    if (!other->hasWalls())
       return false;
   }
   return true;

@@ -91,7 +91,7 @@ void __filter_STRAKES::createStrakes()
     SM_Tech_Strake* strake = SM::createObj(SM_Tech_Strake());
 
     SM_Tech_WeldJoint* first = previous;
-    if (KE2_Block::succeeds([&] { panel->getStrakeList(); })) {
+    if (panel->hasStrakes()) {
       // The strake goes on from the one made last, which must be this
       // panel's: the lines of a panel come together.
       if (panel->getStrakeList().back()->WJ2() != previous)

@@ -74,19 +74,6 @@ auto listedIn(const T* object, const List* (SM_Tech_Panel::*findList)(std::strin
   };
 }
 
-// Whether `query` runs through, a text exception counting as no. Where a
-// find query exists, ask it instead.
-template <class Query>
-bool succeeds(Query query)
-{
-  try {
-    query();
-    return true;
-  } catch (const TextException&) {
-    return false;
-  }
-}
-
 // Whether the range [e1, e2] of panel abscissas answers a look-up at s: at
 // its start only when the stretch after the point is asked about, at its end
 // only when the stretch before it is, and anywhere strictly inside.
