@@ -163,6 +163,7 @@ static void BM_UltimateStrengthCurves(benchmark::State& state)
   VhBench::warmUpThenTime(
       state,
       [&] {
+        manager.reset();
         manager = std::make_unique<KVB_HullGirderUltimateStrengthManager>(&example.ship.getBSD(), section);
         ML_Tracklog::GetInstance()->ClearHistory();
       },
