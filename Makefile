@@ -27,7 +27,13 @@ run: build
 	@bash scripts/run-main.sh $(BUILD_DIR)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/*; do [ -x "$$b" ] && "$$b"; done
+	@found=0; failed=; for b in $(BUILD_DIR)/bench/bench_*; do \
+	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  found=1; \
+	  "$$b" || failed="$$failed $$(basename "$$b")"; \
+	done; \
+	[ $$found = 1 ] || { echo "no benchmark programs in $(BUILD_DIR)/bench" >&2; exit 1; }; \
+	[ -z "$$failed" ] || { echo "failed:$$failed" >&2; exit 1; }
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -4,6 +4,7 @@
 // rounding upwards.
 
 #include "AsyncExceptionEnabler.h"
+#include "BenchSupport.h"
 #include "Filter_KE2.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -20,17 +21,21 @@ static void BM_ImportMidshipSection(benchmark::State& state)
   const int saved = std::fegetround();
   std::fesetround(FE_UPWARD);
   AsyncExceptionEnabler traps;
-  for (auto _ : state) {
-    state.PauseTiming();
+  const auto freshRegistry = [] {
     SM::clean();
     ML_Tracklog::ReleaseInstance();
-    state.ResumeTiming();
+  };
+  std::size_t sections = 0;
+  VhBench::warmUpThenTime(state, freshRegistry, [&] {
     SM_Tech_Ship ship;
     Filter_KE2 filter(path, &ship);
     filter.Load(1);
-    benchmark::DoNotOptimize(ship.getSectionList().size());
-  }
+    sections = ship.getSectionList().size();
+    benchmark::DoNotOptimize(sections);
+  });
+  if (sections != 1)
+    VhBench::fail(state, "the example midship section was not imported");
   SM::clean();
   std::fesetround(saved);
 }
-BENCHMARK(BM_ImportMidshipSection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportMidshipSection)->Unit(benchmark::kMillisecond)->Apply(VhBench::steady);

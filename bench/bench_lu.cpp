@@ -1,6 +1,7 @@
 // LU factorisation once, then three back-substitutions, as the thin-walled
 // section's shear-flow solution does.
 
+#include "BenchSupport.h"
 #include "NumericalRoutines.h"
 
 #include <benchmark/benchmark.h>
@@ -17,7 +18,7 @@ void FactoriseAndSolveThree(benchmark::State& state)
     for (std::uint32_t j = 0; j < n; ++j)
       k(i, j) = i == j ? 4.0 * n : 1.0 / (1.0 + i + 2.0 * j);
   VecMat::Vector<double> rhs(n, 1.0);
-  for (auto _ : state) {
+  VhBench::warmUpThenTime(state, [&] {
     VecMat::Matrix<double> lu = k.copy();
     VecMat::Vector<long> indx(n);
     double d = 0;
@@ -27,7 +28,7 @@ void FactoriseAndSolveThree(benchmark::State& state)
       lubksb(lu, indx, b);
       benchmark::DoNotOptimize(b[0]);
     }
-  }
+  });
 }
-BENCHMARK(FactoriseAndSolveThree)->Arg(50)->Arg(200)->Arg(400);
+BENCHMARK(FactoriseAndSolveThree)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
 } // namespace

@@ -1,6 +1,7 @@
 // Containment and clipping of a large closed contour: 2,000 segments around a
 // wavy ring, lines and arcs alternating, arcs bulging out and in.
 
+#include "BenchSupport.h"
 #include "SM.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
@@ -53,7 +54,7 @@ protected:
   SM_GeomYZ_SegmentList myContour;
 };
 
-BENCHMARK_F(Ring, ContainsStrictly)(benchmark::State& state)
+BENCHMARK_DEFINE_F(Ring, ContainsStrictly)(benchmark::State& state)
 {
   const SM_GeomYZ_Polygon poly(myContour);
   // A spread of points inside, outside and near the wavy boundary.
@@ -61,54 +62,58 @@ BENCHMARK_F(Ring, ContainsStrictly)(benchmark::State& state)
   for (int i = 0; i < 64; ++i)
     queries.emplace_back(-12.0 + 24.0 * (i % 8) / 7.0 + 0.013, -6.0 + 24.0 * (i / 8) / 7.0 + 0.029);
   std::size_t k = 0;
-  for (auto _ : state)
-    benchmark::DoNotOptimize(poly.containsStrictly(queries[k++ % queries.size()]));
+  VhBench::warmUpThenTime(state, [&] { benchmark::DoNotOptimize(poly.containsStrictly(queries[k++ % queries.size()])); });
 }
 
-BENCHMARK_F(Ring, ContourBelowZ)(benchmark::State& state)
+BENCHMARK_DEFINE_F(Ring, ContourBelowZ)(benchmark::State& state)
 {
   SM_GeomYZ_Polygon poly(myContour);
   double z = 0.0;
-  for (auto _ : state) {
+  VhBench::warmUpThenTime(state, [&] {
     benchmark::DoNotOptimize(poly.contourBelowZ(z).size());
     z = z > 12.0 ? 0.0 : z + 1.3;
-  }
+  });
 }
 
-BENCHMARK_F(Ring, ContourOnRightOfY)(benchmark::State& state)
+BENCHMARK_DEFINE_F(Ring, ContourOnRightOfY)(benchmark::State& state)
 {
   SM_GeomYZ_Polygon poly(myContour);
   double y = -6.0;
-  for (auto _ : state) {
+  VhBench::warmUpThenTime(state, [&] {
     benchmark::DoNotOptimize(poly.contourOnRightOfY(y).size());
     y = y > 6.0 ? -6.0 : y + 1.3;
-  }
+  });
 }
 
-BENCHMARK_F(Ring, AreaBelowZ)(benchmark::State& state)
+BENCHMARK_DEFINE_F(Ring, AreaBelowZ)(benchmark::State& state)
 {
   SM_GeomYZ_Polygon poly(myContour);
   double z = 0.0;
-  for (auto _ : state) {
+  VhBench::warmUpThenTime(state, [&] {
     benchmark::DoNotOptimize(poly.areaBelowZ(z));
     z = z > 12.0 ? 0.0 : z + 1.3;
-  }
+  });
 }
 
-BENCHMARK_F(Ring, WidthAtZ)(benchmark::State& state)
+BENCHMARK_DEFINE_F(Ring, WidthAtZ)(benchmark::State& state)
 {
   const SM_GeomYZ_Polygon poly(myContour);
   double z = 0.0;
-  for (auto _ : state) {
+  VhBench::warmUpThenTime(state, [&] {
     benchmark::DoNotOptimize(poly.widthAtZ(z));
     z = z > 12.0 ? 0.0 : z + 1.3;
-  }
+  });
 }
 
-BENCHMARK_F(Ring, Area)(benchmark::State& state)
+BENCHMARK_DEFINE_F(Ring, Area)(benchmark::State& state)
 {
   const SM_GeomYZ_Polygon poly(myContour);
-  for (auto _ : state)
-    benchmark::DoNotOptimize(poly.area());
+  VhBench::warmUpThenTime(state, [&] { benchmark::DoNotOptimize(poly.area()); });
 }
+BENCHMARK_REGISTER_F(Ring, ContainsStrictly)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
+BENCHMARK_REGISTER_F(Ring, ContourBelowZ)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
+BENCHMARK_REGISTER_F(Ring, ContourOnRightOfY)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
+BENCHMARK_REGISTER_F(Ring, AreaBelowZ)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
+BENCHMARK_REGISTER_F(Ring, WidthAtZ)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
+BENCHMARK_REGISTER_F(Ring, Area)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
 } // namespace

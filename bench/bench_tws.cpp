@@ -5,6 +5,7 @@
 // (1 as in the fixture, 4 for four times as many) and the chord angle of the
 // bilge arcs (pi / 8 or pi / 512, as the hull-girder managers build them).
 
+#include "BenchSupport.h"
 #include "BulkCarrierFixture.h"
 #include "SM.h"
 #include "SM_GeomYZ.h"
@@ -23,7 +24,7 @@ void BuildAndSolveMidshipSection(benchmark::State& state)
   ship.prepare();
   const double arcAngle = SM_GeomYZ::Pi / double(state.range(1));
   std::size_t nodes = 0;
-  for (auto _ : state) {
+  VhBench::warmUpThenTime(state, [&] {
     TWS_Section s(Section_Gross);
     TWS_SectionBuilder(&s, ship.section(), arcAngle);
     s.Init_Section();
@@ -34,9 +35,9 @@ void BuildAndSolveMidshipSection(benchmark::State& state)
     s.Calc_Torsional_Shear_Sectional_Properties();
     benchmark::DoNotOptimize(s.Get_De_Saint_Venant_Torsional_Stiffness());
     nodes = s.Get_NodeList().size();
-  }
+  });
   SM::clean();
   state.counters["nodes"] = double(nodes);
 }
-BENCHMARK(BuildAndSolveMidshipSection)->Args({1, 8})->Args({4, 8})->Args({1, 512})->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildAndSolveMidshipSection)->Args({1, 8})->Args({4, 8})->Args({1, 512})->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
 } // namespace
