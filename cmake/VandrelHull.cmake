@@ -10,11 +10,19 @@ function(vh_component_sources var dir)
   set(${var} ${_sources} PARENT_SCOPE)
 endfunction()
 
-# The standard headers nearly every test includes, with GoogleTest, compiled
-# once per test executable instead of once per test source.
-set(VH_TEST_PRECOMPILED_HEADERS
-  <gtest/gtest.h> <algorithm> <cmath> <cstdint> <functional> <list> <map>
-  <memory> <set> <sstream> <string> <vector>)
+# The standard headers nearly every source includes, compiled once per
+# target instead of once per source; the tests add GoogleTest.
+set(VH_STD_PRECOMPILED_HEADERS
+  <algorithm> <cmath> <cstdint> <functional> <list> <map> <memory> <set>
+  <sstream> <string> <vector>)
+set(VH_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> ${VH_STD_PRECOMPILED_HEADERS})
+
+# vh_precompile_std_headers(<target>)
+function(vh_precompile_std_headers target)
+  if(VH_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${VH_STD_PRECOMPILED_HEADERS})
+  endif()
+endfunction()
 
 # Test sources are mostly GoogleTest macros: optimising and describing them
 # fully for a debugger doubles their compile time for no gain in what they

@@ -138,7 +138,13 @@ public:
 
   // "class " followed by the class name, as messages and generic look-ups
   // spell the kind.
-  static std::string runtimeClassName() { return std::string("class ") + T::ClassName; }
+  static std::string runtimeClassName()
+  {
+    // Appended rather than added: GCC 12 misreads `std::string(literal) + text`
+    // as writing past the temporary (a false -Warray-bounds).
+    std::string name("class ");
+    return name.append(T::ClassName);
+  }
 
 private:
   // The first object in set order whose id is `id`, or null. The index is

@@ -29,7 +29,7 @@ inline SM_Tech_Section* findCurrentSection(const char* operation, std::string* w
 {
   const auto& sections = SM::SectionSet();
   if (sections.empty())
-    return noAnswerWith(why, [operation] { return std::string("Invalid section found in ") + operation; });
+    return noAnswerWith(why, [operation] { return std::string("Invalid section found in ").append(operation); });
   return *sections.begin();
 }
 

@@ -51,8 +51,9 @@ SM_GeomYZ_Point pointAt(const SM_Tech_Panel& panel, double s)
 
 std::string zoneText(double a, double b, const char* what, const SM_Tech_Panel& panel)
 {
-  return std::string("Preparation of Ultimate Strength data failed : ") + "Zone from s=" + ULT_Common::streamText(a) +
-         " to s=" + ULT_Common::streamText(b) + what + std::to_string(panel.Id());
+  std::string text("Preparation of Ultimate Strength data failed : Zone from s=");
+  return text.append(ULT_Common::streamText(a)).append(" to s=").append(ULT_Common::streamText(b)).append(what).append(
+      std::to_string(panel.Id()));
 }
 } // namespace
 
