@@ -74,8 +74,9 @@ double ULT_Section::Calc_z_NA(double z0, double chi, long& iterations) const
       const double z_n = bracket.update(z_m, F_m);
       const double change = std::fabs(z_n - z_m);
       if (change >= sensitivityLimit) {
-        const std::string text = std::string("z_NA sensitivity is high: ") + "abs(z_NA_next  - z_NA_curr) = abs(" + ULT_Common::streamText(z_n) +
-                                 " - " + ULT_Common::streamText(z_m) + ") = " + ULT_Common::streamText(change);
+        std::string text("z_NA sensitivity is high: abs(z_NA_next  - z_NA_curr) = abs(");
+        text.append(ULT_Common::streamText(z_n)).append(" - ").append(ULT_Common::streamText(z_m)).append(") = ");
+        text.append(ULT_Common::streamText(change));
         ML_Tracklog::GetInstance()->AppendWarning(text.c_str(), false);
       }
       iterations = n;
