@@ -132,6 +132,7 @@ struct Tally
   std::uint64_t runs = 0, refused = 0, calculated = 0, stopped = 0, trapped = 0;
   double slowest = 0.0;
   std::uint64_t slowestIndex = 0;
+  std::uint64_t slowKept = 0;
   std::map<std::string, std::uint64_t> stops; // texts of stopped calculations
 
   void add(const FuzzTarget::Outcome& outcome, std::uint64_t index, double seconds)
@@ -249,6 +250,13 @@ int run(const Settings& settings, const std::vector<Input>& seeds, Slot& slot)
       std::printf("%s item %u: %s%s%s\n", in.origin.c_str(), in.item, stageName(outcome.stage), outcome.text.empty() ? "" : ": ",
                   outcome.text.c_str());
     tally.add(outcome, index, seconds);
+    if (seconds > settings.slow && tally.slowKept++ < 10) {
+      // Not a finding, but a place to look: work that grows with the input.
+      fs::create_directories(settings.findings);
+      const fs::path saved = fs::path(settings.findings) / reproducerName("slow", settings.name, index, in.item);
+      writeFile(saved, in.bytes);
+      std::printf("%s: input %llu took %.1f s: %s\n", settings.name.c_str(), (unsigned long long)index, seconds, saved.c_str());
+    }
     ++slot.runs;
     slot.trapped += outcome.trapped;
     switch (outcome.stage) {

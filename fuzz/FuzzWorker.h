@@ -18,6 +18,7 @@ struct Settings
   std::uint64_t stream = 1;     // seed of this worker's random numbers
   std::uint64_t memoryMb = 4096;
   std::uint64_t report = 10000; // a progress line every so many inputs, 0 never
+  double slow = 10.0;           // an input running longer is kept as slow-… (not a finding)
   std::string findings;         // folder of reproducers
   std::string corpus;           // folder for inputs of new coverage, "" none
   std::string name;             // of the worker in names and messages ("w0")

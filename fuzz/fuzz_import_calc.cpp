@@ -14,6 +14,7 @@
 //     --seed S          seed of the mutations (1); worker k draws its own
 //                       stream from S and k
 //     --timeout SEC     time limit of one input (60)
+//     --slow SEC        keep inputs running longer as slow-… (10), not findings
 //     --memory-mb M     address space of a worker, so that runaway allocation
 //                       fails instead of swapping (4096; not with the address
 //                       sanitizer)
@@ -58,6 +59,7 @@ struct Options
   std::uint64_t jobs = 1;
   std::uint64_t seed = 1;
   double timeout = 60.0;
+  double slow = 10.0;
   std::uint64_t memoryMb = 4096;
   std::string findings = "fuzz-findings";
   std::string corpus;
@@ -92,6 +94,8 @@ Options parse(int argc, char** argv)
         o.seed = std::stoull(value());
       else if (a == "--timeout")
         o.timeout = std::stod(value());
+      else if (a == "--slow")
+        o.slow = std::stod(value());
       else if (a == "--memory-mb")
         o.memoryMb = std::stoull(value());
       else if (a == "--findings")
@@ -226,6 +230,7 @@ int main(int argc, char** argv)
     s.stream = o.seed * 0x9E3779B97F4A7C15ULL + k;
     s.memoryMb = o.memoryMb;
     s.report = o.report;
+    s.slow = o.slow;
     s.findings = o.findings;
     s.corpus = o.corpus;
     s.input = (scratch / (s.name + ".ke2")).string();
