@@ -15,13 +15,11 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
-
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 std::string readFile(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);
@@ -191,8 +189,7 @@ void limitMemory(std::uint64_t megabytes)
 }
 } // namespace
 
-namespace FuzzWorker
-{
+namespace FuzzWorker {
 std::int64_t now()
 {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -39,20 +39,18 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <signal.h>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 struct Options
 {
   std::uint64_t runs = 10000;
