@@ -159,8 +159,8 @@ struct Tally
 
   void print(const std::string& worker, std::size_t corpusSize, double seconds) const
   {
-    std::printf("%s: %llu inputs: refused by the import %llu, calculated %llu, stopped with a logged error %llu "
-                "(%llu after a handled trap); %.0f s, %.1f inputs/s; slowest input %llu (%.2f s); corpus %zu, %zu coverage pairs\n",
+    std::printf("%s: %llu inputs: refused by the import %llu, calculated %llu, stopped with a logged error %llu; "
+                "%llu met a handled trap; %.0f s, %.1f inputs/s; slowest input %llu (%.2f s); corpus %zu, %zu coverage pairs\n",
                 worker.c_str(), (unsigned long long)runs, (unsigned long long)refused, (unsigned long long)calculated,
                 (unsigned long long)stopped, (unsigned long long)trapped, seconds, seconds > 0 ? double(runs) / seconds : 0.0,
                 (unsigned long long)slowestIndex, slowest, corpusSize, FuzzCoverage::edgesSeen());

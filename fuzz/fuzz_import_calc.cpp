@@ -295,7 +295,7 @@ int main(int argc, char** argv)
     restarts += workers[k].restarts;
   }
   std::printf("in all: %llu inputs (%llu seed runs among them): refused by the import %llu, calculated %llu, stopped with a logged "
-              "error %llu (%llu after a handled trap); findings %llu, workers restarted %llu\n",
+              "error %llu; %llu met a handled trap; findings %llu, workers restarted %llu\n",
               (unsigned long long)runs, (unsigned long long)(seeds.size() * (o.jobs + restarts)), (unsigned long long)refused,
               (unsigned long long)calculated, (unsigned long long)stopped, (unsigned long long)trapped, (unsigned long long)findings,
               (unsigned long long)restarts);
