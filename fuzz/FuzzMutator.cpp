@@ -6,10 +6,10 @@
 #include <cstring>
 #include <utility>
 
-namespace
-{
+namespace {
 // Bytes the import gives a meaning to, and some it should meet calmly.
-constexpr unsigned char InterestingBytes[] = {0x00, 0xFF, '\r', '\n', '\t', ' ', '-', '+', '.', 'e', 'E', '*', '0', '9', 0x80, 0xA0, 0xB0, 0xEF};
+constexpr unsigned char InterestingBytes[] = {0x00, 0xFF, '\r', '\n', '\t', ' ',  '-',  '+',  '.',
+                                              'e',  'E',  '*',  '0',  '9',  0x80, 0xA0, 0xB0, 0xEF};
 
 bool isNumberChar(char c)
 {
@@ -67,17 +67,19 @@ std::string numberText(double value)
 }
 } // namespace
 
-namespace FuzzMutator
-{
+namespace FuzzMutator {
 const std::vector<std::string>& extremeNumbers()
 {
+  // clang-format off
   static const std::vector<std::string> values = {
-      "0",          "-0",         "-1",          "1",           "1e308",      "-1e308",     "1.7976931348623157e308",
-      "1e309",      "5e-324",     "2.2250738585072014e-308",   "1e-310",     "nan",        "NaN",
-      "inf",        "-inf",       "7e6",         "-7e6",        "1e12",       "2147483647", "2147483648",
-      "-2147483649", "4294967295", "4294967296", "9223372036854775807",       "18446744073709551616", "1e19",
-      "0x10",       "1e",         "--1",         ".",           "1.2.3",      "12abc",      "0.000001",
-      "99999",      "1e-5",       "65535",       "65536",       "-65536",     "1000",       "0.5"};
+      "0", "-0", "-1", "1", "0.5", "1000", "99999", "0.000001", "1e-5",
+      "1e308", "-1e308", "1.7976931348623157e308", "1e309", "1e12", "1e19", "7e6", "-7e6",
+      "5e-324", "2.2250738585072014e-308", "1e-310",
+      "nan", "NaN", "inf", "-inf",
+      "65535", "65536", "-65536", "2147483647", "2147483648", "-2147483649", "4294967295", "4294967296",
+      "9223372036854775807", "18446744073709551616",
+      "0x10", "1e", "--1", ".", "1.2.3", "12abc"};
+  // clang-format on
   return values;
 }
 

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace FuzzMutator
-{
+namespace FuzzMutator {
 // Applies one to four mutations; `donor` (another input, may be empty)
 // lends lines to the splicing mutation.
 void mutate(std::string& bytes, FuzzRandom& random, const std::string& donor);

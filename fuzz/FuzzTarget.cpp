@@ -12,8 +12,7 @@
 #include <exception>
 #include <typeinfo>
 
-namespace
-{
+namespace {
 // Faults seen by the translator during one input.
 bool trapSeen = false;
 bool memoryFaultSeen = false;
@@ -104,8 +103,7 @@ FuzzTarget::Outcome calculate(SM_Tech_Ship& ship)
 }
 } // namespace
 
-namespace FuzzTarget
-{
+namespace FuzzTarget {
 Outcome run(const std::string& path, std::uint32_t item)
 {
   SM::clean();

@@ -15,8 +15,7 @@
 #include <cstdint>
 #include <string>
 
-namespace FuzzTarget
-{
+namespace FuzzTarget {
 enum class Stage {
   Refused,    // the import refused the file
   Calculated, // imported, and the calculation ended without a failure
@@ -27,8 +26,8 @@ enum class Stage {
 struct Outcome
 {
   Stage stage = Stage::Refused;
-  std::string text;      // the failure's text, or what is wrong
-  bool trapped = false;  // a floating-point trap was caught on the way
+  std::string text;     // the failure's text, or what is wrong
+  bool trapped = false; // a floating-point trap was caught on the way
 };
 
 // Runs the item of the file. The model registry is emptied before and after.

@@ -15,13 +15,11 @@
 #include <iterator>
 #include <map>
 #include <stdexcept>
-
 #include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 std::string readFile(const std::string& path)
 {
   std::ifstream in(path, std::ios::binary);
@@ -161,8 +159,8 @@ struct Tally
 
   void print(const std::string& worker, std::size_t corpusSize, double seconds) const
   {
-    std::printf("%s: %llu inputs: refused by the import %llu, calculated %llu, stopped with a logged error %llu "
-                "(%llu after a handled trap); %.0f s, %.1f inputs/s; slowest input %llu (%.2f s); corpus %zu, %zu coverage pairs\n",
+    std::printf("%s: %llu inputs: refused by the import %llu, calculated %llu, stopped with a logged error %llu; "
+                "%llu met a handled trap; %.0f s, %.1f inputs/s; slowest input %llu (%.2f s); corpus %zu, %zu coverage pairs\n",
                 worker.c_str(), (unsigned long long)runs, (unsigned long long)refused, (unsigned long long)calculated,
                 (unsigned long long)stopped, (unsigned long long)trapped, seconds, seconds > 0 ? double(runs) / seconds : 0.0,
                 (unsigned long long)slowestIndex, slowest, corpusSize, FuzzCoverage::edgesSeen());
@@ -191,8 +189,7 @@ void limitMemory(std::uint64_t megabytes)
 }
 } // namespace
 
-namespace FuzzWorker
-{
+namespace FuzzWorker {
 std::int64_t now()
 {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();

@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-namespace FuzzWorker
-{
+namespace FuzzWorker {
 struct Settings
 {
-  std::uint64_t runs = 10000;   // inputs of this worker
-  std::uint64_t stream = 1;     // seed of this worker's random numbers
+  std::uint64_t runs = 10000; // inputs of this worker
+  std::uint64_t stream = 1;   // seed of this worker's random numbers
   std::uint64_t memoryMb = 4096;
   std::uint64_t report = 10000; // a progress line every so many inputs, 0 never
   double slow = 10.0;           // an input running longer is kept as slow-… (not a finding)
@@ -43,7 +42,7 @@ std::vector<Input> seedsOf(const std::vector<std::string>& files);
 // Shared with the supervisor.
 struct Slot
 {
-  std::atomic<std::uint64_t> index{0};    // the input running or last run
+  std::atomic<std::uint64_t> index{0}; // the input running or last run
   std::atomic<std::uint32_t> item{0};
   std::atomic<std::int64_t> busySince{0}; // steady-clock ns, 0 between inputs
   // Counts so far, over the worker and its restarts.

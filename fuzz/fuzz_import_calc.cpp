@@ -39,20 +39,18 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <signal.h>
 #include <stdexcept>
 #include <string>
-#include <vector>
-
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
-namespace
-{
+namespace {
 struct Options
 {
   std::uint64_t runs = 10000;
@@ -297,7 +295,7 @@ int main(int argc, char** argv)
     restarts += workers[k].restarts;
   }
   std::printf("in all: %llu inputs (%llu seed runs among them): refused by the import %llu, calculated %llu, stopped with a logged "
-              "error %llu (%llu after a handled trap); findings %llu, workers restarted %llu\n",
+              "error %llu; %llu met a handled trap; findings %llu, workers restarted %llu\n",
               (unsigned long long)runs, (unsigned long long)(seeds.size() * (o.jobs + restarts)), (unsigned long long)refused,
               (unsigned long long)calculated, (unsigned long long)stopped, (unsigned long long)trapped, (unsigned long long)findings,
               (unsigned long long)restarts);

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace
-{
+namespace {
 unsigned char counts[FuzzCoverage::MapSize];
 // The orders of count already seen, one bit each, per pair.
 unsigned char seen[FuzzCoverage::MapSize];
@@ -41,8 +40,7 @@ extern "C" void __sanitizer_cov_trace_pc()
   previous = block >> 1;
 }
 
-namespace FuzzCoverage
-{
+namespace FuzzCoverage {
 void reset()
 {
   std::memset(counts, 0, sizeof counts);

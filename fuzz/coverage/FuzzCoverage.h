@@ -12,8 +12,7 @@
 
 #include <cstddef>
 
-namespace FuzzCoverage
-{
+namespace FuzzCoverage {
 constexpr std::size_t MapSize = std::size_t(1) << 16;
 
 // Empties the counts before an input runs.

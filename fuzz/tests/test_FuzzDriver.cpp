@@ -5,16 +5,14 @@
 #include "FuzzTarget.h"
 #include "ScratchDir.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 const std::string Text = "* comment\r\n 1 \t16.13\t2.0\t 10 \r\nPANELS\r\n 2 \t-7\t.5\t 3e2 \r\n";
 
 std::size_t lines(const std::string& bytes)
@@ -74,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const std::string& b) { return b.size() <= Text.size() && Text.compare(0, b.size(), b) == 0; }},
         MutationCase{"ChangeLineEnds", FuzzMutator::changeLineEnds,
                      [](const std::string& b) { return b != Text || b.find("\r\n") != std::string::npos; }},
-        MutationCase{"SpliceLine",
-                     [](std::string& b, FuzzRandom& r) { FuzzMutator::spliceLine(b, r, "DONOR LINE\r\n"); },
+        MutationCase{"SpliceLine", [](std::string& b, FuzzRandom& r) { FuzzMutator::spliceLine(b, r, "DONOR LINE\r\n"); },
                      [](const std::string& b) { return b.find("DONOR LINE\r\n") != std::string::npos && lines(b) == lines(Text) + 1; }}),
     [](const ::testing::TestParamInfo<MutationCase>& info) { return info.param.name; });
 

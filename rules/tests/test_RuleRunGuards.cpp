@@ -25,9 +25,8 @@
 #include "ULT_SectionBuilder.h"
 #include "UltSketch.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <new>
 #include <ostream>
@@ -35,8 +34,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 using BC = BulkCarrierFixture;
 
 // ---------------------------------------------------------------- the guard
@@ -90,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKindOfFailure, RuleRunGuard,
     ::testing::Values(GuardCase{"TextException", [] { throw TextException("R_eH is found <= 0.0"); }, "R_eH is found <= 0.0"},
                       GuardCase{"Trap", divideByZero, "Floating-point fault FLT_DIVIDE_BY_ZERO in KVB_SomeManager::Calc_Something"},
-                      GuardCase{"AccessViolation", writeThroughNull,
-                                "Processor fault ACCESS_VIOLATION in KVB_SomeManager::Calc_Something"},
+                      GuardCase{"AccessViolation", writeThroughNull, "Processor fault ACCESS_VIOLATION in KVB_SomeManager::Calc_Something"},
                       GuardCase{"Memory", [] { throw std::bad_alloc(); }, "Not enough memory in KVB_SomeManager::Calc_Something"},
                       GuardCase{"StdException", [] { throw std::length_error("vector::reserve"); },
                                 "Unexpected failure (vector::reserve) in KVB_SomeManager::Calc_Something"},
@@ -173,26 +170,25 @@ TEST_P(AbsurdScantlings, StopTheRunWithOneLoggedError)
   EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{GetParam().text});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThicknessesAndProfiles, AbsurdScantlings,
-    ::testing::Values(
-        // The trap of the thin-walled section's inertias, in the gross
-        // manager's constructor or its properties.
-        ScantlingCase{"DeckFlange1e308", [](BC& f) { setProfile(f, BC::UpperDeck, -1, -1, -1, 1e308); },
-                      "Floating-point fault FLT_INVALID_OPERATION in KVB_GrossHullGirderManager"},
-        ScantlingCase{"BottomWeb1e308", [](BC& f) { setProfile(f, BC::Shell, 1e308, -1, -1, -1); },
-                      "Floating-point fault FLT_INVALID_OPERATION in KVB_GrossHullGirderManager"},
-        ScantlingCase{"DeckPlate1e308", [](BC& f) { firstStrake(f, BC::UpperDeck)->myt_Gross = 1e308; },
-                      "Floating-point fault FLT_INVALID_OPERATION in KVB_GrossHullGirderManager::Calc_GeomProp"},
-        ScantlingCase{"KeelPlate1e308", [](BC& f) { firstStrake(f, BC::Shell)->myt_Gross = 1e308; },
-                      "Floating-point fault FLT_DENORMAL_OPERAND in KVB_GrossHullGirderManager::Calc_GeomProp"},
-        ScantlingCase{"DeckPlate5e_324", [](BC& f) { firstStrake(f, BC::UpperDeck)->myt_Gross = 5e-324; },
-                      "Floating-point fault FLT_DENORMAL_OPERAND in KVB_GrossHullGirderManager"},
-        ScantlingCase{"DeckPlate1e100", [](BC& f) { firstStrake(f, BC::UpperDeck)->myt_Gross = 1e100; },
-                      "Floating-point fault FLT_DENORMAL_OPERAND in KVB_BucklingChecksManager"},
-        ScantlingCase{"Modulus5e_324", [](BC& f) { f.ah36()->myE = 5e-324; },
-                      "Floating-point fault FLT_DENORMAL_OPERAND in KVB_GrossHullGirderManager::Calc_GeomProp"}),
-    [](const ::testing::TestParamInfo<ScantlingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ThicknessesAndProfiles, AbsurdScantlings,
+                         ::testing::Values(
+                             // The trap of the thin-walled section's inertias, in the gross
+                             // manager's constructor or its properties.
+                             ScantlingCase{"DeckFlange1e308", [](BC& f) { setProfile(f, BC::UpperDeck, -1, -1, -1, 1e308); },
+                                           "Floating-point fault FLT_INVALID_OPERATION in KVB_GrossHullGirderManager"},
+                             ScantlingCase{"BottomWeb1e308", [](BC& f) { setProfile(f, BC::Shell, 1e308, -1, -1, -1); },
+                                           "Floating-point fault FLT_INVALID_OPERATION in KVB_GrossHullGirderManager"},
+                             ScantlingCase{"DeckPlate1e308", [](BC& f) { firstStrake(f, BC::UpperDeck)->myt_Gross = 1e308; },
+                                           "Floating-point fault FLT_INVALID_OPERATION in KVB_GrossHullGirderManager::Calc_GeomProp"},
+                             ScantlingCase{"KeelPlate1e308", [](BC& f) { firstStrake(f, BC::Shell)->myt_Gross = 1e308; },
+                                           "Floating-point fault FLT_DENORMAL_OPERAND in KVB_GrossHullGirderManager::Calc_GeomProp"},
+                             ScantlingCase{"DeckPlate5e_324", [](BC& f) { firstStrake(f, BC::UpperDeck)->myt_Gross = 5e-324; },
+                                           "Floating-point fault FLT_DENORMAL_OPERAND in KVB_GrossHullGirderManager"},
+                             ScantlingCase{"DeckPlate1e100", [](BC& f) { firstStrake(f, BC::UpperDeck)->myt_Gross = 1e100; },
+                                           "Floating-point fault FLT_DENORMAL_OPERAND in KVB_BucklingChecksManager"},
+                             ScantlingCase{"Modulus5e_324", [](BC& f) { f.ah36()->myE = 5e-324; },
+                                           "Floating-point fault FLT_DENORMAL_OPERAND in KVB_GrossHullGirderManager::Calc_GeomProp"}),
+                         [](const ::testing::TestParamInfo<ScantlingCase>& info) { return info.param.name; });
 
 TEST_F(AbsurdSection, APanelReachingSevenThousandKilometresIsRefusedBeforeItIsCut)
 {
@@ -255,8 +251,9 @@ TEST_F(UltZoneLimit, LongerPlatingIsRefusedWithNothingBuilt)
   SM_Tech_Panel* straight = panelThrough({node(0, 0), node(1000, 0)});
   strake(straight);
   prepare();
-  EXPECT_EQ(build(), "Preparation of Ultimate Strength data failed : Plating from s=0 to s=1000 would make more than 10000 zones in panel " +
-                         std::to_string(straight->Id()));
+  EXPECT_EQ(build(),
+            "Preparation of Ultimate Strength data failed : Plating from s=0 to s=1000 would make more than 10000 zones in panel " +
+                std::to_string(straight->Id()));
   EXPECT_TRUE(ult.Get_Elements().empty());
   EXPECT_TRUE(zones(straight, TspList).empty());
   EXPECT_TRUE(logged(ML_MSG_ERROR).empty()); // the rule run logs it
