@@ -3,10 +3,8 @@
 #include "KE2_Block.h"
 #include "KE2_ImportError.h"
 #include "KE2_RegistryRollback.h"
-#include "ML_Tracklog.h"
 #include "SM.h"
-#include "SM_Tech_Node.h"
-#include "SM_Tech_SeaAndAirComp.h"
+#include "SM_SectionPreparation.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
 #include "TextException.h"
@@ -27,7 +25,6 @@
 #include "__filter_TRANS_2000.h"
 #include "__filter_VERSION.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -42,6 +39,18 @@ void Filter_KE2::Save()
   Filter::Save();
   throw TextException("Filter_KE2::Save not yet implemented");
 }
+
+namespace
+{
+// The section preparation's progress and warnings go to the message logger.
+void logPreparation(const SM_SectionPreparation::Message& message)
+{
+  if (message.level == SM_SectionPreparation::Level::Warning)
+    KE2_Block::warning(message.text);
+  else
+    KE2_Block::info(message.text);
+}
+} // namespace
 
 void Filter_KE2::Load(std::uint32_t sectionId)
 {
@@ -60,7 +69,7 @@ void Filter_KE2::Load(std::uint32_t sectionId)
     KE2_Block::info("Load completed");
     const std::vector<SM_Tech_Section*> sections = ship()->getSectionList();
     for (SM_Tech_Section* section : sections)
-      prepareSection(*section);
+      SM_SectionPreparation::prepare(*section, logPreparation);
     KE2_Block::info("Done");
   } catch (...) {
     registry.rollback();
@@ -118,74 +127,6 @@ void Filter_KE2::runReaders(std::uint32_t sectionId)
   myDECK_LOADS->Load();
   myFATIGUE = std::make_unique<__filter_FATIGUE>(this);
   myFATIGUE->Load();
-}
-
-namespace
-{
-// Runs a landmark search whose failure only means the section lacks that
-// landmark: the failure text is logged as a warning.
-template <class Search>
-void searchOrWarn(Search search)
-{
-  try {
-    search();
-  } catch (const TextException& failure) {
-    KE2_Block::warning(failure.what());
-  }
-}
-
-std::string pointPair(const char* lead, const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b)
-{
-  StdStringBuffer text;
-  text << lead << a.Y() << "; " << a.Z() << ") and (" << b.Y() << "; " << b.Z() << ")";
-  return text.text;
-}
-} // namespace
-
-void Filter_KE2::prepareSection(SM_Tech_Section& section)
-{
-  if (section.getProperties().myFlag == 0) {
-    // A half section: complete it about its leftmost node.
-    double yMin = SM_GeomYZ::Inf;
-    for (SM_Tech_Node* node : section.nodeList())
-      yMin = std::min(yMin, node->tie().point().Y());
-    if (yMin < SM_GeomYZ::Inf) {
-      KE2_Block::info(KE2_Block::format("Mirroring section %lu by Y = %lf...", static_cast<unsigned long>(section.Id()), yMin));
-      section.mirrorByY(yMin);
-      KE2_Block::info("Mirror completed");
-    }
-  }
-  KE2_Block::info("Computing EPPs...");
-  section.findEpps();
-  KE2_Block::info("Computation of EPPs completed");
-  KE2_Block::info("Computing transverse spans...");
-  section.findTransvSpans();
-  KE2_Block::info("Computation of transverse spans completed");
-  KE2_Block::info("Computing Sea and Air compartment...");
-  section.findSeaAndAir();
-  if (section.seaAndAirComp() == nullptr || section.seaAndAirComp()->segmentList().empty())
-    KE2_Block::warning("Sea and Air compartment cannot be found");
-  else
-    KE2_Block::info("Sea and Air compartment found");
-
-  KE2_Block::info("Computing Inner Bottom...");
-  searchOrWarn([&] {
-    section.findInnerBottom();
-    KE2_Block::info(pointPair("Bottom of central hold found between (", section.innerBottomLeft(), section.innerBottomRight()));
-  });
-  KE2_Block::info("Computing central hold sides...");
-  searchOrWarn([&] {
-    section.findDoubleSides();
-    KE2_Block::info(pointPair("Left side of central hold found between (", section.leftDoubleSideDown(), section.leftDoubleSideUp()));
-    KE2_Block::info(pointPair("Right side of central hold found between (", section.rightDoubleSideDown(), section.rightDoubleSideUp()));
-  });
-  KE2_Block::info("Computing deck highest point(s)...");
-  searchOrWarn([&] {
-    section.findDeckHighestZ();
-    StdStringBuffer text;
-    text << "Deck highest point(s) found at Z = " << section.deckHighestZ();
-    KE2_Block::info(text.text);
-  });
 }
 
 void Filter_KE2::returnTo(long position, std::uint32_t lineCount)

@@ -5,9 +5,10 @@
 //
 // Load runs one reader per block, strictly forward through the file, each
 // creating model objects in the registry, then prepares every section of the
-// ship (mirror of a half section, plate panels, transverse spans, sea and air,
-// inner bottom, hold sides, deck top). A failure is thrown as a text prefixed
-// with the number of the last line read ("' Line 57 : ..."), as a
+// ship with SM_SectionPreparation (mirror of a half section, plate panels,
+// transverse spans, sea and air, inner bottom, hold sides, deck top), its
+// messages going to the logger. A failure is thrown as a text prefixed with
+// the number of the last line read ("' Line 57 : ..."), as a
 // KE2_ImportError that also carries the file name; it leaves the registry and
 // the ship as they were before Load. The file is opened for reading only.
 //
@@ -22,7 +23,6 @@
 #include <memory>
 #include <string>
 
-class SM_Tech_Section;
 class __filter_KESPWIN;
 class __filter_BSD;
 class __filter_SECTION;
@@ -74,7 +74,6 @@ public:
 
 private:
   void runReaders(std::uint32_t sectionId);
-  void prepareSection(SM_Tech_Section& section);
   [[noreturn]] void failWithLine(const std::string& text) const;
 
   KE2_LineReader myLines; // the open file, the line count and the last line
