@@ -1,9 +1,11 @@
 // Section preparation of the Panamax bulk carrier section, and of the same
-// section with four times as many longitudinals (and plate panels).
+// section with four times as many longitudinals (and plate panels): the
+// import's preparation, its messages going nowhere.
 
 #include "BenchSupport.h"
 #include "BulkCarrierFixture.h"
 #include "SM.h"
+#include "SM_SectionPreparation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,7 @@ void prepareSection(benchmark::State& state)
         SM::clean();
         ship = std::make_unique<BulkCarrierFixture>(density);
       },
-      [&] { ship->prepare(); });
+      [&] { SM_SectionPreparation::prepare(*ship->section()); });
   const std::size_t epps = SM::EppSet().size();
   SM::clean();
   state.counters["plate panels"] = static_cast<double>(epps);

@@ -3,6 +3,8 @@
 
 #include "ImportTest.h"
 
+#include "BulkCarrierFixture.h"
+#include "SM_SectionPreparation.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
@@ -307,4 +309,36 @@ TEST_F(ExampleImport, ImportsAlikeUnderTheApplicationsUpwardRounding)
   EXPECT_FALSE(section().seaAndAirComp()->segmentList().empty());
   const auto info = logged(ML_MSG_INFO);
   EXPECT_NE(std::find(info.begin(), info.end(), "Bottom of central hold found between (-10.63; 1.8) and (10.63; 1.8)"), info.end());
+}
+
+TEST_F(ExampleImport, TheBulkCarrierFixtureIsPreparedAsTheImportPreparesItsSection)
+{
+  // The fixture builds item 2 in code; the rule tests run on it. From the
+  // plate panels on, its preparation reports what the import's does, warning
+  // for warning.
+  import(example(), 2);
+  std::vector<ML_Message> imported;
+  bool mirrored = false;
+  for (const ML_Message& m : ML_Tracklog::GetInstance()->History()) {
+    if (m.text == "Done")
+      break;
+    if (mirrored)
+      imported.push_back(m);
+    mirrored = mirrored || m.text == "Mirror completed";
+  }
+  ASSERT_TRUE(mirrored);
+
+  SM::clean();
+  ship = SM_Tech_Ship();
+  BulkCarrierFixture fixture;
+  std::vector<ML_Message> built;
+  mirrored = false;
+  fixture.prepare([&](const SM_SectionPreparation::Message& m) {
+    if (mirrored)
+      built.push_back({m.level == SM_SectionPreparation::Level::Warning ? ML_MSG_WARNING : ML_MSG_INFO, m.text});
+    mirrored = mirrored || m.text == "Mirror completed";
+  });
+  ASSERT_TRUE(mirrored);
+  EXPECT_EQ(built, imported);
+  EXPECT_EQ(built.size(), 13u);
 }

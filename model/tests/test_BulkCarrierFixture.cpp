@@ -4,6 +4,7 @@
 #include "BulkCarrierFixture.h"
 #include "CleanRegistry.h"
 #include "SM_GeomYZ.h"
+#include "SM_SectionPreparation.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
@@ -28,19 +29,30 @@ class BulkCarrierTest : public CleanRegistry
 {
 protected:
   // Prepares under the application's floating-point regime: traps on,
-  // rounding towards plus infinity.
-  static void prepareTrapped(BulkCarrierFixture& ship)
+  // rounding towards plus infinity. Returns what the preparation reported.
+  static std::vector<SM_SectionPreparation::Message> prepareTrapped(BulkCarrierFixture& ship)
   {
+    std::vector<SM_SectionPreparation::Message> reported;
     const int rounding = std::fegetround();
     std::fesetround(FE_UPWARD);
     try {
       AsyncExceptionEnabler traps;
-      ship.prepare();
+      ship.prepare([&](const SM_SectionPreparation::Message& m) { reported.push_back(m); });
     } catch (...) {
       std::fesetround(rounding);
       throw;
     }
     std::fesetround(rounding);
+    return reported;
+  }
+
+  static std::vector<std::string> warnings(const std::vector<SM_SectionPreparation::Message>& reported)
+  {
+    std::vector<std::string> texts;
+    for (const SM_SectionPreparation::Message& m : reported)
+      if (m.level == SM_SectionPreparation::Level::Warning)
+        texts.push_back(m.text);
+    return texts;
   }
 
   // The compartment of the section's list with the name.
@@ -84,8 +96,14 @@ TEST_F(BulkCarrierTest, HalfSectionAsBuilt)
 TEST_F(BulkCarrierTest, PreparationUnderFloatingPointTraps)
 {
   BulkCarrierFixture ship;
-  ASSERT_NO_THROW(prepareTrapped(ship));
+  std::vector<SM_SectionPreparation::Message> reported;
+  ASSERT_NO_THROW(reported = prepareTrapped(ship));
   SM_Tech_Section* section = ship.section();
+  // Every step found what it looks for: the import of this section warns of
+  // nothing.
+  EXPECT_EQ(warnings(reported), std::vector<std::string>{});
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.front().text, "Mirroring section " + std::to_string(section->Id()) + " by Y = 0.000000...");
 
   // Mirrored: every panel but the centre girder, which lies on the centre line.
   EXPECT_EQ(section->getPanelList().size(), 2u * BC::PanelCount - 1u);
@@ -256,6 +274,8 @@ TEST_F(BulkCarrierTest, DenserSectionHasMoreLongitudinals)
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       count += group->getLongStiffList().size();
   EXPECT_EQ(count, std::size_t((15 + 5 + 4 + 8 + 0 + 11 + 8 + 9) * 4 + 8));
-  ASSERT_NO_THROW(ship.prepare());
+  std::vector<SM_SectionPreparation::Message> reported;
+  ASSERT_NO_THROW(ship.prepare([&](const SM_SectionPreparation::Message& m) { reported.push_back(m); }));
+  EXPECT_EQ(warnings(reported), std::vector<std::string>{});
   EXPECT_PT(ship.section()->innerBottomRight(), 10.63, 1.80);
 }
