@@ -1,0 +1,98 @@
+#include "HtmlMan_Composer.h"
+
+#include "ActMan_Uri.h"
+#include "NearestRounding.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+const char* const HtmlMan_Composer::smy_undefinedMark = "<I>undef.</I>";
+const char* const HtmlMan_Composer::smy_unavailableMark = "<I>n.a.</I>";
+
+namespace {
+// A link whose target the browser hands back as written.
+QString link(const QString& target, const QString& text)
+{
+  return "<A HREF=\"" + target.toHtmlEscaped() + "\">" + text + "</A>";
+}
+
+// The last segment of the target's path: the id of an object's path.
+QString defaultLinkText(const QString& target)
+{
+  const QString path = target.left(target.indexOf(QRegularExpression("[?#]")));
+  const QStringList segments = path.split('/', Qt::SkipEmptyParts);
+  return (segments.isEmpty() ? target : segments.last()).toHtmlEscaped();
+}
+} // namespace
+
+HtmlMan_Composer::HtmlMan_Composer(QString& page, bool anchorValues) : myPage(page), myAnchorValues(anchorValues) {}
+
+void HtmlMan_Composer::replace(const char* placeholder, const QString& value)
+{
+  if (placeholder && *placeholder)
+    myPage.replace(QLatin1String(placeholder), value);
+}
+
+QString HtmlMan_Composer::__createAnchorValue(const QString& target, const QString& text) const
+{
+  return myAnchorValues ? link(target, text) : text;
+}
+
+void HtmlMan_Composer::setValue(const char* placeholder, const QString& value)
+{
+  if (placeholder)
+    replace(placeholder, __createAnchorValue(QString::fromLatin1(placeholder), value));
+}
+
+void HtmlMan_Composer::setValue(const char* placeholder, const char* value)
+{
+  setValue(placeholder, QString::fromLatin1(value));
+}
+
+void HtmlMan_Composer::setValue(const char* placeholder, unsigned long value)
+{
+  setValue(placeholder, QString::number(value));
+}
+
+void HtmlMan_Composer::setValue(const char* placeholder, double value, int decimals)
+{
+  const NearestRounding nearest;
+  setValue(placeholder, QString::number(value, 'f', std::max(decimals, 0)));
+}
+
+void HtmlMan_Composer::setAnchor(const char* placeholder, const char* target, const QString& text)
+{
+  const QString qTarget = QString::fromLatin1(target);
+  replace(placeholder, link(qTarget, text.isNull() ? defaultLinkText(qTarget) : text));
+}
+
+void HtmlMan_Composer::setAnchor(const char* placeholder, const std::string& target, const QString& text)
+{
+  setAnchor(placeholder, target.c_str(), text);
+}
+
+void HtmlMan_Composer::setAnchor(const char* placeholder, const SM_Tech_Object& target, const QString& text)
+{
+  setAnchor(placeholder, ActMan_Uri::toPath(target), text);
+}
+
+void HtmlMan_Composer::setUndefined(const char* placeholder)
+{
+  setValue(placeholder, smy_undefinedMark);
+}
+void HtmlMan_Composer::setUnavailable(const char* placeholder)
+{
+  setValue(placeholder, smy_unavailableMark);
+}
+
+QString HtmlMan_Composer::extractBody() const
+{
+  static const QRegularExpression open("<BODY[^>]*>", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression close("</BODY\\s*>", QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch start = open.match(myPage);
+  if (!start.hasMatch())
+    return myPage;
+  const int from = start.capturedEnd();
+  const int to = myPage.indexOf(close, from);
+  return myPage.mid(from, to < 0 ? -1 : to - from);
+}
