@@ -88,7 +88,8 @@ SK2D_Sketch::VisualParams SK2D_Sketch::evalScale(int width, int height, const SK
   const double dz = r.y1 - r.y0;
   const double W = ModelMargin * std::fabs(dy);
   const double H = ModelMargin * std::fabs(dz);
-  if (W < SM_GeomYZ::Confusion_Epsilon || H < SM_GeomYZ::Confusion_Epsilon)
+  // A rectangle beyond any number (an unbounded or NaN extent) fits nowhere.
+  if (W < SM_GeomYZ::Confusion_Epsilon || H < SM_GeomYZ::Confusion_Epsilon || !std::isfinite(W) || !std::isfinite(H))
     return VisualParams();
 
   double s = smy_VisualParams.scale;
@@ -100,6 +101,8 @@ SK2D_Sketch::VisualParams SK2D_Sketch::evalScale(int width, int height, const SK
     } else if (truncated(H / byWidth) <= height) {
       s = byWidth;
     } else {
+      // Not reached for finite extents: a model too wide for the height rule
+      // always fits the width rule.
       s = DefaultScale;
       (ML::__mlException<ML::__mlWarning>() << "DEFAULT SCALE has been set").log();
     }

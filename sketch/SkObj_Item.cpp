@@ -1,5 +1,7 @@
 #include "SkObj_Item.h"
 
+#include "ActMan_Uri.h"
+#include "SM_Tech_Object.h"
 #include "__mlException.h"
 
 #include <QGraphicsScene>
@@ -206,3 +208,5 @@ SkObj_Item::KeptPens::~KeptPens()
   myPainter.setPen(myPen);
   myPainter.setBrush(myBrush);
 }
+
+SM_Tech_Object* SkObj_Item::namedObject() const { return ActMan_Uri::techObject(myPath.toLatin1().toStdString(), 0); }

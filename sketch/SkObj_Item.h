@@ -22,6 +22,7 @@
 #include <string>
 
 class QGraphicsScene;
+class SM_Tech_Object;
 
 class SkObj_Item : public QAbstractGraphicsShapeItem
 {
@@ -102,6 +103,15 @@ protected:
   // allowance for wide pens; the area points' by default. Taken whenever the
   // polygon is set.
   virtual QRectF drawnRect() const;
+  // The model object the path names (ActMan_Uri::techObject), when it is a
+  // T; null when it is of another class. A path that names no object throws
+  // the action bus's look-up failure.
+  template <class T>
+  T* modelObject() const
+  {
+    return dynamic_cast<T*>(namedObject());
+  }
+
   // The shared drawing convention: highlight pen and brush when enabled and
   // highlighted, normal ones when enabled, gray pen and brush when disabled.
   void selectConventionalPens(QPainter& painter) const;
@@ -129,6 +139,7 @@ protected:
 
 private:
   void setPath(const QString& path) { myPath = path; }
+  SM_Tech_Object* namedObject() const;
 
   QPen myNrmPen{Qt::black, 0, Qt::SolidLine};
   QBrush myNrmBrush;

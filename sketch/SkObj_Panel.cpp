@@ -1,0 +1,18 @@
+#include "SkObj_Panel.h"
+
+#include "SK2D_Sketch.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Wall.h"
+
+void SkObj_Panel::updateBoundary()
+{
+  const SM_Tech_Panel* panel = modelObject<SM_Tech_Panel>();
+  if (!panel)
+    return;
+  clearSegments();
+  for (const SM_Tech_Wall* wall : panel->getWallList()) {
+    if (!wall)
+      throw QString("Unexpected NULL wall during panel graphic presentation building");
+    addShape(SkObj_Bands::describe(*wall->segment(), SkObj_Bands::OutlineRule, SK2D_Sketch::getScale()), 0.5, false, -1);
+  }
+}
