@@ -64,9 +64,11 @@ inline void ensureApplication()
 class SketchTest : public ::testing::Test
 {
 protected:
+  // Before the scenes a derived fixture holds.
+  SketchTest() { ensureApplication(); }
+
   void SetUp() override
   {
-    ensureApplication();
     SM::clean();
     ML_Tracklog::ReleaseInstance();
     SK2D_SketchTestAccess::set(SK2D_Sketch::VisualParams());
