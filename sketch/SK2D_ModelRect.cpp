@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 void warnIfReversed(const SK2D_ModelRect& r, const char* verb)
 {
   if (r.x0 > r.x1)

@@ -10,8 +10,7 @@
 
 SK2D_Sketch::VisualParams SK2D_Sketch::smy_VisualParams;
 
-namespace
-{
+namespace {
 // The model with its 15 % margin fills 1 / 1.2 of the window along the
 // direction that limits it.
 constexpr double ModelMargin = 1.15;
@@ -50,7 +49,10 @@ int SK2D_Sketch::lengthToPixels(double length, double scale)
   return truncated(length / scale);
 }
 
-int SK2D_Sketch::GeomToPresX(double y) { return lengthToPixels(y, smy_VisualParams.scale) + smy_VisualParams.originX; }
+int SK2D_Sketch::GeomToPresX(double y)
+{
+  return lengthToPixels(y, smy_VisualParams.scale) + smy_VisualParams.originX;
+}
 
 int SK2D_Sketch::GeomToPresY(double z)
 {
@@ -71,7 +73,10 @@ double SK2D_Sketch::PresToGeomY(int py)
   return (vp.presHeight - vp.originZ - py) * vp.scale;
 }
 
-int SK2D_Sketch::GeomToPresScale(double length) { return lengthToPixels(length, smy_VisualParams.scale); }
+int SK2D_Sketch::GeomToPresScale(double length)
+{
+  return lengthToPixels(length, smy_VisualParams.scale);
+}
 
 double SK2D_Sketch::PresToGeomScale(int pixels)
 {

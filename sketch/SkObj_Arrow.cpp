@@ -4,11 +4,11 @@
 #include "SkObj_PointOutlines.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 SkObj_Arrow::SkObj_Arrow(QGraphicsScene* canvas, const std::string& path, int fromAnchor, double y, double z, double length, double angle)
-    : SkObj_Item(canvas, path), myFromAnchor(fromAnchor), myY(y), myZ(z), myLength(std::fabs(length)), myAngle(length < 0.0 ? angle + 180.0 : angle)
+    : SkObj_Item(canvas, path), myFromAnchor(fromAnchor), myY(y), myZ(z), myLength(std::fabs(length)),
+      myAngle(length < 0.0 ? angle + 180.0 : angle)
 {
   if (length == 0.0)
     throw QString("Unexpected length for an arrow!");

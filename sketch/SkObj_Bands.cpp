@@ -10,10 +10,8 @@
 
 #include <cmath>
 
-namespace SkObj_Bands
-{
-namespace
-{
+namespace SkObj_Bands {
+namespace {
 constexpr double BandPixels = 20.0;
 constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 
@@ -32,7 +30,10 @@ bool isPiece(double s0, double s1)
 }
 
 // max(a, b) that takes b unless a is greater.
-double atLeast(double a, double b) { return a > b ? a : b; }
+double atLeast(double a, double b)
+{
+  return a > b ? a : b;
+}
 
 // The line normal to `line` through a point, whose registered points (the
 // model makes new ones for it) are destroyed again when it goes: a band is
@@ -76,7 +77,10 @@ SM_GeomYZ_Point farEndOf(const SM_GeomYZ_Line& normal, const SM_GeomYZ_Point& at
 }
 } // namespace
 
-double widthFactor(double scale, double length) { return BandPixels * scale / length; }
+double widthFactor(double scale, double length)
+{
+  return BandPixels * scale / length;
+}
 
 std::vector<SM_GeomYZ_Point> boundingArea(const SM_GeomYZ_Segment& segment, double s0, double s1, double w)
 {

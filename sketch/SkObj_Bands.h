@@ -15,8 +15,7 @@
 class SM_GeomYZ_ArcSegment;
 class SM_GeomYZ_Segment;
 
-namespace SkObj_Bands
-{
+namespace SkObj_Bands {
 // The band of a straight segment between the fractions s0 and s1 (snapped
 // onto 0 or 1 within SM_GeomYZ::Confusion_Epsilon), (segment length x w)
 // wide: 4 points, the first two along one side from s0 to s1, the other two

@@ -9,7 +9,10 @@ SkObj_HighlightArea::SkObj_HighlightArea(QGraphicsScene* canvas, const std::stri
 {
 }
 
-SkObj_HighlightArea::~SkObj_HighlightArea() { removeTip(); }
+SkObj_HighlightArea::~SkObj_HighlightArea()
+{
+  removeTip();
+}
 
 void SkObj_HighlightArea::show()
 {

@@ -7,11 +7,9 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 
-namespace
-{
+namespace {
 // Room around the drawn rectangle for the widest pen an item is given (the
 // ultimate-strength zones' 18 pixels, the compartments' 12).
 constexpr qreal PenAllowance = 10.0;
@@ -32,17 +30,29 @@ SkObj_Item::SkObj_Item(QGraphicsScene* canvas, const std::string& path) : SkObj_
   setEnabled(true);
 }
 
-SkObj_Item::~SkObj_Item() { QGraphicsItem::hide(); }
+SkObj_Item::~SkObj_Item()
+{
+  QGraphicsItem::hide();
+}
 
 void SkObj_Item::updateText(const QString&) {}
 
 void SkObj_Item::updateBoundary() {}
 
-void SkObj_Item::show() { QGraphicsItem::show(); }
+void SkObj_Item::show()
+{
+  QGraphicsItem::show();
+}
 
-void SkObj_Item::hide() { QGraphicsItem::hide(); }
+void SkObj_Item::hide()
+{
+  QGraphicsItem::hide();
+}
 
-int SkObj_Item::rtti() const { return 1002; }
+int SkObj_Item::rtti() const
+{
+  return 1002;
+}
 
 bool SkObj_Item::setHighlighted(bool on)
 {
@@ -85,7 +95,8 @@ bool SkObj_Item::isOnCanvas() const
   const qreal width = canvas ? canvas->sceneRect().width() : 0.0;
   const qreal height = canvas ? canvas->sceneRect().height() : 0.0;
   const QPolygon polygon = canvasPolygon();
-  return std::all_of(polygon.begin(), polygon.end(), [&](const QPoint& p) { return p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height; });
+  return std::all_of(polygon.begin(), polygon.end(),
+                     [&](const QPoint& p) { return p.x() >= 0 && p.x() < width && p.y() >= 0 && p.y() < height; });
 }
 
 void SkObj_Item::printAreaPoints() const
@@ -100,9 +111,7 @@ QPolygon SkObj_Item::enlargedBoundingRect(const QPolygon& points, unsigned margi
     return points;
   const int m = static_cast<int>(margin);
   QRect r = points.boundingRect();
-  const auto corners = [](const QRect& rect) {
-    return QPolygon({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()});
-  };
+  const auto corners = [](const QRect& rect) { return QPolygon({rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}); };
   if (r.width() <= 8) {
     r.setRight(r.right() + m);
     r.translate(-m / 2, 0);
@@ -132,7 +141,10 @@ bool SkObj_Item::isSmallBoundingRect(const QPolygon& points, int limit)
   return r.width() < limit && r.height() < limit;
 }
 
-QPolygon SkObj_Item::canvasPolygon() const { return myPoints.translated(pos().toPoint()); }
+QPolygon SkObj_Item::canvasPolygon() const
+{
+  return myPoints.translated(pos().toPoint());
+}
 
 void SkObj_Item::setPoints(const QPolygon& points)
 {
@@ -142,7 +154,10 @@ void SkObj_Item::setPoints(const QPolygon& points)
   myBounds = drawn.isNull() ? QRectF() : drawn.translated(-pos()).adjusted(-PenAllowance, -PenAllowance, PenAllowance, PenAllowance);
 }
 
-QPolygon SkObj_Item::areaPoints() const { return canvasPolygon(); }
+QPolygon SkObj_Item::areaPoints() const
+{
+  return canvasPolygon();
+}
 
 QRectF SkObj_Item::drawnRect() const
 {
@@ -150,7 +165,10 @@ QRectF SkObj_Item::drawnRect() const
   return area.isEmpty() ? QRectF() : QRectF(area.boundingRect());
 }
 
-QRectF SkObj_Item::boundingRect() const { return myBounds; }
+QRectF SkObj_Item::boundingRect() const
+{
+  return myBounds;
+}
 
 QPainterPath SkObj_Item::shape() const
 {
@@ -172,7 +190,10 @@ void SkObj_Item::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
   painter->restore();
 }
 
-void SkObj_Item::drawShape(QPainter& painter) { drawFilledPolygon(painter); }
+void SkObj_Item::drawShape(QPainter& painter)
+{
+  drawFilledPolygon(painter);
+}
 
 void SkObj_Item::selectConventionalPens(QPainter& painter) const
 {
@@ -209,4 +230,7 @@ SkObj_Item::KeptPens::~KeptPens()
   myPainter.setBrush(myBrush);
 }
 
-SM_Tech_Object* SkObj_Item::namedObject() const { return ActMan_Uri::techObject(myPath.toLatin1().toStdString(), 0); }
+SM_Tech_Object* SkObj_Item::namedObject() const
+{
+  return ActMan_Uri::techObject(myPath.toLatin1().toStdString(), 0);
+}

@@ -18,7 +18,6 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
-
 #include <string>
 
 class QGraphicsScene;
@@ -106,11 +105,7 @@ protected:
   // The model object the path names (ActMan_Uri::techObject), when it is a
   // T; null when it is of another class. A path that names no object throws
   // the action bus's look-up failure.
-  template <class T>
-  T* modelObject() const
-  {
-    return dynamic_cast<T*>(namedObject());
-  }
+  template <class T> T* modelObject() const { return dynamic_cast<T*>(namedObject()); }
 
   // The shared drawing convention: highlight pen and brush when enabled and
   // highlighted, normal ones when enabled, gray pen and brush when disabled.

@@ -18,7 +18,10 @@ void SkObj_LongStiff::updatePoints()
   setPos(SK2D_Sketch::GeomToPresX(myY), SK2D_Sketch::GeomToPresY(myZ));
 }
 
-QPolygon SkObj_LongStiff::areaPoints() const { return enlargedBoundingRect(canvasPolygon(), 6); }
+QPolygon SkObj_LongStiff::areaPoints() const
+{
+  return enlargedBoundingRect(canvasPolygon(), 6);
+}
 
 void SkObj_LongStiff::drawShape(QPainter& painter)
 {
@@ -38,9 +41,15 @@ QPolygon SkObj_I::symbolPoints()
   return Outlines::flatBarSymbol();
 }
 
-QPolygon SkObj_I::outline() const { return Outlines::flatBar(myHw, myTw, SK2D_Sketch::getScale()); }
+QPolygon SkObj_I::outline() const
+{
+  return Outlines::flatBar(myHw, myTw, SK2D_Sketch::getScale());
+}
 
-int SkObj_I::symbolLimit() const { return Outlines::FlatBarLimit; }
+int SkObj_I::symbolLimit() const
+{
+  return Outlines::FlatBarLimit;
+}
 
 QPolygon SkObj_Bulb::symbolPoints()
 {
@@ -48,9 +57,15 @@ QPolygon SkObj_Bulb::symbolPoints()
   return Outlines::bulbSymbol(equalFlags());
 }
 
-QPolygon SkObj_Bulb::outline() const { return Outlines::bulb(myHw, myTw, equalFlags(), SK2D_Sketch::getScale()); }
+QPolygon SkObj_Bulb::outline() const
+{
+  return Outlines::bulb(myHw, myTw, equalFlags(), SK2D_Sketch::getScale());
+}
 
-int SkObj_Bulb::symbolLimit() const { return Outlines::BulbLimit; }
+int SkObj_Bulb::symbolLimit() const
+{
+  return Outlines::BulbLimit;
+}
 
 QPolygon SkObj_L::symbolPoints()
 {
@@ -58,9 +73,15 @@ QPolygon SkObj_L::symbolPoints()
   return Outlines::angleSymbol(myB1 == myB2);
 }
 
-QPolygon SkObj_L::outline() const { return Outlines::angle(myHw, myTw, myBf, myTf, myB1 == myB2, SK2D_Sketch::getScale()); }
+QPolygon SkObj_L::outline() const
+{
+  return Outlines::angle(myHw, myTw, myBf, myTf, myB1 == myB2, SK2D_Sketch::getScale());
+}
 
-int SkObj_L::symbolLimit() const { return Outlines::AngleLimit; }
+int SkObj_L::symbolLimit() const
+{
+  return Outlines::AngleLimit;
+}
 
 QPolygon SkObj_T::symbolPoints()
 {
@@ -68,6 +89,12 @@ QPolygon SkObj_T::symbolPoints()
   return Outlines::tBarSymbol();
 }
 
-QPolygon SkObj_T::outline() const { return Outlines::tBar(myHw, myTw, myBf, myTf, SK2D_Sketch::getScale()); }
+QPolygon SkObj_T::outline() const
+{
+  return Outlines::tBar(myHw, myTw, myBf, myTf, SK2D_Sketch::getScale());
+}
 
-int SkObj_T::symbolLimit() const { return Outlines::TBarLimit; }
+int SkObj_T::symbolLimit() const
+{
+  return Outlines::TBarLimit;
+}

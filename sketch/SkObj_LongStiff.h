@@ -78,7 +78,8 @@ private:
 class SkObj_Bulb : public SkObj_LongStiff
 {
 public:
-  SkObj_Bulb(QGraphicsScene* canvas, const std::string& path, double y, double z, double angle, double hw, double tw, bool flange, bool side)
+  SkObj_Bulb(QGraphicsScene* canvas, const std::string& path, double y, double z, double angle, double hw, double tw, bool flange,
+             bool side)
       : SkObj_LongStiff(canvas, path, y, z, angle), myHw(hw / 1000.0), myTw(tw / 1000.0), myF1(flange ? 1.0 : 0.0), myF2(side ? 1.0 : 0.0)
   {
   }
@@ -101,8 +102,8 @@ class SkObj_L : public SkObj_LongStiff
 public:
   SkObj_L(QGraphicsScene* canvas, const std::string& path, double y, double z, double angle, double hw, double tw, double bf, double tf,
           bool flange, bool side)
-      : SkObj_LongStiff(canvas, path, y, z, angle), myHw(hw / 1000.0), myTw(tw / 1000.0), myBf(bf / 1000.0), myTf(tf / 1000.0), myB1(flange),
-        myB2(side)
+      : SkObj_LongStiff(canvas, path, y, z, angle), myHw(hw / 1000.0), myTw(tw / 1000.0), myBf(bf / 1000.0), myTf(tf / 1000.0),
+        myB1(flange), myB2(side)
   {
   }
   QPolygon symbolPoints() override;

@@ -5,8 +5,7 @@
 
 #include <QPainter>
 
-namespace
-{
+namespace {
 // The circle's radius in pixels.
 constexpr int Radius = 5;
 } // namespace

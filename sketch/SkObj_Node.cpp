@@ -8,6 +8,12 @@ SkObj_Node::SkObj_Node(QGraphicsScene* canvas, const std::string& path, double y
   updatePoints();
 }
 
-void SkObj_Node::updatePoints() { setPoints(SkObj_PointOutlines::nodeSquare(SK2D_Sketch::GeomToPresX(myY), SK2D_Sketch::GeomToPresY(myZ))); }
+void SkObj_Node::updatePoints()
+{
+  setPoints(SkObj_PointOutlines::nodeSquare(SK2D_Sketch::GeomToPresX(myY), SK2D_Sketch::GeomToPresY(myZ)));
+}
 
-void SkObj_Node::drawShape(QPainter& painter) { drawConventionalPolygon(painter); }
+void SkObj_Node::drawShape(QPainter& painter)
+{
+  drawConventionalPolygon(painter);
+}

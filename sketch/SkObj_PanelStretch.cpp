@@ -8,9 +8,11 @@
 
 #include <set>
 
-namespace
+namespace {
+void append(SM_Tech_Panel::SegmentList& out, SM_GeomYZ_Segment* segment)
 {
-void append(SM_Tech_Panel::SegmentList& out, SM_GeomYZ_Segment* segment) { out.push_back(segment); }
+  out.push_back(segment);
+}
 } // namespace
 
 SkObj_PanelStretch::SkObj_PanelStretch(const SM_Tech_Panel& panel, const SM_GeomYZ_Point& from, const SM_GeomYZ_Point& to) : myPanel(panel)
@@ -23,7 +25,10 @@ SkObj_PanelStretch::SkObj_PanelStretch(const SM_Tech_Panel& panel, const SM_Geom
   }
 }
 
-SkObj_PanelStretch::~SkObj_PanelStretch() { release(); }
+SkObj_PanelStretch::~SkObj_PanelStretch()
+{
+  release();
+}
 
 void SkObj_PanelStretch::release() noexcept
 {

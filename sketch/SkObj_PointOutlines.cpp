@@ -1,11 +1,9 @@
 #include "SkObj_PointOutlines.h"
 
 #include <QTransform>
-
 #include <algorithm>
 
-namespace SkObj_PointOutlines
-{
+namespace SkObj_PointOutlines {
 QPolygon rotated(const QPolygon& points, double angle)
 {
   QTransform turn;
@@ -40,17 +38,22 @@ QPolygon cross(int x, int y)
                    QPoint(x + 1, y - 1), QPoint(x + 1, y - 4), QPoint(x - 1, y - 4)});
 }
 
-namespace
-{
+namespace {
 QPolygon square(int x, int y, int half)
 {
   return QPolygon({QPoint(x - half, y - half), QPoint(x + half, y - half), QPoint(x + half, y + half), QPoint(x - half, y + half)});
 }
 } // namespace
 
-QPolygon nodeSquare(int x, int y) { return square(x, y, 4); }
+QPolygon nodeSquare(int x, int y)
+{
+  return square(x, y, 4);
+}
 
-QPolygon markerSquare(int x, int y) { return square(x, y, 5); }
+QPolygon markerSquare(int x, int y)
+{
+  return square(x, y, 5);
+}
 
 QPolygon waterLine(int x1, int x2, int y)
 {
@@ -58,7 +61,10 @@ QPolygon waterLine(int x1, int x2, int y)
   return QPolygon({QPoint(x1, y), QPoint(xm, y + 3), QPoint(x2, y), QPoint(xm + 8, y - 12), QPoint(xm - 8, y - 12)});
 }
 
-QPolygon weldJointTriangle(double angle) { return rotated(QPolygon({QPoint(-8, 8), QPoint(8, 8), QPoint(0, 0)}), angle); }
+QPolygon weldJointTriangle(double angle)
+{
+  return rotated(QPolygon({QPoint(-8, 8), QPoint(8, 8), QPoint(0, 0)}), angle);
+}
 
 QPointF labelTopLeft(double y, double z, double width, double height, int quadrant)
 {

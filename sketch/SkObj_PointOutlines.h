@@ -7,8 +7,7 @@
 #include <QPointF>
 #include <QPolygon>
 
-namespace SkObj_PointOutlines
-{
+namespace SkObj_PointOutlines {
 // The points turned by angle degrees as a Qt transform rotated by -angle
 // maps them, each coordinate taken to the nearest integer. A positive angle
 // turns counter-clockwise on the screen.

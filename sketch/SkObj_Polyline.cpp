@@ -3,15 +3,19 @@
 #include "__mlException.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
-namespace
+namespace {
+void warn(const char* text)
 {
-void warn(const char* text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
+  (ML::__mlException<ML::__mlWarning>() << text).log();
+}
 
-double pixelDistance(const QPoint& a, const QPoint& b) { return std::hypot(double(a.x() - b.x()), double(a.y() - b.y())); }
+double pixelDistance(const QPoint& a, const QPoint& b)
+{
+  return std::hypot(double(a.x() - b.x()), double(a.y() - b.y()));
+}
 
 QPolygon reversed(const QPolygon& points)
 {
@@ -26,18 +30,21 @@ SkObj_Polyline::SkObj_Polyline(QGraphicsScene* canvas, const std::string& path, 
 {
 }
 
-SkObj_Polyline::~SkObj_Polyline() { QGraphicsItem::hide(); }
+SkObj_Polyline::~SkObj_Polyline()
+{
+  QGraphicsItem::hide();
+}
 
-void SkObj_Polyline::addLine(double y1, double z1, double y2, double z2, double key, bool dotted, const std::vector<SM_GeomYZ_Point>& boundary,
-                             int index)
+void SkObj_Polyline::addLine(double y1, double z1, double y2, double z2, double key, bool dotted,
+                             const std::vector<SM_GeomYZ_Point>& boundary, int index)
 {
   auto descriptor = std::make_unique<SkObj_LineDescr>(y1, z1, y2, z2, dotted, boundary, index);
   descriptor->setSortKey(key);
   mySegments.push_back(std::move(descriptor));
 }
 
-void SkObj_Polyline::addArc(double centreY, double centreZ, double width, double height, double start, double sweep, double key, bool dotted,
-                            const std::vector<SM_GeomYZ_Point>& boundary, int index)
+void SkObj_Polyline::addArc(double centreY, double centreZ, double width, double height, double start, double sweep, double key,
+                            bool dotted, const std::vector<SM_GeomYZ_Point>& boundary, int index)
 {
   auto descriptor = std::make_unique<SkObj_ArcDescr>(centreY, centreZ, width, height, start, sweep, dotted, boundary, index);
   descriptor->setSortKey(key);
@@ -59,7 +66,10 @@ bool SkObj_Polyline::addShape(const SkObj_Bands::SegmentShape& s, double key, bo
   return s.kind == Shape::Line || s.kind == Shape::Arc;
 }
 
-void SkObj_Polyline::updatePoints() { setPoints(mySegments.empty() ? QPolygon() : buildAreaPoints()); }
+void SkObj_Polyline::updatePoints()
+{
+  setPoints(mySegments.empty() ? QPolygon() : buildAreaPoints());
+}
 
 QPolygon SkObj_Polyline::buildAreaPoints() const
 {
@@ -83,7 +93,8 @@ QPolygon SkObj_Polyline::buildAreaPoints(const std::vector<const SkObj_SegmDescr
     if (std::find(work.begin(), work.end(), nullptr) != work.end())
       throw QString("During segment descriptors sorting a NULL element has been detected inside a collection. Cannot create area points "
                     "for a polygonal canvas item.");
-    std::stable_sort(work.begin(), work.end(), [](const SkObj_SegmDescr* a, const SkObj_SegmDescr* b) { return a->sortKey() < b->sortKey(); });
+    std::stable_sort(work.begin(), work.end(),
+                     [](const SkObj_SegmDescr* a, const SkObj_SegmDescr* b) { return a->sortKey() < b->sortKey(); });
   }
 
   QPolygon ring;

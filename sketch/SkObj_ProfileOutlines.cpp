@@ -3,10 +3,8 @@
 #include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 
-namespace SkObj_ProfileOutlines
-{
-namespace
-{
+namespace SkObj_ProfileOutlines {
+namespace {
 // A web or a flange is drawn to scale only above this many pixels.
 constexpr int ThinLimit = 3;
 
@@ -71,8 +69,8 @@ QPolygon angle(double hw, double tw, double bf, double tf, bool equalFlags, doub
   // A 1-pixel flange reaching px(bf) - 1 pixels beyond the web's far face.
   const int Lt = SK2D_Sketch::truncated(px(bf) - 1.5);
   const int side = equalFlags ? 1 : -1;
-  return QPolygon({QPoint(-side, 0), QPoint(-side, -H), QPoint(side * Lt, -H), QPoint(side * Lt, 1 - H), QPoint(side, 1 - H),
-                   QPoint(side, 0)});
+  return QPolygon(
+      {QPoint(-side, 0), QPoint(-side, -H), QPoint(side * Lt, -H), QPoint(side * Lt, 1 - H), QPoint(side, 1 - H), QPoint(side, 0)});
 }
 
 QPolygon bulb(double hw, double tw, bool equalFlags, double scale)
@@ -93,15 +91,19 @@ QPolygon bulb(double hw, double tw, bool equalFlags, double scale)
     return QPolygon({QPoint(-web, 0), QPoint(-web, -H), QPoint(reach, -H), QPoint(reach, face), QPoint(web, underside), QPoint(web, 0)});
   }
   const int Bt = SK2D_Sketch::truncated(px(A) + 1.5);
-  return QPolygon({QPoint(-side, 0), QPoint(-side, -H), QPoint(side * Bt, -H), QPoint(side * Bt, face), QPoint(side, underside),
-                   QPoint(side, 0)});
+  return QPolygon(
+      {QPoint(-side, 0), QPoint(-side, -H), QPoint(side * Bt, -H), QPoint(side * Bt, face), QPoint(side, underside), QPoint(side, 0)});
 }
 
-QPolygon flatBarSymbol() { return QPolygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(1, -11), QPoint(1, 0)}); }
+QPolygon flatBarSymbol()
+{
+  return QPolygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(1, -11), QPoint(1, 0)});
+}
 
 QPolygon tBarSymbol()
 {
-  return QPolygon({QPoint(-1, 0), QPoint(-1, -9), QPoint(-3, -9), QPoint(-3, -11), QPoint(3, -11), QPoint(3, -9), QPoint(1, -9), QPoint(1, 0)});
+  return QPolygon(
+      {QPoint(-1, 0), QPoint(-1, -9), QPoint(-3, -9), QPoint(-3, -11), QPoint(3, -11), QPoint(3, -9), QPoint(1, -9), QPoint(1, 0)});
 }
 
 QPolygon bulbSymbol(bool equalFlags)

@@ -11,8 +11,7 @@
 
 #include <QPolygon>
 
-namespace SkObj_ProfileOutlines
-{
+namespace SkObj_ProfileOutlines {
 // Outlines smaller than this many pixels both ways are replaced by the
 // profile's symbol.
 constexpr int FlatBarLimit = 12;

@@ -7,11 +7,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace
+namespace {
+void warn(const char* text)
 {
-void warn(const char* text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
+  (ML::__mlException<ML::__mlWarning>() << text).log();
+}
 
-QPoint toPixels(double y, double z) { return QPoint(SK2D_Sketch::GeomToPresX(y), SK2D_Sketch::GeomToPresY(z)); }
+QPoint toPixels(double y, double z)
+{
+  return QPoint(SK2D_Sketch::GeomToPresX(y), SK2D_Sketch::GeomToPresY(z));
+}
 } // namespace
 
 SkObj_SegmDescr::SkObj_SegmDescr(bool dotted, const std::vector<SM_GeomYZ_Point>& boundary, int index)
@@ -34,8 +39,7 @@ QPolygon SkObj_SegmDescr::boundaryPoints() const
   return points;
 }
 
-template <class Draw>
-void SkObj_SegmDescr::withOwnLineStyle(QPainter& painter, Draw draw) const
+template <class Draw> void SkObj_SegmDescr::withOwnLineStyle(QPainter& painter, Draw draw) const
 {
   const QColor colour = painter.pen().color();
   if (myDotted) {
@@ -66,7 +70,10 @@ void SkObj_LineDescr::drawSegment(QPainter& painter) const
   withOwnLineStyle(painter, [&] { painter.drawLine(toPixels(y1, z1), toPixels(y2, z2)); });
 }
 
-QRectF SkObj_LineDescr::drawnRect() const { return QRectF(QRect(toPixels(y1, z1), toPixels(y2, z2)).normalized()); }
+QRectF SkObj_LineDescr::drawnRect() const
+{
+  return QRectF(QRect(toPixels(y1, z1), toPixels(y2, z2)).normalized());
+}
 
 SkObj_ArcDescr::SkObj_ArcDescr(double centreY, double centreZ, double width, double height, double start, double sweep, bool dotted,
                                const std::vector<SM_GeomYZ_Point>& boundary, int index)

@@ -8,7 +8,6 @@
 
 #include <QPolygon>
 #include <QRectF>
-
 #include <vector>
 
 class QPainter;
@@ -37,8 +36,7 @@ public:
 protected:
   // Runs draw with the painter's pen turned gray and dotted when the piece is
   // dotted, and gives the pen its colour back, solid, afterwards.
-  template <class Draw>
-  void withOwnLineStyle(QPainter& painter, Draw draw) const;
+  template <class Draw> void withOwnLineStyle(QPainter& painter, Draw draw) const;
 
 private:
   std::vector<SM_GeomYZ_Point> myBoundary;

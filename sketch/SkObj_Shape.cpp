@@ -5,8 +5,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 
-namespace
-{
+namespace {
 // Outline pens of the two spaces, in pixels.
 constexpr int CompartmentPenWidth = 12;
 constexpr int SeaAndAirPenWidth = 8;

@@ -8,7 +8,6 @@
 #include "SkObj_Item.h"
 
 #include <QList>
-
 #include <vector>
 
 class SkObj_Shape : public SkObj_Item

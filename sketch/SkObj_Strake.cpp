@@ -14,8 +14,7 @@
 #include <cmath>
 #include <memory>
 
-namespace
-{
+namespace {
 // A stretch of a covered wall piece: from and to abscissae on the panel,
 // their fractions along the wall's segment and their points.
 struct Stop

@@ -6,7 +6,8 @@
 
 #include <QPainter>
 
-SkObj_WaterLine::SkObj_WaterLine(QGraphicsScene* canvas, const std::string& path, double draught, double start, double end, const QColor& colour)
+SkObj_WaterLine::SkObj_WaterLine(QGraphicsScene* canvas, const std::string& path, double draught, double start, double end,
+                                 const QColor& colour)
     : SkObj_Item(canvas, path), myDraught(draught), myStart(start), myEnd(end), myColour(colour)
 {
   if (end < start)
@@ -19,7 +20,8 @@ SkObj_WaterLine::SkObj_WaterLine(QGraphicsScene* canvas, const std::string& path
 
 void SkObj_WaterLine::updatePoints()
 {
-  setPoints(SkObj_PointOutlines::waterLine(SK2D_Sketch::GeomToPresX(myStart), SK2D_Sketch::GeomToPresX(myEnd), SK2D_Sketch::GeomToPresY(myDraught)));
+  setPoints(SkObj_PointOutlines::waterLine(SK2D_Sketch::GeomToPresX(myStart), SK2D_Sketch::GeomToPresX(myEnd),
+                                           SK2D_Sketch::GeomToPresY(myDraught)));
 }
 
 void SkObj_WaterLine::drawShape(QPainter& painter)

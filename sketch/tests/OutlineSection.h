@@ -3,8 +3,6 @@
 // line, three straight walls from y = 0 to 6 m and an arc wall of radius 1 m
 // turning up from (6, 0) to (7, 1); plate panels and strakes on it.
 
-#include "SketchTestSupport.h"
-
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
 #include "SM_Tech_Epp.h"
@@ -15,6 +13,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "SketchTestSupport.h"
 
 #include <string>
 
@@ -41,7 +40,8 @@ protected:
   static SM_Tech_Node* node(double y, double z) { return SM::createObj(SM_Tech_Node(*SM::createObj(SM_GeomYZ_Point(y, z)))); }
   static SM_Tech_Wall* wall(SM_Tech_Node* a, SM_Tech_Node* b)
   {
-    return SM::createObj(SM_Tech_Wall(a, b, SM_Tech::pos_Bottom, SM::createObj(SM_GeomYZ_LineSegment(a->tie().tiedPoint(), b->tie().tiedPoint()))));
+    return SM::createObj(
+        SM_Tech_Wall(a, b, SM_Tech::pos_Bottom, SM::createObj(SM_GeomYZ_LineSegment(a->tie().tiedPoint(), b->tie().tiedPoint()))));
   }
   // A quarter circle turning counter-clockwise, its centre 1 m above a.
   static SM_Tech_Wall* arcWall(SM_Tech_Node* a, SM_Tech_Node* b)

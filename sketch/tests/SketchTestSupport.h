@@ -13,10 +13,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
-
-#include <gtest/gtest.h>
-
 #include <cfenv>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -46,7 +44,10 @@ inline SK2D_Sketch::VisualParams params(double scale, int originX, int originZ, 
 
 // A polygon of the points (a brace list of two points would also make a
 // rectangle).
-inline QPolygon polygon(std::initializer_list<QPoint> points) { return QPolygon(QVector<QPoint>(points)); }
+inline QPolygon polygon(std::initializer_list<QPoint> points)
+{
+  return QPolygon(QVector<QPoint>(points));
+}
 
 // The one application object the scenes and text items need.
 inline void ensureApplication()
@@ -114,7 +115,7 @@ struct NamedRounding
 inline const std::vector<NamedRounding>& allRoundingModes()
 {
   static const std::vector<NamedRounding> modes = {
-    {FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upwards"}, {FE_DOWNWARD, "downwards"}, {FE_TOWARDZERO, "toward zero"}};
+      {FE_TONEAREST, "to nearest"}, {FE_UPWARD, "upwards"}, {FE_DOWNWARD, "downwards"}, {FE_TOWARDZERO, "toward zero"}};
   return modes;
 }
 

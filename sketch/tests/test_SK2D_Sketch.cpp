@@ -1,7 +1,6 @@
-#include "SketchTestSupport.h"
-
 #include "SK2D_ModelRect.h"
 #include "SK2D_Sketch.h"
+#include "SketchTestSupport.h"
 
 using VP = SK2D_Sketch::VisualParams;
 
@@ -97,13 +96,13 @@ TEST_F(SK2D_SketchTest, FitOfNothingIsTheNullSet)
     int width, height;
     SK2D_ModelRect r;
   } cases[] = {
-    {"zero width window", 0, 600, SK2D_ModelRect(0, 0, 10, 10)},
-    {"zero height window", 800, 0, SK2D_ModelRect(0, 0, 10, 10)},
-    {"zero rectangle", 800, 600, SK2D_ModelRect()},
-    {"too narrow", 800, 600, SK2D_ModelRect(0, 0, tooNarrow, 10)},
-    {"too low", 800, 600, SK2D_ModelRect(0, 0, 10, tooNarrow)},
-    {"unbounded", 800, 600, SK2D_ModelRect(0, 0, 10, HUGE_VAL)},
-    {"not a number", 800, 600, SK2D_ModelRect(0, 0, std::nan(""), 10)},
+      {"zero width window", 0, 600, SK2D_ModelRect(0, 0, 10, 10)},
+      {"zero height window", 800, 0, SK2D_ModelRect(0, 0, 10, 10)},
+      {"zero rectangle", 800, 600, SK2D_ModelRect()},
+      {"too narrow", 800, 600, SK2D_ModelRect(0, 0, tooNarrow, 10)},
+      {"too low", 800, 600, SK2D_ModelRect(0, 0, 10, tooNarrow)},
+      {"unbounded", 800, 600, SK2D_ModelRect(0, 0, 10, HUGE_VAL)},
+      {"not a number", 800, 600, SK2D_ModelRect(0, 0, std::nan(""), 10)},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(Access::evalScale(c.width, c.height, c.r, true).isNull()) << c.what;

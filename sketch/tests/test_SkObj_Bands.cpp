@@ -1,18 +1,16 @@
-#include "SketchTestSupport.h"
-
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
 #include "SkObj_Bands.h"
 #include "SkObj_Polyline.h"
 #include "SkObj_UltStrenZone.h"
+#include "SketchTestSupport.h"
 
 #include <cmath>
 
 namespace Bands = SkObj_Bands;
 
-namespace
-{
+namespace {
 using Points = std::vector<SM_GeomYZ_Point>;
 
 // Registered-geometry counts, to see that drawing leaves the registry alone.
@@ -52,7 +50,10 @@ std::unique_ptr<SkObj_LineDescr> lineDescr(double key, const Points& band)
 }
 
 // A 4-point band of a horizontal piece from y0 to y1, 0.1 m high.
-Points bandAlong(double y0, double y1) { return {{y0, 0.05}, {y1, 0.05}, {y1, -0.05}, {y0, -0.05}}; }
+Points bandAlong(double y0, double y1)
+{
+  return {{y0, 0.05}, {y1, 0.05}, {y1, -0.05}, {y0, -0.05}};
+}
 } // namespace
 
 class SkObj_BandsTest : public SketchTest
@@ -116,12 +117,8 @@ TEST_F(SkObj_BandsTest, NoStraightBandForAnEmptyOrImpossiblePiece)
     const SM_GeomYZ_LineSegment* segment;
     double s0, s1;
   } cases[] = {
-    {"0.99995 snaps onto 1", &segment, 0.99995, 1.0},
-    {"reversed", &segment, 0.6, 0.4},
-    {"beyond the end", &segment, 0.5, 1.2},
-    {"before the start", &segment, -0.2, 0.5},
-    {"empty", &segment, 0.5, 0.50005},
-    {"coincident ends", &collapsed, 0.0, 1.0},
+      {"0.99995 snaps onto 1", &segment, 0.99995, 1.0}, {"reversed", &segment, 0.6, 0.4},  {"beyond the end", &segment, 0.5, 1.2},
+      {"before the start", &segment, -0.2, 0.5},        {"empty", &segment, 0.5, 0.50005}, {"coincident ends", &collapsed, 0.0, 1.0},
   };
   for (const Case& c : cases)
     EXPECT_TRUE(Bands::boundingArea(*c.segment, c.s0, c.s1, 0.1).empty()) << c.what;
@@ -231,9 +228,10 @@ TEST_F(SkObj_BandsTest, JoiningStopsAtTheFirstBadBandAndKeepsTheRingSoFar)
   const auto empty = lineDescr(0.5, {});
   ML_Tracklog::GetInstance()->ClearHistory();
   EXPECT_TRUE(SkObj_Polyline::buildAreaPoints({four.get(), empty.get()}).isEmpty());
-  EXPECT_EQ(posted(ML_MSG_WARNING), (std::vector<std::string>{"Empty boundary found! (get)",
-                                                              "Empty segment descriptors point array found (single segment descriptor)",
-                                                              "Empty sequence of points has been generated creating polygonal area points!"}));
+  EXPECT_EQ(
+      posted(ML_MSG_WARNING),
+      (std::vector<std::string>{"Empty boundary found! (get)", "Empty segment descriptors point array found (single segment descriptor)",
+                                "Empty sequence of points has been generated creating polygonal area points!"}));
 
   ML_Tracklog::GetInstance()->ClearHistory();
   EXPECT_TRUE(SkObj_Polyline::buildAreaPoints({}).isEmpty());
@@ -245,8 +243,9 @@ TEST_F(SkObj_BandsTest, JoiningStopsAtTheFirstBadBandAndKeepsTheRingSoFar)
   } catch (const QString& thrown) {
     text = thrown;
   }
-  EXPECT_EQ(text, "During segment descriptors sorting a NULL element has been detected inside a collection. Cannot create area points for a "
-                  "polygonal canvas item.");
+  EXPECT_EQ(text,
+            "During segment descriptors sorting a NULL element has been detected inside a collection. Cannot create area points for a "
+            "polygonal canvas item.");
 }
 
 TEST_F(SkObj_BandsTest, DescriptorsWarnAboutAnEmptyBand)

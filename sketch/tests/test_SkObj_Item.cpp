@@ -1,26 +1,24 @@
-#include "SketchTestSupport.h"
-
 #include "SkObj_Arrow.h"
 #include "SkObj_Cross.h"
+#include "SkObj_Epp.h"
 #include "SkObj_HighlightArea.h"
 #include "SkObj_Label.h"
 #include "SkObj_LongStiff.h"
 #include "SkObj_Marker.h"
 #include "SkObj_Node.h"
-#include "SkObj_Panel.h"
 #include "SkObj_PSM.h"
+#include "SkObj_Panel.h"
 #include "SkObj_Shape.h"
 #include "SkObj_Strake.h"
 #include "SkObj_UltStrenZone.h"
 #include "SkObj_Wall.h"
 #include "SkObj_WaterLine.h"
 #include "SkObj_WeldJoint.h"
-#include "SkObj_Epp.h"
+#include "SketchTestSupport.h"
 
 #include <memory>
 
-namespace
-{
+namespace {
 // The base alone, with a polygon set by hand.
 class PlainItem : public SkObj_Item
 {
@@ -124,15 +122,15 @@ TEST_F(SkObj_ItemTest, EnlargedBoundingRectGrowsAThinShapeAcrossIt)
     unsigned margin;
     QPolygon expected;
   } cases[] = {
-    {"vertical line", polygon({QPoint(10, 0), QPoint(10, 50)}), 6, polygon({QPoint(7, 0), QPoint(13, 0), QPoint(13, 50), QPoint(7, 50)})},
-    {"horizontal line", polygon({QPoint(0, 10), QPoint(50, 10)}), 6,
-     polygon({QPoint(0, 7), QPoint(50, 7), QPoint(50, 13), QPoint(0, 13)})},
-    {"upright quadrilateral", polygon({QPoint(0, 0), QPoint(20, 5), QPoint(21, 30), QPoint(1, 40)}), 6,
-     polygon({QPoint(0, -3), QPoint(20, 2), QPoint(20, 33), QPoint(0, 43)})},
-    {"wide triangle", polygon({QPoint(0, 0), QPoint(20, 0), QPoint(10, 20)}), 6,
-     polygon({QPoint(0, 0), QPoint(20, 0), QPoint(20, 20), QPoint(0, 20)})},
-    {"no margin", polygon({QPoint(1, 2), QPoint(3, 4)}), 0, polygon({QPoint(1, 2), QPoint(3, 4)})},
-    {"no points", QPolygon(), 6, QPolygon()},
+      {"vertical line", polygon({QPoint(10, 0), QPoint(10, 50)}), 6, polygon({QPoint(7, 0), QPoint(13, 0), QPoint(13, 50), QPoint(7, 50)})},
+      {"horizontal line", polygon({QPoint(0, 10), QPoint(50, 10)}), 6,
+       polygon({QPoint(0, 7), QPoint(50, 7), QPoint(50, 13), QPoint(0, 13)})},
+      {"upright quadrilateral", polygon({QPoint(0, 0), QPoint(20, 5), QPoint(21, 30), QPoint(1, 40)}), 6,
+       polygon({QPoint(0, -3), QPoint(20, 2), QPoint(20, 33), QPoint(0, 43)})},
+      {"wide triangle", polygon({QPoint(0, 0), QPoint(20, 0), QPoint(10, 20)}), 6,
+       polygon({QPoint(0, 0), QPoint(20, 0), QPoint(20, 20), QPoint(0, 20)})},
+      {"no margin", polygon({QPoint(1, 2), QPoint(3, 4)}), 0, polygon({QPoint(1, 2), QPoint(3, 4)})},
+      {"no points", QPolygon(), 6, QPolygon()},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SkObj_Item::enlargedBoundingRect(c.points, c.margin), c.expected) << c.what;
@@ -144,7 +142,8 @@ TEST_F(SkObj_ItemTest, SmallBoundingRectNeedsBothSidesBelowTheLimit)
   EXPECT_FALSE(SkObj_Item::isSmallBoundingRect(threeByTwenty, 5));
   EXPECT_TRUE(SkObj_Item::isSmallBoundingRect(threeByTwenty, 21));
   EXPECT_FALSE(SkObj_Item::isSmallBoundingRect(threeByTwenty, 20)); // 20 high is not below 20
-  EXPECT_EQ(thrownText([] { SkObj_Item::isSmallBoundingRect(QPolygon(), 5); }), "Unexpected empty QPointArray during click area dimension test");
+  EXPECT_EQ(thrownText([] { SkObj_Item::isSmallBoundingRect(QPolygon(), 5); }),
+            "Unexpected empty QPointArray during click area dimension test");
 }
 
 TEST_F(SkObj_ItemTest, AnItemIsOnTheCanvasWhenEveryPointIsInside)

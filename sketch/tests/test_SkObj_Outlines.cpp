@@ -1,5 +1,4 @@
 #include "OutlineSection.h"
-
 #include "SM_GeomYZ.h"
 #include "SkObj_Epp.h"
 #include "SkObj_Panel.h"
@@ -10,8 +9,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 struct Piece
 {
   bool arc;
@@ -27,7 +25,10 @@ std::vector<Piece> piecesOf(const SkObj_Polyline& item)
   return pieces;
 }
 
-const SkObj_LineDescr& lineAt(const SkObj_Polyline& item, std::size_t i) { return dynamic_cast<const SkObj_LineDescr&>(*item.segments().at(i)); }
+const SkObj_LineDescr& lineAt(const SkObj_Polyline& item, std::size_t i)
+{
+  return dynamic_cast<const SkObj_LineDescr&>(*item.segments().at(i));
+}
 } // namespace
 
 class SkObj_OutlinesTest : public OutlineSection
@@ -251,7 +252,7 @@ TEST_F(SkObj_OutlinesTest, AStrakeIsDrawnSolidWithItsHoleDotted)
   item.show();
   const QImage image = render(scene);
   EXPECT_EQ(countColour(image, QRect(160, 200, 120, 1), Qt::black), 120); // s 1.1 to 2.3
-  EXPECT_EQ(countColour(image, QRect(320, 200, 60, 1), Qt::black), 0);   // s 2.7 to 3.3: the hole
+  EXPECT_EQ(countColour(image, QRect(320, 200, 60, 1), Qt::black), 0);    // s 2.7 to 3.3: the hole
   EXPECT_GT(countColour(image, QRect(320, 199, 60, 3), Qt::gray), 30);
   EXPECT_EQ(countColour(image, QRect(420, 200, 120, 1), Qt::black), 120);
 }

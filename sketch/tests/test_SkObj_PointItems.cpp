@@ -1,5 +1,3 @@
-#include "SketchTestSupport.h"
-
 #include "SkObj_Arrow.h"
 #include "SkObj_Cross.h"
 #include "SkObj_HighlightArea.h"
@@ -9,6 +7,7 @@
 #include "SkObj_PointOutlines.h"
 #include "SkObj_WaterLine.h"
 #include "SkObj_WeldJoint.h"
+#include "SketchTestSupport.h"
 #include "__mlException.h"
 
 #include <QGraphicsSimpleTextItem>
@@ -55,8 +54,8 @@ TEST(SkObj_PointOutlines, RotationTurnsCounterClockwiseOnTheScreenAndRounds)
 TEST(SkObj_PointOutlines, MarksOfAPoint)
 {
   EXPECT_EQ(Outlines::cross(10, 20),
-            polygon({QPoint(9, 16), QPoint(9, 19), QPoint(6, 19), QPoint(6, 21), QPoint(9, 21), QPoint(9, 24), QPoint(11, 24), QPoint(11, 21),
-                     QPoint(14, 21), QPoint(14, 19), QPoint(11, 19), QPoint(11, 16), QPoint(9, 16)}));
+            polygon({QPoint(9, 16), QPoint(9, 19), QPoint(6, 19), QPoint(6, 21), QPoint(9, 21), QPoint(9, 24), QPoint(11, 24),
+                     QPoint(11, 21), QPoint(14, 21), QPoint(14, 19), QPoint(11, 19), QPoint(11, 16), QPoint(9, 16)}));
   EXPECT_EQ(Outlines::nodeSquare(10, 20), polygon({QPoint(6, 16), QPoint(14, 16), QPoint(14, 24), QPoint(6, 24)}));
   EXPECT_EQ(Outlines::markerSquare(10, 20), polygon({QPoint(5, 15), QPoint(15, 15), QPoint(15, 25), QPoint(5, 25)}));
   EXPECT_EQ(Outlines::weldJointTriangle(0.0), polygon({QPoint(-8, 8), QPoint(8, 8), QPoint(0, 0)}));

@@ -1,13 +1,11 @@
-#include "SketchTestSupport.h"
-
 #include "SkObj_LongStiff.h"
 #include "SkObj_PointOutlines.h"
 #include "SkObj_ProfileOutlines.h"
+#include "SketchTestSupport.h"
 
 namespace Outlines = SkObj_ProfileOutlines;
 
-namespace
-{
+namespace {
 // 1 mm per pixel: profile dimensions in mm are pixel counts.
 constexpr double mm = 0.001;
 
@@ -43,13 +41,11 @@ TEST(SkObj_ProfileOutlines, AWebThreePixelsThickIsDrawnTwoPixelsWide)
 
 TEST(SkObj_ProfileOutlines, TBarFlangeSitsOnTopOfTheWeb)
 {
-  EXPECT_EQ(Outlines::tBar(0.300, 0.012, 0.100, 0.015, mm),
-            polygon({QPoint(-6, 0), QPoint(-6, -300), QPoint(-50, -300), QPoint(-50, -315), QPoint(50, -315), QPoint(50, -300), QPoint(6, -300),
-                     QPoint(6, 0)}));
+  EXPECT_EQ(Outlines::tBar(0.300, 0.012, 0.100, 0.015, mm), polygon({QPoint(-6, 0), QPoint(-6, -300), QPoint(-50, -300), QPoint(-50, -315),
+                                                                     QPoint(50, -315), QPoint(50, -300), QPoint(6, -300), QPoint(6, 0)}));
   // A thin flange is 2 pixels on a thin web.
-  EXPECT_EQ(Outlines::tBar(0.300, 0.012, 0.100, 0.003, mm),
-            polygon({QPoint(-1, 0), QPoint(-1, -300), QPoint(-50, -300), QPoint(-50, -302), QPoint(50, -302), QPoint(50, -300), QPoint(1, -300),
-                     QPoint(1, 0)}));
+  EXPECT_EQ(Outlines::tBar(0.300, 0.012, 0.100, 0.003, mm), polygon({QPoint(-1, 0), QPoint(-1, -300), QPoint(-50, -300), QPoint(-50, -302),
+                                                                     QPoint(50, -302), QPoint(50, -300), QPoint(1, -300), QPoint(1, 0)}));
 }
 
 TEST(SkObj_ProfileOutlines, AngleFlangeLiesWithinTheWebHeightOnTheSideOfItsFlags)
@@ -105,9 +101,12 @@ TEST(SkObj_ProfileOutlines, ABulbNeedsAWebOfAboutTwelveAndAHalfMillimetres)
 
 TEST(SkObj_ProfileOutlines, SymbolsAreMirroredWithTheFlags)
 {
-  EXPECT_EQ(Outlines::bulbSymbol(false), polygon({QPoint(1, 0), QPoint(1, -11), QPoint(-4, -11), QPoint(-4, -9), QPoint(-1, -6), QPoint(-1, 0)}));
-  EXPECT_EQ(Outlines::bulbSymbol(true), polygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(4, -11), QPoint(4, -9), QPoint(1, -6), QPoint(1, 0)}));
-  EXPECT_EQ(Outlines::angleSymbol(false), polygon({QPoint(1, 0), QPoint(1, -11), QPoint(-4, -11), QPoint(-4, -9), QPoint(-1, -9), QPoint(-1, 0)}));
+  EXPECT_EQ(Outlines::bulbSymbol(false),
+            polygon({QPoint(1, 0), QPoint(1, -11), QPoint(-4, -11), QPoint(-4, -9), QPoint(-1, -6), QPoint(-1, 0)}));
+  EXPECT_EQ(Outlines::bulbSymbol(true),
+            polygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(4, -11), QPoint(4, -9), QPoint(1, -6), QPoint(1, 0)}));
+  EXPECT_EQ(Outlines::angleSymbol(false),
+            polygon({QPoint(1, 0), QPoint(1, -11), QPoint(-4, -11), QPoint(-4, -9), QPoint(-1, -9), QPoint(-1, 0)}));
   EXPECT_EQ(Outlines::tBarSymbol().size(), 8);
   EXPECT_EQ(Outlines::flatBarSymbol(), polygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(1, -11), QPoint(1, 0)}));
 }
@@ -170,7 +169,8 @@ TEST_F(SkObj_ProfilesTest, EachProfileHasItsOwnSymbolLimit)
   };
   std::vector<Case> cases;
   // Heights: web H gives H + 1 rows (0 to -H).
-  cases.push_back({"flat bar 12", std::make_unique<SkObj_I>(&scene, "p/1", 0, 0, 0, 10.0, 3.0), std::make_unique<SkObj_I>(&scene, "p/2", 0, 0, 0, 11.0, 3.0)});
+  cases.push_back({"flat bar 12", std::make_unique<SkObj_I>(&scene, "p/1", 0, 0, 0, 10.0, 3.0),
+                   std::make_unique<SkObj_I>(&scene, "p/2", 0, 0, 0, 11.0, 3.0)});
   cases.push_back({"T-bar 12", std::make_unique<SkObj_T>(&scene, "p/3", 0, 0, 0, 8.0, 3.0, 10.0, 3.0),
                    std::make_unique<SkObj_T>(&scene, "p/4", 0, 0, 0, 9.0, 3.0, 10.0, 3.0)});
   cases.push_back({"angle 16", std::make_unique<SkObj_L>(&scene, "p/5", 0, 0, 0, 14.0, 3.0, 10.0, 3.0, true, true),

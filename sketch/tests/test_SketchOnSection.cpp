@@ -2,8 +2,6 @@
 // the views will draw it: pens, brushes and Z levels as the item factory
 // gives them. Set TRACELET_SKETCH_PNG to a file name to keep the picture.
 
-#include "SketchTestSupport.h"
-
 #include "BulkCarrierFixture.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_ArcSegment.h"
@@ -34,15 +32,14 @@
 #include "SkObj_Wall.h"
 #include "SkObj_WaterLine.h"
 #include "SkObj_WeldJoint.h"
+#include "SketchTestSupport.h"
 
 #include <QGraphicsSimpleTextItem>
-
 #include <cmath>
 #include <map>
 #include <memory>
 
-namespace
-{
+namespace {
 const QColor Orange(255, 128, 0);
 
 std::string pathOf(const char* className, const SM_Tech_Object* object)
@@ -53,7 +50,8 @@ std::string pathOf(const char* className, const SM_Tech_Object* object)
 
 QPen pen(const QColor& colour, int width, bool round = true)
 {
-  return round ? QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  return round ? QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+               : QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 // The contour of a compartment as shape points, arcs in ten steps.
@@ -83,8 +81,7 @@ protected:
     build();
   }
 
-  template <class Item, class... Args>
-  Item* add(const char* kind, Args&&... args)
+  template <class Item, class... Args> Item* add(const char* kind, Args&&... args)
   {
     auto item = std::make_unique<Item>(&scene, std::forward<Args>(args)...);
     Item* raw = item.get();
@@ -192,7 +189,8 @@ protected:
       item = add<SkObj_I>("flat bar", path, at.Y(), at.Z(), angle, s.hWeb(), s.tWeb());
       break;
     case SM_Tech::scant_Bulb:
-      item = add<SkObj_Bulb>("bulb", path, at.Y(), at.Z(), angle, s.hWeb(), s.tWeb(), stiffener.myFlangeDirection, stiffener.myIsOnLeftSide);
+      item =
+          add<SkObj_Bulb>("bulb", path, at.Y(), at.Z(), angle, s.hWeb(), s.tWeb(), stiffener.myFlangeDirection, stiffener.myIsOnLeftSide);
       break;
     case SM_Tech::scant_Angle:
       item = add<SkObj_L>("angle", path, at.Y(), at.Z(), angle, s.hWeb(), s.tWeb(), s.hFlange(), s.tFlange(), stiffener.myFlangeDirection,
@@ -261,8 +259,9 @@ TEST_F(SketchOnSectionTest, EveryItemClassIsDrawnWhereItsObjectIs)
       ++drawn[kind];
   }
   // (A label draws nothing itself: its text item does, checked below.)
-  const char* kinds[] = {"compartment", "sea and air", "panel", "wall", "plate panel", "strake", "weld joint", "node", "T-bar",
-                         "primary member", "zone", "water line", "axis", "pressure arrow", "cross", "marker", "highlight area"};
+  const char* kinds[] = {"compartment", "sea and air",    "panel", "wall",           "plate panel",   "strake",
+                         "weld joint",  "node",           "T-bar", "primary member", "zone",          "water line",
+                         "axis",        "pressure arrow", "cross", "marker",         "highlight area"};
   for (const char* kind : kinds)
     EXPECT_GT(drawn[kind], 0) << kind;
   EXPECT_GT(drawn["flat bar"] + drawn["bulb"] + drawn["angle"], 0);
