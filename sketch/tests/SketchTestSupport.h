@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cfenv>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -47,6 +48,17 @@ inline SK2D_Sketch::VisualParams params(double scale, int originX, int originZ, 
 inline QPolygon polygon(std::initializer_list<QPoint> points)
 {
   return QPolygon(QVector<QPoint>(points));
+}
+
+// The QString an action throws, empty when it throws none.
+inline QString thrownText(const std::function<void()>& action)
+{
+  try {
+    action();
+  } catch (const QString& text) {
+    return text;
+  }
+  return QString();
 }
 
 // The one application object the scenes and text items need.

@@ -26,16 +26,6 @@ public:
   using SkObj_Item::SkObj_Item;
   void updatePoints() override {}
 };
-
-QString thrownText(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const QString& text) {
-    return text;
-  }
-  return QString();
-}
 } // namespace
 
 class SkObj_ItemTest : public SketchTest

@@ -175,38 +175,36 @@ TEST_F(SkObj_OutlinesTest, AStrakeWithoutAHoleHasOneSolidPiecePerCoveredWall)
   EXPECT_NEAR(lineAt(item, 2).y2, 5.0, 1e-9);
 }
 
-TEST_F(SkObj_OutlinesTest, AHoleOnOneWallSplitsItIntoSolidDottedSolid)
+TEST_F(SkObj_OutlinesTest, AHoleMakesThePiecesOverItDotted)
 {
-  // Hole from s 2.5 to 3.5, on the middle wall.
+  // The strake runs from s 1 to 5 over the three straight walls (2 m each).
+  struct Case
+  {
+    const char* what;
+    double holeOffset, holeLength;
+    std::vector<double> keys;
+    std::vector<bool> dotted;
+  } cases[] = {
+      {"hole from s 2.5 to 3.5, on the middle wall", 1.5, 1.0, {1.5, 2.25, 3.0, 3.75, 4.5}, {false, false, true, false, false}},
+      {"hole from s 1.5 to 4.5, the middle wall within it", 0.5, 3.0, {1.25, 1.75, 3.0, 4.25, 4.75}, {false, true, true, true, false}},
+  };
+  for (const Case& c : cases) {
+    SM_Tech_Strake* plating = strake(1.0, 5.0, c.holeOffset, c.holeLength);
+    SkObj_Strake item(&scene, pathOf("SM_Tech_Strake", plating), 1, 0, 5, 0);
+    item.updateBoundary();
+    const auto pieces = piecesOf(item);
+    ASSERT_EQ(pieces.size(), c.keys.size()) << c.what;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_NEAR(pieces[i].key, c.keys[i], 1e-9) << c.what << ", piece " << i;
+      EXPECT_EQ(pieces[i].dotted, c.dotted[i]) << c.what << ", piece " << i;
+    }
+  }
+  // The dotted piece of the first case runs exactly over the hole.
   SM_Tech_Strake* plating = strake(1.0, 5.0, 1.5, 1.0);
   SkObj_Strake item(&scene, pathOf("SM_Tech_Strake", plating), 1, 0, 5, 0);
   item.updateBoundary();
-  const auto pieces = piecesOf(item);
-  ASSERT_EQ(pieces.size(), 5u);
-  const double keys[] = {1.5, 2.25, 3.0, 3.75, 4.5};
-  const bool dotted[] = {false, false, true, false, false};
-  for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_NEAR(pieces[i].key, keys[i], 1e-9) << i;
-    EXPECT_EQ(pieces[i].dotted, dotted[i]) << i;
-  }
   EXPECT_NEAR(lineAt(item, 2).y1, 2.5, 1e-9);
   EXPECT_NEAR(lineAt(item, 2).y2, 3.5, 1e-9);
-}
-
-TEST_F(SkObj_OutlinesTest, AWallWithinTheHoleIsDottedWhole)
-{
-  // Hole from s 1.5 to 4.5: it starts on the first wall and ends on the third.
-  SM_Tech_Strake* plating = strake(1.0, 5.0, 0.5, 3.0);
-  SkObj_Strake item(&scene, pathOf("SM_Tech_Strake", plating), 1, 0, 5, 0);
-  item.updateBoundary();
-  const auto pieces = piecesOf(item);
-  ASSERT_EQ(pieces.size(), 5u);
-  const bool dotted[] = {false, true, true, true, false};
-  const double keys[] = {1.25, 1.75, 3.0, 4.25, 4.75};
-  for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(pieces[i].dotted, dotted[i]) << i;
-    EXPECT_NEAR(pieces[i].key, keys[i], 1e-9) << i;
-  }
 }
 
 TEST_F(SkObj_OutlinesTest, AHoleOnAnArcSplitsItsSweep)

@@ -8,16 +8,6 @@ namespace Outlines = SkObj_ProfileOutlines;
 namespace {
 // 1 mm per pixel: profile dimensions in mm are pixel counts.
 constexpr double mm = 0.001;
-
-QString thrownText(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const QString& text) {
-    return text;
-  }
-  return QString();
-}
 } // namespace
 
 class SkObj_ProfilesTest : public SketchTest

@@ -309,6 +309,23 @@ TEST_F(SketchOnSectionTest, ZoomingRedrawsEverythingWithoutGrowingTheRegistry)
   }
 }
 
+TEST_F(SketchOnSectionTest, PrimaryMembersFollowTheSegmentsOfTheirSpans)
+{
+  const auto& spans = fixture->sideFrame()->spanList();
+  ASSERT_FALSE(spans.empty());
+  for (SM_Tech_TransvSpan* span : spans) {
+    SkObj_PSM member(&scene, pathOf("SM_Tech_TransvSpan", span), 0, 0, 0, 0);
+    member.updateBoundary();
+    ASSERT_EQ(member.segments().size(), span->segmentList().size());
+    const auto& first = dynamic_cast<const SkObj_LineDescr&>(*member.segments().front());
+    EXPECT_NEAR(first.y1, span->segmentList().front()->P1().Y(), 1e-12);
+    EXPECT_NEAR(first.z1, span->segmentList().front()->P1().Z(), 1e-12);
+  }
+  SkObj_PSM misnamed(&scene, pathOf("SM_Tech_Panel", fixture->panel(BulkCarrierFixture::Shell)), 0, 0, 0, 0);
+  misnamed.updateBoundary();
+  EXPECT_TRUE(misnamed.segments().empty());
+}
+
 TEST_F(SketchOnSectionTest, HighlightingAStrakeTurnsItOrange)
 {
   redraw();
