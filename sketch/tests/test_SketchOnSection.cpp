@@ -326,6 +326,24 @@ TEST_F(SketchOnSectionTest, PrimaryMembersFollowTheSegmentsOfTheirSpans)
   EXPECT_TRUE(misnamed.segments().empty());
 }
 
+TEST_F(SketchOnSectionTest, EveryPanelIsHitAtTheMiddleOfEachOfItsWalls)
+{
+  redraw();
+  showAll();
+  for (SM_Tech_Panel* panel : fixture->section()->getPanelList()) {
+    SkObj_Item* outline = nullptr;
+    for (const auto& [kind, item] : items)
+      if (std::string(kind) == "panel" && item->path().toStdString() == pathOf("SM_Tech_Panel", panel))
+        outline = item.get();
+    ASSERT_NE(outline, nullptr);
+    for (SM_Tech_Wall* wall : panel->getWallList()) {
+      const SM_GeomYZ_Point middle = wall->segment()->pointAtS(0.5);
+      EXPECT_TRUE(outline->contains(outline->mapFromScene(QPointF(GeomX(middle.Y()), GeomY(middle.Z())))))
+          << panel->getName() << " " << panel->Id() << ", wall " << wall->Id();
+    }
+  }
+}
+
 TEST_F(SketchOnSectionTest, HighlightingAStrakeTurnsItOrange)
 {
   redraw();
