@@ -1,5 +1,6 @@
 #include "SkObj_Epp.h"
 
+#include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_Panel.h"
@@ -7,6 +8,7 @@
 
 void SkObj_Epp::updateBoundary()
 {
+  NearestRounding nearest;
   const SM_Tech_Epp* epp = modelObject<SM_Tech_Epp>();
   if (!epp)
     return;

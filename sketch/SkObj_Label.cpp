@@ -1,5 +1,6 @@
 #include "SkObj_Label.h"
 
+#include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SkObj_PointOutlines.h"
 
@@ -21,6 +22,7 @@ SkObj_Label::SkObj_Label(QGraphicsScene* canvas, const std::string& path, double
 
 void SkObj_Label::updatePoints()
 {
+  NearestRounding nearest;
   if (!myTextItem)
     return;
   const QRect box = myTextItem->boundingRect().toAlignedRect();

@@ -1,10 +1,12 @@
 #include "SkObj_PSM.h"
 
+#include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SM_Tech_TransvStiffener.h"
 
 void SkObj_PSM::updateBoundary()
 {
+  NearestRounding nearest;
   const SM_Tech_TransvSpan* span = modelObject<SM_Tech_TransvSpan>();
   if (!span)
     return;

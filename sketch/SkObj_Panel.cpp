@@ -1,11 +1,13 @@
 #include "SkObj_Panel.h"
 
+#include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Wall.h"
 
 void SkObj_Panel::updateBoundary()
 {
+  NearestRounding nearest;
   const SM_Tech_Panel* panel = modelObject<SM_Tech_Panel>();
   if (!panel)
     return;

@@ -1,5 +1,6 @@
 #include "SkObj_Shape.h"
 
+#include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 
 #include <QGraphicsScene>
@@ -19,6 +20,7 @@ void useSceneBackground(QPainter& painter, const QGraphicsScene* canvas)
 
 void SkObj_Shape::updatePoints()
 {
+  NearestRounding nearest;
   QPolygon polygon;
   polygon.reserve(static_cast<int>(myModelPoints.size()));
   for (const SM_GeomYZ_Point& p : myModelPoints)

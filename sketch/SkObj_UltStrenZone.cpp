@@ -1,11 +1,13 @@
 #include "SkObj_UltStrenZone.h"
 
+#include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SM_Tech_Panel.h"
 #include "SkObj_PanelStretch.h"
 
 void SkObj_UltStrenZone::updateBoundary()
 {
+  NearestRounding nearest;
   const SM_Tech_Panel* panel = modelObject<SM_Tech_Panel>();
   if (!panel)
     return;

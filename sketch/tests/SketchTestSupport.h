@@ -71,7 +71,9 @@ inline void ensureApplication()
   static int argc = 1;
   static char name[] = "Tracelet_tests";
   static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  // Never destroyed: among the static objects at exit Qt's clean-up would run
+  // after parts of Qt it needs (the fonts) are gone.
+  new QApplication(argc, argv);
 }
 
 class SketchTest : public ::testing::Test

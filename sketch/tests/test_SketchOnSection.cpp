@@ -309,6 +309,26 @@ TEST_F(SketchOnSectionTest, ZoomingRedrawsEverythingWithoutGrowingTheRegistry)
   }
 }
 
+TEST_F(SketchOnSectionTest, TheSectionIsDrawnAlikeUnderEveryRoundingMode)
+{
+  const auto drawing = [&] {
+    redraw();
+    std::vector<QPolygon> polygons;
+    for (const auto& [kind, item] : items)
+      polygons.push_back(item->canvasPolygon());
+    polygons.push_back(QPolygon(label->textItem()->sceneBoundingRect().toAlignedRect()));
+    return polygons;
+  };
+  const std::vector<QPolygon> nearest = drawing();
+  for (const NamedRounding& rounding : allRoundingModes()) {
+    RoundingMode mode(rounding.mode);
+    const std::vector<QPolygon> drawn = drawing();
+    ASSERT_EQ(drawn.size(), nearest.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      EXPECT_EQ(drawn[i], nearest[i]) << rounding.name << ", " << (i < items.size() ? items[i].kind : "label text");
+  }
+}
+
 TEST_F(SketchOnSectionTest, PrimaryMembersFollowTheSegmentsOfTheirSpans)
 {
   const auto& spans = fixture->sideFrame()->spanList();
