@@ -267,11 +267,12 @@ TEST_F(NetHullGirderManager, MinimumModulusAppliesOverTheMidshipRegionWhateverTh
 TEST_F(NetHullGirderManager, GeometricCheckReportsTheMaterialBeforeTheShipInputs)
 {
   runLoads();
-  KVB_NetHullGirderManager m(&bsd, section());
+  KVB_RuleInputs noBlockCoefficient(&bsd, section(), {});
+  noBlockCoefficient.C_B = 0.0;
+  KVB_NetHullGirderManager m(&bsd, section(), &noBlockCoefficient);
   SM_Tech_SectionModuliResults& z = section()->results()->myModuli;
   z.myZ_R_AB = 123.0;
   z.myI_R_y = 456.0;
-  m.C_B = 0.0;
   SM_Tech_Material* const bottom = section()->getProperties().myMatBottom;
   SM_Tech_Material beyondTheRule; // a yield stress whose factor comes out negative
   beyondTheRule.myR_eH = 2000.0;
