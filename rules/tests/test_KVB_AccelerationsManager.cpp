@@ -131,6 +131,16 @@ TEST_F(Accelerations, AccelerationsAtAPointByHand)
   EXPECT_EQ(thrownText([&] { m.Calc_a_z_At(SM_GeomYZ_Point(0, -0.5), x, r); }), "z_G is found < 0.0 in R calculation");
 }
 
+TEST_F(Accelerations, ItsDraughtsAreThoseOfTheShipData)
+{
+  ASSERT_NE(bsd.myT_B_NB, bsd.myT_B_HB);
+  const KVB_AccelerationsManager m(&bsd, section());
+  EXPECT_EQ(m.T, bsd.myT_S);
+  EXPECT_EQ(m.T_HB, bsd.myT_B_HB);
+  EXPECT_EQ(m.T_NB, bsd.myT_B_NB);
+  EXPECT_EQ(m.T_LC, (KVB_RuleInputs::PerLoadingCond{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
+}
+
 TEST_F(Accelerations, InitialisationRefusesNegativeDraughtsAndNoDepth)
 {
   SM_BSD bad = bsd;

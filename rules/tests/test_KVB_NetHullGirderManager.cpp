@@ -71,6 +71,9 @@ TEST_F(NetHullGirderManager, CopiesLoadsDraughtsAndBuildsNetModels)
   EXPECT_EQ(m.x, 108.5);
   EXPECT_EQ(m.C_B, 0.86);
   EXPECT_EQ(m.B, 32.26);
+  EXPECT_EQ(m.T_S, 14.2);
+  EXPECT_EQ(m.T_B_HB, 9.6);
+  EXPECT_EQ(m.T_B_NB, 7.2);
   EXPECT_EQ(m.T_LC, (KVB_NetHullGirderManager::PerLoadingCond{14.2, 14.2, 7.2, 9.6}));
   for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco) {
     EXPECT_EQ(m.M_WH_Lco[lco], loads().myM_WH_Lco[lco]);
