@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -207,6 +208,60 @@ TEST_F(DynamicPressures, SeaPressuresOfBottomSideAndDeckByHand)
                      p_D(f_nl(k), B_i(Th), FO_lambda_H(T_S, L)(Th), FO_lambda_F(T_S, L)(Th), FO_lambda_R()(mh.myT_R),
                          FO_lambda_P(T_S, L)(Th), mh.myTheta, Th, k))
         << "load case " << k;
+}
+
+// A normal ballast waterline in the bilge, where the sea is narrower than at
+// the heavy ballast one: each ballast condition takes the breadth at its own
+// waterline.
+TEST_F(DynamicPressures, EachBallastConditionTakesTheSeaBreadthAtItsOwnWaterline)
+{
+  bsd.myT_B_NB = 1.0;
+  const double B_NB = seaAndAir()->getBreadthAtZ(bsd.myT_B_NB), B_HB = seaAndAir()->getBreadthAtZ(bsd.myT_B_HB);
+  ASSERT_GT(B_NB, 0.0);
+  ASSERT_LT(B_NB, B_HB - 0.1);
+  KVB_DynamicPressuresManager m(&bsd, section());
+  m.Calc_Dynamic_Pressures_Left_Right();
+  const double L = bsd.myL, T_S = bsd.myT_S, C = FO_C(L)();
+  const double B = section()->getProperties().myBreadth, x = section()->getProperties().myLongLocation;
+  // The flat bottom's point farthest from the centre line.
+  const auto [epp, strake] = seaPoint([](const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b) {
+    return std::fabs(a.Z()) < 1e-6 && (std::fabs(b.Z()) > 1e-6 || std::fabs(a.Y()) > std::fabs(b.Y()));
+  });
+  ASSERT_NE(epp, nullptr);
+  const SM_GeomYZ_Point p = epp->calcPoint(strake);
+  ASSERT_GT(std::fabs(p.Y()), 5.0);
+  ASSERT_LT(2.0 * std::fabs(p.Y()), B_NB); // where the breadth counts
+  const FO_p_H p_H(1.0, C, L, bsd.myCB, B, T_S, x, p.Y(), p.Z(), SM_Tech::Analysis_Yielding, true);
+  for (auto [lco, T, B_i] : {std::tuple{SM_Tech::lco_NB, bsd.myT_B_NB, B_NB}, std::tuple{SM_Tech::lco_HB, bsd.myT_B_HB, B_HB}})
+    EXPECT_DOUBLE_EQ(seaPressureOf(epp, strake, SM_Tech::lca_H1, lco), p_H(FO_f_nl(1)(SM_Tech::lca_H1), B_i, FO_lambda_H(T_S, L)(T), T))
+        << "loading condition " << lco;
+}
+
+// The fatigue wave pressure of the sea at the waterline of each loading
+// condition, at the longitudinal's y.
+TEST_F(DynamicPressures, FatigueSeaPressureAtEachWaterline)
+{
+  SM_Tech_LongStiffener* stiffener = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    const auto [l, r] = s->compartmentsLR();
+    const bool onSea = l == seaAndAir() || r == seaAndAir();
+    if (onSea && std::fabs(s->tie().point().Z()) < 1e-9 && (!stiffener || s->tie().point().Y() < stiffener->tie().point().Y()))
+      stiffener = s;
+  });
+  ASSERT_NE(stiffener, nullptr); // the bottom longitudinal nearest the centre line
+  const bool seaOnLeft = stiffener->compartmentsLR().first == seaAndAir();
+  OpenManager m(&bsd, section());
+  m._Calc_DynamicPressure_fatigue_LCO_X_LCA_Left_Right(stiffener);
+  const double L = bsd.myL, T_S = bsd.myT_S, C = FO_C(L)();
+  const double B = section()->getProperties().myBreadth, x = section()->getProperties().myLongLocation;
+  const double y = stiffener->tie().point().Y();
+  for (auto [lco, T] : {std::pair{SM_Tech::lco_FL_H, T_S}, std::pair{SM_Tech::lco_NB, bsd.myT_B_NB}, std::pair{SM_Tech::lco_HB, bsd.myT_B_HB}}) {
+    const FO_p_H p_H(0.5, C, L, bsd.myCB, B, T_S, x, y, T, SM_Tech::Analysis_Fatigue, true);
+    const double expected = p_H(FO_f_nl(0)(SM_Tech::lca_H1), seaAndAir()->getBreadthAtZ(T), FO_lambda_H(T_S, L)(T), T);
+    const auto& pair = stiffener->results()->Pressure_W_WL_fatigue_LR_vect(SM_Tech::lca_H1, lco);
+    EXPECT_DOUBLE_EQ(seaOnLeft ? pair.first : pair.second, expected) << "loading condition " << lco;
+    EXPECT_NE(expected, 0.0);
+  }
 }
 
 TEST_F(DynamicPressures, SideRegisteredForAnotherCompartmentStopsTheRun)

@@ -185,6 +185,15 @@ TEST_F(NetHullGirderLocalStresses, LoadCasesCombineTheMomentsWithTheirFactors)
     EXPECT_NEAR(0.5 * (weather + lee), stillWater, 1e-6) << y;
     EXPECT_GT(std::fabs(weather - lee), 5.0) << y;
     EXPECT_LT((weather - lee) * y, 0.0) << y; // the sign follows the side
+    // In ballast the factor is 1.2 - T_LC / T_S, at the loading condition's
+    // own draught and with its own horizontal moment.
+    const auto perHorizontalMoment = [&](Lco lco, double T_LC) {
+      const double difference = yieldHog(bilge, s, lca_R1_PortWea, lco) - yieldHog(bilge, s, lca_R1_PortLee, lco);
+      return difference / ((1.2 - T_LC / T_S) * m.M_WH_Lco[lco]);
+    };
+    const double full = perHorizontalMoment(lco_FL_H, T_S);
+    EXPECT_NEAR(perHorizontalMoment(lco_NB, bsd.myT_B_NB), full, 1e-9 * std::fabs(full)) << y;
+    EXPECT_NEAR(perHorizontalMoment(lco_HB, bsd.myT_B_HB), full, 1e-9 * std::fabs(full)) << y;
   }
 }
 
@@ -195,6 +204,7 @@ TEST_F(NetHullGirderLocalStresses, LongitudinalsCarryYieldingBucklingAndFatigueS
   runAll();
   const KVB_NetHullGirderManager& m = manager();
   const double M_SW_H = std::fabs(m.M_SW_H_Design), M_WV_H = std::fabs(m.M_WV_H_Design);
+  const double T_LC[] = {bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB};
   int deck = 0, bottom = 0;
   forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
     SM_Tech_LongStiffResults* r = s->results();
@@ -223,13 +233,25 @@ TEST_F(NetHullGirderLocalStresses, LongitudinalsCarryYieldingBucklingAndFatigueS
     }
     // Fatigue: the same stress per unit vertical moment, times K_gh, for the
     // still-water moments of each loading condition (sign kept) and the wave
-    // moments: hogging wave moment for H2, sagging one (negative) for H1.
+    // moments: hogging wave moment for H2, sagging one (negative) for H1, and
+    // for P1 the sagging one times 0.4 - T_LC / T_S, at the draught of the
+    // loading condition.
     const double perMoment = hog / (M_SW_H + M_WV_H);
     for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco) {
       EXPECT_NEAR(r->Sigma_GS_vect(Lco(lco)), 1.1 * perMoment * m.M_SW_Fatigue_Lco[lco], 1e-6) << s->Id();
       EXPECT_NEAR(r->Sigma_GW_vect(lca_H2, Lco(lco)), 1.1 * perMoment * std::fabs(m.M_WV_H_Fatigue), 1e-6) << s->Id();
       EXPECT_NEAR(r->Sigma_GW_vect(lca_H1, Lco(lco)), -1.1 * perMoment * std::fabs(m.M_WV_S_Fatigue), 1e-6) << s->Id();
+      const double pitch = 0.4 - T_LC[lco] / bsd.myT_S;
+      EXPECT_NEAR(r->Sigma_GW_vect(lca_P1_PortWea, Lco(lco)), 1.1 * perMoment * pitch * std::fabs(m.M_WV_S_Fatigue), 1e-6)
+          << s->Id() << " " << lco;
     }
+    // Roll: the horizontal wave moment only, times 1.2 - T_LC / T_S.
+    const auto rollPerMoment = [&](int lco) {
+      return r->Sigma_GW_vect(lca_R1_PortWea, Lco(lco)) / ((1.2 - T_LC[lco] / bsd.myT_S) * std::fabs(m.M_WH_Fatigue_Lco[lco]));
+    };
+    const double rollFull = rollPerMoment(SM_Tech::lco_FL_H);
+    for (int lco : {SM_Tech::lco_NB, SM_Tech::lco_HB})
+      EXPECT_NEAR(rollPerMoment(lco), rollFull, 1e-9 * std::fabs(rollFull)) << s->Id() << " " << lco;
   });
   EXPECT_GT(deck, 4);
   EXPECT_GT(bottom, 10);
