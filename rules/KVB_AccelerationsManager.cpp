@@ -75,12 +75,10 @@ SM_Tech_SectionResults& sectionResults(const SM_Tech_Section* section)
 }
 } // namespace
 
-namespace
-{
-constexpr KVB_RuleInputs::DraughtChecks draughtChecks{"Invalid draught in KVB_AccelerationsManager::_Init",
-                                                     "Scantling draught found == 0.0 in _Init",
-                                                     "Heavy Ballast draught found == 0.0 in _Init",
-                                                     "Normal Ballast draught found == 0.0 in _Init"};
+namespace {
+constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+    "Invalid draught in KVB_AccelerationsManager::_Init", "Scantling draught found == 0.0 in _Init",
+    "Heavy Ballast draught found == 0.0 in _Init", "Normal Ballast draught found == 0.0 in _Init"};
 } // namespace
 
 KVB_AccelerationsManager::KVB_AccelerationsManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)

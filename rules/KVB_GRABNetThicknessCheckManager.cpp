@@ -11,8 +11,7 @@
 #include <cmath>
 #include <map>
 
-KVB_GRABNetThicknessCheckManager::KVB_GRABNetThicknessCheckManager(SM_BSD* bsd_, SM_Tech_Section* section_,
-                                                                   const KVB_RuleInputs* runInputs)
+KVB_GRABNetThicknessCheckManager::KVB_GRABNetThicknessCheckManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
     : KVB_Manager(bsd_, section_, runInputs)
 {
 }

@@ -36,7 +36,7 @@ public:
 
   void CalcYieldingChecks(const KVB_CalcOptions& options) const;
 
-  const double& D = inputs().D;                           // moulded depth of the section, m
+  const double& D = inputs().D;                                 // moulded depth of the section, m
   const std::int32_t& serviceFeature = inputs().serviceFeature; // 0 BC-A, 1 BC-B, 2 BC-C
 
 protected:

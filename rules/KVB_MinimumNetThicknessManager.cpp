@@ -39,10 +39,9 @@ double netLocal(const SM_Tech_Strake* strake)
 } // namespace
 
 namespace {
-constexpr KVB_RuleInputs::DraughtChecks draughtChecks{"Draught found < 0.0 in KVB_MinimumNetThicknessManager",
-                                                     "Scantling draught found == 0.0 in _Init",
-                                                     "Heavy Ballast draught found == 0.0 in _Init",
-                                                     "Normal Ballast draught found == 0.0 in _Init"};
+constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+    "Draught found < 0.0 in KVB_MinimumNetThicknessManager", "Scantling draught found == 0.0 in _Init",
+    "Heavy Ballast draught found == 0.0 in _Init", "Normal Ballast draught found == 0.0 in _Init"};
 } // namespace
 
 KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)

@@ -5,8 +5,7 @@
 #include "SM_Tech_Section.h"
 #include "TextException.h"
 
-namespace
-{
+namespace {
 // Full load homogeneous and alternate share one value; then normal and heavy
 // ballast, the order of SM_Tech::extLoadingCond_e.
 KVB_RuleInputs::PerLoadingCond perLoadingCond(double fullLoad, double normalBallast, double heavyBallast)

@@ -43,14 +43,14 @@ public:
   static void requireShipAndSection(const SM_BSD* bsd, const SM_Tech_Section* section);
 
   // From the basic ship data.
-  double L = 0.0;      // rule length, m
-  double C_B = 0.0;    // block coefficient
-  double V = 0.0;      // contractual speed, knots
-  double T_S = 0.0;    // scantling draught, m
-  double T_B_HB = 0.0; // heavy ballast draught, m
-  double T_B_NB = 0.0; // normal ballast draught, m
-  double D_F = 0.0;    // freeboard depth, m
-  double M_H = 0.0;    // grab mass, t
+  double L = 0.0;                  // rule length, m
+  double C_B = 0.0;                // block coefficient
+  double V = 0.0;                  // contractual speed, knots
+  double T_S = 0.0;                // scantling draught, m
+  double T_B_HB = 0.0;             // heavy ballast draught, m
+  double T_B_NB = 0.0;             // normal ballast draught, m
+  double D_F = 0.0;                // freeboard depth, m
+  double M_H = 0.0;                // grab mass, t
   std::int32_t serviceFeature = 0; // additional service feature: 0 BC-A, 1 BC-B, 2 BC-C
 
   // Per loading condition: the draught (T_S, T_S, T_B_NB, T_B_HB), and the

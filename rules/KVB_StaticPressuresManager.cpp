@@ -74,10 +74,9 @@ double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C
 } // namespace
 
 namespace {
-constexpr KVB_RuleInputs::DraughtChecks draughtChecks{"Invalid draught in KVB_StaticPressuresManager::KVB_PressuresManager",
-                                                     "Scantling draught found == 0.0 in KVB_PressuresManager",
-                                                     "Heavy Ballast draught found == 0.0 in KVB_PressuresManager",
-                                                     "Normal Ballast draught found == 0.0 in KVB_PressuresManager"};
+constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+    "Invalid draught in KVB_StaticPressuresManager::KVB_PressuresManager", "Scantling draught found == 0.0 in KVB_PressuresManager",
+    "Heavy Ballast draught found == 0.0 in KVB_PressuresManager", "Normal Ballast draught found == 0.0 in KVB_PressuresManager"};
 } // namespace
 
 KVB_StaticPressuresManager::KVB_StaticPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs)

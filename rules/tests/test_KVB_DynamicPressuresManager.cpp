@@ -255,7 +255,8 @@ TEST_F(DynamicPressures, FatigueSeaPressureAtEachWaterline)
   const double L = bsd.myL, T_S = bsd.myT_S, C = FO_C(L)();
   const double B = section()->getProperties().myBreadth, x = section()->getProperties().myLongLocation;
   const double y = stiffener->tie().point().Y();
-  for (auto [lco, T] : {std::pair{SM_Tech::lco_FL_H, T_S}, std::pair{SM_Tech::lco_NB, bsd.myT_B_NB}, std::pair{SM_Tech::lco_HB, bsd.myT_B_HB}}) {
+  for (auto [lco, T] :
+       {std::pair{SM_Tech::lco_FL_H, T_S}, std::pair{SM_Tech::lco_NB, bsd.myT_B_NB}, std::pair{SM_Tech::lco_HB, bsd.myT_B_HB}}) {
     const FO_p_H p_H(0.5, C, L, bsd.myCB, B, T_S, x, y, T, SM_Tech::Analysis_Fatigue, true);
     const double expected = p_H(FO_f_nl(0)(SM_Tech::lca_H1), seaAndAir()->getBreadthAtZ(T), FO_lambda_H(T_S, L)(T), T);
     const auto& pair = stiffener->results()->Pressure_W_WL_fatigue_LR_vect(SM_Tech::lca_H1, lco);

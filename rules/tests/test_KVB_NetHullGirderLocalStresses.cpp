@@ -493,8 +493,8 @@ TEST_F(NetHullGirderLocalStresses, ShearStressFailuresAreWarnings)
     bool storedBefore;
   };
   const Case cases[] = {
-      {[this] { manager().coarseSection->Get_LinkList().back().SetPtrEpp(nullptr); },
-       "Pointer to Epp not initialized in Calc_Tau_Buckling", true},
+      {[this] { manager().coarseSection->Get_LinkList().back().SetPtrEpp(nullptr); }, "Pointer to Epp not initialized in Calc_Tau_Buckling",
+       true},
       {[this] { inputs().T_S = 0.0; }, "T is found <= 0.0 in C_QW calculation", false},
       {[this] { inputs().T_LC[lco_HB] = -1.0; }, "Alarm: T_LC is found < 0.0 in C_QW calculation", true},
   };
@@ -547,10 +547,8 @@ TEST_F(NetHullGirderLocalStresses, BendingStressFailuresPassToTheCaller)
       {[this] { manager().fineSection.reset(); }, local, "Section pointer not initialized in KVB_NetHullGirderManager"},
       {[this] { inputs().T_S = 0.0; }, local, "T is found <= 0.0 in C_WV calculation"},
       {[this] { inputs().x = inputs().L + 1.0; }, buckling, "x is found > L in FO_C_l calculation"},
-      {[this] {
-         forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->fatigueData().myDetailType = SM_Tech::detailType_e(22); });
-       },
-       local, "Invalid Detail Type for Fatigue in FO_K_gh"},
+      {[this] { forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->fatigueData().myDetailType = SM_Tech::detailType_e(22); }); }, local,
+       "Invalid Detail Type for Fatigue in FO_K_gh"},
   };
   for (const Case& c : cases) {
     SetUp();

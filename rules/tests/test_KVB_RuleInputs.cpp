@@ -7,12 +7,10 @@
 #include "TestHelpers.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 class RuleInputs : public PreparedBulkCarrier
 {
 protected:

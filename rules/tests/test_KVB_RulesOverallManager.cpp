@@ -27,7 +27,6 @@
 #include "TrapScope.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
