@@ -133,12 +133,8 @@ TEST_F(Accelerations, AccelerationsAtAPointByHand)
 
 TEST_F(Accelerations, ItsDraughtsAreThoseOfTheShipData)
 {
-  ASSERT_NE(bsd.myT_B_NB, bsd.myT_B_HB);
   const KVB_AccelerationsManager m(&bsd, section());
-  EXPECT_EQ(m.T, bsd.myT_S);
-  EXPECT_EQ(m.T_HB, bsd.myT_B_HB);
-  EXPECT_EQ(m.T_NB, bsd.myT_B_NB);
-  EXPECT_EQ(m.T_LC, (KVB_RuleInputs::PerLoadingCond{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
+  expectDraughtsOfTheShip(m.T, m.T_HB, m.T_NB, m.T_LC);
 }
 
 TEST_F(Accelerations, InitialisationRefusesNegativeDraughtsAndNoDepth)

@@ -397,13 +397,9 @@ TEST_F(DynamicPressures, NoBreadthAtTheWaterlineWarnsOnce)
 
 TEST_F(DynamicPressures, ConstructionChecks)
 {
-  ASSERT_NE(bsd.myT_B_NB, bsd.myT_B_HB);
   {
     const KVB_DynamicPressuresManager m(&bsd, section());
-    EXPECT_EQ(m.T_S, bsd.myT_S);
-    EXPECT_EQ(m.T_HB, bsd.myT_B_HB);
-    EXPECT_EQ(m.T_NB, bsd.myT_B_NB);
-    EXPECT_EQ(m.T_LC, (KVB_RuleInputs::PerLoadingCond{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
+    expectDraughtsOfTheShip(m.T_S, m.T_HB, m.T_NB, m.T_LC);
   }
   bsd.myT_B_NB = 0.0;
   EXPECT_EQ(thrownText([&] { KVB_DynamicPressuresManager(&bsd, section()); }), "");

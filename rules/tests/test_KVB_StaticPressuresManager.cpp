@@ -153,13 +153,9 @@ TEST_F(StaticPressures, LoadTypeTable)
 
 TEST_F(StaticPressures, DraughtChecksAndWarnings)
 {
-  ASSERT_NE(bsd.myT_B_NB, bsd.myT_B_HB);
   {
     const KVB_StaticPressuresManager m(&bsd, section());
-    EXPECT_EQ(m.T_S, bsd.myT_S);
-    EXPECT_EQ(m.T_HB, bsd.myT_B_HB);
-    EXPECT_EQ(m.T_NB, bsd.myT_B_NB);
-    EXPECT_EQ(m.draughts, (KVB_RuleInputs::PerLoadingCond{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
+    expectDraughtsOfTheShip(m.T_S, m.T_HB, m.T_NB, m.draughts);
   }
   SM_BSD bad = bsd;
   bad.myT_B_NB = -1.0;
