@@ -16,7 +16,7 @@ class KVB_RulesOverallManager
 public:
   // Throws "Not a valid Ship pointer in KVB_RulesOverallManager" for a null
   // ship. A section index past the ship's list leaves `section` null; the
-  // calculation then stops at its first manager.
+  // calculation then stops where it takes its rule inputs, before any manager.
   KVB_RulesOverallManager(const KVB_CalcOptions& options, SM_Tech_Ship* ship, unsigned int sectionIndex);
   virtual ~KVB_RulesOverallManager();
 
