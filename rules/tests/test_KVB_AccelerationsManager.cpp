@@ -131,6 +131,12 @@ TEST_F(Accelerations, AccelerationsAtAPointByHand)
   EXPECT_EQ(thrownText([&] { m.Calc_a_z_At(SM_GeomYZ_Point(0, -0.5), x, r); }), "z_G is found < 0.0 in R calculation");
 }
 
+TEST_F(Accelerations, ItsDraughtsAreThoseOfTheShipData)
+{
+  const KVB_AccelerationsManager m(&bsd, section());
+  expectDraughtsOfTheShip(m.T, m.T_HB, m.T_NB, m.T_LC);
+}
+
 TEST_F(Accelerations, InitialisationRefusesNegativeDraughtsAndNoDepth)
 {
   SM_BSD bad = bsd;
