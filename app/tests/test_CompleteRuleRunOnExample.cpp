@@ -14,9 +14,9 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_WeldJoint.h"
+#include "TrapScope.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -112,14 +112,11 @@ protected:
     ImportTest::SetUp();
     import(example(), GetParam());
     ASSERT_EQ(ship.getSectionList().size(), 1u);
-    const int rounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
     {
-      AsyncExceptionEnabler traps;
+      TrapScope traps;
       KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
       EXPECT_NO_THROW(manager.Start_Calc());
     }
-    std::fesetround(rounding);
   }
 
   const SM_Tech_Section& calculated() const { return *ship.getSectionList().front(); }

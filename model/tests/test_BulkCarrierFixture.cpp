@@ -1,6 +1,5 @@
 // The Panamax bulk carrier section, prepared as the application prepares it.
 
-#include "AsyncExceptionEnabler.h"
 #include "BulkCarrierFixture.h"
 #include "CleanRegistry.h"
 #include "SM_GeomYZ.h"
@@ -16,8 +15,8 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 #include "TextException.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace
@@ -31,16 +30,8 @@ protected:
   // rounding towards plus infinity.
   static void prepareTrapped(BulkCarrierFixture& ship)
   {
-    const int rounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
-    try {
-      AsyncExceptionEnabler traps;
-      ship.prepare();
-    } catch (...) {
-      std::fesetround(rounding);
-      throw;
-    }
-    std::fesetround(rounding);
+    TrapScope traps;
+    ship.prepare();
   }
 
   // The compartment of the section's list with the name.
