@@ -1,9 +1,9 @@
 #include "KVB_DynamicPressuresManager.h"
 
-#include "FO_Accelerations.h"
 #include "FO_C.h"
 #include "FO_f_nl.h"
 #include "FO_lambda_F.h"
+#include "FO_lambda_H.h"
 #include "FO_lambda_P.h"
 #include "FO_lambda_R.h"
 #include "FO_p_BW.h"

@@ -1,5 +1,6 @@
 #include "KVB_PressuresCombinationManager.h"
 
+#include "FO_d_0.h"
 #include "KVB_PressureManagerUtils.h"
 #include "ML_Tracklog.h"
 #include "SM.h"

@@ -3,7 +3,6 @@
 // floating-point traps.
 
 #include "AsyncExceptionEnabler.h"
-#include "FO_Accelerations.h"
 #include "KVB_AccelerationsManager.h"
 #include "KVB_Corroder.h"
 #include "PreparedBulkCarrier.h"

@@ -1,10 +1,10 @@
 // Dynamic pressures on the prepared bulk carrier, after the accelerations and
 // with the static step's sources registered by hand.
 
-#include "FO_Accelerations.h"
 #include "FO_C.h"
 #include "FO_f_nl.h"
 #include "FO_lambda_F.h"
+#include "FO_lambda_H.h"
 #include "FO_lambda_P.h"
 #include "FO_lambda_R.h"
 #include "FO_p_BW.h"
