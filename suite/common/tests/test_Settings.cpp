@@ -257,15 +257,12 @@ TEST_F(Settings, ABadValueIsReadAsTheDefaultWithAWarning)
 
 TEST_F(Settings, AFileThatCannotBeWrittenIsReported)
 {
-  fs::create_directories(myWindows / "locked");
-  const std::string file = (myWindows / "locked" / "VandrelHull.ini").string();
-  fs::permissions(myWindows / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-  if (::access((myWindows / "locked").c_str(), W_OK) == 0)
-    GTEST_SKIP() << "running with rights that write anywhere";
+  // Its folder is a file: nothing can be written there, whatever the rights.
+  std::ofstream(myWindows / "not a folder") << "x";
+  const std::string file = (myWindows / "not a folder" / "VandrelHull.ini").string();
   PrintSettings settings;
   IniCommon::WritePrintData(file, settings);
-  fs::permissions(myWindows / "locked", fs::perms::owner_all);
   ASSERT_EQ(myBoxes.messages.size(), 1u) << "one warning for the whole write";
-  EXPECT_NE(myBoxes.messages[0].text.find("cannot be written"), std::string::npos);
+  EXPECT_EQ(myBoxes.messages[0].text, "The settings file " + file + " cannot be written: LeftMargin = \"0\" in [Print Data] is not saved.");
 }
 } // namespace
