@@ -83,13 +83,18 @@ private:
   const SM_Tech_Section& mySection;
 };
 
-// Members of the table, by place: bottom strake from y 0.9 to 7.5 m, the
-// side shell strake of the hold from z 7.3 to 14.96 m, the inner bottom
-// strake from y 5 to 10.63 m, the deck strake from y 13.2 to 7.73 m, the
-// bottom longitudinal at y 6.72 m and the deck longitudinal at y 12.77 m.
+// Members of the table, by place: bottom strake from y 0.9 to 7.5 m and its
+// port image, the side shell strake of the hold from z 7.3 to 14.96 m, the
+// inner bottom strake from y 5 to 10.63 m, the deck strake from y 13.2 to
+// 7.73 m, the bottom longitudinal at y 6.72 m and the deck longitudinal at
+// y 12.77 m.
 const SM_Tech_StrakeResults& bottomPlate(const Calculated& c)
 {
   return c.strake(0.9, 0.0, 7.5, 0.0);
+}
+const SM_Tech_StrakeResults& portBottomPlate(const Calculated& c)
+{
+  return c.strake(-0.9, 0.0, -7.5, 0.0);
 }
 const SM_Tech_StrakeResults& sidePlate(const Calculated& c)
 {
@@ -153,9 +158,10 @@ const Reference references[] = {
     {"bottom plate: corrosion addition", [](const Calculated& c) { return bottomPlate(c).myt_C; }, 3, 3, Exact},
     {"bottom plate: net thickness local loads ask", [](const Calculated& c) { return bottomPlate(c).myt_R_Net_local_yielding; }, 12.582755181, 12.6378506465, Summed},
     {"bottom plate: minimum net thickness", [](const Calculated& c) { return bottomPlate(c).myt_R_Net_min; }, 12.01, 12.01, Exact},
+    {"port bottom plate: minimum net thickness", [](const Calculated& c) { return portBottomPlate(c).myt_R_Net_min; }, 12.01, 12.01, Exact},
     {"bottom plate: required gross thickness", [](const Calculated& c) { return bottomPlate(c).t_R_Gross(); }, 15.5, 15.5, Exact},
     {"side shell plate: corrosion addition", [](const Calculated& c) { return sidePlate(c).myt_C; }, 4, 4, Exact},
-    {"side shell plate: net thickness local loads ask", [](const Calculated& c) { return sidePlate(c).myt_R_Net_local_yielding; }, 11.2111082913, 11.2111082913, Summed},
+    {"side shell plate: net thickness local loads ask", [](const Calculated& c) { return sidePlate(c).myt_R_Net_local_yielding; }, 11.0668619913, 11.0973574151, Summed},
     {"side shell plate: required gross thickness", [](const Calculated& c) { return sidePlate(c).t_R_Gross(); }, 16.5, 16.5, Exact},
     {"inner bottom plate: corrosion addition", [](const Calculated& c) { return innerBottomPlate(c).myt_C; }, 5.5, 5.5, Exact},
     {"inner bottom plate: net thickness local loads ask", [](const Calculated& c) { return innerBottomPlate(c).myt_R_Net_local_yielding; }, 16.4075203829, 16.4674330795, Summed},

@@ -125,7 +125,7 @@ class Panel:
         for kind, s0, length, data in self.segments:
             if s < s0 + length - 1e-9:
                 if kind == "arc":
-                    raise ValueError("no longitudinal stands on an arc here")
+                    return data.direction_at((s - s0) / length)
                 (y0, z0), (y1, z1) = data
                 return ((y1 - y0) / length, (z1 - z0) / length)
         (y0, z0), (y1, z1) = self.segments[-1][3]
@@ -177,6 +177,12 @@ class Arc:
     def point_at(self, f):
         a = self.a0 + f * self.sweep
         return (self.centre[0] + self.r * math.cos(a), self.centre[1] + self.r * math.sin(a))
+
+    def direction_at(self, f):
+        """Unit tangent in the direction of the panel."""
+        a = self.a0 + f * self.sweep
+        turn = 1.0 if self.sweep > 0 else -1.0
+        return (-turn * math.sin(a), turn * math.cos(a))
 
     def chords(self):
         """Number of chords of the fine hull-girder model."""
@@ -559,7 +565,7 @@ RHO_G = 1.025 * 9.81  # sea water, kN/m3
 RUN_INPUTS = {
     1: {
         "bottom plate": (RHO_G * T_S, 48.711983743828, 162.59475341666231),
-        "side shell plate": (77.827635, 115.65416457854052, 28.310717040146734),
+        "side shell plate": (RHO_G * (T_S - 7.3), 119.153786273, 16.6702200924),
         "inner bottom plate": (249.25283988845229, 100.02718465018735, 128.17512904998142),
         "bottom longitudinal": (RHO_G * T_S, 48.71198374382805, 158.20726753482083),
         "deck longitudinal": (25.0, 30.686779751857657, 218.87296661712784),
@@ -567,7 +573,7 @@ RUN_INPUTS = {
     },
     2: {
         "bottom plate": (RHO_G * T_S, 48.71198374382805, 166.71377995864896),
-        "side shell plate": (77.827635, 115.65416457854052, 30.177420794414193),
+        "side shell plate": (RHO_G * (T_S - 7.3), 119.153786273, 18.3914565645),
         "inner bottom plate": (249.25283988845229, 100.02718465018735, 131.86388799655612),
         "bottom longitudinal": (RHO_G * T_S, 48.71198374382805, 162.27146517649265),
         "deck longitudinal": (25.0, 30.686779751857657, 219.49558263237228),
@@ -660,7 +666,10 @@ def rule_checks():
     for item, inputs in sorted(RUN_INPUTS.items()):
         print("item %d, from the pressures and stresses of the run:" % item)
         bottom = plate_thickness(*inputs["bottom plate"], 0.84, 2.52, K["AH32"])
-        side = plate_thickness(*inputs["side shell plate"], 0.84, 2.52, K["AH32"])
+        # The side shell of the hold is framed transversely: the plate panel
+        # spans the 7.66 m between the hopper and the topside tank across
+        # frames 0.84 m apart, and is checked at its lower end, z 7.3 m.
+        side = plate_thickness(*inputs["side shell plate"], 0.84, 14.96 - 7.3, K["AH32"], longitudinally_framed=False)
         inner = plate_thickness(*inputs["inner bottom plate"], 0.84, 2.52, K["AH32"])
         grab = 0.28 * 70 * math.sqrt(0.84 * K["AH32"])
         rows = [

@@ -20,6 +20,7 @@
 #include "SM_Tech_Bracket.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Wall.h"
+#include "SM_Tech_WeldJoint.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
@@ -618,6 +619,53 @@ TEST_F(LocalYielding, GoverningValuesKeepTheFirstOfEqualCandidates)
   EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::UniformC);
   EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
   EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+}
+
+TEST_F(LocalYielding, AStrakeTakesItsRequirementFromThePlatePanelsOnIt)
+{
+  // A strake's plate panels include the neighbours that end at its weld
+  // joints; they are checked at a point off the strake (the hopper tank's
+  // top plate panel below the hold's side shell, at its lower end). Each
+  // neighbour is given more than the panels on the strake: none of them
+  // may govern.
+  const Lca lca = SM_Tech::lca_H1;
+  const Lco lco = SM_Tech::lco_FL_H;
+  int neighbours = 0;
+  forEachStrake([&](SM_Tech_Strake* strake) {
+    const SM_GeomYZ_Point& wj1 = strake->WJ1()->tie().point();
+    const SM_GeomYZ_Point& wj2 = strake->WJ2()->tie().point();
+    for (SM_Tech_Epp* epp : strake->eppList()) {
+      const bool touches = epp->tie2().point().isCoincident(wj1) || epp->tie1().point().isCoincident(wj2);
+      neighbours += touches;
+      epp->results()->t_R_Net_Intact_yielding_vect(strake, lca, lco) = touches ? 20.0 : 10.0;
+      epp->results()->t_R_Net_Flooding_yielding_vect(strake, lca, lco) = touches ? 30.0 : 0.0;
+    }
+  });
+  ASSERT_GT(neighbours, 0);
+
+  KVB_CalcOptions options;
+  options.myb_Use_LCA_LCO_I_vct_vct = none();
+  options.myb_Use_LCA_LCO_F_vct_vct = none();
+  options.myb_CalcLongStiffeners = false;
+  options.myb_CalcTransStiffeners = false;
+  {
+    TrapScope traps;
+    KVB_LocalYieldingChecksManager(&bsd, section()).CalcYieldingChecks(options);
+  }
+  forEachStrake([&](SM_Tech_Strake* strake) {
+    SM_Tech_StrakeResults* r = strake->results();
+    EXPECT_EQ(r->t_R_Net_Intact_yielding_vect(lca, lco), 10.0) << "strake " << strake->Id();
+    EXPECT_EQ(r->t_R_Net_Flooding_yielding_vect(lca, lco), 0.0) << "strake " << strake->Id();
+    EXPECT_EQ(r->pEpp_t_R_Net_Flooding_yielding_vect(lca, lco), nullptr) << "strake " << strake->Id();
+    EXPECT_EQ(r->myt_R_Net_local_yielding, 10.0) << "strake " << strake->Id();
+    ASSERT_NE(r->mypEpp_Net_local_yielding, nullptr) << "strake " << strake->Id();
+    EXPECT_EQ(r->mypEpp_Net_local_yielding, r->pEpp_t_R_Net_Intact_yielding_vect(lca, lco));
+    // The governing plate panel lies on the strake.
+    const SM_Tech_Epp* governing = r->mypEpp_Net_local_yielding;
+    EXPECT_FALSE(governing->tie2().point().isCoincident(strake->WJ1()->tie().point()) ||
+                 governing->tie1().point().isCoincident(strake->WJ2()->tie().point()))
+        << "strake " << strake->Id();
+  });
 }
 
 TEST_F(LocalYielding, ContinuousFrameIsSolvedInNewtonsAndMillimetres)
