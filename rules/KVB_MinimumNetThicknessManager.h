@@ -66,8 +66,7 @@ private:
 
 #include <algorithm>
 
-template <class Rule, class Set>
-void KVB_MinimumNetThicknessManager::forEachEppStrake(const SM_Tech_Panel* panel, Rule rule, Set set)
+template <class Rule, class Set> void KVB_MinimumNetThicknessManager::forEachEppStrake(const SM_Tech_Panel* panel, Rule rule, Set set)
 {
   for (SM_Tech_Epp* epp : panel->getEppList())
     for (SM_Tech_Strake* strake : epp->strakeList()) {

@@ -120,14 +120,16 @@ protected:
     });
   }
 
-  SM_Tech_Epp* epp(SM_Id id) const
+  // The shell's plate panel at (y, z) (the one that starts there at a tie).
+  SM_Tech_Epp* shellEppAt(double y, double z) const
   {
-    for (SM_Tech_Panel* panel : section()->getPanelList())
-      for (SM_Tech_Epp* e : panel->getEppList())
-        if (e->Id() == id)
-          return e;
-    return nullptr;
+    return ship->panel(BulkCarrierFixture::Shell)->eppAtPoint(SM_GeomYZ_Point(y, z), false);
   }
+  // A longitudinally framed bottom plate panel, the transversely framed
+  // side shell of the hold, and a plate panel on the bilge arc.
+  SM_Tech_Epp* bottomEpp() const { return shellEppAt(5.0, 0.0); }
+  SM_Tech_Epp* holdSideEpp() const { return shellEppAt(16.13, 10.0); }
+  SM_Tech_Epp* bilgeEpp() const { return shellEppAt(14.13 + 2.0 * std::sin(0.7), 2.0 - 2.0 * std::cos(0.7)); }
 
   SM_Tech_TransvStiffener* frame = nullptr;
 };
@@ -145,10 +147,10 @@ TEST_F(LocalYielding, EveryElementGetsAPlausibleRequirementWithoutATrap)
     EXPECT_EQ(w.find("Lambda"), std::string::npos) << w;
 
   // Plating: a governing thickness on every strake, of the size of its net
-  // thickness as built and below it for most of this sound ship (the flat
-  // bottom next to the bilge, a wide plate panel without stiffener, and
-  // some inner bottom and hopper strakes under the ore of the alternate
-  // loading are heavier).
+  // thickness as built and below it for most of this sound ship (the
+  // double-bottom girders, wide plate panels without stiffener, and the
+  // inner bottom and hopper strakes under the ore of the alternate loading
+  // are heavier).
   int strakes = 0, withinNet = 0;
   forEachStrake([&](SM_Tech_Strake* s) {
     const SM_Tech_StrakeResults* r = s->results();
@@ -261,8 +263,10 @@ TEST_F(LocalYielding, PermissibleStressFactorOfPlating)
 {
   // A longitudinally framed bottom plate panel and the transversely framed
   // side shell of the hold, each under a known pressure and stress.
-  SM_Tech_Epp* bottom = epp(2);
-  SM_Tech_Epp* side = epp(25);
+  SM_Tech_Epp* bottom = bottomEpp();
+  SM_Tech_Epp* side = holdSideEpp();
+  ASSERT_NE(bottom, nullptr);
+  ASSERT_NE(side, nullptr);
   ASSERT_LT(bottom->yzLen(), bottom->xLen());
   ASSERT_GE(side->yzLen(), side->xLen());
   struct Case
@@ -301,7 +305,8 @@ TEST_F(LocalYielding, PermissibleStressFactorOfPlating)
 
 TEST_F(LocalYielding, ACaseExhaustedByTheHullGirderIsMarkedNotComputedAndWarnedOnce)
 {
-  SM_Tech_Epp* side = epp(25);
+  SM_Tech_Epp* side = holdSideEpp();
+  ASSERT_NE(side, nullptr);
   SM_Tech_Strake* strake = side->strakeList().front();
   SM_Tech_EppResults* r = side->results();
   const double R_Y = strake->material()->get_R_Y();
@@ -351,9 +356,9 @@ TEST_F(LocalYielding, ACaseExhaustedByTheHullGirderIsMarkedNotComputedAndWarnedO
 
 TEST_F(LocalYielding, APlateOnTheBilgeArcIsHelpedByItsCurvature)
 {
-  SM_Tech_Epp* bilge = epp(18);
-  // The strake whose calculation point lies on the arc; the plate panel's
-  // first strake lies on the flat bottom.
+  // A plate panel between two bilge longitudinals, on the arc only.
+  SM_Tech_Epp* bilge = bilgeEpp();
+  ASSERT_NE(bilge, nullptr);
   SM_Tech_Strake* strake = nullptr;
   for (SM_Tech_Strake* s : bilge->strakeList()) {
     const SM_Tech_Wall* wall = bilge->panel()->wallAtPoint(bilge->calcPoint(s), true);
@@ -366,11 +371,11 @@ TEST_F(LocalYielding, APlateOnTheBilgeArcIsHelpedByItsCurvature)
   const Lco lco = SM_Tech::lco_FL_H;
   bilge->results()->OneSidePressuresIntact_yielding_vect(strake, lca, lco).myPs = 150.0;
   OpenLocalYielding(&bsd, section())._Calc_t_yielding(bilge, strake, SM_Tech::Intact, only(lca, lco));
-  // Spacing 2.52 m on a radius of 2 m: 1 - 0.5 x 1.26 falls to the floor 0.4.
+  // Spacing 0.82 m on a radius of 2 m: c_r = 1 - 0.5 x 0.41.
   const double s = bilge->spacing(), R_Y = strake->material()->get_R_Y();
-  ASSERT_NEAR(s, 2.52, 1e-9);
+  ASSERT_NEAR(s, 0.82, 1e-9);
   const double flat = FO_t_Intact_yielding(c_a(s, bilge->span()), 1.0, s, R_Y)(150.0, 0.0, 0.9);
-  EXPECT_NEAR(bilge->results()->t_R_Net_Intact_yielding_vect(strake, lca, lco), 0.4 * flat, 1e-9);
+  EXPECT_NEAR(bilge->results()->t_R_Net_Intact_yielding_vect(strake, lca, lco), 0.795 * flat, 1e-9);
 }
 
 TEST_F(LocalYielding, ASideFrameInBallastTakesTheLargerOfItsOwnAndTheOrdinaryRequirement)
@@ -405,7 +410,8 @@ TEST_F(LocalYielding, ASideFrameInBallastTakesTheLargerOfItsOwnAndTheOrdinaryReq
   EXPECT_EQ(thrownText([&] { manager._Calc_A_Sh_yielding(sideFrame, SM_Tech::PressureCond_None, only(lca, lco)); }),
             "Undefined Pressure condition in _Calc_A_Sh_yielding");
   EXPECT_EQ(thrownText([&] { manager._Calc_t_yielding(nullptr, nullptr, SM_Tech::Intact, only(lca, lco)); }), "Invalid Epp Pointer!");
-  EXPECT_EQ(thrownText([&] { manager._Calc_t_yielding(epp(2), nullptr, SM_Tech::Intact, only(lca, lco)); }), "Invalid Strake Pointer!");
+  EXPECT_EQ(thrownText([&] { manager._Calc_t_yielding(bottomEpp(), nullptr, SM_Tech::Intact, only(lca, lco)); }),
+            "Invalid Strake Pointer!");
 }
 
 TEST_F(LocalYielding, ContinuousFrameIsLoadedFromItsCompartmentsSide)
