@@ -1,4 +1,5 @@
 #include "KVB_Corroder.h"
+#include "KVB_GRABNetThicknessCheckManager.h"
 #include "KVB_MinimumNetThicknessManager.h"
 #include "PreparedBulkCarrier.h"
 #include "SM_GeomYZ_LineSegment.h"
@@ -10,6 +11,7 @@
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -368,10 +370,15 @@ protected:
     bsd.myT_S = 10.0;
     bsd.myT_B_NB = 5.0;
     bsd.myT_B_HB = 6.0;
+    bsd.myGrabMass = 20.0;
   }
   void TearDown() override { SM::clean(); }
 
-  void build(const std::vector<double>& joints)
+  using Codes = std::array<SM_Tech::positionCode_e, 3>;
+
+  // The bottom with strakes between the joints and the three walls coded as
+  // given, its minimum and grab thicknesses calculated.
+  void build(const std::vector<double>& joints, const Codes& codes = {SM_Tech::pos_Bottom, SM_Tech::pos_KeelPlate, SM_Tech::pos_Bottom})
   {
     section = SM::createObj(SM_Tech_Section());
     section->getProperties().myBreadth = 6.0;
@@ -384,7 +391,6 @@ protected:
     SM_Tech_Panel* bottom = SM::createObj(SM_Tech_Panel());
     bottom->myDefaultTransvSpacing = 2.52;
     const double ys[] = {-3.0, -0.9, 0.9, 3.0};
-    const SM_Tech::positionCode_e codes[] = {SM_Tech::pos_Bottom, SM_Tech::pos_KeelPlate, SM_Tech::pos_Bottom};
     SM_Tech_Node* nodes[4];
     for (int k = 0; k < 4; ++k)
       nodes[k] = SM::createObj(SM_Tech_Node(*SM::createObj(SM_GeomYZ_Point(ys[k], 0.0))));
@@ -418,19 +424,32 @@ protected:
     for (SM_Tech_Epp* epp : bottom->getEppList()) {
       epp->setResults(SM::createObj(SM_Tech_EppResults()));
       for (SM_Tech_Strake* strake : epp->strakeList())
+      {
         epp->results()->init_t_R_Net_min(strake);
+        epp->results()->init_t_R_Net_GRAB(strake);
+      }
     }
     TrapScope traps;
     KVB_MinimumNetThicknessManager(&bsd, section).Calc_MinThick();
+    KVB_GRABNetThicknessCheckManager(&bsd, section).Calc_GRAB_Thickness();
   }
 
-  // The minimum of the plate panel of the bottom from y1 to y2 on the strake.
-  double minimum(double y1, double y2, const SM_Tech_Strake* strake) const
+  // The plate panel of the bottom from y1 to y2.
+  SM_Tech_Epp* eppBetween(double y1, double y2) const
   {
     for (SM_Tech_Epp* epp : section->getPanelList().front()->getEppList())
       if (epp->tie1().point().isCoincident(SM_GeomYZ_Point(y1, 0.0)) && epp->tie2().point().isCoincident(SM_GeomYZ_Point(y2, 0.0)))
-        return epp->results()->t_R_Net_min(strake);
+        return epp;
     throw std::logic_error("no plate panel there");
+  }
+  // Its minimum and grab thickness on the strake.
+  double minimum(double y1, double y2, const SM_Tech_Strake* strake) const
+  {
+    return eppBetween(y1, y2)->results()->t_R_Net_min(strake);
+  }
+  double grab(double y1, double y2, const SM_Tech_Strake* strake) const
+  {
+    return eppBetween(y1, y2)->results()->t_R_Net_GRAB(strake);
   }
 
   SM_BSD bsd;
@@ -464,4 +483,20 @@ TEST_F(KVB_MinThickOnKeelAndBottom, APlatePanelOverTwoWallsOfOneStrakeMeetsTheSt
   EXPECT_DOUBLE_EQ(minimum(0.84, 1.68, strakes[0]), keel);
   EXPECT_DOUBLE_EQ(minimum(1.68, 2.52, strakes[0]), bottom);
   EXPECT_DOUBLE_EQ(strakes[0]->results()->myt_R_Net_min, keel);
+}
+
+TEST_F(KVB_MinThickOnKeelAndBottom, TheGrabThicknessTakesTheWallsAlike)
+{
+  // An inner bottom interrupted by a stretch of other plating: the plate
+  // panels over the joints lie on the inner bottom wall of their outer
+  // strakes, on either side, whichever order the walls come in.
+  build({-3.0, -0.9, 0.9, 3.0}, {SM_Tech::pos_InnerBottom, SM_Tech::pos_Undefined, SM_Tech::pos_InnerBottom});
+  const double onInnerBottom = 0.28 * (20.0 + 50.0) * std::sqrt(0.84 * 0.78);
+  EXPECT_NEAR(grab(-1.68, -0.84, strakes[0]), onInnerBottom, 1e-9);
+  EXPECT_NEAR(grab(0.84, 1.68, strakes[2]), onInnerBottom, 1e-9);
+  // The middle strake only touches the inner bottom walls.
+  EXPECT_EQ(grab(-1.68, -0.84, strakes[1]), 0.0);
+  EXPECT_EQ(grab(0.84, 1.68, strakes[1]), 0.0);
+  EXPECT_EQ(strakes[1]->results()->myt_R_Net_GRAB, 0.0);
+  EXPECT_EQ(strakes[1]->results()->mypEpp_t_R_Net_GRAB, nullptr);
 }
