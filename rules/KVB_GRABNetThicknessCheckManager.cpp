@@ -41,13 +41,17 @@ void KVB_GRABNetThicknessCheckManager::Calc_GRAB_Thickness()
     // A plate panel over several strakes must stand the grab on each of
     // them, so its own requirement is the largest over all its strakes.
     std::map<SM_Tech_Epp*, double> largest;
-    Mgr::forEachEppStrakeWall(panel, [&](SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Wall* wall) {
-      const double t = _Calc_GRAB_Thickness(epp, strake, wall->getPositionCode(), wall->isSlopingMoreThan(Mgr::SlopeAngle));
-      epp->results()->t_R_Net_GRAB(strake) = t;
-      double& running = largest[epp];
-      if (t > running)
-        running = t;
-    });
+    Mgr::forEachEppStrake(
+        panel,
+        [this](SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Wall* wall) {
+          return _Calc_GRAB_Thickness(epp, strake, wall->getPositionCode(), wall->isSlopingMoreThan(Mgr::SlopeAngle));
+        },
+        [&largest](SM_Tech_Epp* epp, SM_Tech_Strake* strake, double t) {
+          epp->results()->t_R_Net_GRAB(strake) = t;
+          double& running = largest[epp];
+          if (t > running)
+            running = t;
+        });
     for (SM_Tech_Epp* epp : panel->getEppList())
       epp->results()->myt_R_Net_GRAB = largest[epp];
     for (SM_Tech_Strake* strake : panel->getStrakeList()) {

@@ -20,6 +20,7 @@
 #include "SM_Tech_TransvStiffener.h"
 
 #include <array>
+#include <vector>
 
 namespace
 {
@@ -94,12 +95,18 @@ void KVB_LocalYieldingChecksManager::governingStrakes() const
   for (SM_Tech_Panel* panel : section->getPanelList())
     for (SM_Tech_Strake* strake : panel->getStrakeList()) {
       SM_Tech_StrakeResults* r = strake->results();
+      // The plate panels on the strake: a neighbouring one that only ends at
+      // a weld joint was checked at a point off the strake.
+      std::vector<SM_Tech_Epp*> onStrake;
+      for (SM_Tech_Epp* candidate : strake->eppList())
+        if (sharesPlating(candidate, strake))
+          onStrake.push_back(candidate);
       forEachCase([&](Lca a, Lco o) {
         // The plate panel of the strake with the largest thickness of each
         // condition in this case.
         std::array<double, 3> t{0.0, 0.0, 0.0};
         std::array<SM_Tech_Epp*, 3> epp{nullptr, nullptr, nullptr};
-        for (SM_Tech_Epp* candidate : strake->eppList())
+        for (SM_Tech_Epp* candidate : onStrake)
           for (Cond c : conditions)
             if (Records::t(candidate->results(), strake, a, o, c) > t[c]) {
               t[c] = Records::t(candidate->results(), strake, a, o, c);

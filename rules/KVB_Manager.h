@@ -9,7 +9,10 @@
 #include <optional>
 
 class SM_BSD;
+class SM_Tech_Epp;
 class SM_Tech_Section;
+class SM_Tech_Strake;
+class SM_Tech_Wall;
 
 class KVB_Manager
 {
@@ -31,6 +34,12 @@ public:
 
   SM_BSD* bsd = nullptr;
   SM_Tech_Section* section = nullptr;
+
+  // Whether the plate panel lies on the strake, on the wall when one is
+  // given: whether the three share a stretch of plating longer than the
+  // section's tolerance. A strake's plate panels and walls include those
+  // that only touch its weld joints, which carry none of its plating.
+  static bool sharesPlating(const SM_Tech_Epp* epp, const SM_Tech_Strake* strake, const SM_Tech_Wall* wall = nullptr);
 
 private:
   std::optional<KVB_RuleInputs> myOwnInputs;

@@ -169,9 +169,12 @@ void KVB_MinimumNetThicknessManager::_Calc_MinThickForTransvStiffener(SM_Tech_Tr
 void KVB_MinimumNetThicknessManager::Calc_MinThick()
 {
   for (SM_Tech_Panel* panel : section->getPanelList()) {
-    forEachEppStrakeWall(panel, [this](SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Wall* wall) {
-      epp->results()->t_R_Net_min(strake) = _Calc_PlateMinThick(epp, strake, wall->getPositionCode(), wall->isSlopingMoreThan(SlopeAngle));
-    });
+    forEachEppStrake(
+        panel,
+        [this](SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech_Wall* wall) {
+          return _Calc_PlateMinThick(epp, strake, wall->getPositionCode(), wall->isSlopingMoreThan(SlopeAngle));
+        },
+        [](SM_Tech_Epp* epp, SM_Tech_Strake* strake, double t) { epp->results()->t_R_Net_min(strake) = t; });
     for (SM_Tech_Strake* strake : panel->getStrakeList()) {
       SM_Tech_StrakeResults* r = strake->results();
       r->mypEpp_t_R_Net_min = governingEpp(strake, r->myt_R_Net_min,

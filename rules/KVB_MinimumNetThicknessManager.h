@@ -27,10 +27,15 @@ public:
 
   void Calc_MinThick();
 
-  // Calls f(epp, strake, wall) for every wall of each plate panel of the
-  // panel that also belongs to the strake, in the panel's order of plate
-  // panels, their strakes and their walls.
-  template <class F> static void forEachEppStrakeWall(const SM_Tech_Panel* panel, F f);
+  // Gives every plate panel of the panel, for each of its strakes, the
+  // largest rule(epp, strake, wall) over the walls on which the plate panel
+  // and the strake share plating, or 0.0 where they share none: set(epp,
+  // strake, value), in the panel's order of plate panels and their strakes.
+  // A plate panel over two walls of one strake (keel plate and bottom, say)
+  // must meet the stricter rule, and a wall that the strake or the plate
+  // panel only touches at an end says nothing of its plating, whichever
+  // order the walls come in.
+  template <class Rule, class Set> static void forEachEppStrake(const SM_Tech_Panel* panel, Rule rule, Set set);
   // The plate panel of the strake with the largest value entry(results,
   // strake), the first of equal ones; value gets that largest value, from
   // 0.0, and the result is null when no panel gave more than 0.0.
@@ -61,14 +66,16 @@ private:
 
 #include <algorithm>
 
-template <class F> void KVB_MinimumNetThicknessManager::forEachEppStrakeWall(const SM_Tech_Panel* panel, F f)
+template <class Rule, class Set> void KVB_MinimumNetThicknessManager::forEachEppStrake(const SM_Tech_Panel* panel, Rule rule, Set set)
 {
   for (SM_Tech_Epp* epp : panel->getEppList())
     for (SM_Tech_Strake* strake : epp->strakeList()) {
       const auto& strakeWalls = strake->wallList();
+      double largest = 0.0;
       for (SM_Tech_Wall* wall : epp->wallList())
-        if (std::find(strakeWalls.begin(), strakeWalls.end(), wall) != strakeWalls.end())
-          f(epp, strake, wall);
+        if (std::find(strakeWalls.begin(), strakeWalls.end(), wall) != strakeWalls.end() && sharesPlating(epp, strake, wall))
+          largest = std::max(largest, rule(epp, strake, wall));
+      set(epp, strake, largest);
     }
 }
 

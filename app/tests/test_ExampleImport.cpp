@@ -163,8 +163,8 @@ TEST_F(ExampleImport, MidshipSection)
   EXPECT_EQ(SM::NodeSet().size(), 52u);
   EXPECT_EQ(count(panels, [](const SM_Tech_Panel& q) { return q.getWallList().size(); }), 35u);
   EXPECT_EQ(count(panels, [](const SM_Tech_Panel& q) { return q.getStrakeList().size(); }), 33u);
-  EXPECT_EQ(count(panels, [](const SM_Tech_Panel& q) { return q.getLongStiffGroupList().size(); }), 16u);
-  EXPECT_EQ(SM::LongStiffenerSet().size(), 136u);
+  EXPECT_EQ(count(panels, [](const SM_Tech_Panel& q) { return q.getLongStiffGroupList().size(); }), 18u);
+  EXPECT_EQ(SM::LongStiffenerSet().size(), 144u);
   EXPECT_EQ(s.getCompartmentList().size(), 7u);
   EXPECT_EQ(SM::TransvStiffenerSet().size(), 2u);
   EXPECT_EQ(count(panels, [](const SM_Tech_Panel& q) { return q.getSpecialSpanList().size() + q.getDeckLoadList().size(); }), 0u);
@@ -186,14 +186,24 @@ TEST_F(ExampleImport, MidshipSection)
   EXPECT_EQ(panel(12)->getStrakeList()[0]->myt_Gross, 17.0);
   EXPECT_EQ(panel(12)->getStrakeList()[0]->material()->Id(), 2u);
 
+  // The bilge longitudinals stand on the arcs of radius 2 m about (±14.13,
+  // 2), 0.13 m and 2.59 m along them from the bottom.
+  const double first = 0.13 / 2.0, last = 2.59 / 2.0;
+  const double y1 = 14.13 + 2.0 * std::sin(first), z1 = 2.0 - 2.0 * std::cos(first);
+  const double y2 = 14.13 + 2.0 * std::sin(last), z2 = 2.0 - 2.0 * std::cos(last);
   expectGroups({
       {1, 1, 16, -13.44, 0, -0.84, 0, SM_Tech::scant_T, 350},   {1, 2, 16, 0.84, 0, 13.44, 0, SM_Tech::scant_T, 350},
-      {2, 1, 6, 16.13, 2.26, 16.13, 6.46, SM_Tech::scant_Bulb, 230}, {2, 2, 5, 16.13, 15.8, 16.13, 19.16, SM_Tech::scant_Bulb, 200},
-      {3, 1, 6, -16.13, 2.26, -16.13, 6.46, SM_Tech::scant_Bulb, 230}, {4, 1, 9, 15.29, 20, 8.57, 20, SM_Tech::scant_Angle, 300},
+      {2, 1, 4, y1, z1, y2, z2, SM_Tech::scant_T, 350},          {3, 1, 4, -y1, z1, -y2, z2, SM_Tech::scant_T, 350},
+      {2, 2, 6, 16.13, 2.26, 16.13, 6.46, SM_Tech::scant_Bulb, 230}, {2, 3, 5, 16.13, 15.8, 16.13, 19.16, SM_Tech::scant_Bulb, 200},
+      {3, 2, 6, -16.13, 2.26, -16.13, 6.46, SM_Tech::scant_Bulb, 230}, {4, 1, 9, 15.29, 20, 8.57, 20, SM_Tech::scant_Angle, 300},
       {6, 1, 1, 7.73, 21, 7.73, 21, SM_Tech::scant_Flat, 180},   {8, 1, 12, -10.08, 1.8, -0.84, 1.8, SM_Tech::scant_Bulb, 250},
       {9, 1, 9, 11.2, 2.37, 15.76, 6.93, SM_Tech::scant_Bulb, 250}, {12, 1, 10, -15.43, 15.38, -9.13, 19.16, SM_Tech::scant_Angle, 250, 14.0},
   });
-  EXPECT_EQ(panel(2)->nthLongStiff(0)->myScantling.bulbStandard(), SM_Tech::bulb_JIS);
+  EXPECT_EQ(panel(2)->nthLongStiffInGr(2, 1)->myScantling.bulbStandard(), SM_Tech::bulb_JIS);
+  // Their webs are normal to the plating, inboard: turned from the Z axis
+  // by the angle they stand at on the arc.
+  EXPECT_NEAR(panel(2)->nthLongStiffInGr(1, 1)->myAngleFromZ, first, 1e-9);
+  EXPECT_NEAR(panel(3)->nthLongStiffInGr(1, 4)->myAngleFromZ, 2.0 * SM_GeomYZ::Pi - last, 1e-9);
 
   const SM_Tech_Compartment& hold = *s.getCompartmentList()[0];
   EXPECT_EQ(hold.getName(), "No.5 Cargo hold\n");
@@ -226,7 +236,7 @@ TEST_F(ExampleImport, MidshipSection)
   EXPECT_FALSE(panel(3)->getTransvStiffList()[0]->myIsOnLeftSide);
 
   // Fatigue details take the section's weld class and grinding.
-  const SM_Tech_LongStiffener* detail = panel(2)->nthLongStiffInGr(2, 2);
+  const SM_Tech_LongStiffener* detail = panel(2)->nthLongStiffInGr(3, 2);
   EXPECT_EQ(detail->fatigueData().myOwner, detail);
   EXPECT_EQ(detail->fatigueData().myDetailType, 3);
   EXPECT_EQ(detail->fatigueData().myJointWeldType, SM_Tech::T_PARA);
@@ -274,7 +284,7 @@ TEST_F(ExampleImport, HalfSectionMirroredAndPrepared)
   // The centre girder on the mirror line is not copied; the tanks are.
   EXPECT_EQ(s.getPanelList().size(), 15u);
   EXPECT_EQ(s.getCompartmentList().size(), 7u);
-  EXPECT_EQ(SM::LongStiffenerSet().size(), 136u);
+  EXPECT_EQ(SM::LongStiffenerSet().size(), 144u);
   EXPECT_EQ(SM::TransvStiffenerSet().size(), 2u);
   double yMin = 0, yMax = 0;
   for (SM_Tech_Node* node : s.nodeList()) {
@@ -302,7 +312,7 @@ TEST_F(ExampleImport, ImportsAlikeUnderTheApplicationsUpwardRounding)
   const std::string failed = failure(example(), 1);
   std::fesetround(saved);
   ASSERT_EQ(failed, "");
-  EXPECT_EQ(SM::LongStiffenerSet().size(), 136u);
+  EXPECT_EQ(SM::LongStiffenerSet().size(), 144u);
   EXPECT_EQ(section().getCompartmentList().size(), 7u);
   EXPECT_EQ(section().getProperties().myBreadth, 32.26);
   EXPECT_NEAR(panel(2)->getTransvStiffList().at(0)->myStart_s, 8.4416, 1e-4);

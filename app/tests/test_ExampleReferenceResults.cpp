@@ -83,13 +83,28 @@ private:
   const SM_Tech_Section& mySection;
 };
 
-// Members of the table, by place: bottom strake from y 0.9 to 7.5 m, the
-// side shell strake of the hold from z 7.3 to 14.96 m, the inner bottom
-// strake from y 5 to 10.63 m, the deck strake from y 13.2 to 7.73 m, the
-// bottom longitudinal at y 6.72 m and the deck longitudinal at y 12.77 m.
+// Members of the table, by place: bottom strake from y 0.9 to 7.5 m and its
+// port image, the outer bottom strake from y 7.5 to 14.13 m next to the
+// bilge, the side shell strake from z 2 to 7.3 m above it and that of the
+// hold from z 7.3 to 14.96 m, the
+// inner bottom strake from y 5 to 10.63 m, the deck strake from y 13.2 to
+// 7.73 m, the bottom longitudinal at y 6.72 m and the deck longitudinal at
+// y 12.77 m.
 const SM_Tech_StrakeResults& bottomPlate(const Calculated& c)
 {
   return c.strake(0.9, 0.0, 7.5, 0.0);
+}
+const SM_Tech_StrakeResults& portBottomPlate(const Calculated& c)
+{
+  return c.strake(-0.9, 0.0, -7.5, 0.0);
+}
+const SM_Tech_StrakeResults& outerBottomPlate(const Calculated& c)
+{
+  return c.strake(7.5, 0.0, 14.13, 0.0);
+}
+const SM_Tech_StrakeResults& hopperSidePlate(const Calculated& c)
+{
+  return c.strake(16.13, 2.0, 16.13, 7.3);
 }
 const SM_Tech_StrakeResults& sidePlate(const Calculated& c)
 {
@@ -124,16 +139,16 @@ struct Reference
 // clang-format off
 const Reference references[] = {
     // Hull girder, gross and net scantlings.
-    {"gross area, m2", [](const Calculated& c) { return c.section().myGeomGross.myArea; }, 3.32941695228, 3.28261695228, Summed},
-    {"gross neutral axis above base line, m", [](const Calculated& c) { return c.section().myGeomGross.myCG.Z(); }, 8.48617050845, 8.59415664559, Summed},
-    {"gross moment of inertia I_y, m4", [](const Calculated& c) { return c.section().myGeomGross.myI_CG_y; }, 221.089650426, 218.335403954, Summed},
-    {"gross section modulus at the bottom, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AB_Gross; }, 26.0529352086, 25.4050994132, Summed},
-    {"gross section modulus at the deck, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AD_Gross; }, 17.7854870374, 17.7097539356, Summed},
-    {"net area, m2", [](const Calculated& c) { return c.section().myGeomNet.myArea; }, 2.95770894852, 2.91630894852, Summed},
-    {"net neutral axis above base line, m", [](const Calculated& c) { return c.section().myGeomNet.myCG.Z(); }, 8.50299964222, 8.61078146962, Summed},
-    {"net moment of inertia I_y, m4", [](const Calculated& c) { return c.section().myGeomNet.myI_CG_y; }, 197.946630475, 195.50349067, Summed},
-    {"net section modulus at the bottom, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AB_Net; }, 23.2796235216, 22.7045003244, Summed},
-    {"net section modulus at the deck, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AD_Net; }, 15.9442155153, 15.8780942156, Summed},
+    {"gross area, m2", [](const Calculated& c) { return c.section().myGeomGross.myArea; }, 3.37661695381, 3.32981695381, Summed},
+    {"gross neutral axis above base line, m", [](const Calculated& c) { return c.section().myGeomGross.myCG.Z(); }, 8.37820817545, 8.48314622221, Summed},
+    {"gross moment of inertia I_y, m4", [](const Calculated& c) { return c.section().myGeomGross.myI_CG_y; }, 223.877804087, 221.201163168, Summed},
+    {"gross section modulus at the bottom, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AB_Gross; }, 26.7214420314, 26.0753684274, Summed},
+    {"gross section modulus at the deck, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AD_Gross; }, 17.8627206089, 17.7903548671, Summed},
+    {"net area, m2", [](const Calculated& c) { return c.section().myGeomNet.myArea; }, 2.99944894992, 2.95804894992, Summed},
+    {"net neutral axis above base line, m", [](const Calculated& c) { return c.section().myGeomNet.myCG.Z(); }, 8.3953018792, 8.50005552784, Summed},
+    {"net moment of inertia I_y, m4", [](const Calculated& c) { return c.section().myGeomNet.myI_CG_y; }, 200.422407235, 198.047910358, Summed},
+    {"net section modulus at the bottom, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AB_Net; }, 23.8731626473, 23.2996019508, Summed},
+    {"net section modulus at the deck, m3", [](const Calculated& c) { return c.section().myModuli.myZ_AD_Net; }, 16.0119667282, 15.9487882363, Summed},
     // Permissible hull-girder stresses, N/mm2.
     {"permissible gross bending stress, deck (AH36)", [](const Calculated& c) { return deckPlate(c).mysigma_R_Gross_HG_yield; }, 243.055555556, 243.055555556, Exact},
     {"permissible gross bending stress, bottom (AH32)", [](const Calculated& c) { return bottomPlate(c).mysigma_R_Gross_HG_yield; }, 224.358974359, 224.358974359, Exact},
@@ -148,34 +163,37 @@ const Reference references[] = {
     {"design vertical wave moment, hogging, kN.m", [](const Calculated& c) { return c.section().myHullGirderLoads.myM_WV_H_Design; }, 2480664.40458, 2480664.40458, Exact},
     {"design vertical wave moment, sagging, kN.m", [](const Calculated& c) { return c.section().myHullGirderLoads.myM_WV_S_Design; }, -2605153.07115, -2605153.07115, Exact},
     {"rule vertical wave shear force, kN", [](const Calculated& c) { return c.section().myHullGirderLoads.myQ_WV_Pos_Rule; }, 22919.2352301, 22919.2352301, Exact},
-    {"permissible total vertical shear force, kN", [](const Calculated& c) { return c.section().myHullGirderLoads.myQ_Tot_Perm; }, 80713.2305248, 80696.609491, Summed},
+    {"permissible total vertical shear force, kN", [](const Calculated& c) { return c.section().myHullGirderLoads.myQ_Tot_Perm; }, 80746.4892718, 80731.0123713, Summed},
     // Plating: corrosion addition, net requirements, mm.
     {"bottom plate: corrosion addition", [](const Calculated& c) { return bottomPlate(c).myt_C; }, 3, 3, Exact},
-    {"bottom plate: net thickness local loads ask", [](const Calculated& c) { return bottomPlate(c).myt_R_Net_local_yielding; }, 12.582755181, 12.6378506465, Summed},
+    {"bottom plate: net thickness local loads ask", [](const Calculated& c) { return bottomPlate(c).myt_R_Net_local_yielding; }, 12.5293770469, 12.5809077341, Summed},
     {"bottom plate: minimum net thickness", [](const Calculated& c) { return bottomPlate(c).myt_R_Net_min; }, 12.01, 12.01, Exact},
+    {"port bottom plate: minimum net thickness", [](const Calculated& c) { return portBottomPlate(c).myt_R_Net_min; }, 12.01, 12.01, Exact},
     {"bottom plate: required gross thickness", [](const Calculated& c) { return bottomPlate(c).t_R_Gross(); }, 15.5, 15.5, Exact},
+    {"outer bottom plate: net thickness local loads ask", [](const Calculated& c) { return outerBottomPlate(c).myt_R_Net_local_yielding; }, 12.9329489433, 12.986144937, Summed},
+    {"hopper side plate: minimum net thickness", [](const Calculated& c) { return hopperSidePlate(c).myt_R_Net_min; }, 12.5212818833, 12.5212818833, Exact},
     {"side shell plate: corrosion addition", [](const Calculated& c) { return sidePlate(c).myt_C; }, 4, 4, Exact},
-    {"side shell plate: net thickness local loads ask", [](const Calculated& c) { return sidePlate(c).myt_R_Net_local_yielding; }, 11.2111082913, 11.2111082913, Summed},
+    {"side shell plate: net thickness local loads ask", [](const Calculated& c) { return sidePlate(c).myt_R_Net_local_yielding; }, 11.0668619913, 11.0668619913, Summed},
     {"side shell plate: required gross thickness", [](const Calculated& c) { return sidePlate(c).t_R_Gross(); }, 16.5, 16.5, Exact},
     {"inner bottom plate: corrosion addition", [](const Calculated& c) { return innerBottomPlate(c).myt_C; }, 5.5, 5.5, Exact},
-    {"inner bottom plate: net thickness local loads ask", [](const Calculated& c) { return innerBottomPlate(c).myt_R_Net_local_yielding; }, 16.4075203829, 16.4674330795, Summed},
+    {"inner bottom plate: net thickness local loads ask", [](const Calculated& c) { return innerBottomPlate(c).myt_R_Net_local_yielding; }, 16.3493980084, 16.4055566341, Summed},
     {"inner bottom plate: net thickness the grab asks", [](const Calculated& c) { return innerBottomPlate(c).myt_R_Net_GRAB; }, 15.8651073744, 15.8651073744, Exact},
     {"inner bottom plate: required gross thickness", [](const Calculated& c) { return innerBottomPlate(c).t_R_Gross(); }, 22, 22, Exact},
     // Stiffeners: required net moduli, cm3 as mm3.
-    {"bottom longitudinal: required net modulus, mm3", [](const Calculated& c) { return bottomLongitudinal(c).myw_R_Net_Local_yield; }, 425272.649644, 434266.353593, Summed},
-    {"deck longitudinal: required net modulus, mm3", [](const Calculated& c) { return deckLongitudinal(c).myw_R_Net_Local_yield; }, 146983.05059, 147539.395977, Summed},
+    {"bottom longitudinal: required net modulus, mm3", [](const Calculated& c) { return bottomLongitudinal(c).myw_R_Net_Local_yield; }, 416801.684958, 424976.371741, Summed},
+    {"deck longitudinal: required net modulus, mm3", [](const Calculated& c) { return deckLongitudinal(c).myw_R_Net_Local_yield; }, 146411.050537, 146933.50211, Summed},
     {"side frame: corrosion addition, mm", [](const Calculated& c) { return c.sideFrame().myt_C; }, 4.5, 4.5, Exact},
     {"side frame: required net modulus, mm3", [](const Calculated& c) { return c.sideFrame().myw_R_Net_Local_yield; }, 1453211.27585, 1453211.27585, Summed},
     // Buckling utilisations (largest over the load cases).
-    {"bottom plate: combined buckling utilisation", [](const Calculated& c) { return bottomPlate(c).myratio_combined_Net_buck; }, 0.621252021372, 0.642195094083, Summed},
-    {"inner bottom plate: combined buckling utilisation", [](const Calculated& c) { return innerBottomPlate(c).myratio_combined_Net_buck; }, 0.5654004115, 0.585362704835, Summed},
-    {"deck plate: combined buckling utilisation", [](const Calculated& c) { return deckPlate(c).myratio_combined_Net_buck; }, 0.589112577787, 0.591888320695, Summed},
-    {"bottom longitudinal: bending buckling utilisation", [](const Calculated& c) { return bottomLongitudinal(c).myratio_bend_Net_buck; }, 0.585817330929, 0.599328279101, Summed},
-    {"deck longitudinal: bending buckling utilisation", [](const Calculated& c) { return deckLongitudinal(c).myratio_bend_Net_buck; }, 0.768490611046, 0.770528962348, Summed},
-    {"side frame: bending buckling utilisation", [](const Calculated& c) { return c.sideFrame().myratio_bend_Net_buck; }, 1.30356115485, 1.28328529819, Summed},
+    {"bottom plate: combined buckling utilisation", [](const Calculated& c) { return bottomPlate(c).myratio_combined_Net_buck; }, 0.600915201185, 0.620612417193, Summed},
+    {"inner bottom plate: combined buckling utilisation", [](const Calculated& c) { return innerBottomPlate(c).myratio_combined_Net_buck; }, 0.546349379861, 0.565184652487, Summed},
+    {"deck plate: combined buckling utilisation", [](const Calculated& c) { return deckPlate(c).myratio_combined_Net_buck; }, 0.58625062267, 0.588873687185, Summed},
+    {"bottom longitudinal: bending buckling utilisation", [](const Calculated& c) { return bottomLongitudinal(c).myratio_bend_Net_buck; }, 0.572559451281, 0.585362530575, Summed},
+    {"deck longitudinal: bending buckling utilisation", [](const Calculated& c) { return deckLongitudinal(c).myratio_bend_Net_buck; }, 0.766378972155, 0.768308335708, Summed},
+    {"side frame: bending buckling utilisation", [](const Calculated& c) { return c.sideFrame().myratio_bend_Net_buck; }, 1.31869268924, 1.2986035841, Summed},
     // Ultimate strength, kN.m.
-    {"ultimate hogging moment", [](const Calculated& c) { return c.section().myUltimate.myM_UH; }, 6686037.32892, 6519302.96485, Iterated},
-    {"ultimate sagging moment", [](const Calculated& c) { return c.section().myUltimate.myM_US; }, -5355806.27373, -5346183.26696, Iterated},
+    {"ultimate hogging moment", [](const Calculated& c) { return c.section().myUltimate.myM_UH; }, 6765783.98105, 6628406.09028, Iterated},
+    {"ultimate sagging moment", [](const Calculated& c) { return c.section().myUltimate.myM_US; }, -5364355.51694, -5357282.38865, Iterated},
     {"hogging moment the rules ask the section to stand", [](const Calculated& c) { return c.section().myUltimate.myM_UH_Rules; }, 4759477.01405, 4759477.01405, Exact},
     {"sagging moment the rules ask the section to stand", [](const Calculated& c) { return c.section().myUltimate.myM_US_Rules; }, -4736802.05392, -4736802.05392, Exact},
 };

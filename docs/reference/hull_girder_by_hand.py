@@ -125,7 +125,7 @@ class Panel:
         for kind, s0, length, data in self.segments:
             if s < s0 + length - 1e-9:
                 if kind == "arc":
-                    raise ValueError("no longitudinal stands on an arc here")
+                    return data.direction_at((s - s0) / length)
                 (y0, z0), (y1, z1) = data
                 return ((y1 - y0) / length, (z1 - z0) / length)
         (y0, z0), (y1, z1) = self.segments[-1][3]
@@ -177,6 +177,12 @@ class Arc:
     def point_at(self, f):
         a = self.a0 + f * self.sweep
         return (self.centre[0] + self.r * math.cos(a), self.centre[1] + self.r * math.sin(a))
+
+    def direction_at(self, f):
+        """Unit tangent in the direction of the panel."""
+        a = self.a0 + f * self.sweep
+        turn = 1.0 if self.sweep > 0 else -1.0
+        return (-turn * math.sin(a), turn * math.cos(a))
 
     def chords(self):
         """Number of chords of the fine hull-girder model."""
@@ -269,7 +275,6 @@ def build(blocks, corrosion, exact_arcs):
             material = deck if z_mid >= D - deck_depth else bottom if z_mid <= bottom_top else neutral
         return YIELD[material]
 
-    plates = []  # (panel, strake index, Panel, s from, s to, t mm, exact arcs, yield stress)
     bounds = {}
     by_panel = {}
     for line in blocks["STRAKES"]:
@@ -289,23 +294,9 @@ def build(blocks, corrosion, exact_arcs):
             raise ValueError("strakes of panel %d end off its last node" % k)
         edges[-1] = (edges[-1][0], panel.length) + edges[-1][2:]
         bounds[k] = edges
-        # Break points: strake edges, segment ends, chord points of arcs.
-        cuts = {e for a, b, *_ in edges for e in (a, b)}
-        for kind, s0, length, data in panel.segments:
-            cuts.update((s0, s0 + length))
-            if kind == "arc" and not exact_arcs:
-                n = data.chords()
-                cuts.update(s0 + i * length / n for i in range(1, n))
-        cuts = sorted(cuts)
-        for a, b in zip(cuts, cuts[1:]):
-            if b - a < 1e-12:
-                continue
-            index = next(i for i, (lo, hi, *_) in enumerate(edges) if lo - 1e-12 <= (a + b) / 2 <= hi + 1e-12)
-            t, r_eh = edges[index][2:]
-            t_net = t - corrosion.plate(names[k - 1], index) / 2 if corrosion else t
-            plates.append((k, index, panel, a, b, t_net, exact_arcs, r_eh))
 
     profiles = []  # (panel, foot (y, z), web direction, flange direction, dims, yield stress)
+    feet = {}  # abscissas of the longitudinals, by panel
     groups = [numbers(line) for line in blocks["STIFF LOC"]]
     scants = [numbers(line) for line in blocks["STIFF SCANT"]]
     previous = None
@@ -339,7 +330,31 @@ def build(blocks, corrosion, exact_arcs):
             if corrosion:
                 dims = net_profile(*dims, corrosion.profile(names[k - 1], panel.point_at(s)[1]), corrosion.plate(names[k - 1], edge))
             profiles.append((k, panel.point_at(s), web, lateral, dims, bounds[k][edge][3]))
+            feet.setdefault(k, []).append(s)
         previous = s
+
+    plates = []  # (panel, strake index, Panel, s from, s to, t mm, exact arcs, yield stress)
+    for k, edges in bounds.items():
+        panel = panels[k]
+        # Break points: strake edges, segment ends, chord points of arcs and
+        # the longitudinals' feet, which are nodes of the hull-girder model
+        # (on an arc they cut a chord in two).
+        cuts = {e for a, b, *_ in edges for e in (a, b)}
+        cuts.update(feet.get(k, []))
+        for kind, s0, length, data in panel.segments:
+            cuts.update((s0, s0 + length))
+            if kind == "arc" and not exact_arcs:
+                n = data.chords()
+                cuts.update(s0 + i * length / n for i in range(1, n))
+        cuts = sorted(cuts)
+        for a, b in zip(cuts, cuts[1:]):
+            if b - a < 1e-12:
+                continue
+            index = next(i for i, (lo, hi, *_) in enumerate(edges) if lo - 1e-12 <= (a + b) / 2 <= hi + 1e-12)
+            t, r_eh = edges[index][2:]
+            t_net = t - corrosion.plate(names[k - 1], index) / 2 if corrosion else t
+            plates.append((k, index, panel, a, b, t_net, exact_arcs, r_eh))
+
     return plates, profiles
 
 
@@ -558,19 +573,21 @@ RHO_G = 1.025 * 9.81  # sea water, kN/m3
 # ballast, hull-girder stresses of the governing load case (kN/m2, N/mm2).
 RUN_INPUTS = {
     1: {
-        "bottom plate": (RHO_G * T_S, 48.711983743828, 162.59475341666231),
-        "side shell plate": (77.827635, 115.65416457854052, 28.310717040146734),
-        "inner bottom plate": (249.25283988845229, 100.02718465018735, 128.17512904998142),
-        "bottom longitudinal": (RHO_G * T_S, 48.71198374382805, 158.20726753482083),
-        "deck longitudinal": (25.0, 30.686779751857657, 218.87296661712784),
+        "bottom plate": (RHO_G * T_S, 48.71198374382805, 158.55218223110933),
+        "outer bottom plate": (RHO_G * T_S, 61.247058772874389, 158.55177774156493),
+        "side shell plate": (RHO_G * (T_S - 7.3), 119.15378627328022, 14.990102770364357),
+        "inner bottom plate": (249.25283988845229, 100.02718465018735, 124.55777572596863),
+        "bottom longitudinal": (RHO_G * T_S, 48.71198374382805, 154.21889405966326),
+        "deck longitudinal": (25.0, 30.686779751857657, 218.22789785810852),
         "side frame": (36.371275714285709, 132.8308792231303, None),
     },
     2: {
-        "bottom plate": (RHO_G * T_S, 48.71198374382805, 166.71377995864896),
-        "side shell plate": (77.827635, 115.65416457854052, 30.177420794414193),
-        "inner bottom plate": (249.25283988845229, 100.02718465018735, 131.86388799655612),
-        "bottom longitudinal": (RHO_G * T_S, 48.71198374382805, 162.27146517649265),
-        "deck longitudinal": (25.0, 30.686779751857657, 219.49558263237228),
+        "bottom plate": (RHO_G * T_S, 48.71198374382805, 162.45569684592513),
+        "outer bottom plate": (RHO_G * T_S, 61.247058772874389, 162.45569684592513),
+        "side shell plate": (RHO_G * (T_S - 7.3), 119.15378627328022, 16.621546388659784),
+        "inner bottom plate": (249.25283988845229, 100.02718465018735, 128.05353872297854),
+        "bottom longitudinal": (RHO_G * T_S, 48.71198374382805, 158.07045468408782),
+        "deck longitudinal": (25.0, 30.686779751857657, 218.81728737627012),
         "side frame": (36.371275714285744, 132.8308792231303, None),
     },
 }
@@ -578,7 +595,7 @@ RUN_INPUTS = {
 
 # Compressive and shear stress (N/mm2) of the governing buckling case of the
 # deck plate panel, as the run found them.
-DECK_BUCKLING = {1: (-219.847350965, 3.49376509963), 2: (-220.507241842, 3.50274460407)}
+DECK_BUCKLING = {1: (-219.16578792844476, 3.4841935344436417), 2: (-219.79050452014775, 3.4926875413520277)}
 
 
 def round_near_half(x):
@@ -651,7 +668,9 @@ def rule_checks():
         ("hogging moment the rules ask the section to stand", 1.1 * (1350000 + 1.2 * m_wv_h)),
         ("sagging moment the rules ask the section to stand", -1.1 * (1180000 - 1.2 * m_wv_s)),
         ("bottom plate: minimum net thickness", 5.5 + 0.03 * L),
-        ("side shell: minimum net thickness", 0.85 * math.sqrt(L)),
+        ("side shell: minimum net thickness (hopper side plate)", 0.85 * math.sqrt(L)),
+        ("side shell rule near the waterline, s 0.84 m (below it)",
+         28 * (0.84 + 0.7) * (B_MOULDED * T_S) ** 0.25 / math.sqrt(315.0)),
         ("inner bottom plate: net thickness the grab asks", 0.28 * (20 + 50) * math.sqrt(0.84 * K["AH32"])),
         ("bottom plate: static sea pressure at the scantling draught, kN/m2", RHO_G * T_S),
     ]
@@ -660,12 +679,19 @@ def rule_checks():
     for item, inputs in sorted(RUN_INPUTS.items()):
         print("item %d, from the pressures and stresses of the run:" % item)
         bottom = plate_thickness(*inputs["bottom plate"], 0.84, 2.52, K["AH32"])
-        side = plate_thickness(*inputs["side shell plate"], 0.84, 2.52, K["AH32"])
+        # The outer bottom strake next to the bilge: its plate panel from y
+        # 12.6 to 13.44 m, checked at y 12.6 m.
+        outer = plate_thickness(*inputs["outer bottom plate"], 0.84, 2.52, K["AH32"])
+        # The side shell of the hold is framed transversely: the plate panel
+        # spans the 7.66 m between the hopper and the topside tank across
+        # frames 0.84 m apart, and is checked at its lower end, z 7.3 m.
+        side = plate_thickness(*inputs["side shell plate"], 0.84, 14.96 - 7.3, K["AH32"], longitudinally_framed=False)
         inner = plate_thickness(*inputs["inner bottom plate"], 0.84, 2.52, K["AH32"])
         grab = 0.28 * 70 * math.sqrt(0.84 * K["AH32"])
         rows = [
             ("bottom plate: net thickness local loads ask", bottom),
             ("bottom plate: required gross thickness", round_near_half(max(bottom, 5.5 + 0.03 * L)) + 3.0),
+            ("outer bottom plate: net thickness local loads ask", outer),
             ("side shell plate: net thickness local loads ask", side),
             ("side shell plate: required gross thickness", round_near_half(max(side, 0.85 * math.sqrt(L))) + 4.0),
             ("inner bottom plate: net thickness local loads ask", inner),

@@ -197,6 +197,24 @@ TEST_F(BulkCarrierTest, EveryPlatePanelKnowsItsStrakesCompartmentsAndPoints)
   EXPECT_FALSE(bottom->isTransvStiffened());
   EXPECT_NEAR(bottom->myYzLen, 0.84, 1e-9);
   EXPECT_DOUBLE_EQ(bottom->myXLen, 2.52);
+  // Round the bilge, from the last bottom longitudinal (y 13.44) to the
+  // first side longitudinal (z 2.26): five plate panels between the bilge
+  // longitudinals, longitudinally framed like the bottom.
+  SM_Tech_Panel* shell = ship.panel(BC::Shell);
+  const double from = shell->sAtPoint(SM_GeomYZ_Point(13.44, 0.0)), to = shell->sAtPoint(SM_GeomYZ_Point(16.13, 2.26));
+  std::vector<double> bilge;
+  for (SM_Tech_Epp* epp : shell->getEppList()) {
+    const double s = shell->sAtPoint(epp->tie1().point());
+    if (s > from - 1e-9 && s < to - 1e-9) {
+      bilge.push_back(epp->myYzLen);
+      EXPECT_NEAR(epp->spacing(), epp->myYzLen, 1e-12);
+      EXPECT_DOUBLE_EQ(epp->span(), 2.52);
+    }
+  }
+  ASSERT_EQ(bilge.size(), 5u);
+  for (std::size_t k = 0; k < 4; ++k)
+    EXPECT_NEAR(bilge[k], 0.82, 1e-9) << k;
+  EXPECT_NEAR(bilge[4], 0.26 + SM_GeomYZ::Pi - 0.13 - 3 * 0.82, 1e-9);
 }
 
 TEST_F(BulkCarrierTest, EveryLongitudinalKnowsItsPlating)
@@ -217,7 +235,7 @@ TEST_F(BulkCarrierTest, EveryLongitudinalKnowsItsPlating)
         EXPECT_EQ(stiffener->compartmentIn()->isSeaAndAir(), panel->getName().rfind("Hatch coaming", 0) == 0)
             << panel->getName();
       }
-  EXPECT_EQ(count, 2u * (16 + 6 + 5 + 9 + 1 + 12 + 9 + 10));
+  EXPECT_EQ(count, 2u * (16 + 4 + 6 + 5 + 9 + 1 + 12 + 9 + 10));
   EXPECT_FALSE(ship.section()->hasBilgeKeel(20.0));
 }
 
@@ -264,7 +282,7 @@ TEST_F(BulkCarrierTest, DenserSectionHasMoreLongitudinals)
   for (SM_Tech_Panel* panel : ship.section()->getPanelList())
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       count += group->getLongStiffList().size();
-  EXPECT_EQ(count, std::size_t((15 + 5 + 4 + 8 + 0 + 11 + 8 + 9) * 4 + 8));
+  EXPECT_EQ(count, std::size_t((15 + 3 + 5 + 4 + 8 + 0 + 11 + 8 + 9) * 4 + 9));
   std::vector<SM_SectionPreparation::Message> reported;
   ASSERT_NO_THROW(ship.prepare([&](const SM_SectionPreparation::Message& m) { reported.push_back(m); }));
   EXPECT_EQ(warnings(reported), std::vector<std::string>{});

@@ -20,6 +20,7 @@
 #include "SM_Tech_Bracket.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Wall.h"
+#include "SM_Tech_WeldJoint.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
@@ -119,14 +120,16 @@ protected:
     });
   }
 
-  SM_Tech_Epp* epp(SM_Id id) const
+  // The shell's plate panel at (y, z) (the one that starts there at a tie).
+  SM_Tech_Epp* shellEppAt(double y, double z) const
   {
-    for (SM_Tech_Panel* panel : section()->getPanelList())
-      for (SM_Tech_Epp* e : panel->getEppList())
-        if (e->Id() == id)
-          return e;
-    return nullptr;
+    return ship->panel(BulkCarrierFixture::Shell)->eppAtPoint(SM_GeomYZ_Point(y, z), false);
   }
+  // A longitudinally framed bottom plate panel, the transversely framed
+  // side shell of the hold, and a plate panel on the bilge arc.
+  SM_Tech_Epp* bottomEpp() const { return shellEppAt(5.0, 0.0); }
+  SM_Tech_Epp* holdSideEpp() const { return shellEppAt(16.13, 10.0); }
+  SM_Tech_Epp* bilgeEpp() const { return shellEppAt(14.13 + 2.0 * std::sin(0.7), 2.0 - 2.0 * std::cos(0.7)); }
 
   SM_Tech_TransvStiffener* frame = nullptr;
 };
@@ -144,10 +147,10 @@ TEST_F(LocalYielding, EveryElementGetsAPlausibleRequirementWithoutATrap)
     EXPECT_EQ(w.find("Lambda"), std::string::npos) << w;
 
   // Plating: a governing thickness on every strake, of the size of its net
-  // thickness as built and below it for most of this sound ship (the flat
-  // bottom next to the bilge, a wide plate panel without stiffener, and
-  // some inner bottom and hopper strakes under the ore of the alternate
-  // loading are heavier).
+  // thickness as built and below it for most of this sound ship (the
+  // double-bottom girders, wide plate panels without stiffener, and the
+  // inner bottom and hopper strakes under the ore of the alternate loading
+  // are heavier).
   int strakes = 0, withinNet = 0;
   forEachStrake([&](SM_Tech_Strake* s) {
     const SM_Tech_StrakeResults* r = s->results();
@@ -260,8 +263,10 @@ TEST_F(LocalYielding, PermissibleStressFactorOfPlating)
 {
   // A longitudinally framed bottom plate panel and the transversely framed
   // side shell of the hold, each under a known pressure and stress.
-  SM_Tech_Epp* bottom = epp(2);
-  SM_Tech_Epp* side = epp(25);
+  SM_Tech_Epp* bottom = bottomEpp();
+  SM_Tech_Epp* side = holdSideEpp();
+  ASSERT_NE(bottom, nullptr);
+  ASSERT_NE(side, nullptr);
   ASSERT_LT(bottom->yzLen(), bottom->xLen());
   ASSERT_GE(side->yzLen(), side->xLen());
   struct Case
@@ -300,7 +305,8 @@ TEST_F(LocalYielding, PermissibleStressFactorOfPlating)
 
 TEST_F(LocalYielding, ACaseExhaustedByTheHullGirderIsMarkedNotComputedAndWarnedOnce)
 {
-  SM_Tech_Epp* side = epp(25);
+  SM_Tech_Epp* side = holdSideEpp();
+  ASSERT_NE(side, nullptr);
   SM_Tech_Strake* strake = side->strakeList().front();
   SM_Tech_EppResults* r = side->results();
   const double R_Y = strake->material()->get_R_Y();
@@ -350,9 +356,9 @@ TEST_F(LocalYielding, ACaseExhaustedByTheHullGirderIsMarkedNotComputedAndWarnedO
 
 TEST_F(LocalYielding, APlateOnTheBilgeArcIsHelpedByItsCurvature)
 {
-  SM_Tech_Epp* bilge = epp(18);
-  // The strake whose calculation point lies on the arc; the plate panel's
-  // first strake lies on the flat bottom.
+  // A plate panel between two bilge longitudinals, on the arc only.
+  SM_Tech_Epp* bilge = bilgeEpp();
+  ASSERT_NE(bilge, nullptr);
   SM_Tech_Strake* strake = nullptr;
   for (SM_Tech_Strake* s : bilge->strakeList()) {
     const SM_Tech_Wall* wall = bilge->panel()->wallAtPoint(bilge->calcPoint(s), true);
@@ -365,11 +371,11 @@ TEST_F(LocalYielding, APlateOnTheBilgeArcIsHelpedByItsCurvature)
   const Lco lco = SM_Tech::lco_FL_H;
   bilge->results()->OneSidePressuresIntact_yielding_vect(strake, lca, lco).myPs = 150.0;
   OpenLocalYielding(&bsd, section())._Calc_t_yielding(bilge, strake, SM_Tech::Intact, only(lca, lco));
-  // Spacing 2.52 m on a radius of 2 m: 1 - 0.5 x 1.26 falls to the floor 0.4.
+  // Spacing 0.82 m on a radius of 2 m: c_r = 1 - 0.5 x 0.41.
   const double s = bilge->spacing(), R_Y = strake->material()->get_R_Y();
-  ASSERT_NEAR(s, 2.52, 1e-9);
+  ASSERT_NEAR(s, 0.82, 1e-9);
   const double flat = FO_t_Intact_yielding(c_a(s, bilge->span()), 1.0, s, R_Y)(150.0, 0.0, 0.9);
-  EXPECT_NEAR(bilge->results()->t_R_Net_Intact_yielding_vect(strake, lca, lco), 0.4 * flat, 1e-9);
+  EXPECT_NEAR(bilge->results()->t_R_Net_Intact_yielding_vect(strake, lca, lco), 0.795 * flat, 1e-9);
 }
 
 TEST_F(LocalYielding, ASideFrameInBallastTakesTheLargerOfItsOwnAndTheOrdinaryRequirement)
@@ -404,7 +410,8 @@ TEST_F(LocalYielding, ASideFrameInBallastTakesTheLargerOfItsOwnAndTheOrdinaryReq
   EXPECT_EQ(thrownText([&] { manager._Calc_A_Sh_yielding(sideFrame, SM_Tech::PressureCond_None, only(lca, lco)); }),
             "Undefined Pressure condition in _Calc_A_Sh_yielding");
   EXPECT_EQ(thrownText([&] { manager._Calc_t_yielding(nullptr, nullptr, SM_Tech::Intact, only(lca, lco)); }), "Invalid Epp Pointer!");
-  EXPECT_EQ(thrownText([&] { manager._Calc_t_yielding(epp(2), nullptr, SM_Tech::Intact, only(lca, lco)); }), "Invalid Strake Pointer!");
+  EXPECT_EQ(thrownText([&] { manager._Calc_t_yielding(bottomEpp(), nullptr, SM_Tech::Intact, only(lca, lco)); }),
+            "Invalid Strake Pointer!");
 }
 
 TEST_F(LocalYielding, ContinuousFrameIsLoadedFromItsCompartmentsSide)
@@ -618,6 +625,53 @@ TEST_F(LocalYielding, GoverningValuesKeepTheFirstOfEqualCandidates)
   EXPECT_EQ(b->PressureCond_Net_Local_yield_map(strake), SM_Tech::UniformC);
   EXPECT_EQ(l->mylca_w_Net_Local_yield, earlierLca);
   EXPECT_EQ(l->myPressureCond_w_Net_Local_yield, SM_Tech::UniformC);
+}
+
+TEST_F(LocalYielding, AStrakeTakesItsRequirementFromThePlatePanelsOnIt)
+{
+  // A strake's plate panels include the neighbours that end at its weld
+  // joints; they are checked at a point off the strake (the hopper tank's
+  // top plate panel below the hold's side shell, at its lower end). Each
+  // neighbour is given more than the panels on the strake: none of them
+  // may govern.
+  const Lca lca = SM_Tech::lca_H1;
+  const Lco lco = SM_Tech::lco_FL_H;
+  int neighbours = 0;
+  forEachStrake([&](SM_Tech_Strake* strake) {
+    const SM_GeomYZ_Point& wj1 = strake->WJ1()->tie().point();
+    const SM_GeomYZ_Point& wj2 = strake->WJ2()->tie().point();
+    for (SM_Tech_Epp* epp : strake->eppList()) {
+      const bool touches = epp->tie2().point().isCoincident(wj1) || epp->tie1().point().isCoincident(wj2);
+      neighbours += touches;
+      epp->results()->t_R_Net_Intact_yielding_vect(strake, lca, lco) = touches ? 20.0 : 10.0;
+      epp->results()->t_R_Net_Flooding_yielding_vect(strake, lca, lco) = touches ? 30.0 : 0.0;
+    }
+  });
+  ASSERT_GT(neighbours, 0);
+
+  KVB_CalcOptions options;
+  options.myb_Use_LCA_LCO_I_vct_vct = none();
+  options.myb_Use_LCA_LCO_F_vct_vct = none();
+  options.myb_CalcLongStiffeners = false;
+  options.myb_CalcTransStiffeners = false;
+  {
+    TrapScope traps;
+    KVB_LocalYieldingChecksManager(&bsd, section()).CalcYieldingChecks(options);
+  }
+  forEachStrake([&](SM_Tech_Strake* strake) {
+    SM_Tech_StrakeResults* r = strake->results();
+    EXPECT_EQ(r->t_R_Net_Intact_yielding_vect(lca, lco), 10.0) << "strake " << strake->Id();
+    EXPECT_EQ(r->t_R_Net_Flooding_yielding_vect(lca, lco), 0.0) << "strake " << strake->Id();
+    EXPECT_EQ(r->pEpp_t_R_Net_Flooding_yielding_vect(lca, lco), nullptr) << "strake " << strake->Id();
+    EXPECT_EQ(r->myt_R_Net_local_yielding, 10.0) << "strake " << strake->Id();
+    ASSERT_NE(r->mypEpp_Net_local_yielding, nullptr) << "strake " << strake->Id();
+    EXPECT_EQ(r->mypEpp_Net_local_yielding, r->pEpp_t_R_Net_Intact_yielding_vect(lca, lco));
+    // The governing plate panel lies on the strake.
+    const SM_Tech_Epp* governing = r->mypEpp_Net_local_yielding;
+    EXPECT_FALSE(governing->tie2().point().isCoincident(strake->WJ1()->tie().point()) ||
+                 governing->tie1().point().isCoincident(strake->WJ2()->tie().point()))
+        << "strake " << strake->Id();
+  });
 }
 
 TEST_F(LocalYielding, ContinuousFrameIsSolvedInNewtonsAndMillimetres)

@@ -1,14 +1,20 @@
 #include "KVB_Corroder.h"
+#include "KVB_GRABNetThicknessCheckManager.h"
 #include "KVB_MinimumNetThicknessManager.h"
 #include "PreparedBulkCarrier.h"
+#include "SM_GeomYZ_LineSegment.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Material.h"
+#include "SM_Tech_Node.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
+#include <array>
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 // Opens the single-member rules to the tests.
@@ -345,4 +351,152 @@ TEST_F(KVB_MinThickOnBulkCarrier, WholeSectionUnderTraps)
       }
       EXPECT_EQ(s->results()->mypSpan_t_Web_Net_Local, best);
     }
+}
+
+namespace {
+// A flat bottom from y -3 to 3 m: a keel plate wall from -0.9 to 0.9 between
+// two bottom walls, longitudinals every 0.84 m, strakes between the weld
+// joints a test gives. The plate panels next to the keel lie on the keel
+// wall and on a bottom wall, the wall order of the panel running keel then
+// bottom on one side and bottom then keel on the other.
+class KVB_MinThickOnKeelAndBottom : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    SM::clean();
+    ML_Tracklog::GetInstance()->ClearHistory();
+    bsd.myL = 200.0;
+    bsd.myT_S = 10.0;
+    bsd.myT_B_NB = 5.0;
+    bsd.myT_B_HB = 6.0;
+    bsd.myGrabMass = 20.0;
+  }
+  void TearDown() override { SM::clean(); }
+
+  using Codes = std::array<SM_Tech::positionCode_e, 3>;
+
+  // The bottom with strakes between the joints and the three walls coded as
+  // given, its minimum and grab thicknesses calculated.
+  void build(const std::vector<double>& joints, const Codes& codes = {SM_Tech::pos_Bottom, SM_Tech::pos_KeelPlate, SM_Tech::pos_Bottom})
+  {
+    section = SM::createObj(SM_Tech_Section());
+    section->getProperties().myBreadth = 6.0;
+    SM_Tech_Material steel;
+    steel.myType = 1;
+    steel.myE = 206000.0;
+    steel.myR_eH = 315.0;
+    SM_Tech_Material* material = SM::createObj(steel);
+
+    SM_Tech_Panel* bottom = SM::createObj(SM_Tech_Panel());
+    bottom->myDefaultTransvSpacing = 2.52;
+    const double ys[] = {-3.0, -0.9, 0.9, 3.0};
+    SM_Tech_Node* nodes[4];
+    for (int k = 0; k < 4; ++k)
+      nodes[k] = SM::createObj(SM_Tech_Node(*SM::createObj(SM_GeomYZ_Point(ys[k], 0.0))));
+    for (int k = 0; k < 3; ++k) {
+      SM_GeomYZ_Segment* segment = SM::createObj(SM_GeomYZ_LineSegment(nodes[k]->tie().tiedPoint(), nodes[k + 1]->tie().tiedPoint()));
+      bottom->addWall(SM::createObj(SM_Tech_Wall(nodes[k], nodes[k + 1], codes[k], segment)));
+    }
+    strakes.clear();
+    for (std::size_t k = 1; k < joints.size(); ++k) {
+      SM_Tech_Strake* strake = SM::createObj(SM_Tech_Strake());
+      strake->setWJ1(SM::createObj(SM_Tech_WeldJoint(*SM::createObj(SM_GeomYZ_Point(joints[k - 1], 0.0)))));
+      strake->setWJ2(SM::createObj(SM_Tech_WeldJoint(*SM::createObj(SM_GeomYZ_Point(joints[k], 0.0)))));
+      strake->setMaterial(material);
+      strake->myt_Gross = 17.0;
+      strake->setResults(SM::createObj(SM_Tech_StrakeResults()));
+      bottom->addStrake(strake);
+      strakes.push_back(strake);
+    }
+    SM_Tech_LongStiffGroup* group = SM::createObj(SM_Tech_LongStiffGroup());
+    for (int k = -3; k <= 3; ++k) {
+      SM_Tech_LongStiffener* stiffener = SM::createObj(SM_Tech_LongStiffener());
+      stiffener->tie().setPoint(SM::createObj(SM_GeomYZ_Point(0.84 * k, 0.0)));
+      stiffener->myScantling = SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 200.0, 12.0, 0.0, 0.0);
+      stiffener->setMaterial(material);
+      stiffener->setResults(SM::createObj(SM_Tech_LongStiffResults()));
+      group->addLongStiffener(stiffener);
+    }
+    bottom->addLongStiffGroup(group);
+    section->addPanel(bottom);
+    section->findEpps();
+    for (SM_Tech_Epp* epp : bottom->getEppList()) {
+      epp->setResults(SM::createObj(SM_Tech_EppResults()));
+      for (SM_Tech_Strake* strake : epp->strakeList())
+      {
+        epp->results()->init_t_R_Net_min(strake);
+        epp->results()->init_t_R_Net_GRAB(strake);
+      }
+    }
+    TrapScope traps;
+    KVB_MinimumNetThicknessManager(&bsd, section).Calc_MinThick();
+    KVB_GRABNetThicknessCheckManager(&bsd, section).Calc_GRAB_Thickness();
+  }
+
+  // The plate panel of the bottom from y1 to y2.
+  SM_Tech_Epp* eppBetween(double y1, double y2) const
+  {
+    for (SM_Tech_Epp* epp : section->getPanelList().front()->getEppList())
+      if (epp->tie1().point().isCoincident(SM_GeomYZ_Point(y1, 0.0)) && epp->tie2().point().isCoincident(SM_GeomYZ_Point(y2, 0.0)))
+        return epp;
+    throw std::logic_error("no plate panel there");
+  }
+  // Its minimum and grab thickness on the strake.
+  double minimum(double y1, double y2, const SM_Tech_Strake* strake) const
+  {
+    return eppBetween(y1, y2)->results()->t_R_Net_min(strake);
+  }
+  double grab(double y1, double y2, const SM_Tech_Strake* strake) const
+  {
+    return eppBetween(y1, y2)->results()->t_R_Net_GRAB(strake);
+  }
+
+  SM_BSD bsd;
+  SM_Tech_Section* section = nullptr;
+  std::vector<SM_Tech_Strake*> strakes;
+  const double keel = 7.5 + 0.03 * 200.0;
+  const double bottom = 5.5 + 0.03 * 200.0;
+};
+} // namespace
+
+TEST_F(KVB_MinThickOnKeelAndBottom, EachSideTakesTheMinimumOfItsOwnPlating)
+{
+  build({-3.0, -0.9, 0.9, 3.0}); // port bottom, keel plate, starboard bottom
+  // The part of a plate panel over a weld joint that lies on a bottom
+  // strake is bottom plating: the keel wall, which that strake only
+  // touches, has no say there.
+  EXPECT_DOUBLE_EQ(minimum(-1.68, -0.84, strakes[0]), bottom);
+  EXPECT_DOUBLE_EQ(minimum(-1.68, -0.84, strakes[1]), keel);
+  EXPECT_DOUBLE_EQ(minimum(0.84, 1.68, strakes[1]), keel);
+  EXPECT_DOUBLE_EQ(minimum(0.84, 1.68, strakes[2]), bottom);
+  // A symmetric bottom has symmetric minima.
+  EXPECT_DOUBLE_EQ(strakes[0]->results()->myt_R_Net_min, bottom);
+  EXPECT_DOUBLE_EQ(strakes[1]->results()->myt_R_Net_min, keel);
+  EXPECT_DOUBLE_EQ(strakes[2]->results()->myt_R_Net_min, bottom);
+}
+
+TEST_F(KVB_MinThickOnKeelAndBottom, APlatePanelOverTwoWallsOfOneStrakeMeetsTheStricterRule)
+{
+  build({-3.0, 3.0}); // one strake over the whole bottom
+  EXPECT_DOUBLE_EQ(minimum(-1.68, -0.84, strakes[0]), keel);
+  EXPECT_DOUBLE_EQ(minimum(0.84, 1.68, strakes[0]), keel);
+  EXPECT_DOUBLE_EQ(minimum(1.68, 2.52, strakes[0]), bottom);
+  EXPECT_DOUBLE_EQ(strakes[0]->results()->myt_R_Net_min, keel);
+}
+
+TEST_F(KVB_MinThickOnKeelAndBottom, TheGrabThicknessTakesTheWallsAlike)
+{
+  // An inner bottom interrupted by a stretch of other plating: the plate
+  // panels over the joints lie on the inner bottom wall of their outer
+  // strakes, on either side, whichever order the walls come in.
+  build({-3.0, -0.9, 0.9, 3.0}, {SM_Tech::pos_InnerBottom, SM_Tech::pos_Undefined, SM_Tech::pos_InnerBottom});
+  const double onInnerBottom = 0.28 * (20.0 + 50.0) * std::sqrt(0.84 * 0.78);
+  EXPECT_NEAR(grab(-1.68, -0.84, strakes[0]), onInnerBottom, 1e-9);
+  EXPECT_NEAR(grab(0.84, 1.68, strakes[2]), onInnerBottom, 1e-9);
+  // The middle strake only touches the inner bottom walls.
+  EXPECT_EQ(grab(-1.68, -0.84, strakes[1]), 0.0);
+  EXPECT_EQ(grab(0.84, 1.68, strakes[1]), 0.0);
+  EXPECT_EQ(strakes[1]->results()->myt_R_Net_GRAB, 0.0);
+  EXPECT_EQ(strakes[1]->results()->mypEpp_t_R_Net_GRAB, nullptr);
 }
