@@ -81,6 +81,9 @@ std::string noObjectPath()
 std::optional<SM_GeomYZ_Point> labelPoint(const SM_Tech_Panel& panel, const SM_GeomYZ_Point& p, bool side, double d, double& tangent)
 {
   constexpr const char* failure = "Unexpected normal line in SkObj_ItemFactory::createItem (points do not coincide)";
+  // The model refuses to look for the wall of a point off the panel.
+  if (!panel.containsPoint(p))
+    return std::nullopt;
   const SM_Tech_Wall* wall = panel.wallAtPoint(p, true);
   if (!wall)
     return std::nullopt;

@@ -19,6 +19,12 @@
 #include <string>
 #include <vector>
 
+// Texts in test failures as texts.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+  *os << '"' << text.toStdString() << '"';
+}
+
 // What the sketch widget does with the parameters, for the tests.
 class SK2D_SketchTestAccess
 {

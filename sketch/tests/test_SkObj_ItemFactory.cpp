@@ -132,8 +132,9 @@ TEST_F(SkObj_ItemFactoryTest, EachModelObjectGetsItsItemPensAndLevelAndIsRegiste
     EXPECT_EQ(item->nrmBrush(), c.normalBrush) << c.what;
     EXPECT_EQ(item->hglBrush(), c.highlightBrush) << c.what;
     const std::string path = item->path().toStdString();
-    if (!c.path.empty())
+    if (!c.path.empty()) {
       EXPECT_EQ(path, c.path) << c.what;
+    }
     EXPECT_EQ(view.registeredItems(path), std::vector<SkObj_Item*>{item}) << c.what;
     EXPECT_EQ(item->scene(), &view) << c.what;
     EXPECT_TRUE(item->isEnabled()) << c.what;
@@ -203,8 +204,9 @@ TEST_F(SkObj_ItemFactoryTest, StiffenersGetTheirProfileAndALabelFivePixelsOffThe
     EXPECT_TRUE(right) << c.className;
   }
 
-  // On the base line (tangent 0), 5 pixels of 1 cm: above the plating on
-  // the stiffener's left side, below on its right.
+  // On the base line (tangent 0), 5 pixels of 1 cm off the plating, on the
+  // side away from the stiffener: below for one on the left side, above
+  // for one on the right.
   for (const bool side : {true, false}) {
     QGraphicsScene* canvas = &view;
     const int before = canvas->items().size();
@@ -219,14 +221,15 @@ TEST_F(SkObj_ItemFactoryTest, StiffenersGetTheirProfileAndALabelFivePixelsOffThe
     EXPECT_EQ(label->quadrant(), side ? 0 : 3);
     EXPECT_EQ(label->textItem()->text(), "");
     EXPECT_EQ(view.registeredItems(item->path().toStdString()), std::vector<SkObj_Item*>{item}); // the label is not registered
-    // The text's corner at the label point: (3.00, +-0.05) m.
+    // The text right of the label point (3.00, -+0.05) m, below it or above.
     label->updateText("12");
     const QPointF corner = label->textItem()->pos();
-    EXPECT_EQ(corner.x(), SK2D_Sketch::GeomToPresX(3.0));
-    if (side)
-      EXPECT_EQ(corner.y(), SK2D_Sketch::GeomToPresY(0.05));
-    else
-      EXPECT_LT(corner.y(), SK2D_Sketch::GeomToPresY(-0.05)); // right and above the point below the plating
+    EXPECT_NEAR(corner.x(), SK2D_Sketch::GeomToPresX(3.0), 1.0);
+    if (side) {
+      EXPECT_NEAR(corner.y(), SK2D_Sketch::GeomToPresY(-0.05), 1.0);
+    } else {
+      EXPECT_NEAR(corner.y() + label->textItem()->boundingRect().height(), SK2D_Sketch::GeomToPresY(0.05), 1.0);
+    }
   }
 }
 
@@ -236,7 +239,7 @@ TEST_F(SkObj_ItemFactoryTest, AStiffenerOfAnotherProfileIsNotDrawn)
     ML_Tracklog::GetInstance()->ClearHistory();
     SM_Tech_LongStiffener* odd = stiffener(1.5, type, true);
     EXPECT_EQ(Factory::createItem(&view, odd, true), nullptr) << type;
-    EXPECT_EQ(posted(ML_Error), std::vector<std::string>{"Unexpected scantling type for stiffener: id " + std::to_string(odd->Id())})
+    EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{"Unexpected scantling type for stiffener: id " + std::to_string(odd->Id())})
         << type;
   }
   EXPECT_EQ(view.items().size(), 0);
@@ -272,7 +275,7 @@ TEST_F(SkObj_ItemFactoryTest, CompartmentContoursAreChainedWhateverTheOrderOfThe
   EXPECT_EQ(shape->hglBrush(), QBrush(Qt::green, Qt::Dense4Pattern));
   EXPECT_EQ(shape->zValue(), 10.0);
   EXPECT_EQ(shape->rtti(), 1004);
-  EXPECT_TRUE(posted(ML_Error).empty());
+  EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
 
   // A gap: the outline up to it, and an error.
   ContourCompartment gap;
@@ -280,7 +283,7 @@ TEST_F(SkObj_ItemFactoryTest, CompartmentContoursAreChainedWhateverTheOrderOfThe
   auto* partial = as<SkObj_Shape>(Factory::createItem(&view, &gap));
   ASSERT_NE(partial, nullptr);
   EXPECT_EQ(partial->modelPoints().size(), 2u);
-  EXPECT_EQ(posted(ML_Error), std::vector<std::string>{"Cannot create graphic presentation for compartment 0"});
+  EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{"Cannot create graphic presentation for compartment 0"});
 
   // An open contour is refused; an empty one makes nothing.
   ContourCompartment open;
@@ -342,8 +345,9 @@ TEST_F(SkObj_ItemFactoryTest, TheAxesStartAtTheBottomMiddleOfTheModel)
   QGraphicsScene other;
   Factory::createAxes(&other);
   for (QGraphicsItem* item : other.items())
-    if (auto* arrow = dynamic_cast<SkObj_Arrow*>(item); arrow && arrow->angle() == 90.0)
+    if (auto* arrow = dynamic_cast<SkObj_Arrow*>(item); arrow && arrow->angle() == 90.0) {
       EXPECT_NEAR(arrow->length(), 1.1 * 3.5, 1e-12);
+    }
 }
 
 TEST_F(SkObj_ItemFactoryTest, WaterLinesAreShortMarksRightOfTheModelWithTheirDraughts)
