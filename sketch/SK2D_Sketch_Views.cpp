@@ -197,14 +197,24 @@ void SK2D_Sketch::showCanvas(QGraphicsScene* canvas)
   setScene(canvas);
 }
 
-bool SK2D_Sketch::resetVisualParams(int width, int height)
+namespace {
+// The model rectangle the sketch fits: in the half view it starts at the
+// mid line, or at the centre line when the mid line lies at or left of it.
+SK2D_ModelRect shownModel()
 {
   SK2D_ModelRect r = SK2D_AbstractViewBldr::getModelBoundary();
-  if (isHalfView()) {
+  if (SK2D_Sketch::isHalfView()) {
     NearestRounding nearest;
     const double middle = (r.x0 + r.x1) * 0.5;
     r.x0 = middle - 0.0 >= SM_GeomYZ::Confusion_Epsilon ? middle : 0.0;
   }
+  return r;
+}
+} // namespace
+
+bool SK2D_Sketch::resetVisualParams(int width, int height)
+{
+  const SK2D_ModelRect r = shownModel();
   const VisualParams fitted = evalScale(width, height, r, true);
   if (fitted.isNull())
     return false;
@@ -220,12 +230,7 @@ bool SK2D_Sketch::resetVisualParams()
 
 bool SK2D_Sketch::updateVisualParams()
 {
-  SK2D_ModelRect r = SK2D_AbstractViewBldr::getModelBoundary();
-  if (isHalfView()) {
-    NearestRounding nearest;
-    const double middle = (r.x0 + r.x1) * 0.5;
-    r.x0 = middle - 0.0 >= SM_GeomYZ::Confusion_Epsilon ? middle : 0.0;
-  }
+  const SK2D_ModelRect r = shownModel();
   const VisualParams centred = evalScale(width(), height(), r, false);
   if (centred.isNull())
     return false;

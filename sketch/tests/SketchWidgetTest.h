@@ -18,9 +18,9 @@
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
 #include "SelMan_Manager.h"
-#include "SketchTestSupport.h"
 #include "SkObj_Item.h"
 #include "SkObj_ItemFactory.h"
+#include "SketchTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,9 +5,9 @@
 
 #include "HtmlMan_Resource.h"
 #include "SM_Tech_Strake.h"
-#include "SketchWidgetTest.h"
 #include "SkObj_HighlightArea.h"
 #include "SkObj_Item.h"
+#include "SketchWidgetTest.h"
 
 namespace {
 // The tip pages of the strakes, counting the questions.
@@ -163,9 +163,8 @@ TEST_F(SketchMouseTest, HoveringShowsThePointAndTheTipOfTheObjectThere)
   StrakeTips tips;
   hover(bottomAt(clearY));
   const QPoint p = bottomAt(clearY);
-  EXPECT_EQ(status.text(), QString("(Y=%1; Z=%2)")
-                               .arg(SK2D_Sketch::PresToGeomX(p.x()), 0, 'g', 6)
-                               .arg(SK2D_Sketch::PresToGeomY(p.y()), 0, 'g', 6));
+  EXPECT_EQ(status.text(),
+            QString("(Y=%1; Z=%2)").arg(SK2D_Sketch::PresToGeomX(p.x()), 0, 'g', 6).arg(SK2D_Sketch::PresToGeomY(p.y()), 0, 'g', 6));
   EXPECT_EQ(tips.calls, 1);
   EXPECT_EQ(tips.lastUri, "select://SK2D_Sketch/" + pathOf(bottomStrake) + "?viewId&eq;1#Tip");
   ASSERT_NE(view()->highlightArea(), nullptr);

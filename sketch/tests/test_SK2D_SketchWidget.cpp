@@ -2,10 +2,10 @@
 // the commands it decodes, colouring and the failures it reports.
 
 #include "SK2D_AbstractColorScale.h"
-#include "SketchWidgetTest.h"
 #include "SM_Tech_Strake.h"
 #include "SkObj_HighlightArea.h"
 #include "SkObj_Item.h"
+#include "SketchWidgetTest.h"
 #include "__mlException.h"
 
 #include <QGraphicsRectItem>
@@ -144,7 +144,8 @@ TEST_F(SketchWidgetTest, AZoomBeyondTheLargestCanvasIsRefusedWithAWarning)
     last = SK2D_Sketch::visualParams();
     mouse(QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
   }
-  ASSERT_EQ(posted(ML_MSG_WARNING), std::vector<std::string>{"Cannot perform zoom in operation: Invalid visualization parameters (limits exceeded)"});
+  ASSERT_EQ(posted(ML_MSG_WARNING),
+            std::vector<std::string>{"Cannot perform zoom in operation: Invalid visualization parameters (limits exceeded)"});
   EXPECT_EQ(SK2D_Sketch::visualParams(), last);
   EXPECT_LE(last.canvasWidth, 9333);
   EXPECT_LE(last.canvasHeight, 7000);
@@ -240,9 +241,9 @@ TEST_F(SketchWidgetTest, OperationsThatNeedAViewSaySoWithoutOne)
   sketch->updateView();
   sketch->paintView(OneColour(), false);
   sketch->zoomOut(1.0);
-  EXPECT_EQ(posted(ML_MSG_ERROR), (std::vector<std::string>{"Internal error! The current sketch view is corrupted",
-                                                         "Internal error! The current sketch view is corrupted",
-                                                         "Current sketch view is not valid"}));
+  EXPECT_EQ(posted(ML_MSG_ERROR),
+            (std::vector<std::string>{"Internal error! The current sketch view is corrupted",
+                                      "Internal error! The current sketch view is corrupted", "Current sketch view is not valid"}));
 }
 
 TEST_F(SketchWidgetTest, AColourMapPaintsTheShownViewEvenOverTheSelection)
@@ -255,8 +256,8 @@ TEST_F(SketchWidgetTest, AColourMapPaintsTheShownViewEvenOverTheSelection)
   sketch->paintView(OneColour(), false);
   EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
   for (QGraphicsItem* item : view()->items())
-    if (auto* sketchItem = dynamic_cast<SkObj_Item*>(item); sketchItem && sketchItem->isEnabled() && sketchItem->isVisible() &&
-                                                             item != view()->highlightArea()) {
+    if (auto* sketchItem = dynamic_cast<SkObj_Item*>(item);
+        sketchItem && sketchItem->isEnabled() && sketchItem->isVisible() && item != view()->highlightArea()) {
       EXPECT_TRUE(sketchItem->isPainted()) << sketchItem->path().toStdString();
     }
   EXPECT_EQ(outline->nrmPen().color(), QColor(Qt::magenta));

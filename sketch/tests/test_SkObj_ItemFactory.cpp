@@ -87,8 +87,8 @@ protected:
 
 TEST(SkObj_ItemFactoryLevels, TheTableHoldsItsEndsBeyondItsRange)
 {
-  const std::pair<int, double> cases[] = {{-1, -10.0}, {0, -10.0}, {4, 30.0}, {12, 85.0}, {15, 95.0}, {16, 95.0}, {17, 95.0},
-                                          {21, 200.0}, {22, 300.0}, {23, 300.0}, {100, 300.0}};
+  const std::pair<int, double> cases[] = {{-1, -10.0}, {0, -10.0},  {4, 30.0},   {12, 85.0},  {15, 95.0},  {16, 95.0},
+                                          {17, 95.0},  {21, 200.0}, {22, 300.0}, {23, 300.0}, {100, 300.0}};
   for (const auto& [index, z] : cases)
     EXPECT_EQ(Factory::default_Z_level(index), z) << index;
 }
@@ -115,10 +115,10 @@ TEST_F(SkObj_ItemFactoryTest, EachModelObjectGetsItsItemPensAndLevelAndIsRegiste
        round(Qt::red, 3), QBrush(), QBrush()},
       {"strake", [&] { return Factory::createItem(&view, plate); }, pathOf("SM_Tech_Strake", plate), 1010, 60.0, round(Qt::black, 3),
        round(Orange, 3), QBrush(), QBrush()},
-      {"weld joint", [&] { return Factory::createItem(&view, plate->WJ2(), panel); }, pathOf("SM_Tech_WeldJoint", plate->WJ2()), 1009,
-       50.0, round(Qt::darkRed, 1), round(Qt::darkRed, 1), QBrush(Qt::gray, Qt::SolidPattern), QBrush(Qt::green, Qt::SolidPattern)},
-      {"plate panel", [&] { return Factory::createItem(&view, field); }, pathOf("SM_Tech_Epp", field), 1011, 70.0,
-       round(Qt::darkGreen, 1), round(Qt::red, 3), QBrush(), QBrush()},
+      {"weld joint", [&] { return Factory::createItem(&view, plate->WJ2(), panel); }, pathOf("SM_Tech_WeldJoint", plate->WJ2()), 1009, 50.0,
+       round(Qt::darkRed, 1), round(Qt::darkRed, 1), QBrush(Qt::gray, Qt::SolidPattern), QBrush(Qt::green, Qt::SolidPattern)},
+      {"plate panel", [&] { return Factory::createItem(&view, field); }, pathOf("SM_Tech_Epp", field), 1011, 70.0, round(Qt::darkGreen, 1),
+       round(Qt::red, 3), QBrush(), QBrush()},
       {"flat bar", [&] { return Factory::createItem(&view, stiffener(1.0, SM_Tech::scant_Flat, true), false); }, "", 1012, 80.0,
        QPen(Qt::black, 0), QPen(Qt::black, 0), QBrush(Qt::black, Qt::SolidPattern), QBrush(Orange, Qt::SolidPattern)},
   };
@@ -181,8 +181,8 @@ TEST(SkObj_ItemFactoryAngles, LabelsArePlacedByTheTangentAndTheSide)
   {
     double a;
     int sideTrue, sideFalse;
-  } cases[] = {{0.0, 0, 3},        {Pi, 3, 0},        {Pi / 2, 0, 2},     {3 * Pi / 2, 2, 0}, {0.3, 0, 2},
-               {Pi + 0.3, 2, 0},   {2 * Pi - 0.3, 1, 3}, {Pi / 2 + 0.3, 3, 1}, {-0.3, -1, -1}, {2 * Pi, -1, -1}};
+  } cases[] = {{0.0, 0, 3},      {Pi, 3, 0},           {Pi / 2, 0, 2},       {3 * Pi / 2, 2, 0}, {0.3, 0, 2},
+               {Pi + 0.3, 2, 0}, {2 * Pi - 0.3, 1, 3}, {Pi / 2 + 0.3, 3, 1}, {-0.3, -1, -1},     {2 * Pi, -1, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(Factory::labelQuadrant(c.a, true), c.sideTrue) << c.a;
     EXPECT_EQ(Factory::labelQuadrant(c.a, false), c.sideFalse) << c.a;
@@ -195,7 +195,10 @@ TEST_F(SkObj_ItemFactoryTest, StiffenersGetTheirProfileAndALabelFivePixelsOffThe
   {
     SM_Tech::scantlingType_e type;
     const char* className;
-  } cases[] = {{SM_Tech::scant_Flat, "SkObj_I"}, {SM_Tech::scant_Bulb, "SkObj_Bulb"}, {SM_Tech::scant_Angle, "SkObj_L"}, {SM_Tech::scant_T, "SkObj_T"}};
+  } cases[] = {{SM_Tech::scant_Flat, "SkObj_I"},
+               {SM_Tech::scant_Bulb, "SkObj_Bulb"},
+               {SM_Tech::scant_Angle, "SkObj_L"},
+               {SM_Tech::scant_T, "SkObj_T"}};
   for (const Case& c : cases) {
     SkObj_Item* item = Factory::createItem(&view, stiffener(1.0, c.type, true), false);
     ASSERT_NE(item, nullptr) << c.className;
@@ -360,6 +363,8 @@ TEST_F(SkObj_ItemFactoryTest, WaterLinesAreShortMarksRightOfTheModelWithTheirDra
       lines.push_back(line);
     if (auto* label = dynamic_cast<SkObj_Label*>(item)) {
       texts.push_back(label->textItem()->text());
+      // Right of the section, under its line.
+      EXPECT_NEAR(label->textItem()->x(), SK2D_Sketch::GeomToPresX(7.0), 1.0);
       EXPECT_EQ(label->zValue(), -10.0);
       EXPECT_FALSE(label->isEnabled());
     }
@@ -440,7 +445,7 @@ TEST_F(SkObj_ItemFactoryTest, DeletingPressureArrowsTakesTheirPathsOutOfTheRegis
   const PressDescr total(nullptr, SM_Tech::lco_None, SM_Tech::lca_None, SM_Tech::PressureType_Total, 1.0, false);
   Factory::createItem(&view, "SM_Tech_Epp/1", 1.0, 0.0, 1.0, 0.0, total);
   Factory::createItem(&view, "SM_Tech_Epp/2", 2.0, 0.0, 1.0, 0.0, total);
-  Factory::createItem(&view, "SM_Tech_Epp/3", 3.0, 0.0, 0.0, 0.0, total); // a cross
+  Factory::createItem(&view, "SM_Tech_Epp/3", 3.0, 0.0, 0.0, 0.0, total);     // a cross
   SkObj_Item* marker = Factory::createItem(&view, "SM_Tech_Epp/1", 1.0, 0.0); // another item of the same path
   Factory::deleteCrossItems(&view);
   EXPECT_EQ(view.items().size(), 3);

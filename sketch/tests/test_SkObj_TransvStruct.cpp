@@ -218,8 +218,7 @@ TEST_F(SkObj_TransvStructTest, ACircularSegmentCarriesItsTwoArcsAndMiddlePoints)
   item->updatePoints();
   item->show();
   const QImage image = render(view);
-  EXPECT_GT(countColour(image, QRect(SK2D_Sketch::GeomToPresX(6.0 + r) - 2, SK2D_Sketch::GeomToPresY(1.0 - r) - 2, 5, 5), Qt::black),
-            0);
+  EXPECT_GT(countColour(image, QRect(SK2D_Sketch::GeomToPresX(6.0 + r) - 2, SK2D_Sketch::GeomToPresY(1.0 - r) - 2, 5, 5), Qt::black), 0);
 
   EXPECT_EQ(thrownText([&] { SkObj_TransvStruct(&view, "x/1", SkObj_TransvStruct::Straight, 6).setCurveParams(1, 1, 0, 0, 0, 0); }),
             "Invalid SkObj_TransvStruct() object initialization");
