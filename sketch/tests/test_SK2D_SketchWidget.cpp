@@ -298,3 +298,30 @@ TEST_F(SketchWidgetTest, BeforeTheFirstFitEveryItemIsDrawnWithoutDividingByZero)
     }
   }
 }
+
+namespace {
+// The sketch's protected refresh of every view, for the test.
+class ClearingSketch : public SK2D_Sketch
+{
+public:
+  using SK2D_Sketch::SK2D_Sketch;
+  using SK2D_Sketch::updateAllItems;
+};
+} // namespace
+
+TEST_F(SketchWidgetTest, ClearingHighlightsReachesEveryView)
+{
+  ClearingSketch clearing(QSize(600, 400), nullptr, "clearing", nullptr);
+  SectionBuilder first, second;
+  clearing.addView(1, &first, "first");
+  clearing.addView(2, &second, "second");
+  clearing.selectView(1);
+  clearing.selectView(2);
+  SkObj_Item* a = clearing.view(1)->registeredItems(ActMan_Uri::toPath(*fixture->panel(BulkCarrierFixture::Shell))).front();
+  SkObj_Item* b = clearing.view(2)->registeredItems(ActMan_Uri::toPath(*fixture->panel(BulkCarrierFixture::Shell))).front();
+  a->setHighlighted(true);
+  b->setHighlighted(true);
+  clearing.updateAllItems(SK2D_Sketch::clearHighlightsUpdate);
+  EXPECT_TRUE(a->isReady());
+  EXPECT_TRUE(b->isReady());
+}
