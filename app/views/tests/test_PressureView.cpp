@@ -10,9 +10,9 @@
 #include "SM_Tech_Strake.h"
 #include "SkObj_Arrow.h"
 #include "SkObj_Cross.h"
+#include "TrapScope.h"
 #include "ViewsTest.h"
 
-#include <cfenv>
 #include <cmath>
 #include <optional>
 
@@ -35,14 +35,9 @@ protected:
     ViewsTest::SetUp();
     // The calculation as the rules application runs it: rounding upwards,
     // under the floating-point traps.
-    const int rounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
-    {
-      AsyncExceptionEnabler traps;
-      KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
-      manager.Start_Calc();
-    }
-    std::fesetround(rounding);
+    TrapScope traps;
+    KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+    manager.Start_Calc();
   }
 
   // The sea's total pressure on the plate panel's calculation point on the

@@ -13,6 +13,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "SkObj_HighlightArea.h"
+#include "TrapScope.h"
 #include "ViewsTest.h"
 
 #include <QGraphicsRectItem>
@@ -265,7 +266,9 @@ TEST(SK2D_ColorScale, UnknownPathsAreLightGrayAndAnEmptyPathIsRefused)
 
 TEST_F(ViewsTest, EveryViewIsBuiltUnderTheFloatingPointTraps)
 {
-  AsyncExceptionEnabler traps;
+  // Should the application draw under its floating-point scope, no drawing
+  // divides by zero nor takes an invalid operation.
+  TrapScope traps;
   for (int id = NodesView; id <= PressuresView; ++id)
     EXPECT_NO_THROW(sketch->selectView(id)) << id;
   EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
