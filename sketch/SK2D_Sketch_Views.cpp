@@ -93,7 +93,11 @@ SK2D_Sketch::SK2D_Sketch(const QSize& size, QWidget* parent, const char* name, Q
 SK2D_Sketch::~SK2D_Sketch()
 {
   setScene(nullptr);
+  // The views go while the widget their highlight areas give tips on is
+  // still whole.
+  const QList<SK2D_View*> owned = views.values();
   views.clear();
+  qDeleteAll(owned);
 }
 
 void SK2D_Sketch::addView(int id, SK2D_AbstractViewBldr* builder, const char* name)
