@@ -1,12 +1,11 @@
 #include "SkObj_Bands.h"
 
 #include "NearestRounding.h"
-#include "SM.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_Line.h"
 #include "SM_GeomYZ_LineSegment.h"
-#include "TextException.h"
+#include "SkObj_ScratchNormal.h"
 
 #include <cmath>
 
@@ -35,46 +34,7 @@ double atLeast(double a, double b)
   return a > b ? a : b;
 }
 
-// The line normal to `line` through a point, whose registered points (the
-// model makes new ones for it) are destroyed again when it goes: a band is
-// drawing geometry, not part of the model.
-class ScratchNormal
-{
-public:
-  ScratchNormal(const SM_GeomYZ_Line& line, const SM_GeomYZ_Point& through)
-      : myLine(line.normalBy(through)), myKept{&through, line.p1(), line.p2()}
-  {
-  }
-  ~ScratchNormal()
-  {
-    const SM_GeomYZ_Point* made[] = {myLine.p1(), myLine.p2()};
-    for (const SM_GeomYZ_Point* p : made) {
-      if (p == myKept[0] || p == myKept[1] || p == myKept[2])
-        continue;
-      auto* point = const_cast<SM_GeomYZ_Point*>(p);
-      if (SM::PointSet().count(point))
-        SM::destroyObj(point);
-    }
-  }
-  ScratchNormal(const ScratchNormal&) = delete;
-  ScratchNormal& operator=(const ScratchNormal&) = delete;
-
-  const SM_GeomYZ_Line& line() const { return myLine; }
-
-private:
-  SM_GeomYZ_Line myLine;
-  const SM_GeomYZ_Point* myKept[3];
-};
-
-// The point of the normal line that is not its foot `at`.
-SM_GeomYZ_Point farEndOf(const SM_GeomYZ_Line& normal, const SM_GeomYZ_Point& at)
-{
-  if (normal.P1().isCoincident(at))
-    return normal.P2();
-  if (normal.P2().isCoincident(at))
-    return normal.P1();
-  throw TextException("Unexpected normal line in SM_GeomYZ_LineSegment::boundingArea (points do not coincide)");
-}
+constexpr const char* NormalFailure = "Unexpected normal line in SM_GeomYZ_LineSegment::boundingArea (points do not coincide)";
 } // namespace
 
 double widthFactor(double scale, double length)
@@ -93,13 +53,13 @@ std::vector<SM_GeomYZ_Point> boundingArea(const SM_GeomYZ_Segment& segment, doub
   SM_GeomYZ_Point a = segment.pointAtS(s0);
   SM_GeomYZ_Point b = segment.pointAtS(s1);
   const SM_GeomYZ_Line axis(segment.p1(), segment.p2());
-  const ScratchNormal normalA(axis, a);
-  const ScratchNormal normalB(axis, b);
+  const SkObj_ScratchNormal normalA(axis, a);
+  const SkObj_ScratchNormal normalB(axis, b);
   a = axis.intersection(normalA.line());
   b = axis.intersection(normalB.line());
 
-  SM_GeomYZ_Point farA = farEndOf(normalA.line(), a);
-  SM_GeomYZ_Point farB = farEndOf(normalB.line(), b);
+  SM_GeomYZ_Point farA = normalA.farEnd(a, NormalFailure);
+  SM_GeomYZ_Point farB = normalB.farEnd(b, NormalFailure);
   const SM_GeomYZ_LineSegment acrossA(&a, &farA);
   const SM_GeomYZ_LineSegment acrossB(&b, &farB);
   const double t = segment.length() * w / acrossA.length();

@@ -82,11 +82,23 @@ void SkObj_Item::resetColorsAndThick()
   if (myState == Highlighted)
     return;
   myState = Ready;
-  myNrmPen.setColor(myResetPenColour);
-  myNrmPen.setWidth(myResetPenWidth);
-  myNrmBrush.setColor(myResetBrushColour);
-  myNrmBrush.setStyle(myResetBrushStyle);
+  myNrmPen = myResetPen;
+  myNrmBrush = myResetBrush;
   update();
+}
+
+void SkObj_Item::setNrmPen(const QPen& pen)
+{
+  myNrmPen = pen;
+  if (!isPainted())
+    myResetPen = pen;
+}
+
+void SkObj_Item::setNrmBrush(const QBrush& brush)
+{
+  myNrmBrush = brush;
+  if (!isPainted())
+    myResetBrush = brush;
 }
 
 bool SkObj_Item::isOnCanvas() const

@@ -59,9 +59,11 @@ public:
   // Refused (false) while painted; otherwise highlighted or ready.
   bool setHighlighted(bool on);
 
-  void setNrmPen(const QPen& pen) { myNrmPen = pen; }
+  // The normal pen and brush given while the item is not painted are also
+  // those resetColorsAndThick returns to.
+  void setNrmPen(const QPen& pen);
   void setHglPen(const QPen& pen) { myHglPen = pen; }
-  void setNrmBrush(const QBrush& brush) { myNrmBrush = brush; }
+  void setNrmBrush(const QBrush& brush);
   void setHglBrush(const QBrush& brush) { myHglBrush = brush; }
   const QPen& nrmPen() const { return myNrmPen; }
   const QPen& hglPen() const { return myHglPen; }
@@ -140,10 +142,10 @@ private:
   QBrush myNrmBrush;
   QPen myHglPen{Qt::black, 0, Qt::SolidLine};
   QBrush myHglBrush;
-  QColor myResetPenColour{Qt::black};
-  QColor myResetBrushColour{Qt::black};
-  int myResetPenWidth = 1;
-  Qt::BrushStyle myResetBrushStyle = Qt::NoBrush;
+  // What resetColorsAndThick gives back: black, one pixel wide and no fill
+  // until the item's own pen and brush are set.
+  QPen myResetPen{Qt::black, 1, Qt::SolidLine};
+  QBrush myResetBrush{Qt::black, Qt::NoBrush};
   QString myPath;
   int myState = Ready;
   QPolygon myPoints;

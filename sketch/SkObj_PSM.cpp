@@ -1,5 +1,6 @@
 #include "SkObj_PSM.h"
 
+#include "ActMan_Uri.h"
 #include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SM_Tech_TransvStiffener.h"
@@ -7,7 +8,9 @@
 void SkObj_PSM::updateBoundary()
 {
   NearestRounding nearest;
-  const SM_Tech_TransvSpan* span = modelObject<SM_Tech_TransvSpan>();
+  const SM_Tech_TransvSpan* span = myGeometryPath.empty()
+                                       ? modelObject<SM_Tech_TransvSpan>()
+                                       : dynamic_cast<const SM_Tech_TransvSpan*>(ActMan_Uri::techObject(myGeometryPath, 0));
   if (!span)
     return;
   clearSegments();

@@ -58,6 +58,10 @@ void SkObj_Strake::updateBoundary()
     const auto* arc = dynamic_cast<const SM_GeomYZ_ArcSegment*>(&segment);
     if (!line && !arc)
       continue;
+    // A wall without length has no piece to draw, and its fractions and band
+    // width would divide by its zero length.
+    if (!(segment.length() >= SM_GeomYZ::Confusion_Epsilon))
+      continue;
 
     const SM_Tech_Panel* wallPanel = wall->panel();
     const SM_GeomYZ_Point zero = wallPanel->pointAtZero();

@@ -88,18 +88,30 @@ TEST_F(SkObj_ItemTest, AHighlightedItemCannotBePaintedAndAPaintedOneCannotBeHigh
   EXPECT_EQ(item.state(), SkObj_Item::PaintedMarked);
 }
 
-TEST_F(SkObj_ItemTest, ResetGivesBlackWidthOneAndNoFillWhateverTheFactoryGave)
+TEST_F(SkObj_ItemTest, ResetGivesBackThePenAndBrushTheItemWasGiven)
 {
   PlainItem item(&scene, "x/1");
-  item.setNrmPen(QPen(Qt::green, 4, Qt::DashLine));
+  const QPen given(Qt::green, 4, Qt::DashLine, Qt::RoundCap, Qt::RoundJoin);
+  item.setNrmPen(given);
+  item.setNrmBrush(QBrush(Qt::darkGreen, Qt::Dense4Pattern));
+  const QColor blue(Qt::blue);
+  item.changeColorsAndThick(&blue, 3, false);
+  // A pen or brush set while painted is the colour map's, not the item's own.
   item.setNrmBrush(QBrush(Qt::red, Qt::SolidPattern));
+  item.resetColorsAndThick();
+  EXPECT_TRUE(item.isReady());
+  EXPECT_EQ(item.nrmPen(), given);
+  EXPECT_EQ(item.nrmBrush(), QBrush(Qt::darkGreen, Qt::Dense4Pattern));
+}
+
+TEST_F(SkObj_ItemTest, ResetOfAnItemGivenNoPenIsBlackWidthOneAndNoFill)
+{
+  PlainItem item(&scene, "x/1");
   const QColor blue(Qt::blue);
   item.changeColorsAndThick(&blue, 3, false);
   item.resetColorsAndThick();
-  EXPECT_TRUE(item.isReady());
   EXPECT_EQ(item.nrmPen().color(), QColor(Qt::black));
   EXPECT_EQ(item.nrmPen().width(), 1);
-  EXPECT_EQ(item.nrmBrush().color(), QColor(Qt::black));
   EXPECT_EQ(item.nrmBrush().style(), Qt::NoBrush);
 }
 
