@@ -1,0 +1,720 @@
+// The bulkhead arrangement item: its text and its reading.
+
+#include "BhaRecord.h"
+#include "DatabaseError.h"
+#include "FIke2.h"
+#include "FIke2_Internal.h"
+#include "FIke2_Storable.h"
+#include "TextDbReader.h"
+#include "TextDbValues.h"
+#include "TextDbWriter.h"
+
+using namespace FIke2::Detail;
+using TextDbNumber::flag;
+using TextDbNumber::formatted;
+using TextDbNumber::print;
+using TextDbNumber::threeDecimals;
+
+namespace
+{
+// The blocks of the arrangement that have literal markers of their own.
+const std::string PrimaryStiffMarker = "------------------ PRIMARY STIFF ------------------";
+const std::string SecondaryStiffMarker = "------------------ SECONDARY STIFF ------------------";
+const std::string BrackScantMarker = "------------------ BRACK SCANT ------------------";
+const std::string SpanScantMarker = "------------------ SPAN SCANT ------------------";
+const std::string SpanBrackMarker = "------------------ SPAN BRACK ------------------";
+const std::string BhCorrMarker = "------------------ BH CORR ------------------";
+const std::string BhStrakeMarker = "------------------ BH STRAKE ------------------";
+
+std::string str(std::size_t i)
+{
+  return print(static_cast<int>(i));
+}
+
+void scantlingValues(std::vector<std::string>& line, const ScantlingRecord& s)
+{
+  line.insert(line.end(), {print(s.Type), print(s.hweb), print(s.tweb), print(s.hflan), print(s.tflan)});
+}
+
+void readScantling(const TextDbValues& v, int first, ScantlingRecord& s)
+{
+  s.Type = v.longInteger(first);
+  s.hweb = v.single(first + 1);
+  s.tweb = v.single(first + 2);
+  s.hflan = v.single(first + 3);
+  s.tflan = v.single(first + 4);
+}
+
+// The extremities as written: the first and last, when there are any.
+std::vector<float> extremities(const TextDbValues& v, int first)
+{
+  return {0.0f, v.single(first), v.single(first + 1)};
+}
+
+// ---- Writing ----
+
+int totalOf(const BhaRecord& bha, int (*count)(const BulkheadRecord&))
+{
+  int total = 0;
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    total += count(bha.Bulkheads[i]);
+  return total;
+}
+
+bool anySpan(const BhaRecord& bha, bool (*test)(const BhaSpanRecord&))
+{
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t j = 1; j < bha.Bulkheads[i].Stiffeners.size(); ++j)
+      for (std::size_t k = 1; k < bha.Bulkheads[i].Stiffeners[j].Spans.size(); ++k)
+        if (test(bha.Bulkheads[i].Stiffeners[j].Spans[k]))
+          return true;
+  return false;
+}
+
+bool hasOwnScant(const BhaSpanRecord& span)
+{
+  return span.OwnScant != 0;
+}
+
+bool hasBracketLengths(const BhaSpanRecord& span)
+{
+  return span.LowerBrackLen + span.UpperBrackLen > 0.0f;
+}
+
+void writeHead(TextDbWriter& out, const BhaRecord& bha, int n)
+{
+  itemHeader(out, n, "BHA");
+  blockHead(out, VERSION);
+  out.line(print(FIke2::BhaDataVersion));
+  FIke2::WriteVersionLines(out, "*", FIke2::BhaDataVersion);
+  blockHead(out, MAIN);
+  out.line("*");
+  out.line("* Name");
+  out.line("* x\tstoolvol\tsymflag");
+  out.line("* AftHop Breadth,Ztop\tForeHop breadth,Ztop");
+  out.line("* State Type\tState Index");
+  out.line("* ID");
+  out.line(bha.Name);
+  out.values({print(bha.X), print(bha.StoolVol), print(bha.SymFlag)});
+  out.values({print(bha.AftHopBreadth), print(bha.AftHopTop), print(bha.ForeHopBreadth), print(bha.ForeHopTop)});
+  out.values({print(bha.StateType), print(bha.StateIndex)});
+  out.line(bha.ID);
+}
+
+void writeBulkheads(TextDbWriter& out, const BhaRecord& bha)
+{
+  blockHead(out, PANELS);
+  out.line("* In bulkhead arrangement, PANELS are BULKHEADS");
+  out.line("*" + padded(text(3101), NameFieldWidth) + "Typ\tiMat\tstfHV\tstfside\tstool1 enab,z\tstool2 enab,z\tstools end for info");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i) {
+    const BulkheadRecord& b = bha.Bulkheads[i];
+    out.values({padded(b.Name, NameFieldWidth), print(b.Type), print(b.Material), print(b.HV), print(b.Side), flag(b.Stool1On),
+                print(b.Stool1Z), flag(b.Stool2On), print(b.Stool2Z), flag(b.Flag3), print(b.Stool1Cut[1]), print(b.Stool1Cut[2]),
+                print(b.Stool2Cut[1]), print(b.Stool2Cut[2])});
+  }
+}
+
+void writeNodes(TextDbWriter& out, const BhaRecord& bha)
+{
+  blockHead(out, NODES);
+  out.line("*");
+  out.line("* Bh\ty\tz\tAbs\u00B0\tInter\tIpan\tInod\tSh.Cur\tSh.yT\tSh.zT\tSh.R\tPCod\tknu");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t j = 1; j < bha.Bulkheads[i].Outline.size(); ++j) {
+      const NodeRecord& n = bha.Bulkheads[i].Outline[j];
+      out.values({str(i), formatted(n.y), formatted(n.z), print(n.Absn), print(n.Inter), print(n.Ipan), print(n.Inod), print(n.Shape.Cur),
+                  print(n.Shape.yT), print(n.Shape.zT), print(n.Shape.R), print(n.PCod), flag(n.Knuc)});
+    }
+}
+
+void writeMembers(TextDbWriter& out, const BhaRecord& bha)
+{
+  out.line("*");
+  out.line(PrimaryStiffMarker);
+  out.line("*");
+  out.line("* Bh\tH/V\ty or z\textremities z or y for info");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t j = 1; j < bha.Bulkheads[i].Members.size(); ++j) {
+      const PrimaryMemberRecord& m = bha.Bulkheads[i].Members[j];
+      std::vector<std::string> line = {str(i), print(m.HV), print(m.Pos)};
+      if (m.Ends.size() > 1)
+        line.insert(line.end(), {threeDecimals(m.Ends[1]), threeDecimals(m.Ends.back())});
+      out.values(line);
+    }
+}
+
+void writeStiffeners(TextDbWriter& out, const BhaRecord& bha)
+{
+  out.line("*");
+  out.line(SecondaryStiffMarker);
+  out.line("*");
+  out.line("* Bh\ty/z\ttyp\th1\te1\th2\te2\tiMat\tNspan\tSpan red\tType Conn");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t j = 1; j < bha.Bulkheads[i].Stiffeners.size(); ++j) {
+      const SecondaryStiffRecord& s = bha.Bulkheads[i].Stiffeners[j];
+      std::vector<std::string> line = {str(i), print(s.Pos)};
+      scantlingValues(line, s.Scant);
+      line.insert(line.end(), {print(s.Material), print(SuiteList::upperBound(s.Spans))});
+      if (s.Ends.size() > 1)
+        line.insert(line.end(), {threeDecimals(s.Ends[1]), threeDecimals(s.Ends.back())});
+      else
+        line.insert(line.end(), {threeDecimals(0.0f), threeDecimals(0.0f)});
+      line.insert(line.end(), {print(s.SpanRed), print(s.TypeConn)});
+      out.values(line);
+    }
+
+  out.line("*");
+  out.line(BrackScantMarker);
+  out.line("* Bh\tiSnd\tiBrk\tenab\tFixed\t\ttyp\th1\te1\th2\te2\tLength");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t j = 1; j < bha.Bulkheads[i].Stiffeners.size(); ++j)
+      for (std::size_t k = 1; k <= 2; ++k) {
+        const BhaBracketRecord& b = bha.Bulkheads[i].Stiffeners[j].Brackets[k];
+        std::string line = tabbedEach({str(i), str(j), str(k), flag(b.Enabled), flag(b.Fixed)});
+        if (b.Enabled != 0) {
+          std::vector<std::string> values;
+          scantlingValues(values, b.Scant);
+          values.push_back(print(b.Length));
+          line += tabbedEach(std::vector<std::string>(values.begin(), values.end() - 1)) + values.back();
+        }
+        out.line(line);
+      }
+
+  if (anySpan(bha, hasOwnScant)) {
+    out.line("*");
+    out.line(SpanScantMarker);
+    out.line("* Bh\tiSnd\tiSpan\ttyp\th1\te1\th2\te2\tMat");
+    for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+      for (std::size_t j = 1; j < bha.Bulkheads[i].Stiffeners.size(); ++j)
+        for (std::size_t k = 1; k < bha.Bulkheads[i].Stiffeners[j].Spans.size(); ++k) {
+          const BhaSpanRecord& span = bha.Bulkheads[i].Stiffeners[j].Spans[k];
+          if (!hasOwnScant(span))
+            continue;
+          std::vector<std::string> line = {str(i), str(j), str(k)};
+          scantlingValues(line, span.Scant);
+          line.push_back(print(span.Material));
+          out.values(line);
+        }
+  }
+  if (anySpan(bha, hasBracketLengths)) {
+    out.line("*");
+    out.line(SpanBrackMarker);
+    out.line("* Bh\tiSnd\tiSpan\tLower brack len\tUpper brack len");
+    for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+      for (std::size_t j = 1; j < bha.Bulkheads[i].Stiffeners.size(); ++j)
+        for (std::size_t k = 1; k < bha.Bulkheads[i].Stiffeners[j].Spans.size(); ++k) {
+          const BhaSpanRecord& span = bha.Bulkheads[i].Stiffeners[j].Spans[k];
+          if (hasBracketLengths(span))
+            out.values({str(i), str(j), str(k), print(span.LowerBrackLen), print(span.UpperBrackLen)});
+        }
+  }
+}
+
+void writeCorrugationsAndStrakes(TextDbWriter& out, const BhaRecord& bha)
+{
+  out.line("*");
+  out.line(BhCorrMarker);
+  out.line("*");
+  out.line("* Bh\tStart\tS1\ta\td\tFixed upper and lower support");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i) {
+    const BulkheadRecord& b = bha.Bulkheads[i];
+    out.values({str(i), print(b.CorrStart), print(b.CorrS1), print(b.CorrA), print(b.CorrD), flag(b.FixedUpper), flag(b.FixedLower)});
+  }
+  out.line("*");
+  out.line(BhStrakeMarker);
+  out.line("*");
+  out.line("* Bh\tBand\tStrk\tz\ty\tTh\tiMat");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t j = 1; j < bha.Bulkheads[i].Bands.size(); ++j) {
+      const StrakeBandRecord& band = bha.Bulkheads[i].Bands[j];
+      for (std::size_t k = 1; k < band.Strakes.size(); ++k)
+        out.values({str(i), str(j), str(k), print(band.z), print(band.Strakes[k].y), print(band.Strakes[k].Th),
+                    print(band.Strakes[k].Material)});
+    }
+}
+
+void writeCompartments(TextDbWriter& out, const BhaRecord& bha)
+{
+  blockHead(out, COMPLINES);
+  commentLine(out, 3116);
+  out.line(print(8));
+  blockHead(out, COMPARTMENTS);
+  for (const int title : {3101, 3117, 3118, 3119, 3120, 3121})
+    commentLine(out, title);
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
+    for (std::size_t c = 1; c <= 2; ++c) {
+      const CompartmentRecord& comp = bha.Bulkheads[i].Compartments[c];
+      out.line(comp.Name);
+      out.line("no node list");
+      out.values({print(comp.Type), print(comp.MainDest), flag(comp.UseCalcYZ), flag(comp.UseCalcRoll)});
+      std::vector<std::string> values;
+      for (int k = 1; k <= 20; ++k)
+        values.push_back(formatted(comp.VcoG[k]));
+      out.valuesEachWithTab(values);
+      out.line(print(comp.VloaT));
+      values.clear();
+      for (int k = 1; k <= 10; ++k)
+        values.push_back(formatted(comp.Vload[k]));
+      for (int k = 1; k <= 10; ++k)
+        values.push_back(formatted(comp.Vload2[k]));
+      out.valuesEachWithTab(values);
+      values = {print(SuiteList::upperBound(comp.Levels))};
+      for (std::size_t k = 1; k < comp.Levels.size(); ++k)
+        values.insert(values.end(),
+                      {formatted(comp.Levels[k].Level), formatted(comp.Levels[k].FreeLength), formatted(comp.Levels[k].FreeBreadth)});
+      out.valuesEachWithTab(values);
+      // The separator of the compartments ends this line.
+      out.line(tabbedEach({flag(comp.LoadFlag[1]), flag(comp.LoadFlag[2]), flag(comp.LoadFlag[3]), flag(comp.LoadFlag4), flag(comp.LoadFlag5)}) +
+               print(comp.LoadFlag6 != 0 ? 1 : -1) + "*");
+    }
+}
+
+void checkBhaStorable(const BhaRecord& bha)
+{
+  checkLineText(bha.Name, "arrangement name");
+  checkLineText(bha.ID, "arrangement ID");
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i) {
+    const BulkheadRecord& b = bha.Bulkheads[i];
+    const std::string of = " of bulkhead " + std::to_string(i);
+    checkFieldName(b.Name, "name" + of);
+    for (std::size_t c = 1; c <= 2; ++c)
+      checkCompartment(b.Compartments[c], "compartment " + std::to_string(c) + of);
+  }
+}
+
+// ---- Reading ----
+
+class BhaReader
+{
+public:
+  BhaReader(TextDbReader& in, BhaRecord& bha, int item) : in(in), bha(bha), item(item) {}
+  float run();
+
+private:
+  const std::string* listLine();
+  void skipBlock()
+  {
+    while (listLine()) {
+    }
+  }
+  BulkheadRecord& bulkhead(const TextDbValues& v) { return bha.Bulkheads[static_cast<std::size_t>(v.index(1, last(bha.Bulkheads), "bulkhead"))]; }
+  template <class T> static int last(const std::vector<T>& list) { return SuiteList::upperBound(list); }
+
+  void readMain();
+  void readBulkheads();
+  void readNodes();
+  void readMembers();
+  void readStiffeners();
+  void readBrackets();
+  void readSpanScantlings();
+  void readSpanBrackets();
+  void readCorrugations();
+  void readStrakes();
+  void readCompartments();
+
+  TextDbReader& in;
+  BhaRecord& bha;
+  const int item;
+  float version = 0.0f;
+  int compartmentLines = 0;
+  const std::string* next = nullptr;
+};
+
+const std::string* BhaReader::listLine()
+{
+  do
+    next = in.readDataLine();
+  while (next && next->find_first_not_of(" \t") == std::string::npos);
+  if (next && TextDbReader::isBlockEnd(*next))
+    return nullptr;
+  return next;
+}
+
+float BhaReader::run()
+{
+  next = in.readLine();
+  while (next) {
+    const std::string& line = *next;
+    if (isMarker(line, SECTION)) {
+      const std::string* number = in.readDataLine();
+      if (!number || lineValue(*number) != double(item))
+        break;
+      in.readDataLine(); // the kind word
+      next = in.readLine();
+    } else if (isMarker(line, VERSION)) {
+      const std::string* data = listLine();
+      if (!data)
+        in.fail("the data version is missing");
+      const TextDbValues v(in, *data);
+      if (v.count() < 1)
+        in.fail("the data version is missing");
+      version = v.single(1);
+      skipBlock();
+    } else if (isMarker(line, MAIN)) {
+      readMain();
+    } else if (isMarker(line, PANELS)) {
+      readBulkheads();
+    } else if (isMarker(line, NODES)) {
+      readNodes();
+    } else if (line == PrimaryStiffMarker) {
+      readMembers();
+    } else if (line == SecondaryStiffMarker) {
+      readStiffeners();
+    } else if (line == BrackScantMarker) {
+      readBrackets();
+    } else if (line == SpanScantMarker) {
+      readSpanScantlings();
+    } else if (line == SpanBrackMarker) {
+      readSpanBrackets();
+    } else if (line == BhCorrMarker) {
+      readCorrugations();
+    } else if (line == BhStrakeMarker) {
+      readStrakes();
+    } else if (isMarker(line, COMPLINES)) {
+      const std::string* data = listLine();
+      if (!data)
+        in.fail("the number of lines of each compartment is missing");
+      compartmentLines = TextDbValues(in, *data).integer(1);
+      if (compartmentLines < 1)
+        in.fail("the number of lines of each compartment must be at least 1");
+      skipBlock();
+    } else if (isMarker(line, COMPARTMENTS)) {
+      readCompartments();
+    } else {
+      next = in.readLine();
+    }
+  }
+  bha.StateType = std::max<std::int32_t>(1, bha.StateType);
+  bha.StateIndex = std::max<std::int16_t>(1, bha.StateIndex);
+  return version;
+}
+
+// A block end met on the way leaves the rest of the block unread.
+void BhaReader::readMain()
+{
+  const std::string* line = in.readDataLine();
+  next = line;
+  if (!line || TextDbReader::isBlockEnd(*line))
+    return;
+  bha.Name = fileText(*line);
+  if (!(line = listLine()))
+    return;
+  const TextDbValues place(in, *line);
+  bha.X = place.single(1);
+  bha.StoolVol = place.single(2);
+  bha.SymFlag = place.longInteger(3);
+  if (!(line = listLine()))
+    return;
+  const TextDbValues hopper(in, *line);
+  bha.AftHopBreadth = hopper.single(1);
+  bha.AftHopTop = hopper.single(2);
+  bha.ForeHopBreadth = hopper.single(3);
+  bha.ForeHopTop = hopper.single(4);
+  if (version >= 0.44f) {
+    if (!(line = listLine()))
+      return;
+    const TextDbValues state(in, *line);
+    bha.StateType = state.longInteger(1);
+    bha.StateIndex = state.integer(2);
+  }
+  if (!(line = in.readDataLine()) || TextDbReader::isBlockEnd(*line)) {
+    next = line;
+    return;
+  }
+  bha.ID = fileText(*line);
+  skipBlock();
+}
+
+void BhaReader::readBulkheads()
+{
+  while (const std::string* line = listLine()) {
+    if (bha.Bulkheads.empty())
+      bha.Bulkheads.resize(1);
+    BulkheadRecord& b = bha.Bulkheads.emplace_back();
+    const std::size_t tab = line->find('\t');
+    b.Name = tab == std::string::npos ? std::string() : fileText(line->substr(0, tab));
+    const TextDbValues v(in, tab == std::string::npos ? line->substr(std::min<std::size_t>(1, line->size())) : line->substr(tab + 1));
+    b.Type = v.longInteger(1);
+    b.Material = v.integer(2);
+    b.HV = v.longInteger(3);
+    b.Side = v.longInteger(4);
+    b.Stool1On = v.flag(5);
+    b.Stool1Z = v.single(6);
+    b.Stool2On = v.flag(7);
+    b.Stool2Z = v.single(8);
+    b.Flag3 = v.flag(9);
+    b.Stool1Cut[1] = v.single(10);
+    b.Stool1Cut[2] = v.single(11);
+    b.Stool2Cut[1] = v.single(12);
+    b.Stool2Cut[2] = v.single(13);
+    bha.CurBulkhead = 0;
+  }
+}
+
+void BhaReader::readNodes()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    if (b.Outline.empty())
+      b.Outline.resize(1);
+    NodeRecord& n = b.Outline.emplace_back();
+    n.y = v.single(2);
+    n.z = v.single(3);
+    n.Inter = v.longInteger(5);
+    n.Ipan = v.integer(6);
+    n.Inod = v.integer(7);
+    n.Shape.Cur = v.longInteger(8);
+    n.Shape.yT = v.single(9);
+    n.Shape.zT = v.single(10);
+    n.Shape.R = v.single(11);
+    n.PCod = v.longInteger(12);
+    n.Knuc = v.flag(13);
+    b.CurNode = 0;
+  }
+}
+
+void BhaReader::readMembers()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    if (b.Members.empty())
+      b.Members.resize(1);
+    PrimaryMemberRecord& m = b.Members.emplace_back();
+    m.HV = v.longInteger(2);
+    m.Pos = v.single(3);
+    if (v.count() >= 5)
+      m.Ends = extremities(v, 4);
+    b.CurMember = 0;
+  }
+}
+
+void BhaReader::readStiffeners()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    if (b.Stiffeners.empty())
+      b.Stiffeners.resize(1);
+    SecondaryStiffRecord& s = b.Stiffeners.emplace_back();
+    s.Pos = v.single(2);
+    readScantling(v, 3, s.Scant);
+    s.Material = v.integer(8);
+    s.ResultSwitch = 0;
+    if (v.value(9) > 0.0)
+      s.Spans.resize(static_cast<std::size_t>(v.integer(9)) + 1);
+    // Both extremities 0 stand for a stiffener without them.
+    if (v.value(10) != 0.0 || v.value(11) != 0.0)
+      s.Ends = extremities(v, 10);
+    s.SpanRed = version > 0.441f ? v.single(12) : 0.0f;
+    s.TypeConn = version > 0.442f ? v.longInteger(13) : 0;
+  }
+}
+
+void BhaReader::readBrackets()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    SecondaryStiffRecord& s = b.Stiffeners[static_cast<std::size_t>(v.index(2, last(b.Stiffeners), "stiffener"))];
+    BhaBracketRecord& bracket = s.Brackets[static_cast<std::size_t>(v.index(3, 2, "bracket"))];
+    bracket.Enabled = v.flag(4);
+    bracket.Fixed = v.flag(5);
+    if (bracket.Enabled != 0) {
+      readScantling(v, 6, bracket.Scant);
+      bracket.Length = v.single(11);
+    }
+  }
+}
+
+void BhaReader::readSpanScantlings()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    SecondaryStiffRecord& s = b.Stiffeners[static_cast<std::size_t>(v.index(2, last(b.Stiffeners), "stiffener"))];
+    BhaSpanRecord& span = s.Spans[static_cast<std::size_t>(v.index(3, last(s.Spans), "span"))];
+    readScantling(v, 4, span.Scant);
+    span.Material = v.integer(9);
+    span.LowerBrackLen = v.single(10);
+    span.UpperBrackLen = v.single(11);
+    span.OwnScant = SuiteTrue;
+  }
+}
+
+void BhaReader::readSpanBrackets()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    SecondaryStiffRecord& s = b.Stiffeners[static_cast<std::size_t>(v.index(2, last(b.Stiffeners), "stiffener"))];
+    BhaSpanRecord& span = s.Spans[static_cast<std::size_t>(v.index(3, last(s.Spans), "span"))];
+    span.LowerBrackLen = v.single(4);
+    span.UpperBrackLen = v.single(5);
+  }
+}
+
+void BhaReader::readCorrugations()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    b.CorrStart = v.single(2);
+    b.CorrS1 = v.single(3);
+    b.CorrA = v.single(4);
+    b.CorrD = v.single(5);
+    b.FixedUpper = v.flag(6);
+    b.FixedLower = v.flag(7);
+  }
+}
+
+void BhaReader::readStrakes()
+{
+  while (const std::string* line = listLine()) {
+    const TextDbValues v(in, *line);
+    BulkheadRecord& b = bulkhead(v);
+    const int j = v.integer(2), k = v.integer(3);
+    if (j < 1 || k < 1)
+      in.fail("a strake band or strake number must be at least 1");
+    if (last(b.Bands) < j)
+      b.Bands.resize(static_cast<std::size_t>(j) + 1);
+    StrakeBandRecord& band = b.Bands[static_cast<std::size_t>(j)];
+    if (last(band.Strakes) < k)
+      band.Strakes.resize(static_cast<std::size_t>(k) + 1);
+    band.z = v.single(4);
+    BhaStrakeRecord& strake = band.Strakes[static_cast<std::size_t>(k)];
+    strake.y = v.single(5);
+    strake.Th = v.single(6);
+    strake.Material = v.integer(7);
+  }
+}
+
+void BhaReader::readCompartments()
+{
+  if (compartmentLines < 1)
+    in.fail("COMPARTMENTS is not preceded by COMPLINES");
+  std::size_t bulkheadIndex = 1, compartment = 1;
+  while (const std::string* line = in.readDataLine()) {
+    next = line;
+    if (TextDbReader::isBlockEnd(*line))
+      return;
+    if (line->find_first_not_of(" \t") == std::string::npos) {
+      // Blank lines up to the end of the block are no compartment.
+      const std::size_t blank = in.position();
+      if (!listLine())
+        return;
+      in.seek(blank);
+    }
+    if (bulkheadIndex >= bha.Bulkheads.size())
+      in.fail("a compartment is given for bulkhead " + std::to_string(bulkheadIndex) + ", which does not exist");
+    CompartmentRecord& c = bha.Bulkheads[bulkheadIndex].Compartments[compartment];
+    c.Name = fileText(*line);
+    const int lines = std::min(compartmentLines, 8);
+    auto lineOf = [&](const char* what) -> const std::string& {
+      const std::string& data = in.requireDataLine(what);
+      if (TextDbReader::isBlockEnd(data))
+        in.fail(std::string("the block ends where ") + what + " is expected");
+      return data;
+    };
+    if (lines >= 2)
+      lineOf("the node list line of a compartment");
+    if (lines >= 3) {
+      const TextDbValues v(in, lineOf("the type line of a compartment"));
+      c.Type = v.longInteger(1);
+      c.MainDest = v.longInteger(2);
+      c.UseCalcYZ = v.flag(3);
+      c.UseCalcRoll = v.flag(4);
+    }
+    if (lines >= 4) {
+      const TextDbValues v(in, lineOf("the dimensions of a compartment"));
+      for (int k = 1; k <= 20; ++k)
+        c.VcoG[k] = v.single(k);
+    }
+    if (lines >= 5)
+      c.VloaT = TextDbValues(in, lineOf("the load type of a compartment")).longInteger(1);
+    if (lines >= 6) {
+      const TextDbValues v(in, lineOf("the loads of a compartment"));
+      for (int k = 1; k <= 10; ++k) {
+        c.Vload[k] = v.single(k);
+        c.Vload2[k] = v.count() > 10 ? v.single(10 + k) : c.Vload[k];
+      }
+    }
+    if (lines >= 7) {
+      const TextDbValues v(in, lineOf("the filling levels of a compartment"));
+      if (v.value(1) >= 1.0) {
+        const int n = v.integer(1);
+        if (3 * n + 1 > TextDbValues::MaxValues)
+          in.fail("a compartment has more filling levels than its line can hold");
+        c.Levels.assign(static_cast<std::size_t>(n) + 1, FillingLevelRecord());
+        for (int k = 1; k <= n; ++k)
+          c.Levels[static_cast<std::size_t>(k)] = {v.single(3 * k - 1), v.single(3 * k), v.single(3 * k + 1)};
+      }
+    }
+    if (lines >= 8) {
+      std::string flags = lineOf("the load flags of a compartment");
+      if (!flags.empty() && flags.back() == '*')
+        flags.pop_back();
+      const TextDbValues v(in, flags);
+      for (int k = 1; k <= 3; ++k)
+        c.LoadFlag[k] = v.flag(k);
+      c.LoadFlag4 = v.flag(4);
+      c.LoadFlag5 = v.flag(5);
+      c.LoadFlag6 = v.value(6) == 1.0 ? SuiteTrue : SuiteFalse;
+    }
+    for (int extra = 9; extra <= compartmentLines; ++extra)
+      lineOf("a line of a compartment");
+    if (++compartment > 2) {
+      compartment = 1;
+      ++bulkheadIndex;
+    }
+  }
+  next = nullptr;
+}
+} // namespace
+
+void FIke2::WriteBha(TextDbWriter& target, BhaRecord& bha, int n)
+{
+  checkBhaStorable(bha);
+  if (bha.ID.empty())
+    bha.ID = newId();
+  TextDbWriter out;
+  writeHead(out, bha, n);
+  writeBulkheads(out, bha);
+  if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Outline)); }) > 0)
+    writeNodes(out, bha);
+  if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Members)); }) > 0)
+    writeMembers(out, bha);
+  if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Stiffeners)); }) > 0)
+    writeStiffeners(out, bha);
+  writeCorrugationsAndStrakes(out, bha);
+  writeCompartments(out, bha);
+  target.append(out);
+}
+
+float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
+{
+  if (!IsDatabaseFile(path)) {
+    warning(format(1083, {path}));
+    return 0.0f;
+  }
+  status(format(601, {path, std::to_string(n)}));
+  TextDbReader in;
+  std::string kind = "BHA";
+  if (!in.open(path) || !FindItem(in, n, kind)) {
+    status("");
+    warning("Can not find BHA " + std::to_string(n) + " in file '" + path + "'");
+    return -1.0f;
+  }
+  BhaRecord read;
+  float version = 0.0f;
+  try {
+    version = BhaReader(in, read, n).run();
+  } catch (...) {
+    status("");
+    throw;
+  }
+  bha = std::move(read);
+  status("");
+  return version;
+}

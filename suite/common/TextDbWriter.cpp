@@ -1,0 +1,77 @@
+#include "TextDbWriter.h"
+
+#include "DatabaseError.h"
+#include "SafeFile.h"
+#include "Vbrt.h"
+#include "Windows1252.h"
+
+#include <optional>
+
+void TextDbWriter::raw(const std::string& bytes)
+{
+  myContents += bytes;
+  myContents += "\r\n";
+}
+
+void TextDbWriter::line(const std::string& text)
+{
+  const std::optional<std::string> bytes = Windows1252::fromUtf8(text);
+  if (!bytes)
+    throw DatabaseError("The text \"" + text + "\" holds a character that a database file cannot hold.");
+  raw(*bytes);
+}
+
+void TextDbWriter::values(const std::vector<std::string>& values, const std::string& separator)
+{
+  std::string text;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0)
+      text += separator;
+    text += values[k];
+  }
+  line(text);
+}
+
+void TextDbWriter::valuesEachWithTab(const std::vector<std::string>& values)
+{
+  std::string text;
+  for (const std::string& value : values)
+    text += value + "\t";
+  line(text);
+}
+
+void TextDbWriter::replaceFile(const std::string& path) const
+{
+  if (!SafeFile::replaceContents(path, myContents))
+    throw DatabaseError("The database \"" + path + "\" could not be written (folder not writable or disk full); it is left as it was.");
+}
+
+std::string TextDbNumber::print(float value)
+{
+  return Vbrt::printSingle(value);
+}
+
+std::string TextDbNumber::print(int value)
+{
+  return Vbrt::printLong(value);
+}
+
+std::string TextDbNumber::flag(int value)
+{
+  return Vbrt::printLong(value != 0 ? -1 : 0);
+}
+
+std::string TextDbNumber::formatted(float value)
+{
+  return Vbrt::format(value, "###0.0##");
+}
+
+std::string TextDbNumber::threeDecimals(float value)
+{
+  return Vbrt::format(value, "###0.000");
+}
+
+std::string TextDbNumber::general(float value)
+{
+  return Vbrt::formatGeneral(value);
+}
