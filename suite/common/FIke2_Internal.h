@@ -65,3 +65,35 @@ std::string tabbedEach(const std::vector<std::string>& values);
 // The text left-justified in a field of `width` characters.
 std::string padded(const std::string& text, std::size_t width);
 } // namespace FIke2::Detail
+
+namespace FIke2::Detail
+{
+// Where the texts shown to the user go; tests and programs set them. By
+// default status texts are dropped and warnings go to the standard error.
+struct UserInterface
+{
+  void (*status)(const std::string& text) = nullptr;
+  void (*warning)(const std::string& text) = nullptr;
+  std::string (*promptSaveAs)(const std::string& proposedPath) = nullptr;
+};
+UserInterface& userInterface();
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail
+{
+// The program's version as the version lines of the database show it.
+struct ProgramVersion
+{
+  int Major = 0, Minor = 1, Revision = 0;
+};
+ProgramVersion programVersion();
+// The settings file whose "Print Data" section names the user.
+std::string settingsFile();
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail
+{
+// Copies a file whole, the copy written safely; throws DatabaseError when the
+// file cannot be read or the copy written.
+void copyFile(const std::string& source, const std::string& target);
+} // namespace FIke2::Detail

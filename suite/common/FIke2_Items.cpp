@@ -292,11 +292,15 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
 
 void FIke2::BackupFile(const std::string& path, const std::string& extension)
 {
-  std::ifstream in(path, std::ios::binary);
+  copyFile(path, withExtension(path, extension));
+}
+
+void FIke2::Detail::copyFile(const std::string& source, const std::string& target)
+{
+  std::ifstream in(source, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.is_open() || in.bad())
-    throw DatabaseError("The database \"" + path + "\" cannot be read for its backup copy; nothing was saved.");
-  const std::string target = withExtension(path, extension);
+    throw DatabaseError("The database \"" + source + "\" cannot be read to copy it; nothing was saved.");
   if (!SafeFile::replaceContents(target, bytes))
-    throw DatabaseError("The backup copy \"" + target + "\" cannot be written; nothing was saved.");
+    throw DatabaseError("The copy \"" + target + "\" cannot be written; nothing was saved.");
 }

@@ -1,10 +1,12 @@
 #include "TextDbWriter.h"
 
 #include "DatabaseError.h"
+#include "FIke2_Internal.h"
 #include "SafeFile.h"
 #include "Vbrt.h"
 #include "Windows1252.h"
 
+#include <cstdint>
 #include <optional>
 
 void TextDbWriter::raw(const std::string& bytes)
@@ -48,30 +50,30 @@ void TextDbWriter::replaceFile(const std::string& path) const
 
 std::string TextDbNumber::print(float value)
 {
-  return Vbrt::printSingle(value);
+  return Vbrt::printForm(value);
 }
 
 std::string TextDbNumber::print(int value)
 {
-  return Vbrt::printLong(value);
+  return Vbrt::printForm(static_cast<std::int32_t>(value));
 }
 
 std::string TextDbNumber::flag(int value)
 {
-  return Vbrt::printLong(value != 0 ? -1 : 0);
+  return Vbrt::printForm(static_cast<std::int32_t>(value != 0 ? -1 : 0));
 }
 
 std::string TextDbNumber::formatted(float value)
 {
-  return Vbrt::format(value, "###0.0##");
+  return Vbrt::format(value, FIke2::Detail::text(801));
 }
 
 std::string TextDbNumber::threeDecimals(float value)
 {
-  return Vbrt::format(value, "###0.000");
+  return Vbrt::format(value, FIke2::Detail::text(800));
 }
 
 std::string TextDbNumber::general(float value)
 {
-  return Vbrt::formatGeneral(value);
+  return Vbrt::generalNumber(value);
 }
