@@ -4,12 +4,11 @@
 #include "FIke2_Internal.h"
 #include "TextDbWriter.h"
 #include "Vbrt.h"
+#include "WinPrompts.h"
 #include "Windows1252.h"
+#include "ZqUtil32.h"
 
-#include <chrono>
-#include <iostream>
 #include <map>
-#include <random>
 #include <sys/stat.h>
 
 namespace
@@ -88,11 +87,6 @@ const std::map<int, std::string>& catalogue()
   };
   return texts;
 }
-
-void defaultWarning(const std::string& text)
-{
-  std::cerr << text << '\n';
-}
 } // namespace
 
 namespace FIke2::Detail
@@ -142,22 +136,27 @@ void status(const std::string& text)
 
 void warning(const std::string& text)
 {
-  (userInterface().warning ? userInterface().warning : defaultWarning)(text);
+  WinPrompts::Message box;
+  box.text = text;
+  box.title = "VANDREL HULL";
+  box.icon = WinPrompts::Icon::Exclamation;
+  WinPrompts::message(box);
 }
 
 std::string promptSaveAs(const std::string& proposedPath)
 {
-  return userInterface().promptSaveAs ? userInterface().promptSaveAs(proposedPath) : std::string();
+  WinPrompts::FilePrompt prompt;
+  prompt.defaultExtension = "ke2";
+  prompt.filter = FIke2::Detail::text(103);
+  prompt.proposedPath = proposedPath;
+  prompt.title = "Save DB as...";
+  prompt.flags = -1;
+  return WinPrompts::file(prompt).value_or(std::string());
 }
 
 std::string newId()
 {
-  static std::mt19937_64 generator(std::random_device{}());
-  const std::uint64_t a = generator(), b = generator();
-  char id[40];
-  std::snprintf(id, sizeof id, "{%08X-%04X-%04X-%04X-%012llX}", unsigned(a >> 32), unsigned(a >> 16) & 0xFFFF, unsigned(a) & 0xFFFF,
-                unsigned(b >> 48), static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFull));
-  return id;
+  return ZqUtil32::GenerateID();
 }
 
 bool isMarker(const std::string& line, Marker marker)

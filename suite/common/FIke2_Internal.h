@@ -18,9 +18,9 @@ std::string format(int number, const std::vector<std::string>& arguments);
 
 // The status line; an empty text clears it.
 void status(const std::string& text);
-// A warning box.
+// A warning box (WinPrompts).
 void warning(const std::string& text);
-// The "Save DB as..." prompt; "" when cancelled.
+// The "Save DB as..." prompt (WinPrompts); "" when cancelled.
 std::string promptSaveAs(const std::string& proposedPath);
 
 // The marker texts.
@@ -68,13 +68,10 @@ std::string padded(const std::string& text, std::size_t width);
 
 namespace FIke2::Detail
 {
-// Where the texts shown to the user go; tests and programs set them. By
-// default status texts are dropped and warnings go to the standard error.
+// Where status texts go; programs set it, by default they are dropped.
 struct UserInterface
 {
   void (*status)(const std::string& text) = nullptr;
-  void (*warning)(const std::string& text) = nullptr;
-  std::string (*promptSaveAs)(const std::string& proposedPath) = nullptr;
 };
 UserInterface& userInterface();
 } // namespace FIke2::Detail

@@ -4,9 +4,10 @@
 #include "FIke2_Internal.h"
 #include "TextDbWriter.h"
 
+#include "WinProfile.h"
+#include "ZqUtil32.h"
+
 #include <ctime>
-#include <cstdlib>
-#include <unistd.h>
 
 using namespace FIke2::Detail;
 
@@ -49,10 +50,24 @@ void FIke2::WriteVersionLines(TextDbWriter& target, const std::string& prefix, f
     target.line(prefix + text(3130) + login);
 }
 
-void FIke2::GetUserInfo(const std::string& /*settingsFile*/, std::string& user, std::string& organisation, std::string& login)
+namespace
 {
-  user = text(125);
-  organisation = text(125);
-  const char* name = std::getenv("USER");
-  login = name ? name : "";
+// A value as the profile functions give it, cut at its first character 0 and
+// trimmed.
+std::string profileValue(std::string value)
+{
+  const std::size_t nul = value.find('\0');
+  if (nul != std::string::npos)
+    value.resize(nul);
+  return trim(value);
+}
+} // namespace
+
+void FIke2::GetUserInfo(const std::string& settingsFile, std::string& user, std::string& organisation, std::string& login)
+{
+  const std::string systemUser = WinProfile::GetProfileString(text(309), text(428), text(125));
+  const std::string systemCompany = WinProfile::GetProfileString(text(309), text(429), text(125));
+  user = profileValue(WinProfile::GetPrivateProfileString(text(308), text(424), systemUser, settingsFile));
+  organisation = profileValue(WinProfile::GetPrivateProfileString(text(308), text(425), systemCompany, settingsFile));
+  login = ZqUtil32::LoginName();
 }

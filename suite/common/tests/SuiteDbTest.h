@@ -5,6 +5,8 @@
 #include "FIke2.h"
 #include "FIke2_Internal.h"
 #include "ScratchDir.h"
+#include "WinProfile.h"
+#include "WinPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -47,30 +49,24 @@ inline std::vector<std::string> linesOf(const std::string& text)
   return lines;
 }
 
-// Captures what the database module shows: status texts and warnings.
+// Answers the boxes and prompts of the database module from a script, in a
+// scratch folder of its own, with a settings folder of its own.
 class SuiteDbTest : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    ourWarnings().clear();
-    ourAnswers().clear();
-    FIke2::Detail::UserInterface& ui = FIke2::Detail::userInterface();
-    ui.warning = [](const std::string& text) { ourWarnings().push_back(text); };
-    ui.status = [](const std::string&) {};
-    ui.promptSaveAs = [](const std::string&) {
-      if (ourAnswers().empty())
-        return std::string();
-      const std::string answer = ourAnswers().front();
-      ourAnswers().erase(ourAnswers().begin());
-      return answer;
-    };
-  }
-  void TearDown() override { FIke2::Detail::userInterface() = FIke2::Detail::UserInterface(); }
+  void SetUp() override { WinProfile::SetWindowsDirectory(scratch.path().string()); }
+  void TearDown() override { WinProfile::SetWindowsDirectory(""); }
 
-  static std::vector<std::string>& warnings() { return ourWarnings(); }
+  // The texts of the warning boxes shown.
+  std::vector<std::string> warnings() const
+  {
+    std::vector<std::string> texts;
+    for (const WinPrompts::Message& box : prompts.messages)
+      texts.push_back(box.text);
+    return texts;
+  }
   // The answers the "Save DB as..." prompt gives, in order.
-  static void answerSaveAs(const std::string& path) { ourAnswers().push_back(path); }
+  void answerSaveAs(const std::string& path) { prompts.files.push_back(path); }
 
   // A copy of the example database in the scratch folder.
   std::string exampleCopy(const std::string& name = "vessel.ke2")
@@ -81,16 +77,5 @@ protected:
   }
 
   ScratchDir scratch;
-
-private:
-  static std::vector<std::string>& ourWarnings()
-  {
-    static std::vector<std::string> texts;
-    return texts;
-  }
-  static std::vector<std::string>& ourAnswers()
-  {
-    static std::vector<std::string> answers;
-    return answers;
-  }
+  WinPrompts::ScriptedPrompts prompts;
 };
