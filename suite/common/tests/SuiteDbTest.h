@@ -79,3 +79,34 @@ protected:
   ScratchDir scratch;
   WinPrompts::ScriptedPrompts prompts;
 };
+
+// Text with CR LF line ends from lines.
+inline std::string crlf(const std::vector<std::string>& lines)
+{
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\r\n";
+  return text;
+}
+
+// The head of a database, up to its first item.
+inline std::vector<std::string> databaseHead()
+{
+  return {"------------------ KESPWIN ------------------", "*", "* Old Windows text data base", "*",
+          "------------------ BSD ------------------", "*", "5", "Test ship"};
+}
+
+// A database holding the head and the items' lines.
+inline std::string database(const std::vector<std::vector<std::string>>& items)
+{
+  std::vector<std::string> lines = databaseHead();
+  for (const std::vector<std::string>& item : items)
+    lines.insert(lines.end(), item.begin(), item.end());
+  return crlf(lines);
+}
+
+// The header lines of item n of the given kind.
+inline std::vector<std::string> itemHeader(int n, const std::string& kind = "SECTION")
+{
+  return {"------------------ SECTION ------------------", "*", " " + std::to_string(n) + " ", kind};
+}
