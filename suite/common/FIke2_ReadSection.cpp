@@ -612,6 +612,9 @@ void SectionReader::readTrans2000()
       t.Mater = s.Main.Mat[1];
     for (int k = 1; k <= 3; ++k) {
       const TextDbValues w(in, blockLine("a scantling line of a transverse stiffening"));
+      // Only their position tells these lines from a zone's first line.
+      if (w.count() > 6)
+        in.fail("a scantling line of a transverse stiffening is expected, with at most 6 values");
       ScantlingRecord& scant = t.Scant[static_cast<std::size_t>(k)];
       scant.Type = w.longInteger(1);
       scant.hweb = w.single(2);
