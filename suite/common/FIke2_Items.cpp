@@ -167,9 +167,12 @@ int FIke2::CountItems(const std::string& path)
 
 bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
 {
+  // The position kept is that of the header line itself: comment lines
+  // before it belong to the item before, and go with it when items are
+  // copied.
   for (;;) {
     const std::size_t header = source.position();
-    const std::string* line = source.readDataLine();
+    const std::string* line = source.readLine();
     if (!line)
       return false;
     if (!isItemHeader(*line))
