@@ -174,7 +174,7 @@ TEST_F(BhaItem, ADisabledBracketLineEndsAfterItsFixedFlag)
   const std::vector<std::string> lines = itemLines(arrangement());
   EXPECT_TRUE(std::find(lines.begin(), lines.end(), " 1 \t 1 \t 2 \t 0 \t-1 \t") != lines.end());
   EXPECT_TRUE(std::find(lines.begin(), lines.end(), " 1 \t 1 \t 1 \t-1 \t-1 \t 1 \t 600 \t 12 \t 0 \t 0 \t .6 ") != lines.end());
-  EXPECT_TRUE(holds(lines, "\t-1 \t 1 *")) << "the last flag line carries the separator";
+  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "-1 \t 0 \t 0 \t-1 \t 0 \t 1 *") != lines.end()) << "the flag line ends with the separator";
 }
 
 TEST_F(BhaItem, WithoutStiffenersTheirBlocksAreLeftOutAndTheOthersStay)
