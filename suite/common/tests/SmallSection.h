@@ -125,7 +125,10 @@ inline SectionRecord smallSection()
   side.Nodes[1].Inter = 3;
   side.Nodes[1].Ipan = 1;
   side.Nodes[1].Inod = 4;
-  SuiteList::append(side.NStrake, side.Strakes) = {18.0f, 16.5f, 2};
+  StrakeRecord& sheer = SuiteList::append(side.NStrake, side.Strakes);
+  sheer.Wid = 18.0f;
+  sheer.Th = 16.5f;
+  sheer.Cot = 2;
   TransStiffRecord& frame = SuiteList::append(side.NTrans, side.Trans);
   frame.Ipan1 = 2;
   frame.Inod1 = 1;

@@ -64,9 +64,11 @@ BhaRecord arrangement()
   b.Stool2Cut = {0.0f, -8.25f, 8.25f};
   b.Flag3 = SuiteTrue;
   b.Outline.resize(4);
-  b.Outline[1] = {0.0f, 1.8f};
-  b.Outline[2] = {10.63f, 1.8f};
-  b.Outline[3] = {16.13f, 7.3f};
+  const float outline[][2] = {{0.0f, 1.8f}, {10.63f, 1.8f}, {16.13f, 7.3f}};
+  for (std::size_t j = 1; j <= 3; ++j) {
+    b.Outline[j].y = outline[j - 1][0];
+    b.Outline[j].z = outline[j - 1][1];
+  }
   b.Outline[3].Shape.Cur = NodeShape::Straight;
   b.Outline[3].PCod = 4;
   b.Outline[3].Knuc = SuiteTrue;
@@ -94,8 +96,12 @@ BhaRecord arrangement()
   b.Bands.resize(2);
   b.Bands[1].z = 5.0f;
   b.Bands[1].Strakes.resize(3);
-  b.Bands[1].Strakes[1] = {4.0f, 15.5f, 1};
-  b.Bands[1].Strakes[2] = {9.5f, 14.0f, 2};
+  const float strakes[][3] = {{4.0f, 15.5f, 1.0f}, {9.5f, 14.0f, 2.0f}};
+  for (std::size_t k = 1; k <= 2; ++k) {
+    b.Bands[1].Strakes[k].y = strakes[k - 1][0];
+    b.Bands[1].Strakes[k].Th = strakes[k - 1][1];
+    b.Bands[1].Strakes[k].Material = static_cast<std::int16_t>(strakes[k - 1][2]);
+  }
   b.Compartments[1] = compartment("Hold 4", 1.0f);
   b.Compartments[2] = compartment("Hold 5", 2.0f);
   b.CorrStart = 0.5f;

@@ -69,8 +69,9 @@ TEST_F(MalformedDatabases, GiveOneErrorNamingFileAndLine)
     } catch (const DatabaseError& e) {
       const std::string text = e.what();
       EXPECT_EQ(text.rfind("File \"" + path + "\", line ", 0), 0u) << text;
-      if (spoil.failingLine != 0)
+      if (spoil.failingLine != 0) {
         EXPECT_NE(text.find(", line " + std::to_string(spoil.failingLine) + ": "), std::string::npos) << text;
+      }
       EXPECT_NE(text.find(spoil.message), std::string::npos) << text;
     }
     EXPECT_EQ(section, unread);

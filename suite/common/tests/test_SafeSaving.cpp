@@ -79,8 +79,9 @@ TEST_P(SafeSaving, LeavesThePreviousDatabaseWhole)
   SectionRecord again;
   EXPECT_GT(FIke2::ReadSection(path, 1, again, true, quiet), 0.0f);
   EXPECT_EQ(again.Main.Name, "Midship section fr. 129, hold No.5");
-  if (ending == Ending::DiskFull)
+  if (ending == Ending::DiskFull) {
     EXPECT_EQ(scratch.entries(), 2u) << "no temporary file is left behind";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, SafeSaving,
