@@ -4,6 +4,8 @@
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
+#include "MHyperShared.h"
+#include "MIniName.h"
 #include "FIke2_Storable.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
@@ -695,15 +697,14 @@ void FIke2::WriteBha(TextDbWriter& target, BhaRecord& bha, int n)
 float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
 {
   if (!IsDatabaseFile(path)) {
-    warning(format(1083, {path}));
+    MIniName::ShowErrorRes(1083, {path});
     return 0.0f;
   }
-  status(format(601, {path, std::to_string(n)}));
+  MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind = "BHA";
   if (!in.open(path) || !FindItem(in, n, kind)) {
-    status("");
-    warning("Can not find BHA " + std::to_string(n) + " in file '" + path + "'");
+    MIniName::ShowErrorRes("Can not find BHA \u00A4 in file '\u00A4'", {n, path});
     return -1.0f;
   }
   BhaRecord read;
@@ -711,10 +712,10 @@ float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
   try {
     version = BhaReader(in, read, n).run();
   } catch (...) {
-    status("");
+    MHyperShared::SetStatusText("");
     throw;
   }
   bha = std::move(read);
-  status("");
+  MHyperShared::SetStatusText("");
   return version;
 }

@@ -13,17 +13,10 @@ namespace FIke2::Detail
 {
 // Catalogue text `number`, UTF-8.
 std::string text(int number);
-// The text with its "¤" marks filled and "§" made tabs.
-std::string format(int number, const std::vector<std::string>& arguments);
-
-// The status line; an empty text clears it.
-void status(const std::string& text);
-// A warning box (WinPrompts).
-void warning(const std::string& text);
-// The "Save DB as..." prompt (WinPrompts); "" when cancelled.
+// The "Save DB as..." prompt; "" when cancelled.
 std::string promptSaveAs(const std::string& proposedPath);
 
-// The marker texts.
+// Catalogue numbers of the marker lines.
 enum Marker : int {
   KESPWIN = 3016, BSD = 3017, SECTION = 3002, VERSION = 3003, MAIN = 3004, PANELS = 3005, NODES = 3006, STRAKES = 3007,
   STIFF_LOC = 3008, STIFF_SCANT = 3009, COMPARTMENTS = 3010, COMPLINES = 3011, TRANS_STIFF = 3012, SPECIAL_SPAN = 3013,
@@ -66,26 +59,11 @@ std::string tabbedEach(const std::vector<std::string>& values);
 std::string padded(const std::string& text, std::size_t width);
 } // namespace FIke2::Detail
 
-namespace FIke2::Detail
-{
-// Where status texts go; programs set it, by default they are dropped.
-struct UserInterface
-{
-  void (*status)(const std::string& text) = nullptr;
-};
-UserInterface& userInterface();
-} // namespace FIke2::Detail
 
 namespace FIke2::Detail
 {
-// The program's version as the version lines of the database show it.
-struct ProgramVersion
-{
-  int Major = 0, Minor = 1, Revision = 0;
-};
-ProgramVersion programVersion();
 // The settings file whose "Print Data" section names the user.
-std::string settingsFile();
+inline const char* SettingsFile = "VandrelHull.ini";
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail

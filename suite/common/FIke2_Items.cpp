@@ -5,6 +5,8 @@
 #include "SafeFile.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
+#include "MHyperShared.h"
+#include "MIniName.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
 #include "TextDbWriter.h"
@@ -138,7 +140,7 @@ void FIke2::CreateDatabase(const std::string& path, const std::vector<std::strin
   if (path.empty())
     return;
   if (std::filesystem::exists(path) && isReadOnly(path)) {
-    warning(format(1086, {path}));
+    MIniName::ShowErrorRes(1086, {path});
     return;
   }
   TextDbWriter out;
@@ -265,16 +267,15 @@ void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int
 
 void FIke2::RemoveItem(const std::string& path, int n, bool backup)
 {
-  status(format(603, {std::to_string(n), path}));
+  MIniName::ShowStatusRes(603, {n, path});
   if (n >= 1) {
     if (isReadOnly(path)) {
-      status("");
-      warning(format(1086, {path}));
+      MIniName::ShowErrorRes(1086, {path});
       return;
     }
     TextDbReader in;
     if (!in.open(path)) {
-      status("");
+      MHyperShared::SetStatusText("");
       throw DatabaseError("The database \"" + path + "\" cannot be read.");
     }
     TextDbWriter out;
@@ -286,11 +287,11 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
         BackupFile(path, ".bak");
       out.replaceFile(path);
     } catch (...) {
-      status("");
+      MHyperShared::SetStatusText("");
       throw;
     }
   }
-  status("");
+  MHyperShared::SetStatusText("");
 }
 
 void FIke2::BackupFile(const std::string& path, const std::string& extension)

@@ -3,6 +3,8 @@
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
+#include "MHyperShared.h"
+#include "MIniName.h"
 #include "SectionRecord.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
@@ -733,25 +735,23 @@ void SectionReader::finish()
 float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section, bool refuseBha, bool& quiet)
 {
   if (!IsDatabaseFile(path)) {
-    warning(format(1083, {path}));
+    MIniName::ShowErrorRes(1083, {path});
     return 0.0f;
   }
-  status(format(601, {path, std::to_string(n)}));
+  MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind;
   if (!in.open(path) || !FindItem(in, n, kind)) {
-    status("");
-    warning(format(1011, {std::to_string(n), path}));
+    MIniName::ShowErrorRes(1011, {n, path});
     return 0.0f;
   }
   const ItemKind itemKind = GetItemKind(kind);
   if (itemKind == ItemDaririv) {
-    status("");
+    MHyperShared::SetStatusText("");
     return 0.0f;
   }
   if (itemKind == ItemBha && refuseBha) {
-    status("");
-    warning("Can not read BulkHead Arrangement");
+    MIniName::ShowErrorRes("Can not read BulkHead Arrangement");
     return 0.0f;
   }
   // Read into a copy, so that a failure leaves the caller's record whole.
@@ -761,11 +761,11 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
   try {
     version = SectionReader(in, read, n, itemKind == ItemBha).run();
   } catch (...) {
-    status("");
+    MHyperShared::SetStatusText("");
     throw;
   }
   UpgradeSection(read, version, quiet);
   section = std::move(read);
-  status("");
+  MHyperShared::SetStatusText("");
   return version;
 }

@@ -4,6 +4,8 @@
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
+#include "MHyperShared.h"
+#include "MIniName.h"
 #include "SectionRecord.h"
 #include "TextDbReader.h"
 #include "TextDbWriter.h"
@@ -22,7 +24,7 @@ std::string writablePath(const std::string& path)
 {
   std::string target = path;
   while (!target.empty() && isReadOnly(target)) {
-    warning(format(1086, {target}));
+    MIniName::ShowErrorRes(1086, {target});
     const std::string chosen = promptSaveAs(target);
     if (!chosen.empty() && chosen != target && !isReadOnly(chosen))
       copyFile(target, chosen);
@@ -56,14 +58,14 @@ std::string save(const std::string& path, int n, bool backup, const std::functio
   const std::string target = writablePath(path);
   if (target.empty())
     return std::string();
-  status(format(602, {target}));
+  MIniName::ShowStatusRes(602, {target});
   try {
     rewrite(target, n, backup, writeItem);
   } catch (...) {
-    status("");
+    MHyperShared::SetStatusText("");
     throw;
   }
-  status("");
+  MHyperShared::SetStatusText("");
   return target;
 }
 } // namespace
@@ -94,7 +96,7 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
     TextDbReader in;
     std::string word;
     if (!in.open(source) || !FindItem(in, n, word) || GetItemKind(word) != ItemSection) {
-      warning(format(1011, {std::to_string(n), source}));
+      MIniName::ShowErrorRes(1011, {n, source});
       return std::string();
     }
     SectionRecord section;
@@ -113,7 +115,7 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
     return SaveBha(target, bha, count + 1, true);
   }
   // A torsion model is copied line by line, keeping its name and ID.
-  status(format(602, {target}));
+  MIniName::ShowStatusRes(602, {target});
   try {
     TextDbReader in;
     if (!in.open(source))
@@ -127,9 +129,9 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
       BackupFile(target, ".bak");
     out.replaceFile(target);
   } catch (...) {
-    status("");
+    MHyperShared::SetStatusText("");
     throw;
   }
-  status("");
+  MHyperShared::SetStatusText("");
   return target;
 }
