@@ -3,6 +3,7 @@
 #include "BhaRecord.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
+#include "FIke2_Fields.h"
 #include "FIke2_Internal.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
@@ -33,18 +34,13 @@ std::string str(std::size_t i)
   return print(static_cast<int>(i));
 }
 
-void scantlingValues(std::vector<std::string>& line, const ScantlingRecord& s)
+// An arrangement's compartments: every value of the lines is read, whatever
+// the data version; the flag line ends with the compartments' separator.
+FIke2::Detail::CompartmentForm arrangementCompartments()
 {
-  line.insert(line.end(), {print(s.Type), print(s.hweb), print(s.tweb), print(s.hflan), print(s.tflan)});
-}
-
-void readScantling(const TextDbValues& v, int first, ScantlingRecord& s)
-{
-  s.Type = v.longInteger(first);
-  s.hweb = v.single(first + 1);
-  s.tweb = v.single(first + 2);
-  s.hflan = v.single(first + 3);
-  s.tflan = v.single(first + 4);
+  FIke2::Detail::CompartmentForm form;
+  form.flagLineEnd = "*";
+  return form;
 }
 
 // The extremities as written: the first and last, when there are any.
@@ -155,7 +151,7 @@ void writeStiffeners(TextDbWriter& out, const BhaRecord& bha)
     for (std::size_t j = 1; j < bha.Bulkheads[i].Stiffeners.size(); ++j) {
       const SecondaryStiffRecord& s = bha.Bulkheads[i].Stiffeners[j];
       std::vector<std::string> line = {str(i), print(s.Pos)};
-      scantlingValues(line, s.Scant);
+      appendScantling(line, s.Scant);
       line.insert(line.end(), {print(s.Material), print(SuiteList::upperBound(s.Spans))});
       if (s.Ends.size() > 1)
         line.insert(line.end(), {threeDecimals(s.Ends[1]), threeDecimals(s.Ends.back())});
@@ -175,7 +171,7 @@ void writeStiffeners(TextDbWriter& out, const BhaRecord& bha)
         std::string line = tabbedEach({str(i), str(j), str(k), flag(b.Enabled), flag(b.Fixed)});
         if (b.Enabled != 0) {
           std::vector<std::string> values;
-          scantlingValues(values, b.Scant);
+          appendScantling(values, b.Scant);
           values.push_back(print(b.Length));
           line += tabbedEach(std::vector<std::string>(values.begin(), values.end() - 1)) + values.back();
         }
@@ -193,7 +189,7 @@ void writeStiffeners(TextDbWriter& out, const BhaRecord& bha)
           if (!hasOwnScant(span))
             continue;
           std::vector<std::string> line = {str(i), str(j), str(k)};
-          scantlingValues(line, span.Scant);
+          appendScantling(line, span.Scant);
           line.push_back(print(span.Material));
           out.values(line);
         }
@@ -237,37 +233,13 @@ void writeCorrugationsAndStrakes(TextDbWriter& out, const BhaRecord& bha)
 
 void writeCompartments(TextDbWriter& out, const BhaRecord& bha)
 {
-  blockHead(out, COMPLINES);
-  commentLine(out, 3116);
-  out.line(print(8));
-  blockHead(out, COMPARTMENTS);
-  for (const int title : {3101, 3117, 3118, 3119, 3120, 3121})
-    commentLine(out, title);
+  writeCompartmentsHead(out);
   for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
     for (std::size_t c = 1; c <= 2; ++c) {
       const CompartmentRecord& comp = bha.Bulkheads[i].Compartments[c];
       out.line(comp.Name);
       out.line("no node list");
-      out.values({print(comp.Type), print(comp.MainDest), flag(comp.UseCalcYZ), flag(comp.UseCalcRoll)});
-      std::vector<std::string> values;
-      for (int k = 1; k <= 20; ++k)
-        values.push_back(formatted(comp.VcoG[k]));
-      out.valuesEachWithTab(values);
-      out.line(print(comp.VloaT));
-      values.clear();
-      for (int k = 1; k <= 10; ++k)
-        values.push_back(formatted(comp.Vload[k]));
-      for (int k = 1; k <= 10; ++k)
-        values.push_back(formatted(comp.Vload2[k]));
-      out.valuesEachWithTab(values);
-      values = {print(SuiteList::upperBound(comp.Levels))};
-      for (std::size_t k = 1; k < comp.Levels.size(); ++k)
-        values.insert(values.end(),
-                      {formatted(comp.Levels[k].Level), formatted(comp.Levels[k].FreeLength), formatted(comp.Levels[k].FreeBreadth)});
-      out.valuesEachWithTab(values);
-      // The separator of the compartments ends this line.
-      out.line(tabbedEach({flag(comp.LoadFlag[1]), flag(comp.LoadFlag[2]), flag(comp.LoadFlag[3]), flag(comp.LoadFlag4), flag(comp.LoadFlag5)}) +
-               print(comp.LoadFlag6 != 0 ? 1 : -1) + "*");
+      writeCompartmentLines(out, comp, arrangementCompartments());
     }
 }
 
@@ -293,7 +265,12 @@ public:
   float run();
 
 private:
-  const std::string* listLine();
+  const std::string* listLine()
+  {
+    const std::string* line = in.readListLine();
+    next = in.current();
+    return line;
+  }
   void skipBlock()
   {
     while (listLine()) {
@@ -321,16 +298,6 @@ private:
   int compartmentLines = 0;
   const std::string* next = nullptr;
 };
-
-const std::string* BhaReader::listLine()
-{
-  do
-    next = in.readDataLine();
-  while (next && next->find_first_not_of(" \t") == std::string::npos);
-  if (next && TextDbReader::isBlockEnd(*next))
-    return nullptr;
-  return next;
-}
 
 float BhaReader::run()
 {
@@ -391,40 +358,10 @@ float BhaReader::run()
   return version;
 }
 
-// A block end met on the way leaves the rest of the block unread.
 void BhaReader::readMain()
 {
-  const std::string* line = in.readDataLine();
-  next = line;
-  if (!line || TextDbReader::isBlockEnd(*line))
-    return;
-  bha.Name = fileText(*line);
-  if (!(line = listLine()))
-    return;
-  const TextDbValues place(in, *line);
-  bha.X = place.single(1);
-  bha.StoolVol = place.single(2);
-  bha.SymFlag = place.longInteger(3);
-  if (!(line = listLine()))
-    return;
-  const TextDbValues hopper(in, *line);
-  bha.AftHopBreadth = hopper.single(1);
-  bha.AftHopTop = hopper.single(2);
-  bha.ForeHopBreadth = hopper.single(3);
-  bha.ForeHopTop = hopper.single(4);
-  if (version >= 0.44f) {
-    if (!(line = listLine()))
-      return;
-    const TextDbValues state(in, *line);
-    bha.StateType = state.longInteger(1);
-    bha.StateIndex = state.integer(2);
-  }
-  if (!(line = in.readDataLine()) || TextDbReader::isBlockEnd(*line)) {
-    next = line;
-    return;
-  }
-  bha.ID = fileText(*line);
-  skipBlock();
+  readArrangementMain(in, version, bha);
+  next = in.current();
 }
 
 void BhaReader::readBulkheads()
@@ -612,60 +549,9 @@ void BhaReader::readCompartments()
       in.fail("a compartment is given for bulkhead " + std::to_string(bulkheadIndex) + ", which does not exist");
     CompartmentRecord& c = bha.Bulkheads[bulkheadIndex].Compartments[compartment];
     c.Name = fileText(*line);
-    const int lines = std::min(compartmentLines, 8);
-    auto lineOf = [&](const char* what) -> const std::string& {
-      const std::string& data = in.requireDataLine(what);
-      if (TextDbReader::isBlockEnd(data))
-        in.fail(std::string("the block ends where ") + what + " is expected");
-      return data;
-    };
-    if (lines >= 2)
-      lineOf("the node list line of a compartment");
-    if (lines >= 3) {
-      const TextDbValues v(in, lineOf("the type line of a compartment"));
-      c.Type = v.longInteger(1);
-      c.MainDest = v.longInteger(2);
-      c.UseCalcYZ = v.flag(3);
-      c.UseCalcRoll = v.flag(4);
-    }
-    if (lines >= 4) {
-      const TextDbValues v(in, lineOf("the dimensions of a compartment"));
-      for (int k = 1; k <= 20; ++k)
-        c.VcoG[k] = v.single(k);
-    }
-    if (lines >= 5)
-      c.VloaT = TextDbValues(in, lineOf("the load type of a compartment")).longInteger(1);
-    if (lines >= 6) {
-      const TextDbValues v(in, lineOf("the loads of a compartment"));
-      for (int k = 1; k <= 10; ++k) {
-        c.Vload[k] = v.single(k);
-        c.Vload2[k] = v.count() > 10 ? v.single(10 + k) : c.Vload[k];
-      }
-    }
-    if (lines >= 7) {
-      const TextDbValues v(in, lineOf("the filling levels of a compartment"));
-      if (v.value(1) >= 1.0) {
-        const int n = v.integer(1);
-        if (3 * n + 1 > TextDbValues::MaxValues)
-          in.fail("a compartment has more filling levels than its line can hold");
-        c.Levels.assign(static_cast<std::size_t>(n) + 1, FillingLevelRecord());
-        for (int k = 1; k <= n; ++k)
-          c.Levels[static_cast<std::size_t>(k)] = {v.single(3 * k - 1), v.single(3 * k), v.single(3 * k + 1)};
-      }
-    }
-    if (lines >= 8) {
-      std::string flags = lineOf("the load flags of a compartment");
-      if (!flags.empty() && flags.back() == '*')
-        flags.pop_back();
-      const TextDbValues v(in, flags);
-      for (int k = 1; k <= 3; ++k)
-        c.LoadFlag[k] = v.flag(k);
-      c.LoadFlag4 = v.flag(4);
-      c.LoadFlag5 = v.flag(5);
-      c.LoadFlag6 = v.value(6) == 1.0 ? SuiteTrue : SuiteFalse;
-    }
-    for (int extra = 9; extra <= compartmentLines; ++extra)
-      lineOf("a line of a compartment");
+    if (compartmentLines >= 2)
+      in.requireBlockLine("the node list line of a compartment");
+    readCompartmentLines(in, compartmentLines, c, arrangementCompartments());
     if (++compartment > 2) {
       compartment = 1;
       ++bulkheadIndex;
@@ -674,6 +560,40 @@ void BhaReader::readCompartments()
   next = nullptr;
 }
 } // namespace
+
+// A block end met on the way leaves the rest of the block unread.
+void FIke2::Detail::readArrangementMain(TextDbReader& in, float version, BhaRecord& bha)
+{
+  const std::string* line = in.readListLine(true);
+  if (!line)
+    return;
+  bha.Name = fileText(*line);
+  if (!(line = in.readListLine()))
+    return;
+  const TextDbValues place(in, *line);
+  bha.X = place.single(1);
+  bha.StoolVol = place.single(2);
+  bha.SymFlag = place.longInteger(3);
+  if (!(line = in.readListLine()))
+    return;
+  const TextDbValues hopper(in, *line);
+  bha.AftHopBreadth = hopper.single(1);
+  bha.AftHopTop = hopper.single(2);
+  bha.ForeHopBreadth = hopper.single(3);
+  bha.ForeHopTop = hopper.single(4);
+  if (version >= 0.44f) {
+    if (!(line = in.readListLine()))
+      return;
+    const TextDbValues state(in, *line);
+    bha.StateType = state.longInteger(1);
+    bha.StateIndex = state.integer(2);
+  }
+  if (!(line = in.readListLine(true)))
+    return;
+  bha.ID = fileText(*line);
+  while (in.readListLine()) {
+  }
+}
 
 void FIke2::WriteBha(TextDbWriter& target, BhaRecord& bha, int n)
 {

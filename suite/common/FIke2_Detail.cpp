@@ -77,9 +77,9 @@ void blockHead(TextDbWriter& out, Marker marker)
   out.line(text(marker));
 }
 
-void commentLine(TextDbWriter& out, int number)
+void commentLine(TextDbWriter& out, const std::string& title)
 {
-  out.line("*" + tabbed(text(number)));
+  out.line("*" + tabbed(title));
 }
 
 std::string tabbed(const std::string& text)

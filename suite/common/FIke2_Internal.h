@@ -50,7 +50,7 @@ void itemHeader(TextDbWriter& out, int n, const std::string& kindWord);
 // "*" and the block's marker line.
 void blockHead(TextDbWriter& out, Marker marker);
 // "*" and a catalogue text whose "§" marks are written as tabs.
-void commentLine(TextDbWriter& out, int number);
+void commentLine(TextDbWriter& out, const std::string& title);
 // The text with its "§" marks made tabs.
 std::string tabbed(const std::string& text);
 // The values, each followed by a tab.

@@ -1,7 +1,9 @@
 // Reading a section item into the section record.
 
+#include "BhaRecord.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
+#include "FIke2_Fields.h"
 #include "FIke2_Internal.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
@@ -30,13 +32,15 @@ public:
   float run();
 
 private:
-  // The next data line of a block whose lines are fixed: neither the end of
-  // the file nor a marker may come in its place.
-  const std::string& blockLine(const std::string& expected);
-  // The next data line of a block of lists, or null at its end (a marker line
-  // or the end of the file, left in `next`). Blank lines are passed over
-  // unless `keepBlank`: no writer puts one there, and editors leave them.
-  const std::string* listLine(bool keepBlank = false);
+  const std::string& blockLine(const std::string& expected) { return in.requireBlockLine(expected); }
+  // The next line of a block of lists, or null at its end (the marker line
+  // or the end of the file left in `next`).
+  const std::string* listLine(bool keepBlank = false)
+  {
+    const std::string* line = in.readListLine(keepBlank);
+    next = in.current();
+    return line;
+  }
   // Passes over the rest of a block.
   void skipBlock();
 
@@ -143,23 +147,6 @@ float SectionReader::run()
   return version;
 }
 
-const std::string& SectionReader::blockLine(const std::string& expected)
-{
-  const std::string& line = in.requireDataLine(expected);
-  if (TextDbReader::isBlockEnd(line))
-    in.fail("the block ends where " + expected + " is expected");
-  return line;
-}
-
-const std::string* SectionReader::listLine(bool keepBlank)
-{
-  do
-    next = in.readDataLine();
-  while (next && !keepBlank && next->find_first_not_of(" \t") == std::string::npos);
-  if (next && TextDbReader::isBlockEnd(*next))
-    return nullptr;
-  return next;
-}
 
 void SectionReader::skipBlock()
 {
@@ -271,36 +258,22 @@ void SectionReader::readMain()
 }
 
 // A bulkhead arrangement read as a section: its MAIN block has the layout of
-// its own item (name, abscissa, hold data, state, ID) and may end anywhere.
+// its own item.
 void SectionReader::readBhaMain()
 {
+  BhaRecord arrangement;
+  readArrangementMain(in, version, arrangement);
+  next = in.current();
   SectionMainData& m = s.Main;
-  const std::string* line = listLine(true);
-  if (!line)
-    return;
-  m.Name = fileText(*line);
-  if (!(line = listLine()))
-    return;
-  const TextDbValues place(in, *line);
-  m.SectX = place.single(1);
-  m.StoolVol = place.single(2);
-  m.SymFlag = place.longInteger(3);
-  if (!(line = listLine()))
-    return;
-  const TextDbValues hopper(in, *line);
-  m.HopperBreadth = hopper.single(1);
-  m.HopperHeight = hopper.single(2);
-  if (version >= 0.44f) {
-    if (!(line = listLine()))
-      return;
-    const TextDbValues state(in, *line);
-    m.StateType = std::max<std::int32_t>(1, state.longInteger(1));
-    m.StateIndex = std::max<std::int16_t>(1, state.integer(2));
-  }
-  if (!(line = listLine()))
-    return;
-  m.ID = fileText(*line);
-  skipBlock();
+  m.Name = arrangement.Name;
+  m.SectX = arrangement.X;
+  m.StoolVol = arrangement.StoolVol;
+  m.SymFlag = arrangement.SymFlag;
+  m.HopperBreadth = arrangement.AftHopBreadth;
+  m.HopperHeight = arrangement.AftHopTop;
+  m.StateType = std::max<std::int32_t>(1, arrangement.StateType);
+  m.StateIndex = std::max<std::int16_t>(1, arrangement.StateIndex);
+  m.ID = arrangement.ID;
 }
 
 PanelRecord& SectionReader::panel(const TextDbValues& values)
@@ -428,11 +401,7 @@ void SectionReader::readStiffScant()
     StiffGroupRecord& g = p.Groups[static_cast<std::size_t>(group)];
     g.Stiffeners.resize(static_cast<std::size_t>(position) + 1);
     StiffenerRecord& k = g.Stiffeners[static_cast<std::size_t>(position)];
-    k.Scant.Type = v.longInteger(2);
-    k.Scant.hweb = v.single(3);
-    k.Scant.tweb = v.single(4);
-    k.Scant.hflan = v.single(5);
-    k.Scant.tflan = v.single(6);
+    readScantling(v, 2, k.Scant);
     k.Mater = v.integer(7);
     k.Beff = v.integer(9);
     if (version >= 1.98f) {
@@ -440,11 +409,7 @@ void SectionReader::readStiffScant()
       k.Bracket = v.longInteger(11);
       if (k.Bracket != 0) {
         k.BrLen = v.single(12);
-        k.BrScant.Type = v.longInteger(13);
-        k.BrScant.hweb = v.single(14);
-        k.BrScant.tweb = v.single(15);
-        k.BrScant.hflan = v.single(16);
-        k.BrScant.tflan = v.single(17);
+        readScantling(v, 13, k.BrScant);
       }
       if (version >= 1.9995f)
         k.TypeConn = v.longInteger(k.Bracket != 0 ? 18 : 12);
@@ -513,58 +478,13 @@ void SectionReader::readCompartment(const std::string& nameLine)
       }
     }
   }
-  if (lines >= 3) {
-    const TextDbValues v(in, blockLine("the type line of a compartment"));
-    c.Type = v.longInteger(1);
-    c.MainDest = v.longInteger(2);
-    if (version >= 1.921f) {
-      c.UseCalcYZ = v.flag(3);
-      c.UseCalcRoll = v.flag(4);
-    }
-  }
-  if (lines >= 4) {
-    const TextDbValues v(in, blockLine("the dimensions of a compartment"));
-    for (int k = 1; k <= 20; ++k)
-      c.VcoG[k] = v.single(k);
-  }
-  if (lines >= 5)
-    c.VloaT = TextDbValues(in, blockLine("the load type of a compartment")).longInteger(1);
-  if (lines >= 6) {
-    const TextDbValues v(in, blockLine("the loads of a compartment"));
-    for (int k = 1; k <= 10; ++k) {
-      c.Vload[k] = v.single(k);
-      c.Vload2[k] = version >= 1.9998f ? v.single(10 + k) : c.Vload[k];
-    }
-  }
-  if (lines >= 7) {
-    const TextDbValues v(in, blockLine("the filling levels of a compartment"));
-    if (v.value(1) >= 1.0) {
-      const int n = v.integer(1);
-      if (3 * n + 1 > TextDbValues::MaxValues)
-        in.fail("a compartment has more filling levels than its line can hold");
-      c.Levels.assign(static_cast<std::size_t>(n) + 1, FillingLevelRecord());
-      for (int k = 1; k <= n; ++k) {
-        FillingLevelRecord& level = c.Levels[static_cast<std::size_t>(k)];
-        level.Level = v.single(3 * k - 1);
-        level.FreeLength = v.single(3 * k);
-        level.FreeBreadth = v.single(3 * k + 1);
-      }
-    }
-  }
-  if (lines >= 8) {
-    std::string flags = blockLine("the load flags of a compartment");
-    // A bulkhead arrangement ends this line with its separator "*".
-    if (isBha && !flags.empty() && flags.back() == '*')
-      flags.pop_back();
-    const TextDbValues v(in, flags);
-    for (int k = 1; k <= 3; ++k)
-      c.LoadFlag[k] = v.flag(k);
-    c.LoadFlag4 = v.flag(4);
-    c.LoadFlag5 = v.flag(5);
-    c.LoadFlag6 = version >= 1.9998f && v.value(6) == 1.0 ? SuiteTrue : SuiteFalse;
-  }
-  for (int extra = 9; extra <= lines; ++extra)
-    blockLine("a line of a compartment");
+  CompartmentForm form;
+  form.calcFlags = version >= 1.921f;
+  form.secondLoads = version >= 1.9998f;
+  form.sixthFlag = version >= 1.9998f;
+  if (isBha)
+    form.flagLineEnd = "*";
+  readCompartmentLines(in, lines, c, form);
   s.CurComp = 1;
 }
 
@@ -574,14 +494,7 @@ void SectionReader::readTransStiff()
     const TextDbValues v(in, *line);
     PanelRecord& p = panel(v);
     TransStiffRecord& t = SuiteList::append(p.NTrans, p.Trans);
-    t.Inod1 = v.integer(2);
-    t.Ipan1 = v.integer(3);
-    t.Inod2 = v.integer(4);
-    t.Ipan2 = v.integer(5);
-    t.Igrp1 = v.integer(6);
-    t.Igrp2 = v.integer(7);
-    t.Istf1 = v.integer(8);
-    t.Istf2 = v.integer(9);
+    readZoneLimits(v, t, true);
     t.BrackLen[2] = v.single(10);
     t.BrackLen[3] = v.single(11);
     t.Scant[1].Type = v.value(12) == 0.0 ? 1 : 3;
@@ -598,14 +511,7 @@ void SectionReader::readTrans2000()
     const TextDbValues v(in, *line);
     PanelRecord& p = panel(v);
     TransStiffRecord& t = SuiteList::append(p.NTrans, p.Trans);
-    t.Inod1 = v.integer(2);
-    t.Ipan1 = v.integer(3);
-    t.Inod2 = v.integer(4);
-    t.Ipan2 = v.integer(5);
-    t.Igrp1 = v.integer(6);
-    t.Igrp2 = v.integer(7);
-    t.Istf1 = v.integer(8);
-    t.Istf2 = v.integer(9);
+    readZoneLimits(v, t, true);
     t.Spac = v.single(10);
     t.Side = v.longInteger(11);
     t.Mater = v.integer(12);
@@ -617,12 +523,7 @@ void SectionReader::readTrans2000()
       // Only their position tells these lines from a zone's first line.
       if (w.count() > 6)
         in.fail("a scantling line of a transverse stiffening is expected, with at most 6 values");
-      ScantlingRecord& scant = t.Scant[static_cast<std::size_t>(k)];
-      scant.Type = w.longInteger(1);
-      scant.hweb = w.single(2);
-      scant.tweb = w.single(3);
-      scant.hflan = w.single(4);
-      scant.tflan = w.single(5);
+      readScantling(w, 1, t.Scant[static_cast<std::size_t>(k)]);
       if (k >= 2)
         t.BrackLen[static_cast<std::size_t>(k)] = w.single(6);
     }
@@ -636,14 +537,7 @@ void SectionReader::readSpecialSpans()
     const TextDbValues v(in, *line);
     PanelRecord& p = panel(v);
     SpecialSpanRecord& z = SuiteList::append(p.NSpan, p.Spans);
-    z.Inod1 = v.integer(2);
-    z.Ipan1 = v.integer(3);
-    z.Inod2 = v.integer(4);
-    z.Ipan2 = v.integer(5);
-    z.Igrp1 = v.integer(6);
-    z.Igrp2 = v.integer(7);
-    z.Istf1 = v.integer(8);
-    z.Istf2 = v.integer(9);
+    readZoneLimits(v, z, true);
     z.SpanS = v.single(10);
     z.SpanL = v.single(11);
     p.CurSpan = 1;
@@ -656,10 +550,7 @@ void SectionReader::readDeckLoads()
     const TextDbValues v(in, *line);
     PanelRecord& p = panel(v);
     DeckLoadRecord& d = SuiteList::append(p.NDeckL, p.DeckLoads);
-    d.Inod1 = v.integer(2);
-    d.Ipan1 = v.integer(3);
-    d.Inod2 = v.integer(4);
-    d.Ipan2 = v.integer(5);
+    readZoneLimits(v, d, false);
     d.Type = v.longInteger(6);
     d.Load = v.single(7);
     d.Wheel = v.integer(8);

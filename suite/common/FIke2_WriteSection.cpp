@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "FIke2.h"
+#include "FIke2_Fields.h"
 #include "FIke2_Internal.h"
 #include "FIke2_Storable.h"
 #include "SectionRecord.h"
@@ -19,15 +20,11 @@ std::string str(std::size_t i)
   return print(static_cast<int>(i));
 }
 
-void writeScantlingValues(std::vector<std::string>& line, const ScantlingRecord& s)
-{
-  line.insert(line.end(), {print(s.Type), print(s.hweb), print(s.tweb), print(s.hflan), print(s.tflan)});
-}
-
 void writeMain(TextDbWriter& out, const SectionMainData& m)
 {
   blockHead(out, MAIN);
-  for (const int title : {3101, 3102, 3103, 3104, 3105, 3106, 3107, 3108, 3126, 3127, 3767})
+  for (const std::string& title : {text(3101), text(3102), text(3103), text(3104), text(3105), text(3106), text(3107), text(3108),
+                                   text(3126), text(3127), text(3767)})
     commentLine(out, title);
   out.line(m.Name);
   out.values({print(m.SectX), print(m.SdX[1]), print(m.SdX[2]), print(m.SdX[3]), print(m.Mat[1]), print(m.Mat[2]), print(m.Mat[3]),
@@ -55,7 +52,7 @@ void writePanels(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, PANELS);
   out.line("*" + padded(text(3101), NameFieldWidth) + tabbed(text(3109)));
-  commentLine(out, 3110);
+  commentLine(out, text(3110));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i) {
     const PanelRecord& p = s.Panels[i];
     out.values({padded(p.Name, NameFieldWidth), print(p.Bending), print(p.SpanS), print(p.SpanL), print(p.Nnode), print(p.Nstigr), str(i),
@@ -66,8 +63,8 @@ void writePanels(TextDbWriter& out, const SectionRecord& s)
 void writeNodes(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, NODES);
-  commentLine(out, 3111);
-  commentLine(out, 3112);
+  commentLine(out, text(3111));
+  commentLine(out, text(3112));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].Nnode); ++j) {
       const NodeRecord& n = s.Panels[i].Nodes[j];
@@ -85,7 +82,7 @@ void writeNodes(TextDbWriter& out, const SectionRecord& s)
 void writeStrakes(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, STRAKES);
-  commentLine(out, 3113);
+  commentLine(out, text(3113));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].NStrake); ++j) {
       const StrakeRecord& k = s.Panels[i].Strakes[j];
@@ -96,7 +93,7 @@ void writeStrakes(TextDbWriter& out, const SectionRecord& s)
 void writeStiffeners(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, STIFF_LOC);
-  commentLine(out, 3114);
+  commentLine(out, text(3114));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].Nstigr); ++j) {
       const StiffGroupRecord& g = s.Panels[i].Groups[j];
@@ -104,18 +101,18 @@ void writeStiffeners(TextDbWriter& out, const SectionRecord& s)
                   print(g.Side), print(g.Flange)});
     }
   blockHead(out, STIFF_SCANT);
-  commentLine(out, 3115);
+  commentLine(out, text(3115));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].Nstigr); ++j) {
       const StiffGroupRecord& g = s.Panels[i].Groups[j];
       for (std::size_t k = 1; k <= std::size_t(g.Nstiff); ++k) {
         const StiffenerRecord& t = g.Stiffeners[k];
         std::vector<std::string> line = {str(i)};
-        writeScantlingValues(line, t.Scant);
+        appendScantling(line, t.Scant);
         line.insert(line.end(), {print(t.Mater), str(j), print(t.Beff), print(t.SpanR), print(t.Bracket)});
         if (t.Bracket != 0) {
           line.push_back(print(t.BrLen));
-          writeScantlingValues(line, t.BrScant);
+          appendScantling(line, t.BrScant);
         }
         line.push_back(print(t.TypeConn));
         out.valuesEachWithTab(line);
@@ -125,12 +122,7 @@ void writeStiffeners(TextDbWriter& out, const SectionRecord& s)
 
 void writeCompartments(TextDbWriter& out, const SectionRecord& s)
 {
-  blockHead(out, COMPLINES);
-  commentLine(out, 3116);
-  out.line(print(8));
-  blockHead(out, COMPARTMENTS);
-  for (const int title : {3101, 3117, 3118, 3119, 3120, 3121})
-    commentLine(out, title);
+  writeCompartmentsHead(out);
   out.line("*Filling level number, Filling level(), Free surface length(), Free surface breadth()");
   for (std::size_t c = 1; c <= std::size_t(s.NComp); ++c) {
     const CompartmentRecord& comp = s.Compartments[c];
@@ -144,43 +136,28 @@ void writeCompartments(TextDbWriter& out, const SectionRecord& s)
         break;
     }
     out.valuesEachWithTab(circuit);
-    out.values({print(comp.Type), print(comp.MainDest), flag(comp.UseCalcYZ), flag(comp.UseCalcRoll)});
-    std::vector<std::string> values;
-    for (int k = 1; k <= 20; ++k)
-      values.push_back(formatted(comp.VcoG[k]));
-    out.valuesEachWithTab(values);
-    out.line(print(comp.VloaT));
-    values.clear();
-    for (int k = 1; k <= 10; ++k)
-      values.push_back(formatted(comp.Vload[k]));
-    for (int k = 1; k <= 10; ++k)
-      values.push_back(formatted(comp.Vload2[k]));
-    out.valuesEachWithTab(values);
-    values = {print(SuiteList::upperBound(comp.Levels))};
-    for (std::size_t k = 1; k < comp.Levels.size(); ++k)
-      values.insert(values.end(), {formatted(comp.Levels[k].Level), formatted(comp.Levels[k].FreeLength), formatted(comp.Levels[k].FreeBreadth)});
-    out.valuesEachWithTab(values);
-    out.line(flag(comp.LoadFlag[1]) + "\t" + flag(comp.LoadFlag[2]) + "\t" + flag(comp.LoadFlag[3]) + "\t" + flag(comp.LoadFlag4) + "\t" +
-             flag(comp.LoadFlag5) + "\t" + print(comp.LoadFlag6 != 0 ? 1 : -1));
+    writeCompartmentLines(out, comp, CompartmentForm());
   }
 }
 
 void writeTransStiffenings(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, TRANS_2000);
-  commentLine(out, 3122);
-  commentLine(out, 3131);
+  commentLine(out, text(3122));
+  commentLine(out, text(3131));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].NTrans); ++j) {
       const TransStiffRecord& t = s.Panels[i].Trans[j];
-      out.valuesEachWithTab({str(i), print(t.Inod1), print(t.Ipan1), print(t.Inod2), print(t.Ipan2), print(t.Igrp1), print(t.Igrp2),
-                             print(t.Istf1), print(t.Istf2), print(t.Spac), print(t.Side), print(t.Mater), print(t.TypeConn)});
-      std::vector<std::string> line;
-      writeScantlingValues(line, t.Scant[1]);
+      std::vector<std::string> line = {str(i)};
+      appendZoneLimits(line, t, true);
+      line.insert(line.end(), {print(t.Spac), print(t.Side), print(t.Mater), print(t.TypeConn)});
+      out.valuesEachWithTab(line);
+      line.clear();
+      appendScantling(line, t.Scant[1]);
       out.valuesEachWithTab(line);
       for (std::size_t k = 2; k <= 3; ++k) {
         line.clear();
-        writeScantlingValues(line, t.Scant[k]);
+        appendScantling(line, t.Scant[k]);
         out.line(tabbedEach(line) + print(t.BrackLen[k]));
       }
       out.line("*");
@@ -190,32 +167,36 @@ void writeTransStiffenings(TextDbWriter& out, const SectionRecord& s)
 void writeSpecialSpans(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, SPECIAL_SPAN);
-  commentLine(out, 3123);
+  commentLine(out, text(3123));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].NSpan); ++j) {
       const SpecialSpanRecord& z = s.Panels[i].Spans[j];
-      out.values({str(i), print(z.Inod1), print(z.Ipan1), print(z.Inod2), print(z.Ipan2), print(z.Igrp1), print(z.Igrp2), print(z.Istf1),
-                  print(z.Istf2), print(z.SpanS), print(z.SpanL)});
+      std::vector<std::string> line = {str(i)};
+      appendZoneLimits(line, z, true);
+      line.insert(line.end(), {print(z.SpanS), print(z.SpanL)});
+      out.values(line);
     }
 }
 
 void writeDeckLoads(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, DECK_LOAD);
-  commentLine(out, 3124);
+  commentLine(out, text(3124));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].NDeckL); ++j) {
       const DeckLoadRecord& d = s.Panels[i].DeckLoads[j];
-      out.values({str(i), print(d.Inod1), print(d.Ipan1), print(d.Inod2), print(d.Ipan2), print(d.Type), print(d.Load), print(d.Wheel),
-                  print(d.TyreDir), print(d.TyrArea), print(d.nWhEpp), print(d.AxleCase), print(d.dAxle), print(d.WhConfig),
-                  print(d.dWhGroup), flag(d.LiftTruck)});
+      std::vector<std::string> line = {str(i)};
+      appendZoneLimits(line, d, false);
+      line.insert(line.end(), {print(d.Type), print(d.Load), print(d.Wheel), print(d.TyreDir), print(d.TyrArea), print(d.nWhEpp),
+                               print(d.AxleCase), print(d.dAxle), print(d.WhConfig), print(d.dWhGroup), flag(d.LiftTruck)});
+      out.values(line);
     }
 }
 
 void writeFatigue(TextDbWriter& out, const SectionRecord& s)
 {
   blockHead(out, FATIGUE);
-  commentLine(out, 3125);
+  commentLine(out, text(3125));
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].Nstigr); ++j) {
       const StiffGroupRecord& g = s.Panels[i].Groups[j];

@@ -10,6 +10,7 @@ bool TextDbReader::open(const std::string& path)
   myPath = path;
   myLines.clear();
   myNext = 0;
+  myCurrent = nullptr;
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return false;
@@ -32,9 +33,8 @@ bool TextDbReader::open(const std::string& path)
 
 const std::string* TextDbReader::readLine()
 {
-  if (atEnd())
-    return nullptr;
-  return &myLines[myNext++];
+  myCurrent = atEnd() ? nullptr : &myLines[myNext++];
+  return myCurrent;
 }
 
 const std::string* TextDbReader::readDataLine()
@@ -51,6 +51,23 @@ const std::string& TextDbReader::requireDataLine(const std::string& expected)
   if (!line)
     fail("the file ends where " + expected + " is expected");
   return *line;
+}
+
+const std::string& TextDbReader::requireBlockLine(const std::string& expected)
+{
+  const std::string& line = requireDataLine(expected);
+  if (isBlockEnd(line))
+    fail("the block ends where " + expected + " is expected");
+  return line;
+}
+
+const std::string* TextDbReader::readListLine(bool keepBlank)
+{
+  const std::string* line = nullptr;
+  do
+    line = readDataLine();
+  while (line && !keepBlank && line->find_first_not_of(" \t") == std::string::npos);
+  return line && isBlockEnd(*line) ? nullptr : line;
 }
 
 void TextDbReader::fail(const std::string& what) const

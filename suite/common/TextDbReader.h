@@ -28,6 +28,16 @@ public:
   const std::string* readDataLine();
   // As readDataLine, but the end of the file fails, saying what was expected.
   const std::string& requireDataLine(const std::string& expected);
+  // As requireDataLine, and a marker line fails too: a line of a block whose
+  // lines are fixed.
+  const std::string& requireBlockLine(const std::string& expected);
+  // The next data line of a block of lists; null at the block's end, which
+  // is a marker line (then the current line) or the end of the file. Blank
+  // lines are passed over unless `keepBlank`: no writer puts one in a list,
+  // and editors leave them.
+  const std::string* readListLine(bool keepBlank = false);
+  // The line read last; null before the first and at the end of the file.
+  const std::string* current() const { return myCurrent; }
 
   // The number, from 1, of the last line read; 0 before the first.
   std::size_t lineNumber() const { return myNext; }
@@ -42,4 +52,5 @@ private:
   std::string myPath;
   std::vector<std::string> myLines;
   std::size_t myNext = 0;
+  const std::string* myCurrent = nullptr;
 };
