@@ -69,9 +69,9 @@ struct BhaStrakeRecord
 {
   float y = 0.0f, Th = 0.0f;
   std::int16_t Material = 0;
-  std::int16_t Number = 0;                 // computed
-  std::vector<CorrugationPoint> Contour;   // computed plate contour
-  float Result = 0.0f;                     // filled by the calculation
+  std::int16_t Number = 0;               // computed
+  std::vector<CorrugationPoint> Contour; // computed plate contour
+  float Result = 0.0f;                   // filled by the calculation
 
   bool operator==(const BhaStrakeRecord&) const = default;
 };
@@ -115,7 +115,7 @@ struct BulkheadRecord
   std::int16_t Stool2On = SuiteFalse;
   float Stool2Z = 0.0f;
   OneBased<float, 2> Stool2Cut{};
-  std::int16_t Flag3 = 0; // the ninth value of the item's PANELS line
+  std::int16_t Flag3 = 0;   // the ninth value of the item's PANELS line
   std::int16_t CurNode = 0; // cleared when the nodes are read
   std::vector<NodeRecord> Outline;
   std::int16_t CurMember = 0; // cleared when the members are read

@@ -13,6 +13,7 @@ class DatabaseError : public TextException
 public:
   explicit DatabaseError(const std::string& text) : TextException(text) {}
   DatabaseError(const std::string& path, std::size_t line, const std::string& what)
-    : TextException("File \"" + path + "\", line " + std::to_string(line) + ": " + what)
-  {}
+      : TextException("File \"" + path + "\", line " + std::to_string(line) + ": " + what)
+  {
+  }
 };

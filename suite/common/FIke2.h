@@ -35,8 +35,7 @@ struct DatabaseItemList
   std::vector<float> Positions;
 };
 
-namespace FIke2
-{
+namespace FIke2 {
 // The current data versions of section and bulkhead arrangement items.
 constexpr float SectionDataVersion = 2.002f;
 constexpr float BhaDataVersion = 0.443f;

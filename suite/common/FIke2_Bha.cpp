@@ -5,9 +5,9 @@
 #include "FIke2.h"
 #include "FIke2_Fields.h"
 #include "FIke2_Internal.h"
+#include "FIke2_Storable.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
-#include "FIke2_Storable.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
 #include "TextDbWriter.h"
@@ -18,8 +18,7 @@ using TextDbNumber::formatted;
 using TextDbNumber::print;
 using TextDbNumber::threeDecimals;
 
-namespace
-{
+namespace {
 // The blocks of the arrangement that have literal markers of their own.
 const std::string PrimaryStiffMarker = "------------------ PRIMARY STIFF ------------------";
 const std::string SecondaryStiffMarker = "------------------ SECONDARY STIFF ------------------";
@@ -119,9 +118,9 @@ void writeNodes(TextDbWriter& out, const BhaRecord& bha)
   out.line("* Bh\ty\tz\tAbs\u00B0\tInter\tIpan\tInod\tSh.Cur\tSh.yT\tSh.zT\tSh.R\tPCod\tknu");
   for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i)
     for (std::size_t j = 1; j < bha.Bulkheads[i].Outline.size(); ++j) {
-      const NodeRecord& n = bha.Bulkheads[i].Outline[j];
-      out.values({str(i), formatted(n.y), formatted(n.z), print(n.Absn), print(n.Inter), print(n.Ipan), print(n.Inod), print(n.Shape.Cur),
-                  print(n.Shape.yT), print(n.Shape.zT), print(n.Shape.R), print(n.PCod), flag(n.Knuc)});
+      std::vector<std::string> line = {str(i)};
+      appendNode(line, bha.Bulkheads[i].Outline[j]);
+      out.values(line);
     }
 }
 
@@ -226,8 +225,8 @@ void writeCorrugationsAndStrakes(TextDbWriter& out, const BhaRecord& bha)
     for (std::size_t j = 1; j < bha.Bulkheads[i].Bands.size(); ++j) {
       const StrakeBandRecord& band = bha.Bulkheads[i].Bands[j];
       for (std::size_t k = 1; k < band.Strakes.size(); ++k)
-        out.values({str(i), str(j), str(k), print(band.z), print(band.Strakes[k].y), print(band.Strakes[k].Th),
-                    print(band.Strakes[k].Material)});
+        out.values(
+            {str(i), str(j), str(k), print(band.z), print(band.Strakes[k].y), print(band.Strakes[k].Th), print(band.Strakes[k].Material)});
     }
 }
 
@@ -276,7 +275,10 @@ private:
     while (listLine()) {
     }
   }
-  BulkheadRecord& bulkhead(const TextDbValues& v) { return bha.Bulkheads[static_cast<std::size_t>(v.index(1, last(bha.Bulkheads), "bulkhead"))]; }
+  BulkheadRecord& bulkhead(const TextDbValues& v)
+  {
+    return bha.Bulkheads[static_cast<std::size_t>(v.index(1, last(bha.Bulkheads), "bulkhead"))];
+  }
   template <class T> static int last(const std::vector<T>& list) { return SuiteList::upperBound(list); }
 
   void readMain();
@@ -370,9 +372,9 @@ void BhaReader::readBulkheads()
     if (bha.Bulkheads.empty())
       bha.Bulkheads.resize(1);
     BulkheadRecord& b = bha.Bulkheads.emplace_back();
-    const std::size_t tab = line->find('\t');
-    b.Name = tab == std::string::npos ? std::string() : fileText(line->substr(0, tab));
-    const TextDbValues v(in, tab == std::string::npos ? line->substr(std::min<std::size_t>(1, line->size())) : line->substr(tab + 1));
+    std::string values;
+    b.Name = nameField(*line, values);
+    const TextDbValues v(in, values);
     b.Type = v.longInteger(1);
     b.Material = v.integer(2);
     b.HV = v.longInteger(3);
@@ -397,18 +399,7 @@ void BhaReader::readNodes()
     BulkheadRecord& b = bulkhead(v);
     if (b.Outline.empty())
       b.Outline.resize(1);
-    NodeRecord& n = b.Outline.emplace_back();
-    n.y = v.single(2);
-    n.z = v.single(3);
-    n.Inter = v.longInteger(5);
-    n.Ipan = v.integer(6);
-    n.Inod = v.integer(7);
-    n.Shape.Cur = v.longInteger(8);
-    n.Shape.yT = v.single(9);
-    n.Shape.zT = v.single(10);
-    n.Shape.R = v.single(11);
-    n.PCod = v.longInteger(12);
-    n.Knuc = v.flag(13);
+    readNode(v, b.Outline.emplace_back(), true);
     b.CurNode = 0;
   }
 }

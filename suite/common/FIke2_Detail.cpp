@@ -12,8 +12,7 @@
 #include <map>
 #include <sys/stat.h>
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 std::string text(int number)
 {
   return MIniName::GetResString(number);

@@ -10,8 +10,7 @@ using TextDbNumber::flag;
 using TextDbNumber::formatted;
 using TextDbNumber::print;
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 void readScantling(const TextDbValues& v, int first, ScantlingRecord& s)
 {
   s.Type = v.longInteger(first);
@@ -24,6 +23,39 @@ void readScantling(const TextDbValues& v, int first, ScantlingRecord& s)
 void appendScantling(std::vector<std::string>& line, const ScantlingRecord& s)
 {
   line.insert(line.end(), {print(s.Type), print(s.hweb), print(s.tweb), print(s.hflan), print(s.tflan)});
+}
+
+void readNode(const TextDbValues& v, NodeRecord& n, bool positionCode)
+{
+  n.y = v.single(2);
+  n.z = v.single(3);
+  n.Inter = v.longInteger(5);
+  n.Ipan = v.integer(6);
+  n.Inod = v.integer(7);
+  n.Shape.Cur = v.longInteger(8);
+  n.Shape.yT = v.single(9);
+  n.Shape.zT = v.single(10);
+  n.Shape.R = v.single(11);
+  if (positionCode)
+    n.PCod = v.longInteger(12);
+  n.Knuc = v.flag(13);
+}
+
+void appendNode(std::vector<std::string>& line, const NodeRecord& n)
+{
+  line.insert(line.end(), {formatted(n.y), formatted(n.z), print(n.Absn), print(n.Inter), print(n.Ipan), print(n.Inod), print(n.Shape.Cur),
+                           print(n.Shape.yT), print(n.Shape.zT), print(n.Shape.R), print(n.PCod), flag(n.Knuc)});
+}
+
+std::string nameField(const std::string& line, std::string& values)
+{
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string::npos) {
+    values = line.substr(std::min<std::size_t>(1, line.size()));
+    return std::string();
+  }
+  values = line.substr(tab + 1);
+  return fileText(line.substr(0, tab));
 }
 
 void readZoneLimits(const TextDbValues& v, ZoneLimits& z, bool groups)

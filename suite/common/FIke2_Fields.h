@@ -11,14 +11,25 @@ class TextDbValues;
 class TextDbWriter;
 struct BhaRecord;
 struct CompartmentRecord;
+struct NodeRecord;
 struct ScantlingRecord;
 struct ZoneLimits;
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // Type, hweb, tweb, hflan, tflan from value `first` on.
 void readScantling(const TextDbValues& values, int first, ScantlingRecord& scantling);
 void appendScantling(std::vector<std::string>& line, const ScantlingRecord& scantling);
+
+// A node line: the node's coordinates from value 2, its kind and shape from
+// value 5, the position code (value 12) when `positionCode`, the knuckle
+// (value 13). The absolute number (value 4) is the geometry's to compute.
+void readNode(const TextDbValues& values, NodeRecord& node, bool positionCode);
+// Values 2 to 13 of a node line.
+void appendNode(std::vector<std::string>& line, const NodeRecord& node);
+
+// A line that begins with a name in its field: the name (trimmed, before the
+// first tab; empty without tab) and the text of the values after it.
+std::string nameField(const std::string& line, std::string& values);
 
 // The limits as the lines hold them from value 2 on: each limit's node
 // before its panel, then, with `groups`, the groups and stiffeners.
@@ -28,10 +39,10 @@ void appendZoneLimits(std::vector<std::string>& line, const ZoneLimits& zone, bo
 // How an item's compartment lines differ.
 struct CompartmentForm
 {
-  bool calcFlags = true;      // the type line holds UseCalcYZ and UseCalcRoll
-  bool secondLoads = true;    // values 11 to 20 of the load line are the second loads (else a copy of the first)
-  bool sixthFlag = true;      // the flag line holds the sixth flag
-  std::string flagLineEnd;    // what ends the flag line ("*" in an arrangement)
+  bool calcFlags = true;   // the type line holds UseCalcYZ and UseCalcRoll
+  bool secondLoads = true; // values 11 to 20 of the load line are the second loads (else a copy of the first)
+  bool sixthFlag = true;   // the flag line holds the sixth flag
+  std::string flagLineEnd; // what ends the flag line ("*" in an arrangement)
 };
 
 // Lines 3 (type) to `lines` (at most 8 known) of a compartment; the name and

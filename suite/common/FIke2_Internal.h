@@ -9,8 +9,7 @@
 class TextDbReader;
 class TextDbWriter;
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // Catalogue text `number`, UTF-8.
 std::string text(int number);
 // The "Save DB as..." prompt; "" when cancelled.
@@ -18,9 +17,23 @@ std::string promptSaveAs(const std::string& proposedPath);
 
 // Catalogue numbers of the marker lines.
 enum Marker : int {
-  KESPWIN = 3016, BSD = 3017, SECTION = 3002, VERSION = 3003, MAIN = 3004, PANELS = 3005, NODES = 3006, STRAKES = 3007,
-  STIFF_LOC = 3008, STIFF_SCANT = 3009, COMPARTMENTS = 3010, COMPLINES = 3011, TRANS_STIFF = 3012, SPECIAL_SPAN = 3013,
-  DECK_LOAD = 3014, FATIGUE = 3015, TRANS_2000 = 3021
+  KESPWIN = 3016,
+  BSD = 3017,
+  SECTION = 3002,
+  VERSION = 3003,
+  MAIN = 3004,
+  PANELS = 3005,
+  NODES = 3006,
+  STRAKES = 3007,
+  STIFF_LOC = 3008,
+  STIFF_SCANT = 3009,
+  COMPARTMENTS = 3010,
+  COMPLINES = 3011,
+  TRANS_STIFF = 3012,
+  SPECIAL_SPAN = 3013,
+  DECK_LOAD = 3014,
+  FATIGUE = 3015,
+  TRANS_2000 = 3021
 };
 bool isMarker(const std::string& line, Marker marker);
 
@@ -34,14 +47,12 @@ bool isReadOnly(const std::string& path);
 double lineValue(const std::string& line);
 } // namespace FIke2::Detail
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // A new unique identifier for an item, as the utility library makes it.
 std::string newId();
 } // namespace FIke2::Detail
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // Width of the name field of a panel or bulkhead line.
 constexpr std::size_t NameFieldWidth = 40;
 
@@ -59,15 +70,12 @@ std::string tabbedEach(const std::vector<std::string>& values);
 std::string padded(const std::string& text, std::size_t width);
 } // namespace FIke2::Detail
 
-
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // The settings file whose "Print Data" section names the user.
 inline const char* SettingsFile = "VandrelHull.ini";
 } // namespace FIke2::Detail
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // Copies a file whole, the copy written safely; throws DatabaseError when the
 // file cannot be read or the copy written.
 void copyFile(const std::string& source, const std::string& target);

@@ -2,11 +2,11 @@
 // copied and removed.
 
 #include "DatabaseError.h"
-#include "SafeFile.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
+#include "SafeFile.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
 #include "TextDbWriter.h"
@@ -18,8 +18,7 @@
 
 using namespace FIke2::Detail;
 
-namespace
-{
+namespace {
 bool isItemHeader(const std::string& line)
 {
   return isMarker(line, SECTION);

@@ -15,18 +15,15 @@
 
 using namespace FIke2::Detail;
 
-namespace
-{
+namespace {
 // The markers a section reader dispatches on, in the order it compares them.
-constexpr Marker dispatchOrder[] = {MAIN, PANELS,      NODES,      STRAKES,      STIFF_LOC, STIFF_SCANT, COMPLINES, COMPARTMENTS,
-                                    TRANS_STIFF, TRANS_2000, SPECIAL_SPAN, DECK_LOAD, VERSION,     SECTION,   FATIGUE};
+constexpr Marker dispatchOrder[] = {MAIN,        PANELS,     NODES,        STRAKES,   STIFF_LOC, STIFF_SCANT, COMPLINES, COMPARTMENTS,
+                                    TRANS_STIFF, TRANS_2000, SPECIAL_SPAN, DECK_LOAD, VERSION,   SECTION,     FATIGUE};
 
 class SectionReader
 {
 public:
-  SectionReader(TextDbReader& in, SectionRecord& section, int item, bool isBha)
-    : in(in), s(section), item(item), isBha(isBha)
-  {}
+  SectionReader(TextDbReader& in, SectionRecord& section, int item, bool isBha) : in(in), s(section), item(item), isBha(isBha) {}
 
   // Reads from the item's header to its end; returns the data version.
   float run();
@@ -146,7 +143,6 @@ float SectionReader::run()
   finish();
   return version;
 }
-
 
 void SectionReader::skipBlock()
 {
@@ -286,9 +282,9 @@ void SectionReader::readPanels()
   while (const std::string* line = listLine()) {
     PanelRecord& p = SuiteList::append(s.NPanels, s.Panels);
     groupLines.resize(static_cast<std::size_t>(s.NPanels) + 1);
-    const std::size_t tab = line->find('\t');
-    p.Name = tab == std::string::npos ? std::string() : fileText(line->substr(0, tab));
-    const TextDbValues v(in, tab == std::string::npos ? line->substr(std::min<std::size_t>(1, line->size())) : line->substr(tab + 1));
+    std::string values;
+    p.Name = nameField(*line, values);
+    const TextDbValues v(in, values);
     p.Bending = v.single(1);
     p.SpanS = v.single(2);
     p.SpanL = v.single(3);
@@ -302,18 +298,7 @@ void SectionReader::readNodes()
     const TextDbValues v(in, *line);
     PanelRecord& p = panel(v);
     NodeRecord& n = SuiteList::append(p.Nnode, p.Nodes);
-    n.y = v.single(2);
-    n.z = v.single(3);
-    n.Inter = v.longInteger(5);
-    n.Ipan = v.integer(6);
-    n.Inod = v.integer(7);
-    n.Shape.Cur = v.longInteger(8);
-    n.Shape.yT = v.single(9);
-    n.Shape.zT = v.single(10);
-    n.Shape.R = v.single(11);
-    if (!isBha)
-      n.PCod = v.longInteger(12);
-    n.Knuc = v.flag(13);
+    readNode(v, n, !isBha);
     if (n.Shape.Cur == NodeShape::Corrugation) {
       CorrugationRecord& c = n.Shape.Corr.emplace();
       c.x0 = v.single(14);
@@ -430,7 +415,7 @@ void SectionReader::checkStiffenerCounts(int panelIndex)
     if (found != group.Nstiff)
       throw DatabaseError(in.path(), groupLines[static_cast<std::size_t>(panelIndex)][static_cast<std::size_t>(g)],
                           "stiffener group " + std::to_string(g) + " of panel " + std::to_string(panelIndex) + " announces " +
-                            std::to_string(group.Nstiff) + " stiffeners and STIFF SCANT gives " + std::to_string(found));
+                              std::to_string(group.Nstiff) + " stiffeners and STIFF SCANT gives " + std::to_string(found));
   }
 }
 

@@ -15,8 +15,7 @@
 
 using namespace FIke2::Detail;
 
-namespace
-{
+namespace {
 // The path to save to: the database itself or, for a read-only one, the path
 // chosen at the "Save DB as..." prompt ("" when cancelled), which first
 // receives a copy of the read-only database.

@@ -8,8 +8,7 @@
 
 #include <optional>
 
-namespace
-{
+namespace {
 [[noreturn]] void refuse(const std::string& what)
 {
   throw DatabaseError(what + "; nothing was saved.");

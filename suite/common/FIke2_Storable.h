@@ -10,8 +10,7 @@
 struct SectionRecord;
 struct CompartmentRecord;
 
-namespace FIke2::Detail
-{
+namespace FIke2::Detail {
 // Each throws a DatabaseError saying what cannot be stored.
 void checkStorable(const SectionRecord& section);
 

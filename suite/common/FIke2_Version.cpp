@@ -10,8 +10,7 @@
 
 using namespace FIke2::Detail;
 
-namespace
-{
+namespace {
 std::string dateAndTime()
 {
   const std::time_t now = std::time(nullptr);

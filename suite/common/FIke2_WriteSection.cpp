@@ -13,8 +13,7 @@ using TextDbNumber::flag;
 using TextDbNumber::formatted;
 using TextDbNumber::print;
 
-namespace
-{
+namespace {
 std::string str(std::size_t i)
 {
   return print(static_cast<int>(i));
@@ -23,8 +22,8 @@ std::string str(std::size_t i)
 void writeMain(TextDbWriter& out, const SectionMainData& m)
 {
   blockHead(out, MAIN);
-  for (const std::string& title : {text(3101), text(3102), text(3103), text(3104), text(3105), text(3106), text(3107), text(3108),
-                                   text(3126), text(3127), text(3767)})
+  for (const std::string& title :
+       {text(3101), text(3102), text(3103), text(3104), text(3105), text(3106), text(3107), text(3108), text(3126), text(3127), text(3767)})
     commentLine(out, title);
   out.line(m.Name);
   out.values({print(m.SectX), print(m.SdX[1]), print(m.SdX[2]), print(m.SdX[3]), print(m.Mat[1]), print(m.Mat[2]), print(m.Mat[3]),
@@ -68,9 +67,8 @@ void writeNodes(TextDbWriter& out, const SectionRecord& s)
   for (std::size_t i = 1; i <= std::size_t(s.NPanels); ++i)
     for (std::size_t j = 1; j <= std::size_t(s.Panels[i].Nnode); ++j) {
       const NodeRecord& n = s.Panels[i].Nodes[j];
-      std::vector<std::string> line = {str(i),         formatted(n.y),  formatted(n.z), print(n.Absn), print(n.Inter),
-                                       print(n.Ipan),  print(n.Inod),   print(n.Shape.Cur), print(n.Shape.yT), print(n.Shape.zT),
-                                       print(n.Shape.R), print(n.PCod), flag(n.Knuc)};
+      std::vector<std::string> line = {str(i)};
+      appendNode(line, n);
       if (n.Shape.Cur == NodeShape::Corrugation) {
         const CorrugationRecord& c = *n.Shape.Corr;
         line.insert(line.end(), {print(c.x0), print(c.h0), print(c.x1), print(c.x2), print(c.h1), print(c.Ncorr)});
@@ -204,8 +202,17 @@ void writeFatigue(TextDbWriter& out, const SectionRecord& s)
         if (!g.Stiffeners[k].Fatigue)
           continue;
         const FatigueDataRecord& f = *g.Stiffeners[k].Fatigue;
-        std::vector<std::string> line = {str(i),         str(j),         str(k),       print(f.b), print(f.CoTyp), print(f.OptFull),
-                                         print(f.OptGrind), print(f.Km), print(0), print(f.Watertight != 0 ? 1 : 0), print(f.FatExtra)};
+        std::vector<std::string> line = {str(i),
+                                         str(j),
+                                         str(k),
+                                         print(f.b),
+                                         print(f.CoTyp),
+                                         print(f.OptFull),
+                                         print(f.OptGrind),
+                                         print(f.Km),
+                                         print(0),
+                                         print(f.Watertight != 0 ? 1 : 0),
+                                         print(f.FatExtra)};
         for (int d = 1; d <= 4; ++d)
           line.push_back(print(f.DeflFL[d]));
         for (int d = 1; d <= 4; ++d)

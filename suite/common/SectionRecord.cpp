@@ -1,7 +1,6 @@
 #include "SectionRecord.h"
 
-namespace
-{
+namespace {
 template <class Count> int sumOverPanels(const SectionRecord& section, Count count)
 {
   int sum = 0;

@@ -33,8 +33,7 @@ template <class T, std::size_t N> using OneBased = std::array<T, N + 1>;
 constexpr std::int16_t SuiteTrue = -1;
 constexpr std::int16_t SuiteFalse = 0;
 
-namespace SuiteList
-{
+namespace SuiteList {
 // Item count of a vector whose element 0 is unused (0 when not dimensioned).
 template <class T> std::int16_t upperBound(const std::vector<T>& list)
 {
@@ -103,17 +102,17 @@ struct NodeShape
 struct NodeRecord
 {
   float y = 0.0f, z = 0.0f;
-  float S = 0.0f;          // computed
-  std::int32_t Inter = 0;  // 0 none; 1, 2 cut with panel Ipan; 3 is node (Ipan, Inod)
-  std::int16_t Ipan = 0;   // referenced panel of an intersection
-  std::int16_t Inod = 0;   // referenced node of an intersection
+  float S = 0.0f;         // computed
+  std::int32_t Inter = 0; // 0 none; 1, 2 cut with panel Ipan; 3 is node (Ipan, Inod)
+  std::int16_t Ipan = 0;  // referenced panel of an intersection
+  std::int16_t Inod = 0;  // referenced node of an intersection
   NodeShape Shape;
-  std::int32_t PCod = 0;   // position code
+  std::int32_t PCod = 0; // position code
   std::int16_t Knuc = SuiteFalse;
-  std::int32_t Err = 0;    // computed: 0 correct, 1 cut not found, 2 shape not built
-  std::int16_t Absn = 0;   // computed: absolute node number
+  std::int32_t Err = 0;                    // computed: 0 correct, 1 cut not found, 2 shape not built
+  std::int16_t Absn = 0;                   // computed: absolute node number
   std::int32_t Colour = 0, CodeColour = 0; // computed drawing colours
-  float Mark = 0.0f;       // computed drawing line width, m
+  float Mark = 0.0f;                       // computed drawing line width, m
 
   bool operator==(const NodeRecord&) const = default;
 };
@@ -122,9 +121,9 @@ struct StrakeRecord
 {
   float Wid = 0.0f;
   float Th = 0.0f;
-  std::int32_t Cot = 0; // positioned by 1 Y, 2 Z, 4 S
-  float HLoc = 0.0f;    // opening location
-  float HBr = 0.0f;     // opening breadth
+  std::int32_t Cot = 0;      // positioned by 1 Y, 2 Z, 4 S
+  float HLoc = 0.0f;         // opening location
+  float HBr = 0.0f;          // opening breadth
   std::int16_t Material = 0; // 0: the section's material zone
   // Computed.
   float Yend = 0.0f, Zend = 0.0f, Send = 0.0f;
@@ -180,8 +179,8 @@ struct StiffenerRecord
   StiffenerCalc Calc;
   std::optional<FatigueDataRecord> Fatigue; // absent when the stiffener has none
   std::int16_t Selected = SuiteFalse;
-  std::int16_t AbsNo = 0;      // computed
-  std::int32_t CalcErr = 0;    // computed placing status
+  std::int16_t AbsNo = 0;   // computed
+  std::int32_t CalcErr = 0; // computed placing status
   std::int32_t TypeConn = 0;
 
   bool operator==(const StiffenerRecord&) const = default;
@@ -215,7 +214,7 @@ struct ZoneLimits
 struct TransStiffRecord : ZoneLimits
 {
   float Spac = 0.0f;
-  std::int32_t Side = 0;  // 1 left, 2 right
+  std::int32_t Side = 0; // 1 left, 2 right
   std::int16_t Mater = 0;
   OneBased<ScantlingRecord, 3> Scant{}; // the stiffener, the bracket at the start, at the end
   OneBased<float, 3> BrackLen{};        // elements 2 and 3: start and end brackets
@@ -237,7 +236,7 @@ struct DeckLoadRecord : ZoneLimits
   enum LoadType : std::int32_t { WheelLoad = 5 };
 
   std::int32_t Type = 0;
-  float Load = 0.0f;        // t/m², or the axle load in t for a wheel load
+  float Load = 0.0f; // t/m², or the axle load in t for a wheel load
   std::int16_t Wheel = 0;
   std::int16_t LiftTruck = SuiteFalse;
   std::int32_t TyreDir = 0; // 0 parallel to the plate, 1 perpendicular, 2 both
@@ -363,8 +362,7 @@ struct SectionRecord
   bool operator==(const SectionRecord&) const = default;
 };
 
-namespace FIke2
-{
+namespace FIke2 {
 // Empties the panels and compartments and resets the tolerance; the main
 // data and the drawing extent stay.
 void ClearSection(SectionRecord& section);

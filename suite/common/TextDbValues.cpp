@@ -8,8 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 bool isDigit(char c)
 {
   return c >= '0' && c <= '9';

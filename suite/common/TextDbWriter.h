@@ -36,8 +36,7 @@ private:
 };
 
 // Number forms of the data lines.
-namespace TextDbNumber
-{
+namespace TextDbNumber {
 // The print form: a blank or "-", the digits, a blank (" .443 ", " 5 ", "-1 ").
 std::string print(float value);
 std::string print(int value);

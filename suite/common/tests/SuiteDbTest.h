@@ -8,10 +8,9 @@
 #include "WinProfile.h"
 #include "WinPrompts.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -92,8 +91,14 @@ inline std::string crlf(const std::vector<std::string>& lines)
 // The head of a database, up to its first item.
 inline std::vector<std::string> databaseHead()
 {
-  return {"------------------ KESPWIN ------------------", "*", "* Old Windows text data base", "*",
-          "------------------ BSD ------------------", "*", "5", "Test ship"};
+  return {"------------------ KESPWIN ------------------",
+          "*",
+          "* Old Windows text data base",
+          "*",
+          "------------------ BSD ------------------",
+          "*",
+          "5",
+          "Test ship"};
 }
 
 // A database holding the head and the items' lines.

@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 CompartmentRecord compartment(const std::string& name, float base)
 {
   CompartmentRecord c;
@@ -180,7 +179,8 @@ TEST_F(BhaItem, ADisabledBracketLineEndsAfterItsFixedFlag)
   const std::vector<std::string> lines = itemLines(arrangement());
   EXPECT_TRUE(std::find(lines.begin(), lines.end(), " 1 \t 1 \t 2 \t 0 \t-1 \t") != lines.end());
   EXPECT_TRUE(std::find(lines.begin(), lines.end(), " 1 \t 1 \t 1 \t-1 \t-1 \t 1 \t 600 \t 12 \t 0 \t 0 \t .6 ") != lines.end());
-  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "-1 \t 0 \t 0 \t-1 \t 0 \t 1 *") != lines.end()) << "the flag line ends with the separator";
+  EXPECT_TRUE(std::find(lines.begin(), lines.end(), "-1 \t 0 \t 0 \t-1 \t 0 \t 1 *") != lines.end())
+      << "the flag line ends with the separator";
 }
 
 TEST_F(BhaItem, WithoutStiffenersTheirBlocksAreLeftOutAndTheOthersStay)
@@ -217,7 +217,8 @@ TEST_F(BhaItem, ALineNamingABulkheadThatDoesNotExistIsAnError)
   TextDbWriter out;
   FIke2::WriteBha(out, bha, 1);
   const std::string strakeLine = " 1 \t 1 \t 2 \t 5 \t 9.5 \t 14 \t 2 ";
-  for (const std::string& bad : {std::string(" 3 \t 1 \t 2 \t 5 \t 9.5 \t 14 \t 2 "), std::string(" 0 \t 1 \t 2 \t 5 \t 9.5 \t 14 \t 2 ")}) {
+  for (const std::string& bad :
+       {std::string(" 3 \t 1 \t 2 \t 5 \t 9.5 \t 14 \t 2 "), std::string(" 0 \t 1 \t 2 \t 5 \t 9.5 \t 14 \t 2 ")}) {
     std::vector<std::string> lines = linesOf(out.contents());
     const auto at = std::find(lines.begin(), lines.end(), strakeLine);
     ASSERT_NE(at, lines.end());
@@ -234,7 +235,7 @@ TEST_F(BhaItem, ALineNamingABulkheadThatDoesNotExistIsAnError)
       ADD_FAILURE() << "read";
     } catch (const DatabaseError& e) {
       EXPECT_EQ(std::string(e.what()), "File \"" + path + "\", line " + std::to_string(lineNumber) + ": bulkhead " +
-                                         std::to_string(std::stoi(bad)) + " does not exist");
+                                           std::to_string(std::stoi(bad)) + " does not exist");
     }
     EXPECT_EQ(read.Name, "untouched");
   }

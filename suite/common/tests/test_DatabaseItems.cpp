@@ -8,8 +8,7 @@
 
 #include <sys/stat.h>
 
-namespace
-{
+namespace {
 const std::string MAIN = "------------------ MAIN ------------------";
 
 // A short item: its header, MAIN with a name and a position, and a comment
@@ -186,9 +185,11 @@ TEST_F(DatabaseItems, SavingOneItemKeepsTheOthersLineForLine)
   SectionRecord section = smallSection();
   ASSERT_EQ(FIke2::SaveSection(path, section, 3, false), path);
   const std::vector<std::string> lines = linesOf(readFile(path));
-  std::vector<std::string> expected = linesOf(database({shortItem(1, "SECTION", "First", " 10 \t 20 "), shortItem(2, "BHA", "Second", " 20.5 ")}));
+  std::vector<std::string> expected =
+      linesOf(database({shortItem(1, "SECTION", "First", " 10 \t 20 "), shortItem(2, "BHA", "Second", " 20.5 ")}));
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.begin()));
-  const std::vector<std::string> tail = linesOf(crlf(shortItem(4, "DARIRIV", "Fourth", " 40 ")) + crlf(shortItem(5, "SECTION", "Fifth", " 50 ")));
+  const std::vector<std::string> tail =
+      linesOf(crlf(shortItem(4, "DARIRIV", "Fourth", " 40 ")) + crlf(shortItem(5, "SECTION", "Fifth", " 50 ")));
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), lines.end() - static_cast<long>(tail.size())));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "* the end of Third"), 0) << "nothing of the former item 3 is left";
   SectionRecord read;

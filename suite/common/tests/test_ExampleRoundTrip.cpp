@@ -7,8 +7,7 @@
 #include "TextDbReader.h"
 #include "TextDbWriter.h"
 
-namespace
-{
+namespace {
 // The absolute node numbers, as the geometry computes them before a save:
 // nodes that copy another get none, the others are counted in panel order.
 void numberNodes(SectionRecord& section)

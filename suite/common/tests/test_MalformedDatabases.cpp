@@ -6,8 +6,7 @@
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
 
-namespace
-{
+namespace {
 struct Spoil
 {
   const char* what;
@@ -19,20 +18,23 @@ struct Spoil
 
 // Item 1 of the example, spoilt one line at a time.
 const Spoil spoils[] = {
-  {"a word that is no number", 146, " 1 \t-14.13\t12abc\t 1 \t 0 ", 146, "a number was expected, not \"12abc\""},
-  {"a decimal comma", 200 + 1, " 1 \t6,63\t 17 \t 1 \t 0 \t 0 \t 0 ", 201, "not \"6,63\""},
-  {"not a number", 107, " nan \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ", 107, "not \"nan\""},
-  {"a node of a panel that does not exist", 196, " 18 \t-10.63\t0.0\t 0 \t 3 \t 1 \t 2 \t 0 \t 0 \t 0 \t 0 \t 11 \t 0 ", 196, "panel 18 does not exist"},
-  {"a main block without its last line", 120, nullptr, 121, "the block ends where the fatigue moments is expected"},
-  {"a material number beyond 16 bits", 107, " 108.5 \t 20 \t 20 \t 32.26 \t 40000 \t 2 \t 1 \t 6 \t 6 ", 107, "value 5 does not fit"},
-  {"a length beyond a single", 107, " 108.5 \t 1E39 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ", 107, "value 2 is beyond the range"},
-  // The lines fill the groups in order: the second group comes out short.
-  {"a group announcing more stiffeners than follow", 237, " 1 \t 1 \t 1 \t 17 \t .69 \t 1 \t .84 \t 0 \t 1 \t 1 ", 238,
-   "stiffener group 2 of panel 1 announces 16 stiffeners and STIFF SCANT gives 15"},
-  {"a group announcing fewer stiffeners than follow", 238, " 1 \t 1 \t 5 \t 15 \t .84 \t 1 \t .84 \t 0 \t 1 \t 1 ", 0,
-   "panel 1 has more stiffeners than its groups announce"},
-  {"a transverse stiffening without its last scantling line", 474, nullptr, 475, "a scantling line of a transverse stiffening is expected"},
-  {"fatigue data of a stiffener that does not exist", 486, " 1 \t 2 \t 17 \t 0 \t 1 \t 0 \t 0 \t 1 \t 0 ", 486, "stiffener 17 does not exist"},
+    {"a word that is no number", 146, " 1 \t-14.13\t12abc\t 1 \t 0 ", 146, "a number was expected, not \"12abc\""},
+    {"a decimal comma", 200 + 1, " 1 \t6,63\t 17 \t 1 \t 0 \t 0 \t 0 ", 201, "not \"6,63\""},
+    {"not a number", 107, " nan \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ", 107, "not \"nan\""},
+    {"a node of a panel that does not exist", 196, " 18 \t-10.63\t0.0\t 0 \t 3 \t 1 \t 2 \t 0 \t 0 \t 0 \t 0 \t 11 \t 0 ", 196,
+     "panel 18 does not exist"},
+    {"a main block without its last line", 120, nullptr, 121, "the block ends where the fatigue moments is expected"},
+    {"a material number beyond 16 bits", 107, " 108.5 \t 20 \t 20 \t 32.26 \t 40000 \t 2 \t 1 \t 6 \t 6 ", 107, "value 5 does not fit"},
+    {"a length beyond a single", 107, " 108.5 \t 1E39 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ", 107, "value 2 is beyond the range"},
+    // The lines fill the groups in order: the second group comes out short.
+    {"a group announcing more stiffeners than follow", 237, " 1 \t 1 \t 1 \t 17 \t .69 \t 1 \t .84 \t 0 \t 1 \t 1 ", 238,
+     "stiffener group 2 of panel 1 announces 16 stiffeners and STIFF SCANT gives 15"},
+    {"a group announcing fewer stiffeners than follow", 238, " 1 \t 1 \t 5 \t 15 \t .84 \t 1 \t .84 \t 0 \t 1 \t 1 ", 0,
+     "panel 1 has more stiffeners than its groups announce"},
+    {"a transverse stiffening without its last scantling line", 474, nullptr, 475,
+     "a scantling line of a transverse stiffening is expected"},
+    {"fatigue data of a stiffener that does not exist", 486, " 1 \t 2 \t 17 \t 0 \t 1 \t 0 \t 0 \t 1 \t 0 ", 486,
+     "stiffener 17 does not exist"},
 };
 
 std::string spoilt(const std::string& text, std::size_t line, const char* replacement)

@@ -11,8 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 enum class Ending { KilledWhileWriting, DiskFull };
 
 // Saves the section as item 1 in a child process that may write files of

@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 // The lines of the item written for the section.
 std::vector<std::string> itemLines(SectionRecord section, int n = 1)
 {
@@ -201,7 +200,7 @@ TEST_F(SectionItem, OptionalBlocksAreWrittenOnlyWhenTheSectionHasTheirContents)
   const std::vector<std::string> lines = itemLines(section);
   for (const char* marker : {"STIFF LOC", "STIFF SCANT", "COMPLINES", "COMPARTMENTS", "TRANS 2000", "SPECIAL SPAN", "DECK LOAD", "FATIGUE"})
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(marker) != std::string::npos; }))
-      << marker;
+        << marker;
   // The empty groups are not kept when no panel has a stiffener.
   EXPECT_EQ(roundTrip(section).Panels[1].Nstigr, 0);
 }
@@ -223,8 +222,7 @@ TEST_F(SectionItem, CompartmentLinesOfFillingLevelsAndFlags)
 {
   SectionRecord section = smallSection();
   section.Compartments[1].LoadFlag6 = SuiteFalse;
-  const std::vector<std::string> compartments =
-    blockLines(itemLines(section), "------------------ COMPARTMENTS  ------------------");
+  const std::vector<std::string> compartments = blockLines(itemLines(section), "------------------ COMPARTMENTS  ------------------");
   ASSERT_EQ(compartments.size(), 16u);
   EXPECT_EQ(compartments[1], " 1 \t 1 \t 1 \t 3 \t 2 \t 2 \t 2 \t 0 \t");
   EXPECT_EQ(compartments[6], " 2 \t10.5\t27.72\t21.6\t15.0\t27.72\t19.8\t");
@@ -241,23 +239,23 @@ TEST_F(SectionItem, WhatTheFormatCannotHoldIsRefusedAndNothingIsSaved)
     const char* message;
   };
   const Case cases[] = {
-    {"panel name of 45 characters", [](SectionRecord& s) { s.Panels[1].Name = std::string(45, 'x'); }, "longer than the 40 characters"},
-    {"panel name with a tab", [](SectionRecord& s) { s.Panels[2].Name = "Side\tshell"; }, "holds a tab"},
-    {"panel name read as a comment", [](SectionRecord& s) { s.Panels[1].Name = "*Bottom"; }, "begins with \"*\""},
-    {"section name like a marker", [](SectionRecord& s) { s.Main.Name = "------ old"; }, "begins like a block marker"},
-    {"section ID like a comment", [](SectionRecord& s) { s.Main.ID = "*{1}"; }, "section ID"},
-    {"compartment name with a line break", [](SectionRecord& s) { s.Compartments[1].Name = "Hold\r\n5"; }, "holds a line break"},
-    {"name outside the code page", [](SectionRecord& s) { s.Main.Name = "\u0394 section"; }, "cannot hold"},
-    {"circuit of 201 entries",
-     [](SectionRecord& s) {
-       s.Compartments[2].Np.assign(202, NodeRef{1, 1});
-     },
-     "at most 200"},
-    {"circuit entry without panel", [](SectionRecord& s) { s.Compartments[1].Np[2].Ipan = 0; }, "has no panel"},
-    {"134 filling levels", [](SectionRecord& s) { s.Compartments[1].Levels.resize(135); }, "at most 133"},
-    {"count that differs from its list", [](SectionRecord& s) { s.Panels[1].Groups[1].Nstiff = 3; }, "inconsistent"},
-    {"corrugated node without corrugation", [](SectionRecord& s) { s.Panels[1].Nodes[4].Shape.Corr.reset(); }, "holds no corrugation"},
-    {"value that is no number", [](SectionRecord& s) { s.Panels[1].SpanS = NAN; }, ""},
+      {"panel name of 45 characters", [](SectionRecord& s) { s.Panels[1].Name = std::string(45, 'x'); }, "longer than the 40 characters"},
+      {"panel name with a tab", [](SectionRecord& s) { s.Panels[2].Name = "Side\tshell"; }, "holds a tab"},
+      {"panel name read as a comment", [](SectionRecord& s) { s.Panels[1].Name = "*Bottom"; }, "begins with \"*\""},
+      {"section name like a marker", [](SectionRecord& s) { s.Main.Name = "------ old"; }, "begins like a block marker"},
+      {"section ID like a comment", [](SectionRecord& s) { s.Main.ID = "*{1}"; }, "section ID"},
+      {"compartment name with a line break", [](SectionRecord& s) { s.Compartments[1].Name = "Hold\r\n5"; }, "holds a line break"},
+      {"name outside the code page", [](SectionRecord& s) { s.Main.Name = "\u0394 section"; }, "cannot hold"},
+      {"circuit of 201 entries",
+       [](SectionRecord& s) {
+         s.Compartments[2].Np.assign(202, NodeRef{1, 1});
+       },
+       "at most 200"},
+      {"circuit entry without panel", [](SectionRecord& s) { s.Compartments[1].Np[2].Ipan = 0; }, "has no panel"},
+      {"134 filling levels", [](SectionRecord& s) { s.Compartments[1].Levels.resize(135); }, "at most 133"},
+      {"count that differs from its list", [](SectionRecord& s) { s.Panels[1].Groups[1].Nstiff = 3; }, "inconsistent"},
+      {"corrugated node without corrugation", [](SectionRecord& s) { s.Panels[1].Nodes[4].Shape.Corr.reset(); }, "holds no corrugation"},
+      {"value that is no number", [](SectionRecord& s) { s.Panels[1].SpanS = NAN; }, ""},
   };
   const std::string path = exampleCopy();
   const std::string before = readFile(path);

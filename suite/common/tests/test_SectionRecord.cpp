@@ -69,8 +69,8 @@ TEST(TextDbValues, NumbersOfTheFilesForms)
   {
     const char* word;
     double value;
-  } numbers[] = {{"5", 5.0},        {"-1", -1.0},  {".443", 0.443}, {"-.5", -0.5},     {"+3", 3.0},    {"2.", 2.0},
-                 {"1E-05", 1e-5},   {"1.5E+07", 1.5e7}, {"2D+02", 200.0}, {"0.0", 0.0}, {"12000.0", 12000.0}};
+  } numbers[] = {{"5", 5.0},      {"-1", -1.0},       {".443", 0.443},  {"-.5", -0.5}, {"+3", 3.0},         {"2.", 2.0},
+                 {"1E-05", 1e-5}, {"1.5E+07", 1.5e7}, {"2D+02", 200.0}, {"0.0", 0.0},  {"12000.0", 12000.0}};
   for (const auto& n : numbers) {
     double value = -99.0;
     EXPECT_TRUE(TextDbValues::parseNumber(n.word, value)) << n.word;

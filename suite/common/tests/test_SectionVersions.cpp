@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 const std::string VERSION = "------------------ VERSION ------------------";
 const std::string MAIN = "------------------ MAIN ------------------";
 const std::string PANELS = "------------------ PANELS ------------------";
@@ -43,8 +42,12 @@ std::vector<std::string> item(const std::string& version, std::vector<std::strin
 
 std::vector<std::string> onePanel()
 {
-  return {"*", PANELS, "Deck" + std::string(36, ' ') + "\t 100 \t 3 \t 2.5 \t 5 \t 1 \t 1 \t 1 \t 0 \t 0 \t 0 ",
-          "*", NODES,  " 1 \t0.0\t20.0\t 1 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 6 \t 0 ",
+  return {"*",
+          PANELS,
+          "Deck" + std::string(36, ' ') + "\t 100 \t 3 \t 2.5 \t 5 \t 1 \t 1 \t 1 \t 0 \t 0 \t 0 ",
+          "*",
+          NODES,
+          " 1 \t0.0\t20.0\t 1 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 6 \t 0 ",
           " 1 \t5.0\t20.0\t 2 \t 0 \t 0 \t 0 \t 1 \t 0 \t 0 \t 0 \t 6 \t 0 ",
           " 1 \t10.0\t20.0\t 3 \t 0 \t 0 \t 0 \t 1 \t 0 \t 0 \t 0 \t 6 \t 0 "};
 }
@@ -75,13 +78,13 @@ protected:
 TEST_F(SectionVersions, AnItemWithoutVersionIsReadInItsOldestForm)
 {
   const SectionRecord s =
-    read(item("", join({{"*", MAIN, "Old section", " 50 \t 18 \t 17 \t 30 \t 1 \t 2 \t 3 \t 5 \t 4 ", " 100 \t 200 ", " 300 \t 400 ",
-                         " 0 \t 0 ", " 1000 \t 2000 ", " 1.5 \t 2 \t 3 \t 4 \t 5 \t 6 \t 0 ", " 0 \t 0 "},
-                        onePanel(),
-                        {"*", STIFF_LOC, " 1 \t 1 \t 1 \t 1 \t .5 \t 1 \t .7 \t 0 \t 1 \t 1 ", "*", STIFF_SCANT,
-                         " 1 \t 2 \t 200 \t 10 \t 0 \t 0 \t 0 \t 1 \t-1 \t 9 \t 9 \t 9 \t"},
-                        {"*", FATIGUE, " 1 \t 1 \t 1 \t 0 \t 4 "}})),
-         0.0f);
+      read(item("", join({{"*", MAIN, "Old section", " 50 \t 18 \t 17 \t 30 \t 1 \t 2 \t 3 \t 5 \t 4 ", " 100 \t 200 ", " 300 \t 400 ",
+                           " 0 \t 0 ", " 1000 \t 2000 ", " 1.5 \t 2 \t 3 \t 4 \t 5 \t 6 \t 0 ", " 0 \t 0 "},
+                          onePanel(),
+                          {"*", STIFF_LOC, " 1 \t 1 \t 1 \t 1 \t .5 \t 1 \t .7 \t 0 \t 1 \t 1 ", "*", STIFF_SCANT,
+                           " 1 \t 2 \t 200 \t 10 \t 0 \t 0 \t 0 \t 1 \t-1 \t 9 \t 9 \t 9 \t"},
+                          {"*", FATIGUE, " 1 \t 1 \t 1 \t 0 \t 4 "}})),
+           0.0f);
   const SectionMainData& m = s.Main;
   EXPECT_EQ(m.Name, "Old section");
   EXPECT_EQ(m.Mat[3], 3);
@@ -135,26 +138,38 @@ TEST_F(SectionVersions, HullGirderLinesOfVersion2_0019)
 TEST_F(SectionVersions, CompartmentLoadsAndSixthFlagFrom1_9998)
 {
   const std::vector<std::string> compartment = {
-    "*",         COMPLINES, " 8 ", "*", COMPARTMENTS, "Hold", " 1 \t 1 \t 1 \t 3 \t 0 \t 0 \t 2 \t 2 \t", " 3 \t 4 \t-1 \t 0 ",
-    std::string(20 * 2, ' '), " 4 ", " 1 \t 2 \t 3 \t 4 \t 5 \t 6 \t 7 \t 8 \t 9 \t 10 \t 11 \t 12 \t 13 \t 14 \t 15 \t 16 \t 17 \t 18 \t 19 \t 20 \t",
-    " 0 \t",     " 0 \t 0 \t 0 \t 0 \t 0 \t 1 "};
-  const SectionRecord older = read(item(" 1.9997 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), onePanel(), compartment})), 1.9997f);
+      "*",
+      COMPLINES,
+      " 8 ",
+      "*",
+      COMPARTMENTS,
+      "Hold",
+      " 1 \t 1 \t 1 \t 3 \t 0 \t 0 \t 2 \t 2 \t",
+      " 3 \t 4 \t-1 \t 0 ",
+      std::string(20 * 2, ' '),
+      " 4 ",
+      " 1 \t 2 \t 3 \t 4 \t 5 \t 6 \t 7 \t 8 \t 9 \t 10 \t 11 \t 12 \t 13 \t 14 \t 15 \t 16 \t 17 \t 18 \t 19 \t 20 \t",
+      " 0 \t",
+      " 0 \t 0 \t 0 \t 0 \t 0 \t 1 "};
+  const SectionRecord older =
+      read(item(" 1.9997 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), onePanel(), compartment})), 1.9997f);
   ASSERT_EQ(older.NComp, 1);
   EXPECT_EQ(older.Compartments[1].Vload2[10], 10.0f) << "a copy of the first ten";
   EXPECT_EQ(older.Compartments[1].LoadFlag6, SuiteFalse);
   EXPECT_EQ(older.Compartments[1].Np.size(), 3u) << "the circuit stops at its first pair without panel";
-  const SectionRecord newer = read(item(" 1.9998 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), onePanel(), compartment})), 1.9998f);
+  const SectionRecord newer =
+      read(item(" 1.9998 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), onePanel(), compartment})), 1.9998f);
   EXPECT_EQ(newer.Compartments[1].Vload2[10], 20.0f);
   EXPECT_EQ(newer.Compartments[1].LoadFlag6, SuiteTrue);
 }
 
 TEST_F(SectionVersions, FatigueLinesOfEachVersion)
 {
-  const std::vector<std::string> stiffened = join(
-    {onePanel(),
-     {"*", STIFF_LOC, " 1 \t 1 \t 1 \t 1 \t .5 \t 1 \t .7 \t 0 \t 1 \t 1 ", "*", STIFF_SCANT,
-      " 1 \t 2 \t 200 \t 10 \t 0 \t 0 \t 0 \t 1 \t-1 \t 0 \t 0 \t 0 \t"},
-     {"*", FATIGUE, " 1 \t 1 \t 1 \t .5 \t 4 \t 2 \t 3 \t 1.2 \t 9 \t 10 \t 11 \t 12 \t 13 \t 14 \t 15 \t 16 \t 17 \t 18 \t 19 "}});
+  const std::vector<std::string> stiffened =
+      join({onePanel(),
+            {"*", STIFF_LOC, " 1 \t 1 \t 1 \t 1 \t .5 \t 1 \t .7 \t 0 \t 1 \t 1 ", "*", STIFF_SCANT,
+             " 1 \t 2 \t 200 \t 10 \t 0 \t 0 \t 0 \t 1 \t-1 \t 0 \t 0 \t 0 \t"},
+            {"*", FATIGUE, " 1 \t 1 \t 1 \t .5 \t 4 \t 2 \t 3 \t 1.2 \t 9 \t 10 \t 11 \t 12 \t 13 \t 14 \t 15 \t 16 \t 17 \t 18 \t 19 "}});
   const auto fatigueOf = [&](const std::string& version, float v) {
     const SectionRecord s = read(item(version, join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), stiffened})), v);
     return *s.Panels[1].Groups[1].Stiffeners[1].Fatigue;
@@ -183,10 +198,12 @@ TEST_F(SectionVersions, FatigueLinesOfEachVersion)
 
 TEST_F(SectionVersions, OldTransverseStiffeningsAreSavedInTheCurrentBlock)
 {
-  SectionRecord s = read(item(" 1.9996 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), onePanel(),
-                                                {"*", TRANS_STIFF, " 1 \t 1 \t 1 \t 3 \t 1 \t 0 \t 0 \t 0 \t 0 \t .8 \t .6 \t 0 \t .84 \t 2 ",
-                                                 " 1 \t 2 \t 1 \t 3 \t 1 \t 0 \t 0 \t 0 \t 0 \t .8 \t .6 \t 1 \t .84 \t 2 "}})),
-                         1.9996f);
+  SectionRecord s =
+      read(item(" 1.9996 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}),
+                                  onePanel(),
+                                  {"*", TRANS_STIFF, " 1 \t 1 \t 1 \t 3 \t 1 \t 0 \t 0 \t 0 \t 0 \t .8 \t .6 \t 0 \t .84 \t 2 ",
+                                   " 1 \t 2 \t 1 \t 3 \t 1 \t 0 \t 0 \t 0 \t 0 \t .8 \t .6 \t 1 \t .84 \t 2 "}})),
+           1.9996f);
   ASSERT_EQ(s.Panels[1].NTrans, 2);
   const TransStiffRecord& first = s.Panels[1].Trans[1];
   EXPECT_EQ(first.Inod2, 3);
@@ -206,10 +223,12 @@ TEST_F(SectionVersions, OldTransverseStiffeningsAreSavedInTheCurrentBlock)
 TEST_F(SectionVersions, ATransverseZoneWithoutMaterialTakesTheSectionsFirst)
 {
   const SectionRecord s =
-    read(item(" 2.002 ", join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}), onePanel(),
-                               {"*", TRANS_2000, " 1 \t 1 \t 1 \t 3 \t 1 \t 0 \t 0 \t 0 \t 0 \t .84 \t 2 \t 0 \t 1 \t", "* stiffener",
-                                " 4 \t 420 \t 12 \t 150 \t 18 \t", " 1 \t 600 \t 12 \t 0 \t 0 \t .9 ", " 1 \t 500 \t 12 \t 0 \t 0 \t .75 ", "*"}})),
-         2.002f);
+      read(item(" 2.002 ",
+                join({currentMain({" 1 \t 2 ", " 3 \t 4 ", " 0 \t 0 "}),
+                      onePanel(),
+                      {"*", TRANS_2000, " 1 \t 1 \t 1 \t 3 \t 1 \t 0 \t 0 \t 0 \t 0 \t .84 \t 2 \t 0 \t 1 \t", "* stiffener",
+                       " 4 \t 420 \t 12 \t 150 \t 18 \t", " 1 \t 600 \t 12 \t 0 \t 0 \t .9 ", " 1 \t 500 \t 12 \t 0 \t 0 \t .75 ", "*"}})),
+           2.002f);
   ASSERT_EQ(s.Panels[1].NTrans, 1);
   EXPECT_EQ(s.Panels[1].Trans[1].Mater, 1);
   EXPECT_EQ(s.Panels[1].Trans[1].Scant[3].hweb, 500.0f);

@@ -16,8 +16,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 using namespace KVB_Rules;
 
 struct SectionProperties
