@@ -238,6 +238,9 @@ std::string render(const Section& section, const Fields& fields)
       }
       break;
     case Token::Point:
+      // Without integer placeholders the whole part still shows in full.
+      if (placeholders == 0 && fields.integer.find_first_not_of('0') != std::string::npos)
+        text += fields.integer;
       text += '.';
       break;
     case Token::Exponent:

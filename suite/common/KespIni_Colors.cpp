@@ -32,9 +32,11 @@ std::string colourText(std::uint32_t colour)
 
 std::uint32_t KespIni::ParseColor(const std::string& text, bool keepSystemColours, bool* valid)
 {
-  std::string s = Outils::Trim(Outils::CutAtNull(text));
-  if (s.size() < 2 || s[0] != '&' || std::tolower(static_cast<unsigned char>(s[1])) != 'h')
-    s.insert(0, "&h");
+  const std::string trimmed = Outils::Trim(Outils::CutAtNull(text));
+  std::string s;
+  if (trimmed.size() < 2 || trimmed[0] != '&' || std::tolower(static_cast<unsigned char>(trimmed[1])) != 'h')
+    s = "&h";
+  s += trimmed;
   // The closing "&" makes the literal 32-bit: &hFFFF is 65535, not -1, and a
   // system colour keeps its top bit.
   if (s.back() != '&')

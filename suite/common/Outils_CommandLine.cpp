@@ -80,8 +80,10 @@ std::string Outils::SplitCommandLine(const std::string& commandLine, bool& debug
 
 bool Outils::CheckSingleInstance()
 {
+  // The lock this process holds (a child made by fork is another process).
   static int held = -1;
-  if (held >= 0)
+  static pid_t holder = 0;
+  if (held >= 0 && holder == ::getpid())
     return false;
   SuiteProgram::State& program = SuiteProgram::state();
   std::string name = CleanName(program.Title);
@@ -95,6 +97,7 @@ bool Outils::CheckSingleInstance()
     return false; // nothing to lock with: let the program run
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
     held = fd; // held until the program ends
+    holder = ::getpid();
     return false;
   }
   const bool other = errno == EWOULDBLOCK;

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{-3.0, true, "0.#", "-3."}, PatternCase{2.25, true, "0.#", "2.3"},
         // Only optional digits: the point stays even without digits around it.
         PatternCase{2.3456, true, "#.##", "2.35"}, PatternCase{0.004, true, "#.##", "."}, PatternCase{3.0, true, "#.##", "3."},
-        PatternCase{0.5, true, ".##", ".5"}, PatternCase{7.0, true, "#", "7"}, PatternCase{0.0, true, "#", ""},
+        PatternCase{0.5, true, ".##", ".5"}, PatternCase{2.3456, true, ".##", "2.35"}, PatternCase{-12.5, false, ".", "-13."}, PatternCase{7.0, true, "#", "7"}, PatternCase{0.0, true, "#", ""},
         // Required integer digits.
         PatternCase{7.0, false, "000", "007"}, PatternCase{35.0, false, "(000)", "(035)"}, PatternCase{1234.0, false, "00", "1234"},
         PatternCase{3.25, false, "00.0", "03.3"}, PatternCase{1234.4, false, "#0", "1234"},
