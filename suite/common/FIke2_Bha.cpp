@@ -592,16 +592,22 @@ void FIke2::WriteBha(TextDbWriter& target, BhaRecord& bha, int n)
   if (bha.ID.empty())
     bha.ID = newId();
   TextDbWriter out;
-  writeHead(out, bha, n);
-  writeBulkheads(out, bha);
-  if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Outline)); }) > 0)
-    writeNodes(out, bha);
-  if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Members)); }) > 0)
-    writeMembers(out, bha);
-  if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Stiffeners)); }) > 0)
-    writeStiffeners(out, bha);
-  writeCorrugationsAndStrakes(out, bha);
-  writeCompartments(out, bha);
+  try {
+    writeHead(out, bha, n);
+    writeBulkheads(out, bha);
+    if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Outline)); }) > 0)
+      writeNodes(out, bha);
+    if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Members)); }) > 0)
+      writeMembers(out, bha);
+    if (totalOf(bha, [](const BulkheadRecord& b) { return int(SuiteList::upperBound(b.Stiffeners)); }) > 0)
+      writeStiffeners(out, bha);
+    writeCorrugationsAndStrakes(out, bha);
+    writeCompartments(out, bha);
+  } catch (const DatabaseError&) {
+    throw;
+  } catch (const TextException& e) {
+    throw valueNotWritten(e, "bulkhead arrangement");
+  }
   target.append(out);
 }
 

@@ -153,9 +153,9 @@ void SectionReader::skipBlock()
 bool SectionReader::readSectionHeader()
 {
   // Only the item's own number lets the reading go on; the kind word that
-  // follows is passed over.
-  const std::string& number = blockLine("the item number");
-  if (lineValue(number) != double(item))
+  // follows is passed over. The next item, however it is cut, ends this one.
+  const std::string* number = in.readListLine(true);
+  if (!number || lineValue(*number) != double(item))
     return false;
   next = in.readLine();
   return true;

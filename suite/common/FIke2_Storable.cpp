@@ -88,6 +88,11 @@ void checkCircuit(const CompartmentRecord& c, const std::string& what)
 }
 } // namespace
 
+DatabaseError FIke2::Detail::valueNotWritten(const TextException& failure, const std::string& item)
+{
+  return DatabaseError("The " + item + " holds a value that cannot be written (" + failure.text() + "); nothing was saved.");
+}
+
 void FIke2::Detail::checkCount(int count, int upperBound, const std::string& what)
 {
   if (count != upperBound)

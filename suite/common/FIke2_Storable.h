@@ -5,6 +5,8 @@
 // line break inside a name, a character outside the file's code page, more
 // entries than a line holds, counts that differ from their lists.
 
+#include "DatabaseError.h"
+
 #include <string>
 
 struct SectionRecord;
@@ -22,4 +24,7 @@ void checkFieldName(const std::string& name, const std::string& what);
 void checkCompartment(const CompartmentRecord& compartment, const std::string& what);
 // A list whose count must equal its upper bound.
 void checkCount(int count, int upperBound, const std::string& what);
+// The refusal of an item holding a value that no number form can write (not
+// finite, beyond its field).
+DatabaseError valueNotWritten(const TextException& failure, const std::string& item);
 } // namespace FIke2::Detail

@@ -230,25 +230,31 @@ void FIke2::WriteSection(TextDbWriter& target, SectionRecord& section, int n)
     section.Main.ID = newId();
   // The item is built apart and appended whole: a failure writes nothing.
   TextDbWriter out;
-  itemHeader(out, n, "SECTION");
-  blockHead(out, VERSION);
-  out.line(print(SectionDataVersion));
-  WriteVersionLines(out, "*", SectionDataVersion);
-  writeMain(out, section.Main);
-  writePanels(out, section);
-  writeNodes(out, section);
-  writeStrakes(out, section);
-  if (CountStiffeners(section) != 0)
-    writeStiffeners(out, section);
-  if (section.NComp != 0)
-    writeCompartments(out, section);
-  if (CountTransStiffenings(section) != 0)
-    writeTransStiffenings(out, section);
-  if (CountSpecialSpans(section) != 0)
-    writeSpecialSpans(out, section);
-  if (CountDeckLoads(section) != 0)
-    writeDeckLoads(out, section);
-  if (CountFatigueStiffeners(section) != 0)
-    writeFatigue(out, section);
+  try {
+    itemHeader(out, n, "SECTION");
+    blockHead(out, VERSION);
+    out.line(print(SectionDataVersion));
+    WriteVersionLines(out, "*", SectionDataVersion);
+    writeMain(out, section.Main);
+    writePanels(out, section);
+    writeNodes(out, section);
+    writeStrakes(out, section);
+    if (CountStiffeners(section) != 0)
+      writeStiffeners(out, section);
+    if (section.NComp != 0)
+      writeCompartments(out, section);
+    if (CountTransStiffenings(section) != 0)
+      writeTransStiffenings(out, section);
+    if (CountSpecialSpans(section) != 0)
+      writeSpecialSpans(out, section);
+    if (CountDeckLoads(section) != 0)
+      writeDeckLoads(out, section);
+    if (CountFatigueStiffeners(section) != 0)
+      writeFatigue(out, section);
+  } catch (const DatabaseError&) {
+    throw;
+  } catch (const TextException& e) {
+    throw valueNotWritten(e, "section");
+  }
   target.append(out);
 }

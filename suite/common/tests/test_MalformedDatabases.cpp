@@ -122,3 +122,21 @@ TEST_F(MalformedDatabases, WhatIsNoDatabaseOrHasNoSuchItemIsReported)
   EXPECT_EQ(warnings()[0], "The file :\n" + path + "\nis not a KespWin database");
   EXPECT_EQ(warnings()[1], "Section 3 not found in\r" + examplePath());
 }
+
+TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
+{
+  // Item 1 of the example, then the first line of item 2 and nothing more.
+  std::vector<std::string> lines = linesOf(readFile(examplePath()));
+  lines.resize(490);
+  ASSERT_EQ(lines.back(), "------------------ SECTION ------------------");
+  const std::string path = (scratch / "cut.ke2").string();
+  writeFile(path, crlf(lines));
+  SectionRecord section;
+  bool quiet = true;
+  EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 1, section, true, quiet), 2.002f);
+  EXPECT_EQ(section.NPanels, 17);
+  EXPECT_EQ(FIke2::CountFatigueStiffeners(section), 6);
+  EXPECT_TRUE(warnings().empty());
+  EXPECT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 0.0f);
+  EXPECT_EQ(warnings().size(), 1u);
+}

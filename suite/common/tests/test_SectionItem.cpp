@@ -255,7 +255,8 @@ TEST_F(SectionItem, WhatTheFormatCannotHoldIsRefusedAndNothingIsSaved)
       {"134 filling levels", [](SectionRecord& s) { s.Compartments[1].Levels.resize(135); }, "at most 133"},
       {"count that differs from its list", [](SectionRecord& s) { s.Panels[1].Groups[1].Nstiff = 3; }, "inconsistent"},
       {"corrugated node without corrugation", [](SectionRecord& s) { s.Panels[1].Nodes[4].Shape.Corr.reset(); }, "holds no corrugation"},
-      {"value that is no number", [](SectionRecord& s) { s.Panels[1].SpanS = NAN; }, ""},
+      {"value that is no number", [](SectionRecord& s) { s.Panels[1].SpanS = NAN; },
+       "holds a value that cannot be written (A number that is not finite"},
   };
   const std::string path = exampleCopy();
   const std::string before = readFile(path);
@@ -266,7 +267,7 @@ TEST_F(SectionItem, WhatTheFormatCannotHoldIsRefusedAndNothingIsSaved)
     try {
       FIke2::SaveSection(path, section, 2, true);
       ADD_FAILURE() << "saved";
-    } catch (const TextException& e) {
+    } catch (const DatabaseError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
     EXPECT_EQ(readFile(path), before);
