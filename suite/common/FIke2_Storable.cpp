@@ -19,11 +19,6 @@ std::string quoted(const std::string& text)
   return "\"" + text + "\"";
 }
 
-std::size_t characters(const std::string& bytes1252)
-{
-  return bytes1252.size();
-}
-
 // The Windows-1252 form of a name, refused when it has none.
 std::string fileForm(const std::string& text, const std::string& what)
 {
@@ -110,7 +105,7 @@ void FIke2::Detail::checkLineText(const std::string& text, const std::string& wh
 void FIke2::Detail::checkFieldName(const std::string& name, const std::string& what)
 {
   const std::string bytes = fileForm(name, what);
-  if (characters(bytes) > NameFieldWidth)
+  if (bytes.size() > NameFieldWidth)
     refuse("The " + what + " " + quoted(name) + " is longer than the " + std::to_string(NameFieldWidth) + " characters its field holds");
   if (bytes.find_first_of("\t\r\n") != std::string::npos)
     refuse("The " + what + " " + quoted(name) + " holds a tab or a line break");
