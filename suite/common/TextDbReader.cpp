@@ -1,6 +1,7 @@
 #include "TextDbReader.h"
 
 #include "DatabaseError.h"
+#include "FiBSD2000.h"
 
 #include <fstream>
 #include <iterator>
@@ -75,8 +76,12 @@ void TextDbReader::fail(const std::string& what) const
   throw DatabaseError(myPath, myNext, what);
 }
 
+bool TextDbReader::isComment(const std::string& line)
+{
+  return FiBSD2000::IsCommentLine(line);
+}
+
 bool TextDbReader::isBlockEnd(const std::string& line)
 {
-  // The first six characters, trimmed, are "------": only six dashes pass.
-  return line.compare(0, 6, "------") == 0;
+  return FiBSD2000::IsBlockEnd(line);
 }

@@ -44,7 +44,8 @@ public:
   // Throws a DatabaseError naming the file and the last line read.
   [[noreturn]] void fail(const std::string& what) const;
 
-  static bool isComment(const std::string& line) { return !line.empty() && line[0] == '*'; }
+  // The reading conventions of the basic ship data module (FiBSD2000).
+  static bool isComment(const std::string& line);
   // The line begins with six "-" (a block's or an item's marker).
   static bool isBlockEnd(const std::string& line);
 
