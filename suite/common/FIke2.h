@@ -1,0 +1,123 @@
+#pragma once
+// The text database module of the section suite: the file's head and items,
+// the section and bulkhead arrangement items, backup copies, the data upgrade
+// and the saving and copying of items.
+//
+// Every procedure opens its files, finishes them and closes them before it
+// returns. No file is edited in place: a change builds the complete new
+// database and replaces the old one through a temporary file in the same
+// folder, so that a crash or a full disk leaves the previous database whole
+// (docs/text-database.md).
+//
+// Readers meet a file that does not read as a database item (a number that
+// is no number, a line missing, an index outside the record's lists) with a
+// DatabaseError naming the file and the line; they leave the caller's record
+// as it was and nothing is written.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TextDbReader;
+class TextDbWriter;
+struct SectionRecord;
+struct BhaRecord;
+
+// The kind of an item, from the word on its fourth line.
+enum ItemKind : std::int32_t { ItemSection = 0, ItemBha = 1, ItemDaririv = 2 };
+
+// The shell's list of the items of a database, indexed by item number from 1
+// (element 0 unused). Positions are -1 for torsion models.
+struct DatabaseItemList
+{
+  std::vector<std::string> Names;
+  std::vector<std::int32_t> Kinds;
+  std::vector<float> Positions;
+};
+
+namespace FIke2 {
+// The current data versions of section and bulkhead arrangement items.
+constexpr float SectionDataVersion = 2.002f;
+constexpr float BhaDataVersion = 0.443f;
+
+// ---- The file and its items ----
+
+// True when the first data line of the file, trimmed and in capitals, is the
+// KESPWIN marker; false on any failure.
+bool IsDatabaseFile(const std::string& path);
+ItemKind GetItemKind(const std::string& kindWord);
+
+// Writes a new database holding only the head; `bsdText` is the basic ship
+// data record as the text of the BSD block. Shows text 1086 and writes nothing
+// when the file is read-only.
+void CreateDatabase(const std::string& path, const std::vector<std::string>& bsdText);
+// Number of item headers; 0 when the file cannot be read.
+int CountItems(const std::string& path);
+// From the reader's position: true with the reader on the header of item n
+// (of the given kind unless the kind is empty) and the kind word returned in
+// `kind`; false at the end of the file.
+bool FindItem(TextDbReader& source, int n, std::string& kind);
+// Number of items; the arrays (from 1) hold their names and kinds, and with
+// positions also their positions.
+int ListItems(const std::string& path, DatabaseItemList& items);
+int ListItemsWithPosition(const std::string& path, DatabaseItemList& items);
+// Position of item n; -1 when it does not exist.
+float GetItemPosition(const std::string& path, int n);
+
+// Copies every line before the first item header; the reader is left on it.
+void CopyHeaderLines(TextDbReader& source, TextDbWriter& target);
+// Copies items first to last (last -1: to the end), adding offset to their
+// numbers when it is not 0.
+void CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset);
+// Rewrites the database without item n, renumbering the items after it.
+void RemoveItem(const std::string& path, int n, bool backup);
+// Copies the file to the same path with `extension` (".bak") in place of its
+// own. Throws DatabaseError when the copy cannot be made.
+void BackupFile(const std::string& path, const std::string& extension);
+
+// Appends the version lines, each beginning with the prefix.
+void WriteVersionLines(TextDbWriter& target, const std::string& prefix, float dataVersion);
+// The user's name and organisation from the settings file, and the login name.
+void GetUserInfo(const std::string& settingsFile, std::string& user, std::string& organisation, std::string& login);
+
+// ---- Section items ----
+
+// Reads item n into the section record and returns its data version (0 when
+// it has none). Shows text 1083 when the file is not a database, text 1011
+// when the item is missing and "Can not read BulkHead Arrangement" for a
+// bulkhead arrangement when `refuseBha` is set; in those cases, and for a
+// torsion model, the record is left as it was and 0 is returned. `quiet` is
+// handed to the data upgrade.
+float ReadSection(const std::string& path, int n, SectionRecord& section, bool refuseBha, bool& quiet);
+// Writes the whole section item numbered n. Gives the record an ID when it
+// has none. Throws DatabaseError, having written nothing, when the file
+// format cannot hold the record as it stands (docs/text-database.md).
+void WriteSection(TextDbWriter& target, SectionRecord& section, int n);
+// Brings a section read with an older data version up to the current one.
+void UpgradeSection(SectionRecord& section, float dataVersion, bool& quiet);
+// Destination code of an old load type code: 1, 2, 3 stay, 4 and 5 give 4,
+// any other 7.
+std::int32_t MapOldTypeCode(std::int32_t code);
+
+// ---- Bulkhead arrangement items ----
+
+// Reads item n into the record (which must be empty) and returns its data
+// version; -1 when the item is missing, 0 when the file is not a database.
+float ReadBha(const std::string& path, int n, BhaRecord& bha);
+// Writes the whole bulkhead arrangement item numbered n; gives the record an
+// ID when it has none. Throws DatabaseError, having written nothing, when the
+// file format cannot hold the record.
+void WriteBha(TextDbWriter& target, BhaRecord& bha, int n);
+
+// ---- Saving and copying ----
+
+// Rewrites the database with item n written anew from the record (appended
+// when n is beyond the last item). A read-only database shows text 1086 and
+// offers "Save DB as..."; the path saved to is returned ("" when nothing was
+// saved). A failure leaves the database as it was and throws DatabaseError.
+std::string SaveSection(const std::string& path, SectionRecord& section, int n, bool backup);
+std::string SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup);
+// Appends a copy of item n of the given kind as the last item, under a new
+// name and a new ID (a torsion model keeps both).
+std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup);
+} // namespace FIke2

@@ -1,0 +1,114 @@
+// What the files of the database module share.
+
+#include "FIke2.h"
+#include "FIke2_Internal.h"
+#include "MIniName.h"
+#include "Outils.h"
+#include "TextDbWriter.h"
+#include "Vbrt.h"
+#include "Windows1252.h"
+#include "ZqUtil32.h"
+
+#include <map>
+#include <sys/stat.h>
+
+namespace FIke2::Detail {
+std::string text(int number)
+{
+  return MIniName::GetResString(number);
+}
+
+std::string promptSaveAs(const std::string& proposedPath)
+{
+  return Outils::PromptForFileName("ke2", proposedPath, "Save DB as...", MIniName::GetResString(103), -1);
+}
+
+std::string newId()
+{
+  return Outils::CutAtNull(ZqUtil32::GenerateID());
+}
+
+bool isMarker(const std::string& line, Marker marker)
+{
+  // The marker texts are fetched once: every line read is compared with them.
+  static const std::map<int, std::string> markers = [] {
+    std::map<int, std::string> texts;
+    for (int number = 3000; number <= 3021; ++number)
+      texts[number] = text(number);
+    return texts;
+  }();
+  const auto found = markers.find(marker);
+  return found != markers.end() && line == found->second;
+}
+
+std::string trim(const std::string& text)
+{
+  return Outils::Trim(text);
+}
+
+std::string fileText(const std::string& line)
+{
+  return Windows1252::toUtf8(trim(line));
+}
+
+bool isReadOnly(const std::string& path)
+{
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && (status.st_mode & 0222) == 0;
+}
+
+double lineValue(const std::string& line)
+{
+  return Vbrt::val(line);
+}
+
+void itemHeader(TextDbWriter& out, int n, const std::string& kindWord)
+{
+  out.line(text(SECTION));
+  out.line("*");
+  out.line(TextDbNumber::print(n));
+  out.line(kindWord);
+}
+
+void blockHead(TextDbWriter& out, Marker marker)
+{
+  out.line("*");
+  out.line(text(marker));
+}
+
+void commentLine(TextDbWriter& out, const std::string& title)
+{
+  out.line("*" + tabbed(title));
+}
+
+std::string tabbed(const std::string& text)
+{
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\u00A7") == 0) {
+      out += '\t';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string tabbedEach(const std::vector<std::string>& values)
+{
+  std::string out;
+  for (const std::string& value : values)
+    out += value + "\t";
+  return out;
+}
+
+std::string padded(const std::string& text, std::size_t width)
+{
+  // Width in characters: UTF-8 continuation bytes take no place.
+  std::size_t characters = 0;
+  for (const char c : text)
+    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return characters >= width ? text : text + std::string(width - characters, ' ');
+}
+} // namespace FIke2::Detail

@@ -1,0 +1,82 @@
+#pragma once
+// What the procedures of the database module share among their files: the
+// catalogue texts they write and compare, and the ways they speak to the user.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class TextDbReader;
+class TextDbWriter;
+
+namespace FIke2::Detail {
+// Catalogue text `number`, UTF-8.
+std::string text(int number);
+// The "Save DB as..." prompt; "" when cancelled.
+std::string promptSaveAs(const std::string& proposedPath);
+
+// Catalogue numbers of the marker lines.
+enum Marker : int {
+  KESPWIN = 3016,
+  BSD = 3017,
+  SECTION = 3002,
+  VERSION = 3003,
+  MAIN = 3004,
+  PANELS = 3005,
+  NODES = 3006,
+  STRAKES = 3007,
+  STIFF_LOC = 3008,
+  STIFF_SCANT = 3009,
+  COMPARTMENTS = 3010,
+  COMPLINES = 3011,
+  TRANS_STIFF = 3012,
+  SPECIAL_SPAN = 3013,
+  DECK_LOAD = 3014,
+  FATIGUE = 3015,
+  TRANS_2000 = 3021
+};
+bool isMarker(const std::string& line, Marker marker);
+
+// VB's Trim: blanks (not tabs) off both ends.
+std::string trim(const std::string& text);
+// A text of the file (Windows-1252) as UTF-8, trimmed.
+std::string fileText(const std::string& line);
+// True when the file is read-only (no write permission bit set).
+bool isReadOnly(const std::string& path);
+// The first value of a line as a number (0 when it holds none), VB's Val.
+double lineValue(const std::string& line);
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail {
+// A new unique identifier for an item, as the utility library makes it.
+std::string newId();
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail {
+// Width of the name field of a panel or bulkhead line.
+constexpr std::size_t NameFieldWidth = 40;
+
+// The item header: the SECTION marker, "*", the number and the kind word.
+void itemHeader(TextDbWriter& out, int n, const std::string& kindWord);
+// "*" and the block's marker line.
+void blockHead(TextDbWriter& out, Marker marker);
+// "*" and a catalogue text whose "§" marks are written as tabs.
+void commentLine(TextDbWriter& out, const std::string& title);
+// The text with its "§" marks made tabs.
+std::string tabbed(const std::string& text);
+// The values, each followed by a tab.
+std::string tabbedEach(const std::vector<std::string>& values);
+// The text left-justified in a field of `width` characters.
+std::string padded(const std::string& text, std::size_t width);
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail {
+// The settings file whose "Print Data" section names the user.
+inline const char* SettingsFile = "VandrelHull.ini";
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail {
+// Copies a file whole, the copy written safely; throws DatabaseError when the
+// file cannot be read or the copy written.
+void copyFile(const std::string& source, const std::string& target);
+} // namespace FIke2::Detail

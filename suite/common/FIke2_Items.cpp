@@ -1,0 +1,309 @@
+// The file as a whole: its validity, its head, and its items found, listed,
+// copied and removed.
+
+#include "DatabaseError.h"
+#include "FIke2.h"
+#include "FIke2_Internal.h"
+#include "MHyperShared.h"
+#include "MIniName.h"
+#include "SafeFile.h"
+#include "TextDbReader.h"
+#include "TextDbValues.h"
+#include "TextDbWriter.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace FIke2::Detail;
+
+namespace {
+bool isItemHeader(const std::string& line)
+{
+  return isMarker(line, SECTION);
+}
+
+// The first number of a line, 0 when it holds none; for listing, which must
+// not fail on an item it only shows.
+float firstNumber(const std::string& line)
+{
+  const std::size_t start = line.find_first_not_of(" \t");
+  if (start == std::string::npos)
+    return 0.0f;
+  const std::size_t end = line.find_first_of(" \t", start);
+  double value = 0.0;
+  if (!TextDbValues::parseNumber(line.substr(start, end == std::string::npos ? std::string::npos : end - start), value))
+    return 0.0f;
+  return static_cast<float>(value);
+}
+
+// Reads data lines up to the item's MAIN marker; false at the end of the file
+// or at the next item's header (an item without MAIN has no name), which is
+// then read again.
+bool findMainMarker(TextDbReader& in)
+{
+  for (;;) {
+    const std::size_t before = in.position();
+    const std::string* line = in.readDataLine();
+    if (!line)
+      return false;
+    if (isItemHeader(*line)) {
+      in.seek(before);
+      return false;
+    }
+    if (isMarker(*line, MAIN))
+      return true;
+  }
+}
+
+int listItems(const std::string& path, DatabaseItemList& items, bool withPositions)
+{
+  items = DatabaseItemList();
+  items.Names.resize(1);
+  items.Kinds.resize(1);
+  if (withPositions)
+    items.Positions.resize(1);
+  TextDbReader in;
+  if (!in.open(path))
+    return 0;
+  int count = 0;
+  while (const std::string* line = in.readDataLine()) {
+    if (!isItemHeader(*line))
+      continue;
+    ++count;
+    items.Names.emplace_back();
+    items.Kinds.push_back(ItemSection);
+    if (withPositions)
+      items.Positions.push_back(0.0f);
+    if (!in.readDataLine())
+      break;
+    const std::string* kind = in.readDataLine();
+    if (!kind)
+      break;
+    items.Kinds.back() = FIke2::GetItemKind(*kind);
+    if (!findMainMarker(in))
+      continue;
+    const std::string* name = in.readDataLine();
+    if (!name)
+      break;
+    items.Names.back() = fileText(*name);
+    if (withPositions) {
+      const std::string* place = in.readDataLine();
+      if (!place)
+        break;
+      items.Positions.back() = items.Kinds.back() == ItemDaririv ? -1.0f : firstNumber(*place);
+    }
+  }
+  return count;
+}
+
+// The path with the extension of its file name replaced; a dot in a folder
+// name is no extension.
+std::string withExtension(const std::string& path, const std::string& extension)
+{
+  std::filesystem::path target(trim(path));
+  target.replace_extension(extension);
+  return target.string();
+}
+} // namespace
+
+bool FIke2::IsDatabaseFile(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  while (in && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (TextDbReader::isComment(line))
+      continue;
+    std::string head = trim(line);
+    for (char& c : head)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return isMarker(head, KESPWIN);
+  }
+  return false;
+}
+
+ItemKind FIke2::GetItemKind(const std::string& kindWord)
+{
+  if (kindWord == "BHA")
+    return ItemBha;
+  if (kindWord == "DARIRIV")
+    return ItemDaririv;
+  return ItemSection;
+}
+
+void FIke2::CreateDatabase(const std::string& path, const std::vector<std::string>& bsdText)
+{
+  if (path.empty())
+    return;
+  if (std::filesystem::exists(path) && isReadOnly(path)) {
+    MIniName::ShowErrorRes(1086, {path});
+    return;
+  }
+  TextDbWriter out;
+  out.line(text(KESPWIN));
+  out.line("*");
+  out.line("*" + text(286));
+  WriteVersionLines(out, "*", SectionDataVersion);
+  out.line("*");
+  out.line(text(BSD));
+  out.line("*");
+  for (const std::string& line : bsdText)
+    out.line(line);
+  out.replaceFile(path);
+}
+
+int FIke2::CountItems(const std::string& path)
+{
+  TextDbReader in;
+  if (!in.open(path))
+    return 0;
+  int count = 0;
+  while (const std::string* line = in.readDataLine())
+    count += isItemHeader(*line) ? 1 : 0;
+  return count;
+}
+
+bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
+{
+  // The position kept is that of the header line itself: comment lines
+  // before it belong to the item before, and go with it when items are
+  // copied.
+  for (;;) {
+    const std::size_t header = source.position();
+    const std::string* line = source.readLine();
+    if (!line)
+      return false;
+    if (!isItemHeader(*line))
+      continue;
+    const std::string* number = source.readDataLine();
+    if (!number)
+      return false;
+    const bool sameNumber = lineValue(*number) == double(n);
+    const std::string* word = source.readDataLine();
+    if (!word)
+      return false;
+    if (sameNumber && (kind.empty() || *word == kind)) {
+      kind = *word;
+      source.seek(header);
+      return true;
+    }
+  }
+}
+
+int FIke2::ListItems(const std::string& path, DatabaseItemList& items)
+{
+  return listItems(path, items, false);
+}
+
+int FIke2::ListItemsWithPosition(const std::string& path, DatabaseItemList& items)
+{
+  return listItems(path, items, true);
+}
+
+float FIke2::GetItemPosition(const std::string& path, int n)
+{
+  TextDbReader in;
+  std::string kind;
+  if (!in.open(path) || !FindItem(in, n, kind))
+    return -1.0f;
+  in.readDataLine(); // the header itself
+  if (!findMainMarker(in) || !in.readDataLine())
+    return 0.0f;
+  const std::string* line = in.readDataLine();
+  if (!line || TextDbReader::isBlockEnd(*line))
+    return 0.0f;
+  return firstNumber(*line);
+}
+
+void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)
+{
+  for (;;) {
+    const std::size_t before = source.position();
+    const std::string* line = source.readLine();
+    if (!line)
+      return;
+    if (isItemHeader(*line)) {
+      source.seek(before);
+      return;
+    }
+    target.raw(*line);
+  }
+}
+
+void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset)
+{
+  std::string anyKind;
+  if (!FindItem(source, first, anyKind))
+    return;
+  for (;;) {
+    const std::size_t before = source.position();
+    const std::string* line = source.readLine();
+    if (!line)
+      return;
+    if (!isItemHeader(*line)) {
+      target.raw(*line);
+      continue;
+    }
+    const std::string* number = source.readDataLine();
+    if (!number)
+      return;
+    const double value = lineValue(*number);
+    if (value == double(last) + 1.0) {
+      source.seek(before);
+      return;
+    }
+    target.raw(*line);
+    target.raw("*");
+    if (offset != 0)
+      target.line(TextDbNumber::print(static_cast<int>(value) + offset));
+    else
+      target.raw(*number);
+  }
+}
+
+void FIke2::RemoveItem(const std::string& path, int n, bool backup)
+{
+  MIniName::ShowStatusRes(603, {n, path});
+  if (n >= 1) {
+    if (isReadOnly(path)) {
+      MIniName::ShowErrorRes(1086, {path});
+      return;
+    }
+    TextDbReader in;
+    if (!in.open(path)) {
+      MHyperShared::SetStatusText("");
+      throw DatabaseError("The database \"" + path + "\" cannot be read.");
+    }
+    TextDbWriter out;
+    CopyHeaderLines(in, out);
+    CopyItems(in, out, 1, n - 1, 0);
+    CopyItems(in, out, n + 1, -1, -1);
+    try {
+      if (backup)
+        BackupFile(path, ".bak");
+      out.replaceFile(path);
+    } catch (...) {
+      MHyperShared::SetStatusText("");
+      throw;
+    }
+  }
+  MHyperShared::SetStatusText("");
+}
+
+void FIke2::BackupFile(const std::string& path, const std::string& extension)
+{
+  copyFile(path, withExtension(path, extension));
+}
+
+void FIke2::Detail::copyFile(const std::string& source, const std::string& target)
+{
+  std::ifstream in(source, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad())
+    throw DatabaseError("The database \"" + source + "\" cannot be read to copy it; nothing was saved.");
+  if (!SafeFile::replaceContents(target, bytes))
+    throw DatabaseError("The copy \"" + target + "\" cannot be written; nothing was saved.");
+}

@@ -1,0 +1,87 @@
+#include "TextDbReader.h"
+
+#include "DatabaseError.h"
+#include "FiBSD2000.h"
+
+#include <fstream>
+#include <iterator>
+
+bool TextDbReader::open(const std::string& path)
+{
+  myPath = path;
+  myLines.clear();
+  myNext = 0;
+  myCurrent = nullptr;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad())
+    return false;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos)
+      end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r')
+      --end;
+    myLines.emplace_back(bytes, start, end - start);
+    start = next;
+  }
+  return true;
+}
+
+const std::string* TextDbReader::readLine()
+{
+  myCurrent = atEnd() ? nullptr : &myLines[myNext++];
+  return myCurrent;
+}
+
+const std::string* TextDbReader::readDataLine()
+{
+  while (const std::string* line = readLine())
+    if (!isComment(*line))
+      return line;
+  return nullptr;
+}
+
+const std::string& TextDbReader::requireDataLine(const std::string& expected)
+{
+  const std::string* line = readDataLine();
+  if (!line)
+    fail("the file ends where " + expected + " is expected");
+  return *line;
+}
+
+const std::string& TextDbReader::requireBlockLine(const std::string& expected)
+{
+  const std::string& line = requireDataLine(expected);
+  if (isBlockEnd(line))
+    fail("the block ends where " + expected + " is expected");
+  return line;
+}
+
+const std::string* TextDbReader::readListLine(bool keepBlank)
+{
+  const std::string* line = nullptr;
+  do
+    line = readDataLine();
+  while (line && !keepBlank && line->find_first_not_of(" \t") == std::string::npos);
+  return line && isBlockEnd(*line) ? nullptr : line;
+}
+
+void TextDbReader::fail(const std::string& what) const
+{
+  throw DatabaseError(myPath, myNext, what);
+}
+
+bool TextDbReader::isComment(const std::string& line)
+{
+  return FiBSD2000::IsCommentLine(line);
+}
+
+bool TextDbReader::isBlockEnd(const std::string& line)
+{
+  return FiBSD2000::IsBlockEnd(line);
+}

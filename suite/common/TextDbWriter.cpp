@@ -1,0 +1,79 @@
+#include "TextDbWriter.h"
+
+#include "DatabaseError.h"
+#include "FIke2_Internal.h"
+#include "SafeFile.h"
+#include "Vbrt.h"
+#include "Windows1252.h"
+
+#include <cstdint>
+#include <optional>
+
+void TextDbWriter::raw(const std::string& bytes)
+{
+  myContents += bytes;
+  myContents += "\r\n";
+}
+
+void TextDbWriter::line(const std::string& text)
+{
+  const std::optional<std::string> bytes = Windows1252::fromUtf8(text);
+  if (!bytes)
+    throw DatabaseError("The text \"" + text + "\" holds a character that a database file cannot hold.");
+  raw(*bytes);
+}
+
+void TextDbWriter::values(const std::vector<std::string>& values, const std::string& separator)
+{
+  std::string text;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (k > 0)
+      text += separator;
+    text += values[k];
+  }
+  line(text);
+}
+
+void TextDbWriter::valuesEachWithTab(const std::vector<std::string>& values)
+{
+  std::string text;
+  for (const std::string& value : values)
+    text += value + "\t";
+  line(text);
+}
+
+void TextDbWriter::replaceFile(const std::string& path) const
+{
+  if (!SafeFile::replaceContents(path, myContents))
+    throw DatabaseError("The database \"" + path + "\" could not be written (folder not writable or disk full); it is left as it was.");
+}
+
+std::string TextDbNumber::print(float value)
+{
+  return Vbrt::printForm(value);
+}
+
+std::string TextDbNumber::print(int value)
+{
+  return Vbrt::printForm(static_cast<std::int32_t>(value));
+}
+
+std::string TextDbNumber::flag(int value)
+{
+  return Vbrt::printForm(static_cast<std::int32_t>(value != 0 ? -1 : 0));
+}
+
+std::string TextDbNumber::formatted(float value)
+{
+  return Vbrt::format(value, FIke2::Detail::text(801));
+}
+
+std::string TextDbNumber::threeDecimals(float value)
+{
+  return Vbrt::format(value, FIke2::Detail::text(800));
+}
+
+std::string TextDbNumber::general(float value)
+{
+  return Vbrt::generalNumber(value);
+}

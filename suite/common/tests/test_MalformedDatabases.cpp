@@ -1,0 +1,142 @@
+// A database file that does not read as a database item is met with one
+// clear error naming the file and the line; the record in memory stays as it
+// was and nothing is written.
+
+#include "DatabaseError.h"
+#include "SectionRecord.h"
+#include "SuiteDbTest.h"
+
+namespace {
+struct Spoil
+{
+  const char* what;
+  std::size_t line;        // line of the example (from 1) to replace
+  const char* replacement; // nullptr removes the line
+  std::size_t failingLine; // line the error names, in the spoilt file
+  const char* message;
+};
+
+// Item 1 of the example, spoilt one line at a time.
+const Spoil spoils[] = {
+    {"a word that is no number", 146, " 1 \t-14.13\t12abc\t 1 \t 0 ", 146, "a number was expected, not \"12abc\""},
+    {"a decimal comma", 200 + 1, " 1 \t6,63\t 17 \t 1 \t 0 \t 0 \t 0 ", 201, "not \"6,63\""},
+    {"not a number", 107, " nan \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ", 107, "not \"nan\""},
+    {"a node of a panel that does not exist", 196, " 18 \t-10.63\t0.0\t 0 \t 3 \t 1 \t 2 \t 0 \t 0 \t 0 \t 0 \t 11 \t 0 ", 196,
+     "panel 18 does not exist"},
+    {"a main block without its last line", 120, nullptr, 121, "the block ends where the fatigue moments is expected"},
+    {"a material number beyond 16 bits", 107, " 108.5 \t 20 \t 20 \t 32.26 \t 40000 \t 2 \t 1 \t 6 \t 6 ", 107, "value 5 does not fit"},
+    {"a length beyond a single", 107, " 108.5 \t 1E39 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ", 107, "value 2 is beyond the range"},
+    // The lines fill the groups in order: the second group comes out short.
+    {"a group announcing more stiffeners than follow", 237, " 1 \t 1 \t 1 \t 17 \t .69 \t 1 \t .84 \t 0 \t 1 \t 1 ", 238,
+     "stiffener group 2 of panel 1 announces 16 stiffeners and STIFF SCANT gives 15"},
+    {"a group announcing fewer stiffeners than follow", 238, " 1 \t 1 \t 5 \t 15 \t .84 \t 1 \t .84 \t 0 \t 1 \t 1 ", 0,
+     "panel 1 has more stiffeners than its groups announce"},
+    {"a transverse stiffening without its last scantling line", 474, nullptr, 475,
+     "a scantling line of a transverse stiffening is expected"},
+    {"fatigue data of a stiffener that does not exist", 486, " 1 \t 2 \t 17 \t 0 \t 1 \t 0 \t 0 \t 1 \t 0 ", 486,
+     "stiffener 17 does not exist"},
+};
+
+std::string spoilt(const std::string& text, std::size_t line, const char* replacement)
+{
+  std::vector<std::string> lines = linesOf(text);
+  if (replacement)
+    lines[line - 1] = replacement;
+  else
+    lines.erase(lines.begin() + static_cast<long>(line - 1));
+  return crlf(lines);
+}
+} // namespace
+
+class MalformedDatabases : public SuiteDbTest
+{
+};
+
+TEST_F(MalformedDatabases, GiveOneErrorNamingFileAndLine)
+{
+  const std::string original = readFile(examplePath());
+  const std::string path = (scratch / "spoilt.ke2").string();
+  for (const Spoil& spoil : spoils) {
+    SCOPED_TRACE(spoil.what);
+    writeFile(path, spoilt(original, spoil.line, spoil.replacement));
+    const std::string before = readFile(path);
+    SectionRecord section;
+    section.Main.Name = "kept";
+    SuiteList::append(section.NPanels, section.Panels).Name = "kept too";
+    const SectionRecord unread = section;
+    bool quiet = true;
+    try {
+      FIke2::ReadSection(path, 1, section, true, quiet);
+      ADD_FAILURE() << "read";
+    } catch (const DatabaseError& e) {
+      const std::string text = e.what();
+      EXPECT_EQ(text.rfind("File \"" + path + "\", line ", 0), 0u) << text;
+      if (spoil.failingLine != 0) {
+        EXPECT_NE(text.find(", line " + std::to_string(spoil.failingLine) + ": "), std::string::npos) << text;
+      }
+      EXPECT_NE(text.find(spoil.message), std::string::npos) << text;
+    }
+    EXPECT_EQ(section, unread);
+    EXPECT_EQ(readFile(path), before);
+  }
+}
+
+TEST_F(MalformedDatabases, ACopyOfAnItemThatCannotBeReadIsNotMade)
+{
+  const std::string path = (scratch / "spoilt.ke2").string();
+  writeFile(path, spoilt(readFile(examplePath()), 146, " 1 \t-14.13\t12abc"));
+  const std::string before = readFile(path);
+  EXPECT_THROW(FIke2::CopyItem(path, 1, ItemSection, "Copy", true), DatabaseError);
+  EXPECT_EQ(readFile(path), before);
+  EXPECT_FALSE(std::filesystem::exists(scratch / "spoilt.bak"));
+}
+
+TEST_F(MalformedDatabases, BlankLinesOfAnEditorAndLfLineEndsAreRead)
+{
+  std::string text = readFile(examplePath());
+  std::string lf;
+  for (const char c : text)
+    if (c != '\r')
+      lf += c;
+  lf += "\n\n  \n";
+  const std::string path = (scratch / "edited.ke2").string();
+  writeFile(path, lf);
+  SectionRecord section;
+  bool quiet = true;
+  EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 2.002f);
+  EXPECT_EQ(section.NComp, 4);
+  EXPECT_EQ(section.Panels[1].Nnode, 8);
+}
+
+TEST_F(MalformedDatabases, WhatIsNoDatabaseOrHasNoSuchItemIsReported)
+{
+  const std::string path = (scratch / "notes.txt").string();
+  writeFile(path, "Some notes\r\n");
+  SectionRecord section;
+  section.Main.Name = "kept";
+  bool quiet = true;
+  EXPECT_EQ(FIke2::ReadSection(path, 1, section, true, quiet), 0.0f);
+  EXPECT_EQ(FIke2::ReadSection(examplePath(), 3, section, true, quiet), 0.0f);
+  EXPECT_EQ(section.Main.Name, "kept");
+  ASSERT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(warnings()[0], "The file :\n" + path + "\nis not a KespWin database");
+  EXPECT_EQ(warnings()[1], "Section 3 not found in\r" + examplePath());
+}
+
+TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
+{
+  // Item 1 of the example, then the first line of item 2 and nothing more.
+  std::vector<std::string> lines = linesOf(readFile(examplePath()));
+  lines.resize(490);
+  ASSERT_EQ(lines.back(), "------------------ SECTION ------------------");
+  const std::string path = (scratch / "cut.ke2").string();
+  writeFile(path, crlf(lines));
+  SectionRecord section;
+  bool quiet = true;
+  EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 1, section, true, quiet), 2.002f);
+  EXPECT_EQ(section.NPanels, 17);
+  EXPECT_EQ(FIke2::CountFatigueStiffeners(section), 6);
+  EXPECT_TRUE(warnings().empty());
+  EXPECT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 0.0f);
+  EXPECT_EQ(warnings().size(), 1u);
+}
