@@ -88,12 +88,15 @@ TEST_F(PressureViewTest, TheSeaPressesOnTheShellFromOutside)
   }
   EXPECT_EQ(checked, static_cast<int>(arrows.size()));
 
-  // On the bottom the arrows point up: the tail below the tip.
+  // On the flat bottom the arrows point up: the tail below the tip. The bilge
+  // turns from y = 14.13 m, so arrows beyond it lean outboard.
   int bottom = 0;
+  const int flatBottomEnd = SK2D_Sketch::GeomToPresX(14.13) - SK2D_Sketch::GeomToPresX(0.0) - 1;
   for (SkObj_PressArrow* arrow : arrows) {
     const QPolygon points = arrow->canvasPolygon();
     const QPoint tip = points[0], tail = points[2];
-    if (std::abs(tip.y() - SK2D_Sketch::GeomToPresY(0.0)) <= 1 && std::abs(tip.x() - SK2D_Sketch::GeomToPresX(0.0)) > 100) {
+    const int fromCentre = std::abs(tip.x() - SK2D_Sketch::GeomToPresX(0.0));
+    if (std::abs(tip.y() - SK2D_Sketch::GeomToPresY(0.0)) <= 1 && fromCentre > 100 && fromCentre < flatBottomEnd) {
       EXPECT_GT(tail.y(), tip.y() + 5);
       EXPECT_LE(std::abs(tail.x() - tip.x()), 1);
       ++bottom;

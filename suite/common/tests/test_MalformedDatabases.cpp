@@ -31,9 +31,9 @@ const Spoil spoils[] = {
      "stiffener group 2 of panel 1 announces 16 stiffeners and STIFF SCANT gives 15"},
     {"a group announcing fewer stiffeners than follow", 238, " 1 \t 1 \t 5 \t 15 \t .84 \t 1 \t .84 \t 0 \t 1 \t 1 ", 0,
      "panel 1 has more stiffeners than its groups announce"},
-    {"a transverse stiffening without its last scantling line", 474, nullptr, 475,
+    {"a transverse stiffening without its last scantling line", 484, nullptr, 485,
      "a scantling line of a transverse stiffening is expected"},
-    {"fatigue data of a stiffener that does not exist", 486, " 1 \t 2 \t 17 \t 0 \t 1 \t 0 \t 0 \t 1 \t 0 ", 486,
+    {"fatigue data of a stiffener that does not exist", 496, " 1 \t 2 \t 17 \t 0 \t 1 \t 0 \t 0 \t 1 \t 0 ", 496,
      "stiffener 17 does not exist"},
 };
 
@@ -127,7 +127,7 @@ TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
 {
   // Item 1 of the example, then the first line of item 2 and nothing more.
   std::vector<std::string> lines = linesOf(readFile(examplePath()));
-  lines.resize(490);
+  lines.resize(500);
   ASSERT_EQ(lines.back(), "------------------ SECTION ------------------");
   const std::string path = (scratch / "cut.ke2").string();
   writeFile(path, crlf(lines));
