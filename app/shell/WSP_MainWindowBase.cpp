@@ -194,9 +194,8 @@ void WSP_MainWindowBase::startMenuAction(const std::string& query)
   const QObject* source = sender();
   if (source == nullptr)
     return;
-  ActMan_Action menuAction(ActMan_Uri::scheme_ui, *this, "", query, "", ActMan_Action::Statement);
-  menuAction << ActMan_Uri::toPath(*source);
-  ActMan_Manager::self()->actionStart(menuAction);
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action(ActMan_Uri::scheme_ui, *this, ActMan_Uri::toPath(*source), query, "", ActMan_Action::Statement));
 }
 
 void WSP_MainWindowBase::startToggleAction(bool on)
