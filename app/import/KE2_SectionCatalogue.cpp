@@ -61,12 +61,16 @@ std::vector<KE2_SectionItem> KE2_SectionCatalogue::sectionItems(const std::strin
       line = lines.readLine();
       continue;
     }
+    // The reader hands out one line at a time: keep each before the next.
     const char* numberLine = nextDataLine(lines);
-    const char* kindLine = numberLine != nullptr ? nextDataLine(lines) : nullptr;
+    if (numberLine == nullptr)
+      break;
+    const std::uint32_t number = itemNumber(numberLine);
+    const char* kindLine = nextDataLine(lines);
     if (kindLine == nullptr)
       break;
     const bool isSection = withoutTrailingBlanks(kindLine) == "SECTION";
-    KE2_SectionItem item{itemNumber(numberLine), ""};
+    KE2_SectionItem item{number, ""};
     // The section's name is the first line of its MAIN block, in the same item.
     for (line = lines.readLine(); line != nullptr && !startsWith(line, itemHeader); line = lines.readLine()) {
       if (isSection && startsWith(line, mainHeader)) {
