@@ -131,6 +131,9 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
   if (sectionId.empty())
     throw ML::__mlException<ML::__mlError>() << "No Section ID Specified - Load operation aborted";
 
+  // A tab that refuses to close keeps its project: nothing is read into it.
+  if (!myWindow.canCloseProject())
+    return;
   newShipProject(action);
   if (myWindow.getTabContainer() == nullptr)
     return;
