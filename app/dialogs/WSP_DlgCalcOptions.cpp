@@ -1,5 +1,7 @@
 #include "WSP_DlgCalcOptions.h"
 
+#include "WSP_FormFont.h"
+
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -97,6 +99,7 @@ WSP_DlgCalcOptions::WSP_DlgCalcOptions(QWidget* parent, const char* name, bool m
 {
   setObjectName(name != nullptr ? name : "WSP_DlgCalcOptions");
   setSizeGripEnabled(false);
+  WSP_applyFormFont(*this);
   setModal(true);
   (void)modal;
 
@@ -125,7 +128,7 @@ WSP_DlgCalcOptions::WSP_DlgCalcOptions(QWidget* parent, const char* name, bool m
   ckb_NetModulusInertia = makeCheckBox(grp_Net, "ckb_NetModulusInertia", {18, 88, 230, 30});
   ckb_NetTensileStress = makeCheckBox(grp_Net, "ckb_NetTensileStress", {18, 122, 161, 21});
   ckb_NetShearStress = makeCheckBox(grp_Net, "ckb_NetShearStress", {18, 151, 220, 21});
-  ckb_CalcUltStren = makeCheckBox(grp_Net, "ckb_CalcUltStren", {18, 182, 150, 20});
+  ckb_CalcUltStren = makeCheckBox(grp_Net, "ckb_CalcUltStren", {18, 182, 180, 20});
   btn_NetSelectAll = new QPushButton(grp_Net);
   btn_NetSelectAll->setObjectName("btn_NetSelectAll");
   btn_NetSelectAll->setGeometry(65, 227, 60, 20);
@@ -200,7 +203,8 @@ WSP_DlgCalcOptions::WSP_DlgCalcOptions(QWidget* parent, const char* name, bool m
   connect(ckb_GrossHullGirdLoads, &QCheckBox::toggled, this, &WSP_DlgCalcOptions::onHullGirderSettingToggled);
   connect(ckb_NetHullGirdLoads, &QCheckBox::toggled, this, &WSP_DlgCalcOptions::onHullGirderSettingToggled);
   for (QTableWidget* table : {tbl_Loads_Intact, tbl_Loads_Flooding}) {
-    connect(table, &QTableWidget::cellClicked, this, &WSP_DlgCalcOptions::onCellContentsToggle);
+    // Any mouse button flips a cell (cellClicked answers the left one only).
+    connect(table, &QTableWidget::cellPressed, this, &WSP_DlgCalcOptions::onCellContentsToggle);
     connect(table, &QTableWidget::itemSelectionChanged, this, &WSP_DlgCalcOptions::onTableSelectionChanged);
   }
   QWidget* order[] = {buttonOk,          buttonCancel,         ckb_GrossGeomProps,     ckb_GrossHullGirdLoads,   ckb_GrossModulusInertia,
@@ -227,6 +231,9 @@ QTableWidget* WSP_DlgCalcOptions::makeTable(QWidget* parent, const char* name)
   table->setGeometry(20, 30, 432, 182);
   table->setLineWidth(1);
   table->setShowGrid(true);
+  // All eight rows in sight at the form's size.
+  table->verticalHeader()->setDefaultSectionSize(19);
+  table->horizontalHeader()->setDefaultSectionSize(96);
   for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()})
     header->viewport()->installEventFilter(new HeaderPressFilter(table));
   return table;

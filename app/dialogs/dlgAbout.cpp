@@ -3,6 +3,8 @@
 #include "WSP_Images.h"
 #include "WSP_Program.h"
 
+#include "WSP_FormFont.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -31,6 +33,7 @@ dlgAbout::dlgAbout(QWidget* parent, const char* name, bool modal, Qt::WindowFlag
 {
   setObjectName(name != nullptr ? name : "dlgAbout");
   setModal(modal);
+  WSP_applyFormFont(*this);
   setMinimumSize(420, 360);
   setMaximumSize(420, 360);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

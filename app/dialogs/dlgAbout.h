@@ -17,7 +17,7 @@ public:
   ~dlgAbout() override = default;
 
   // The contact address shown in the box.
-  static constexpr const char* ContactAddress = "kvb-support@vandrelhull.example";
+  static constexpr const char* ContactAddress = "support@vandrelhull.example";
 
 public slots:
   virtual void init();
