@@ -170,7 +170,7 @@ TEST(AboutDialog, ShowsTheIdentityAndCannotBeResizedOrEdited)
   EXPECT_EQ(about.minimumSize(), QSize(420, 360));
   EXPECT_EQ(about.maximumSize(), QSize(420, 360));
   EXPECT_TRUE(about.findChild<QLineEdit*>("edt_MailAddress")->isReadOnly());
-  EXPECT_FALSE(about.findChild<QLabel*>("PixmapLabel1")->pixmap()->isNull());
+  EXPECT_FALSE(about.findChild<QLabel*>("PixmapLabel1")->pixmap(Qt::ReturnByValue).isNull());
   about.show();
   about.findChild<QPushButton*>("buttonOk")->click();
   EXPECT_FALSE(about.isVisible());

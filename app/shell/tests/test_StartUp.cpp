@@ -113,7 +113,7 @@ TEST_F(StartUp, SplashIsCentredAndClosesItself)
 {
   QLabel* splash = WSP_StartUp::showSplash();
   EXPECT_EQ(splash->objectName(), "splash");
-  EXPECT_FALSE(splash->pixmap()->isNull());
+  EXPECT_FALSE(splash->pixmap(Qt::ReturnByValue).isNull());
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_NEAR(splash->geometry().center().x(), screen.center().x(), 1);
   EXPECT_TRUE(splash->testAttribute(Qt::WA_DeleteOnClose));
