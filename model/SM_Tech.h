@@ -52,6 +52,10 @@ public:
 
   enum pressureCond_e : std::int32_t { Intact = 0, Flooding = 1, UniformC = 2, PressureCond_None = 3 };
 
+  // Which pressure a view shows: the static part, the dynamic part or their
+  // total.
+  enum pressureType_e : std::int32_t { PressureType_Static = 0, PressureType_Dynamic = 1, PressureType_Total = 2, PressureType_None = 3 };
+
   // Calculation point k of a transverse span lies at the fraction k/7 of it.
   enum calcPoint_e : std::int32_t { calcPoint_0 = 0, calcPoint_1, calcPoint_2, calcPoint_3, calcPoint_4, calcPoint_5, calcPoint_6 };
 

@@ -4,8 +4,8 @@
 // ship in service: its hull girder passes every check of the rules, which
 // the tests here hold against values worked out by hand.
 
+#include "CompleteRun.h"
 #include "ImportTest.h"
-#include "KVB_RulesOverallManager.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
@@ -16,7 +16,6 @@
 #include "SM_Tech_WeldJoint.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -112,14 +111,7 @@ protected:
     ImportTest::SetUp();
     import(example(), GetParam());
     ASSERT_EQ(ship.getSectionList().size(), 1u);
-    const int rounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
-    {
-      AsyncExceptionEnabler traps;
-      KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
-      EXPECT_NO_THROW(manager.Start_Calc());
-    }
-    std::fesetround(rounding);
+    EXPECT_NO_THROW(runCompleteCalculation(ship));
   }
 
   const SM_Tech_Section& calculated() const { return *ship.getSectionList().front(); }
