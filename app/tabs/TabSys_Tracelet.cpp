@@ -5,6 +5,8 @@
 #include "ActMan_Uri.h"
 #include "KVB_ViewType.h"
 #include "ML_Tracklog.h"
+#include "SK2D_ObjectViewBldrs.h"
+#include "SK2D_Sketch.h"
 #include "TabSys_Container.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_NotAvailable.h"
@@ -14,20 +16,77 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QToolButton>
 
 TabSys_Tracelet::TabSys_Tracelet(QWidget* parent, const QString& caption) : TabSys_Tab(parent, caption)
 {
   setObjectName("TabSys_Tracelet");
-  mySketch = new QLabel(this);
-  mySketch->setObjectName("SKETCH 2D");
-  mySketch->setAlignment(Qt::AlignCenter);
-  setCentralWidget(mySketch);
-  connect(ActMan_Manager::self(), &ActMan_Manager::actionSignalled, this, &TabSys_Tracelet::onActionSignalled);
+  init();
 }
 
-TabSys_Tracelet::~TabSys_Tracelet() = default;
+TabSys_Tracelet::~TabSys_Tracelet()
+{
+  deleteViews();
+}
+
+void TabSys_Tracelet::init()
+{
+  mySketch = new SK2D_Sketch(size(), this, "SKETCH 2D", WSP_Program::state().sketchStatusLabel);
+  setCentralWidget(mySketch);
+  if (!connect(ActMan_Manager::self(), &ActMan_Manager::actionSignalled, this, &TabSys_Tracelet::onActionSignalled))
+    throw ML::__mlException<ML::__mlFatal>() << "Sketcher 2D failed to connect action signal during its tab construction";
+  createViews();
+}
+
+void TabSys_Tracelet::createViews()
+{
+  if (mySketch == nullptr)
+    return;
+  for (int id = 0; id < KVB_View_Count; ++id) {
+    SK2D_AbstractViewBldr* builder = nullptr;
+    switch (id) {
+    case KVB_View_Nodes:
+      builder = new SK2D_NodeViewBldr;
+      break;
+    case KVB_View_Panels:
+      builder = new SK2D_PanelViewBldr;
+      break;
+    case KVB_View_Strakes:
+      builder = new SK2D_StrakeViewBldr;
+      break;
+    case KVB_View_Compartments:
+      builder = new SK2D_CompartmentViewBldr;
+      break;
+    case KVB_View_LongStiffeners:
+    case KVB_View_UltStrengthLongStiff:
+      builder = new SK2D_LongStiffViewBldr;
+      break;
+    case KVB_View_TransvStiffeners:
+      builder = new SK2D_TransvViewBldr;
+      break;
+    case KVB_View_Epps:
+      builder = new SK2D_EppViewBldr;
+      break;
+    default:
+      break; // the pressure, check and result views come with the result views
+    }
+    if (builder != nullptr)
+      mySketch->addView(id, builder, KVB_ViewName(id));
+  }
+}
+
+void TabSys_Tracelet::deleteViews()
+{
+  if (mySketch == nullptr)
+    return;
+  for (int id = 0; id < KVB_View_Count; ++id)
+    delete mySketch->removeView(id);
+}
+
+int TabSys_Tracelet::currentViewId() const
+{
+  return mySketch != nullptr ? mySketch->currentViewId() : -1;
+}
 
 void TabSys_Tracelet::onActionSignalled(const ActMan_Action& action)
 {
@@ -69,7 +128,11 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
     for (const auto& [button, view] : views)
       if (name == button)
         selectView(view);
-    if (name == PRESSURES_BTN)
+    if (name == ZOOMIN_BTN)
+      mySketch->zoomIn(action);
+    else if (name == NOZOOM_BTN)
+      mySketch->noZoom(action);
+    else if (name == PRESSURES_BTN)
       WSP_NotAvailable::post(tr("The pressure view"));
     return;
   }
@@ -80,14 +143,19 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
   if (entry == nullptr)
     throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_MainWindow: " << path;
   const QString name = entry->objectName();
-  if (entry == window->action("m_acFilePrint")) {
+  if (entry == window->action("m_acFileOpen")) {
+    mySketch->fileOpen(action);
+  } else if (entry == window->action("m_acViewHalfModel")) {
+    mySketch->viewHalfSection(action);
+  } else if (entry == window->action("m_acFilePrint")) {
+    // Nothing shown (no section) prints nothing either.
     TabSys_Container* tabs = window->getTabContainer();
-    if (tabs == nullptr || tabs->currentTab() != this) {
+    if (tabs == nullptr || tabs->currentTab() != this || mySketch->currentView() == nullptr) {
       ML_Tracklog::GetInstance()->AppendWarning("Sketcher 2D contents cannot be printed now", false);
       ML_Tracklog::GetInstance()->AppendHint("Promote Sketcher 2D to foreground to enable printing", false);
       return;
     }
-    WSP_NotAvailable::post(tr("Printing the sketch"));
+    mySketch->printView(action);
   } else if (name == "m_dagCompartmBoundaries") {
     showColorMap(KVB_View_CompartmentBoundaries);
   } else if (name == "m_acUltZones") {
@@ -101,8 +169,7 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
 
 void TabSys_Tracelet::selectView(int viewId)
 {
-  myCurrentView = viewId;
-  mySketch->setText(QString("%1: %2").arg(caption(), KVB_ViewName(viewId)));
+  mySketch->selectView(viewId);
 }
 
 void TabSys_Tracelet::showColorMap(int viewId)

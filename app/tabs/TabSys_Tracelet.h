@@ -3,11 +3,13 @@
 // (KVB_ViewType.h). It listens to the action bus and carries out the
 // commands of the main toolbar and of the main window's menus that concern
 // the sketch: which view is shown, zoom, half or full section, printing, and
-// re-fitting the drawing when a section has been opened.
+// re-fitting the drawing when a section has been opened. The object views
+// are drawn by the builders of app/sketch; the pressure, check and result
+// views come with the result views and say so when asked for.
 #include "TabSys_Tab.h"
 
 class ActMan_Action;
-class QLabel;
+class SK2D_Sketch;
 
 class TabSys_Tracelet : public TabSys_Tab
 {
@@ -29,17 +31,20 @@ public:
   bool redo() override { return false; }
   bool setOption(const QString&) override { return false; }
 
+  SK2D_Sketch* sketch() const { return mySketch; }
   // The view shown, -1 before the first.
-  int currentViewId() const { return myCurrentView; }
+  int currentViewId() const;
 
 public slots:
   void onActionSignalled(const ActMan_Action& action);
 
 private:
+  void init();
+  void createViews();
+  void deleteViews();
   void decodeAction(const ActMan_Action& action);
   void selectView(int viewId);
   void showColorMap(int viewId);
 
-  QLabel* mySketch = nullptr;
-  int myCurrentView = -1;
+  SK2D_Sketch* mySketch = nullptr;
 };
