@@ -1,6 +1,8 @@
 #include "ShellTest.h"
 
+#include "SK2D_Sketch.h"
 #include "TabSys_Container.h"
+#include "TabSys_Tracelet.h"
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_MessageWindow.h"
 #include "dlgAbout.h"
@@ -22,15 +24,52 @@ class Screenshot : public ShellTest
 {
 };
 
+namespace {
+bool dark(QRgb pixel)
+{
+  return qGray(pixel) < 96;
+}
+
+// Dark pixels within the rectangle of the picture.
+int darkPixels(const QImage& picture, const QRect& area)
+{
+  int count = 0;
+  const QRect inside = area & picture.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y)
+    for (int x = inside.left(); x <= inside.right(); ++x)
+      count += dark(picture.pixel(x, y));
+  return count;
+}
+} // namespace
+
 TEST_F(Screenshot, MainWindowWithTheExampleSection)
 {
-  loadExample(1);
   window->show();
+  QApplication::processEvents();
+  auto sketch = [this] {
+    return qobject_cast<TabSys_Tracelet*>(window->getTabContainer()->tabWidget()->widget(0))->sketch();
+  };
+  const QRect sketchArea(sketch()->viewport()->mapTo(window, QPoint(0, 0)), sketch()->viewport()->size());
+  const int emptyCanvas = darkPixels(window->grab().toImage(), sketchArea);
+
+  loadExample(1); // new pages, a new sketch
   QApplication::processEvents();
   const QImage picture = window->grab().toImage();
   ASSERT_FALSE(picture.isNull());
   picture.save(picturePath("kvb-rules-main-window.png"));
   EXPECT_EQ(picture.size(), window->size());
+
+  // The walls are drawn in black: many dark pixels where there were none.
+  EXPECT_EQ(emptyCanvas, 0);
+  EXPECT_GT(darkPixels(picture, sketchArea), 1000);
+  // The keel lies on the centre line at the base line: dark pixels there.
+  const QPoint keel = sketch()->viewport()->mapTo(window, sketch()->mapFromScene(QPointF(SK2D_Sketch::GeomToPresX(0.0),
+                                                                                    SK2D_Sketch::GeomToPresY(0.0))));
+  EXPECT_GT(darkPixels(picture, QRect(keel - QPoint(4, 4), QSize(9, 9))), 0);
+  // And the middle of the hold, between the walls, is empty.
+  const QPoint hold = sketch()->viewport()->mapTo(window, sketch()->mapFromScene(QPointF(SK2D_Sketch::GeomToPresX(5.0),
+                                                                                    SK2D_Sketch::GeomToPresY(10.0))));
+  EXPECT_EQ(darkPixels(picture, QRect(hold - QPoint(4, 4), QSize(9, 9))), 0);
 }
 
 TEST_F(Screenshot, TheDialogs)
