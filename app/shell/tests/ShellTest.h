@@ -7,6 +7,7 @@
 // prompt scripted, and shuts down as the program does.
 #include "ActMan_Manager.h"
 #include "ML_Tracklog.h"
+#include "SK2D_Sketch.h"
 #include "SM.h"
 #include "WSP_GuiController.h"
 #include "WSP_MainWindow.h"
@@ -21,6 +22,14 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The sketch's parameters are shared by the process; each test starts, as
+// the program does, with none.
+class SK2D_SketchTestAccess
+{
+public:
+  static void clear() { SK2D_Sketch::setVisualParams(SK2D_Sketch::VisualParams()); }
+};
 
 inline void ensureApplication()
 {
@@ -49,6 +58,7 @@ protected:
   void SetUp() override
   {
     WSP_StartUp::shutDown();
+    SK2D_SketchTestAccess::clear();
     WSP_Program::state().autoOpen = autoOpen;
     WSP_StartUp::installLoggerCallbacks();
     WSP_StartUp::createManagers();
