@@ -5,6 +5,7 @@
 // is not timed. The window is drawn offscreen.
 
 #include "BenchSupport.h"
+#include "OffscreenApplication.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "WSP_GuiController.h"
@@ -20,14 +21,7 @@ namespace
 {
 void ensureApplication()
 {
-  if (QApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bench_kvb_rules";
-  static char* argv[] = {name, nullptr};
-  static WSP_GuiController application(argc, argv);
+  ensureOffscreenApplication<WSP_GuiController>("bench_kvb_rules");
 }
 } // namespace
 

@@ -58,6 +58,15 @@ QPixmap markPixmap(const QColor& fill, bool tick)
   return pixmap;
 }
 
+// A control of the form at its fixed place.
+template <class Widget> Widget* placed(QWidget* parent, const char* name, const QRect& geometry)
+{
+  auto* widget = new Widget(parent);
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
 // Pressing a table header starts a fresh selection, so that selecting the
 // same column or row again counts as a new selection.
 class HeaderPressFilter : public QObject
@@ -103,74 +112,48 @@ WSP_DlgCalcOptions::WSP_DlgCalcOptions(QWidget* parent, const char* name, bool m
   setModal(true);
   (void)modal;
 
-  grp_GrossAndNet = new QGroupBox(this);
-  grp_GrossAndNet->setObjectName("grp_GrossAndNet");
-  grp_GrossAndNet->setGeometry(10, 10, 320, 540);
-  groupBox1 = new QGroupBox(grp_GrossAndNet);
-  groupBox1->setObjectName("groupBox1");
-  groupBox1->setGeometry(15, 28, 290, 220);
-  ckb_GrossGeomProps = makeCheckBox(groupBox1, "ckb_GrossGeomProps", {18, 29, 180, 21});
-  ckb_GrossHullGirdLoads = makeCheckBox(groupBox1, "ckb_GrossHullGirdLoads", {18, 60, 161, 21});
-  ckb_GrossModulusInertia = makeCheckBox(groupBox1, "ckb_GrossModulusInertia", {18, 87, 230, 30});
-  ckb_GrossTensileStress = makeCheckBox(groupBox1, "ckb_GrossTensileStress", {18, 122, 161, 21});
-  ckb_GrossShearStress = makeCheckBox(groupBox1, "ckb_GrossShearStress", {18, 153, 220, 21});
-  btn_GrossSelectAll = new QPushButton(groupBox1);
-  btn_GrossSelectAll->setObjectName("btn_GrossSelectAll");
-  btn_GrossSelectAll->setGeometry(65, 187, 60, 20);
-  btn_GrossUnselctAll = new QPushButton(groupBox1);
-  btn_GrossUnselctAll->setObjectName("btn_GrossUnselctAll");
-  btn_GrossUnselctAll->setGeometry(161, 187, 70, 20);
-  grp_Net = new QGroupBox(grp_GrossAndNet);
-  grp_Net->setObjectName("grp_Net");
-  grp_Net->setGeometry(15, 261, 290, 260);
-  ckb_NetGeomProps = makeCheckBox(grp_Net, "ckb_NetGeomProps", {18, 32, 220, 21});
-  ckb_NetHullGirdLoads = makeCheckBox(grp_Net, "ckb_NetHullGirdLoads", {18, 62, 161, 21});
-  ckb_NetModulusInertia = makeCheckBox(grp_Net, "ckb_NetModulusInertia", {18, 88, 230, 30});
-  ckb_NetTensileStress = makeCheckBox(grp_Net, "ckb_NetTensileStress", {18, 122, 161, 21});
-  ckb_NetShearStress = makeCheckBox(grp_Net, "ckb_NetShearStress", {18, 151, 220, 21});
-  ckb_CalcUltStren = makeCheckBox(grp_Net, "ckb_CalcUltStren", {18, 182, 180, 20});
-  btn_NetSelectAll = new QPushButton(grp_Net);
-  btn_NetSelectAll->setObjectName("btn_NetSelectAll");
-  btn_NetSelectAll->setGeometry(65, 227, 60, 20);
-  btn_NetUnselectAll = new QPushButton(grp_Net);
-  btn_NetUnselectAll->setObjectName("btn_NetUnselectAll");
-  btn_NetUnselectAll->setGeometry(159, 227, 70, 20);
+  grp_GrossAndNet = placed<QGroupBox>(this, "grp_GrossAndNet", {10, 10, 320, 540});
+  groupBox1 = placed<QGroupBox>(grp_GrossAndNet, "groupBox1", {15, 28, 290, 220});
+  ckb_GrossGeomProps = placed<QCheckBox>(groupBox1, "ckb_GrossGeomProps", {18, 29, 180, 21});
+  ckb_GrossHullGirdLoads = placed<QCheckBox>(groupBox1, "ckb_GrossHullGirdLoads", {18, 60, 161, 21});
+  ckb_GrossModulusInertia = placed<QCheckBox>(groupBox1, "ckb_GrossModulusInertia", {18, 87, 230, 30});
+  ckb_GrossTensileStress = placed<QCheckBox>(groupBox1, "ckb_GrossTensileStress", {18, 122, 161, 21});
+  ckb_GrossShearStress = placed<QCheckBox>(groupBox1, "ckb_GrossShearStress", {18, 153, 220, 21});
+  btn_GrossSelectAll = placed<QPushButton>(groupBox1, "btn_GrossSelectAll", {65, 187, 60, 20});
+  btn_GrossUnselctAll = placed<QPushButton>(groupBox1, "btn_GrossUnselctAll", {161, 187, 70, 20});
+  grp_Net = placed<QGroupBox>(grp_GrossAndNet, "grp_Net", {15, 261, 290, 260});
+  ckb_NetGeomProps = placed<QCheckBox>(grp_Net, "ckb_NetGeomProps", {18, 32, 220, 21});
+  ckb_NetHullGirdLoads = placed<QCheckBox>(grp_Net, "ckb_NetHullGirdLoads", {18, 62, 161, 21});
+  ckb_NetModulusInertia = placed<QCheckBox>(grp_Net, "ckb_NetModulusInertia", {18, 88, 230, 30});
+  ckb_NetTensileStress = placed<QCheckBox>(grp_Net, "ckb_NetTensileStress", {18, 122, 161, 21});
+  ckb_NetShearStress = placed<QCheckBox>(grp_Net, "ckb_NetShearStress", {18, 151, 220, 21});
+  ckb_CalcUltStren = placed<QCheckBox>(grp_Net, "ckb_CalcUltStren", {18, 182, 180, 20});
+  btn_NetSelectAll = placed<QPushButton>(grp_Net, "btn_NetSelectAll", {65, 227, 60, 20});
+  btn_NetUnselectAll = placed<QPushButton>(grp_Net, "btn_NetUnselectAll", {159, 227, 70, 20});
 
-  grp_Loads = new QGroupBox(this);
-  grp_Loads->setObjectName("grp_Loads");
-  grp_Loads->setGeometry(346, 10, 530, 340);
-  IntactFloodingTabWdg = new QTabWidget(grp_Loads);
-  IntactFloodingTabWdg->setObjectName("IntactFloodingTabWdg");
-  IntactFloodingTabWdg->setGeometry(11, 21, 511, 280);
+  grp_Loads = placed<QGroupBox>(this, "grp_Loads", {346, 10, 530, 340});
+  IntactFloodingTabWdg = placed<QTabWidget>(grp_Loads, "IntactFloodingTabWdg", {11, 21, 511, 280});
   tab = new QWidget(IntactFloodingTabWdg);
   tab->setObjectName("tab");
-  BtnGrp_Intact_Flood = new QGroupBox(tab);
-  BtnGrp_Intact_Flood->setObjectName("BtnGrp_Intact_Flood");
-  BtnGrp_Intact_Flood->setGeometry(8, 13, 490, 220);
+  BtnGrp_Intact_Flood = placed<QGroupBox>(tab, "BtnGrp_Intact_Flood", {8, 13, 490, 220});
   tbl_Loads_Intact = makeTable(BtnGrp_Intact_Flood, "tbl_Loads_Intact");
   IntactFloodingTabWdg->addTab(tab, QString());
   tab_2 = new QWidget(IntactFloodingTabWdg);
   tab_2->setObjectName("tab_2");
-  BtnGrp_Intact_Flood_2 = new QGroupBox(tab_2);
-  BtnGrp_Intact_Flood_2->setObjectName("BtnGrp_Intact_Flood_2");
-  BtnGrp_Intact_Flood_2->setGeometry(8, 13, 490, 220);
+  BtnGrp_Intact_Flood_2 = placed<QGroupBox>(tab_2, "BtnGrp_Intact_Flood_2", {8, 13, 490, 220});
   tbl_Loads_Flooding = makeTable(BtnGrp_Intact_Flood_2, "tbl_Loads_Flooding");
   IntactFloodingTabWdg->addTab(tab_2, QString());
-  ckb_Testing = makeCheckBox(grp_Loads, "ckb_Testing", {217, 308, 110, 21});
+  ckb_Testing = placed<QCheckBox>(grp_Loads, "ckb_Testing", {217, 308, 110, 21});
   ckb_Testing->setEnabled(false);
 
-  grp_HullScantlings = new QGroupBox(this);
-  grp_HullScantlings->setObjectName("grp_HullScantlings");
-  grp_HullScantlings->setGeometry(346, 361, 500, 190);
-  ckb_Plating = makeCheckBox(grp_HullScantlings, "ckb_Plating", {81, 30, 170, 21});
-  ckb_LongStiffeners = makeCheckBox(grp_HullScantlings, "ckb_LongStiffeners", {81, 63, 170, 21});
-  ckb_FatigueStructDetails = makeCheckBox(grp_HullScantlings, "ckb_FatigueStructDetails", {81, 97, 170, 21});
-  ckb_TransOrdStiffeners = makeCheckBox(grp_HullScantlings, "ckb_TransOrdStiffeners", {81, 129, 170, 21});
-  ckb_MinThickness = makeCheckBox(grp_HullScantlings, "ckb_MinThickness", {321, 151, 140, 21});
+  grp_HullScantlings = placed<QGroupBox>(this, "grp_HullScantlings", {346, 361, 500, 190});
+  ckb_Plating = placed<QCheckBox>(grp_HullScantlings, "ckb_Plating", {81, 30, 170, 21});
+  ckb_LongStiffeners = placed<QCheckBox>(grp_HullScantlings, "ckb_LongStiffeners", {81, 63, 170, 21});
+  ckb_FatigueStructDetails = placed<QCheckBox>(grp_HullScantlings, "ckb_FatigueStructDetails", {81, 97, 170, 21});
+  ckb_TransOrdStiffeners = placed<QCheckBox>(grp_HullScantlings, "ckb_TransOrdStiffeners", {81, 129, 170, 21});
+  ckb_MinThickness = placed<QCheckBox>(grp_HullScantlings, "ckb_MinThickness", {321, 151, 140, 21});
 
-  Layout1 = new QWidget(this);
-  Layout1->setObjectName("Layout1");
-  Layout1->setGeometry(200, 560, 476, 40);
+  Layout1 = placed<QWidget>(this, "Layout1", {200, 560, 476, 40});
   myButtonLayout = new QHBoxLayout(Layout1);
   myButtonLayout->setObjectName("Layout1");
   myButtonLayout->setContentsMargins(0, 0, 0, 0);
@@ -216,19 +199,11 @@ WSP_DlgCalcOptions::WSP_DlgCalcOptions(QWidget* parent, const char* name, bool m
   init();
 }
 
-QCheckBox* WSP_DlgCalcOptions::makeCheckBox(QWidget* parent, const char* name, const QRect& geometry)
-{
-  auto* box = new QCheckBox(parent);
-  box->setObjectName(name);
-  box->setGeometry(geometry);
-  return box;
-}
-
 QTableWidget* WSP_DlgCalcOptions::makeTable(QWidget* parent, const char* name)
 {
-  auto* table = new QTableWidget(8, 4, parent);
-  table->setObjectName(name);
-  table->setGeometry(20, 30, 432, 182);
+  auto* table = placed<QTableWidget>(parent, name, {20, 30, 432, 182});
+  table->setRowCount(8);
+  table->setColumnCount(4);
   table->setLineWidth(1);
   table->setShowGrid(true);
   // All eight rows in sight at the form's size.

@@ -69,7 +69,6 @@ protected slots:
 
 private:
   QTableWidget* makeTable(QWidget* parent, const char* name);
-  QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QRect& geometry);
   void setCell(QTableWidget* table, int row, int column, bool yes);
   void setChecks(std::initializer_list<QCheckBox*> boxes, bool on);
   // The widget whose boxes show the options fields, except the two hull

@@ -16,6 +16,7 @@
 #include "Win_Prompts.h"
 
 #include <QAction>
+#include "OffscreenApplication.h"
 #include <QApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -33,14 +34,7 @@ public:
 
 inline void ensureApplication()
 {
-  if (QApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "KvbShell_tests";
-  static char* argv[] = {name, nullptr};
-  static WSP_GuiController application(argc, argv);
+  ensureOffscreenApplication<WSP_GuiController>("KvbShell_tests");
 }
 
 // The example database of the project.

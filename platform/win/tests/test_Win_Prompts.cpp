@@ -1,5 +1,6 @@
 #include "Win_Prompts.h"
 
+#include "OffscreenApplication.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -9,14 +10,7 @@
 namespace {
 void ensureApplication()
 {
-  if (QApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "WinPrompts_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication application(argc, argv);
+  ensureOffscreenApplication<QApplication>("WinPrompts_tests");
 }
 
 class PromptsTest : public ::testing::Test
