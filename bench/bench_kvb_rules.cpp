@@ -17,8 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
-namespace
-{
+namespace {
 void ensureApplication()
 {
   ensureOffscreenApplication<WSP_GuiController>("bench_kvb_rules");
@@ -30,17 +29,18 @@ static void BM_StartToDrawnExampleSection(benchmark::State& state)
   ensureApplication();
   const std::string path = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
   bool drawn = true;
-  VhBench::warmUpThenTime(state, [] { WSP_StartUp::shutDown(); },
-                          [&] {
-                            WSP_Program::state().autoOpen = WSP_Program::AutoOpenRequest{true, path, 1};
-                            WSP_StartUp::installLoggerCallbacks();
-                            WSP_StartUp::createManagers();
-                            WSP_MainWindow* window = WSP_StartUp::openMainWindow(false);
-                            window->resize(1280, 960);
-                            const QImage picture = window->grab().toImage();
-                            benchmark::DoNotOptimize(picture.constBits());
-                            drawn = drawn && SM::SectionSet().size() == 1 && !picture.isNull();
-                          });
+  VhBench::warmUpThenTime(
+      state, [] { WSP_StartUp::shutDown(); },
+      [&] {
+        WSP_Program::state().autoOpen = WSP_Program::AutoOpenRequest{true, path, 1};
+        WSP_StartUp::installLoggerCallbacks();
+        WSP_StartUp::createManagers();
+        WSP_MainWindow* window = WSP_StartUp::openMainWindow(false);
+        window->resize(1280, 960);
+        const QImage picture = window->grab().toImage();
+        benchmark::DoNotOptimize(picture.constBits());
+        drawn = drawn && SM::SectionSet().size() == 1 && !picture.isNull();
+      });
   WSP_StartUp::shutDown();
   if (!drawn)
     VhBench::fail(state, "the example section was not opened and drawn");

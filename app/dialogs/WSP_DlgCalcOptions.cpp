@@ -190,10 +190,23 @@ WSP_DlgCalcOptions::WSP_DlgCalcOptions(QWidget* parent, const char* name, bool m
     connect(table, &QTableWidget::cellPressed, this, &WSP_DlgCalcOptions::onCellContentsToggle);
     connect(table, &QTableWidget::itemSelectionChanged, this, &WSP_DlgCalcOptions::onTableSelectionChanged);
   }
-  QWidget* order[] = {buttonOk,          buttonCancel,         ckb_GrossGeomProps,     ckb_GrossHullGirdLoads,   ckb_GrossModulusInertia,
-                      ckb_GrossTensileStress, ckb_GrossShearStress, ckb_NetGeomProps,  ckb_NetHullGirdLoads,     ckb_NetModulusInertia,
-                      ckb_NetTensileStress,   ckb_NetShearStress,   ckb_Testing,       ckb_Plating,              ckb_LongStiffeners,
-                      ckb_FatigueStructDetails, ckb_TransOrdStiffeners};
+  QWidget* order[] = {buttonOk,
+                      buttonCancel,
+                      ckb_GrossGeomProps,
+                      ckb_GrossHullGirdLoads,
+                      ckb_GrossModulusInertia,
+                      ckb_GrossTensileStress,
+                      ckb_GrossShearStress,
+                      ckb_NetGeomProps,
+                      ckb_NetHullGirdLoads,
+                      ckb_NetModulusInertia,
+                      ckb_NetTensileStress,
+                      ckb_NetShearStress,
+                      ckb_Testing,
+                      ckb_Plating,
+                      ckb_LongStiffeners,
+                      ckb_FatigueStructDetails,
+                      ckb_TransOrdStiffeners};
   for (std::size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
   init();

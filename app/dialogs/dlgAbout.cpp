@@ -1,9 +1,8 @@
 #include "dlgAbout.h"
 
+#include "WSP_FormFont.h"
 #include "WSP_Images.h"
 #include "WSP_Program.h"
-
-#include "WSP_FormFont.h"
 
 #include <QLabel>
 #include <QLineEdit>

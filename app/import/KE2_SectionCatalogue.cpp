@@ -7,8 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace
-{
+namespace {
 const char* const itemHeader = "------------------ SECTION ";
 const char* const mainHeader = "------------------ MAIN ";
 

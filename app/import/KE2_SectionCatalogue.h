@@ -19,7 +19,6 @@ struct KE2_SectionItem
   bool operator==(const KE2_SectionItem&) const = default;
 };
 
-namespace KE2_SectionCatalogue
-{
+namespace KE2_SectionCatalogue {
 std::vector<KE2_SectionItem> sectionItems(const std::string& fileName);
 } // namespace KE2_SectionCatalogue

@@ -16,8 +16,7 @@ static void initImageResources()
   Q_INIT_RESOURCE(images);
 }
 
-namespace
-{
+namespace {
 // The selection cursor: an arrow with a small plus sign, and its mask.
 const char* const cursorXpm[] = {
     "32 32 2 1",

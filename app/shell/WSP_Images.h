@@ -11,8 +11,7 @@
 #include <QSize>
 #include <QString>
 
-namespace WSP_Images
-{
+namespace WSP_Images {
 // The picture of that name (the file name in images/ without ".svg") drawn at
 // the size given, transparent where the drawing leaves it; at the drawing's
 // own size when the size is empty. A name without a picture gives a null

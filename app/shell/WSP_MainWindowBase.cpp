@@ -161,9 +161,9 @@ void WSP_MainWindowBase::init()
   m_agEdit->setGroupEnabled(true);
   m_acEditCopy->setEnabled(false);
 
-  for (const char* name : {"m_acFileNew", "m_acFileExportFEMAP", "m_acFileExportExcel", "m_acViewValuesInTips", "m_acNextView",
-                           "m_acFileOpenScript", "m_acFileRecordScript", "m_acFilePrintPreview", "m_acEditClearSelection", "m_acEditCopy",
-                           "m_acEditDelete"})
+  for (const char* name :
+       {"m_acFileNew", "m_acFileExportFEMAP", "m_acFileExportExcel", "m_acViewValuesInTips", "m_acNextView", "m_acFileOpenScript",
+        "m_acFileRecordScript", "m_acFilePrintPreview", "m_acEditClearSelection", "m_acEditCopy", "m_acEditDelete"})
     action(name)->setVisible(false);
   m_dagCompartmBoundaries->setGroupVisible(false);
 }

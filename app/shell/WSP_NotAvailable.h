@@ -4,8 +4,7 @@
 // instead of doing nothing.
 #include <QString>
 
-namespace WSP_NotAvailable
-{
+namespace WSP_NotAvailable {
 // Posts the warning "<what> is not available yet." to the message logger.
 void post(const QString& what);
 QString text(const QString& what);

@@ -13,8 +13,7 @@ class QLabel;
 class SM_Tech_Ship;
 class WSP_MainWindowBase;
 
-namespace WSP_Program
-{
+namespace WSP_Program {
 // The identity shown in the caption, the About box and the start-up log.
 inline constexpr const char* ProductName = "Pelk KVB";
 inline constexpr const char* AppName = "KVB-RULES";

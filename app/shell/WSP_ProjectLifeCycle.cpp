@@ -155,7 +155,8 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
     myWindow.decodeViewHalfModel(halfView);
     info(symmetric ? "Visualizing half section (symmetric section)" : "Visualizing full section (asymmetric section)");
 
-    myWindow.setWindowTitle(QString("%1 v%2 - %3").arg(WSP_Program::ProductName, WSP_Program::Version, QFile::decodeName(fileName.c_str())));
+    myWindow.setWindowTitle(
+        QString("%1 v%2 - %3").arg(WSP_Program::ProductName, WSP_Program::Version, QFile::decodeName(fileName.c_str())));
     myWindow.enableAllCheckViews();
     myWindow.UpdateNavCtrlButtons();
     QApplication::restoreOverrideCursor();

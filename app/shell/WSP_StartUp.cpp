@@ -108,8 +108,9 @@ void WSP_StartUp::startFirstAction(WSP_MainWindow& window)
   ActMan_Manager* bus = ActMan_Manager::self();
   if (request.flag) {
     request.flag = false;
-    const QString text =
-        QString("Executing auto-open on section %1 of file %2").arg(request.sectionId).arg(QString::fromLocal8Bit(request.fileName.c_str()));
+    const QString text = QString("Executing auto-open on section %1 of file %2")
+                             .arg(request.sectionId)
+                             .arg(QString::fromLocal8Bit(request.fileName.c_str()));
     ML_Tracklog::GetInstance()->AppendInfo(text.toUtf8().constData(), false);
     bus->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, window, ActMan_Uri::toPath(*window.action("m_acFileOpen")),
                                    WSP_ProjectLifeCycle::loadQuery(request.fileName, request.sectionId), "", ActMan_Action::FollowUp));

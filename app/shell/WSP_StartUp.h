@@ -19,8 +19,7 @@
 class QLabel;
 class WSP_MainWindow;
 
-namespace WSP_StartUp
-{
+namespace WSP_StartUp {
 // "KVB-RULES - Pelk KVB - Version 1.8.0" and "Build <date>, <time>" (the
 // moment the program was built, as "Dec 18 2007" and "11:51:20").
 std::string versionLine();

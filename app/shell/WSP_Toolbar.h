@@ -18,8 +18,7 @@ class QToolButton;
 class WSP_MainWindowBase;
 
 // The object names of the toolbar's buttons, shared by every decoder.
-namespace WSP_ToolbarButtons
-{
+namespace WSP_ToolbarButtons {
 inline constexpr const char* RUNCALC_BTN = "RUNCALC_BTN";
 inline constexpr const char* VIEWRESULTS_BTN = "VIEWRESULTS_BTN";
 inline constexpr const char* GENERATEREPORT_BTN = "GENERATEREPORT_BTN";

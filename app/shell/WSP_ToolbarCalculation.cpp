@@ -77,8 +77,8 @@ void WSP_Toolbar::runCalculation(const ActMan_Action& action)
         messages->expandHeight();
     }
     if (!SM::SectionSet().empty())
-      ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *this, ActMan_Uri::toPath(**SM::SectionSet().begin()), "",
-                                                        ActMan_Uri::toFragmentResults(), ActMan_Action::FollowUp));
+      ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *this, ActMan_Uri::toPath(**SM::SectionSet().begin()),
+                                                        "", ActMan_Uri::toFragmentResults(), ActMan_Action::FollowUp));
   } catch (const TextException& error) {
     SelMan_Manager::self()->reset();
     QApplication::restoreOverrideCursor();

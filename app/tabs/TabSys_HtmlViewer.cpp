@@ -6,7 +6,8 @@
 
 #include <QTextBrowser>
 
-TabSys_HtmlViewer::TabSys_HtmlViewer(QWidget* parent, const QString& caption) : TabSys_Tab(parent, caption), myBrowser(new QTextBrowser(this))
+TabSys_HtmlViewer::TabSys_HtmlViewer(QWidget* parent, const QString& caption)
+    : TabSys_Tab(parent, caption), myBrowser(new QTextBrowser(this))
 {
   setObjectName("TabSys_HtmlViewer");
   myBrowser->setObjectName("HtmlViewer_Widget");

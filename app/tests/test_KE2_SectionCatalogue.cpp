@@ -5,8 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 std::string example()
 {
   return std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";

@@ -35,8 +35,7 @@ QMessageBox::StandardButton messageBox(QWidget* parent, BoxIcon icon, const QStr
 
 // The existing file the user chose in a modal file dialog, or an empty text
 // when the dialog was cancelled. The dialog bears the object name given.
-QString openFileName(QWidget* parent, const QString& objectName, const QString& caption, const QString& directory,
-                     const QString& filter);
+QString openFileName(QWidget* parent, const QString& objectName, const QString& caption, const QString& directory, const QString& filter);
 
 // The index of the item the user chose in a modal list, or -1 when the choice
 // was cancelled; `current` is the item offered first.

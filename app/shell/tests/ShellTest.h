@@ -7,6 +7,7 @@
 // prompt scripted, and shuts down as the program does.
 #include "ActMan_Manager.h"
 #include "ML_Tracklog.h"
+#include "OffscreenApplication.h"
 #include "SK2D_Sketch.h"
 #include "SM.h"
 #include "WSP_GuiController.h"
@@ -16,7 +17,6 @@
 #include "Win_Prompts.h"
 
 #include <QAction>
-#include "OffscreenApplication.h"
 #include <QApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
 #include "SelMan_Manager.h"
+#include "ShellTest.h"
 #include "__mlException.h"
 
 #include <QLabel>
@@ -30,8 +29,8 @@ class CommandDecoding : public ShellTest
 TEST_F(CommandDecoding, FollowUpOpenLeavesTheStatusLabelAndStillLoads)
 {
   WSP_Program::state().actionStatusLabel->setText("before");
-  ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_MainWindow/QAction/m_acFileOpen?fileName=" + exampleDatabase() + ";sectionId=1",
-                                                    ActMan_Action::FollowUp));
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action("ui://WSP_MainWindow/QAction/m_acFileOpen?fileName=" + exampleDatabase() + ";sectionId=1", ActMan_Action::FollowUp));
   EXPECT_EQ(statusLabel(), "before");
   EXPECT_EQ(SM::SectionSet().size(), 1u);
 }
@@ -56,7 +55,8 @@ TEST_F(CommandDecoding, AnotherWindowsActionOnlySetsTheLabel)
 
 TEST_F(CommandDecoding, PathsThatNameNoEntryFail)
 {
-  EXPECT_EQ(fatalTextOf("ui://WSP_MainWindow/QToolBar/navctrl_toolbar"), "Unable to decode action from WSP_Toolbar: QToolBar/navctrl_toolbar");
+  EXPECT_EQ(fatalTextOf("ui://WSP_MainWindow/QToolBar/navctrl_toolbar"),
+            "Unable to decode action from WSP_Toolbar: QToolBar/navctrl_toolbar");
   std::string missing;
   try {
     ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_MainWindow/QAction/m_acNoSuchAction", ActMan_Action::Statement));
@@ -89,10 +89,11 @@ TEST_F(CommandDecoding, ReplayedOffWhileOnSwitchesTheToggleWhichSendsItsOwnActio
 {
   action("m_acViewHalfModel")->setChecked(true);
   ActMan_Manager::self()->clearHistory();
-  ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;off", ActMan_Action::Statement));
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action("ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;off", ActMan_Action::Statement));
   EXPECT_FALSE(action("m_acViewHalfModel")->isChecked());
   EXPECT_EQ(recordedUris(), (std::vector<std::string>{"ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;off",
-                                                       "ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;off"}));
+                                                      "ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;off"}));
 }
 
 TEST_F(CommandDecoding, SelectAllSelectsStiffenersPlatePanelsStrakesAndTransverseStiffenersWithTheirSpans)

@@ -42,10 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLine,
                                            Case{{"/KVB", "C:\\data\\ship one.ke2", "2"}, true, "C:\\data\\ship one.ke2", 2},
                                            // The file name is kept, but no number means no request.
                                            Case{{"/KVB", "ship.ke2", "five"}, false, "ship.ke2", 1},
-                                           Case{{"/KVB", "ship.ke2"}, false, "", 1},
-                                           Case{{"/KVB", "ship.ke2", "3", "extra"}, false, "", 1},
-                                           Case{{"/d", "ship.ke2", "3"}, false, "", 1},
-                                           Case{{}, false, "", 1},
+                                           Case{{"/KVB", "ship.ke2"}, false, "", 1}, Case{{"/KVB", "ship.ke2", "3", "extra"}, false, "", 1},
+                                           Case{{"/d", "ship.ke2", "3"}, false, "", 1}, Case{{}, false, "", 1},
                                            // "%lu" reads the leading number and leaves the rest.
                                            Case{{"/KVB", "ship.ke2", "7abc"}, true, "ship.ke2", 7}));
 

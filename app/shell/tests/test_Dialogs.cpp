@@ -1,5 +1,4 @@
 #include "ShellTest.h"
-
 #include "WSP_DlgCalcOptions.h"
 #include "dlgAbout.h"
 

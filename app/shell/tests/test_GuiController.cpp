@@ -1,5 +1,4 @@
 #include "ShellTest.h"
-
 #include "TextException.h"
 #include "WSP_ComputeScope.h"
 #include "__mlException.h"
@@ -31,9 +30,9 @@ struct FailureCase
 {
   const char* name;
   std::function<void()> failure;
-  int loggedType;            // severity of the message window's row
-  std::string loggedText;    // its text
-  const char* boxTitle;      // the critical box shown, or null
+  int loggedType;         // severity of the message window's row
+  std::string loggedText; // its text
+  const char* boxTitle;   // the critical box shown, or null
 };
 
 std::ostream& operator<<(std::ostream& out, const FailureCase& failure)
@@ -89,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Fatal errors are prompted (the program's prompt mask).
         FailureCase{"loggerFatal", [] { throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: x"; }, 5,
                     "Unable to decode action from WSP_Toolbar: x", "Fatal Error"},
-        FailureCase{"standard", [] { throw std::length_error("vector::reserve"); }, 4,
-                    "Unexpected failure in a command: vector::reserve", nullptr},
+        FailureCase{"standard", [] { throw std::length_error("vector::reserve"); }, 4, "Unexpected failure in a command: vector::reserve",
+                    nullptr},
         FailureCase{"trap",
                     [] {
                       WSP_ComputeScope computing;

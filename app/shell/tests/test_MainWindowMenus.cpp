@@ -1,6 +1,5 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
+#include "ShellTest.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_MessageWindow.h"
 
@@ -28,23 +27,59 @@ QMenu* menuBarMenu(QMainWindow* window, int index)
 
 // Every entry of the menus: object name, and the slot-started URI it records.
 const char* const commandEntries[] = {
-    "m_acFileClose",          "m_acFileSave",           "m_acFilePrint",          "m_acReportGeneration", "m_acFileExportExcel",
-    "m_acEditSelectAll",      "m_acThickness",        "m_acPositionCodes",
-    "m_acLongStiffenerScantl", "m_acBracketScantl",     "m_acBracketLength",      "m_acFatDetailType",    "m_acBendEfficiency",
-    "m_acMaterial",           "m_acSpan",               "m_acReducedSpan",        "m_acTransvStiffenerScantl",
-    "m_acTransvBracketLength", "m_acTransvBracketScantl", "m_acSigmaRatio",        "m_acTauRatio",         "m_acWorstRatio",
-    "m_acYield",              "m_acMinThick",           "m_acBuckNormalStress",   "m_acBuckShearStress",  "m_acBuckCombStress",
-    "m_acStrakeRatioEnvelope", "m_acYieldModulus",      "m_acYieldShearStress",   "m_acMinWebThick",      "m_acBuckBend",
-    "m_acLongStiffRatioEnvelope", "m_acBuckTors",       "m_acFatigue",            "m_acCorrosionThickCheck", "m_acTransvMinWebThick",
-    "m_acTransvYieldModulus", "m_acTransvYieldShearStress", "m_acTransvBuckBend", "m_acTransvStiffRatioEnvelope", "m_acOmega",
-    "m_acUltZones",           "m_acUltLongStiffGraphs", "m_acUltStrengthGraph",   "m_acNextView",
+    "m_acFileClose",
+    "m_acFileSave",
+    "m_acFilePrint",
+    "m_acReportGeneration",
+    "m_acFileExportExcel",
+    "m_acEditSelectAll",
+    "m_acThickness",
+    "m_acPositionCodes",
+    "m_acLongStiffenerScantl",
+    "m_acBracketScantl",
+    "m_acBracketLength",
+    "m_acFatDetailType",
+    "m_acBendEfficiency",
+    "m_acMaterial",
+    "m_acSpan",
+    "m_acReducedSpan",
+    "m_acTransvStiffenerScantl",
+    "m_acTransvBracketLength",
+    "m_acTransvBracketScantl",
+    "m_acSigmaRatio",
+    "m_acTauRatio",
+    "m_acWorstRatio",
+    "m_acYield",
+    "m_acMinThick",
+    "m_acBuckNormalStress",
+    "m_acBuckShearStress",
+    "m_acBuckCombStress",
+    "m_acStrakeRatioEnvelope",
+    "m_acYieldModulus",
+    "m_acYieldShearStress",
+    "m_acMinWebThick",
+    "m_acBuckBend",
+    "m_acLongStiffRatioEnvelope",
+    "m_acBuckTors",
+    "m_acFatigue",
+    "m_acCorrosionThickCheck",
+    "m_acTransvMinWebThick",
+    "m_acTransvYieldModulus",
+    "m_acTransvYieldShearStress",
+    "m_acTransvBuckBend",
+    "m_acTransvStiffRatioEnvelope",
+    "m_acOmega",
+    "m_acUltZones",
+    "m_acUltLongStiffGraphs",
+    "m_acUltStrengthGraph",
+    "m_acNextView",
 };
 const char* const toggleEntries[] = {"m_acWndToolbar", "m_acWndMessage", "m_acWndForms", "m_acViewHalfModel", "m_acViewValuesInTips"};
 // Entries that act in their slot, or do nothing, and start no action.
-const char* const quietEntries[] = {"m_acHelpAbout", "m_acToolsTestData", "m_acEditCut", "m_acEditPaste", "m_acFileSaveAs", "m_acFileExportFEMAP", "m_acFileOpenScript",
-                                    "m_acFileRecordScript"};
-const char* const unconnectedEntries[] = {"m_acFilePrintPreview", "m_acFilePageSetup", "m_acEditUndo", "m_acEditRedo",
-                                          "m_acEditClearSelection", "m_acEditInsert", "m_acEditDelete"};
+const char* const quietEntries[] = {"m_acHelpAbout",  "m_acToolsTestData",   "m_acEditCut",        "m_acEditPaste",
+                                    "m_acFileSaveAs", "m_acFileExportFEMAP", "m_acFileOpenScript", "m_acFileRecordScript"};
+const char* const unconnectedEntries[] = {"m_acFilePrintPreview",   "m_acFilePageSetup", "m_acEditUndo",  "m_acEditRedo",
+                                          "m_acEditClearSelection", "m_acEditInsert",    "m_acEditDelete"};
 } // namespace
 
 class MainWindowMenus : public ShellTest
@@ -75,8 +110,8 @@ TEST_F(MainWindowMenus, EditViewWindowAndHelpMenus)
 TEST_F(MainWindowMenus, CheckAndResultsSubmenusInTheirOrderTheCompartmentSubmenuHidden)
 {
   EXPECT_EQ(visibleEntries(window->checkMenu()),
-            (std::vector<std::string>{"Bending Efficiency", "Longitudinal Stiffeners", "Transverse Stiffener", "Position Codes", "Thickness",
-                                      "Material", "Span", "Reduced Span"}));
+            (std::vector<std::string>{"Bending Efficiency", "Longitudinal Stiffeners", "Transverse Stiffener", "Position Codes",
+                                      "Thickness", "Material", "Span", "Reduced Span"}));
   EXPECT_EQ(visibleEntries(window->resultsMenu()),
             (std::vector<std::string>{"Hull Girder Strength", "Strake Ratios", "Longitudinal Stiffener Result View",
                                       "Transverse Stiffener Result View", "Corrosion Thickness Check ", "Omega N", "Ultimate Strength"}));
@@ -133,12 +168,12 @@ TEST_F(MainWindowMenus, EveryCommandEntryStartsItsRecordedAction)
 TEST_F(MainWindowMenus, ToggleEntriesSendTheirStateAsTheStatusQuery)
 {
   ActMan_Manager::self()->clearHistory();
-  action("m_acWndMessage")->trigger(); // off
-  action("m_acWndToolbar")->trigger(); // off, read after the toggle
+  action("m_acWndMessage")->trigger();    // off
+  action("m_acWndToolbar")->trigger();    // off, read after the toggle
   action("m_acViewHalfModel")->trigger(); // on
   EXPECT_EQ(recordedUris(), (std::vector<std::string>{"ui://WSP_MainWindow/QAction/m_acWndMessage?status&eq;off",
-                                                       "ui://WSP_MainWindow/QAction/m_acWndToolbar?status&eq;off",
-                                                       "ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;on"}));
+                                                      "ui://WSP_MainWindow/QAction/m_acWndToolbar?status&eq;off",
+                                                      "ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;on"}));
   // Decoded: the docks and toolbars hide.
   EXPECT_FALSE(window->getMessageWindow()->isVisibleTo(window));
   EXPECT_FALSE(window->findChild<QToolBar*>("navctrl_toolbar")->isVisibleTo(window));
@@ -150,7 +185,7 @@ TEST_F(MainWindowMenus, WindowTogglesSwitchedOnWhileTheWindowIsBuiltCarryTheForm
   // a follow-up, not recorded).
   const std::vector<std::string> uris = recordedUris();
   EXPECT_EQ(uris, (std::vector<std::string>{"ui://WSP_MainWindowBase/QAction/m_acWndForms?status&eq;on",
-                                             "ui://WSP_MainWindowBase/QAction/m_acWndMessage?status&eq;on"}));
+                                            "ui://WSP_MainWindowBase/QAction/m_acWndMessage?status&eq;on"}));
 }
 
 TEST_F(MainWindowMenus, SlotsCalledDirectlyStartNothing)

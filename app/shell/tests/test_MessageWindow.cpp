@@ -1,5 +1,4 @@
 #include "ShellTest.h"
-
 #include "WSP_MessageWindow.h"
 
 class MessageWindow : public ShellTest

@@ -1,7 +1,6 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
 #include "SelMan_Manager.h"
+#include "ShellTest.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tab.h"
 #include "WSP_ActionGroup.h"
@@ -57,7 +56,8 @@ class NavigationAndViews : public ShellTest
 
 TEST_F(NavigationAndViews, ButtonsFollowTheSelectionHistoryAndHomeWhileItHoldsAnything)
 {
-  for (const char* name : {"navctrl_tools_Back", "navctrl_tools_Forward", "navctrl_tools_Home", "navctrl_tools_PrevItem", "navctrl_tools_NextItem"})
+  for (const char* name :
+       {"navctrl_tools_Back", "navctrl_tools_Forward", "navctrl_tools_Home", "navctrl_tools_PrevItem", "navctrl_tools_NextItem"})
     EXPECT_FALSE(enabled(window, name)) << name;
   loadExample();
   // The open selected the section: one page, home can empty it.

@@ -1,9 +1,8 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
-#include "SelMan_Manager.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
+#include "SelMan_Manager.h"
+#include "ShellTest.h"
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_ProjectLifeCycle.h"
@@ -14,7 +13,8 @@
 namespace {
 void startLoad(const QObject& sender, const std::string& query)
 {
-  ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, sender, "QAction/m_acFileOpen", query, "", ActMan_Action::Statement));
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action(ActMan_Uri::scheme_ui, sender, "QAction/m_acFileOpen", query, "", ActMan_Action::Statement));
 }
 
 std::string errorOfLoad(const QObject& sender, const std::string& query)

@@ -1,6 +1,5 @@
-#include "ShellTest.h"
-
 #include "SK2D_Sketch.h"
+#include "ShellTest.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_DlgCalcOptions.h"
@@ -46,9 +45,7 @@ TEST_F(Screenshot, MainWindowWithTheExampleSection)
 {
   window->show();
   QApplication::processEvents();
-  auto sketch = [this] {
-    return qobject_cast<TabSys_Tracelet*>(window->getTabContainer()->tabWidget()->widget(0))->sketch();
-  };
+  auto sketch = [this] { return qobject_cast<TabSys_Tracelet*>(window->getTabContainer()->tabWidget()->widget(0))->sketch(); };
   const QRect sketchArea(sketch()->viewport()->mapTo(window, QPoint(0, 0)), sketch()->viewport()->size());
   const int emptyCanvas = darkPixels(window->grab().toImage(), sketchArea);
 
@@ -63,12 +60,12 @@ TEST_F(Screenshot, MainWindowWithTheExampleSection)
   EXPECT_EQ(emptyCanvas, 0);
   EXPECT_GT(darkPixels(picture, sketchArea), 1000);
   // The keel lies on the centre line at the base line: dark pixels there.
-  const QPoint keel = sketch()->viewport()->mapTo(window, sketch()->mapFromScene(QPointF(SK2D_Sketch::GeomToPresX(0.0),
-                                                                                    SK2D_Sketch::GeomToPresY(0.0))));
+  const QPoint keel =
+      sketch()->viewport()->mapTo(window, sketch()->mapFromScene(QPointF(SK2D_Sketch::GeomToPresX(0.0), SK2D_Sketch::GeomToPresY(0.0))));
   EXPECT_GT(darkPixels(picture, QRect(keel - QPoint(4, 4), QSize(9, 9))), 0);
   // And the middle of the hold, between the walls, is empty.
-  const QPoint hold = sketch()->viewport()->mapTo(window, sketch()->mapFromScene(QPointF(SK2D_Sketch::GeomToPresX(5.0),
-                                                                                    SK2D_Sketch::GeomToPresY(10.0))));
+  const QPoint hold =
+      sketch()->viewport()->mapTo(window, sketch()->mapFromScene(QPointF(SK2D_Sketch::GeomToPresX(5.0), SK2D_Sketch::GeomToPresY(10.0))));
   EXPECT_EQ(darkPixels(picture, QRect(hold - QPoint(4, 4), QSize(9, 9))), 0);
 }
 

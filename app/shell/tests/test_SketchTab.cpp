@@ -1,18 +1,17 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
 #include "SK2D_Sketch.h"
 #include "SK2D_View.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Node.h"
-#include "SM_Tech_Tie.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_Tie.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 #include "SelMan_Manager.h"
+#include "ShellTest.h"
 #include "SkObj_Item.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
@@ -141,9 +140,9 @@ TEST_F(SketchTab, ZoomStepsAndNoZoomThroughTheBus)
   EXPECT_FALSE(sketch()->isZoomMode());
   EXPECT_DOUBLE_EQ(sketch()->getZoomFactor(), 1.0);
   EXPECT_DOUBLE_EQ(SK2D_Sketch::getScale(), fitted);
-  EXPECT_EQ(recordedUris(), (std::vector<std::string>{"ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on",
-                                                       "ui://WSP_Toolbar/QToolButton/NOZOOM_BTN",
-                                                       "ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;off"}));
+  EXPECT_EQ(recordedUris(),
+            (std::vector<std::string>{"ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on", "ui://WSP_Toolbar/QToolButton/NOZOOM_BTN",
+                                      "ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;off"}));
 }
 
 TEST_F(SketchTab, HalfSectionFromTheViewMenu)
@@ -194,8 +193,8 @@ TEST_F(SketchTab, ClickAndRubberBandSelectThroughTheBusAndBackAndForwardReturn)
   ActMan_Manager::self()->clearHistory();
   click(firstPlace);
   EXPECT_EQ(selectedPath(), first.toStdString());
-  EXPECT_EQ(recordedUris(), (std::vector<std::string>{"command://SK2D_Sketch/SelMan_Manager/ClearSel",
-                                                       "select://SK2D_Sketch/" + first.toStdString()}));
+  EXPECT_EQ(recordedUris(),
+            (std::vector<std::string>{"command://SK2D_Sketch/SelMan_Manager/ClearSel", "select://SK2D_Sketch/" + first.toStdString()}));
   EXPECT_TRUE(highlighted(first));
   click(secondPlace);
   EXPECT_EQ(selectedPath(), second.toStdString());

@@ -1,7 +1,6 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
 #include "SM_Tech_Section.h"
+#include "ShellTest.h"
 #include "WSP_Images.h"
 
 #include <QLabel>
@@ -123,10 +122,10 @@ TEST_F(StartUp, SplashIsCentredAndClosesItself)
 TEST(Images, EveryPictureTheWindowsAskForExists)
 {
   ensureApplication();
-  for (const char* name : {"window_icon", "open", "save", "print", "new", "cut", "copy", "paste", "nav_back", "nav_forward", "nav_home",
-                           "nav_prev", "nav_next", "logo", "splash", "about", "runcalc", "viewresults", "report", "panels", "nodes",
-                           "compartments", "geomprops", "sectmoduli", "strakes", "longstiffs", "transvstiffs", "epps", "pressures",
-                           "zoomin", "nozoom"})
+  for (const char* name : {"window_icon", "open",        "save",         "print",    "new",       "cut",          "copy",      "paste",
+                           "nav_back",    "nav_forward", "nav_home",     "nav_prev", "nav_next",  "logo",         "splash",    "about",
+                           "runcalc",     "viewresults", "report",       "panels",   "nodes",     "compartments", "geomprops", "sectmoduli",
+                           "strakes",     "longstiffs",  "transvstiffs", "epps",     "pressures", "zoomin",       "nozoom"})
     EXPECT_FALSE(WSP_Images::image(name).isNull()) << name;
   EXPECT_EQ(WSP_Images::image("logo").size(), QSize(472, 215));
   EXPECT_EQ(WSP_Images::image("open", QSize(22, 22)).size(), QSize(22, 22));

@@ -1,5 +1,4 @@
 #include "ShellTest.h"
-
 #include "TabSys_Container.h"
 #include "TabSys_HtmlViewer.h"
 #include "TabSys_Tracelet.h"

@@ -1,9 +1,8 @@
-#include "ShellTest.h"
-
 #include "ActMan_Uri.h"
 #include "KVB_CalcOptions.h"
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
+#include "ShellTest.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_DlgCalcOptions.h"
@@ -19,8 +18,8 @@
 using namespace WSP_ToolbarButtons;
 
 namespace {
-const char* const viewButtons[] = {PANELS_BTN, NODES_BTN, COMPARTMENTS_BTN, STRAKES_BTN, LONGSTIFFS_BTN, TRANSVSTIFFS_BTN, EPPS_BTN,
-                                   ZOOMIN_BTN, NOZOOM_BTN};
+const char* const viewButtons[] = {PANELS_BTN,       NODES_BTN, COMPARTMENTS_BTN, STRAKES_BTN, LONGSTIFFS_BTN,
+                                   TRANSVSTIFFS_BTN, EPPS_BTN,  ZOOMIN_BTN,       NOZOOM_BTN};
 const char* const commandButtons[] = {RUNCALC_BTN, VIEWRESULTS_BTN, GENERATEREPORT_BTN};
 const char* const resultButtons[] = {GEOMPROPERTIES_BTN, SECTMODULI_BTN, PRESSURES_BTN};
 
@@ -52,10 +51,7 @@ protected:
         return false;
     return true;
   }
-  TabSys_Tracelet* sketchTab() const
-  {
-    return qobject_cast<TabSys_Tracelet*>(window->getTabContainer()->tabWidget()->widget(0));
-  }
+  TabSys_Tracelet* sketchTab() const { return qobject_cast<TabSys_Tracelet*>(window->getTabContainer()->tabWidget()->widget(0)); }
   // Presses the run button, the dialog accepted as the user left it.
   void runCalculation(std::function<void(QDialog&)> change = {})
   {
@@ -105,9 +101,9 @@ TEST_F(Toolbar, ZoomInAndChoosingAViewReleasesIt)
   EXPECT_TRUE(button(ZOOMIN_BTN)->isChecked());
   button(PANELS_BTN)->click();
   EXPECT_FALSE(button(ZOOMIN_BTN)->isChecked());
-  EXPECT_EQ(recordedUris(), (std::vector<std::string>{"ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on",
-                                                       "ui://WSP_Toolbar/QToolButton/PANELS_BTN",
-                                                       "ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;off"}));
+  EXPECT_EQ(recordedUris(),
+            (std::vector<std::string>{"ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on", "ui://WSP_Toolbar/QToolButton/PANELS_BTN",
+                                      "ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;off"}));
   // A replayed zoom action presses the button, which sends its own.
   ActMan_Manager::self()->clearHistory();
   ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on", ActMan_Action::Statement));
@@ -144,7 +140,8 @@ TEST_F(Toolbar, SelectionsSwitchTheObjectViewByTheirKind)
   }
   // No object view on: selections leave the view alone.
   toolbar->releaseViewButtons();
-  ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *window, "SM_Tech_Panel/1", "", "", ActMan_Action::Statement));
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action(ActMan_Uri::scheme_select, *window, "SM_Tech_Panel/1", "", "", ActMan_Action::Statement));
   EXPECT_FALSE(toolbar->isObjectViewOn());
 }
 
@@ -186,8 +183,7 @@ TEST_F(Toolbar, RunButtonCalculatesWithTheChosenOptionsAndStoresTheResults)
   EXPECT_TRUE(action("m_acYield")->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // The follow-up selected the section's results.
-  EXPECT_EQ(SelMan_Manager::self()->lastSelected(),
-            "select://WSP_Toolbar/" + ActMan_Uri::toPath(**SM::SectionSet().begin()) + "#Results");
+  EXPECT_EQ(SelMan_Manager::self()->lastSelected(), "select://WSP_Toolbar/" + ActMan_Uri::toPath(**SM::SectionSet().begin()) + "#Results");
   // The views menu now offers the results.
   prompts.answerMenu("");
   button(VIEWRESULTS_BTN)->click();

@@ -1,6 +1,6 @@
+#include "OffscreenApplication.h"
 #include "Win_Prompts.h"
 
-#include "OffscreenApplication.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
