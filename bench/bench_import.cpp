@@ -3,24 +3,21 @@
 // rules application opens it: a fresh registry, floating-point traps on,
 // rounding upwards.
 
-#include "AsyncExceptionEnabler.h"
 #include "BenchSupport.h"
 #include "Filter_KE2.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
 #include "SM_Tech_Ship.h"
+#include "TrapScope.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cfenv>
 #include <string>
 
 static void BM_ImportMidshipSection(benchmark::State& state)
 {
   const std::string path = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
-  const int saved = std::fegetround();
-  std::fesetround(FE_UPWARD);
-  AsyncExceptionEnabler traps;
+  TrapScope traps;
   const auto freshRegistry = [] {
     SM::clean();
     ML_Tracklog::ReleaseInstance();
@@ -36,6 +33,5 @@ static void BM_ImportMidshipSection(benchmark::State& state)
   if (sections != 1)
     VhBench::fail(state, "the example midship section was not imported");
   SM::clean();
-  std::fesetround(saved);
 }
 BENCHMARK(BM_ImportMidshipSection)->Unit(benchmark::kMillisecond)->Apply(VhBench::steady);

@@ -18,7 +18,7 @@
 #include <string>
 
 namespace {
-void ensureApplication()
+void ensureProgramApplication()
 {
   ensureOffscreenApplication<WSP_GuiController>("bench_kvb_rules");
 }
@@ -26,7 +26,7 @@ void ensureApplication()
 
 static void BM_StartToDrawnExampleSection(benchmark::State& state)
 {
-  ensureApplication();
+  ensureProgramApplication();
   const std::string path = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
   bool drawn = true;
   VhBench::warmUpThenTime(

@@ -6,7 +6,6 @@
 // section is on record; and the hull girder ultimate strength alone
 // (building the element model and both moment-curvature curves).
 
-#include "AsyncExceptionEnabler.h"
 #include "BenchSupport.h"
 #include "BulkCarrierFixture.h"
 #include "Filter_KE2.h"
@@ -18,10 +17,10 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
+#include "TrapScope.h"
 #include "ULT_Section.h"
 
 #include <benchmark/benchmark.h>
-#include <cfenv>
 #include <memory>
 #include <string>
 
@@ -31,23 +30,17 @@ namespace {
 class RulesApplicationScope
 {
 public:
-  RulesApplicationScope() : myRounding(std::fegetround())
+  RulesApplicationScope()
   {
-    std::fesetround(FE_UPWARD);
     SM::clean();
     ML_Tracklog::ReleaseInstance();
   }
-  ~RulesApplicationScope()
-  {
-    SM::clean();
-    std::fesetround(myRounding);
-  }
+  ~RulesApplicationScope() { SM::clean(); }
   RulesApplicationScope(const RulesApplicationScope&) = delete;
   RulesApplicationScope& operator=(const RulesApplicationScope&) = delete;
 
 private:
-  int myRounding;
-  AsyncExceptionEnabler myTraps;
+  TrapScope myTraps;
 };
 
 // The imported example midship section.

@@ -2,12 +2,34 @@
 
 # vh_component_sources(<var> <dir>)
 # Collects the C++ sources of a component folder and its sub-folders, leaving
-# out its tests/ folder. Sources are globbed so that adding a class is adding
-# its file pair.
+# out its tests/ folder and every sub-folder with a CMakeLists.txt of its own,
+# which is a component of its own (the layers of the rule library). Sources
+# are globbed so that adding a class is adding its file pair.
 function(vh_component_sources var dir)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER _sources EXCLUDE REGEX "/tests/")
+  file(GLOB_RECURSE _components CONFIGURE_DEPENDS ${dir}/*/CMakeLists.txt)
+  foreach(_component ${_components})
+    get_filename_component(_folder ${_component} DIRECTORY)
+    set(_kept)
+    foreach(_source ${_sources})
+      string(FIND "${_source}" "${_folder}/" _at)
+      if(NOT _at EQUAL 0)
+        list(APPEND _kept ${_source})
+      endif()
+    endforeach()
+    set(_sources ${_kept})
+  endforeach()
   set(${var} ${_sources} PARENT_SCOPE)
+endfunction()
+
+# vh_link_complete(<target>)
+# A shared library must find every symbol it uses in itself and in the
+# libraries it links, as a program must: a call into a library it does not
+# link (a layer above it) fails at its own link step. (GCC links the
+# sanitizers' run time into shared libraries too.)
+function(vh_link_complete target)
+  target_link_options(${target} PRIVATE LINKER:--no-undefined)
 endfunction()
 
 # The standard headers nearly every source includes, compiled once per
@@ -17,10 +39,43 @@ set(VH_STD_PRECOMPILED_HEADERS
   <sstream> <string> <vector>)
 set(VH_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> ${VH_STD_PRECOMPILED_HEADERS})
 
-# vh_precompile_std_headers(<target>)
+# vh_precompile_std_headers(<target> [REUSE_FROM <other>])
+# With REUSE_FROM the target takes the other's precompiled header instead of
+# compiling one of its own (a few seconds each); both must be compiled with
+# the same options.
 function(vh_precompile_std_headers target)
-  if(VH_PRECOMPILED_HEADERS)
+  cmake_parse_arguments(ARG "" "REUSE_FROM" "" ${ARGN})
+  if(NOT VH_PRECOMPILED_HEADERS)
+    return()
+  endif()
+  if(ARG_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
+  else()
     target_precompile_headers(${target} PRIVATE ${VH_STD_PRECOMPILED_HEADERS})
+  endif()
+endfunction()
+
+# vh_layer_library(<name> [PRECOMPILED_FROM <library>]
+#                  [PUBLIC <libraries...>] [PRIVATE <libraries...>])
+# A shared library of the sources of the current folder (vh_component_sources)
+# whose include path is that folder and those of the libraries it links, so
+# that its sources reach nothing above it; linked complete, with the standard
+# headers precompiled, or taken precompiled from another library.
+function(vh_layer_library name)
+  cmake_parse_arguments(ARG "" "PRECOMPILED_FROM" "PUBLIC;PRIVATE" ${ARGN})
+  vh_component_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${name} SHARED ${_sources})
+  # No source asks which library it is built into: without the <name>_EXPORTS
+  # macro the layers compile with the same options, so one precompiled header
+  # serves them all.
+  set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  vh_link_complete(${name})
+  if(ARG_PRECOMPILED_FROM)
+    vh_precompile_std_headers(${name} REUSE_FROM ${ARG_PRECOMPILED_FROM})
+  else()
+    vh_precompile_std_headers(${name})
   endif()
 endfunction()
 
@@ -54,4 +109,28 @@ function(vh_add_tests name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# vh_add_layer_check(<library> COMPILES <headers...> REFUSES <headers...> SEEN_FROM <target>)
+# A test that compiles a one-line source including each header of COMPILES
+# with nothing but the library's include path (its own folder and those of
+# the libraries it links), then one for each header of REFUSES, which must
+# fail because the file is not found there: an include that goes upwards does
+# not compile. SEEN_FROM names a target whose include path holds every refused
+# header, so that a renamed header cannot pass for a refused one.
+function(vh_add_layer_check library)
+  if(NOT VH_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "SEEN_FROM" "COMPILES;REFUSES" ${ARGN})
+  add_test(NAME layers.${library}
+    COMMAND ${CMAKE_COMMAND}
+      -DCOMPILER=${CMAKE_CXX_COMPILER}
+      -DSTANDARD=${CMAKE_CXX_STANDARD}
+      "-DINCLUDES=$<JOIN:$<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>,|>"
+      "-DSEEN_FROM=$<JOIN:$<TARGET_PROPERTY:${ARG_SEEN_FROM},INCLUDE_DIRECTORIES>,|>"
+      "-DCOMPILES=$<JOIN:${ARG_COMPILES},|>"
+      "-DREFUSES=$<JOIN:${ARG_REFUSES},|>"
+      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/layers/${library}
+      -P ${PROJECT_SOURCE_DIR}/cmake/LayerCheck.cmake)
 endfunction()

@@ -1,14 +1,13 @@
 #include "FuzzTarget.h"
 
-#include "AsyncExceptionEnabler.h"
 #include "Filter_KE2.h"
 #include "KVB_RulesOverallManager.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
 #include "SM_Tech_Ship.h"
 #include "TextException.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <exception>
 #include <typeinfo>
 
@@ -34,21 +33,6 @@ void noteFault(std::uint32_t code, AsyncFault::Pointers*)
   }
   // Returning lets the default translation throw.
 }
-
-// The application's floating-point setting for one scope, with the
-// translator that notes each fault.
-class ApplicationTraps
-{
-public:
-  ApplicationTraps() : myRounding(std::fegetround()) { std::fesetround(FE_UPWARD); }
-  ~ApplicationTraps() { std::fesetround(myRounding); }
-  ApplicationTraps(const ApplicationTraps&) = delete;
-  ApplicationTraps& operator=(const ApplicationTraps&) = delete;
-
-private:
-  int myRounding;
-  AsyncExceptionEnabler myTraps{noteFault};
-};
 
 // The errors the calculation logs, counted as they are posted.
 struct ErrorCount
@@ -81,7 +65,7 @@ FuzzTarget::Outcome calculate(SM_Tech_Ship& ship)
   });
   FuzzTarget::Outcome outcome;
   try {
-    ApplicationTraps traps;
+    TrapScope traps(noteFault);
     KVB_RulesOverallManager(KVB_CalcOptions(), &ship, 0).Start_Calc();
     outcome.stage = FuzzTarget::Stage::Calculated;
   } catch (const TextException& failure) {
@@ -116,7 +100,7 @@ Outcome run(const std::string& path, std::uint32_t item)
     SM_Tech_Ship ship;
     bool imported = false;
     try {
-      ApplicationTraps traps;
+      TrapScope traps(noteFault);
       Filter_KE2 filter(path, &ship);
       filter.Load(item);
       imported = true;

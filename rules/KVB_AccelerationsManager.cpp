@@ -1,6 +1,22 @@
 #include "KVB_AccelerationsManager.h"
 
-#include "FO_Accelerations.h"
+#include "FO_C_ZH.h"
+#include "FO_GM.h"
+#include "FO_R.h"
+#include "FO_T_P.h"
+#include "FO_T_R.h"
+#include "FO_a_0.h"
+#include "FO_a_pitch_x.h"
+#include "FO_a_pitch_z.h"
+#include "FO_a_roll_y.h"
+#include "FO_a_roll_z.h"
+#include "FO_alpha_P.h"
+#include "FO_alpha_R.h"
+#include "FO_f_p.h"
+#include "FO_k_r.h"
+#include "FO_lambda_H.h"
+#include "FO_phi.h"
+#include "FO_theta.h"
 #include "SM_BSD.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
@@ -76,29 +92,22 @@ SM_Tech_SectionResults& sectionResults(const SM_Tech_Section* section)
 }
 } // namespace
 
-KVB_AccelerationsManager::KVB_AccelerationsManager(SM_BSD* bsd_, SM_Tech_Section* section_)
-    : KVB_Manager(bsd_, section_)
+namespace {
+constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+    "Invalid draught in KVB_AccelerationsManager::_Init", "Scantling draught found == 0.0 in _Init",
+    "Heavy Ballast draught found == 0.0 in _Init", "Normal Ballast draught found == 0.0 in _Init"};
+} // namespace
+
+KVB_AccelerationsManager::KVB_AccelerationsManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd_, section_, runInputs, draughtChecks)
 {
   _Init();
 }
 
 void KVB_AccelerationsManager::_Init()
 {
-  L = bsd->myL;
-  T = bsd->myT_S;
-  T_HB = bsd->myT_B_HB;
-  T_NB = bsd->myT_B_NB;
-  C_B = bsd->myCB;
-  B = section->getProperties().myBreadth;
-  D = section->getProperties().myD_mould;
-  if (T < 0.0 || T_HB < 0.0 || T_NB < 0.0)
-    throw TextException("Invalid draught in KVB_AccelerationsManager::_Init");
   if (!(D > 0.0))
     throw TextException("Invalid depth in KVB_AccelerationsManager::_Init");
-  warnZeroDraughts(T, T_HB, T_NB);
-  T_LC = {T, T, T_NB, T_HB};
-  GM_given = {bsd->myGM_FL, bsd->myGM_FL, bsd->myGM_NB, bsd->myGM_HB};
-  k_r_given = {bsd->myk_r_FL, bsd->myk_r_FL, bsd->myk_r_NB, bsd->myk_r_HB};
 }
 
 void KVB_AccelerationsManager::Calc_Ship_Motions_Accelerations() const
@@ -112,7 +121,7 @@ void KVB_AccelerationsManager::Calc_Ship_Motions_Accelerations(const FO_f_p& fo_
                                                                SM_Tech_ShipMotionResults& record) const
 {
   const double f_p = fo_f_p();
-  const double phi = FO_phi(f_p, L, bsd->myV, C_B)();
+  const double phi = FO_phi(f_p, L, inputs().V, C_B)();
   const double a_0 = FO_a_0(L, C_B, f_p)();
   const double k_b = 1.0;
   record.my_a0 = a_0;

@@ -9,7 +9,6 @@
 #include "SM_Tech.h"
 
 #include <array>
-#include <vector>
 
 class FO_f_p;
 class SM_GeomYZ_Point;
@@ -22,7 +21,9 @@ public:
   // One value per loading condition (rows) and load case (columns).
   using Table = std::array<std::array<double, SM_Tech::nbLoadCases>, SM_Tech::nbLoadingConds>;
 
-  KVB_AccelerationsManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Built on its own it checks the draughts of the ship data: a negative one
+  // is refused, a zero one warned of. Throws for a section without depth.
+  KVB_AccelerationsManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_AccelerationsManager() override = default;
 
   // The strength record of the section's results (f_p 1), then the fatigue one.
@@ -51,16 +52,17 @@ public:
   static double _calc_a_y(double C_YG, double theta, double C_YS, double a_sway, double C_YR, double a_roll_y);
   static double _calc_a_z(double C_ZH, double a_heave, double C_ZR, double a_roll_z, double C_ZP, double a_pitch_z);
 
-  double L = 0.0;
-  double T = 0.0;
-  double T_HB = 0.0;
-  double T_NB = 0.0;
-  double C_B = 0.0;
-  double B = 0.0;
-  double D = 0.0;
-  std::vector<double> T_LC;    // draught per loading condition
-  std::vector<double> GM_given; // given metacentric height per loading condition
-  std::vector<double> k_r_given; // given roll radius of gyration per loading condition
+  // The rule inputs this manager reads (scantling draught T).
+  const double& L = inputs().L;
+  const double& T = inputs().T_S;
+  const double& T_HB = inputs().T_B_HB;
+  const double& T_NB = inputs().T_B_NB;
+  const double& C_B = inputs().C_B;
+  const double& B = inputs().B;
+  const double& D = inputs().D;
+  const KVB_RuleInputs::PerLoadingCond& T_LC = inputs().T_LC;           // draught per loading condition
+  const KVB_RuleInputs::PerLoadingCond& GM_given = inputs().GM_given;   // given metacentric height per loading condition
+  const KVB_RuleInputs::PerLoadingCond& k_r_given = inputs().k_r_given; // given roll radius of gyration per loading condition
 
 private:
   void _Init();

@@ -132,8 +132,9 @@ template <class F> void forEachSlot(F f)
 }
 } // namespace
 
-KVB_BucklingChecksManager::KVB_BucklingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_CalcOptions& options)
-    : KVB_Manager(bsd, section), myb_Use_LCA_LCO_I_vct_vct(options.myb_Use_LCA_LCO_I_vct_vct)
+KVB_BucklingChecksManager::KVB_BucklingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_CalcOptions& options,
+                                                     const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd, section, runInputs), myb_Use_LCA_LCO_I_vct_vct(options.myb_Use_LCA_LCO_I_vct_vct)
 {
 }
 

@@ -19,7 +19,8 @@ class SM_Tech_TransvStiffener;
 class KVB_BucklingChecksManager : public KVB_Manager
 {
 public:
-  KVB_BucklingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_CalcOptions& options);
+  KVB_BucklingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_CalcOptions& options,
+                            const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_BucklingChecksManager() override = default;
 
   // The whole run; a member that cannot be checked is reported as a warning.

@@ -1,9 +1,9 @@
 #include "KVB_DynamicPressuresManager.h"
 
-#include "FO_Accelerations.h"
 #include "FO_C.h"
 #include "FO_f_nl.h"
 #include "FO_lambda_F.h"
+#include "FO_lambda_H.h"
 #include "FO_lambda_P.h"
 #include "FO_lambda_R.h"
 #include "FO_p_BW.h"
@@ -18,7 +18,6 @@
 #include "FO_p_WF.h"
 #include "KVB_PressureManagerUtils.h"
 #include "ML_Tracklog.h"
-#include "SM_BSD.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Compartment.h"
@@ -143,16 +142,9 @@ struct SeaPressures
 };
 } // namespace
 
-KVB_DynamicPressuresManager::KVB_DynamicPressuresManager(SM_BSD* bsd, SM_Tech_Section* section)
-    : KVB_Manager(bsd, section), L(bsd->myL), T_S(bsd->myT_S), T_HB(bsd->myT_B_HB), T_NB(bsd->myT_B_NB), C_B(bsd->myCB),
-      B(section->getProperties().myBreadth), x(section->getProperties().myLongLocation), deckHighestZ(NotComputed),
-      D_F(NotComputed)
+KVB_DynamicPressuresManager::KVB_DynamicPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd, section, runInputs, {"Invalid draught in KVB_DynamicPressuresManager::KVB_DynamicPressuresManager"})
 {
-  if (T_S < 0.0 || T_HB < 0.0 || T_NB < 0.0)
-    throw TextException("Invalid draught in KVB_DynamicPressuresManager::KVB_DynamicPressuresManager");
-  T_LC = {T_S, T_S, T_NB, T_HB};
-  deckHighestZ = section->deckHighestZ();
-  D_F = bsd->myD_freeboard;
   _Init_Comp_Calc_Parameters();
 }
 

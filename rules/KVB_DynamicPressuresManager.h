@@ -30,21 +30,23 @@ public:
   using PressureMatrix = std::vector<std::vector<double>>;
 
   // Writes the bulk holds' filling and breadths into their result records.
-  KVB_DynamicPressuresManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Built on its own it refuses a negative draught of the ship data.
+  KVB_DynamicPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_DynamicPressuresManager() override = default;
 
   void Calc_Dynamic_Pressures_Left_Right();
 
-  double L = 0.0;
-  double T_S = 0.0;
-  double T_HB = 0.0;
-  double T_NB = 0.0;
-  double C_B = 0.0;
-  double B = 0.0;
-  double x = 0.0;
-  std::vector<double> T_LC; // draught per loading condition
-  double deckHighestZ;
-  double D_F;
+  // The rule inputs this manager reads.
+  const double& L = inputs().L;
+  const double& T_S = inputs().T_S;
+  const double& T_HB = inputs().T_B_HB;
+  const double& T_NB = inputs().T_B_NB;
+  const double& C_B = inputs().C_B;
+  const double& B = inputs().B;
+  const double& x = inputs().x;
+  const KVB_RuleInputs::PerLoadingCond& T_LC = inputs().T_LC; // draught per loading condition
+  const double& deckHighestZ = inputs().deckHighestZ;
+  const double& D_F = inputs().D_F;
 
 protected:
   void _Calc_DynamicPressure_yielding_LCO_X_LCA_Left_Right(SM_Tech_Epp* epp, SM_Tech_Strake* strake);

@@ -51,12 +51,9 @@ const T& sideOf(const std::pair<T, T>& lr, bool left)
 }
 } // namespace
 
-KVB_FatigueChecksManager::KVB_FatigueChecksManager(SM_BSD* bsd_, SM_Tech_Section* section_)
-    : KVB_Manager(bsd_, section_), L(bsd_->myL)
+KVB_FatigueChecksManager::KVB_FatigueChecksManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd_, section_, runInputs, {"Invalid draught in KVB_FatigueChecksManager::KVB_FatigueChecksManager"})
 {
-  if (bsd->myT_S < 0.0 || bsd->myT_B_HB < 0.0 || bsd->myT_B_NB < 0.0)
-    throw TextException("Invalid draught in KVB_FatigueChecksManager::KVB_FatigueChecksManager");
-  draughts = {bsd->myT_S, bsd->myT_S, bsd->myT_B_NB, bsd->myT_B_HB};
 }
 
 void KVB_FatigueChecksManager::CalcFatigueChecks() const

@@ -11,8 +11,6 @@
 #include "KVB_Manager.h"
 #include "SM_Tech.h"
 
-#include <vector>
-
 class FO_C_Nx;
 class SM_Tech_Compartment;
 class SM_Tech_LongStiffener;
@@ -20,15 +18,16 @@ class SM_Tech_LongStiffener;
 class KVB_FatigueChecksManager : public KVB_Manager
 {
 public:
-  // Throws when a draught is negative; a zero draught passes.
-  KVB_FatigueChecksManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Built on its own it refuses a negative draught of the ship data; a zero
+  // draught passes.
+  KVB_FatigueChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_FatigueChecksManager() override = default;
 
   // Ships shorter than 150 m get one warning and no results.
   void CalcFatigueChecks() const;
 
-  double L = 0.0;              // rule length, m
-  std::vector<double> draughts; // per loading condition: T_S, T_S, T_B_NB, T_B_HB (m)
+  const double& L = inputs().L;                                   // rule length, m
+  const KVB_RuleInputs::PerLoadingCond& draughts = inputs().T_LC; // per loading condition: T_S, T_S, T_B_NB, T_B_HB (m)
 
   // Life the damage is counted over, years.
   static constexpr double designLife = 25.0;

@@ -1,7 +1,6 @@
 #include "KVB_GRABNetThicknessCheckManager.h"
 
 #include "KVB_MinimumNetThicknessManager.h"
-#include "SM_BSD.h"
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Section.h"
@@ -12,8 +11,8 @@
 #include <cmath>
 #include <map>
 
-KVB_GRABNetThicknessCheckManager::KVB_GRABNetThicknessCheckManager(SM_BSD* bsd_, SM_Tech_Section* section_)
-    : KVB_Manager(bsd_, section_), M_H(bsd->myGrabMass)
+KVB_GRABNetThicknessCheckManager::KVB_GRABNetThicknessCheckManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd_, section_, runInputs)
 {
 }
 

@@ -11,7 +11,7 @@ class SM_Tech_Strake;
 class KVB_GRABNetThicknessCheckManager : public KVB_Manager
 {
 public:
-  KVB_GRABNetThicknessCheckManager(SM_BSD* bsd, SM_Tech_Section* section);
+  KVB_GRABNetThicknessCheckManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_GRABNetThicknessCheckManager() override = default;
 
   void Calc_GRAB_Thickness();
@@ -20,5 +20,5 @@ protected:
   double _Calc_GRAB_Thickness(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech::positionCode_e code, bool sloping) const;
 
 private:
-  double M_H = 0.0;
+  const double& M_H = inputs().M_H; // grab mass, t
 };

@@ -10,9 +10,8 @@
 
 using namespace KVB_Rules;
 
-KVB_GrossHullGirderManager::KVB_GrossHullGirderManager(SM_BSD* bsd_, SM_Tech_Section* section_)
-    : KVB_HullGirderManager(bsd_, section_), L(bsd->myL), x(section->getProperties().myLongLocation), C_B(bsd->myCB),
-      B(section->getProperties().myBreadth)
+KVB_GrossHullGirderManager::KVB_GrossHullGirderManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_HullGirderManager(bsd_, section_, runInputs)
 {
   buildModels(Section_Gross);
 }

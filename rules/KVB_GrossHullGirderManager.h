@@ -12,7 +12,7 @@
 class KVB_GrossHullGirderManager : public KVB_HullGirderManager
 {
 public:
-  KVB_GrossHullGirderManager(SM_BSD* bsd, SM_Tech_Section* section);
+  KVB_GrossHullGirderManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_GrossHullGirderManager() override = default;
 
   void Calc_GeomProp() const;
@@ -21,10 +21,10 @@ public:
   void Calc_Tau_Shear_IACS() const;
   void Calc_Torsional_Shear_GeomProp() const;
 
-  double L;   // rule length, m
-  double x;   // longitudinal position of the section, m
-  double C_B; // block coefficient
-  double B;   // breadth of the section, m
+  const double& L = inputs().L;     // rule length, m
+  const double& x = inputs().x;     // longitudinal position of the section, m
+  const double& C_B = inputs().C_B; // block coefficient
+  const double& B = inputs().B;     // breadth of the section, m
 
 private:
   DesignMoments designMoments() const;

@@ -19,20 +19,18 @@
 
 namespace
 {
-// Horizontal wave moment per loading condition: both full-load conditions at
-// the scantling draught, then the two ballast draughts.
-void horizontalPerLoadingCondition(const SM_BSD& bsd, double f_p, double C, double L, double C_B, double F_M, std::vector<double>& out)
+// Horizontal wave moment per loading condition, at its draught.
+void horizontalPerLoadingCondition(const KVB_RuleInputs::PerLoadingCond& T_LC, double f_p, double C, double L, double C_B, double F_M,
+                                   std::vector<double>& out)
 {
   const FO_M_WH M_WH(f_p, C, L, C_B);
-  const double T[SM_Tech::nbLoadingConds] = {bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB};
   for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco)
-    out[lco] = M_WH(F_M, T[lco]);
+    out[lco] = M_WH(F_M, T_LC[lco]);
 }
 } // namespace
 
-KVB_HullGirderLoadsManager::KVB_HullGirderLoadsManager(SM_BSD* bsd_, SM_Tech_Section* section_)
-    : KVB_Manager(bsd_, section_), L(bsd->myL), C_B(bsd->myCB), x(section->getProperties().myLongLocation),
-      B(section->getProperties().myBreadth)
+KVB_HullGirderLoadsManager::KVB_HullGirderLoadsManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd_, section_, runInputs)
 {
 }
 
@@ -59,7 +57,7 @@ void KVB_HullGirderLoadsManager::Calc_HullGirderLoads() const
   const double P_H_x = D(x, P_H);
   const double P_S_x = D(x, P_S);
 
-  const double M_WH = FO_M_WH(1.0, C, L, C_B)(F_M, bsd->myT_S);
+  const double M_WH = FO_M_WH(1.0, C, L, C_B)(F_M, inputs().T_S);
 
   double V_H, V_S;
   if (params.myBsdStillWaterBM) {
@@ -90,13 +88,13 @@ void KVB_HullGirderLoadsManager::Calc_HullGirderLoads() const
   r.myM_WV_S_Design = -std::fabs(rule ? M_WV_S : params.myM_WV_S);
   r.myM_WH_Rule = M_WH;
 
-  horizontalPerLoadingCondition(*bsd, 1.0, C, L, C_B, F_M, r.myM_WH_Lco);
+  horizontalPerLoadingCondition(inputs().T_LC, 1.0, C, L, C_B, F_M, r.myM_WH_Lco);
 
   r.myQ_SW_Design = params.myQ_SW;
   r.myQ_WV_Pos_Rule = Q_pos;
   r.myQ_WV_Neg_Rule = -Q_neg;
 
-  horizontalPerLoadingCondition(*bsd, 0.5, C, L, C_B, F_M, r.myM_WH_Lco_fp05);
+  horizontalPerLoadingCondition(inputs().T_LC, 0.5, C, L, C_B, F_M, r.myM_WH_Lco_fp05);
   r.myM_WV_H_fp05 = FO_M_WV_H(0.5, C, L, B, C_B)(F_M);
   r.myM_WV_S_fp05 = FO_M_WV_S(0.5, C, L, B, C_B)(F_M);
 

@@ -9,15 +9,15 @@
 class KVB_HullGirderLoadsManager : public KVB_Manager
 {
 public:
-  KVB_HullGirderLoadsManager(SM_BSD* bsd, SM_Tech_Section* section);
+  KVB_HullGirderLoadsManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_HullGirderLoadsManager() override = default;
 
   // Values stored before a failed check stay.
   void Calc_HullGirderLoads() const;
 
 private:
-  double L;   // rule length, m
-  double C_B; // block coefficient
-  double x;   // longitudinal position of the section, m
-  double B;   // moulded breadth at the section, m
+  const double& L = inputs().L;     // rule length, m
+  const double& C_B = inputs().C_B; // block coefficient
+  const double& x = inputs().x;     // longitudinal position of the section, m
+  const double& B = inputs().B;     // moulded breadth at the section, m
 };

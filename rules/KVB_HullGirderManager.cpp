@@ -5,7 +5,11 @@
 
 #include "SM_GeomYZ.h"
 
-KVB_HullGirderManager::KVB_HullGirderManager(SM_BSD* bsd, SM_Tech_Section* section) : KVB_Manager(bsd, section) {}
+KVB_HullGirderManager::KVB_HullGirderManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs,
+                                             const KVB_RuleInputs::DraughtChecks& ownChecks)
+    : KVB_Manager(bsd, section, runInputs, ownChecks)
+{
+}
 
 // Out of line, where the models' types are complete.
 KVB_HullGirderManager::~KVB_HullGirderManager() = default;

@@ -15,7 +15,8 @@ class TWS_SectionBuilder;
 class KVB_HullGirderManager : public KVB_Manager
 {
 protected:
-  KVB_HullGirderManager(SM_BSD* bsd, SM_Tech_Section* section);
+  KVB_HullGirderManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr,
+                        const KVB_RuleInputs::DraughtChecks& ownChecks = {});
   // Whichever of the four models exist go with the manager, also when the
   // derived constructor failed half-way.
   ~KVB_HullGirderManager() override;

@@ -12,7 +12,6 @@
 #include "FO_w_Intact_yielding.h"
 #include "KVB_LocalYieldingRecords.h"
 #include "ML_Tracklog.h"
-#include "SM_BSD.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
@@ -79,10 +78,9 @@ double arcRadius(const SM_Tech_Wall* wall)
 }
 } // namespace
 
-KVB_LocalYieldingChecksManager::KVB_LocalYieldingChecksManager(SM_BSD* bsd_, SM_Tech_Section* section_) : KVB_Manager(bsd_, section_)
+KVB_LocalYieldingChecksManager::KVB_LocalYieldingChecksManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd_, section_, runInputs)
 {
-  D = section->getProperties().myD_mould;
-  serviceFeature = bsd->myAdditionalServiceFeature;
 }
 
 double KVB_LocalYieldingChecksManager::yieldStress(SM_Tech_Material* material)

@@ -31,13 +31,13 @@ public:
   // requirement is computed for it.
   static constexpr double NotComputed = -1e38;
 
-  KVB_LocalYieldingChecksManager(SM_BSD* bsd, SM_Tech_Section* section);
+  KVB_LocalYieldingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_LocalYieldingChecksManager() override = default;
 
   void CalcYieldingChecks(const KVB_CalcOptions& options) const;
 
-  double D = 0.0;                   // moulded depth of the section, m
-  std::int32_t serviceFeature = 0;  // 0 BC-A, 1 BC-B, 2 BC-C
+  const double& D = inputs().D;                                 // moulded depth of the section, m
+  const std::int32_t& serviceFeature = inputs().serviceFeature; // 0 BC-A, 1 BC-B, 2 BC-C
 
 protected:
   // One element for one pressure condition, over the cases the selection

@@ -38,17 +38,15 @@ double netLocal(const SM_Tech_Strake* strake)
 }
 } // namespace
 
-KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager(SM_BSD* bsd_, SM_Tech_Section* section_) : KVB_Manager(bsd_, section_)
+namespace {
+constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+    "Draught found < 0.0 in KVB_MinimumNetThicknessManager", "Scantling draught found == 0.0 in _Init",
+    "Heavy Ballast draught found == 0.0 in _Init", "Normal Ballast draught found == 0.0 in _Init"};
+} // namespace
+
+KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd_, section_, runInputs, draughtChecks)
 {
-  x = section->getProperties().myLongLocation;
-  B = section->getProperties().myBreadth;
-  L = bsd->myL;
-  T_S = bsd->myT_S;
-  T_B_HB = bsd->myT_B_HB;
-  T_B_NB = bsd->myT_B_NB;
-  if (T_S < 0.0 || T_B_HB < 0.0 || T_B_NB < 0.0)
-    throw TextException("Draught found < 0.0 in KVB_MinimumNetThicknessManager");
-  warnZeroDraughts(T_S, T_B_HB, T_B_NB);
 }
 
 double KVB_MinimumNetThicknessManager::_Calc_PlateMinThick(SM_Tech_Epp* epp, SM_Tech_Strake* strake, SM_Tech::positionCode_e code,

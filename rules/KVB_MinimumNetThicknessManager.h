@@ -20,7 +20,9 @@ public:
   // 10 degrees: a wall sloping more than this is neither horizontal nor vertical.
   static constexpr double SlopeAngle = 0.17453292519943295;
 
-  KVB_MinimumNetThicknessManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Built on its own it checks the draughts of the ship data: a negative one
+  // is refused, a zero one warned of.
+  KVB_MinimumNetThicknessManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_MinimumNetThicknessManager() override = default;
 
   void Calc_MinThick();
@@ -44,12 +46,13 @@ private:
   double stiffenerFloor() const { return 3.0 + 0.015 * (L < 300.0 ? L : 300.0); }
   void governingSpans() const;
 
-  double x = 0.0;
-  double L = 0.0;
-  double T_S = 0.0;
-  double T_B_HB = 0.0;
-  double T_B_NB = 0.0;
-  double B = 0.0;
+  // The rule inputs this manager reads.
+  const double& x = inputs().x;
+  const double& L = inputs().L;
+  const double& T_S = inputs().T_S;
+  const double& T_B_HB = inputs().T_B_HB;
+  const double& T_B_NB = inputs().T_B_NB;
+  const double& B = inputs().B;
 };
 
 #include "SM_Tech_Epp.h"

@@ -21,9 +21,17 @@ class SM_Tech_Strake;
 class KVB_NetHullGirderManager : public KVB_HullGirderManager
 {
 public:
-  // Throws "Invalid draught in KVB_NetHullGirderManager" for a negative
-  // draught (after building both models); a draught of 0 is only warned of.
-  KVB_NetHullGirderManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Built on its own it checks the draughts of the ship data before it
+  // builds both models, with `draughtChecks`.
+  KVB_NetHullGirderManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
+
+  // A negative draught is refused with "Invalid draught in
+  // KVB_NetHullGirderManager"; a draught of 0 is only warned of. A rule run
+  // checks its inputs once with these texts, those of the first manager of
+  // every run that checked the draughts.
+  static constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+      "Invalid draught in KVB_NetHullGirderManager", "Scantling draught found == 0.0 in _Init",
+      "Heavy Ballast draught found == 0.0 in KVB_NetHullGirderManager", "Normal Ballast draught found == 0.0 in KVB_NetHullGirderManager"};
   ~KVB_NetHullGirderManager() override = default;
 
   // Hull girder strength checks; results into the section model.
@@ -42,7 +50,7 @@ public:
   void Calc_Sigma_Buckling() const;
   void Assign_Tau_To_LongStiff() const;
 
-  using PerLoadingCond = std::array<double, SM_Tech::nbLoadingConds>;
+  using PerLoadingCond = KVB_RuleInputs::PerLoadingCond;
 
   // Design loads at the section (kN.m, kN), as the loads step stored them.
   double M_SW_H_Design = 0.0;
@@ -57,17 +65,17 @@ public:
   // rule value when none is given (exactly 0).
   double Q_SW_0 = 0.0;
 
-  double L = 0.0;      // rule length, m
-  double x = 0.0;      // longitudinal position of the section, m
-  double T_S = 0.0;    // scantling draught, m
-  double T_B_HB = 0.0; // heavy ballast draught, m
-  double T_B_NB = 0.0; // normal ballast draught, m
-  double C_B = 0.0;    // block coefficient
-  double B = 0.0;      // breadth of the section, m
+  const double& L = inputs().L;           // rule length, m
+  const double& x = inputs().x;           // longitudinal position of the section, m
+  const double& T_S = inputs().T_S;       // scantling draught, m
+  const double& T_B_HB = inputs().T_B_HB; // heavy ballast draught, m
+  const double& T_B_NB = inputs().T_B_NB; // normal ballast draught, m
+  const double& C_B = inputs().C_B;       // block coefficient
+  const double& B = inputs().B;           // breadth of the section, m
 
   // Draught of each loading condition (SM_Tech::extLoadingCond_e): full
   // load homogeneous and alternate T_S, normal ballast, heavy ballast.
-  PerLoadingCond T_LC{};
+  const PerLoadingCond& T_LC = inputs().T_LC;
 
   // Per loading condition: horizontal wave moment, still-water moment for
   // fatigue (signed: sagging negative), horizontal wave moment for fatigue.

@@ -148,5 +148,3 @@ void KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Rig
     throw TextException("Alarm: Unknown Pressure condition");
   }
 }
-
-double FO_d_0::operator()() const { return myL >= 120.0 ? 2.4 : 0.02 * myL; }

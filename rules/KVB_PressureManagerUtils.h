@@ -2,8 +2,6 @@
 // Operations shared by the pressure managers: the one-element check of the
 // per-element pressure routines, the loaded lengths of a transverse span and
 // its formal pressures, one per side, standing for the pressures along it.
-// Also the minimum flooding head d_0 that the static and combined pressure
-// managers use.
 
 #include "SM_Tech.h"
 
@@ -47,15 +45,4 @@ public:
 private:
   static void _storeL1_UC_s_w(SM_Tech_TransvSpan* span, SM_Tech::extLoadCase_e lca, SM_Tech::extLoadingCond_e lco,
                               double L1_static, double L1_wave);
-};
-
-// Minimum flooding head d_0 (m) for the rule length L (m).
-class FO_d_0
-{
-public:
-  explicit FO_d_0(double L) : myL(L) {}
-  double operator()() const;
-
-private:
-  double myL;
 };

@@ -1,9 +1,9 @@
 #include "KVB_PressuresCombinationManager.h"
 
+#include "FO_d_0.h"
 #include "KVB_PressureManagerUtils.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
-#include "SM_BSD.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Compartment.h"
@@ -92,8 +92,8 @@ const SM_Tech_OneSidePressures& larger(const SM_Tech_LoadResults_P& record)
 }
 } // namespace
 
-KVB_PressuresCombinationManager::KVB_PressuresCombinationManager(SM_BSD* bsd, SM_Tech_Section* section)
-    : KVB_Manager(bsd, section), L(bsd->myL)
+KVB_PressuresCombinationManager::KVB_PressuresCombinationManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd, section, runInputs)
 {
 }
 

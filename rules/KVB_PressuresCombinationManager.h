@@ -17,7 +17,7 @@ class SM_Tech_TransvSpan;
 class KVB_PressuresCombinationManager : public KVB_Manager
 {
 public:
-  KVB_PressuresCombinationManager(SM_BSD* bsd, SM_Tech_Section* section);
+  KVB_PressuresCombinationManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_PressuresCombinationManager() override = default;
 
   void Calc_Pressures_Left_Right_Envelope();
@@ -25,7 +25,7 @@ public:
   // section and logs each difference as an error; changes no result.
   void Check_Symmetry_of_Pressures();
 
-  double L = 0.0;
+  const double& L = inputs().L; // rule length, m
 
 protected:
   void _Amend_Negative_Total_Pressures_yield_fat_LCO_X_LCA_Left_Right(SM_Tech_Epp* epp, SM_Tech_Strake* strake,

@@ -16,6 +16,7 @@
 #include "KVB_NetHullGirderManager.h"
 #include "KVB_PressuresCombinationManager.h"
 #include "KVB_ResultsManager.h"
+#include "KVB_RuleInputs.h"
 #include "KVB_StaticPressuresManager.h"
 #include "KVB_UniformCargoPressuresManager.h"
 #include "ML_Tracklog.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace
@@ -86,19 +88,19 @@ bool KVB_RulesOverallManager::sectionIsSymmetric() const
   return section->getProperties().myFlag == 0;
 }
 
-void KVB_RulesOverallManager::runPressureSteps() const
+void KVB_RulesOverallManager::runPressureSteps(const KVB_RuleInputs& inputs) const
 {
-  KVB_StaticPressuresManager statics(bsd, section);
+  KVB_StaticPressuresManager statics(bsd, section, &inputs);
   statics.Calc_Static_Pressures_Left_Right();
-  KVB_DynamicPressuresManager dynamics(bsd, section);
+  KVB_DynamicPressuresManager dynamics(bsd, section, &inputs);
   dynamics.Calc_Dynamic_Pressures_Left_Right();
-  KVB_PressuresCombinationManager combination(bsd, section);
+  KVB_PressuresCombinationManager combination(bsd, section, &inputs);
   combination.Calc_Pressures_Left_Right_Envelope();
   if (sectionIsSymmetric())
     combination.Check_Symmetry_of_Pressures();
   else
     ML_Tracklog::GetInstance()->AppendInfo("Symmetry Check not performed (non-symmetric section)", false);
-  KVB_UniformCargoPressuresManager uniformCargo(bsd, section);
+  KVB_UniformCargoPressuresManager uniformCargo(bsd, section, &inputs);
   uniformCargo.Calc_Uniform_Cargo_Pressures();
 }
 
@@ -111,16 +113,22 @@ void KVB_RulesOverallManager::Start_Calc()
     applicability.check();
   });
 
+  // One set of inputs for every manager, its draughts checked here once: a
+  // missing section or a negative draught stops the run before any manager.
+  std::optional<KVB_RuleInputs> inputs;
+  guarded("KVB_RuleInputs", [&] { inputs.emplace(bsd, section, KVB_NetHullGirderManager::draughtChecks); });
+  const KVB_RuleInputs* const in = &*inputs;
+
   // These four live to the end, so that later steps read what they stored;
   // they are destroyed in the reverse order, also when a step fails. Their
   // constructors build models and read the section, so they run guarded too.
   std::unique_ptr<KVB_GrossHullGirderManager> gross;
-  guarded("KVB_GrossHullGirderManager", [&] { gross = std::make_unique<KVB_GrossHullGirderManager>(bsd, section); });
+  guarded("KVB_GrossHullGirderManager", [&] { gross = std::make_unique<KVB_GrossHullGirderManager>(bsd, section, in); });
   if (options.mybCalcGeomPropGross)
     guarded("KVB_GrossHullGirderManager::Calc_GeomProp", [&] { gross->Calc_GeomProp(); });
 
   std::unique_ptr<KVB_HullGirderLoadsManager> loads;
-  guarded("KVB_HullGirderLoadsManager", [&] { loads = std::make_unique<KVB_HullGirderLoadsManager>(bsd, section); });
+  guarded("KVB_HullGirderLoadsManager", [&] { loads = std::make_unique<KVB_HullGirderLoadsManager>(bsd, section, in); });
   if (options.mybCalcHullGirderLoads)
     guarded("KVB_HullGirderLoadsManager::Calc_HullGirderLoads", [&] { loads->Calc_HullGirderLoads(); });
   if (options.mybCalcGeomCheckGross)
@@ -142,7 +150,7 @@ void KVB_RulesOverallManager::Start_Calc()
   });
 
   std::unique_ptr<KVB_NetHullGirderManager> net;
-  guarded("KVB_NetHullGirderManager", [&] { net = std::make_unique<KVB_NetHullGirderManager>(bsd, section); });
+  guarded("KVB_NetHullGirderManager", [&] { net = std::make_unique<KVB_NetHullGirderManager>(bsd, section, in); });
   if (options.mybCalcGeomPropNet)
     guarded("KVB_NetHullGirderManager::Calc_GeomProp", [&] { net->Calc_GeomProp(); });
   if (options.mybCalcGeomCheckNet)
@@ -167,33 +175,33 @@ void KVB_RulesOverallManager::Start_Calc()
 
   if (options.myb_CalcMinThickness)
     guarded("KVB_MinimumNetThicknessManager and KVB_GRABNetThicknessCheckManager", [&] {
-      KVB_MinimumNetThicknessManager minimum(bsd, section);
+      KVB_MinimumNetThicknessManager minimum(bsd, section, in);
       minimum.Calc_MinThick();
-      KVB_GRABNetThicknessCheckManager grab(bsd, section);
+      KVB_GRABNetThicknessCheckManager grab(bsd, section, in);
       grab.Calc_GRAB_Thickness();
     });
 
   if (local) {
     guarded("KVB_AccelerationsManager", [&] {
-      KVB_AccelerationsManager accelerations(bsd, section);
+      KVB_AccelerationsManager accelerations(bsd, section, in);
       accelerations.Calc_Ship_Motions_Accelerations();
       accelerations.Calc_Compartments_Accelerations();
       accelerations.Calc_Compartments_Highest_Points();
     });
-    guarded("the pressure managers", [&] { runPressureSteps(); });
+    guarded("the pressure managers", [&] { runPressureSteps(*in); });
     guarded("KVB_LocalYieldingChecksManager", [&] {
-      KVB_LocalYieldingChecksManager yielding(bsd, section);
+      KVB_LocalYieldingChecksManager yielding(bsd, section, in);
       yielding.CalcYieldingChecks(options);
     });
     guarded("KVB_BucklingChecksManager", [&] {
-      KVB_BucklingChecksManager buckling(bsd, section, options);
+      KVB_BucklingChecksManager buckling(bsd, section, options, in);
       buckling.CalcBucklingChecks();
     });
   }
 
   if (options.myb_CalcLongStiffeners && options.myb_CalcFatigue)
     guarded("KVB_FatigueChecksManager", [&] {
-      KVB_FatigueChecksManager fatigue(bsd, section);
+      KVB_FatigueChecksManager fatigue(bsd, section, in);
       fatigue.CalcFatigueChecks();
     });
 

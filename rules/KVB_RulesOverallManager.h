@@ -6,6 +6,7 @@
 
 #include "KVB_CalcOptions.h"
 
+class KVB_RuleInputs;
 class SM_BSD;
 class SM_Tech_Section;
 class SM_Tech_Ship;
@@ -15,7 +16,7 @@ class KVB_RulesOverallManager
 public:
   // Throws "Not a valid Ship pointer in KVB_RulesOverallManager" for a null
   // ship. A section index past the ship's list leaves `section` null; the
-  // calculation then stops at its first manager.
+  // calculation then stops where it takes its rule inputs, before any manager.
   KVB_RulesOverallManager(const KVB_CalcOptions& options, SM_Tech_Ship* ship, unsigned int sectionIndex);
   virtual ~KVB_RulesOverallManager();
 
@@ -25,7 +26,9 @@ public:
   // Runs the whole calculation. Every step, the building of its managers
   // included, is guarded: a failing step is logged once as an error and its
   // text thrown again as a TextException; results of the steps done before it
-  // stay in the model.
+  // stay in the model. The rule inputs are taken from the ship data and the
+  // section once, after the scope check, their draughts checked there once,
+  // and every manager of the run works on them.
   void Start_Calc();
 
   // Runs one step of the calculation, named `step` (its manager and
@@ -55,5 +58,5 @@ private:
   bool isValid() const { return ship != nullptr; }
   bool localChecksAsked() const;
   bool sectionIsSymmetric() const;
-  void runPressureSteps() const;
+  void runPressureSteps(const KVB_RuleInputs& inputs) const;
 };

@@ -4,8 +4,6 @@
 #include "FO_p_CS.h"
 #include "FO_p_SF.h"
 #include "KVB_PressureManagerUtils.h"
-#include "ML_Tracklog.h"
-#include "SM_BSD.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Compartment.h"
@@ -75,21 +73,15 @@ double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C
 }
 } // namespace
 
-KVB_StaticPressuresManager::KVB_StaticPressuresManager(SM_BSD* bsd, SM_Tech_Section* section)
-    : KVB_Manager(bsd, section), L(bsd->myL), T_S(bsd->myT_S), T_HB(bsd->myT_B_HB), T_NB(bsd->myT_B_NB),
-      B(section->getProperties().myBreadth)
+namespace {
+constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+    "Invalid draught in KVB_StaticPressuresManager::KVB_PressuresManager", "Scantling draught found == 0.0 in KVB_PressuresManager",
+    "Heavy Ballast draught found == 0.0 in KVB_PressuresManager", "Normal Ballast draught found == 0.0 in KVB_PressuresManager"};
+} // namespace
+
+KVB_StaticPressuresManager::KVB_StaticPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd, section, runInputs, draughtChecks)
 {
-  if (T_S < 0.0 || T_HB < 0.0 || T_NB < 0.0)
-    throw TextException("Invalid draught in KVB_StaticPressuresManager::KVB_PressuresManager");
-  if (T_S == 0.0)
-    ML_Tracklog::GetInstance()->AppendWarning("Scantling draught found == 0.0 in KVB_PressuresManager", false);
-  if (T_HB == 0.0)
-    ML_Tracklog::GetInstance()->AppendWarning("Heavy Ballast draught found == 0.0 in KVB_PressuresManager", false);
-  if (T_NB == 0.0)
-    ML_Tracklog::GetInstance()->AppendWarning("Normal Ballast draught found == 0.0 in KVB_PressuresManager", false);
-  draughts = {T_S, T_S, T_NB, T_HB};
-  zDeck = section->deckHighestZ();
-  D_F = bsd->myD_freeboard;
   _Init_Comp_Calc_Parameters();
 }
 

@@ -10,8 +10,6 @@
 
 #include "KVB_Manager.h"
 
-#include <vector>
-
 class FO_p_BS;
 class FO_p_CS_FullHold;
 class FO_p_CS_PartialHold;
@@ -26,19 +24,22 @@ class SM_Tech_TransvSpan;
 class KVB_StaticPressuresManager : public KVB_Manager
 {
 public:
-  KVB_StaticPressuresManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Built on its own it checks the draughts of the ship data: a negative one
+  // is refused, a zero one warned of.
+  KVB_StaticPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_StaticPressuresManager() override = default;
 
   void Calc_Static_Pressures_Left_Right();
 
-  double L = 0.0;
-  double T_S = 0.0;
-  double T_HB = 0.0;
-  double T_NB = 0.0;
-  double B = 0.0;
-  std::vector<double> draughts; // per loading condition
-  double zDeck = 0.0;
-  double D_F = 0.0;
+  // The rule inputs this manager reads.
+  const double& L = inputs().L;
+  const double& T_S = inputs().T_S;
+  const double& T_HB = inputs().T_B_HB;
+  const double& T_NB = inputs().T_B_NB;
+  const double& B = inputs().B;
+  const KVB_RuleInputs::PerLoadingCond& draughts = inputs().T_LC; // per loading condition
+  const double& zDeck = inputs().deckHighestZ;
+  const double& D_F = inputs().D_F;
 
 protected:
   void _Init_Comp_Calc_Parameters();

@@ -22,8 +22,8 @@ using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 } // namespace
 
-KVB_UniformCargoPressuresManager::KVB_UniformCargoPressuresManager(SM_BSD* bsd, SM_Tech_Section* section)
-    : KVB_Manager(bsd, section), myAccelerations(bsd, section)
+KVB_UniformCargoPressuresManager::KVB_UniformCargoPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs)
+    : KVB_Manager(bsd, section, runInputs), myAccelerations(bsd, section, runInputs)
 {
 }
 

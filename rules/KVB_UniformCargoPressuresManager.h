@@ -18,7 +18,9 @@ class SM_Tech_TransvSpan;
 class KVB_UniformCargoPressuresManager : public KVB_Manager
 {
 public:
-  KVB_UniformCargoPressuresManager(SM_BSD* bsd, SM_Tech_Section* section);
+  // Its accelerations manager works on the same inputs; built on its own, on
+  // its own inputs, with their checks.
+  KVB_UniformCargoPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs = nullptr);
   ~KVB_UniformCargoPressuresManager() override = default;
 
   void Calc_Uniform_Cargo_Pressures();

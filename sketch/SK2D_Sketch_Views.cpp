@@ -93,7 +93,11 @@ SK2D_Sketch::SK2D_Sketch(const QSize& size, QWidget* parent, const char* name, Q
 SK2D_Sketch::~SK2D_Sketch()
 {
   setScene(nullptr);
+  // The views go while the widget their highlight areas give tips on is
+  // still whole.
+  const QList<SK2D_View*> owned = views.values();
   views.clear();
+  qDeleteAll(owned);
 }
 
 void SK2D_Sketch::addView(int id, SK2D_AbstractViewBldr* builder, const char* name)
@@ -197,14 +201,24 @@ void SK2D_Sketch::showCanvas(QGraphicsScene* canvas)
   setScene(canvas);
 }
 
-bool SK2D_Sketch::resetVisualParams(int width, int height)
+namespace {
+// The model rectangle the sketch fits: in the half view it starts at the
+// mid line, or at the centre line when the mid line lies at or left of it.
+SK2D_ModelRect shownModel()
 {
   SK2D_ModelRect r = SK2D_AbstractViewBldr::getModelBoundary();
-  if (isHalfView()) {
+  if (SK2D_Sketch::isHalfView()) {
     NearestRounding nearest;
     const double middle = (r.x0 + r.x1) * 0.5;
     r.x0 = middle - 0.0 >= SM_GeomYZ::Confusion_Epsilon ? middle : 0.0;
   }
+  return r;
+}
+} // namespace
+
+bool SK2D_Sketch::resetVisualParams(int width, int height)
+{
+  const SK2D_ModelRect r = shownModel();
   const VisualParams fitted = evalScale(width, height, r, true);
   if (fitted.isNull())
     return false;
@@ -220,12 +234,7 @@ bool SK2D_Sketch::resetVisualParams()
 
 bool SK2D_Sketch::updateVisualParams()
 {
-  SK2D_ModelRect r = SK2D_AbstractViewBldr::getModelBoundary();
-  if (isHalfView()) {
-    NearestRounding nearest;
-    const double middle = (r.x0 + r.x1) * 0.5;
-    r.x0 = middle - 0.0 >= SM_GeomYZ::Confusion_Epsilon ? middle : 0.0;
-  }
+  const SK2D_ModelRect r = shownModel();
   const VisualParams centred = evalScale(width(), height(), r, false);
   if (centred.isNull())
     return false;

@@ -114,7 +114,7 @@ private:
   QList<SkObj_Item*> sketchItems() const;
   QStringList paths(const QList<QGraphicsItem*>& found, bool enabledOnly, bool withIdTest, bool once) const;
 
-  SK2D_AbstractViewBldr* myBuilder = nullptr;    // not owned
+  SK2D_AbstractViewBldr* myBuilder = nullptr;     // not owned
   SkObj_HighlightArea* myHighlightArea = nullptr; // owned
   QPoint myPressPoint{0, 0};
   QGraphicsRectItem* mySelRect = nullptr;    // owned

@@ -43,7 +43,7 @@
 #include <optional>
 #include <typeinfo>
 
-const double SkObj_ItemFactory::smy_zLevels[zLevelCount] = {-10.0, 0.0,  10.0, 20.0, 30.0,  35.0,  40.0,  50.0,  60.0, 70.0,  80.0, 82.0,
+const double SkObj_ItemFactory::smy_zLevels[zLevelCount] = {-10.0, 0.0,  10.0, 20.0, 30.0, 35.0, 40.0,  50.0,  60.0,  70.0,  80.0, 82.0,
                                                             85.0,  88.0, 90.0, 95.0, 95.0, 95.0, 100.0, 105.0, 110.0, 200.0, 300.0};
 
 namespace {
@@ -81,6 +81,9 @@ std::string noObjectPath()
 std::optional<SM_GeomYZ_Point> labelPoint(const SM_Tech_Panel& panel, const SM_GeomYZ_Point& p, bool side, double d, double& tangent)
 {
   constexpr const char* failure = "Unexpected normal line in SkObj_ItemFactory::createItem (points do not coincide)";
+  // The model refuses to look for the wall of a point off the panel.
+  if (!panel.containsPoint(p))
+    return std::nullopt;
   const SM_Tech_Wall* wall = panel.wallAtPoint(p, true);
   if (!wall)
     return std::nullopt;
@@ -292,8 +295,7 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_LongSt
 
   const SM_GeomYZ_Point& p = stiffener->tie().point();
   double tangent = 0.0;
-  const std::optional<SM_GeomYZ_Point> labelAt =
-      labelPoint(*panel, p, side, LabelOffsetPixels * SK2D_Sketch::getScale(), tangent);
+  const std::optional<SM_GeomYZ_Point> labelAt = labelPoint(*panel, p, side, LabelOffsetPixels * SK2D_Sketch::getScale(), tangent);
 
   auto* view = qobject_cast<SK2D_View*>(canvas);
   if (!view)
@@ -425,8 +427,8 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_Panel*
   return item;
 }
 
-SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, const std::string& path, double y, double z, double length,
-                                          double angle, const PressDescr& description)
+SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, const std::string& path, double y, double z, double length, double angle,
+                                          const PressDescr& description)
 {
   if (!canvas || description.isNull())
     return nullptr;
@@ -507,8 +509,10 @@ void SkObj_ItemFactory::createWaterLines(QGraphicsScene* canvas, double draughtF
     item->setEnabled(false);
     made.push_back(item);
   }
+  // Each text starts where its line leaves the section, under the line:
+  // the fit leaves too little room right of the lines' ends for a text there.
   for (const Line& line : lines) {
-    auto* label = new SkObj_Label(canvas, path, end, line.draught, 0, line.colour);
+    auto* label = new SkObj_Label(canvas, path, start, line.draught, 0, line.colour);
     label->updateText(QString(line.text).arg(line.draught, 0, 'g', -1));
     label->setEnabled(false);
     made.push_back(label);

@@ -17,8 +17,8 @@ SkObj_TransvStruct::~SkObj_TransvStruct()
   SkObj_Item::hide();
 }
 
-void SkObj_TransvStruct::setCurveParams(double plateDiameter, double flangeDiameter, double startAngle, double sweepAngle,
-                                        double centreY, double centreZ)
+void SkObj_TransvStruct::setCurveParams(double plateDiameter, double flangeDiameter, double startAngle, double sweepAngle, double centreY,
+                                        double centreZ)
 {
   if (!myCurveParams)
     throw QString("Invalid SkObj_TransvStruct() object initialization");

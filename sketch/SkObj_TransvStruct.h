@@ -48,8 +48,7 @@ public:
 
   // Throws the QString "Invalid SkObj_TransvStruct() object initialization"
   // on an item without curve parameters.
-  void setCurveParams(double plateDiameter, double flangeDiameter, double startAngle, double sweepAngle, double centreY,
-                      double centreZ);
+  void setCurveParams(double plateDiameter, double flangeDiameter, double startAngle, double sweepAngle, double centreY, double centreZ);
   const _CurveParams* curveParams() const { return myCurveParams.get(); }
   int kind() const { return myKind; }
   int chainCode() const { return myChainCode; }

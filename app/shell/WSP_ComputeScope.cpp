@@ -10,17 +10,14 @@ WSP_ComputeScope::WSP_ComputeScope()
 {
   if (smy_depth++ > 0)
     return;
-  myRounding = std::fegetround();
-  std::fesetround(FE_UPWARD);
-  myTraps = std::make_unique<AsyncExceptionEnabler>();
+  mySetting = std::make_unique<TrapScope>();
 }
 
 WSP_ComputeScope::~WSP_ComputeScope()
 {
   if (--smy_depth > 0)
     return;
-  myTraps.reset();
-  std::fesetround(myRounding);
+  mySetting.reset();
 }
 
 WSP_QtCallScope::WSP_QtCallScope() : myMasked(FpUnit::maskedExceptions()), myFlags(FpUnit::status()), myRounding(std::fegetround())

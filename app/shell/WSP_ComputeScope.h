@@ -14,8 +14,9 @@
 // message posted during the calculation is shown at once in the message
 // window) does so inside a WSP_QtCallScope. docs/kvb-rules.md says more.
 //
-// Scopes nest: only the outermost compute scope switches the setting.
-#include "AsyncExceptionEnabler.h"
+// The setting is the application's TrapScope; compute scopes nest, and only
+// the outermost one switches the setting.
+#include "TrapScope.h"
 
 #include <memory>
 
@@ -31,8 +32,7 @@ public:
   static bool active() { return smy_depth > 0; }
 
 private:
-  int myRounding = 0;
-  std::unique_ptr<AsyncExceptionEnabler> myTraps; // only in the outermost scope
+  std::unique_ptr<TrapScope> mySetting; // only in the outermost scope
   static int smy_depth;
 };
 

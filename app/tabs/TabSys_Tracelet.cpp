@@ -5,7 +5,9 @@
 #include "ActMan_Uri.h"
 #include "KVB_ViewType.h"
 #include "ML_Tracklog.h"
-#include "SK2D_ObjectViewBldrs.h"
+#include "SK2D_PressureViewBldr.h"
+#include "SK2D_SectionViewBldr.h"
+#include "SM_Tech_Ship.h"
 #include "SK2D_Sketch.h"
 #include "TabSys_Container.h"
 #include "WSP_MainWindowBase.h"
@@ -42,33 +44,42 @@ void TabSys_Tracelet::createViews()
 {
   if (mySketch == nullptr)
     return;
+  // The water lines come from the basic data of the project's ship.
+  const SK2D_SectionViewBldr::ShipData shipData = [] {
+    const SM_Tech_Ship* ship = WSP_Program::currentShip();
+    return ship != nullptr ? &ship->getBSD() : nullptr;
+  };
+  using Content = SK2D_SectionViewBldr::Content;
   for (int id = 0; id < KVB_View_Count; ++id) {
     SK2D_AbstractViewBldr* builder = nullptr;
     switch (id) {
     case KVB_View_Nodes:
-      builder = new SK2D_NodeViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::Nodes, shipData);
       break;
     case KVB_View_Panels:
-      builder = new SK2D_PanelViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::Panels, shipData);
       break;
     case KVB_View_Strakes:
-      builder = new SK2D_StrakeViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::Strakes, shipData);
       break;
     case KVB_View_Compartments:
-      builder = new SK2D_CompartmentViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::Compartments, shipData);
       break;
     case KVB_View_LongStiffeners:
     case KVB_View_UltStrengthLongStiff:
-      builder = new SK2D_LongStiffViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::LongStiffeners, shipData);
       break;
     case KVB_View_TransvStiffeners:
-      builder = new SK2D_TransvViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::TransvStiffeners, shipData);
       break;
     case KVB_View_Epps:
-      builder = new SK2D_EppViewBldr;
+      builder = new SK2D_SectionViewBldr(Content::Epps, shipData);
+      break;
+    case KVB_View_Pressures:
+      builder = new SK2D_PressureViewBldr(shipData);
       break;
     default:
-      break; // the pressure, check and result views come with the result views
+      break; // the check and result views come with the result views
     }
     if (builder != nullptr)
       mySketch->addView(id, builder, KVB_ViewName(id));
@@ -133,7 +144,7 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
     else if (name == NOZOOM_BTN)
       mySketch->noZoom(action);
     else if (name == PRESSURES_BTN)
-      WSP_NotAvailable::post(tr("The pressure view"));
+      selectView(KVB_View_Pressures);
     return;
   }
 

@@ -3,9 +3,9 @@
 // (KVB_ViewType.h). It listens to the action bus and carries out the
 // commands of the main toolbar and of the main window's menus that concern
 // the sketch: which view is shown, zoom, half or full section, printing, and
-// re-fitting the drawing when a section has been opened. The object views
-// are drawn by the builders of app/sketch; the pressure, check and result
-// views come with the result views and say so when asked for.
+// re-fitting the drawing when a section has been opened. The structure and
+// pressure views are drawn by the builders of app/views; the check and
+// result views come with the result views and say so when asked for.
 #include "TabSys_Tab.h"
 
 class ActMan_Action;

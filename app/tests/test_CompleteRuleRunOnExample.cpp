@@ -14,6 +14,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_WeldJoint.h"
+#include "TrapScope.h"
 
 #include <algorithm>
 #include <cmath>

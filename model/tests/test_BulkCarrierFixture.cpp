@@ -1,6 +1,5 @@
 // The Panamax bulk carrier section, prepared as the application prepares it.
 
-#include "AsyncExceptionEnabler.h"
 #include "BulkCarrierFixture.h"
 #include "CleanRegistry.h"
 #include "SM_GeomYZ.h"
@@ -17,8 +16,8 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 #include "TextException.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace
@@ -33,16 +32,8 @@ protected:
   static std::vector<SM_SectionPreparation::Message> prepareTrapped(BulkCarrierFixture& ship)
   {
     std::vector<SM_SectionPreparation::Message> reported;
-    const int rounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
-    try {
-      AsyncExceptionEnabler traps;
-      ship.prepare([&](const SM_SectionPreparation::Message& m) { reported.push_back(m); });
-    } catch (...) {
-      std::fesetround(rounding);
-      throw;
-    }
-    std::fesetround(rounding);
+    TrapScope traps;
+    ship.prepare([&](const SM_SectionPreparation::Message& m) { reported.push_back(m); });
     return reported;
   }
 

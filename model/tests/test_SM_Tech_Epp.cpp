@@ -1,11 +1,10 @@
 // Elementary plate panels: lengths, span and spacing, the panel, strakes and
 // walls they lie on, calculation points, angles, neighbours and deck loads.
 
-#include "AsyncExceptionEnabler.h"
 #include "PlatingSketch.h"
 #include "SM_Tech_DeckLoad.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace
@@ -299,10 +298,8 @@ TEST_F(EppTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
   const double end = bilge->sAtEnd();
   std::vector<SM_Tech_Epp*> plates = epps(bilge, {0.0, 0.5 * end, end}, 0.8);
 
-  const int rounding = std::fegetround();
-  std::fesetround(FE_UPWARD);
   {
-    AsyncExceptionEnabler traps;
+    TrapScope traps;
     for (SM_Tech_Epp* epp : plates) {
       epp->calcPoint(plating);
       epp->midPoint();
@@ -313,6 +310,5 @@ TEST_F(EppTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
     }
     EXPECT_POINT(plates[1]->calcPoint(plating), 8, 0, 1e-9);
   }
-  std::fesetround(rounding);
 }
 } // namespace

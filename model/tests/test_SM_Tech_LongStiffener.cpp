@@ -1,11 +1,10 @@
 // Longitudinal stiffeners and their groups: panel, span, neighbouring plate
 // panels and strakes, spacing, attached plating, moduli and the mirror.
 
-#include "AsyncExceptionEnabler.h"
 #include "PlatingSketch.h"
 #include "SM_Tech_DeckLoad.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace
@@ -340,10 +339,8 @@ TEST_F(LongStiffenerTest, GroupOnTheMirrorLineHasNoImage)
 // invalid and denormal traps unmasked.
 TEST_F(LongStiffenerTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
 {
-  const int rounding = std::fegetround();
-  std::fesetround(FE_UPWARD);
   {
-    AsyncExceptionEnabler traps;
+    TrapScope traps;
     for (SM_Tech_LongStiffener* s : longis) {
       s->reducedSpan();
       s->angleFromPanel();
@@ -355,6 +352,5 @@ TEST_F(LongStiffenerTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
     }
     EXPECT_NE(group->mirrorByY(0.0), nullptr);
   }
-  std::fesetround(rounding);
 }
 } // namespace

@@ -1,13 +1,12 @@
 // Panels: the abscissa along the wall chain, angles, spans, neighbours,
 // look-ups at a point, segments between points and the mirror image.
 
-#include "AsyncExceptionEnabler.h"
+#include "PlatingSketch.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_TransvStiffener.h"
-#include "PlatingSketch.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace
@@ -582,10 +581,8 @@ TEST_F(PanelMirrorTest, QueriesAndMirrorRunUnderTheApplicationsFloatingPointTrap
   shell->addSpecialSpan(SM_Tech_SpecialSpan(0.2, 0.4, 0.7));
   section->nodeList();
 
-  const int rounding = std::fegetround();
-  std::fesetround(FE_UPWARD);
   {
-    AsyncExceptionEnabler traps;
+    TrapScope traps;
     const double end = shell->sAtEnd();
     for (double s = 0.0; s <= end; s += 0.25) {
       const SM_GeomYZ_Point p = shell->pointAtS(s, shell->pointAtZero());
@@ -602,6 +599,5 @@ TEST_F(PanelMirrorTest, QueriesAndMirrorRunUnderTheApplicationsFloatingPointTrap
     EXPECT_NE(shell->mirrorByY(0.0), nullptr);
     EXPECT_POINT(SM_Tech_Tie(shell, SM_Tech_Tie::coordZ, 0.5, nullptr).point(), 1 + std::sqrt(0.75), 0.5, 1e-9);
   }
-  std::fesetround(rounding);
 }
 } // namespace

@@ -2,7 +2,6 @@
 // carrier section: every one knows its neighbourhood, and the figures of a
 // few of them follow from the section's dimensions and scantlings.
 
-#include "AsyncExceptionEnabler.h"
 #include "BulkCarrierFixture.h"
 #include "GeomTestSupport.h"
 #include "SM_Tech_Compartment.h"
@@ -13,11 +12,11 @@
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
+#include "TrapScope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfenv>
 #include <memory>
 
 namespace
@@ -215,10 +214,8 @@ TEST_F(PlatingOnBulkCarrier, EveryFrameOfTheWholeSectionHasItsSpans)
 TEST(PlatingOnBulkCarrierTraps, PreparationAndQueriesRaiseNoTrap)
 {
   SM::clean();
-  const int rounding = std::fegetround();
-  std::fesetround(FE_UPWARD);
   {
-    AsyncExceptionEnabler traps;
+    TrapScope traps;
     BulkCarrierFixture ship;
     ship.prepare();
     for (const SM_Tech_Panel* panel : ship.section()->getPanelList()) {
@@ -245,7 +242,6 @@ TEST(PlatingOnBulkCarrierTraps, PreparationAndQueriesRaiseNoTrap)
       }
     }
   }
-  std::fesetround(rounding);
   SM::clean();
 }
 } // namespace

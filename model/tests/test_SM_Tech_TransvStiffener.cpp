@@ -2,11 +2,10 @@
 // over the plate panels with their bracket reductions, points, segments,
 // attached plating, moduli and the mirror.
 
-#include "AsyncExceptionEnabler.h"
 #include "PlatingSketch.h"
 #include "SM_Tech_DeckLoad.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace
@@ -313,10 +312,8 @@ TEST_F(TransvStiffenerTest, FrameOnlyTouchingTheMirrorLineHasAnImage)
 // invalid and denormal traps unmasked.
 TEST_F(TransvStiffenerTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
 {
-  const int rounding = std::fegetround();
-  std::fesetround(FE_UPWARD);
   {
-    AsyncExceptionEnabler traps;
+    TrapScope traps;
     for (SM_Tech_TransvSpan* span : sideFrame->spanList()) {
       sideFrame->reducedSpan(span);
       span->pointAtCode(SM_Tech::calcPoint_3);
@@ -329,6 +326,5 @@ TEST_F(TransvStiffenerTest, QueriesRunUnderTheApplicationsFloatingPointTraps)
     sideFrame->lowerBracketLength();
     EXPECT_NE(sideFrame->mirrorByY(0.0), nullptr);
   }
-  std::fesetround(rounding);
 }
 } // namespace

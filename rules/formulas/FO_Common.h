@@ -1,8 +1,9 @@
 #pragma once
 // Helpers shared by the formula objects: the checks that turn a bad input into
-// the formula's own text, and the pieces of the sea-pressure formulas that
-// several load cases use alike.
+// the formula's own text, the pieces of the sea-pressure formulas that
+// several load cases use alike, and those of the ship-motion formulas.
 
+#include "SM_GeomYZ.h"
 #include "SM_Tech.h"
 #include "TextException.h"
 
@@ -103,5 +104,21 @@ inline double pushingPressure(double p)
 inline bool isFatigue(std::int32_t analysisType)
 {
   return analysisType == SM_Tech::Analysis_Fatigue;
+}
+
+// Angular acceleration (rad/s2) of a motion of the given amplitude (degrees)
+// over its period (s).
+inline double angularAccel(double amplitude, double period)
+{
+  const double omega = 2.0 * SM_GeomYZ::Pi / period;
+  return amplitude * (SM_GeomYZ::Pi / 180.0) * omega * omega;
+}
+
+// The given value when positive, else the loading condition's factor of B;
+// a loading condition outside 0..4 throws wrongCondition.
+inline double givenOrDefault(double B, int lco, double given, const double (&factor)[5], const char* wrongCondition)
+{
+  require(lco >= 0 && lco <= 4, wrongCondition);
+  return given > 0.0 ? given : factor[lco] * B;
 }
 } // namespace FO_Common

@@ -1,7 +1,7 @@
 #include "FO_p_SF.h"
 
 #include "FO_Common.h"
-#include "KVB_PressureManagerUtils.h"
+#include "FO_d_0.h"
 
 #include <algorithm>
 

@@ -128,6 +128,17 @@ protected:
     forEachEppStrake([](SM_Tech_Epp* epp, SM_Tech_Strake* strake) { epp->results()->init_PressureLoads_yielding(strake); });
   }
 
+  // The draughts a manager reads, by their names in that manager, are those
+  // of the ship data, with the two ballast draughts told apart.
+  void expectDraughtsOfTheShip(double T_S, double T_HB, double T_NB, const KVB_RuleInputs::PerLoadingCond& perLoadingCond) const
+  {
+    ASSERT_NE(bsd.myT_B_NB, bsd.myT_B_HB);
+    EXPECT_EQ(T_S, bsd.myT_S);
+    EXPECT_EQ(T_HB, bsd.myT_B_HB);
+    EXPECT_EQ(T_NB, bsd.myT_B_NB);
+    EXPECT_EQ(perLoadingCond, (KVB_RuleInputs::PerLoadingCond{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
+  }
+
   // The per-strake hull girder entries of every plate panel, as the results
   // step leaves them.
   void initHullGirderEntries() const

@@ -5,12 +5,11 @@
 // zero-divide, invalid-operation and denormal traps on), so that an unguarded
 // division or square root fails the test.
 
-#include "AsyncExceptionEnabler.h"
 #include "ML_Tracklog.h"
 #include "TWS_Section.h"
 #include "TestHelpers.h"
+#include "TrapScope.h"
 
-#include <cfenv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -24,15 +23,9 @@ protected:
   void SetUp() override
   {
     ML_Tracklog::GetInstance()->ClearHistory();
-    myRounding = std::fegetround();
-    std::fesetround(FE_UPWARD);
     myTraps.emplace();
   }
-  void TearDown() override
-  {
-    myTraps.reset();
-    std::fesetround(myRounding);
-  }
+  void TearDown() override { myTraps.reset(); }
 
   // The texts of the warnings logged so far.
   static std::vector<std::string> warnings()
@@ -45,8 +38,7 @@ protected:
   }
 
 private:
-  int myRounding = FE_TONEAREST;
-  std::optional<AsyncExceptionEnabler> myTraps;
+  std::optional<TrapScope> myTraps;
 };
 
 // A plate of the thin-walled section: its two node IDs and its properties.

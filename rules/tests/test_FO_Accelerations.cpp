@@ -1,7 +1,23 @@
 // Formula objects of ship motions and accelerations: the worked example and
 // every refusal, in the order the inputs are checked.
 
-#include "FO_Accelerations.h"
+#include "FO_C_ZH.h"
+#include "FO_GM.h"
+#include "FO_R.h"
+#include "FO_T_P.h"
+#include "FO_T_R.h"
+#include "FO_a_0.h"
+#include "FO_a_pitch_x.h"
+#include "FO_a_pitch_z.h"
+#include "FO_a_roll_y.h"
+#include "FO_a_roll_z.h"
+#include "FO_alpha_P.h"
+#include "FO_alpha_R.h"
+#include "FO_f_p.h"
+#include "FO_k_r.h"
+#include "FO_lambda_H.h"
+#include "FO_phi.h"
+#include "FO_theta.h"
 #include "SM_GeomYZ.h"
 #include "TestHelpers.h"
 

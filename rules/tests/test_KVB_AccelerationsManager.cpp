@@ -3,7 +3,6 @@
 // floating-point traps.
 
 #include "AsyncExceptionEnabler.h"
-#include "FO_Accelerations.h"
 #include "KVB_AccelerationsManager.h"
 #include "KVB_Corroder.h"
 #include "PreparedBulkCarrier.h"
@@ -129,6 +128,12 @@ TEST_F(Accelerations, AccelerationsAtAPointByHand)
     }
   }
   EXPECT_EQ(thrownText([&] { m.Calc_a_z_At(SM_GeomYZ_Point(0, -0.5), x, r); }), "z_G is found < 0.0 in R calculation");
+}
+
+TEST_F(Accelerations, ItsDraughtsAreThoseOfTheShipData)
+{
+  const KVB_AccelerationsManager m(&bsd, section());
+  expectDraughtsOfTheShip(m.T, m.T_HB, m.T_NB, m.T_LC);
 }
 
 TEST_F(Accelerations, InitialisationRefusesNegativeDraughtsAndNoDepth)

@@ -1,10 +1,10 @@
 // Dynamic pressures on the prepared bulk carrier, after the accelerations and
 // with the static step's sources registered by hand.
 
-#include "FO_Accelerations.h"
 #include "FO_C.h"
 #include "FO_f_nl.h"
 #include "FO_lambda_F.h"
+#include "FO_lambda_H.h"
 #include "FO_lambda_P.h"
 #include "FO_lambda_R.h"
 #include "FO_p_BW.h"
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace
 {
@@ -154,7 +155,11 @@ TEST_F(DynamicPressures, SeaPressuresOfBottomSideAndDeckByHand)
 {
   KVB_DynamicPressuresManager m(&bsd, section());
   m.Calc_Dynamic_Pressures_Left_Right();
-  const double C = FO_C(m.L)();
+  // The inputs from the ship data and the section, not from the manager.
+  const double L = bsd.myL, T_S = bsd.myT_S, C_B = bsd.myCB;
+  const double B = section()->getProperties().myBreadth, x = section()->getProperties().myLongLocation;
+  ASSERT_NE(bsd.myT_B_NB, bsd.myT_B_HB);
+  const double C = FO_C(L)();
   const FO_f_nl f_nl(1);
   const auto& motions = section()->results()->myShipMotions_yield.myDetails;
   auto B_i = [&](double T) { return seaAndAir()->getBreadthAtZ(T); };
@@ -164,29 +169,29 @@ TEST_F(DynamicPressures, SeaPressuresOfBottomSideAndDeckByHand)
       seaPoint([](const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b) { return a.Z() < b.Z() - 1e-6; });
   ASSERT_NE(bottomEpp, nullptr);
   const SM_GeomYZ_Point pb = bottomEpp->calcPoint(bottomStrake);
-  const double lambda_H = FO_lambda_H(m.T_S, m.L)(m.T_S);
+  const double lambda_H = FO_lambda_H(T_S, L)(T_S);
   for (bool h1 : {true, false}) {
-    const FO_p_H p_H(1.0, C, m.L, m.C_B, m.B, m.T_S, m.x, pb.Y(), pb.Z(), SM_Tech::Analysis_Yielding, h1);
+    const FO_p_H p_H(1.0, C, L, C_B, B, T_S, x, pb.Y(), pb.Z(), SM_Tech::Analysis_Yielding, h1);
     const Lca lca = h1 ? SM_Tech::lca_H1 : SM_Tech::lca_H2;
-    const double expected = p_H(f_nl(lca), B_i(m.T_S), lambda_H, m.T_S);
+    const double expected = p_H(f_nl(lca), B_i(T_S), lambda_H, T_S);
     EXPECT_NE(expected, 0.0);
     EXPECT_DOUBLE_EQ(seaPressureOf(bottomEpp, bottomStrake, lca, SM_Tech::lco_FL_H), expected);
   }
 
   // Side shell near the ballast waterline: roll and pitch in normal ballast.
-  const double T = m.T_NB;
+  const double T = bsd.myT_B_NB;
   const auto [sideEpp, sideStrake] = seaPoint([&](const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b) {
     return !section()->hasPointInPosition(a, SM_Tech::pos_UpperDeckWeather) && std::fabs(a.Y()) - 0.5 * std::fabs(a.Z() - T) > std::fabs(b.Y()) - 0.5 * std::fabs(b.Z() - T) + 1e-6;
   });
   ASSERT_NE(sideEpp, nullptr);
   const SM_GeomYZ_Point ps = sideEpp->calcPoint(sideStrake);
-  const FO_p_R p_R(1.0, C, m.L, m.B, ps.Y(), ps.Z(), SM_Tech::Analysis_Yielding);
+  const FO_p_R p_R(1.0, C, L, B, ps.Y(), ps.Z(), SM_Tech::Analysis_Yielding);
   const double T_R = motions[SM_Tech::lco_NB].myT_R, theta = motions[SM_Tech::lco_NB].myTheta;
   EXPECT_DOUBLE_EQ(seaPressureOf(sideEpp, sideStrake, SM_Tech::lca_R1_PortLee, SM_Tech::lco_NB),
                    p_R(f_nl(5), B_i(T), FO_lambda_R()(T_R), theta, T, 5));
-  const FO_p_P1 p_P1(1.0, C, m.L, m.B, ps.Y(), ps.Z(), SM_Tech::Analysis_Yielding);
+  const FO_p_P1 p_P1(1.0, C, L, B, ps.Y(), ps.Z(), SM_Tech::Analysis_Yielding);
   EXPECT_DOUBLE_EQ(seaPressureOf(sideEpp, sideStrake, SM_Tech::lca_P1_PortWea, SM_Tech::lco_NB),
-                   p_P1(f_nl(8), B_i(T), FO_lambda_P(m.T_S, m.L)(T), T, 8));
+                   p_P1(f_nl(8), B_i(T), FO_lambda_P(T_S, L)(T), T, 8));
 
   // Exposed weather deck: the deck pressure in heavy ballast, every load case.
   const auto [deckEpp, deckStrake] = seaPoint([&](const SM_GeomYZ_Point& a, const SM_GeomYZ_Point&) {
@@ -195,14 +200,69 @@ TEST_F(DynamicPressures, SeaPressuresOfBottomSideAndDeckByHand)
   ASSERT_NE(deckEpp, nullptr);
   const SM_GeomYZ_Point pd = deckEpp->calcPoint(deckStrake);
   ASSERT_TRUE(section()->hasPointInPosition(pd, SM_Tech::pos_UpperDeckWeather));
-  const FO_p_D p_D(1.0, C, m.L, m.C_B, m.B, m.T_S, m.x, pd.Y(), pd.Z(), SM_Tech::Analysis_Yielding);
-  const double Th = m.T_HB;
+  const FO_p_D p_D(1.0, C, L, C_B, B, T_S, x, pd.Y(), pd.Z(), SM_Tech::Analysis_Yielding);
+  const double Th = bsd.myT_B_HB;
   const auto& mh = motions[SM_Tech::lco_HB];
   for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
     EXPECT_DOUBLE_EQ(seaPressureOf(deckEpp, deckStrake, Lca(k), SM_Tech::lco_HB),
-                     p_D(f_nl(k), B_i(Th), FO_lambda_H(m.T_S, m.L)(Th), FO_lambda_F(m.T_S, m.L)(Th), FO_lambda_R()(mh.myT_R),
-                         FO_lambda_P(m.T_S, m.L)(Th), mh.myTheta, Th, k))
+                     p_D(f_nl(k), B_i(Th), FO_lambda_H(T_S, L)(Th), FO_lambda_F(T_S, L)(Th), FO_lambda_R()(mh.myT_R),
+                         FO_lambda_P(T_S, L)(Th), mh.myTheta, Th, k))
         << "load case " << k;
+}
+
+// A normal ballast waterline in the bilge, where the sea is narrower than at
+// the heavy ballast one: each ballast condition takes the breadth at its own
+// waterline.
+TEST_F(DynamicPressures, EachBallastConditionTakesTheSeaBreadthAtItsOwnWaterline)
+{
+  bsd.myT_B_NB = 1.0;
+  const double B_NB = seaAndAir()->getBreadthAtZ(bsd.myT_B_NB), B_HB = seaAndAir()->getBreadthAtZ(bsd.myT_B_HB);
+  ASSERT_GT(B_NB, 0.0);
+  ASSERT_LT(B_NB, B_HB - 0.1);
+  KVB_DynamicPressuresManager m(&bsd, section());
+  m.Calc_Dynamic_Pressures_Left_Right();
+  const double L = bsd.myL, T_S = bsd.myT_S, C = FO_C(L)();
+  const double B = section()->getProperties().myBreadth, x = section()->getProperties().myLongLocation;
+  // The flat bottom's point farthest from the centre line.
+  const auto [epp, strake] = seaPoint([](const SM_GeomYZ_Point& a, const SM_GeomYZ_Point& b) {
+    return std::fabs(a.Z()) < 1e-6 && (std::fabs(b.Z()) > 1e-6 || std::fabs(a.Y()) > std::fabs(b.Y()));
+  });
+  ASSERT_NE(epp, nullptr);
+  const SM_GeomYZ_Point p = epp->calcPoint(strake);
+  ASSERT_GT(std::fabs(p.Y()), 5.0);
+  ASSERT_LT(2.0 * std::fabs(p.Y()), B_NB); // where the breadth counts
+  const FO_p_H p_H(1.0, C, L, bsd.myCB, B, T_S, x, p.Y(), p.Z(), SM_Tech::Analysis_Yielding, true);
+  for (auto [lco, T, B_i] : {std::tuple{SM_Tech::lco_NB, bsd.myT_B_NB, B_NB}, std::tuple{SM_Tech::lco_HB, bsd.myT_B_HB, B_HB}})
+    EXPECT_DOUBLE_EQ(seaPressureOf(epp, strake, SM_Tech::lca_H1, lco), p_H(FO_f_nl(1)(SM_Tech::lca_H1), B_i, FO_lambda_H(T_S, L)(T), T))
+        << "loading condition " << lco;
+}
+
+// The fatigue wave pressure of the sea at the waterline of each loading
+// condition, at the longitudinal's y.
+TEST_F(DynamicPressures, FatigueSeaPressureAtEachWaterline)
+{
+  SM_Tech_LongStiffener* stiffener = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    const auto [l, r] = s->compartmentsLR();
+    const bool onSea = l == seaAndAir() || r == seaAndAir();
+    if (onSea && std::fabs(s->tie().point().Z()) < 1e-9 && (!stiffener || s->tie().point().Y() < stiffener->tie().point().Y()))
+      stiffener = s;
+  });
+  ASSERT_NE(stiffener, nullptr); // the bottom longitudinal nearest the centre line
+  const bool seaOnLeft = stiffener->compartmentsLR().first == seaAndAir();
+  OpenManager m(&bsd, section());
+  m._Calc_DynamicPressure_fatigue_LCO_X_LCA_Left_Right(stiffener);
+  const double L = bsd.myL, T_S = bsd.myT_S, C = FO_C(L)();
+  const double B = section()->getProperties().myBreadth, x = section()->getProperties().myLongLocation;
+  const double y = stiffener->tie().point().Y();
+  for (auto [lco, T] :
+       {std::pair{SM_Tech::lco_FL_H, T_S}, std::pair{SM_Tech::lco_NB, bsd.myT_B_NB}, std::pair{SM_Tech::lco_HB, bsd.myT_B_HB}}) {
+    const FO_p_H p_H(0.5, C, L, bsd.myCB, B, T_S, x, y, T, SM_Tech::Analysis_Fatigue, true);
+    const double expected = p_H(FO_f_nl(0)(SM_Tech::lca_H1), seaAndAir()->getBreadthAtZ(T), FO_lambda_H(T_S, L)(T), T);
+    const auto& pair = stiffener->results()->Pressure_W_WL_fatigue_LR_vect(SM_Tech::lca_H1, lco);
+    EXPECT_DOUBLE_EQ(seaOnLeft ? pair.first : pair.second, expected) << "loading condition " << lco;
+    EXPECT_NE(expected, 0.0);
+  }
 }
 
 TEST_F(DynamicPressures, SideRegisteredForAnotherCompartmentStopsTheRun)
@@ -290,7 +350,7 @@ TEST_F(DynamicPressures, CargoOfTheHoldByLoadingCondition)
   const FO_p_BW p_BW(p.Y(), hold()->zTopOnBLForCalculation(), p.Z());
   const FO_p_CW_FullHold full(0.0, p.Y(), p.Z(), z_bot);
   const FO_p_CW_PartialHold partial(0.0, p.Y(), p.Z(), z_bot);
-  const FO_p_WF p_WF(m.D_F, p.Z());
+  const FO_p_WF p_WF(bsd.myD_freeboard, p.Z());
   auto intact = [&](Lco lco, Lca lca) {
     return m._DynamicPressure_Switch_On_Compartments(hold(), lco, lca, false, SM_Tech::Analysis_Yielding, p_BW, full, partial, p_WF);
   };
@@ -303,10 +363,10 @@ TEST_F(DynamicPressures, CargoOfTheHoldByLoadingCondition)
   // A hold filled to exactly 100 percent takes the full-hold formula.
   hold()->results()->percentFilled_H = 100.0;
   const auto& a = hold()->results()->AccelResults_yield_vect(SM_Tech::lca_R1_PortWea, SM_Tech::lco_FL_H);
-  const double d = std::max(m.x - hold()->myXg, 0.25 * hold()->myLength);
+  const double d = std::max(section()->getProperties().myLongLocation - hold()->myXg, 0.25 * hold()->myLength);
   const double y_G = hold()->GetCentroidForCalculation().Y();
   EXPECT_DOUBLE_EQ(intact(SM_Tech::lco_FL_H, SM_Tech::lca_R1_PortWea),
-                   full(hold()->myFrictionAngle_H, hold()->myBulkDensity_H, hold()->getFullCargoHeight(m.deckHighestZ), d, y_G,
+                   full(hold()->myFrictionAngle_H, hold()->myBulkDensity_H, hold()->getFullCargoHeight(section()->deckHighestZ()), d, y_G,
                         4, a.a_x, a.a_y, a.a_z));
 
   // Flooding of a bulk hold.
@@ -337,6 +397,10 @@ TEST_F(DynamicPressures, NoBreadthAtTheWaterlineWarnsOnce)
 
 TEST_F(DynamicPressures, ConstructionChecks)
 {
+  {
+    const KVB_DynamicPressuresManager m(&bsd, section());
+    expectDraughtsOfTheShip(m.T_S, m.T_HB, m.T_NB, m.T_LC);
+  }
   bsd.myT_B_NB = 0.0;
   EXPECT_EQ(thrownText([&] { KVB_DynamicPressuresManager(&bsd, section()); }), "");
   bsd.myT_B_NB = -0.1;
@@ -372,7 +436,7 @@ TEST_F(DynamicPressures, DoubleSideVoidTakesBallastInBallastConditionsOnly)
     const FO_p_BW p_BW(p.Y(), c->zTopOnBLForCalculation(), p.Z());
     const FO_p_CW_FullHold full(0.0, p.Y(), p.Z(), 0.0);
     const FO_p_CW_PartialHold partial(0.0, p.Y(), p.Z(), 0.0);
-    const FO_p_WF p_WF(m.D_F, p.Z());
+    const FO_p_WF p_WF(bsd.myD_freeboard, p.Z());
     auto intact = [&](Lco lco, SM_Tech::analysisType_e analysis) {
       return m._DynamicPressure_Switch_On_Compartments(c, lco, SM_Tech::lca_H1, false, analysis, p_BW, full, partial, p_WF);
     };

@@ -462,6 +462,6 @@ TEST_F(FatigueChecks, ConstructorRefusesNegativeDraughts)
     EXPECT_EQ(thrownText([&] { KVB_FatigueChecksManager(&copy, section()); }), "");
   }
   const KVB_FatigueChecksManager manager(&bsd, section());
-  EXPECT_EQ(manager.draughts, (std::vector<double>{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
+  EXPECT_EQ(manager.draughts, (KVB_RuleInputs::PerLoadingCond{bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB}));
   EXPECT_EQ(thrownText([&] { KVB_FatigueChecksManager(&bsd, nullptr); }), "Pointer to tech section not initialized in KVB_Manager");
 }

@@ -191,12 +191,13 @@ TEST_F(GrossHullGirderManager, ModulusThatCannotBeFoundKeepsItsValue)
 
 TEST_F(GrossHullGirderManager, GeometricCheckReportsTheMaterialBeforeTheShipInputs)
 {
-  KVB_GrossHullGirderManager m(&bsd, section());
-  moduli().myZ_R_AD = 123.0;
-  moduli().myZ_R_MIN_k1 = 456.0;
   // No breadth and a deck material without factor: the permissible stress
   // is found first and refuses the material.
-  m.B = 0.0;
+  KVB_RuleInputs noBreadth(&bsd, section(), {});
+  noBreadth.B = 0.0;
+  KVB_GrossHullGirderManager m(&bsd, section(), &noBreadth);
+  moduli().myZ_R_AD = 123.0;
+  moduli().myZ_R_MIN_k1 = 456.0;
   SM_Tech_Material* const deck = section()->getProperties().myMatDeck;
   SM_Tech_Material beyondTheRule; // a yield stress whose factor comes out negative
   beyondTheRule.myR_eH = 2000.0;

@@ -25,6 +25,11 @@ double zLow(const SM_Tech_Strake* s)
 {
   return std::min(s->WJ1()->tie().point().Z(), s->WJ2()->tie().point().Z());
 }
+
+double zHigh(const SM_Tech_Strake* s)
+{
+  return std::max(s->WJ1()->tie().point().Z(), s->WJ2()->tie().point().Z());
+}
 } // namespace
 
 TEST(KVB_MinimumNetThicknessNoModel, NullPointersAreRefused)
@@ -124,8 +129,9 @@ TEST_F(KVB_MinThickOnBulkCarrier, SideShellRuleAppliesOnlyInTheWaterlineBand)
   SM_Tech_Strake* strake = strakeWithCode(SM_Tech::pos_SideShell, &epp);
   ASSERT_NE(strake, nullptr);
   ASSERT_GT(zLow(strake), 1.0);
-  bsd.myL = 200.0;
-  const double tabled = 0.85 * std::sqrt(200.0);
+  // A length whose tabled value stays below the rule of the band.
+  bsd.myL = 150.0;
+  const double tabled = 0.85 * std::sqrt(150.0);
   // Strake wholly above the band: T_S = 8 gives a band top of 8 + 2.0.
   bsd.myT_S = 8.0;
   bsd.myT_B_NB = 0.0;
@@ -134,14 +140,17 @@ TEST_F(KVB_MinThickOnBulkCarrier, SideShellRuleAppliesOnlyInTheWaterlineBand)
     EXPECT_NEAR(OpenMinThick(&bsd, section())._Calc_PlateMinThick(epp, strake, SM_Tech::pos_SideShell, false), tabled, 1e-9);
   }
   // Draughts chosen so that the band is the strake's own range; T_S = 20
-  // gives a band top of 22.2.
+  // gives a band top of 22.2. The band starts at the normal ballast draught:
+  // the heavy ballast one, above the strake, has no part in it.
   bsd.myT_S = 20.0;
   bsd.myT_B_NB = zLow(strake) - 0.1;
+  bsd.myT_B_HB = zHigh(strake) + 0.1;
   const double B = section()->getProperties().myBreadth;
   const double s = epp->spacing();
   const double rule = 28.0 * (s + 0.7) * std::pow(B * 20.0, 0.25) / std::sqrt(strake->material()->myR_eH);
+  ASSERT_GT(rule, tabled);
   const double inBand = OpenMinThick(&bsd, section())._Calc_PlateMinThick(epp, strake, SM_Tech::pos_SideShell, false);
-  EXPECT_NEAR(inBand, std::max(tabled, rule), 1e-9);
+  EXPECT_NEAR(inBand, rule, 1e-9);
   // Band wholly below the strake: the tabled value only.
   bsd.myT_B_NB = 0.0;
   bsd.myT_S = (zLow(strake) - 0.5) / 1.25;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 using Lca = SM_Tech::extLoadCase_e;
@@ -44,18 +45,29 @@ protected:
   void SetUp() override
   {
     PreparedBulkCarrier::SetUp();
+    myInputs.reset();
     initHullGirderEntries();
     TrapScope traps;
     KVB_HullGirderLoadsManager(&bsd, section()).Calc_HullGirderLoads();
     KVB_Corroder(section(), bsd).Corrode();
   }
 
-  // The net manager, built once the test has changed what it wants.
+  // Rule inputs for the net manager, from the ship data, for a test that
+  // spoils them before the manager is built.
+  KVB_RuleInputs& inputs()
+  {
+    if (!myInputs)
+      myInputs.emplace(&bsd, section(), KVB_RuleInputs::DraughtChecks{});
+    return *myInputs;
+  }
+
+  // The net manager, built once the test has changed what it wants: on the
+  // inputs above where the test asked for them, else on its own.
   KVB_NetHullGirderManager& manager()
   {
     if (!myManager) {
       TrapScope traps;
-      myManager = std::make_unique<KVB_NetHullGirderManager>(&bsd, section());
+      myManager = std::make_unique<KVB_NetHullGirderManager>(&bsd, section(), myInputs ? &*myInputs : nullptr);
     }
     return *myManager;
   }
@@ -96,6 +108,7 @@ protected:
     return best;
   }
 
+  std::optional<KVB_RuleInputs> myInputs;
   std::unique_ptr<KVB_NetHullGirderManager> myManager;
 };
 
@@ -172,6 +185,15 @@ TEST_F(NetHullGirderLocalStresses, LoadCasesCombineTheMomentsWithTheirFactors)
     EXPECT_NEAR(0.5 * (weather + lee), stillWater, 1e-6) << y;
     EXPECT_GT(std::fabs(weather - lee), 5.0) << y;
     EXPECT_LT((weather - lee) * y, 0.0) << y; // the sign follows the side
+    // In ballast the factor is 1.2 - T_LC / T_S, at the loading condition's
+    // own draught and with its own horizontal moment.
+    const auto perHorizontalMoment = [&](Lco lco, double T_LC) {
+      const double difference = yieldHog(bilge, s, lca_R1_PortWea, lco) - yieldHog(bilge, s, lca_R1_PortLee, lco);
+      return difference / ((1.2 - T_LC / T_S) * m.M_WH_Lco[lco]);
+    };
+    const double full = perHorizontalMoment(lco_FL_H, T_S);
+    EXPECT_NEAR(perHorizontalMoment(lco_NB, bsd.myT_B_NB), full, 1e-9 * std::fabs(full)) << y;
+    EXPECT_NEAR(perHorizontalMoment(lco_HB, bsd.myT_B_HB), full, 1e-9 * std::fabs(full)) << y;
   }
 }
 
@@ -182,6 +204,7 @@ TEST_F(NetHullGirderLocalStresses, LongitudinalsCarryYieldingBucklingAndFatigueS
   runAll();
   const KVB_NetHullGirderManager& m = manager();
   const double M_SW_H = std::fabs(m.M_SW_H_Design), M_WV_H = std::fabs(m.M_WV_H_Design);
+  const double T_LC[] = {bsd.myT_S, bsd.myT_S, bsd.myT_B_NB, bsd.myT_B_HB};
   int deck = 0, bottom = 0;
   forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
     SM_Tech_LongStiffResults* r = s->results();
@@ -210,13 +233,25 @@ TEST_F(NetHullGirderLocalStresses, LongitudinalsCarryYieldingBucklingAndFatigueS
     }
     // Fatigue: the same stress per unit vertical moment, times K_gh, for the
     // still-water moments of each loading condition (sign kept) and the wave
-    // moments: hogging wave moment for H2, sagging one (negative) for H1.
+    // moments: hogging wave moment for H2, sagging one (negative) for H1, and
+    // for P1 the sagging one times 0.4 - T_LC / T_S, at the draught of the
+    // loading condition.
     const double perMoment = hog / (M_SW_H + M_WV_H);
     for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco) {
       EXPECT_NEAR(r->Sigma_GS_vect(Lco(lco)), 1.1 * perMoment * m.M_SW_Fatigue_Lco[lco], 1e-6) << s->Id();
       EXPECT_NEAR(r->Sigma_GW_vect(lca_H2, Lco(lco)), 1.1 * perMoment * std::fabs(m.M_WV_H_Fatigue), 1e-6) << s->Id();
       EXPECT_NEAR(r->Sigma_GW_vect(lca_H1, Lco(lco)), -1.1 * perMoment * std::fabs(m.M_WV_S_Fatigue), 1e-6) << s->Id();
+      const double pitch = 0.4 - T_LC[lco] / bsd.myT_S;
+      EXPECT_NEAR(r->Sigma_GW_vect(lca_P1_PortWea, Lco(lco)), 1.1 * perMoment * pitch * std::fabs(m.M_WV_S_Fatigue), 1e-6)
+          << s->Id() << " " << lco;
     }
+    // Roll: the horizontal wave moment only, times 1.2 - T_LC / T_S.
+    const auto rollPerMoment = [&](int lco) {
+      return r->Sigma_GW_vect(lca_R1_PortWea, Lco(lco)) / ((1.2 - T_LC[lco] / bsd.myT_S) * std::fabs(m.M_WH_Fatigue_Lco[lco]));
+    };
+    const double rollFull = rollPerMoment(SM_Tech::lco_FL_H);
+    for (int lco : {SM_Tech::lco_NB, SM_Tech::lco_HB})
+      EXPECT_NEAR(rollPerMoment(lco), rollFull, 1e-9 * std::fabs(rollFull)) << s->Id() << " " << lco;
   });
   EXPECT_GT(deck, 4);
   EXPECT_GT(bottom, 10);
@@ -453,19 +488,19 @@ TEST_F(NetHullGirderLocalStresses, ShearStressFailuresAreWarnings)
 {
   struct Case
   {
-    std::function<void(KVB_NetHullGirderManager&)> spoil;
+    std::function<void()> spoil;
     const char* warning;
     bool storedBefore;
   };
   const Case cases[] = {
-      {[](KVB_NetHullGirderManager& m) { m.coarseSection->Get_LinkList().back().SetPtrEpp(nullptr); },
-       "Pointer to Epp not initialized in Calc_Tau_Buckling", true},
-      {[](KVB_NetHullGirderManager& m) { m.T_S = 0.0; }, "T is found <= 0.0 in C_QW calculation", false},
-      {[](KVB_NetHullGirderManager& m) { m.T_LC[lco_HB] = -1.0; }, "Alarm: T_LC is found < 0.0 in C_QW calculation", true},
+      {[this] { manager().coarseSection->Get_LinkList().back().SetPtrEpp(nullptr); }, "Pointer to Epp not initialized in Calc_Tau_Buckling",
+       true},
+      {[this] { inputs().T_S = 0.0; }, "T is found <= 0.0 in C_QW calculation", false},
+      {[this] { inputs().T_LC[lco_HB] = -1.0; }, "Alarm: T_LC is found < 0.0 in C_QW calculation", true},
   };
   for (const Case& c : cases) {
     SetUp();
-    c.spoil(manager());
+    c.spoil();
     {
       TrapScope traps;
       EXPECT_NO_THROW(manager().Calc_Tau_Buckling());
@@ -485,40 +520,39 @@ TEST_F(NetHullGirderLocalStresses, BendingStressFailuresPassToTheCaller)
 {
   struct Case
   {
-    std::function<void(KVB_NetHullGirderManager&)> spoil;
+    std::function<void()> spoil;
     std::function<void(KVB_NetHullGirderManager&)> run;
     const char* text;
   };
   const auto local = [](KVB_NetHullGirderManager& m) { m.Calc_Sigma_Local(); };
   const auto buckling = [](KVB_NetHullGirderManager& m) { m.Calc_Sigma_Buckling(); };
-  const auto grossFine = [this](KVB_NetHullGirderManager& m) {
+  const auto grossFine = [this] {
+    KVB_NetHullGirderManager& m = manager();
     m.fineSection = std::make_unique<TWS_Section>(KVB_Rules::Section_Gross);
     TWS_SectionBuilder(m.fineSection.get(), section(), SM_GeomYZ::Pi / 8);
     m.fineSection->Init_Section();
   };
   const Case cases[] = {
-      {[](KVB_NetHullGirderManager&) {}, [&](KVB_NetHullGirderManager& m) { buckling(m), buckling(m); },
+      {[] {}, [&](KVB_NetHullGirderManager& m) { buckling(m), buckling(m); },
        "Hull Girder stress unexpectedly found != 0.0 in _Calc_Sigma_buckling_LCO_X_LCA"},
-      {[](KVB_NetHullGirderManager& m) { m.fineSection->Get_LinkList().front().SetPtrEpp(nullptr); }, buckling,
+      {[this] { manager().fineSection->Get_LinkList().front().SetPtrEpp(nullptr); }, buckling,
        "Pointer to Epp not initialized in Calc_Sigma_Bend"},
-      {[](KVB_NetHullGirderManager& m) {
-         for (TWS_Node& node : m.fineSection->Get_NodeList())
+      {[this] {
+         for (TWS_Node& node : manager().fineSection->Get_NodeList())
            if (!node.GetNodePropListRef().empty())
              node.GetNodePropListRef().back().SetPtrLongStiffener(nullptr);
        },
        local, "Pointer to LongStiff not initialized in Calc_Sigma_Local"},
       {grossFine, local, "The function KVB_NetHullGirderManager::_Get_Sigma_Bend_HG_At has been called with a section that is not net"},
-      {[](KVB_NetHullGirderManager& m) { m.fineSection.reset(); }, local, "Section pointer not initialized in KVB_NetHullGirderManager"},
-      {[](KVB_NetHullGirderManager& m) { m.T_S = 0.0; }, local, "T is found <= 0.0 in C_WV calculation"},
-      {[](KVB_NetHullGirderManager& m) { m.x = m.L + 1.0; }, buckling, "x is found > L in FO_C_l calculation"},
-      {[this](KVB_NetHullGirderManager&) {
-         forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->fatigueData().myDetailType = SM_Tech::detailType_e(22); });
-       },
-       local, "Invalid Detail Type for Fatigue in FO_K_gh"},
+      {[this] { manager().fineSection.reset(); }, local, "Section pointer not initialized in KVB_NetHullGirderManager"},
+      {[this] { inputs().T_S = 0.0; }, local, "T is found <= 0.0 in C_WV calculation"},
+      {[this] { inputs().x = inputs().L + 1.0; }, buckling, "x is found > L in FO_C_l calculation"},
+      {[this] { forEachLongStiffener([](SM_Tech_LongStiffener* s) { s->fatigueData().myDetailType = SM_Tech::detailType_e(22); }); }, local,
+       "Invalid Detail Type for Fatigue in FO_K_gh"},
   };
   for (const Case& c : cases) {
     SetUp();
-    c.spoil(manager());
+    c.spoil();
     TrapScope traps;
     EXPECT_EQ(thrownText([&] { c.run(manager()); }), c.text);
     myManager.reset();

@@ -71,6 +71,9 @@ TEST_F(NetHullGirderManager, CopiesLoadsDraughtsAndBuildsNetModels)
   EXPECT_EQ(m.x, 108.5);
   EXPECT_EQ(m.C_B, 0.86);
   EXPECT_EQ(m.B, 32.26);
+  EXPECT_EQ(m.T_S, 14.2);
+  EXPECT_EQ(m.T_B_HB, 9.6);
+  EXPECT_EQ(m.T_B_NB, 7.2);
   EXPECT_EQ(m.T_LC, (KVB_NetHullGirderManager::PerLoadingCond{14.2, 14.2, 7.2, 9.6}));
   for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco) {
     EXPECT_EQ(m.M_WH_Lco[lco], loads().myM_WH_Lco[lco]);
@@ -267,11 +270,12 @@ TEST_F(NetHullGirderManager, MinimumModulusAppliesOverTheMidshipRegionWhateverTh
 TEST_F(NetHullGirderManager, GeometricCheckReportsTheMaterialBeforeTheShipInputs)
 {
   runLoads();
-  KVB_NetHullGirderManager m(&bsd, section());
+  KVB_RuleInputs noBlockCoefficient(&bsd, section(), {});
+  noBlockCoefficient.C_B = 0.0;
+  KVB_NetHullGirderManager m(&bsd, section(), &noBlockCoefficient);
   SM_Tech_SectionModuliResults& z = section()->results()->myModuli;
   z.myZ_R_AB = 123.0;
   z.myI_R_y = 456.0;
-  m.C_B = 0.0;
   SM_Tech_Material* const bottom = section()->getProperties().myMatBottom;
   SM_Tech_Material beyondTheRule; // a yield stress whose factor comes out negative
   beyondTheRule.myR_eH = 2000.0;

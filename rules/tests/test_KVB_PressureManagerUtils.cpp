@@ -1,5 +1,5 @@
-// Loaded lengths and formal pressures of transverse spans, the one-element
-// check of the pressure routines and the minimum flooding head.
+// Loaded lengths and formal pressures of transverse spans and the one-element
+// check of the pressure routines.
 
 #include "KVB_PressureManagerUtils.h"
 #include "PreparedBulkCarrier.h"
@@ -102,16 +102,6 @@ TEST(KVB_PressureManagerUtils, FormalPressureRefusesMixedOriginsAndASpanWithoutL
                                                     0.0, true);
             }),
             "Span length is found <= 0.0 in Calc_Formal_Pressures_yielding");
-}
-
-TEST(KVB_PressureManagerUtils, MinimumFloodingHead)
-{
-  const struct
-  {
-    double L, d_0;
-  } cases[] = {{120.0, 2.4}, {119.0, 2.38}, {300.0, 2.4}, {50.0, 1.0}};
-  for (const auto& c : cases)
-    EXPECT_NEAR(FO_d_0(c.L)(), c.d_0, 1e-12) << c.L;
 }
 
 class SpanPressures : public PreparedBulkCarrier

@@ -14,6 +14,7 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Ship.h"
@@ -26,7 +27,6 @@
 #include "TrapScope.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +165,38 @@ TEST_F(RulesOverallManager, AMissingSectionStopsAtTheFirstManagerLoggedOnce)
   EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), text);
   EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
   ASSERT_NE(section()->results(), nullptr); // the whole ship's results were recreated
+}
+
+// The draughts are checked once a run, with the net hull-girder manager's
+// texts, before any manager works.
+TEST_F(RulesOverallManager, ANegativeDraughtStopsTheRunBeforeAnyManagerLoggedOnce)
+{
+  ship.getBSD().myT_B_HB = -1.0;
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  const std::string text = "Invalid draught in KVB_NetHullGirderManager";
+  EXPECT_EQ(thrownText([&] { manager.Start_Calc(); }), text);
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{text});
+  ASSERT_NE(section()->results(), nullptr);
+  EXPECT_EQ(results().myGeomGross.myArea, 0.0);
+  EXPECT_EQ(results().myHullGirderLoads.myM_WV_H_Design, 0.0);
+}
+
+TEST_F(RulesOverallManager, ZeroDraughtsAreWarnedOfOnceARun)
+{
+  ship.getBSD().myT_B_HB = 0.0;
+  ship.getBSD().myT_B_NB = 0.0;
+  TrapScope traps;
+  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  ASSERT_NO_THROW(manager.Start_Calc());
+  std::vector<std::string> draughtWarnings;
+  for (const std::string& text : logged(ML_MSG_WARNING))
+    if (text.find("draught found == 0.0") != std::string::npos)
+      draughtWarnings.push_back(text);
+  EXPECT_EQ(draughtWarnings, (std::vector<std::string>{"Heavy Ballast draught found == 0.0 in KVB_NetHullGirderManager",
+                                                       "Normal Ballast draught found == 0.0 in KVB_NetHullGirderManager"}));
+  // Every manager worked on the same draughts: the sea's level in ballast.
+  EXPECT_EQ(section()->seaAndAirComp()->results()->z_PS_0_vect(SM_Tech::lco_NB), 0.0);
+  EXPECT_GT(results().myUltimate.myM_UH, 0.0);
 }
 
 TEST_F(RulesOverallManager, WithEverySwitchOffOnlyTheCorrosionIsApplied)

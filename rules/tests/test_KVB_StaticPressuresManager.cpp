@@ -80,7 +80,7 @@ TEST_F(StaticPressures, LoadTypeTable)
   const FO_p_BS p_BS(z, 10.0, 0.0, 0.0);
   const FO_p_CS_FullHold full(0.0, z, 1.0);
   const FO_p_CS_PartialHold partial(0.0, 0.0, z, 1.0);
-  const FO_p_SF p_SF(m.D_F, z, m.L);
+  const FO_p_SF p_SF(bsd.myD_freeboard, z, bsd.myL);
   const double ballast = rhoG * 8.0;
   const double heavyLiquid = 1.2 * SM_Tech::my_g * 8.0;
   const double flood = p_SF();
@@ -153,6 +153,10 @@ TEST_F(StaticPressures, LoadTypeTable)
 
 TEST_F(StaticPressures, DraughtChecksAndWarnings)
 {
+  {
+    const KVB_StaticPressuresManager m(&bsd, section());
+    expectDraughtsOfTheShip(m.T_S, m.T_HB, m.T_NB, m.draughts);
+  }
   SM_BSD bad = bsd;
   bad.myT_B_NB = -1.0;
   EXPECT_EQ(thrownText([&] { KVB_StaticPressuresManager(&bad, section()); }),

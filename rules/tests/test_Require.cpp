@@ -2,9 +2,9 @@
 // through, a check that states what must hold refuses it. Rewriting checks
 // into `require` kept each formula's own behaviour.
 
-#include "FO_Accelerations.h"
 #include "FO_C.h"
 #include "FO_C_l.h"
+#include "FO_k_r.h"
 #include "TestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // Static pressure formulas: liquid head with air pipe and valve, flooding
 // head with its minimum, dry bulk cargo in a full and a partly filled hold.
 
+#include "FO_d_0.h"
 #include "FO_p_BS.h"
 #include "FO_p_CS.h"
 #include "FO_p_SF.h"
@@ -37,6 +38,16 @@ TEST(StaticPressureFormulas, FloodingHeadAndItsMinimum)
   EXPECT_EQ(thrownText([] { FO_p_SF(20.0, 21.0, -1.0)(); }), "Alarm: L is found < 0.0 in d_0 calculation");
   // Below the freeboard deck L is not looked at.
   EXPECT_GT(FO_p_SF(20.0, 10.0, -1.0)(), 0.0);
+}
+
+TEST(StaticPressureFormulas, MinimumFloodingHead)
+{
+  const struct
+  {
+    double L, d_0;
+  } cases[] = {{120.0, 2.4}, {119.0, 2.38}, {300.0, 2.4}, {50.0, 1.0}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(FO_d_0(c.L)(), c.d_0, 1e-12) << c.L;
 }
 
 TEST(StaticPressureFormulas, FullHoldCargo)

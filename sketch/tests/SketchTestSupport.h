@@ -5,6 +5,7 @@
 // rendering a scene offscreen.
 
 #include "ML_Tracklog.h"
+#include "OffscreenApplication.h"
 #include "SK2D_ModelRect.h"
 #include "SK2D_Sketch.h"
 #include "SM.h"
@@ -59,21 +60,6 @@ inline QString thrownText(const std::function<void()>& action)
     return text;
   }
   return QString();
-}
-
-// The one application object the scenes and text items need.
-inline void ensureApplication()
-{
-  if (QApplication::instance())
-    return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "Tracelet_tests";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: among the static objects at exit Qt's clean-up would run
-  // after parts of Qt it needs (the fonts) are gone.
-  new QApplication(argc, argv);
 }
 
 class SketchTest : public ::testing::Test
@@ -142,16 +128,4 @@ inline QImage render(QGraphicsScene& scene)
   QPainter painter(&image);
   scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
   return image;
-}
-
-// How many pixels of the rectangle have exactly the colour.
-inline int countColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-  int count = 0;
-  const QRect r = area.intersected(image.rect());
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x)
-      if (image.pixelColor(x, y).rgb() == colour.rgb())
-        ++count;
-  return count;
 }

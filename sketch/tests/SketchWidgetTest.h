@@ -6,6 +6,7 @@
 
 #include "ActMan_Action.h"
 #include "ActMan_Manager.h"
+#include "ActMan_Uri.h"
 #include "BulkCarrierFixture.h"
 #include "HtmlMan_Manager.h"
 #include "SK2D_AbstractViewBldr.h"
@@ -15,9 +16,11 @@
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
+#include "SM_Tech_Strake.h"
 #include "SelMan_Manager.h"
-#include "SketchTestSupport.h"
+#include "SkObj_Item.h"
 #include "SkObj_ItemFactory.h"
+#include "SketchTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -130,6 +133,16 @@ protected:
   static std::string command(const char* word) { return std::string("command://SK2D_Sketch/SelMan_Manager/") + word; }
 
   SK2D_View* view() const { return sketch->view(SectionView); }
+
+  // The strake of whichever panel holds the point.
+  SM_Tech_Strake* strakeAt(double y, double z) const
+  {
+    const SM_GeomYZ_Point p(y, z);
+    for (SM_Tech_Panel* panel : fixture->section()->getPanelList())
+      if (panel->containsPoint(p))
+        return panel->strakeAtPoint(p, false);
+    return nullptr;
+  }
 
   std::unique_ptr<BulkCarrierFixture> fixture;
   SectionBuilder builder;

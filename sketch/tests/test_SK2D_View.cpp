@@ -69,6 +69,7 @@ protected:
     SketchTest::SetUp();
     // 1 cm per pixel; model (0, 0) at pixel (100, 100).
     Access::set(params(0.01, 100, 100, 400, 200));
+    builder.setView(&view);
     builder.marks = {{"SM_Tech_Node/1", 0.0, 0.0}, {"SM_Tech_Node/2", 1.0, 0.0}, {"SM_Tech_Node/2", 1.0, 0.2}};
   }
 
@@ -295,7 +296,7 @@ TEST_F(SK2D_ViewTest, PrintingWithoutAPrinterPostsAnErrorAndPrintsNothing)
   const bool noPrinter = QPrinter(QPrinter::ScreenResolution).printerName().isEmpty();
   view.print();
   if (noPrinter) {
-    EXPECT_EQ(posted(ML_Error), std::vector<std::string>{"Sketcher 2D contents cannot be printed: there is no printer available"});
+    EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{"Sketcher 2D contents cannot be printed: there is no printer available"});
     EXPECT_EQ(dialogs, 0);
   } else {
     EXPECT_EQ(dialogs, 1);

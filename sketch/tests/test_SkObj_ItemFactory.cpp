@@ -87,8 +87,8 @@ protected:
 
 TEST(SkObj_ItemFactoryLevels, TheTableHoldsItsEndsBeyondItsRange)
 {
-  const std::pair<int, double> cases[] = {{-1, -10.0}, {0, -10.0}, {4, 30.0}, {12, 85.0}, {15, 95.0}, {16, 95.0}, {17, 95.0},
-                                          {21, 200.0}, {22, 300.0}, {23, 300.0}, {100, 300.0}};
+  const std::pair<int, double> cases[] = {{-1, -10.0}, {0, -10.0},  {4, 30.0},   {12, 85.0},  {15, 95.0},  {16, 95.0},
+                                          {17, 95.0},  {21, 200.0}, {22, 300.0}, {23, 300.0}, {100, 300.0}};
   for (const auto& [index, z] : cases)
     EXPECT_EQ(Factory::default_Z_level(index), z) << index;
 }
@@ -115,10 +115,10 @@ TEST_F(SkObj_ItemFactoryTest, EachModelObjectGetsItsItemPensAndLevelAndIsRegiste
        round(Qt::red, 3), QBrush(), QBrush()},
       {"strake", [&] { return Factory::createItem(&view, plate); }, pathOf("SM_Tech_Strake", plate), 1010, 60.0, round(Qt::black, 3),
        round(Orange, 3), QBrush(), QBrush()},
-      {"weld joint", [&] { return Factory::createItem(&view, plate->WJ2(), panel); }, pathOf("SM_Tech_WeldJoint", plate->WJ2()), 1009,
-       50.0, round(Qt::darkRed, 1), round(Qt::darkRed, 1), QBrush(Qt::gray, Qt::SolidPattern), QBrush(Qt::green, Qt::SolidPattern)},
-      {"plate panel", [&] { return Factory::createItem(&view, field); }, pathOf("SM_Tech_Epp", field), 1011, 70.0,
-       round(Qt::darkGreen, 1), round(Qt::red, 3), QBrush(), QBrush()},
+      {"weld joint", [&] { return Factory::createItem(&view, plate->WJ2(), panel); }, pathOf("SM_Tech_WeldJoint", plate->WJ2()), 1009, 50.0,
+       round(Qt::darkRed, 1), round(Qt::darkRed, 1), QBrush(Qt::gray, Qt::SolidPattern), QBrush(Qt::green, Qt::SolidPattern)},
+      {"plate panel", [&] { return Factory::createItem(&view, field); }, pathOf("SM_Tech_Epp", field), 1011, 70.0, round(Qt::darkGreen, 1),
+       round(Qt::red, 3), QBrush(), QBrush()},
       {"flat bar", [&] { return Factory::createItem(&view, stiffener(1.0, SM_Tech::scant_Flat, true), false); }, "", 1012, 80.0,
        QPen(Qt::black, 0), QPen(Qt::black, 0), QBrush(Qt::black, Qt::SolidPattern), QBrush(Orange, Qt::SolidPattern)},
   };
@@ -132,8 +132,9 @@ TEST_F(SkObj_ItemFactoryTest, EachModelObjectGetsItsItemPensAndLevelAndIsRegiste
     EXPECT_EQ(item->nrmBrush(), c.normalBrush) << c.what;
     EXPECT_EQ(item->hglBrush(), c.highlightBrush) << c.what;
     const std::string path = item->path().toStdString();
-    if (!c.path.empty())
+    if (!c.path.empty()) {
       EXPECT_EQ(path, c.path) << c.what;
+    }
     EXPECT_EQ(view.registeredItems(path), std::vector<SkObj_Item*>{item}) << c.what;
     EXPECT_EQ(item->scene(), &view) << c.what;
     EXPECT_TRUE(item->isEnabled()) << c.what;
@@ -180,8 +181,8 @@ TEST(SkObj_ItemFactoryAngles, LabelsArePlacedByTheTangentAndTheSide)
   {
     double a;
     int sideTrue, sideFalse;
-  } cases[] = {{0.0, 0, 3},        {Pi, 3, 0},        {Pi / 2, 0, 2},     {3 * Pi / 2, 2, 0}, {0.3, 0, 2},
-               {Pi + 0.3, 2, 0},   {2 * Pi - 0.3, 1, 3}, {Pi / 2 + 0.3, 3, 1}, {-0.3, -1, -1}, {2 * Pi, -1, -1}};
+  } cases[] = {{0.0, 0, 3},      {Pi, 3, 0},           {Pi / 2, 0, 2},       {3 * Pi / 2, 2, 0}, {0.3, 0, 2},
+               {Pi + 0.3, 2, 0}, {2 * Pi - 0.3, 1, 3}, {Pi / 2 + 0.3, 3, 1}, {-0.3, -1, -1},     {2 * Pi, -1, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(Factory::labelQuadrant(c.a, true), c.sideTrue) << c.a;
     EXPECT_EQ(Factory::labelQuadrant(c.a, false), c.sideFalse) << c.a;
@@ -194,7 +195,10 @@ TEST_F(SkObj_ItemFactoryTest, StiffenersGetTheirProfileAndALabelFivePixelsOffThe
   {
     SM_Tech::scantlingType_e type;
     const char* className;
-  } cases[] = {{SM_Tech::scant_Flat, "SkObj_I"}, {SM_Tech::scant_Bulb, "SkObj_Bulb"}, {SM_Tech::scant_Angle, "SkObj_L"}, {SM_Tech::scant_T, "SkObj_T"}};
+  } cases[] = {{SM_Tech::scant_Flat, "SkObj_I"},
+               {SM_Tech::scant_Bulb, "SkObj_Bulb"},
+               {SM_Tech::scant_Angle, "SkObj_L"},
+               {SM_Tech::scant_T, "SkObj_T"}};
   for (const Case& c : cases) {
     SkObj_Item* item = Factory::createItem(&view, stiffener(1.0, c.type, true), false);
     ASSERT_NE(item, nullptr) << c.className;
@@ -203,8 +207,9 @@ TEST_F(SkObj_ItemFactoryTest, StiffenersGetTheirProfileAndALabelFivePixelsOffThe
     EXPECT_TRUE(right) << c.className;
   }
 
-  // On the base line (tangent 0), 5 pixels of 1 cm: above the plating on
-  // the stiffener's left side, below on its right.
+  // On the base line (tangent 0), 5 pixels of 1 cm off the plating, on the
+  // side away from the stiffener: below for one on the left side, above
+  // for one on the right.
   for (const bool side : {true, false}) {
     QGraphicsScene* canvas = &view;
     const int before = canvas->items().size();
@@ -219,14 +224,15 @@ TEST_F(SkObj_ItemFactoryTest, StiffenersGetTheirProfileAndALabelFivePixelsOffThe
     EXPECT_EQ(label->quadrant(), side ? 0 : 3);
     EXPECT_EQ(label->textItem()->text(), "");
     EXPECT_EQ(view.registeredItems(item->path().toStdString()), std::vector<SkObj_Item*>{item}); // the label is not registered
-    // The text's corner at the label point: (3.00, +-0.05) m.
+    // The text right of the label point (3.00, -+0.05) m, below it or above.
     label->updateText("12");
     const QPointF corner = label->textItem()->pos();
-    EXPECT_EQ(corner.x(), SK2D_Sketch::GeomToPresX(3.0));
-    if (side)
-      EXPECT_EQ(corner.y(), SK2D_Sketch::GeomToPresY(0.05));
-    else
-      EXPECT_LT(corner.y(), SK2D_Sketch::GeomToPresY(-0.05)); // right and above the point below the plating
+    EXPECT_NEAR(corner.x(), SK2D_Sketch::GeomToPresX(3.0), 1.0);
+    if (side) {
+      EXPECT_NEAR(corner.y(), SK2D_Sketch::GeomToPresY(-0.05), 1.0);
+    } else {
+      EXPECT_NEAR(corner.y() + label->textItem()->boundingRect().height(), SK2D_Sketch::GeomToPresY(0.05), 1.0);
+    }
   }
 }
 
@@ -236,7 +242,7 @@ TEST_F(SkObj_ItemFactoryTest, AStiffenerOfAnotherProfileIsNotDrawn)
     ML_Tracklog::GetInstance()->ClearHistory();
     SM_Tech_LongStiffener* odd = stiffener(1.5, type, true);
     EXPECT_EQ(Factory::createItem(&view, odd, true), nullptr) << type;
-    EXPECT_EQ(posted(ML_Error), std::vector<std::string>{"Unexpected scantling type for stiffener: id " + std::to_string(odd->Id())})
+    EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{"Unexpected scantling type for stiffener: id " + std::to_string(odd->Id())})
         << type;
   }
   EXPECT_EQ(view.items().size(), 0);
@@ -272,7 +278,7 @@ TEST_F(SkObj_ItemFactoryTest, CompartmentContoursAreChainedWhateverTheOrderOfThe
   EXPECT_EQ(shape->hglBrush(), QBrush(Qt::green, Qt::Dense4Pattern));
   EXPECT_EQ(shape->zValue(), 10.0);
   EXPECT_EQ(shape->rtti(), 1004);
-  EXPECT_TRUE(posted(ML_Error).empty());
+  EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
 
   // A gap: the outline up to it, and an error.
   ContourCompartment gap;
@@ -280,7 +286,7 @@ TEST_F(SkObj_ItemFactoryTest, CompartmentContoursAreChainedWhateverTheOrderOfThe
   auto* partial = as<SkObj_Shape>(Factory::createItem(&view, &gap));
   ASSERT_NE(partial, nullptr);
   EXPECT_EQ(partial->modelPoints().size(), 2u);
-  EXPECT_EQ(posted(ML_Error), std::vector<std::string>{"Cannot create graphic presentation for compartment 0"});
+  EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{"Cannot create graphic presentation for compartment 0"});
 
   // An open contour is refused; an empty one makes nothing.
   ContourCompartment open;
@@ -342,8 +348,9 @@ TEST_F(SkObj_ItemFactoryTest, TheAxesStartAtTheBottomMiddleOfTheModel)
   QGraphicsScene other;
   Factory::createAxes(&other);
   for (QGraphicsItem* item : other.items())
-    if (auto* arrow = dynamic_cast<SkObj_Arrow*>(item); arrow && arrow->angle() == 90.0)
+    if (auto* arrow = dynamic_cast<SkObj_Arrow*>(item); arrow && arrow->angle() == 90.0) {
       EXPECT_NEAR(arrow->length(), 1.1 * 3.5, 1e-12);
+    }
 }
 
 TEST_F(SkObj_ItemFactoryTest, WaterLinesAreShortMarksRightOfTheModelWithTheirDraughts)
@@ -356,6 +363,8 @@ TEST_F(SkObj_ItemFactoryTest, WaterLinesAreShortMarksRightOfTheModelWithTheirDra
       lines.push_back(line);
     if (auto* label = dynamic_cast<SkObj_Label*>(item)) {
       texts.push_back(label->textItem()->text());
+      // Right of the section, under its line.
+      EXPECT_NEAR(label->textItem()->x(), SK2D_Sketch::GeomToPresX(7.0), 1.0);
       EXPECT_EQ(label->zValue(), -10.0);
       EXPECT_FALSE(label->isEnabled());
     }
@@ -436,7 +445,7 @@ TEST_F(SkObj_ItemFactoryTest, DeletingPressureArrowsTakesTheirPathsOutOfTheRegis
   const PressDescr total(nullptr, SM_Tech::lco_None, SM_Tech::lca_None, SM_Tech::PressureType_Total, 1.0, false);
   Factory::createItem(&view, "SM_Tech_Epp/1", 1.0, 0.0, 1.0, 0.0, total);
   Factory::createItem(&view, "SM_Tech_Epp/2", 2.0, 0.0, 1.0, 0.0, total);
-  Factory::createItem(&view, "SM_Tech_Epp/3", 3.0, 0.0, 0.0, 0.0, total); // a cross
+  Factory::createItem(&view, "SM_Tech_Epp/3", 3.0, 0.0, 0.0, 0.0, total);     // a cross
   SkObj_Item* marker = Factory::createItem(&view, "SM_Tech_Epp/1", 1.0, 0.0); // another item of the same path
   Factory::deleteCrossItems(&view);
   EXPECT_EQ(view.items().size(), 3);

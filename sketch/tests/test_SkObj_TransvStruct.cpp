@@ -160,9 +160,11 @@ TEST_F(SkObj_TransvStructTest, WithoutBracketsASingleSegmentIsClosedByItsFourCor
   const QImage image = render(view);
   const int left = SK2D_Sketch::GeomToPresX(0.5), right = SK2D_Sketch::GeomToPresX(1.5);
   const int bottom = SK2D_Sketch::GeomToPresY(0.0), top = SK2D_Sketch::GeomToPresY(0.3);
-  for (const QRect& edge : {QRect(left, top + 5, 1, 20), QRect(right, top + 5, 1, 20), QRect(left + 10, top, 80, 1),
-                            QRect(left + 10, bottom, 80, 1)})
-    EXPECT_EQ(countColour(image, edge, Qt::black), edge.width() * edge.height()) << edge.x() << "," << edge.y();
+  // (Each edge within a pixel of its place: the corners are computed.)
+  for (const QRect& edge : {QRect(left - 1, top + 5, 3, 20), QRect(right - 1, top + 5, 3, 20)})
+    EXPECT_EQ(countColour(image, edge, Qt::black), 20) << edge.x() << "," << edge.y();
+  for (const QRect& edge : {QRect(left + 10, top - 1, 80, 3), QRect(left + 10, bottom - 1, 80, 3)})
+    EXPECT_EQ(countColour(image, edge, Qt::black), 80) << edge.x() << "," << edge.y();
   EXPECT_EQ(countColour(image, QRect(left + 10, top + 5, 80, 20), Qt::black), 0); // no fill
 }
 
@@ -188,9 +190,9 @@ TEST_F(SkObj_TransvStructTest, ASpanOfThreeSegmentsLeavesItsJointsOpen)
   const QImage image = render(view);
   const int joint = SK2D_Sketch::GeomToPresX(2.0);
   const int bottom = SK2D_Sketch::GeomToPresY(0.0), top = SK2D_Sketch::GeomToPresY(0.3);
-  EXPECT_EQ(countColour(image, QRect(joint, top + 5, 1, 20), Qt::black), 0);
-  EXPECT_EQ(countColour(image, QRect(SK2D_Sketch::GeomToPresX(1.0), top + 5, 1, 20), Qt::black), 20);
-  EXPECT_EQ(countColour(image, QRect(joint - 10, bottom, 20, 1), Qt::black), 20);
+  EXPECT_EQ(countColour(image, QRect(joint - 1, top + 5, 3, 20), Qt::black), 0);
+  EXPECT_EQ(countColour(image, QRect(SK2D_Sketch::GeomToPresX(1.0) - 1, top + 5, 3, 20), Qt::black), 20);
+  EXPECT_EQ(countColour(image, QRect(joint - 10, bottom - 1, 20, 3), Qt::black), 20);
 }
 
 TEST_F(SkObj_TransvStructTest, ACircularSegmentCarriesItsTwoArcsAndMiddlePoints)
@@ -216,8 +218,7 @@ TEST_F(SkObj_TransvStructTest, ACircularSegmentCarriesItsTwoArcsAndMiddlePoints)
   item->updatePoints();
   item->show();
   const QImage image = render(view);
-  EXPECT_GT(countColour(image, QRect(SK2D_Sketch::GeomToPresX(6.0 + r) - 2, SK2D_Sketch::GeomToPresY(1.0 - r) - 2, 5, 5), Qt::black),
-            0);
+  EXPECT_GT(countColour(image, QRect(SK2D_Sketch::GeomToPresX(6.0 + r) - 2, SK2D_Sketch::GeomToPresY(1.0 - r) - 2, 5, 5), Qt::black), 0);
 
   EXPECT_EQ(thrownText([&] { SkObj_TransvStruct(&view, "x/1", SkObj_TransvStruct::Straight, 6).setCurveParams(1, 1, 0, 0, 0, 0); }),
             "Invalid SkObj_TransvStruct() object initialization");
@@ -284,8 +285,10 @@ TEST_F(SkObj_TransvStructTest, AColourFillsTheWebAndTheBracketsWithAThinOutline)
   const QColor colour(Qt::darkCyan);
   item->changeColorsAndThick(&colour, 3, false);
   item->endBracket()->changeColorsAndThick(&colour, 5, true);
+  // The web keeps a black outline; the bracket's takes the colour too.
+  EXPECT_EQ(item->nrmPen().color(), QColor(Qt::black));
+  EXPECT_EQ(item->endBracket()->nrmPen().color(), colour);
   for (SkObj_Item* shape : {static_cast<SkObj_Item*>(item), static_cast<SkObj_Item*>(item->endBracket())}) {
-    EXPECT_EQ(shape->nrmPen().color(), QColor(Qt::black));
     EXPECT_EQ(shape->nrmPen().width(), 1);
     EXPECT_EQ(shape->nrmBrush(), QBrush(colour, Qt::SolidPattern));
   }

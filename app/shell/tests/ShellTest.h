@@ -32,7 +32,9 @@ public:
   static void clear() { SK2D_Sketch::setVisualParams(SK2D_Sketch::VisualParams()); }
 };
 
-inline void ensureApplication()
+// The program's own application object, so that its event handling is
+// tested too.
+inline void ensureShellApplication()
 {
   ensureOffscreenApplication<WSP_GuiController>("KvbShell_tests");
 }
@@ -47,7 +49,7 @@ inline std::string exampleDatabase()
 class ShellTest : public ::testing::Test
 {
 protected:
-  ShellTest() { ensureApplication(); }
+  ShellTest() { ensureShellApplication(); }
 
   void SetUp() override
   {

@@ -26,7 +26,7 @@ class CalcOptionsDialog : public ::testing::Test
 protected:
   CalcOptionsDialog()
   {
-    ensureApplication();
+    ensureShellApplication();
     WSP_DlgCalcOptions::resetRemembered();
   }
   static QCheckBox* box(QDialog& dialog, const char* name) { return dialog.findChild<QCheckBox*>(name); }
@@ -159,7 +159,7 @@ TEST_F(CalcOptionsDialog, CellsOutsideTheTableAreRefused)
 
 TEST(AboutDialog, ShowsTheIdentityAndCannotBeResizedOrEdited)
 {
-  ensureApplication();
+  ensureShellApplication();
   dlgAbout about(nullptr, nullptr, true);
   EXPECT_EQ(about.objectName(), "dlgAbout");
   EXPECT_EQ(about.windowTitle(), "About Pelk KVB");

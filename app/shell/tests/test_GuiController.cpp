@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GuiController, NullReceiverIsNotHandled)
 {
-  ensureApplication();
+  ensureShellApplication();
   QEvent event(QEvent::User);
   EXPECT_FALSE(QApplication::instance()->notify(nullptr, &event));
 }

@@ -121,7 +121,7 @@ TEST_F(StartUp, SplashIsCentredAndClosesItself)
 
 TEST(Images, EveryPictureTheWindowsAskForExists)
 {
-  ensureApplication();
+  ensureShellApplication();
   for (const char* name : {"window_icon", "open",        "save",         "print",    "new",       "cut",          "copy",      "paste",
                            "nav_back",    "nav_forward", "nav_home",     "nav_prev", "nav_next",  "logo",         "splash",    "about",
                            "runcalc",     "viewresults", "report",       "panels",   "nodes",     "compartments", "geomprops", "sectmoduli",
@@ -135,7 +135,7 @@ TEST(Images, EveryPictureTheWindowsAskForExists)
 
 TEST(Images, BitmapsComeOnlyFrom32By32TwoColourPictures)
 {
-  ensureApplication();
+  ensureShellApplication();
   std::vector<std::string> rows(32, std::string(32, '.'));
   rows[0][0] = '#';
   rows[31][31] = '#';

@@ -8,9 +8,13 @@
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
+#include "SK2D_Sketch.h"
+#include "SK2D_View.h"
+#include "SkObj_Arrow.h"
 #include "__mlException.h"
 
 #include <QCheckBox>
+#include <QGraphicsItem>
 #include <QTabWidget>
 #include <QToolButton>
 #include <regex>
@@ -216,16 +220,25 @@ TEST_F(Toolbar, AFailedRunLeavesTheResultViewsDisabledUntilTheNextSuccess)
   EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), true));
 }
 
-TEST_F(Toolbar, ReportAndPressureButtonsSayTheyAreNotAvailableYet)
+TEST_F(Toolbar, ReportSaysItIsNotAvailableYet)
 {
   loadExample();
   button(GENERATEREPORT_BTN)->click();
   action("m_acReportGeneration")->trigger();
-  button(PRESSURES_BTN)->click();
   const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
   EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Generate Report is not available yet."), 2);
-  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "The pressure view is not available yet."), 0); // disabled before a calculation
+}
+
+TEST_F(Toolbar, PressuresButtonShowsTheArrowsOfTheCalculatedPressures)
+{
+  loadExample();
+  EXPECT_FALSE(button(PRESSURES_BTN)->isEnabled()); // before a calculation
   runCalculation();
   button(PRESSURES_BTN)->click();
-  EXPECT_TRUE(wasLogged("The pressure view is not available yet."));
+  EXPECT_TRUE(button(PRESSURES_BTN)->isChecked());
+  ASSERT_EQ(sketchTab()->currentViewId(), 7);
+  int arrows = 0;
+  for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
+    arrows += dynamic_cast<SkObj_PressArrow*>(item) != nullptr;
+  EXPECT_GT(arrows, 20);
 }

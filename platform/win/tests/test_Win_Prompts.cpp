@@ -8,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void ensureApplication()
-{
-  ensureOffscreenApplication<QApplication>("WinPrompts_tests");
-}
-
 class PromptsTest : public ::testing::Test
 {
 protected:
