@@ -3,7 +3,7 @@
 #include "AsyncException.h"
 #include "ML_Tracklog.h"
 #include "TextException.h"
-#include "Win_Prompts.h"
+#include "WSP_QtPrompts.h"
 #include "__mlException.h"
 
 #include <QDebug>
@@ -58,15 +58,10 @@ void restoreCursor()
     QApplication::restoreOverrideCursor();
 }
 
-QWidget* boxParent()
-{
-  return QApplication::activeWindow();
-}
-
 void showCritical(const char* title, const QString& text)
 {
   ML_Tracklog::GetInstance()->AppendError((QString(title) + ": " + text).toUtf8().constData(), false);
-  Win::messageBox(boxParent(), Win::BoxIcon::Critical, title, text, QMessageBox::Ok);
+  WSP_QtPrompts::showOk(title, text, WinPrompts::Icon::Critical);
 }
 
 void dumpTreeOf(QObject* receiver)

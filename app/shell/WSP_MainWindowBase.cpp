@@ -8,11 +8,11 @@
 #include "WSP_FormsWindow.h"
 #include "WSP_Images.h"
 #include "WSP_MessageWindow.h"
+#include "WSP_Modal.h"
 #include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "WSP_ProjectLifeCycle.h"
 #include "WSP_Toolbar.h"
-#include "Win_Prompts.h"
 #include "dlgAbout.h"
 
 #include <QAction>
@@ -368,7 +368,7 @@ void WSP_MainWindowBase::ViewUltimateStrength()
 void WSP_MainWindowBase::HelpAbout()
 {
   dlgAbout about(this, nullptr, true);
-  Win::execDialog(about);
+  WSP_Modal::exec(about);
 }
 void WSP_MainWindowBase::ToolsBuildTestData() {}
 void WSP_MainWindowBase::WSP_MainWindowBase_dockWindowPositionChanged(QDockWidget*) {}
@@ -484,13 +484,13 @@ QMenu* WSP_MainWindowBase::resultsMenu() const
 void WSP_MainWindowBase::popupCheckMenu(const QPoint& globalPosition)
 {
   if (QMenu* menu = checkMenu())
-    Win::popupMenu(*menu, globalPosition);
+    WSP_Modal::popup(*menu, globalPosition);
 }
 
 void WSP_MainWindowBase::popupResultsMenu(const QPoint& globalPosition)
 {
   if (QMenu* menu = resultsMenu())
-    Win::popupMenu(*menu, globalPosition);
+    WSP_Modal::popup(*menu, globalPosition);
 }
 
 bool WSP_MainWindowBase::isCheckOrResultAction(const QObject* candidate) const

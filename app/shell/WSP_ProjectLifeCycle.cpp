@@ -17,7 +17,7 @@
 #include "WSP_MainWindowBase.h"
 #include "WSP_MessageWindow.h"
 #include "WSP_Program.h"
-#include "Win_Prompts.h"
+#include "WinPrompts.h"
 #include "__mlException.h"
 
 #include <QAction>
@@ -184,12 +184,11 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
 
 std::string WSP_ProjectLifeCycle::askLoadQuery()
 {
-  static const QString startDirectory; // the process's current folder
-  const QString chosen =
-      Win::openFileName(&myWindow, "Load Data", QString(), startDirectory, QObject::tr("KE2 files (*.ke2);;All files (*.*)"));
-  if (chosen.isEmpty())
+  static const std::string startDirectory; // the process's current folder
+  const std::optional<std::string> chosen = WinPrompts::file({"ke2", "KE2 files|*.ke2|All files|*.*", startDirectory, "Load Data", 0});
+  if (!chosen || chosen->empty())
     return std::string();
-  const std::string fileName = QFile::encodeName(chosen).toStdString();
+  const std::string& fileName = *chosen;
 
   // A database may hold several sections; the user picks one. A file whose
   // items cannot be read goes to the import, which says what is wrong.
@@ -200,13 +199,13 @@ std::string WSP_ProjectLifeCycle::askLoadQuery()
   } catch (const TextException&) {
   }
   if (sections.size() > 1) {
-    QStringList names;
+    WinPrompts::Choice choice{"Open Ship Project", "Section to open:", {}, 0};
     for (const KE2_SectionItem& item : sections)
-      names << QString("%1 - %2").arg(item.number).arg(QString::fromStdString(item.name));
-    const int index = Win::chooseItem(&myWindow, QObject::tr("Open Ship Project"), QObject::tr("Section to open:"), names, 0);
-    if (index < 0)
+      choice.items.push_back(std::to_string(item.number) + " - " + item.name);
+    const std::optional<int> index = WinPrompts::choose(choice);
+    if (!index)
       return std::string();
-    sectionId = sections[static_cast<std::size_t>(index)].number;
+    sectionId = sections[static_cast<std::size_t>(*index)].number;
   } else if (sections.size() == 1) {
     sectionId = sections.front().number;
   }

@@ -13,7 +13,7 @@
 #include "WSP_MainWindow.h"
 #include "WSP_MessageWindow.h"
 #include "WSP_ProjectLifeCycle.h"
-#include "Win_Prompts.h"
+#include "WSP_QtPrompts.h"
 
 #include <QAction>
 #include <QDebug>
@@ -41,17 +41,16 @@ void WSP_StartUp::showPrompt(int type, const char* text)
 {
   static const struct
   {
-    Win::BoxIcon icon;
+    WinPrompts::Icon icon;
     const char* title;
-  } boxes[] = {{Win::BoxIcon::Information, "Hint"},
-               {Win::BoxIcon::Information, "Information"},
-               {Win::BoxIcon::Warning, "Warning"},
-               {Win::BoxIcon::Critical, "Error"},
-               {Win::BoxIcon::Critical, "Fatal Error"}};
+  } boxes[] = {{WinPrompts::Icon::Information, "Hint"},
+               {WinPrompts::Icon::Information, "Information"},
+               {WinPrompts::Icon::Exclamation, "Warning"},
+               {WinPrompts::Icon::Critical, "Error"},
+               {WinPrompts::Icon::Critical, "Fatal Error"}};
   if (type < 1 || type > 5)
     return;
-  Win::messageBox(WSP_Program::mainWindow(), boxes[type - 1].icon, boxes[type - 1].title, QString::fromUtf8(text != nullptr ? text : ""),
-                  QMessageBox::Ok);
+  WSP_QtPrompts::showOk(boxes[type - 1].title, QString::fromUtf8(text != nullptr ? text : ""), boxes[type - 1].icon);
 }
 
 void WSP_StartUp::installLoggerCallbacks()
@@ -153,6 +152,8 @@ void WSP_StartUp::shutDown()
 
 int WSP_StartUp::run(int argc, char** argv)
 {
+  static WSP_QtPrompts windows;
+  WinPrompts::setHandler(&windows);
   installLoggerCallbacks();
   createManagers();
   auto application = std::make_unique<WSP_GuiController>(argc, argv);
@@ -160,19 +161,21 @@ int WSP_StartUp::run(int argc, char** argv)
   try {
     openMainWindow();
   } catch (const QString& text) {
-    Win::messageBox(WSP_Program::mainWindow(), Win::BoxIcon::Critical, "GUI Exception",
-                    text + "\n A critical error occured while creating User Interface resources.\n Application cannot be started!",
-                    QMessageBox::Ok);
+    WSP_QtPrompts::showOk("GUI Exception",
+                          text + "\n A critical error occured while creating User Interface resources.\n Application cannot be started!",
+                          WinPrompts::Icon::Critical);
     if (WSP_MainWindowBase* window = WSP_Program::mainWindow())
       window->dumpObjectTree();
     ML_Tracklog::ReleaseInstance();
     delete WSP_Program::state().mainWindow;
     WSP_Program::state().mainWindow = nullptr;
     releaseManagers();
+    WinPrompts::setHandler(nullptr);
     return 1;
   }
   const int result = application->exec();
   shutDown();
   application.reset();
+  WinPrompts::setHandler(nullptr);
   return result;
 }

@@ -17,9 +17,9 @@
 #include "WSP_FormsWindow.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_MessageWindow.h"
+#include "WSP_Modal.h"
 #include "WSP_Program.h"
 #include "WSP_Toolbar.h"
-#include "Win_Prompts.h"
 #include "__mlException.h"
 
 #include <QApplication>
@@ -35,7 +35,7 @@ void WSP_Toolbar::go_pressed()
   }
   ML_Tracklog::GetInstance()->AppendInfo("Set Calculations Option...", false);
   WSP_DlgCalcOptions dialog(myMainWindow, nullptr, true);
-  if (Win::execDialog(dialog) != QDialog::Accepted) {
+  if (WSP_Modal::exec(dialog) != QDialog::Accepted) {
     ML_Tracklog::GetInstance()->AppendWarning("Calculations aborted by user", false);
     return;
   }

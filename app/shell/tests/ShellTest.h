@@ -12,9 +12,10 @@
 #include "SM.h"
 #include "WSP_GuiController.h"
 #include "WSP_MainWindow.h"
+#include "WSP_Modal.h"
 #include "WSP_Program.h"
 #include "WSP_StartUp.h"
-#include "Win_Prompts.h"
+#include "WinPrompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,6 +102,7 @@ protected:
   void loadExample(unsigned sectionId = 1);
 
   WSP_Program::AutoOpenRequest autoOpen;
-  Win::PromptScript prompts;
+  WinPrompts::ScriptedPrompts prompts;
+  WSP_Modal::Script modal;
   WSP_MainWindow* window = nullptr;
 };

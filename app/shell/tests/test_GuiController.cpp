@@ -62,13 +62,13 @@ TEST_P(EventFailures, AreShownAndPostedAndTheProgramGoesOn)
   EXPECT_EQ(last.text, failure.loggedText);
   ASSERT_FALSE(messageRows().empty());
   EXPECT_EQ(messageRows().back().second, failure.loggedText);
-  const std::vector<Win::Prompt> boxes = prompts.shown(Win::Prompt::Box);
+  const std::vector<WinPrompts::Message>& boxes = prompts.messages;
   if (failure.boxTitle == nullptr) {
     EXPECT_TRUE(boxes.empty());
   } else {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, failure.boxTitle);
-    EXPECT_EQ(boxes[0].icon, Win::BoxIcon::Critical);
+    EXPECT_EQ(boxes[0].icon, WinPrompts::Icon::Critical);
   }
   // The application still delivers events.
   FailingReceiver healthy([] {});

@@ -3,6 +3,7 @@
 #include "WSP_ActionGroup.h"
 #include "WSP_MessageWindow.h"
 
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -203,11 +204,11 @@ TEST_F(MainWindowMenus, QuietEntriesStartNoAction)
   for (const char* name : quietEntries) {
     ActMan_Manager::self()->clearHistory();
     if (std::string(name) == "m_acHelpAbout")
-      prompts.answerDialog([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+      modal.answerDialog([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
     action(name)->trigger();
     EXPECT_TRUE(recordedUris().empty()) << name;
   }
-  EXPECT_EQ(prompts.shown(Win::Prompt::Dialog).size(), 1u); // the About box
+  EXPECT_EQ(modal.dialogs().size(), 1u); // the About box
   EXPECT_TRUE(wasLogged("Save HTML As is not available yet."));
 }
 

@@ -215,11 +215,11 @@ TEST_F(NavigationAndViews, WindowTogglesShowAndHideTheirWindows)
 TEST_F(NavigationAndViews, ViewsMenuButtonPopsTheCheckMenuBeforeTheCalculation)
 {
   loadExample();
-  prompts.answerMenu("m_acThickness");
+  modal.answerMenu("m_acThickness");
   window->getToolbar()->button("VIEWRESULTS_BTN")->click();
-  const std::vector<Win::Prompt> menus = prompts.shown(Win::Prompt::Menu);
+  const std::vector<WSP_Modal::Shown>& menus = modal.menus();
   ASSERT_EQ(menus.size(), 1u);
-  EXPECT_EQ(menus[0].title, "Check");
+  EXPECT_EQ(menus[0].name, "Check");
   EXPECT_EQ(recordedUris().back(), "ui://WSP_MainWindow/QAction/m_acThickness");
 }
 

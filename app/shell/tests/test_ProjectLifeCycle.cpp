@@ -6,6 +6,7 @@
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_ProjectLifeCycle.h"
+#include "WSP_QtPrompts.h"
 #include "__mlException.h"
 
 #include <QTabWidget>
@@ -101,7 +102,7 @@ TEST_F(ProjectLifeCycle, AFileThatCannotBeOpenedLeavesAnEmptyProjectAndItsMessag
     if (label == "Fatal Error : " && text.find(" --- The data cannot be loaded.") != std::string::npos)
       shown = true;
   EXPECT_TRUE(shown);
-  EXPECT_EQ(prompts.shown(Win::Prompt::Box).size(), 1u); // fatal errors are prompted
+  EXPECT_EQ(prompts.messages.size(), 1u); // fatal errors are prompted
 }
 
 TEST_F(ProjectLifeCycle, ABadSectionItemFailsWithTheImportersLineAndKeepsItsMessages)
@@ -141,20 +142,21 @@ TEST_F(ProjectLifeCycle, FileOpenCancelledStartsNothing)
   action("m_acFileOpen")->trigger();
   EXPECT_TRUE(recordedUris().empty());
   EXPECT_EQ(SM::SectionSet().size(), 1u);
-  ASSERT_EQ(prompts.shown(Win::Prompt::OpenFile).size(), 1u);
-  EXPECT_EQ(prompts.shown(Win::Prompt::OpenFile)[0].title, "Load Data");
-  EXPECT_EQ(prompts.shown(Win::Prompt::OpenFile)[0].text, "KE2 files (*.ke2);;All files (*.*)");
+  ASSERT_EQ(prompts.prompts.size(), 1u);
+  EXPECT_EQ(prompts.prompts[0].title, "Load Data");
+  EXPECT_EQ(prompts.prompts[0].filter, "KE2 files|*.ke2|All files|*.*");
+  EXPECT_EQ(WSP_QtPrompts::dialogFilter(prompts.prompts[0].filter), "KE2 files (*.ke2);;All files (*.*)");
 }
 
 TEST_F(ProjectLifeCycle, FileOpenAsksWhichSectionWhenTheDatabaseHoldsSeveral)
 {
   ActMan_Manager::self()->clearHistory();
-  prompts.answerFile(QString::fromStdString(exampleDatabase()));
-  prompts.answerItem(1);
+  prompts.files.push_back(exampleDatabase());
+  prompts.picks.push_back(1);
   action("m_acFileOpen")->trigger();
-  const std::vector<Win::Prompt> choices = prompts.shown(Win::Prompt::ChooseItem);
+  const std::vector<WinPrompts::Choice>& choices = prompts.choices;
   ASSERT_EQ(choices.size(), 1u);
-  EXPECT_EQ(choices[0].items, (QStringList{"1 - Midship section fr. 129, hold No.5", "2 - Frame 129, hold No.5"}));
+  EXPECT_EQ(choices[0].items, (std::vector<std::string>{"1 - Midship section fr. 129, hold No.5", "2 - Frame 129, hold No.5"}));
   ASSERT_EQ(SM::SectionSet().size(), 1u);
   EXPECT_EQ((*SM::SectionSet().begin())->Id(), 2u);
   // The recorded load repeats the choice without asking; the half-section
@@ -164,7 +166,7 @@ TEST_F(ProjectLifeCycle, FileOpenAsksWhichSectionWhenTheDatabaseHoldsSeveral)
                                                       "ui://WSP_MainWindow/QAction/m_acViewHalfModel?status&eq;on"}));
 
   // Cancelling the choice opens nothing.
-  prompts.answerFile(QString::fromStdString(exampleDatabase()));
+  prompts.files.push_back(exampleDatabase());
   ActMan_Manager::self()->clearHistory();
   action("m_acFileOpen")->trigger();
   EXPECT_TRUE(recordedUris().empty());

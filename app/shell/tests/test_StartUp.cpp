@@ -75,27 +75,27 @@ TEST_F(StartUpWithRequest, OpensTheExampleSectionGivenOnTheCommandLine)
 TEST_F(StartUp, PromptsShowFatalErrorsOnlyAndTheirBoxesByType)
 {
   ML_Tracklog::GetInstance()->AppendError("an error", false);
-  EXPECT_TRUE(prompts.shown(Win::Prompt::Box).empty());
+  EXPECT_TRUE(prompts.messages.empty());
   ML_Tracklog::GetInstance()->AppendFatal("a fatal error", false);
-  ASSERT_EQ(prompts.shown(Win::Prompt::Box).size(), 1u);
-  EXPECT_EQ(prompts.shown(Win::Prompt::Box)[0].title, "Fatal Error");
-  EXPECT_EQ(prompts.shown(Win::Prompt::Box)[0].text, "a fatal error");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].title, "Fatal Error");
+  EXPECT_EQ(prompts.messages[0].text, "a fatal error");
 
   struct Expected
   {
     int type;
     const char* title;
-    Win::BoxIcon icon;
+    WinPrompts::Icon icon;
   };
-  for (const Expected& box : {Expected{1, "Hint", Win::BoxIcon::Information}, Expected{2, "Information", Win::BoxIcon::Information},
-                              Expected{3, "Warning", Win::BoxIcon::Warning}, Expected{4, "Error", Win::BoxIcon::Critical}}) {
+  for (const Expected& box : {Expected{1, "Hint", WinPrompts::Icon::Information}, Expected{2, "Information", WinPrompts::Icon::Information},
+                              Expected{3, "Warning", WinPrompts::Icon::Exclamation}, Expected{4, "Error", WinPrompts::Icon::Critical}}) {
     WSP_StartUp::showPrompt(box.type, "t");
-    EXPECT_EQ(prompts.shown().back().title, box.title);
-    EXPECT_EQ(prompts.shown().back().icon, box.icon);
+    EXPECT_EQ(prompts.messages.back().title, box.title);
+    EXPECT_EQ(prompts.messages.back().icon, box.icon);
   }
-  const std::size_t shown = prompts.shown().size();
+  const std::size_t shown = prompts.messages.size();
   WSP_StartUp::showPrompt(6, "t");
-  EXPECT_EQ(prompts.shown().size(), shown);
+  EXPECT_EQ(prompts.messages.size(), shown);
 }
 
 TEST_F(StartUp, ShutdownEmptiesTheModelAndClearsTheMainWindow)

@@ -1,16 +1,16 @@
 #include "ActMan_Uri.h"
 #include "KVB_CalcOptions.h"
+#include "SK2D_Sketch.h"
+#include "SK2D_View.h"
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
 #include "ShellTest.h"
+#include "SkObj_Arrow.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
-#include "SK2D_Sketch.h"
-#include "SK2D_View.h"
-#include "SkObj_Arrow.h"
 #include "__mlException.h"
 
 #include <QCheckBox>
@@ -59,7 +59,7 @@ protected:
   // Presses the run button, the dialog accepted as the user left it.
   void runCalculation(std::function<void(QDialog&)> change = {})
   {
-    prompts.answerDialog(acceptOptions(std::move(change)));
+    modal.answerDialog(acceptOptions(std::move(change)));
     button(RUNCALC_BTN)->click();
   }
   WSP_Toolbar* toolbar = nullptr;
@@ -154,7 +154,7 @@ TEST_F(Toolbar, RunWithoutASectionOnlySaysSo)
   action("m_acFileClose")->trigger();
   toolbar->go_pressed();
   EXPECT_TRUE(wasLogged("Cannot run calculation: no section loaded"));
-  EXPECT_TRUE(prompts.shown(Win::Prompt::Dialog).empty());
+  EXPECT_TRUE(modal.dialogs().empty());
 }
 
 TEST_F(Toolbar, CancelledOptionsRunNothing)
@@ -189,9 +189,9 @@ TEST_F(Toolbar, RunButtonCalculatesWithTheChosenOptionsAndStoresTheResults)
   // The follow-up selected the section's results.
   EXPECT_EQ(SelMan_Manager::self()->lastSelected(), "select://WSP_Toolbar/" + ActMan_Uri::toPath(**SM::SectionSet().begin()) + "#Results");
   // The views menu now offers the results.
-  prompts.answerMenu("");
+  modal.answerMenu("");
   button(VIEWRESULTS_BTN)->click();
-  EXPECT_EQ(prompts.shown(Win::Prompt::Menu).back().title, "Results");
+  EXPECT_EQ(modal.menus().back().name, "Results");
 }
 
 TEST_F(Toolbar, ReplayedRunActionCalculatesWithoutTheDialog)
@@ -201,7 +201,7 @@ TEST_F(Toolbar, ReplayedRunActionCalculatesWithoutTheDialog)
   options.mybCalcUltimateStrengthCheckNet = false;
   ActMan_Manager::self()->actionStart(
       ActMan_Action("ui://WSP_Toolbar/QToolButton/RUNCALC_BTN?" + options.toString(), ActMan_Action::Statement));
-  EXPECT_TRUE(prompts.shown(Win::Prompt::Dialog).empty());
+  EXPECT_TRUE(modal.dialogs().empty());
   EXPECT_NO_THROW((*SM::SectionSet().begin())->results());
 }
 

@@ -1,0 +1,104 @@
+#include "WinPrompts.h"
+
+#include <iostream>
+
+namespace {
+class Unattended : public WinPrompts::Handler
+{
+public:
+  WinPrompts::Answer message(const WinPrompts::Message& box) override
+  {
+    std::string text = box.text;
+    for (char& c : text)
+      if (c == '\r')
+        c = '\n';
+    std::cerr << box.title << ": " << text << '\n';
+    return WinPrompts::firstButton(box.buttons);
+  }
+  std::optional<std::string> file(const WinPrompts::FilePrompt&) override { return std::nullopt; }
+};
+
+Unattended theUnattended;
+WinPrompts::Handler* theHandler = &theUnattended;
+} // namespace
+
+void WinPrompts::setHandler(Handler* handler)
+{
+  theHandler = handler ? handler : &theUnattended;
+}
+
+WinPrompts::Handler* WinPrompts::handler()
+{
+  return theHandler;
+}
+
+WinPrompts::Answer WinPrompts::message(const Message& box)
+{
+  return theHandler->message(box);
+}
+
+std::optional<std::string> WinPrompts::file(const FilePrompt& prompt)
+{
+  return theHandler->file(prompt);
+}
+
+std::optional<int> WinPrompts::choose(const Choice& choice)
+{
+  const std::optional<int> index = theHandler->choose(choice);
+  if (!index || *index < 0 || *index >= static_cast<int>(choice.items.size()))
+    return std::nullopt;
+  return index;
+}
+
+WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)
+{
+  switch (buttons) {
+  case Buttons::YesNo:
+  case Buttons::YesNoCancel:
+    return Answer::Yes;
+  case Buttons::OK:
+  case Buttons::OKCancel:
+    break;
+  }
+  return Answer::OK;
+}
+
+WinPrompts::ScriptedPrompts::ScriptedPrompts() : myPrevious(WinPrompts::handler())
+{
+  setHandler(this);
+}
+
+WinPrompts::ScriptedPrompts::~ScriptedPrompts()
+{
+  setHandler(myPrevious);
+}
+
+WinPrompts::Answer WinPrompts::ScriptedPrompts::message(const Message& box)
+{
+  messages.push_back(box);
+  if (answers.empty())
+    return firstButton(box.buttons);
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> WinPrompts::ScriptedPrompts::file(const FilePrompt& prompt)
+{
+  prompts.push_back(prompt);
+  if (files.empty())
+    return std::nullopt;
+  std::optional<std::string> path = files.front();
+  files.pop_front();
+  return path;
+}
+
+std::optional<int> WinPrompts::ScriptedPrompts::choose(const Choice& choice)
+{
+  choices.push_back(choice);
+  if (picks.empty())
+    return std::nullopt;
+  const std::optional<int> index = picks.front();
+  picks.pop_front();
+  return index;
+}

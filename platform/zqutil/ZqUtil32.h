@@ -1,0 +1,72 @@
+#pragma once
+// ZqUtil32, the maker's utility library, as the section suite calls it.
+// Reals are singles, coordinates and tolerances in metres; truths are bool.
+//
+// Angles are in radians from the +Y axis towards +Z, in [0, 2 pi). An arc
+// runs from its first point to its second around a centre on the left of the
+// chord for a positive radius (counter-clockwise) and on the right for a
+// negative one; it is never more than half a circle.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ZqUtil32 {
+// Plane geometry.
+float Distance(float y1, float z1, float y2, float z2);
+bool IsSamePoint(float y1, float z1, float y2, float z2, float tol);
+// The point (y, z) lies within `tol` of the segment a-b.
+bool IsPointInSegment(float ya, float za, float yb, float zb, float y, float z, float tol);
+bool InSegment(float ya, float za, float yb, float zb, float y, float z, float tol);
+bool IsPointInArc(float yc, float zc, float y1, float z1, float y2, float z2, float r, float y, float z, float tol);
+float AngleInCircle(float yc, float zc, float y, float z);
+// Length of the arc of radius |r| between two angles (the shorter way).
+float ArcLength(float a1, float a2, float r);
+// Centre and end angles of the arc from point 1 to point 2 of signed radius
+// r; false when there is none (coincident points, radius below half the
+// chord).
+bool ComputeArc(float y1, float z1, float y2, float z2, float r, float& yc, float& zc, float& a1, float& a2);
+// The circle of radius |r| tangent to the lines a-t and t-b in the corner
+// at t: centre, tangent point on a-t (1) and on t-b (2), their angles; false
+// when the lines are in line or fold back on each other.
+bool ComputeRound(float ya, float za, float yt, float zt, float yb, float zb, float r, float& yc, float& zc, float& y1, float& z1,
+                  float& y2, float& z2, float& a1, float& a2);
+// Where the segment (or the arc) crosses Y = y (kind 1, giving z) or Z = z
+// (kind 2, giving y); true when the crossing lies on the piece. A segment
+// lying on the line takes its first point's other coordinate.
+bool SegmentCut(float y1, float z1, float y2, float z2, int kind, float& y, float& z, float tol);
+bool ArcCut(float yc, float zc, float y1, float z1, float y2, float z2, float r, int kind, float& y, float& z, float tol);
+// The line a.Y + b.Z + c = 0 through two points, (a, b) a unit vector; all
+// three 0 for coincident points.
+void GeneralLine(float y1, float z1, float y2, float z2, float& a, float& b, float& c);
+// Foot of the perpendicular from (y, z) on the line.
+void OrthoPoint(float a, float b, float c, float y, float z, float& yo, float& zo);
+
+// Arrays: the suite's dynamic arrays are vectors indexed from 0, not
+// dimensioned while empty.
+template <class T> int ZqUBound(const std::vector<T>& array)
+{
+  return array.empty() ? 0 : static_cast<int>(array.size()) - 1;
+}
+template <class T> bool IsDimArray(const std::vector<T>& array)
+{
+  return !array.empty();
+}
+template <class T> bool InBounds(const std::vector<T>& array, std::int16_t index)
+{
+  return index >= 0 && index < static_cast<int>(array.size());
+}
+
+// The numbers of a line, separated by blanks, tabs, commas or semicolons, up
+// to the first word that is not a number or `capacity` numbers; they go to
+// values[0], values[1] ... and the rest of `values` is left as it was.
+// Returns their count. A marker line ("------ MAIN ------") holds none.
+int GetValsC(std::string_view line, double* values, int capacity);
+
+// A new unique identifier, "{8-4-4-4-12 hexadecimal digits}".
+std::string GenerateID();
+// The user's login name; empty when the system has none.
+std::string LoginName();
+float GetZqUtilVersion();
+} // namespace ZqUtil32

@@ -1,0 +1,110 @@
+// Plane geometry of the utility library: arcs, fillets, cuts and lines.
+
+#include "ZqUtil32.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+using namespace ZqUtil32;
+constexpr float Pi = std::numbers::pi_v<float>;
+
+TEST(ZqGeometry, DistancesAndPoints)
+{
+  EXPECT_FLOAT_EQ(Distance(0, 0, 3, 4), 5.0f);
+  EXPECT_TRUE(IsSamePoint(1, 1, 1.0005f, 1, 0.001f));
+  EXPECT_FALSE(IsSamePoint(1, 1, 1.002f, 1, 0.001f));
+  EXPECT_TRUE(IsPointInSegment(0, 0, 10, 0, 5, 0.0009f, 0.001f));
+  EXPECT_FALSE(IsPointInSegment(0, 0, 10, 0, 10.01f, 0, 0.001f)) << "beyond the end";
+  EXPECT_TRUE(InSegment(0, 0, 0, 0, 0, 0.0005f, 0.001f)) << "a segment of no length is its point";
+}
+
+TEST(ZqGeometry, AnglesRunFromYTowardsZ)
+{
+  EXPECT_FLOAT_EQ(AngleInCircle(0, 0, 1, 0), 0.0f);
+  EXPECT_FLOAT_EQ(AngleInCircle(0, 0, 0, 1), Pi / 2);
+  EXPECT_FLOAT_EQ(AngleInCircle(0, 0, 0, -1), 1.5f * Pi);
+  EXPECT_NEAR(ArcLength(0.1f, 2 * Pi - 0.1f, -2.0f), 0.4f, 1e-5f) << "the shorter way, whatever the sign";
+}
+
+TEST(ZqGeometry, AnArcOfPositiveRadiusTurnsCounterClockwise)
+{
+  // The bilge of a midship section: from the bottom (0, 0) to the side
+  // (2, 2), radius 2, centre (0, 2).
+  float yc, zc, a1, a2;
+  ASSERT_TRUE(ComputeArc(0, 0, 2, 2, 2.0f, yc, zc, a1, a2));
+  EXPECT_NEAR(yc, 0.0f, 1e-6f);
+  EXPECT_NEAR(zc, 2.0f, 1e-6f);
+  EXPECT_NEAR(a1, 1.5f * Pi, 1e-6f);
+  EXPECT_NEAR(a2, 0.0f, 1e-6f);
+  EXPECT_NEAR(ArcLength(a1, a2, 2.0f), Pi, 1e-5f);
+  const float s = std::sqrt(2.0f);
+  EXPECT_TRUE(IsPointInArc(yc, zc, 0, 0, 2, 2, 2.0f, s, 2 - s, 0.001f));
+  EXPECT_FALSE(IsPointInArc(yc, zc, 0, 0, 2, 2, 2.0f, -s, 2 - s, 0.001f)) << "on the circle, off the arc";
+  // The negative radius puts the centre on the other side.
+  ASSERT_TRUE(ComputeArc(0, 0, 2, 2, -2.0f, yc, zc, a1, a2));
+  EXPECT_NEAR(yc, 2.0f, 1e-6f);
+  EXPECT_NEAR(zc, 0.0f, 1e-6f);
+}
+
+TEST(ZqGeometry, NoArcForARadiusBelowHalfTheChord)
+{
+  float yc, zc, a1, a2;
+  EXPECT_FALSE(ComputeArc(0, 0, 4, 0, 1.9f, yc, zc, a1, a2));
+  EXPECT_FALSE(ComputeArc(1, 1, 1, 1, 3.0f, yc, zc, a1, a2));
+  ASSERT_TRUE(ComputeArc(0, 0, 4, 0, 2.0f, yc, zc, a1, a2)) << "a half circle";
+  EXPECT_NEAR(yc, 2.0f, 1e-6f);
+  EXPECT_NEAR(zc, 0.0f, 1e-6f);
+}
+
+TEST(ZqGeometry, AFilletTouchesBothLegsOfTheCorner)
+{
+  // Corner at (5, 0) between the bottom from (0, 0) and the side up to (5, 5).
+  float yc, zc, y1, z1, y2, z2, a1, a2;
+  ASSERT_TRUE(ComputeRound(0, 0, 5, 0, 5, 5, 1.5f, yc, zc, y1, z1, y2, z2, a1, a2));
+  EXPECT_NEAR(yc, 3.5f, 1e-5f);
+  EXPECT_NEAR(zc, 1.5f, 1e-5f);
+  EXPECT_NEAR(y1, 3.5f, 1e-5f);
+  EXPECT_NEAR(z1, 0.0f, 1e-5f);
+  EXPECT_NEAR(y2, 5.0f, 1e-5f);
+  EXPECT_NEAR(z2, 1.5f, 1e-5f);
+  EXPECT_NEAR(ArcLength(a1, a2, 1.5f), 0.75f * Pi, 1e-5f);
+  EXPECT_FALSE(ComputeRound(0, 0, 5, 0, 10, 0, 1.0f, yc, zc, y1, z1, y2, z2, a1, a2)) << "legs in line";
+  EXPECT_FALSE(ComputeRound(0, 0, 5, 0, 0, 0, 1.0f, yc, zc, y1, z1, y2, z2, a1, a2)) << "legs folded back";
+}
+
+TEST(ZqGeometry, CutsOfSegmentsAndArcs)
+{
+  float y = 2.0f, z = 0.0f;
+  ASSERT_TRUE(SegmentCut(0, 0, 4, 8, 1, y, z, 0.001f));
+  EXPECT_FLOAT_EQ(z, 4.0f);
+  y = 0.0f;
+  z = 6.0f;
+  ASSERT_TRUE(SegmentCut(0, 0, 4, 8, 2, y, z, 0.001f));
+  EXPECT_FLOAT_EQ(y, 3.0f);
+  y = 5.0f;
+  EXPECT_FALSE(SegmentCut(0, 0, 4, 8, 1, y, z, 0.001f));
+  // The bilge arc from (0, 0) to (2, 2) around (0, 2) cut at Y = 1.
+  y = 1.0f;
+  z = 0.0f;
+  ASSERT_TRUE(ArcCut(0, 2, 0, 0, 2, 2, 2.0f, 1, y, z, 0.001f));
+  EXPECT_NEAR(z, 2.0f - std::sqrt(3.0f), 1e-5f);
+  y = 0.0f;
+  z = 3.0f;
+  EXPECT_FALSE(ArcCut(0, 2, 0, 0, 2, 2, 2.0f, 2, y, z, 0.001f)) << "the level crosses the circle off the arc";
+}
+
+TEST(ZqGeometry, LinesAndTheirPerpendicularFeet)
+{
+  float a, b, c;
+  GeneralLine(0, 1, 2, 3, a, b, c);
+  EXPECT_NEAR(a * 0 + b * 1 + c, 0.0f, 1e-6f);
+  EXPECT_NEAR(a * 2 + b * 3 + c, 0.0f, 1e-6f);
+  EXPECT_NEAR(a * a + b * b, 1.0f, 1e-6f);
+  float yo, zo;
+  OrthoPoint(a, b, c, 2, 1, yo, zo);
+  EXPECT_NEAR(yo, 1.0f, 1e-5f);
+  EXPECT_NEAR(zo, 2.0f, 1e-5f);
+}
+} // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// KespIni: the configuration, drawing sizes, colours and drawing switches of
+// the settings file VandrelHull.ini (sections "Config", "Screen Sizes",
+// "Printer Sizes", the three colour sections and "Display Always"). Nothing
+// is cached: every read goes to the file, every write writes key by key.
+// Section and key names are catalogue texts, fetched by number each time.
+
+#include "SettingsRecords.h"
+
+#include <cstdint>
+#include <string>
+
+namespace KespIni {
+void ReadKespIniConfig(const std::string& file, ConfigSettings& config);
+void WriteConfig(const std::string& file, const ConfigSettings& config);
+void ReadSizes(const std::string& file, const std::string& section, DisplaySizes& sizes);
+void WriteSizes(const std::string& file, const std::string& section, const DisplaySizes& sizes);
+void ReadColors(const std::string& file, const std::string& section, ColorScheme& scheme, bool keepSystemColours);
+void WriteColors(const std::string& file, const std::string& section, const ColorScheme& scheme);
+// The colour of a text such as "&hFF0000", "FF" or "&h8000000F" (a system
+// colour, resolved unless kept). A text that is no hexadecimal number gives
+// 0; `valid`, when given, tells whether it was one.
+std::uint32_t ParseColor(const std::string& text, bool keepSystemColours, bool* valid = nullptr);
+std::uint32_t DefaultColorTable(std::int16_t index);
+// The drawing switches and the grid of "Display Always" into the view
+// dialog's controls and the program's grid spacing; the busy flag is set
+// meanwhile.
+void ReadViewOptions(const std::string& file, ViewDialogControls& dialog, std::int16_t& busy);
+void WriteViewOptions(const std::string& file, const ViewDialogControls& dialog);
+// The title-block font fields from "Print Data".
+void ReadPrintSettings(const std::string& file, CartoucheRecord& cartouche);
+} // namespace KespIni

@@ -1,0 +1,146 @@
+#pragma once
+// Outils: the general procedures every suite program carries — command line
+// and start-up, files and folders, texts, numbers and the frames of the ship.
+// Folders are separated by "/" on this platform where the Windows programs
+// wrote "\".
+
+#include "OutilsArgs.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct BsdRecord;
+
+namespace Outils {
+// --- Command line and start-up ---------------------------------------------
+
+// True when `switchText` stands in the line (its first occurrence, any case)
+// followed by a blank or the end of the line; it is then replaced by blanks
+// and the line trimmed.
+bool ExtractSwitch(std::string& commandLine, const std::string& switchText);
+// The debug and military switches, then the arguments: quoted ones first,
+// then the words. Returns the first; the elements of `arguments` receive the
+// next ones (an empty text where none is left). A quoted argument ends at the
+// first quote of its kind that stands before a blank or at the end of the
+// line, so a path holding a quote keeps it.
+std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments);
+// True when another instance of this program (same title) runs: the title
+// then becomes "...duplicate instance" and the caller ends.
+bool CheckSingleInstance();
+// The program's version text: major.minor and the revision letter, or the
+// given version number through "#0.0###" ("Unknown ver." for 0).
+std::string FormatVersion();
+std::string FormatVersion(float version);
+
+// A failure caught by a procedure's error trap.
+struct Failure
+{
+  long Number = 0;
+  std::string Description;
+  std::string Source; // the program or library that raised it
+  int Line = 0;       // 0 when the statement has no line number
+  static Failure from(const std::exception& error);
+};
+// With the debug switch: the error box; No ends the program. Otherwise
+// nothing, and the caller goes on as its error trap says.
+void ReportError(const std::string& procedureText, const Failure& failure);
+
+// --- Files, folders and programs ---------------------------------------------
+
+bool FileExist(const std::string& path);
+void ExKill(const std::string& path);
+// Moves the source over the target: the target is replaced whole (through a
+// temporary file in its folder, flushed, then renamed over it) or left as it
+// was; the source goes once the target holds it. False when it could not.
+bool MoveFile(const std::string& source, const std::string& target);
+bool IsFolder(const std::string& path);
+// A new, empty file in the system's temporary folder, named after the
+// program's title; it is created here, once, and the caller writes it.
+std::string GetTempFileName();
+std::string PromptForFileName(const std::string& defaultExtension, const std::string& proposedPath, const std::string& title,
+                              const std::string& filter, int flags);
+// Runs the command line and returns when the program has ended, in the
+// working folder when one is given (the current folder comes back after).
+void ExShell(const std::string& commandLine, int windowStyle, const std::string& workingFolder = "");
+void ChangeToDirectory(const std::string& folder);
+std::string GetIniString(const std::string& section, const std::string& key, const std::string& defaultValue, const std::string& file);
+std::string GetFolder(const std::string& path);
+std::string GetFileName(const std::string& path);
+std::string GetExtension(const std::string& path);
+std::string RemoveExtension(const std::string& path);
+std::string AddBackslash(const std::string& path);
+std::string StripBackslash(const std::string& path);
+
+// --- Texts ---------------------------------------------------------------------
+
+// "²" a carriage return, "§" a tab (each doubled for itself), "¤" the next
+// argument; arguments left over are appended after a blank each.
+std::string FormatMessage(const std::string& text, const Args& arguments);
+std::string ExpandLineBreaks(const std::string& text);
+// Writes the replacement over each occurrence, keeping the text's length.
+void ReplaceText(std::string& text, const std::string& find, const std::string& replacement);
+std::string ShortenText(const std::string& text, int n);
+std::string CleanName(const std::string& text);
+std::string CaptionToTitle(const std::string& caption);
+std::string CutAtNull(const std::string& text);
+// The runtime's Trim: blanks off both ends.
+std::string Trim(const std::string& text);
+// Conversions between the OEM code page of the old DOS databases (850) and
+// the program's texts.
+std::string OemToAnsi(const std::string& oemBytes);
+std::string AnsiToOem(const std::string& text);
+// "dd/mm/yyyy" (the short date form of this platform is the same).
+std::string FormatDate(int year, int month, int day, bool shortFlag);
+// The default pointer, then a warning box with the text ("²" made line
+// breaks) and the program's title.
+void MsgWarning(const std::string& text);
+void MouseWait();
+void MouseDefault();
+// Where a splash form of the given size stands on the screen.
+struct Position
+{
+  int left = 0;
+  int top = 0;
+};
+Position CenterSplash(int screenWidth, int screenHeight, int formWidth, int formHeight);
+
+// --- Numbers -------------------------------------------------------------------
+
+// The numbers of a line into values(1..400), every other element 0; returns
+// how many were found.
+int ParseValues(const std::string& line, std::vector<double>& values);
+float RoundTo(float value, int n);
+bool IsZero(double value, double tolerance = 0.001);
+bool IsInRange(double value, double a, double b, double tolerance);
+double ArrayMin(double start, const std::vector<double>& values);
+double ArrayMax(double start, const std::vector<double>& values);
+template <class T> void SwapValues(T& a, T& b)
+{
+  T kept = a;
+  a = b;
+  b = kept;
+}
+
+// --- Frames --------------------------------------------------------------------
+
+// Values indexed by frame number, from `lower` on; not dimensioned while
+// empty.
+struct FrameArray
+{
+  int lower = 0;
+  std::vector<float> values;
+
+  bool isDimensioned() const { return !values.empty(); }
+  int upper() const { return lower + static_cast<int>(values.size()) - 1; }
+  float& operator()(int frame) { return values[static_cast<std::size_t>(frame - lower)]; }
+  float operator()(int frame) const { return values[static_cast<std::size_t>(frame - lower)]; }
+};
+void ComputeFramePositions(const BsdRecord& bsd, FrameArray& spacings, FrameArray& positions);
+// The frame whose position is nearest to x (the first of equals) and the
+// distance to it; 0 when the positions are not dimensioned.
+int FindNearestValue(float x, const FrameArray& positions, float& distance);
+int FindNearestFrame(float x, const BsdRecord& bsd, float& distance);
+std::string GetMaterialZoneText(int n);
+} // namespace Outils

@@ -1,0 +1,169 @@
+#include "CommandLineQuotes.h"
+#include "Outils.h"
+#include "SuiteProgram.h"
+#include "Vbrt.h"
+#include "WinPrompts.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+std::string lowered(std::string text)
+{
+  for (char& c : text)
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void blankOut(std::string& line, std::size_t from, std::size_t to)
+{
+  for (std::size_t i = from; i < to && i < line.size(); ++i)
+    line[i] = ' ';
+}
+} // namespace
+
+bool Outils::ExtractSwitch(std::string& commandLine, const std::string& switchText)
+{
+  if (switchText.empty())
+    return false;
+  const std::size_t at = lowered(commandLine).find(lowered(switchText));
+  if (at == std::string::npos)
+    return false;
+  const std::size_t after = at + switchText.size();
+  if (after < commandLine.size() && commandLine[after] != ' ')
+    return false;
+  blankOut(commandLine, at, after);
+  commandLine = Trim(commandLine);
+  return true;
+}
+
+std::string Outils::SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments)
+{
+  std::string line = commandLine;
+  debug = ExtractSwitch(line, "/d");
+  military = ExtractSwitch(line, "/mil");
+  std::vector<std::string> found;
+  // Quoted arguments first, in the order they stand.
+  for (;;) {
+    std::size_t open = line.find('"');
+    if (open == std::string::npos)
+      open = line.find('\'');
+    if (open == std::string::npos)
+      break;
+    std::size_t close = CommandLineQuotes::closingQuote(line, open);
+    if (close == std::string::npos && line[open] == '"')
+      close = line.find('\'', open + 1);
+    const std::size_t end = close == std::string::npos ? line.size() : close;
+    found.push_back(line.substr(open + 1, end - open - 1));
+    blankOut(line, open, end + 1);
+    line = Trim(line);
+  }
+  // Then the words.
+  for (std::size_t i = 0; i < line.size();) {
+    if (line[i] == ' ') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = std::min(line.find(' ', i), line.size());
+    found.push_back(line.substr(i, end - i));
+    i = end;
+  }
+  for (std::size_t k = 0; k < arguments.size(); ++k)
+    arguments[k] = k + 1 < found.size() ? found[k + 1] : std::string();
+  return found.empty() ? std::string() : found.front();
+}
+
+bool Outils::CheckSingleInstance()
+{
+  // The lock this process holds (a child made by fork is another process).
+  static int held = -1;
+  static pid_t holder = 0;
+  if (held >= 0 && holder == ::getpid())
+    return false;
+  SuiteProgram::State& program = SuiteProgram::state();
+  std::string name = CleanName(program.Title);
+  if (name.empty())
+    name = std::filesystem::path(SuiteProgram::ProgramFolder()).filename().string();
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::filesystem::path folder = runtime && *runtime ? runtime : std::filesystem::temp_directory_path().string();
+  const std::string lock = (folder / ("VandrelHull-" + std::to_string(::getuid()) + "-" + name + ".lock")).string();
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0)
+    return false; // nothing to lock with: let the program run
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    held = fd; // held until the program ends
+    holder = ::getpid();
+    return false;
+  }
+  const bool other = errno == EWOULDBLOCK;
+  ::close(fd);
+  if (other)
+    program.Title = "...duplicate instance";
+  return other;
+}
+
+std::string Outils::FormatVersion()
+{
+  const SuiteProgram::State& program = SuiteProgram::state();
+  std::string text = std::to_string(program.Major);
+  text += '.';
+  text += std::to_string(program.Minor);
+  const int revision = program.Revision;
+  static const char letters[] = "abcdefghilmno"; // no "j" or "k"
+  if (revision >= 100 && revision <= 1399)
+    text += letters[revision / 100 - 1];
+  else if (revision >= 2000 && revision <= 2099)
+    text += " t" + std::to_string(revision - 2000);
+  if (program.Major == 0 || program.DebugMode) {
+    text += " (r";
+    text += std::to_string(revision);
+    text += ')';
+  }
+  return text;
+}
+
+std::string Outils::FormatVersion(float version)
+{
+  if (version == 0.0f)
+    return "Unknown ver.";
+  return Vbrt::format(version, "#0.0###");
+}
+
+Outils::Failure Outils::Failure::from(const std::exception& error)
+{
+  Failure failure;
+  failure.Description = error.what();
+  // The numbers the runtime gave the failures the layers raise.
+  if (failure.Description == "Overflow")
+    failure.Number = 6;
+  else if (failure.Description == "File not found")
+    failure.Number = 53;
+  failure.Source = SuiteProgram::state().Title;
+  return failure;
+}
+
+void Outils::ReportError(const std::string& procedureText, const Failure& failure)
+{
+  if (!SuiteProgram::state().DebugMode)
+    return;
+  std::string text = "Error ";
+  text += std::to_string(failure.Number);
+  text += " : \r";
+  text += failure.Description;
+  text += "\rin ";
+  text += procedureText;
+  if (failure.Line != 0) {
+    text += " line ";
+    text += std::to_string(failure.Line);
+  }
+  text += "\rContinue ?";
+  std::string title = failure.Source;
+  title += " error";
+  if (WinPrompts::message({text, title, WinPrompts::Buttons::YesNo, WinPrompts::Icon::Exclamation}) == WinPrompts::Answer::No)
+    SuiteProgram::EndProgram();
+}

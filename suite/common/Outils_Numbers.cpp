@@ -1,0 +1,49 @@
+#include "Outils.h"
+#include "Vbrt.h"
+#include "ZqUtil32.h"
+
+#include <cmath>
+
+int Outils::ParseValues(const std::string& line, std::vector<double>& values)
+{
+  values.assign(401, 0.0); // values(1..400); element 0 is not used
+  return ZqUtil32::GetValsC(line, values.data() + 1, 400);
+}
+
+float Outils::RoundTo(float value, int n)
+{
+  // The runtime's way: written with at most n decimals and read back.
+  std::string pattern = ".";
+  pattern.append(static_cast<std::size_t>(std::max(n, 0)), '#');
+  return static_cast<float>(Vbrt::val(Vbrt::format(value, pattern)));
+}
+
+bool Outils::IsZero(double value, double tolerance)
+{
+  return std::fabs(value) < tolerance;
+}
+
+bool Outils::IsInRange(double value, double a, double b, double tolerance)
+{
+  if (a > b)
+    SwapValues(a, b);
+  return !(value < a - tolerance) && !(value > b + tolerance);
+}
+
+double Outils::ArrayMin(double start, const std::vector<double>& values)
+{
+  double smallest = start;
+  for (const double v : values)
+    if (v < smallest)
+      smallest = v;
+  return smallest;
+}
+
+double Outils::ArrayMax(double start, const std::vector<double>& values)
+{
+  double largest = start;
+  for (const double v : values)
+    if (v > largest)
+      largest = v;
+  return largest;
+}

@@ -1,0 +1,88 @@
+#include "SettingsValues.h"
+
+#include "DLL_GrKesp.h"
+#include "Outils.h"
+#include "Vbrt.h"
+#include "WinProfile.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+bool writeFailed = false;
+
+std::optional<double> numberOf(const std::string& text)
+{
+  const std::string trimmed = Outils::Trim(text);
+  try {
+    if (trimmed.empty() || Vbrt::valLength(trimmed) != trimmed.size())
+      return std::nullopt;
+    const double value = Vbrt::val(trimmed);
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt; // beyond a double
+  }
+}
+
+bool isInteger(const std::string& text)
+{
+  const std::string trimmed = Outils::Trim(text);
+  std::size_t i = !trimmed.empty() && trimmed[0] == '-' ? 1 : 0;
+  if (i == trimmed.size())
+    return false;
+  for (; i < trimmed.size(); ++i)
+    if (trimmed[i] < '0' || trimmed[i] > '9')
+      return false;
+  const std::optional<double> value = numberOf(trimmed);
+  return value && *value >= -32768.0 && *value <= 32767.0;
+}
+} // namespace
+
+std::string SettingsValues::text(const std::string& section, const std::string& key, const std::string& defaultValue,
+                                 const std::string& file)
+{
+  return Outils::CutAtNull(Outils::GetIniString(section, key, defaultValue, file));
+}
+
+double SettingsValues::number(const std::string& section, const std::string& key, const char* defaultText, const std::string& file)
+{
+  const std::string value = text(section, key, defaultText, file);
+  if (const std::optional<double> read = numberOf(value))
+    return *read;
+  warnBadValue(file, section, key, value, defaultText);
+  return Vbrt::val(defaultText);
+}
+
+std::int16_t SettingsValues::integer(const std::string& section, const std::string& key, std::int16_t defaultValue, const std::string& file)
+{
+  const auto entry = WinProfile::FindEntry(section, key, file);
+  if (!entry || entry->value.empty())
+    return defaultValue;
+  if (!isInteger(entry->value)) {
+    warnBadValue(file, section, key, entry->value, Vbrt::generalNumber(static_cast<std::int32_t>(defaultValue)));
+    return defaultValue;
+  }
+  return static_cast<std::int16_t>(WinProfile::GetPrivateProfileInt(section, key, defaultValue, file));
+}
+
+void SettingsValues::warnBadValue(const std::string& file, const std::string& section, const std::string& key, const std::string& value,
+                                  const std::string& used)
+{
+  const auto entry = WinProfile::FindEntry(section, key, file);
+  DLL_GrKesp::ShowErrorRes("¤ line ¤: the value \"¤\" of ¤ in [¤] is not valid; ¤ is used instead.",
+                           {WinProfile::ProfilePath(file), entry ? entry->line : 0, value, key, section, used});
+}
+
+void SettingsValues::beginWrites()
+{
+  writeFailed = false;
+}
+
+void SettingsValues::write(const std::string& section, const std::string& key, const std::string& value, const std::string& file)
+{
+  if (WinProfile::WritePrivateProfileString(section, key, value, file) || writeFailed)
+    return;
+  writeFailed = true;
+  DLL_GrKesp::ShowErrorRes("The settings file ¤ cannot be written: ¤ = \"¤\" in [¤] is not saved.",
+                           {WinProfile::ProfilePath(file), key, value, section});
+}

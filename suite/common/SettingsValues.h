@@ -1,0 +1,26 @@
+#pragma once
+// Reading one value of the settings file as the settings modules do, with a
+// check: a value that is present but not of its form (a number, an integer)
+// is not taken; its default is, and a warning names the file, the line, the
+// key and the value.
+
+#include <cstdint>
+#include <string>
+
+namespace SettingsValues {
+// The text of the key, cut at a character 0.
+std::string text(const std::string& section, const std::string& key, const std::string& defaultValue, const std::string& file);
+// A number read with Val: digits, point and exponent, blanks around.
+double number(const std::string& section, const std::string& key, const char* defaultText, const std::string& file);
+// An integer: an optional minus sign and digits, within 16 bits.
+std::int16_t integer(const std::string& section, const std::string& key, std::int16_t defaultValue, const std::string& file);
+
+// Tells that the value written on `line` of the file is not taken.
+void warnBadValue(const std::string& file, const std::string& section, const std::string& key, const std::string& value,
+                  const std::string& used);
+
+// Writes one key; tells once, from one call of `beginWrites` to the next,
+// when the file cannot be written.
+void beginWrites();
+void write(const std::string& section, const std::string& key, const std::string& value, const std::string& file);
+} // namespace SettingsValues

@@ -1,0 +1,131 @@
+// Command lines, version texts, the error report and the single instance.
+
+#include "Outils.h"
+#include "SuiteTestSupport.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+class OutilsCommandLine : public SuiteTest
+{
+};
+
+TEST_F(OutilsCommandLine, SwitchesAreFoundInAnyCaseAndOnlyWhole)
+{
+  std::string line = "/D \"x.ke2\"";
+  EXPECT_TRUE(Outils::ExtractSwitch(line, "/d"));
+  EXPECT_EQ(line, "\"x.ke2\"");
+  line = "/dx 3";
+  EXPECT_FALSE(Outils::ExtractSwitch(line, "/d"));
+  EXPECT_EQ(line, "/dx 3");
+  line = "3 /mil";
+  EXPECT_TRUE(Outils::ExtractSwitch(line, "/mil"));
+  EXPECT_EQ(line, "3");
+  line = "/dx /d";
+  EXPECT_FALSE(Outils::ExtractSwitch(line, "/d")) << "only the first occurrence is looked at";
+}
+
+TEST_F(OutilsCommandLine, TheShellsLineGivesThePathAndTheItem)
+{
+  bool debug = true, military = false;
+  std::vector<std::string> rest(2);
+  EXPECT_EQ(Outils::SplitCommandLine("/mil \"/ships/bulk carrier.ke2\" 3", debug, military, rest), "/ships/bulk carrier.ke2");
+  EXPECT_FALSE(debug);
+  EXPECT_TRUE(military);
+  EXPECT_EQ(rest[0], "3");
+  EXPECT_EQ(rest[1], "") << "an empty text where no argument is left";
+}
+
+TEST_F(OutilsCommandLine, QuotedArgumentsComeFirst)
+{
+  bool debug = false, military = false;
+  std::vector<std::string> rest(1);
+  EXPECT_EQ(Outils::SplitCommandLine("3 '/ships/a b.ke2'", debug, military, rest), "/ships/a b.ke2");
+  EXPECT_EQ(rest[0], "3");
+  EXPECT_EQ(Outils::SplitCommandLine("/d \"/ships/open quote 7", debug, military, rest), "/ships/open quote 7");
+  EXPECT_TRUE(debug);
+  EXPECT_EQ(rest[0], "");
+  std::vector<std::string> none;
+  EXPECT_EQ(Outils::SplitCommandLine("", debug, military, none), "");
+}
+
+TEST_F(OutilsCommandLine, AQuoteInsideTheDatabasePathDoesNotBreakTheLine)
+{
+  bool debug = false, military = false;
+  std::vector<std::string> rest(1);
+  EXPECT_EQ(Outils::SplitCommandLine("/d \"/ships/12\"5 hold's.ke2\" 4", debug, military, rest), "/ships/12\"5 hold's.ke2");
+  EXPECT_EQ(rest[0], "4");
+  EXPECT_EQ(Outils::SplitCommandLine("\"/ships/John's ships/a.ke2\" 2", debug, military, rest), "/ships/John's ships/a.ke2");
+  EXPECT_EQ(rest[0], "2");
+}
+
+TEST_F(OutilsCommandLine, VersionTexts)
+{
+  auto& program = SuiteProgram::state();
+  program.Major = 6;
+  program.Minor = 1;
+  const struct
+  {
+    int revision;
+    const char* text;
+  } cases[] = {{207, "6.1b"}, {2003, "6.1 t3"}, {100, "6.1a"}, {999, "6.1i"}, {1000, "6.1l"}, {1399, "6.1o"}, {1400, "6.1"}, {99, "6.1"}};
+  for (const auto& c : cases) {
+    program.Revision = c.revision;
+    EXPECT_EQ(Outils::FormatVersion(), c.text) << c.revision;
+  }
+  program.Major = 0;
+  program.Minor = 9;
+  program.Revision = 45;
+  EXPECT_EQ(Outils::FormatVersion(), "0.9 (r45)");
+  program.Major = 6;
+  program.Minor = 1;
+  program.Revision = 207;
+  program.DebugMode = true;
+  EXPECT_EQ(Outils::FormatVersion(), "6.1b (r207)");
+  EXPECT_EQ(Outils::FormatVersion(0.0f), "Unknown ver.");
+  EXPECT_EQ(Outils::FormatVersion(2.002f), "2.002");
+  EXPECT_EQ(Outils::FormatVersion(3.73f), "3.73");
+  EXPECT_EQ(Outils::FormatVersion(5.0f), "5.0");
+  EXPECT_EQ(Outils::FormatVersion(0.443f), "0.443");
+}
+
+TEST_F(OutilsCommandLine, TheErrorReportShowsOnlyInDebugMode)
+{
+  bool ended = false;
+  SuiteProgram::SetEndHandler([&] { ended = true; });
+  Outils::Failure failure{53, "File not found", "Kesp2000", 0};
+  Outils::ReportError("FileExist(/x.ke2)", failure);
+  EXPECT_TRUE(myBoxes.messages.empty());
+
+  SuiteProgram::state().DebugMode = true;
+  failure.Line = 12;
+  myBoxes.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::No};
+  Outils::ReportError("FileExist(/x.ke2)", failure);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text, "Error 53 : \rFile not found\rin FileExist(/x.ke2) line 12\rContinue ?");
+  EXPECT_EQ(myBoxes.messages[0].title, "Kesp2000 error");
+  EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNo);
+  EXPECT_FALSE(ended) << "Yes goes on";
+  Outils::ReportError("ExKill /x", {6, "Overflow", "Kesp2000", 0});
+  EXPECT_EQ(myBoxes.messages[1].text, "Error 6 : \rOverflow\rin ExKill /x\rContinue ?");
+  EXPECT_TRUE(ended) << "No ends the program";
+}
+
+TEST_F(OutilsCommandLine, ASecondInstanceSeesTheFirst)
+{
+  SuiteProgram::state().Title = "SingleInstanceTest" + std::to_string(::getpid());
+  EXPECT_FALSE(Outils::CheckSingleInstance());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Another process of the same program: it must end.
+    SuiteProgram::state().Title = "SingleInstanceTest" + std::to_string(::getppid());
+    const bool other = Outils::CheckSingleInstance() && SuiteProgram::state().Title == "...duplicate instance";
+    ::_exit(other ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_FALSE(Outils::CheckSingleInstance()) << "the first instance keeps running";
+}
+} // namespace

@@ -1,0 +1,74 @@
+// The catalogue file holds only numbers of the catalogue's id ranges, and
+// every number the suite's code asks for by a literal is in it.
+
+#include "TextCatalogue.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace {
+const std::string SourceDir = VH_SOURCE_DIR;
+
+TextCatalogue catalogue()
+{
+  return TextCatalogue::read(SourceDir + "/data/text-catalogue.txt");
+}
+
+bool inIdRanges(int n)
+{
+  static const int ranges[][2] = {{100, 107},   {111, 125},   {127, 163},   {200, 205},   {210, 246},   {248, 256},   {260, 299},
+                                  {300, 315},   {325, 328},   {330, 332},   {340, 346},   {360, 363},   {368, 368},   {380, 380},
+                                  {400, 432},   {500, 513},   {520, 520},   {600, 638},   {650, 654},   {700, 717},   {800, 803},
+                                  {820, 851},   {900, 911},   {950, 987},   {1000, 1089}, {2000, 2033}, {2056, 2056}, {3000, 3021},
+                                  {3100, 3131}, {3500, 3513}, {3600, 3722}, {3724, 3768}, {3800, 3811}};
+  for (const auto& r : ranges)
+    if (n >= r[0] && n <= r[1])
+      return true;
+  return false;
+}
+
+TEST(CatalogueCoverage, NumbersLieInTheCataloguesRanges)
+{
+  const TextCatalogue texts = catalogue();
+  EXPECT_GT(texts.size(), 500u);
+  EXPECT_LE(texts.size(), 757u);
+  for (const auto& [number, text] : texts.texts())
+    EXPECT_TRUE(inIdRanges(number)) << number;
+}
+
+// Calls that take a catalogue number first: GetResString(3016),
+// FormatRes(601, ...), a catalogue number given to a `name` or `text`
+// helper, and the enumerations of catalogue numbers (`Name = 3016`) in the
+// files that declare them with the comment "Catalogue numbers".
+TEST(CatalogueCoverage, HoldsEveryNumberTheCodeAsksFor)
+{
+  const TextCatalogue texts = catalogue();
+  const std::regex call(
+      R"(\b(GetResString|FormatRes|ShowStatusRes|ShowErrorRes|TraceMessage|LoadKespinString|name|text)\s*\(\s*(\d{3,4})\b)");
+  const std::regex enumerator(R"(\b[A-Za-z_]\w*\s*=\s*(\d{3,4})\b)");
+  std::set<int> asked;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceDir + "/suite")) {
+    const std::string path = entry.path().string();
+    if (!entry.is_regular_file() || path.find("/tests/") != std::string::npos)
+      continue;
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
+      continue;
+    std::ifstream in(path);
+    std::stringstream source;
+    source << in.rdbuf();
+    const std::string code = source.str();
+    for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m)
+      asked.insert(std::stoi((*m)[2]));
+    if (code.find("Catalogue numbers") != std::string::npos)
+      for (std::sregex_iterator m(code.begin(), code.end(), enumerator), end; m != end; ++m)
+        asked.insert(std::stoi((*m)[1]));
+  }
+  EXPECT_GT(asked.size(), 20u) << "the scan finds the code's numbers";
+  for (const int number : asked)
+    EXPECT_TRUE(texts.find(number)) << "the code asks for text " << number;
+}
+} // namespace
