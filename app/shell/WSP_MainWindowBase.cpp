@@ -137,13 +137,13 @@ void WSP_MainWindowBase::init()
     void (WSP_MainWindowBase::*slot)();
   };
   const NavEntry entries[] = {
-      {"Back", "navctrl_tools_Back", QKeySequence(Qt::ALT | Qt::Key_B), "nav_back", QSize(17, 18), &WSP_MainWindowBase::NavigationBack},
-      {"Forward", "navctrl_tools_Forward", QKeySequence(Qt::ALT | Qt::Key_F), "nav_forward", QSize(17, 19),
+      {"Back", "navctrl_tools_Back", QKeySequence(int(Qt::ALT) | Qt::Key_B), "nav_back", QSize(17, 18), &WSP_MainWindowBase::NavigationBack},
+      {"Forward", "navctrl_tools_Forward", QKeySequence(int(Qt::ALT) | Qt::Key_F), "nav_forward", QSize(17, 19),
        &WSP_MainWindowBase::NavigationFwd},
-      {"Home", "navctrl_tools_Home", QKeySequence(Qt::ALT | Qt::Key_H), "nav_home", QSize(16, 16), &WSP_MainWindowBase::NavigationHome},
-      {"Previous Item", "navctrl_tools_PrevItem", QKeySequence(Qt::CTRL | Qt::Key_Left), "nav_prev", QSize(17, 18),
+      {"Home", "navctrl_tools_Home", QKeySequence(int(Qt::ALT) | Qt::Key_H), "nav_home", QSize(16, 16), &WSP_MainWindowBase::NavigationHome},
+      {"Previous Item", "navctrl_tools_PrevItem", QKeySequence(int(Qt::CTRL) | Qt::Key_Left), "nav_prev", QSize(17, 18),
        &WSP_MainWindowBase::NavigationPrev},
-      {"Next Item", "navctrl_tools_NextItem", QKeySequence(Qt::CTRL | Qt::Key_Right), "nav_next", QSize(17, 19),
+      {"Next Item", "navctrl_tools_NextItem", QKeySequence(int(Qt::CTRL) | Qt::Key_Right), "nav_next", QSize(17, 19),
        &WSP_MainWindowBase::NavigationNext},
   };
   for (const NavEntry& entry : entries) {

@@ -88,7 +88,7 @@ QLabel* WSP_StartUp::showSplash()
   auto* splash = new QLabel(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen);
   splash->setObjectName("splash");
   splash->setAttribute(Qt::WA_DeleteOnClose);
-  splash->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+  splash->setFrameStyle(int(QFrame::WinPanel) | QFrame::Raised);
   splash->setPixmap(WSP_Images::pixmap("splash"));
   splash->adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -129,7 +129,7 @@ TEST_F(MainWindowMenus, TipsAndAcceleratorsAsTheTableGivesThem)
   EXPECT_EQ(action("m_acCorrosionThickCheck")->toolTip(), "Corrosion Thickness Check  View");
   EXPECT_EQ(action("m_acFileClose")->shortcut(), QKeySequence("Ctrl+F4"));
   EXPECT_EQ(action("m_acReportGeneration")->shortcut(), QKeySequence("Ctrl+R"));
-  EXPECT_EQ(window->findChild<QAction*>("navctrl_tools_Back")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_B));
+  EXPECT_EQ(window->findChild<QAction*>("navctrl_tools_Back")->shortcut(), QKeySequence(int(Qt::ALT) | Qt::Key_B));
   EXPECT_EQ(window->minimumSize(), QSize(21, 225));
 }
 
