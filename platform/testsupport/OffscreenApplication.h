@@ -1,6 +1,7 @@
 #pragma once
 // For the tests of windows and drawings: the one application object, on the
-// offscreen platform unless told otherwise; texts printed as texts in test
+// offscreen platform unless told otherwise (a plain QApplication, or the
+// program's own application class); texts printed as texts in test
 // failures; and counting the pixels of a colour in an image.
 
 #include <QApplication>
@@ -10,18 +11,24 @@
 #include <QString>
 #include <ostream>
 
-inline void ensureApplication()
+template <class Application = QApplication> void ensureOffscreenApplication(const char* programName = "tests")
 {
   if (QApplication::instance())
     return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
-  static char name[] = "tests";
+  static char name[64] = {};
+  qstrncpy(name, programName, sizeof name);
   static char* argv[] = {name, nullptr};
   // Never destroyed: among the static objects at exit Qt's clean-up would run
   // after parts of Qt it needs (the fonts) are gone.
-  new QApplication(argc, argv);
+  new Application(argc, argv);
+}
+
+inline void ensureApplication()
+{
+  ensureOffscreenApplication<QApplication>();
 }
 
 inline void PrintTo(const QString& text, std::ostream* os)

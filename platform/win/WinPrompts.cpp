@@ -42,6 +42,14 @@ std::optional<std::string> WinPrompts::file(const FilePrompt& prompt)
   return theHandler->file(prompt);
 }
 
+std::optional<int> WinPrompts::choose(const Choice& choice)
+{
+  const std::optional<int> index = theHandler->choose(choice);
+  if (!index || *index < 0 || *index >= static_cast<int>(choice.items.size()))
+    return std::nullopt;
+  return index;
+}
+
 WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)
 {
   switch (buttons) {
@@ -83,4 +91,14 @@ std::optional<std::string> WinPrompts::ScriptedPrompts::file(const FilePrompt& p
   std::optional<std::string> path = files.front();
   files.pop_front();
   return path;
+}
+
+std::optional<int> WinPrompts::ScriptedPrompts::choose(const Choice& choice)
+{
+  choices.push_back(choice);
+  if (picks.empty())
+    return std::nullopt;
+  const std::optional<int> index = picks.front();
+  picks.pop_front();
+  return index;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and file prompts of the suite programs. Every box and prompt
+// Message boxes, file prompts and choices among items of the programs. Every box, prompt and choice
 // goes through one handler: the programs install one that shows real
 // windows, a test installs ScriptedPrompts, which records what was shown and
 // answers from its script. Without a handler nothing waits for a person:
@@ -23,6 +23,15 @@ struct Message
   Icon icon = Icon::None;
 };
 
+// A choice of one item of a list (which section of a database to open).
+struct Choice
+{
+  std::string title;
+  std::string label;
+  std::vector<std::string> items;
+  int current = 0; // the item offered first
+};
+
 struct FilePrompt
 {
   std::string defaultExtension;
@@ -39,6 +48,9 @@ public:
   virtual Answer message(const Message& box) = 0;
   // The chosen path, nothing when cancelled.
   virtual std::optional<std::string> file(const FilePrompt& prompt) = 0;
+  // The index of the chosen item, nothing when cancelled; a handler that
+  // offers no choice cancels.
+  virtual std::optional<int> choose(const Choice&) { return std::nullopt; }
 };
 
 // The handler in use; nullptr puts back the unattended one.
@@ -47,13 +59,15 @@ Handler* handler();
 
 Answer message(const Message& box);
 std::optional<std::string> file(const FilePrompt& prompt);
+// Nothing also for an answer outside the items.
+std::optional<int> choose(const Choice& choice);
 
 // The answer given to a box when nobody chooses: its first button.
 Answer firstButton(Buttons buttons);
 
-// A handler for tests: installed for its lifetime, it keeps every box and
-// prompt and answers from the queues (first button, cancelled prompt when a
-// queue is empty).
+// A handler for tests: installed for its lifetime, it keeps every box,
+// prompt and choice and answers from the queues (first button, cancelled
+// prompt or choice when a queue is empty).
 class ScriptedPrompts : public Handler
 {
 public:
@@ -64,11 +78,14 @@ public:
 
   Answer message(const Message& box) override;
   std::optional<std::string> file(const FilePrompt& prompt) override;
+  std::optional<int> choose(const Choice& choice) override;
 
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> files;
+  std::deque<std::optional<int>> picks;
   std::vector<Message> messages;
   std::vector<FilePrompt> prompts;
+  std::vector<Choice> choices;
 
 private:
   Handler* myPrevious;

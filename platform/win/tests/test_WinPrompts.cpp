@@ -32,4 +32,18 @@ TEST(WinPrompts, AScriptAnswersAndRecords)
   EXPECT_EQ(handler(), handler()) << "the script is removed when it ends";
   EXPECT_FALSE(file({}));
 }
+TEST(WinPrompts, ChoicesAreCancelledUnattendedAndAnsweredInRangeByAScript)
+{
+  const Choice sections{"Open Ship Project", "Section to open:", {"1 - Midship", "2 - Frame 129"}, 0};
+  EXPECT_FALSE(choose(sections));
+  ScriptedPrompts script;
+  script.picks = {1, 2, std::nullopt};
+  EXPECT_EQ(choose(sections), 1);
+  EXPECT_FALSE(choose(sections)) << "an index outside the items chooses nothing";
+  EXPECT_FALSE(choose(sections)) << "cancelled";
+  EXPECT_FALSE(choose(sections)) << "an empty script cancels";
+  ASSERT_EQ(script.choices.size(), 4u);
+  EXPECT_EQ(script.choices[0].items, sections.items);
+  EXPECT_EQ(script.choices[0].label, "Section to open:");
+}
 } // namespace

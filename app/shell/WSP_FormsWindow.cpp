@@ -1,0 +1,55 @@
+#include "WSP_FormsWindow.h"
+
+#include "WSP_MainWindowBase.h"
+#include "WSP_Program.h"
+
+#include <QMainWindow>
+#include <QTextBrowser>
+
+WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent) : QDockWidget(parent), myViewer(new QTextBrowser(this))
+{
+  setObjectName("WSP_FormsWindow");
+  setWindowTitle(tr("Summary Frame"));
+  setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  myViewer->setObjectName("summaryViewer");
+  myViewer->setHtml(blankPage());
+  setWidget(myViewer);
+}
+
+QString WSP_FormsWindow::blankPage()
+{
+  return "<html><body><p align=\"center\"><i>No object selected</i></p></body></html>";
+}
+
+bool WSP_FormsWindow::clear()
+{
+  if (myViewer == nullptr)
+    return false;
+  myViewer->setHtml(blankPage());
+  return true;
+}
+
+void WSP_FormsWindow::setExtentWidth(int width)
+{
+  myFixedExtentWidth = width;
+  if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
+    window->resizeDocks({this}, {width}, Qt::Horizontal);
+}
+
+void WSP_FormsWindow::expandWidth()
+{
+  WSP_MainWindowBase* window = WSP_Program::mainWindow();
+  if (window == nullptr)
+    return;
+  const int wide = window->width() * 2 / 5;
+  if (width() < wide)
+    setExtentWidth(wide);
+}
+
+void WSP_FormsWindow::resetWidth()
+{
+  WSP_MainWindowBase* window = WSP_Program::mainWindow();
+  if (window == nullptr)
+    return;
+  setExtentWidth(window->width() * 2 / 9);
+}

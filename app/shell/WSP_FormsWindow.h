@@ -1,0 +1,39 @@
+#pragma once
+// The summary dock ("Summary Frame") on the right of the main window. Its
+// viewer will show the summary page of the selected object; until the data
+// pages exist it shows the blank page. What the main window and the
+// calculation need of it is here: emptying it and its width.
+#include <QDockWidget>
+
+class QMainWindow;
+class QTextBrowser;
+
+class WSP_FormsWindow : public QDockWidget
+{
+  Q_OBJECT
+public:
+  explicit WSP_FormsWindow(QMainWindow* parent);
+  ~WSP_FormsWindow() override = default;
+
+  // The summary holds nothing that needs saving.
+  bool canClose() const { return true; }
+  // The blank page; false when there is no viewer.
+  bool clear();
+  // After a calculation: at least 40 % of the main window's width.
+  void expandWidth();
+  // When a project closes: 2/9 of the main window's width.
+  void resetWidth();
+  // The width last set by expandWidth or resetWidth (0 before).
+  int fixedExtentWidth() const { return myFixedExtentWidth; }
+
+  QTextBrowser* viewer() const { return myViewer; }
+
+  // The page shown when no object is selected.
+  static QString blankPage();
+
+private:
+  void setExtentWidth(int width);
+
+  QTextBrowser* myViewer;
+  int myFixedExtentWidth = 0;
+};

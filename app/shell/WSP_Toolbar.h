@@ -1,0 +1,94 @@
+#pragma once
+// The main toolbar: the run, views-menu and report buttons, the buttons that
+// choose the sketch view and the zoom buttons. A click does no work by
+// itself: it starts a "ui:" action, ui://WSP_Toolbar/QToolButton/<button>,
+// which the toolbar, the sketch tab and the data pages decode by the
+// button's object name. The run button first asks for the calculation
+// options, which travel in the action's query, so that the history and
+// scripts repeat a calculation with the same options and no dialog.
+//
+// The toolbar keeps its buttons in step with the project: the view and
+// command buttons are enabled while a section is loaded, the result buttons
+// after a successful calculation.
+#include <QToolBar>
+#include <string>
+
+class ActMan_Action;
+class QToolButton;
+class WSP_MainWindowBase;
+
+// The object names of the toolbar's buttons, shared by every decoder.
+namespace WSP_ToolbarButtons {
+inline constexpr const char* RUNCALC_BTN = "RUNCALC_BTN";
+inline constexpr const char* VIEWRESULTS_BTN = "VIEWRESULTS_BTN";
+inline constexpr const char* GENERATEREPORT_BTN = "GENERATEREPORT_BTN";
+inline constexpr const char* PANELS_BTN = "PANELS_BTN";
+inline constexpr const char* NODES_BTN = "NODES_BTN";
+inline constexpr const char* COMPARTMENTS_BTN = "COMPARTMENTS_BTN";
+inline constexpr const char* GEOMPROPERTIES_BTN = "GEOMPROPERTIES_BTN";
+inline constexpr const char* SECTMODULI_BTN = "SECTMODULI_BTN";
+inline constexpr const char* STRAKES_BTN = "STRAKES_BTN";
+inline constexpr const char* LONGSTIFFS_BTN = "LONGSTIFFS_BTN";
+inline constexpr const char* TRANSVSTIFFS_BTN = "TRANSVSTIFFS_BTN";
+inline constexpr const char* EPPS_BTN = "EPPS_BTN";
+inline constexpr const char* PRESSURES_BTN = "PRESSURES_BTN";
+inline constexpr const char* ZOOMIN_BTN = "ZOOMIN_BTN";
+inline constexpr const char* NOZOOM_BTN = "NOZOOM_BTN";
+} // namespace WSP_ToolbarButtons
+
+class WSP_Toolbar : public QToolBar
+{
+  Q_OBJECT
+public:
+  explicit WSP_Toolbar(WSP_MainWindowBase* mainWindow);
+  ~WSP_Toolbar() override = default;
+
+  // The button of that object name, a direct child; null when there is none.
+  QToolButton* button(const char* name) const;
+
+  void enableViewButtons(bool enabled);
+  void enableCommandButtons(bool enabled);
+  void enableResultButtons(bool enabled);
+  void disableAllButtons();
+  void releaseViewButtons();
+  bool isObjectViewOn() const;
+  void selectViewButton(const char* name);
+  void setZoomButton(bool on);
+  void onProjectOpened();
+
+  // The commands the run and report buttons reach once their actions are
+  // decoded.
+  void runCalculation(const ActMan_Action& action);
+  void generateReport(const ActMan_Action& action);
+  void popupViewMenu();
+
+  void decodeAction(const ActMan_Action& action);
+  void onSelectionUpdated(const ActMan_Action& action);
+
+public slots:
+  void go_pressed();
+  void viewResults_pressed();
+  void generateReport_pressed();
+  void panelsView_selected();
+  void nodesView_selected();
+  void strakesView_selected();
+  void stiffenersView_selected();
+  void transvView_selected();
+  void compartmentsView_selected();
+  void eppsView_selected();
+  void pressureView_selected();
+  void sectModuli_selected();
+  void geomProperties_selected();
+  void zoomIn_selected(bool on);
+  void noZoom_pressed();
+  void onActionSignalled(const ActMan_Action& action);
+  void onActionCommitted(const ActMan_Action& action);
+  void onActionRolledback(const ActMan_Action& action);
+
+private:
+  QToolButton* addButton(const char* name, const char* icon, QSize size, const QString& label, const QString& status, bool toggle);
+  void startButtonAction(const char* name, const std::string& query = std::string());
+  void setPressed(QToolButton* button, bool on);
+
+  WSP_MainWindowBase* myMainWindow;
+};

@@ -1,0 +1,244 @@
+#include "ActMan_Uri.h"
+#include "KVB_CalcOptions.h"
+#include "SK2D_Sketch.h"
+#include "SK2D_View.h"
+#include "SM_Tech_Section.h"
+#include "SelMan_Manager.h"
+#include "ShellTest.h"
+#include "SkObj_Arrow.h"
+#include "TabSys_Container.h"
+#include "TabSys_Tracelet.h"
+#include "WSP_DlgCalcOptions.h"
+#include "WSP_FormsWindow.h"
+#include "WSP_Toolbar.h"
+#include "__mlException.h"
+
+#include <QCheckBox>
+#include <QGraphicsItem>
+#include <QTabWidget>
+#include <QToolButton>
+#include <regex>
+
+using namespace WSP_ToolbarButtons;
+
+namespace {
+const char* const viewButtons[] = {PANELS_BTN,       NODES_BTN, COMPARTMENTS_BTN, STRAKES_BTN, LONGSTIFFS_BTN,
+                                   TRANSVSTIFFS_BTN, EPPS_BTN,  ZOOMIN_BTN,       NOZOOM_BTN};
+const char* const commandButtons[] = {RUNCALC_BTN, VIEWRESULTS_BTN, GENERATEREPORT_BTN};
+const char* const resultButtons[] = {GEOMPROPERTIES_BTN, SECTMODULI_BTN, PRESSURES_BTN};
+
+// Accepts the calculation options dialog after the user's changes.
+auto acceptOptions(std::function<void(QDialog&)> change = {})
+{
+  return [change](QDialog& dialog) {
+    if (change)
+      change(dialog);
+    return static_cast<int>(QDialog::Accepted);
+  };
+}
+} // namespace
+
+class Toolbar : public ShellTest
+{
+protected:
+  void SetUp() override
+  {
+    WSP_DlgCalcOptions::resetRemembered();
+    ShellTest::SetUp();
+    toolbar = window->getToolbar();
+  }
+  QToolButton* button(const char* name) const { return toolbar->button(name); }
+  bool allEnabled(const char* const* names, std::size_t count, bool enabled) const
+  {
+    for (std::size_t i = 0; i < count; ++i)
+      if (button(names[i])->isEnabled() != enabled)
+        return false;
+    return true;
+  }
+  TabSys_Tracelet* sketchTab() const { return qobject_cast<TabSys_Tracelet*>(window->getTabContainer()->tabWidget()->widget(0)); }
+  // Presses the run button, the dialog accepted as the user left it.
+  void runCalculation(std::function<void(QDialog&)> change = {})
+  {
+    modal.answerDialog(acceptOptions(std::move(change)));
+    button(RUNCALC_BTN)->click();
+  }
+  WSP_Toolbar* toolbar = nullptr;
+};
+
+TEST_F(Toolbar, ButtonsFollowTheProject)
+{
+  EXPECT_TRUE(allEnabled(viewButtons, std::size(viewButtons), false));
+  EXPECT_TRUE(allEnabled(commandButtons, std::size(commandButtons), false));
+  EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), false));
+  loadExample();
+  EXPECT_TRUE(allEnabled(viewButtons, std::size(viewButtons), true));
+  EXPECT_TRUE(allEnabled(commandButtons, std::size(commandButtons), true));
+  EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), false));
+  // The follow-up Nodes action pressed Nodes only, and the sketch shows it.
+  EXPECT_TRUE(button(NODES_BTN)->isChecked());
+  EXPECT_FALSE(button(PANELS_BTN)->isChecked());
+  EXPECT_EQ(sketchTab()->currentViewId(), 0);
+  action("m_acFileClose")->trigger();
+  EXPECT_TRUE(allEnabled(viewButtons, std::size(viewButtons), false));
+}
+
+TEST_F(Toolbar, ViewButtonsStartActionsAndStayPressedAlone)
+{
+  loadExample();
+  ActMan_Manager::self()->clearHistory();
+  button(STRAKES_BTN)->click();
+  EXPECT_EQ(recordedUris(), std::vector<std::string>{"ui://WSP_Toolbar/QToolButton/STRAKES_BTN"});
+  EXPECT_TRUE(button(STRAKES_BTN)->isChecked());
+  EXPECT_FALSE(button(NODES_BTN)->isChecked());
+  EXPECT_EQ(sketchTab()->currentViewId(), 2);
+  // A click on the button already on: Qt releases it, the decoded action
+  // presses it again.
+  button(STRAKES_BTN)->click();
+  EXPECT_TRUE(button(STRAKES_BTN)->isChecked());
+}
+
+TEST_F(Toolbar, ZoomInAndChoosingAViewReleasesIt)
+{
+  loadExample();
+  ActMan_Manager::self()->clearHistory();
+  button(ZOOMIN_BTN)->click();
+  EXPECT_TRUE(button(ZOOMIN_BTN)->isChecked());
+  button(PANELS_BTN)->click();
+  EXPECT_FALSE(button(ZOOMIN_BTN)->isChecked());
+  EXPECT_EQ(recordedUris(),
+            (std::vector<std::string>{"ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on", "ui://WSP_Toolbar/QToolButton/PANELS_BTN",
+                                      "ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;off"}));
+  // A replayed zoom action presses the button, which sends its own.
+  ActMan_Manager::self()->clearHistory();
+  ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN?status&eq;on", ActMan_Action::Statement));
+  EXPECT_TRUE(button(ZOOMIN_BTN)->isChecked());
+  EXPECT_EQ(recordedUris().size(), 2u);
+  button(NOZOOM_BTN)->click();
+  EXPECT_FALSE(button(ZOOMIN_BTN)->isChecked());
+}
+
+TEST_F(Toolbar, BadToolbarActionsFail)
+{
+  std::string text;
+  try {
+    ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN", ActMan_Action::Statement));
+  } catch (const ML::__mlException<ML::__mlFatal>& fatal) {
+    text = fatal.text();
+  }
+  EXPECT_EQ(text, "Unable to match arguments in action: ui://WSP_Toolbar/QToolButton/ZOOMIN_BTN");
+}
+
+TEST_F(Toolbar, SelectionsSwitchTheObjectViewByTheirKind)
+{
+  loadExample();
+  ASSERT_TRUE(button(NODES_BTN)->isChecked());
+  struct Case
+  {
+    const char* path;
+    const char* button;
+  };
+  for (const Case& c : {Case{"SM_Tech_WeldJoint/1", STRAKES_BTN}, Case{"SM_Tech_Wall/1", NODES_BTN}, Case{"SM_Tech_Epp/1", EPPS_BTN},
+                        Case{"SM_Tech_TransvSpan/1", TRANSVSTIFFS_BTN}, Case{"SM_Tech_Compartment/1", COMPARTMENTS_BTN}}) {
+    ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *window, c.path, "", "", ActMan_Action::Statement));
+    EXPECT_TRUE(button(c.button)->isChecked()) << c.path;
+  }
+  // No object view on: selections leave the view alone.
+  toolbar->releaseViewButtons();
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action(ActMan_Uri::scheme_select, *window, "SM_Tech_Panel/1", "", "", ActMan_Action::Statement));
+  EXPECT_FALSE(toolbar->isObjectViewOn());
+}
+
+TEST_F(Toolbar, RunWithoutASectionOnlySaysSo)
+{
+  action("m_acFileClose")->trigger();
+  toolbar->go_pressed();
+  EXPECT_TRUE(wasLogged("Cannot run calculation: no section loaded"));
+  EXPECT_TRUE(modal.dialogs().empty());
+}
+
+TEST_F(Toolbar, CancelledOptionsRunNothing)
+{
+  loadExample();
+  ActMan_Manager::self()->clearHistory();
+  button(RUNCALC_BTN)->click(); // nothing scripted: the dialog is cancelled
+  EXPECT_TRUE(wasLogged("Set Calculations Option..."));
+  EXPECT_TRUE(wasLogged("Calculations aborted by user"));
+  EXPECT_TRUE(recordedUris().empty());
+  EXPECT_THROW((*SM::SectionSet().begin())->results(), TextException);
+}
+
+TEST_F(Toolbar, RunButtonCalculatesWithTheChosenOptionsAndStoresTheResults)
+{
+  loadExample();
+  ActMan_Manager::self()->clearHistory();
+  runCalculation([](QDialog& dialog) { dialog.findChild<QCheckBox*>("ckb_CalcUltStren")->setChecked(false); });
+
+  ASSERT_EQ(recordedUris().size(), 1u);
+  KVB_CalcOptions expected;
+  expected.mybCalcUltimateStrengthCheckNet = false;
+  EXPECT_EQ(recordedUris()[0], "ui://WSP_Toolbar/QToolButton/RUNCALC_BTN?" + expected.toString());
+  EXPECT_NO_THROW((*SM::SectionSet().begin())->results());
+  const std::vector<std::string> infos = logged(ML_MSG_INFO);
+  const std::regex done("Calculation done in [0-9.e+-]+ seconds\\.");
+  EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [&done](const std::string& text) { return std::regex_match(text, done); }));
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
+  EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), true));
+  EXPECT_TRUE(action("m_acYield")->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  // The follow-up selected the section's results.
+  EXPECT_EQ(SelMan_Manager::self()->lastSelected(), "select://WSP_Toolbar/" + ActMan_Uri::toPath(**SM::SectionSet().begin()) + "#Results");
+  // The views menu now offers the results.
+  modal.answerMenu("");
+  button(VIEWRESULTS_BTN)->click();
+  EXPECT_EQ(modal.menus().back().name, "Results");
+}
+
+TEST_F(Toolbar, ReplayedRunActionCalculatesWithoutTheDialog)
+{
+  loadExample();
+  KVB_CalcOptions options;
+  options.mybCalcUltimateStrengthCheckNet = false;
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action("ui://WSP_Toolbar/QToolButton/RUNCALC_BTN?" + options.toString(), ActMan_Action::Statement));
+  EXPECT_TRUE(modal.dialogs().empty());
+  EXPECT_NO_THROW((*SM::SectionSet().begin())->results());
+}
+
+TEST_F(Toolbar, AFailedRunLeavesTheResultViewsDisabledUntilTheNextSuccess)
+{
+  loadExample();
+  SM_Tech_Ship* ship = WSP_Program::state().currentShip;
+  WSP_Program::state().currentShip = nullptr; // the manager refuses a run without ship
+  runCalculation();
+  WSP_Program::state().currentShip = ship;
+  EXPECT_TRUE(wasLogged("Not a valid Ship pointer in KVB_RulesOverallManager --- Calculation aborted"));
+  EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), false));
+  EXPECT_FALSE(action("m_acYield")->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  runCalculation();
+  EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), true));
+}
+
+TEST_F(Toolbar, ReportSaysItIsNotAvailableYet)
+{
+  loadExample();
+  button(GENERATEREPORT_BTN)->click();
+  action("m_acReportGeneration")->trigger();
+  const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Generate Report is not available yet."), 2);
+}
+
+TEST_F(Toolbar, PressuresButtonShowsTheArrowsOfTheCalculatedPressures)
+{
+  loadExample();
+  EXPECT_FALSE(button(PRESSURES_BTN)->isEnabled()); // before a calculation
+  runCalculation();
+  button(PRESSURES_BTN)->click();
+  EXPECT_TRUE(button(PRESSURES_BTN)->isChecked());
+  ASSERT_EQ(sketchTab()->currentViewId(), 7);
+  int arrows = 0;
+  for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
+    arrows += dynamic_cast<SkObj_PressArrow*>(item) != nullptr;
+  EXPECT_GT(arrows, 20);
+}

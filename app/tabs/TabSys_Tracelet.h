@@ -1,0 +1,50 @@
+#pragma once
+// The "Sketcher 2D" page: the section sketch with one view per view id
+// (KVB_ViewType.h). It listens to the action bus and carries out the
+// commands of the main toolbar and of the main window's menus that concern
+// the sketch: which view is shown, zoom, half or full section, printing, and
+// re-fitting the drawing when a section has been opened. The structure and
+// pressure views are drawn by the builders of app/views; the check and
+// result views come with the result views and say so when asked for.
+#include "TabSys_Tab.h"
+
+class ActMan_Action;
+class SK2D_Sketch;
+
+class TabSys_Tracelet : public TabSys_Tab
+{
+  Q_OBJECT
+public:
+  TabSys_Tracelet(QWidget* parent, const QString& caption);
+  ~TabSys_Tracelet() override;
+
+  bool isModified() override { return false; }
+  bool canClose() override { return false; }
+  void refresh() override {}
+  bool newDocument() override { return false; }
+  bool openDocument(const QString&) override { return false; }
+  bool saveDocument(const QString&) override { return false; }
+  bool saveDocumentAs(const QString&) override { return false; }
+  bool printDocument() override { return false; }
+  bool closeDocument() override { return false; }
+  bool undo() override { return false; }
+  bool redo() override { return false; }
+  bool setOption(const QString&) override { return false; }
+
+  SK2D_Sketch* sketch() const { return mySketch; }
+  // The view shown, -1 before the first.
+  int currentViewId() const;
+
+public slots:
+  void onActionSignalled(const ActMan_Action& action);
+
+private:
+  void init();
+  void createViews();
+  void deleteViews();
+  void decodeAction(const ActMan_Action& action);
+  void selectView(int viewId);
+  void showColorMap(int viewId);
+
+  SK2D_Sketch* mySketch = nullptr;
+};
