@@ -1,5 +1,5 @@
 // Import and preparation of the example midship section (item 1 of the
-// example database, 17 panels, 136 longitudinals, 7 compartments), as the
+// example database, 17 panels, 144 longitudinals, 7 compartments), as the
 // rules application opens it: a fresh registry, floating-point traps on,
 // rounding upwards.
 

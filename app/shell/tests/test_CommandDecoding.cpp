@@ -115,7 +115,7 @@ TEST_F(CommandDecoding, SelectAllSelectsStiffenersPlatePanelsStrakesAndTransvers
     spans += uri.find("/SM_Tech_TransvSpan/") != std::string::npos;
   }
   EXPECT_EQ(panels, 0u);
-  EXPECT_EQ(stiffeners, 136u);
+  EXPECT_EQ(stiffeners, 144u); // the example's longitudinals
   EXPECT_GT(spans, 0u);
   EXPECT_EQ(SelMan_Manager::self()->selection.size(), uris.size() - 4);
 }

@@ -108,7 +108,7 @@ TEST_F(SketchTab, EveryPanelStrakeLongitudinalTransverseSpanAndCompartmentIsDraw
         EXPECT_EQ(itemsOf(*stiffener), 1u) << ActMan_Uri::toPath(*stiffener);
         ++longitudinals;
       }
-  EXPECT_EQ(longitudinals, 136u);
+  EXPECT_EQ(longitudinals, 144u); // the example's longitudinals
 
   showView(TRANSVSTIFFS_BTN);
   std::size_t spans = 0;
