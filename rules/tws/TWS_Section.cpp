@@ -54,9 +54,9 @@ void TWS_Section::clearComputed()
     c->fill(0.0);
   myInitialised = false;
   myE_eta = myE_csi = myY_sc = myZ_sc = myJ_t = myA_sh_eta = myA_sh_csi = myI_w = 0.0;
-  myK.reference(VecMat::Matrix<double>());
-  myM.reference(VecMat::Matrix<double>());
-  myC.reference(VecMat::Matrix<double>());
+  myK = VecMat::SparseMatrix();
+  myM = VecMat::SparseMatrix();
+  myC = VecMat::SparseMatrix();
   for (VecMat::Vector<double>* v : {&myV_A, &myV_b, &myV_t, &myEta, &myCsi, &myPhi_eta, &myPhi_csi, &myOmega})
     v->reference(VecMat::Vector<double>());
   myActive.reference(VecMat::Vector<long>());

@@ -16,7 +16,7 @@
 // any property; Calc_Shear_Torsional_Potentials before the shear queries.
 
 #include "KVB_Rules.h"
-#include "Matrix.h"
+#include "SparseMatrix.h"
 #include "TWS_Link.h"
 #include "TWS_Node.h"
 #include "Vector.h"
@@ -168,7 +168,8 @@ private:
   double myA_sh_csi = 0.0;
   double myI_w = 0.0;
 
-  VecMat::Matrix<double> myK, myM, myC;
+  // The systems of the shear solution over the wall graph, one row a node.
+  VecMat::SparseMatrix myK, myM, myC;
   VecMat::Vector<double> myV_A, myV_b, myV_t, myEta, myCsi, myPhi_eta, myPhi_csi, myOmega;
   VecMat::Vector<long> myActive;
 };

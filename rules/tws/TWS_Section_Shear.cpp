@@ -3,6 +3,7 @@
 // from which the shear centre, shear areas and torsional constants follow.
 // Everything uses area type 7 (shear thickness t E e_s / 206000).
 
+#include "EnvelopeSolver.h"
 #include "ML_Tracklog.h"
 #include "NumericalRoutines.h"
 #include "SM_Tech_SectionGeomResults.h"
@@ -11,6 +12,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace KVB_Rules;
 
@@ -47,7 +50,10 @@ void TWS_Section::Calc_Shear_Torsional_Potentials()
 void TWS_Section::_Assemble()
 {
   const std::uint32_t n = std::uint32_t(myNodes.size());
-  VecMat::Matrix<double> K(n, n, 0.0), M(n, n, 0.0), C(n, n, 0.0);
+  // The systems have the pattern of the wall graph: an entry for each node
+  // and each link. Contributions to an entry are summed in link order, as
+  // they always were.
+  VecMat::SparseMatrix K(n), M(n), C(n);
   VecMat::Vector<double> V_A(n, 0.0), V_b(n, 0.0), V_t(n, 0.0), eta(n, 0.0), csi(n, 0.0);
   VecMat::Vector<long> active(n, 1);
 
@@ -60,11 +66,11 @@ void TWS_Section::_Assemble()
     if (L <= 0.0)
       throw TextException("Length found <= 0. in _Assemble.");
     const std::uint32_t i = dof(link.Get_N1_ID(), n, "_Assemble."), j = dof(link.Get_N2_ID(), n, "_Assemble.");
-    const auto add = [i, j](VecMat::Matrix<double>& m, double diagonal, double off) {
-      m(i, i) += diagonal;
-      m(j, j) += diagonal;
-      m(i, j) += off;
-      m(j, i) += off;
+    const auto add = [i, j](VecMat::SparseMatrix& m, double diagonal, double off) {
+      m.add(i, i, diagonal);
+      m.add(j, j, diagonal);
+      m.add(i, j, off);
+      m.add(j, i, off);
     };
     add(K, t7 / L, -t7 / L);
     add(M, t7 * L / 3.0, t7 * L / 6.0);
@@ -80,6 +86,7 @@ void TWS_Section::_Assemble()
     V_t[i] += w;
     V_t[j] -= w;
   }
+  K.finish();
   for (TWS_Node& node : myNodes) {
     const std::uint32_t i = dof(node.GetID(), n, "_Assemble.");
     eta[i] = node.Get_eta(y_g, z_g, alpha);
@@ -88,12 +95,14 @@ void TWS_Section::_Assemble()
     if (K(i, i) <= 0.0)
       active[i] = 0;
     const double A_n = node.Get_Area(Shear, E_max);
-    M(i, i) += A_n;
+    M.add(i, i, A_n);
     V_A[i] += A_n;
   }
-  myK.reference(K);
-  myM.reference(M);
-  myC.reference(C);
+  M.finish();
+  C.finish();
+  myK = std::move(K);
+  myM = std::move(M);
+  myC = std::move(C);
   myV_A.reference(V_A);
   myV_b.reference(V_b);
   myV_t.reference(V_t);
@@ -102,42 +111,53 @@ void TWS_Section::_Assemble()
   myActive.reference(active);
 }
 
+namespace {
+// Throws the failure of a singular system unless every active node is joined
+// to the pinned one through links with stiffness: a part of the section that
+// no plate joins to the rest has potentials fixed by nothing.
+void requireConnected(const VecMat::SparseMatrix& K, const VecMat::Vector<long>& active, std::uint32_t pinned)
+{
+  const std::uint32_t n = K.rows();
+  std::vector<bool> reached(n, false);
+  std::vector<std::uint32_t> front{pinned};
+  reached[pinned] = true;
+  while (!front.empty()) {
+    const std::uint32_t i = front.back();
+    front.pop_back();
+    for (std::size_t k = K.rowBegin(i); k < K.rowBegin(i + 1); ++k) {
+      const std::uint32_t j = K.column(k);
+      if (!reached[j] && active[j] == 1 && K.value(k) != 0.0) {
+        reached[j] = true;
+        front.push_back(j);
+      }
+    }
+  }
+  for (std::uint32_t i = 0; i < n; ++i)
+    if (active[i] == 1 && !reached[i])
+      nrerror("Singular matrix in routine ludcmp");
+}
+} // namespace
+
 void TWS_Section::_Calc_Potentials()
 {
   const char* notAssembled = "Assemble phase not completed before call to TWS_Section::_Calc_Potentials";
   const std::uint32_t n = myK.rows();
-  if (n == 0 || std::uint64_t(myK.rows()) * myK.columns() < 1)
+  if (n == 0 || !myK.finished())
     throw TextException(notAssembled);
 
-  VecMat::Matrix<double> K = myK.copy();
   VecMat::Vector<double> R_eta = VecMat::MatMult(myM, myEta);
   VecMat::Vector<double> R_csi = VecMat::MatMult(myM, myCsi);
   VecMat::Vector<double> R_t = myV_t.copy();
 
-  // Mean absolute entry: the scale of the diagonal put in place of the
-  // removed equations.
-  double k = 0.0;
-  for (std::uint32_t i = 0; i < n; ++i)
-    for (std::uint32_t j = 0; j < myK.columns(); ++j)
-      k += std::fabs(myK(i, j));
-  k /= double(n) * double(myK.columns());
   long nActive = 0;
   for (std::uint32_t i = 0; i < n; ++i)
     nActive += myActive[i];
-
-  const auto clamp = [&](std::uint32_t i) {
-    for (std::uint32_t j = 0; j < n; ++j)
-      K(i, j) = K(j, i) = 0.0;
-    K(i, i) = k;
-    R_eta[i] = R_csi[i] = R_t[i] = 0.0;
-  };
   long inactive = 0;
   long pinned = -1;
   for (std::uint32_t i = 0; i < n; ++i) {
-    if (myActive[i] == 0) {
-      clamp(i);
+    if (myActive[i] == 0)
       ++inactive;
-    } else if (myActive[i] == 1) {
+    else if (myActive[i] == 1) {
       if (pinned < 0)
         pinned = long(i);
     } else
@@ -147,15 +167,18 @@ void TWS_Section::_Calc_Potentials()
     throw TextException("Wrong Number of inactive DOF(s) in _Calc_Potentials");
   if (nActive == 0 || pinned < 0)
     throw TextException("No active DOF(s) in _Calc_Potentials: The Thicknesses may be all 0.");
-  // The potentials are fixed up to a constant: pin one node.
-  clamp(std::uint32_t(pinned));
+  requireConnected(myK, myActive, std::uint32_t(pinned));
 
-  VecMat::Vector<long> indx(n, 0);
-  double d = 0.0;
-  ludcmp(K, indx, d);
-  lubksb(K, indx, R_eta);
-  lubksb(K, indx, R_csi);
-  lubksb(K, indx, R_t);
+  // The potentials are fixed up to a constant: one node is pinned at 0, as
+  // is every node without stiffness; the rest is solved directly over the
+  // wall graph.
+  std::vector<bool> unknown(n, false);
+  for (std::uint32_t i = 0; i < n; ++i)
+    unknown[i] = myActive[i] == 1 && long(i) != pinned;
+  const VecMat::EnvelopeSolver solver(myK, unknown);
+  solver.solve(R_eta);
+  solver.solve(R_csi);
+  solver.solve(R_t);
 
   // Shift each potential to zero mean over the section.
   const double A7 = Get_Area(Shear);
