@@ -12,6 +12,7 @@
 
 #include "KVB_HullGirderManager.h"
 #include "SM_Tech.h"
+#include "TWS_Stress.h"
 
 #include <array>
 
@@ -86,9 +87,13 @@ public:
   double M_WV_H_Fatigue = 0.0;
   double M_WV_S_Fatigue = 0.0;
 
-protected:
+private:
+  // The fine section's node points, to find the node at a point.
+  struct NodeIndex;
   // Hull girder bending stress (N/mm2) at the plate panel's calculation point
-  // on the strake for the vertical and horizontal moments (kN.m), on the
-  // fine net section; 0 where that point lies on a hole of the strake.
-  double _Get_Sigma_Bend_HG_At(SM_Tech_Epp* epp, SM_Tech_Strake* strake, double M_v, double M_h) const;
+  // on the strake for any vertical and horizontal moments (kN.m), on the
+  // fine net section; 0 where that point lies on a hole of the strake. The
+  // point is found on the section once, for every load case and loading
+  // condition.
+  TWS_Stress::PointBending _Bending_HG_At(SM_Tech_Epp* epp, SM_Tech_Strake* strake, const NodeIndex& nodes) const;
 };

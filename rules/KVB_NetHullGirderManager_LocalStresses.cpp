@@ -18,6 +18,7 @@
 #include "SM_Tech_Strake.h"
 #include "TWS_Section.h"
 #include "TWS_Stress.h"
+#include "SM_GeomYZ.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -40,14 +41,8 @@ struct Combination
 
   double M_v() const { return TWS_Section::Calc_Vertical_Moment_HG(M_SW, M_WV, C_l, f_SW, C_WV); }
   double M_h() const { return TWS_Section::Calc_Horizontal_Moment_HG(M_WH, C_l, C_WH); }
-  double atLink(const TWS_Link& link, double s) const
-  {
-    return link.Get_Sigma_Bend_HG_At(s, M_SW, M_WV, M_WH, C_l, f_SW, C_WV, C_WH, true);
-  }
-  double atStiffener(const TWS_NodeProperties& stiffener, const TWS_Node& node) const
-  {
-    return stiffener.Get_Sigma_Bend_HG(node, M_SW, M_WV, M_WH, C_l, f_SW, C_WV, C_WH, true);
-  }
+  // The stress at a point of the section (a link's or a stiffener's).
+  double at(const TWS_Stress::PointBending& point) const { return point(M_v(), M_h()); }
 };
 
 // The factors of the rules' load cases, built once per operation: they
@@ -172,8 +167,8 @@ void storeAtPoint(const SM_Tech_Epp& epp, EppPoint kind, Lca lca, Lco lco, doubl
 // Bending stresses of (lca, lco) at position s of the link: written once at
 // each tie, the more compressive kept at the mid point (a stored 0 has not
 // been written yet).
-void sigmaBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, EppPoint kind, const Combination& hog, const Combination& sag,
-                     Lca lca, Lco lco)
+void sigmaBucklingAt(const TWS_Stress::PointBending& at, const SM_Tech_Epp& epp, EppPoint kind, const Combination& hog,
+                     const Combination& sag, Lca lca, Lco lco)
 {
   const auto atTie = [](SM_Tech_LoadResults_HG& record, double sigma) {
     if (record.mysigma != 0.0)
@@ -184,7 +179,7 @@ void sigmaBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, Epp
     if (record.mysigma == 0.0 || sigma < record.mysigma)
       record.mysigma = sigma;
   };
-  storeAtPoint(epp, kind, lca, lco, hog.atLink(link, s), sag.atLink(link, s), atTie, atMid,
+  storeAtPoint(epp, kind, lca, lco, hog.at(at), sag.at(at), atTie, atMid,
                "Error: In _Calc_Sigma_buckling_LCO_X_LCA the point is not correct");
 }
 
@@ -202,17 +197,6 @@ void tauBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, EppPo
                "Error: In _Calc_Tau_buckling_LCO_X_LCA the point is not correct");
 }
 
-// The model's point where it coincides with a node of the section, else the
-// point itself. A calculation point on the shell can come out a rounding
-// error outside the section's outline, which the section refuses.
-SM_GeomYZ_Point pointOnSection(TWS_Section& section, const SM_GeomYZ_Point& point)
-{
-  for (const TWS_Node& node : section.Get_NodeList())
-    if (node.GetPointRef().isCoincident(point))
-      return node.GetPointRef();
-  return point;
-}
-
 // The shear stress a plate panel gives a longitudinal at one of its ties:
 // the first tie's record when the longitudinal stands there, the second
 // tie's otherwise; 0 without plate panel.
@@ -228,7 +212,44 @@ double tauAtStiffener(const SM_Tech_Epp* epp, const SM_Tech_LongStiffener& stiff
 }
 } // namespace
 
-double KVB_NetHullGirderManager::_Get_Sigma_Bend_HG_At(SM_Tech_Epp* epp, SM_Tech_Strake* strake, double M_v, double M_h) const
+// The node points of a section ordered by y, to find the node at a point
+// without walking every node: the checks look up a point for each plate
+// panel of each strake.
+struct KVB_NetHullGirderManager::NodeIndex
+{
+  struct Entry
+  {
+    double y;
+    std::size_t order; // place in the section's node list
+    SM_GeomYZ_Point point;
+  };
+  std::vector<Entry> byY;
+
+  explicit NodeIndex(TWS_Section& section)
+  {
+    for (const TWS_Node& node : section.Get_NodeList())
+      byY.push_back({node.GetPointRef().Y(), byY.size(), node.GetPointRef()});
+    std::sort(byY.begin(), byY.end(), [](const Entry& a, const Entry& b) { return a.y < b.y; });
+  }
+
+  // The first node of the list that coincides with the point, else the point
+  // itself. A calculation point on the shell can come out a rounding error
+  // outside the section's outline, which the section refuses.
+  SM_GeomYZ_Point onSection(const SM_GeomYZ_Point& point) const
+  {
+    // Coincident points lie closer than this in y (a margin on the root of
+    // the squared coincidence distance).
+    const double reach = 2.0 * std::sqrt(SM_GeomYZ::Coincidence_Epsilon);
+    auto it = std::lower_bound(byY.begin(), byY.end(), point.Y() - reach, [](const Entry& e, double y) { return e.y < y; });
+    const Entry* found = nullptr;
+    for (; it != byY.end() && it->y <= point.Y() + reach; ++it)
+      if (it->point.isCoincident(point) && (found == nullptr || it->order < found->order))
+        found = &*it;
+    return found != nullptr ? found->point : point;
+  }
+};
+
+TWS_Stress::PointBending KVB_NetHullGirderManager::_Bending_HG_At(SM_Tech_Epp* epp, SM_Tech_Strake* strake, const NodeIndex& nodes) const
 {
   if (fineSection == nullptr)
     throw TextException("Section pointer not initialized in KVB_NetHullGirderManager");
@@ -236,26 +257,28 @@ double KVB_NetHullGirderManager::_Get_Sigma_Bend_HG_At(SM_Tech_Epp* epp, SM_Tech
     throw TextException("The function KVB_NetHullGirderManager::_Get_Sigma_Bend_HG_At has been called with a section that is not net");
   const SM_GeomYZ_Point& point = epp->calcPoint(strake);
   if (strake->isPointOnHole(point, false))
-    return 0.0;
+    return {};
   const double factor = TWS_Stress::modulusFactor(strake->material()->myE, strake->myBendEfficiency / 100.0);
-  return TWS_Stress::bending(*fineSection, pointOnSection(*fineSection, point), M_v, M_h, true) * factor / 1000.0;
+  return TWS_Stress::PointBending(*fineSection, nodes.onSection(point), true, factor);
 }
 
 void KVB_NetHullGirderManager::Calc_Sigma_Local() const
 {
   const Factors factors(*this);
 
+  if (fineSection == nullptr)
+    throw TextException("Section pointer not initialized in KVB_NetHullGirderManager");
+  const NodeIndex nodes(*fineSection);
   for (SM_Tech_Panel* panel : section->getPanelList())
     for (SM_Tech_Epp* epp : panel->getEppList())
-      for (SM_Tech_Strake* strake : epp->strakeList())
+      for (SM_Tech_Strake* strake : epp->strakeList()) {
+        const TWS_Stress::PointBending at = _Bending_HG_At(epp, strake, nodes);
         forEachSlot([&](Lca lca, Lco lco) {
-          const Combination hog = factors.hogging(*this, lca, lco);
-          const Combination sag = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design);
-          epp->results()->HGLoads_Hogging_yielding_vect(strake, lca, lco).mysigma =
-              _Get_Sigma_Bend_HG_At(epp, strake, hog.M_v(), hog.M_h());
+          epp->results()->HGLoads_Hogging_yielding_vect(strake, lca, lco).mysigma = factors.hogging(*this, lca, lco).at(at);
           epp->results()->HGLoads_Sagging_yielding_vect(strake, lca, lco).mysigma =
-              _Get_Sigma_Bend_HG_At(epp, strake, sag.M_v(), sag.M_h());
+              factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design).at(at);
         });
+      }
 
   const double M_SW_S_Buckling = FO_LoadCombination::M_SW_S_Buckling(M_SW_S_Design, M_WV_S_Design, M_SW_Third);
   for (const TWS_Node& node : fineSection->Get_NodeList())
@@ -266,10 +289,11 @@ void KVB_NetHullGirderManager::Calc_Sigma_Local() const
       SM_Tech_LongStiffResults* r = stiffener->results();
       const double K_gh = FO_K_gh(stiffener->fatigueData().myDetailType)();
       r->K_gh() = K_gh;
+      const TWS_Stress::PointBending at = property.Get_Bending_HG(node, true);
       forEachSlot([&](Lca lca, Lco lco) {
-        const double hog = factors.hogging(*this, lca, lco).atStiffener(property, node);
-        const double sag = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design).atStiffener(property, node);
-        const double sagBuckling = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Buckling).atStiffener(property, node);
+        const double hog = factors.hogging(*this, lca, lco).at(at);
+        const double sag = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design).at(at);
+        const double sagBuckling = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Buckling).at(at);
         for (auto [record, sigma] :
              {std::pair{&r->HGLoads_Hogging_yielding_vect(lca, lco), hog}, {&r->HGLoads_Sagging_yielding_vect(lca, lco), sag}})
           if (std::fabs(sigma) > std::fabs(record->mysigma))
@@ -277,10 +301,10 @@ void KVB_NetHullGirderManager::Calc_Sigma_Local() const
         for (auto [record, sigma] :
              {std::pair{&r->HGLoads_Hogging_buckling_vect(lca, lco), hog}, {&r->HGLoads_Sagging_buckling_vect(lca, lco), sagBuckling}})
           record->mysigma = std::min(record->mysigma, sigma);
-        r->Sigma_GW_vect(lca, lco) = K_gh * factors.fatigueWave(*this, lca, lco).atStiffener(property, node);
+        r->Sigma_GW_vect(lca, lco) = K_gh * factors.fatigueWave(*this, lca, lco).at(at);
       });
       for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco)
-        r->Sigma_GS_vect(Lco(lco)) = K_gh * fatigueStillWater(M_SW_Fatigue_Lco[lco]).atStiffener(property, node);
+        r->Sigma_GS_vect(Lco(lco)) = K_gh * fatigueStillWater(M_SW_Fatigue_Lco[lco]).at(at);
     }
 }
 
@@ -293,8 +317,9 @@ void KVB_NetHullGirderManager::Calc_Sigma_Buckling() const
     if (epp == nullptr)
       throw TextException("Pointer to Epp not initialized in Calc_Sigma_Bend");
     forEachEppPointOn(link, *epp, [&](EppPoint kind, double s) {
+      const TWS_Stress::PointBending at = link.Get_Bending_HG_At(s, true);
       forEachSlot([&](Lca lca, Lco lco) {
-        sigmaBucklingAt(link, *epp, s, kind, factors.hogging(*this, lca, lco),
+        sigmaBucklingAt(at, *epp, kind, factors.hogging(*this, lca, lco),
                         factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Buckling), lca, lco);
       });
     });

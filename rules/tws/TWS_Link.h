@@ -9,6 +9,7 @@
 
 #include "KVB_Rules.h"
 #include "SM_GeomYZ_Point.h"
+#include "TWS_Stress.h"
 
 #include <cstdint>
 
@@ -72,6 +73,9 @@ public:
   double Get_Sigma_Yielding_Check_Max(double M1, double M2, bool principal) const;
 
   double Get_Sigma_Bend_HG_At(double s, double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const;
+  // The bending stress at s for any moments (M_v, M_h), N/mm2, the same as
+  // Get_Sigma_Bend_HG_At gives, the point's moduli found once (net sections).
+  TWS_Stress::PointBending Get_Bending_HG_At(double s, bool principal) const;
   double Get_Sigma_Bend_HG_At_N1(double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const;
   double Get_Sigma_Bend_HG_At_Mid(double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const;
   double Get_Sigma_Bend_HG_At_N2(double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const;

@@ -62,7 +62,7 @@ double TWS_Link::Get_Sigma_Yielding_Check_Max(double M1, double M2, bool princip
 
 // ---- Hull-girder bending ----
 
-double TWS_Link::_Get_Sigma_Bend_HG_At(double s, double M_v, double M_h, bool principal) const
+TWS_Stress::PointBending TWS_Link::Get_Bending_HG_At(double s, bool principal) const
 {
   TWS_Section& sec = section();
   if (sec.Get_Corrosion_Type() != Section_Net)
@@ -70,8 +70,14 @@ double TWS_Link::_Get_Sigma_Bend_HG_At(double s, double M_v, double M_h, bool pr
   checkPosition(s, "s parameter out of bounds in TWS_Link::_Get_Sigma_Bend_HG_At(s)");
   const double f = TWS_Stress::modulusFactor(myE, myE_b);
   if (myT * f <= 0.0)
-    return 0.0;
-  return TWS_Stress::bending(sec, Get_Point_At(s), M_v, M_h, principal) * f;
+    return {};
+  return TWS_Stress::PointBending(sec, Get_Point_At(s), principal, f);
+}
+
+double TWS_Link::_Get_Sigma_Bend_HG_At(double s, double M_v, double M_h, bool principal) const
+{
+  const TWS_Stress::PointBending at = Get_Bending_HG_At(s, principal);
+  return at.carries() ? at.unfactored(M_v, M_h) * TWS_Stress::modulusFactor(myE, myE_b) : 0.0;
 }
 
 double TWS_Link::Get_Sigma_Bend_HG_At(double s, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
@@ -80,7 +86,7 @@ double TWS_Link::Get_Sigma_Bend_HG_At(double s, double a1, double a2, double a3,
   if (section().Get_Corrosion_Type() != Section_Net)
     throw TextException("The function TWS_Link::Get_Sigma_Bend_HG_At has been called with a section that is not net");
   const auto [M_v, M_h] = TWS_Stress::moments(a1, a2, a3, a4, a5, a6, a7);
-  return _Get_Sigma_Bend_HG_At(s, M_v, M_h, principal) / 1000.0;
+  return Get_Bending_HG_At(s, principal)(M_v, M_h);
 }
 
 double TWS_Link::Get_Sigma_Bend_HG_At_N1(double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const

@@ -73,15 +73,20 @@ TWS_Section& sectionOf(const TWS_Node& node)
 }
 } // namespace
 
-double TWS_NodeProperties::Get_Sigma_Bend_HG(const TWS_Node& node, double a1, double a2, double a3, double a4, double a5, double a6,
-                                             double a7, bool principal) const
+TWS_Stress::PointBending TWS_NodeProperties::Get_Bending_HG(const TWS_Node& node, bool principal) const
 {
   TWS_Section& section = sectionOf(node);
   if (section.Get_Corrosion_Type() != Section_Net)
     throw TextException("The function TWS_Node::Get_Sigma_Bend_HG has been called with a section that is not Net");
+  return TWS_Stress::PointBending(section, node.GetPointRef() + myCG, principal, TWS_Stress::modulusFactor(myE, myE_b));
+}
+
+double TWS_NodeProperties::Get_Sigma_Bend_HG(const TWS_Node& node, double a1, double a2, double a3, double a4, double a5, double a6,
+                                             double a7, bool principal) const
+{
+  const TWS_Stress::PointBending at = Get_Bending_HG(node, principal);
   const auto [M_v, M_h] = TWS_Stress::moments(a1, a2, a3, a4, a5, a6, a7);
-  const double sigma = TWS_Stress::bending(section, node.GetPointRef() + myCG, M_v, M_h, principal);
-  return sigma * TWS_Stress::modulusFactor(myE, myE_b) / 1000.0;
+  return at(M_v, M_h);
 }
 
 double TWS_NodeProperties::Get_Sigma_Yielding_Check(const TWS_Node& node, double M1, double M2, bool principal) const

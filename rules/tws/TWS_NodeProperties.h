@@ -6,6 +6,7 @@
 
 #include "KVB_Rules.h"
 #include "SM_GeomYZ_Point.h"
+#include "TWS_Stress.h"
 
 #include <list>
 
@@ -52,6 +53,9 @@ public:
   // combination a1 ... a7 (net sections only), N/mm2.
   double Get_Sigma_Bend_HG(const TWS_Node& node, double a1, double a2, double a3, double a4, double a5, double a6, double a7,
                            bool principal) const;
+  // The same stress for any moments (M_v, M_h), the point's moduli found
+  // once.
+  TWS_Stress::PointBending Get_Bending_HG(const TWS_Node& node, bool principal) const;
   // Yielding-check stress for the moments M1 + M2 at the stiffener's most
   // stressed far point, N/mm2.
   double Get_Sigma_Yielding_Check(const TWS_Node& node, double M1, double M2, bool principal) const;

@@ -4,21 +4,43 @@
 #include "TWS_Section.h"
 #include "TextException.h"
 
+#include <cmath>
+
 namespace TWS_Stress {
 std::pair<double, double> moments(double a1, double a2, double a3, double a4, double a5, double a6, double a7)
 {
   return {TWS_Section::Calc_Vertical_Moment_HG(a1, a2, a4, a5, a6), TWS_Section::Calc_Horizontal_Moment_HG(a3, a4, a7)};
 }
 
+PointBending::PointBending(TWS_Section& section, const SM_GeomYZ_Point& point, bool principal, double factor)
+    : myCarries(true), myTurn(principal), myFactor(factor)
+{
+  // The turn of the moments onto the principal axes, as
+  // TWS_Section::Get_Principal_Vectors makes it.
+  section.Get_Principal_Vectors(KVB_Rules::Area_E_Ref_Bend, 0.0, 0.0, principal);
+  if (principal) {
+    const double alpha = section.Get_Principal_Angle(KVB_Rules::Area_E_Ref_Bend);
+    myCos = std::cos(alpha);
+    mySin = std::sin(alpha);
+  }
+  myZ_v = section.Get_Z_HG_Verti(point.Y(), point.Z(), principal);
+  myZ_h = section.Get_Z_HG_Horiz(point.Y(), point.Z(), principal);
+  // A modulus is 0 only when its inertia is: no stress can be given then.
+  if (myZ_v == 0.0 || myZ_h == 0.0)
+    throw TextException("Section modulus found = 0. in the hull girder bending stress");
+}
+
+double PointBending::unfactored(double M_v, double M_h) const
+{
+  if (!myTurn)
+    return M_v / myZ_v + M_h / myZ_h;
+  const double P1 = myCos * M_v + mySin * M_h, P2 = myCos * M_h - mySin * M_v;
+  return P1 / myZ_v + P2 / myZ_h;
+}
+
 double bending(TWS_Section& section, const SM_GeomYZ_Point& point, double M_v, double M_h, bool principal)
 {
-  const auto [P1, P2] = section.Get_Principal_Vectors(KVB_Rules::Area_E_Ref_Bend, M_v, M_h, principal);
-  const double Z_v = section.Get_Z_HG_Verti(point.Y(), point.Z(), principal);
-  const double Z_h = section.Get_Z_HG_Horiz(point.Y(), point.Z(), principal);
-  // A modulus is 0 only when its inertia is: no stress can be given then.
-  if (Z_v == 0.0 || Z_h == 0.0)
-    throw TextException("Section modulus found = 0. in the hull girder bending stress");
-  return P1 / Z_v + P2 / Z_h;
+  return PointBending(section, point, principal, 1.0).unfactored(M_v, M_h);
 }
 
 double yieldingMoment(TWS_Section& section, double M1, double M2, bool principal)
