@@ -110,6 +110,29 @@ TEST_F(TwsShear, ClosedTubesFollowBredt)
   }
 }
 
+// The solution follows the wall graph: a tube of 20,000 nodes, whose dense
+// system would take gigabytes, solves to the values of its four-node form.
+TEST_F(TwsShear, FinelyDividedTubeSolvesToTheCoarseValues)
+{
+  const double b = 2.0, h = 1.0, t = 0.01;
+  TWS_Section coarse(Section_Gross), fine(Section_Gross);
+  buildBox(coarse, b, h, 0.3, t, 1.5 * t, t, 1);
+  buildBox(fine, b, h, 0.3, t, 1.5 * t, t, 5000);
+  solve(coarse);
+  solve(fine);
+  ASSERT_EQ(fine.Get_Omega().size(), 20000u);
+  EXPECT_TRUE(warnings().empty());
+  const double J = coarse.Get_De_Saint_Venant_Torsional_Stiffness();
+  EXPECT_NEAR(fine.Get_De_Saint_Venant_Torsional_Stiffness(), J, 1e-9 * J);
+  EXPECT_NEAR(fine.Get_y_z_shear_center().first, coarse.Get_y_z_shear_center().first, 1e-9);
+  EXPECT_NEAR(fine.Get_y_z_shear_center().second, coarse.Get_y_z_shear_center().second, 1e-9);
+  const auto [A_eta, A_csi] = coarse.Get_A_shear_eta_csi();
+  EXPECT_NEAR(fine.Get_A_shear_eta_csi().first, A_eta, 1e-6 * A_eta);
+  EXPECT_NEAR(fine.Get_A_shear_eta_csi().second, A_csi, 1e-6 * A_csi);
+  EXPECT_TRUE(fine.CheckShearForceDistribution(0.0, 100.0));
+  EXPECT_TRUE(fine.CheckShearForceDistribution(100.0, 0.0));
+}
+
 // Shear flow of a b x h box of thickness t under a vertical force: the flow
 // vanishes at the flange centres and is V S / I with S the first moment of the
 // plating from there.

@@ -41,6 +41,12 @@ public:
 
   // Looks both nodes up in the section and keeps them.
   void Init();
+  // Keeps the two nodes the section found for the link's IDs.
+  void Bind(TWS_Node* n1, TWS_Node* n2)
+  {
+    myN1 = n1;
+    myN2 = n2;
+  }
   TWS_Node* Get_N1() const;
   TWS_Node* Get_N2() const;
 

@@ -118,14 +118,18 @@ void TWS_Section::_Check_IDs()
 
   // Duplicated links stay; the user is told.
   const auto warn = [](const std::string& text) { ML_Tracklog::GetInstance()->AppendWarning(text.c_str(), false); };
+  // The nodes are looked up only for a message: a lookup walks the list.
   for (TWS_Link& link : myLinks) {
     const long n1 = link.Get_N1_ID(), n2 = link.Get_N2_ID();
+    const bool forward = pairs[{n1, n2}] != 1, backward = pairs.count({n2, n1}) != 0;
+    if (!forward && !backward)
+      continue;
     const SM_GeomYZ_Point& p1 = link.Get_N1()->GetPointRef();
     const SM_GeomYZ_Point& p2 = link.Get_N2()->GetPointRef();
-    if (pairs[{n1, n2}] != 1)
+    if (forward)
       warn(SM_TechUtil::formatText("Link duplicated (fwd : %d (%lf,%lf)--> %d (%lf,%lf))", int(n1), p1.Y(), p1.Z(), int(n2), p2.Y(),
                                    p2.Z()));
-    if (pairs.count({n2, n1}) != 0)
+    if (backward)
       warn(SM_TechUtil::formatText("Link duplicated (bwd : %d (%lf,%lf)--> %d (%lf,%lf))", int(n2), p2.Y(), p2.Z(), int(n1), p1.Y(),
                                    p1.Z()));
   }
@@ -148,8 +152,19 @@ void TWS_Section::_Renumber_Node_IDs()
 
 void TWS_Section::_Init_Links()
 {
+  // Renumbered, each node's ID is its place in the list: the links are
+  // bound through a table rather than a walk of the list for each end.
+  std::vector<TWS_Node*> byId;
+  byId.reserve(myNodes.size());
+  for (TWS_Node& node : myNodes)
+    byId.push_back(&node);
+  const auto at = [&byId](long id) {
+    if (id < 0 || std::size_t(id) >= byId.size())
+      throw TextException("NULL pointer found in TWS_Section::Get_NodePtr");
+    return byId[std::size_t(id)];
+  };
   for (TWS_Link& link : myLinks)
-    link.Init();
+    link.Bind(at(link.Get_N1_ID()), at(link.Get_N2_ID()));
 }
 
 // ---- Text dump ----

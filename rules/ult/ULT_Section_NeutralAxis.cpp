@@ -118,8 +118,10 @@ double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterati
 
   // Van Wijngaarden-Dekker-Brent: inverse quadratic interpolation or the
   // secant step when it stays well inside the bracket, bisection otherwise.
+  // The forces at the bracket's ends are those just found: the force is a
+  // deterministic sum, evaluating it again gives the same numbers.
   double a = x1, b = x2, c = x2, d = 0.0, e = 0.0;
-  double fa = F(a), fb = F(b);
+  double fa = f1, fb = f2;
   if (sameStrictSign(fa, fb))
     throw TextException("Root must be bracketed in zbrent");
   double fc = fb;
