@@ -4,7 +4,9 @@
 // database) and of the Panamax bulk carrier section built in code with 1, 2,
 // 4 and 8 times its longitudinals, so that the growth with the size of the
 // section is on record; and the hull girder ultimate strength alone
-// (building the element model and both moment-curvature curves).
+// (building the element model and both moment-curvature curves). The
+// complete calculation also reports the time of its first run in the
+// process and the process's peak memory after it.
 
 #include "BenchSupport.h"
 #include "BulkCarrierFixture.h"
@@ -21,8 +23,10 @@
 #include "ULT_Section.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 // The application's floating-point setting and an empty registry and
@@ -96,10 +100,19 @@ void runCompleteCalculation(SM_Tech_Ship& ship)
 // One untimed run, which must log no error, then the timed runs. A step
 // that fails is caught and logged by the calculation, so a broken step would
 // otherwise show as a fast one.
+// The first run's time (ms) and the process's peak memory after it (MB) go
+// on record as counters: run alone (--benchmark_filter), the first is the
+// first calculation of the process and the peak that of one run.
 void timeCompleteCalculation(benchmark::State& state, SM_Tech_Ship& ship)
 {
   ML_Tracklog::GetInstance()->ClearHistory();
+  const auto start = std::chrono::steady_clock::now();
   runCompleteCalculation(ship);
+  const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["first_run_ms"] = first.count();
+  state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
   const std::string errors = VhBench::loggedErrors();
   if (!errors.empty()) {
     VhBench::fail(state, "the rule calculation logged errors: " + errors);

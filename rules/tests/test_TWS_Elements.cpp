@@ -3,7 +3,10 @@
 // a potential, and the stresses at links and stiffeners.
 
 #include "TwsTestSupport.h"
+#include "TWS_Stress.h"
 #include "__PointSorterByExtreme.h"
+
+#include <cfenv>
 
 using namespace KVB_Rules;
 
@@ -260,6 +263,38 @@ TEST_F(TwsBoxStresses, BendingStressesOfLinksAndStiffeners)
   TWS_NodeProperties bare = stiffener(0.002, 0, 0, 0, P(0, -0.1), {});
   EXPECT_EQ(thrownText([&] { bare.Get_Sigma_Yielding_Check(corner, 300, 200, false); }),
             "Z_A found <= 0. in function TWS_Node::Get_Sigma_Yielding_Check");
+}
+
+// A point's bending, found once, gives for every load combination the very
+// numbers the stress of each combination gives on its own, under the
+// application's upward rounding too; a link without stiffness gives 0.
+TEST_F(TwsBoxStresses, PointBendingHeldOnceGivesTheSameStresses)
+{
+  // A lopsided stiffener turns the principal axes off the horizontal.
+  TWS_Node& corner = *std::next(net.Get_NodeList().begin(), 3);
+  corner.GetNodePropListRef().push_back(stiffener(0.004, 1e-5, 2e-5, 3e-6, P(-0.1, -0.15), {P(0, 0), P(-0.2, -0.2)}));
+  net.Reset_Results();
+  net.Init_Section();
+  ASSERT_NE(net.Get_Principal_Angle(Area_E_Ref_Bend), 0.0);
+  const TWS_Link& deck = *std::next(net.Get_LinkList().begin(), 3);
+  const TWS_NodeProperties& bar = corner.GetNodePropListRef().back();
+  const double combinations[][7] = {{-2, 3, 4, 100, 1.5, 0.5, 0.25}, {1e6, -2e5, 3e4, 0.9, -1, 1.2, 0.3}, {0, 0, 0, 1, 1, 1, 1}};
+  for (int mode : {FE_TONEAREST, FE_UPWARD}) {
+    std::fesetround(mode);
+    for (bool principal : {false, true}) {
+      const TWS_Stress::PointBending atDeck = deck.Get_Bending_HG_At(0.25, principal);
+      const TWS_Stress::PointBending atBar = bar.Get_Bending_HG(corner, principal);
+      for (const auto& a : combinations) {
+        const auto [M_v, M_h] = TWS_Stress::moments(a[0], a[1], a[2], a[3], a[4], a[5], a[6]);
+        EXPECT_EQ(atDeck(M_v, M_h), deck.Get_Sigma_Bend_HG_At(0.25, a[0], a[1], a[2], a[3], a[4], a[5], a[6], principal));
+        EXPECT_EQ(atBar(M_v, M_h), bar.Get_Sigma_Bend_HG(corner, a[0], a[1], a[2], a[3], a[4], a[5], a[6], principal));
+        EXPECT_EQ(atDeck.unfactored(M_v, M_h), TWS_Stress::bending(net, deck.Get_Point_At(0.25), M_v, M_h, principal));
+      }
+    }
+  }
+  std::fesetround(FE_TONEAREST);
+  EXPECT_EQ(TWS_Stress::PointBending()(1e6, 1e6), 0.0);
+  EXPECT_FALSE(TWS_Stress::PointBending().carries());
 }
 
 TEST_F(TwsElements, GrossSectionsRefuseNetBendingStresses)

@@ -61,7 +61,13 @@ void ULT_Element::Store_Results(double z_NA, double chi)
   const double epsilon = Calc_epsilon(strain);
   const double sigma = Calc_sigma_Critical(epsilon);
   const double key = 1000.0 * chi;
-  if (!m_Results.emplace(key, SM_Tech_UltResults::result_t{strain, epsilon, sigma}).second) {
+  // The loop steps outwards from 0 in both directions: a new curvature
+  // belongs at the end of the curve or at its start, which a hint finds
+  // without a search.
+  const auto hint = !m_Results.empty() && key < m_Results.begin()->first ? m_Results.begin() : m_Results.end();
+  const std::size_t before = m_Results.size();
+  m_Results.emplace_hint(hint, key, SM_Tech_UltResults::result_t{strain, epsilon, sigma});
+  if (m_Results.size() == before) {
     const std::string text = "Insertion Failed at Chi = " + ULT_Common::streamText(key);
     ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
   }
