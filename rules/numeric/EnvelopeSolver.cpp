@@ -148,7 +148,7 @@ EnvelopeSolver::EnvelopeSolver(const SparseMatrix& a, const std::vector<bool>& u
       const std::uint32_t j = a.column(k);
       if (j == i)
         diagonal = a.value(k);
-      else if (unknown[j] && position[j] < p)
+      else if (unknown[j] && a.value(k) != 0.0 && position[j] < p)
         row[position[j] - first] = a.value(k);
     }
     // g_q = a_pq - sum over the shared envelope of g_k L_qk (g = L D).

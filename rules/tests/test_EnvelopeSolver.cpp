@@ -153,8 +153,13 @@ TEST(EnvelopeSolver, AgreesWithTheDenseSolverOnPinnedGraphs)
     std::vector<Edge> edges;
     std::uint32_t pinned;
   };
-  const Case cases[] = {{"ladder", ladder(60, random), 0}, {"ladder pinned inside", ladder(25, random), 17},
-                        {"tree", tree(150, random), 3}, {"single link", {{0, 1, 2.5}}, 1}};
+  // A link of no conductance (a plate across a hole) stores entries of 0,
+  // which join nothing.
+  std::vector<Edge> withHole = ladder(30, random);
+  withHole.push_back({0, 61, 0.0});
+  const Case cases[] = {{"ladder", ladder(60, random), 0},      {"ladder pinned inside", ladder(25, random), 17},
+                        {"tree", tree(150, random), 3},          {"single link", {{0, 1, 2.5}}, 1},
+                        {"ladder with a hole", withHole, 5}};
   for (const Case& c : cases) {
     const std::uint32_t n = nodeCount(c.edges);
     SparseMatrix K(n);

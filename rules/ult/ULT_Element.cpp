@@ -6,6 +6,7 @@
 #include "TextException.h"
 #include "ULT_Common.h"
 
+#include <algorithm>
 #include <string>
 
 ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency)
@@ -27,7 +28,7 @@ ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double
     throw TextException("Bending Efficiency > 1. in ULT_Element::ULT_Element");
 }
 
-ULT_Element::~ULT_Element() { m_Results.clear(); }
+ULT_Element::~ULT_Element() = default;
 
 double ULT_Element::Calc_phi(double epsilon)
 {
@@ -61,16 +62,37 @@ void ULT_Element::Store_Results(double z_NA, double chi)
   const double epsilon = Calc_epsilon(strain);
   const double sigma = Calc_sigma_Critical(epsilon);
   const double key = 1000.0 * chi;
-  // The loop steps outwards from 0 in both directions: a new curvature
-  // belongs at the end of the curve or at its start, which a hint finds
-  // without a search.
-  const auto hint = !m_Results.empty() && key < m_Results.begin()->first ? m_Results.begin() : m_Results.end();
-  const std::size_t before = m_Results.size();
-  m_Results.emplace_hint(hint, key, SM_Tech_UltResults::result_t{strain, epsilon, sigma});
-  if (m_Results.size() == before) {
+  // The loop steps outwards from 0: a new curvature belongs at the end of its
+  // direction's run, found there without a search.
+  const bool hogging = key >= 0.0;
+  std::vector<Step>& run = hogging ? m_Hogging : m_Sagging;
+  const auto before = [hogging](const Step& step, double k) { return hogging ? step.first < k : step.first > k; };
+  const auto at = run.empty() || before(run.back(), key) ? run.end() : std::lower_bound(run.begin(), run.end(), key, before);
+  if (at != run.end() && at->first == key) {
     const std::string text = "Insertion Failed at Chi = " + ULT_Common::streamText(key);
     ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+    return;
   }
+  run.insert(at, Step{key, SM_Tech_UltResults::result_t{strain, epsilon, sigma}});
+  m_MapCurrent = false;
+}
+
+template <class F> void ULT_Element::forEachStep(F f) const
+{
+  for (auto it = m_Sagging.rbegin(); it != m_Sagging.rend(); ++it)
+    f(*it);
+  for (const Step& step : m_Hogging)
+    f(step);
+}
+
+const ULT_Element::ResultMap& ULT_Element::Get_Results() const
+{
+  if (!m_MapCurrent) {
+    m_Map.clear();
+    forEachStep([this](const Step& step) { m_Map.emplace_hint(m_Map.end(), step); });
+    m_MapCurrent = true;
+  }
+  return m_Map;
 }
 
 void ULT_Element::Store_Results_In_Data_Model() const
@@ -80,5 +102,5 @@ void ULT_Element::Store_Results_In_Data_Model() const
     return;
   auto& curve = stiffener->results()->UltResults();
   curve.clear();
-  curve = m_Results;
+  forEachStep([&curve](const Step& step) { curve.emplace_hint(curve.end(), step); });
 }

@@ -10,6 +10,8 @@
 #include "SM_Tech_UltResults.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class SM_Tech_Object;
 
@@ -65,7 +67,7 @@ public:
   void Store_Results_In_Data_Model() const;
 
   // The recorded curve, keyed by the curvature in 1/m.
-  const ResultMap& Get_Results() const { return m_Results; }
+  const ResultMap& Get_Results() const;
 
 protected:
   double Get_t_p() const { return m_t_p; }
@@ -88,5 +90,17 @@ protected:
   double m_Area;
   double m_E;
   double m_R_eH;
-  ResultMap m_Results;
+
+private:
+  using Step = std::pair<double, SM_Tech_UltResults::result_t>;
+  // The curve as the loop records it, one run for each direction, each in
+  // the order of growing magnitude of the curvature: a step is appended, not
+  // put in a tree. The map form is made when asked for.
+  std::vector<Step> m_Hogging; // keys >= 0, ascending
+  std::vector<Step> m_Sagging; // keys < 0, descending
+  mutable ResultMap m_Map;
+  mutable bool m_MapCurrent = true;
+
+  // Both runs in key order.
+  template <class F> void forEachStep(F f) const;
 };
