@@ -77,6 +77,12 @@ void ULT_Element::Store_Results(double z_NA, double chi)
   m_MapCurrent = false;
 }
 
+void ULT_Element::Reserve_Results(std::size_t steps)
+{
+  m_Hogging.reserve(m_Hogging.size() + steps);
+  m_Sagging.reserve(m_Sagging.size() + steps);
+}
+
 template <class F> void ULT_Element::forEachStep(F f) const
 {
   for (auto it = m_Sagging.rbegin(); it != m_Sagging.rend(); ++it)

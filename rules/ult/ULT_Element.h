@@ -62,6 +62,9 @@ public:
   // Records strain, relative strain and stress at this curvature; a
   // curvature already recorded is kept and the repetition logged as an error.
   void Store_Results(double z_NA, double chi);
+  // Makes room for a curve of that many steps in each direction, so that
+  // recording it moves nothing.
+  void Reserve_Results(std::size_t steps);
   // Copies the recorded curve into the results of the longitudinal stiffener
   // the element stands for; nothing for any other object or none.
   void Store_Results_In_Data_Model() const;

@@ -218,6 +218,8 @@ void ULT_Section::Calc_Ultimate_Strength()
   Direction sagging{-1.0, "Ultimate Strength calculation stopped on iteration ", z_NA0, 0.0, SM_GeomYZ::Inf};
   m_Results.myCurvatureMap[0.0] = SM_Tech_SectionUltResults::result_t{0.0, z_NA0 / 1000.0, 0.0};
 
+  for (ULT_Element* e : m_Elements)
+    e->Reserve_Results(stepCount);
   info("Starting loop on curvatures...");
   for (int i = 1; i < stepCount; ++i) {
     if (i % 60 == 0)
