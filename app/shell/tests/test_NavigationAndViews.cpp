@@ -1,8 +1,10 @@
 #include "ActMan_Uri.h"
+#include "SK2D_ColorMapLegend.h"
 #include "SelMan_Manager.h"
 #include "ShellTest.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tab.h"
+#include "TabSys_Tracelet.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
@@ -188,17 +190,25 @@ TEST_F(NavigationAndViews, CheckAndResultMenusFollowTheProject)
   EXPECT_FALSE(action("m_acFatDetailType")->isEnabled());
 }
 
-TEST_F(NavigationAndViews, CheckAndResultEntriesSayTheirViewIsNotAvailableYet)
+TEST_F(NavigationAndViews, CheckAndResultEntriesShowTheirColourMaps)
 {
   loadExample();
   window->enableAllResultViews();
   ML_Tracklog::GetInstance()->ClearHistory();
+  // An input check needs no results: the view is shown with its legend.
   action("m_acThickness")->trigger();
+  auto* tab = window->getTabContainer()->findChild<TabSys_Tracelet*>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->currentViewId(), 9);
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Gross Thickness Check");
+  EXPECT_FALSE(SK2D_ColorMapLegend::current().rows().isEmpty());
+  // A result view before the calculation says why it cannot be coloured,
+  // and keeps the legend shown.
   action("m_acYield")->trigger();
+  EXPECT_TRUE(wasLogged("En error has occured during color scale computation: No results found in SM_Tech_Strake::results"));
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Gross Thickness Check");
   action("m_acUltStrengthGraph")->trigger();
-  EXPECT_TRUE(wasLogged("The view \"Checks Strake GrossThick\" is not available yet."));
-  EXPECT_TRUE(wasLogged("The view \"Results Strake tNetLocYield\" is not available yet."));
-  EXPECT_TRUE(wasLogged("The section ultimate-strength graph is not available yet."));
+  EXPECT_TRUE(wasLogged("The ultimate strength graph cannot be shown: No results found in SM_Tech_Section::results"));
 }
 
 TEST_F(NavigationAndViews, WindowTogglesShowAndHideTheirWindows)
