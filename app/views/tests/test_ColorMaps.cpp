@@ -114,6 +114,11 @@ TEST_F(ColorMapsTest, EveryViewBuildsAndEveryColourMapPaints)
 {
   calculate();
   ML_Tracklog::GetInstance()->ClearHistory();
+  // The example's longitudinals have no end brackets: their two bracket
+  // maps have no rows.
+  bool longitudinalBrackets = false;
+  for (const SM_Tech_LongStiffener* stiffener : longitudinals())
+    longitudinalBrackets |= stiffener->myBracket1.myLength != 0.0 || stiffener->myBracket2.myLength != 0.0;
   for (int id = 0; id < 47; ++id) {
     sketch->selectView(id);
     EXPECT_EQ(sketch->currentViewId(), id);
@@ -123,7 +128,8 @@ TEST_F(ColorMapsTest, EveryViewBuildsAndEveryColourMapPaints)
     signalled.clear();
     EXPECT_NO_THROW(functor->paint(id, section, sketch.get())) << id;
     EXPECT_FALSE(SK2D_ColorMapLegend::current().title().isEmpty()) << id;
-    EXPECT_FALSE(SK2D_ColorMapLegend::current().rows().isEmpty()) << id;
+    const bool bracketMap = id == 11 || id == 12;
+    EXPECT_EQ(SK2D_ColorMapLegend::current().rows().isEmpty(), bracketMap && !longitudinalBrackets) << id;
     ASSERT_FALSE(signalled.empty());
     EXPECT_EQ(signalled.back(), "select://noAuth/COLOR_MAP?viewId&eq;" + std::to_string(id)) << id;
   }
