@@ -1,19 +1,41 @@
 #include "WSP_FormsWindow.h"
 
+#include "WSP_ControlPanel.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
 
 #include <QMainWindow>
+#include <QSplitter>
 #include <QTextBrowser>
 
-WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent) : QDockWidget(parent), myViewer(new QTextBrowser(this))
+WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent)
+    : QDockWidget(parent), mySplitter(new QSplitter(Qt::Vertical, this)), myViewer(new QTextBrowser(mySplitter))
 {
   setObjectName("WSP_FormsWindow");
   setWindowTitle(tr("Summary Frame"));
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   myViewer->setObjectName("summaryViewer");
   myViewer->setHtml(blankPage());
-  setWidget(myViewer);
+  mySplitter->addWidget(myViewer);
+  setWidget(mySplitter);
+}
+
+WSP_ControlPanel* WSP_FormsWindow::getControlPanel()
+{
+  if (myControlPanel == nullptr) {
+    myControlPanel = new WSP_ControlPanel(mySplitter);
+    mySplitter->addWidget(myControlPanel);
+  }
+  return myControlPanel;
+}
+
+void WSP_FormsWindow::deleteControlPanel()
+{
+  if (myControlPanel == nullptr)
+    return;
+  WSP_ControlPanel* panel = myControlPanel;
+  myControlPanel = nullptr;
+  delete panel;
 }
 
 QString WSP_FormsWindow::blankPage()

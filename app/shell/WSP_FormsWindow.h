@@ -6,7 +6,9 @@
 #include <QDockWidget>
 
 class QMainWindow;
+class QSplitter;
 class QTextBrowser;
+class WSP_ControlPanel;
 
 class WSP_FormsWindow : public QDockWidget
 {
@@ -28,12 +30,20 @@ public:
 
   QTextBrowser* viewer() const { return myViewer; }
 
+  // The pressure control panel below the summary, made on the first
+  // request; deleted when a project closes.
+  WSP_ControlPanel* getControlPanel();
+  void deleteControlPanel();
+  bool hasControlPanel() const { return myControlPanel != nullptr; }
+
   // The page shown when no object is selected.
   static QString blankPage();
 
 private:
   void setExtentWidth(int width);
 
+  QSplitter* mySplitter;
   QTextBrowser* myViewer;
+  WSP_ControlPanel* myControlPanel = nullptr;
   int myFixedExtentWidth = 0;
 };

@@ -1,7 +1,11 @@
 #include "WSP_MainWindowBase.h"
 
+#include "Graph_UltimateStrength.h"
+
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "ML_Tracklog.h"
+#include "Graph_UltimateStrength.h"
 #include "SelMan_Manager.h"
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
@@ -13,6 +17,7 @@
 #include "WSP_Program.h"
 #include "WSP_ProjectLifeCycle.h"
 #include "WSP_Toolbar.h"
+#include "TextException.h"
 #include "dlgAbout.h"
 
 #include <QAction>
@@ -596,7 +601,15 @@ void WSP_MainWindowBase::closeWindow(const ActMan_Action&)
 
 void WSP_MainWindowBase::showUltStrengthGraph(const ActMan_Action&)
 {
-  notAvailableYet(tr("The section ultimate-strength graph"));
+  // A new window at each use; the main window owns it.
+  try {
+    auto* graph = new Graph_UltimateStrength(this, "Graph_UltimateStrength");
+    graph->resize(540, 400);
+    graph->show();
+  } catch (const TextException& error) {
+    const std::string text = "The ultimate strength graph cannot be shown: " + error.text();
+    ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  }
 }
 
 bool WSP_MainWindowBase::canClose()

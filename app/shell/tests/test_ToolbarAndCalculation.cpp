@@ -1,5 +1,6 @@
 #include "ActMan_Uri.h"
 #include "KVB_CalcOptions.h"
+#include "SK2D_ColorMapLegend.h"
 #include "SK2D_Sketch.h"
 #include "SK2D_View.h"
 #include "SM_Tech_Section.h"
@@ -8,6 +9,7 @@
 #include "SkObj_Arrow.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
+#include "WSP_ControlPanel.h"
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
@@ -15,8 +17,11 @@
 
 #include <QCheckBox>
 #include <QGraphicsItem>
+#include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <regex>
 
 using namespace WSP_ToolbarButtons;
@@ -241,4 +246,82 @@ TEST_F(Toolbar, PressuresButtonShowsTheArrowsOfTheCalculatedPressures)
   for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
     arrows += dynamic_cast<SkObj_PressArrow*>(item) != nullptr;
   EXPECT_GT(arrows, 20);
+}
+
+TEST_F(Toolbar, PressuresButtonMakesTheControlPanelWhoseChoicesRedrawTheArrows)
+{
+  loadExample();
+  runCalculation();
+  ActMan_Manager::self()->clearHistory();
+  WSP_FormsWindow* forms = window->getFormsWindow();
+  EXPECT_FALSE(forms->hasControlPanel());
+  button(PRESSURES_BTN)->click();
+  ASSERT_TRUE(forms->hasControlPanel());
+  WSP_ControlPanel* panel = forms->getControlPanel();
+  // The published choice is a follow-up that the history does not keep;
+  // the panel starts on a valid load case.
+  for (const std::string& uri : recordedUris())
+    EXPECT_EQ(uri.find("WSP_ControlPanel"), std::string::npos) << uri;
+  const WSP_CP_PressureData first = panel->getPressureData();
+  EXPECT_EQ(first.compartment, (*SM::SectionSet().begin())->seaAndAirComp());
+  EXPECT_EQ(first.loadCase, 0);
+  EXPECT_EQ(first.loadingCond, 0);
+  EXPECT_EQ(first.pressureType, 0);
+  EXPECT_DOUBLE_EQ(first.arrowScale, 1.0);
+  const auto arrowLengths = [this] {
+    std::vector<double> lengths;
+    for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
+      if (auto* arrow = dynamic_cast<SkObj_PressArrow*>(item))
+        lengths.push_back(arrow->length());
+    std::sort(lengths.begin(), lengths.end());
+    return lengths;
+  };
+  const std::vector<double> before = arrowLengths();
+  ASSERT_FALSE(before.empty());
+  // The slider only rescales: at 20 the arrows are 10^0.5 times longer.
+  panel->findChild<QSlider*>("ARROW_SLIDER")->setValue(20);
+  const std::vector<double> after = arrowLengths();
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_NEAR(after.back(), before.back() * 3.16228, 1e-9); // the scale as the query writes it
+  EXPECT_NE(recordedUris().back().find("myScaleFactor=3.16228;"), std::string::npos) << recordedUris().back();
+  // Closing the project drops the panel.
+  window->getFormsWindow()->deleteControlPanel();
+  EXPECT_FALSE(forms->hasControlPanel());
+}
+
+TEST(ControlPanelScale, SliderPositionsGiveTheirScales)
+{
+  EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(-40, 0, 40), 0.1);
+  EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(0, 0, 40), 1.0);
+  EXPECT_NEAR(WSP_ControlPanel::sliderToScale(20, 0, 40), 3.16228, 1e-5);
+  EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(40, 0, 40), 10.0);
+  EXPECT_THROW(WSP_ControlPanel::sliderToScale(1, 0, 0), QString);
+  EXPECT_THROW(WSP_ControlPanel::pressureTypeName(3), QString);
+  EXPECT_EQ(WSP_ControlPanel::pressureTypeName(2), "Total (Ptot)");
+}
+
+TEST_F(Toolbar, ColourMapActionsShowTheirViewOnce)
+{
+  loadExample();
+  runCalculation();
+  const auto colourMap = [](const std::string& viewId, ActMan_Action::actionType type) {
+    ActMan_Action action("select://noAuth/COLOR_MAP?viewId&eq;" + viewId, ActMan_Action::Statement);
+    action.__setType(type);
+    ActMan_Manager::self()->actionStart(action);
+  };
+  colourMap("27", ActMan_Action::FollowUp);
+  EXPECT_EQ(sketchTab()->currentViewId(), 27);
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Ratio: Envelope of all ratios");
+  for (const char* ignored : {"47", "-1", "x", ""})
+    colourMap(ignored, ActMan_Action::FollowUp);
+  colourMap("9", ActMan_Action::Statement);
+  EXPECT_EQ(sketchTab()->currentViewId(), 27);
+  // The zones view has its own legend, with a row for each zone list.
+  action("m_acUltZones")->trigger();
+  EXPECT_EQ(sketchTab()->currentViewId(), 45);
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Ultimate Strength Zones");
+  EXPECT_EQ(SK2D_ColorMapLegend::current().rows().size(), 4);
+  action("m_acUltZones")->trigger();
+  EXPECT_EQ(sketchTab()->currentViewId(), 45);
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
 }

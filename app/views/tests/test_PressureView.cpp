@@ -12,6 +12,7 @@
 #include "SkObj_Cross.h"
 #include "TrapScope.h"
 #include "ViewsTest.h"
+#include "WSP_CP_PressureData.h"
 
 #include <cmath>
 #include <optional>
@@ -61,12 +62,32 @@ TEST_F(PressureViewTest, TheSeaPressesOnTheShellFromOutside)
   sketch->selectView(PressuresView);
   const std::vector<SkObj_PressArrow*> arrows = arrowsOf(*view(PressuresView));
   ASSERT_FALSE(arrows.empty());
-  keep(shown(), "pressures");
+  const QImage picture = shown();
+  keep(picture, "pressures");
+  // The arrows are drawn in blue.
+  int blue = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      blue += (picture.pixel(x, y) | 0xff000000u) == qRgb(0, 0, 255);
+  EXPECT_GT(blue, 200);
 
-  // Each arrow has the length of its pressure, and carries the description.
+  // Each arrow has the length factor of its pressure within the range of the
+  // pressures drawn, and carries the description.
   int checked = 0;
   const PressDescr sea = pressures->shownDescription();
   ASSERT_EQ(sea.compartment, section->seaAndAirComp());
+  double min = 1e300, max = -1e300;
+  for (SM_Tech_Panel* panel : section->getPanelList()) {
+    if (!panel->hasEpps())
+      continue;
+    for (SM_Tech_Epp* epp : panel->getEppList())
+      for (SM_Tech_Strake* strake : epp->strakeList())
+        if (const auto pressure = seaPressure(*epp, *strake)) {
+          min = std::min(min, pressure->first);
+          max = std::max(max, pressure->first);
+        }
+  }
+  ASSERT_LT(min, max);
   for (SM_Tech_Panel* panel : section->getPanelList()) {
     if (!panel->hasEpps())
       continue;
@@ -74,14 +95,15 @@ TEST_F(PressureViewTest, TheSeaPressesOnTheShellFromOutside)
       for (SM_Tech_Strake* strake : epp->strakeList()) {
         const auto pressure = seaPressure(*epp, *strake);
         const auto items = view(PressuresView)->registeredItems(SK2D_PressureViewBldr::arrowPath(*epp, *strake));
-        if (!pressure || std::fabs(pressure->first) * 0.01 < 1e-6) {
+        if (!pressure || std::fabs(pressure->first) < 1e-4) {
           EXPECT_TRUE(items.empty());
           continue;
         }
         ASSERT_EQ(items.size(), 1u) << SK2D_PressureViewBldr::arrowPath(*epp, *strake);
         auto* arrow = dynamic_cast<SkObj_PressArrow*>(items.front());
         ASSERT_NE(arrow, nullptr);
-        EXPECT_NEAR(arrow->length(), std::fabs(pressure->first) * SK2D_PressureViewBldr::ArrowMetresPerKiloPascal, 1e-12);
+        EXPECT_NEAR(arrow->length(), std::fabs(arrowLengthFactor(min, max, pressure->first)) * SK2D_PressureViewBldr::ArrowMetresPerFactor,
+                    1e-12);
         EXPECT_EQ(arrow->description(), sea);
         ++checked;
       }
@@ -154,6 +176,69 @@ TEST_F(PressureViewTest, ChoosingAnotherPressureReplacesTheArrows)
       for (SM_Tech_Strake* strake : epp->strakeList())
         EXPECT_TRUE(view(PressuresView)->registeredItems(SK2D_PressureViewBldr::arrowPath(*epp, *strake)).empty());
   }
+}
+
+TEST(ArrowLengthFactor, ScalesToTheLargestPressure)
+{
+  EXPECT_DOUBLE_EQ(arrowLengthFactor(-20, 60, 60), 1.8);
+  EXPECT_DOUBLE_EQ(arrowLengthFactor(-20, 60, -20), -0.8);
+  EXPECT_DOUBLE_EQ(arrowLengthFactor(-20, 60, 30), 1.05);
+  EXPECT_DOUBLE_EQ(arrowLengthFactor(-20, 60, 0.00005), 0.0);
+  EXPECT_DOUBLE_EQ(arrowLengthFactor(12, 12.00005, 12), 0.9);
+  EXPECT_DOUBLE_EQ(arrowLengthFactor(-12, -12, -12), -0.9);
+  EXPECT_THROW(arrowLengthFactor(0, 10, 11), QString);
+  EXPECT_THROW(arrowLengthFactor(0, 10, -1), QString);
+}
+
+TEST_F(PressureViewTest, ControlPanelActionsChooseAndRescaleThePressure)
+{
+  sketch->selectView(PressuresView);
+  SM_Tech_Compartment* sea = section->seaAndAirComp();
+  WSP_CP_PressureData data;
+  data.compartment = sea;
+  data.loadingCond = 1;
+  data.loadCase = 3;
+  data.pressureType = 0;
+  data.arrowScale = std::sqrt(10.0);
+  data.differential = -1;
+  EXPECT_EQ(data.toQuery(),
+            "myCompartment=" + ActMan_Uri::toPath(*sea) + ";myLCO=1;myLCA=3;myPressType=0;myScaleFactor=3.16228;myIsDifferential=-1;");
+  EXPECT_FALSE(data.isNull());
+  EXPECT_TRUE(WSP_CP_PressureData().isNull());
+  pressures->decodeAction(ActMan_Action("ui://WSP_ControlPanel/QComboBox/PRESSURE_TYPE?" + data.toQuery(), ActMan_Action::Statement));
+  EXPECT_EQ(pressures->description().loadCase, SM_Tech::extLoadCase_e(3));
+  EXPECT_EQ(pressures->description().pressureType, SM_Tech::PressureType_Static);
+  EXPECT_NEAR(pressures->description().arrowScale, 3.16228, 1e-12);
+
+  // The slider changes only the scale.
+  WSP_CP_PressureData slider = data;
+  slider.loadCase = 5;
+  slider.arrowScale = 0.1;
+  pressures->decodeAction(ActMan_Action("ui://WSP_ControlPanel/QSlider/ARROW_SLIDER?" + slider.toQuery(), ActMan_Action::Statement));
+  EXPECT_EQ(pressures->description().loadCase, SM_Tech::extLoadCase_e(3));
+  EXPECT_DOUBLE_EQ(pressures->description().arrowScale, 0.1);
+
+  // An unset choice never reaches the pressure records.
+  const PressDescr before = pressures->description();
+  for (const WSP_CP_PressureData& bad : {WSP_CP_PressureData(),
+                                         [&] {
+                                           auto d = data;
+                                           d.loadCase = -1;
+                                           return d;
+                                         }(),
+                                         [&] {
+                                           auto d = data;
+                                           d.loadingCond = 4;
+                                           return d;
+                                         }(),
+                                         [&] {
+                                           auto d = data;
+                                           d.pressureType = 3;
+                                           return d;
+                                         }()})
+    pressures->decodeAction(ActMan_Action("ui://WSP_ControlPanel/QComboBox/SELECT_LCO?" + bad.toQuery(), ActMan_Action::Statement));
+  EXPECT_EQ(pressures->description(), before);
+  EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
 }
 
 TEST_F(PressureViewTest, BeforeTheCalculationThereIsNothingToShow)
