@@ -77,8 +77,8 @@ const char* const commandEntries[] = {
 };
 const char* const toggleEntries[] = {"m_acWndToolbar", "m_acWndMessage", "m_acWndForms", "m_acViewHalfModel", "m_acViewValuesInTips"};
 // Entries that act in their slot, or do nothing, and start no action.
-const char* const quietEntries[] = {"m_acHelpAbout",  "m_acToolsTestData",   "m_acEditCut",        "m_acEditPaste",
-                                    "m_acFileSaveAs", "m_acFileExportFEMAP", "m_acFileOpenScript", "m_acFileRecordScript"};
+const char* const quietEntries[] = {"m_acHelpAbout",  "m_acToolsTestData",  "m_acEditCut",         "m_acEditPaste",
+                                    "m_acFileSaveAs", "m_acFileOpenScript", "m_acFileRecordScript"};
 const char* const unconnectedEntries[] = {"m_acFilePrintPreview",   "m_acFilePageSetup", "m_acEditUndo",  "m_acEditRedo",
                                           "m_acEditClearSelection", "m_acEditInsert",    "m_acEditDelete"};
 } // namespace
@@ -147,7 +147,7 @@ TEST_F(MainWindowMenus, EveryEntryOfTheTableExistsOnceByItsObjectName)
     expectOne(name);
   for (const char* name : unconnectedEntries)
     expectOne(name);
-  for (const char* name : {"m_acFileNew", "m_acFileOpen", "m_acFileExit"})
+  for (const char* name : {"m_acFileNew", "m_acFileOpen", "m_acFileExit", "m_acFileExportFEMAP"})
     expectOne(name);
   std::size_t groups = window->findChildren<WSP_ActionGroup*>().size();
   EXPECT_EQ(groups, 16u);
