@@ -195,7 +195,8 @@ TEST_F(Exports, ExcelExportWritesTheSampleCellsThatASpreadsheetReaderShows)
     if (row == 2)
       expected += "C2 20\nAD2 -5\n";
   }
-  EXPECT_EQ(commandOutput("python3 " + scriptFile.string() + " 2>&1"), expected);
+  // The system's interpreter, which carries the Debian reader.
+  EXPECT_EQ(commandOutput("/usr/bin/python3 " + scriptFile.string() + " 2>&1"), expected);
 }
 
 TEST_F(Exports, ExcelExportThatCannotSaveIsNotReportedAsCompleted)

@@ -2,6 +2,7 @@
 #include "ShellTest.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_MessageWindow.h"
+#include "__mlException.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -161,7 +162,12 @@ TEST_F(MainWindowMenus, EveryCommandEntryStartsItsRecordedAction)
     ActMan_Manager::self()->clearHistory();
     QAction* entry = action(name);
     entry->setEnabled(true);
-    entry->trigger();
+    try {
+      entry->trigger();
+    } catch (const ML::__mlException<ML::__mlError>& error) {
+      // The spreadsheet export needs a section; its action is recorded all the same.
+      EXPECT_EQ(std::string(name), "m_acFileExportExcel") << error.text();
+    }
     EXPECT_EQ(recordedUris(), std::vector<std::string>{std::string("ui://WSP_MainWindow/QAction/") + name}) << name;
   }
 }
