@@ -5,7 +5,7 @@
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
 #include "ML_Tracklog.h"
-#include "Graph_UltimateStrength.h"
+#include "SM.h"
 #include "SelMan_Manager.h"
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
@@ -18,6 +18,8 @@
 #include "WSP_ProjectLifeCycle.h"
 #include "WSP_Toolbar.h"
 #include "TextException.h"
+#include "WinPrompts.h"
+#include "__mlException.h"
 #include "dlgAbout.h"
 
 #include <QAction>
@@ -249,7 +251,18 @@ void WSP_MainWindowBase::FilePrint()
 }
 void WSP_MainWindowBase::FileExportFEMAP()
 {
-  notAvailableYet(tr("Export to FEMAP"));
+  if (SM::SectionSet().empty())
+    throw ML::__mlException<ML::__mlError>() << "Cannot export to FEMAP: there is no model";
+  WinPrompts::TextPrompt prompt;
+  prompt.title = "FEMAP Server Location";
+  prompt.label = "Name of computer where FEMAP will be run (empty for local machine):";
+  prompt.note = tr("Only the local machine can be reached from this computer.").toStdString();
+  const std::optional<std::string> computer = WinPrompts::text(prompt);
+  if (!computer)
+    throw ML::__mlException<ML::__mlError>() << "Export to FEMAP cancelled by user";
+  // Escaped as file names are, so that a name holding a separator still
+  // reads back whole; a plain name stays as typed.
+  startMenuAction(ActMan_Uri::escapeArg(QString::fromStdString(*computer).toLatin1().toStdString()));
 }
 void WSP_MainWindowBase::FileExportExcel()
 {

@@ -87,6 +87,9 @@ public:
   void closeShipProject(const ActMan_Action& action);
   void newShipProject(const ActMan_Action& action);
   void loadData(const ActMan_Action& action);
+  // The exports (WSP_Exports.cpp).
+  void exportToFEMAP(const ActMan_Action& action);
+  void exportToExcel(const ActMan_Action& action);
 
   WSP_ProjectLifeCycle& project() { return *myProject; }
   const QStringList& compartmentCheckTexts() const { return myCompartmCheckTexts; }

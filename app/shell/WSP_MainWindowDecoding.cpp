@@ -13,7 +13,6 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "SelMan_Manager.h"
 #include "WSP_MainWindowBase.h"
-#include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "__mlException.h"
 
@@ -47,8 +46,8 @@ void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
       {m_acFileSave, nullptr},
       {m_acFileSaveAs, nullptr}, // the data viewer saves its page
       {m_acFilePrint, nullptr},  // the tabs print
-      {m_acFileExportFEMAP, nullptr},
-      {m_acFileExportExcel, nullptr},
+      {m_acFileExportFEMAP, &WSP_MainWindowBase::exportToFEMAP},
+      {m_acFileExportExcel, &WSP_MainWindowBase::exportToExcel},
       {m_acFileOpenScript, nullptr},
       {m_acFileRecordScript, nullptr},
       {m_acEditSelectAll, &WSP_MainWindowBase::selectAll},
@@ -61,8 +60,6 @@ void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
   };
   for (const auto& [member, operation] : table)
     if (entry == member) {
-      if (member == m_acFileExportFEMAP || member == m_acFileExportExcel)
-        WSP_NotAvailable::post(member == m_acFileExportFEMAP ? tr("Export to FEMAP") : tr("Export to MS Excel"));
       if (operation != nullptr)
         (this->*operation)(action);
       return;

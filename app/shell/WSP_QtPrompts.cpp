@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -108,4 +109,17 @@ std::optional<int> WSP_QtPrompts::choose(const WinPrompts::Choice& choice)
   if (!ok)
     return std::nullopt;
   return static_cast<int>(items.indexOf(chosen));
+}
+
+std::optional<std::string> WSP_QtPrompts::text(const WinPrompts::TextPrompt& prompt)
+{
+  QString label = QString::fromStdString(prompt.label);
+  if (!prompt.note.empty())
+    label += "\n" + QString::fromStdString(prompt.note);
+  bool ok = false;
+  const QString typed = QInputDialog::getText(owner(), QString::fromStdString(prompt.title), label, QLineEdit::Normal,
+                                              QString::fromStdString(prompt.text), &ok);
+  if (!ok)
+    return std::nullopt;
+  return typed.toStdString();
 }
