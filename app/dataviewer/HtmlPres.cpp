@@ -46,14 +46,12 @@ constexpr CaseNames smy_loadingConds[] = {
     {"HB", "Heavy Ballast", "__lco_HB_REF__"},
 };
 
-template <std::size_t N>
-const CaseNames* entry(const CaseNames (&table)[N], int value)
+template <std::size_t N> const CaseNames* entry(const CaseNames (&table)[N], int value)
 {
   return value >= 0 && value < static_cast<int>(N) ? &table[value] : nullptr;
 }
 
-template <std::size_t N>
-int fromRefIn(const CaseNames (&table)[N], const char* ref)
+template <std::size_t N> int fromRefIn(const CaseNames (&table)[N], const char* ref)
 {
   if (ref != nullptr)
     for (std::size_t i = 0; i < N; ++i)
@@ -70,8 +68,7 @@ QString general(double value)
   return QString::number(value, 'g', 6);
 }
 
-template <std::size_t N>
-QString pick(const char* const (&names)[N], int value)
+template <std::size_t N> QString pick(const char* const (&names)[N], int value)
 {
   return value >= 0 && value < static_cast<int>(N) ? QString(names[value]) : QString();
 }
@@ -175,8 +172,7 @@ QString toString(const SM_Tech_Scantling& s)
   case 3:
   case 4:
     return QString("%1 %2x%3;%4x%5")
-        .arg(s.type() == 3 ? "ANGLE" : "T-BAR", general(s.hWeb()), general(s.tWeb()), general(s.hFlange()),
-             general(s.tFlange()));
+        .arg(s.type() == 3 ? "ANGLE" : "T-BAR", general(s.hWeb()), general(s.tWeb()), general(s.hFlange()), general(s.tFlange()));
   default:
     return HtmlPres_undefinedMark;
   }
@@ -304,8 +300,8 @@ QString toSourceText(const SM_Tech_PressureInfo& origin, int condition, int lca,
     principal = "???";
     break;
   }
-  const QString text = (QStringList() << principal << minus << additional << pCond
-                                       << HtmlPres_LoadCase::toShortString(lca) << HtmlPres_LoadingCond::toShortString(lco))
+  const QString text = (QStringList() << principal << minus << additional << pCond << HtmlPres_LoadCase::toShortString(lca)
+                                      << HtmlPres_LoadingCond::toShortString(lco))
                            .join(' ');
   return text.simplified();
 }

@@ -51,12 +51,12 @@ QString toString(int finish);
 namespace HtmlPres_Scantling {
 // "FLAT 200x12", "BULB JIS 200x11.5", "ANGLE 300x12;100x15", "T-BAR ...".
 QString toString(const SM_Tech_Scantling& scantling);
-}
+} // namespace HtmlPres_Scantling
 
 namespace HtmlPres_Material {
 // "ST235": the kind's code and the yield stress.
 QString toString(const SM_Tech_Material& material);
-}
+} // namespace HtmlPres_Material
 
 namespace HtmlPres_PosCode {
 QString toString(int code);

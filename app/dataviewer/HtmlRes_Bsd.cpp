@@ -16,8 +16,7 @@
 using namespace HtmlRes_Tables;
 
 namespace {
-template <std::size_t N>
-QString codeText(const char* const (&texts)[N], int code, int first)
+template <std::size_t N> QString codeText(const char* const (&texts)[N], int code, int first)
 {
   const int index = code - first;
   return index >= 0 && index < static_cast<int>(N) && texts[index][0] != '\0' ? QString(texts[index]) : QString("Undefined");
@@ -25,13 +24,12 @@ QString codeText(const char* const (&texts)[N], int code, int first)
 
 QString serviceNotation(int code)
 {
-  static const char* const texts[] = {"CARGO              ", "CONTAINERSHIP      ", "RORO               ",
-                                      "PASSENGERFERRY     ", "PASSENGERSHIP      ", "OILTANKER          ",
-                                      "BULKCARRIER        ", "LIQUEFIEDGASCARRIER", "CHEMICALCARRIER    ",
-                                      "TANKER             ", "DREDGER            ", "HOPPERDREDGER      ",
-                                      "SPLITHOPERDREDGER  ", "FISHINGVESSEL      ", "LAUNCH             ",
-                                      "SEAGOINGLAUNCH     ", "YACHT              ", "TUGPUSHER          ",
-                                      "SUPPLYVESSEL       ", "ORECARRIER         ", "COMBINATIONCARRIER "};
+  static const char* const texts[] = {"CARGO              ", "CONTAINERSHIP      ", "RORO               ", "PASSENGERFERRY     ",
+                                      "PASSENGERSHIP      ", "OILTANKER          ", "BULKCARRIER        ", "LIQUEFIEDGASCARRIER",
+                                      "CHEMICALCARRIER    ", "TANKER             ", "DREDGER            ", "HOPPERDREDGER      ",
+                                      "SPLITHOPERDREDGER  ", "FISHINGVESSEL      ", "LAUNCH             ", "SEAGOINGLAUNCH     ",
+                                      "YACHT              ", "TUGPUSHER          ", "SUPPLYVESSEL       ", "ORECARRIER         ",
+                                      "COMBINATIONCARRIER "};
   return codeText(texts, code, 1);
 }
 QString additionalFeature(int code)
@@ -124,46 +122,43 @@ QString pageTemplate(bool withResults)
 QString motionBlock(const SM_BSD& bsd, const SM_Tech_SectionResults& results)
 {
   return HtmlRes::heading("Ship Absolute Motions Yielding (10<SUP>-8</SUP>)") +
-         HtmlRes_Bsd::motionTables(bsd, results.myShipMotions_yield) +
-         HtmlRes::heading("Ship Absolute Motions Fatigue (10<SUP>-4</SUP>)") +
+         HtmlRes_Bsd::motionTables(bsd, results.myShipMotions_yield) + HtmlRes::heading("Ship Absolute Motions Fatigue (10<SUP>-4</SUP>)") +
          HtmlRes_Bsd::motionTables(bsd, results.myShipMotions_fat);
 }
 } // namespace
 
 QString HtmlRes_Bsd::shipDataTables(const SM_BSD& bsd)
 {
-  QString html =
-      identification() +
-      fieldUnitValue("Main Dimensions and Features",
-                     {{"Scantling Length", "[m]", "myL"},
-                      {"Breadth Moulded", "[m]", "myB"},
-                      {"Depth Value at Strength Deck", "[m]", "myD_strength"},
-                      {"Depth Value moulded", "[m]", "myD_freeboard"},
-                      {"Depth Value at Top of Cont Members", "[m]", "myD_topContMember"},
-                      {"Full Load (Scantling) Draught", "[m]", "myT_S"},
-                      {"Normal Ballast Draught", "[m]", "myT_B_NB"},
-                      {"Heavy Ballast Draught", "[m]", "myT_B_HB"},
-                      {"Block Coefficient", "", "myCB"},
-                      {"Contractual Speed", "[knots]", "myV"},
-                      {"Full Load (Scantling) Transverse Metacenter", "[m]", "myGM_FL"},
-                      {"Full Load (Scantling) Roll Radius", "[m]", "myk_r_FL"},
-                      {"Normal Ballast Transverse Metacenter", "[m]", "myGM_NB"},
-                      {"Normal Ballast Roll Radius", "[m]", "myk_r_NB"},
-                      {"Heavy Ballast Transverse Metacenter", "[m]", "myGM_HB"},
-                      {"Heavy Ballast Roll Radius", "[m]", "myk_r_HB"},
-                      {"Location of Hold Region (Aft)", "[m]", "myHoldRegLocAft"},
-                      {"Location of Hold Region (Fore)", "[m]", "myHoldRegLocFore"},
-                      {"Still Water Bending Moment Hogging", "[kN*m]", "myM_SW_H"},
-                      {"Still Water Bending Moment Sagging", "[kN*m]", "myM_SW_S"},
-                      {"Min Still Water Bending Moment Hogging", "[kN*m]", "myMinM_SW_H"},
-                      {"Vertical Wave Bending Moment Hogging", "[kN*m]", "myM_WV_H"},
-                      {"Vertical Wave Bending Moment Sagging", "[kN*m]", "myM_WV_S"},
-                      {"Ship Behaviour", "", "myShipBehaviour"}}) +
-      fieldValue("Notations", {{"Service Notation", "myServiceNotation"},
-                               {"Additional Service Feature", "myAdditionalServiceFeature"},
-                               {"Navigation Notation", "myNavigationNotation"},
-                               {"GRAB-X Mass [tons]", "myGrabMass"}}) +
-      fieldValue("Miscellaneous", {{"Bulb Standard", "myBulbStd"}, {"Main Material Type", "myMainMaterialType"}});
+  QString html = identification() +
+                 fieldUnitValue("Main Dimensions and Features", {{"Scantling Length", "[m]", "myL"},
+                                                                 {"Breadth Moulded", "[m]", "myB"},
+                                                                 {"Depth Value at Strength Deck", "[m]", "myD_strength"},
+                                                                 {"Depth Value moulded", "[m]", "myD_freeboard"},
+                                                                 {"Depth Value at Top of Cont Members", "[m]", "myD_topContMember"},
+                                                                 {"Full Load (Scantling) Draught", "[m]", "myT_S"},
+                                                                 {"Normal Ballast Draught", "[m]", "myT_B_NB"},
+                                                                 {"Heavy Ballast Draught", "[m]", "myT_B_HB"},
+                                                                 {"Block Coefficient", "", "myCB"},
+                                                                 {"Contractual Speed", "[knots]", "myV"},
+                                                                 {"Full Load (Scantling) Transverse Metacenter", "[m]", "myGM_FL"},
+                                                                 {"Full Load (Scantling) Roll Radius", "[m]", "myk_r_FL"},
+                                                                 {"Normal Ballast Transverse Metacenter", "[m]", "myGM_NB"},
+                                                                 {"Normal Ballast Roll Radius", "[m]", "myk_r_NB"},
+                                                                 {"Heavy Ballast Transverse Metacenter", "[m]", "myGM_HB"},
+                                                                 {"Heavy Ballast Roll Radius", "[m]", "myk_r_HB"},
+                                                                 {"Location of Hold Region (Aft)", "[m]", "myHoldRegLocAft"},
+                                                                 {"Location of Hold Region (Fore)", "[m]", "myHoldRegLocFore"},
+                                                                 {"Still Water Bending Moment Hogging", "[kN*m]", "myM_SW_H"},
+                                                                 {"Still Water Bending Moment Sagging", "[kN*m]", "myM_SW_S"},
+                                                                 {"Min Still Water Bending Moment Hogging", "[kN*m]", "myMinM_SW_H"},
+                                                                 {"Vertical Wave Bending Moment Hogging", "[kN*m]", "myM_WV_H"},
+                                                                 {"Vertical Wave Bending Moment Sagging", "[kN*m]", "myM_WV_S"},
+                                                                 {"Ship Behaviour", "", "myShipBehaviour"}}) +
+                 fieldValue("Notations", {{"Service Notation", "myServiceNotation"},
+                                          {"Additional Service Feature", "myAdditionalServiceFeature"},
+                                          {"Navigation Notation", "myNavigationNotation"},
+                                          {"GRAB-X Mass [tons]", "myGrabMass"}}) +
+                 fieldValue("Miscellaneous", {{"Bulb Standard", "myBulbStd"}, {"Main Material Type", "myMainMaterialType"}});
   HtmlMan_Composer composer(html, false);
   fillTexts(composer, bsd);
   fillDraughtsAndNotations(composer, bsd);
@@ -217,27 +212,25 @@ QString HtmlRes_Bsd::shortShipDataTables(const SM_BSD& bsd)
 QString HtmlRes_Bsd::motionTables(const SM_BSD& bsd, const SM_Tech_ShipMotionResults& m)
 {
   const QString a = "[m/s<SUP>2</SUP>]";
-  const QString coefficients =
-      table(tr(th("Field") + th("Unit") + th("Value")) +
-            tr(label("Coefficient for Bilge Keel (k<SUB>b</SUB>)") + label("") + value("my_k_b")) +
-            tr(label("Acceleration Parameter (a<SUB>0</SUB>)") + label(a) + value("my_a_0")) +
-            tr(label("Surge Acceleration (a<SUB>SU</SUB>)") + label(a) + value("my_a_su")) +
-            tr(label("Sway Acceleration (a<SUB>SW</SUB>)") + label(a) + value("my_a_sw")) +
-            tr(label("Heave Acceleration (a<SUB>H</SUB>)") + label(a) + value("my_a_H")));
-  const QString heads = tr(th("Field") + th("Unit") + th("Value", 3)) +
-                        tr(th("", 2) + th("Scantling") + th("Normal Ballast") + th("Heavy Ballast"));
+  const QString coefficients = table(tr(th("Field") + th("Unit") + th("Value")) +
+                                     tr(label("Coefficient for Bilge Keel (k<SUB>b</SUB>)") + label("") + value("my_k_b")) +
+                                     tr(label("Acceleration Parameter (a<SUB>0</SUB>)") + label(a) + value("my_a_0")) +
+                                     tr(label("Surge Acceleration (a<SUB>SU</SUB>)") + label(a) + value("my_a_su")) +
+                                     tr(label("Sway Acceleration (a<SUB>SW</SUB>)") + label(a) + value("my_a_sw")) +
+                                     tr(label("Heave Acceleration (a<SUB>H</SUB>)") + label(a) + value("my_a_H")));
+  const QString heads =
+      tr(th("Field") + th("Unit") + th("Value", 3)) + tr(th("", 2) + th("Scantling") + th("Normal Ballast") + th("Heavy Ballast"));
   const auto row = [](const char* text, const char* unit, const char* key) {
     return tr(label(text) + label(unit) + value(QString("my_%1_S").arg(key)) + value(QString("my_%1_NB").arg(key)) +
               value(QString("my_%1_HB").arg(key)));
   };
   const QString roll = table(titleRow("Roll Motions and Accelerations", 5) + heads + row("Draught", "[m]", "T") +
-                             row("Roll Radius of Gyration (k<SUB>r</SUB>)", "[m]", "k_r") +
-                             row("Metacentric Height (GM)", "[m]", "GM") + row("Amplitude (&theta;)", "[deg]", "Theta") +
-                             row("Period (T<SUB>R</SUB>)", "[s]", "TR") +
+                             row("Roll Radius of Gyration (k<SUB>r</SUB>)", "[m]", "k_r") + row("Metacentric Height (GM)", "[m]", "GM") +
+                             row("Amplitude (&theta;)", "[deg]", "Theta") + row("Period (T<SUB>R</SUB>)", "[s]", "TR") +
                              row("Angular Acceleration (&alpha;<SUB>R</SUB>)", "[rad/s<SUP>2</SUP>]", "alphaR"));
   const QString pitch = table(titleRow("Pitch Motions and Accelerations", 5) + heads + row("Draught", "[m]", "T") +
-                              row("Wave Length for Pitch (&lambda;)", "[m]", "Lambda") +
-                              row("Amplitude (&Phi;)", "[deg]", "Phi") + row("Period (T<SUB>P</SUB>)", "[s]", "TP") +
+                              row("Wave Length for Pitch (&lambda;)", "[m]", "Lambda") + row("Amplitude (&Phi;)", "[deg]", "Phi") +
+                              row("Period (T<SUB>P</SUB>)", "[s]", "TP") +
                               row("Angular Acceleration (&alpha;<SUB>P</SUB>)", "[rad/s<SUP>2</SUP>]", "alphaP"));
   QString html = coefficients + "<BR>\n" + roll + "<BR>\n" + pitch;
   HtmlMan_Composer composer(html, false);
@@ -274,9 +267,7 @@ QString HtmlRes_Bsd::motionTables(const SM_BSD& bsd, const SM_Tech_ShipMotionRes
 
 QString HtmlRes_Bsd::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    return HtmlRes::sectionCheckDefault([&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::guarded(uri, [&] { return HtmlRes::sectionCheckDefault([&] { return __results(uri); }, [&] { return __data(uri); }); });
 }
 
 QString HtmlRes_Bsd::__data(const std::string& uri) const

@@ -17,8 +17,7 @@ using namespace HtmlRes_Tables;
 
 namespace {
 // A code's text; a value outside its table the composer's undefined mark.
-template <std::size_t N>
-QString codeText(const char* const (&texts)[N], int code)
+template <std::size_t N> QString codeText(const char* const (&texts)[N], int code)
 {
   return code >= 0 && code < static_cast<int>(N) ? QString(texts[code]) : QString(HtmlMan_Composer::smy_undefinedMark);
 }
@@ -37,8 +36,7 @@ QString destinationText(int code)
 }
 QString loadTypeText(int code)
 {
-  static const char* const texts[] = {"Not Loaded", "Ballast",          "Liquid Cargo", "Liquid Gas",
-                                      "Bulk",       "Bulk and Ballast", "Spoil"};
+  static const char* const texts[] = {"Not Loaded", "Ballast", "Liquid Cargo", "Liquid Gas", "Bulk", "Bulk and Ballast", "Spoil"};
   return codeText(texts, code);
 }
 
@@ -90,8 +88,7 @@ QString links(const SM_Tech_Compartment& compartment, const std::string& fragmen
       .setAnchor("x", data,
                  "<FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B> View Main Dimensions and "
                  "Features</B></FONT></FONT></FONT>");
-  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, "", fragment)) + "<P>" + dataLink +
-         "</P>\n";
+  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, "", fragment)) + "<P>" + dataLink + "</P>\n";
 }
 
 QString titled(const SM_Tech_Compartment& compartment, QString page)
@@ -171,13 +168,12 @@ QString HtmlRes_Compartment::accelerations(const SM_Tech_Compartment& c, const s
     return QString("");
   QString rowsHtml;
   const auto addRow = [&](const QString& name, int lca, int condition) {
-    const SM_Tech_CompartmentAccelResults& a = results->AccelResults_yield_vect(static_cast<SM_Tech::extLoadCase_e>(lca),
-                                                                                static_cast<SM_Tech::extLoadingCond_e>(condition));
+    const SM_Tech_CompartmentAccelResults& a =
+        results->AccelResults_yield_vect(static_cast<SM_Tech::extLoadCase_e>(lca), static_cast<SM_Tech::extLoadingCond_e>(condition));
     using HtmlRes::number;
-    rowsHtml += tr(label(name) + value(number(a.a_pitch_x, 2)) + value(number(a.a_pitch_z, 2)) +
-                   value(number(a.a_roll_y, 2)) + value(number(a.a_roll_z, 2)) + value(number(a.a_x, 2)) +
-                   value(number(a.a_y, 2)) + value(number(a.a_z, 2)) + value(number(a.x_B, 3)) + value(number(a.y_B, 3)) +
-                   value(number(a.z_B, 3)));
+    rowsHtml += tr(label(name) + value(number(a.a_pitch_x, 2)) + value(number(a.a_pitch_z, 2)) + value(number(a.a_roll_y, 2)) +
+                   value(number(a.a_roll_z, 2)) + value(number(a.a_x, 2)) + value(number(a.a_y, 2)) + value(number(a.a_z, 2)) +
+                   value(number(a.x_B, 3)) + value(number(a.y_B, 3)) + value(number(a.z_B, 3)));
   };
   if (byLoadCase)
     for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
@@ -191,8 +187,8 @@ QString HtmlRes_Compartment::accelerations(const SM_Tech_Compartment& c, const s
          HtmlRes::heading("Accelerations") +
          table(tr(th(byLoadCase ? "Load Case" : "Loading Condition", 1, 2) + th("a<sub>PITCH</sub>" + a, 2) +
                   th("a<sub>ROLL</sub>" + a, 2) + th("a" + a, 3) + th("Point B [m]", 3)) +
-               tr(th("X") + th("Z") + th("Y") + th("Z") + th("a<sub>X</sub>") + th("a<sub>Y</sub>") + th("a<sub>Z</sub>") +
-                  th("X") + th("Y") + th("Z")) +
+               tr(th("X") + th("Z") + th("Y") + th("Z") + th("a<sub>X</sub>") + th("a<sub>Y</sub>") + th("a<sub>Z</sub>") + th("X") +
+                  th("Y") + th("Z")) +
                rowsHtml) +
          links(c, ActMan_Uri::toFragmentResults());
 }
@@ -256,8 +252,7 @@ QString HtmlRes_Compartment::__summary(const std::string& uri) const
       const SM_GeomYZ_Point centroid = c.getCentroid();
       using HtmlRes::number;
       summary = rows({{"Estimated Volume", "[m<sup>3</sup>]",
-                       QString("%1 (A=%2m<sup>2</sup> ; L=%3m)")
-                           .arg(number(area * c.myLength, 3), number(area, 3), number(c.myLength, 3))},
+                       QString("%1 (A=%2m<sup>2</sup> ; L=%3m)").arg(number(area * c.myLength, 3), number(area, 3), number(c.myLength, 3))},
                       {"Calculated Centroid", "[m;m]", QString("(%1 ; %2)").arg(number(centroid.Y(), 3), number(centroid.Z(), 3))}});
       const HtmlRes_LcaLco block("__TAG_lcalco__");
       summary += block.queryPage(

@@ -44,10 +44,9 @@ QString titleParagraph(const QString& title)
 const char* const smy_closing = "<P><FONT COLOR=\"#ffffff\">.</FONT></P>\n</BODY>\n</HTML>\n";
 
 // The short header of the section summary: logo, rule and the ship's name.
-const char* const smy_summaryHeader =
-    "<P ALIGN=LEFT><IMG SRC=\"Zuvizevu\" ALIGN=LEFT HEIGHT=80></P>\n<BR CLEAR=ALL><HR>\n"
-    "<P ALIGN=CENTER><B><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=6>myShipName"
-    "</FONT></FONT></FONT></B></P>\n";
+const char* const smy_summaryHeader = "<P ALIGN=LEFT><IMG SRC=\"Zuvizevu\" ALIGN=LEFT HEIGHT=80></P>\n<BR CLEAR=ALL><HR>\n"
+                                      "<P ALIGN=CENTER><B><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=6>myShipName"
+                                      "</FONT></FONT></FONT></B></P>\n";
 } // namespace
 
 void fail(const std::string& message)
@@ -181,8 +180,8 @@ QString percent(double ratio)
 
 QString outerPage(const QString& title, const QString& content)
 {
-  return QString(smy_head) + "<BODY LANG=\"en-US\" DIR=\"LTR\">\n__TAG_PageHeader__\n" + titleParagraph(title) +
-         "<P><BR></P>\n" + content + "\n" + smy_closing;
+  return QString(smy_head) + "<BODY LANG=\"en-US\" DIR=\"LTR\">\n__TAG_PageHeader__\n" + titleParagraph(title) + "<P><BR></P>\n" + content +
+         "\n" + smy_closing;
 }
 
 QString summaryPage(const QString& title, const QString& content)
@@ -194,14 +193,12 @@ QString summaryPage(const QString& title, const QString& content)
 
 QString heading(const QString& textHtml)
 {
-  return "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>" + textHtml +
-         "</B></FONT></FONT></FONT></P>\n";
+  return "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>" + textHtml + "</B></FONT></FONT></FONT></P>\n";
 }
 
 QString cellText(const QString& textHtml)
 {
-  return "<FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=3>" + (textHtml.isEmpty() ? QString("&nbsp;") : textHtml) +
-         "</FONT></FONT>";
+  return "<FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=3>" + (textHtml.isEmpty() ? QString("&nbsp;") : textHtml) + "</FONT></FONT>";
 }
 
 QString dataTable(const QString& rows, int field, int unit, int value)

@@ -42,8 +42,7 @@ std::string sectionPath(const SM_Tech_Section& section);
 
 // The object that the URI's path names at its first two segments, of class T:
 // "The object is not of expected type" when it is of another class.
-template <class T>
-T& resolve(const std::string& uri)
+template <class T> T& resolve(const std::string& uri)
 {
   T* object = dynamic_cast<T*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
   if (object == nullptr)

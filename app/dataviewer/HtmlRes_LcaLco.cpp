@@ -6,12 +6,11 @@
 #include "SM_Tech.h"
 
 namespace {
-const char* const smy_lcaTags[SM_Tech::nbLoadCases] = {
-    "__TAG_lca_H1__",           "__TAG_lca_H2__",           "__TAG_lca_F1__",           "__TAG_lca_F2__",
-    "__TAG_lca_R1_PortWea__",   "__TAG_lca_R1_PortLee__",   "__TAG_lca_R2_PortWea__",   "__TAG_lca_R2_PortLee__",
-    "__TAG_lca_P1_PortWea__",   "__TAG_lca_P1_PortLee__",   "__TAG_lca_P2_PortWea__",   "__TAG_lca_P2_PortLee__"};
-const char* const smy_lcoTags[SM_Tech::nbLoadingConds] = {"__TAG_lco_FL_H__", "__TAG_lco_FL_A__", "__TAG_lco_NB__",
-                                                          "__TAG_lco_HB__"};
+const char* const smy_lcaTags[SM_Tech::nbLoadCases] = {"__TAG_lca_H1__",         "__TAG_lca_H2__",         "__TAG_lca_F1__",
+                                                       "__TAG_lca_F2__",         "__TAG_lca_R1_PortWea__", "__TAG_lca_R1_PortLee__",
+                                                       "__TAG_lca_R2_PortWea__", "__TAG_lca_R2_PortLee__", "__TAG_lca_P1_PortWea__",
+                                                       "__TAG_lca_P1_PortLee__", "__TAG_lca_P2_PortWea__", "__TAG_lca_P2_PortLee__"};
+const char* const smy_lcoTags[SM_Tech::nbLoadingConds] = {"__TAG_lco_FL_H__", "__TAG_lco_FL_A__", "__TAG_lco_NB__", "__TAG_lco_HB__"};
 
 QString title(const char* text)
 {
@@ -30,8 +29,8 @@ QString names(const char* const* tags, int count)
 
 QString blockTemplate()
 {
-  return title(" View Results for Load Case:") + names(smy_lcaTags, SM_Tech::nbLoadCases) +
-         title(" View Results for Loading Condition :") + names(smy_lcoTags, SM_Tech::nbLoadingConds) + "<P><BR></P>\n";
+  return title(" View Results for Load Case:") + names(smy_lcaTags, SM_Tech::nbLoadCases) + title(" View Results for Loading Condition :") +
+         names(smy_lcoTags, SM_Tech::nbLoadingConds) + "<P><BR></P>\n";
 }
 
 std::string optionalPart(const std::string& uri, std::string (*part)(const std::string&))
@@ -62,8 +61,7 @@ QString HtmlRes_LcaLco::__default(const std::string& uri) const
     for (int i = 0; i < SM_Tech::nbLoadCases; ++i)
       composer.setAnchor(smy_lcaTags[i], target("lca", HtmlPres_LoadCase::toRef(i)), HtmlPres_LoadCase::toShortString(i));
     for (int j = 0; j < SM_Tech::nbLoadingConds; ++j)
-      composer.setAnchor(smy_lcoTags[j], target("lco", HtmlPres_LoadingCond::toRef(j)),
-                         HtmlPres_LoadingCond::toShortString(j));
+      composer.setAnchor(smy_lcoTags[j], target("lco", HtmlPres_LoadingCond::toRef(j)), HtmlPres_LoadingCond::toShortString(j));
     return linked;
   } catch (const HtmlRes::Error&) {
     HtmlMan_Composer composer(page, false);

@@ -23,8 +23,8 @@ QString headerCell(const char* title, int width)
 
 QString tableTemplate(const QString& headerCells, const char* rowName)
 {
-  return QString("<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n<THEAD><TR>") +
-         headerCells + "</TR></THEAD>\n<TBODY>\n" + rowName + "</TBODY>\n</TABLE>\n";
+  return QString("<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n<THEAD><TR>") + headerCells +
+         "</TR></THEAD>\n<TBODY>\n" + rowName + "</TBODY>\n</TABLE>\n";
 }
 
 const char* const smy_separatorRow = "<TR><TD WIDTH=100% BGCOLOR=\"#e6e6e6\" COLSPAN=3>&nbsp;</TD></TR>\n";
@@ -54,8 +54,7 @@ QString anchor(const SM_Tech_Object& object, const QString& text = QString())
 
 QString materialName(const SM_Tech_Strake& strake)
 {
-  static const char* const names[] = {"Undefined material", "Steel", "Stainless Steel", "Aluminium Rolled",
-                                      "Aluminium Extruded"};
+  static const char* const names[] = {"Undefined material", "Steel", "Stainless Steel", "Aluminium Rolled", "Aluminium Extruded"};
   const int kind = strake.material()->myType;
   return kind >= 0 && kind <= 4 ? QString(names[kind]) : QString(HtmlMan_Composer::smy_undefinedMark);
 }
@@ -118,9 +117,7 @@ const QList<int> smy_threeColumns = {15, 15, 70};
 
 QString HtmlRes_ListPage::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    return HtmlRes::sectionCheckDefault([&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::guarded(uri, [&] { return HtmlRes::sectionCheckDefault([&] { return __results(uri); }, [&] { return __data(uri); }); });
 }
 
 QString HtmlRes_ListPage::__data(const std::string& uri) const
@@ -233,16 +230,14 @@ QString HtmlRes_PanelList::panelRows(const SM_Tech_Panel&) const
 
 HtmlRes_CompartmentList::HtmlRes_CompartmentList(const std::string& name)
     : HtmlRes_ListPage(name, {"Compartments of mySectionId: mySectionName", "myCompartmentListData", "myCompartmentListRow",
-                              headers({{"Compartment", 20}, {"Compartment Name", 80}}),
-                              false})
+                              headers({{"Compartment", 20}, {"Compartment Name", 80}}), false})
 {
 }
 QString HtmlRes_CompartmentList::sectionRows(const SM_Tech_Section& section) const
 {
   QString rows;
   for (const SM_Tech_Compartment* compartment : section.getCompartmentList())
-    rows += cells({anchor(*compartment, QString("Compartment %1").arg(compartment->Id())),
-                   HtmlRes::text(compartment->getName())},
+    rows += cells({anchor(*compartment, QString("Compartment %1").arg(compartment->Id())), HtmlRes::text(compartment->getName())},
                   smy_twoColumns[1]);
   return rows;
 }
@@ -292,15 +287,15 @@ QString HtmlRes_LongStiffList::panelRows(const SM_Tech_Panel& panel) const
   QString rows;
   for (const SM_Tech_LongStiffGroup* group : panel.getLongStiffGroupList())
     for (const SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
-      rows += cells({anchor(*stiffener, QString("Stiffener %1").arg(stiffener->Id())) + " ", anchor(panel),
-                     stiffenerDescription(*stiffener, *group)},
-                    smy_threeColumns);
+      rows += cells(
+          {anchor(*stiffener, QString("Stiffener %1").arg(stiffener->Id())) + " ", anchor(panel), stiffenerDescription(*stiffener, *group)},
+          smy_threeColumns);
   return rows;
 }
 
 HtmlRes_TransvStiffList::HtmlRes_TransvStiffList(const std::string& name)
-    : HtmlRes_ListPage(name, {"Transv.Stiffeners of mySectionId: mySectionName", "myTransvStiffListData",
-                              "myTransvStiffListRow", threeHeaders("Stiffener", "Stiffener Description"), true})
+    : HtmlRes_ListPage(name, {"Transv.Stiffeners of mySectionId: mySectionName", "myTransvStiffListData", "myTransvStiffListRow",
+                              threeHeaders("Stiffener", "Stiffener Description"), true})
 {
 }
 QString HtmlRes_TransvStiffList::sectionRows(const SM_Tech_Section&) const
@@ -316,8 +311,8 @@ QString HtmlRes_TransvStiffList::panelRows(const SM_Tech_Panel& panel) const
 }
 
 HtmlRes_EppList::HtmlRes_EppList(const std::string& name)
-    : HtmlRes_ListPage(name, {"Epps of mySectionId: mySectionName", "myEppListData", "myEppListRow",
-                              threeHeaders("Epp", "Epp Description"), true})
+    : HtmlRes_ListPage(
+          name, {"Epps of mySectionId: mySectionName", "myEppListData", "myEppListRow", threeHeaders("Epp", "Epp Description"), true})
 {
 }
 QString HtmlRes_EppList::sectionRows(const SM_Tech_Section&) const
@@ -332,16 +327,15 @@ QString HtmlRes_EppList::panelRows(const SM_Tech_Panel& panel) const
     for (const SM_Tech_Strake* strake : epp->strakeList())
       strakes += anchor(*strake) + ";";
     rows += cells({anchor(*epp), anchor(panel),
-                   QString("from %1 to %2 on %3")
-                       .arg(HtmlRes::point(epp->tie1().point()), HtmlRes::point(epp->tie2().point()), strakes)},
+                   QString("from %1 to %2 on %3").arg(HtmlRes::point(epp->tie1().point()), HtmlRes::point(epp->tie2().point()), strakes)},
                   smy_threeColumns);
   }
   return rows;
 }
 
 HtmlRes_NodeList::HtmlRes_NodeList(const std::string& name)
-    : HtmlRes_ListPage(name, {"Nodes of mySectionId: mySectionName", "myNodeListData", "myNodeListRow",
-                              threeHeaders("Node", "Node Description"), true})
+    : HtmlRes_ListPage(
+          name, {"Nodes of mySectionId: mySectionName", "myNodeListData", "myNodeListRow", threeHeaders("Node", "Node Description"), true})
 {
 }
 QString HtmlRes_NodeList::sectionRows(const SM_Tech_Section&) const

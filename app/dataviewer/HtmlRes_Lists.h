@@ -29,10 +29,10 @@ public:
 protected:
   struct Layout
   {
-    const char* title;        // with "mySectionId" and "mySectionName"
-    const char* listName;     // "myPanelListData"
-    const char* rowName;      // "myPanelListRow"
-    QString headerCells;      // the column titles
+    const char* title;    // with "mySectionId" and "mySectionName"
+    const char* listName; // "myPanelListData"
+    const char* rowName;  // "myPanelListRow"
+    QString headerCells;  // the column titles
     bool panelGrouped;
   };
   HtmlRes_ListPage(const std::string& name, const Layout& layout) : HtmlMan_Resource(name), myLayout(layout) {}
@@ -50,15 +50,15 @@ private:
   Layout myLayout;
 };
 
-#define VH_LIST_PAGE(Class)                                                                                            \
-  class Class : public HtmlRes_ListPage                                                                                \
-  {                                                                                                                    \
-  public:                                                                                                              \
-    explicit Class(const std::string& name);                                                                           \
-                                                                                                                       \
-  protected:                                                                                                           \
-    QString sectionRows(const SM_Tech_Section& section) const override;                                               \
-    QString panelRows(const SM_Tech_Panel& panel) const override;                                                     \
+#define VH_LIST_PAGE(Class)                                                                                                                \
+  class Class : public HtmlRes_ListPage                                                                                                    \
+  {                                                                                                                                        \
+  public:                                                                                                                                  \
+    explicit Class(const std::string& name);                                                                                               \
+                                                                                                                                           \
+  protected:                                                                                                                               \
+    QString sectionRows(const SM_Tech_Section& section) const override;                                                                    \
+    QString panelRows(const SM_Tech_Panel& panel) const override;                                                                          \
   };
 
 VH_LIST_PAGE(HtmlRes_PanelList)

@@ -19,9 +19,9 @@ QString tagCell(const char* tag)
 QString headerTemplate()
 {
   QString cells;
-  for (const char* tag : {"__TAG_BSD__", "__TAG_Section_Geom_Results__", "__TAG_Section_HGLoads_Results__",
-                          "__TAG_Section_Moduli_Results__", "__TAG_Panels__", "__TAG_Strakes__", "__TAG_LongStiff__",
-                          "__TAG_TransvStiff__", "__TAG_Comp__"})
+  for (const char* tag :
+       {"__TAG_BSD__", "__TAG_Section_Geom_Results__", "__TAG_Section_HGLoads_Results__", "__TAG_Section_Moduli_Results__",
+        "__TAG_Panels__", "__TAG_Strakes__", "__TAG_LongStiff__", "__TAG_TransvStiff__", "__TAG_Comp__"})
     cells += tagCell(tag);
   return "<TABLE WIDTH=100% BORDER=0 CELLPADDING=0 CELLSPACING=0 STYLE=\"page-break-before: always\">\n<THEAD><TR>" + cells +
          "</TR></THEAD>\n</TABLE>\n<BR><HR>\n"
@@ -66,8 +66,7 @@ QString HtmlRes_PageHeader::__default(const std::string& uri) const
     composer.setValue("myDate", HtmlRes_today());
     const std::string sectionPath = HtmlRes::sectionPath(*checked.section);
     std::string path = sectionPath;
-    composer.setAnchor("__TAG_Section_Geom_Results__", ActMan_Uri::appendPath(path, "__Section_Geom_Results_REF__"),
-                       "Section Properties");
+    composer.setAnchor("__TAG_Section_Geom_Results__", ActMan_Uri::appendPath(path, "__Section_Geom_Results_REF__"), "Section Properties");
     bool hasResults = true;
     try {
       checked.section->results();
@@ -109,12 +108,15 @@ QString HtmlRes_PageHeader::__default(const std::string& uri) const
     HtmlMan_Composer fallback(page, false);
     fallback.setValue("myShipName", e.text() == "No Ship Loaded" ? QString("No ship loaded") : HtmlRes::text(e.text()));
     fallback.setValue("myDate", HtmlRes_today());
-    const std::pair<const char*, const char*> labels[] = {
-        {"__TAG_BSD__", "Basic Ship Data"},       {"__TAG_Section_Geom_Results__", "Section Properties"},
-        {"__TAG_Section_HGLoads_Results__", "Hull Girder Checks"}, {"__TAG_Section_Moduli_Results__", "Moduli and Inertia"},
-        {"__TAG_Panels__", "Panels"},             {"__TAG_Strakes__", "Strakes"},
-        {"__TAG_LongStiff__", "Longitudinals"},  {"__TAG_TransvStiff__", "Transverse"},
-        {"__TAG_Comp__", "Compartments"}};
+    const std::pair<const char*, const char*> labels[] = {{"__TAG_BSD__", "Basic Ship Data"},
+                                                          {"__TAG_Section_Geom_Results__", "Section Properties"},
+                                                          {"__TAG_Section_HGLoads_Results__", "Hull Girder Checks"},
+                                                          {"__TAG_Section_Moduli_Results__", "Moduli and Inertia"},
+                                                          {"__TAG_Panels__", "Panels"},
+                                                          {"__TAG_Strakes__", "Strakes"},
+                                                          {"__TAG_LongStiff__", "Longitudinals"},
+                                                          {"__TAG_TransvStiff__", "Transverse"},
+                                                          {"__TAG_Comp__", "Compartments"}};
     for (const auto& [tag, label] : labels)
       fallback.setValue(tag, label);
     return page;
@@ -129,9 +131,9 @@ QString HtmlRes_PageHeader::__compactReport(const std::string& uri) const
     HtmlMan_Composer composer(page, false);
     composer.setValue("myShipName", HtmlRes::text(checked.ship->getBSD().myShipName));
     composer.setValue("myDate", HtmlRes_today());
-    for (const char* tag : {"__TAG_BSD__", "__TAG_Section_Geom_Results__", "__TAG_Section_HGLoads_Results__",
-                            "__TAG_Section_Moduli_Results__", "__TAG_Panels__", "__TAG_Strakes__", "__TAG_LongStiff__",
-                            "__TAG_TransvStiff__", "__TAG_Comp__"})
+    for (const char* tag :
+         {"__TAG_BSD__", "__TAG_Section_Geom_Results__", "__TAG_Section_HGLoads_Results__", "__TAG_Section_Moduli_Results__",
+          "__TAG_Panels__", "__TAG_Strakes__", "__TAG_LongStiff__", "__TAG_TransvStiff__", "__TAG_Comp__"})
       composer.setValue(tag, "");
     return page;
   } catch (const HtmlRes::Error&) {
@@ -162,10 +164,14 @@ const char* const smy_cover =
     "<P ALIGN=CENTER><BR></P>\n<P ALIGN=CENTER><BR></P>\n<P ALIGN=CENTER><BR></P>\n<P ALIGN=CENTER><BR></P>\n"
     "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=4 CELLSPACING=0 STYLE=\"page-break-inside: avoid\">\n"
     "<COL WIDTH=16*><COL WIDTH=84*>\n"
-    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Revision</FONT></TH><TD WIDTH=84% BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
-    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Author</FONT></TH><TD WIDTH=84% BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
-    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Date</FONT></TH><TD WIDTH=84% BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
-    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Notes</FONT></TH><TD WIDTH=84% BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
+    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Revision</FONT></TH><TD WIDTH=84% "
+    "BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
+    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Author</FONT></TH><TD WIDTH=84% "
+    "BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
+    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Date</FONT></TH><TD WIDTH=84% "
+    "BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
+    "<TR><TH WIDTH=16% BGCOLOR=\"#cccccc\" ALIGN=RIGHT><FONT FACE=\"Verdana, sans-serif\">Notes</FONT></TH><TD WIDTH=84% "
+    "BGCOLOR=\"#ffffff\">&nbsp;</TD></TR>\n"
     "</TABLE>\n"
     "<P><BR></P>\n<P><BR></P>\n<P STYLE=\"page-break-before: always\"><BR></P>\n"
     "</BODY>\n</HTML>\n";

@@ -13,8 +13,8 @@ constexpr int smy_omegaNView = 44;
 
 struct PointPage
 {
-  const char* title;      // "Node&nbsp; myId"
-  const char* dataName;   // "myNodeData"
+  const char* title;    // "Node&nbsp; myId"
+  const char* dataName; // "myNodeData"
   const char* summaryName;
 };
 
@@ -39,8 +39,7 @@ QString jointRows(const SM_Tech_WeldJoint& joint)
   return positionRow(joint.tie());
 }
 
-template <class T>
-QString dataPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+template <class T> QString dataPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
@@ -54,8 +53,7 @@ QString dataPage(const std::string& uri, const PointPage& names, QString (*rows)
   });
 }
 
-template <class T>
-QString summaryPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+template <class T> QString summaryPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
@@ -69,8 +67,7 @@ QString summaryPage(const std::string& uri, const PointPage& names, QString (*ro
 }
 
 // The base tip, and ω_N at the point in the sketch's ω_N view.
-template <class T>
-QString pointTip(const HtmlMan_Resource& resource, const std::string& uri)
+template <class T> QString pointTip(const HtmlMan_Resource& resource, const std::string& uri)
 {
   const QString base = resource.HtmlMan_Resource::__tip(uri);
   try {

@@ -25,8 +25,7 @@ std::vector<Maker>& added()
   return makers;
 }
 
-template <class Page>
-void make(std::vector<std::unique_ptr<HtmlMan_Resource>>& into, const std::string& name)
+template <class Page> void make(std::vector<std::unique_ptr<HtmlMan_Resource>>& into, const std::string& name)
 {
   into.push_back(std::make_unique<Page>(name));
 }

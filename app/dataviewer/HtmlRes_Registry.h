@@ -21,8 +21,7 @@ void addMaker(Maker maker);
 
 // The resource name of model class T: its run-time class name, the word
 // that begins the path of every object of that class.
-template <class T>
-std::string nameOf()
+template <class T> std::string nameOf()
 {
   return T::ClassName;
 }

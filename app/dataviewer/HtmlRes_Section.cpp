@@ -22,8 +22,7 @@ std::string kindOf(const std::string& uri)
 }
 
 // The model's text exception (no results) as the logger's error.
-template <class F>
-auto asError(F&& f)
+template <class F> auto asError(F&& f)
 {
   try {
     return f();
@@ -73,9 +72,9 @@ QString HtmlRes_Section::sectionDataTable(const SM_Tech_Section& section)
     const std::size_t c = static_cast<std::size_t>(lco);
     const double moment = c < calc.my_usr_M_S_Fatigue.size() ? calc.my_usr_M_S_Fatigue[c] : 0.0;
     const int hogSag = c < calc.my_usr_HogSag_Fatigue.size() ? calc.my_usr_HogSag_Fatigue[c] : -1;
-    rows += HtmlRes::dataRow(
-        QString("Still Water Bending Moment for Fatigue Calculation (%1)").arg(HtmlPres_LoadingCond::toShortString(lco)),
-        "[kN &middot; m]", QString("%1 (%2 cond.)").arg(number(moment, 2), HtmlPres_HogSag::toString(hogSag)));
+    rows +=
+        HtmlRes::dataRow(QString("Still Water Bending Moment for Fatigue Calculation (%1)").arg(HtmlPres_LoadingCond::toShortString(lco)),
+                         "[kN &middot; m]", QString("%1 (%2 cond.)").arg(number(moment, 2), HtmlPres_HogSag::toString(hogSag)));
   }
   return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows);
 }
@@ -86,8 +85,7 @@ QString HtmlRes_Section::resultsBody(const SM_Tech_Section& section, const std::
   HtmlMan_Composer composer(body, false);
   const bool all = kind.empty();
   const bool geom = kind == smy_geom;
-  if (!all && !geom && kind != smy_gross && kind != smy_net && kind != smy_hgLoads && kind != smy_moduli &&
-      kind != smy_shipMot)
+  if (!all && !geom && kind != smy_gross && kind != smy_net && kind != smy_hgLoads && kind != smy_moduli && kind != smy_shipMot)
     unknownKind();
   const std::string results = ActMan_Uri::toFragmentResults();
   composer.setValue("myHgLoads", all || kind == smy_hgLoads ? hgLoadsResultsTable(section) : QString(""));
@@ -193,8 +191,7 @@ QString HtmlRes_Section::__results(const std::string& uri) const
     return asError([&] {
       const SM_Tech_Section& section = HtmlRes::resolve<SM_Tech_Section>(uri);
       section.results();
-      QString page = resultsPage(section, kindOf(uri),
-                                 HtmlRes::pageHeader(HtmlRes::sectionPath(section), ActMan_Uri::toFragmentResults()));
+      QString page = resultsPage(section, kindOf(uri), HtmlRes::pageHeader(HtmlRes::sectionPath(section), ActMan_Uri::toFragmentResults()));
       std::string target = HtmlRes::sectionPath(section);
       ActMan_Uri::appendFragment(target, ActMan_Uri::toFragmentData());
       HtmlMan_Composer(page, false)

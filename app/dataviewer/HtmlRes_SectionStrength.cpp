@@ -21,8 +21,7 @@ const char* const smy_m4 = "[m<sup>4</sup>]";
 
 // A ratio as a whole percentage, "-" when its getter finds a zero
 // denominator.
-template <class Getter>
-QString percentOf(Getter&& getter)
+template <class Getter> QString percentOf(Getter&& getter)
 {
   try {
     return HtmlRes::percent(getter());
@@ -59,25 +58,24 @@ QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const 
   const bool net = kind == smy_net;
   const SM_Tech_SectionGeomResults& g = net ? results.myGeomNet : results.myGeomGross;
   QString rows = fieldUnitValue(1);
-  const std::pair<const char*, const char*> layout[] = {
-      {"Geometric Area of Section", "[m<sup>2</sup>]|myArea"},
-      {"Effective Area of Section", "[m<sup>2</sup>]|myEffectiveArea"},
-      {"Moment of Inertia / GY axis", "[m<sup>4</sup>]|myI_CG_y"},
-      {"Moment of Inertia / GZ axis", "[m<sup>4</sup>]|myI_CG_z"},
-      {"Neutral Axis (above BL)", "[m]|myCG_Z"},
-      {"Section Modulus at Deck (Wp)", "[m<sup>3</sup>]|myZ_AD"},
-      {"Section Modulus at Bottom (Wf)", "[m<sup>3</sup>]|myZ_AB"},
-      {"Center of Gravity YG", "[m]|myCG_Y"},
-      {"Center of Gravity ZG", "[m]|myCG_Z"},
-      {"Product of Inertia YZ", "[m<sup>4</sup>]|myI_CG_yz"},
-      {"Angle GY,G1", "[deg]|myAngle_y_1"},
-      {"Moment of Inertia / axis 1", "[m<sup>4</sup>]|myI_CG_1"},
-      {"Moment of Inertia / axis 2", "[m<sup>4</sup>]|myI_CG_2"},
-      {"Shear Center (Y;Z)", "[m;m]|(myshear_center_Y ; myshear_center_Z)"},
-      {"De Saint-Venant Torsional Stiffness", "[m<sup>4</sup>]|myK"},
-      {"Shear Area in Y Direction", "[m<sup>2</sup>]|myA_shear_eta"},
-      {"Shear Area in Z Direction", "[m<sup>2</sup>]|myA_shear_csi"},
-      {"Partial Warping Torsional Stiffness", "[m<sup>6</sup>]|myI_omega_s"}};
+  const std::pair<const char*, const char*> layout[] = {{"Geometric Area of Section", "[m<sup>2</sup>]|myArea"},
+                                                        {"Effective Area of Section", "[m<sup>2</sup>]|myEffectiveArea"},
+                                                        {"Moment of Inertia / GY axis", "[m<sup>4</sup>]|myI_CG_y"},
+                                                        {"Moment of Inertia / GZ axis", "[m<sup>4</sup>]|myI_CG_z"},
+                                                        {"Neutral Axis (above BL)", "[m]|myCG_Z"},
+                                                        {"Section Modulus at Deck (Wp)", "[m<sup>3</sup>]|myZ_AD"},
+                                                        {"Section Modulus at Bottom (Wf)", "[m<sup>3</sup>]|myZ_AB"},
+                                                        {"Center of Gravity YG", "[m]|myCG_Y"},
+                                                        {"Center of Gravity ZG", "[m]|myCG_Z"},
+                                                        {"Product of Inertia YZ", "[m<sup>4</sup>]|myI_CG_yz"},
+                                                        {"Angle GY,G1", "[deg]|myAngle_y_1"},
+                                                        {"Moment of Inertia / axis 1", "[m<sup>4</sup>]|myI_CG_1"},
+                                                        {"Moment of Inertia / axis 2", "[m<sup>4</sup>]|myI_CG_2"},
+                                                        {"Shear Center (Y;Z)", "[m;m]|(myshear_center_Y ; myshear_center_Z)"},
+                                                        {"De Saint-Venant Torsional Stiffness", "[m<sup>4</sup>]|myK"},
+                                                        {"Shear Area in Y Direction", "[m<sup>2</sup>]|myA_shear_eta"},
+                                                        {"Shear Area in Z Direction", "[m<sup>2</sup>]|myA_shear_csi"},
+                                                        {"Partial Warping Torsional Stiffness", "[m<sup>6</sup>]|myI_omega_s"}};
   for (const auto& [text, unitAndValue] : layout) {
     const QStringList parts = QString(unitAndValue).split('|');
     rows += valueRow(text, parts[0], {parts[1]});
@@ -162,10 +160,9 @@ QString HtmlRes_Section::moduliResultsTable(const SM_Tech_Section& section)
   const SM_Tech_SectionModuliResults& m = results.myModuli;
   const double L = HtmlRes::ship() ? HtmlRes::ship()->getBSD().myL : 0.0;
 
-  const QString position = table(titleRow("Position", 3) + fieldUnitValue(1) +
-                                 valueRow("X Coordinate of Section", "[m]", {"myLongLocation"}) +
-                                 valueRow("X<sub>MID</sub> - 0.2L", "[m]", {"myXmidMinus02L"}) +
-                                 valueRow("X<sub>MID</sub> + 0.2L", "[m]", {"myXmidPlus02L"}));
+  const QString position =
+      table(titleRow("Position", 3) + fieldUnitValue(1) + valueRow("X Coordinate of Section", "[m]", {"myLongLocation"}) +
+            valueRow("X<sub>MID</sub> - 0.2L", "[m]", {"myXmidMinus02L"}) + valueRow("X<sub>MID</sub> + 0.2L", "[m]", {"myXmidPlus02L"}));
   QString rules = titleRow("Rules Section Moduli", 5) + fieldUnitValue(3) +
                   valueRow("Minimum Section Modulus (k=1)", smy_m3, {"myZ_R_MIN_k1"}, 3) +
                   tr(th("", 2) + th("Deck") + th("Bottom") + th("Top")) +
@@ -184,21 +181,21 @@ QString HtmlRes_Section::moduliResultsTable(const SM_Tech_Section& section)
                        QString("myZ_R_Top_Yield_%1").arg(row.suffix)});
   rules += tr(value("", 5)) + valueRow("Rules Modulus", smy_m3, {"myZ_R_AD", "myZ_R_AB", "myZ_R_AT"});
 
-  const QString checks =
-      table(titleRow("Checks of Section Moduli and Inertia", 5) + fieldUnitValue(3) +
-            tr(th("", 2) + th("z [m]") + th("Rules [m<sup>3</sup>]") + th("Actual [m<sup>3</sup>]")) +
-            valueRow("Modulus at Deck", "", {"myz_D", "myZ_R_AD", "myZ_AD_Net"}) +
-            valueRow("Modulus at Bottom", "", {"myz_B", "myZ_R_AB", "myZ_AB_Net"}) +
-            valueRow("Modulus at Top of CM", "", {"myz_T", "myZ_R_AT", "myZ_AT_Net"}) + tr(value("", 5)) +
-            valueRow("Inertia", smy_m4, {"", "myI_R_y", "myI_CG_y"}));
-  const QString netGross =
-      table(titleRow("Checks of Net vs. Gross Moduli", 5) + tr(th("Field", 2) + th("Value", 3)) +
-            tr(th("", 2) + th("Actual Gross [m<sup>3</sup>]") + th("Actual Net [m<sup>3</sup>]") + th("Ratio [%]")) +
-            netGrossRows(2).replace(">Deck<", ">Deck (z=myz_D [m])<").replace(">Bottom<", ">Bottom (z=myz_B [m])<")
-                .replace(">Top of CM<", ">Top of CM (z=myz_T [m])<"));
+  const QString checks = table(titleRow("Checks of Section Moduli and Inertia", 5) + fieldUnitValue(3) +
+                               tr(th("", 2) + th("z [m]") + th("Rules [m<sup>3</sup>]") + th("Actual [m<sup>3</sup>]")) +
+                               valueRow("Modulus at Deck", "", {"myz_D", "myZ_R_AD", "myZ_AD_Net"}) +
+                               valueRow("Modulus at Bottom", "", {"myz_B", "myZ_R_AB", "myZ_AB_Net"}) +
+                               valueRow("Modulus at Top of CM", "", {"myz_T", "myZ_R_AT", "myZ_AT_Net"}) + tr(value("", 5)) +
+                               valueRow("Inertia", smy_m4, {"", "myI_R_y", "myI_CG_y"}));
+  const QString netGross = table(titleRow("Checks of Net vs. Gross Moduli", 5) + tr(th("Field", 2) + th("Value", 3)) +
+                                 tr(th("", 2) + th("Actual Gross [m<sup>3</sup>]") + th("Actual Net [m<sup>3</sup>]") + th("Ratio [%]")) +
+                                 netGrossRows(2)
+                                     .replace(">Deck<", ">Deck (z=myz_D [m])<")
+                                     .replace(">Bottom<", ">Bottom (z=myz_B [m])<")
+                                     .replace(">Top of CM<", ">Top of CM (z=myz_T [m])<"));
 
-  QString html = HtmlRes::heading("Section Moduli and Inertia Results") + position + "<BR>\n" + table(rules) + "<BR>\n" +
-                 checks + "<BR>\n" + netGross;
+  QString html =
+      HtmlRes::heading("Section Moduli and Inertia Results") + position + "<BR>\n" + table(rules) + "<BR>\n" + checks + "<BR>\n" + netGross;
   HtmlMan_Composer composer(html, false);
   composer.setValue("myLongLocation", section.getProperties().myLongLocation, 3);
   composer.setValue("myXmidMinus02L", 0.3 * L, 3);
@@ -230,19 +227,17 @@ QString HtmlRes_Section::compactModuliResultsTable(const SM_Tech_Section& sectio
   const SM_Tech_SectionResults& results = *section.results();
   const SM_Tech_SectionModuliResults& m = results.myModuli;
   const QString rulesVsActual =
-      table(fieldUnitValue(4) +
-            tr(th("", 2) + th("Rules [m<sup>3</sup>]") + th("Actual [m<sup>3</sup>]") + th("Ratio [%]") + th("Z [m]")) +
+      table(fieldUnitValue(4) + tr(th("", 2) + th("Rules [m<sup>3</sup>]") + th("Actual [m<sup>3</sup>]") + th("Ratio [%]") + th("Z [m]")) +
             valueRow("Modulus at Deck", "", {"myZ_R_AD", "myZ_AD_Net", "ratio_Z_AD", "myz_D"}) +
             valueRow("Modulus at Bottom", "", {"myZ_R_AB", "myZ_AB_Net", "ratio_Z_AB", "myz_B"}) +
             valueRow("Modulus at Top of CM", "", {"myZ_R_AT", "myZ_AT_Net", "ratio_Z_AT", "myz_T"}) + tr(value("", 6)) +
             valueRow("Inertia", smy_m4, {"myI_R_y", "myI_CG_y", "ratio_I_y", ""}));
   const QString grossVsNet =
       table(tr(th("Field") + th("Value", 3)) +
-            tr(th("") + th("Actual Gross [m<sup>3</sup>]") + th("Actual Net [m<sup>3</sup>]") + th("Ratio [%]")) +
-            netGrossRows(1));
+            tr(th("") + th("Actual Gross [m<sup>3</sup>]") + th("Actual Net [m<sup>3</sup>]") + th("Ratio [%]")) + netGrossRows(1));
   QString html = HtmlRes::heading("Section Moduli Results - Rules vs. Actual") + rulesVsActual +
-                 HtmlRes::heading("Section Moduli Results - Gross vs. Net") + grossVsNet +
-                 HtmlRes::heading("Ultimate Strength Check") + ultimateStrengthTable(section);
+                 HtmlRes::heading("Section Moduli Results - Gross vs. Net") + grossVsNet + HtmlRes::heading("Ultimate Strength Check") +
+                 ultimateStrengthTable(section);
   HtmlMan_Composer composer(html, false);
   composer.setValue("ratio_Z_AD", percentOf([&] { return m.ratio_Z_AD(); }));
   composer.setValue("ratio_Z_AB", percentOf([&] { return m.ratio_Z_AB(); }));
@@ -256,11 +251,10 @@ QString HtmlRes_Section::compactModuliResultsTable(const SM_Tech_Section& sectio
 QString HtmlRes_Section::ultimateStrengthTable(const SM_Tech_Section& section)
 {
   const SM_Tech_SectionUltResults& u = section.results()->myUltimate;
-  QString html = table(titleRow("Ultimate Strength Hull Girder Loads", 4) + fieldUnitValue(2) +
-                       tr(th("", 2) + th("Hogging") + th("Sagging")) +
-                       valueRow("Actual Ultimate Strength Vertical Bending Moment", smy_kNm,
-                                {"my_M_UH_Actual", "my_M_US_Actual"}) +
-                       valueRow("Rules Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Rules", "my_M_US_Rules"}));
+  QString html =
+      table(titleRow("Ultimate Strength Hull Girder Loads", 4) + fieldUnitValue(2) + tr(th("", 2) + th("Hogging") + th("Sagging")) +
+            valueRow("Actual Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Actual", "my_M_US_Actual"}) +
+            valueRow("Rules Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Rules", "my_M_US_Rules"}));
   HtmlMan_Composer composer(html, false);
   composer.setValueMinLimit("my_M_UH_Actual", u.myM_UH, u.myM_UH_Rules);
   composer.setValueMaxLimit("my_M_US_Actual", u.myM_US, u.myM_US_Rules);
@@ -273,15 +267,12 @@ namespace {
 void fillLoads(HtmlMan_Composer& composer, const SM_Tech_HullGirderLoadsResults& h)
 {
   const std::pair<const char*, double> values[] = {
-      {"myM_SW_H_BsdAtX", h.myM_SW_H_BsdAtX},       {"myM_SW_S_BsdAtX", h.myM_SW_S_BsdAtX},
-      {"myM_SW_H_PrelimAtX", h.myM_SW_H_PrelimAtX}, {"myM_SW_S_PrelimAtX", h.myM_SW_S_PrelimAtX},
-      {"myM_SW_H_Prelim", h.myM_SW_H_Prelim},       {"myM_SW_S_Prelim", h.myM_SW_S_Prelim},
-      {"myM_SW_H_Design", h.myM_SW_H_Design},       {"myM_SW_S_Design", h.myM_SW_S_Design},
-      {"myM_WV_H_Design", h.myM_WV_H_Design},       {"myM_WV_S_Design", h.myM_WV_S_Design},
-      {"myM_WH_Rule", h.myM_WH_Rule},               {"myQ_SW_Design", h.myQ_SW_Design},
-      {"myQ_WV_Pos_Rule", h.myQ_WV_Pos_Rule},       {"myQ_WV_Neg_Rule", h.myQ_WV_Neg_Rule},
-      {"myQ_Tot_Perm", h.myQ_Tot_Perm},             {"myQ_SW_Pos_Perm", h.myQ_SW_Pos_Perm},
-      {"myQ_SW_Neg_Perm", h.myQ_SW_Neg_Perm}};
+      {"myM_SW_H_BsdAtX", h.myM_SW_H_BsdAtX},       {"myM_SW_S_BsdAtX", h.myM_SW_S_BsdAtX}, {"myM_SW_H_PrelimAtX", h.myM_SW_H_PrelimAtX},
+      {"myM_SW_S_PrelimAtX", h.myM_SW_S_PrelimAtX}, {"myM_SW_H_Prelim", h.myM_SW_H_Prelim}, {"myM_SW_S_Prelim", h.myM_SW_S_Prelim},
+      {"myM_SW_H_Design", h.myM_SW_H_Design},       {"myM_SW_S_Design", h.myM_SW_S_Design}, {"myM_WV_H_Design", h.myM_WV_H_Design},
+      {"myM_WV_S_Design", h.myM_WV_S_Design},       {"myM_WH_Rule", h.myM_WH_Rule},         {"myQ_SW_Design", h.myQ_SW_Design},
+      {"myQ_WV_Pos_Rule", h.myQ_WV_Pos_Rule},       {"myQ_WV_Neg_Rule", h.myQ_WV_Neg_Rule}, {"myQ_Tot_Perm", h.myQ_Tot_Perm},
+      {"myQ_SW_Pos_Perm", h.myQ_SW_Pos_Perm},       {"myQ_SW_Neg_Perm", h.myQ_SW_Neg_Perm}};
   for (const auto& [placeholder, v] : values)
     composer.setValue(placeholder, v, 2);
 }
@@ -291,32 +282,27 @@ QString HtmlRes_Section::hgLoadsResultsTable(const SM_Tech_Section& section)
 {
   const SM_Tech_SectionResults& results = *section.results();
   const QString hogSag = tr(th("", 2) + th("Hogging") + th("Sagging"));
-  const QString bending =
-      table(titleRow("Vertical Bending Moment", 4) + fieldUnitValue(2) + hogSag +
-            valueRow("Still Water Bending Moment (Builder's proposal)", smy_kNm, {"myM_SW_H_Bsd", "myM_SW_S_Bsd"}) +
-            valueRow("Still Water Bending Moment (Builder's proposal) at X = myLongLocation", smy_kNm,
-                     {"myM_SW_H_BsdAtX", "myM_SW_S_BsdAtX"}) +
-            valueRow("Still Water Bending Moment (Preliminary value) at midship", smy_kNm,
-                     {"myM_SW_H_Prelim", "myM_SW_S_Prelim"}) +
-            valueRow("Still Water Bending Moment (Preliminary value) at X = myLongLocation", smy_kNm,
-                     {"myM_SW_H_PrelimAtX", "myM_SW_S_PrelimAtX"}) +
-            valueRow("Rules Vertical Wave Bending Moment at X = myLongLocation", smy_kNm,
-                     {"myM_WV_H_Design", "myM_WV_S_Design"}));
+  const QString bending = table(
+      titleRow("Vertical Bending Moment", 4) + fieldUnitValue(2) + hogSag +
+      valueRow("Still Water Bending Moment (Builder's proposal)", smy_kNm, {"myM_SW_H_Bsd", "myM_SW_S_Bsd"}) +
+      valueRow("Still Water Bending Moment (Builder's proposal) at X = myLongLocation", smy_kNm, {"myM_SW_H_BsdAtX", "myM_SW_S_BsdAtX"}) +
+      valueRow("Still Water Bending Moment (Preliminary value) at midship", smy_kNm, {"myM_SW_H_Prelim", "myM_SW_S_Prelim"}) +
+      valueRow("Still Water Bending Moment (Preliminary value) at X = myLongLocation", smy_kNm,
+               {"myM_SW_H_PrelimAtX", "myM_SW_S_PrelimAtX"}) +
+      valueRow("Rules Vertical Wave Bending Moment at X = myLongLocation", smy_kNm, {"myM_WV_H_Design", "myM_WV_S_Design"}));
   const QString design =
       table(titleRow("Design Hull Girder Loads at X = myLongLocation", 4) + fieldUnitValue(2) + hogSag +
             valueRow("Still Water Bending Moment", smy_kNm, {"myM_SW_H_Design", "myM_SW_S_Design"}) +
             valueRow("Vertical Wave Bending Moment", smy_kNm, {"myM_WV_H_Design", "myM_WV_S_Design"}) +
             valueRow("Maximum Horizontal Wave Bending Moment", smy_kNm, {"myM_WH_Rule"}, 2) +
-            valueRow("Vertical Shear Force", "[kN]", {"myQ_SW_Design"}, 2) +
-            tr(th("", 2) + th("Positive") + th("Negative")) +
+            valueRow("Vertical Shear Force", "[kN]", {"myQ_SW_Design"}, 2) + tr(th("", 2) + th("Positive") + th("Negative")) +
             valueRow("Rules Vertical Wave Shear Force", "[kN]", {"myQ_WV_Pos_Rule", "myQ_WV_Neg_Rule"}));
-  const QString permissible =
-      table(titleRow("Permissible Vertical Shear Forces", 4) + fieldUnitValue(2) +
-            valueRow("Total Permissible Vertical Shear Force", "[kN]", {"myQ_Tot_Perm"}, 2) +
-            valueRow("Positive Permissible Vertical Still Water Shear Force", "[kN]", {"myQ_SW_Pos_Perm"}, 2) +
-            valueRow("Negative Permissible Vertical Still Water Shear Force", "[kN]", {"myQ_SW_Neg_Perm"}, 2));
-  QString html = HtmlRes::heading("Hull Girder Loads Results") + bending + "<BR>\n" + design + "<BR>\n" + permissible +
-                 "<BR>\n" + ultimateStrengthTable(section);
+  const QString permissible = table(titleRow("Permissible Vertical Shear Forces", 4) + fieldUnitValue(2) +
+                                    valueRow("Total Permissible Vertical Shear Force", "[kN]", {"myQ_Tot_Perm"}, 2) +
+                                    valueRow("Positive Permissible Vertical Still Water Shear Force", "[kN]", {"myQ_SW_Pos_Perm"}, 2) +
+                                    valueRow("Negative Permissible Vertical Still Water Shear Force", "[kN]", {"myQ_SW_Neg_Perm"}, 2));
+  QString html = HtmlRes::heading("Hull Girder Loads Results") + bending + "<BR>\n" + design + "<BR>\n" + permissible + "<BR>\n" +
+                 ultimateStrengthTable(section);
   HtmlMan_Composer composer(html, false);
   composer.setValue("myLongLocation", section.getProperties().myLongLocation, 3);
   fillLoads(composer, results.myHullGirderLoads);
@@ -329,16 +315,15 @@ QString HtmlRes_Section::hgLoadsResultsTable(const SM_Tech_Section& section)
 QString HtmlRes_Section::compactHgLoadsResultsTable(const SM_Tech_Section& section)
 {
   const SM_Tech_SectionResults& results = *section.results();
-  QString html =
-      HtmlRes::heading("Hull Girder Loads Results") +
-      table(fieldUnitValue(2) +
-            tr(label("Design Still Water Bending Moment", 1, 2) + label(smy_kNm, 1, 2) + th("Hogging") + th("Sagging")) +
-            tr(value("myM_SW_H_Design") + value("myM_SW_S_Design")) +
-            valueRow("Design Vertical Wave Bending Moment", smy_kNm, {"myM_WV_H_Design", "myM_WV_S_Design"}) +
-            valueRow("Design Maximum Horizontal Wave Bending Moment", smy_kNm, {"myM_WH_Rule"}, 2) +
-            valueRow("Design Vertical Shear Force", "[kN]", {"myQ_SW_Design"}, 2) +
-            tr(label("Rule Vertical Wave Shear Force", 1, 2) + label("[kN]", 1, 2) + th("Positive") + th("Negative")) +
-            tr(value("myQ_WV_Pos_Rule") + value("myQ_WV_Neg_Rule")));
+  QString html = HtmlRes::heading("Hull Girder Loads Results") +
+                 table(fieldUnitValue(2) +
+                       tr(label("Design Still Water Bending Moment", 1, 2) + label(smy_kNm, 1, 2) + th("Hogging") + th("Sagging")) +
+                       tr(value("myM_SW_H_Design") + value("myM_SW_S_Design")) +
+                       valueRow("Design Vertical Wave Bending Moment", smy_kNm, {"myM_WV_H_Design", "myM_WV_S_Design"}) +
+                       valueRow("Design Maximum Horizontal Wave Bending Moment", smy_kNm, {"myM_WH_Rule"}, 2) +
+                       valueRow("Design Vertical Shear Force", "[kN]", {"myQ_SW_Design"}, 2) +
+                       tr(label("Rule Vertical Wave Shear Force", 1, 2) + label("[kN]", 1, 2) + th("Positive") + th("Negative")) +
+                       tr(value("myQ_WV_Pos_Rule") + value("myQ_WV_Neg_Rule")));
   HtmlMan_Composer composer(html, false);
   fillLoads(composer, results.myHullGirderLoads);
   return html;

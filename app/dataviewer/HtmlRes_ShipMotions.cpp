@@ -100,8 +100,7 @@ QString n(double v, int decimals)
 
 // The four rows of a group for k = 4..7 paired with k + 4.
 template <class Fill>
-QString fourRows(const SM_Tech_Compartment& compartment, bool firstGroup, const Group& group, const QString& rowTemplate,
-                 Fill&& fillPair)
+QString fourRows(const SM_Tech_Compartment& compartment, bool firstGroup, const Group& group, const QString& rowTemplate, Fill&& fillPair)
 {
   QString rows;
   for (int k = 4; k <= 7; ++k) {
@@ -181,19 +180,19 @@ QString HtmlRes_Section::totalAccelRows(const SM_Tech_Compartment& compartment)
   bool firstGroup = true;
   for (const Group& group : groups(compartment)) {
     const double theta = rollAngle(group.lco);
-    rows += fourRows(compartment, firstGroup, group,
-                     cells({"myCompName", "myDraught", "myCaseR", "myaTY_R", "myaTZ_R", "myPHI_R", "myCaseP", "myaTY_P",
-                            "myaTZ_P", "myPHI_P"}),
-                     [&](const QString& row, int k) {
-                       const auto& R = accel(compartment, k, group.lco);
-                       const auto& P = accel(compartment, k + 4, group.lco);
-                       return fill(row, {{"myaTY_R", n(R.a_y, 2)},
-                                         {"myaTZ_R", n(R.global_vertical_accel(theta), 2)},
-                                         {"myPHI_R", n(R.global_accelAngleTransv(theta) + SM_GeomYZ::Pi / 2.0, 2)},
-                                         {"myaTY_P", n(P.a_y, 2)},
-                                         {"myaTZ_P", n(P.global_vertical_accel(theta), 2)},
-                                         {"myPHI_P", n(P.global_accelAngleTransv(theta) + SM_GeomYZ::Pi / 2.0, 2)}});
-                     });
+    rows +=
+        fourRows(compartment, firstGroup, group,
+                 cells({"myCompName", "myDraught", "myCaseR", "myaTY_R", "myaTZ_R", "myPHI_R", "myCaseP", "myaTY_P", "myaTZ_P", "myPHI_P"}),
+                 [&](const QString& row, int k) {
+                   const auto& R = accel(compartment, k, group.lco);
+                   const auto& P = accel(compartment, k + 4, group.lco);
+                   return fill(row, {{"myaTY_R", n(R.a_y, 2)},
+                                     {"myaTZ_R", n(R.global_vertical_accel(theta), 2)},
+                                     {"myPHI_R", n(R.global_accelAngleTransv(theta) + SM_GeomYZ::Pi / 2.0, 2)},
+                                     {"myaTY_P", n(P.a_y, 2)},
+                                     {"myaTZ_P", n(P.global_vertical_accel(theta), 2)},
+                                     {"myPHI_P", n(P.global_accelAngleTransv(theta) + SM_GeomYZ::Pi / 2.0, 2)}});
+                 });
     firstGroup = false;
   }
   return rows;
@@ -205,24 +204,21 @@ QString HtmlRes_Section::highestPointRows(const SM_Tech_Compartment& compartment
   QString rows;
   bool firstGroup = true;
   for (const Group& group : groups(compartment)) {
-    rows += fourRows(compartment, firstGroup, group,
-                     cells({"myCompName", "myDraught", "myCaseR", "myYB_R", "myZB_R", "myCaseP", "myYB_P", "myZB_P"}),
-                     [&](const QString& row, int k) {
-                       SM_GeomYZ_Point r, p;
-                       if (compartment.myUseCalcHighestPoints) {
-                         const auto& R = accel(compartment, k, group.lco);
-                         const auto& P = accel(compartment, k + 4, group.lco);
-                         r = SM_GeomYZ_Point(R.y_B, R.z_B);
-                         p = SM_GeomYZ_Point(P.y_B, P.z_B);
-                       } else {
-                         r = k <= 5 ? compartment.myHighestPntR1 : compartment.myHighestPntR2;
-                         p = k <= 5 ? compartment.myHighestPntP1 : compartment.myHighestPntP2;
-                       }
-                       return fill(row, {{"myYB_R", n(r.Y(), 3)},
-                                         {"myZB_R", n(r.Z(), 3)},
-                                         {"myYB_P", n(p.Y(), 3)},
-                                         {"myZB_P", n(p.Z(), 3)}});
-                     });
+    rows += fourRows(
+        compartment, firstGroup, group, cells({"myCompName", "myDraught", "myCaseR", "myYB_R", "myZB_R", "myCaseP", "myYB_P", "myZB_P"}),
+        [&](const QString& row, int k) {
+          SM_GeomYZ_Point r, p;
+          if (compartment.myUseCalcHighestPoints) {
+            const auto& R = accel(compartment, k, group.lco);
+            const auto& P = accel(compartment, k + 4, group.lco);
+            r = SM_GeomYZ_Point(R.y_B, R.z_B);
+            p = SM_GeomYZ_Point(P.y_B, P.z_B);
+          } else {
+            r = k <= 5 ? compartment.myHighestPntR1 : compartment.myHighestPntR2;
+            p = k <= 5 ? compartment.myHighestPntP1 : compartment.myHighestPntP2;
+          }
+          return fill(row, {{"myYB_R", n(r.Y(), 3)}, {"myZB_R", n(r.Z(), 3)}, {"myYB_P", n(p.Y(), 3)}, {"myZB_P", n(p.Z(), 3)}});
+        });
     firstGroup = false;
   }
   return rows;
@@ -234,28 +230,27 @@ QString HtmlRes_Section::shipMotionsTables(const SM_Tech_Section& section)
   const QString accelHeads = th("a<sub>X</sub> " + a) + th("a<sub>Y</sub> " + a) + th("a<sub>Z</sub> " + a);
   const QString totalHeads = th("a<sub>TY</sub> " + a) + th("a<sub>TZ</sub> " + a) + th("&phi; [rad]");
   const QString pointHeads = th("Y<sub>B</sub> [m]") + th("Z<sub>B</sub> [m]");
-  QString html =
-      HtmlRes::heading("Ship Motions and Accelerations") +
-      table(titleRow("Coordinates of Center of Gravity", 4) + tr(th("Compartment", 1, 2) + th("Value", 3)) +
-            tr(th("X<sub>G</sub> [m]") + th("Y<sub>G</sub> [m]") + th("Z<sub>G</sub> [m]")) + "myCGTableRow") +
-      "<BR>\n" +
-      table(titleRow("Accelerations - Upright Conditions", 8) +
-            tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case H", 3) + th("Case F", 3)) +
-            tr(accelHeads + accelHeads) + "myAccelTableRow_Upright") +
-      "<BR>\n" +
-      table(titleRow("Accelerations - Inclined Conditions", 8) +
-            tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case R", 3) + th("Case P", 3)) +
-            tr(accelHeads + accelHeads) + "myAccelTableRow_Inclined") +
-      "<BR>\n" +
-      table(titleRow("Total Accelerations", 10) +
-            tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case", 1, 2) + th("Case R", 3) + th("Case", 1, 2) +
-               th("Case P", 3)) +
-            tr(totalHeads + totalHeads) + "myTotAccelTableRow") +
-      "<BR>\n" +
-      table(titleRow("Highest Points in the Direction of Total Acceleration", 8) +
-            tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case", 1, 2) + th("Case R", 2) + th("Case", 1, 2) +
-               th("Case P", 2)) +
-            tr(pointHeads + pointHeads) + "myHiPointTableRow");
+  QString html = HtmlRes::heading("Ship Motions and Accelerations") +
+                 table(titleRow("Coordinates of Center of Gravity", 4) + tr(th("Compartment", 1, 2) + th("Value", 3)) +
+                       tr(th("X<sub>G</sub> [m]") + th("Y<sub>G</sub> [m]") + th("Z<sub>G</sub> [m]")) + "myCGTableRow") +
+                 "<BR>\n" +
+                 table(titleRow("Accelerations - Upright Conditions", 8) +
+                       tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case H", 3) + th("Case F", 3)) +
+                       tr(accelHeads + accelHeads) + "myAccelTableRow_Upright") +
+                 "<BR>\n" +
+                 table(titleRow("Accelerations - Inclined Conditions", 8) +
+                       tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case R", 3) + th("Case P", 3)) +
+                       tr(accelHeads + accelHeads) + "myAccelTableRow_Inclined") +
+                 "<BR>\n" +
+                 table(titleRow("Total Accelerations", 10) +
+                       tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case", 1, 2) + th("Case R", 3) + th("Case", 1, 2) +
+                          th("Case P", 3)) +
+                       tr(totalHeads + totalHeads) + "myTotAccelTableRow") +
+                 "<BR>\n" +
+                 table(titleRow("Highest Points in the Direction of Total Acceleration", 8) +
+                       tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case", 1, 2) + th("Case R", 2) + th("Case", 1, 2) +
+                          th("Case P", 2)) +
+                       tr(pointHeads + pointHeads) + "myHiPointTableRow");
   HtmlMan_Composer composer(html, false);
   for (SM_Tech_Compartment* compartment : section.getCompartmentList()) {
     composer.setValue("myCGTableRow", cgRow(*compartment) + "myCGTableRow");

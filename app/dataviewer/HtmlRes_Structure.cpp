@@ -74,8 +74,7 @@ QString HtmlRes_Panel::panelData(const SM_Tech_Panel& panel)
   const auto count = [](std::size_t n) { return QString::number(static_cast<unsigned long>(n)); };
   QString main =
       HtmlRes::dataRow("Number of Walls (see below)", "", count(panel.getWallList().size())) +
-      HtmlRes::dataRow("Number of Strakes (see " + listLink("__STRAKES_REF__", "Strakes") + ")", "",
-                       count(panel.getStrakeList().size())) +
+      HtmlRes::dataRow("Number of Strakes (see " + listLink("__STRAKES_REF__", "Strakes") + ")", "", count(panel.getStrakeList().size())) +
       HtmlRes::dataRow("Number of Epps (see " + listLink("__EPPS_REF__", "Epps") + ")", "", count(panel.getEppList().size())) +
       HtmlRes::dataRow("Number of Longitudinal Stiffener Groups (see " + listLink("__LONG_REF__", "Longitudinals") + ")", "",
                        count(panel.getLongStiffGroupList().size())) +
@@ -91,24 +90,24 @@ QString HtmlRes_Panel::panelData(const SM_Tech_Panel& panel)
   for (const SM_Tech_Wall* wall : panel.getWallList()) {
     const SM_Tech_Node& n1 = wall->N1();
     const SM_Tech_Node& n2 = wall->N2();
-    walls += HtmlRes::dataRow(QString("%1 (%2)").arg(anchor(*wall, QString("Wall %1").arg(wall->Id())),
-                                                     fromTo(anchor(n1, QString("Node %1").arg(n1.Id())),
-                                                            anchor(n2, QString("Node %1").arg(n2.Id())))),
-                              "[m;m]", fromTo(HtmlRes::point(n1.tie().point()), HtmlRes::point(n2.tie().point())));
+    walls += HtmlRes::dataRow(
+        QString("%1 (%2)").arg(anchor(*wall, QString("Wall %1").arg(wall->Id())),
+                               fromTo(anchor(n1, QString("Node %1").arg(n1.Id())), anchor(n2, QString("Node %1").arg(n2.Id())))),
+        "[m;m]", fromTo(HtmlRes::point(n1.tie().point()), HtmlRes::point(n2.tie().point())));
   }
   QString spans;
   for (const SM_Tech_SpecialSpan& span : panel.getSpecialSpanList())
-    spans += HtmlRes::dataRow(QString("Special Span from %1 [m] to %2 [m]")
-                                  .arg(HtmlRes::number(span.myStart, 3), HtmlRes::number(span.myEnd, 3)),
-                              "[m]", HtmlRes::number(span.mySpan, 3));
+    spans += HtmlRes::dataRow(
+        QString("Special Span from %1 [m] to %2 [m]").arg(HtmlRes::number(span.myStart, 3), HtmlRes::number(span.myEnd, 3)), "[m]",
+        HtmlRes::number(span.mySpan, 3));
   QString loads;
   for (const SM_Tech_DeckLoad& load : panel.getDeckLoadList())
-    loads += HtmlRes::dataRow(QString("Cargo Load from %1 [m] to %2 [m]")
-                                  .arg(HtmlRes::number(load.myStart, 3), HtmlRes::number(load.myEnd, 3)),
-                              "[kN/m<sup>2</sup>]", HtmlRes::number(load.myCargoLoad, 2));
-  return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(main) + "<BR>\n" +
-         HtmlRes::heading("Walls") + HtmlRes::dataTable(walls) + "<BR>\n" + HtmlRes::heading("Special Span Zones") +
-         HtmlRes::dataTable(spans) + "<BR>\n" + HtmlRes::heading("Dry Uniform Cargoes") + HtmlRes::dataTable(loads);
+    loads +=
+        HtmlRes::dataRow(QString("Cargo Load from %1 [m] to %2 [m]").arg(HtmlRes::number(load.myStart, 3), HtmlRes::number(load.myEnd, 3)),
+                         "[kN/m<sup>2</sup>]", HtmlRes::number(load.myCargoLoad, 2));
+  return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(main) + "<BR>\n" + HtmlRes::heading("Walls") +
+         HtmlRes::dataTable(walls) + "<BR>\n" + HtmlRes::heading("Special Span Zones") + HtmlRes::dataTable(spans) + "<BR>\n" +
+         HtmlRes::heading("Dry Uniform Cargoes") + HtmlRes::dataTable(loads);
 }
 
 QString HtmlRes_Panel::__summary(const std::string&) const

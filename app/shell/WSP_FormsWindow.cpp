@@ -1,31 +1,37 @@
 #include "WSP_FormsWindow.h"
 
+#include "WSP_FormsViewer.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
 
 #include <QMainWindow>
 #include <QTextBrowser>
 
-WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent) : QDockWidget(parent), myViewer(new QTextBrowser(this))
+WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent) : QDockWidget(parent), myViewer(new WSP_FormsViewer(this))
 {
   setObjectName("WSP_FormsWindow");
   setWindowTitle(tr("Summary Frame"));
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-  myViewer->setObjectName("summaryViewer");
-  myViewer->setHtml(blankPage());
+  myViewer->setFrameStyle(static_cast<int>(QFrame::Panel) | static_cast<int>(QFrame::Raised));
+  myViewer->setMinimumWidth(300);
   setWidget(myViewer);
+}
+
+QTextBrowser* WSP_FormsWindow::viewer() const
+{
+  return myViewer->browser();
 }
 
 QString WSP_FormsWindow::blankPage()
 {
-  return "<html><body><p align=\"center\"><i>No object selected</i></p></body></html>";
+  return WSP_FormsViewer::resultsWindowPage();
 }
 
 bool WSP_FormsWindow::clear()
 {
   if (myViewer == nullptr)
     return false;
-  myViewer->setHtml(blankPage());
+  myViewer->clear();
   return true;
 }
 

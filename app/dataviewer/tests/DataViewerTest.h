@@ -16,7 +16,6 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,10 +54,7 @@ protected:
   SM_Tech_Section& section() { return **SM::SectionSet().begin(); }
 
   // The page of a path (with optional "?query" and "#fragment").
-  static QString page(const std::string& target)
-  {
-    return HtmlMan_Manager::self()->queryPage("select://noAuth/" + target);
-  }
+  static QString page(const std::string& target) { return HtmlMan_Manager::self()->queryPage("select://noAuth/" + target); }
 
   static bool isErrorPage(const QString& html) { return html.contains("Page not available"); }
 

@@ -1,7 +1,6 @@
 // The shared frame of the pages, the header, the lists and the object pages:
 // checks and their messages, escaping of model texts, the tips.
 #include "DataViewerTest.h"
-
 #include "HtmlPres.h"
 #include "HtmlRes_ColorMap.h"
 #include "HtmlRes_LcaLco.h"
@@ -81,10 +80,10 @@ TEST_F(FramePages, NamesFromTheDatabaseAreShownAsTyped)
   section().getCompartmentList().front()->setName("Hold <1> & \"2\"");
   section().getProperties().setName("Mid<ship>");
   ship.getBSD().setShipName("Ship & <i>Co</i>");
-  for (const std::string& target : {ActMan_Uri::toPath(panel), std::string("__PANELS_REF__"), std::string("__COMP_REF__"),
-                                    ActMan_Uri::toPath(section()), std::string("__BSD_REF__#Data"),
-                                    std::string("__BSD_REF__#Summary"), std::string("__COVERPAGE_REF__"),
-                                    ActMan_Uri::toPath(*section().getCompartmentList().front()) + "#Data"}) {
+  for (const std::string& target :
+       {ActMan_Uri::toPath(panel), std::string("__PANELS_REF__"), std::string("__COMP_REF__"), ActMan_Uri::toPath(section()),
+        std::string("__BSD_REF__#Data"), std::string("__BSD_REF__#Summary"), std::string("__COVERPAGE_REF__"),
+        ActMan_Uri::toPath(*section().getCompartmentList().front()) + "#Data"}) {
     const QString html = page(target);
     EXPECT_FALSE(html.contains("<script>", Qt::CaseInsensitive)) << target;
     EXPECT_FALSE(html.contains("<b>bold", Qt::CaseInsensitive)) << target;
@@ -126,8 +125,9 @@ TEST_F(FramePages, WallPageAndPositionCodeTip)
   wall.setPositionCode(SM_Tech::pos_InnerBottom);
   const std::string path = ActMan_Uri::toPath(wall);
   EXPECT_TRUE(shown(page(path)).contains("Position Code Inner Bottom"));
-  EXPECT_TRUE(shown(page(path)).contains("Ends Position [m;m] from " + HtmlRes::point(wall.N1().tie().point()) + " to " +
-                                         HtmlRes::point(wall.N2().tie().point())));
+  EXPECT_TRUE(shown(page(path))
+                  .contains("Ends Position [m;m] from " + HtmlRes::point(wall.N1().tie().point()) + " to " +
+                            HtmlRes::point(wall.N2().tie().point())));
   EXPECT_TRUE(shown(page(path + "?viewId&eq;8#Tip")).endsWith("Inner Bottom"));
   EXPECT_FALSE(shown(page(path + "?viewId&eq;9#Tip")).contains("Inner Bottom"));
   EXPECT_TRUE(page(path + "#Summary").contains("WIDTH=40%"));

@@ -2,7 +2,6 @@
 // both sections of the example database after their calculation, and every
 // link lands on a page that is not the error page.
 #include "DataViewerTest.h"
-
 #include "HtmlMan_Manager.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Node.h"
@@ -49,9 +48,9 @@ TEST_P(PageWalk, EveryLinkFromTheCoverAndTheListsLandsOnAPage)
         toVisit.push_back(link);
   }
   // Every kind of page of this issue was reached, each object of theirs.
-  for (const char* name : {"__COVERPAGE_REF__", "__BSD_REF__", "SM_Tech_Section", "__PANELS_REF__", "__COMP_REF__",
-                           "__STRAKES_REF__", "__LONG_REF__", "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__",
-                           "SM_Tech_Panel", "SM_Tech_Wall", "SM_Tech_Node", "SM_Tech_Compartment"})
+  for (const char* name :
+       {"__COVERPAGE_REF__", "__BSD_REF__", "SM_Tech_Section", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__", "__LONG_REF__",
+        "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__", "SM_Tech_Panel", "SM_Tech_Wall", "SM_Tech_Node", "SM_Tech_Compartment"})
     EXPECT_TRUE(resourcesSeen.count(name)) << name;
   // Every panel, wall, node and compartment of the section was reached.
   std::vector<std::string> objects;

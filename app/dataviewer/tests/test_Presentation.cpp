@@ -61,8 +61,7 @@ TEST(Presentation, PressureSources)
 
 TEST(Presentation, ProfileTexts)
 {
-  EXPECT_EQ(HtmlPres_Scantling::toString(SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 200, 12, 0, 0)),
-            "FLAT 200x12");
+  EXPECT_EQ(HtmlPres_Scantling::toString(SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 200, 12, 0, 0)), "FLAT 200x12");
   EXPECT_EQ(HtmlPres_Scantling::toString(SM_Tech_Scantling(false, SM_Tech::scant_Bulb, SM_Tech::bulb_JIS, 200, 11.5, 0, 0)),
             "BULB JIS 200x11.5");
   EXPECT_EQ(HtmlPres_Scantling::toString(SM_Tech_Scantling(false, SM_Tech::scant_Bulb, SM_Tech::bulb_None, 200, 11.5, 0, 0)),

@@ -1,7 +1,6 @@
 // The section, basic ship data and compartment pages show the numbers of the
 // result records they stand for.
 #include "DataViewerTest.h"
-
 #include "HtmlRes_Bsd.h"
 #include "HtmlRes_Section.h"
 #include "NearestRounding.h"
@@ -27,13 +26,12 @@ TEST_F(SectionPages, ModuliPageShowsTheModuliRecord)
   const SM_Tech_SectionModuliResults& m = section().results()->myModuli;
   const std::string path = ActMan_Uri::toPath(section()) + "/__Section_Moduli_Results_REF__";
   const QString text = shown(page(path + "#Results"));
-  for (double value : {m.myZ_R_AD, m.myZ_R_AB, m.myZ_R_AT, m.myZ_AD_Net, m.myZ_AB_Net, m.myZ_AT_Net, m.myZ_AD_Gross,
-                       m.myZ_AB_Gross, m.myZ_R_MIN_k1, m.myI_R_y})
+  for (double value : {m.myZ_R_AD, m.myZ_R_AB, m.myZ_R_AT, m.myZ_AD_Net, m.myZ_AB_Net, m.myZ_AT_Net, m.myZ_AD_Gross, m.myZ_AB_Gross,
+                       m.myZ_R_MIN_k1, m.myI_R_y})
     EXPECT_TRUE(text.contains(fixed(value, 3))) << fixed(value, 3).toStdString();
-  EXPECT_TRUE(text.contains(
-      QString("Deck (z=%1 [m]) %2 %3 %4")
-          .arg(fixed(m.myz_D, 3), fixed(m.myZ_AD_Gross, 3), fixed(m.myZ_AD_Net, 3),
-               QString::number(static_cast<int>(m.ratio_NetGross_Z_AD() * 100.0)))))
+  EXPECT_TRUE(text.contains(QString("Deck (z=%1 [m]) %2 %3 %4")
+                                .arg(fixed(m.myz_D, 3), fixed(m.myZ_AD_Gross, 3), fixed(m.myZ_AD_Net, 3),
+                                     QString::number(static_cast<int>(m.ratio_NetGross_Z_AD() * 100.0)))))
       << text.toStdString();
   // The example passes its hull-girder checks: no actual modulus is red.
   EXPECT_FALSE(page(path + "#Results").contains("COLOR='RED'"));
@@ -60,11 +58,10 @@ TEST_F(SectionPages, HullGirderLoadsShowTheLoadsRecord)
   load(1, true);
   const SM_Tech_HullGirderLoadsResults& h = section().results()->myHullGirderLoads;
   const QString text = shown(page(ActMan_Uri::toPath(section()) + "/__Section_HGLoads_Results_REF__#Results"));
-  EXPECT_TRUE(text.contains("Still Water Bending Moment [kN&middot;m] " + fixed(h.myM_SW_H_Design, 2) + " " +
-                            fixed(h.myM_SW_S_Design, 2)))
+  EXPECT_TRUE(text.contains("Still Water Bending Moment [kN&middot;m] " + fixed(h.myM_SW_H_Design, 2) + " " + fixed(h.myM_SW_S_Design, 2)))
       << text.toStdString();
-  EXPECT_TRUE(text.contains("(Builder's proposal) at X = " + fixed(section().getProperties().myLongLocation, 3) +
-                            " [kN&middot;m] " + fixed(h.myM_SW_H_BsdAtX, 2)));
+  EXPECT_TRUE(text.contains("(Builder's proposal) at X = " + fixed(section().getProperties().myLongLocation, 3) + " [kN&middot;m] " +
+                            fixed(h.myM_SW_H_BsdAtX, 2)));
   EXPECT_TRUE(text.contains("Total Permissible Vertical Shear Force [kN] " + fixed(h.myQ_Tot_Perm, 2)));
 }
 
@@ -77,8 +74,8 @@ TEST_F(SectionPages, ShipMotionTablesShowTheAccelerationRecords)
       continue;
     const auto& H = c->results()->AccelResults_yield_vect(SM_Tech::lca_H1, SM_Tech::lco_NB);
     const QString row = QString("%1 (NB)%2 %3 %4 %5")
-                            .arg(QString::fromStdString(c->getName()), QString::number(ship.getBSD().myT_B_NB, 'g', 6),
-                                 fixed(H.a_x, 2), fixed(H.a_y, 2), fixed(H.a_z, 2));
+                            .arg(QString::fromStdString(c->getName()), QString::number(ship.getBSD().myT_B_NB, 'g', 6), fixed(H.a_x, 2),
+                                 fixed(H.a_y, 2), fixed(H.a_z, 2));
     EXPECT_TRUE(text.contains(row.simplified())) << row.toStdString();
   }
 }
