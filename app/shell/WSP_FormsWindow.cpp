@@ -1,6 +1,7 @@
 #include "WSP_FormsWindow.h"
 
 #include "WSP_ControlPanel.h"
+#include "WSP_FormsViewer.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
 
@@ -9,13 +10,13 @@
 #include <QTextBrowser>
 
 WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent)
-    : QDockWidget(parent), mySplitter(new QSplitter(Qt::Vertical, this)), myViewer(new QTextBrowser(mySplitter))
+    : QDockWidget(parent), mySplitter(new QSplitter(Qt::Vertical, this)), myViewer(new WSP_FormsViewer(mySplitter))
 {
   setObjectName("WSP_FormsWindow");
   setWindowTitle(tr("Summary Frame"));
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
-  myViewer->setObjectName("summaryViewer");
-  myViewer->setHtml(blankPage());
+  myViewer->setFrameStyle(static_cast<int>(QFrame::Panel) | static_cast<int>(QFrame::Raised));
+  myViewer->setMinimumWidth(300);
   mySplitter->addWidget(myViewer);
   setWidget(mySplitter);
 }
@@ -38,16 +39,21 @@ void WSP_FormsWindow::deleteControlPanel()
   delete panel;
 }
 
+QTextBrowser* WSP_FormsWindow::viewer() const
+{
+  return myViewer->browser();
+}
+
 QString WSP_FormsWindow::blankPage()
 {
-  return "<html><body><p align=\"center\"><i>No object selected</i></p></body></html>";
+  return WSP_FormsViewer::resultsWindowPage();
 }
 
 bool WSP_FormsWindow::clear()
 {
   if (myViewer == nullptr)
     return false;
-  myViewer->setHtml(blankPage());
+  myViewer->clear();
   return true;
 }
 

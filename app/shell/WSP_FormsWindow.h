@@ -1,14 +1,15 @@
 #pragma once
 // The summary dock ("Summary Frame") on the right of the main window. Its
-// viewer will show the summary page of the selected object; until the data
-// pages exist it shows the blank page. What the main window and the
-// calculation need of it is here: emptying it and its width.
+// viewer (WSP_FormsViewer) shows the summary page of the selected object and
+// holds the legend of the colour view shown on the sketch. What the main
+// window and the calculation need of it is here: emptying it and its width.
 #include <QDockWidget>
 
 class QMainWindow;
 class QSplitter;
 class QTextBrowser;
 class WSP_ControlPanel;
+class WSP_FormsViewer;
 
 class WSP_FormsWindow : public QDockWidget
 {
@@ -28,7 +29,9 @@ public:
   // The width last set by expandWidth or resetWidth (0 before).
   int fixedExtentWidth() const { return myFixedExtentWidth; }
 
-  QTextBrowser* viewer() const { return myViewer; }
+  WSP_FormsViewer* getFormsViewer() const { return myViewer; }
+  // The browser of the summary pages.
+  QTextBrowser* viewer() const;
 
   // The pressure control panel below the summary, made on the first
   // request; deleted when a project closes.
@@ -43,7 +46,7 @@ private:
   void setExtentWidth(int width);
 
   QSplitter* mySplitter;
-  QTextBrowser* myViewer;
+  WSP_FormsViewer* myViewer;
   WSP_ControlPanel* myControlPanel = nullptr;
   int myFixedExtentWidth = 0;
 };

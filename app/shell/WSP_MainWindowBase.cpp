@@ -25,11 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
+#include <optional>
 
 WSP_MainWindowBase::WSP_MainWindowBase(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), myProject(new WSP_ProjectLifeCycle(*this))
@@ -243,7 +245,44 @@ void WSP_MainWindowBase::FileSave()
 }
 void WSP_MainWindowBase::FileSaveHtmlAs()
 {
-  notAvailableYet(tr("Save HTML As"));
+  if (sender() == nullptr)
+    return;
+  // The file the shown page goes to: ".htm" added when missing; an existing
+  // file asks first (No asks for another name).
+  for (;;) {
+    WinPrompts::FilePrompt prompt;
+    prompt.title = "Export HTML File";
+    prompt.filter = "HTML files (*.htm)|*.htm";
+    prompt.defaultExtension = "htm";
+    prompt.flags = WinPrompts::PromptToSave;
+    const std::optional<std::string> chosen = WinPrompts::file(prompt);
+    if (!chosen) {
+      ML_Tracklog::GetInstance()->AppendWarning("Export to HTML aborted", false);
+      return;
+    }
+    std::string name = *chosen;
+    if (!QString::fromStdString(name).endsWith(".htm", Qt::CaseInsensitive))
+      name += ".htm";
+    if (QFileInfo::exists(QString::fromStdString(name))) {
+      WinPrompts::Message box;
+      box.title = "Overriding " + name;
+      box.text = QString("File %1 already exists <p><b>Do you want to override it?</b>")
+                     .arg(QString::fromStdString(name))
+                     .toStdString();
+      box.buttons = WinPrompts::Buttons::YesNoCancel;
+      box.icon = WinPrompts::Icon::Question;
+      const WinPrompts::Answer answer = WinPrompts::message(box);
+      if (answer == WinPrompts::Answer::No)
+        continue;
+      if (answer != WinPrompts::Answer::Yes) {
+        ML_Tracklog::GetInstance()->AppendWarning("Export to HTML aborted", false);
+        return;
+      }
+    }
+    ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, *this, ActMan_Uri::toPath(*m_acFileSaveAs),
+                                                      ActMan_Uri::escapeArg(name), "", ActMan_Action::Statement));
+    return;
+  }
 }
 void WSP_MainWindowBase::FilePrint()
 {

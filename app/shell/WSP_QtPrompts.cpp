@@ -91,8 +91,11 @@ std::optional<std::string> WSP_QtPrompts::file(const WinPrompts::FilePrompt& pro
 {
   QFileDialog dialog(owner(), QString(), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
   dialog.setObjectName(QString::fromStdString(prompt.title));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The caller asks before overwriting.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -47,8 +47,9 @@ struct FilePrompt
   std::string filter; // "Caption|pattern|..." pairs
   std::string proposedPath;
   std::string title;
-  int flags = 0;
+  int flags = 0; // PromptToSave: a file to write, which may not exist yet
 };
+constexpr int PromptToSave = 1;
 
 class Handler
 {

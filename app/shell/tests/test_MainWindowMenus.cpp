@@ -215,7 +215,8 @@ TEST_F(MainWindowMenus, QuietEntriesStartNoAction)
     EXPECT_TRUE(recordedUris().empty()) << name;
   }
   EXPECT_EQ(modal.dialogs().size(), 1u); // the About box
-  EXPECT_TRUE(wasLogged("Save HTML As is not available yet."));
+  // Save HTML As asks for its file; cancelled, it says so.
+  EXPECT_TRUE(wasLogged("Export to HTML aborted"));
 }
 
 TEST_F(MainWindowMenus, PrintIsAToggleOfTheExclusiveFileGroupAndStaysChecked)

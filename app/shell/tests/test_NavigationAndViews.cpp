@@ -6,6 +6,7 @@
 #include "TabSys_Tab.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_ActionGroup.h"
+#include "HtmlViewer_Widget.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
 
@@ -251,7 +252,7 @@ TEST_F(NavigationAndViews, CanCloseAsksTheModifiedTabsAndTheSummary)
   QTabWidget* tabs = window->getTabContainer()->tabWidget();
   auto* dataViewer = qobject_cast<TabSys_Tab*>(tabs->widget(1));
   ASSERT_NE(dataViewer, nullptr);
-  dataViewer->findChild<QTextBrowser*>()->document()->setModified(true);
+  dataViewer->findChild<HtmlViewer_Widget*>()->setModified(true);
   EXPECT_FALSE(window->canCloseProject());
   EXPECT_EQ(tabs->currentIndex(), 1);
   // Nothing closes then.
