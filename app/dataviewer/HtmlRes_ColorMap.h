@@ -20,6 +20,7 @@ public:
   // Appends a band; a band without legend text is not added. The colour is
   // an HTML colour value ("#ff0000").
   void addColorRow(const QString& color, const QString& legend);
+  void clearRows() { myRows.clear(); }
 
   QString __summary(const std::string& uri) const override;
   QString __url(const std::string& uri) const override;

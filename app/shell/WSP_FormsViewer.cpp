@@ -6,6 +6,7 @@
 #include "HtmlMan_Manager.h"
 #include "HtmlViewer_Browser.h"
 #include "HtmlRes_ColorMap.h"
+#include "SK2D_ColorMapLegend.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
@@ -25,6 +26,32 @@ using Error = ML::__mlException<ML::__mlError>;
 using Fatal = ML::__mlException<ML::__mlFatal>;
 } // namespace
 
+namespace {
+// The legend page of the colour view shown on the sketch. Each colour view
+// replaces the legend while it paints, before it announces itself to the
+// selection, so the page reads the legend when it is asked for rather than
+// keeping a copy that the announcement would reach too late.
+class ShownColorMap : public HtmlRes_ColorMap
+{
+public:
+  ShownColorMap() : HtmlRes_ColorMap("COLOR_MAP") {}
+
+  QString __summary(const std::string& uri) const override
+  {
+    const SK2D_ColorMapLegend& legend = SK2D_ColorMapLegend::current();
+    if (legend.isEmpty())
+      return WSP_FormsViewer::resultsWindowPage();
+    auto* self = const_cast<ShownColorMap*>(this); // a resource is asked through const calls
+    self->setTitle(legend.title());
+    self->setValueName(legend.valueName());
+    self->clearRows();
+    for (const SK2D_ColorMapLegend::Row& row : legend.rows())
+      self->addColorRow(row.colour, row.text);
+    return HtmlRes_ColorMap::__summary(uri);
+  }
+};
+} // namespace
+
 WSP_FormsViewer::WSP_FormsViewer(QWidget* parent) : QSplitter(Qt::Vertical, parent), myBrowser(new HtmlViewer_Browser(this))
 {
   setFrameStyle(static_cast<int>(QFrame::StyledPanel) | static_cast<int>(QFrame::Plain));
@@ -37,6 +64,7 @@ WSP_FormsViewer::WSP_FormsViewer(QWidget* parent) : QSplitter(Qt::Vertical, pare
                SLOT(onActionSignalled(const ActMan_Action&))))
     throw Fatal() << "Html Viewer failed to connect action signal";
   setObjectName("KVB_FORMS_VIEWER");
+  myColorMap = std::make_unique<ShownColorMap>();
   reset();
 }
 

@@ -19,6 +19,7 @@
 #include <QGraphicsItem>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -312,6 +313,12 @@ TEST_F(Toolbar, ColourMapActionsShowTheirViewOnce)
   colourMap("27", ActMan_Action::FollowUp);
   EXPECT_EQ(sketchTab()->currentViewId(), 27);
   EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Ratio: Envelope of all ratios");
+  // The summary pane shows the legend of the view, row by row.
+  const QString legendPage = window->getFormsWindow()->viewer()->toHtml();
+  EXPECT_TRUE(legendPage.contains("Color Map for Strake Ratio: Envelope of all ratios")) << legendPage.toStdString();
+  for (const SK2D_ColorMapLegend::Row& row : SK2D_ColorMapLegend::current().rows())
+    EXPECT_TRUE(legendPage.contains(row.text.toHtmlEscaped())) << row.text.toStdString();
+  EXPECT_FALSE(SK2D_ColorMapLegend::current().rows().isEmpty());
   for (const char* ignored : {"47", "-1", "x", ""})
     colourMap(ignored, ActMan_Action::FollowUp);
   colourMap("9", ActMan_Action::Statement);
