@@ -208,7 +208,8 @@ void TextEdit::openFile(const QString& path)
   connectDocument(editor);
   myTabs->addTab(editor, info.fileName());
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  // Text mode: lines ended by CR LF read as lines, not with a stray CR each.
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     return;
   const QString text = ReportFile::decode(file.readAll());
   if (Qt::mightBeRichText(text)) {
