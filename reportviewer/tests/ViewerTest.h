@@ -56,8 +56,11 @@ inline QString pdfPageText(const QString& pdf, int page)
 }
 
 #define REQUIRE_POPPLER()                                                                                                        \
-  if (!havePoppler())                                                                                                            \
-  GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils, scripts/install-deps.sh) are needed to read the printed PDF"
+  do {                                                                                                                           \
+    if (!havePoppler()) {                                                                                                        \
+      GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils, scripts/install-deps.sh) are needed to read the printed PDF";       \
+    }                                                                                                                            \
+  } while (false)
 
 class ViewerTest : public ::testing::Test
 {
