@@ -116,6 +116,9 @@ void TextEdit::createEditActions()
 
 void TextEdit::createFormatActions()
 {
+  // On a row of its own: beside the file and edit tools it would not fit
+  // the window's width.
+  addToolBarBreak();
   QToolBar* bar = addToolBar(tr("Format Actions"));
   bar->setObjectName("formatActions");
   QMenu* menu = menuBar()->addMenu(tr("F&ormat"));

@@ -10,6 +10,7 @@ packages=(
   qtbase5-dev libqt5svg5-dev libqwt-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
+  poppler-utils
 )
 
 missing=()
