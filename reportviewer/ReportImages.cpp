@@ -51,9 +51,9 @@ QVector<MimeSourceFactory_textedit*>& factories()
 
 const QStringList& MimeSourceFactory_textedit::names()
 {
-  static const QStringList list{"editcopy.xpm", "editcut.xpm",    "editpaste.xpm",  "editredo.xpm",   "editundo.xpm",   "filenew.xpm",
-                                "fileopen.xpm", "fileprint.xpm",  "filesave.xpm",   "textbold.xpm",   "textcenter.xpm", "textitalic.xpm",
-                                "textjustify.xpm", "textleft.xpm", "textright.xpm", "textunder.xpm"};
+  static const QStringList list{"editcopy.xpm",    "editcut.xpm",   "editpaste.xpm", "editredo.xpm", "editundo.xpm",   "filenew.xpm",
+                                "fileopen.xpm",    "fileprint.xpm", "filesave.xpm",  "textbold.xpm", "textcenter.xpm", "textitalic.xpm",
+                                "textjustify.xpm", "textleft.xpm",  "textright.xpm", "textunder.xpm"};
   return list;
 }
 

@@ -10,8 +10,14 @@ namespace {
 class QtDialogs : public ReportPrompts::Handler
 {
 public:
-  QString openFileName(QWidget* parent, const QString& filter) override { return QFileDialog::getOpenFileName(parent, QString(), QString(), filter); }
-  QString saveFileName(QWidget* parent, const QString& filter) override { return QFileDialog::getSaveFileName(parent, QString(), QString(), filter); }
+  QString openFileName(QWidget* parent, const QString& filter) override
+  {
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+  }
+  QString saveFileName(QWidget* parent, const QString& filter) override
+  {
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+  }
   QColor color(QWidget* parent, const QColor& initial) override { return QColorDialog::getColor(initial, parent); }
   bool printSetup(QWidget* parent, QPrinter& printer) override
   {

@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,15 +83,12 @@ void TextEdit::createFileActions()
   QMenu* menu = menuBar()->addMenu(tr("&File"));
   menu->setObjectName("fileMenu");
   connect(makeAction(menu, bar, tr("&New..."), "fileNew", "filenew.xpm", "Ctrl+N"), &QAction::triggered, this, &TextEdit::fileNew);
-  connect(makeAction(menu, bar, tr("&Open..."), "fileOpen", "fileopen.xpm", "Ctrl+O"), &QAction::triggered, this,
-          &TextEdit::fileOpen);
+  connect(makeAction(menu, bar, tr("&Open..."), "fileOpen", "fileopen.xpm", "Ctrl+O"), &QAction::triggered, this, &TextEdit::fileOpen);
   menu->addSeparator();
-  connect(makeAction(menu, bar, tr("&Save..."), "fileSave", "filesave.xpm", "Ctrl+S"), &QAction::triggered, this,
-          &TextEdit::fileSave);
+  connect(makeAction(menu, bar, tr("&Save..."), "fileSave", "filesave.xpm", "Ctrl+S"), &QAction::triggered, this, &TextEdit::fileSave);
   connect(makeAction(menu, nullptr, tr("Save &As..."), "fileSaveAs", nullptr, nullptr), &QAction::triggered, this, &TextEdit::fileSaveAs);
   menu->addSeparator();
-  connect(makeAction(menu, bar, tr("&Print..."), "filePrint", "fileprint.xpm", "Ctrl+P"), &QAction::triggered, this,
-          &TextEdit::filePrint);
+  connect(makeAction(menu, bar, tr("&Print..."), "filePrint", "fileprint.xpm", "Ctrl+P"), &QAction::triggered, this, &TextEdit::filePrint);
   connect(makeAction(menu, nullptr, tr("&Close"), "fileClose", nullptr, nullptr), &QAction::triggered, this, &TextEdit::fileClose);
   connect(makeAction(menu, nullptr, tr("E&xit"), "fileExit", nullptr, nullptr), &QAction::triggered, this, &TextEdit::fileExit);
 }
@@ -102,16 +99,12 @@ void TextEdit::createEditActions()
   bar->setObjectName("editActions");
   QMenu* menu = menuBar()->addMenu(tr("&Edit"));
   menu->setObjectName("editMenu");
-  connect(makeAction(menu, bar, tr("&Undo"), "editUndo", "editundo.xpm", "Ctrl+Z"), &QAction::triggered, this,
-          &TextEdit::editUndo);
-  connect(makeAction(menu, bar, tr("&Redo"), "editRedo", "editredo.xpm", "Ctrl+Y"), &QAction::triggered, this,
-          &TextEdit::editRedo);
+  connect(makeAction(menu, bar, tr("&Undo"), "editUndo", "editundo.xpm", "Ctrl+Z"), &QAction::triggered, this, &TextEdit::editUndo);
+  connect(makeAction(menu, bar, tr("&Redo"), "editRedo", "editredo.xpm", "Ctrl+Y"), &QAction::triggered, this, &TextEdit::editRedo);
   menu->addSeparator();
-  connect(makeAction(menu, bar, tr("&Copy"), "editCopy", "editcopy.xpm", "Ctrl+C"), &QAction::triggered, this,
-          &TextEdit::editCopy);
+  connect(makeAction(menu, bar, tr("&Copy"), "editCopy", "editcopy.xpm", "Ctrl+C"), &QAction::triggered, this, &TextEdit::editCopy);
   connect(makeAction(menu, bar, tr("Cu&t"), "editCut", "editcut.xpm", "Ctrl+X"), &QAction::triggered, this, &TextEdit::editCut);
-  connect(makeAction(menu, bar, tr("&Paste"), "editPaste", "editpaste.xpm", "Ctrl+V"), &QAction::triggered, this,
-          &TextEdit::editPaste);
+  connect(makeAction(menu, bar, tr("&Paste"), "editPaste", "editpaste.xpm", "Ctrl+V"), &QAction::triggered, this, &TextEdit::editPaste);
 }
 
 void TextEdit::createFormatActions()

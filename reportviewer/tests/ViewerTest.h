@@ -55,11 +55,11 @@ inline QString pdfPageText(const QString& pdf, int page)
   return popplerOutput("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
 }
 
-#define REQUIRE_POPPLER()                                                                                                        \
-  do {                                                                                                                           \
-    if (!havePoppler()) {                                                                                                        \
-      GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils, scripts/install-deps.sh) are needed to read the printed PDF";       \
-    }                                                                                                                            \
+#define REQUIRE_POPPLER()                                                                                                                  \
+  do {                                                                                                                                     \
+    if (!havePoppler()) {                                                                                                                  \
+      GTEST_SKIP() << "pdfinfo and pdftotext (poppler-utils, scripts/install-deps.sh) are needed to read the printed PDF";                 \
+    }                                                                                                                                      \
   } while (false)
 
 class ViewerTest : public ::testing::Test

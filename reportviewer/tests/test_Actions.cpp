@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 class Actions : public ViewerTest
 {
@@ -87,6 +89,9 @@ TEST_F(Actions, EveryActionByItsNameWithTextShortcutIconAndPlace)
       if (bar->actions().contains(a)) {
         onBar = true;
         EXPECT_EQ(bar->windowTitle(), row.toolBar ? row.toolBar : "");
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->defaultAction(), a);
       }
     EXPECT_EQ(onBar, row.toolBar != nullptr);
   }
@@ -101,6 +106,30 @@ TEST_F(Actions, EveryActionByItsNameWithTextShortcutIconAndPlace)
   EXPECT_TRUE(formatMenu[8]->isSeparator());
   // The colour starts as a black square.
   EXPECT_EQ(iconColour(action(*window, "textColor")), QColor(Qt::black));
+}
+
+TEST_F(Actions, ToolButtonsClickedWorkOnTheDocument)
+{
+  auto window = open();
+  window->show();
+  QTextEdit* document = window->currentDocument();
+  document->insertPlainText("deck plating");
+  select(document, 0, 4);
+  auto click = [&](const char* name) {
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+      if (QWidget* button = bar->widgetForAction(action(*window, name)))
+        QTest::mouseClick(button, Qt::LeftButton);
+  };
+  click("textBold");
+  click("textCenter");
+  EXPECT_EQ(formatAt(document, 1).fontWeight(), QFont::Bold);
+  EXPECT_EQ(document->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  click("editCut");
+  EXPECT_EQ(document->toPlainText(), " plating");
+  click("editUndo");
+  EXPECT_EQ(document->toPlainText(), "deck plating");
+  click("fileNew");
+  EXPECT_EQ(window->tabs()->count(), 2);
 }
 
 TEST_F(Actions, BoldItalicUnderlineFollowTheirToggle)

@@ -1,8 +1,8 @@
 #include "ViewerTest.h"
 
 #include <QFile>
-#include <QTimer>
 #include <QTextDocument>
+#include <QTimer>
 #include <fstream>
 
 class SaveAndClose : public ViewerTest
