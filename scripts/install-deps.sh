@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
   python3-openpyxl
+  poppler-utils
 )
 
 missing=()
