@@ -1,9 +1,7 @@
 #pragma once
-// Where a point lies on a panel, for the drawings: the node that ends the
-// piece holding a point, and the point and direction at an abscissa. A piece
-// runs from node k - 1 to node k with node k's shape: a straight line, an
-// arc of centre (cY, cZ) and radius R (counterclockwise from its start when
-// R is positive), or a corrugation along its points.
+// Where a point lies on a panel, for the drawings, from the library's panel
+// geometry: the node that ends the piece holding a point, and the point and
+// direction at an abscissa (tolerance 0.01 m).
 
 #include "SectionRecord.h"
 
