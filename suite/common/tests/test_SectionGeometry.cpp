@@ -6,6 +6,7 @@
 #include "GeometrySections.h"
 
 #include <array>
+#include <cmath>
 
 using namespace MCompute;
 
@@ -33,7 +34,7 @@ TEST_F(SectionGeometry, ALastStrakeWithoutWidthIsReportedAndKept)
 TEST_F(SectionGeometry, ANegativeLastStrakeAndStrakeCodesAreReported)
 {
   SectionRecord section = emptySection();
-  PanelRecord& deck = addPanel(section, "Deck", {{0.0f, 0.0f}, {4.0f, 0.0f}});
+  PanelRecord& deck = addPanel(section, "Deck", {{0.0f, 5.0f}, {4.0f, 5.0f}});
   addStrake(deck, 9.0f, 1); // no Y 9 or -9 on the deck
   addStrake(deck, 1.0f);
   PanelRecord& bottom = addPanel(section, "Bottom", {{0.0f, 0.0f}, {10.0f, 0.0f}});
@@ -53,10 +54,10 @@ TEST_F(SectionGeometry, ANegativeLastStrakeAndStrakeCodesAreReported)
 TEST_F(SectionGeometry, PanelsThatNodesReferToAreComputedFirst)
 {
   SectionRecord section = emptySection();
-  PanelRecord& bottom = addPanel(section, "Bottom", {{0.0f, 0.0f}, {10.0f, 0.0f}, {0.0f, 5.0f}});
-  bottom.Nodes[3].Inter = 2; // at Z = 5 on the side
-  bottom.Nodes[3].Ipan = 2;
-  bottom.Nodes[3].Inod = 1;
+  PanelRecord& bottom = addPanel(section, "Bottom", {{0.0f, 0.0f}, {0.0f, 5.0f}});
+  bottom.Nodes[2].Inter = 2; // at Z = 5 on the side
+  bottom.Nodes[2].Ipan = 2;
+  bottom.Nodes[2].Inod = 1;
   PanelRecord& side = addPanel(section, "Side", {{0.0f, 0.0f}, {10.0f, 10.0f}});
   side.Nodes[1].Inter = 3; // stands for the start of the stub, not yet computed
   side.Nodes[1].Ipan = 3;
@@ -65,9 +66,10 @@ TEST_F(SectionGeometry, PanelsThatNodesReferToAreComputedFirst)
   ComputeSectionGeometry(section);
   EXPECT_TRUE(messages().empty());
   EXPECT_FLOAT_EQ(section.Panels[2].Nodes[1].y, 10.0f);
-  EXPECT_FLOAT_EQ(section.Panels[1].Nodes[3].y, 10.0f);
-  EXPECT_FLOAT_EQ(section.Panels[1].Nodes[3].z, 5.0f);
-  EXPECT_FLOAT_EQ(section.Panels[1].Nodes[3].S, 15.0f);
+  // On the side as it stands once computed, not on its first guess (5, 5).
+  EXPECT_FLOAT_EQ(section.Panels[1].Nodes[2].y, 10.0f);
+  EXPECT_FLOAT_EQ(section.Panels[1].Nodes[2].z, 5.0f);
+  EXPECT_FLOAT_EQ(section.Panels[1].Nodes[2].S, std::sqrt(125.0f));
 }
 
 TEST_F(SectionGeometry, PanelsReferringToEachOtherDoNotLoop)

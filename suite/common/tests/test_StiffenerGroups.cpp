@@ -75,18 +75,15 @@ TEST_F(StiffenerGroups, WebsFollowArcsAndAxes)
   bilge.Nodes[2].Shape.Cur = NodeShape::Arc;
   bilge.Nodes[2].Shape.R = 2.0f; // centre (0, 2)
   const float quarter = 3.14159265f / 2.0f;
-  StiffGroupRecord& normal = addGroup(bilge, 1, quarter); // halfway round
-  normal.Stiffeners[1].Scant = {1, 200.0f, 10.0f, 0.0f, 0.0f};
-  StiffGroupRecord& alongY = addGroup(bilge, 1, quarter);
-  alongY.Inod = 1;
-  alongY.Ipan = 1;
-  alongY.Dir = 1;
-  alongY.Stiffeners[1].Scant = normal.Stiffeners[1].Scant;
-  StiffGroupRecord& alongZ = addGroup(bilge, 1, quarter);
-  alongZ.Inod = 1;
-  alongZ.Ipan = 1;
-  alongZ.Dir = 2;
-  alongZ.Stiffeners[1].Scant = normal.Stiffeners[1].Scant;
+  const ScantlingRecord flat{1, 200.0f, 10.0f, 0.0f, 0.0f};
+  addGroup(bilge, 1, quarter).Stiffeners[1].Scant = flat; // normal to the plating, halfway round
+  for (const std::int32_t dir : {1, 2}) {                  // parallel to Y, to Z
+    StiffGroupRecord& group = addGroup(bilge, 1, quarter);
+    group.Inod = 1;
+    group.Ipan = 1;
+    group.Dir = dir;
+    group.Stiffeners[1].Scant = flat;
+  }
   ComputeSectionGeometry(section);
   const float c = std::sqrt(2.0f);
   const StiffenerCalc& n = bilge.Groups[1].Stiffeners[1].Calc;
