@@ -5,6 +5,7 @@
 // records: its nodes are 1 .. upper bound.
 
 #include "GrKesp_Geometry.h"
+#include "GrKesp_GeometryInternal.h"
 #include "ZqUtil32.h"
 
 namespace {
@@ -35,33 +36,10 @@ bool GrKesp::ComputeBHeadGeometry(BulkheadRecord& bulkhead)
       node.S = 0.0f;
       continue;
     }
-    NodeRecord& previous = outline[static_cast<std::size_t>(i - 1)];
-    NodeShape& shape = node.Shape;
-    if (shape.Cur == NodeShape::Arc) {
-      if (!ZqUtil32::ComputeArc(previous.y, previous.z, node.y, node.z, shape.R, shape.cY, shape.cZ, shape.a1, shape.a2))
+    const NodeRecord& previous = outline[static_cast<std::size_t>(i - 1)];
+    if (node.Shape.Cur == NodeShape::Arc || node.Shape.Cur == NodeShape::TangentCircle) {
+      if (!detail::computeRoundPiece(outline, i, last))
         node.Err = 2;
-      node.S = previous.S + ZqUtil32::ArcLength(shape.a1, shape.a2, shape.R);
-    } else if (shape.Cur == NodeShape::TangentCircle) {
-      float ya = 2.0f * previous.y - shape.yT, za = 2.0f * previous.z - shape.zT;
-      if (i > 2) {
-        ya = outline[static_cast<std::size_t>(i - 2)].y;
-        za = outline[static_cast<std::size_t>(i - 2)].z;
-      }
-      float yb = 2.0f * node.y - shape.yT, zb = 2.0f * node.z - shape.zT;
-      if (i < last) {
-        yb = outline[static_cast<std::size_t>(i + 1)].y;
-        zb = outline[static_cast<std::size_t>(i + 1)].z;
-      }
-      float y1 = 0, z1 = 0, y2 = 0, z2 = 0;
-      if (ZqUtil32::ComputeRound(ya, za, shape.yT, shape.zT, yb, zb, shape.R, shape.cY, shape.cZ, y1, z1, y2, z2, shape.a1, shape.a2)) {
-        previous.y = y1;
-        previous.z = z1;
-        node.y = y2;
-        node.z = z2;
-      } else {
-        node.Err = 2;
-      }
-      node.S = previous.S + ZqUtil32::ArcLength(shape.a1, shape.a2, shape.R);
     } else {
       node.S = previous.S + ZqUtil32::Distance(previous.y, previous.z, node.y, node.z);
     }

@@ -34,4 +34,10 @@ inline const CorrugationRecord* corrugationOf(const NodeRecord& node)
 // and corrugated pieces by their chord, arcs by their arc; other kinds of
 // piece add nothing (`counts` false).
 float pieceLength(const NodeRecord& previous, const NodeRecord& node, bool& counts);
+
+// The arc (curve type 3) or tangent circle (type 4) ending at node k of a
+// node list whose last node is `last`: centre, angles, the tangent points
+// written into nodes k-1 and k, and node k's abscissa. False when the curve
+// cannot be built (its outputs then keep their values).
+bool computeRoundPiece(std::vector<NodeRecord>& nodes, int k, int last);
 } // namespace GrKesp::detail

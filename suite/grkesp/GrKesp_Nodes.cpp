@@ -131,38 +131,11 @@ bool buildCorrugation(const NodeRecord& start, NodeRecord& node, float minimum)
 bool computeShape(PanelRecord& panel, int k, float tolerance)
 {
   NodeRecord& node = panel.Nodes[static_cast<std::size_t>(k)];
-  NodeRecord& previous = panel.Nodes[static_cast<std::size_t>(k - 1)];
-  NodeShape& shape = node.Shape;
-  switch (shape.Cur) {
-  case NodeShape::Arc: {
-    const bool built = ZqUtil32::ComputeArc(previous.y, previous.z, node.y, node.z, shape.R, shape.cY, shape.cZ, shape.a1, shape.a2);
-    node.S = previous.S + ZqUtil32::ArcLength(shape.a1, shape.a2, shape.R);
-    return built;
-  }
-  case NodeShape::TangentCircle: {
-    const int last = nodeCount(panel);
-    float ya = 2.0f * previous.y - shape.yT, za = 2.0f * previous.z - shape.zT;
-    if (k > 2) {
-      ya = panel.Nodes[static_cast<std::size_t>(k - 2)].y;
-      za = panel.Nodes[static_cast<std::size_t>(k - 2)].z;
-    }
-    float yb = 2.0f * node.y - shape.yT, zb = 2.0f * node.z - shape.zT;
-    if (k < last) {
-      yb = panel.Nodes[static_cast<std::size_t>(k + 1)].y;
-      zb = panel.Nodes[static_cast<std::size_t>(k + 1)].z;
-    }
-    float y1 = 0, z1 = 0, y2 = 0, z2 = 0;
-    const bool built =
-        ZqUtil32::ComputeRound(ya, za, shape.yT, shape.zT, yb, zb, shape.R, shape.cY, shape.cZ, y1, z1, y2, z2, shape.a1, shape.a2);
-    if (built) {
-      previous.y = y1;
-      previous.z = z1;
-      node.y = y2;
-      node.z = z2;
-    }
-    node.S = previous.S + ZqUtil32::ArcLength(shape.a1, shape.a2, shape.R);
-    return built;
-  }
+  const NodeRecord& previous = panel.Nodes[static_cast<std::size_t>(k - 1)];
+  switch (node.Shape.Cur) {
+  case NodeShape::Arc:
+  case NodeShape::TangentCircle:
+    return computeRoundPiece(panel.Nodes, k, nodeCount(panel));
   case NodeShape::Corrugation: {
     const bool built = buildCorrugation(previous, node, tolerance);
     node.S = previous.S + ZqUtil32::Distance(previous.y, previous.z, node.y, node.z);
@@ -174,6 +147,41 @@ bool computeShape(PanelRecord& panel, int k, float tolerance)
   }
 }
 } // namespace
+
+bool GrKesp::detail::computeRoundPiece(std::vector<NodeRecord>& nodes, int k, int last)
+{
+  NodeRecord& node = nodes[static_cast<std::size_t>(k)];
+  NodeRecord& previous = nodes[static_cast<std::size_t>(k - 1)];
+  NodeShape& shape = node.Shape;
+  bool built = false;
+  if (shape.Cur == NodeShape::Arc) {
+    built = ZqUtil32::ComputeArc(previous.y, previous.z, node.y, node.z, shape.R, shape.cY, shape.cZ, shape.a1, shape.a2);
+  } else {
+    // The lines into and out of the corner: the neighbouring nodes, or the
+    // corner mirrored through the end node at either end of the list.
+    float ya = 2.0f * previous.y - shape.yT, za = 2.0f * previous.z - shape.zT;
+    if (k > 2) {
+      ya = nodes[static_cast<std::size_t>(k - 2)].y;
+      za = nodes[static_cast<std::size_t>(k - 2)].z;
+    }
+    float yb = 2.0f * node.y - shape.yT, zb = 2.0f * node.z - shape.zT;
+    if (k < last) {
+      yb = nodes[static_cast<std::size_t>(k + 1)].y;
+      zb = nodes[static_cast<std::size_t>(k + 1)].z;
+    }
+    float y1 = 0, z1 = 0, y2 = 0, z2 = 0;
+    built = ZqUtil32::ComputeRound(ya, za, shape.yT, shape.zT, yb, zb, shape.R, shape.cY, shape.cZ, y1, z1, y2, z2, shape.a1, shape.a2);
+    if (built) {
+      previous.y = y1;
+      previous.z = z1;
+      node.y = y2;
+      node.z = z2;
+    }
+  }
+  // The abscissa of node k-1 stays that of its point before it moved.
+  node.S = previous.S + ZqUtil32::ArcLength(shape.a1, shape.a2, shape.R);
+  return built;
+}
 
 float GrKesp::detail::pieceLength(const NodeRecord& previous, const NodeRecord& node, bool& counts)
 {

@@ -73,22 +73,21 @@ std::int16_t GrKesp::ComputeStrake(PanelRecord& panel, std::int16_t n, float tol
   PanelPoint first, second;
   if (strake.Cot == ByS && start.s + strake.HLoc > strake.Send)
     return StrakeHoleNotFound;
-  // A point found by Y or Z is written before its abscissa is checked.
-  const bool firstFound = offsetPoint(panel, start, strake.HLoc, strake.Cot, first, tolerance);
-  if (firstFound) {
-    strake.YHole1 = first.y;
-    strake.ZHole1 = first.z;
-  }
-  if (!firstFound || first.s > strake.Send)
+  // Each hole point is written when found (by Y or Z before its abscissa
+  // is checked) and must lie within the strake.
+  auto holePoint = [&](const PanelPoint& from, float offset, PanelPoint& to, float& y, float& z) {
+    const bool found = offsetPoint(panel, from, offset, strake.Cot, to, tolerance);
+    if (found) {
+      y = to.y;
+      z = to.z;
+    }
+    return found && to.s <= strake.Send;
+  };
+  if (!holePoint(start, strake.HLoc, first, strake.YHole1, strake.ZHole1))
     return StrakeHoleNotFound;
   if (strake.Cot == ByS && first.s + strake.HBr > strake.Send)
     return StrakeHoleNotFound;
-  const bool secondFound = offsetPoint(panel, first, strake.HBr, strake.Cot, second, tolerance);
-  if (secondFound) {
-    strake.YHole2 = second.y;
-    strake.ZHole2 = second.z;
-  }
-  if (!secondFound || second.s > strake.Send)
+  if (!holePoint(first, strake.HBr, second, strake.YHole2, strake.ZHole2))
     return StrakeHoleNotFound;
   return code;
 }
