@@ -18,7 +18,8 @@ TEST(ComposeViewOptions, TheGridStepIsTheSpacingInLogicalUnits)
   EXPECT_EQ(v.GridStep, 100);
   Mcontrols::ComposeViewOptions(v, {}, 0, 0.0f);
   EXPECT_EQ(v.GridStep, 0);
-  Mcontrols::ComposeViewOptions(v, {}, 0, 0.0125f); // 2.5 units: halves to the even
+  v.Sizes.UnitsPerMetre = 8;
+  Mcontrols::ComposeViewOptions(v, {}, 0, 0.3125f); // 2.5 units: a half goes to the even
   EXPECT_EQ(v.GridStep, 2);
 }
 

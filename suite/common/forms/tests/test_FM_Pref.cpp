@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ TEST_F(Preferences, ShowsTheSettingsAndTheDefaultOfAValueThatIsNotValid)
   EXPECT_NE(myBoxes.messages[0].text.find("\"abc\" of Node_FontSize in [Screen Sizes] is not valid; 9 is used"), std::string::npos)
       << myBoxes.messages[0].text;
   EXPECT_GT(child<QComboBox>(form, "CB_Font")->count(), 0);
+  // With VH_DRAW_OUTPUT set to a folder, the dialog's picture is left there.
+  if (const char* folder = std::getenv("VH_DRAW_OUTPUT"); folder && *folder)
+    form.grab().save(QString::fromStdString(std::string(folder) + "/preferences.png"));
 }
 
 TEST_F(Preferences, KeepsTheEditsOfBothDevicesAndWritesThemOnOk)

@@ -6,6 +6,8 @@
 #include "FIke2.h"
 #include "GrKespDraw.h"
 #include "GrKesp_Geometry.h"
+#include "MCompute.h"
+#include "WinPrompts.h"
 #include "PainterSurface.h"
 
 #include "DrawFixtures.h"
@@ -14,6 +16,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@
 namespace {
 constexpr std::uint32_t OutlineColour = 0x800000; // dark blue
 constexpr std::uint32_t StrakeColour = 0x008000;
+constexpr std::uint32_t StiffenerColour = 0x0000C0; // dark red
 
 // What a suite program does before drawing: the node and strake geometry,
 // the drawing extent, and the colours and widths it gives each element.
@@ -31,26 +35,33 @@ SectionRecord computedExample(const ViewOptions& view)
   const float version = FIke2::ReadSection(VH_EXAMPLES_DIR "/bulk_carrier.ke2", 1, section, true, quiet);
   EXPECT_GT(version, 0.0f);
   GrKesp::QuickCompute(section, view);
-  float yMin = 0, yMax = 0, zMax = 0;
+  float yMax = 0, zMax = 0;
+  for (int p = 1; p <= section.NPanels; ++p)
+    for (const NodeRecord& node : section.Panels[static_cast<std::size_t>(p)].Nodes) {
+      yMax = std::max(yMax, std::fabs(node.y));
+      zMax = std::max(zMax, node.z);
+    }
+  section.DrawWidth = 2.0f * yMax;
+  section.DrawHeight = zMax;
+  WinPrompts::ScriptedPrompts quietBoxes;
+  MCompute::ComputeSectionGeometry(section);
+  GrKesp::QuickCompute(section, view);
   for (int p = 1; p <= section.NPanels; ++p) {
     PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
     for (int n = 1; n <= panel.NStrake; ++n) {
-      EXPECT_EQ(GrKesp::ComputeStrake(panel, static_cast<std::int16_t>(n), section.Tolerance), GrKesp::StrakeSound);
       panel.Strakes[static_cast<std::size_t>(n)].Colour = StrakeColour;
       panel.Strakes[static_cast<std::size_t>(n)].LineWidth = 0.1f;
     }
     for (int k = 1; k <= panel.Nnode; ++k) {
-      NodeRecord& node = panel.Nodes[static_cast<std::size_t>(k)];
-      node.CodeColour = static_cast<std::int32_t>(OutlineColour);
-      node.Mark = 0.02f;
-      yMin = std::min(yMin, node.y);
-      yMax = std::max(yMax, node.y);
-      zMax = std::max(zMax, node.z);
+      panel.Nodes[static_cast<std::size_t>(k)].CodeColour = static_cast<std::int32_t>(OutlineColour);
+      panel.Nodes[static_cast<std::size_t>(k)].Mark = 0.02f;
     }
+    for (StiffGroupRecord& group : panel.Groups)
+      for (StiffenerRecord& stiffener : group.Stiffeners) {
+        stiffener.Calc.Colour = StiffenerColour;
+        stiffener.Calc.LineWidth = 0.02f;
+      }
   }
-  GrKesp::ComputeAbsStrake(section.Panels, section.NPanels);
-  section.DrawWidth = 2.0f * std::max(yMax, -yMin);
-  section.DrawHeight = zMax;
   section.CurPanel = 0; // every panel's strake tags
   return section;
 }
@@ -60,7 +71,6 @@ ViewOptions windowView()
   ViewOptions view = DrawFixtures::fullView();
   view.Colors.Color[StrakesLabelsColor] = 0xE1FFFF; // the tool-tip background
   view.Colors.Color[AxisColor] = 0x808080;
-  view.Stiffeners = view.StiffNumbers = 0; // placed by the section computation, not here
   view.Legend = {{0x0000FF, "Plating"}, {0xFF0000, "Nodes"}};
   return view;
 }
@@ -105,6 +115,7 @@ TEST(ExampleDrawing, TheMidshipSectionIsDrawnInAWindowPicture)
   EXPECT_GT(countNear(image.copy(QRect(0, 0, 500, 760)), QColor(0, 128, 0)), 500);
   EXPECT_GT(countNear(image.copy(QRect(500, 0, 500, 760)), QColor(0, 128, 0)), 500);
   EXPECT_GT(countNear(image, QColor(0, 0, 128)), 1000);
+  EXPECT_GT(countNear(image, QColor(192, 0, 0)), 300); // the longitudinals
   EXPECT_GT(countNear(image, QColor(255, 255, 225)), 33 * 50); // the tags' tool-tip yellow
 }
 
