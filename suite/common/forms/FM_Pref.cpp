@@ -52,6 +52,7 @@ FM_Pref::FM_Pref(const PreferencesHost& host, QWidget* parent) : QDialog(parent)
   setModal(true);
 
   TX_Path = named(new QLineEdit, "TX_Path");
+  TX_Path->setMinimumWidth(320); // room for a whole folder path
   TX_Radius = numberBox("TX_Radius", "###0.0##");
   TX_Mouse = numberBox("TX_Mouse", "###0.0##");
   TX_Zoom = numberBox("TX_Zoom", "###0.0##");
