@@ -1,0 +1,39 @@
+#pragma once
+// The drawing and printing exports of GrKesp: sections (TraceSection), the
+// window and page mappings, the title block and the one-page print job.
+// Every drawing goes onto a drawing surface whose mapping the caller has set
+// (ScaleWindow for a window, the print exports for a page) and draws in
+// model metres times the view options' UnitsPerMetre. The drawing state (units,
+// character unit, tolerance, label table) is the library's own and is set at
+// the start of every drawing: the exports are not reentrant.
+
+#include "DrawingRecords.h"
+#include "SectionRecord.h"
+
+namespace Draw {
+class DrawSurface;
+}
+
+namespace GrKesp {
+
+// Maps the window (XLeft, YTop) .. (XRight, YBottom), model metres, onto the
+// whole surface, `factor` logical units per metre; true when the mapping
+// took.
+bool ScaleWindow(Draw::DrawSurface& dc, float xLeft, float yBottom, float xRight, float yTop, std::int16_t factor);
+
+// The title block, its frame, its legend and its scale line; a page size of
+// 0, 0 is the printer's own page.
+void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth, int pageHeight);
+
+// Maps the drawing of breadth and depth (m) onto the upper nine tenths of
+// the page, or at the title block's scale on the printer's page.
+void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre, int pageWidth, int pageHeight);
+
+// One transverse section with what the view options switch on.
+void TraceSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view);
+
+// The section on one page with its title block; with `startDocument` the
+// export opens and closes the document and its page itself.
+void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument);
+
+} // namespace GrKesp
