@@ -100,7 +100,7 @@ std::string MCompute::DeckLoadTypeText(int type)
     }
   }
   if (type >= 1 && type <= 6)
-    return DLL_GrKesp::GetResString(117 + type); // 118 to 123
+    return DLL_GrKesp::GetResString(118 + (type - 1)); // 118 to 123
   return DLL_GrKesp::GetResString(type == 0 ? 124 : 125);
 }
 
