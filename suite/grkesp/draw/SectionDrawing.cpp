@@ -2,7 +2,7 @@
 
 #include "DrawingState.h"
 #include "NearestRounding.h"
-#include "PanelPieces.h"
+#include "PanelStretches.h"
 #include "ZqUtil32.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "GrKespDraw.h"
 
 #include "DrawingState.h"
-#include "PanelPieces.h"
+#include "PanelStretches.h"
 #include "SectionDrawing.h"
 
 #include <cmath>

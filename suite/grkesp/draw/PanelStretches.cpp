@@ -1,4 +1,4 @@
-#include "PanelPieces.h"
+#include "PanelStretches.h"
 
 #include "GrKesp_Geometry.h"
 
