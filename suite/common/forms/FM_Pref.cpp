@@ -3,6 +3,7 @@
 #include "DLL_GrKesp.h"
 #include "KespIni.h"
 #include "Outils.h"
+#include "OutilsForms.h"
 #include "Vbrt.h"
 #include "ZqInput.h"
 
@@ -11,13 +12,11 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -122,11 +121,7 @@ void FM_Pref::load()
 {
   Outils::MouseWait();
   adjustSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    const Outils::Position at = Outils::CenterSplash(area.width(), area.height(), width(), height());
-    move(area.left() + at.left, area.top() + at.top);
-  }
+  Outils::CenterSplash(*this);
   const ConfigSettings& config = *myHost.config;
   TX_Radius->setValue(config.DefaultRadius);
   TX_Mouse->setValue(config.ClickTolerance);
