@@ -7,12 +7,14 @@
 // character unit, tolerance, label table) is the library's own and is set at
 // the start of every drawing: the exports are not reentrant.
 
+#include "BhaRecord.h"
 #include "DrawingRecords.h"
 #include "SectionRecord.h"
 
 namespace Draw {
 class DrawSurface;
 }
+struct BhaResults;
 
 namespace GrKesp {
 
@@ -35,5 +37,24 @@ void TraceSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
 // The section on one page with its title block; with `startDocument` the
 // export opens and closes the document and its page itself.
 void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument);
+
+// --- Bulkhead arrangements -------------------------------------------------
+
+// What a bulkhead drawing draws (BhaFlags): from the drawing mode, its
+// sub-mode, the axis switch and the caller's extra flags.
+int BulkheadFlags(const ViewOptions& view);
+
+// The arrangement as the drawing mode (view.BhaMode) says. It writes into
+// the caller's records: the node colours of every bulkhead, the current
+// bulkhead cleared in modes 0, 8 (without strake results) and 9 to 12, the
+// current primary member cleared in mode 4, and the view's BhaFlags, Nodes
+// and NodeNumbers.
+void TraceBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view);
+// The arrangement with its results shown (view.Extensions set), then the
+// cells of the current strake of the current bulkhead in modes 6 and 8.
+void TraceBhaResults(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const BhaResults& results);
+// The arrangement on one page with its title block (document "Bulkhead").
+void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
+              int pageWidth, int pageHeight, bool startDocument);
 
 } // namespace GrKesp

@@ -191,24 +191,43 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
   dc.setMapping(previousMapping);
 }
 
-void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
-                  float depth, int pageWidth, int pageHeight, bool startDocument)
+namespace {
+// One page: the title block, the drawing mapped onto the rest of the page,
+// and the drawing; with `startDocument` the page is a document of its own.
+template <class DrawOnPage>
+void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const CartoucheRecord& cartouche, const std::string& documentName,
+               std::int32_t symmetry, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument, DrawOnPage draw)
 {
   if (view.Colors.Color.empty())
     return;
   const SavedPage saved(dc);
   dc.setBackgroundColor(0xFFFFFF);
   if (startDocument) {
-    dc.startDoc(section.Main.Name);
+    dc.startDoc(documentName);
     dc.startPage();
   }
   Cartouche(dc, cartouche, view.Legend, pageWidth, pageHeight);
-  MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, section.Main.SymFlag, view.Sizes.UnitsPerMetre, pageWidth, pageHeight);
-  TraceSection(dc, section, view);
+  MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, symmetry, view.Sizes.UnitsPerMetre, pageWidth, pageHeight);
+  draw();
   if (startDocument) {
     dc.endPage();
     dc.endDoc();
   }
+}
+} // namespace
+
+void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
+                  float depth, int pageWidth, int pageHeight, bool startDocument)
+{
+  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] { TraceSection(dc, section, view); });
+}
+
+void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
+              int pageWidth, int pageHeight, bool startDocument)
+{
+  printPage(dc, view, cartouche, "Bulkhead", bha.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] { TraceBha(dc, bha, view); });
 }
 
 } // namespace GrKesp
