@@ -64,6 +64,22 @@ struct Font
   bool operator==(const Font&) const = default;
 };
 
+// A region of the plane in logical units: the ellipse in a box, a polygon,
+// or two regions combined (the points in one of them but not both, or in
+// both). A result drawing paints such regions where a ring meets a wedge.
+struct Region
+{
+  enum class Kind { Ellipse, Polygon, Xor, And };
+  Kind kind = Kind::Polygon;
+  std::vector<Point> points; // the box of an ellipse, the corners of a polygon
+  std::vector<Region> parts; // the two regions combined
+  bool operator==(const Region&) const = default;
+
+  static Region ellipse(Point a, Point b) { return {Kind::Ellipse, {a, b}, {}}; }
+  static Region polygon(std::vector<Point> corners) { return {Kind::Polygon, std::move(corners), {}}; }
+  static Region combine(Region a, Region b, Kind how) { return {how, {}, {std::move(a), std::move(b)}}; }
+};
+
 struct Mapping
 {
   MapMode mode = MapMode::Text;
@@ -132,6 +148,8 @@ public:
   void polygon(const std::vector<Point>& points);
   void polyline(const std::vector<Point>& points);
   void setPixel(int x, int y, std::uint32_t colour);
+  // Fills the region with the selected brush, without an outline.
+  void paintRegion(const Region& region) { doPaintRegion(region); }
   void textOut(int x, int y, const std::string& text);
   // Width and cell height of the text in the selected font, logical units.
   Extent textExtent(const std::string& text) const;
@@ -154,6 +172,7 @@ protected:
   virtual void doPolygon(const std::vector<Point>& points) = 0;
   virtual void doPolyline(const std::vector<Point>& points) = 0;
   virtual void doPixel(Point p, std::uint32_t colour) = 0;
+  virtual void doPaintRegion(const Region& region) = 0;
   virtual void doText(Point p, const std::string& text) = 0;
   // Extent of the text in device pixels for a font of that pixel height
   // (character height when negative, cell height when positive).

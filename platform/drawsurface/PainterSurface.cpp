@@ -163,6 +163,43 @@ void PainterSurface::doPolygon(const std::vector<Point>& points)
   painter_->drawPolygon(shape, Qt::OddEvenFill);
 }
 
+QPainterPath PainterSurface::devicePath(const Region& region) const
+{
+  QPainterPath path;
+  switch (region.kind) {
+  case Region::Kind::Ellipse:
+    if (region.points.size() == 2)
+      path.addEllipse(deviceBox(region.points[0], region.points[1]));
+    break;
+  case Region::Kind::Polygon: {
+    QPolygonF shape;
+    for (const Point& p : region.points)
+      shape << toDevice(p);
+    path.addPolygon(shape);
+    path.closeSubpath();
+    break;
+  }
+  case Region::Kind::Xor:
+  case Region::Kind::And:
+    if (region.parts.size() == 2) {
+      const QPainterPath a = devicePath(region.parts[0]), b = devicePath(region.parts[1]);
+      const QPainterPath both = a.intersected(b);
+      path = region.kind == Region::Kind::And ? both : a.united(b).subtracted(both);
+    }
+    break;
+  }
+  return path;
+}
+
+void PainterSurface::doPaintRegion(const Region& region)
+{
+  if (!painter_ || !painter_->isActive() || brush().style == BrushStyle::Null)
+    return;
+  preparePen(true);
+  painter_->setPen(Qt::NoPen);
+  painter_->drawPath(devicePath(region));
+}
+
 void PainterSurface::doPolyline(const std::vector<Point>& points)
 {
   if (!painter_ || !painter_->isActive())

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <memory>
 
 class QPaintDevice;
@@ -36,6 +37,7 @@ protected:
   void doEllipse(Point a, Point b) override;
   void doArc(Point a, Point b, Point start, Point end) override;
   void doPolygon(const std::vector<Point>& points) override;
+  void doPaintRegion(const Region& region) override;
   void doPolyline(const std::vector<Point>& points) override;
   void doPixel(Point p, std::uint32_t colour) override;
   void doText(Point p, const std::string& text) override;
@@ -44,6 +46,7 @@ protected:
 private:
   QPointF toDevice(Point p) const;
   QRectF deviceBox(Point a, Point b) const;
+  QPainterPath devicePath(const Region& region) const;
   void preparePen(bool withBrush);
   QFont deviceFont(double pixelHeight) const;
 

@@ -83,6 +83,11 @@ void RecordingSurface::doPixel(Point p, std::uint32_t colour)
   record(Call::Pixel, {p}).colour = colour;
 }
 
+void RecordingSurface::doPaintRegion(const Region& region)
+{
+  record(Call::Region, {}).region = region;
+}
+
 void RecordingSurface::doText(Point p, const std::string& text)
 {
   record(Call::Text, {p}).text = text;
@@ -145,6 +150,9 @@ void RecordingSurface::replay(DrawSurface& target) const
       break;
     case Call::Pixel:
       target.setPixel(p[0].x, p[0].y, entry.colour);
+      break;
+    case Call::Region:
+      target.paintRegion(entry.region);
       break;
     case Call::Text:
       target.textOut(p[0].x, p[0].y, entry.text);

@@ -10,7 +10,7 @@
 
 namespace Draw {
 
-enum class Call { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Pixel, Text, StartDoc, StartPage, EndPage, EndDoc, Clear };
+enum class Call { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Pixel, Region, Text, StartDoc, StartPage, EndPage, EndDoc, Clear };
 
 struct RecordedCall
 {
@@ -25,6 +25,7 @@ struct RecordedCall
   MixMode mix = MixMode::CopyPen;
   Mapping mapping;
   std::uint32_t colour = 0; // of a pixel or a clear
+  Region region;            // a region painted
 };
 
 class RecordingSurface : public DrawSurface
@@ -58,6 +59,7 @@ protected:
   void doPolygon(const std::vector<Point>& points) override;
   void doPolyline(const std::vector<Point>& points) override;
   void doPixel(Point p, std::uint32_t colour) override;
+  void doPaintRegion(const Region& region) override;
   void doText(Point p, const std::string& text) override;
   Extent deviceTextExtent(const std::string& text, double pixelHeight) const override;
 

@@ -110,6 +110,37 @@ TEST(DrawSurfaceImage, MaskPenKeepsOnlyWhatBothColoursShare)
   EXPECT_EQ(image.pixelColor(3, 3), QColor(255, 255, 0));
 }
 
+TEST(DrawSurfaceImage, PaintsWhereARingMeetsAWedgeAndNowhereElse)
+{
+  ensureApplication();
+  ImageSurface surface(100, 100);
+  surface.selectBrush({Blue, BrushStyle::Solid});
+  // A ring between radii 20 and 40 around (50, 50), cut to the wedge to
+  // the right of the centre.
+  const Region ring = Region::combine(Region::ellipse({10, 10}, {90, 90}), Region::ellipse({30, 30}, {70, 70}), Region::Kind::Xor);
+  surface.paintRegion(Region::combine(ring, Region::polygon({{50, 50}, {100, 0}, {100, 100}}), Region::Kind::And));
+  const QImage& image = surface.image();
+  EXPECT_EQ(image.pixelColor(80, 50), QColor(0, 0, 255)) << "in the ring and the wedge";
+  EXPECT_EQ(image.pixelColor(55, 50), QColor(255, 255, 255)) << "inside the inner circle";
+  EXPECT_EQ(image.pixelColor(20, 50), QColor(255, 255, 255)) << "in the ring, outside the wedge";
+  EXPECT_EQ(image.pixelColor(95, 50), QColor(255, 255, 255)) << "in the wedge, outside the ring";
+
+  // A null brush paints nothing; the recorder keeps the region and plays it
+  // again.
+  ImageSurface untouched(100, 100);
+  untouched.selectBrush({Blue, BrushStyle::Null});
+  untouched.paintRegion(ring);
+  EXPECT_EQ(countColour(untouched.image(), QRect(0, 0, 100, 100), QColor(0, 0, 255)), 0);
+  RecordingSurface recorder(100, 100);
+  recorder.selectBrush({Red, BrushStyle::Solid});
+  recorder.paintRegion(ring);
+  ASSERT_EQ(recorder.callsOf(Call::Region).size(), 1u);
+  EXPECT_EQ(recorder.calls()[0].region, ring);
+  ImageSurface replayed(100, 100);
+  recorder.replay(replayed);
+  EXPECT_EQ(replayed.image().pixelColor(15, 50), QColor(255, 0, 0));
+}
+
 TEST(DrawSurfaceRecording, KeepsCallsWithTheirStateAndReplaysThem)
 {
   ensureApplication();

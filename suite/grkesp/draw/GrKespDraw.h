@@ -15,6 +15,9 @@ namespace Draw {
 class DrawSurface;
 }
 struct BhaResults;
+struct HullGirderResults;
+struct RuleRunResults;
+struct ShearElement;
 
 namespace GrKesp {
 
@@ -37,6 +40,20 @@ void TraceSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
 // The section on one page with its title block; with `startDocument` the
 // export opens and closes the document and its page itself.
 void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument);
+
+// --- Results of a rule run -------------------------------------------------
+
+// One value of the shear-flow diagram: the component (0 to 12; 0 above) at
+// the element's first (0) or second (1) end, times the factor.
+double ShearValue(const ShearElement& element, std::int32_t component, std::int32_t end, const HullGirderResults& hullGirder, float factor);
+// The section, then what the view options switch on of the results: the
+// neutral axis, the current strake's result bands, the shear-flow diagram,
+// the special stiffeners, the transverse results and the stiffener values.
+// With the stiffener values on, the view's StiffNumbers goes off.
+void TraceResults(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const RuleRunResults& results);
+// The same on one page with its title block.
+void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
+                         float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results);
 
 // --- Bulkhead arrangements -------------------------------------------------
 

@@ -223,6 +223,13 @@ void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
             [&] { TraceSection(dc, section, view); });
 }
 
+void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
+                         float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results)
+{
+  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] { TraceResults(dc, section, view, results); });
+}
+
 void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
               int pageWidth, int pageHeight, bool startDocument)
 {
