@@ -25,25 +25,6 @@ constexpr float BulkheadTolerance = 0.001f;
 constexpr std::uint32_t HatchedBracketColour = 0x007918; // red 24, green 121, blue 0
 constexpr std::uint32_t CellGrey = 0x969696;
 
-template <class T> int itemCount(const std::vector<T>& list)
-{
-  return SuiteList::upperBound(list);
-}
-
-template <class T> const T* itemAt(const std::vector<T>& list, int i)
-{
-  return i >= 1 && i <= itemCount(list) ? &list[static_cast<std::size_t>(i)] : nullptr;
-}
-
-template <class Draw> void currentLast(int count, int current, Draw draw)
-{
-  for (int i = 1; i <= count; ++i)
-    if (i != current)
-      draw(i);
-  if (current >= 1 && current <= count)
-    draw(current);
-}
-
 bool isOneOf(int mode, std::initializer_list<int> modes)
 {
   for (int m : modes)

@@ -94,4 +94,26 @@ private:
   int align_;
 };
 
+// Items 1..n of a record's list (element 0 unused): how many, and item i
+// or null when there is no such item.
+template <class T> int itemCount(const std::vector<T>& list)
+{
+  return list.empty() ? 0 : static_cast<int>(list.size()) - 1;
+}
+template <class T> const T* itemAt(const std::vector<T>& list, int i)
+{
+  return i >= 1 && i <= itemCount(list) ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// Calls `draw` for items 1..count in order, the current one (when there is
+// one) last, so that it lies on top.
+template <class Draw> void currentLast(int count, int current, Draw draw)
+{
+  for (int i = 1; i <= count; ++i)
+    if (i != current)
+      draw(i);
+  if (current >= 1 && current <= count)
+    draw(current);
+}
+
 } // namespace GrKesp::Drawing

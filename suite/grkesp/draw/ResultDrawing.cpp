@@ -21,16 +21,6 @@ using Draw::PenStyle;
 using Draw::Region;
 
 namespace {
-template <class T> int itemCount(const std::vector<T>& list)
-{
-  return SuiteList::upperBound(list);
-}
-
-template <class T> const T* itemAt(const std::vector<T>& list, int i)
-{
-  return i >= 1 && i <= itemCount(list) ? &list[static_cast<std::size_t>(i)] : nullptr;
-}
-
 // A straight line a.Y + b.Z + c = 0 of the neutral-axis drawing.
 struct Line
 {

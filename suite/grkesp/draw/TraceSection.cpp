@@ -12,22 +12,6 @@ using Draw::Point;
 using Draw::PenStyle;
 
 namespace {
-// Calls `draw` for items 1..count in order, the current one (when there is
-// one) last, so that it lies on top.
-template <class Draw> void currentLast(int count, int current, Draw draw)
-{
-  for (int i = 1; i <= count; ++i)
-    if (i != current)
-      draw(i);
-  if (current >= 1 && current <= count)
-    draw(current);
-}
-
-template <class List> int itemCount(const List& list)
-{
-  return SuiteList::upperBound(list);
-}
-
 const NodeRecord* nodeAt(const SectionRecord& section, int ipan, int inod)
 {
   if (ipan < 1 || ipan > itemCount(section.Panels))

@@ -3,9 +3,11 @@
 // options the suite programs draw them with, for the drawing tests.
 
 #include "DrawingRecords.h"
+#include "RecordingSurface.h"
 #include "SectionRecord.h"
 
 #include <cmath>
+#include <functional>
 
 namespace DrawFixtures {
 
@@ -96,6 +98,17 @@ inline ViewOptions fullView()
   v.Colors.Color[10] = Blue;
   v.Colors.Color[2] = 0xC0FFFF;
   return v;
+}
+
+// The calls of one kind that a drawing made and that pass the test.
+inline std::vector<Draw::RecordedCall> callsWhere(const Draw::RecordingSurface& dc, Draw::Call call,
+                                                  const std::function<bool(const Draw::RecordedCall&)>& keep)
+{
+  std::vector<Draw::RecordedCall> found;
+  for (const auto& c : dc.callsOf(call))
+    if (keep(c))
+      found.push_back(c);
+  return found;
 }
 
 } // namespace DrawFixtures

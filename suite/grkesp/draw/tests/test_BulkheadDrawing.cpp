@@ -56,14 +56,6 @@ int lp(float metres)
   return static_cast<int>(200.0f * metres);
 }
 
-std::vector<Draw::RecordedCall> callsWhere(const RecordingSurface& dc, Call call, const std::function<bool(const Draw::RecordedCall&)>& keep)
-{
-  std::vector<Draw::RecordedCall> found;
-  for (const auto& c : dc.callsOf(call))
-    if (keep(c))
-      found.push_back(c);
-  return found;
-}
 
 // The lines drawn along Y = y (the stiffeners of the fixture stand there).
 std::vector<Draw::RecordedCall> verticalLinesAt(const RecordingSurface& dc, float y)

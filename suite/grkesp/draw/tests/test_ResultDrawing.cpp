@@ -79,14 +79,6 @@ SectionRecord bendingBox()
   return s;
 }
 
-std::vector<Draw::RecordedCall> callsWhere(const RecordingSurface& dc, Call call, const std::function<bool(const Draw::RecordedCall&)>& keep)
-{
-  std::vector<Draw::RecordedCall> found;
-  for (const auto& c : dc.callsOf(call))
-    if (keep(c))
-      found.push_back(c);
-  return found;
-}
 } // namespace
 
 TEST(ShearValue, ReadsTheComponentsEndsAndCoefficientRows)
