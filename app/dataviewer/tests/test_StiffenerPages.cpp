@@ -136,7 +136,7 @@ TEST_P(StiffenerWalk, EveryTransverseStiffenerAndSpanShowsItsRecords)
     EXPECT_TRUE(page(path(*t, "#Results")).contains(number(SM_Tech::roundnear05(t->results()->myt_web_R_Net_min), 2)));
     for (SM_Tech_TransvSpan* span : t->spanList()) {
       SCOPED_TRACE(ActMan_Uri::toPath(*span));
-      const SM_Tech_TransvSpanResults& r = *span->results();
+      SM_Tech_TransvSpanResults& r = *span->results();
       for (const char* fragment : {"", "#Data", "#Results", "#Summary", "#CompactReport"}) {
         const QString html = page(path(*span, fragment));
         ASSERT_FALSE(html.isEmpty()) << fragment;
@@ -487,11 +487,15 @@ TEST_F(StiffenerPages, TransverseStiffenerLinksItsSpansInOrder)
       view += QString(" Span %1").arg(k);
     EXPECT_TRUE(shown(page(path(*t, "#Data"))).contains(view)) << view.toStdString();
     const QString results = page(path(*t, "#Results"));
-    if (!t->isMonoSpan())
-      EXPECT_TRUE(results.contains(QString("Buckling Lateral")));
-    const SM_Tech_TransvSpan* governing = t->results()->mypSpan_w_A_Net_Local;
-    if (governing)
+    // A stiffener of several spans has no buckling ratio of its own.
+    const int ratioRow = results.indexOf("Buckling Lateral");
+    ASSERT_GE(ratioRow, 0);
+    const QString ratioCells = results.mid(ratioRow, results.indexOf("</TR>", ratioRow) - ratioRow);
+    EXPECT_EQ(ratioCells.contains(HtmlMan_Composer::smy_unavailableMark), !t->isMonoSpan() || !t->spanList().front()->results() ||
+                                                                              t->spanList().front()->results()->mylca_bend_Net_buck >= 12);
+    if (const SM_Tech_TransvSpan* governing = t->results()->mypSpan_w_A_Net_Local) {
       EXPECT_TRUE(shown(results).contains(QString("(due to Span %1)").arg(t->spanIndex(governing) + 1)));
+    }
   }
 }
 
