@@ -185,10 +185,16 @@ QString HtmlRes_LongStiff::longStiffData(const SM_Tech_LongStiffener& s)
     // A stiffener without material has neither kind nor yield stress.
     setUndefined(c, {"myMaterial", "myNominalYieldStress", "myMinimumYieldStress"});
   }
-  c.setValue("myArea", s.myScantling.getArea(), 2);
-  const SM_GeomYZ_Point cg = s.myScantling.getCG();
-  c.setValue("myCG_Y", cg.Y(), 2);
-  c.setValue("myCG_Z", cg.Z(), 2);
+  try {
+    c.setValue("myArea", s.myScantling.getArea(), 2);
+    const SM_GeomYZ_Point cg = s.myScantling.getCG();
+    c.setValue("myCG_Y", cg.Y(), 2);
+    c.setValue("myCG_Z", cg.Z(), 2);
+  } catch (const TextException&) {
+    // A profile the model cannot measure (a bulb of an unknown standard)
+    // still shows its page.
+    setUndefined(c, {"myArea", "myCG_Y", "myCG_Z"});
+  }
   c.setValue("myAngleFromZ", s.myAngleFromZ * 180.0 / SM_GeomYZ::Pi, 2);
   c.setValue("mySpanRed", s.mySpanRed, 3);
   c.setValue("mySpan", s.unreducedSpan(), 3);

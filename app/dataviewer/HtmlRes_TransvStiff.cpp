@@ -67,7 +67,13 @@ void fillData(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
     // A stiffener without material has neither kind nor yield stress.
     setUndefined(c, {"myMaterial", "myNominalYieldStress", "myMinimumYieldStress"});
   }
-  c.setValue("myArea", p.getArea(), 2);
+  try {
+    c.setValue("myArea", p.getArea(), 2);
+  } catch (const TextException&) {
+    // A profile the model cannot measure (a bulb of an unknown standard)
+    // still shows its page.
+    c.setUndefined("myArea");
+  }
   c.setValue("myTotalLength", t.length(), 3);
   c.setValue("mySpacing", t.spacing(), 3);
   c.setValue("myBracket1Length", t.myBracket1.myLength, 3);

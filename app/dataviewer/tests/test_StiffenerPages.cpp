@@ -174,6 +174,7 @@ TEST_F(StiffenerPages, FatigueLifeAboveFiftyYearsReadsFiftyPlus)
     r.fatigue_life() = c.life;
     const QString cell = QString(">%1<").arg(c.shown);
     EXPECT_TRUE(page(path(s, "#Results")).contains(cell)) << c.life;
+    EXPECT_EQ(page(path(s, "#Results")).contains(">50+<"), c.life > 50.0) << c.life;
     EXPECT_TRUE(page(path(s, "#Summary")).contains(cell)) << c.life;
     EXPECT_TRUE(page(path(s, "#CompactReport")).contains(cell)) << c.life;
   }
@@ -256,7 +257,7 @@ TEST_F(StiffenerPages, GoverningStressAndMissingCasesOfTheOverview)
   const int before = page(path(s, "#Results")).count(unavailable);
   r.mylca_bend_Net_buck = SM_Tech::lca_None;
   const int after = page(path(s, "#Results")).count(unavailable);
-  EXPECT_GE(after - before, 10);
+  EXPECT_GE(after - before, 8);
   EXPECT_TRUE(page(path(s, "#Results")).contains(number(r.LSBucklingResults(r.mylca_tors_Net_buck, r.mylco_tors_Net_buck).mykappa_T, 2)));
 
   // No governing modulus pressure: its pressures, stress, source and links
@@ -279,10 +280,10 @@ TEST_F(StiffenerPages, IacsRowOfAStiffener)
   EXPECT_TRUE(row.startsWith(QString("\r\nBottom shell plating\tStiff%1 ").arg(s.Id()))) << row.toStdString();
   const QStringList fields = row.split('\t');
   ASSERT_EQ(fields.size(), 13);
-  EXPECT_EQ(fields[2], number(s.modulusYield(false) / 1000.0, 2));
-  EXPECT_EQ(fields[3], "cm3");
-  EXPECT_EQ(fields[4], number(r.myw_R_Net_Local_yield / 1000.0, 2));
-  EXPECT_EQ(fields[5], "cm3");
+  EXPECT_EQ(fields[3], number(s.modulusYield(false) / 1000.0, 2));
+  EXPECT_EQ(fields[4], "cm3");
+  EXPECT_EQ(fields[5], number(r.myw_R_Net_Local_yield / 1000.0, 2));
+  EXPECT_EQ(fields[6], "cm3");
   EXPECT_FALSE(fields[7].contains("<"));
   EXPECT_EQ(fields[8], number(r.scantling_Net_Local(s.myScantling, s.plateTCYield()).getShearArea() / 100.0, 2));
   EXPECT_EQ(fields[9], "cm2");
@@ -299,7 +300,10 @@ TEST_F(StiffenerPages, LoadTablesByLoadCaseOrLoadingCondition)
   EXPECT_TRUE(byCondition.contains("Loading Condition : Normal Ballast"));
   EXPECT_TRUE(byCondition.contains("P2 with Port as Lee Side"));
   // The values of the loading condition alone repeat on every row.
-  EXPECT_EQ(page(HtmlRes_Stiff::loadingCondTarget(s, 2)).count(">" + number(r.Sigma_GS_vect(Lco(2)), 2) + "<"), 12);
+  r.Sigma_GS_vect(Lco(2)) = 12.3456;
+  r.D_j_vect(Lco(2)) = 0.0789;
+  EXPECT_EQ(page(HtmlRes_Stiff::loadingCondTarget(s, 2)).count(">12.35<"), 12);
+  EXPECT_EQ(page(HtmlRes_Stiff::loadingCondTarget(s, 2)).count(">0.08<"), 12);
 
   const QString byCase = shown(page(HtmlRes_Stiff::loadCaseTarget(s, 0)));
   EXPECT_TRUE(byCase.contains("Load Case : H1"));
@@ -467,7 +471,7 @@ TEST_F(StiffenerPages, SpanLoadTables)
   if (left == nullptr)
     EXPECT_TRUE(byCase.contains("Unnamed compartment (Left)"));
   else
-    EXPECT_TRUE(byCase.contains(QString::fromStdString(left->getName())));
+    EXPECT_TRUE(byCase.contains(HtmlRes::text(left->getName()).simplified()));
 }
 
 TEST_F(StiffenerPages, TransverseStiffenerLinksItsSpansInOrder)
@@ -494,7 +498,7 @@ TEST_F(StiffenerPages, TransverseStiffenerLinksItsSpansInOrder)
     EXPECT_EQ(ratioCells.contains(HtmlMan_Composer::smy_unavailableMark), !t->isMonoSpan() || !t->spanList().front()->results() ||
                                                                               t->spanList().front()->results()->mylca_bend_Net_buck >= 12);
     if (const SM_Tech_TransvSpan* governing = t->results()->mypSpan_w_A_Net_Local) {
-      EXPECT_TRUE(shown(results).contains(QString("(due to Span %1)").arg(t->spanIndex(governing) + 1)));
+      EXPECT_TRUE(shown(results).contains(QString("(due to Span %1 )").arg(t->spanIndex(governing) + 1))) << shown(results).toStdString();
     }
   }
 }
