@@ -58,9 +58,10 @@ QString row(const QString& label, const QString& unit, const QString& cells)
 QString summaryTemplate()
 {
   const QString mm = "[mm]", kn = "[kN/m<SUP>2</SUP>]";
-  // Rows of one value: the label over two columns, the value over two.
+  // Rows of one value keep the label and unit columns of the other rows, so
+  // that every unit stands in one column.
   const auto wide = [](const QString& label, const QString& unit, const QString& value) {
-    return "<TR>" + labelCell(label, 2, 25) + labelCell(unit, 1, 8) + valueCell(value, 2, 66) + "</TR>\n";
+    return "<TR>" + labelCell(label) + labelCell(unit) + valueCell(value, 3) + "</TR>\n";
   };
   const QString w = "myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding";
   const QString a = "myLco_Ash_Net_local_yielding, myLca_Ash_Net_local_yielding and mySource_Ash_Net_local_yielding";
@@ -87,7 +88,9 @@ QString summaryTemplate()
   rows += sectionRow("Buckling Checks", 5);
   rows += row("", "", labelCell("Lateral", 2) + labelCell("Remarks"));
   rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n" + rows + "</TABLE>\n__TAG_lcalco__";
+  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
+         "<COL WIDTH=22*><COL WIDTH=10*><COL WIDTH=18*><COL WIDTH=18*><COL WIDTH=32*>\n" +
+         rows + "</TABLE>\n__TAG_lcalco__";
 }
 
 QString compactTemplate()

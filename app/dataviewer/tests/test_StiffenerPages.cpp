@@ -14,6 +14,7 @@
 #include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffResults.h"
 #include "SM_Tech_TransvStiffener.h"
+#include "TextException.h"
 
 #include <cmath>
 #include <limits>
@@ -379,6 +380,28 @@ TEST_F(StiffenerPages, DataPageOfProfiles)
     const QString text = shown(page(path(s, "#Data")));
     EXPECT_TRUE(text.contains(QString("Type %1 Standard (only for bulbs) %2 Web").arg(c.typeText, c.standardText))) << text.toStdString();
     EXPECT_TRUE(text.contains("Flange (W x T) [mm;mm] 90.00 x 14.00"));
+  }
+}
+
+TEST_F(StiffenerPages, AProfileOrMaterialTheModelCannotUseStillShowsItsPage)
+{
+  load(1, false);
+  const QString undefined = HtmlMan_Composer::smy_undefinedMark;
+  SM_Tech_LongStiffener& s = *longStiffeners().front();
+  s.myScantling = SM_Tech_Scantling(false, SM_Tech::scant_Bulb, SM_Tech::bulbStandard_e(7), 200.0, 11.5, 0.0, 0.0);
+  EXPECT_THROW(s.myScantling.getArea(), TextException);
+  const QString data = page(path(s, "#Data"));
+  EXPECT_FALSE(isErrorPage(data));
+  EXPECT_TRUE(data.contains(HtmlRes::dataRow("Area", "[mm<SUP>2</SUP>]", undefined)));
+
+  SM_Tech_TransvStiffener& t = *transvStiffeners().front();
+  for (SM_Tech_Stiffener* stiffener : std::initializer_list<SM_Tech_Stiffener*>{&s, &t})
+    EXPECT_THROW(stiffener->setMaterial(nullptr), TextException);
+  for (const std::string& target : {path(s, "#Data"), path(t, "#Data")}) {
+    const QString html = page(target);
+    EXPECT_FALSE(isErrorPage(html)) << target;
+    EXPECT_TRUE(html.contains(HtmlRes::dataRow("Material Type", "", undefined))) << target;
+    EXPECT_TRUE(html.contains(HtmlRes::dataRow("Minimum Yield Stress R<SUB>eH</SUB>", "[N/mm<SUP>2</SUP>]", undefined))) << target;
   }
 }
 
