@@ -4,14 +4,19 @@
 #include "HtmlRes_Bsd.h"
 #include "HtmlRes_Compartment.h"
 #include "HtmlRes_Lists.h"
+#include "HtmlRes_LongStiff.h"
 #include "HtmlRes_PageHeader.h"
 #include "HtmlRes_Points.h"
 #include "HtmlRes_Section.h"
 #include "HtmlRes_Structure.h"
+#include "HtmlRes_TransvSpan.h"
+#include "HtmlRes_TransvStiff.h"
 #include "SM_Tech_Compartment.h"
+#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_SeaAndAirComp.h"
+#include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
@@ -49,6 +54,9 @@ std::vector<std::unique_ptr<HtmlMan_Resource>> createResources()
   make<HtmlRes_Node>(resources, nameOf<SM_Tech_Node>());
   make<HtmlRes_WeldJoint>(resources, nameOf<SM_Tech_WeldJoint>());
   make<HtmlRes_Compartment>(resources, nameOf<SM_Tech_Compartment>());
+  make<HtmlRes_LongStiff>(resources, nameOf<SM_Tech_LongStiffener>());
+  make<HtmlRes_TransvStiff>(resources, nameOf<SM_Tech_TransvStiffener>());
+  make<HtmlRes_TransvSpan>(resources, nameOf<SM_Tech_TransvSpan>());
   // The strake, plate panel, stiffener and span pages join through addMaker.
   for (const Maker& maker : added())
     if (std::unique_ptr<HtmlMan_Resource> resource = maker())

@@ -4,8 +4,10 @@
 #include "DataViewerTest.h"
 #include "HtmlMan_Manager.h"
 #include "SM_Tech_Compartment.h"
+#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 
 #include <deque>
@@ -50,7 +52,8 @@ TEST_P(PageWalk, EveryLinkFromTheCoverAndTheListsLandsOnAPage)
   // Every kind of page of this issue was reached, each object of theirs.
   for (const char* name :
        {"__COVERPAGE_REF__", "__BSD_REF__", "SM_Tech_Section", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__", "__LONG_REF__",
-        "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__", "SM_Tech_Panel", "SM_Tech_Wall", "SM_Tech_Node", "SM_Tech_Compartment"})
+        "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__", "SM_Tech_Panel", "SM_Tech_Wall", "SM_Tech_Node", "SM_Tech_Compartment",
+        "SM_Tech_LongStiffener", "SM_Tech_TransvStiffener", "SM_Tech_TransvSpan"})
     EXPECT_TRUE(resourcesSeen.count(name)) << name;
   // Every panel, wall, node and compartment of the section was reached.
   std::vector<std::string> objects;
@@ -64,6 +67,17 @@ TEST_P(PageWalk, EveryLinkFromTheCoverAndTheListsLandsOnAPage)
   }
   for (const SM_Tech_Compartment* compartment : section().getCompartmentList())
     objects.push_back(ActMan_Uri::toPath(*compartment));
+  // Every stiffener and span of the section.
+  for (const SM_Tech_Panel* panel : section().getPanelList()) {
+    for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (const SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+        objects.push_back(ActMan_Uri::toPath(*stiffener));
+    for (const SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList()) {
+      objects.push_back(ActMan_Uri::toPath(*stiffener));
+      for (const SM_Tech_TransvSpan* span : stiffener->spanList())
+        objects.push_back(ActMan_Uri::toPath(*span));
+    }
+  }
   for (const std::string& object : objects)
     EXPECT_TRUE(seen.count(object)) << object;
   EXPECT_GE(followed, objects.size());
