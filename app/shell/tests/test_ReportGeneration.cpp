@@ -4,6 +4,7 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Ship.h"
 #include "SM_Tech_Strake.h"
 #include "ScratchDir.h"
@@ -137,7 +138,7 @@ TEST_F(ReportGeneration, CompactReportHoldsTheSectionResultsAndOpensInTheViewer)
   pressReport(folderText(scratch.path()));
   const fs::path file = scratch / (baseName() + ".html");
   ASSERT_TRUE(fs::exists(file)) << file;
-  EXPECT_EQ(scratch.count(), 1u); // no temporary file left
+  EXPECT_EQ(scratch.entries(), 1u); // no temporary file left
   const std::string html = read(file);
   EXPECT_EQ(html.rfind("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>", 0), 0u);
   EXPECT_NE(html.find("charset=windows-1252"), std::string::npos);
@@ -218,7 +219,7 @@ TEST_F(ReportGeneration, CancelOrAFolderThatIsNoFolderWritesNothing)
     EXPECT_EQ(WSP_Toolbar::lastOutputFolder().toStdString(), folder.string()); // remembered all the same
   }
   EXPECT_EQ(count(logged(ML_MSG_ERROR), "Invalid output folder for Report generation. Please select a valid folder."), 2);
-  EXPECT_EQ(scratch.count(), 1u);
+  EXPECT_EQ(scratch.entries(), 1u);
   EXPECT_TRUE(reportActionUri().empty());
   EXPECT_TRUE(starts.empty());
 }
@@ -229,7 +230,7 @@ TEST_F(ReportGeneration, AFolderWithSeparatorsAndDoubleBlanksGetsTheReportInside
   fs::create_directory(folder);
   pressReport(folderText(folder));
   EXPECT_TRUE(fs::exists(folder / (baseName() + ".html")));
-  EXPECT_EQ(scratch.count(), 1u);
+  EXPECT_EQ(scratch.entries(), 1u);
   ASSERT_EQ(starts.size(), 1u); // the preview stayed on
   EXPECT_EQ(starts[0].folder.toStdString(), fs::canonical(folder).string());
 }
@@ -240,7 +241,7 @@ TEST_F(ReportGeneration, WebPagesGoInsideTheFolderBesideTheirIndex)
   fs::create_directory(site);
   // No separator at the end of the folder's name.
   pressReport(QString::fromStdString(site.string()), chooseWebPages);
-  EXPECT_EQ(scratch.count(), 1u);
+  EXPECT_EQ(scratch.entries(), 1u);
   const std::string index = read(site / "index.html");
   EXPECT_NE(index.find("Index of Results"), std::string::npos);
   const std::string sectionFile = ActMan_Uri::toFileName("select://x/" + ActMan_Uri::toPath(section()));
@@ -346,7 +347,7 @@ TEST_F(ReportGeneration, IacsTablesWithoutAShipAreAnError)
   WSP_Program::state().currentShip = ship;
   EXPECT_FALSE(wasLogged("Generation of report completed."));
   EXPECT_TRUE(wasLogged("Generation of report aborted"));
-  EXPECT_EQ(scratch.count(), 0u);
+  EXPECT_EQ(scratch.entries(), 0u);
   EXPECT_TRUE(starts.empty());
 }
 
