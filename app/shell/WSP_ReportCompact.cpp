@@ -23,12 +23,11 @@ using Error = ML::__mlException<ML::__mlError>;
 // null for a segment that has no place.
 const char* sectionResultPlace(const std::string& segment)
 {
-  static const std::pair<const char*, const char*> places[] = {
-      {"__Section_Net_Results_REF__", "__TAG_Section_NetGross_Results__"},
-      {"__Section_Geom_Results_REF__", "__TAG_Section_Geom_Results__"},
-      {"__Section_HGLoads_Results_REF__", "__TAG_Section_HGLoads_Results__"},
-      {"__Section_Moduli_Results_REF__", "__TAG_Section_Moduli_Results__"},
-      {"__Section_ShipMot_Results_REF__", "__TAG_Section_ShipMot_Results__"}};
+  static const std::pair<const char*, const char*> places[] = {{"__Section_Net_Results_REF__", "__TAG_Section_NetGross_Results__"},
+                                                               {"__Section_Geom_Results_REF__", "__TAG_Section_Geom_Results__"},
+                                                               {"__Section_HGLoads_Results_REF__", "__TAG_Section_HGLoads_Results__"},
+                                                               {"__Section_Moduli_Results_REF__", "__TAG_Section_Moduli_Results__"},
+                                                               {"__Section_ShipMot_Results_REF__", "__TAG_Section_ShipMot_Results__"}};
   for (const auto& [reference, placeholder] : places)
     if (segment == reference)
       return placeholder;

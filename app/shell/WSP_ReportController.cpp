@@ -83,7 +83,8 @@ void WSP_ReportController::reportWritten(const QStringList& files, const QString
     return;
   }
   if (!WSP_ReportViewerLaunch::startOn(files, outputDirectory(folder))) {
-    log->AppendError("Unexpectedly the report viewer cannot be started. The report viewer application may have been removed or damaged", false);
+    log->AppendError("Unexpectedly the report viewer cannot be started. The report viewer application may have been removed or damaged",
+                     false);
     log->AppendHint(QString("However, the report is currently stored in file '%1'").arg(hintPath).toStdString().c_str(), false);
     return;
   }

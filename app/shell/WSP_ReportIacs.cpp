@@ -53,7 +53,9 @@ template <class Visit> void selectAll(Visit visit)
 {
   ActMan_Manager* bus = ActMan_Manager::self();
   bus->actionStart(SelMan_Manager::action_startSel(sender()));
-  visit([&](const SM_Tech_Object& object) { ActMan_Manager::start(ActMan_Uri::scheme_select, sender(), ActMan_Uri::toPath(object), "", ""); });
+  visit([&](const SM_Tech_Object& object) {
+    ActMan_Manager::start(ActMan_Uri::scheme_select, sender(), ActMan_Uri::toPath(object), "", "");
+  });
   bus->actionStart(SelMan_Manager::action_stopSel(sender()));
 }
 

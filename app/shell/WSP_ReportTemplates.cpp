@@ -36,7 +36,7 @@ struct TableHeader
   const char* className;
   const char* title;
   QStringList identification; // the paragraphs of the identification cell
-  std::array<int, 11> widths;  // per cent, both identification cells included
+  std::array<int, 11> widths; // per cent, both identification cells included
   std::vector<std::array<const char*, 9>> rows;
 };
 
@@ -117,7 +117,8 @@ QString cellText(const char* text)
 
 QString headerCell(const QString& paragraphs, int width, int rowSpan)
 {
-  QString cell = QString("<TD%1 WIDTH=%2% BGCOLOR='#cccccc'>").arg(rowSpan > 1 ? QString(" ROWSPAN=%1").arg(rowSpan) : QString()).arg(width);
+  QString cell =
+      QString("<TD%1 WIDTH=%2% BGCOLOR='#cccccc'>").arg(rowSpan > 1 ? QString(" ROWSPAN=%1").arg(rowSpan) : QString()).arg(width);
   return cell + paragraphs + "</TD>";
 }
 

@@ -15,7 +15,7 @@ const std::array<const char*, 13>& compactPlaceholders();
 // The five kinds of object that go into the compact report as table rows.
 struct TableKind
 {
-  const char* className;       // the kind of the object's path
+  const char* className;        // the kind of the object's path
   const char* tablePlaceholder; // "__TAG_<kind>_Table__"
   const char* rowPlaceholder;   // "__TAG_<kind>_Row__"
 };

@@ -44,8 +44,8 @@ void WSP_Toolbar::generateReport_pressed()
     return;
   }
   if (SelMan_Manager::self()->selection.empty())
-    ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *this, ActMan_Uri::toPath(**SM::SectionSet().begin()), "",
-                                                      "", ActMan_Action::FollowUp));
+    ActMan_Manager::self()->actionStart(
+        ActMan_Action(ActMan_Uri::scheme_select, *this, ActMan_Uri::toPath(**SM::SectionSet().begin()), "", "", ActMan_Action::FollowUp));
 
   WSP_DlgReportConfig dialog(myMainWindow, nullptr, true);
   dialog.setOutputFolder(lastOutputFolder());

@@ -73,10 +73,10 @@ TEST(ReportComposition, OnlyPagesOfOtherKindsGiveAnEmptyBody)
 TEST(ReportComposition, EveryTableHasItsTitleAndHeaderRows)
 {
   const std::pair<const char*, const char*> titles[] = {{"SM_Tech_LongStiffener", "Longitudinal Stiffeners"},
-                                                         {"SM_Tech_Strake", "Strakes"},
-                                                         {"SM_Tech_Epp", "Elementary Plate Panels"},
-                                                         {"SM_Tech_TransvStiffener", "Transverse Stiffeners"},
-                                                         {"SM_Tech_TransvSpan", "Transverse Stiffener's Spans"}};
+                                                        {"SM_Tech_Strake", "Strakes"},
+                                                        {"SM_Tech_Epp", "Elementary Plate Panels"},
+                                                        {"SM_Tech_TransvStiffener", "Transverse Stiffeners"},
+                                                        {"SM_Tech_TransvSpan", "Transverse Stiffener's Spans"}};
   const int headerRows[] = {6, 4, 6, 3, 3};
   for (std::size_t i = 0; i < std::size(titles); ++i) {
     SCOPED_TRACE(titles[i].first);
@@ -112,8 +112,9 @@ TEST(ReportComposition, IacsLinesOrderByNumericIdWithinTheKind)
 {
   std::vector<std::string> uris = {"select://a/SM_Tech_Strake/10", "select://a/__BSD_REF__", "select://a/SM_Tech_Strake/2",
                                    "select://a/SM_Tech_Strake/7"};
-  std::stable_sort(uris.begin(), uris.end(),
-                   [](const std::string& a, const std::string& b) { return WSP_ReportController::compareByTechId("SM_Tech_Strake", a, b); });
+  std::stable_sort(uris.begin(), uris.end(), [](const std::string& a, const std::string& b) {
+    return WSP_ReportController::compareByTechId("SM_Tech_Strake", a, b);
+  });
   std::vector<std::string> strakes;
   for (const std::string& uri : uris)
     if (uri.find("Strake") != std::string::npos)

@@ -94,7 +94,8 @@ TEST_F(ReportDialog, SwitchingTheOutputKindEnablesTheBoxesOfThatKindAndKeepsEver
   EXPECT_FALSE(child<QCheckBox>(dialog, "ckb_Preview")->isEnabled());
   for (const char* name : {"ckb_IacsStrakes", "ckb_IacsStiffeners", "ckb_IacsPreview"})
     EXPECT_TRUE(child<QCheckBox>(dialog, name)->isEnabled()) << name;
-  EXPECT_TRUE(dialog.isCompactReport() && dialog.isPreview() && dialog.isIacsStrakes() && dialog.isIacsStiffeners() && dialog.isIacsPreview());
+  EXPECT_TRUE(dialog.isCompactReport() && dialog.isPreview() && dialog.isIacsStrakes() && dialog.isIacsStiffeners() &&
+              dialog.isIacsPreview());
   child<QRadioButton>(dialog, "rb_HtmlReport")->setChecked(true);
   EXPECT_TRUE(child<QCheckBox>(dialog, "ckb_CompactMode")->isEnabled());
   EXPECT_FALSE(child<QCheckBox>(dialog, "ckb_IacsPreview")->isEnabled());
@@ -226,8 +227,7 @@ TEST_F(ReportDialog, AcceptingSendsOneSelectActionPerCheckedPage)
   ASSERT_EQ(uris.size(), before + 5);
   EXPECT_EQ(uris[before], "command://WSP_DlgReportConfig/SelMan_Manager/ClearSel");
   EXPECT_EQ(uris.back(), "command://WSP_DlgReportConfig/SelMan_Manager/StopSel");
-  const std::set<std::string> expected = {"select://WSP_DlgReportConfig/__COVERPAGE_REF__",
-                                          "select://WSP_DlgReportConfig/" + sectionPath(),
+  const std::set<std::string> expected = {"select://WSP_DlgReportConfig/__COVERPAGE_REF__", "select://WSP_DlgReportConfig/" + sectionPath(),
                                           "select://WSP_DlgReportConfig/" + ActMan_Uri::toPath(*section().getPanelList()[0])};
   EXPECT_EQ(SelMan_Manager::self()->selection, expected);
 }

@@ -69,11 +69,11 @@ protected:
     ShellTest::SetUp();
     WSP_Toolbar::lastOutputFolder().clear();
     loadExample();
-    viewer = std::make_unique<WSP_ReportViewerLaunch::StarterScope>([this](const QString& program, const QStringList& arguments,
-                                                                            const QString& folder) {
-      starts.push_back({program, arguments, folder});
-      return viewerStarts;
-    });
+    viewer = std::make_unique<WSP_ReportViewerLaunch::StarterScope>(
+        [this](const QString& program, const QStringList& arguments, const QString& folder) {
+          starts.push_back({program, arguments, folder});
+          return viewerStarts;
+        });
   }
   void TearDown() override
   {
@@ -272,8 +272,9 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   ASSERT_EQ(prompts.messages.size(), 2u);
   EXPECT_EQ(prompts.messages[0].title, "Automatic selection of strakes");
   EXPECT_EQ(prompts.messages[1].title, "Automatic selection of longitudinals");
-  EXPECT_EQ(prompts.messages[1].text, "<B>WARNING:</B><P>The current selection does not include any longitudinal stiffener.<P>Do you want to "
-                                      "include all of them in the IACS files?");
+  EXPECT_EQ(prompts.messages[1].text,
+            "<B>WARNING:</B><P>The current selection does not include any longitudinal stiffener.<P>Do you want to "
+            "include all of them in the IACS files?");
 
   std::vector<unsigned long> ids;
   for (const SM_Tech_Panel* panel : section().getPanelList())
@@ -294,7 +295,8 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   EXPECT_EQ(strakeLinesRead[5], bsd.myShipBuilder);
   EXPECT_EQ(strakeLinesRead[7], std::string(36, '-'));
   EXPECT_EQ(strakeLinesRead[8], "Longitudinal Plating");
-  EXPECT_EQ(strakeLinesRead[10], "Item\tItem Description\tMaterial\tScant.Net\t\tReq.Net\t\tBasis\tReference\tRenewal\t\tCor.Add.\t\tNotes");
+  EXPECT_EQ(strakeLinesRead[10],
+            "Item\tItem Description\tMaterial\tScant.Net\t\tReq.Net\t\tBasis\tReference\tRenewal\t\tCor.Add.\t\tNotes");
   // One line per strake, ascending ids; CR LF before each, none at the end.
   std::string expected;
   for (unsigned long id : ids)
@@ -355,17 +357,19 @@ TEST_F(ReportGeneration, DecodingTheOptions)
 {
   const std::string folder = ActMan_Uri::escapeArg(scratch.path().string());
   // Six items: refused before anything is written.
-  const std::string six = "mybIacsFiles=0;mybCompactReport=1;mybPreview=0;mysOutputFolder=" + folder + ";mybIacsStrakes=1;mybIacsStiffeners=1;";
-  EXPECT_THROW(ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_Toolbar/QToolButton/GENERATEREPORT_BTN?" + six, ActMan_Action::Statement)),
+  const std::string six =
+      "mybIacsFiles=0;mybCompactReport=1;mybPreview=0;mysOutputFolder=" + folder + ";mybIacsStrakes=1;mybIacsStiffeners=1;";
+  EXPECT_THROW(ActMan_Manager::self()->actionStart(
+                   ActMan_Action("ui://WSP_Toolbar/QToolButton/GENERATEREPORT_BTN?" + six, ActMan_Action::Statement)),
                ML::__mlException<ML::__mlError>);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   // Any value but "0" is on: "yes" asks for the compact report, "0" for no viewer.
   SelMan_Manager::self()->reset();
   ActMan_Manager::self()->actionStart(ActMan_Action("select://WSP_MainWindow/__BSD_REF__", ActMan_Action::Statement));
-  ActMan_Manager::self()->actionStart(
-      ActMan_Action("ui://WSP_Toolbar/QToolButton/GENERATEREPORT_BTN?mybIacsFiles=0;mybCompactReport=yes;mybPreview=0;mysOutputFolder=" +
-                        folder + ";mybIacsStrakes=0;mybIacsStiffeners=0;mybIacsPrevies=0;",
-                    ActMan_Action::Statement));
+  ActMan_Manager::self()->actionStart(ActMan_Action(
+      "ui://WSP_Toolbar/QToolButton/GENERATEREPORT_BTN?mybIacsFiles=0;mybCompactReport=yes;mybPreview=0;mysOutputFolder=" + folder +
+          ";mybIacsStrakes=0;mybIacsStiffeners=0;mybIacsPrevies=0;",
+      ActMan_Action::Statement));
   const fs::path file = scratch / (baseName() + ".html");
   EXPECT_TRUE(fs::exists(file));
   EXPECT_TRUE(starts.empty());
@@ -377,7 +381,8 @@ TEST_F(ReportGeneration, AViewerThatDoesNotStartLeavesTheReportAndSaysWhereItIs)
   viewerStarts = false;
   pressReport(folderText(scratch.path()));
   const fs::path file = fs::canonical(scratch / (baseName() + ".html"));
-  EXPECT_TRUE(wasLogged("Unexpectedly the report viewer cannot be started. The report viewer application may have been removed or damaged"));
+  EXPECT_TRUE(
+      wasLogged("Unexpectedly the report viewer cannot be started. The report viewer application may have been removed or damaged"));
   EXPECT_TRUE(wasLogged("However, the report is currently stored in file '" + file.string() + "'"));
   EXPECT_TRUE(wasLogged("Generation of report completed."));
 }
