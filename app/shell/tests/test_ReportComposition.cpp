@@ -94,8 +94,8 @@ TEST(ReportComposition, IndexLinksEveryPageByItsFileName)
 {
   EXPECT_TRUE(WSP_ReportController::indexPage({}).isNull());
   const QString index = WSP_ReportController::indexPage({"select://a/SM_Tech_Strake/12", "select://a/__BSD_REF__"});
-  EXPECT_TRUE(index.contains("'.SM_Tech_Strake.12.html'"));
-  EXPECT_TRUE(index.contains("'.__BSD_REF__.html'"));
+  EXPECT_TRUE(index.contains("\".SM_Tech_Strake.12.html\""));
+  EXPECT_TRUE(index.contains("\".__BSD_REF__.html\""));
   EXPECT_FALSE(index.contains("__index_item__"));
   EXPECT_FALSE(index.contains("__next_item__"));
   EXPECT_LT(index.indexOf(".SM_Tech_Strake.12.html"), index.indexOf(".__BSD_REF__.html"));

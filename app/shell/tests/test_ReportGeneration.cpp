@@ -249,10 +249,10 @@ TEST_F(ReportGeneration, WebPagesGoInsideTheFolderBesideTheirIndex)
   for (const std::string& page : pages) {
     SCOPED_TRACE(page);
     ASSERT_TRUE(fs::exists(site / page));
-    EXPECT_NE(index.find("'" + page + "'"), std::string::npos);
+    EXPECT_NE(index.find("\"" + page + "\""), std::string::npos);
   }
   // Every link of the index names a page written beside it.
-  const std::regex link("HREF='([^']*)'");
+  const std::regex link("HREF=\"([^\"]*)\"");
   int links = 0;
   for (auto it = std::sregex_iterator(index.begin(), index.end(), link); it != std::sregex_iterator(); ++it, ++links)
     EXPECT_TRUE(fs::exists(site / (*it)[1].str())) << (*it)[1].str();
