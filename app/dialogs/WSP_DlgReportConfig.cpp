@@ -253,14 +253,17 @@ bool WSP_DlgReportConfig::isIacsTextFiles() const
 
 std::string WSP_DlgReportConfig::toString() const
 {
+  const std::pair<const char*, std::string> items[] = {
+      {"mybIacsFiles=", bit(isIacsTextFiles())}, {"mybCompactReport=", bit(isCompactReport())},
+      {"mybPreview=", bit(isPreview())},         {"mysOutputFolder=", ActMan_Uri::escapeArg(outputFolder().toStdString())},
+      {"mybIacsStrakes=", bit(isIacsStrakes())}, {"mybIacsStiffeners=", bit(isIacsStiffeners())},
+      {"mybIacsPrevies=", bit(isIacsPreview())}};
   std::string text;
-  text += std::string("mybIacsFiles=") + bit(isIacsTextFiles()) + ";";
-  text += std::string("mybCompactReport=") + bit(isCompactReport()) + ";";
-  text += std::string("mybPreview=") + bit(isPreview()) + ";";
-  text += "mysOutputFolder=" + ActMan_Uri::escapeArg(outputFolder().toStdString()) + ";";
-  text += std::string("mybIacsStrakes=") + bit(isIacsStrakes()) + ";";
-  text += std::string("mybIacsStiffeners=") + bit(isIacsStiffeners()) + ";";
-  text += std::string("mybIacsPrevies=") + bit(isIacsPreview()) + ";";
+  for (const auto& [key, value] : items) {
+    text.append(key);
+    text.append(value);
+    text.push_back(';');
+  }
   return text;
 }
 

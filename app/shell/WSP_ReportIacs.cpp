@@ -80,6 +80,16 @@ void addLongStiffsToSel()
   });
 }
 
+// A text of the basic ship data as one line of the header: a line end the
+// database left in it would break the table's layout.
+QString headerLine(const std::string& text)
+{
+  QString line = QString::fromStdString(text);
+  line.remove('\r');
+  line.remove('\n');
+  return line;
+}
+
 // The table's 8-bit text: the code page of the engineers' files.
 QByteArray tableBytes(const QString& text)
 {
@@ -138,8 +148,8 @@ void WSP_ReportController::buildIacsText(const char* kind, QString& text)
   composer.setValue("my_Date", QDate::currentDate().toString(Qt::TextDate));
   composer.setValue("my_Time", QTime::currentTime().toString(Qt::TextDate));
   composer.setValue("my_AppName", QString("%1 version %2").arg("Pelk KVB", "1.8.0"));
-  composer.setValue("my_ShipName", QString::fromStdString(ship->getBSD().myShipName));
-  composer.setValue("my_ShipBuilder", QString::fromStdString(ship->getBSD().myShipBuilder));
+  composer.setValue("my_ShipName", headerLine(ship->getBSD().myShipName));
+  composer.setValue("my_ShipBuilder", headerLine(ship->getBSD().myShipBuilder));
 
   const std::set<std::string>& selection = SelMan_Manager::self()->selection;
   std::vector<std::string> sorted(selection.begin(), selection.end());

@@ -140,7 +140,9 @@ TEST_F(ReportFiles, TheShipNameLosesTheCharactersAFileNameCannotHoldAndTheFolder
   const fs::path folder = scratch / "two  blanks";
   fs::create_directory(folder);
   const QString base = WSP_ReportController::reportBase(QString::fromStdString(folder.string()));
-  EXPECT_EQ(base.toStdString(), (fs::canonical(folder) / ("M_V Ocean_Vodu_ _A__1____" + std::string(".") + section)).string());
+  // Blanks and line ends are tidied in the name alone.
+  const std::string name = QString::fromStdString("M_V Ocean_Vodu_ _A__1____." + section).simplified().toStdString();
+  EXPECT_EQ(base.toStdString(), (fs::canonical(folder) / name).string());
 }
 
 TEST_F(ReportFiles, SuffixesCountUpWhileAnyOfTheNamesIsTaken)

@@ -224,7 +224,7 @@ TEST_F(ReportDialog, AcceptingSendsOneSelectActionPerCheckedPage)
   const std::size_t before = recordedUris().size();
   dialog.applyPageSelection();
   const std::vector<std::string> uris = recordedUris();
-  ASSERT_EQ(uris.size(), before + 5);
+  ASSERT_EQ(uris.size(), before + 6); // clear, start, three pages, stop
   EXPECT_EQ(uris[before], "command://WSP_DlgReportConfig/SelMan_Manager/ClearSel");
   EXPECT_EQ(uris.back(), "command://WSP_DlgReportConfig/SelMan_Manager/StopSel");
   const std::set<std::string> expected = {"select://WSP_DlgReportConfig/__COVERPAGE_REF__", "select://WSP_DlgReportConfig/" + sectionPath(),

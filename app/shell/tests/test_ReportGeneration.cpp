@@ -286,13 +286,18 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   const std::string strakes = read(scratch / (baseName() + ".strake.txt"));
   const std::vector<std::string> strakeLinesRead = lines(strakes);
   const SM_BSD& bsd = WSP_Program::currentShip()->getBSD();
+  // The database's texts on one line each.
+  auto oneLine = [](std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+  };
   ASSERT_EQ(strakeLinesRead.size(), 12u + ids.size()); // the header, a lone CR, the object lines
   EXPECT_EQ(strakeLinesRead[0].rfind("Date\t\t: ", 0), 0u);
   EXPECT_EQ(strakeLinesRead[1].rfind("Time\t\t: ", 0), 0u);
   EXPECT_EQ(strakeLinesRead[2], "Application\t: Pelk KVB version 1.8.0");
   EXPECT_EQ(strakeLinesRead[3], "Pelk KVB version 1.8.0");
-  EXPECT_EQ(strakeLinesRead[4], bsd.myShipName);
-  EXPECT_EQ(strakeLinesRead[5], bsd.myShipBuilder);
+  EXPECT_EQ(strakeLinesRead[4], oneLine(bsd.myShipName));
+  EXPECT_EQ(strakeLinesRead[5], oneLine(bsd.myShipBuilder));
   EXPECT_EQ(strakeLinesRead[7], std::string(36, '-'));
   EXPECT_EQ(strakeLinesRead[8], "Longitudinal Plating");
   EXPECT_EQ(strakeLinesRead[10],
@@ -308,7 +313,7 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   const std::string stiffeners = read(scratch / (baseName() + ".stiff.txt"));
   const std::vector<std::string> stiffenerLinesRead = lines(stiffeners);
   ASSERT_EQ(stiffenerLinesRead.size(), 10u);
-  EXPECT_EQ(stiffenerLinesRead[3], bsd.myShipName);
+  EXPECT_EQ(stiffenerLinesRead[3], oneLine(bsd.myShipName));
   EXPECT_EQ(stiffenerLinesRead[7], "Longitudinal Stiffeners");
   EXPECT_EQ(stiffeners.back(), '\n');
 
