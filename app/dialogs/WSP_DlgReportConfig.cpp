@@ -70,6 +70,11 @@ WSP_DlgReportConfig::WSP_DlgReportConfig(QWidget* parent, const char* name, bool
   myKindGroup = new QButtonGroup(buttonGroup3);
   lbl_OutputFolder = place<QLabel>(buttonGroup3, "lbl_OutputFolder", 20, 14, 80, 29);
   lbl_OutputFolder->setTextFormat(Qt::RichText);
+  // The heading's larger bold face must fit the label's place before the
+  // folder field.
+  QFont headingBase = lbl_OutputFolder->font();
+  headingBase.setPixelSize(9);
+  lbl_OutputFolder->setFont(headingBase);
   led_OutputFolder = place<QLineEdit>(buttonGroup3, "led_OutputFolder", 101, 20, 390, 20);
   btn_BrowseFolders = place<QPushButton>(buttonGroup3, "btn_BrowseFolders", 499, 18, 80, 25);
   rb_HtmlReport = place<QRadioButton>(buttonGroup3, "rb_HtmlReport", 130, 46, 90, 20);
@@ -84,7 +89,7 @@ WSP_DlgReportConfig::WSP_DlgReportConfig(QWidget* parent, const char* name, bool
 
   groupBox2 = place<QGroupBox>(this, "groupBox2", 20, 130, 680, 370);
   ltv_SelectedItems = place<QTreeWidget>(groupBox2, "ltv_SelectedItems", 18, 31, 640, 320);
-  pbr_SelectionLoading = place<QProgressBar>(this, "pbr_SelectionLoading", 20, 510, 710, 22);
+  pbr_SelectionLoading = place<QProgressBar>(this, "pbr_SelectionLoading", 20, 510, 680, 22);
 
   Layout5 = place<QWidget>(this, "Layout5", 620, 14, 84, 100);
   auto* buttons = new QVBoxLayout(Layout5);
