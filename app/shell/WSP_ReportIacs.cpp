@@ -147,7 +147,7 @@ void WSP_ReportController::buildIacsText(const char* kind, QString& text)
   HtmlMan_Composer composer(text, false);
   composer.setValue("my_Date", QDate::currentDate().toString(Qt::TextDate));
   composer.setValue("my_Time", QTime::currentTime().toString(Qt::TextDate));
-  composer.setValue("my_AppName", QString("%1 version %2").arg("Pelk KVB", "1.8.0"));
+  composer.setValue("my_AppName", QString("%1 version %2").arg(WSP_Program::ProductName, WSP_Program::Version));
   composer.setValue("my_ShipName", headerLine(ship->getBSD().myShipName));
   composer.setValue("my_ShipBuilder", headerLine(ship->getBSD().myShipBuilder));
 
