@@ -392,19 +392,17 @@ TEST_F(ReportGeneration, AViewerThatDoesNotStartLeavesTheReportAndSaysWhereItIs)
   EXPECT_TRUE(wasLogged("Generation of report completed."));
 }
 
-TEST_F(ReportGeneration, AFolderThatCannotBeWrittenAbortsTheReport)
+TEST_F(ReportGeneration, AFileThatCannotBeWrittenAbortsTheReport)
 {
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "the superuser writes into any folder";
-  const fs::path locked = scratch / "locked";
-  fs::create_directory(locked);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  pressReport(folderText(locked));
-  fs::permissions(locked, fs::perms::owner_all);
-  EXPECT_TRUE(wasLogged("Cannot open file:" + (fs::canonical(locked) / (baseName() + ".html")).string()));
+  // A name longer than any file system allows: refused even to the superuser.
+  WSP_Program::currentShip()->getBSD().setShipName(std::string(300, 'V').c_str());
+  pressReport(folderText(scratch.path()));
+  const std::string name = (fs::canonical(scratch.path()) / QString::fromStdString(baseName() + ".html").toStdString()).string();
+  EXPECT_TRUE(wasLogged("Cannot open file:" + name));
   EXPECT_TRUE(wasLogged("Generation of report aborted"));
   EXPECT_FALSE(wasLogged("Generation of report completed."));
-  EXPECT_TRUE(fs::is_empty(locked));
+  EXPECT_TRUE(fs::is_empty(scratch.path())); // no temporary file left either
+  EXPECT_TRUE(starts.empty());
   EXPECT_TRUE(SelMan_Manager::self()->selection.empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
