@@ -89,6 +89,13 @@ QString WSP_QtPrompts::dialogFilter(const std::string& pairs)
 
 std::optional<std::string> WSP_QtPrompts::file(const WinPrompts::FilePrompt& prompt)
 {
+  if ((prompt.flags & WinPrompts::PromptForFolder) != 0) {
+    const QString folder = QFileDialog::getExistingDirectory(owner(), QString::fromStdString(prompt.title),
+                                                             QString::fromStdString(prompt.proposedPath), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+      return std::nullopt;
+    return QFile::encodeName(folder).toStdString();
+  }
   QFileDialog dialog(owner(), QString(), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
   dialog.setObjectName(QString::fromStdString(prompt.title));
   const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;

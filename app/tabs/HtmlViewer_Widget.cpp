@@ -15,6 +15,7 @@
 #include "TabSys_Container.h"
 #include "TabSys_Tab.h"
 #include "WSP_MainWindowBase.h"
+#include "WSP_HtmlEncoding.h"
 #include "WSP_Program.h"
 #include "WSP_Toolbar.h"
 #include "WinPrompts.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTextCodec>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
@@ -47,26 +47,6 @@ TabSys_Tab* owningTab(const QWidget* widget)
     if (auto* tab = qobject_cast<TabSys_Tab*>(w))
       return tab;
   return nullptr;
-}
-
-// The page in the code page its header declares; a character that code page
-// lacks is written as a character reference, which the page shows alike.
-QByteArray windows1252(const QString& page)
-{
-  QTextCodec* codec = QTextCodec::codecForName("Windows-1252");
-  QString text;
-  text.reserve(page.size());
-  for (int i = 0; i < page.size(); ++i) {
-    const QChar c = page[i];
-    if (c.isHighSurrogate() && i + 1 < page.size() && page[i + 1].isLowSurrogate()) {
-      text += QString("&#%1;").arg(QChar::surrogateToUcs4(c, page[i + 1]));
-      ++i;
-    } else if (codec->canEncode(c))
-      text += c;
-    else
-      text += QString("&#%1;").arg(c.unicode());
-  }
-  return codec->fromUnicode(text);
 }
 } // namespace
 
@@ -242,7 +222,7 @@ bool HtmlViewer_Widget::saveHtml(const ActMan_Action& action)
 {
   const std::string name = ActMan_Uri::unescapeArg(action.query());
   info("Saving Html to filr '" + name + "'...");
-  if (name.empty() || !SafeFile::replaceContents(name, windows1252(myPendingPage).toStdString())) {
+  if (name.empty() || !SafeFile::replaceContents(name, WSP_HtmlEncoding::windows1252(myPendingPage).toStdString())) {
     ML_Tracklog::GetInstance()->AppendError(("Cannot save file:" + name).c_str(), false);
     return false;
   }

@@ -50,6 +50,8 @@ struct FilePrompt
   int flags = 0; // PromptToSave: a file to write, which may not exist yet
 };
 constexpr int PromptToSave = 1;
+// A folder that exists (the title is the caption, the proposed path the start).
+constexpr int PromptForFolder = 2;
 
 class Handler
 {

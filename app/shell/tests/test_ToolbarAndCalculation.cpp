@@ -226,13 +226,24 @@ TEST_F(Toolbar, AFailedRunLeavesTheResultViewsDisabledUntilTheNextSuccess)
   EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), true));
 }
 
-TEST_F(Toolbar, ReportSaysItIsNotAvailableYet)
+TEST_F(Toolbar, ReportButtonAndMenuEntryOpenTheReportDialog)
 {
   loadExample();
   button(GENERATEREPORT_BTN)->click();
   action("m_acReportGeneration")->trigger();
+  ASSERT_EQ(modal.dialogs().size(), 2u);
+  for (const WSP_Modal::Shown& shown : modal.dialogs())
+    EXPECT_EQ(shown.caption, "KVB Report Configuration ");
   const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
-  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Generate Report is not available yet."), 2);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Report generation aborted"), 2); // nobody answered
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Generate Report is not available yet."), 0);
+}
+
+TEST_F(Toolbar, ReportWithoutSectionIsAnError)
+{
+  ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_MainWindow/QAction/m_acReportGeneration", ActMan_Action::Statement));
+  EXPECT_TRUE(wasLogged("Cannot generate report: no section loaded"));
+  EXPECT_TRUE(modal.dialogs().empty());
 }
 
 TEST_F(Toolbar, PressuresButtonShowsTheArrowsOfTheCalculatedPressures)
