@@ -137,8 +137,8 @@ TEST_F(EppPages, LocalYieldingWithoutGoverningCaseStillShowsItsPressures)
   for (int none : {4, -1}) {
     r->lco_Net_Local_yield_map(first) = SM_Tech::extLoadingCond_e(none);
     const QString text = shown(resultsFor(*first));
-    EXPECT_TRUE(text.contains("local yielding checks [kN/m2] 42.25 n.a.,")) << none << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains("local yielding checks [N/mm2] n.a. n.a., n.a.")) << none;
+    EXPECT_TRUE(text.contains("local yielding checks [kN/m 2 ] 42.25 n.a.,")) << none << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("local yielding checks [N/mm 2 ] n.a. n.a., n.a.")) << none;
   }
 }
 
@@ -148,11 +148,12 @@ TEST_F(EppPages, TablesOfOneLoadingConditionOrOneLoadCase)
   const QString byCondition = shown(page(base + ";lco&eq;__lco_NB_REF__#Results"));
   EXPECT_TRUE(byCondition.contains("Load Case : Any Loading Condition : Normal Ballast")) << byCondition.toStdString();
   EXPECT_TRUE(byCondition.contains("Yielding Checks - Rules Pressures Load Case"));
-  for (const char* name : {"H1", "R2 with Port as Lee Side", "P2 with Port as Lee Side"})
-    EXPECT_EQ(byCondition.count(QString(" %1 ").arg(name)), 3) << name;
+  const int tables = epp->overlapsDeckLoad() ? 4 : 3;
+  for (const char* name : {"R1 with Port as Weather Side", "R2 with Port as Lee Side", "P2 with Port as Lee Side"})
+    EXPECT_EQ(byCondition.count(name), tables) << name;
   const QString byCase = shown(page(base + ";lca&eq;__lca_H1_REF__#Results"));
   for (const char* name : {"Full Load Homogeneous", "Full Load Alternate", "Normal Ballast", "Heavy Ballast"})
-    EXPECT_GE(byCase.count(name), 3) << name;
+    EXPECT_EQ(byCase.count(name), tables) << name;
   EXPECT_EQ(byCase.contains("Uniform Cargo Loads"), epp->overlapsDeckLoad());
   // Neither named: no body under the title.
   const QString neither = shown(page(base + ";lca&eq;nothing#Results"));
@@ -168,7 +169,7 @@ TEST_F(EppPages, CompartmentNamesAreEscapedAndAMissingOneNamed)
   named->setName("<script>alert(1)</script>");
   const QString html = page(path(*epp) + strakeQuery(*first) + ";lco&eq;__lco_NB_REF__#Results");
   EXPECT_FALSE(html.contains("<script>"));
-  EXPECT_TRUE(shown(html).contains("from <script>alert(1)</script> [kN/m2]"));
+  EXPECT_TRUE(shown(html).contains("from <script>alert(1)</script> [kN/m 2 ]"));
   if (left == nullptr || right == nullptr)
     EXPECT_TRUE(shown(html).contains(left == nullptr ? "Unnamed compartment (Left)" : "Unnamed compartment (Right)"));
 }
@@ -178,7 +179,7 @@ TEST_F(EppPages, DataPageListsStrakesAndSides)
   epp->myIsTransvStiffened = true;
   const QString text = shown(page(path(*epp) + "#Data"));
   EXPECT_TRUE(text.contains("Is Transverse [m] YES"));
-  EXPECT_TRUE(text.contains(QString("Belongs to Strake(s) %1; %2;").arg(first->Id()).arg(second->Id()))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("Belongs to Strake(s) %1 ; %2 ;").arg(first->Id()).arg(second->Id()))) << text.toStdString();
   EXPECT_TRUE(text.contains(QString("Span [m] %1").arg(fixed(epp->span(), 3))));
 }
 
@@ -197,7 +198,7 @@ TEST_F(EppPages, BeforeTheCalculationDefaultIsDataAndSummaryTheSmallTable)
 
 TEST_F(EppPages, TipsOfSpanReducedSpanAndPressure)
 {
-  const QString base = HtmlMan_Resource(path(*epp)).__tip("select://noAuth/" + path(*epp));
+  const QString base = page(path(*epp) + "#Tip");
   const auto tip = [&](const std::string& query) { return page(path(*epp) + "?" + query + "#Tip"); };
   EXPECT_TRUE(shown(tip("viewId&eq;20")).endsWith(fixed(epp->xLen())));
   EXPECT_TRUE(shown(tip("viewId&eq;21")).endsWith(fixed(epp->panel()->spanAtPoint(epp->midPoint()))));

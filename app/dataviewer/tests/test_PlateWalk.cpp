@@ -27,7 +27,7 @@ TEST_P(PlateWalk, EveryStrakeShowsItsPagesAndItsRecord)
                                      .arg(fixed(r.t_Net_Local(t)), fixed(SM_Tech::roundnear05(r.myt_R_Net_min)), fixed(r.myt_R_Net_min))))
         << p << "\n"
         << results.toStdString();
-    EXPECT_TRUE(results.contains(QString("H.G. Sig. Nor. [N/mm2] %1 %2")
+    EXPECT_TRUE(results.contains(QString("H.G. Sig. Nor. [N/mm 2 ] %1 %2")
                                      .arg(fixed(r.mysigma_A_Net_HG_yield), fixed(r.mysigma_R_Net_HG_yield))))
         << p;
     const QString byCondition = shown(page(p + "?lco&eq;__lco_NB_REF__#Results"));
@@ -68,7 +68,7 @@ TEST_P(PlateWalk, EveryPlatePanelShowsEachStrakesPagesAndRecord)
       const double tNet = own.t_Net_Local(strake->myt_Gross);
       const QString results = shown(page(q + "#Results"));
       EXPECT_TRUE(results.contains(QString("Results for %1").arg(strake->Id()))) << q;
-      EXPECT_TRUE(results.contains(QString("H.G. Sig. Nor. [N/mm2] %1 %2")
+      EXPECT_TRUE(results.contains(QString("H.G. Sig. Nor. [N/mm 2 ] %1 %2")
                                        .arg(fixed(r.HGLoads_A_Net_yield(strake).mysigma), fixed(own.mysigma_R_Net_HG_yield))))
           << q << "\n"
           << results.toStdString();

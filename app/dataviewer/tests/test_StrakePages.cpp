@@ -98,7 +98,7 @@ TEST_F(StrakePages, LocalYieldingStressIsTheLargerMagnitudeWithSaggingOnATie)
   for (const auto& [hogging, sagging, expected] :
        {std::tuple{-80.0, 80.0, "80.00"}, std::tuple{-120.5, 100.0, "-120.50"}, std::tuple{10.0, -30.0, "-30.00"}}) {
     governingLocalYield(hogging, sagging);
-    EXPECT_TRUE(shown(results()).contains(QString("local yielding checks [N/mm2] %1 FL-H, H1").arg(expected)))
+    EXPECT_TRUE(shown(results()).contains(QString("local yielding checks [N/mm 2 ] %1 FL-H, H1").arg(expected)))
         << hogging << " " << sagging << "\n"
         << shown(results()).toStdString();
   }
@@ -112,7 +112,7 @@ TEST_F(StrakePages, UnsetOrNoneGoverningCaseIsUnavailableNotRead)
     r->myLca_Net_local_yielding = SM_Tech::extLoadCase_e(unset);
     r->mypEpp_sigma_Net_buck->results()->mylca_sigma_Net_buck = SM_Tech::extLoadCase_e(unset);
     const QString text = shown(results());
-    EXPECT_TRUE(text.contains("local yielding checks [N/mm2] n.a. n.a., n.a.")) << unset << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("local yielding checks [N/mm 2 ] n.a. n.a., n.a.")) << unset << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Critical Stress n.a.")) << unset;
   }
 }
@@ -194,7 +194,7 @@ TEST_F(StrakePages, DataPageShowsMaterialAndEfficiency)
   const QString text = shown(page(path(*strake) + "#Data"));
   EXPECT_TRUE(text.contains("Gross Thickness [mm] 12.50"));
   EXPECT_TRUE(text.contains("Material Type Steel"));
-  EXPECT_TRUE(text.contains("Nominal Yield Stress RY [N/mm2] " + fixed(235.0 / material.get_k()))) << text.toStdString();
+  EXPECT_TRUE(text.contains("Nominal Yield Stress R Y [N/mm 2 ] " + fixed(235.0 / material.get_k()))) << text.toStdString();
   EXPECT_TRUE(text.contains("Bending Efficiency % 50"));
   material.myType = 9;
   EXPECT_TRUE(shown(page(path(*strake) + "#Data")).contains("Material Type undef."));
@@ -204,9 +204,9 @@ TEST_F(StrakePages, DataPageShowsMaterialAndEfficiency)
 TEST_F(StrakePages, TipShowsTheValueOfTheView)
 {
   strake->myt_Gross = 12.5;
-  const QString base = HtmlMan_Resource(path(*strake)).__tip("select://noAuth/" + path(*strake));
+  const QString base = page(path(*strake) + "#Tip");
   const auto tip = [&](const std::string& view) { return page(path(*strake) + "?viewId&eq;" + view + "#Tip"); };
-  EXPECT_TRUE(tip("9").startsWith(base) && shown(tip("9")).endsWith("12.50")) << tip("9").toStdString();
+  EXPECT_TRUE(tip("9").contains(base) && shown(tip("9")).endsWith("12.50")) << tip("9").toStdString();
   EXPECT_EQ(tip("8"), base);
   EXPECT_EQ(tip("abc"), base);
   EXPECT_TRUE(shown(tip("40")).endsWith(fixed(r->myt_C)));
