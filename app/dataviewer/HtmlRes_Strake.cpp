@@ -98,9 +98,11 @@ QString HtmlRes_Strake::strakeSummary(const SM_Tech_Strake& strake)
     setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
     setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
     setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
+    // The summary shows each mode's ratio and the plate panel that has it.
     SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames& names) {
+      const char* epp = names.epp;
       names = PR::BucklingNames{names.ratio};
-      names.epp = PR::bucklingNames(PR::BucklingMode::Sigma).epp;
+      names.epp = epp;
     });
     composer.setValue("__TAG_lcalco__",
                       PR::loadCaseBlock(ActMan_Uri::toPath(strake), "", ActMan_Uri::toFragmentSummary()));

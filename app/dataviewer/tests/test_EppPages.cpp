@@ -137,8 +137,8 @@ TEST_F(EppPages, LocalYieldingWithoutGoverningCaseStillShowsItsPressures)
   for (int none : {4, -1}) {
     r->lco_Net_Local_yield_map(first) = SM_Tech::extLoadingCond_e(none);
     const QString text = shown(resultsFor(*first));
-    EXPECT_TRUE(text.contains("local yielding checks [kN/m 2 ] 42.25 n.a.,")) << none << "\n" << text.toStdString();
-    EXPECT_TRUE(text.contains("local yielding checks [N/mm 2 ] n.a. n.a., n.a.")) << none;
+    EXPECT_TRUE(text.contains("local yielding checks [kN/m 2 ] 42.25 n.a. ,")) << none << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("local yielding checks [N/mm 2 ] n.a. n.a. , n.a.")) << none;
   }
 }
 

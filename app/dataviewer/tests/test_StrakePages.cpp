@@ -98,7 +98,7 @@ TEST_F(StrakePages, LocalYieldingStressIsTheLargerMagnitudeWithSaggingOnATie)
   for (const auto& [hogging, sagging, expected] :
        {std::tuple{-80.0, 80.0, "80.00"}, std::tuple{-120.5, 100.0, "-120.50"}, std::tuple{10.0, -30.0, "-30.00"}}) {
     governingLocalYield(hogging, sagging);
-    EXPECT_TRUE(shown(results()).contains(QString("local yielding checks [N/mm 2 ] %1 FL-H, H1").arg(expected)))
+    EXPECT_TRUE(shown(results()).contains(QString("local yielding checks [N/mm 2 ] %1 FL-H , H1").arg(expected)))
         << hogging << " " << sagging << "\n"
         << shown(results()).toStdString();
   }
@@ -112,7 +112,7 @@ TEST_F(StrakePages, UnsetOrNoneGoverningCaseIsUnavailableNotRead)
     r->myLca_Net_local_yielding = SM_Tech::extLoadCase_e(unset);
     r->mypEpp_sigma_Net_buck->results()->mylca_sigma_Net_buck = SM_Tech::extLoadCase_e(unset);
     const QString text = shown(results());
-    EXPECT_TRUE(text.contains("local yielding checks [N/mm 2 ] n.a. n.a., n.a.")) << unset << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("local yielding checks [N/mm 2 ] n.a. n.a. , n.a.")) << unset << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains("Critical Stress n.a.")) << unset;
   }
 }
@@ -198,7 +198,7 @@ TEST_F(StrakePages, DataPageShowsMaterialAndEfficiency)
   EXPECT_TRUE(text.contains("Bending Efficiency % 50"));
   material.myType = 9;
   EXPECT_TRUE(shown(page(path(*strake) + "#Data")).contains("Material Type undef."));
-  EXPECT_TRUE(shown(page(path(*strake) + "#CompactReport")).contains("undef., " + fixed(material.myR_eH)));
+  EXPECT_TRUE(shown(page(path(*strake) + "#CompactReport")).contains("undef. , " + fixed(material.myR_eH)));
 }
 
 TEST_F(StrakePages, TipShowsTheValueOfTheView)
@@ -212,4 +212,25 @@ TEST_F(StrakePages, TipShowsTheValueOfTheView)
   EXPECT_TRUE(shown(tip("40")).endsWith(fixed(r->myt_C)));
   r->mysigma_R_Net_HG_yield = 0.0;
   EXPECT_EQ(tip("41"), base);
+}
+
+TEST_F(StrakePages, SummaryShowsEachModesRatioAndItsPlatePanel)
+{
+  SM_Tech_LoadResults_BuckEpp& b = governingBuckling();
+  b.myratio_sigma = 0.25;
+  b.myratio_tau = 0.5;
+  SM_Tech_Epp* other = strake->eppList().back();
+  SM_Tech_EppResults& e = *other->results();
+  e.mylca_tau_Net_buck = SM_Tech::lca_H1;
+  e.mylco_tau_Net_buck = SM_Tech::extLoadingCond_e(0);
+  e.EppBucklingResults(SM_Tech::lca_H1, SM_Tech::extLoadingCond_e(0)).myratio_tau = 0.5;
+  r->mypEpp_tau_Net_buck = other;
+  const QString html = page(path(*strake) + "#Summary");
+  const QString text = shown(html);
+  const SM_Tech_Epp& sigmaEpp = *r->mypEpp_sigma_Net_buck;
+  EXPECT_TRUE(text.contains("0.25 0.50 0.75")) << text.toStdString();
+  EXPECT_TRUE(text.contains(QString("Epp %1 %2 %1").arg(sigmaEpp.Id()).arg(other->Id()))) << text.toStdString();
+  // The load-case links reopen the summary.
+  const std::vector<std::string> targets = links(html);
+  EXPECT_NE(std::find(targets.begin(), targets.end(), path(*strake) + "?lco&eq;__lco_NB_REF__#Summary"), targets.end());
 }
