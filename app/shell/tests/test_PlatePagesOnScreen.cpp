@@ -1,6 +1,7 @@
 // The strake and plate panel pages as a person sees them after the example's
 // calculation: in the Data Viewer tab and the summary frame, and the plate
 // panel's pressure tip while the pressure control panel is shown.
+#include "ActMan_Uri.h"
 #include "HtmlMan_Manager.h"
 #include "HtmlViewer_Widget.h"
 #include "SM.h"
