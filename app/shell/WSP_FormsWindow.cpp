@@ -1,5 +1,6 @@
 #include "WSP_FormsWindow.h"
 
+#include "HtmlRes_PressureChoice.h"
 #include "WSP_ControlPanel.h"
 #include "WSP_FormsViewer.h"
 #include "WSP_MainWindowBase.h"
@@ -19,6 +20,18 @@ WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent)
   myViewer->setMinimumWidth(300);
   mySplitter->addWidget(myViewer);
   setWidget(mySplitter);
+  // The plate panels' pressure tips show the control panel's choice while
+  // the control panel exists.
+  HtmlRes_PressureChoice::setSource([this](SM_Tech_Epp& epp, SM_Tech_Strake& strake) -> std::optional<double> {
+    if (!hasControlPanel())
+      return std::nullopt;
+    return WSP_ControlPanel::chosenPressure(epp, strake, myControlPanel->getPressureData());
+  });
+}
+
+WSP_FormsWindow::~WSP_FormsWindow()
+{
+  HtmlRes_PressureChoice::setSource(nullptr);
 }
 
 WSP_ControlPanel* WSP_FormsWindow::getControlPanel()

@@ -16,7 +16,7 @@ class WSP_FormsWindow : public QDockWidget
   Q_OBJECT
 public:
   explicit WSP_FormsWindow(QMainWindow* parent);
-  ~WSP_FormsWindow() override = default;
+  ~WSP_FormsWindow() override;
 
   // The summary holds nothing that needs saving.
   bool canClose() const { return true; }

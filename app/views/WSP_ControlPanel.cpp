@@ -79,6 +79,15 @@ double pressureAt(SM_Tech_Epp* epp, SM_Tech_Strake* strake, const WSP_CP_Pressur
 }
 } // namespace
 
+std::optional<double> WSP_ControlPanel::chosenPressure(SM_Tech_Epp& epp, SM_Tech_Strake& strake, const WSP_CP_PressureData& choice)
+{
+  const auto within = [](int value, int count) { return value >= 0 && value < count; };
+  if (choice.compartment == nullptr || !within(choice.loadCase, SM_Tech::nbLoadCases) ||
+      !within(choice.loadingCond, SM_Tech::nbLoadingConds) || !within(choice.pressureType, 3))
+    return std::nullopt;
+  return pressureAt(&epp, &strake, choice, choice.loadCase, choice.pressureType);
+}
+
 WSP_ControlPanel::WSP_ControlPanel(QWidget* parent) : QFrame(parent)
 {
   setObjectName("CONTROL_PANEL");

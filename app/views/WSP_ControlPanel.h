@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QStringList>
+#include <optional>
 
 class ActMan_Action;
 class QCheckBox;
@@ -41,6 +42,10 @@ public:
   static QString pressureTypeName(int type);
   static QString loadCaseName(int loadCase);
   static QString loadingCondName(int loadingCond);
+  // The chosen pressure on the plate panel for the strake (kN/m2), the
+  // differential flag applied; nothing while the choice names no
+  // compartment, load case, loading condition or pressure type.
+  static std::optional<double> chosenPressure(SM_Tech_Epp& epp, SM_Tech_Strake& strake, const WSP_CP_PressureData& choice);
 
 public slots:
   // A widget's signal (recorded Statement), or a direct call (FollowUp, the

@@ -4,9 +4,11 @@
 #include "DataViewerTest.h"
 #include "HtmlMan_Manager.h"
 #include "SM_Tech_Compartment.h"
+#include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Node.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 
@@ -53,12 +55,17 @@ TEST_P(PageWalk, EveryLinkFromTheCoverAndTheListsLandsOnAPage)
   for (const char* name :
        {"__COVERPAGE_REF__", "__BSD_REF__", "SM_Tech_Section", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__", "__LONG_REF__",
         "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__", "SM_Tech_Panel", "SM_Tech_Wall", "SM_Tech_Node", "SM_Tech_Compartment",
-        "SM_Tech_LongStiffener", "SM_Tech_TransvStiffener", "SM_Tech_TransvSpan"})
+        "SM_Tech_LongStiffener", "SM_Tech_TransvStiffener", "SM_Tech_TransvSpan", "SM_Tech_Strake", "SM_Tech_Epp"})
     EXPECT_TRUE(resourcesSeen.count(name)) << name;
-  // Every panel, wall, node and compartment of the section was reached.
+  // Every panel, strake, plate panel, wall, node and compartment of the
+  // section was reached.
   std::vector<std::string> objects;
   for (const SM_Tech_Panel* panel : section().getPanelList()) {
     objects.push_back(ActMan_Uri::toPath(*panel));
+    for (const SM_Tech_Strake* strake : panel->getStrakeList())
+      objects.push_back(ActMan_Uri::toPath(*strake));
+    for (const SM_Tech_Epp* epp : panel->getEppList())
+      objects.push_back(ActMan_Uri::toPath(*epp));
     for (const SM_Tech_Wall* wall : panel->getWallList()) {
       objects.push_back(ActMan_Uri::toPath(*wall));
       objects.push_back(ActMan_Uri::toPath(*wall->n1()));
