@@ -93,7 +93,6 @@ void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
     }
 }
 
-
 void WSP_MainWindowBase::decodeViewHalfModel(const ActMan_Action& action)
 {
   bringToggleInLine(m_acViewHalfModel, action);

@@ -2,8 +2,8 @@
 // and replayed in a fresh window, the recording's menu and file names, the
 // replay of a file that cannot be read, and a replayed Save HTML As meeting
 // an existing file.
-#include "ScratchDir.h"
 #include "SM_Tech_Section.h"
+#include "ScratchDir.h"
 #include "SelMan_Manager.h"
 #include "ShellTest.h"
 #include "WSP_FormsWindow.h"
