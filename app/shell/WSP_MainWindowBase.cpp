@@ -13,9 +13,9 @@
 #include "WSP_Images.h"
 #include "WSP_MessageWindow.h"
 #include "WSP_Modal.h"
-#include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "WSP_ProjectLifeCycle.h"
+#include "WSP_SaveFileChoice.h"
 #include "WSP_Toolbar.h"
 #include "TextException.h"
 #include "WinPrompts.h"
@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QRegularExpression>
@@ -214,11 +213,6 @@ void WSP_MainWindowBase::startToggleAction(bool on)
   startMenuAction(toNestedQueryArg("status", on ? "on" : "off"));
 }
 
-void WSP_MainWindowBase::notAvailableYet(const QString& what)
-{
-  WSP_NotAvailable::post(what);
-}
-
 void WSP_MainWindowBase::FileClose()
 {
   startMenuAction();
@@ -243,46 +237,38 @@ void WSP_MainWindowBase::FileSave()
 {
   startMenuAction();
 }
+namespace {
+WSP_SaveFileChoice::Request htmlSaveRequest()
+{
+  static const std::string startDirectory;
+  WSP_SaveFileChoice::Request request;
+  request.prompt.title = "Export HTML File";
+  request.prompt.filter = "HTML files|*.htm";
+  request.prompt.proposedPath = startDirectory;
+  request.prompt.flags = WinPrompts::PromptToSave;
+  request.extension = ".htm";
+  request.abortWarning = "Export to HTML aborted";
+  return request;
+}
+} // namespace
+
 void WSP_MainWindowBase::FileSaveHtmlAs()
 {
   if (sender() == nullptr)
     return;
-  // The file the shown page goes to: ".htm" added when missing; an existing
-  // file asks first (No asks for another name).
-  for (;;) {
-    WinPrompts::FilePrompt prompt;
-    prompt.title = "Export HTML File";
-    prompt.filter = "HTML files (*.htm)|*.htm";
-    prompt.defaultExtension = "htm";
-    prompt.flags = WinPrompts::PromptToSave;
-    const std::optional<std::string> chosen = WinPrompts::file(prompt);
-    if (!chosen) {
-      ML_Tracklog::GetInstance()->AppendWarning("Export to HTML aborted", false);
-      return;
-    }
-    std::string name = *chosen;
-    if (!QString::fromStdString(name).endsWith(".htm", Qt::CaseInsensitive))
-      name += ".htm";
-    if (QFileInfo::exists(QString::fromStdString(name))) {
-      WinPrompts::Message box;
-      box.title = "Overriding " + name;
-      box.text = QString("File %1 already exists <p><b>Do you want to override it?</b>")
-                     .arg(QString::fromStdString(name))
-                     .toStdString();
-      box.buttons = WinPrompts::Buttons::YesNoCancel;
-      box.icon = WinPrompts::Icon::Question;
-      const WinPrompts::Answer answer = WinPrompts::message(box);
-      if (answer == WinPrompts::Answer::No)
-        continue;
-      if (answer != WinPrompts::Answer::Yes) {
-        ML_Tracklog::GetInstance()->AppendWarning("Export to HTML aborted", false);
-        return;
-      }
-    }
-    ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, *this, ActMan_Uri::toPath(*m_acFileSaveAs),
-                                                      ActMan_Uri::escapeArg(name), "", ActMan_Action::Statement));
+  const std::optional<std::string> name = WSP_SaveFileChoice::choose(htmlSaveRequest());
+  if (!name)
     return;
-  }
+  ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, *this, ActMan_Uri::toPath(*m_acFileSaveAs),
+                                                    ActMan_Uri::escapeArg(*name), "", ActMan_Action::Statement));
+}
+std::optional<std::string> WSP_MainWindowBase::htmlFileToWrite(const std::string& name)
+{
+  // The menu command asked before it started the action; a replayed action
+  // meets the question here, with the name it was recorded with.
+  if (!myScriptReplaying)
+    return name;
+  return WSP_SaveFileChoice::choose(htmlSaveRequest(), name);
 }
 void WSP_MainWindowBase::FilePrint()
 {
@@ -306,14 +292,6 @@ void WSP_MainWindowBase::FileExportFEMAP()
 void WSP_MainWindowBase::FileExportExcel()
 {
   startMenuAction();
-}
-void WSP_MainWindowBase::FileOpenScript()
-{
-  notAvailableYet(tr("Execute Script File"));
-}
-void WSP_MainWindowBase::FileRecordScript()
-{
-  notAvailableYet(tr("Record actions for script"));
 }
 void WSP_MainWindowBase::EditCut() {}
 void WSP_MainWindowBase::EditCopy() {}

@@ -19,6 +19,26 @@
 #include <QAction>
 #include <QLabel>
 
+namespace {
+// The state a toggle action asks for: on only when the first item of its
+// query has the value "on".
+bool requestedOn(const ActMan_Action& action)
+{
+  const std::string query = action.query();
+  if (query.empty())
+    return false;
+  const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(query);
+  return !items.empty() && items.front().second == "on";
+}
+
+void bringToggleInLine(QAction* toggle, const ActMan_Action& action)
+{
+  const bool on = requestedOn(action);
+  if (toggle->isChecked() != on)
+    toggle->setChecked(on);
+}
+} // namespace
+
 void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
 {
   if (action.typeId() != ActMan_Action::FollowUp)
@@ -36,6 +56,13 @@ void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
   auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, this, 0));
   if (entry == nullptr)
     throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
+
+  // A window toggle's action carries the state it was given: replayed, the
+  // toggle takes that state before its window follows the toggle. An action
+  // without a state leaves the toggle as it is.
+  for (QAction* windowToggle : {m_acWndMessage, m_acWndToolbar, m_acWndForms})
+    if (entry == windowToggle && !action.query().empty())
+      bringToggleInLine(windowToggle, action);
 
   using Operation = void (WSP_MainWindowBase::*)(const ActMan_Action&);
   const std::pair<QAction*, Operation> table[] = {
@@ -65,26 +92,6 @@ void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
       return;
     }
 }
-
-namespace {
-// The state a toggle action asks for: on only when the first item of its
-// query has the value "on".
-bool requestedOn(const ActMan_Action& action)
-{
-  const std::string query = action.query();
-  if (query.empty())
-    return false;
-  const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(query);
-  return !items.empty() && items.front().second == "on";
-}
-
-void bringToggleInLine(QAction* toggle, const ActMan_Action& action)
-{
-  const bool on = requestedOn(action);
-  if (toggle->isChecked() != on)
-    toggle->setChecked(on);
-}
-} // namespace
 
 void WSP_MainWindowBase::decodeViewHalfModel(const ActMan_Action& action)
 {

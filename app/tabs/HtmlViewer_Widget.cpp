@@ -220,7 +220,14 @@ void HtmlViewer_Widget::decodeAction(const ActMan_Action& action)
 
 bool HtmlViewer_Widget::saveHtml(const ActMan_Action& action)
 {
-  const std::string name = ActMan_Uri::unescapeArg(action.query());
+  std::string name = ActMan_Uri::unescapeArg(action.query());
+  // A replayed save asks before replacing a file, as the menu command does.
+  if (WSP_MainWindowBase* window = WSP_Program::mainWindow()) {
+    const std::optional<std::string> target = window->htmlFileToWrite(name);
+    if (!target)
+      return false;
+    name = *target;
+  }
   info("Saving Html to filr '" + name + "'...");
   if (name.empty() || !SafeFile::replaceContents(name, WSP_HtmlEncoding::windows1252(myPendingPage).toStdString())) {
     ML_Tracklog::GetInstance()->AppendError(("Cannot save file:" + name).c_str(), false);
