@@ -1,42 +1,21 @@
 #include "WSP_FormsWindow.h"
 
-#include "WSP_ControlPanel.h"
 #include "WSP_FormsViewer.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
 
 #include <QMainWindow>
-#include <QSplitter>
 #include <QTextBrowser>
 
 WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent)
-    : QDockWidget(parent), mySplitter(new QSplitter(Qt::Vertical, this)), myViewer(new WSP_FormsViewer(mySplitter))
+    : QDockWidget(parent), myViewer(new WSP_FormsViewer(this))
 {
   setObjectName("WSP_FormsWindow");
   setWindowTitle(tr("Summary Frame"));
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   myViewer->setFrameStyle(static_cast<int>(QFrame::Panel) | static_cast<int>(QFrame::Raised));
   myViewer->setMinimumWidth(300);
-  mySplitter->addWidget(myViewer);
-  setWidget(mySplitter);
-}
-
-WSP_ControlPanel* WSP_FormsWindow::getControlPanel()
-{
-  if (myControlPanel == nullptr) {
-    myControlPanel = new WSP_ControlPanel(mySplitter);
-    mySplitter->addWidget(myControlPanel);
-  }
-  return myControlPanel;
-}
-
-void WSP_FormsWindow::deleteControlPanel()
-{
-  if (myControlPanel == nullptr)
-    return;
-  WSP_ControlPanel* panel = myControlPanel;
-  myControlPanel = nullptr;
-  delete panel;
+  setWidget(myViewer);
 }
 
 QTextBrowser* WSP_FormsWindow::viewer() const

@@ -10,6 +10,7 @@
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_ControlPanel.h"
+#include "WSP_FormsViewer.h"
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
@@ -254,7 +255,7 @@ TEST_F(Toolbar, PressuresButtonMakesTheControlPanelWhoseChoicesRedrawTheArrows)
   loadExample();
   runCalculation();
   ActMan_Manager::self()->clearHistory();
-  WSP_FormsWindow* forms = window->getFormsWindow();
+  WSP_FormsViewer* forms = window->getFormsWindow()->getFormsViewer();
   EXPECT_FALSE(forms->hasControlPanel());
   button(PRESSURES_BTN)->click();
   ASSERT_TRUE(forms->hasControlPanel());
@@ -285,8 +286,7 @@ TEST_F(Toolbar, PressuresButtonMakesTheControlPanelWhoseChoicesRedrawTheArrows)
   ASSERT_EQ(after.size(), before.size());
   EXPECT_NEAR(after.back(), before.back() * 3.16228, 1e-9); // the scale as the query writes it
   EXPECT_NE(recordedUris().back().find("myScaleFactor=3.16228;"), std::string::npos) << recordedUris().back();
-  // Closing the project drops the panel.
-  window->getFormsWindow()->deleteControlPanel();
+  forms->deleteControlPanel();
   EXPECT_FALSE(forms->hasControlPanel());
 }
 

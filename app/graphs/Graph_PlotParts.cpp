@@ -1,0 +1,50 @@
+#include "Graph_PlotParts.h"
+
+#include <QPen>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_plot_marker.h>
+#include <qwt_symbol.h>
+
+namespace Graph_PlotParts {
+QwtPlotCurve* curve(QwtPlot* plot, const QString& title, const QColor& colour, int yAxis, int symbolSize)
+{
+  auto* c = new QwtPlotCurve(QwtText(title));
+  c->setPen(QPen(colour, 0, Qt::SolidLine));
+  c->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(colour), QPen(colour), QSize(symbolSize, symbolSize)));
+  c->setAxes(QwtPlot::xBottom, yAxis);
+  c->attach(plot);
+  return c;
+}
+
+QwtPlotMarker* line(QwtPlot* plot, const QString& label, bool horizontal, int axis, const QPen& pen)
+{
+  auto* m = new QwtPlotMarker();
+  m->setLabel(QwtText(label));
+  m->setLineStyle(horizontal ? QwtPlotMarker::HLine : QwtPlotMarker::VLine);
+  if (horizontal)
+    m->setYAxis(axis);
+  m->setLinePen(pen);
+  m->setValue(0.0, 0.0);
+  m->attach(plot);
+  return m;
+}
+
+void attachGrid(QwtPlot* plot)
+{
+  auto* grid = new QwtPlotGrid();
+  grid->enableXMin(true);
+  grid->setMajorPen(QPen(Qt::lightGray, 0, Qt::DotLine));
+  grid->setMinorPen(QPen(Qt::gray, 0, Qt::DotLine));
+  grid->attach(plot);
+}
+
+std::vector<QPointF> pointsOf(const QwtPlotCurve* curve)
+{
+  std::vector<QPointF> points;
+  for (std::size_t i = 0; i < curve->dataSize(); ++i)
+    points.push_back(curve->sample(i));
+  return points;
+}
+} // namespace Graph_PlotParts
