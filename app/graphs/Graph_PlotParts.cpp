@@ -6,6 +6,7 @@
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
+#include <qwt_text.h>
 
 namespace Graph_PlotParts {
 QwtPlotCurve* curve(QwtPlot* plot, const QString& title, const QColor& colour, int yAxis, int symbolSize)

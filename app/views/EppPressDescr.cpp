@@ -4,6 +4,7 @@
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
+#include "SM_Tech_LoadResults_P.h"
 #include "TextException.h"
 
 namespace {

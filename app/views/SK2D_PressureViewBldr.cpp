@@ -147,7 +147,8 @@ QList<QGraphicsItem*> SK2D_PressureViewBldr::createPressArrows(const PressDescr&
   NearestRounding nearest;
   const SM_Tech_EppCalcPointAccumulator accumulator(getProfilon(), -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf, SM_GeomYZ::Inf);
   deletePressArrows();
-  if (description.isNull() || !description.compartment)
+  if (description.isNull() || !description.compartment || description.loadCase < 0 || description.loadCase >= SM_Tech::lca_None ||
+      description.loadingCond < 0 || description.loadingCond >= SM_Tech::lco_None)
     return made;
   // The pressure at every calculation point first, for their range.
   struct Point

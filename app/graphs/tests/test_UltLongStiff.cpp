@@ -132,13 +132,10 @@ TEST_F(UltLongStiffTest, FollowsTheSelectedStiffener)
 
 TEST_F(UltLongStiffTest, OnlyTheSelectionManagersUpdatesRefreshIt)
 {
-  Graph_UltLongStiff graph(nullptr, nullptr);
+  // The selection changes before the pane exists ...
   SM_Tech_LongStiffener* stiffener = stiffeners().front();
-  // The selection changes while the pane is not yet listening ...
-  {
-    const QSignalBlocker quiet(&graph);
-    select(ActMan_Uri::toPath(*stiffener));
-  }
+  select(ActMan_Uri::toPath(*stiffener));
+  Graph_UltLongStiff graph(nullptr, nullptr);
   ASSERT_EQ(graph.stressPoints().size(), std::size_t(Graph_UltLongStiff::MaxPoints));
   // ... a select action, or an update from another authority, is not news.
   graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_select, sender, ActMan_Uri::toPath(*stiffener), "", "", ActMan_Action::Statement));

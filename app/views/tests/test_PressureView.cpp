@@ -49,9 +49,10 @@ protected:
     const SM_Tech_LoadResults_P& p =
         epp.results()->PressureLoadsIntact_yielding_vect(&strake, SM_Tech::extLoadCase_e(0), SM_Tech::extLoadingCond_e(0));
     const SM_Tech_Compartment* sea = section->seaAndAirComp();
-    if (p.myLeft.myOrigin.mypSrcPrinc == sea)
+    const auto [left, right] = epp.compartmentsLR();
+    if (left == sea)
       return std::pair{p.myLeft.p_tot(), true};
-    if (p.myRight.myOrigin.mypSrcPrinc == sea)
+    if (right == sea)
       return std::pair{p.myRight.p_tot(), false};
     return std::nullopt;
   }
@@ -210,13 +211,31 @@ TEST_F(PressureViewTest, ControlPanelActionsChooseAndRescaleThePressure)
   EXPECT_EQ(pressures->description().pressureType, SM_Tech::PressureType_Static);
   EXPECT_NEAR(pressures->description().arrowScale, 3.16228, 1e-12);
 
-  // The slider changes only the scale.
+  // The slider changes only the scale: the arrows drawn stay, with their
+  // pressures, and are drawn a tenth as long; no pressure is evaluated.
+  const std::vector<SkObj_PressArrow*> drawn = arrowsOf(*view(PressuresView));
+  ASSERT_FALSE(drawn.empty());
+  std::vector<double> lengths;
+  for (SkObj_PressArrow* arrow : drawn) {
+    EXPECT_DOUBLE_EQ(arrow->scaleFactor(), 3.16228); // as the query wrote it
+    lengths.push_back(arrow->length());
+  }
   WSP_CP_PressureData slider = data;
   slider.loadCase = 5;
   slider.arrowScale = 0.1;
   pressures->decodeAction(ActMan_Action("ui://WSP_ControlPanel/QSlider/ARROW_SLIDER?" + slider.toQuery(), ActMan_Action::Statement));
   EXPECT_EQ(pressures->description().loadCase, SM_Tech::extLoadCase_e(3));
   EXPECT_DOUBLE_EQ(pressures->description().arrowScale, 0.1);
+  ASSERT_EQ(arrowsOf(*view(PressuresView)), drawn);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_EQ(drawn[i]->description().loadCase, SM_Tech::extLoadCase_e(3));
+    EXPECT_DOUBLE_EQ(drawn[i]->length(), lengths[i]);
+    EXPECT_DOUBLE_EQ(drawn[i]->drawnLength(), lengths[i] * 0.1);
+    // The shape follows: tip to tail a tenth of the length, in pixels.
+    const QPolygon points = drawn[i]->canvasPolygon();
+    const double shaft = std::hypot(points[2].x() - points[0].x(), points[2].y() - points[0].y());
+    EXPECT_NEAR(shaft, SK2D_Sketch::GeomToPresScale(lengths[i] * 0.1), 1.5);
+  }
 
   // An unset choice never reaches the pressure records.
   const PressDescr before = pressures->description();
