@@ -13,6 +13,7 @@
 #include "SelMan_Manager.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_ControlPanel.h"
+#include "WSP_LinkSelection.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
 #include "WSP_Toolbar.h"
@@ -252,9 +253,5 @@ void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
 
 void WSP_FormsViewer::onFormsViewerLinkClicked(const QString& link)
 {
-  const WSP_MainWindowBase* window = WSP_Program::mainWindow();
-  if (window != nullptr && window->isCtrlKeyDown())
-    ActMan_Manager::self()->actionStart(SelMan_Manager::action_continueSel(*this));
-  ActMan_Manager::self()->actionStart(
-      ActMan_Action(ActMan_Uri::scheme_select, *this, link.toStdString(), "", "", ActMan_Action::Statement));
+  WSP_LinkSelection::selectLink(*this, link);
 }
