@@ -48,4 +48,14 @@ std::vector<QPointF> pointsOf(const QwtPlotCurve* curve)
     points.push_back(curve->sample(i));
   return points;
 }
+
+void setRawPoints(QwtPlotCurve* curve, const double* x, const double* y, int count)
+{
+  curve->setRawSamples(x, y, count);
+}
+
+int yAxisOf(const QwtPlotCurve* curve)
+{
+  return curve->yAxis();
+}
 } // namespace Graph_PlotParts

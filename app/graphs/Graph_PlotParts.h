@@ -1,6 +1,7 @@
 #pragma once
 // The pieces both ultimate-strength plots draw alike: a curve with round
-// symbols, a line marker at zero and the dotted grid.
+// symbols, a line marker at zero and the dotted grid. The curve's own header
+// compiles only as C++17: the curves are reached through here.
 
 #include <QPointF>
 #include <QString>
@@ -22,4 +23,8 @@ QwtPlotMarker* line(QwtPlot* plot, const QString& label, bool horizontal, int ax
 void attachGrid(QwtPlot* plot);
 // The points a curve holds, in order.
 std::vector<QPointF> pointsOf(const QwtPlotCurve* curve);
+// Lets the curve read its points from the two arrays, without a copy.
+void setRawPoints(QwtPlotCurve* curve, const double* x, const double* y, int count);
+// The y axis the curve is drawn on.
+int yAxisOf(const QwtPlotCurve* curve);
 } // namespace Graph_PlotParts

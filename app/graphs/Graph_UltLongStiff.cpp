@@ -11,8 +11,6 @@
 #include "TextException.h"
 
 #include <QFrame>
-#include <qwt_plot_curve.h>
-#include <qwt_plot_marker.h>
 
 Graph_UltLongStiff::Graph_UltLongStiff(QWidget* parent, const char* name) : QwtPlot(parent)
 {
@@ -57,8 +55,8 @@ Graph_UltLongStiff::~Graph_UltLongStiff() = default;
 
 void Graph_UltLongStiff::showPoints(int count)
 {
-  myStressCurve->setRawSamples(myCurvature.data(), myStress.data(), count);
-  myStrainCurve->setRawSamples(myCurvature.data(), myStrain.data(), count);
+  Graph_PlotParts::setRawPoints(myStressCurve, myCurvature.data(), myStress.data(), count);
+  Graph_PlotParts::setRawPoints(myStrainCurve, myCurvature.data(), myStrain.data(), count);
 }
 
 void Graph_UltLongStiff::onActionSignalled(const ActMan_Action& action)
@@ -115,7 +113,7 @@ std::vector<QPointF> Graph_UltLongStiff::strainPoints() const
 
 bool Graph_UltLongStiff::strainOnRightAxis() const
 {
-  return myStrainCurve->yAxis() == QwtPlot::yRight;
+  return Graph_PlotParts::yAxisOf(myStrainCurve) == QwtPlot::yRight;
 }
 
 QString Graph_UltLongStiff::titleText() const

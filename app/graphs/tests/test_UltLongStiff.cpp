@@ -111,6 +111,7 @@ TEST_F(UltLongStiffTest, FollowsTheSelectedStiffener)
   ASSERT_GE(all.size(), 2u);
   SM_Tech_LongStiffener* first = all.front();
   SM_Tech_LongStiffener* last = all.back();
+  const std::size_t warned = warnings().size(); // the calculation's own
   ASSERT_GT(first->results()->UltResults().size(), 10u);
   // The element's steps are not all alike: the curves carry real values.
   EXPECT_NE(first->results()->UltResults().begin()->second.sigma, first->results()->UltResults().rbegin()->second.sigma);
@@ -127,7 +128,7 @@ TEST_F(UltLongStiffTest, FollowsTheSelectedStiffener)
   expectCurvesOf(graph, *last);
   ActMan_Manager::self()->actionStart(SelMan_Manager::action_clearSel(sender));
   expectCurvesOf(graph, *last);
-  EXPECT_TRUE(warnings().empty());
+  EXPECT_EQ(warnings().size(), warned);
 }
 
 TEST_F(UltLongStiffTest, OnlyTheSelectionManagersUpdatesRefreshIt)
@@ -162,14 +163,15 @@ TEST_F(UltLongStiffTest, LongAndEmptyRecordsOfAStiffener)
   EXPECT_EQ(graph.strainPoints().back(), QPointF(2048.0, 1e-3 * (3000 - 2048)));
 
   // No step at all: a warning, empty curves, and the stiffener's title.
+  const std::size_t before = warnings().size(); // the calculation's own
   all[1]->results()->UltResults().clear();
   select(ActMan_Uri::toPath(*all[1]));
   EXPECT_TRUE(graph.stressPoints().empty());
   EXPECT_TRUE(graph.strainPoints().empty());
   EXPECT_TRUE(graph.titleText().contains(QString("for LS %1<").arg(all[1]->Id())));
   const std::vector<std::string> warned = warnings();
-  ASSERT_EQ(warned.size(), 1u);
-  EXPECT_EQ(warned[0], "Ultimate Strength results for stiffener " + std::to_string(all[1]->Id()) + " cannot be displayed (empty map)");
+  ASSERT_EQ(warned.size(), before + 1);
+  EXPECT_EQ(warned.back(), "Ultimate Strength results for stiffener " + std::to_string(all[1]->Id()) + " cannot be displayed (empty map)");
 }
 
 TEST_F(UltLongStiffTest, PictureShowsBothCurvesOnTheBlackCanvas)
