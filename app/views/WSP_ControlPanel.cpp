@@ -202,6 +202,9 @@ void WSP_ControlPanel::setupWidgets()
   // The panel starts on a valid load case: the table's current row is the
   // load case of every choice it publishes.
   myLoadCases->setCurrentCell(0, 0);
+  // The three pressure columns share the table's width whatever its size
+  // when the pane is laid out.
+  myLoadCases->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   myLayout->addWidget(myLoadCases, 10, 0, 3, 4);
 
   connect(myCompartments, qOverload<int>(&QComboBox::activated), this, &WSP_ControlPanel::onChildWidgetSignalEmitted);

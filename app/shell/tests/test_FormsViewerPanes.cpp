@@ -13,14 +13,17 @@
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
 #include "ShellTest.h"
+#include "SkObj_Arrow.h"
 #include "SkObj_Item.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_ControlPanel.h"
+#include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsViewer.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
 
+#include <QDialog>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTabWidget>
@@ -33,6 +36,7 @@ class FormsViewerPanes : public ShellTest
 protected:
   void SetUp() override
   {
+    WSP_DlgCalcOptions::resetRemembered();
     ShellTest::SetUp();
     window->show();
     viewer = window->getFormsWindow()->getFormsViewer();
@@ -117,14 +121,15 @@ TEST_F(FormsViewerPanes, AStiffenerClickedOnTheSketchShowsItsCurves)
   EXPECT_TRUE(graph->isVisible());
   QApplication::processEvents();
 
-  // A longitudinal of the bottom, where nothing else lies over it.
+  // A longitudinal modelled as an element of its own in the run (not one
+  // of a hard corner), where nothing else lies over it on the sketch.
   const SM_Tech_Section& section = **SM::SectionSet().begin();
   SM_Tech_LongStiffener* chosen = nullptr;
   QPoint place;
   for (SM_Tech_Panel* panel : section.getPanelList())
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
-        if (chosen != nullptr)
+        if (chosen != nullptr || stiffener->results()->UltResults().empty())
           continue;
         const std::vector<SkObj_Item*> items = sketch()->currentView()->registeredItems(ActMan_Uri::toPath(*stiffener));
         if (items.empty())
@@ -160,4 +165,44 @@ TEST_F(FormsViewerPanes, AStiffenerClickedOnTheSketchShowsItsCurves)
 
   if (const QByteArray dir = qgetenv("TRACELET_VIEWS_PNG_DIR"); !dir.isEmpty())
     window->grab().save(QString::fromLocal8Bit(dir) + "/stiffener-pane.png");
+}
+
+TEST_F(FormsViewerPanes, ThePressurePictureHoldsEveryArrow)
+{
+  window->resize(1600, 1000);
+  loadExample();
+  runCalculation();
+  press(PRESSURES_BTN);
+  QApplication::processEvents();
+  ASSERT_EQ(sketch()->currentViewId(), 7);
+  // Every arrow lies within the part of the picture the window shows.
+  const QRect shown(sketch()->mapToScene(QPoint(0, 0)).toPoint(), sketch()->viewport()->size());
+  int arrows = 0;
+  for (QGraphicsItem* item : sketch()->currentView()->items())
+    if (auto* arrow = dynamic_cast<SkObj_PressArrow*>(item)) {
+      const QRect covered = arrow->canvasPolygon().boundingRect();
+      EXPECT_TRUE(shown.contains(covered)) << covered.x() << "," << covered.y() << " " << covered.width() << "x" << covered.height()
+                                           << " outside " << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                           << shown.height();
+      ++arrows;
+    }
+  EXPECT_GT(arrows, 50);
+  if (const QByteArray dir = qgetenv("TRACELET_VIEWS_PNG_DIR"); !dir.isEmpty())
+    window->grab().save(QString::fromLocal8Bit(dir) + "/pressure-window.png");
+}
+
+TEST_F(FormsViewerPanes, ALinkWithCtrlHeldAddsToTheSelection)
+{
+  loadExample();
+  const auto& panels = (*SM::SectionSet().begin())->getPanelList();
+  const std::string first = ActMan_Uri::toPath(*panels[0]), second = ActMan_Uri::toPath(*panels[1]);
+  viewer->onFormsViewerLinkClicked(QString::fromStdString(first));
+  viewer->onFormsViewerLinkClicked(QString::fromStdString(second));
+  EXPECT_EQ(SelMan_Manager::self()->selection.size(), 1u);
+  EXPECT_EQ(ActMan_Uri::path(SelMan_Manager::self()->lastSelected()), second);
+  window->setCtrlKeyDown(true);
+  viewer->onFormsViewerLinkClicked(QString::fromStdString(first));
+  window->setCtrlKeyDown(false);
+  EXPECT_EQ(SelMan_Manager::self()->selection.size(), 2u);
+  EXPECT_EQ(ActMan_Uri::path(SelMan_Manager::self()->lastSelected()), first);
 }
