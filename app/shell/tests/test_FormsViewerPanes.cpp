@@ -23,6 +23,7 @@
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QMouseEvent>
 #include <QSlider>
@@ -42,9 +43,14 @@ protected:
     viewer = window->getFormsWindow()->getFormsViewer();
   }
   void press(const char* name) { window->getToolbar()->button(name)->click(); }
-  void runCalculation()
+  // The run as the dialog proposes it, or with the ultimate strength.
+  void runCalculation(bool ultimateStrength = false)
   {
-    modal.answerDialog([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+    modal.answerDialog([ultimateStrength](QDialog& dialog) {
+      if (ultimateStrength)
+        dialog.findChild<QCheckBox*>("ckb_CalcUltStren")->setChecked(true);
+      return static_cast<int>(QDialog::Accepted);
+    });
     press(RUNCALC_BTN);
   }
   SK2D_Sketch* sketch() const
@@ -114,7 +120,7 @@ TEST_F(FormsViewerPanes, CommandsBringAndDropThePanes)
 TEST_F(FormsViewerPanes, AStiffenerClickedOnTheSketchShowsItsCurves)
 {
   loadExample();
-  runCalculation();
+  runCalculation(true);
   action("m_acUltLongStiffGraphs")->trigger();
   ASSERT_TRUE(viewer->hasGraphUltLongStiff());
   Graph_UltLongStiff* graph = viewer->getGraphUltLongStiff();
