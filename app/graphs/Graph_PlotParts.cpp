@@ -24,6 +24,9 @@ QwtPlotMarker* line(QwtPlot* plot, const QString& label, bool horizontal, int ax
   auto* m = new QwtPlotMarker();
   m->setLabel(QwtText(label));
   m->setLineStyle(horizontal ? QwtPlotMarker::HLine : QwtPlotMarker::VLine);
+  // The lines cross at the origin: their labels keep apart, at the left end
+  // of a horizontal line and the top of a vertical one.
+  m->setLabelAlignment(horizontal ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
   if (horizontal)
     m->setYAxis(axis);
   m->setLinePen(pen);
