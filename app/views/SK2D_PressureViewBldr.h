@@ -1,8 +1,8 @@
 #pragma once
 // The pressure view: the panels with, for one pressure, an arrow at the
 // calculation point of every plate panel on every strake where the chosen
-// compartment presses on the plating, and a cross where that pressure is
-// zero. An arrow's tip lies on the point and its tail in the compartment;
+// compartment presses on the plating, and a cross where the pressure is
+// zero or the compartment lies on neither side. An arrow's tip lies on the point and its tail in the compartment;
 // its length is its length factor (arrowLengthFactor over the range of the
 // pressures drawn) in metres, times the arrow scale, which the arrow holds
 // as its scale factor so that a new scale only redraws the arrows' shapes.
