@@ -1,5 +1,7 @@
 #include "Graph_UltimateStrength.h"
 
+#include "Graph_PlotParts.h"
+
 #include "NearestRounding.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
@@ -10,33 +12,10 @@
 #include <qwt_legend.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
-#include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
 #include <qwt_symbol.h>
 
 namespace {
-QwtPlotCurve* curve(QwtPlot* plot, const QString& title, const QColor& colour, int yAxis)
-{
-  auto* c = new QwtPlotCurve(QwtText(title));
-  c->setPen(QPen(colour, 0, Qt::SolidLine));
-  c->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(colour), QPen(colour), QSize(3, 3)));
-  c->setAxes(QwtPlot::xBottom, yAxis);
-  c->attach(plot);
-  return c;
-}
-
-QwtPlotMarker* line(QwtPlot* plot, const QString& label, QwtPlotMarker::LineStyle style, int axis, const QPen& pen)
-{
-  auto* m = new QwtPlotMarker();
-  m->setLabel(QwtText(label));
-  m->setLineStyle(style);
-  if (style == QwtPlotMarker::HLine)
-    m->setYAxis(axis);
-  m->setLinePen(pen);
-  m->attach(plot);
-  return m;
-}
-
 // A moment marker: a dash-dot line at the moment with its label.
 QwtPlotMarker* momentMarker(QwtPlot* plot, const QString& label, Qt::Alignment alignment, const QColor& colour, double x, double y)
 {
@@ -78,15 +57,16 @@ Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name
   }
   const int n = static_cast<int>(myCurvature.size());
 
-  myMomentCurve = curve(myPlot, "<qt>M<sub>U</sub>(&chi;) [kN&middot;m]</qt>", Qt::green, QwtPlot::yLeft);
+  using namespace Graph_PlotParts;
+  myMomentCurve = curve(myPlot, "<qt>M<sub>U</sub>(&chi;) [kN&middot;m]</qt>", Qt::green, QwtPlot::yLeft, 3);
   myMomentCurve->setSamples(myCurvature.data(), myMoment.data(), n);
-  myNeutralAxisCurve = curve(myPlot, "<qt>z<sub>NA</sub>(&chi;) [m]</qt>", Qt::yellow, QwtPlot::yRight);
+  myNeutralAxisCurve = curve(myPlot, "<qt>z<sub>NA</sub>(&chi;) [m]</qt>", Qt::yellow, QwtPlot::yRight, 3);
   myNeutralAxisCurve->setSamples(myCurvature.data(), myNeutralAxis.data(), n);
 
   const QPen white(Qt::white, 0, Qt::SolidLine);
-  line(myPlot, "<qt>M<sub>U</sub>=0", QwtPlotMarker::HLine, QwtPlot::yLeft, white)->setValue(0.0, 0.0);
-  line(myPlot, "<qt>z<sub>NA</sub>=0", QwtPlotMarker::HLine, QwtPlot::yRight, white)->setValue(0.0, 0.0);
-  line(myPlot, "<qt>&chi;=0</qt>", QwtPlotMarker::VLine, QwtPlot::xBottom, white)->setValue(0.0, 0.0);
+  line(myPlot, "<qt>M<sub>U</sub>=0", true, QwtPlot::yLeft, white);
+  line(myPlot, "<qt>z<sub>NA</sub>=0", true, QwtPlot::yRight, white);
+  line(myPlot, "<qt>&chi;=0</qt>", false, QwtPlot::xBottom, white);
 
   momentMarker(myPlot, withValue("<qt>M<sub>H Required</sub> = %lf [kN·m]</qt>", ult.myM_UH_Rules), Qt::AlignLeft | Qt::AlignBottom,
                Qt::white, 0.0, ult.myM_UH_Rules);
@@ -107,11 +87,7 @@ Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name
   myPlot->setAxisTitle(QwtPlot::yLeft, "<qt>M<sub>U</sub> [kN&middot;m]</qt>");
   myPlot->setAxisTitle(QwtPlot::yRight, "<qt>z<sub>NA</sub> [m]</qt>");
 
-  auto* grid = new QwtPlotGrid();
-  grid->enableXMin(true);
-  grid->setMajorPen(QPen(Qt::lightGray, 0, Qt::DotLine));
-  grid->setMinorPen(QPen(Qt::gray, 0, Qt::DotLine));
-  grid->attach(myPlot);
+  attachGrid(myPlot);
 
   auto* legend = new QwtLegend();
   legend->setFrameStyle(int(QFrame::Box) | int(QFrame::Sunken));
@@ -138,24 +114,14 @@ void Graph_UltimateStrength::movedTo(const QPoint& point)
                  .arg(myPlot->invTransform(QwtPlot::yRight, point.y()), 0, 'g'));
 }
 
-namespace {
-std::vector<QPointF> pointsOf(const QwtPlotCurve* curve)
-{
-  std::vector<QPointF> points;
-  for (std::size_t i = 0; i < curve->dataSize(); ++i)
-    points.push_back(curve->sample(i));
-  return points;
-}
-} // namespace
-
 std::vector<QPointF> Graph_UltimateStrength::momentPoints() const
 {
-  return pointsOf(myMomentCurve);
+  return Graph_PlotParts::pointsOf(myMomentCurve);
 }
 
 std::vector<QPointF> Graph_UltimateStrength::neutralAxisPoints() const
 {
-  return pointsOf(myNeutralAxisCurve);
+  return Graph_PlotParts::pointsOf(myNeutralAxisCurve);
 }
 
 bool Graph_UltimateStrength::neutralAxisOnRightAxis() const

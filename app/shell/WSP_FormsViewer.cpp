@@ -3,6 +3,7 @@
 #include "ActMan_Action.h"
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "Graph_UltLongStiff.h"
 #include "HtmlMan_Manager.h"
 #include "HtmlViewer_Browser.h"
 #include "HtmlRes_ColorMap.h"
@@ -11,6 +12,8 @@
 #include "SM_Tech_Section.h"
 #include "SelMan_Manager.h"
 #include "WSP_ActionGroup.h"
+#include "WSP_ControlPanel.h"
+#include "WSP_LinkSelection.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
 #include "WSP_Toolbar.h"
@@ -20,10 +23,20 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QUrl>
+#include <utility>
 
 namespace {
 using Error = ML::__mlException<ML::__mlError>;
 using Fatal = ML::__mlException<ML::__mlFatal>;
+
+// An entry of the Check or Results menu, at any depth of their submenus.
+bool isColourViewEntry(const WSP_MainWindowBase& window, const QString& name)
+{
+  for (const char* groupName : {"m_dagCheck", "m_dagResults"})
+    if (const WSP_ActionGroup* group = window.group(groupName); group && group->findChild<QAction*>(name) != nullptr)
+      return true;
+  return false;
+}
 } // namespace
 
 namespace {
@@ -82,6 +95,40 @@ QString WSP_FormsViewer::resultsWindowPage()
 void WSP_FormsViewer::clear()
 {
   myBrowser->setHtml(QString(""));
+  deleteControlPanel();
+  deleteGraphUltLongStiff();
+}
+
+WSP_ControlPanel* WSP_FormsViewer::getControlPanel()
+{
+  if (myControlPanel == nullptr) {
+    myControlPanel = new WSP_ControlPanel(this);
+    addWidget(myControlPanel);
+  }
+  return myControlPanel;
+}
+
+void WSP_FormsViewer::deleteControlPanel()
+{
+  // The pointer is cleared first: the panel's destruction may reach back
+  // here through the action bus.
+  WSP_ControlPanel* panel = std::exchange(myControlPanel, nullptr);
+  delete panel;
+}
+
+Graph_UltLongStiff* WSP_FormsViewer::getGraphUltLongStiff()
+{
+  if (myGraphUltLongStiff == nullptr) {
+    myGraphUltLongStiff = new Graph_UltLongStiff(this, nullptr);
+    addWidget(myGraphUltLongStiff);
+  }
+  return myGraphUltLongStiff;
+}
+
+void WSP_FormsViewer::deleteGraphUltLongStiff()
+{
+  Graph_UltLongStiff* graph = std::exchange(myGraphUltLongStiff, nullptr);
+  delete graph;
 }
 
 void WSP_FormsViewer::reset()
@@ -169,12 +216,19 @@ void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
       const QString name = button->objectName();
       if (name == "RUNCALC_BTN" || name == "VIEWRESULTS_BTN" || name == "ZOOMIN_BTN" || name == "NOZOOM_BTN")
         return;
-      if (name == "GEOMPROPERTIES_BTN")
+      if (name == "PRESSURES_BTN") {
+        deleteGraphUltLongStiff();
+        getControlPanel();
+        showSectionSummary("__PANELS_REF__");
+      } else if (name == "GEOMPROPERTIES_BTN")
         showSectionSummary(sectionPath + "/__Section_Geom_Results_REF__");
       else if (name == "SECTMODULI_BTN")
         showSectionSummary(sectionPath + "/__Section_Moduli_Results_REF__");
-      else
+      else {
+        deleteGraphUltLongStiff();
+        deleteControlPanel();
         showSectionSummary("__PANELS_REF__");
+      }
       return;
     }
     if (action.authority() == ActMan_Uri::toAuthority(*window)) {
@@ -184,8 +238,14 @@ void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
       const QString name = entry->objectName();
       if (name == "m_acFileClose" || name == "m_acFileExit" || name == "m_acFileNew" || name == "m_acFileOpen")
         reset();
-      else if (name == "m_acUltLongStiffGraphs")
+      else if (name == "m_acUltLongStiffGraphs") {
+        deleteControlPanel();
+        getGraphUltLongStiff();
         showSectionSummary("__PANELS_REF__");
+      } else if (isColourViewEntry(*window, name)) {
+        deleteGraphUltLongStiff();
+        deleteControlPanel();
+      }
     }
   } catch (const Error&) {
   }
@@ -193,9 +253,5 @@ void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
 
 void WSP_FormsViewer::onFormsViewerLinkClicked(const QString& link)
 {
-  const WSP_MainWindowBase* window = WSP_Program::mainWindow();
-  if (window != nullptr && window->isCtrlKeyDown())
-    ActMan_Manager::self()->actionStart(SelMan_Manager::action_continueSel(*this));
-  ActMan_Manager::self()->actionStart(
-      ActMan_Action(ActMan_Uri::scheme_select, *this, link.toStdString(), "", "", ActMan_Action::Statement));
+  WSP_LinkSelection::selectLink(*this, link);
 }

@@ -7,49 +7,29 @@
 #include "WSP_Program.h"
 
 #include <QMainWindow>
-#include <QSplitter>
 #include <QTextBrowser>
 
 WSP_FormsWindow::WSP_FormsWindow(QMainWindow* parent)
-    : QDockWidget(parent), mySplitter(new QSplitter(Qt::Vertical, this)), myViewer(new WSP_FormsViewer(mySplitter))
+    : QDockWidget(parent), myViewer(new WSP_FormsViewer(this))
 {
   setObjectName("WSP_FormsWindow");
   setWindowTitle(tr("Summary Frame"));
   setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   myViewer->setFrameStyle(static_cast<int>(QFrame::Panel) | static_cast<int>(QFrame::Raised));
   myViewer->setMinimumWidth(300);
-  mySplitter->addWidget(myViewer);
-  setWidget(mySplitter);
+  setWidget(myViewer);
   // The plate panels' pressure tips show the control panel's choice while
   // the control panel exists.
   HtmlRes_PressureChoice::setSource([this](SM_Tech_Epp& epp, SM_Tech_Strake& strake) -> std::optional<double> {
-    if (!hasControlPanel())
+    if (!myViewer->hasControlPanel())
       return std::nullopt;
-    return WSP_ControlPanel::chosenPressure(epp, strake, myControlPanel->getPressureData());
+    return WSP_ControlPanel::chosenPressure(epp, strake, myViewer->getControlPanel()->getPressureData());
   });
 }
 
 WSP_FormsWindow::~WSP_FormsWindow()
 {
   HtmlRes_PressureChoice::setSource(nullptr);
-}
-
-WSP_ControlPanel* WSP_FormsWindow::getControlPanel()
-{
-  if (myControlPanel == nullptr) {
-    myControlPanel = new WSP_ControlPanel(mySplitter);
-    mySplitter->addWidget(myControlPanel);
-  }
-  return myControlPanel;
-}
-
-void WSP_FormsWindow::deleteControlPanel()
-{
-  if (myControlPanel == nullptr)
-    return;
-  WSP_ControlPanel* panel = myControlPanel;
-  myControlPanel = nullptr;
-  delete panel;
 }
 
 QTextBrowser* WSP_FormsWindow::viewer() const

@@ -6,9 +6,7 @@
 #include <QDockWidget>
 
 class QMainWindow;
-class QSplitter;
 class QTextBrowser;
-class WSP_ControlPanel;
 class WSP_FormsViewer;
 
 class WSP_FormsWindow : public QDockWidget
@@ -33,20 +31,12 @@ public:
   // The browser of the summary pages.
   QTextBrowser* viewer() const;
 
-  // The pressure control panel below the summary, made on the first
-  // request; deleted when a project closes.
-  WSP_ControlPanel* getControlPanel();
-  void deleteControlPanel();
-  bool hasControlPanel() const { return myControlPanel != nullptr; }
-
   // The page shown when no object is selected.
   static QString blankPage();
 
 private:
   void setExtentWidth(int width);
 
-  QSplitter* mySplitter;
   WSP_FormsViewer* myViewer;
-  WSP_ControlPanel* myControlPanel = nullptr;
   int myFixedExtentWidth = 0;
 };

@@ -89,7 +89,6 @@ void WSP_ProjectLifeCycle::closeShipProject(const ActMan_Action& action, bool ke
     tabs->removeAllTabs();
   if (WSP_FormsWindow* forms = myWindow.getFormsWindow()) {
     forms->clear();
-    forms->deleteControlPanel();
     forms->resetWidth();
   }
   SelMan_Manager::self()->reset();

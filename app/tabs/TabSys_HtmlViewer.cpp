@@ -5,9 +5,7 @@
 #include "ActMan_Uri.h"
 #include "HtmlViewer_Widget.h"
 #include "ML_Tracklog.h"
-#include "SelMan_Manager.h"
-#include "WSP_MainWindowBase.h"
-#include "WSP_Program.h"
+#include "WSP_LinkSelection.h"
 #include "__mlException.h"
 
 TabSys_HtmlViewer::TabSys_HtmlViewer(QWidget* parent, const QString& caption) : TabSys_Tab(parent, caption)
@@ -66,9 +64,5 @@ bool TabSys_HtmlViewer::closeDocument()
 
 void TabSys_HtmlViewer::OnLinkClicked(const QString& link)
 {
-  const WSP_MainWindowBase* window = WSP_Program::mainWindow();
-  if (window != nullptr && window->isCtrlKeyDown())
-    ActMan_Manager::self()->actionStart(SelMan_Manager::action_continueSel(*this));
-  ActMan_Manager::self()->actionStart(
-      ActMan_Action(ActMan_Uri::scheme_select, *this, link.toStdString(), "", "", ActMan_Action::Statement));
+  WSP_LinkSelection::selectLink(*this, link);
 }

@@ -15,6 +15,7 @@
 #include "TabSys_Container.h"
 #include "TextException.h"
 #include "WSP_ControlPanel.h"
+#include "WSP_FormsViewer.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
@@ -125,7 +126,7 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
       // The control panel publishes its current choice, which comes back
       // here and draws the arrows.
       if (WSP_FormsWindow* forms = window->getFormsWindow())
-        forms->getControlPanel()->onChildWidgetSignalEmitted();
+        forms->getFormsViewer()->getControlPanel()->onChildWidgetSignalEmitted();
     }
     return;
   }

@@ -95,6 +95,34 @@ void enterRatio(Values& values, const SM_Tech_Object& object, double ratio, cons
   ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
 }
 
+// A ratio scale: the values that fill enters for each panel, coloured by
+// the ratio bands.
+template <class Fill> SK2D_ColorScale ratioScale(const SM_Tech_Section& section, Fill fill)
+{
+  Values values;
+  for (const SM_Tech_Panel* panel : section.getPanelList())
+    if (panel != nullptr)
+      fill(*panel, values);
+  _Pres_ZP2DRatio_ColorSetGenerator generator;
+  return byGenerator(values, generator);
+}
+
+// The hull-girder yielding ratio of a kind (0 normal stress, 1 shear, 2 the
+// worse), alike for strakes and longitudinals.
+template <class Results> double hullGirderRatio(const Results& r, int kind, const char* unexpected)
+{
+  switch (kind) {
+  case 0:
+    return r.ratio_sigma_Net_HG_yield();
+  case 1:
+    return r.ratio_tau_Net_HG_yield();
+  case 2:
+    return r.ratio_worst_Net_HG_yield();
+  default:
+    throw QString(unexpected);
+  }
+}
+
 // The sectorial coordinate stored for the point, 0 where none is; reading
 // it must not add the point to the results.
 double storedOmegaN(const SM_Tech_SectionGeomResults& geometry, const SM_GeomYZ_Point& point)
@@ -332,58 +360,22 @@ SK2D_ColorScale makeBendingEfficiencyScale(const SM_Tech_Section& section)
 
 SK2D_ColorScale makeHGStrengthRatioScale(const SM_Tech_Section& section, int kind)
 {
-  Values values;
-  for (const SM_Tech_Panel* panel : section.getPanelList()) {
-    if (panel == nullptr)
-      continue;
-    forEachLongStiff(*panel, [&](const SM_Tech_LongStiffener& s) {
-      const SM_Tech_LongStiffResults* r = s.results();
-      double ratio = 0.0;
-      switch (kind) {
-      case 0:
-        ratio = r->ratio_sigma_Net_HG_yield();
-        break;
-      case 1:
-        ratio = r->ratio_tau_Net_HG_yield();
-        break;
-      case 2:
-        ratio = r->ratio_worst_Net_HG_yield();
-        break;
-      default:
-        throw QString("Unexpected ratio type for a longitudinal stiffener!");
-      }
+  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+    forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
+      const double ratio = hullGirderRatio(*s.results(), kind, "Unexpected ratio type for a longitudinal stiffener!");
       enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
     });
-    forEachStrake(*panel, [&](const SM_Tech_Strake& s) {
-      const SM_Tech_StrakeResults* r = s.results();
-      double ratio = 0.0;
-      switch (kind) {
-      case 0:
-        ratio = r->ratio_sigma_Net_HG_yield();
-        break;
-      case 1:
-        ratio = r->ratio_tau_Net_HG_yield();
-        break;
-      case 2:
-        ratio = r->ratio_worst_Net_HG_yield();
-        break;
-      default:
-        throw QString("Unexpected ratio type for a strake!");
-      }
+    forEachStrake(panel, [&](const SM_Tech_Strake& s) {
+      const double ratio = hullGirderRatio(*s.results(), kind, "Unexpected ratio type for a strake!");
       enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
     });
-  }
-  _Pres_ZP2DRatio_ColorSetGenerator generator;
-  return byGenerator(values, generator);
+  });
 }
 
 SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
 {
-  Values values;
-  for (const SM_Tech_Panel* panel : section.getPanelList()) {
-    if (panel == nullptr)
-      continue;
-    forEachStrake(*panel, [&](const SM_Tech_Strake& s) {
+  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+    forEachStrake(panel, [&](const SM_Tech_Strake& s) {
       const SM_Tech_StrakeResults* r = s.results();
       const double t = s.myt_Gross;
       double ratio = 0.0;
@@ -411,18 +403,13 @@ SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
       }
       enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
     });
-  }
-  _Pres_ZP2DRatio_ColorSetGenerator generator;
-  return byGenerator(values, generator);
+  });
 }
 
 SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind)
 {
-  Values values;
-  for (const SM_Tech_Panel* panel : section.getPanelList()) {
-    if (panel == nullptr)
-      continue;
-    forEachLongStiff(*panel, [&](const SM_Tech_LongStiffener& s) {
+  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+    forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
       const SM_Tech_LongStiffResults* r = s.results();
       const SM_Tech_Scantling& p = s.myScantling;
       double ratio = 0.0;
@@ -450,18 +437,13 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
       }
       enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
     });
-  }
-  _Pres_ZP2DRatio_ColorSetGenerator generator;
-  return byGenerator(values, generator);
+  });
 }
 
 SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int kind)
 {
-  Values values;
-  for (const SM_Tech_Panel* panel : section.getPanelList()) {
-    if (panel == nullptr)
-      continue;
-    for (const SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList()) {
+  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+    for (const SM_Tech_TransvStiffener* stiffener : panel.getTransvStiffList()) {
       if (stiffener == nullptr)
         continue;
       const double tR = stiffener->results()->myt_web_R_Net_min;
@@ -493,9 +475,7 @@ SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int ki
         enterRatio(values, *span, ratio, "Ratio < 0 for transverse stiffener: ", stiffener->Id());
       }
     }
-  }
-  _Pres_ZP2DRatio_ColorSetGenerator generator;
-  return byGenerator(values, generator);
+  });
 }
 
 // --- fatigue ----------------------------------------------------------------------
@@ -524,20 +504,17 @@ QString Pres_FatigueLifeText(double life)
 
 SK2D_ColorScale makeLongStiffFatigueScale(const SM_Tech_Section& section, QMap<std::string, QString>& texts)
 {
-  Values values;
-  for (const SM_Tech_Panel* panel : section.getPanelList())
-    if (panel != nullptr)
-      forEachLongStiff(*panel, [&](const SM_Tech_LongStiffener& s) {
-        const SM_Tech_LongStiffResults* r = s.results();
-        const double damage = r->fatigue_damage();
-        if (!(damage >= 0.0)) {
-          const std::string text = "Fatigue damage ratio < 0 for longitudinal stiffener: " + std::to_string(s.Id());
-          ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
-          return;
-        }
-        enter(values, pathOf(s), damage);
-        enter(texts, pathOf(s), Pres_FatigueLifeText(r->fatigue_life()));
-      });
-  _Pres_ZP2DRatio_ColorSetGenerator generator;
-  return byGenerator(values, generator);
+  return ratioScale(section, [&texts](const SM_Tech_Panel& panel, Values& values) {
+    forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
+      const SM_Tech_LongStiffResults* r = s.results();
+      const double damage = r->fatigue_damage();
+      if (!(damage >= 0.0)) {
+        const std::string text = "Fatigue damage ratio < 0 for longitudinal stiffener: " + std::to_string(s.Id());
+        ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+        return;
+      }
+      enter(values, pathOf(s), damage);
+      enter(texts, pathOf(s), Pres_FatigueLifeText(r->fatigue_life()));
+    });
+  });
 }

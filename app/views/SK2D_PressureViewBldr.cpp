@@ -2,15 +2,16 @@
 
 #include "ActMan_Action.h"
 #include "ActMan_Uri.h"
+#include "EppPressDescr.h"
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
 #include "SK2D_View.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
-#include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
+#include "SkObj_Arrow.h"
 #include "SkObj_Item.h"
 #include "SkObj_ItemFactory.h"
 #include "TextException.h"
@@ -22,26 +23,15 @@
 #include <cmath>
 
 namespace {
-double partOf(const SM_Tech_OneSidePressures& side, SM_Tech::pressureType_e type)
-{
-  switch (type) {
-  case SM_Tech::PressureType_Static:
-    return side.myPs;
-  case SM_Tech::PressureType_Dynamic:
-    return side.myPw;
-  default:
-    return side.p_tot();
-  }
-}
-
-// The pressure records of the plate panel on the strake in the description's
-// case, or null where the calculation stored none.
-const SM_Tech_LoadResults_P* pressuresOf(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, const PressDescr& description)
+// Whether the calculation has stored the pressures of the point: a section
+// imported but not yet calculated has none, and shows no arrows.
+bool hasPressures(const SM_Tech_EppCalcPoint& point, const PressDescr& description)
 {
   try {
-    return &epp.results()->PressureLoadsIntact_yielding_vect(&strake, description.loadCase, description.loadingCond);
+    point.epp()->results()->PressureLoadsIntact_yielding_vect(point.strake(), description.loadCase, description.loadingCond);
+    return true;
   } catch (const TextException&) {
-    return nullptr;
+    return false;
   }
 }
 } // namespace
@@ -67,8 +57,11 @@ PressDescr SK2D_PressureViewBldr::shownDescription() const
 QList<QGraphicsItem*> SK2D_PressureViewBldr::buildItems()
 {
   QList<QGraphicsItem*> made = SK2D_SectionViewBldr::buildItems();
-  if (getProfilon() && view)
-    buildArrows(made);
+  if (getProfilon() && view) {
+    const PressDescr description = shownDescription();
+    made.append(createPressArrows(description));
+    rescaleArrows(description.arrowScale);
+  }
   return made;
 }
 
@@ -95,11 +88,12 @@ void SK2D_PressureViewBldr::decodeAction(const ActMan_Action& action)
     const std::optional<PressDescr> chosen = pressureDescriptionOf(action.query());
     if (!chosen)
       return;
-    if (segments[1] == "ARROW_SLIDER" && !myDescription.isNull()) {
-      // Only the scale changes.
-      PressDescr rescaled = myDescription;
-      rescaled.arrowScale = chosen->arrowScale;
-      setDescription(rescaled);
+    if (segments[1] == "ARROW_SLIDER") {
+      // Only the arrows' lengths change; no pressure is evaluated again.
+      if (myDescription.isNull())
+        myDescription = shownDescription();
+      myDescription.arrowScale = chosen->arrowScale;
+      rescaleArrows(chosen->arrowScale);
       return;
     }
     setDescription(*chosen);
@@ -113,68 +107,78 @@ void SK2D_PressureViewBldr::setDescription(const PressDescr& description)
   myDescription = description;
   if (!view || view->items().isEmpty() || !getProfilon())
     return;
-  SkObj_ItemFactory::deletePressItems(view);
-  SkObj_ItemFactory::deleteCrossItems(view);
-  QList<QGraphicsItem*> made;
-  buildArrows(made);
-  for (QGraphicsItem* item : made)
+  for (QGraphicsItem* item : createPressArrows(description))
     if (auto* sketchItem = dynamic_cast<SkObj_Item*>(item)) {
       sketchItem->updatePoints();
       sketchItem->show();
     }
+  rescaleArrows(description.arrowScale);
 }
 
-void SK2D_PressureViewBldr::buildArrows(QList<QGraphicsItem*>& made) const
+void SK2D_PressureViewBldr::deletePressArrows()
 {
+  SkObj_ItemFactory::deletePressItems(view);
+  SkObj_ItemFactory::deleteCrossItems(view);
+}
+
+QRectF SK2D_PressureViewBldr::rescaleArrows(double factor)
+{
+  QRectF changed;
+  if (!view)
+    return changed;
+  for (QGraphicsItem* item : view->items()) {
+    auto* arrow = dynamic_cast<SkObj_PressArrow*>(item);
+    if (arrow == nullptr || factor <= 0.0)
+      continue;
+    arrow->setScaleFactor(factor);
+    arrow->updatePoints();
+    changed |= arrow->sceneBoundingRect();
+  }
+  if (!changed.isEmpty())
+    view->update(changed);
+  return changed;
+}
+
+QList<QGraphicsItem*> SK2D_PressureViewBldr::createPressArrows(const PressDescr& description)
+{
+  QList<QGraphicsItem*> made;
+  if (!getProfilon() || !view)
+    return made;
   NearestRounding nearest;
-  const PressDescr description = shownDescription();
-  if (description.isNull() || !description.compartment || description.loadingCond >= SM_Tech::lco_None ||
-      description.loadCase >= SM_Tech::lca_None)
-    return;
+  const SM_Tech_EppCalcPointAccumulator accumulator(getProfilon(), -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf, SM_GeomYZ::Inf);
+  deletePressArrows();
+  if (description.isNull() || !description.compartment || description.loadCase < 0 || description.loadCase >= SM_Tech::lca_None ||
+      description.loadingCond < 0 || description.loadingCond >= SM_Tech::lco_None)
+    return made;
   // The pressure at every calculation point first, for their range.
-  struct Arrow
+  struct Point
   {
-    std::string path;
-    SM_GeomYZ_Point at;
-    double across;
+    const SM_Tech_EppCalcPoint* at;
     double pressure;
   };
-  std::vector<Arrow> arrows;
-  for (SM_Tech_Panel* panel : getProfilon()->getPanelList()) {
-    if (!panel->hasEpps())
+  std::vector<Point> points;
+  for (const SM_Tech_EppCalcPoint& point : accumulator.calcPointList()) {
+    if (!point.point() || !point.epp() || !point.strake() || !hasPressures(point, description))
       continue;
-    for (SM_Tech_Epp* epp : panel->getEppList()) {
-      for (SM_Tech_Strake* strake : epp->strakeList()) {
-        const SM_Tech_LoadResults_P* pressures = pressuresOf(*epp, *strake, description);
-        if (!pressures)
-          continue;
-        // The compartment presses from the left or from the right of the
-        // plating's direction; the arrow points across the plating.
-        const bool fromLeft = pressures->myLeft.myOrigin.mypSrcPrinc == description.compartment;
-        const bool fromRight = pressures->myRight.myOrigin.mypSrcPrinc == description.compartment;
-        if (!fromLeft && !fromRight)
-          continue;
-        const SM_Tech_OneSidePressures& own = fromLeft ? pressures->myLeft : pressures->myRight;
-        const SM_Tech_OneSidePressures& other = fromLeft ? pressures->myRight : pressures->myLeft;
-        double p = partOf(own, description.pressureType);
-        // The differential pressure of a ballast tank against the sea.
-        const SM_Tech_Compartment* otherSide = other.myOrigin.mypSrcPrinc;
-        if (description.net && description.compartment->containsBallast() && otherSide != nullptr && otherSide->isSeaAndAir())
-          p -= partOf(other, description.pressureType);
-        const SM_GeomYZ_Point& at = epp->calcPoint(strake);
-        const double across = epp->angleAtPoint(at) * 180.0 / SM_GeomYZ::Pi + (fromLeft ? 0.0 : 180.0);
-        arrows.push_back({arrowPath(*epp, *strake), at, across, p});
-      }
-    }
+    const EppPressDescr pressures(point.epp(), EppPressDescr::LoadCases, EppPressDescr::LoadingConds);
+    points.push_back({&point, pressures.valueFor(description.compartment, point.strake(), description.loadCase, description.loadingCond,
+                                                 description.pressureType, description.net)});
   }
-  if (arrows.empty())
-    return;
+  if (points.empty())
+    return made;
   const auto [low, high] =
-      std::minmax_element(arrows.begin(), arrows.end(), [](const Arrow& a, const Arrow& b) { return a.pressure < b.pressure; });
+      std::minmax_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.pressure < b.pressure; });
   const double min = low->pressure, max = high->pressure;
-  for (const Arrow& arrow : arrows) {
-    const double length = arrowLengthFactor(min, max, arrow.pressure) * description.arrowScale * ArrowMetresPerFactor;
-    if (SkObj_Item* item = SkObj_ItemFactory::createItem(view, arrow.path, arrow.at.Y(), arrow.at.Z(), length, arrow.across, description))
+  for (const Point& point : points) {
+    // A compartment on neither side of the panel puts no pressure on it:
+    // its point gets a cross.
+    const EppPressDescr pressures(point.at->epp(), EppPressDescr::LoadCases, EppPressDescr::LoadingConds);
+    const double angle = pressures.angleFor(description.compartment, point.at->strake(), description.loadCase, description.loadingCond);
+    const double length = arrowLengthFactor(min, max, point.pressure) * ArrowMetresPerFactor;
+    const SM_GeomYZ_Point& at = *point.at->point();
+    if (SkObj_Item* item = SkObj_ItemFactory::createItem(view, arrowPath(*point.at->epp(), *point.at->strake()), at.Y(), at.Z(), length,
+                                                         angle, description))
       made.append(item);
   }
+  return made;
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The pressure view: the panels with, for one pressure, an arrow at the
 // calculation point of every plate panel on every strake where the chosen
-// compartment presses on the plating, and a cross where that pressure is
-// zero. An arrow's tip lies on the point and its tail in the compartment;
+// compartment presses on the plating, and a cross where the pressure is
+// zero or the compartment lies on neither side. An arrow's tip lies on the point and its tail in the compartment;
 // its length is its length factor (arrowLengthFactor over the range of the
-// pressures drawn) times the description's arrow scale, in metres. Nothing
-// is drawn before a calculation has stored its pressures. The pressure
-// control panel's actions choose the pressure (decodeAction).
+// pressures drawn) in metres, times the arrow scale, which the arrow holds
+// as its scale factor so that a new scale only redraws the arrows' shapes.
+// Nothing is drawn before a calculation has stored its pressures. The
+// pressure control panel's actions choose the pressure (decodeAction).
 
 #include "PressDescr.h"
 #include "SK2D_SectionViewBldr.h"
+
+#include <QRectF>
 
 class SM_Tech_Epp;
 class SM_Tech_Strake;
@@ -38,11 +41,18 @@ public:
   // whole, valid choice changes nothing.
   void decodeAction(const ActMan_Action& action) override;
 
+  // Gives every arrow of the view the scale (a scale of 0 or less leaves
+  // them alone) and returns the area they now cover, which is marked for
+  // repainting.
+  QRectF rescaleArrows(double factor);
+
   // The path of the arrow of a plate panel's calculation point on a strake.
   static std::string arrowPath(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake);
 
 private:
-  void buildArrows(QList<QGraphicsItem*>& made) const;
+  // Replaces the arrows and crosses by those of the description, at scale 1.
+  QList<QGraphicsItem*> createPressArrows(const PressDescr& description);
+  void deletePressArrows();
 
   PressDescr myDescription;
 };

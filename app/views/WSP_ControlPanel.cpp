@@ -3,13 +3,12 @@
 #include "ActMan_Action.h"
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "EppPressDescr.h"
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
-#include "PressDescr.h"
 #include "SM.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
-#include "SM_Tech_EppResults.h"
 #include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
@@ -60,23 +59,6 @@ SM_Tech_Section* firstSection()
   return SM::SectionSet().empty() ? nullptr : *SM::SectionSet().begin();
 }
 
-// Computed pressures are read only inside the ranges of their records.
-double pressureAt(SM_Tech_Epp* epp, SM_Tech_Strake* strake, const WSP_CP_PressureData& choice, int loadCase, int type)
-{
-  const SM_Tech_LoadResults_P& p = epp->results()->PressureLoadsIntact_yielding_vect(strake, SM_Tech::extLoadCase_e(loadCase),
-                                                                                     SM_Tech::extLoadingCond_e(choice.loadingCond));
-  const auto part = [type](const SM_Tech_OneSidePressures& side) { return type == 0 ? side.myPs : type == 1 ? side.myPw : side.p_tot(); };
-  const SM_Tech_Compartment* left = p.myLeft.myOrigin.mypSrcPrinc;
-  const SM_Tech_Compartment* right = p.myRight.myOrigin.mypSrcPrinc;
-  if (choice.compartment == nullptr || (choice.compartment != left && choice.compartment != right))
-    return 0.0;
-  const bool fromLeft = choice.compartment == left;
-  double value = part(fromLeft ? p.myLeft : p.myRight);
-  const SM_Tech_Compartment* other = fromLeft ? right : left;
-  if (choice.differential > 0 && choice.compartment->containsBallast() && other != nullptr && other->isSeaAndAir())
-    value -= part(fromLeft ? p.myRight : p.myLeft);
-  return value;
-}
 } // namespace
 
 std::optional<double> WSP_ControlPanel::chosenPressure(SM_Tech_Epp& epp, SM_Tech_Strake& strake, const WSP_CP_PressureData& choice)
@@ -229,6 +211,9 @@ void WSP_ControlPanel::setupWidgets()
   // The panel starts on a valid load case: the table's current row is the
   // load case of every choice it publishes.
   myLoadCases->setCurrentCell(0, 0);
+  // The three pressure columns share the table's width whatever its size
+  // when the pane is laid out.
+  myLoadCases->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   myLayout->addWidget(myLoadCases, 10, 0, 3, 4);
 
   connect(myCompartments, qOverload<int>(&QComboBox::activated), this, &WSP_ControlPanel::onChildWidgetSignalEmitted);
@@ -332,11 +317,14 @@ void WSP_ControlPanel::fillTable(SM_Tech_Epp* epp, SM_Tech_Strake* strake)
   if (epp == nullptr || strake == nullptr)
     throw ML::__mlException<ML::__mlError>() << "Cannot update Pressure Viewer's Control Panel: Invalid strake or epp specified";
   const WSP_CP_PressureData choice = getPressureData();
-  if (choice.isNull() || choice.loadingCond < 0 || choice.loadingCond > 3)
+  if (choice.isNull() || choice.loadingCond < 0 || choice.loadingCond >= EppPressDescr::LoadingConds)
     throw ML::__mlException<ML::__mlError>() << "Cannot update Pressure Viewer's Control Panel: the current data for pressure are invalid";
+  const EppPressDescr pressures(epp, EppPressDescr::LoadCases, EppPressDescr::LoadingConds);
   NearestRounding nearest;
   const QSignalBlocker quiet(myLoadCases);
-  for (int r = 0; r < 12; ++r)
+  for (int r = 0; r < EppPressDescr::LoadCases; ++r)
     for (int c = 0; c < 3; ++c)
-      myLoadCases->setItem(r, c, new QTableWidgetItem(QString::number(pressureAt(epp, strake, choice, r, c), 'g', 6)));
+      myLoadCases->setItem(
+          r, c,
+          new QTableWidgetItem(QString::number(pressures.valueFor(choice.compartment, strake, r, choice.loadingCond, c, choice.differential != 0), 'g', 6)));
 }

@@ -93,9 +93,9 @@ TEST_F(PlatePagesOnScreen, PressureTipShowsTheControlPanelsChoice)
   const std::string tip =
       "select://noAuth/" + ActMan_Uri::toPath(epp) + "?viewId&eq;7;strake&eq;" + ActMan_Uri::toPath(strake) + "#Tip";
   WSP_FormsWindow* forms = window->getFormsWindow();
-  forms->deleteControlPanel();
+  forms->getFormsViewer()->deleteControlPanel();
   EXPECT_FALSE(HtmlMan_Manager::self()->queryPage(tip).contains("Pressure for Epp"));
-  WSP_ControlPanel* panel = forms->getControlPanel();
+  WSP_ControlPanel* panel = forms->getFormsViewer()->getControlPanel();
   const WSP_CP_PressureData choice = panel->getPressureData();
   const std::optional<double> expected = WSP_ControlPanel::chosenPressure(epp, strake, choice);
   const QString page = HtmlMan_Manager::self()->queryPage(tip);

@@ -10,6 +10,7 @@
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_ControlPanel.h"
+#include "WSP_FormsViewer.h"
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <regex>
 
 using namespace WSP_ToolbarButtons;
@@ -265,7 +267,7 @@ TEST_F(Toolbar, PressuresButtonMakesTheControlPanelWhoseChoicesRedrawTheArrows)
   loadExample();
   runCalculation();
   ActMan_Manager::self()->clearHistory();
-  WSP_FormsWindow* forms = window->getFormsWindow();
+  WSP_FormsViewer* forms = window->getFormsWindow()->getFormsViewer();
   EXPECT_FALSE(forms->hasControlPanel());
   button(PRESSURES_BTN)->click();
   ASSERT_TRUE(forms->hasControlPanel());
@@ -280,24 +282,27 @@ TEST_F(Toolbar, PressuresButtonMakesTheControlPanelWhoseChoicesRedrawTheArrows)
   EXPECT_EQ(first.loadingCond, 0);
   EXPECT_EQ(first.pressureType, 0);
   EXPECT_DOUBLE_EQ(first.arrowScale, 1.0);
-  const auto arrowLengths = [this] {
-    std::vector<double> lengths;
+  const auto arrows = [this] {
+    std::map<SkObj_PressArrow*, double> drawn;
     for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
       if (auto* arrow = dynamic_cast<SkObj_PressArrow*>(item))
-        lengths.push_back(arrow->length());
-    std::sort(lengths.begin(), lengths.end());
-    return lengths;
+        drawn[arrow] = arrow->drawnLength();
+    return drawn;
   };
-  const std::vector<double> before = arrowLengths();
+  const std::map<SkObj_PressArrow*, double> before = arrows();
   ASSERT_FALSE(before.empty());
-  // The slider only rescales: at 20 the arrows are 10^0.5 times longer.
+  // The slider only rescales the arrows drawn: the same arrows, 10^0.5
+  // times longer at 20 (the scale as the query writes it).
   panel->findChild<QSlider*>("ARROW_SLIDER")->setValue(20);
-  const std::vector<double> after = arrowLengths();
+  const std::map<SkObj_PressArrow*, double> after = arrows();
   ASSERT_EQ(after.size(), before.size());
-  EXPECT_NEAR(after.back(), before.back() * 3.16228, 1e-9); // the scale as the query writes it
+  for (const auto& [arrow, length] : before) {
+    ASSERT_EQ(after.count(arrow), 1u);
+    EXPECT_NEAR(after.at(arrow), length * 3.16228, 1e-9);
+    EXPECT_DOUBLE_EQ(arrow->scaleFactor(), 3.16228);
+  }
   EXPECT_NE(recordedUris().back().find("myScaleFactor=3.16228;"), std::string::npos) << recordedUris().back();
-  // Closing the project drops the panel.
-  window->getFormsWindow()->deleteControlPanel();
+  forms->deleteControlPanel();
   EXPECT_FALSE(forms->hasControlPanel());
 }
 
