@@ -28,7 +28,8 @@ FM_Load::FM_Load(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
   setFixedSize(PanelWidth, PanelHeight);
   PAN_Solandix = named(new QFrame(this), "PAN_Solandix");
   PAN_Solandix->setGeometry(0, 0, PanelWidth, PanelHeight);
-  PAN_Solandix->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  PAN_Solandix->setFrameShape(QFrame::Panel);
+  PAN_Solandix->setFrameShadow(QFrame::Raised);
   PAN_Solandix->setLineWidth(3);
   PAN_Solandix->setAutoFillBackground(true);
   QPalette background = PAN_Solandix->palette();
