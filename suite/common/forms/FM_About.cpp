@@ -1,51 +1,22 @@
 #include "FM_About.h"
+#include "NamedControl.h"
 
 #include "OutilsForms.h"
+#include "SuiteMark.h"
 #include "SuiteProgram.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <cmath>
 
 namespace {
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 constexpr int TwipsPerCentimetre = 567;
 constexpr int FormHeight = 5000;        // twips
 constexpr int ExperimentalExtra = 400;  // twips for the two warning lines
 constexpr double FormWidth = 12.0;      // cm
 const char* const SupportContact = "support@vandrelhull.example";
 
-// The maker's mark: a hull section in a ring.
-QPixmap makersMark(int size)
-{
-  QPixmap mark(size, size);
-  mark.fill(Qt::transparent);
-  QPainter painter(&mark);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x1F, 0x3A, 0x5F), size / 16.0));
-  painter.setBrush(QColor(0xDD, 0xE6, 0xF0));
-  const double r = size / 2.0 - size / 16.0;
-  painter.drawEllipse(QPointF(size / 2.0, size / 2.0), r, r);
-  QPainterPath hull;
-  hull.moveTo(size * 0.22, size * 0.35);
-  hull.lineTo(size * 0.22, size * 0.58);
-  hull.quadTo(size * 0.22, size * 0.72, size * 0.36, size * 0.72);
-  hull.lineTo(size * 0.64, size * 0.72);
-  hull.quadTo(size * 0.78, size * 0.72, size * 0.78, size * 0.58);
-  hull.lineTo(size * 0.78, size * 0.35);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(hull);
-  painter.drawLine(QPointF(size * 0.22, size * 0.35), QPointF(size * 0.78, size * 0.35));
-  return mark;
-}
 } // namespace
 
 FM_About::FM_About(QWidget* parent) : QDialog(parent)
@@ -53,7 +24,7 @@ FM_About::FM_About(QWidget* parent) : QDialog(parent)
   setObjectName("FM_About");
   setWindowTitle(tr("About"));
   IM_Pelk = named(new QLabel(this), "IM_Pelk");
-  IM_Pelk->setPixmap(makersMark(cm(2.6)));
+  IM_Pelk->setPixmap(SuiteMark(cm(2.6)));
   IM_Pelk->setFixedSize(IM_Pelk->pixmap(Qt::ReturnByValue).size());
   IM_Pelk->hide();
   IM_Zq = named(new QLabel(this), "IM_Zq");
@@ -64,7 +35,7 @@ FM_About::FM_About(QWidget* parent) : QDialog(parent)
   titleFont.setBold(true);
   for (QLabel* title : LB_Title)
     title->setFont(titleFont);
-  LB_Title[1]->setStyleSheet("color: #8090A0");
+  LB_Title[1]->setStyleSheet("color: #C0CAD6");
   LB_Title[0]->setStyleSheet("color: #1F3A5F");
   LB_RuleEdition = named(new QLabel(this), "LB_RuleEdition");
   PIC_Icon = named(new QLabel(this), "PIC_Icon");
@@ -101,8 +72,8 @@ int FM_About::cm(double centimetres) const
 
 void FM_About::setTitle(const QString& caption)
 {
-  LB_Title[0]->setText(caption);
-  LB_Title[1]->setText(caption);
+  // The caption's carriage return is a line break on the label.
+  LB_Title[0]->setText(QString(caption).replace('\r', '\n'));
   placeTitle();
 }
 

@@ -1,21 +1,17 @@
 #include "FM_Load.h"
+#include "NamedControl.h"
 
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "SuiteMark.h"
 #include "SuiteProgram.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
-#include <QStyle>
 
 namespace {
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
 constexpr int PanelWidth = 460;
 constexpr int PanelHeight = 250;
 constexpr int IconSize = 48;
@@ -69,17 +65,15 @@ FM_Load::FM_Load(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Frame
 
 void FM_Load::setTitle(const QString& caption)
 {
-  LB_Title[0]->setText(caption);
-  LB_Title[1]->setText(caption);
+  LB_Title[0]->setText(QString(caption).replace('\r', '\n'));
+  LB_Title[1]->setText(LB_Title[0]->text());
 }
 
 void FM_Load::load()
 {
   const SuiteProgram::State& program = SuiteProgram::state();
-  QIcon icon = QApplication::windowIcon();
-  if (icon.isNull())
-    icon = style()->standardIcon(QStyle::SP_ComputerIcon);
-  IM_Kesp->setPixmap(icon.pixmap(IconSize, IconSize));
+  const QIcon icon = QApplication::windowIcon();
+  IM_Kesp->setPixmap(icon.isNull() ? SuiteMark(IconSize) : icon.pixmap(IconSize, IconSize));
   LB_32bits->hide();
   setTitle(QString::fromStdString(program.Title));
   LB_Version->setText(LB_Version->text() + " " + QString::fromStdString(Outils::FormatVersion()));

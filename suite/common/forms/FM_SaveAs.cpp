@@ -1,4 +1,5 @@
 #include "FM_SaveAs.h"
+#include "NamedControl.h"
 
 #include "DLL_GrKesp.h"
 #include "DatabaseError.h"
@@ -15,14 +16,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-} // namespace
 
 FM_SaveAs::FM_SaveAs(const std::string& databasePath, QWidget* parent) : QDialog(parent)
 {

@@ -64,7 +64,9 @@ TEST_F(SplashAndAbout, TheTitleShadowFollowsTheTitle)
   EXPECT_EQ(child<QLabel>(splash, "LB_Title_1")->text(), "Septin");
   FM_About about;
   about.setTitle("Kesp2000\rv6.1b");
-  EXPECT_EQ(child<QLabel>(about, "LB_Title_1")->text(), "Kesp2000\rv6.1b");
+  // The shell's caption: title, carriage return, version.
+  EXPECT_EQ(child<QLabel>(about, "LB_Title_0")->text(), "Kesp2000\nv6.1b");
+  EXPECT_EQ(child<QLabel>(about, "LB_Title_1")->text(), "Kesp2000\nv6.1b");
   const QLabel* title = child<QLabel>(about, "LB_Title_0");
   const QLabel* shadow = child<QLabel>(about, "LB_Title_1");
   EXPECT_GT(title->x(), shadow->x());
