@@ -65,16 +65,19 @@ bool Mgeneral::CheckExtensionVersions(const ConfigSettings& config, const std::v
   return true;
 }
 
+// The names of the kinds lie in three runs of the catalogue, each kind at a
+// fixed offset from the start of its run.
 std::string Mgeneral::ObjectKindName(int kind)
 {
+  enum : int { FirstRun = 210, SecondRun = 221, ThirdRun = 332 };
   if (kind >= 0 && kind <= 22)
-    return text(210 + kind);
+    return text(FirstRun + kind);
   if ((kind >= 23 && kind <= 25) || kind == 27)
-    return text(221 + kind);
+    return text(SecondRun + kind);
   if (kind == 26)
     return text(328);
   if ((kind >= 28 && kind <= 31) || kind == 36)
-    return text(332 + kind);
+    return text(ThirdRun + kind);
   if (kind == 35)
     return text(2056);
   return text(125);
