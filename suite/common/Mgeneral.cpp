@@ -26,8 +26,8 @@ std::string text(int number)
 void moveToInstallationFolder(const ConfigSettings& config)
 {
   const std::string folder = Outils::GetIniString("Config", "Kesp_Path", config.KespPath, "VandrelHull.ini");
-  WinPrompts::message({"Debug : change dir to exe dir : " + folder, SuiteProgram::state().Title, WinPrompts::Buttons::OK,
-                       WinPrompts::Icon::None});
+  WinPrompts::message(
+      {"Debug : change dir to exe dir : " + folder, SuiteProgram::state().Title, WinPrompts::Buttons::OK, WinPrompts::Icon::None});
   Outils::ChangeToDirectory(folder);
 }
 
@@ -112,39 +112,39 @@ std::string Mgeneral::ViewOptionsText(const ViewOptions& v)
 
 std::string Mgeneral::ColorItemName(int index)
 {
-  const std::string current = text(238), other = text(239), bad = text(240);
-  auto kind = [](int k) { return ObjectKindName(k); };
-  switch (index) {
-  case 0: return text(504);
-  case 1: return text(236);
-  case 2: return kind(3) + " " + text(237);
-  case 3: return current + " " + kind(2);
-  case 4: return other + " " + kind(2);
-  case 5: return bad + " " + kind(2);
-  case 6: return current + " " + kind(1);
-  case 7: return current + " " + text(241);
-  case 8: return other + " " + kind(1);
-  case 9: return bad + " " + text(241);
-  case 10: return kind(1) + " " + text(242);
-  case 11: return current + " " + kind(3);
-  case 12: return other + " " + kind(3);
-  case 13: return current + " " + kind(4);
-  case 14: return other + " " + kind(4);
-  case 15: return bad + " " + current + " " + kind(4);
-  case 16: return bad + " " + other + " " + kind(4);
-  case 17: return current + " " + kind(5);
-  case 18: return other + " " + kind(5);
-  case 19: return current + " " + kind(6);
-  case 20: return other + " " + kind(6);
-  case 21: return current + " " + kind(9);
-  case 22: return other + " " + kind(9);
-  case 23: return current + " " + kind(11);
-  case 24: return other + " " + kind(11);
-  case 25: return current + " Stiff. Type";
-  case 26: return other + " Stiff. Type";
-  case 27: return current + " Stiff with bracket";
-  default: return text(125);
-  }
+  if (index < 0 || index > 27)
+    return text(125);
+  const std::string current = text(238) + " ", other = text(239) + " ", bad = text(240) + " ", plate = text(241);
+  const std::string nodes = ObjectKindName(2), panels = ObjectKindName(1), strakes = ObjectKindName(3), stiffeners = ObjectKindName(4);
+  const std::string names[28] = {text(504),
+                                 text(236),
+                                 strakes + " " + text(237),
+                                 current + nodes,
+                                 other + nodes,
+                                 bad + nodes,
+                                 current + panels,
+                                 current + plate,
+                                 other + panels,
+                                 bad + plate,
+                                 panels + " " + text(242),
+                                 current + strakes,
+                                 other + strakes,
+                                 current + stiffeners,
+                                 other + stiffeners,
+                                 bad + current + stiffeners,
+                                 bad + other + stiffeners,
+                                 current + ObjectKindName(5),
+                                 other + ObjectKindName(5),
+                                 current + ObjectKindName(6),
+                                 other + ObjectKindName(6),
+                                 current + ObjectKindName(9),
+                                 other + ObjectKindName(9),
+                                 current + ObjectKindName(11),
+                                 other + ObjectKindName(11),
+                                 current + "Stiff. Type",
+                                 other + "Stiff. Type",
+                                 current + "Stiff with bracket"};
+  return names[index];
 }
 
 std::string Mgeneral::NodeListText(const SectionRecord& section, const CompartmentRecord& compartment)

@@ -2,11 +2,10 @@
 // for the user's click and for code pressing; and the picture box keeps
 // what was drawn on it.
 
+#include "OffscreenApplication.h"
 #include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "ZqToolbar.h"
-
-#include "OffscreenApplication.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "FM_About.h"
-#include "NamedControl.h"
 
+#include "NamedControl.h"
 #include "OutilsForms.h"
 #include "SuiteMark.h"
 #include "SuiteProgram.h"
@@ -12,9 +12,9 @@
 
 namespace {
 constexpr int TwipsPerCentimetre = 567;
-constexpr int FormHeight = 5000;        // twips
-constexpr int ExperimentalExtra = 400;  // twips for the two warning lines
-constexpr double FormWidth = 12.0;      // cm
+constexpr int FormHeight = 5000;       // twips
+constexpr int ExperimentalExtra = 400; // twips for the two warning lines
+constexpr double FormWidth = 12.0;     // cm
 const char* const SupportContact = "support@vandrelhull.example";
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "FM_Load.h"
-#include "NamedControl.h"
 
+#include "NamedControl.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "SuiteMark.h"

@@ -1,10 +1,10 @@
 #include "FM_SaveAs.h"
-#include "NamedControl.h"
 
 #include "DLL_GrKesp.h"
 #include "DatabaseError.h"
 #include "FIke2_Storable.h"
 #include "MHyperSharedForms.h"
+#include "NamedControl.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "SuiteProgram.h"

@@ -51,7 +51,8 @@ void MHyperShared::PositionForm(QWidget& form)
     return;
   int top = 0;
   for (QWidget* sibling : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (sibling != &form && sibling->isVisible() && sibling->isWindow() == form.isWindow() && sibling->x() + sibling->width() == client->width())
+    if (sibling != &form && sibling->isVisible() && sibling->isWindow() == form.isWindow() &&
+        sibling->x() + sibling->width() == client->width())
       top = std::max(top, sibling->y() + sibling->height());
   form.move(client->width() - form.width(), top);
 }

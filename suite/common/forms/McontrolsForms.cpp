@@ -25,9 +25,9 @@ Mcontrols::SectionProgramWindows& windows()
 
 // The switch each check box of the view dialog stands for.
 constexpr std::array<std::int16_t ViewSwitches::*, 14> BoxSwitch = {
-    &ViewSwitches::Nodes,        &ViewSwitches::PanelNumbers, &ViewSwitches::PanelDirection, &ViewSwitches::Stiffeners,
-    &ViewSwitches::Axis,         &ViewSwitches::Welding,      &ViewSwitches::Strakes,        &ViewSwitches::Thickness,
-    &ViewSwitches::NodeNumbers,  &ViewSwitches::Compartments, &ViewSwitches::Transverse,     &ViewSwitches::Extensions,
+    &ViewSwitches::Nodes,        &ViewSwitches::PanelNumbers,   &ViewSwitches::PanelDirection, &ViewSwitches::Stiffeners,
+    &ViewSwitches::Axis,         &ViewSwitches::Welding,        &ViewSwitches::Strakes,        &ViewSwitches::Thickness,
+    &ViewSwitches::NodeNumbers,  &ViewSwitches::Compartments,   &ViewSwitches::Transverse,     &ViewSwitches::Extensions,
     &ViewSwitches::StiffNumbers, &ViewSwitches::ShowNeutralAxis};
 
 std::int16_t truth(bool value)

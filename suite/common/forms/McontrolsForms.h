@@ -26,10 +26,10 @@ namespace Mcontrols {
 // to redraw.
 struct SectionProgramWindows
 {
-  QWidget* client = nullptr;           // the main window's client area
-  QLabel* statusField = nullptr;       // the status field of the status line
-  QLabel* firstStatusField = nullptr;  // its first field, whose left margin is the gap
-  QComboBox* CB_Error = nullptr;       // the message list beside the status field
+  QWidget* client = nullptr;          // the main window's client area
+  QLabel* statusField = nullptr;      // the status field of the status line
+  QLabel* firstStatusField = nullptr; // its first field, whose left margin is the gap
+  QComboBox* CB_Error = nullptr;      // the message list beside the status field
   FM_Graph* graph = nullptr;
   FM_CBPanel* panelChooser = nullptr;
   FM_Menu* menu = nullptr;

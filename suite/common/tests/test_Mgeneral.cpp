@@ -84,11 +84,12 @@ TEST_F(VersionCheck, ALibraryThatCannotBeAskedEndsTheProgramAndNoLaterOneIsAsked
 {
   bool bsdAsked = false;
   const bool passed = Mgeneral::CheckExtensionVersions(
-      myConfig, answering(answer(2.002f), [] () -> float { throw std::runtime_error("File not found: libZqUtil32.so"); },
-                          [&bsdAsked] {
-                            bsdAsked = true;
-                            return 5.0f;
-                          }));
+      myConfig, answering(
+                    answer(2.002f), []() -> float { throw std::runtime_error("File not found: libZqUtil32.so"); },
+                    [&bsdAsked] {
+                      bsdAsked = true;
+                      return 5.0f;
+                    }));
   EXPECT_FALSE(passed);
   EXPECT_EQ(myEnds, 1);
   EXPECT_FALSE(bsdAsked);

@@ -17,8 +17,15 @@
 namespace {
 std::vector<std::string> item(int n, const std::string& kind, const std::string& name)
 {
-  return {"------------------ SECTION ------------------", "*", " " + std::to_string(n) + " ", kind, "*",
-          "------------------ MAIN ------------------", "* Name", name, " 10 "};
+  return {"------------------ SECTION ------------------",
+          "*",
+          " " + std::to_string(n) + " ",
+          kind,
+          "*",
+          "------------------ MAIN ------------------",
+          "* Name",
+          name,
+          " 10 "};
 }
 
 class SaveAs : public FrameFormsTest
@@ -124,7 +131,7 @@ TEST_F(SaveAs, ANewNameMustBeOneTheDatabaseCanHold)
       {"   ", "Please have a valid name"},
       {"*Hold 3", "comment"},
       {"------ Hold", "block marker"},
-      {"Hold \xE2\x82\xAC 3", ""},      // the euro sign is in the file's code page
+      {"Hold \xE2\x82\xAC 3", ""}, // the euro sign is in the file's code page
       {"Hold \xE4\xB8\x89", "a character that a database file cannot hold"},
       {" New section ", ""},
       {"  Midship copy  ", ""},
