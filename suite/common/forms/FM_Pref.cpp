@@ -1,4 +1,5 @@
 #include "FM_Pref.h"
+#include "NamedControl.h"
 
 #include "DLL_GrKesp.h"
 #include "KespIni.h"
@@ -24,11 +25,6 @@
 namespace {
 enum : int { ScreenSizesText = 301, PrinterSizesText = 302 };
 
-template <class Widget> Widget* named(Widget* widget, const char* name)
-{
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 ZqInput* numberBox(const char* name, const char* format)
 {
