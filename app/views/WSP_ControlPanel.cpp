@@ -67,7 +67,8 @@ std::optional<double> WSP_ControlPanel::chosenPressure(SM_Tech_Epp& epp, SM_Tech
   if (choice.compartment == nullptr || !within(choice.loadCase, SM_Tech::nbLoadCases) ||
       !within(choice.loadingCond, SM_Tech::nbLoadingConds) || !within(choice.pressureType, 3))
     return std::nullopt;
-  return pressureAt(&epp, &strake, choice, choice.loadCase, choice.pressureType);
+  const EppPressDescr pressures(&epp, EppPressDescr::LoadCases, EppPressDescr::LoadingConds);
+  return pressures.valueFor(choice.compartment, &strake, choice.loadCase, choice.loadingCond, choice.pressureType, choice.differential > 0);
 }
 
 WSP_ControlPanel::WSP_ControlPanel(QWidget* parent) : QFrame(parent)
@@ -326,5 +327,5 @@ void WSP_ControlPanel::fillTable(SM_Tech_Epp* epp, SM_Tech_Strake* strake)
     for (int c = 0; c < 3; ++c)
       myLoadCases->setItem(
           r, c,
-          new QTableWidgetItem(QString::number(pressures.valueFor(choice.compartment, strake, r, choice.loadingCond, c, choice.differential != 0), 'g', 6)));
+          new QTableWidgetItem(QString::number(pressures.valueFor(choice.compartment, strake, r, choice.loadingCond, c, choice.differential > 0), 'g', 6)));
 }

@@ -14,6 +14,7 @@
 #include "TabSys_HtmlViewer.h"
 #include "WSP_ControlPanel.h"
 #include "WSP_DlgCalcOptions.h"
+#include "WSP_FormsViewer.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
 

@@ -23,6 +23,11 @@ protected:
     myToolbar.addButton("Panels");
     myToolbar.addButton("Print", false);
   }
+  // The toolbar is a widget: the application must exist before it.
+  struct ApplicationFirst
+  {
+    ApplicationFirst() { ensureApplication(); }
+  } myApplication;
   ZqToolbar myToolbar;
 };
 } // namespace

@@ -64,6 +64,11 @@ protected:
     for (const char* caption : {"Add", "Insert", "Delete"})
       myToolbar.addButton(caption);
   }
+  // The toolbar is a widget: the application must exist before it.
+  struct ApplicationFirst
+  {
+    ApplicationFirst() { ensureApplication(); }
+  } myApplication;
   ZqToolbar myToolbar;
 };
 } // namespace
