@@ -406,3 +406,33 @@ TEST_F(ReportGeneration, AFileThatCannotBeWrittenAbortsTheReport)
   EXPECT_TRUE(SelMan_Manager::self()->selection.empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST_F(ReportGeneration, TheStrakeAndStiffenerPagesGiveTheLinesOfTheIacsTables)
+{
+  runCalculation();
+  prompts.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::Yes};
+  pressReport(folderText(scratch.path()), chooseIacs);
+
+  std::size_t strakeCount = 0;
+  for (const SM_Tech_Panel* panel : section().getPanelList())
+    strakeCount += panel->getStrakeList().size();
+  // The object lines follow the header, each begun by CR LF and made of
+  // the page's tab-separated fields.
+  const auto objectLines = [](const std::string& table) {
+    std::vector<std::string> found;
+    for (std::size_t at = table.find("\r\n"); at != std::string::npos;) {
+      const std::size_t next = table.find("\r\n", at + 2);
+      found.push_back(table.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2));
+      at = next;
+    }
+    return found;
+  };
+  const std::vector<std::string> strakes = objectLines(read(scratch / (baseName() + ".strake.txt")));
+  ASSERT_EQ(strakes.size(), strakeCount);
+  for (const std::string& line : strakes)
+    EXPECT_GE(std::count(line.begin(), line.end(), '\t'), 8) << line;
+  const std::vector<std::string> stiffeners = objectLines(read(scratch / (baseName() + ".stiff.txt")));
+  ASSERT_FALSE(stiffeners.empty());
+  for (const std::string& line : stiffeners)
+    EXPECT_NE(line.find("Stiff"), std::string::npos) << line;
+}
