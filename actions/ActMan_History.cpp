@@ -38,8 +38,9 @@ std::string fromQt(const QString& text)
   return text.toLatin1().toStdString();
 }
 
-// Clears the navigating flag however the start of a page ends: a slot that
-// throws must not leave every later push keeping a stale forward stack.
+// Clears the navigating (replaying) flag however the start of a page (a
+// script) ends: a slot that throws must not leave every later push keeping a
+// stale forward stack.
 class Navigating
 {
 public:
@@ -457,6 +458,7 @@ void ActMan_History::loadXml(const std::string& fileName, const std::string& app
   }
 
   ActMan_Manager* manager = ActMan_Manager::self();
+  Navigating replaying(myReplaying);
   for (const ActMan_Action& action : actions) {
     inform("Starting action " + action.uri());
     manager->actionStart(action);

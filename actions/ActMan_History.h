@@ -129,6 +129,9 @@ public:
   // True only while back or fwd starts the page it returns to; a slot that
   // pushes meanwhile keeps the forward stack.
   bool isNavigating() const { return myNavigating; }
+  // True while loadXml starts the actions of a script: a command that would
+  // ask the user again knows that its recorded answer follows.
+  bool isReplaying() const { return myReplaying; }
   // Actions the depth limit dropped since the back stack was last emptied.
   std::size_t droppedCount() const { return myDropped; }
 
@@ -143,6 +146,7 @@ private:
   Stack myBackStack;
   Stack myFwdStack;
   bool myNavigating = false;
+  mutable bool myReplaying = false;
   std::size_t myDropped = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "KVB_RulesOverallManager.h"
 
 #include "FO_KVB_Rules_Applicability.h"
+#include "AsyncFault.h"
 #include "FP_exception.h"
 #include "KVB_AccelerationsManager.h"
 #include "KVB_BucklingChecksManager.h"
@@ -52,6 +53,11 @@ std::string failureText(const char* step)
   }
 }
 } // namespace
+
+void KVB_RulesOverallManager::throwWaitingFault()
+{
+  AsyncFault::throwDeferred();
+}
 
 void KVB_RulesOverallManager::failWith(const char* step)
 {

@@ -38,10 +38,14 @@ public:
   {
     try {
       work();
+      throwWaitingFault();
     } catch (...) {
       failWith(step);
     }
   }
+  // Throws the floating-point fault that a trap inside the maths library left
+  // waiting during the step, if any (docs/fp-traps.md).
+  static void throwWaitingFault();
   // Inside a handler: the text of the failure being handled (a text
   // exception's own, or one naming the processor fault, the exhausted memory
   // or the unexpected exception and the step), appended once as an error

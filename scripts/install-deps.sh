@@ -10,6 +10,8 @@ packages=(
   qtbase5-dev libqt5svg5-dev libqwt-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
+  python3-openpyxl
+  poppler-utils
 )
 
 missing=()

@@ -16,7 +16,7 @@ SkObj_Arrow::SkObj_Arrow(QGraphicsScene* canvas, const std::string& path, int fr
 
 void SkObj_Arrow::updatePoints()
 {
-  const int L = SK2D_Sketch::GeomToPresScale(myLength);
+  const int L = SK2D_Sketch::GeomToPresScale(drawnLength());
   const QPoint anchor(SK2D_Sketch::GeomToPresX(myY), SK2D_Sketch::GeomToPresY(myZ));
   setPoints(SkObj_PointOutlines::rotated(SkObj_PointOutlines::arrow(L, myFromAnchor != 0), myAngle).translated(anchor));
 }

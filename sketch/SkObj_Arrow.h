@@ -24,6 +24,8 @@ public:
   double angle() const { return myAngle; }
 
 protected:
+  // The length drawn, in metres.
+  virtual double drawnLength() const { return myLength; }
   // The shaft and the two barbs from the tip, with the item's pens (light
   // gray and no brush when disabled).
   void drawShape(QPainter& painter) override;
@@ -46,6 +48,13 @@ public:
 
   const PressDescr& description() const { return myDescription; }
 
+  // The factor on the arrow's length when it is drawn (1 at first); the
+  // shape follows it at the next updatePoints.
+  void setScaleFactor(double factor) { myScaleFactor = factor; }
+  double scaleFactor() const { return myScaleFactor; }
+  double drawnLength() const override { return length() * myScaleFactor; }
+
 private:
   PressDescr myDescription;
+  double myScaleFactor = 1.0;
 };

@@ -409,8 +409,12 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_Panel*
   Style style{Qt::lightGray, 8, zTop};
   switch (colour) {
   case ultZoneList0:
-  case ultZoneList3:
     style = {Qt::blue, 10, zUltZone0And3};
+    break;
+  case ultZoneList3:
+    // Its own colour: plating given to a stiffener of the next panel is not
+    // a zone of this panel's stiffeners.
+    style = {Qt::darkCyan, 10, zUltZone0And3};
     break;
   case ultZoneList1:
     style = {Qt::magenta, 14, zUltZone1};

@@ -207,6 +207,21 @@ TEST_F(ScriptTest, AFailingCommandStopsTheReplayThere)
   EXPECT_EQ(signalledUris(), (std::vector<std::string>{"ui://WSP_MainWindow/QAction/a", "ui://WSP_MainWindow/QAction/b"}));
 }
 
+TEST_F(ScriptTest, CommandsKnowTheyAreReplayedOnlyWhileTheScriptRuns)
+{
+  write("script.xml", script(general(), action("ui:", "QAction/a") + action("ui:", "QAction/b")));
+  std::vector<bool> replaying;
+  QObject::connect(bus(), &ActMan_Manager::actionSignalled, [&](const ActMan_Action& a) {
+    replaying.push_back(bus()->history.isReplaying());
+    if (a.path() == "QAction/b")
+      throw ML::__mlException<ML::__mlError>() << "Command failed";
+  });
+  ActMan_Manager::start(ActMan_Uri::scheme_ui, window, "QAction/a", "", "");
+  EXPECT_EQ(errorText([&] { load(); }), "Command failed");
+  EXPECT_EQ(replaying, (std::vector<bool>{false, true, true}));
+  EXPECT_FALSE(bus()->history.isReplaying()); // also after a failure
+}
+
 TEST_F(ScriptTest, AScriptOfADeepHistoryIsSavedWithAWarningThatItIsIncomplete)
 {
   for (unsigned i = 0; i < ActMan_History::smy_uMaxDepth + 5; ++i)

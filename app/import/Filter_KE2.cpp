@@ -1,5 +1,7 @@
 #include "Filter_KE2.h"
 
+#include "AsyncFault.h"
+
 #include "KE2_Block.h"
 #include "KE2_ImportError.h"
 #include "KE2_RegistryRollback.h"
@@ -70,6 +72,7 @@ void Filter_KE2::Load(std::uint32_t sectionId)
     const std::vector<SM_Tech_Section*> sections = ship()->getSectionList();
     for (SM_Tech_Section* section : sections)
       SM_SectionPreparation::prepare(*section, logPreparation);
+    AsyncFault::throwDeferred(); // a trap inside the maths library fails the load too
     KE2_Block::info("Done");
   } catch (...) {
     registry.rollback();

@@ -1,19 +1,20 @@
 #pragma once
 // The summary dock ("Summary Frame") on the right of the main window. Its
-// viewer will show the summary page of the selected object; until the data
-// pages exist it shows the blank page. What the main window and the
-// calculation need of it is here: emptying it and its width.
+// viewer (WSP_FormsViewer) shows the summary page of the selected object and
+// holds the legend of the colour view shown on the sketch. What the main
+// window and the calculation need of it is here: emptying it and its width.
 #include <QDockWidget>
 
 class QMainWindow;
 class QTextBrowser;
+class WSP_FormsViewer;
 
 class WSP_FormsWindow : public QDockWidget
 {
   Q_OBJECT
 public:
   explicit WSP_FormsWindow(QMainWindow* parent);
-  ~WSP_FormsWindow() override = default;
+  ~WSP_FormsWindow() override;
 
   // The summary holds nothing that needs saving.
   bool canClose() const { return true; }
@@ -26,7 +27,9 @@ public:
   // The width last set by expandWidth or resetWidth (0 before).
   int fixedExtentWidth() const { return myFixedExtentWidth; }
 
-  QTextBrowser* viewer() const { return myViewer; }
+  WSP_FormsViewer* getFormsViewer() const { return myViewer; }
+  // The browser of the summary pages.
+  QTextBrowser* viewer() const;
 
   // The page shown when no object is selected.
   static QString blankPage();
@@ -34,6 +37,6 @@ public:
 private:
   void setExtentWidth(int width);
 
-  QTextBrowser* myViewer;
+  WSP_FormsViewer* myViewer;
   int myFixedExtentWidth = 0;
 };

@@ -1,7 +1,11 @@
 #include "WSP_MainWindowBase.h"
 
+#include "Graph_UltimateStrength.h"
+
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
 #include "SelMan_Manager.h"
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
@@ -9,10 +13,13 @@
 #include "WSP_Images.h"
 #include "WSP_MessageWindow.h"
 #include "WSP_Modal.h"
-#include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "WSP_ProjectLifeCycle.h"
+#include "WSP_SaveFileChoice.h"
 #include "WSP_Toolbar.h"
+#include "TextException.h"
+#include "WinPrompts.h"
+#include "__mlException.h"
 #include "dlgAbout.h"
 
 #include <QAction>
@@ -23,6 +30,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
+#include <optional>
 
 WSP_MainWindowBase::WSP_MainWindowBase(QWidget* parent, const char* name, Qt::WindowFlags flags)
     : QMainWindow(parent, flags), myProject(new WSP_ProjectLifeCycle(*this))
@@ -205,11 +213,6 @@ void WSP_MainWindowBase::startToggleAction(bool on)
   startMenuAction(toNestedQueryArg("status", on ? "on" : "off"));
 }
 
-void WSP_MainWindowBase::notAvailableYet(const QString& what)
-{
-  WSP_NotAvailable::post(what);
-}
-
 void WSP_MainWindowBase::FileClose()
 {
   startMenuAction();
@@ -234,9 +237,38 @@ void WSP_MainWindowBase::FileSave()
 {
   startMenuAction();
 }
+namespace {
+WSP_SaveFileChoice::Request htmlSaveRequest()
+{
+  static const std::string startDirectory;
+  WSP_SaveFileChoice::Request request;
+  request.prompt.title = "Export HTML File";
+  request.prompt.filter = "HTML files|*.htm";
+  request.prompt.proposedPath = startDirectory;
+  request.prompt.flags = WinPrompts::PromptToSave;
+  request.extension = ".htm";
+  request.abortWarning = "Export to HTML aborted";
+  return request;
+}
+} // namespace
+
 void WSP_MainWindowBase::FileSaveHtmlAs()
 {
-  notAvailableYet(tr("Save HTML As"));
+  if (sender() == nullptr)
+    return;
+  const std::optional<std::string> name = WSP_SaveFileChoice::choose(htmlSaveRequest());
+  if (!name)
+    return;
+  ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, *this, ActMan_Uri::toPath(*m_acFileSaveAs),
+                                                    ActMan_Uri::escapeArg(*name), "", ActMan_Action::Statement));
+}
+std::optional<std::string> WSP_MainWindowBase::htmlFileToWrite(const std::string& name)
+{
+  // The menu command asked before it started the action; a replayed action
+  // meets the question here, with the name it was recorded with.
+  if (!myScriptReplaying)
+    return name;
+  return WSP_SaveFileChoice::choose(htmlSaveRequest(), name);
 }
 void WSP_MainWindowBase::FilePrint()
 {
@@ -244,19 +276,22 @@ void WSP_MainWindowBase::FilePrint()
 }
 void WSP_MainWindowBase::FileExportFEMAP()
 {
-  notAvailableYet(tr("Export to FEMAP"));
+  if (SM::SectionSet().empty())
+    throw ML::__mlException<ML::__mlError>() << "Cannot export to FEMAP: there is no model";
+  WinPrompts::TextPrompt prompt;
+  prompt.title = "FEMAP Server Location";
+  prompt.label = "Name of computer where FEMAP will be run (empty for local machine):";
+  prompt.note = tr("Only the local machine can be reached from this computer.").toStdString();
+  const std::optional<std::string> computer = WinPrompts::text(prompt);
+  if (!computer)
+    throw ML::__mlException<ML::__mlError>() << "Export to FEMAP cancelled by user";
+  // Escaped as file names are, so that a name holding a separator still
+  // reads back whole; a plain name stays as typed.
+  startMenuAction(ActMan_Uri::escapeArg(QString::fromStdString(*computer).toLatin1().toStdString()));
 }
 void WSP_MainWindowBase::FileExportExcel()
 {
   startMenuAction();
-}
-void WSP_MainWindowBase::FileOpenScript()
-{
-  notAvailableYet(tr("Execute Script File"));
-}
-void WSP_MainWindowBase::FileRecordScript()
-{
-  notAvailableYet(tr("Record actions for script"));
 }
 void WSP_MainWindowBase::EditCut() {}
 void WSP_MainWindowBase::EditCopy() {}
@@ -596,7 +631,15 @@ void WSP_MainWindowBase::closeWindow(const ActMan_Action&)
 
 void WSP_MainWindowBase::showUltStrengthGraph(const ActMan_Action&)
 {
-  notAvailableYet(tr("The section ultimate-strength graph"));
+  // A new window at each use; the main window owns it.
+  try {
+    auto* graph = new Graph_UltimateStrength(this, "Graph_UltimateStrength");
+    graph->resize(540, 400);
+    graph->show();
+  } catch (const TextException& error) {
+    const std::string text = "The ultimate strength graph cannot be shown: " + error.text();
+    ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  }
 }
 
 bool WSP_MainWindowBase::canClose()

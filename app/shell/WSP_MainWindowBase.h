@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <string>
 
 class ActMan_Action;
@@ -87,6 +88,18 @@ public:
   void closeShipProject(const ActMan_Action& action);
   void newShipProject(const ActMan_Action& action);
   void loadData(const ActMan_Action& action);
+  // The exports (WSP_Exports.cpp).
+  void exportToFEMAP(const ActMan_Action& action);
+  void exportToExcel(const ActMan_Action& action);
+
+  // Script recording and replay (WSP_Scripts.cpp). While a script replays,
+  // a replayed Save HTML As asks before replacing a file, as the menu does.
+  bool isRecordingScript() const { return myScriptRecording; }
+  bool isReplayingScript() const { return myScriptReplaying; }
+  // The file a Save HTML As action writes: the name it carries, or, while a
+  // script replays and the file exists, the answer to the override question
+  // (No asks for another name); nothing when the user gives up.
+  std::optional<std::string> htmlFileToWrite(const std::string& name);
 
   WSP_ProjectLifeCycle& project() { return *myProject; }
   const QStringList& compartmentCheckTexts() const { return myCompartmCheckTexts; }
@@ -190,7 +203,6 @@ private:
   void startMenuAction(const std::string& query = std::string());
   void startToggleAction(bool on);
   void startHistoryAction(ActMan_Action (*factory)(const QObject&));
-  void notAvailableYet(const QString& what);
 
   std::map<std::string, QObject*> myActions; // actions and groups by object name
   QMenuBar* myMenuBar = nullptr;
@@ -209,6 +221,10 @@ private:
   QCursor mySelectionCursor;
   bool myCtrlKeyDown = false;
   QStringList myCompartmCheckTexts;
+  bool myScriptRecording = false;
+  bool myScriptReplaying = false;
+  std::string myScriptReplayDir; // the last script replayed
+  std::string myScriptSaveDir;   // the last script saved
 
 protected:
   // The entries the window's own code names.

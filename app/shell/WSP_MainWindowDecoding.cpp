@@ -13,61 +13,11 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "SelMan_Manager.h"
 #include "WSP_MainWindowBase.h"
-#include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "__mlException.h"
 
 #include <QAction>
 #include <QLabel>
-
-void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
-{
-  if (action.typeId() != ActMan_Action::FollowUp)
-    if (QLabel* label = WSP_Program::state().actionStatusLabel)
-      label->setText(QString::fromLatin1(action.uri().c_str()));
-
-  if (action.schemeId() != ActMan_Uri::scheme_ui) {
-    UpdateNavCtrlButtons();
-    return;
-  }
-  if (action.authority() != ActMan_Uri::toAuthority(*this))
-    return;
-
-  const std::string path = action.path();
-  auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, this, 0));
-  if (entry == nullptr)
-    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
-
-  using Operation = void (WSP_MainWindowBase::*)(const ActMan_Action&);
-  const std::pair<QAction*, Operation> table[] = {
-      {m_acFileClose, &WSP_MainWindowBase::closeShipProject},
-      {m_acFileExit, &WSP_MainWindowBase::closeWindow},
-      {m_acFileNew, &WSP_MainWindowBase::newShipProject},
-      {m_acFileOpen, &WSP_MainWindowBase::loadData},
-      {m_acFileSave, nullptr},
-      {m_acFileSaveAs, nullptr}, // the data viewer saves its page
-      {m_acFilePrint, nullptr},  // the tabs print
-      {m_acFileExportFEMAP, nullptr},
-      {m_acFileExportExcel, nullptr},
-      {m_acFileOpenScript, nullptr},
-      {m_acFileRecordScript, nullptr},
-      {m_acEditSelectAll, &WSP_MainWindowBase::selectAll},
-      {m_acWndMessage, &WSP_MainWindowBase::UpdateWndMessage},
-      {m_acWndToolbar, &WSP_MainWindowBase::UpdateWndToolbar},
-      {m_acWndForms, &WSP_MainWindowBase::UpdateWndForms},
-      {m_acViewHalfModel, &WSP_MainWindowBase::decodeViewHalfModel},
-      {m_acViewValuesInTips, &WSP_MainWindowBase::decodeViewValuesInTips},
-      {m_acUltStrengthGraph, &WSP_MainWindowBase::showUltStrengthGraph},
-  };
-  for (const auto& [member, operation] : table)
-    if (entry == member) {
-      if (member == m_acFileExportFEMAP || member == m_acFileExportExcel)
-        WSP_NotAvailable::post(member == m_acFileExportFEMAP ? tr("Export to FEMAP") : tr("Export to MS Excel"));
-      if (operation != nullptr)
-        (this->*operation)(action);
-      return;
-    }
-}
 
 namespace {
 // The state a toggle action asks for: on only when the first item of its
@@ -88,6 +38,60 @@ void bringToggleInLine(QAction* toggle, const ActMan_Action& action)
     toggle->setChecked(on);
 }
 } // namespace
+
+void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
+{
+  if (action.typeId() != ActMan_Action::FollowUp)
+    if (QLabel* label = WSP_Program::state().actionStatusLabel)
+      label->setText(QString::fromLatin1(action.uri().c_str()));
+
+  if (action.schemeId() != ActMan_Uri::scheme_ui) {
+    UpdateNavCtrlButtons();
+    return;
+  }
+  if (action.authority() != ActMan_Uri::toAuthority(*this))
+    return;
+
+  const std::string path = action.path();
+  auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, this, 0));
+  if (entry == nullptr)
+    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
+
+  // A window toggle's action carries the state it was given: replayed, the
+  // toggle takes that state before its window follows the toggle. An action
+  // without a state leaves the toggle as it is.
+  for (QAction* windowToggle : {m_acWndMessage, m_acWndToolbar, m_acWndForms})
+    if (entry == windowToggle && !action.query().empty())
+      bringToggleInLine(windowToggle, action);
+
+  using Operation = void (WSP_MainWindowBase::*)(const ActMan_Action&);
+  const std::pair<QAction*, Operation> table[] = {
+      {m_acFileClose, &WSP_MainWindowBase::closeShipProject},
+      {m_acFileExit, &WSP_MainWindowBase::closeWindow},
+      {m_acFileNew, &WSP_MainWindowBase::newShipProject},
+      {m_acFileOpen, &WSP_MainWindowBase::loadData},
+      {m_acFileSave, nullptr},
+      {m_acFileSaveAs, nullptr}, // the data viewer saves its page
+      {m_acFilePrint, nullptr},  // the tabs print
+      {m_acFileExportFEMAP, &WSP_MainWindowBase::exportToFEMAP},
+      {m_acFileExportExcel, &WSP_MainWindowBase::exportToExcel},
+      {m_acFileOpenScript, nullptr},
+      {m_acFileRecordScript, nullptr},
+      {m_acEditSelectAll, &WSP_MainWindowBase::selectAll},
+      {m_acWndMessage, &WSP_MainWindowBase::UpdateWndMessage},
+      {m_acWndToolbar, &WSP_MainWindowBase::UpdateWndToolbar},
+      {m_acWndForms, &WSP_MainWindowBase::UpdateWndForms},
+      {m_acViewHalfModel, &WSP_MainWindowBase::decodeViewHalfModel},
+      {m_acViewValuesInTips, &WSP_MainWindowBase::decodeViewValuesInTips},
+      {m_acUltStrengthGraph, &WSP_MainWindowBase::showUltStrengthGraph},
+  };
+  for (const auto& [member, operation] : table)
+    if (entry == member) {
+      if (operation != nullptr)
+        (this->*operation)(action);
+      return;
+    }
+}
 
 void WSP_MainWindowBase::decodeViewHalfModel(const ActMan_Action& action)
 {

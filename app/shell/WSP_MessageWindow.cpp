@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 WSP_MessageWindow::WSP_MessageWindow(QMainWindow* parent) : QDockWidget(parent), myList(new QTreeWidget(this))
@@ -23,6 +24,12 @@ WSP_MessageWindow::WSP_MessageWindow(QMainWindow* parent) : QDockWidget(parent),
   myList->setUniformRowHeights(true);
   myList->setIconSize(QSize(16, 15));
   setWidget(myList);
+  QScrollBar* bar = myList->verticalScrollBar();
+  connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+    if (myFollowNewest)
+      bar->setValue(maximum);
+  });
+  connect(bar, &QScrollBar::actionTriggered, this, [this, bar](int) { myFollowNewest = bar->sliderPosition() >= bar->maximum(); });
 }
 
 QString WSP_MessageWindow::typeLabel(int type)
@@ -66,6 +73,7 @@ void WSP_MessageWindow::add(int type, const QString& text)
   QString oneLine = text;
   oneLine.replace('\n', ' ');
   row->setText(1, oneLine);
+  myFollowNewest = true;
   myList->scrollToItem(row);
 }
 

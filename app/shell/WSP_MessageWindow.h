@@ -48,4 +48,7 @@ private:
 
   QTreeWidget* myList;
   int myFixedExtentHeight = 0;
+  // The list stays on its newest row, also when it is laid out or resized
+  // after the row came, until the user scrolls away from the end.
+  bool myFollowNewest = true;
 };

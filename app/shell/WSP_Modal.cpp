@@ -23,6 +23,10 @@ int exec(QDialog& dialog)
   if (script == nullptr)
     return dialog.exec();
   script->myShownDialogs.push_back(Shown{dialog.objectName(), dialog.windowTitle(), {}});
+  // A dialog that fills itself while it is on screen does so before the
+  // script plays the user.
+  if (dialog.metaObject()->indexOfMethod("prepareShown()") >= 0)
+    QMetaObject::invokeMethod(&dialog, "prepareShown", Qt::DirectConnection);
   int result = QDialog::Rejected;
   if (!script->myDialogs.empty()) {
     const std::function<int(QDialog&)> user = std::move(script->myDialogs.front());

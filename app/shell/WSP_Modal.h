@@ -7,6 +7,9 @@
 // recorded and answered by the script, or, with nothing scripted, closed by
 // the user (a rejected dialog, a cancelled menu). Tests play the user this
 // way and never block on a modal window.
+// A dialog that fills itself once it is on screen (its exec does) offers
+// that step as the invokable method prepareShown(), which a script runs
+// before it plays the user.
 //
 // User-interface thread only.
 #include <QString>

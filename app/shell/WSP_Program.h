@@ -33,6 +33,9 @@ struct State
   WSP_MainWindowBase* mainWindow = nullptr;
   // The ship of the open project; only the project life cycle writes it.
   SM_Tech_Ship* currentShip = nullptr;
+  // The section input file the project was read from; empty for an empty
+  // project. The exports write their files beside it.
+  std::string projectFile;
   // The labels of the main window's status bar: the URI of the last command,
   // and the sketch's mouse position.
   QLabel* actionStatusLabel = nullptr;

@@ -94,6 +94,7 @@ void WSP_ProjectLifeCycle::closeShipProject(const ActMan_Action& action, bool ke
   SelMan_Manager::self()->reset();
   delete WSP_Program::state().currentShip;
   WSP_Program::state().currentShip = nullptr;
+  WSP_Program::state().projectFile.clear();
   SM::clean();
   myWindow.disableAllCheckViews();
   myWindow.disableAllResultViews();
@@ -157,6 +158,7 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
 
     myWindow.setWindowTitle(
         QString("%1 v%2 - %3").arg(WSP_Program::ProductName, WSP_Program::Version, QFile::decodeName(fileName.c_str())));
+    WSP_Program::state().projectFile = fileName;
     myWindow.enableAllCheckViews();
     myWindow.UpdateNavCtrlButtons();
     QApplication::restoreOverrideCursor();

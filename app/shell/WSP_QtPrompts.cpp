@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -88,10 +89,20 @@ QString WSP_QtPrompts::dialogFilter(const std::string& pairs)
 
 std::optional<std::string> WSP_QtPrompts::file(const WinPrompts::FilePrompt& prompt)
 {
+  if ((prompt.flags & WinPrompts::PromptForFolder) != 0) {
+    const QString folder = QFileDialog::getExistingDirectory(owner(), QString::fromStdString(prompt.title),
+                                                             QString::fromStdString(prompt.proposedPath), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+      return std::nullopt;
+    return QFile::encodeName(folder).toStdString();
+  }
   QFileDialog dialog(owner(), QString(), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
   dialog.setObjectName(QString::fromStdString(prompt.title));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The caller asks before overwriting.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
@@ -108,4 +119,17 @@ std::optional<int> WSP_QtPrompts::choose(const WinPrompts::Choice& choice)
   if (!ok)
     return std::nullopt;
   return static_cast<int>(items.indexOf(chosen));
+}
+
+std::optional<std::string> WSP_QtPrompts::text(const WinPrompts::TextPrompt& prompt)
+{
+  QString label = QString::fromStdString(prompt.label);
+  if (!prompt.note.empty())
+    label += "\n" + QString::fromStdString(prompt.note);
+  bool ok = false;
+  const QString typed = QInputDialog::getText(owner(), QString::fromStdString(prompt.title), label, QLineEdit::Normal,
+                                              QString::fromStdString(prompt.text), &ok);
+  if (!ok)
+    return std::nullopt;
+  return typed.toStdString();
 }

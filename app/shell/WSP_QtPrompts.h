@@ -12,6 +12,7 @@ public:
   WinPrompts::Answer message(const WinPrompts::Message& box) override;
   std::optional<std::string> file(const WinPrompts::FilePrompt& prompt) override;
   std::optional<int> choose(const WinPrompts::Choice& choice) override;
+  std::optional<std::string> text(const WinPrompts::TextPrompt& prompt) override;
 
   // An OK box through the installed handler, whichever it is.
   static void showOk(const QString& title, const QString& text, WinPrompts::Icon icon);

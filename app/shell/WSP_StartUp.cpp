@@ -123,8 +123,13 @@ WSP_MainWindow* WSP_StartUp::openMainWindow(bool showMaximized)
 {
   auto* window = new WSP_MainWindow(nullptr, nullptr);
   WSP_Program::state().mainWindow = window;
-  if (showMaximized)
+  if (showMaximized) {
+    // Without a window manager that honours it (a bare X server) the window
+    // would keep its small default size: give it most of the screen first.
+    if (const QScreen* screen = window->screen())
+      window->resize(screen->availableGeometry().size() * 0.85);
     window->showMaximized();
+  }
   const std::string version = versionLine();
   const std::string build = buildLine();
   ML_Tracklog::GetInstance()->SetEnabledPrompts(16);

@@ -17,7 +17,6 @@
 #include "TextException.h"
 #include "WSP_Images.h"
 #include "WSP_MainWindowBase.h"
-#include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "__mlException.h"
 
@@ -167,16 +166,6 @@ void WSP_Toolbar::noZoom_pressed()
 void WSP_Toolbar::onActionCommitted(const ActMan_Action&) {}
 void WSP_Toolbar::onActionRolledback(const ActMan_Action&) {}
 
-void WSP_Toolbar::generateReport_pressed()
-{
-  WSP_NotAvailable::post(tr("Generate Report"));
-}
-
-void WSP_Toolbar::generateReport(const ActMan_Action&)
-{
-  WSP_NotAvailable::post(tr("Generate Report"));
-}
-
 // --- Button states ---------------------------------------------------------------------
 
 void WSP_Toolbar::setPressed(QToolButton* target, bool on)
@@ -311,8 +300,11 @@ void WSP_Toolbar::decodeAction(const ActMan_Action& action)
   else if (entry == myMainWindow->action("m_acFileOpen")) {
     if (action.query().empty())
       onProjectOpened();
-  } else if (entry == myMainWindow->action("m_acReportGeneration"))
-    generateReport_pressed();
+  } else if (entry == myMainWindow->action("m_acReportGeneration")) {
+    // A replayed script holds the report action that followed the dialog.
+    if (!ActMan_Manager::self()->history.isReplaying())
+      generateReport_pressed();
+  }
   else if (myMainWindow->isCheckOrResultAction(entry))
     releaseViewButtons();
 }

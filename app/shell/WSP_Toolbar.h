@@ -60,6 +60,9 @@ public:
   // decoded.
   void runCalculation(const ActMan_Action& action);
   void generateReport(const ActMan_Action& action);
+  // The folder of the last accepted report dialog in this program run,
+  // offered by the next one.
+  static QString& lastOutputFolder();
   void popupViewMenu();
 
   void decodeAction(const ActMan_Action& action);

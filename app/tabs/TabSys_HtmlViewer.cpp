@@ -1,59 +1,68 @@
 #include "TabSys_HtmlViewer.h"
 
+#include "ActMan_Action.h"
+#include "ActMan_Manager.h"
+#include "ActMan_Uri.h"
+#include "HtmlViewer_Widget.h"
 #include "ML_Tracklog.h"
-#include "WSP_FormsWindow.h"
-#include "WSP_NotAvailable.h"
+#include "WSP_LinkSelection.h"
+#include "__mlException.h"
 
-#include <QTextBrowser>
-
-TabSys_HtmlViewer::TabSys_HtmlViewer(QWidget* parent, const QString& caption)
-    : TabSys_Tab(parent, caption), myBrowser(new QTextBrowser(this))
+TabSys_HtmlViewer::TabSys_HtmlViewer(QWidget* parent, const QString& caption) : TabSys_Tab(parent, caption)
 {
   setObjectName("TabSys_HtmlViewer");
-  myBrowser->setObjectName("HtmlViewer_Widget");
-  setCentralWidget(myBrowser);
+  ML_Tracklog::GetInstance()->AppendInfo("Initializing HtmlViewer forms...", false);
+  myWidget = new HtmlViewer_Widget(this, "HtmlViewer_Widget");
   newDocument();
+  setCentralWidget(myWidget);
+  if (!connect(myWidget, SIGNAL(linkClicked(const QString&)), this, SLOT(OnLinkClicked(const QString&))))
+    throw ML::__mlException<ML::__mlFatal>() << "Html Viewer failed to connect linkClicked signal during its tab construction";
+  if (!connect(ActMan_Manager::self(), SIGNAL(actionSignalled(const ActMan_Action&)), this,
+               SLOT(onActionSignalled(const ActMan_Action&))))
+    throw ML::__mlException<ML::__mlFatal>() << "Html Viewer failed to connect action signal during its tab construction";
+  ML_Tracklog::GetInstance()->AppendInfo("HtmlViewer forms ready", false);
 }
 
 bool TabSys_HtmlViewer::isModified()
 {
-  return myBrowser != nullptr && myBrowser->document()->isModified();
+  return myWidget != nullptr && myWidget->isModified();
+}
+
+void TabSys_HtmlViewer::refresh()
+{
+  if (myWidget != nullptr)
+    myWidget->refreshIfCurrent();
 }
 
 bool TabSys_HtmlViewer::newDocument()
 {
-  if (myBrowser == nullptr)
-    return false;
-  ML_Tracklog::GetInstance()->AppendInfo("Creating a new HtmlViewer document...", false);
-  myBrowser->setHtml(WSP_FormsWindow::blankPage());
-  myBrowser->document()->setModified(false);
-  ML_Tracklog::GetInstance()->AppendInfo("New HtmlViewer document created", false);
+  if (myWidget != nullptr)
+    myWidget->newDocument();
   return true;
 }
 
 bool TabSys_HtmlViewer::saveDocument(const QString&)
 {
-  if (myBrowser != nullptr) {
-    ML_Tracklog::GetInstance()->AppendError("Save function is not yet implemented", false);
-    myBrowser->document()->setModified(false);
-  }
+  if (myWidget != nullptr)
+    myWidget->save();
   return true;
 }
 
 bool TabSys_HtmlViewer::printDocument()
 {
-  if (myBrowser == nullptr)
-    return false;
-  WSP_NotAvailable::post(tr("Printing the data pages"));
+  if (myWidget != nullptr)
+    myWidget->printDataTables();
   return true;
 }
 
 bool TabSys_HtmlViewer::closeDocument()
 {
-  if (myBrowser == nullptr)
-    return false;
-  ML_Tracklog::GetInstance()->AppendInfo("Removing existing HtmlViewer document...", false);
-  myBrowser->clear();
-  ML_Tracklog::GetInstance()->AppendInfo("Existing HtmlViewer document removed", false);
+  if (myWidget != nullptr)
+    myWidget->removeDocument();
   return true;
+}
+
+void TabSys_HtmlViewer::OnLinkClicked(const QString& link)
+{
+  WSP_LinkSelection::selectLink(*this, link);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The "Data Viewer" page: the HTML data pages of the selected objects in a
-// browser. The pages themselves come with the data viewer; until then the
-// page shows the blank page and answers the document operations.
+// The "Data Viewer" page: the HTML page of the object selected last, of the
+// section-wide lists and of the section's results, in HtmlViewer_Widget. A
+// link followed on the page selects its object (with Ctrl held, in addition
+// to the current selection); the page changes when the selection manager
+// announces the selection.
 #include "TabSys_Tab.h"
 
-class QTextBrowser;
+class ActMan_Action;
+class HtmlViewer_Widget;
 
 class TabSys_HtmlViewer : public TabSys_Tab
 {
@@ -15,23 +18,23 @@ public:
 
   bool isModified() override;
   bool canClose() override { return !isModified(); }
-  void refresh() override {}
-  // Logs "Creating a new HtmlViewer document..." and "New HtmlViewer
-  // document created" around emptying the browser.
+  void refresh() override;
   bool newDocument() override;
-  bool openDocument(const QString&) override { return myBrowser != nullptr; }
+  bool openDocument(const QString&) override { return true; }
   bool saveDocument(const QString&) override;
   bool saveDocumentAs(const QString&) override { return true; }
   bool printDocument() override;
-  // Logs "Removing existing HtmlViewer document..." and "Existing HtmlViewer
-  // document removed".
   bool closeDocument() override;
-  bool undo() override { return myBrowser != nullptr; }
-  bool redo() override { return myBrowser != nullptr; }
+  bool undo() override { return true; }
+  bool redo() override { return true; }
   bool setOption(const QString&) override { return true; }
 
-  QTextBrowser* browser() const { return myBrowser; }
+  HtmlViewer_Widget* browser() const { return myWidget; }
+
+public slots:
+  virtual void OnLinkClicked(const QString& link);
+  void onActionSignalled(const ActMan_Action&) {}
 
 private:
-  QTextBrowser* myBrowser;
+  HtmlViewer_Widget* myWidget = nullptr;
 };

@@ -5,19 +5,26 @@
 #include "ActMan_Uri.h"
 #include "KVB_ViewType.h"
 #include "ML_Tracklog.h"
-#include "SK2D_PressureViewBldr.h"
-#include "SK2D_SectionViewBldr.h"
+#include "SK2D_ColorMapLegend.h"
+#include "SK2D_ColorScaleManager.h"
 #include "SK2D_Sketch.h"
+#include "SK2D_ViewBldrTable.h"
+#include "SM.h"
 #include "SM_Tech_Ship.h"
+#include "SelMan_Manager.h"
 #include "TabSys_Container.h"
+#include "TextException.h"
+#include "WSP_ControlPanel.h"
+#include "WSP_FormsViewer.h"
+#include "WSP_FormsWindow.h"
 #include "WSP_MainWindowBase.h"
-#include "WSP_NotAvailable.h"
 #include "WSP_Program.h"
 #include "WSP_Toolbar.h"
 #include "__mlException.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QColor>
 #include <QToolButton>
 
 TabSys_Tracelet::TabSys_Tracelet(QWidget* parent, const QString& caption) : TabSys_Tab(parent, caption)
@@ -49,41 +56,8 @@ void TabSys_Tracelet::createViews()
     const SM_Tech_Ship* ship = WSP_Program::currentShip();
     return ship != nullptr ? &ship->getBSD() : nullptr;
   };
-  using Content = SK2D_SectionViewBldr::Content;
-  for (int id = 0; id < KVB_View_Count; ++id) {
-    SK2D_AbstractViewBldr* builder = nullptr;
-    switch (id) {
-    case KVB_View_Nodes:
-      builder = new SK2D_SectionViewBldr(Content::Nodes, shipData);
-      break;
-    case KVB_View_Panels:
-      builder = new SK2D_SectionViewBldr(Content::Panels, shipData);
-      break;
-    case KVB_View_Strakes:
-      builder = new SK2D_SectionViewBldr(Content::Strakes, shipData);
-      break;
-    case KVB_View_Compartments:
-      builder = new SK2D_SectionViewBldr(Content::Compartments, shipData);
-      break;
-    case KVB_View_LongStiffeners:
-    case KVB_View_UltStrengthLongStiff:
-      builder = new SK2D_SectionViewBldr(Content::LongStiffeners, shipData);
-      break;
-    case KVB_View_TransvStiffeners:
-      builder = new SK2D_SectionViewBldr(Content::TransvStiffeners, shipData);
-      break;
-    case KVB_View_Epps:
-      builder = new SK2D_SectionViewBldr(Content::Epps, shipData);
-      break;
-    case KVB_View_Pressures:
-      builder = new SK2D_PressureViewBldr(shipData);
-      break;
-    default:
-      break; // the check and result views come with the result views
-    }
-    if (builder != nullptr)
-      mySketch->addView(id, builder, KVB_ViewName(id));
-  }
+  for (int id = 0; id < KVB_View_Count; ++id)
+    mySketch->addView(id, SK2D_MakeViewBldr(id, shipData), KVB_ViewName(id));
 }
 
 void TabSys_Tracelet::deleteViews()
@@ -101,6 +75,10 @@ int TabSys_Tracelet::currentViewId() const
 
 void TabSys_Tracelet::onActionSignalled(const ActMan_Action& action)
 {
+  if (action.schemeId() == ActMan_Uri::scheme_select) {
+    onColorMapSelected(action);
+    return;
+  }
   if (action.schemeId() != ActMan_Uri::scheme_ui)
     return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -143,8 +121,21 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
       mySketch->zoomIn(action);
     else if (name == NOZOOM_BTN)
       mySketch->noZoom(action);
-    else if (name == PRESSURES_BTN)
+    else if (name == PRESSURES_BTN) {
       selectView(KVB_View_Pressures);
+      // The control panel publishes its current choice, which comes back
+      // here and draws the arrows.
+      if (WSP_FormsWindow* forms = window->getFormsWindow())
+        forms->getFormsViewer()->getControlPanel()->onChildWidgetSignalEmitted();
+    }
+    return;
+  }
+
+  if (action.authority() == "WSP_ControlPanel") {
+    if (mySketch->currentViewId() < 0)
+      return; // no view to hand the choice to yet
+    mySketch->decodeAction(action);
+    mySketch->updateView();
     return;
   }
 
@@ -170,7 +161,7 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
   } else if (name == "m_dagCompartmBoundaries") {
     showColorMap(KVB_View_CompartmentBoundaries);
   } else if (name == "m_acUltZones") {
-    WSP_NotAvailable::post(QString("The view \"%1\"").arg(KVB_ViewName(KVB_View_UltStrengthZones)));
+    showUltStrengthZones();
   } else if (name == "m_acUltLongStiffGraphs") {
     selectView(KVB_View_UltStrengthLongStiff);
   } else if (const int view = KVB_ViewOfMenuEntry(name.toLatin1().constData()); view >= 0) {
@@ -183,7 +174,74 @@ void TabSys_Tracelet::selectView(int viewId)
   mySketch->selectView(viewId);
 }
 
+void TabSys_Tracelet::onColorMapSelected(const ActMan_Action& action)
+{
+  if (action.path() != "COLOR_MAP" || action.typeId() != ActMan_Action::FollowUp || mySketch == nullptr)
+    return;
+  const std::string value = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(action.query()), "viewId");
+  if (value.empty())
+    return;
+  bool isNumber = false;
+  const int viewId = QString::fromStdString(value).toInt(&isNumber, 10);
+  if (!isNumber || viewId < 0 || viewId >= KVB_View_Count || viewId == mySketch->currentViewId())
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  showColorMap(viewId);
+  QApplication::restoreOverrideCursor();
+}
+
+void TabSys_Tracelet::clearSelection()
+{
+  if (!SelMan_Manager::self()->selection.empty())
+    ActMan_Manager::self()->actionStart(SelMan_Manager::action_clearSel(*this));
+}
+
 void TabSys_Tracelet::showColorMap(int viewId)
 {
-  WSP_NotAvailable::post(QString("The view \"%1\"").arg(KVB_ViewName(viewId)));
+  if (mySketch == nullptr || SM::SectionSet().empty())
+    return;
+  const auto failed = [](const std::string& text) {
+    const std::string message = "En error has occured during color scale computation: " + text;
+    ML_Tracklog::GetInstance()->AppendError(message.c_str(), false);
+  };
+  try {
+    clearSelection();
+    SM_Tech_Section* section = *SM::SectionSet().begin();
+    if (section == nullptr)
+      return;
+    const SK2D_ColorScaleManager::ColorScaleManagerITF* functor = SK2D_ColorScaleManager::lookup(viewId);
+    if (functor == nullptr)
+      return;
+    functor->paint(viewId, section, mySketch);
+  } catch (const TextException& e) {
+    failed(e.text());
+  } catch (const std::string& text) {
+    failed(text);
+  } catch (const QString& text) {
+    failed(text.toStdString());
+  } catch (const ML::__mlException<ML::__mlError>& e) {
+    failed(e.text());
+  }
+}
+
+void TabSys_Tracelet::showUltStrengthZones()
+{
+  clearSelection();
+  // Asked again while shown, the view is drawn afresh from the results.
+  if (mySketch->currentViewId() == KVB_View_UltStrengthZones) {
+    SK2D_AbstractViewBldr* builder = mySketch->removeView(KVB_View_UltStrengthZones);
+    if (builder != nullptr)
+      mySketch->addView(KVB_View_UltStrengthZones, builder, KVB_ViewName(KVB_View_UltStrengthZones));
+  }
+  mySketch->selectView(KVB_View_UltStrengthZones);
+  SK2D_ColorMapLegend& legend = SK2D_ColorMapLegend::replace("Ultimate Strength Zones", "Zone's type");
+  legend.addColorRow(QColor(Qt::blue).name(), "Longitudinal Stiffener zone");
+  legend.addColorRow(QColor(Qt::magenta).name(), "Hard Corner zone");
+  legend.addColorRow(QColor(Qt::green).name(), "Transversly Stiffened Plate zone");
+  legend.addColorRow(QColor(Qt::darkCyan).name(), "Neighbouring Stiffener Plate zone");
+  ActMan_Action announce(
+      ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", "COLOR_MAP", toNestedQueryArg("viewId", int(KVB_View_UltStrengthZones)), ""),
+      ActMan_Action::Statement);
+  announce.__setType(ActMan_Action::FollowUp);
+  ActMan_Manager::self()->actionStart(announce);
 }

@@ -3,9 +3,10 @@
 // (KVB_ViewType.h). It listens to the action bus and carries out the
 // commands of the main toolbar and of the main window's menus that concern
 // the sketch: which view is shown, zoom, half or full section, printing, and
-// re-fitting the drawing when a section has been opened. The structure and
-// pressure views are drawn by the builders of app/views; the check and
-// result views come with the result views and say so when asked for.
+// re-fitting the drawing when a section has been opened. Its 47 views are
+// drawn by the builders of app/views; a check or result view is shown with
+// its colour map (SK2D_ColorScaleManager), which also replaces the colour-map
+// legend (SK2D_ColorMapLegend).
 #include "TabSys_Tab.h"
 
 class ActMan_Action;
@@ -45,6 +46,9 @@ private:
   void decodeAction(const ActMan_Action& action);
   void selectView(int viewId);
   void showColorMap(int viewId);
+  void onColorMapSelected(const ActMan_Action& action);
+  void clearSelection();
+  void showUltStrengthZones();
 
   SK2D_Sketch* mySketch = nullptr;
 };

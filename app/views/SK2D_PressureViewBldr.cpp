@@ -1,41 +1,37 @@
 #include "SK2D_PressureViewBldr.h"
 
+#include "ActMan_Action.h"
 #include "ActMan_Uri.h"
+#include "EppPressDescr.h"
+#include "ML_Tracklog.h"
 #include "NearestRounding.h"
 #include "SK2D_View.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
-#include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
+#include "SkObj_Arrow.h"
 #include "SkObj_Item.h"
 #include "SkObj_ItemFactory.h"
 #include "TextException.h"
+#include "WSP_CP_PressureData.h"
+#include "__mlException.h"
 
 #include <QGraphicsScene>
+#include <algorithm>
+#include <cmath>
 
 namespace {
-double partOf(const SM_Tech_OneSidePressures& side, SM_Tech::pressureType_e type)
-{
-  switch (type) {
-  case SM_Tech::PressureType_Static:
-    return side.myPs;
-  case SM_Tech::PressureType_Dynamic:
-    return side.myPw;
-  default:
-    return side.p_tot();
-  }
-}
-
-// The pressure records of the plate panel on the strake in the description's
-// case, or null where the calculation stored none.
-const SM_Tech_LoadResults_P* pressuresOf(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, const PressDescr& description)
+// Whether the calculation has stored the pressures of the point: a section
+// imported but not yet calculated has none, and shows no arrows.
+bool hasPressures(const SM_Tech_EppCalcPoint& point, const PressDescr& description)
 {
   try {
-    return &epp.results()->PressureLoadsIntact_yielding_vect(&strake, description.loadCase, description.loadingCond);
+    point.epp()->results()->PressureLoadsIntact_yielding_vect(point.strake(), description.loadCase, description.loadingCond);
+    return true;
   } catch (const TextException&) {
-    return nullptr;
+    return false;
   }
 }
 } // namespace
@@ -61,9 +57,49 @@ PressDescr SK2D_PressureViewBldr::shownDescription() const
 QList<QGraphicsItem*> SK2D_PressureViewBldr::buildItems()
 {
   QList<QGraphicsItem*> made = SK2D_SectionViewBldr::buildItems();
-  if (getProfilon() && view)
-    buildArrows(made);
+  if (getProfilon() && view) {
+    const PressDescr description = shownDescription();
+    made.append(createPressArrows(description));
+    rescaleArrows(description.arrowScale);
+  }
   return made;
+}
+
+double arrowLengthFactor(double min, double max, double value)
+{
+  if (value < min || value > max)
+    throw QString("Pressure value not in the expected range!");
+  const double eps = SM_GeomYZ::Confusion_Epsilon;
+  if (std::fabs(value) < eps)
+    return 0.0;
+  if (std::fabs(max - min) < eps)
+    return value > 0.0 ? 0.9 : -0.9;
+  const double m = std::max(std::fabs(min), std::fabs(max));
+  const double factor = 1.5 * std::fabs(value) / m + 0.3;
+  return value < 0.0 ? -factor : factor;
+}
+
+void SK2D_PressureViewBldr::decodeAction(const ActMan_Action& action)
+{
+  const std::vector<std::string> segments = ActMan_Uri::pathVector(action.path());
+  if (segments.size() < 2)
+    return;
+  try {
+    const std::optional<PressDescr> chosen = pressureDescriptionOf(action.query());
+    if (!chosen)
+      return;
+    if (segments[1] == "ARROW_SLIDER") {
+      // Only the arrows' lengths change; no pressure is evaluated again.
+      if (myDescription.isNull())
+        myDescription = shownDescription();
+      myDescription.arrowScale = chosen->arrowScale;
+      rescaleArrows(chosen->arrowScale);
+      return;
+    }
+    setDescription(*chosen);
+  } catch (const ML::__mlException<ML::__mlError>& error) {
+    ML_Tracklog::GetInstance()->AppendError(error.text().c_str(), false);
+  }
 }
 
 void SK2D_PressureViewBldr::setDescription(const PressDescr& description)
@@ -71,49 +107,78 @@ void SK2D_PressureViewBldr::setDescription(const PressDescr& description)
   myDescription = description;
   if (!view || view->items().isEmpty() || !getProfilon())
     return;
-  SkObj_ItemFactory::deletePressItems(view);
-  SkObj_ItemFactory::deleteCrossItems(view);
-  QList<QGraphicsItem*> made;
-  buildArrows(made);
-  for (QGraphicsItem* item : made)
+  for (QGraphicsItem* item : createPressArrows(description))
     if (auto* sketchItem = dynamic_cast<SkObj_Item*>(item)) {
       sketchItem->updatePoints();
       sketchItem->show();
     }
+  rescaleArrows(description.arrowScale);
 }
 
-void SK2D_PressureViewBldr::buildArrows(QList<QGraphicsItem*>& made) const
+void SK2D_PressureViewBldr::deletePressArrows()
 {
-  NearestRounding nearest;
-  const PressDescr description = shownDescription();
-  if (description.isNull() || !description.compartment || description.loadingCond >= SM_Tech::lco_None ||
-      description.loadCase >= SM_Tech::lca_None)
-    return;
-  for (SM_Tech_Panel* panel : getProfilon()->getPanelList()) {
-    if (!panel->hasEpps())
+  SkObj_ItemFactory::deletePressItems(view);
+  SkObj_ItemFactory::deleteCrossItems(view);
+}
+
+QRectF SK2D_PressureViewBldr::rescaleArrows(double factor)
+{
+  QRectF changed;
+  if (!view)
+    return changed;
+  for (QGraphicsItem* item : view->items()) {
+    auto* arrow = dynamic_cast<SkObj_PressArrow*>(item);
+    if (arrow == nullptr || factor <= 0.0)
       continue;
-    for (SM_Tech_Epp* epp : panel->getEppList()) {
-      for (SM_Tech_Strake* strake : epp->strakeList()) {
-        const SM_Tech_LoadResults_P* pressures = pressuresOf(*epp, *strake, description);
-        if (!pressures)
-          continue;
-        // The compartment presses from the left or from the right of the
-        // plating's direction; the arrow points across the plating.
-        const bool fromLeft = pressures->myLeft.myOrigin.mypSrcPrinc == description.compartment;
-        const bool fromRight = pressures->myRight.myOrigin.mypSrcPrinc == description.compartment;
-        if (!fromLeft && !fromRight)
-          continue;
-        const SM_Tech_OneSidePressures& own = fromLeft ? pressures->myLeft : pressures->myRight;
-        const SM_Tech_OneSidePressures& other = fromLeft ? pressures->myRight : pressures->myLeft;
-        double p = partOf(own, description.pressureType);
-        if (description.net)
-          p -= partOf(other, description.pressureType);
-        const SM_GeomYZ_Point& at = epp->calcPoint(strake);
-        const double across = epp->angleAtPoint(at) * 180.0 / SM_GeomYZ::Pi + (fromLeft ? 0.0 : 180.0);
-        const double length = p * description.arrowScale * ArrowMetresPerKiloPascal;
-        if (SkObj_Item* item = SkObj_ItemFactory::createItem(view, arrowPath(*epp, *strake), at.Y(), at.Z(), length, across, description))
-          made.append(item);
-      }
-    }
+    arrow->setScaleFactor(factor);
+    arrow->updatePoints();
+    changed |= arrow->sceneBoundingRect();
   }
+  if (!changed.isEmpty())
+    view->update(changed);
+  return changed;
+}
+
+QList<QGraphicsItem*> SK2D_PressureViewBldr::createPressArrows(const PressDescr& description)
+{
+  QList<QGraphicsItem*> made;
+  if (!getProfilon() || !view)
+    return made;
+  NearestRounding nearest;
+  const SM_Tech_EppCalcPointAccumulator accumulator(getProfilon(), -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf, SM_GeomYZ::Inf);
+  deletePressArrows();
+  if (description.isNull() || !description.compartment || description.loadCase < 0 || description.loadCase >= SM_Tech::lca_None ||
+      description.loadingCond < 0 || description.loadingCond >= SM_Tech::lco_None)
+    return made;
+  // The pressure at every calculation point first, for their range.
+  struct Point
+  {
+    const SM_Tech_EppCalcPoint* at;
+    double pressure;
+  };
+  std::vector<Point> points;
+  for (const SM_Tech_EppCalcPoint& point : accumulator.calcPointList()) {
+    if (!point.point() || !point.epp() || !point.strake() || !hasPressures(point, description))
+      continue;
+    const EppPressDescr pressures(point.epp(), EppPressDescr::LoadCases, EppPressDescr::LoadingConds);
+    points.push_back({&point, pressures.valueFor(description.compartment, point.strake(), description.loadCase, description.loadingCond,
+                                                 description.pressureType, description.net)});
+  }
+  if (points.empty())
+    return made;
+  const auto [low, high] =
+      std::minmax_element(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.pressure < b.pressure; });
+  const double min = low->pressure, max = high->pressure;
+  for (const Point& point : points) {
+    // A compartment on neither side of the panel puts no pressure on it:
+    // its point gets a cross.
+    const EppPressDescr pressures(point.at->epp(), EppPressDescr::LoadCases, EppPressDescr::LoadingConds);
+    const double angle = pressures.angleFor(description.compartment, point.at->strake(), description.loadCase, description.loadingCond);
+    const double length = arrowLengthFactor(min, max, point.pressure) * ArrowMetresPerFactor;
+    const SM_GeomYZ_Point& at = *point.at->point();
+    if (SkObj_Item* item = SkObj_ItemFactory::createItem(view, arrowPath(*point.at->epp(), *point.at->strake()), at.Y(), at.Z(), length,
+                                                         angle, description))
+      made.append(item);
+  }
+  return made;
 }

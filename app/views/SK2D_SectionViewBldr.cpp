@@ -29,7 +29,7 @@ QList<QGraphicsItem*> SK2D_SectionViewBldr::buildItems()
   if (!section || !view)
     return made;
   buildFrame(*section, made);
-  buildContent(*section, made);
+  buildContent(*section, made, myContent);
   return made;
 }
 
@@ -42,9 +42,9 @@ void SK2D_SectionViewBldr::buildFrame(SM_Tech_Section& section, QList<QGraphicsI
     keep(made, SkObj_ItemFactory::createItem(view, panel));
 }
 
-void SK2D_SectionViewBldr::buildContent(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const
+void SK2D_SectionViewBldr::buildContent(SM_Tech_Section& section, QList<QGraphicsItem*>& made, Content content) const
 {
-  switch (myContent) {
+  switch (content) {
   case Panels:
     return;
   case Nodes:
@@ -63,7 +63,7 @@ void SK2D_SectionViewBldr::buildContent(SM_Tech_Section& section, QList<QGraphic
   // once.
   std::set<const SM_Tech_WeldJoint*> joints;
   for (SM_Tech_Panel* panel : section.getPanelList()) {
-    switch (myContent) {
+    switch (content) {
     case Strakes:
       if (!panel->hasStrakes())
         break;

@@ -31,9 +31,10 @@ protected:
   // The axes, the water lines and the panels.
   void buildFrame(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const;
   static void keep(QList<QGraphicsItem*>& made, SkObj_Item* item);
+  // The objects of a kind on the frame.
+  void buildContent(SM_Tech_Section& section, QList<QGraphicsItem*>& made, Content content) const;
 
 private:
-  void buildContent(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const;
 
   Content myContent;
   ShipData myShipData;

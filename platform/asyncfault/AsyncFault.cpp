@@ -5,6 +5,10 @@
 #include "FpUnit.h"
 #include "SEGV_exception.h"
 
+#include <dlfcn.h>
+#include <link.h>
+#include <mutex>
+#include <string_view>
 #include <ucontext.h>
 
 namespace AsyncFault {
@@ -13,6 +17,10 @@ namespace {
 // initialisation on first use.
 thread_local Translator t_translator = nullptr;
 thread_local int t_scopes = 0; // scopes of this thread whose hooks are installed
+// A floating-point fault of foreign code, waiting for throwDeferred().
+thread_local bool t_hasDeferred = false;
+thread_local Record t_deferred;
+thread_local unsigned int t_deferredTraps = 0; // the traps masked for it (FpUnit bits)
 
 constexpr int hookedSignals[3] = {SIGFPE, SIGSEGV, SIGBUS};
 
@@ -26,6 +34,62 @@ int slotOf(int signal)
     if (hookedSignals[i] == signal)
       return i;
   return 0;
+}
+
+// The executable segments of this program's own code: the program itself and
+// the shared libraries beside this one, all built with -fnon-call-exceptions.
+// Collected once, before the first hooks are installed, and only read by the
+// handler.
+struct CodeRange
+{
+  std::uintptr_t begin = 0, end = 0;
+};
+constexpr int maxOwnRanges = 128;
+CodeRange g_own[maxOwnRanges];
+int g_ownCount = 0;
+std::once_flag g_ownCollected;
+
+std::string_view folderOf(std::string_view path)
+{
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
+}
+
+int noteIfOwn(struct dl_phdr_info* object, std::size_t, void* ourFolder)
+{
+  const std::string_view name = object->dlpi_name ? object->dlpi_name : "";
+  const std::string_view folder = *static_cast<const std::string_view*>(ourFolder);
+  const bool own = name.empty() || (!folder.empty() && folderOf(name) == folder);
+  if (!own)
+    return 0;
+  for (int i = 0; i < object->dlpi_phnum && g_ownCount < maxOwnRanges; ++i) {
+    const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+    if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X)) {
+      const std::uintptr_t begin = object->dlpi_addr + segment.p_vaddr;
+      g_own[g_ownCount++] = CodeRange{begin, begin + segment.p_memsz};
+    }
+  }
+  return 0;
+}
+
+void collectOwnCode()
+{
+  Dl_info self = {};
+  std::string_view folder;
+  if (dladdr(reinterpret_cast<void*>(&collectOwnCode), &self) != 0 && self.dli_fname)
+    folder = folderOf(self.dli_fname);
+  dl_iterate_phdr(noteIfOwn, &folder);
+}
+
+bool isOwnCode(const void* instruction)
+{
+  if (g_ownCount == 0 || instruction == nullptr)
+    return true; // nothing known: throw where the fault is, as before
+  const auto at = reinterpret_cast<std::uintptr_t>(instruction);
+  for (int i = 0; i < g_ownCount; ++i)
+    if (at >= g_own[i].begin && at < g_own[i].end)
+      return true;
+  return false;
 }
 
 bool isFault(const siginfo_t* info)
@@ -122,6 +186,16 @@ void onFault(int signal, siginfo_t* info, void* context)
     return;
   }
   const unsigned int pending = FpUnit::pendingTraps(context);
+  if (signal == SIGFPE && pending != 0 && !isOwnCode(instructionOf(context)) && FpUnit::maskInContext(context, pending)) {
+    // Foreign code: let it finish with the default result (see
+    // throwDeferred); the first fault is the one reported.
+    if (!t_hasDeferred) {
+      t_deferred = recordOf(signal, *info, context, pending);
+      t_hasDeferred = true;
+    }
+    t_deferredTraps |= pending;
+    return;
+  }
   FpUnit::resumeFromContext(context, signal == SIGFPE);
   const Record record = recordOf(signal, *info, context, pending);
   Pointers pointers;
@@ -184,6 +258,31 @@ std::uint32_t codeFromSignal(int signal, int signalCode, unsigned int pendingTra
   }
 }
 
+bool hasDeferred()
+{
+  return t_hasDeferred;
+}
+
+void throwDeferred()
+{
+  if (!t_hasDeferred)
+    return;
+  const Record record = t_deferred;
+  const unsigned int traps = t_deferredTraps;
+  t_hasDeferred = false;
+  t_deferredTraps = 0;
+  // The flags raised while the traps were masked must not fire once they are
+  // unmasked again.
+  FpUnit::clearStatus();
+  if (t_scopes > 0)
+    FpUnit::setMaskedExceptions(FpUnit::maskedExceptions() & ~traps);
+  Pointers pointers;
+  pointers.record = &record;
+  if (Translator translator = t_translator)
+    translator(record.code, &pointers);
+  throwDefault(record);
+}
+
 void throwDefault(const Record& record)
 {
   if (record.code >= Code_FltDenormalOperand && record.code <= Code_FltUnderflow)
@@ -197,6 +296,7 @@ void SignalHooks::install()
 {
   if (myInstalled)
     return;
+  std::call_once(g_ownCollected, collectOwnCode);
   struct sigaction ours = {};
   ours.sa_sigaction = onFault;
   ours.sa_flags = SA_SIGINFO | SA_NODEFER;
@@ -214,7 +314,10 @@ void SignalHooks::restore()
 {
   if (!myInstalled)
     return;
-  --t_scopes;
+  if (--t_scopes == 0) {
+    t_hasDeferred = false;
+    t_deferredTraps = 0;
+  }
   for (int i = 0; i < 3; ++i)
     sigaction(hookedSignals[i], &mySaved[i], nullptr);
   myInstalled = false;

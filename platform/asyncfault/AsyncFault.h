@@ -61,6 +61,20 @@ Translator translator();
 // Returns 0 for what this layer does not name.
 std::uint32_t codeFromSignal(int signal, int signalCode, unsigned int pendingTraps = 0);
 
+// A floating-point trap inside code that an exception cannot leave (the C
+// maths library, Qt and every other library that is not this program's own:
+// they are built without -fnon-call-exceptions, and a C++ caller of a
+// noexcept C function ends in std::terminate when an exception comes out of
+// it) is not thrown where it happens. The handler masks the trapping
+// exceptions in the interrupted context, the library's function completes
+// with the default result (an infinity or a NaN), and the fault waits in the
+// thread. throwDeferred() then unmasks those traps again and throws the
+// waiting fault as the handler would have; computations call it where they
+// can fail (after each step). A fault still waiting when the thread's last
+// scope ends is dropped with the scope's setting.
+bool hasDeferred();
+void throwDeferred();
+
 // Throws the exception class that fits the record's code: FP_exception for
 // floating-point codes, SEGV_exception for an access violation,
 // AsyncException otherwise.

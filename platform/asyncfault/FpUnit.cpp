@@ -194,4 +194,24 @@ void resumeFromContext(void* context, bool dropPending)
     feclearexcept(FE_ALL_EXCEPT);
 #endif
 }
+
+bool maskInContext(void* context, unsigned int traps)
+{
+#if defined(__x86_64__)
+  _libc_fpstate* fp = fpStateOf(context);
+  if (!fp)
+    return false;
+  traps &= Fp_All;
+  fp->mxcsr |= traps << mxcsrMaskShift;
+  fp->cwd |= static_cast<unsigned short>(traps);
+  // A masked x87 exception must not stay pending: clear the error summary and
+  // busy bits, keep the flags.
+  fp->swd &= static_cast<unsigned short>(~0x8080u);
+  return true;
+#else
+  (void)context;
+  (void)traps;
+  return false;
+#endif
+}
 } // namespace FpUnit

@@ -41,4 +41,9 @@ unsigned int pendingTraps(const void* context);
 // masks and rounding mode back in force. With dropPending, the raised flags
 // are cleared both in force and in the context, so that nothing re-fires.
 void resumeFromContext(void* context, bool dropPending);
+// Masks the given exceptions in an interrupted context, so that the trapping
+// instruction, executed again when the handler returns, completes with its
+// default result (an infinity or a NaN); the flags stay raised. Returns false
+// where the context cannot be written.
+bool maskInContext(void* context, unsigned int traps);
 } // namespace FpUnit

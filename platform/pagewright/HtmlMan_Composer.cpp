@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 const char* const HtmlMan_Composer::smy_undefinedMark = "<I>undef.</I>";
 const char* const HtmlMan_Composer::smy_unavailableMark = "<I>n.a.</I>";
@@ -95,4 +96,46 @@ QString HtmlMan_Composer::extractBody() const
   const int from = start.capturedEnd();
   const int to = myPage.indexOf(close, from);
   return myPage.mid(from, to < 0 ? -1 : to - from);
+}
+
+void HtmlMan_Composer::setCheckedValue(const char* placeholder, double value, bool broken, int decimals)
+{
+  if (placeholder == nullptr)
+    return;
+  QString text;
+  {
+    const NearestRounding nearest;
+    text = QString::number(value, 'f', std::max(decimals, 0));
+  }
+  if (myAnchorValues)
+    replace(placeholder, __createAnchorValue(QString::fromLatin1(placeholder), text));
+  else
+    replace(placeholder, broken ? QString("<FONT COLOR='RED'>%1</FONT>").arg(text) : text);
+}
+
+namespace {
+bool eitherNaN(double value, double limit)
+{
+  return std::isnan(value) || std::isnan(limit);
+}
+} // namespace
+
+void HtmlMan_Composer::setValueAbsLimit(const char* placeholder, const double& value, const double& limit, int decimals)
+{
+  setCheckedValue(placeholder, value, eitherNaN(value, limit) || std::fabs(value) > std::fabs(limit), decimals);
+}
+
+void HtmlMan_Composer::setValueMinLimit(const char* placeholder, const double& value, const double& limit, int decimals)
+{
+  setCheckedValue(placeholder, value, eitherNaN(value, limit) || value < limit, decimals);
+}
+
+void HtmlMan_Composer::setValueMaxLimit(const char* placeholder, const double& value, const double& limit, int decimals)
+{
+  setCheckedValue(placeholder, value, eitherNaN(value, limit) || value > limit, decimals);
+}
+
+std::string toNestedQueryArg(const char* key, const QString& value)
+{
+  return std::string(key ? key : "") + "&eq;" + value.toLatin1().toStdString();
 }

@@ -15,6 +15,9 @@
 
 class SM_Tech_Object;
 
+// A nested query argument: the key, "&eq;" and the value in its 8-bit form.
+std::string toNestedQueryArg(const char* key, const QString& value);
+
 class HtmlMan_Composer
 {
 public:
@@ -46,6 +49,18 @@ public:
   void setAnchor(const char* placeholder, const std::string& target, const QString& text = QString());
   void setAnchor(const char* placeholder, const SM_Tech_Object& target, const QString& text = QString());
 
+  // A checked value, fixed with 2 decimals (or those given), written in red
+  // ("<FONT COLOR='RED'>%1</FONT>") when it breaks its limit; strict
+  // comparisons of the unrounded numbers. A value or limit that is not a
+  // number counts as broken: it is never shown as a pass. With anchor values
+  // enabled the value is a link value and never red.
+  // Red when |value| > |limit| (a permissible stress).
+  void setValueAbsLimit(const char* placeholder, const double& value, const double& limit, int decimals = 2);
+  // Red when value < limit (a required minimum).
+  void setValueMinLimit(const char* placeholder, const double& value, const double& limit, int decimals = 2);
+  // Red when value > limit (a usage ratio against 1.0).
+  void setValueMaxLimit(const char* placeholder, const double& value, const double& limit, int decimals = 2);
+
   // The marks of a value the model leaves undefined and of one not computed.
   static const char* const smy_undefinedMark;
   static const char* const smy_unavailableMark;
@@ -60,6 +75,7 @@ private:
   // enabled, else the value itself.
   QString __createAnchorValue(const QString& target, const QString& text) const;
   void replace(const char* placeholder, const QString& value);
+  void setCheckedValue(const char* placeholder, double value, bool broken, int decimals);
 
   QString& myPage;
   bool myAnchorValues;

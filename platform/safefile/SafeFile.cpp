@@ -39,7 +39,11 @@ mode_t targetMode(const std::string& path)
 }
 } // namespace
 
-bool SafeFile::replaceContents(const std::string& path, const std::string& contents)
+namespace
+{
+// Creates the temporary file beside `path`, lets `fill` write it through its
+// descriptor and its name, then flushes it and renames it over `path`.
+bool replaceThroughTemporary(const std::string& path, const std::function<bool(int fd, const std::string& name)>& fill)
 {
   if (path.empty())
     return false;
@@ -49,11 +53,34 @@ bool SafeFile::replaceContents(const std::string& path, const std::string& conte
   const int fd = ::mkstemp(name.data());
   if (fd < 0)
     return false;
-  const bool written = writeAll(fd, contents) && ::fchmod(fd, targetMode(path)) == 0 && ::fsync(fd) == 0;
+  const bool written = fill(fd, name.data()) && ::fchmod(fd, targetMode(path)) == 0 && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(name.data(), path.c_str()) != 0) {
     ::unlink(name.data());
     return false;
   }
   return true;
+}
+} // namespace
+
+bool SafeFile::replaceContents(const std::string& path, const std::string& contents)
+{
+  return replaceThroughTemporary(path, [&contents](int fd, const std::string&) { return writeAll(fd, contents); });
+}
+
+// The library writes the file anew under the temporary name; the descriptor
+// opened on the name afterwards flushes what it wrote.
+bool SafeFile::replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write)
+{
+  return replaceThroughTemporary(path, [&write](int fd, const std::string& name) {
+    if (!write(name))
+      return false;
+    const int written = ::open(name.c_str(), O_RDONLY);
+    if (written < 0)
+      return false;
+    const bool flushed = ::fsync(written) == 0;
+    ::close(written);
+    (void)fd;
+    return flushed;
+  });
 }

@@ -4,6 +4,7 @@
 // renamed over the target. A crash or a full disk leaves either the old file or
 // the new one, never a half-written one.
 
+#include <functional>
 #include <string>
 
 namespace SafeFile
@@ -12,4 +13,9 @@ namespace SafeFile
 // Returns false, leaving any earlier file untouched and no temporary file
 // behind, when the folder cannot be written or the disk is full.
 bool replaceContents(const std::string& path, const std::string& contents);
+
+// The same for a file that a library writes by name: `write` fills the
+// temporary file whose path it is given and says whether it succeeded; only
+// then is the file flushed and renamed over `path`.
+bool replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write);
 } // namespace SafeFile

@@ -50,6 +50,11 @@ std::optional<int> WinPrompts::choose(const Choice& choice)
   return index;
 }
 
+std::optional<std::string> WinPrompts::text(const TextPrompt& prompt)
+{
+  return theHandler->text(prompt);
+}
+
 WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)
 {
   switch (buttons) {
@@ -101,4 +106,14 @@ std::optional<int> WinPrompts::ScriptedPrompts::choose(const Choice& choice)
   const std::optional<int> index = picks.front();
   picks.pop_front();
   return index;
+}
+
+std::optional<std::string> WinPrompts::ScriptedPrompts::text(const TextPrompt& prompt)
+{
+  textPrompts.push_back(prompt);
+  if (typed.empty())
+    return std::nullopt;
+  std::optional<std::string> answer = typed.front();
+  typed.pop_front();
+  return answer;
 }

@@ -32,14 +32,26 @@ struct Choice
   int current = 0; // the item offered first
 };
 
+// A line of text to type (the computer a program runs on).
+struct TextPrompt
+{
+  std::string title;
+  std::string label;
+  std::string note; // shown under the label, empty for none
+  std::string text; // offered first
+};
+
 struct FilePrompt
 {
   std::string defaultExtension;
   std::string filter; // "Caption|pattern|..." pairs
   std::string proposedPath;
   std::string title;
-  int flags = 0;
+  int flags = 0; // PromptToSave: a file to write, which may not exist yet
 };
+constexpr int PromptToSave = 1;
+// A folder that exists (the title is the caption, the proposed path the start).
+constexpr int PromptForFolder = 2;
 
 class Handler
 {
@@ -51,6 +63,9 @@ public:
   // The index of the chosen item, nothing when cancelled; a handler that
   // offers no choice cancels.
   virtual std::optional<int> choose(const Choice&) { return std::nullopt; }
+  // The typed text, nothing when cancelled; a handler that offers no field
+  // cancels.
+  virtual std::optional<std::string> text(const TextPrompt&) { return std::nullopt; }
 };
 
 // The handler in use; nullptr puts back the unattended one.
@@ -61,13 +76,14 @@ Answer message(const Message& box);
 std::optional<std::string> file(const FilePrompt& prompt);
 // Nothing also for an answer outside the items.
 std::optional<int> choose(const Choice& choice);
+std::optional<std::string> text(const TextPrompt& prompt);
 
 // The answer given to a box when nobody chooses: its first button.
 Answer firstButton(Buttons buttons);
 
 // A handler for tests: installed for its lifetime, it keeps every box,
 // prompt and choice and answers from the queues (first button, cancelled
-// prompt or choice when a queue is empty).
+// prompt, choice or text when a queue is empty).
 class ScriptedPrompts : public Handler
 {
 public:
@@ -79,8 +95,11 @@ public:
   Answer message(const Message& box) override;
   std::optional<std::string> file(const FilePrompt& prompt) override;
   std::optional<int> choose(const Choice& choice) override;
+  std::optional<std::string> text(const TextPrompt& prompt) override;
 
   std::deque<Answer> answers;
+  std::deque<std::optional<std::string>> typed;
+  std::vector<TextPrompt> textPrompts;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<int>> picks;
   std::vector<Message> messages;

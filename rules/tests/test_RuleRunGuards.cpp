@@ -25,6 +25,7 @@
 #include "ULT_SectionBuilder.h"
 #include "UltSketch.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,6 +59,15 @@ void divideByZero()
   (void)quotient;
 }
 
+// A logarithm of zero taken by the maths library, with a destructor live
+// across the call, as in most rule functions.
+void logarithmOfZero()
+{
+  std::vector<double> values(2, 0.0);
+  volatile double zero = values[1];
+  values.push_back(std::log(zero));
+}
+
 void writeThroughNull()
 {
   volatile int* nowhere = nullptr;
@@ -88,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     EveryKindOfFailure, RuleRunGuard,
     ::testing::Values(GuardCase{"TextException", [] { throw TextException("R_eH is found <= 0.0"); }, "R_eH is found <= 0.0"},
                       GuardCase{"Trap", divideByZero, "Floating-point fault FLT_DIVIDE_BY_ZERO in KVB_SomeManager::Calc_Something"},
+                      GuardCase{"TrapInTheMathsLibrary", logarithmOfZero,
+                                "Floating-point fault FLT_DIVIDE_BY_ZERO in KVB_SomeManager::Calc_Something"},
                       GuardCase{"AccessViolation", writeThroughNull, "Processor fault ACCESS_VIOLATION in KVB_SomeManager::Calc_Something"},
                       GuardCase{"Memory", [] { throw std::bad_alloc(); }, "Not enough memory in KVB_SomeManager::Calc_Something"},
                       GuardCase{"StdException", [] { throw std::length_error("vector::reserve"); },

@@ -310,8 +310,9 @@ TEST_F(SkObj_ItemFactoryTest, ZonesCoverTheirStretchOfThePanelInTheirColour)
   EXPECT_FALSE(zone->isEnabled());
   EXPECT_TRUE(view.registeredItems(pathOf("SM_Tech_Panel", panel)).empty());
 
+  // Each of the four zone lists in its own colour.
   const std::tuple<int, QColor, int, double> styles[] = {
-      {0, Qt::blue, 10, 110.0}, {1, Qt::magenta, 14, 105.0}, {2, Qt::green, 18, 100.0}, {3, Qt::blue, 10, 110.0}};
+      {0, Qt::blue, 10, 110.0}, {1, Qt::magenta, 14, 105.0}, {2, Qt::green, 18, 100.0}, {3, Qt::darkCyan, 10, 110.0}};
   for (const auto& [code, colour, width, z] : styles) {
     SkObj_Item* item = Factory::createItem(&view, panel, SM_Tech_PanelResults::zone{1.0, 2.0, nullptr}, code);
     EXPECT_EQ(item->nrmPen(), QPen(colour, width, Qt::SolidLine)) << code;

@@ -1,6 +1,7 @@
 // Bringing a section read with an older data version up to the current one.
 
 #include "FIke2.h"
+#include "FIke2_Extent.h"
 #include "FIke2_Internal.h"
 #include "SectionRecord.h"
 
@@ -15,7 +16,7 @@ std::int32_t FIke2::MapOldTypeCode(std::int32_t code)
   return 7;
 }
 
-void FIke2::UpgradeSection(SectionRecord& section, float dataVersion, bool& /*quiet*/)
+void FIke2::UpgradeSection(SectionRecord& section, float dataVersion, bool& quiet)
 {
   // Each step fills what versions below its threshold did not store; the
   // thresholds are compared as single-precision values.
@@ -70,4 +71,8 @@ void FIke2::UpgradeSection(SectionRecord& section, float dataVersion, bool& /*qu
     for (std::size_t i = 1; i < section.Panels.size(); ++i)
       for (std::size_t z = 1; z < section.Panels[i].Spans.size(); ++z)
         section.Panels[i].Spans[z].SpanL = 0.0f;
+  // The section input program tells the engineer what the conversion did
+  // (the shell installs no report page and shows nothing).
+  if (!quiet && v < ConversionReportBefore)
+    ShowConversionReport();
 }

@@ -3,6 +3,8 @@
 #include "Vbrt.h"
 #include "WinPrompts.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <cmath>
 
 void Outils::MsgWarning(const std::string& text)
@@ -11,14 +13,22 @@ void Outils::MsgWarning(const std::string& text)
   WinPrompts::message({ExpandLineBreaks(text), SuiteProgram::state().Title, WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
 }
 
+// The hourglass is one override of the application's pointer, set once
+// however often MouseWait is called and taken off by one MouseDefault.
 void Outils::MouseWait()
 {
-  SuiteProgram::state().WaitPointer = true;
+  bool& waiting = SuiteProgram::state().WaitPointer;
+  if (!waiting && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  waiting = true;
 }
 
 void Outils::MouseDefault()
 {
-  SuiteProgram::state().WaitPointer = false;
+  bool& waiting = SuiteProgram::state().WaitPointer;
+  if (waiting && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QGuiApplication::restoreOverrideCursor();
+  waiting = false;
 }
 
 Outils::Position Outils::CenterSplash(int screenWidth, int screenHeight, int formWidth, int formHeight)

@@ -129,6 +129,9 @@ struct StrakeRecord
   float Yend = 0.0f, Zend = 0.0f, Send = 0.0f;
   float YHole1 = 0.0f, ZHole1 = 0.0f, YHole2 = 0.0f, ZHole2 = 0.0f;
   std::int16_t AbsNo = 0;
+  // Set by the programs for the section drawing; never stored.
+  std::uint32_t Colour = 0;
+  float LineWidth = 0.0f; // m
 
   bool operator==(const StrakeRecord&) const = default;
 };
@@ -163,6 +166,8 @@ struct StiffenerCalc
   float Y = 0.0f, Z = 0.0f, S = 0.0f; // foot on the plating and its abscissa
   float YTop = 0.0f, ZTop = 0.0f;     // top of the web
   OneBased<float, 2> YFl{}, ZFl{};    // ends of the flange line
+  std::uint32_t Colour = 0;           // drawing colour set by the programs
+  float LineWidth = 0.0f;             // drawing line width, m
 
   bool operator==(const StiffenerCalc&) const = default;
 };
@@ -218,6 +223,7 @@ struct TransStiffRecord : ZoneLimits
   std::int16_t Mater = 0;
   OneBased<ScantlingRecord, 3> Scant{}; // the stiffener, the bracket at the start, at the end
   OneBased<float, 3> BrackLen{};        // elements 2 and 3: start and end brackets
+  std::uint32_t Colour = 0;             // drawing colour set by the programs; never stored
   std::int32_t TypeConn = 0;
 
   bool operator==(const TransStiffRecord&) const = default;
@@ -226,6 +232,9 @@ struct TransStiffRecord : ZoneLimits
 struct SpecialSpanRecord : ZoneLimits
 {
   float SpanS = 0.0f, SpanL = 0.0f;
+  // Set by the programs for the section drawing; never stored.
+  std::uint32_t Colour = 0;
+  float LineWidth = 0.0f; // m
 
   bool operator==(const SpecialSpanRecord&) const = default;
 };
@@ -246,6 +255,7 @@ struct DeckLoadRecord : ZoneLimits
   float dAxle = 0.0f;
   std::int32_t WhConfig = 0; // 0 single, 1 double, 2 triple wheel
   float dWhGroup = 0.0f;
+  std::uint32_t Colour = 0; // drawing colour set by the programs; never stored
 
   bool operator==(const DeckLoadRecord&) const = default;
 };
@@ -254,6 +264,9 @@ struct DeckLoadRecord : ZoneLimits
 // never stored.
 struct WorkZoneRecord : ZoneLimits
 {
+  std::uint32_t Colour = 0;
+  float LineWidth = 0.0f; // m; drawn only for the second work list
+
   bool operator==(const WorkZoneRecord&) const = default;
 };
 
@@ -295,6 +308,15 @@ struct FillingLevelRecord
   bool operator==(const FillingLevelRecord&) const = default;
 };
 
+// A stretch of a compartment's contour: from a node to a node along a panel.
+struct CompartmentStretch
+{
+  std::int16_t Ipan1 = 0, Inod1 = 0, Ipan2 = 0, Inod2 = 0;
+  std::int16_t Ipan = 0; // the panel the stretch runs along
+
+  bool operator==(const CompartmentStretch&) const = default;
+};
+
 struct CompartmentRecord
 {
   std::string Name;
@@ -313,6 +335,10 @@ struct CompartmentRecord
   std::int16_t LoadFlag4 = SuiteFalse, LoadFlag5 = SuiteFalse, LoadFlag6 = SuiteFalse;
   std::int16_t UseCalcYZ = SuiteFalse;
   std::int16_t UseCalcRoll = SuiteFalse;
+  // Computed and never stored: the stretches of panels that bound the
+  // compartment, entries 1..n, and its drawing colour.
+  std::vector<CompartmentStretch> Contour;
+  std::uint32_t Colour = 0;
 
   bool operator==(const CompartmentRecord&) const = default;
 };

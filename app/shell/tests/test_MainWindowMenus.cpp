@@ -2,6 +2,7 @@
 #include "ShellTest.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_MessageWindow.h"
+#include "__mlException.h"
 
 #include <QDialog>
 #include <QMenu>
@@ -77,8 +78,8 @@ const char* const commandEntries[] = {
 };
 const char* const toggleEntries[] = {"m_acWndToolbar", "m_acWndMessage", "m_acWndForms", "m_acViewHalfModel", "m_acViewValuesInTips"};
 // Entries that act in their slot, or do nothing, and start no action.
-const char* const quietEntries[] = {"m_acHelpAbout",  "m_acToolsTestData",   "m_acEditCut",        "m_acEditPaste",
-                                    "m_acFileSaveAs", "m_acFileExportFEMAP", "m_acFileOpenScript", "m_acFileRecordScript"};
+const char* const quietEntries[] = {"m_acHelpAbout",  "m_acToolsTestData",  "m_acEditCut",         "m_acEditPaste",
+                                    "m_acFileSaveAs", "m_acFileOpenScript", "m_acFileRecordScript"};
 const char* const unconnectedEntries[] = {"m_acFilePrintPreview",   "m_acFilePageSetup", "m_acEditUndo",  "m_acEditRedo",
                                           "m_acEditClearSelection", "m_acEditInsert",    "m_acEditDelete"};
 } // namespace
@@ -147,7 +148,7 @@ TEST_F(MainWindowMenus, EveryEntryOfTheTableExistsOnceByItsObjectName)
     expectOne(name);
   for (const char* name : unconnectedEntries)
     expectOne(name);
-  for (const char* name : {"m_acFileNew", "m_acFileOpen", "m_acFileExit"})
+  for (const char* name : {"m_acFileNew", "m_acFileOpen", "m_acFileExit", "m_acFileExportFEMAP"})
     expectOne(name);
   std::size_t groups = window->findChildren<WSP_ActionGroup*>().size();
   EXPECT_EQ(groups, 16u);
@@ -161,7 +162,12 @@ TEST_F(MainWindowMenus, EveryCommandEntryStartsItsRecordedAction)
     ActMan_Manager::self()->clearHistory();
     QAction* entry = action(name);
     entry->setEnabled(true);
-    entry->trigger();
+    try {
+      entry->trigger();
+    } catch (const ML::__mlException<ML::__mlError>& error) {
+      // The spreadsheet export needs a section; its action is recorded all the same.
+      EXPECT_EQ(std::string(name), "m_acFileExportExcel") << error.text();
+    }
     EXPECT_EQ(recordedUris(), std::vector<std::string>{std::string("ui://WSP_MainWindow/QAction/") + name}) << name;
   }
 }
@@ -209,7 +215,8 @@ TEST_F(MainWindowMenus, QuietEntriesStartNoAction)
     EXPECT_TRUE(recordedUris().empty()) << name;
   }
   EXPECT_EQ(modal.dialogs().size(), 1u); // the About box
-  EXPECT_TRUE(wasLogged("Save HTML As is not available yet."));
+  // Save HTML As asks for its file; cancelled, it says so.
+  EXPECT_TRUE(wasLogged("Export to HTML aborted"));
 }
 
 TEST_F(MainWindowMenus, PrintIsAToggleOfTheExclusiveFileGroupAndStaysChecked)

@@ -1,6 +1,9 @@
 #include "ShellTest.h"
 #include "WSP_MessageWindow.h"
 
+#include <QScrollBar>
+#include <QTreeWidget>
+
 class MessageWindow : public ShellTest
 {
 };
@@ -65,4 +68,38 @@ TEST_F(MessageWindow, HeightAfterACalculationAndWhenAProjectCloses)
   EXPECT_EQ(messages->fixedExtentHeight(), 200);
   messages->resetHeight();
   EXPECT_EQ(messages->fixedExtentHeight(), 100);
+}
+
+TEST_F(MessageWindow, TheNewestRowStaysInSightWhenTheListShrinksUntilTheUserScrollsAway)
+{
+  window->resize(1200, 900);
+  window->show();
+  QApplication::processEvents();
+  WSP_MessageWindow* messages = window->getMessageWindow();
+  messages->clear();
+  messages->expandHeight();
+  QApplication::processEvents();
+  for (int i = 1; i <= 40; ++i)
+    ML_Tracklog::GetInstance()->AppendInfo(("message " + std::to_string(i)).c_str(), false);
+  // A project closed or opened sets the dock lower: the newest row stays in sight.
+  messages->resetHeight();
+  QApplication::processEvents();
+  QTreeWidget* list = messages->list();
+  QScrollBar* bar = list->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  const QTreeWidgetItem* newest = list->topLevelItem(list->topLevelItemCount() - 1);
+  EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(newest)));
+
+  // Scrolled back by the user, the list stays there when it changes size.
+  bar->triggerAction(QAbstractSlider::SliderToMinimum);
+  messages->expandHeight();
+  QApplication::processEvents();
+  messages->resetHeight();
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+  // A new message brings the end back into sight.
+  ML_Tracklog::GetInstance()->AppendInfo("message 41", false);
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), bar->maximum());
 }

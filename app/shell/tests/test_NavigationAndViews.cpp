@@ -1,9 +1,12 @@
 #include "ActMan_Uri.h"
+#include "SK2D_ColorMapLegend.h"
 #include "SelMan_Manager.h"
 #include "ShellTest.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tab.h"
+#include "TabSys_Tracelet.h"
 #include "WSP_ActionGroup.h"
+#include "HtmlViewer_Widget.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
 
@@ -142,10 +145,17 @@ TEST_F(NavigationAndViews, CompartmentEntriesHaveNamesOfTheirOwnAndReachTheirVie
   window->fillCompartmBoundariesActionGrp({{3u, "Hold 1"}, {7u, "Hold 2"}});
   ActMan_Manager::self()->clearHistory();
   ML_Tracklog::GetInstance()->ClearHistory();
+  auto* tab = window->getTabContainer()->findChild<TabSys_Tracelet*>();
+  ASSERT_NE(tab, nullptr);
+  const int shown = tab->currentViewId();
   window->group("m_dagCompartmBoundaries")->actions()[1]->trigger();
-  EXPECT_EQ(recordedUris(), std::vector<std::string>{"ui://WSP_MainWindow/QAction/m_dagCompartmBoundaries/7"});
-  // Decoded by every window without failure; the sketch answers for its view.
-  EXPECT_TRUE(wasLogged("The view \"Checks Compartment Boundaries\" is not available yet."));
+  // Decoded by every window without failure: the selection of the opened
+  // section is cleared for the colour view, whose colour map paints
+  // nothing and leaves the view shown.
+  EXPECT_EQ(recordedUris(), (std::vector<std::string>{"ui://WSP_MainWindow/QAction/m_dagCompartmBoundaries/7",
+                                                      "command://TabSys_Tracelet/SelMan_Manager/ClearSel"}));
+  EXPECT_EQ(tab->currentViewId(), shown);
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
 }
 
 TEST_F(NavigationAndViews, CompartmentTextsWithoutIdOrWithoutParts)
@@ -188,17 +198,25 @@ TEST_F(NavigationAndViews, CheckAndResultMenusFollowTheProject)
   EXPECT_FALSE(action("m_acFatDetailType")->isEnabled());
 }
 
-TEST_F(NavigationAndViews, CheckAndResultEntriesSayTheirViewIsNotAvailableYet)
+TEST_F(NavigationAndViews, CheckAndResultEntriesShowTheirColourMaps)
 {
   loadExample();
   window->enableAllResultViews();
   ML_Tracklog::GetInstance()->ClearHistory();
+  // An input check needs no results: the view is shown with its legend.
   action("m_acThickness")->trigger();
+  auto* tab = window->getTabContainer()->findChild<TabSys_Tracelet*>();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->currentViewId(), 9);
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Gross Thickness Check");
+  EXPECT_FALSE(SK2D_ColorMapLegend::current().rows().isEmpty());
+  // A result view before the calculation says why it cannot be coloured,
+  // and keeps the legend shown.
   action("m_acYield")->trigger();
+  EXPECT_TRUE(wasLogged("En error has occured during color scale computation: No results found in SM_Tech_Strake::results"));
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Gross Thickness Check");
   action("m_acUltStrengthGraph")->trigger();
-  EXPECT_TRUE(wasLogged("The view \"Checks Strake GrossThick\" is not available yet."));
-  EXPECT_TRUE(wasLogged("The view \"Results Strake tNetLocYield\" is not available yet."));
-  EXPECT_TRUE(wasLogged("The section ultimate-strength graph is not available yet."));
+  EXPECT_TRUE(wasLogged("The ultimate strength graph cannot be shown: No results found in SM_Tech_Section::results"));
 }
 
 TEST_F(NavigationAndViews, WindowTogglesShowAndHideTheirWindows)
@@ -220,7 +238,11 @@ TEST_F(NavigationAndViews, ViewsMenuButtonPopsTheCheckMenuBeforeTheCalculation)
   const std::vector<WSP_Modal::Shown>& menus = modal.menus();
   ASSERT_EQ(menus.size(), 1u);
   EXPECT_EQ(menus[0].name, "Check");
-  EXPECT_EQ(recordedUris().back(), "ui://WSP_MainWindow/QAction/m_acThickness");
+  // The entry's command, then the clearing of the selection for its view.
+  const std::vector<std::string> uris = recordedUris();
+  ASSERT_GE(uris.size(), 2u);
+  EXPECT_EQ(uris[uris.size() - 2], "ui://WSP_MainWindow/QAction/m_acThickness");
+  EXPECT_EQ(uris.back(), "command://TabSys_Tracelet/SelMan_Manager/ClearSel");
 }
 
 TEST_F(NavigationAndViews, CanCloseAsksTheModifiedTabsAndTheSummary)
@@ -230,7 +252,7 @@ TEST_F(NavigationAndViews, CanCloseAsksTheModifiedTabsAndTheSummary)
   QTabWidget* tabs = window->getTabContainer()->tabWidget();
   auto* dataViewer = qobject_cast<TabSys_Tab*>(tabs->widget(1));
   ASSERT_NE(dataViewer, nullptr);
-  dataViewer->findChild<QTextBrowser*>()->document()->setModified(true);
+  dataViewer->findChild<HtmlViewer_Widget*>()->setModified(true);
   EXPECT_FALSE(window->canCloseProject());
   EXPECT_EQ(tabs->currentIndex(), 1);
   // Nothing closes then.

@@ -3,12 +3,14 @@
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
 #include "WSP_DlgCalcOptions.h"
+#include "WSP_DlgReportConfig.h"
 #include "WSP_MessageWindow.h"
 #include "dlgAbout.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 namespace {
 // Where a test leaves the picture it rendered, for a person to look at.
@@ -84,4 +86,21 @@ TEST_F(Screenshot, TheDialogs)
   const QImage aboutPicture = about.grab().toImage();
   aboutPicture.save(picturePath("kvb-rules-about.png"));
   EXPECT_EQ(aboutPicture.size(), QSize(420, 360));
+}
+
+TEST_F(Screenshot, TheReportDialogWithItsPages)
+{
+  loadExample(1);
+  WSP_DlgReportConfig report(window, nullptr, true);
+  report.setOutputFolder("/srv/reports/");
+  report.show();
+  report.loadReportPages();
+  report.pageList()->expandAll();
+  QApplication::processEvents();
+  const QImage picture = report.grab().toImage();
+  picture.save(picturePath("kvb-rules-report-config.png"));
+  EXPECT_EQ(picture.size(), QSize(720, 541));
+  // The page list shows its items: text in the list's area.
+  const QRect list(report.pageList()->viewport()->mapTo(&report, QPoint(0, 0)), report.pageList()->viewport()->size());
+  EXPECT_GT(darkPixels(picture, list), 200);
 }

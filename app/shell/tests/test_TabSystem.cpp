@@ -1,5 +1,6 @@
 #include "ShellTest.h"
 #include "TabSys_Container.h"
+#include "HtmlViewer_Widget.h"
 #include "TabSys_HtmlViewer.h"
 #include "TabSys_Tracelet.h"
 
@@ -47,7 +48,7 @@ TEST_F(TabSystem, OnlyModifiedPagesAreAskedAndBroughtToTheFront)
   EXPECT_TRUE(container->canClose());
   EXPECT_EQ(container->tabWidget()->currentIndex(), 0);
   auto* viewer = qobject_cast<TabSys_HtmlViewer*>(container->tabWidget()->widget(1));
-  viewer->browser()->document()->setModified(true);
+  viewer->browser()->setModified(true);
   EXPECT_FALSE(container->canClose());
   EXPECT_EQ(container->currentTab(), viewer);
   EXPECT_TRUE(viewer->saveDocument(QString()));
@@ -62,7 +63,9 @@ TEST_F(TabSystem, PrintWhileAnotherPageIsInFrontOnlySaysSo)
   ML_Tracklog::GetInstance()->ClearHistory();
   action("m_acFilePrint")->trigger();
   const std::vector<ML_Message> history = ML_Tracklog::GetInstance()->History();
-  ASSERT_EQ(history.size(), 2u);
+  ASSERT_EQ(history.size(), 3u);
   EXPECT_EQ(history[0], (ML_Message{ML_MSG_WARNING, "Sketcher 2D contents cannot be printed now"}));
   EXPECT_EQ(history[1], (ML_Message{ML_MSG_HINT, "Promote Sketcher 2D to foreground to enable printing"}));
+  // The Data Viewer in front prints its page, on a printer there is none of.
+  EXPECT_EQ(history[2], (ML_Message{ML_MSG_ERROR, "Cannot print data tables: there is no printer available"}));
 }

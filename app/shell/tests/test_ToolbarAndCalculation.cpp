@@ -1,5 +1,6 @@
 #include "ActMan_Uri.h"
 #include "KVB_CalcOptions.h"
+#include "SK2D_ColorMapLegend.h"
 #include "SK2D_Sketch.h"
 #include "SK2D_View.h"
 #include "SM_Tech_Section.h"
@@ -8,6 +9,8 @@
 #include "SkObj_Arrow.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tracelet.h"
+#include "WSP_ControlPanel.h"
+#include "WSP_FormsViewer.h"
 #include "WSP_DlgCalcOptions.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
@@ -15,8 +18,13 @@
 
 #include <QCheckBox>
 #include <QGraphicsItem>
+#include <QSlider>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <regex>
 
 using namespace WSP_ToolbarButtons;
@@ -220,13 +228,24 @@ TEST_F(Toolbar, AFailedRunLeavesTheResultViewsDisabledUntilTheNextSuccess)
   EXPECT_TRUE(allEnabled(resultButtons, std::size(resultButtons), true));
 }
 
-TEST_F(Toolbar, ReportSaysItIsNotAvailableYet)
+TEST_F(Toolbar, ReportButtonAndMenuEntryOpenTheReportDialog)
 {
   loadExample();
   button(GENERATEREPORT_BTN)->click();
   action("m_acReportGeneration")->trigger();
+  ASSERT_EQ(modal.dialogs().size(), 2u);
+  for (const WSP_Modal::Shown& shown : modal.dialogs())
+    EXPECT_EQ(shown.caption, "KVB Report Configuration ");
   const std::vector<std::string> warnings = logged(ML_MSG_WARNING);
-  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Generate Report is not available yet."), 2);
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Report generation aborted"), 2); // nobody answered
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Generate Report is not available yet."), 0);
+}
+
+TEST_F(Toolbar, ReportWithoutSectionIsAnError)
+{
+  ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_MainWindow/QAction/m_acReportGeneration", ActMan_Action::Statement));
+  EXPECT_TRUE(wasLogged("Cannot generate report: no section loaded"));
+  EXPECT_TRUE(modal.dialogs().empty());
 }
 
 TEST_F(Toolbar, PressuresButtonShowsTheArrowsOfTheCalculatedPressures)
@@ -241,4 +260,91 @@ TEST_F(Toolbar, PressuresButtonShowsTheArrowsOfTheCalculatedPressures)
   for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
     arrows += dynamic_cast<SkObj_PressArrow*>(item) != nullptr;
   EXPECT_GT(arrows, 20);
+}
+
+TEST_F(Toolbar, PressuresButtonMakesTheControlPanelWhoseChoicesRedrawTheArrows)
+{
+  loadExample();
+  runCalculation();
+  ActMan_Manager::self()->clearHistory();
+  WSP_FormsViewer* forms = window->getFormsWindow()->getFormsViewer();
+  EXPECT_FALSE(forms->hasControlPanel());
+  button(PRESSURES_BTN)->click();
+  ASSERT_TRUE(forms->hasControlPanel());
+  WSP_ControlPanel* panel = forms->getControlPanel();
+  // The published choice is a follow-up that the history does not keep;
+  // the panel starts on a valid load case.
+  for (const std::string& uri : recordedUris())
+    EXPECT_EQ(uri.find("WSP_ControlPanel"), std::string::npos) << uri;
+  const WSP_CP_PressureData first = panel->getPressureData();
+  EXPECT_EQ(first.compartment, (*SM::SectionSet().begin())->seaAndAirComp());
+  EXPECT_EQ(first.loadCase, 0);
+  EXPECT_EQ(first.loadingCond, 0);
+  EXPECT_EQ(first.pressureType, 0);
+  EXPECT_DOUBLE_EQ(first.arrowScale, 1.0);
+  const auto arrows = [this] {
+    std::map<SkObj_PressArrow*, double> drawn;
+    for (QGraphicsItem* item : sketchTab()->sketch()->currentView()->items())
+      if (auto* arrow = dynamic_cast<SkObj_PressArrow*>(item))
+        drawn[arrow] = arrow->drawnLength();
+    return drawn;
+  };
+  const std::map<SkObj_PressArrow*, double> before = arrows();
+  ASSERT_FALSE(before.empty());
+  // The slider only rescales the arrows drawn: the same arrows, 10^0.5
+  // times longer at 20 (the scale as the query writes it).
+  panel->findChild<QSlider*>("ARROW_SLIDER")->setValue(20);
+  const std::map<SkObj_PressArrow*, double> after = arrows();
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [arrow, length] : before) {
+    ASSERT_EQ(after.count(arrow), 1u);
+    EXPECT_NEAR(after.at(arrow), length * 3.16228, 1e-9);
+    EXPECT_DOUBLE_EQ(arrow->scaleFactor(), 3.16228);
+  }
+  EXPECT_NE(recordedUris().back().find("myScaleFactor=3.16228;"), std::string::npos) << recordedUris().back();
+  forms->deleteControlPanel();
+  EXPECT_FALSE(forms->hasControlPanel());
+}
+
+TEST(ControlPanelScale, SliderPositionsGiveTheirScales)
+{
+  EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(-40, 0, 40), 0.1);
+  EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(0, 0, 40), 1.0);
+  EXPECT_NEAR(WSP_ControlPanel::sliderToScale(20, 0, 40), 3.16228, 1e-5);
+  EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(40, 0, 40), 10.0);
+  EXPECT_THROW(WSP_ControlPanel::sliderToScale(1, 0, 0), QString);
+  EXPECT_THROW(WSP_ControlPanel::pressureTypeName(3), QString);
+  EXPECT_EQ(WSP_ControlPanel::pressureTypeName(2), "Total (Ptot)");
+}
+
+TEST_F(Toolbar, ColourMapActionsShowTheirViewOnce)
+{
+  loadExample();
+  runCalculation();
+  const auto colourMap = [](const std::string& viewId, ActMan_Action::actionType type) {
+    ActMan_Action action("select://noAuth/COLOR_MAP?viewId&eq;" + viewId, ActMan_Action::Statement);
+    action.__setType(type);
+    ActMan_Manager::self()->actionStart(action);
+  };
+  colourMap("27", ActMan_Action::FollowUp);
+  EXPECT_EQ(sketchTab()->currentViewId(), 27);
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Strake Ratio: Envelope of all ratios");
+  // The summary pane shows the legend of the view, row by row.
+  const QString legendPage = window->getFormsWindow()->viewer()->toHtml();
+  EXPECT_TRUE(legendPage.contains("Color Map for Strake Ratio: Envelope of all ratios")) << legendPage.toStdString();
+  for (const SK2D_ColorMapLegend::Row& row : SK2D_ColorMapLegend::current().rows())
+    EXPECT_TRUE(legendPage.contains(row.text.toHtmlEscaped())) << row.text.toStdString();
+  EXPECT_FALSE(SK2D_ColorMapLegend::current().rows().isEmpty());
+  for (const char* ignored : {"47", "-1", "x", ""})
+    colourMap(ignored, ActMan_Action::FollowUp);
+  colourMap("9", ActMan_Action::Statement);
+  EXPECT_EQ(sketchTab()->currentViewId(), 27);
+  // The zones view has its own legend, with a row for each zone list.
+  action("m_acUltZones")->trigger();
+  EXPECT_EQ(sketchTab()->currentViewId(), 45);
+  EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Ultimate Strength Zones");
+  EXPECT_EQ(SK2D_ColorMapLegend::current().rows().size(), 4);
+  action("m_acUltZones")->trigger();
+  EXPECT_EQ(sketchTab()->currentViewId(), 45);
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
 }

@@ -32,7 +32,7 @@ TEST(TrapScope, RoundsUpwardsWithTheTrapsOnThenGivesBackTheCallersRounding)
       // A third rounded upwards, three times over, passes one.
       EXPECT_GT(divide(1.0, 3.0) * 3.0, 1.0);
       EXPECT_THROW(divide(1.0, 0.0), FP_exception);
-      EXPECT_THROW(squareRoot(-1.0), FP_exception);
+      EXPECT_THROW(divide(0.0, 0.0), FP_exception);
     }
     EXPECT_EQ(std::fegetround(), caller);
     EXPECT_EQ(FpUnit::maskedExceptions(), unsigned(FpUnit::Fp_All));

@@ -64,3 +64,37 @@ TEST_F(SafeFileTest, FailuresLeaveTheOldFileAndNoTemporaryFile)
   EXPECT_EQ(myDir.entries(), 1u);
 }
 } // namespace
+
+// A library that writes a file by name writes the temporary file; the
+// target changes only when it reports success.
+TEST_F(SafeFileTest, ReplaceByRenamesWhatTheWriterWroteUnderTheTemporaryName)
+{
+  const fs::path target = myDir / "book.xlsx";
+  {
+    std::ofstream(target) << "old";
+  }
+  std::string usedName;
+  ASSERT_TRUE(SafeFile::replaceBy(target.string(), [&usedName](const std::string& temporary) {
+    usedName = temporary;
+    std::ofstream(temporary, std::ios::trunc) << "new contents";
+    return true;
+  }));
+  EXPECT_NE(usedName, target.string());
+  EXPECT_EQ(fs::path(usedName).parent_path(), target.parent_path());
+  EXPECT_EQ(ScratchDir::read(target), "new contents");
+  EXPECT_EQ(myDir.entries(), 1u);
+}
+
+TEST_F(SafeFileTest, ReplaceByKeepsTheOldFileWhenTheWriterFails)
+{
+  const fs::path target = myDir / "book.xlsx";
+  {
+    std::ofstream(target) << "old";
+  }
+  EXPECT_FALSE(SafeFile::replaceBy(target.string(), [](const std::string& temporary) {
+    std::ofstream(temporary, std::ios::trunc) << "half";
+    return false;
+  }));
+  EXPECT_EQ(ScratchDir::read(target), "old");
+  EXPECT_EQ(myDir.entries(), 1u);
+}

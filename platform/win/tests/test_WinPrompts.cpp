@@ -47,3 +47,19 @@ TEST(WinPrompts, ChoicesAreCancelledUnattendedAndAnsweredInRangeByAScript)
   EXPECT_EQ(script.choices[0].label, "Section to open:");
 }
 } // namespace
+
+namespace {
+TEST(WinPrompts, TextPromptsAreAnsweredFromTheScriptOrCancelled)
+{
+  using namespace WinPrompts;
+  EXPECT_FALSE(text({"Server", "Name:", "", ""})) << "nobody types without a handler";
+  ScriptedPrompts script;
+  script.typed = {std::string("ws12"), std::nullopt};
+  EXPECT_EQ(text({"Server", "Name:", "note", ""}), "ws12");
+  EXPECT_FALSE(text({"Server", "Name:", "", ""}));
+  EXPECT_FALSE(text({"Server", "Name:", "", ""})) << "an empty script cancels";
+  ASSERT_EQ(script.textPrompts.size(), 3u);
+  EXPECT_EQ(script.textPrompts[0].title, "Server");
+  EXPECT_EQ(script.textPrompts[0].note, "note");
+}
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The pages of an elementary plate panel. Its yielding results are kept per
+// strake, so the Results page shows one strake at a time (the query names
+// it) and links the page of its other strakes; a load case or a loading
+// condition in the query shows that case over all loading conditions or
+// load cases. Data, Summary and the sketch's tips; six report rows per
+// strake.
+#include "HtmlMan_Resource.h"
+
+class SM_Tech_Epp;
+class SM_Tech_Strake;
+
+class HtmlRes_Epp : public HtmlMan_Resource
+{
+public:
+  explicit HtmlRes_Epp(const std::string& name) : HtmlMan_Resource(name) {}
+
+  QString __default(const std::string& uri) const override;
+  QString __data(const std::string& uri) const override;
+  QString __results(const std::string& uri) const override;
+  QString __summary(const std::string& uri) const override;
+  QString __tip(const std::string& uri) const override;
+  QString __iacsReport(const std::string& uri) const override;
+  QString __compactReport(const std::string& uri) const override;
+  QString __url(const std::string& uri) const override;
+
+  // The strake whose results a page shows: the given one when the plate
+  // panel lies on it, else (also for none) the first of its strakes.
+  static SM_Tech_Strake& chosenStrake(const SM_Tech_Epp& epp, const SM_Tech_Strake* given);
+
+  static QString eppResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* strake);
+  static QString eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* strake, const std::string& reference);
+  static QString eppData(const SM_Tech_Epp& epp);
+  static QString eppSummary(const SM_Tech_Epp& epp, const SM_Tech_Strake* strake);
+  static QString eppCompactRow(const SM_Tech_Epp* epp, const SM_Tech_Strake* strake);
+
+  // The links to the Results page of the plate panel's other strakes.
+  static QString strakeList(const SM_Tech_Epp& epp, const SM_Tech_Strake& shown);
+};

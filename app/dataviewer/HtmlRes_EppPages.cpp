@@ -1,0 +1,184 @@
+// The plate panel's Data page, its Summary for the summary frame and the
+// sketch's tips over it.
+#include "HtmlMan_Composer.h"
+#include "HtmlRes_Epp.h"
+#include "HtmlRes_EppShared.h"
+#include "HtmlRes_Frame.h"
+#include "HtmlRes_PressureChoice.h"
+#include "HtmlRes_Tables.h"
+#include "SM_Tech_Compartment.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_EppResults.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Strake.h"
+#include "TextException.h"
+
+using namespace HtmlRes_Tables;
+namespace PR = HtmlRes_PlateResults;
+namespace ES = HtmlRes_EppShared;
+
+namespace {
+// The rows that the Data page and the summary's fallback share.
+QString mainRows(const SM_Tech_Epp& epp)
+{
+  const SM_Tech_Panel* panel = epp.panel();
+  return HtmlRes::dataRow("Panel", "", panel != nullptr ? PR::link(*panel) : QString("")) +
+         HtmlRes::dataRow("Ends Position", "[m;m]",
+                          QString("from %1 to %2").arg(HtmlRes::point(epp.tie1().point()), HtmlRes::point(epp.tie2().point()))) +
+         HtmlRes::dataRow("Span", "[m]", HtmlRes::number(epp.span(), 3)) +
+         HtmlRes::dataRow("Spacing", "[m]", HtmlRes::number(epp.spacing(), 3));
+}
+
+// A side's compartment as a link, "Not found" for none, the model's reason in
+// red when the side cannot be decided.
+QString compartmentOn(const SM_Tech_Epp& epp, bool left)
+{
+  try {
+    const auto sides = epp.compartmentsLR();
+    const SM_Tech_Compartment* compartment = left ? sides.first : sides.second;
+    return compartment != nullptr ? PR::link(*compartment) : QString("Not found");
+  } catch (const TextException& e) {
+    return QString("<FONT COLOR='#ff0000'>Not found - %1</FONT>").arg(HtmlRes::text(e.what()));
+  }
+}
+
+QString summaryTemplate()
+{
+  const QString actualRules = tr(label("") + label("") + th("Actual") + th("Rules") + label("", 3));
+  const QString hgRemark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
+  const QString stress = "[N/mm<SUP>2</SUP>]";
+  const auto checked = [](const QString& name, const QString& actual, const QString& rules) {
+    return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value("", 3));
+  };
+  return PR::tealLine("Results for myStrakeId") +
+         table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 3)) + titleRow("Gross Scantlings", 7) +
+               tr(label("Spacing; Span") + label("[mm]") + value("mySpacing") + value("mySpan") + value("", 3)) + actualRules +
+               tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("") + value("", 3)) + titleRow("Net Scantlings", 7) +
+               tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 5)) + actualRules +
+               tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
+                  value(hgRemark, 3)) +
+               tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(hgRemark, 3)) +
+               checked("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min") +
+               checked("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding") +
+               checked("Grab", "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB") + tr(value("", 7)) + titleRow("Buckling", 7) +
+               tr(label("", 2) + th("Nor. Stress", 2) + th("Shear Stress", 2) + th("Comb. Stress")) +
+               tr(label("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", 2) +
+                  value("myRatio_Net_Sigma_buckling", 2) + value("myRatio_Net_Tau_buckling", 2) + value("myRatio_Net_Comb_buckling"))) +
+         "myStrakeList__TAG_lcalco__";
+}
+} // namespace
+
+QString HtmlRes_Epp::eppData(const SM_Tech_Epp& epp)
+{
+  QString strakes = "myStrakeId;";
+  HtmlMan_Composer composer(strakes, false);
+  for (const SM_Tech_Strake* strake : epp.strakeList()) {
+    composer.setValue("myStrakeId", PR::link(*strake) + ";myStrakeId");
+  }
+  composer.setValue("myStrakeId;", "");
+  return HtmlRes::heading("Main Dimensions and Features") +
+         HtmlRes::dataTable(mainRows(epp) + HtmlRes::dataRow("Is Transverse", "[m]", epp.isTransvStiffened() ? "YES" : "NO") +
+                            HtmlRes::dataRow("Belongs to Strake(s)", "", strakes) +
+                            HtmlRes::dataRow("Compartment on Left", "", compartmentOn(epp, true)) +
+                            HtmlRes::dataRow("Compartment on Right", "", compartmentOn(epp, false)));
+}
+
+QString HtmlRes_Epp::eppSummary(const SM_Tech_Epp& epp, const SM_Tech_Strake* given)
+{
+  try {
+    epp.results();
+    const SM_Tech_Strake& strake = chosenStrake(epp, given);
+    QString body = summaryTemplate();
+    HtmlMan_Composer composer(body, false);
+    composer.setAnchor("myStrakeId", strake);
+    composer.setValue("mySpacing", epp.spacing(), 3);
+    composer.setValue("mySpan", epp.span(), 3);
+    ES::setHullGirderAndThickness(composer, epp, strake, false);
+    ES::setBucklingColumns(composer, epp, ES::caseTarget(epp, strake), [](PR::BucklingMode, PR::BucklingNames& names) {
+      names = PR::BucklingNames{names.ratio};
+    });
+    ES::setTail(composer, epp, strake, ActMan_Uri::toFragmentSummary(), false);
+    return body;
+  } catch (const TextException&) {
+    return HtmlRes::dataTable(mainRows(epp));
+  }
+}
+
+QString HtmlRes_Epp::__data(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    const SM_Tech_Epp& epp = HtmlRes::resolve<SM_Tech_Epp>(uri);
+    QString page = HtmlRes::outerPage("Epp&nbsp; myId", "myEppData");
+    HtmlMan_Composer composer(page, false);
+    composer.setValue("__TAG_PageHeader__",
+                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
+    composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
+    composer.setValue("myEppData", eppData(epp));
+    return page;
+  });
+}
+
+QString HtmlRes_Epp::__summary(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    const SM_Tech_Epp& epp = HtmlRes::resolve<SM_Tech_Epp>(uri);
+    QString page = HtmlRes::summaryPage("Epp&nbsp; myId", "myEppSummary");
+    HtmlMan_Composer composer(page, false);
+    composer.setValue("__TAG_PageHeader__", "");
+    composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
+    QString body;
+    try {
+      body = eppSummary(epp, ES::strakeOfQuery(uri));
+    } catch (const HtmlRes::Error&) {
+      body = eppSummary(epp, nullptr);
+    }
+    composer.setValue("myEppSummary", body);
+    return page;
+  });
+}
+
+QString HtmlRes_Epp::__tip(const std::string& uri) const
+{
+  const QString base = HtmlMan_Resource::__tip(uri);
+  try {
+    auto* epp = dynamic_cast<SM_Tech_Epp*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
+    if (epp == nullptr)
+      return base;
+    const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+    const std::string view = ActMan_Uri::findQueryValue(items, "viewId");
+    bool ok = false;
+    const unsigned viewId = QString::fromStdString(view).toUInt(&ok, 10);
+    if (view.empty() || !ok)
+      return base;
+    QString tip = HtmlRes::tipTemplate();
+    HtmlMan_Composer composer(tip, false);
+    switch (viewId) {
+    case 20: // span check: the plate panel's length along the ship
+      composer.setValue("myTechObject", base);
+      composer.setValue("myValue", epp->xLen(), 2);
+      return tip;
+    case 21: // reduced-span check: the panel's span at the plate panel's middle
+      composer.setValue("myTechObject", base);
+      composer.setValue("myValue", epp->panel()->spanAtPoint(epp->midPoint()), 2);
+      return tip;
+    case 7: { // pressures: the control panel's choice on the strake
+      const std::string strakePath = ActMan_Uri::findQueryValue(items, "strake");
+      if (strakePath.empty())
+        return base;
+      auto* strake = dynamic_cast<SM_Tech_Strake*>(ActMan_Uri::techObject(strakePath, 0));
+      if (strake == nullptr)
+        return base;
+      const std::optional<double> pressure = HtmlRes_PressureChoice::pressureOn(*epp, *strake);
+      if (!pressure)
+        return base;
+      composer.setValue("myTechObject", QString("Pressure for Epp %1").arg(epp->Id()));
+      composer.setValue("myValue", *pressure, 2);
+      return tip;
+    }
+    default:
+      return base;
+    }
+  } catch (const HtmlRes::Error&) {
+    return base;
+  }
+}

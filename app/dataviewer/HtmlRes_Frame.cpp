@@ -1,0 +1,230 @@
+#include "HtmlRes_Frame.h"
+
+#include "HtmlMan_Composer.h"
+#include "HtmlMan_Manager.h"
+#include "HtmlRes_PageHeader.h"
+#include "NearestRounding.h"
+#include "SM_GeomYZ_Point.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Ship.h"
+#include "TextException.h"
+
+#include <cmath>
+
+namespace HtmlRes {
+
+namespace {
+std::function<SM_Tech_Ship*()>& shipSource()
+{
+  static std::function<SM_Tech_Ship*()> source;
+  return source;
+}
+
+const char* const smy_head =
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
+    "<HTML>\n<HEAD>\n"
+    "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=windows-1252\">\n"
+    "<TITLE></TITLE>\n"
+    "<STYLE>\n"
+    "<!--\n"
+    "@page { size: 8.27in 11.69in; margin-left: 1.25in; margin-right: 1.25in; margin-top: 1in; margin-bottom: 1in }\n"
+    "P { margin-bottom: 0.08in }\n"
+    "TD P { margin-bottom: 0.08in }\n"
+    "TH P { margin-bottom: 0.08in; font-style: italic }\n"
+    "-->\n"
+    "</STYLE>\n"
+    "</HEAD>\n";
+
+QString titleParagraph(const QString& title)
+{
+  return "<P STYLE=\"margin-bottom: 0in\"><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=6>" + title +
+         "</FONT></FONT></FONT></P>\n";
+}
+
+const char* const smy_closing = "<P><FONT COLOR=\"#ffffff\">.</FONT></P>\n</BODY>\n</HTML>\n";
+
+// The short header of the section summary: logo, rule and the ship's name.
+const char* const smy_summaryHeader = "<P ALIGN=LEFT><IMG SRC=\"Zuvizevu\" ALIGN=LEFT HEIGHT=80></P>\n<BR CLEAR=ALL><HR>\n"
+                                      "<P ALIGN=CENTER><B><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=6>myShipName"
+                                      "</FONT></FONT></FONT></B></P>\n";
+} // namespace
+
+void fail(const std::string& message)
+{
+  StdStringBuffer buffer;
+  buffer << message;
+  throw Error(buffer);
+}
+
+SM_Tech_Ship* ship()
+{
+  return shipSource() ? shipSource()() : nullptr;
+}
+
+void setShipSource(std::function<SM_Tech_Ship*()> source)
+{
+  shipSource() = std::move(source);
+}
+
+SM_Tech_Section& currentSection()
+{
+  const auto& sections = SM::SectionSet();
+  if (sections.empty())
+    fail("There is no section loaded");
+  if (*sections.begin() == nullptr)
+    fail("The current section is invalid (null)");
+  return **sections.begin();
+}
+
+SM_Tech_Section& currentSectionOrInvalid()
+{
+  const auto& sections = SM::SectionSet();
+  if (sections.empty() || *sections.begin() == nullptr)
+    fail("Invalid section");
+  return **sections.begin();
+}
+
+std::string sectionPath(const SM_Tech_Section& section)
+{
+  return ActMan_Uri::toPath(section);
+}
+
+QString errorPage(const std::string& uri, const std::string& message)
+{
+  return HtmlMan_Manager::smy_qsErrorPage.arg(text(uri), text(message));
+}
+
+QString notYetImplemented(const std::string& uri)
+{
+  try {
+    return errorPage(ActMan_Uri::path(uri), "Not yet implemented");
+  } catch (const Error& e) {
+    return errorPage(uri, e.text());
+  }
+}
+
+QString guarded(const std::string& uri, const std::function<QString()>& compose)
+{
+  try {
+    return compose();
+  } catch (const Error& e) {
+    return errorPage(uri, e.text());
+  }
+}
+
+QString sectionSummary()
+{
+  const SM_Tech_Section& section = currentSectionOrInvalid();
+  QString page = summaryPage("Section&nbsp; myId: myName", "mySectionSummary");
+  page.replace("__TAG_PageHeader__", smy_summaryHeader);
+  HtmlMan_Composer composer(page, false);
+  composer.setValue("myShipName", ship() ? text(ship()->getBSD().myShipName) : QString());
+  composer.setValue("myId", static_cast<unsigned long>(section.Id()));
+  composer.setValue("myName", text(section.getProperties().myName));
+  composer.setValue("mySectionSummary", "");
+  return page;
+}
+
+QString pageHeader(const std::string& path, const std::string& fragment)
+{
+  const HtmlRes_PageHeader header("__TAG_PageHeader__");
+  return header.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, "", fragment));
+}
+
+QString sectionCheckDefault(const std::function<QString()>& results, const std::function<QString()>& data)
+{
+  SM_Tech_Section& section = currentSection();
+  try {
+    section.results();
+  } catch (const TextException&) {
+    return data();
+  }
+  return results();
+}
+
+QString resultsOrData(const std::function<void()>& hasResults, const std::function<QString()>& results,
+                      const std::function<QString()>& data)
+{
+  try {
+    hasResults();
+  } catch (const TextException&) {
+    return data();
+  }
+  return results();
+}
+
+QString text(const std::string& value)
+{
+  return QString::fromStdString(value).toHtmlEscaped();
+}
+
+QString number(double value, int decimals)
+{
+  const NearestRounding nearest;
+  return QString::number(value, 'f', decimals);
+}
+
+QString point(const SM_GeomYZ_Point& p)
+{
+  const NearestRounding nearest;
+  return QString("(%1 ; %2)").arg(p.Y(), 0, 'f', 3).arg(p.Z(), 0, 'f', 3);
+}
+
+QString percent(double ratio)
+{
+  const double scaled = ratio * 100.0;
+  if (!std::isfinite(scaled) || std::fabs(scaled) > 2.0e9)
+    return "-";
+  return QString::number(static_cast<long long>(std::trunc(scaled)));
+}
+
+QString outerPage(const QString& title, const QString& content)
+{
+  return QString(smy_head) + "<BODY LANG=\"en-US\" DIR=\"LTR\">\n__TAG_PageHeader__\n" + titleParagraph(title) + "<P><BR></P>\n" + content +
+         "\n" + smy_closing;
+}
+
+QString summaryPage(const QString& title, const QString& content)
+{
+  return QString("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML>\n<HEAD></HEAD>\n"
+                 "<BODY LANG=\"en-US\" DIR=\"LTR\">\n__TAG_PageHeader__\n") +
+         titleParagraph(title) + "<P><BR></P>\n" + content + "\n" + smy_closing;
+}
+
+QString heading(const QString& textHtml)
+{
+  return "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>" + textHtml + "</B></FONT></FONT></FONT></P>\n";
+}
+
+QString cellText(const QString& textHtml)
+{
+  return "<FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=3>" + (textHtml.isEmpty() ? QString("&nbsp;") : textHtml) + "</FONT></FONT>";
+}
+
+QString dataTable(const QString& rows, int field, int unit, int value)
+{
+  return QString("<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
+                 "<COL WIDTH=%1*><COL WIDTH=%2*><COL WIDTH=%3*>\n"
+                 "<THEAD><TR>"
+                 "<TH WIDTH=%1% BGCOLOR=\"#cccccc\">%4</TH>"
+                 "<TH WIDTH=%2% BGCOLOR=\"#cccccc\">%5</TH>"
+                 "<TH WIDTH=%3% BGCOLOR=\"#cccccc\">%6</TH></TR></THEAD>\n<TBODY>\n")
+             .arg(field)
+             .arg(unit)
+             .arg(value)
+             .arg(cellText("Field"), cellText("Unit"), cellText("Value")) +
+         rows + "</TBODY>\n</TABLE>\n";
+}
+
+QString dataRow(const QString& label, const QString& unit, const QString& value)
+{
+  return "<TR><TD BGCOLOR=\"#e6e6e6\">" + cellText(label) + "</TD><TD BGCOLOR=\"#e6e6e6\" ALIGN=CENTER>" + cellText(unit) +
+         "</TD><TD BGCOLOR=\"#ffffff\">" + cellText(value) + "</TD></TR>\n";
+}
+
+QString tipTemplate()
+{
+  return "<HTML><BODY>myTechObject<BR>myValue</BODY></HTML>";
+}
+
+} // namespace HtmlRes

@@ -1,0 +1,107 @@
+#pragma once
+// What the result pages of plate panels and strakes share: links to objects
+// and to governing load cases, the checked thickness requirements, the
+// governing local-yielding case and the buckling columns, the strake list of
+// a plate panel, the load-case block and the link back to the data.
+//
+// A governing case is read from a 48-slot record only when both its load
+// case (0 to 11) and its loading condition (0 to 3) are inside their ranges:
+// "none" (12, 4) and unset values (-1) mark the cells unavailable instead.
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+class HtmlMan_Composer;
+class SM_Tech_LoadResults_BuckEpp;
+class SM_Tech_Material;
+class SM_Tech_Object;
+class SM_Tech_OneSidePressures;
+
+namespace HtmlRes_PlateResults {
+
+// A link to the object (its id as text when none is given) or to a target.
+QString link(const SM_Tech_Object& object, const QString& text = QString());
+QString link(const std::string& target, const QString& text);
+
+// Whether a governing case names a slot of the per-case records.
+bool isCase(int lca, int lco);
+
+// The hull-girder normal stress of the case: hogging when its magnitude is
+// strictly larger, else sagging; the sign is kept.
+double governingSigma(double hogging, double sagging);
+
+void setUnavailable(HtmlMan_Composer& composer, std::initializer_list<const char*> placeholders);
+
+// An actual net thickness checked against the requirement rounded to the
+// nearest 0.5 mm; the rounded and (when a placeholder is given) the unrounded
+// requirement beside it.
+void setRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
+                    double required);
+
+// The material kind's name ("Steel" ...), or a null text for a kind outside
+// the list.
+QString materialKind(const SM_Tech_Material& material);
+
+// The loading-condition and load-case links of a governing case: `target`
+// is the page's path, "?" and any leading query items each ended by ";"; the
+// link adds the "lco" or "lca" item and the fragment "Results".
+void setCaseLinks(HtmlMan_Composer& composer, const char* lcoPlaceholder, const char* lcaPlaceholder, int lca, int lco,
+                  const std::string& target);
+
+// The governing local-yielding case: its pressures and source, its case links
+// and the hull-girder stress of that case (hogSag answers hogging and
+// sagging). No pressure record: all six unavailable; no valid case: the case
+// links and the stress unavailable.
+struct LocalYield
+{
+  const SM_Tech_OneSidePressures* pressure = nullptr;
+  int condition = 3;
+  int lca = 12;
+  int lco = 4;
+  std::function<std::pair<double, double>(int lca, int lco)> hogSag;
+};
+void setLocalYielding(HtmlMan_Composer& composer, const LocalYield& governing, const std::string& caseTarget);
+
+// One buckling column. The placeholders that a page lacks stay null.
+enum class BucklingMode { Sigma, Tau, Comb };
+struct BucklingNames
+{
+  const char* ratio = nullptr;
+  const char* actual = nullptr;
+  const char* critical = nullptr;
+  const char* exponent = nullptr;
+  const char* kappa = nullptr;
+  const char* ratioSigma = nullptr; // the addends of the combined ratio
+  const char* ratioTau = nullptr;
+  const char* lco = nullptr;
+  const char* lca = nullptr;
+  const char* deflection = nullptr;
+  const char* combination = nullptr;
+  const char* epp = nullptr;
+};
+// The column from the record of the governing case; a null record (no
+// governing case) marks every named placeholder unavailable. `epp` links the
+// governing plate panel where the page names it; links to the case go to
+// `caseTarget` (see setCaseLinks).
+void setBuckling(HtmlMan_Composer& composer, BucklingMode mode, const SM_Tech_LoadResults_BuckEpp* record, int lca, int lco,
+                 const BucklingNames& names, const std::string& caseTarget, const SM_Tech_Object* epp = nullptr);
+BucklingNames bucklingNames(BucklingMode mode);
+
+// The load-case links block asked for the path, query and fragment.
+QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment);
+// The " View Main Dimensions and Features" link to the path's Data page.
+QString dataLink(const std::string& path);
+// A teal bold line of the pages ("Results for ...", "Load Case : ...").
+QString tealLine(const QString& textHtml);
+
+} // namespace HtmlRes_PlateResults
+
+namespace HtmlRes_PlateResults {
+// A cell of the report's tables: centred Verdana size 3 on white; an empty
+// text is a blank.
+QString reportCell(const QString& textHtml, int colspan = 1, int rowspan = 1);
+// The separator row that opens an object's block of report rows.
+QString reportSpacer(int columns);
+} // namespace HtmlRes_PlateResults

@@ -1,0 +1,165 @@
+#include "HtmlRes_Points.h"
+
+#include "HtmlMan_Composer.h"
+#include "HtmlRes_Frame.h"
+#include "SM_Tech_Node.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "SM_Tech_WeldJoint.h"
+
+namespace {
+constexpr int smy_omegaNView = 44;
+
+struct PointPage
+{
+  const char* title;    // "Node&nbsp; myId"
+  const char* dataName; // "myNodeData"
+  const char* summaryName;
+};
+
+const PointPage smy_node = {"Node&nbsp; myId", "myNodeData", "myNodeSummary"};
+const PointPage smy_joint = {"Welding Joint&nbsp; myId", "myWeldJointData", "myWeldJointSummary"};
+
+QString positionRow(const SM_Tech_Tie& tie)
+{
+  return HtmlRes::dataRow("Position (Y;Z)", "[m;m]", HtmlRes::point(tie.point()));
+}
+
+QString nodeRows(const SM_Tech_Node& node)
+{
+  QString panel = "myPanelId";
+  HtmlMan_Composer(panel, false).setAnchor("myPanelId", *node.panel());
+  return HtmlRes::dataRow("Panel", "", panel) + positionRow(node.tie()) +
+         HtmlRes::dataRow("Is Knuckle", "", node.isKnuckle() ? "YES" : "NO");
+}
+
+QString jointRows(const SM_Tech_WeldJoint& joint)
+{
+  return positionRow(joint.tie());
+}
+
+template <class T> QString dataPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+{
+  return HtmlRes::guarded(uri, [&] {
+    const T& object = HtmlRes::resolve<T>(uri);
+    QString page = HtmlRes::outerPage(names.title, names.dataName);
+    HtmlMan_Composer composer(page, false);
+    composer.setValue("__TAG_PageHeader__",
+                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
+    composer.setValue("myId", static_cast<unsigned long>(object.Id()));
+    composer.setValue(names.dataName, HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object)));
+    return page;
+  });
+}
+
+template <class T> QString summaryPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+{
+  return HtmlRes::guarded(uri, [&] {
+    const T& object = HtmlRes::resolve<T>(uri);
+    QString page = HtmlRes::summaryPage(names.title, names.summaryName);
+    HtmlMan_Composer composer(page, false);
+    composer.setValue("__TAG_PageHeader__", "");
+    composer.setValue("myId", static_cast<unsigned long>(object.Id()));
+    composer.setValue(names.summaryName, HtmlRes::dataTable(rows(object)));
+    return page;
+  });
+}
+
+// The base tip, and ω_N at the point in the sketch's ω_N view.
+template <class T> QString pointTip(const HtmlMan_Resource& resource, const std::string& uri)
+{
+  const QString base = resource.HtmlMan_Resource::__tip(uri);
+  try {
+    const T* object = dynamic_cast<const T*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
+    if (object == nullptr)
+      return base;
+    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
+    bool ok = false;
+    if (QString::fromStdString(view).toInt(&ok, 10) != smy_omegaNView || !ok)
+      return base;
+    QString tip = HtmlRes::tipTemplate();
+    HtmlMan_Composer composer(tip, false);
+    composer.setValue("myTechObject", base);
+    composer.setValue("myValue", HtmlRes_omegaN(object->tie().point()));
+    return tip;
+  } catch (const HtmlRes::Error&) {
+    return base;
+  }
+}
+} // namespace
+
+QString HtmlRes_omegaN(const SM_GeomYZ_Point& point)
+{
+  const SM_Tech_SectionGeomResults& net = HtmlRes::currentSection().results()->myGeomNet;
+  const auto found = net.myOmega_N_map.find(point);
+  return found == net.myOmega_N_map.end() ? QString("not available") : HtmlRes::number(found->second, 2);
+}
+
+// ---- node -------------------------------------------------------------------
+
+QString HtmlRes_Node::__default(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    HtmlRes::resolve<SM_Tech_Node>(uri);
+    return __data(uri);
+  });
+}
+QString HtmlRes_Node::__data(const std::string& uri) const
+{
+  return dataPage<SM_Tech_Node>(uri, smy_node, &nodeRows);
+}
+QString HtmlRes_Node::__summary(const std::string& uri) const
+{
+  return summaryPage<SM_Tech_Node>(uri, smy_node, &nodeRows);
+}
+QString HtmlRes_Node::__tip(const std::string& uri) const
+{
+  return pointTip<SM_Tech_Node>(*this, uri);
+}
+QString HtmlRes_Node::__iacsReport(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}
+QString HtmlRes_Node::__compactReport(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}
+QString HtmlRes_Node::__url(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}
+
+// ---- weld joint -------------------------------------------------------------
+
+QString HtmlRes_WeldJoint::__default(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    HtmlRes::resolve<SM_Tech_WeldJoint>(uri);
+    return __data(uri);
+  });
+}
+QString HtmlRes_WeldJoint::__data(const std::string& uri) const
+{
+  return dataPage<SM_Tech_WeldJoint>(uri, smy_joint, &jointRows);
+}
+QString HtmlRes_WeldJoint::__summary(const std::string& uri) const
+{
+  return summaryPage<SM_Tech_WeldJoint>(uri, smy_joint, &jointRows);
+}
+QString HtmlRes_WeldJoint::__tip(const std::string& uri) const
+{
+  return pointTip<SM_Tech_WeldJoint>(*this, uri);
+}
+QString HtmlRes_WeldJoint::__iacsReport(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}
+QString HtmlRes_WeldJoint::__compactReport(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}
+QString HtmlRes_WeldJoint::__url(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}

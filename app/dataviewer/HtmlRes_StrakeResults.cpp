@@ -1,0 +1,256 @@
+// The strake's Results page: its thicknesses against their requirements, the
+// hull-girder stresses, the governing local yielding and the buckling of the
+// plate panels that govern it; or, for one load case or loading condition,
+// its yielding checks.
+#include "HtmlMan_Composer.h"
+#include "HtmlRes_Frame.h"
+#include "HtmlRes_LoadRows.h"
+#include "HtmlRes_Strake.h"
+#include "HtmlRes_StrakeShared.h"
+#include "HtmlRes_Tables.h"
+#include "SM_Tech_Epp.h"
+#include "SM_Tech_EppResults.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "TextException.h"
+
+using namespace HtmlRes_Tables;
+namespace PR = HtmlRes_PlateResults;
+
+namespace HtmlRes_StrakeShared {
+
+std::string caseTarget(const SM_Tech_Strake& strake)
+{
+  return ActMan_Uri::toPath(strake) + "?";
+}
+
+void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
+{
+  const SM_Tech_StrakeResults& r = *strake.results();
+  composer.setValueAbsLimit("mysigma_A_Net_HG_yield", r.mysigma_A_Net_HG_yield, r.mysigma_R_Net_HG_yield);
+  composer.setValue("mysigma_R_Net_HG_yield", r.mysigma_R_Net_HG_yield, 2);
+  composer.setValueAbsLimit("mytau_A_Net_HG_yield", r.mytau_A_Net_HG_yield, r.mytau_R_Net_HG_yield);
+  composer.setValue("mytau_R_Net_HG_yield", r.mytau_R_Net_HG_yield, 2);
+  composer.setValue("myt_Net_HG", r.t_Net_HG(strake.myt_Gross), 2);
+}
+
+PR::LocalYield localYield(const SM_Tech_Strake& strake)
+{
+  SM_Tech_StrakeResults* r = strake.results();
+  PR::LocalYield governing;
+  governing.pressure = r->mypOneSideP_Net_local_yielding;
+  governing.condition = r->myPressureCond_Net_local_yielding;
+  governing.lca = r->myLca_Net_local_yielding;
+  governing.lco = r->myLco_Net_local_yielding;
+  governing.hogSag = [r](int lca, int lco) {
+    const auto a = SM_Tech::extLoadCase_e(lca);
+    const auto c = SM_Tech::extLoadingCond_e(lco);
+    return std::make_pair(r->HGLoads_Hogging_yielding_vect(a, c).mysigma, r->HGLoads_Sagging_yielding_vect(a, c).mysigma);
+  };
+  return governing;
+}
+
+void setBucklingColumns(HtmlMan_Composer& composer, const SM_Tech_Strake& strake,
+                        const std::function<void(PR::BucklingMode, PR::BucklingNames&)>& adjust)
+{
+  const SM_Tech_StrakeResults& r = *strake.results();
+  const struct
+  {
+    PR::BucklingMode mode;
+    const SM_Tech_Epp* epp;
+  } columns[] = {{PR::BucklingMode::Sigma, r.mypEpp_sigma_Net_buck},
+                 {PR::BucklingMode::Tau, r.mypEpp_tau_Net_buck},
+                 {PR::BucklingMode::Comb, r.mypEpp_combined_Net_buck}};
+  for (const auto& column : columns) {
+    PR::BucklingNames names = PR::bucklingNames(column.mode);
+    names.lco = names.lca = names.deflection = names.combination = nullptr;
+    adjust(column.mode, names);
+    const SM_Tech_LoadResults_BuckEpp* record = nullptr;
+    int lca = SM_Tech::lca_None, lco = SM_Tech::lco_None;
+    if (column.epp != nullptr) {
+      SM_Tech_EppResults& e = *column.epp->results();
+      lca = column.mode == PR::BucklingMode::Sigma ? e.mylca_sigma_Net_buck
+            : column.mode == PR::BucklingMode::Tau ? e.mylca_tau_Net_buck
+                                                   : e.mylca_comb_Net_buck;
+      lco = column.mode == PR::BucklingMode::Sigma ? e.mylco_sigma_Net_buck
+            : column.mode == PR::BucklingMode::Tau ? e.mylco_tau_Net_buck
+                                                   : e.mylco_comb_Net_buck;
+      if (PR::isCase(lca, lco))
+        record = &e.EppBucklingResults(SM_Tech::extLoadCase_e(lca), SM_Tech::extLoadingCond_e(lco));
+    }
+    PR::setBuckling(composer, column.mode, record, lca, lco, names, caseTarget(strake), column.epp);
+  }
+}
+
+} // namespace HtmlRes_StrakeShared
+
+namespace SS = HtmlRes_StrakeShared;
+
+namespace {
+QString resultsTemplate()
+{
+  const QString actualRules = tr(label("") + label("") + th("Actual") + th("Rules") + label("", 2));
+  const QString hgRemark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
+  const QString stress = "[N/mm<SUP>2</SUP>]";
+  const QString pressure = "[kN/m<SUP>2</SUP>]";
+  const auto checked = [](const QString& name, const QString& actual, const QString& rules, const QString& epp) {
+    return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value(epp, 2));
+  };
+  const auto buckling = [](const QString& name, const QString& a, const QString& b, const QString& c) {
+    return tr(label(name, 3) + value(a) + value(b) + value(c));
+  };
+  return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) + actualRules +
+               tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("myt_R_Gross") + value("", 2)) +
+               titleRow("Net Scantlings", 6) + tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 4)) +
+               tr(label("Renewal thickness") + label("[mm]") + value("myt_Renewal", 4)) + actualRules +
+               tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
+                  value(hgRemark, 2)) +
+               tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(hgRemark, 2)) +
+               checked("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min (myt_R_Net_min)", "mypEpp_t_R_Net_min") +
+               checked("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)",
+                       "mypEpp_Net_local_yielding") +
+               checked("t<sub>GRAB</sub>", "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)", "mypEpp_t_R_Net_GRAB") +
+               tr(label("P<SUB>S </SUB>local yielding checks") + label(pressure) + value("myPs_Net_local_yielding", 2) +
+                  value("myLco_Net_local_yielding, mySource_Net_local_yielding", 2)) +
+               tr(label("P<SUB>W</SUB> local yielding checks") + label(pressure) + value("myPw_Net_local_yielding", 2) +
+                  value("myLco_Net_local_yielding, myLca_Net_local_yielding and mySource_Net_local_yielding", 2)) +
+               tr(label("&sigma;<SUB>X</SUB> local yielding checks") + label(stress) + value("mySigma_Net_local_yielding", 2) +
+                  value("myLco_Net_local_yielding, myLca_Net_local_yielding", 2)) +
+               titleRow("Buckling", 6) + tr(label("", 3) + th("Nor. Stress") + th("Shear Stress") + th("Comb. Stress")) +
+               buckling("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", "myRatio_Net_Sigma_buckling",
+                        "myRatio_Net_Tau_buckling",
+                        "myRatio_Net_Comb_buckling (myRatio_Net_Comb_Sigma_buckling + myRatio_Net_Comb_Tau_buckling)") +
+               buckling("Actual Stress", "myNet_Sigma_A_buckling", "myNet_Tau_A_buckling", "") +
+               buckling("Critical Stress", "myNet_Sigma_R_buckling", "myNet_Tau_R_buckling", "") +
+               buckling("Reduction Factors", "K<SUB>X</SUB>= myKappa_X_Net_Sigma_buckling", "K<SUB>T</SUB>= myKappa_Tau_Net_Tau_buckling",
+                        "") +
+               buckling("Exponents", "e<SUB>1</SUB>= my_e1", "e<SUB>3</SUB>= my_e3", "") +
+               buckling("Epp", "myEpp_Net_Sigma_buckling", "myEpp_Net_Tau_buckling", "myEpp_Net_Comb_buckling")) +
+         "__TAG_lcalco____TAG_Strake_Data__";
+}
+
+void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Epp* epp)
+{
+  if (epp != nullptr)
+    composer.setAnchor(placeholder, *epp);
+  else
+    composer.setUnavailable(placeholder);
+}
+
+void setTail(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
+{
+  const std::string path = ActMan_Uri::toPath(strake);
+  composer.setValue("__TAG_lcalco__", PR::loadCaseBlock(path, "", ActMan_Uri::toFragmentResults()));
+  composer.setValue("__TAG_Strake_Data__", PR::dataLink(path));
+}
+} // namespace
+
+QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
+{
+  const SM_Tech_StrakeResults& r = *strake.results();
+  const double t = strake.myt_Gross;
+  QString body = resultsTemplate();
+  HtmlMan_Composer composer(body, false);
+  composer.setValue("myt_Gross", t, 2);
+  composer.setValue("myt_R_Gross", r.t_R_Gross(), 2);
+  composer.setValue("myt_C", r.myt_C, 2);
+  composer.setValue("myt_Renewal", t - r.myt_C, 2);
+  SS::setHullGirder(composer, strake);
+  const double tNet = r.t_Net_Local(t);
+  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", "myt_R_Net_min", tNet, r.myt_R_Net_min);
+  PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding", tNet,
+                     r.myt_R_Net_local_yielding);
+  PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", tNet, r.myt_R_Net_GRAB);
+  setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
+  setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
+  setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
+  PR::setLocalYielding(composer, SS::localYield(strake), SS::caseTarget(strake));
+  SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames&) {});
+  setTail(composer, strake);
+  return body;
+}
+
+QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const std::string& reference)
+{
+  if (strake == nullptr)
+    return QString();
+  const HtmlRes_LoadRows::Choice choice = HtmlRes_LoadRows::choose(reference);
+  if (!choice.valid())
+    return QString();
+  SM_Tech_StrakeResults& r = *strake->results();
+  const bool uniformCargo = strake->overlapsDeckLoad();
+  const auto number = [](double v) { return HtmlRes::number(v, 2); };
+  QString yieldRows, cargoRows;
+  for (const auto& [name, lca, lco] : choice.rows()) {
+    const auto a = SM_Tech::extLoadCase_e(lca);
+    const auto c = SM_Tech::extLoadingCond_e(lco);
+    const double hog = r.HGLoads_Hogging_yielding_vect(a, c).mysigma;
+    const double sag = r.HGLoads_Sagging_yielding_vect(a, c).mysigma;
+    const SM_Tech_OneSidePressures& intact = r.OneSidePressuresIntact_yielding_vect(a, c);
+    const SM_Tech_OneSidePressures& flooding = r.OneSidePressuresFlooding_yielding_vect(a, c);
+    yieldRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(intact.myPs)) + value(number(flooding.myPs)) +
+                    value(number(intact.myPw)) + value(number(flooding.myPw)) + value(number(r.t_R_Net_Intact_yielding_vect(a, c))) +
+                    value(number(r.t_R_Net_Flooding_yielding_vect(a, c))));
+    if (uniformCargo) {
+      const SM_Tech_OneSidePressures& cargo = r.OneSidePressuresUniformC_yielding_vect(a, c);
+      cargoRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(cargo.myPs)) + value(number(cargo.myPw)) +
+                      value(number(r.t_R_Net_UniformC_yielding_vect(a, c))));
+    }
+  }
+  const QString title = choice.columnTitle();
+  const QString sigma = "&sigma; [N/mm<sup>2</sup>]";
+  const QString ps = "P<sub>S</sub> [kN/m<sup>2</sup>]";
+  const QString pw = "P<sub>W</sub> [kN/m<sup>2</sup>]";
+  const QString treq = "t<sub>REQ</sub> [mm]";
+  const QString pair = th("Intact") + th("Flooding");
+  QString body = choice.headingLines(QString()) + HtmlRes::heading("Yielding Checks - Rules Pressures") +
+                 table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 2) + th(pw, 2) + th(treq, 2)) +
+                       tr(th("Hog") + th("Sag") + pair + pair + pair) + yieldRows);
+  if (uniformCargo)
+    body += "<P>&nbsp;</P>\n" + HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
+            table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 1, 2) + th(pw, 1, 2) + th(treq, 1, 2)) + tr(th("Hog") + th("Sag")) +
+                  cargoRows);
+  body += "__TAG_lcalco____TAG_Strake_Data__";
+  HtmlMan_Composer composer(body, false);
+  setTail(composer, *strake);
+  return body;
+}
+
+QString HtmlRes_Strake::__default(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    const SM_Tech_Strake& strake = HtmlRes::resolve<SM_Tech_Strake>(uri);
+    return HtmlRes::resultsOrData([&] { strake.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
+  });
+}
+
+QString HtmlRes_Strake::__results(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    const SM_Tech_Strake& strake = HtmlRes::resolve<SM_Tech_Strake>(uri);
+    try {
+      strake.results();
+      QString page = HtmlRes::outerPage("Strake&nbsp; myId", "myStrakeResults");
+      HtmlMan_Composer composer(page, false);
+      composer.setValue("__TAG_PageHeader__", HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()),
+                                                                  ActMan_Uri::toFragmentResults()));
+      composer.setValue("myId", static_cast<unsigned long>(strake.Id()));
+      QString body;
+      try {
+        const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+        body = items.size() == 1 ? strakeLoadResults(&strake, items.front().second) : strakeResults(strake);
+      } catch (const HtmlRes::Error&) {
+        body = strakeResults(strake);
+      }
+      composer.setValue("myStrakeResults", body);
+      return page;
+    } catch (const TextException& e) {
+      HtmlRes::fail(e.what());
+    }
+  });
+}
+
+QString HtmlRes_Strake::__url(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}

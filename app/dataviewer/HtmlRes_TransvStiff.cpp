@@ -1,0 +1,347 @@
+#include "HtmlRes_TransvStiff.h"
+
+#include "HtmlMan_Composer.h"
+#include "HtmlRes_Frame.h"
+#include "HtmlRes_StiffShared.h"
+#include "HtmlRes_Tables.h"
+#include "HtmlRes_TransvSpanChecks.h"
+#include "ML_Tracklog.h"
+#include "SM_Tech_Material.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_TransvSpanResults.h"
+#include "SM_Tech_TransvStiffResults.h"
+#include "SM_Tech_TransvStiffener.h"
+#include "TextException.h"
+
+using namespace HtmlRes_Stiff;
+
+namespace {
+const char* const smy_title = "Transverse Stiffener&nbsp; myId";
+
+QString dataRows()
+{
+  using HtmlRes::dataRow;
+  return dataRow("Panel", "", "myPanelId") + dataRow("Start Point (Y;Z)", "[m;m]", "(myYStart ; myZStart)") +
+         dataRow("End Point (Y;Z)", "[m;m]", "(myYEnd ; myZEnd)") + dataRow("Type", "", "myType") +
+         dataRow("Standard (only for bulbs)", "", "myStandard") + dataRow("Web (H x T)", "[mm;mm]", "myHWeb x myTWeb") +
+         dataRow("Flange (W x T)", "[mm;mm]", "myHFlange x myTFlange") + dataRow("Material Type", "", "myMaterial") +
+         dataRow("Nominal Yield Stress R<SUB>Y</SUB>", "[N/mm<SUP>2</SUP>]", "myNominalYieldStress") +
+         dataRow("Minimum Yield Stress R<SUB>eH</SUB>", "[N/mm<SUP>2</SUP>]", "myMinimumYieldStress") +
+         dataRow("Section Area", "[mm<SUP>2</SUP>]", "myArea") + dataRow("Total Length", "[m]", "myTotalLength") +
+         dataRow("Spacing", "[m]", "mySpacing") + dataRow("Length of Bracket 1", "", "myBracket1Length") +
+         dataRow("Length of Bracket 2", "", "myBracket2Length");
+}
+
+void fillData(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
+{
+  if (const SM_Tech_Panel* panel = t.panel())
+    c.setAnchor("myPanelId", *panel);
+  else
+    c.setUndefined("myPanelId");
+  const SM_GeomYZ_Point start = t.startPoint(), end = t.endPoint();
+  c.setValue("myYStart", start.Y(), 3);
+  c.setValue("myZStart", start.Z(), 3);
+  c.setValue("myYEnd", end.Y(), 3);
+  c.setValue("myZEnd", end.Z(), 3);
+  const SM_Tech_Scantling& p = t.myScantling;
+  setText(c, "myType", typeName(p.type()));
+  if (p.type() == SM_Tech::scant_Bulb) {
+    const QString standard = standardName(p.bulbStandard());
+    c.setValue("myStandard", standard.isNull() ? QString("---") : standard);
+  } else {
+    c.setValue("myStandard", "-");
+  }
+  c.setValue("myHWeb", p.hWeb(), 2);
+  c.setValue("myTWeb", p.tWeb(), 2);
+  c.setValue("myHFlange", p.hFlange(), 2);
+  c.setValue("myTFlange", p.tFlange(), 2);
+  if (SM_Tech_Material* material = materialOrNull(t)) {
+    setText(c, "myMaterial", materialName(material->myType));
+    const double k = material->get_k();
+    if (k == 0.0)
+      c.setUndefined("myNominalYieldStress");
+    else
+      c.setValue("myNominalYieldStress", 235.0 / k, 2);
+    c.setValue("myMinimumYieldStress", material->myR_eH, 2);
+  } else {
+    // A stiffener without material has neither kind nor yield stress.
+    setUndefined(c, {"myMaterial", "myNominalYieldStress", "myMinimumYieldStress"});
+  }
+  try {
+    c.setValue("myArea", p.getArea(), 2);
+  } catch (const TextException&) {
+    // A profile the model cannot measure (a bulb of an unknown standard)
+    // still shows its page.
+    c.setUndefined("myArea");
+  }
+  c.setValue("myTotalLength", t.length(), 3);
+  c.setValue("mySpacing", t.spacing(), 3);
+  c.setValue("myBracket1Length", t.myBracket1.myLength, 3);
+  c.setValue("myBracket2Length", t.myBracket2.myLength, 3);
+}
+
+QString row(const QString& label, const QString& unit, const QString& cells)
+{
+  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
+}
+
+// The check table; the summary's has the rounded requirement alone.
+QString checkTable(bool summary)
+{
+  const QString mm = "[mm]";
+  QString rows = "<TR>" + headCell("Field", 1, 1, 60) + headCell("Unit", 1, 1, 16) + headCell("Value", 2, 1, 24) + "</TR>\n";
+  rows += sectionRow("Gross Scantlings", 4);
+  rows += row("", "", labelCell("Actual") + labelCell(""));
+  rows += row("Web Thickness", mm, valueCell("myt_Web_Gross") + valueCell(""));
+  rows += row("Flange Thickness", mm, valueCell("myt_Flange_Gross") + valueCell(""));
+  rows += sectionRow("Net Scantlings", 4);
+  rows += row("", "", labelCell("Actual") + labelCell("Rules"));
+  rows += row("Minimum Web Thickness (due to mySpan_t_Web_Net_Local)", mm,
+              valueCell("myt_web_A_Net_min") + valueCell(summary ? "my_rounded_t_web_R_Net_min" : "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)"));
+  rows += row("Modulus for local yielding checks (due to mySpan_w_A_Net_Local)", "[cm<SUP>3</SUP>]",
+              valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local"));
+  rows += row("Shear Area for local yielding checks (due to mySpan_Ash_A_Net_Local)", "[cm<SUP>2</SUP>]",
+              valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local"));
+  rows += row("Proportion Checks", "", valueCell("myProportionCheck", 2));
+  rows += row("Buckling Lateral", "", valueCell("myRatio_Net_Bend_buckling", 2));
+  return HtmlRes_Tables::table(rows) + (summary ? "mySpanList" : "mySpanList__TAG_TransvStiff_Data__");
+}
+
+QString spanLinkText(const SM_Tech_TransvStiffener& t, const SM_Tech_TransvSpan& span)
+{
+  return QString("Span %1").arg(static_cast<unsigned long>(t.spanIndex(&span)) + 1);
+}
+
+// Steps shared by the results and the summary: each check from the span
+// that governs it.
+void fillChecks(HtmlMan_Composer& c, SM_Tech_TransvStiffener& t)
+{
+  SM_Tech_TransvStiffResults& r = *t.results();
+  const SM_Tech_Scantling& p = t.myScantling;
+  switch (p.type()) {
+  case SM_Tech::scant_Flat:
+  case SM_Tech::scant_Bulb:
+    c.setValue("myt_Web_Gross", p.tWeb(), 2);
+    c.setValue("myt_Flange_Gross", "---");
+    break;
+  case SM_Tech::scant_Angle:
+  case SM_Tech::scant_T:
+    c.setValue("myt_Web_Gross", p.tWeb(), 2);
+    c.setValue("myt_Flange_Gross", p.tFlange(), 2);
+    break;
+  default:
+    setUndefined(c, {"myt_Web_Gross", "myt_Flange_Gross"});
+    break;
+  }
+  if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local) {
+    c.setAnchor("mySpan_t_Web_Net_Local", *s, spanLinkText(t, *s));
+    HtmlRes_TransvSpanChecks::fillMinWeb(c, *s);
+  } else {
+    setUnavailable(c, {"mySpan_t_Web_Net_Local", "myt_web_A_Net_min", "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
+  }
+  if (const SM_Tech_TransvSpan* s = r.mypSpan_w_A_Net_Local) {
+    c.setAnchor("mySpan_w_A_Net_Local", *s, spanLinkText(t, *s));
+    HtmlRes_TransvSpanChecks::fillModulus(c, *s);
+  } else {
+    setUnavailable(c, {"mySpan_w_A_Net_Local", "my_w_A_Net_Local", "my_w_R_Net_Local"});
+  }
+  if (const SM_Tech_TransvSpan* s = r.mypSpan_Ash_A_Net_Local) {
+    c.setAnchor("mySpan_Ash_A_Net_Local", *s, spanLinkText(t, *s));
+    HtmlRes_TransvSpanChecks::fillShear(c, *s);
+  } else {
+    setUnavailable(c, {"mySpan_Ash_A_Net_Local", "my_Ash_A_Net_Local", "my_Ash_R_Net_Local"});
+  }
+  const bool proportioned = !r.is_flange_buckled(&t) && !r.is_web_buckled(&t);
+  c.setValue("myProportionCheck", proportioned ? "OK" : "<FONT COLOR='RED'>NOT OK</FONT>");
+  // A ratio of the whole stiffener only where one span is the stiffener.
+  const auto& spans = t.spanList();
+  if (t.isMonoSpan() && !spans.empty() && spans.front() && HtmlRes_TransvSpanChecks::hasBucklingCase(*spans.front()))
+    c.setValueMaxLimit("myRatio_Net_Bend_buckling", spans.front()->results()->ratio_bend_Net_buck(), 1.0);
+  else
+    c.setUnavailable("myRatio_Net_Bend_buckling");
+}
+
+QString compactTemplate()
+{
+  const QString name = reportCell("TSmyId", 1, 3, 5);
+  QString rows = "<TR>" + reportCell("", 11) + "</TR>\n";
+  rows += "<TR>" + name + reportCell("myType myStandard", 1, 1, 14) + reportCell("myH_Web_Grossxmyt_Web_Gross", 1, 1, 14) +
+          reportCell("myH_Flange_Grossxmyt_Flange_Gross", 1, 1, 5) + reportCell("myMaterial, myMinimumYieldStress", 1, 1, 9) +
+          reportCell("", 1, 1, 5) + reportCell("", 1, 1, 6) + reportCell("", 1, 1, 12) + reportCell("myt_web_A_Net_min", 1, 1, 14) +
+          reportCell("my_rounded_t_web_R_Net_min", 1, 1, 15) + name + "</TR>\n";
+  for (const char* kind : {"_w_", "_Ash_"}) {
+    QString cells = reportCell("my_w_A_Net_Local") + reportCell("my_w_R_Net_Local") + reportCell("") + reportCell("") +
+                    reportCell("myFormalPs_w_Net_local_yielding") + reportCell("myFormalPw_w_Net_local_yielding") +
+                    reportCell("myLca_w_Net_local_yielding;myLco_w_Net_local_yielding") + reportCell("mySource_w_Net_local_yielding", 2);
+    rows += "<TR>" + cells.replace("_w_", kind) + "</TR>\n";
+  }
+  return rows;
+}
+} // namespace
+
+void HtmlRes_TransvStiff::transvStiffSpanList(HtmlMan_Composer& composer, const SM_Tech_TransvStiffener& t)
+{
+  const auto& spans = t.spanList();
+  if (spans.empty()) {
+    composer.setValue("mySpanList", "");
+    return;
+  }
+  QString list = "mySpanId myNextSpanId";
+  {
+    HtmlMan_Composer links(list, false);
+    for (const SM_Tech_TransvSpan* span : spans) {
+      if (span == nullptr)
+        continue;
+      links.setAnchor("mySpanId", *span, spanLinkText(t, *span));
+      links.setValue("myNextSpanId", "mySpanId myNextSpanId");
+    }
+    links.setValue("mySpanId myNextSpanId", "");
+  }
+  composer.setValue("mySpanList", "<P>" + headingParagraph("<B> View </B>" + list) + "</P>\n");
+}
+
+QString HtmlRes_TransvStiff::transvStiffData(SM_Tech_TransvStiffener& t)
+{
+  QString html = HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(dataRows()) + "mySpanList";
+  HtmlMan_Composer c(html, false);
+  fillData(c, t);
+  transvStiffSpanList(c, t);
+  return html;
+}
+
+QString HtmlRes_TransvStiff::transvStiffResults(SM_Tech_TransvStiffener& t)
+{
+  QString html = checkTable(false);
+  HtmlMan_Composer c(html, false);
+  fillChecks(c, t);
+  transvStiffSpanList(c, t);
+  c.setValue("__TAG_TransvStiff_Data__", dataLink(t));
+  return html;
+}
+
+QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
+{
+  try {
+    t.results();
+    QString html = checkTable(true);
+    HtmlMan_Composer c(html, false);
+    fillChecks(c, t);
+    transvStiffSpanList(c, t);
+    return html;
+  } catch (const TextException&) {
+    QString html = HtmlRes::dataTable(dataRows()) + "mySpanList";
+    HtmlMan_Composer c(html, false);
+    fillData(c, t);
+    transvStiffSpanList(c, t);
+    return html;
+  }
+}
+
+QString HtmlRes_TransvStiff::transvStiffCompactRow(SM_Tech_TransvStiffener& t)
+{
+  try {
+    const SM_Tech_TransvStiffResults& r = *t.results();
+    QString rows = compactTemplate();
+    HtmlMan_Composer c(rows, false);
+    c.setValue("myId", static_cast<unsigned long>(t.Id()));
+    if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local)
+      HtmlRes_TransvSpanChecks::fillMinWeb(c, *s);
+    else
+      setUnavailable(c, {"myt_web_A_Net_min", "my_rounded_t_web_R_Net_min"});
+    const auto unavailable = [&](const char* kind) {
+      for (const char* name : {"my_w_A_Net_Local", "my_w_R_Net_Local", "myFormalPs_w_Net_local_yielding", "myFormalPw_w_Net_local_yielding",
+                               "mySource_w_Net_local_yielding", "myLco_w_Net_local_yielding", "myLca_w_Net_local_yielding"})
+        c.setUnavailable(QString(name).replace("_w_", kind).toLatin1().constData());
+    };
+    if (const SM_Tech_TransvSpan* s = r.mypSpan_w_A_Net_Local)
+      HtmlRes_TransvSpanChecks::fillModulus(c, *s);
+    else
+      unavailable("_w_");
+    if (const SM_Tech_TransvSpan* s = r.mypSpan_Ash_A_Net_Local)
+      HtmlRes_TransvSpanChecks::fillShear(c, *s);
+    else
+      unavailable("_Ash_");
+    HtmlRes_TransvSpanChecks::fillReportProfile(c, t);
+    return rows;
+  } catch (const TextException& e) {
+    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
+    return QString();
+  }
+}
+
+// ---- page operations --------------------------------------------------------
+
+QString HtmlRes_TransvStiff::__default(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    const SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
+    return HtmlRes::resultsOrData([&] { t.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
+  });
+}
+
+QString HtmlRes_TransvStiff::__data(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
+    QString page = HtmlRes::outerPage(smy_title, "myTransvStiffData");
+    HtmlMan_Composer composer(page, false);
+    composer.setValue("__TAG_PageHeader__",
+                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
+    composer.setValue("myId", static_cast<unsigned long>(t.Id()));
+    composer.setValue("myTransvStiffData", transvStiffData(t));
+    return page;
+  });
+}
+
+QString HtmlRes_TransvStiff::__results(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
+    try {
+      t.results();
+      QString page = HtmlRes::outerPage(smy_title, "myTransvStiffResults");
+      HtmlMan_Composer composer(page, false);
+      composer.setValue("__TAG_PageHeader__",
+                        HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentResults()));
+      composer.setValue("myId", static_cast<unsigned long>(t.Id()));
+      composer.setValue("myTransvStiffResults", transvStiffResults(t));
+      return page;
+    } catch (const TextException&) {
+      return __data(uri);
+    }
+  });
+}
+
+QString HtmlRes_TransvStiff::__summary(const std::string& uri) const
+{
+  return HtmlRes::guarded(uri, [&] {
+    SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
+    QString page = HtmlRes::summaryPage("Transv.Stiffener&nbsp; myId", "myTransvStiffSummary");
+    page.replace("<P STYLE=\"margin-bottom: 0in\">", "<P ALIGN=CENTER STYLE=\"margin-bottom: 0in\">");
+    HtmlMan_Composer composer(page, false);
+    composer.setValue("__TAG_PageHeader__", "");
+    composer.setValue("myId", static_cast<unsigned long>(t.Id()));
+    composer.setValue("myTransvStiffSummary", transvStiffSummary(t));
+    return page;
+  });
+}
+
+QString HtmlRes_TransvStiff::__compactReport(const std::string& uri) const
+{
+  try {
+    return transvStiffCompactRow(HtmlRes::resolve<SM_Tech_TransvStiffener>(uri));
+  } catch (const HtmlRes::Error& e) {
+    QString page = HtmlRes::errorPage(uri, e.text());
+    return HtmlMan_Composer(page, false).extractBody();
+  }
+}
+
+QString HtmlRes_TransvStiff::__iacsReport(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}
+
+QString HtmlRes_TransvStiff::__url(const std::string& uri) const
+{
+  return HtmlRes::notYetImplemented(uri);
+}

@@ -1,0 +1,168 @@
+// The section, basic ship data and compartment pages show the numbers of the
+// result records they stand for.
+#include "DataViewerTest.h"
+#include "HtmlRes_Bsd.h"
+#include "HtmlRes_Section.h"
+#include "NearestRounding.h"
+#include "SM_Tech_Compartment.h"
+#include "SM_Tech_CompartmentResults.h"
+#include "SM_Tech_SectionResults.h"
+
+namespace {
+QString fixed(double value, int decimals)
+{
+  const NearestRounding nearest;
+  return QString::number(value, 'f', decimals);
+}
+} // namespace
+
+class SectionPages : public DataViewerTest
+{
+};
+
+TEST_F(SectionPages, ModuliPageShowsTheModuliRecord)
+{
+  load(1, true);
+  const SM_Tech_SectionModuliResults& m = section().results()->myModuli;
+  const std::string path = ActMan_Uri::toPath(section()) + "/__Section_Moduli_Results_REF__";
+  const QString text = shown(page(path + "#Results"));
+  for (double value : {m.myZ_R_AD, m.myZ_R_AB, m.myZ_R_AT, m.myZ_AD_Net, m.myZ_AB_Net, m.myZ_AT_Net, m.myZ_AD_Gross, m.myZ_AB_Gross,
+                       m.myZ_R_MIN_k1, m.myI_R_y})
+    EXPECT_TRUE(text.contains(fixed(value, 3))) << fixed(value, 3).toStdString();
+  EXPECT_TRUE(text.contains(QString("Deck (z=%1 [m]) %2 %3 %4")
+                                .arg(fixed(m.myz_D, 3), fixed(m.myZ_AD_Gross, 3), fixed(m.myZ_AD_Net, 3),
+                                     QString::number(static_cast<int>(m.ratio_NetGross_Z_AD() * 100.0)))))
+      << text.toStdString();
+  // The example passes its hull-girder checks: no actual modulus is red.
+  EXPECT_FALSE(page(path + "#Results").contains("COLOR='RED'"));
+}
+
+TEST_F(SectionPages, GeometricTablesShowGrossAndNetRecords)
+{
+  load(2, true);
+  const SM_Tech_SectionResults& r = *section().results();
+  const std::string path = ActMan_Uri::toPath(section());
+  const QString gross = shown(page(path + "/__Section_Gross_Results_REF__#Results"));
+  const QString net = shown(page(path + "/__Section_Net_Results_REF__#Results"));
+  EXPECT_TRUE(gross.contains("Geometric Section Results - Gross Scantlings (See Net )"));
+  EXPECT_TRUE(net.contains("Geometric Section Results - Net Scantlings (See Gross )"));
+  EXPECT_TRUE(gross.contains("Moment of Inertia / GY axis [m 4 ] " + fixed(r.myGeomGross.myI_CG_y, 3)));
+  EXPECT_TRUE(gross.contains("Product of Inertia YZ [m 4 ] " + fixed(r.myGeomGross.myI_CG_yz, 3)));
+  EXPECT_TRUE(net.contains("Moment of Inertia / GY axis [m 4 ] " + fixed(r.myGeomNet.myI_CG_y, 3)));
+  EXPECT_TRUE(net.contains("Section Modulus at Deck (Wp) [m 3 ] " + fixed(r.myModuli.myZ_AD_Net, 3)));
+  EXPECT_TRUE(gross.contains("Section Modulus at Deck (Wp) [m 3 ] " + fixed(r.myModuli.myZ_AD_Gross, 3)));
+}
+
+TEST_F(SectionPages, HullGirderLoadsShowTheLoadsRecord)
+{
+  load(1, true);
+  const SM_Tech_HullGirderLoadsResults& h = section().results()->myHullGirderLoads;
+  const QString text = shown(page(ActMan_Uri::toPath(section()) + "/__Section_HGLoads_Results_REF__#Results"));
+  EXPECT_TRUE(text.contains("Still Water Bending Moment [kN&middot;m] " + fixed(h.myM_SW_H_Design, 2) + " " + fixed(h.myM_SW_S_Design, 2)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("(Builder's proposal) at X = " + fixed(section().getProperties().myLongLocation, 3) + " [kN&middot;m] " +
+                            fixed(h.myM_SW_H_BsdAtX, 2)));
+  EXPECT_TRUE(text.contains("Total Permissible Vertical Shear Force [kN] " + fixed(h.myQ_Tot_Perm, 2)));
+}
+
+TEST_F(SectionPages, ShipMotionTablesShowTheAccelerationRecords)
+{
+  load(1, true);
+  const QString text = shown(page(ActMan_Uri::toPath(section()) + "/__Section_ShipMot_Results_REF__#Results"));
+  for (SM_Tech_Compartment* c : section().getCompartmentList()) {
+    if (c->myLoadType != 1)
+      continue;
+    const auto& H = c->results()->AccelResults_yield_vect(SM_Tech::lca_H1, SM_Tech::lco_NB);
+    const QString row = QString("%1 (NB)%2 %3 %4 %5")
+                            .arg(QString::fromStdString(c->getName()), QString::number(ship.getBSD().myT_B_NB, 'g', 6), fixed(H.a_x, 2),
+                                 fixed(H.a_y, 2), fixed(H.a_z, 2));
+    EXPECT_TRUE(text.contains(row.simplified())) << row.toStdString();
+  }
+}
+
+// Full-load rows: the rules give both full-load conditions the same
+// accelerations (scantling draught, full-load GM and roll radius), so the
+// homogeneous condition the rows show is the alternate one's too.
+TEST_F(SectionPages, BothFullLoadConditionsCarryTheSameAccelerations)
+{
+  load(1, true);
+  for (SM_Tech_Compartment* c : section().getCompartmentList())
+    for (int k = 0; k < SM_Tech::nbLoadCases; ++k) {
+      const auto lca = static_cast<SM_Tech::extLoadCase_e>(k);
+      const auto& homogeneous = c->results()->AccelResults_yield_vect(lca, SM_Tech::lco_FL_H);
+      const auto& alternate = c->results()->AccelResults_yield_vect(lca, SM_Tech::lco_FL_A);
+      EXPECT_DOUBLE_EQ(homogeneous.a_x, alternate.a_x);
+      EXPECT_DOUBLE_EQ(homogeneous.a_y, alternate.a_y);
+      EXPECT_DOUBLE_EQ(homogeneous.a_z, alternate.a_z);
+    }
+  EXPECT_EQ(HtmlRes_Section::smy_fullLoadCondition, SM_Tech::lco_FL_H);
+}
+
+TEST_F(SectionPages, BasicShipDataShowsTheRecordAndTheMotions)
+{
+  load(1, true);
+  const SM_BSD& bsd = ship.getBSD();
+  const SM_Tech_ShipMotionResults& m = section().results()->myShipMotions_yield;
+  const QString text = shown(page("__BSD_REF__#Results"));
+  EXPECT_TRUE(text.contains("Scantling Length [m] " + fixed(bsd.myL, 3)));
+  EXPECT_TRUE(text.contains("Breadth Moulded [m] " + fixed(bsd.myB, 3)));
+  EXPECT_TRUE(text.contains("Full Load (Scantling) Draught [m] " + fixed(bsd.myT_S, 3)));
+  EXPECT_TRUE(text.contains("Acceleration Parameter (a 0 ) [m/s 2 ] " + fixed(m.my_a0, 2))) << text.toStdString();
+  EXPECT_TRUE(text.contains("Heave Acceleration (a H ) [m/s 2 ] " + fixed(m.a_heave(), 2)));
+  EXPECT_TRUE(text.contains("Surge Acceleration (a SU ) [m/s 2 ] " + fixed(m.a_surge(), 2)));
+  EXPECT_TRUE(text.contains(QString("Amplitude (&Phi;) [deg] %1 %1 %1").arg(fixed(m.myPhi, 2))));
+}
+
+TEST_F(SectionPages, MotionTablesFromAnAccelerationParameterOfOne)
+{
+  load(1, false);
+  SM_Tech_ShipMotionResults motions;
+  motions.my_a0 = 1.0;
+  const QString text = shown(HtmlRes_Bsd::motionTables(ship.getBSD(), motions));
+  EXPECT_TRUE(text.contains("Surge Acceleration (a SU ) [m/s 2 ] 1.96"));
+  EXPECT_TRUE(text.contains("Sway Acceleration (a SW ) [m/s 2 ] 2.94"));
+  EXPECT_TRUE(text.contains("Heave Acceleration (a H ) [m/s 2 ] 9.81"));
+}
+
+TEST_F(SectionPages, BeforeTheCalculation)
+{
+  load(1, false);
+  const std::string path = ActMan_Uri::toPath(section());
+  EXPECT_TRUE(shown(page(path)).contains("Main Dimensions and Features"));
+  EXPECT_TRUE(shown(page(path + "#Results")).contains("No results found in SM_Tech_Section::results"));
+  EXPECT_TRUE(shown(page("__BSD_REF__#Results")).contains("No results found in SM_Tech_Section::results"));
+  EXPECT_FALSE(isErrorPage(page("__BSD_REF__")));
+  // The header: plain checks, the ship data link to the data page.
+  const QString header = page(path);
+  EXPECT_TRUE(header.contains("__BSD_REF__#Data"));
+  EXPECT_FALSE(header.contains("__Section_HGLoads_Results_REF__"));
+  // The summary is the section summary: no result tables.
+  EXPECT_FALSE(page(path + "#Summary").contains("Section Moduli Results"));
+}
+
+TEST_F(SectionPages, UnknownResultKindIsReported)
+{
+  load(1, true);
+  const std::string path = ActMan_Uri::toPath(section());
+  for (const char* fragment : {"#Results", "#Summary", "#CompactReport"})
+    EXPECT_TRUE(shown(page(path + "/__Nothing_REF__" + fragment)).contains("The requested result type is unknown"));
+  EXPECT_TRUE(shown(page(path + "/__Section_ShipMot_Results_REF__#Summary")).contains("The requested result type is unknown"));
+}
+
+TEST_F(SectionPages, CompartmentAccelerationsByLoadingCondition)
+{
+  load(1, true);
+  SM_Tech_Compartment& c = *section().getCompartmentList().front();
+  const std::string path = ActMan_Uri::toPath(c);
+  const QString byLco = shown(page(path + "?lco&eq;__lco_NB_REF__#Results"));
+  EXPECT_TRUE(byLco.contains("Load Case : Any"));
+  EXPECT_TRUE(byLco.contains("Loading Condition : Normal Ballast"));
+  const auto& a = c.results()->AccelResults_yield_vect(SM_Tech::lca_P2_PortLee, SM_Tech::lco_NB);
+  EXPECT_TRUE(byLco.contains("P2 with Port as Lee Side " + fixed(a.a_pitch_x, 2) + " " + fixed(a.a_pitch_z, 2)));
+  const QString byLca = shown(page(path + "?lca&eq;__lca_H1_REF__#Results"));
+  EXPECT_TRUE(byLca.contains("Heavy Ballast"));
+  EXPECT_FALSE(byLca.contains("P2 with Port as Lee Side"));
+  const QString none = shown(page(path + "?lca&eq;nothing#Results"));
+  EXPECT_FALSE(none.contains("Accelerations"));
+  EXPECT_TRUE(shown(page(path + "#Results")).contains("Compartment Extended Results"));
+}

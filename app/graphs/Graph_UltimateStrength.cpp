@@ -1,0 +1,145 @@
+#include "Graph_UltimateStrength.h"
+
+#include "Graph_PlotParts.h"
+
+#include "NearestRounding.h"
+#include "SM.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "TextException.h"
+
+#include <QMouseEvent>
+#include <qwt_legend.h>
+#include <qwt_plot.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+#include <qwt_symbol.h>
+
+namespace {
+// A moment marker: a dash-dot line at the moment with its label.
+QwtPlotMarker* momentMarker(QwtPlot* plot, const QString& label, Qt::Alignment alignment, const QColor& colour, double x, double y)
+{
+  QwtText text(label);
+  text.setFont(QFont("Arial", 10));
+  text.setColor(Qt::white);
+  auto* m = new QwtPlotMarker();
+  m->setLabel(text);
+  m->setLineStyle(QwtPlotMarker::HLine);
+  m->setYAxis(QwtPlot::yLeft);
+  m->setLabelAlignment(alignment);
+  m->setLinePen(QPen(colour, 0, Qt::DashDotLine));
+  m->setValue(x, y);
+  m->attach(plot);
+  return m;
+}
+
+QString withValue(const char* format, double value)
+{
+  NearestRounding nearest;
+  return QString::asprintf(format, value);
+}
+} // namespace
+
+Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name) : Graph_Base(parent, name)
+{
+  myPlot->enableAxis(QwtPlot::yRight);
+  setWindowTitle("Ultimate Strength");
+  if (SM::SectionSet().empty())
+    throw TextException("Cannot show the ultimate strength graph: no section is loaded");
+  const SM_Tech_SectionUltResults& ult = (*SM::SectionSet().begin())->results()->myUltimate;
+
+  for (const auto& [chi, step] : ult.myCurvatureMap) {
+    if (myCurvature.size() == MaxPoints)
+      break;
+    myCurvature.push_back(chi);
+    myMoment.push_back(step.M);
+    myNeutralAxis.push_back(step.z_NA);
+  }
+  const int n = static_cast<int>(myCurvature.size());
+
+  using namespace Graph_PlotParts;
+  myMomentCurve = curve(myPlot, "<qt>M<sub>U</sub>(&chi;) [kN&middot;m]</qt>", Qt::green, QwtPlot::yLeft, 3);
+  myMomentCurve->setSamples(myCurvature.data(), myMoment.data(), n);
+  myNeutralAxisCurve = curve(myPlot, "<qt>z<sub>NA</sub>(&chi;) [m]</qt>", Qt::yellow, QwtPlot::yRight, 3);
+  myNeutralAxisCurve->setSamples(myCurvature.data(), myNeutralAxis.data(), n);
+
+  const QPen white(Qt::white, 0, Qt::SolidLine);
+  line(myPlot, "<qt>M<sub>U</sub>=0", true, QwtPlot::yLeft, white);
+  line(myPlot, "<qt>z<sub>NA</sub>=0", true, QwtPlot::yRight, white);
+  line(myPlot, "<qt>&chi;=0</qt>", false, QwtPlot::xBottom, white);
+
+  momentMarker(myPlot, withValue("<qt>M<sub>H Required</sub> = %lf [kN·m]</qt>", ult.myM_UH_Rules), Qt::AlignLeft | Qt::AlignBottom,
+               Qt::white, 0.0, ult.myM_UH_Rules);
+  momentMarker(myPlot, withValue("<qt>M<sub>S Required</sub> = %lf [kN·m]</qt>", ult.myM_US_Rules), Qt::AlignRight | Qt::AlignTop,
+               Qt::white, 0.0, ult.myM_US_Rules);
+
+  const auto symbol = [](const QColor& colour) { return new QwtSymbol(QwtSymbol::Diamond, QBrush(colour), QPen(colour), QSize(7, 7)); };
+  const QColor hogColour = hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? Qt::green : Qt::red;
+  myHogging = momentMarker(myPlot, withValue("<qt>M<sub>UH</sub> = %lf [kN·m]</qt>", ult.myM_UH), Qt::AlignLeft | Qt::AlignBottom,
+                           hogColour, ult.myCurv_UH, ult.myM_UH);
+  myHogging->setSymbol(symbol(hogColour));
+  const QColor sagColour = saggingCovered(ult.myM_US_Rules, ult.myM_US) ? Qt::green : Qt::red;
+  mySagging = momentMarker(myPlot, withValue("<qt>M<sub>US</sub> = %lf [kN·m]</qt>", ult.myM_US), Qt::AlignRight | Qt::AlignTop, sagColour,
+                           ult.myCurv_US, ult.myM_US);
+  mySagging->setSymbol(symbol(sagColour));
+
+  myPlot->setAxisTitle(QwtPlot::xBottom, "<qt>&chi; [m<sup>-1</sup>]</qt>");
+  myPlot->setAxisTitle(QwtPlot::yLeft, "<qt>M<sub>U</sub> [kN&middot;m]</qt>");
+  myPlot->setAxisTitle(QwtPlot::yRight, "<qt>z<sub>NA</sub> [m]</qt>");
+
+  attachGrid(myPlot);
+
+  auto* legend = new QwtLegend();
+  legend->setFrameStyle(int(QFrame::Box) | int(QFrame::Sunken));
+  myPlot->insertLegend(legend, QwtPlot::BottomLegend);
+  myPlot->setCanvasBackground(Qt::black);
+
+  myPlot->canvas()->installEventFilter(this);
+  autoScaleAll();
+}
+
+bool Graph_UltimateStrength::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == myPlot->canvas() && event->type() == QEvent::MouseMove)
+    movedTo(static_cast<QMouseEvent*>(event)->pos());
+  return Graph_Base::eventFilter(watched, event);
+}
+
+void Graph_UltimateStrength::movedTo(const QPoint& point)
+{
+  NearestRounding nearest;
+  showStatus(QString("X=%1, M=%2, z=%3")
+                 .arg(myPlot->invTransform(QwtPlot::xBottom, point.x()), 0, 'g')
+                 .arg(myPlot->invTransform(QwtPlot::yLeft, point.y()), 0, 'g')
+                 .arg(myPlot->invTransform(QwtPlot::yRight, point.y()), 0, 'g'));
+}
+
+std::vector<QPointF> Graph_UltimateStrength::momentPoints() const
+{
+  return Graph_PlotParts::pointsOf(myMomentCurve);
+}
+
+std::vector<QPointF> Graph_UltimateStrength::neutralAxisPoints() const
+{
+  return Graph_PlotParts::pointsOf(myNeutralAxisCurve);
+}
+
+bool Graph_UltimateStrength::neutralAxisOnRightAxis() const
+{
+  return myNeutralAxisCurve->yAxis() == QwtPlot::yRight;
+}
+
+QPointF Graph_UltimateStrength::ultimateMarker(int which) const
+{
+  return (which == 0 ? myHogging : mySagging)->value();
+}
+
+QString Graph_UltimateStrength::ultimateLabel(int which) const
+{
+  return (which == 0 ? myHogging : mySagging)->label().text();
+}
+
+QColor Graph_UltimateStrength::ultimateColour(int which) const
+{
+  return (which == 0 ? myHogging : mySagging)->symbol()->brush().color();
+}

@@ -1,0 +1,214 @@
+// The graph window base and the section's ultimate-strength graph on the
+// example after the rule calculation: the curves and their peaks, the
+// markers' colours, the status-bar read-out, printing to PDF and saving an
+// image through the scripted prompts.
+
+#include "AsyncExceptionEnabler.h"
+#include "Filter_KE2.h"
+#include "Graph_UltimateStrength.h"
+#include "KVB_RulesOverallManager.h"
+#include "ML_Tracklog.h"
+#include "OffscreenApplication.h"
+#include "SM.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "SM_Tech_Ship.h"
+#include "ScratchDir.h"
+#include "TextException.h"
+#include "TrapScope.h"
+#include "WinPrompts.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray contents(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class GraphsTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ensureApplication();
+    SM::clean();
+    ML_Tracklog::ReleaseInstance();
+    {
+      AsyncExceptionEnabler traps;
+      Filter_KE2 filter(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", &ship);
+      filter.Load(1);
+    }
+    section = ship.getSectionList().front();
+  }
+  void TearDown() override
+  {
+    SM::clean();
+    ML_Tracklog::ReleaseInstance();
+  }
+  void calculate()
+  {
+    TrapScope traps;
+    KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+    manager.Start_Calc();
+  }
+
+  SM_Tech_Ship ship;
+  SM_Tech_Section* section = nullptr;
+  ScratchDir scratch;
+};
+
+TEST_F(GraphsTest, CurvesPeakAtTheUltimateMomentsOfTheResults)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  const SM_Tech_SectionUltResults& ult = section->results()->myUltimate;
+  ASSERT_FALSE(ult.myCurvatureMap.empty());
+  const std::vector<QPointF> moment = graph.momentPoints();
+  ASSERT_EQ(moment.size(), std::min<std::size_t>(ult.myCurvatureMap.size(), 2048));
+  EXPECT_EQ(graph.neutralAxisPoints().size(), moment.size());
+  double highest = -1e300, lowest = 1e300;
+  for (const QPointF& p : moment) {
+    highest = std::max(highest, p.y());
+    lowest = std::min(lowest, p.y());
+  }
+  // Hogging above zero, sagging below: the curve's peaks are the capacities.
+  EXPECT_GT(ult.myM_UH, 0.0);
+  EXPECT_LT(ult.myM_US, 0.0);
+  EXPECT_DOUBLE_EQ(highest, ult.myM_UH);
+  EXPECT_DOUBLE_EQ(lowest, ult.myM_US);
+  EXPECT_DOUBLE_EQ(graph.ultimateMarker(0).y(), ult.myM_UH);
+  EXPECT_DOUBLE_EQ(graph.ultimateMarker(1).x(), ult.myCurv_US);
+  EXPECT_TRUE(graph.neutralAxisOnRightAxis());
+  // Each capacity is green when it covers its requirement.
+  const QColor hog = Graph_UltimateStrength::hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? Qt::green : Qt::red;
+  EXPECT_EQ(graph.ultimateColour(0), hog);
+  EXPECT_EQ(graph.windowTitle(), "Ultimate Strength");
+  EXPECT_TRUE(graph.ultimateLabel(0).startsWith("<qt>M<sub>UH</sub> = "));
+}
+
+TEST(UltimateStrengthCover, RequirementsAndNotANumber)
+{
+  EXPECT_TRUE(Graph_UltimateStrength::hoggingCovered(1.0e6, 1.2e6));
+  EXPECT_FALSE(Graph_UltimateStrength::hoggingCovered(1.3e6, 1.2e6));
+  EXPECT_TRUE(Graph_UltimateStrength::saggingCovered(-1.0e6, -1.2e6));
+  EXPECT_FALSE(Graph_UltimateStrength::saggingCovered(-1.3e6, -1.2e6));
+  EXPECT_FALSE(Graph_UltimateStrength::hoggingCovered(std::nan(""), 1.0));
+  EXPECT_FALSE(Graph_UltimateStrength::saggingCovered(-1.0, std::nan("")));
+}
+
+TEST_F(GraphsTest, WithoutResultsOrSectionTheGraphRefusesToOpen)
+{
+  EXPECT_THROW(Graph_UltimateStrength(nullptr, "graph"), TextException);
+  SM::clean();
+  EXPECT_THROW(Graph_UltimateStrength(nullptr, "graph"), TextException);
+}
+
+TEST_F(GraphsTest, ZoomModeAndCursorModeShowTheirHints)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  EXPECT_EQ(graph.statusText(), "Cursor Pos: Press left mouse button in plot region");
+  EXPECT_FALSE(graph.zoomButton()->isChecked());
+  graph.zoomButton()->click();
+  EXPECT_EQ(graph.statusText(), "Zoom: Press mouse button and drag");
+  graph.zoomButton()->click();
+  EXPECT_EQ(graph.statusText(), "Cursor Pos: Press left mouse button in plot region");
+  graph.moved(QPoint(10, 10));
+  EXPECT_TRUE(graph.statusText().startsWith("X=")) << graph.statusText().toStdString();
+  graph.selected(QPolygon());
+  EXPECT_EQ(graph.statusText(), "Cursor Pos: Press left mouse button in plot region");
+}
+
+TEST_F(GraphsTest, PrintsToPdf)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  graph.resize(540, 400);
+  const QString pdf = QString::fromStdString((scratch / "graph.pdf").string());
+  {
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    graph.printOn(printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.creator(), "Graph");
+  }
+  const QByteArray bytes = contents(pdf);
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GT(bytes.size(), 2000);
+
+  // Without a printer the print command asks for a PDF file.
+  WinPrompts::ScriptedPrompts prompts;
+  const std::string chosen = (scratch / "asked.pdf").string();
+  prompts.files.push_back(chosen);
+  graph.print();
+  EXPECT_TRUE(contents(QString::fromStdString(chosen)).startsWith("%PDF"));
+}
+
+TEST_F(GraphsTest, SavingAsksBeforeReplacingAFile)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  graph.resize(540, 400);
+  WinPrompts::ScriptedPrompts prompts;
+  const std::string path = (scratch / "graph").string(); // no extension: JPEG under that name
+  prompts.files.push_back(path);
+  graph.saveAs();
+  EXPECT_EQ(graph.statusText(), "Graph image saved successfully");
+  EXPECT_TRUE(prompts.messages.empty());
+  QImage saved;
+  ASSERT_TRUE(saved.load(QString::fromStdString(path), "JPEG"));
+  EXPECT_GT(saved.width(), 100);
+
+  // Refused: the file stays as it was.
+  const QByteArray before = contents(QString::fromStdString(path));
+  prompts.files.push_back(path);
+  prompts.answers.push_back(WinPrompts::Answer::No);
+  graph.resize(300, 200);
+  graph.saveAs();
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].buttons, WinPrompts::Buttons::YesNo);
+  EXPECT_EQ(contents(QString::fromStdString(path)), before);
+
+  // Agreed: replaced, as a BMP by its name.
+  const std::string bmp = (scratch / "graph.bmp").string();
+  prompts.files.push_back(bmp);
+  graph.saveAs();
+  prompts.files.push_back(bmp);
+  prompts.answers.push_back(WinPrompts::Answer::Yes);
+  graph.saveAs();
+  EXPECT_EQ(prompts.messages.size(), 2u);
+  EXPECT_TRUE(saved.load(QString::fromStdString(bmp), "BMP"));
+}
+
+TEST_F(GraphsTest, ScreenshotShowsBothCurvesOnTheBlackCanvas)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  graph.resize(540, 400);
+  graph.show();
+  const QImage image = graph.plotImage().convertToFormat(QImage::Format_RGB32);
+  if (const QByteArray dir = qgetenv("TRACELET_VIEWS_PNG_DIR"); !dir.isEmpty())
+    image.save(QString::fromLocal8Bit(dir) + "/ultimate-strength.png");
+  int green = 0, yellow = 0, black = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (p == qRgb(0, 255, 0))
+        ++green;
+      else if (p == qRgb(255, 255, 0))
+        ++yellow;
+      else if (p == qRgb(0, 0, 0))
+        ++black;
+    }
+  EXPECT_GT(green, 50);
+  EXPECT_GT(yellow, 50);
+  EXPECT_GT(black, image.width() * image.height() / 4);
+}

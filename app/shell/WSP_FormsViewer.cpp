@@ -1,0 +1,257 @@
+#include "WSP_FormsViewer.h"
+
+#include "ActMan_Action.h"
+#include "ActMan_Manager.h"
+#include "ActMan_Uri.h"
+#include "Graph_UltLongStiff.h"
+#include "HtmlMan_Manager.h"
+#include "HtmlViewer_Browser.h"
+#include "HtmlRes_ColorMap.h"
+#include "SK2D_ColorMapLegend.h"
+#include "SM.h"
+#include "SM_Tech_Section.h"
+#include "SelMan_Manager.h"
+#include "WSP_ActionGroup.h"
+#include "WSP_ControlPanel.h"
+#include "WSP_LinkSelection.h"
+#include "WSP_MainWindowBase.h"
+#include "WSP_Program.h"
+#include "WSP_Toolbar.h"
+#include "__mlException.h"
+
+#include <QAction>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <utility>
+
+namespace {
+using Error = ML::__mlException<ML::__mlError>;
+using Fatal = ML::__mlException<ML::__mlFatal>;
+
+// An entry of the Check or Results menu, at any depth of their submenus.
+bool isColourViewEntry(const WSP_MainWindowBase& window, const QString& name)
+{
+  for (const char* groupName : {"m_dagCheck", "m_dagResults"})
+    if (const WSP_ActionGroup* group = window.group(groupName); group && group->findChild<QAction*>(name) != nullptr)
+      return true;
+  return false;
+}
+} // namespace
+
+namespace {
+// The legend page of the colour view shown on the sketch. Each colour view
+// replaces the legend while it paints, before it announces itself to the
+// selection, so the page reads the legend when it is asked for rather than
+// keeping a copy that the announcement would reach too late.
+class ShownColorMap : public HtmlRes_ColorMap
+{
+public:
+  ShownColorMap() : HtmlRes_ColorMap("COLOR_MAP") {}
+
+  QString __summary(const std::string& uri) const override
+  {
+    const SK2D_ColorMapLegend& legend = SK2D_ColorMapLegend::current();
+    if (legend.isEmpty())
+      return WSP_FormsViewer::resultsWindowPage();
+    auto* self = const_cast<ShownColorMap*>(this); // a resource is asked through const calls
+    self->setTitle(legend.title());
+    self->setValueName(legend.valueName());
+    self->clearRows();
+    for (const SK2D_ColorMapLegend::Row& row : legend.rows())
+      self->addColorRow(row.colour, row.text);
+    return HtmlRes_ColorMap::__summary(uri);
+  }
+};
+} // namespace
+
+WSP_FormsViewer::WSP_FormsViewer(QWidget* parent) : QSplitter(Qt::Vertical, parent), myBrowser(new HtmlViewer_Browser(this))
+{
+  setFrameStyle(static_cast<int>(QFrame::StyledPanel) | static_cast<int>(QFrame::Plain));
+  setLineWidth(2);
+  myBrowser->setObjectName("summaryViewer");
+  myBrowser->setOpenLinks(false);
+  connect(myBrowser, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { onFormsViewerLinkClicked(url.toString()); });
+  if (!connect(ActMan_Manager::self(), SIGNAL(actionSignalled(const ActMan_Action&)), this,
+               SLOT(onActionSignalled(const ActMan_Action&))))
+    throw Fatal() << "Html Viewer failed to connect action signal";
+  setObjectName("KVB_FORMS_VIEWER");
+  myColorMap = std::make_unique<ShownColorMap>();
+  reset();
+}
+
+WSP_FormsViewer::~WSP_FormsViewer() = default;
+
+QString WSP_FormsViewer::resultsWindowPage()
+{
+  return "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML>\n<HEAD>\n"
+         "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=windows-1252\">\n<TITLE></TITLE>\n</HEAD>\n"
+         "<BODY LANG=\"en-US\" BGCOLOR=\"#e8e8e8\">\n<P ALIGN=LEFT><IMG SRC=\"Zuvizevu\" ALIGN=LEFT HEIGHT=80></P>\n"
+         "<BR CLEAR=ALL><HR>\n<P><FONT COLOR=\"#8a8a8a\"><FONT FACE=\"Verdana, sans-serif\"><FONT SIZE=6>Results Window "
+         "</FONT></FONT></FONT></P>\n<P></P>\n</BODY>\n</HTML>\n";
+}
+
+void WSP_FormsViewer::clear()
+{
+  myBrowser->setHtml(QString(""));
+  deleteControlPanel();
+  deleteGraphUltLongStiff();
+}
+
+WSP_ControlPanel* WSP_FormsViewer::getControlPanel()
+{
+  if (myControlPanel == nullptr) {
+    myControlPanel = new WSP_ControlPanel(this);
+    addWidget(myControlPanel);
+  }
+  return myControlPanel;
+}
+
+void WSP_FormsViewer::deleteControlPanel()
+{
+  // The pointer is cleared first: the panel's destruction may reach back
+  // here through the action bus.
+  WSP_ControlPanel* panel = std::exchange(myControlPanel, nullptr);
+  delete panel;
+}
+
+Graph_UltLongStiff* WSP_FormsViewer::getGraphUltLongStiff()
+{
+  if (myGraphUltLongStiff == nullptr) {
+    myGraphUltLongStiff = new Graph_UltLongStiff(this, nullptr);
+    addWidget(myGraphUltLongStiff);
+  }
+  return myGraphUltLongStiff;
+}
+
+void WSP_FormsViewer::deleteGraphUltLongStiff()
+{
+  Graph_UltLongStiff* graph = std::exchange(myGraphUltLongStiff, nullptr);
+  delete graph;
+}
+
+void WSP_FormsViewer::reset()
+{
+  clear();
+  myBrowser->setHtml(resultsWindowPage());
+}
+
+void WSP_FormsViewer::setColorMap(HtmlRes_ColorMap* colorMap)
+{
+  if (colorMap == nullptr) {
+    deleteColorMap();
+    return;
+  }
+  if (myColorMap)
+    throw Fatal() << "Invalid color map state";
+  myColorMap.reset(colorMap);
+}
+
+void WSP_FormsViewer::deleteColorMap()
+{
+  myColorMap.reset();
+}
+
+void WSP_FormsViewer::onActionSignalled(const ActMan_Action& action)
+{
+  if (action.schemeId() == ActMan_Uri::scheme_update && action.authority() == ActMan_Uri::toAuthority(*SelMan_Manager::self()))
+    onSelectionUpdated();
+  else if (action.schemeId() == ActMan_Uri::scheme_ui)
+    decodeAction(action);
+}
+
+void WSP_FormsViewer::onSelectionUpdated()
+{
+  const std::string uri = SelMan_Manager::self()->lastSelected();
+  if (uri.empty()) {
+    myBrowser->setHtml(resultsWindowPage());
+    return;
+  }
+  try {
+    std::string fragment;
+    try {
+      fragment = ActMan_Uri::fragment(uri);
+    } catch (const Error&) {
+    }
+    std::string summary;
+    if (fragment.empty())
+      summary = uri + "#" + ActMan_Uri::toFragmentSummary();
+    else {
+      const int id = ActMan_Uri::fragmentId(fragment);
+      if (id == ActMan_Uri::fragment_data || id == ActMan_Uri::fragment_results)
+        summary = uri.substr(0, uri.rfind('#') + 1) + ActMan_Uri::toFragmentSummary();
+      else if (id == ActMan_Uri::fragment_summary)
+        summary = uri;
+      else
+        return;
+    }
+    myBrowser->setHtml(HtmlMan_Manager::self()->queryPage(summary));
+  } catch (const Error&) {
+  }
+}
+
+void WSP_FormsViewer::showSectionSummary(const std::string& path)
+{
+  const ActMan_Action select(ActMan_Uri::scheme_select, *this, path, "", ActMan_Uri::toFragmentSummary(),
+                             ActMan_Action::Statement);
+  myBrowser->setHtml(HtmlMan_Manager::self()->queryPage(select.uri()));
+}
+
+void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
+{
+  try {
+    WSP_MainWindowBase* window = WSP_Program::mainWindow();
+    WSP_Toolbar* toolbar = window ? window->getToolbar() : nullptr;
+    if (window == nullptr || toolbar == nullptr)
+      return;
+    const std::string path = action.path();
+    if (action.authority() == ActMan_Uri::toAuthority(*toolbar)) {
+      auto* button = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, toolbar, 0));
+      if (button == nullptr)
+        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
+      const auto& sections = SM::SectionSet();
+      const std::string sectionPath =
+          sections.empty() || *sections.begin() == nullptr ? std::string("SM_Tech_Section/0") : ActMan_Uri::toPath(**sections.begin());
+      const QString name = button->objectName();
+      if (name == "RUNCALC_BTN" || name == "VIEWRESULTS_BTN" || name == "ZOOMIN_BTN" || name == "NOZOOM_BTN")
+        return;
+      if (name == "PRESSURES_BTN") {
+        deleteGraphUltLongStiff();
+        getControlPanel();
+        showSectionSummary("__PANELS_REF__");
+      } else if (name == "GEOMPROPERTIES_BTN")
+        showSectionSummary(sectionPath + "/__Section_Geom_Results_REF__");
+      else if (name == "SECTMODULI_BTN")
+        showSectionSummary(sectionPath + "/__Section_Moduli_Results_REF__");
+      else {
+        deleteGraphUltLongStiff();
+        deleteControlPanel();
+        showSectionSummary("__PANELS_REF__");
+      }
+      return;
+    }
+    if (action.authority() == ActMan_Uri::toAuthority(*window)) {
+      QObject* entry = ActMan_Uri::qObject(path, window, 0);
+      if (qobject_cast<QAction*>(entry) == nullptr)
+        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
+      const QString name = entry->objectName();
+      if (name == "m_acFileClose" || name == "m_acFileExit" || name == "m_acFileNew" || name == "m_acFileOpen")
+        reset();
+      else if (name == "m_acUltLongStiffGraphs") {
+        deleteControlPanel();
+        getGraphUltLongStiff();
+        showSectionSummary("__PANELS_REF__");
+      } else if (isColourViewEntry(*window, name)) {
+        deleteGraphUltLongStiff();
+        deleteControlPanel();
+      }
+    }
+  } catch (const Error&) {
+  }
+}
+
+void WSP_FormsViewer::onFormsViewerLinkClicked(const QString& link)
+{
+  WSP_LinkSelection::selectLink(*this, link);
+}

@@ -1,0 +1,299 @@
+#include "HtmlViewer_Widget.h"
+
+#include "ActMan_Action.h"
+#include "ActMan_Manager.h"
+#include "ActMan_Uri.h"
+#include "HtmlMan_Manager.h"
+#include "HtmlMan_Resource.h"
+#include "HtmlRes_Frame.h"
+#include "HtmlRes_Registry.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Section.h"
+#include "SafeFile.h"
+#include "SelMan_Manager.h"
+#include "TabSys_Container.h"
+#include "TabSys_Tab.h"
+#include "WSP_MainWindowBase.h"
+#include "WSP_HtmlEncoding.h"
+#include "WSP_Program.h"
+#include "WSP_Toolbar.h"
+#include "WinPrompts.h"
+#include "__mlException.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+using Error = ML::__mlException<ML::__mlError>;
+using Fatal = ML::__mlException<ML::__mlFatal>;
+
+void info(const std::string& text)
+{
+  ML_Tracklog::GetInstance()->AppendInfo(text.c_str(), false);
+}
+
+// The tab page that holds the widget.
+TabSys_Tab* owningTab(const QWidget* widget)
+{
+  for (QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget())
+    if (auto* tab = qobject_cast<TabSys_Tab*>(w))
+      return tab;
+  return nullptr;
+}
+} // namespace
+
+HtmlViewer_Widget::HtmlViewer_Widget(QWidget* parent, const char* name) : HtmlViewer_Browser(parent)
+{
+  setObjectName(name ? name : "HtmlViewer_Widget");
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, &HtmlViewer_Widget::onAnchorClicked);
+  HtmlRes::setShipSource([] { return WSP_Program::currentShip(); });
+  createResources();
+}
+
+HtmlViewer_Widget::~HtmlViewer_Widget()
+{
+  clear();
+  while (!myResources.empty())
+    myResources.pop_back();
+}
+
+void HtmlViewer_Widget::createResources()
+{
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, QColor(255, 255, 220));
+  setPalette(colours);
+  if (!connect(ActMan_Manager::self(), SIGNAL(actionSignalled(const ActMan_Action&)), this,
+               SLOT(onActionSignalled(const ActMan_Action&))))
+    throw Fatal() << "Html Viewer failed to connect action signal";
+  myResources = HtmlRes_Registry::createResources();
+}
+
+QString HtmlViewer_Widget::noDataLoadedPage()
+{
+  return "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n<HTML>\n<BODY LANG=\"en-US\">\n"
+         "<P><BR><FONT COLOR=\"#8a8a8a\"><FONT FACE=\"Verdana, sans-serif\"><FONT SIZE=6>No Data Loaded</FONT></FONT></FONT>"
+         "</P>\n</BODY>\n</HTML>\n";
+}
+
+void HtmlViewer_Widget::clear()
+{
+  myPendingPage = noDataLoadedPage();
+  refreshIfCurrent();
+}
+
+void HtmlViewer_Widget::removeDocument()
+{
+  info("Removing existing HtmlViewer document...");
+  clear();
+  info("Existing HtmlViewer document removed");
+  myModified = false;
+}
+
+void HtmlViewer_Widget::newDocument()
+{
+  removeDocument();
+  info("Creating a new HtmlViewer document...");
+  info("New HtmlViewer document created");
+}
+
+void HtmlViewer_Widget::save()
+{
+  ML_Tracklog::GetInstance()->AppendError("Save function is not yet implemented", false);
+  myModified = false;
+}
+
+void HtmlViewer_Widget::refreshIfCurrent()
+{
+  WSP_MainWindowBase* window = WSP_Program::mainWindow();
+  TabSys_Container* container = window ? window->getTabContainer() : nullptr;
+  const TabSys_Tab* tab = owningTab(this);
+  if (container == nullptr || tab == nullptr || container->currentTab() != tab)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  setHtml(myPendingPage);
+  QApplication::restoreOverrideCursor();
+}
+
+void HtmlViewer_Widget::onActionSignalled(const ActMan_Action& action)
+{
+  if (action.schemeId() == ActMan_Uri::scheme_update && action.authority() == ActMan_Uri::toAuthority(*SelMan_Manager::self()))
+    onSelectionUpdated();
+  else if (action.schemeId() == ActMan_Uri::scheme_ui)
+    decodeAction(action);
+}
+
+void HtmlViewer_Widget::onSelectionUpdated()
+{
+  const std::string uri = SelMan_Manager::self()->lastSelected();
+  if (uri.empty()) {
+    myPendingPage = QString("");
+    refreshIfCurrent();
+    return;
+  }
+  try {
+    std::string fragment;
+    try {
+      fragment = ActMan_Uri::fragment(uri);
+    } catch (const Error&) {
+    }
+    if (fragment.empty())
+      myPendingPage = HtmlMan_Manager::self()->queryPage(uri);
+    else {
+      const int id = ActMan_Uri::fragmentId(fragment);
+      if (id == ActMan_Uri::fragment_data || id == ActMan_Uri::fragment_results)
+        myPendingPage = HtmlMan_Manager::self()->queryPage(uri);
+      else if (id == ActMan_Uri::fragment_summary) {
+        const ActMan_Action selected(uri, ActMan_Action::Statement);
+        const ActMan_Action unframed(ActMan_Uri::scheme_select, *this, selected.path(), selected.query(), "",
+                                     ActMan_Action::Statement);
+        myPendingPage = HtmlMan_Manager::self()->queryPage(unframed.uri());
+      } else
+        return;
+    }
+  } catch (const Error&) {
+  }
+  refreshIfCurrent();
+}
+
+void HtmlViewer_Widget::showPath(const std::string& path)
+{
+  const ActMan_Action select(ActMan_Uri::scheme_select, *this, path, "", "", ActMan_Action::Statement);
+  myPendingPage = HtmlMan_Manager::self()->queryPage(select.uri());
+  refreshIfCurrent();
+}
+
+void HtmlViewer_Widget::decodeAction(const ActMan_Action& action)
+{
+  try {
+    WSP_MainWindowBase* window = WSP_Program::mainWindow();
+    WSP_Toolbar* toolbar = window ? window->getToolbar() : nullptr;
+    if (window == nullptr || toolbar == nullptr)
+      return;
+    const std::string path = action.path();
+    if (action.authority() == ActMan_Uri::toAuthority(*toolbar)) {
+      auto* button = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, toolbar, 0));
+      if (button == nullptr)
+        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
+      static const std::pair<const char*, const char*> lists[] = {
+          {"PANELS_BTN", "__PANELS_REF__"},    {"NODES_BTN", "__NODES_REF__"},   {"COMPARTMENTS_BTN", "__COMP_REF__"},
+          {"STRAKES_BTN", "__STRAKES_REF__"},  {"LONGSTIFFS_BTN", "__LONG_REF__"}, {"TRANSVSTIFFS_BTN", "__TRANSV_REF__"},
+          {"EPPS_BTN", "__EPPS_REF__"}};
+      const QString name = button->objectName();
+      for (const auto& [buttonName, list] : lists)
+        if (name == buttonName) {
+          showPath(list);
+          return;
+        }
+      const char* kind = name == "GEOMPROPERTIES_BTN" ? "__Section_Geom_Results_REF__"
+                         : name == "SECTMODULI_BTN"   ? "__Section_Moduli_Results_REF__"
+                                                      : nullptr;
+      if (kind != nullptr) {
+        // Without a section the path names none, and the page says so.
+        const auto& sections = SM::SectionSet();
+        std::string sectionPath =
+            sections.empty() || *sections.begin() == nullptr ? std::string("SM_Tech_Section/0") : ActMan_Uri::toPath(**sections.begin());
+        showPath(ActMan_Uri::appendPath(sectionPath, kind));
+      }
+      return;
+    }
+    if (action.authority() == ActMan_Uri::toAuthority(*window)) {
+      auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, window, 0));
+      if (entry == nullptr)
+        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
+      if (entry->objectName() == "m_acFileSaveAs")
+        saveHtml(action);
+      else if (entry->objectName() == "m_acFilePrint")
+        printDataTables();
+    }
+  } catch (const Error&) {
+  }
+}
+
+bool HtmlViewer_Widget::saveHtml(const ActMan_Action& action)
+{
+  std::string name = ActMan_Uri::unescapeArg(action.query());
+  // A replayed save asks before replacing a file, as the menu command does.
+  if (WSP_MainWindowBase* window = WSP_Program::mainWindow()) {
+    const std::optional<std::string> target = window->htmlFileToWrite(name);
+    if (!target)
+      return false;
+    name = *target;
+  }
+  info("Saving Html to filr '" + name + "'...");
+  if (name.empty() || !SafeFile::replaceContents(name, WSP_HtmlEncoding::windows1252(myPendingPage).toStdString())) {
+    ML_Tracklog::GetInstance()->AppendError(("Cannot save file:" + name).c_str(), false);
+    return false;
+  }
+  info("Html saved.");
+  return true;
+}
+
+void HtmlViewer_Widget::printDataTables()
+{
+  WSP_MainWindowBase* window = WSP_Program::mainWindow();
+  TabSys_Container* container = window ? window->getTabContainer() : nullptr;
+  const TabSys_Tab* current = container ? container->currentTab() : nullptr;
+  if (current == nullptr || current->centralWidget() != this) {
+    ML_Tracklog::GetInstance()->AppendWarning("Data tables cannot be printed now", false);
+    ML_Tracklog::GetInstance()->AppendHint("Promote Data Viewer to foreground to enable printing", false);
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  if (printer.printerName().isEmpty()) {
+    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: there is no printer available", false);
+    return;
+  }
+  printer.setFullPage(true);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() != QDialog::Accepted)
+    return;
+  QPainter painter;
+  if (!painter.begin(&printer))
+    return;
+  QFont font = this->font();
+  font.setPointSize(10);
+  const int margin = static_cast<int>(printer.logicalDpiY() * 0.7874015748031495);
+  const QRect body(margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin);
+  QTextDocument document;
+  document.setDefaultFont(font);
+  document.setHtml(toHtml());
+  document.setPageSize(QSizeF(body.width(), body.height()));
+  if (document.idealWidth() > body.width() && printer.pageLayout().orientation() == QPageLayout::Portrait) {
+    printer.abort();
+    WinPrompts::Message box;
+    box.title = "Printing warning";
+    box.text = "Current page exceeds printing area limits ( current page orientation is Portrait). \r"
+               "Please try to select Landscape orientation in the printer setup dialog";
+    box.buttons = WinPrompts::Buttons::OK;
+    box.icon = WinPrompts::Icon::Exclamation;
+    WinPrompts::message(box);
+    return;
+  }
+  const int pages = document.pageCount();
+  for (int n = 1; n <= pages; ++n) {
+    if (n > 1)
+      printer.newPage();
+    painter.save();
+    painter.translate(body.left(), body.top() - (n - 1) * body.height());
+    document.drawContents(&painter, QRectF(0, (n - 1) * body.height(), body.width(), body.height()));
+    painter.restore();
+    painter.setFont(font);
+    const QString number = QString::number(n);
+    painter.drawText(body.right() - painter.fontMetrics().horizontalAdvance(number),
+                     body.bottom() + painter.fontMetrics().ascent() + 5, number);
+  }
+}
+
+void HtmlViewer_Widget::onAnchorClicked(const QUrl& url)
+{
+  emit linkClicked(url.toString());
+}

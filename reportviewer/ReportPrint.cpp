@@ -1,0 +1,134 @@
+#include "ReportPrint.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QPrinter>
+#include <QTextDocument>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+// One printed page: the body's stretch of the laid-out text and the page
+// number under the body's right edge.
+class PagePainter
+{
+public:
+  PagePainter(QPainter& painter, QTextDocument& document, const QRect& body, const QFont& font, const QPalette& colours)
+      : myPainter(painter), myDocument(document), myBody(body), myFont(font), myColours(colours)
+  {
+  }
+
+  // Draws the page whose text starts at `top` in the document.
+  void draw(int top, int number)
+  {
+    myPainter.save();
+    myPainter.setClipRect(myBody);
+    myPainter.translate(myBody.left(), myBody.top() - top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = myColours;
+    context.clip = QRectF(0, top, myBody.width(), myBody.height());
+    myDocument.documentLayout()->draw(&myPainter, context);
+    myPainter.restore();
+
+    myPainter.setFont(myFont);
+    const QFontMetrics metrics(myFont, myPainter.device());
+    const QString text = QString::number(number);
+    myPainter.drawText(myBody.right() - metrics.horizontalAdvance(text), myBody.bottom() + metrics.ascent() + 5, text);
+  }
+
+private:
+  QPainter& myPainter;
+  QTextDocument& myDocument;
+  QRect myBody;
+  QFont myFont;
+  QPalette myColours;
+};
+} // namespace
+
+ReportPrint::PageSelection ReportPrint::selectionOf(const QPrinter& printer)
+{
+  PageSelection selection;
+  switch (printer.printRange()) {
+  case QPrinter::AllPages:
+    selection.kind = PageSelection::Kind::AllPages;
+    break;
+  case QPrinter::PageRange:
+    selection.kind = PageSelection::Kind::PageRange;
+    selection.from = printer.fromPage();
+    selection.to = printer.toPage();
+    break;
+  default:
+    selection.kind = PageSelection::Kind::Other;
+    break;
+  }
+  return selection;
+}
+
+int ReportPrint::margin(int dpiY)
+{
+  return static_cast<int>(dpiY * 2 / 2.54);
+}
+
+ReportPrint::Outcome ReportPrint::print(const QTextDocument& document, const QFont& widgetFont, const QPalette& colours, QPrinter& printer,
+                                        const PageSelection& selection)
+{
+  Outcome outcome;
+  const int edge = margin(printer.logicalDpiY());
+  const QRect body(edge, edge, printer.width() - 2 * edge, printer.height() - 2 * edge);
+  // A paper no larger than its margins has no body to print on: without
+  // this the pages would never advance through the text.
+  if (body.width() <= 0 || body.height() <= 0)
+    return outcome;
+  QPainter painter;
+  if (!painter.begin(&printer))
+    return outcome;
+  outcome.started = true;
+
+  QFont font = widgetFont;
+  font.setPointSize(10);
+  // A copy laid out for the printer; it asks the shown document for the
+  // images the report refers to.
+  std::unique_ptr<QTextDocument> copy(document.clone(const_cast<QTextDocument*>(&document)));
+  copy->documentLayout()->setPaintDevice(&printer);
+  copy->setDefaultFont(font);
+  copy->setPageSize(body.size());
+  QPalette pageColours = colours;
+  pageColours.setColor(QPalette::Link, Qt::blue);
+
+  const double textHeight = copy->documentLayout()->documentSize().height();
+  const int bodyHeight = body.height();
+  outcome.pages = static_cast<int>(std::ceil(textHeight / bodyHeight));
+  PagePainter pages(painter, *copy, body, font, pageColours);
+  // A page exists as long as its top lies inside the text.
+  auto pageExists = [&](int page) { return double(page - 1) * bodyHeight < textHeight; };
+
+  if (selection.kind == PageSelection::Kind::AllPages) {
+    pages.draw(0, 1);
+    outcome.printed << 1;
+    for (int page = 2; pageExists(page); ++page) {
+      printer.newPage();
+      pages.draw((page - 1) * bodyHeight, page);
+      outcome.printed << page;
+    }
+  } else if (selection.kind == PageSelection::Kind::PageRange) {
+    int from = std::max(selection.from, 0);
+    int to = std::max(selection.to, 0);
+    if (from > to)
+      std::swap(from, to);
+    for (int page = 1; page <= outcome.pages && pageExists(page); ++page) {
+      if (from <= page && page <= to) {
+        pages.draw((page - 1) * bodyHeight, page);
+        outcome.printed << page;
+      }
+      // No blank sheet after the last page when the range reaches beyond it.
+      if (from <= page && page < to && page < outcome.pages && pageExists(page + 1))
+        printer.newPage();
+    }
+  }
+  painter.end();
+  return outcome;
+}

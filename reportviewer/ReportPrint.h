@@ -1,0 +1,40 @@
+#pragma once
+// Printing a document page by page: 2 cm margins measured from the paper
+// edge, the text laid out for the body's width and broken into pages of the
+// body's height, and each page's number right-aligned under its body.
+#include <QVector>
+
+class QFont;
+class QPalette;
+class QPrinter;
+class QTextDocument;
+
+namespace ReportPrint {
+// The pages asked for: every page, or the pages from `from` to `to`
+// (numbered from 1; negative numbers count as 0, and the two are swapped
+// when `from` is the greater). Any other choice prints nothing.
+struct PageSelection
+{
+  enum class Kind { AllPages, PageRange, Other };
+  Kind kind = Kind::AllPages;
+  int from = 0;
+  int to = 0;
+};
+
+PageSelection selectionOf(const QPrinter& printer);
+
+// The margin for a vertical resolution in dots per inch: 2 cm, truncated.
+int margin(int dpiY);
+
+struct Outcome
+{
+  bool started = false; // false: the printer could not be opened or its body is empty
+  int pages = 0;        // the document's pages
+  QVector<int> printed; // the numbers of the pages drawn, in order
+};
+
+// Prints the document in the widget's font family at 10 points, in the
+// window's colours, on a printer set to full-page coordinates.
+Outcome print(const QTextDocument& document, const QFont& widgetFont, const QPalette& colours, QPrinter& printer,
+              const PageSelection& selection);
+} // namespace ReportPrint

@@ -1,0 +1,11 @@
+#pragma once
+// The start of the report viewer: the application from the command line,
+// the main window with a tab for each file argument, the event loop.
+class TextEdit;
+
+namespace ReportViewerMain {
+// Caption "KVB-ReportViewer", the window icon and the size 640 x 800.
+void dressWindow(TextEdit& window);
+// Runs the program; the event loop's result is the exit status.
+int run(int argc, char** argv);
+} // namespace ReportViewerMain

@@ -1,0 +1,46 @@
+#pragma once
+// The procedures every suite program uses on its lists and forms: finding,
+// adding and reading items with their data, selecting all, enabling or
+// clearing a form's controls, placing a form on the screen. A list is a list
+// box (QListWidget) or a drop-down list (QComboBox), a form any top-level
+// widget; an item's data is the whole number the program stores with it.
+
+#include <QString>
+#include <Qt>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QWidget;
+
+namespace Outils {
+// The first item (from 0) whose text equals `text`, -1 when none.
+int FindListItem(const QListWidget& list, const QString& text, Qt::CaseSensitivity compare = Qt::CaseSensitive);
+int FindListItem(const QComboBox& list, const QString& text, Qt::CaseSensitivity compare = Qt::CaseSensitive);
+void AddListItem(QListWidget& list, const QString& text, long value);
+void AddListItem(QComboBox& list, const QString& text, long value);
+// The data of the selected item (the current one of a drop-down list);
+// nothing when no item is selected.
+std::optional<long> GetSelectedItemData(const QListWidget& list);
+std::optional<long> GetSelectedItemData(const QComboBox& list);
+// On an enabled list: every item selected (or unselected), no current item,
+// then the pending events run.
+void SelectAllItems(QListWidget& list, bool selected = true);
+
+// Every control of the form that is not a menu enabled or disabled; with
+// `clear`, the text of every text control and the picture of every picture
+// emptied as well.
+void EnableControls(QWidget& form, bool enabled = true, bool clear = false);
+// Every entry of the form's menus, at every level, enabled or disabled.
+void EnableMenus(QWidget& form, bool enabled = true);
+// The form centred on its screen; a splash form centred across and within
+// the upper three quarters of it.
+void CenterForm(QWidget& form);
+void CenterSplash(QWidget& form);
+// The form kept above every other window, where and as large as it is.
+void SetTopMost(QWidget& form);
+// The icon the desktop shows for the file becomes the picture's image;
+// nothing changes when the file does not exist or has no icon.
+void DrawFileIcon(QLabel& picture, const QString& path);
+} // namespace Outils

@@ -1,0 +1,135 @@
+// The two families of programs read one file: every section of the example
+// database, computed by the suite's geometry, has the nodes, panel lengths,
+// strake widths and longitudinals that the rules application's import of the
+// same item gives, and computes without a message.
+
+#include "AsyncExceptionEnabler.h"
+#include "Filter_KE2.h"
+#include "GeometrySections.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_GeomYZ_Point.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Node.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_Ship.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_Tie.h"
+#include "SuiteDbTest.h"
+
+namespace {
+struct ImportedPanel
+{
+  std::vector<std::pair<double, double>> nodes;
+  double length = 0.0;
+  std::vector<double> strakeWidths;
+  std::vector<std::pair<double, double>> stiffeners;
+};
+
+// Item n as the rules application reads it, panel by panel in file order.
+std::vector<ImportedPanel> importedPanels(const std::string& path, int n)
+{
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  std::vector<ImportedPanel> panels;
+  {
+    SM_Tech_Ship ship;
+    {
+      AsyncExceptionEnabler traps;
+      Filter_KE2 filter(path, &ship);
+      filter.Load(std::uint32_t(n));
+    }
+    for (const SM_Tech_Panel* panel : ship.getSectionList().front()->getPanelList()) {
+      ImportedPanel p;
+      const std::size_t walls = panel->getWallList().size();
+      for (std::size_t k = 0; k <= walls; ++k) {
+        const SM_GeomYZ_Point& point = panel->nthNode(std::uint32_t(k))->tie().point();
+        p.nodes.emplace_back(point.Y(), point.Z());
+      }
+      p.length = panel->sAtEnd();
+      for (const SM_Tech_Strake* strake : panel->getStrakeList())
+        p.strakeWidths.push_back(strake->width());
+      for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+        for (const SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
+          p.stiffeners.emplace_back(stiffener->tie().point().Y(), stiffener->tie().point().Z());
+      panels.push_back(std::move(p));
+    }
+  }
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  return panels;
+}
+} // namespace
+
+class GeometryMatchesImport : public SuiteDbTest, public ::testing::WithParamInterface<int>
+{
+protected:
+  void SetUp() override
+  {
+    SuiteDbTest::SetUp();
+    MHyperShared::ResetMainWindow();
+  }
+};
+
+TEST_P(GeometryMatchesImport, ForEverySectionOfTheExample)
+{
+  const int n = GetParam();
+  SectionRecord section;
+  bool quiet = true;
+  ASSERT_GT(FIke2::ReadSection(examplePath(), n, section, true, quiet), 0.0f);
+  section.DrawWidth = 32.26f;
+  MCompute::ComputeSectionGeometry(section);
+  EXPECT_TRUE(MHyperShared::mainWindow().Messages.empty()) << MHyperShared::mainWindow().Messages.front();
+  EXPECT_TRUE(warnings().empty());
+
+  const std::vector<ImportedPanel> imported = importedPanels(examplePath(), n);
+  ASSERT_GE(imported.size(), std::size_t(section.NPanels));
+  constexpr double Close = 2e-4; // single against double precision over some 30 m
+  for (int i = 1; i <= section.NPanels; ++i) {
+    SCOPED_TRACE("panel " + std::to_string(i));
+    const PanelRecord& panel = section.Panels[std::size_t(i)];
+    const ImportedPanel& other = imported[std::size_t(i - 1)];
+    ASSERT_EQ(other.nodes.size(), std::size_t(panel.Nnode));
+    for (int k = 1; k <= panel.Nnode; ++k) {
+      const NodeRecord& node = panel.Nodes[std::size_t(k)];
+      EXPECT_EQ(node.Err, 0) << "node " << k;
+      EXPECT_NEAR(node.y, other.nodes[std::size_t(k - 1)].first, Close) << "node " << k;
+      EXPECT_NEAR(node.z, other.nodes[std::size_t(k - 1)].second, Close) << "node " << k;
+    }
+    EXPECT_NEAR(panel.Nodes[std::size_t(panel.Nnode)].S, other.length, Close);
+
+    ASSERT_EQ(other.strakeWidths.size(), std::size_t(panel.NStrake));
+    for (int k = 1; k <= panel.NStrake; ++k) {
+      const float along = panel.Strakes[std::size_t(k)].Send - panel.Strakes[std::size_t(k - 1)].Send;
+      EXPECT_NEAR(along, other.strakeWidths[std::size_t(k - 1)], Close) << "strake " << k;
+    }
+
+    std::vector<std::pair<float, float>> placed;
+    for (int g = 1; g <= panel.Nstigr; ++g)
+      for (int k = 1; k <= panel.Groups[std::size_t(g)].Nstiff; ++k) {
+        const StiffenerRecord& st = panel.Groups[std::size_t(g)].Stiffeners[std::size_t(k)];
+        EXPECT_EQ(st.CalcErr, MCompute::Placed) << "group " << g << " stiffener " << k;
+        placed.emplace_back(st.Calc.Y, st.Calc.Z);
+      }
+    ASSERT_EQ(placed.size(), other.stiffeners.size());
+    for (std::size_t k = 0; k < placed.size(); ++k) {
+      EXPECT_NEAR(placed[k].first, other.stiffeners[k].first, Close) << "stiffener " << k + 1;
+      EXPECT_NEAR(placed[k].second, other.stiffeners[k].second, Close) << "stiffener " << k + 1;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ExampleSections, GeometryMatchesImport, ::testing::Values(1, 2));
+
+// The items above are every section item of the example.
+TEST(GeometryOfTheExample, CoversEverySectionItem)
+{
+  DatabaseItemList items;
+  const int count = FIke2::ListItems(examplePath(), items);
+  std::vector<int> sections;
+  for (int n = 1; n <= count; ++n)
+    if (items.Kinds[std::size_t(n)] == ItemSection)
+      sections.push_back(n);
+  EXPECT_EQ(sections, (std::vector<int>{1, 2}));
+}

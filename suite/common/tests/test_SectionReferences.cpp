@@ -1,0 +1,124 @@
+// Node references, zone tests and materials taken from the section's zones.
+
+#include "GeometrySections.h"
+
+using namespace MCompute;
+
+using SectionReferences = SectionGeometryTest;
+
+namespace {
+// A bottom from (0,0) to (10,0) and a side from its end up to (10,8), whose
+// first node is a copy of the bottom's last.
+SectionRecord boxSection()
+{
+  SectionRecord section = emptySection();
+  addPanel(section, "Bottom", {{0.0f, 0.0f}, {4.0f, 0.0f}, {10.0f, 0.0f}});
+  PanelRecord& side = addPanel(section, "Side", {{10.0f, 0.0f}, {10.0f, 8.0f}});
+  side.Nodes[1].Inter = 3;
+  side.Nodes[1].Ipan = 1;
+  side.Nodes[1].Inod = 3;
+  addGroup(section.Panels[1], 3, 1.0f, 2.0f); // S 1, 3, 5
+  ComputeSectionGeometry(section);
+  return section;
+}
+} // namespace
+
+TEST_F(SectionReferences, AbsoluteNumbersAndReferences)
+{
+  const SectionRecord section = boxSection();
+  EXPECT_EQ(AbsNode({1, 3}, section), 3);
+  EXPECT_EQ(AbsNode({2, 1}, section), 3); // a copy answers for the node it copies
+  EXPECT_EQ(AbsNode({2, 2}, section), 4);
+  NodeRef ref{9, 9};
+  RelNode(4, ref, section);
+  EXPECT_EQ(ref, (NodeRef{2, 2}));
+  RelNode(0, ref, section);
+  EXPECT_EQ(ref, (NodeRef{}));
+  RelNode(12, ref, section);
+  EXPECT_EQ(ref, (NodeRef{}));
+  EXPECT_EQ(MakeNodeRef(2, 1), (NodeRef{2, 1}));
+  EXPECT_TRUE(RefDiffers({1, 2}, {1, 3}));
+  EXPECT_TRUE(RefDiffers({2, 2}, {1, 2}));
+  EXPECT_FALSE(RefDiffers({1, 2}, {1, 2}));
+
+  SectionRecord current = section;
+  current.CurPanel = 2;
+  current.Panels[2].CurNode = 2;
+  NodeRecord node;
+  GetCurrentNode(current, node);
+  EXPECT_FLOAT_EQ(node.z, 8.0f);
+}
+
+TEST_F(SectionReferences, NodesOnPanelsAndTheirCommonPanel)
+{
+  const SectionRecord section = boxSection();
+  float s = 0.0f;
+  ASSERT_TRUE(NodeToS(section, {1, 3}, 2, s));
+  EXPECT_FLOAT_EQ(s, 0.0f);
+  ASSERT_TRUE(NodeToS(section, {1, 3}, 1, s));
+  EXPECT_FLOAT_EQ(s, 10.0f);
+  EXPECT_FALSE(NodeToS(section, {1, 1}, 2, s)); // not on the side
+  EXPECT_FALSE(NodeToS(section, {1, 4}, 1, s)); // no such node
+  EXPECT_FALSE(NodeToS(section, {1, 1}, 3, s)); // no such panel
+  EXPECT_EQ(CommonPanel(section, {1, 2}, {2, 1}), 1);
+  EXPECT_EQ(CommonPanel(section, {2, 2}, {1, 3}), 2);
+  EXPECT_EQ(CommonPanel(section, {2, 2}, {1, 1}), 0);
+}
+
+TEST_F(SectionReferences, AbscissaeInZones)
+{
+  const SectionRecord section = boxSection();
+  ZoneLimits byNodes{1, 3, 1, 2}; // from 10 back to 4: either order
+  EXPECT_TRUE(IsInZone(section.Panels, 1, 7.0f, byNodes, 0.001f));
+  EXPECT_TRUE(IsInZone(section.Panels, 1, 3.9995f, byNodes, 0.001f));
+  EXPECT_FALSE(IsInZone(section.Panels, 1, 3.99f, byNodes, 0.001f));
+  ZoneLimits byStiffeners{};
+  byStiffeners.Igrp1 = 1, byStiffeners.Istf1 = 1; // S 1
+  byStiffeners.Ipan2 = 1, byStiffeners.Inod2 = 2; // S 4
+  EXPECT_TRUE(IsInZone(section.Panels, 1, 2.0f, byStiffeners, 0.001f));
+  EXPECT_FALSE(IsInZone(section.Panels, 1, 5.0f, byStiffeners, 0.001f));
+  byStiffeners.Istf1 = 7; // no such stiffener
+  EXPECT_FALSE(IsInZone(section.Panels, 1, 2.0f, byStiffeners, 0.001f));
+  ZoneLimits offPanel{2, 2, 1, 1}; // the side's top is not on the bottom
+  EXPECT_FALSE(IsInZone(section.Panels, 1, 2.0f, offPanel, 0.001f));
+}
+
+TEST_F(SectionReferences, MaterialsByHeight)
+{
+  SectionRecord section = emptySection();
+  section.Main.Mat = {0, 1, 2, 3};
+  section.Main.SdX[1] = 10.0f; // strength deck
+  section.Main.Mext = {0.0f, 2.0f, 2.0f};
+  PanelRecord& side = addPanel(section, "Side", {{0.0f, 1.0f}, {0.0f, 9.0f}});
+  addStrake(side, 2.0f);       // Z 1 to 3: bottom zone
+  addStrake(side, 4.0f);       // Z 3 to 7: by default
+  addStrake(side, 1.0f);       // Z 7 to 9: deck zone
+  addGroup(side, 3, 0.5f, 3.5f); // Z 1.5, 5, 8.5
+  side.Strakes[2].Material = 5;
+  ComputeSectionGeometry(section);
+  float zmin = 0, zmax = 0;
+  StrakeZBounds(section.Panels[1], 2, zmin, zmax, 0.001f);
+  EXPECT_NEAR(zmin, 3.0f, 1e-4);
+  EXPECT_NEAR(zmax, 7.0f, 1e-4);
+  EXPECT_EQ(DefaultStrakeMaterial(section, 1, 1), 3);
+  EXPECT_EQ(DefaultStrakeMaterial(section, 1, 2), 1);
+  EXPECT_EQ(DefaultStrakeMaterial(section, 1, 3), 2);
+  EXPECT_EQ(GetStrakeMaterial(section, 1, 2), 5);
+  EXPECT_EQ(GetStrakeMaterial(section, 1, 3), 2);
+  EXPECT_EQ(StrakeOfStiffener(section.Panels[1], 1, 1), 1);
+  EXPECT_EQ(StrakeOfStiffener(section.Panels[1], 1, 2), 2);
+  EXPECT_EQ(StrakeOfStiffener(section.Panels[1], 1, 4), 0);
+  EXPECT_EQ(StrakeOfStiffener(section.Panels[1], 2, 1), 0);
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 1), 3); // its strake has none: by its height
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 2), 5); // its strake's own
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 3), 2);
+  section.Panels[1].Groups[1].Stiffeners[3].Mater = 6;
+  EXPECT_EQ(GetStiffMaterial(section, 1, 1, 3), 6);
+
+  // A strake reaching into both zones: the bottom zone wins.
+  SectionRecord tall = emptySection();
+  tall.Main = section.Main;
+  addStrake(addPanel(tall, "Side", {{0.0f, 1.0f}, {0.0f, 9.0f}}), 8.0f);
+  ComputeSectionGeometry(tall);
+  EXPECT_EQ(DefaultStrakeMaterial(tall, 1, 1), 3);
+}

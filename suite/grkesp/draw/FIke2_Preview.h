@@ -1,0 +1,27 @@
+#pragma once
+// The small drawing of a section that the shell's item lists show: outline,
+// nodes and axes, fitted into a picture box with the section's proportions.
+
+#include "BsdRecord.h"
+#include "DrawingRecords.h"
+#include "PictureBox.h"
+#include "SectionRecord.h"
+
+namespace FIke2 {
+// Draws the section into the picture when the basic ship data are complete
+// and the section has a panel; otherwise the picture keeps its content. The
+// section's drawing extent and node colours are set on the way; its current
+// panel comes back as it was.
+void DrawSectionPreview(SectionRecord& section, const BsdRecord& bsd, Draw::PictureBox& picture);
+// The fixed view options of the preview of a section of that drawing width.
+ViewOptions PreviewViewOptions(float drawWidth, const std::string& fontName);
+// Breadth (main data value 2) and height (smallest of values 3, 4 and 5).
+void BsdSectionExtent(const BsdRecord& bsd, float& width, float& height);
+// Fits the picture's coordinate system to a section of that extent, with
+// the view options' margin and the axes in proportion, and hands it to the
+// library.
+void ScalePictureToSection(Draw::PictureBox& picture, float width, float height, std::int32_t symmetry, const ViewOptions& view);
+void ScalePictureToRecord(Draw::PictureBox& picture, const SectionRecord& section, const ViewOptions& view);
+// Hands the picture's coordinate system to the library and clears it.
+void SetPictureWindow(Draw::PictureBox& picture);
+} // namespace FIke2

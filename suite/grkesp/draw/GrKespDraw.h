@@ -1,0 +1,77 @@
+#pragma once
+// The drawing and printing exports of GrKesp: sections (TraceSection), the
+// window and page mappings, the title block and the one-page print job.
+// Every drawing goes onto a drawing surface whose mapping the caller has set
+// (ScaleWindow for a window, the print exports for a page) and draws in
+// model metres times the view options' UnitsPerMetre. The drawing state (units,
+// character unit, tolerance, label table) is the library's own and is set at
+// the start of every drawing: the exports are not reentrant.
+
+#include "BhaRecord.h"
+#include "DrawingRecords.h"
+#include "SectionRecord.h"
+
+namespace Draw {
+class DrawSurface;
+}
+struct BhaResults;
+struct HullGirderResults;
+struct RuleRunResults;
+struct ShearElement;
+
+namespace GrKesp {
+
+// Maps the window (XLeft, YTop) .. (XRight, YBottom), model metres, onto the
+// whole surface, `factor` logical units per metre; true when the mapping
+// took.
+bool ScaleWindow(Draw::DrawSurface& dc, float xLeft, float yBottom, float xRight, float yTop, std::int16_t factor);
+
+// The title block, its frame, its legend and its scale line; a page size of
+// 0, 0 is the printer's own page.
+void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth, int pageHeight);
+
+// Maps the drawing of breadth and depth (m) onto the upper nine tenths of
+// the page, or at the title block's scale on the printer's page.
+void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre, int pageWidth, int pageHeight);
+
+// One transverse section with what the view options switch on.
+void TraceSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view);
+
+// The section on one page with its title block; with `startDocument` the
+// export opens and closes the document and its page itself.
+void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument);
+
+// --- Results of a rule run -------------------------------------------------
+
+// One value of the shear-flow diagram: the component (0 to 12; 0 above) at
+// the element's first (0) or second (1) end, times the factor.
+double ShearValue(const ShearElement& element, std::int32_t component, std::int32_t end, const HullGirderResults& hullGirder, float factor);
+// The section, then what the view options switch on of the results: the
+// neutral axis, the current strake's result bands, the shear-flow diagram,
+// the special stiffeners, the transverse results and the stiffener values.
+// With the stiffener values on, the view's StiffNumbers goes off.
+void TraceResults(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const RuleRunResults& results);
+// The same on one page with its title block.
+void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
+                         float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results);
+
+// --- Bulkhead arrangements -------------------------------------------------
+
+// What a bulkhead drawing draws (BhaFlags): from the drawing mode, its
+// sub-mode, the axis switch and the caller's extra flags.
+int BulkheadFlags(const ViewOptions& view);
+
+// The arrangement as the drawing mode (view.BhaMode) says. It writes into
+// the caller's records: the node colours of every bulkhead, the current
+// bulkhead cleared in modes 0, 8 (without strake results) and 9 to 12, the
+// current primary member cleared in mode 4, and the view's BhaFlags, Nodes
+// and NodeNumbers.
+void TraceBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view);
+// The arrangement with its results shown (view.Extensions set), then the
+// cells of the current strake of the current bulkhead in modes 6 and 8.
+void TraceBhaResults(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const BhaResults& results);
+// The arrangement on one page with its title block (document "Bulkhead").
+void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
+              int pageWidth, int pageHeight, bool startDocument);
+
+} // namespace GrKesp

@@ -1,0 +1,240 @@
+#include "GrKespDraw.h"
+
+#include "DrawSurface.h"
+#include "DrawingState.h"
+#include "NearestRounding.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace GrKesp {
+using Draw::PenStyle;
+
+namespace {
+int cut(double value)
+{
+  return static_cast<int>(std::trunc(value));
+}
+
+// The page's state that a print job puts back when it ends.
+class SavedPage
+{
+public:
+  explicit SavedPage(Draw::DrawSurface& dc) : dc_(dc), mapping_(dc.mapping()), mix_(dc.setMixMode(Draw::MixMode::CopyPen)) {}
+  ~SavedPage()
+  {
+    dc_.setMapping(mapping_);
+    dc_.setMixMode(mix_);
+  }
+  SavedPage(const SavedPage&) = delete;
+  SavedPage& operator=(const SavedPage&) = delete;
+
+private:
+  Draw::DrawSurface& dc_;
+  Draw::Mapping mapping_;
+  Draw::MixMode mix_;
+};
+} // namespace
+
+bool ScaleWindow(Draw::DrawSurface& dc, float xLeft, float yBottom, float xRight, float yTop, std::int16_t factor)
+{
+  const float f = factor;
+  const int x0 = cut(f * xLeft), y0 = cut(f * yTop);
+  dc.setMapMode(Draw::MapMode::Anisotropic);
+  bool ok = dc.setWindowExt(cut(f * xRight) - x0, cut(f * yBottom) - y0);
+  ok = dc.setViewportExt(dc.pixelWidth(), dc.pixelHeight()) && ok;
+  dc.setViewportOrg(0, 0);
+  dc.setWindowOrg(x0, y0);
+  return ok;
+}
+
+void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre,
+             int pageWidth, int pageHeight)
+{
+  const double B = breadth, D = depth, m = margin;
+  const bool both = symmetry == 1;
+  double left, right, lower, upper;
+  if (scale == 0.0f) {
+    left = both ? -0.5 * B * (1 + m) : -0.5 * B * m;
+    right = 0.5 * B * (1 + m);
+    lower = -D * m;
+    upper = D * (1 + m);
+  } else {
+    left = both ? -0.5 * B : 0.0;
+    right = 0.5 * B;
+    lower = 0.0;
+    upper = D;
+  }
+  const bool printerPage = pageWidth == 0 || pageHeight == 0;
+  double viewWidth = printerPage ? dc.pixelWidth() : pageWidth;
+  double viewHeight = printerPage ? dc.pixelHeight() : cut(9.0 * pageHeight / 10.0);
+  // Keep the model's proportions: widen the range that would be stretched.
+  const double fx = viewWidth / (right - left), fz = viewHeight / (upper - lower);
+  if (fx > fz) {
+    const double centre = 0.5 * (left + right), half = 0.5 * viewWidth / fz;
+    left = centre - half;
+    right = centre + half;
+  } else {
+    const double centre = 0.5 * (lower + upper), half = 0.5 * viewHeight / fx;
+    lower = centre - half;
+    upper = centre + half;
+  }
+  const double U = unitsPerMetre;
+  const int windowWidth = cut(U * right) - cut(U * left), windowHeight = cut(U * lower) - cut(U * upper);
+  if (printerPage && scale != 0.0f) {
+    // One metre of the model is 1/scale metre on paper, centred on the page.
+    viewWidth = cut(dc.dotsPerInchX() * (right - left) / (scale * 0.0254));
+    viewHeight = cut(dc.dotsPerInchY() * (upper - lower) / (scale * 0.0254));
+    left = -0.5 * (dc.pixelWidth() * right / viewWidth - right);
+    if (both)
+      left -= right;
+    upper = 0.5 * (dc.pixelHeight() * upper / viewHeight - upper) + upper;
+  }
+  dc.setMapMode(Draw::MapMode::Anisotropic);
+  dc.setViewportExt(static_cast<int>(viewWidth), static_cast<int>(viewHeight));
+  dc.setWindowExt(windowWidth, windowHeight);
+  dc.setViewportOrg(0, 0);
+  dc.setWindowOrg(cut(U * left), cut(U * upper));
+}
+
+void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth, int pageHeight)
+{
+  const Draw::Mapping previousMapping = dc.mapping();
+  const Draw::Pen previousPen = dc.selectPen({0, 0, PenStyle::Solid});
+  const Draw::Brush previousBrush = dc.selectBrush({dc.backgroundColor(), Draw::BrushStyle::Solid});
+  const Draw::Font previousFont = dc.font();
+  const int previousAlign = dc.textAlign();
+  const std::uint32_t previousText = dc.setTextColor(0);
+  dc.setTransparentBackground(true);
+
+  // The page's upper left corner is the logical origin; the page runs
+  // toward negative y.
+  const bool printerPage = pageWidth == 0 && pageHeight == 0;
+  int W, H, k, inset, fontHeight;
+  if (printerPage) {
+    dc.setMapMode(Draw::MapMode::LoMetric);
+    W = dc.widthMillimetres() * 10;
+    H = dc.heightMillimetres() * 10;
+    k = 10 * cartouche.FrameOffset - 25;
+    inset = 25;
+    fontHeight = cartouche.FontHeight;
+  } else {
+    dc.setMapMode(Draw::MapMode::Anisotropic);
+    dc.setWindowExt(pageWidth, -pageHeight);
+    dc.setViewportExt(pageWidth, pageHeight);
+    W = pageWidth;
+    H = pageHeight;
+    k = 2 * cartouche.FrameOffset - 5;
+    inset = 5;
+    fontHeight = cartouche.FontHeight / 3;
+  }
+  dc.setWindowOrg(0, 0);
+  dc.setViewportOrg(0, 0);
+
+  dc.selectFont({cartouche.FontName, fontHeight, true, false});
+  int lh = cartouche.Title.empty() ? 0 : dc.textExtent(cartouche.Title).cy / 2;
+  if (lh == 0)
+    lh = pageHeight / 45;
+
+  if (!cartouche.Title.empty() && cartouche.Title != "NO") {
+    dc.selectBrush({0, Draw::BrushStyle::Null});
+    dc.rectangle(k, -k, W - k, k - H);
+    const int y1 = k - H + 5 * lh;
+    const int third = W / 3;
+    dc.line(k, y1, W - k, y1);
+    dc.line(third, y1, third, k - H);
+    const int yA = y1 - 2 * lh, yB = y1 - 4 * lh;
+    const int rightEdge = W - k - inset;
+    dc.setTextAlign(Draw::AlignCenter | Draw::AlignBaseline);
+    const int titleX = (third - k) / 2 + k;
+    dc.textOut(titleX, yA, cartouche.Title);
+    dc.textOut(titleX, yB, cartouche.Subtitle);
+    dc.setTextAlign(Draw::AlignLeft | Draw::AlignBaseline);
+    dc.textOut(third + inset, yA, cartouche.InfoLeft1);
+    dc.textOut(third + inset, yB, cartouche.InfoLeft2);
+    dc.setTextAlign(Draw::AlignRight | Draw::AlignBaseline);
+    dc.textOut(rightEdge, yA, cartouche.InfoRight1);
+    dc.textOut(rightEdge, yB, cartouche.InfoRight2);
+    dc.setTextAlign(Draw::AlignRight | Draw::AlignTop);
+    dc.textOut(rightEdge, -k, cartouche.CornerText);
+    dc.selectFont({cartouche.FontName, 7 * fontHeight / 10, false, false});
+    dc.textOut(rightEdge, -k - 2 * lh, cartouche.CornerSmallText);
+    if (cartouche.Scale != 0.0f) {
+      char text[64];
+      {
+        const NearestRounding nearest;
+        std::snprintf(text, sizeof text, "scale : 1 / %d", cut(cartouche.Scale));
+      }
+      dc.setTextAlign(Draw::AlignRight | Draw::AlignBaseline);
+      dc.textOut(rightEdge, y1 + lh, text);
+    }
+  }
+
+  // The legend, always.
+  dc.selectFont({cartouche.FontName, printerPage ? cartouche.FontHeight / 2 : cartouche.FontHeight / 4, false, false});
+  int hh = dc.textExtent("\xC3\x89").cy; // "É"
+  if (hh == 0)
+    hh = 10;
+  dc.setTextAlign(Draw::AlignLeft | Draw::AlignBottom);
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    const int x = 2 * k, y = -3 * k - 2 * hh * static_cast<int>(i);
+    dc.selectBrush({legend[i].Color, Draw::BrushStyle::Solid});
+    dc.rectangle(x, y, x + hh, y + hh);
+    dc.textOut(x + hh + hh / 2, y, legend[i].Text);
+  }
+
+  dc.selectPen(previousPen);
+  dc.selectBrush(previousBrush);
+  dc.selectFont(previousFont);
+  dc.setTextAlign(previousAlign);
+  dc.setTextColor(previousText);
+  dc.setMapping(previousMapping);
+}
+
+namespace {
+// One page: the title block, the drawing mapped onto the rest of the page,
+// and the drawing; with `startDocument` the page is a document of its own.
+template <class DrawOnPage>
+void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const CartoucheRecord& cartouche, const std::string& documentName,
+               std::int32_t symmetry, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument, DrawOnPage draw)
+{
+  if (view.Colors.Color.empty())
+    return;
+  const SavedPage saved(dc);
+  dc.setBackgroundColor(0xFFFFFF);
+  if (startDocument) {
+    dc.startDoc(documentName);
+    dc.startPage();
+  }
+  Cartouche(dc, cartouche, view.Legend, pageWidth, pageHeight);
+  MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, symmetry, view.Sizes.UnitsPerMetre, pageWidth, pageHeight);
+  draw();
+  if (startDocument) {
+    dc.endPage();
+    dc.endDoc();
+  }
+}
+} // namespace
+
+void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
+                  float depth, int pageWidth, int pageHeight, bool startDocument)
+{
+  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] { TraceSection(dc, section, view); });
+}
+
+void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
+                         float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results)
+{
+  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] { TraceResults(dc, section, view, results); });
+}
+
+void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
+              int pageWidth, int pageHeight, bool startDocument)
+{
+  printPage(dc, view, cartouche, "Bulkhead", bha.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] { TraceBha(dc, bha, view); });
+}
+
+} // namespace GrKesp
