@@ -25,7 +25,6 @@
 #include "SM_Tech_Ship.h"
 #include "TextException.h"
 
-#include <malloc.h>
 #include <memory>
 #include <new>
 #include <optional>
@@ -111,28 +110,8 @@ void KVB_RulesOverallManager::runPressureSteps(const KVB_RuleInputs& inputs) con
   uniformCargo.Calc_Uniform_Cargo_Pressures();
 }
 
-namespace {
-// A run allocates and frees some tens of megabytes in small pieces (result
-// records, element curves). By default the allocator hands freed memory at
-// the top of the heap back to the system at once, and the next run takes it
-// back page fault by page fault, which cost as much as the arithmetic. The
-// process keeps what it freed for the next run instead; the largest blocks
-// still come straight from the system.
-void keepFreedMemoryForTheNextRun()
-{
-  static const bool kept = [] {
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
-    return true;
-  }();
-  (void)kept;
-}
-} // namespace
-
 void KVB_RulesOverallManager::Start_Calc()
 {
-  keepFreedMemoryForTheNextRun();
   guarded("KVB_ResultsManager::InitShipResults", [&] { KVB_ResultsManager::InitShipResults(ship); });
 
   guarded("FO_KVB_Rules_Applicability", [&] {

@@ -2,6 +2,7 @@
 
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "HeapReuse.h"
 #include "HtmlMan_Manager.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -157,6 +158,7 @@ void WSP_StartUp::shutDown()
 
 int WSP_StartUp::run(int argc, char** argv)
 {
+  HeapReuse::keepFreedMemoryForReuse();
   static WSP_QtPrompts windows;
   WinPrompts::setHandler(&windows);
   installLoggerCallbacks();

@@ -4,10 +4,15 @@
 
 #include "BenchSupport.h"
 
+#include "HeapReuse.h"
+
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
+  // As the rules application does: a benchmark of repeated runs measures
+  // the runs, not the system handing the same pages back and forth.
+  HeapReuse::keepFreedMemoryForReuse();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
