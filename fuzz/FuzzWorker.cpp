@@ -247,8 +247,9 @@ int run(const Settings& settings, const std::vector<Input>& seeds, Slot& slot)
       std::printf("%s item %u: %s%s%s\n", in.origin.c_str(), in.item, stageName(outcome.stage), outcome.text.empty() ? "" : ": ",
                   outcome.text.c_str());
     tally.add(outcome, index, seconds);
-    if (seconds > settings.slow && tally.slowKept++ < 10) {
-      // Not a finding, but a place to look: work that grows with the input.
+    // Not a finding, but a place to look: work that grows with the input.
+    // A replayed input is a file already.
+    if (seconds > settings.slow && !settings.replay && tally.slowKept++ < 10) {
       fs::create_directories(settings.findings);
       const fs::path saved = fs::path(settings.findings) / reproducerName("slow", settings.name, index, in.item);
       writeFile(saved, in.bytes);
