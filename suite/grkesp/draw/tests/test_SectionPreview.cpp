@@ -25,7 +25,7 @@ TEST(SectionPreview, AHalfSectionGetsItsMarginsBeforeTheAxesRatio)
 {
   // A picture of the model window's own proportions keeps it unchanged.
   Draw::RecordingSurface dc(108, 168);
-  Draw::PictureBox picture{&dc};
+  Draw::PictureBox picture{&dc, {}};
   const ViewOptions view = FIke2::PreviewViewOptions(20.0f, "Arial");
   FIke2::ScalePictureToSection(picture, 20.0f, 15.0f, 0, view);
   EXPECT_NEAR(picture.ScaleLeft, -0.4f, 1e-4);
@@ -37,7 +37,7 @@ TEST(SectionPreview, AHalfSectionGetsItsMarginsBeforeTheAxesRatio)
 TEST(SectionPreview, AWidePictureWidensTheBreadthAboutItsMiddle)
 {
   Draw::RecordingSurface dc(400, 168);
-  Draw::PictureBox picture{&dc};
+  Draw::PictureBox picture{&dc, {}};
   FIke2::ScalePictureToSection(picture, 20.0f, 15.0f, 1, FIke2::PreviewViewOptions(20.0f, "Arial"));
   // Symmetric: -10.4 .. 10.4 widened about 0 to the picture's proportions.
   EXPECT_NEAR(picture.ScaleLeft, -20.0f, 1e-3);
@@ -65,7 +65,7 @@ TEST(SectionPreview, WithoutCompleteShipDataOrPanelsThePictureKeepsItsContent)
   incomplete.Sd[9] = 0.0f;
   for (auto [record, bsd] : {std::pair{section, incomplete}, std::pair{empty, completeBsd(32.0f, 20.0f)}}) {
     Draw::RecordingSurface dc(200, 150);
-    Draw::PictureBox picture{&dc};
+    Draw::PictureBox picture{&dc, {}};
     FIke2::DrawSectionPreview(record, bsd, picture);
     EXPECT_TRUE(dc.calls().empty());
   }
