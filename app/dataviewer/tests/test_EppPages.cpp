@@ -170,8 +170,9 @@ TEST_F(EppPages, CompartmentNamesAreEscapedAndAMissingOneNamed)
   const QString html = page(path(*epp) + strakeQuery(*first) + ";lco&eq;__lco_NB_REF__#Results");
   EXPECT_FALSE(html.contains("<script>"));
   EXPECT_TRUE(shown(html).contains("from <script>alert(1)</script> [kN/m 2 ]"));
-  if (left == nullptr || right == nullptr)
+  if (left == nullptr || right == nullptr) {
     EXPECT_TRUE(shown(html).contains(left == nullptr ? "Unnamed compartment (Left)" : "Unnamed compartment (Right)"));
+  }
 }
 
 TEST_F(EppPages, DataPageListsStrakesAndSides)

@@ -201,8 +201,9 @@ TEST_F(ColorMapsTest, GrossThicknessLegendListsTheDistinctThicknesses)
   EXPECT_EQ(rows.back().text, QString::number(*thicknesses.rbegin(), 'g', 6));
   // The thickest strakes take the ramp's last hue.
   for (const SM_Tech_Strake* strake : strakes())
-    if (strake->myt_Gross == *thicknesses.rbegin())
+    if (strake->myt_Gross == *thicknesses.rbegin()) {
       EXPECT_EQ(painted(9, ActMan_Uri::toPath(*strake)).hsvHue(), 230);
+    }
   EXPECT_EQ(SK2D_ColorMapLegend::current().valueName(), "Value [mm]");
 }
 

@@ -352,7 +352,7 @@ TEST_F(PressureViewTest, APlatePanelsPressureAsEachCompartmentSeesIt)
   EXPECT_THROW(b.valueFor(nullptr, bottomStrake, 0, 0, 0, false), TextException);
   EXPECT_THROW(b.valueFor(sea, nullptr, 0, 0, 0, false), TextException);
   EXPECT_THROW(b.angleFor(nullptr, bottomStrake, 0, 0), TextException);
-  for (const auto [lca, lco, type] : {std::tuple{-1, 0, 0}, {12, 0, 0}, {0, -1, 0}, {0, 4, 0}, {0, 0, 3}, {0, 0, -1}})
+  for (const auto& [lca, lco, type] : {std::tuple{-1, 0, 0}, {12, 0, 0}, {0, -1, 0}, {0, 4, 0}, {0, 0, 3}, {0, 0, -1}})
     EXPECT_THROW(b.valueFor(sea, bottomStrake, lca, lco, type, false), TextException) << lca << " " << lco << " " << type;
 }
 
