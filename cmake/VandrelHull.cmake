@@ -39,30 +39,24 @@ set(VH_STD_PRECOMPILED_HEADERS
   <sstream> <string> <vector>)
 set(VH_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> ${VH_STD_PRECOMPILED_HEADERS})
 
-# vh_precompile_std_headers(<target> [REUSE_FROM <other>])
-# With REUSE_FROM the target takes the other's precompiled header instead of
-# compiling one of its own (a few seconds each); both must be compiled with
-# the same options.
+# vh_precompile_std_headers(<target>)
+# The target takes the precompiled standard headers of VhStdHeaders (top
+# CMakeLists.txt) instead of compiling its own: a precompiled header costs
+# some six seconds of one core and 75 MB of disk, and every library compiles
+# them with the same options (position-independent, the build type's flags).
 function(vh_precompile_std_headers target)
-  cmake_parse_arguments(ARG "" "REUSE_FROM" "" ${ARGN})
-  if(NOT VH_PRECOMPILED_HEADERS)
-    return()
-  endif()
-  if(ARG_REUSE_FROM)
-    target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
-  else()
-    target_precompile_headers(${target} PRIVATE ${VH_STD_PRECOMPILED_HEADERS})
+  if(VH_PRECOMPILED_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM VhStdHeaders)
   endif()
 endfunction()
 
-# vh_layer_library(<name> [PRECOMPILED_FROM <library>]
-#                  [PUBLIC <libraries...>] [PRIVATE <libraries...>])
+# vh_layer_library(<name> [PUBLIC <libraries...>] [PRIVATE <libraries...>])
 # A shared library of the sources of the current folder (vh_component_sources)
 # whose include path is that folder and those of the libraries it links, so
 # that its sources reach nothing above it; linked complete, with the standard
-# headers precompiled, or taken precompiled from another library.
+# headers precompiled.
 function(vh_layer_library name)
-  cmake_parse_arguments(ARG "" "PRECOMPILED_FROM" "PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
   vh_component_sources(_sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${name} SHARED ${_sources})
   # No source asks which library it is built into: without the <name>_EXPORTS
@@ -72,11 +66,7 @@ function(vh_layer_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   vh_link_complete(${name})
-  if(ARG_PRECOMPILED_FROM)
-    vh_precompile_std_headers(${name} REUSE_FROM ${ARG_PRECOMPILED_FROM})
-  else()
-    vh_precompile_std_headers(${name})
-  endif()
+  vh_precompile_std_headers(${name})
 endfunction()
 
 # Test sources are mostly GoogleTest macros: optimising and describing them
@@ -84,15 +74,21 @@ endfunction()
 # check (the code under test keeps the build type's flags).
 set(VH_TEST_COMPILE_OPTIONS "-Og;-g1" CACHE STRING
   "Compile options of the test sources, after the build type's own")
+# Test sources are compiled position-independent whether or not their
+# program links Qt (whose headers ask for -fPIC), so that one precompiled
+# header (VhTestHeaders) serves them all.
+set(VH_TEST_PIC_OPTION -fPIC)
 
-# vh_add_tests(<name> LIBS <libs...>)
+# vh_add_tests(<name> LIBS <libs...> [PRECOMPILE <headers...>])
 # One GoogleTest executable per component, made of every source in the
-# component's tests/ folder.
+# component's tests/ folder. Its precompiled headers are those every test
+# program shares (VhTestHeaders); PRECOMPILE gives it one of its own with
+# those headers added (the Qt headers nearly all of its sources include).
 function(vh_add_tests name)
   if(NOT VH_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PRECOMPILE" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT _tests)
     return()
@@ -100,15 +96,44 @@ function(vh_add_tests name)
   add_executable(${name} ${_tests})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_compile_options(${name} PRIVATE ${VH_TEST_COMPILE_OPTIONS})
-  if(VH_PRECOMPILED_HEADERS)
-    target_precompile_headers(${name} PRIVATE ${VH_TEST_PRECOMPILED_HEADERS})
+  target_compile_options(${name} PRIVATE ${VH_TEST_COMPILE_OPTIONS} ${VH_TEST_PIC_OPTION})
+  if(VH_PRECOMPILED_HEADERS AND ARG_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${VH_TEST_PRECOMPILED_HEADERS} ${ARG_PRECOMPILE})
+  elseif(VH_PRECOMPILED_HEADERS)
+    target_precompile_headers(${name} REUSE_FROM VhTestHeaders)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-  gtest_discover_tests(${name}
+  vh_register_test_suites(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 60)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# vh_register_test_suites(<target> WORKING_DIRECTORY <dir> ENVIRONMENT <vars...>)
+# After each link, one CTest test per GoogleTest suite of the program, named
+# after the suite and labelled with the program (cmake/GTestSuites.cmake).
+# One test alone: run the program with --gtest_filter.
+function(vh_register_test_suites target)
+  cmake_parse_arguments(ARG "" "WORKING_DIRECTORY" "ENVIRONMENT" ${ARGN})
+  set(_ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  string(REPLACE ";" "|" _environment "${ARG_ENVIRONMENT}")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND}
+      -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+      -D "CTEST_FILE=${_ctest_file}"
+      -D "WORKING_DIRECTORY=${ARG_WORKING_DIRECTORY}"
+      -D "TEST_ENVIRONMENT=${_environment}"
+      -P ${PROJECT_SOURCE_DIR}/cmake/GTestSuites.cmake
+    BYPRODUCTS ${_ctest_file}
+    VERBATIM)
+  # A program not built yet shows as one failing test instead of none.
+  set(_include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE ${_include_file}
+    "if(EXISTS [==[${_ctest_file}]==])\n"
+    "  include([==[${_ctest_file}]==])\n"
+    "else()\n"
+    "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include_file})
 endfunction()
 
 # vh_add_layer_check(<library> COMPILES <headers...> REFUSES <headers...> SEEN_FROM <target>)

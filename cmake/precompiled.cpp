@@ -1,0 +1,2 @@
+// Compiled only for the precompiled header it carries, which the libraries
+// and test programs take over (top CMakeLists.txt).
