@@ -197,10 +197,7 @@ QString HtmlRes_Compartment::accelerations(const SM_Tech_Compartment& c, const s
 
 QString HtmlRes_Compartment::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Compartment& c = HtmlRes::resolve<SM_Tech_Compartment>(uri);
-    return HtmlRes::resultsOrData([&] { c.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Compartment>(*this, uri);
 }
 
 QString HtmlRes_Compartment::__data(const std::string& uri) const

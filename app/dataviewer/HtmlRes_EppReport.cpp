@@ -21,12 +21,7 @@ namespace {
 QString rowsTemplate()
 {
   using PR::reportCell;
-  const auto row = [](std::initializer_list<const char*> cells) {
-    QString html;
-    for (const char* cell : cells)
-      html += reportCell(cell);
-    return html;
-  };
+  const auto row = PR::reportCells;
   const auto buckling = [&](const char* m, const char* kappa) {
     const QString n = QString(m);
     return reportCell("myRatio_Net_" + n + "_buckling") + reportCell("myNet_" + n + "_A_buckling") +
@@ -52,39 +47,21 @@ QString rowsTemplate()
 QString rows(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake)
 {
   SM_Tech_EppResults& results = *epp.results();
-  const SM_Tech_StrakeResults& own = *strake.results();
+  strake.results(); // a strake without results has no rows
   QString html = rowsTemplate();
   HtmlMan_Composer composer(html, false);
   // The compact rows show the plate panel's own grab requirement for the
   // strake; the checked thickness is measured against the largest of the
   // three rounded requirements.
-  const double rMin = SM_Tech::roundnear05(results.t_R_Net_min(&strake));
-  const double rLy = SM_Tech::roundnear05(results.t_R_Net_yielding_map(&strake));
-  const double rGrab = SM_Tech::roundnear05(results.t_R_Net_GRAB(&strake));
-  const double t = strake.myt_Gross;
+  const double tMin = results.t_R_Net_min(&strake);
+  const double tLy = results.t_R_Net_yielding_map(&strake);
+  const double tGrab = results.t_R_Net_GRAB(&strake);
   composer.setValue("myStrakeId", static_cast<unsigned long>(strake.Id()));
   composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
   composer.setValue("mySpan", epp.span(), 3);
   composer.setValue("mySpacing", epp.spacing(), 3);
-  composer.setValue("myt_Gross", t, 2);
-  SM_Tech_Material& material = *strake.material();
-  const QString kind = PR::materialKind(material);
-  if (kind.isNull())
-    composer.setUndefined("myMaterial");
-  else
-    composer.setValue("myMaterial", kind);
-  composer.setValue("myMinimumYieldStress", material.myR_eH, 2);
-  composer.setValue("myBendEfficiency", static_cast<unsigned long>(strake.myBendEfficiency));
-  composer.setValue("myt_C", own.myt_C, 2);
-  composer.setValue("myt_Net_HG", own.t_Net_HG(t), 2);
-  composer.setValueMinLimit("myt_A_Net_local_yielding", own.t_Net_Local(t), std::max({rMin, rLy, rGrab}));
-  composer.setValue("my_rounded_t_R_Net_min", rMin, 2);
-  composer.setValue("my_rounded_t_R_Net_local_yielding", rLy, 2);
-  const SM_Tech_LoadResults_HG& actual = results.HGLoads_A_Net_yield(&strake);
-  composer.setValueAbsLimit("mysigma_A_Net_HG_yield", actual.mysigma, own.mysigma_R_Net_HG_yield);
-  composer.setValue("mysigma_R_Net_HG_yield", own.mysigma_R_Net_HG_yield, 2);
-  composer.setValueAbsLimit("mytau_A_Net_HG_yield", actual.mytau, own.mytau_R_Net_HG_yield);
-  composer.setValue("mytau_R_Net_HG_yield", own.mytau_R_Net_HG_yield, 2);
+  PR::setReportThickness(composer, strake, tMin, tLy, tGrab);
+  ES::setHullGirder(composer, epp, strake);
   const std::string caseTarget = ES::caseTarget(epp, strake);
   PR::setLocalYielding(composer, ES::localYield(epp, strake), caseTarget);
   ES::setBucklingColumns(composer, epp, caseTarget, [](PR::BucklingMode mode, PR::BucklingNames& names) {

@@ -36,18 +36,7 @@ void fillProfile(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s)
     c.setAnchor("myPanelId", *panel);
   else
     c.setValue("myPanelId", "");
-  const SM_Tech_Scantling& p = s.myScantling;
-  setText(c, "myType", typeName(p.type()));
-  if (p.type() == SM_Tech::scant_Bulb) {
-    const QString standard = standardName(p.bulbStandard());
-    c.setValue("myStandard", standard.isNull() ? QString("---") : standard);
-  } else {
-    c.setValue("myStandard", "-");
-  }
-  c.setValue("myHWeb", p.hWeb(), 2);
-  c.setValue("myTWeb", p.tWeb(), 2);
-  c.setValue("myHFlange", p.hFlange(), 2);
-  c.setValue("myTFlange", p.tFlange(), 2);
+  setProfileData(c, s.myScantling);
   // "myY" begins no other placeholder of these tables, so the order is free.
   const SM_GeomYZ_Point& point = s.tie().point();
   c.setValue("myY", point.Y(), 3);
@@ -173,18 +162,7 @@ QString HtmlRes_LongStiff::longStiffData(const SM_Tech_LongStiffener& s)
   QString table = dataTemplate();
   HtmlMan_Composer c(table, false);
   fillProfile(c, s);
-  if (SM_Tech_Material* material = materialOrNull(s)) {
-    setText(c, "myMaterial", materialName(material->myType));
-    const double k = material->get_k();
-    if (k == 0.0)
-      c.setUndefined("myNominalYieldStress");
-    else
-      c.setValue("myNominalYieldStress", 235.0 / k, 2);
-    c.setValue("myMinimumYieldStress", material->myR_eH, 2);
-  } else {
-    // A stiffener without material has neither kind nor yield stress.
-    setUndefined(c, {"myMaterial", "myNominalYieldStress", "myMinimumYieldStress"});
-  }
+  setMaterialData(c, s);
   try {
     c.setValue("myArea", s.myScantling.getArea(), 2);
     const SM_GeomYZ_Point cg = s.myScantling.getCG();
@@ -240,23 +218,14 @@ QString HtmlRes_LongStiff::longStiffSummary(const SM_Tech_LongStiffener& s)
 
 QString HtmlRes_LongStiff::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    return HtmlRes::resultsOrData([&] { s.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_LongStiffener>(*this, uri);
 }
 
 QString HtmlRes_LongStiff::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    QString page = HtmlRes::outerPage(smy_title, "myLongStiffData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(s.Id()));
-    composer.setValue("myLongStiffData", longStiffData(s));
-    return page;
+    return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentData(), s.Id(), [&] { return longStiffData(s); });
   });
 }
 
@@ -264,41 +233,16 @@ QString HtmlRes_LongStiff::__summary(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    QString page = HtmlRes::summaryPage("Long.Stiffener&nbsp; myId", "myLongStiffSummary");
-    page.replace("<P STYLE=\"margin-bottom: 0in\">", "<P ALIGN=CENTER STYLE=\"margin-bottom: 0in\">");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(s.Id()));
-    composer.setValue("myLongStiffSummary", longStiffSummary(s));
-    return page;
+    return HtmlRes::objectSummary("Long.Stiffener&nbsp; myId", true, s.Id(), [&] { return longStiffSummary(s); });
   });
 }
 
 QString HtmlRes_LongStiff::__tip(const std::string& uri) const
 {
-  const QString base = HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const auto* s = dynamic_cast<const SM_Tech_LongStiffener*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (s == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    const unsigned id = QString::fromStdString(view).toUInt(&ok, 10);
-    if (!ok)
-      return base;
-    const QString value = tipValue(*s, id);
-    if (value.isNull())
-      return base;
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myValue", value);
-    composer.setValue("myTechObject", base);
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  } catch (const TextException&) {
-    return base;
-  }
+    return s ? tipValue(*s, view) : QString();
+  });
 }
 
 QString HtmlRes_LongStiff::__url(const std::string& uri) const

@@ -5,6 +5,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LongStiff.h"
 #include "HtmlRes_LongStiffChecks.h"
+#include "HtmlRes_PlateResults.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "SM_GeomYZ.h"
@@ -22,10 +23,7 @@ namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 
-bool isCase(int lca, int lco)
-{
-  return lca >= 0 && lca < SM_Tech::nbLoadCases && lco >= 0 && lco < SM_Tech::nbLoadingConds;
-}
+using HtmlRes_PlateResults::isCase;
 
 QString row(const QString& label, const QString& unit, const QString& cells)
 {
@@ -109,26 +107,11 @@ void fillBending(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_Lo
 {
   const int lca = r.mylca_bend_Net_buck, lco = r.mylco_bend_Net_buck;
   if (!isCase(lca, lco)) {
-    setUnavailable(c, {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling",
-                       "my_Net_Bend_Sigma_R_buckling", "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling",
-                       "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling"});
+    setBendBucklingUnavailable(c);
     return;
   }
   const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(Lca(lca), Lco(lco));
-  const double ratio = ratios == HtmlRes_LongStiffChecks::Ratios::Stored ? r.ratio_bend_Net_buck() : b.myratio_bend;
-  c.setValueMaxLimit("myRatio_Net_Bend_buckling", ratio, 1.0);
-  c.setValue("my_Net_Bend_Sigma_a_A_buckling", b.mysigma_a_A, 2);
-  c.setValue("my_Net_Bend_Sigma_b_A_buckling", b.mysigma_b_A, 2);
-  c.setValue("my_Net_Bend_Sigma_R_buckling", b.mysigma_R, 2);
-  c.setValue("myTau_A_Net_Bend_buckling", b.mytau_A, 2);
-  if (b.mypOneSideP) {
-    c.setValue("myPs_Net_Bend_buckling", b.mypOneSideP->myPs, 2);
-    c.setValue("myPw_Net_Bend_buckling", b.mypOneSideP->myPw, 2);
-  } else {
-    setUnavailable(c, {"myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling"});
-  }
-  setCaseLinks(c, s, "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", lca, lco);
-  c.setValue("myDeflCond_Net_Bend_Buckling", HtmlPres_HogSag::toShortString(b.mydeflCond));
+  setBendBuckling(c, s, b, ratios == HtmlRes_LongStiffChecks::Ratios::Stored ? r.ratio_bend_Net_buck() : b.myratio_bend, lca, lco);
 }
 
 void fillTorsion(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, HtmlRes_LongStiffChecks::Ratios ratios)
@@ -228,7 +211,17 @@ QString HtmlRes_LongStiff::longStiffResults(const SM_Tech_LongStiffener& stiffen
 // ---- load tables ------------------------------------------------------------
 
 namespace {
-QString loadTablesTemplate()
+QString uniformCargoTemplate()
+{
+  const QString p = " [kN/m<SUP>2</SUP>]";
+  return HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
+         HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2) + headCell("&sigma; [N/mm<SUP>2</SUP>]", 2) +
+                               headCell("P<SUB>S</SUB>" + p, 1, 2) + headCell("P<SUB>W</SUB>" + p, 1, 2) +
+                               headCell("W [cm<SUP>3</SUP>]", 1, 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 1, 2) +
+                               "</TR>\n<TR>" + headCell("Hog") + headCell("Sag") + "</TR>\nmyLongStiffUniformCargoLoadRow");
+}
+
+QString loadTablesTemplate(bool deckLoad)
 {
   const QString p = " [kN/m<SUP>2</SUP>]", n = " [N/mm<SUP>2</SUP>]";
   const QString intactFlooding = headCell("Intact") + headCell("Flooding");
@@ -236,16 +229,13 @@ QString loadTablesTemplate()
   const auto heading = [](const char* text) { return HtmlRes::heading(text); };
   const auto title = headCell("myColTitle", 1, 2);
 
-  QString page = "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>Load Case : <FONT SIZE=5>myLcaId</FONT>"
-                 "</B></FONT></FONT></FONT></P>\n"
-                 "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>Loading Condition : <FONT "
-                 "SIZE=5>myLcoId</FONT></B></FONT></FONT></FONT></P>\n";
-  page += heading("Yielding Checks - Rules Pressures and Results") +
-          table("<TR>" + title + headCell("&sigma;" + n, 2) + headCell("P<SUB>S</SUB>" + p, 2) + headCell("P<SUB>W</SUB>" + p, 2) +
-                headCell("W [cm<SUP>3</SUP>]", 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" +
-                headCell("Hog") + headCell("Sag") + intactFlooding + intactFlooding + intactFlooding + intactFlooding +
-                "</TR>\nmyStiffRowYield");
-  page += "myLongStiffUniformCargoLoadTable";
+  QString page = heading("Yielding Checks - Rules Pressures and Results") +
+                 table("<TR>" + title + headCell("&sigma;" + n, 2) + headCell("P<SUB>S</SUB>" + p, 2) + headCell("P<SUB>W</SUB>" + p, 2) +
+                       headCell("W [cm<SUP>3</SUP>]", 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" +
+                       headCell("Hog") + headCell("Sag") + intactFlooding + intactFlooding + intactFlooding + intactFlooding +
+                       "</TR>\nmyStiffRowYield");
+  if (deckLoad)
+    page += uniformCargoTemplate();
   const QString left = "myCompLeft", right = "myCompRight";
   page += heading("Yielding Checks - Left and Right Pressures") +
           table("<TR>" + title + headCell("P<SUB>S</SUB> from " + left + p, 2) + headCell("P<SUB>W</SUB> from " + left + p, 2) +
@@ -266,167 +256,98 @@ QString loadTablesTemplate()
   return page + "__TAG_lcalco__\n__TAG_LongStiff_Data__";
 }
 
-QString uniformCargoTemplate()
-{
-  const QString p = " [kN/m<SUP>2</SUP>]";
-  return HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
-         HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2) + headCell("&sigma; [N/mm<SUP>2</SUP>]", 2) +
-                               headCell("P<SUB>S</SUB>" + p, 1, 2) + headCell("P<SUB>W</SUB>" + p, 1, 2) +
-                               headCell("W [cm<SUP>3</SUP>]", 1, 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 1, 2) +
-                               "</TR>\n<TR>" + headCell("Hog") + headCell("Sag") + "</TR>\nmyLongStiffUniformCargoLoadRow");
-}
-
-QString rowTemplate(const char* name, std::initializer_list<const char*> cells)
-{
-  QString html = "<TR>" + labelCell(name);
-  for (const char* cell : cells)
-    html += valueCell(cell);
-  return html + "</TR>\n";
-}
-
 // One row of every table for load case a and loading condition c.
-void addRows(HtmlMan_Composer& page, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, const QString& name, Lca a, Lco c,
-             bool deckLoad)
+void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
 {
-  const auto add = [&](const char* list, QString row, const std::function<void(HtmlMan_Composer&)>& fill) {
-    {
-      HtmlMan_Composer composer(row, false);
-      fill(composer);
-    }
-    page.setValue(list, row + list);
-  };
   const auto hogSag = [&](HtmlMan_Composer& k) {
     k.setValue("HgHogYield_mysigma_x", r.HGLoads_Hogging_yielding_vect(a, c).mysigma, 2);
     k.setValue("HgSagYield_mysigma_x", r.HGLoads_Sagging_yielding_vect(a, c).mysigma, 2);
   };
-  add("myStiffRowYield",
-      rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsIntactYield", "PsFloodingYield", "PwIntactYield",
-                                  "PwFloodingYield", "WIntactYield", "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
-      [&](HtmlMan_Composer& k) {
-        hogSag(k);
-        const SM_Tech_OneSidePressures& i = r.OneSidePressuresIntact_yielding_vect(a, c);
-        const SM_Tech_OneSidePressures& f = r.OneSidePressuresFlooding_yielding_vect(a, c);
-        k.setValue("PsIntactYield", i.myPs, 2);
-        k.setValue("PsFloodingYield", f.myPs, 2);
-        k.setValue("PwIntactYield", i.myPw, 2);
-        k.setValue("PwFloodingYield", f.myPw, 2);
-        k.setValue("WIntactYield", r.w_R_Net_Intact_yielding_vect(a, c) / 1000.0, 2);
-        k.setValue("WFloodingYield", r.w_R_Net_Flooding_yielding_vect(a, c) / 1000.0, 2);
-        k.setValue("AShIntactYield", r.A_Sh_R_Net_Intact_yielding_vect(a, c) / 100.0, 2);
-        k.setValue("AShFloodingYield", r.A_Sh_R_Net_Flooding_yielding_vect(a, c) / 100.0, 2);
-        k.setValue("myNameYield", name);
-      });
+  addRow(page, "myStiffRowYield",
+         rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsIntactYield", "PsFloodingYield", "PwIntactYield",
+                                     "PwFloodingYield", "WIntactYield", "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
+         [&](HtmlMan_Composer& k) {
+           hogSag(k);
+           setYieldCells(k, r.OneSidePressuresIntact_yielding_vect(a, c), r.OneSidePressuresFlooding_yielding_vect(a, c),
+                         r.w_R_Net_Intact_yielding_vect(a, c), r.w_R_Net_Flooding_yielding_vect(a, c),
+                         r.A_Sh_R_Net_Intact_yielding_vect(a, c), r.A_Sh_R_Net_Flooding_yielding_vect(a, c));
+           k.setValue("myNameYield", name);
+         });
   if (deckLoad)
-    add("myLongStiffUniformCargoLoadRow",
-        rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
-        [&](HtmlMan_Composer& k) {
-          hogSag(k);
-          const SM_Tech_OneSidePressures& u = r.OneSidePressuresUniformC_yielding_vect(a, c);
-          k.setValue("PsUclYield", u.myPs, 2);
-          k.setValue("PwUclYield", u.myPw, 2);
-          k.setValue("WUclYield", r.w_R_Net_UniformC_yielding_vect(a, c) / 1000.0, 2);
-          k.setValue("AShUclYield", r.A_Sh_R_Net_UniformC_yielding_vect(a, c) / 100.0, 2);
-          k.setValue("myNameYield", name);
-        });
-  add("myLRStiffRowYield",
-      rowTemplate("myNameYield", {"L_PsIntactYield", "L_PsFloodingYield", "L_PwIntactYield", "L_PwFloodingYield", "R_PsIntactYield",
-                                  "R_PsFloodingYield", "R_PwIntactYield", "R_PwFloodingYield"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_yielding_vect(a, c);
-        const SM_Tech_LoadResults_P& f = r.PressureLoadsFlooding_yielding_vect(a, c);
-        k.setValue("L_PsIntactYield", i.myLeft.myPs, 2);
-        k.setValue("L_PsFloodingYield", f.myLeft.myPs, 2);
-        k.setValue("L_PwIntactYield", i.myLeft.myPw, 2);
-        k.setValue("L_PwFloodingYield", f.myLeft.myPw, 2);
-        k.setValue("R_PsIntactYield", i.myRight.myPs, 2);
-        k.setValue("R_PsFloodingYield", f.myRight.myPs, 2);
-        k.setValue("R_PwIntactYield", i.myRight.myPw, 2);
-        k.setValue("R_PwFloodingYield", f.myRight.myPw, 2);
-        k.setValue("myNameYield", name);
-      });
-  add("myStiffRowBuck",
-      rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_myTau", "Buck_myPs",
-                                 "Buck_myPw", "Buck_myRatioTors", "Buck_mySigma_x", "Buck_myKappa_T"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(a, c);
-        k.setValue("Buck_myDeflCond", HtmlPres_HogSag::toShortString(b.mydeflCond));
-        k.setValue("Buck_myRatioBend", b.myratio_bend, 2);
-        k.setValue("Buck_mySigma_a", b.mysigma_a_A, 2);
-        k.setValue("Buck_mySigma_b", b.mysigma_b_A, 2);
-        k.setValue("Buck_myTau", b.mytau_A, 2);
-        if (b.mypOneSideP) {
-          k.setValue("Buck_myPs", b.mypOneSideP->myPs, 2);
-          k.setValue("Buck_myPw", b.mypOneSideP->myPw, 2);
-        } else {
-          setUnavailable(k, {"Buck_myPs", "Buck_myPw"});
-        }
-        k.setValue("Buck_myRatioTors", b.myratio_tors, 2);
-        k.setValue("Buck_mySigma_x", b.mysigma_tors_A, 2);
-        k.setValue("Buck_myKappa_T", b.mykappa_T, 2);
-        k.setValue("myNameBuck", name);
-      });
-  add("myLRStiffRowFat", rowTemplate("myNameFat", {"L_PsIntactFat", "L_PwIntactFat", "R_PsIntactFat", "R_PwIntactFat"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_fatigue_vect(a, c);
-        k.setValue("L_PsIntactFat", i.myLeft.myPs, 2);
-        k.setValue("L_PwIntactFat", i.myLeft.myPw, 2);
-        k.setValue("R_PsIntactFat", i.myRight.myPs, 2);
-        k.setValue("R_PwIntactFat", i.myRight.myPw, 2);
-        k.setValue("myNameFat", name);
-      });
-  add("myStiffRowFat",
-      rowTemplate("myNameFat", {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
-      [&](HtmlMan_Composer& k) {
-        k.setValue("Fat_mySigma_GS", r.Sigma_GS_vect(c), 2);
-        k.setValue("Fat_mySigma_GW", r.Sigma_GW_vect(a, c), 2);
-        k.setValue("Fat_myDelta_Sigma_W", r.Delta_Sigma_W_vect(SM_Tech::extLca_To_extLcaFat(a), c), 2);
-        k.setValue("Fat_mySigma_mean", r.Sigma_mean_vect(c), 2);
-        k.setValue("Fat_my_f_mean_j", r.f_mean_j_vect(c), 2);
-        k.setValue("Fat_my_D_j", r.D_j_vect(c), 2);
-        k.setValue("myNameFat", name);
-      });
-  (void)s;
-}
-
-QString compartmentName(const SM_Tech_Compartment* compartment, const char* fallback)
-{
-  return compartment ? HtmlRes::text(compartment->getName()) : QString(fallback);
+    addRow(page, "myLongStiffUniformCargoLoadRow",
+           rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
+           [&](HtmlMan_Composer& k) {
+             hogSag(k);
+             setUniformCargoCells(k, r.OneSidePressuresUniformC_yielding_vect(a, c), r.w_R_Net_UniformC_yielding_vect(a, c),
+                                  r.A_Sh_R_Net_UniformC_yielding_vect(a, c));
+             k.setValue("myNameYield", name);
+           });
+  addRow(page, "myLRStiffRowYield",
+         rowTemplate("myNameYield", {"L_PsIntactYield", "L_PsFloodingYield", "L_PwIntactYield", "L_PwFloodingYield", "R_PsIntactYield",
+                                     "R_PsFloodingYield", "R_PwIntactYield", "R_PwFloodingYield"}),
+         [&](HtmlMan_Composer& k) {
+           const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_yielding_vect(a, c);
+           const SM_Tech_LoadResults_P& f = r.PressureLoadsFlooding_yielding_vect(a, c);
+           k.setValue("L_PsIntactYield", i.myLeft.myPs, 2);
+           k.setValue("L_PsFloodingYield", f.myLeft.myPs, 2);
+           k.setValue("L_PwIntactYield", i.myLeft.myPw, 2);
+           k.setValue("L_PwFloodingYield", f.myLeft.myPw, 2);
+           k.setValue("R_PsIntactYield", i.myRight.myPs, 2);
+           k.setValue("R_PsFloodingYield", f.myRight.myPs, 2);
+           k.setValue("R_PwIntactYield", i.myRight.myPw, 2);
+           k.setValue("R_PwFloodingYield", f.myRight.myPw, 2);
+           k.setValue("myNameYield", name);
+         });
+  addRow(page, "myStiffRowBuck",
+         rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_myTau", "Buck_myPs",
+                                    "Buck_myPw", "Buck_myRatioTors", "Buck_mySigma_x", "Buck_myKappa_T"}),
+         [&](HtmlMan_Composer& k) {
+           const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(a, c);
+           setBucklingCells(k, b);
+           k.setValue("Buck_myRatioTors", b.myratio_tors, 2);
+           k.setValue("Buck_mySigma_x", b.mysigma_tors_A, 2);
+           k.setValue("Buck_myKappa_T", b.mykappa_T, 2);
+           k.setValue("myNameBuck", name);
+         });
+  addRow(page, "myLRStiffRowFat", rowTemplate("myNameFat", {"L_PsIntactFat", "L_PwIntactFat", "R_PsIntactFat", "R_PwIntactFat"}),
+         [&](HtmlMan_Composer& k) {
+           const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_fatigue_vect(a, c);
+           k.setValue("L_PsIntactFat", i.myLeft.myPs, 2);
+           k.setValue("L_PwIntactFat", i.myLeft.myPw, 2);
+           k.setValue("R_PsIntactFat", i.myRight.myPs, 2);
+           k.setValue("R_PwIntactFat", i.myRight.myPw, 2);
+           k.setValue("myNameFat", name);
+         });
+  addRow(page, "myStiffRowFat",
+         rowTemplate("myNameFat", {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
+         [&](HtmlMan_Composer& k) {
+           k.setValue("Fat_mySigma_GS", r.Sigma_GS_vect(c), 2);
+           k.setValue("Fat_mySigma_GW", r.Sigma_GW_vect(a, c), 2);
+           k.setValue("Fat_myDelta_Sigma_W", r.Delta_Sigma_W_vect(SM_Tech::extLca_To_extLcaFat(a), c), 2);
+           k.setValue("Fat_mySigma_mean", r.Sigma_mean_vect(c), 2);
+           k.setValue("Fat_my_f_mean_j", r.f_mean_j_vect(c), 2);
+           k.setValue("Fat_my_D_j", r.D_j_vect(c), 2);
+           k.setValue("myNameFat", name);
+         });
 }
 } // namespace
 
 QString HtmlRes_LongStiff::longStiffLoadResults(const SM_Tech_LongStiffener& s, const std::string& reference)
 {
-  const int lca = HtmlPres_LoadCase::fromRef(reference.c_str());
-  const int lco = HtmlPres_LoadingCond::fromRef(reference.c_str());
-  const bool rowsAreLoadCases = lca >= SM_Tech::nbLoadCases && lco < SM_Tech::nbLoadingConds;
-  const bool rowsAreConditions = lca < SM_Tech::nbLoadCases && lco >= SM_Tech::nbLoadingConds;
-  if (!rowsAreLoadCases && !rowsAreConditions)
-    return QString();
-  SM_Tech_LongStiffResults& r = *s.results();
-  const bool deckLoad = s.overlapsDeckLoad();
-  const auto [left, right] = s.compartmentsLR();
-
-  QString page = loadTablesTemplate();
-  HtmlMan_Composer composer(page, false);
-  composer.setValue("myLongStiffUniformCargoLoadTable", deckLoad ? uniformCargoTemplate() : QString(""));
-  composer.setValue("myLcaId", HtmlPres_LoadCase::toString(lca));
-  composer.setValue("myLcoId", HtmlPres_LoadingCond::toString(lco));
-  composer.setValue("myColTitle", rowsAreLoadCases ? "Load Case" : "Loading Condition");
-  if (rowsAreLoadCases)
-    for (int a = 0; a < SM_Tech::nbLoadCases; ++a)
-      addRows(composer, s, r, HtmlPres_LoadCase::toString(a), Lca(a), Lco(lco), deckLoad);
-  else
-    for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-      addRows(composer, s, r, HtmlPres_LoadingCond::toString(c), Lca(lca), Lco(c), deckLoad);
-  for (const char* list : {"myStiffRowYield", "myLongStiffUniformCargoLoadRow", "myLRStiffRowYield", "myStiffRowBuck", "myLRStiffRowFat",
-                           "myStiffRowFat"})
-    composer.setValue(list, "");
-  composer.setValue("__TAG_lcalco__", loadCaseBlock(s, ActMan_Uri::toFragmentResults()));
-  composer.setValue("__TAG_LongStiff_Data__", dataLink(s));
-  // The compartments' names last: no placeholder is looked for inside them.
-  composer.setValue("myCompLeft", compartmentName(left, "Unnamed compartment (Left)"));
-  composer.setValue("myCompRight", compartmentName(right, "Unnamed compartment (Right)"));
-  return page;
+  return loadTablesPage(s, reference, [&] {
+    SM_Tech_LongStiffResults* r = s.results();
+    const bool deckLoad = s.overlapsDeckLoad();
+    const auto sides = s.compartmentsLR();
+    return LoadTables{loadTablesTemplate(deckLoad),
+                      {"myStiffRowYield", "myLongStiffUniformCargoLoadRow", "myLRStiffRowYield", "myStiffRowBuck", "myLRStiffRowFat",
+                       "myStiffRowFat"},
+                      "__TAG_LongStiff_Data__",
+                      sides.first,
+                      sides.second,
+                      [r, deckLoad](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
+                        addRows(page, *r, name, Lca(lca), Lco(lco), deckLoad);
+                      }};
+  });
 }
 
 // ---- the page operation -----------------------------------------------------
@@ -437,20 +358,14 @@ QString HtmlRes_LongStiff::__results(const std::string& uri) const
     try {
       const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
       s.results();
-      QString page = HtmlRes::outerPage("Longitudinal Stiffener&nbsp; myId", "myLongStiffResults");
-      HtmlMan_Composer composer(page, false);
-      composer.setValue("__TAG_PageHeader__",
-                        HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentResults()));
-      composer.setValue("myId", static_cast<unsigned long>(s.Id()));
-      QString body;
-      try {
-        const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
-        body = items.empty() ? longStiffResults(s) : longStiffLoadResults(s, items.front().second);
-      } catch (const HtmlRes::Error&) {
-        body = longStiffResults(s);
-      }
-      composer.setValue("myLongStiffResults", body);
-      return page;
+      return HtmlRes::objectPage("Longitudinal Stiffener&nbsp; myId", ActMan_Uri::toFragmentResults(), s.Id(), [&] {
+        try {
+          const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+          return items.empty() ? longStiffResults(s) : longStiffLoadResults(s, items.front().second);
+        } catch (const HtmlRes::Error&) {
+          return longStiffResults(s);
+        }
+      });
     } catch (const TextException& e) {
       HtmlRes::fail(e.what());
     }

@@ -11,15 +11,8 @@
 namespace {
 constexpr int smy_omegaNView = 44;
 
-struct PointPage
-{
-  const char* title;    // "Node&nbsp; myId"
-  const char* dataName; // "myNodeData"
-  const char* summaryName;
-};
-
-const PointPage smy_node = {"Node&nbsp; myId", "myNodeData", "myNodeSummary"};
-const PointPage smy_joint = {"Welding Joint&nbsp; myId", "myWeldJointData", "myWeldJointSummary"};
+const char* const smy_node = "Node&nbsp; myId";
+const char* const smy_joint = "Welding Joint&nbsp; myId";
 
 QString positionRow(const SM_Tech_Tie& tie)
 {
@@ -39,30 +32,21 @@ QString jointRows(const SM_Tech_WeldJoint& joint)
   return positionRow(joint.tie());
 }
 
-template <class T> QString dataPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+template <class T> QString dataPage(const std::string& uri, const char* title, QString (*rows)(const T&))
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
-    QString page = HtmlRes::outerPage(names.title, names.dataName);
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(object.Id()));
-    composer.setValue(names.dataName, HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object)));
-    return page;
+    return HtmlRes::objectPage(title, ActMan_Uri::toFragmentData(), object.Id(), [&] {
+      return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object));
+    });
   });
 }
 
-template <class T> QString summaryPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+template <class T> QString summaryPage(const std::string& uri, const char* title, QString (*rows)(const T&))
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
-    QString page = HtmlRes::summaryPage(names.title, names.summaryName);
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(object.Id()));
-    composer.setValue(names.summaryName, HtmlRes::dataTable(rows(object)));
-    return page;
+    return HtmlRes::objectSummary(title, false, object.Id(), [&] { return HtmlRes::dataTable(rows(object)); });
   });
 }
 

@@ -89,43 +89,13 @@ namespace SS = HtmlRes_StrakeShared;
 namespace {
 QString resultsTemplate()
 {
-  const QString actualRules = tr(label("") + label("") + th("Actual") + th("Rules") + label("", 2));
-  const QString hgRemark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
-  const QString stress = "[N/mm<SUP>2</SUP>]";
-  const QString pressure = "[kN/m<SUP>2</SUP>]";
-  const auto checked = [](const QString& name, const QString& actual, const QString& rules, const QString& epp) {
-    return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value(epp, 2));
-  };
-  const auto buckling = [](const QString& name, const QString& a, const QString& b, const QString& c) {
-    return tr(label(name, 3) + value(a) + value(b) + value(c));
-  };
-  return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) + actualRules +
+  return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) + PR::actualRulesRow(2) +
                tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("myt_R_Gross") + value("", 2)) +
                titleRow("Net Scantlings", 6) + tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 4)) +
-               tr(label("Renewal thickness") + label("[mm]") + value("myt_Renewal", 4)) + actualRules +
-               tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
-                  value(hgRemark, 2)) +
-               tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(hgRemark, 2)) +
-               checked("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min (myt_R_Net_min)", "mypEpp_t_R_Net_min") +
-               checked("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)",
-                       "mypEpp_Net_local_yielding") +
-               checked("t<sub>GRAB</sub>", "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)", "mypEpp_t_R_Net_GRAB") +
-               tr(label("P<SUB>S </SUB>local yielding checks") + label(pressure) + value("myPs_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, mySource_Net_local_yielding", 2)) +
-               tr(label("P<SUB>W</SUB> local yielding checks") + label(pressure) + value("myPw_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, myLca_Net_local_yielding and mySource_Net_local_yielding", 2)) +
-               tr(label("&sigma;<SUB>X</SUB> local yielding checks") + label(stress) + value("mySigma_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, myLca_Net_local_yielding", 2)) +
-               titleRow("Buckling", 6) + tr(label("", 3) + th("Nor. Stress") + th("Shear Stress") + th("Comb. Stress")) +
-               buckling("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", "myRatio_Net_Sigma_buckling",
-                        "myRatio_Net_Tau_buckling",
-                        "myRatio_Net_Comb_buckling (myRatio_Net_Comb_Sigma_buckling + myRatio_Net_Comb_Tau_buckling)") +
-               buckling("Actual Stress", "myNet_Sigma_A_buckling", "myNet_Tau_A_buckling", "") +
-               buckling("Critical Stress", "myNet_Sigma_R_buckling", "myNet_Tau_R_buckling", "") +
-               buckling("Reduction Factors", "K<SUB>X</SUB>= myKappa_X_Net_Sigma_buckling", "K<SUB>T</SUB>= myKappa_Tau_Net_Tau_buckling",
-                        "") +
-               buckling("Exponents", "e<SUB>1</SUB>= my_e1", "e<SUB>3</SUB>= my_e3", "") +
-               buckling("Epp", "myEpp_Net_Sigma_buckling", "myEpp_Net_Tau_buckling", "myEpp_Net_Comb_buckling")) +
+               tr(label("Renewal thickness") + label("[mm]") + value("myt_Renewal", 4)) + PR::actualRulesRow(2) + PR::hullGirderRows(2) +
+               PR::thicknessRows({"t<sub>GRAB</sub>", true}, "mypEpp_t_R_Net_min", "mypEpp_Net_local_yielding", "mypEpp_t_R_Net_GRAB", 2) +
+               PR::localYieldingRows() + PR::bucklingRows() +
+               PR::bucklingRow("Epp", "myEpp_Net_Sigma_buckling", "myEpp_Net_Tau_buckling", "myEpp_Net_Comb_buckling")) +
          "__TAG_lcalco____TAG_Strake_Data__";
 }
 
@@ -218,10 +188,7 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
 
 QString HtmlRes_Strake::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Strake& strake = HtmlRes::resolve<SM_Tech_Strake>(uri);
-    return HtmlRes::resultsOrData([&] { strake.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Strake>(*this, uri);
 }
 
 QString HtmlRes_Strake::__results(const std::string& uri) const
@@ -230,20 +197,14 @@ QString HtmlRes_Strake::__results(const std::string& uri) const
     const SM_Tech_Strake& strake = HtmlRes::resolve<SM_Tech_Strake>(uri);
     try {
       strake.results();
-      QString page = HtmlRes::outerPage("Strake&nbsp; myId", "myStrakeResults");
-      HtmlMan_Composer composer(page, false);
-      composer.setValue("__TAG_PageHeader__", HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()),
-                                                                  ActMan_Uri::toFragmentResults()));
-      composer.setValue("myId", static_cast<unsigned long>(strake.Id()));
-      QString body;
-      try {
-        const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
-        body = items.size() == 1 ? strakeLoadResults(&strake, items.front().second) : strakeResults(strake);
-      } catch (const HtmlRes::Error&) {
-        body = strakeResults(strake);
-      }
-      composer.setValue("myStrakeResults", body);
-      return page;
+      return HtmlRes::objectPage("Strake&nbsp; myId", ActMan_Uri::toFragmentResults(), strake.Id(), [&] {
+        try {
+          const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+          return items.size() == 1 ? strakeLoadResults(&strake, items.front().second) : strakeResults(strake);
+        } catch (const HtmlRes::Error&) {
+          return strakeResults(strake);
+        }
+      });
     } catch (const TextException& e) {
       HtmlRes::fail(e.what());
     }

@@ -45,10 +45,7 @@ QString fromTo(const QString& a, const QString& b)
 
 QString HtmlRes_Panel::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Panel& panel = HtmlRes::resolve<SM_Tech_Panel>(uri);
-    return HtmlRes::resultsOrData([&] { panel.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Panel>(*this, uri);
 }
 
 QString HtmlRes_Panel::__data(const std::string& uri) const
@@ -163,12 +160,7 @@ QString HtmlRes_Wall::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_Wall& wall = HtmlRes::resolve<SM_Tech_Wall>(uri);
-    QString page = HtmlRes::outerPage("Wall&nbsp; myId", "myWallData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", sectionHeader());
-    composer.setValue("myId", static_cast<unsigned long>(wall.Id()));
-    composer.setValue("myWallData", wallData(wall));
-    return page;
+    return HtmlRes::objectPage("Wall&nbsp; myId", ActMan_Uri::toFragmentData(), wall.Id(), [&] { return wallData(wall); });
   });
 }
 
@@ -176,12 +168,7 @@ QString HtmlRes_Wall::__summary(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_Wall& wall = HtmlRes::resolve<SM_Tech_Wall>(uri);
-    QString page = HtmlRes::summaryPage("Wall&nbsp; myId", "myWallSummary");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(wall.Id()));
-    composer.setValue("myWallSummary", wallSummaryData(wall));
-    return page;
+    return HtmlRes::objectSummary("Wall&nbsp; myId", false, wall.Id(), [&] { return wallSummaryData(wall); });
   });
 }
 

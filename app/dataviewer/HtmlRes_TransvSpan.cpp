@@ -110,6 +110,32 @@ QString compactTemplate()
   }
   return rows;
 }
+// The tip's value for the sketch view; null for a view without one.
+QString tipValue(const SM_Tech_TransvSpan& span, const SM_Tech_TransvStiffener& t, unsigned view)
+{
+  const auto fixed = [](double value, int decimals) { return HtmlRes::number(value, decimals); };
+  switch (view) {
+  case 14:
+    return HtmlPres_Scantling::toString(t.myScantling);
+  case 15:
+    return fixed(t.myBracket1.myLength, 3) + ";" + fixed(t.myBracket2.myLength, 3);
+  case 16:
+    return HtmlPres_Scantling::toString(t.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(t.myBracket2.myScantling);
+  case 35:
+    return fixed(span.results()->ratio_w_Net_Local_yield(span.modulusYield(false)), 2);
+  case 36:
+    return fixed(span.results()->ratio_A_Sh_Net_Local_yield(span.shearAreaYield(false)), 2);
+  case 37:
+    return fixed(span.results()->ratio_t_Net_min(t.results()->myt_web_R_Net_min, t.myScantling, true), 2);
+  case 38:
+    return fixed(span.results()->ratio_bend_Net_buck(), 2);
+  case 39:
+    return fixed(span.results()->ratio_envelope_Net(t.results()->myt_web_R_Net_min, t.myScantling, span.modulusYield(false),
+                                                    span.shearAreaYield(false), true),
+                 2);
+  }
+  return QString();
+}
 } // namespace
 
 QString HtmlRes_TransvSpan::transvSpanData(const SM_Tech_TransvSpan& span)
@@ -162,7 +188,7 @@ QString HtmlRes_TransvSpan::transvSpanCompactRow(const SM_Tech_TransvSpan& span)
   const SM_Tech_TransvStiffener* stiffener = span.transvStiffener();
   if (stiffener == nullptr)
     return QString();
-  try {
+  return HtmlRes::warned([&] {
     const SM_Tech_TransvSpanResults& r = *span.results();
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
@@ -176,34 +202,22 @@ QString HtmlRes_TransvSpan::transvSpanCompactRow(const SM_Tech_TransvSpan& span)
     HtmlRes_TransvSpanChecks::fillShear(c, span);
     HtmlRes_TransvSpanChecks::fillReportProfile(c, *stiffener);
     return rows;
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-    return QString();
-  }
+  });
 }
 
 // ---- page operations --------------------------------------------------------
 
 QString HtmlRes_TransvSpan::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_TransvSpan& span = HtmlRes::resolve<SM_Tech_TransvSpan>(uri);
-    return HtmlRes::resultsOrData([&] { span.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_TransvSpan>(*this, uri);
 }
 
 QString HtmlRes_TransvSpan::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_TransvSpan& span = HtmlRes::resolve<SM_Tech_TransvSpan>(uri);
-    QString page = HtmlRes::outerPage("Transverse Stiffener Span myId", "myTransvSpanData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(span.Id()));
-    const QString data = transvSpanData(span);
-    composer.setValue("myTransvSpanData", data.isNull() ? QString("") : data);
-    return page;
+    return HtmlRes::objectPage("Transverse Stiffener Span myId", ActMan_Uri::toFragmentData(), span.Id(),
+                               [&] { return transvSpanData(span); });
   });
 }
 
@@ -227,68 +241,15 @@ QString HtmlRes_TransvSpan::__summary(const std::string& uri) const
 
 QString HtmlRes_TransvSpan::__tip(const std::string& uri) const
 {
-  const QString base = HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const auto* span = dynamic_cast<const SM_Tech_TransvSpan*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (span == nullptr || span->transvStiffener() == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    const unsigned id = QString::fromStdString(view).toUInt(&ok, 10);
-    if (!ok)
-      return base;
-    const SM_Tech_TransvStiffener& t = *span->transvStiffener();
-    QString value;
-    switch (id) {
-    case 14:
-      value = HtmlPres_Scantling::toString(t.myScantling);
-      break;
-    case 15:
-      value = HtmlRes::number(t.myBracket1.myLength, 3) + ";" + HtmlRes::number(t.myBracket2.myLength, 3);
-      break;
-    case 16:
-      value = HtmlPres_Scantling::toString(t.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(t.myBracket2.myScantling);
-      break;
-    case 35:
-      value = HtmlRes::number(span->results()->ratio_w_Net_Local_yield(span->modulusYield(false)), 2);
-      break;
-    case 36:
-      value = HtmlRes::number(span->results()->ratio_A_Sh_Net_Local_yield(span->shearAreaYield(false)), 2);
-      break;
-    case 37:
-      value = HtmlRes::number(span->results()->ratio_t_Net_min(t.results()->myt_web_R_Net_min, t.myScantling, true), 2);
-      break;
-    case 38:
-      value = HtmlRes::number(span->results()->ratio_bend_Net_buck(), 2);
-      break;
-    case 39:
-      value = HtmlRes::number(span->results()->ratio_envelope_Net(t.results()->myt_web_R_Net_min, t.myScantling, span->modulusYield(false),
-                                                                 span->shearAreaYield(false), true),
-                              2);
-      break;
-    default:
-      return base;
-    }
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myValue", value);
-    composer.setValue("myTechObject", base);
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  } catch (const TextException&) {
-    return base;
-  }
+    return span && span->transvStiffener() ? tipValue(*span, *span->transvStiffener(), view) : QString();
+  });
 }
 
 QString HtmlRes_TransvSpan::__compactReport(const std::string& uri) const
 {
-  try {
-    return transvSpanCompactRow(HtmlRes::resolve<SM_Tech_TransvSpan>(uri));
-  } catch (const HtmlRes::Error& e) {
-    QString page = HtmlRes::errorPage(uri, e.text());
-    return HtmlMan_Composer(page, false).extractBody();
-  }
+  return HtmlRes::reportRowOrError(uri, [&] { return transvSpanCompactRow(HtmlRes::resolve<SM_Tech_TransvSpan>(uri)); });
 }
 
 QString HtmlRes_TransvSpan::__iacsReport(const std::string& uri) const
