@@ -52,8 +52,7 @@ template <std::size_t N> const CaseNames* entry(const CaseNames (&table)[N], int
 }
 
 // One name of a value; `none` for a value outside the table.
-template <std::size_t N>
-const char* nameOf(const CaseNames (&table)[N], int value, const char* CaseNames::*name, const char* none)
+template <std::size_t N> const char* nameOf(const CaseNames (&table)[N], int value, const char* CaseNames::*name, const char* none)
 {
   const CaseNames* names = entry(table, value);
   return names ? names->*name : none;

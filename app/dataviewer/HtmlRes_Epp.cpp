@@ -47,8 +47,11 @@ void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
   composer.setValue("mytau_R_Net_HG_yield", own.mytau_R_Net_HG_yield, 2);
 }
 
-void setHullGirderAndThickness(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
+void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
 {
+  composer.setAnchor("myStrakeId", strake);
+  composer.setValue("mySpacing", epp.spacing(), 3);
+  composer.setValue("mySpan", epp.span(), 3);
   SM_Tech_EppResults& results = *epp.results();
   const SM_Tech_StrakeResults& own = *strake.results();
   const double t = strake.myt_Gross;
@@ -158,10 +161,7 @@ QString HtmlRes_Epp::eppResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
   const SM_Tech_Strake& strake = chosenStrake(epp, given);
   QString body = resultsTemplate();
   HtmlMan_Composer composer(body, false);
-  composer.setAnchor("myStrakeId", strake);
-  composer.setValue("mySpacing", epp.spacing(), 3);
-  composer.setValue("mySpan", epp.span(), 3);
-  ES::setHullGirderAndThickness(composer, epp, strake, true);
+  ES::setScantlings(composer, epp, strake, true);
   const std::string caseTarget = ES::caseTarget(epp, strake);
   PR::setLocalYielding(composer, ES::localYield(epp, strake), caseTarget);
   ES::setBucklingColumns(composer, epp, caseTarget, [](PR::BucklingMode, PR::BucklingNames&) {});
@@ -175,8 +175,8 @@ void setTail(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_S
 {
   const std::string path = ActMan_Uri::toPath(epp);
   composer.setValue("myStrakeList", HtmlRes_Epp::strakeList(epp, strake));
-  composer.setValue("__TAG_lcalco__", PR::loadCaseBlock(path, strakeArg(strake), fragment));
-  composer.setValue("__TAG_Epp_Data__", withDataLink ? PR::dataLink(path) : QString(""));
+  composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(path, strakeArg(strake), fragment));
+  composer.setValue("__TAG_Epp_Data__", withDataLink ? HtmlRes::dataLink(path) : QString(""));
 }
 } // namespace HtmlRes_EppShared
 

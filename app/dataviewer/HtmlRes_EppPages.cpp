@@ -22,7 +22,7 @@ namespace {
 QString mainRows(const SM_Tech_Epp& epp)
 {
   const SM_Tech_Panel* panel = epp.panel();
-  return HtmlRes::dataRow("Panel", "", panel != nullptr ? PR::link(*panel) : QString("")) +
+  return HtmlRes::dataRow("Panel", "", panel != nullptr ? HtmlRes::link(*panel) : QString("")) +
          HtmlRes::dataRow("Ends Position", "[m;m]",
                           QString("from %1 to %2").arg(HtmlRes::point(epp.tie1().point()), HtmlRes::point(epp.tie2().point()))) +
          HtmlRes::dataRow("Span", "[m]", HtmlRes::number(epp.span(), 3)) +
@@ -36,7 +36,7 @@ QString compartmentOn(const SM_Tech_Epp& epp, bool left)
   try {
     const auto sides = epp.compartmentsLR();
     const SM_Tech_Compartment* compartment = left ? sides.first : sides.second;
-    return compartment != nullptr ? PR::link(*compartment) : QString("Not found");
+    return compartment != nullptr ? HtmlRes::link(*compartment) : QString("Not found");
   } catch (const TextException& e) {
     return QString("<FONT COLOR='#ff0000'>Not found - %1</FONT>").arg(HtmlRes::text(e.what()));
   }
@@ -62,7 +62,7 @@ QString HtmlRes_Epp::eppData(const SM_Tech_Epp& epp)
   QString strakes = "myStrakeId;";
   HtmlMan_Composer composer(strakes, false);
   for (const SM_Tech_Strake* strake : epp.strakeList()) {
-    composer.setValue("myStrakeId", PR::link(*strake) + ";myStrakeId");
+    composer.setValue("myStrakeId", HtmlRes::link(*strake) + ";myStrakeId");
   }
   composer.setValue("myStrakeId;", "");
   return HtmlRes::heading("Main Dimensions and Features") +
@@ -79,10 +79,7 @@ QString HtmlRes_Epp::eppSummary(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
     const SM_Tech_Strake& strake = chosenStrake(epp, given);
     QString body = summaryTemplate();
     HtmlMan_Composer composer(body, false);
-    composer.setAnchor("myStrakeId", strake);
-    composer.setValue("mySpacing", epp.spacing(), 3);
-    composer.setValue("mySpan", epp.span(), 3);
-    ES::setHullGirderAndThickness(composer, epp, strake, false);
+    ES::setScantlings(composer, epp, strake, false);
     ES::setBucklingColumns(composer, epp, ES::caseTarget(epp, strake), [](PR::BucklingMode, PR::BucklingNames& names) {
       names = PR::BucklingNames{names.ratio};
     });

@@ -4,13 +4,11 @@
 #include "HtmlRes_Epp.h"
 #include "HtmlRes_EppShared.h"
 #include "HtmlRes_Frame.h"
-#include "ML_Tracklog.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
-#include "TextException.h"
 
 #include <algorithm>
 
@@ -29,16 +27,11 @@ QString rowsTemplate()
            reportCell("myLca_Net_" + n + "_buckling;myLco_Net_" + n + "_buckling") + reportCell("myDeflCond_Net_" + n + "_Buckling") +
            reportCell(kappa);
   };
-  return PR::reportSpacer(11) + "<TR>" + reportCell("EppmyId for Strake myStrakeId", 1, 6) +
-         row({"mySpan", "mySpacing", "myt_Gross", "myMaterial, myMinimumYieldStress", "myBendEfficiency", "myt_C", "myt_Net_HG",
-              "myt_A_Net_local_yielding", "my_rounded_t_R_Net_min"}) +
-         reportCell("Epp myId for Strake myStrakeId", 1, 6) + "</TR>\n<TR>" +
-         row({"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield", "mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield", "", "", "", "", ""}) +
+  return PR::reportSpacer(11) +
+         PR::reportHeadRows(reportCell("EppmyId for Strake myStrakeId", 1, 6), reportCell("Epp myId for Strake myStrakeId", 1, 6), "mySpan",
+                            "mySpacing") +
+         "<TR>" + buckling("Sigma", "myKappa_X_Net_Sigma_buckling") + "</TR>\n<TR>" + buckling("Tau", "myKappa_Tau_Net_Sigma_buckling") +
          "</TR>\n<TR>" +
-         row({"", "my_rounded_t_R_Net_local_yielding", "", "mySigma_Net_local_yielding", "myPs_Net_local_yielding",
-              "myPw_Net_local_yielding", "myLca_Net_local_yielding;myLco_Net_local_yielding"}) +
-         reportCell("mySource_Net_local_yielding", 2) + "</TR>\n<TR>" + buckling("Sigma", "myKappa_X_Net_Sigma_buckling") +
-         "</TR>\n<TR>" + buckling("Tau", "myKappa_Tau_Net_Sigma_buckling") + "</TR>\n<TR>" +
          row({"myRatio_Net_Comb_buckling", "myRatio_Net_Comb_Sigma_buckling", "myRatio_Net_Comb_Tau_buckling", "", "",
               "myComb_Net_Comb_Buckling", "myLca_Net_Comb_buckling;myLco_Net_Comb_buckling", "myDeflCond_Net_Comb_Buckling", ""}) +
          "</TR>\n";
@@ -77,12 +70,10 @@ QString HtmlRes_Epp::eppCompactRow(const SM_Tech_Epp* epp, const SM_Tech_Strake*
 {
   if (epp == nullptr)
     return QString("");
-  try {
-    return rows(*epp, chosenStrake(*epp, strake));
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-    return QString("");
-  }
+  // Unlike the other objects' rows, a plate panel's failed rows are empty,
+  // not null.
+  const QString rowsOfStrake = HtmlRes::warned([&] { return rows(*epp, chosenStrake(*epp, strake)); });
+  return rowsOfStrake.isNull() ? QString("") : rowsOfStrake;
 }
 
 QString HtmlRes_Epp::__compactReport(const std::string& uri) const

@@ -2,6 +2,7 @@
 
 #include "HtmlMan_Composer.h"
 #include "HtmlMan_Manager.h"
+#include "HtmlRes_LcaLco.h"
 #include "HtmlRes_PageHeader.h"
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
@@ -217,6 +218,36 @@ QString resultsOrData(const std::function<void()>& hasResults, const std::functi
     return data();
   }
   return results();
+}
+
+QString link(const SM_Tech_Object& object, const QString& text)
+{
+  QString value = "x";
+  HtmlMan_Composer(value, false).setAnchor("x", object, text);
+  return value;
+}
+
+QString link(const std::string& target, const QString& text)
+{
+  QString value = "x";
+  HtmlMan_Composer(value, false).setAnchor("x", target, text);
+  return value;
+}
+
+QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment)
+{
+  const HtmlRes_LcaLco block("__TAG_lcalco__");
+  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, query, fragment));
+}
+
+QString dataLink(const std::string& path)
+{
+  std::string target = path;
+  ActMan_Uri::appendFragment(target, ActMan_Uri::toFragmentData());
+  return "<P>" +
+         link(target, "<FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B> View Main Dimensions and "
+                      "Features</B></FONT></FONT></FONT>") +
+         "</P>\n";
 }
 
 QString text(const std::string& value)

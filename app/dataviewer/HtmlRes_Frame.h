@@ -17,6 +17,7 @@
 #include <string>
 
 class SM_GeomYZ_Point;
+class SM_Tech_Object;
 class SM_Tech_Section;
 class SM_Tech_Ship;
 
@@ -103,6 +104,17 @@ template <class T> QString objectDefault(const HtmlMan_Resource& resource, const
     return resultsOrData([&] { object.results(); }, [&] { return resource.__results(uri); }, [&] { return resource.__data(uri); });
   });
 }
+
+// ---- links ------------------------------------------------------------------
+
+// A link to the object (its id as the text when none is given) or to a
+// target.
+QString link(const SM_Tech_Object& object, const QString& text = QString());
+QString link(const std::string& target, const QString& text);
+// The load-case links block asked for the path, query and fragment.
+QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment);
+// The " View Main Dimensions and Features" link to the path's Data page.
+QString dataLink(const std::string& path);
 
 // ---- texts ------------------------------------------------------------------
 

@@ -65,43 +65,37 @@ QString dataTemplate()
              HtmlRes::dataRow("Distance to the hot-spot x<SUB>F</SUB>", "[m]", "myFatData_xf"));
 }
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString summaryTemplate()
 {
   const QString mm = "[mm]";
   QString rows;
   rows += sectionRow("Gross Scantlings", 5);
-  rows += row("Spacing and Span s;l", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
-  rows += row("t<SUB>WEB</SUB>; t<SUB>FLANGE</SUB> ; t<SUB>PLATE</SUB>", mm,
-              valueCell("myt_Web_Gross ; myt_Flange_Gross; myt_Plate_Gross", 3));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
+  rows += checkRow("Spacing and Span s;l", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
+  rows += checkRow("t<SUB>WEB</SUB>; t<SUB>FLANGE</SUB> ; t<SUB>PLATE</SUB>", mm,
+                   valueCell("myt_Web_Gross ; myt_Flange_Gross; myt_Plate_Gross", 3));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
   rows += sectionRow("Net Scantlings", 5);
-  rows += row("Corr. Addition", mm, valueCell("myt_C", 3));
-  rows += row("Att. Plating s<SUB>e</SUB> x l<SUB>e</SUB>", mm, valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += row("Proportion checks", "", valueCell("myProportionCheck", 3));
-  rows += row("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
-  rows += row("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
-  rows += row("H.G. Sig. Nor.", "[N/mm<SUP>2</SUP>]", valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]",
-              valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") +
-                  valueCell("myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding"));
-  rows += row("Shear", "[cm<SUP>2</SUP>]",
-              valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") +
-                  valueCell("myLco_Ash_Net_local_yielding, myLca_Ash_Net_local_yielding and mySource_Ash_Net_local_yielding"));
+  rows += checkRow("Corr. Addition", mm, valueCell("myt_C", 3));
+  rows += checkRow("Att. Plating s<SUB>e</SUB> x l<SUB>e</SUB>", mm, valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
+  rows += checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
+  rows += checkRow("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
+  rows += checkRow("H.G. Sig. Nor.", "[N/mm<SUP>2</SUP>]",
+                   valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]",
+                   valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") +
+                       valueCell("myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding"));
+  rows += checkRow("Shear", "[cm<SUP>2</SUP>]",
+                   valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") +
+                       valueCell("myLco_Ash_Net_local_yielding, myLca_Ash_Net_local_yielding and mySource_Ash_Net_local_yielding"));
   rows += sectionRow("Buckling Checks", 5);
-  rows += row("", "", labelCell("Lateral", 2) + labelCell("Torsional"));
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell("myRatio_Net_Tors_buckling"));
+  rows += checkRow("", "", labelCell("Lateral", 2) + labelCell("Torsional"));
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell("myRatio_Net_Tors_buckling"));
   rows += sectionRow("Fatigue Checks", 5);
-  rows += row("", "", labelCell("Actual") + labelCell("Rules") + labelCell(""));
-  rows += row("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
-  rows += row("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=25*><COL WIDTH=10*><COL WIDTH=15*><COL WIDTH=15*><COL WIDTH=35*>\n" +
-         rows + "</TABLE>\n__TAG_lcalco__";
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules") + labelCell(""));
+  rows += checkRow("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
+  rows += checkRow("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
+  return checkTable(rows, {25, 10, 15, 15, 35}) + "__TAG_lcalco__";
 }
 
 // The tip's value for the sketch view; null for a view without one.

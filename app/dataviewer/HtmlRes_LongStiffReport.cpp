@@ -11,7 +11,6 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
-#include "TextException.h"
 
 using namespace HtmlRes_Stiff;
 

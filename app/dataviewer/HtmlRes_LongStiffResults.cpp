@@ -25,21 +25,9 @@ using Lco = SM_Tech::extLoadingCond_e;
 
 using HtmlRes_PlateResults::isCase;
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString headRow(const QString& a, const QString& b, const QString& c)
 {
   return "<TR>" + labelCell("") + labelCell("") + labelCell(a) + labelCell(b) + labelCell(c) + "</TR>\n";
-}
-
-QString fiveColumns(const QString& rows)
-{
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=25*><COL WIDTH=10*><COL WIDTH=15*><COL WIDTH=15*><COL WIDTH=35*>\n" +
-         rows + "</TABLE>\n";
 }
 
 const char* const smy_modulusRemarks = "myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding";
@@ -50,57 +38,62 @@ QString overviewTemplate()
   const QString mm = "[mm]", stress = "[N/mm<SUP>2</SUP>]", pressure = "[kN/m<SUP>2</SUP>]";
   QString rows;
   rows += sectionRow("Gross Scantlings", 5);
-  rows += row("Spacing and Span (s;l)", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
-  rows += row("Thicknesses", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Gross; t<SUB>FLANGE</SUB>=myt_Flange_Gross; t<SUB>PLATE</SUB>=myt_Plate_Gross", 3));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
+  rows += checkRow("Spacing and Span (s;l)", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
+  rows += checkRow("Thicknesses", mm,
+                   valueCell("t<SUB>WEB</SUB>=myt_Web_Gross; t<SUB>FLANGE</SUB>=myt_Flange_Gross; t<SUB>PLATE</SUB>=myt_Plate_Gross", 3));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
   rows += sectionRow("Net Scantlings", 5);
-  rows += row("Corrosion Addition", mm, valueCell("myt_C", 3));
-  rows += row("Net t for H.G. Checks", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Net_HG; t<SUB>FLANGE</SUB>=myt_Flange_Net_HG; t<SUB>PLATE</SUB>=myt_Plate_Net_HG", 3));
-  rows += row("Net t for local Checks", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
-  rows += row("Att. Plating for local yielding checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += row("Att. Plating for buckling checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
-  rows += row("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += checkRow("Corrosion Addition", mm, valueCell("myt_C", 3));
+  rows +=
+      checkRow("Net t for H.G. Checks", mm,
+               valueCell("t<SUB>WEB</SUB>=myt_Web_Net_HG; t<SUB>FLANGE</SUB>=myt_Flange_Net_HG; t<SUB>PLATE</SUB>=myt_Plate_Net_HG", 3));
+  rows += checkRow(
+      "Net t for local Checks", mm,
+      valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
+  rows += checkRow("Att. Plating for local yielding checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
+                   valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
+  rows += checkRow("Att. Plating for buckling checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
+                   valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
+  rows += checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
   rows += sectionRow("Yielding Checks", 5);
   rows += headRow("Actual", "Rules", "Remarks");
-  rows += row("Min. Web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
-  rows += row("H.G. Sig. Nor.", stress, valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(smy_modulusRemarks));
-  rows += row("Shear", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(smy_shearRemarks));
+  rows += checkRow("Min. Web t", mm,
+                   valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
+  rows += checkRow("H.G. Sig. Nor.", stress, valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]",
+                   valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(smy_modulusRemarks));
+  rows += checkRow("Shear", "[cm<SUP>2</SUP>]",
+                   valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(smy_shearRemarks));
   rows += sectionRow("Loads for Yielding Checks", 5);
   rows += headRow("P<SUB>s</SUB>", "P<SUB>w</SUB>", "Remarks");
-  rows += row("Press. for modulus check", pressure,
-              valueCell("myPs_w_Net_local_yielding") + valueCell("myPw_w_Net_local_yielding") + valueCell(smy_modulusRemarks));
-  rows += row("Press. for shear check", pressure,
-              valueCell("myPs_Ash_Net_local_yielding") + valueCell("myPw_Ash_Net_local_yielding") + valueCell(smy_shearRemarks));
-  rows += row("Sig. Nor. for Modulus Check", stress,
-              valueCell("mySigma_w_Net_local_yielding", 2) + valueCell("myLco_w_Net_local_yielding and myLca_w_Net_local_yielding"));
+  rows += checkRow("Press. for modulus check", pressure,
+                   valueCell("myPs_w_Net_local_yielding") + valueCell("myPw_w_Net_local_yielding") + valueCell(smy_modulusRemarks));
+  rows += checkRow("Press. for shear check", pressure,
+                   valueCell("myPs_Ash_Net_local_yielding") + valueCell("myPw_Ash_Net_local_yielding") + valueCell(smy_shearRemarks));
+  rows += checkRow("Sig. Nor. for Modulus Check", stress,
+                   valueCell("mySigma_w_Net_local_yielding", 2) + valueCell("myLco_w_Net_local_yielding and myLca_w_Net_local_yielding"));
   rows += sectionRow("Buckling Checks", 5);
   rows += headRow("Lateral", "Torsional", "Remarks");
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling") + valueCell("myRatio_Net_Tors_buckling") + valueCell(""));
-  rows += row("Actual sig.", stress,
-              valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling") + valueCell("my_Net_Tors_Sigma_A_buckling") +
-                  valueCell(""));
-  rows += row("Crit. Sig.", stress,
-              valueCell("my_Net_Bend_Sigma_R_buckling") + valueCell("my_Net_Tors_Sigma_R_buckling") + valueCell(""));
-  rows += row("Reduction factor K<SUB>T</SUB>", "", valueCell("") + valueCell("myKappa_T_Net_Tors_buckling") + valueCell(""));
-  rows += row("P<SUB>s</SUB>", pressure, valueCell("myPs_Net_Bend_buckling") + valueCell("") + valueCell(""));
-  rows += row("P<SUB>w</SUB>", pressure, valueCell("myPw_Net_Bend_buckling") + valueCell("") + valueCell(""));
-  rows += row("Stress State &tau;", stress, valueCell("myTau_A_Net_Bend_buckling") + valueCell("") + valueCell(""));
-  rows += row("Load case", "",
-              valueCell("myLco_Net_Bend_buckling and myLca_Net_Bend_buckling - myDeflCond_Net_Bend_Buckling") +
-                  valueCell("myLco_Net_Tors_buckling and myLca_Net_Tors_buckling - myDeflCond_Net_Tors_Buckling") + valueCell(""));
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling") + valueCell("myRatio_Net_Tors_buckling") + valueCell(""));
+  rows += checkRow("Actual sig.", stress,
+                   valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling") +
+                       valueCell("my_Net_Tors_Sigma_A_buckling") + valueCell(""));
+  rows +=
+      checkRow("Crit. Sig.", stress, valueCell("my_Net_Bend_Sigma_R_buckling") + valueCell("my_Net_Tors_Sigma_R_buckling") + valueCell(""));
+  rows += checkRow("Reduction factor K<SUB>T</SUB>", "", valueCell("") + valueCell("myKappa_T_Net_Tors_buckling") + valueCell(""));
+  rows += checkRow("P<SUB>s</SUB>", pressure, valueCell("myPs_Net_Bend_buckling") + valueCell("") + valueCell(""));
+  rows += checkRow("P<SUB>w</SUB>", pressure, valueCell("myPw_Net_Bend_buckling") + valueCell("") + valueCell(""));
+  rows += checkRow("Stress State &tau;", stress, valueCell("myTau_A_Net_Bend_buckling") + valueCell("") + valueCell(""));
+  rows += checkRow("Load case", "",
+                   valueCell("myLco_Net_Bend_buckling and myLca_Net_Bend_buckling - myDeflCond_Net_Bend_Buckling") +
+                       valueCell("myLco_Net_Tors_buckling and myLca_Net_Tors_buckling - myDeflCond_Net_Tors_Buckling") + valueCell(""));
   rows += sectionRow("Fatigue Checks", 5);
   rows += headRow("Actual", "Rules", "Remarks");
-  rows += row("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
-  rows += row("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
-  rows += row("Stress Conc. Factors", "",
-              valueCell("K<SUB>gh</SUB>=myFat_K_gh; K<SUB>gl</SUB>=myFat_K_gl; K<SUB>s</SUB>=myFat_K_S; K<SUB>f</SUB>=myFat_K_f", 3));
-  return fiveColumns(rows) + "__TAG_lcalco__\n__TAG_LongStiff_Data__";
+  rows += checkRow("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
+  rows += checkRow("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
+  rows += checkRow("Stress Conc. Factors", "",
+                   valueCell("K<SUB>gh</SUB>=myFat_K_gh; K<SUB>gl</SUB>=myFat_K_gl; K<SUB>s</SUB>=myFat_K_S; K<SUB>f</SUB>=myFat_K_f", 3));
+  return checkTable(rows, {25, 10, 15, 15, 35}) + "__TAG_lcalco__\n__TAG_LongStiff_Data__";
 }
 
 void fillBending(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, HtmlRes_LongStiffChecks::Ratios ratios)
@@ -217,8 +210,8 @@ QString uniformCargoTemplate()
   return HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2) + headCell("&sigma; [N/mm<SUP>2</SUP>]", 2) +
                                headCell("P<SUB>S</SUB>" + p, 1, 2) + headCell("P<SUB>W</SUB>" + p, 1, 2) +
-                               headCell("W [cm<SUP>3</SUP>]", 1, 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 1, 2) +
-                               "</TR>\n<TR>" + headCell("Hog") + headCell("Sag") + "</TR>\nmyLongStiffUniformCargoLoadRow");
+                               headCell("W [cm<SUP>3</SUP>]", 1, 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 1, 2) + "</TR>\n<TR>" +
+                               headCell("Hog") + headCell("Sag") + "</TR>\nmyLongStiffUniformCargoLoadRow");
 }
 
 QString loadTablesTemplate(bool deckLoad)
@@ -229,11 +222,11 @@ QString loadTablesTemplate(bool deckLoad)
   const auto heading = [](const char* text) { return HtmlRes::heading(text); };
   const auto title = headCell("myColTitle", 1, 2);
 
-  QString page = heading("Yielding Checks - Rules Pressures and Results") +
-                 table("<TR>" + title + headCell("&sigma;" + n, 2) + headCell("P<SUB>S</SUB>" + p, 2) + headCell("P<SUB>W</SUB>" + p, 2) +
-                       headCell("W [cm<SUP>3</SUP>]", 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" +
-                       headCell("Hog") + headCell("Sag") + intactFlooding + intactFlooding + intactFlooding + intactFlooding +
-                       "</TR>\nmyStiffRowYield");
+  QString page =
+      heading("Yielding Checks - Rules Pressures and Results") +
+      table("<TR>" + title + headCell("&sigma;" + n, 2) + headCell("P<SUB>S</SUB>" + p, 2) + headCell("P<SUB>W</SUB>" + p, 2) +
+            headCell("W [cm<SUP>3</SUP>]", 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + headCell("Hog") +
+            headCell("Sag") + intactFlooding + intactFlooding + intactFlooding + intactFlooding + "</TR>\nmyStiffRowYield");
   if (deckLoad)
     page += uniformCargoTemplate();
   const QString left = "myCompLeft", right = "myCompRight";
@@ -275,7 +268,8 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          });
   if (deckLoad)
     addRow(page, "myLongStiffUniformCargoLoadRow",
-           rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
+           rowTemplate("myNameYield",
+                       {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
            [&](HtmlMan_Composer& k) {
              hogSag(k);
              setUniformCargoCells(k, r.OneSidePressuresUniformC_yielding_vect(a, c), r.w_R_Net_UniformC_yielding_vect(a, c),
@@ -319,7 +313,8 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
            k.setValue("myNameFat", name);
          });
   addRow(page, "myStiffRowFat",
-         rowTemplate("myNameFat", {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
+         rowTemplate("myNameFat",
+                     {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
          [&](HtmlMan_Composer& k) {
            k.setValue("Fat_mySigma_GS", r.Sigma_GS_vect(c), 2);
            k.setValue("Fat_mySigma_GW", r.Sigma_GW_vect(a, c), 2);
@@ -338,15 +333,15 @@ QString HtmlRes_LongStiff::longStiffLoadResults(const SM_Tech_LongStiffener& s, 
     SM_Tech_LongStiffResults* r = s.results();
     const bool deckLoad = s.overlapsDeckLoad();
     const auto sides = s.compartmentsLR();
-    return LoadTables{loadTablesTemplate(deckLoad),
-                      {"myStiffRowYield", "myLongStiffUniformCargoLoadRow", "myLRStiffRowYield", "myStiffRowBuck", "myLRStiffRowFat",
-                       "myStiffRowFat"},
-                      "__TAG_LongStiff_Data__",
-                      sides.first,
-                      sides.second,
-                      [r, deckLoad](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
-                        addRows(page, *r, name, Lca(lca), Lco(lco), deckLoad);
-                      }};
+    return LoadTables{
+        loadTablesTemplate(deckLoad),
+        {"myStiffRowYield", "myLongStiffUniformCargoLoadRow", "myLRStiffRowYield", "myStiffRowBuck", "myLRStiffRowFat", "myStiffRowFat"},
+        "__TAG_LongStiff_Data__",
+        sides.first,
+        sides.second,
+        [r, deckLoad](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
+          addRows(page, *r, name, Lca(lca), Lco(lco), deckLoad);
+        }};
   });
 }
 

@@ -4,7 +4,6 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
-#include "HtmlRes_LcaLco.h"
 #include "HtmlRes_Tables.h"
 #include "SM_Tech.h"
 #include "SM_Tech_LoadResults_BuckEpp.h"
@@ -14,24 +13,9 @@
 #include "SM_Tech_StrakeResults.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace HtmlRes_PlateResults {
-
-QString link(const SM_Tech_Object& object, const QString& text)
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", object, text);
-  return value;
-}
-
-QString link(const std::string& target, const QString& text)
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", target, text);
-  return value;
-}
 
 bool isCase(int lca, int lco)
 {
@@ -163,22 +147,6 @@ void setBuckling(HtmlMan_Composer& composer, BucklingMode mode, const SM_Tech_Lo
     composer.setUnavailable(names.epp);
 }
 
-QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment)
-{
-  const HtmlRes_LcaLco block("__TAG_lcalco__");
-  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, query, fragment));
-}
-
-QString dataLink(const std::string& path)
-{
-  std::string target = path;
-  ActMan_Uri::appendFragment(target, ActMan_Uri::toFragmentData());
-  return "<P>" +
-         link(target, "<FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B> View Main Dimensions and "
-                      "Features</B></FONT></FONT></FONT>") +
-         "</P>\n";
-}
-
 QString tealLine(const QString& textHtml)
 {
   return HtmlRes::heading(textHtml);
@@ -213,8 +181,7 @@ QString thicknessRows(const ThicknessLabels& labels, const QString& minRemark, c
     return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value(remark, remarkSpan));
   };
   return row("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min", "myt_R_Net_min", minRemark) +
-         row("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding",
-             yieldRemark) +
+         row("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding", yieldRemark) +
          row(labels.grab, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", grabRemark);
 }
 
@@ -269,6 +236,20 @@ QString reportCells(std::initializer_list<const char*> texts)
   for (const char* text : texts)
     html += reportCell(text);
   return html;
+}
+
+QString reportHeadRows(const QString& first, const QString& last, const char* span, const char* spacing)
+{
+  return "<TR>" + first +
+         reportCells({span, spacing, "myt_Gross", "myMaterial, myMinimumYieldStress", "myBendEfficiency", "myt_C", "myt_Net_HG",
+                      "myt_A_Net_local_yielding", "my_rounded_t_R_Net_min"}) +
+         last + "</TR>\n<TR>" +
+         reportCells(
+             {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield", "mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield", "", "", "", "", ""}) +
+         "</TR>\n<TR>" +
+         reportCells({"", "my_rounded_t_R_Net_local_yielding", "", "mySigma_Net_local_yielding", "myPs_Net_local_yielding",
+                      "myPw_Net_local_yielding", "myLca_Net_local_yielding;myLco_Net_local_yielding"}) +
+         reportCell("mySource_Net_local_yielding", 2) + "</TR>\n";
 }
 
 void setReportThickness(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, double minimum, double localYield, double grab)

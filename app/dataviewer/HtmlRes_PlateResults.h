@@ -22,10 +22,6 @@ class SM_Tech_Strake;
 
 namespace HtmlRes_PlateResults {
 
-// A link to the object (its id as text when none is given) or to a target.
-QString link(const SM_Tech_Object& object, const QString& text = QString());
-QString link(const std::string& target, const QString& text);
-
 // Whether a governing case names a slot of the per-case records.
 bool isCase(int lca, int lco);
 
@@ -90,10 +86,6 @@ void setBuckling(HtmlMan_Composer& composer, BucklingMode mode, const SM_Tech_Lo
                  const BucklingNames& names, const std::string& caseTarget, const SM_Tech_Object* epp = nullptr);
 BucklingNames bucklingNames(BucklingMode mode);
 
-// The load-case links block asked for the path, query and fragment.
-QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment);
-// The " View Main Dimensions and Features" link to the path's Data page.
-QString dataLink(const std::string& path);
 // A teal bold line of the pages ("Results for ...", "Load Case : ...").
 QString tealLine(const QString& textHtml);
 
@@ -133,6 +125,11 @@ QString reportCell(const QString& textHtml, int colspan = 1, int rowspan = 1);
 QString reportSpacer(int columns);
 // A report cell for each text.
 QString reportCells(std::initializer_list<const char*> texts);
+// The report block's first rows, after its spacer: the name cells `first`
+// and `last` around the thickness cells (beginning with the span and spacing
+// cells given), the hull-girder row and the local-yielding row. The block's
+// buckling rows follow.
+QString reportHeadRows(const QString& first, const QString& last, const char* span, const char* spacing);
 // The report's cells of the strake's plate: "myt_Gross", "myMaterial" (the
 // kind, undefined outside the list) with "myMinimumYieldStress",
 // "myBendEfficiency", "myt_C", and the net thickness

@@ -9,7 +9,7 @@
 #include "SM_Tech_WeldJoint.h"
 
 namespace {
-constexpr int smy_omegaNView = 44;
+constexpr unsigned smy_omegaNView = 44;
 
 const char* const smy_node = "Node&nbsp; myId";
 const char* const smy_joint = "Welding Joint&nbsp; myId";
@@ -36,9 +36,8 @@ template <class T> QString dataPage(const std::string& uri, const char* title, Q
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
-    return HtmlRes::objectPage(title, ActMan_Uri::toFragmentData(), object.Id(), [&] {
-      return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object));
-    });
+    return HtmlRes::objectPage(title, ActMan_Uri::toFragmentData(), object.Id(),
+                               [&] { return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object)); });
   });
 }
 
@@ -53,23 +52,10 @@ template <class T> QString summaryPage(const std::string& uri, const char* title
 // The base tip, and ω_N at the point in the sketch's ω_N view.
 template <class T> QString pointTip(const HtmlMan_Resource& resource, const std::string& uri)
 {
-  const QString base = resource.HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, resource.HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const T* object = dynamic_cast<const T*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (object == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    if (QString::fromStdString(view).toInt(&ok, 10) != smy_omegaNView || !ok)
-      return base;
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myTechObject", base);
-    composer.setValue("myValue", HtmlRes_omegaN(object->tie().point()));
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  }
+    return object != nullptr && view == smy_omegaNView ? HtmlRes_omegaN(object->tie().point()) : QString();
+  });
 }
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
-#include "HtmlRes_LcaLco.h"
 #include "HtmlRes_LoadRows.h"
+#include "HtmlRes_Tables.h"
 #include "NearestRounding.h"
 #include "SM_Tech.h"
 #include "SM_Tech_Compartment.h"
@@ -27,6 +27,17 @@ template <std::size_t N> QString pick(const char* const (&texts)[N], int index)
 QString widthAttribute(int width)
 {
   return width > 0 ? QString(" WIDTH=%1%").arg(width) : QString();
+}
+
+// The pressures of a one-side record; both unavailable without one.
+void setPressures(HtmlMan_Composer& composer, const SM_Tech_OneSidePressures* pressure, const char* ps, const char* pw)
+{
+  if (pressure) {
+    composer.setValue(ps, pressure->myPs, 2);
+    composer.setValue(pw, pressure->myPw, 2);
+  } else {
+    setUnavailable(composer, {ps, pw});
+  }
 }
 
 QString spans(int colspan, int rowspan)
@@ -215,21 +226,17 @@ void setBendBuckling(HtmlMan_Composer& composer, const SM_Tech_Object& object, c
   composer.setValue("my_Net_Bend_Sigma_b_A_buckling", b.mysigma_b_A, 2);
   composer.setValue("my_Net_Bend_Sigma_R_buckling", b.mysigma_R, 2);
   composer.setValue("myTau_A_Net_Bend_buckling", b.mytau_A, 2);
-  if (b.mypOneSideP) {
-    composer.setValue("myPs_Net_Bend_buckling", b.mypOneSideP->myPs, 2);
-    composer.setValue("myPw_Net_Bend_buckling", b.mypOneSideP->myPw, 2);
-  } else {
-    setUnavailable(composer, {"myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling"});
-  }
+  setPressures(composer, b.mypOneSideP, "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling");
   setCaseLinks(composer, object, "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", lca, lco);
   composer.setValue("myDeflCond_Net_Bend_Buckling", HtmlPres_HogSag::toShortString(b.mydeflCond));
 }
 
 void setBendBucklingUnavailable(HtmlMan_Composer& composer)
 {
-  setUnavailable(composer, {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling",
-                            "my_Net_Bend_Sigma_R_buckling", "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling",
-                            "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling"});
+  setUnavailable(composer,
+                 {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling",
+                  "my_Net_Bend_Sigma_R_buckling", "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", "myDeflCond_Net_Bend_Buckling",
+                  "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling"});
 }
 
 QString fatigueLife(double life)
@@ -242,8 +249,7 @@ QString fatigueLife(double life)
 
 QString loadCaseBlock(const SM_Tech_Object& object, const std::string& fragment)
 {
-  const HtmlRes_LcaLco block("__TAG_lcalco__");
-  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", ActMan_Uri::toPath(object), "", fragment));
+  return HtmlRes::loadCaseBlock(ActMan_Uri::toPath(object), "", fragment);
 }
 
 QString headingParagraph(const QString& textHtml)
@@ -253,11 +259,7 @@ QString headingParagraph(const QString& textHtml)
 
 QString dataLink(const SM_Tech_Object& object)
 {
-  std::string target = ActMan_Uri::toPath(object);
-  ActMan_Uri::appendFragment(target, ActMan_Uri::toFragmentData());
-  QString link = "__TAG_Link__";
-  HtmlMan_Composer(link, false).setAnchor("__TAG_Link__", target, headingParagraph(" View Main Dimensions and Features"));
-  return "<P>" + link + "</P>\n";
+  return HtmlRes::dataLink(ActMan_Uri::toPath(object));
 }
 
 QString rowTemplate(const char* name, std::initializer_list<QString> cells)
@@ -277,8 +279,8 @@ void addRow(HtmlMan_Composer& page, const char* list, QString row, const std::fu
   page.setValue(list, row + list);
 }
 
-void setYieldCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& intact, const SM_Tech_OneSidePressures& flooding,
-                   double wIntact, double wFlooding, double ashIntact, double ashFlooding)
+void setYieldCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& intact, const SM_Tech_OneSidePressures& flooding, double wIntact,
+                   double wFlooding, double ashIntact, double ashFlooding)
 {
   row.setValue("PsIntactYield", intact.myPs, 2);
   row.setValue("PsFloodingYield", flooding.myPs, 2);
@@ -305,12 +307,7 @@ void setBucklingCells(HtmlMan_Composer& row, const SM_Tech_LoadResults_BuckStiff
   row.setValue("Buck_mySigma_a", b.mysigma_a_A, 2);
   row.setValue("Buck_mySigma_b", b.mysigma_b_A, 2);
   row.setValue("Buck_myTau", b.mytau_A, 2);
-  if (b.mypOneSideP) {
-    row.setValue("Buck_myPs", b.mypOneSideP->myPs, 2);
-    row.setValue("Buck_myPw", b.mypOneSideP->myPw, 2);
-  } else {
-    setUnavailable(row, {"Buck_myPs", "Buck_myPw"});
-  }
+  setPressures(row, b.mypOneSideP, "Buck_myPs", "Buck_myPw");
 }
 
 QString loadTablesPage(const SM_Tech_Object& object, const std::string& reference, const std::function<LoadTables()>& describe)
@@ -334,6 +331,19 @@ QString loadTablesPage(const SM_Tech_Object& object, const std::string& referenc
   composer.setValue("myCompLeft", name(tables.left, "Unnamed compartment (Left)"));
   composer.setValue("myCompRight", name(tables.right, "Unnamed compartment (Right)"));
   return page;
+}
+
+QString checkTable(const QString& rows, std::initializer_list<int> widths)
+{
+  QString columns;
+  for (int width : widths)
+    columns += QString("<COL WIDTH=%1*>").arg(width);
+  return HtmlRes_Tables::table(columns + "\n" + rows);
+}
+
+QString checkRow(const QString& label, const QString& unit, const QString& cells)
+{
+  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
 }
 
 QString sectionRow(const QString& text, int span)

@@ -119,8 +119,8 @@ void addRow(HtmlMan_Composer& page, const char* list, QString row, const std::fu
 // "PsIntactYield", "PsFloodingYield", "PwIntactYield", "PwFloodingYield",
 // the moduli "WIntactYield", "WFloodingYield" (cm3) and the shear areas
 // "AShIntactYield", "AShFloodingYield" (cm2) from the model's mm3 and mm2.
-void setYieldCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& intact, const SM_Tech_OneSidePressures& flooding,
-                   double wIntact, double wFlooding, double ashIntact, double ashFlooding);
+void setYieldCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& intact, const SM_Tech_OneSidePressures& flooding, double wIntact,
+                   double wFlooding, double ashIntact, double ashFlooding);
 // The uniform cargo's "PsUclYield", "PwUclYield", "WUclYield" and
 // "AShUclYield" the same way.
 void setUniformCargoCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& pressure, double w, double ash);
@@ -153,6 +153,11 @@ struct LoadTables
 QString loadTablesPage(const SM_Tech_Object& object, const std::string& reference, const std::function<LoadTables()>& describe);
 
 // ---- cells of the check tables ----------------------------------------------
+
+// A check table: a column of each relative width given, then the rows.
+QString checkTable(const QString& rows, std::initializer_list<int> widths);
+// A row of a check table: the label and unit cells, then the cells given.
+QString checkRow(const QString& label, const QString& unit, const QString& cells);
 
 // A section row over the whole width: bold, centred, light grey.
 QString sectionRow(const QString& text, int span);

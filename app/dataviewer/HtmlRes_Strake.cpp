@@ -27,7 +27,7 @@ QString dataRows(const SM_Tech_Strake& strake)
   const QString kind = PR::materialKind(material);
   const double k = material.get_k();
   const SM_Tech_Panel* panel = strake.panel();
-  return dataRow("Panel", "", panel != nullptr ? PR::link(*panel) : QString("")) +
+  return dataRow("Panel", "", panel != nullptr ? HtmlRes::link(*panel) : QString("")) +
          dataRow("Gross Thickness", "[mm]", number(strake.myt_Gross, 2)) +
          dataRow("Material Type", "", kind.isNull() ? QString(HtmlMan_Composer::smy_undefinedMark) : kind) +
          dataRow("Nominal Yield Stress R<sub>Y</sub>", "[N/mm<sup>2</sup>]",
@@ -35,9 +35,8 @@ QString dataRows(const SM_Tech_Strake& strake)
          dataRow("Minimum Yield Stress R<sub>eH</sub>", "[N/mm<sup>2</sup>]", number(material.myR_eH, 2)) +
          dataRow("Bending Efficiency", "%", QString::number(strake.myBendEfficiency)) +
          dataRow("Shear Efficiency", "%", QString::number(strake.myShearEfficiency)) +
-         dataRow("Hole Start", "[m]", number(strake.myHoleStart_s, 3)) +
-         dataRow("Hole Breadth", "[m]", number(strake.myHoleBreadth, 3)) + dataRow("Width", "[m]", number(strake.width(), 3)) +
-         dataRow("Area", "[m<sup>2</sup>]", number(strake.area_Gross(), 3));
+         dataRow("Hole Start", "[m]", number(strake.myHoleStart_s, 3)) + dataRow("Hole Breadth", "[m]", number(strake.myHoleBreadth, 3)) +
+         dataRow("Width", "[m]", number(strake.width(), 3)) + dataRow("Area", "[m<sup>2</sup>]", number(strake.area_Gross(), 3));
 }
 
 QString summaryTemplate()
@@ -47,7 +46,8 @@ QString summaryTemplate()
                titleRow("Net Scantlings", 7) + tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 5)) + PR::actualRulesRow(3) +
                PR::hullGirderRows(3) +
                PR::thicknessRows({"Grab", false}, "mypEpp_t_R_Net_min", "mypEpp_Net_local_yielding", "mypEpp_t_R_Net_GRAB", 3) +
-               tr(value("", 7)) + titleRow("Buckling", 7) + tr(label("", 2) + th("Nor. Stress", 2) + th("Shear Stress") + th("Comb. Stress", 2)) +
+               tr(value("", 7)) + titleRow("Buckling", 7) +
+               tr(label("", 2) + th("Nor. Stress", 2) + th("Shear Stress") + th("Comb. Stress", 2)) +
                tr(label("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", 2) +
                   value("myRatio_Net_Sigma_buckling", 2) + value("myRatio_Net_Tau_buckling") + value("myRatio_Net_Comb_buckling", 2)) +
                tr(label("Epp", 2) + value("myEpp_Net_Sigma_buckling", 2) + value("myEpp_Net_Tau_buckling") +
@@ -55,13 +55,6 @@ QString summaryTemplate()
          "__TAG_lcalco__";
 }
 
-void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Object* epp)
-{
-  if (epp != nullptr)
-    composer.setAnchor(placeholder, *epp);
-  else
-    composer.setUnavailable(placeholder);
-}
 // The tip's value for the sketch view; null for a view without one.
 QString tipValue(const SM_Tech_Strake& strake, unsigned view)
 {
@@ -123,17 +116,16 @@ QString HtmlRes_Strake::strakeSummary(const SM_Tech_Strake& strake)
     PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", nullptr, tNet,
                        r.myt_R_Net_local_yielding);
     PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", nullptr, tNet, r.myt_R_Net_GRAB);
-    setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
-    setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
-    setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
+    SS::setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
+    SS::setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
+    SS::setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
     // The summary shows each mode's ratio and the plate panel that has it.
     SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames& names) {
       const char* epp = names.epp;
       names = PR::BucklingNames{names.ratio};
       names.epp = epp;
     });
-    composer.setValue("__TAG_lcalco__",
-                      PR::loadCaseBlock(ActMan_Uri::toPath(strake), "", ActMan_Uri::toFragmentSummary()));
+    composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(ActMan_Uri::toPath(strake), "", ActMan_Uri::toFragmentSummary()));
     return body;
   } catch (const TextException&) {
     return HtmlRes::dataTable(dataRows(strake));

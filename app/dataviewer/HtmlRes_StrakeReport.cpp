@@ -10,7 +10,6 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
-#include "TextException.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -23,15 +22,7 @@ QString rowsTemplate()
 {
   using PR::reportCell;
   const auto cells = PR::reportCells;
-  return PR::reportSpacer(11) + "<TR>" + reportCell("Strake myId", 1, 4) +
-         cells({"", "", "myt_Gross", "myMaterial, myMinimumYieldStress", "myBendEfficiency", "myt_C", "myt_Net_HG",
-                "myt_A_Net_local_yielding", "my_rounded_t_R_Net_min"}) +
-         reportCell("Strake myId", 1, 4) + "</TR>\n<TR>" +
-         cells({"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield", "mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield", "", "", "", "", ""}) +
-         "</TR>\n<TR>" +
-         cells({"", "my_rounded_t_R_Net_local_yielding", "", "mySigma_Net_local_yielding", "myPs_Net_local_yielding",
-                "myPw_Net_local_yielding", "myLca_Net_local_yielding;myLco_Net_local_yielding"}) +
-         reportCell("mySource_Net_local_yielding", 2) + "</TR>\n<TR>" +
+  return PR::reportSpacer(11) + PR::reportHeadRows(reportCell("Strake myId", 1, 4), reportCell("Strake myId", 1, 4), "", "") + "<TR>" +
          cells({"myRatio_Net_Sigma_buckling", "myNet_Sigma_A_buckling", "myNet_Sigma_R_buckling", "myRatio_Net_Tau_buckling",
                 "myNet_Tau_A_buckling", "myNet_Tau_R_buckling", "myRatio_Net_Comb_buckling", "myRatio_Net_Sigma_Comb_buckling",
                 "myRatio_Net_Tau_Comb_buckling"}) +

@@ -24,6 +24,14 @@ std::string caseTarget(const SM_Tech_Strake& strake)
   return ActMan_Uri::toPath(strake) + "?";
 }
 
+void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Object* epp)
+{
+  if (epp != nullptr)
+    composer.setAnchor(placeholder, *epp);
+  else
+    composer.setUnavailable(placeholder);
+}
+
 void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
@@ -99,19 +107,11 @@ QString resultsTemplate()
          "__TAG_lcalco____TAG_Strake_Data__";
 }
 
-void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Epp* epp)
-{
-  if (epp != nullptr)
-    composer.setAnchor(placeholder, *epp);
-  else
-    composer.setUnavailable(placeholder);
-}
-
 void setTail(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
 {
   const std::string path = ActMan_Uri::toPath(strake);
-  composer.setValue("__TAG_lcalco__", PR::loadCaseBlock(path, "", ActMan_Uri::toFragmentResults()));
-  composer.setValue("__TAG_Strake_Data__", PR::dataLink(path));
+  composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(path, "", ActMan_Uri::toFragmentResults()));
+  composer.setValue("__TAG_Strake_Data__", HtmlRes::dataLink(path));
 }
 } // namespace
 
@@ -131,9 +131,9 @@ QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
   PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding", tNet,
                      r.myt_R_Net_local_yielding);
   PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", tNet, r.myt_R_Net_GRAB);
-  setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
-  setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
-  setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
+  SS::setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
+  SS::setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
+  SS::setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
   PR::setLocalYielding(composer, SS::localYield(strake), SS::caseTarget(strake));
   SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames&) {});
   setTail(composer, strake);
@@ -149,7 +149,6 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
     return QString();
   SM_Tech_StrakeResults& r = *strake->results();
   const bool uniformCargo = strake->overlapsDeckLoad();
-  const auto number = [](double v) { return HtmlRes::number(v, 2); };
   QString yieldRows, cargoRows;
   for (const auto& [name, lca, lco] : choice.rows()) {
     const auto a = SM_Tech::extLoadCase_e(lca);
@@ -158,28 +157,16 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
     const double sag = r.HGLoads_Sagging_yielding_vect(a, c).mysigma;
     const SM_Tech_OneSidePressures& intact = r.OneSidePressuresIntact_yielding_vect(a, c);
     const SM_Tech_OneSidePressures& flooding = r.OneSidePressuresFlooding_yielding_vect(a, c);
-    yieldRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(intact.myPs)) + value(number(flooding.myPs)) +
-                    value(number(intact.myPw)) + value(number(flooding.myPw)) + value(number(r.t_R_Net_Intact_yielding_vect(a, c))) +
-                    value(number(r.t_R_Net_Flooding_yielding_vect(a, c))));
-    if (uniformCargo) {
-      const SM_Tech_OneSidePressures& cargo = r.OneSidePressuresUniformC_yielding_vect(a, c);
-      cargoRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(cargo.myPs)) + value(number(cargo.myPw)) +
-                      value(number(r.t_R_Net_UniformC_yielding_vect(a, c))));
-    }
+    yieldRows += HtmlRes_LoadRows::yieldRow(name, hog, sag, intact, flooding, r.t_R_Net_Intact_yielding_vect(a, c),
+                                            r.t_R_Net_Flooding_yielding_vect(a, c));
+    if (uniformCargo)
+      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, hog, sag, r.OneSidePressuresUniformC_yielding_vect(a, c),
+                                                     r.t_R_Net_UniformC_yielding_vect(a, c));
   }
   const QString title = choice.columnTitle();
-  const QString sigma = "&sigma; [N/mm<sup>2</sup>]";
-  const QString ps = "P<sub>S</sub> [kN/m<sup>2</sup>]";
-  const QString pw = "P<sub>W</sub> [kN/m<sup>2</sup>]";
-  const QString treq = "t<sub>REQ</sub> [mm]";
-  const QString pair = th("Intact") + th("Flooding");
-  QString body = choice.headingLines(QString()) + HtmlRes::heading("Yielding Checks - Rules Pressures") +
-                 table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 2) + th(pw, 2) + th(treq, 2)) +
-                       tr(th("Hog") + th("Sag") + pair + pair + pair) + yieldRows);
+  QString body = choice.headingLines(QString()) + HtmlRes_LoadRows::yieldTable(title, yieldRows);
   if (uniformCargo)
-    body += "<P>&nbsp;</P>\n" + HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
-            table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 1, 2) + th(pw, 1, 2) + th(treq, 1, 2)) + tr(th("Hog") + th("Sag")) +
-                  cargoRows);
+    body += "<P>&nbsp;</P>\n" + HtmlRes_LoadRows::uniformCargoTable(title, cargoRows);
   body += "__TAG_lcalco____TAG_Strake_Data__";
   HtmlMan_Composer composer(body, false);
   setTail(composer, *strake);

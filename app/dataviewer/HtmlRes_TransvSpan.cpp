@@ -7,7 +7,6 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_TransvSpanChecks.h"
-#include "ML_Tracklog.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_Panel.h"
@@ -50,11 +49,6 @@ unsigned long position(const SM_Tech_TransvSpan& span, const SM_Tech_TransvStiff
   return static_cast<unsigned long>(stiffener.spanIndex(&span)) + 1;
 }
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString summaryTemplate()
 {
   const QString mm = "[mm]", kn = "[kN/m<SUP>2</SUP>]";
@@ -75,22 +69,20 @@ QString summaryTemplate()
   rows += wide("Att. Plating s<SUB>e</SUB> x l<SUB>e</SUB>", mm, "myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield");
   rows += wide("Proportion checks", "", "myProportionCheck");
   rows += sectionRow("Yielding Checks", 5);
-  rows += row("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
-  rows += row("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(""));
-  rows += row("Shear", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(""));
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
+  rows += checkRow("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(""));
+  rows += checkRow("Shear", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(""));
   rows += sectionRow("Loads for Yielding Checks", 5);
-  rows += row("", "", labelCell("P<SUB>s</SUB>") + labelCell("P<SUB>w</SUB>") + labelCell("Remarks"));
-  rows += row("Press. for modulus check", kn,
-              valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
-  rows += row("Press. for shear check", kn,
-              valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
+  rows += checkRow("", "", labelCell("P<SUB>s</SUB>") + labelCell("P<SUB>w</SUB>") + labelCell("Remarks"));
+  rows += checkRow("Press. for modulus check", kn,
+                   valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
+  rows += checkRow("Press. for shear check", kn,
+                   valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
   rows += sectionRow("Buckling Checks", 5);
-  rows += row("", "", labelCell("Lateral", 2) + labelCell("Remarks"));
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=22*><COL WIDTH=10*><COL WIDTH=18*><COL WIDTH=18*><COL WIDTH=32*>\n" +
-         rows + "</TABLE>\n__TAG_lcalco__";
+  rows += checkRow("", "", labelCell("Lateral", 2) + labelCell("Remarks"));
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
+  return checkTable(rows, {22, 10, 18, 18, 32}) + "__TAG_lcalco__";
 }
 
 QString compactTemplate()
@@ -166,9 +158,7 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
     QString html = summaryTemplate();
     HtmlMan_Composer c(html, false);
     HtmlRes_TransvSpanChecks::fillScantlings(c, span);
-    HtmlRes_TransvSpanChecks::fillMinWeb(c, span);
-    HtmlRes_TransvSpanChecks::fillModulus(c, span);
-    HtmlRes_TransvSpanChecks::fillShear(c, span);
+    HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
     if (HtmlRes_TransvSpanChecks::hasBucklingCase(span))
       c.setValueMaxLimit("myRatio_Net_Bend_buckling", span.results()->ratio_bend_Net_buck(), 1.0);
     else
@@ -197,9 +187,7 @@ QString HtmlRes_TransvSpan::transvSpanCompactRow(const SM_Tech_TransvSpan& span)
     c.setValue("myB_Plate_Net_Local_yield", span.plateBreadthYield(), 2);
     c.setValue("myt_Plate_Net_Local_yield", span.plateThicknessYield(false), 2);
     c.setValue("myt_C", r.myt_C, 2);
-    HtmlRes_TransvSpanChecks::fillMinWeb(c, span);
-    HtmlRes_TransvSpanChecks::fillModulus(c, span);
-    HtmlRes_TransvSpanChecks::fillShear(c, span);
+    HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
     HtmlRes_TransvSpanChecks::fillReportProfile(c, *stiffener);
     return rows;
   });

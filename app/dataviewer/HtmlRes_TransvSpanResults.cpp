@@ -89,6 +89,13 @@ void fillShear(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
                 "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding"});
 }
 
+void fillYieldChecks(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
+{
+  fillMinWeb(c, span);
+  fillModulus(c, span);
+  fillShear(c, span);
+}
+
 bool hasBucklingCase(const SM_Tech_TransvSpan& span)
 {
   const SM_Tech_TransvSpanResults& r = *span.results();
@@ -126,11 +133,6 @@ void fillReportProfile(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
 // ---- check table ------------------------------------------------------------
 
 namespace {
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString checkTableTemplate()
 {
   const QString mm = "[mm]", kn = "[kN/m<SUP>2</SUP>]", n = "[N/mm<SUP>2</SUP>]";
@@ -140,41 +142,41 @@ QString checkTableTemplate()
   const QString head = "<TR>" + labelCell("") + labelCell("");
   QString rows;
   rows += sectionRow("Gross Scantlings", 5);
-  rows += row("Spacing and Span (s;l)", mm, valueCell("mySpacing ; mySpan", 3));
-  rows += row("Thicknesses", mm, valueCell("t<SUB>WEB</SUB>=myTWeb; t<SUB>FLANGE</SUB>=myTFlange; t<SUB>PLATE</SUB>=myTPlate", 3));
+  rows += checkRow("Spacing and Span (s;l)", mm, valueCell("mySpacing ; mySpan", 3));
+  rows += checkRow("Thicknesses", mm, valueCell("t<SUB>WEB</SUB>=myTWeb; t<SUB>FLANGE</SUB>=myTFlange; t<SUB>PLATE</SUB>=myTPlate", 3));
   rows += sectionRow("Net Scantlings", 5);
-  rows += row("Corr. Addition", mm, valueCell("myt_C", 3));
-  rows += row("Net t for local<BR>yield. checks", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
-  rows += row("Att. Plating for local yielding<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += row("Att. Plating for buckling<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
-  rows += row("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += checkRow("Corr. Addition", mm, valueCell("myt_C", 3));
+  rows += checkRow(
+      "Net t for local<BR>yield. checks", mm,
+      valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
+  rows += checkRow("Att. Plating for local yielding<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
+                   valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
+  rows += checkRow("Att. Plating for buckling<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
+                   valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
+  rows += checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
   rows += sectionRow("Yielding Checks", 5);
   rows += head + labelCell("Actual") + labelCell("Rules") + labelCell("Remarks") + "</TR>\n";
-  rows += row("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(w));
-  rows += row("Shear Area", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(a));
+  rows += checkRow("Min web t", mm,
+                   valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(w));
+  rows += checkRow("Shear Area", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(a));
   rows += sectionRow("Loads for Yielding Checks", 5);
   rows += head + labelCell("P<SUB>s</SUB>") + labelCell("P<SUB>w</SUB>") + labelCell("Remarks") + "</TR>\n";
-  rows += row("Press. for<BR>modulus check", kn,
-              valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
-  rows += row("Press. for shear check", kn,
-              valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
+  rows += checkRow("Press. for<BR>modulus check", kn,
+                   valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
+  rows += checkRow("Press. for shear check", kn,
+                   valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
   rows += sectionRow("Buckling Checks", 5);
   rows += head + labelCell("Lateral", 2) + labelCell("Remarks") + "</TR>\n";
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
-  rows += row("Actual sig.", n, valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling", 2) + valueCell(""));
-  rows += row("Crit. Sig.", n, valueCell("my_Net_Bend_Sigma_R_buckling", 2) + valueCell(""));
-  rows += row("P<SUB>s</SUB>", kn, valueCell("myPs_Net_Bend_buckling", 2) + valueCell(b));
-  rows += row("P<SUB>w</SUB>", kn, valueCell("myPw_Net_Bend_buckling", 2) + valueCell(b));
-  rows += row("Stress State", n,
-              valueCell("&sigma;=mySigma_A_Net_Bend_buckling; &psi;=myPsi_A_Net_Bend_buckling; &tau;=myTau_A_Net_Bend_buckling;", 2) +
-                  valueCell(b));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=25*><COL WIDTH=10*><COL WIDTH=15*><COL WIDTH=15*><COL WIDTH=35*>\n" +
-         rows + "</TABLE>\n__TAG_lcalco____TAG_TransvSpan_Data__";
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
+  rows += checkRow("Actual sig.", n, valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling", 2) + valueCell(""));
+  rows += checkRow("Crit. Sig.", n, valueCell("my_Net_Bend_Sigma_R_buckling", 2) + valueCell(""));
+  rows += checkRow("P<SUB>s</SUB>", kn, valueCell("myPs_Net_Bend_buckling", 2) + valueCell(b));
+  rows += checkRow("P<SUB>w</SUB>", kn, valueCell("myPw_Net_Bend_buckling", 2) + valueCell(b));
+  rows += checkRow("Stress State", n,
+                   valueCell("&sigma;=mySigma_A_Net_Bend_buckling; &psi;=myPsi_A_Net_Bend_buckling; &tau;=myTau_A_Net_Bend_buckling;", 2) +
+                       valueCell(b));
+  return checkTable(rows, {25, 10, 15, 15, 35}) + "__TAG_lcalco____TAG_TransvSpan_Data__";
 }
 } // namespace
 
@@ -185,10 +187,10 @@ QString HtmlRes_TransvSpan::transvSpanResults(const SM_Tech_TransvSpan& span)
   QString body = checkTableTemplate();
   HtmlMan_Composer c(body, false);
   HtmlRes_TransvSpanChecks::fillScantlings(c, span);
-  HtmlRes_TransvSpanChecks::fillMinWeb(c, span);
+  // The buckling's links before the yielding checks' sources, which hold
+  // compartment names.
   HtmlRes_TransvSpanChecks::fillBuckling(c, span);
-  HtmlRes_TransvSpanChecks::fillModulus(c, span);
-  HtmlRes_TransvSpanChecks::fillShear(c, span);
+  HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
   c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentResults()));
   c.setValue("__TAG_TransvSpan_Data__", dataLink(span));
   return body;
@@ -220,10 +222,10 @@ QString loadTablesTemplate(bool deckLoad)
   const QString p = " [kN/m<SUP>2</SUP>]", n = " [N/mm<SUP>2</SUP>]";
   const QString intactFlooding = headCell("Intact") + headCell("Flooding");
   QString page = HtmlRes::heading("Yielding Checks - Rules Pressures") +
-          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB>" + p, 2) +
-                                headCell("P<SUB>W</SUB>" + p, 2) + headCell("W [cm<SUP>3</SUP>]", 2) +
-                                headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
-                                intactFlooding + intactFlooding + "</TR>\nmySpanRowYield");
+                 HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB>" + p, 2) +
+                                       headCell("P<SUB>W</SUB>" + p, 2) + headCell("W [cm<SUP>3</SUP>]", 2) +
+                                       headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
+                                       intactFlooding + intactFlooding + "</TR>\nmySpanRowYield");
   if (deckLoad)
     page += uniformCargoTemplate();
   page += HtmlRes::heading("Yielding Checks - Left and Right Pressures") +

@@ -58,30 +58,26 @@ void fillData(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
   c.setValue("myBracket2Length", t.myBracket2.myLength, 3);
 }
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 // The check table; the summary's has the rounded requirement alone.
-QString checkTable(bool summary)
+QString checksTemplate(bool summary)
 {
   const QString mm = "[mm]";
   QString rows = "<TR>" + headCell("Field", 1, 1, 60) + headCell("Unit", 1, 1, 16) + headCell("Value", 2, 1, 24) + "</TR>\n";
   rows += sectionRow("Gross Scantlings", 4);
-  rows += row("", "", labelCell("Actual") + labelCell(""));
-  rows += row("Web Thickness", mm, valueCell("myt_Web_Gross") + valueCell(""));
-  rows += row("Flange Thickness", mm, valueCell("myt_Flange_Gross") + valueCell(""));
+  rows += checkRow("", "", labelCell("Actual") + labelCell(""));
+  rows += checkRow("Web Thickness", mm, valueCell("myt_Web_Gross") + valueCell(""));
+  rows += checkRow("Flange Thickness", mm, valueCell("myt_Flange_Gross") + valueCell(""));
   rows += sectionRow("Net Scantlings", 4);
-  rows += row("", "", labelCell("Actual") + labelCell("Rules"));
-  rows += row("Minimum Web Thickness (due to mySpan_t_Web_Net_Local)", mm,
-              valueCell("myt_web_A_Net_min") + valueCell(summary ? "my_rounded_t_web_R_Net_min" : "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)"));
-  rows += row("Modulus for local yielding checks (due to mySpan_w_A_Net_Local)", "[cm<SUP>3</SUP>]",
-              valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local"));
-  rows += row("Shear Area for local yielding checks (due to mySpan_Ash_A_Net_Local)", "[cm<SUP>2</SUP>]",
-              valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local"));
-  rows += row("Proportion Checks", "", valueCell("myProportionCheck", 2));
-  rows += row("Buckling Lateral", "", valueCell("myRatio_Net_Bend_buckling", 2));
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules"));
+  rows += checkRow("Minimum Web Thickness (due to mySpan_t_Web_Net_Local)", mm,
+                   valueCell("myt_web_A_Net_min") +
+                       valueCell(summary ? "my_rounded_t_web_R_Net_min" : "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)"));
+  rows += checkRow("Modulus for local yielding checks (due to mySpan_w_A_Net_Local)", "[cm<SUP>3</SUP>]",
+                   valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local"));
+  rows += checkRow("Shear Area for local yielding checks (due to mySpan_Ash_A_Net_Local)", "[cm<SUP>2</SUP>]",
+                   valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local"));
+  rows += checkRow("Proportion Checks", "", valueCell("myProportionCheck", 2));
+  rows += checkRow("Buckling Lateral", "", valueCell("myRatio_Net_Bend_buckling", 2));
   return HtmlRes_Tables::table(rows) + (summary ? "mySpanList" : "mySpanList__TAG_TransvStiff_Data__");
 }
 
@@ -174,7 +170,7 @@ QString HtmlRes_TransvStiff::transvStiffData(SM_Tech_TransvStiffener& t)
 
 QString HtmlRes_TransvStiff::transvStiffResults(SM_Tech_TransvStiffener& t)
 {
-  QString html = checkTable(false);
+  QString html = checksTemplate(false);
   HtmlMan_Composer c(html, false);
   fillChecks(c, t);
   transvStiffSpanList(c, t);
@@ -186,7 +182,7 @@ QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
 {
   try {
     t.results();
-    QString html = checkTable(true);
+    QString html = checksTemplate(true);
     HtmlMan_Composer c(html, false);
     fillChecks(c, t);
     transvStiffSpanList(c, t);
