@@ -102,13 +102,10 @@ QString summaryTemplate()
 QString tipValue(const SM_Tech_LongStiffener& s, unsigned view)
 {
   const auto fixed = [](double value, int decimals) { return HtmlRes::number(value, decimals); };
+  const QString profile = profileTip(s, view, 10);
+  if (!profile.isNull())
+    return profile;
   switch (view) {
-  case 10:
-    return HtmlPres_Scantling::toString(s.myScantling);
-  case 11:
-    return fixed(s.myBracket1.myLength, 3) + ";" + fixed(s.myBracket2.myLength, 3);
-  case 12:
-    return HtmlPres_Scantling::toString(s.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(s.myBracket2.myScantling);
   case 13:
     return QString::number(static_cast<long>(s.fatigueData().myDetailType));
   case 18:

@@ -47,14 +47,8 @@ QString overviewTemplate()
   rows +=
       checkRow("Net t for H.G. Checks", mm,
                valueCell("t<SUB>WEB</SUB>=myt_Web_Net_HG; t<SUB>FLANGE</SUB>=myt_Flange_Net_HG; t<SUB>PLATE</SUB>=myt_Plate_Net_HG", 3));
-  rows += checkRow(
-      "Net t for local Checks", mm,
-      valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
-  rows += checkRow("Att. Plating for local yielding checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-                   valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += checkRow("Att. Plating for buckling checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-                   valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
-  rows += checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += netLocalRows({"Net t for local Checks", "Att. Plating for local yielding checks (s<SUB>e</SUB> x l<SUB>e</SUB>)",
+                        "Att. Plating for buckling checks (s<SUB>e</SUB> x l<SUB>e</SUB>)"});
   rows += sectionRow("Yielding Checks", 5);
   rows += headRow("Actual", "Rules", "Remarks");
   rows += checkRow("Min. Web t", mm,
@@ -280,16 +274,8 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          rowTemplate("myNameYield", {"L_PsIntactYield", "L_PsFloodingYield", "L_PwIntactYield", "L_PwFloodingYield", "R_PsIntactYield",
                                      "R_PsFloodingYield", "R_PwIntactYield", "R_PwFloodingYield"}),
          [&](HtmlMan_Composer& k) {
-           const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_yielding_vect(a, c);
-           const SM_Tech_LoadResults_P& f = r.PressureLoadsFlooding_yielding_vect(a, c);
-           k.setValue("L_PsIntactYield", i.myLeft.myPs, 2);
-           k.setValue("L_PsFloodingYield", f.myLeft.myPs, 2);
-           k.setValue("L_PwIntactYield", i.myLeft.myPw, 2);
-           k.setValue("L_PwFloodingYield", f.myLeft.myPw, 2);
-           k.setValue("R_PsIntactYield", i.myRight.myPs, 2);
-           k.setValue("R_PsFloodingYield", f.myRight.myPs, 2);
-           k.setValue("R_PwIntactYield", i.myRight.myPw, 2);
-           k.setValue("R_PwFloodingYield", f.myRight.myPw, 2);
+           setSideCells(k, r.PressureLoadsIntact_yielding_vect(a, c), "IntactYield");
+           setSideCells(k, r.PressureLoadsFlooding_yielding_vect(a, c), "FloodingYield");
            k.setValue("myNameYield", name);
          });
   addRow(page, "myStiffRowBuck",
@@ -305,11 +291,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          });
   addRow(page, "myLRStiffRowFat", rowTemplate("myNameFat", {"L_PsIntactFat", "L_PwIntactFat", "R_PsIntactFat", "R_PwIntactFat"}),
          [&](HtmlMan_Composer& k) {
-           const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_fatigue_vect(a, c);
-           k.setValue("L_PsIntactFat", i.myLeft.myPs, 2);
-           k.setValue("L_PwIntactFat", i.myLeft.myPw, 2);
-           k.setValue("R_PsIntactFat", i.myRight.myPs, 2);
-           k.setValue("R_PwIntactFat", i.myRight.myPw, 2);
+           setSideCells(k, r.PressureLoadsIntact_fatigue_vect(a, c), "IntactFat");
            k.setValue("myNameFat", name);
          });
   addRow(page, "myStiffRowFat",

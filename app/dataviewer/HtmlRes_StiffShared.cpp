@@ -10,6 +10,7 @@
 #include "SM_Tech.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_LoadResults_BuckStiff.h"
+#include "SM_Tech_LoadResults_P.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_Scantling.h"
@@ -239,6 +240,17 @@ void setBendBucklingUnavailable(HtmlMan_Composer& composer)
                   "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling"});
 }
 
+QString profileTip(const SM_Tech_Stiffener& s, unsigned view, unsigned first)
+{
+  if (view == first)
+    return HtmlPres_Scantling::toString(s.myScantling);
+  if (view == first + 1)
+    return HtmlRes::number(s.myBracket1.myLength, 3) + ";" + HtmlRes::number(s.myBracket2.myLength, 3);
+  if (view == first + 2)
+    return HtmlPres_Scantling::toString(s.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(s.myBracket2.myScantling);
+  return QString();
+}
+
 QString fatigueLife(double life)
 {
   if (life > 50.0)
@@ -300,6 +312,14 @@ void setUniformCargoCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures&
   row.setValue("AShUclYield", ash / 100.0, 2);
 }
 
+void setSideCells(HtmlMan_Composer& row, const SM_Tech_LoadResults_P& pressures, const char* suffix)
+{
+  for (const auto& [prefix, side] : {std::pair{"L_", &pressures.myLeft}, std::pair{"R_", &pressures.myRight}}) {
+    row.setValue((std::string(prefix) + "Ps" + suffix).c_str(), side->myPs, 2);
+    row.setValue((std::string(prefix) + "Pw" + suffix).c_str(), side->myPw, 2);
+  }
+}
+
 void setBucklingCells(HtmlMan_Composer& row, const SM_Tech_LoadResults_BuckStiff& b)
 {
   row.setValue("Buck_myDeflCond", HtmlPres_HogSag::toShortString(b.mydeflCond));
@@ -344,6 +364,18 @@ QString checkTable(const QString& rows, std::initializer_list<int> widths)
 QString checkRow(const QString& label, const QString& unit, const QString& cells)
 {
   return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
+}
+
+QString netLocalRows(const NetLocalLabels& labels)
+{
+  const QString mm = "[mm]";
+  return checkRow(
+             labels.thickness, mm,
+             valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local",
+                       3)) +
+         checkRow(labels.yieldPlating, mm, valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3)) +
+         checkRow(labels.bucklingPlating, mm, valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3)) +
+         checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
 }
 
 QString sectionRow(const QString& text, int span)

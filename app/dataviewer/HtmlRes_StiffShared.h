@@ -14,6 +14,7 @@
 class HtmlMan_Composer;
 class SM_Tech_Compartment;
 class SM_Tech_LoadResults_BuckStiff;
+class SM_Tech_LoadResults_P;
 class SM_Tech_Material;
 class SM_Tech_Object;
 class SM_Tech_OneSidePressures;
@@ -98,6 +99,11 @@ void setBendBuckling(HtmlMan_Composer& composer, const SM_Tech_Object& object, c
 // The same ten placeholders unavailable, when no case governs.
 void setBendBucklingUnavailable(HtmlMan_Composer& composer);
 
+// The sketch's tips of a stiffener's three profile views, numbered from
+// `first`: its profile, the lengths of its brackets, the profiles of its
+// brackets; a null text for any other view.
+QString profileTip(const SM_Tech_Stiffener& stiffener, unsigned view, unsigned first);
+
 // "50+" above 50 years, else the life in the general format.
 QString fatigueLife(double life);
 
@@ -124,6 +130,9 @@ void setYieldCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& intact
 // The uniform cargo's "PsUclYield", "PwUclYield", "WUclYield" and
 // "AShUclYield" the same way.
 void setUniformCargoCells(HtmlMan_Composer& row, const SM_Tech_OneSidePressures& pressure, double w, double ash);
+// The cells "L_Ps<suffix>", "L_Pw<suffix>", "R_Ps<suffix>" and "R_Pw<suffix>"
+// of the pressures from the left and the right.
+void setSideCells(HtmlMan_Composer& row, const SM_Tech_LoadResults_P& pressures, const char* suffix);
 // The cells of a buckling row that every stiffener's record holds:
 // "Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b",
 // "Buck_myTau", "Buck_myPs" and "Buck_myPw" (unavailable without a pressure).
@@ -158,6 +167,16 @@ QString loadTablesPage(const SM_Tech_Object& object, const std::string& referenc
 QString checkTable(const QString& rows, std::initializer_list<int> widths);
 // A row of a check table: the label and unit cells, then the cells given.
 QString checkRow(const QString& label, const QString& unit, const QString& cells);
+// The rows of the net thicknesses for local checks, the attached plating of
+// the yielding and the buckling checks and the proportion checks, under the
+// labels the table gives them.
+struct NetLocalLabels
+{
+  const char* thickness;
+  const char* yieldPlating;
+  const char* bucklingPlating;
+};
+QString netLocalRows(const NetLocalLabels& labels);
 
 // A section row over the whole width: bold, centred, light grey.
 QString sectionRow(const QString& text, int span);

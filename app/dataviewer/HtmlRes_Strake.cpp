@@ -74,23 +74,19 @@ QString tipValue(const SM_Tech_Strake& strake, unsigned view)
     return fixed(r.ratio_t_Net_Local_yield(t, true));
   case 23:
     return fixed(r.ratio_t_Net_min(t, true));
-  case 24:
-    return fixed(r.ratio_sigma_Net_buck());
-  case 25:
-    return fixed(r.ratio_tau_Net_buck());
-  case 26:
-    return fixed(r.ratio_combined_Net_buck());
   case 27:
     return fixed(r.ratio_envelope_Net(t, true));
   case 40:
     return fixed(r.myt_C);
-  case 41:
-    return fixed(r.ratio_sigma_Net_HG_yield());
-  case 42:
-    return fixed(r.ratio_tau_Net_HG_yield());
-  case 43:
-    return fixed(r.ratio_worst_Net_HG_yield());
   }
+  using Ratio = double (SM_Tech_StrakeResults::*)() const;
+  const std::pair<unsigned, Ratio> ratios[] = {
+      {24, &SM_Tech_StrakeResults::ratio_sigma_Net_buck},    {25, &SM_Tech_StrakeResults::ratio_tau_Net_buck},
+      {26, &SM_Tech_StrakeResults::ratio_combined_Net_buck}, {41, &SM_Tech_StrakeResults::ratio_sigma_Net_HG_yield},
+      {42, &SM_Tech_StrakeResults::ratio_tau_Net_HG_yield},  {43, &SM_Tech_StrakeResults::ratio_worst_Net_HG_yield}};
+  for (const auto& [id, ratio] : ratios)
+    if (id == view)
+      return fixed((r.*ratio)());
   return QString();
 }
 } // namespace

@@ -102,29 +102,26 @@ QString compactTemplate()
   }
   return rows;
 }
+
 // The tip's value for the sketch view; null for a view without one.
 QString tipValue(const SM_Tech_TransvSpan& span, const SM_Tech_TransvStiffener& t, unsigned view)
 {
-  const auto fixed = [](double value, int decimals) { return HtmlRes::number(value, decimals); };
+  const QString profile = profileTip(t, view, 14);
+  if (!profile.isNull())
+    return profile;
   switch (view) {
-  case 14:
-    return HtmlPres_Scantling::toString(t.myScantling);
-  case 15:
-    return fixed(t.myBracket1.myLength, 3) + ";" + fixed(t.myBracket2.myLength, 3);
-  case 16:
-    return HtmlPres_Scantling::toString(t.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(t.myBracket2.myScantling);
   case 35:
-    return fixed(span.results()->ratio_w_Net_Local_yield(span.modulusYield(false)), 2);
+    return HtmlRes::number(span.results()->ratio_w_Net_Local_yield(span.modulusYield(false)), 2);
   case 36:
-    return fixed(span.results()->ratio_A_Sh_Net_Local_yield(span.shearAreaYield(false)), 2);
+    return HtmlRes::number(span.results()->ratio_A_Sh_Net_Local_yield(span.shearAreaYield(false)), 2);
   case 37:
-    return fixed(span.results()->ratio_t_Net_min(t.results()->myt_web_R_Net_min, t.myScantling, true), 2);
+    return HtmlRes::number(span.results()->ratio_t_Net_min(t.results()->myt_web_R_Net_min, t.myScantling, true), 2);
   case 38:
-    return fixed(span.results()->ratio_bend_Net_buck(), 2);
+    return HtmlRes::number(span.results()->ratio_bend_Net_buck(), 2);
   case 39:
-    return fixed(span.results()->ratio_envelope_Net(t.results()->myt_web_R_Net_min, t.myScantling, span.modulusYield(false),
-                                                    span.shearAreaYield(false), true),
-                 2);
+    return HtmlRes::number(span.results()->ratio_envelope_Net(t.results()->myt_web_R_Net_min, t.myScantling, span.modulusYield(false),
+                                                              span.shearAreaYield(false), true),
+                           2);
   }
   return QString();
 }

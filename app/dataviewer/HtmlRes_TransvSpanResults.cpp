@@ -146,14 +146,8 @@ QString checkTableTemplate()
   rows += checkRow("Thicknesses", mm, valueCell("t<SUB>WEB</SUB>=myTWeb; t<SUB>FLANGE</SUB>=myTFlange; t<SUB>PLATE</SUB>=myTPlate", 3));
   rows += sectionRow("Net Scantlings", 5);
   rows += checkRow("Corr. Addition", mm, valueCell("myt_C", 3));
-  rows += checkRow(
-      "Net t for local<BR>yield. checks", mm,
-      valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
-  rows += checkRow("Att. Plating for local yielding<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-                   valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += checkRow("Att. Plating for buckling<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-                   valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
-  rows += checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += netLocalRows({"Net t for local<BR>yield. checks", "Att. Plating for local yielding<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)",
+                        "Att. Plating for buckling<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)"});
   rows += sectionRow("Yielding Checks", 5);
   rows += head + labelCell("Actual") + labelCell("Rules") + labelCell("Remarks") + "</TR>\n";
   rows += checkRow("Min web t", mm,
@@ -269,24 +263,18 @@ void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString
                                      pair("R_PsIntactYield", "R_L1sIntactYield"), pair("R_PsFloodingYield", "R_L1sFloodingYield"),
                                      pair("R_PwIntactYield", "R_L1wIntactYield"), pair("R_PwFloodingYield", "R_L1wFloodingYield")}),
          [&](HtmlMan_Composer& k) {
-           const SM_Tech_LoadResults_P& pi = r.PressureLoads_Formal_Intact_yielding_vect(a, c);
-           const SM_Tech_LoadResults_P& pf = r.PressureLoads_Formal_Flooding_yielding_vect(a, c);
+           setSideCells(k, r.PressureLoads_Formal_Intact_yielding_vect(a, c), "IntactYield");
+           setSideCells(k, r.PressureLoads_Formal_Flooding_yielding_vect(a, c), "FloodingYield");
            const SM_Tech_LoadResults_PLengths& li = r.PLengths_Intact_yielding_vect(a, c);
            const SM_Tech_LoadResults_PLengths& lf = r.PLengths_Flooding_yielding_vect(a, c);
-           const auto side = [&](const char* prefix, const SM_Tech_OneSidePressures& i, const SM_Tech_OneSidePressures& f,
-                                 const SM_Tech_OneSidePLengths& il, const SM_Tech_OneSidePLengths& fl) {
-             const auto ph = [&](const char* name) { return std::string(prefix) + name; };
-             k.setValue(ph("PsIntactYield").c_str(), i.myPs, 2);
-             k.setValue(ph("PwIntactYield").c_str(), i.myPw, 2);
-             k.setValue(ph("PsFloodingYield").c_str(), f.myPs, 2);
-             k.setValue(ph("PwFloodingYield").c_str(), f.myPw, 2);
-             k.setValue(ph("L1sIntactYield").c_str(), il.myL1s, 2);
-             k.setValue(ph("L1wIntactYield").c_str(), il.myL1w, 2);
-             k.setValue(ph("L1sFloodingYield").c_str(), fl.myL1s, 2);
-             k.setValue(ph("L1wFloodingYield").c_str(), fl.myL1w, 2);
+           const auto lengths = [&](const std::string& prefix, const SM_Tech_OneSidePLengths& il, const SM_Tech_OneSidePLengths& fl) {
+             k.setValue((prefix + "L1sIntactYield").c_str(), il.myL1s, 2);
+             k.setValue((prefix + "L1wIntactYield").c_str(), il.myL1w, 2);
+             k.setValue((prefix + "L1sFloodingYield").c_str(), fl.myL1s, 2);
+             k.setValue((prefix + "L1wFloodingYield").c_str(), fl.myL1w, 2);
            };
-           side("L_", pi.myLeft, pf.myLeft, li.myLeft, lf.myLeft);
-           side("R_", pi.myRight, pf.myRight, li.myRight, lf.myRight);
+           lengths("L_", li.myLeft, lf.myLeft);
+           lengths("R_", li.myRight, lf.myRight);
            k.setValue("myNameYield", name);
          });
   addRow(page, "mySpanRowBuck",
