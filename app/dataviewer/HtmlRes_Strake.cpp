@@ -99,22 +99,9 @@ QString HtmlRes_Strake::strakeData(const SM_Tech_Strake& strake)
 QString HtmlRes_Strake::strakeSummary(const SM_Tech_Strake& strake)
 {
   try {
-    const SM_Tech_StrakeResults& r = *strake.results();
-    const double t = strake.myt_Gross;
     QString body = summaryTemplate();
     HtmlMan_Composer composer(body, false);
-    composer.setValue("myt_Gross", t, 2);
-    composer.setValue("myt_R_Gross", r.t_R_Gross(), 2);
-    composer.setValue("myt_C", r.myt_C, 2);
-    SS::setHullGirder(composer, strake);
-    const double tNet = r.t_Net_Local(t);
-    PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", nullptr, tNet, r.myt_R_Net_min);
-    PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", nullptr, tNet,
-                       r.myt_R_Net_local_yielding);
-    PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", nullptr, tNet, r.myt_R_Net_GRAB);
-    SS::setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
-    SS::setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
-    SS::setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
+    SS::setThicknesses(composer, strake, false);
     // The summary shows each mode's ratio and the plate panel that has it.
     SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames& names) {
       const char* epp = names.epp;

@@ -24,12 +24,35 @@ std::string caseTarget(const SM_Tech_Strake& strake)
   return ActMan_Uri::toPath(strake) + "?";
 }
 
-void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Object* epp)
+namespace {
+// A link to the plate panel that governs a requirement, or the unavailable
+// mark when none does.
+void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Epp* epp)
 {
   if (epp != nullptr)
     composer.setAnchor(placeholder, *epp);
   else
     composer.setUnavailable(placeholder);
+}
+} // namespace
+
+void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bool withUnrounded)
+{
+  const SM_Tech_StrakeResults& r = *strake.results();
+  const double t = strake.myt_Gross;
+  composer.setValue("myt_Gross", t, 2);
+  composer.setValue("myt_R_Gross", r.t_R_Gross(), 2);
+  composer.setValue("myt_C", r.myt_C, 2);
+  setHullGirder(composer, strake);
+  const double tNet = r.t_Net_Local(t);
+  const auto unrounded = [&](const char* name) { return withUnrounded ? name : nullptr; };
+  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, r.myt_R_Net_min);
+  PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", unrounded("myt_R_Net_local_yielding"), tNet,
+                     r.myt_R_Net_local_yielding);
+  PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, r.myt_R_Net_GRAB);
+  setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
+  setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
+  setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
 }
 
 void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
@@ -121,19 +144,8 @@ QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
   const double t = strake.myt_Gross;
   QString body = resultsTemplate();
   HtmlMan_Composer composer(body, false);
-  composer.setValue("myt_Gross", t, 2);
-  composer.setValue("myt_R_Gross", r.t_R_Gross(), 2);
-  composer.setValue("myt_C", r.myt_C, 2);
+  SS::setThicknesses(composer, strake, true);
   composer.setValue("myt_Renewal", t - r.myt_C, 2);
-  SS::setHullGirder(composer, strake);
-  const double tNet = r.t_Net_Local(t);
-  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", "myt_R_Net_min", tNet, r.myt_R_Net_min);
-  PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding", tNet,
-                     r.myt_R_Net_local_yielding);
-  PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", tNet, r.myt_R_Net_GRAB);
-  SS::setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
-  SS::setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
-  SS::setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
   PR::setLocalYielding(composer, SS::localYield(strake), SS::caseTarget(strake));
   SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames&) {});
   setTail(composer, strake);

@@ -6,16 +6,16 @@
 #include <string>
 
 class HtmlMan_Composer;
-class SM_Tech_Object;
 class SM_Tech_Strake;
 
 namespace HtmlRes_StrakeShared {
 
 // The start of a link to a governing case of the strake's Results page.
 std::string caseTarget(const SM_Tech_Strake& strake);
-// A link to the plate panel that governs a requirement, or the unavailable
-// mark when none does.
-void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Object* epp);
+// The gross thickness and its requirement, the corrosion addition, the
+// hull-girder stresses, and the three net requirements (with the unrounded
+// ones when asked), each with the plate panel that governs it.
+void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bool withUnrounded);
 // The hull-girder stresses against their permissible values and the
 // thickness they are measured on.
 void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Strake& strake);
