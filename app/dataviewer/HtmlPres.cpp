@@ -51,6 +51,13 @@ template <std::size_t N> const CaseNames* entry(const CaseNames (&table)[N], int
   return value >= 0 && value < static_cast<int>(N) ? &table[value] : nullptr;
 }
 
+// One name of a value; `none` for a value outside the table.
+template <std::size_t N> const char* nameOf(const CaseNames (&table)[N], int value, const char* CaseNames::*name, const char* none)
+{
+  const CaseNames* names = entry(table, value);
+  return names ? names->*name : none;
+}
+
 template <std::size_t N> int fromRefIn(const CaseNames (&table)[N], const char* ref)
 {
   if (ref != nullptr)
@@ -77,18 +84,15 @@ template <std::size_t N> QString pick(const char* const (&names)[N], int value)
 namespace HtmlPres_LoadCase {
 QString toShortString(int lca)
 {
-  const CaseNames* names = entry(smy_loadCases, lca);
-  return names ? names->shortName : "Any";
+  return nameOf(smy_loadCases, lca, &CaseNames::shortName, "Any");
 }
 QString toString(int lca)
 {
-  const CaseNames* names = entry(smy_loadCases, lca);
-  return names ? names->longName : "Any";
+  return nameOf(smy_loadCases, lca, &CaseNames::longName, "Any");
 }
 const char* toRef(int lca)
 {
-  const CaseNames* names = entry(smy_loadCases, lca);
-  return names ? names->ref : nullptr;
+  return nameOf(smy_loadCases, lca, &CaseNames::ref, nullptr);
 }
 int fromRef(const char* ref)
 {
@@ -99,18 +103,15 @@ int fromRef(const char* ref)
 namespace HtmlPres_LoadingCond {
 QString toShortString(int lco)
 {
-  const CaseNames* names = entry(smy_loadingConds, lco);
-  return names ? names->shortName : "Any";
+  return nameOf(smy_loadingConds, lco, &CaseNames::shortName, "Any");
 }
 QString toString(int lco)
 {
-  const CaseNames* names = entry(smy_loadingConds, lco);
-  return names ? names->longName : "Any";
+  return nameOf(smy_loadingConds, lco, &CaseNames::longName, "Any");
 }
 const char* toRef(int lco)
 {
-  const CaseNames* names = entry(smy_loadingConds, lco);
-  return names ? names->ref : nullptr;
+  return nameOf(smy_loadingConds, lco, &CaseNames::ref, nullptr);
 }
 int fromRef(const char* ref)
 {

@@ -3,7 +3,6 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
-#include "HtmlRes_LcaLco.h"
 #include "HtmlRes_Tables.h"
 #include "SM_GeomYZ_Segment.h"
 #include "SM_Tech_Compartment.h"
@@ -79,16 +78,8 @@ QString pointList(SM_Tech_Compartment& compartment)
 // results.
 QString links(const SM_Tech_Compartment& compartment, const std::string& fragment)
 {
-  const HtmlRes_LcaLco block("__TAG_lcalco__");
   const std::string path = ActMan_Uri::toPath(compartment);
-  std::string data = path;
-  ActMan_Uri::appendFragment(data, ActMan_Uri::toFragmentData());
-  QString dataLink = "x";
-  HtmlMan_Composer(dataLink, false)
-      .setAnchor("x", data,
-                 "<FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B> View Main Dimensions and "
-                 "Features</B></FONT></FONT></FONT>");
-  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, "", fragment)) + "<P>" + dataLink + "</P>\n";
+  return HtmlRes::loadCaseBlock(path, "", fragment) + HtmlRes::dataLink(path);
 }
 
 QString titled(const SM_Tech_Compartment& compartment, QString page)
@@ -197,10 +188,7 @@ QString HtmlRes_Compartment::accelerations(const SM_Tech_Compartment& c, const s
 
 QString HtmlRes_Compartment::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Compartment& c = HtmlRes::resolve<SM_Tech_Compartment>(uri);
-    return HtmlRes::resultsOrData([&] { c.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Compartment>(*this, uri);
 }
 
 QString HtmlRes_Compartment::__data(const std::string& uri) const
@@ -254,9 +242,7 @@ QString HtmlRes_Compartment::__summary(const std::string& uri) const
       summary = rows({{"Estimated Volume", "[m<sup>3</sup>]",
                        QString("%1 (A=%2m<sup>2</sup> ; L=%3m)").arg(number(area * c.myLength, 3), number(area, 3), number(c.myLength, 3))},
                       {"Calculated Centroid", "[m;m]", QString("(%1 ; %2)").arg(number(centroid.Y(), 3), number(centroid.Z(), 3))}});
-      const HtmlRes_LcaLco block("__TAG_lcalco__");
-      summary += block.queryPage(
-          ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", ActMan_Uri::toPath(c), "", ActMan_Uri::toFragmentSummary()));
+      summary += HtmlRes::loadCaseBlock(ActMan_Uri::toPath(c), "", ActMan_Uri::toFragmentSummary());
     } catch (const TextException&) {
       summary = rows({{"Compartment Type", "", typeText(c.myType)},
                       {"Main Destination", "", destinationText(c.myMainDest)},

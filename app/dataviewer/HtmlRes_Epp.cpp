@@ -36,19 +36,28 @@ std::string strakeArg(const SM_Tech_Strake& strake)
   return toNestedQueryArg("strake", QString::fromStdString(ActMan_Uri::toPath(strake)));
 }
 
-void setHullGirderAndThickness(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
+void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake)
 {
-  SM_Tech_EppResults& results = *epp.results();
   const SM_Tech_StrakeResults& own = *strake.results();
-  const double t = strake.myt_Gross;
-  const SM_Tech_LoadResults_HG& actual = results.HGLoads_A_Net_yield(&strake);
-  composer.setValue("myt_Gross", t, 2);
-  composer.setValue("myt_C", own.myt_C, 2);
-  composer.setValue("myt_Net_HG", own.t_Net_HG(t), 2);
+  const SM_Tech_LoadResults_HG& actual = epp.results()->HGLoads_A_Net_yield(&strake);
+  composer.setValue("myt_Net_HG", own.t_Net_HG(strake.myt_Gross), 2);
   composer.setValueAbsLimit("mysigma_A_Net_HG_yield", actual.mysigma, own.mysigma_R_Net_HG_yield);
   composer.setValue("mysigma_R_Net_HG_yield", own.mysigma_R_Net_HG_yield, 2);
   composer.setValueAbsLimit("mytau_A_Net_HG_yield", actual.mytau, own.mytau_R_Net_HG_yield);
   composer.setValue("mytau_R_Net_HG_yield", own.mytau_R_Net_HG_yield, 2);
+}
+
+void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
+{
+  composer.setAnchor("myStrakeId", strake);
+  composer.setValue("mySpacing", epp.spacing(), 3);
+  composer.setValue("mySpan", epp.span(), 3);
+  SM_Tech_EppResults& results = *epp.results();
+  const SM_Tech_StrakeResults& own = *strake.results();
+  const double t = strake.myt_Gross;
+  composer.setValue("myt_Gross", t, 2);
+  composer.setValue("myt_C", own.myt_C, 2);
+  setHullGirder(composer, epp, strake);
   const double tNet = own.t_Net_Local(t);
   const auto unrounded = [&](const char* name) { return withUnrounded ? name : nullptr; };
   PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, results.t_R_Net_min(&strake));
@@ -105,47 +114,16 @@ namespace ES = HtmlRes_EppShared;
 namespace {
 QString resultsTemplate()
 {
-  const QString actualRules = tr(label("") + label("") + th("Actual") + th("Rules") + label("", 2));
-  const QString hgRemark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
-  const auto checked = [](const QString& name, const QString& unit, const QString& actual, const QString& rules) {
-    return tr(label(name) + label(unit) + value(actual) + value(rules) + value("", 2));
-  };
-  const auto buckling = [](const QString& name, const QString& a, const QString& b, const QString& c) {
-    return tr(label(name, 3) + value(a) + value(b) + value(c));
-  };
-  const QString stress = "[N/mm<SUP>2</SUP>]";
-  const QString pressure = "[kN/m<SUP>2</SUP>]";
   const auto caseText = [](const char* mode) {
     return QString("myLco_Net_%1_buckling and myLca_Net_%1_buckling - myDeflCond_Net_%1_Buckling, myComb_Net_%1_Buckling").arg(mode);
   };
   return PR::tealLine("Results for myStrakeId") +
          table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) +
-               tr(label("Spacing; Span") + label("[mm]") + value("mySpacing") + value("mySpan") + value("", 2)) + actualRules +
+               tr(label("Spacing; Span") + label("[mm]") + value("mySpacing") + value("mySpan") + value("", 2)) + PR::actualRulesRow(2) +
                tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("") + value("", 2)) + titleRow("Net Scantlings", 6) +
-               tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 4)) + actualRules +
-               tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
-                  value(hgRemark, 2)) +
-               tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(hgRemark, 2)) +
-               checked("Min. Thick.", "[mm]", "myt_A_Net_min", "my_rounded_t_R_Net_min (myt_R_Net_min)") +
-               checked("Local Yielding t", "[mm]", "myt_A_Net_local_yielding",
-                       "my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)") +
-               checked("t<sub>GRAB</sub>", "[mm]", "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)") +
-               tr(label("P<SUB>S </SUB>local yielding checks") + label(pressure) + value("myPs_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, mySource_Net_local_yielding", 2)) +
-               tr(label("P<SUB>W</SUB> local yielding checks") + label(pressure) + value("myPw_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, myLca_Net_local_yielding and mySource_Net_local_yielding", 2)) +
-               tr(label("&sigma;<SUB>X</SUB> local yielding checks") + label(stress) + value("mySigma_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, myLca_Net_local_yielding", 2)) +
-               titleRow("Buckling", 6) + tr(label("", 3) + th("Nor. Stress") + th("Shear Stress") + th("Comb. Stress")) +
-               buckling("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", "myRatio_Net_Sigma_buckling",
-                        "myRatio_Net_Tau_buckling",
-                        "myRatio_Net_Comb_buckling (myRatio_Net_Comb_Sigma_buckling + myRatio_Net_Comb_Tau_buckling)") +
-               buckling("Actual Stress", "myNet_Sigma_A_buckling", "myNet_Tau_A_buckling", "") +
-               buckling("Critical Stress", "myNet_Sigma_R_buckling", "myNet_Tau_R_buckling", "") +
-               buckling("Reduction Factors", "K<SUB>X</SUB>= myKappa_X_Net_Sigma_buckling", "K<SUB>T</SUB>= myKappa_Tau_Net_Tau_buckling",
-                        "") +
-               buckling("Exponents", "e<SUB>1</SUB>= my_e1", "e<SUB>3</SUB>= my_e3", "") +
-               buckling("Load Case", caseText("Sigma"), caseText("Tau"), caseText("Comb"))) +
+               tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 4)) + PR::actualRulesRow(2) + PR::hullGirderRows(2) +
+               PR::thicknessRows({"t<sub>GRAB</sub>", true}, "", "", "", 2) + PR::localYieldingRows() + PR::bucklingRows() +
+               PR::bucklingRow("Load Case", caseText("Sigma"), caseText("Tau"), caseText("Comb"))) +
          "myStrakeList__TAG_lcalco____TAG_Epp_Data__";
 }
 } // namespace
@@ -183,10 +161,7 @@ QString HtmlRes_Epp::eppResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
   const SM_Tech_Strake& strake = chosenStrake(epp, given);
   QString body = resultsTemplate();
   HtmlMan_Composer composer(body, false);
-  composer.setAnchor("myStrakeId", strake);
-  composer.setValue("mySpacing", epp.spacing(), 3);
-  composer.setValue("mySpan", epp.span(), 3);
-  ES::setHullGirderAndThickness(composer, epp, strake, true);
+  ES::setScantlings(composer, epp, strake, true);
   const std::string caseTarget = ES::caseTarget(epp, strake);
   PR::setLocalYielding(composer, ES::localYield(epp, strake), caseTarget);
   ES::setBucklingColumns(composer, epp, caseTarget, [](PR::BucklingMode, PR::BucklingNames&) {});
@@ -200,8 +175,8 @@ void setTail(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_S
 {
   const std::string path = ActMan_Uri::toPath(epp);
   composer.setValue("myStrakeList", HtmlRes_Epp::strakeList(epp, strake));
-  composer.setValue("__TAG_lcalco__", PR::loadCaseBlock(path, strakeArg(strake), fragment));
-  composer.setValue("__TAG_Epp_Data__", withDataLink ? PR::dataLink(path) : QString(""));
+  composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(path, strakeArg(strake), fragment));
+  composer.setValue("__TAG_Epp_Data__", withDataLink ? HtmlRes::dataLink(path) : QString(""));
 }
 } // namespace HtmlRes_EppShared
 
@@ -209,10 +184,7 @@ void setTail(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_S
 
 QString HtmlRes_Epp::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Epp& epp = HtmlRes::resolve<SM_Tech_Epp>(uri);
-    return HtmlRes::resultsOrData([&] { epp.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Epp>(*this, uri);
 }
 
 QString HtmlRes_Epp::__results(const std::string& uri) const
@@ -221,22 +193,16 @@ QString HtmlRes_Epp::__results(const std::string& uri) const
     const SM_Tech_Epp& epp = HtmlRes::resolve<SM_Tech_Epp>(uri);
     try {
       epp.results();
-      QString page = HtmlRes::outerPage("Epp&nbsp; myId", "myEppResults");
-      HtmlMan_Composer composer(page, false);
-      composer.setValue("__TAG_PageHeader__", HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()),
-                                                                  ActMan_Uri::toFragmentResults()));
-      composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
-      QString body;
-      try {
-        const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
-        const SM_Tech_Strake* strake =
-            items.empty() ? nullptr : dynamic_cast<const SM_Tech_Strake*>(ActMan_Uri::techObject(items[0].second, 0));
-        body = items.size() >= 2 ? eppLoadResults(epp, strake, items[1].second) : eppResults(epp, strake);
-      } catch (const HtmlRes::Error&) {
-        body = eppResults(epp, nullptr);
-      }
-      composer.setValue("myEppResults", body);
-      return page;
+      return HtmlRes::objectPage("Epp&nbsp; myId", ActMan_Uri::toFragmentResults(), epp.Id(), [&] {
+        try {
+          const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+          const SM_Tech_Strake* strake =
+              items.empty() ? nullptr : dynamic_cast<const SM_Tech_Strake*>(ActMan_Uri::techObject(items[0].second, 0));
+          return items.size() >= 2 ? eppLoadResults(epp, strake, items[1].second) : eppResults(epp, strake);
+        } catch (const HtmlRes::Error&) {
+          return eppResults(epp, nullptr);
+        }
+      });
     } catch (const TextException& e) {
       HtmlRes::fail(e.what());
     }

@@ -51,15 +51,11 @@ QString HtmlRes_Epp::eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake
     const double sag = results.HGLoads_Sagging_yielding_vect(&strake, a, c).mysigma;
     const SM_Tech_OneSidePressures& intact = results.OneSidePressuresIntact_yielding_vect(&strake, a, c);
     const SM_Tech_OneSidePressures& flooding = results.OneSidePressuresFlooding_yielding_vect(&strake, a, c);
-    yieldRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(intact.myPs)) +
-                    value(number(flooding.myPs)) + value(number(intact.myPw)) + value(number(flooding.myPw)) +
-                    value(number(results.t_R_Net_Intact_yielding_vect(&strake, a, c))) +
-                    value(number(results.t_R_Net_Flooding_yielding_vect(&strake, a, c))));
-    if (uniformCargo) {
-      const SM_Tech_OneSidePressures& cargo = results.OneSidePressuresUniformC_yielding_vect(&strake, a, c);
-      cargoRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(cargo.myPs)) + value(number(cargo.myPw)) +
-                      value(number(results.t_R_Net_UniformC_yielding_vect(&strake, a, c))));
-    }
+    yieldRows += HtmlRes_LoadRows::yieldRow(name, hog, sag, intact, flooding, results.t_R_Net_Intact_yielding_vect(&strake, a, c),
+                                            results.t_R_Net_Flooding_yielding_vect(&strake, a, c));
+    if (uniformCargo)
+      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, hog, sag, results.OneSidePressuresUniformC_yielding_vect(&strake, a, c),
+                                                     results.t_R_Net_UniformC_yielding_vect(&strake, a, c));
     const SM_Tech_LoadResults_P& pi = results.PressureLoadsIntact_yielding_vect(&strake, a, c);
     const SM_Tech_LoadResults_P& pf = results.PressureLoadsFlooding_yielding_vect(&strake, a, c);
     sideRows += tr(label(name) + value(number(pi.myLeft.myPs)) + value(number(pf.myLeft.myPs)) + value(number(pi.myLeft.myPw)) +
@@ -73,20 +69,11 @@ QString HtmlRes_Epp::eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake
   }
 
   const QString title = choice.columnTitle();
-  const QString sigma = "&sigma; [N/mm<sup>2</sup>]";
-  const QString ps = "P<sub>S</sub> [kN/m<sup>2</sup>]";
-  const QString pw = "P<sub>W</sub> [kN/m<sup>2</sup>]";
-  const QString treq = "t<sub>REQ</sub> [mm]";
   const QString pair = th("Intact") + th("Flooding");
-  QString body = choice.headingLines(PR::link(strake)) + "<P>&nbsp;</P>\n" + HtmlRes::heading("Yielding Checks - Rules Pressures") +
-                 table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 2) + th(pw, 2) + th(treq, 2)) +
-                       tr(th("Hog") + th("Sag") + pair + pair + pair) + yieldRows) +
-                 "<P>&nbsp;</P>\n";
+  QString body =
+      choice.headingLines(HtmlRes::link(strake)) + "<P>&nbsp;</P>\n" + HtmlRes_LoadRows::yieldTable(title, yieldRows) + "<P>&nbsp;</P>\n";
   if (uniformCargo)
-    body += HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
-            table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 1, 2) + th(pw, 1, 2) + th(treq, 1, 2)) + tr(th("Hog") + th("Sag")) +
-                  cargoRows) +
-            "<P>&nbsp;</P>\n";
+    body += HtmlRes_LoadRows::uniformCargoTable(title, cargoRows) + "<P>&nbsp;</P>\n";
   const auto from = [](const char* p, const QString& name) { return QString("%1<sub>%2</sub> from %3 [kN/m<sup>2</sup>]").arg("P", p, name); };
   body += HtmlRes::heading("Yielding Checks - Left and Right Pressures") +
           table(tr(th(title, 1, 2) + th(from("S", leftName), 2) + th(from("W", leftName), 2) + th(from("S", rightName), 2) +

@@ -22,7 +22,7 @@ namespace {
 QString mainRows(const SM_Tech_Epp& epp)
 {
   const SM_Tech_Panel* panel = epp.panel();
-  return HtmlRes::dataRow("Panel", "", panel != nullptr ? PR::link(*panel) : QString("")) +
+  return HtmlRes::dataRow("Panel", "", panel != nullptr ? HtmlRes::link(*panel) : QString("")) +
          HtmlRes::dataRow("Ends Position", "[m;m]",
                           QString("from %1 to %2").arg(HtmlRes::point(epp.tie1().point()), HtmlRes::point(epp.tie2().point()))) +
          HtmlRes::dataRow("Span", "[m]", HtmlRes::number(epp.span(), 3)) +
@@ -36,7 +36,7 @@ QString compartmentOn(const SM_Tech_Epp& epp, bool left)
   try {
     const auto sides = epp.compartmentsLR();
     const SM_Tech_Compartment* compartment = left ? sides.first : sides.second;
-    return compartment != nullptr ? PR::link(*compartment) : QString("Not found");
+    return compartment != nullptr ? HtmlRes::link(*compartment) : QString("Not found");
   } catch (const TextException& e) {
     return QString("<FONT COLOR='#ff0000'>Not found - %1</FONT>").arg(HtmlRes::text(e.what()));
   }
@@ -44,23 +44,12 @@ QString compartmentOn(const SM_Tech_Epp& epp, bool left)
 
 QString summaryTemplate()
 {
-  const QString actualRules = tr(label("") + label("") + th("Actual") + th("Rules") + label("", 3));
-  const QString hgRemark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
-  const QString stress = "[N/mm<SUP>2</SUP>]";
-  const auto checked = [](const QString& name, const QString& actual, const QString& rules) {
-    return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value("", 3));
-  };
   return PR::tealLine("Results for myStrakeId") +
          table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 3)) + titleRow("Gross Scantlings", 7) +
-               tr(label("Spacing; Span") + label("[mm]") + value("mySpacing") + value("mySpan") + value("", 3)) + actualRules +
+               tr(label("Spacing; Span") + label("[mm]") + value("mySpacing") + value("mySpan") + value("", 3)) + PR::actualRulesRow(3) +
                tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("") + value("", 3)) + titleRow("Net Scantlings", 7) +
-               tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 5)) + actualRules +
-               tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
-                  value(hgRemark, 3)) +
-               tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(hgRemark, 3)) +
-               checked("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min") +
-               checked("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding") +
-               checked("Grab", "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB") + tr(value("", 7)) + titleRow("Buckling", 7) +
+               tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 5)) + PR::actualRulesRow(3) + PR::hullGirderRows(3) +
+               PR::thicknessRows({"Grab", false}, "", "", "", 3) + tr(value("", 7)) + titleRow("Buckling", 7) +
                tr(label("", 2) + th("Nor. Stress", 2) + th("Shear Stress", 2) + th("Comb. Stress")) +
                tr(label("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", 2) +
                   value("myRatio_Net_Sigma_buckling", 2) + value("myRatio_Net_Tau_buckling", 2) + value("myRatio_Net_Comb_buckling"))) +
@@ -73,7 +62,7 @@ QString HtmlRes_Epp::eppData(const SM_Tech_Epp& epp)
   QString strakes = "myStrakeId;";
   HtmlMan_Composer composer(strakes, false);
   for (const SM_Tech_Strake* strake : epp.strakeList()) {
-    composer.setValue("myStrakeId", PR::link(*strake) + ";myStrakeId");
+    composer.setValue("myStrakeId", HtmlRes::link(*strake) + ";myStrakeId");
   }
   composer.setValue("myStrakeId;", "");
   return HtmlRes::heading("Main Dimensions and Features") +
@@ -90,10 +79,7 @@ QString HtmlRes_Epp::eppSummary(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
     const SM_Tech_Strake& strake = chosenStrake(epp, given);
     QString body = summaryTemplate();
     HtmlMan_Composer composer(body, false);
-    composer.setAnchor("myStrakeId", strake);
-    composer.setValue("mySpacing", epp.spacing(), 3);
-    composer.setValue("mySpan", epp.span(), 3);
-    ES::setHullGirderAndThickness(composer, epp, strake, false);
+    ES::setScantlings(composer, epp, strake, false);
     ES::setBucklingColumns(composer, epp, ES::caseTarget(epp, strake), [](PR::BucklingMode, PR::BucklingNames& names) {
       names = PR::BucklingNames{names.ratio};
     });
@@ -108,13 +94,7 @@ QString HtmlRes_Epp::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_Epp& epp = HtmlRes::resolve<SM_Tech_Epp>(uri);
-    QString page = HtmlRes::outerPage("Epp&nbsp; myId", "myEppData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
-    composer.setValue("myEppData", eppData(epp));
-    return page;
+    return HtmlRes::objectPage("Epp&nbsp; myId", ActMan_Uri::toFragmentData(), epp.Id(), [&] { return eppData(epp); });
   });
 }
 
@@ -122,18 +102,13 @@ QString HtmlRes_Epp::__summary(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_Epp& epp = HtmlRes::resolve<SM_Tech_Epp>(uri);
-    QString page = HtmlRes::summaryPage("Epp&nbsp; myId", "myEppSummary");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
-    QString body;
-    try {
-      body = eppSummary(epp, ES::strakeOfQuery(uri));
-    } catch (const HtmlRes::Error&) {
-      body = eppSummary(epp, nullptr);
-    }
-    composer.setValue("myEppSummary", body);
-    return page;
+    return HtmlRes::objectSummary("Epp&nbsp; myId", false, epp.Id(), [&] {
+      try {
+        return eppSummary(epp, ES::strakeOfQuery(uri));
+      } catch (const HtmlRes::Error&) {
+        return eppSummary(epp, nullptr);
+      }
+    });
   });
 }
 

@@ -4,13 +4,11 @@
 #include "HtmlRes_Epp.h"
 #include "HtmlRes_EppShared.h"
 #include "HtmlRes_Frame.h"
-#include "ML_Tracklog.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
-#include "TextException.h"
 
 #include <algorithm>
 
@@ -21,12 +19,7 @@ namespace {
 QString rowsTemplate()
 {
   using PR::reportCell;
-  const auto row = [](std::initializer_list<const char*> cells) {
-    QString html;
-    for (const char* cell : cells)
-      html += reportCell(cell);
-    return html;
-  };
+  const auto row = PR::reportCells;
   const auto buckling = [&](const char* m, const char* kappa) {
     const QString n = QString(m);
     return reportCell("myRatio_Net_" + n + "_buckling") + reportCell("myNet_" + n + "_A_buckling") +
@@ -34,16 +27,11 @@ QString rowsTemplate()
            reportCell("myLca_Net_" + n + "_buckling;myLco_Net_" + n + "_buckling") + reportCell("myDeflCond_Net_" + n + "_Buckling") +
            reportCell(kappa);
   };
-  return PR::reportSpacer(11) + "<TR>" + reportCell("EppmyId for Strake myStrakeId", 1, 6) +
-         row({"mySpan", "mySpacing", "myt_Gross", "myMaterial, myMinimumYieldStress", "myBendEfficiency", "myt_C", "myt_Net_HG",
-              "myt_A_Net_local_yielding", "my_rounded_t_R_Net_min"}) +
-         reportCell("Epp myId for Strake myStrakeId", 1, 6) + "</TR>\n<TR>" +
-         row({"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield", "mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield", "", "", "", "", ""}) +
+  return PR::reportSpacer(11) +
+         PR::reportHeadRows(reportCell("EppmyId for Strake myStrakeId", 1, 6), reportCell("Epp myId for Strake myStrakeId", 1, 6), "mySpan",
+                            "mySpacing") +
+         "<TR>" + buckling("Sigma", "myKappa_X_Net_Sigma_buckling") + "</TR>\n<TR>" + buckling("Tau", "myKappa_Tau_Net_Sigma_buckling") +
          "</TR>\n<TR>" +
-         row({"", "my_rounded_t_R_Net_local_yielding", "", "mySigma_Net_local_yielding", "myPs_Net_local_yielding",
-              "myPw_Net_local_yielding", "myLca_Net_local_yielding;myLco_Net_local_yielding"}) +
-         reportCell("mySource_Net_local_yielding", 2) + "</TR>\n<TR>" + buckling("Sigma", "myKappa_X_Net_Sigma_buckling") +
-         "</TR>\n<TR>" + buckling("Tau", "myKappa_Tau_Net_Sigma_buckling") + "</TR>\n<TR>" +
          row({"myRatio_Net_Comb_buckling", "myRatio_Net_Comb_Sigma_buckling", "myRatio_Net_Comb_Tau_buckling", "", "",
               "myComb_Net_Comb_Buckling", "myLca_Net_Comb_buckling;myLco_Net_Comb_buckling", "myDeflCond_Net_Comb_Buckling", ""}) +
          "</TR>\n";
@@ -52,39 +40,21 @@ QString rowsTemplate()
 QString rows(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake)
 {
   SM_Tech_EppResults& results = *epp.results();
-  const SM_Tech_StrakeResults& own = *strake.results();
+  strake.results(); // a strake without results has no rows
   QString html = rowsTemplate();
   HtmlMan_Composer composer(html, false);
   // The compact rows show the plate panel's own grab requirement for the
   // strake; the checked thickness is measured against the largest of the
   // three rounded requirements.
-  const double rMin = SM_Tech::roundnear05(results.t_R_Net_min(&strake));
-  const double rLy = SM_Tech::roundnear05(results.t_R_Net_yielding_map(&strake));
-  const double rGrab = SM_Tech::roundnear05(results.t_R_Net_GRAB(&strake));
-  const double t = strake.myt_Gross;
+  const double tMin = results.t_R_Net_min(&strake);
+  const double tLy = results.t_R_Net_yielding_map(&strake);
+  const double tGrab = results.t_R_Net_GRAB(&strake);
   composer.setValue("myStrakeId", static_cast<unsigned long>(strake.Id()));
   composer.setValue("myId", static_cast<unsigned long>(epp.Id()));
   composer.setValue("mySpan", epp.span(), 3);
   composer.setValue("mySpacing", epp.spacing(), 3);
-  composer.setValue("myt_Gross", t, 2);
-  SM_Tech_Material& material = *strake.material();
-  const QString kind = PR::materialKind(material);
-  if (kind.isNull())
-    composer.setUndefined("myMaterial");
-  else
-    composer.setValue("myMaterial", kind);
-  composer.setValue("myMinimumYieldStress", material.myR_eH, 2);
-  composer.setValue("myBendEfficiency", static_cast<unsigned long>(strake.myBendEfficiency));
-  composer.setValue("myt_C", own.myt_C, 2);
-  composer.setValue("myt_Net_HG", own.t_Net_HG(t), 2);
-  composer.setValueMinLimit("myt_A_Net_local_yielding", own.t_Net_Local(t), std::max({rMin, rLy, rGrab}));
-  composer.setValue("my_rounded_t_R_Net_min", rMin, 2);
-  composer.setValue("my_rounded_t_R_Net_local_yielding", rLy, 2);
-  const SM_Tech_LoadResults_HG& actual = results.HGLoads_A_Net_yield(&strake);
-  composer.setValueAbsLimit("mysigma_A_Net_HG_yield", actual.mysigma, own.mysigma_R_Net_HG_yield);
-  composer.setValue("mysigma_R_Net_HG_yield", own.mysigma_R_Net_HG_yield, 2);
-  composer.setValueAbsLimit("mytau_A_Net_HG_yield", actual.mytau, own.mytau_R_Net_HG_yield);
-  composer.setValue("mytau_R_Net_HG_yield", own.mytau_R_Net_HG_yield, 2);
+  PR::setReportThickness(composer, strake, tMin, tLy, tGrab);
+  ES::setHullGirder(composer, epp, strake);
   const std::string caseTarget = ES::caseTarget(epp, strake);
   PR::setLocalYielding(composer, ES::localYield(epp, strake), caseTarget);
   ES::setBucklingColumns(composer, epp, caseTarget, [](PR::BucklingMode mode, PR::BucklingNames& names) {
@@ -100,12 +70,10 @@ QString HtmlRes_Epp::eppCompactRow(const SM_Tech_Epp* epp, const SM_Tech_Strake*
 {
   if (epp == nullptr)
     return QString("");
-  try {
-    return rows(*epp, chosenStrake(*epp, strake));
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-    return QString("");
-  }
+  // Unlike the other objects' rows, a plate panel's failed rows are empty,
+  // not null.
+  const QString rowsOfStrake = HtmlRes::warned([&] { return rows(*epp, chosenStrake(*epp, strake)); });
+  return rowsOfStrake.isNull() ? QString("") : rowsOfStrake;
 }
 
 QString HtmlRes_Epp::__compactReport(const std::string& uri) const

@@ -21,10 +21,13 @@ std::string strakeArg(const SM_Tech_Strake& strake);
 // The start of a link to a governing case of the strake's results.
 std::string caseTarget(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake);
 
-// Thickness, corrosion addition, hull-girder stresses against the strake's
-// permissible ones, and the three requirements (with the unrounded ones when
-// asked).
-void setHullGirderAndThickness(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded);
+// The hull-girder stresses of the plate panel on the strake against the
+// strake's permissible ones, and the net thickness they are measured on.
+void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake);
+// The head of the check tables: the link to the strake, spacing and span,
+// thickness, corrosion addition, the hull-girder stresses, and the three
+// requirements (with the unrounded ones when asked).
+void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded);
 HtmlRes_PlateResults::LocalYield localYield(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake);
 // The three buckling columns of the plate panel's governing cases; `adjust`
 // renames or drops a page's placeholders.

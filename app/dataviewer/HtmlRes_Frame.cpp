@@ -2,7 +2,9 @@
 
 #include "HtmlMan_Composer.h"
 #include "HtmlMan_Manager.h"
+#include "HtmlRes_LcaLco.h"
 #include "HtmlRes_PageHeader.h"
+#include "ML_Tracklog.h"
 #include "NearestRounding.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Section.h"
@@ -112,6 +114,49 @@ QString guarded(const std::string& uri, const std::function<QString()>& compose)
   }
 }
 
+QString reportRowOrError(const std::string& uri, const std::function<QString()>& compose)
+{
+  try {
+    return compose();
+  } catch (const Error& e) {
+    QString page = errorPage(uri, e.text());
+    return HtmlMan_Composer(page, false).extractBody();
+  }
+}
+
+QString warned(const std::function<QString()>& compose)
+{
+  try {
+    return compose();
+  } catch (const TextException& e) {
+    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
+    return QString();
+  }
+}
+
+QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value)
+{
+  try {
+    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
+    bool ok = false;
+    const unsigned id = QString::fromStdString(view).toUInt(&ok, 10);
+    if (!ok)
+      return base;
+    const QString shown = value(id);
+    if (shown.isNull())
+      return base;
+    QString tip = tipTemplate();
+    HtmlMan_Composer composer(tip, false);
+    composer.setValue("myValue", shown);
+    composer.setValue("myTechObject", base);
+    return tip;
+  } catch (const Error&) {
+    return base;
+  } catch (const TextException&) {
+    return base;
+  }
+}
+
 QString sectionSummary()
 {
   const SM_Tech_Section& section = currentSectionOrInvalid();
@@ -129,6 +174,28 @@ QString pageHeader(const std::string& path, const std::string& fragment)
 {
   const HtmlRes_PageHeader header("__TAG_PageHeader__");
   return header.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, "", fragment));
+}
+
+QString objectPage(const QString& title, const std::string& fragment, unsigned long id, const std::function<QString()>& content)
+{
+  QString page = outerPage(title, "myObjectContent");
+  HtmlMan_Composer composer(page, false);
+  composer.setValue("__TAG_PageHeader__", pageHeader(sectionPath(currentSection()), fragment));
+  composer.setValue("myId", id);
+  composer.setValue("myObjectContent", content());
+  return page;
+}
+
+QString objectSummary(const QString& title, bool centred, unsigned long id, const std::function<QString()>& content)
+{
+  QString page = summaryPage(title, "myObjectContent");
+  if (centred)
+    page.replace("<P STYLE=\"margin-bottom: 0in\">", "<P ALIGN=CENTER STYLE=\"margin-bottom: 0in\">");
+  HtmlMan_Composer composer(page, false);
+  composer.setValue("__TAG_PageHeader__", "");
+  composer.setValue("myId", id);
+  composer.setValue("myObjectContent", content());
+  return page;
 }
 
 QString sectionCheckDefault(const std::function<QString()>& results, const std::function<QString()>& data)
@@ -151,6 +218,36 @@ QString resultsOrData(const std::function<void()>& hasResults, const std::functi
     return data();
   }
   return results();
+}
+
+QString link(const SM_Tech_Object& object, const QString& text)
+{
+  QString value = "x";
+  HtmlMan_Composer(value, false).setAnchor("x", object, text);
+  return value;
+}
+
+QString link(const std::string& target, const QString& text)
+{
+  QString value = "x";
+  HtmlMan_Composer(value, false).setAnchor("x", target, text);
+  return value;
+}
+
+QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment)
+{
+  const HtmlRes_LcaLco block("__TAG_lcalco__");
+  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, query, fragment));
+}
+
+QString dataLink(const std::string& path)
+{
+  std::string target = path;
+  ActMan_Uri::appendFragment(target, ActMan_Uri::toFragmentData());
+  return "<P>" +
+         link(target, "<FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B> View Main Dimensions and "
+                      "Features</B></FONT></FONT></FONT>") +
+         "</P>\n";
 }
 
 QString text(const std::string& value)

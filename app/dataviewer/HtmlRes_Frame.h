@@ -8,6 +8,7 @@
 // escapes it: a name holding "<", "&" or a script tag shows as typed.
 
 #include "ActMan_Uri.h"
+#include "HtmlMan_Resource.h"
 #include "SM.h"
 #include "__mlException.h"
 
@@ -16,6 +17,7 @@
 #include <string>
 
 class SM_GeomYZ_Point;
+class SM_Tech_Object;
 class SM_Tech_Section;
 class SM_Tech_Ship;
 
@@ -58,6 +60,20 @@ QString notYetImplemented(const std::string& uri);
 // logger error thrown meanwhile.
 QString guarded(const std::string& uri, const std::function<QString()>& compose);
 
+// A report row of `compose`; for a logger error thrown meanwhile the body of
+// the error page with the URI and its text, which the report shows in place
+// of the rows.
+QString reportRowOrError(const std::string& uri, const std::function<QString()>& compose);
+// The row of `compose`; for a failure of the model its text as a warning in
+// the message window and a null row, which the report leaves out.
+QString warned(const std::function<QString()>& compose);
+
+// The sketch's hover tip: the base tip and, under it, the value that `value`
+// gives for the view the query item "viewId" names (a whole number). The base
+// tip alone for a missing or malformed view, a view without a value (a null
+// text) or any failure of the model or the logger.
+QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value);
+
 // The shared section summary: "Invalid section" when there is no current
 // section; the ship's name and the title with the section's id and name.
 QString sectionSummary();
@@ -67,10 +83,38 @@ QString pageHeader(const std::string& path, const std::string& fragment);
 // The default of a section-wide page: the checks of the current section,
 // then `results` when the section has results, else `data`.
 QString sectionCheckDefault(const std::function<QString()>& results, const std::function<QString()>& data);
+// An object's page asked with the fragment: the outer page with the current
+// section's page header, the title (its "myId" the object's id) and the
+// content that `content` composes after them.
+QString objectPage(const QString& title, const std::string& fragment, unsigned long id, const std::function<QString()>& content);
+// An object's page of the summary frame: no page header, the title (its
+// "myId" the object's id; centred when asked) and the content that `content`
+// composes after them.
+QString objectSummary(const QString& title, bool centred, unsigned long id, const std::function<QString()>& content);
 // The default of an object with results: `results` when hasResults answers,
 // `data` when it throws the model's text exception.
 QString resultsOrData(const std::function<void()>& hasResults, const std::function<QString()>& results,
                       const std::function<QString()>& data);
+// The default page of the resource's object of class T: its Results page
+// when the object has results, else its Data page.
+template <class T> QString objectDefault(const HtmlMan_Resource& resource, const std::string& uri)
+{
+  return guarded(uri, [&] {
+    const T& object = resolve<T>(uri);
+    return resultsOrData([&] { object.results(); }, [&] { return resource.__results(uri); }, [&] { return resource.__data(uri); });
+  });
+}
+
+// ---- links ------------------------------------------------------------------
+
+// A link to the object (its id as the text when none is given) or to a
+// target.
+QString link(const SM_Tech_Object& object, const QString& text = QString());
+QString link(const std::string& target, const QString& text);
+// The load-case links block asked for the path, query and fragment.
+QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment);
+// The " View Main Dimensions and Features" link to the path's Data page.
+QString dataLink(const std::string& path);
 
 // ---- texts ------------------------------------------------------------------
 

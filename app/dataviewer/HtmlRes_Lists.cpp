@@ -44,14 +44,6 @@ QString row(const QStringList& cells, const QList<int>& widths)
   return html + "</TR>\n";
 }
 
-// A link to a model object with the composer's default text.
-QString anchor(const SM_Tech_Object& object, const QString& text = QString())
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", object, text);
-  return value;
-}
-
 QString materialName(const SM_Tech_Strake& strake)
 {
   static const char* const names[] = {"Undefined material", "Steel", "Stainless Steel", "Aluminium Rolled", "Aluminium Extruded"};
@@ -220,7 +212,7 @@ QString HtmlRes_PanelList::sectionRows(const SM_Tech_Section& section) const
 {
   QString rows;
   for (const SM_Tech_Panel* panel : section.getPanelList())
-    rows += cells({anchor(*panel), HtmlRes::text(panel->getName())}, smy_twoColumns[0]);
+    rows += cells({HtmlRes::link(*panel), HtmlRes::text(panel->getName())}, smy_twoColumns[0]);
   return rows;
 }
 QString HtmlRes_PanelList::panelRows(const SM_Tech_Panel&) const
@@ -237,7 +229,7 @@ QString HtmlRes_CompartmentList::sectionRows(const SM_Tech_Section& section) con
 {
   QString rows;
   for (const SM_Tech_Compartment* compartment : section.getCompartmentList())
-    rows += cells({anchor(*compartment, QString("Compartment %1").arg(compartment->Id())), HtmlRes::text(compartment->getName())},
+    rows += cells({HtmlRes::link(*compartment, QString("Compartment %1").arg(compartment->Id())), HtmlRes::text(compartment->getName())},
                   smy_twoColumns[1]);
   return rows;
 }
@@ -266,7 +258,7 @@ QString HtmlRes_StrakeList::panelRows(const SM_Tech_Panel& panel) const
 {
   QString rows;
   for (const SM_Tech_Strake* strake : panel.getStrakeList())
-    rows += cells({anchor(*strake), anchor(panel),
+    rows += cells({HtmlRes::link(*strake), HtmlRes::link(panel),
                    QString("%1 %2 mm, width %3 m")
                        .arg(materialName(*strake), HtmlRes::number(strake->myt_Gross, 2), HtmlRes::number(strake->width(), 3))},
                   smy_threeColumns);
@@ -287,9 +279,9 @@ QString HtmlRes_LongStiffList::panelRows(const SM_Tech_Panel& panel) const
   QString rows;
   for (const SM_Tech_LongStiffGroup* group : panel.getLongStiffGroupList())
     for (const SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
-      rows += cells(
-          {anchor(*stiffener, QString("Stiffener %1").arg(stiffener->Id())) + " ", anchor(panel), stiffenerDescription(*stiffener, *group)},
-          smy_threeColumns);
+      rows += cells({HtmlRes::link(*stiffener, QString("Stiffener %1").arg(stiffener->Id())) + " ", HtmlRes::link(panel),
+                     stiffenerDescription(*stiffener, *group)},
+                    smy_threeColumns);
   return rows;
 }
 
@@ -306,7 +298,7 @@ QString HtmlRes_TransvStiffList::panelRows(const SM_Tech_Panel& panel) const
 {
   QString rows;
   for (const SM_Tech_TransvStiffener* stiffener : panel.getTransvStiffList())
-    rows += cells({anchor(*stiffener), anchor(panel), QString()}, smy_threeColumns);
+    rows += cells({HtmlRes::link(*stiffener), HtmlRes::link(panel), QString()}, smy_threeColumns);
   return rows;
 }
 
@@ -325,8 +317,8 @@ QString HtmlRes_EppList::panelRows(const SM_Tech_Panel& panel) const
   for (const SM_Tech_Epp* epp : panel.getEppList()) {
     QString strakes;
     for (const SM_Tech_Strake* strake : epp->strakeList())
-      strakes += anchor(*strake) + ";";
-    rows += cells({anchor(*epp), anchor(panel),
+      strakes += HtmlRes::link(*strake) + ";";
+    rows += cells({HtmlRes::link(*epp), HtmlRes::link(panel),
                    QString("from %1 to %2 on %3").arg(HtmlRes::point(epp->tie1().point()), HtmlRes::point(epp->tie2().point()), strakes)},
                   smy_threeColumns);
   }
@@ -347,7 +339,7 @@ QString HtmlRes_NodeList::panelRows(const SM_Tech_Panel& panel) const
   QString rows;
   const std::vector<SM_Tech_Wall*>& walls = panel.getWallList();
   const auto nodeRow = [&](const SM_Tech_Node& node) {
-    rows += cells({anchor(node), anchor(panel), HtmlRes::point(node.tie().point())}, smy_threeColumns);
+    rows += cells({HtmlRes::link(node), HtmlRes::link(panel), HtmlRes::point(node.tie().point())}, smy_threeColumns);
   };
   if (!walls.empty())
     nodeRow(*walls.front()->n1());

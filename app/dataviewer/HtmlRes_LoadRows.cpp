@@ -2,7 +2,9 @@
 
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_Tables.h"
 #include "SM_Tech.h"
+#include "SM_Tech_OneSidePressures.h"
 
 namespace HtmlRes_LoadRows {
 
@@ -20,7 +22,18 @@ QString teal(const QString& label, const QString& name)
   return "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>" + label + "<FONT SIZE=5>" + name +
          "</FONT></B></FONT></FONT></FONT></P>\n";
 }
+QString number(double value)
+{
+  return HtmlRes::number(value, 2);
+}
+
+const char* const smy_sigma = "&sigma; [N/mm<sup>2</sup>]";
+const char* const smy_ps = "P<sub>S</sub> [kN/m<sup>2</sup>]";
+const char* const smy_pw = "P<sub>W</sub> [kN/m<sup>2</sup>]";
+const char* const smy_tReq = "t<sub>REQ</sub> [mm]";
 } // namespace
+
+using namespace HtmlRes_Tables;
 
 bool Choice::valid() const
 {
@@ -55,6 +68,34 @@ QString Choice::headingLines(const QString& strakeLink) const
 Choice choose(const std::string& reference)
 {
   return {HtmlPres_LoadCase::fromRef(reference.c_str()), HtmlPres_LoadingCond::fromRef(reference.c_str())};
+}
+
+QString yieldTable(const QString& title, const QString& rows)
+{
+  const QString pair = th("Intact") + th("Flooding");
+  return HtmlRes::heading("Yielding Checks - Rules Pressures") +
+         table(tr(th(title, 1, 2) + th(smy_sigma, 2) + th(smy_ps, 2) + th(smy_pw, 2) + th(smy_tReq, 2)) +
+               tr(th("Hog") + th("Sag") + pair + pair + pair) + rows);
+}
+
+QString uniformCargoTable(const QString& title, const QString& rows)
+{
+  return HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
+         table(tr(th(title, 1, 2) + th(smy_sigma, 2) + th(smy_ps, 1, 2) + th(smy_pw, 1, 2) + th(smy_tReq, 1, 2)) +
+               tr(th("Hog") + th("Sag")) + rows);
+}
+
+QString yieldRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& intact,
+                 const SM_Tech_OneSidePressures& flooding, double tIntact, double tFlooding)
+{
+  return tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(intact.myPs)) + value(number(flooding.myPs)) +
+            value(number(intact.myPw)) + value(number(flooding.myPw)) + value(number(tIntact)) + value(number(tFlooding)));
+}
+
+QString uniformCargoRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& cargo, double t)
+{
+  return tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(cargo.myPs)) + value(number(cargo.myPw)) +
+            value(number(t)));
 }
 
 } // namespace HtmlRes_LoadRows

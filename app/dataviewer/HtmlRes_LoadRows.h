@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+class SM_Tech_OneSidePressures;
+
 namespace HtmlRes_LoadRows {
 
 struct Choice
@@ -26,5 +28,16 @@ struct Choice
 };
 
 Choice choose(const std::string& reference);
+
+// The yielding tables of a plate's results for one case, their rows named by
+// `title`: the rules pressures with the hull-girder stress, the intact and
+// flooding pressures and the required thicknesses; the uniform cargo loads
+// with the cargo's pressures and required thickness.
+QString yieldTable(const QString& title, const QString& rows);
+QString uniformCargoTable(const QString& title, const QString& rows);
+// One row of each, 2 decimals.
+QString yieldRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& intact,
+                 const SM_Tech_OneSidePressures& flooding, double tIntact, double tFlooding);
+QString uniformCargoRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& cargo, double t);
 
 } // namespace HtmlRes_LoadRows

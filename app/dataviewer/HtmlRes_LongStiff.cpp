@@ -36,18 +36,7 @@ void fillProfile(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s)
     c.setAnchor("myPanelId", *panel);
   else
     c.setValue("myPanelId", "");
-  const SM_Tech_Scantling& p = s.myScantling;
-  setText(c, "myType", typeName(p.type()));
-  if (p.type() == SM_Tech::scant_Bulb) {
-    const QString standard = standardName(p.bulbStandard());
-    c.setValue("myStandard", standard.isNull() ? QString("---") : standard);
-  } else {
-    c.setValue("myStandard", "-");
-  }
-  c.setValue("myHWeb", p.hWeb(), 2);
-  c.setValue("myTWeb", p.tWeb(), 2);
-  c.setValue("myHFlange", p.hFlange(), 2);
-  c.setValue("myTFlange", p.tFlange(), 2);
+  setProfileData(c, s.myScantling);
   // "myY" begins no other placeholder of these tables, so the order is free.
   const SM_GeomYZ_Point& point = s.tie().point();
   c.setValue("myY", point.Y(), 3);
@@ -76,56 +65,47 @@ QString dataTemplate()
              HtmlRes::dataRow("Distance to the hot-spot x<SUB>F</SUB>", "[m]", "myFatData_xf"));
 }
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString summaryTemplate()
 {
   const QString mm = "[mm]";
   QString rows;
   rows += sectionRow("Gross Scantlings", 5);
-  rows += row("Spacing and Span s;l", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
-  rows += row("t<SUB>WEB</SUB>; t<SUB>FLANGE</SUB> ; t<SUB>PLATE</SUB>", mm,
-              valueCell("myt_Web_Gross ; myt_Flange_Gross; myt_Plate_Gross", 3));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
+  rows += checkRow("Spacing and Span s;l", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
+  rows += checkRow("t<SUB>WEB</SUB>; t<SUB>FLANGE</SUB> ; t<SUB>PLATE</SUB>", mm,
+                   valueCell("myt_Web_Gross ; myt_Flange_Gross; myt_Plate_Gross", 3));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
   rows += sectionRow("Net Scantlings", 5);
-  rows += row("Corr. Addition", mm, valueCell("myt_C", 3));
-  rows += row("Att. Plating s<SUB>e</SUB> x l<SUB>e</SUB>", mm, valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += row("Proportion checks", "", valueCell("myProportionCheck", 3));
-  rows += row("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
-  rows += row("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
-  rows += row("H.G. Sig. Nor.", "[N/mm<SUP>2</SUP>]", valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]",
-              valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") +
-                  valueCell("myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding"));
-  rows += row("Shear", "[cm<SUP>2</SUP>]",
-              valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") +
-                  valueCell("myLco_Ash_Net_local_yielding, myLca_Ash_Net_local_yielding and mySource_Ash_Net_local_yielding"));
+  rows += checkRow("Corr. Addition", mm, valueCell("myt_C", 3));
+  rows += checkRow("Att. Plating s<SUB>e</SUB> x l<SUB>e</SUB>", mm, valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
+  rows += checkRow("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
+  rows += checkRow("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
+  rows += checkRow("H.G. Sig. Nor.", "[N/mm<SUP>2</SUP>]",
+                   valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]",
+                   valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") +
+                       valueCell("myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding"));
+  rows += checkRow("Shear", "[cm<SUP>2</SUP>]",
+                   valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") +
+                       valueCell("myLco_Ash_Net_local_yielding, myLca_Ash_Net_local_yielding and mySource_Ash_Net_local_yielding"));
   rows += sectionRow("Buckling Checks", 5);
-  rows += row("", "", labelCell("Lateral", 2) + labelCell("Torsional"));
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell("myRatio_Net_Tors_buckling"));
+  rows += checkRow("", "", labelCell("Lateral", 2) + labelCell("Torsional"));
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell("myRatio_Net_Tors_buckling"));
   rows += sectionRow("Fatigue Checks", 5);
-  rows += row("", "", labelCell("Actual") + labelCell("Rules") + labelCell(""));
-  rows += row("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
-  rows += row("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=25*><COL WIDTH=10*><COL WIDTH=15*><COL WIDTH=15*><COL WIDTH=35*>\n" +
-         rows + "</TABLE>\n__TAG_lcalco__";
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules") + labelCell(""));
+  rows += checkRow("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
+  rows += checkRow("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
+  return checkTable(rows, {25, 10, 15, 15, 35}) + "__TAG_lcalco__";
 }
 
 // The tip's value for the sketch view; null for a view without one.
 QString tipValue(const SM_Tech_LongStiffener& s, unsigned view)
 {
   const auto fixed = [](double value, int decimals) { return HtmlRes::number(value, decimals); };
+  const QString profile = profileTip(s, view, 10);
+  if (!profile.isNull())
+    return profile;
   switch (view) {
-  case 10:
-    return HtmlPres_Scantling::toString(s.myScantling);
-  case 11:
-    return fixed(s.myBracket1.myLength, 3) + ";" + fixed(s.myBracket2.myLength, 3);
-  case 12:
-    return HtmlPres_Scantling::toString(s.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(s.myBracket2.myScantling);
   case 13:
     return QString::number(static_cast<long>(s.fatigueData().myDetailType));
   case 18:
@@ -173,18 +153,7 @@ QString HtmlRes_LongStiff::longStiffData(const SM_Tech_LongStiffener& s)
   QString table = dataTemplate();
   HtmlMan_Composer c(table, false);
   fillProfile(c, s);
-  if (SM_Tech_Material* material = materialOrNull(s)) {
-    setText(c, "myMaterial", materialName(material->myType));
-    const double k = material->get_k();
-    if (k == 0.0)
-      c.setUndefined("myNominalYieldStress");
-    else
-      c.setValue("myNominalYieldStress", 235.0 / k, 2);
-    c.setValue("myMinimumYieldStress", material->myR_eH, 2);
-  } else {
-    // A stiffener without material has neither kind nor yield stress.
-    setUndefined(c, {"myMaterial", "myNominalYieldStress", "myMinimumYieldStress"});
-  }
+  setMaterialData(c, s);
   try {
     c.setValue("myArea", s.myScantling.getArea(), 2);
     const SM_GeomYZ_Point cg = s.myScantling.getCG();
@@ -240,23 +209,14 @@ QString HtmlRes_LongStiff::longStiffSummary(const SM_Tech_LongStiffener& s)
 
 QString HtmlRes_LongStiff::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    return HtmlRes::resultsOrData([&] { s.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_LongStiffener>(*this, uri);
 }
 
 QString HtmlRes_LongStiff::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    QString page = HtmlRes::outerPage(smy_title, "myLongStiffData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(s.Id()));
-    composer.setValue("myLongStiffData", longStiffData(s));
-    return page;
+    return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentData(), s.Id(), [&] { return longStiffData(s); });
   });
 }
 
@@ -264,41 +224,16 @@ QString HtmlRes_LongStiff::__summary(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    QString page = HtmlRes::summaryPage("Long.Stiffener&nbsp; myId", "myLongStiffSummary");
-    page.replace("<P STYLE=\"margin-bottom: 0in\">", "<P ALIGN=CENTER STYLE=\"margin-bottom: 0in\">");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(s.Id()));
-    composer.setValue("myLongStiffSummary", longStiffSummary(s));
-    return page;
+    return HtmlRes::objectSummary("Long.Stiffener&nbsp; myId", true, s.Id(), [&] { return longStiffSummary(s); });
   });
 }
 
 QString HtmlRes_LongStiff::__tip(const std::string& uri) const
 {
-  const QString base = HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const auto* s = dynamic_cast<const SM_Tech_LongStiffener*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (s == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    const unsigned id = QString::fromStdString(view).toUInt(&ok, 10);
-    if (!ok)
-      return base;
-    const QString value = tipValue(*s, id);
-    if (value.isNull())
-      return base;
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myValue", value);
-    composer.setValue("myTechObject", base);
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  } catch (const TextException&) {
-    return base;
-  }
+    return s ? tipValue(*s, view) : QString();
+  });
 }
 
 QString HtmlRes_LongStiff::__url(const std::string& uri) const

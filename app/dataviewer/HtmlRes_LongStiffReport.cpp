@@ -6,13 +6,11 @@
 #include "HtmlRes_LongStiff.h"
 #include "HtmlRes_LongStiffChecks.h"
 #include "HtmlRes_StiffShared.h"
-#include "ML_Tracklog.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
-#include "TextException.h"
 
 using namespace HtmlRes_Stiff;
 
@@ -57,33 +55,16 @@ QString compactTemplate()
   return rows;
 }
 
-void warn(const TextException& e)
-{
-  ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-}
 } // namespace
 
 QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
 {
-  try {
+  return HtmlRes::warned([&] {
     SM_Tech_LongStiffResults& r = *s.results();
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
-    const SM_Tech_Scantling& p = s.myScantling;
-    const QString type = typeName(p.type());
-    if (type.isNull()) {
-      setUndefined(c, {"myType", "myH_Web_Gross", "myt_Web_Gross", "myH_Flange_Gross", "myt_Flange_Gross"});
-    } else {
-      c.setValue("myType", type);
-      c.setValue("myH_Web_Gross", p.hWeb(), 2);
-      c.setValue("myt_Web_Gross", p.tWeb(), 2);
-      const bool flanged = p.type() == SM_Tech::scant_Angle || p.type() == SM_Tech::scant_T;
-      c.setValue("myH_Flange_Gross", flanged ? HtmlRes::number(p.hFlange(), 2) : QString(""));
-      c.setValue("myt_Flange_Gross", flanged ? HtmlRes::number(p.tFlange(), 2) : QString(""));
-    }
-    const QString standard = p.type() == SM_Tech::scant_Bulb ? standardName(p.bulbStandard()) : QString();
-    c.setValue("myStandard", standard.isNull() ? QString("") : standard);
+    setReportProfile(c, s.myScantling);
     SM_Tech_Material* material = s.material();
     setText(c, "myMaterial", materialName(material->myType));
     c.setValue("myMinimumYieldStress", material->myR_eH, 2);
@@ -97,15 +78,12 @@ QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
     c.setValue("myFatigue_K_f", r.K_f(), 2);
     HtmlRes_LongStiffChecks::fill(c, s, r, HtmlRes_LongStiffChecks::Ratios::FromRecords);
     return rows;
-  } catch (const TextException& e) {
-    warn(e);
-    return QString();
-  }
+  });
 }
 
 QString HtmlRes_LongStiff::longStiffIacsRow(const SM_Tech_LongStiffener& s)
 {
-  try {
+  return HtmlRes::warned([&] {
     SM_Tech_LongStiffResults& r = *s.results();
     QString row = "\r\nmyPanel\tStiffmyId myScantling\tmyMaterial\tmyWANet\tcm3\tmyWRNet\tcm3\tmyWSource\tmyAshANet\tcm2\tmyAshRNet\tcm2\tmyAshSource";
     HtmlMan_Composer c(row, false);
@@ -127,10 +105,7 @@ QString HtmlRes_LongStiff::longStiffIacsRow(const SM_Tech_LongStiffener& s)
     c.setValue("myMaterial", HtmlPres_Material::toString(*s.material()));
     c.setValue("myPanel", panel);
     return row;
-  } catch (const TextException& e) {
-    warn(e);
-    return QString();
-  }
+  });
 }
 
 QString HtmlRes_LongStiff::__compactReport(const std::string& uri) const

@@ -5,6 +5,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LongStiff.h"
 #include "HtmlRes_LongStiffChecks.h"
+#include "HtmlRes_PlateResults.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "SM_GeomYZ.h"
@@ -22,26 +23,11 @@ namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 
-bool isCase(int lca, int lco)
-{
-  return lca >= 0 && lca < SM_Tech::nbLoadCases && lco >= 0 && lco < SM_Tech::nbLoadingConds;
-}
-
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
+using HtmlRes_PlateResults::isCase;
 
 QString headRow(const QString& a, const QString& b, const QString& c)
 {
   return "<TR>" + labelCell("") + labelCell("") + labelCell(a) + labelCell(b) + labelCell(c) + "</TR>\n";
-}
-
-QString fiveColumns(const QString& rows)
-{
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=25*><COL WIDTH=10*><COL WIDTH=15*><COL WIDTH=15*><COL WIDTH=35*>\n" +
-         rows + "</TABLE>\n";
 }
 
 const char* const smy_modulusRemarks = "myLco_w_Net_local_yielding, myLca_w_Net_local_yielding and mySource_w_Net_local_yielding";
@@ -52,83 +38,67 @@ QString overviewTemplate()
   const QString mm = "[mm]", stress = "[N/mm<SUP>2</SUP>]", pressure = "[kN/m<SUP>2</SUP>]";
   QString rows;
   rows += sectionRow("Gross Scantlings", 5);
-  rows += row("Spacing and Span (s;l)", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
-  rows += row("Thicknesses", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Gross; t<SUB>FLANGE</SUB>=myt_Flange_Gross; t<SUB>PLATE</SUB>=myt_Plate_Gross", 3));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
+  rows += checkRow("Spacing and Span (s;l)", mm, valueCell("s=my_Spacing_Gross; l=my_ReducedSpan_Gross;", 3));
+  rows += checkRow("Thicknesses", mm,
+                   valueCell("t<SUB>WEB</SUB>=myt_Web_Gross; t<SUB>FLANGE</SUB>=myt_Flange_Gross; t<SUB>PLATE</SUB>=myt_Plate_Gross", 3));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Gross_Local", 3));
   rows += sectionRow("Net Scantlings", 5);
-  rows += row("Corrosion Addition", mm, valueCell("myt_C", 3));
-  rows += row("Net t for H.G. Checks", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Net_HG; t<SUB>FLANGE</SUB>=myt_Flange_Net_HG; t<SUB>PLATE</SUB>=myt_Plate_Net_HG", 3));
-  rows += row("Net t for local Checks", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
-  rows += row("Att. Plating for local yielding checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += row("Att. Plating for buckling checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
-  rows += row("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += checkRow("Corrosion Addition", mm, valueCell("myt_C", 3));
+  rows +=
+      checkRow("Net t for H.G. Checks", mm,
+               valueCell("t<SUB>WEB</SUB>=myt_Web_Net_HG; t<SUB>FLANGE</SUB>=myt_Flange_Net_HG; t<SUB>PLATE</SUB>=myt_Plate_Net_HG", 3));
+  rows += netLocalRows({"Net t for local Checks", "Att. Plating for local yielding checks (s<SUB>e</SUB> x l<SUB>e</SUB>)",
+                        "Att. Plating for buckling checks (s<SUB>e</SUB> x l<SUB>e</SUB>)"});
   rows += sectionRow("Yielding Checks", 5);
   rows += headRow("Actual", "Rules", "Remarks");
-  rows += row("Min. Web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
-  rows += row("H.G. Sig. Nor.", stress, valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(smy_modulusRemarks));
-  rows += row("Shear", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(smy_shearRemarks));
+  rows += checkRow("Min. Web t", mm,
+                   valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
+  rows += checkRow("H.G. Sig. Nor.", stress, valueCell("mysigma_A_Net_HG_yield") + valueCell("mysigma_R_Net_HG_yield") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]",
+                   valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(smy_modulusRemarks));
+  rows += checkRow("Shear", "[cm<SUP>2</SUP>]",
+                   valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(smy_shearRemarks));
   rows += sectionRow("Loads for Yielding Checks", 5);
   rows += headRow("P<SUB>s</SUB>", "P<SUB>w</SUB>", "Remarks");
-  rows += row("Press. for modulus check", pressure,
-              valueCell("myPs_w_Net_local_yielding") + valueCell("myPw_w_Net_local_yielding") + valueCell(smy_modulusRemarks));
-  rows += row("Press. for shear check", pressure,
-              valueCell("myPs_Ash_Net_local_yielding") + valueCell("myPw_Ash_Net_local_yielding") + valueCell(smy_shearRemarks));
-  rows += row("Sig. Nor. for Modulus Check", stress,
-              valueCell("mySigma_w_Net_local_yielding", 2) + valueCell("myLco_w_Net_local_yielding and myLca_w_Net_local_yielding"));
+  rows += checkRow("Press. for modulus check", pressure,
+                   valueCell("myPs_w_Net_local_yielding") + valueCell("myPw_w_Net_local_yielding") + valueCell(smy_modulusRemarks));
+  rows += checkRow("Press. for shear check", pressure,
+                   valueCell("myPs_Ash_Net_local_yielding") + valueCell("myPw_Ash_Net_local_yielding") + valueCell(smy_shearRemarks));
+  rows += checkRow("Sig. Nor. for Modulus Check", stress,
+                   valueCell("mySigma_w_Net_local_yielding", 2) + valueCell("myLco_w_Net_local_yielding and myLca_w_Net_local_yielding"));
   rows += sectionRow("Buckling Checks", 5);
   rows += headRow("Lateral", "Torsional", "Remarks");
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling") + valueCell("myRatio_Net_Tors_buckling") + valueCell(""));
-  rows += row("Actual sig.", stress,
-              valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling") + valueCell("my_Net_Tors_Sigma_A_buckling") +
-                  valueCell(""));
-  rows += row("Crit. Sig.", stress,
-              valueCell("my_Net_Bend_Sigma_R_buckling") + valueCell("my_Net_Tors_Sigma_R_buckling") + valueCell(""));
-  rows += row("Reduction factor K<SUB>T</SUB>", "", valueCell("") + valueCell("myKappa_T_Net_Tors_buckling") + valueCell(""));
-  rows += row("P<SUB>s</SUB>", pressure, valueCell("myPs_Net_Bend_buckling") + valueCell("") + valueCell(""));
-  rows += row("P<SUB>w</SUB>", pressure, valueCell("myPw_Net_Bend_buckling") + valueCell("") + valueCell(""));
-  rows += row("Stress State &tau;", stress, valueCell("myTau_A_Net_Bend_buckling") + valueCell("") + valueCell(""));
-  rows += row("Load case", "",
-              valueCell("myLco_Net_Bend_buckling and myLca_Net_Bend_buckling - myDeflCond_Net_Bend_Buckling") +
-                  valueCell("myLco_Net_Tors_buckling and myLca_Net_Tors_buckling - myDeflCond_Net_Tors_Buckling") + valueCell(""));
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling") + valueCell("myRatio_Net_Tors_buckling") + valueCell(""));
+  rows += checkRow("Actual sig.", stress,
+                   valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling") +
+                       valueCell("my_Net_Tors_Sigma_A_buckling") + valueCell(""));
+  rows +=
+      checkRow("Crit. Sig.", stress, valueCell("my_Net_Bend_Sigma_R_buckling") + valueCell("my_Net_Tors_Sigma_R_buckling") + valueCell(""));
+  rows += checkRow("Reduction factor K<SUB>T</SUB>", "", valueCell("") + valueCell("myKappa_T_Net_Tors_buckling") + valueCell(""));
+  rows += checkRow("P<SUB>s</SUB>", pressure, valueCell("myPs_Net_Bend_buckling") + valueCell("") + valueCell(""));
+  rows += checkRow("P<SUB>w</SUB>", pressure, valueCell("myPw_Net_Bend_buckling") + valueCell("") + valueCell(""));
+  rows += checkRow("Stress State &tau;", stress, valueCell("myTau_A_Net_Bend_buckling") + valueCell("") + valueCell(""));
+  rows += checkRow("Load case", "",
+                   valueCell("myLco_Net_Bend_buckling and myLca_Net_Bend_buckling - myDeflCond_Net_Bend_Buckling") +
+                       valueCell("myLco_Net_Tors_buckling and myLca_Net_Tors_buckling - myDeflCond_Net_Tors_Buckling") + valueCell(""));
   rows += sectionRow("Fatigue Checks", 5);
   rows += headRow("Actual", "Rules", "Remarks");
-  rows += row("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
-  rows += row("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
-  rows += row("Stress Conc. Factors", "",
-              valueCell("K<SUB>gh</SUB>=myFat_K_gh; K<SUB>gl</SUB>=myFat_K_gl; K<SUB>s</SUB>=myFat_K_S; K<SUB>f</SUB>=myFat_K_f", 3));
-  return fiveColumns(rows) + "__TAG_lcalco__\n__TAG_LongStiff_Data__";
+  rows += checkRow("Fat. damage", "", valueCell("myFatigueDamage") + valueCell("myFatigueRuleDamage") + valueCell(""));
+  rows += checkRow("Fat. life", "[Years]", valueCell("myFatigueLife") + valueCell("myFatigueRuleLife") + valueCell(""));
+  rows += checkRow("Stress Conc. Factors", "",
+                   valueCell("K<SUB>gh</SUB>=myFat_K_gh; K<SUB>gl</SUB>=myFat_K_gl; K<SUB>s</SUB>=myFat_K_S; K<SUB>f</SUB>=myFat_K_f", 3));
+  return checkTable(rows, {25, 10, 15, 15, 35}) + "__TAG_lcalco__\n__TAG_LongStiff_Data__";
 }
 
 void fillBending(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, HtmlRes_LongStiffChecks::Ratios ratios)
 {
   const int lca = r.mylca_bend_Net_buck, lco = r.mylco_bend_Net_buck;
   if (!isCase(lca, lco)) {
-    setUnavailable(c, {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling",
-                       "my_Net_Bend_Sigma_R_buckling", "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling",
-                       "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling"});
+    setBendBucklingUnavailable(c);
     return;
   }
   const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(Lca(lca), Lco(lco));
-  const double ratio = ratios == HtmlRes_LongStiffChecks::Ratios::Stored ? r.ratio_bend_Net_buck() : b.myratio_bend;
-  c.setValueMaxLimit("myRatio_Net_Bend_buckling", ratio, 1.0);
-  c.setValue("my_Net_Bend_Sigma_a_A_buckling", b.mysigma_a_A, 2);
-  c.setValue("my_Net_Bend_Sigma_b_A_buckling", b.mysigma_b_A, 2);
-  c.setValue("my_Net_Bend_Sigma_R_buckling", b.mysigma_R, 2);
-  c.setValue("myTau_A_Net_Bend_buckling", b.mytau_A, 2);
-  if (b.mypOneSideP) {
-    c.setValue("myPs_Net_Bend_buckling", b.mypOneSideP->myPs, 2);
-    c.setValue("myPw_Net_Bend_buckling", b.mypOneSideP->myPw, 2);
-  } else {
-    setUnavailable(c, {"myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling"});
-  }
-  setCaseLinks(c, s, "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", lca, lco);
-  c.setValue("myDeflCond_Net_Bend_Buckling", HtmlPres_HogSag::toShortString(b.mydeflCond));
+  setBendBuckling(c, s, b, ratios == HtmlRes_LongStiffChecks::Ratios::Stored ? r.ratio_bend_Net_buck() : b.myratio_bend, lca, lco);
 }
 
 void fillTorsion(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, HtmlRes_LongStiffChecks::Ratios ratios)
@@ -228,7 +198,17 @@ QString HtmlRes_LongStiff::longStiffResults(const SM_Tech_LongStiffener& stiffen
 // ---- load tables ------------------------------------------------------------
 
 namespace {
-QString loadTablesTemplate()
+QString uniformCargoTemplate()
+{
+  const QString p = " [kN/m<SUP>2</SUP>]";
+  return HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
+         HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2) + headCell("&sigma; [N/mm<SUP>2</SUP>]", 2) +
+                               headCell("P<SUB>S</SUB>" + p, 1, 2) + headCell("P<SUB>W</SUB>" + p, 1, 2) +
+                               headCell("W [cm<SUP>3</SUP>]", 1, 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 1, 2) + "</TR>\n<TR>" +
+                               headCell("Hog") + headCell("Sag") + "</TR>\nmyLongStiffUniformCargoLoadRow");
+}
+
+QString loadTablesTemplate(bool deckLoad)
 {
   const QString p = " [kN/m<SUP>2</SUP>]", n = " [N/mm<SUP>2</SUP>]";
   const QString intactFlooding = headCell("Intact") + headCell("Flooding");
@@ -236,16 +216,13 @@ QString loadTablesTemplate()
   const auto heading = [](const char* text) { return HtmlRes::heading(text); };
   const auto title = headCell("myColTitle", 1, 2);
 
-  QString page = "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>Load Case : <FONT SIZE=5>myLcaId</FONT>"
-                 "</B></FONT></FONT></FONT></P>\n"
-                 "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>Loading Condition : <FONT "
-                 "SIZE=5>myLcoId</FONT></B></FONT></FONT></FONT></P>\n";
-  page += heading("Yielding Checks - Rules Pressures and Results") +
-          table("<TR>" + title + headCell("&sigma;" + n, 2) + headCell("P<SUB>S</SUB>" + p, 2) + headCell("P<SUB>W</SUB>" + p, 2) +
-                headCell("W [cm<SUP>3</SUP>]", 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" +
-                headCell("Hog") + headCell("Sag") + intactFlooding + intactFlooding + intactFlooding + intactFlooding +
-                "</TR>\nmyStiffRowYield");
-  page += "myLongStiffUniformCargoLoadTable";
+  QString page =
+      heading("Yielding Checks - Rules Pressures and Results") +
+      table("<TR>" + title + headCell("&sigma;" + n, 2) + headCell("P<SUB>S</SUB>" + p, 2) + headCell("P<SUB>W</SUB>" + p, 2) +
+            headCell("W [cm<SUP>3</SUP>]", 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + headCell("Hog") +
+            headCell("Sag") + intactFlooding + intactFlooding + intactFlooding + intactFlooding + "</TR>\nmyStiffRowYield");
+  if (deckLoad)
+    page += uniformCargoTemplate();
   const QString left = "myCompLeft", right = "myCompRight";
   page += heading("Yielding Checks - Left and Right Pressures") +
           table("<TR>" + title + headCell("P<SUB>S</SUB> from " + left + p, 2) + headCell("P<SUB>W</SUB> from " + left + p, 2) +
@@ -266,167 +243,88 @@ QString loadTablesTemplate()
   return page + "__TAG_lcalco__\n__TAG_LongStiff_Data__";
 }
 
-QString uniformCargoTemplate()
-{
-  const QString p = " [kN/m<SUP>2</SUP>]";
-  return HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
-         HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2) + headCell("&sigma; [N/mm<SUP>2</SUP>]", 2) +
-                               headCell("P<SUB>S</SUB>" + p, 1, 2) + headCell("P<SUB>W</SUB>" + p, 1, 2) +
-                               headCell("W [cm<SUP>3</SUP>]", 1, 2) + headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 1, 2) +
-                               "</TR>\n<TR>" + headCell("Hog") + headCell("Sag") + "</TR>\nmyLongStiffUniformCargoLoadRow");
-}
-
-QString rowTemplate(const char* name, std::initializer_list<const char*> cells)
-{
-  QString html = "<TR>" + labelCell(name);
-  for (const char* cell : cells)
-    html += valueCell(cell);
-  return html + "</TR>\n";
-}
-
 // One row of every table for load case a and loading condition c.
-void addRows(HtmlMan_Composer& page, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, const QString& name, Lca a, Lco c,
-             bool deckLoad)
+void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
 {
-  const auto add = [&](const char* list, QString row, const std::function<void(HtmlMan_Composer&)>& fill) {
-    {
-      HtmlMan_Composer composer(row, false);
-      fill(composer);
-    }
-    page.setValue(list, row + list);
-  };
   const auto hogSag = [&](HtmlMan_Composer& k) {
     k.setValue("HgHogYield_mysigma_x", r.HGLoads_Hogging_yielding_vect(a, c).mysigma, 2);
     k.setValue("HgSagYield_mysigma_x", r.HGLoads_Sagging_yielding_vect(a, c).mysigma, 2);
   };
-  add("myStiffRowYield",
-      rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsIntactYield", "PsFloodingYield", "PwIntactYield",
-                                  "PwFloodingYield", "WIntactYield", "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
-      [&](HtmlMan_Composer& k) {
-        hogSag(k);
-        const SM_Tech_OneSidePressures& i = r.OneSidePressuresIntact_yielding_vect(a, c);
-        const SM_Tech_OneSidePressures& f = r.OneSidePressuresFlooding_yielding_vect(a, c);
-        k.setValue("PsIntactYield", i.myPs, 2);
-        k.setValue("PsFloodingYield", f.myPs, 2);
-        k.setValue("PwIntactYield", i.myPw, 2);
-        k.setValue("PwFloodingYield", f.myPw, 2);
-        k.setValue("WIntactYield", r.w_R_Net_Intact_yielding_vect(a, c) / 1000.0, 2);
-        k.setValue("WFloodingYield", r.w_R_Net_Flooding_yielding_vect(a, c) / 1000.0, 2);
-        k.setValue("AShIntactYield", r.A_Sh_R_Net_Intact_yielding_vect(a, c) / 100.0, 2);
-        k.setValue("AShFloodingYield", r.A_Sh_R_Net_Flooding_yielding_vect(a, c) / 100.0, 2);
-        k.setValue("myNameYield", name);
-      });
+  addRow(page, "myStiffRowYield",
+         rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsIntactYield", "PsFloodingYield", "PwIntactYield",
+                                     "PwFloodingYield", "WIntactYield", "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
+         [&](HtmlMan_Composer& k) {
+           hogSag(k);
+           setYieldCells(k, r.OneSidePressuresIntact_yielding_vect(a, c), r.OneSidePressuresFlooding_yielding_vect(a, c),
+                         r.w_R_Net_Intact_yielding_vect(a, c), r.w_R_Net_Flooding_yielding_vect(a, c),
+                         r.A_Sh_R_Net_Intact_yielding_vect(a, c), r.A_Sh_R_Net_Flooding_yielding_vect(a, c));
+           k.setValue("myNameYield", name);
+         });
   if (deckLoad)
-    add("myLongStiffUniformCargoLoadRow",
-        rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
-        [&](HtmlMan_Composer& k) {
-          hogSag(k);
-          const SM_Tech_OneSidePressures& u = r.OneSidePressuresUniformC_yielding_vect(a, c);
-          k.setValue("PsUclYield", u.myPs, 2);
-          k.setValue("PwUclYield", u.myPw, 2);
-          k.setValue("WUclYield", r.w_R_Net_UniformC_yielding_vect(a, c) / 1000.0, 2);
-          k.setValue("AShUclYield", r.A_Sh_R_Net_UniformC_yielding_vect(a, c) / 100.0, 2);
-          k.setValue("myNameYield", name);
-        });
-  add("myLRStiffRowYield",
-      rowTemplate("myNameYield", {"L_PsIntactYield", "L_PsFloodingYield", "L_PwIntactYield", "L_PwFloodingYield", "R_PsIntactYield",
-                                  "R_PsFloodingYield", "R_PwIntactYield", "R_PwFloodingYield"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_yielding_vect(a, c);
-        const SM_Tech_LoadResults_P& f = r.PressureLoadsFlooding_yielding_vect(a, c);
-        k.setValue("L_PsIntactYield", i.myLeft.myPs, 2);
-        k.setValue("L_PsFloodingYield", f.myLeft.myPs, 2);
-        k.setValue("L_PwIntactYield", i.myLeft.myPw, 2);
-        k.setValue("L_PwFloodingYield", f.myLeft.myPw, 2);
-        k.setValue("R_PsIntactYield", i.myRight.myPs, 2);
-        k.setValue("R_PsFloodingYield", f.myRight.myPs, 2);
-        k.setValue("R_PwIntactYield", i.myRight.myPw, 2);
-        k.setValue("R_PwFloodingYield", f.myRight.myPw, 2);
-        k.setValue("myNameYield", name);
-      });
-  add("myStiffRowBuck",
-      rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_myTau", "Buck_myPs",
-                                 "Buck_myPw", "Buck_myRatioTors", "Buck_mySigma_x", "Buck_myKappa_T"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(a, c);
-        k.setValue("Buck_myDeflCond", HtmlPres_HogSag::toShortString(b.mydeflCond));
-        k.setValue("Buck_myRatioBend", b.myratio_bend, 2);
-        k.setValue("Buck_mySigma_a", b.mysigma_a_A, 2);
-        k.setValue("Buck_mySigma_b", b.mysigma_b_A, 2);
-        k.setValue("Buck_myTau", b.mytau_A, 2);
-        if (b.mypOneSideP) {
-          k.setValue("Buck_myPs", b.mypOneSideP->myPs, 2);
-          k.setValue("Buck_myPw", b.mypOneSideP->myPw, 2);
-        } else {
-          setUnavailable(k, {"Buck_myPs", "Buck_myPw"});
-        }
-        k.setValue("Buck_myRatioTors", b.myratio_tors, 2);
-        k.setValue("Buck_mySigma_x", b.mysigma_tors_A, 2);
-        k.setValue("Buck_myKappa_T", b.mykappa_T, 2);
-        k.setValue("myNameBuck", name);
-      });
-  add("myLRStiffRowFat", rowTemplate("myNameFat", {"L_PsIntactFat", "L_PwIntactFat", "R_PsIntactFat", "R_PwIntactFat"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_P& i = r.PressureLoadsIntact_fatigue_vect(a, c);
-        k.setValue("L_PsIntactFat", i.myLeft.myPs, 2);
-        k.setValue("L_PwIntactFat", i.myLeft.myPw, 2);
-        k.setValue("R_PsIntactFat", i.myRight.myPs, 2);
-        k.setValue("R_PwIntactFat", i.myRight.myPw, 2);
-        k.setValue("myNameFat", name);
-      });
-  add("myStiffRowFat",
-      rowTemplate("myNameFat", {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
-      [&](HtmlMan_Composer& k) {
-        k.setValue("Fat_mySigma_GS", r.Sigma_GS_vect(c), 2);
-        k.setValue("Fat_mySigma_GW", r.Sigma_GW_vect(a, c), 2);
-        k.setValue("Fat_myDelta_Sigma_W", r.Delta_Sigma_W_vect(SM_Tech::extLca_To_extLcaFat(a), c), 2);
-        k.setValue("Fat_mySigma_mean", r.Sigma_mean_vect(c), 2);
-        k.setValue("Fat_my_f_mean_j", r.f_mean_j_vect(c), 2);
-        k.setValue("Fat_my_D_j", r.D_j_vect(c), 2);
-        k.setValue("myNameFat", name);
-      });
-  (void)s;
-}
-
-QString compartmentName(const SM_Tech_Compartment* compartment, const char* fallback)
-{
-  return compartment ? HtmlRes::text(compartment->getName()) : QString(fallback);
+    addRow(page, "myLongStiffUniformCargoLoadRow",
+           rowTemplate("myNameYield",
+                       {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
+           [&](HtmlMan_Composer& k) {
+             hogSag(k);
+             setUniformCargoCells(k, r.OneSidePressuresUniformC_yielding_vect(a, c), r.w_R_Net_UniformC_yielding_vect(a, c),
+                                  r.A_Sh_R_Net_UniformC_yielding_vect(a, c));
+             k.setValue("myNameYield", name);
+           });
+  addRow(page, "myLRStiffRowYield",
+         rowTemplate("myNameYield", {"L_PsIntactYield", "L_PsFloodingYield", "L_PwIntactYield", "L_PwFloodingYield", "R_PsIntactYield",
+                                     "R_PsFloodingYield", "R_PwIntactYield", "R_PwFloodingYield"}),
+         [&](HtmlMan_Composer& k) {
+           setSideCells(k, r.PressureLoadsIntact_yielding_vect(a, c), "IntactYield");
+           setSideCells(k, r.PressureLoadsFlooding_yielding_vect(a, c), "FloodingYield");
+           k.setValue("myNameYield", name);
+         });
+  addRow(page, "myStiffRowBuck",
+         rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_myTau", "Buck_myPs",
+                                    "Buck_myPw", "Buck_myRatioTors", "Buck_mySigma_x", "Buck_myKappa_T"}),
+         [&](HtmlMan_Composer& k) {
+           const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(a, c);
+           setBucklingCells(k, b);
+           k.setValue("Buck_myRatioTors", b.myratio_tors, 2);
+           k.setValue("Buck_mySigma_x", b.mysigma_tors_A, 2);
+           k.setValue("Buck_myKappa_T", b.mykappa_T, 2);
+           k.setValue("myNameBuck", name);
+         });
+  addRow(page, "myLRStiffRowFat", rowTemplate("myNameFat", {"L_PsIntactFat", "L_PwIntactFat", "R_PsIntactFat", "R_PwIntactFat"}),
+         [&](HtmlMan_Composer& k) {
+           setSideCells(k, r.PressureLoadsIntact_fatigue_vect(a, c), "IntactFat");
+           k.setValue("myNameFat", name);
+         });
+  addRow(page, "myStiffRowFat",
+         rowTemplate("myNameFat",
+                     {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
+         [&](HtmlMan_Composer& k) {
+           k.setValue("Fat_mySigma_GS", r.Sigma_GS_vect(c), 2);
+           k.setValue("Fat_mySigma_GW", r.Sigma_GW_vect(a, c), 2);
+           k.setValue("Fat_myDelta_Sigma_W", r.Delta_Sigma_W_vect(SM_Tech::extLca_To_extLcaFat(a), c), 2);
+           k.setValue("Fat_mySigma_mean", r.Sigma_mean_vect(c), 2);
+           k.setValue("Fat_my_f_mean_j", r.f_mean_j_vect(c), 2);
+           k.setValue("Fat_my_D_j", r.D_j_vect(c), 2);
+           k.setValue("myNameFat", name);
+         });
 }
 } // namespace
 
 QString HtmlRes_LongStiff::longStiffLoadResults(const SM_Tech_LongStiffener& s, const std::string& reference)
 {
-  const int lca = HtmlPres_LoadCase::fromRef(reference.c_str());
-  const int lco = HtmlPres_LoadingCond::fromRef(reference.c_str());
-  const bool rowsAreLoadCases = lca >= SM_Tech::nbLoadCases && lco < SM_Tech::nbLoadingConds;
-  const bool rowsAreConditions = lca < SM_Tech::nbLoadCases && lco >= SM_Tech::nbLoadingConds;
-  if (!rowsAreLoadCases && !rowsAreConditions)
-    return QString();
-  SM_Tech_LongStiffResults& r = *s.results();
-  const bool deckLoad = s.overlapsDeckLoad();
-  const auto [left, right] = s.compartmentsLR();
-
-  QString page = loadTablesTemplate();
-  HtmlMan_Composer composer(page, false);
-  composer.setValue("myLongStiffUniformCargoLoadTable", deckLoad ? uniformCargoTemplate() : QString(""));
-  composer.setValue("myLcaId", HtmlPres_LoadCase::toString(lca));
-  composer.setValue("myLcoId", HtmlPres_LoadingCond::toString(lco));
-  composer.setValue("myColTitle", rowsAreLoadCases ? "Load Case" : "Loading Condition");
-  if (rowsAreLoadCases)
-    for (int a = 0; a < SM_Tech::nbLoadCases; ++a)
-      addRows(composer, s, r, HtmlPres_LoadCase::toString(a), Lca(a), Lco(lco), deckLoad);
-  else
-    for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-      addRows(composer, s, r, HtmlPres_LoadingCond::toString(c), Lca(lca), Lco(c), deckLoad);
-  for (const char* list : {"myStiffRowYield", "myLongStiffUniformCargoLoadRow", "myLRStiffRowYield", "myStiffRowBuck", "myLRStiffRowFat",
-                           "myStiffRowFat"})
-    composer.setValue(list, "");
-  composer.setValue("__TAG_lcalco__", loadCaseBlock(s, ActMan_Uri::toFragmentResults()));
-  composer.setValue("__TAG_LongStiff_Data__", dataLink(s));
-  // The compartments' names last: no placeholder is looked for inside them.
-  composer.setValue("myCompLeft", compartmentName(left, "Unnamed compartment (Left)"));
-  composer.setValue("myCompRight", compartmentName(right, "Unnamed compartment (Right)"));
-  return page;
+  return loadTablesPage(s, reference, [&] {
+    SM_Tech_LongStiffResults* r = s.results();
+    const bool deckLoad = s.overlapsDeckLoad();
+    const auto sides = s.compartmentsLR();
+    return LoadTables{
+        loadTablesTemplate(deckLoad),
+        {"myStiffRowYield", "myLongStiffUniformCargoLoadRow", "myLRStiffRowYield", "myStiffRowBuck", "myLRStiffRowFat", "myStiffRowFat"},
+        "__TAG_LongStiff_Data__",
+        sides.first,
+        sides.second,
+        [r, deckLoad](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
+          addRows(page, *r, name, Lca(lca), Lco(lco), deckLoad);
+        }};
+  });
 }
 
 // ---- the page operation -----------------------------------------------------
@@ -437,20 +335,14 @@ QString HtmlRes_LongStiff::__results(const std::string& uri) const
     try {
       const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
       s.results();
-      QString page = HtmlRes::outerPage("Longitudinal Stiffener&nbsp; myId", "myLongStiffResults");
-      HtmlMan_Composer composer(page, false);
-      composer.setValue("__TAG_PageHeader__",
-                        HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentResults()));
-      composer.setValue("myId", static_cast<unsigned long>(s.Id()));
-      QString body;
-      try {
-        const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
-        body = items.empty() ? longStiffResults(s) : longStiffLoadResults(s, items.front().second);
-      } catch (const HtmlRes::Error&) {
-        body = longStiffResults(s);
-      }
-      composer.setValue("myLongStiffResults", body);
-      return page;
+      return HtmlRes::objectPage("Longitudinal Stiffener&nbsp; myId", ActMan_Uri::toFragmentResults(), s.Id(), [&] {
+        try {
+          const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+          return items.empty() ? longStiffResults(s) : longStiffLoadResults(s, items.front().second);
+        } catch (const HtmlRes::Error&) {
+          return longStiffResults(s);
+        }
+      });
     } catch (const TextException& e) {
       HtmlRes::fail(e.what());
     }

@@ -4,29 +4,18 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
-#include "HtmlRes_LcaLco.h"
+#include "HtmlRes_Tables.h"
 #include "SM_Tech.h"
 #include "SM_Tech_LoadResults_BuckEpp.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_OneSidePressures.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace HtmlRes_PlateResults {
-
-QString link(const SM_Tech_Object& object, const QString& text)
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", object, text);
-  return value;
-}
-
-QString link(const std::string& target, const QString& text)
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", target, text);
-  return value;
-}
 
 bool isCase(int lca, int lco)
 {
@@ -158,22 +147,6 @@ void setBuckling(HtmlMan_Composer& composer, BucklingMode mode, const SM_Tech_Lo
     composer.setUnavailable(names.epp);
 }
 
-QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment)
-{
-  const HtmlRes_LcaLco block("__TAG_lcalco__");
-  return block.queryPage(ActMan_Uri::toUri(ActMan_Uri::scheme_select, "noAuth", path, query, fragment));
-}
-
-QString dataLink(const std::string& path)
-{
-  std::string target = path;
-  ActMan_Uri::appendFragment(target, ActMan_Uri::toFragmentData());
-  return "<P>" +
-         link(target, "<FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B> View Main Dimensions and "
-                      "Features</B></FONT></FONT></FONT>") +
-         "</P>\n";
-}
-
 QString tealLine(const QString& textHtml)
 {
   return HtmlRes::heading(textHtml);
@@ -182,6 +155,64 @@ QString tealLine(const QString& textHtml)
 } // namespace HtmlRes_PlateResults
 
 namespace HtmlRes_PlateResults {
+
+using namespace HtmlRes_Tables;
+
+QString actualRulesRow(int remarkSpan)
+{
+  return tr(label("") + label("") + th("Actual") + th("Rules") + label("", remarkSpan));
+}
+
+QString hullGirderRows(int remarkSpan)
+{
+  const QString stress = "[N/mm<SUP>2</SUP>]";
+  const QString remark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
+  return tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
+            value(remark, remarkSpan)) +
+         tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(remark, remarkSpan));
+}
+
+QString thicknessRows(const ThicknessLabels& labels, const QString& minRemark, const QString& yieldRemark, const QString& grabRemark,
+                      int remarkSpan)
+{
+  const auto row = [&](const QString& name, const QString& actual, const QString& rounded, const QString& unrounded,
+                       const QString& remark) {
+    const QString rules = labels.withUnrounded ? rounded + " (" + unrounded + ")" : rounded;
+    return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value(remark, remarkSpan));
+  };
+  return row("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min", "myt_R_Net_min", minRemark) +
+         row("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding", yieldRemark) +
+         row(labels.grab, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", grabRemark);
+}
+
+QString localYieldingRows()
+{
+  const QString stress = "[N/mm<SUP>2</SUP>]";
+  const QString pressure = "[kN/m<SUP>2</SUP>]";
+  return tr(label("P<SUB>S </SUB>local yielding checks") + label(pressure) + value("myPs_Net_local_yielding", 2) +
+            value("myLco_Net_local_yielding, mySource_Net_local_yielding", 2)) +
+         tr(label("P<SUB>W</SUB> local yielding checks") + label(pressure) + value("myPw_Net_local_yielding", 2) +
+            value("myLco_Net_local_yielding, myLca_Net_local_yielding and mySource_Net_local_yielding", 2)) +
+         tr(label("&sigma;<SUB>X</SUB> local yielding checks") + label(stress) + value("mySigma_Net_local_yielding", 2) +
+            value("myLco_Net_local_yielding, myLca_Net_local_yielding", 2));
+}
+
+QString bucklingRow(const QString& name, const QString& sigma, const QString& tau, const QString& comb)
+{
+  return tr(label(name, 3) + value(sigma) + value(tau) + value(comb));
+}
+
+QString bucklingRows()
+{
+  const auto row = bucklingRow;
+  return titleRow("Buckling", 6) + tr(label("", 3) + th("Nor. Stress") + th("Shear Stress") + th("Comb. Stress")) +
+         row("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", "myRatio_Net_Sigma_buckling",
+             "myRatio_Net_Tau_buckling", "myRatio_Net_Comb_buckling (myRatio_Net_Comb_Sigma_buckling + myRatio_Net_Comb_Tau_buckling)") +
+         row("Actual Stress", "myNet_Sigma_A_buckling", "myNet_Tau_A_buckling", "") +
+         row("Critical Stress", "myNet_Sigma_R_buckling", "myNet_Tau_R_buckling", "") +
+         row("Reduction Factors", "K<SUB>X</SUB>= myKappa_X_Net_Sigma_buckling", "K<SUB>T</SUB>= myKappa_Tau_Net_Tau_buckling", "") +
+         row("Exponents", "e<SUB>1</SUB>= my_e1", "e<SUB>3</SUB>= my_e3", "");
+}
 
 QString reportCell(const QString& textHtml, int colspan, int rowspan)
 {
@@ -197,6 +228,50 @@ QString reportCell(const QString& textHtml, int colspan, int rowspan)
 QString reportSpacer(int columns)
 {
   return QString("<TR><TD COLSPAN=%1>&nbsp;</TD></TR>\n").arg(columns);
+}
+
+QString reportCells(std::initializer_list<const char*> texts)
+{
+  QString html;
+  for (const char* text : texts)
+    html += reportCell(text);
+  return html;
+}
+
+QString reportHeadRows(const QString& first, const QString& last, const char* span, const char* spacing)
+{
+  return "<TR>" + first +
+         reportCells({span, spacing, "myt_Gross", "myMaterial, myMinimumYieldStress", "myBendEfficiency", "myt_C", "myt_Net_HG",
+                      "myt_A_Net_local_yielding", "my_rounded_t_R_Net_min"}) +
+         last + "</TR>\n<TR>" +
+         reportCells(
+             {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield", "mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield", "", "", "", "", ""}) +
+         "</TR>\n<TR>" +
+         reportCells({"", "my_rounded_t_R_Net_local_yielding", "", "mySigma_Net_local_yielding", "myPs_Net_local_yielding",
+                      "myPw_Net_local_yielding", "myLca_Net_local_yielding;myLco_Net_local_yielding"}) +
+         reportCell("mySource_Net_local_yielding", 2) + "</TR>\n";
+}
+
+void setReportThickness(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, double minimum, double localYield, double grab)
+{
+  const SM_Tech_StrakeResults& r = *strake.results();
+  const double t = strake.myt_Gross;
+  const double rMin = SM_Tech::roundnear05(minimum);
+  const double rLy = SM_Tech::roundnear05(localYield);
+  const double rGrab = SM_Tech::roundnear05(grab);
+  composer.setValue("myt_Gross", t, 2);
+  const SM_Tech_Material& material = *strake.material();
+  const QString kind = materialKind(material);
+  if (kind.isNull())
+    composer.setUndefined("myMaterial");
+  else
+    composer.setValue("myMaterial", kind);
+  composer.setValue("myMinimumYieldStress", material.myR_eH, 2);
+  composer.setValue("myBendEfficiency", static_cast<unsigned long>(strake.myBendEfficiency));
+  composer.setValue("myt_C", r.myt_C, 2);
+  composer.setValueMinLimit("myt_A_Net_local_yielding", r.t_Net_Local(t), std::max({rMin, rLy, rGrab}));
+  composer.setValue("my_rounded_t_R_Net_min", rMin, 2);
+  composer.setValue("my_rounded_t_R_Net_local_yielding", rLy, 2);
 }
 
 } // namespace HtmlRes_PlateResults

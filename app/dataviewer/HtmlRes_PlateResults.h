@@ -18,12 +18,9 @@ class SM_Tech_LoadResults_BuckEpp;
 class SM_Tech_Material;
 class SM_Tech_Object;
 class SM_Tech_OneSidePressures;
+class SM_Tech_Strake;
 
 namespace HtmlRes_PlateResults {
-
-// A link to the object (its id as text when none is given) or to a target.
-QString link(const SM_Tech_Object& object, const QString& text = QString());
-QString link(const std::string& target, const QString& text);
 
 // Whether a governing case names a slot of the per-case records.
 bool isCase(int lca, int lco);
@@ -89,19 +86,55 @@ void setBuckling(HtmlMan_Composer& composer, BucklingMode mode, const SM_Tech_Lo
                  const BucklingNames& names, const std::string& caseTarget, const SM_Tech_Object* epp = nullptr);
 BucklingNames bucklingNames(BucklingMode mode);
 
-// The load-case links block asked for the path, query and fragment.
-QString loadCaseBlock(const std::string& path, const std::string& query, const std::string& fragment);
-// The " View Main Dimensions and Features" link to the path's Data page.
-QString dataLink(const std::string& path);
 // A teal bold line of the pages ("Results for ...", "Load Case : ...").
 QString tealLine(const QString& textHtml);
 
 } // namespace HtmlRes_PlateResults
 
 namespace HtmlRes_PlateResults {
+// Rows of the check tables of the Results and Summary pages, whose remark
+// column spans `remarkSpan` cells.
+// The head "Actual", "Rules" over the value columns.
+QString actualRulesRow(int remarkSpan);
+// The hull-girder normal and shear stresses against their permissible
+// values, with the net thickness they are measured on as the remark.
+QString hullGirderRows(int remarkSpan);
+// The minimum, local-yielding and grab thicknesses against their rounded
+// requirements (with the unrounded ones in brackets when asked), labelled as
+// the page says and with the three remarks given.
+struct ThicknessLabels
+{
+  const char* grab;
+  bool withUnrounded;
+};
+QString thicknessRows(const ThicknessLabels& labels, const QString& minRemark, const QString& yieldRemark, const QString& grabRemark,
+                      int remarkSpan);
+// The Results page's rows of the governing local yielding: the pressures and
+// the hull-girder normal stress with their cases and source.
+QString localYieldingRows();
+// The Results page's buckling rows: the title, the head of the three modes
+// and their ratios, stresses, reduction factors and exponents.
+QString bucklingRows();
+// One more row of them: the label and the cells of the three modes.
+QString bucklingRow(const QString& name, const QString& sigma, const QString& tau, const QString& comb);
+
 // A cell of the report's tables: centred Verdana size 3 on white; an empty
 // text is a blank.
 QString reportCell(const QString& textHtml, int colspan = 1, int rowspan = 1);
 // The separator row that opens an object's block of report rows.
 QString reportSpacer(int columns);
+// A report cell for each text.
+QString reportCells(std::initializer_list<const char*> texts);
+// The report block's first rows, after its spacer: the name cells `first`
+// and `last` around the thickness cells (beginning with the span and spacing
+// cells given), the hull-girder row and the local-yielding row. The block's
+// buckling rows follow.
+QString reportHeadRows(const QString& first, const QString& last, const char* span, const char* spacing);
+// The report's cells of the strake's plate: "myt_Gross", "myMaterial" (the
+// kind, undefined outside the list) with "myMinimumYieldStress",
+// "myBendEfficiency", "myt_C", and the net thickness
+// "myt_A_Net_local_yielding" red below the largest of the three requirements
+// rounded to 0.5 mm, beside "my_rounded_t_R_Net_min" and
+// "my_rounded_t_R_Net_local_yielding".
+void setReportThickness(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, double minimum, double localYield, double grab);
 } // namespace HtmlRes_PlateResults

@@ -9,17 +9,10 @@
 #include "SM_Tech_WeldJoint.h"
 
 namespace {
-constexpr int smy_omegaNView = 44;
+constexpr unsigned smy_omegaNView = 44;
 
-struct PointPage
-{
-  const char* title;    // "Node&nbsp; myId"
-  const char* dataName; // "myNodeData"
-  const char* summaryName;
-};
-
-const PointPage smy_node = {"Node&nbsp; myId", "myNodeData", "myNodeSummary"};
-const PointPage smy_joint = {"Welding Joint&nbsp; myId", "myWeldJointData", "myWeldJointSummary"};
+const char* const smy_node = "Node&nbsp; myId";
+const char* const smy_joint = "Welding Joint&nbsp; myId";
 
 QString positionRow(const SM_Tech_Tie& tie)
 {
@@ -39,53 +32,30 @@ QString jointRows(const SM_Tech_WeldJoint& joint)
   return positionRow(joint.tie());
 }
 
-template <class T> QString dataPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+template <class T> QString dataPage(const std::string& uri, const char* title, QString (*rows)(const T&))
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
-    QString page = HtmlRes::outerPage(names.title, names.dataName);
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(object.Id()));
-    composer.setValue(names.dataName, HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object)));
-    return page;
+    return HtmlRes::objectPage(title, ActMan_Uri::toFragmentData(), object.Id(),
+                               [&] { return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(rows(object)); });
   });
 }
 
-template <class T> QString summaryPage(const std::string& uri, const PointPage& names, QString (*rows)(const T&))
+template <class T> QString summaryPage(const std::string& uri, const char* title, QString (*rows)(const T&))
 {
   return HtmlRes::guarded(uri, [&] {
     const T& object = HtmlRes::resolve<T>(uri);
-    QString page = HtmlRes::summaryPage(names.title, names.summaryName);
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(object.Id()));
-    composer.setValue(names.summaryName, HtmlRes::dataTable(rows(object)));
-    return page;
+    return HtmlRes::objectSummary(title, false, object.Id(), [&] { return HtmlRes::dataTable(rows(object)); });
   });
 }
 
 // The base tip, and ω_N at the point in the sketch's ω_N view.
 template <class T> QString pointTip(const HtmlMan_Resource& resource, const std::string& uri)
 {
-  const QString base = resource.HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, resource.HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const T* object = dynamic_cast<const T*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (object == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    if (QString::fromStdString(view).toInt(&ok, 10) != smy_omegaNView || !ok)
-      return base;
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myTechObject", base);
-    composer.setValue("myValue", HtmlRes_omegaN(object->tie().point()));
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  }
+    return object != nullptr && view == smy_omegaNView ? HtmlRes_omegaN(object->tie().point()) : QString();
+  });
 }
 } // namespace
 

@@ -156,10 +156,7 @@ QString HtmlRes_Section::summaryTabs(const SM_Tech_Section& section, const std::
 
 QString HtmlRes_Section::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Section& section = HtmlRes::resolve<SM_Tech_Section>(uri);
-    return HtmlRes::resultsOrData([&] { section.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Section>(*this, uri);
 }
 
 QString HtmlRes_Section::__data(const std::string& uri) const

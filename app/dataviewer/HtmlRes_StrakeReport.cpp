@@ -6,16 +6,13 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_Strake.h"
 #include "HtmlRes_StrakeShared.h"
-#include "ML_Tracklog.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
-#include "TextException.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <functional>
 
 namespace PR = HtmlRes_PlateResults;
 namespace SS = HtmlRes_StrakeShared;
@@ -24,21 +21,8 @@ namespace {
 QString rowsTemplate()
 {
   using PR::reportCell;
-  const auto cells = [](std::initializer_list<const char*> texts) {
-    QString html;
-    for (const char* text : texts)
-      html += reportCell(text);
-    return html;
-  };
-  return PR::reportSpacer(11) + "<TR>" + reportCell("Strake myId", 1, 4) +
-         cells({"", "", "myt_Gross", "myMaterial, myMinimumYieldStress", "myBendEfficiency", "myt_C", "myt_Net_HG",
-                "myt_A_Net_local_yielding", "my_rounded_t_R_Net_min"}) +
-         reportCell("Strake myId", 1, 4) + "</TR>\n<TR>" +
-         cells({"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield", "mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield", "", "", "", "", ""}) +
-         "</TR>\n<TR>" +
-         cells({"", "my_rounded_t_R_Net_local_yielding", "", "mySigma_Net_local_yielding", "myPs_Net_local_yielding",
-                "myPw_Net_local_yielding", "myLca_Net_local_yielding;myLco_Net_local_yielding"}) +
-         reportCell("mySource_Net_local_yielding", 2) + "</TR>\n<TR>" +
+  const auto cells = PR::reportCells;
+  return PR::reportSpacer(11) + PR::reportHeadRows(reportCell("Strake myId", 1, 4), reportCell("Strake myId", 1, 4), "", "") + "<TR>" +
          cells({"myRatio_Net_Sigma_buckling", "myNet_Sigma_A_buckling", "myNet_Sigma_R_buckling", "myRatio_Net_Tau_buckling",
                 "myNet_Tau_A_buckling", "myNet_Tau_R_buckling", "myRatio_Net_Comb_buckling", "myRatio_Net_Sigma_Comb_buckling",
                 "myRatio_Net_Tau_Comb_buckling"}) +
@@ -48,26 +32,10 @@ QString rowsTemplate()
 QString compactRows(const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
-  const double t = strake.myt_Gross;
-  const double rMin = SM_Tech::roundnear05(r.myt_R_Net_min);
-  const double rLy = SM_Tech::roundnear05(r.myt_R_Net_local_yielding);
-  const double rGrab = SM_Tech::roundnear05(r.myt_R_Net_GRAB);
-  SM_Tech_Material& material = *strake.material();
   QString html = rowsTemplate();
   HtmlMan_Composer composer(html, false);
   composer.setValue("myId", static_cast<unsigned long>(strake.Id()));
-  composer.setValue("myt_Gross", t, 2);
-  const QString kind = PR::materialKind(material);
-  if (kind.isNull())
-    composer.setUndefined("myMaterial");
-  else
-    composer.setValue("myMaterial", kind);
-  composer.setValue("myMinimumYieldStress", material.myR_eH, 2);
-  composer.setValue("myBendEfficiency", static_cast<unsigned long>(strake.myBendEfficiency));
-  composer.setValue("myt_C", r.myt_C, 2);
-  composer.setValueMinLimit("myt_A_Net_local_yielding", r.t_Net_Local(t), std::max({rMin, rLy, rGrab}));
-  composer.setValue("my_rounded_t_R_Net_min", rMin, 2);
-  composer.setValue("my_rounded_t_R_Net_local_yielding", rLy, 2);
+  PR::setReportThickness(composer, strake, r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB);
   SS::setHullGirder(composer, strake);
   PR::setLocalYielding(composer, SS::localYield(strake), SS::caseTarget(strake));
   SS::setBucklingColumns(composer, strake, [](PR::BucklingMode mode, PR::BucklingNames& names) {
@@ -109,36 +77,21 @@ QString iacsLine(const SM_Tech_Strake& strake)
   return "\r\n" + fields.join('\t');
 }
 
-// The text of the model's failure as a warning; no rows for the strake.
-QString warned(const std::function<QString()>& compose)
-{
-  try {
-    return compose();
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-    return QString();
-  }
-}
 } // namespace
 
 QString HtmlRes_Strake::strakeCompactRow(const SM_Tech_Strake& strake)
 {
-  return warned([&] { return compactRows(strake); });
+  return HtmlRes::warned([&] { return compactRows(strake); });
 }
 
 QString HtmlRes_Strake::strakeIacsRow(const SM_Tech_Strake& strake)
 {
-  return warned([&] { return iacsLine(strake); });
+  return HtmlRes::warned([&] { return iacsLine(strake); });
 }
 
 QString HtmlRes_Strake::__compactReport(const std::string& uri) const
 {
-  try {
-    return strakeCompactRow(HtmlRes::resolve<SM_Tech_Strake>(uri));
-  } catch (const HtmlRes::Error& e) {
-    QString page = HtmlRes::errorPage(uri, e.text());
-    return HtmlMan_Composer(page, false).extractBody();
-  }
+  return HtmlRes::reportRowOrError(uri, [&] { return strakeCompactRow(HtmlRes::resolve<SM_Tech_Strake>(uri)); });
 }
 
 QString HtmlRes_Strake::__iacsReport(const std::string& uri) const

@@ -24,6 +24,37 @@ std::string caseTarget(const SM_Tech_Strake& strake)
   return ActMan_Uri::toPath(strake) + "?";
 }
 
+namespace {
+// A link to the plate panel that governs a requirement, or the unavailable
+// mark when none does.
+void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Epp* epp)
+{
+  if (epp != nullptr)
+    composer.setAnchor(placeholder, *epp);
+  else
+    composer.setUnavailable(placeholder);
+}
+} // namespace
+
+void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bool withUnrounded)
+{
+  const SM_Tech_StrakeResults& r = *strake.results();
+  const double t = strake.myt_Gross;
+  composer.setValue("myt_Gross", t, 2);
+  composer.setValue("myt_R_Gross", r.t_R_Gross(), 2);
+  composer.setValue("myt_C", r.myt_C, 2);
+  setHullGirder(composer, strake);
+  const double tNet = r.t_Net_Local(t);
+  const auto unrounded = [&](const char* name) { return withUnrounded ? name : nullptr; };
+  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, r.myt_R_Net_min);
+  PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", unrounded("myt_R_Net_local_yielding"), tNet,
+                     r.myt_R_Net_local_yielding);
+  PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, r.myt_R_Net_GRAB);
+  setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
+  setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
+  setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
+}
+
 void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
@@ -89,59 +120,21 @@ namespace SS = HtmlRes_StrakeShared;
 namespace {
 QString resultsTemplate()
 {
-  const QString actualRules = tr(label("") + label("") + th("Actual") + th("Rules") + label("", 2));
-  const QString hgRemark = "t<SUB>ACTUAL</SUB>=myt_Net_HG mm";
-  const QString stress = "[N/mm<SUP>2</SUP>]";
-  const QString pressure = "[kN/m<SUP>2</SUP>]";
-  const auto checked = [](const QString& name, const QString& actual, const QString& rules, const QString& epp) {
-    return tr(label(name) + label("[mm]") + value(actual) + value(rules) + value(epp, 2));
-  };
-  const auto buckling = [](const QString& name, const QString& a, const QString& b, const QString& c) {
-    return tr(label(name, 3) + value(a) + value(b) + value(c));
-  };
-  return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) + actualRules +
+  return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) + PR::actualRulesRow(2) +
                tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("myt_R_Gross") + value("", 2)) +
                titleRow("Net Scantlings", 6) + tr(label("Corr. Addition") + label("[mm]") + value("myt_C", 4)) +
-               tr(label("Renewal thickness") + label("[mm]") + value("myt_Renewal", 4)) + actualRules +
-               tr(label("H.G. Sig. Nor.") + label(stress) + value("mysigma_A_Net_HG_yield") + value("mysigma_R_Net_HG_yield") +
-                  value(hgRemark, 2)) +
-               tr(label("H.G. Tau") + label(stress) + value("mytau_A_Net_HG_yield") + value("mytau_R_Net_HG_yield") + value(hgRemark, 2)) +
-               checked("Min. Thick.", "myt_A_Net_min", "my_rounded_t_R_Net_min (myt_R_Net_min)", "mypEpp_t_R_Net_min") +
-               checked("Local Yielding t", "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)",
-                       "mypEpp_Net_local_yielding") +
-               checked("t<sub>GRAB</sub>", "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)", "mypEpp_t_R_Net_GRAB") +
-               tr(label("P<SUB>S </SUB>local yielding checks") + label(pressure) + value("myPs_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, mySource_Net_local_yielding", 2)) +
-               tr(label("P<SUB>W</SUB> local yielding checks") + label(pressure) + value("myPw_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, myLca_Net_local_yielding and mySource_Net_local_yielding", 2)) +
-               tr(label("&sigma;<SUB>X</SUB> local yielding checks") + label(stress) + value("mySigma_Net_local_yielding", 2) +
-                  value("myLco_Net_local_yielding, myLca_Net_local_yielding", 2)) +
-               titleRow("Buckling", 6) + tr(label("", 3) + th("Nor. Stress") + th("Shear Stress") + th("Comb. Stress")) +
-               buckling("RATIO (&sigma;<SUB>act</SUB> / &sigma;<SUB>cr</SUB>) <SUP>e</SUP><SUB>x</SUB>", "myRatio_Net_Sigma_buckling",
-                        "myRatio_Net_Tau_buckling",
-                        "myRatio_Net_Comb_buckling (myRatio_Net_Comb_Sigma_buckling + myRatio_Net_Comb_Tau_buckling)") +
-               buckling("Actual Stress", "myNet_Sigma_A_buckling", "myNet_Tau_A_buckling", "") +
-               buckling("Critical Stress", "myNet_Sigma_R_buckling", "myNet_Tau_R_buckling", "") +
-               buckling("Reduction Factors", "K<SUB>X</SUB>= myKappa_X_Net_Sigma_buckling", "K<SUB>T</SUB>= myKappa_Tau_Net_Tau_buckling",
-                        "") +
-               buckling("Exponents", "e<SUB>1</SUB>= my_e1", "e<SUB>3</SUB>= my_e3", "") +
-               buckling("Epp", "myEpp_Net_Sigma_buckling", "myEpp_Net_Tau_buckling", "myEpp_Net_Comb_buckling")) +
+               tr(label("Renewal thickness") + label("[mm]") + value("myt_Renewal", 4)) + PR::actualRulesRow(2) + PR::hullGirderRows(2) +
+               PR::thicknessRows({"t<sub>GRAB</sub>", true}, "mypEpp_t_R_Net_min", "mypEpp_Net_local_yielding", "mypEpp_t_R_Net_GRAB", 2) +
+               PR::localYieldingRows() + PR::bucklingRows() +
+               PR::bucklingRow("Epp", "myEpp_Net_Sigma_buckling", "myEpp_Net_Tau_buckling", "myEpp_Net_Comb_buckling")) +
          "__TAG_lcalco____TAG_Strake_Data__";
-}
-
-void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const SM_Tech_Epp* epp)
-{
-  if (epp != nullptr)
-    composer.setAnchor(placeholder, *epp);
-  else
-    composer.setUnavailable(placeholder);
 }
 
 void setTail(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
 {
   const std::string path = ActMan_Uri::toPath(strake);
-  composer.setValue("__TAG_lcalco__", PR::loadCaseBlock(path, "", ActMan_Uri::toFragmentResults()));
-  composer.setValue("__TAG_Strake_Data__", PR::dataLink(path));
+  composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(path, "", ActMan_Uri::toFragmentResults()));
+  composer.setValue("__TAG_Strake_Data__", HtmlRes::dataLink(path));
 }
 } // namespace
 
@@ -151,19 +144,8 @@ QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
   const double t = strake.myt_Gross;
   QString body = resultsTemplate();
   HtmlMan_Composer composer(body, false);
-  composer.setValue("myt_Gross", t, 2);
-  composer.setValue("myt_R_Gross", r.t_R_Gross(), 2);
-  composer.setValue("myt_C", r.myt_C, 2);
+  SS::setThicknesses(composer, strake, true);
   composer.setValue("myt_Renewal", t - r.myt_C, 2);
-  SS::setHullGirder(composer, strake);
-  const double tNet = r.t_Net_Local(t);
-  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", "myt_R_Net_min", tNet, r.myt_R_Net_min);
-  PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", "myt_R_Net_local_yielding", tNet,
-                     r.myt_R_Net_local_yielding);
-  PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", tNet, r.myt_R_Net_GRAB);
-  setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
-  setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
-  setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
   PR::setLocalYielding(composer, SS::localYield(strake), SS::caseTarget(strake));
   SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames&) {});
   setTail(composer, strake);
@@ -179,7 +161,6 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
     return QString();
   SM_Tech_StrakeResults& r = *strake->results();
   const bool uniformCargo = strake->overlapsDeckLoad();
-  const auto number = [](double v) { return HtmlRes::number(v, 2); };
   QString yieldRows, cargoRows;
   for (const auto& [name, lca, lco] : choice.rows()) {
     const auto a = SM_Tech::extLoadCase_e(lca);
@@ -188,28 +169,16 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
     const double sag = r.HGLoads_Sagging_yielding_vect(a, c).mysigma;
     const SM_Tech_OneSidePressures& intact = r.OneSidePressuresIntact_yielding_vect(a, c);
     const SM_Tech_OneSidePressures& flooding = r.OneSidePressuresFlooding_yielding_vect(a, c);
-    yieldRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(intact.myPs)) + value(number(flooding.myPs)) +
-                    value(number(intact.myPw)) + value(number(flooding.myPw)) + value(number(r.t_R_Net_Intact_yielding_vect(a, c))) +
-                    value(number(r.t_R_Net_Flooding_yielding_vect(a, c))));
-    if (uniformCargo) {
-      const SM_Tech_OneSidePressures& cargo = r.OneSidePressuresUniformC_yielding_vect(a, c);
-      cargoRows += tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(cargo.myPs)) + value(number(cargo.myPw)) +
-                      value(number(r.t_R_Net_UniformC_yielding_vect(a, c))));
-    }
+    yieldRows += HtmlRes_LoadRows::yieldRow(name, hog, sag, intact, flooding, r.t_R_Net_Intact_yielding_vect(a, c),
+                                            r.t_R_Net_Flooding_yielding_vect(a, c));
+    if (uniformCargo)
+      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, hog, sag, r.OneSidePressuresUniformC_yielding_vect(a, c),
+                                                     r.t_R_Net_UniformC_yielding_vect(a, c));
   }
   const QString title = choice.columnTitle();
-  const QString sigma = "&sigma; [N/mm<sup>2</sup>]";
-  const QString ps = "P<sub>S</sub> [kN/m<sup>2</sup>]";
-  const QString pw = "P<sub>W</sub> [kN/m<sup>2</sup>]";
-  const QString treq = "t<sub>REQ</sub> [mm]";
-  const QString pair = th("Intact") + th("Flooding");
-  QString body = choice.headingLines(QString()) + HtmlRes::heading("Yielding Checks - Rules Pressures") +
-                 table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 2) + th(pw, 2) + th(treq, 2)) +
-                       tr(th("Hog") + th("Sag") + pair + pair + pair) + yieldRows);
+  QString body = choice.headingLines(QString()) + HtmlRes_LoadRows::yieldTable(title, yieldRows);
   if (uniformCargo)
-    body += "<P>&nbsp;</P>\n" + HtmlRes::heading("Yielding Checks - Uniform Cargo Loads") +
-            table(tr(th(title, 1, 2) + th(sigma, 2) + th(ps, 1, 2) + th(pw, 1, 2) + th(treq, 1, 2)) + tr(th("Hog") + th("Sag")) +
-                  cargoRows);
+    body += "<P>&nbsp;</P>\n" + HtmlRes_LoadRows::uniformCargoTable(title, cargoRows);
   body += "__TAG_lcalco____TAG_Strake_Data__";
   HtmlMan_Composer composer(body, false);
   setTail(composer, *strake);
@@ -218,10 +187,7 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
 
 QString HtmlRes_Strake::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Strake& strake = HtmlRes::resolve<SM_Tech_Strake>(uri);
-    return HtmlRes::resultsOrData([&] { strake.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Strake>(*this, uri);
 }
 
 QString HtmlRes_Strake::__results(const std::string& uri) const
@@ -230,20 +196,14 @@ QString HtmlRes_Strake::__results(const std::string& uri) const
     const SM_Tech_Strake& strake = HtmlRes::resolve<SM_Tech_Strake>(uri);
     try {
       strake.results();
-      QString page = HtmlRes::outerPage("Strake&nbsp; myId", "myStrakeResults");
-      HtmlMan_Composer composer(page, false);
-      composer.setValue("__TAG_PageHeader__", HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()),
-                                                                  ActMan_Uri::toFragmentResults()));
-      composer.setValue("myId", static_cast<unsigned long>(strake.Id()));
-      QString body;
-      try {
-        const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
-        body = items.size() == 1 ? strakeLoadResults(&strake, items.front().second) : strakeResults(strake);
-      } catch (const HtmlRes::Error&) {
-        body = strakeResults(strake);
-      }
-      composer.setValue("myStrakeResults", body);
-      return page;
+      return HtmlRes::objectPage("Strake&nbsp; myId", ActMan_Uri::toFragmentResults(), strake.Id(), [&] {
+        try {
+          const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(ActMan_Uri::query(uri));
+          return items.size() == 1 ? strakeLoadResults(&strake, items.front().second) : strakeResults(strake);
+        } catch (const HtmlRes::Error&) {
+          return strakeResults(strake);
+        }
+      });
     } catch (const TextException& e) {
       HtmlRes::fail(e.what());
     }

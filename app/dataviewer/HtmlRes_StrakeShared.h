@@ -12,6 +12,10 @@ namespace HtmlRes_StrakeShared {
 
 // The start of a link to a governing case of the strake's Results page.
 std::string caseTarget(const SM_Tech_Strake& strake);
+// The gross thickness and its requirement, the corrosion addition, the
+// hull-girder stresses, and the three net requirements (with the unrounded
+// ones when asked), each with the plate panel that governs it.
+void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bool withUnrounded);
 // The hull-girder stresses against their permissible values and the
 // thickness they are measured on.
 void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Strake& strake);

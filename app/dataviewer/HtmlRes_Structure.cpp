@@ -15,21 +15,6 @@
 #include "TextException.h"
 
 namespace {
-// A link to a model object, with the composer's default text when none.
-QString anchor(const SM_Tech_Object& object, const QString& text = QString())
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", object, text);
-  return value;
-}
-
-QString anchor(const std::string& target, const QString& text)
-{
-  QString value = "x";
-  HtmlMan_Composer(value, false).setAnchor("x", target, text);
-  return value;
-}
-
 QString sectionHeader()
 {
   return HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData());
@@ -45,10 +30,7 @@ QString fromTo(const QString& a, const QString& b)
 
 QString HtmlRes_Panel::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_Panel& panel = HtmlRes::resolve<SM_Tech_Panel>(uri);
-    return HtmlRes::resultsOrData([&] { panel.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_Panel>(*this, uri);
 }
 
 QString HtmlRes_Panel::__data(const std::string& uri) const
@@ -69,7 +51,7 @@ QString HtmlRes_Panel::panelData(const SM_Tech_Panel& panel)
 {
   const auto listLink = [&](const char* list, const char* text) {
     std::string target = list;
-    return anchor(ActMan_Uri::appendPath(target, std::to_string(panel.Id())), text);
+    return HtmlRes::link(ActMan_Uri::appendPath(target, std::to_string(panel.Id())), text);
   };
   const auto count = [](std::size_t n) { return QString::number(static_cast<unsigned long>(n)); };
   QString main =
@@ -90,10 +72,10 @@ QString HtmlRes_Panel::panelData(const SM_Tech_Panel& panel)
   for (const SM_Tech_Wall* wall : panel.getWallList()) {
     const SM_Tech_Node& n1 = wall->N1();
     const SM_Tech_Node& n2 = wall->N2();
-    walls += HtmlRes::dataRow(
-        QString("%1 (%2)").arg(anchor(*wall, QString("Wall %1").arg(wall->Id())),
-                               fromTo(anchor(n1, QString("Node %1").arg(n1.Id())), anchor(n2, QString("Node %1").arg(n2.Id())))),
-        "[m;m]", fromTo(HtmlRes::point(n1.tie().point()), HtmlRes::point(n2.tie().point())));
+    walls += HtmlRes::dataRow(QString("%1 (%2)").arg(HtmlRes::link(*wall, QString("Wall %1").arg(wall->Id())),
+                                                     fromTo(HtmlRes::link(n1, QString("Node %1").arg(n1.Id())),
+                                                            HtmlRes::link(n2, QString("Node %1").arg(n2.Id())))),
+                              "[m;m]", fromTo(HtmlRes::point(n1.tie().point()), HtmlRes::point(n2.tie().point())));
   }
   QString spans;
   for (const SM_Tech_SpecialSpan& span : panel.getSpecialSpanList())
@@ -133,8 +115,8 @@ namespace {
 QString wallRows(const SM_Tech_Wall& wall)
 {
   const SM_Tech_Panel* panel = wall.panel();
-  return HtmlRes::dataRow("Panel", "", panel ? anchor(*panel) : QString("")) +
-         HtmlRes::dataRow("Nodes", "", fromTo(anchor(wall.N1()), anchor(wall.N2()))) +
+  return HtmlRes::dataRow("Panel", "", panel ? HtmlRes::link(*panel) : QString("")) +
+         HtmlRes::dataRow("Nodes", "", fromTo(HtmlRes::link(wall.N1()), HtmlRes::link(wall.N2()))) +
          HtmlRes::dataRow("Ends Position", "[m;m]",
                           fromTo(HtmlRes::point(wall.N1().tie().point()), HtmlRes::point(wall.N2().tie().point()))) +
          HtmlRes::dataRow("Position Code", "", HtmlPres_PosCode::toString(wall));
@@ -163,12 +145,7 @@ QString HtmlRes_Wall::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_Wall& wall = HtmlRes::resolve<SM_Tech_Wall>(uri);
-    QString page = HtmlRes::outerPage("Wall&nbsp; myId", "myWallData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", sectionHeader());
-    composer.setValue("myId", static_cast<unsigned long>(wall.Id()));
-    composer.setValue("myWallData", wallData(wall));
-    return page;
+    return HtmlRes::objectPage("Wall&nbsp; myId", ActMan_Uri::toFragmentData(), wall.Id(), [&] { return wallData(wall); });
   });
 }
 
@@ -176,34 +153,16 @@ QString HtmlRes_Wall::__summary(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_Wall& wall = HtmlRes::resolve<SM_Tech_Wall>(uri);
-    QString page = HtmlRes::summaryPage("Wall&nbsp; myId", "myWallSummary");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(wall.Id()));
-    composer.setValue("myWallSummary", wallSummaryData(wall));
-    return page;
+    return HtmlRes::objectSummary("Wall&nbsp; myId", false, wall.Id(), [&] { return wallSummaryData(wall); });
   });
 }
 
 QString HtmlRes_Wall::__tip(const std::string& uri) const
 {
-  const QString base = HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const auto* wall = dynamic_cast<const SM_Tech_Wall*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (wall == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    if (view.empty() || QString::fromStdString(view).toUInt(&ok, 10) != 8 || !ok)
-      return base;
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myTechObject", base);
-    composer.setValue("myValue", HtmlPres_PosCode::toString(*wall));
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  }
+    return wall != nullptr && view == 8 ? HtmlPres_PosCode::toString(*wall) : QString();
+  });
 }
 
 QString HtmlRes_Wall::__iacsReport(const std::string& uri) const

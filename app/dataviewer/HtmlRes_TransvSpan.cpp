@@ -7,7 +7,6 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_TransvSpanChecks.h"
-#include "ML_Tracklog.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_Panel.h"
@@ -50,11 +49,6 @@ unsigned long position(const SM_Tech_TransvSpan& span, const SM_Tech_TransvStiff
   return static_cast<unsigned long>(stiffener.spanIndex(&span)) + 1;
 }
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString summaryTemplate()
 {
   const QString mm = "[mm]", kn = "[kN/m<SUP>2</SUP>]";
@@ -75,22 +69,20 @@ QString summaryTemplate()
   rows += wide("Att. Plating s<SUB>e</SUB> x l<SUB>e</SUB>", mm, "myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield");
   rows += wide("Proportion checks", "", "myProportionCheck");
   rows += sectionRow("Yielding Checks", 5);
-  rows += row("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
-  rows += row("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(""));
-  rows += row("Shear", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(""));
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules") + labelCell("Remarks"));
+  rows += checkRow("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(""));
+  rows += checkRow("Shear", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(""));
   rows += sectionRow("Loads for Yielding Checks", 5);
-  rows += row("", "", labelCell("P<SUB>s</SUB>") + labelCell("P<SUB>w</SUB>") + labelCell("Remarks"));
-  rows += row("Press. for modulus check", kn,
-              valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
-  rows += row("Press. for shear check", kn,
-              valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
+  rows += checkRow("", "", labelCell("P<SUB>s</SUB>") + labelCell("P<SUB>w</SUB>") + labelCell("Remarks"));
+  rows += checkRow("Press. for modulus check", kn,
+                   valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
+  rows += checkRow("Press. for shear check", kn,
+                   valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
   rows += sectionRow("Buckling Checks", 5);
-  rows += row("", "", labelCell("Lateral", 2) + labelCell("Remarks"));
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=22*><COL WIDTH=10*><COL WIDTH=18*><COL WIDTH=18*><COL WIDTH=32*>\n" +
-         rows + "</TABLE>\n__TAG_lcalco__";
+  rows += checkRow("", "", labelCell("Lateral", 2) + labelCell("Remarks"));
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
+  return checkTable(rows, {22, 10, 18, 18, 32}) + "__TAG_lcalco__";
 }
 
 QString compactTemplate()
@@ -109,6 +101,29 @@ QString compactTemplate()
     rows += "<TR>" + cells.replace("_w_", kind) + "</TR>\n";
   }
   return rows;
+}
+
+// The tip's value for the sketch view; null for a view without one.
+QString tipValue(const SM_Tech_TransvSpan& span, const SM_Tech_TransvStiffener& t, unsigned view)
+{
+  const QString profile = profileTip(t, view, 14);
+  if (!profile.isNull())
+    return profile;
+  switch (view) {
+  case 35:
+    return HtmlRes::number(span.results()->ratio_w_Net_Local_yield(span.modulusYield(false)), 2);
+  case 36:
+    return HtmlRes::number(span.results()->ratio_A_Sh_Net_Local_yield(span.shearAreaYield(false)), 2);
+  case 37:
+    return HtmlRes::number(span.results()->ratio_t_Net_min(t.results()->myt_web_R_Net_min, t.myScantling, true), 2);
+  case 38:
+    return HtmlRes::number(span.results()->ratio_bend_Net_buck(), 2);
+  case 39:
+    return HtmlRes::number(span.results()->ratio_envelope_Net(t.results()->myt_web_R_Net_min, t.myScantling, span.modulusYield(false),
+                                                              span.shearAreaYield(false), true),
+                           2);
+  }
+  return QString();
 }
 } // namespace
 
@@ -140,9 +155,7 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
     QString html = summaryTemplate();
     HtmlMan_Composer c(html, false);
     HtmlRes_TransvSpanChecks::fillScantlings(c, span);
-    HtmlRes_TransvSpanChecks::fillMinWeb(c, span);
-    HtmlRes_TransvSpanChecks::fillModulus(c, span);
-    HtmlRes_TransvSpanChecks::fillShear(c, span);
+    HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
     if (HtmlRes_TransvSpanChecks::hasBucklingCase(span))
       c.setValueMaxLimit("myRatio_Net_Bend_buckling", span.results()->ratio_bend_Net_buck(), 1.0);
     else
@@ -162,7 +175,7 @@ QString HtmlRes_TransvSpan::transvSpanCompactRow(const SM_Tech_TransvSpan& span)
   const SM_Tech_TransvStiffener* stiffener = span.transvStiffener();
   if (stiffener == nullptr)
     return QString();
-  try {
+  return HtmlRes::warned([&] {
     const SM_Tech_TransvSpanResults& r = *span.results();
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
@@ -171,39 +184,25 @@ QString HtmlRes_TransvSpan::transvSpanCompactRow(const SM_Tech_TransvSpan& span)
     c.setValue("myB_Plate_Net_Local_yield", span.plateBreadthYield(), 2);
     c.setValue("myt_Plate_Net_Local_yield", span.plateThicknessYield(false), 2);
     c.setValue("myt_C", r.myt_C, 2);
-    HtmlRes_TransvSpanChecks::fillMinWeb(c, span);
-    HtmlRes_TransvSpanChecks::fillModulus(c, span);
-    HtmlRes_TransvSpanChecks::fillShear(c, span);
+    HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
     HtmlRes_TransvSpanChecks::fillReportProfile(c, *stiffener);
     return rows;
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-    return QString();
-  }
+  });
 }
 
 // ---- page operations --------------------------------------------------------
 
 QString HtmlRes_TransvSpan::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_TransvSpan& span = HtmlRes::resolve<SM_Tech_TransvSpan>(uri);
-    return HtmlRes::resultsOrData([&] { span.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_TransvSpan>(*this, uri);
 }
 
 QString HtmlRes_TransvSpan::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_TransvSpan& span = HtmlRes::resolve<SM_Tech_TransvSpan>(uri);
-    QString page = HtmlRes::outerPage("Transverse Stiffener Span myId", "myTransvSpanData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(span.Id()));
-    const QString data = transvSpanData(span);
-    composer.setValue("myTransvSpanData", data.isNull() ? QString("") : data);
-    return page;
+    return HtmlRes::objectPage("Transverse Stiffener Span myId", ActMan_Uri::toFragmentData(), span.Id(),
+                               [&] { return transvSpanData(span); });
   });
 }
 
@@ -227,68 +226,15 @@ QString HtmlRes_TransvSpan::__summary(const std::string& uri) const
 
 QString HtmlRes_TransvSpan::__tip(const std::string& uri) const
 {
-  const QString base = HtmlMan_Resource::__tip(uri);
-  try {
+  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
     const auto* span = dynamic_cast<const SM_Tech_TransvSpan*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    if (span == nullptr || span->transvStiffener() == nullptr)
-      return base;
-    const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
-    bool ok = false;
-    const unsigned id = QString::fromStdString(view).toUInt(&ok, 10);
-    if (!ok)
-      return base;
-    const SM_Tech_TransvStiffener& t = *span->transvStiffener();
-    QString value;
-    switch (id) {
-    case 14:
-      value = HtmlPres_Scantling::toString(t.myScantling);
-      break;
-    case 15:
-      value = HtmlRes::number(t.myBracket1.myLength, 3) + ";" + HtmlRes::number(t.myBracket2.myLength, 3);
-      break;
-    case 16:
-      value = HtmlPres_Scantling::toString(t.myBracket1.myScantling) + "; " + HtmlPres_Scantling::toString(t.myBracket2.myScantling);
-      break;
-    case 35:
-      value = HtmlRes::number(span->results()->ratio_w_Net_Local_yield(span->modulusYield(false)), 2);
-      break;
-    case 36:
-      value = HtmlRes::number(span->results()->ratio_A_Sh_Net_Local_yield(span->shearAreaYield(false)), 2);
-      break;
-    case 37:
-      value = HtmlRes::number(span->results()->ratio_t_Net_min(t.results()->myt_web_R_Net_min, t.myScantling, true), 2);
-      break;
-    case 38:
-      value = HtmlRes::number(span->results()->ratio_bend_Net_buck(), 2);
-      break;
-    case 39:
-      value = HtmlRes::number(span->results()->ratio_envelope_Net(t.results()->myt_web_R_Net_min, t.myScantling, span->modulusYield(false),
-                                                                 span->shearAreaYield(false), true),
-                              2);
-      break;
-    default:
-      return base;
-    }
-    QString tip = HtmlRes::tipTemplate();
-    HtmlMan_Composer composer(tip, false);
-    composer.setValue("myValue", value);
-    composer.setValue("myTechObject", base);
-    return tip;
-  } catch (const HtmlRes::Error&) {
-    return base;
-  } catch (const TextException&) {
-    return base;
-  }
+    return span && span->transvStiffener() ? tipValue(*span, *span->transvStiffener(), view) : QString();
+  });
 }
 
 QString HtmlRes_TransvSpan::__compactReport(const std::string& uri) const
 {
-  try {
-    return transvSpanCompactRow(HtmlRes::resolve<SM_Tech_TransvSpan>(uri));
-  } catch (const HtmlRes::Error& e) {
-    QString page = HtmlRes::errorPage(uri, e.text());
-    return HtmlMan_Composer(page, false).extractBody();
-  }
+  return HtmlRes::reportRowOrError(uri, [&] { return transvSpanCompactRow(HtmlRes::resolve<SM_Tech_TransvSpan>(uri)); });
 }
 
 QString HtmlRes_TransvSpan::__iacsReport(const std::string& uri) const

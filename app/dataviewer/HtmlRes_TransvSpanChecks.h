@@ -18,6 +18,8 @@ void fillMinWeb(HtmlMan_Composer& composer, const SM_Tech_TransvSpan& span);
 void fillModulus(HtmlMan_Composer& composer, const SM_Tech_TransvSpan& span);
 // The same for the shear area ("_Ash_").
 void fillShear(HtmlMan_Composer& composer, const SM_Tech_TransvSpan& span);
+// The three yielding checks of the span: minimum web, modulus and shear.
+void fillYieldChecks(HtmlMan_Composer& composer, const SM_Tech_TransvSpan& span);
 // The twelve values of the governing lateral buckling, or unavailable.
 void fillBuckling(HtmlMan_Composer& composer, const SM_Tech_TransvSpan& span);
 // Whether the span's governing buckling case is stored.

@@ -4,6 +4,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_PlateResults.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "HtmlRes_TransvSpan.h"
@@ -47,23 +48,8 @@ void fillScantlings(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
   c.setValue("myTWeb", gross.tWeb(), 2);
   c.setValue("myTPlate", span.plateThicknessYield(true), 2);
   c.setValue("myt_C", r.myt_C, 2);
-  switch (gross.type()) {
-  case SM_Tech::scant_Flat:
-  case SM_Tech::scant_Bulb:
-    c.setValue("myt_Web_Net_Local", net.tWeb(), 2);
-    c.setValue("myt_Flange_Net_Local", "---");
-    c.setValue("myTFlange", "---");
-    break;
-  case SM_Tech::scant_Angle:
-  case SM_Tech::scant_T:
-    c.setValue("myt_Web_Net_Local", net.tWeb(), 2);
-    c.setValue("myt_Flange_Net_Local", net.tFlange(), 2);
-    c.setValue("myTFlange", gross.tFlange(), 2);
-    break;
-  default:
-    setUndefined(c, {"myt_Web_Net_Local", "myt_Flange_Net_Local", "myTFlange"});
-    break;
-  }
+  setWebFlange(c, net, "myt_Web_Net_Local", "myt_Flange_Net_Local");
+  setFlange(c, gross, "myTFlange");
   c.setValue("myt_Plate_Net_Local", span.plateThicknessYield(false), 2);
   c.setValue("myB_Plate_Net_Local_yield", span.plateBreadthYield(), 2);
   c.setValue("myB_Plate_Net_Local_buck", span.plateBreadthBuck(), 2);
@@ -103,57 +89,36 @@ void fillShear(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
                 "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding"});
 }
 
+void fillYieldChecks(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
+{
+  fillMinWeb(c, span);
+  fillModulus(c, span);
+  fillShear(c, span);
+}
+
 bool hasBucklingCase(const SM_Tech_TransvSpan& span)
 {
   const SM_Tech_TransvSpanResults& r = *span.results();
-  return r.mylca_bend_Net_buck >= 0 && r.mylca_bend_Net_buck < SM_Tech::nbLoadCases && r.mylco_bend_Net_buck >= 0 &&
-         r.mylco_bend_Net_buck < SM_Tech::nbLoadingConds;
+  return HtmlRes_PlateResults::isCase(r.mylca_bend_Net_buck, r.mylco_bend_Net_buck);
 }
 
 void fillBuckling(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
   SM_Tech_TransvSpanResults& r = *span.results();
   if (!hasBucklingCase(span)) {
-    setUnavailable(c, {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling",
-                       "my_Net_Bend_Sigma_R_buckling", "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", "myDeflCond_Net_Bend_Buckling",
-                       "myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling", "mySigma_A_Net_Bend_buckling",
-                       "myPsi_A_Net_Bend_buckling"});
+    setBendBucklingUnavailable(c);
+    setUnavailable(c, {"mySigma_A_Net_Bend_buckling", "myPsi_A_Net_Bend_buckling"});
     return;
   }
   const SM_Tech_LoadResults_BuckTS& b = r.TSBucklingResults(r.mylca_bend_Net_buck, r.mylco_bend_Net_buck);
-  c.setValueMaxLimit("myRatio_Net_Bend_buckling", b.myratio_bend, 1.0);
-  c.setValue("my_Net_Bend_Sigma_a_A_buckling", b.mysigma_a_A, 2);
-  c.setValue("my_Net_Bend_Sigma_b_A_buckling", b.mysigma_b_A, 2);
-  c.setValue("my_Net_Bend_Sigma_R_buckling", b.mysigma_R, 2);
-  setCaseLinks(c, span, "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", r.mylca_bend_Net_buck, r.mylco_bend_Net_buck);
-  c.setValue("myDeflCond_Net_Bend_Buckling", HtmlPres_HogSag::toShortString(b.mydeflCond));
-  if (b.mypOneSideP) {
-    c.setValue("myPs_Net_Bend_buckling", b.mypOneSideP->myPs, 2);
-    c.setValue("myPw_Net_Bend_buckling", b.mypOneSideP->myPw, 2);
-  } else {
-    setUnavailable(c, {"myPs_Net_Bend_buckling", "myPw_Net_Bend_buckling"});
-  }
+  setBendBuckling(c, span, b, b.myratio_bend, r.mylca_bend_Net_buck, r.mylco_bend_Net_buck);
   c.setValue("mySigma_A_Net_Bend_buckling", b.mysigma_A, 2);
   c.setValue("myPsi_A_Net_Bend_buckling", b.mypsi_A, 2);
-  c.setValue("myTau_A_Net_Bend_buckling", b.mytau_A, 2);
 }
 
 void fillReportProfile(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
 {
-  const SM_Tech_Scantling& p = t.myScantling;
-  const QString type = typeName(p.type());
-  if (type.isNull()) {
-    setUndefined(c, {"myType", "myH_Web_Gross", "myt_Web_Gross", "myH_Flange_Gross", "myt_Flange_Gross"});
-  } else {
-    c.setValue("myType", type);
-    c.setValue("myH_Web_Gross", p.hWeb(), 2);
-    c.setValue("myt_Web_Gross", p.tWeb(), 2);
-    const bool flanged = p.type() == SM_Tech::scant_Angle || p.type() == SM_Tech::scant_T;
-    c.setValue("myH_Flange_Gross", flanged ? HtmlRes::number(p.hFlange(), 2) : QString(""));
-    c.setValue("myt_Flange_Gross", flanged ? HtmlRes::number(p.tFlange(), 2) : QString(""));
-  }
-  const QString standard = p.type() == SM_Tech::scant_Bulb ? standardName(p.bulbStandard()) : QString();
-  c.setValue("myStandard", standard.isNull() ? QString("") : standard);
+  setReportProfile(c, t.myScantling);
   if (const SM_Tech_Material* material = materialOrNull(t)) {
     setText(c, "myMaterial", materialName(material->myType));
     c.setValue("myMinimumYieldStress", material->myR_eH, 2);
@@ -168,11 +133,6 @@ void fillReportProfile(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
 // ---- check table ------------------------------------------------------------
 
 namespace {
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 QString checkTableTemplate()
 {
   const QString mm = "[mm]", kn = "[kN/m<SUP>2</SUP>]", n = "[N/mm<SUP>2</SUP>]";
@@ -182,41 +142,35 @@ QString checkTableTemplate()
   const QString head = "<TR>" + labelCell("") + labelCell("");
   QString rows;
   rows += sectionRow("Gross Scantlings", 5);
-  rows += row("Spacing and Span (s;l)", mm, valueCell("mySpacing ; mySpan", 3));
-  rows += row("Thicknesses", mm, valueCell("t<SUB>WEB</SUB>=myTWeb; t<SUB>FLANGE</SUB>=myTFlange; t<SUB>PLATE</SUB>=myTPlate", 3));
+  rows += checkRow("Spacing and Span (s;l)", mm, valueCell("mySpacing ; mySpan", 3));
+  rows += checkRow("Thicknesses", mm, valueCell("t<SUB>WEB</SUB>=myTWeb; t<SUB>FLANGE</SUB>=myTFlange; t<SUB>PLATE</SUB>=myTPlate", 3));
   rows += sectionRow("Net Scantlings", 5);
-  rows += row("Corr. Addition", mm, valueCell("myt_C", 3));
-  rows += row("Net t for local<BR>yield. checks", mm,
-              valueCell("t<SUB>WEB</SUB>=myt_Web_Net_Local; t<SUB>FLANGE</SUB>=myt_Flange_Net_Local; t<SUB>PLATE</SUB>=myt_Plate_Net_Local", 3));
-  rows += row("Att. Plating for local yielding<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_yield x myL_Plate_Net_Local_yield", 3));
-  rows += row("Att. Plating for buckling<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)", mm,
-              valueCell("myB_Plate_Net_Local_buck x myL_Plate_Net_Local_buck", 3));
-  rows += row("Proportion checks", "", valueCell("myProportionCheck", 3));
+  rows += checkRow("Corr. Addition", mm, valueCell("myt_C", 3));
+  rows += netLocalRows({"Net t for local<BR>yield. checks", "Att. Plating for local yielding<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)",
+                        "Att. Plating for buckling<BR>checks (s<SUB>e</SUB> x l<SUB>e</SUB>)"});
   rows += sectionRow("Yielding Checks", 5);
   rows += head + labelCell("Actual") + labelCell("Rules") + labelCell("Remarks") + "</TR>\n";
-  rows += row("Min web t", mm, valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
-  rows += row("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(w));
-  rows += row("Shear Area", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(a));
+  rows += checkRow("Min web t", mm,
+                   valueCell("myt_web_A_Net_min") + valueCell("my_rounded_t_web_R_Net_min (myt_web_R_Net_min)") + valueCell(""));
+  rows += checkRow("Modulus", "[cm<SUP>3</SUP>]", valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local") + valueCell(w));
+  rows += checkRow("Shear Area", "[cm<SUP>2</SUP>]", valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local") + valueCell(a));
   rows += sectionRow("Loads for Yielding Checks", 5);
   rows += head + labelCell("P<SUB>s</SUB>") + labelCell("P<SUB>w</SUB>") + labelCell("Remarks") + "</TR>\n";
-  rows += row("Press. for<BR>modulus check", kn,
-              valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
-  rows += row("Press. for shear check", kn,
-              valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
+  rows += checkRow("Press. for<BR>modulus check", kn,
+                   valueCell("myFormalPs_w_Net_local_yielding") + valueCell("myFormalPw_w_Net_local_yielding") + valueCell(w));
+  rows += checkRow("Press. for shear check", kn,
+                   valueCell("myFormalPs_Ash_Net_local_yielding") + valueCell("myFormalPw_Ash_Net_local_yielding") + valueCell(a));
   rows += sectionRow("Buckling Checks", 5);
   rows += head + labelCell("Lateral", 2) + labelCell("Remarks") + "</TR>\n";
-  rows += row("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
-  rows += row("Actual sig.", n, valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling", 2) + valueCell(""));
-  rows += row("Crit. Sig.", n, valueCell("my_Net_Bend_Sigma_R_buckling", 2) + valueCell(""));
-  rows += row("P<SUB>s</SUB>", kn, valueCell("myPs_Net_Bend_buckling", 2) + valueCell(b));
-  rows += row("P<SUB>w</SUB>", kn, valueCell("myPw_Net_Bend_buckling", 2) + valueCell(b));
-  rows += row("Stress State", n,
-              valueCell("&sigma;=mySigma_A_Net_Bend_buckling; &psi;=myPsi_A_Net_Bend_buckling; &tau;=myTau_A_Net_Bend_buckling;", 2) +
-                  valueCell(b));
-  return "<TABLE WIDTH=100% BORDER=1 BORDERCOLOR=\"#000000\" CELLPADDING=0 CELLSPACING=0>\n"
-         "<COL WIDTH=25*><COL WIDTH=10*><COL WIDTH=15*><COL WIDTH=15*><COL WIDTH=35*>\n" +
-         rows + "</TABLE>\n__TAG_lcalco____TAG_TransvSpan_Data__";
+  rows += checkRow("Ratio", "", valueCell("myRatio_Net_Bend_buckling", 2) + valueCell(""));
+  rows += checkRow("Actual sig.", n, valueCell("my_Net_Bend_Sigma_a_A_buckling + my_Net_Bend_Sigma_b_A_buckling", 2) + valueCell(""));
+  rows += checkRow("Crit. Sig.", n, valueCell("my_Net_Bend_Sigma_R_buckling", 2) + valueCell(""));
+  rows += checkRow("P<SUB>s</SUB>", kn, valueCell("myPs_Net_Bend_buckling", 2) + valueCell(b));
+  rows += checkRow("P<SUB>w</SUB>", kn, valueCell("myPw_Net_Bend_buckling", 2) + valueCell(b));
+  rows += checkRow("Stress State", n,
+                   valueCell("&sigma;=mySigma_A_Net_Bend_buckling; &psi;=myPsi_A_Net_Bend_buckling; &tau;=myTau_A_Net_Bend_buckling;", 2) +
+                       valueCell(b));
+  return checkTable(rows, {25, 10, 15, 15, 35}) + "__TAG_lcalco____TAG_TransvSpan_Data__";
 }
 } // namespace
 
@@ -227,10 +181,10 @@ QString HtmlRes_TransvSpan::transvSpanResults(const SM_Tech_TransvSpan& span)
   QString body = checkTableTemplate();
   HtmlMan_Composer c(body, false);
   HtmlRes_TransvSpanChecks::fillScantlings(c, span);
-  HtmlRes_TransvSpanChecks::fillMinWeb(c, span);
+  // The buckling's links before the yielding checks' sources, which hold
+  // compartment names.
   HtmlRes_TransvSpanChecks::fillBuckling(c, span);
-  HtmlRes_TransvSpanChecks::fillModulus(c, span);
-  HtmlRes_TransvSpanChecks::fillShear(c, span);
+  HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
   c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentResults()));
   c.setValue("__TAG_TransvSpan_Data__", dataLink(span));
   return body;
@@ -242,40 +196,6 @@ namespace {
 QString pair(const char* top, const char* bottom)
 {
   return QString("P=%1<BR>L1=%2").arg(top, bottom);
-}
-
-QString rowTemplate(const char* name, std::initializer_list<QString> cells)
-{
-  QString html = "<TR>" + labelCell(name);
-  for (const QString& cell : cells)
-    html += valueCell(cell);
-  return html + "</TR>\n";
-}
-
-QString loadTablesTemplate()
-{
-  const QString p = " [kN/m<SUP>2</SUP>]", n = " [N/mm<SUP>2</SUP>]";
-  const QString intactFlooding = headCell("Intact") + headCell("Flooding");
-  const QString line = "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4><B>%1<FONT SIZE=5>%2</FONT></B></FONT>"
-                       "</FONT></FONT></P>\n";
-  QString page = line.arg("Load Case : ", "myLcaId") + line.arg("Loading Condition : ", "myLcoId");
-  page += HtmlRes::heading("Yielding Checks - Rules Pressures") +
-          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB>" + p, 2) +
-                                headCell("P<SUB>W</SUB>" + p, 2) + headCell("W [cm<SUP>3</SUP>]", 2) +
-                                headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
-                                intactFlooding + intactFlooding + "</TR>\nmySpanRowYield");
-  page += "myTransvSpanUniformCargoLoadTable";
-  page += HtmlRes::heading("Yielding Checks - Left and Right Pressures") +
-          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB> from myCompLeft" + p, 2) +
-                                headCell("P<SUB>W</SUB> from myCompLeft" + p, 2) + headCell("P<SUB>S</SUB> from myCompRight" + p, 2) +
-                                headCell("P<SUB>W</SUB> from myCompRight" + p, 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
-                                intactFlooding + intactFlooding + "</TR>\nmyLRSpanRowYield");
-  page += HtmlRes::heading("Buckling Checks") +
-          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 1, 19) + headCell("Defl.") + headCell("Ratio Lateral Failure") +
-                                headCell("&sigma;<SUB>A</SUB>" + n) + headCell("&sigma;<SUB>B</SUB>" + n) + headCell("&sigma;<SUB>X</SUB>" + n) +
-                                headCell("&psi;") + headCell("&tau;" + n) + headCell("P<SUB>S</SUB>" + p) + headCell("P<SUB>W</SUB>" + p) +
-                                "</TR>\nmySpanRowBuck");
-  return page + "__TAG_lcalco____TAG_TransvSpan_Data__";
 }
 
 QString uniformCargoTemplate()
@@ -291,132 +211,102 @@ QString uniformCargoTemplate()
                                headCell("Hog / Sag") + "</TR>\nmySpanUniformCargoLoadRow");
 }
 
-void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
+QString loadTablesTemplate(bool deckLoad)
 {
-  const auto add = [&](const char* list, QString row, const std::function<void(HtmlMan_Composer&)>& fill) {
-    {
-      HtmlMan_Composer composer(row, false);
-      fill(composer);
-    }
-    page.setValue(list, row + list);
-  };
-  add("mySpanRowYield",
-      rowTemplate("myNameYield", {"PsIntactYield", "PsFloodingYield", "PwIntactYield", "PwFloodingYield", "WIntactYield", "WFloodingYield",
-                                  "AShIntactYield", "AShFloodingYield"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_OneSidePressures& i = r.OneSideP_Formal_Intact_yielding_vect(a, c);
-        const SM_Tech_OneSidePressures& f = r.OneSideP_Formal_Flooding_yielding_vect(a, c);
-        k.setValue("PsIntactYield", i.myPs, 2);
-        k.setValue("PsFloodingYield", f.myPs, 2);
-        k.setValue("PwIntactYield", i.myPw, 2);
-        k.setValue("PwFloodingYield", f.myPw, 2);
-        k.setValue("WIntactYield", r.w_R_Net_Intact_yielding_vect(a, c) / 1000.0, 2);
-        k.setValue("WFloodingYield", r.w_R_Net_Flooding_yielding_vect(a, c) / 1000.0, 2);
-        k.setValue("AShIntactYield", r.A_Sh_R_Net_Intact_yielding_vect(a, c) / 100.0, 2);
-        k.setValue("AShFloodingYield", r.A_Sh_R_Net_Flooding_yielding_vect(a, c) / 100.0, 2);
-        k.setValue("myNameYield", name);
-      });
+  const QString p = " [kN/m<SUP>2</SUP>]", n = " [N/mm<SUP>2</SUP>]";
+  const QString intactFlooding = headCell("Intact") + headCell("Flooding");
+  QString page = HtmlRes::heading("Yielding Checks - Rules Pressures") +
+                 HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB>" + p, 2) +
+                                       headCell("P<SUB>W</SUB>" + p, 2) + headCell("W [cm<SUP>3</SUP>]", 2) +
+                                       headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
+                                       intactFlooding + intactFlooding + "</TR>\nmySpanRowYield");
   if (deckLoad)
-    add("mySpanUniformCargoLoadRow",
-        rowTemplate("myNameYield", {"L1sUclYield", "L1wUclYield", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
-        [&](HtmlMan_Composer& k) {
-          const SM_Tech_OneSidePLengths& l = r.PLengths_UniformC_yielding_vect(a, c);
-          const SM_Tech_OneSidePressures& u = r.OneSideP_Formal_UniformC_yielding_vect(a, c);
-          k.setValue("L1sUclYield", l.myL1s, 3);
-          k.setValue("L1wUclYield", l.myL1w, 3);
-          k.setValue("PsUclYield", u.myPs, 2);
-          k.setValue("PwUclYield", u.myPw, 2);
-          k.setValue("WUclYield", r.w_R_Net_UniformC_yielding_vect(a, c) / 1000.0, 2);
-          k.setValue("AShUclYield", r.A_Sh_R_Net_UniformC_yielding_vect(a, c) / 100.0, 2);
-          k.setValue("myNameYield", name);
-        });
-  add("myLRSpanRowYield",
-      rowTemplate("myNameYield", {pair("L_PsIntactYield", "L_L1sIntactYield"), pair("L_PsFloodingYield", "L_L1sFloodingYield"),
-                                  pair("L_PwIntactYield", "L_L1wIntactYield"), pair("L_PwFloodingYield", "L_L1wFloodingYield"),
-                                  pair("R_PsIntactYield", "R_L1sIntactYield"), pair("R_PsFloodingYield", "R_L1sFloodingYield"),
-                                  pair("R_PwIntactYield", "R_L1wIntactYield"), pair("R_PwFloodingYield", "R_L1wFloodingYield")}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_P& pi = r.PressureLoads_Formal_Intact_yielding_vect(a, c);
-        const SM_Tech_LoadResults_P& pf = r.PressureLoads_Formal_Flooding_yielding_vect(a, c);
-        const SM_Tech_LoadResults_PLengths& li = r.PLengths_Intact_yielding_vect(a, c);
-        const SM_Tech_LoadResults_PLengths& lf = r.PLengths_Flooding_yielding_vect(a, c);
-        const auto side = [&](const char* prefix, const SM_Tech_OneSidePressures& i, const SM_Tech_OneSidePressures& f,
-                              const SM_Tech_OneSidePLengths& il, const SM_Tech_OneSidePLengths& fl) {
-          const auto ph = [&](const char* name) { return std::string(prefix) + name; };
-          k.setValue(ph("PsIntactYield").c_str(), i.myPs, 2);
-          k.setValue(ph("PwIntactYield").c_str(), i.myPw, 2);
-          k.setValue(ph("PsFloodingYield").c_str(), f.myPs, 2);
-          k.setValue(ph("PwFloodingYield").c_str(), f.myPw, 2);
-          k.setValue(ph("L1sIntactYield").c_str(), il.myL1s, 2);
-          k.setValue(ph("L1wIntactYield").c_str(), il.myL1w, 2);
-          k.setValue(ph("L1sFloodingYield").c_str(), fl.myL1s, 2);
-          k.setValue(ph("L1wFloodingYield").c_str(), fl.myL1w, 2);
-        };
-        side("L_", pi.myLeft, pf.myLeft, li.myLeft, lf.myLeft);
-        side("R_", pi.myRight, pf.myRight, li.myRight, lf.myRight);
-        k.setValue("myNameYield", name);
-      });
-  add("mySpanRowBuck",
-      rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_mySigma_X", "Buck_myPsi",
-                                 "Buck_myTau", "Buck_myPs", "Buck_myPw"}),
-      [&](HtmlMan_Composer& k) {
-        const SM_Tech_LoadResults_BuckTS& b = r.TSBucklingResults(a, c);
-        k.setValue("Buck_myDeflCond", HtmlPres_HogSag::toShortString(b.mydeflCond));
-        k.setValue("Buck_myRatioBend", b.myratio_bend, 2);
-        k.setValue("Buck_mySigma_a", b.mysigma_a_A, 2);
-        k.setValue("Buck_mySigma_b", b.mysigma_b_A, 2);
-        k.setValue("Buck_mySigma_X", b.mysigma_A, 2);
-        k.setValue("Buck_myPsi", b.mypsi_A, 2);
-        k.setValue("Buck_myTau", b.mytau_A, 2);
-        if (b.mypOneSideP) {
-          k.setValue("Buck_myPs", b.mypOneSideP->myPs, 2);
-          k.setValue("Buck_myPw", b.mypOneSideP->myPw, 2);
-        } else {
-          setUnavailable(k, {"Buck_myPs", "Buck_myPw"});
-        }
-        k.setValue("myNameBuck", name);
-      });
+    page += uniformCargoTemplate();
+  page += HtmlRes::heading("Yielding Checks - Left and Right Pressures") +
+          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB> from myCompLeft" + p, 2) +
+                                headCell("P<SUB>W</SUB> from myCompLeft" + p, 2) + headCell("P<SUB>S</SUB> from myCompRight" + p, 2) +
+                                headCell("P<SUB>W</SUB> from myCompRight" + p, 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
+                                intactFlooding + intactFlooding + "</TR>\nmyLRSpanRowYield");
+  page += HtmlRes::heading("Buckling Checks") +
+          HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 1, 19) + headCell("Defl.") + headCell("Ratio Lateral Failure") +
+                                headCell("&sigma;<SUB>A</SUB>" + n) + headCell("&sigma;<SUB>B</SUB>" + n) + headCell("&sigma;<SUB>X</SUB>" + n) +
+                                headCell("&psi;") + headCell("&tau;" + n) + headCell("P<SUB>S</SUB>" + p) + headCell("P<SUB>W</SUB>" + p) +
+                                "</TR>\nmySpanRowBuck");
+  return page + "__TAG_lcalco____TAG_TransvSpan_Data__";
 }
 
-QString compartmentName(const SM_Tech_Compartment* compartment, const char* fallback)
+void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
 {
-  return compartment ? HtmlRes::text(compartment->getName()) : QString(fallback);
+  addRow(page, "mySpanRowYield",
+         rowTemplate("myNameYield", {"PsIntactYield", "PsFloodingYield", "PwIntactYield", "PwFloodingYield", "WIntactYield",
+                                     "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
+         [&](HtmlMan_Composer& k) {
+           setYieldCells(k, r.OneSideP_Formal_Intact_yielding_vect(a, c), r.OneSideP_Formal_Flooding_yielding_vect(a, c),
+                         r.w_R_Net_Intact_yielding_vect(a, c), r.w_R_Net_Flooding_yielding_vect(a, c),
+                         r.A_Sh_R_Net_Intact_yielding_vect(a, c), r.A_Sh_R_Net_Flooding_yielding_vect(a, c));
+           k.setValue("myNameYield", name);
+         });
+  if (deckLoad)
+    addRow(page, "mySpanUniformCargoLoadRow",
+           rowTemplate("myNameYield", {"L1sUclYield", "L1wUclYield", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
+           [&](HtmlMan_Composer& k) {
+             const SM_Tech_OneSidePLengths& l = r.PLengths_UniformC_yielding_vect(a, c);
+             k.setValue("L1sUclYield", l.myL1s, 3);
+             k.setValue("L1wUclYield", l.myL1w, 3);
+             setUniformCargoCells(k, r.OneSideP_Formal_UniformC_yielding_vect(a, c), r.w_R_Net_UniformC_yielding_vect(a, c),
+                                  r.A_Sh_R_Net_UniformC_yielding_vect(a, c));
+             k.setValue("myNameYield", name);
+           });
+  addRow(page, "myLRSpanRowYield",
+         rowTemplate("myNameYield", {pair("L_PsIntactYield", "L_L1sIntactYield"), pair("L_PsFloodingYield", "L_L1sFloodingYield"),
+                                     pair("L_PwIntactYield", "L_L1wIntactYield"), pair("L_PwFloodingYield", "L_L1wFloodingYield"),
+                                     pair("R_PsIntactYield", "R_L1sIntactYield"), pair("R_PsFloodingYield", "R_L1sFloodingYield"),
+                                     pair("R_PwIntactYield", "R_L1wIntactYield"), pair("R_PwFloodingYield", "R_L1wFloodingYield")}),
+         [&](HtmlMan_Composer& k) {
+           setSideCells(k, r.PressureLoads_Formal_Intact_yielding_vect(a, c), "IntactYield");
+           setSideCells(k, r.PressureLoads_Formal_Flooding_yielding_vect(a, c), "FloodingYield");
+           const SM_Tech_LoadResults_PLengths& li = r.PLengths_Intact_yielding_vect(a, c);
+           const SM_Tech_LoadResults_PLengths& lf = r.PLengths_Flooding_yielding_vect(a, c);
+           const auto lengths = [&](const std::string& prefix, const SM_Tech_OneSidePLengths& il, const SM_Tech_OneSidePLengths& fl) {
+             k.setValue((prefix + "L1sIntactYield").c_str(), il.myL1s, 2);
+             k.setValue((prefix + "L1wIntactYield").c_str(), il.myL1w, 2);
+             k.setValue((prefix + "L1sFloodingYield").c_str(), fl.myL1s, 2);
+             k.setValue((prefix + "L1wFloodingYield").c_str(), fl.myL1w, 2);
+           };
+           lengths("L_", li.myLeft, lf.myLeft);
+           lengths("R_", li.myRight, lf.myRight);
+           k.setValue("myNameYield", name);
+         });
+  addRow(page, "mySpanRowBuck",
+         rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_mySigma_X",
+                                    "Buck_myPsi", "Buck_myTau", "Buck_myPs", "Buck_myPw"}),
+         [&](HtmlMan_Composer& k) {
+           const SM_Tech_LoadResults_BuckTS& b = r.TSBucklingResults(a, c);
+           // "Buck_myPsi" before "Buck_myPs", which begins it.
+           k.setValue("Buck_mySigma_X", b.mysigma_A, 2);
+           k.setValue("Buck_myPsi", b.mypsi_A, 2);
+           setBucklingCells(k, b);
+           k.setValue("myNameBuck", name);
+         });
 }
 } // namespace
 
 QString HtmlRes_TransvSpan::transvSpanLoadResults(const SM_Tech_TransvSpan& span, const std::string& reference)
 {
-  const int lca = HtmlPres_LoadCase::fromRef(reference.c_str());
-  const int lco = HtmlPres_LoadingCond::fromRef(reference.c_str());
-  const bool rowsAreLoadCases = lca >= SM_Tech::nbLoadCases && lco < SM_Tech::nbLoadingConds;
-  const bool rowsAreConditions = lca < SM_Tech::nbLoadCases && lco >= SM_Tech::nbLoadingConds;
-  if (!rowsAreLoadCases && !rowsAreConditions)
-    return QString();
-  SM_Tech_TransvSpanResults& r = *span.results();
-  const bool deckLoad = span.overlapsDeckLoad();
-  const SM_Tech_Epp* epp = span.epp();
-  const auto [left, right] = epp ? epp->compartmentsLR() : std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>{nullptr, nullptr};
-
-  QString page = loadTablesTemplate();
-  HtmlMan_Composer composer(page, false);
-  composer.setValue("myTransvSpanUniformCargoLoadTable", deckLoad ? uniformCargoTemplate() : QString(""));
-  composer.setValue("myLcaId", HtmlPres_LoadCase::toString(lca));
-  composer.setValue("myLcoId", HtmlPres_LoadingCond::toString(lco));
-  composer.setValue("myColTitle", rowsAreLoadCases ? "Load Case" : "Loading Condition");
-  if (rowsAreLoadCases)
-    for (int a = 0; a < SM_Tech::nbLoadCases; ++a)
-      addRows(composer, r, HtmlPres_LoadCase::toString(a), Lca(a), Lco(lco), deckLoad);
-  else
-    for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-      addRows(composer, r, HtmlPres_LoadingCond::toString(c), Lca(lca), Lco(c), deckLoad);
-  for (const char* list : {"mySpanRowYield", "mySpanUniformCargoLoadRow", "myLRSpanRowYield", "mySpanRowBuck"})
-    composer.setValue(list, "");
-  composer.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentResults()));
-  composer.setValue("__TAG_TransvSpan_Data__", dataLink(span));
-  // The compartments' names last: no placeholder is looked for inside them.
-  composer.setValue("myCompLeft", compartmentName(left, "Unnamed compartment (Left)"));
-  composer.setValue("myCompRight", compartmentName(right, "Unnamed compartment (Right)"));
-  return page;
+  return loadTablesPage(span, reference, [&] {
+    SM_Tech_TransvSpanResults* r = span.results();
+    const bool deckLoad = span.overlapsDeckLoad();
+    const SM_Tech_Epp* epp = span.epp();
+    const auto sides = epp ? epp->compartmentsLR() : std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>{nullptr, nullptr};
+    return LoadTables{loadTablesTemplate(deckLoad),
+                      {"mySpanRowYield", "mySpanUniformCargoLoadRow", "myLRSpanRowYield", "mySpanRowBuck"},
+                      "__TAG_TransvSpan_Data__",
+                      sides.first,
+                      sides.second,
+                      [r, deckLoad](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
+                        addRows(page, *r, name, Lca(lca), Lco(lco), deckLoad);
+                      }};
+  });
 }
 
 // ---- the page operation -----------------------------------------------------

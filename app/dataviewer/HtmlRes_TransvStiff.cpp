@@ -5,7 +5,6 @@
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "HtmlRes_TransvSpanChecks.h"
-#include "ML_Tracklog.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_TransvSpanResults.h"
@@ -44,29 +43,8 @@ void fillData(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
   c.setValue("myYEnd", end.Y(), 3);
   c.setValue("myZEnd", end.Z(), 3);
   const SM_Tech_Scantling& p = t.myScantling;
-  setText(c, "myType", typeName(p.type()));
-  if (p.type() == SM_Tech::scant_Bulb) {
-    const QString standard = standardName(p.bulbStandard());
-    c.setValue("myStandard", standard.isNull() ? QString("---") : standard);
-  } else {
-    c.setValue("myStandard", "-");
-  }
-  c.setValue("myHWeb", p.hWeb(), 2);
-  c.setValue("myTWeb", p.tWeb(), 2);
-  c.setValue("myHFlange", p.hFlange(), 2);
-  c.setValue("myTFlange", p.tFlange(), 2);
-  if (SM_Tech_Material* material = materialOrNull(t)) {
-    setText(c, "myMaterial", materialName(material->myType));
-    const double k = material->get_k();
-    if (k == 0.0)
-      c.setUndefined("myNominalYieldStress");
-    else
-      c.setValue("myNominalYieldStress", 235.0 / k, 2);
-    c.setValue("myMinimumYieldStress", material->myR_eH, 2);
-  } else {
-    // A stiffener without material has neither kind nor yield stress.
-    setUndefined(c, {"myMaterial", "myNominalYieldStress", "myMinimumYieldStress"});
-  }
+  setProfileData(c, p);
+  setMaterialData(c, t);
   try {
     c.setValue("myArea", p.getArea(), 2);
   } catch (const TextException&) {
@@ -80,30 +58,26 @@ void fillData(HtmlMan_Composer& c, const SM_Tech_TransvStiffener& t)
   c.setValue("myBracket2Length", t.myBracket2.myLength, 3);
 }
 
-QString row(const QString& label, const QString& unit, const QString& cells)
-{
-  return "<TR>" + labelCell(label) + labelCell(unit) + cells + "</TR>\n";
-}
-
 // The check table; the summary's has the rounded requirement alone.
-QString checkTable(bool summary)
+QString checksTemplate(bool summary)
 {
   const QString mm = "[mm]";
   QString rows = "<TR>" + headCell("Field", 1, 1, 60) + headCell("Unit", 1, 1, 16) + headCell("Value", 2, 1, 24) + "</TR>\n";
   rows += sectionRow("Gross Scantlings", 4);
-  rows += row("", "", labelCell("Actual") + labelCell(""));
-  rows += row("Web Thickness", mm, valueCell("myt_Web_Gross") + valueCell(""));
-  rows += row("Flange Thickness", mm, valueCell("myt_Flange_Gross") + valueCell(""));
+  rows += checkRow("", "", labelCell("Actual") + labelCell(""));
+  rows += checkRow("Web Thickness", mm, valueCell("myt_Web_Gross") + valueCell(""));
+  rows += checkRow("Flange Thickness", mm, valueCell("myt_Flange_Gross") + valueCell(""));
   rows += sectionRow("Net Scantlings", 4);
-  rows += row("", "", labelCell("Actual") + labelCell("Rules"));
-  rows += row("Minimum Web Thickness (due to mySpan_t_Web_Net_Local)", mm,
-              valueCell("myt_web_A_Net_min") + valueCell(summary ? "my_rounded_t_web_R_Net_min" : "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)"));
-  rows += row("Modulus for local yielding checks (due to mySpan_w_A_Net_Local)", "[cm<SUP>3</SUP>]",
-              valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local"));
-  rows += row("Shear Area for local yielding checks (due to mySpan_Ash_A_Net_Local)", "[cm<SUP>2</SUP>]",
-              valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local"));
-  rows += row("Proportion Checks", "", valueCell("myProportionCheck", 2));
-  rows += row("Buckling Lateral", "", valueCell("myRatio_Net_Bend_buckling", 2));
+  rows += checkRow("", "", labelCell("Actual") + labelCell("Rules"));
+  rows += checkRow("Minimum Web Thickness (due to mySpan_t_Web_Net_Local)", mm,
+                   valueCell("myt_web_A_Net_min") +
+                       valueCell(summary ? "my_rounded_t_web_R_Net_min" : "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)"));
+  rows += checkRow("Modulus for local yielding checks (due to mySpan_w_A_Net_Local)", "[cm<SUP>3</SUP>]",
+                   valueCell("my_w_A_Net_Local") + valueCell("my_w_R_Net_Local"));
+  rows += checkRow("Shear Area for local yielding checks (due to mySpan_Ash_A_Net_Local)", "[cm<SUP>2</SUP>]",
+                   valueCell("my_Ash_A_Net_Local") + valueCell("my_Ash_R_Net_Local"));
+  rows += checkRow("Proportion Checks", "", valueCell("myProportionCheck", 2));
+  rows += checkRow("Buckling Lateral", "", valueCell("myRatio_Net_Bend_buckling", 2));
   return HtmlRes_Tables::table(rows) + (summary ? "mySpanList" : "mySpanList__TAG_TransvStiff_Data__");
 }
 
@@ -117,22 +91,7 @@ QString spanLinkText(const SM_Tech_TransvStiffener& t, const SM_Tech_TransvSpan&
 void fillChecks(HtmlMan_Composer& c, SM_Tech_TransvStiffener& t)
 {
   SM_Tech_TransvStiffResults& r = *t.results();
-  const SM_Tech_Scantling& p = t.myScantling;
-  switch (p.type()) {
-  case SM_Tech::scant_Flat:
-  case SM_Tech::scant_Bulb:
-    c.setValue("myt_Web_Gross", p.tWeb(), 2);
-    c.setValue("myt_Flange_Gross", "---");
-    break;
-  case SM_Tech::scant_Angle:
-  case SM_Tech::scant_T:
-    c.setValue("myt_Web_Gross", p.tWeb(), 2);
-    c.setValue("myt_Flange_Gross", p.tFlange(), 2);
-    break;
-  default:
-    setUndefined(c, {"myt_Web_Gross", "myt_Flange_Gross"});
-    break;
-  }
+  setWebFlange(c, t.myScantling, "myt_Web_Gross", "myt_Flange_Gross");
   if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local) {
     c.setAnchor("mySpan_t_Web_Net_Local", *s, spanLinkText(t, *s));
     HtmlRes_TransvSpanChecks::fillMinWeb(c, *s);
@@ -211,7 +170,7 @@ QString HtmlRes_TransvStiff::transvStiffData(SM_Tech_TransvStiffener& t)
 
 QString HtmlRes_TransvStiff::transvStiffResults(SM_Tech_TransvStiffener& t)
 {
-  QString html = checkTable(false);
+  QString html = checksTemplate(false);
   HtmlMan_Composer c(html, false);
   fillChecks(c, t);
   transvStiffSpanList(c, t);
@@ -223,7 +182,7 @@ QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
 {
   try {
     t.results();
-    QString html = checkTable(true);
+    QString html = checksTemplate(true);
     HtmlMan_Composer c(html, false);
     fillChecks(c, t);
     transvStiffSpanList(c, t);
@@ -239,7 +198,7 @@ QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
 
 QString HtmlRes_TransvStiff::transvStiffCompactRow(SM_Tech_TransvStiffener& t)
 {
-  try {
+  return HtmlRes::warned([&] {
     const SM_Tech_TransvStiffResults& r = *t.results();
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
@@ -263,33 +222,21 @@ QString HtmlRes_TransvStiff::transvStiffCompactRow(SM_Tech_TransvStiffener& t)
       unavailable("_Ash_");
     HtmlRes_TransvSpanChecks::fillReportProfile(c, t);
     return rows;
-  } catch (const TextException& e) {
-    ML_Tracklog::GetInstance()->AppendWarning(e.what(), false);
-    return QString();
-  }
+  });
 }
 
 // ---- page operations --------------------------------------------------------
 
 QString HtmlRes_TransvStiff::__default(const std::string& uri) const
 {
-  return HtmlRes::guarded(uri, [&] {
-    const SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
-    return HtmlRes::resultsOrData([&] { t.results(); }, [&] { return __results(uri); }, [&] { return __data(uri); });
-  });
+  return HtmlRes::objectDefault<SM_Tech_TransvStiffener>(*this, uri);
 }
 
 QString HtmlRes_TransvStiff::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
-    QString page = HtmlRes::outerPage(smy_title, "myTransvStiffData");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__",
-                      HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentData()));
-    composer.setValue("myId", static_cast<unsigned long>(t.Id()));
-    composer.setValue("myTransvStiffData", transvStiffData(t));
-    return page;
+    return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentData(), t.Id(), [&] { return transvStiffData(t); });
   });
 }
 
@@ -299,13 +246,7 @@ QString HtmlRes_TransvStiff::__results(const std::string& uri) const
     SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
     try {
       t.results();
-      QString page = HtmlRes::outerPage(smy_title, "myTransvStiffResults");
-      HtmlMan_Composer composer(page, false);
-      composer.setValue("__TAG_PageHeader__",
-                        HtmlRes::pageHeader(HtmlRes::sectionPath(HtmlRes::currentSection()), ActMan_Uri::toFragmentResults()));
-      composer.setValue("myId", static_cast<unsigned long>(t.Id()));
-      composer.setValue("myTransvStiffResults", transvStiffResults(t));
-      return page;
+      return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentResults(), t.Id(), [&] { return transvStiffResults(t); });
     } catch (const TextException&) {
       return __data(uri);
     }
@@ -316,24 +257,13 @@ QString HtmlRes_TransvStiff::__summary(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
-    QString page = HtmlRes::summaryPage("Transv.Stiffener&nbsp; myId", "myTransvStiffSummary");
-    page.replace("<P STYLE=\"margin-bottom: 0in\">", "<P ALIGN=CENTER STYLE=\"margin-bottom: 0in\">");
-    HtmlMan_Composer composer(page, false);
-    composer.setValue("__TAG_PageHeader__", "");
-    composer.setValue("myId", static_cast<unsigned long>(t.Id()));
-    composer.setValue("myTransvStiffSummary", transvStiffSummary(t));
-    return page;
+    return HtmlRes::objectSummary("Transv.Stiffener&nbsp; myId", true, t.Id(), [&] { return transvStiffSummary(t); });
   });
 }
 
 QString HtmlRes_TransvStiff::__compactReport(const std::string& uri) const
 {
-  try {
-    return transvStiffCompactRow(HtmlRes::resolve<SM_Tech_TransvStiffener>(uri));
-  } catch (const HtmlRes::Error& e) {
-    QString page = HtmlRes::errorPage(uri, e.text());
-    return HtmlMan_Composer(page, false).extractBody();
-  }
+  return HtmlRes::reportRowOrError(uri, [&] { return transvStiffCompactRow(HtmlRes::resolve<SM_Tech_TransvStiffener>(uri)); });
 }
 
 QString HtmlRes_TransvStiff::__iacsReport(const std::string& uri) const

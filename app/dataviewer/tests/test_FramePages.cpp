@@ -118,6 +118,18 @@ TEST_F(FramePages, NodePageAndItsSectorialCoordinateTip)
   EXPECT_EQ(omega.size(), before);
 }
 
+// Before the calculation the section holds no sectorial coordinates at all:
+// the tip of that view is the base tip, as for any view without a value.
+TEST_F(FramePages, SectorialCoordinateTipBeforeTheCalculationIsTheBaseTip)
+{
+  load(1, false);
+  SM_Tech_Node& node = *section().getPanelList().front()->getWallList().front()->n1();
+  const std::string path = ActMan_Uri::toPath(node);
+  const QString base = page(path + "#Tip");
+  EXPECT_FALSE(base.isEmpty());
+  EXPECT_EQ(page(path + "?viewId&eq;44#Tip"), base);
+}
+
 TEST_F(FramePages, WallPageAndPositionCodeTip)
 {
   load(1, false);

@@ -7,9 +7,11 @@
 #include "HtmlRes_StiffShared.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
+#include "SM_Tech_LoadResults_BuckTS.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
+#include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_TransvSpanResults.h"
 #include "SM_Tech_TransvStiffResults.h"
@@ -495,6 +497,30 @@ TEST_F(StiffenerPages, SpanLoadTables)
     EXPECT_TRUE(byCase.contains("Unnamed compartment (Left)"));
   else
     EXPECT_TRUE(byCase.contains(HtmlRes::text(left->getName()).simplified()));
+}
+
+// The span's buckling row holds ψ ("Buck_myPsi") beside the pressures
+// ("Buck_myPs", which begins it): each value stands alone in its cell.
+TEST_F(StiffenerPages, SpanBucklingRowKeepsEachValueInItsCell)
+{
+  load(1, true);
+  SM_Tech_TransvSpan& span = governedSpan();
+  SM_Tech_LoadResults_BuckTS& b = span.results()->TSBucklingResults(SM_Tech::extLoadCase_e(0), SM_Tech::extLoadingCond_e(0));
+  SM_Tech_OneSidePressures pressure;
+  pressure.myPs = 44.44;
+  pressure.myPw = 55.55;
+  SM_Tech_OneSidePressures* const stored = b.mypOneSideP;
+  b.mysigma_A = 111.11;
+  b.mypsi_A = 0.25;
+  b.mytau_A = 33.33;
+  b.mypOneSideP = &pressure;
+  const QString withPressure = shown(page(ActMan_Uri::toPath(span) + "?lca&eq;__lca_H1_REF__#Results"));
+  b.mypOneSideP = nullptr;
+  const QString withoutPressure = shown(page(ActMan_Uri::toPath(span) + "?lca&eq;__lca_H1_REF__#Results"));
+  b.mypOneSideP = stored;
+  EXPECT_TRUE(withPressure.contains("111.11 0.25 33.33 44.44 55.55 ")) << withPressure.toStdString();
+  const QString unavailable = shown(HtmlMan_Composer::smy_unavailableMark);
+  EXPECT_TRUE(withoutPressure.contains("111.11 0.25 33.33 " + unavailable + " " + unavailable + " ")) << withoutPressure.toStdString();
 }
 
 TEST_F(StiffenerPages, TransverseStiffenerLinksItsSpansInOrder)
