@@ -50,17 +50,16 @@ double ULT_Element::Calc_epsilon(double strain) const
 
 double ULT_Element::Calc_sigma_ElastoPlastic(double epsilon) const { return Calc_phi(epsilon) * m_R_eH; }
 
-double ULT_Element::Calc_Axial_Force(double z_NA, double chi) const
-{
-  const double epsilon = Calc_epsilon((m_z - z_NA) * chi);
-  return Calc_sigma_Critical(epsilon) * m_Area;
-}
+double ULT_Element::Calc_Stress(double z_NA, double chi) const { return Calc_sigma_Critical(Calc_epsilon((m_z - z_NA) * chi)); }
 
-void ULT_Element::Store_Results(double z_NA, double chi)
+double ULT_Element::Calc_Axial_Force(double z_NA, double chi) const { return Calc_Stress(z_NA, chi) * m_Area; }
+
+void ULT_Element::Store_Results(double z_NA, double chi) { Store_Results(z_NA, chi, Calc_Stress(z_NA, chi)); }
+
+void ULT_Element::Store_Results(double z_NA, double chi, double sigma)
 {
   const double strain = (m_z - z_NA) * chi;
   const double epsilon = Calc_epsilon(strain);
-  const double sigma = Calc_sigma_Critical(epsilon);
   const double key = 1000.0 * chi;
   // The loop steps outwards from 0: a new curvature belongs at the end of its
   // direction's run, found there without a search.

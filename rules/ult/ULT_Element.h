@@ -56,12 +56,17 @@ public:
   double Calc_epsilon(double strain) const;
   // Elasto-plastic stress Phi(epsilon) * R_eH.
   double Calc_sigma_ElastoPlastic(double epsilon) const;
-  // Axial force (N, tension positive) with the neutral axis at z_NA (mm) and
+  // Stress (N/mm2, tension positive) with the neutral axis at z_NA (mm) and
   // the curvature chi (1/mm, positive in hogging).
+  double Calc_Stress(double z_NA, double chi) const;
+  // Axial force (N, tension positive) in that state: the stress times the
+  // area.
   double Calc_Axial_Force(double z_NA, double chi) const;
   // Records strain, relative strain and stress at this curvature; a
   // curvature already recorded is kept and the repetition logged as an error.
   void Store_Results(double z_NA, double chi);
+  // The same with the stress of that state already found (Calc_Stress).
+  void Store_Results(double z_NA, double chi, double sigma);
   // Makes room for a curve of that many steps in each direction, so that
   // recording it moves nothing.
   void Reserve_Results(std::size_t steps);
