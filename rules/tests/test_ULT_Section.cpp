@@ -76,6 +76,14 @@ void addSide(ULT_Section& s, double z0, double z1, int n, double t)
     s.Add_ULT_HardCorner(z0 + (i + 0.5) * h, t, h, R, E, nullptr, 1.0);
 }
 
+// A box of hard corners: a corner at 0 and at D, a side of n strips between.
+void addCornerBox(ULT_Section& s, double D, int n)
+{
+  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addSide(s, 0.0, D, n, 10.0);
+  s.Add_ULT_HardCorner(D, 10.0, 100.0, R, E, nullptr, 1.0);
+}
+
 // ---- the section test model ----------------------------------------------
 
 using ULT_SectionModel = ULT_SectionTest;
@@ -215,6 +223,22 @@ TEST_F(ULT_SectionModel, EveryRecordedAxisLiesWithinTheToleranceOfItsRoot)
   EXPECT_GT(checked, 100);
 }
 
+TEST_F(ULT_SectionModel, ForceFlatAroundTheStartWidensTheBracketWithoutDividingByZero)
+{
+  TrapScope traps;
+  // A box of hard corners bent to a hundred times its yield curvature: every
+  // element more than a millimetre off the axis has yielded, and around a
+  // start between two strips the force does not change at all.
+  ProbeSection s(KVB_Rules::Section_Net, params(200.0, 0.0, 0.0));
+  addCornerBox(s, 200.0, 10);
+  for (double chi : {100.0 * R / E / 100.0, -100.0 * R / E / 100.0}) {
+    ASSERT_EQ(s.Calc_Axial_Force(180.0, chi), s.Calc_Axial_Force(180.01, chi));
+    long iterations = 0;
+    const double z = s.Calc_z_NA_Alternative(180.0, chi, iterations);
+    EXPECT_TRUE(withinToleranceOfRoot(s, z, chi)) << chi << ": " << z;
+  }
+}
+
 // An element that pulls whatever the strain: the section's force never
 // vanishes.
 struct PullingCorner : ULT_Element
@@ -265,9 +289,7 @@ TEST_F(ULT_SectionTest, DepthBelowTheAxisFallsBackOnTheHighestElement)
 {
   TrapScope traps;
   ProbeSection s(KVB_Rules::Section_Net, params(0.0, 0.0, 0.0));
-  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
-  addSide(s, 0.0, 400.0, 8, 10.0);
-  s.Add_ULT_HardCorner(400.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addCornerBox(s, 400.0, 8);
   s.Calc_Ultimate_Strength();
   const double step = s.Get_Results().myCurvatureMap.upper_bound(0.0)->first;
   EXPECT_NEAR(step, 1000.0 * R * 0.01 / E / (400.0 - 200.0), 1e-15);
@@ -281,9 +303,7 @@ TEST_F(ULT_SectionTest, LimitCurvatureWithoutModuliFallsBackWithAWarning)
   ULT_Section_Params p = params(400.0, 1e6, 1e6);
   p.E_Deck = p.E_Bottom = 0.0;
   ProbeSection s(KVB_Rules::Section_Net, p);
-  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
-  addSide(s, 0.0, 400.0, 8, 10.0);
-  s.Add_ULT_HardCorner(400.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addCornerBox(s, 400.0, 8);
   s.Calc_Ultimate_Strength();
   EXPECT_TRUE(logged(ML_MSG_WARNING, "Calculation of Chi_F is impossible. Chi_F is set to maximum value"));
   EXPECT_EQ(s.Get_Results().myCurvatureMap.size(), 1u + 2u * 599u);

@@ -190,6 +190,11 @@ double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterati
   // a bracket of +-20 % around the axis.
   const double largestStep = 0.4 * std::fabs(z0);
   for (int j = 0; j < bracketTries; ++j) {
+    // An end where the force vanishes is the axis (zbrent would return it).
+    if (f1 == 0.0)
+      return x1;
+    if (f2 == 0.0)
+      return x2;
     if (f1 * f2 < 0.0)
       return brentRoot(F, x1, x2, f1, f2);
     const bool nearSecond = !(std::fabs(f1) < std::fabs(f2));
@@ -198,7 +203,11 @@ double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterati
     double& xf = nearSecond ? x1 : x2;
     double& ff = nearSecond ? f1 : f2;
     const double width = xn - xf; // signed: pointing outwards from the far end
-    const double secant = -fn * width / (fn - ff);
+    // Forces of the same sign, the near one the smaller: the secant crosses
+    // zero beyond the near end unless both are equal (no division then: the
+    // traps of the run are on).
+    const double drop = fn - ff;
+    const double secant = drop != 0.0 ? -fn / drop * width : 0.0;
     if (std::isfinite(secant) && secant * width > 0.0) {
       double step = secantOvershoot * secant;
       if (std::fabs(step) < std::fabs(width))
@@ -213,6 +222,8 @@ double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterati
     }
     fn = F(xn);
   }
+  if (f1 == 0.0 || f2 == 0.0)
+    return f1 == 0.0 ? x1 : x2;
   if (f1 * f2 < 0.0)
     return brentRoot(F, x1, x2, f1, f2);
   throw TextException("Unable to find limits for z_NA");
