@@ -184,6 +184,8 @@ TEST_F(TwsBuilder, GrossMidshipSectionFollowsItsStrakesAndLongitudinals)
     EXPECT_GT(link.Get_L(), SM_GeomYZ::Confusion_Epsilon);
     EXPECT_NE(link.PtrStrake(), nullptr);
     EXPECT_NE(link.PtrEpp(), nullptr);
+    // The plate panel the strake has at the link's start.
+    EXPECT_EQ(link.PtrEpp(), link.PtrStrake()->eppAtPoint(link.Get_N1()->GetPointRef(), false));
     EXPECT_EQ(link.myE, 206000.0);
     EXPECT_EQ(link.myE_b, 1.0);
   }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace
@@ -73,6 +74,14 @@ void addSide(ULT_Section& s, double z0, double z1, int n, double t)
   const double h = (z1 - z0) / n;
   for (int i = 0; i < n; ++i)
     s.Add_ULT_HardCorner(z0 + (i + 0.5) * h, t, h, R, E, nullptr, 1.0);
+}
+
+// A box of hard corners: a corner at 0 and at D, a side of n strips between.
+void addCornerBox(ULT_Section& s, double D, int n)
+{
+  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addSide(s, 0.0, D, n, 10.0);
+  s.Add_ULT_HardCorner(D, 10.0, 100.0, R, E, nullptr, 1.0);
 }
 
 // ---- the section test model ----------------------------------------------
@@ -169,6 +178,86 @@ TEST_F(ULT_SectionModel, BothNeutralAxisSearchesAgree)
   }
 }
 
+// The search's tolerance on the axis (mm): Brent's convergence tolerance
+// 2 * 3e-8 |z| + 0.01 / 2, twice over, as the root lies between the axis
+// returned and the other end of a bracket at most twice that wide.
+double axisTolerance(double z) { return 2.0 * (2.0 * 3.0e-8 * std::fabs(z) + 0.5 * 0.01); }
+
+// Whether the force changes sign (or vanishes) within the tolerance of z.
+bool withinToleranceOfRoot(const ProbeSection& s, double z, double chi)
+{
+  const double t = axisTolerance(z);
+  const double below = s.Calc_Axial_Force(z - t, chi);
+  const double above = s.Calc_Axial_Force(z + t, chi);
+  return !((below > 0.0 && above > 0.0) || (below < 0.0 && above < 0.0));
+}
+
+TEST_F(ULT_SectionModel, NeutralAxisSearchLandsWithinItsToleranceOfTheRoot)
+{
+  TrapScope traps;
+  ProbeSection s(KVB_Rules::Section_Net, params(400.0, 0.0, 0.0));
+  s.Create_Section_Model_Test();
+  const double chiYield = R / E / 200.0;
+  // Starts at the root, beside it, and far off on either side.
+  for (double start : {200.0, 210.0, 150.0, 380.0, 30.0})
+    for (double chi : {0.3 * chiYield, 1.5 * chiYield, 4.0 * chiYield, -0.7 * chiYield, -2.5 * chiYield}) {
+      long iterations = 0;
+      const double z = s.Calc_z_NA_Alternative(start, chi, iterations);
+      EXPECT_TRUE(withinToleranceOfRoot(s, z, chi)) << "start " << start << ", chi " << chi << ": " << z;
+    }
+}
+
+TEST_F(ULT_SectionModel, EveryRecordedAxisLiesWithinTheToleranceOfItsRoot)
+{
+  TrapScope traps;
+  ProbeSection s(KVB_Rules::Section_Net, params(400.0, 1e6, 1e6));
+  s.Create_Section_Model_Test();
+  s.Calc_Ultimate_Strength();
+  int checked = 0;
+  for (const auto& [key, v] : s.Get_Results().myCurvatureMap) {
+    if (key == 0.0)
+      continue;
+    EXPECT_TRUE(withinToleranceOfRoot(s, 1000.0 * v.z_NA, key / 1000.0)) << key;
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST_F(ULT_SectionModel, ForceFlatAroundTheStartWidensTheBracketWithoutDividingByZero)
+{
+  TrapScope traps;
+  // A box of hard corners bent to a hundred times its yield curvature: every
+  // element more than a millimetre off the axis has yielded, and around a
+  // start between two strips the force does not change at all.
+  ProbeSection s(KVB_Rules::Section_Net, params(200.0, 0.0, 0.0));
+  addCornerBox(s, 200.0, 10);
+  for (double chi : {100.0 * R / E / 100.0, -100.0 * R / E / 100.0}) {
+    ASSERT_EQ(s.Calc_Axial_Force(180.0, chi), s.Calc_Axial_Force(180.01, chi));
+    long iterations = 0;
+    const double z = s.Calc_z_NA_Alternative(180.0, chi, iterations);
+    EXPECT_TRUE(withinToleranceOfRoot(s, z, chi)) << chi << ": " << z;
+  }
+}
+
+// An element that pulls whatever the strain: the section's force never
+// vanishes.
+struct PullingCorner : ULT_Element
+{
+  explicit PullingCorner(double z) : ULT_Element(z, 10.0, 1e6, R, E, nullptr, 1.0) {}
+  double Calc_sigma_Critical(double) const override { return 2.0 * R; }
+  double Calc_beta_E(double) const override { return 0.0; }
+};
+
+TEST_F(ULT_SectionModel, SearchWithoutARootGivesUpAfterItsTries)
+{
+  TrapScope traps;
+  ProbeSection s(KVB_Rules::Section_Net, params(400.0, 0.0, 0.0));
+  s.Create_Section_Model_Test();
+  s.add(new PullingCorner(200.0));
+  long iterations = 0;
+  EXPECT_EQ(thrownText([&] { s.Calc_z_NA_Alternative(200.0, R / E / 200.0, iterations); }), "Unable to find limits for z_NA");
+}
+
 // ---- failures and guards ---------------------------------------------------
 
 TEST_F(ULT_SectionTest, FailuresBeforeTheLoop)
@@ -200,9 +289,7 @@ TEST_F(ULT_SectionTest, DepthBelowTheAxisFallsBackOnTheHighestElement)
 {
   TrapScope traps;
   ProbeSection s(KVB_Rules::Section_Net, params(0.0, 0.0, 0.0));
-  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
-  addSide(s, 0.0, 400.0, 8, 10.0);
-  s.Add_ULT_HardCorner(400.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addCornerBox(s, 400.0, 8);
   s.Calc_Ultimate_Strength();
   const double step = s.Get_Results().myCurvatureMap.upper_bound(0.0)->first;
   EXPECT_NEAR(step, 1000.0 * R * 0.01 / E / (400.0 - 200.0), 1e-15);
@@ -216,9 +303,7 @@ TEST_F(ULT_SectionTest, LimitCurvatureWithoutModuliFallsBackWithAWarning)
   ULT_Section_Params p = params(400.0, 1e6, 1e6);
   p.E_Deck = p.E_Bottom = 0.0;
   ProbeSection s(KVB_Rules::Section_Net, p);
-  s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
-  addSide(s, 0.0, 400.0, 8, 10.0);
-  s.Add_ULT_HardCorner(400.0, 10.0, 100.0, R, E, nullptr, 1.0);
+  addCornerBox(s, 400.0, 8);
   s.Calc_Ultimate_Strength();
   EXPECT_TRUE(logged(ML_MSG_WARNING, "Calculation of Chi_F is impossible. Chi_F is set to maximum value"));
   EXPECT_EQ(s.Get_Results().myCurvatureMap.size(), 1u + 2u * 599u);
@@ -231,7 +316,7 @@ TEST_F(ULT_SectionTest, LimitCurvatureWithoutModuliFallsBackWithAWarning)
 struct BrittleCorner : ULT_Element
 {
   double limit;
-  BrittleCorner(double z, double limit) : ULT_Element(z, 10.0, 100.0, R, E, nullptr, 1.0), limit(limit) {}
+  BrittleCorner(double z, double limit) : ULT_Element(z, 10.0, 100.0, R / 4.0, E, nullptr, 1.0), limit(limit) {}
   double Calc_sigma_Critical(double epsilon) const override
   {
     if (epsilon > limit)
@@ -241,9 +326,11 @@ struct BrittleCorner : ULT_Element
   double Calc_beta_E(double) const override { return 0.0; }
 };
 
-// Corners at 0 and 200 and a side between; the top one brittle. At step i
-// the searches reach a relative strain of 1.2 i / 100 at the top (their
-// first trial axis is at 0.8 of the previous one), the moment only i / 100.
+// Corners at 0 and 200 and a side between; the top one brittle, and soft:
+// it yields at a quarter of the others' yield stress, so that in hogging the
+// axis moves down, step by step, once it has yielded. A search of a step
+// starts at the previous axis and walks down to the new one, stretching the
+// top corner beyond what the previous axis gives it at the new curvature.
 void brittleBox(ProbeSection& s, double limit)
 {
   s.Add_ULT_HardCorner(0.0, 10.0, 100.0, R, E, nullptr, 1.0);
@@ -251,10 +338,31 @@ void brittleBox(ProbeSection& s, double limit)
   s.add(new BrittleCorner(200.0, limit));
 }
 
+// A limit of the brittle corner that the hogging search of that step passes
+// on its way from the previous axis to the new one, but that the steps
+// before never reach: half-way between the top corner's relative strain at
+// the previous axis and at the new one, both at the step's curvature, from
+// a run in which the corner holds.
+double limitPassedAtStep(int step)
+{
+  ProbeSection s(KVB_Rules::Section_Net, params(200.0, 0.0, 0.0));
+  brittleBox(s, 1e300);
+  s.Calc_Ultimate_Strength();
+  auto it = s.Get_Results().myCurvatureMap.find(0.0);
+  std::advance(it, step - 1);
+  const double previousAxis = 1000.0 * it->second.z_NA;
+  ++it;
+  const double axis = 1000.0 * it->second.z_NA;
+  const double epsilonPerMm = it->first / 1000.0 * E / (R / 4.0);
+  EXPECT_LT(axis, previousAxis - 0.1) << "the axis must move down at step " << step;
+  return 0.5 * ((200.0 - previousAxis) + (200.0 - axis)) * epsilonPerMm;
+}
+
 TEST_F(ULT_SectionTest, SearchFailureBeforeStepFiftyEndsTheCalculation)
 {
   ProbeSection s(KVB_Rules::Section_Net, params(200.0, 0.0, 0.0));
-  brittleBox(s, 0.58); // breaks at step 49
+  brittleBox(s, limitPassedAtStep(49));
+  ML_Tracklog::GetInstance()->ClearHistory();
   EXPECT_EQ(thrownText([&] { s.Calc_Ultimate_Strength(); }), "Brittle corner broke");
   EXPECT_TRUE(logged(ML_MSG_ERROR, "Brittle corner broke"));
   EXPECT_TRUE(logged(ML_MSG_ERROR, "Ultimate Strength calculation stopped at iteration 49"));
@@ -264,7 +372,8 @@ TEST_F(ULT_SectionTest, SearchFailureBeforeStepFiftyEndsTheCalculation)
 TEST_F(ULT_SectionTest, SearchFailureFromStepFiftyEndsOnlyThatDirection)
 {
   ProbeSection s(KVB_Rules::Section_Net, params(200.0, 0.0, 0.0));
-  brittleBox(s, 0.595); // breaks at step 50, in hogging only
+  brittleBox(s, limitPassedAtStep(50)); // breaks at step 50, in hogging only
+  ML_Tracklog::GetInstance()->ClearHistory();
   s.Calc_Ultimate_Strength();
   EXPECT_TRUE(logged(ML_MSG_ERROR, "Brittle corner broke"));
   EXPECT_TRUE(logged(ML_MSG_ERROR, "Ultimate Strength calculation stopped at iteration 50"));

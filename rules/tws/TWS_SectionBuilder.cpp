@@ -13,6 +13,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_Tie.h"
+#include "SM_TechUtil.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
 #include "TWS_Section.h"
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <map>
 #include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 std::int32_t TWS_SectionBuilder::myLastNodeId = -1;
 
@@ -39,16 +42,55 @@ void insertTie(TieMap& ties, const SM_Tech_Panel* panel, const SM_Tech_Tie& tie)
   ties.emplace(panel->sAtPoint(tie.point()), tie);
 }
 
+// The plate panel of a strake at a point, as SM_Tech_Strake::eppAtPoint finds
+// it (the first whose range along the panel answers), with each plate
+// panel's ends measured once per panel pass instead of once per link: the
+// measure walks the panel's walls, and a strake holds a plate panel between
+// every two longitudinals.
+class EppFinder
+{
+public:
+  SM_Tech_Epp* at(const SM_Tech_Strake* strake, const SM_GeomYZ_Point& point)
+  {
+    const SM_Tech_Panel* owner = strake->panel();
+    const double s = owner->sAtPoint(point);
+    const std::vector<SM_Tech_Epp*>& epps = strake->eppList();
+    std::vector<Range>& ranges = myRanges[strake];
+    for (std::size_t k = 0; k < epps.size(); ++k) {
+      if (k == ranges.size())
+        ranges.push_back({owner->sAtPoint(epps[k]->tie1().point()), owner->sAtPoint(epps[k]->tie2().point())});
+      if (SM_TechUtil::rangeAnswers(s, ranges[k].s1, ranges[k].s2, false))
+        return epps[k];
+    }
+    return nullptr;
+  }
+
+private:
+  struct Range
+  {
+    double s1;
+    double s2;
+  };
+  std::unordered_map<const SM_Tech_Strake*, std::vector<Range>> myRanges;
+};
+
+// The section to build in, refused when there is none, before anything is
+// read from it.
+TWS_Section& checkedSection(TWS_Section* section)
+{
+  if (section == nullptr)
+    throw TextException("Null TWS Section found in TWS_SectionBuilder::TWS_SectionBulder");
+  return *section;
+}
+
 // Beyond this many chords an arc is not a plate of a ship section: the angle
 // asked for is not a sensible chord angle.
 constexpr double MaxChords = 1e6;
 } // namespace
 
 TWS_SectionBuilder::TWS_SectionBuilder(TWS_Section* section, SM_Tech_Section* smSection, double arcAngle)
-    : mySection(section), mySmSection(smSection), myArcAngle(arcAngle)
+    : mySection(section), mySmSection(smSection), myArcAngle(arcAngle), myNodes(checkedSection(section))
 {
-  if (section == nullptr)
-    throw TextException("Null TWS Section found in TWS_SectionBuilder::TWS_SectionBulder");
   if (smSection == nullptr)
     throw TextException("Null SM Section found in TWS_SectionBuilder::TWS_SectionBulder");
   if (!(arcAngle > 0.0))
@@ -123,19 +165,21 @@ void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
     insertTie(ties, panel, wall->N2().tie());
   }
 
+  EppFinder epps;
   TWS_Node* previous = nullptr;
   for (const auto& [s, tie] : ties) {
     const SM_GeomYZ_Point point = tie.point();
-    TWS_Node* node = FindNode(*mySection, point);
+    TWS_Node* node = myNodes.find(point);
     if (node == nullptr) {
       mySection->Add_TWS_Node(TWS_Node(mySection, NewNodeId(), SM_GeomYZ_Point(point.Y(), point.Z())));
       node = &mySection->Get_NodeList().back();
+      myNodes.add(*node);
     } else if (previous != nullptr && node->GetID() == previous->GetID())
       continue;
     if (previous != nullptr) {
       const SM_GeomYZ_Point& from = previous->GetPointRef();
       SM_Tech_Strake* strake = panel->strakeAtPoint(from, false);
-      SM_Tech_Epp* epp = strake->eppAtPoint(from, false);
+      SM_Tech_Epp* epp = epps.at(strake, from);
       TWS_Link link(mySection, strake, epp, previous->GetID(), node->GetID());
       link.myE = strake->material()->myE;
       double t = 0.0;
@@ -159,7 +203,7 @@ void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
     previous = node;
   }
 
-  const __longStiffBuilder lump(panel, mySection);
+  const __longStiffBuilder lump(panel, mySection, myNodes);
   for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
     lump(group);
 }

@@ -11,6 +11,7 @@
 // must not run at the same time.
 
 #include "SM_GeomYZ_Point.h"
+#include "TWS_NodeIndex.h"
 
 #include <cstdint>
 
@@ -46,4 +47,6 @@ private:
   TWS_Section* mySection;
   SM_Tech_Section* mySmSection;
   double myArcAngle;
+  // The section's nodes by place, kept as the build adds them.
+  TWS_NodeIndex myNodes;
 };

@@ -7,8 +7,8 @@
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Scantling.h"
 #include "TWS_Node.h"
+#include "TWS_NodeIndex.h"
 #include "TWS_Section.h"
-#include "TWS_SectionBuilder.h"
 #include "TextException.h"
 
 #include <cmath>
@@ -68,7 +68,7 @@ std::list<SM_GeomYZ_Point> __longStiffBuilder::_getFarRelPointList(const SM_Tech
 void __longStiffBuilder::operator()(const SM_Tech_LongStiffGroup* group) const
 {
   for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
-    TWS_Node* node = TWS_SectionBuilder::FindNode(*mySection, stiffener->tie().point());
+    TWS_Node* node = myNodes.find(stiffener->tie().point());
     if (node == nullptr)
       throw TextException("Web start node not found in __longStiffBuilder::operator()");
     TWS_NodeProperties record;

@@ -10,12 +10,17 @@
 class SM_Tech_LongStiffGroup;
 class SM_Tech_Panel;
 class SM_Tech_Scantling;
+class TWS_NodeIndex;
 class TWS_Section;
 
 class __longStiffBuilder
 {
 public:
-  __longStiffBuilder(SM_Tech_Panel* panel, TWS_Section* section) : myPanel(panel), mySection(section) {}
+  // The index holds the section's nodes.
+  __longStiffBuilder(SM_Tech_Panel* panel, TWS_Section* section, const TWS_NodeIndex& nodes)
+      : myPanel(panel), mySection(section), myNodes(nodes)
+  {
+  }
 
   void operator()(const SM_Tech_LongStiffGroup* group) const;
 
@@ -26,4 +31,5 @@ public:
 private:
   SM_Tech_Panel* myPanel;
   TWS_Section* mySection;
+  const TWS_NodeIndex& myNodes;
 };

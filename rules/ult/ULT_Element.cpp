@@ -30,37 +30,23 @@ ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double
 
 ULT_Element::~ULT_Element() = default;
 
-double ULT_Element::Calc_phi(double epsilon)
-{
-  if (epsilon <= -1.0)
-    return -1.0;
-  if (epsilon >= 1.0)
-    return 1.0;
-  return epsilon;
-}
-
-double ULT_Element::Calc_epsilon(double strain) const
+void ULT_Element::refuseStrainScale() const
 {
   if (!(m_R_eH > 0.0))
     throw TextException("Invalid value of R_eH in ULT_Element::Calc_epsilon");
-  if (!(m_E > 0.0))
-    throw TextException("Invalid value of E in ULT_Element::Calc_epsilon");
-  return m_E * strain / m_R_eH;
+  throw TextException("Invalid value of E in ULT_Element::Calc_epsilon");
 }
 
 double ULT_Element::Calc_sigma_ElastoPlastic(double epsilon) const { return Calc_phi(epsilon) * m_R_eH; }
 
-double ULT_Element::Calc_Axial_Force(double z_NA, double chi) const
-{
-  const double epsilon = Calc_epsilon((m_z - z_NA) * chi);
-  return Calc_sigma_Critical(epsilon) * m_Area;
-}
+double ULT_Element::Calc_Axial_Force(double z_NA, double chi) const { return Calc_Stress(z_NA, chi) * m_Area; }
 
-void ULT_Element::Store_Results(double z_NA, double chi)
+void ULT_Element::Store_Results(double z_NA, double chi) { Store_Results(z_NA, chi, Calc_Stress(z_NA, chi)); }
+
+void ULT_Element::Store_Results(double z_NA, double chi, double sigma)
 {
   const double strain = (m_z - z_NA) * chi;
   const double epsilon = Calc_epsilon(strain);
-  const double sigma = Calc_sigma_Critical(epsilon);
   const double key = 1000.0 * chi;
   // The loop steps outwards from 0: a new curvature belongs at the end of its
   // direction's run, found there without a search.

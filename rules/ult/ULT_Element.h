@@ -52,16 +52,27 @@ public:
   double Calc_E() const { return m_E; }
   double Calc_R_eH() const { return m_R_eH; }
 
-  // Relative strain of an absolute strain: strain / (R_eH / E).
-  double Calc_epsilon(double strain) const;
+  // Relative strain of an absolute strain: strain / (R_eH / E). Inline, as
+  // the curvature loop asks it of every element at every trial axis.
+  double Calc_epsilon(double strain) const
+  {
+    if (!(m_R_eH > 0.0 && m_E > 0.0))
+      refuseStrainScale();
+    return m_E * strain / m_R_eH;
+  }
   // Elasto-plastic stress Phi(epsilon) * R_eH.
   double Calc_sigma_ElastoPlastic(double epsilon) const;
-  // Axial force (N, tension positive) with the neutral axis at z_NA (mm) and
+  // Stress (N/mm2, tension positive) with the neutral axis at z_NA (mm) and
   // the curvature chi (1/mm, positive in hogging).
+  double Calc_Stress(double z_NA, double chi) const { return Calc_sigma_Critical(Calc_epsilon((m_z - z_NA) * chi)); }
+  // Axial force (N, tension positive) in that state: the stress times the
+  // area.
   double Calc_Axial_Force(double z_NA, double chi) const;
   // Records strain, relative strain and stress at this curvature; a
   // curvature already recorded is kept and the repetition logged as an error.
   void Store_Results(double z_NA, double chi);
+  // The same with the stress of that state already found (Calc_Stress).
+  void Store_Results(double z_NA, double chi, double sigma);
   // Makes room for a curve of that many steps in each direction, so that
   // recording it moves nothing.
   void Reserve_Results(std::size_t steps);
@@ -81,7 +92,14 @@ protected:
   SM_Tech_Object* Get_Object() const { return m_Object; }
 
   // Elasto-plastic function: epsilon clamped to [-1, 1].
-  static double Calc_phi(double epsilon);
+  static double Calc_phi(double epsilon)
+  {
+    if (epsilon <= -1.0)
+      return -1.0;
+    if (epsilon >= 1.0)
+      return 1.0;
+    return epsilon;
+  }
 
   double m_z;
   double m_t_p;
@@ -95,6 +113,10 @@ protected:
   double m_R_eH;
 
 private:
+  // Throws the failure of a yield stress or modulus that cannot scale a
+  // strain.
+  [[noreturn]] void refuseStrainScale() const;
+
   using Step = std::pair<double, SM_Tech_UltResults::result_t>;
   // The curve as the loop records it, one run for each direction, each in
   // the order of growing magnitude of the curvature: a step is appended, not

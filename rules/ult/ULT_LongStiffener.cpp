@@ -59,31 +59,33 @@ double ULT_LongStiffener::Calc_beta_E(double epsilon) const
   return (m_b_p / m_t_p) * std::sqrt(std::fabs(epsilon * m_R_eH / m_E));
 }
 
-double ULT_LongStiffener::Calc_b_E(double epsilon) const
+double ULT_LongStiffener::Calc_b_E(double epsilon) const { return bE(Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_b_E1(double epsilon) const { return bE1(Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_CP(double epsilon) const { return sigmaCP(Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_A_E(double epsilon) const { return A_E(Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_I_E(double epsilon) const { return I_E(Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::bE(double beta_E) const
 {
-  return m_b_p * effectiveShare(Calc_beta_E(epsilon), "beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
+  return m_b_p * effectiveShare(beta_E, "beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
 }
 
-double ULT_LongStiffener::Calc_b_E1(double epsilon) const
+double ULT_LongStiffener::bE1(double beta_E) const { return beta_E > 1.0 ? m_b_p / beta_E : m_b_p; }
+
+double ULT_LongStiffener::sigmaCP(double beta_E) const
 {
-  const double beta = Calc_beta_E(epsilon);
-  return beta > 1.0 ? m_b_p / beta : m_b_p;
+  return m_R_eH * effectiveShare(beta_E, "beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
 }
 
-double ULT_LongStiffener::Calc_sigma_CP(double epsilon) const
+double ULT_LongStiffener::A_E(double beta_E) const
 {
-  return m_R_eH * effectiveShare(Calc_beta_E(epsilon), "beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
-}
-
-double ULT_LongStiffener::Calc_A_E(double epsilon) const
-{
-  const double A_E = m_Net_Scantling.getArea() + Calc_b_E(epsilon) * m_t_p;
+  const double A_E = m_Net_Scantling.getArea() + bE(beta_E) * m_t_p;
   if (!(A_E > 0.0))
     throw TextException("Negative value of A_E in ULT_LongStiffener::Calc_A_E");
   return A_E;
 }
 
-double ULT_LongStiffener::Calc_I_E(double epsilon) const { return m_Net_Scantling.getInertiaMax(Calc_b_E1(epsilon), m_t_p); }
+double ULT_LongStiffener::I_E(double beta_E) const { return m_Net_Scantling.getInertiaMax(bE1(beta_E), m_t_p); }
 
 // ---- web -----------------------------------------------------------------
 
@@ -128,10 +130,12 @@ double ULT_LongStiffener::Calc_h_we(double epsilon) const
 
 // ---- elastic buckling ----------------------------------------------------
 
-double ULT_LongStiffener::Calc_sigma_E1(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_E1(double epsilon) const { return sigmaE1(Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaE1(double beta_E) const
 {
   requirePositive(m_Span, "Span found <= 0. in ULT_LongStiffener::Calc_sigma_E1");
-  return pi2 * m_E * Calc_I_E(epsilon) / (Calc_A_E(epsilon) * m_Span * m_Span);
+  return pi2 * m_E * I_E(beta_E) / (A_E(beta_E) * m_Span * m_Span);
 }
 
 double ULT_LongStiffener::Calc_sigma_E2() const
@@ -191,10 +195,12 @@ double plasticCorrection(double epsilon, double R, ElasticStress elasticStress, 
 }
 } // namespace
 
-double ULT_LongStiffener::Calc_sigma_C1(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_C1(double epsilon) const { return sigmaC1(epsilon, Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaC1(double epsilon, double beta_E) const
 {
   return plasticCorrection(
-      epsilon, m_R_eH, [&] { return Calc_sigma_E1(epsilon); }, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
+      epsilon, m_R_eH, [&] { return sigmaE1(beta_E); }, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
 }
 
 double ULT_LongStiffener::Calc_sigma_C2(double epsilon) const
@@ -209,12 +215,14 @@ double ULT_LongStiffener::Calc_sigma_C4(double epsilon) const
 
 // ---- collapse modes ------------------------------------------------------
 
-double ULT_LongStiffener::Calc_sigma_CR1(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_CR1(double epsilon) const { return sigmaCR1(epsilon, Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaCR1(double epsilon, double beta_E) const
 {
   const double phi = Calc_phi(epsilon);
-  const double sigma_C1 = Calc_sigma_C1(epsilon);
+  const double sigma_C1 = sigmaC1(epsilon, beta_E);
   const double A_s = m_Net_Scantling.getArea();
-  const double b_E = Calc_b_E(epsilon);
+  const double b_E = bE(beta_E);
   requirePositive(A_s + m_b_p * m_t_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR1");
   requirePositive(A_s + b_E * m_t_p, "A_S + b_E*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR1");
   return phi * sigma_C1 * (A_s + b_E * m_t_p) / (A_s + m_b_p * m_t_p);
@@ -230,21 +238,25 @@ double profileAndPlate(double phi, double A_s, double sigma_s, double A_p, doubl
 }
 } // namespace
 
-double ULT_LongStiffener::Calc_sigma_CR2(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_CR2(double epsilon) const { return sigmaCR2(epsilon, Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaCR2(double epsilon, double beta_E) const
 {
   const double phi = Calc_phi(epsilon);
   const double sigma_C2 = Calc_sigma_C2(epsilon);
-  const double sigma_CP = Calc_sigma_CP(epsilon);
+  const double sigma_CP = sigmaCP(beta_E);
   return profileAndPlate(phi, m_Net_Scantling.getArea(), sigma_C2, m_b_p * m_t_p, sigma_CP,
                          "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR2");
 }
 
-double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const { return sigmaCR3(epsilon, Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaCR3(double epsilon, double beta_E) const
 {
   if (!m_Net_Scantling.is_flanged_profile())
     throw TextException("Alarm: Calc_Sigma_CR3 called for a not flanged profile");
   const double phi = Calc_phi(epsilon);
-  const double b_E = Calc_b_E(epsilon);
+  const double b_E = bE(beta_E);
   const double h_we = Calc_h_we(epsilon);
   const double h_w = Get_h_w();
   const double b_f = Get_b_f();
@@ -257,23 +269,27 @@ double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const
   return phi * m_R_eH * effective / full;
 }
 
-double ULT_LongStiffener::Calc_sigma_CR4(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_CR4(double epsilon) const { return sigmaCR4(epsilon, Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaCR4(double epsilon, double beta_E) const
 {
   if (m_Net_Scantling.is_flanged_profile())
     throw TextException("Alarm: Calc_Sigma_CR4 called for a flanged profile");
   const double phi = Calc_phi(epsilon);
   const double sigma_C4 = Calc_sigma_C4(epsilon);
-  const double sigma_CP = Calc_sigma_CP(epsilon);
+  const double sigma_CP = sigmaCP(beta_E);
   return profileAndPlate(phi, m_Net_Scantling.getArea(), sigma_C4, m_b_p * m_t_p, sigma_CP,
                          "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR4");
 }
 
-double ULT_LongStiffener::Calc_sigma_Local_Web(double epsilon) const
+double ULT_LongStiffener::Calc_sigma_Local_Web(double epsilon) const { return sigmaLocalWeb(epsilon, Calc_beta_E(epsilon)); }
+
+double ULT_LongStiffener::sigmaLocalWeb(double epsilon, double beta_E) const
 {
   if (m_Net_Scantling.is_not_flanged_profile())
-    return Calc_sigma_CR4(epsilon);
+    return sigmaCR4(epsilon, beta_E);
   if (m_Net_Scantling.is_flanged_profile())
-    return Calc_sigma_CR3(epsilon);
+    return sigmaCR3(epsilon, beta_E);
   throw TextException("Alarm: A profile is both flanged and not flanged in ULT_LongStiffener::Calc_Sigma_Local_Web");
 }
 
@@ -283,9 +299,10 @@ double ULT_LongStiffener::Calc_sigma_Crit_Buck(double epsilon) const
     throw TextException("Invalid value for epsilon in ULT_LongStiffener::Calc_sigma_Crit_Buck");
   // A mode that gives no compression counts as carrying nothing.
   auto compressive = [](double sigma) { return sigma < 0.0 ? sigma : 0.0; };
-  const double cr1 = compressive(Calc_sigma_CR1(epsilon));
-  const double cr2 = compressive(Calc_sigma_CR2(epsilon));
-  const double web = compressive(Calc_sigma_Local_Web(epsilon));
+  const double beta_E = Calc_beta_E(epsilon);
+  const double cr1 = compressive(sigmaCR1(epsilon, beta_E));
+  const double cr2 = compressive(sigmaCR2(epsilon, beta_E));
+  const double web = compressive(sigmaLocalWeb(epsilon, beta_E));
   return std::max(cr1, std::max(cr2, web));
 }
 

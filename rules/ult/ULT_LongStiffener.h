@@ -80,6 +80,25 @@ protected:
 
   double _Calc_Degree_Of_Fixation() const;
 
+private:
+  // The same steps with the slenderness of the plating at the strain
+  // (Calc_beta_E) found before: the collapse modes at one strain share it,
+  // and it is found once for all of them.
+  double bE(double beta_E) const;
+  double bE1(double beta_E) const;
+  double sigmaCP(double beta_E) const;
+  double A_E(double beta_E) const;
+  double I_E(double beta_E) const;
+  double sigmaE1(double beta_E) const;
+  double sigmaC1(double epsilon, double beta_E) const;
+  double sigmaCR1(double epsilon, double beta_E) const;
+  double sigmaCR2(double epsilon, double beta_E) const;
+  double sigmaCR3(double epsilon, double beta_E) const;
+  double sigmaCR4(double epsilon, double beta_E) const;
+  double sigmaLocalWeb(double epsilon, double beta_E) const;
+
+protected:
+
   double m_DegreeOfFixation;
   SM_Tech_Scantling m_Net_Scantling;
   double m_R_eH_s;

@@ -31,7 +31,8 @@ constexpr double collapseSlope = 1e10;
 } // namespace
 
 ULT_Section::ULT_Section(KVB_Rules::sectioncorrosionType corrosionType, ULT_Section_Params params)
-    : m_CorrosionType(corrosionType), m_Params(params)
+    : m_CorrosionType(corrosionType), m_Params(params),
+      m_Evaluations{{{}, std::nan(""), std::nan("")}, {{}, std::nan(""), std::nan("")}}
 {
 }
 
@@ -113,26 +114,47 @@ const ULT_Element* ULT_Section::Find_Highest_Element() const
   return highest;
 }
 
+const std::vector<double>& ULT_Section::stressesAt(double z_NA, double chi) const
+{
+  if (m_InCurvatureLoop)
+    for (const Evaluation& e : m_Evaluations)
+      if (z_NA == e.axis && chi == e.curvature)
+        return e.stresses;
+  m_LatestEvaluation = 1 - m_LatestEvaluation;
+  Evaluation& e = m_Evaluations[m_LatestEvaluation];
+  // A failure part-way leaves no state that matches.
+  e.axis = e.curvature = std::nan("");
+  e.stresses.resize(m_Elements.size());
+  for (std::size_t i = 0; i < m_Elements.size(); ++i)
+    e.stresses[i] = m_Elements[i]->Calc_Stress(z_NA, chi);
+  e.axis = z_NA;
+  e.curvature = chi;
+  return e.stresses;
+}
+
 double ULT_Section::Calc_Axial_Force(double z_NA, double chi) const
 {
+  const std::vector<double>& sigma = stressesAt(z_NA, chi);
   double force = 0.0;
-  for (const ULT_Element* e : m_Elements)
-    force += e->Calc_Axial_Force(z_NA, chi);
+  for (std::size_t i = 0; i < m_Elements.size(); ++i)
+    force += sigma[i] * m_Elements[i]->Calc_Area_Total();
   return force;
 }
 
 double ULT_Section::Calc_Bending_Moment(double z_NA, double chi) const
 {
+  const std::vector<double>& sigma = stressesAt(z_NA, chi);
   double moment = 0.0;
-  for (const ULT_Element* e : m_Elements)
-    moment += (e->Get_z() - z_NA) * e->Calc_Axial_Force(z_NA, chi);
+  for (std::size_t i = 0; i < m_Elements.size(); ++i)
+    moment += (m_Elements[i]->Get_z() - z_NA) * (sigma[i] * m_Elements[i]->Calc_Area_Total());
   return moment;
 }
 
 void ULT_Section::Store_Elements_Results(double z_NA, double chi)
 {
-  for (ULT_Element* e : m_Elements)
-    e->Store_Results(z_NA, chi);
+  const std::vector<double>& sigma = stressesAt(z_NA, chi);
+  for (std::size_t i = 0; i < m_Elements.size(); ++i)
+    m_Elements[i]->Store_Results(z_NA, chi, sigma[i]);
 }
 
 void ULT_Section::Store_Results_In_Data_Model()
@@ -220,6 +242,18 @@ void ULT_Section::Calc_Ultimate_Strength()
 
   for (ULT_Element* e : m_Elements)
     e->Reserve_Results(stepCount);
+  // The elements stay as they are until the loop ends, however it ends.
+  struct LoopScope
+  {
+    ULT_Section& section;
+    explicit LoopScope(ULT_Section& s) : section(s) { section.m_InCurvatureLoop = true; }
+    ~LoopScope()
+    {
+      section.m_InCurvatureLoop = false;
+      for (Evaluation& e : section.m_Evaluations)
+        e.axis = e.curvature = std::nan("");
+    }
+  } loopScope(*this);
   info("Starting loop on curvatures...");
   for (int i = 1; i < stepCount; ++i) {
     if (i % 60 == 0)

@@ -80,6 +80,25 @@ protected:
 
 private:
   void _Append(ULT_Element* element);
+  // The elements' stresses at that axis and curvature. Within the curvature
+  // loop, those of one of the latest two evaluations when it was at the same
+  // state: the loop asks for the moment and the records at the axis its
+  // search has just returned, one of the last two it evaluated. Outside the
+  // loop the elements may have changed between two calls, and the stresses
+  // are found anew.
+  const std::vector<double>& stressesAt(double z_NA, double chi) const;
+
+  // The stresses of a complete evaluation and its state; a NaN state matches
+  // none.
+  struct Evaluation
+  {
+    std::vector<double> stresses;
+    double axis;
+    double curvature;
+  };
+  mutable Evaluation m_Evaluations[2];
+  mutable int m_LatestEvaluation = 0;
+  bool m_InCurvatureLoop = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const ULT_Section& section);

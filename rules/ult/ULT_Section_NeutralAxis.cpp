@@ -87,41 +87,16 @@ double ULT_Section::Calc_z_NA(double z0, double chi, long& iterations) const
   throw TextException("Ultimate strength: Calculation of z_NA did not converge.");
 }
 
-double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterations*/) const
+namespace
 {
-  auto F = [&](double z) { return Calc_Axial_Force(z, chi); };
-
-  // Bracket: widen the side whose force is nearer zero until the force
-  // changes sign.
-  double x1 = 0.8 * z0;
-  double x2 = 1.2 * z0;
-  if (x1 == x2)
-    throw TextException("Bad initial range in zbrac");
-  double f1 = F(x1);
-  double f2 = F(x2);
-  bool bracketed = false;
-  for (int j = 0; j < bracketTries; ++j) {
-    if (f1 * f2 < 0.0) {
-      bracketed = true;
-      break;
-    }
-    if (std::fabs(f1) < std::fabs(f2)) {
-      x1 += 1.3 * (x1 - x2);
-      f1 = F(x1);
-    } else {
-      x2 += 1.3 * (x2 - x1);
-      f2 = F(x2);
-    }
-  }
-  if (!bracketed)
-    throw TextException("Unable to find limits for z_NA");
-
-  // Van Wijngaarden-Dekker-Brent: inverse quadratic interpolation or the
-  // secant step when it stays well inside the bracket, bisection otherwise.
-  // The forces at the bracket's ends are those just found: the force is a
-  // deterministic sum, evaluating it again gives the same numbers.
-  double a = x1, b = x2, c = x2, d = 0.0, e = 0.0;
-  double fa = f1, fb = f2;
+// Van Wijngaarden-Dekker-Brent on a bracket [a, b] whose forces fa, fb (those
+// just found while bracketing) do not share a strict sign: inverse quadratic
+// interpolation or the secant step when it stays well inside the bracket,
+// bisection otherwise. The result lies within 2 (brentEps |z| + 0.5
+// brentTolerance) of a sign change of the force.
+template <class Force> double brentRoot(Force F, double a, double b, double fa, double fb)
+{
+  double c = b, d = 0.0, e = 0.0;
   if (sameStrictSign(fa, fb))
     throw TextException("Root must be bracketed in zbrent");
   double fc = fb;
@@ -179,4 +154,77 @@ double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterati
     fb = F(b);
   }
   throw TextException("Maximum number of iterations exceeded in zbrent");
+}
+
+// Beyond the secant's estimate of the root, so that a force curving away
+// from the secant is still passed in one step.
+constexpr double secantOvershoot = 1.2;
+// Growth of a bracket whose ends give no usable secant.
+constexpr double bracketGrowth = 1.3;
+} // namespace
+
+double ULT_Section::Calc_z_NA_Alternative(double z0, double chi, long& /*iterations*/) const
+{
+  auto F = [&](double z) { return Calc_Axial_Force(z, chi); };
+
+  // An axis at the base line gives no scale to search on.
+  if (0.8 * z0 == 1.2 * z0)
+    throw TextException("Bad initial range in zbrac");
+
+  // From one step of curvature to the next the axis moves little, often by
+  // less than the tolerance: the bracket starts at the previous axis, one
+  // tolerance wide, on the side the force points to (s F > 0: the axis is
+  // still too low).
+  const double f0 = F(z0);
+  if (f0 == 0.0)
+    return z0;
+  const double sign = chi >= 0.0 ? 1.0 : -1.0;
+  const double up = sign * f0 > 0.0 ? 1.0 : -1.0;
+  double x1 = z0, f1 = f0;
+  double x2 = z0 + up * brentTolerance;
+  double f2 = F(x2);
+  // The bracket widens on the side whose force is nearer zero: to just
+  // beyond where the secant through both ends crosses zero, the far end
+  // moving up to the near one; without a usable secant by 1.3 times its
+  // width. A step is at least the bracket's width and at most the width of
+  // a bracket of +-20 % around the axis.
+  const double largestStep = 0.4 * std::fabs(z0);
+  for (int j = 0; j < bracketTries; ++j) {
+    // An end where the force vanishes is the axis (zbrent would return it).
+    if (f1 == 0.0)
+      return x1;
+    if (f2 == 0.0)
+      return x2;
+    if (f1 * f2 < 0.0)
+      return brentRoot(F, x1, x2, f1, f2);
+    const bool nearSecond = !(std::fabs(f1) < std::fabs(f2));
+    double& xn = nearSecond ? x2 : x1;
+    double& fn = nearSecond ? f2 : f1;
+    double& xf = nearSecond ? x1 : x2;
+    double& ff = nearSecond ? f1 : f2;
+    const double width = xn - xf; // signed: pointing outwards from the far end
+    // Forces of the same sign, the near one the smaller: the secant crosses
+    // zero beyond the near end unless both are equal (no division then: the
+    // traps of the run are on).
+    const double drop = fn - ff;
+    const double secant = drop != 0.0 ? -fn / drop * width : 0.0;
+    if (std::isfinite(secant) && secant * width > 0.0) {
+      double step = secantOvershoot * secant;
+      if (std::fabs(step) < std::fabs(width))
+        step = width;
+      if (std::fabs(step) > largestStep && largestStep > std::fabs(width))
+        step = std::copysign(largestStep, width);
+      xf = xn;
+      ff = fn;
+      xn += step;
+    } else {
+      xn += bracketGrowth * width;
+    }
+    fn = F(xn);
+  }
+  if (f1 == 0.0 || f2 == 0.0)
+    return f1 == 0.0 ? x1 : x2;
+  if (f1 * f2 < 0.0)
+    return brentRoot(F, x1, x2, f1, f2);
+  throw TextException("Unable to find limits for z_NA");
 }
