@@ -15,7 +15,7 @@
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_Scantling.h"
 #include "SM_Tech_StiffNetChecks.h"
-#include "SM_Tech_UltResults.h"
+#include "SM_Tech_UltCurve.h"
 
 #include <map>
 #include <utility>
@@ -28,7 +28,7 @@ public:
   using Lca = SM_Tech::extLoadCase_e;
   using Lco = SM_Tech::extLoadingCond_e;
   using LcaFat = SM_Tech::extLoadCaseFat_e;
-  using UltMap = std::map<double, SM_Tech_UltResults::result_t>;
+  using UltMap = SM_Tech_UltCurve;
 
   SM_Tech_LongStiffResults();
   // Every field is copied, pointers as pointers: a copied governing pointer

@@ -1,14 +1,16 @@
 // Longitudinal stiffener results: defaults, slot layouts, resets, net
 // profiles for the hull girder and fatigue, ratios and their failures,
-// envelope, copies.
+// envelope, copies, the ultimate-strength curve.
 
 #include "FailureText.h"
 #include "Profiles.h"
 #include "SM_Tech_LongStiffResults.h"
 
 #include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace {
 using Lca = SM_Tech::extLoadCase_e;
@@ -299,5 +301,35 @@ TEST(SM_Tech_LongStiffResults, CopiesKeepEachVectorsOwnValuesButNotTheId)
   expectCopied(target);
   target = target;
   expectCopied(target);
+}
+
+// The ultimate-strength curve reads as a map of curvature to step, whatever
+// order the steps were written in.
+TEST(SM_Tech_LongStiffResults, UltimateStrengthCurveKeepsItsStepsInCurvatureOrder)
+{
+  SM_Tech_LongStiffResults r;
+  auto& curve = r.UltResults();
+  for (double chi : {0.5, -1.0, 0.0, 2.0, -0.25})
+    curve[chi] = {chi, 10.0 * chi, 100.0 * chi};
+  curve[0.5].sigma = 7.0; // the step already there, not a second one
+
+  std::vector<double> keys;
+  for (const auto& [chi, step] : curve)
+    keys.push_back(chi);
+  EXPECT_EQ(keys, (std::vector<double>{-1.0, -0.25, 0.0, 0.5, 2.0}));
+  EXPECT_EQ(curve.at(0.5).sigma, 7.0);
+  EXPECT_EQ(curve.at(-0.25).epsilon, -2.5);
+  EXPECT_EQ(curve.rbegin()->second.strain, 2.0);
+  EXPECT_EQ(curve.find(0.75), curve.end());
+  EXPECT_THROW((void)curve.at(0.75), std::out_of_range);
+
+  // Written whole, in order: the earlier steps go.
+  curve.assignInOrder(2);
+  curve.appendInOrder({-3.0, {1.0, 2.0, 3.0}});
+  curve.appendInOrder({3.0, {4.0, 5.0, 6.0}});
+  ASSERT_EQ(curve.size(), 2u);
+  EXPECT_EQ(curve.begin()->first, -3.0);
+  EXPECT_EQ(curve.at(3.0).sigma, 6.0);
+  EXPECT_EQ(curve.find(0.5), curve.end());
 }
 } // namespace

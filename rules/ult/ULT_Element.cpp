@@ -93,6 +93,6 @@ void ULT_Element::Store_Results_In_Data_Model() const
   if (stiffener == nullptr)
     return;
   auto& curve = stiffener->results()->UltResults();
-  curve.clear();
-  forEachStep([&curve](const Step& step) { curve.emplace_hint(curve.end(), step); });
+  curve.assignInOrder(m_Sagging.size() + m_Hogging.size());
+  forEachStep([&curve](const Step& step) { curve.appendInOrder(step); });
 }

@@ -8,6 +8,7 @@
 #include "ULT_LongStiffener.h"
 #include "ULT_TransvFramePlate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ void error(const std::string& text) { ML_Tracklog::GetInstance()->AppendError(te
 // deck that one step adds.
 constexpr int stepCount = 600;
 constexpr double stepShareOfYield = 0.01;
+// Steps of curve room an element is given at a time.
+constexpr int resultsBlock = 50;
 // Below this step a failed neutral-axis search ends the whole calculation;
 // from it on only the direction in which it failed.
 constexpr int firstStepThatMayEndADirection = 50;
@@ -240,8 +243,6 @@ void ULT_Section::Calc_Ultimate_Strength()
   Direction sagging{-1.0, "Ultimate Strength calculation stopped on iteration ", z_NA0, 0.0, SM_GeomYZ::Inf};
   m_Results.myCurvatureMap[0.0] = SM_Tech_SectionUltResults::result_t{0.0, z_NA0 / 1000.0, 0.0};
 
-  for (ULT_Element* e : m_Elements)
-    e->Reserve_Results(stepCount);
   // The elements stay as they are until the loop ends, however it ends.
   struct LoopScope
   {
@@ -258,6 +259,12 @@ void ULT_Section::Calc_Ultimate_Strength()
   for (int i = 1; i < stepCount; ++i) {
     if (i % 60 == 0)
       info(std::to_string(i * 100 / stepCount) + "% of iterations completed");
+    // Room for the curves grows by a block of steps at a time, as far as the
+    // loop gets: a direction mostly stops well before the last step, and
+    // room for every step would be much of the run's memory.
+    if ((i - 1) % resultsBlock == 0)
+      for (ULT_Element* e : m_Elements)
+        e->Reserve_Results(std::min(resultsBlock, stepCount - i));
     for (Direction* d : {&hogging, &sagging}) {
       if (!d->active)
         continue;
