@@ -73,8 +73,8 @@ public:
   void Store_Results(double z_NA, double chi);
   // The same with the stress of that state already found (Calc_Stress).
   void Store_Results(double z_NA, double chi, double sigma);
-  // Makes room for a curve of that many steps in each direction, so that
-  // recording it moves nothing.
+  // Makes room for that many more steps in each direction, so that
+  // recording them moves nothing.
   void Reserve_Results(std::size_t steps);
   // Copies the recorded curve into the results of the longitudinal stiffener
   // the element stands for; nothing for any other object or none.
