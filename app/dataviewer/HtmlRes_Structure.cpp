@@ -9,7 +9,7 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Section.h"
-#include "SM_Tech_SpecialSpan.h"
+#include "SM_Tech_SpanOverride.h"
 #include "SM_Tech_Tie.h"
 #include "SM_Tech_Wall.h"
 #include "TextException.h"

@@ -97,9 +97,9 @@ void Filter_Excel::writeRange(unsigned sheet, const wchar_t* start, const wchar_
 {
   try {
     if (start == nullptr)
-      throw Error() << "Invalid range start specification";
+      throw Error() << "Invalid range start reference";
     if (end == nullptr)
-      throw Error() << "Invalid range end specification";
+      throw Error() << "Invalid range end reference";
     if (!myWorkbook)
       newWorkbook();
     if (!myWorkbook)
@@ -145,7 +145,7 @@ T Filter_Excel::readCell(unsigned sheet, const wchar_t* cell, T (*convert)(const
 {
   try {
     if (cell == nullptr)
-      throw Error() << "Invalid cell specification";
+      throw Error() << "Invalid cell reference";
     if (!myWorkbook)
       newWorkbook();
     if (!myWorkbook)

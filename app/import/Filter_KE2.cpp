@@ -20,7 +20,7 @@
 #include "__filter_NODES.h"
 #include "__filter_PANELS.h"
 #include "__filter_SECTION.h"
-#include "__filter_SPECIAL_SPAN.h"
+#include "__filter_SPAN_OVERRIDE.h"
 #include "__filter_STIFF_LOC.h"
 #include "__filter_STIFF_SCANT.h"
 #include "__filter_STRAKES.h"

@@ -7,7 +7,7 @@
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_DeckLoad.h"
 #include "SM_Tech_Object.h"
-#include "SM_Tech_SpecialSpan.h"
+#include "SM_Tech_SpanOverride.h"
 
 #include <cstdint>
 #include <list>

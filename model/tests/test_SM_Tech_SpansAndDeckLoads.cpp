@@ -1,7 +1,7 @@
 // Special spans and deck loads: construction order, copies and mirroring.
 
 #include "SM_Tech_DeckLoad.h"
-#include "SM_Tech_SpecialSpan.h"
+#include "SM_Tech_SpanOverride.h"
 
 #include <gtest/gtest.h>
 

@@ -112,9 +112,9 @@ TEST_F(FilterExcelTest, NullRangeEndsAndCellsAreLoggedAndNothingIsWritten)
   excel.setRange(1, L"A1", nullptr, 1.0);
   excel.setRange(1, nullptr, L"A1", 1.0);
   EXPECT_DOUBLE_EQ(excel.getCellDouble(1, nullptr), 0.0);
-  EXPECT_EQ(myLog.errors(), (std::vector<std::string>{"Invalid range end specification",
-                                                      "Invalid range start specification",
-                                                      "Invalid cell specification"}));
+  EXPECT_EQ(myLog.errors(), (std::vector<std::string>{"Invalid range end reference",
+                                                      "Invalid range start reference",
+                                                      "Invalid cell reference"}));
   EXPECT_TRUE(SpreadsheetServer::lastWorkbooks().empty());
   EXPECT_EQ(myDir.entries(), 0u);
 }

@@ -1,4 +1,4 @@
-#include "__filter_SPECIAL_SPAN.h"
+#include "__filter_SPAN_OVERRIDE.h"
 
 #include "KE2_Block.h"
 #include "KE2_Limits.h"
