@@ -8,7 +8,7 @@ void keepFreedMemoryForReuse()
 {
   static const bool kept = [] {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, int(kTrimThresholdBytes));
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 16 * 1024 * 1024);
     return true;
   }();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 // A rule run allocates and frees some tens of megabytes in small pieces
 // (result records, element curves). By default the allocator hands freed
 // memory at the top of the heap back to the system at once, and the next run
@@ -16,7 +14,4 @@ namespace HeapReuse
 {
 // Sets the allocator's thresholds once; later calls do nothing.
 void keepFreedMemoryForReuse();
-
-// Freed memory the allocator keeps above which it trims the heap's top.
-constexpr std::size_t kTrimThresholdBytes = 512u * 1024u * 1024u;
 } // namespace HeapReuse
