@@ -183,17 +183,17 @@ void sigmaBucklingAt(const TWS_Stress::PointBending& at, const SM_Tech_Epp& epp,
                "Error: In _Calc_Sigma_buckling_LCO_X_LCA the point is not correct");
 }
 
-// Shear stresses at position s of the link for the vertical forces of the
+// Shear stresses at a position of a link for the vertical forces of the
 // hogging (Q_hog) and sagging (Q_sag) records: at the mid point the larger
 // magnitude is kept.
-void tauBucklingAt(const TWS_Link& link, const SM_Tech_Epp& epp, double s, EppPoint kind, double Q_hog, double Q_sag, Lca lca, Lco lco)
+void tauBucklingAt(const TWS_Link::PointShear& at, const SM_Tech_Epp& epp, EppPoint kind, double Q_hog, double Q_sag, Lca lca, Lco lco)
 {
   const auto atTie = [](SM_Tech_LoadResults_HG& record, double tau) { record.mytau = tau; };
   const auto atMid = [](SM_Tech_LoadResults_HG& record, double tau) {
     if (std::fabs(tau) >= std::fabs(record.mytau))
       record.mytau = tau;
   };
-  storeAtPoint(epp, kind, lca, lco, link.Get_Tau_Shear_Tot_At(s, 0.0, Q_hog), link.Get_Tau_Shear_Tot_At(s, 0.0, Q_sag), atTie, atMid,
+  storeAtPoint(epp, kind, lca, lco, at(0.0, Q_hog), at(0.0, Q_sag), atTie, atMid,
                "Error: In _Calc_Tau_buckling_LCO_X_LCA the point is not correct");
 }
 
@@ -339,12 +339,13 @@ void KVB_NetHullGirderManager::Calc_Tau_Buckling() const
       if (epp == nullptr)
         throw TextException("Pointer to Epp not initialized in Calc_Tau_Buckling");
       forEachEppPointOn(link, *epp, [&](EppPoint kind, double s) {
+        const TWS_Link::PointShear at = link.Get_Shear_At(s);
         forEachSlot([&](Lca lca, Lco lco) {
           const double f = C_QW(lca, T_LC[lco]);
           // The still-water force adds to the wave force of its own sign.
           const double Q_hog = f * Q_WV_Pos_Rule + (Q_SW_0 >= 0.0 ? Q_SW_0 : 0.0);
           const double Q_sag = f * Q_WV_Neg_Rule + (Q_SW_0 >= 0.0 ? 0.0 : Q_SW_0);
-          tauBucklingAt(link, *epp, s, kind, Q_hog, Q_sag, lca, lco);
+          tauBucklingAt(at, *epp, kind, Q_hog, Q_sag, lca, lco);
         });
       });
     }

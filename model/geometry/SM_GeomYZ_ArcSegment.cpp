@@ -207,6 +207,15 @@ bool SM_GeomYZ_ArcSegment::contains(const SM_GeomYZ_Point& p) const
 {
   if (p.isCoincident(P1()) || p.isCoincident(P2()))
     return true;
+  __checkIndeterminate();
+  // An arc of at most half a turn lies within the circle whose diameter is
+  // its chord, and a point the arc takes lies within the circle's tolerance
+  // of it: a point farther from the chord's midpoint is answered without the
+  // arc's centre and angles, which a search along a contour asks of most
+  // segments in vain.
+  const SM_GeomYZ_Point middle((P1().Y() + P2().Y()) / 2.0, (P1().Z() + P2().Z()) / 2.0);
+  if (middle.distance(p) > P1().distance(P2()) / 2.0 + 2.0 * Eps)
+    return false;
   return containsIn(frame(), p);
 }
 

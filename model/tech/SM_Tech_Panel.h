@@ -106,6 +106,26 @@ public:
   SM_Tech_Epp* eppAtPoint(const SM_GeomYZ_Point& point, bool before) const;
   SM_Tech_Epp* eppAtFirstNode() const;
   SM_Tech_Epp* eppAtLastNode() const;
+
+  // The same look-ups for a pass that asks many points of one panel, each
+  // point's abscissa found once (by its exact coordinates): a builder asks
+  // the ties of the same strakes and plate panels for every piece it makes.
+  // For the length of one pass, over a geometry that does not change
+  // meanwhile.
+  class Abscissas
+  {
+  public:
+    explicit Abscissas(const SM_Tech_Panel& panel) : myPanel(panel) {}
+    const SM_Tech_Panel& panel() const { return myPanel; }
+    double sAtPoint(const SM_GeomYZ_Point& point);
+    SM_Tech_Strake* strakeAtPoint(const SM_GeomYZ_Point& point, bool before);
+    SM_Tech_Epp* eppAtPoint(const SM_GeomYZ_Point& point, bool before);
+
+  private:
+    const SM_Tech_Panel& myPanel;
+    std::vector<std::pair<SM_GeomYZ_Point, double>> myFound; // sorted by (y, z)
+  };
+
   SM_Tech_Wall* wallAtPoint(const SM_GeomYZ_Point& point, bool before) const;
   SM_Tech_TransvStiffener* transvAtPoint(const SM_GeomYZ_Point& point, bool before) const;
   SM_Tech_LongStiffener* stiffAtPoint(const SM_GeomYZ_Point& point) const;

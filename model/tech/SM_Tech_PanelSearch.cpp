@@ -89,8 +89,34 @@ bool SM_Tech_Panel::goesRight(const SM_GeomYZ_Point& point) const
 
 SM_Tech_Strake* SM_Tech_Panel::strakeAtPoint(const SM_GeomYZ_Point& point, bool before) const
 {
+  return Abscissas(*this).strakeAtPoint(point, before);
+}
+
+SM_Tech_Epp* SM_Tech_Panel::eppAtPoint(const SM_GeomYZ_Point& point, bool before) const
+{
+  return Abscissas(*this).eppAtPoint(point, before);
+}
+
+double SM_Tech_Panel::Abscissas::sAtPoint(const SM_GeomYZ_Point& point)
+{
+  // A coordinate that is not a number orders nothing: asked anew each time.
+  if (std::isnan(point.Y()) || std::isnan(point.Z()))
+    return myPanel.sAtPoint(point);
+  const auto byCoordinates = [](const std::pair<SM_GeomYZ_Point, double>& entry, const SM_GeomYZ_Point& p) {
+    return entry.first.Y() < p.Y() || (entry.first.Y() == p.Y() && entry.first.Z() < p.Z());
+  };
+  auto at = std::lower_bound(myFound.begin(), myFound.end(), point, byCoordinates);
+  if (at != myFound.end() && at->first.Y() == point.Y() && at->first.Z() == point.Z())
+    return at->second;
+  const double s = myPanel.sAtPoint(point);
+  myFound.insert(at, {point, s});
+  return s;
+}
+
+SM_Tech_Strake* SM_Tech_Panel::Abscissas::strakeAtPoint(const SM_GeomYZ_Point& point, bool before)
+{
   const double s = sAtPoint(point);
-  const auto& strakes = getStrakeList();
+  const auto& strakes = myPanel.getStrakeList();
   SM_Tech_Strake* previous = strakes.front();
   for (std::size_t k = 0; k < strakes.size(); ++k) {
     SM_Tech_Strake* strake = strakes[k];
@@ -118,22 +144,22 @@ SM_Tech_Strake* SM_Tech_Panel::strakeAtPoint(const SM_GeomYZ_Point& point, bool 
   throw TextException("No strake found at given point in SM_Tech_Panel::strakeAtPoint");
 }
 
-SM_Tech_Epp* SM_Tech_Panel::eppAtPoint(const SM_GeomYZ_Point& point, bool before) const
+SM_Tech_Epp* SM_Tech_Panel::Abscissas::eppAtPoint(const SM_GeomYZ_Point& point, bool before)
 {
-  if (myEpps.empty())
+  if (myPanel.myEpps.empty())
     return nullptr;
   const double s = sAtPoint(point);
-  const double sEnd = sAtPoint(lastNode()->tie().point());
+  const double sEnd = sAtPoint(myPanel.lastNode()->tie().point());
   if (s < Tolerance || std::fabs(s - sEnd) < Tolerance) {
     // At a panel end a plate panel extended across the joint answers both
     // ways; otherwise only the one inside the panel does.
     const bool atStart = s < Tolerance;
-    SM_Tech_Epp* end = atStart ? eppAtFirstNode() : eppAtLastNode();
+    SM_Tech_Epp* end = atStart ? myPanel.eppAtFirstNode() : myPanel.eppAtLastNode();
     if (end == nullptr || end->isExtended())
       return end;
     return before == atStart ? nullptr : end;
   }
-  for (SM_Tech_Epp* epp : myEpps)
+  for (SM_Tech_Epp* epp : myPanel.myEpps)
     if (SM_TechUtil::rangeAnswers(s, sAtPoint(epp->tie1().point()), sAtPoint(epp->tie2().point()), before))
       return epp;
   return nullptr;

@@ -292,3 +292,37 @@ TEST_F(ArcTest, ClipOfTheUpperHalfCircle)
     EXPECT_NEAR(static_cast<const Arc*>(s)->getRadius(), 1.0, 0);
 }
 } // namespace
+
+// contains answers far points without the arc's angles; it must agree with
+// the full test (findSAtPoint) everywhere, the tolerance band included, for
+// arcs up to a half turn on either side.
+TEST_F(ArcTest, ContainsAgreesWithTheAngleTestNearAndFar)
+{
+  const double eps = SM_GeomYZ::Confusion_Epsilon;
+  struct Case
+  {
+    double sweep;
+    bool left;
+  };
+  for (const Case c : {Case{0.1, true}, Case{Pi / 2, false}, Case{Pi - 1e-6, true}, Case{Pi, false}}) {
+    SCOPED_TRACE(c.sweep);
+    const double start = 0.4, r = 3.0, sign = c.left ? 1.0 : -1.0;
+    // Centre at the origin: the arc runs from start through start + sign sweep.
+    P a(r * std::cos(start), r * std::sin(start)), b(r * std::cos(start + sign * c.sweep), r * std::sin(start + sign * c.sweep));
+    const Arc arc(&a, &b, r, c.left);
+    for (double f : {0.25, 0.5, 0.75}) {
+      const double angle = start + sign * f * c.sweep;
+      for (double push : {-0.9 * eps, 0.0, 0.9 * eps}) {
+        const P p((r + push) * std::cos(angle), (r + push) * std::sin(angle));
+        EXPECT_TRUE(arc.contains(p)) << f << " " << push;
+      }
+      const P off((r + 3.0 * eps) * std::cos(angle), (r + 3.0 * eps) * std::sin(angle));
+      EXPECT_FALSE(arc.contains(off)) << f;
+    }
+    for (double y = -4.0; y <= 4.0; y += 0.25)
+      for (double z = -4.0; z <= 4.0; z += 0.25) {
+        const P p(y, z);
+        EXPECT_EQ(arc.contains(p), arc.findSAtPoint(p).has_value()) << y << " " << z;
+      }
+  }
+}

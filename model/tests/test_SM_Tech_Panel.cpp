@@ -5,9 +5,12 @@
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_TransvStiffener.h"
+#include "TextException.h"
 #include "TrapScope.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace
 {
@@ -318,6 +321,39 @@ TEST_F(PanelTest, PlatePanelsAtAPoint)
   // A plate panel extended across the panel's joint answers at the joint either way.
   epps.front()->myExtendingEpp = epps.back();
   EXPECT_EQ(ell->eppAtPoint(SM_GeomYZ_Point(0, 0), true), epps.front());
+}
+
+// One pass's look-ups, each point's abscissa kept, answer as the panel's
+// own do, asked in any order and again; a point off the panel is refused
+// every time it is asked, not remembered.
+TEST_F(PanelTest, APassKeepsAbscissasAndAnswersAsThePanel)
+{
+  strake(ell, {0, 0}, {1, 0});
+  strake(ell, {1, 0}, {1, 1.5});
+  strake(ell, {1, 1.5}, {1, 2});
+  PlatingSketch::epps(ell, {0, 0.5, 1, 2, 3}, 2.5);
+  const SM_GeomYZ_Point points[] = {{0, 0}, {0.25, 0}, {0.5, 0}, {1, 0}, {1, 1.5}, {1, 1.7}, {1, 2}, {0.25, 0}, {1, 0}};
+  SM_Tech_Panel::Abscissas pass(*ell);
+  const auto outcome = [](auto lookUp) -> std::string {
+    try {
+      return std::to_string(reinterpret_cast<std::uintptr_t>(lookUp()));
+    } catch (const TextException& e) {
+      return e.what();
+    }
+  };
+  for (int round = 0; round < 2; ++round)
+    for (const SM_GeomYZ_Point& p : points) {
+      EXPECT_EQ(pass.sAtPoint(p), ell->sAtPoint(p)) << p.Y() << "," << p.Z();
+      for (bool before : {true, false}) {
+        EXPECT_EQ(outcome([&] { return pass.strakeAtPoint(p, before); }), outcome([&] { return ell->strakeAtPoint(p, before); }))
+            << p.Y() << "," << p.Z() << " " << before;
+        EXPECT_EQ(outcome([&] { return pass.eppAtPoint(p, before); }), outcome([&] { return ell->eppAtPoint(p, before); }))
+            << p.Y() << "," << p.Z() << " " << before;
+      }
+    }
+  const SM_GeomYZ_Point off(3, 3);
+  for (int round = 0; round < 2; ++round)
+    EXPECT_THROW(pass.sAtPoint(off), TextException);
 }
 
 TEST_F(PanelTest, LongitudinalsByPositionAndNumber)

@@ -156,6 +156,18 @@ TEST_F(TwsShear, BoxUnderVerticalShear)
   EXPECT_NEAR(std::fabs(lowerWeb.Get_Tau_Shear_Tot_At_N1(0.0, V)), atCorner, 1e-9);
   EXPECT_NEAR(std::fabs(lowerWeb.Get_Tau_Shear_Tot_At_N2(0.0, V)), atAxis, 1e-9);
   EXPECT_NEAR(lowerWeb.Get_Tau_Shear_Tot_MaxAbs(0.0, V), atAxis, 1e-9);
+  // A position kept for many forces gives the digits of a fresh evaluation,
+  // and the stress is linear in the forces, whichever way they point.
+  for (const TWS_Link* link : {&bottom, &lowerWeb, &upperWeb})
+    for (double at : {-0.5, -0.2, 0.0, 0.5}) {
+      const TWS_Link::PointShear kept = link->Get_Shear_At(at);
+      for (const auto& [V_y, V_z] : {std::pair{0.0, V}, std::pair{-0.3 * V, 0.0}, std::pair{0.2 * V, -0.7 * V}}) {
+        EXPECT_EQ(kept(V_y, V_z), link->Get_Tau_Shear_Tot_At(at, V_y, V_z));
+        EXPECT_NEAR(kept(V_y, V_z), kept(V_y, 0.0) + kept(0.0, V_z), 1e-12 * V);
+      }
+    }
+  EXPECT_NEAR(std::fabs(lowerWeb.Get_Shear_At(0.5)(0.0, V)), atAxis, 1e-9);
+  EXPECT_EQ(thrownText([&] { bottom.Get_Shear_At(0.6); }), "s parameter out of bounds in Get_Tau_Shear_Tot_At(s)");
   // Each web carries half the force, the flanges nothing (but for the
   // flanges' own-thickness inertia, a few parts in a hundred thousand).
   EXPECT_NEAR(lowerWeb.Get_Shear_Force_Amplitude(0.0, V) + upperWeb.Get_Shear_Force_Amplitude(0.0, V), V / 2, 1e-4 * V);

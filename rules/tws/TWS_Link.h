@@ -86,6 +86,32 @@ public:
   double Get_Sigma_Bend_HG_At_Mid(double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const;
   double Get_Sigma_Bend_HG_At_N2(double a1, double a2, double a3, double a4, double a5, double a6, double a7, bool principal) const;
 
+  // The shear stress at one position for any forces. The checks read the
+  // same position for every load case and loading condition; the slopes of
+  // the shear potentials there and the turn of the principal axes depend on
+  // none of them and are found once.
+  class PointShear
+  {
+  public:
+    // A position that carries no shear (a link of no thickness): every
+    // stress is 0.
+    PointShear() = default;
+    // The stress, kN/m2 (_Get_Tau_Shear_Tot_At).
+    double kNPerM2(double V_y, double V_z) const;
+    // The stress, N/mm2 (Get_Tau_Shear_Tot_At).
+    double operator()(double V_y, double V_z) const { return kNPerM2(V_y, V_z) / 1000.0; }
+
+  private:
+    friend class TWS_Link;
+    bool myCarries = false;
+    double myCos = 1.0, mySin = 0.0;      // turn of the principal axes
+    double myDEta = 0.0, myDCsi = 0.0;    // slopes of the potentials
+    double myI1 = 1.0, myI2 = 1.0;        // principal inertiae of type 7
+    double myFactor = 0.0;                // the link's modulus factor
+  };
+  // The shear stress at position s for any forces: the same stresses as
+  // Get_Tau_Shear_Tot_At(s, V_y, V_z), and the same failures, found once.
+  PointShear Get_Shear_At(double s) const;
   double Get_Tau_Shear_Tot_At(double s, double V_y, double V_z) const;
   double Get_Tau_Shear_Tot_At_N1(double V_y, double V_z) const;
   double Get_Tau_Shear_Tot_At_Mid(double V_y, double V_z) const;

@@ -3,6 +3,7 @@
 
 #include "TWS_AreaFactor.h"
 #include "TWS_Link.h"
+#include "TWS_Principal.h"
 #include "TWS_Section.h"
 #include "TWS_Stress.h"
 #include "TextException.h"
@@ -151,22 +152,37 @@ TWS_Link::ShearState TWS_Link::shearState(double V_y, double V_z, const char* mi
   return st;
 }
 
-double TWS_Link::_Get_Tau_Shear_Tot_At(double s, double V_y, double V_z) const
+TWS_Link::PointShear TWS_Link::Get_Shear_At(double s) const
 {
-  section();
+  TWS_Section& sec = section();
   checkPosition(s, "s parameter out of bounds in Get_Tau_Shear_Tot_At(s)");
+  PointShear at;
   if (myT == 0.0)
-    return 0.0;
-  const ShearState st = shearState(V_y, V_z, "Shear Potentials not present in Tau for Shear calculation");
-  const double dEta = _derivatives_of_interpolants(s, st.phiEta1, st.phiEta2, st.eta1, st.eta2);
-  const double dCsi = _derivatives_of_interpolants(s, st.phiCsi1, st.phiCsi2, st.csi1, st.csi2);
-  return (dCsi * st.V_csi / st.I1 + dEta * st.V_eta / st.I2) * TWS_Stress::modulusFactor(myE, myE_s);
+    return at;
+  const ShearState st = shearState(0.0, 0.0, "Shear Potentials not present in Tau for Shear calculation");
+  const TWS_PrincipalTurn turn(sec.Get_Principal_Angle(Area_E_Ref_Shear));
+  at.myCarries = true;
+  at.myCos = turn.c;
+  at.mySin = turn.s;
+  at.myDEta = _derivatives_of_interpolants(s, st.phiEta1, st.phiEta2, st.eta1, st.eta2);
+  at.myDCsi = _derivatives_of_interpolants(s, st.phiCsi1, st.phiCsi2, st.csi1, st.csi2);
+  at.myI1 = st.I1;
+  at.myI2 = st.I2;
+  at.myFactor = TWS_Stress::modulusFactor(myE, myE_s);
+  return at;
 }
 
-double TWS_Link::Get_Tau_Shear_Tot_At(double s, double V_y, double V_z) const
+double TWS_Link::PointShear::kNPerM2(double V_y, double V_z) const
 {
-  return _Get_Tau_Shear_Tot_At(s, V_y, V_z) / 1000.0;
+  if (!myCarries)
+    return 0.0;
+  const auto [V_eta, V_csi] = TWS_PrincipalTurn{myCos, mySin}(V_y, V_z);
+  return (myDCsi * V_csi / myI1 + myDEta * V_eta / myI2) * myFactor;
 }
+
+double TWS_Link::_Get_Tau_Shear_Tot_At(double s, double V_y, double V_z) const { return Get_Shear_At(s).kNPerM2(V_y, V_z); }
+
+double TWS_Link::Get_Tau_Shear_Tot_At(double s, double V_y, double V_z) const { return Get_Shear_At(s)(V_y, V_z); }
 
 double TWS_Link::Get_Tau_Shear_Tot_At_N1(double V_y, double V_z) const
 {

@@ -37,9 +37,9 @@ struct TolerantLess
 using TieMap = std::map<double, SM_Tech_Tie, TolerantLess>;
 
 // The first tie inserted at a place wins.
-void insertTie(TieMap& ties, const SM_Tech_Panel* panel, const SM_Tech_Tie& tie)
+void insertTie(TieMap& ties, SM_Tech_Panel::Abscissas& abscissas, const SM_Tech_Tie& tie)
 {
-  ties.emplace(panel->sAtPoint(tie.point()), tie);
+  ties.emplace(abscissas.sAtPoint(tie.point()), tie);
 }
 
 // The plate panel of a strake at a point, as SM_Tech_Strake::eppAtPoint finds
@@ -50,15 +50,19 @@ void insertTie(TieMap& ties, const SM_Tech_Panel* panel, const SM_Tech_Tie& tie)
 class EppFinder
 {
 public:
+  // The abscissas of the panel being passed, shared with the pass.
+  explicit EppFinder(SM_Tech_Panel::Abscissas& abscissas) : myAbscissas(abscissas) {}
+
   SM_Tech_Epp* at(const SM_Tech_Strake* strake, const SM_GeomYZ_Point& point)
   {
     const SM_Tech_Panel* owner = strake->panel();
-    const double s = owner->sAtPoint(point);
+    const auto sOf = [&](const SM_GeomYZ_Point& p) { return owner == &myAbscissas.panel() ? myAbscissas.sAtPoint(p) : owner->sAtPoint(p); };
+    const double s = sOf(point);
     const std::vector<SM_Tech_Epp*>& epps = strake->eppList();
     std::vector<Range>& ranges = myRanges[strake];
     for (std::size_t k = 0; k < epps.size(); ++k) {
       if (k == ranges.size())
-        ranges.push_back({owner->sAtPoint(epps[k]->tie1().point()), owner->sAtPoint(epps[k]->tie2().point())});
+        ranges.push_back({sOf(epps[k]->tie1().point()), sOf(epps[k]->tie2().point())});
       if (SM_TechUtil::rangeAnswers(s, ranges[k].s1, ranges[k].s2, false))
         return epps[k];
     }
@@ -71,6 +75,7 @@ private:
     double s1;
     double s2;
   };
+  SM_Tech_Panel::Abscissas& myAbscissas;
   std::unordered_map<const SM_Tech_Strake*, std::vector<Range>> myRanges;
 };
 
@@ -129,14 +134,15 @@ long TWS_SectionBuilder::ArcChords(double theta, double radius, double arcAngle)
 
 void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
 {
+  SM_Tech_Panel::Abscissas abscissas(*panel);
   TieMap ties;
   for (SM_Tech_Epp* epp : panel->getEppList()) {
-    insertTie(ties, panel, epp->tie1());
-    insertTie(ties, panel, epp->tie2());
+    insertTie(ties, abscissas, epp->tie1());
+    insertTie(ties, abscissas, epp->tie2());
   }
   for (SM_Tech_Strake* strake : panel->getStrakeList()) {
-    insertTie(ties, panel, strake->WJ1()->tie());
-    insertTie(ties, panel, strake->WJ2()->tie());
+    insertTie(ties, abscissas, strake->WJ1()->tie());
+    insertTie(ties, abscissas, strake->WJ2()->tie());
   }
   for (SM_Tech_Strake* strake : panel->getStrakeList()) {
     if (std::fabs(strake->myHoleBreadth) < SM_GeomYZ::Confusion_Epsilon)
@@ -147,7 +153,7 @@ void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
     for (double s : {s1, s1 + strake->myHoleBreadth}) {
       SM_Tech_Tie tie;
       tie.setPoint(SM::createObj(own->pointAtS(s, own->pointAtZero())));
-      insertTie(ties, panel, tie);
+      insertTie(ties, abscissas, tie);
     }
   }
   for (SM_Tech_Wall* wall : panel->getWallList()) {
@@ -158,14 +164,14 @@ void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
     const long n = ArcChords(std::fabs(arc->getLengthAngle()), arc->getRadius(), myArcAngle);
     const double step = arc->length() / double(n);
     for (long i = 1; i < n; ++i)
-      insertTie(ties, panel, SM_Tech_Tie(panel, SM_Tech_Tie::coordS, double(i) * step, wall->n1()));
+      insertTie(ties, abscissas, SM_Tech_Tie(panel, SM_Tech_Tie::coordS, double(i) * step, wall->n1()));
   }
   for (SM_Tech_Wall* wall : panel->getWallList()) {
-    insertTie(ties, panel, wall->N1().tie());
-    insertTie(ties, panel, wall->N2().tie());
+    insertTie(ties, abscissas, wall->N1().tie());
+    insertTie(ties, abscissas, wall->N2().tie());
   }
 
-  EppFinder epps;
+  EppFinder epps(abscissas);
   TWS_Node* previous = nullptr;
   for (const auto& [s, tie] : ties) {
     const SM_GeomYZ_Point point = tie.point();
@@ -178,7 +184,7 @@ void TWS_SectionBuilder::panelPass(SM_Tech_Panel* panel)
       continue;
     if (previous != nullptr) {
       const SM_GeomYZ_Point& from = previous->GetPointRef();
-      SM_Tech_Strake* strake = panel->strakeAtPoint(from, false);
+      SM_Tech_Strake* strake = abscissas.strakeAtPoint(from, false);
       SM_Tech_Epp* epp = epps.at(strake, from);
       TWS_Link link(mySection, strake, epp, previous->GetID(), node->GetID());
       link.myE = strake->material()->myE;

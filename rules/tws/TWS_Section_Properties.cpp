@@ -241,9 +241,7 @@ std::pair<double, double> TWS_Section::Get_Principal_Vectors(areaType type, doub
   requireInitialised();
   if (!rotate)
     return {a, b};
-  const double alpha = Get_Principal_Angle(type);
-  const double c = std::cos(alpha), s = std::sin(alpha);
-  return {c * a + s * b, c * b - s * a};
+  return TWS_PrincipalTurn(Get_Principal_Angle(type))(a, b);
 }
 
 std::pair<double, double> TWS_Section::Get_Principal_Point(areaType type, double y, double z)

@@ -1,6 +1,7 @@
 #include "TWS_Stress.h"
 
 #include "TWS_AreaFactor.h"
+#include "TWS_Principal.h"
 #include "TWS_Section.h"
 #include "TextException.h"
 
@@ -19,9 +20,9 @@ PointBending::PointBending(TWS_Section& section, const SM_GeomYZ_Point& point, b
   // TWS_Section::Get_Principal_Vectors makes it.
   section.Get_Principal_Vectors(KVB_Rules::Area_E_Ref_Bend, 0.0, 0.0, principal);
   if (principal) {
-    const double alpha = section.Get_Principal_Angle(KVB_Rules::Area_E_Ref_Bend);
-    myCos = std::cos(alpha);
-    mySin = std::sin(alpha);
+    const TWS_PrincipalTurn turn(section.Get_Principal_Angle(KVB_Rules::Area_E_Ref_Bend));
+    myCos = turn.c;
+    mySin = turn.s;
   }
   myZ_v = section.Get_Z_HG_Verti(point.Y(), point.Z(), principal);
   myZ_h = section.Get_Z_HG_Horiz(point.Y(), point.Z(), principal);
@@ -34,7 +35,7 @@ double PointBending::unfactored(double M_v, double M_h) const
 {
   if (!myTurn)
     return M_v / myZ_v + M_h / myZ_h;
-  const double P1 = myCos * M_v + mySin * M_h, P2 = myCos * M_h - mySin * M_v;
+  const auto [P1, P2] = TWS_PrincipalTurn(myCos, mySin)(M_v, M_h);
   return P1 / myZ_v + P2 / myZ_h;
 }
 

@@ -9,6 +9,7 @@
 // Abscissae are in m along the panel; ranges are compared within
 // SM_GeomYZ::Confusion_Epsilon.
 
+#include "SM_Tech_Panel.h"
 #include "ULT_zone.h"
 
 #include <optional>
@@ -16,7 +17,6 @@
 #include <vector>
 
 class SM_Tech_LongStiffener;
-class SM_Tech_Panel;
 class ULT_Section;
 
 class ULT_PanelBuilder
@@ -73,7 +73,7 @@ public:
   void __checkCoverage(const SM_Tech_Panel& panel) const;
 
   // --- elements
-  static double __spanOf(const SM_Tech_Panel& panel, const ULT_zone& zone);
+  static double __spanOf(SM_Tech_Panel::Abscissas& abscissas, const ULT_zone& zone);
   void __generateLs(const SM_Tech_Panel& panel, ULT_Section& section) const;
   void __generateHc(const SM_Tech_Panel& panel, ULT_Section& section) const;
   void __generateTsp(const SM_Tech_Panel& panel, ULT_Section& section) const;

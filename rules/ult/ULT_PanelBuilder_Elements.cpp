@@ -29,9 +29,9 @@ double breadthOf(const ULT_zone& zone)
 }
 
 // The strake under the zone's point, or the text when there is none.
-SM_Tech_Strake* strakeOf(const SM_Tech_Panel& panel, const ULT_zone& zone, bool before, const char* text)
+SM_Tech_Strake* strakeOf(SM_Tech_Panel::Abscissas& abscissas, const ULT_zone& zone, bool before, const char* text)
 {
-  SM_Tech_Strake* strake = panel.strakeAtPoint(zone.point, before);
+  SM_Tech_Strake* strake = abscissas.strakeAtPoint(zone.point, before);
   if (strake == nullptr)
     throw TextException(text);
   return strake;
@@ -47,10 +47,11 @@ struct Plating
   double t_p;
 };
 
-Plating platingOf(const SM_Tech_Panel& panel, const ULT_zone& zone, const char* strakeText, const char* materialText)
+Plating platingOf(SM_Tech_Panel::Abscissas& abscissas, const ULT_zone& zone, const char* strakeText, const char* materialText)
 {
+  const SM_Tech_Panel& panel = abscissas.panel();
   const bool before = !zone.point.isCoincident(panel.pointAtS(zone.s1, panel.pointAtZero()));
-  SM_Tech_Strake* strake = strakeOf(panel, zone, before, strakeText);
+  SM_Tech_Strake* strake = strakeOf(abscissas, zone, before, strakeText);
   const double t_p = breadthOf(zone) > eps ? strake->results()->t_Net_HG(strake->myt_Gross) : 0.0;
   SM_Tech_Material* material = strake->material();
   if (material == nullptr)
@@ -69,9 +70,9 @@ double efficiency(std::uint32_t percent)
 }
 } // namespace
 
-double ULT_PanelBuilder::__spanOf(const SM_Tech_Panel& panel, const ULT_zone& zone)
+double ULT_PanelBuilder::__spanOf(SM_Tech_Panel::Abscissas& abscissas, const ULT_zone& zone)
 {
-  const SM_Tech_Epp* epp = panel.eppAtPoint(zone.point, panel.sAtPoint(zone.point) > eps);
+  const SM_Tech_Epp* epp = abscissas.eppAtPoint(zone.point, abscissas.sAtPoint(zone.point) > eps);
   if (epp == nullptr)
     throw TextException("Invalid epp found in ULT_PanelBuilder::__spanOf");
   return epp->yzLen();
@@ -79,13 +80,14 @@ double ULT_PanelBuilder::__spanOf(const SM_Tech_Panel& panel, const ULT_zone& zo
 
 void ULT_PanelBuilder::__generateLs(const SM_Tech_Panel& panel, ULT_Section& section) const
 {
+  SM_Tech_Panel::Abscissas abscissas(panel);
   for (const ULT_zone& zone : m_LsZones) {
     auto* stiffener = dynamic_cast<SM_Tech_LongStiffener*>(zone.object);
     if (stiffener == nullptr)
       throw TextException("Invalid long. stiffener found in ULT_PanelBuilder::__generateLs");
     // A stiffener at the very start of the panel takes the strake starting there.
-    const bool before = !(panel.sAtPoint(zone.point) < eps);
-    SM_Tech_Strake* strake = strakeOf(panel, zone, before, "Invalid strake found in ULT_PanelBuilder::__generateLs");
+    const bool before = !(abscissas.sAtPoint(zone.point) < eps);
+    SM_Tech_Strake* strake = strakeOf(abscissas, zone, before, "Invalid strake found in ULT_PanelBuilder::__generateLs");
     const double b = breadthOf(zone);
     const double t_p = b > eps ? stiffener->plateThicknessHG() : 0.0;
     SM_Tech_Material* stiffMaterial = stiffener->material();
@@ -109,8 +111,9 @@ void ULT_PanelBuilder::__generateLs(const SM_Tech_Panel& panel, ULT_Section& sec
 
 void ULT_PanelBuilder::__generateHc(const SM_Tech_Panel& panel, ULT_Section& section) const
 {
+  SM_Tech_Panel::Abscissas abscissas(panel);
   for (const ULT_zone& zone : m_HcZones) {
-    const Plating p = platingOf(panel, zone, "Invalid strake found in ULT_PanelBuilder::__generateHc",
+    const Plating p = platingOf(abscissas, zone, "Invalid strake found in ULT_PanelBuilder::__generateHc",
                                 "Invalid material found in ULT_PanelBuilder::__generateHc");
     section.Add_ULT_HardCorner(middleZ(panel, zone), p.t_p, breadthOf(zone), p.material->myR_eH, p.material->myE, nullptr,
                                efficiency(p.strake->myBendEfficiency));
@@ -119,11 +122,12 @@ void ULT_PanelBuilder::__generateHc(const SM_Tech_Panel& panel, ULT_Section& sec
 
 void ULT_PanelBuilder::__generateTsp(const SM_Tech_Panel& panel, ULT_Section& section) const
 {
+  SM_Tech_Panel::Abscissas abscissas(panel);
   for (const ULT_zone& zone : m_TspZones) {
-    const Plating p = platingOf(panel, zone, "Invalid strake found in ULT_PanelBuilder::__generateTsp",
+    const Plating p = platingOf(abscissas, zone, "Invalid strake found in ULT_PanelBuilder::__generateTsp",
                                 "Invalid material found in ULT_PanelBuilder::__generateTsp");
     const double frameSpacing = panel.spanAtPoint(zone.point) * 1000.0;
-    const double plateBreadth = __spanOf(panel, zone) * 1000.0;
+    const double plateBreadth = __spanOf(abscissas, zone) * 1000.0;
     const double z = middleZ(panel, zone);
     const double b = breadthOf(zone);
     const double eff = efficiency(p.strake->myBendEfficiency);
