@@ -6,7 +6,8 @@
 // section is on record; and the hull girder ultimate strength alone
 // (building the element model and both moment-curvature curves). The
 // complete calculation also reports the time of its first run in the
-// process and the process's peak memory after it.
+// process and the process's peak memory after it. A larger factor runs on
+// demand (VH_BENCH_SCALED_DENSITY).
 
 #include "BenchSupport.h"
 #include "BulkCarrierFixture.h"
@@ -24,6 +25,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -142,6 +144,22 @@ static void BM_CompleteRuleCalculationScaled(benchmark::State& state)
   state.counters["longitudinals"] = static_cast<double>(section.longitudinals());
 }
 BENCHMARK(BM_CompleteRuleCalculationScaled)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+// A larger section on demand, too slow for the default list:
+// VH_BENCH_SCALED_DENSITY=<factor> adds one timed call of the complete
+// calculation at that factor (after its first run), with its counters.
+static const bool scaledOnDemand = [] {
+  const char* text = std::getenv("VH_BENCH_SCALED_DENSITY");
+  const int density = text == nullptr ? 0 : std::atoi(text);
+  if (density <= 0)
+    return false;
+  benchmark::RegisterBenchmark("BM_CompleteRuleCalculationScaled", BM_CompleteRuleCalculationScaled)
+      ->Arg(density)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(1);
+  return true;
+}();
 
 // The whole ultimate-strength step: element model built from the section,
 // both curves, results copied into the model, design moments.

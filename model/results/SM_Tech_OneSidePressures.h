@@ -4,13 +4,14 @@
 
 #include "SM_Tech_PressureInfo.h"
 
+// A plain value without a table of virtual functions: the results hold one
+// for every load case, loading condition and side of every member.
 class SM_Tech_OneSidePressures
 {
 public:
   SM_Tech_OneSidePressures() = default;
   SM_Tech_OneSidePressures(const SM_Tech_OneSidePressures&) = default;
   SM_Tech_OneSidePressures& operator=(const SM_Tech_OneSidePressures&) = default;
-  virtual ~SM_Tech_OneSidePressures() = default;
 
   // Equal when both parts agree within 1e-8; the origin is not compared.
   bool operator==(const SM_Tech_OneSidePressures& other) const;

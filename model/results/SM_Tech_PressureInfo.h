@@ -5,13 +5,14 @@
 class SM_Tech_Compartment;
 class SM_Tech_DeckLoad;
 
+// A plain value without a table of virtual functions, as the pressures that
+// hold it.
 class SM_Tech_PressureInfo
 {
 public:
   SM_Tech_PressureInfo() = default;
   SM_Tech_PressureInfo(const SM_Tech_PressureInfo&) = default;
   SM_Tech_PressureInfo& operator=(const SM_Tech_PressureInfo&) = default;
-  virtual ~SM_Tech_PressureInfo() = default;
 
   // Equal when all three sources are the same objects.
   bool operator==(const SM_Tech_PressureInfo& other) const;

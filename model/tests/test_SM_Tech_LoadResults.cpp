@@ -50,6 +50,12 @@ TEST(SM_Tech_PressureInfo, EqualWhenAllThreeSourcesAreTheSame)
   }
 }
 
+// The results hold a pressure record for every load case, loading condition
+// and side of every member: a table of virtual functions in each would be a
+// third of its memory.
+static_assert(!std::is_polymorphic_v<SM_Tech_PressureInfo> && !std::is_polymorphic_v<SM_Tech_OneSidePressures>);
+static_assert(sizeof(SM_Tech_OneSidePressures) == 2 * sizeof(double) + 3 * sizeof(void*));
+
 TEST(SM_Tech_OneSidePressures, EqualityLooksAtThePressuresOnlyWithinOneHundredMillionth)
 {
   SM_Tech_OneSidePressures a = pressures(12.0, 3.5);

@@ -149,6 +149,33 @@ TEST_F(ULT_ElementLog, CopiesItsCurveIntoItsLongitudinalOnly)
   EXPECT_TRUE(log().empty());
 }
 
+TEST_F(ULT_ElementLog, AfterTheHandOverItsCurveIsThatOfItsLongitudinal)
+{
+  SM_Tech_LongStiffResults results;
+  SM_Tech_LongStiffener stiffener;
+  stiffener.setResults(&results);
+  ULT_HardCorner e(1000.0, 10.0, 100.0, 235.0, 206000.0, &stiffener, 1.0);
+  e.Store_Results(500.0, 1e-6);
+  e.Store_Results_In_Data_Model();
+  ASSERT_EQ(e.Get_Results().size(), 1u);
+  EXPECT_DOUBLE_EQ(e.Get_Results().at(1e-3).strain, 500e-6);
+
+  // A curvature handed over is still a repetition: logged, the first kept.
+  e.Store_Results(400.0, 1e-6);
+  EXPECT_EQ(log(), (std::vector<ML_Message>{{ML_MSG_ERROR, "Insertion Failed at Chi = 0.001"}}));
+  // A new one joins the curve; the next hand-over adds it to what the
+  // longitudinal holds, in order.
+  e.Store_Results(500.0, -1e-6);
+  ASSERT_EQ(e.Get_Results().size(), 2u);
+  EXPECT_EQ(results.UltResults().size(), 1u);
+  e.Store_Results_In_Data_Model();
+  ASSERT_EQ(results.UltResults().size(), 2u);
+  EXPECT_EQ(results.UltResults().begin()->first, -1e-3);
+  EXPECT_DOUBLE_EQ(results.UltResults().at(-1e-3).strain, -500e-6);
+  EXPECT_DOUBLE_EQ(results.UltResults().at(1e-3).strain, 500e-6);
+  EXPECT_EQ(e.Get_Results().size(), 2u);
+}
+
 // ---- transversely framed plating ----------------------------------------
 
 TEST(ULT_TransvFramePlate, RefusesZeroSpacingOrBreadth)

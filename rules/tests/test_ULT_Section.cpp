@@ -7,6 +7,7 @@
 #include "SM_Tech_LongStiffener.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
+#include "ULT_Common.h"
 #include "ULT_HardCorner.h"
 #include "ULT_LongStiffener.h"
 #include "ULT_Section.h"
@@ -441,6 +442,73 @@ TEST_F(ULT_SectionTest, StiffenerCurvesGoToTheirStiffeners)
     EXPECT_EQ(stored->second.sigma, step.sigma);
     ++stored;
   }
+}
+
+// A longitudinal's element records its own curve and hands it over; an
+// element of no longitudinal keeps none, its curve is found again from the
+// section's steps. Twins of the same scantlings, one of each kind, must give
+// the same whole curve, also when it is read under another rounding than the
+// loop ran under.
+TEST_F(ULT_SectionTest, ALongitudinalsCurveIsTheSameAsItsTwinWithoutOne)
+{
+  SM_Tech_LongStiffResults results;
+  SM_Tech_LongStiffener stiffener;
+  stiffener.setResults(&results);
+  ULT_Section s(KVB_Rules::Section_Net, params(400.0, 0.0, 0.0));
+  s.Create_Section_Model_Test();
+  const SM_Tech_Scantling angle(false, SM_Tech::scant_Angle, SM_Tech::bulb_None, 30.0, 2.5, 18.75, 2.5);
+  s.Add_ULT_LongStiffener(angle, 246.0, 210000.0, 1000.0, 392.4, 2.5, 600.0 / 7.0, 246.0, 210000.0, &stiffener, 1.0);
+  s.Add_ULT_LongStiffener(angle, 246.0, 210000.0, 1000.0, 392.4, 2.5, 600.0 / 7.0, 246.0, 210000.0, nullptr, 1.0);
+  {
+    TrapScope traps;
+    s.Calc_Ultimate_Strength();
+    s.Store_Results_In_Data_Model();
+  }
+  const auto& twin = s.Get_Elements().back()->Get_Results();
+  const auto& curve = results.UltResults();
+  ASSERT_EQ(curve.size(), s.Get_Results().myCurvatureMap.size() - 1);
+  ASSERT_EQ(twin.size(), curve.size());
+  auto stored = curve.begin();
+  int compressed = 0;
+  for (const auto& [chi, step] : twin) {
+    EXPECT_EQ(stored->first, chi);
+    EXPECT_EQ(stored->second.strain, step.strain);
+    EXPECT_EQ(stored->second.epsilon, step.epsilon);
+    EXPECT_EQ(stored->second.sigma, step.sigma);
+    compressed += step.sigma < -100.0;
+    ++stored;
+  }
+  // The deck stiffener is loaded well into compression in sagging.
+  EXPECT_GT(compressed, 100);
+}
+
+TEST_F(ULT_SectionTest, ASecondRunAfterTheHandOverLogsEachElementsRepetitions)
+{
+  TrapScope traps;
+  SM_Tech_LongStiffResults results;
+  SM_Tech_LongStiffener stiffener;
+  stiffener.setResults(&results);
+  ProbeSection s(KVB_Rules::Section_Net, params(200.0, 0.0, 0.0));
+  addCornerBox(s, 200.0, 10);
+  const SM_Tech_Scantling fb(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, 20.0, 2.5, 0.0, 0.0);
+  s.Add_ULT_LongStiffener(fb, R, E, 1000.0, 190.0, 2.5, 100.0, R, E, &stiffener, 1.0);
+  s.Calc_Ultimate_Strength();
+  s.Store_Results_In_Data_Model();
+  const SM_Tech_LongStiffResults::UltMap first = results.UltResults();
+
+  ML_Tracklog::GetInstance()->ClearHistory();
+  s.Calc_Ultimate_Strength();
+  s.Store_Results_In_Data_Model();
+  // The last step (the deepest sagging) is repeated once by every element,
+  // the longitudinal's included.
+  const double last = s.Get_Results().myCurvatureMap.begin()->first;
+  const std::string repeated = "Insertion Failed at Chi = " + ULT_Common::streamText(last);
+  const auto history = log();
+  EXPECT_EQ(std::count(history.begin(), history.end(), ML_Message{ML_MSG_ERROR, repeated}), std::ptrdiff_t(s.Get_Elements().size()));
+  ASSERT_EQ(results.UltResults().size(), first.size());
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), results.UltResults().begin(), [](const auto& a, const auto& b) {
+    return a.first == b.first && a.second.strain == b.second.strain && a.second.sigma == b.second.sigma;
+  }));
 }
 
 TEST_F(ULT_SectionTest, AnElementThatCannotBeBuiltLeavesTheSectionAsItWas)

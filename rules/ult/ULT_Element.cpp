@@ -5,8 +5,10 @@
 #include "SM_Tech_LongStiffener.h"
 #include "TextException.h"
 #include "ULT_Common.h"
+#include "ULT_StepLog.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <string>
 
 ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency)
@@ -26,6 +28,7 @@ ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double
   // A percentage divided by 100 may land a hair above 1.
   if (efficiency > 1.0000000001)
     throw TextException("Bending Efficiency > 1. in ULT_Element::ULT_Element");
+  m_Longitudinal = dynamic_cast<SM_Tech_LongStiffener*>(object);
 }
 
 ULT_Element::~ULT_Element() = default;
@@ -54,19 +57,39 @@ void ULT_Element::Store_Results(double z_NA, double chi, double sigma)
   std::vector<Step>& run = hogging ? m_Hogging : m_Sagging;
   const auto before = [hogging](const Step& step, double k) { return hogging ? step.first < k : step.first > k; };
   const auto at = run.empty() || before(run.back(), key) ? run.end() : std::lower_bound(run.begin(), run.end(), key, before);
-  if (at != run.end() && at->first == key) {
-    const std::string text = "Insertion Failed at Chi = " + ULT_Common::streamText(key);
-    ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  if ((at != run.end() && at->first == key) || recordedAlready(key)) {
+    Log_Repetition(key);
     return;
   }
   run.insert(at, Step{key, SM_Tech_UltResults::result_t{strain, epsilon, sigma}});
   m_MapCurrent = false;
 }
 
+void ULT_Element::Log_Repetition(double key)
+{
+  const std::string text = "Insertion Failed at Chi = " + ULT_Common::streamText(key);
+  ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+}
+
+bool ULT_Element::recordedAlready(double key) const
+{
+  if (!m_HandedOver)
+    return false;
+  const auto& curve = m_Longitudinal->results()->UltResults();
+  return curve.find(key) != curve.end();
+}
+
 void ULT_Element::Reserve_Results(std::size_t steps)
 {
   m_Hogging.reserve(m_Hogging.size() + steps);
   m_Sagging.reserve(m_Sagging.size() + steps);
+}
+
+void ULT_Element::Follow_Steps(const ULT_StepLog* steps)
+{
+  m_Steps = steps;
+  m_MapCurrent = false;
+  m_MapOfSteps = noSteps;
 }
 
 template <class F> void ULT_Element::forEachStep(F f) const
@@ -77,22 +100,69 @@ template <class F> void ULT_Element::forEachStep(F f) const
     f(step);
 }
 
+namespace
+{
+// A rounding mode for the lifetime of a scope, the caller's given back
+// afterwards.
+class RoundingScope
+{
+public:
+  explicit RoundingScope(int mode) : mySaved(std::fegetround()) { std::fesetround(mode); }
+  ~RoundingScope() { std::fesetround(mySaved); }
+  RoundingScope(const RoundingScope&) = delete;
+  RoundingScope& operator=(const RoundingScope&) = delete;
+
+private:
+  int mySaved;
+};
+} // namespace
+
+void ULT_Element::buildMapFromSteps() const
+{
+  // The same expressions as the loop's evaluation and Store_Results, under
+  // the same rounding: the same numbers.
+  const RoundingScope rounding(m_Steps->rounding());
+  m_Map.clear();
+  m_Steps->forEachInKeyOrder([this](const ULT_StepLog::Step& step) {
+    const double strain = (m_z - step.z_NA) * step.chi;
+    const double epsilon = Calc_epsilon(strain);
+    m_Map.emplace_hint(m_Map.end(), step.key, SM_Tech_UltResults::result_t{strain, epsilon, Calc_sigma_Critical(epsilon)});
+  });
+  m_MapOfSteps = m_Steps->size();
+}
+
 const ULT_Element::ResultMap& ULT_Element::Get_Results() const
 {
+  if (!Keeps_Own_Curve()) {
+    if (m_MapOfSteps != m_Steps->size())
+      buildMapFromSteps();
+    return m_Map;
+  }
   if (!m_MapCurrent) {
     m_Map.clear();
-    forEachStep([this](const Step& step) { m_Map.emplace_hint(m_Map.end(), step); });
+    if (m_HandedOver)
+      for (const auto& step : m_Longitudinal->results()->UltResults())
+        m_Map.emplace_hint(m_Map.end(), step);
+    forEachStep([this](const Step& step) { m_Map.insert(step); });
     m_MapCurrent = true;
   }
   return m_Map;
 }
 
-void ULT_Element::Store_Results_In_Data_Model() const
+void ULT_Element::Store_Results_In_Data_Model()
 {
-  auto* stiffener = dynamic_cast<SM_Tech_LongStiffener*>(m_Object);
-  if (stiffener == nullptr)
+  if (m_Longitudinal == nullptr)
     return;
-  auto& curve = stiffener->results()->UltResults();
-  curve.assignInOrder(m_Sagging.size() + m_Hogging.size());
-  forEachStep([&curve](const Step& step) { curve.appendInOrder(step); });
+  auto& curve = m_Longitudinal->results()->UltResults();
+  if (m_HandedOver)
+    forEachStep([&curve](const Step& step) { curve[step.first] = step.second; });
+  else {
+    curve.assignInOrder(m_Sagging.size() + m_Hogging.size());
+    forEachStep([&curve](const Step& step) { curve.appendInOrder(step); });
+  }
+  // The curve is held once, in the longitudinal's results.
+  std::vector<Step>().swap(m_Hogging);
+  std::vector<Step>().swap(m_Sagging);
+  m_HandedOver = true;
+  m_MapCurrent = false;
 }

@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+class SM_Tech_LongStiffener;
 class SM_Tech_Object;
+class ULT_StepLog;
 
 class ULT_Element
 {
@@ -76,9 +78,23 @@ public:
   // Makes room for that many more steps in each direction, so that
   // recording them moves nothing.
   void Reserve_Results(std::size_t steps);
-  // Copies the recorded curve into the results of the longitudinal stiffener
-  // the element stands for; nothing for any other object or none.
-  void Store_Results_In_Data_Model() const;
+  // Hands the recorded curve over to the results of the longitudinal
+  // stiffener the element stands for: the first time it replaces what they
+  // held, later steps are added to it. The element keeps no copy; its curve
+  // is read from there on. Nothing for any other object or none.
+  void Store_Results_In_Data_Model();
+
+  // The curve of a section's run: the element follows the section's steps.
+  // One that stands for a longitudinal still records its own curve, as its
+  // longitudinal's results take it over; any other records nothing, and its
+  // curve is found again from the steps when asked for, its stress at each
+  // step's neutral axis and curvature under the rounding they were recorded
+  // under.
+  void Follow_Steps(const ULT_StepLog* steps);
+  // Whether Store_Results is what records this element's curve.
+  bool Keeps_Own_Curve() const { return m_Longitudinal != nullptr || m_Steps == nullptr; }
+  // Logs the error of a curvature (key in 1/m) that is recorded already.
+  static void Log_Repetition(double key);
 
   // The recorded curve, keyed by the curvature in 1/m.
   const ResultMap& Get_Results() const;
@@ -123,9 +139,19 @@ private:
   // put in a tree. The map form is made when asked for.
   std::vector<Step> m_Hogging; // keys >= 0, ascending
   std::vector<Step> m_Sagging; // keys < 0, descending
+  // The longitudinal the element stands for, if any, and whether its results
+  // hold the curve recorded so far.
+  SM_Tech_LongStiffener* m_Longitudinal = nullptr;
+  bool m_HandedOver = false;
+  const ULT_StepLog* m_Steps = nullptr;
   mutable ResultMap m_Map;
   mutable bool m_MapCurrent = true;
+  // The number of the section's steps the map was found from.
+  static constexpr std::size_t noSteps = ~std::size_t(0);
+  mutable std::size_t m_MapOfSteps = noSteps;
 
   // Both runs in key order.
   template <class F> void forEachStep(F f) const;
+  bool recordedAlready(double key) const;
+  void buildMapFromSteps() const;
 };

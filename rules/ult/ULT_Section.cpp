@@ -156,8 +156,13 @@ double ULT_Section::Calc_Bending_Moment(double z_NA, double chi) const
 void ULT_Section::Store_Elements_Results(double z_NA, double chi)
 {
   const std::vector<double>& sigma = stressesAt(z_NA, chi);
-  for (std::size_t i = 0; i < m_Elements.size(); ++i)
-    m_Elements[i]->Store_Results(z_NA, chi, sigma[i]);
+  const bool fresh = m_Steps.record(chi, z_NA);
+  for (std::size_t i = 0; i < m_Elements.size(); ++i) {
+    if (!fresh)
+      ULT_Element::Log_Repetition(ULT_StepLog::key(chi));
+    else if (m_Elements[i]->Keeps_Own_Curve())
+      m_Elements[i]->Store_Results(z_NA, chi, sigma[i]);
+  }
 }
 
 void ULT_Section::Store_Results_In_Data_Model()
@@ -242,6 +247,10 @@ void ULT_Section::Calc_Ultimate_Strength()
   Direction hogging{+1.0, "Ultimate Strength calculation stopped at iteration ", z_NA0, 0.0, -SM_GeomYZ::Inf};
   Direction sagging{-1.0, "Ultimate Strength calculation stopped on iteration ", z_NA0, 0.0, SM_GeomYZ::Inf};
   m_Results.myCurvatureMap[0.0] = SM_Tech_SectionUltResults::result_t{0.0, z_NA0 / 1000.0, 0.0};
+  // Only an element whose curve has a reader of its values keeps them; the
+  // others' curves are the section's steps.
+  for (ULT_Element* e : m_Elements)
+    e->Follow_Steps(&m_Steps);
 
   // The elements stay as they are until the loop ends, however it ends.
   struct LoopScope
@@ -262,9 +271,13 @@ void ULT_Section::Calc_Ultimate_Strength()
     // Room for the curves grows by a block of steps at a time, as far as the
     // loop gets: a direction mostly stops well before the last step, and
     // room for every step would be much of the run's memory.
-    if ((i - 1) % resultsBlock == 0)
+    if ((i - 1) % resultsBlock == 0) {
+      const int block = std::min(resultsBlock, stepCount - i);
+      m_Steps.reserve(block);
       for (ULT_Element* e : m_Elements)
-        e->Reserve_Results(std::min(resultsBlock, stepCount - i));
+        if (e->Keeps_Own_Curve())
+          e->Reserve_Results(block);
+    }
     for (Direction* d : {&hogging, &sagging}) {
       if (!d->active)
         continue;

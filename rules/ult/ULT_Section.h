@@ -13,6 +13,7 @@
 #include "SM_Tech_Scantling.h"
 #include "SM_Tech_SectionUltResults.h"
 #include "ULT_Section_Params.h"
+#include "ULT_StepLog.h"
 
 #include <ostream>
 #include <vector>
@@ -39,9 +40,10 @@ public:
 
   // The curvature loop: fills the result record and every element's curve.
   void Calc_Ultimate_Strength();
-  // Copies each stiffener element's curve into its stiffener's results.
+  // Hands each stiffener element's curve over to its stiffener's results.
   void Store_Results_In_Data_Model();
   // Empties the curvature map and resets the peaks (moments to -/+ infinity).
+  // The elements' curves stay.
   void Reset_Results();
 
   const SM_Tech_SectionUltResults& Get_Results() const { return m_Results; }
@@ -97,6 +99,9 @@ private:
     double curvature;
   };
   mutable Evaluation m_Evaluations[2];
+  // The steps the loop has recorded, once for every element; a step of a
+  // curvature recorded before is a repetition for each element.
+  ULT_StepLog m_Steps;
   mutable int m_LatestEvaluation = 0;
   bool m_InCurvatureLoop = false;
 };
