@@ -288,3 +288,24 @@ TEST_F(BulkCarrierTest, DenserSectionHasMoreLongitudinals)
   EXPECT_EQ(warnings(reported), std::vector<std::string>{});
   EXPECT_PT(ship.section()->innerBottomRight(), 10.63, 1.80);
 }
+
+// The densest sections the benchmarks build: past eight times the gap from
+// the centre line to the first bottom and inner-bottom longitudinal is
+// filled as well, so that every longitudinal's attached plating still lies
+// on the strakes of its two plate panels.
+TEST_F(BulkCarrierTest, DensestSectionsKeepEveryLongitudinalsPlatingOnItsStrakes)
+{
+  const int density = 16;
+  BulkCarrierFixture ship(density);
+  ASSERT_NO_THROW(ship.prepare());
+  std::size_t count = 0;
+  for (SM_Tech_Panel* panel : ship.section()->getPanelList())
+    for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
+        ++count;
+        EXPECT_NO_THROW(stiffener->plateThicknessYield(true, -1e38)) << stiffener->tie().point().Y() << ", " << stiffener->tie().point().Z();
+      }
+  // Both halves: the table's rows made denser, and 15 more between the
+  // centre line and each of the bottom and the inner bottom.
+  EXPECT_EQ(count, 2u * ((15 + 3 + 5 + 4 + 8 + 0 + 11 + 8 + 9) * std::size_t(density) + 9 + 2 * 15));
+}
