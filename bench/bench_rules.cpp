@@ -20,10 +20,12 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
+#include "TextException.h"
 #include "TrapScope.h"
 #include "ULT_Section.h"
 
 #include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -109,7 +111,13 @@ void timeCompleteCalculation(benchmark::State& state, SM_Tech_Ship& ship)
 {
   ML_Tracklog::GetInstance()->ClearHistory();
   const auto start = std::chrono::steady_clock::now();
-  runCompleteCalculation(ship);
+  // A step that fails is logged and its text thrown out of the run.
+  try {
+    runCompleteCalculation(ship);
+  } catch (const TextException& e) {
+    VhBench::fail(state, std::string("the rule calculation stopped: ") + e.what());
+    return;
+  }
   const std::chrono::duration<double, std::milli> first = std::chrono::steady_clock::now() - start;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
