@@ -1,10 +1,13 @@
 #include "ULT_LongStiffener.h"
 
 #include "SM_Tech_Object.h"
+#include "SM_Tech_PlatedInertia.h"
 #include "TextException.h"
 #include "ULT_Common.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -17,11 +20,14 @@ constexpr double pi2 = 9.869604401089358;
 
 // Share of a plate or web that stays effective at the slenderness beta:
 // 2.25/beta - 1.25/beta^2 beyond 1.25, all of it below.
+double effectiveShare(double beta) { return beta > 1.25 ? 2.25 / beta - 1.25 / (beta * beta) : 1.0; }
+
+// The same for a slenderness that may not be negative.
 double effectiveShare(double beta, const char* failure)
 {
   if (beta < 0.0)
     throw TextException(failure);
-  return beta > 1.25 ? 2.25 / beta - 1.25 / (beta * beta) : 1.0;
+  return effectiveShare(beta);
 }
 } // namespace
 
@@ -50,42 +56,110 @@ ULT_LongStiffener::ULT_LongStiffener(SM_Tech_Scantling netProfile, double R_eH_s
 
 ULT_LongStiffener::~ULT_LongStiffener() = default;
 
+// ---- terms of the element alone ------------------------------------------
+
+const ULT_LongStiffener::Terms& ULT_LongStiffener::terms() const
+{
+  // The plating is compared bit for bit: a -0 breadth is another input.
+  const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+  if (!m_TermsCurrent || !same(m_Terms.b_p, m_b_p) || !same(m_Terms.t_p, m_t_p))
+    findTerms();
+  return m_Terms;
+}
+
+void ULT_LongStiffener::findTerms() const
+{
+  Terms k;
+  k.b_p = m_b_p;
+  k.t_p = m_t_p;
+  k.A_p = m_b_p * m_t_p;
+  if (m_t_p != 0.0)
+    k.slenderPlate = m_b_p / m_t_p;
+  k.pi2E = pi2 * m_E;
+  const double t_w = Get_t_w();
+  k.h_w = m_Net_Scantling.hWeb();
+  if (m_Net_Scantling.type() == SM_Tech::scant_Angle)
+    k.h_w -= m_Net_Scantling.tFlange();
+  if (t_w > 0.0 && k.h_w > 0.0)
+    k.slenderWeb = k.h_w / t_w;
+  k.A_f = m_Net_Scantling.hFlange() * Get_t_f();
+  k.webFull = k.A_p + k.h_w * t_w + k.A_f;
+  try {
+    k.A_s = m_Net_Scantling.getArea();
+    k.z_s = m_Net_Scantling.getHcg();
+    k.J_s = m_Net_Scantling.getJ_a();
+    k.flanged = m_Net_Scantling.is_flanged_profile();
+    const double I_P = m_Net_Scantling.getI_P();
+    m_Net_Scantling.getI_omega();
+    m_Net_Scantling.getI_T();
+    k.profileMeasured = true;
+    if (I_P > 0.0 && m_Span > 0.0) {
+      k.sigmaE2 = Calc_sigma_E2();
+      k.haveSigmaE2 = true;
+    }
+    if (!k.flanged && k.h_w > 0.0) {
+      k.sigmaE4 = Calc_sigma_E4();
+      k.haveSigmaE4 = true;
+    }
+  } catch (const TextException&) {
+    // The formulas ask the profile at each use and fail there, as before.
+  }
+  m_Terms = k;
+  m_TermsCurrent = true;
+}
+
 // ---- plating -------------------------------------------------------------
 
 double ULT_LongStiffener::Calc_beta_E(double epsilon) const
 {
   if (m_t_p == 0.0)
     return 1.0;
-  return (m_b_p / m_t_p) * std::sqrt(std::fabs(epsilon * m_R_eH / m_E));
+  return terms().slenderPlate * std::sqrt(std::fabs(epsilon * m_R_eH / m_E));
 }
 
-double ULT_LongStiffener::Calc_b_E(double epsilon) const { return bE(Calc_beta_E(epsilon)); }
-double ULT_LongStiffener::Calc_b_E1(double epsilon) const { return bE1(Calc_beta_E(epsilon)); }
-double ULT_LongStiffener::Calc_sigma_CP(double epsilon) const { return sigmaCP(Calc_beta_E(epsilon)); }
-double ULT_LongStiffener::Calc_A_E(double epsilon) const { return A_E(Calc_beta_E(epsilon)); }
-double ULT_LongStiffener::Calc_I_E(double epsilon) const { return I_E(Calc_beta_E(epsilon)); }
-
-double ULT_LongStiffener::bE(double beta_E) const
+ULT_LongStiffener::Plating ULT_LongStiffener::plating(double beta_E) const
 {
-  return m_b_p * effectiveShare(beta_E, "beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
+  // A negative slenderness has no share; its users refuse it.
+  return {beta_E, beta_E < 0.0 ? 0.0 : effectiveShare(beta_E)};
 }
 
-double ULT_LongStiffener::bE1(double beta_E) const { return beta_E > 1.0 ? m_b_p / beta_E : m_b_p; }
+double ULT_LongStiffener::Calc_b_E(double epsilon) const { return bE(plating(Calc_beta_E(epsilon))); }
+double ULT_LongStiffener::Calc_b_E1(double epsilon) const { return bE1(plating(Calc_beta_E(epsilon))); }
+double ULT_LongStiffener::Calc_sigma_CP(double epsilon) const { return sigmaCP(plating(Calc_beta_E(epsilon))); }
+double ULT_LongStiffener::Calc_A_E(double epsilon) const { return A_E(plating(Calc_beta_E(epsilon))); }
+double ULT_LongStiffener::Calc_I_E(double epsilon) const { return I_E(plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaCP(double beta_E) const
+double ULT_LongStiffener::bE(const Plating& p) const
 {
-  return m_R_eH * effectiveShare(beta_E, "beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
+  if (p.beta_E < 0.0)
+    throw TextException("beta_E found < 0. in ULT_LongStiffener::Calc_b_E");
+  return m_b_p * p.share;
 }
 
-double ULT_LongStiffener::A_E(double beta_E) const
+double ULT_LongStiffener::bE1(const Plating& p) const { return p.beta_E > 1.0 ? m_b_p / p.beta_E : m_b_p; }
+
+double ULT_LongStiffener::sigmaCP(const Plating& p) const
 {
-  const double A_E = m_Net_Scantling.getArea() + bE(beta_E) * m_t_p;
+  if (p.beta_E < 0.0)
+    throw TextException("beta_E found < 0. in ULT_LongStiffener::Calc_Sigma_CP");
+  return m_R_eH * p.share;
+}
+
+double ULT_LongStiffener::A_E(const Plating& p) const
+{
+  const double A_E = profileArea(terms()) + bE(p) * m_t_p;
   if (!(A_E > 0.0))
     throw TextException("Negative value of A_E in ULT_LongStiffener::Calc_A_E");
   return A_E;
 }
 
-double ULT_LongStiffener::I_E(double beta_E) const { return m_Net_Scantling.getInertiaMax(bE1(beta_E), m_t_p); }
+double ULT_LongStiffener::I_E(const Plating& p) const
+{
+  const Terms& k = terms();
+  if (!k.profileMeasured)
+    return m_Net_Scantling.getInertiaMax(bE1(p), m_t_p);
+  return SM_Tech_PlatedInertia::inertia(k.A_s, k.z_s, k.J_s, bE1(p), m_t_p);
+}
 
 // ---- web -----------------------------------------------------------------
 
@@ -116,7 +190,10 @@ double ULT_LongStiffener::Calc_beta_w(double epsilon) const
     throw TextException("Negative value under square root in ULT_LongStiffener::Calc_beta_w");
   if (t_w == 0.0)
     return 1.0;
-  const double beta_w = (Get_h_w() / t_w) * std::sqrt(x);
+  const Terms& k = terms();
+  // Without a web height the ratio is left to Get_h_w, which refuses it.
+  const double h_w_over_t_w = k.h_w > 0.0 ? k.slenderWeb : Get_h_w() / t_w;
+  const double beta_w = h_w_over_t_w * std::sqrt(x);
   if (!(beta_w > 0.0))
     throw TextException("Negative or Null Value returned from ULT_LongStiffener::Calc_beta_w");
   return beta_w;
@@ -130,12 +207,14 @@ double ULT_LongStiffener::Calc_h_we(double epsilon) const
 
 // ---- elastic buckling ----------------------------------------------------
 
-double ULT_LongStiffener::Calc_sigma_E1(double epsilon) const { return sigmaE1(Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_E1(double epsilon) const { return sigmaE1(plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaE1(double beta_E) const
+double ULT_LongStiffener::sigmaE1(const Plating& p) const
 {
   requirePositive(m_Span, "Span found <= 0. in ULT_LongStiffener::Calc_sigma_E1");
-  return pi2 * m_E * I_E(beta_E) / (A_E(beta_E) * m_Span * m_Span);
+  const double I_e = I_E(p);
+  const double A_e = A_E(p);
+  return terms().pi2E * I_e / (A_e * m_Span * m_Span);
 }
 
 double ULT_LongStiffener::Calc_sigma_E2() const
@@ -146,12 +225,24 @@ double ULT_LongStiffener::Calc_sigma_E2() const
   return (m_E / I_P) * (m_DegreeOfFixation * pi2 * m_Net_Scantling.getI_omega() / (m_Span * m_Span) + 0.385 * m_Net_Scantling.getI_T());
 }
 
+double ULT_LongStiffener::sigmaE2() const
+{
+  const Terms& k = terms();
+  return k.haveSigmaE2 ? k.sigmaE2 : Calc_sigma_E2();
+}
+
 double ULT_LongStiffener::Calc_sigma_E4() const
 {
   if (m_Net_Scantling.is_flanged_profile())
     throw TextException("Alarm: sigma_E4 should not be calculated for flanged profiles");
   const double ratio = Get_t_w() / Get_h_w();
   return 160000.0 * ratio * ratio;
+}
+
+double ULT_LongStiffener::sigmaE4() const
+{
+  const Terms& k = terms();
+  return k.haveSigmaE4 ? k.sigmaE4 : Calc_sigma_E4();
 }
 
 double ULT_LongStiffener::_Calc_Degree_Of_Fixation() const
@@ -195,34 +286,34 @@ double plasticCorrection(double epsilon, double R, ElasticStress elasticStress, 
 }
 } // namespace
 
-double ULT_LongStiffener::Calc_sigma_C1(double epsilon) const { return sigmaC1(epsilon, Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_C1(double epsilon) const { return sigmaC1(epsilon, plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaC1(double epsilon, double beta_E) const
+double ULT_LongStiffener::sigmaC1(double epsilon, const Plating& p) const
 {
   return plasticCorrection(
-      epsilon, m_R_eH, [&] { return sigmaE1(beta_E); }, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
+      epsilon, m_R_eH, [&] { return sigmaE1(p); }, "sigma_E1 found <= 0. in ULT_LongStiffener::Calc_Sigma_C1");
 }
 
 double ULT_LongStiffener::Calc_sigma_C2(double epsilon) const
 {
-  return plasticCorrection(epsilon, m_R_eH, [&] { return Calc_sigma_E2(); }, "sigma_E2 found <= 0. in ULT_LongStiffener::Calc_Sigma_C2");
+  return plasticCorrection(epsilon, m_R_eH, [&] { return sigmaE2(); }, "sigma_E2 found <= 0. in ULT_LongStiffener::Calc_Sigma_C2");
 }
 
 double ULT_LongStiffener::Calc_sigma_C4(double epsilon) const
 {
-  return plasticCorrection(epsilon, m_R_eH, [&] { return Calc_sigma_E4(); }, "sigma_E4 found <= 0. in ULT_LongStiffener::Calc_Sigma_C4");
+  return plasticCorrection(epsilon, m_R_eH, [&] { return sigmaE4(); }, "sigma_E4 found <= 0. in ULT_LongStiffener::Calc_Sigma_C4");
 }
 
 // ---- collapse modes ------------------------------------------------------
 
-double ULT_LongStiffener::Calc_sigma_CR1(double epsilon) const { return sigmaCR1(epsilon, Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_CR1(double epsilon) const { return sigmaCR1(epsilon, plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaCR1(double epsilon, double beta_E) const
+double ULT_LongStiffener::sigmaCR1(double epsilon, const Plating& p) const
 {
   const double phi = Calc_phi(epsilon);
-  const double sigma_C1 = sigmaC1(epsilon, beta_E);
-  const double A_s = m_Net_Scantling.getArea();
-  const double b_E = bE(beta_E);
+  const double sigma_C1 = sigmaC1(epsilon, p);
+  const double A_s = profileArea(terms());
+  const double b_E = bE(p);
   requirePositive(A_s + m_b_p * m_t_p, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR1");
   requirePositive(A_s + b_E * m_t_p, "A_S + b_E*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR1");
   return phi * sigma_C1 * (A_s + b_E * m_t_p) / (A_s + m_b_p * m_t_p);
@@ -238,59 +329,59 @@ double profileAndPlate(double phi, double A_s, double sigma_s, double A_p, doubl
 }
 } // namespace
 
-double ULT_LongStiffener::Calc_sigma_CR2(double epsilon) const { return sigmaCR2(epsilon, Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_CR2(double epsilon) const { return sigmaCR2(epsilon, plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaCR2(double epsilon, double beta_E) const
+double ULT_LongStiffener::sigmaCR2(double epsilon, const Plating& p) const
 {
   const double phi = Calc_phi(epsilon);
   const double sigma_C2 = Calc_sigma_C2(epsilon);
-  const double sigma_CP = sigmaCP(beta_E);
-  return profileAndPlate(phi, m_Net_Scantling.getArea(), sigma_C2, m_b_p * m_t_p, sigma_CP,
-                         "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR2");
+  const double sigma_CP = sigmaCP(p);
+  const Terms& k = terms();
+  return profileAndPlate(phi, profileArea(k), sigma_C2, k.A_p, sigma_CP, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR2");
 }
 
-double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const { return sigmaCR3(epsilon, Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_CR3(double epsilon) const { return sigmaCR3(epsilon, plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaCR3(double epsilon, double beta_E) const
+double ULT_LongStiffener::sigmaCR3(double epsilon, const Plating& p) const
 {
-  if (!m_Net_Scantling.is_flanged_profile())
+  const Terms& k = terms();
+  if (!flangedProfile(k))
     throw TextException("Alarm: Calc_Sigma_CR3 called for a not flanged profile");
   const double phi = Calc_phi(epsilon);
-  const double b_E = bE(beta_E);
+  const double b_E = bE(p);
   const double h_we = Calc_h_we(epsilon);
-  const double h_w = Get_h_w();
-  const double b_f = Get_b_f();
+  // Checked for their refusals; the sums of areas are the element's own.
+  Get_h_w();
+  Get_b_f();
   const double t_w = Get_t_w();
-  const double t_f = Get_t_f();
-  const double full = m_b_p * m_t_p + h_w * t_w + b_f * t_f;
-  const double effective = b_E * m_t_p + h_we * t_w + b_f * t_f;
+  const double full = k.webFull;
+  const double effective = b_E * m_t_p + h_we * t_w + k.A_f;
   requirePositive(full, "b_p*t_p + h_w*t_w + b_f*t_f found <= 0. in ULT_LongStiffener::Calc_Sigma_CR3");
   requirePositive(effective, "b_E*t_p + h_we*t_w + b_f*t_f found <= 0. in ULT_LongStiffener::Calc_Sigma_CR3");
   return phi * m_R_eH * effective / full;
 }
 
-double ULT_LongStiffener::Calc_sigma_CR4(double epsilon) const { return sigmaCR4(epsilon, Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_CR4(double epsilon) const { return sigmaCR4(epsilon, plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaCR4(double epsilon, double beta_E) const
+double ULT_LongStiffener::sigmaCR4(double epsilon, const Plating& p) const
 {
-  if (m_Net_Scantling.is_flanged_profile())
+  const Terms& k = terms();
+  if (flangedProfile(k))
     throw TextException("Alarm: Calc_Sigma_CR4 called for a flanged profile");
   const double phi = Calc_phi(epsilon);
   const double sigma_C4 = Calc_sigma_C4(epsilon);
-  const double sigma_CP = sigmaCP(beta_E);
-  return profileAndPlate(phi, m_Net_Scantling.getArea(), sigma_C4, m_b_p * m_t_p, sigma_CP,
-                         "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR4");
+  const double sigma_CP = sigmaCP(p);
+  return profileAndPlate(phi, profileArea(k), sigma_C4, k.A_p, sigma_CP, "A_S + b_p*t_p found <= 0. in ULT_LongStiffener::Calc_Sigma_CR4");
 }
 
-double ULT_LongStiffener::Calc_sigma_Local_Web(double epsilon) const { return sigmaLocalWeb(epsilon, Calc_beta_E(epsilon)); }
+double ULT_LongStiffener::Calc_sigma_Local_Web(double epsilon) const { return sigmaLocalWeb(epsilon, plating(Calc_beta_E(epsilon))); }
 
-double ULT_LongStiffener::sigmaLocalWeb(double epsilon, double beta_E) const
+double ULT_LongStiffener::sigmaLocalWeb(double epsilon, const Plating& p) const
 {
-  if (m_Net_Scantling.is_not_flanged_profile())
-    return sigmaCR4(epsilon, beta_E);
-  if (m_Net_Scantling.is_flanged_profile())
-    return sigmaCR3(epsilon, beta_E);
-  throw TextException("Alarm: A profile is both flanged and not flanged in ULT_LongStiffener::Calc_Sigma_Local_Web");
+  // A profile is either flanged or not: the kind decides the mode.
+  if (flangedProfile(terms()))
+    return sigmaCR3(epsilon, p);
+  return sigmaCR4(epsilon, p);
 }
 
 double ULT_LongStiffener::Calc_sigma_Crit_Buck(double epsilon) const
@@ -299,10 +390,10 @@ double ULT_LongStiffener::Calc_sigma_Crit_Buck(double epsilon) const
     throw TextException("Invalid value for epsilon in ULT_LongStiffener::Calc_sigma_Crit_Buck");
   // A mode that gives no compression counts as carrying nothing.
   auto compressive = [](double sigma) { return sigma < 0.0 ? sigma : 0.0; };
-  const double beta_E = Calc_beta_E(epsilon);
-  const double cr1 = compressive(sigmaCR1(epsilon, beta_E));
-  const double cr2 = compressive(sigmaCR2(epsilon, beta_E));
-  const double web = compressive(sigmaLocalWeb(epsilon, beta_E));
+  const Plating p = plating(Calc_beta_E(epsilon));
+  const double cr1 = compressive(sigmaCR1(epsilon, p));
+  const double cr2 = compressive(sigmaCR2(epsilon, p));
+  const double web = compressive(sigmaLocalWeb(epsilon, p));
   return std::max(cr1, std::max(cr2, web));
 }
 
