@@ -124,36 +124,46 @@ private:
     bool haveSigmaE4 = false; // flat bar with a positive web height
     double sigmaE4 = 0.0;
   };
+  // The private steps are inline in the source: the compiler sees through
+  // them and keeps the collapse modes at a strain in one function.
   const Terms& terms() const;
   void findTerms() const;
-  double profileArea(const Terms& k) const { return k.profileMeasured ? k.A_s : m_Net_Scantling.getArea(); }
-  bool flangedProfile(const Terms& k) const { return k.profileMeasured ? k.flanged : m_Net_Scantling.is_flanged_profile(); }
 
-  // The slenderness of the plating at one strain and the share of it that
-  // stays effective, found once for all the collapse modes at that strain.
-  // The share is unset (and not asked for) when the slenderness is negative.
-  struct Plating
+  // The element at one strain: its terms, the slenderness of the plating
+  // and the share of the plating that stays effective, found once for all
+  // the collapse modes at that strain. The share is unset (and not asked
+  // for) when the slenderness is negative.
+  struct Strained
   {
+    const Terms& k;
+    double epsilon;
     double beta_E;
     double share;
   };
-  Plating plating(double beta_E) const;
+  Strained at(double epsilon) const;
 
-  double bE(const Plating& p) const;
-  double bE1(const Plating& p) const;
-  double sigmaCP(const Plating& p) const;
-  double A_E(const Plating& p) const;
-  double I_E(const Plating& p) const;
-  double sigmaE1(const Plating& p) const;
-  double sigmaE2() const;
-  double sigmaE4() const;
-  double h_we(double epsilon) const;
-  double sigmaC1(double epsilon, const Plating& p) const;
-  double sigmaCR1(double epsilon, const Plating& p) const;
-  double sigmaCR2(double epsilon, const Plating& p) const;
-  double sigmaCR3(double epsilon, const Plating& p) const;
-  double sigmaCR4(double epsilon, const Plating& p) const;
-  double sigmaLocalWeb(double epsilon, const Plating& p) const;
+  double profileArea(const Terms& k) const;
+  bool flangedProfile(const Terms& k) const;
+  double betaE(const Terms& k, double epsilon) const;
+  double betaW(const Terms& k, double epsilon) const;
+  double hWe(const Terms& k, double epsilon) const;
+  double sigmaE2(const Terms& k) const;
+  double sigmaE4(const Terms& k) const;
+  double sigmaC2(const Terms& k, double epsilon) const;
+  double sigmaC4(const Terms& k, double epsilon) const;
+  double bE(const Strained& s) const;
+  double bE1(const Strained& s) const;
+  double sigmaCP(const Strained& s) const;
+  double A_E(const Strained& s) const;
+  double I_E(const Strained& s) const;
+  double sigmaE1(const Strained& s) const;
+  double sigmaC1(const Strained& s) const;
+  double sigmaCR1(const Strained& s) const;
+  double sigmaCR2(const Strained& s) const;
+  double sigmaCR3(const Strained& s) const;
+  double sigmaCR4(const Strained& s) const;
+  double sigmaLocalWeb(const Strained& s) const;
+  double sigmaCritBuck(const Strained& s) const;
 
   mutable Terms m_Terms;
   mutable bool m_TermsCurrent = false;
