@@ -134,6 +134,10 @@ void ULT_LongStiffener::findTerms() const
     m_Net_Scantling.getI_omega();
     m_Net_Scantling.getI_T();
     k.profileMeasured = true;
+    if (k.A_p + k.A_s != 0.0) {
+      k.I_full = SM_Tech_PlatedInertia::inertia(k.A_s, k.z_s, k.J_s, m_b_p, m_t_p);
+      k.haveI_full = true;
+    }
     if (I_P > 0.0 && m_Span > 0.0) {
       k.sigmaE2 = Calc_sigma_E2();
       k.haveSigmaE2 = true;
@@ -209,6 +213,9 @@ inline double ULT_LongStiffener::I_E(const Strained& s) const
 {
   if (!s.k.profileMeasured)
     return m_Net_Scantling.getInertiaMax(bE1(s), m_t_p);
+  // Up to a slenderness of 1 the whole plating takes part.
+  if (!(s.beta_E > 1.0) && s.k.haveI_full)
+    return s.k.I_full;
   return SM_Tech_PlatedInertia::inertia(s.k.A_s, s.k.z_s, s.k.J_s, bE1(s), m_t_p);
 }
 

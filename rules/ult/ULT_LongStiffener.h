@@ -108,6 +108,8 @@ private:
     double A_s = 0.0;         // profile area
     double z_s = 0.0;         // its centre of gravity above the heel
     double J_s = 0.0;         // its own inertia
+    bool haveI_full = false;  // with the whole plating (profile and plate not
+    double I_full = 0.0;      // both without area): I_E while beta_E <= 1
     double A_p = 0.0;         // b_p t_p
     double slenderPlate = 0.0; // b_p / t_p (plated only)
     double pi2E = 0.0;        // pi^2 E
