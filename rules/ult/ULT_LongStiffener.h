@@ -103,27 +103,34 @@ private:
   // then run where it stands and fails there as before.
   struct Terms
   {
-    double b_p = 0.0;         // the plating the terms were found for
+    // The plating the terms were found for, and its own terms.
+    double b_p = 0.0;
     double t_p = 0.0;
-    double A_s = 0.0;         // profile area
-    double z_s = 0.0;         // its centre of gravity above the heel
-    double J_s = 0.0;         // its own inertia
-    bool haveI_full = false;  // with the whole plating (profile and plate not
-    double I_full = 0.0;      // both without area): I_E while beta_E <= 1
-    double A_p = 0.0;         // b_p t_p
+    double A_p = 0.0;          // b_p t_p
     double slenderPlate = 0.0; // b_p / t_p (plated only)
-    double pi2E = 0.0;        // pi^2 E
-    // The profile's properties below are set only when the profile could
-    // give every one of them; otherwise they are asked of it at each use.
+    double pi2E = 0.0;         // pi^2 E
+    // The web and flange from the profile's dimensions.
+    double h_w = 0.0;        // web height, unchecked
+    double slenderWeb = 0.0; // h_w / t_w (when both are positive)
+    double A_f = 0.0;        // b_f t_f
+    double webFull = 0.0;    // b_p t_p + h_w t_w + b_f t_f
+    // The profile's properties, set only when the profile could give every
+    // one of them; otherwise they are asked of it at each use.
     bool profileMeasured = false;
+    double A_s = 0.0; // area
+    double z_s = 0.0; // centre of gravity above the heel
+    double J_s = 0.0; // own inertia
     bool flanged = false;
-    double h_w = 0.0;         // web height, unchecked
-    double slenderWeb = 0.0;  // h_w / t_w (when both are positive)
-    double A_f = 0.0;         // b_f t_f
-    double webFull = 0.0;     // b_p t_p + h_w t_w + b_f t_f
-    bool haveSigmaE2 = false; // polar inertia and span positive
+    // The inertia with the whole plating (I_E while beta_E <= 1), when
+    // profile and plate are not both without area.
+    bool haveI_full = false;
+    double I_full = 0.0;
+    // The torsional buckling stress, when the polar inertia and the span
+    // are positive; the flat bar's web buckling stress, when the web has a
+    // height.
+    bool haveSigmaE2 = false;
     double sigmaE2 = 0.0;
-    bool haveSigmaE4 = false; // flat bar with a positive web height
+    bool haveSigmaE4 = false;
     double sigmaE4 = 0.0;
   };
   // The private steps are inline in the source: the compiler sees through
