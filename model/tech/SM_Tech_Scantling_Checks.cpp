@@ -2,6 +2,7 @@
 // net profile after corrosion, and against the slenderness limits.
 
 #include "SM_Tech_Material.h"
+#include "SM_Tech_PlatedInertia.h"
 #include "SM_Tech_Scantling.h"
 #include "TextException.h"
 
@@ -20,12 +21,7 @@ namespace {
 double SM_Tech_Scantling::getInertiaMax(double b, double t) const
 {
   const double A = getArea(), z = getHcg(), Ja = getJ_a();
-  const double I0 = b * t * t * t / 3.0 + Ja + A * (t + z) * (t + z);
-  const double Atot = b * t + A;
-  if (Atot == 0.0)
-    fail("Area of stiffener with plate found == 0. in SM_Tech_Scantling::getInertiaMax");
-  const double e = (b * t * t / 2.0 + A * (t + z)) / Atot;
-  return I0 - Atot * e * e;
+  return SM_Tech_PlatedInertia::inertia(A, z, Ja, b, t);
 }
 
 std::pair<double, double> SM_Tech_Scantling::getModuliFlangePlate(double b, double t) const

@@ -6,6 +6,7 @@
 #include "TextException.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,6 +20,20 @@ template <class F> std::string thrownText(F f)
     return e.what();
   }
   return "";
+}
+
+// What f gives, for comparing two computations exactly: the number it
+// returns in hexadecimal (every bit of it, -0 apart from 0), or the text it
+// throws.
+template <class F> std::string outcomeText(F f)
+{
+  try {
+    char text[40];
+    std::snprintf(text, sizeof text, "%a", f());
+    return text;
+  } catch (const TextException& e) {
+    return std::string("throws ") + e.what();
+  }
 }
 
 // The texts the logger received with that severity, oldest first.

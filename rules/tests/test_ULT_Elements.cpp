@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -247,6 +248,41 @@ TEST(ULT_TransvFramePlate, FailuresOfTheCollapseStress)
             "Alarm: Critical Error in ULT_TransvFramePlate::Calc_sigma_Critical");
   e.Set_Span(0.0);
   EXPECT_EQ(thrownText([&] { e.Calc_sigma_CR5(-0.5); }), "l found <= 0. in ULT_TransvFramePlate::Calc_sigma_CR5");
+}
+
+// The aspect ratio the plate keeps follows its setters: evaluated before a
+// setter, the plate gives after it exactly what one set before any
+// evaluation gives, a square panel included.
+TEST(ULT_TransvFramePlate, EvaluationsAfterASetterAreThoseOfAPlateSetBeforeAnyEvaluation)
+{
+  TrapScope traps;
+  struct Case
+  {
+    const char* name;
+    void (*set)(ULT_TransvFramePlate&);
+  };
+  const Case cases[] = {
+      {"breadth", [](ULT_TransvFramePlate& e) { e.Set_Span(2500.0); }},
+      {"spacing", [](ULT_TransvFramePlate& e) { e.Set_Spacing(650.0); }},
+      {"spacing to a square panel", [](ULT_TransvFramePlate& e) { e.Set_Spacing(4000.0); }},
+      {"breadth to none", [](ULT_TransvFramePlate& e) { e.Set_Span(0.0); }},
+  };
+  auto stresses = [](const ULT_TransvFramePlate& e) {
+    std::vector<std::string> out;
+    for (double eps : {-0.05, -0.4, -1.0, -2.2})
+      out.push_back(outcomeText([&] { return e.Calc_sigma_Critical(eps); }));
+    return out;
+  };
+  for (const Case& c : cases) {
+    ULT_TransvFramePlate evaluated(800.0, 4000.0, 0.0, 10.0, 500.0, 235.0, 206000.0, nullptr, 1.0);
+    ULT_TransvFramePlate setFirst(800.0, 4000.0, 0.0, 10.0, 500.0, 235.0, 206000.0, nullptr, 1.0);
+    const std::vector<std::string> before = stresses(evaluated);
+    c.set(evaluated);
+    c.set(setFirst);
+    const std::vector<std::string> after = stresses(evaluated);
+    EXPECT_EQ(after, stresses(setFirst)) << c.name;
+    EXPECT_NE(after, before) << c.name;
+  }
 }
 
 TEST(ULT_TransvFramePlate, PlatingWithoutThicknessGivesAClearText)

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -266,6 +268,57 @@ TEST(ULT_LongStiffener, TensionZeroStrainAndInvalidStrains)
     const double sigma = s.Calc_sigma_Critical(eps);
     EXPECT_GE(sigma, phi(eps) * R) << eps;
     EXPECT_LT(sigma, 0.0) << eps;
+  }
+}
+
+// The terms an element finds of itself (profile properties, ratios, the
+// strain-free buckling stresses) follow every setter: an element evaluated
+// before a setter gives after it, in every collapse mode and at strains with
+// the plating wholly and partly effective, exactly what one that was never
+// evaluated before that setter gives; and the setter does change them.
+TEST(ULT_LongStiffener, EvaluationsAfterASetterAreThoseOfAnElementSetBeforeAnyEvaluation)
+{
+  TrapScope traps;
+  struct Case
+  {
+    const char* name;
+    SM_Tech_Scantling profile;
+    double t_p, b_p;
+    void (*set)(ULT_LongStiffener&);
+  };
+  const Case cases[] = {
+      {"span of a plated tee", tee(400.0, 11.0, 150.0, 16.0), 12.0, 800.0, [](ULT_LongStiffener& s) { s.Set_Span(5100.0); }},
+      {"span of a bare flat bar", flat(200.0, 15.0), 0.0, 600.0, [](ULT_LongStiffener& s) { s.Set_Span(1800.0); }},
+      {"profile, flanged to flat", tee(400.0, 11.0, 150.0, 16.0), 12.0, 800.0,
+       [](ULT_LongStiffener& s) { s.Set_Net_Scantling(flat(250.0, 14.0)); }},
+      {"profile, angle to tee", angle(300.0, 10.5, 90.0, 14.0), 15.0, 700.0,
+       [](ULT_LongStiffener& s) { s.Set_Net_Scantling(tee(350.0, 12.0, 120.0, 14.0)); }},
+      {"plate breadth", flat(200.0, 15.0), 12.0, 800.0, [](ULT_LongStiffener& s) { s.Set_b_p(500.0); }},
+      {"plate thickness", angle(300.0, 10.5, 90.0, 14.0), 12.0, 800.0, [](ULT_LongStiffener& s) { s.Set_t_p(16.0); }},
+      {"plate thickness to none", tee(400.0, 11.0, 150.0, 16.0), 12.0, 800.0, [](ULT_LongStiffener& s) { s.Set_t_p(0.0); }},
+      {"span to none", tee(400.0, 11.0, 150.0, 16.0), 12.0, 800.0, [](ULT_LongStiffener& s) { s.Set_Span(0.0); }},
+  };
+  const double strains[] = {-0.02, -0.2, -0.6, -1.0, -1.7, -3.0};
+  // Every mode at every strain, as exact texts (or the failure).
+  auto modes = [&](const ULT_LongStiffener& s) {
+    std::vector<std::string> out;
+    for (double eps : strains) {
+      out.push_back(outcomeText([&] { return s.Calc_sigma_CR1(eps); }));
+      out.push_back(outcomeText([&] { return s.Calc_sigma_CR2(eps); }));
+      out.push_back(outcomeText([&] { return s.Calc_sigma_Local_Web(eps); }));
+      out.push_back(outcomeText([&] { return s.Calc_sigma_Critical(eps); }));
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    ULT_LongStiffener evaluated(c.profile, R, E, 3000.0, 1000.0, c.t_p, c.b_p, R, E, nullptr, 1.0);
+    ULT_LongStiffener setFirst(c.profile, R, E, 3000.0, 1000.0, c.t_p, c.b_p, R, E, nullptr, 1.0);
+    const std::vector<std::string> before = modes(evaluated);
+    c.set(evaluated);
+    c.set(setFirst);
+    const std::vector<std::string> after = modes(evaluated);
+    EXPECT_EQ(after, modes(setFirst)) << c.name;
+    EXPECT_NE(after, before) << c.name;
   }
 }
 } // namespace

@@ -35,7 +35,7 @@ constexpr double collapseSlope = 1e10;
 
 ULT_Section::ULT_Section(KVB_Rules::sectioncorrosionType corrosionType, ULT_Section_Params params)
     : m_CorrosionType(corrosionType), m_Params(params),
-      m_Evaluations{{{}, std::nan(""), std::nan("")}, {{}, std::nan(""), std::nan("")}}
+      m_Evaluations{{{}, 0.0, std::nan(""), std::nan("")}, {{}, 0.0, std::nan(""), std::nan("")}}
 {
 }
 
@@ -117,36 +117,39 @@ const ULT_Element* ULT_Section::Find_Highest_Element() const
   return highest;
 }
 
-const std::vector<double>& ULT_Section::stressesAt(double z_NA, double chi) const
+const ULT_Section::Evaluation& ULT_Section::evaluationAt(double z_NA, double chi) const
 {
   if (m_InCurvatureLoop)
     for (const Evaluation& e : m_Evaluations)
       if (z_NA == e.axis && chi == e.curvature)
-        return e.stresses;
+        return e;
   m_LatestEvaluation = 1 - m_LatestEvaluation;
   Evaluation& e = m_Evaluations[m_LatestEvaluation];
   // A failure part-way leaves no state that matches.
   e.axis = e.curvature = std::nan("");
-  e.stresses.resize(m_Elements.size());
-  for (std::size_t i = 0; i < m_Elements.size(); ++i)
-    e.stresses[i] = m_Elements[i]->Calc_Stress(z_NA, chi);
+  const std::size_t n = m_Elements.size();
+  e.stresses.resize(n);
+  // Local pointers: the elements' virtual calls could otherwise make the
+  // compiler read the vectors again at every element.
+  const ULT_Element* const* elements = m_Elements.data();
+  double* stresses = e.stresses.data();
+  double force = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double sigma = elements[i]->Calc_Stress(z_NA, chi);
+    stresses[i] = sigma;
+    force += sigma * elements[i]->Calc_Area_Total();
+  }
+  e.force = force;
   e.axis = z_NA;
   e.curvature = chi;
-  return e.stresses;
+  return e;
 }
 
-double ULT_Section::Calc_Axial_Force(double z_NA, double chi) const
-{
-  const std::vector<double>& sigma = stressesAt(z_NA, chi);
-  double force = 0.0;
-  for (std::size_t i = 0; i < m_Elements.size(); ++i)
-    force += sigma[i] * m_Elements[i]->Calc_Area_Total();
-  return force;
-}
+double ULT_Section::Calc_Axial_Force(double z_NA, double chi) const { return evaluationAt(z_NA, chi).force; }
 
 double ULT_Section::Calc_Bending_Moment(double z_NA, double chi) const
 {
-  const std::vector<double>& sigma = stressesAt(z_NA, chi);
+  const std::vector<double>& sigma = evaluationAt(z_NA, chi).stresses;
   double moment = 0.0;
   for (std::size_t i = 0; i < m_Elements.size(); ++i)
     moment += (m_Elements[i]->Get_z() - z_NA) * (sigma[i] * m_Elements[i]->Calc_Area_Total());
@@ -155,7 +158,7 @@ double ULT_Section::Calc_Bending_Moment(double z_NA, double chi) const
 
 void ULT_Section::Store_Elements_Results(double z_NA, double chi)
 {
-  const std::vector<double>& sigma = stressesAt(z_NA, chi);
+  const std::vector<double>& sigma = evaluationAt(z_NA, chi).stresses;
   const bool fresh = m_Steps.record(chi, z_NA);
   for (std::size_t i = 0; i < m_Elements.size(); ++i) {
     if (!fresh)

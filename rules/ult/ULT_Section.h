@@ -82,22 +82,23 @@ protected:
 
 private:
   void _Append(ULT_Element* element);
-  // The elements' stresses at that axis and curvature. Within the curvature
-  // loop, those of one of the latest two evaluations when it was at the same
-  // state: the loop asks for the moment and the records at the axis its
-  // search has just returned, one of the last two it evaluated. Outside the
-  // loop the elements may have changed between two calls, and the stresses
-  // are found anew.
-  const std::vector<double>& stressesAt(double z_NA, double chi) const;
-
-  // The stresses of a complete evaluation and its state; a NaN state matches
-  // none.
+  // The stresses of a complete evaluation, their axial force (summed as the
+  // stresses are found, in the order of the elements, so that they are
+  // visited once) and its state; a NaN state matches none.
   struct Evaluation
   {
     std::vector<double> stresses;
+    double force;
     double axis;
     double curvature;
   };
+  // The elements' stresses and axial force at that axis and curvature.
+  // Within the curvature loop, those of one of the latest two evaluations
+  // when it was at the same state: the loop asks for the moment and the
+  // records at the axis its search has just returned, one of the last two
+  // it evaluated. Outside the loop the elements may have changed between
+  // two calls, and the stresses are found anew.
+  const Evaluation& evaluationAt(double z_NA, double chi) const;
   mutable Evaluation m_Evaluations[2];
   // The steps the loop has recorded, once for every element; a step of a
   // curvature recorded before is a repetition for each element.

@@ -37,13 +37,18 @@ double ULT_TransvFramePlate::Calc_sigma_CR5(double epsilon) const
   const double R = m_R_eH;
   if (!(m_Span > 0.0))
     throw TextException("l found <= 0. in ULT_TransvFramePlate::Calc_sigma_CR5");
-  const double r = m_Spac / m_Span;
+  if (!m_AspectCurrent) {
+    m_Aspect = m_Spac / m_Span;
+    m_AspectShare = 0.1 * (1.0 - m_Aspect);
+    m_AspectCurrent = true;
+  }
+  const double r = m_Aspect;
   if (!(r < 1.0))
     throw TextException("Alarm: s / l found > 1. in ULT_TransvFramePlate::Calc_sigma_CR5");
   if (!(beta > 0.0))
     throw TextException("beta_E found <= 0. in ULT_TransvFramePlate::Calc_sigma_CR5");
   const double inv2 = 1.0 / (beta * beta);
-  const double sigma = phi * R * (r * (2.25 / beta - 1.25 * inv2) + 0.1 * (1.0 - r) * (1.0 + inv2) * (1.0 + inv2));
+  const double sigma = phi * R * (r * (2.25 / beta - 1.25 * inv2) + m_AspectShare * (1.0 + inv2) * (1.0 + inv2));
   if (phi * R > 0.0 || sigma > 0.0)
     throw TextException("Alarm: tensile stress in Calc_sigma_CR5");
   // The less compressive of yield and collapse; on a tie the collapse stress.

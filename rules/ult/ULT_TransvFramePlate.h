@@ -22,8 +22,16 @@ public:
 
   double Get_Spacing() const { return m_Spac; }
   double Get_Span() const { return m_Span; }
-  void Set_Spacing(double Spacing) { m_Spac = Spacing; }
-  void Set_Span(double Span) { m_Span = Span; }
+  void Set_Spacing(double Spacing)
+  {
+    m_Spac = Spacing;
+    m_AspectCurrent = false;
+  }
+  void Set_Span(double Span)
+  {
+    m_Span = Span;
+    m_AspectCurrent = false;
+  }
 
   // Compressive collapse stress (negative) at a relative strain <= 0.
   double Calc_sigma_CR5(double epsilon) const;
@@ -31,4 +39,13 @@ public:
 protected:
   double m_Spac;
   double m_Span;
+
+private:
+  // The aspect ratio s / l and the share 0.1 (1 - s / l) of the collapse
+  // stress that goes with it, which do not involve the strain: found on the
+  // first compressive evaluation with a positive breadth, by the collapse
+  // stress's own expressions, and again after a setter of either.
+  mutable double m_Aspect = 0.0;
+  mutable double m_AspectShare = 0.0;
+  mutable bool m_AspectCurrent = false;
 };
