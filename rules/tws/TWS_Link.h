@@ -133,7 +133,7 @@ private:
   TWS_Section& section() const;
   // The quantities shared by the shear stress and force of the link.
   struct ShearState;
-  ShearState shearState(double V_y, double V_z, const char* missingText) const;
+  ShearState shearState(const char* missingText) const;
 
   SM_Tech_Epp* myEpp = nullptr;       // not owned
   SM_Tech_Strake* myStrake = nullptr; // not owned

@@ -118,12 +118,12 @@ double TWS_Link::_derivatives_of_interpolants(double s, double phi1, double phi2
 struct TWS_Link::ShearState
 {
   double I1, I2;       // principal inertiae of type 7
-  double V_eta, V_csi; // the forces along the principal axes
+  double cosine, sine; // the turn onto the principal axes (TWS_PrincipalTurn)
   double eta1, csi1, eta2, csi2;
   double phiEta1, phiEta2, phiCsi1, phiCsi2;
 };
 
-TWS_Link::ShearState TWS_Link::shearState(double V_y, double V_z, const char* missingText) const
+TWS_Link::ShearState TWS_Link::shearState(const char* missingText) const
 {
   TWS_Section& sec = section();
   const VecMat::Vector<double>& phiEta = sec.Get_Phi_eta();
@@ -140,7 +140,9 @@ TWS_Link::ShearState TWS_Link::shearState(double V_y, double V_z, const char* mi
   std::tie(st.I1, st.I2) = sec.Get_Principal_Inertiae(Area_E_Ref_Shear);
   if (st.I1 <= 0.0 || st.I2 <= 0.0)
     throw TextException("A Moment of inertia is found <= 0. in the shear stress of TWS_Link");
-  std::tie(st.V_eta, st.V_csi) = sec.Get_Principal_Vectors(Area_E_Ref_Shear, V_y, V_z, true);
+  const TWS_PrincipalTurn turn(alpha);
+  st.cosine = turn.c;
+  st.sine = turn.s;
   st.eta1 = Get_N1()->Get_eta(y_g, z_g, alpha);
   st.csi1 = Get_N1()->Get_csi(y_g, z_g, alpha);
   st.eta2 = Get_N2()->Get_eta(y_g, z_g, alpha);
@@ -154,16 +156,15 @@ TWS_Link::ShearState TWS_Link::shearState(double V_y, double V_z, const char* mi
 
 TWS_Link::PointShear TWS_Link::Get_Shear_At(double s) const
 {
-  TWS_Section& sec = section();
+  section();
   checkPosition(s, "s parameter out of bounds in Get_Tau_Shear_Tot_At(s)");
   PointShear at;
   if (myT == 0.0)
     return at;
-  const ShearState st = shearState(0.0, 0.0, "Shear Potentials not present in Tau for Shear calculation");
-  const TWS_PrincipalTurn turn(sec.Get_Principal_Angle(Area_E_Ref_Shear));
+  const ShearState st = shearState("Shear Potentials not present in Tau for Shear calculation");
   at.myCarries = true;
-  at.myCos = turn.c;
-  at.mySin = turn.s;
+  at.myCos = st.cosine;
+  at.mySin = st.sine;
   at.myDEta = _derivatives_of_interpolants(s, st.phiEta1, st.phiEta2, st.eta1, st.eta2);
   at.myDCsi = _derivatives_of_interpolants(s, st.phiCsi1, st.phiCsi2, st.csi1, st.csi2);
   at.myI1 = st.I1;
@@ -208,10 +209,11 @@ double TWS_Link::Get_Shear_Force_Amplitude(double V_y, double V_z) const
   TWS_Section& sec = section();
   if (myT == 0.0)
     return 0.0;
-  const ShearState st = shearState(V_y, V_z, "Shear Potentials not present in Shear Force Amplitude calculation");
+  const ShearState st = shearState("Shear Potentials not present in Shear Force Amplitude calculation");
+  const auto [V_eta, V_csi] = TWS_PrincipalTurn(st.cosine, st.sine)(V_y, V_z);
   // The flow t7 phi' V / I integrates along the link to t7 (phi2 - phi1) V / I:
   // the stress of the plate times its real thickness, so that the forces of
   // all links balance the applied ones whatever the efficiencies.
   const double t7 = Get_tt(Area_E_Ref_Shear, sec.Get_E_max());
-  return t7 * ((st.phiCsi2 - st.phiCsi1) * st.V_csi / st.I1 + (st.phiEta2 - st.phiEta1) * st.V_eta / st.I2);
+  return t7 * ((st.phiCsi2 - st.phiCsi1) * V_csi / st.I1 + (st.phiEta2 - st.phiEta1) * V_eta / st.I2);
 }

@@ -1,14 +1,13 @@
 #include "ULT_Element.h"
 
 #include "ML_Tracklog.h"
+#include "NearestRounding.h"
 #include "SM_Tech_LongStiffResults.h"
 #include "SM_Tech_LongStiffener.h"
 #include "TextException.h"
 #include "ULT_Common.h"
 #include "ULT_StepLog.h"
 
-#include <algorithm>
-#include <cfenv>
 #include <string>
 
 ULT_Element::ULT_Element(double z, double t_p, double b_p, double R_eH_p, double E_p, SM_Tech_Object* object, double efficiency)
@@ -51,17 +50,10 @@ void ULT_Element::Store_Results(double z_NA, double chi, double sigma)
   const double strain = (m_z - z_NA) * chi;
   const double epsilon = Calc_epsilon(strain);
   const double key = 1000.0 * chi;
-  // The loop steps outwards from 0: a new curvature belongs at the end of its
-  // direction's run, found there without a search.
-  const bool hogging = key >= 0.0;
-  std::vector<Step>& run = hogging ? m_Hogging : m_Sagging;
-  const auto before = [hogging](const Step& step, double k) { return hogging ? step.first < k : step.first > k; };
-  const auto at = run.empty() || before(run.back(), key) ? run.end() : std::lower_bound(run.begin(), run.end(), key, before);
-  if ((at != run.end() && at->first == key) || recordedAlready(key)) {
+  if (recordedAlready(key) || !m_Runs.insert(Step{key, SM_Tech_UltResults::result_t{strain, epsilon, sigma}})) {
     Log_Repetition(key);
     return;
   }
-  run.insert(at, Step{key, SM_Tech_UltResults::result_t{strain, epsilon, sigma}});
   m_MapCurrent = false;
 }
 
@@ -81,8 +73,7 @@ bool ULT_Element::recordedAlready(double key) const
 
 void ULT_Element::Reserve_Results(std::size_t steps)
 {
-  m_Hogging.reserve(m_Hogging.size() + steps);
-  m_Sagging.reserve(m_Sagging.size() + steps);
+  m_Runs.reserve(steps);
 }
 
 void ULT_Element::Follow_Steps(const ULT_StepLog* steps)
@@ -91,31 +82,6 @@ void ULT_Element::Follow_Steps(const ULT_StepLog* steps)
   m_MapCurrent = false;
   m_MapOfSteps = noSteps;
 }
-
-template <class F> void ULT_Element::forEachStep(F f) const
-{
-  for (auto it = m_Sagging.rbegin(); it != m_Sagging.rend(); ++it)
-    f(*it);
-  for (const Step& step : m_Hogging)
-    f(step);
-}
-
-namespace
-{
-// A rounding mode for the lifetime of a scope, the caller's given back
-// afterwards.
-class RoundingScope
-{
-public:
-  explicit RoundingScope(int mode) : mySaved(std::fegetround()) { std::fesetround(mode); }
-  ~RoundingScope() { std::fesetround(mySaved); }
-  RoundingScope(const RoundingScope&) = delete;
-  RoundingScope& operator=(const RoundingScope&) = delete;
-
-private:
-  int mySaved;
-};
-} // namespace
 
 void ULT_Element::buildMapFromSteps() const
 {
@@ -143,7 +109,7 @@ const ULT_Element::ResultMap& ULT_Element::Get_Results() const
     if (m_HandedOver)
       for (const auto& step : m_Longitudinal->results()->UltResults())
         m_Map.emplace_hint(m_Map.end(), step);
-    forEachStep([this](const Step& step) { m_Map.insert(step); });
+    m_Runs.forEachInKeyOrder([this](const Step& step) { m_Map.insert(step); });
     m_MapCurrent = true;
   }
   return m_Map;
@@ -155,14 +121,13 @@ void ULT_Element::Store_Results_In_Data_Model()
     return;
   auto& curve = m_Longitudinal->results()->UltResults();
   if (m_HandedOver)
-    forEachStep([&curve](const Step& step) { curve[step.first] = step.second; });
+    m_Runs.forEachInKeyOrder([&curve](const Step& step) { curve[step.first] = step.second; });
   else {
-    curve.assignInOrder(m_Sagging.size() + m_Hogging.size());
-    forEachStep([&curve](const Step& step) { curve.appendInOrder(step); });
+    curve.assignInOrder(m_Runs.size());
+    m_Runs.forEachInKeyOrder([&curve](const Step& step) { curve.appendInOrder(step); });
   }
   // The curve is held once, in the longitudinal's results.
-  std::vector<Step>().swap(m_Hogging);
-  std::vector<Step>().swap(m_Sagging);
+  m_Runs.release();
   m_HandedOver = true;
   m_MapCurrent = false;
 }

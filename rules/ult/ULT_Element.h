@@ -8,6 +8,7 @@
 // are keyed by the curvature in 1/m, as the section model stores them.
 
 #include "SM_Tech_UltResults.h"
+#include "ULT_StepRuns.h"
 
 #include <map>
 #include <utility>
@@ -134,11 +135,12 @@ private:
   [[noreturn]] void refuseStrainScale() const;
 
   using Step = std::pair<double, SM_Tech_UltResults::result_t>;
-  // The curve as the loop records it, one run for each direction, each in
-  // the order of growing magnitude of the curvature: a step is appended, not
-  // put in a tree. The map form is made when asked for.
-  std::vector<Step> m_Hogging; // keys >= 0, ascending
-  std::vector<Step> m_Sagging; // keys < 0, descending
+  struct KeyOf
+  {
+    double operator()(const Step& step) const { return step.first; }
+  };
+  // The curve as the loop records it; the map form is made when asked for.
+  ULT_StepRuns<Step, KeyOf> m_Runs;
   // The longitudinal the element stands for, if any, and whether its results
   // hold the curve recorded so far.
   SM_Tech_LongStiffener* m_Longitudinal = nullptr;
@@ -150,8 +152,6 @@ private:
   static constexpr std::size_t noSteps = ~std::size_t(0);
   mutable std::size_t m_MapOfSteps = noSteps;
 
-  // Both runs in key order.
-  template <class F> void forEachStep(F f) const;
   bool recordedAlready(double key) const;
   void buildMapFromSteps() const;
 };
