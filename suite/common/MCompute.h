@@ -23,7 +23,8 @@ enum StiffenerStatus : std::int32_t { Placed = 0, FlangeMissing = 3, PanelEnded 
 
 // --- The whole section ------------------------------------------------------
 
-// The geometry, then the materials against the basic ship data.
+// The geometry, the compartment contours, then the materials against the
+// basic ship data.
 void ComputeSection(SectionRecord& section, const BsdRecord& bsd);
 void ComputeSectionGeometry(SectionRecord& section);
 // The nodes of panel i (first those of the higher panels they cut or copy),
@@ -52,9 +53,13 @@ void PlaceRemainingStiffeners(StiffGroupRecord& group, std::int16_t k, std::int3
 void EraseIfEmpty(StiffenerRecord& stiffener);
 void CheckStiffGroups(std::int16_t i, const PanelList& panels, float tolerance);
 void InitStiffGroup(StiffGroupRecord& group, const SectionRecord& section);
+// A new group n on panel i, made current; the selection becomes its
+// stiffeners.
 void InsertStiffGroup(SectionRecord& section, std::int16_t i, std::int16_t n);
 void RemoveStiffGroup(SectionRecord& section, std::int16_t i, std::vector<StiffGroupRecord>& groups, std::int16_t n, std::int16_t& count);
 void ToggleStiffSelection(SectionRecord& section, std::int16_t n);
+// Selects exactly the stiffeners of the current group of the current panel.
+void MarkGroupStiffeners(SectionRecord& section);
 
 // --- Node references and zones ----------------------------------------------
 

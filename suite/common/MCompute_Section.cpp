@@ -5,6 +5,7 @@
 #include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
 #include "GrKesp_Geometry.h"
+#include "MCCComp.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "Outils.h"
@@ -45,6 +46,9 @@ template <class Zone> void checkZones(SectionRecord& section, std::int16_t i, st
 void MCompute::ComputeSection(SectionRecord& section, const BsdRecord& bsd)
 {
   ComputeSectionGeometry(section);
+  // The stored contours are the stretches between boundary points as the
+  // engineer gave them; the centres are computed on the expanded contour.
+  MCCComp::ComputeCompartments(section, false);
   CheckMaterials(section, bsd);
 }
 

@@ -374,6 +374,7 @@ void MCompute::InsertStiffGroup(SectionRecord& section, std::int16_t i, std::int
     if (group >= n)
       ++group;
   };
+  MarkGroupStiffeners(section);
   forEachGroupLimit(panel.Trans, panel.NTrans, shift);
   forEachGroupLimit(panel.Spans, panel.NSpan, shift);
 }
@@ -421,6 +422,20 @@ void MCompute::ToggleStiffSelection(SectionRecord& section, std::int16_t n)
         else if (g == panel.CurGroup && k == n)
           st.Selected = st.Selected != SuiteFalse ? SuiteFalse : SuiteTrue;
       }
+    }
+  }
+}
+
+void MCompute::MarkGroupStiffeners(SectionRecord& section)
+{
+  const int panels = usable(section.NPanels, section.Panels);
+  for (int p = 1; p <= panels; ++p) {
+    PanelRecord& panel = section.Panels[std::size_t(p)];
+    for (int g = 1; g <= usable(panel.Nstigr, panel.Groups); ++g) {
+      StiffGroupRecord& group = panel.Groups[std::size_t(g)];
+      const bool marked = p == section.CurPanel && g == panel.CurGroup;
+      for (int k = 1; k <= usable(group.Nstiff, group.Stiffeners); ++k)
+        group.Stiffeners[std::size_t(k)].Selected = marked ? SuiteTrue : SuiteFalse;
     }
   }
 }

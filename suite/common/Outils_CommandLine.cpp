@@ -4,12 +4,22 @@
 #include "Vbrt.h"
 #include "WinPrompts.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QWindow>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +34,85 @@ void blankOut(std::string& line, std::size_t from, std::size_t to)
 {
   for (std::size_t i = from; i < to && i < line.size(); ++i)
     line[i] = ' ';
+}
+
+void raiseProgramWindow();
+
+// The running instance of a program holds its lock file and listens on a
+// local socket beside it; a second start connects there, which brings the
+// running instance's window forward, and ends.
+struct InstanceLock
+{
+  int fd = -1;
+  pid_t holder = 0; // a child made by fork is another process
+  std::string socketPath;
+  QPointer<QLocalServer> server;
+
+  void listen()
+  {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (server || socketPath.empty() || !application)
+      return;
+    auto* local = new QLocalServer(application);
+    local->setSocketOptions(QLocalServer::UserAccessOption);
+    // The lock is ours, so a socket left there is that of an instance gone.
+    QLocalServer::removeServer(QString::fromStdString(socketPath));
+    if (!local->listen(QString::fromStdString(socketPath))) {
+      delete local;
+      return;
+    }
+    QObject::connect(local, &QLocalServer::newConnection, local, [local] {
+      while (QLocalSocket* peer = local->nextPendingConnection()) {
+        peer->disconnectFromServer();
+        peer->deleteLater();
+        raiseProgramWindow();
+      }
+    });
+    server = local;
+  }
+};
+
+// The window that bears the program's title (or, failing one, the first
+// that begins with it) is brought forward and activated.
+void raiseProgramWindow()
+{
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return;
+  const QString title = QString::fromStdString(SuiteProgram::state().Title);
+  QWindow* chosen = nullptr;
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (window->isVisible() && window->title() == title) {
+      chosen = window;
+      break;
+    }
+  for (QWindow* window : QGuiApplication::topLevelWindows())
+    if (!chosen && window->isVisible() && !title.isEmpty() && window->title().startsWith(title))
+      chosen = window;
+  if (!chosen)
+    return;
+  if (chosen->windowState() & Qt::WindowMinimized)
+    chosen->showNormal();
+  chosen->raise();
+  chosen->requestActivate();
+}
+
+// The second start's knock on the running instance's socket: a plain
+// connection is the request, so that no application object is needed.
+void askToRaise(const std::string& path)
+{
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path)
+    return;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0)
+    return;
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    const char request[] = "raise\n";
+    [[maybe_unused]] const ssize_t written = ::write(fd, request, sizeof request - 1);
+  }
+  ::close(fd);
 }
 } // namespace
 
@@ -80,30 +169,34 @@ std::string Outils::SplitCommandLine(const std::string& commandLine, bool& debug
 
 bool Outils::CheckSingleInstance()
 {
-  // The lock this process holds (a child made by fork is another process).
-  static int held = -1;
-  static pid_t holder = 0;
-  if (held >= 0 && holder == ::getpid())
-    return false;
+  static InstanceLock lock;
   SuiteProgram::State& program = SuiteProgram::state();
+  if (lock.fd >= 0 && lock.holder == ::getpid()) {
+    lock.listen(); // an application made since the lock was taken
+    return false;
+  }
   std::string name = CleanName(program.Title);
   if (name.empty())
     name = std::filesystem::path(SuiteProgram::ProgramFolder()).filename().string();
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const std::filesystem::path folder = runtime && *runtime ? runtime : std::filesystem::temp_directory_path().string();
-  const std::string lock = (folder / ("VandrelHull-" + std::to_string(::getuid()) + "-" + name + ".lock")).string();
-  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  const std::string base = (folder / ("VandrelHull-" + std::to_string(::getuid()) + "-" + name)).string();
+  const int fd = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0)
     return false; // nothing to lock with: let the program run
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    held = fd; // held until the program ends
-    holder = ::getpid();
+    lock.fd = fd; // held until the program ends
+    lock.holder = ::getpid();
+    lock.socketPath = base + ".raise";
+    lock.listen();
     return false;
   }
   const bool other = errno == EWOULDBLOCK;
   ::close(fd);
-  if (other)
+  if (other) {
+    askToRaise(base + ".raise");
     program.Title = "...duplicate instance";
+  }
   return other;
 }
 

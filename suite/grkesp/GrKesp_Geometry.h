@@ -20,6 +20,8 @@
 #include <vector>
 
 struct ViewOptions;
+struct PanelResults;
+struct PanelShear;
 
 namespace GrKesp {
 using PanelList = std::vector<PanelRecord>;
@@ -92,6 +94,10 @@ std::int16_t AbsStiff(const PanelRecord& panel, std::int16_t g, std::int16_t n);
 // Group and place of the stiffener numbered `number` within the panel; both
 // 0 when there is none.
 void RelStiff(std::int16_t number, const PanelRecord& panel, std::int16_t& g, std::int16_t& n);
+// Index (from 1) of the first of a panel's stiffener results of the given
+// kind whose shear element names the stiffener: for kind 1 its group and
+// place in the group (a, b), for any other kind its number b; 0 when none.
+std::int16_t iStiffRes(const PanelResults& results, const PanelShear& elements, std::int16_t a, std::int16_t b, std::int32_t kind);
 
 // --- Bulkheads --------------------------------------------------------------
 

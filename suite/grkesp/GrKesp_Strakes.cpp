@@ -3,6 +3,7 @@
 
 #include "GrKesp_Geometry.h"
 #include "GrKesp_GeometryInternal.h"
+#include "RuleResultRecord.h"
 
 #include <cmath>
 
@@ -135,4 +136,18 @@ void GrKesp::RelStiff(std::int16_t number, const PanelRecord& panel, std::int16_
     }
     count += stiffeners;
   }
+}
+
+std::int16_t GrKesp::iStiffRes(const PanelResults& results, const PanelShear& elements, std::int16_t a, std::int16_t b, std::int32_t kind)
+{
+  const std::vector<StiffenerResult>& list = results.Stiffeners;
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const StiffenerResult& result = list[i];
+    if (result.Kind != kind || result.Element < 1 || std::size_t(result.Element) >= elements.Elements.size())
+      continue;
+    const ShearElement& e = elements.Elements[std::size_t(result.Element)];
+    if (kind == 1 ? e.Group == a && e.Stiffener == b : e.StiffNumber == b)
+      return static_cast<std::int16_t>(i);
+  }
+  return 0;
 }

@@ -1,8 +1,12 @@
 // Command lines, version texts, the error report and the single instance.
 
 #include "Outils.h"
+
+#include <QGuiApplication>
+#include <QWindow>
 #include "SuiteTestSupport.h"
 
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +118,7 @@ TEST_F(OutilsCommandLine, TheErrorReportShowsOnlyInDebugMode)
 
 TEST_F(OutilsCommandLine, ASecondInstanceSeesTheFirst)
 {
+  // The same title in every test of this process: the lock is taken once.
   SuiteProgram::state().Title = "SingleInstanceTest" + std::to_string(::getpid());
   EXPECT_FALSE(Outils::CheckSingleInstance());
   const pid_t child = ::fork();
@@ -127,5 +132,45 @@ TEST_F(OutilsCommandLine, ASecondInstanceSeesTheFirst)
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_FALSE(Outils::CheckSingleInstance()) << "the first instance keeps running";
+}
+
+TEST_F(OutilsCommandLine, ASecondStartBringsTheRunningWindowForward)
+{
+  if (!QGuiApplication::instance()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tests";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv); // lives to the end of the process
+  }
+  const std::string title = "SingleInstanceTest" + std::to_string(::getpid());
+  SuiteProgram::state().Title = title;
+  QWindow program, other;
+  program.setTitle(QString::fromStdString(title));
+  other.setTitle("Another program");
+  program.show();
+  other.show();
+  other.requestActivate();
+  auto waitFor = [](const std::function<bool()>& done) {
+    for (int i = 0; i < 200 && !done(); ++i) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      ::usleep(5000);
+    }
+    return done();
+  };
+  ASSERT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &other; }));
+  EXPECT_FALSE(Outils::CheckSingleInstance()) << "this process is the running instance";
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    SuiteProgram::state().Title = title;
+    const bool other = Outils::CheckSingleInstance() && SuiteProgram::state().Title == "...duplicate instance";
+    ::_exit(other ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &program; })) << "the running instance's window is active";
 }
 } // namespace

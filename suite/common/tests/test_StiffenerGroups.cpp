@@ -4,6 +4,7 @@
 #include "GeometrySections.h"
 
 #include <array>
+#include <tuple>
 #include <cmath>
 
 using namespace MCompute;
@@ -278,6 +279,27 @@ TEST_F(StiffenerGroups, InsertedGroupsAreInitialisedAndZonesFollow)
 
   InsertStiffGroup(section, 1, 1);
   EXPECT_EQ(section.Panels[1].Groups[1].Inod, 1); // the first group starts at node 1
+}
+
+TEST_F(StiffenerGroups, AnInsertedGroupIsTheSelection)
+{
+  SectionRecord section = sectionWithZones({});
+  addPanel(section, "Deck", {{0.0f, 5.0f}, {10.0f, 5.0f}});
+  addGroup(section.Panels[2], 2).Stiffeners[2].Selected = SuiteTrue;
+  for (StiffGroupRecord& group : section.Panels[1].Groups)
+    for (StiffenerRecord& stiffener : group.Stiffeners)
+      stiffener.Selected = SuiteTrue;
+  section.CurPanel = 1;
+  InsertStiffGroup(section, 1, 2);
+  std::vector<std::tuple<int, int, int>> selected;
+  for (int p = 1; p <= section.NPanels; ++p)
+    for (int g = 1; g <= section.Panels[std::size_t(p)].Nstigr; ++g) {
+      const StiffGroupRecord& group = section.Panels[std::size_t(p)].Groups[std::size_t(g)];
+      for (int k = 1; k <= group.Nstiff; ++k)
+        if (group.Stiffeners[std::size_t(k)].Selected != SuiteFalse)
+          selected.emplace_back(p, g, k);
+    }
+  EXPECT_EQ(selected, (std::vector<std::tuple<int, int, int>>{{1, 2, 1}})) << "the new group's only stiffener";
 }
 
 TEST_F(StiffenerGroups, SelectionToggles)

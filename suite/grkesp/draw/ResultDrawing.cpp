@@ -5,6 +5,7 @@
 #include "GrKespDraw.h"
 
 #include "DrawingState.h"
+#include "GrKesp_Geometry.h"
 #include "ResultClasses.h"
 #include "RuleResultRecord.h"
 #include "SectionDrawing.h"
@@ -168,20 +169,18 @@ private:
       DrawStretch(dc, panel, item.Colour, NoLineColor, from->Y, from->Z, to->Y, to->Z, PenStyle::Solid, width);
   }
 
-  // The first result of kind 1 whose element belongs to the stiffener; a
-  // stiffener without one is not labelled (its value would be another's).
+  // The stiffener's result: the first of kind 1 whose element belongs to
+  // it, or, for a stiffener without one, the result list's element 0 (the
+  // value the rule program leaves for stiffeners it did not check).
   const StiffenerResult* stiffenerResult(int p, int g, int s) const
   {
     const PanelResults* panelResults = itemAt(results.Panels, p);
-    if (!panelResults)
+    if (!panelResults || panelResults->Stiffeners.empty())
       return nullptr;
-    for (int i = 1; i <= itemCount(panelResults->Stiffeners); ++i) {
-      const StiffenerResult& result = panelResults->Stiffeners[static_cast<std::size_t>(i)];
-      const ShearElement* e = element(p, result.Element);
-      if (result.Kind == 1 && e && e->Group == g && e->Stiffener == s)
-        return &result;
-    }
-    return nullptr;
+    static const PanelShear noElements;
+    const PanelShear* shear = itemAt(results.Shear, p);
+    const std::int16_t i = iStiffRes(*panelResults, shear ? *shear : noElements, static_cast<std::int16_t>(g), static_cast<std::int16_t>(s), 1);
+    return &panelResults->Stiffeners[static_cast<std::size_t>(i)];
   }
 
   // 0.01 x the panel's bending factor x the thickness of the strake the

@@ -71,4 +71,65 @@ TEST(CatalogueCoverage, HoldsEveryNumberTheCodeAsksFor)
   for (const int number : asked)
     EXPECT_TRUE(texts.find(number)) << "the code asks for text " << number;
 }
+
+// Numbers the code computes from a code or an index rather than writing them
+// out: each family, over every value the code can reach, has its texts.
+TEST(CatalogueCoverage, HoldsEveryNumberTheCodeComputes)
+{
+  const TextCatalogue texts = catalogue();
+  struct Family
+  {
+    const char* what;
+    int base;
+    std::vector<int> values;
+  };
+  auto run = [](int from, int to) {
+    std::vector<int> values;
+    for (int v = from; v <= to; ++v)
+      values.push_back(v);
+    return values;
+  };
+  std::vector<int> thirdRun = run(28, 31);
+  thirdRun.push_back(36);
+  const std::vector<Family> families = {
+      {"strake code c of the geometry library: 1041 + c", 1041, run(1, 7)},
+      {"object kinds 0 to 22: 210 + kind", 210, run(0, 22)},
+      {"object kinds 23 to 25 and 27: 221 + kind", 221, {23, 24, 25, 27}},
+      {"object kinds 28 to 31 and 36: 332 + kind", 332, thirdRun},
+      {"drawing switch i of the view dialog: key 500 + i", 500, run(0, 13)},
+      {"compartment types 1 to 8: 259 + type", 259, run(1, 9)},
+      {"main destinations 1 to 7: 339 + destination", 339, run(1, 7)},
+      {"deck load types 1 to 6: 118 + type - 1", 118, run(0, 5)},
+      {"stiffener directions 0 to 2: 274 + direction", 274, run(0, 2)},
+      {"stiffener sides 1 and 2: 276 + side", 276, run(1, 2)},
+      {"input report chapters 0 to 7: 3500 + chapter", 3500, run(0, 7)},
+      {"input report chapters 9 to 14: 3499 + chapter", 3499, run(9, 14)},
+  };
+  for (const Family& family : families)
+    for (const int value : family.values)
+      EXPECT_TRUE(texts.find(family.base + value)) << family.what << ": text " << family.base + value;
+}
+
+// Texts that other programs quote by number and that the suite's code does
+// not name yet, with their wording.
+TEST(CatalogueCoverage, QuotedTextsStandAsQuoted)
+{
+  const TextCatalogue texts = catalogue();
+  const std::vector<std::pair<int, std::string>> quoted = {
+      {111, "BSD files|*.kes;*.bsd;*.kew;*.ke2"},
+      {615, "Compute Compartments"},
+      {1030, "Compartment \u00A4 - \u00A4 wrong in section '\u00A4'"},
+      {1031, "Compartment \u00A4 - \u00A4 not closed in section '\u00A4'"},
+      {3500, "Front page"},
+      {3503, "Nodes - Geometry"},
+      {3507, "Compartments"},
+      {3508, "Transverse Stiffening"},
+      {3513, "Stiffener Brackets"},
+  };
+  for (const auto& [number, text] : quoted) {
+    const auto found = texts.find(number);
+    ASSERT_TRUE(found) << number;
+    EXPECT_EQ(*found, text) << number;
+  }
+}
 } // namespace

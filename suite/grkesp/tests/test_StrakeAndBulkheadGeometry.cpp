@@ -2,6 +2,7 @@
 // outline, its cuts and its members.
 
 #include "GeometryFixtures.h"
+#include "RuleResultRecord.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -140,6 +141,42 @@ BulkheadRecord halfBulkhead(bool closedTop)
   return b;
 }
 } // namespace
+
+TEST(StiffenerResults, TheFirstResultOfTheKindThatNamesTheStiffener)
+{
+  // Elements 1 and 2 belong to stiffeners (1, 1) and (1, 2), numbered 1
+  // and 2 in the panel; element 3 to (2, 1), numbered 3.
+  PanelShear shear;
+  shear.Elements.resize(4);
+  const std::array<std::array<std::int16_t, 3>, 3> names = {{{1, 1, 1}, {1, 2, 2}, {2, 1, 3}}};
+  for (std::size_t i = 1; i <= 3; ++i) {
+    shear.Elements[i].Group = names[i - 1][0];
+    shear.Elements[i].Stiffener = names[i - 1][1];
+    shear.Elements[i].StiffNumber = names[i - 1][2];
+  }
+  PanelResults results;
+  // Results: element 2 of kind 2, element 2 of kind 1, element 9 (none) of
+  // kind 1, element 3 of kind 1, element 3 of kind 4.
+  results.Stiffeners = {{}, {2, 2, 0.0f}, {1, 2, 0.0f}, {1, 9, 0.0f}, {1, 3, 0.0f}, {4, 3, 0.0f}};
+  struct Case
+  {
+    std::int16_t a, b;
+    std::int32_t kind;
+    std::int16_t index;
+  };
+  const Case cases[] = {
+      {1, 2, 1, 2}, // kind 1: group and place; the kind-2 result before it does not count
+      {2, 1, 1, 4},
+      {1, 1, 1, 0}, // no result names it
+      {0, 2, 2, 1}, // another kind: by the stiffener's number alone
+      {7, 3, 4, 5},
+      {1, 3, 1, 0}, // kind 1 does not read the number
+      {0, 1, 2, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GrKesp::iStiffRes(results, shear, c.a, c.b, c.kind), c.index) << c.a << ", " << c.b << ", kind " << c.kind;
+  EXPECT_EQ(GrKesp::iStiffRes(PanelResults{}, shear, 1, 1, 1), 0);
+}
 
 TEST(BulkheadGeometry, OutlineNodesAreNumberedAndMeasured)
 {

@@ -1,12 +1,14 @@
-// The example database's midship section, its geometry computed by the
-// library, drawn into a window picture and printed on one PDF page with its
-// title block. With VH_DRAW_OUTPUT set to a folder, the picture and the PDF
-// are left there to be looked at.
+// The example database's midship section, its geometry and compartment
+// contours computed by the library, drawn into a window picture and printed
+// on one PDF page with its title block. With VH_DRAW_OUTPUT set to a folder,
+// the picture and the PDF are left there to be looked at.
 
 #include "FIke2.h"
 #include "GrKespDraw.h"
 #include "GrKesp_Geometry.h"
+#include "MCCComp.h"
 #include "MCompute.h"
+#include "MHyperShared.h"
 #include "WinPrompts.h"
 #include "PainterSurface.h"
 
@@ -15,6 +17,7 @@
 #include "ScratchDir.h"
 
 #include <QFile>
+#include <QProcess>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -25,6 +28,7 @@ namespace {
 constexpr std::uint32_t OutlineColour = 0x800000; // dark blue
 constexpr std::uint32_t StrakeColour = 0x008000;
 constexpr std::uint32_t StiffenerColour = 0x0000C0; // dark red
+constexpr std::uint32_t CompartmentColour = 0xFFC080;  // light blue
 
 // What a suite program does before drawing: the node and strake geometry,
 // the drawing extent, and the colours and widths it gives each element.
@@ -45,7 +49,10 @@ SectionRecord computedExample(const ViewOptions& view)
   section.DrawHeight = zMax;
   WinPrompts::ScriptedPrompts quietBoxes;
   MCompute::ComputeSectionGeometry(section);
+  MCCComp::ComputeCompartments(section, false);
   GrKesp::QuickCompute(section, view);
+  for (CompartmentRecord& compartment : section.Compartments)
+    compartment.Colour = CompartmentColour;
   for (int p = 1; p <= section.NPanels; ++p) {
     PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
     for (int n = 1; n <= panel.NStrake; ++n) {
@@ -119,6 +126,35 @@ TEST(ExampleDrawing, TheMidshipSectionIsDrawnInAWindowPicture)
   EXPECT_GT(countNear(image, QColor(255, 255, 225)), 33 * 50); // the tags' tool-tip yellow
 }
 
+TEST(ExampleDrawing, TheCompartmentsAreDrawnAlongTheirContours)
+{
+  ensureApplication();
+  ViewOptions view = windowView();
+  MHyperShared::ResetMainWindow();
+  const SectionRecord section = computedExample(view);
+  ASSERT_GE(section.NComp, 5);
+  for (const std::string& line : MHyperShared::mainWindow().Messages)
+    EXPECT_EQ(line.find("Compartment"), std::string::npos) << "the example's compartments are sound: " << line;
+  for (int c = 1; c <= section.NComp; ++c) {
+    const CompartmentRecord& compartment = section.Compartments[static_cast<std::size_t>(c)];
+    EXPECT_GE(compartment.Contour.size(), 3u) << compartment.Name << ": at least one stretch and the closing entry";
+  }
+  // Only the compartments, so that nothing else paints their colour.
+  view.Strakes = view.Stiffeners = view.PanelOutlines = view.Welding = view.Thickness = SuiteFalse;
+  view.Nodes = view.NodeNumbers = view.PanelNumbers = view.PanelDirection = view.Axis = SuiteFalse;
+  const float B = section.DrawWidth, D = section.DrawHeight;
+  Draw::ImageSurface picture(1000, 760);
+  ASSERT_TRUE(GrKesp::ScaleWindow(picture, -0.58f * B, -0.1f * D, 0.58f * B, 1.12f * D, view.Sizes.UnitsPerMetre));
+  GrKesp::TraceSection(picture, section, view);
+  ScratchDir scratch;
+  picture.image().save(QString::fromStdString((outputFolder(scratch) / "example-compartments.png").string()));
+  const QColor blue(0x80, 0xC0, 0xFF);
+  EXPECT_GT(countNear(picture.image(), blue), 3000);
+  // Both sides of the hold: the starboard tanks and the port ones.
+  EXPECT_GT(countNear(picture.image().copy(QRect(0, 0, 480, 760)), blue), 1000);
+  EXPECT_GT(countNear(picture.image().copy(QRect(520, 0, 480, 760)), blue), 1000);
+}
+
 TEST(ExampleDrawing, TheMidshipSectionPrintsOnOnePdfPageWithItsTitleBlock)
 {
   ensureApplication();
@@ -148,4 +184,14 @@ TEST(ExampleDrawing, TheMidshipSectionPrintsOnOnePdfPageWithItsTitleBlock)
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_TRUE(pdf.contains("/Count 1"));
   EXPECT_GT(pdf.size(), 5000);
+
+  // What the page says: the title block's fields, its scale and the legend.
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) runs";
+  ASSERT_EQ(pdftotext.exitCode(), 0);
+  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  for (const std::string& field : {cartouche.Title, cartouche.Subtitle, cartouche.InfoLeft1, cartouche.InfoRight1, cartouche.CornerText,
+                                   std::string("scale : 1 / 200"), std::string("Plating"), std::string("Nodes")})
+    EXPECT_TRUE(text.contains(QString::fromStdString(field))) << "the page shows " << field << "; it holds:\n" << text.toStdString();
 }

@@ -325,7 +325,8 @@ TEST(TraceResults, StiffenerValuesReplaceTheNumbersAndCapAtForty)
     results.Shear[1].Elements[static_cast<std::size_t>(i)].Group = 1;
     results.Shear[1].Elements[static_cast<std::size_t>(i)].Stiffener = static_cast<std::int16_t>(i);
   }
-  results.Panels[1].Stiffeners = {{}, {1, 1, 40.4f}, {2, 2, 99.0f}, {1, 2, 41.0f}, {1, 1, 7.0f}};
+  // Element 0 of the list holds the value of stiffeners without a result.
+  results.Panels[1].Stiffeners = {{0, 0, 3.2f}, {1, 1, 40.4f}, {2, 2, 99.0f}, {1, 2, 41.0f}, {1, 1, 7.0f}};
   ViewOptions view = resultView();
   view.StiffenerLabels = SuiteTrue;
   view.StiffNumbers = SuiteTrue;
@@ -337,8 +338,8 @@ TEST(TraceResults, StiffenerValuesReplaceTheNumbersAndCapAtForty)
   for (const auto& c : italic)
     texts.push_back(c.text);
   // Stiffener 1: the first result of kind 1 for it; stiffener 2: kind 2
-  // does not count, so 41; stiffener 3 has none and stays unlabelled.
-  EXPECT_EQ(texts, (std::vector<std::string>{"40", "40+"}));
+  // does not count, so 41; stiffener 3 has none and shows element 0's.
+  EXPECT_EQ(texts, (std::vector<std::string>{"40", "40+", "3"}));
 }
 
 TEST(TraceResults, SpecialStiffenersAreNumberedOnTheCurrentPanel)

@@ -1,0 +1,300 @@
+// The compartments of a section: their contours along the panels, the check
+// that each is sound and closed, their centres and height ranges, and their
+// highest points in given directions.
+
+#include "MCCComp.h"
+
+#include "DLL_GrKesp.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "Outils.h"
+#include "ZqUtil32.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The boundary points in use: entries 1..n up to the first empty one.
+int boundaryCount(const CompartmentRecord& compartment)
+{
+  int n = 0;
+  for (std::size_t k = 1; k < compartment.Np.size(); ++k) {
+    if (compartment.Np[k].Ipan == 0 || compartment.Np[k].Inod == 0)
+      break;
+    n = static_cast<int>(k);
+  }
+  return n;
+}
+
+MCCComp::Point pointOf(const SectionRecord& section, const NodeRef& ref)
+{
+  const NodeRecord node = FIke2::GetNode(section, ref);
+  return {node.y, node.z, node.S};
+}
+
+NodeRef startOf(const CompartmentStretch& s) { return {s.Ipan1, s.Inod1}; }
+NodeRef endOf(const CompartmentStretch& s) { return {s.Ipan2, s.Inod2}; }
+
+// The stretches of a list up to its closing entry of zeros.
+int stretchCount(const std::vector<CompartmentStretch>& segments)
+{
+  int n = 0;
+  for (std::size_t k = 1; k < segments.size(); ++k) {
+    if (segments[k].Ipan1 == 0 && segments[k].Inod1 == 0 && segments[k].Ipan == 0)
+      break;
+    n = static_cast<int>(k);
+  }
+  return n;
+}
+
+int nodeTotal(const SectionRecord& section)
+{
+  int total = 0;
+  for (std::size_t p = 1; p < section.Panels.size() && p <= std::size_t(std::max<int>(0, section.NPanels)); ++p)
+    total += std::max(0, static_cast<int>(section.Panels[p].Nodes.size()) - 1);
+  return total;
+}
+} // namespace
+
+void MCCComp::ComputeCompartments(SectionRecord& section, bool expand)
+{
+  DLL_GrKesp::ShowStatusRes(615);
+  for (std::size_t j = 1; j < section.Compartments.size() && j <= std::size_t(std::max<int>(0, section.NComp)); ++j) {
+    CompartmentRecord& compartment = section.Compartments[j];
+    BuildContour(section, compartment, compartment.Contour, expand);
+    if (compartment.UseCalcYZ != SuiteFalse)
+      ComputeCentroid(section, compartment, true);
+    const int status = CheckCompartment(section, compartment);
+    if (status == Wrong)
+      MHyperShared::TraceMessage(1030, {int(j), compartment.Name, section.Main.Name});
+    else if (status == NotClosed)
+      MHyperShared::TraceMessage(1031, {int(j), compartment.Name, section.Main.Name});
+  }
+  MHyperShared::ShowStatusText("");
+}
+
+void MCCComp::BuildContour(const SectionRecord& section, CompartmentRecord& compartment, std::vector<CompartmentStretch>& segments, bool expand)
+{
+  const int n = boundaryCount(compartment);
+  if (n < 2)
+    return;
+  segments.assign(1, CompartmentStretch{});
+  // Each node found ends the stretch nearer to its far end, so a panel
+  // holds at most as many stops as the section has nodes.
+  const int mostStops = nodeTotal(section) + 1;
+  for (int k = 1; k < n; ++k) {
+    const NodeRef& from = compartment.Np[std::size_t(k)];
+    const NodeRef& to = compartment.Np[std::size_t(k + 1)];
+    const std::int16_t p = MCompute::CommonPanel(section, from, to);
+    if (p <= 0)
+      continue;
+    segments.push_back({from.Ipan, from.Inod, to.Ipan, to.Inod, p});
+    if (!expand)
+      continue;
+    NodeRef next;
+    for (int stops = 0; stops < mostStops && FindNextNodeOnPanel(section, p, startOf(segments.back()), to, next); ++stops) {
+      if (!MCompute::RefDiffers(next, startOf(segments.back())))
+        break;
+      segments.back().Ipan2 = next.Ipan;
+      segments.back().Inod2 = next.Inod;
+      segments.push_back({next.Ipan, next.Inod, to.Ipan, to.Inod, p});
+    }
+  }
+  const int count = static_cast<int>(segments.size()) - 1;
+  if (count >= 1) {
+    // The sign of the area tells the direction the contour runs; an open
+    // contour is closed straight from its end back to its start.
+    EdgeSums sums;
+    for (int k = 1; k <= count; ++k)
+      AccumulateEdge(pointOf(section, startOf(segments[std::size_t(k)])), pointOf(section, endOf(segments[std::size_t(k)])), sums);
+    const NodeRef last = endOf(segments[std::size_t(count)]), first = startOf(segments[1]);
+    if (MCompute::RefDiffers(last, first))
+      AccumulateEdge(pointOf(section, last), pointOf(section, first), sums);
+    compartment.VcoG[20] = sums.area > 0.0 ? 1.0f : -1.0f;
+  }
+  segments.push_back(CompartmentStretch{});
+}
+
+bool MCCComp::FindNextNodeOnPanel(const SectionRecord& section, std::int16_t panel, const NodeRef& from, const NodeRef& to, NodeRef& found)
+{
+  float sA = 0.0f, sB = 0.0f;
+  if (!MCompute::NodeToS(section, from, panel, sA) || !MCompute::NodeToS(section, to, panel, sB))
+    return false;
+  const float tolerance = section.Tolerance;
+  float best = sB;
+  bool any = false;
+  for (std::size_t q = 1; q < section.Panels.size() && q <= std::size_t(std::max<int>(0, section.NPanels)); ++q) {
+    const PanelRecord& own = section.Panels[q];
+    for (std::size_t k = 1; k < own.Nodes.size() && k <= std::size_t(std::max<int>(0, own.Nnode)); ++k) {
+      const NodeRef ref{static_cast<std::int16_t>(q), static_cast<std::int16_t>(k)};
+      float s = 0.0f;
+      if (!MCompute::NodeToS(section, ref, panel, s))
+        continue;
+      // Strictly between the two ends: the interval narrowed at both ends.
+      if (!Outils::IsInRange(s, sA, best, -2.0 * tolerance))
+        continue;
+      any = true;
+      if (std::fabs(s - sA) > tolerance && std::fabs(s - best) > tolerance) {
+        best = s;
+        found = ref;
+      }
+    }
+  }
+  return any;
+}
+
+int MCCComp::CheckCompartment(const SectionRecord& section, const CompartmentRecord& compartment)
+{
+  if (stretchCount(compartment.Contour) < 1)
+    return Wrong;
+  const int n = boundaryCount(compartment);
+  for (int k = 1; k <= n; ++k) {
+    const NodeRef& ref = compartment.Np[std::size_t(k)];
+    if (ref.Ipan < 1 || ref.Ipan > section.NPanels || std::size_t(ref.Ipan) >= section.Panels.size())
+      return Wrong;
+    const PanelRecord& panel = section.Panels[std::size_t(ref.Ipan)];
+    if (ref.Inod < 1 || ref.Inod > panel.Nnode || std::size_t(ref.Inod) >= panel.Nodes.size())
+      return Wrong;
+  }
+  const NodeRef& first = compartment.Np[1];
+  const NodeRef& last = compartment.Np[std::size_t(n)];
+  if (!MCompute::RefDiffers(first, last))
+    return Sound;
+  const Point a = pointOf(section, first), b = pointOf(section, last);
+  const float t = section.Tolerance;
+  switch (section.Main.SymFlag) {
+  case 0: // half section: closed by the centre line
+    return std::fabs(a.y) < t || std::fabs(b.y) < t ? Sound : NotClosed;
+  case 1: // full section: closed by its mirror image
+    return std::fabs(a.y + b.y) < t || std::fabs(a.z + b.z) < t ? Sound : NotClosed;
+  default: // a thin-walled structure closes nothing
+    return NotClosed;
+  }
+}
+
+void MCCComp::ComputeCentroid(const SectionRecord& section, CompartmentRecord& compartment, bool write)
+{
+  if (boundaryCount(compartment) < 2)
+    return;
+  std::vector<CompartmentStretch> scratch;
+  BuildContour(section, compartment, scratch, true);
+  std::vector<Point> points(1);
+  for (int k = 1; k <= stretchCount(scratch); ++k) {
+    points.push_back(pointOf(section, startOf(scratch[std::size_t(k)])));
+    points.push_back(pointOf(section, endOf(scratch[std::size_t(k)])));
+  }
+  PolygonProperties(compartment, std::move(points), write);
+}
+
+void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write)
+{
+  if (points.size() < 2)
+    return;
+  const Point first = points[1], last = points.back();
+  const bool closed = ZqUtil32::IsSamePoint(first.y, first.z, last.y, last.z, 0.001f);
+  const bool onCentreLine = std::fabs(last.y) < 0.001f || std::fabs(first.y) < 0.001f;
+  if (!closed && onCentreLine) {
+    // Closed along the centre line: edges there add no area and no moment.
+    if (first.y == 0.0f)
+      points.push_back({0.0f, last.z, 0.0f});
+    if (points.back().y == 0.0f)
+      points.insert(points.begin() + 1, Point{0.0f, first.z, 0.0f});
+  } else if (!closed) {
+    points.push_back(first);
+  }
+  // Every edge of the polygon as it now stands, the closing one included.
+  EdgeSums sums;
+  sums.min = sums.max = points[1];
+  for (std::size_t i = 1; i + 1 < points.size(); ++i)
+    AccumulateEdge(points[i], points[i + 1], sums);
+  if (!closed && onCentreLine)
+    sums.momentY = 0.0; // the compartment straddles the centre line
+  if (!write)
+    return;
+  if (std::fabs(sums.area) >= 0.001) {
+    compartment.VcoG[6] = static_cast<float>(sums.momentY / sums.area);
+    compartment.VcoG[7] = static_cast<float>(sums.momentZ / sums.area);
+  }
+  compartment.VcoG[8] = sums.min.z;
+  compartment.VcoG[9] = sums.max.z;
+}
+
+void MCCComp::AccumulateEdge(const Point& a, const Point& b, EdgeSums& sums)
+{
+  sums.min.y = std::min(sums.min.y, b.y);
+  sums.min.z = std::min(sums.min.z, b.z);
+  sums.max.y = std::max(sums.max.y, b.y);
+  sums.max.z = std::max(sums.max.z, b.z);
+  const double c = Cross2D(a, b);
+  sums.area += c;
+  sums.momentY += (double(a.y) + double(b.y)) * c / 3.0;
+  sums.momentZ += (double(a.z) + double(b.z)) * c / 3.0;
+}
+
+double MCCComp::Cross2D(const Point& a, const Point& b)
+{
+  return double(a.y) * double(b.z) - double(a.z) * double(b.y);
+}
+
+MCCComp::Point MCCComp::AddPoints(const Point& a, const Point& b)
+{
+  return {a.y + b.y, a.z + b.z, a.s + b.s};
+}
+
+void MCCComp::ComputeHighestPoints(const SectionRecord& section, CompartmentRecord& compartment, const std::array<float, 4>& angles)
+{
+  std::vector<NodeRef> nodes;
+  ContourNodeList(section, compartment, nodes);
+  for (int i = 1; i <= 4; ++i) {
+    NodeRef highest, lowest;
+    if (ExtremePointsInDirection(section, nodes, angles[std::size_t(i - 1)], highest, lowest)) {
+      const Point p = pointOf(section, highest);
+      compartment.VcoG[std::size_t(9 + 2 * i)] = p.y;
+      compartment.VcoG[std::size_t(10 + 2 * i)] = p.z;
+    }
+    // A compartment centred on the centre line of a half section is its own
+    // mirror image: its (+) point is the mirror of its (-) point.
+    if ((i == 2 || i == 4) && IsCentred(compartment, section.Main.SymFlag)) {
+      compartment.VcoG[std::size_t(7 + 2 * i)] = -compartment.VcoG[std::size_t(9 + 2 * i)];
+      compartment.VcoG[std::size_t(8 + 2 * i)] = compartment.VcoG[std::size_t(10 + 2 * i)];
+    }
+  }
+}
+
+void MCCComp::ContourNodeList(const SectionRecord& section, CompartmentRecord& compartment, std::vector<NodeRef>& nodes)
+{
+  nodes.clear();
+  BuildContour(section, compartment, compartment.Contour, true);
+  const int count = stretchCount(compartment.Contour);
+  if (count < 1)
+    return;
+  nodes.push_back(startOf(compartment.Contour[1]));
+  for (int k = 1; k <= count; ++k)
+    for (const NodeRef& ref : {startOf(compartment.Contour[std::size_t(k)]), endOf(compartment.Contour[std::size_t(k)])})
+      if (MCompute::RefDiffers(ref, nodes.back()))
+        nodes.push_back(ref);
+}
+
+bool MCCComp::ExtremePointsInDirection(const SectionRecord& section, const std::vector<NodeRef>& nodes, float angle, NodeRef& highest, NodeRef& lowest)
+{
+  double most = -1e38, least = 1e38;
+  const double c = std::cos(double(angle)), s = std::sin(double(angle));
+  for (const NodeRef& ref : nodes) {
+    const Point p = pointOf(section, ref);
+    const double d = double(p.z) * c + double(p.y) * s;
+    if (d > most) {
+      most = d;
+      highest = ref;
+    }
+    if (d < least) {
+      least = d;
+      lowest = ref;
+    }
+  }
+  return !nodes.empty();
+}
+
+bool MCCComp::IsCentred(const CompartmentRecord& compartment, std::int32_t symmetry)
+{
+  return symmetry == 0 && std::fabs(compartment.VcoG[6]) < 0.001f;
+}

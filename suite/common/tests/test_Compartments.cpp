@@ -1,0 +1,272 @@
+// Compartment contours along the panels, the soundness check, centres and
+// height ranges, and the highest points in the directions of the
+// accelerations.
+
+#include "BsdRecord.h"
+#include "GeometrySections.h"
+#include "MCCComp.h"
+#include "MHyperShared.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+using Stretches = std::vector<CompartmentStretch>;
+
+// A box 10 m wide and 10 m deep: a bottom with a node at mid-breadth, a
+// side, a deck with a node at mid-breadth, and a wall at mid-breadth.
+//   panel 1 Bottom (0, 0) (5, 0) (10, 0)
+//   panel 2 Side   (10, 0) (10, 10)
+//   panel 3 Deck   (10, 10) (5, 10) (0, 10)
+//   panel 4 Wall   (5, 0) (5, 10)
+SectionRecord boxSection(std::int32_t symmetry)
+{
+  SectionRecord section = emptySection();
+  section.Main.SymFlag = symmetry;
+  addPanel(section, "Bottom", {{0.0f, 0.0f}, {5.0f, 0.0f}, {10.0f, 0.0f}});
+  addPanel(section, "Side", {{10.0f, 0.0f}, {10.0f, 10.0f}});
+  addPanel(section, "Deck", {{10.0f, 10.0f}, {5.0f, 10.0f}, {0.0f, 10.0f}});
+  addPanel(section, "Wall", {{5.0f, 0.0f}, {5.0f, 10.0f}});
+  WinPrompts::ScriptedPrompts boxes;
+  MCompute::ComputeSectionGeometry(section);
+  return section;
+}
+
+CompartmentRecord& addCompartment(SectionRecord& section, const std::string& name, std::vector<NodeRef> points, bool useCalc = true)
+{
+  CompartmentRecord& compartment = SuiteList::append(section.NComp, section.Compartments);
+  compartment.Name = name;
+  compartment.Np.assign(1, NodeRef{});
+  compartment.Np.insert(compartment.Np.end(), points.begin(), points.end());
+  compartment.Np.push_back({}); // the empty entry that ends the circuit
+  compartment.UseCalcYZ = useCalc ? SuiteTrue : SuiteFalse;
+  return compartment;
+}
+
+// The whole breadth of a half section, open at the centre line at both ends.
+const std::vector<NodeRef> hold = {{1, 1}, {1, 3}, {2, 2}, {3, 3}};
+// The wing between the wall and the side, closed on itself, anticlockwise.
+const std::vector<NodeRef> wing = {{1, 2}, {1, 3}, {2, 2}, {3, 2}, {1, 2}};
+
+using Compartments = SectionGeometryTest;
+} // namespace
+
+TEST_F(Compartments, AnExpandedContourStopsAtEveryNodeOnItsPanels)
+{
+  SectionRecord section = boxSection(0);
+  CompartmentRecord& c = addCompartment(section, "Hold", hold);
+  MCCComp::BuildContour(section, c, c.Contour, true);
+  // The bottom stretch stops at the bottom's middle node and the deck
+  // stretch at the deck's; the wall's end nodes lie at the same points, and
+  // the first found ends the stretch.
+  const Stretches expected = {{}, {1, 1, 1, 2, 1}, {1, 2, 1, 3, 1}, {1, 3, 2, 2, 2}, {2, 2, 3, 2, 3}, {3, 2, 3, 3, 3}, {}};
+  EXPECT_EQ(c.Contour, expected);
+  EXPECT_FLOAT_EQ(c.VcoG[20], 1.0f) << "anticlockwise";
+
+  // Without expansion one stretch per pair of boundary points.
+  MCCComp::BuildContour(section, c, c.Contour, false);
+  const Stretches plain = {{}, {1, 1, 1, 3, 1}, {1, 3, 2, 2, 2}, {2, 2, 3, 3, 3}, {}};
+  EXPECT_EQ(c.Contour, plain);
+}
+
+TEST_F(Compartments, TheContourRunningClockwiseIsNegative)
+{
+  SectionRecord section = boxSection(0);
+  CompartmentRecord& c = addCompartment(section, "Wing", std::vector<NodeRef>(wing.rbegin(), wing.rend()));
+  MCCComp::BuildContour(section, c, c.Contour, true);
+  EXPECT_FLOAT_EQ(c.VcoG[20], -1.0f);
+}
+
+TEST_F(Compartments, FewerThanTwoPointsLeaveTheContourAsItWas)
+{
+  SectionRecord section = boxSection(0);
+  CompartmentRecord& c = addCompartment(section, "Point", {{1, 1}});
+  c.Contour = {{}, {1, 1, 1, 2, 1}, {}};
+  const Stretches before = c.Contour;
+  MCCComp::BuildContour(section, c, c.Contour, true);
+  EXPECT_EQ(c.Contour, before);
+}
+
+TEST_F(Compartments, SoundnessDependsOnTheEndsAndTheSymmetry)
+{
+  struct Case
+  {
+    const char* what;
+    std::int32_t symmetry;
+    std::vector<NodeRef> points;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"closed list, thin-walled", 2, wing, MCCComp::Sound},
+      {"closed list, half section", 0, wing, MCCComp::Sound},
+      {"half section, one end on the centre line", 0, {{1, 1}, {1, 3}, {2, 2}}, MCCComp::Sound},
+      {"half section, both ends off the centre line", 0, {{1, 2}, {1, 3}, {2, 2}, {3, 2}}, MCCComp::NotClosed},
+      {"thin-walled, open", 2, hold, MCCComp::NotClosed},
+      {"full section, z ends summing to zero", 1, {{1, 2}, {1, 3}}, MCCComp::Sound},
+      {"full section, no sum of zero", 1, {{1, 2}, {1, 3}, {2, 2}, {3, 2}}, MCCComp::NotClosed},
+      {"full section, y ends summing to zero", 1, {{1, 1}, {1, 3}, {2, 2}, {3, 3}}, MCCComp::Sound},
+      {"node beyond its panel's nodes", 0, {{1, 1}, {1, 3}, {2, 2}, {2, 3}}, MCCComp::Wrong},
+      {"panel beyond the panel count", 0, {{1, 1}, {1, 3}, {9, 1}}, MCCComp::Wrong},
+      {"no panel joins the points", 0, {{1, 1}, {2, 2}}, MCCComp::Wrong},
+  };
+  for (const Case& test : cases) {
+    SectionRecord section = boxSection(test.symmetry);
+    CompartmentRecord& c = addCompartment(section, "C", test.points);
+    MCCComp::BuildContour(section, c, c.Contour, true);
+    EXPECT_EQ(MCCComp::CheckCompartment(section, c), test.status) << test.what;
+  }
+}
+
+TEST_F(Compartments, TheComputationListsWrongAndOpenCompartmentsAndGoesOn)
+{
+  SectionRecord section = boxSection(2);
+  section.Main.Name = "Frame 120";
+  addCompartment(section, "Wing", wing);
+  addCompartment(section, "Broken", {{1, 1}, {1, 3}, {2, 5}});
+  addCompartment(section, "Hold", hold);
+  MCCComp::ComputeCompartments(section, true);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Compartment 2 - Broken wrong in section 'Frame 120'",
+                                                  "Compartment 3 - Hold not closed in section 'Frame 120'"}));
+  EXPECT_TRUE(MHyperShared::mainWindow().Status.empty());
+  // Each still gets its contour and centre.
+  EXPECT_GE(section.Compartments[3].Contour.size(), 3u);
+  EXPECT_NEAR(section.Compartments[1].VcoG[6], 7.5f, 1e-4);
+  EXPECT_NEAR(section.Compartments[3].VcoG[7], 5.0f, 1e-4);
+}
+
+TEST_F(Compartments, TheSectionComputationBuildsTheContoursAfterTheGeometry)
+{
+  SectionRecord section = boxSection(0);
+  addCompartment(section, "Hold", hold);
+  addCompartment(section, "Open wing", {{1, 2}, {1, 3}, {2, 2}, {3, 2}});
+  BsdRecord bsd;
+  bsd.SdN[9] = 2; // two materials: no warning
+  MCompute::ComputeSection(section, bsd);
+  const Stretches plain = {{}, {1, 1, 1, 3, 1}, {1, 3, 2, 2, 2}, {2, 2, 3, 3, 3}, {}};
+  EXPECT_EQ(section.Compartments[1].Contour, plain);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Compartment 2 - Open wing not closed in section 'Test section'"});
+}
+
+TEST_F(Compartments, CentresAndHeightRangesOfThePolygon)
+{
+  SectionRecord section = boxSection(0);
+  // Closed off the centre line: the wing's own centre.
+  CompartmentRecord& w = addCompartment(section, "Wing", wing);
+  MCCComp::ComputeCentroid(section, w, true);
+  EXPECT_NEAR(w.VcoG[6], 7.5f, 1e-5);
+  EXPECT_NEAR(w.VcoG[7], 5.0f, 1e-5);
+  EXPECT_FLOAT_EQ(w.VcoG[8], 0.0f);
+  EXPECT_FLOAT_EQ(w.VcoG[9], 10.0f);
+
+  // Open at the centre line: closed along it, centred on it.
+  CompartmentRecord& h = addCompartment(section, "Hold", hold);
+  h.VcoG[6] = 3.0f;
+  MCCComp::ComputeCentroid(section, h, true);
+  EXPECT_FLOAT_EQ(h.VcoG[6], 0.0f);
+  EXPECT_NEAR(h.VcoG[7], 5.0f, 1e-5);
+
+  // The half up to the wall, its stretches on three panels.
+  CompartmentRecord& l = addCompartment(section, "Inner", {{1, 1}, {1, 2}, {4, 2}, {3, 3}});
+  MCCComp::ComputeCentroid(section, l, true);
+  EXPECT_NEAR(l.VcoG[7], 5.0f, 1e-5);
+  EXPECT_FLOAT_EQ(l.VcoG[9], 10.0f);
+
+  // Without write nothing changes.
+  CompartmentRecord& n = addCompartment(section, "Not written", wing);
+  MCCComp::ComputeCentroid(section, n, false);
+  EXPECT_FLOAT_EQ(n.VcoG[6], 0.0f);
+  EXPECT_FLOAT_EQ(n.VcoG[9], 0.0f);
+}
+
+TEST_F(Compartments, AFlatContourKeepsItsCentreButGetsItsHeights)
+{
+  SectionRecord section = boxSection(2);
+  CompartmentRecord& c = addCompartment(section, "Flat", {{2, 1}, {2, 2}});
+  c.VcoG[6] = 3.0f;
+  c.VcoG[7] = 4.0f;
+  c.VcoG[8] = -1.0f;
+  MCCComp::ComputeCentroid(section, c, true);
+  EXPECT_FLOAT_EQ(c.VcoG[6], 3.0f);
+  EXPECT_FLOAT_EQ(c.VcoG[7], 4.0f);
+  EXPECT_FLOAT_EQ(c.VcoG[8], 0.0f);
+  EXPECT_FLOAT_EQ(c.VcoG[9], 10.0f);
+}
+
+TEST_F(Compartments, PolygonSumsFromPoints)
+{
+  // A right triangle (0, 0) (3, 0) (0, 6): area 9, centre (1, 2).
+  MCCComp::EdgeSums sums;
+  const MCCComp::Point a{0, 0, 0}, b{3, 0, 0}, c{0, 6, 0};
+  MCCComp::AccumulateEdge(a, b, sums);
+  MCCComp::AccumulateEdge(b, c, sums);
+  MCCComp::AccumulateEdge(c, a, sums);
+  EXPECT_DOUBLE_EQ(sums.area, 18.0);
+  EXPECT_DOUBLE_EQ(sums.momentY / sums.area, 1.0);
+  EXPECT_DOUBLE_EQ(sums.momentZ / sums.area, 2.0);
+  EXPECT_DOUBLE_EQ(MCCComp::Cross2D({2, 3, 0}, {5, 7, 0}), 2.0 * 7.0 - 3.0 * 5.0);
+  const MCCComp::Point sum = MCCComp::AddPoints({1, 2, 3}, {10, 20, 30});
+  EXPECT_FLOAT_EQ(sum.y, 11.0f);
+  EXPECT_FLOAT_EQ(sum.z, 22.0f);
+  EXPECT_FLOAT_EQ(sum.s, 33.0f);
+
+  // An open list of points away from the centre line is closed on its first.
+  CompartmentRecord c2;
+  MCCComp::PolygonProperties(c2, {{}, {2, 0, 0}, {5, 0, 0}, {2, 6, 0}}, true);
+  EXPECT_NEAR(c2.VcoG[6], 3.0f, 1e-5);
+  EXPECT_NEAR(c2.VcoG[7], 2.0f, 1e-5);
+}
+
+TEST_F(Compartments, HighestPointsInTheAccelerationDirections)
+{
+  const std::array<float, 4> angles = {0.3f, -0.3f, 0.5f, -0.5f};
+  {
+    // A wing of a half section: each direction finds its own corner.
+    SectionRecord section = boxSection(0);
+    CompartmentRecord& w = addCompartment(section, "Wing", wing);
+    MCCComp::ComputeCentroid(section, w, true);
+    MCCComp::ComputeHighestPoints(section, w, angles);
+    const std::array<float, 8> expected = {10, 10, 5, 10, 10, 10, 5, 10};
+    for (std::size_t k = 0; k < 8; ++k)
+      EXPECT_FLOAT_EQ(w.VcoG[11 + k], expected[k]) << "VcoG(" << 11 + k << ")";
+  }
+  {
+    // Centred on the centre line of a half section: each (+) point is the
+    // mirror of the (-) point.
+    SectionRecord section = boxSection(0);
+    CompartmentRecord& h = addCompartment(section, "Hold", hold);
+    MCCComp::ComputeCentroid(section, h, true);
+    ASSERT_TRUE(MCCComp::IsCentred(h, 0));
+    h.VcoG[13] = 99.0f;
+    MCCComp::ComputeHighestPoints(section, h, {-0.3f, 0.3f, -0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(h.VcoG[13], 10.0f);
+    EXPECT_FLOAT_EQ(h.VcoG[11], -10.0f);
+    EXPECT_FLOAT_EQ(h.VcoG[12], 10.0f);
+    EXPECT_FLOAT_EQ(h.VcoG[15], -10.0f);
+  }
+  {
+    // The same contour in a full section is not mirrored.
+    SectionRecord section = boxSection(1);
+    CompartmentRecord& h = addCompartment(section, "Hold", hold);
+    MCCComp::ComputeCentroid(section, h, true);
+    EXPECT_FALSE(MCCComp::IsCentred(h, 1));
+    MCCComp::ComputeHighestPoints(section, h, {-0.3f, 0.3f, -0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(h.VcoG[11], 0.0f);
+    EXPECT_FLOAT_EQ(h.VcoG[13], 10.0f);
+  }
+}
+
+TEST_F(Compartments, TheNodeListAndItsExtremes)
+{
+  SectionRecord section = boxSection(0);
+  CompartmentRecord& h = addCompartment(section, "Hold", hold);
+  std::vector<NodeRef> nodes;
+  MCCComp::ContourNodeList(section, h, nodes);
+  const std::vector<NodeRef> expected = {{1, 1}, {1, 2}, {1, 3}, {2, 2}, {3, 2}, {3, 3}};
+  EXPECT_EQ(nodes, expected);
+  NodeRef highest, lowest;
+  ASSERT_TRUE(MCCComp::ExtremePointsInDirection(section, nodes, 0.0f, highest, lowest));
+  // Upright: the first of the deck nodes and the first of the bottom nodes.
+  EXPECT_EQ(highest, (NodeRef{2, 2}));
+  EXPECT_EQ(lowest, (NodeRef{1, 1}));
+  EXPECT_FALSE(MCCComp::ExtremePointsInDirection(section, {}, 0.0f, highest, lowest));
+}
