@@ -13,8 +13,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace FIke2::Detail;
 
@@ -110,14 +108,11 @@ std::string withExtension(const std::string& path, const std::string& extension)
 
 bool FIke2::IsDatabaseFile(const std::string& path)
 {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (in && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (TextDbReader::isComment(line))
-      continue;
-    std::string head = trim(line);
+  TextDbReader in;
+  if (!in.open(path))
+    return false;
+  if (const std::string* line = in.readDataLine()) {
+    std::string head = trim(*line);
     for (char& c : head)
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return isMarker(head, KESPWIN);
@@ -300,9 +295,8 @@ void FIke2::BackupFile(const std::string& path, const std::string& extension)
 
 void FIke2::Detail::copyFile(const std::string& source, const std::string& target)
 {
-  std::ifstream in(source, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad())
+  std::string bytes;
+  if (!SafeFile::readRegularFile(source, bytes))
     throw DatabaseError("The database \"" + source + "\" cannot be read to copy it; nothing was saved.");
   if (!SafeFile::replaceContents(target, bytes))
     throw DatabaseError("The copy \"" + target + "\" cannot be written; nothing was saved.");

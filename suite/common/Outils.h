@@ -49,6 +49,8 @@ void ReportError(const std::string& procedureText, const Failure& failure);
 
 // --- Files, folders and programs ---------------------------------------------
 
+// True for a regular file that can be opened for reading; a named pipe, a
+// device or a folder is none.
 bool FileExist(const std::string& path);
 void ExKill(const std::string& path);
 // Moves the source over the target: the target is replaced whole (through a
