@@ -165,21 +165,34 @@ bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
 {
   // The position kept is that of the header line itself: comment lines
   // before it belong to the item before, and go with it when items are
-  // copied.
+  // copied. A number line that holds no item number may have been meant for
+  // item n: when n is not found, that line is named rather than the item
+  // said missing.
+  std::size_t unreadable = 0;
+  std::string unreadableText;
+  const auto notFound = [&] {
+    if (unreadable != 0)
+      throw DatabaseError(source.path(), unreadable, "the item number \"" + fileText(unreadableText) + "\" is no number an item can have");
+    return false;
+  };
   for (;;) {
     const std::size_t header = source.position();
     const std::string* line = source.readLine();
     if (!line)
-      return false;
+      return notFound();
     if (!isItemHeader(*line))
       continue;
     const std::string* number = source.readDataLine();
     if (!number)
-      return false;
-    const bool sameNumber = lineValue(*number) == double(n);
+      return notFound();
+    if (!itemNumber(*number) && unreadable == 0) {
+      unreadable = source.lineNumber();
+      unreadableText = *number;
+    }
+    const bool sameNumber = isItemNumber(*number, n);
     const std::string* word = source.readDataLine();
     if (!word)
-      return false;
+      return notFound();
     if (sameNumber && (kind.empty() || *word == kind)) {
       kind = *word;
       source.seek(header);
@@ -202,8 +215,12 @@ float FIke2::GetItemPosition(const std::string& path, int n)
 {
   TextDbReader in;
   std::string kind;
-  if (!in.open(path) || !FindItem(in, n, kind))
-    return -1.0f;
+  try {
+    if (!in.open(path) || !FindItem(in, n, kind))
+      return -1.0f;
+  } catch (const DatabaseError&) {
+    return -1.0f; // an item whose number cannot be read is not there
+  }
   in.readDataLine(); // the header itself
   if (!findMainMarker(in) || !in.readDataLine())
     return 0.0f;
@@ -231,8 +248,12 @@ void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)
 void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset)
 {
   std::string anyKind;
-  if (!FindItem(source, first, anyKind))
-    return;
+  if (FindItem(source, first, anyKind))
+    copyItemsFromHere(source, target, last, offset);
+}
+
+void FIke2::Detail::copyItemsFromHere(TextDbReader& source, TextDbWriter& target, int last, int offset)
+{
   for (;;) {
     const std::size_t before = source.position();
     const std::string* line = source.readLine();
@@ -245,17 +266,42 @@ void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int
     const std::string* number = source.readDataLine();
     if (!number)
       return;
-    const double value = lineValue(*number);
-    if (value == double(last) + 1.0) {
+    if (isItemNumber(*number, last + 1)) {
       source.seek(before);
       return;
     }
     target.raw(*line);
     target.raw("*");
-    if (offset != 0)
-      target.line(TextDbNumber::print(static_cast<int>(value) + offset));
-    else
+    if (offset == 0) {
       target.raw(*number);
+      continue;
+    }
+    // Item numbers are 16-bit: only such a number can be renumbered.
+    const std::optional<double> value = itemNumber(*number);
+    if (!value || !(*value >= -32768.0 && *value <= 32767.0))
+      source.fail("the item number \"" + fileText(*number) + "\" cannot be renumbered");
+    target.line(TextDbNumber::print(static_cast<int>(*value) + offset));
+  }
+}
+
+void FIke2::Detail::skipItem(TextDbReader& source, int n)
+{
+  const std::size_t start = source.position();
+  const std::string* header = source.readLine();
+  const std::string* number = header && isItemHeader(*header) ? source.readDataLine() : nullptr;
+  if (!number || !isItemNumber(*number, n)) {
+    source.seek(start);
+    return;
+  }
+  for (;;) {
+    const std::size_t before = source.position();
+    const std::string* line = source.readLine();
+    if (!line)
+      return;
+    if (isItemHeader(*line)) {
+      source.seek(before);
+      return;
+    }
   }
 }
 
@@ -267,16 +313,19 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
       MIniName::ShowErrorRes(1086, {path});
       return;
     }
-    TextDbReader in;
-    if (!in.open(path)) {
-      MHyperShared::SetStatusText("");
-      throw DatabaseError("The database \"" + path + "\" cannot be read.");
-    }
-    TextDbWriter out;
-    CopyHeaderLines(in, out);
-    CopyItems(in, out, 1, n - 1, 0);
-    CopyItems(in, out, n + 1, -1, -1);
     try {
+      TextDbReader in;
+      if (!in.open(path))
+        throw DatabaseError("The database \"" + path + "\" cannot be read.");
+      // An item n that is missing leaves the file as it is; one that may
+      // stand behind a number line that cannot be read is refused.
+      std::string anyKind;
+      FindItem(in, n, anyKind);
+      in.seek(0);
+      TextDbWriter out;
+      CopyHeaderLines(in, out);
+      CopyItems(in, out, 1, n - 1, 0);
+      CopyItems(in, out, n + 1, -1, -1);
       if (backup)
         BackupFile(path, ".bak");
       out.replaceFile(path);

@@ -140,3 +140,70 @@ TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
   EXPECT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 0.0f);
   EXPECT_EQ(warnings().size(), 1u);
 }
+
+namespace {
+// Number lines that no item can have: numbers beyond any range.
+const char* const unreadableNumbers[] = {" 1e400 ", "-1E999", " 1D400 ", "9e99999"};
+
+// Expects the operation to be refused with the file and the line named and
+// the file left as it was.
+template <class Operation> void expectRefused(const std::string& path, std::size_t line, Operation operation)
+{
+  const std::string before = readFile(path);
+  try {
+    operation();
+    ADD_FAILURE() << "not refused";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(line) + ": the item number \"", 0), 0u)
+        << e.what();
+  }
+  EXPECT_EQ(readFile(path), before);
+}
+} // namespace
+
+TEST_F(MalformedDatabases, AnItemWhoseNumberCannotBeReadIsRefusedAlone)
+{
+  const std::string original = readFile(examplePath());
+  const std::string path = (scratch / "spoilt.ke2").string();
+  for (const char* number : unreadableNumbers) {
+    SCOPED_TRACE(number);
+    writeFile(path, spoilt(original, 502, number));
+    const std::string before = readFile(path);
+
+    SectionRecord second;
+    bool quiet = true;
+    expectRefused(path, 502, [&] { FIke2::ReadSection(path, 2, second, true, quiet); });
+    expectRefused(path, 502, [&] { FIke2::CopyItem(path, 2, ItemSection, "Copy", false); });
+    expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 2, false); });
+    expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 1, false); }); // item 2 would need a new number
+    EXPECT_EQ(FIke2::GetItemPosition(path, 2), -1.0f);
+    EXPECT_EQ(FIke2::CountItems(path), 2);
+
+    // Item 1 reads, and saves with item 2 carried across as it stands.
+    SectionRecord first;
+    ASSERT_FLOAT_EQ(FIke2::ReadSection(path, 1, first, true, quiet), 2.002f);
+    EXPECT_EQ(first.NPanels, 17);
+    first.Main.Name = "Saved again";
+    ASSERT_EQ(FIke2::SaveSection(path, first, 1, false), path);
+    const std::vector<std::string> was = linesOf(before);
+    const std::vector<std::string> now = linesOf(readFile(path));
+    ASSERT_EQ(now.size(), was.size());
+    EXPECT_TRUE(std::equal(was.begin() + 499, was.end(), now.begin() + 499)) << "item 2 is kept line for line";
+    SectionRecord read;
+    FIke2::ReadSection(path, 1, read, true, quiet);
+    EXPECT_EQ(read.Main.Name, "Saved again");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(warnings().empty());
+  }
+}
+
+TEST_F(MalformedDatabases, AFirstItemWhoseNumberCannotBeReadIsRefused)
+{
+  const std::string path = (scratch / "spoilt.ke2").string();
+  writeFile(path, spoilt(readFile(examplePath()), 84, " 1e400 "));
+  SectionRecord section;
+  bool quiet = true;
+  expectRefused(path, 84, [&] { FIke2::ReadSection(path, 1, section, true, quiet); });
+  // Item 2, behind it, is still found by its number.
+  EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 2.002f);
+}
