@@ -1,5 +1,6 @@
 #include "CodePage.h"
 
+#include <QChar>
 #include <QString>
 #include <QTextCodec>
 
@@ -18,14 +19,16 @@ QString fromPage(CodePage::Page page, const std::string& bytes)
   return codec(page).toUnicode(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-// The UTF-8 text as UTF-16; nothing when it is not valid UTF-8. A byte-order
-// mark is a character like any other, not a header to drop.
-std::optional<QString> fromUtf8Checked(const std::string& text)
+// The UTF-8 text as UTF-16, each malformed sequence a replacement character;
+// whether it was valid UTF-8 in `valid`. A byte-order mark is a character
+// like any other, not a header to drop.
+QString decodeUtf8(const std::string& text, bool& valid)
 {
   QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
   QString decoded = QTextCodec::codecForMib(106)->toUnicode(text.data(), static_cast<int>(text.size()), &state);
-  if (state.invalidChars != 0 || state.remainingChars != 0)
-    return std::nullopt;
+  valid = state.invalidChars == 0 && state.remainingChars == 0;
+  if (state.remainingChars != 0)
+    decoded += QChar::ReplacementCharacter; // a sequence cut at the end
   return decoded;
 }
 
@@ -51,11 +54,12 @@ std::u16string CodePage::toUtf16(Page page, const std::string& bytes)
 
 std::optional<std::string> CodePage::fromUtf8(Page page, const std::string& text)
 {
-  const std::optional<QString> decoded = fromUtf8Checked(text);
-  if (!decoded)
+  bool valid = false;
+  const QString decoded = decodeUtf8(text, valid);
+  if (!valid)
     return std::nullopt;
   int invalid = 0;
-  std::string bytes = toPage(page, *decoded, &invalid);
+  std::string bytes = toPage(page, decoded, &invalid);
   if (invalid != 0)
     return std::nullopt;
   return bytes;
@@ -63,6 +67,16 @@ std::optional<std::string> CodePage::fromUtf8(Page page, const std::string& text
 
 std::string CodePage::fromUtf8Replacing(Page page, const std::string& text)
 {
+  bool valid = false;
+  const QString decoded = decodeUtf8(text, valid);
+  // Each character the page cannot hold becomes one "?": the codec would
+  // drop some of them (a byte-order mark), and would write two for a
+  // character outside the basic plane.
+  QString held;
+  for (const uint code : decoded.toUcs4()) {
+    const QChar c(code);
+    held += code <= 0xFFFF && codec(page).canEncode(c) ? c : QChar('?');
+  }
   int invalid = 0;
-  return toPage(page, QString::fromStdString(text), &invalid);
+  return toPage(page, held, &invalid);
 }

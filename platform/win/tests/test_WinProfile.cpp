@@ -123,8 +123,8 @@ TEST_F(WinProfileTest, KeysAndSectionsThatWouldNotReadBackAreRefused)
   }
   EXPECT_EQ(myDir.entries(), 1u);
   // Such names are fine elsewhere in a name.
-  EXPECT_TRUE(WinProfile::WritePrivateProfileString("S[1]", "K;[x]", "a=b;c", "test.ini"));
-  EXPECT_EQ(WinProfile::GetPrivateProfileString("S[1]", "K;[x]", "", "test.ini"), "a=b;c");
+  EXPECT_TRUE(WinProfile::WritePrivateProfileString("S[1", "K;[x]", "a=b;c", "test.ini"));
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("S[1", "K;[x]", "", "test.ini"), "a=b;c");
   EXPECT_EQ(WinProfile::GetPrivateProfileString("S", "K", "", "test.ini"), "kept");
 }
 

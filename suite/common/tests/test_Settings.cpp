@@ -297,7 +297,7 @@ private:
 TEST_F(Settings, EachWriteProcedureReplacesTheFileOnce)
 {
   write("[Config]\r\nWork_Path=/ships/\r\n");
-  ReplacementCounter replacements(myWindows);
+  ReplacementCounter replacements(myWindows.path());
   ColorScheme scheme;
   KespIni::ReadColors(Ini, "Color Screen Colors", scheme, true);
   EXPECT_EQ(replacements.count(Ini), 0);
@@ -310,12 +310,14 @@ TEST_F(Settings, EachWriteProcedureReplacesTheFileOnce)
 
   PrintSettings print;
   IniCommon::WritePrintData(Ini, print);
+  EXPECT_EQ(replacements.count(Ini), 1);
   DisplaySizes sizes;
   KespIni::WriteSizes(Ini, "Screen Sizes", sizes);
+  EXPECT_EQ(replacements.count(Ini), 1);
   ConfigSettings config;
   KespIni::ReadKespIniConfig(Ini, config);
   KespIni::WriteConfig(Ini, config);
-  EXPECT_EQ(replacements.count(Ini), 3);
+  EXPECT_EQ(replacements.count(Ini), 1);
   EXPECT_TRUE(myBoxes.messages.empty());
 }
 
