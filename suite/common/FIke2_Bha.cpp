@@ -620,14 +620,7 @@ float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
   MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind = "BHA";
-  bool found = false;
-  try {
-    found = in.open(path) && FindItem(in, n, kind);
-  } catch (...) {
-    MHyperShared::SetStatusText("");
-    throw;
-  }
-  if (!found) {
+  if (!openAndFindItem(in, path, n, kind)) {
     MIniName::ShowErrorRes("Can not find BHA \u00A4 in file '\u00A4'", {n, path});
     return -1.0f;
   }

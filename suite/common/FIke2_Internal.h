@@ -86,6 +86,9 @@ namespace FIke2::Detail {
 void copyItemsFromHere(TextDbReader& source, TextDbWriter& target, int last, int offset);
 // On the header of item n, passes over that item; elsewhere does nothing.
 void skipItem(TextDbReader& source, int n);
+// Opens the file and finds item n in it (FIke2::FindItem); a failure it
+// passes on clears the status line first.
+bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind);
 
 // Copies a file whole, the copy written safely; throws DatabaseError when the
 // file cannot be read or the copy written.

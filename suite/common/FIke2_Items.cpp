@@ -36,6 +36,24 @@ float firstNumber(const std::string& line)
   return static_cast<float>(value);
 }
 
+// Reads lines up to the next item header, which is then read again, or to
+// the end of the file; copies them when given a target.
+void toNextItemHeader(TextDbReader& source, TextDbWriter* target)
+{
+  for (;;) {
+    const std::size_t before = source.position();
+    const std::string* line = source.readLine();
+    if (!line)
+      return;
+    if (isItemHeader(*line)) {
+      source.seek(before);
+      return;
+    }
+    if (target)
+      target->raw(*line);
+  }
+}
+
 // Reads data lines up to the item's MAIN marker; false at the end of the file
 // or at the next item's header (an item without MAIN has no name), which is
 // then read again.
@@ -232,17 +250,7 @@ float FIke2::GetItemPosition(const std::string& path, int n)
 
 void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)
 {
-  for (;;) {
-    const std::size_t before = source.position();
-    const std::string* line = source.readLine();
-    if (!line)
-      return;
-    if (isItemHeader(*line)) {
-      source.seek(before);
-      return;
-    }
-    target.raw(*line);
-  }
+  toNextItemHeader(source, &target);
 }
 
 void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset)
@@ -293,15 +301,16 @@ void FIke2::Detail::skipItem(TextDbReader& source, int n)
     source.seek(start);
     return;
   }
-  for (;;) {
-    const std::size_t before = source.position();
-    const std::string* line = source.readLine();
-    if (!line)
-      return;
-    if (isItemHeader(*line)) {
-      source.seek(before);
-      return;
-    }
+  toNextItemHeader(source, nullptr);
+}
+
+bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind)
+{
+  try {
+    return in.open(path) && FindItem(in, n, kind);
+  } catch (...) {
+    MHyperShared::SetStatusText("");
+    throw;
   }
 }
 

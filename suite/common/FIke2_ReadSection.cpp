@@ -618,14 +618,7 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
   MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind;
-  bool found = false;
-  try {
-    found = in.open(path) && FindItem(in, n, kind);
-  } catch (...) {
-    MHyperShared::SetStatusText("");
-    throw;
-  }
-  if (!found) {
+  if (!openAndFindItem(in, path, n, kind)) {
     MIniName::ShowErrorRes(1011, {n, path});
     return 0.0f;
   }

@@ -3,8 +3,17 @@
 // was and nothing is written.
 
 #include "DatabaseError.h"
+#include "Outils.h"
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
+#include "TextDbReader.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 struct Spoil
@@ -206,4 +215,35 @@ TEST_F(MalformedDatabases, AFirstItemWhoseNumberCannotBeReadIsRefused)
   expectRefused(path, 84, [&] { FIke2::ReadSection(path, 1, section, true, quiet); });
   // Item 2, behind it, is still found by its number.
   EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 2.002f);
+}
+
+TEST_F(MalformedDatabases, WhatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+  // Opening a named pipe for reading waits for a writer: a check that opened
+  // it first would hang here, so the checks run beside a watchdog that
+  // releases them as a writer would, and fails the test.
+  const std::filesystem::path pipe = scratch / "pipe.ke2";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {pipe, scratch.path(), std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(path.string());
+    auto checks = std::async(std::launch::async, [&] {
+      TextDbReader in;
+      SectionRecord section;
+      bool quiet = true;
+      return std::make_tuple(FIke2::IsDatabaseFile(path.string()), in.open(path.string()), Outils::FileExist(path.string()),
+                             FIke2::CountItems(path.string()), FIke2::ReadSection(path.string(), 1, section, true, quiet));
+    });
+    if (checks.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "a check waits on the pipe";
+      ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const auto [valid, opened, exists, count, version] = checks.get();
+    EXPECT_FALSE(valid);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(version, 0.0f);
+  }
+  ASSERT_EQ(warnings().size(), 3u);
+  EXPECT_EQ(warnings()[0], "The file :\n" + pipe.string() + "\nis not a KespWin database");
 }
