@@ -47,7 +47,8 @@ void HtmlMan_Composer::setValue(const char* placeholder, const QString& value)
 
 void HtmlMan_Composer::setValue(const char* placeholder, const char* value)
 {
-  setValue(placeholder, QString::fromLatin1(value));
+  // The program's texts (names read from the database among them) are UTF-8.
+  setValue(placeholder, QString::fromUtf8(value));
 }
 
 void HtmlMan_Composer::setValue(const char* placeholder, unsigned long value)

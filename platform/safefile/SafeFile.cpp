@@ -2,13 +2,18 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
+const char TemporaryMark[] = ".tmp";
+constexpr std::size_t UniqueLength = 6; // the "XXXXXX" of mkstemp
+
 bool writeAll(int fd, const std::string& contents)
 {
   const char* data = contents.data();
@@ -37,29 +42,102 @@ mode_t targetMode(const std::string& path)
   ::umask(mask);
   return 0666 & ~mask;
 }
-} // namespace
 
-namespace
+std::string folderOf(const std::string& path)
 {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos)
+    return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(const std::string& path)
+{
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool isUniquePart(const std::string& text)
+{
+  if (text.size() != UniqueLength)
+    return false;
+  for (const char c : text)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+      return false;
+  return true;
+}
+
+// Makes the rename itself durable: until the folder is flushed, a power
+// failure may bring back the old name. A file system that cannot flush a
+// folder has nothing to flush, and the file is in place either way.
+void flushFolder(const std::string& path)
+{
+  const int folder = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0)
+    return;
+  ::fsync(folder);
+  ::close(folder);
+}
+
+// Creates the temporary file beside `path`, locked for as long as it is
+// written. A cleaner may take a new file before its lock does; the file is
+// then made again.
+int createTemporary(const std::string& path, std::vector<char>& name)
+{
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const std::string pattern = path + TemporaryMark + "XXXXXX";
+    name.assign(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+      return -1;
+    struct stat status;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &status) == 0 && status.st_nlink > 0)
+      return fd;
+    ::close(fd);
+  }
+  return -1;
+}
+
 // Creates the temporary file beside `path`, lets `fill` write it through its
 // descriptor and its name, then flushes it and renames it over `path`.
 bool replaceThroughTemporary(const std::string& path, const std::function<bool(int fd, const std::string& name)>& fill)
 {
   if (path.empty())
     return false;
-  std::string pattern = path + ".tmpXXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  SafeFile::removeStaleTemporaries(path);
+  std::vector<char> name;
+  const int fd = createTemporary(path, name);
   if (fd < 0)
     return false;
   const bool written = fill(fd, name.data()) && ::fchmod(fd, targetMode(path)) == 0 && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(name.data(), path.c_str()) != 0) {
+  // The lock is held until the rename is done: until then the file is ours.
+  if (!written || std::rename(name.data(), path.c_str()) != 0) {
     ::unlink(name.data());
+    ::close(fd);
     return false;
   }
-  return true;
+  const bool closed = ::close(fd) == 0;
+  flushFolder(path);
+  return closed;
+}
+
+// Opens a regular file for reading without waiting; -1 for anything else.
+// Checked before the opening, which a named pipe would block, and on what
+// was opened, in case the name changed hands meanwhile.
+int openRegular(const std::string& path)
+{
+  struct stat status;
+  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return -1;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 } // namespace
 
@@ -72,15 +150,72 @@ bool SafeFile::replaceContents(const std::string& path, const std::string& conte
 // opened on the name afterwards flushes what it wrote.
 bool SafeFile::replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write)
 {
-  return replaceThroughTemporary(path, [&write](int fd, const std::string& name) {
+  return replaceThroughTemporary(path, [&write](int, const std::string& name) {
     if (!write(name))
       return false;
-    const int written = ::open(name.c_str(), O_RDONLY);
+    const int written = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (written < 0)
       return false;
     const bool flushed = ::fsync(written) == 0;
     ::close(written);
-    (void)fd;
     return flushed;
   });
+}
+
+void SafeFile::removeStaleTemporaries(const std::string& path)
+{
+  const std::string prefix = nameOf(path) + TemporaryMark;
+  if (prefix.size() == sizeof TemporaryMark - 1)
+    return;
+  const std::string folder = folderOf(path);
+  DIR* entries = ::opendir(folder.c_str());
+  if (!entries)
+    return;
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string name = entry->d_name;
+    if (name.compare(0, prefix.size(), prefix) != 0 || !isUniquePart(name.substr(prefix.size())))
+      continue;
+    const std::string temporary = folder + "/" + name;
+    struct stat status;
+    if (::lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+      continue;
+    // A writer holds its lock to the end; a killed one has let it go.
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+      continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(temporary.c_str());
+    ::close(fd);
+  }
+  ::closedir(entries);
+}
+
+bool SafeFile::isReadableRegularFile(const std::string& path)
+{
+  const int fd = openRegular(path);
+  if (fd < 0)
+    return false;
+  ::close(fd);
+  return true;
+}
+
+bool SafeFile::readRegularFile(const std::string& path, std::string& contents)
+{
+  contents.clear();
+  const int fd = openRegular(path);
+  if (fd < 0)
+    return false;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR)
+      continue;
+    if (count <= 0) {
+      ::close(fd);
+      if (count < 0)
+        contents.clear();
+      return count == 0;
+    }
+    contents.append(buffer, static_cast<std::size_t>(count));
+  }
 }

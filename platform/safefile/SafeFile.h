@@ -1,8 +1,17 @@
 #pragma once
 // Replaces the contents of a file safely: the new contents go to a temporary
 // file in the same folder, are flushed to disk, and the temporary file is then
-// renamed over the target. A crash or a full disk leaves either the old file or
-// the new one, never a half-written one.
+// renamed over the target and the folder flushed. A crash or a full disk
+// leaves either the old file or the new one, never a half-written one.
+//
+// A temporary file is named after its target (the target's name, ".tmp" and
+// six letters or digits) and held under an exclusive lock while it is
+// written, so that the temporary file a killed program left behind can be
+// told from one being written now: the next replacement or reading of the
+// same file removes it.
+//
+// Reading goes only to regular files: opening a named pipe would wait for a
+// writer, and a device or a folder holds no such file.
 
 #include <functional>
 #include <string>
@@ -18,4 +27,15 @@ bool replaceContents(const std::string& path, const std::string& contents);
 // temporary file whose path it is given and says whether it succeeded; only
 // then is the file flushed and renamed over `path`.
 bool replaceBy(const std::string& path, const std::function<bool(const std::string& temporaryPath)>& write);
+
+// Removes the temporary files of `path` that no one is writing any more
+// (left by a program killed while it replaced the file); failures are
+// ignored.
+void removeStaleTemporaries(const std::string& path);
+
+// True when `path` is a regular file that can be opened for reading.
+bool isReadableRegularFile(const std::string& path);
+// The whole of a regular file; false for anything else or when it cannot
+// be read.
+bool readRegularFile(const std::string& path, std::string& contents);
 } // namespace SafeFile

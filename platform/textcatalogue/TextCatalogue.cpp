@@ -3,6 +3,7 @@
 #include "TextException.h"
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <dlfcn.h>
 #include <filesystem>
@@ -105,19 +106,8 @@ std::int32_t TextCatalogue::load(int number, char16_t* buffer, std::int32_t capa
   const auto length = static_cast<std::int32_t>(bytes.size());
   if (buffer && length <= capacity) {
     // Each byte is one character of the basic plane: one 16-bit unit.
-    const std::string utf8 = Windows1252::toUtf8(bytes);
-    std::int32_t k = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++k) {
-      const auto lead = static_cast<unsigned char>(utf8[i++]);
-      char32_t code = lead;
-      if (lead >= 0xE0)
-        code = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i]) & 0x3Fu) << 6) |
-               (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-      else if (lead >= 0xC0)
-        code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-      i += lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-      buffer[k] = static_cast<char16_t>(code);
-    }
+    const std::u16string units = CodePage::toUtf16(CodePage::Page::Windows1252, bytes);
+    std::copy(units.begin(), units.end(), buffer);
   }
   return length;
 }

@@ -198,29 +198,51 @@ int WinProfile::GetPrivateProfileInt(const std::string& section, const std::stri
 bool WinProfile::WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value,
                                            const std::string& file)
 {
-  const std::optional<std::string> sectionBytes = fileText(section);
-  const std::optional<std::string> keyBytes = fileText(key);
-  const std::optional<std::string> valueBytes = fileText(value);
-  if (!sectionBytes || !keyBytes || !valueBytes || trimmed(section).empty() || trimmed(key).empty())
-    return false;
+  return WritePrivateProfileStrings({{section, key, value}}, file).empty();
+}
+
+bool WinProfile::CanWrite(const KeyValue& entry)
+{
+  // What the reader would take for a comment, a section or the end of the
+  // key would not read back as this key.
+  const std::string section = trimmed(entry.section);
+  const std::string key = trimmed(entry.key);
+  return !section.empty() && !key.empty() && section.find(']') == std::string::npos && key[0] != '[' && key[0] != ';' &&
+         key.find('=') == std::string::npos && fileText(entry.section) && fileText(entry.key) && fileText(entry.value);
+}
+
+std::vector<WinProfile::KeyValue> WinProfile::WritePrivateProfileStrings(const std::vector<KeyValue>& entries, const std::string& file)
+{
+  std::vector<KeyValue> refused;
   const std::string path = ProfilePath(file);
   std::vector<std::string> lines = readLines(path);
-  const Place place = locate(lines, section, key);
-  if (place.key >= 0) {
-    // The key keeps the spelling it has in the file.
-    const std::string& old = lines[static_cast<std::size_t>(place.key)];
-    lines[static_cast<std::size_t>(place.key)] = trimmed(old.substr(0, old.find('='))) + "=" + *valueBytes;
-  } else if (place.section >= 0) {
-    int at = place.sectionEnd;
-    while (at - 1 > place.section && trimmed(lines[static_cast<std::size_t>(at - 1)]).empty())
-      --at;
-    lines.insert(lines.begin() + at, *keyBytes + "=" + *valueBytes);
-  } else {
-    if (!lines.empty() && !trimmed(lines.back()).empty())
-      lines.emplace_back();
-    lines.push_back("[" + *sectionBytes + "]");
-    lines.push_back(*keyBytes + "=" + *valueBytes);
+  bool changed = false;
+  for (const KeyValue& entry : entries) {
+    if (!CanWrite(entry)) {
+      refused.push_back(entry);
+      continue;
+    }
+    const std::string valueBytes = *fileText(entry.value);
+    const Place place = locate(lines, entry.section, entry.key);
+    if (place.key >= 0) {
+      // The key keeps the spelling it has in the file.
+      const std::string& old = lines[static_cast<std::size_t>(place.key)];
+      lines[static_cast<std::size_t>(place.key)] = trimmed(old.substr(0, old.find('='))) + "=" + valueBytes;
+    } else if (place.section >= 0) {
+      int at = place.sectionEnd;
+      while (at - 1 > place.section && trimmed(lines[static_cast<std::size_t>(at - 1)]).empty())
+        --at;
+      lines.insert(lines.begin() + at, *fileText(entry.key) + "=" + valueBytes);
+    } else {
+      if (!lines.empty() && !trimmed(lines.back()).empty())
+        lines.emplace_back();
+      lines.push_back("[" + *fileText(entry.section) + "]");
+      lines.push_back(*fileText(entry.key) + "=" + valueBytes);
+    }
+    changed = true;
   }
+  if (!changed)
+    return refused;
   std::string contents;
   for (const std::string& line : lines) {
     contents += line;
@@ -230,7 +252,9 @@ bool WinProfile::WritePrivateProfileString(const std::string& section, const std
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty())
     std::filesystem::create_directories(folder, ignored);
-  return SafeFile::replaceContents(path, contents);
+  if (!SafeFile::replaceContents(path, contents))
+    return entries;
+  return refused;
 }
 
 std::string WinProfile::GetProfileString(const std::string& section, const std::string& key, const std::string& defaultValue)

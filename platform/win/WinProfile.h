@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace WinProfile {
 std::string WindowsDirectory();
@@ -42,9 +43,26 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
 // empty.
 int GetPrivateProfileInt(const std::string& section, const std::string& key, int defaultValue, const std::string& file);
 // False, leaving the file as it was, when the file cannot be written or a
-// text cannot be written in it (a line break, a character outside the code
-// page).
+// text cannot be written in it so that it reads back (see CanWrite).
 bool WritePrivateProfileString(const std::string& section, const std::string& key, const std::string& value, const std::string& file);
+
+// One key to write.
+struct KeyValue
+{
+  std::string section;
+  std::string key;
+  std::string value;
+};
+// Whether the key can be written so that it reads back as it was given: the
+// section and key names not empty, a key not beginning with "[" or ";" and
+// holding no "=", a section holding no "]", no line break anywhere and
+// every character in the code page.
+bool CanWrite(const KeyValue& entry);
+// Writes the keys, in order, as as many WritePrivateProfileString would,
+// with the file replaced once. Returns the keys not written: those that
+// cannot be written (CanWrite), or all when the file cannot be written, in
+// which case it is left as it was.
+std::vector<KeyValue> WritePrivateProfileStrings(const std::vector<KeyValue>& entries, const std::string& file);
 
 // The system profile (win.ini in the Windows directory).
 std::string GetProfileString(const std::string& section, const std::string& key, const std::string& defaultValue);

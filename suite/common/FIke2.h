@@ -55,7 +55,9 @@ void CreateDatabase(const std::string& path, const std::vector<std::string>& bsd
 int CountItems(const std::string& path);
 // From the reader's position: true with the reader on the header of item n
 // (of the given kind unless the kind is empty) and the kind word returned in
-// `kind`; false at the end of the file.
+// `kind`; false at the end of the file. When n is not found and a number
+// line that holds no item number was passed (one that may have been item
+// n), throws DatabaseError naming that line.
 bool FindItem(TextDbReader& source, int n, std::string& kind);
 // Number of items; the arrays (from 1) hold their names and kinds, and with
 // positions also their positions.
@@ -67,7 +69,8 @@ float GetItemPosition(const std::string& path, int n);
 // Copies every line before the first item header; the reader is left on it.
 void CopyHeaderLines(TextDbReader& source, TextDbWriter& target);
 // Copies items first to last (last -1: to the end), adding offset to their
-// numbers when it is not 0.
+// numbers when it is not 0; an item whose number cannot be renumbered fails
+// with a DatabaseError naming its line.
 void CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset);
 // Rewrites the database without item n, renumbering the items after it.
 void RemoveItem(const std::string& path, int n, bool backup);

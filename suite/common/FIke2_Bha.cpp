@@ -308,7 +308,7 @@ float BhaReader::run()
     const std::string& line = *next;
     if (isMarker(line, SECTION)) {
       const std::string* number = in.readDataLine();
-      if (!number || lineValue(*number) != double(item))
+      if (!number || !isItemNumber(*number, item))
         break;
       in.readDataLine(); // the kind word
       next = in.readLine();
@@ -620,7 +620,7 @@ float FIke2::ReadBha(const std::string& path, int n, BhaRecord& bha)
   MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind = "BHA";
-  if (!in.open(path) || !FindItem(in, n, kind)) {
+  if (!openAndFindItem(in, path, n, kind)) {
     MIniName::ShowErrorRes("Can not find BHA \u00A4 in file '\u00A4'", {n, path});
     return -1.0f;
   }

@@ -4,6 +4,7 @@
 #include "FIke2_Internal.h"
 #include "MIniName.h"
 #include "Outils.h"
+#include "TextException.h"
 #include "TextDbWriter.h"
 #include "Vbrt.h"
 #include "Windows1252.h"
@@ -57,9 +58,19 @@ bool isReadOnly(const std::string& path)
   return ::stat(path.c_str(), &status) == 0 && (status.st_mode & 0222) == 0;
 }
 
-double lineValue(const std::string& line)
+std::optional<double> itemNumber(const std::string& line)
 {
-  return Vbrt::val(line);
+  try {
+    return Vbrt::val(line);
+  } catch (const TextException&) {
+    return std::nullopt; // Overflow
+  }
+}
+
+bool isItemNumber(const std::string& line, int n)
+{
+  const std::optional<double> value = itemNumber(line);
+  return value && *value == double(n);
 }
 
 void itemHeader(TextDbWriter& out, int n, const std::string& kindWord)

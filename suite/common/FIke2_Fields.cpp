@@ -29,6 +29,9 @@ void readNode(const TextDbValues& v, NodeRecord& n, bool positionCode)
 {
   n.y = v.single(2);
   n.z = v.single(3);
+  // The geometry renumbers the nodes; the number read is kept so that an
+  // item read and written again, or copied, keeps its column.
+  n.Absn = v.integer(4);
   n.Inter = v.longInteger(5);
   n.Ipan = v.integer(6);
   n.Inod = v.integer(7);

@@ -3,6 +3,7 @@
 // catalogue texts they write and compare, and the ways they speak to the user.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ std::string trim(const std::string& text);
 std::string fileText(const std::string& line);
 // True when the file is read-only (no write permission bit set).
 bool isReadOnly(const std::string& path);
-// The first value of a line as a number (0 when it holds none), VB's Val.
-double lineValue(const std::string& line);
+// The value of an item's number line, read as the runtime's Val reads it
+// (" 3 " and "3" are both item 3, a line without a number 0); nothing when
+// the number is beyond any range ("1e400"), so that no item can be it.
+std::optional<double> itemNumber(const std::string& line);
+// Whether the number line holds item n.
+bool isItemNumber(const std::string& line, int n);
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {
@@ -76,6 +81,15 @@ inline const char* SettingsFile = "VandrelHull.ini";
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {
+// Copies lines from the reader's position, as FIke2::CopyItems does once it
+// has found its first item.
+void copyItemsFromHere(TextDbReader& source, TextDbWriter& target, int last, int offset);
+// On the header of item n, passes over that item; elsewhere does nothing.
+void skipItem(TextDbReader& source, int n);
+// Opens the file and finds item n in it (FIke2::FindItem); a failure it
+// passes on clears the status line first.
+bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind);
+
 // Copies a file whole, the copy written safely; throws DatabaseError when the
 // file cannot be read or the copy written.
 void copyFile(const std::string& source, const std::string& target);

@@ -13,8 +13,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 using namespace FIke2::Detail;
 
@@ -36,6 +34,24 @@ float firstNumber(const std::string& line)
   if (!TextDbValues::parseNumber(line.substr(start, end == std::string::npos ? std::string::npos : end - start), value))
     return 0.0f;
   return static_cast<float>(value);
+}
+
+// Reads lines up to the next item header, which is then read again, or to
+// the end of the file; copies them when given a target.
+void toNextItemHeader(TextDbReader& source, TextDbWriter* target)
+{
+  for (;;) {
+    const std::size_t before = source.position();
+    const std::string* line = source.readLine();
+    if (!line)
+      return;
+    if (isItemHeader(*line)) {
+      source.seek(before);
+      return;
+    }
+    if (target)
+      target->raw(*line);
+  }
 }
 
 // Reads data lines up to the item's MAIN marker; false at the end of the file
@@ -110,14 +126,11 @@ std::string withExtension(const std::string& path, const std::string& extension)
 
 bool FIke2::IsDatabaseFile(const std::string& path)
 {
-  std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (in && std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (TextDbReader::isComment(line))
-      continue;
-    std::string head = trim(line);
+  TextDbReader in;
+  if (!in.open(path))
+    return false;
+  if (const std::string* line = in.readDataLine()) {
+    std::string head = trim(*line);
     for (char& c : head)
       c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return isMarker(head, KESPWIN);
@@ -170,21 +183,34 @@ bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
 {
   // The position kept is that of the header line itself: comment lines
   // before it belong to the item before, and go with it when items are
-  // copied.
+  // copied. A number line that holds no item number may have been meant for
+  // item n: when n is not found, that line is named rather than the item
+  // said missing.
+  std::size_t unreadable = 0;
+  std::string unreadableText;
+  const auto notFound = [&] {
+    if (unreadable != 0)
+      throw DatabaseError(source.path(), unreadable, "the item number \"" + fileText(unreadableText) + "\" is no number an item can have");
+    return false;
+  };
   for (;;) {
     const std::size_t header = source.position();
     const std::string* line = source.readLine();
     if (!line)
-      return false;
+      return notFound();
     if (!isItemHeader(*line))
       continue;
     const std::string* number = source.readDataLine();
     if (!number)
-      return false;
-    const bool sameNumber = lineValue(*number) == double(n);
+      return notFound();
+    if (!itemNumber(*number) && unreadable == 0) {
+      unreadable = source.lineNumber();
+      unreadableText = *number;
+    }
+    const bool sameNumber = isItemNumber(*number, n);
     const std::string* word = source.readDataLine();
     if (!word)
-      return false;
+      return notFound();
     if (sameNumber && (kind.empty() || *word == kind)) {
       kind = *word;
       source.seek(header);
@@ -207,8 +233,12 @@ float FIke2::GetItemPosition(const std::string& path, int n)
 {
   TextDbReader in;
   std::string kind;
-  if (!in.open(path) || !FindItem(in, n, kind))
-    return -1.0f;
+  try {
+    if (!in.open(path) || !FindItem(in, n, kind))
+      return -1.0f;
+  } catch (const DatabaseError&) {
+    return -1.0f; // an item whose number cannot be read is not there
+  }
   in.readDataLine(); // the header itself
   if (!findMainMarker(in) || !in.readDataLine())
     return 0.0f;
@@ -220,24 +250,18 @@ float FIke2::GetItemPosition(const std::string& path, int n)
 
 void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)
 {
-  for (;;) {
-    const std::size_t before = source.position();
-    const std::string* line = source.readLine();
-    if (!line)
-      return;
-    if (isItemHeader(*line)) {
-      source.seek(before);
-      return;
-    }
-    target.raw(*line);
-  }
+  toNextItemHeader(source, &target);
 }
 
 void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset)
 {
   std::string anyKind;
-  if (!FindItem(source, first, anyKind))
-    return;
+  if (FindItem(source, first, anyKind))
+    copyItemsFromHere(source, target, last, offset);
+}
+
+void FIke2::Detail::copyItemsFromHere(TextDbReader& source, TextDbWriter& target, int last, int offset)
+{
   for (;;) {
     const std::size_t before = source.position();
     const std::string* line = source.readLine();
@@ -250,17 +274,43 @@ void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int
     const std::string* number = source.readDataLine();
     if (!number)
       return;
-    const double value = lineValue(*number);
-    if (value == double(last) + 1.0) {
+    if (isItemNumber(*number, last + 1)) {
       source.seek(before);
       return;
     }
     target.raw(*line);
     target.raw("*");
-    if (offset != 0)
-      target.line(TextDbNumber::print(static_cast<int>(value) + offset));
-    else
+    if (offset == 0) {
       target.raw(*number);
+      continue;
+    }
+    // Item numbers are 16-bit: only such a number can be renumbered.
+    const std::optional<double> value = itemNumber(*number);
+    if (!value || !(*value >= -32768.0 && *value <= 32767.0))
+      source.fail("the item number \"" + fileText(*number) + "\" cannot be renumbered");
+    target.line(TextDbNumber::print(static_cast<int>(*value) + offset));
+  }
+}
+
+void FIke2::Detail::skipItem(TextDbReader& source, int n)
+{
+  const std::size_t start = source.position();
+  const std::string* header = source.readLine();
+  const std::string* number = header && isItemHeader(*header) ? source.readDataLine() : nullptr;
+  if (!number || !isItemNumber(*number, n)) {
+    source.seek(start);
+    return;
+  }
+  toNextItemHeader(source, nullptr);
+}
+
+bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind)
+{
+  try {
+    return in.open(path) && FindItem(in, n, kind);
+  } catch (...) {
+    MHyperShared::SetStatusText("");
+    throw;
   }
 }
 
@@ -272,16 +322,19 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
       MIniName::ShowErrorRes(1086, {path});
       return;
     }
-    TextDbReader in;
-    if (!in.open(path)) {
-      MHyperShared::SetStatusText("");
-      throw DatabaseError("The database \"" + path + "\" cannot be read.");
-    }
-    TextDbWriter out;
-    CopyHeaderLines(in, out);
-    CopyItems(in, out, 1, n - 1, 0);
-    CopyItems(in, out, n + 1, -1, -1);
     try {
+      TextDbReader in;
+      if (!in.open(path))
+        throw DatabaseError("The database \"" + path + "\" cannot be read.");
+      // An item n that is missing leaves the file as it is; one that may
+      // stand behind a number line that cannot be read is refused.
+      std::string anyKind;
+      FindItem(in, n, anyKind);
+      in.seek(0);
+      TextDbWriter out;
+      CopyHeaderLines(in, out);
+      CopyItems(in, out, 1, n - 1, 0);
+      CopyItems(in, out, n + 1, -1, -1);
       if (backup)
         BackupFile(path, ".bak");
       out.replaceFile(path);
@@ -300,9 +353,8 @@ void FIke2::BackupFile(const std::string& path, const std::string& extension)
 
 void FIke2::Detail::copyFile(const std::string& source, const std::string& target)
 {
-  std::ifstream in(source, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad())
+  std::string bytes;
+  if (!SafeFile::readRegularFile(source, bytes))
     throw DatabaseError("The database \"" + source + "\" cannot be read to copy it; nothing was saved.");
   if (!SafeFile::replaceContents(target, bytes))
     throw DatabaseError("The copy \"" + target + "\" cannot be written; nothing was saved.");

@@ -153,9 +153,10 @@ void SectionReader::skipBlock()
 bool SectionReader::readSectionHeader()
 {
   // Only the item's own number lets the reading go on; the kind word that
-  // follows is passed over. The next item, however it is cut, ends this one.
+  // follows is passed over. The next item, however it is cut or numbered,
+  // ends this one.
   const std::string* number = in.readListLine(true);
-  if (!number || lineValue(*number) != double(item))
+  if (!number || !isItemNumber(*number, item))
     return false;
   next = in.readLine();
   return true;
@@ -617,7 +618,7 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
   MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind;
-  if (!in.open(path) || !FindItem(in, n, kind)) {
+  if (!openAndFindItem(in, path, n, kind)) {
     MIniName::ShowErrorRes(1011, {n, path});
     return 0.0f;
   }

@@ -44,7 +44,10 @@ void rewrite(const std::string& target, int n, bool backup, const std::function<
   FIke2::CopyHeaderLines(in, out);
   FIke2::CopyItems(in, out, 1, n - 1, 0);
   writeItem(out);
-  FIke2::CopyItems(in, out, n + 1, -1, 0);
+  // The items after n follow as they stand, each behind its own header:
+  // an item whose number line cannot be read is carried across, not lost.
+  skipItem(in, n);
+  copyItemsFromHere(in, out, -1, 0);
   if (backup && std::filesystem::exists(target))
     FIke2::BackupFile(target, ".bak");
   out.replaceFile(target);

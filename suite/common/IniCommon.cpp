@@ -60,15 +60,16 @@ void IniCommon::ReadPrintData(const std::string& file, PrintSettings& settings)
 void IniCommon::WritePrintData(const std::string& file, const PrintSettings& settings)
 {
   const std::string section = name(PrintData);
-  SettingsValues::beginWrites();
-  SettingsValues::write(section, name(LeftMarginKey), Vbrt::generalNumber(settings.LeftMargin), file);
-  SettingsValues::write(section, name(FootMarginKey), Vbrt::generalNumber(settings.FootMargin), file);
-  SettingsValues::write(section, name(BottomMarginKey), Vbrt::generalNumber(settings.BottomMargin), file);
-  SettingsValues::write(section, name(FontSizeKey), Vbrt::generalNumber(static_cast<std::int32_t>(settings.FontSize)), file);
-  SettingsValues::write(section, name(FontNameKey), settings.FontName, file);
-  SettingsValues::write(section, name(StartPageKey), Vbrt::generalNumber(static_cast<std::int32_t>(settings.StartPage)), file);
-  SettingsValues::write(section, name(UserKey), settings.User, file);
-  SettingsValues::write(section, name(OrganisationKey), settings.Organisation, file);
-  SettingsValues::write(section, name(LastLoginKey), settings.LastLogin, file);
-  SettingsValues::write(section, name(SymbolFontKey), settings.SymbolFontName, file);
+  SettingsValues::Writes writes(file);
+  writes.write(section, name(LeftMarginKey), Vbrt::generalNumber(settings.LeftMargin));
+  writes.write(section, name(FootMarginKey), Vbrt::generalNumber(settings.FootMargin));
+  writes.write(section, name(BottomMarginKey), Vbrt::generalNumber(settings.BottomMargin));
+  writes.write(section, name(FontSizeKey), Vbrt::generalNumber(static_cast<std::int32_t>(settings.FontSize)));
+  writes.write(section, name(FontNameKey), settings.FontName);
+  writes.write(section, name(StartPageKey), Vbrt::generalNumber(static_cast<std::int32_t>(settings.StartPage)));
+  writes.write(section, name(UserKey), settings.User);
+  writes.write(section, name(OrganisationKey), settings.Organisation);
+  writes.write(section, name(LastLoginKey), settings.LastLogin);
+  writes.write(section, name(SymbolFontKey), settings.SymbolFontName);
+  writes.commit();
 }

@@ -102,16 +102,17 @@ void KespIni::WriteConfig(const std::string& file, const ConfigSettings& config)
 {
   DLL_GrKesp::ShowStatusRes(WritingConfigurationText);
   const std::string section = name(Config);
-  SettingsValues::beginWrites();
-  SettingsValues::write(section, name(WorkPathKey), config.WorkPath, file);
-  SettingsValues::write(section, name(KespDosDbPathKey), config.KespDosDbPath, file);
-  SettingsValues::write(section, name(LastLoginKey), DLL_ZqUtil32::GetLoginName(), file);
+  SettingsValues::Writes writes(file);
+  writes.write(section, name(WorkPathKey), config.WorkPath);
+  writes.write(section, name(KespDosDbPathKey), config.KespDosDbPath);
+  writes.write(section, name(LastLoginKey), DLL_ZqUtil32::GetLoginName());
   if (config.SwitchV == 0)
-    SettingsValues::write(section, name(CurrentDbKey), config.CurrentDb, file);
-  SettingsValues::write(section, name(DefaultRadiusKey), general(config.DefaultRadius), file);
-  SettingsValues::write(section, name(BakFileKey), general(config.BakFile), file);
-  SettingsValues::write(section, name(ClickToleranceKey), general(config.ClickTolerance), file);
-  SettingsValues::write(section, name(ZoomFactorKey), general(config.ZoomFactor), file);
+    writes.write(section, name(CurrentDbKey), config.CurrentDb);
+  writes.write(section, name(DefaultRadiusKey), general(config.DefaultRadius));
+  writes.write(section, name(BakFileKey), general(config.BakFile));
+  writes.write(section, name(ClickToleranceKey), general(config.ClickTolerance));
+  writes.write(section, name(ZoomFactorKey), general(config.ZoomFactor));
+  writes.commit();
   MHyperShared::SetStatusText("");
 }
 
@@ -134,17 +135,18 @@ void KespIni::ReadSizes(const std::string& file, const std::string& section, Dis
 
 void KespIni::WriteSizes(const std::string& file, const std::string& section, const DisplaySizes& sizes)
 {
-  SettingsValues::beginWrites();
-  SettingsValues::write(section, name(PanelFontKey), general(sizes.Panel_FontSize), file);
-  SettingsValues::write(section, name(NodeFontKey), general(sizes.Node_FontSize), file);
-  SettingsValues::write(section, name(AxisFontKey), general(sizes.Axis_FontSize), file);
-  SettingsValues::write(section, name(StiffFontKey), general(sizes.Stiff_FontSize), file);
-  SettingsValues::write(section, name(FontNameKey), Outils::CutAtNull(sizes.FontName), file);
-  SettingsValues::write(section, name(StrakeRatioKey), general(sizes.Strake_Ratio), file);
-  SettingsValues::write(section, name(CurStiffRatioKey), general(sizes.CurStiff_Ratio), file);
-  SettingsValues::write(section, name(OtherStiffRatioKey), general(sizes.OtherStiff_Ratio), file);
-  SettingsValues::write(section, name(MarginKey), general(sizes.Margin), file);
-  SettingsValues::write(section, name(TracingReductionKey), general(sizes.Tracing_Reduction), file);
+  SettingsValues::Writes writes(file);
+  writes.write(section, name(PanelFontKey), general(sizes.Panel_FontSize));
+  writes.write(section, name(NodeFontKey), general(sizes.Node_FontSize));
+  writes.write(section, name(AxisFontKey), general(sizes.Axis_FontSize));
+  writes.write(section, name(StiffFontKey), general(sizes.Stiff_FontSize));
+  writes.write(section, name(FontNameKey), Outils::CutAtNull(sizes.FontName));
+  writes.write(section, name(StrakeRatioKey), general(sizes.Strake_Ratio));
+  writes.write(section, name(CurStiffRatioKey), general(sizes.CurStiff_Ratio));
+  writes.write(section, name(OtherStiffRatioKey), general(sizes.OtherStiff_Ratio));
+  writes.write(section, name(MarginKey), general(sizes.Margin));
+  writes.write(section, name(TracingReductionKey), general(sizes.Tracing_Reduction));
+  writes.commit();
 }
 
 void KespIni::ReadPrintSettings(const std::string& file, CartoucheRecord& cartouche)

@@ -2,7 +2,8 @@
 // KespIni: the configuration, drawing sizes, colours and drawing switches of
 // the settings file VandrelHull.ini (sections "Config", "Screen Sizes",
 // "Printer Sizes", the three colour sections and "Display Always"). Nothing
-// is cached: every read goes to the file, every write writes key by key.
+// is cached: every read goes to the file; each write procedure puts its
+// keys in the file together, the file replaced once.
 // Section and key names are catalogue texts, fetched by number each time.
 
 #include "SettingsRecords.h"

@@ -130,9 +130,10 @@ void KespIni::ReadColors(const std::string& file, const std::string& section, Co
 
 void KespIni::WriteColors(const std::string& file, const std::string& section, const ColorScheme& scheme)
 {
-  SettingsValues::beginWrites();
+  SettingsValues::Writes writes(file);
   for (std::size_t i = 0; i < scheme.Color.size(); ++i)
-    SettingsValues::write(section, keyName(ColorKey, i), colourText(scheme.Color[i]), file);
+    writes.write(section, keyName(ColorKey, i), colourText(scheme.Color[i]));
   for (std::size_t i = 0; i < scheme.Item.size(); ++i)
-    SettingsValues::write(section, keyName(ItemKey, i), colourText(scheme.Item[i]), file);
+    writes.write(section, keyName(ItemKey, i), colourText(scheme.Item[i]));
+  writes.commit();
 }

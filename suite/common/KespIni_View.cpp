@@ -25,11 +25,12 @@ void KespIni::ReadViewOptions(const std::string& file, ViewDialogControls& dialo
 void KespIni::WriteViewOptions(const std::string& file, const ViewDialogControls& dialog)
 {
   const std::string section = DLL_GrKesp::GetResString(DisplayAlways);
-  SettingsValues::beginWrites();
+  SettingsValues::Writes writes(file);
   for (std::size_t i = 0; i < dialog.OP_View.size(); ++i)
-    SettingsValues::write(section, DLL_GrKesp::GetResString(FirstSwitchKey + static_cast<int>(i)),
-                          Vbrt::format(static_cast<std::int32_t>(dialog.OP_View[i]), "0"), file);
+    writes.write(section, DLL_GrKesp::GetResString(FirstSwitchKey + static_cast<int>(i)),
+                          Vbrt::format(static_cast<std::int32_t>(dialog.OP_View[i]), "0"));
   // The grid spacing when the grid box is ticked, else 0 ("0.0").
   const float grid = dialog.FTX_Grid * static_cast<float>(dialog.OP_Grid);
-  SettingsValues::write(section, DLL_GrKesp::GetResString(GridKey), Vbrt::format(grid, DLL_GrKesp::GetResString(NumberPatternText)), file);
+  writes.write(section, DLL_GrKesp::GetResString(GridKey), Vbrt::format(grid, DLL_GrKesp::GetResString(NumberPatternText)));
+  writes.commit();
 }

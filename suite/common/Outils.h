@@ -49,6 +49,8 @@ void ReportError(const std::string& procedureText, const Failure& failure);
 
 // --- Files, folders and programs ---------------------------------------------
 
+// True for a regular file that can be opened for reading; a named pipe, a
+// device or a folder is none.
 bool FileExist(const std::string& path);
 void ExKill(const std::string& path);
 // Moves the source over the target: the target is replaced whole (through a
@@ -88,9 +90,16 @@ std::string CutAtNull(const std::string& text);
 // The runtime's Trim: blanks off both ends.
 std::string Trim(const std::string& text);
 // Conversions between the OEM code page of the old DOS databases (850) and
-// the program's texts.
+// the program's texts, cut at a character 0 and trimmed; a character the
+// OEM page cannot hold becomes "?".
 std::string OemToAnsi(const std::string& oemBytes);
 std::string AnsiToOem(const std::string& text);
+// The OEM bytes of a field of the old database, up to its first 0, as text.
+std::string OemBytesToString(const std::vector<std::uint8_t>& bytes);
+// The text's OEM bytes ended by 0. An empty array is made as long as that
+// needs; an array of fixed size keeps its size, the text cut to leave room
+// for the 0 and the rest filled with 0.
+void StringToOemBytes(const std::string& text, std::vector<std::uint8_t>& bytes);
 // "dd/mm/yyyy" (the short date form of this platform is the same).
 std::string FormatDate(int year, int month, int day, bool shortFlag);
 // The default pointer, then a warning box with the text ("²" made line

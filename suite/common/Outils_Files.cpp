@@ -27,13 +27,9 @@ Outils::Failure failureOf(const std::error_code& error)
 
 bool Outils::FileExist(const std::string& path)
 {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  struct stat info;
-  const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-  ::close(fd);
-  return isFile;
+  // A named pipe would hold the program until a writer came; a folder or a
+  // device is no file of the suite.
+  return SafeFile::isReadableRegularFile(path);
 }
 
 void Outils::ExKill(const std::string& path)

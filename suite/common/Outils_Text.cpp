@@ -1,3 +1,4 @@
+#include "CodePage.h"
 #include "Outils.h"
 #include "SuiteText.h"
 #include "Vbrt.h"
@@ -10,17 +11,6 @@ constexpr char32_t LineBreakMark = U'\u00B2'; // ²
 constexpr char32_t TabMark = U'\u00A7';       // §
 constexpr char32_t ValueMark = U'\u00A4';     // ¤
 
-// Code points of the bytes 0x80 to 0xFF of the OEM code page 850.
-const char16_t oem850High[128] = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0, 0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
-    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE, 0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,
-    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE, 0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,
-    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8, 0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,
-};
 } // namespace
 
 Outils::Arg::Arg(int value) : text(Vbrt::generalNumber(static_cast<std::int32_t>(value))) {}
@@ -133,26 +123,31 @@ std::string Outils::Trim(const std::string& text)
 
 std::string Outils::OemToAnsi(const std::string& oemBytes)
 {
-  std::u32string chars;
-  for (const char c : CutAtNull(oemBytes)) {
-    const auto byte = static_cast<unsigned char>(c);
-    chars += byte < 0x80 ? char32_t(byte) : char32_t(oem850High[byte - 0x80]);
-  }
-  return Trim(SuiteText::toUtf8(chars));
+  return Trim(CodePage::toUtf8(CodePage::Page::Oem850, CutAtNull(oemBytes)));
 }
 
 std::string Outils::AnsiToOem(const std::string& text)
 {
-  std::string bytes;
-  for (const char32_t c : SuiteText::toCodePoints(Trim(CutAtNull(text)))) {
-    if (c < 0x80) {
-      bytes += static_cast<char>(c);
-      continue;
-    }
-    const auto* found = std::find(std::begin(oem850High), std::end(oem850High), c);
-    bytes += found == std::end(oem850High) ? '?' : static_cast<char>(0x80 + (found - std::begin(oem850High)));
+  return CodePage::fromUtf8Replacing(CodePage::Page::Oem850, Trim(CutAtNull(text)));
+}
+
+std::string Outils::OemBytesToString(const std::vector<std::uint8_t>& bytes)
+{
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t(0));
+  return CodePage::toUtf8(CodePage::Page::Oem850, std::string(bytes.begin(), end));
+}
+
+void Outils::StringToOemBytes(const std::string& text, std::vector<std::uint8_t>& bytes)
+{
+  const std::string oem = CodePage::fromUtf8Replacing(CodePage::Page::Oem850, CutAtNull(text));
+  if (bytes.empty()) {
+    bytes.assign(oem.begin(), oem.end());
+    bytes.push_back(0);
+    return;
   }
-  return bytes;
+  // A field of fixed size keeps it: the text is cut to leave room for the 0.
+  const std::size_t kept = std::min(oem.size(), bytes.size() - 1);
+  std::fill(std::copy(oem.begin(), oem.begin() + static_cast<std::ptrdiff_t>(kept), bytes.begin()), bytes.end(), std::uint8_t(0));
 }
 
 std::string Outils::FormatDate(int year, int month, int day, bool)

@@ -110,7 +110,7 @@ struct NodeRecord
   std::int32_t PCod = 0; // position code
   std::int16_t Knuc = SuiteFalse;
   std::int32_t Err = 0;                    // computed: 0 correct, 1 cut not found, 2 shape not built
-  std::int16_t Absn = 0;                   // computed: absolute node number
+  std::int16_t Absn = 0;                   // absolute node number: as read, then computed
   std::int32_t Colour = 0, CodeColour = 0; // computed drawing colours
   float Mark = 0.0f;                       // computed drawing line width, m
 

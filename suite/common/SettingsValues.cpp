@@ -5,12 +5,11 @@
 #include "Vbrt.h"
 #include "WinProfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace {
-bool writeFailed = false;
-
 std::optional<double> numberOf(const std::string& text)
 {
   const std::string trimmed = Outils::Trim(text);
@@ -73,16 +72,32 @@ void SettingsValues::warnBadValue(const std::string& file, const std::string& se
                            {WinProfile::ProfilePath(file), entry ? entry->line : 0, value, key, section, used});
 }
 
-void SettingsValues::beginWrites()
+void SettingsValues::Writes::write(const std::string& section, const std::string& key, const std::string& value)
 {
-  writeFailed = false;
+  myKeys.push_back({section, key, value});
 }
 
-void SettingsValues::write(const std::string& section, const std::string& key, const std::string& value, const std::string& file)
+void SettingsValues::Writes::commit()
 {
-  if (WinProfile::WritePrivateProfileString(section, key, value, file) || writeFailed)
+  const std::vector<WinProfile::KeyValue> keys = std::move(myKeys);
+  myKeys.clear();
+  if (keys.empty())
     return;
-  writeFailed = true;
-  DLL_GrKesp::ShowErrorRes("The settings file ¤ cannot be written: ¤ = \"¤\" in [¤] is not saved.",
-                           {WinProfile::ProfilePath(file), key, value, section});
+  const std::vector<WinProfile::KeyValue> refused = WinProfile::WritePrivateProfileStrings(keys, myFile);
+  if (refused.empty())
+    return;
+  const std::string path = WinProfile::ProfilePath(myFile);
+  std::size_t unwritable = 0;
+  for (const WinProfile::KeyValue& entry : keys)
+    if (!WinProfile::CanWrite(entry)) {
+      ++unwritable;
+      DLL_GrKesp::ShowErrorRes("The settings file ¤ cannot hold ¤ = \"¤\" in [¤] so that it reads back: it is not saved.",
+                               {path, entry.key, entry.value, entry.section});
+    }
+  // The others are refused only when the file itself cannot be written.
+  if (refused.size() > unwritable) {
+    const auto first = std::find_if(keys.begin(), keys.end(), WinProfile::CanWrite);
+    DLL_GrKesp::ShowErrorRes("The settings file ¤ cannot be written: ¤ = \"¤\" in [¤] is not saved.",
+                             {path, first->key, first->value, first->section});
+  }
 }

@@ -4,8 +4,12 @@
 // is not taken; its default is, and a warning names the file, the line, the
 // key and the value.
 
+#include "WinProfile.h"
+
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace SettingsValues {
 // The text of the key, cut at a character 0.
@@ -19,8 +23,20 @@ std::int16_t integer(const std::string& section, const std::string& key, std::in
 void warnBadValue(const std::string& file, const std::string& section, const std::string& key, const std::string& value,
                   const std::string& used);
 
-// Writes one key; tells once, from one call of `beginWrites` to the next,
-// when the file cannot be written.
-void beginWrites();
-void write(const std::string& section, const std::string& key, const std::string& value, const std::string& file);
+// The keys one settings procedure writes, put in the file together by
+// `commit`: the file is replaced once, not once per key. A key the file
+// cannot hold so that it reads back (a key beginning with "[" or ";" or
+// holding "=", a section holding "]", a line break) is not written and is
+// named; a file that cannot be written is told once.
+class Writes
+{
+public:
+  explicit Writes(std::string file) : myFile(std::move(file)) {}
+  void write(const std::string& section, const std::string& key, const std::string& value);
+  void commit();
+
+private:
+  std::string myFile;
+  std::vector<WinProfile::KeyValue> myKeys;
+};
 } // namespace SettingsValues

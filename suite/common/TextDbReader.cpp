@@ -2,9 +2,7 @@
 
 #include "DatabaseError.h"
 #include "FiBSD2000.h"
-
-#include <fstream>
-#include <iterator>
+#include "SafeFile.h"
 
 bool TextDbReader::open(const std::string& path)
 {
@@ -12,11 +10,10 @@ bool TextDbReader::open(const std::string& path)
   myLines.clear();
   myNext = 0;
   myCurrent = nullptr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad())
+  // What a save killed half way left beside the database goes first.
+  SafeFile::removeStaleTemporaries(path);
+  std::string bytes;
+  if (!SafeFile::readRegularFile(path, bytes))
     return false;
   std::size_t start = 0;
   while (start < bytes.size()) {

@@ -13,7 +13,8 @@
 class TextDbReader
 {
 public:
-  // Reads the file; false when it cannot be read.
+  // Reads the file; false when it cannot be read or is no regular file.
+  // Removes the temporary files that a save killed half way left beside it.
   bool open(const std::string& path);
   const std::string& path() const { return myPath; }
 

@@ -169,6 +169,14 @@ TEST_F(ComposerTest, ValuesReplaceEveryOccurrenceInPlace)
   EXPECT_EQ(&composer.page(), &page);
 }
 
+TEST_F(ComposerTest, ATextValueIsTheProgramsUtf8)
+{
+  // A compartment name read from a database: degree sign and accents.
+  QString page = "<P>myName</P>";
+  HtmlMan_Composer(page, false).setValue("myName", "Cale n\u00B01 \u00E9t\u00E9");
+  EXPECT_EQ(page, QString::fromUtf8("<P>Cale n\u00B01 \u00E9t\u00E9</P>"));
+}
+
 TEST_F(ComposerTest, AListGrowsRowByRowAndEndsEmpty)
 {
   QString page = "<TABLE>myCompRow</TABLE>";

@@ -98,3 +98,100 @@ TEST_F(SafeFileTest, ReplaceByKeepsTheOldFileWhenTheWriterFails)
   EXPECT_EQ(ScratchDir::read(target), "old");
   EXPECT_EQ(myDir.entries(), 1u);
 }
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+// Runs a replacement of `target` in a child process that is killed while it
+// writes the temporary file, as a crash or a kill -9 would stop a save.
+void killedWhileReplacing(const fs::path& target)
+{
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SafeFile::replaceBy(target.string(), [](const std::string& temporary) {
+      std::ofstream(temporary, std::ios::binary) << std::string(100000, 'x') << std::flush;
+      ::raise(SIGKILL);
+      return true;
+    });
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+std::vector<fs::path> temporariesOf(const fs::path& target)
+{
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(target.parent_path()))
+    if (entry.path().filename().string().rfind(target.filename().string() + ".tmp", 0) == 0)
+      found.push_back(entry.path());
+  return found;
+}
+
+TEST_F(SafeFileTest, TheTemporaryFileOfAKilledReplacementIsRemovedByTheNext)
+{
+  const fs::path target = myDir / "vessel.ke2";
+  std::ofstream(target) << "old";
+  killedWhileReplacing(target);
+  const std::vector<fs::path> left = temporariesOf(target);
+  ASSERT_EQ(left.size(), 1u) << "the kill leaves the full temporary file";
+  EXPECT_EQ(fs::file_size(left[0]), 100000u);
+  EXPECT_EQ(ScratchDir::read(target), "old");
+
+  ASSERT_TRUE(SafeFile::replaceContents(target.string(), "new"));
+  EXPECT_TRUE(temporariesOf(target).empty());
+  EXPECT_EQ(ScratchDir::read(target), "new");
+  EXPECT_EQ(myDir.entries(), 1u);
+}
+
+TEST_F(SafeFileTest, OnlyTheStaleTemporaryFilesOfThatFileAreRemoved)
+{
+  const fs::path target = myDir / "vessel.ke2";
+  std::ofstream(target) << "old";
+  killedWhileReplacing(target);
+  // Names that only look alike, and another database's temporary file.
+  for (const char* name : {"vessel.ke2.tmp12345", "vessel.ke2.tmp1234567", "vessel.ke2.tmpAB_12x", "other.ke2.tmpAbC123",
+                           "xvessel.ke2.tmpAbC123"})
+    std::ofstream(myDir / name) << "keep";
+  SafeFile::removeStaleTemporaries(target.string());
+  EXPECT_EQ(temporariesOf(target).size(), 3u) << "the look-alikes of a temporary file of vessel.ke2 stay";
+  EXPECT_EQ(myDir.entries(), 6u);
+}
+
+TEST_F(SafeFileTest, ATemporaryFileBeingWrittenIsNotRemoved)
+{
+  const fs::path target = myDir / "vessel.ke2";
+  bool keptWhileWriting = false;
+  ASSERT_TRUE(SafeFile::replaceBy(target.string(), [&](const std::string& temporary) {
+    std::ofstream(temporary, std::ios::binary) << "being written";
+    SafeFile::removeStaleTemporaries(target.string());
+    keptWhileWriting = fs::exists(temporary);
+    return true;
+  }));
+  EXPECT_TRUE(keptWhileWriting);
+  EXPECT_EQ(ScratchDir::read(target), "being written");
+}
+
+TEST_F(SafeFileTest, OnlyRegularFilesAreRead)
+{
+  const fs::path file = myDir / "file.txt";
+  std::ofstream(file, std::ios::binary) << "one\r\ntwo";
+  const fs::path pipe = myDir / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string contents = "earlier";
+  EXPECT_TRUE(SafeFile::readRegularFile(file.string(), contents));
+  EXPECT_EQ(contents, "one\r\ntwo");
+  EXPECT_TRUE(SafeFile::isReadableRegularFile(file.string()));
+  for (const fs::path& other : {pipe, myDir.path(), myDir / "missing", fs::path("/dev/null")}) {
+    SCOPED_TRACE(other.string());
+    EXPECT_FALSE(SafeFile::isReadableRegularFile(other.string()));
+    EXPECT_FALSE(SafeFile::readRegularFile(other.string(), contents));
+    EXPECT_EQ(contents, "");
+  }
+}
+} // namespace

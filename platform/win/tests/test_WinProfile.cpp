@@ -99,4 +99,49 @@ TEST_F(WinProfileTest, TheSystemProfileIsWinIniInTheWindowsDirectory)
   EXPECT_EQ(WinProfile::GetProfileString("MS User Info", "DefName", "Unknown"), "Ann");
   EXPECT_EQ(WinProfile::GetProfileString("MS User Info", "DefCompany", "Unknown"), "Unknown");
 }
+TEST_F(WinProfileTest, KeysAndSectionsThatWouldNotReadBackAreRefused)
+{
+  write("[S]\r\nK=kept\r\n");
+  const std::string before = contents();
+  const WinProfile::KeyValue refused[] = {
+      {"S", "[K", "v"},      // would read as a section
+      {"S", ";K", "v"},      // would read as a comment
+      {"S", "  ;K", "v"},    // the same once trimmed
+      {"S", "K=1", "v"},     // would read as key K
+      {"S]x", "K", "v"},     // would read as section S
+      {"S", "", "v"},        // no key
+      {" ", "K", "v"},       // no section
+      {"S", "K", "a\rb"},    // a line break
+      {"S\n", "K", "v"},     // a line break in the section
+      {"S", "\u0394", "v"}, // outside the code page
+  };
+  for (const WinProfile::KeyValue& entry : refused) {
+    SCOPED_TRACE("[" + entry.section + "] " + entry.key);
+    EXPECT_FALSE(WinProfile::CanWrite(entry));
+    EXPECT_FALSE(WinProfile::WritePrivateProfileString(entry.section, entry.key, entry.value, "test.ini"));
+    EXPECT_EQ(contents(), before);
+  }
+  EXPECT_EQ(myDir.entries(), 1u);
+  // Such names are fine elsewhere in a name.
+  EXPECT_TRUE(WinProfile::WritePrivateProfileString("S[1", "K;[x]", "a=b;c", "test.ini"));
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("S[1", "K;[x]", "", "test.ini"), "a=b;c");
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("S", "K", "", "test.ini"), "kept");
+}
+
+TEST_F(WinProfileTest, ManyKeysAreWrittenInOneReplacementAsOneByOne)
+{
+  write("[Config]\r\nwork_path=/old/\r\n");
+  const std::vector<WinProfile::KeyValue> keys = {
+      {"Config", "Work_Path", "/new/"}, {"Colors", "Color0", "&h0"}, {"Config", "ZoomFactor", "1.5"},
+      {"Colors", "[bad", "x"},          {"Colors", "Color0", "&hFF"}};
+  const std::vector<WinProfile::KeyValue> notWritten = WinProfile::WritePrivateProfileStrings(keys, "test.ini");
+  ASSERT_EQ(notWritten.size(), 1u);
+  EXPECT_EQ(notWritten[0].key, "[bad");
+  EXPECT_EQ(contents(), "[Config]\r\nwork_path=/new/\r\nZoomFactor=1.5\r\n\r\n[Colors]\r\nColor0=&hFF\r\n");
+
+  // A file that cannot be written gives back every key.
+  const std::string blocked = (myDir / "test.ini" / "x.ini").string();
+  EXPECT_EQ(WinProfile::WritePrivateProfileStrings(keys, blocked).size(), keys.size());
+}
+
 } // namespace

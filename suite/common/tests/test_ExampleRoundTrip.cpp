@@ -1,6 +1,7 @@
 // Every section item of the example database reads into the section record
 // and writes back into a new database equal to the original apart from the
-// lines that say who wrote it and when.
+// lines that say who wrote it and when; a save and a copy of an item keep
+// its lines too.
 
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
@@ -8,18 +9,6 @@
 #include "TextDbWriter.h"
 
 namespace {
-// The absolute node numbers, as the geometry computes them before a save:
-// nodes that copy another get none, the others are counted in panel order.
-void numberNodes(SectionRecord& section)
-{
-  std::int16_t count = 0;
-  for (std::size_t i = 1; i < section.Panels.size(); ++i)
-    for (std::size_t j = 1; j < section.Panels[i].Nodes.size(); ++j) {
-      NodeRecord& node = section.Panels[i].Nodes[j];
-      node.Absn = node.Inter == 3 ? 0 : ++count;
-    }
-}
-
 std::vector<std::string> withoutVersionLines(const std::vector<std::string>& lines)
 {
   std::vector<std::string> kept;
@@ -46,7 +35,6 @@ TEST_F(ExampleRoundTrip, EverySectionWritesBackAsItWasRead)
     SectionRecord section;
     bool quiet = true;
     EXPECT_FLOAT_EQ(FIke2::ReadSection(examplePath(), n, section, true, quiet), 2.002f);
-    numberNodes(section);
     FIke2::WriteSection(out, section, n);
   }
   // The head is copied; within the items only the version lines that say
@@ -57,4 +45,43 @@ TEST_F(ExampleRoundTrip, EverySectionWritesBackAsItWasRead)
   for (std::size_t k = 0; k < original.size(); ++k)
     EXPECT_EQ(written[k], original[k]) << "line " << k + 1 << " of the file without its version lines";
   EXPECT_TRUE(warnings().empty());
+}
+
+namespace {
+// The lines of the NODES block of item n, the block's titles included.
+std::vector<std::string> nodeLines(const std::vector<std::string>& lines, int n)
+{
+  std::vector<std::string> block;
+  int item = 0;
+  bool inNodes = false;
+  for (const std::string& line : lines) {
+    if (line == "------------------ SECTION ------------------")
+      ++item;
+    if (line.rfind("------", 0) == 0)
+      inNodes = item == n && line == "------------------ NODES  ------------------";
+    else if (inNodes)
+      block.push_back(line);
+  }
+  return block;
+}
+} // namespace
+
+TEST_F(ExampleRoundTrip, ASaveAndACopyKeepTheNodeNumbers)
+{
+  const std::string path = exampleCopy();
+  const std::vector<std::string> original = linesOf(readFile(path));
+  for (int n = 1; n <= 2; ++n) {
+    SectionRecord section;
+    bool quiet = true;
+    FIke2::ReadSection(path, n, section, true, quiet);
+    ASSERT_EQ(FIke2::SaveSection(path, section, n, false), path);
+  }
+  EXPECT_EQ(withoutVersionLines(linesOf(readFile(path))), withoutVersionLines(original));
+
+  ASSERT_EQ(FIke2::CopyItem(path, 1, ItemSection, "Copy", false), path);
+  const std::vector<std::string> copied = linesOf(readFile(path));
+  const std::vector<std::string> nodes = nodeLines(original, 1);
+  ASSERT_GT(nodes.size(), 20u);
+  EXPECT_EQ(nodeLines(copied, 3), nodes);
+  EXPECT_EQ(nodes[2].substr(0, 20), " 1 \t-14.13\t0.0\t 1 \t ") << "the first node keeps its number 1";
 }

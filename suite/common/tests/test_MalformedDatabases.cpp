@@ -3,8 +3,17 @@
 // was and nothing is written.
 
 #include "DatabaseError.h"
+#include "Outils.h"
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
+#include "TextDbReader.h"
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 struct Spoil
@@ -139,4 +148,102 @@ TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
   EXPECT_TRUE(warnings().empty());
   EXPECT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 0.0f);
   EXPECT_EQ(warnings().size(), 1u);
+}
+
+namespace {
+// Number lines that no item can have: numbers beyond any range.
+const char* const unreadableNumbers[] = {" 1e400 ", "-1E999", " 1D400 ", "9e99999"};
+
+// Expects the operation to be refused with the file and the line named and
+// the file left as it was.
+template <class Operation> void expectRefused(const std::string& path, std::size_t line, Operation operation)
+{
+  const std::string before = readFile(path);
+  try {
+    operation();
+    ADD_FAILURE() << "not refused";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(line) + ": the item number \"", 0), 0u)
+        << e.what();
+  }
+  EXPECT_EQ(readFile(path), before);
+}
+} // namespace
+
+TEST_F(MalformedDatabases, AnItemWhoseNumberCannotBeReadIsRefusedAlone)
+{
+  const std::string original = readFile(examplePath());
+  const std::string path = (scratch / "spoilt.ke2").string();
+  for (const char* number : unreadableNumbers) {
+    SCOPED_TRACE(number);
+    writeFile(path, spoilt(original, 502, number));
+    const std::string before = readFile(path);
+
+    SectionRecord second;
+    bool quiet = true;
+    expectRefused(path, 502, [&] { FIke2::ReadSection(path, 2, second, true, quiet); });
+    expectRefused(path, 502, [&] { FIke2::CopyItem(path, 2, ItemSection, "Copy", false); });
+    expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 2, false); });
+    expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 1, false); }); // item 2 would need a new number
+    EXPECT_EQ(FIke2::GetItemPosition(path, 2), -1.0f);
+    EXPECT_EQ(FIke2::CountItems(path), 2);
+
+    // Item 1 reads, and saves with item 2 carried across as it stands.
+    SectionRecord first;
+    ASSERT_FLOAT_EQ(FIke2::ReadSection(path, 1, first, true, quiet), 2.002f);
+    EXPECT_EQ(first.NPanels, 17);
+    first.Main.Name = "Saved again";
+    ASSERT_EQ(FIke2::SaveSection(path, first, 1, false), path);
+    const std::vector<std::string> was = linesOf(before);
+    const std::vector<std::string> now = linesOf(readFile(path));
+    ASSERT_EQ(now.size(), was.size());
+    EXPECT_TRUE(std::equal(was.begin() + 499, was.end(), now.begin() + 499)) << "item 2 is kept line for line";
+    SectionRecord read;
+    FIke2::ReadSection(path, 1, read, true, quiet);
+    EXPECT_EQ(read.Main.Name, "Saved again");
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_TRUE(warnings().empty());
+  }
+}
+
+TEST_F(MalformedDatabases, AFirstItemWhoseNumberCannotBeReadIsRefused)
+{
+  const std::string path = (scratch / "spoilt.ke2").string();
+  writeFile(path, spoilt(readFile(examplePath()), 84, " 1e400 "));
+  SectionRecord section;
+  bool quiet = true;
+  expectRefused(path, 84, [&] { FIke2::ReadSection(path, 1, section, true, quiet); });
+  // Item 2, behind it, is still found by its number.
+  EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 2.002f);
+}
+
+TEST_F(MalformedDatabases, WhatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+  // Opening a named pipe for reading waits for a writer: a check that opened
+  // it first would hang here, so the checks run beside a watchdog that
+  // releases them as a writer would, and fails the test.
+  const std::filesystem::path pipe = scratch / "pipe.ke2";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {pipe, scratch.path(), std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(path.string());
+    auto checks = std::async(std::launch::async, [&] {
+      TextDbReader in;
+      SectionRecord section;
+      bool quiet = true;
+      return std::make_tuple(FIke2::IsDatabaseFile(path.string()), in.open(path.string()), Outils::FileExist(path.string()),
+                             FIke2::CountItems(path.string()), FIke2::ReadSection(path.string(), 1, section, true, quiet));
+    });
+    if (checks.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+      ADD_FAILURE() << "a check waits on the pipe";
+      ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const auto [valid, opened, exists, count, version] = checks.get();
+    EXPECT_FALSE(valid);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(version, 0.0f);
+  }
+  ASSERT_EQ(warnings().size(), 3u);
+  EXPECT_EQ(warnings()[0], "The file :\n" + pipe.string() + "\nis not a KespWin database");
 }

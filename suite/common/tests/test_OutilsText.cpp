@@ -52,6 +52,30 @@ TEST(OutilsTexts, OemCodePage)
   EXPECT_EQ(Outils::FormatDate(2024, 3, 7, false), "07/03/2024");
 }
 
+TEST(OutilsTexts, OemBytesOfTheOldDatabase)
+{
+  // A 40-byte name field: the name, a 0, and whatever followed it.
+  std::vector<std::uint8_t> field(40, 'x');
+  const std::string name = "Cale n\xF8" "1 \x82t\x82";
+  std::copy(name.begin(), name.end(), field.begin());
+  field[name.size()] = 0;
+  EXPECT_EQ(Outils::OemBytesToString(field), "Cale n\u00B01 \u00E9t\u00E9");
+  EXPECT_EQ(Outils::OemBytesToString({'A', 'B'}), "AB") << "no 0: every byte";
+  EXPECT_EQ(Outils::OemBytesToString({}), "");
+
+  std::vector<std::uint8_t> bytes;
+  Outils::StringToOemBytes("Cale n\u00B01 \u00E9t\u00E9 \u20AC", bytes);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string("Cale n\xF8" "1 \x82t\x82 ?\0", 15));
+  EXPECT_EQ(Outils::OemBytesToString(bytes), "Cale n\u00B01 \u00E9t\u00E9 ?");
+
+  std::vector<std::uint8_t> fixed(6, 'x');
+  Outils::StringToOemBytes("\u00C7ale n\u00B01", fixed);
+  EXPECT_EQ(std::string(fixed.begin(), fixed.end()), std::string("\x80" "ale \0", 6)) << "cut to leave room for the 0";
+  std::vector<std::uint8_t> wide(6, 'x');
+  Outils::StringToOemBytes("ab", wide);
+  EXPECT_EQ(std::string(wide.begin(), wide.end()), std::string("ab\0\0\0\0", 6));
+}
+
 TEST(OutilsNumbers, ParseValuesFillsFromOneAndLeavesTheRestZero)
 {
   std::vector<double> values;

@@ -1,6 +1,7 @@
 // Saving never loses the previous database: a save ended half way through
 // its writing (the process killed) or meeting a full disk leaves the
-// database exactly as it was, with or without a backup copy.
+// database exactly as it was, with or without a backup copy; what a killed
+// save left behind goes at the next opening or save of the database.
 
 #include "DatabaseError.h"
 #include "SectionRecord.h"
@@ -43,6 +44,14 @@ int saveInChild(const std::string& path, SectionRecord& section, bool backup, En
 
 class SafeSaving : public SuiteDbTest, public ::testing::WithParamInterface<std::tuple<Ending, bool>>
 {
+protected:
+  std::size_t temporaryFiles(const std::string& prefix) const
+  {
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+      count += entry.path().filename().string().rfind(prefix, 0) == 0 ? 1 : 0;
+    return count;
+  }
 };
 
 TEST_P(SafeSaving, LeavesThePreviousDatabaseWhole)
@@ -80,6 +89,11 @@ TEST_P(SafeSaving, LeavesThePreviousDatabaseWhole)
   EXPECT_EQ(again.Main.Name, "Midship section fr. 129, hold No.5");
   if (ending == Ending::DiskFull) {
     EXPECT_EQ(scratch.entries(), 2u) << "no temporary file is left behind";
+  } else {
+    EXPECT_EQ(temporaryFiles("vessel.ke2.tmp"), 0u) << "opening the database removed what the killed save left of it";
+    // The next save clears what is left of the backup's writing too.
+    ASSERT_EQ(FIke2::SaveSection(path, again, 1, true), path);
+    EXPECT_EQ(scratch.entries(), 2u) << "the database and its backup, no temporary file";
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -265,4 +267,73 @@ TEST_F(Settings, AFileThatCannotBeWrittenIsReported)
   ASSERT_EQ(myBoxes.messages.size(), 1u) << "one warning for the whole write";
   EXPECT_EQ(myBoxes.messages[0].text, "The settings file " + file + " cannot be written: LeftMargin = \"0\" in [Print Data] is not saved.");
 }
+// Counts the times a file of the folder is put in place by a rename, as
+// every replacement of the settings file is.
+class ReplacementCounter
+{
+public:
+  explicit ReplacementCounter(const fs::path& folder) : myFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+  {
+    ::inotify_add_watch(myFd, folder.c_str(), IN_MOVED_TO);
+  }
+  ~ReplacementCounter() { ::close(myFd); }
+  int count(const std::string& name)
+  {
+    alignas(inotify_event) char buffer[8192];
+    int found = 0;
+    for (ssize_t length; (length = ::read(myFd, buffer, sizeof buffer)) > 0;)
+      for (char* at = buffer; at < buffer + length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        found += event->len > 0 && name == event->name ? 1 : 0;
+        at += sizeof(inotify_event) + event->len;
+      }
+    return found;
+  }
+
+private:
+  int myFd;
+};
+
+TEST_F(Settings, EachWriteProcedureReplacesTheFileOnce)
+{
+  write("[Config]\r\nWork_Path=/ships/\r\n");
+  ReplacementCounter replacements(myWindows.path());
+  ColorScheme scheme;
+  KespIni::ReadColors(Ini, "Color Screen Colors", scheme, true);
+  EXPECT_EQ(replacements.count(Ini), 0);
+  KespIni::WriteColors(Ini, "Color Screen Colors", scheme);
+  EXPECT_EQ(replacements.count(Ini), 1) << "44 keys, one replacement";
+  ColorScheme back;
+  KespIni::ReadColors(Ini, "Color Screen Colors", back, true);
+  EXPECT_EQ(back.Color, scheme.Color);
+  EXPECT_EQ(back.Item, scheme.Item);
+
+  PrintSettings print;
+  IniCommon::WritePrintData(Ini, print);
+  EXPECT_EQ(replacements.count(Ini), 1);
+  DisplaySizes sizes;
+  KespIni::WriteSizes(Ini, "Screen Sizes", sizes);
+  EXPECT_EQ(replacements.count(Ini), 1);
+  ConfigSettings config;
+  KespIni::ReadKespIniConfig(Ini, config);
+  KespIni::WriteConfig(Ini, config);
+  EXPECT_EQ(replacements.count(Ini), 1);
+  EXPECT_TRUE(myBoxes.messages.empty());
+}
+
+TEST_F(Settings, AKeyTheFileCannotHoldIsReportedAndTheOthersAreWritten)
+{
+  PrintSettings settings;
+  settings.FontName = "Arial\r\nStartPage=9";
+  settings.StartPage = 1;
+  settings.SymbolFontName = "Symbol";
+  IniCommon::WritePrintData(Ini, settings);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text, "The settings file " + (myWindows / Ini).string() +
+                                          " cannot hold FontName = \"Arial\r\nStartPage=9\" in [Print Data] so that it reads back: it is not saved.");
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("Print Data", "StartPage", "", Ini), "1");
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("Print Data", "FontName", "none", Ini), "none");
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("Print Data", "SymbolFontName", "", Ini), "Symbol");
+}
+
 } // namespace
