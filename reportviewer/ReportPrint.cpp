@@ -7,7 +7,13 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextFrame>
 #include <QTextOption>
+#include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -79,8 +85,54 @@ int ReportPrint::margin(int dpiY)
   return static_cast<int>(dpiY * 2 / 2.54);
 }
 
+namespace {
+QList<QTextTable*> tablesIn(QTextFrame* frame)
+{
+  QList<QTextTable*> tables;
+  for (QTextFrame* child : frame->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(child))
+      tables << table;
+    tables << tablesIn(child);
+  }
+  return tables;
+}
+
+// Joins the characters of every word in the table cells, so that a cell
+// breaks only at blanks: the line breaking rules alone break after a hyphen
+// or a slash, which splits ids ("VH-|074") and units ("m/|s2").
+void joinWordsInCells(QTextDocument& document)
+{
+  const QChar wordJoiner(0x2060);
+  for (QTextTable* table : tablesIn(document.rootFrame()))
+    for (int row = 0; row < table->rows(); ++row)
+      for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row || cell.column() != column)
+          continue;
+        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+          const QTextBlock block = it.currentBlock();
+          if (!block.isValid())
+            continue;
+          const QString text = block.text();
+          QList<int> joins;
+          QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+          for (int at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+            if (!text.at(at - 1).isSpace() && !text.at(at).isSpace())
+              joins << at;
+          // From the end, so that the places before stay where they are.
+          for (int i = joins.size() - 1; i >= 0; --i) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + joins[i]);
+            cursor.insertText(QString(wordJoiner));
+          }
+        }
+      }
+}
+} // namespace
+
 double ReportPrint::layOutForBody(QTextDocument& document, const QSizeF& body)
 {
+  joinWordsInCells(document);
   // Breaking anywhere, Qt's default, splits numbers and ids across lines
   // when a table's columns are narrower than their cells' text.
   QTextOption option = document.defaultTextOption();
@@ -97,7 +149,9 @@ double ReportPrint::layOutForBody(QTextDocument& document, const QSizeF& body)
     width = needed;
     document.setPageSize(QSizeF(width, body.height() * width / body.width()));
   }
-  return body.width() / width;
+  // A table of the full width with its border may stand out a pixel or two
+  // however wide the page: the shrinking takes it in too.
+  return body.width() / std::max(width, document.documentLayout()->documentSize().width());
 }
 
 ReportPrint::Outcome ReportPrint::print(const QTextDocument& document, const QFont& widgetFont, const QPalette& colours, QPrinter& printer,

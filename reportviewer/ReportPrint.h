@@ -38,8 +38,8 @@ struct Outcome
 // words. A document that does not fit the body's width (a table whose cells
 // hold more than its columns' share) is laid out as wide as it needs and
 // shrunk to the body: the page then holds proportionally more text. Returns
-// the shrink factor, 1 when the document fits; the document's page size is
-// then the body's size over that factor.
+// the shrink factor, 1 when the document fits; the document's page size
+// times that factor is then the body's size or a pixel less.
 double layOutForBody(QTextDocument& document, const QSizeF& body);
 
 // Prints the document in the widget's font family at 10 points, in the
