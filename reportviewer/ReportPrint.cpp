@@ -7,30 +7,41 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextOption>
+#include <QTextTable>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
 namespace {
-// One printed page: the body's stretch of the laid-out text and the page
-// number under the body's right edge.
+// One printed page: the body's stretch of the laid-out text, shrunk by the
+// document's factor, and the page number under the body's right edge.
 class PagePainter
 {
 public:
-  PagePainter(QPainter& painter, QTextDocument& document, const QRect& body, const QFont& font, const QPalette& colours)
-      : myPainter(painter), myDocument(document), myBody(body), myFont(font), myColours(colours)
+  PagePainter(QPainter& painter, QTextDocument& document, const QRect& body, double scale, const QFont& font,
+              const QPalette& colours)
+      : myPainter(painter), myDocument(document), myBody(body), myScale(scale), myFont(font), myColours(colours)
   {
   }
 
-  // Draws the page whose text starts at `top` in the document.
-  void draw(int top, int number)
+  // Draws the page whose text starts at `top` in the document's units.
+  void draw(double top, int number)
   {
+    const QSizeF page = myDocument.pageSize();
     myPainter.save();
     myPainter.setClipRect(myBody);
-    myPainter.translate(myBody.left(), myBody.top() - top);
+    myPainter.translate(myBody.left(), myBody.top());
+    myPainter.scale(myScale, myScale);
+    myPainter.translate(0, -top);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = myColours;
-    context.clip = QRectF(0, top, myBody.width(), myBody.height());
+    context.clip = QRectF(0, top, page.width(), page.height());
     myDocument.documentLayout()->draw(&myPainter, context);
     myPainter.restore();
 
@@ -44,6 +55,7 @@ private:
   QPainter& myPainter;
   QTextDocument& myDocument;
   QRect myBody;
+  double myScale;
   QFont myFont;
   QPalette myColours;
 };
@@ -73,6 +85,75 @@ int ReportPrint::margin(int dpiY)
   return static_cast<int>(dpiY * 2 / 2.54);
 }
 
+namespace {
+QList<QTextTable*> tablesIn(QTextFrame* frame)
+{
+  QList<QTextTable*> tables;
+  for (QTextFrame* child : frame->childFrames()) {
+    if (auto* table = qobject_cast<QTextTable*>(child))
+      tables << table;
+    tables << tablesIn(child);
+  }
+  return tables;
+}
+
+// Joins the characters of every word in the table cells, so that a cell
+// breaks only at blanks: the line breaking rules alone break after a hyphen
+// or a slash, which splits ids ("VH-|074") and units ("m/|s2").
+void joinWordsInCells(QTextDocument& document)
+{
+  const QChar wordJoiner(0x2060);
+  for (QTextTable* table : tablesIn(document.rootFrame()))
+    for (int row = 0; row < table->rows(); ++row)
+      for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        if (cell.row() != row || cell.column() != column)
+          continue;
+        for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+          const QTextBlock block = it.currentBlock();
+          if (!block.isValid())
+            continue;
+          const QString text = block.text();
+          QList<int> joins;
+          QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+          for (int at = breaks.toNextBoundary(); at > 0 && at < text.size(); at = breaks.toNextBoundary())
+            if (!text.at(at - 1).isSpace() && !text.at(at).isSpace())
+              joins << at;
+          // From the end, so that the places before stay where they are.
+          for (int i = joins.size() - 1; i >= 0; --i) {
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + joins[i]);
+            cursor.insertText(QString(wordJoiner));
+          }
+        }
+      }
+}
+} // namespace
+
+double ReportPrint::layOutForBody(QTextDocument& document, const QSizeF& body)
+{
+  joinWordsInCells(document);
+  // Breaking anywhere, Qt's default, splits numbers and ids across lines
+  // when a table's columns are narrower than their cells' text.
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::WordWrap);
+  document.setDefaultTextOption(option);
+  document.setPageSize(body);
+  double width = body.width();
+  // A table given in per cent of the page takes its share of a wider page
+  // again, so the width it needs is looked for a few times.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const double needed = std::ceil(document.documentLayout()->documentSize().width());
+    if (needed <= width)
+      break;
+    width = needed;
+    document.setPageSize(QSizeF(width, body.height() * width / body.width()));
+  }
+  // A table of the full width with its border may stand out a pixel or two
+  // however wide the page: the shrinking takes it in too.
+  return body.width() / std::max(width, document.documentLayout()->documentSize().width());
+}
+
 ReportPrint::Outcome ReportPrint::print(const QTextDocument& document, const QFont& widgetFont, const QPalette& colours, QPrinter& printer,
                                         const PageSelection& selection)
 {
@@ -95,14 +176,14 @@ ReportPrint::Outcome ReportPrint::print(const QTextDocument& document, const QFo
   std::unique_ptr<QTextDocument> copy(document.clone(const_cast<QTextDocument*>(&document)));
   copy->documentLayout()->setPaintDevice(&printer);
   copy->setDefaultFont(font);
-  copy->setPageSize(body.size());
+  const double scale = layOutForBody(*copy, body.size());
   QPalette pageColours = colours;
   pageColours.setColor(QPalette::Link, Qt::blue);
 
   const double textHeight = copy->documentLayout()->documentSize().height();
-  const int bodyHeight = body.height();
+  const double bodyHeight = copy->pageSize().height();
   outcome.pages = static_cast<int>(std::ceil(textHeight / bodyHeight));
-  PagePainter pages(painter, *copy, body, font, pageColours);
+  PagePainter pages(painter, *copy, body, scale, font, pageColours);
   // A page exists as long as its top lies inside the text.
   auto pageExists = [&](int page) { return double(page - 1) * bodyHeight < textHeight; };
 

@@ -2,6 +2,7 @@
 // Printing a document page by page: 2 cm margins measured from the paper
 // edge, the text laid out for the body's width and broken into pages of the
 // body's height, and each page's number right-aligned under its body.
+#include <QSizeF>
 #include <QVector>
 
 class QFont;
@@ -32,6 +33,14 @@ struct Outcome
   int pages = 0;        // the document's pages
   QVector<int> printed; // the numbers of the pages drawn, in order
 };
+
+// Lays the document out for a body of that size, lines broken only between
+// words. A document that does not fit the body's width (a table whose cells
+// hold more than its columns' share) is laid out as wide as it needs and
+// shrunk to the body: the page then holds proportionally more text. Returns
+// the shrink factor, 1 when the document fits; the document's page size
+// times that factor is then the body's size or a pixel less.
+double layOutForBody(QTextDocument& document, const QSizeF& body);
 
 // Prints the document in the widget's font family at 10 points, in the
 // window's colours, on a printer set to full-page coordinates.

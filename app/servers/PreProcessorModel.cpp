@@ -11,6 +11,9 @@
 
 namespace {
 constexpr std::size_t fieldWidth = 8;
+// From the units of the calls to those of the file.
+constexpr double metresPerMillimetre = 1e-3;
+constexpr double pascalsPerNewtonPerSquareMillimetre = 1e6;
 
 std::string trimmedFixed(double value, int decimals)
 {
@@ -199,12 +202,15 @@ std::string PreProcessorModel::bulkData() const
 {
   std::string text = "$ Plate model of a hull section: materials, plate properties, nodes and\n"
                      "$ quadrilateral plate elements, small-field bulk data.\n"
+                     "$ Units: SI. Length m, mass kg, time s, force N, modulus Pa (N/m2),\n"
+                     "$ density kg/m3: coordinates and plate thicknesses in metres.\n"
                      "BEGIN BULK\n";
   for (const auto& [id, m] : materials)
-    text += card("MAT1", {field(id), field(bulkDataReal(m.youngsModulus)), field(""), field(bulkDataReal(m.poisson)),
-                          field(bulkDataReal(m.density))});
+    text += card("MAT1", {field(id), field(bulkDataReal(m.youngsModulus * pascalsPerNewtonPerSquareMillimetre)),
+                          field(""), field(bulkDataReal(m.poisson)), field(bulkDataReal(m.density))});
   for (const auto& [id, p] : properties)
-    text += card("PSHELL", {field(id), field(p.material), field(bulkDataReal(p.values[0])), field(p.material)});
+    text += card("PSHELL", {field(id), field(p.material), field(bulkDataReal(p.values[0] * metresPerMillimetre)),
+                            field(p.material)});
   for (const auto& [id, n] : nodes)
     text += card("GRID", {field(id), field(""), field(bulkDataReal(n.x)), field(bulkDataReal(n.y)),
                           field(bulkDataReal(n.z))});

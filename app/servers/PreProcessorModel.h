@@ -9,6 +9,9 @@
 #include <set>
 #include <string>
 
+// The model keeps the values as the export's calls send them: coordinates
+// in metres, plate thicknesses in millimetres, Young's modulus in N/mm2 and
+// density in kg/m3. Its bulk-data text turns them into one system.
 struct PreProcessorModel
 {
   struct Material
@@ -56,7 +59,10 @@ struct PreProcessorModel
   bool copyElements(long set, const std::array<double, 3>& offset);
 
   // The model as small-field bulk data: MAT1, PSHELL, GRID and CQUAD4 cards
-  // between BEGIN BULK and ENDDATA.
+  // between BEGIN BULK and ENDDATA, every value in SI units (m, kg, s, N,
+  // Pa), as a comment card at the top says. A pre-processor reads numbers
+  // without units, so lengths in metres beside thicknesses in millimetres
+  // would give plates a thousand times too thick.
   std::string bulkData() const;
 };
 

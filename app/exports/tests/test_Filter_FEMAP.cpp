@@ -8,6 +8,7 @@
 #include "PreProcessorServer.h"
 #include "SM.h"
 #include "SM_GeomYZ.h"
+#include "SM_Tech_Material.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
 #include "ScratchDir.h"
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -223,6 +226,85 @@ TEST_F(FilterFEMAPTest, TheBulkDataFileHoldsTheNodesAndElementsOfTheModel)
   EXPECT_NEAR(xMin, x0, 1e-4);
   EXPECT_NEAR(xMax, x0 + 25 * slice, 1e-4);
   EXPECT_EQ(myDir.entries(), 1u); // no temporary file left behind
+}
+
+// The file read back as a pre-processor reads it: comment cards, and the
+// cards by name and first field (the id), each as its fields.
+struct BulkDataCards
+{
+  std::vector<std::string> comments;
+  std::map<std::string, std::map<long, std::vector<std::string>>> cards;
+
+  explicit BulkDataCards(const std::string& path)
+  {
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+      if (line.rfind("$", 0) == 0)
+        comments.push_back(line);
+      else if (!line.empty() && line != "BEGIN BULK" && line != "ENDDATA") {
+        const std::vector<std::string> f = fields(line);
+        cards[f.at(0)][std::stol(f.at(1))] = f;
+      }
+    }
+  }
+  double real(const char* name, long id, std::size_t field) const
+  {
+    return bulkReal(cards.at(name).at(id).at(field));
+  }
+  std::array<double, 3> grid(long id) const { return {real("GRID", id, 3), real("GRID", id, 4), real("GRID", id, 5)}; }
+};
+
+TEST_F(FilterFEMAPTest, TheBulkDataFileIsInOneUnitSystemThatItsTopStates)
+{
+  Filter_FEMAP femap("", nullptr);
+  femap.activate("");
+  ASSERT_TRUE(femap.exportModel(25, slice));
+  const BulkDataCards bulk(myPath);
+  ASSERT_GE(bulk.comments.size(), 4u);
+  const std::string header = bulk.comments[0] + bulk.comments[1] + bulk.comments[2] + bulk.comments[3];
+  for (const char* unit : {"SI", "Length m", "force N", "Pa (N/m2)", "kg/m3", "thicknesses in metres"})
+    EXPECT_NE(header.find(unit), std::string::npos) << unit;
+
+  // The first plate is that of the first plated link: its thickness and its
+  // breadth in the section, and its length along the ship, all in metres.
+  TWS_Section model(KVB_Rules::Section_Gross);
+  TWS_SectionBuilder builder(&model, myFixture->section(), SM_GeomYZ::Pi / 8.0);
+  model.Init_Section();
+  TWS_Link* first = nullptr;
+  for (TWS_Link& link : model.Get_LinkList())
+    if (link.PtrStrake() != nullptr && first == nullptr)
+      first = &link;
+  ASSERT_NE(first, nullptr);
+  const double thicknessMm = first->PtrStrake()->myt_Gross;
+  const double breadth = std::hypot(first->Get_N2()->GetPoint().Y() - first->Get_N1()->GetPoint().Y(),
+                                    first->Get_N2()->GetPoint().Z() - first->Get_N1()->GetPoint().Z());
+  ASSERT_GT(thicknessMm, 5.0);
+
+  const std::vector<std::string>& plate = bulk.cards.at("CQUAD4").at(1);
+  const long property = std::stol(plate.at(2));
+  EXPECT_NEAR(bulk.real("PSHELL", property, 3), thicknessMm / 1000.0, 5e-7);
+  const auto a = bulk.grid(std::stol(plate.at(3)));
+  const auto b = bulk.grid(std::stol(plate.at(4)));
+  const auto d = bulk.grid(std::stol(plate.at(6)));
+  EXPECT_NEAR(b[0] - a[0], slice, 1e-4);
+  EXPECT_NEAR(std::hypot(d[1] - a[1], d[2] - a[2]), breadth, 2e-4);
+
+  // Every plate is thin beside its own breadth: a thickness in millimetres
+  // read as metres gave plates 17 m thick.
+  for (const auto& [id, shell] : bulk.cards.at("PSHELL"))
+    EXPECT_LT(bulkReal(shell.at(3)), 0.1) << id;
+
+  // Steel in pascals and kilograms per cubic metre: the modulus of the
+  // section's material, and a sound speed sqrt(E / rho) near 5100 m/s that
+  // only matching units give.
+  const long material = std::stol(bulk.cards.at("PSHELL").at(property).at(2));
+  const double modulus = bulk.real("MAT1", material, 2);
+  const double density = bulk.real("MAT1", material, 5);
+  EXPECT_NEAR(modulus, first->PtrStrake()->material()->myE * 1e6, 1e6);
+  EXPECT_DOUBLE_EQ(density, 7850.0);
+  EXPECT_NEAR(std::sqrt(modulus / density), 5100.0, 150.0);
+  EXPECT_DOUBLE_EQ(bulk.real("MAT1", material, 4), 0.29);
 }
 
 TEST_F(FilterFEMAPTest, WithoutTheApplicationNothingIsSentAndTheFailureIsReported)
