@@ -39,14 +39,19 @@ QString loadTypeText(int code)
   return codeText(texts, code);
 }
 
-QString general(double value)
-{
-  return QString("%1").arg(value);
-}
-
+// A coordinate pair, and a volume with its area and length, as every page of
+// the compartment shows them: metres with 3 decimals. A centroid on the centre
+// line is a computed zero, which a general format would show as noise
+// ("2.39e-15").
 QString pairText(double y, double z)
 {
-  return QString("(%1 ; %2)").arg(y).arg(z);
+  return QString("(%1 ; %2)").arg(HtmlRes::number(y, 3), HtmlRes::number(z, 3));
+}
+
+QString volumeText(double area, double length)
+{
+  using HtmlRes::number;
+  return QString("%1 (A=%2m<sup>2</sup> ; L=%3m)").arg(number(area * length, 3), number(area, 3), number(length, 3));
 }
 
 QString yesNo(bool flag)
@@ -60,18 +65,6 @@ QString rows(std::initializer_list<std::array<QString, 3>> list)
   for (const auto& row : list)
     html += tr(label(row[0]) + label(row[1]) + value(row[2]));
   return table(html);
-}
-
-QString pointList(SM_Tech_Compartment& compartment)
-{
-  const auto& segments = compartment.segmentList();
-  if (segments.empty())
-    return "Empty";
-  const auto point = [](const SM_GeomYZ_Point* p) { return QString("(%1;%2) ").arg(p->Y()).arg(p->Z()); };
-  QString text = point(segments.front()->p1());
-  for (const SM_GeomYZ_Segment* segment : segments)
-    text += point(segment->p2());
-  return text;
 }
 
 // The block of load-case links and the link back to the data, after the
@@ -113,7 +106,7 @@ QString HtmlRes_Compartment::dataTable(SM_Tech_Compartment& c)
                {"Z<sub>TOP</sub>", "[m]", number(c.myZTopBL, 3)},
                {"Z<sub>BOTTOM</sub>", "[m]", number(c.myZBottomBL, 3)},
                {"Estimated Volume", "[m<sup>3</sup>]",
-                QString("%1 (A=%2m<sup>2</sup> ; L=%3m)").arg(general(area * c.myLength)).arg(area, 3).arg(c.myLength, 3)},
+                volumeText(area, c.myLength)},
                {"Calculated Centroid", "[m;m]", pairText(centroid.Y(), centroid.Z())},
                {"Highest Point (Load Case R1)", "[m;m]", highest(c.myHighestPntR1)},
                {"Highest Point (Load Case R2)", "[m;m]", highest(c.myHighestPntR2)},
@@ -132,7 +125,7 @@ QString HtmlRes_Compartment::dataTable(SM_Tech_Compartment& c)
                {"Load in Hold (Alternate Cargo)", "[t]", number(c.myLoadInHold_A, 2)},
                {"Friction Angle (Alternate Cargo)", "[deg]", number(c.myFrictionAngle_A, 2)},
                {"Bulk Density (Alternate Cargo)", "[t/m<sup>3</sup>]", number(c.myBulkDensity_A, 2)},
-               {"Point List", "", pointList(c)}});
+               {"Point List", "", HtmlRes::boundaryPoints(c)}});
 }
 
 QString HtmlRes_Compartment::extendedResults(SM_Tech_Compartment& c)
@@ -142,8 +135,7 @@ QString HtmlRes_Compartment::extendedResults(SM_Tech_Compartment& c)
   const SM_GeomYZ_Point centroid = c.getCentroid();
   return HtmlRes::heading(" Compartment Extended Results") +
          rows({{"Estimated Volume", "[m<sup>3</sup>]",
-                QString("%1 (A=%2m<sup>2</sup> ; L=%3m)")
-                    .arg(general(area * c.myLength), HtmlRes::number(area, 3), HtmlRes::number(c.myLength, 3))},
+                volumeText(area, c.myLength)},
                {"Calculated Centroid", "[m;m]", pairText(centroid.Y(), centroid.Z())}}) +
          links(c, ActMan_Uri::toFragmentResults());
 }
@@ -238,10 +230,8 @@ QString HtmlRes_Compartment::__summary(const std::string& uri) const
       c.results();
       const double area = c.getArea();
       const SM_GeomYZ_Point centroid = c.getCentroid();
-      using HtmlRes::number;
-      summary = rows({{"Estimated Volume", "[m<sup>3</sup>]",
-                       QString("%1 (A=%2m<sup>2</sup> ; L=%3m)").arg(number(area * c.myLength, 3), number(area, 3), number(c.myLength, 3))},
-                      {"Calculated Centroid", "[m;m]", QString("(%1 ; %2)").arg(number(centroid.Y(), 3), number(centroid.Z(), 3))}});
+      summary = rows({{"Estimated Volume", "[m<sup>3</sup>]", volumeText(area, c.myLength)},
+                      {"Calculated Centroid", "[m;m]", pairText(centroid.Y(), centroid.Z())}});
       summary += HtmlRes::loadCaseBlock(ActMan_Uri::toPath(c), "", ActMan_Uri::toFragmentSummary());
     } catch (const TextException&) {
       summary = rows({{"Compartment Type", "", typeText(c.myType)},

@@ -5,7 +5,10 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_PlateResults.h"
 #include "HtmlRes_Tables.h"
+#include "SM_GeomYZ.h"
 #include "SM_Tech_Epp.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_WeldJoint.h"
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
@@ -50,8 +53,10 @@ void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
 void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
 {
   composer.setAnchor("myStrakeId", strake);
-  composer.setValue("mySpacing", epp.spacing(), 3);
-  composer.setValue("mySpan", epp.span(), 3);
+  // The row's unit is millimetres, as on the stiffener pages; the model
+  // holds metres.
+  composer.setValue("mySpacing", epp.spacing() * 1000.0, 2);
+  composer.setValue("mySpan", epp.span() * 1000.0, 2);
   SM_Tech_EppResults& results = *epp.results();
   const SM_Tech_StrakeResults& own = *strake.results();
   const double t = strake.myt_Gross;
@@ -63,7 +68,7 @@ void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
   PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, results.t_R_Net_min(&strake));
   PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", unrounded("myt_R_Net_local_yielding"),
                      tNet, results.t_R_Net_yielding_map(&strake));
-  PR::setRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, results.myt_R_Net_GRAB);
+  PR::setGrabRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, results.myt_R_Net_GRAB);
 }
 
 PR::LocalYield localYield(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake)
@@ -128,9 +133,27 @@ QString resultsTemplate()
 }
 } // namespace
 
-SM_Tech_Strake& HtmlRes_Epp::chosenStrake(const SM_Tech_Epp& epp, const SM_Tech_Strake* given)
+std::vector<SM_Tech_Strake*> HtmlRes_Epp::platedStrakes(const SM_Tech_Epp& epp)
 {
   const std::vector<SM_Tech_Strake*>& strakes = epp.strakeList();
+  const SM_Tech_Panel* panel = epp.panel();
+  const double e1 = panel->sAtPoint(epp.tie1().point());
+  const double e2 = panel->sAtPoint(epp.tie2().point());
+  std::vector<SM_Tech_Strake*> plated;
+  for (SM_Tech_Strake* strake : strakes) {
+    if (strake == nullptr)
+      continue;
+    const double s1 = panel->sAtPoint(strake->WJ1()->tie().point());
+    const double s2 = panel->sAtPoint(strake->WJ2()->tie().point());
+    if (SM_Tech_Panel::lengthIntersecting(s1, s2, e1, e2) > SM_GeomYZ::Confusion_Epsilon)
+      plated.push_back(strake);
+  }
+  return plated.empty() ? strakes : plated;
+}
+
+SM_Tech_Strake& HtmlRes_Epp::chosenStrake(const SM_Tech_Epp& epp, const SM_Tech_Strake* given)
+{
+  const std::vector<SM_Tech_Strake*> strakes = platedStrakes(epp);
   const auto own = std::find(strakes.begin(), strakes.end(), given);
   SM_Tech_Strake* chosen = given != nullptr && own != strakes.end() ? *own : (strakes.empty() ? nullptr : strakes.front());
   if (chosen == nullptr)
@@ -140,7 +163,7 @@ SM_Tech_Strake& HtmlRes_Epp::chosenStrake(const SM_Tech_Epp& epp, const SM_Tech_
 
 QString HtmlRes_Epp::strakeList(const SM_Tech_Epp& epp, const SM_Tech_Strake& shown)
 {
-  const std::vector<SM_Tech_Strake*>& strakes = epp.strakeList();
+  const std::vector<SM_Tech_Strake*> strakes = platedStrakes(epp);
   if (strakes.size() <= 1)
     return QString("");
   QString list = "<P><FONT COLOR=\"#198a8a\"><FONT FACE=\"Tahoma, sans-serif\"><FONT SIZE=4> <B>View Results for</B> myStrakeId "

@@ -7,6 +7,8 @@
 // strake.
 #include "HtmlMan_Resource.h"
 
+#include <vector>
+
 class SM_Tech_Epp;
 class SM_Tech_Strake;
 
@@ -25,8 +27,16 @@ public:
   QString __url(const std::string& uri) const override;
 
   // The strake whose results a page shows: the given one when the plate
-  // panel lies on it, else (also for none) the first of its strakes.
+  // panel lies on it, else (also for none) the first of its strakes it lies
+  // on (the first of its strakes when it lies on none).
   static SM_Tech_Strake& chosenStrake(const SM_Tech_Epp& epp, const SM_Tech_Strake* given);
+  // The strakes whose plating the plate panel carries, in the order of its
+  // strake list. The model lists, besides them, the strake beyond a weld
+  // joint at which the plate panel ends: the rules compute nothing of that
+  // strake for the plate panel (no hull-girder stress, no minimum
+  // thickness), so its zeros are no results to show. A list of such strakes
+  // only is kept whole.
+  static std::vector<SM_Tech_Strake*> platedStrakes(const SM_Tech_Epp& epp);
 
   static QString eppResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* strake);
   static QString eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* strake, const std::string& reference);

@@ -84,7 +84,7 @@ QString HtmlRes_Epp::__compactReport(const std::string& uri) const
       return eppCompactRow(&epp, ES::strakeOfQuery(uri));
     } catch (const HtmlRes::Error&) {
       QString all;
-      for (const SM_Tech_Strake* strake : epp.strakeList())
+      for (const SM_Tech_Strake* strake : platedStrakes(epp))
         all += eppCompactRow(&epp, strake);
       return all;
     }

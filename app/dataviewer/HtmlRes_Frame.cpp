@@ -7,10 +7,13 @@
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
 #include "SM_GeomYZ_Point.h"
+#include "SM_GeomYZ_Segment.h"
+#include "SM_Tech_Compartment.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
 #include "TextException.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace HtmlRes {
@@ -257,21 +260,43 @@ QString text(const std::string& value)
 
 QString number(double value, int decimals)
 {
-  const NearestRounding nearest;
-  return QString::number(value, 'f', decimals);
+  return HtmlMan_Composer::fixed(value, decimals);
 }
 
 QString point(const SM_GeomYZ_Point& p)
 {
+  return QString("(%1 ; %2)").arg(number(p.Y(), 3), number(p.Z(), 3));
+}
+
+QString boundaryPoint(const SM_GeomYZ_Point& p)
+{
   const NearestRounding nearest;
-  return QString("(%1 ; %2)").arg(p.Y(), 0, 'f', 3).arg(p.Z(), 0, 'f', 3);
+  return QString("(%1;%2) ").arg(p.Y()).arg(p.Z());
+}
+
+QString boundaryPoints(SM_Tech_Compartment& compartment)
+{
+  const auto& segments = compartment.segmentList();
+  if (segments.empty())
+    return "Empty";
+  QString text = boundaryPoint(*segments.front()->p1());
+  for (const SM_GeomYZ_Segment* segment : segments)
+    text += boundaryPoint(*segment->p2());
+  return text;
 }
 
 QString percent(double ratio)
 {
-  const double scaled = ratio * 100.0;
+  const NearestRounding nearest;
+  double scaled = ratio * 100.0;
   if (!std::isfinite(scaled) || std::fabs(scaled) > 2.0e9)
     return "-";
+  // A ratio of 0.29 is 28.999999999999996 once scaled: a whole percentage
+  // missed by the last bits of the product is that percentage, not the one
+  // below it.
+  const double whole = std::nearbyint(scaled);
+  if (std::fabs(scaled - whole) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+    scaled = whole;
   return QString::number(static_cast<long long>(std::trunc(scaled)));
 }
 

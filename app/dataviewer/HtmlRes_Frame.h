@@ -17,6 +17,7 @@
 #include <string>
 
 class SM_GeomYZ_Point;
+class SM_Tech_Compartment;
 class SM_Tech_Object;
 class SM_Tech_Section;
 class SM_Tech_Ship;
@@ -127,6 +128,12 @@ QString point(const SM_GeomYZ_Point& p);
 // A ratio as a whole percentage truncated toward zero; "-" when it is not a
 // finite number.
 QString percent(double ratio);
+// The points of a compartment's boundary in order, each as boundaryPoint
+// gives it: the first segment's start and then every segment's end; "Empty"
+// for a boundary without segments.
+QString boundaryPoints(SM_Tech_Compartment& compartment);
+// "(Y;Z) " with six significant digits each, rounded to nearest.
+QString boundaryPoint(const SM_GeomYZ_Point& p);
 
 // ---- templates --------------------------------------------------------------
 

@@ -132,7 +132,7 @@ QString tipValue(const SM_Tech_LongStiffener& s, unsigned view)
   case 33:
     return fixed(r.ratio_envelope_Net(s.myScantling, s.modulusYield(false), s.shearAreaYield(false), true), 2);
   case 34:
-    return fixed(r.fatigue_damage(), 2);
+    return fatigueAssessed(s) ? fixed(r.fatigue_damage(), 2) : QString(smy_notAssessed);
   case 40:
     return fixed(r.myt_C, 2);
   case 41:

@@ -166,14 +166,20 @@ void HtmlRes_LongStiffChecks::fill(HtmlMan_Composer& c, const SM_Tech_LongStiffe
   fillBending(c, s, r, ratios);
   fillTorsion(c, s, r, ratios);
 
-  c.setValueMaxLimit("myFatigueDamage", r.fatigue_damage(), 1.0);
   c.setValue("myFatigueRuleDamage", 1.0, 2);
-  c.setValue("myFatigueLife", fatigueLife(r.fatigue_life()));
   c.setValue("myFatigueRuleLife", 25.0, 2);
-  c.setValue("myFat_K_gh", r.K_gh(), 2);
-  c.setValue("myFat_K_gl", r.K_gl(), 2);
-  c.setValue("myFat_K_S", r.K_S(), 2);
-  c.setValue("myFat_K_f", r.K_f(), 2);
+  if (fatigueAssessed(s)) {
+    c.setValueMaxLimit("myFatigueDamage", r.fatigue_damage(), 1.0);
+    c.setValue("myFatigueLife", fatigueLife(r.fatigue_life()));
+    c.setValue("myFat_K_gh", r.K_gh(), 2);
+    c.setValue("myFat_K_gl", r.K_gl(), 2);
+    c.setValue("myFat_K_S", r.K_S(), 2);
+    c.setValue("myFat_K_f", r.K_f(), 2);
+  } else {
+    c.setValue("myFatigueDamage", smy_notAssessed);
+    c.setValue("myFatigueLife", smy_notAssessed);
+    setUnavailable(c, {"myFat_K_gh", "myFat_K_gl", "myFat_K_S", "myFat_K_f"});
+  }
 
   setGoverning(c, s, r.mypOneSideP_w_Net_Local_yield, r.myPressureCond_w_Net_Local_yield, r.mylca_w_Net_Local_yield,
                r.mylco_w_Net_Local_yield,

@@ -42,6 +42,19 @@ void setRequirement(HtmlMan_Composer& composer, const char* actual, const char* 
   composer.setValue(unrounded, required, 2);
 }
 
+void setGrabRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
+                        double required)
+{
+  if (required > 0.0) {
+    setRequirement(composer, actual, rounded, unrounded, actualValue, required);
+    return;
+  }
+  // The rules cell reads "rounded (unrounded)" where it shows both.
+  if (unrounded != nullptr)
+    composer.setUnavailable((std::string(rounded) + " (" + unrounded + ")").c_str());
+  setUnavailable(composer, {actual, rounded, unrounded});
+}
+
 QString materialKind(const SM_Tech_Material& material)
 {
   static const char* const kinds[] = {"Not set", "Steel", "Stainless Steel", "Aluminium Rolled", "Aluminium Extruded"};

@@ -37,6 +37,13 @@ void setUnavailable(HtmlMan_Composer& composer, std::initializer_list<const char
 void setRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
                     double required);
 
+// The grab requirement as setRequirement, where grab loading applies: a
+// plating the rules give no grab thickness (anything but the inner bottom
+// and the sloping plates that meet it) shows its cells unavailable instead
+// of passing a check against 0.00.
+void setGrabRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
+                        double required);
+
 // The material kind's name ("Steel" ...), or a null text for a kind outside
 // the list.
 QString materialKind(const SM_Tech_Material& material);

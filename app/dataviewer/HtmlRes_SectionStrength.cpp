@@ -11,6 +11,7 @@
 #include "TextException.h"
 
 #include <QStringList>
+#include <cmath>
 
 using namespace HtmlRes_Tables;
 
@@ -264,10 +265,24 @@ QString HtmlRes_Section::ultimateStrengthTable(const SM_Tech_Section& section)
 }
 
 namespace {
+// The builder's still-water moments are stored as magnitudes; every other
+// moment of the tables carries its sign (hogging positive, sagging
+// negative), so the builder's ones are shown with the same signs.
+double hogging(double moment)
+{
+  return std::fabs(moment);
+}
+double sagging(double moment)
+{
+  return -std::fabs(moment);
+}
+
 void fillLoads(HtmlMan_Composer& composer, const SM_Tech_HullGirderLoadsResults& h)
 {
   const std::pair<const char*, double> values[] = {
-      {"myM_SW_H_BsdAtX", h.myM_SW_H_BsdAtX},       {"myM_SW_S_BsdAtX", h.myM_SW_S_BsdAtX}, {"myM_SW_H_PrelimAtX", h.myM_SW_H_PrelimAtX},
+      {"myM_SW_H_BsdAtX", hogging(h.myM_SW_H_BsdAtX)},
+      {"myM_SW_S_BsdAtX", sagging(h.myM_SW_S_BsdAtX)},
+      {"myM_SW_H_PrelimAtX", h.myM_SW_H_PrelimAtX},
       {"myM_SW_S_PrelimAtX", h.myM_SW_S_PrelimAtX}, {"myM_SW_H_Prelim", h.myM_SW_H_Prelim}, {"myM_SW_S_Prelim", h.myM_SW_S_Prelim},
       {"myM_SW_H_Design", h.myM_SW_H_Design},       {"myM_SW_S_Design", h.myM_SW_S_Design}, {"myM_WV_H_Design", h.myM_WV_H_Design},
       {"myM_WV_S_Design", h.myM_WV_S_Design},       {"myM_WH_Rule", h.myM_WH_Rule},         {"myQ_SW_Design", h.myQ_SW_Design},
@@ -307,8 +322,8 @@ QString HtmlRes_Section::hgLoadsResultsTable(const SM_Tech_Section& section)
   composer.setValue("myLongLocation", section.getProperties().myLongLocation, 3);
   fillLoads(composer, results.myHullGirderLoads);
   const SM_Tech_Ship* ship = HtmlRes::ship();
-  composer.setValue("myM_SW_H_Bsd", ship ? ship->getBSD().myM_SW_H : 0.0, 2);
-  composer.setValue("myM_SW_S_Bsd", ship ? ship->getBSD().myM_SW_S : 0.0, 2);
+  composer.setValue("myM_SW_H_Bsd", ship ? hogging(ship->getBSD().myM_SW_H) : 0.0, 2);
+  composer.setValue("myM_SW_S_Bsd", ship ? sagging(ship->getBSD().myM_SW_S) : 0.0, 2);
   return html;
 }
 

@@ -13,6 +13,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_Section.h"
 #include "HtmlRes_Tables.h"
+#include "NearestRounding.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_CompartmentResults.h"
@@ -33,6 +34,7 @@ struct Group
 
 QString draughtText(double draught)
 {
+  const NearestRounding nearest;
   return QString::number(draught, 'g', 6);
 }
 

@@ -11,6 +11,8 @@
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_LoadResults_BuckStiff.h"
 #include "SM_Tech_LoadResults_P.h"
+#include "SM_Tech_LongStiffResults.h"
+#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_Scantling.h"
@@ -257,6 +259,13 @@ QString fatigueLife(double life)
     return "50+";
   const NearestRounding nearest;
   return QString::number(life, 'g', 6);
+}
+
+const char* const smy_notAssessed = "<I>not assessed</I>";
+
+bool fatigueAssessed(const SM_Tech_LongStiffener& stiffener)
+{
+  return stiffener.fatigueData().myDetailType != 0 && stiffener.results()->fatigue_life() > 0.0;
 }
 
 QString loadCaseBlock(const SM_Tech_Object& object, const std::string& fragment)

@@ -19,6 +19,7 @@ class SM_Tech_Material;
 class SM_Tech_Object;
 class SM_Tech_OneSidePressures;
 class SM_Tech_Scantling;
+class SM_Tech_LongStiffener;
 class SM_Tech_Stiffener;
 
 namespace HtmlRes_Stiff {
@@ -106,6 +107,12 @@ QString profileTip(const SM_Tech_Stiffener& stiffener, unsigned view, unsigned f
 
 // "50+" above 50 years, else the life in the general format.
 QString fatigueLife(double life);
+// Whether the fatigue check assessed the stiffener: it has a fatigue detail
+// and the check stored a life (a life is never 0 once computed). A stiffener
+// that was not assessed keeps a damage and a life of 0, which are no result.
+bool fatigueAssessed(const SM_Tech_LongStiffener& stiffener);
+// The mark of a fatigue value that was not assessed.
+extern const char* const smy_notAssessed;
 
 // The load-case block for the object's page of that fragment.
 QString loadCaseBlock(const SM_Tech_Object& object, const std::string& fragment);

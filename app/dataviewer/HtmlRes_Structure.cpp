@@ -182,17 +182,8 @@ QString HtmlRes_Wall::__url(const std::string& uri) const
 
 QString HtmlRes_SeaAndAir::mainDimensionsTable(SM_Tech_SeaAndAirComp& region)
 {
-  const auto& segments = region.segmentList();
-  QString points;
-  if (segments.empty())
-    points = "Empty";
-  else {
-    const auto pointText = [](const SM_GeomYZ_Point* p) { return QString("(%1;%2) ").arg(p->Y()).arg(p->Z()); };
-    points = pointText(segments.front()->p1());
-    for (const SM_GeomYZ_Segment* segment : segments)
-      points += pointText(segment->p2());
-  }
-  return HtmlRes::heading("Main Dimensions and Features") + HtmlRes::dataTable(HtmlRes::dataRow("Point List", "", points));
+  return HtmlRes::heading("Main Dimensions and Features") +
+         HtmlRes::dataTable(HtmlRes::dataRow("Point List", "", HtmlRes::boundaryPoints(region)));
 }
 
 QString HtmlRes_SeaAndAir::__data(const std::string& uri) const

@@ -56,10 +56,19 @@ void HtmlMan_Composer::setValue(const char* placeholder, unsigned long value)
   setValue(placeholder, QString::number(value));
 }
 
-void HtmlMan_Composer::setValue(const char* placeholder, double value, int decimals)
+QString HtmlMan_Composer::fixed(double value, int decimals)
 {
   const NearestRounding nearest;
-  setValue(placeholder, QString::number(value, 'f', std::max(decimals, 0)));
+  QString text = QString::number(value, 'f', std::max(decimals, 0));
+  static const QRegularExpression negativeZero("^-0(\\.0*)?$");
+  if (negativeZero.match(text).hasMatch())
+    text.remove(0, 1);
+  return text;
+}
+
+void HtmlMan_Composer::setValue(const char* placeholder, double value, int decimals)
+{
+  setValue(placeholder, fixed(value, decimals));
 }
 
 void HtmlMan_Composer::setAnchor(const char* placeholder, const char* target, const QString& text)
@@ -103,11 +112,7 @@ void HtmlMan_Composer::setCheckedValue(const char* placeholder, double value, bo
 {
   if (placeholder == nullptr)
     return;
-  QString text;
-  {
-    const NearestRounding nearest;
-    text = QString::number(value, 'f', std::max(decimals, 0));
-  }
+  const QString text = fixed(value, decimals);
   if (myAnchorValues)
     replace(placeholder, __createAnchorValue(QString::fromLatin1(placeholder), text));
   else

@@ -33,8 +33,13 @@ public:
   void setValue(const char* placeholder, const QString& value);
   void setValue(const char* placeholder, unsigned long value);
   // Fixed notation with that many decimals, rounded to nearest whatever the
-  // caller's rounding mode.
+  // caller's rounding mode (see fixed).
   void setValue(const char* placeholder, double value, int decimals);
+  // The text of a number in fixed notation with that many decimals, rounded
+  // to nearest whatever the caller's rounding mode. A value that rounds to
+  // zero reads as zero: a person reads "-0.00" as a small negative value
+  // that the page does not show.
+  static QString fixed(double value, int decimals);
   // A floating-point value needs its decimals (it would be cut to a whole
   // number by the unsigned form).
   template <class F>

@@ -71,6 +71,36 @@ TEST_F(EppPages, ResultsShowTheNamedStrakeOrElseTheFirst)
   EXPECT_TRUE(shown(resultsFor(*first)).contains(QString("View Results for Strake %1").arg(second->Id())));
 }
 
+// A plate panel that ends at a weld joint is listed by the strake beyond it
+// too, which holds none of its results (no hull-girder stress, no minimum
+// thickness): its pages show the strake it lies on, and offer no other.
+TEST_F(EppPages, APlatePanelEndingAtAWeldJointShowsTheStrakeItLiesOn)
+{
+  SM_Tech_Epp* touching = nullptr;
+  for (SM_Tech_Epp* candidate : epps())
+    if (candidate->strakeList().size() > 1 && HtmlRes_Epp::platedStrakes(*candidate).size() == 1)
+      touching = candidate;
+  ASSERT_NE(touching, nullptr) << "the example holds a plate panel between two weld joints";
+  const SM_Tech_Strake& own = *HtmlRes_Epp::platedStrakes(*touching).front();
+  EXPECT_NE(touching->strakeList().front(), &own);
+  SM_Tech_EppResults& results = *touching->results();
+  const SM_Tech_LoadResults_HG& stresses = results.HGLoads_A_Net_yield(&own);
+  ASSERT_NE(stresses.mysigma, 0.0);
+  ASSERT_GT(results.t_R_Net_min(&own), 0.0);
+  const QString html = page(path(*touching) + "#Results");
+  const QString text = shown(html);
+  EXPECT_TRUE(text.contains(QString("Results for %1 ").arg(own.Id()))) << text.toStdString();
+  EXPECT_TRUE(text.contains("H.G. Sig. Nor. [N/mm 2 ] " + fixed(stresses.mysigma) + " " + fixed(own.results()->mysigma_R_Net_HG_yield)));
+  EXPECT_TRUE(text.contains("H.G. Tau [N/mm 2 ] " + fixed(stresses.mytau)));
+  const double minimum = results.t_R_Net_min(&own);
+  EXPECT_TRUE(text.contains(QString("Min. Thick. [mm] %1 %2 (%3)")
+                                .arg(fixed(own.results()->t_Net_Local(own.myt_Gross)), fixed(SM_Tech::roundnear05(minimum)), fixed(minimum))));
+  EXPECT_FALSE(text.contains("View Results for Strake"));
+  EXPECT_TRUE(shown(page(path(*touching) + "#Summary")).contains(QString("Results for %1 ").arg(own.Id())));
+  const QString rows = page(path(*touching) + "#CompactReport");
+  EXPECT_EQ(rows.count("<TR>"), 7); // one spacer and the six rows of its own strake
+}
+
 TEST_F(EppPages, ReportRowsUseTheSameStrakeAsTheResultsPage)
 {
   // A strake the plate panel does not lie on gives the rows of its first
@@ -97,6 +127,31 @@ TEST_F(EppPages, MinimumThicknessIsCheckedAgainstTheRoundedRequirement)
     EXPECT_TRUE(shown(html).contains(QString("Min. Thick. [mm] 11.00 %1").arg(rules))) << required;
     EXPECT_EQ(html.contains(red("11.00")), broken) << required;
   }
+}
+
+// The row's unit is millimetres: the model's metres are converted, as on the
+// stiffener pages.
+TEST_F(EppPages, SpacingAndSpanInMillimetres)
+{
+  const QString row = QString("Spacing; Span [mm] %1 %2").arg(fixed(epp->spacing() * 1000.0), fixed(epp->span() * 1000.0));
+  EXPECT_TRUE(shown(resultsFor(*first)).contains(row)) << shown(resultsFor(*first)).toStdString();
+  EXPECT_TRUE(shown(page(path(*epp) + strakeQuery(*first) + "#Summary")).contains(row));
+}
+
+// Grab loading applies to the inner bottom and the sloping plates that meet
+// it; elsewhere the rules give no grab thickness and the page says so
+// instead of checking against 0.00.
+TEST_F(EppPages, GrabThicknessOnlyWhereGrabLoadingApplies)
+{
+  first->myt_Gross = 12.5;
+  first->results()->myt_C = 1.5; // net 11.0
+  onlyRequirements(*first, 10.5, 11.0, 0.0);
+  EXPECT_TRUE(shown(resultsFor(*first)).contains("t GRAB [mm] n.a. n.a.")) << shown(resultsFor(*first)).toStdString();
+  EXPECT_TRUE(shown(page(path(*epp) + strakeQuery(*first) + "#Summary")).contains("Grab [mm] n.a. n.a."));
+  onlyRequirements(*first, 10.5, 11.0, 11.7);
+  const QString html = resultsFor(*first);
+  EXPECT_TRUE(shown(html).contains("t GRAB [mm] 11.00 11.50 (11.70)"));
+  EXPECT_TRUE(html.contains(red("11.00")));
 }
 
 TEST_F(EppPages, CompactThicknessIsCheckedAgainstTheLargestRequirement)

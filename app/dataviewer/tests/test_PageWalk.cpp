@@ -16,8 +16,8 @@
 #include <set>
 
 namespace {
-// Model classes whose pages come with their own issue: their links are
-// counted, not followed, while no resource answers under their name.
+// Links to model classes that no page resource answers yet are counted,
+// not followed.
 bool answered(const std::string& target)
 {
   const std::string first = target.substr(0, target.find_first_of("/?#"));
@@ -51,7 +51,8 @@ TEST_P(PageWalk, EveryLinkFromTheCoverAndTheListsLandsOnAPage)
       if (seen.insert(link).second)
         toVisit.push_back(link);
   }
-  // Every kind of page of this issue was reached, each object of theirs.
+  // Every kind of page the data viewer makes was reached, each object of
+  // theirs.
   for (const char* name :
        {"__COVERPAGE_REF__", "__BSD_REF__", "SM_Tech_Section", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__", "__LONG_REF__",
         "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__", "SM_Tech_Panel", "SM_Tech_Wall", "SM_Tech_Node", "SM_Tech_Compartment",

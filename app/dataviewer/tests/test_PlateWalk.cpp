@@ -1,6 +1,7 @@
 // After the calculation of both sections of the example, every plate panel
 // and strake shows its data, results, per-case tables, summary and report
 // rows, with the numbers of its result records.
+#include "HtmlRes_Epp.h"
 #include "PlatePagesTest.h"
 
 class PlateWalk : public PlatePagesTest, public ::testing::WithParamInterface<std::uint32_t>
@@ -56,7 +57,19 @@ TEST_P(PlateWalk, EveryPlatePanelShowsEachStrakesPagesAndRecord)
       ASSERT_FALSE(isErrorPage(html)) << p << suffix << "\n" << shown(html).toStdString();
     }
     SM_Tech_EppResults& r = *epp->results();
+    // A strake the plate panel only touches at a weld joint holds no results
+    // of it: its pages show the first strake the plate panel lies on.
+    const std::vector<SM_Tech_Strake*> plated = HtmlRes_Epp::platedStrakes(*epp);
+    ASSERT_FALSE(plated.empty()) << p;
     for (SM_Tech_Strake* strake : epp->strakeList()) {
+      if (std::find(plated.begin(), plated.end(), strake) != plated.end())
+        continue;
+      const QString results = shown(page(p + strakeQuery(*strake) + "#Results"));
+      EXPECT_TRUE(results.contains(QString("Results for %1 ").arg(plated.front()->Id()))) << p << " " << strake->Id();
+      EXPECT_FALSE(results.contains(QString("Strake %1 ").arg(strake->Id()))) << p << " " << strake->Id();
+      EXPECT_FALSE(shown(page(p + "#CompactReport")).contains(QString("for Strake %1 ").arg(strake->Id()))) << p;
+    }
+    for (SM_Tech_Strake* strake : plated) {
       const std::string q = p + strakeQuery(*strake);
       for (const std::string suffix : {"#Results", "#Summary", "#CompactReport", ";lco&eq;__lco_FL_H_REF__#Results",
                                        ";lca&eq;__lca_F1_REF__#Results"}) {

@@ -6,7 +6,12 @@
 #include "NearestRounding.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_CompartmentResults.h"
+#include "SM_GeomYZ_Point.h"
 #include "SM_Tech_SectionResults.h"
+#include "SM_Tech_ShipMotionResults.h"
+
+#include <cfenv>
+#include <cmath>
 
 namespace {
 QString fixed(double value, int decimals)
@@ -63,6 +68,85 @@ TEST_F(SectionPages, HullGirderLoadsShowTheLoadsRecord)
   EXPECT_TRUE(text.contains("(Builder's proposal) at X = " + fixed(section().getProperties().myLongLocation, 3) + " [kN&middot;m] " +
                             fixed(h.myM_SW_H_BsdAtX, 2)));
   EXPECT_TRUE(text.contains("Total Permissible Vertical Shear Force [kN] " + fixed(h.myQ_Tot_Perm, 2)));
+}
+
+// The builder's still-water moments are stored as magnitudes; the table shows
+// every sagging moment negative, as the design and preliminary rows do.
+TEST_F(SectionPages, SaggingMomentsKeepOneSignThroughTheLoadsTable)
+{
+  load(1, true);
+  const SM_Tech_HullGirderLoadsResults& h = section().results()->myHullGirderLoads;
+  const SM_BSD& bsd = ship.getBSD();
+  ASSERT_GT(bsd.myM_SW_S, 0.0);
+  ASSERT_GT(h.myM_SW_S_BsdAtX, 0.0);
+  ASSERT_LT(h.myM_SW_S_Design, 0.0);
+  const QString text = shown(page(ActMan_Uri::toPath(section()) + "/__Section_HGLoads_Results_REF__#Results"));
+  EXPECT_TRUE(text.contains("Still Water Bending Moment (Builder's proposal) [kN&middot;m] " + fixed(bsd.myM_SW_H, 2) + " " +
+                            fixed(-bsd.myM_SW_S, 2)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("(Builder's proposal) at X = " + fixed(section().getProperties().myLongLocation, 3) + " [kN&middot;m] " +
+                            fixed(h.myM_SW_H_BsdAtX, 2) + " " + fixed(-h.myM_SW_S_BsdAtX, 2)));
+  EXPECT_TRUE(text.contains("(Preliminary value) at midship [kN&middot;m] " + fixed(h.myM_SW_H_Prelim, 2) + " " +
+                            fixed(h.myM_SW_S_Prelim, 2)));
+}
+
+TEST(SectionRatios, WholePercentagesTruncatedTowardZero)
+{
+  const struct
+  {
+    double ratio;
+    const char* shown;
+  } cases[] = {{0.98765, "98"}, {0.999, "99"},  {1.0, "100"},         {0.29, "29"}, {0.57, "57"},
+               {-0.98765, "-98"}, {0.0, "0"}, {std::nan(""), "-"}, {1e300, "-"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HtmlRes::percent(c.ratio), c.shown) << c.ratio;
+}
+
+TEST_F(SectionPages, ModuliRatiosOfTheRecordOnTheSummary)
+{
+  load(1, true);
+  SM_Tech_SectionModuliResults& m = section().results()->myModuli;
+  m.myZ_R_AD = 0.98765;
+  m.myZ_AD_Net = 1.0;
+  m.myZ_AT_Net = 0.0; // a zero denominator: no ratio, and a red actual value
+  const QString html = page(ActMan_Uri::toPath(section()) + "/__Section_Moduli_Results_REF__#Summary");
+  const QString text = shown(html);
+  EXPECT_TRUE(text.contains("Modulus at Deck 0.988 1.000 98 " + fixed(m.myz_D, 3))) << text.toStdString();
+  EXPECT_TRUE(text.contains("Modulus at Top of CM " + fixed(m.myZ_R_AT, 3) + " 0.000 - " + fixed(m.myz_T, 3)));
+  EXPECT_TRUE(html.contains("<FONT COLOR='RED'>0.000</FONT>"));
+}
+
+// At a roll angle of 0 the whole of gravity acts vertically: a_TZ = a_Z - g.
+TEST_F(SectionPages, TotalVerticalAccelerationAtARollAngleOfZero)
+{
+  load(1, true);
+  for (SM_Tech_ShipMotionDetails& details : section().results()->myShipMotions_yield.myDetails)
+    details.myTheta = 0.0;
+  int checked = 0;
+  for (SM_Tech_Compartment* c : section().getCompartmentList()) {
+    if (c->myLoadType != 1)
+      continue;
+    const QString rows = shown(HtmlRes_Section::totalAccelRows(*c));
+    const auto& R = c->results()->AccelResults_yield_vect(SM_Tech::lca_R2_PortLee, SM_Tech::lco_HB);
+    const auto& P = c->results()->AccelResults_yield_vect(SM_Tech::lca_P2_PortLee, SM_Tech::lco_HB);
+    EXPECT_TRUE(rows.contains(QString("R2-port-lee %1 %2").arg(fixed(R.a_y, 2), fixed(R.a_z - 9.81, 2)))) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(QString("P2-port-lee %1 %2").arg(fixed(P.a_y, 2), fixed(P.a_z - 9.81, 2))));
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST(SeaAndAirPoints, SixSignificantDigitsRoundedToNearest)
+{
+  const RoundingScope upward(FE_UPWARD);
+  const struct
+  {
+    double y, z;
+    const char* shown;
+  } cases[] = {{12.3456789, 0.0, "(12.3457;0) "}, {-7.73, 21.6, "(-7.73;21.6) "}, {16.13, 1.0000004, "(16.13;1) "},
+               {123456.7, 0.1, "(123457;0.1) "}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HtmlRes::boundaryPoint(SM_GeomYZ_Point(c.y, c.z)), c.shown) << c.y;
 }
 
 TEST_F(SectionPages, ShipMotionTablesShowTheAccelerationRecords)

@@ -167,6 +167,7 @@ TEST_F(StiffenerPages, FatigueLifeAboveFiftyYearsReadsFiftyPlus)
 {
   load(1, true);
   SM_Tech_LongStiffener& s = governedStiffener();
+  s.fatigueData().myDetailType = SM_Tech::detailType_e(1);
   SM_Tech_LongStiffResults& r = *s.results();
   const struct
   {
@@ -180,6 +181,41 @@ TEST_F(StiffenerPages, FatigueLifeAboveFiftyYearsReadsFiftyPlus)
     EXPECT_EQ(page(path(s, "#Results")).contains(">50+<"), c.life > 50.0) << c.life;
     EXPECT_TRUE(page(path(s, "#Summary")).contains(cell)) << c.life;
     EXPECT_TRUE(page(path(s, "#CompactReport")).contains(cell)) << c.life;
+  }
+}
+
+// A longitudinal without a fatigue detail is left out of the fatigue check:
+// its damage and life of 0 are no result, and the pages say it was not
+// assessed rather than showing a life of 0 years.
+TEST_F(StiffenerPages, FatigueOfALongitudinalWithoutDetailIsNotAssessed)
+{
+  load(1, true);
+  SM_Tech_LongStiffener* without = nullptr;
+  SM_Tech_LongStiffener* with = nullptr;
+  for (SM_Tech_LongStiffener* s : longStiffeners()) {
+    if (s->fatigueData().myDetailType == 0 && without == nullptr)
+      without = s;
+    if (s->fatigueData().myDetailType != 0 && s->results()->fatigue_life() > 0.0 && with == nullptr)
+      with = s;
+  }
+  ASSERT_NE(without, nullptr) << "the example holds a longitudinal without a fatigue detail";
+  ASSERT_NE(with, nullptr) << "the example holds an assessed longitudinal";
+  EXPECT_EQ(without->results()->fatigue_life(), 0.0);
+  const std::string tip = ActMan_Uri::toPath(*without) + "?viewId&eq;34#Tip";
+  for (const char* fragment : {"#Results", "#Summary"}) {
+    const QString text = shown(page(path(*without, fragment)));
+    EXPECT_TRUE(text.contains("Fat. damage not assessed 1.00")) << fragment << text.toStdString();
+    EXPECT_TRUE(text.contains("Fat. life [Years] not assessed 25.00")) << fragment;
+    EXPECT_FALSE(text.contains("Fat. life [Years] 0 ")) << fragment;
+  }
+  EXPECT_TRUE(shown(page(path(*without, "#Results"))).contains("K gh = n.a."));
+  EXPECT_TRUE(shown(page(tip)).contains("not assessed"));
+
+  const SM_Tech_LongStiffResults& r = *with->results();
+  for (const char* fragment : {"#Results", "#Summary"}) {
+    const QString text = shown(page(path(*with, fragment)));
+    EXPECT_TRUE(text.contains("Fat. damage " + number(r.fatigue_damage(), 2) + " 1.00")) << fragment << text.toStdString();
+    EXPECT_TRUE(text.contains("Fat. life [Years] " + HtmlRes_Stiff::fatigueLife(r.fatigue_life()) + " 25.00")) << fragment;
   }
 }
 
@@ -221,6 +257,8 @@ TEST_F(StiffenerPages, ChecksAreRedOnlyWhenBrokenAndAlwaysForNaN)
       EXPECT_EQ(page(path(s, fragment)).contains(red.arg(cell)), c.isRed) << c.required << fragment;
   }
   // The fatigue damage is red on the pages, plain in the report rows.
+  s.fatigueData().myDetailType = SM_Tech::detailType_e(1);
+  r.fatigue_life() = 25.0 / 1.2;
   r.fatigue_damage() = 1.2;
   EXPECT_TRUE(page(path(s, "#Results")).contains(red.arg("1.20")));
   EXPECT_TRUE(page(path(s, "#Summary")).contains(red.arg("1.20")));
@@ -420,7 +458,10 @@ TEST_F(StiffenerPages, TipOfTheSketchViews)
   EXPECT_TRUE(withView(11).contains("0.300;0.000"));
   EXPECT_TRUE(withView(11).contains(base));
   EXPECT_EQ(withView(5), base);
-  EXPECT_TRUE(withView(34).contains(number(s.results()->fatigue_damage(), 2)));
+  s.fatigueData().myDetailType = SM_Tech::detailType_e(1);
+  s.results()->fatigue_life() = 40.0;
+  s.results()->fatigue_damage() = 0.6;
+  EXPECT_TRUE(withView(34).contains("0.60"));
 
   SM_Tech_TransvSpan& span = governedSpan();
   span.transvStiffener()->myBracket1.myLength = 0.4;
