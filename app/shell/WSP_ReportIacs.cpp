@@ -167,6 +167,7 @@ void WSP_ReportController::buildIacsText(const char* kind, QString& text)
       // an entry that cannot be read is left out
     }
   }
+  text += "\r\n"; // the last line ends like the others
 }
 
 void WSP_ReportController::buildIacsStrakeText()
