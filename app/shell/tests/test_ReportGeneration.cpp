@@ -293,10 +293,11 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   const std::string strakes = read(scratch / (baseName() + ".strake.txt"));
   const std::vector<std::string> strakeLinesRead = lines(strakes);
   const SM_BSD& bsd = WSP_Program::currentShip()->getBSD();
-  // The database's texts on one line each.
+  // The database's texts on one line each, without the padding of their
+  // fields.
   auto oneLine = [](std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
+    return QString::fromStdString(text).trimmed().toStdString();
   };
   ASSERT_EQ(strakeLinesRead.size(), 10u + ids.size()); // the header, the object lines
   EXPECT_EQ(strakeLinesRead[0].rfind("Date\t\t: ", 0), 0u);
@@ -304,6 +305,7 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   EXPECT_EQ(strakeLinesRead[2], "Application\t: Pelk KVB version 1.8.0"); // once
   EXPECT_EQ(strakeLinesRead[3], oneLine(bsd.myShipName));
   EXPECT_EQ(strakeLinesRead[4], oneLine(bsd.myShipBuilder));
+  EXPECT_NE(bsd.myShipName.back(), strakeLinesRead[3].back()); // the example pads the name; the table does not
   EXPECT_EQ(strakeLinesRead[6], std::string(36, '-'));
   EXPECT_EQ(strakeLinesRead[7], "Longitudinal Plating");
   EXPECT_EQ(strakeLinesRead[9],
