@@ -52,6 +52,8 @@ QString iacsLine(const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
+  // The table's columns are net scantlings: the plate less its corrosion
+  // addition, and the governing net requirement as computed.
   QString source = "---";
   if (r.is_t_R_Net_min_Dimensioning())
     source = "min";
@@ -64,9 +66,9 @@ QString iacsLine(const SM_Tech_Strake& strake)
   const QStringList fields = {QString::fromStdString(strake.panel()->getName()).simplified(),
                               QString("Strake%1").arg(strake.Id()),
                               HtmlPres_Material::toString(*strake.material()),
-                              number(t),
+                              number(r.t_Net_Local(t)),
                               "mm",
-                              number(r.t_R_Gross()),
+                              number(std::max({r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB})),
                               "mm",
                               source,
                               "",

@@ -10,11 +10,13 @@
 #include "TextException.h"
 #include "WSP_HtmlEncoding.h"
 #include "WSP_ReportController.h"
+#include "WSP_ReportLinks.h"
 #include "WSP_ReportTemplates.h"
 #include "__mlException.h"
 
 #include <QDir>
 #include <cstring>
+#include <vector>
 
 namespace {
 using Error = ML::__mlException<ML::__mlError>;
@@ -44,6 +46,13 @@ void placeByName(HtmlMan_Composer& composer, const std::string& path, const QStr
   else
     // In front of the name wherever it stands; the name stays for later pages.
     composer.setValue(path.c_str(), page + QString::fromStdString(path));
+}
+
+// What a page adds to the one document of the compact report: the inside of
+// its body when the page is a document of its own.
+QString bodyOf(QString page)
+{
+  return HtmlMan_Composer(page, false).extractBody();
 }
 } // namespace
 
@@ -109,15 +118,19 @@ void WSP_ReportController::writeCompactReport(const QString& outputFolder)
   for (const std::string& uri : selection) {
     const QString page = HtmlMan_Manager::self()->queryPage(withFragment(uri, ActMan_Uri::fragment_compactReport));
     if (!page.isEmpty())
-      placePage(composer, uri, page);
+      placePage(composer, uri, bodyOf(page));
   }
   clearPlaceholders(composer);
   if (SM::SectionSet().empty())
     throw TextException("Invalid section found in HtmlPres_CompactReport::toString");
+  // One file: a link to an object's page has nowhere to go but its own
+  // anchors.
+  html = WSP_ReportLinks::resolveLinks(html, {});
 
   const QString base = reportBase(folder);
   const QString file = base + freeSuffix(base, {".html"}) + ".html";
   writeFile(file, WSP_HtmlEncoding::windows1252(html));
+  writePictures(QDir(outputDirectory(folder)), {html});
   reportWritten({file}, file, file, false);
 }
 
@@ -128,7 +141,7 @@ QString WSP_ReportController::indexPage(const std::set<std::string>& selection)
   QString page = WSP_ReportTemplates::indexPage();
   HtmlMan_Composer composer(page, false);
   for (const std::string& uri : selection) {
-    const std::string link = ActMan_Uri::toUrl(uri, "");
+    const std::string link = WSP_ReportLinks::pageFileName(uri).toStdString();
     composer.setAnchor("__index_item__", link, QString::fromStdString(link));
     composer.setValue("__next_item__", QString("__index_item__<BR>__next_item__"));
   }
@@ -145,10 +158,39 @@ void WSP_ReportController::writeWebSitePages(const QString& outputFolder)
   // The pages go inside the folder, whether or not its name ends with a
   // separator.
   const QDir directory(outputDirectory(folder));
+  // Every page is asked for first: a link can only go to a page that is
+  // written.
+  struct Written
+  {
+    QString file;
+    QString page;
+  };
+  std::vector<Written> pages;
+  QMap<QString, QString> files;
   for (const std::string& uri : selection) {
-    const QString page = HtmlMan_Manager::self()->queryPage(withFragment(uri, ActMan_Uri::fragment_webSiteReport));
-    if (!page.isEmpty())
-      writeFile(directory.filePath(QString::fromStdString(ActMan_Uri::toFileName(uri))), WSP_HtmlEncoding::windows1252(page));
+    QString page = HtmlMan_Manager::self()->queryPage(withFragment(uri, ActMan_Uri::fragment_webSiteReport));
+    if (page.isEmpty())
+      continue;
+    pages.push_back({WSP_ReportLinks::pageFileName(uri), std::move(page)});
+    files.insert(QString::fromStdString(ActMan_Uri::path(uri)), pages.back().file);
   }
-  writeFile(directory.filePath("index.html"), WSP_HtmlEncoding::windows1252(indexPage(selection)));
+  QStringList texts;
+  for (Written& written : pages) {
+    written.page = WSP_ReportLinks::resolveLinks(written.page, files);
+    writeFile(directory.filePath(written.file), WSP_HtmlEncoding::windows1252(written.page));
+    texts << written.page;
+  }
+  writeFile(directory.filePath("index.html"), WSP_HtmlEncoding::windows1252(WSP_ReportLinks::resolveLinks(indexPage(selection), files)));
+  writePictures(directory, texts);
+}
+
+void WSP_ReportController::writePictures(const QDir& directory, const QStringList& pages)
+{
+  QStringList names;
+  for (const QString& page : pages)
+    for (const QString& name : WSP_ReportLinks::storedPictures(page))
+      if (!names.contains(name))
+        names << name;
+  for (const QString& name : names)
+    writeFile(directory.filePath(name), WSP_ReportLinks::pictureFile(name));
 }

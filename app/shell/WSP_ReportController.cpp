@@ -48,8 +48,9 @@ QString WSP_ReportController::reportBase(const QString& outputFolder)
   if (!SM::SectionSet().empty())
     sectionName = QString::fromStdString((*SM::SectionSet().begin())->getProperties().myName);
   // Blanks are tidied in the name only: the folder is the one chosen, blanks
-  // and all.
-  const QString name = (shipName + "." + sectionName).simplified();
+  // and all. The database pads the ship name to its field's width; the
+  // padding is no part of the name.
+  const QString name = (shipName.simplified() + "." + sectionName).simplified();
   return QDir::toNativeSeparators(outputDirectory(outputFolder) + "/" + name);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 class HtmlMan_Composer;
+class QDir;
 
 class WSP_ReportController
 {
@@ -77,4 +78,7 @@ private:
   void reportWritten(const QStringList& files, const QString& storedIn, const QString& hintPath, bool iacsTables);
 
   static void writeFile(const QString& name, const QByteArray& bytes);
+  // The pictures the pages show, written into the directory under the names
+  // the pages give them.
+  static void writePictures(const QDir& directory, const QStringList& pages);
 };

@@ -81,13 +81,14 @@ void addLongStiffsToSel()
 }
 
 // A text of the basic ship data as one line of the header: a line end the
-// database left in it would break the table's layout.
+// database left in it would break the table's layout, and the blanks that
+// pad its field are no part of it.
 QString headerLine(const std::string& text)
 {
   QString line = QString::fromStdString(text);
   line.remove('\r');
   line.remove('\n');
-  return line;
+  return line.trimmed();
 }
 
 // The table's 8-bit text: the code page of the engineers' files.
@@ -167,6 +168,7 @@ void WSP_ReportController::buildIacsText(const char* kind, QString& text)
       // an entry that cannot be read is left out
     }
   }
+  text += "\r\n"; // the last line ends like the others
 }
 
 void WSP_ReportController::buildIacsStrakeText()

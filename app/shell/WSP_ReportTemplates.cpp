@@ -199,33 +199,31 @@ QString indexPage()
          "Results</FONT></FONT></FONT></P> <P STYLE='margin-bottom: 0in'><BR> __index_item__<BR>__next_item__</P> </BODY> </HTML> ";
 }
 
+namespace {
+// Every line ends with CR LF like the object lines, which bring their own
+// line break in front; the column line therefore ends without one.
+QString iacsHeader(const char* title, const char* columns)
+{
+  const QString rule(36, '-');
+  return QString("Date\t\t: my_Date\r\n"
+                 "Time\t\t: my_Time\r\n"
+                 "Application\t: my_AppName\r\n"
+                 "my_ShipName\r\n"
+                 "my_ShipBuilder\r\n"
+                 "\r\n") +
+         rule + "\r\n" + title + "\r\n" + rule + "\r\n" + columns;
+}
+} // namespace
+
 QString iacsStrakeHeader()
 {
-  return "Date\t\t: my_Date\n"
-         "Time\t\t: my_Time\n"
-         "Application\t: my_AppName\n"
-         "my_AppName\n"
-         "my_ShipName\n"
-         "my_ShipBuilder\n"
-         "\n"
-         "------------------------------------\n"
-         "Longitudinal Plating\n"
-         "------------------------------------\n"
-         "Item\tItem Description\tMaterial\tScant.Net\t\tReq.Net\t\tBasis\tReference\tRenewal\t\tCor.Add.\t\tNotes\n";
+  return iacsHeader("Longitudinal Plating",
+                    "Item\tItem Description\tMaterial\tScant.Net\t\tReq.Net\t\tBasis\tReference\tRenewal\t\tCor.Add.\t\tNotes");
 }
 
 QString iacsStiffenerHeader()
 {
-  return "Date\t\t: my_Date\n"
-         "Time\t\t: my_Time\n"
-         "Application\t: my_AppName\n"
-         "my_ShipName\n"
-         "my_ShipBuilder\n"
-         "\n"
-         "------------------------------------\n"
-         "Longitudinal Stiffeners\n"
-         "------------------------------------\n"
-         "Item\tItem Description\tMaterial\tNet W Act\t\tNet W Rq\t\tBasis W\tNet ASh Act\t\tNet ASh Rq\t\tBasis "
-         "ASh\tReference\tRenewal (web)\tRenewal (flange)\tNotes\n";
+  return iacsHeader("Longitudinal Stiffeners", "Item\tItem Description\tMaterial\tNet W Act\t\tNet W Rq\t\tBasis W\tNet ASh Act\t\tNet "
+                                               "ASh Rq\t\tBasis ASh\tReference\tRenewal (web)\tRenewal (flange)\tNotes");
 }
 } // namespace WSP_ReportTemplates

@@ -29,7 +29,8 @@ QString tableTemplate(const char* className);
 QString indexPage();
 
 // The headers of the IACS tables, with the placeholders my_Date, my_Time,
-// my_AppName (twice in the strake table), my_ShipName and my_ShipBuilder.
+// my_AppName, my_ShipName and my_ShipBuilder; lines end with CR LF, the
+// column line without one (each object line begins with its own).
 QString iacsStrakeHeader();
 QString iacsStiffenerHeader();
 } // namespace WSP_ReportTemplates

@@ -136,7 +136,7 @@ TEST_F(StrakePages, IacsLineHoldsThicknessRequirementRenewalAndSource)
   ASSERT_EQ(fields.size(), 13) << line.toStdString();
   EXPECT_EQ(fields[0], "Deck Plate");
   EXPECT_EQ(fields[1], QString("Strake%1").arg(strake->Id()));
-  EXPECT_EQ(fields.mid(3, 5).join('|'), "12.00|mm|11.00|mm|min");
+  EXPECT_EQ(fields.mid(3, 5).join('|'), "10.50|mm|9.50|mm|min"); // net, under the net labels
   EXPECT_EQ(fields.mid(8).join('|'), "|10.50|mm|1.50|mm");
 
   onlyRequirement(0.0, 9.5, 0.0);

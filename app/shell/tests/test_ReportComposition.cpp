@@ -94,11 +94,13 @@ TEST(ReportComposition, IndexLinksEveryPageByItsFileName)
 {
   EXPECT_TRUE(WSP_ReportController::indexPage({}).isNull());
   const QString index = WSP_ReportController::indexPage({"select://a/SM_Tech_Strake/12", "select://a/__BSD_REF__"});
-  EXPECT_TRUE(index.contains("\".SM_Tech_Strake.12.html\""));
-  EXPECT_TRUE(index.contains("\".__BSD_REF__.html\""));
+  // The names of the files written, none of them hidden.
+  EXPECT_TRUE(index.contains("\"SM_Tech_Strake.12.html\""));
+  EXPECT_TRUE(index.contains("\"__BSD_REF__.html\""));
+  EXPECT_FALSE(index.contains("\".")) << index.toStdString();
   EXPECT_FALSE(index.contains("__index_item__"));
   EXPECT_FALSE(index.contains("__next_item__"));
-  EXPECT_LT(index.indexOf(".SM_Tech_Strake.12.html"), index.indexOf(".__BSD_REF__.html"));
+  EXPECT_LT(index.indexOf("SM_Tech_Strake.12.html"), index.indexOf("__BSD_REF__.html"));
 }
 
 TEST(ReportComposition, FragmentOfARequest)
@@ -143,6 +145,15 @@ TEST_F(ReportFiles, TheShipNameLosesTheCharactersAFileNameCannotHoldAndTheFolder
   // Blanks and line ends are tidied in the name alone.
   const std::string name = QString::fromStdString("M_V Ocean_Vodu_ _A__1____." + section).simplified().toStdString();
   EXPECT_EQ(base.toStdString(), (fs::canonical(folder) / name).string());
+}
+
+TEST_F(ReportFiles, TheShipNameLosesThePaddingOfItsDatabaseField)
+{
+  WSP_Program::currentShip()->getBSD().setShipName("  Vandrel Trader          ");
+  const std::string section = (*SM::SectionSet().begin())->getProperties().myName;
+  const QString base = WSP_ReportController::reportBase(QString::fromStdString(scratch.path().string()));
+  const std::string name = QString::fromStdString("Vandrel Trader." + section).simplified().toStdString();
+  EXPECT_EQ(base.toStdString(), (fs::canonical(scratch.path()) / name).string());
 }
 
 TEST_F(ReportFiles, SuffixesCountUpWhileAnyOfTheNamesIsTaken)

@@ -44,12 +44,16 @@ public:
   }
 };
 
+// The lines of a table whose every line ends with CR LF; a line end of
+// another kind stays inside its line, where the tests see it.
 std::vector<std::string> lines(const std::string& text)
 {
   std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    result.push_back(line);
+  std::size_t from = 0;
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos; from = end + 2, end = text.find("\r\n", from))
+    result.push_back(text.substr(from, end - from));
+  if (from < text.size())
+    result.push_back(text.substr(from));
   return result;
 }
 } // namespace
@@ -86,7 +90,9 @@ protected:
   // The report's file name without extension, as the ship and section give it.
   std::string baseName() const
   {
-    return QString::fromStdString(WSP_Program::currentShip()->getBSD().myShipName + "." + section().getProperties().myName)
+    // The ship name without the padding of its database field.
+    return (QString::fromStdString(WSP_Program::currentShip()->getBSD().myShipName).simplified() + "." +
+            QString::fromStdString(section().getProperties().myName))
         .simplified()
         .toStdString();
   }
@@ -138,7 +144,8 @@ TEST_F(ReportGeneration, CompactReportHoldsTheSectionResultsAndOpensInTheViewer)
   pressReport(folderText(scratch.path()));
   const fs::path file = scratch / (baseName() + ".html");
   ASSERT_TRUE(fs::exists(file)) << file;
-  EXPECT_EQ(scratch.entries(), 1u); // no temporary file left
+  EXPECT_TRUE(fs::exists(scratch / "Zuvizevu")); // the cover page's logo
+  EXPECT_EQ(scratch.entries(), 2u);              // no temporary file left
   const std::string html = read(file);
   EXPECT_EQ(html.rfind("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>", 0), 0u);
   EXPECT_NE(html.find("charset=windows-1252"), std::string::npos);
@@ -244,8 +251,8 @@ TEST_F(ReportGeneration, WebPagesGoInsideTheFolderBesideTheirIndex)
   EXPECT_EQ(scratch.entries(), 1u);
   const std::string index = read(site / "index.html");
   EXPECT_NE(index.find("Index of Results"), std::string::npos);
-  const std::string sectionFile = ActMan_Uri::toFileName("select://x/" + ActMan_Uri::toPath(section()));
-  const std::vector<std::string> pages = {".__COVERPAGE_REF__.html", ".__BSD_REF__.html", sectionFile};
+  const std::string sectionFile = "SM_Tech_Section." + ActMan_Uri::toTechIdArg(section()) + ".html";
+  const std::vector<std::string> pages = {"__COVERPAGE_REF__.html", "__BSD_REF__.html", sectionFile};
   for (const std::string& page : pages) {
     SCOPED_TRACE(page);
     ASSERT_TRUE(fs::exists(site / page));
@@ -286,27 +293,32 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   const std::string strakes = read(scratch / (baseName() + ".strake.txt"));
   const std::vector<std::string> strakeLinesRead = lines(strakes);
   const SM_BSD& bsd = WSP_Program::currentShip()->getBSD();
-  // The database's texts on one line each.
+  // The database's texts on one line each, without the padding of their
+  // fields.
   auto oneLine = [](std::string text) {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
+    return QString::fromStdString(text).trimmed().toStdString();
   };
-  ASSERT_EQ(strakeLinesRead.size(), 12u + ids.size()); // the header, a lone CR, the object lines
+  ASSERT_EQ(strakeLinesRead.size(), 10u + ids.size()); // the header, the object lines
   EXPECT_EQ(strakeLinesRead[0].rfind("Date\t\t: ", 0), 0u);
   EXPECT_EQ(strakeLinesRead[1].rfind("Time\t\t: ", 0), 0u);
-  EXPECT_EQ(strakeLinesRead[2], "Application\t: Pelk KVB version 1.8.0");
-  EXPECT_EQ(strakeLinesRead[3], "Pelk KVB version 1.8.0");
-  EXPECT_EQ(strakeLinesRead[4], oneLine(bsd.myShipName));
-  EXPECT_EQ(strakeLinesRead[5], oneLine(bsd.myShipBuilder));
-  EXPECT_EQ(strakeLinesRead[7], std::string(36, '-'));
-  EXPECT_EQ(strakeLinesRead[8], "Longitudinal Plating");
-  EXPECT_EQ(strakeLinesRead[10],
+  EXPECT_EQ(strakeLinesRead[2], "Application\t: Pelk KVB version 1.8.0"); // once
+  EXPECT_EQ(strakeLinesRead[3], oneLine(bsd.myShipName));
+  EXPECT_EQ(strakeLinesRead[4], oneLine(bsd.myShipBuilder));
+  EXPECT_NE(bsd.myShipName.back(), strakeLinesRead[3].back()); // the example pads the name; the table does not
+  EXPECT_EQ(strakeLinesRead[6], std::string(36, '-'));
+  EXPECT_EQ(strakeLinesRead[7], "Longitudinal Plating");
+  EXPECT_EQ(strakeLinesRead[9],
             "Item\tItem Description\tMaterial\tScant.Net\t\tReq.Net\t\tBasis\tReference\tRenewal\t\tCor.Add.\t\tNotes");
-  // One line per strake, ascending ids; CR LF before each, none at the end.
+  // One line per strake, ascending ids; every line of the file ends with
+  // CR LF, the last one too, and no line end of another kind is left.
   std::string expected;
   for (unsigned long id : ids)
     expected += "\r\nSM_Tech_Strake\t" + std::to_string(id);
+  expected += "\r\n";
   EXPECT_EQ(strakes.substr(strakes.size() - expected.size()), expected);
+  for (const std::string& line : strakeLinesRead)
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
 
   // Answered No: the stiffener table holds its header alone, the
   // application named once.
@@ -315,7 +327,7 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   ASSERT_EQ(stiffenerLinesRead.size(), 10u);
   EXPECT_EQ(stiffenerLinesRead[3], oneLine(bsd.myShipName));
   EXPECT_EQ(stiffenerLinesRead[7], "Longitudinal Stiffeners");
-  EXPECT_EQ(stiffeners.back(), '\n');
+  EXPECT_EQ(stiffeners.substr(stiffeners.size() - 7), "Notes\r\n");
 
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].arguments.size(), 2);
@@ -416,15 +428,11 @@ TEST_F(ReportGeneration, TheStrakeAndStiffenerPagesGiveTheLinesOfTheIacsTables)
   std::size_t strakeCount = 0;
   for (const SM_Tech_Panel* panel : section().getPanelList())
     strakeCount += panel->getStrakeList().size();
-  // The object lines follow the header, each begun by CR LF and made of
-  // the page's tab-separated fields.
+  // The object lines follow the ten lines of the header, each made of the
+  // page's tab-separated fields.
   const auto objectLines = [](const std::string& table) {
-    std::vector<std::string> found;
-    for (std::size_t at = table.find("\r\n"); at != std::string::npos;) {
-      const std::size_t next = table.find("\r\n", at + 2);
-      found.push_back(table.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2));
-      at = next;
-    }
+    std::vector<std::string> found = lines(table);
+    found.erase(found.begin(), found.begin() + std::min<std::size_t>(10, found.size()));
     return found;
   };
   const std::vector<std::string> strakes = objectLines(read(scratch / (baseName() + ".strake.txt")));
