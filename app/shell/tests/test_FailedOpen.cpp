@@ -13,12 +13,15 @@
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
 #include "WSP_DlgCalcOptions.h"
+#include "WSP_FormsViewer.h"
+#include "WSP_FormsWindow.h"
 #include "WSP_ProjectLifeCycle.h"
 #include "WSP_Toolbar.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <fstream>
 #include <sstream>
@@ -37,6 +40,7 @@ struct Project
   std::string selected;
   int graphs = 0;
   std::vector<QPointF> graphMoments;
+  QString summary;
 
   bool operator==(const Project&) const = default;
 };
@@ -89,6 +93,7 @@ protected:
     p.graphs = graphs.size();
     if (!graphs.isEmpty())
       p.graphMoments = graphs.front()->momentPoints();
+    p.summary = window->getFormsWindow()->getFormsViewer()->browser()->toPlainText();
     return p;
   }
 
@@ -122,6 +127,7 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
   ASSERT_FALSE(before.graphMoments.empty());
   ASSERT_TRUE(before.resultViews);
   ASSERT_GT(before.sectionResults, 0u);
+  ASSERT_FALSE(before.summary.contains("Results Window")) << before.summary.toStdString();
   const std::size_t rowsBefore = messageRows().size();
 
   // The NODES header of the first item, and a line inside its list.
