@@ -5,6 +5,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QTextCodec>
 
 namespace {
 using Error = ML::__mlException<ML::__mlError>;
@@ -22,13 +23,37 @@ const std::string& cached(std::string& cache, const std::string& uri, std::strin
   return cache;
 }
 
+// The texts of an action are UTF-8, as every text inside the program is, so
+// that a name outside Latin-1 keeps its characters in a script. Bytes that
+// are no UTF-8 (a Latin-1 text from an older caller) are taken as Latin-1
+// characters rather than lost.
 QString toQt(const std::string& text)
 {
-  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+  QTextCodec::ConverterState state;
+  const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(text.data(), static_cast<int>(text.size()), &state);
+  return state.invalidChars == 0 ? utf8 : QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 std::string fromQt(const QString& text)
 {
-  return text.toLatin1().toStdString();
+  return text.toUtf8().toStdString();
+}
+
+// A part read from a script is checked on its own before the URI is put
+// together, so that no part can spill into the next one: an authority ends at
+// the first "/", a path at the first "?" or "#", a query at the first "#",
+// and a query or fragment after an empty path would be read as part of the
+// authority. A "#" inside a query is escaped as a query value escapes it
+// (ActMan_Uri::escapeArg); what has no escape is refused.
+void checkParts(const std::string& authority, const std::string& path, std::string& query, const std::string& fragment)
+{
+  if (authority.find_first_of("/?#") != std::string::npos)
+    throw Error() << "Invalid action Authority in XML: '" << authority << "' cannot hold '/', '?' or '#'";
+  if (path.find_first_of("?#") != std::string::npos)
+    throw Error() << "Invalid action Path in XML: '" << path << "' cannot hold '?' or '#'";
+  if (path.empty() && !(query.empty() && fragment.empty()))
+    throw Error() << "Invalid action Path in XML: an action with a query or a fragment needs a path";
+  for (std::size_t mark = query.find('#'); mark != std::string::npos; mark = query.find('#', mark))
+    query.replace(mark, 1, "&hs;");
 }
 } // namespace
 
@@ -190,6 +215,7 @@ void ActMan_Action::fromDomElement(const QDomDocument&, const QDomElement& eleme
   }
 
   __setType(texts[0]);
+  checkParts(texts[2], texts[3], texts[4], texts[5]);
   __setUri(ActMan_Uri::toUri(ActMan_Uri::schemeId(texts[1]), texts[2], texts[3], texts[4], texts[5]));
 }
 

@@ -9,7 +9,8 @@
 #include <QDate>
 #include <QDomDocument>
 #include <QFile>
-#include <QTextStream>
+#include <QRegularExpression>
+#include <QTextCodec>
 #include <QTime>
 #include <limits>
 #include <vector>
@@ -31,11 +32,16 @@ void inform(const std::string& text)
 
 QString toQt(const std::string& text)
 {
-  return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+  return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 std::string fromQt(const QString& text)
 {
-  return text.toLatin1().toStdString();
+  return text.toUtf8().toStdString();
+}
+// A file name as the file system spells it.
+QString fileNameToQt(const std::string& fileName)
+{
+  return QFile::decodeName(QByteArray::fromStdString(fileName));
 }
 
 // Clears the navigating (replaying) flag however the start of a page (a
@@ -115,6 +121,30 @@ bool isNewer(const std::string& a, const std::string& b)
     error << ", line " << line;
   error << ")";
   throw error;
+}
+
+// The 1-based line of a character position of the text.
+int lineAt(const QString& text, int position)
+{
+  return 1 + static_cast<int>(text.leftRef(position).count(QLatin1Char('\n')));
+}
+
+// The text of a script file. A declared encoding is honoured; without one a
+// script is UTF-8, as this program writes it, unless its bytes are no UTF-8:
+// then it is one of the original program's, which wrote Latin-1.
+QString decodeScript(const QByteArray& bytes, const std::string& fileName)
+{
+  static const QRegularExpression declaration(R"(^\s*<\?xml[^>]*\bencoding\s*=\s*["']([A-Za-z0-9._-]+)["'])");
+  const QRegularExpressionMatch declared = declaration.match(QString::fromLatin1(bytes.left(256)));
+  if (declared.hasMatch()) {
+    QTextCodec* codec = QTextCodec::codecForName(declared.captured(1).toLatin1());
+    if (codec == nullptr)
+      fail("Cannot complete reading history: unknown encoding '" + declared.captured(1).toStdString() + "'", fileName, 1);
+    return codec->toUnicode(bytes);
+  }
+  QTextCodec::ConverterState state;
+  const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+  return state.invalidChars == 0 ? text : QString::fromLatin1(bytes);
 }
 
 // The one element of that tag holding a text, checked as the script reader
@@ -398,12 +428,15 @@ void ActMan_History::dumpXml(const std::string& fileName, const std::string& app
   for (const ActMan_Action& action : myBackStack)
     dumpXml_action(document, actions, action);
 
-  // Latin-1 bytes with the CR LF line ends of the original program's files;
-  // a reader turns CR LF back into LF, so no text changes.
-  QByteArray bytes = document.toString(2).toLatin1();
+  // UTF-8 (XML's encoding when none is declared) with the CR LF line ends of
+  // the original program's files. The reader turns CR LF back into LF, as XML
+  // does; a carriage return of a text is written as a character reference,
+  // which no line-end handling touches, so every text reads back as it was.
+  QString text = document.toString(2);
+  text.replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+  QByteArray bytes = text.toUtf8();
   bytes.replace("\n", "\r\n");
-  const QByteArray path = QFile::encodeName(toQt(fileName));
-  if (!SafeFile::replaceContents(path.toStdString(), bytes.toStdString()))
+  if (!SafeFile::replaceContents(fileName, bytes.toStdString()))
     throw Error() << "Cannot write file '" << fileName << "'";
 
   if (myDropped > 0)
@@ -413,13 +446,25 @@ void ActMan_History::dumpXml(const std::string& fileName, const std::string& app
 
 void ActMan_History::loadXml(const std::string& fileName, const std::string& appName, const std::string& appVersion) const
 {
-  QFile file(toQt(fileName));
+  QFile file(fileNameToQt(fileName));
   if (!file.open(QIODevice::ReadOnly))
     throw Error() << "Cannot open file '" << fileName << "'";
-  QTextStream stream(&file);
-  stream.setCodec("ISO 8859-1");
-  const QString text = stream.readAll();
+  QString text = decodeScript(file.readAll(), fileName);
   file.close();
+
+  // Entities are refused before any parser sees them: a script never
+  // declares one, and an entity declared after the ones that use it gets past
+  // the parser's own expansion limit.
+  const int entity = text.indexOf(QLatin1String("<!ENTITY"));
+  if (entity >= 0)
+    fail("Cannot complete reading history: the script declares entities in a document type declaration, which scripts never hold",
+         fileName, lineAt(text, entity));
+
+  // Line ends as XML reads them: CR LF and a lone CR become LF, so that the
+  // CR LF this program writes gives back the line feeds of a text and adds
+  // no carriage return to it.
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
   QDomDocument document;
   QString message;

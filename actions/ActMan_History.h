@@ -9,7 +9,10 @@
 // "history:" actions (made by the action_* factories) are carried out with
 // execCmd.
 //
-// File, application and version names are 8-bit Latin-1 texts.
+// Application and version names are UTF-8 texts; a file name is the file
+// system's bytes of the name (UTF-8 on Linux). Scripts are written in UTF-8;
+// a script without an encoding declaration that is not UTF-8 is read as
+// Latin-1, as the original program wrote them.
 
 #include "ActMan_Action.h"
 #include "__mlException.h"
@@ -120,8 +123,11 @@ public:
   // manager. The whole file is read and checked first: a file that cannot be
   // parsed, names another application or a newer version (compared number by
   // number, "1.10.0" being newer than "1.8.0"), or holds an action with a
-  // missing part, an unknown type or scheme fails with one error naming the
-  // file and line, and none of its actions is started.
+  // missing part, an unknown type or scheme, or a part that would spill
+  // into the next one fails with one error naming the file and line, and none
+  // of its actions is started. A script that declares entities is refused
+  // before the XML is parsed: scripts never hold them, and their expansion
+  // could take any amount of time and memory.
   void loadXml(const std::string& fileName, const std::string& appName, const std::string& appVersion) const;
 
   const Stack& backStack() const { return myBackStack; }

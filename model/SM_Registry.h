@@ -6,7 +6,13 @@
 
 #define SM_DEFINE_REGISTERED_KIND(T, Name, IdManagerMember)                                                            \
   SM_Factory<T>* SM::my##Name##Factory = nullptr;                                                                    \
-  SM_Factory<T>* SM::get##Name##Factory() { return SM::lazyFactory<T>(my##Name##Factory, &IdManagerMember, kind_##Name); } \
+  SM_Factory<T>* SM::get##Name##Factory()                                                                           \
+  {                                                                                                                  \
+    /* The kind's factory is whichever my##Name##Factory names, also after SM_RegistryStash exchanged it. */         \
+    SM_Factory<T>* factory = SM::lazyFactory<T>(my##Name##Factory, &IdManagerMember, kind_##Name);                 \
+    myFactories[kind_##Name] = factory;                                                                              \
+    return factory;                                                                                                  \
+  }                                                                                                                  \
   T* SM::createObj(const T& prototype, SM_Id id) { return get##Name##Factory()->createObj(prototype, id); }          \
   T* SM::findObj(const T&, SM_Id id) { return get##Name##Factory()->findObjById(id); }                              \
   void SM::destroyObj(T* object) { get##Name##Factory()->destroyObj(object); }                                      \

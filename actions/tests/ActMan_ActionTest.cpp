@@ -103,7 +103,7 @@ TEST_F(ActionTest, WrittenElementsReadBackToTheSameAction)
       "select://SK2D_Sketch/SM_Tech_Panel/12?viewId&eq;7#Tip",
       "history://WSP_MainWindow/Back",
       "update://SelMan_Manager",
-      "ui://WSP_MainWindow/QAction/m_acFileSaveAs?/tmp/a<b>&amp;c&sc;d \xe9t\xe9.htm",
+      "ui://WSP_MainWindow/QAction/m_acFileSaveAs?/tmp/a<b>&amp;c&sc;d \xc3\xa9t\xc3\xa9 \xe8\x88\xb9.htm",
   };
   for (const std::string& uri : uris) {
     const ActMan_Action written(uri, ActMan_Action::FollowUp);
@@ -113,6 +113,9 @@ TEST_F(ActionTest, WrittenElementsReadBackToTheSameAction)
     EXPECT_EQ(read.type(), "FollowUp");
     EXPECT_EQ(read.status(), ActMan_Action::New);
   }
+  // A Latin-1 text from an older caller keeps its characters, in UTF-8.
+  const ActMan_Action latin1("ui://WSP_MainWindow/QAction/m_acFileSaveAs?d \xe9t\xe9.htm", ActMan_Action::Statement);
+  EXPECT_EQ(ActMan_Action(document, latin1.toDomElement(document)).query(), "d \xc3\xa9t\xc3\xa9.htm");
 }
 
 TEST_F(ActionTest, AnElementHoldsSixChildrenInOrderAndEmptyPartsStayEmpty)

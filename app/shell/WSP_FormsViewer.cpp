@@ -236,7 +236,10 @@ void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
       if (qobject_cast<QAction*>(entry) == nullptr)
         throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
       const QString name = entry->objectName();
-      if (name == "m_acFileClose" || name == "m_acFileExit" || name == "m_acFileNew" || name == "m_acFileOpen")
+      // File Open resets on its follow-up without query, once the section
+      // has loaded: a load that fails leaves the summary of the open project.
+      if (name == "m_acFileClose" || name == "m_acFileExit" || name == "m_acFileNew" ||
+          (name == "m_acFileOpen" && action.query().empty()))
         reset();
       else if (name == "m_acUltLongStiffGraphs") {
         deleteControlPanel();

@@ -4,9 +4,12 @@
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
 #include "Filter_KE2.h"
+#include "Graph_UltimateStrength.h"
+#include "KE2_ImportMessage.h"
 #include "KE2_SectionCatalogue.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
+#include "SM_RegistryStash.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
 #include "SelMan_Manager.h"
@@ -43,12 +46,22 @@ std::string itemValue(const std::string& item)
   return item.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
 }
 
+// Whether the ";" at `pos` ends an escape of the file name ("&sc;", "&hs;",
+// ...): such a ";" belongs to the name and does not end the item.
+bool endsEscape(const std::string& query, std::size_t start, std::size_t pos)
+{
+  const std::size_t amp = query.rfind('&', pos);
+  return amp != std::string::npos && amp >= start && ActMan_Uri::unescapeArg(query.substr(amp, pos - amp + 1)).size() == 1;
+}
+
 std::vector<std::string> nonEmptyItems(const std::string& query)
 {
   std::vector<std::string> items;
   std::size_t start = 0;
   while (start <= query.size()) {
-    const std::size_t end = query.find(';', start);
+    std::size_t end = query.find(';', start);
+    while (end != std::string::npos && endsEscape(query, start, end))
+      end = query.find(';', end + 1);
     const std::string item = query.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!item.empty())
       items.push_back(item);
@@ -91,6 +104,10 @@ void WSP_ProjectLifeCycle::closeShipProject(const ActMan_Action& action, bool ke
     forms->clear();
     forms->resetWidth();
   }
+  // A graph window holds the figures of the project it was opened on: left
+  // open, it would show them as those of the next one.
+  for (Graph_UltimateStrength* graph : myWindow.findChildren<Graph_UltimateStrength*>())
+    delete graph;
   SelMan_Manager::self()->reset();
   delete WSP_Program::state().currentShip;
   WSP_Program::state().currentShip = nullptr;
@@ -133,55 +150,109 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
     throw ML::__mlException<ML::__mlError>() << "No Section ID Specified - Load operation aborted";
 
   // A tab that refuses to close keeps its project: nothing is read into it.
-  if (!myWindow.canCloseProject())
+  if (!myWindow.canCloseProject() || myWindow.getTabContainer() == nullptr)
     return;
-  newShipProject(action);
-  if (myWindow.getTabContainer() == nullptr)
-    return;
+  QTreeWidgetItem* lastOldMessage = lastMessage();
   info("Loading data...");
   QApplication::setOverrideCursor(Qt::WaitCursor);
 
-  std::unique_ptr<Filter_KE2> filter;
+  // The section is read into a registry of its own while the open project,
+  // with its results, views and graphs, waits aside untouched: a file that
+  // cannot be loaded leaves the project exactly as it was.
+  const std::uint32_t id = sectionNumber(sectionId);
+  auto ship = std::make_unique<SM_Tech_Ship>();
+  SM_RegistryStash openProject;
+  openProject.swap();
+  const auto putProjectBack = [&openProject] {
+    SM::clean();
+    openProject.swap();
+    QApplication::restoreOverrideCursor();
+  };
   try {
-    filter = std::make_unique<Filter_KE2>(fileName, WSP_Program::currentShip());
-    {
-      WSP_ComputeScope computing;
-      filter->Load(sectionNumber(sectionId));
-    }
-    SM_Tech_Section* section = SM::SectionSet().empty() ? nullptr : *SM::SectionSet().begin();
-    const bool symmetric = section != nullptr && section->getProperties().myFlag == 0;
-
-    const ActMan_Action halfView(ActMan_Uri::scheme_ui, myWindow, ActMan_Uri::toPath(*myWindow.action("m_acViewHalfModel")),
-                                 toNestedQueryArg("status", symmetric ? "on" : "off"), "", ActMan_Action::Statement);
-    myWindow.decodeViewHalfModel(halfView);
-    info(symmetric ? "Visualizing half section (symmetric section)" : "Visualizing full section (asymmetric section)");
-
-    myWindow.setWindowTitle(
-        QString("%1 v%2 - %3").arg(WSP_Program::ProductName, WSP_Program::Version, QFile::decodeName(fileName.c_str())));
-    WSP_Program::state().projectFile = fileName;
-    myWindow.enableAllCheckViews();
-    myWindow.UpdateNavCtrlButtons();
-    QApplication::restoreOverrideCursor();
-    info("Data successfully loaded");
-
-    ActMan_Manager* bus = ActMan_Manager::self();
-    bus->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, myWindow, action.path(), "", "", ActMan_Action::FollowUp));
-    if (section != nullptr)
-      bus->actionStart(ActMan_Action(ActMan_Uri::scheme_select, myWindow, ActMan_Uri::toPath(*section), "", ActMan_Uri::toFragmentData(),
-                                     ActMan_Action::FollowUp));
-    filter.reset();
+    Filter_KE2 filter(fileName, ship.get());
+    WSP_ComputeScope computing;
+    filter.Load(id);
   } catch (const TextException& error) {
-    filter.reset();
-    QApplication::restoreOverrideCursor();
-    ML_Tracklog::GetInstance()->AppendFatal((error.text() + " --- The data cannot be loaded.").c_str(), false);
-    newShipProject(action, true);
+    putProjectBack();
+    const std::string message = KE2_ImportMessage::describe(error, fileName, id) + " --- The data cannot be loaded.";
+    ML_Tracklog::GetInstance()->AppendFatal(message.c_str(), false);
+    keepOrMakeProject(action);
+    return;
   } catch (const QString& text) {
-    filter.reset();
-    QApplication::restoreOverrideCursor();
+    putProjectBack();
     ML_Tracklog::GetInstance()->AppendError(text.toUtf8().constData(), false);
     ML_Tracklog::GetInstance()->AppendError("The data cannot be loaded.", false);
-    newShipProject(action, true);
+    keepOrMakeProject(action);
+    return;
+  } catch (...) {
+    putProjectBack();
+    throw;
   }
+
+  // Loaded: the new section waits aside while the old project closes.
+  SM_RegistryStash loaded;
+  loaded.swap();
+  openProject.swap();
+  QApplication::restoreOverrideCursor();
+  if (!myWindow.canCloseProject())
+    return; // the open project stays; the section read goes with `loaded`
+  dropMessagesUpTo(lastOldMessage);
+  newShipProject(action, true);
+  loaded.swap();
+  delete WSP_Program::state().currentShip;
+  WSP_Program::state().currentShip = ship.release();
+
+  SM_Tech_Section* section = SM::SectionSet().empty() ? nullptr : *SM::SectionSet().begin();
+  const bool symmetric = section != nullptr && section->getProperties().myFlag == 0;
+  const ActMan_Action halfView(ActMan_Uri::scheme_ui, myWindow, ActMan_Uri::toPath(*myWindow.action("m_acViewHalfModel")),
+                               toNestedQueryArg("status", symmetric ? "on" : "off"), "", ActMan_Action::Statement);
+  myWindow.decodeViewHalfModel(halfView);
+  info(symmetric ? "Visualizing half section (symmetric section)" : "Visualizing full section (asymmetric section)");
+
+  myWindow.setWindowTitle(QString("%1 v%2 - %3").arg(WSP_Program::ProductName, WSP_Program::Version, QFile::decodeName(fileName.c_str())));
+  WSP_Program::state().projectFile = fileName;
+  myWindow.enableAllCheckViews();
+  myWindow.UpdateNavCtrlButtons();
+  info("Data successfully loaded");
+
+  ActMan_Manager* bus = ActMan_Manager::self();
+  bus->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, myWindow, action.path(), "", "", ActMan_Action::FollowUp));
+  if (section != nullptr)
+    bus->actionStart(ActMan_Action(ActMan_Uri::scheme_select, myWindow, ActMan_Uri::toPath(*section), "", ActMan_Uri::toFragmentData(),
+                                   ActMan_Action::FollowUp));
+}
+
+void WSP_ProjectLifeCycle::keepOrMakeProject(const ActMan_Action& action)
+{
+  // With no project to keep (an open at start-up), the failed load ends in
+  // an empty one, as File New makes it.
+  if (WSP_Program::currentShip() == nullptr)
+    newShipProject(action, true);
+  // A script goes no further: its next commands were meant for the section
+  // it could not load, not for the project that stayed open.
+  if (ActMan_Manager::self()->history.isReplaying())
+    throw ML::__mlException<ML::__mlError>() << "The script stops here: the section it opens could not be loaded";
+}
+
+QTreeWidgetItem* WSP_ProjectLifeCycle::lastMessage() const
+{
+  const WSP_MessageWindow* messages = myWindow.getMessageWindow();
+  if (messages == nullptr || messages->list()->topLevelItemCount() == 0)
+    return nullptr;
+  return messages->list()->topLevelItem(messages->list()->topLevelItemCount() - 1);
+}
+
+void WSP_ProjectLifeCycle::dropMessagesUpTo(QTreeWidgetItem* last)
+{
+  WSP_MessageWindow* messages = myWindow.getMessageWindow();
+  if (messages == nullptr || last == nullptr)
+    return;
+  // The rows of the project being closed go; those of the load stay. A row
+  // the list has already dropped (it keeps a bounded number) is gone anyway.
+  QTreeWidget* list = messages->list();
+  const int index = list->indexOfTopLevelItem(last);
+  for (int i = 0; i <= index; ++i)
+    delete list->takeTopLevelItem(0);
 }
 
 std::string WSP_ProjectLifeCycle::askLoadQuery()

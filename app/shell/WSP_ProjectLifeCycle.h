@@ -13,6 +13,7 @@
 #include <string>
 
 class ActMan_Action;
+class QTreeWidgetItem;
 class WSP_MainWindowBase;
 
 class WSP_ProjectLifeCycle
@@ -32,8 +33,10 @@ public:
   // Replaces the current project by an empty ship with fresh tabs.
   void newShipProject(const ActMan_Action& action, bool keepMessages = false);
   // Replaces the current project by one holding the section the query names.
-  // A failed import is logged and leaves an empty project; its messages stay
-  // in the message window.
+  // The section is read first, beside the open project; only once it has
+  // loaded does the open project close. A file that cannot be loaded is
+  // logged as a fatal error naming the file, the line and what is wrong, and
+  // leaves the open project, its views, results and graphs as they were.
   void loadData(const ActMan_Action& action);
 
   // File Open: asks for the section input file and, when it holds more than
@@ -45,5 +48,12 @@ public:
   static std::string loadQuery(const std::string& fileName, unsigned long sectionId);
 
 private:
+  // After a failed load: an empty project when there was none to keep.
+  void keepOrMakeProject(const ActMan_Action& action);
+  // The message window's newest row, or null.
+  QTreeWidgetItem* lastMessage() const;
+  // Removes the rows up to and including `last`.
+  void dropMessagesUpTo(QTreeWidgetItem* last);
+
   WSP_MainWindowBase& myWindow;
 };

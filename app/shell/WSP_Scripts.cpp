@@ -12,19 +12,11 @@
 #include "__mlException.h"
 
 #include <QAction>
-#include <QFile>
 
 namespace {
 void info(const std::string& text)
 {
   ML_Tracklog::GetInstance()->AppendInfo(text.c_str(), false);
-}
-
-// The history file is named in Latin-1; a prompt answers in the file
-// system's encoding.
-std::string latin1(const std::string& path)
-{
-  return QFile::decodeName(QByteArray::fromStdString(path)).toLatin1().toStdString();
 }
 
 // Set while a script replays, put back however the replay ends.
@@ -58,7 +50,7 @@ void WSP_MainWindowBase::FileOpenScript()
     info("Starting execution of script file '" + *chosen + "'");
     // A file that cannot be read runs none of its actions; the reader's
     // message names the file and the line.
-    ActMan_Manager::self()->loadExecHistory(latin1(*chosen).c_str(), WSP_Program::AppName, WSP_Program::Version);
+    ActMan_Manager::self()->loadExecHistory(chosen->c_str(), WSP_Program::AppName, WSP_Program::Version);
     info("Script execution completed");
   } catch (const ML::__mlException<ML::__mlError>& error) {
     ML_Tracklog::GetInstance()->AppendError(error.text().c_str(), false);
@@ -94,7 +86,7 @@ void WSP_MainWindowBase::FileRecordScript()
       return;
     myScriptSaveDir = WSP_SaveFileChoice::withExtension(*name, request.extension);
     try {
-      ActMan_Manager::self()->dumpHistory(latin1(*name).c_str(), WSP_Program::AppName, WSP_Program::Version);
+      ActMan_Manager::self()->dumpHistory(name->c_str(), WSP_Program::AppName, WSP_Program::Version);
     } catch (const ML::__mlException<ML::__mlError>& error) {
       // The recording is still in the history: another name can save it.
       ML_Tracklog::GetInstance()->AppendError(error.text().c_str(), false);

@@ -87,32 +87,36 @@ TEST_F(ProjectLifeCycle, KeysAreNotComparedAndEscapedNamesComeBack)
   EXPECT_EQ((*SM::SectionSet().begin())->Id(), 2u);
 }
 
-TEST_F(ProjectLifeCycle, AFileThatCannotBeOpenedLeavesAnEmptyProjectAndItsMessagesInTheWindow)
+TEST_F(ProjectLifeCycle, AFileThatCannotBeOpenedKeepsTheOpenProjectAndSaysSoInTheWindow)
 {
   loadExample(1);
+  const SM_Tech_Ship* ship = WSP_Program::currentShip();
+  const QString title = window->windowTitle();
   startLoad(*window, WSP_ProjectLifeCycle::loadQuery("/no/such/folder/ship.ke2", 1));
-  EXPECT_TRUE(SM::SectionSet().empty());
-  ASSERT_NE(WSP_Program::currentShip(), nullptr);
-  EXPECT_EQ(window->windowTitle(), "Pelk KVB v1.8.0");
+  EXPECT_EQ(SM::SectionSet().size(), 1u);
+  EXPECT_EQ(WSP_Program::currentShip(), ship);
+  EXPECT_EQ(window->windowTitle(), title);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  // The fatal error stays in the message window, after the empty project
-  // was made.
-  bool shown = false;
-  for (const auto& [label, text] : messageRows())
-    if (label == "Fatal Error : " && text.find(" --- The data cannot be loaded.") != std::string::npos)
-      shown = true;
-  EXPECT_TRUE(shown);
+  const std::vector<std::string> fatal = logged(ML_MSG_FATAL);
+  ASSERT_EQ(fatal.size(), 1u);
+  EXPECT_EQ(fatal[0], "Cannot load section 1 of '/no/such/folder/ship.ke2': the file cannot be opened --- The data cannot be loaded.");
+  ASSERT_FALSE(messageRows().empty());
+  EXPECT_EQ(messageRows().back(), std::make_pair(std::string("Fatal Error : "), fatal[0]));
   EXPECT_EQ(prompts.messages.size(), 1u); // fatal errors are prompted
 }
 
-TEST_F(ProjectLifeCycle, ABadSectionItemFailsWithTheImportersLineAndKeepsItsMessages)
+TEST_F(ProjectLifeCycle, AFailedOpenWithNoProjectToKeepEndsInAnEmptyProject)
 {
-  loadExample(1);
+  action("m_acFileClose")->trigger();
+  ASSERT_EQ(WSP_Program::currentShip(), nullptr);
   startLoad(*window, WSP_ProjectLifeCycle::loadQuery(exampleDatabase(), 9));
+  ASSERT_NE(WSP_Program::currentShip(), nullptr);
   EXPECT_TRUE(SM::SectionSet().empty());
+  EXPECT_EQ(window->getTabContainer()->tabWidget()->count(), 2);
   const std::vector<std::string> fatal = logged(ML_MSG_FATAL);
   ASSERT_EQ(fatal.size(), 1u);
-  EXPECT_NE(fatal[0].find("_e_itemNotFound"), std::string::npos) << fatal[0];
+  EXPECT_NE(fatal[0].find("', line "), std::string::npos) << fatal[0];
+  EXPECT_NE(fatal[0].find(": the file holds no section item 9 --- The data cannot be loaded."), std::string::npos) << fatal[0];
   bool shown = false;
   for (const auto& [label, text] : messageRows())
     shown = shown || text == fatal[0];

@@ -2,6 +2,7 @@
 // and replayed in a fresh window, the recording's menu and file names, the
 // replay of a file that cannot be read, and a replayed Save HTML As meeting
 // an existing file.
+#include "ActMan_Uri.h"
 #include "SM_Tech_Section.h"
 #include "ScratchDir.h"
 #include "SelMan_Manager.h"
@@ -266,6 +267,13 @@ TEST_F(Scripts, AScriptThatCannotBeReadRunsNothingAndTheMessageNamesFileAndLine)
        "Cannot execute actions: Application Version in XML is newer than executable's"},
       {"broken.xml", replaceAll(good, "</Actions>", "</Action>"), "Cannot complete reading history"},
       {"nopath.xml", replaceAll(replaceAll(good, "<path>", "<nopath>"), "</path>", "</nopath>"), ", line "},
+      {"entities.xml",
+       replaceAll(good, "?>\r\n<History", "?>\r\n<!DOCTYPE History [<!ENTITY b \"&a;&a;&a;&a;\"><!ENTITY a \"x\">]>\r\n<History"),
+       "Cannot complete reading history: the script declares entities"},
+      {"authority.xml", replaceAll(good, "<authority>WSP_MainWindow</authority>", "<authority>WSP_MainWindow/QAction</authority>"),
+       "Invalid action Authority in XML: 'WSP_MainWindow/QAction' cannot hold '/', '?' or '#'"},
+      {"path.xml", replaceAll(good, "<path>QAction/m_acFileOpen</path>", "<path>QAction/m_acFileExit#</path>"),
+       "Invalid action Path in XML: 'QAction/m_acFileExit#' cannot hold '?' or '#'"},
   };
   for (const Case& c : cases) {
     restartProgram();
@@ -289,6 +297,52 @@ TEST_F(Scripts, AScriptThatCannotBeReadRunsNothingAndTheMessageNamesFileAndLine)
   restartProgram();
   replay((dir / "missing.xml").string());
   EXPECT_TRUE(wasLogged("Cannot open file '" + (dir / "missing.xml").string() + "'"));
+}
+
+TEST_F(Scripts, NamesBeyondLatin1AreRecordedAndReplayedAsTheyStand)
+{
+  ScratchDir dir;
+  // Characters beyond Latin-1, and those a query escapes.
+  const std::filesystem::path database = dir / "Ålesund #2; R&D = 船体.ke2";
+  std::filesystem::copy_file(exampleDatabase(), database);
+  startRecording();
+  prompts.files.push_back(database.string());
+  prompts.picks.push_back(1);
+  action("m_acFileOpen")->trigger();
+  ASSERT_EQ(SM::SectionSet().size(), 1u);
+  stopRecording((dir / "Øresund скрипт").string());
+  const std::string script = (dir / "Øresund скрипт.xml").string();
+  EXPECT_NE(ScratchDir::read(script).find("Ålesund &amp;hs;2&amp;sc; R&amp;amp;D &amp;eq; 船体.ke2"), std::string::npos);
+
+  restartProgram();
+  replay(script);
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
+  EXPECT_TRUE(logged(ML_MSG_FATAL).empty());
+  ASSERT_EQ(SM::SectionSet().size(), 1u);
+  EXPECT_EQ((*SM::SectionSet().begin())->Id(), 2u);
+  EXPECT_EQ(window->windowTitle(), "Pelk KVB v1.8.0 - " + QString::fromStdString(database.string()));
+}
+
+TEST_F(Scripts, AReplayedOpenThatFailsStopsTheScriptBeforeItsCommandsReachTheProjectLeftOpen)
+{
+  ScratchDir dir;
+  startRecording();
+  loadExample(1);
+  modal.answerDialog([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
+  clickButton(WSP_ToolbarButtons::RUNCALC_BTN);
+  stopRecording((dir / "run").string());
+  const std::string good = ScratchDir::read(dir / "run.xml");
+  const std::string moved = ActMan_Uri::escapeArg((dir / "moved.ke2").string());
+  write(dir / "run.xml", replaceAll(good, ActMan_Uri::escapeArg(exampleDatabase()), moved));
+
+  restartProgram();
+  loadExample(2);
+  replay((dir / "run.xml").string());
+  EXPECT_EQ((*SM::SectionSet().begin())->Id(), 2u);
+  EXPECT_FALSE(action("m_acYield")->isEnabled()); // the calculation did not run on it
+  EXPECT_FALSE(wasLogged("Script execution completed"));
+  ASSERT_EQ(logged(ML_MSG_FATAL).size(), 1u);
+  EXPECT_EQ(logged(ML_MSG_ERROR), (std::vector<std::string>{"The script stops here: the section it opens could not be loaded"}));
 }
 
 TEST_F(Scripts, AReplayedSaveHtmlAsAsksBeforeReplacingAFileAsTheMenuCommandDoes)
