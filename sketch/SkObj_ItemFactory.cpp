@@ -22,6 +22,7 @@
 #include "SkObj_Cross.h"
 #include "SkObj_Epp.h"
 #include "SkObj_HighlightArea.h"
+#include "SK2D_NumberText.h"
 #include "SkObj_Label.h"
 #include "SkObj_LongStiff.h"
 #include "SkObj_Marker.h"
@@ -517,7 +518,7 @@ void SkObj_ItemFactory::createWaterLines(QGraphicsScene* canvas, double draughtF
   // the fit leaves too little room right of the lines' ends for a text there.
   for (const Line& line : lines) {
     auto* label = new SkObj_Label(canvas, path, start, line.draught, 0, line.colour);
-    label->updateText(QString(line.text).arg(line.draught, 0, 'g', -1));
+    label->updateText(QString(line.text).arg(SK2D_NumberText::text(line.draught, SK2D_NumberText::Metres)));
     label->setEnabled(false);
     made.push_back(label);
   }

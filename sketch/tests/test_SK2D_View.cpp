@@ -330,3 +330,32 @@ TEST(SK2D_AbstractViewBldr, ANullViewIsRefusedAndTheOldOneKept)
   }
   EXPECT_EQ(builder.getView(), &scene);
 }
+
+TEST_F(SK2D_ViewTest, LabelTextsThatWouldOverlapAreNotDrawnOverEachOther)
+{
+  show();
+  // Three stiffener labels side by side: the second would run into the
+  // first ("50+" and "0" read as "500+0"); the third stands clear.
+  auto* first = new SkObj_Label(&view, "SM_Tech_LongStiffener/1", 0.0, 0.0, 0, Qt::black);
+  auto* second = new SkObj_Label(&view, "SM_Tech_LongStiffener/2", 0.05, 0.0, 0, Qt::black);
+  auto* third = new SkObj_Label(&view, "SM_Tech_LongStiffener/3", 1.0, 0.0, 0, Qt::black);
+  auto* empty = new SkObj_Label(&view, "SM_Tech_LongStiffener/4", 0.02, 0.0, 0, Qt::black);
+  first->updateText("50+");
+  second->updateText("0");
+  third->updateText("50+");
+  view.setForbidStripe(QRect());
+  EXPECT_TRUE(first->textItem()->isVisible());
+  EXPECT_FALSE(second->textItem()->isVisible());
+  EXPECT_TRUE(third->textItem()->isVisible());
+  EXPECT_TRUE(first->textItem()->sceneBoundingRect().intersects(second->textItem()->sceneBoundingRect()));
+  // An empty label takes no room.
+  EXPECT_TRUE(empty->textItem()->text().isEmpty());
+
+  // Zoomed in ten times the two stand apart and both are drawn.
+  Access::set(params(0.001, 100, 100, 400, 200));
+  view.updateItems();
+  view.setForbidStripe(QRect());
+  EXPECT_FALSE(first->textItem()->sceneBoundingRect().intersects(second->textItem()->sceneBoundingRect()));
+  EXPECT_TRUE(first->textItem()->isVisible());
+  EXPECT_TRUE(second->textItem()->isVisible());
+}
