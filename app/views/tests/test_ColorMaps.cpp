@@ -166,6 +166,8 @@ TEST_F(ColorMapsTest, FatigueDamageMapWritesTheLifeOnEachLongitudinal)
   EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Long. Stiffener Fatigue: ");
   const SK2D_ColorList bands = Pres_RatioColorList();
   for (const SM_Tech_LongStiffener* stiffener : longitudinals()) {
+    if (stiffener->fatigueData().myDetailType == 0)
+      continue; // not assessed (ObjectViewsTest)
     const double damage = stiffener->results()->fatigue_damage();
     EXPECT_EQ(painted(34, ActMan_Uri::toPath(*stiffener)), bands[_Pres_ZP2DRatio_ColorSetGenerator::bandOf(damage)]);
   }

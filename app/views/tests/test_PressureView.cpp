@@ -16,6 +16,7 @@
 #include "ViewsTest.h"
 #include "WSP_CP_PressureData.h"
 
+#include <QGraphicsScene>
 #include <cmath>
 #include <optional>
 
@@ -394,4 +395,25 @@ TEST_F(PressureViewTest, TheHoldSideCarriesItsArrowsAtItsCalculationPoints)
     ++arrows;
   }
   EXPECT_GT(arrows, 0);
+}
+
+TEST(PressureViewBuilder, ASectionWithoutCalculationPointsRefusesThePressure)
+{
+  ensureApplication();
+  SM::clean();
+  SM::createObj(SM_Tech_Section());
+  QGraphicsScene canvas;
+  canvas.addRect(0, 0, 1, 1);
+  SK2D_PressureViewBldr builder;
+  builder.setView(&canvas);
+  const PressDescr chosen(nullptr, SM_Tech::extLoadingCond_e(0), SM_Tech::extLoadCase_e(0), SM_Tech::PressureType_Total, 1.0, false);
+  QString refused;
+  try {
+    builder.setDescription(chosen);
+  } catch (const QString& text) {
+    refused = text;
+  }
+  EXPECT_EQ(refused, "No calc. point selected!");
+  EXPECT_EQ(canvas.items().size(), 1);
+  SM::clean();
 }

@@ -83,7 +83,7 @@ TEST_F(ViewsTest, EveryObjectOfEachViewHasItsItemOnTheCanvas)
                                                                                 {CompartmentsView, &objects.compartments},
                                                                                 {NodesView, &objects.nodes},
                                                                                 {EppsView, &objects.epps},
-                                                                                {StrakesView, &objects.panels}};
+                                                                                {LongStiffView, &objects.panels}};
   for (const auto& [id, kind] : cases) {
     sketch->selectView(id);
     ASSERT_EQ(sketch->currentViewId(), id);
