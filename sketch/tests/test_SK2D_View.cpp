@@ -359,3 +359,19 @@ TEST_F(SK2D_ViewTest, LabelTextsThatWouldOverlapAreNotDrawnOverEachOther)
   EXPECT_TRUE(first->textItem()->isVisible());
   EXPECT_TRUE(second->textItem()->isVisible());
 }
+
+TEST_F(SK2D_ViewTest, ALabelTextStaysInsideTheCanvas)
+{
+  show();
+  // Anchored 10 pixels from the right edge of the 400 x 200 canvas.
+  auto* label = new SkObj_Label(&view, "SM_Tech_Object/0", 2.9, 0.5, 0, Qt::blue);
+  label->updateText("T(FL) = 14.2");
+  view.setForbidStripe(QRect());
+  const QRectF text = label->textItem()->sceneBoundingRect();
+  EXPECT_LE(text.right(), 400.5);
+  EXPECT_GT(text.width(), 30.0);
+  // Away from the edges it stands where its quadrant puts it.
+  auto* inside = new SkObj_Label(&view, "SM_Tech_Object/0", 0.5, 0.5, 0, Qt::blue);
+  inside->updateText("T(FL) = 14.2");
+  EXPECT_NEAR(inside->textItem()->sceneBoundingRect().left(), 150.0, 1.5);
+}
