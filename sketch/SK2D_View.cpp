@@ -203,18 +203,26 @@ void SK2D_View::setForbidStripe(const QRect& r)
 
 void SK2D_View::separateLabels()
 {
-  std::vector<std::pair<QRectF, QGraphicsSimpleTextItem*>> texts;
+  struct Text
+  {
+    bool context; // a disabled label (a water line's) gives way to an object's
+    QRectF box;
+    QGraphicsSimpleTextItem* item;
+  };
+  std::vector<Text> texts;
   for (SkObj_Item* item : sketchItems()) {
     auto* label = dynamic_cast<SkObj_Label*>(item);
     if (label == nullptr || label->textItem() == nullptr || !label->isVisible() || label->textItem()->text().isEmpty())
       continue;
-    texts.emplace_back(label->textItem()->sceneBoundingRect(), label->textItem());
+    texts.push_back({!label->isEnabled(), label->textItem()->sceneBoundingRect(), label->textItem()});
   }
-  std::sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
-    return a.first.left() != b.first.left() ? a.first.left() < b.first.left() : a.first.top() < b.first.top();
+  std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) {
+    if (a.context != b.context)
+      return b.context;
+    return a.box.left() != b.box.left() ? a.box.left() < b.box.left() : a.box.top() < b.box.top();
   });
   std::vector<QRectF> placed;
-  for (const auto& [box, text] : texts) {
+  for (const auto& [context, box, text] : texts) {
     const bool free = std::none_of(placed.begin(), placed.end(), [&box = box](const QRectF& other) { return other.intersects(box); });
     text->setVisible(free);
     if (free)

@@ -375,3 +375,16 @@ TEST_F(SK2D_ViewTest, ALabelTextStaysInsideTheCanvas)
   inside->updateText("T(FL) = 14.2");
   EXPECT_NEAR(inside->textItem()->sceneBoundingRect().left(), 150.0, 1.5);
 }
+
+TEST_F(SK2D_ViewTest, AnObjectsLabelTakesPrecedenceOverAWaterLinesText)
+{
+  show();
+  auto* waterLine = new SkObj_Label(&view, "SM_Tech_Object/0", 0.0, 0.0, 0, Qt::blue);
+  waterLine->setEnabled(false);
+  auto* stiffener = new SkObj_Label(&view, "SM_Tech_LongStiffener/1", 0.1, 0.0, 0, Qt::black);
+  waterLine->updateText("T(NB) = 7.2");
+  stiffener->updateText("9");
+  view.setForbidStripe(QRect());
+  EXPECT_TRUE(stiffener->textItem()->isVisible());
+  EXPECT_FALSE(waterLine->textItem()->isVisible());
+}

@@ -209,6 +209,8 @@ TEST_F(GraphsTest, TheFilterChosenGivesTheImageFormat)
     graph.saveAs();
     EXPECT_EQ(graph.statusText(), "Graph image saved successfully") << name;
     EXPECT_TRUE(contents(QString::fromStdString(path)).startsWith(magic)) << name << " " << filter;
+    if (const QByteArray dir = qgetenv("TRACELET_VIEWS_PNG_DIR"); !dir.isEmpty())
+      QFile::copy(QString::fromStdString(path), QString::fromLocal8Bit(dir) + "/saved-" + name);
   }
   // The prompt lets a new name be typed.
   ASSERT_FALSE(prompts.prompts.empty());

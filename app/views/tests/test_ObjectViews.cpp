@@ -208,6 +208,7 @@ TEST_F(ObjectViewsTest, UnassessedLongitudinalsTakeNoFatigueColourAndNoText)
   }
   EXPECT_GT(assessed, 0);
   EXPECT_GT(unassessed, 0);
+  keep(shown(), "fatigue");
 }
 
 TEST(FatigueLifeText, WholeYearsUpToFifty)
