@@ -10,6 +10,7 @@
 #include "ActMan_Uri.h"
 #include "HtmlMan_Manager.h"
 #include "NearestRounding.h"
+#include "SK2D_NumberText.h"
 #include "SK2D_Sketch.h"
 #include "SK2D_View.h"
 #include "SelMan_Manager.h"
@@ -74,7 +75,8 @@ void SK2D_Sketch::mouseMoveEvent(QMouseEvent* e)
       y = (p.x() - vp.originX) * vp.scale;
       z = (vp.presHeight - p.y() - vp.originZ) * vp.scale;
     }
-    statusLabel->setText("(Y=" + QString::number(y, 'g', 6) + "; Z=" + QString::number(z, 'g', 6) + ")");
+    statusLabel->setText("(Y=" + SK2D_NumberText::text(y, SK2D_NumberText::Metres) + "; Z=" + SK2D_NumberText::text(z, SK2D_NumberText::Metres) +
+                         ")");
   }
   SK2D_View* view = currentView();
   if (zoomMode || !view)

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <vector>
 
 namespace {
 SK2D_View::PrintDialog& printDialog()
@@ -196,6 +198,36 @@ void SK2D_View::setForbidStripe(const QRect& r)
   }
   for (SkObj_Item* item : sketchItems())
     item->show();
+  separateLabels();
+}
+
+void SK2D_View::separateLabels()
+{
+  struct Text
+  {
+    bool context; // a disabled label (a water line's) gives way to an object's
+    QRectF box;
+    QGraphicsSimpleTextItem* item;
+  };
+  std::vector<Text> texts;
+  for (SkObj_Item* item : sketchItems()) {
+    auto* label = dynamic_cast<SkObj_Label*>(item);
+    if (label == nullptr || label->textItem() == nullptr || !label->isVisible() || label->textItem()->text().isEmpty())
+      continue;
+    texts.push_back({!label->isEnabled(), label->textItem()->sceneBoundingRect(), label->textItem()});
+  }
+  std::sort(texts.begin(), texts.end(), [](const Text& a, const Text& b) {
+    if (a.context != b.context)
+      return b.context;
+    return a.box.left() != b.box.left() ? a.box.left() < b.box.left() : a.box.top() < b.box.top();
+  });
+  std::vector<QRectF> placed;
+  for (const auto& [context, box, text] : texts) {
+    const bool free = std::none_of(placed.begin(), placed.end(), [&box = box](const QRectF& other) { return other.intersects(box); });
+    text->setVisible(free);
+    if (free)
+      placed.push_back(box);
+  }
 }
 
 QRect SK2D_View::clearHighlights()
@@ -362,6 +394,7 @@ void SK2D_View::paintItems(const SK2D_AbstractColorScale& scale, const QMap<std:
     item->changeColorsAndThick(&colour, 3, mark);
     item->show();
   }
+  separateLabels();
 }
 
 void SK2D_View::drawCanvas(QPainter& painter)

@@ -77,6 +77,11 @@ public:
   // its path when the map has one. An item highlighted by the selection is
   // taken out of the highlight first: a painted item shows its colour.
   void paintItems(const SK2D_AbstractColorScale& scale, const QMap<std::string, QString>& texts, bool mark);
+  // Hides each label text that would overlap one placed before it (the
+  // objects' labels first, then the disabled ones such as the water lines';
+  // each left to right, then top to bottom): texts over each other read as
+  // one wrong text. A zoom that leaves them room shows them again.
+  void separateLabels();
   // Prints the canvas on the printer, after the print dialog.
   void print();
   // Draws the whole canvas into the painter (printing, pictures).

@@ -22,6 +22,7 @@
 #include "SkObj_Cross.h"
 #include "SkObj_Epp.h"
 #include "SkObj_HighlightArea.h"
+#include "SK2D_NumberText.h"
 #include "SkObj_Label.h"
 #include "SkObj_LongStiff.h"
 #include "SkObj_Marker.h"
@@ -513,11 +514,13 @@ void SkObj_ItemFactory::createWaterLines(QGraphicsScene* canvas, double draughtF
     item->setEnabled(false);
     made.push_back(item);
   }
-  // Each text starts where its line leaves the section, under the line:
-  // the fit leaves too little room right of the lines' ends for a text there.
+  // Each text ends where its line ends, under the line: the fit leaves room
+  // right of the section for the lines but not for a text beyond them, and
+  // when the window is narrow a text starting at the section's side would
+  // run past the sketch's edge.
   for (const Line& line : lines) {
-    auto* label = new SkObj_Label(canvas, path, start, line.draught, 0, line.colour);
-    label->updateText(QString(line.text).arg(line.draught, 0, 'g', -1));
+    auto* label = new SkObj_Label(canvas, path, end, line.draught, 1, line.colour);
+    label->updateText(QString(line.text).arg(SK2D_NumberText::text(line.draught, SK2D_NumberText::Metres)));
     label->setEnabled(false);
     made.push_back(label);
   }

@@ -1,5 +1,7 @@
 #include "Graph_Base.h"
 
+#include "Graph_PlotParts.h"
+
 #include "SafeFile.h"
 #include "WinPrompts.h"
 
@@ -67,6 +69,7 @@ QToolButton* toolButton(QToolBar* bar, const QString& text, int icon)
 
 Graph_Base::Graph_Base(QWidget* parent, const char* name) : QMainWindow(parent, Qt::Window)
 {
+  myFormats.fill({'g', 6, false});
   setObjectName(name);
   myPlot = new QwtPlot(this);
   myPlot->setContentsMargins(5, 5, 5, 5);
@@ -118,10 +121,23 @@ void Graph_Base::showStatus(const QString& text)
   statusBar()->showMessage(shown);
 }
 
+void Graph_Base::setNumberFormat(int axis, SK2D_NumberText::Format format)
+{
+  if (axis < 0 || axis >= QwtPlot::axisCnt)
+    return;
+  myFormats[static_cast<std::size_t>(axis)] = format;
+  Graph_PlotParts::setAxisFormat(myPlot, axis, format);
+}
+
+QString Graph_Base::numberText(int axis, double value) const
+{
+  return SK2D_NumberText::text(value, myFormats[static_cast<std::size_t>(axis)]);
+}
+
 void Graph_Base::moved(const QPoint& point)
 {
-  showStatus(
-      QString::asprintf("X=%g, Y=%g", myPlot->invTransform(QwtPlot::xBottom, point.x()), myPlot->invTransform(QwtPlot::yLeft, point.y())));
+  showStatus("X=" + numberText(QwtPlot::xBottom, myPlot->invTransform(QwtPlot::xBottom, point.x())) +
+             ", Y=" + numberText(QwtPlot::yLeft, myPlot->invTransform(QwtPlot::yLeft, point.y())));
 }
 
 void Graph_Base::selected(const QPolygon&)
@@ -198,6 +214,7 @@ void Graph_Base::saveAs()
   WinPrompts::FilePrompt prompt;
   prompt.title = "Save Graph";
   prompt.filter = "JPEG Files (*.jpg)|*.jpg|BMP Files (*.bmp)|*.bmp";
+  prompt.flags = WinPrompts::PromptToSave;
   const std::optional<std::string> chosen = WinPrompts::file(prompt);
   if (!chosen || chosen->empty())
     return;
@@ -211,7 +228,10 @@ void Graph_Base::saveAs()
     if (WinPrompts::message(ask) != WinPrompts::Answer::Yes)
       return;
   }
-  const char* format = path.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP" : "JPEG";
+  // The filter chosen names the format, whatever the name's extension.
+  const char* format = prompt.chosenFilter == 1                                               ? "BMP"
+                       : prompt.chosenFilter < 0 && path.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP"
+                                                                                               : "JPEG";
   showStatus(saveImage(path, format) ? "Graph image saved successfully"
                                      : "Graph image not saved - An error has occurred during save operation");
 }

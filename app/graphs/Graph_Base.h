@@ -5,8 +5,11 @@
 // and saving the plot as a JPEG or BMP image. Subclasses put the curves on
 // the plot. Prompts go through WinPrompts, so a test scripts them.
 
+#include "SK2D_NumberText.h"
+
 #include <QImage>
 #include <QMainWindow>
+#include <array>
 
 class QPrinter;
 class QToolButton;
@@ -32,6 +35,11 @@ public:
   void showStatus(const QString& text);
   // Automatic scales on every axis, taken as the zoom base.
   void autoScaleAll();
+  // The format of the quantity on the axis, for its tick labels and the
+  // cursor read-out; six significant digits until set.
+  void setNumberFormat(int axis, SK2D_NumberText::Format format);
+  // The value on the axis as the window writes it.
+  QString numberText(int axis, double value) const;
 
   // Renders the plot on the printer: landscape, creator "Graph", the
   // title's lines as the job's name; without the canvas background on a
@@ -47,8 +55,10 @@ public slots:
   // With a printer installed, the print dialog; without one, a PDF file
   // chosen at a file prompt.
   void print();
-  // A file prompt (JPEG or BMP, by the name's extension; JPEG otherwise);
-  // an existing file is replaced only when the user agrees.
+  // A file prompt for a JPEG or BMP image; the format is the filter the
+  // user chose (by the name's extension, JPEG otherwise, when the prompt
+  // does not say), the name is kept as typed, and an existing file is
+  // replaced only when the user agrees.
   void saveAs();
   void zoom(bool on);
 
@@ -60,4 +70,5 @@ protected:
 
 private:
   QToolButton* myZoomButton = nullptr;
+  std::array<SK2D_NumberText::Format, 4> myFormats; // by QwtPlot::Axis
 };

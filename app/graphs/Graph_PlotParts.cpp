@@ -1,14 +1,48 @@
 #include "Graph_PlotParts.h"
 
 #include <QPen>
+#include <cmath>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_marker.h>
+#include <qwt_scale_draw.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
 
+namespace {
+// Tick labels in one number format. A tick meant to be zero may come out of
+// the scale's arithmetic as a tiny remainder: anything within a billionth
+// of the axis's span of zero is zero.
+class FormattedScaleDraw : public QwtScaleDraw
+{
+public:
+  explicit FormattedScaleDraw(SK2D_NumberText::Format format) : myFormat(format) {}
+
+  QwtText label(double value) const override
+  {
+    const double span = std::fabs(scaleDiv().upperBound() - scaleDiv().lowerBound());
+    if (std::fabs(value) <= span * 1e-9)
+      value = 0.0;
+    return QwtText(SK2D_NumberText::text(value, myFormat));
+  }
+
+private:
+  SK2D_NumberText::Format myFormat;
+};
+} // namespace
+
 namespace Graph_PlotParts {
+void setAxisFormat(QwtPlot* plot, int axis, SK2D_NumberText::Format format)
+{
+  plot->setAxisScaleDraw(axis, new FormattedScaleDraw(format));
+}
+
+QString axisLabel(const QwtPlot* plot, int axis, double value)
+{
+  return plot->axisScaleDraw(axis)->label(value).text();
+}
+
 QwtPlotCurve* curve(QwtPlot* plot, const QString& title, const QColor& colour, int yAxis, int symbolSize)
 {
   auto* c = new QwtPlotCurve(QwtText(title));

@@ -3,6 +3,8 @@
 // symbols, a line marker at zero and the dotted grid. The curve's own header
 // compiles only as C++17: the curves are reached through here.
 
+#include "SK2D_NumberText.h"
+
 #include <QPointF>
 #include <QString>
 #include <vector>
@@ -14,6 +16,18 @@ class QwtPlotCurve;
 class QwtPlotMarker;
 
 namespace Graph_PlotParts {
+// The format of each quantity the plots show, on their axes and in their
+// read-outs and labels alike (lengths: SK2D_NumberText::Metres).
+inline constexpr SK2D_NumberText::Format Curvature{'g', 3, false}; // 1/m
+inline constexpr SK2D_NumberText::Format Moment{'f', 0, false};    // kN m
+inline constexpr SK2D_NumberText::Format Stress{'f', 1, false};    // N/mm2
+inline constexpr SK2D_NumberText::Format Strain{'g', 3, false};    // -
+
+// The axis writes its tick labels in the format.
+void setAxisFormat(QwtPlot* plot, int axis, SK2D_NumberText::Format format);
+// The text of an axis's tick label at the value.
+QString axisLabel(const QwtPlot* plot, int axis, double value);
+
 // A curve on xBottom and the given y axis, solid in the colour, with round
 // symbols of the given size in pixels.
 QwtPlotCurve* curve(QwtPlot* plot, const QString& title, const QColor& colour, int yAxis, int symbolSize);

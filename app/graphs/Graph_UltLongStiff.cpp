@@ -9,6 +9,7 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SelMan_Manager.h"
 #include "TextException.h"
+#include "__mlException.h"
 
 #include <QFrame>
 
@@ -36,6 +37,9 @@ Graph_UltLongStiff::Graph_UltLongStiff(QWidget* parent, const char* name) : QwtP
   QwtText title("<qt>Ultimate Strength &sigma;<sub>crit</sub> and &epsilon; (select LS)</qt>");
   title.setFont(QFont("Helvetica", 16));
   setTitle(title);
+  setAxisFormat(this, QwtPlot::xBottom, Curvature);
+  setAxisFormat(this, QwtPlot::yLeft, Stress);
+  setAxisFormat(this, QwtPlot::yRight, Strain);
   setAxisTitle(QwtPlot::xBottom, "<qt>&chi; [m<sup>-1</sup>]</qt>");
   setAxisTitle(QwtPlot::yLeft, "<qt>&sigma;<sub>crit</sub> [N/mm<sup>2</sup>]</qt>");
   setAxisTitle(QwtPlot::yRight, "<qt>&epsilon; [adim]</qt>");
@@ -49,6 +53,13 @@ Graph_UltLongStiff::Graph_UltLongStiff(QWidget* parent, const char* name) : QwtP
   setMinimumHeight(200);
   setMaximumHeight(350);
   show();
+  // The pane opens on the longitudinal already selected. Before a run it
+  // has no results: the pane then waits, empty, for the next selection.
+  try {
+    updateFromSelection();
+  } catch (const TextException&) {
+  } catch (const ML::__mlException<ML::__mlError>&) {
+  }
 }
 
 Graph_UltLongStiff::~Graph_UltLongStiff() = default;

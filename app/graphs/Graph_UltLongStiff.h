@@ -2,7 +2,8 @@
 // The summary pane's plot of the longitudinal stiffener selected last: the
 // critical stress sigma_crit (left axis) and the relative strain epsilon
 // (right axis) of its element in the ultimate-strength run, against the
-// curvature. It follows the selection through the action bus; selecting an
+// curvature. It opens on the stiffener already selected, when it has
+// results, and follows the selection through the action bus; selecting an
 // object of another kind leaves the last stiffener's curves in place.
 //
 // Only qwt_plot.h is included here (it compiles as C++20); the curve

@@ -2,7 +2,6 @@
 
 #include "Graph_PlotParts.h"
 
-#include "NearestRounding.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
@@ -33,10 +32,10 @@ QwtPlotMarker* momentMarker(QwtPlot* plot, const QString& label, Qt::Alignment a
   return m;
 }
 
-QString withValue(const char* format, double value)
+// A moment's label: the text with the moment in place of %1.
+QString withMoment(const char* text, double moment)
 {
-  NearestRounding nearest;
-  return QString::asprintf(format, value);
+  return QString(text).arg(SK2D_NumberText::text(moment, Graph_PlotParts::Moment));
 }
 } // namespace
 
@@ -68,21 +67,24 @@ Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name
   line(myPlot, "<qt>z<sub>NA</sub>=0", true, QwtPlot::yRight, white);
   line(myPlot, "<qt>&chi;=0</qt>", false, QwtPlot::xBottom, white);
 
-  momentMarker(myPlot, withValue("<qt>M<sub>H Required</sub> = %lf [kN·m]</qt>", ult.myM_UH_Rules), Qt::AlignLeft | Qt::AlignBottom,
+  momentMarker(myPlot, withMoment("<qt>M<sub>H Required</sub> = %1 [kN·m]</qt>", ult.myM_UH_Rules), Qt::AlignLeft | Qt::AlignBottom,
                Qt::white, 0.0, ult.myM_UH_Rules);
-  momentMarker(myPlot, withValue("<qt>M<sub>S Required</sub> = %lf [kN·m]</qt>", ult.myM_US_Rules), Qt::AlignRight | Qt::AlignTop,
+  momentMarker(myPlot, withMoment("<qt>M<sub>S Required</sub> = %1 [kN·m]</qt>", ult.myM_US_Rules), Qt::AlignRight | Qt::AlignTop,
                Qt::white, 0.0, ult.myM_US_Rules);
 
   const auto symbol = [](const QColor& colour) { return new QwtSymbol(QwtSymbol::Diamond, QBrush(colour), QPen(colour), QSize(7, 7)); };
   const QColor hogColour = hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? Qt::green : Qt::red;
-  myHogging = momentMarker(myPlot, withValue("<qt>M<sub>UH</sub> = %lf [kN·m]</qt>", ult.myM_UH), Qt::AlignLeft | Qt::AlignBottom,
+  myHogging = momentMarker(myPlot, withMoment("<qt>M<sub>UH</sub> = %1 [kN·m]</qt>", ult.myM_UH), Qt::AlignLeft | Qt::AlignBottom,
                            hogColour, ult.myCurv_UH, ult.myM_UH);
   myHogging->setSymbol(symbol(hogColour));
   const QColor sagColour = saggingCovered(ult.myM_US_Rules, ult.myM_US) ? Qt::green : Qt::red;
-  mySagging = momentMarker(myPlot, withValue("<qt>M<sub>US</sub> = %lf [kN·m]</qt>", ult.myM_US), Qt::AlignRight | Qt::AlignTop, sagColour,
+  mySagging = momentMarker(myPlot, withMoment("<qt>M<sub>US</sub> = %1 [kN·m]</qt>", ult.myM_US), Qt::AlignRight | Qt::AlignTop, sagColour,
                            ult.myCurv_US, ult.myM_US);
   mySagging->setSymbol(symbol(sagColour));
 
+  setNumberFormat(QwtPlot::xBottom, Curvature);
+  setNumberFormat(QwtPlot::yLeft, Moment);
+  setNumberFormat(QwtPlot::yRight, SK2D_NumberText::Metres);
   myPlot->setAxisTitle(QwtPlot::xBottom, "<qt>&chi; [m<sup>-1</sup>]</qt>");
   myPlot->setAxisTitle(QwtPlot::yLeft, "<qt>M<sub>U</sub> [kN&middot;m]</qt>");
   myPlot->setAxisTitle(QwtPlot::yRight, "<qt>z<sub>NA</sub> [m]</qt>");
@@ -107,11 +109,10 @@ bool Graph_UltimateStrength::eventFilter(QObject* watched, QEvent* event)
 
 void Graph_UltimateStrength::movedTo(const QPoint& point)
 {
-  NearestRounding nearest;
   showStatus(QString("X=%1, M=%2, z=%3")
-                 .arg(myPlot->invTransform(QwtPlot::xBottom, point.x()), 0, 'g')
-                 .arg(myPlot->invTransform(QwtPlot::yLeft, point.y()), 0, 'g')
-                 .arg(myPlot->invTransform(QwtPlot::yRight, point.y()), 0, 'g'));
+                 .arg(numberText(QwtPlot::xBottom, myPlot->invTransform(QwtPlot::xBottom, point.x())))
+                 .arg(numberText(QwtPlot::yLeft, myPlot->invTransform(QwtPlot::yLeft, point.y())))
+                 .arg(numberText(QwtPlot::yRight, myPlot->invTransform(QwtPlot::yRight, point.y()))));
 }
 
 std::vector<QPointF> Graph_UltimateStrength::momentPoints() const

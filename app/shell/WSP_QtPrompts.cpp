@@ -105,6 +105,7 @@ std::optional<std::string> WSP_QtPrompts::file(const WinPrompts::FilePrompt& pro
   dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
+  prompt.chosenFilter = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()));
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 

@@ -1,14 +1,21 @@
 #include "Pres_ValueLabels.h"
 
-#include "NearestRounding.h"
+#include "SK2D_NumberText.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Scantling.h"
 
 namespace {
-QString number(double value)
+// Profile dimensions in millimetres, to the tenth ("250x12.5").
+constexpr SK2D_NumberText::Format Millimetres{'f', 1, true};
+
+QString millimetres(double value)
 {
-  NearestRounding nearest;
-  return QString::number(value, 'g', 6);
+  return SK2D_NumberText::text(value, Millimetres);
+}
+
+QString metres(double value)
+{
+  return SK2D_NumberText::text(value, SK2D_NumberText::Metres);
 }
 } // namespace
 
@@ -22,9 +29,9 @@ _Pres_ScantlingLabel::_Pres_ScantlingLabel(int type, double webHeight, double we
   const char* const prefixes[] = {"F", "B", "A", "T"};
   if (type >= 1 && type <= 4)
     myText = QString(prefixes[type - 1]) + "-";
-  myText += number(webHeight) + "x" + number(webThickness);
+  myText += millimetres(webHeight) + "x" + millimetres(webThickness);
   if (flangeBreadth != 0.0 && flangeThickness != 0.0)
-    myText += "-" + number(flangeBreadth) + "x" + number(flangeThickness);
+    myText += "-" + millimetres(flangeBreadth) + "x" + millimetres(flangeThickness);
 }
 
 _Pres_BracketLengthLabel::_Pres_BracketLengthLabel(int kind, double length1, double length2)
@@ -32,16 +39,16 @@ _Pres_BracketLengthLabel::_Pres_BracketLengthLabel(int kind, double length1, dou
   if (kind == 1) {
     if (length2 != 0.0)
       throw QString("Unexpected _Pres_BracketLengthLabel for transverse stiffener!");
-    myText = number(length1);
+    myText = metres(length1);
   } else if (kind == 0) {
     if (length1 == 0.0 && length2 == 0.0)
       throw QString("_Pres_BracketLengthLabel bad usage");
     if (length1 == 0.0 || length2 == 0.0)
-      myText = number(length1 != 0.0 ? length1 : length2) + " (One end)";
+      myText = metres(length1 != 0.0 ? length1 : length2) + " (One end)";
     else if (length1 != length2)
       throw QString("Unexpected difference in bracket length values (_Pres_BracketLengthLabel)");
     else
-      myText = number(length1) + " (Both ends)";
+      myText = metres(length1) + " (Both ends)";
   }
 }
 

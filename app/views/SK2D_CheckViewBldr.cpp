@@ -13,20 +13,12 @@
 #include "SkObj_ItemFactory.h"
 #include "TextException.h"
 
-#include <initializer_list>
-#include <set>
 
 namespace {
-void setEnabled(const QList<QGraphicsItem*>& items, std::initializer_list<int> kinds, bool enabled)
+void keep(QList<QGraphicsItem*>& made, SkObj_Item* item)
 {
-  for (QGraphicsItem* graphic : items) {
-    auto* item = dynamic_cast<SkObj_Item*>(graphic);
-    if (item == nullptr)
-      continue;
-    for (int kind : kinds)
-      if (item->rtti() == kind)
-        item->setEnabled(enabled);
-  }
+  if (item)
+    made.append(item);
 }
 } // namespace
 
@@ -38,60 +30,45 @@ QList<QGraphicsItem*> SK2D_CheckViewBldr::buildItems()
   SM_Tech_Section* section = getProfilon();
   if (!section || !view)
     return made;
-  buildFrame(*section, made);
+  // The omega N view has no water lines.
+  buildFrame(myKind != OmegaN);
   switch (myKind) {
   case Walls:
-    buildWalls(*section, made);
+    made = objectItems(*section, Nodes, false);
+    setEnabled(made, {NodeItem}, false);
     break;
   case Strakes:
-    buildContent(*section, made, SK2D_SectionViewBldr::Strakes);
+    made = objectItems(*section, SK2D_SectionViewBldr::Strakes, false);
     setEnabled(made, {WeldJointItem}, false);
     break;
   case StrakesLongStiff:
-    buildContent(*section, made, SK2D_SectionViewBldr::Strakes);
-    buildContent(*section, made, LongStiffeners);
+    made = objectItems(*section, SK2D_SectionViewBldr::Strakes, false);
+    made.append(objectItems(*section, LongStiffeners, false));
     setEnabled(made, {WeldJointItem, WallItem, NodeItem}, false);
     break;
   case LongStiff:
-    buildContent(*section, made, LongStiffeners);
-    setEnabled(made, {NodeItem}, false);
+    // The stiffener checks and results hand each longitudinal a text.
+    made = objectItems(*section, LongStiffeners, true);
+    setEnabled(made, {PanelItem, NodeItem}, false);
     break;
   case Transv:
-    buildContent(*section, made, LongStiffeners);
-    setEnabled(made, {LongStiffItem}, false);
-    buildContent(*section, made, TransvStiffeners);
+    made = objectItems(*section, TransvStiffeners, false);
     break;
   case EppLongStiff:
-    buildContent(*section, made, Epps);
-    buildContent(*section, made, LongStiffeners);
+    made = objectItems(*section, Epps, false);
     setEnabled(made, {LongStiffItem}, true);
     break;
   case OmegaN:
     buildMarkers(*section, made);
+    setEnabled(made, {PanelItem}, false);
     break;
   case UltStrenZones:
-    buildContent(*section, made, LongStiffeners);
-    setEnabled(made, {LongStiffItem}, false);
+    made = objectItems(*section, LongStiffeners, false);
+    setEnabled(made, {PanelItem, LongStiffItem}, false);
     buildZones(*section, made);
     break;
   }
-  // The panel outlines give the context of every check: they keep their
-  // own colours.
-  setEnabled(made, {PanelItem}, false);
   return made;
-}
-
-void SK2D_CheckViewBldr::buildWalls(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const
-{
-  std::set<const SM_Tech_Node*> nodes;
-  for (SM_Tech_Panel* panel : section.getPanelList())
-    for (SM_Tech_Wall* wall : panel->getWallList()) {
-      keep(made, SkObj_ItemFactory::createItem(view, wall));
-      for (SM_Tech_Node* node : {wall->n1(), wall->n2()})
-        if (node != nullptr && nodes.insert(node).second)
-          keep(made, SkObj_ItemFactory::createItem(view, node));
-    }
-  setEnabled(made, {NodeItem}, false);
 }
 
 void SK2D_CheckViewBldr::buildMarkers(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const
@@ -99,7 +76,10 @@ void SK2D_CheckViewBldr::buildMarkers(SM_Tech_Section& section, QList<QGraphicsI
   const auto marker = [&](const SM_Tech_Object& object, const SM_GeomYZ_Point& point) {
     keep(made, SkObj_ItemFactory::createItem(view, ActMan_Uri::toPath(object), point.Y(), point.Z()));
   };
-  for (SM_Tech_Panel* panel : section.getPanelList()) {
+  const std::vector<SM_Tech_Panel*>& panels = checkedPanels(section);
+  for (SM_Tech_Panel* panel : panels)
+    keep(made, SkObj_ItemFactory::createItem(view, panel));
+  for (SM_Tech_Panel* panel : panels) {
     for (const SM_Tech_Wall* wall : panel->getWallList())
       if (wall != nullptr) {
         marker(*wall->n1(), wall->n1()->tie().point());
@@ -120,7 +100,7 @@ void SK2D_CheckViewBldr::buildMarkers(SM_Tech_Section& section, QList<QGraphicsI
 
 void SK2D_CheckViewBldr::buildZones(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const
 {
-  for (SM_Tech_Panel* panel : section.getPanelList()) {
+  for (SM_Tech_Panel* panel : checkedPanels(section)) {
     // A panel the ultimate-strength run has not reached has no zones.
     const SM_Tech_PanelResults* results = nullptr;
     try {

@@ -1,5 +1,7 @@
 #include "SK2D_ColorMapScales.h"
 
+#include "SK2D_NumberText.h"
+
 #include "ActMan_Uri.h"
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
@@ -498,14 +500,19 @@ QString Pres_FatigueLifeText(double life)
 {
   if (!(life <= 50.0))
     return "50+";
-  NearestRounding nearest;
-  return QString::number(std::floor(life), 'g', 6);
+  return SK2D_NumberText::text(std::floor(life), {'f', 0, false});
 }
 
 SK2D_ColorScale makeLongStiffFatigueScale(const SM_Tech_Section& section, QMap<std::string, QString>& texts)
 {
   return ratioScale(section, [&texts](const SM_Tech_Panel& panel, Values& values) {
     forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
+      // A longitudinal without a fatigue detail is not assessed: the
+      // fatigue run leaves its damage and life at zero, which are no
+      // results. It keeps the grey of a stiffener without value, and no text.
+      const auto detail = static_cast<std::uint32_t>(s.fatigueData().myDetailType);
+      if (detail == 0 || detail >= 22)
+        return;
       const SM_Tech_LongStiffResults* r = s.results();
       const double damage = r->fatigue_damage();
       if (!(damage >= 0.0)) {

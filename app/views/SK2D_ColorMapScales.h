@@ -37,7 +37,9 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
 SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int kind);
 
 // Fatigue: the detail type of the input, and the damage with the fatigue
-// life as each stiffener's text.
+// life as each stiffener's text. A stiffener without a fatigue detail
+// (detail type 0, or none the rules know) is not assessed: it gets neither
+// a damage nor a text.
 SK2D_ColorScale makeFatigueDetailScale(const SM_Tech_Section& section);
 SK2D_ColorScale makeLongStiffFatigueScale(const SM_Tech_Section& section, QMap<std::string, QString>& texts);
 

@@ -17,7 +17,7 @@ std::string toNestedQueryArg(const char* key, int value)
 
 namespace {
 // What a functor paints on one view.
-struct MapSpec
+struct MapPresentation
 {
   QString title;
   QString valueName;
@@ -36,7 +36,7 @@ public:
     if (sketch == nullptr)
       return;
     sketch->selectView(viewId);
-    const MapSpec map = spec(viewId);
+    const MapPresentation map = presentation(viewId);
     QMap<std::string, QString> texts;
     SK2D_ColorScale scale = build(viewId, *section, texts);
     sketch->paintView(scale, texts, map.mark);
@@ -59,7 +59,7 @@ public:
 protected:
   // Throws for a view the functor does not serve (before anything is
   // painted: the view stays selected).
-  virtual MapSpec spec(int viewId) const = 0;
+  virtual MapPresentation presentation(int viewId) const = 0;
   virtual SK2D_ColorScale build(int viewId, const SM_Tech_Section& section, QMap<std::string, QString>& texts) const = 0;
 };
 
@@ -71,7 +71,7 @@ using Builder = SK2D_ColorScale (*)(const SM_Tech_Section&);
   class SK2D_ColorScaleManager::Name : public PaintSequenceFO                                                                              \
   {                                                                                                                                        \
   protected:                                                                                                                               \
-    MapSpec spec(int) const override { return {titleText, valueText, markFlag, rows}; }                                                    \
+    MapPresentation presentation(int) const override { return {titleText, valueText, markFlag, rows}; }                                                    \
     SK2D_ColorScale build(int, const SM_Tech_Section& section, QMap<std::string, QString>&) const override { return builder(section); }    \
   };
 
@@ -95,7 +95,7 @@ VH_VALUE_MAP(LongStiffFatigue_DBG_FO, makeFatigueDetailScale, "Long. Stiffener F
 class SK2D_ColorScaleManager::LongStiffFatigueFO : public PaintSequenceFO
 {
 protected:
-  MapSpec spec(int) const override { return {"Long. Stiffener Fatigue: ", "Ratio", false, 0}; }
+  MapPresentation presentation(int) const override { return {"Long. Stiffener Fatigue: ", "Ratio", false, 0}; }
   SK2D_ColorScale build(int, const SM_Tech_Section& section, QMap<std::string, QString>& texts) const override
   {
     return makeLongStiffFatigueScale(section, texts);
@@ -160,7 +160,7 @@ const RatioView& ratioOrText(const RatioView* table, std::size_t count, int view
 class SK2D_ColorScaleManager::HGStrengthRatioFO : public PaintSequenceFO
 {
 protected:
-  MapSpec spec(int viewId) const override
+  MapPresentation presentation(int viewId) const override
   {
     return {QString(ratioOrLoggerError(hgViews, 3, viewId).title) + " Ratio on Net Thickness", "Ratio", false, 0};
   }
@@ -173,7 +173,7 @@ protected:
 class SK2D_ColorScaleManager::StrakeRatioFO : public PaintSequenceFO
 {
 protected:
-  MapSpec spec(int viewId) const override
+  MapPresentation presentation(int viewId) const override
   {
     return {QString("Strake Ratio: ") + ratioOrLoggerError(strakeViews, 6, viewId).title, "Ratio", false, 0};
   }
@@ -186,7 +186,7 @@ protected:
 class SK2D_ColorScaleManager::LongStiffRatioFO : public PaintSequenceFO
 {
 protected:
-  MapSpec spec(int viewId) const override
+  MapPresentation presentation(int viewId) const override
   {
     return {QString("Long. Stiffener Ratio: ") + ratioOrText(longViews, 6, viewId).title, "Ratio", false, 0};
   }
@@ -199,7 +199,7 @@ protected:
 class SK2D_ColorScaleManager::TransvStiffRatioFO : public PaintSequenceFO
 {
 protected:
-  MapSpec spec(int viewId) const override
+  MapPresentation presentation(int viewId) const override
   {
     return {QString("Transv. Stiffener Ratio: ") + ratioOrText(transvViews, 5, viewId).title, "Ratio", false, 0};
   }

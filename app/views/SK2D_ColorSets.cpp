@@ -36,7 +36,7 @@ SK2D_Legend legendOf(const SK2D_ColorList& colours, const char* const* texts, in
 {
   SK2D_Legend legend;
   for (int i = 0; i < count; ++i)
-    legend.append({colours[i].name(), QString::fromLatin1(texts[i])});
+    legend.append({colours[i].name(), QString::fromUtf8(texts[i])});
   return legend;
 }
 
@@ -68,8 +68,9 @@ const char* const posCodeNames[27] = {"Keel Plate",
                                       "Stool",
                                       "Transverse Watertight Bulkhead"};
 
-const char* const ratioTexts[8] = {"&gt; 1.0",    "(0.975; 1.0]", "(0.95; 0.975]", "(0.9; 0.95]",
-                                   "(0.85; 0.9]", "(0.8; 0.85]",  "(0.5; 0.8]",    "&le; 0.5"};
+// Plain texts: the legend page escapes them for HTML once.
+const char* const ratioTexts[8] = {"> 1.0",    "(0.975; 1.0]", "(0.95; 0.975]", "(0.9; 0.95]",
+                                   "(0.85; 0.9]", "(0.8; 0.85]",  "(0.5; 0.8]",    "\u2264 0.5"};
 
 const char* const percentTexts[12] = {"0 %",        "1% to 9%",   "10% to 19%", "20% to 29%", "30% to 39%", "40% to 49%",
                                       "50% to 59%", "60% to 69%", "70% to 79%", "80% to 89%", "90% to 99%", "100%"};

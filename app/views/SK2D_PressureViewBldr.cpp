@@ -43,25 +43,17 @@ std::string SK2D_PressureViewBldr::arrowPath(const SM_Tech_Epp& epp, const SM_Te
   return ActMan_Uri::toPath(epp) + "?strake&eq;" + ActMan_Uri::toPath(strake);
 }
 
-PressDescr SK2D_PressureViewBldr::shownDescription() const
-{
-  if (!myDescription.isNull())
-    return myDescription;
-  SM_Tech_Section* section = getProfilon();
-  if (!section)
-    return PressDescr();
-  return PressDescr(section->seaAndAirComp(), SM_Tech::extLoadingCond_e(0), SM_Tech::extLoadCase_e(0), SM_Tech::PressureType_Total, 1.0,
-                    false);
-}
-
 QList<QGraphicsItem*> SK2D_PressureViewBldr::buildItems()
 {
-  QList<QGraphicsItem*> made = SK2D_SectionViewBldr::buildItems();
-  if (getProfilon() && view) {
-    const PressDescr description = shownDescription();
-    made.append(createPressArrows(description));
-    rescaleArrows(description.arrowScale);
-  }
+  // The plate panels and longitudinals, all disabled: no colour map paints
+  // this view. The arrows come with the first pressure chosen.
+  SM_Tech_Section* section = getProfilon();
+  if (!section || !view)
+    return {};
+  buildFrame();
+  QList<QGraphicsItem*> made = objectItems(*section, Epps, false);
+  for (QGraphicsItem* item : made)
+    item->setEnabled(false);
   return made;
 }
 
@@ -90,9 +82,8 @@ void SK2D_PressureViewBldr::decodeAction(const ActMan_Action& action)
       return;
     if (segments[1] == "ARROW_SLIDER") {
       // Only the arrows' lengths change; no pressure is evaluated again.
-      if (myDescription.isNull())
-        myDescription = shownDescription();
-      myDescription.arrowScale = chosen->arrowScale;
+      if (!myDescription.isNull())
+        myDescription.arrowScale = chosen->arrowScale;
       rescaleArrows(chosen->arrowScale);
       return;
     }
@@ -147,6 +138,8 @@ QList<QGraphicsItem*> SK2D_PressureViewBldr::createPressArrows(const PressDescr&
   NearestRounding nearest;
   const SM_Tech_EppCalcPointAccumulator accumulator(getProfilon(), -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf, SM_GeomYZ::Inf);
   deletePressArrows();
+  if (accumulator.calcPointList().empty())
+    throw QString("No calc. point selected!");
   if (description.isNull() || !description.compartment || description.loadCase < 0 || description.loadCase >= SM_Tech::lca_None ||
       description.loadingCond < 0 || description.loadingCond >= SM_Tech::lco_None)
     return made;

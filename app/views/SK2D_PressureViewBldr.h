@@ -1,13 +1,16 @@
 #pragma once
-// The pressure view: the panels with, for one pressure, an arrow at the
+// The pressure view: the plate panels and longitudinals (disabled: no
+// colour map paints this view) with, for one pressure, an arrow at the
 // calculation point of every plate panel on every strake where the chosen
 // compartment presses on the plating, and a cross where the pressure is
 // zero or the compartment lies on neither side. An arrow's tip lies on the point and its tail in the compartment;
 // its length is its length factor (arrowLengthFactor over the range of the
 // pressures drawn) in metres, times the arrow scale, which the arrow holds
 // as its scale factor so that a new scale only redraws the arrows' shapes.
-// Nothing is drawn before a calculation has stored its pressures. The
-// pressure control panel's actions choose the pressure (decodeAction).
+// No arrow is drawn before the pressure control panel's actions choose the
+// pressure (decodeAction), nor before a calculation has stored the
+// pressures; a section without a calculation point throws the QString
+// "No calc. point selected!" once the old arrows are gone.
 
 #include "PressDescr.h"
 #include "SK2D_SectionViewBldr.h"
@@ -31,9 +34,6 @@ public:
   // The pressure to draw; on a built view the arrows are replaced at once.
   void setDescription(const PressDescr& description);
   const PressDescr& description() const { return myDescription; }
-  // The description drawn: the one set, or, while none is, the total
-  // pressure of the sea in the first loading condition and load case.
-  PressDescr shownDescription() const;
 
   // The pressure control panel's actions: a query of six pairs chooses the
   // pressure; from the scale slider ("ARROW_SLIDER") only the arrow scale

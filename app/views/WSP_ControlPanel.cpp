@@ -263,7 +263,18 @@ void WSP_ControlPanel::onChildWidgetSignalEmitted()
   ActMan_Action action(ActMan_Uri::scheme_ui, *this, path, choice.toQuery(), "", ActMan_Action::Statement);
   if (source == nullptr)
     action.__setType(ActMan_Action::FollowUp);
-  ActMan_Manager::self()->actionStart(action);
+  // The pressure view's refusals ("No calc. point selected!") come back
+  // through the action: they go to the message window rather than out of
+  // the widget's signal.
+  try {
+    ActMan_Manager::self()->actionStart(action);
+  } catch (const QString& text) {
+    ML_Tracklog::GetInstance()->AppendError(text.toStdString().c_str(), false);
+  } catch (const std::string& text) {
+    ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
+  } catch (const TextException& error) {
+    ML_Tracklog::GetInstance()->AppendError(error.what(), false);
+  }
   if (source != nullptr && source != myLoadCases) {
     resetTable(QString(), myLoadCases);
     refreshFromSelection();

@@ -95,6 +95,10 @@ std::optional<std::string> WinPrompts::ScriptedPrompts::file(const FilePrompt& p
     return std::nullopt;
   std::optional<std::string> path = files.front();
   files.pop_front();
+  if (!filters.empty()) {
+    prompt.chosenFilter = filters.front();
+    filters.pop_front();
+  }
   return path;
 }
 

@@ -48,6 +48,9 @@ struct FilePrompt
   std::string proposedPath;
   std::string title;
   int flags = 0; // PromptToSave: a file to write, which may not exist yet
+  // Answer: the index of the filter pair chosen with the file, -1 when the
+  // handler does not say (set by the handler on the prompt it is given).
+  mutable int chosenFilter = -1;
 };
 constexpr int PromptToSave = 1;
 // A folder that exists (the title is the caption, the proposed path the start).
@@ -101,6 +104,7 @@ public:
   std::deque<std::optional<std::string>> typed;
   std::vector<TextPrompt> textPrompts;
   std::deque<std::optional<std::string>> files;
+  std::deque<int> filters; // the filter chosen with each file, while any
   std::deque<std::optional<int>> picks;
   std::vector<Message> messages;
   std::vector<FilePrompt> prompts;

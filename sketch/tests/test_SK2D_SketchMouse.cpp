@@ -9,6 +9,8 @@
 #include "SkObj_Item.h"
 #include "SketchWidgetTest.h"
 
+#include <QRegExp>
+
 namespace {
 // The tip pages of the strakes, counting the questions.
 class StrakeTips : public HtmlMan_Resource
@@ -163,8 +165,9 @@ TEST_F(SketchMouseTest, HoveringShowsThePointAndTheTipOfTheObjectThere)
   StrakeTips tips;
   hover(bottomAt(clearY));
   const QPoint p = bottomAt(clearY);
-  EXPECT_EQ(status.text(),
-            QString("(Y=%1; Z=%2)").arg(SK2D_Sketch::PresToGeomX(p.x()), 0, 'g', 6).arg(SK2D_Sketch::PresToGeomY(p.y()), 0, 'g', 6));
+  // Metres to the millimetre; the base line reads 0, not "-0" or a
+  // rounding remainder.
+  EXPECT_EQ(status.text(), QString("(Y=%1; Z=0)").arg(SK2D_Sketch::PresToGeomX(p.x()), 0, 'f', 3).remove(QRegExp("0+$")));
   EXPECT_EQ(tips.calls, 1);
   EXPECT_EQ(tips.lastUri, "select://SK2D_Sketch/" + pathOf(bottomStrake) + "?viewId&eq;1#Tip");
   ASSERT_NE(view()->highlightArea(), nullptr);

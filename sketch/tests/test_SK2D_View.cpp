@@ -330,3 +330,61 @@ TEST(SK2D_AbstractViewBldr, ANullViewIsRefusedAndTheOldOneKept)
   }
   EXPECT_EQ(builder.getView(), &scene);
 }
+
+TEST_F(SK2D_ViewTest, LabelTextsThatWouldOverlapAreNotDrawnOverEachOther)
+{
+  show();
+  // Three stiffener labels side by side: the second would run into the
+  // first ("50+" and "0" read as "500+0"); the third stands clear.
+  auto* first = new SkObj_Label(&view, "SM_Tech_LongStiffener/1", 0.0, 0.0, 0, Qt::black);
+  auto* second = new SkObj_Label(&view, "SM_Tech_LongStiffener/2", 0.05, 0.0, 0, Qt::black);
+  auto* third = new SkObj_Label(&view, "SM_Tech_LongStiffener/3", 1.0, 0.0, 0, Qt::black);
+  auto* empty = new SkObj_Label(&view, "SM_Tech_LongStiffener/4", 0.02, 0.0, 0, Qt::black);
+  first->updateText("50+");
+  second->updateText("0");
+  third->updateText("50+");
+  view.setForbidStripe(QRect());
+  EXPECT_TRUE(first->textItem()->isVisible());
+  EXPECT_FALSE(second->textItem()->isVisible());
+  EXPECT_TRUE(third->textItem()->isVisible());
+  EXPECT_TRUE(first->textItem()->sceneBoundingRect().intersects(second->textItem()->sceneBoundingRect()));
+  // An empty label takes no room.
+  EXPECT_TRUE(empty->textItem()->text().isEmpty());
+
+  // Zoomed in ten times the two stand apart and both are drawn.
+  Access::set(params(0.001, 100, 100, 400, 200));
+  view.updateItems();
+  view.setForbidStripe(QRect());
+  EXPECT_FALSE(first->textItem()->sceneBoundingRect().intersects(second->textItem()->sceneBoundingRect()));
+  EXPECT_TRUE(first->textItem()->isVisible());
+  EXPECT_TRUE(second->textItem()->isVisible());
+}
+
+TEST_F(SK2D_ViewTest, ALabelTextStaysInsideTheCanvas)
+{
+  show();
+  // Anchored 10 pixels from the right edge of the 400 x 200 canvas.
+  auto* label = new SkObj_Label(&view, "SM_Tech_Object/0", 2.9, 0.5, 0, Qt::blue);
+  label->updateText("T(FL) = 14.2");
+  view.setForbidStripe(QRect());
+  const QRectF text = label->textItem()->sceneBoundingRect();
+  EXPECT_LE(text.right(), 400.5);
+  EXPECT_GT(text.width(), 30.0);
+  // Away from the edges it stands where its quadrant puts it.
+  auto* inside = new SkObj_Label(&view, "SM_Tech_Object/0", 0.5, 0.5, 0, Qt::blue);
+  inside->updateText("T(FL) = 14.2");
+  EXPECT_NEAR(inside->textItem()->sceneBoundingRect().left(), 150.0, 1.5);
+}
+
+TEST_F(SK2D_ViewTest, AnObjectsLabelTakesPrecedenceOverAWaterLinesText)
+{
+  show();
+  auto* waterLine = new SkObj_Label(&view, "SM_Tech_Object/0", 0.0, 0.0, 0, Qt::blue);
+  waterLine->setEnabled(false);
+  auto* stiffener = new SkObj_Label(&view, "SM_Tech_LongStiffener/1", 0.1, 0.0, 0, Qt::black);
+  waterLine->updateText("T(NB) = 7.2");
+  stiffener->updateText("9");
+  view.setForbidStripe(QRect());
+  EXPECT_TRUE(stiffener->textItem()->isVisible());
+  EXPECT_FALSE(waterLine->textItem()->isVisible());
+}

@@ -364,8 +364,10 @@ TEST_F(SkObj_ItemFactoryTest, WaterLinesAreShortMarksRightOfTheModelWithTheirDra
       lines.push_back(line);
     if (auto* label = dynamic_cast<SkObj_Label*>(item)) {
       texts.push_back(label->textItem()->text());
-      // Right of the section, under its line.
-      EXPECT_NEAR(label->textItem()->x(), SK2D_Sketch::GeomToPresX(7.0), 1.0);
+      // Under its line, ending where the line ends (y 7.7): nothing runs
+      // past the marks the fit leaves room for.
+      EXPECT_NEAR(label->textItem()->sceneBoundingRect().right(), SK2D_Sketch::GeomToPresX(7.7), 1.5);
+      EXPECT_LT(label->textItem()->sceneBoundingRect().left(), SK2D_Sketch::GeomToPresX(7.7));
       EXPECT_EQ(label->zValue(), -10.0);
       EXPECT_FALSE(label->isEnabled());
     }

@@ -5,6 +5,7 @@
 
 #include "AsyncExceptionEnabler.h"
 #include "Filter_KE2.h"
+#include "Graph_PlotParts.h"
 #include "Graph_UltimateStrength.h"
 #include "KVB_RulesOverallManager.h"
 #include "ML_Tracklog.h"
@@ -22,7 +23,10 @@
 #include <QImage>
 #include <QPrinter>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <qwt_plot.h>
+#include <tuple>
 
 namespace {
 QByteArray contents(const QString& path)
@@ -186,6 +190,49 @@ TEST_F(GraphsTest, SavingAsksBeforeReplacingAFile)
   graph.saveAs();
   EXPECT_EQ(prompts.messages.size(), 2u);
   EXPECT_TRUE(saved.load(QString::fromStdString(bmp), "BMP"));
+}
+
+TEST_F(GraphsTest, TheFilterChosenGivesTheImageFormat)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  graph.resize(540, 400);
+  WinPrompts::ScriptedPrompts prompts;
+  // (file typed, filter chosen: 0 JPEG, 1 BMP, -1 not said; what is written)
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"plot.jpg", 1, "BM"}, {"plot.bmp", 0, "\xff\xd8"}, {"plot", 1, "BM"}, {"other.bmp", -1, "BM"}, {"other", -1, "\xff\xd8"}};
+  for (const auto& [name, filter, magic] : cases) {
+    const std::string path = (scratch / name).string();
+    QFile::remove(QString::fromStdString(path));
+    prompts.files.push_back(path);
+    prompts.filters.push_back(filter);
+    graph.saveAs();
+    EXPECT_EQ(graph.statusText(), "Graph image saved successfully") << name;
+    EXPECT_TRUE(contents(QString::fromStdString(path)).startsWith(magic)) << name << " " << filter;
+    if (const QByteArray dir = qgetenv("TRACELET_VIEWS_PNG_DIR"); !dir.isEmpty())
+      QFile::copy(QString::fromStdString(path), QString::fromLocal8Bit(dir) + "/saved-" + name);
+  }
+  // The prompt lets a new name be typed.
+  ASSERT_FALSE(prompts.prompts.empty());
+  EXPECT_EQ(prompts.prompts.back().flags & WinPrompts::PromptToSave, WinPrompts::PromptToSave);
+  EXPECT_EQ(prompts.prompts.back().filter, "JPEG Files (*.jpg)|*.jpg|BMP Files (*.bmp)|*.bmp");
+}
+
+TEST_F(GraphsTest, MomentLabelsAndReadOutsUseTheMomentFormat)
+{
+  calculate();
+  Graph_UltimateStrength graph(nullptr, "graph");
+  graph.resize(540, 400);
+  const SM_Tech_SectionUltResults& ult = section->results()->myUltimate;
+  EXPECT_EQ(graph.ultimateLabel(0), QString("<qt>M<sub>UH</sub> = %1 [kN·m]</qt>").arg(std::lround(ult.myM_UH)));
+  EXPECT_EQ(graph.ultimateLabel(1), QString("<qt>M<sub>US</sub> = %1 [kN·m]</qt>").arg(std::lround(ult.myM_US)));
+  const std::tuple<int, double, const char*> cases[] = {{QwtPlot::yLeft, -0.4, "0"},        {QwtPlot::yLeft, 1234567.89, "1234568"},
+                                                        {QwtPlot::xBottom, -1e-16, "0"},    {QwtPlot::xBottom, 2.5e-05, "2.5e-05"},
+                                                        {QwtPlot::yRight, -0.0004, "0"},    {QwtPlot::yRight, 12.25, "12.25"}};
+  for (const auto& [axis, value, text] : cases) {
+    EXPECT_EQ(graph.numberText(axis, value), text) << axis << " " << value;
+    EXPECT_EQ(Graph_PlotParts::axisLabel(graph.plot(), axis, value), text) << axis << " " << value;
+  }
 }
 
 TEST_F(GraphsTest, ScreenshotShowsBothCurvesOnTheBlackCanvas)

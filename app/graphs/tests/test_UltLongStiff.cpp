@@ -7,6 +7,7 @@
 #include "ActMan_Uri.h"
 #include "AsyncExceptionEnabler.h"
 #include "Filter_KE2.h"
+#include "Graph_PlotParts.h"
 #include "Graph_UltLongStiff.h"
 #include "KVB_RulesOverallManager.h"
 #include "ML_Tracklog.h"
@@ -23,6 +24,8 @@
 
 #include <QImage>
 #include <gtest/gtest.h>
+#include <memory>
+#include <tuple>
 
 class UltLongStiffTest : public ::testing::Test
 {
@@ -131,19 +134,66 @@ TEST_F(UltLongStiffTest, FollowsTheSelectedStiffener)
   EXPECT_EQ(warnings().size(), warned);
 }
 
-TEST_F(UltLongStiffTest, OnlyTheSelectionManagersUpdatesRefreshIt)
+TEST_F(UltLongStiffTest, OpensOnTheStiffenerAlreadySelected)
 {
-  // The selection changes before the pane exists ...
   SM_Tech_LongStiffener* stiffener = stiffeners().front();
   select(ActMan_Uri::toPath(*stiffener));
   Graph_UltLongStiff graph(nullptr, nullptr);
-  ASSERT_EQ(graph.stressPoints().size(), std::size_t(Graph_UltLongStiff::MaxPoints));
-  // ... a select action, or an update from another authority, is not news.
-  graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_select, sender, ActMan_Uri::toPath(*stiffener), "", "", ActMan_Action::Statement));
-  graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_update, sender, "", "", "", ActMan_Action::Statement));
-  EXPECT_EQ(graph.stressPoints().size(), std::size_t(Graph_UltLongStiff::MaxPoints));
-  graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_update, *SelMan_Manager::self(), "", "", "", ActMan_Action::Statement));
   expectCurvesOf(graph, *stiffener);
+  EXPECT_EQ(graph.titleText(), QString("<qt>Ultimate Strength &sigma;<sub>crit</sub> and &epsilon; for LS %1</qt>").arg(stiffener->Id()));
+
+  // Another object selected first: the pane opens empty.
+  select(ActMan_Uri::toPath(*section->getPanelList().front()));
+  Graph_UltLongStiff other(nullptr, nullptr);
+  EXPECT_EQ(other.titleText(), "<qt>Ultimate Strength &sigma;<sub>crit</sub> and &epsilon; (select LS)</qt>");
+  EXPECT_EQ(other.stressPoints().size(), std::size_t(Graph_UltLongStiff::MaxPoints));
+}
+
+TEST_F(UltLongStiffTest, BeforeTheCalculationItOpensEmpty)
+{
+  SM::clean();
+  SM_Tech_Ship fresh;
+  {
+    AsyncExceptionEnabler traps;
+    Filter_KE2 filter(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", &fresh);
+    filter.Load(1);
+  }
+  section = fresh.getSectionList().front();
+  select(ActMan_Uri::toPath(*stiffeners().front()));
+  std::unique_ptr<Graph_UltLongStiff> graph;
+  ASSERT_NO_THROW(graph = std::make_unique<Graph_UltLongStiff>(nullptr, nullptr));
+  EXPECT_EQ(graph->stressPoints().size(), std::size_t(Graph_UltLongStiff::MaxPoints));
+  EXPECT_EQ(graph->stressPoints().back(), QPointF(0.0, 0.0));
+}
+
+TEST_F(UltLongStiffTest, OnlyTheSelectionManagersUpdatesRefreshIt)
+{
+  SM_Tech_LongStiffener* first = stiffeners().front();
+  SM_Tech_LongStiffener* second = stiffeners().back();
+  select(ActMan_Uri::toPath(*first));
+  Graph_UltLongStiff graph(nullptr, nullptr);
+  // The selection changes while the pane does not listen ...
+  QObject::disconnect(ActMan_Manager::self(), nullptr, &graph, nullptr);
+  select(ActMan_Uri::toPath(*second));
+  expectCurvesOf(graph, *first);
+  // ... a select action, or an update from another authority, is not news.
+  graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_select, sender, ActMan_Uri::toPath(*second), "", "", ActMan_Action::Statement));
+  graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_update, sender, "", "", "", ActMan_Action::Statement));
+  expectCurvesOf(graph, *first);
+  graph.onActionSignalled(ActMan_Action(ActMan_Uri::scheme_update, *SelMan_Manager::self(), "", "", "", ActMan_Action::Statement));
+  expectCurvesOf(graph, *second);
+}
+
+TEST_F(UltLongStiffTest, AxesWriteEachQuantityInItsFormat)
+{
+  Graph_UltLongStiff graph(nullptr, nullptr);
+  const std::tuple<int, double, const char*> cases[] = {
+      {QwtPlot::xBottom, 2.39e-15, "0"},   {QwtPlot::xBottom, 0.00125, "0.00125"}, {QwtPlot::yLeft, -0.0, "0.0"},
+      {QwtPlot::yLeft, -0.04, "0.0"},      {QwtPlot::yLeft, -235.55, "-235.6"},     {QwtPlot::yRight, 0.0015, "0.0015"},
+      {QwtPlot::yRight, -1e-17, "0"},
+  };
+  for (const auto& [axis, value, text] : cases)
+    EXPECT_EQ(Graph_PlotParts::axisLabel(&graph, axis, value), text) << axis << " " << value;
 }
 
 TEST_F(UltLongStiffTest, LongAndEmptyRecordsOfAStiffener)

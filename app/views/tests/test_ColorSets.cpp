@@ -141,9 +141,9 @@ TEST(RatioGenerator, PutsRatiosInTheirBands)
   EXPECT_THROW(generator.colorOf(-0.1), QString);
   const SK2D_Legend legend = generator.legend();
   ASSERT_EQ(legend.size(), 8);
-  EXPECT_EQ(legend[0], qMakePair(QString("#ff0000"), QString("&gt; 1.0")));
+  EXPECT_EQ(legend[0], qMakePair(QString("#ff0000"), QString("> 1.0")));
   EXPECT_EQ(legend[1], qMakePair(QString("#a45050"), QString("(0.975; 1.0]")));
-  EXPECT_EQ(legend[7], qMakePair(QString("#0000ff"), QString("&le; 0.5")));
+  EXPECT_EQ(legend[7], qMakePair(QString("#0000ff"), QString::fromUtf8("\u2264 0.5")));
 }
 
 TEST(PercentGenerator, PutsWholePercentsInTheirFields)

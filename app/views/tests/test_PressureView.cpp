@@ -16,6 +16,7 @@
 #include "ViewsTest.h"
 #include "WSP_CP_PressureData.h"
 
+#include <QGraphicsScene>
 #include <cmath>
 #include <optional>
 
@@ -43,6 +44,17 @@ protected:
     manager.Start_Calc();
   }
 
+  // The pressure view with the sea's total pressure in the first loading
+  // condition and load case.
+  PressDescr showSea()
+  {
+    sketch->selectView(PressuresView);
+    const PressDescr sea(section->seaAndAirComp(), SM_Tech::extLoadingCond_e(0), SM_Tech::extLoadCase_e(0), SM_Tech::PressureType_Total,
+                         1.0, false);
+    pressures->setDescription(sea);
+    return sea;
+  }
+
   // The sea's total pressure on the plate panel's calculation point on the
   // strake in the first loading condition and load case, and whether the
   // sea lies left of the plating; nothing where the sea is not there.
@@ -63,6 +75,9 @@ protected:
 TEST_F(PressureViewTest, TheSeaPressesOnTheShellFromOutside)
 {
   sketch->selectView(PressuresView);
+  // No pressure is drawn before one is chosen.
+  EXPECT_TRUE(arrowsOf(*view(PressuresView)).empty());
+  const PressDescr sea = showSea();
   const std::vector<SkObj_PressArrow*> arrows = arrowsOf(*view(PressuresView));
   ASSERT_FALSE(arrows.empty());
   const QImage picture = shown();
@@ -77,8 +92,6 @@ TEST_F(PressureViewTest, TheSeaPressesOnTheShellFromOutside)
   // Each arrow has the length factor of its pressure within the range of the
   // pressures drawn, and carries the description.
   int checked = 0;
-  const PressDescr sea = pressures->shownDescription();
-  ASSERT_EQ(sea.compartment, section->seaAndAirComp());
   double min = 1e300, max = -1e300;
   for (SM_Tech_Panel* panel : section->getPanelList()) {
     if (!panel->hasEpps())
@@ -140,7 +153,7 @@ TEST_F(PressureViewTest, TheSeaPressesOnTheShellFromOutside)
 
 TEST_F(PressureViewTest, ChoosingAnotherPressureReplacesTheArrows)
 {
-  sketch->selectView(PressuresView);
+  showSea();
   const std::size_t seaArrows = arrowsOf(*view(PressuresView)).size();
   SM_Tech_Compartment* hold = nullptr;
   for (SM_Tech_Compartment* compartment : section->getCompartmentList())
@@ -362,7 +375,7 @@ TEST_F(PressureViewTest, TheHoldSideCarriesItsArrowsAtItsCalculationPoints)
   // hopper to the topside tank; its calculation point on each strake is the
   // lowest point of its part, as the rules place it: the sea's arrows of
   // that plate panel stand at its lower end, pointing inboard.
-  sketch->selectView(PressuresView);
+  showSea();
   SM_Tech_Epp* holdSide = nullptr;
   for (SM_Tech_Panel* panel : section->getPanelList())
     for (SM_Tech_Epp* epp : panel->getEppList())
@@ -382,4 +395,25 @@ TEST_F(PressureViewTest, TheHoldSideCarriesItsArrowsAtItsCalculationPoints)
     ++arrows;
   }
   EXPECT_GT(arrows, 0);
+}
+
+TEST(PressureViewBuilder, ASectionWithoutCalculationPointsRefusesThePressure)
+{
+  ensureApplication();
+  SM::clean();
+  SM::createObj(SM_Tech_Section());
+  QGraphicsScene canvas;
+  canvas.addRect(0, 0, 1, 1);
+  SK2D_PressureViewBldr builder;
+  builder.setView(&canvas);
+  const PressDescr chosen(nullptr, SM_Tech::extLoadingCond_e(0), SM_Tech::extLoadCase_e(0), SM_Tech::PressureType_Total, 1.0, false);
+  QString refused;
+  try {
+    builder.setDescription(chosen);
+  } catch (const QString& text) {
+    refused = text;
+  }
+  EXPECT_EQ(refused, "No calc. point selected!");
+  EXPECT_EQ(canvas.items().size(), 1);
+  SM::clean();
 }

@@ -83,7 +83,7 @@ TEST_F(ViewsTest, EveryObjectOfEachViewHasItsItemOnTheCanvas)
                                                                                 {CompartmentsView, &objects.compartments},
                                                                                 {NodesView, &objects.nodes},
                                                                                 {EppsView, &objects.epps},
-                                                                                {StrakesView, &objects.panels}};
+                                                                                {LongStiffView, &objects.panels}};
   for (const auto& [id, kind] : cases) {
     sketch->selectView(id);
     ASSERT_EQ(sketch->currentViewId(), id);
@@ -137,8 +137,8 @@ TEST_F(ViewsTest, TheWindowShowsTheSectionWhereItIs)
   const double midFrame = (8.5 + 15.0) / 2.0;
   EXPECT_EQ(countColour(transverse, QRect(at(16.13, midFrame) - QPoint(12, 0), QSize(12, 1)), Qt::black), 1);
   EXPECT_EQ(countColour(panels, QRect(at(16.13, midFrame) - QPoint(12, 0), QSize(12, 1)), Qt::black), 0);
-  // The water lines' texts are whole on the window.
-  EXPECT_GT(countColour(panels, QRect(at(16.13, bsd.myT_S) + QPoint(2, 2), QSize(80, 16)), Qt::blue), 20);
+  // The water lines' texts under their lines, whole on the window.
+  EXPECT_GT(countColour(panels, QRect(at(16.13, bsd.myT_S) + QPoint(-90, 2), QSize(180, 16)), Qt::blue), 20);
 }
 
 TEST_F(ViewsTest, ZoomAndHalfViewRedrawEveryViewWithoutGrowingTheRegistry)
