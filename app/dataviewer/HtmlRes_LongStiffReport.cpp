@@ -71,11 +71,20 @@ QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
     c.setValue("myBendEfficiency", static_cast<unsigned long>(s.myBendEfficiency));
     c.setValue("myt_Plate_Net_Local_yield", s.plateThicknessYield(false, -SM_GeomYZ::Inf), 2);
     // The report shows the damage plain; the check's colour is the pages'.
-    c.setValue("myFatigueDamage", r.fatigue_damage(), 2);
-    c.setValue("myFatigue_K_gh", r.K_gh(), 2);
-    c.setValue("myFatigue_K_gl", r.K_gl(), 2);
-    c.setValue("myFatigue_K_S", r.K_S(), 2);
-    c.setValue("myFatigue_K_f", r.K_f(), 2);
+    if (fatigueAssessed(s)) {
+      c.setValue("myFatigueDamage", r.fatigue_damage(), 2);
+      c.setValue("myFatigueLife", fatigueLife(r.fatigue_life()));
+      c.setValue("myFatigue_K_gh", r.K_gh(), 2);
+      c.setValue("myFatigue_K_gl", r.K_gl(), 2);
+      c.setValue("myFatigue_K_S", r.K_S(), 2);
+      c.setValue("myFatigue_K_f", r.K_f(), 2);
+    } else {
+      // A longitudinal without a fatigue detail keeps a damage and life of
+      // 0, which are no result: the row says it was not assessed.
+      c.setValue("myFatigueDamage", smy_notAssessed);
+      c.setValue("myFatigueLife", smy_notAssessed);
+      setUnavailable(c, {"myFatigue_K_gh", "myFatigue_K_gl", "myFatigue_K_S", "myFatigue_K_f"});
+    }
     HtmlRes_LongStiffChecks::fill(c, s, r, HtmlRes_LongStiffChecks::Ratios::FromRecords);
     return rows;
   });

@@ -80,7 +80,7 @@ TEST(HullGirderStrengthFormulas, MinimumModulusInertiaAndShearForce)
   EXPECT_NEAR(FO_I_YR_Gross(C, L, B, C_B)(), 3.0 * C * L * L * L * B * (C_B + 0.7) * 1e-8, 1e-10);
   EXPECT_NEAR(FO_I_YR_Net(C, L, B, C_B)(), 0.9 * 3.0 * Z1 * L * 0.01, 1e-10);
   EXPECT_NEAR(FO_Q_SW_0(C, L, B, C_B)(), 30.0 * C * L * B * (C_B + 0.7) * 1e-2, 1e-8);
-  // A worked value: C(217) = 10.75 - 0.83^1.5 = 9.99383.
+  // Checked by hand: C(217) = 10.75 - 0.83^1.5 = 9.99383.
   EXPECT_NEAR(FO_Z_R_MIN_Gross(C, L, B, C_B)(1.0), 23.6832, 5e-4);
 
   EXPECT_EQ(thrownText([&] { FO_Z_R_MIN_Gross(C, L, B, C_B)(0.0); }), "k is found <= 0.0 in Z_R_MIN calculation");

@@ -217,6 +217,16 @@ TEST_F(StiffenerPages, FatigueOfALongitudinalWithoutDetailIsNotAssessed)
     EXPECT_TRUE(text.contains("Fat. damage " + number(r.fatigue_damage(), 2) + " 1.00")) << fragment << text.toStdString();
     EXPECT_TRUE(text.contains("Fat. life [Years] " + HtmlRes_Stiff::fatigueLife(r.fatigue_life()) + " 25.00")) << fragment;
   }
+
+  // The report row says the same, and leaves no placeholder unfilled.
+  const QString withoutRow = shown(page(path(*without, "#CompactReport")));
+  EXPECT_EQ(withoutRow.count("not assessed"), 2) << withoutRow.toStdString();
+  EXPECT_FALSE(withoutRow.contains("myFatigue")) << withoutRow.toStdString();
+  const QString withRow = shown(page(path(*with, "#CompactReport")));
+  EXPECT_FALSE(withRow.contains("not assessed"));
+  EXPECT_FALSE(withRow.contains("myFatigue")) << withRow.toStdString();
+  EXPECT_TRUE(withRow.contains(number(r.fatigue_damage(), 2) + " " + HtmlRes_Stiff::fatigueLife(r.fatigue_life()) + " "))
+      << withRow.toStdString();
 }
 
 TEST_F(StiffenerPages, NominalYieldStressFollowsTheMaterialFactor)
