@@ -508,24 +508,23 @@ void SkObj_ItemFactory::createWaterLines(QGraphicsScene* canvas, double draughtF
     const char* text;
   };
   const Line lines[] = {{draughtFL, Qt::blue, "T(FL) = %1"}, {draughtHB, Qt::red, "T(HB) = %1"}, {draughtNB, Qt::darkGreen, "T(NB) = %1"}};
-  std::vector<SkObj_Item*> made;
   for (const Line& line : lines) {
     auto* item = new SkObj_WaterLine(canvas, path, line.draught, start, end, line.colour);
     item->setEnabled(false);
-    made.push_back(item);
+    item->setZ(level(zWaterLine));
   }
   // Each text ends where its line ends, under the line: the fit leaves room
   // right of the section for the lines but not for a text beyond them, and
   // when the window is narrow a text starting at the section's side would
   // run past the sketch's edge.
+  // The texts reach back over the section's side, so they stand above the
+  // structure and the compartments' fill, which would hide them.
   for (const Line& line : lines) {
     auto* label = new SkObj_Label(canvas, path, end, line.draught, 1, line.colour);
     label->updateText(QString(line.text).arg(SK2D_NumberText::text(line.draught, SK2D_NumberText::Metres)));
     label->setEnabled(false);
-    made.push_back(label);
+    label->setZ(level(zMarker));
   }
-  for (SkObj_Item* item : made)
-    item->setZ(level(zWaterLine));
 }
 
 void SkObj_ItemFactory::deletePressItems(QGraphicsScene* canvas)

@@ -21,6 +21,13 @@ SkObj_Label::SkObj_Label(QGraphicsScene* canvas, const std::string& path, double
   canvas->addItem(myTextItem);
 }
 
+QVariant SkObj_Label::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+  if (change == ItemZValueHasChanged && myTextItem)
+    myTextItem->setZValue(zValue());
+  return SkObj_Item::itemChange(change, value);
+}
+
 void SkObj_Label::updatePoints()
 {
   NearestRounding nearest;

@@ -27,6 +27,8 @@ public:
 
 protected:
   void drawShape(QPainter&) override {}
+  // The text item stands where the label stands in the stacking order.
+  QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
   double myY, myZ; // m

@@ -368,7 +368,12 @@ TEST_F(SkObj_ItemFactoryTest, WaterLinesAreShortMarksRightOfTheModelWithTheirDra
       // past the marks the fit leaves room for.
       EXPECT_NEAR(label->textItem()->sceneBoundingRect().right(), SK2D_Sketch::GeomToPresX(7.7), 1.5);
       EXPECT_LT(label->textItem()->sceneBoundingRect().left(), SK2D_Sketch::GeomToPresX(7.7));
-      EXPECT_EQ(label->zValue(), -10.0);
+      // Above the structure and the compartments' fill, which it reaches
+      // back over.
+      EXPECT_EQ(label->zValue(), 95.0);
+      EXPECT_EQ(label->textItem()->zValue(), 95.0);
+      EXPECT_GT(label->zValue(), Factory::default_Z_level(Factory::zCompartment));
+      EXPECT_GT(label->zValue(), Factory::default_Z_level(Factory::zLongStiff));
       EXPECT_FALSE(label->isEnabled());
     }
   }
