@@ -34,8 +34,6 @@ template <class Work, class Handler> void guarded(Work work, Handler handle)
 {
   try {
     work();
-  } catch (const QString& text) {
-    handle(Failure::Text, text.toStdString());
   } catch (const TextException& e) {
     handle(Failure::Text, e.text());
   } catch (const Error& e) {

@@ -1,5 +1,6 @@
 #include "SkObj_Arrow.h"
 
+#include "GuiTextException.h"
 #include "SK2D_Sketch.h"
 #include "SkObj_PointOutlines.h"
 
@@ -11,7 +12,7 @@ SkObj_Arrow::SkObj_Arrow(QGraphicsScene* canvas, const std::string& path, int fr
       myAngle(length < 0.0 ? angle + 180.0 : angle)
 {
   if (length == 0.0)
-    throw QString("Unexpected length for an arrow!");
+    throw GuiTextException("Unexpected length for an arrow!");
 }
 
 void SkObj_Arrow::updatePoints()

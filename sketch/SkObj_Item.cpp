@@ -1,6 +1,7 @@
 #include "SkObj_Item.h"
 
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "SM_Tech_Object.h"
 #include "__mlException.h"
 
@@ -66,7 +67,7 @@ bool SkObj_Item::setHighlighted(bool on)
 void SkObj_Item::changeColorsAndThick(const QColor* colour, int thickness, bool mark)
 {
   if (myState == Highlighted)
-    throw QString("Cannot change color to an highlighted item. Inconsistent state for Pres_Item object!");
+    throw GuiTextException("Cannot change color to an highlighted item. Inconsistent state for Pres_Item object!");
   myState = mark ? PaintedMarked : Painted;
   if (colour) {
     myNrmPen.setColor(*colour);
@@ -148,7 +149,7 @@ QPolygon SkObj_Item::enlargedBoundingRect(const QPolygon& points, unsigned margi
 bool SkObj_Item::isSmallBoundingRect(const QPolygon& points, int limit)
 {
   if (points.isEmpty())
-    throw QString("Unexpected empty QPointArray during click area dimension test");
+    throw GuiTextException("Unexpected empty QPointArray during click area dimension test");
   const QRect r = points.boundingRect();
   return r.width() < limit && r.height() < limit;
 }

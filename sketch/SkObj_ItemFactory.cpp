@@ -1,6 +1,7 @@
 #include "SkObj_ItemFactory.h"
 
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "NearestRounding.h"
 #include "PressDescr.h"
 #include "SK2D_AbstractViewBldr.h"
@@ -127,7 +128,7 @@ bool chainContour(SkObj_Shape& shape, const SM_Tech_Compartment::SegmentList& se
     SM_GeomYZ_Point next;
     for (auto it = work.begin(); it != work.end(); ++it) {
       if (!*it)
-        throw QString("Unexpected NULL geometric segment during compartments graphic presentation building");
+        throw GuiTextException("Unexpected NULL geometric segment during compartments graphic presentation building");
       if ((*it)->P1().isCoincident(current)) {
         next = (*it)->P2();
         found = it;
@@ -292,7 +293,7 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_LongSt
   const bool flange = stiffener->myFlangeDirection;
   const SM_Tech_Panel* panel = stiffener->panel();
   if (!panel)
-    throw QString("Unexpected NULL panel during long. stiff. label construction");
+    throw GuiTextException("Unexpected NULL panel during long. stiff. label construction");
 
   const SM_GeomYZ_Point& p = stiffener->tie().point();
   double tangent = 0.0;
@@ -354,15 +355,13 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_Compar
   const SM_Tech_Compartment::SegmentList& segments = compartment->segmentList();
   if (segments.empty())
     return nullptr;
-  SM_GeomYZ_Point first, last;
-  try {
-    first = segments.front()->P1();
-    last = segments.back()->P2();
-  } catch (const TextException&) {
+  // A contour whose ends are not both there has nothing to close: no item.
+  const SM_GeomYZ_Point* first = segments.front() != nullptr ? segments.front()->p1() : nullptr;
+  const SM_GeomYZ_Point* last = segments.back() != nullptr ? segments.back()->p2() : nullptr;
+  if (first == nullptr || last == nullptr)
     return nullptr;
-  }
-  if (!first.isCoincident(last))
-    throw QString("First and last points are not coincident for a compartment. Error during compartment presentation building");
+  if (!first->isCoincident(*last))
+    throw GuiTextException("First and last points are not coincident for a compartment. Error during compartment presentation building");
 
   const std::string path = ActMan_Uri::toPath(*compartment);
   SkObj_Shape* shape = nullptr;
@@ -377,7 +376,7 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_Compar
   }
   if (!registered(canvas, path, shape))
     return nullptr;
-  if (!chainContour(*shape, segments, first))
+  if (!chainContour(*shape, segments, *first))
     (ML::__mlException<ML::__mlError>() << "Cannot create graphic presentation for compartment "
                                         << static_cast<unsigned long>(compartment->Id()))
         .log();

@@ -3,6 +3,7 @@
 // plain line where the stiffener has no web.
 
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "NearestRounding.h"
 #include "SK2D_View.h"
 #include "SM_GeomYZ.h"
@@ -175,13 +176,13 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_Transv
       result = item;
       ++i;
     }
-  } catch (const TextException&) {
-    return nullptr;
-  } catch (const QString&) {
+  } catch (const GuiTextException&) {
     (ML::__mlException<ML::__mlWarning>() << "Cannot build transverse stiffener presentation for: "
                                           << "( Transv. Stiff. = " << static_cast<unsigned long>(stiffener->Id())
                                           << "; Transv. Span = " << static_cast<unsigned long>(span->Id()) << " )")
         .log();
+    return nullptr;
+  } catch (const TextException&) {
     return nullptr;
   }
   return result;
@@ -236,7 +237,7 @@ SkObj_TransvStruct* SkObj_ItemFactory::createCanvasItem(QGraphicsScene* canvas, 
     if (k < 0)
       return;
     if (k > 3)
-      throw QString("Unexpcted bracket connection!");
+      throw GuiTextException("Unexpcted bracket connection!");
     const double length = k < 2 ? connection.startLength : connection.endLength;
     const double height = k < 2 ? connection.startHeight : connection.endHeight;
     outline.push_back(q);

@@ -1,5 +1,6 @@
 #include "SkObj_Panel.h"
 
+#include "GuiTextException.h"
 #include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 #include "SM_Tech_Panel.h"
@@ -14,7 +15,7 @@ void SkObj_Panel::updateBoundary()
   clearSegments();
   for (const SM_Tech_Wall* wall : panel->getWallList()) {
     if (!wall)
-      throw QString("Unexpected NULL wall during panel graphic presentation building");
+      throw GuiTextException("Unexpected NULL wall during panel graphic presentation building");
     addShape(SkObj_Bands::describe(*wall->segment(), SkObj_Bands::OutlineRule, SK2D_Sketch::getScale()), 0.5, false, -1);
   }
 }

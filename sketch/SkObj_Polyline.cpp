@@ -1,5 +1,6 @@
 #include "SkObj_Polyline.h"
 
+#include "GuiTextException.h"
 #include "__mlException.h"
 
 #include <QPainter>
@@ -91,7 +92,7 @@ QPolygon SkObj_Polyline::buildAreaPoints(const std::vector<const SkObj_SegmDescr
     return work.front()->boundaryPoints();
   if (work.size() > 1) {
     if (std::find(work.begin(), work.end(), nullptr) != work.end())
-      throw QString("During segment descriptors sorting a NULL element has been detected inside a collection. Cannot create area points "
+      throw GuiTextException("During segment descriptors sorting a NULL element has been detected inside a collection. Cannot create area points "
                     "for a polygonal canvas item.");
     std::stable_sort(work.begin(), work.end(),
                      [](const SkObj_SegmDescr* a, const SkObj_SegmDescr* b) { return a->sortKey() < b->sortKey(); });

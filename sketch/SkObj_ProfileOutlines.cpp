@@ -1,5 +1,6 @@
 #include "SkObj_ProfileOutlines.h"
 
+#include "GuiTextException.h"
 #include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 
@@ -78,7 +79,7 @@ QPolygon bulb(double hw, double tw, bool equalFlags, double scale)
   NearestRounding nearest;
   const auto [A, B, C] = bulbProportions(hw);
   if (A < 0.0 || B < 0.0)
-    throw QString("Cannot draw correct presentation for a Bulb");
+    throw GuiTextException("Cannot draw correct presentation for a Bulb");
   const Pixels px(scale);
   const int H = px(hw);
   const int side = equalFlags ? 1 : -1;

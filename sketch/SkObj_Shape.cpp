@@ -1,5 +1,6 @@
 #include "SkObj_Shape.h"
 
+#include "GuiTextException.h"
 #include "NearestRounding.h"
 #include "SK2D_Sketch.h"
 
@@ -45,7 +46,7 @@ void SkObj_Shape::hide()
 void SkObj_Shape::setPoint(unsigned index, double y, double z)
 {
   if (myModelPoints.empty() || index >= myModelPoints.size())
-    throw QString("Unexpected empty vector of points for this shape! Cannot put the point requested.");
+    throw GuiTextException("Unexpected empty vector of points for this shape! Cannot put the point requested.");
   myModelPoints[index] = SM_GeomYZ_Point(y, z);
 }
 

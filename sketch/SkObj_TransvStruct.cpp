@@ -1,5 +1,6 @@
 #include "SkObj_TransvStruct.h"
 
+#include "GuiTextException.h"
 #include "SK2D_Sketch.h"
 #include "SkObj_ItemFactory.h"
 
@@ -21,7 +22,7 @@ void SkObj_TransvStruct::setCurveParams(double plateDiameter, double flangeDiame
                                         double centreZ)
 {
   if (!myCurveParams)
-    throw QString("Invalid SkObj_TransvStruct() object initialization");
+    throw GuiTextException("Invalid SkObj_TransvStruct() object initialization");
   *myCurveParams = {plateDiameter, flangeDiameter, startAngle, sweepAngle, centreY, centreZ};
 }
 
@@ -65,7 +66,7 @@ void SkObj_TransvStruct::changeColorsAndThick(const QColor* colour, int, bool ma
 std::vector<std::pair<int, int>> SkObj_TransvStruct::edges(int kind, int chainCode, int n)
 {
   if (chainCode > AloneNoBracket)
-    throw QString("Unexpected way to show a transverse structure!");
+    throw GuiTextException("Unexpected way to show a transverse structure!");
   const auto ring = [](int count) {
     std::vector<std::pair<int, int>> all;
     for (int i = 0; i < count; ++i)
@@ -138,7 +139,7 @@ std::vector<std::pair<int, int>> SkObj_TransvStruct::edges(int kind, int chainCo
 void SkObj_TransvStruct::drawShape(QPainter& painter)
 {
   if (myKind == Circular && !myCurveParams)
-    throw QString("Invalid SkObj_TransvStruct() object initialization: cannot complete drawShape()!");
+    throw GuiTextException("Invalid SkObj_TransvStruct() object initialization: cannot complete drawShape()!");
   QBrush fill;
   QPen edge;
   if (!isEnabled()) {
@@ -149,7 +150,7 @@ void SkObj_TransvStruct::drawShape(QPainter& painter)
     edge = hglPen();
   } else {
     if (myKind != Straight && myKind != Circular)
-      throw QString("Unexpected transverse struct. presentation type!");
+      throw GuiTextException("Unexpected transverse struct. presentation type!");
     fill = nrmBrush();
     edge = nrmPen();
   }
@@ -163,7 +164,7 @@ void SkObj_TransvStruct::drawShape(QPainter& painter)
   if (myKind == Straight)
     return;
   if (!myCurveParams)
-    throw QString("Invalid SkObj_TransvStruct() object initialization");
+    throw GuiTextException("Invalid SkObj_TransvStruct() object initialization");
   const double scale = SK2D_Sketch::getScale();
   const int cx = SK2D_Sketch::GeomToPresX(myCurveParams->centreY);
   const int cy = SK2D_Sketch::GeomToPresY(myCurveParams->centreZ);

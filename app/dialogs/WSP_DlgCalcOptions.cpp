@@ -1,5 +1,6 @@
 #include "WSP_DlgCalcOptions.h"
 
+#include "GuiTextException.h"
 #include "WSP_FormFont.h"
 
 #include <QCheckBox>
@@ -296,7 +297,7 @@ void WSP_DlgCalcOptions::updateTable(QTableWidget* table, const KVB_CalcOptions:
 bool WSP_DlgCalcOptions::isCellChecked(const QTableWidget* table, int row, int column) const
 {
   if (table == nullptr || row < 0 || row >= table->rowCount() || column < 0 || column >= table->columnCount())
-    throw QString("Out of table bounds in Calc. Options Dialog!");
+    throw GuiTextException("Out of table bounds in Calc. Options Dialog!");
   const QTableWidgetItem* cell = table->item(row, column);
   return cell != nullptr && cell->text() == "Yes";
 }
@@ -316,7 +317,7 @@ void WSP_DlgCalcOptions::retrieveValues()
   for (const Binding& binding : bindings())
     myOptions.*binding.field = binding.box->isChecked();
   if (ckb_GrossHullGirdLoads->isChecked() != ckb_NetHullGirdLoads->isChecked())
-    throw QString("Calc. Options dialog internal error!");
+    throw GuiTextException("Calc. Options dialog internal error!");
   myOptions.mybCalcHullGirderLoads = ckb_GrossHullGirdLoads->isChecked();
   updateVec(tbl_Loads_Intact, myOptions.myb_Use_LCA_LCO_I_vct_vct);
   updateVec(tbl_Loads_Flooding, myOptions.myb_Use_LCA_LCO_F_vct_vct);

@@ -1,6 +1,7 @@
 #include "WSP_GuiController.h"
 
 #include "AsyncException.h"
+#include "GuiTextException.h"
 #include "ML_Tracklog.h"
 #include "TextException.h"
 #include "WSP_QtPrompts.h"
@@ -89,11 +90,11 @@ void WSP_GuiController::reportCurrentException(QObject* receiver)
   const std::exception_ptr failure = std::current_exception();
   try {
     std::rethrow_exception(failure);
+  } catch (const GuiTextException& error) {
+    showCritical("GUI Exception", error.qtext());
+    dumpTreeOf(receiver);
   } catch (const TextException& error) {
     showCritical("DML Exception", QString::fromUtf8(error.what()));
-  } catch (const QString& text) {
-    showCritical("GUI Exception", text);
-    dumpTreeOf(receiver);
   } catch (const AsyncException& fault) {
     ML_Tracklog::GetInstance()->AppendError((std::string("Processor fault in a command: ") + fault.what()).c_str(), false);
   } catch (const std::exception& error) {

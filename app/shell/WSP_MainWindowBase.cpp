@@ -4,6 +4,7 @@
 
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
 #include "SelMan_Manager.h"
@@ -444,7 +445,7 @@ void WSP_MainWindowBase::fillCompartmBoundariesActionGrp(const QMap<_WSP_UINT, Q
     entry->setCheckable(true);
     entry->setShortcut(accel);
     if (!connect(entry, &QAction::triggered, this, &WSP_MainWindowBase::getToggledCompartmCheck))
-      throw QString("Cannot connect compartment-check menu items to relevant slot!");
+      throw GuiTextException("Cannot connect compartment-check menu items to relevant slot!");
     m_dagCompartmBoundaries->menu()->addAction(entry);
   };
   for (int i = 0; i < myCompartmCheckTexts.size(); ++i)
@@ -477,7 +478,7 @@ void WSP_MainWindowBase::getToggledCompartmCheck()
     return;
   const QStringList parts = on->text().split('-', Qt::SkipEmptyParts);
   if (parts.isEmpty())
-    throw QString("Compartment check menu item text bad format");
+    throw GuiTextException("Compartment check menu item text bad format");
   bool ok = false;
   const unsigned id = parts.front().toUInt(&ok);
   const std::string idText = std::to_string(ok ? id : 4294967295u);

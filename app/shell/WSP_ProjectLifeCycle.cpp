@@ -5,6 +5,7 @@
 #include "ActMan_Uri.h"
 #include "Filter_KE2.h"
 #include "Graph_UltimateStrength.h"
+#include "GuiTextException.h"
 #include "KE2_ImportMessage.h"
 #include "KE2_SectionCatalogue.h"
 #include "ML_Tracklog.h"
@@ -129,8 +130,8 @@ void WSP_ProjectLifeCycle::newShipProject(const ActMan_Action& action, bool keep
   try {
     myWindow.getTabContainer()->autoConfigure();
     myWindow.setWindowTitle(WSP_MainWindowBase::plainCaption());
-  } catch (const QString& text) {
-    throw QString(text + "\n Construction of a new document failed!");
+  } catch (const GuiTextException& error) {
+    throw GuiTextException(error.text() + "\n Construction of a new document failed!");
   }
 }
 
@@ -172,16 +173,16 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
     Filter_KE2 filter(fileName, ship.get());
     WSP_ComputeScope computing;
     filter.Load(id);
+  } catch (const GuiTextException& error) {
+    putProjectBack();
+    ML_Tracklog::GetInstance()->AppendError(error.what(), false);
+    ML_Tracklog::GetInstance()->AppendError("The data cannot be loaded.", false);
+    keepOrMakeProject(action);
+    return;
   } catch (const TextException& error) {
     putProjectBack();
     const std::string message = KE2_ImportMessage::describe(error, fileName, id) + " --- The data cannot be loaded.";
     ML_Tracklog::GetInstance()->AppendFatal(message.c_str(), false);
-    keepOrMakeProject(action);
-    return;
-  } catch (const QString& text) {
-    putProjectBack();
-    ML_Tracklog::GetInstance()->AppendError(text.toUtf8().constData(), false);
-    ML_Tracklog::GetInstance()->AppendError("The data cannot be loaded.", false);
     keepOrMakeProject(action);
     return;
   } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "HeapReuse.h"
 #include "HtmlMan_Manager.h"
 #include "ML_Tracklog.h"
@@ -167,9 +168,9 @@ int WSP_StartUp::run(int argc, char** argv)
   showSplash();
   try {
     openMainWindow();
-  } catch (const QString& text) {
+  } catch (const GuiTextException& error) {
     WSP_QtPrompts::showOk("GUI Exception",
-                          text + "\n A critical error occured while creating User Interface resources.\n Application cannot be started!",
+                          error.qtext() + "\n A critical error occured while creating User Interface resources.\n Application cannot be started!",
                           WinPrompts::Icon::Critical);
     if (WSP_MainWindowBase* window = WSP_Program::mainWindow())
       window->dumpObjectTree();

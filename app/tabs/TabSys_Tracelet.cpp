@@ -217,8 +217,6 @@ void TabSys_Tracelet::showColorMap(int viewId)
     failed(e.text());
   } catch (const std::string& text) {
     failed(text);
-  } catch (const QString& text) {
-    failed(text.toStdString());
   } catch (const ML::__mlException<ML::__mlError>& e) {
     failed(e.text());
   }

@@ -1,5 +1,6 @@
 #include "Pres_ValueLabels.h"
 
+#include "GuiTextException.h"
 #include "SK2D_NumberText.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Scantling.h"
@@ -38,15 +39,15 @@ _Pres_BracketLengthLabel::_Pres_BracketLengthLabel(int kind, double length1, dou
 {
   if (kind == 1) {
     if (length2 != 0.0)
-      throw QString("Unexpected _Pres_BracketLengthLabel for transverse stiffener!");
+      throw GuiTextException("Unexpected _Pres_BracketLengthLabel for transverse stiffener!");
     myText = metres(length1);
   } else if (kind == 0) {
     if (length1 == 0.0 && length2 == 0.0)
-      throw QString("_Pres_BracketLengthLabel bad usage");
+      throw GuiTextException("_Pres_BracketLengthLabel bad usage");
     if (length1 == 0.0 || length2 == 0.0)
       myText = metres(length1 != 0.0 ? length1 : length2) + " (One end)";
     else if (length1 != length2)
-      throw QString("Unexpected difference in bracket length values (_Pres_BracketLengthLabel)");
+      throw GuiTextException("Unexpected difference in bracket length values (_Pres_BracketLengthLabel)");
     else
       myText = metres(length1) + " (Both ends)";
   }
@@ -55,7 +56,7 @@ _Pres_BracketLengthLabel::_Pres_BracketLengthLabel(int kind, double length1, dou
 _Pres_MaterialLabel::_Pres_MaterialLabel(const SM_Tech_Material* material)
 {
   if (material == nullptr)
-    throw QString("Invalid _Pres_MaterialLabel object construction!");
+    throw GuiTextException("Invalid _Pres_MaterialLabel object construction!");
   const char* const kinds[] = {"ST", "SS", "ALR", "ALE"};
   if (material->myType >= 1 && material->myType <= 4)
     myText = kinds[material->myType - 1];

@@ -1,5 +1,6 @@
 #include "SK2D_ColorMapScales.h"
 
+#include "GuiTextException.h"
 #include "SK2D_NumberText.h"
 
 #include "ActMan_Uri.h"
@@ -121,7 +122,7 @@ template <class Results> double hullGirderRatio(const Results& r, int kind, cons
   case 2:
     return r.ratio_worst_Net_HG_yield();
   default:
-    throw QString(unexpected);
+    throw GuiTextException(unexpected);
   }
 }
 
@@ -275,7 +276,7 @@ SK2D_ColorScale makeBracketScantlScale(const SM_Tech_Section& section)
           if (text.isEmpty())
             text = secondText;
           else if (text != secondText)
-            throw QString("Unexpected bracket difference in scantling (for a stiffener)");
+            throw GuiTextException("Unexpected bracket difference in scantling (for a stiffener)");
         }
         text += first && second ? " (Both ends)" : " (One end)";
         enter(texts, pathOf(s), text);
@@ -401,7 +402,7 @@ SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
         ratio = r->ratio_envelope_Net(t, true);
         break;
       default:
-        throw QString("Unexpected ratio type for a strake!");
+        throw GuiTextException("Unexpected ratio type for a strake!");
       }
       enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
     });
@@ -435,7 +436,7 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
         ratio = r->ratio_envelope_Net(p, s.modulusYield(false), s.shearAreaYield(false), true);
         break;
       default:
-        throw QString("Unexpected ratio type for a longitudinal stiffener!");
+        throw GuiTextException("Unexpected ratio type for a longitudinal stiffener!");
       }
       enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
     });
@@ -472,7 +473,7 @@ SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int ki
           ratio = r->ratio_envelope_Net(tR, p, span->modulusYield(false), span->shearAreaYield(false), true);
           break;
         default:
-          throw QString("Unexpected ratio type for a transverse stiffener!");
+          throw GuiTextException("Unexpected ratio type for a transverse stiffener!");
         }
         enterRatio(values, *span, ratio, "Ratio < 0 for transverse stiffener: ", stiffener->Id());
       }

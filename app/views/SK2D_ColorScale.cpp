@@ -1,4 +1,5 @@
 #include "SK2D_ColorScale.h"
+#include "GuiTextException.h"
 
 void SK2D_ColorScale::setColors(const QMap<std::string, QColor>& colours, const SK2D_Legend& legend)
 {
@@ -9,7 +10,7 @@ void SK2D_ColorScale::setColors(const QMap<std::string, QColor>& colours, const 
 QColor SK2D_ColorScale::colorOf(const std::string& path) const
 {
   if (path.empty())
-    throw QString("Unexpected empty path passed to a color scale");
+    throw GuiTextException("Unexpected empty path passed to a color scale");
   const auto found = myColours.constFind(path);
   return found == myColours.constEnd() ? QColor(Qt::lightGray) : found.value();
 }

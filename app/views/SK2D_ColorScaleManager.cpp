@@ -3,6 +3,7 @@
 #include "ActMan_Action.h"
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SK2D_ColorMapScales.h"
 #include "SK2D_Sketch.h"
@@ -153,7 +154,7 @@ const RatioView& ratioOrText(const RatioView* table, std::size_t count, int view
 {
   if (const RatioView* found = ratioView(table, count, viewId))
     return *found;
-  throw QString("Unexpected KVB_ViewType_t selected!");
+  throw GuiTextException("Unexpected KVB_ViewType_t selected!");
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "SK2D_ColorSets.h"
 
+#include "GuiTextException.h"
 #include "NearestRounding.h"
 
 #include <algorithm>
@@ -82,7 +83,7 @@ const char* const detailTexts[22] = {"DT_NONE", "DT_1",  "DT_2",  "DT_3",  "DT_4
 QColor _SK2D_ColorSetGenerator_FO::colorAt(unsigned index) const
 {
   if (index >= static_cast<unsigned>(myColors.size()))
-    throw QString("Out of bound exception in _SK2D_ColorSetGenerator_FO color list");
+    throw GuiTextException("Out of bound exception in _SK2D_ColorSetGenerator_FO color list");
   return myColors[static_cast<int>(index)];
 }
 
@@ -92,7 +93,7 @@ bool Pres_Static_ColorAssigner::operator()() const
   for (auto it = myValues->constBegin(); it != myValues->constEnd(); ++it) {
     const auto found = myValues->constFind(it.key());
     if (found == myValues->constEnd())
-      throw QString("Unexpected internal error in Pres_Static_ColorAssigner");
+      throw GuiTextException("Unexpected internal error in Pres_Static_ColorAssigner");
     const QColor colour = myGenerator->colorOf(found.value());
     if (!colours.contains(it.key()))
       colours.insert(it.key(), colour);
@@ -190,7 +191,7 @@ _Pres_ZP2DRatio_ColorSetGenerator::_Pres_ZP2DRatio_ColorSetGenerator()
 int _Pres_ZP2DRatio_ColorSetGenerator::bandOf(double r)
 {
   if (r < 0.0)
-    throw QString("Invalid ratio value");
+    throw GuiTextException("Invalid ratio value");
   if (r > 1.0)
     return 0;
   if (r > 0.975)
@@ -230,7 +231,7 @@ _Pres_PercentValueFields_ColorSetGenerator::_Pres_PercentValueFields_ColorSetGen
 int _Pres_PercentValueFields_ColorSetGenerator::fieldOf(double v)
 {
   if (v < 0.0 || v > 100.0)
-    throw QString("Invalid percent value");
+    throw GuiTextException("Invalid percent value");
   if (v == 0.0)
     return 0;
   const int t = static_cast<int>(v);
@@ -292,7 +293,7 @@ bool Pres_NumericalValueDriven_ColorAssigner::operator()() const
       for (int i = 0; i < n; ++i)
         colours.append(ramp());
     } else {
-      throw QString("Unable to generate dynamic color set in Pres_NumericalValueDriven_ColorAssigner::operator()");
+      throw GuiTextException("Unable to generate dynamic color set in Pres_NumericalValueDriven_ColorAssigner::operator()");
     }
   }
   const std::size_t c = static_cast<std::size_t>(colours.size());
@@ -328,7 +329,7 @@ bool Pres_TextDriven_ColorAssigner::operator()() const
   for (auto it = myTexts->constBegin(); it != myTexts->constEnd(); ++it) {
     const auto found = myTexts->constFind(it.key());
     if (found == myTexts->constEnd())
-      throw QString("Unexpected internal error in Pres_TextDriven_ColorAssigner");
+      throw GuiTextException("Unexpected internal error in Pres_TextDriven_ColorAssigner");
     const auto rank = static_cast<int>(std::lower_bound(distinct.begin(), distinct.end(), found.value()) - distinct.begin());
     if (!map.contains(it.key()))
       map.insert(it.key(), myColors[rank % c]);

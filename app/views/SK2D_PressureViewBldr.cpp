@@ -3,6 +3,7 @@
 #include "ActMan_Action.h"
 #include "ActMan_Uri.h"
 #include "EppPressDescr.h"
+#include "GuiTextException.h"
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
 #include "SK2D_View.h"
@@ -60,7 +61,7 @@ QList<QGraphicsItem*> SK2D_PressureViewBldr::buildItems()
 double arrowLengthFactor(double min, double max, double value)
 {
   if (value < min || value > max)
-    throw QString("Pressure value not in the expected range!");
+    throw GuiTextException("Pressure value not in the expected range!");
   const double eps = SM_GeomYZ::Confusion_Epsilon;
   if (std::fabs(value) < eps)
     return 0.0;
@@ -139,7 +140,7 @@ QList<QGraphicsItem*> SK2D_PressureViewBldr::createPressArrows(const PressDescr&
   const SM_Tech_EppCalcPointAccumulator accumulator(getProfilon(), -SM_GeomYZ::Inf, SM_GeomYZ::Inf, -SM_GeomYZ::Inf, SM_GeomYZ::Inf);
   deletePressArrows();
   if (accumulator.calcPointList().empty())
-    throw QString("No calc. point selected!");
+    throw GuiTextException("No calc. point selected!");
   if (description.isNull() || !description.compartment || description.loadCase < 0 || description.loadCase >= SM_Tech::lca_None ||
       description.loadingCond < 0 || description.loadingCond >= SM_Tech::lco_None)
     return made;

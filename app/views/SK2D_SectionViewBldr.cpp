@@ -1,5 +1,6 @@
 #include "SK2D_SectionViewBldr.h"
 
+#include "GuiTextException.h"
 #include "SM_BSD.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
@@ -86,7 +87,7 @@ QList<QGraphicsItem*> SK2D_SectionViewBldr::objectItems(SM_Tech_Section& section
   if (content == Compartments) {
     for (SM_Tech_Compartment* compartment : section.getCompartmentList()) {
       if (compartment == nullptr)
-        throw QString("Unexpected NULL Compartment during section graphic presentation building");
+        throw GuiTextException("Unexpected NULL Compartment during section graphic presentation building");
       keep(made, SkObj_ItemFactory::createItem(view, compartment));
     }
     if (SM_Tech_Compartment* seaAndAir = section.seaAndAirComp())
@@ -122,13 +123,13 @@ void SK2D_SectionViewBldr::panelItems(SM_Tech_Panel& panel, Content content, boo
       return;
     for (SM_Tech_Strake* strake : std::vector<SM_Tech_Strake*>(panel.getStrakeList())) {
       if (strake == nullptr)
-        throw QString("Unexpected NULL strake during panel graphic presentation building");
+        throw GuiTextException("Unexpected NULL strake during panel graphic presentation building");
       if (firstTime(strake))
         keep(made, SkObj_ItemFactory::createItem(view, strake));
       if (strake->panel() == nullptr)
-        throw QString("Unexpected NULL panel during strake graphic presentation building");
+        throw GuiTextException("Unexpected NULL panel during strake graphic presentation building");
       if (strake->WJ1() == nullptr || strake->WJ2() == nullptr)
-        throw QString("Unexpected NULL welding joint during strake graphic presentation building");
+        throw GuiTextException("Unexpected NULL welding joint during strake graphic presentation building");
       for (SM_Tech_WeldJoint* joint : {strake->WJ1(), strake->WJ2()})
         if (firstTime(joint))
           keep(made, SkObj_ItemFactory::createItem(view, joint, strake->panel()));
@@ -143,7 +144,7 @@ void SK2D_SectionViewBldr::panelItems(SM_Tech_Panel& panel, Content content, boo
     longStiffItems(panel, false, made);
     for (SM_Tech_TransvStiffener* stiffener : panel.getTransvStiffList()) {
       if (stiffener == nullptr)
-        throw QString("Unexpected NULL transverse stiffener during panel graphic presentation building");
+        throw GuiTextException("Unexpected NULL transverse stiffener during panel graphic presentation building");
       if (!firstTime(stiffener))
         continue;
       // Each span twice: as the span, and as its stiffener beneath it.
@@ -157,7 +158,7 @@ void SK2D_SectionViewBldr::panelItems(SM_Tech_Panel& panel, Content content, boo
     if (panel.hasEpps())
       for (SM_Tech_Epp* epp : std::vector<SM_Tech_Epp*>(panel.getEppList())) {
         if (epp == nullptr)
-          throw QString("Unexpected NULL epp during panel graphic presentation building");
+          throw GuiTextException("Unexpected NULL epp during panel graphic presentation building");
         if (firstTime(epp))
           keep(made, SkObj_ItemFactory::createItem(view, epp));
       }
@@ -176,12 +177,12 @@ void SK2D_SectionViewBldr::longStiffItems(SM_Tech_Panel& panel, bool labels, QLi
 {
   for (SM_Tech_LongStiffGroup* group : panel.getLongStiffGroupList()) {
     if (group == nullptr)
-      throw QString("Unexpected NULL stiffener group during panel graphic presentation building");
+      throw GuiTextException("Unexpected NULL stiffener group during panel graphic presentation building");
     if (!firstTime(group))
       continue;
     for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
       if (stiffener == nullptr)
-        throw QString("Unexpected NULL long stiffener during panel graphic presentation building");
+        throw GuiTextException("Unexpected NULL long stiffener during panel graphic presentation building");
       if (firstTime(stiffener))
         keep(made, SkObj_ItemFactory::createItem(view, stiffener, labels));
     }

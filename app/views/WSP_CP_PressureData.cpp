@@ -9,6 +9,9 @@
 #include "SM_Tech_Section.h"
 #include "__mlException.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 bool WSP_CP_PressureData::isNull() const
@@ -32,14 +35,29 @@ std::string WSP_CP_PressureData::toQuery() const
 namespace {
 std::optional<int> integer(const std::string& text)
 {
-  std::size_t used = 0;
-  try {
-    const int value = std::stoi(text, &used);
-    if (used == text.size())
-      return value;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
+  // The whole text, as std::stoi reads it (leading blanks, a sign), within
+  // the range of an int.
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(begin, &end, 10);
+  if (end == begin || errno == ERANGE || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max() ||
+      end != begin + text.size())
+    return std::nullopt;
+  return static_cast<int>(value);
+}
+
+// A number at the start of the text, as std::stod reads it; none where no
+// number starts it or it is out of the range of a double.
+std::optional<double> number(const std::string& text)
+{
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(begin, &end);
+  if (end == begin || errno == ERANGE)
+    return std::nullopt;
+  return value;
 }
 
 std::vector<std::string> pairValues(const std::string& query)
@@ -65,13 +83,8 @@ std::optional<PressDescr> pressureDescriptionOf(const std::string& query)
   if (values.size() != 6)
     return std::nullopt;
   const std::optional<int> lco = integer(values[1]), lca = integer(values[2]), type = integer(values[3]), differential = integer(values[5]);
-  double scale = 0.0;
-  try {
-    scale = std::stod(values[4]);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (!lco || !lca || !type || !differential || *lco < 0 || *lco >= SM_Tech::lco_None || *lca < 0 || *lca >= SM_Tech::lca_None ||
+  const std::optional<double> scale = number(values[4]);
+  if (!scale || !lco || !lca || !type || !differential || *lco < 0 || *lco >= SM_Tech::lco_None || *lca < 0 || *lca >= SM_Tech::lca_None ||
       *type < 0 || *type >= SM_Tech::PressureType_None)
     return std::nullopt;
 
@@ -88,6 +101,6 @@ std::optional<PressDescr> pressureDescriptionOf(const std::string& query)
   }
   if (compartment == nullptr)
     throw ML::__mlException<ML::__mlError>() << "Unexpected null compartment found";
-  return PressDescr(compartment, SM_Tech::extLoadingCond_e(*lco), SM_Tech::extLoadCase_e(*lca), SM_Tech::pressureType_e(*type), scale,
+  return PressDescr(compartment, SM_Tech::extLoadingCond_e(*lco), SM_Tech::extLoadCase_e(*lca), SM_Tech::pressureType_e(*type), *scale,
                     *differential != 0);
 }

@@ -4,6 +4,7 @@
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
 #include "EppPressDescr.h"
+#include "GuiTextException.h"
 #include "ML_Tracklog.h"
 #include "NearestRounding.h"
 #include "SM.h"
@@ -83,11 +84,11 @@ WSP_ControlPanel::WSP_ControlPanel(QWidget* parent) : QFrame(parent)
     setupTitle();
     setupWidgets();
     show();
+  } catch (const GuiTextException& error) {
+    ML_Tracklog::GetInstance()->AppendWarning("A GUI error occured during the control panel configuration!", false);
+    ML_Tracklog::GetInstance()->AppendWarning(error.what(), false);
   } catch (const TextException&) {
     ML_Tracklog::GetInstance()->AppendWarning("A DML error occured during the control panel configuration!", false);
-  } catch (const QString& text) {
-    ML_Tracklog::GetInstance()->AppendWarning("A GUI error occured during the control panel configuration!", false);
-    ML_Tracklog::GetInstance()->AppendWarning(text.toStdString().c_str(), false);
   }
   connect(ActMan_Manager::self(), &ActMan_Manager::actionSignalled, this, &WSP_ControlPanel::onActionSignalled);
 }
@@ -114,14 +115,14 @@ QString WSP_ControlPanel::pressureTypeName(int type)
   case 2:
     return "Total (Ptot)";
   default:
-    throw QString("Unexpected pressure type selected in Pressure Viewer's Control Panel");
+    throw GuiTextException("Unexpected pressure type selected in Pressure Viewer's Control Panel");
   }
 }
 
 double WSP_ControlPanel::sliderToScale(int value, int centre, int halfRange)
 {
   if (halfRange == 0)
-    throw QString("Unexpected null value of press. arrow slider half extension!");
+    throw GuiTextException("Unexpected null value of press. arrow slider half extension!");
   return std::pow(10.0, double(value - centre) / double(halfRange));
 }
 
@@ -268,8 +269,6 @@ void WSP_ControlPanel::onChildWidgetSignalEmitted()
   // the widget's signal.
   try {
     ActMan_Manager::self()->actionStart(action);
-  } catch (const QString& text) {
-    ML_Tracklog::GetInstance()->AppendError(text.toStdString().c_str(), false);
   } catch (const std::string& text) {
     ML_Tracklog::GetInstance()->AppendError(text.c_str(), false);
   } catch (const TextException& error) {

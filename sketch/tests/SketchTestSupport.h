@@ -4,6 +4,7 @@
 // the null parameters, a floating-point rounding mode for a scope, and
 // rendering a scene offscreen.
 
+#include "GuiTextException.h"
 #include "ML_Tracklog.h"
 #include "OffscreenApplication.h"
 #include "SK2D_ModelRect.h"
@@ -56,8 +57,8 @@ inline QString thrownText(const std::function<void()>& action)
 {
   try {
     action();
-  } catch (const QString& text) {
-    return text;
+  } catch (const GuiTextException& text) {
+    return text.qtext();
   }
   return QString();
 }

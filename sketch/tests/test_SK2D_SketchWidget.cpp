@@ -6,11 +6,13 @@
 #include "SkObj_HighlightArea.h"
 #include "SkObj_Item.h"
 #include "SketchWidgetTest.h"
+#include "TextException.h"
 #include "__mlException.h"
 
 #include <QGraphicsRectItem>
 #include <QResizeEvent>
 #include <cfenv>
+#include <list>
 
 namespace {
 ActMan_Action actionOf(const std::string& uri)
@@ -38,6 +40,21 @@ template <class Exception> std::string thrownBy(const std::function<void()>& act
   }
   return "";
 }
+
+// A view whose drawing fails as told.
+class FailingBuilder : public SK2D_AbstractViewBldr
+{
+public:
+  explicit FailingBuilder(std::function<void()> failure) : myFailure(std::move(failure)) {}
+  QList<QGraphicsItem*> buildItems() override
+  {
+    myFailure();
+    return {};
+  }
+
+private:
+  std::function<void()> myFailure;
+};
 } // namespace
 
 TEST_F(SketchWidgetTest, NoViewCanBeShownBeforeASectionIsLoaded)
@@ -324,4 +341,34 @@ TEST_F(SketchWidgetTest, ClearingHighlightsReachesEveryView)
   clearing.updateAllItems(SK2D_Sketch::clearHighlightsUpdate);
   EXPECT_TRUE(a->isReady());
   EXPECT_TRUE(b->isReady());
+}
+
+TEST_F(SketchWidgetTest, AViewThatCannotBeDrawnPostsWhyAndTheShownViewStays)
+{
+  sketch->selectView(SectionView);
+  QGraphicsScene* shown = sketch->scene();
+  ASSERT_NE(shown, nullptr);
+  struct Case
+  {
+    const char* name;
+    std::function<void()> failure;
+    std::string posted;
+  };
+  const Case cases[] = {
+      {"window", [] { throw GuiTextException("Unexpected NULL panel during strake graphic presentation building"); },
+       "Unexpected NULL panel during strake graphic presentation building"},
+      {"model", [] { throw TextException("No results found in SM_Tech_Strake::results"); }, "No results found in SM_Tech_Strake::results"},
+      {"logger", [] { throw ML::__mlException<ML::__mlError>() << "Invalid fragment"; }, "Invalid fragment"},
+  };
+  std::list<FailingBuilder> builders; // the sketch keeps them while it lives
+  int id = 40;
+  for (const Case& c : cases) {
+    builders.emplace_back(c.failure);
+    sketch->addView(++id, &builders.back(), c.name);
+    ML_Tracklog::GetInstance()->ClearHistory();
+    EXPECT_NO_THROW(sketch->setView(id)) << c.name;
+    EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{c.posted}) << c.name;
+    EXPECT_EQ(sketch->scene(), shown) << c.name;
+  }
+  sketch.reset();
 }

@@ -1,3 +1,4 @@
+#include "GuiTextException.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_LineSegment.h"
@@ -240,8 +241,8 @@ TEST_F(SkObj_BandsTest, JoiningStopsAtTheFirstBadBandAndKeepsTheRingSoFar)
   QString text;
   try {
     SkObj_Polyline::buildAreaPoints({four.get(), nullptr});
-  } catch (const QString& thrown) {
-    text = thrown;
+  } catch (const GuiTextException& thrown) {
+    text = thrown.qtext();
   }
   EXPECT_EQ(text,
             "During segment descriptors sorting a NULL element has been detected inside a collection. Cannot create area points for a "

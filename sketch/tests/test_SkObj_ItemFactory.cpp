@@ -295,6 +295,17 @@ TEST_F(SkObj_ItemFactoryTest, CompartmentContoursAreChainedWhateverTheOrderOfThe
             "First and last points are not coincident for a compartment. Error during compartment presentation building");
   ContourCompartment empty;
   EXPECT_EQ(Factory::createItem(&view, &empty), nullptr);
+
+  // A contour that starts or ends with no segment has no ends to close:
+  // nothing is made, and nothing is thrown.
+  ContourCompartment headless, tailless;
+  headless.contour = {nullptr, &ab, &bc};
+  tailless.contour = {&ab, &bc, nullptr};
+  for (ContourCompartment* broken : {&headless, &tailless}) {
+    SkObj_Item* made = shape;
+    EXPECT_NO_THROW(made = Factory::createItem(&view, broken));
+    EXPECT_EQ(made, nullptr);
+  }
 }
 
 TEST_F(SkObj_ItemFactoryTest, ZonesCoverTheirStretchOfThePanelInTheirColour)

@@ -1,3 +1,4 @@
+#include "GuiTextException.h"
 #include "SkObj_Arrow.h"
 #include "SkObj_Cross.h"
 #include "SkObj_HighlightArea.h"
@@ -93,8 +94,8 @@ TEST_F(SkObj_PointItemsTest, ANegativeArrowIsTheOppositeArrowOfItsLength)
   QString text;
   try {
     SkObj_Arrow none(&scene, "a/3", 0, 0.0, 0.0, 0.0, 0.0);
-  } catch (const QString& thrown) {
-    text = thrown;
+  } catch (const GuiTextException& thrown) {
+    text = thrown.qtext();
   }
   EXPECT_EQ(text, "Unexpected length for an arrow!");
 }

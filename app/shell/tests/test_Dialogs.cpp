@@ -1,3 +1,4 @@
+#include "GuiTextException.h"
 #include "ShellTest.h"
 #include "WSP_DlgCalcOptions.h"
 #include "dlgAbout.h"
@@ -151,8 +152,8 @@ TEST_F(CalcOptionsDialog, CellsOutsideTheTableAreRefused)
   QString thrown;
   try {
     dialog.isCellChecked(table(dialog, "tbl_Loads_Intact"), 8, 0);
-  } catch (const QString& text) {
-    thrown = text;
+  } catch (const GuiTextException& text) {
+    thrown = text.qtext();
   }
   EXPECT_EQ(thrown, "Out of table bounds in Calc. Options Dialog!");
 }

@@ -1,3 +1,4 @@
+#include "GuiTextException.h"
 #include "ShellTest.h"
 #include "TextException.h"
 #include "WSP_ComputeScope.h"
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"model", [] { throw TextException("No results found in SM_Tech_Panel::results"); }, 4,
                     "DML Exception: No results found in SM_Tech_Panel::results", "DML Exception"},
-        FailureCase{"window", [] { throw QString("Unexpected empty path passed to a color scale"); }, 4,
+        FailureCase{"window", [] { throw GuiTextException("Unexpected empty path passed to a color scale"); }, 4,
                     "GUI Exception: Unexpected empty path passed to a color scale", "GUI Exception"},
         FailureCase{"loggerError", [] { throw ML::__mlException<ML::__mlError>() << "Invalid fragment"; }, 4, "Invalid fragment", nullptr},
         FailureCase{"loggerWarning", [] { throw ML::__mlException<ML::__mlWarning>() << "History is empty"; }, 3, "History is empty",

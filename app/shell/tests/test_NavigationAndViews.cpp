@@ -1,4 +1,5 @@
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SelMan_Manager.h"
 #include "ShellTest.h"
@@ -179,8 +180,8 @@ TEST_F(NavigationAndViews, CompartmentTextsWithoutIdOrWithoutParts)
   QString thrown;
   try {
     QMetaObject::invokeMethod(window, "getToggledCompartmCheck", Qt::DirectConnection);
-  } catch (const QString& text) {
-    thrown = text;
+  } catch (const GuiTextException& text) {
+    thrown = text.qtext();
   }
   EXPECT_EQ(thrown, "Compartment check menu item text bad format");
 }

@@ -1,4 +1,5 @@
 #include "ActMan_Uri.h"
+#include "GuiTextException.h"
 #include "KVB_CalcOptions.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SK2D_Sketch.h"
@@ -312,8 +313,8 @@ TEST(ControlPanelScale, SliderPositionsGiveTheirScales)
   EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(0, 0, 40), 1.0);
   EXPECT_NEAR(WSP_ControlPanel::sliderToScale(20, 0, 40), 3.16228, 1e-5);
   EXPECT_DOUBLE_EQ(WSP_ControlPanel::sliderToScale(40, 0, 40), 10.0);
-  EXPECT_THROW(WSP_ControlPanel::sliderToScale(1, 0, 0), QString);
-  EXPECT_THROW(WSP_ControlPanel::pressureTypeName(3), QString);
+  EXPECT_THROW(WSP_ControlPanel::sliderToScale(1, 0, 0), GuiTextException);
+  EXPECT_THROW(WSP_ControlPanel::pressureTypeName(3), GuiTextException);
   EXPECT_EQ(WSP_ControlPanel::pressureTypeName(2), "Total (Ptot)");
 }
 

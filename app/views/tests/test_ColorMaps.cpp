@@ -2,6 +2,7 @@
 // rule calculation: every view builds, every colour map paints its items by
 // the values of the section and its results, and fills the legend.
 
+#include "GuiTextException.h"
 #include "KVB_RulesOverallManager.h"
 #include "SK2D_CheckViewBldr.h"
 #include "SK2D_ColorMapLegend.h"
@@ -192,7 +193,7 @@ TEST_F(ColorMapsTest, RatioFunctorsRefuseViewsNotTheirs)
 {
   calculate();
   EXPECT_THROW(SK2D_ColorScaleManager::lookup(22)->paint(9, section, sketch.get()), ML::__mlException<ML::__mlError>);
-  EXPECT_THROW(SK2D_ColorScaleManager::lookup(28)->paint(9, section, sketch.get()), QString);
+  EXPECT_THROW(SK2D_ColorScaleManager::lookup(28)->paint(9, section, sketch.get()), GuiTextException);
 }
 
 TEST_F(ColorMapsTest, CheckViewsEnableOnlyTheObjectsTheirMapColours)

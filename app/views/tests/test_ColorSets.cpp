@@ -1,6 +1,7 @@
 // The pieces of the colour maps: hue ramps, colour lists, generators, the
 // assigners, legend reduction and the value labels.
 
+#include "GuiTextException.h"
 #include "OffscreenApplication.h"
 #include "Pres_ValueLabels.h"
 #include "SK2D_ColorMapScales.h"
@@ -68,7 +69,7 @@ TEST(ColorScale, UnknownPathsAreLightGrayAndAnEmptyPathThrows)
   SK2D_ColorScale scale;
   EXPECT_EQ(scale.colorOf("SM_Tech_Strake/1"), QColor(Qt::lightGray));
   EXPECT_TRUE(scale.legend().isEmpty());
-  EXPECT_THROW(scale.colorOf(""), QString);
+  EXPECT_THROW(scale.colorOf(""), GuiTextException);
   QMap<std::string, QColor> first{{"a/1", Qt::red}};
   QMap<std::string, QColor> second{{"b/2", Qt::blue}};
   scale.setColors(first, legendOfSize(2));
@@ -138,7 +139,7 @@ TEST(RatioGenerator, PutsRatiosInTheirBands)
                                              {std::numeric_limits<double>::quiet_NaN(), QColor(0, 0, 255)}};
   for (const auto& [ratio, colour] : cases)
     EXPECT_EQ(generator.colorOf(ratio), colour) << ratio;
-  EXPECT_THROW(generator.colorOf(-0.1), QString);
+  EXPECT_THROW(generator.colorOf(-0.1), GuiTextException);
   const SK2D_Legend legend = generator.legend();
   ASSERT_EQ(legend.size(), 8);
   EXPECT_EQ(legend[0], qMakePair(QString("#ff0000"), QString("> 1.0")));
@@ -160,8 +161,8 @@ TEST(PercentGenerator, PutsWholePercentsInTheirFields)
   for (const auto& [value, field] : cases)
     EXPECT_EQ(generator.colorOf(value), ramp[field]) << value;
   EXPECT_EQ(generator.colorOf(0.5), QColor(0, 0, 0));
-  EXPECT_THROW(generator.colorOf(101), QString);
-  EXPECT_THROW(generator.colorOf(-1), QString);
+  EXPECT_THROW(generator.colorOf(101), GuiTextException);
+  EXPECT_THROW(generator.colorOf(-1), GuiTextException);
   const SK2D_Legend legend = generator.legend();
   ASSERT_EQ(legend.size(), 12);
   EXPECT_EQ(legend[0].second, "0 %");
@@ -230,7 +231,7 @@ TEST(NumericalAssigner, ColoursDistinctValuesInAscendingOrder)
   QMap<std::string, double> none;
   SK2D_ColorScale untouched;
   EXPECT_FALSE((Pres_NumericalValueDriven_ColorAssigner{&none, &untouched, {}, 1}()));
-  EXPECT_THROW((Pres_NumericalValueDriven_ColorAssigner{&strakes, &untouched, {}, 3}()), QString);
+  EXPECT_THROW((Pres_NumericalValueDriven_ColorAssigner{&strakes, &untouched, {}, 3}()), GuiTextException);
 }
 
 TEST(TextAssigner, StartsTheColoursAgainAfterTheLastOne)
@@ -252,7 +253,7 @@ TEST(GeneratorBase, ColourIndexPastTheListThrows)
 {
   _Pres_FatigueDBG_ColorSetGenerator generator;
   EXPECT_EQ(generator.colorAt(21), Pres_FatigueDetailColorList()[21]);
-  EXPECT_THROW(generator.colorAt(22), QString);
+  EXPECT_THROW(generator.colorAt(22), GuiTextException);
 }
 
 TEST(ValueLabels, ScantlingBracketAndMaterialTexts)
@@ -267,9 +268,9 @@ TEST(ValueLabels, ScantlingBracketAndMaterialTexts)
   EXPECT_EQ(_Pres_BracketLengthLabel(0, 0, 0.4).text(), "0.4 (One end)");
   EXPECT_EQ(_Pres_BracketLengthLabel(1, 0.7, 0).text(), "0.7");
   EXPECT_EQ(_Pres_BracketLengthLabel(2, 0.7, 0.3).text(), "");
-  EXPECT_THROW(_Pres_BracketLengthLabel(0, 0.5, 0.6), QString);
-  EXPECT_THROW(_Pres_BracketLengthLabel(0, 0, 0), QString);
-  EXPECT_THROW(_Pres_BracketLengthLabel(1, 0.5, 0.5), QString);
+  EXPECT_THROW(_Pres_BracketLengthLabel(0, 0.5, 0.6), GuiTextException);
+  EXPECT_THROW(_Pres_BracketLengthLabel(0, 0, 0), GuiTextException);
+  EXPECT_THROW(_Pres_BracketLengthLabel(1, 0.5, 0.5), GuiTextException);
 
   SM_Tech_Material steel;
   steel.myType = 1;
@@ -278,7 +279,7 @@ TEST(ValueLabels, ScantlingBracketAndMaterialTexts)
   SM_Tech_Material unknown;
   unknown.myR_eH = 235.9;
   EXPECT_EQ(_Pres_MaterialLabel(&unknown).text(), "235");
-  EXPECT_THROW(_Pres_MaterialLabel(nullptr), QString);
+  EXPECT_THROW(_Pres_MaterialLabel(nullptr), GuiTextException);
 }
 
 TEST(FatigueLife, WholeYearsUpToFifty)

@@ -3,6 +3,7 @@
 // tip on the calculation point and its tail in the compartment.
 
 #include "EppPressDescr.h"
+#include "GuiTextException.h"
 #include "KVB_RulesOverallManager.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
@@ -15,9 +16,12 @@
 #include "TrapScope.h"
 #include "ViewsTest.h"
 #include "WSP_CP_PressureData.h"
+#include "WSP_ControlPanel.h"
 
 #include <QGraphicsScene>
+#include <QSlider>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -202,8 +206,8 @@ TEST(ArrowLengthFactor, ScalesToTheLargestPressure)
   EXPECT_DOUBLE_EQ(arrowLengthFactor(-20, 60, 0.00005), 0.0);
   EXPECT_DOUBLE_EQ(arrowLengthFactor(12, 12.00005, 12), 0.9);
   EXPECT_DOUBLE_EQ(arrowLengthFactor(-12, -12, -12), -0.9);
-  EXPECT_THROW(arrowLengthFactor(0, 10, 11), QString);
-  EXPECT_THROW(arrowLengthFactor(0, 10, -1), QString);
+  EXPECT_THROW(arrowLengthFactor(0, 10, 11), GuiTextException);
+  EXPECT_THROW(arrowLengthFactor(0, 10, -1), GuiTextException);
 }
 
 TEST_F(PressureViewTest, ControlPanelActionsChooseAndRescaleThePressure)
@@ -273,6 +277,35 @@ TEST_F(PressureViewTest, ControlPanelActionsChooseAndRescaleThePressure)
     pressures->decodeAction(ActMan_Action("ui://WSP_ControlPanel/QComboBox/SELECT_LCO?" + bad.toQuery(), ActMan_Action::Statement));
   EXPECT_EQ(pressures->description(), before);
   EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
+}
+
+TEST_F(PressureViewTest, AQueryWithNumbersThatCannotBeReadDescribesNoPressure)
+{
+  const std::string sea = "myCompartment=" + ActMan_Uri::toPath(*section->seaAndAirComp()) + ";";
+  struct Case
+  {
+    const char* numbers; // the pairs after the compartment
+    std::optional<double> scale;
+  };
+  const Case cases[] = {
+      {"myLCO=1;myLCA=3;myPressType=0;myScaleFactor=3.5;myIsDifferential=0;", 3.5},
+      {"myLCO= 1;myLCA=+3;myPressType=0;myScaleFactor= 2.5e1 m;myIsDifferential=-1;", 25.0}, // blanks, a sign, a unit after the scale
+      {"myLCO=1;myLCA=3;myPressType=0;myScaleFactor=abc;myIsDifferential=0;", std::nullopt},
+      {"myLCO=1;myLCA=3;myPressType=0;myScaleFactor=1e999;myIsDifferential=0;", std::nullopt},
+      {"myLCO=1;myLCA=3;myPressType=0;myScaleFactor=;myIsDifferential=0;", std::nullopt},
+      {"myLCO=1x;myLCA=3;myPressType=0;myScaleFactor=1;myIsDifferential=0;", std::nullopt},
+      {"myLCO=1;myLCA=3.0;myPressType=0;myScaleFactor=1;myIsDifferential=0;", std::nullopt},
+      {"myLCO=1;myLCA=3;myPressType=0;myScaleFactor=1;myIsDifferential=99999999999;", std::nullopt},
+      {"myLCO=1;myLCA=;myPressType=0;myScaleFactor=1;myIsDifferential=0;", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<PressDescr> described;
+    ASSERT_NO_THROW(described = pressureDescriptionOf(sea + c.numbers)) << c.numbers;
+    ASSERT_EQ(described.has_value(), c.scale.has_value()) << c.numbers;
+    if (described) {
+      EXPECT_DOUBLE_EQ(described->arrowScale, *c.scale) << c.numbers;
+    }
+  }
 }
 
 TEST_F(PressureViewTest, BeforeTheCalculationThereIsNothingToShow)
@@ -410,10 +443,41 @@ TEST(PressureViewBuilder, ASectionWithoutCalculationPointsRefusesThePressure)
   QString refused;
   try {
     builder.setDescription(chosen);
-  } catch (const QString& text) {
-    refused = text;
+  } catch (const GuiTextException& text) {
+    refused = text.qtext();
   }
   EXPECT_EQ(refused, "No calc. point selected!");
   EXPECT_EQ(canvas.items().size(), 1);
   SM::clean();
+}
+
+TEST_F(ViewsTest, AControlPanelChoiceRefusedByItsViewIsPostedAsAnError)
+{
+  // The panel's choice goes out as an action; whatever text the receiving
+  // view refuses it with reaches the message window, and the panel goes on.
+  struct Case
+  {
+    const char* name;
+    std::function<void()> refusal;
+    std::string posted;
+  };
+  const Case cases[] = {
+      {"window", [] { throw GuiTextException("No calc. point selected!"); }, "No calc. point selected!"},
+      {"model", [] { throw TextException("No results found in SM_Tech_Epp::results"); }, "No results found in SM_Tech_Epp::results"},
+      {"text", [] { throw std::string("Pressure value not in the expected range!"); }, "Pressure value not in the expected range!"},
+  };
+  WSP_ControlPanel panel(nullptr);
+  auto* slider = panel.findChild<QSlider*>("ARROW_SLIDER");
+  ASSERT_NE(slider, nullptr);
+  for (const Case& c : cases) {
+    const QMetaObject::Connection refusing =
+        QObject::connect(ActMan_Manager::self(), &ActMan_Manager::actionSignalled, &panel, [&c](const ActMan_Action& action) {
+          if (action.path().find("ARROW_SLIDER") != std::string::npos)
+            c.refusal();
+        });
+    ML_Tracklog::GetInstance()->ClearHistory();
+    EXPECT_NO_THROW(slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->value() + 1)) << c.name;
+    EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{c.posted}) << c.name;
+    QObject::disconnect(refusing);
+  }
 }

@@ -2,6 +2,7 @@
 // each view's kind, the drawing seen in the window, zoom, fit, half view,
 // selection and tips through the action bus, and colour maps.
 
+#include "GuiTextException.h"
 #include "HtmlMan_Resource.h"
 #include "SK2D_ColorScale.h"
 #include "SM_BSD.h"
@@ -259,8 +260,8 @@ TEST(SK2D_ColorScale, UnknownPathsAreLightGrayAndAnEmptyPathIsRefused)
   try {
     scale.colorOf("");
     FAIL() << "no exception";
-  } catch (const QString& text) {
-    EXPECT_EQ(text, "Unexpected empty path passed to a color scale");
+  } catch (const GuiTextException& text) {
+    EXPECT_EQ(text.qtext(), "Unexpected empty path passed to a color scale");
   }
 }
 
