@@ -10,6 +10,7 @@
 #include "SelMan_Manager.h"
 #include "TabSys_Container.h"
 #include "WSP_ActionGroup.h"
+#include "WSP_CalculationController.h"
 #include "WSP_FormsWindow.h"
 #include "WSP_Images.h"
 #include "WSP_MessageWindow.h"
@@ -34,7 +35,8 @@
 #include <optional>
 
 WSP_MainWindowBase::WSP_MainWindowBase(QWidget* parent, const char* name, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags), myProject(new WSP_ProjectLifeCycle(*this))
+    : QMainWindow(parent, flags), myProject(std::make_unique<WSP_ProjectLifeCycle>(*this)),
+      myCalculation(std::make_unique<WSP_CalculationController>(*this))
 {
   statusBar();
   setObjectName(name != nullptr ? name : "WSP_MainWindowBase");
@@ -76,9 +78,12 @@ WSP_MainWindowBase::WSP_MainWindowBase(QWidget* parent, const char* name, Qt::Wi
   init();
 }
 
-WSP_MainWindowBase::~WSP_MainWindowBase()
+WSP_MainWindowBase::~WSP_MainWindowBase() = default;
+
+void WSP_MainWindowBase::setCalculation(std::unique_ptr<WSP_CalculationController> controller)
 {
-  delete myProject;
+  if (controller != nullptr)
+    myCalculation = std::move(controller);
 }
 
 QString WSP_MainWindowBase::plainCaption()

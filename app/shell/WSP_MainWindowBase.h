@@ -17,6 +17,7 @@
 #include <QMap>
 #include <QStringList>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,7 @@ class QMenuBar;
 class QToolBar;
 class TabSys_Container;
 class WSP_ActionGroup;
+class WSP_CalculationController;
 class WSP_FormsWindow;
 class WSP_MessageWindow;
 class WSP_ProjectLifeCycle;
@@ -102,6 +104,10 @@ public:
   std::optional<std::string> htmlFileToWrite(const std::string& name);
 
   WSP_ProjectLifeCycle& project() { return *myProject; }
+  // The rule calculation, whichever command starts it.
+  WSP_CalculationController& calculation() { return *myCalculation; }
+  // Puts another controller in its place (a test watching the runs).
+  void setCalculation(std::unique_ptr<WSP_CalculationController> controller);
   const QStringList& compartmentCheckTexts() const { return myCompartmCheckTexts; }
 
   // The plain caption "Pelk KVB v1.8.0".
@@ -217,7 +223,8 @@ private:
   WSP_MessageWindow* myMessageWindow = nullptr;
   WSP_FormsWindow* myFormsWindow = nullptr;
   WSP_Toolbar* myToolbar = nullptr;
-  WSP_ProjectLifeCycle* myProject = nullptr;
+  std::unique_ptr<WSP_ProjectLifeCycle> myProject;
+  std::unique_ptr<WSP_CalculationController> myCalculation;
   QCursor mySelectionCursor;
   bool myCtrlKeyDown = false;
   QStringList myCompartmCheckTexts;

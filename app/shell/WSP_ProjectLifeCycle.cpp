@@ -82,6 +82,20 @@ std::uint32_t sectionNumber(const std::string& text)
 }
 } // namespace
 
+WSP_ProjectLifeCycle::WSP_ProjectLifeCycle(WSP_MainWindowBase& window) : myWindow(window) {}
+
+WSP_ProjectLifeCycle::~WSP_ProjectLifeCycle()
+{
+  replaceShip(nullptr);
+}
+
+void WSP_ProjectLifeCycle::replaceShip(std::unique_ptr<SM_Tech_Ship> ship)
+{
+  // The program's pointer never names a ship already deleted.
+  WSP_Program::state().currentShip = ship.get();
+  myShip = std::move(ship);
+}
+
 std::string WSP_ProjectLifeCycle::loadQuery(const std::string& fileName, unsigned long sectionId)
 {
   return "fileName=" + ActMan_Uri::escapeArg(fileName) + ";sectionId=" + std::to_string(sectionId);
@@ -110,8 +124,7 @@ void WSP_ProjectLifeCycle::closeShipProject(const ActMan_Action& action, bool ke
   for (Graph_UltimateStrength* graph : myWindow.findChildren<Graph_UltimateStrength*>())
     delete graph;
   SelMan_Manager::self()->reset();
-  delete WSP_Program::state().currentShip;
-  WSP_Program::state().currentShip = nullptr;
+  replaceShip(nullptr);
   WSP_Program::state().projectFile.clear();
   SM::clean();
   myWindow.disableAllCheckViews();
@@ -126,7 +139,7 @@ void WSP_ProjectLifeCycle::newShipProject(const ActMan_Action& action, bool keep
   if (!myWindow.canCloseProject() || myWindow.getTabContainer() == nullptr)
     return;
   closeShipProject(action, keepMessages);
-  WSP_Program::state().currentShip = new SM_Tech_Ship;
+  replaceShip(std::make_unique<SM_Tech_Ship>());
   try {
     myWindow.getTabContainer()->autoConfigure();
     myWindow.setWindowTitle(WSP_MainWindowBase::plainCaption());
@@ -200,8 +213,7 @@ void WSP_ProjectLifeCycle::loadData(const ActMan_Action& action)
   dropMessagesUpTo(lastOldMessage);
   newShipProject(action, true);
   loaded.swap();
-  delete WSP_Program::state().currentShip;
-  WSP_Program::state().currentShip = ship.release();
+  replaceShip(std::move(ship));
 
   SM_Tech_Section* section = SM::SectionSet().empty() ? nullptr : *SM::SectionSet().begin();
   const bool symmetric = section != nullptr && section->getProperties().myFlag == 0;

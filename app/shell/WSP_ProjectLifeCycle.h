@@ -10,16 +10,19 @@
 // ActMan_Uri::escapeArg does (a name written without escapes reads back
 // unchanged), so that the history and scripts repeat the load without a
 // dialog.
+#include <memory>
 #include <string>
 
 class ActMan_Action;
 class QTreeWidgetItem;
+class SM_Tech_Ship;
 class WSP_MainWindowBase;
 
 class WSP_ProjectLifeCycle
 {
 public:
-  explicit WSP_ProjectLifeCycle(WSP_MainWindowBase& window) : myWindow(window) {}
+  explicit WSP_ProjectLifeCycle(WSP_MainWindowBase& window);
+  ~WSP_ProjectLifeCycle();
   WSP_ProjectLifeCycle(const WSP_ProjectLifeCycle&) = delete;
   WSP_ProjectLifeCycle& operator=(const WSP_ProjectLifeCycle&) = delete;
 
@@ -47,6 +50,15 @@ public:
   // The query "fileName=<escaped file>;sectionId=<id>".
   static std::string loadQuery(const std::string& fileName, unsigned long sectionId);
 
+  // The project's ship, the one this life cycle owns and the program shares
+  // (WSP_Program::currentShip); null while there is no project.
+  SM_Tech_Ship* ship() const { return myShip.get(); }
+  // Makes `ship` the project's ship; the one it replaces is deleted. This is
+  // the one place a ship is deleted: closing a project, loading a section and
+  // shutting the program down all come here. The model registry is not
+  // touched.
+  void replaceShip(std::unique_ptr<SM_Tech_Ship> ship);
+
 private:
   // After a failed load: an empty project when there was none to keep.
   void keepOrMakeProject(const ActMan_Action& action);
@@ -56,4 +68,5 @@ private:
   void dropMessagesUpTo(QTreeWidgetItem* last);
 
   WSP_MainWindowBase& myWindow;
+  std::unique_ptr<SM_Tech_Ship> myShip;
 };

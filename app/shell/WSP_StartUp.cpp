@@ -145,11 +145,11 @@ WSP_MainWindow* WSP_StartUp::openMainWindow(bool showMaximized)
 
 void WSP_StartUp::shutDown()
 {
-  delete WSP_Program::state().currentShip;
-  WSP_Program::state().currentShip = nullptr;
+  WSP_MainWindowBase* window = WSP_Program::state().mainWindow;
+  if (window != nullptr)
+    window->project().replaceShip(nullptr);
   SM::clean();
   ML_Tracklog::ReleaseInstance();
-  WSP_MainWindowBase* window = WSP_Program::state().mainWindow;
   WSP_Program::state().mainWindow = nullptr;
   WSP_Program::state().actionStatusLabel = nullptr;
   WSP_Program::state().sketchStatusLabel = nullptr;

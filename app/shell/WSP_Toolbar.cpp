@@ -15,6 +15,7 @@
 #include "SM_Tech_WeldJoint.h"
 #include "SelMan_Manager.h"
 #include "TextException.h"
+#include "WSP_CalculationController.h"
 #include "WSP_Images.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QToolButton>
 #include <map>
+#include <optional>
 
 using namespace WSP_ToolbarButtons;
 
@@ -259,6 +261,70 @@ void WSP_Toolbar::onActionSignalled(const ActMan_Action& action)
     decodeAction(action);
 }
 
+std::span<const WSP_ToolbarCommand> WSP_Toolbar::commands()
+{
+  static const WSP_ToolbarCommand table[] = {
+      {RUNCALC_BTN, &WSP_Toolbar::runCalculation},
+      {VIEWRESULTS_BTN, &WSP_Toolbar::showViewMenu},
+      {GENERATEREPORT_BTN, &WSP_Toolbar::generateReport},
+      {PANELS_BTN, &WSP_Toolbar::showObjectView},
+      {NODES_BTN, &WSP_Toolbar::showObjectView},
+      {COMPARTMENTS_BTN, &WSP_Toolbar::showObjectView},
+      {GEOMPROPERTIES_BTN, &WSP_Toolbar::showResultView},
+      {SECTMODULI_BTN, &WSP_Toolbar::showResultView},
+      {STRAKES_BTN, &WSP_Toolbar::showObjectView},
+      {LONGSTIFFS_BTN, &WSP_Toolbar::showObjectView},
+      {TRANSVSTIFFS_BTN, &WSP_Toolbar::showObjectView},
+      {EPPS_BTN, &WSP_Toolbar::showObjectView},
+      {PRESSURES_BTN, &WSP_Toolbar::showObjectView},
+      {ZOOMIN_BTN, &WSP_Toolbar::zoom},
+      {NOZOOM_BTN, &WSP_Toolbar::noZoom},
+  };
+  return table;
+}
+
+void WSP_Toolbar::go_pressed()
+{
+  if (myMainWindow == nullptr)
+    return;
+  if (const std::optional<std::string> options = myMainWindow->calculation().askOptions())
+    startButtonAction(RUNCALC_BTN, *options);
+}
+
+void WSP_Toolbar::runCalculation(const ActMan_Action& action)
+{
+  if (myMainWindow != nullptr)
+    myMainWindow->calculation().run(action);
+}
+
+void WSP_Toolbar::showViewMenu(const ActMan_Action&)
+{
+  popupViewMenu();
+}
+
+void WSP_Toolbar::showObjectView(const ActMan_Action& action)
+{
+  selectViewButton(ActMan_Uri::qObjectName(action.path()).c_str());
+}
+
+void WSP_Toolbar::showResultView(const ActMan_Action&)
+{
+  releaseViewButtons();
+}
+
+void WSP_Toolbar::zoom(const ActMan_Action& action)
+{
+  const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(action.query());
+  if (items.empty())
+    throw ML::__mlException<ML::__mlFatal>() << "Unable to match arguments in action: " << action.uri();
+  setZoomButton(items.front().second == "on");
+}
+
+void WSP_Toolbar::noZoom(const ActMan_Action&)
+{
+  setPressed(button(ZOOMIN_BTN), false);
+}
+
 void WSP_Toolbar::decodeAction(const ActMan_Action& action)
 {
   const std::string path = action.path();
@@ -267,25 +333,11 @@ void WSP_Toolbar::decodeAction(const ActMan_Action& action)
     if (pressed == nullptr)
       throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
     const QString name = pressed->objectName();
-    if (name == RUNCALC_BTN)
-      runCalculation(action);
-    else if (name == VIEWRESULTS_BTN)
-      popupViewMenu();
-    else if (name == GENERATEREPORT_BTN)
-      generateReport(action);
-    else if (name == PANELS_BTN || name == NODES_BTN || name == COMPARTMENTS_BTN)
-      selectViewButton(name.toLatin1().constData());
-    else if (name == GEOMPROPERTIES_BTN || name == SECTMODULI_BTN)
-      releaseViewButtons();
-    else if (name == STRAKES_BTN || name == LONGSTIFFS_BTN || name == TRANSVSTIFFS_BTN || name == EPPS_BTN || name == PRESSURES_BTN)
-      selectViewButton(name.toLatin1().constData());
-    else if (name == ZOOMIN_BTN) {
-      const ActMan_Uri::QueryVector items = ActMan_Uri::queryVector(action.query());
-      if (items.empty())
-        throw ML::__mlException<ML::__mlFatal>() << "Unable to match arguments in action: " << action.uri();
-      setZoomButton(items.front().second == "on");
-    } else if (name == NOZOOM_BTN)
-      setPressed(button(ZOOMIN_BTN), false);
+    for (const WSP_ToolbarCommand& command : commands())
+      if (name == command.button) {
+        (this->*command.decode)(action);
+        break;
+      }
     return;
   }
   if (myMainWindow == nullptr || action.authority() != ActMan_Uri::toAuthority(*myMainWindow))

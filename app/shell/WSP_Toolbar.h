@@ -3,14 +3,17 @@
 // choose the sketch view and the zoom buttons. A click does no work by
 // itself: it starts a "ui:" action, ui://WSP_Toolbar/QToolButton/<button>,
 // which the toolbar, the sketch tab and the data pages decode by the
-// button's object name. The run button first asks for the calculation
-// options, which travel in the action's query, so that the history and
-// scripts repeat a calculation with the same options and no dialog.
+// button's object name; the toolbar's own decoding is one table, a row per
+// button (commands()). The run button first asks the main window's
+// calculation controller for the options, which travel in the action's
+// query, so that the history and scripts repeat a calculation with the same
+// options and no dialog; the decoded run goes to the same controller.
 //
 // The toolbar keeps its buttons in step with the project: the view and
 // command buttons are enabled while a section is loaded, the result buttons
 // after a successful calculation.
 #include <QToolBar>
+#include <span>
 #include <string>
 
 class ActMan_Action;
@@ -36,6 +39,16 @@ inline constexpr const char* ZOOMIN_BTN = "ZOOMIN_BTN";
 inline constexpr const char* NOZOOM_BTN = "NOZOOM_BTN";
 } // namespace WSP_ToolbarButtons
 
+class WSP_Toolbar;
+
+// One row of the toolbar's command table: the button whose "ui:" actions the
+// toolbar carries out, and the operation that carries them out.
+struct WSP_ToolbarCommand
+{
+  const char* button;
+  void (WSP_Toolbar::*decode)(const ActMan_Action& action);
+};
+
 class WSP_Toolbar : public QToolBar
 {
   Q_OBJECT
@@ -56,9 +69,18 @@ public:
   void setZoomButton(bool on);
   void onProjectOpened();
 
-  // The commands the run and report buttons reach once their actions are
-  // decoded.
+  // What each button's action does once decoded, one row per button; an
+  // action of a button without a row does nothing.
+  static std::span<const WSP_ToolbarCommand> commands();
+
+  // The operations of the command table. The run goes to the main window's
+  // calculation controller.
   void runCalculation(const ActMan_Action& action);
+  void showViewMenu(const ActMan_Action& action);
+  void showObjectView(const ActMan_Action& action);
+  void showResultView(const ActMan_Action& action);
+  void zoom(const ActMan_Action& action);
+  void noZoom(const ActMan_Action& action);
   void generateReport(const ActMan_Action& action);
   // The folder of the last accepted report dialog in this program run,
   // offered by the next one.

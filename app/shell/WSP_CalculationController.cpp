@@ -1,8 +1,6 @@
-// The run of the rule calculation from the main toolbar, in two halves that
-// meet on the action bus: the run button asks for the options and starts an
-// action carrying them as text; decoding that action runs the calculation.
-// A replayed or navigated run action therefore runs again with the recorded
-// options and no dialog.
+#include "WSP_CalculationController.h"
+
+#include "ActMan_Action.h"
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
 #include "KVB_CalcOptions.h"
@@ -24,37 +22,37 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QToolButton>
 #include <memory>
 
-void WSP_Toolbar::go_pressed()
+std::optional<std::string> WSP_CalculationController::askOptions()
 {
   if (SM::SectionSet().empty()) {
     (ML::__mlException<ML::__mlError>() << "Cannot run calculation: no section loaded").log();
-    return;
+    return std::nullopt;
   }
   ML_Tracklog::GetInstance()->AppendInfo("Set Calculations Option...", false);
-  WSP_DlgCalcOptions dialog(myMainWindow, nullptr, true);
+  WSP_DlgCalcOptions dialog(&myWindow, nullptr, true);
   if (WSP_Modal::exec(dialog) != QDialog::Accepted) {
     ML_Tracklog::GetInstance()->AppendWarning("Calculations aborted by user", false);
-    return;
+    return std::nullopt;
   }
-  QToolButton* run = button(WSP_ToolbarButtons::RUNCALC_BTN);
-  if (run == nullptr)
-    return;
-  const std::string options = dialog.getCalcOptions().toString();
-  ActMan_Manager::self()->actionStart(
-      ActMan_Action(ActMan_Uri::scheme_ui, *this, ActMan_Uri::toPath(*run), options, "", ActMan_Action::Statement));
+  return dialog.getCalcOptions().toString();
 }
 
-void WSP_Toolbar::runCalculation(const ActMan_Action& action)
+void WSP_CalculationController::run(const ActMan_Action& action)
 {
+  WSP_Toolbar* toolbar = myWindow.getToolbar();
+  const auto enableResults = [this, toolbar](bool enabled) {
+    if (toolbar != nullptr)
+      toolbar->enableResultButtons(enabled);
+    if (enabled)
+      myWindow.enableAllResultViews();
+  };
   ML_Tracklog::GetInstance()->AppendInfo("Running Calculation...", false);
   try {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (myMainWindow != nullptr)
-      myMainWindow->disableAllResultViews();
-    enableResultButtons(false);
+    myWindow.disableAllResultViews();
+    enableResults(false);
     QElapsedTimer stopwatch;
     stopwatch.start();
     std::unique_ptr<KVB_RulesOverallManager> manager;
@@ -63,21 +61,18 @@ void WSP_Toolbar::runCalculation(const ActMan_Action& action)
       manager = std::make_unique<KVB_RulesOverallManager>(KVB_CalcOptions::fromString(action.query()), WSP_Program::currentShip(), 0u);
       manager->Start_Calc();
     }
-    enableResultButtons(true);
-    if (myMainWindow != nullptr)
-      myMainWindow->enableAllResultViews();
+    enableResults(true);
     SelMan_Manager::self()->reset();
     QApplication::restoreOverrideCursor();
     const double seconds = static_cast<double>(stopwatch.elapsed()) / 1000.0;
     (ML::__mlException<ML::__mlInfo>() << "Calculation done in " << seconds << " seconds.").log();
-    if (myMainWindow != nullptr) {
-      if (WSP_FormsWindow* forms = myMainWindow->getFormsWindow())
-        forms->expandWidth();
-      if (WSP_MessageWindow* messages = myMainWindow->getMessageWindow())
-        messages->expandHeight();
-    }
-    if (!SM::SectionSet().empty())
-      ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *this, ActMan_Uri::toPath(**SM::SectionSet().begin()),
+    if (WSP_FormsWindow* forms = myWindow.getFormsWindow())
+      forms->expandWidth();
+    if (WSP_MessageWindow* messages = myWindow.getMessageWindow())
+      messages->expandHeight();
+    // The results are announced by the toolbar, whose run action this was.
+    if (toolbar != nullptr && !SM::SectionSet().empty())
+      ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *toolbar, ActMan_Uri::toPath(**SM::SectionSet().begin()),
                                                         "", ActMan_Uri::toFragmentResults(), ActMan_Action::FollowUp));
   } catch (const TextException& error) {
     SelMan_Manager::self()->reset();
