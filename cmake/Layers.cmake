@@ -20,9 +20,15 @@ vh_layer(BsdKesp platform HEADERS BsdKesp.h)
 vh_layer(Vbrt platform HEADERS Vbrt.h)
 vh_layer(DrawSurface platform HEADERS DrawSurface.h)
 vh_layer(Controls platform HEADERS ZqInput.h)
+vh_layer(TestSupport platform HEADERS ScratchDir.h)
+if(TARGET FuzzCoverage)
+  # The edge counter that the libraries instrumented for the fuzz driver link.
+  vh_layer(FuzzCoverage platform HEADERS FuzzCoverage.h)
+endif()
 
 # The section model.
 vh_layer(Profilon model HEADERS SM_Tech.h SM_Tech_Section.h)
+vh_layer(ProfilonFixtures model HEADERS BulkCarrierFixture.h)
 
 # The rule library: the numerics, the three section layers side by side, the
 # managers.
@@ -74,6 +80,14 @@ endif()
 # The report viewer, on the safe replacement of a file alone.
 if(TARGET ReportViewer)
   vh_layer(ReportViewer report-viewer HEADERS ReportFile.h)
+endif()
+
+# The benchmarks' and the fuzz driver's support, on whatever they measure.
+if(TARGET VhBenchSupport)
+  vh_layer(VhBenchSupport tools HEADERS BenchSupport.h)
+endif()
+if(TARGET FuzzDriver)
+  vh_layer(FuzzDriver tools HEADERS FuzzTarget.h)
 endif()
 
 vh_check_layers()

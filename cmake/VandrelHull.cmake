@@ -178,7 +178,7 @@ set(VH_LAYERS
   platform model rule-numerics rule-sections rules actions sketch
   app app-windows
   suite-records grkesp suite-common grkesp-draw suite-forms
-  report-viewer)
+  report-viewer tools)
 # Layers whose libraries stand apart: none links or includes another.
 set(VH_LAYERS_APART rule-sections)
 
