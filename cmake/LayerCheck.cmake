@@ -6,7 +6,8 @@ foreach(_list INCLUDES SEEN_FROM COMPILES REFUSES)
   string(REPLACE "|" ";" ${_list} "${${_list}}")
 endforeach()
 
-set(_flags -std=c++${STANDARD} -fsyntax-only)
+# Position-independent as the libraries are: Qt's headers refuse anything else.
+set(_flags -std=c++${STANDARD} -fsyntax-only -fPIC)
 foreach(_dir ${INCLUDES})
   list(APPEND _flags -I${_dir})
 endforeach()

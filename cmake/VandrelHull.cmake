@@ -136,26 +136,141 @@ function(vh_register_test_suites target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_include_file})
 endfunction()
 
-# vh_add_layer_check(<library> COMPILES <headers...> REFUSES <headers...> SEEN_FROM <target>)
+# vh_add_layer_check(<library> COMPILES <headers...> REFUSES <headers...> SEEN_FROM <targets...>)
 # A test that compiles a one-line source including each header of COMPILES
 # with nothing but the library's include path (its own folder and those of
 # the libraries it links), then one for each header of REFUSES, which must
 # fail because the file is not found there: an include that goes upwards does
-# not compile. SEEN_FROM names a target whose include path holds every refused
-# header, so that a renamed header cannot pass for a refused one.
+# not compile. SEEN_FROM names the targets whose public include paths hold
+# every refused header, so that a renamed header cannot pass for a refused
+# one.
 function(vh_add_layer_check library)
   if(NOT VH_BUILD_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "SEEN_FROM" "COMPILES;REFUSES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SEEN_FROM;COMPILES;REFUSES" ${ARGN})
+  get_target_property(_type ${library} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    set(_includes "$<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>")
+  else()
+    set(_includes "$<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>")
+  endif()
+  set(_seen "")
+  foreach(_target ${ARG_SEEN_FROM})
+    list(APPEND _seen "$<TARGET_PROPERTY:${_target},INTERFACE_INCLUDE_DIRECTORIES>")
+  endforeach()
   add_test(NAME layers.${library}
     COMMAND ${CMAKE_COMMAND}
       -DCOMPILER=${CMAKE_CXX_COMPILER}
       -DSTANDARD=${CMAKE_CXX_STANDARD}
-      "-DINCLUDES=$<JOIN:$<TARGET_PROPERTY:${library},INCLUDE_DIRECTORIES>,|>"
-      "-DSEEN_FROM=$<JOIN:$<TARGET_PROPERTY:${ARG_SEEN_FROM},INCLUDE_DIRECTORIES>,|>"
+      "-DINCLUDES=$<JOIN:${_includes},|>"
+      "-DSEEN_FROM=$<JOIN:${_seen},|>"
       "-DCOMPILES=$<JOIN:${ARG_COMPILES},|>"
       "-DREFUSES=$<JOIN:${ARG_REFUSES},|>"
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/layers/${library}
       -P ${PROJECT_SOURCE_DIR}/cmake/LayerCheck.cmake)
+endfunction()
+
+# The layers of the project's libraries, bottom to top (cmake/Layers.cmake
+# places every library in one). Libraries of one layer stand side by side and
+# may link each other; a library never links one of a higher layer.
+set(VH_LAYERS
+  platform model rule-numerics rule-sections rules actions sketch
+  app app-windows
+  suite-records grkesp suite-common grkesp-draw suite-forms
+  report-viewer tools)
+# Layers whose libraries stand apart: none links or includes another.
+set(VH_LAYERS_APART rule-sections)
+
+# vh_layer(<library> <layer> HEADERS <headers...>)
+# Places the library in its layer; HEADERS are some of its public headers,
+# each of which compiles on its own with the library's include path.
+function(vh_layer library layer)
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  list(FIND VH_LAYERS ${layer} _rank)
+  if(_rank EQUAL -1)
+    message(FATAL_ERROR "vh_layer: ${library} is placed in ${layer}, which is no layer")
+  endif()
+  if(NOT TARGET ${library})
+    message(FATAL_ERROR "vh_layer: ${library} is no target")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VH_LAYER_LIBRARIES ${library})
+  set_property(GLOBAL PROPERTY VH_LAYER_RANK_${library} ${_rank})
+  set_property(GLOBAL PROPERTY VH_LAYER_HEADERS_${library} ${ARG_HEADERS})
+endfunction()
+
+# The targets whose include folders reach <target>'s sources: those it links
+# and, from each of them, those they pass on (not a static library's private
+# links, which carry no include folder).
+function(_vh_include_reach target out)
+  get_target_property(_type ${target} TYPE)
+  set(_pending "")
+  if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_links ${target} LINK_LIBRARIES)
+    if(_links)
+      list(APPEND _pending ${_links})
+    endif()
+  endif()
+  get_target_property(_links ${target} INTERFACE_LINK_LIBRARIES)
+  if(_links)
+    list(APPEND _pending ${_links})
+  endif()
+  set(_reached "")
+  while(_pending)
+    list(POP_FRONT _pending _link)
+    if(_link MATCHES "^\\$<" OR NOT TARGET ${_link})
+      continue()
+    endif()
+    get_target_property(_alias ${_link} ALIASED_TARGET)
+    if(_alias)
+      set(_link ${_alias})
+    endif()
+    if(_link IN_LIST _reached)
+      continue()
+    endif()
+    list(APPEND _reached ${_link})
+    get_target_property(_links ${_link} INTERFACE_LINK_LIBRARIES)
+    if(_links)
+      list(APPEND _pending ${_links})
+    endif()
+  endwhile()
+  set(${out} ${_reached} PARENT_SCOPE)
+endfunction()
+
+# vh_check_layers()
+# After every library is defined: one layers.<library> test for each library
+# placed with vh_layer. Its own headers must compile; the headers of every
+# other placed library must not be found, unless the library links it and it
+# stands in a lower layer or beside it in the same one (not in a layer whose
+# libraries stand apart). A link upwards thus fails the test, and so does an
+# include folder that a library reaches without linking its library.
+function(vh_check_layers)
+  get_property(_libraries GLOBAL PROPERTY VH_LAYER_LIBRARIES)
+  foreach(_library ${_libraries})
+    get_property(_rank GLOBAL PROPERTY VH_LAYER_RANK_${_library})
+    get_property(_own GLOBAL PROPERTY VH_LAYER_HEADERS_${_library})
+    _vh_include_reach(${_library} _reached)
+    set(_refused "")
+    set(_seen "")
+    foreach(_other ${_libraries})
+      if(_other STREQUAL _library)
+        continue()
+      endif()
+      get_property(_other_rank GLOBAL PROPERTY VH_LAYER_RANK_${_other})
+      set(_apart FALSE)
+      if(_other_rank EQUAL _rank)
+        list(GET VH_LAYERS ${_rank} _layer)
+        if(_layer IN_LIST VH_LAYERS_APART)
+          set(_apart TRUE)
+        endif()
+      endif()
+      if(_other IN_LIST _reached AND _other_rank LESS_EQUAL _rank AND NOT _apart)
+        continue()
+      endif()
+      get_property(_headers GLOBAL PROPERTY VH_LAYER_HEADERS_${_other})
+      list(APPEND _refused ${_headers})
+      list(APPEND _seen ${_other})
+    endforeach()
+    vh_add_layer_check(${_library} COMPILES ${_own} REFUSES ${_refused} SEEN_FROM ${_seen})
+  endforeach()
 endfunction()
