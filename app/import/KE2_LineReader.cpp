@@ -1,11 +1,10 @@
 #include "KE2_LineReader.h"
 
 #include "KE2_LineScan.h"
+#include "SafeFile.h"
 
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 bool KE2_LineReader::open(const std::string& fileName)
@@ -13,16 +12,11 @@ bool KE2_LineReader::open(const std::string& fileName)
   close();
   myLineCount = 0;
   // Only a regular file: opening a named pipe waits for a writer, and a
-  // device or a folder is no database. Checked before the file is opened,
-  // then again on what was opened (the name may have changed hands), which
-  // is opened without waiting.
-  struct stat status;
-  if (::stat(fileName.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return false;
-  const int descriptor = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  // device or a folder is no database.
+  const int descriptor = SafeFile::openRegularFile(fileName);
   if (descriptor < 0)
     return false;
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || (myFile = ::fdopen(descriptor, "rb")) == nullptr) {
+  if ((myFile = ::fdopen(descriptor, "rb")) == nullptr) {
     ::close(descriptor);
     return false;
   }

@@ -122,23 +122,6 @@ bool replaceThroughTemporary(const std::string& path, const std::function<bool(i
   return closed;
 }
 
-// Opens a regular file for reading without waiting; -1 for anything else.
-// Checked before the opening, which a named pipe would block, and on what
-// was opened, in case the name changed hands meanwhile.
-int openRegular(const std::string& path)
-{
-  struct stat status;
-  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return -1;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
-    return -1;
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 } // namespace
 
 bool SafeFile::replaceContents(const std::string& path, const std::string& contents)
@@ -190,9 +173,24 @@ void SafeFile::removeStaleTemporaries(const std::string& path)
   ::closedir(entries);
 }
 
+int SafeFile::openRegularFile(const std::string& path)
+{
+  struct stat status;
+  if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return -1;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
+    return -1;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 bool SafeFile::isReadableRegularFile(const std::string& path)
 {
-  const int fd = openRegular(path);
+  const int fd = openRegularFile(path);
   if (fd < 0)
     return false;
   ::close(fd);
@@ -202,7 +200,7 @@ bool SafeFile::isReadableRegularFile(const std::string& path)
 bool SafeFile::readRegularFile(const std::string& path, std::string& contents)
 {
   contents.clear();
-  const int fd = openRegular(path);
+  const int fd = openRegularFile(path);
   if (fd < 0)
     return false;
   char buffer[65536];

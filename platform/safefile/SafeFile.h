@@ -33,6 +33,11 @@ bool replaceBy(const std::string& path, const std::function<bool(const std::stri
 // ignored.
 void removeStaleTemporaries(const std::string& path);
 
+// A descriptor opened for reading on `path` when it is a regular file, -1
+// for anything else: checked before the opening, which a named pipe would
+// block, and on what was opened, in case the name changed hands meanwhile.
+// The caller closes it.
+int openRegularFile(const std::string& path);
 // True when `path` is a regular file that can be opened for reading.
 bool isReadableRegularFile(const std::string& path);
 // The whole of a regular file; false for anything else or when it cannot
