@@ -376,12 +376,17 @@ std::string ActMan_Uri::techId(const std::string& path, unsigned startPos)
   return path.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-SM_Tech_Object* ActMan_Uri::techObject(const std::string& path, unsigned startPos)
+SM_Tech_Object* ActMan_Uri::findTechObject(const std::string& path, unsigned startPos)
 {
   const std::string type = techType(path, startPos);
   SM_Id id = 0;
   // An id segment that is not a decimal id names no object.
-  SM_Tech_Object* object = parseId(techId(path, startPos), id) ? SM::genericFindObject(("class " + type).c_str(), id) : nullptr;
+  return parseId(techId(path, startPos), id) ? SM::genericFindObject(("class " + type).c_str(), id) : nullptr;
+}
+
+SM_Tech_Object* ActMan_Uri::techObject(const std::string& path, unsigned startPos)
+{
+  SM_Tech_Object* object = findTechObject(path, startPos);
   if (!object)
     throw Error() << "Cannot find any tech object as indicated in string '" << path
                   << "' (startPos=" << static_cast<unsigned long>(startPos) << " out of range)";

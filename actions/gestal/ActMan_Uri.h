@@ -117,6 +117,8 @@ public:
   static std::string techType(const std::string& path, unsigned startPos = 0);
   static std::string techId(const std::string& path, unsigned startPos = 0);
   static SM_Tech_Object* techObject(const std::string& path, unsigned startPos = 0);
+  // The same, null where no object of that kind and id is registered.
+  static SM_Tech_Object* findTechObject(const std::string& path, unsigned startPos = 0);
   static std::string qObjectType(const std::string& path, unsigned startPos = 0);
   static std::string qObjectName(const std::string& path, unsigned startPos = 0);
   static QObject* qObject(const std::string& path, const QObject* root, unsigned startPos = 0);

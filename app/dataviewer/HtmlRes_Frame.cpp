@@ -203,24 +203,7 @@ QString objectSummary(const QString& title, bool centred, unsigned long id, cons
 
 QString sectionCheckDefault(const std::function<QString()>& results, const std::function<QString()>& data)
 {
-  SM_Tech_Section& section = currentSection();
-  try {
-    section.results();
-  } catch (const TextException&) {
-    return data();
-  }
-  return results();
-}
-
-QString resultsOrData(const std::function<void()>& hasResults, const std::function<QString()>& results,
-                      const std::function<QString()>& data)
-{
-  try {
-    hasResults();
-  } catch (const TextException&) {
-    return data();
-  }
-  return results();
+  return currentSection().findResults() != nullptr ? results() : data();
 }
 
 QString link(const SM_Tech_Object& object, const QString& text)

@@ -92,17 +92,13 @@ QString objectPage(const QString& title, const std::string& fragment, unsigned l
 // "myId" the object's id; centred when asked) and the content that `content`
 // composes after them.
 QString objectSummary(const QString& title, bool centred, unsigned long id, const std::function<QString()>& content);
-// The default of an object with results: `results` when hasResults answers,
-// `data` when it throws the model's text exception.
-QString resultsOrData(const std::function<void()>& hasResults, const std::function<QString()>& results,
-                      const std::function<QString()>& data);
 // The default page of the resource's object of class T: its Results page
 // when the object has results, else its Data page.
 template <class T> QString objectDefault(const HtmlMan_Resource& resource, const std::string& uri)
 {
   return guarded(uri, [&] {
     const T& object = resolve<T>(uri);
-    return resultsOrData([&] { object.results(); }, [&] { return resource.__results(uri); }, [&] { return resource.__data(uri); });
+    return object.findResults() != nullptr ? resource.__results(uri) : resource.__data(uri);
   });
 }
 

@@ -150,8 +150,17 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
   const SM_Tech_TransvStiffener* stiffener = span.transvStiffener();
   if (stiffener == nullptr)
     return QString();
+  const auto geometryOnly = [&] {
+    QString html = HtmlRes::dataTable(geometryRows());
+    HtmlMan_Composer c(html, false);
+    fillGeometry(c, span, *stiffener);
+    return html;
+  };
+  if (span.findResults() == nullptr)
+    return geometryOnly();
+  // A check that cannot be evaluated for this span (no compartment, no
+  // load case) leaves the geometry, as before a calculation.
   try {
-    span.results();
     QString html = summaryTemplate();
     HtmlMan_Composer c(html, false);
     HtmlRes_TransvSpanChecks::fillScantlings(c, span);
@@ -163,10 +172,7 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
     c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentSummary()));
     return html;
   } catch (const TextException&) {
-    QString html = HtmlRes::dataTable(geometryRows());
-    HtmlMan_Composer c(html, false);
-    fillGeometry(c, span, *stiffener);
-    return html;
+    return geometryOnly();
   }
 }
 

@@ -314,11 +314,10 @@ void WSP_DlgReportConfig::loadReportPages()
   addItem(generalPages, tr("Header"), QString(), "__COVERPAGE_REF__", false);
   addItem(generalPages, tr("Section Data"), QString(), sectionPath, false);
   addItem(generalPages, tr("Basic Ship Data"), QString(), "__BSD_REF__", false);
-  try {
-    section.results();
+  if (section.findResults() != nullptr) {
     for (const ResultPage& page : resultPages)
       addItem(generalPages, tr(page.label), QString(), sectionPath + "/" + page.reference, false);
-  } catch (const TextException&) {
+  } else {
     ML_Tracklog::GetInstance()->AppendWarning("Results not available. Relevant pages will not be included in report.", false);
   }
 

@@ -55,11 +55,12 @@ Graph_UltLongStiff::Graph_UltLongStiff(QWidget* parent, const char* name) : QwtP
   show();
   // The pane opens on the longitudinal already selected. Before a run it
   // has no results: the pane then waits, empty, for the next selection.
-  try {
+  const std::string selected = SelMan_Manager::self()->lastSelected();
+  if (selected.empty())
+    return;
+  const auto* stiffener = dynamic_cast<const SM_Tech_LongStiffener*>(ActMan_Uri::findTechObject(ActMan_Uri::path(selected), 0));
+  if (stiffener != nullptr && stiffener->findResults() != nullptr)
     updateFromSelection();
-  } catch (const TextException&) {
-  } catch (const ML::__mlException<ML::__mlError>&) {
-  }
 }
 
 Graph_UltLongStiff::~Graph_UltLongStiff() = default;

@@ -169,11 +169,8 @@ void WSP_FormsViewer::onSelectionUpdated()
     return;
   }
   try {
-    std::string fragment;
-    try {
-      fragment = ActMan_Uri::fragment(uri);
-    } catch (const Error&) {
-    }
+    std::string scheme, authority, path, query, fragment;
+    ActMan_Uri::components(uri, scheme, authority, path, query, fragment);
     std::string summary;
     if (fragment.empty())
       summary = uri + "#" + ActMan_Uri::toFragmentSummary();

@@ -402,11 +402,8 @@ void WSP_Toolbar::popupViewMenu()
   const QPoint corner = views->mapToGlobal(views->rect().bottomRight());
   if (SM::SectionSet().empty())
     return;
-  try {
-    (*SM::SectionSet().begin())->results();
-  } catch (const TextException&) {
+  if ((*SM::SectionSet().begin())->findResults() == nullptr)
     myMainWindow->popupCheckMenu(corner);
-    return;
-  }
-  myMainWindow->popupResultsMenu(corner);
+  else
+    myMainWindow->popupResultsMenu(corner);
 }

@@ -140,11 +140,8 @@ void HtmlViewer_Widget::onSelectionUpdated()
     return;
   }
   try {
-    std::string fragment;
-    try {
-      fragment = ActMan_Uri::fragment(uri);
-    } catch (const Error&) {
-    }
+    std::string scheme, authority, path, query, fragment;
+    ActMan_Uri::components(uri, scheme, authority, path, query, fragment);
     if (fragment.empty())
       myPendingPage = HtmlMan_Manager::self()->queryPage(uri);
     else {

@@ -102,12 +102,9 @@ void SK2D_CheckViewBldr::buildZones(SM_Tech_Section& section, QList<QGraphicsIte
 {
   for (SM_Tech_Panel* panel : checkedPanels(section)) {
     // A panel the ultimate-strength run has not reached has no zones.
-    const SM_Tech_PanelResults* results = nullptr;
-    try {
-      results = panel->results();
-    } catch (const TextException&) {
+    const SM_Tech_PanelResults* results = panel->findResults();
+    if (results == nullptr)
       continue;
-    }
     for (int list = 0; list < SM_Tech_PanelResults::nbZoneLists; ++list)
       for (const SM_Tech_PanelResults::zone& zone : results->myZoneLists[static_cast<std::size_t>(list)])
         keep(made, SkObj_ItemFactory::createItem(view, panel, zone, list));

@@ -11,6 +11,7 @@
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Wall.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -107,11 +108,15 @@ bool SM_Tech_Compartment::hasClosedNodeList() const
 
 void SM_Tech_Compartment::checkConcatenation() { segmentList(); }
 
+SM_Tech_CompartmentResults* SM_Tech_Compartment::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_Compartment::results");
+}
+
 SM_Tech_CompartmentResults* SM_Tech_Compartment::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_Compartment::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 bool SM_Tech_Compartment::containsLiquid() const { return myLoadType == 1 || myLoadType == 2 || myLoadType == 3; }

@@ -63,6 +63,9 @@ public:
   SM_Tech_Node* lastNodeOfList() const;
   bool hasClosedNodeList() const;
   void checkConcatenation();
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_CompartmentResults* findResults(std::string* why = nullptr) const;
   SM_Tech_CompartmentResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_CompartmentResults* results) { myResults = results; }

@@ -14,6 +14,7 @@
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
 #include "SM_TechUtil.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -62,11 +63,15 @@ SM_Tech_Epp::SM_Tech_Epp() : mySpan(NotComputed), mySpacing(NotComputed) {}
 
 bool SM_Tech_Epp::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
+SM_Tech_EppResults* SM_Tech_Epp::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_Epp::results");
+}
+
 SM_Tech_EppResults* SM_Tech_Epp::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_Epp::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 // ---------------------------------------------------------------- lengths

@@ -38,6 +38,9 @@ public:
   const SM_Tech_Epp* extendingEpp() const { return myExtendingEpp; }
   bool isExtended() const { return myExtendingEpp != nullptr; }
 
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_EppResults* findResults(std::string* why = nullptr) const;
   SM_Tech_EppResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_EppResults* results) { myResults = results; }

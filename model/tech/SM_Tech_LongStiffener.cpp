@@ -14,6 +14,7 @@
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
 #include "SM_TechUtil.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -52,11 +53,15 @@ SM_Tech_Epp* eppBeside(SM_Tech_Epp*& cache, const SM_Tech_Epp* externEpp, const 
 
 bool SM_Tech_LongStiffener::isValid() const { return Id() != 0 && findPanel() != nullptr; }
 
+SM_Tech_LongStiffResults* SM_Tech_LongStiffener::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_LongStiffener::results");
+}
+
 SM_Tech_LongStiffResults* SM_Tech_LongStiffener::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_LongStiffener::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 bool SM_Tech_LongStiffener::isExternEpp(const SM_Tech_Epp* epp) const { return epp && epp->panel() != panel(); }

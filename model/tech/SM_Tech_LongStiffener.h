@@ -39,6 +39,9 @@ public:
   void setExternEppBefore(SM_Tech_Epp* epp) { myExternEppBefore = epp; }
   void setExternEppAfter(SM_Tech_Epp* epp) { myExternEppAfter = epp; }
   void setWall(SM_Tech_Wall* wall) { myWall = wall; }
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_LongStiffResults* findResults(std::string* why = nullptr) const;
   SM_Tech_LongStiffResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_LongStiffResults* results) { myResults = results; }

@@ -10,6 +10,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -116,11 +117,15 @@ void SM_Tech_Panel::addTransvStiffener(SM_Tech_TransvStiffener* stiffener)
     myTransvStiffeners.push_back(stiffener);
 }
 
+SM_Tech_PanelResults* SM_Tech_Panel::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_Panel::results");
+}
+
 SM_Tech_PanelResults* SM_Tech_Panel::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_Panel::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 // ---------------------------------------------------------------- nodes

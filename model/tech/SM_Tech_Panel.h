@@ -65,6 +65,9 @@ public:
   void setName(const char* name) { myName = name ? name : ""; }
   const std::string& getName() const { return myName; }
 
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_PanelResults* findResults(std::string* why = nullptr) const;
   SM_Tech_PanelResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_PanelResults* results) { myResults = results; }

@@ -7,17 +7,22 @@
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_SeaAndAirComp.h"
 #include "SM_Tech_Wall.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <unordered_set>
 
 SM_DEFINE_TECH_KIND(SM_Tech_Section, Section)
 
+SM_Tech_SectionResults* SM_Tech_Section::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_Section::results");
+}
+
 SM_Tech_SectionResults* SM_Tech_Section::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_Section::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 SM_Tech_SeaAndAirComp* SM_Tech_Section::seaAndAirComp() const

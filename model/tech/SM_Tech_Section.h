@@ -12,6 +12,7 @@
 #include "SM_Tech_SectionCalcParams.h"
 #include "SM_Tech_SectionProperties.h"
 
+#include <string>
 #include <vector>
 
 class SM_Tech_Compartment;
@@ -38,6 +39,9 @@ public:
   const SM_GeomYZ_Point& rightDoubleSideDown() const { return myRightDoubleSideDown; }
   double deckHighestZ() const { return myDeckHighestZ; }
 
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_SectionResults* findResults(std::string* why = nullptr) const;
   SM_Tech_SectionResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_SectionResults* results) { myResults = results; }

@@ -8,6 +8,7 @@
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -70,11 +71,15 @@ void SM_Tech_Strake::setMaterial(SM_Tech_Material* material)
   this->material();
 }
 
+SM_Tech_StrakeResults* SM_Tech_Strake::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_Strake::results");
+}
+
 SM_Tech_StrakeResults* SM_Tech_Strake::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_Strake::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 SM_Tech_Panel* SM_Tech_Strake::findPanel(std::string* why) const

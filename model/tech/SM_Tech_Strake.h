@@ -37,6 +37,9 @@ public:
   void setWJ2(SM_Tech_WeldJoint* joint);
   void setMaterial(SM_Tech_Material* material);
 
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_StrakeResults* findResults(std::string* why = nullptr) const;
   SM_Tech_StrakeResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_StrakeResults* results) { myResults = results; }

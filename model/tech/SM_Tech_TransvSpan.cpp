@@ -10,6 +10,7 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_WeldJoint.h"
 #include "SM_TechUtil.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -40,11 +41,15 @@ bool SM_Tech_TransvSpan::isValid() const { return Id() != 0 && findPanel() != nu
 
 double SM_Tech_TransvSpan::length() const { return std::fabs(myEnd_s - myStart_s); }
 
+SM_Tech_TransvSpanResults* SM_Tech_TransvSpan::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_TransvSpanResults::results");
+}
+
 SM_Tech_TransvSpanResults* SM_Tech_TransvSpan::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_TransvSpanResults::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 SM_Tech_Panel* SM_Tech_TransvSpan::findPanel(std::string* why) const

@@ -10,6 +10,7 @@
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "SM_Query.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -31,11 +32,15 @@ bool SM_Tech_TransvStiffener::isValid() const { return Id() != 0 && findPanel() 
 
 double SM_Tech_TransvStiffener::length() const { return std::fabs(myEnd_s - myStart_s); }
 
+SM_Tech_TransvStiffResults* SM_Tech_TransvStiffener::findResults(std::string* why) const
+{
+  return myResults ? myResults : SM_Query::noAnswer(why, "No results found in SM_Tech_TransvStiffener::results");
+}
+
 SM_Tech_TransvStiffResults* SM_Tech_TransvStiffener::results() const
 {
-  if (myResults == nullptr)
-    throw TextException("No results found in SM_Tech_TransvStiffener::results");
-  return myResults;
+  std::string why;
+  return SM_Query::orThrow(findResults(&why), why);
 }
 
 void SM_Tech_TransvStiffener::clearResults()

@@ -37,6 +37,9 @@ public:
 
   double length() const;
   double spacing() const { return mySpacing; }
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_TransvStiffResults* findResults(std::string* why = nullptr) const;
   SM_Tech_TransvStiffResults* results() const;
   // Also detaches the results of the spans already made.
   void clearResults();
@@ -88,6 +91,9 @@ public:
   double length() const;
   SM_Tech_Epp* epp() const { return myEpp; }
   SM_Tech_TransvStiffener* transvStiffener() const { return myStiffener; }
+  // The results of the last calculation; null (with the reason in `why`)
+  // before one, where results() throws.
+  SM_Tech_TransvSpanResults* findResults(std::string* why = nullptr) const;
   SM_Tech_TransvSpanResults* results() const;
   void clearResults() { myResults = nullptr; }
   void setResults(SM_Tech_TransvSpanResults* results) { myResults = results; }
