@@ -1,7 +1,7 @@
 # Run by the layers.<library> tests (vh_add_layer_check in VandrelHull.cmake):
 # every COMPILES header compiles with the library's include path, every
-# REFUSES header exists in the SEEN_FROM include path and does not compile
-# with the library's, for want of the file.
+# REFUSES header exists in the SEEN_FROM include path and is not found by the
+# compiler with the library's.
 foreach(_list INCLUDES SEEN_FROM COMPILES REFUSES)
   string(REPLACE "|" ";" ${_list} "${${_list}}")
 endforeach()
@@ -39,6 +39,11 @@ foreach(_header ${COMPILES})
   endif()
 endforeach()
 
+# The refused headers are looked up in one run of the preprocessor over a
+# source that includes them all: with -MG a header it cannot find is listed
+# as written, where one it finds is listed with the folder it was found in.
+# (A compiler started per header cost a few minutes of a two-core build.)
+set(_lookup "")
 foreach(_header ${REFUSES})
   set(_found FALSE)
   foreach(_dir ${SEEN_FROM})
@@ -50,17 +55,28 @@ foreach(_header ${REFUSES})
     string(APPEND _faults "${_header} is in none of the folders it is refused from, so refusing it proves nothing\n")
     continue()
   endif()
-  compile_include(${_header} _ok _out)
-  string(FIND "${_out}" "${_header}: No such file or directory" _gcc)
-  string(FIND "${_out}" "'${_header}' file not found" _clang)
-  if(NOT _ok AND (_gcc GREATER_EQUAL 0 OR _clang GREATER_EQUAL 0))
-    message(STATUS "refused: ${_header}")
-  elseif(_ok)
-    string(APPEND _faults "${_header} compiles with the library's include path: an upward include would too\n")
-  else()
-    string(APPEND _faults "${_header} fails to compile for another reason than a missing file:\n${_out}\n")
-  endif()
+  string(APPEND _lookup "#include \"${_header}\"\n")
 endforeach()
+if(NOT _lookup STREQUAL "")
+  file(WRITE ${WORK_DIR}/refused.cpp "${_lookup}")
+  list(REMOVE_ITEM _flags -fsyntax-only)
+  execute_process(COMMAND ${COMPILER} ${_flags} -MM -MG ${WORK_DIR}/refused.cpp
+    RESULT_VARIABLE _result OUTPUT_VARIABLE _deps ERROR_VARIABLE _errors)
+  if(NOT _result EQUAL 0)
+    string(APPEND _faults "The include lookup failed:\n${_errors}\n")
+  else()
+    string(REPLACE "\\\n" " " _deps "${_deps}")
+    string(REGEX REPLACE "[ \t\n]+" ";" _deps "${_deps}")
+    foreach(_header ${REFUSES})
+      if(_header IN_LIST _deps)
+        message(STATUS "refused: ${_header}")
+      else()
+        # Found: compiled alone it would compile, as an upward include would.
+        string(APPEND _faults "${_header} is found with the library's include path: an upward include would compile\n")
+      endif()
+    endforeach()
+  endif()
+endif()
 
 if(NOT _faults STREQUAL "")
   message(FATAL_ERROR "${_faults}")

@@ -34,7 +34,6 @@ namespace
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
 using Table = KVB_AccelerationsManager::Table;
-constexpr double Pi = SM_GeomYZ::Pi;
 
 // Combination coefficients of one load case; C_YR and C_ZR equal C_YG.
 struct Coefficients
@@ -281,7 +280,7 @@ void KVB_AccelerationsManager::Calc_Compartments_Highest_Points() const
         const double x = highestPointX(*compartment, k);
         const auto place = [&](SM_Tech_CompartmentAccelResults& r, const SM_Tech_ShipMotionResults& m) {
           const double angle = r.global_accelAngleTransv(m.myDetails[c].myTheta);
-          const SM_GeomYZ_Point p = compartment->getHighestPoint(angle + Pi / 2.0);
+          const SM_GeomYZ_Point p = compartment->getHighestPoint(angle + SM_GeomYZ::Pi / 2.0);
           r.x_B = x;
           r.y_B = p.Y();
           r.z_B = p.Z();
@@ -295,13 +294,13 @@ void KVB_AccelerationsManager::Calc_Compartments_Highest_Points() const
 double KVB_AccelerationsManager::_calc_a_x(double C_XG, double phi, double C_XS, double a_surge, double C_XP,
                                            double a_pitch_x)
 {
-  return std::sin(Pi * phi / 180.0) * SM_Tech::my_g * C_XG + C_XS * a_surge + C_XP * a_pitch_x;
+  return std::sin(SM_GeomYZ::Pi * phi / 180.0) * SM_Tech::my_g * C_XG + C_XS * a_surge + C_XP * a_pitch_x;
 }
 
 double KVB_AccelerationsManager::_calc_a_y(double C_YG, double theta, double C_YS, double a_sway, double C_YR,
                                            double a_roll_y)
 {
-  return std::sin(Pi * theta / 180.0) * SM_Tech::my_g * C_YG + C_YS * a_sway + C_YR * a_roll_y;
+  return std::sin(SM_GeomYZ::Pi * theta / 180.0) * SM_Tech::my_g * C_YG + C_YS * a_sway + C_YR * a_roll_y;
 }
 
 double KVB_AccelerationsManager::_calc_a_z(double C_ZH, double a_heave, double C_ZR, double a_roll_z, double C_ZP,

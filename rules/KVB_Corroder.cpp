@@ -25,7 +25,6 @@
 
 namespace
 {
-constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 
 void warn(const char* text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
 
@@ -84,12 +83,12 @@ void KVB_Corroder::corrodeStrakes()
         double a = s1;
         if (s1 <= e1)
           a = e1;
-        else if (e2 + eps < s1)
+        else if (e2 + SM_GeomYZ::Confusion_Epsilon < s1)
           throw TextException("An epp disjoint from its strake found in KVB_Corroder::corrodeStrakes (before)");
         double b = s2;
         if (s2 >= e2)
           b = e2;
-        else if (e1 - eps > s2)
+        else if (e1 - SM_GeomYZ::Confusion_Epsilon > s2)
           throw TextException("An epp disjoint from its strake found in KVB_Corroder::corrodeStrakes (after)");
 
         SM_Tech_Compartment* left = nullptr;
@@ -225,7 +224,7 @@ void KVB_Corroder::Check_Symmetry_of_Corrosion()
       if (mirrored == nullptr) {
         (ML::__mlException<ML::__mlError>() << "No (mirrored) strake found for strake " << (unsigned long)strake->Id())
             .log();
-      } else if (std::fabs(strake->results()->myt_C - mirrored->results()->myt_C) > eps) {
+      } else if (std::fabs(strake->results()->myt_C - mirrored->results()->myt_C) > SM_GeomYZ::Confusion_Epsilon) {
         (ML::__mlException<ML::__mlError>() << "Corrosion found not symmetric for strakes "
                                             << (unsigned long)strake->Id() << " and "
                                             << (unsigned long)mirrored->Id())

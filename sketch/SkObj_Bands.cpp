@@ -12,20 +12,19 @@
 namespace SkObj_Bands {
 namespace {
 constexpr double BandPixels = 20.0;
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 
 double snapped(double s)
 {
-  if (std::fabs(s - 1.0) < Eps)
+  if (std::fabs(s - 1.0) < SM_GeomYZ::Confusion_Epsilon)
     s = 1.0;
-  if (std::fabs(s) < Eps)
+  if (std::fabs(s) < SM_GeomYZ::Confusion_Epsilon)
     s = 0.0;
   return s;
 }
 
 bool isPiece(double s0, double s1)
 {
-  return !(s0 > 1.0 || s0 < 0.0 || s1 > 1.0 || s1 < 0.0 || s0 > s1 || std::fabs(s0 - s1) < Eps);
+  return !(s0 > 1.0 || s0 < 0.0 || s1 > 1.0 || s1 < 0.0 || s0 > s1 || std::fabs(s0 - s1) < SM_GeomYZ::Confusion_Epsilon);
 }
 
 // max(a, b) that takes b unless a is greater.

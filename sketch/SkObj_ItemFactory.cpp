@@ -49,8 +49,6 @@ const double SkObj_ItemFactory::smy_zLevels[zLevelCount] = {-10.0, 0.0,  10.0, 2
                                                             85.0,  88.0, 90.0, 95.0, 95.0, 95.0, 100.0, 105.0, 110.0, 200.0, 300.0};
 
 namespace {
-constexpr double Pi = SM_GeomYZ::Pi;
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 const QColor Orange(255, 128, 0);
 // The label of a stiffener stands this many pixels off the plating.
 constexpr double LabelOffsetPixels = 5.0;
@@ -93,14 +91,14 @@ std::optional<SM_GeomYZ_Point> labelPoint(const SM_Tech_Panel& panel, const SM_G
   tangent = segment.angleAtS(segment.sAtPoint(p));
   // A wall without length has no direction: no label rather than a division
   // by its zero length.
-  if (!(segment.length() >= Eps))
+  if (!(segment.length() >= SM_GeomYZ::Confusion_Epsilon))
     return std::nullopt;
   if (dynamic_cast<const SM_GeomYZ_LineSegment*>(&segment)) {
     const SkObj_ScratchNormal normal(SM_GeomYZ_Line(segment.p1(), segment.p2()), p);
     SM_GeomYZ_Point foot = p;
     SM_GeomYZ_Point far = normal.farEnd(p, failure);
     const SM_GeomYZ_LineSegment L(&foot, &far);
-    if (!(L.length() >= Eps))
+    if (!(L.length() >= SM_GeomYZ::Confusion_Epsilon))
       return std::nullopt;
     return L.pointAtS_ext((side ? -d : d) / L.length());
   }
@@ -108,7 +106,7 @@ std::optional<SM_GeomYZ_Point> labelPoint(const SM_Tech_Panel& panel, const SM_G
     SM_GeomYZ_Point foot = p;
     SM_GeomYZ_Point centre = arc->getCenterPoint();
     const SM_GeomYZ_LineSegment L(&foot, &centre);
-    if (!(L.length() >= Eps))
+    if (!(L.length() >= SM_GeomYZ::Confusion_Epsilon))
       return std::nullopt;
     const bool awayFromCentre = arc->isCenterOnLeft() == side;
     return L.pointAtS_ext((awayFromCentre ? -d : d) / L.length());
@@ -239,7 +237,7 @@ double SkObj_ItemFactory::weldJointAngle(double panelAngle, double y)
     a += 180.0;
   if (a < 0.0)
     a += 360.0;
-  if (std::fabs(a) - 360.0 > Eps)
+  if (std::fabs(a) - 360.0 > SM_GeomYZ::Confusion_Epsilon)
     a -= 360.0;
   return a;
 }
@@ -251,7 +249,7 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_WeldJo
   NearestRounding nearest;
   const SM_GeomYZ_Point& p = joint->tie().point();
   const double s = panel->sAtPoint(p);
-  const double angle = weldJointAngle(panel->angleAtS(s, false) * 180.0 / Pi, p.Y());
+  const double angle = weldJointAngle(panel->angleAtS(s, false) * 180.0 / SM_GeomYZ::Pi, p.Y());
   const std::string path = ActMan_Uri::toPath(*joint);
   auto* item = new SkObj_WeldJoint(canvas, path, p.Y(), p.Z(), angle);
   item->setNrmPen(roundPen(Qt::darkRed, 1));
@@ -264,21 +262,21 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_WeldJo
 
 int SkObj_ItemFactory::labelQuadrant(double a, bool side)
 {
-  if (std::fabs(a) < Eps)
+  if (std::fabs(a) < SM_GeomYZ::Confusion_Epsilon)
     return side ? 0 : 3;
-  if (std::fabs(a - Pi) < Eps)
+  if (std::fabs(a - SM_GeomYZ::Pi) < SM_GeomYZ::Confusion_Epsilon)
     return side ? 3 : 0;
-  if (std::fabs(a - Pi / 2.0) < Eps)
+  if (std::fabs(a - SM_GeomYZ::Pi / 2.0) < SM_GeomYZ::Confusion_Epsilon)
     return side ? 0 : 2;
-  if (std::fabs(a - 3.0 * Pi / 2.0) < Eps)
+  if (std::fabs(a - 3.0 * SM_GeomYZ::Pi / 2.0) < SM_GeomYZ::Confusion_Epsilon)
     return side ? 2 : 0;
-  if (a > 0.0 && a < Pi / 2.0)
+  if (a > 0.0 && a < SM_GeomYZ::Pi / 2.0)
     return side ? 0 : 2;
-  if (a > Pi && a < 3.0 * Pi / 2.0)
+  if (a > SM_GeomYZ::Pi && a < 3.0 * SM_GeomYZ::Pi / 2.0)
     return side ? 2 : 0;
-  if (a > 3.0 * Pi / 2.0 && a < 2.0 * Pi)
+  if (a > 3.0 * SM_GeomYZ::Pi / 2.0 && a < 2.0 * SM_GeomYZ::Pi)
     return side ? 1 : 3;
-  if (a > Pi / 2.0 && a < Pi)
+  if (a > SM_GeomYZ::Pi / 2.0 && a < SM_GeomYZ::Pi)
     return side ? 3 : 1;
   return -1;
 }
@@ -288,7 +286,7 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_LongSt
   if (!canvas || !stiffener)
     return nullptr;
   NearestRounding nearest;
-  const double angle = stiffener->myAngleFromZ * 180.0 / Pi;
+  const double angle = stiffener->myAngleFromZ * 180.0 / SM_GeomYZ::Pi;
   const bool side = stiffener->myIsOnLeftSide;
   const bool flange = stiffener->myFlangeDirection;
   const SM_Tech_Panel* panel = stiffener->panel();
@@ -468,7 +466,7 @@ namespace {
 double axisMiddle(const SK2D_ModelRect& r)
 {
   double yc = (r.x0 + r.x1) / 2.0;
-  if (SK2D_Sketch::isHalfView() && yc < Eps)
+  if (SK2D_Sketch::isHalfView() && yc < SM_GeomYZ::Confusion_Epsilon)
     yc = 0.0;
   return yc;
 }

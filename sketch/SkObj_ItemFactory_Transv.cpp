@@ -24,7 +24,6 @@
 #include <vector>
 
 namespace {
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 constexpr const char* NormalFailure = "Unexpected normal line in SkObj_ItemFactory::createCanvasItem (points do not coincide)";
 
 // The piece of the flange side between Q1 and Q2: a straight segment, or an
@@ -132,7 +131,7 @@ SkObj_Item* SkObj_ItemFactory::createItem(QGraphicsScene* canvas, SM_Tech_Transv
         break;
       // A segment without length stands nowhere: its web would need a
       // direction from it.
-      if (!(segment->length() >= Eps)) {
+      if (!(segment->length() >= SM_GeomYZ::Confusion_Epsilon)) {
         ++i;
         continue;
       }

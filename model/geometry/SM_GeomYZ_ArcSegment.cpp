@@ -16,8 +16,6 @@ SM_DEFINE_GEOMETRY_KIND(SM_GeomYZ_ArcSegment, ArcSegment)
 
 namespace
 {
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
-constexpr double Pi = SM_GeomYZ::Pi;
 constexpr double TwoPi = SM_GeomYZ_Angle::TwoPi;
 } // namespace
 
@@ -37,9 +35,9 @@ void SM_GeomYZ_ArcSegment::__checkIndeterminate() const
 {
   if (P1().isCoincident(P2()))
     throw TextException("Indeterminate arc (coincident ends)");
-  if (!(myRadius > Eps))
+  if (!(myRadius > SM_GeomYZ::Confusion_Epsilon))
     throw TextException("Indeterminate arc (negative radius)");
-  if (!(P1().distance(P2()) / 2.0 - Eps <= myRadius))
+  if (!(P1().distance(P2()) / 2.0 - SM_GeomYZ::Confusion_Epsilon <= myRadius))
     throw TextException("Indeterminate arc (radius too small)");
 }
 
@@ -66,7 +64,7 @@ bool SM_GeomYZ_ArcSegment::operator==(const SM_GeomYZ_ArcSegment& o) const
 
 bool SM_GeomYZ_ArcSegment::isCoincident(const SM_GeomYZ_ArcSegment& o) const
 {
-  return P1().isCoincident(o.P1()) && P2().isCoincident(o.P2()) && std::fabs(myRadius - o.myRadius) < Eps &&
+  return P1().isCoincident(o.P1()) && P2().isCoincident(o.P2()) && std::fabs(myRadius - o.myRadius) < SM_GeomYZ::Confusion_Epsilon &&
          myCenterOnLeft == o.myCenterOnLeft;
 }
 
@@ -79,7 +77,7 @@ SM_GeomYZ_Point centerOf(double y1, double z1, double y2, double z2, double radi
   const double dy = y2 - y1;
   const double dz = z2 - z1;
   const double chord = std::sqrt(dy * dy + dz * dz);
-  if (std::fabs(chord - 2.0 * radius) < Eps)
+  if (std::fabs(chord - 2.0 * radius) < SM_GeomYZ::Confusion_Epsilon)
     return SM_GeomYZ_Point((y1 + y2) * 0.5, (z1 + z2) * 0.5);
   // A chord a little longer than the diameter, which the invariant admits,
   // leaves a small negative residue here: the centre is then the midpoint.
@@ -101,7 +99,7 @@ double sweepAbout(const SM_GeomYZ_Point& c, double y1, double z1, double y2, dou
   double d = a2 - a1;
   while (d < 0.0)
     d += TwoPi;
-  while (d > Pi)
+  while (d > SM_GeomYZ::Pi)
     d = TwoPi - d;
   return centerOnLeft ? d : -d;
 }
@@ -156,7 +154,7 @@ double SM_GeomYZ_ArcSegment::length() const
 
 SM_GeomYZ_Point SM_GeomYZ_ArcSegment::__pointAtS(const Frame& f, double s) const
 {
-  if (length() < Eps)
+  if (length() < SM_GeomYZ::Confusion_Epsilon)
     return SM_GeomYZ_Point(P1());
   if (!snapped(s))
     throw TextException("Indeterminate point in SM_GeomYZ_ArcSegment::pointAtS (s out of bounds)");
@@ -168,7 +166,7 @@ SM_GeomYZ_Point SM_GeomYZ_ArcSegment::pointAtS(double s) const { return __pointA
 double SM_GeomYZ_ArcSegment::__angleAtS(const Frame& f, double s) const
 {
   double polar = f.start;
-  if (!(length() < Eps)) {
+  if (!(length() < SM_GeomYZ::Confusion_Epsilon)) {
     const bool inside = snapped(s);
     if (s != 0.0) {
       if (!inside)
@@ -176,7 +174,7 @@ double SM_GeomYZ_ArcSegment::__angleAtS(const Frame& f, double s) const
       polar = f.start + f.sweep * s;
     }
   }
-  return SM_GeomYZ_Angle::halfOpen(myCenterOnLeft ? polar + Pi / 2.0 : polar - Pi / 2.0);
+  return SM_GeomYZ_Angle::halfOpen(myCenterOnLeft ? polar + SM_GeomYZ::Pi / 2.0 : polar - SM_GeomYZ::Pi / 2.0);
 }
 
 double SM_GeomYZ_ArcSegment::angleAtS(double s) const { return __angleAtS(frame(), s); }
@@ -184,7 +182,7 @@ double SM_GeomYZ_ArcSegment::angleAtS(double s) const { return __angleAtS(frame(
 double SM_GeomYZ_ArcSegment::__centralAngleAtS(const Frame& f, double s) const
 {
   const double tangent = __angleAtS(f, s);
-  return SM_GeomYZ_Angle::halfOpen(myCenterOnLeft ? tangent - Pi / 2.0 : tangent + Pi / 2.0);
+  return SM_GeomYZ_Angle::halfOpen(myCenterOnLeft ? tangent - SM_GeomYZ::Pi / 2.0 : tangent + SM_GeomYZ::Pi / 2.0);
 }
 
 double SM_GeomYZ_ArcSegment::centralAngleAtS(double s) const { return __centralAngleAtS(frame(), s); }
@@ -214,7 +212,7 @@ bool SM_GeomYZ_ArcSegment::contains(const SM_GeomYZ_Point& p) const
   // arc's centre and angles, which a search along a contour asks of most
   // segments in vain.
   const SM_GeomYZ_Point middle((P1().Y() + P2().Y()) / 2.0, (P1().Z() + P2().Z()) / 2.0);
-  if (middle.distance(p) > P1().distance(P2()) / 2.0 + 2.0 * Eps)
+  if (middle.distance(p) > P1().distance(P2()) / 2.0 + 2.0 * SM_GeomYZ::Confusion_Epsilon)
     return false;
   return containsIn(frame(), p);
 }
@@ -255,7 +253,7 @@ SM_GeomYZ_Segment::Reach SM_GeomYZ_ArcSegment::__pointsAt(bool alongZ, double q,
   // its chord: a line farther than that from the chord's midpoint misses it.
   const double a = alongZ ? P1().Z() : P1().Y();
   const double b = alongZ ? P2().Z() : P2().Y();
-  if (std::fabs(q - (a + b) / 2.0) > P1().distance(P2()) / 2.0 + 2.0 * Eps)
+  if (std::fabs(q - (a + b) / 2.0) > P1().distance(P2()) / 2.0 + 2.0 * SM_GeomYZ::Confusion_Epsilon)
     return Reach::outside;
   const Frame f = frame();
   const SM_GeomYZ_Circle circle(&f.center, myRadius);
@@ -281,7 +279,7 @@ SM_GeomYZ_Segment::Reach SM_GeomYZ_ArcSegment::__pointsAt(bool alongZ, double q,
 bool SM_GeomYZ_ArcSegment::__missesCircle(const Frame& f, bool alongZ, double q) const
 {
   // The circle's own test (SM_GeomYZ_Circle::pointAtY, pointAtZ).
-  return std::fabs(q - (alongZ ? f.center.Z() : f.center.Y())) - myRadius > Eps;
+  return std::fabs(q - (alongZ ? f.center.Z() : f.center.Y())) - myRadius > SM_GeomYZ::Confusion_Epsilon;
 }
 
 SM_GeomYZ_ArcSegment::PointPair SM_GeomYZ_ArcSegment::pointsAtY(double y, int& count) const

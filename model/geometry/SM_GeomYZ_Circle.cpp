@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 
 void checkCenter(const SM_GeomYZ_Point* center)
 {
@@ -19,7 +18,7 @@ void checkCenter(const SM_GeomYZ_Point* center)
 
 void checkRadius(double radius)
 {
-  if (!(radius > Eps))
+  if (!(radius > SM_GeomYZ::Confusion_Epsilon))
     throw TextException("Invalid radius in Circle");
 }
 
@@ -89,11 +88,11 @@ SM_GeomYZ_Point SM_GeomYZ_Circle::pointAtAngle(double theta) const
   return SM_GeomYZ_Point(c.Y() + r * std::cos(theta), c.Z() + r * std::sin(theta));
 }
 
-bool SM_GeomYZ_Circle::contains(const SM_GeomYZ_Point& p) const { return std::fabs(center()->distance(p) - radius()) < Eps; }
+bool SM_GeomYZ_Circle::contains(const SM_GeomYZ_Point& p) const { return std::fabs(center()->distance(p) - radius()) < SM_GeomYZ::Confusion_Epsilon; }
 
 bool SM_GeomYZ_Circle::isCoincident(const SM_GeomYZ_Circle& o) const
 {
-  return center()->isCoincident(*o.center()) && std::fabs(radius() - o.radius()) < Eps;
+  return center()->isCoincident(*o.center()) && std::fabs(radius() - o.radius()) < SM_GeomYZ::Confusion_Epsilon;
 }
 
 double SM_GeomYZ_Circle::angleAtPoint(const SM_GeomYZ_Point& p) const
@@ -108,7 +107,7 @@ SM_GeomYZ_Circle::PointPair SM_GeomYZ_Circle::pointAtY(double y) const
 {
   const SM_GeomYZ_Point& c = *center();
   const double r = radius();
-  if (std::fabs(y - c.Y()) - r > Eps)
+  if (std::fabs(y - c.Y()) - r > SM_GeomYZ::Confusion_Epsilon)
     throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtY");
   const double h = r * std::sin(std::acos(clampedUnit((y - c.Y()) / r)));
   return {SM_GeomYZ_Point(y, c.Z() + h), SM_GeomYZ_Point(y, c.Z() - h)};
@@ -118,7 +117,7 @@ SM_GeomYZ_Circle::PointPair SM_GeomYZ_Circle::pointAtZ(double z) const
 {
   const SM_GeomYZ_Point& c = *center();
   const double r = radius();
-  if (std::fabs(z - c.Z()) - r > Eps)
+  if (std::fabs(z - c.Z()) - r > SM_GeomYZ::Confusion_Epsilon)
     throw TextException("Indeterminate point in SM_GeomYZ_Circle::pointAtZ");
   const double w = r * std::cos(std::asin(clampedUnit((z - c.Z()) / r)));
   return {SM_GeomYZ_Point(c.Y() + w, z), SM_GeomYZ_Point(c.Y() - w, z)};
@@ -129,13 +128,13 @@ SM_GeomYZ_Circle::PointPair SM_GeomYZ_Circle::intersection(const SM_GeomYZ_Line&
   const SM_GeomYZ_Point& c = *center();
   const double r = radius();
   const double d = line.distanceBy(c);
-  if (std::fabs(r - d) < Eps) {
+  if (std::fabs(r - d) < SM_GeomYZ::Confusion_Epsilon) {
     const SM_GeomYZ_Point foot = line.intersection(line.normalBy(c));
     return {foot, foot};
   }
-  if (r - d < Eps)
+  if (r - d < SM_GeomYZ::Confusion_Epsilon)
     throw TextException("Indeterminate point SM_GeomYZ_Circle::intersection (extern line)");
-  if (d < Eps) {
+  if (d < SM_GeomYZ::Confusion_Epsilon) {
     const double phi = SM_GeomYZ_Angle::direction(line.P1(), line.P2());
     return {pointAtAngle(phi), pointAtAngle(phi + SM_GeomYZ::Pi)};
   }
@@ -153,18 +152,18 @@ SM_GeomYZ_Circle::PointPair SM_GeomYZ_Circle::intersection(const SM_GeomYZ_Circl
   const double r2 = o.radius();
   const double D = c1.distance(c2);
   const double phi = SM_GeomYZ_Angle::direction(c1, c2);
-  if (std::fabs(r1 + r2 - D) < Eps) {
+  if (std::fabs(r1 + r2 - D) < SM_GeomYZ::Confusion_Epsilon) {
     const SM_GeomYZ_Point touch = pointAtAngle(phi);
     return {touch, touch};
   }
-  if (r1 + r2 - D < Eps)
+  if (r1 + r2 - D < SM_GeomYZ::Confusion_Epsilon)
     throw TextException("Indeterminate point in SM_GeomYZ_Circle::intersection (disjoint circles)");
-  if (D < Eps)
+  if (D < SM_GeomYZ::Confusion_Epsilon)
     throw TextException("Indeterminate point in SM_GeomYZ_Circle::intersection (circles have same center)");
   // One circle may lie inside the other: touching there from inside, or
   // without any common point.
   const double inner = std::fabs(r1 - r2);
-  if (std::fabs(D - inner) < Eps) {
+  if (std::fabs(D - inner) < SM_GeomYZ::Confusion_Epsilon) {
     const SM_GeomYZ_Point touch = pointAtAngle(r1 >= r2 ? phi : phi + SM_GeomYZ::Pi);
     return {touch, touch};
   }

@@ -12,7 +12,6 @@ SM_DEFINE_GEOMETRY_KIND(SM_GeomYZ_LineSegment, LineSegment)
 
 namespace
 {
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 } // namespace
 
 double SM_GeomYZ_LineSegment::length() const
@@ -24,7 +23,7 @@ double SM_GeomYZ_LineSegment::length() const
 
 SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtS(double s) const
 {
-  if (length() < Eps)
+  if (length() < SM_GeomYZ::Confusion_Epsilon)
     return SM_GeomYZ_Point(P1());
   if (!snapped(s))
     throw TextException("Invalid s in SM_GeomYZ_LineSegment::pointAtS (out of bounds)");
@@ -36,14 +35,14 @@ SM_GeomYZ_Point SM_GeomYZ_LineSegment::pointAtS_ext(double s) const { return P1(
 SM_GeomYZ_Segment::Reach SM_GeomYZ_LineSegment::__pointAt(bool alongZ, double q, SM_GeomYZ_Point& point) const
 {
   const double start = alongZ ? P1().Z() : P1().Y();
-  if (std::fabs(start - q) < Eps) {
+  if (std::fabs(start - q) < SM_GeomYZ::Confusion_Epsilon) {
     point = P1();
     return Reach::found;
   }
   const double span = (alongZ ? P2().Z() : P2().Y()) - start;
-  if (!(std::fabs(span) >= Eps))
+  if (!(std::fabs(span) >= SM_GeomYZ::Confusion_Epsilon))
     return Reach::indeterminate;
-  // As pointAtS: the segment is at least Eps long here.
+  // As pointAtS: the segment is at least SM_GeomYZ::Confusion_Epsilon long here.
   double s = (q - start) / span;
   if (!snapped(s))
     return Reach::outside;
@@ -126,7 +125,7 @@ double SM_GeomYZ_LineSegment::operator*(const SM_GeomYZ_LineSegment& o) const { 
 
 bool SM_GeomYZ_LineSegment::isInsideBoundingBox(const SM_GeomYZ_Point& p) const
 {
-  return p.Y() + Eps >= yMin() && p.Y() <= yMax() + Eps && p.Z() + Eps >= zMin() && p.Z() <= zMax() + Eps;
+  return p.Y() + SM_GeomYZ::Confusion_Epsilon >= yMin() && p.Y() <= yMax() + SM_GeomYZ::Confusion_Epsilon && p.Z() + SM_GeomYZ::Confusion_Epsilon >= zMin() && p.Z() <= zMax() + SM_GeomYZ::Confusion_Epsilon;
 }
 
 bool SM_GeomYZ_LineSegment::__containsFrom(const SM_GeomYZ_Point& p, bool checkAlignment) const
@@ -150,8 +149,8 @@ bool SM_GeomYZ_LineSegment::contains(const SM_GeomYZ_Point& p) const { return __
 
 bool SM_GeomYZ_LineSegment::__contains_trustedAligned(const SM_GeomYZ_Point& p) const { return __containsFrom(p, false); }
 
-bool SM_GeomYZ_LineSegment::isVertical() const { return std::fabs(P2().Y() - P1().Y()) < Eps; }
-bool SM_GeomYZ_LineSegment::isHorizontal() const { return std::fabs(P2().Z() - P1().Z()) < Eps; }
+bool SM_GeomYZ_LineSegment::isVertical() const { return std::fabs(P2().Y() - P1().Y()) < SM_GeomYZ::Confusion_Epsilon; }
+bool SM_GeomYZ_LineSegment::isHorizontal() const { return std::fabs(P2().Z() - P1().Z()) < SM_GeomYZ::Confusion_Epsilon; }
 
 bool SM_GeomYZ_LineSegment::isHorizontalWithin(double t) const
 {

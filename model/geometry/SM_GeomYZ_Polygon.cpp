@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr double Eps = SM_GeomYZ::Confusion_Epsilon;
 
 // End points of a chain bucketed on a grid ten times coarser than the
 // coincidence bound, so that the segments touching a point are found among
@@ -43,7 +42,7 @@ public:
   }
 
 private:
-  static constexpr double size = 10.0 * Eps;
+  static constexpr double size = 10.0 * SM_GeomYZ::Confusion_Epsilon;
   static std::int64_t cell(double v) { return static_cast<std::int64_t>(std::floor(std::clamp(v / size, -1e15, 1e15))); }
   static std::uint64_t key(std::int64_t y, std::int64_t z) { return static_cast<std::uint64_t>(y) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(z); }
 
@@ -166,7 +165,7 @@ void SM_GeomYZ_Polygon::__sort(SM_GeomYZ_SegmentList& list, const SM_GeomYZ_Poin
     // a rescan from the beginning would pass over them again.
     for (auto it = list.begin(); it != list.end();) {
       SM_GeomYZ_Segment* s = *it;
-      if (s->length() < Eps) {
+      if (s->length() < SM_GeomYZ::Confusion_Epsilon) {
         it = list.erase(it);
         continue;
       }

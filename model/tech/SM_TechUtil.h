@@ -7,6 +7,7 @@
 #include "SM_Query.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
+#include "SM_GeomYZ.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -15,9 +16,23 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace SM_TechUtil
 {
+// Two lengths closer than this are one (metres).
+inline constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+
+// An object's id as the texts print it.
+inline unsigned long idOf(const SM_Tech_Object& object) { return static_cast<unsigned long>(object.Id()); }
+
+// Whether the list holds the item.
+template <class T>
+bool holds(const std::vector<T*>& list, const T* item)
+{
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 using SM_Query::noAnswer;
 using SM_Query::noAnswerWith;
 using SM_Query::orThrow;

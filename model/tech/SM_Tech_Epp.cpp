@@ -27,15 +27,11 @@ using SM_TechUtil::formatText;
 namespace
 {
 constexpr double NotComputed = -SM_GeomYZ::Inf;
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 
-unsigned long idOf(const SM_Tech_Object& object) { return static_cast<unsigned long>(object.Id()); }
+using SM_TechUtil::idOf;
 
-template <class T>
-bool holds(const std::vector<T*>& list, const T* item)
-{
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
+using SM_TechUtil::holds;
 
 // The lower of two points; at one height, the one nearer the centre line,
 // b winning ties.

@@ -24,14 +24,10 @@ SM_DEFINE_TECH_KIND(SM_Tech_LongStiffener, LongStiffener)
 
 namespace
 {
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 constexpr double Unset = -SM_GeomYZ::Inf; // "use the default breadth"
 
-template <class T>
-bool holds(const std::vector<T*>& list, const T* item)
-{
-  return std::find(list.begin(), list.end(), item) != list.end();
-}
+using SM_TechUtil::holds;
 
 // The plate panel beside the stiffener's point: the first of the panel
 // ending there (before) or starting there (after), kept in the cache once

@@ -22,7 +22,7 @@ using SM_TechUtil::formatText;
 
 namespace
 {
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 
 const SM_GeomYZ_Point& nodePoint(const SM_Tech_Node& node) { return node.tie().point(); }
 } // namespace

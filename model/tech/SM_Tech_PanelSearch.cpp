@@ -20,7 +20,7 @@
 
 namespace
 {
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 
 // A wall holds the point when it lies inside the wall, or at the wall's start
 // when `atEnd` is false, or at its end when `atEnd` is true.

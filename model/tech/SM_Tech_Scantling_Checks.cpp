@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-[[noreturn]] void fail(const char* text)
+[[noreturn]] void failCheck(const char* text)
 {
   throw TextException(text);
 }
@@ -29,17 +29,17 @@ std::pair<double, double> SM_Tech_Scantling::getModuliFlangePlate(double b, doub
   const double A = getArea();
   const double Atot = b * t + A;
   if (Atot <= 0.0)
-    fail("Area of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
+    failCheck("Area of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
   const double I = getInertiaMax(b, t);
   const double e = (b * t * t / 2.0 + A * (t + getHcg())) / Atot;
   if (e <= 0.0)
-    fail("Ycg of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
+    failCheck("Ycg of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
   const double d = t + getTotHeight() - e;
   if (d <= 0.0)
-    fail("H_tot-Ycg of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
+    failCheck("H_tot-Ycg of stiffener with plate found <= 0. in SM_Tech_Scantling::getModuliFlangePlate");
   const double wPlate = I / e, wFlange = I / d;
   if (wPlate < 0.0 || wFlange < 0.0)
-    fail("Negative modulus found in SM_Tech_Scantling::getModuliFlangePlate");
+    failCheck("Negative modulus found in SM_Tech_Scantling::getModuliFlangePlate");
   return {wFlange, wPlate};
 }
 
@@ -60,7 +60,7 @@ double SM_Tech_Scantling::get_b_Fat_Calc(double b) const
   case SM_Tech::scant_Bulb:
     return _equivalentL().get_b_Fat_Calc(b);
   default:
-    fail("Unrecognized type in SM_Tech_Scantling::get_b_Fat_Calc");
+    failCheck("Unrecognized type in SM_Tech_Scantling::get_b_Fat_Calc");
   }
 }
 
@@ -71,9 +71,9 @@ double SM_Tech_Scantling::get_a_Fat_Calc(double b) const
   const double bShort = get_b_Fat_Calc(b);
   const double a = myHFlange - bShort;
   if (myTWeb / 2.0 > a || myTWeb / 2.0 > bShort)
-    fail("Invalid b found in Fatigue Calculation.");
+    failCheck("Invalid b found in Fatigue Calculation.");
   if (a < bShort)
-    fail("b > a found in Fatigue Calculation.");
+    failCheck("b > a found in Fatigue Calculation.");
   return a;
 }
 
@@ -95,22 +95,22 @@ std::pair<double, double> SM_Tech_Scantling::getModuli_A_B(double b) const
   case SM_Tech::scant_TVariant:
     break;
   default:
-    fail("Unrecognized type in SM_Tech_Scantling::getModuli_A_B");
+    failCheck("Unrecognized type in SM_Tech_Scantling::getModuli_A_B");
   }
   const double h = _webBelowFlange(), tw = myTWeb, tf = myTFlange;
   const double bShort = get_b_Fat_Calc(b);
   const double a = myHFlange - bShort;
   if (!(a > 0.0 && bShort > 0.0))
-    fail(inconsistent);
+    failCheck(inconsistent);
   const double Aa = a * tf, Ab = bShort * tf;
   const double A = h * tw + Aa + Ab;
   if (A == 0.0)
-    fail(inconsistent);
+    failCheck(inconsistent);
   const double yc = (Aa * a / 2.0 - Ab * bShort / 2.0) / A;
   const double I = h * tw * tw * tw / 12.0 + Aa * a * a / 12.0 + Aa * (a / 2.0) * (a / 2.0) + Ab * bShort * bShort / 12.0 +
                    Ab * (bShort / 2.0) * (bShort / 2.0) - A * yc * yc;
   if (a - yc == 0.0 || bShort + yc == 0.0)
-    fail(inconsistent);
+    failCheck(inconsistent);
   return {I / (a - yc), I / (bShort + yc)};
 }
 
@@ -141,14 +141,14 @@ SM_Tech_Scantling SM_Tech_Scantling::scantling_Net_Local(const SM_Tech_Scantling
     net.myHWeb = s.myType == SM_Tech::scant_Angle ? s.myHWeb - t_c / 2.0 + t_c_plate / 2.0 : s.myHWeb + t_c / 2.0 + t_c_plate / 2.0;
     break;
   case SM_Tech::scant_Flanged:
-    fail("Wrong Type of scantling in scantling_Net_Local");
+    failCheck("Wrong Type of scantling in scantling_Net_Local");
   default:
-    fail("Type of scantling found not initialized in scantling_Net_Local");
+    failCheck("Type of scantling found not initialized in scantling_Net_Local");
   }
   if (net.myTWeb < 0.0)
-    fail("Negative web thickness found in scantling_Net_Local");
+    failCheck("Negative web thickness found in scantling_Net_Local");
   if (net.myTFlange < 0.0)
-    fail("Negative flange thickness found in scantling_Net_Local");
+    failCheck("Negative flange thickness found in scantling_Net_Local");
   return net;
 }
 
@@ -175,9 +175,9 @@ bool acceptsSlenderness(SM_Tech::scantlingType_e type, const char* wrongType, co
   case SM_Tech::scant_NoProfile:
   case SM_Tech::scant_TVariant:
   case SM_Tech::scant_Flanged:
-    fail(wrongType);
+    failCheck(wrongType);
   default:
-    fail(notInitialized);
+    failCheck(notInitialized);
   }
 }
 
@@ -185,7 +185,7 @@ double rootOfFactor(SM_Tech_Material* material, const char* negative)
 {
   const double k = material->get_k();
   if (k < 0.0)
-    fail(negative);
+    failCheck(negative);
   return std::sqrt(k);
 }
 } // namespace
@@ -196,7 +196,7 @@ double SM_Tech_Scantling::ratio_web_depth_thick(const SM_Tech_Scantling& s, doub
                      "Type of scantling found not initialized in ratio_web_depth_thick");
   const SM_Tech_Scantling net = scantling_Net_Local(s, t_c, t_c_plate);
   if (net.myTWeb <= 0.0)
-    fail("t_web is found <= 0.0 in ratio_web_depth_thick");
+    failCheck("t_web is found <= 0.0 in ratio_web_depth_thick");
   const bool belowFlange = s.myType == SM_Tech::scant_Bulb || s.myType == SM_Tech::scant_Angle;
   return (belowFlange ? net.myHWeb - net.myTFlange : net.myHWeb) / net.myTWeb;
 }
@@ -209,7 +209,7 @@ double SM_Tech_Scantling::ratio_flange_breadth_thick(const SM_Tech_Scantling& s,
   if (s.myType == SM_Tech::scant_Flat || s.myType == SM_Tech::scant_Bulb)
     return 0.0;
   if (net.myTFlange <= 0.0)
-    fail("t_flange is found <= 0.0 in ratio_flange_breadth_thick");
+    failCheck("t_flange is found <= 0.0 in ratio_flange_breadth_thick");
   // An angle's outstand is its breadth less the web; a T-bar counts whole.
   const double outstand = s.myType == SM_Tech::scant_Angle ? net.myHFlange - net.myTWeb : net.myHFlange;
   return outstand / net.myTFlange;
@@ -218,7 +218,7 @@ double SM_Tech_Scantling::ratio_flange_breadth_thick(const SM_Tech_Scantling& s,
 bool SM_Tech_Scantling::is_web_buckled(const SM_Tech_Scantling& s, double t_c, double t_c_plate, SM_Tech_Material* material)
 {
   if (!material)
-    fail("Material pointer not initialized in is_web_buckled");
+    failCheck("Material pointer not initialized in is_web_buckled");
   acceptsSlenderness(s.myType, "Wrong Type of scantling in is_web_buckled", "Type of scantling found not initialized in is_web_buckled");
   const double C = s.myType == SM_Tech::scant_Flat ? 20.0 : s.myType == SM_Tech::scant_T ? 65.0 : 55.0;
   return ratio_web_depth_thick(s, t_c, t_c_plate) > C * rootOfFactor(material, "Negative material factor found in is_web_buckled");
@@ -227,7 +227,7 @@ bool SM_Tech_Scantling::is_web_buckled(const SM_Tech_Scantling& s, double t_c, d
 bool SM_Tech_Scantling::is_flange_buckled(const SM_Tech_Scantling& s, double t_c, SM_Tech_Material* material)
 {
   if (!material)
-    fail("Material pointer not initialized in is_flange_buckled");
+    failCheck("Material pointer not initialized in is_flange_buckled");
   acceptsSlenderness(s.myType, "Wrong Type of scantling in is_flange_buckled",
                      "Type of scantling found not initialized in is_flange_buckled");
   if (s.myType == SM_Tech::scant_Flat)

@@ -39,7 +39,7 @@ bool crosses(const SM_GeomYZ_Segment* segment, const SM_GeomYZ_LineSegment& prob
 }
 
 // Direction of the line from p to q, in [0, 2 Pi).
-double direction(const SM_GeomYZ_Point& p, const SM_GeomYZ_Point& q)
+double headingFromTo(const SM_GeomYZ_Point& p, const SM_GeomYZ_Point& q)
 {
   SM_GeomYZ_Point from(p);
   SM_GeomYZ_Point to(q);
@@ -53,10 +53,10 @@ std::vector<SM_Tech_Node*> branchOrder(const std::set<SM_Tech_Node*>& branches, 
                                        const SM_GeomYZ_Point& current)
 {
   const double twoPi = 2.0 * SM_GeomYZ::Pi;
-  const double back = direction(from, current);
+  const double back = headingFromTo(from, current);
   std::vector<std::pair<double, SM_Tech_Node*>> keyed;
   for (SM_Tech_Node* branch : branches) {
-    double d = direction(current, branch->tie().point()) + SM_GeomYZ::Pi - back;
+    double d = headingFromTo(current, branch->tie().point()) + SM_GeomYZ::Pi - back;
     while (d < 0.0)
       d += twoPi;
     while (d >= twoPi)

@@ -19,7 +19,7 @@ SM_DEFINE_TECH_KIND(SM_Tech_Strake, Strake)
 
 namespace
 {
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 }
 
 bool SM_Tech_Strake::isValid() const { return Id() != 0 && findPanel() != nullptr; }

@@ -20,7 +20,7 @@ SM_DEFINE_TECH_KIND(SM_Tech_TransvSpan, TransvSpan)
 
 namespace
 {
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 
 const SM_Tech_TransvStiffener& stiffenerOf(const SM_Tech_TransvStiffener* stiffener)
 {

@@ -22,10 +22,10 @@ SM_DEFINE_TECH_KIND(SM_Tech_TransvStiffener, TransvStiffener)
 
 namespace
 {
-constexpr double Tolerance = SM_GeomYZ::Confusion_Epsilon;
+using SM_TechUtil::Tolerance;
 constexpr std::uint32_t NoIndex = 0xFFFFFFFFu;
 
-unsigned long idOf(const SM_Tech_Object& object) { return static_cast<unsigned long>(object.Id()); }
+using SM_TechUtil::idOf;
 } // namespace
 
 bool SM_Tech_TransvStiffener::isValid() const { return Id() != 0 && findPanel() != nullptr; }

@@ -100,6 +100,9 @@ inline bool insidePolyline(const std::vector<SM_GeomYZ_Point>& v, double y, doub
 }
 
 // A hold-like box with rounded bilges at both bottom corners, counter-clockwise.
+// The square of unit side with a corner at the origin.
+inline SM_GeomYZ_SegmentList unitSquare() { return ContourBuilder(0, 0).lineTo(1, 0).lineTo(1, 1).lineTo(0, 1).close(); }
+
 inline SM_GeomYZ_SegmentList bilgeBox()
 {
   return ContourBuilder(1, 0).lineTo(5, 0).arcTo(6, 1, 1, true).lineTo(6, 4).lineTo(0, 4).lineTo(0, 1).close(1, true);

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+// sin 60°: the height of an equilateral triangle of unit side.
+inline const double s3 = std::sqrt(3.0) / 2.0;
 
 class GeomTest : public ::testing::Test
 {

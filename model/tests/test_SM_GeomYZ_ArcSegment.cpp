@@ -10,8 +10,6 @@ namespace
 using P = SM_GeomYZ_Point;
 using Arc = SM_GeomYZ_ArcSegment;
 using Seg = SM_GeomYZ_Segment;
-constexpr double Pi = SM_GeomYZ::Pi;
-const double s3 = std::sqrt(3.0) / 2.0;
 const double r2 = std::sqrt(0.5);
 
 class ArcTest : public GeomTest
@@ -73,16 +71,16 @@ TEST_F(ArcTest, QuarterCircleGeometry)
   P a(1, 0), b(0, 1);
   const Arc left(&a, &b, 1, true), right(&a, &b, 1, false);
   EXPECT_POINT(left.getCenterPoint(), 0, 0, 1e-12);
-  EXPECT_NEAR(std::fmod(left.getStartAngle(), 2 * Pi), 0, 1e-12); // 0 or, from a residue below 0, 2·Pi
+  EXPECT_NEAR(std::fmod(left.getStartAngle(), 2 * SM_GeomYZ::Pi), 0, 1e-12); // 0 or, from a residue below 0, 2·SM_GeomYZ::Pi
   EXPECT_NEAR(left.getLengthAngle(), M_PI / 2, 1e-12);
   EXPECT_POINT(left.pointAtS(0.5), r2, r2, 1e-12);
-  EXPECT_NEAR(left.angleAtS(0), Pi / 2, 1e-12);
+  EXPECT_NEAR(left.angleAtS(0), SM_GeomYZ::Pi / 2, 1e-12);
   EXPECT_NEAR(left.angleAtS(1), M_PI, 1e-12);
-  EXPECT_NEAR(left.centralAngleAtS(1), Pi / 2, 1e-12);
+  EXPECT_NEAR(left.centralAngleAtS(1), SM_GeomYZ::Pi / 2, 1e-12);
   EXPECT_NEAR(left.centralAngleAtS(0), 0, 1e-12);
 
   EXPECT_POINT(right.getCenterPoint(), 1, 1, 1e-12);
-  EXPECT_NEAR(right.getStartAngle(), 3 * Pi / 2, 1e-12);
+  EXPECT_NEAR(right.getStartAngle(), 3 * SM_GeomYZ::Pi / 2, 1e-12);
   EXPECT_NEAR(right.getLengthAngle(), -M_PI / 2, 1e-12);
   EXPECT_POINT(right.pointAtS(0.5), 1 - r2, 1 - r2, 1e-12); // bulges towards the origin
   EXPECT_NEAR(right.angleAtS(0), M_PI, 1e-12);               // leaves P1 heading left
@@ -304,7 +302,7 @@ TEST_F(ArcTest, ContainsAgreesWithTheAngleTestNearAndFar)
     double sweep;
     bool left;
   };
-  for (const Case c : {Case{0.1, true}, Case{Pi / 2, false}, Case{Pi - 1e-6, true}, Case{Pi, false}}) {
+  for (const Case c : {Case{0.1, true}, Case{SM_GeomYZ::Pi / 2, false}, Case{SM_GeomYZ::Pi - 1e-6, true}, Case{SM_GeomYZ::Pi, false}}) {
     SCOPED_TRACE(c.sweep);
     const double start = 0.4, r = 3.0, sign = c.left ? 1.0 : -1.0;
     // Centre at the origin: the arc runs from start through start + sign sweep.

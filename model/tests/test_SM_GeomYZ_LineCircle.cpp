@@ -12,8 +12,6 @@ namespace
 using P = SM_GeomYZ_Point;
 using Line = SM_GeomYZ_Line;
 using Circle = SM_GeomYZ_Circle;
-constexpr double Pi = SM_GeomYZ::Pi;
-const double s3 = std::sqrt(3.0) / 2.0;
 
 class LineCircleTest : public GeomTest
 {
@@ -108,8 +106,8 @@ TEST_F(LineCircleTest, HorizontalBy20Degrees)
   {
     double angle;
     bool horizontal;
-  } cases[] = {{Pi / 9, true}, {17 * Pi / 9, true}, {0.35, false}, {-0.1, true}, {6.5, true}, {7.0, false},
-               {Pi, true},     {8 * Pi / 9, true},  {Pi / 2, false}, {2 * Pi, true}};
+  } cases[] = {{SM_GeomYZ::Pi / 9, true}, {17 * SM_GeomYZ::Pi / 9, true}, {0.35, false}, {-0.1, true}, {6.5, true}, {7.0, false},
+               {SM_GeomYZ::Pi, true},     {8 * SM_GeomYZ::Pi / 9, true},  {SM_GeomYZ::Pi / 2, false}, {2 * SM_GeomYZ::Pi, true}};
   for (const Case& c : cases)
     EXPECT_EQ(Line::isHorizontalBy20deg(c.angle), c.horizontal) << c.angle;
 }
@@ -137,7 +135,7 @@ TEST_F(LineCircleTest, NormalsDistancesAndProjections)
 
   const Line through = base.normalBy(P(4, 0));
   EXPECT_POINT(through.P1(), 4, 0, 1e-12);
-  EXPECT_POINT(through.P2(), 4, 10, 1e-9); // turned with the model's Pi
+  EXPECT_POINT(through.P2(), 4, 10, 1e-9); // turned with the model's SM_GeomYZ::Pi
   EXPECT_EQ(SM::PointSet().size(), 6u);
 
   EXPECT_EQ(base.distanceBy(P(7, 0)), 0.0);
@@ -184,10 +182,10 @@ TEST_F(LineCircleTest, CircleMembershipAndAngles)
   EXPECT_FALSE(circle.contains(c));
   EXPECT_TRUE(circle.contains(P(3.00009, 1)));
   EXPECT_FALSE(circle.contains(P(3.0002, 1)));
-  EXPECT_NEAR(circle.angleAtPoint(P(1, -1)), -Pi / 2, 1e-12);
+  EXPECT_NEAR(circle.angleAtPoint(P(1, -1)), -SM_GeomYZ::Pi / 2, 1e-12);
   EXPECT_NEAR(circle.angleAtPoint(P(-1, 1)), M_PI, 1e-12);
   EXPECT_TEXT(circle.angleAtPoint(P(0, 0)), "Indeterminate angle in SM_GeomYZ_Circle::angleAtPoint");
-  EXPECT_POINT(circle.pointAtAngle(Pi / 2), 1, 3, 1e-11);
+  EXPECT_POINT(circle.pointAtAngle(SM_GeomYZ::Pi / 2), 1, 3, 1e-11);
   P c2(1.00005, 1);
   EXPECT_TRUE(circle.isCoincident(Circle(&c2, 2.00005)));
   EXPECT_FALSE(circle.isCoincident(Circle(&c2, 2.0002)));

@@ -10,7 +10,6 @@ namespace
 {
 using P = SM_GeomYZ_Point;
 using Seg = SM_GeomYZ_Segment;
-constexpr double Pi = SM_GeomYZ::Pi;
 
 class LineSegmentTest : public GeomTest
 {
@@ -89,7 +88,7 @@ TEST_F(LineSegmentTest, AnglesAndDirectionTests)
   struct Case
   {
     double y2, z2, angleYZ, angleAtS;
-  } cases[] = {{0.00005, 1, Pi / 2, Pi / 2}, {-1, 0, M_PI, M_PI}, {0, -1, -Pi / 2, 3 * Pi / 2}, {1, 1, M_PI / 4, M_PI / 4}, {0, 0, 0, 0}};
+  } cases[] = {{0.00005, 1, SM_GeomYZ::Pi / 2, SM_GeomYZ::Pi / 2}, {-1, 0, M_PI, M_PI}, {0, -1, -SM_GeomYZ::Pi / 2, 3 * SM_GeomYZ::Pi / 2}, {1, 1, M_PI / 4, M_PI / 4}, {0, 0, 0, 0}};
   for (const Case& c : cases) {
     P a(0, 0), b(c.y2, c.z2);
     SM_GeomYZ_LineSegment s(&a, &b);
@@ -97,11 +96,11 @@ TEST_F(LineSegmentTest, AnglesAndDirectionTests)
     EXPECT_NEAR(s.angleAtS(0.3), c.angleAtS, 1e-12) << c.y2 << " " << c.z2;
   }
 
-  for (double dir : {0.05, 3.2, 6.25, 0.2, -Pi / 2 + 0.05}) {
+  for (double dir : {0.05, 3.2, 6.25, 0.2, -SM_GeomYZ::Pi / 2 + 0.05}) {
     P a(0, 0), b(std::cos(dir), std::sin(dir));
     SM_GeomYZ_LineSegment s(&a, &b);
     EXPECT_EQ(s.isHorizontalWithin(0.1), dir != 0.2 && dir > 0) << dir;
-    EXPECT_EQ(s.isHorizontalWithin(2 * Pi + 0.1), s.isHorizontalWithin(0.1)) << dir;
+    EXPECT_EQ(s.isHorizontalWithin(2 * SM_GeomYZ::Pi + 0.1), s.isHorizontalWithin(0.1)) << dir;
     EXPECT_EQ(s.isVerticalWithin(0.1), dir < 0) << dir;
   }
   // The points of the normal used by the vertical test do not pile up.
@@ -109,8 +108,8 @@ TEST_F(LineSegmentTest, AnglesAndDirectionTests)
 
   P o(0, 0), e(1, 0), n(0, 2);
   SM_GeomYZ_LineSegment east(&o, &e), north(&o, &n);
-  EXPECT_NEAR(east.angleTo(north), Pi / 2, 1e-12);
-  EXPECT_NEAR(north.angleTo(east), -Pi / 2, 1e-12);
+  EXPECT_NEAR(east.angleTo(north), SM_GeomYZ::Pi / 2, 1e-12);
+  EXPECT_NEAR(north.angleTo(east), -SM_GeomYZ::Pi / 2, 1e-12);
   EXPECT_EQ(east * north, 0.0);
   EXPECT_POINT(north.midPoint(), 0, 1, 0);
 }

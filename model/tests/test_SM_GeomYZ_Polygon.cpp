@@ -15,7 +15,6 @@ class PolygonTest : public GeomTest
 {
 };
 
-SM_GeomYZ_SegmentList unitSquare() { return ContourBuilder(0, 0).lineTo(1, 0).lineTo(1, 1).lineTo(0, 1).close(); }
 
 TEST_F(PolygonTest, SquareMeasuresBothWays)
 {

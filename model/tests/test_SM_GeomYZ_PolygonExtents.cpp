@@ -10,7 +10,6 @@ namespace
 {
 using P = SM_GeomYZ_Point;
 using Poly = SM_GeomYZ_Polygon;
-constexpr double Pi = SM_GeomYZ::Pi;
 
 class PolygonExtentsTest : public GeomTest
 {
@@ -27,7 +26,6 @@ protected:
   static std::size_t registeredCount() { return SM::PointSet().size() + SM::LineSegmentSet().size() + SM::ArcSegmentSet().size(); }
 };
 
-SM_GeomYZ_SegmentList unitSquare() { return ContourBuilder(0, 0).lineTo(1, 0).lineTo(1, 1).lineTo(0, 1).close(); }
 
 TEST_F(PolygonExtentsTest, ContourAboveHalfHeightOfTheSquare)
 {
@@ -241,16 +239,16 @@ TEST_F(PolygonExtentsTest, Extremes)
   EXPECT_POINT(poly.pointAtZMin(0, origin), 0, 0, 0);
   EXPECT_POINT(poly.pointAtYMax(0, origin), 1, 0, 0);
   EXPECT_POINT(poly.pointAtYMin(0, origin), 0, 0, 0); // the bottom side reaches Y = 0 first
-  EXPECT_POINT(poly.pointAtZMax(Pi / 4, origin), 0, 1, 1e-12);
-  EXPECT_POINT(poly.pointAtZMin(Pi / 4, P(5, 5)), 1, 0, 1e-12);
+  EXPECT_POINT(poly.pointAtZMax(SM_GeomYZ::Pi / 4, origin), 0, 1, 1e-12);
+  EXPECT_POINT(poly.pointAtZMin(SM_GeomYZ::Pi / 4, P(5, 5)), 1, 0, 1e-12);
 
   const SM_GeomYZ_SegmentList disc = halfDisc();
   const Poly half(disc);
   EXPECT_POINT(half.pointAtZMax(0, origin), 0, 1, 1e-6);
-  EXPECT_POINT(half.pointAtYMax(Pi / 2, origin), 0, 1, 1e-9); // the top, turned to the right
+  EXPECT_POINT(half.pointAtYMax(SM_GeomYZ::Pi / 2, origin), 0, 1, 1e-9); // the top, turned to the right
   // Turned, the straight side lies along Y = 0: one of its ends, whichever
   // rounding of the turn puts further left.
-  const P side = half.pointAtYMin(Pi / 2, origin);
+  const P side = half.pointAtYMin(SM_GeomYZ::Pi / 2, origin);
   EXPECT_NEAR(std::fabs(side.Y()), 1, 1e-9);
   EXPECT_NEAR(side.Z(), 0, 1e-9);
   EXPECT_POINT(half.pointAtYMax(0, origin), 1, 0, 1e-12);

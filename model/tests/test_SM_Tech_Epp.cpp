@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 
 class EppTest : public PlatingSketch
 {
@@ -150,7 +149,7 @@ TEST_F(EppTest, CalculationPointIsTheLowestPointNearestTheCentreLine)
   const double r = std::sqrt(2.0);
   SM_Tech_Panel* bilge = panel({arcWall(node(8 - r, 2 - r), node(8 + r, 2 - r), 2.0, true)});
   SM_Tech_Strake* bilgeStrake = strake(bilge, {8 - r, 2 - r}, {8 + r, 2 - r});
-  SM_Tech_Epp* bilgePlate = epps(bilge, {0.0, Pi}, 5.0)[0];
+  SM_Tech_Epp* bilgePlate = epps(bilge, {0.0, SM_GeomYZ::Pi}, 5.0)[0];
 
   SM_Tech_Epp* bottomPlate = epps(bottom, {2.0, 3.0}, 2.4)[0];
   EXPECT_POINT(bottomPlate->calcPoint(thin), 2, 0, 1e-12);
@@ -182,8 +181,8 @@ TEST_F(EppTest, AngleAtAPointFollowsTheWallTheTieBelongsTo)
   SM_Tech_Panel* ell = panelThrough({node(0, 0), node(2, 0), node(2, 2)});
   std::vector<SM_Tech_Epp*> plates = epps(ell, {0.0, 1.0, 2.0, 4.0}, 2.4);
   EXPECT_NEAR(plates[1]->angleAtPoint({2, 0}), 0.0, 1e-12);    // its end: the wall it comes from
-  EXPECT_NEAR(plates[2]->angleAtPoint({2, 0}), Pi / 2, 1e-12); // its start: the wall it goes on with
-  EXPECT_NEAR(plates[2]->angleAtPoint({2, 2}), Pi / 2, 1e-12); // the panel's last node
+  EXPECT_NEAR(plates[2]->angleAtPoint({2, 0}), SM_GeomYZ::Pi / 2, 1e-12); // its start: the wall it goes on with
+  EXPECT_NEAR(plates[2]->angleAtPoint({2, 2}), SM_GeomYZ::Pi / 2, 1e-12); // the panel's last node
   EXPECT_NEAR(plates[0]->angleAtPoint({0.5, 0}), 0.0, 1e-12);
 }
 

@@ -16,7 +16,7 @@
 namespace
 {
 // Distinct addresses standing for compartments; never dereferenced.
-SM_Tech_Compartment* compartment(int n) { return reinterpret_cast<SM_Tech_Compartment*>(0x1000 * n); }
+SM_Tech_Compartment* loadCompartment(int n) { return reinterpret_cast<SM_Tech_Compartment*>(0x1000 * n); }
 
 SM_Tech_OneSidePressures pressures(double ps, double pw)
 {
@@ -33,15 +33,15 @@ TEST(SM_Tech_PressureInfo, EqualWhenAllThreeSourcesAreTheSame)
   EXPECT_EQ(a.mypSrcPrinc, nullptr);
   EXPECT_EQ(a.mypSrcAddit, nullptr);
   EXPECT_EQ(a.mypDeckLoad, nullptr);
-  a.mypSrcPrinc = compartment(1);
-  a.mypSrcAddit = compartment(2);
+  a.mypSrcPrinc = loadCompartment(1);
+  a.mypSrcAddit = loadCompartment(2);
   a.mypDeckLoad = &load;
   SM_Tech_PressureInfo b(a);
   EXPECT_TRUE(a == b);
   EXPECT_FALSE(a != b);
 
   SM_Tech_PressureInfo principal = a, subtracted = a, deck = a;
-  principal.mypSrcPrinc = compartment(3);
+  principal.mypSrcPrinc = loadCompartment(3);
   subtracted.mypSrcAddit = nullptr;
   deck.mypDeckLoad = nullptr;
   for (const SM_Tech_PressureInfo* other : {&principal, &subtracted, &deck}) {
@@ -59,9 +59,9 @@ static_assert(sizeof(SM_Tech_OneSidePressures) == 2 * sizeof(double) + 3 * sizeo
 TEST(SM_Tech_OneSidePressures, EqualityLooksAtThePressuresOnlyWithinOneHundredMillionth)
 {
   SM_Tech_OneSidePressures a = pressures(12.0, 3.5);
-  a.myOrigin.mypSrcPrinc = compartment(1);
+  a.myOrigin.mypSrcPrinc = loadCompartment(1);
   SM_Tech_OneSidePressures b = pressures(12.0 + 1e-9, 3.5 - 1e-9);
-  b.myOrigin.mypSrcPrinc = compartment(2);
+  b.myOrigin.mypSrcPrinc = loadCompartment(2);
   EXPECT_TRUE(a == b);
   EXPECT_FALSE(a != b);
 
@@ -174,11 +174,11 @@ TEST(SM_Tech_LoadResults, CopiesCarryEveryFieldButNeverTheId)
   SM_Tech_LoadResults_P p;
   p.setId(5);
   p.myLeft = pressures(1.0, 2.0);
-  p.myLeft.myOrigin.mypSrcPrinc = compartment(4);
+  p.myLeft.myOrigin.mypSrcPrinc = loadCompartment(4);
   p.myRight = pressures(3.0, 4.0);
   const SM_Tech_LoadResults_P pCopy(p);
   EXPECT_EQ(pCopy.Id(), 0u);
-  EXPECT_EQ(pCopy.myLeft.myOrigin.mypSrcPrinc, compartment(4));
+  EXPECT_EQ(pCopy.myLeft.myOrigin.mypSrcPrinc, loadCompartment(4));
   EXPECT_EQ(pCopy.p_tot_left(), 3.0);
   EXPECT_EQ(pCopy.p_tot_right(), 7.0);
 

@@ -18,7 +18,7 @@ using Lco = SM_Tech::extLoadingCond_e;
 using LcaFat = SM_Tech::extLoadCaseFat_e;
 using S = SM_Tech_Scantling;
 
-SM_Tech_Compartment* compartment(int n)
+SM_Tech_Compartment* stiffenerCompartment(int n)
 {
   return reinterpret_cast<SM_Tech_Compartment*>(0x2000 * n);
 }
@@ -110,8 +110,8 @@ SM_Tech_LoadResults_P fullySet()
   for (SM_Tech_OneSidePressures* side : {&p.myLeft, &p.myRight}) {
     side->myPs = 30.0;
     side->myPw = 12.0;
-    side->myOrigin.mypSrcPrinc = compartment(1);
-    side->myOrigin.mypSrcAddit = compartment(2);
+    side->myOrigin.mypSrcPrinc = stiffenerCompartment(1);
+    side->myOrigin.mypSrcAddit = stiffenerCompartment(2);
     side->myOrigin.mypDeckLoad = deckLoad(1);
   }
   return p;
@@ -139,11 +139,11 @@ TEST(SM_Tech_LongStiffResults, ResetsClearOnePressureAndThePrincipalSourceOfOneS
         EXPECT_EQ(touched.myPs, isStatic ? 0.0 : 30.0);
         EXPECT_EQ(touched.myPw, isStatic ? 12.0 : 0.0);
         EXPECT_EQ(touched.myOrigin.mypSrcPrinc, nullptr);
-        EXPECT_EQ(touched.myOrigin.mypSrcAddit, compartment(2));
+        EXPECT_EQ(touched.myOrigin.mypSrcAddit, stiffenerCompartment(2));
         EXPECT_EQ(touched.myOrigin.mypDeckLoad, deckLoad(1));
         EXPECT_EQ(other.myPs, 30.0);
         EXPECT_EQ(other.myPw, 12.0);
-        EXPECT_EQ(other.myOrigin.mypSrcPrinc, compartment(1));
+        EXPECT_EQ(other.myOrigin.mypSrcPrinc, stiffenerCompartment(1));
       }
     }
   }

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 
 // A deck (0, 0) -> (4, 0) of strakes 10 mm over [0, 2] and 16 mm over
 // [2, 4], frames 3 m apart, longitudinals at s = 1, 2, 3 and plate panels
@@ -121,7 +120,7 @@ TEST_F(LongStiffenerTest, AngleBetweenWebAndPlating)
 {
   SM_Tech_Panel* side = panelThrough({node(8, 0), node(8, 4)});
   SM_Tech_LongStiffener* sideLongi = longitudinals(side, {2.0})->getLongStiffList()[0];
-  EXPECT_NEAR(longis[0]->angleFromPanel(), Pi / 2, 1e-12);
+  EXPECT_NEAR(longis[0]->angleFromPanel(), SM_GeomYZ::Pi / 2, 1e-12);
   sideLongi->myAngleFromZ = 0.3;
   EXPECT_NEAR(sideLongi->angleFromPanel(), 0.3, 1e-12);
 }
@@ -256,8 +255,8 @@ TEST_F(LongStiffenerTest, GrossModuliWithAttachedPlate)
   SM_Tech_LongStiffener* s = longis[0]; // plate 600 x 10
   const auto [flange, plate] = flatBar().getModuliFlangePlate(600.0, 10.0);
   EXPECT_NEAR(s->modulusYield(true), std::min(flange, plate), 1e-9);
-  s->myAngleFromZ = -Pi / 6; // web at 60 degrees to the plating
-  EXPECT_NEAR(s->modulusYield(true), std::min(flange, plate) * std::sin(Pi / 3), 1e-6);
+  s->myAngleFromZ = -SM_GeomYZ::Pi / 6; // web at 60 degrees to the plating
+  EXPECT_NEAR(s->modulusYield(true), std::min(flange, plate) * std::sin(SM_GeomYZ::Pi / 3), 1e-6);
   EXPECT_NEAR(s->shearAreaYield(true), flatBar().getShearArea(), 1e-12);
 }
 
@@ -302,7 +301,7 @@ TEST_F(LongStiffenerTest, MirrorImageAboutAVerticalLine)
   EXPECT_NE(image->Id(), 0u);
   EXPECT_EQ(SM::PointSet().size(), points + 1);
   EXPECT_POINT(image->tie().point(), -1, 0, 1e-12);
-  EXPECT_NEAR(image->myAngleFromZ, 2 * Pi - 0.5, 1e-9);
+  EXPECT_NEAR(image->myAngleFromZ, 2 * SM_GeomYZ::Pi - 0.5, 1e-9);
   EXPECT_FALSE(image->myIsOnLeftSide);
   EXPECT_TRUE(image->myFlangeDirection);
   EXPECT_EQ(image->material(), s->material());

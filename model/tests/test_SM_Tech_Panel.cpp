@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 
 // The L-shaped panel (0, 0) -> (1, 0) -> (1, 2).
 class PanelTest : public PlatingSketch
@@ -120,18 +119,18 @@ TEST_F(PanelTest, NodesOfThePanel)
 TEST_F(PanelTest, PlatingAngle)
 {
   EXPECT_NEAR(ell->angleAtS(1.0, true), 0.0, 1e-12);
-  EXPECT_NEAR(ell->angleAtS(1.0, false), Pi / 2, 1e-12);
+  EXPECT_NEAR(ell->angleAtS(1.0, false), SM_GeomYZ::Pi / 2, 1e-12);
   for (bool before : {true, false}) {
     EXPECT_NEAR(ell->angleAtS(0.5, before), 0.0, 1e-12);
-    EXPECT_NEAR(ell->angleAtS(2.0, before), Pi / 2, 1e-12);
+    EXPECT_NEAR(ell->angleAtS(2.0, before), SM_GeomYZ::Pi / 2, 1e-12);
     EXPECT_NEAR(ell->angleAtS(0.0, before), 0.0, 1e-12); // the panel ends have one wall only
-    EXPECT_NEAR(ell->angleAtS(3.0, before), Pi / 2, 1e-12);
+    EXPECT_NEAR(ell->angleAtS(3.0, before), SM_GeomYZ::Pi / 2, 1e-12);
   }
   SM_Tech_Panel* down = panelThrough({node(0, 5), node(1, 4)});
   const double angle = down->angleAtS(0.5, true);
-  EXPECT_GT(angle, Pi);
-  EXPECT_LT(angle, 2 * Pi);
-  EXPECT_NEAR(angle, 7 * Pi / 4, 1e-12);
+  EXPECT_GT(angle, SM_GeomYZ::Pi);
+  EXPECT_LT(angle, 2 * SM_GeomYZ::Pi);
+  EXPECT_NEAR(angle, 7 * SM_GeomYZ::Pi / 4, 1e-12);
 }
 
 TEST_F(PanelTest, PlatingAngleAlongABilgeArc)
@@ -142,11 +141,11 @@ TEST_F(PanelTest, PlatingAngleAlongABilgeArc)
   SM_Tech_Node* r = node(2, 1);
   SM_Tech_Node* t = node(2, 3);
   SM_Tech_Panel* shell = panel({wall(p, q), arcWall(q, r, 1.0, true), wall(r, t)});
-  const double bilge = Pi / 2;
+  const double bilge = SM_GeomYZ::Pi / 2;
   EXPECT_NEAR(shell->sAtEnd(), 1 + bilge + 2, 1e-9);
-  EXPECT_NEAR(shell->angleAtS(1.0 + bilge / 2, true), Pi / 4, 1e-9);
+  EXPECT_NEAR(shell->angleAtS(1.0 + bilge / 2, true), SM_GeomYZ::Pi / 4, 1e-9);
   EXPECT_NEAR(shell->angleAtS(1.0, false), 0.0, 1e-9);
-  EXPECT_NEAR(shell->angleAtS(1.0 + bilge, true), Pi / 2, 1e-9);
+  EXPECT_NEAR(shell->angleAtS(1.0 + bilge, true), SM_GeomYZ::Pi / 2, 1e-9);
   EXPECT_POINT(shell->pointAtS(1.0 + bilge / 2, shell->pointAtZero()), 1 + std::sqrt(0.5), 1 - std::sqrt(0.5), 1e-9);
 }
 
@@ -440,14 +439,14 @@ TEST_F(PanelTest, SegmentsBetweenPointsOfAnArc)
   SM_Tech_Node* r = node(2, 1);
   SM_Tech_Panel* bilge = panel({arcWall(q, r, 1.0, true)});
   SM_Tech_Panel::SegmentList out;
-  const SM_GeomYZ_Point middle = bilge->pointAtS(Pi / 4, bilge->pointAtZero());
+  const SM_GeomYZ_Point middle = bilge->pointAtS(SM_GeomYZ::Pi / 4, bilge->pointAtZero());
   bilge->segmentsBetween(middle, r->tie().point(), out, nullptr);
   ASSERT_EQ(out.size(), 1u);
   const auto* piece = dynamic_cast<const SM_GeomYZ_ArcSegment*>(out.front());
   ASSERT_NE(piece, nullptr);
   EXPECT_EQ(piece->getRadius(), 1.0);
   EXPECT_TRUE(piece->isCenterOnLeft());
-  EXPECT_NEAR(piece->length(), Pi / 4, 1e-9);
+  EXPECT_NEAR(piece->length(), SM_GeomYZ::Pi / 4, 1e-9);
 }
 
 TEST_F(PanelTest, ValidWhenListedByTheSectionOrItsGhostPanel)

@@ -20,7 +20,7 @@ public:
   void setPanelCache(SM_Tech_Panel* p) { myPanel = p; }
 };
 
-SM_Tech_Scantling flat(double hw, double tw)
+SM_Tech_Scantling flatBar(double hw, double tw)
 {
   return SM_Tech_Scantling(false, SM_Tech::scant_Flat, SM_Tech::bulb_None, hw, tw, 0, 0);
 }
@@ -85,12 +85,12 @@ TEST(SM_Tech_Stiffener, CopiesCarryEveryFieldButTheId)
   auto* panel = reinterpret_cast<SM_Tech_Panel*>(&panelStandIn); // never dereferenced
   TestStiffener s;
   s.setId(4);
-  s.myScantling = flat(200, 10);
+  s.myScantling = flatBar(200, 10);
   s.myIsOnLeftSide = false;
   s.myFlangeDirection = true;
   s.setMaterial(&m);
   s.myBracket1.myLength = 0.4;
-  s.myBracket2.myScantling = flat(150, 10);
+  s.myBracket2.myScantling = flatBar(150, 10);
   s.setPanelCache(panel);
 
   TestStiffener copy(s);
@@ -124,7 +124,7 @@ TEST(SM_Tech_Bracket, SpanReduction)
   };
   for (const Case& c : cases) {
     SM_Tech_Bracket b;
-    b.myScantling = flat(c.height, 10);
+    b.myScantling = flatBar(c.height, 10);
     b.myLength = c.length;
     EXPECT_DOUBLE_EQ(b.spanRedForD(c.web), c.reduction) << c.height;
   }
@@ -134,7 +134,7 @@ TEST(SM_Tech_Bracket, CopiesProfileAndLength)
 {
   SM_Tech_Bracket b;
   b.setId(3);
-  b.myScantling = flat(300, 12);
+  b.myScantling = flatBar(300, 12);
   b.myLength = 0.6;
   SM_Tech_Bracket copy(b);
   EXPECT_EQ(copy.Id(), 0u);

@@ -17,7 +17,7 @@ using Point = SM_Tech::calcPoint_e;
 using Cond = SM_Tech::pressureCond_e;
 using S = SM_Tech_Scantling;
 
-SM_Tech_Compartment* compartment(int n)
+SM_Tech_Compartment* spanCompartment(int n)
 {
   return reinterpret_cast<SM_Tech_Compartment*>(0x2000 * n);
 }
@@ -124,8 +124,8 @@ TEST(SM_Tech_TransvSpanResults, ResetActsAtOnePointOnOneSide)
       for (SM_Tech_OneSidePressures* side : {&p->myLeft, &p->myRight}) {
         side->myPs = 25.0;
         side->myPw = 7.0;
-        side->myOrigin.mypSrcPrinc = compartment(1);
-        side->myOrigin.mypSrcAddit = compartment(2);
+        side->myOrigin.mypSrcPrinc = spanCompartment(1);
+        side->myOrigin.mypSrcAddit = spanCompartment(2);
       }
     }
   }
@@ -134,9 +134,9 @@ TEST(SM_Tech_TransvSpanResults, ResetActsAtOnePointOnOneSide)
   EXPECT_EQ(hit.myRight.myPs, 0.0);
   EXPECT_EQ(hit.myRight.myPw, 7.0);
   EXPECT_EQ(hit.myRight.myOrigin.mypSrcPrinc, nullptr);
-  EXPECT_EQ(hit.myRight.myOrigin.mypSrcAddit, compartment(2));
+  EXPECT_EQ(hit.myRight.myOrigin.mypSrcAddit, spanCompartment(2));
   EXPECT_EQ(hit.myLeft.myPs, 25.0);
-  EXPECT_EQ(hit.myLeft.myOrigin.mypSrcPrinc, compartment(1));
+  EXPECT_EQ(hit.myLeft.myOrigin.mypSrcPrinc, spanCompartment(1));
   EXPECT_EQ(r.PressureLoadsIntact_yielding_vect(lca, lco, SM_Tech::calcPoint_2).myRight.myPs, 25.0);
   EXPECT_EQ(r.PressureLoadsFlooding_yielding_vect(lca, lco, SM_Tech::calcPoint_3).myRight.myPs, 25.0);
 
@@ -145,7 +145,7 @@ TEST(SM_Tech_TransvSpanResults, ResetActsAtOnePointOnOneSide)
   EXPECT_EQ(flooded.myLeft.myPw, 0.0);
   EXPECT_EQ(flooded.myLeft.myPs, 25.0);
   EXPECT_EQ(flooded.myLeft.myOrigin.mypSrcPrinc, nullptr);
-  EXPECT_EQ(flooded.myRight.myOrigin.mypSrcPrinc, compartment(1));
+  EXPECT_EQ(flooded.myRight.myOrigin.mypSrcPrinc, spanCompartment(1));
 }
 
 TEST(SM_Tech_TransvSpanResults, MinimumWebRatioTakesTheStiffenersRequirement)

@@ -5,7 +5,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 }
 
 FO_ratioLateral_Buck_Longitudinal::FO_ratioLateral_Buck_Longitudinal(double E, double a, double b, double W_st_f, double W_st_p,
@@ -36,12 +35,12 @@ double FO_ratioLateral_Buck_Longitudinal::w(double p) const
 
 double FO_ratioLateral_Buck_Longitudinal::F_Ki() const
 {
-  return (Pi * Pi / (myA * myA)) * myE * std::max(myI_x, myB * myT * myT * myT / 12e4) * 1e4;
+  return (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (myA * myA)) * myE * std::max(myI_x, myB * myT * myT * myT / 12e4) * 1e4;
 }
 
 double FO_ratioLateral_Buck_Longitudinal::p_z(double sigma_a, double tau) const
 {
-  const double k = Pi * myB / myA;
+  const double k = SM_GeomYZ::Pi * myB / myA;
   return (myT_a / myB) * (sigma_a * k * k * (1.0 + myA_x / (myT_a * myB)) + std::sqrt(2.0) * tau_1(tau));
 }
 
@@ -51,7 +50,7 @@ double FO_ratioLateral_Buck_Longitudinal::c_f() const
   const double c_xa = myA >= 2.0 * myB ? (r + 2.0 * myB / myA) * (r + 2.0 * myB / myA) : (1.0 + r * r) * (1.0 + r * r);
   // The bracket is above -0.91/c_xa >= -0.91, so the denominator stays positive.
   const double c_px = 1.0 / (0.91 * (12e4 * myI_x / (myT * myT * myT * myB) - 1.0) / c_xa + 1.0);
-  return F_Ki() * (Pi * Pi / (myA * myA)) * (1.0 + c_px);
+  return F_Ki() * (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (myA * myA)) * (1.0 + c_px);
 }
 
 double FO_ratioLateral_Buck_Longitudinal::M_0(double sigma_a, double tau, double p) const
@@ -78,5 +77,5 @@ double FO_ratioLateral_Buck_Longitudinal::I_req(double sigma_a, double tau) cons
   // formula would divide by zero or turn negative.
   const double reserve = myR_eH / myS - sigma_a;
   require(!(reserve <= 0.0), "(R_eH/S - sigma_a) found <= 0. in I_req calculation of FO_ratioLateral_Buck");
-  return (p_z(sigma_a, tau) * myA * myA / (Pi * Pi * 1e4)) * (w_0() * myH_w / reserve + myA * myA / (Pi * Pi * myE));
+  return (p_z(sigma_a, tau) * myA * myA / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * 1e4)) * (w_0() * myH_w / reserve + myA * myA / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * myE));
 }

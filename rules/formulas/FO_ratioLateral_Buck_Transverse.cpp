@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 }
 
 FO_ratioLateral_Buck_Transverse::FO_ratioLateral_Buck_Transverse(double E, double a, double b, double W_st_f, double W_st_p,
@@ -52,7 +51,7 @@ double FO_ratioLateral_Buck_Transverse::w(double p) const
 
 double FO_ratioLateral_Buck_Transverse::F_Ki() const
 {
-  return (Pi * Pi / (nb() * nb())) * myE * std::max(myI_y, myA * myT * myT * myT / 12e4) * 1e4;
+  return (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (nb() * nb())) * myE * std::max(myI_y, myA * myT * myT * myT / 12e4) * 1e4;
 }
 
 double FO_ratioLateral_Buck_Transverse::c_f() const
@@ -61,7 +60,7 @@ double FO_ratioLateral_Buck_Transverse::c_f() const
   const double c_ya = nb() >= 2.0 * myA ? (r + 2.0 * myA / nb()) * (r + 2.0 * myA / nb()) : (1.0 + r * r) * (1.0 + r * r);
   // The bracket is above -0.91/c_ya >= -0.91, so the denominator stays positive.
   const double c_py = 1.0 / (0.91 * (12e4 * myI_y / (myT * myT * myT * myA) - 1.0) / c_ya + 1.0);
-  return 2.0 * F_Ki() * (Pi * Pi / (nb() * nb())) * (1.0 + c_py);
+  return 2.0 * F_Ki() * (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (nb() * nb())) * (1.0 + c_py);
 }
 
 double FO_ratioLateral_Buck_Transverse::M_0(double sigma1, double sigma2, double tau, double p) const
@@ -86,7 +85,7 @@ double FO_ratioLateral_Buck_Transverse::sigma_b(double sigma1, double sigma2, do
 double FO_ratioLateral_Buck_Transverse::I_req(double sigma1, double sigma2, double tau) const
 {
   const double nb2 = nb() * nb();
-  return (p_z(sigma1, sigma2, tau) * nb2 / (Pi * Pi * 1e4)) * (w_0() * myH_w / (myR_eH / myS) + nb2 / (Pi * Pi * myE));
+  return (p_z(sigma1, sigma2, tau) * nb2 / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * 1e4)) * (w_0() * myH_w / (myR_eH / myS) + nb2 / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * myE));
 }
 
 double FO_ratioLateral_Buck_Transverse::operator()(double sigma1, double sigma2, double tau, double p,

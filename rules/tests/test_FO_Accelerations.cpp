@@ -28,7 +28,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 
 TEST(FO_Accelerations, WorkedExampleFullLoad)
 {
@@ -80,7 +79,7 @@ TEST(FO_Accelerations, LeversAndHeaveCoefficient)
   EXPECT_LT(FO_a_pitch_x()(10, 12, 5 - R), 0.0);
   EXPECT_LT(FO_a_roll_y()(20, 13, 5 - R), 0.0);
   EXPECT_NEAR(FO_R(18, 2, 5)(), 5.5, 1e-12);
-  const double w = 10 * Pi / 180 * std::pow(2 * Pi / 12, 2);
+  const double w = 10 * SM_GeomYZ::Pi / 180 * std::pow(2 * SM_GeomYZ::Pi / 12, 2);
   EXPECT_NEAR(FO_a_pitch_z(10, 12, 200)(90), w * 40, 1e-12); // 0.45 L: the 0.2 L lever
   EXPECT_NEAR(FO_a_pitch_z(10, 12, 200)(0), w * 90, 1e-12);
   EXPECT_NEAR(FO_a_roll_z()(20, 13, -3), -FO_a_roll_z()(20, 13, 3), 1e-15);

@@ -12,7 +12,6 @@
 
 namespace
 {
-constexpr double Pi = SM_GeomYZ::Pi;
 constexpr double eps = 1e-9;
 
 struct CaseValue
@@ -55,7 +54,7 @@ TEST(FO_p_CW_FullHold, ValueOfEveryKindOfLoadCase)
 TEST(FO_p_CW_FullHold, WallAngleAndCargoHead)
 {
   // A horizontal wall: K_C = 1 - sin 30 deg = 0.5.
-  EXPECT_NEAR(FO_p_CW_FullHold(Pi / 2, 3, 2, 1)(30, 0.9, 10, 20, 1, 0, 1, 2, 3), 0.9 * (0.5 * 27 + 5), eps);
+  EXPECT_NEAR(FO_p_CW_FullHold(SM_GeomYZ::Pi / 2, 3, 2, 1)(30, 0.9, 10, 20, 1, 0, 1, 2, 3), 0.9 * (0.5 * 27 + 5), eps);
   // Beyond 90.5 degrees the cargo does not press on the wall; the partial
   // hold still counts it up to 91 degrees.
   const double alpha = 1.585;

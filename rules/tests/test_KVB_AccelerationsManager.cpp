@@ -17,7 +17,6 @@ namespace
 {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
-constexpr double Pi = SM_GeomYZ::Pi;
 constexpr double g = 9.81;
 
 class Accelerations : public PreparedBulkCarrier
@@ -80,14 +79,14 @@ TEST_F(Accelerations, ShipMotionsOfTheBulkCarrierByHand)
       const SM_Tech_ShipMotionDetails& d = r.myDetails[c];
       const double T_R = 2.3 * kr[c] / std::sqrt(GM[c]);
       const double lambda = 0.6 * (1 + draught[c] / T) * L;
-      const double T_P = std::sqrt(2 * Pi * lambda / g);
-      const double theta = 9000 * (1.25 - 0.025 * T_R) * f_p / (Pi * (B() + 75));
+      const double T_P = std::sqrt(2 * SM_GeomYZ::Pi * lambda / g);
+      const double theta = 9000 * (1.25 - 0.025 * T_R) * f_p / (SM_GeomYZ::Pi * (B() + 75));
       EXPECT_NEAR(d.myT_R, T_R, 1e-12) << c;
       EXPECT_NEAR(d.myLambda, lambda, 1e-12) << c;
       EXPECT_NEAR(d.myT_P, T_P, 1e-12) << c;
       EXPECT_NEAR(d.myTheta, theta, 1e-12) << c;
-      EXPECT_NEAR(d.myAlpha_R, theta * Pi / 180 * std::pow(2 * Pi / T_R, 2), 1e-12) << c;
-      EXPECT_NEAR(d.myAlpha_P, phi * Pi / 180 * std::pow(2 * Pi / T_P, 2), 1e-12) << c;
+      EXPECT_NEAR(d.myAlpha_R, theta * SM_GeomYZ::Pi / 180 * std::pow(2 * SM_GeomYZ::Pi / T_R, 2), 1e-12) << c;
+      EXPECT_NEAR(d.myAlpha_P, phi * SM_GeomYZ::Pi / 180 * std::pow(2 * SM_GeomYZ::Pi / T_P, 2), 1e-12) << c;
     }
   }
 }
@@ -111,7 +110,7 @@ TEST_F(Accelerations, AccelerationsAtAPointByHand)
     const double pitchZ = d.myAlpha_P * std::max(std::fabs(x - 0.45 * L), 0.2 * L);
     const double rollY = d.myAlpha_R * (p.Z() - R);
     const double rollZ = d.myAlpha_R * p.Y();
-    const double gPhi = g * std::sin(r.myPhi * Pi / 180), gTheta = g * std::sin(d.myTheta * Pi / 180);
+    const double gPhi = g * std::sin(r.myPhi * SM_GeomYZ::Pi / 180), gTheta = g * std::sin(d.myTheta * SM_GeomYZ::Pi / 180);
     const double zr = std::sqrt(L) / 40;
     // H1, H2, R1 port weather, P1 port lee.
     EXPECT_NEAR(ax[c][0], gPhi - 0.8 * r.a_surge() + pitchX, 1e-9) << c;
@@ -187,7 +186,7 @@ TEST_F(Accelerations, EveryCompartmentSlotIsStoredForYieldingAndFatigue)
                                                               : comp->myXStart + comp->myLength / 2);
           EXPECT_EQ(r.x_B, xB);
           const double theta = motions.myDetails[c].myTheta;
-          const SM_GeomYZ_Point top = comp->getHighestPoint(r.global_accelAngleTransv(theta) + Pi / 2);
+          const SM_GeomYZ_Point top = comp->getHighestPoint(r.global_accelAngleTransv(theta) + SM_GeomYZ::Pi / 2);
           EXPECT_EQ(r.y_B, top.Y());
           EXPECT_EQ(r.z_B, top.Z());
         }

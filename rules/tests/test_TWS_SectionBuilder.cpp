@@ -20,7 +20,6 @@
 using namespace KVB_Rules;
 
 namespace {
-constexpr double Pi = SM_GeomYZ::Pi;
 constexpr double B = 32.26, D = 20.0;
 
 class TwsBuilder : public TwsTest
@@ -118,15 +117,15 @@ TEST_F(TwsBuilder, ChordsOfArcWalls)
     double theta, radius, alpha;
     long chords;
   } cases[] = {
-      {Pi / 2, 2.0, Pi / 8, 4},      {Pi / 2, 0.01, Pi / 8, 4}, {Pi / 2, 2.0, Pi / 512, 254},
-      {Pi / 2, 10.0, Pi / 512, 256}, {Pi / 12, 1.0, Pi / 8, 3}, {Pi, 5.0, Pi / 16, 16},
+      {SM_GeomYZ::Pi / 2, 2.0, SM_GeomYZ::Pi / 8, 4},      {SM_GeomYZ::Pi / 2, 0.01, SM_GeomYZ::Pi / 8, 4}, {SM_GeomYZ::Pi / 2, 2.0, SM_GeomYZ::Pi / 512, 254},
+      {SM_GeomYZ::Pi / 2, 10.0, SM_GeomYZ::Pi / 512, 256}, {SM_GeomYZ::Pi / 12, 1.0, SM_GeomYZ::Pi / 8, 3}, {SM_GeomYZ::Pi, 5.0, SM_GeomYZ::Pi / 16, 16},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.radius);
     EXPECT_EQ(TWS_SectionBuilder::ArcChords(c.theta, c.radius, c.alpha), c.chords);
   }
-  EXPECT_EQ(thrownText([] { TWS_SectionBuilder::ArcChords(Pi / 2, 0.0, Pi / 8); }), "Arc radius found <= 0. in TWS_SectionBuilder");
-  EXPECT_EQ(thrownText([] { TWS_SectionBuilder::ArcChords(Pi / 2, 1.0, 1e-300); }), "Arc Angle too small found in TWS_SectionBuilder");
+  EXPECT_EQ(thrownText([] { TWS_SectionBuilder::ArcChords(SM_GeomYZ::Pi / 2, 0.0, SM_GeomYZ::Pi / 8); }), "Arc radius found <= 0. in TWS_SectionBuilder");
+  EXPECT_EQ(thrownText([] { TWS_SectionBuilder::ArcChords(SM_GeomYZ::Pi / 2, 1.0, 1e-300); }), "Arc Angle too small found in TWS_SectionBuilder");
 }
 
 TEST_F(TwsBuilder, FarPointsOfProfiles)
@@ -171,7 +170,7 @@ TEST_F(TwsBuilder, GrossMidshipSectionFollowsItsStrakesAndLongitudinals)
   ship.prepare();
   TWS_Section s(Section_Gross);
   const std::int32_t first = TWS_SectionBuilder::myLastNodeId + 1;
-  TWS_SectionBuilder(&s, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&s, ship.section(), SM_GeomYZ::Pi / 8);
   EXPECT_TRUE(warnings().empty());
 
   // Node IDs are handed out in order; no link is of zero length.
@@ -193,7 +192,7 @@ TEST_F(TwsBuilder, GrossMidshipSectionFollowsItsStrakesAndLongitudinals)
   // The bilges (radius 2 m about (+-14.13, 2)) are cut into four chords.
   for (double side : {-1.0, 1.0})
     for (int k = 1; k <= 3; ++k) {
-      const double a = k * Pi / 8;
+      const double a = k * SM_GeomYZ::Pi / 8;
       const SM_GeomYZ_Point p(side * (14.13 + 2 * std::sin(a)), 2 - 2 * std::cos(a));
       EXPECT_NE(TWS_SectionBuilder::FindNode(s, p), nullptr) << p.Y() << ", " << p.Z();
     }
@@ -221,9 +220,9 @@ TEST_F(TwsBuilder, ArcsFollowTheChordAngle)
   BulkCarrierFixture ship;
   ship.prepare();
   TWS_Section coarse(Section_Gross), fine(Section_Gross);
-  TWS_SectionBuilder(&coarse, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&coarse, ship.section(), SM_GeomYZ::Pi / 8);
   const std::int32_t firstOfSecond = TWS_SectionBuilder::myLastNodeId + 1;
-  TWS_SectionBuilder(&fine, ship.section(), Pi / 512);
+  TWS_SectionBuilder(&fine, ship.section(), SM_GeomYZ::Pi / 512);
   // A second build continues the IDs; 2 x 250 more nodes on the bilges.
   EXPECT_EQ(fine.Get_NodeList().front().GetID(), firstOfSecond);
   EXPECT_EQ(fine.Get_NodeList().size(), coarse.Get_NodeList().size() + 2 * (253 - 3));
@@ -239,7 +238,7 @@ TEST_F(TwsBuilder, GrossMidshipPropertiesArePlausible)
   BulkCarrierFixture ship;
   ship.prepare();
   TWS_Section s(Section_Gross);
-  TWS_SectionBuilder(&s, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&s, ship.section(), SM_GeomYZ::Pi / 8);
   s.Init_Section();
   // A Panamax midship section: about 3 m2 of steel, the neutral axis at
   // about 0.4 D, I_y about 200 m4, deck and keel moduli of 15 to 25 m3.
@@ -290,8 +289,8 @@ TEST_F(TwsBuilder, NetMidshipSectionDeductsHalfTheCorrosionAdditions)
   ship.prepare();
   corrode(ship.section(), 3.0, 2.0);
   TWS_Section gross(Section_Gross), net(Section_Net);
-  TWS_SectionBuilder(&gross, ship.section(), Pi / 8);
-  TWS_SectionBuilder(&net, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&gross, ship.section(), SM_GeomYZ::Pi / 8);
+  TWS_SectionBuilder(&net, ship.section(), SM_GeomYZ::Pi / 8);
   EXPECT_TRUE(warnings().empty());
   gross.Init_Section();
   net.Init_Section();
@@ -343,14 +342,14 @@ TEST_F(TwsBuilder, NetSectionWithoutCorrosionRecords)
   ship.prepare();
   // Strakes without their records: the net thickness cannot be had.
   TWS_Section noStrakes(Section_Net);
-  EXPECT_EQ(thrownText([&] { TWS_SectionBuilder(&noStrakes, ship.section(), Pi / 8); }), "No results found in SM_Tech_Strake::results");
+  EXPECT_EQ(thrownText([&] { TWS_SectionBuilder(&noStrakes, ship.section(), SM_GeomYZ::Pi / 8); }), "No results found in SM_Tech_Strake::results");
 
   // A longitudinal without its record: the failure is logged, then its
   // profile has no far points.
   corrode(ship.section(), 3.0, 2.0);
   longitudinals(ship.section()).front()->clearResults();
   TWS_Section net(Section_Net);
-  EXPECT_EQ(thrownText([&] { TWS_SectionBuilder(&net, ship.section(), Pi / 8); }),
+  EXPECT_EQ(thrownText([&] { TWS_SectionBuilder(&net, ship.section(), SM_GeomYZ::Pi / 8); }),
             "Empty List of Far Points found in __longStiffBuilder::operator()!");
   EXPECT_EQ(warnings(), std::vector<std::string>{"No results found in SM_Tech_LongStiffener::results"});
 }
@@ -374,7 +373,7 @@ TEST_F(TwsBuilder, ProfilesAreTurnedAndMirroredIntoTheSection)
   ASSERT_EQ(deck->myScantling.type(), SM_Tech::scant_Angle);
 
   TWS_Section s(Section_Gross);
-  TWS_SectionBuilder(&s, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&s, ship.section(), SM_GeomYZ::Pi / 8);
   // Standing inboard from the starboard side: its axes are swapped, the
   // product changes sign.
   const TWS_NodeProperties* rs = recordOf(s, side);
@@ -398,7 +397,7 @@ TEST_F(TwsBuilder, ProfilesAreTurnedAndMirroredIntoTheSection)
 
   deck->myFlangeDirection = !deck->myFlangeDirection;
   TWS_Section turned(Section_Gross);
-  TWS_SectionBuilder(&turned, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&turned, ship.section(), SM_GeomYZ::Pi / 8);
   const TWS_NodeProperties* rt = recordOf(turned, deck);
   EXPECT_NEAR(rt->Get_FarRelPointList().back().Y(), -tip.Y(), 1e-12);
   EXPECT_NEAR(rt->Get_J_yz(Area_Geom, 1.0), -J_yz, 1e-9 * std::fabs(J_yz));
@@ -416,7 +415,7 @@ TEST_F(TwsBuilder, StrakeHolesGiveLinksOfNoThickness)
   stringer->myHoleBreadth = 1.2;
   ship.prepare();
   TWS_Section s(Section_Gross);
-  TWS_SectionBuilder(&s, ship.section(), Pi / 8);
+  TWS_SectionBuilder(&s, ship.section(), SM_GeomYZ::Pi / 8);
   s.Init_Section();
   // The opening, on both sides, cut where plate panels end.
   double open = 0.0;

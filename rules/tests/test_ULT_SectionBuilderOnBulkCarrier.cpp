@@ -30,22 +30,21 @@ protected:
 
 TEST_F(ULT_SectionBuilderOnBulkCarrier, CoversEveryPanelOnceWithoutAMessage)
 {
-  constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
-  for (SM_Tech_Panel* panel : section()->getPanelList()) {
+    for (SM_Tech_Panel* panel : section()->getPanelList()) {
     std::vector<SM_Tech_PanelResults::zone> all;
     for (const auto& list : panel->results()->myZoneLists)
       for (const auto& z : list)
-        if (std::fabs(z.s2 - z.s1) >= eps)
+        if (std::fabs(z.s2 - z.s1) >= SM_GeomYZ::Confusion_Epsilon)
           all.push_back(z);
     std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.s1 < b.s1; });
     ASSERT_FALSE(all.empty()) << panel->getName();
     double s = 0.0;
     for (const auto& z : all) {
-      EXPECT_NEAR(z.s1, s, eps) << panel->getName();
+      EXPECT_NEAR(z.s1, s, SM_GeomYZ::Confusion_Epsilon) << panel->getName();
       EXPECT_LE(z.s1, z.s2) << panel->getName();
       s = z.s2;
     }
-    EXPECT_NEAR(s, panel->sAtEnd(), eps) << panel->getName();
+    EXPECT_NEAR(s, panel->sAtEnd(), SM_GeomYZ::Confusion_Epsilon) << panel->getName();
   }
   EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
   EXPECT_TRUE(logged(ML_MSG_WARNING).empty());

@@ -18,7 +18,6 @@
 #include <string>
 
 namespace {
-constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 // Pieces of gap plating and of curved walls are kept shorter than this, m.
 constexpr double PieceLength = 0.1;
 // Half the breadth of a hard corner at a plate junction, m.
@@ -75,7 +74,7 @@ void ULT_PanelBuilder::__reorder(ZoneSet& set)
 
 void ULT_PanelBuilder::__removeEmptyZones(ZoneSet& set)
 {
-  std::erase_if(set, [](const ULT_zone& z) { return std::fabs(z.s1 - z.s2) < eps; });
+  std::erase_if(set, [](const ULT_zone& z) { return std::fabs(z.s1 - z.s2) < SM_GeomYZ::Confusion_Epsilon; });
 }
 
 bool ULT_PanelBuilder::__contains(const SM_Tech_Panel& panel, const ULT_zone& zone, const SM_GeomYZ_Point& point)
@@ -91,7 +90,7 @@ bool ULT_PanelBuilder::__contains(const SM_Tech_Panel& panel, const ULT_zone& zo
 
 bool ULT_PanelBuilder::__overlap(double a1, double a2, double b1, double b2)
 {
-  return SM_Tech_Panel::lengthIntersecting(a1, a2, b1, b2) > eps;
+  return SM_Tech_Panel::lengthIntersecting(a1, a2, b1, b2) > SM_GeomYZ::Confusion_Epsilon;
 }
 
 void ULT_PanelBuilder::__clamp(ULT_zone& zone, double sEnd)
@@ -106,12 +105,12 @@ void ULT_PanelBuilder::__trimZone(const SM_Tech_Panel& panel, ULT_zone& Z, doubl
     std::swap(Z.s1, Z.s2);
   const double lo = std::min(w1, w2);
   const double hi = std::max(w1, w2);
-  const auto inZ = [&Z](double w) { return w >= Z.s1 - eps && w <= Z.s2 + eps; };
+  const auto inZ = [&Z](double w) { return w >= Z.s1 - SM_GeomYZ::Confusion_Epsilon && w <= Z.s2 + SM_GeomYZ::Confusion_Epsilon; };
   if (inZ(lo))
     Z.s2 = lo;
   else if (inZ(hi))
     Z.s1 = hi;
-  else if (Z.s1 >= lo - eps && Z.s2 <= hi + eps)
+  else if (Z.s1 >= lo - SM_GeomYZ::Confusion_Epsilon && Z.s2 <= hi + SM_GeomYZ::Confusion_Epsilon)
     Z.s1 = Z.s2 = panel.sAtPoint(Z.point);
 }
 
@@ -137,11 +136,11 @@ std::optional<ULT_PanelBuilder::Range> ULT_PanelBuilder::__findGap(double s, con
 {
   auto zone = std::find_if(U.begin(), U.end(), [s](const ULT_zone& z) { return z.s1 >= s; });
   for (; zone != U.end(); ++zone) {
-    if (zone->s1 - s > eps)
+    if (zone->s1 - s > SM_GeomYZ::Confusion_Epsilon)
       return Range{s, zone->s1};
     s = zone->s2;
   }
-  if (sEnd - s > eps)
+  if (sEnd - s > SM_GeomYZ::Confusion_Epsilon)
     return Range{s, sEnd};
   return std::nullopt;
 }
@@ -151,7 +150,7 @@ std::optional<ULT_PanelBuilder::Range> ULT_PanelBuilder::__findOverlap(double s,
   double c = s;
   auto zone = std::find_if(U.begin(), U.end(), [s](const ULT_zone& z) { return z.s1 >= s; });
   for (; zone != U.end(); ++zone) {
-    if (c - zone->s1 > eps)
+    if (c - zone->s1 > SM_GeomYZ::Confusion_Epsilon)
       return Range{zone->s1, c};
     c = zone->s2;
   }
@@ -187,7 +186,7 @@ void ULT_PanelBuilder::__generateZones(const SM_Tech_Panel& panel)
         break;
       __trimZone(panel, *zone, w1, w2);
       const double s = panel.sAtPoint(zone->point);
-      if (s < zone->s1 - eps || s > zone->s2 + eps)
+      if (s < zone->s1 - SM_GeomYZ::Confusion_Epsilon || s > zone->s2 + SM_GeomYZ::Confusion_Epsilon)
         zone->s1 = zone->s2 = s;
     }
   }
@@ -311,7 +310,7 @@ void ULT_PanelBuilder::__splitAtStrakeJoints(const SM_Tech_Panel& panel, ZoneSet
     const SM_GeomYZ_Point P = strake->WJ2()->tie().point();
     const double s = panel.sAtPoint(P);
     const auto across = std::find_if(set.begin(), set.end(), [&](const ULT_zone& z) {
-      return __contains(panel, z, P) && std::fabs(z.s1 - s) > eps && std::fabs(z.s2 - s) > eps;
+      return __contains(panel, z, P) && std::fabs(z.s1 - s) > SM_GeomYZ::Confusion_Epsilon && std::fabs(z.s2 - s) > SM_GeomYZ::Confusion_Epsilon;
     });
     if (across == set.end())
       continue;

@@ -21,7 +21,6 @@
 #include <cstdint>
 
 namespace {
-constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 
 double breadthOf(const ULT_zone& zone)
 {
@@ -52,7 +51,7 @@ Plating platingOf(SM_Tech_Panel::Abscissas& abscissas, const ULT_zone& zone, con
   const SM_Tech_Panel& panel = abscissas.panel();
   const bool before = !zone.point.isCoincident(panel.pointAtS(zone.s1, panel.pointAtZero()));
   SM_Tech_Strake* strake = strakeOf(abscissas, zone, before, strakeText);
-  const double t_p = breadthOf(zone) > eps ? strake->results()->t_Net_HG(strake->myt_Gross) : 0.0;
+  const double t_p = breadthOf(zone) > SM_GeomYZ::Confusion_Epsilon ? strake->results()->t_Net_HG(strake->myt_Gross) : 0.0;
   SM_Tech_Material* material = strake->material();
   if (material == nullptr)
     throw TextException(materialText);
@@ -72,7 +71,7 @@ double efficiency(std::uint32_t percent)
 
 double ULT_PanelBuilder::__spanOf(SM_Tech_Panel::Abscissas& abscissas, const ULT_zone& zone)
 {
-  const SM_Tech_Epp* epp = abscissas.eppAtPoint(zone.point, abscissas.sAtPoint(zone.point) > eps);
+  const SM_Tech_Epp* epp = abscissas.eppAtPoint(zone.point, abscissas.sAtPoint(zone.point) > SM_GeomYZ::Confusion_Epsilon);
   if (epp == nullptr)
     throw TextException("Invalid epp found in ULT_PanelBuilder::__spanOf");
   return epp->yzLen();
@@ -86,10 +85,10 @@ void ULT_PanelBuilder::__generateLs(const SM_Tech_Panel& panel, ULT_Section& sec
     if (stiffener == nullptr)
       throw TextException("Invalid long. stiffener found in ULT_PanelBuilder::__generateLs");
     // A stiffener at the very start of the panel takes the strake starting there.
-    const bool before = !(abscissas.sAtPoint(zone.point) < eps);
+    const bool before = !(abscissas.sAtPoint(zone.point) < SM_GeomYZ::Confusion_Epsilon);
     SM_Tech_Strake* strake = strakeOf(abscissas, zone, before, "Invalid strake found in ULT_PanelBuilder::__generateLs");
     const double b = breadthOf(zone);
-    const double t_p = b > eps ? stiffener->plateThicknessHG() : 0.0;
+    const double t_p = b > SM_GeomYZ::Confusion_Epsilon ? stiffener->plateThicknessHG() : 0.0;
     SM_Tech_Material* stiffMaterial = stiffener->material();
     SM_Tech_Material* plateMaterial = strake->material();
     if (stiffMaterial == nullptr || plateMaterial == nullptr)

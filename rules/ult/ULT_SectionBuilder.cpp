@@ -12,7 +12,6 @@
 #include "__mlException.h"
 
 namespace {
-constexpr double eps = SM_GeomYZ::Confusion_Epsilon;
 }
 
 ULT_SectionBuilder::ULT_SectionBuilder(ULT_Section* ultSection, SM_Tech_Section* smSection)
@@ -37,7 +36,7 @@ ULT_SectionBuilder::ULT_SectionBuilder(ULT_Section* ultSection, SM_Tech_Section*
     if (zones.empty())
       continue;
     const double sEnd = panel->sAtEnd();
-    const auto crosses = [sEnd](const ULT_zone& z) { return z.s1 < -eps || z.s2 > sEnd + eps; };
+    const auto crosses = [sEnd](const ULT_zone& z) { return z.s1 < -SM_GeomYZ::Confusion_Epsilon || z.s2 > sEnd + SM_GeomYZ::Confusion_Epsilon; };
     if (crosses(zones.front()))
       __mutualNegotiate(panel, zones.front());
     if (crosses(zones.back()))
@@ -94,7 +93,7 @@ void ULT_SectionBuilder::__mutualNegotiate(SM_Tech_Panel* panel, ULT_zone& zone)
     const SM_Tech_Epp* epp;
     bool atEnd;
     bool reaches;
-  } sides[] = {{stiffener->eppBeforeForSpacing(), false, zone.s1 < -eps}, {stiffener->eppAfterForSpacing(), true, zone.s2 > sEnd + eps}};
+  } sides[] = {{stiffener->eppBeforeForSpacing(), false, zone.s1 < -SM_GeomYZ::Confusion_Epsilon}, {stiffener->eppAfterForSpacing(), true, zone.s2 > sEnd + SM_GeomYZ::Confusion_Epsilon}};
   for (const auto& side : sides) {
     const SM_Tech_Epp* e = side.epp;
     if (e == nullptr || !side.reaches || !(e->extendingEpp() != nullptr || stiffener->isExternEpp(e)))

@@ -34,7 +34,6 @@
 using Factory = SkObj_ItemFactory;
 
 namespace {
-constexpr double Pi = SM_GeomYZ::Pi;
 const QColor Orange(255, 128, 0);
 
 QPen round(const QColor& colour, int width)
@@ -181,8 +180,8 @@ TEST(SkObj_ItemFactoryAngles, LabelsArePlacedByTheTangentAndTheSide)
   {
     double a;
     int sideTrue, sideFalse;
-  } cases[] = {{0.0, 0, 3},      {Pi, 3, 0},           {Pi / 2, 0, 2},       {3 * Pi / 2, 2, 0}, {0.3, 0, 2},
-               {Pi + 0.3, 2, 0}, {2 * Pi - 0.3, 1, 3}, {Pi / 2 + 0.3, 3, 1}, {-0.3, -1, -1},     {2 * Pi, -1, -1}};
+  } cases[] = {{0.0, 0, 3},      {SM_GeomYZ::Pi, 3, 0},           {SM_GeomYZ::Pi / 2, 0, 2},       {3 * SM_GeomYZ::Pi / 2, 2, 0}, {0.3, 0, 2},
+               {SM_GeomYZ::Pi + 0.3, 2, 0}, {2 * SM_GeomYZ::Pi - 0.3, 1, 3}, {SM_GeomYZ::Pi / 2 + 0.3, 3, 1}, {-0.3, -1, -1},     {2 * SM_GeomYZ::Pi, -1, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(Factory::labelQuadrant(c.a, true), c.sideTrue) << c.a;
     EXPECT_EQ(Factory::labelQuadrant(c.a, false), c.sideFalse) << c.a;

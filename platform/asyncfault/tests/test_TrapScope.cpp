@@ -15,7 +15,7 @@
 namespace {
 using namespace FaultingOps;
 
-constexpr unsigned int scopeMasks = FpUnit::Fp_Overflow | FpUnit::Fp_Underflow | FpUnit::Fp_Inexact;
+constexpr unsigned int trapScopeMasks = FpUnit::Fp_Overflow | FpUnit::Fp_Underflow | FpUnit::Fp_Inexact;
 
 // The caller's rounding modes a scope must give back.
 constexpr int callerRoundings[] = {FE_TONEAREST, FE_DOWNWARD, FE_TOWARDZERO, FE_UPWARD};
@@ -28,7 +28,7 @@ TEST(TrapScope, RoundsUpwardsWithTheTrapsOnThenGivesBackTheCallersRounding)
     {
       TrapScope scope;
       EXPECT_EQ(std::fegetround(), FE_UPWARD);
-      EXPECT_EQ(FpUnit::maskedExceptions(), scopeMasks);
+      EXPECT_EQ(FpUnit::maskedExceptions(), trapScopeMasks);
       // A third rounded upwards, three times over, passes one.
       EXPECT_GT(divide(1.0, 3.0) * 3.0, 1.0);
       EXPECT_THROW(divide(1.0, 0.0), FP_exception);
