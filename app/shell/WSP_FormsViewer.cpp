@@ -5,8 +5,8 @@
 #include "ActMan_Uri.h"
 #include "Graph_UltLongStiff.h"
 #include "HtmlMan_Manager.h"
-#include "HtmlViewer_Browser.h"
 #include "HtmlRes_ColorMap.h"
+#include "HtmlViewer_Browser.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
@@ -237,13 +237,9 @@ void WSP_FormsViewer::reactToButton(WSP_ToolbarButton button)
          viewer.showSectionSummary("__PANELS_REF__");
        }},
       {B::GeomProperties,
-       [](WSP_FormsViewer& viewer, const std::string& section) {
-         viewer.showSectionSummary(section + "/__Section_Geom_Results_REF__");
-       }},
+       [](WSP_FormsViewer& viewer, const std::string& section) { viewer.showSectionSummary(section + "/__Section_Geom_Results_REF__"); }},
       {B::SectModuli,
-       [](WSP_FormsViewer& viewer, const std::string& section) {
-         viewer.showSectionSummary(section + "/__Section_Moduli_Results_REF__");
-       }},
+       [](WSP_FormsViewer& viewer, const std::string& section) { viewer.showSectionSummary(section + "/__Section_Moduli_Results_REF__"); }},
   };
   const Reaction* react = Row::find(table, button);
   if (react == nullptr)

@@ -137,10 +137,12 @@ void TabSys_Tracelet::reactToButton(WSP_ToolbarButton button, const ActMan_Actio
       {B::NoZoom, {-1, [](TabSys_Tracelet& tab, const ActMan_Action& noZoom) { tab.mySketch->noZoom(noZoom); }}},
       // The control panel publishes its current choice, which comes back
       // here and draws the arrows.
-      {B::Pressures, {KVB_View_Pressures, [](TabSys_Tracelet&, const ActMan_Action&) {
-                        if (WSP_FormsWindow* forms = WSP_Program::mainWindow()->getFormsWindow())
-                          forms->getFormsViewer()->getControlPanel()->onChildWidgetSignalEmitted();
-                      }}},
+      {B::Pressures,
+       {KVB_View_Pressures,
+        [](TabSys_Tracelet&, const ActMan_Action&) {
+          if (WSP_FormsWindow* forms = WSP_Program::mainWindow()->getFormsWindow())
+            forms->getFormsViewer()->getControlPanel()->onChildWidgetSignalEmitted();
+        }}},
   };
   const Command* command = Row::find(table, button);
   if (command == nullptr)
@@ -158,8 +160,7 @@ void TabSys_Tracelet::reactToEntry(const QAction& entry, const ActMan_Action& ac
       {"m_acFileOpen", [](TabSys_Tracelet& tab, const ActMan_Action& open) { tab.mySketch->fileOpen(open); }},
       {"m_acViewHalfModel", [](TabSys_Tracelet& tab, const ActMan_Action& half) { tab.mySketch->viewHalfSection(half); }},
       {"m_acFilePrint", [](TabSys_Tracelet& tab, const ActMan_Action& print) { tab.printSketch(print); }},
-      {"m_dagCompartmBoundaries",
-       [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.showColorMap(KVB_View_CompartmentBoundaries); }},
+      {"m_dagCompartmBoundaries", [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.showColorMap(KVB_View_CompartmentBoundaries); }},
       {"m_acUltZones", [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.showUltStrengthZones(); }},
       {"m_acUltLongStiffGraphs", [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.selectView(KVB_View_UltStrengthLongStiff); }},
   };

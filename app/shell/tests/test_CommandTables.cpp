@@ -44,8 +44,7 @@ ActMan_Action uiAction(const std::string& uri)
 }
 
 // The text of the fatal exception the call throws, "" when it throws none.
-template <class Call>
-std::string fatalText(Call call)
+template <class Call> std::string fatalText(Call call)
 {
   try {
     call();
@@ -143,7 +142,8 @@ TEST_F(CommandTables, TheWindowsActionsNameTheirEntry)
   // that names no button or entry with that text.
   auto* notAButton = new QWidget(&toolbar());
   notAButton->setObjectName("NOT_A_BTN");
-  for (const std::string& uri : {std::string("ui://WSP_MainWindow/QToolBar/navctrl_toolbar"), std::string("ui://WSP_Toolbar/QWidget/NOT_A_BTN")}) {
+  for (const std::string& uri :
+       {std::string("ui://WSP_MainWindow/QToolBar/navctrl_toolbar"), std::string("ui://WSP_Toolbar/QWidget/NOT_A_BTN")}) {
     const std::string expected = "Unable to decode action from WSP_Toolbar: " + ActMan_Uri::path(uri);
     EXPECT_EQ(fatalText([&] { summary()->decodeAction(uiAction(uri)); }), expected) << uri;
     EXPECT_EQ(fatalText([&] { dataViewer()->decodeAction(uiAction(uri)); }), expected) << uri;
@@ -202,8 +202,10 @@ TEST_F(CommandTables, TheSketchShowsTheViewOfEachMenuEntry)
     int view; // -1: the view stays
   };
   SK2D_Sketch* sketch = sketchTab()->sketch();
-  for (const Case& c : {Case{"m_acUltLongStiffGraphs", KVB_View_UltStrengthLongStiff}, Case{"m_acThickness", KVB_ViewOfMenuEntry("m_acThickness")},
-                        Case{"m_acMaterial", KVB_ViewOfMenuEntry("m_acMaterial")}, Case{"m_acFileSave", -1}, Case{"m_acEditSelectAll", -1}}) {
+  for (const Case& c :
+       {Case{"m_acUltLongStiffGraphs", KVB_View_UltStrengthLongStiff}, Case{"m_acThickness", KVB_ViewOfMenuEntry("m_acThickness")},
+        Case{"m_acMaterial", KVB_ViewOfMenuEntry("m_acMaterial")}, Case{"m_acUltZones", KVB_View_UltStrengthZones},
+        Case{"m_acFileSave", -1}, Case{"m_acEditSelectAll", -1}}) {
     sketch->selectView(KVB_View_Panels);
     sketchTab()->onActionSignalled(uiAction(std::string("ui://WSP_MainWindow/QAction/") + c.entry));
     EXPECT_EQ(sketch->currentViewId(), c.view < 0 ? KVB_View_Panels : c.view) << c.entry;
@@ -265,10 +267,21 @@ TEST_F(CommandTables, TheSummaryFrameDropsOrBringsItsPanesByButton)
   };
   const Panes none{false, false}, controls{true, false}, asBefore{false, true};
   const std::map<WSP_ToolbarButton, Panes> panesAfter = {
-      {B::Panels, none},          {B::Nodes, none},           {B::Compartments, none}, {B::Strakes, none},
-      {B::LongStiffs, none},      {B::TransvStiffs, none},    {B::Epps, none},         {B::GenerateReport, none},
-      {B::Pressures, controls},   {B::GeomProperties, asBefore}, {B::SectModuli, asBefore}, {B::RunCalc, asBefore},
-      {B::ViewResults, asBefore}, {B::ZoomIn, asBefore},      {B::NoZoom, asBefore},
+      {B::Panels, none},
+      {B::Nodes, none},
+      {B::Compartments, none},
+      {B::Strakes, none},
+      {B::LongStiffs, none},
+      {B::TransvStiffs, none},
+      {B::Epps, none},
+      {B::GenerateReport, none},
+      {B::Pressures, controls},
+      {B::GeomProperties, asBefore},
+      {B::SectModuli, asBefore},
+      {B::RunCalc, asBefore},
+      {B::ViewResults, asBefore},
+      {B::ZoomIn, asBefore},
+      {B::NoZoom, asBefore},
   };
   for (WSP_ToolbarButton button : allButtons()) {
     const char* name = WSP_Toolbar::command(button).button;
@@ -308,10 +321,10 @@ TEST_F(CommandTables, TheSummaryFrameReactsToTheProjectAndViewEntries)
     bool resultsWindowPage; // the frame starts afresh
     bool panesDropped;
   };
-  for (const Case& c : {Case{"m_acFileNew", true, true}, Case{"m_acFileClose", true, true}, Case{"m_acFileExit", true, true},
-                        Case{"m_acFileOpen", true, true}, Case{"m_acFileOpen?fileName=x.ke2;sectionId=1", false, false},
-                        Case{"m_acThickness", false, true}, Case{"m_acYield", false, true}, Case{"m_acFilePrint", false, false},
-                        Case{"m_acViewHalfModel", false, false}}) {
+  for (const Case& c :
+       {Case{"m_acFileNew", true, true}, Case{"m_acFileClose", true, true}, Case{"m_acFileExit", true, true},
+        Case{"m_acFileOpen", true, true}, Case{"m_acFileOpen?fileName=x.ke2;sectionId=1", false, false}, Case{"m_acThickness", false, true},
+        Case{"m_acYield", false, true}, Case{"m_acFilePrint", false, false}, Case{"m_acViewHalfModel", false, false}}) {
     summary()->decodeAction(buttonAction(B::Pressures));
     ASSERT_TRUE(summary()->hasControlPanel());
     const QString page = summary()->browser()->toPlainText();
@@ -329,4 +342,30 @@ TEST_F(CommandTables, TheSummaryFrameReactsToTheProjectAndViewEntries)
   summary()->decodeAction(uiAction("ui://WSP_MainWindow/QAction/m_acUltLongStiffGraphs"));
   EXPECT_FALSE(summary()->hasControlPanel());
   EXPECT_TRUE(summary()->hasGraphUltLongStiff());
+}
+
+TEST_F(CommandTables, TheToolbarFollowsTheProjectAndViewEntries)
+{
+  loadExample();
+  struct Case
+  {
+    const char* uri;
+    bool startOpen; // else with every button disabled and released
+    bool viewButtonsEnabled;
+    bool objectViewOn;
+  };
+  for (const Case& c : {Case{"m_acFileNew", true, false, true}, Case{"m_acFileClose", true, false, true},
+                        Case{"m_acFileOpen?fileName=x.ke2;sectionId=1", false, false, false}, Case{"m_acFileOpen", false, true, true},
+                        Case{"m_acYield", true, true, false}, Case{"m_acThickness", true, true, false},
+                        Case{"m_acFileSave", true, true, true}, Case{"m_acViewHalfModel", true, true, true}}) {
+    if (c.startOpen)
+      toolbar().onProjectOpened();
+    else {
+      toolbar().disableAllButtons();
+      toolbar().releaseViewButtons();
+    }
+    toolbar().decodeAction(uiAction(std::string("ui://WSP_MainWindow/QAction/") + c.uri));
+    EXPECT_EQ(toolbar().button(WSP_ToolbarButtons::PANELS_BTN)->isEnabled(), c.viewButtonsEnabled) << c.uri;
+    EXPECT_EQ(toolbar().isObjectViewOn(), c.objectViewOn) << c.uri;
+  }
 }
