@@ -7,10 +7,13 @@
 // viewer and the summary frame each map the decoded button to what they do
 // through a table of their own, a row per button they react to. The
 // toolbar's table (commands()) is also the table of its buttons: each
-// button's object name and the operation its action reaches. A new command
-// is a row there plus a row in each listener that reacts to it. The run
-// button first asks the main window's calculation controller for the
-// options, which travel in the action's query, so that the history and
+// button's object name and the operation its action reaches. A new button
+// is an enumerator, an object name and its place in the constructor; its
+// command is then a row there plus a row in each listener that reacts to
+// it.
+//
+// The run button first asks the main window's calculation controller for
+// the options, which travel in the action's query, so that the history and
 // scripts repeat a calculation with the same options and no dialog; the
 // decoded run goes to the same controller.
 //
@@ -26,7 +29,9 @@ class ActMan_Action;
 class QToolButton;
 class WSP_MainWindowBase;
 
-// The object names of the toolbar's buttons, shared by every decoder.
+// The object names of the toolbar's buttons, the last segment of their
+// actions' path; the table of buttons (commands()) gives each its
+// WSP_ToolbarButton.
 namespace WSP_ToolbarButtons {
 inline constexpr const char* RUNCALC_BTN = "RUNCALC_BTN";
 inline constexpr const char* VIEWRESULTS_BTN = "VIEWRESULTS_BTN";
