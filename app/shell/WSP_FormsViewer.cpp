@@ -5,8 +5,8 @@
 #include "ActMan_Uri.h"
 #include "Graph_UltLongStiff.h"
 #include "HtmlMan_Manager.h"
-#include "HtmlViewer_Browser.h"
 #include "HtmlRes_ColorMap.h"
+#include "HtmlViewer_Browser.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
@@ -16,12 +16,12 @@
 #include "WSP_LinkSelection.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
+#include "WSP_Reaction.h"
 #include "WSP_Toolbar.h"
 #include "__mlException.h"
 
 #include <QAction>
 #include <QTextBrowser>
-#include <QToolButton>
 #include <QUrl>
 #include <utility>
 
@@ -202,52 +202,83 @@ void WSP_FormsViewer::decodeAction(const ActMan_Action& action)
     WSP_Toolbar* toolbar = window ? window->getToolbar() : nullptr;
     if (window == nullptr || toolbar == nullptr)
       return;
-    const std::string path = action.path();
-    if (action.authority() == ActMan_Uri::toAuthority(*toolbar)) {
-      auto* button = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, toolbar, 0));
-      if (button == nullptr)
-        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
-      const auto& sections = SM::SectionSet();
-      const std::string sectionPath =
-          sections.empty() || *sections.begin() == nullptr ? std::string("SM_Tech_Section/0") : ActMan_Uri::toPath(**sections.begin());
-      const QString name = button->objectName();
-      if (name == "RUNCALC_BTN" || name == "VIEWRESULTS_BTN" || name == "ZOOMIN_BTN" || name == "NOZOOM_BTN")
-        return;
-      if (name == "PRESSURES_BTN") {
-        deleteGraphUltLongStiff();
-        getControlPanel();
-        showSectionSummary("__PANELS_REF__");
-      } else if (name == "GEOMPROPERTIES_BTN")
-        showSectionSummary(sectionPath + "/__Section_Geom_Results_REF__");
-      else if (name == "SECTMODULI_BTN")
-        showSectionSummary(sectionPath + "/__Section_Moduli_Results_REF__");
-      else {
-        deleteGraphUltLongStiff();
-        deleteControlPanel();
-        showSectionSummary("__PANELS_REF__");
-      }
-      return;
-    }
-    if (action.authority() == ActMan_Uri::toAuthority(*window)) {
-      QObject* entry = ActMan_Uri::qObject(path, window, 0);
-      if (qobject_cast<QAction*>(entry) == nullptr)
-        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
-      const QString name = entry->objectName();
+    if (const std::optional<WSP_ToolbarButton> pressed = toolbar->decodeButton(action))
+      reactToButton(*pressed);
+    else if (const QAction* entry = window->menuEntry(action))
+      reactToEntry(*window, *entry, action);
+  } catch (const Error&) {
+  }
+}
+
+void WSP_FormsViewer::reactToButton(WSP_ToolbarButton button)
+{
+  using Reaction = void (*)(WSP_FormsViewer&, const std::string& sectionPath);
+  static constexpr Reaction objectView = [](WSP_FormsViewer& viewer, const std::string&) {
+    viewer.deleteGraphUltLongStiff();
+    viewer.deleteControlPanel();
+    viewer.showSectionSummary("__PANELS_REF__");
+  };
+  // The run, views-menu and zoom buttons leave the frame as it is.
+  using B = WSP_ToolbarButton;
+  using Row = WSP_Reaction<B, Reaction>;
+  static const Row table[] = {
+      {B::GenerateReport, objectView},
+      {B::Panels, objectView},
+      {B::Nodes, objectView},
+      {B::Compartments, objectView},
+      {B::Strakes, objectView},
+      {B::LongStiffs, objectView},
+      {B::TransvStiffs, objectView},
+      {B::Epps, objectView},
+      {B::Pressures,
+       [](WSP_FormsViewer& viewer, const std::string&) {
+         viewer.deleteGraphUltLongStiff();
+         viewer.getControlPanel();
+         viewer.showSectionSummary("__PANELS_REF__");
+       }},
+      {B::GeomProperties,
+       [](WSP_FormsViewer& viewer, const std::string& section) { viewer.showSectionSummary(section + "/__Section_Geom_Results_REF__"); }},
+      {B::SectModuli,
+       [](WSP_FormsViewer& viewer, const std::string& section) { viewer.showSectionSummary(section + "/__Section_Moduli_Results_REF__"); }},
+  };
+  const Reaction* react = Row::find(table, button);
+  if (react == nullptr)
+    return;
+  const auto& sections = SM::SectionSet();
+  const std::string sectionPath =
+      sections.empty() || *sections.begin() == nullptr ? std::string("SM_Tech_Section/0") : ActMan_Uri::toPath(**sections.begin());
+  (*react)(*this, sectionPath);
+}
+
+void WSP_FormsViewer::reactToEntry(const WSP_MainWindowBase& window, const QAction& entry, const ActMan_Action& action)
+{
+  using Reaction = void (*)(WSP_FormsViewer&, const ActMan_Action&);
+  static constexpr Reaction restart = [](WSP_FormsViewer& viewer, const ActMan_Action&) { viewer.reset(); };
+  using Row = WSP_Reaction<const char*, Reaction>;
+  static const Row table[] = {
+      {"m_acFileClose", restart},
+      {"m_acFileExit", restart},
+      {"m_acFileNew", restart},
       // File Open resets on its follow-up without query, once the section
       // has loaded: a load that fails leaves the summary of the open project.
-      if (name == "m_acFileClose" || name == "m_acFileExit" || name == "m_acFileNew" ||
-          (name == "m_acFileOpen" && action.query().empty()))
-        reset();
-      else if (name == "m_acUltLongStiffGraphs") {
-        deleteControlPanel();
-        getGraphUltLongStiff();
-        showSectionSummary("__PANELS_REF__");
-      } else if (isColourViewEntry(*window, name)) {
-        deleteGraphUltLongStiff();
-        deleteControlPanel();
-      }
-    }
-  } catch (const Error&) {
+      {"m_acFileOpen",
+       [](WSP_FormsViewer& viewer, const ActMan_Action& open) {
+         if (open.query().empty())
+           viewer.reset();
+       }},
+      {"m_acUltLongStiffGraphs",
+       [](WSP_FormsViewer& viewer, const ActMan_Action&) {
+         viewer.deleteControlPanel();
+         viewer.getGraphUltLongStiff();
+         viewer.showSectionSummary("__PANELS_REF__");
+       }},
+  };
+  const QString name = entry.objectName();
+  if (const Reaction* react = Row::find(table, name))
+    (*react)(*this, action);
+  else if (isColourViewEntry(window, name)) {
+    deleteGraphUltLongStiff();
+    deleteControlPanel();
   }
 }
 

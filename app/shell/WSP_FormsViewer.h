@@ -10,6 +10,7 @@
 #include <QSplitter>
 
 #include <memory>
+#include <string>
 
 class ActMan_Action;
 class Graph_UltLongStiff;
@@ -17,6 +18,9 @@ class HtmlRes_ColorMap;
 class QTextBrowser;
 class QUrl;
 class WSP_ControlPanel;
+class QAction;
+class WSP_MainWindowBase;
+enum class WSP_ToolbarButton;
 
 class WSP_FormsViewer : public QSplitter
 {
@@ -45,6 +49,8 @@ public:
   bool hasGraphUltLongStiff() const { return myGraphUltLongStiff != nullptr; }
 
   void onSelectionUpdated();
+  // The toolbar's buttons and the main window's entries through one table
+  // each, a row per command the frame reacts to.
   void decodeAction(const ActMan_Action& action);
 
   QTextBrowser* browser() const { return myBrowser; }
@@ -55,6 +61,8 @@ public slots:
   void onFormsViewerLinkClicked(const QString& link);
 
 private:
+  void reactToButton(WSP_ToolbarButton button);
+  void reactToEntry(const WSP_MainWindowBase& window, const QAction& entry, const ActMan_Action& action);
   void showSectionSummary(const std::string& path);
 
   QTextBrowser* myBrowser;

@@ -8,7 +8,8 @@
 // action bus, addressed ui://WSP_MainWindow/QAction/<entry>, so that the
 // history and recorded scripts hold every command. The window, the toolbar
 // and the tabs receive every action the bus signals and decode those they
-// know (WSP_MainWindowDecoding.cpp); the project commands go to the project
+// know (WSP_MainWindowDecoding.cpp), each through menuEntry, the one
+// decoding of an action into the entry it names; the project commands go to the project
 // life cycle (WSP_ProjectLifeCycle). docs/kvb-rules.md describes the whole.
 //
 // User-interface thread only.
@@ -61,6 +62,12 @@ public:
   // m_dagCheck); null for another name.
   QAction* action(const QString& name) const;
   WSP_ActionGroup* group(const QString& name) const;
+  // The menu entry or group a "ui:" action of this window names, for every
+  // listener of the window's actions; null for an action of another sender.
+  // A path that names an object of the window that is no QAction throws the
+  // fatal "Unable to decode action from WSP_Toolbar: <path>"; one that names
+  // no object, the error of ActMan_Uri::qObject.
+  QAction* menuEntry(const ActMan_Action& action) const;
 
   // The Check and Results submenus.
   QMenu* checkMenu() const;

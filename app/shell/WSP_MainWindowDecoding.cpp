@@ -39,6 +39,17 @@ void bringToggleInLine(QAction* toggle, const ActMan_Action& action)
 }
 } // namespace
 
+QAction* WSP_MainWindowBase::menuEntry(const ActMan_Action& action) const
+{
+  if (action.authority() != ActMan_Uri::toAuthority(*this))
+    return nullptr;
+  const std::string path = action.path();
+  auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, this, 0));
+  if (entry == nullptr)
+    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
+  return entry;
+}
+
 void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
 {
   if (action.typeId() != ActMan_Action::FollowUp)
@@ -49,13 +60,9 @@ void WSP_MainWindowBase::onActionSignalled(const ActMan_Action& action)
     UpdateNavCtrlButtons();
     return;
   }
-  if (action.authority() != ActMan_Uri::toAuthority(*this))
-    return;
-
-  const std::string path = action.path();
-  auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, this, 0));
+  QAction* entry = menuEntry(action);
   if (entry == nullptr)
-    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
+    return;
 
   // A window toggle's action carries the state it was given: replayed, the
   // toggle takes that state before its window follows the toggle. An action

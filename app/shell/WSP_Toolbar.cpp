@@ -19,6 +19,7 @@
 #include "WSP_Images.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
+#include "WSP_Reaction.h"
 #include "__mlException.h"
 
 #include <QAction>
@@ -263,24 +264,48 @@ void WSP_Toolbar::onActionSignalled(const ActMan_Action& action)
 
 std::span<const WSP_ToolbarCommand> WSP_Toolbar::commands()
 {
+  using B = WSP_ToolbarButton;
   static const WSP_ToolbarCommand table[] = {
-      {RUNCALC_BTN, &WSP_Toolbar::runCalculation},
-      {VIEWRESULTS_BTN, &WSP_Toolbar::showViewMenu},
-      {GENERATEREPORT_BTN, &WSP_Toolbar::generateReport},
-      {PANELS_BTN, &WSP_Toolbar::showObjectView},
-      {NODES_BTN, &WSP_Toolbar::showObjectView},
-      {COMPARTMENTS_BTN, &WSP_Toolbar::showObjectView},
-      {GEOMPROPERTIES_BTN, &WSP_Toolbar::showResultView},
-      {SECTMODULI_BTN, &WSP_Toolbar::showResultView},
-      {STRAKES_BTN, &WSP_Toolbar::showObjectView},
-      {LONGSTIFFS_BTN, &WSP_Toolbar::showObjectView},
-      {TRANSVSTIFFS_BTN, &WSP_Toolbar::showObjectView},
-      {EPPS_BTN, &WSP_Toolbar::showObjectView},
-      {PRESSURES_BTN, &WSP_Toolbar::showObjectView},
-      {ZOOMIN_BTN, &WSP_Toolbar::zoom},
-      {NOZOOM_BTN, &WSP_Toolbar::noZoom},
+      {B::RunCalc, RUNCALC_BTN, &WSP_Toolbar::runCalculation},
+      {B::ViewResults, VIEWRESULTS_BTN, &WSP_Toolbar::showViewMenu},
+      {B::GenerateReport, GENERATEREPORT_BTN, &WSP_Toolbar::generateReport},
+      {B::Panels, PANELS_BTN, &WSP_Toolbar::showObjectView},
+      {B::Nodes, NODES_BTN, &WSP_Toolbar::showObjectView},
+      {B::Compartments, COMPARTMENTS_BTN, &WSP_Toolbar::showObjectView},
+      {B::GeomProperties, GEOMPROPERTIES_BTN, &WSP_Toolbar::showResultView},
+      {B::SectModuli, SECTMODULI_BTN, &WSP_Toolbar::showResultView},
+      {B::Strakes, STRAKES_BTN, &WSP_Toolbar::showObjectView},
+      {B::LongStiffs, LONGSTIFFS_BTN, &WSP_Toolbar::showObjectView},
+      {B::TransvStiffs, TRANSVSTIFFS_BTN, &WSP_Toolbar::showObjectView},
+      {B::Epps, EPPS_BTN, &WSP_Toolbar::showObjectView},
+      {B::Pressures, PRESSURES_BTN, &WSP_Toolbar::showObjectView},
+      {B::ZoomIn, ZOOMIN_BTN, &WSP_Toolbar::zoom},
+      {B::NoZoom, NOZOOM_BTN, &WSP_Toolbar::noZoom},
   };
   return table;
+}
+
+const WSP_ToolbarCommand& WSP_Toolbar::command(WSP_ToolbarButton button)
+{
+  for (const WSP_ToolbarCommand& row : commands())
+    if (row.id == button)
+      return row;
+  throw ML::__mlException<ML::__mlFatal>() << "Toolbar button without a row: " << static_cast<int>(button);
+}
+
+std::optional<WSP_ToolbarButton> WSP_Toolbar::decodeButton(const ActMan_Action& action) const
+{
+  if (action.authority() != ActMan_Uri::toAuthority(*this))
+    return std::nullopt;
+  const std::string path = action.path();
+  auto* pressed = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, this, 0));
+  if (pressed == nullptr)
+    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
+  const QString name = pressed->objectName();
+  for (const WSP_ToolbarCommand& row : commands())
+    if (name == row.button)
+      return row.id;
+  return std::nullopt;
 }
 
 void WSP_Toolbar::go_pressed()
@@ -304,7 +329,8 @@ void WSP_Toolbar::showViewMenu(const ActMan_Action&)
 
 void WSP_Toolbar::showObjectView(const ActMan_Action& action)
 {
-  selectViewButton(ActMan_Uri::qObjectName(action.path()).c_str());
+  if (const std::optional<WSP_ToolbarButton> shown = decodeButton(action))
+    selectViewButton(command(*shown).button);
 }
 
 void WSP_Toolbar::showResultView(const ActMan_Action&)
@@ -327,36 +353,32 @@ void WSP_Toolbar::noZoom(const ActMan_Action&)
 
 void WSP_Toolbar::decodeAction(const ActMan_Action& action)
 {
-  const std::string path = action.path();
-  if (action.authority() == ActMan_Uri::toAuthority(*this)) {
-    auto* pressed = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, this, 0));
-    if (pressed == nullptr)
-      throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
-    const QString name = pressed->objectName();
-    for (const WSP_ToolbarCommand& command : commands())
-      if (name == command.button) {
-        (this->*command.decode)(action);
-        break;
-      }
+  if (const std::optional<WSP_ToolbarButton> pressed = decodeButton(action)) {
+    (this->*command(*pressed).decode)(action);
     return;
   }
-  if (myMainWindow == nullptr || action.authority() != ActMan_Uri::toAuthority(*myMainWindow))
-    return;
-  QObject* target = ActMan_Uri::qObject(path, myMainWindow, 0);
-  auto* entry = qobject_cast<QAction*>(target);
+  QAction* entry = myMainWindow != nullptr ? myMainWindow->menuEntry(action) : nullptr;
   if (entry == nullptr)
-    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
-  const QString name = entry->objectName();
-  if (entry == myMainWindow->action("m_acFileNew") || entry == myMainWindow->action("m_acFileClose"))
-    disableAllButtons();
-  else if (entry == myMainWindow->action("m_acFileOpen")) {
-    if (action.query().empty())
-      onProjectOpened();
-  } else if (entry == myMainWindow->action("m_acReportGeneration")) {
-    // A replayed script holds the report action that followed the dialog.
-    if (!ActMan_Manager::self()->history.isReplaying())
-      generateReport_pressed();
-  }
+    return;
+  using Row = WSP_Reaction<const char*, void (*)(WSP_Toolbar&, const ActMan_Action&)>;
+  static const Row entries[] = {
+      {"m_acFileNew", [](WSP_Toolbar& toolbar, const ActMan_Action&) { toolbar.disableAllButtons(); }},
+      {"m_acFileClose", [](WSP_Toolbar& toolbar, const ActMan_Action&) { toolbar.disableAllButtons(); }},
+      // Only the follow-up without query says that a section has loaded.
+      {"m_acFileOpen",
+       [](WSP_Toolbar& toolbar, const ActMan_Action& open) {
+         if (open.query().empty())
+           toolbar.onProjectOpened();
+       }},
+      // A replayed script holds the report action that followed the dialog.
+      {"m_acReportGeneration",
+       [](WSP_Toolbar& toolbar, const ActMan_Action&) {
+         if (!ActMan_Manager::self()->history.isReplaying())
+           toolbar.generateReport_pressed();
+       }},
+  };
+  if (const auto* react = Row::find(entries, entry->objectName()))
+    (*react)(*this, action);
   else if (myMainWindow->isCheckOrResultAction(entry))
     releaseViewButtons();
 }

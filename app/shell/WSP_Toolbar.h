@@ -1,18 +1,27 @@
 #pragma once
 // The main toolbar: the run, views-menu and report buttons, the buttons that
 // choose the sketch view and the zoom buttons. A click does no work by
-// itself: it starts a "ui:" action, ui://WSP_Toolbar/QToolButton/<button>,
-// which the toolbar, the sketch tab and the data pages decode by the
-// button's object name; the toolbar's own decoding is one table, a row per
-// button (commands()). The run button first asks the main window's
-// calculation controller for the options, which travel in the action's
-// query, so that the history and scripts repeat a calculation with the same
-// options and no dialog; the decoded run goes to the same controller.
+// itself: it starts a "ui:" action, ui://WSP_Toolbar/QToolButton/<button>.
+// The toolbar decodes such an action in one place (decodeButton) into the
+// button it names (WSP_ToolbarButton); the toolbar, the sketch tab, the data
+// viewer and the summary frame each map the decoded button to what they do
+// through a table of their own, a row per button they react to. The
+// toolbar's table (commands()) is also the table of its buttons: each
+// button's object name and the operation its action reaches. A new button
+// is an enumerator, an object name and its place in the constructor; its
+// command is then a row there plus a row in each listener that reacts to
+// it.
+//
+// The run button first asks the main window's calculation controller for
+// the options, which travel in the action's query, so that the history and
+// scripts repeat a calculation with the same options and no dialog; the
+// decoded run goes to the same controller.
 //
 // The toolbar keeps its buttons in step with the project: the view and
 // command buttons are enabled while a section is loaded, the result buttons
 // after a successful calculation.
 #include <QToolBar>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,7 +29,9 @@ class ActMan_Action;
 class QToolButton;
 class WSP_MainWindowBase;
 
-// The object names of the toolbar's buttons, shared by every decoder.
+// The object names of the toolbar's buttons, the last segment of their
+// actions' path; the table of buttons (commands()) gives each its
+// WSP_ToolbarButton.
 namespace WSP_ToolbarButtons {
 inline constexpr const char* RUNCALC_BTN = "RUNCALC_BTN";
 inline constexpr const char* VIEWRESULTS_BTN = "VIEWRESULTS_BTN";
@@ -39,12 +50,34 @@ inline constexpr const char* ZOOMIN_BTN = "ZOOMIN_BTN";
 inline constexpr const char* NOZOOM_BTN = "NOZOOM_BTN";
 } // namespace WSP_ToolbarButtons
 
+// The toolbar's buttons, as every listener of their actions knows them.
+enum class WSP_ToolbarButton
+{
+  RunCalc,
+  ViewResults,
+  GenerateReport,
+  Panels,
+  Nodes,
+  Compartments,
+  GeomProperties,
+  SectModuli,
+  Strakes,
+  LongStiffs,
+  TransvStiffs,
+  Epps,
+  Pressures,
+  ZoomIn,
+  NoZoom,
+};
+
 class WSP_Toolbar;
 
-// One row of the toolbar's command table: the button whose "ui:" actions the
-// toolbar carries out, and the operation that carries them out.
+// One row of the toolbar's table of buttons: the button, its object name (the
+// last segment of its actions' path) and the operation that carries out its
+// "ui:" actions in the toolbar.
 struct WSP_ToolbarCommand
 {
+  WSP_ToolbarButton id;
   const char* button;
   void (WSP_Toolbar::*decode)(const ActMan_Action& action);
 };
@@ -69,9 +102,18 @@ public:
   void setZoomButton(bool on);
   void onProjectOpened();
 
-  // What each button's action does once decoded, one row per button; an
-  // action of a button without a row does nothing.
+  // The table of buttons, one row per button, in the toolbar's order; an
+  // action of a tool button without a row does nothing.
   static std::span<const WSP_ToolbarCommand> commands();
+  // The row of a button.
+  static const WSP_ToolbarCommand& command(WSP_ToolbarButton button);
+
+  // The button a "ui:" action of the toolbar names. Nothing for an action of
+  // another sender or of a tool button without a row. A path that names an
+  // object of the toolbar that is no tool button throws the fatal "Unable to
+  // decode action from WSP_Toolbar: <path>"; one that names no object, the
+  // error of ActMan_Uri::qObject.
+  std::optional<WSP_ToolbarButton> decodeButton(const ActMan_Action& action) const;
 
   // The operations of the command table. The run goes to the main window's
   // calculation controller.

@@ -14,9 +14,10 @@
 #include "SelMan_Manager.h"
 #include "TabSys_Container.h"
 #include "TabSys_Tab.h"
-#include "WSP_MainWindowBase.h"
 #include "WSP_HtmlEncoding.h"
+#include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
+#include "WSP_Reaction.h"
 #include "WSP_Toolbar.h"
 #include "WinPrompts.h"
 #include "__mlException.h"
@@ -28,7 +29,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
-#include <QToolButton>
 #include <QUrl>
 
 namespace {
@@ -175,44 +175,54 @@ void HtmlViewer_Widget::decodeAction(const ActMan_Action& action)
     WSP_Toolbar* toolbar = window ? window->getToolbar() : nullptr;
     if (window == nullptr || toolbar == nullptr)
       return;
-    const std::string path = action.path();
-    if (action.authority() == ActMan_Uri::toAuthority(*toolbar)) {
-      auto* button = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, toolbar, 0));
-      if (button == nullptr)
-        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
-      static const std::pair<const char*, const char*> lists[] = {
-          {"PANELS_BTN", "__PANELS_REF__"},    {"NODES_BTN", "__NODES_REF__"},   {"COMPARTMENTS_BTN", "__COMP_REF__"},
-          {"STRAKES_BTN", "__STRAKES_REF__"},  {"LONGSTIFFS_BTN", "__LONG_REF__"}, {"TRANSVSTIFFS_BTN", "__TRANSV_REF__"},
-          {"EPPS_BTN", "__EPPS_REF__"}};
-      const QString name = button->objectName();
-      for (const auto& [buttonName, list] : lists)
-        if (name == buttonName) {
-          showPath(list);
-          return;
-        }
-      const char* kind = name == "GEOMPROPERTIES_BTN" ? "__Section_Geom_Results_REF__"
-                         : name == "SECTMODULI_BTN"   ? "__Section_Moduli_Results_REF__"
-                                                      : nullptr;
-      if (kind != nullptr) {
-        // Without a section the path names none, and the page says so.
-        const auto& sections = SM::SectionSet();
-        std::string sectionPath =
-            sections.empty() || *sections.begin() == nullptr ? std::string("SM_Tech_Section/0") : ActMan_Uri::toPath(**sections.begin());
-        showPath(ActMan_Uri::appendPath(sectionPath, kind));
-      }
-      return;
-    }
-    if (action.authority() == ActMan_Uri::toAuthority(*window)) {
-      auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, window, 0));
-      if (entry == nullptr)
-        throw Fatal() << "Unable to decode action from WSP_Toolbar: " << path;
-      if (entry->objectName() == "m_acFileSaveAs")
-        saveHtml(action);
-      else if (entry->objectName() == "m_acFilePrint")
-        printDataTables();
+    if (const std::optional<WSP_ToolbarButton> pressed = toolbar->decodeButton(action))
+      showPageOf(*pressed);
+    else if (const QAction* entry = window->menuEntry(action)) {
+      using Row = WSP_Reaction<const char*, void (*)(HtmlViewer_Widget&, const ActMan_Action&)>;
+      static const Row table[] = {
+          {"m_acFileSaveAs", [](HtmlViewer_Widget& viewer, const ActMan_Action& save) { viewer.saveHtml(save); }},
+          {"m_acFilePrint", [](HtmlViewer_Widget& viewer, const ActMan_Action&) { viewer.printDataTables(); }},
+      };
+      if (const auto* react = Row::find(table, entry->objectName()))
+        (*react)(*this, action);
     }
   } catch (const Error&) {
   }
+}
+
+void HtmlViewer_Widget::showPageOf(WSP_ToolbarButton button)
+{
+  // The page a button shows: a list of objects, or a page of the section.
+  struct Page
+  {
+    const char* path;
+    bool ofSection;
+  };
+  using B = WSP_ToolbarButton;
+  using Row = WSP_Reaction<B, Page>;
+  static const Row table[] = {
+      {B::Panels, {"__PANELS_REF__", false}},
+      {B::Nodes, {"__NODES_REF__", false}},
+      {B::Compartments, {"__COMP_REF__", false}},
+      {B::Strakes, {"__STRAKES_REF__", false}},
+      {B::LongStiffs, {"__LONG_REF__", false}},
+      {B::TransvStiffs, {"__TRANSV_REF__", false}},
+      {B::Epps, {"__EPPS_REF__", false}},
+      {B::GeomProperties, {"__Section_Geom_Results_REF__", true}},
+      {B::SectModuli, {"__Section_Moduli_Results_REF__", true}},
+  };
+  const Page* page = Row::find(table, button);
+  if (page == nullptr)
+    return;
+  if (!page->ofSection) {
+    showPath(page->path);
+    return;
+  }
+  // Without a section the path names none, and the page says so.
+  const auto& sections = SM::SectionSet();
+  std::string sectionPath =
+      sections.empty() || *sections.begin() == nullptr ? std::string("SM_Tech_Section/0") : ActMan_Uri::toPath(**sections.begin());
+  showPath(ActMan_Uri::appendPath(sectionPath, page->path));
 }
 
 bool HtmlViewer_Widget::saveHtml(const ActMan_Action& action)

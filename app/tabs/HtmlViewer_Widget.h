@@ -13,6 +13,7 @@
 class ActMan_Action;
 class HtmlMan_Resource;
 class QUrl;
+enum class WSP_ToolbarButton;
 
 class HtmlViewer_Widget : public HtmlViewer_Browser
 {
@@ -36,6 +37,8 @@ public:
   bool saveHtml(const ActMan_Action& action);
   void printDataTables();
   void onSelectionUpdated();
+  // The toolbar's buttons and the main window's entries through one table
+  // each, a row per command the viewer reacts to.
   void decodeAction(const ActMan_Action& action);
   // Sets the pending page as the browser's text when the tab is in front.
   void refreshIfCurrent();
@@ -56,6 +59,7 @@ public slots:
 private:
   void onAnchorClicked(const QUrl& url);
   void showPath(const std::string& path);
+  void showPageOf(WSP_ToolbarButton button);
 
   QString myPendingPage;
   bool myModified = false;

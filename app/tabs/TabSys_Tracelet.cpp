@@ -19,13 +19,13 @@
 #include "WSP_FormsWindow.h"
 #include "WSP_MainWindowBase.h"
 #include "WSP_Program.h"
+#include "WSP_Reaction.h"
 #include "WSP_Toolbar.h"
 #include "__mlException.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QColor>
-#include <QToolButton>
 
 TabSys_Tracelet::TabSys_Tracelet(QWidget* parent, const QString& caption) : TabSys_Tab(parent, caption)
 {
@@ -98,36 +98,8 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
   WSP_MainWindowBase* window = WSP_Program::mainWindow();
   if (window == nullptr || mySketch == nullptr || window->getToolbar() == nullptr)
     return;
-  WSP_Toolbar* toolbar = window->getToolbar();
-  const std::string path = action.path();
-  using namespace WSP_ToolbarButtons;
-
-  if (action.authority() == ActMan_Uri::toAuthority(*toolbar)) {
-    auto* pressed = qobject_cast<QToolButton*>(ActMan_Uri::qObject(path, toolbar, 0));
-    if (pressed == nullptr)
-      throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_Toolbar: " << path;
-    const QString name = pressed->objectName();
-    const std::pair<const char*, int> views[] = {{NODES_BTN, KVB_View_Nodes},
-                                                 {PANELS_BTN, KVB_View_Panels},
-                                                 {STRAKES_BTN, KVB_View_Strakes},
-                                                 {COMPARTMENTS_BTN, KVB_View_Compartments},
-                                                 {LONGSTIFFS_BTN, KVB_View_LongStiffeners},
-                                                 {TRANSVSTIFFS_BTN, KVB_View_TransvStiffeners},
-                                                 {EPPS_BTN, KVB_View_Epps}};
-    for (const auto& [button, view] : views)
-      if (name == button)
-        selectView(view);
-    if (name == ZOOMIN_BTN)
-      mySketch->zoomIn(action);
-    else if (name == NOZOOM_BTN)
-      mySketch->noZoom(action);
-    else if (name == PRESSURES_BTN) {
-      selectView(KVB_View_Pressures);
-      // The control panel publishes its current choice, which comes back
-      // here and draws the arrows.
-      if (WSP_FormsWindow* forms = window->getFormsWindow())
-        forms->getFormsViewer()->getControlPanel()->onChildWidgetSignalEmitted();
-    }
+  if (const std::optional<WSP_ToolbarButton> pressed = window->getToolbar()->decodeButton(action)) {
+    reactToButton(*pressed, action);
     return;
   }
 
@@ -139,34 +111,76 @@ void TabSys_Tracelet::decodeAction(const ActMan_Action& action)
     return;
   }
 
-  if (action.authority() != ActMan_Uri::toAuthority(*window))
+  if (const QAction* entry = window->menuEntry(action))
+    reactToEntry(*entry, action);
+}
+
+void TabSys_Tracelet::reactToButton(WSP_ToolbarButton button, const ActMan_Action& action)
+{
+  // The view a button shows (none: -1), then what else it does.
+  struct Command
+  {
+    int view;
+    void (*then)(TabSys_Tracelet& tab, const ActMan_Action& action);
+  };
+  using B = WSP_ToolbarButton;
+  using Row = WSP_Reaction<B, Command>;
+  static const Row table[] = {
+      {B::Nodes, {KVB_View_Nodes, nullptr}},
+      {B::Panels, {KVB_View_Panels, nullptr}},
+      {B::Strakes, {KVB_View_Strakes, nullptr}},
+      {B::Compartments, {KVB_View_Compartments, nullptr}},
+      {B::LongStiffs, {KVB_View_LongStiffeners, nullptr}},
+      {B::TransvStiffs, {KVB_View_TransvStiffeners, nullptr}},
+      {B::Epps, {KVB_View_Epps, nullptr}},
+      {B::ZoomIn, {-1, [](TabSys_Tracelet& tab, const ActMan_Action& zoom) { tab.mySketch->zoomIn(zoom); }}},
+      {B::NoZoom, {-1, [](TabSys_Tracelet& tab, const ActMan_Action& noZoom) { tab.mySketch->noZoom(noZoom); }}},
+      // The control panel publishes its current choice, which comes back
+      // here and draws the arrows.
+      {B::Pressures,
+       {KVB_View_Pressures,
+        [](TabSys_Tracelet&, const ActMan_Action&) {
+          if (WSP_FormsWindow* forms = WSP_Program::mainWindow()->getFormsWindow())
+            forms->getFormsViewer()->getControlPanel()->onChildWidgetSignalEmitted();
+        }}},
+  };
+  const Command* command = Row::find(table, button);
+  if (command == nullptr)
     return;
-  auto* entry = qobject_cast<QAction*>(ActMan_Uri::qObject(path, window, 0));
-  if (entry == nullptr)
-    throw ML::__mlException<ML::__mlFatal>() << "Unable to decode action from WSP_MainWindow: " << path;
-  const QString name = entry->objectName();
-  if (entry == window->action("m_acFileOpen")) {
-    mySketch->fileOpen(action);
-  } else if (entry == window->action("m_acViewHalfModel")) {
-    mySketch->viewHalfSection(action);
-  } else if (entry == window->action("m_acFilePrint")) {
-    // Nothing shown (no section) prints nothing either.
-    TabSys_Container* tabs = window->getTabContainer();
-    if (tabs == nullptr || tabs->currentTab() != this || mySketch->currentView() == nullptr) {
-      ML_Tracklog::GetInstance()->AppendWarning("Sketcher 2D contents cannot be printed now", false);
-      ML_Tracklog::GetInstance()->AppendHint("Promote Sketcher 2D to foreground to enable printing", false);
-      return;
-    }
-    mySketch->printView(action);
-  } else if (name == "m_dagCompartmBoundaries") {
-    showColorMap(KVB_View_CompartmentBoundaries);
-  } else if (name == "m_acUltZones") {
-    showUltStrengthZones();
-  } else if (name == "m_acUltLongStiffGraphs") {
-    selectView(KVB_View_UltStrengthLongStiff);
-  } else if (const int view = KVB_ViewOfMenuEntry(name.toLatin1().constData()); view >= 0) {
+  if (command->view >= 0)
+    selectView(command->view);
+  if (command->then != nullptr)
+    command->then(*this, action);
+}
+
+void TabSys_Tracelet::reactToEntry(const QAction& entry, const ActMan_Action& action)
+{
+  using Row = WSP_Reaction<const char*, void (*)(TabSys_Tracelet&, const ActMan_Action&)>;
+  static const Row table[] = {
+      {"m_acFileOpen", [](TabSys_Tracelet& tab, const ActMan_Action& open) { tab.mySketch->fileOpen(open); }},
+      {"m_acViewHalfModel", [](TabSys_Tracelet& tab, const ActMan_Action& half) { tab.mySketch->viewHalfSection(half); }},
+      {"m_acFilePrint", [](TabSys_Tracelet& tab, const ActMan_Action& print) { tab.printSketch(print); }},
+      {"m_dagCompartmBoundaries", [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.showColorMap(KVB_View_CompartmentBoundaries); }},
+      {"m_acUltZones", [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.showUltStrengthZones(); }},
+      {"m_acUltLongStiffGraphs", [](TabSys_Tracelet& tab, const ActMan_Action&) { tab.selectView(KVB_View_UltStrengthLongStiff); }},
+  };
+  const QString name = entry.objectName();
+  if (const auto* react = Row::find(table, name))
+    (*react)(*this, action);
+  else if (const int view = KVB_ViewOfMenuEntry(name.toLatin1().constData()); view >= 0)
     showColorMap(view);
+}
+
+void TabSys_Tracelet::printSketch(const ActMan_Action& action)
+{
+  // Nothing shown (no section) prints nothing either.
+  TabSys_Container* tabs = WSP_Program::mainWindow()->getTabContainer();
+  if (tabs == nullptr || tabs->currentTab() != this || mySketch->currentView() == nullptr) {
+    ML_Tracklog::GetInstance()->AppendWarning("Sketcher 2D contents cannot be printed now", false);
+    ML_Tracklog::GetInstance()->AppendHint("Promote Sketcher 2D to foreground to enable printing", false);
+    return;
   }
+  mySketch->printView(action);
 }
 
 void TabSys_Tracelet::selectView(int viewId)

@@ -10,7 +10,9 @@
 #include "TabSys_Tab.h"
 
 class ActMan_Action;
+class QAction;
 class SK2D_Sketch;
+enum class WSP_ToolbarButton;
 
 class TabSys_Tracelet : public TabSys_Tab
 {
@@ -43,7 +45,13 @@ private:
   void init();
   void createViews();
   void deleteViews();
+  // The toolbar's buttons and the main window's entries through one table
+  // each, a row per command the sketch reacts to.
   void decodeAction(const ActMan_Action& action);
+  void reactToButton(WSP_ToolbarButton button, const ActMan_Action& action);
+  void reactToEntry(const QAction& entry, const ActMan_Action& action);
+  // Prints the view shown while the page is in front, else says why not.
+  void printSketch(const ActMan_Action& action);
   void selectView(int viewId);
   void showColorMap(int viewId);
   void onColorMapSelected(const ActMan_Action& action);
