@@ -30,11 +30,11 @@ void inform(const std::string& text)
   ML_Tracklog::GetInstance()->AppendInfo(text.c_str(), false);
 }
 
-QString toQt(const std::string& text)
+QString utf8ToQt(const std::string& text)
 {
   return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
-std::string fromQt(const QString& text)
+std::string qtToUtf8(const QString& text)
 {
   return text.toUtf8().toStdString();
 }
@@ -158,7 +158,7 @@ std::string uniqueText(const QDomDocument& document, const char* tag, const std:
   const QDomNode text = found.at(0).firstChild();
   if (!text.isText())
     fail(isNull, fileName, found.at(0).lineNumber());
-  return fromQt(text.toText().data());
+  return qtToUtf8(text.toText().data());
 }
 } // namespace
 
@@ -399,8 +399,8 @@ void ActMan_History::dumpXml_general(QDomDocument& document, QDomElement& elemen
 {
   QDomElement general = document.createElement("GeneralInfo");
   element.appendChild(general);
-  const std::pair<const char*, QString> fields[] = {{"AppName", toQt(appName)},
-                                                    {"AppVersion", toQt(appVersion)},
+  const std::pair<const char*, QString> fields[] = {{"AppName", utf8ToQt(appName)},
+                                                    {"AppVersion", utf8ToQt(appVersion)},
                                                     {"Date", QDate::currentDate().toString(Qt::TextDate)},
                                                     {"Time", QTime::currentTime().toString(Qt::TextDate)}};
   for (const auto& [tag, text] : fields) {
@@ -470,7 +470,7 @@ void ActMan_History::loadXml(const std::string& fileName, const std::string& app
   QString message;
   int line = 0, column = 0;
   if (!document.setContent(text, &message, &line, &column))
-    throw Error() << "Cannot complete reading history: " << fromQt(message) << " at line " << line << ", col " << column << " (file '"
+    throw Error() << "Cannot complete reading history: " << qtToUtf8(message) << " at line " << line << ", col " << column << " (file '"
                   << fileName << "')";
 
   inform("XML reading complete. Checking application name and version...");

@@ -42,7 +42,7 @@ SM_GeomYZ_Segment::Reach SM_GeomYZ_LineSegment::__pointAt(bool alongZ, double q,
   const double span = (alongZ ? P2().Z() : P2().Y()) - start;
   if (!(std::fabs(span) >= SM_GeomYZ::Confusion_Epsilon))
     return Reach::indeterminate;
-  // As pointAtS: the segment is at least SM_GeomYZ::Confusion_Epsilon long here.
+  // As pointAtS: the segment is at least Confusion_Epsilon long here.
   double s = (q - start) / span;
   if (!snapped(s))
     return Reach::outside;

@@ -71,7 +71,7 @@ TEST_F(ArcTest, QuarterCircleGeometry)
   P a(1, 0), b(0, 1);
   const Arc left(&a, &b, 1, true), right(&a, &b, 1, false);
   EXPECT_POINT(left.getCenterPoint(), 0, 0, 1e-12);
-  EXPECT_NEAR(std::fmod(left.getStartAngle(), 2 * SM_GeomYZ::Pi), 0, 1e-12); // 0 or, from a residue below 0, 2·SM_GeomYZ::Pi
+  EXPECT_NEAR(std::fmod(left.getStartAngle(), 2 * SM_GeomYZ::Pi), 0, 1e-12); // 0 or, from a residue below 0, 2·Pi
   EXPECT_NEAR(left.getLengthAngle(), M_PI / 2, 1e-12);
   EXPECT_POINT(left.pointAtS(0.5), r2, r2, 1e-12);
   EXPECT_NEAR(left.angleAtS(0), SM_GeomYZ::Pi / 2, 1e-12);

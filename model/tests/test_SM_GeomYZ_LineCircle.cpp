@@ -135,7 +135,7 @@ TEST_F(LineCircleTest, NormalsDistancesAndProjections)
 
   const Line through = base.normalBy(P(4, 0));
   EXPECT_POINT(through.P1(), 4, 0, 1e-12);
-  EXPECT_POINT(through.P2(), 4, 10, 1e-9); // turned with the model's SM_GeomYZ::Pi
+  EXPECT_POINT(through.P2(), 4, 10, 1e-9); // turned with the model's Pi
   EXPECT_EQ(SM::PointSet().size(), 6u);
 
   EXPECT_EQ(base.distanceBy(P(7, 0)), 0.0);

@@ -10,8 +10,6 @@
 #include <fstream>
 
 namespace {
-const char* const App = "KVB-RULES";
-const char* const Version = "1.8.0";
 
 class ScriptInputTest : public BusFixture
 {
@@ -21,8 +19,8 @@ protected:
   {
     std::ofstream(dir / name, std::ios::binary) << text;
   }
-  void load(const std::string& name = "script.xml") { bus()->loadExecHistory(file(name).c_str(), App, Version); }
-  void save(const std::string& name = "script.xml") { bus()->dumpHistory(file(name).c_str(), App, Version); }
+  void load(const std::string& name = "script.xml") { bus()->loadExecHistory(file(name).c_str(), ScriptApp, ScriptVersion); }
+  void save(const std::string& name = "script.xml") { bus()->dumpHistory(file(name).c_str(), ScriptApp, ScriptVersion); }
 
   // A script whose prolog (after the XML declaration) and actions are given;
   // the first action is on line 9 when the prolog is one line.

@@ -8,8 +8,6 @@
 #include <fstream>
 
 namespace {
-const char* const App = "KVB-RULES";
-const char* const Version = "1.8.0";
 
 class ScriptTest : public BusFixture
 {
@@ -25,9 +23,9 @@ protected:
     return "<?xml version=\"1.0\" standalone=\"yes\"?>\n<History>\n<GeneralInfo>\n" + general + "</GeneralInfo>\n<Actions>\n" + actions +
            "</Actions>\n</History>\n";
   }
-  static std::string general(const std::string& version = Version)
+  static std::string general(const std::string& version = ScriptVersion)
   {
-    return std::string("<AppName>") + App + "</AppName>\n<AppVersion>" + version + "</AppVersion>\n";
+    return std::string("<AppName>") + ScriptApp + "</AppName>\n<AppVersion>" + version + "</AppVersion>\n";
   }
   static std::string action(const std::string& scheme, const std::string& path, const std::string& fragmentElement = "<fragment/>")
   {
@@ -35,7 +33,7 @@ protected:
            "</path><query/>" + fragmentElement + "</action>\n";
   }
 
-  void load(const std::string& name = "script.xml") { bus()->loadExecHistory(file(name).c_str(), App, Version); }
+  void load(const std::string& name = "script.xml") { bus()->loadExecHistory(file(name).c_str(), ScriptApp, ScriptVersion); }
 
   // Starts a few commands as a user would, so that the manager records them.
   void recordSession()
@@ -59,7 +57,7 @@ TEST_F(ScriptTest, ASavedScriptReplaysTheRecordedCommandsInOrder)
   recordSession();
   const std::vector<std::string> recorded = uris(bus()->history.backStack());
   ASSERT_EQ(recorded.size(), 4u); // the FollowUp is not recorded
-  bus()->dumpHistory(file().c_str(), App, Version);
+  bus()->dumpHistory(file().c_str(), ScriptApp, ScriptVersion);
 
   bus()->clearHistory();
   signals_.clear();
@@ -87,7 +85,7 @@ TEST_F(ScriptTest, ASavedScriptReplaysTheRecordedCommandsInOrder)
 TEST_F(ScriptTest, TheFileHoldsTheGeneralInformationAndOneElementPerAction)
 {
   recordSession();
-  bus()->dumpHistory(file().c_str(), App, Version);
+  bus()->dumpHistory(file().c_str(), ScriptApp, ScriptVersion);
   const std::string bytes = ScratchDir::read(file());
   EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" standalone=\"yes\"?>\r\n", 0), 0u);
   EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1); // CR LF line ends
@@ -103,8 +101,8 @@ TEST_F(ScriptTest, TheFileHoldsTheGeneralInformationAndOneElementPerAction)
   for (QDomElement e = info.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
     fields << e.tagName();
   EXPECT_EQ(fields.join(","), "AppName,AppVersion,Date,Time");
-  EXPECT_EQ(info.firstChildElement("AppName").text(), App);
-  EXPECT_EQ(info.firstChildElement("AppVersion").text(), Version);
+  EXPECT_EQ(info.firstChildElement("AppName").text(), ScriptApp);
+  EXPECT_EQ(info.firstChildElement("AppVersion").text(), ScriptVersion);
   EXPECT_FALSE(info.firstChildElement("Date").text().isEmpty());
   EXPECT_EQ(info.nextSiblingElement().tagName(), "Actions");
   EXPECT_EQ(document.elementsByTagName("action").count(), 4);
@@ -226,7 +224,7 @@ TEST_F(ScriptTest, AScriptOfADeepHistoryIsSavedWithAWarningThatItIsIncomplete)
 {
   for (unsigned i = 0; i < ActMan_History::smy_uMaxDepth + 5; ++i)
     ActMan_Manager::start(ActMan_Uri::scheme_select, window, "SM_Tech_Panel/" + std::to_string(i), "", "");
-  bus()->dumpHistory(file().c_str(), App, Version);
+  bus()->dumpHistory(file().c_str(), ScriptApp, ScriptVersion);
 
   const ML_Message last = logged().back();
   EXPECT_EQ(last.type, ML_MSG_WARNING);
@@ -237,7 +235,7 @@ TEST_F(ScriptTest, AScriptOfADeepHistoryIsSavedWithAWarningThatItIsIncomplete)
   bus()->clearHistory();
   ActMan_Manager::start(ActMan_Uri::scheme_select, window, "SM_Tech_Panel/1", "", "");
   ML_Tracklog::GetInstance()->ClearHistory();
-  bus()->dumpHistory(file().c_str(), App, Version);
+  bus()->dumpHistory(file().c_str(), ScriptApp, ScriptVersion);
   EXPECT_TRUE(logged().empty());
 }
 
@@ -245,15 +243,15 @@ TEST_F(ScriptTest, AFailedSaveIsAFailureAndLeavesTheEarlierFile)
 {
   ActMan_Manager::start(ActMan_Uri::scheme_select, window, "SM_Tech_Panel/1", "", "");
   const std::string missingFolder = file("no-such-folder/script.xml");
-  EXPECT_EQ(errorText([&] { bus()->dumpHistory(missingFolder.c_str(), App, Version); }), "Cannot write file '" + missingFolder + "'");
+  EXPECT_EQ(errorText([&] { bus()->dumpHistory(missingFolder.c_str(), ScriptApp, ScriptVersion); }), "Cannot write file '" + missingFolder + "'");
 
   // A folder standing where the file should go is not replaced.
   std::filesystem::create_directory(dir / "taken.xml");
-  EXPECT_EQ(errorText([&] { bus()->dumpHistory(file("taken.xml").c_str(), App, Version); }),
+  EXPECT_EQ(errorText([&] { bus()->dumpHistory(file("taken.xml").c_str(), ScriptApp, ScriptVersion); }),
             "Cannot write file '" + file("taken.xml") + "'");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "taken.xml"));
 
   write("script.xml", "earlier");
-  bus()->dumpHistory(file().c_str(), App, Version);
+  bus()->dumpHistory(file().c_str(), ScriptApp, ScriptVersion);
   EXPECT_NE(ScratchDir::read(file()).find("SM_Tech_Panel/1"), std::string::npos);
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The program name and version a script of the tests is written for.
+inline constexpr const char* ScriptApp = "KVB-RULES";
+inline constexpr const char* ScriptVersion = "1.8.0";
+
 class BusFixture : public GestalFixture
 {
 protected:
