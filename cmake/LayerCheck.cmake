@@ -2,6 +2,8 @@
 # every COMPILES header compiles with the library's include path, every
 # REFUSES header exists in the SEEN_FROM include path and is not found by the
 # compiler with the library's.
+cmake_minimum_required(VERSION 3.25)
+
 foreach(_list INCLUDES SEEN_FROM COMPILES REFUSES)
   string(REPLACE "|" ";" ${_list} "${${_list}}")
 endforeach()

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qtbase5-dev libqt5svg5-dev libqwt-qt5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev
