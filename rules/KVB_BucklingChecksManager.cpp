@@ -37,10 +37,7 @@ using Lco = SM_Tech::extLoadingCond_e;
 
 constexpr double reducedPart = 0.7; // share of the other stress in a combination
 
-void warn(const std::string& text)
-{
-  (ML::__mlException<ML::__mlWarning>() << text).log();
-}
+using KVB_ManagerHelpers::logWarning;
 
 std::string idText(SM_Id id)
 {
@@ -145,7 +142,7 @@ void KVB_BucklingChecksManager::CalcBucklingChecks() const
   const auto report = [](const char* format, SM_Id id, const char* reason) {
     char text[1024];
     std::snprintf(text, sizeof text, format, static_cast<unsigned long>(id), reason);
-    warn(text);
+    logWarning(text);
   };
   for (SM_Tech_Panel* panel : section->getPanelList()) {
     for (SM_Tech_Epp* epp : panel->getEppList()) {
@@ -321,7 +318,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
       record.mysigma_R = -R_eH / S_lat;
     } catch (const TextException& e) {
       if (!lateralReported)
-        warn("Lateral Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
+        logWarning("Lateral Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
       lateralReported = true;
     }
     try {
@@ -331,7 +328,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
       record.mykappa_T = torsional.Kappa_T();
     } catch (const TextException& e) {
       if (!torsionalReported)
-        warn("Torsional Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
+        logWarning("Torsional Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
       torsionalReported = true;
     }
   });
@@ -397,7 +394,7 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
       record.mydeflCond = sagging ? 1 : 0;
     } catch (const TextException& e) {
       if (!reported)
-        warn("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() + " )");
+        logWarning("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() + " )");
       reported = true;
     }
   });

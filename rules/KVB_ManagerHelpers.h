@@ -3,12 +3,14 @@
 // and loading condition, in the two orders the managers fill their tables,
 // and over the two sides of an element, the table sizes, the mark of a
 // pressure not computed, and the warning a manager appends to the message log
-// without stopping.
+// without stopping, as a text or through the logger's warning exception.
 
 #include "ML_Tracklog.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech.h"
+#include "__mlException.h"
 
+#include <string>
 #include <utility>
 
 class SM_Tech_Compartment;
@@ -48,5 +50,11 @@ template <class F> void forEachSide(const std::pair<SM_Tech_Compartment*, SM_Tec
 inline void appendWarning(const char* text)
 {
   ML_Tracklog::GetInstance()->AppendWarning(text, false);
+}
+
+// The same warning, posted through the logger's warning exception.
+inline void logWarning(const std::string& text)
+{
+  (ML::__mlException<ML::__mlWarning>() << text).log();
 }
 } // namespace KVB_ManagerHelpers
