@@ -92,13 +92,13 @@ SM_Tech_SectionResults& sectionResults(const SM_Tech_Section* section)
 } // namespace
 
 namespace {
-constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+constexpr KVB_RuleInputs::DraughtChecks accelerationDraughtChecks{
     "Invalid draught in KVB_AccelerationsManager::_Init", "Scantling draught found == 0.0 in _Init",
     "Heavy Ballast draught found == 0.0 in _Init", "Normal Ballast draught found == 0.0 in _Init"};
 } // namespace
 
 KVB_AccelerationsManager::KVB_AccelerationsManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
-    : KVB_Manager(bsd_, section_, runInputs, draughtChecks)
+    : KVB_Manager(bsd_, section_, runInputs, accelerationDraughtChecks)
 {
   _Init();
 }

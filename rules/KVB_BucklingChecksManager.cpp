@@ -6,6 +6,7 @@
 #include "FO_ratioLateral_Buck_Transverse.h"
 #include "FO_ratioShear_Buck.h"
 #include "FO_ratioTorsional_Buck.h"
+#include "KVB_ManagerHelpers.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_ArcSegment.h"
 #include "SM_Tech_Compartment.h"
@@ -36,10 +37,7 @@ using Lco = SM_Tech::extLoadingCond_e;
 
 constexpr double reducedPart = 0.7; // share of the other stress in a combination
 
-void warn(const std::string& text)
-{
-  (ML::__mlException<ML::__mlWarning>() << text).log();
-}
+using KVB_ManagerHelpers::logWarning;
 
 std::string idText(SM_Id id)
 {
@@ -124,12 +122,7 @@ template <class T> void replaceIfGreater(double value, double& max, Lca& maxLca,
   }
 }
 
-template <class F> void forEachSlot(F f)
-{
-  for (int lca = 0; lca < SM_Tech::nbLoadCases; ++lca)
-    for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco)
-      f(lca, lco);
-}
+using KVB_ManagerHelpers::forEachLoadCaseAndCond;
 } // namespace
 
 KVB_BucklingChecksManager::KVB_BucklingChecksManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_CalcOptions& options,
@@ -149,7 +142,7 @@ void KVB_BucklingChecksManager::CalcBucklingChecks() const
   const auto report = [](const char* format, SM_Id id, const char* reason) {
     char text[1024];
     std::snprintf(text, sizeof text, format, static_cast<unsigned long>(id), reason);
-    warn(text);
+    logWarning(text);
   };
   for (SM_Tech_Panel* panel : section->getPanelList()) {
     for (SM_Tech_Epp* epp : panel->getEppList()) {
@@ -185,7 +178,7 @@ void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) c
   // computed keeps it out of the effective width of the attached plating.
   SM_Tech_LoadResults_BuckEpp cleared;
   cleared.mykappa_x = SM_GeomYZ::Inf;
-  forEachSlot([&](int lca, int lco) { results->EppBucklingResults(Lca(lca), Lco(lco)) = cleared; });
+  forEachLoadCaseAndCond([&](int lca, int lco) { results->EppBucklingResults(Lca(lca), Lco(lco)) = cleared; });
 
   const SM_Tech_Material* material = epp->worstMaterialBuck();
   checkMaterial(material, "_Calc_Epp_buckling_LCO_X_LCA");
@@ -242,7 +235,7 @@ void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) c
     return r;
   };
 
-  forEachSlot([&](int lca, int lco) {
+  forEachLoadCaseAndCond([&](int lca, int lco) {
     if (!selected(lca, lco))
       return;
     const EdgeStresses hogging = onlySagging(lca) ? EdgeStresses() : edgeStresses(results, Lca(lca), Lco(lco), false);
@@ -265,7 +258,7 @@ void KVB_BucklingChecksManager::_Calc_Epp_buckling_LCO_X_LCA(SM_Tech_Epp* epp) c
 void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_LongStiffener* stiffener) const
 {
   SM_Tech_LongStiffResults* results = stiffener->results();
-  forEachSlot([&](int lca, int lco) { results->LSBucklingResults(Lca(lca), Lco(lco)) = SM_Tech_LoadResults_BuckLS(); });
+  forEachLoadCaseAndCond([&](int lca, int lco) { results->LSBucklingResults(Lca(lca), Lco(lco)) = SM_Tech_LoadResults_BuckLS(); });
 
   const SM_Tech_Material* material = stiffener->material();
   checkMaterial(material, "_Calc_LongStiffener_buckling_LCO_X_LCA");
@@ -292,7 +285,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
   bool lateralReported = false;
   bool torsionalReported = false;
 
-  forEachSlot([&](int lca, int lco) {
+  forEachLoadCaseAndCond([&](int lca, int lco) {
     if (!selected(lca, lco))
       return;
     const SM_Tech_LoadResults_HG& hog = results->HGLoads_Hogging_buckling_vect(Lca(lca), Lco(lco));
@@ -325,7 +318,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
       record.mysigma_R = -R_eH / S_lat;
     } catch (const TextException& e) {
       if (!lateralReported)
-        warn("Lateral Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
+        logWarning("Lateral Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
       lateralReported = true;
     }
     try {
@@ -335,7 +328,7 @@ void KVB_BucklingChecksManager::_Calc_LongStiffener_buckling_LCO_X_LCA(SM_Tech_L
       record.mykappa_T = torsional.Kappa_T();
     } catch (const TextException& e) {
       if (!torsionalReported)
-        warn("Torsional Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
+        logWarning("Torsional Buckling check on Stiffener " + id + "  has problems (Reason: " + e.what() + " )");
       torsionalReported = true;
     }
   });
@@ -346,7 +339,7 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
   const std::vector<SM_Tech_TransvSpan*>& spans = stiffener->spanList();
   for (SM_Tech_TransvSpan* span : spans) {
     SM_Tech_TransvSpanResults* r = span->results();
-    forEachSlot([&](int lca, int lco) { r->TSBucklingResults(Lca(lca), Lco(lco)) = SM_Tech_LoadResults_BuckTS(); });
+    forEachLoadCaseAndCond([&](int lca, int lco) { r->TSBucklingResults(Lca(lca), Lco(lco)) = SM_Tech_LoadResults_BuckTS(); });
   }
   if (stiffener->isMultiSpan() || spans.empty())
     return;
@@ -366,7 +359,7 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
   const SM_Tech_Compartment* in = span->compartmentIn();
   bool reported = false;
 
-  forEachSlot([&](int lca, int lco) {
+  forEachLoadCaseAndCond([&](int lca, int lco) {
     if (!selected(lca, lco))
       return;
     SM_Tech_LoadResults_BuckTS& record = results->TSBucklingResults(Lca(lca), Lco(lco));
@@ -401,7 +394,7 @@ void KVB_BucklingChecksManager::_Calc_TransvStiffener_buckling_LCO_X_LCA(SM_Tech
       record.mydeflCond = sagging ? 1 : 0;
     } catch (const TextException& e) {
       if (!reported)
-        warn("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() + " )");
+        logWarning("Lateral Buckling check on Transverse Stiffener " + idText(stiffener->Id()) + "  has problems (Reason: " + e.what() + " )");
       reported = true;
     }
   });
@@ -417,7 +410,7 @@ void KVB_BucklingChecksManager::_Calc_Governing() const
       r->mylca_sigma_Net_buck = r->mylca_tau_Net_buck = r->mylca_comb_Net_buck = SM_Tech::lca_None;
       r->mylco_sigma_Net_buck = r->mylco_tau_Net_buck = r->mylco_comb_Net_buck = SM_Tech::lco_None;
       r->mypBuck_sigma_Net_buck = r->mypBuck_tau_Net_buck = r->mypBuck_comb_Net_buck = nullptr;
-      forEachSlot([&](int lca, int lco) {
+      forEachLoadCaseAndCond([&](int lca, int lco) {
         SM_Tech_LoadResults_BuckEpp* rec = &r->EppBucklingResults(Lca(lca), Lco(lco));
         replaceIfGreater(rec->myratio_sigma, r->myratio_sigma_Net_buck, r->mylca_sigma_Net_buck, r->mylco_sigma_Net_buck,
                          r->mypBuck_sigma_Net_buck, rec, lca, lco);
@@ -455,7 +448,7 @@ void KVB_BucklingChecksManager::_Calc_Governing() const
         r->mylca_bend_Net_buck = r->mylca_tors_Net_buck = SM_Tech::lca_None;
         r->mylco_bend_Net_buck = r->mylco_tors_Net_buck = SM_Tech::lco_None;
         r->mypBuck_bend_Net_buck = r->mypBuck_tors_Net_buck = nullptr;
-        forEachSlot([&](int lca, int lco) {
+        forEachLoadCaseAndCond([&](int lca, int lco) {
           SM_Tech_LoadResults_BuckLS* rec = &r->LSBucklingResults(Lca(lca), Lco(lco));
           replaceIfGreater(rec->myratio_bend, r->myratio_bend_Net_buck, r->mylca_bend_Net_buck, r->mylco_bend_Net_buck,
                            r->mypBuck_bend_Net_buck, rec, lca, lco);
@@ -474,7 +467,7 @@ void KVB_BucklingChecksManager::_Calc_Governing() const
         r->mypBuck_bend_Net_buck = nullptr;
         if (stiffener->isMultiSpan() || span != stiffener->spanList().front())
           continue;
-        forEachSlot([&](int lca, int lco) {
+        forEachLoadCaseAndCond([&](int lca, int lco) {
           SM_Tech_LoadResults_BuckTS* rec = &r->TSBucklingResults(Lca(lca), Lco(lco));
           replaceIfGreater(rec->myratio_bend, r->myratio_bend_Net_buck, r->mylca_bend_Net_buck, r->mylco_bend_Net_buck,
                            r->mypBuck_bend_Net_buck, rec, lca, lco);

@@ -38,12 +38,12 @@ const Switch localSwitches[] = {
     {"myb_CalcMinThickness", &KVB_CalcOptions::myb_CalcMinThickness},
 };
 
-struct Matrix
+struct NamedSelection
 {
   const char* name;
   KVB_CalcOptions::Selection KVB_CalcOptions::*member;
 };
-const Matrix matrices[] = {
+const NamedSelection matrices[] = {
     {"myb_Use_LCA_LCO_I_vct_vct", &KVB_CalcOptions::myb_Use_LCA_LCO_I_vct_vct},
     {"myb_Use_LCA_LCO_F_vct_vct", &KVB_CalcOptions::myb_Use_LCA_LCO_F_vct_vct},
 };
@@ -149,7 +149,7 @@ std::string KVB_CalcOptions::toString() const
   std::string text;
   text.reserve(665);
   appendSwitches(text, *this, hullGirderSwitches);
-  for (const Matrix& selection : matrices) {
+  for (const NamedSelection& selection : matrices) {
     text += selection.name;
     text += '=';
     const KVB_CalcOptions::Selection& cells = this->*selection.member;
@@ -169,7 +169,7 @@ KVB_CalcOptions KVB_CalcOptions::fromString(const std::string& text)
   readSwitches(reader, options, hullGirderSwitches, badField);
 
   bool last = true; // the last matrix value read; on while none was read
-  for (const Matrix& selection : matrices) {
+  for (const NamedSelection& selection : matrices) {
     reader.skipPast('=');
     KVB_CalcOptions::Selection& cells = options.*selection.member;
     for (unsigned lco = 0; lco < LoadingConditions; ++lco)

@@ -1,5 +1,6 @@
 #include "KVB_Corroder.h"
 
+#include "KVB_ManagerHelpers.h"
 #include "SM.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech.h"
@@ -26,7 +27,7 @@
 namespace
 {
 
-void warn(const char* text) { (ML::__mlException<ML::__mlWarning>() << text).log(); }
+using KVB_ManagerHelpers::logWarning;
 
 // Stainless steel and aluminium need no minimum addition.
 bool isCorrosionResistant(const SM_Tech_Material* material)
@@ -44,7 +45,7 @@ void guarded(const std::function<void()>& step)
   try {
     step();
   } catch (const TextException& e) {
-    warn(e.what());
+    logWarning(e.what());
   }
 }
 } // namespace
@@ -96,7 +97,7 @@ void KVB_Corroder::corrodeStrakes()
         try {
           std::tie(left, right) = epp->compartmentsLR();
         } catch (const TextException& e) {
-          warn(e.what());
+          logWarning(e.what());
         }
         if (left == nullptr || right == nullptr) {
           missing = true;
@@ -116,14 +117,14 @@ void KVB_Corroder::corrodeStrakes()
           const double Rb = right->getCorrosionOneSide(Pb, strake, angleB, material, leftBallast, *myBSD);
           t_C = std::max({t_C, withReserve(La + Ra), withReserve(Lb + Rb)});
         } catch (const TextException& e) {
-          warn(e.what());
+          logWarning(e.what());
         }
       }
       strake->results()->myt_C = t_C;
     }
   }
   if (missing)
-    warn("During corrosion some compartments have been found not defined: at least min. corrosion has been "
+    logWarning("During corrosion some compartments have been found not defined: at least min. corrosion has been "
          "assumed for relevant strake(s)");
 }
 
@@ -146,7 +147,7 @@ void KVB_Corroder::corrodeLongStiffeners()
                 comp->getCorrosionOneSide(stiffener->tie().point(), stiffener, stiffener->material(), *myBSD);
             c = c1 > 0.0 ? c1 : 0.0;
           } catch (const TextException& e) {
-            warn(e.what());
+            logWarning(e.what());
           }
         }
         stiffener->results()->myt_C = withReserve(2.0 * c);
@@ -154,7 +155,7 @@ void KVB_Corroder::corrodeLongStiffeners()
     }
   }
   if (missing)
-    warn("During corrosion some compartments have been found not defined: at least min. corrosion has been "
+    logWarning("During corrosion some compartments have been found not defined: at least min. corrosion has been "
          "assumed for relevant stiffener(s)");
 }
 
@@ -185,7 +186,7 @@ void KVB_Corroder::corrodeTransvStiffeners()
             const double cEnd = comp->getCorrosionOneSide(end, span, angleEnd, material, *myBSD);
             c = std::max({minimum, cStart, cEnd});
           } catch (const TextException& e) {
-            warn(e.what());
+            logWarning(e.what());
             c = minimum;
           }
         }
@@ -194,7 +195,7 @@ void KVB_Corroder::corrodeTransvStiffeners()
     }
   }
   if (missing)
-    warn("During corrosion some compartments have been found not defined: at least min. corrosion has been "
+    logWarning("During corrosion some compartments have been found not defined: at least min. corrosion has been "
          "assumed for relevant stiffener's span(s)");
 }
 

@@ -16,6 +16,7 @@
 #include "FO_p_P2.h"
 #include "FO_p_R.h"
 #include "FO_p_WF.h"
+#include "KVB_ManagerHelpers.h"
 #include "KVB_PressureManagerUtils.h"
 #include "ML_Tracklog.h"
 #include "SM_GeomYZ.h"
@@ -40,16 +41,16 @@ namespace
 {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
-using Matrix = KVB_DynamicPressuresManager::PressureMatrix;
-constexpr double NotComputed = -SM_GeomYZ::Inf;
-constexpr int nbLca = SM_Tech::nbLoadCases;
-constexpr int nbLco = SM_Tech::nbLoadingConds;
+using PressureMatrix = KVB_DynamicPressuresManager::PressureMatrix;
+using KVB_ManagerHelpers::NotComputed;
+using KVB_ManagerHelpers::nbLca;
+using KVB_ManagerHelpers::nbLco;
 constexpr SM_Tech::analysisType_e Fatigue = SM_Tech::Analysis_Fatigue;
 constexpr SM_Tech::analysisType_e Yielding = SM_Tech::Analysis_Yielding;
 
-Matrix emptyMatrix()
+PressureMatrix emptyMatrix()
 {
-  return Matrix(nbLco, std::vector<double>(nbLca, NotComputed));
+  return PressureMatrix(nbLco, std::vector<double>(nbLca, NotComputed));
 }
 
 const char* const InvalidLoadType = "Invalid Compartment LoadType in KVB_DynamicPressuresManager::_DynamicPressure_Switch_On_Compartments";
@@ -62,13 +63,7 @@ void checkLoadCase(int lca)
     throw TextException(InvalidLoadCase);
 }
 
-// The left compartment with true, then the right one with false.
-template <class F>
-void forEachSide(const std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>& lr, F f)
-{
-  f(lr.first, true);
-  f(lr.second, false);
-}
+using KVB_ManagerHelpers::forEachSide;
 
 // The wave pressure goes into the chosen side, whose principal source the
 // static step must have set to this compartment.
@@ -244,7 +239,7 @@ void KVB_DynamicPressuresManager::_Calc_DynamicPressure_LCO_X_LCA_One_Compartmen
     throw TextException(WrongOneCompartment);
   const bool bulk = compartment->myLoadType == 4 || compartment->myLoadType == 5;
   auto alphaAt = [&](double angle) { return bulk ? compartment->GetAngleForCalculationOfBulkHold(left, angle) : NotComputed; };
-  Matrix intact, flooding;
+  PressureMatrix intact, flooding;
 
   if (stiffener) {
     const SM_GeomYZ_Point& point = stiffener->tie().point();

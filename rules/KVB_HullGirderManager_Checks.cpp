@@ -3,6 +3,7 @@
 
 #include "KVB_HullGirderManager.h"
 
+#include "KVB_ManagerHelpers.h"
 #include "ML_Tracklog.h"
 #include "SM_BSD.h"
 #include "SM_Tech_Epp.h"
@@ -28,7 +29,7 @@ namespace
 {
 constexpr double DegreesPerRadian = 57.29577951308232;
 
-void warn(const char* text) { ML_Tracklog::GetInstance()->AppendWarning(text, false); }
+using KVB_ManagerHelpers::appendWarning;
 
 // Runs f; a failure with a text is only warned of.
 template <class F> void warnOnFailure(F f)
@@ -36,7 +37,7 @@ template <class F> void warnOnFailure(F f)
   try {
     f();
   } catch (const TextException& e) {
-    warn(e.what());
+    appendWarning(e.what());
   }
 }
 
@@ -180,7 +181,7 @@ double KVB_HullGirderManager::verticalShearForce(double Q_SW, double Q_WV_Pos, d
     return Q_SW + waveFactor * Q_WV_Pos;
   if (Q_SW < 0.0)
     return Q_SW + waveFactor * Q_WV_Neg;
-  warn("Vertical Still Water Shear Force found == 0.");
+  appendWarning("Vertical Still Water Shear Force found == 0.");
   return waveFactor * Q_WV_Pos;
 }
 
@@ -239,7 +240,7 @@ void KVB_HullGirderManager::checkShearStresses(sectioncorrosionType kind, double
   warnOnFailure([&] {
     withLargestRatio(assignShearStresses(kind, Q, missingEppText));
     if (!coarseSection->CheckShearForceDistribution(0.0, Q))
-      warn(unbalancedText);
+      appendWarning(unbalancedText);
   });
 }
 

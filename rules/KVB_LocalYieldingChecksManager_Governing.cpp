@@ -7,6 +7,7 @@
 #include "KVB_LocalYieldingChecksManager.h"
 
 #include "KVB_LocalYieldingRecords.h"
+#include "KVB_ManagerHelpers.h"
 #include "SM_Tech_Epp.h"
 #include "SM_Tech_EppResults.h"
 #include "SM_Tech_LongStiffResults.h"
@@ -30,12 +31,7 @@ using Cond = SM_Tech::pressureCond_e;
 namespace Records = KVB_LocalYieldingRecords;
 constexpr Cond conditions[] = {SM_Tech::Intact, SM_Tech::Flooding, SM_Tech::UniformC};
 
-template <class F> void forEachCase(F f)
-{
-  for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
-    for (int c = 0; c < SM_Tech::nbLoadingConds; ++c)
-      f(Lca(k), Lco(c));
-}
+using KVB_ManagerHelpers::forEachLoadCaseAndCond;
 
 // The stored governing value of an element and the case that gives it.
 struct Governing
@@ -66,7 +62,7 @@ template <class Results> void governStiffener(Results* r)
                       r->myPressureCond_w_Net_Local_yield};
   const Governing A_R{r->myA_Sh_R_Net_Local_yield, r->mypOneSideP_A_Sh_Net_Local_yield, r->mylca_A_Sh_Net_Local_yield,
                       r->mylco_A_Sh_Net_Local_yield, r->myPressureCond_A_Sh_Net_Local_yield};
-  forEachCase([&](Lca a, Lco o) {
+  forEachLoadCaseAndCond([&](Lca a, Lco o) {
     for (Cond c : conditions)
       w_R.offer(Records::w(r, a, o, c), &Records::pressure(r, a, o, c), a, o, c);
     for (Cond c : conditions)
@@ -83,7 +79,7 @@ void KVB_LocalYieldingChecksManager::governingEpps() const
         SM_Tech_EppResults* r = epp->results();
         const Governing g{r->t_R_Net_yielding_map(strake), r->pOneSideP_Net_Local_yield_map(strake), r->lca_Net_Local_yield_map(strake),
                           r->lco_Net_Local_yield_map(strake), r->PressureCond_Net_Local_yield_map(strake)};
-        forEachCase([&](Lca a, Lco o) {
+        forEachLoadCaseAndCond([&](Lca a, Lco o) {
           for (Cond c : conditions)
             g.offer(Records::t(r, strake, a, o, c), &Records::pressure(r, strake, a, o, c), a, o, c);
         });
@@ -101,7 +97,7 @@ void KVB_LocalYieldingChecksManager::governingStrakes() const
       for (SM_Tech_Epp* candidate : strake->eppList())
         if (sharesPlating(candidate, strake))
           onStrake.push_back(candidate);
-      forEachCase([&](Lca a, Lco o) {
+      forEachLoadCaseAndCond([&](Lca a, Lco o) {
         // The plate panel of the strake with the largest thickness of each
         // condition in this case.
         std::array<double, 3> t{0.0, 0.0, 0.0};

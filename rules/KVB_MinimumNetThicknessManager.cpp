@@ -1,5 +1,6 @@
 #include "KVB_MinimumNetThicknessManager.h"
 
+#include "KVB_ManagerHelpers.h"
 #include "ML_Tracklog.h"
 #include "SM_BSD.h"
 #include "SM_GeomYZ_Point.h"
@@ -20,10 +21,7 @@
 #include <cstdio>
 
 namespace {
-void warn(const char* text)
-{
-  ML_Tracklog::GetInstance()->AppendWarning(text, false);
-}
+using KVB_ManagerHelpers::appendWarning;
 
 double rootOf(double v, const char* text)
 {
@@ -39,13 +37,13 @@ double netLocal(const SM_Tech_Strake* strake)
 } // namespace
 
 namespace {
-constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+constexpr KVB_RuleInputs::DraughtChecks minimumThicknessDraughtChecks{
     "Draught found < 0.0 in KVB_MinimumNetThicknessManager", "Scantling draught found == 0.0 in _Init",
     "Heavy Ballast draught found == 0.0 in _Init", "Normal Ballast draught found == 0.0 in _Init"};
 } // namespace
 
 KVB_MinimumNetThicknessManager::KVB_MinimumNetThicknessManager(SM_BSD* bsd_, SM_Tech_Section* section_, const KVB_RuleInputs* runInputs)
-    : KVB_Manager(bsd_, section_, runInputs, draughtChecks)
+    : KVB_Manager(bsd_, section_, runInputs, minimumThicknessDraughtChecks)
 {
 }
 
@@ -122,7 +120,7 @@ void KVB_MinimumNetThicknessManager::_Calc_MinThickForLongStiffener(SM_Tech_Long
     char text[160];
     std::snprintf(text, sizeof text, "No strake found on either side of Longitudinal Stiffener %lu: minimum web thickness not computed",
                   static_cast<unsigned long>(stiffener->Id()));
-    warn(text);
+    appendWarning(text);
     result = NotComputed;
     return;
   }

@@ -6,6 +6,7 @@
 #include "FO_C_l.h"
 #include "FO_K_gh.h"
 #include "FO_LoadCombination.h"
+#include "KVB_ManagerHelpers.h"
 #include "KVB_NetHullGirderManager.h"
 #include "ML_Tracklog.h"
 #include "SM_Tech_Epp.h"
@@ -102,12 +103,7 @@ Combination fatigueStillWater(double M_SW)
   return c;
 }
 
-template <class F> void forEachSlot(F f)
-{
-  for (int lco = 0; lco < SM_Tech::nbLoadingConds; ++lco)
-    for (int lca = 0; lca < SM_Tech::nbLoadCases; ++lca)
-      f(Lca(lca), Lco(lco));
-}
+using KVB_ManagerHelpers::forEachCondAndLoadCase;
 
 // The points of a plate panel where the buckling check reads hull girder
 // stresses.
@@ -273,7 +269,7 @@ void KVB_NetHullGirderManager::Calc_Sigma_Local() const
     for (SM_Tech_Epp* epp : panel->getEppList())
       for (SM_Tech_Strake* strake : epp->strakeList()) {
         const TWS_Stress::PointBending at = _Bending_HG_At(epp, strake, nodes);
-        forEachSlot([&](Lca lca, Lco lco) {
+        forEachCondAndLoadCase([&](Lca lca, Lco lco) {
           epp->results()->HGLoads_Hogging_yielding_vect(strake, lca, lco).mysigma = factors.hogging(*this, lca, lco).at(at);
           epp->results()->HGLoads_Sagging_yielding_vect(strake, lca, lco).mysigma =
               factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design).at(at);
@@ -290,7 +286,7 @@ void KVB_NetHullGirderManager::Calc_Sigma_Local() const
       const double K_gh = FO_K_gh(stiffener->fatigueData().myDetailType)();
       r->K_gh() = K_gh;
       const TWS_Stress::PointBending at = property.Get_Bending_HG(node, true);
-      forEachSlot([&](Lca lca, Lco lco) {
+      forEachCondAndLoadCase([&](Lca lca, Lco lco) {
         const double hog = factors.hogging(*this, lca, lco).at(at);
         const double sag = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Design).at(at);
         const double sagBuckling = factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Buckling).at(at);
@@ -318,7 +314,7 @@ void KVB_NetHullGirderManager::Calc_Sigma_Buckling() const
       throw TextException("Pointer to Epp not initialized in Calc_Sigma_Bend");
     forEachEppPointOn(link, *epp, [&](EppPoint kind, double s) {
       const TWS_Stress::PointBending at = link.Get_Bending_HG_At(s, true);
-      forEachSlot([&](Lca lca, Lco lco) {
+      forEachCondAndLoadCase([&](Lca lca, Lco lco) {
         sigmaBucklingAt(at, *epp, kind, factors.hogging(*this, lca, lco),
                         factors.design(*this, lca, lco, Evaluation::Sagging, M_SW_S_Buckling), lca, lco);
       });
@@ -340,7 +336,7 @@ void KVB_NetHullGirderManager::Calc_Tau_Buckling() const
         throw TextException("Pointer to Epp not initialized in Calc_Tau_Buckling");
       forEachEppPointOn(link, *epp, [&](EppPoint kind, double s) {
         const TWS_Link::PointShear at = link.Get_Shear_At(s);
-        forEachSlot([&](Lca lca, Lco lco) {
+        forEachCondAndLoadCase([&](Lca lca, Lco lco) {
           const double f = C_QW(lca, T_LC[lco]);
           // The still-water force adds to the wave force of its own sign.
           const double Q_hog = f * Q_WV_Pos_Rule + (Q_SW_0 >= 0.0 ? Q_SW_0 : 0.0);
@@ -362,7 +358,7 @@ void KVB_NetHullGirderManager::Assign_Tau_To_LongStiff() const
         const SM_Tech_Epp* before = stiffener->eppBefore();
         const SM_Tech_Epp* after = stiffener->eppAfter();
         SM_Tech_LongStiffResults* r = stiffener->results();
-        forEachSlot([&](Lca lca, Lco lco) {
+        forEachCondAndLoadCase([&](Lca lca, Lco lco) {
           for (Evaluation e : {Evaluation::Hogging, Evaluation::Sagging}) {
             SM_Tech_LoadResults_HG& record =
                 e == Evaluation::Hogging ? r->HGLoads_Hogging_buckling_vect(lca, lco) : r->HGLoads_Sagging_buckling_vect(lca, lco);

@@ -1,5 +1,7 @@
 #include "KVB_PressureManagerUtils.h"
 
+#include "KVB_ManagerHelpers.h"
+
 #include "SM_Tech_OneSidePLengths.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_TransvStiffener.h"
@@ -23,13 +25,7 @@ bool loaded(double p) { return !(p == 0.0); }
 double part(const SM_Tech_OneSidePressures& p, bool isStatic) { return isStatic ? p.myPs : p.myPw; }
 double& part(SM_Tech_OneSidePLengths& l, bool isStatic) { return isStatic ? l.myL1s : l.myL1w; }
 
-template <class F>
-void forEachCase(F f)
-{
-  for (int lca = SM_Tech::lca_H1; lca <= SM_Tech::lca_P2_PortLee; ++lca)
-    for (int lco = SM_Tech::lco_FL_H; lco <= SM_Tech::lco_HB; ++lco)
-      f(Lca(lca), Lco(lco));
-}
+using KVB_ManagerHelpers::forEachLoadCaseAndCond;
 } // namespace
 
 void KVB_PressureManagerUtils::CheckUniquePtr(SM_Tech_Epp* epp, SM_Tech_LongStiffener* stiffener,
@@ -46,7 +42,7 @@ void KVB_PressureManagerUtils::Calc_and_Store_L1_I_F_BruteForce(SM_Tech_TransvSp
     return;
   const double l = span->length();
   SM_Tech_TransvSpanResults* res = span->results();
-  forEachCase([&](Lca lca, Lco lco) {
+  forEachLoadCaseAndCond([&](Lca lca, Lco lco) {
     int intactL = 0, floodL = 0, intactR = 0, floodR = 0;
     for (int k = 0; k < nbPoints; ++k) {
       const SM_Tech_LoadResults_P& intact = res->PressureLoadsIntact_yielding_vect(lca, lco, Point(k));
@@ -71,7 +67,7 @@ void KVB_PressureManagerUtils::Calc_and_Store_L1_UC_BruteForce(SM_Tech_TransvSpa
     return;
   const double l = span->length();
   SM_Tech_TransvSpanResults* res = span->results();
-  forEachCase([&](Lca lca, Lco lco) {
+  forEachLoadCaseAndCond([&](Lca lca, Lco lco) {
     int nStatic = 0, nWave = 0;
     for (int k = 0; k < nbPoints; ++k) {
       const SM_Tech_OneSidePressures& p = res->OneSidePressuresUniformC_yielding_vect(lca, lco, Point(k));

@@ -1,6 +1,7 @@
 #include "KVB_PressuresCombinationManager.h"
 
 #include "FO_d_0.h"
+#include "KVB_ManagerHelpers.h"
 #include "KVB_PressureManagerUtils.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -26,16 +27,10 @@
 namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
-constexpr int nbLca = SM_Tech::nbLoadCases;
-constexpr int nbLco = SM_Tech::nbLoadingConds;
+using KVB_ManagerHelpers::nbLca;
+using KVB_ManagerHelpers::nbLco;
+using KVB_ManagerHelpers::forEachCondAndLoadCase;
 const char* const ImpossibleError = "Alarm: Impossible Error";
-
-template <class F> void forEachSlot(F f)
-{
-  for (int c = 0; c < nbLco; ++c)
-    for (int k = 0; k < nbLca; ++k)
-      f(Lca(k), Lco(c));
-}
 
 // A bulk cargo side whose wave pull exceeds its static pressure presses not.
 void amendSide(SM_Tech_OneSidePressures& side, bool bulk)
@@ -131,7 +126,7 @@ void KVB_PressuresCombinationManager::_Amend_Negative_Total_Pressures_yield_fat_
   const auto [left, right] = epp ? epp->compartmentsLR() : stiffener ? stiffener->compartmentsLR() : span->epp()->compartmentsLR();
   const bool bulkLeft = isBulk(left);
   const bool bulkRight = isBulk(right);
-  forEachSlot([&](Lca lca, Lco lco) {
+  forEachCondAndLoadCase([&](Lca lca, Lco lco) {
     if (epp) {
       amend(epp->results()->PressureLoadsIntact_yielding_vect(strake, lca, lco), bulkLeft, bulkRight);
     } else if (stiffener) {
@@ -149,7 +144,7 @@ void KVB_PressuresCombinationManager::_Calc_Formal_Pressures_yielding_LCO_X_LCA_
 {
   const double l = span->length();
   const bool useLoadedLength = !span->isHorizontalBy20deg();
-  forEachSlot([&](Lca lca, Lco lco) {
+  forEachCondAndLoadCase([&](Lca lca, Lco lco) {
     KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), lca, lco, l, useLoadedLength,
                                                                                   SM_Tech::Intact);
     KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Right(span->results(), lca, lco, l, useLoadedLength,
@@ -203,7 +198,7 @@ void KVB_PressuresCombinationManager::_Calc_Pressures_yielding_LCO_X_LCA_Left_Ri
     ML_Tracklog::GetInstance()->AppendWarning(text, false);
     warned = true;
   };
-  forEachSlot([&](Lca lca, Lco lco) {
+  forEachCondAndLoadCase([&](Lca lca, Lco lco) {
     const SM_Tech_LoadResults_P* intact = nullptr;
     const SM_Tech_LoadResults_P* flood = nullptr;
     SM_Tech_OneSidePressures* intactResult = nullptr;

@@ -3,6 +3,7 @@
 #include "FO_p_BS.h"
 #include "FO_p_CS.h"
 #include "FO_p_SF.h"
+#include "KVB_ManagerHelpers.h"
 #include "KVB_PressureManagerUtils.h"
 #include "SM_GeomYZ.h"
 #include "SM_GeomYZ_Point.h"
@@ -24,20 +25,15 @@
 namespace {
 using Lca = SM_Tech::extLoadCase_e;
 using Lco = SM_Tech::extLoadingCond_e;
-constexpr double NotComputed = -SM_GeomYZ::Inf;
-constexpr int nbLca = SM_Tech::nbLoadCases;
-constexpr int nbLco = SM_Tech::nbLoadingConds;
+using KVB_ManagerHelpers::NotComputed;
+using KVB_ManagerHelpers::nbLca;
+using KVB_ManagerHelpers::nbLco;
 
-const char* const InvalidLoadType = "Invalid Compartment LoadType in KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments";
+const char* const InvalidStaticLoadType = "Invalid Compartment LoadType in KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments";
 const char* const InvalidLoadingCond =
     "Invalid Loading Condition Type in KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments";
 
-// The left compartment with true, then the right one with false.
-template <class F> void forEachSide(const std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>& lr, F f)
-{
-  f(lr.first, true);
-  f(lr.second, false);
-}
+using KVB_ManagerHelpers::forEachSide;
 
 // The static pressure of one side, with its compartment as principal source;
 // the wave part is the dynamic step's.
@@ -49,7 +45,7 @@ void storeSide(SM_Tech_LoadResults_P& record, bool left, SM_Tech_Compartment* co
 }
 
 // Every slot of the per-case vectors: loading condition, then load case.
-template <class F> void forEachSlot(F f)
+template <class F> void forEachSlotAndRow(F f)
 {
   for (int c = 0; c < nbLco; ++c)
     for (int k = 0; k < nbLca; ++k)
@@ -74,13 +70,13 @@ double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C
 } // namespace
 
 namespace {
-constexpr KVB_RuleInputs::DraughtChecks draughtChecks{
+constexpr KVB_RuleInputs::DraughtChecks staticPressureDraughtChecks{
     "Invalid draught in KVB_StaticPressuresManager::KVB_PressuresManager", "Scantling draught found == 0.0 in KVB_PressuresManager",
     "Heavy Ballast draught found == 0.0 in KVB_PressuresManager", "Normal Ballast draught found == 0.0 in KVB_PressuresManager"};
 } // namespace
 
 KVB_StaticPressuresManager::KVB_StaticPressuresManager(SM_BSD* bsd, SM_Tech_Section* section, const KVB_RuleInputs* runInputs)
-    : KVB_Manager(bsd, section, runInputs, draughtChecks)
+    : KVB_Manager(bsd, section, runInputs, staticPressureDraughtChecks)
 {
   _Init_Comp_Calc_Parameters();
 }
@@ -214,7 +210,7 @@ void KVB_StaticPressuresManager::_Reset_StaticPressure_yielding_LCO_X_LCA_One_Co
                                                                                           SM_Tech_TransvSpan* span, bool isLeft)
 {
   KVB_PressureManagerUtils::CheckUniquePtr(epp, stiffener, span);
-  forEachSlot([&](Lca lca, Lco lco, int) {
+  forEachSlotAndRow([&](Lca lca, Lco lco, int) {
     if (epp) {
       epp->results()->Reset_PressureLoadsIntact_yielding_vect(strake, lca, lco, isLeft, true);
       epp->results()->Reset_PressureLoadsFlooding_yielding_vect(strake, lca, lco, isLeft, true);
@@ -307,7 +303,7 @@ double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tec
     }
   }
   default:
-    throw TextException(InvalidLoadType);
+    throw TextException(InvalidStaticLoadType);
   }
 }
 
@@ -325,7 +321,7 @@ double KVB_StaticPressuresManager::_StaticPressure_Switch_On_Compartments(SM_Tec
   case 5:
     return lco == SM_Tech::lco_HB ? 0.0 : p_SF();
   default:
-    throw TextException(InvalidLoadType);
+    throw TextException(InvalidStaticLoadType);
   }
 }
 
@@ -344,7 +340,7 @@ void KVB_StaticPressuresManager::_StoreResults(SM_Tech_Epp* epp, SM_Tech_Strake*
                                                const double intact[4], const double flooding[4]) const
 {
   SM_Tech_EppResults* r = epp->results();
-  forEachSlot([&](Lca lca, Lco lco, int c) {
+  forEachSlotAndRow([&](Lca lca, Lco lco, int c) {
     storeSide(r->PressureLoadsIntact_yielding_vect(strake, lca, lco), isLeft, compartment, intact[c]);
     storeSide(r->PressureLoadsFlooding_yielding_vect(strake, lca, lco), isLeft, compartment, flooding[c]);
   });
@@ -354,7 +350,7 @@ void KVB_StaticPressuresManager::_StoreResults(SM_Tech_LongStiffener* stiffener,
                                                const double intact[4], const double flooding[4]) const
 {
   SM_Tech_LongStiffResults* r = stiffener->results();
-  forEachSlot([&](Lca lca, Lco lco, int c) {
+  forEachSlotAndRow([&](Lca lca, Lco lco, int c) {
     storeSide(r->PressureLoadsIntact_yielding_vect(lca, lco), isLeft, compartment, intact[c]);
     storeSide(r->PressureLoadsFlooding_yielding_vect(lca, lco), isLeft, compartment, flooding[c]);
   });
@@ -365,7 +361,7 @@ void KVB_StaticPressuresManager::_StoreResults(SM_Tech_TransvSpan* span, int k, 
 {
   SM_Tech_TransvSpanResults* r = span->results();
   const SM_Tech::calcPoint_e code = SM_Tech::calcPoint_e(k);
-  forEachSlot([&](Lca lca, Lco lco, int c) {
+  forEachSlotAndRow([&](Lca lca, Lco lco, int c) {
     storeSide(r->PressureLoadsIntact_yielding_vect(lca, lco, code), isLeft, compartment, intact[c]);
     storeSide(r->PressureLoadsFlooding_yielding_vect(lca, lco, code), isLeft, compartment, flooding[c]);
   });
@@ -380,7 +376,7 @@ void KVB_StaticPressuresManager::_Calc_StaticPressure_fatigue_LCO_X_LCA_Left_Rig
   const bool noLeft = emptyDoubleSide(left);
   const bool noRight = emptyDoubleSide(right);
   SM_Tech_LongStiffResults* r = stiffener->results();
-  forEachSlot([&](Lca lca, Lco lco, int) {
+  forEachSlotAndRow([&](Lca lca, Lco lco, int) {
     const SM_Tech_LoadResults_P& yield = r->PressureLoadsIntact_yielding_vect(lca, lco);
     SM_Tech_LoadResults_P& fat = r->PressureLoadsIntact_fatigue_vect(lca, lco);
     fat.myLeft.myPs = noLeft ? 0.0 : yield.myLeft.myPs;

@@ -106,6 +106,9 @@ inline bool isFatigue(std::int32_t analysisType)
   return analysisType == SM_Tech::Analysis_Fatigue;
 }
 
+// Radians in one degree, for the angles the inputs give in degrees.
+constexpr double degToRad = SM_GeomYZ::Pi / 180.0;
+
 // Angular acceleration (rad/s2) of a motion of the given amplitude (degrees)
 // over its period (s).
 inline double angularAccel(double amplitude, double period)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-constexpr double degToRad = SM_GeomYZ::Pi / 180.0;
+using FO_Common::degToRad;
 constexpr double alphaMax = 1.579522973054868; // 90.5 deg
 
 // Share of the cargo head acting normal to a wall at angle alpha; none on a

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr double degToRad = SM_GeomYZ::Pi / 180.0;
+using FO_Common::degToRad;
 // Beyond these wall angles the cargo does not press on the wall.
 constexpr double alphaMaxFull = 1.579522973054868;    // 90.5 deg
 constexpr double alphaMaxPartial = 1.5882496193148399; // 91 deg

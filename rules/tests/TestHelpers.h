@@ -3,13 +3,36 @@
 
 #include "ML_Tracklog.h"
 #include "Matrix.h"
+#include "SM_Tech.h"
 #include "TextException.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
+
+// The steel of the fixtures: Young's modulus and yield stress, N/mm2.
+namespace TestSteel
+{
+inline constexpr double E = 206000.0;
+inline constexpr double R = 235.0;
+} // namespace TestSteel
+
+// Weight of a cubic metre of sea water, kN/m3.
+inline const double rhoG = SM_Tech::my_rho_H2O * SM_Tech::my_g;
+
+// The published wave coefficient for 90 <= L <= 300.
+inline double iacsC(double L) { return 10.75 - std::pow((300.0 - L) / 100.0, 1.5); }
+
+// A call that must be refused, with the text it must throw.
+struct Rejection
+{
+  std::function<void()> run;
+  const char* text;
+};
 
 // Runs f and returns the text it throws, or "" when it throws nothing.
 template <class F> std::string thrownText(F f)

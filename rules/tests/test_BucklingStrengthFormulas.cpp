@@ -9,6 +9,7 @@
 #include "FO_ratioLateral_Buck_Transverse.h"
 #include "FO_ratioShear_Buck.h"
 #include "FO_ratioTorsional_Buck.h"
+#include "SM_GeomYZ.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
 
@@ -21,8 +22,8 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265359;
-constexpr double E = 206000, ReH = 235;
+using TestSteel::E;
+constexpr double ReH = 235;
 constexpr int Flat = 1, Bulb = 2, NoStiffener = 6;
 
 TEST(BucklingStrengthFormulas, governingStressRatioAndMeanShear)
@@ -203,9 +204,9 @@ TEST(BucklingStrengthFormulas, torsionalBuckling)
   // Flat bar 300 x 12 on a 12 mm plate, span 2400, spacing 800.
   const double a = 2400, b = 800, IP = 10800, IT = 16.85, Iw = 1296, t = 12, hw = 300, tw = 12, S = 1.1;
   const FO_ratioTorsional_Buck bar(E, a, b, IP, IT, Iw, t, hw, tw, ReH, S);
-  const double d = 0.75 * std::pow(Pi, 4) * 1e6 * Iw * (b / (t * t * t) + 4 * hw / (3 * tw * tw * tw));
+  const double d = 0.75 * std::pow(SM_GeomYZ::Pi, 4) * 1e6 * Iw * (b / (t * t * t) + 4 * hw / (3 * tw * tw * tw));
   const double eps = 1 + std::sqrt(std::pow(a, 4) / d);
-  const double sET = (E / IP) * (eps * Pi * Pi * Iw * 100 / (a * a) + 0.385 * IT);
+  const double sET = (E / IP) * (eps * SM_GeomYZ::Pi * SM_GeomYZ::Pi * Iw * 100 / (a * a) + 0.385 * IT);
   EXPECT_NEAR(bar.Sigma_KiT(), sET, 1e-9 * sET);
   const double lT = std::sqrt(ReH / sET);
   ASSERT_GT(lT, 0.2);
@@ -233,13 +234,13 @@ TEST(BucklingStrengthFormulas, lateralBucklingOfLongitudinal)
   EXPECT_DOUBLE_EQ(st.w_0(), w0);
   const double w = w0 + p * Lb * std::pow(La, 4) / (3.84e9 * E * Ix);
   EXPECT_NEAR(st.w(p), w, 1e-12);
-  const double FKi = (Pi * Pi / (La * La)) * E * std::max(Ix, Lb * Lt * Lt * Lt / 12e4) * 1e4;
+  const double FKi = (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (La * La)) * E * std::max(Ix, Lb * Lt * Lt * Lt / 12e4) * 1e4;
   EXPECT_NEAR(st.F_Ki(), FKi, 1e-9 * FKi);
-  const double pz = (Lta / Lb) * (sa * std::pow(Pi * Lb / La, 2) * (1 + Ax / (Lta * Lb)) + std::sqrt(2.0) * tau1);
+  const double pz = (Lta / Lb) * (sa * std::pow(SM_GeomYZ::Pi * Lb / La, 2) * (1 + Ax / (Lta * Lb)) + std::sqrt(2.0) * tau1);
   EXPECT_NEAR(st.p_z(sa, tau), pz, 1e-12);
   const double cxa = std::pow(La / (2 * Lb) + 2 * Lb / La, 2); // a >= 2b
   const double cpx = 1 / (0.91 * (12e4 * Ix / (Lt * Lt * Lt * Lb) - 1) / cxa + 1);
-  const double cf = FKi * (Pi * Pi / (La * La)) * (1 + cpx);
+  const double cf = FKi * (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (La * La)) * (1 + cpx);
   EXPECT_NEAR(st.c_f(), cf, 1e-9 * cf);
   const double M0 = FKi * pz * w / (cf - pz), M1 = p * Lb * La * La / 24000;
   EXPECT_NEAR(st.M_0(sa, tau, p), M0, 1e-9 * M0);
@@ -248,7 +249,7 @@ TEST(BucklingStrengthFormulas, lateralBucklingOfLongitudinal)
   EXPECT_NEAR(st.sigma_b(sa, tau, p, true), (M0 + M1) / (Wf * 1000), 1e-9);
   EXPECT_NEAR(st.sigma_b(sa, tau, p, false), (M0 + M1) / (Wp * 1000), 1e-9);
   EXPECT_NEAR(st.sigma_b(sa, tau, 0, false), st.M_0(sa, tau, 0) / (Wf * 1000), 1e-9);
-  const double Ireq = (pz * La * La / (Pi * Pi * 1e4)) * (w0 * Lhw / (LReH / LS - sa) + La * La / (Pi * Pi * E));
+  const double Ireq = (pz * La * La / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * 1e4)) * (w0 * Lhw / (LReH / LS - sa) + La * La / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * E));
   EXPECT_NEAR(st.I_req(sa, tau), Ireq, 1e-9 * Ireq);
   // A short panel (a < 2b) takes the other shear coefficients and c_xa.
   const FO_ratioLateral_Buck_Longitudinal shortSpan(E, 1200, Lb, Wf, Wp, Lt, Lta, Lhw, LReH, LS, Ax, Ix);
@@ -276,10 +277,10 @@ TEST(BucklingStrengthFormulas, lateralBucklingOfTransverse)
   const double w0 = 3.2, w = w0 + 5 * p * a * std::pow(b, 4) / (4 * 3.84e9 * E * Iy);
   EXPECT_DOUBLE_EQ(st.w_0(), w0);
   EXPECT_NEAR(st.w(p), w, 1e-12);
-  const double FKi = (Pi * Pi / (b * b)) * E * std::max(Iy, a * Lt * Lt * Lt / 12e4) * 1e4;
+  const double FKi = (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (b * b)) * E * std::max(Iy, a * Lt * Lt * Lt / 12e4) * 1e4;
   const double cya = std::pow(b / (2 * a) + 2 * a / b, 2); // nb >= 2a
   const double cpy = 1 / (0.91 * (12e4 * Iy / (Lt * Lt * Lt * a) - 1) / cya + 1);
-  const double cf = 2 * FKi * (Pi * Pi / (b * b)) * (1 + cpy);
+  const double cf = 2 * FKi * (SM_GeomYZ::Pi * SM_GeomYZ::Pi / (b * b)) * (1 + cpy);
   EXPECT_NEAR(st.c_f(), cf, 1e-9 * cf);
   const double M0 = FKi * pz * w / (cf - pz), M1 = p * a * b * b / 16000;
   EXPECT_NEAR(st.M_0(s1, s2, tau, p), M0, 1e-9 * M0);
@@ -287,7 +288,7 @@ TEST(BucklingStrengthFormulas, lateralBucklingOfTransverse)
   EXPECT_NEAR(st.sigma_b(s1, s2, tau, p, true), sb, 1e-9);
   // With pressure judged by the bending stress, without it by I_req / I_y.
   EXPECT_NEAR(st(s1, s2, tau, p, true), sb / (LReH / S), 1e-12);
-  const double Ireq = (pz * b * b / (Pi * Pi * 1e4)) * (w0 * Lhw / (LReH / S) + b * b / (Pi * Pi * E));
+  const double Ireq = (pz * b * b / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * 1e4)) * (w0 * Lhw / (LReH / S) + b * b / (SM_GeomYZ::Pi * SM_GeomYZ::Pi * E));
   EXPECT_NEAR(st.I_req(s1, s2, tau), Ireq, 1e-9 * Ireq);
   EXPECT_NEAR(st(s1, s2, tau, 0, false), Ireq / Iy, 1e-12);
   // Two half waves over a short span: nb = 1600, a/(nb) = 0.5 takes 0.37, 1.96/n^2.
@@ -296,12 +297,6 @@ TEST(BucklingStrengthFormulas, lateralBucklingOfTransverse)
   EXPECT_NEAR(two.M_1(p), p * a * 4 * 800 * 800 / 16000, 1e-9);
   EXPECT_EQ(thrownText([&] { st.M_0(1e7, 1e7, tau, p); }), "(c_f-p_z) found <= 0. in M_0 calculation of FO_ratioLateral_Buck_Transverse");
 }
-
-struct Rejection
-{
-  std::function<void()> run;
-  const char* text;
-};
 
 TEST(BucklingStrengthFormulas, everyRejectionText)
 {

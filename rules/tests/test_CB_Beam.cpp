@@ -23,7 +23,8 @@ constexpr Lco lco0 = SM_Tech::lco_FL_H;
 constexpr auto Intact = SM_Tech::Intact;
 
 // Frame-like span: E 206000 N/mm2, J 1e8 mm4, A_s 3000 mm2.
-constexpr double E = 206000.0, J = 1e8, A_s = 3000.0;
+using TestSteel::E;
+constexpr double J = 1e8, A_s = 3000.0;
 constexpr double q = 50.0; // N/mm
 
 struct SpanData

@@ -19,12 +19,6 @@
 #include <cmath>
 #include <functional>
 
-namespace
-{
-// The published wave coefficient for 90 <= L <= 300.
-double iacsC(double L) { return 10.75 - std::pow((300.0 - L) / 100.0, 1.5); }
-} // namespace
-
 TEST(HullGirderLoadFormulas, WaveCoefficientFollowsThePublishedRule)
 {
   for (double L : {90.0, 150.0, 217.0, 299.9})

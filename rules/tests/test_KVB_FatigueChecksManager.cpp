@@ -31,7 +31,7 @@ using Lco = SM_Tech::extLoadingCond_e;
 using LcaFat = SM_Tech::extLoadCaseFat_e;
 
 // Opens the protected steps to the tests.
-class OpenManager : public KVB_FatigueChecksManager
+class OpenFatigueManager : public KVB_FatigueChecksManager
 {
 public:
   using KVB_FatigueChecksManager::KVB_FatigueChecksManager;
@@ -226,7 +226,7 @@ TEST_F(FatigueChecks, GoverningRangesMeanStressesAndDamageOfChosenStresses)
   setStresses(s, range, mean);
   {
     TrapScope traps;
-    OpenManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
+    OpenFatigueManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
   }
   SM_Tech_LongStiffResults* r = s->results();
   EXPECT_DOUBLE_EQ(r->K_gl(), 1.3);
@@ -266,7 +266,7 @@ TEST_F(FatigueChecks, EqualPeaksMakeTheLaterLoadingConditionGovern)
   // = 135, and condition 0 follows it: 0 + 135 - 100 = 35. Had condition 0
   // governed, its mean would be 315 - 0.6 * 400 = 75.
   setStresses(s, {400, 50, 300, 50}, {0, 0, 100, 0});
-  OpenManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
+  OpenFatigueManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
   EXPECT_DOUBLE_EQ(s->results()->f_mean_j_vect(SM_Tech::lco_FL_H), f_mean_j()(35.0, 400.0));
   EXPECT_DOUBLE_EQ(s->results()->f_mean_j_vect(SM_Tech::lco_NB), f_mean_j()(135.0, 300.0));
   EXPECT_NE(f_mean_j()(35.0, 400.0), f_mean_j()(75.0, 400.0));
@@ -296,7 +296,7 @@ TEST_F(FatigueChecks, LocalStressesOfBothSidesPressures)
   });
   {
     TrapScope traps;
-    OpenManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
+    OpenFatigueManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
   }
   const FO_Sigma_Fatigue S(r->K_gl(), r->K_S(), s->spacing(false, true), s->reducedSpan(), 0.3, s->modulusFat() / 1000.0);
   EXPECT_GT(S(1.0), 0.0);
@@ -336,7 +336,7 @@ TEST_F(FatigueChecks, EachSideTakesTheWetSurfaceFactorOfItsOwnWaterline)
   });
   {
     TrapScope traps;
-    OpenManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
+    OpenFatigueManager(&bsd, section())._Calc_LongStiffener_Fatigue_LCO_X_LCA(s);
   }
   const double z = s->tie().point().Z();
   const FO_Sigma_Fatigue S(r->K_gl(), r->K_S(), s->spacing(false, true), s->reducedSpan(), 0.0, s->modulusFat() / 1000.0);
@@ -360,7 +360,7 @@ TEST_F(FatigueChecks, EachSideTakesTheWetSurfaceFactorOfItsOwnWaterline)
 
 TEST_F(FatigueChecks, WetSurfaceFactorOfEachKindOfCompartment)
 {
-  const OpenManager manager(&bsd, section());
+  const OpenFatigueManager manager(&bsd, section());
   const double z = 10.0, W_WL = 30.0;
   const FO_C_Nx C_N(z);
   EXPECT_DOUBLE_EQ(manager._Compute_C_Nx(nullptr, C_N, W_WL, SM_Tech::lco_NB), 1.0);

@@ -9,11 +9,6 @@
 
 #include <cmath>
 
-namespace
-{
-double iacsC(double L) { return 10.75 - std::pow((300.0 - L) / 100.0, 1.5); }
-} // namespace
-
 class HullGirderLoadsManager : public PreparedBulkCarrier
 {
 protected:

@@ -26,7 +26,7 @@ using Lco = SM_Tech::extLoadingCond_e;
 using enum SM_Tech::extLoadCase_e;
 using enum SM_Tech::extLoadingCond_e;
 
-constexpr double D = 20.0; // moulded depth of the fixture, m
+constexpr double mouldedDepth = 20.0; // moulded depth of the fixture, m
 
 // Between the bilge and the sheer strake.
 bool isSideShell(const SM_GeomYZ_Point& p)
@@ -129,7 +129,7 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBendingStressesOfEverySlot)
     // H2 hogging: still water and wave hogging; H1 sagging: both sagging.
     const double hog = yieldHog(epp, strake, lca_H2, lco_FL_H);
     const double sag = yieldSag(epp, strake, lca_H1, lco_FL_H);
-    if (z > D - 0.01) {
+    if (z > mouldedDepth - 0.01) {
       ++deck;
       EXPECT_GT(hog, 50.0) << "deck " << epp->Id();
       EXPECT_LT(sag, -50.0) << "deck " << epp->Id();
@@ -220,7 +220,7 @@ TEST_F(NetHullGirderLocalStresses, LongitudinalsCarryYieldingBucklingAndFatigueS
     });
     const double hog = r->HGLoads_Hogging_yielding_vect(lca_H2, lco_FL_H).mysigma;
     const double z = s->tie().point().Z();
-    if (z > D - 0.01) {
+    if (z > mouldedDepth - 0.01) {
       ++deck;
       EXPECT_GT(hog, 50.0) << s->Id();
       EXPECT_LT(r->HGLoads_Sagging_yielding_vect(lca_H1, lco_FL_H).mysigma, -50.0) << s->Id();
@@ -269,7 +269,7 @@ TEST_F(NetHullGirderLocalStresses, BucklingFallsBackOnARuleSaggingMoment)
   const double M_WV_S = std::fabs(m.M_WV_S_Design);
   int checked = 0;
   forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
-    if (s->tie().point().Z() < D - 0.01)
+    if (s->tie().point().Z() < mouldedDepth - 0.01)
       return;
     const double yield = s->results()->HGLoads_Sagging_yielding_vect(lca_H1, lco_FL_H).mysigma;
     const double buckling = s->results()->HGLoads_Sagging_buckling_vect(lca_H1, lco_FL_H).mysigma;
@@ -310,7 +310,7 @@ TEST_F(NetHullGirderLocalStresses, PlatePanelsCarryBucklingStressesAtTheirPoints
         EXPECT_NE(hg->mysigma, 0.0) << epp->Id();
       const double midHog = r->HGLoads_Hogging_buckling_midp_vect(lca_H2, lco_FL_H).mysigma;
       const double midSag = r->HGLoads_Sagging_buckling_midp_vect(lca_H1, lco_FL_H).mysigma;
-      if (z > D - 0.01) {
+      if (z > mouldedDepth - 0.01) {
         EXPECT_GT(midHog, 50.0) << epp->Id();
         EXPECT_LT(midSag, -50.0) << epp->Id();
       } else if (z < 0.01) {

@@ -37,7 +37,6 @@ public:
   using KVB_StaticPressuresManager::KVB_StaticPressuresManager;
 };
 
-const double rhoG = SM_Tech::my_rho_H2O * SM_Tech::my_g;
 } // namespace
 
 class StaticPressures : public PreparedBulkCarrier

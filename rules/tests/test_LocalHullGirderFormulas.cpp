@@ -12,7 +12,7 @@
 using namespace FO_LoadCombination;
 
 namespace {
-constexpr double T_S = 14.2;
+constexpr double scantlingDraught = 14.2;
 
 struct FactorCase
 {
@@ -24,9 +24,9 @@ struct FactorCase
 
 TEST(LocalHullGirderFormulas, FactorsOfEveryLoadCase)
 {
-  const FO_C_QW C_QW(T_S);
-  const FO_C_WV C_WV(T_S);
-  const FO_C_WH C_WH(T_S);
+  const FO_C_QW C_QW(scantlingDraught);
+  const FO_C_WV C_WV(scantlingDraught);
+  const FO_C_WH C_WH(scantlingDraught);
   using enum SM_Tech::extLoadCase_e;
   const FactorCase cases[] = {
       // Head seas: H1 hogging evaluation has neither still water nor wave.
@@ -46,7 +46,7 @@ TEST(LocalHullGirderFormulas, FactorsOfEveryLoadCase)
       {lca_P2_PortLee, 0.5, -0.1, 0.1, 0.1, 0.0, 1.0, -1.0},
   };
   for (const FactorCase& c : cases) {
-    const double T_LC = c.ratio * T_S;
+    const double T_LC = c.ratio * scantlingDraught;
     EXPECT_NEAR(C_QW(c.lca, T_LC), c.C_QW, 1e-12) << c.lca;
     EXPECT_NEAR(C_WV(c.lca, T_LC, Evaluation::Hogging), c.C_WV_hog, 1e-12) << c.lca;
     EXPECT_NEAR(C_WV(c.lca, T_LC, Evaluation::Sagging), c.C_WV_sag, 1e-12) << c.lca;
@@ -68,9 +68,9 @@ TEST(LocalHullGirderFormulas, FactorsRefuseDraughtsWithTheirTexts)
   }
   // A negative loading-condition draught is refused whatever the load case.
   for (auto lca : {SM_Tech::lca_H1, SM_Tech::lca_R1_PortWea, SM_Tech::lca_P2_PortLee}) {
-    EXPECT_EQ(thrownText([&] { FO_C_QW{T_S}(lca, -0.1); }), "Alarm: T_LC is found < 0.0 in C_QW calculation");
-    EXPECT_EQ(thrownText([&] { FO_C_WV{T_S}(lca, -0.1, Evaluation::Sagging); }), "Alarm: T_LC is found < 0.0 in C_WV calculation");
-    EXPECT_EQ(thrownText([&] { FO_C_WH{T_S}(lca, -0.1); }), "Alarm: T_LC is found < 0.0 in C_WH calculation");
+    EXPECT_EQ(thrownText([&] { FO_C_QW{scantlingDraught}(lca, -0.1); }), "Alarm: T_LC is found < 0.0 in C_QW calculation");
+    EXPECT_EQ(thrownText([&] { FO_C_WV{scantlingDraught}(lca, -0.1, Evaluation::Sagging); }), "Alarm: T_LC is found < 0.0 in C_WV calculation");
+    EXPECT_EQ(thrownText([&] { FO_C_WH{scantlingDraught}(lca, -0.1); }), "Alarm: T_LC is found < 0.0 in C_WH calculation");
   }
 }
 

@@ -25,7 +25,7 @@
 
 namespace
 {
-const double Pi = 3.14159265358979323846;
+const double exactPi = 3.14159265358979323846;
 const double RY32 = 235.0 / 0.78; // AH32
 } // namespace
 
@@ -80,17 +80,17 @@ TEST(LocalYieldingFormulas, ConstructorsRefuseTheirFirstInvalidInputInOrder)
        "Error: R_Y is found <= 0.0 in FO_w_SideFrame_Intact_yielding calculation"},
       {"A intact l", [] { FO_A_Sh_Intact_yielding(0.8, -3, 0, 0); }, "Error: l is found < 0.0 in FO_A_Sh_Intact_yielding calculation"},
       {"A intact phi", [] { FO_A_Sh_Intact_yielding(0.8, 3, 0, 0); }, "Error: sin(phi) is found == 0.0 in FO_A_Sh_Intact_yielding calculation"},
-      {"A intact R_Y", [] { FO_A_Sh_Intact_yielding(0.8, 3, 0, Pi / 2); }, "Error: R_Y is found <= 0.0 in FO_A_Sh_Intact_yielding calculation"},
+      {"A intact R_Y", [] { FO_A_Sh_Intact_yielding(0.8, 3, 0, exactPi / 2); }, "Error: R_Y is found <= 0.0 in FO_A_Sh_Intact_yielding calculation"},
       {"A flooding phi", [] { FO_A_Sh_Flooding_yielding(0.8, 3, 235, 0, false); },
        "Error: sin(phi) is found == 0.0 in FO_A_Sh_Flooding_yielding calculation"},
       {"A flooding s", [] { FO_A_Sh_Flooding_yielding(-0.8, 3, 235, 0, false); }, "Error: s is found < 0.0 in FO_A_Sh_Flooding_yielding calculation"},
-      {"A side frame l_B", [] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, -0.9, -20, 235, Pi / 2, true, 0); },
+      {"A side frame l_B", [] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, -0.9, -20, 235, exactPi / 2, true, 0); },
        "Error: l_B is found < 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation"},
       {"A side frame D", [] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, 0.9, -20, 235, 0, true, 0); },
        "Error: D is found < 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation"},
       {"A side frame phi", [] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, 0.9, 20, 0, 0, true, 0); },
        "Error: sin(phi) is found == 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation"},
-      {"A side frame R_Y", [] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, 0.9, 20, 0, Pi / 2, true, 0); },
+      {"A side frame R_Y", [] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, 0.9, 20, 0, exactPi / 2, true, 0); },
        "Error: R_Y is found <= 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation"},
   };
   for (const Case& c : cases)
@@ -126,18 +126,18 @@ TEST(LocalYieldingFormulas, ARoundingHairBelowZeroPressureRequiresNothing)
   EXPECT_EQ(FO_t_Intact_yielding(1, 1, 0.8, 235)(p_s, p_w, 0.9), 0.0);
   EXPECT_EQ(FO_t_Flooding_yielding(1, 1, 0.8, 235, false)(p_s + p_w, 0.9), 0.0);
   EXPECT_EQ(FO_w_Flooding_yielding(0.8, 3, 235, false)(p_s + p_w, 0.9), 0.0);
-  EXPECT_EQ(FO_A_Sh_Flooding_yielding(0.8, 3, 235, Pi / 2, false)(p_s + p_w), 0.0);
+  EXPECT_EQ(FO_A_Sh_Flooding_yielding(0.8, 3, 235, exactPi / 2, false)(p_s + p_w), 0.0);
   // A pressure pulling away from a stiffener gives no negative requirement.
   for (double p_w2 : {p_w, -80.0}) {
     EXPECT_EQ(FO_w_Intact_yielding(0.8, 3, 235, false)(p_s, p_w2, 0.9), 0.0) << p_w2;
     EXPECT_EQ(FO_w_SideFrame_Intact_yielding(0.8, 3, 20, 235, true, 0)(p_s, p_w2), 0.0) << p_w2;
-    EXPECT_EQ(FO_A_Sh_Intact_yielding(0.8, 3, 235, Pi / 2)(p_s, p_w2), 0.0) << p_w2;
-    EXPECT_EQ(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, 0.9, 20, 235, Pi / 2, true, 0)(p_s, p_w2), 0.0) << p_w2;
+    EXPECT_EQ(FO_A_Sh_Intact_yielding(0.8, 3, 235, exactPi / 2)(p_s, p_w2), 0.0) << p_w2;
+    EXPECT_EQ(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3, 0.9, 20, 235, exactPi / 2, true, 0)(p_s, p_w2), 0.0) << p_w2;
   }
   // A clearly negative flooding pressure is still refused.
   EXPECT_EQ(thrownText([] { FO_w_Flooding_yielding(0.8, 3, 235, false)(-1e-3, 0.9); }),
             "Error: p_F is found < 0.0 in FO_w_Flooding_yielding calculation");
-  EXPECT_EQ(thrownText([] { FO_A_Sh_Flooding_yielding(0.8, 3, 235, Pi / 2, false)(-1e-3); }),
+  EXPECT_EQ(thrownText([] { FO_A_Sh_Flooding_yielding(0.8, 3, 235, exactPi / 2, false)(-1e-3); }),
             "Error: p_F is found < 0.0 in FO_A_Sh_Flooding_yielding calculation");
 }
 
@@ -172,28 +172,28 @@ TEST(LocalYieldingFormulas, SideFrameModulusTakesAtLeastAQuarterOfTheDepth)
 TEST(LocalYieldingFormulas, ShearAreaAgainstWorkedValuesAndWebAngle)
 {
   TrapScope traps;
-  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, Pi / 2)(100.0, 50.0), 1034.808227, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, exactPi / 2)(100.0, 50.0), 1034.808227, 1e-6);
   // 60 degrees: sin 60; 80 degrees is above 75 and counts as square.
-  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, Pi / 3)(100.0, 50.0), 1194.893617, 1e-6);
-  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, 80 * Pi / 180)(100.0, 50.0), 1034.808227, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, exactPi / 3)(100.0, 50.0), 1194.893617, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, 80 * exactPi / 180)(100.0, 50.0), 1034.808227, 1e-6);
   // An angle past 90 degrees counts by its sine's magnitude.
-  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, 2 * Pi / 3)(100.0, 50.0), 1194.893617, 1e-6);
-  EXPECT_NEAR(FO_A_Sh_Flooding_yielding(0.8, 3.0, RY32, Pi / 2, false)(120.0), 719.866593, 1e-6);
-  EXPECT_NEAR(FO_A_Sh_Flooding_yielding(0.8, 3.0, RY32, Pi / 2, true)(120.0), 719.866593 * 1.15 / 0.95, 1e-6);
-  EXPECT_EQ(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, Pi / 2)(0.0, 0.0), 0.0);
+  EXPECT_NEAR(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, 2 * exactPi / 3)(100.0, 50.0), 1194.893617, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_Flooding_yielding(0.8, 3.0, RY32, exactPi / 2, false)(120.0), 719.866593, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_Flooding_yielding(0.8, 3.0, RY32, exactPi / 2, true)(120.0), 719.866593 * 1.15 / 0.95, 1e-6);
+  EXPECT_EQ(FO_A_Sh_Intact_yielding(0.8, 3.0, RY32, exactPi / 2)(0.0, 0.0), 0.0);
 }
 
 TEST(LocalYieldingFormulas, SideFrameShearAreaWithItsLowerBracket)
 {
   TrapScope traps;
   // l' = D / 4 = 5 m, l_B = 0.9 m; the upper end of a BC-A frame takes 1.1.
-  EXPECT_NEAR(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 0.9, 20.0, RY32, Pi / 2, true, 0)(100.0, 50.0), 1335.592485, 1e-6);
-  EXPECT_NEAR(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 0.9, 20.0, RY32, Pi / 2, false, 0)(100.0, 50.0), 1335.592485 / 1.1, 1e-6);
-  EXPECT_NEAR(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 0.9, 20.0, RY32, Pi / 2, true, 1)(100.0, 50.0), 1335.592485 / 1.1, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 0.9, 20.0, RY32, exactPi / 2, true, 0)(100.0, 50.0), 1335.592485, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 0.9, 20.0, RY32, exactPi / 2, false, 0)(100.0, 50.0), 1335.592485 / 1.1, 1e-6);
+  EXPECT_NEAR(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 0.9, 20.0, RY32, exactPi / 2, true, 1)(100.0, 50.0), 1335.592485 / 1.1, 1e-6);
   // l' = 2 l_B gives nothing; shorter is refused, the text as it stands.
-  EXPECT_EQ(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 2.5, 20.0, RY32, Pi / 2, true, 0)(100.0, 50.0), 0.0);
-  EXPECT_EQ(thrownText([] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 2.6, 20.0, RY32, Pi / 2, true, 0)(100.0, 50.0); }),
+  EXPECT_EQ(FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 2.5, 20.0, RY32, exactPi / 2, true, 0)(100.0, 50.0), 0.0);
+  EXPECT_EQ(thrownText([] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 3.0, 2.6, 20.0, RY32, exactPi / 2, true, 0)(100.0, 50.0); }),
             "Error: Both l and l_B have incopatible values in FO_A_Sh_SideFrame_Intact_yielding calculation");
-  EXPECT_EQ(thrownText([] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 0.0, 0.0, 0.0, RY32, Pi / 2, true, 0)(100.0, 50.0); }),
+  EXPECT_EQ(thrownText([] { FO_A_Sh_SideFrame_Intact_yielding(0.8, 0.0, 0.0, 0.0, RY32, exactPi / 2, true, 0)(100.0, 50.0); }),
             "Error: Both l and D are found <= 0.0 in FO_A_Sh_SideFrame_Intact_yielding calculation");
 }

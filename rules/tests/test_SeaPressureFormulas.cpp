@@ -16,6 +16,7 @@
 #include "FO_p_P1.h"
 #include "FO_p_P2.h"
 #include "FO_p_R.h"
+#include "SM_GeomYZ.h"
 #include "SM_Tech.h"
 #include "TestHelpers.h"
 #include "TrapScope.h"
@@ -30,8 +31,6 @@ namespace
 {
 constexpr int Yield = SM_Tech::Analysis_Yielding;
 constexpr int Fatigue = SM_Tech::Analysis_Fatigue;
-const double rhoG = SM_Tech::my_rho_H2O * SM_Tech::my_g;
-constexpr double Pi = 3.14159265359;
 
 // The ship of the tests: L = 200, B = 32, C_B = 0.8, T_S = 12, C = 9.75, at
 // midship, full-load waterline with B_i = 32 and lambda = 240.
@@ -92,7 +91,7 @@ TEST(SeaPressureFormulas, waveLengths)
   EXPECT_DOUBLE_EQ(FO_lambda_F(T_S, L)(0), 120.0);
   EXPECT_DOUBLE_EQ(FO_lambda_P(T_S, L)(T_S), 120.0);
   EXPECT_DOUBLE_EQ(FO_lambda_P(T_S, L)(6), 80.0);
-  EXPECT_NEAR(FO_lambda_R()(10), 9.81 / (2 * Pi) * 100, 1e-9);
+  EXPECT_NEAR(FO_lambda_R()(10), 9.81 / (2 * SM_GeomYZ::Pi) * 100, 1e-9);
   EXPECT_EQ(thrownText([] { FO_lambda_F(T_S, L)(-1); }), "T_LC is found <= 0.0 in lambda_F calculation");
   EXPECT_EQ(thrownText([] { FO_lambda_P(T_S, L)(-1); }), "T_LC is found <= 0.0 in lambda_P calculation");
   EXPECT_EQ(thrownText([] { FO_lambda_R()(0); }), "T_R is found <= 0.0 in lambda_R calculation");
@@ -150,7 +149,7 @@ TEST(SeaPressureFormulas, followingSea)
 // g_R of the roll formula, by hand.
 double gR(double f_nl, double y, double theta, double lambda)
 {
-  return f_nl * (10 * y * std::sin(theta * Pi / 180) + 0.88 * Cw * std::sqrt((lambda + L - 125) / L) * (std::fabs(2 * y) / B + 1));
+  return f_nl * (10 * y * std::sin(theta * SM_GeomYZ::Pi / 180) + 0.88 * Cw * std::sqrt((lambda + L - 125) / L) * (std::fabs(2 * y) / B + 1));
 }
 
 TEST(SeaPressureFormulas, rollWeatherLeeAndOppositeCase)
@@ -235,12 +234,6 @@ TEST(SeaPressureFormulas, exposedDeck)
   EXPECT_EQ(thrownText([&] { deck(1, B_i, lamH, lamF, lamR, lamP, theta, T_LC, 12); }), "Alarm: Invalid Load Case found in p_D calculation");
   EXPECT_EQ(thrownText([&] { deck(1, B_i, lamH, lamF, lamR, lamP, theta, T_LC, -1); }), "Alarm: Invalid Load Case found in p_D calculation");
 }
-
-struct Rejection
-{
-  std::function<void()> run;
-  const char* text;
-};
 
 TEST(SeaPressureFormulas, everyRejectionText)
 {

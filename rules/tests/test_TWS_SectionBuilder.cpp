@@ -20,7 +20,7 @@
 using namespace KVB_Rules;
 
 namespace {
-constexpr double B = 32.26, D = 20.0;
+constexpr double shipBreadth = 32.26, shipDepth = 20.0;
 
 class TwsBuilder : public TwsTest
 {
@@ -248,23 +248,23 @@ TEST_F(TwsBuilder, GrossMidshipPropertiesArePlausible)
   EXPECT_GT(A, 2.5);
   EXPECT_LT(A, 3.6);
   EXPECT_NEAR(y_g, 0.0, 1e-9);
-  EXPECT_GT(z_g, 0.35 * D);
-  EXPECT_LT(z_g, 0.5 * D);
+  EXPECT_GT(z_g, 0.35 * shipDepth);
+  EXPECT_LT(z_g, 0.5 * shipDepth);
   EXPECT_GT(I_y, 150.0);
   EXPECT_LT(I_y, 260.0);
   EXPECT_GT(I_z, I_y);
   EXPECT_EQ(s.Get_Principal_Angle(Area_E_Ref_Bend), 0.0);
-  const double Z_keel = s.Get_Z_AB(false), Z_deck = s.Get_Z_HG_Verti(B / 2, D, false);
+  const double Z_keel = s.Get_Z_AB(false), Z_deck = s.Get_Z_HG_Verti(shipBreadth / 2, shipDepth, false);
   EXPECT_NEAR(Z_keel, I_y / z_g, 1e-9);
-  EXPECT_NEAR(Z_deck, I_y / (D - z_g), 1e-9);
+  EXPECT_NEAR(Z_deck, I_y / (shipDepth - z_g), 1e-9);
   EXPECT_GT(Z_deck, 12.0);
   EXPECT_LT(Z_deck, 25.0);
   EXPECT_GT(Z_keel, Z_deck);
   EXPECT_LT(Z_keel, 32.0);
   EXPECT_NEAR(s.Get_Z_AB(true), Z_keel, 1e-9);
   // The coaming stands above the deck 7.73 m from the centre line.
-  const double d = std::max(D - z_g, (21.6 - z_g) * (0.9 + 0.2 * 7.73 / B));
-  EXPECT_NEAR(s.Get_Z_AD(D, D, B), I_y / d, 1e-9);
+  const double d = std::max(shipDepth - z_g, (21.6 - z_g) * (0.9 + 0.2 * 7.73 / shipBreadth));
+  EXPECT_NEAR(s.Get_Z_AD(shipDepth, shipDepth, shipBreadth), I_y / d, 1e-9);
   EXPECT_NO_THROW(s.Get_Principal_Inertiae_Bis(Area_E_Ref_Bend));
 
   // Shear and torsion: an open hull (hatch opening) has its shear centre
@@ -328,10 +328,10 @@ TEST_F(TwsBuilder, NetMidshipSectionDeductsHalfTheCorrosionAdditions)
   // The net section gives hull-girder stresses: a hogging moment of 2 GN m
   // stretches the deck, by the deck modulus.
   TWS_Link& deck = *std::find_if(net.Get_LinkList().begin(), net.Get_LinkList().end(), [](const TWS_Link& l) {
-    return l.Get_N1()->GetPointRef().Z() == D && l.Get_N2()->GetPointRef().Z() == D;
+    return l.Get_N1()->GetPointRef().Z() == shipDepth && l.Get_N2()->GetPointRef().Z() == shipDepth;
   });
   const double sigma = deck.Get_Sigma_Bend_HG_At_Mid(2e6, 0, 0, 1, 1, 0, 0, false);
-  EXPECT_NEAR(sigma, 2e6 / net.Get_Z_HG_Verti(0, D, false) / 1000.0, 1e-9);
+  EXPECT_NEAR(sigma, 2e6 / net.Get_Z_HG_Verti(0, shipDepth, false) / 1000.0, 1e-9);
   EXPECT_GT(sigma, 100.0);
   EXPECT_LT(sigma, 200.0);
 }
@@ -366,7 +366,7 @@ TEST_F(TwsBuilder, ProfilesAreTurnedAndMirroredIntoTheSection)
     const SM_GeomYZ_Point& p = l->tie().point();
     if (!side && p.Y() > 16.0 && p.Z() > 3.0 && p.Z() < 7.0)
       side = l;
-    if (!deck && p.Z() == D && p.Y() > 9.0)
+    if (!deck && p.Z() == shipDepth && p.Y() > 9.0)
       deck = l;
   }
   ASSERT_TRUE(side && deck);
@@ -423,11 +423,11 @@ TEST_F(TwsBuilder, StrakeHolesGiveLinksOfNoThickness)
     if (link.myT == 0.0) {
       open += link.Get_L();
       EXPECT_EQ(link.PtrStrake()->myt_Gross, t); // the stringer plate or its mirror copy
-      EXPECT_EQ(link.Get_N1()->GetPointRef().Z(), D);
+      EXPECT_EQ(link.Get_N1()->GetPointRef().Z(), shipDepth);
     }
   EXPECT_NEAR(open, 2 * 1.2, 1e-9);
-  EXPECT_NE(TWS_SectionBuilder::FindNode(s, SM_GeomYZ_Point(B / 2 - 0.5, D)), nullptr);
-  EXPECT_NE(TWS_SectionBuilder::FindNode(s, SM_GeomYZ_Point(-B / 2 + 1.7, D)), nullptr);
+  EXPECT_NE(TWS_SectionBuilder::FindNode(s, SM_GeomYZ_Point(shipBreadth / 2 - 0.5, shipDepth)), nullptr);
+  EXPECT_NE(TWS_SectionBuilder::FindNode(s, SM_GeomYZ_Point(-shipBreadth / 2 + 1.7, shipDepth)), nullptr);
   double strakeArea = 0.0;
   for (const SM_Tech_Strake* strake : strakes(ship.section()))
     strakeArea += strake->area_Gross();

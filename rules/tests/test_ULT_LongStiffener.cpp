@@ -16,8 +16,8 @@
 
 namespace
 {
-constexpr double R = 235.0;
-constexpr double E = 206000.0;
+using TestSteel::R;
+using TestSteel::E;
 constexpr double pi2 = std::numbers::pi * std::numbers::pi;
 
 SM_Tech_Scantling flat(double h, double t) { return {false, SM_Tech::scant_Flat, SM_Tech::bulb_None, h, t, 0.0, 0.0}; }
@@ -25,7 +25,7 @@ SM_Tech_Scantling tee(double h, double t, double b_f, double t_f) { return {fals
 SM_Tech_Scantling angle(double h, double t, double b_f, double t_f) { return {false, SM_Tech::scant_Angle, SM_Tech::bulb_None, h, t, b_f, t_f}; }
 
 // Opens the inner steps for the tests.
-struct Probe : ULT_LongStiffener
+struct StiffenerProbe : ULT_LongStiffener
 {
   using ULT_LongStiffener::ULT_LongStiffener;
   using ULT_LongStiffener::Calc_A_E;
@@ -41,9 +41,9 @@ struct Probe : ULT_LongStiffener
   using ULT_LongStiffener::Get_h_w;
 };
 
-Probe stiffener(const SM_Tech_Scantling& profile, double span, double t_p = 0.0, double b_p = 600.0)
+StiffenerProbe probeStiffener(const SM_Tech_Scantling& profile, double span, double t_p = 0.0, double b_p = 600.0)
 {
-  return Probe(profile, R, E, span, 1000.0, t_p, b_p, R, E, nullptr, 1.0);
+  return StiffenerProbe(profile, R, E, span, 1000.0, t_p, b_p, R, E, nullptr, 1.0);
 }
 
 // The plasticity correction of an elastic buckling stress, as the rule gives
@@ -85,7 +85,7 @@ TEST(ULT_LongStiffener, DegenerateProfilesGiveClearTexts)
   EXPECT_EQ(thrownText([&] { ULT_LongStiffener s(angle(20.0, 5.0, 50.0, 20.0), R, E, 3000.0, 0.0, 12.0, 800.0, R, E, nullptr, 1.0); }),
             "h_w found <= 0. in ULT_LongStiffener::Get_h_w");
   // A span cleared after construction.
-  Probe s = stiffener(flat(100.0, 10.0), 3000.0, 10.0);
+  StiffenerProbe s = probeStiffener(flat(100.0, 10.0), 3000.0, 10.0);
   s.Set_Span(0.0);
   EXPECT_EQ(thrownText([&] { s.Calc_sigma_CR1(-0.5); }), "Span found <= 0. in ULT_LongStiffener::Calc_sigma_E1");
   EXPECT_EQ(thrownText([&] { s.Calc_sigma_CR2(-0.5); }), "Span found <= 0. in ULT_LongStiffener::Calc_sigma_E2");
@@ -106,21 +106,21 @@ TEST(ULT_LongStiffener, PlateSlendernessAndEffectiveBreadths)
   // R/E = 1e-3 and epsilon = -0.1 make the root exactly 0.01, so b/t = 125
   // gives beta = 1.25 and b/t = 100 gives beta = 1.
   const double Rx = 200.0, Ex = 200000.0;
-  auto make = [&](double b_p, double t_p) { return Probe(flat(100.0, 10.0), Rx, Ex, 3000.0, 0.0, t_p, b_p, Rx, Ex, nullptr, 1.0); };
-  Probe atLimit = make(1250.0, 10.0);
+  auto make = [&](double b_p, double t_p) { return StiffenerProbe(flat(100.0, 10.0), Rx, Ex, 3000.0, 0.0, t_p, b_p, Rx, Ex, nullptr, 1.0); };
+  StiffenerProbe atLimit = make(1250.0, 10.0);
   EXPECT_DOUBLE_EQ(atLimit.Calc_beta_E(-0.1), 1.25);
   EXPECT_EQ(atLimit.Calc_b_E(-0.1), 1250.0);
   EXPECT_EQ(atLimit.Calc_sigma_CP(-0.1), Rx);
-  Probe atOne = make(1000.0, 10.0);
+  StiffenerProbe atOne = make(1000.0, 10.0);
   EXPECT_EQ(atOne.Calc_b_E1(-0.1), 1000.0);
-  Probe slenderPlate = make(2000.0, 10.0); // beta = 2
+  StiffenerProbe slenderPlate = make(2000.0, 10.0); // beta = 2
   EXPECT_DOUBLE_EQ(slenderPlate.Calc_b_E(-0.1), 2000.0 * slender(2.0));
   EXPECT_DOUBLE_EQ(slenderPlate.Calc_b_E1(-0.1), 1000.0);
   EXPECT_DOUBLE_EQ(slenderPlate.Calc_sigma_CP(-0.1), Rx * slender(2.0));
   EXPECT_DOUBLE_EQ(slenderPlate.Calc_A_E(-0.1), 1000.0 + 2000.0 * slender(2.0) * 10.0);
 
   // No plating: beta 1, full breadths, no fixation, the profile alone.
-  Probe bare = make(600.0, 0.0);
+  StiffenerProbe bare = make(600.0, 0.0);
   EXPECT_EQ(bare.Calc_beta_E(-0.7), 1.0);
   EXPECT_EQ(bare.Calc_b_E(-0.7), 600.0);
   EXPECT_EQ(bare.Calc_b_E1(-0.7), 600.0);
@@ -131,7 +131,7 @@ TEST(ULT_LongStiffener, PlateSlendernessAndEffectiveBreadths)
 TEST(ULT_LongStiffener, DegreeOfFixationOfPlatedProfile)
 {
   const double l = 3000.0, b = 800.0, t = 12.0, h = 200.0, tw = 15.0;
-  Probe s = stiffener(flat(h, tw), l, t, b);
+  StiffenerProbe s = probeStiffener(flat(h, tw), l, t, b);
   const double I_w = h * h * h * tw * tw * tw / 36.0;
   const double expected = 1.0 + std::sqrt(std::pow(l, 4) / (0.75 * std::pow(std::numbers::pi, 4) * I_w * (b / (t * t * t) + 4.0 * h / (3.0 * tw * tw * tw))));
   EXPECT_NEAR(s.Calc_Degree_Of_Fixation(), expected, 1e-9 * expected);
@@ -139,9 +139,9 @@ TEST(ULT_LongStiffener, DegreeOfFixationOfPlatedProfile)
 
 TEST(ULT_LongStiffener, WebHeightOfAnglesExcludesTheFlange)
 {
-  EXPECT_EQ(stiffener(angle(300.0, 10.0, 90.0, 16.0), 3000.0).Get_h_w(), 284.0);
-  EXPECT_EQ(stiffener(tee(300.0, 10.0, 90.0, 16.0), 3000.0).Get_h_w(), 300.0);
-  EXPECT_EQ(stiffener(flat(300.0, 20.0), 3000.0).Get_h_w(), 300.0);
+  EXPECT_EQ(probeStiffener(angle(300.0, 10.0, 90.0, 16.0), 3000.0).Get_h_w(), 284.0);
+  EXPECT_EQ(probeStiffener(tee(300.0, 10.0, 90.0, 16.0), 3000.0).Get_h_w(), 300.0);
+  EXPECT_EQ(probeStiffener(flat(300.0, 20.0), 3000.0).Get_h_w(), 300.0);
 }
 
 // Elastic buckling stresses of a bare flat bar h x t over span l.
@@ -169,7 +169,7 @@ TEST(ULT_LongStiffener, BareFlatBarModesMatchTheirClosedForms)
       {100.0, 10.0, 3000.0, -0.8, 1},  // mid length: the column again
   };
   for (const auto& c : cases) {
-    Probe s = stiffener(flat(c.h, c.t), c.l);
+    StiffenerProbe s = probeStiffener(flat(c.h, c.t), c.l);
     const double cr1 = phi(c.epsilon) * corrected(eulerOfFlat(c.h, c.l), c.epsilon);
     const double cr2 = phi(c.epsilon) * corrected(torsionOfFlat(c.h, c.t, c.l), c.epsilon);
     const double cr4 = phi(c.epsilon) * corrected(webOfFlat(c.h, c.t), c.epsilon);
@@ -188,7 +188,7 @@ TEST(ULT_LongStiffener, SlenderColumnBucklesAtItsEulerStress)
   // column carries its Euler stress once it buckles, and less beyond, far
   // below yield.
   TrapScope traps;
-  Probe s = stiffener(flat(100.0, 10.0), 10000.0);
+  StiffenerProbe s = probeStiffener(flat(100.0, 10.0), 10000.0);
   const double euler = eulerOfFlat(100.0, 10000.0);
   ASSERT_LT(euler, 0.1 * R);
   EXPECT_NEAR(s.Calc_sigma_Critical(-1.0), -euler, 1e-9 * R);
@@ -202,7 +202,7 @@ TEST(ULT_LongStiffener, PlatedBeamColumnUsesEffectiveBreadths)
   TrapScope traps;
   const double h = 200.0, tw = 15.0, b = 800.0, t = 12.0, l = 3000.0, eps = -1.0;
   const SM_Tech_Scantling fb = flat(h, tw);
-  Probe s = stiffener(fb, l, t, b);
+  StiffenerProbe s = probeStiffener(fb, l, t, b);
   const double A_s = h * tw;
   const double beta = b / t * std::sqrt(R / E);
   ASSERT_GT(beta, 1.25);
@@ -223,7 +223,7 @@ TEST(ULT_LongStiffener, SlenderWebOfFlangedProfileBucklesLocally)
 {
   TrapScope traps;
   const double h = 400.0, tw = 8.0, bf = 100.0, tf = 15.0, b = 800.0, t = 16.0, eps = -1.0;
-  Probe s = stiffener(tee(h, tw, bf, tf), 1000.0, t, b);
+  StiffenerProbe s = probeStiffener(tee(h, tw, bf, tf), 1000.0, t, b);
   const double beta_w = h / tw * std::sqrt(R / E), beta = b / t * std::sqrt(R / E);
   ASSERT_GT(beta_w, 1.25);
   const double h_we = h * slender(beta_w), b_E = b * slender(beta);
@@ -237,8 +237,8 @@ TEST(ULT_LongStiffener, SlenderWebOfFlangedProfileBucklesLocally)
 
 TEST(ULT_LongStiffener, WebModeFollowsTheKindOfProfile)
 {
-  Probe bar = stiffener(flat(100.0, 10.0), 3000.0, 10.0);
-  Probe tbar = stiffener(tee(300.0, 10.0, 90.0, 16.0), 3000.0, 10.0);
+  StiffenerProbe bar = probeStiffener(flat(100.0, 10.0), 3000.0, 10.0);
+  StiffenerProbe tbar = probeStiffener(tee(300.0, 10.0, 90.0, 16.0), 3000.0, 10.0);
   EXPECT_EQ(thrownText([&] { tbar.Calc_sigma_E4(); }), "Alarm: sigma_E4 should not be calculated for flanged profiles");
   EXPECT_EQ(thrownText([&] { tbar.Calc_sigma_CR4(-0.5); }), "Alarm: Calc_Sigma_CR4 called for a flanged profile");
   EXPECT_EQ(thrownText([&] { bar.Calc_sigma_CR3(-0.5); }), "Alarm: Calc_Sigma_CR3 called for a not flanged profile");
@@ -250,7 +250,7 @@ TEST(ULT_LongStiffener, WebModeFollowsTheKindOfProfile)
 TEST(ULT_LongStiffener, TensionZeroStrainAndInvalidStrains)
 {
   TrapScope traps;
-  Probe s = stiffener(flat(200.0, 15.0), 3000.0, 12.0, 800.0);
+  StiffenerProbe s = probeStiffener(flat(200.0, 15.0), 3000.0, 12.0, 800.0);
   EXPECT_DOUBLE_EQ(s.Calc_sigma_Critical(0.4), 0.4 * R);
   EXPECT_DOUBLE_EQ(s.Calc_sigma_Critical(3.0), R);
   EXPECT_EQ(s.Calc_sigma_Critical(0.0), 0.0);

@@ -21,8 +21,8 @@
 
 namespace
 {
-constexpr double R = 235.0;
-constexpr double E = 206000.0;
+using TestSteel::R;
+using TestSteel::E;
 
 // Opens the section's inner sums and searches, and lets a test add an
 // element of its own.
