@@ -28,11 +28,6 @@ const std::string SpanBrackMarker = "------------------ SPAN BRACK -------------
 const std::string BhCorrMarker = "------------------ BH CORR ------------------";
 const std::string BhStrakeMarker = "------------------ BH STRAKE ------------------";
 
-std::string str(std::size_t i)
-{
-  return print(static_cast<int>(i));
-}
-
 // An arrangement's compartments: every value of the lines is read, whatever
 // the data version; the flag line ends with the compartments' separator.
 FIke2::Detail::CompartmentForm arrangementCompartments()

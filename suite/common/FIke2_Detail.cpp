@@ -122,4 +122,9 @@ std::string padded(const std::string& text, std::size_t width)
     characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return characters >= width ? text : text + std::string(width - characters, ' ');
 }
+
+std::string str(std::size_t i)
+{
+  return TextDbNumber::print(static_cast<int>(i));
+}
 } // namespace FIke2::Detail

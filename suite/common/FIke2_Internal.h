@@ -73,6 +73,8 @@ std::string tabbed(const std::string& text);
 std::string tabbedEach(const std::vector<std::string>& values);
 // The text left-justified in a field of `width` characters.
 std::string padded(const std::string& text, std::size_t width);
+// An item's index in print form.
+std::string str(std::size_t i);
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {

@@ -14,11 +14,6 @@ using TextDbNumber::formatted;
 using TextDbNumber::print;
 
 namespace {
-std::string str(std::size_t i)
-{
-  return print(static_cast<int>(i));
-}
-
 void writeMain(TextDbWriter& out, const SectionMainData& m)
 {
   blockHead(out, MAIN);

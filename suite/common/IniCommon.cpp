@@ -11,10 +11,8 @@ namespace {
 // Catalogue numbers of the sections, keys and texts.
 enum : int {
   UnknownText = 125,
-  DefaultFontText = 107,
   PrintData = 308,
   MsUserInfo = 309,
-  FontNameKey = 412,
   LeftMarginKey = 419,
   FootMarginKey = 420,
   BottomMarginKey = 421,
@@ -24,14 +22,8 @@ enum : int {
   OrganisationKey = 425,
   DefNameKey = 428,
   DefCompanyKey = 429,
-  LastLoginKey = 431,
   SymbolFontKey = 432
 };
-
-std::string name(int number)
-{
-  return DLL_GrKesp::GetResString(number);
-}
 } // namespace
 
 void IniCommon::GetUserInfo(const std::string& file, std::string& user, std::string& organisation, std::string& login)

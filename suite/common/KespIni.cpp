@@ -27,23 +27,20 @@ enum : int {
   NodeFontKey = 409,
   AxisFontKey = 410,
   StiffFontKey = 411,
-  FontNameKey = 412,
   StrakeRatioKey = 413,
   CurStiffRatioKey = 414,
   OtherStiffRatioKey = 415,
   TracingReductionKey = 416,
   MarginKey = 418,
   ZoomFactorKey = 430,
-  LastLoginKey = 431,
-  DefaultFontText = 107,
   WritingConfigurationText = 619,
   ApplicationErrorText = 1027
 };
 
-std::string name(int number)
-{
-  return DLL_GrKesp::GetResString(number);
-}
+using IniCommon::DefaultFontText;
+using IniCommon::FontNameKey;
+using IniCommon::LastLoginKey;
+using IniCommon::name;
 
 bool sameNameIgnoringCase(const std::string& a, const std::string& b)
 {

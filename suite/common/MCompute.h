@@ -10,6 +10,7 @@
 
 #include "SectionRecord.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct BsdRecord;
 
 namespace MCompute {
 using PanelList = std::vector<PanelRecord>;
+
+// The index a count names in a list that may hold fewer entries: the count
+// kept within the list, 0 for an empty one.
+template <class T> int usable(std::int16_t count, const std::vector<T>& list)
+{
+  return std::max(0, std::min<int>(count, static_cast<int>(list.size()) - 1));
+}
 
 // Placing status of a stiffener (its CalcErr).
 enum StiffenerStatus : std::int32_t { Placed = 0, FlangeMissing = 3, PanelEnded = 4, NotPlaced = 5 };

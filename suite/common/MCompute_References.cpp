@@ -13,10 +13,7 @@
 #include <limits>
 
 namespace {
-template <class T> int usable(std::int16_t count, const std::vector<T>& list)
-{
-  return std::max(0, std::min<int>(count, static_cast<int>(list.size()) - 1));
-}
+using MCompute::usable;
 
 const StiffenerRecord* stiffenerOf(const PanelRecord& panel, std::int16_t g, std::int16_t n)
 {

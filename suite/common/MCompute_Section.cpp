@@ -30,10 +30,7 @@ void warnLastStrake(std::int16_t number, std::int16_t i, const std::string& pane
       {Outils::ExpandLineBreaks(text), SuiteProgram::state().Title, WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
 }
 
-template <class T> int usable(std::int16_t count, const std::vector<T>& list)
-{
-  return std::max(0, std::min<int>(count, static_cast<int>(list.size()) - 1));
-}
+using MCompute::usable;
 
 template <class Zone> void checkZones(SectionRecord& section, std::int16_t i, std::int16_t count, std::vector<Zone>& zones, int label)
 {

@@ -12,10 +12,7 @@
 #include <exception>
 
 namespace {
-template <class T> int usable(std::int16_t count, const std::vector<T>& list)
-{
-  return std::max(0, std::min<int>(count, static_cast<int>(list.size()) - 1));
-}
+using MCompute::usable;
 
 float signOf(float value)
 {

@@ -16,7 +16,7 @@
 #include <utility>
 
 namespace {
-std::string text(int number)
+std::string resText(int number)
 {
   return DLL_GrKesp::GetResString(number);
 }
@@ -71,26 +71,26 @@ std::string Mgeneral::ObjectKindName(int kind)
 {
   enum : int { FirstRun = 210, SecondRun = 221, ThirdRun = 332 };
   if (kind >= 0 && kind <= 22)
-    return text(FirstRun + kind);
+    return resText(FirstRun + kind);
   if ((kind >= 23 && kind <= 25) || kind == 27)
-    return text(SecondRun + kind);
+    return resText(SecondRun + kind);
   if (kind == 26)
-    return text(328);
+    return resText(328);
   if ((kind >= 28 && kind <= 31) || kind == 36)
-    return text(ThirdRun + kind);
+    return resText(ThirdRun + kind);
   if (kind == 35)
-    return text(2056);
-  return text(125);
+    return resText(2056);
+  return resText(125);
 }
 
 std::string Mgeneral::ViewOptionsText(const ViewOptions& v)
 {
   const std::pair<std::int16_t, std::string> elements[] = {
-      {v.Axis, text(504)},
+      {v.Axis, resText(504)},
       {v.PanelNumbers, ObjectKindName(1)},
       {v.NodeNumbers, ObjectKindName(2)},
       {v.Stiffeners, ObjectKindName(4)},
-      {v.Welding, text(233)},
+      {v.Welding, resText(233)},
       {v.Strakes, ObjectKindName(3)},
       {v.PanelOutlines, ObjectKindName(0)},
       {v.Compartments, ObjectKindName(5)},
@@ -98,11 +98,11 @@ std::string Mgeneral::ViewOptionsText(const ViewOptions& v)
       {v.SpecialSpans, ObjectKindName(9)},
       {v.DeckLoads, ObjectKindName(11)},
       {v.WorkZones1, ObjectKindName(21)},
-      {v.Extensions, text(234)},
-      {v.ShowNeutralAxis, text(235)},
+      {v.Extensions, resText(234)},
+      {v.ShowNeutralAxis, resText(235)},
       {v.ShowShearFlow, ObjectKindName(26)},
   };
-  const std::string separator = text(113);
+  const std::string separator = resText(113);
   std::string names;
   for (const auto& [on, name] : elements)
     if (on != 0)
@@ -113,12 +113,12 @@ std::string Mgeneral::ViewOptionsText(const ViewOptions& v)
 std::string Mgeneral::ColorItemName(int index)
 {
   if (index < 0 || index > 27)
-    return text(125);
-  const std::string current = text(238) + " ", other = text(239) + " ", bad = text(240) + " ", plate = text(241);
+    return resText(125);
+  const std::string current = resText(238) + " ", other = resText(239) + " ", bad = resText(240) + " ", plate = resText(241);
   const std::string nodes = ObjectKindName(2), panels = ObjectKindName(1), strakes = ObjectKindName(3), stiffeners = ObjectKindName(4);
-  const std::string names[28] = {text(504),
-                                 text(236),
-                                 strakes + " " + text(237),
+  const std::string names[28] = {resText(504),
+                                 resText(236),
+                                 strakes + " " + resText(237),
                                  current + nodes,
                                  other + nodes,
                                  bad + nodes,
@@ -126,7 +126,7 @@ std::string Mgeneral::ColorItemName(int index)
                                  current + plate,
                                  other + panels,
                                  bad + plate,
-                                 panels + " " + text(242),
+                                 panels + " " + resText(242),
                                  current + strakes,
                                  other + strakes,
                                  current + stiffeners,

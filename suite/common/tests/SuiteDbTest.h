@@ -110,6 +110,9 @@ inline std::string database(const std::vector<std::vector<std::string>>& items)
   return crlf(lines);
 }
 
+// The marker line of an item's main block.
+inline const std::string MAIN = "------------------ MAIN ------------------";
+
 // The header lines of item n of the given kind.
 inline std::vector<std::string> itemHeader(int n, const std::string& kind = "SECTION")
 {

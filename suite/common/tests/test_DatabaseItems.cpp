@@ -9,8 +9,6 @@
 #include <sys/stat.h>
 
 namespace {
-const std::string MAIN = "------------------ MAIN ------------------";
-
 // A short item: its header, MAIN with a name and a position, and a comment
 // at its end.
 std::vector<std::string> shortItem(int n, const std::string& kind, const std::string& name, const std::string& position)

@@ -9,7 +9,6 @@
 
 namespace {
 const std::string VERSION = "------------------ VERSION ------------------";
-const std::string MAIN = "------------------ MAIN ------------------";
 const std::string PANELS = "------------------ PANELS ------------------";
 const std::string NODES = "------------------ NODES  ------------------";
 const std::string STRAKES = "------------------ STRAKES  ------------------";

@@ -6,6 +6,7 @@
 #include "RecordingSurface.h"
 #include "SectionRecord.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -98,6 +99,19 @@ inline ViewOptions fullView()
   v.Colors.Color[10] = Blue;
   v.Colors.Color[2] = 0xC0FFFF;
   return v;
+}
+
+// A length in metres in the units of the tests' windows (200 per metre).
+inline int lp(float metres)
+{
+  return static_cast<int>(200.0f * metres);
+}
+
+// Whether the drawing wrote the text.
+inline bool hasText(const Draw::RecordingSurface& dc, const std::string& text)
+{
+  const auto texts = dc.texts();
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 // The calls of one kind that a drawing made and that pass the test.

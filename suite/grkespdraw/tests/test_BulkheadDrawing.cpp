@@ -51,22 +51,10 @@ Drawn draw(int mode, const std::function<void(Drawn&)>& prepare = {})
   return d;
 }
 
-int lp(float metres)
-{
-  return static_cast<int>(200.0f * metres);
-}
-
-
 // The lines drawn along Y = y (the stiffeners of the fixture stand there).
 std::vector<Draw::RecordedCall> verticalLinesAt(const RecordingSurface& dc, float y)
 {
   return callsWhere(dc, Call::Line, [&](const auto& c) { return c.points[0].x == lp(y) && c.points[1].x == lp(y) && c.points[0].y != c.points[1].y; });
-}
-
-bool hasText(const RecordingSurface& dc, const std::string& text)
-{
-  const auto texts = dc.texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 } // namespace
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace GrKesp::Drawing;
+using GrKesp::Drawing::RatioClass;
+using GrKesp::Drawing::RatioClassColour;
+using GrKesp::Drawing::StiffenerValueText;
 
 TEST(StiffenerValueText, RoundsHalfUpAndWritesValuesAboveFortyAsFortyPlus)
 {

@@ -26,11 +26,6 @@ namespace {
 constexpr std::uint32_t AxisRed = Red; // colour 13 of the fixture's view
 constexpr std::uint32_t Current17 = 0x00CCCC;
 
-int lp(float metres)
-{
-  return static_cast<int>(200.0f * metres);
-}
-
 RecordingSurface windowOn()
 {
   RecordingSurface dc(800, 600);

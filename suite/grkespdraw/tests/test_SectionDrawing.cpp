@@ -20,12 +20,6 @@ RecordingSurface windowOn(const SectionRecord& section)
   return dc;
 }
 
-bool hasText(const RecordingSurface& dc, const std::string& text)
-{
-  const auto texts = dc.texts();
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 std::vector<Draw::RecordedCall> linesInColour(const RecordingSurface& dc, std::uint32_t colour)
 {
   std::vector<Draw::RecordedCall> found;
