@@ -26,11 +26,6 @@ QString& lastTipPath()
   static QString path;
   return path;
 }
-
-std::string latin1(const QString& text)
-{
-  return text.toLatin1().toStdString();
-}
 } // namespace
 
 void SK2D_Sketch::startOpeningAction(const QMouseEvent& e)
@@ -41,7 +36,7 @@ void SK2D_Sketch::startOpeningAction(const QMouseEvent& e)
 
 void SK2D_Sketch::startSelection(const QString& path)
 {
-  const ActMan_Action action(ActMan_Uri::scheme_select, *this, latin1(path), "", "", ActMan_Action::Statement);
+  const ActMan_Action action(ActMan_Uri::scheme_select, *this, path.toLatin1().toStdString(), "", "", ActMan_Action::Statement);
   ActMan_Manager::self()->actionStart(action);
 }
 
@@ -99,7 +94,7 @@ void SK2D_Sketch::mouseMoveEvent(QMouseEvent* e)
   if (paths.first() == lastTipPath())
     return;
   lastTipPath() = paths.first();
-  std::string uri = ActMan_Uri::toUri(ActMan_Uri::scheme_select, *this, latin1(lastTipPath()), "", ActMan_Uri::toFragmentTip());
+  std::string uri = ActMan_Uri::toUri(ActMan_Uri::scheme_select, *this, lastTipPath().toLatin1().toStdString(), "", ActMan_Uri::toFragmentTip());
   ActMan_Uri::chainQuery(uri, "viewId&eq;" + std::to_string(currentViewId()));
   const QString page = HtmlMan_Manager::self()->queryPage(uri);
   view->removeHighlightArea();

@@ -8,11 +8,6 @@
 #include <QPainterPath>
 
 namespace {
-void warn(const char* text)
-{
-  (ML::__mlException<ML::__mlWarning>() << text).log();
-}
-
 QPoint toPixels(double y, double z)
 {
   return QPoint(SK2D_Sketch::GeomToPresX(y), SK2D_Sketch::GeomToPresY(z));
@@ -29,7 +24,7 @@ void SkObj_SegmDescr::drawSegment(QPainter&) const {}
 QPolygon SkObj_SegmDescr::boundaryPoints() const
 {
   if (myBoundary.empty()) {
-    warn("Empty boundary found! (get)");
+    (ML::__mlException<ML::__mlWarning>() << "Empty boundary found! (get)").log();
     return QPolygon();
   }
   QPolygon points;
@@ -62,7 +57,7 @@ SkObj_LineDescr::SkObj_LineDescr(double y1, double z1, double y2, double z2, boo
     : SkObj_SegmDescr(dotted, boundary, index), y1(y1), z1(z1), y2(y2), z2(z2)
 {
   if (boundary.empty())
-    warn("Empty boundary found! (set)");
+    (ML::__mlException<ML::__mlWarning>() << "Empty boundary found! (set)").log();
 }
 
 void SkObj_LineDescr::drawSegment(QPainter& painter) const
@@ -80,7 +75,7 @@ SkObj_ArcDescr::SkObj_ArcDescr(double centreY, double centreZ, double width, dou
     : SkObj_SegmDescr(dotted, boundary, index), centreY(centreY), centreZ(centreZ), start(start), sweep(sweep), width(width), height(height)
 {
   if (boundary.empty())
-    warn("Empty boundary found! (set arc)");
+    (ML::__mlException<ML::__mlWarning>() << "Empty boundary found! (set arc)").log();
 }
 
 SkObj_ArcDescr::PixelArc SkObj_ArcDescr::pixelArc() const

@@ -7,11 +7,13 @@
 #include "GuiTextException.h"
 #include "ML_Tracklog.h"
 #include "OffscreenApplication.h"
+#include "SK2D_AbstractViewBldr.h"
 #include "SK2D_ModelRect.h"
 #include "SK2D_Sketch.h"
 #include "SM.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -38,6 +40,16 @@ public:
 };
 
 using Access = SK2D_SketchTestAccess;
+
+// The colour a highlighted object is drawn in.
+inline const QColor Orange(255, 128, 0);
+
+// A view builder that builds nothing, for a view the test fills itself.
+class NoItems : public SK2D_AbstractViewBldr
+{
+public:
+  QList<QGraphicsItem*> buildItems() override { return {}; }
+};
 
 // Parameters with a given scale and origin on a canvas of the given size.
 inline SK2D_Sketch::VisualParams params(double scale, int originX, int originZ, int width = 800, int height = 600)

@@ -34,8 +34,6 @@
 using Factory = SkObj_ItemFactory;
 
 namespace {
-const QColor Orange(255, 128, 0);
-
 QPen round(const QColor& colour, int width)
 {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -51,12 +49,6 @@ class ContourCompartment : public SM_Tech_Compartment
 public:
   SegmentList contour;
   const SegmentList& segmentList() override { return contour; }
-};
-
-class NoItems : public SK2D_AbstractViewBldr
-{
-public:
-  QList<QGraphicsItem*> buildItems() override { return {}; }
 };
 } // namespace
 

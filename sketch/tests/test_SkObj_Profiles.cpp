@@ -3,7 +3,7 @@
 #include "SkObj_ProfileOutlines.h"
 #include "SketchTestSupport.h"
 
-namespace Outlines = SkObj_ProfileOutlines;
+namespace Profiles = SkObj_ProfileOutlines;
 
 namespace {
 // 1 mm per pixel: profile dimensions in mm are pixel counts.
@@ -24,17 +24,17 @@ protected:
 
 TEST(SkObj_ProfileOutlines, AWebThreePixelsThickIsDrawnTwoPixelsWide)
 {
-  EXPECT_EQ(Outlines::flatBar(0.200, 0.003, mm), polygon({QPoint(-1, 0), QPoint(-1, -200), QPoint(1, -200), QPoint(1, 0)}));
-  EXPECT_EQ(Outlines::flatBar(0.200, 0.004, mm), polygon({QPoint(-2, 0), QPoint(-2, -200), QPoint(2, -200), QPoint(2, 0)}));
-  EXPECT_EQ(Outlines::flatBar(0.200, 0.012, mm), polygon({QPoint(-6, 0), QPoint(-6, -200), QPoint(6, -200), QPoint(6, 0)}));
+  EXPECT_EQ(Profiles::flatBar(0.200, 0.003, mm), polygon({QPoint(-1, 0), QPoint(-1, -200), QPoint(1, -200), QPoint(1, 0)}));
+  EXPECT_EQ(Profiles::flatBar(0.200, 0.004, mm), polygon({QPoint(-2, 0), QPoint(-2, -200), QPoint(2, -200), QPoint(2, 0)}));
+  EXPECT_EQ(Profiles::flatBar(0.200, 0.012, mm), polygon({QPoint(-6, 0), QPoint(-6, -200), QPoint(6, -200), QPoint(6, 0)}));
 }
 
 TEST(SkObj_ProfileOutlines, TBarFlangeSitsOnTopOfTheWeb)
 {
-  EXPECT_EQ(Outlines::tBar(0.300, 0.012, 0.100, 0.015, mm), polygon({QPoint(-6, 0), QPoint(-6, -300), QPoint(-50, -300), QPoint(-50, -315),
+  EXPECT_EQ(Profiles::tBar(0.300, 0.012, 0.100, 0.015, mm), polygon({QPoint(-6, 0), QPoint(-6, -300), QPoint(-50, -300), QPoint(-50, -315),
                                                                      QPoint(50, -315), QPoint(50, -300), QPoint(6, -300), QPoint(6, 0)}));
   // A thin flange is 2 pixels on a thin web.
-  EXPECT_EQ(Outlines::tBar(0.300, 0.012, 0.100, 0.003, mm), polygon({QPoint(-1, 0), QPoint(-1, -300), QPoint(-50, -300), QPoint(-50, -302),
+  EXPECT_EQ(Profiles::tBar(0.300, 0.012, 0.100, 0.003, mm), polygon({QPoint(-1, 0), QPoint(-1, -300), QPoint(-50, -300), QPoint(-50, -302),
                                                                      QPoint(50, -302), QPoint(50, -300), QPoint(1, -300), QPoint(1, 0)}));
 }
 
@@ -43,39 +43,39 @@ TEST(SkObj_ProfileOutlines, AngleFlangeLiesWithinTheWebHeightOnTheSideOfItsFlags
   // Each whole expression is divided and truncated once: (0.090 - 0.005) /
   // 0.001 is 84.999... in doubles and gives 84, (0.250 - 0.016) / 0.001 gives
   // 233.
-  EXPECT_EQ(Outlines::angle(0.250, 0.010, 0.090, 0.016, true, mm),
+  EXPECT_EQ(Profiles::angle(0.250, 0.010, 0.090, 0.016, true, mm),
             polygon({QPoint(-5, 0), QPoint(-5, -250), QPoint(84, -250), QPoint(84, -233), QPoint(5, -233), QPoint(5, 0)}));
-  EXPECT_EQ(Outlines::angle(0.250, 0.010, 0.090, 0.016, false, mm),
+  EXPECT_EQ(Profiles::angle(0.250, 0.010, 0.090, 0.016, false, mm),
             polygon({QPoint(5, 0), QPoint(5, -250), QPoint(-84, -250), QPoint(-84, -233), QPoint(-5, -233), QPoint(-5, 0)}));
 }
 
 TEST(SkObj_ProfileOutlines, AMirroredAngleTestsOnlyItsWebForTheTrueOutline)
 {
   // A 1-pixel flange on a thick web: drawn to scale when mirrored...
-  EXPECT_EQ(Outlines::angle(0.250, 0.010, 0.090, 0.001, false, mm),
+  EXPECT_EQ(Profiles::angle(0.250, 0.010, 0.090, 0.001, false, mm),
             polygon({QPoint(5, 0), QPoint(5, -250), QPoint(-84, -250), QPoint(-84, -249), QPoint(-5, -249), QPoint(-5, 0)}));
   // ... and thin with equal flags: a 1-pixel flange reaching 90 - 2 pixels.
-  EXPECT_EQ(Outlines::angle(0.250, 0.010, 0.090, 0.001, true, mm),
+  EXPECT_EQ(Profiles::angle(0.250, 0.010, 0.090, 0.001, true, mm),
             polygon({QPoint(-1, 0), QPoint(-1, -250), QPoint(88, -250), QPoint(88, -249), QPoint(1, -249), QPoint(1, 0)}));
-  EXPECT_EQ(Outlines::angle(0.250, 0.003, 0.090, 0.010, false, mm),
+  EXPECT_EQ(Profiles::angle(0.250, 0.003, 0.090, 0.010, false, mm),
             polygon({QPoint(1, 0), QPoint(1, -250), QPoint(-88, -250), QPoint(-88, -249), QPoint(-1, -249), QPoint(-1, 0)}));
 }
 
 TEST(SkObj_ProfileOutlines, BulbProportionsComeFromTheWebHeight)
 {
-  const auto [A, B, C] = Outlines::bulbProportions(0.200);
+  const auto [A, B, C] = Profiles::bulbProportions(0.200);
   EXPECT_DOUBLE_EQ(A, 0.0260445);
   EXPECT_DOUBLE_EQ(B, 0.0157669);
   EXPECT_DOUBLE_EQ(C, 0.5774 * 0.0260445);
   // The bulb reaches 26 pixels beyond a 10-pixel web's face, its face is 15
   // pixels high and its underside drops 15 more.
-  EXPECT_EQ(Outlines::bulb(0.200, 0.010, true, mm),
+  EXPECT_EQ(Profiles::bulb(0.200, 0.010, true, mm),
             polygon({QPoint(-5, 0), QPoint(-5, -200), QPoint(31, -200), QPoint(31, -184), QPoint(5, -169), QPoint(5, 0)}));
-  EXPECT_EQ(Outlines::bulb(0.200, 0.010, false, mm),
+  EXPECT_EQ(Profiles::bulb(0.200, 0.010, false, mm),
             polygon({QPoint(5, 0), QPoint(5, -200), QPoint(-31, -200), QPoint(-31, -184), QPoint(-5, -169), QPoint(-5, 0)}));
-  EXPECT_EQ(Outlines::bulb(0.200, 0.003, true, mm),
+  EXPECT_EQ(Profiles::bulb(0.200, 0.003, true, mm),
             polygon({QPoint(-1, 0), QPoint(-1, -200), QPoint(27, -200), QPoint(27, -184), QPoint(1, -169), QPoint(1, 0)}));
-  EXPECT_EQ(Outlines::bulb(0.200, 0.003, false, mm),
+  EXPECT_EQ(Profiles::bulb(0.200, 0.003, false, mm),
             polygon({QPoint(1, 0), QPoint(1, -200), QPoint(-27, -200), QPoint(-27, -184), QPoint(-1, -169), QPoint(-1, 0)}));
 }
 
@@ -84,35 +84,35 @@ TEST(SkObj_ProfileOutlines, ABulbNeedsAWebOfAboutTwelveAndAHalfMillimetres)
   // A turns negative below 12.36 mm, B below 9.58 mm.
   const std::pair<double, bool> cases[] = {{0.0124, true}, {0.0123, false}, {0.0100, false}, {0.0090, false}};
   for (const auto& [hw, drawn] : cases) {
-    const QString text = thrownText([hw = hw] { Outlines::bulb(hw, 0.005, true, mm); });
+    const QString text = thrownText([hw = hw] { Profiles::bulb(hw, 0.005, true, mm); });
     EXPECT_EQ(text, drawn ? QString() : QString("Cannot draw correct presentation for a Bulb")) << hw;
   }
 }
 
 TEST(SkObj_ProfileOutlines, SymbolsAreMirroredWithTheFlags)
 {
-  EXPECT_EQ(Outlines::bulbSymbol(false),
+  EXPECT_EQ(Profiles::bulbSymbol(false),
             polygon({QPoint(1, 0), QPoint(1, -11), QPoint(-4, -11), QPoint(-4, -9), QPoint(-1, -6), QPoint(-1, 0)}));
-  EXPECT_EQ(Outlines::bulbSymbol(true),
+  EXPECT_EQ(Profiles::bulbSymbol(true),
             polygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(4, -11), QPoint(4, -9), QPoint(1, -6), QPoint(1, 0)}));
-  EXPECT_EQ(Outlines::angleSymbol(false),
+  EXPECT_EQ(Profiles::angleSymbol(false),
             polygon({QPoint(1, 0), QPoint(1, -11), QPoint(-4, -11), QPoint(-4, -9), QPoint(-1, -9), QPoint(-1, 0)}));
-  EXPECT_EQ(Outlines::tBarSymbol().size(), 8);
-  EXPECT_EQ(Outlines::flatBarSymbol(), polygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(1, -11), QPoint(1, 0)}));
+  EXPECT_EQ(Profiles::tBarSymbol().size(), 8);
+  EXPECT_EQ(Profiles::flatBarSymbol(), polygon({QPoint(-1, 0), QPoint(-1, -11), QPoint(1, -11), QPoint(1, 0)}));
 }
 
 TEST(SkObj_ProfileOutlines, OutlinesDoNotDependOnTheRoundingMode)
 {
   const double scales[] = {mm, 0.02, 0.0123, 0.007};
   for (double scale : scales) {
-    const QPolygon expected[] = {Outlines::flatBar(0.2, 0.012, scale), Outlines::tBar(0.3, 0.012, 0.1, 0.015, scale),
-                                 Outlines::angle(0.25, 0.01, 0.09, 0.016, true, scale), Outlines::bulb(0.2, 0.01, false, scale)};
+    const QPolygon expected[] = {Profiles::flatBar(0.2, 0.012, scale), Profiles::tBar(0.3, 0.012, 0.1, 0.015, scale),
+                                 Profiles::angle(0.25, 0.01, 0.09, 0.016, true, scale), Profiles::bulb(0.2, 0.01, false, scale)};
     for (const NamedRounding& rounding : allRoundingModes()) {
       RoundingMode mode(rounding.mode);
-      EXPECT_EQ(Outlines::flatBar(0.2, 0.012, scale), expected[0]) << rounding.name << " " << scale;
-      EXPECT_EQ(Outlines::tBar(0.3, 0.012, 0.1, 0.015, scale), expected[1]) << rounding.name << " " << scale;
-      EXPECT_EQ(Outlines::angle(0.25, 0.01, 0.09, 0.016, true, scale), expected[2]) << rounding.name << " " << scale;
-      EXPECT_EQ(Outlines::bulb(0.2, 0.01, false, scale), expected[3]) << rounding.name << " " << scale;
+      EXPECT_EQ(Profiles::flatBar(0.2, 0.012, scale), expected[0]) << rounding.name << " " << scale;
+      EXPECT_EQ(Profiles::tBar(0.3, 0.012, 0.1, 0.015, scale), expected[1]) << rounding.name << " " << scale;
+      EXPECT_EQ(Profiles::angle(0.25, 0.01, 0.09, 0.016, true, scale), expected[2]) << rounding.name << " " << scale;
+      EXPECT_EQ(Profiles::bulb(0.2, 0.01, false, scale), expected[3]) << rounding.name << " " << scale;
     }
   }
 }
@@ -141,12 +141,12 @@ TEST_F(SkObj_ProfilesTest, ATinyProfileShowsItsSymbolUntilZoomedIn)
   Access::set(params(0.05, 100, 50, 400, 400)); // 50 mm per pixel: 4 x 5 pixels
   bulb.updatePoints();
   EXPECT_TRUE(bulb.symbolMode());
-  EXPECT_EQ(bulb.points(), Outlines::bulbSymbol(false));
+  EXPECT_EQ(bulb.points(), Profiles::bulbSymbol(false));
 
   Access::set(params(mm, 100, 50, 400, 400));
   bulb.updatePoints();
   EXPECT_FALSE(bulb.symbolMode());
-  EXPECT_EQ(bulb.points(), Outlines::bulb(0.2, 0.01, false, mm));
+  EXPECT_EQ(bulb.points(), Profiles::bulb(0.2, 0.01, false, mm));
 }
 
 TEST_F(SkObj_ProfilesTest, EachProfileHasItsOwnSymbolLimit)

@@ -18,12 +18,6 @@
 using Factory = SkObj_ItemFactory;
 
 namespace {
-class NoItems : public SK2D_AbstractViewBldr
-{
-public:
-  QList<QGraphicsItem*> buildItems() override { return {}; }
-};
-
 using Edges = std::vector<std::pair<int, int>>;
 } // namespace
 

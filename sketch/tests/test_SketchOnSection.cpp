@@ -40,8 +40,6 @@
 #include <memory>
 
 namespace {
-const QColor Orange(255, 128, 0);
-
 std::string pathOf(const char* className, const SM_Tech_Object* object)
 {
   std::string path(className);
