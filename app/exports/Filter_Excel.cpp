@@ -11,7 +11,6 @@ using CppCOM::makeVariant;
 using CppCOM::wide;
 
 constexpr const char* excelClass = "00020813-0000-0000-C000-000000000046";
-
 } // namespace
 
 Filter_Excel::Filter_Excel(const std::string& fileName, SM_Tech_Ship* ship) : Filter(fileName, ship)
