@@ -20,7 +20,7 @@
 using namespace HtmlRes_Stiff;
 
 namespace {
-const char* const smy_title = "Longitudinal Stiffener&nbsp; myId";
+const char* const longStiffTitle = "Longitudinal Stiffener&nbsp; myId";
 
 // The rows that the data table and the summary's short table share.
 QString profileRows()
@@ -65,7 +65,7 @@ QString dataTemplate()
              HtmlRes::dataRow("Distance to the hot-spot x<SUB>F</SUB>", "[m]", "myFatData_xf"));
 }
 
-QString summaryTemplate()
+QString longStiffSummaryTemplate()
 {
   const QString mm = "[mm]";
   QString rows;
@@ -192,7 +192,7 @@ QString HtmlRes_LongStiff::longStiffSummary(const SM_Tech_LongStiffener& s)
 {
   try {
     SM_Tech_LongStiffResults& r = *s.results();
-    QString body = summaryTemplate();
+    QString body = longStiffSummaryTemplate();
     HtmlMan_Composer c(body, false);
     HtmlRes_LongStiffChecks::fill(c, s, r, HtmlRes_LongStiffChecks::Ratios::Stored);
     c.setValue("__TAG_lcalco__", loadCaseBlock(s, ActMan_Uri::toFragmentSummary()));
@@ -216,7 +216,7 @@ QString HtmlRes_LongStiff::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     const SM_Tech_LongStiffener& s = HtmlRes::resolve<SM_Tech_LongStiffener>(uri);
-    return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentData(), s.Id(), [&] { return longStiffData(s); });
+    return HtmlRes::objectPage(longStiffTitle, ActMan_Uri::toFragmentData(), s.Id(), [&] { return longStiffData(s); });
   });
 }
 

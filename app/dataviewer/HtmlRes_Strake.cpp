@@ -39,7 +39,7 @@ QString dataRows(const SM_Tech_Strake& strake)
          dataRow("Width", "[m]", number(strake.width(), 3)) + dataRow("Area", "[m<sup>2</sup>]", number(strake.area_Gross(), 3));
 }
 
-QString summaryTemplate()
+QString strakeSummaryTemplate()
 {
   return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 3)) + titleRow("Gross Scantlings", 7) + PR::actualRulesRow(3) +
                tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("myt_R_Gross") + value("", 3)) +
@@ -99,7 +99,7 @@ QString HtmlRes_Strake::strakeData(const SM_Tech_Strake& strake)
 QString HtmlRes_Strake::strakeSummary(const SM_Tech_Strake& strake)
 {
   try {
-    QString body = summaryTemplate();
+    QString body = strakeSummaryTemplate();
     HtmlMan_Composer composer(body, false);
     SS::setThicknesses(composer, strake, false);
     // The summary shows each mode's ratio and the plate panel that has it.

@@ -18,7 +18,7 @@ namespace PR = HtmlRes_PlateResults;
 namespace SS = HtmlRes_StrakeShared;
 
 namespace {
-QString rowsTemplate()
+QString strakeRowsTemplate()
 {
   using PR::reportCell;
   const auto cells = PR::reportCells;
@@ -32,7 +32,7 @@ QString rowsTemplate()
 QString compactRows(const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
-  QString html = rowsTemplate();
+  QString html = strakeRowsTemplate();
   HtmlMan_Composer composer(html, false);
   composer.setValue("myId", static_cast<unsigned long>(strake.Id()));
   PR::setReportThickness(composer, strake, r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB);

@@ -118,7 +118,7 @@ void setBucklingColumns(HtmlMan_Composer& composer, const SM_Tech_Strake& strake
 namespace SS = HtmlRes_StrakeShared;
 
 namespace {
-QString resultsTemplate()
+QString strakeResultsTemplate()
 {
   return table(tr(th("Field") + th("Unit") + th("Value", 2) + th("Remark", 2)) + titleRow("Gross Scantlings", 6) + PR::actualRulesRow(2) +
                tr(label("Thickness") + label("[mm]") + value("myt_Gross") + value("myt_R_Gross") + value("", 2)) +
@@ -142,7 +142,7 @@ QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
-  QString body = resultsTemplate();
+  QString body = strakeResultsTemplate();
   HtmlMan_Composer composer(body, false);
   SS::setThicknesses(composer, strake, true);
   composer.setValue("myt_Renewal", t - r.myt_C, 2);

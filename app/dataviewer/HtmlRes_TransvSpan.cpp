@@ -49,7 +49,7 @@ unsigned long position(const SM_Tech_TransvSpan& span, const SM_Tech_TransvStiff
   return static_cast<unsigned long>(stiffener.spanIndex(&span)) + 1;
 }
 
-QString summaryTemplate()
+QString spanSummaryTemplate()
 {
   const QString mm = "[mm]", kn = "[kN/m<SUP>2</SUP>]";
   // Rows of one value keep the label and unit columns of the other rows, so
@@ -85,7 +85,7 @@ QString summaryTemplate()
   return checkTable(rows, {22, 10, 18, 18, 32}) + "__TAG_lcalco__";
 }
 
-QString compactTemplate()
+QString spanCompactTemplate()
 {
   const QString name = reportCell("Span mySpanId of TSmyTransvId", 1, 3, 15);
   QString rows = "<TR>" + reportCell("", 11) + "</TR>\n";
@@ -161,7 +161,7 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
   // A check that cannot be evaluated for this span (no compartment, no
   // load case) leaves the geometry, as before a calculation.
   try {
-    QString html = summaryTemplate();
+    QString html = spanSummaryTemplate();
     HtmlMan_Composer c(html, false);
     HtmlRes_TransvSpanChecks::fillScantlings(c, span);
     HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
@@ -183,7 +183,7 @@ QString HtmlRes_TransvSpan::transvSpanCompactRow(const SM_Tech_TransvSpan& span)
     return QString();
   return HtmlRes::warned([&] {
     const SM_Tech_TransvSpanResults& r = *span.results();
-    QString rows = compactTemplate();
+    QString rows = spanCompactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("mySpanId", position(span, *stiffener));
     c.setValue("myTransvId", static_cast<unsigned long>(stiffener->Id()));

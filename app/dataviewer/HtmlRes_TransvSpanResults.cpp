@@ -198,7 +198,7 @@ QString pair(const char* top, const char* bottom)
   return QString("P=%1<BR>L1=%2").arg(top, bottom);
 }
 
-QString uniformCargoTemplate()
+QString spanUniformCargoTemplate()
 {
   const QString p = " [kN/m<SUP>2</SUP>]";
   // Each row holds one loaded length of each kind; the head's Hog and Sag
@@ -211,7 +211,7 @@ QString uniformCargoTemplate()
                                headCell("Hog / Sag") + "</TR>\nmySpanUniformCargoLoadRow");
 }
 
-QString loadTablesTemplate(bool deckLoad)
+QString spanLoadTablesTemplate(bool deckLoad)
 {
   const QString p = " [kN/m<SUP>2</SUP>]", n = " [N/mm<SUP>2</SUP>]";
   const QString intactFlooding = headCell("Intact") + headCell("Flooding");
@@ -221,7 +221,7 @@ QString loadTablesTemplate(bool deckLoad)
                                        headCell("A<SUB>SHEAR</SUB> [cm<SUP>2</SUP>]", 2) + "</TR>\n<TR>" + intactFlooding + intactFlooding +
                                        intactFlooding + intactFlooding + "</TR>\nmySpanRowYield");
   if (deckLoad)
-    page += uniformCargoTemplate();
+    page += spanUniformCargoTemplate();
   page += HtmlRes::heading("Yielding Checks - Left and Right Pressures") +
           HtmlRes_Tables::table("<TR>" + headCell("myColTitle", 1, 2, 20) + headCell("P<SUB>S</SUB> from myCompLeft" + p, 2) +
                                 headCell("P<SUB>W</SUB> from myCompLeft" + p, 2) + headCell("P<SUB>S</SUB> from myCompRight" + p, 2) +
@@ -298,7 +298,7 @@ QString HtmlRes_TransvSpan::transvSpanLoadResults(const SM_Tech_TransvSpan& span
     const bool deckLoad = span.overlapsDeckLoad();
     const SM_Tech_Epp* epp = span.epp();
     const auto sides = epp ? epp->compartmentsLR() : std::pair<SM_Tech_Compartment*, SM_Tech_Compartment*>{nullptr, nullptr};
-    return LoadTables{loadTablesTemplate(deckLoad),
+    return LoadTables{spanLoadTablesTemplate(deckLoad),
                       {"mySpanRowYield", "mySpanUniformCargoLoadRow", "myLRSpanRowYield", "mySpanRowBuck"},
                       "__TAG_TransvSpan_Data__",
                       sides.first,

@@ -15,7 +15,7 @@
 using namespace HtmlRes_Stiff;
 
 namespace {
-const char* const smy_title = "Transverse Stiffener&nbsp; myId";
+const char* const transvStiffTitle = "Transverse Stiffener&nbsp; myId";
 
 QString dataRows()
 {
@@ -120,7 +120,7 @@ void fillChecks(HtmlMan_Composer& c, SM_Tech_TransvStiffener& t)
     c.setUnavailable("myRatio_Net_Bend_buckling");
 }
 
-QString compactTemplate()
+QString transvStiffCompactTemplate()
 {
   const QString name = reportCell("TSmyId", 1, 3, 5);
   QString rows = "<TR>" + reportCell("", 11) + "</TR>\n";
@@ -200,7 +200,7 @@ QString HtmlRes_TransvStiff::transvStiffCompactRow(SM_Tech_TransvStiffener& t)
 {
   return HtmlRes::warned([&] {
     const SM_Tech_TransvStiffResults& r = *t.results();
-    QString rows = compactTemplate();
+    QString rows = transvStiffCompactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(t.Id()));
     if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local)
@@ -236,7 +236,7 @@ QString HtmlRes_TransvStiff::__data(const std::string& uri) const
 {
   return HtmlRes::guarded(uri, [&] {
     SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
-    return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentData(), t.Id(), [&] { return transvStiffData(t); });
+    return HtmlRes::objectPage(transvStiffTitle, ActMan_Uri::toFragmentData(), t.Id(), [&] { return transvStiffData(t); });
   });
 }
 
@@ -246,7 +246,7 @@ QString HtmlRes_TransvStiff::__results(const std::string& uri) const
     SM_Tech_TransvStiffener& t = HtmlRes::resolve<SM_Tech_TransvStiffener>(uri);
     try {
       t.results();
-      return HtmlRes::objectPage(smy_title, ActMan_Uri::toFragmentResults(), t.Id(), [&] { return transvStiffResults(t); });
+      return HtmlRes::objectPage(transvStiffTitle, ActMan_Uri::toFragmentResults(), t.Id(), [&] { return transvStiffResults(t); });
     } catch (const TextException&) {
       return __data(uri);
     }

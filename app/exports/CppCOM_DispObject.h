@@ -57,4 +57,10 @@ private:
   IUnknown* myCreated = nullptr;
   IDispatch* myDispatch = nullptr;
 };
+
+// A computer name as the server creation takes it, widened byte by byte.
+inline std::wstring wide(const std::string& text)
+{
+  return std::wstring(text.begin(), text.end());
+}
 } // namespace CppCOM

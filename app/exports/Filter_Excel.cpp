@@ -8,13 +8,9 @@ using Error = ML::__mlException<ML::__mlError>;
 using CppCOM::ArgList;
 using CppCOM::DispObject;
 using CppCOM::makeVariant;
+using CppCOM::wide;
 
 constexpr const char* excelClass = "00020813-0000-0000-C000-000000000046";
-
-std::wstring wide(const std::string& text)
-{
-  return std::wstring(text.begin(), text.end());
-}
 } // namespace
 
 Filter_Excel::Filter_Excel(const std::string& fileName, SM_Tech_Ship* ship) : Filter(fileName, ship)

@@ -22,6 +22,7 @@ using Error = ML::__mlException<ML::__mlError>;
 using CppCOM::ArgList;
 using CppCOM::DispObject;
 using CppCOM::makeVariant;
+using CppCOM::wide;
 
 constexpr const char* femapClass = "A01DD4C4-A8F0-11D4-9FAC-00105A0A86C2";
 constexpr int entityNodes = 7;
@@ -33,11 +34,6 @@ constexpr long feOk = -1;
 void info(const char* text)
 {
   (ML::__mlException<ML::__mlInfo>() << text).log();
-}
-
-std::wstring wide(const std::string& text)
-{
-  return std::wstring(text.begin(), text.end());
 }
 
 // Calls a method and returns its result as a long.

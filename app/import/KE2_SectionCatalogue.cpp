@@ -8,7 +8,7 @@
 #include <cstring>
 
 namespace {
-const char* const itemHeader = "------------------ SECTION ";
+using KE2_SectionCatalogue::ItemHeader;
 const char* const mainHeader = "------------------ MAIN ";
 
 bool startsWith(const char* line, const char* prefix)
@@ -56,7 +56,7 @@ std::vector<KE2_SectionItem> KE2_SectionCatalogue::sectionItems(const std::strin
   std::vector<KE2_SectionItem> items;
   const char* line = lines.readLine();
   while (line != nullptr) {
-    if (!startsWith(line, itemHeader)) {
+    if (!startsWith(line, ItemHeader)) {
       line = lines.readLine();
       continue;
     }
@@ -71,7 +71,7 @@ std::vector<KE2_SectionItem> KE2_SectionCatalogue::sectionItems(const std::strin
     const bool isSection = withoutTrailingBlanks(kindLine) == "SECTION";
     KE2_SectionItem item{number, ""};
     // The section's name is the first line of its MAIN block, in the same item.
-    for (line = lines.readLine(); line != nullptr && !startsWith(line, itemHeader); line = lines.readLine()) {
+    for (line = lines.readLine(); line != nullptr && !startsWith(line, ItemHeader); line = lines.readLine()) {
       if (isSection && startsWith(line, mainHeader)) {
         if (const char* nameLine = nextDataLine(lines); nameLine != nullptr && !startsWith(nameLine, "----"))
           item.name = KE2_Text::fromWindows1252(withoutTrailingBlanks(nameLine));
@@ -82,7 +82,7 @@ std::vector<KE2_SectionItem> KE2_SectionCatalogue::sectionItems(const std::strin
     }
     if (isSection)
       items.push_back(item);
-    while (line != nullptr && !startsWith(line, itemHeader))
+    while (line != nullptr && !startsWith(line, ItemHeader))
       line = lines.readLine();
   }
   return items;

@@ -1,16 +1,17 @@
 #include "__filter_SECTION.h"
 
 #include "KE2_Block.h"
+#include "KE2_SectionCatalogue.h"
 
 #include <cstring>
 
 namespace
 {
-const char* const itemHeader = "------------------ SECTION ";
+using KE2_SectionCatalogue::ItemHeader;
 
 bool isItemHeader(const char* line)
 {
-  return std::strncmp(line, itemHeader, std::strlen(itemHeader)) == 0;
+  return std::strncmp(line, ItemHeader, std::strlen(ItemHeader)) == 0;
 }
 
 // Reads on to the next item header; false at the end of the file.

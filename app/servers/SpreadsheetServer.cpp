@@ -21,16 +21,16 @@ Installation& installation()
   return settings;
 }
 
-struct Session
+struct SpreadsheetSession
 {
   std::list<Workbook> books; // open workbooks; a closed one is removed
   int nextBook = 1;
   bool visible = false;
 };
 
-std::shared_ptr<Session>& lastSession()
+std::shared_ptr<SpreadsheetSession>& lastSession()
 {
-  static std::shared_ptr<Session> session;
+  static std::shared_ptr<SpreadsheetSession> session;
   return session;
 }
 
@@ -38,7 +38,7 @@ std::shared_ptr<Session>& lastSession()
 // while it is open.
 struct BookRef
 {
-  std::shared_ptr<Session> session;
+  std::shared_ptr<SpreadsheetSession> session;
   Workbook* book;
   bool open() const
   {
@@ -226,7 +226,7 @@ private:
 class WorkbooksObject : public DispServer
 {
 public:
-  explicit WorkbooksObject(std::shared_ptr<Session> session) : mySession(std::move(session)) {}
+  explicit WorkbooksObject(std::shared_ptr<SpreadsheetSession> session) : mySession(std::move(session)) {}
 
 protected:
   const std::vector<std::wstring>& memberNames() const override
@@ -249,13 +249,13 @@ protected:
   }
 
 private:
-  std::shared_ptr<Session> mySession;
+  std::shared_ptr<SpreadsheetSession> mySession;
 };
 
-class ApplicationObject : public DispServer
+class SpreadsheetApplicationObject : public DispServer
 {
 public:
-  explicit ApplicationObject(std::shared_ptr<Session> session) : mySession(std::move(session)) {}
+  explicit SpreadsheetApplicationObject(std::shared_ptr<SpreadsheetSession> session) : mySession(std::move(session)) {}
 
 protected:
   const std::vector<std::wstring>& memberNames() const override
@@ -280,7 +280,7 @@ protected:
   }
 
 private:
-  std::shared_ptr<Session> mySession;
+  std::shared_ptr<SpreadsheetSession> mySession;
 };
 } // namespace
 
@@ -288,8 +288,8 @@ void SpreadsheetServer::install(const std::string& folder, const std::string& pr
 {
   installation() = Installation{folder, prefix};
   ComClasses::add(L"Excel.Application", spreadsheetClass, [] {
-    lastSession() = std::make_shared<Session>();
-    return static_cast<IUnknown*>(static_cast<IDispatch*>(new ApplicationObject(lastSession())));
+    lastSession() = std::make_shared<SpreadsheetSession>();
+    return static_cast<IUnknown*>(static_cast<IDispatch*>(new SpreadsheetApplicationObject(lastSession())));
   });
 }
 

@@ -21,10 +21,7 @@
 namespace {
 using Error = ML::__mlException<ML::__mlError>;
 
-void info(const std::string& text)
-{
-  (ML::__mlException<ML::__mlInfo>() << text).log();
-}
+using WSP_Program::info;
 
 // Where the servers put their files: the project file's folder and name
 // without extension; nothing for an empty project.

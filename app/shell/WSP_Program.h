@@ -6,6 +6,8 @@
 // set them, every window reads them.
 //
 // User-interface thread only.
+#include "ML_Tracklog.h"
+
 #include <cstdint>
 #include <string>
 
@@ -51,5 +53,11 @@ inline WSP_MainWindowBase* mainWindow()
 inline SM_Tech_Ship* currentShip()
 {
   return state().currentShip;
+}
+
+// Posts a line of information to the message log.
+inline void info(const std::string& text)
+{
+  ML_Tracklog::GetInstance()->AppendInfo(text.c_str(), false);
 }
 } // namespace WSP_Program

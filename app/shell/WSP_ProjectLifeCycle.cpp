@@ -31,10 +31,7 @@
 #include <memory>
 
 namespace {
-void info(const char* text)
-{
-  ML_Tracklog::GetInstance()->AppendInfo(text, false);
-}
+using WSP_Program::info;
 
 // The text of a query item after its first "=" up to its second (the whole
 // rest when there is only one); the key is not looked at.

@@ -14,10 +14,7 @@
 #include <QAction>
 
 namespace {
-void info(const std::string& text)
-{
-  ML_Tracklog::GetInstance()->AppendInfo(text.c_str(), false);
-}
+using WSP_Program::info;
 
 // Set while a script replays, put back however the replay ends.
 class ReplayFlag

@@ -35,10 +35,7 @@ namespace {
 using Error = ML::__mlException<ML::__mlError>;
 using Fatal = ML::__mlException<ML::__mlFatal>;
 
-void info(const std::string& text)
-{
-  ML_Tracklog::GetInstance()->AppendInfo(text.c_str(), false);
-}
+using WSP_Program::info;
 
 // The tab page that holds the widget.
 TabSys_Tab* owningTab(const QWidget* widget)

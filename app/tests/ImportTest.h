@@ -7,6 +7,7 @@
 #include "Filter_KE2.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
+#include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
 
@@ -66,3 +67,18 @@ protected:
 
   SM_Tech_Ship ship;
 };
+
+// The registered panel of that id, or null.
+inline SM_Tech_Panel* panel(SM_Id id)
+{
+  return SM::findObj(SM_Tech_Panel(), id);
+}
+
+// How many objects the registry holds, of every kind an import makes.
+inline std::size_t registered()
+{
+  return SM::PointSet().size() + SM::LineSegmentSet().size() + SM::ArcSegmentSet().size() + SM::LongStiffenerSet().size() +
+         SM::LongStiffGroupSet().size() + SM::TransvStiffenerSet().size() + SM::TransvSpanSet().size() + SM::EppSet().size() +
+         SM::WeldJointSet().size() + SM::StrakeSet().size() + SM::MaterialSet().size() + SM::NodeSet().size() + SM::WallSet().size() +
+         SM::PanelSet().size() + SM::CompartmentSet().size() + SM::SectionSet().size();
+}

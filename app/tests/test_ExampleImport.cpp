@@ -23,11 +23,6 @@
 
 namespace
 {
-SM_Tech_Panel* panel(SM_Id id)
-{
-  return SM::findObj(SM_Tech_Panel(), id);
-}
-
 bool at(const SM_GeomYZ_Point& p, double y, double z)
 {
   return std::fabs(p.Y() - y) < 1e-6 && std::fabs(p.Z() - z) < 1e-6;

@@ -17,13 +17,6 @@
 
 namespace
 {
-const double pi = SM_GeomYZ::Pi;
-
-SM_Tech_Panel* panel(SM_Id id)
-{
-  return SM::findObj(SM_Tech_Panel(), id);
-}
-
 bool contains(const std::vector<std::string>& texts, const std::string& text)
 {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -297,7 +290,7 @@ TEST_F(EdgeCase, WebAngleOfEachSide)
 {
   // Vertical webs on the deck: the other side turns them by pi.
   ASSERT_EQ(importVariant(SmallVariant(small).change(176, " 1 \t 2 \t 1 ", " 1 \t 1 \t 1 ")), "");
-  EXPECT_NEAR(panel(4)->nthLongStiff(0)->myAngleFromZ, pi / 2, 1e-9);
+  EXPECT_NEAR(panel(4)->nthLongStiff(0)->myAngleFromZ, SM_GeomYZ::Pi / 2, 1e-9);
   EXPECT_TRUE(panel(4)->nthLongStiff(0)->myIsOnLeftSide);
 }
 

@@ -56,14 +56,6 @@ const FailureCase failureCases[] = {
     {"compartment_flag_line.ke2", 1, "' Line 212 : _e_invalidLineFormat in __filter_COMPARTMENTS::parseAlternateLoad"},
     {"compartment_record_short.ke2", 1, "' Line 230 : _e_invalidLineFormat in __filter_COMPARTMENTS::parseAlternateLoad"},
 };
-
-std::size_t registered()
-{
-  return SM::PointSet().size() + SM::LineSegmentSet().size() + SM::ArcSegmentSet().size() + SM::LongStiffenerSet().size() +
-         SM::LongStiffGroupSet().size() + SM::TransvStiffenerSet().size() + SM::TransvSpanSet().size() + SM::EppSet().size() +
-         SM::WeldJointSet().size() + SM::StrakeSet().size() + SM::MaterialSet().size() + SM::NodeSet().size() + SM::WallSet().size() +
-         SM::PanelSet().size() + SM::CompartmentSet().size() + SM::SectionSet().size();
-}
 } // namespace
 
 TEST_F(ImportTest, EachBadFileFailsWithItsLineAndLeavesNothingBehind)

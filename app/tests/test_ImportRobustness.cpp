@@ -44,14 +44,6 @@ struct VariantCase
   std::string failure;
 };
 
-std::size_t registered()
-{
-  return SM::PointSet().size() + SM::LineSegmentSet().size() + SM::ArcSegmentSet().size() + SM::LongStiffenerSet().size() +
-         SM::LongStiffGroupSet().size() + SM::TransvStiffenerSet().size() + SM::TransvSpanSet().size() + SM::EppSet().size() +
-         SM::WeldJointSet().size() + SM::StrakeSet().size() + SM::MaterialSet().size() + SM::NodeSet().size() + SM::WallSet().size() +
-         SM::PanelSet().size() + SM::CompartmentSet().size() + SM::SectionSet().size();
-}
-
 class Robustness : public ImportTest
 {
 protected:
@@ -88,11 +80,6 @@ protected:
   SmallVariant small{data("small.ke2")};
   ScratchDir myDir;
 };
-
-SM_Tech_Panel* panel(SM_Id id)
-{
-  return SM::findObj(SM_Tech_Panel(), id);
-}
 
 // Each kind's id count (the highest id it has given), in the registry's order.
 std::vector<SM_Id> idCounts()

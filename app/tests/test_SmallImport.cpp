@@ -22,13 +22,6 @@
 
 namespace
 {
-const double pi = SM_GeomYZ::Pi;
-
-SM_Tech_Panel* panel(SM_Id id)
-{
-  return SM::findObj(SM_Tech_Panel(), id);
-}
-
 SM_Id materialOf(const SM_Tech_Strake* strake)
 {
   return strake->material()->Id();
@@ -186,8 +179,8 @@ TEST_F(SmallImport, NodesAndWalls)
   EXPECT_EQ(bilge->getPositionCode(), SM_Tech::pos_Bilge);
   EXPECT_TRUE(bilge->N2().isKnuckle());
   EXPECT_FALSE(bilge->N1().isKnuckle());
-  EXPECT_NEAR(panel(2)->sAtEnd(), pi / 2 + 5.0, 1e-6);
-  EXPECT_NEAR(panel(3)->sAtEnd(), pi / 2 + 5.0, 1e-6);
+  EXPECT_NEAR(panel(2)->sAtEnd(), SM_GeomYZ::Pi / 2 + 5.0, 1e-6);
+  EXPECT_NEAR(panel(3)->sAtEnd(), SM_GeomYZ::Pi / 2 + 5.0, 1e-6);
 
   // Ties: a shared node, a node at Y on the deck, one at Z on the side.
   EXPECT_TRUE(panel(2)->firstNode()->tie().point().isCoincident(SM_GeomYZ_Point(4, 0)));
@@ -265,14 +258,14 @@ TEST_F(SmallImport, LongitudinalsPlacedAndDressed)
   ASSERT_EQ(side.size(), 2u);
   EXPECT_NEAR(side[0]->tie().point().Z(), 2.5, 1e-9);
   EXPECT_NEAR(side[1]->tie().point().Z(), 4.5, 1e-9);
-  EXPECT_NEAR(side[0]->myAngleFromZ, 2 * pi, 1e-9);
+  EXPECT_NEAR(side[0]->myAngleFromZ, 2 * SM_GeomYZ::Pi, 1e-9);
   EXPECT_FALSE(side[0]->myIsOnLeftSide);
   EXPECT_FALSE(side[0]->myFlangeDirection);
   // Deck: webs vertical on the other side.
   const auto deck = stiffenersOf(panel(4));
   ASSERT_EQ(deck.size(), 4u);
   EXPECT_NEAR(deck[3]->tie().point().Y(), 2.0, 1e-9);
-  EXPECT_NEAR(deck[0]->myAngleFromZ, 3 * pi / 2, 1e-9);
+  EXPECT_NEAR(deck[0]->myAngleFromZ, 3 * SM_GeomYZ::Pi / 2, 1e-9);
 }
 
 TEST_F(SmallImport, ScantlingsOfTheLongitudinals)
@@ -369,8 +362,8 @@ TEST_F(SmallImport, TransverseStiffeners)
 {
   ASSERT_EQ(SM::TransvStiffenerSet().size(), 2u);
   const SM_Tech_TransvStiffener& frame = *panel(2)->getTransvStiffList().at(0);
-  EXPECT_NEAR(frame.myStart_s, pi / 2, 1e-6); // from the bilge's top
-  EXPECT_NEAR(frame.myEnd_s, pi / 2 + 5, 1e-6);
+  EXPECT_NEAR(frame.myStart_s, SM_GeomYZ::Pi / 2, 1e-6); // from the bilge's top
+  EXPECT_NEAR(frame.myEnd_s, SM_GeomYZ::Pi / 2 + 5, 1e-6);
   EXPECT_EQ(frame.spacing(), 0.8);
   EXPECT_TRUE(frame.myIsOnLeftSide);
   EXPECT_FALSE(frame.myFlangeDirection);

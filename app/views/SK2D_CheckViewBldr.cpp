@@ -15,7 +15,8 @@
 
 
 namespace {
-void keep(QList<QGraphicsItem*>& made, SkObj_Item* item)
+// Keeps an item that was made, its enabled state as the factory left it.
+void keepAsIs(QList<QGraphicsItem*>& made, SkObj_Item* item)
 {
   if (item)
     made.append(item);
@@ -74,11 +75,11 @@ QList<QGraphicsItem*> SK2D_CheckViewBldr::buildItems()
 void SK2D_CheckViewBldr::buildMarkers(SM_Tech_Section& section, QList<QGraphicsItem*>& made) const
 {
   const auto marker = [&](const SM_Tech_Object& object, const SM_GeomYZ_Point& point) {
-    keep(made, SkObj_ItemFactory::createItem(view, ActMan_Uri::toPath(object), point.Y(), point.Z()));
+    keepAsIs(made, SkObj_ItemFactory::createItem(view, ActMan_Uri::toPath(object), point.Y(), point.Z()));
   };
   const std::vector<SM_Tech_Panel*>& panels = checkedPanels(section);
   for (SM_Tech_Panel* panel : panels)
-    keep(made, SkObj_ItemFactory::createItem(view, panel));
+    keepAsIs(made, SkObj_ItemFactory::createItem(view, panel));
   for (SM_Tech_Panel* panel : panels) {
     for (const SM_Tech_Wall* wall : panel->getWallList())
       if (wall != nullptr) {
@@ -107,6 +108,6 @@ void SK2D_CheckViewBldr::buildZones(SM_Tech_Section& section, QList<QGraphicsIte
       continue;
     for (int list = 0; list < SM_Tech_PanelResults::nbZoneLists; ++list)
       for (const SM_Tech_PanelResults::zone& zone : results->myZoneLists[static_cast<std::size_t>(list)])
-        keep(made, SkObj_ItemFactory::createItem(view, panel, zone, list));
+        keepAsIs(made, SkObj_ItemFactory::createItem(view, panel, zone, list));
   }
 }

@@ -32,8 +32,12 @@ class PageWalk : public DataViewerTest, public ::testing::WithParamInterface<std
 TEST_P(PageWalk, EveryLinkFromTheCoverAndTheListsLandsOnAPage)
 {
   load(GetParam(), true);
-  std::deque<std::string> toVisit = {"__COVERPAGE_REF__", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__",
-                                     "__LONG_REF__",      "__TRANSV_REF__", "__EPPS_REF__", "__NODES_REF__"};
+  // Filled one by one: inlined into a large source, the deque's list
+  // constructor draws a false "may be used uninitialized" warning from GCC 12.
+  std::deque<std::string> toVisit;
+  for (const char* start : {"__COVERPAGE_REF__", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__", "__LONG_REF__", "__TRANSV_REF__",
+                            "__EPPS_REF__", "__NODES_REF__"})
+    toVisit.emplace_back(start);
   std::set<std::string> seen(toVisit.begin(), toVisit.end());
   std::set<std::string> resourcesSeen;
   unsigned followed = 0;

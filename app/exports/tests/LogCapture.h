@@ -1,9 +1,12 @@
 #pragma once
-// The messages posted to the logger while a test runs.
+// The messages posted to the logger while a test runs, and the text of the
+// error that a step throws.
 
 #include "ML_Tracklog.h"
+#include "__mlException.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,3 +29,14 @@ struct LogCapture
     return std::any_of(all.begin(), all.end(), [&](const ML_Message& m) { return m.text == text; });
   }
 };
+
+// The text of the error exception that the action throws, or "(no error)".
+inline std::string errorOf(const std::function<void()>& action)
+{
+  try {
+    action();
+  } catch (const ML::__mlException<ML::__mlError>& error) {
+    return error.text();
+  }
+  return "(no error)";
+}

@@ -3,6 +3,7 @@
 // server receives them.
 
 #include "CppCOM_DispObject.h"
+#include "LogCapture.h"
 #include "TestServer.h"
 #include "__mlException.h"
 
@@ -13,16 +14,6 @@
 using namespace CppCOM;
 
 namespace {
-std::string errorOf(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const ML::__mlException<ML::__mlError>& error) {
-    return error.text();
-  }
-  return "(no error)";
-}
-
 class CppCOMTest : public ::testing::Test
 {
 protected:

@@ -12,16 +12,6 @@
 #include <filesystem>
 
 namespace {
-std::string errorOf(const std::function<void()>& action)
-{
-  try {
-    action();
-  } catch (const ML::__mlException<ML::__mlError>& error) {
-    return error.text();
-  }
-  return "(no error)";
-}
-
 std::string narrow(const std::wstring& text)
 {
   return std::string(text.begin(), text.end());

@@ -10,6 +10,7 @@
 #include "OffscreenApplication.h"
 #include "SK2D_Sketch.h"
 #include "SM.h"
+#include "SM_Tech_Section.h"
 #include "WSP_GuiController.h"
 #include "WSP_MainWindow.h"
 #include "WSP_Modal.h"
@@ -19,6 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,6 +47,27 @@ inline void ensureShellApplication()
 inline std::string exampleDatabase()
 {
   return std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
+}
+
+// The section of the open project.
+inline SM_Tech_Section& section()
+{
+  return **SM::SectionSet().begin();
+}
+
+// Where a test saves a picture of what it shows: the folder that
+// VH_SCREENSHOT_DIR names, else the temporary folder.
+inline QString picturePath(const char* name)
+{
+  const QByteArray folder = qgetenv("VH_SCREENSHOT_DIR");
+  return QDir(folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder)).filePath(name);
+}
+
+// A mouse event sent straight to the widget, as the user's hand makes it.
+inline void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
+{
+  QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
+  QApplication::sendEvent(target, &event);
 }
 
 // The program started with this automatic open request (none by default).

@@ -33,18 +33,6 @@
 #include <QToolButton>
 
 namespace {
-SM_Tech_Section& section()
-{
-  return **SM::SectionSet().begin();
-}
-
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons)
-{
-  QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                    Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
 void click(QAbstractScrollArea* area, const QPoint& at)
 {
   sendMouse(area->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);

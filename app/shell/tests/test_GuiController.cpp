@@ -24,8 +24,8 @@ private:
   std::function<void()> myFailure;
 };
 
-volatile double zero = 0.0;
-volatile double sink = 0.0;
+volatile double divisorZero = 0.0;
+volatile double quotientSink = 0.0;
 
 struct FailureCase
 {
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"trap",
                     [] {
                       WSP_ComputeScope computing;
-                      sink = 1.0 / zero;
+                      quotientSink = 1.0 / divisorZero;
                     },
                     4, "Processor fault in a command: FLT_DIVIDE_BY_ZERO", nullptr},
         FailureCase{"other", [] { throw 42; }, 4, "Unexpected failure in a command of unknown kind", nullptr}),

@@ -24,18 +24,6 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
-namespace {
-QString picturePath(const char* name)
-{
-  const QByteArray folder = qgetenv("VH_SCREENSHOT_DIR");
-  return QDir(folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder)).filePath(name);
-}
-SM_Tech_Section& section()
-{
-  return **SM::SectionSet().begin();
-}
-} // namespace
-
 class PlatePagesOnScreen : public ShellTest
 {
 protected:

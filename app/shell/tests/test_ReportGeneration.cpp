@@ -46,7 +46,7 @@ public:
 
 // The lines of a table whose every line ends with CR LF; a line end of
 // another kind stays inside its line, where the tests see it.
-std::vector<std::string> lines(const std::string& text)
+std::vector<std::string> crlfLines(const std::string& text)
 {
   std::vector<std::string> result;
   std::size_t from = 0;
@@ -291,7 +291,7 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   ASSERT_GE(ids.size(), 2u);
 
   const std::string strakes = read(scratch / (baseName() + ".strake.txt"));
-  const std::vector<std::string> strakeLinesRead = lines(strakes);
+  const std::vector<std::string> strakeLinesRead = crlfLines(strakes);
   const SM_BSD& bsd = WSP_Program::currentShip()->getBSD();
   // The database's texts on one line each, without the padding of their
   // fields.
@@ -323,7 +323,7 @@ TEST_F(ReportGeneration, IacsTablesAskToSelectTheMissingKindsAndListTheObjectsBy
   // Answered No: the stiffener table holds its header alone, the
   // application named once.
   const std::string stiffeners = read(scratch / (baseName() + ".stiff.txt"));
-  const std::vector<std::string> stiffenerLinesRead = lines(stiffeners);
+  const std::vector<std::string> stiffenerLinesRead = crlfLines(stiffeners);
   ASSERT_EQ(stiffenerLinesRead.size(), 10u);
   EXPECT_EQ(stiffenerLinesRead[3], oneLine(bsd.myShipName));
   EXPECT_EQ(stiffenerLinesRead[7], "Longitudinal Stiffeners");
@@ -431,7 +431,7 @@ TEST_F(ReportGeneration, TheStrakeAndStiffenerPagesGiveTheLinesOfTheIacsTables)
   // The object lines follow the ten lines of the header, each made of the
   // page's tab-separated fields.
   const auto objectLines = [](const std::string& table) {
-    std::vector<std::string> found = lines(table);
+    std::vector<std::string> found = crlfLines(table);
     found.erase(found.begin(), found.begin() + std::min<std::size_t>(10, found.size()));
     return found;
   };

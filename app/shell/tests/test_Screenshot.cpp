@@ -14,11 +14,6 @@
 
 namespace {
 // Where a test leaves the picture it rendered, for a person to look at.
-QString picturePath(const char* name)
-{
-  const QByteArray folder = qgetenv("VH_SCREENSHOT_DIR");
-  return QDir(folder.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(folder)).filePath(name);
-}
 } // namespace
 
 class Screenshot : public ShellTest

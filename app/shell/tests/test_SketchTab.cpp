@@ -23,19 +23,6 @@
 
 using namespace WSP_ToolbarButtons;
 
-namespace {
-SM_Tech_Section& section()
-{
-  return **SM::SectionSet().begin();
-}
-
-void sendMouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = {})
-{
-  QMouseEvent event(type, at, target->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, modifiers);
-  QApplication::sendEvent(target, &event);
-}
-} // namespace
-
 class SketchTab : public ShellTest
 {
 protected:

@@ -49,7 +49,7 @@ private:
   int& myDeletions;
 };
 
-std::string fatalTextOf(const std::string& uri)
+std::string toolbarFatalTextOf(const std::string& uri)
 {
   try {
     ActMan_Manager::self()->actionStart(ActMan_Action(uri, ActMan_Action::Statement));
@@ -125,7 +125,7 @@ TEST_F(ToolbarCommands, ActionsWithoutARowAreReportedAsBefore)
 {
   auto* notAButton = new QWidget(toolbar());
   notAButton->setObjectName("NOT_A_BTN");
-  EXPECT_EQ(fatalTextOf("ui://WSP_Toolbar/QWidget/NOT_A_BTN"), "Unable to decode action from WSP_Toolbar: QWidget/NOT_A_BTN");
+  EXPECT_EQ(toolbarFatalTextOf("ui://WSP_Toolbar/QWidget/NOT_A_BTN"), "Unable to decode action from WSP_Toolbar: QWidget/NOT_A_BTN");
   std::string missing;
   try {
     ActMan_Manager::self()->actionStart(ActMan_Action("ui://WSP_Toolbar/QToolButton/NO_SUCH_BTN", ActMan_Action::Statement));
