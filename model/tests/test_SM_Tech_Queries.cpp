@@ -2,7 +2,9 @@
 // exactly where its accessor fails, never throws there, and tells the
 // accessor's text when asked why.
 
+#include "FailureText.h"
 #include "PlatingSketch.h"
+#include "SM_Tech_Compartment.h"
 
 #include <functional>
 #include <optional>
@@ -248,3 +250,61 @@ TEST_F(QueryTest, RegisteredObjectsByIdWithoutThrowing)
   EXPECT_EQ(SM::lookUpObj(SM_Tech_Node(), 999), nullptr);
 }
 } // namespace
+
+// Results exist only after a calculation. Before one, each object's query
+// answers null with the text its accessor throws; once results are set, the
+// query answers them and the accessor returns the same.
+TEST(ResultQueries, NullBeforeACalculationAndTheResultsAfter)
+{
+  SM_Tech_Section section;
+  SM_Tech_Panel panel;
+  SM_Tech_Strake strake;
+  SM_Tech_Epp epp;
+  SM_Tech_LongStiffener longitudinal;
+  SM_Tech_TransvStiffener frame;
+  SM_Tech_TransvSpan span;
+  SM_Tech_Compartment compartment;
+  struct Kind
+  {
+    const char* name;
+    std::function<const void*(std::string*)> find;
+    std::function<const void*()> get;
+    std::function<void(std::uintptr_t)> set;
+  };
+  // Only the addresses are compared, so stand-ins of distinct addresses do.
+  const auto fake = [](auto*& target, std::uintptr_t address) { target = reinterpret_cast<std::remove_reference_t<decltype(target)>>(address); };
+  const std::vector<Kind> kinds = {
+      {"Section", [&](std::string* why) { return section.findResults(why); }, [&] { return section.results(); },
+       [&](std::uintptr_t a) { SM_Tech_SectionResults* r; fake(r, a); section.setResults(r); }},
+      {"Panel", [&](std::string* why) { return panel.findResults(why); }, [&] { return panel.results(); },
+       [&](std::uintptr_t a) { SM_Tech_PanelResults* r; fake(r, a); panel.setResults(r); }},
+      {"Strake", [&](std::string* why) { return strake.findResults(why); }, [&] { return strake.results(); },
+       [&](std::uintptr_t a) { SM_Tech_StrakeResults* r; fake(r, a); strake.setResults(r); }},
+      {"Epp", [&](std::string* why) { return epp.findResults(why); }, [&] { return epp.results(); },
+       [&](std::uintptr_t a) { SM_Tech_EppResults* r; fake(r, a); epp.setResults(r); }},
+      {"LongStiffener", [&](std::string* why) { return longitudinal.findResults(why); }, [&] { return longitudinal.results(); },
+       [&](std::uintptr_t a) { SM_Tech_LongStiffResults* r; fake(r, a); longitudinal.setResults(r); }},
+      {"TransvStiffener", [&](std::string* why) { return frame.findResults(why); }, [&] { return frame.results(); },
+       [&](std::uintptr_t a) { SM_Tech_TransvStiffResults* r; fake(r, a); frame.setResults(r); }},
+      {"TransvSpanResults", [&](std::string* why) { return span.findResults(why); }, [&] { return span.results(); },
+       [&](std::uintptr_t a) { SM_Tech_TransvSpanResults* r; fake(r, a); span.setResults(r); }},
+      {"Compartment", [&](std::string* why) { return compartment.findResults(why); }, [&] { return compartment.results(); },
+       [&](std::uintptr_t a) { SM_Tech_CompartmentResults* r; fake(r, a); compartment.setResults(r); }},
+  };
+  std::uintptr_t address = 0x1000;
+  for (const Kind& kind : kinds) {
+    const std::string text = std::string("No results found in SM_Tech_") + kind.name + "::results";
+    std::string why;
+    EXPECT_EQ(kind.find(&why), nullptr) << kind.name;
+    EXPECT_EQ(why, text);
+    EXPECT_EQ(kind.find(nullptr), nullptr) << kind.name;
+    EXPECT_EQ(failureText([&] { kind.get(); }), text);
+
+    address += 0x1000;
+    kind.set(address);
+    why.clear();
+    EXPECT_EQ(kind.find(&why), reinterpret_cast<const void*>(address)) << kind.name;
+    EXPECT_EQ(why, "") << kind.name;
+    EXPECT_EQ(kind.get(), reinterpret_cast<const void*>(address)) << kind.name;
+  }
+}

@@ -199,11 +199,16 @@ TEST_F(UriTest, TechObjectLooksTheObjectUpInTheRegistry)
   SM_Tech_Panel* panel = SM::createObj(SM_Tech_Panel(), 12);
   EXPECT_EQ(Uri::techObject("SM_Tech_Panel/12"), panel);
   EXPECT_EQ(Uri::techObject("SM_Tech_Section/1/SM_Tech_Panel/12", 18), panel);
+  EXPECT_EQ(Uri::findTechObject("SM_Tech_Panel/12"), panel);
+  EXPECT_EQ(Uri::findTechObject("SM_Tech_Section/1/SM_Tech_Panel/12", 18), panel);
 
+  // Where the accessor fails for want of the object, the query answers null.
   for (const std::string path :
-       {"SM_Tech_Panel/13", "SM_Tech_Panel/12x", "SM_Tech_Panel/", "SM_Tech_Node/12", "QAction/m_acFileNew", "SM_Tech_Panel/99999999999"})
+       {"SM_Tech_Panel/13", "SM_Tech_Panel/12x", "SM_Tech_Panel/", "SM_Tech_Node/12", "QAction/m_acFileNew", "SM_Tech_Panel/99999999999"}) {
     EXPECT_EQ(errorText([&] { Uri::techObject(path); }),
               "Cannot find any tech object as indicated in string '" + path + "' (startPos=0 out of range)");
+    EXPECT_EQ(Uri::findTechObject(path), nullptr) << path;
+  }
 }
 
 TEST_F(UriTest, QObjectFindsExactlyOneDescendantByClassAndName)
