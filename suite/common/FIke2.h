@@ -22,6 +22,7 @@ class TextDbReader;
 class TextDbWriter;
 struct SectionRecord;
 struct BhaRecord;
+struct BsdRecord;
 
 // The kind of an item, from the word on its fourth line.
 enum ItemKind : std::int32_t { ItemSection = 0, ItemBha = 1, ItemDaririv = 2 };
@@ -47,10 +48,11 @@ constexpr float BhaDataVersion = 0.443f;
 bool IsDatabaseFile(const std::string& path);
 ItemKind GetItemKind(const std::string& kindWord);
 
-// Writes a new database holding only the head; `bsdText` is the basic ship
-// data record as the text of the BSD block. Shows text 1086 and writes nothing
-// when the file is read-only.
-void CreateDatabase(const std::string& path, const std::vector<std::string>& bsdText);
+// Writes a new database holding only the head, whose BSD block holds the
+// basic ship data record (a freeboard depth of 0 becomes the strength deck
+// depth in `bsd` too). Shows text 1086 and writes nothing when the file is
+// read-only.
+void CreateDatabase(const std::string& path, BsdRecord& bsd);
 // Number of item headers; 0 when the file cannot be read.
 int CountItems(const std::string& path);
 // From the reader's position: true with the reader on the header of item n

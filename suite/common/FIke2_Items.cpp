@@ -3,6 +3,7 @@
 
 #include "DatabaseError.h"
 #include "FIke2.h"
+#include "FiBSD2000.h"
 #include "FIke2_Internal.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
@@ -147,7 +148,7 @@ ItemKind FIke2::GetItemKind(const std::string& kindWord)
   return ItemSection;
 }
 
-void FIke2::CreateDatabase(const std::string& path, const std::vector<std::string>& bsdText)
+void FIke2::CreateDatabase(const std::string& path, BsdRecord& bsd)
 {
   if (path.empty())
     return;
@@ -163,8 +164,7 @@ void FIke2::CreateDatabase(const std::string& path, const std::vector<std::strin
   out.line("*");
   out.line(text(BSD));
   out.line("*");
-  for (const std::string& line : bsdText)
-    out.line(line);
+  FiBSD2000::WriteBsdRecord(out, bsd);
   out.replaceFile(path);
 }
 

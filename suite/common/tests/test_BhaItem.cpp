@@ -3,6 +3,7 @@
 // not exist is an error naming the line.
 
 #include "BhaRecord.h"
+#include "BsdRecord.h"
 #include "DatabaseError.h"
 #include "SuiteDbTest.h"
 #include "TextDbWriter.h"
@@ -136,7 +137,8 @@ protected:
   {
     const std::string path = (scratch / "bha.ke2").string();
     std::filesystem::remove(path);
-    FIke2::CreateDatabase(path, {"5"});
+    BsdRecord bsd;
+    FIke2::CreateDatabase(path, bsd);
     FIke2::SaveBha(path, bha, 1, false);
     BhaRecord read;
     EXPECT_FLOAT_EQ(FIke2::ReadBha(path, 1, read), 0.443f);
@@ -263,7 +265,8 @@ TEST_F(BhaItem, AnArrangementReadAsASectionGivesItsBulkheadsAsPanels)
 {
   BhaRecord bha = arrangement();
   const std::string path = (scratch / "bha.ke2").string();
-  FIke2::CreateDatabase(path, {"5"});
+  BsdRecord bsd;
+  FIke2::CreateDatabase(path, bsd);
   FIke2::SaveBha(path, bha, 1, false);
   SectionRecord section;
   section.Main.Name = "kept";
@@ -285,7 +288,8 @@ TEST_F(BhaItem, ACopyOfAnArrangementHasItsNewNameAndId)
 {
   BhaRecord bha = arrangement();
   const std::string path = (scratch / "bha.ke2").string();
-  FIke2::CreateDatabase(path, {"5"});
+  BsdRecord bsd;
+  FIke2::CreateDatabase(path, bsd);
   FIke2::SaveBha(path, bha, 1, false);
   ASSERT_EQ(FIke2::CopyItem(path, 1, ItemBha, "Hold 6 bulkheads", false), path);
   BhaRecord copy;

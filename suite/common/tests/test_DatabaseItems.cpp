@@ -1,6 +1,7 @@
 // The database as a whole: its validity test, its head, and its items
 // counted, found, listed, removed, saved in place and copied.
 
+#include "BsdRecord.h"
 #include "DatabaseError.h"
 #include "SmallSection.h"
 #include "SuiteDbTest.h"
@@ -138,7 +139,9 @@ TEST_F(DatabaseItems, TheBackupSitsBesideTheDatabase)
 TEST_F(DatabaseItems, ANewDatabaseHoldsItsHeadOnly)
 {
   const std::string path = (scratch / "new.ke2").string();
-  FIke2::CreateDatabase(path, {"5", "Vandrel Trader"});
+  BsdRecord bsd;
+  bsd.Ident[1] = "Vandrel Trader";
+  FIke2::CreateDatabase(path, bsd);
   const std::vector<std::string> lines = linesOf(readFile(path));
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "------------------ KESPWIN ------------------");
@@ -147,8 +150,10 @@ TEST_F(DatabaseItems, ANewDatabaseHoldsItsHeadOnly)
   EXPECT_EQ(lines[3].rfind("* Software version : ", 0), 0u);
   EXPECT_EQ(lines[4], "* Data version :  2.002 ");
   EXPECT_EQ(lines[5].rfind("* User : Unknown, Unknown, ", 0), 0u);
-  EXPECT_EQ(lines[lines.size() - 4], "------------------ BSD ------------------");
-  EXPECT_EQ(lines.back(), "Vandrel Trader");
+  ASSERT_EQ(lines.size(), 8u + 73u);
+  EXPECT_EQ(lines[8], "------------------ BSD ------------------");
+  EXPECT_EQ(lines[10], "5");
+  EXPECT_EQ(lines[11], "Vandrel Trader                ");
   EXPECT_TRUE(FIke2::IsDatabaseFile(path));
   EXPECT_EQ(FIke2::CountItems(path), 0);
   EXPECT_NE(readFile(path).find("\r\n"), std::string::npos);
@@ -171,7 +176,8 @@ TEST_F(DatabaseItems, ANewDatabaseIsNotWrittenOverAReadOnlyFile)
 {
   const std::string path = file("locked.ke2", "locked\r\n");
   makeReadOnly(path);
-  FIke2::CreateDatabase(path, {"5"});
+  BsdRecord bsd;
+  FIke2::CreateDatabase(path, bsd);
   EXPECT_EQ(readFile(path), "locked\r\n");
   ASSERT_EQ(warnings().size(), 1u);
   EXPECT_EQ(warnings()[0], "File " + path + " is read only !");
@@ -202,7 +208,8 @@ TEST_F(DatabaseItems, SavingOneItemKeepsTheOthersLineForLine)
 TEST_F(DatabaseItems, ACopyDiffersOnlyInNameAndId)
 {
   const std::string path = (scratch / "one.ke2").string();
-  FIke2::CreateDatabase(path, {"5"});
+  BsdRecord bsd;
+  FIke2::CreateDatabase(path, bsd);
   SectionRecord section = smallSection();
   FIke2::SaveSection(path, section, 1, false);
   const std::string before = readFile(path);

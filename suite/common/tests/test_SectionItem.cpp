@@ -1,6 +1,7 @@
 // The section item: what the writer puts in each block and what the reader
 // makes of it, for the whole record and for the edge cases of each block.
 
+#include "BsdRecord.h"
 #include "DatabaseError.h"
 #include "SmallSection.h"
 #include "SuiteDbTest.h"
@@ -56,7 +57,8 @@ protected:
   {
     const std::string path = (scratch / "round.ke2").string();
     std::filesystem::remove(path);
-    FIke2::CreateDatabase(path, {"5", "Test ship"});
+    BsdRecord bsd;
+    FIke2::CreateDatabase(path, bsd);
     FIke2::SaveSection(path, section, 1, false);
     SectionRecord read;
     bool quiet = true;
