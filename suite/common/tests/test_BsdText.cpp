@@ -184,9 +184,18 @@ TEST_F(BsdText, NumbersAreWrittenWithSevenDigitsAndAPeriod)
   {
     float value;
     const char* text;
-  } cases[] = {{235.0f, "235"},       {206000.0f, "206000"}, {0.85f, "0.85"},         {12.5f, "12.5"},
-               {1e-5f, "1E-05"},      {0.0001f, "0.0001"},   {12345678.0f, "1.234568E+07"}, {2480000.0f, "2480000"},
-               {-0.28f, "-0.28"},     {0.1f, "0.1"},         {1234567.0f, "1234567"},   {0.0f, "0"}};
+  } cases[] = {{235.0f, "235"},
+               {206000.0f, "206000"},
+               {0.85f, "0.85"},
+               {12.5f, "12.5"},
+               {1e-5f, "1E-05"},
+               {0.0001f, "0.0001"},
+               {12345678.0f, "1.234568E+07"},
+               {2480000.0f, "2480000"},
+               {-0.28f, "-0.28"},
+               {0.1f, "0.1"},
+               {1234567.0f, "1234567"},
+               {0.0f, "0"}};
   // The rule run computes rounding upwards; the written numbers do not follow.
   const int mode = std::fegetround();
   std::fesetround(FE_UPWARD);
@@ -217,10 +226,10 @@ TEST_F(BsdText, TheLayoutOfTheLinesIsFixed)
     std::size_t line;
     std::size_t values;
     bool tab;
-  } layout[] = {{7, 5, true},   {8, 5, true},   {9, 6, true},  {10, 5, true}, {15, 5, true}, {16, 2, true},
-                {26, 6, true},  {31, 3, true},  {32, 2, true}, {34, 3, true}, {36, 2, true}, {37, 2, false},
-                {38, 5, true},  {46, 1, false}, {47, 5, true}, {55, 3, false}, {56, 5, true}, {61, 15, true},
-                {63, 5, true},  {66, 1, false}, {67, 4, false}, {68, 2, false}, {70, 1, false}, {71, 4, false}};
+  } layout[] = {{7, 5, true},  {8, 5, true},   {9, 6, true},   {10, 5, true},  {15, 5, true},  {16, 2, true},
+                {26, 6, true}, {31, 3, true},  {32, 2, true},  {34, 3, true},  {36, 2, true},  {37, 2, false},
+                {38, 5, true}, {46, 1, false}, {47, 5, true},  {55, 3, false}, {56, 5, true},  {61, 15, true},
+                {63, 5, true}, {66, 1, false}, {67, 4, false}, {68, 2, false}, {70, 1, false}, {71, 4, false}};
   for (const auto& l : layout) {
     const std::vector<std::string> words = splitTabs(lines[l.line - 1]);
     EXPECT_EQ(words.size(), l.values + (l.tab ? 1 : 0)) << "line " << l.line;
@@ -313,7 +322,7 @@ TEST_F(BsdText, MalformedTextsAreRefusedNamingTheFileAndTheLine)
       {"short line", 10, "217\t32.26\t20\t20\t"},
       {"long line", 32, "0\t0\t0\t"},
       {"word that is no number", 26, "315\t355x\t235\t0\t0\t0\t"},
-      {"number in a text", 12, "14.2\t7.2\t0\t0.86\t14,5\t"},
+      {"decimal comma", 12, "14.2\t7.2\t0\t0.86\t14,5\t"},
       {"format that is no number", 1, "five"},
       {"whole number too large", 7, "7\t1\t0\t0\t40000\t"},
       {"materials above 6", 8, "20\t4\t1\t7\t0\t"},
@@ -366,8 +375,7 @@ TEST_F(BsdText, MalformedTextsAreRefusedNamingTheFileAndTheLine)
       ADD_FAILURE() << "read without error";
     } catch (const DatabaseError& error) {
       const std::size_t fileLine = databaseHead().size() - 2 + (cut ? c.line : c.line);
-      EXPECT_NE(error.text().find("File \"" + database + "\", line " + std::to_string(fileLine) + ":"), std::string::npos)
-          << error.text();
+      EXPECT_NE(error.text().find("File \"" + database + "\", line " + std::to_string(fileLine) + ":"), std::string::npos) << error.text();
     }
     EXPECT_EQ(recordText(bsd), recordText(sentinel()));
     EXPECT_EQ(readFile(database), kept);
