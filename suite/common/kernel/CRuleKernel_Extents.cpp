@@ -60,7 +60,9 @@ void CRuleKernel::ComputeUpperSlopeHeights(const SectionRecord& section, std::ve
   for (int j = 1; j <= count; ++j)
   {
     const CompartmentRecord& compartment = section.Compartments[static_cast<std::size_t>(j)];
-    const double yG = compartment.VcoG[6], zG = compartment.VcoG[7], height = compartment.VcoG[10];
+    // The centre's distance from the centre line: a port compartment
+    // (negative y) is measured as its starboard twin.
+    const double yG = std::fabs(compartment.VcoG[6]), zG = compartment.VcoG[7], height = compartment.VcoG[10];
     double base = 0.0, h = 0.0;
     bool first = true, dir = true;
     std::optional<NodeRecord> previous;

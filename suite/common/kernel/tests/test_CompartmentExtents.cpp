@@ -110,3 +110,26 @@ TEST_F(CompartmentExtentsTest, SlopeAngleAndWalkingSense)
   b.y = -11.0f;
   EXPECT_TRUE(CRuleKernel::IsOutwardOrUpward(a, b));
 }
+
+TEST_F(CompartmentExtentsTest, APortCompartmentHasTheSlopeOfItsStarboardTwin)
+{
+  // A topside tank: its sloping bottom rises toward the centre line, but
+  // its upper end lies inside the tank's own breadth.
+  const std::vector<KernelPoint> starboard = {{16.0f, 14.0f}, {16.0f, 20.0f}, {8.0f, 20.0f}, {8.0f, 19.0f}};
+  std::vector<KernelPoint> port;
+  for (const auto& [y, z] : starboard)
+    port.push_back({-y, z});
+  const CompartmentExtents s = slopeOf(starboard, 13.0f, 18.0f, 6.0f);
+  const CompartmentExtents p = slopeOf(port, -13.0f, 18.0f, 6.0f);
+  EXPECT_EQ(s.SlopeHeight, 0.0f);
+  EXPECT_EQ(p.SlopeHeight, s.SlopeHeight);
+  EXPECT_EQ(p.LowSlope, s.LowSlope);
+
+  // A hold whose centre lies off the centre line, mirrored.
+  std::vector<KernelPoint> hold = holdWithUpperWalls({{6.0f, 16.0f}});
+  std::vector<KernelPoint> mirrored;
+  for (const auto& [y, z] : hold)
+    mirrored.push_back({-y, z});
+  EXPECT_EQ(slopeOf(mirrored, -4.0f, 8.0f, 16.0f).SlopeHeight, 4.0f);
+  EXPECT_EQ(slopeOf(mirrored, -7.0f, 8.0f, 16.0f).SlopeHeight, 0.0f) << "inside the centre's breadth on either side";
+}
