@@ -11,11 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-using CRuleKernelMath::G;
-using CRuleKernelMath::TwoPi;
-
 namespace {
-bool militaryMode() { return SuiteProgram::state().MilitaryMode; }
+bool kernelMilitaryMode() { return SuiteProgram::state().MilitaryMode; }
 
 void requireShipData(const BsdRecord& bsd)
 {
@@ -41,7 +38,7 @@ float CRuleKernel::NavigationCoefficientN1(std::int32_t notation)
 double CRuleKernel::WaveParameterC(float L)
 {
   const double l = L;
-  if (militaryMode() && l < 65.0)
+  if (kernelMilitaryMode() && l < 65.0)
     return 0.0;
   if (l < 90.0)
     return (118.0 - 0.36 * l) * l / 1000.0;
@@ -72,7 +69,7 @@ void CRuleKernel::ComputeRuleParameters(BsdRecord& bsd, RuleParameters& rp)
   rp.F = static_cast<float>(F);
   rp.C = static_cast<float>(WaveParameterC(bsd.Sd[1]));
   rp.aB = static_cast<float>(rp.n * (1.875 * hW / L + 0.76 * F));
-  const float floor = militaryMode() ? 0.4f : 0.6f;
+  const float floor = kernelMilitaryMode() ? 0.4f : 0.6f;
   rp.CB = bsd.Sd[9] < floor ? floor : bsd.Sd[9];
 
   double ballast = bsd.Sd[7];
@@ -123,10 +120,10 @@ void CRuleKernel::ComputeShipMotions(const BsdRecord& bsd, ShipMotions& motions,
   const int type = bsd.SdN[1];
 
   motions.Surge = 0.5f;
-  motions.Sway = static_cast<float>(0.775 * aB * G);
+  motions.Sway = static_cast<float>(0.775 * aB * CRuleKernelMath::G);
   motions.SwayPeriod = static_cast<float>(0.8 * std::sqrt(L) / (1.22 * F + 1.0));
-  motions.Heave = static_cast<float>(aB * G);
-  motions.Yaw = static_cast<float>(1.581 * aB * G / L);
+  motions.Heave = static_cast<float>(aB * CRuleKernelMath::G);
+  motions.Yaw = static_cast<float>(1.581 * aB * CRuleKernelMath::G / L);
 
   for (int k = 1; k <= 2; ++k)
   {
@@ -142,7 +139,7 @@ void CRuleKernel::ComputeShipMotions(const BsdRecord& bsd, ShipMotions& motions,
     const double TR = 2.2 * delta / std::sqrt(GM);
     motions.RollAmplitude[k] = static_cast<float>(AR);
     motions.RollPeriod[k] = static_cast<float>(TR);
-    motions.RollAcceleration[k] = static_cast<float>(AR * std::pow(TwoPi / TR, 2.0));
+    motions.RollAcceleration[k] = static_cast<float>(AR * std::pow(CRuleKernelMath::TwoPi / TR, 2.0));
   }
   for (int k = 1; k <= 2; ++k)
   {
@@ -150,19 +147,19 @@ void CRuleKernel::ComputeShipMotions(const BsdRecord& bsd, ShipMotions& motions,
     const double TP = 0.575 * std::sqrt(L);
     motions.PitchAmplitude[k] = static_cast<float>(AP);
     motions.PitchPeriod[k] = static_cast<float>(TP);
-    motions.PitchAcceleration[k] = static_cast<float>(AP * std::pow(TwoPi / TP, 2.0));
+    motions.PitchAcceleration[k] = static_cast<float>(AP * std::pow(CRuleKernelMath::TwoPi / TP, 2.0));
   }
 
   const double C = WaveParameterC(bsd.Sd[1]);
   double h1M = 0.0;
-  if (!militaryMode())
+  if (!kernelMilitaryMode())
     h1M = std::min(0.42 * rp.n * C * (CB + 0.7), D - 0.9 * T);
   else
     h1M = std::min(0.42 * C * (CB + 0.7), std::min(D - 0.9 * T, T));
   const double foreFactor = 4.35 / std::sqrt(CB) - 3.25;
   motions.RelativeMid = static_cast<float>(h1M);
   motions.RelativeFore = static_cast<float>(foreFactor * h1M);
-  motions.RelativeAft = static_cast<float>(!militaryMode() && CB >= 0.875 ? h1M : 0.7 * foreFactor * h1M);
+  motions.RelativeAft = static_cast<float>(!kernelMilitaryMode() && CB >= 0.875 ? h1M : 0.7 * foreFactor * h1M);
 
   for (int k = 1; k <= 2; ++k)
   {
@@ -198,14 +195,14 @@ void CRuleKernel::ComputeAccelerationsAt(const BsdRecord& bsd, float x, float y,
   for (int k = 1; k <= 2; ++k)
   {
     const double dz = z - reference[k];
-    const double pitch = motions.PitchAmplitude[k] * G + motions.PitchAcceleration[k] * dz;
+    const double pitch = motions.PitchAmplitude[k] * CRuleKernelMath::G + motions.PitchAcceleration[k] * dz;
     const double heave = motions.Heave;
     const double alphaP = motions.PitchAcceleration[k];
     record.acc(1, k, 0) = static_cast<float>(std::sqrt(static_cast<double>(motions.Surge) * motions.Surge + pitch * pitch));
     record.acc(2, k, 0) = 0.0f;
     record.acc(3, k, 0) = static_cast<float>(std::sqrt(heave * heave + alphaP * alphaP * KX * L * L));
 
-    const double roll = motions.RollAmplitude[k] * G + motions.RollAcceleration[k] * dz;
+    const double roll = motions.RollAmplitude[k] * CRuleKernelMath::G + motions.RollAcceleration[k] * dz;
     const double sway = motions.Sway, yaw = motions.Yaw;
     record.acc(1, k, 1) = 0.0f;
     record.acc(2, k, 1) = static_cast<float>(std::sqrt(sway * sway + roll * roll + yaw * yaw * KX * L * L));

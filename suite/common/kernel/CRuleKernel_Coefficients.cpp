@@ -12,8 +12,6 @@
 #include <cmath>
 #include <optional>
 
-using CRuleKernelMath::Interpolate;
-
 namespace {
 bool coefficientMilitaryMode() { return SuiteProgram::state().MilitaryMode; }
 
@@ -24,9 +22,9 @@ double renewalByYield(double R, double at235, double at315, double at355)
   if (R < 235.0)
     return at235;
   if (R <= 315.0)
-    return Interpolate(235.0, at235, 315.0, at315, R);
+    return CRuleKernelMath::Interpolate(235.0, at235, 315.0, at315, R);
   if (R <= 355.0)
-    return Interpolate(315.0, at315, 355.0, at355, R);
+    return CRuleKernelMath::Interpolate(315.0, at315, 355.0, at355, R);
   return at355;
 }
 } // namespace
@@ -38,11 +36,11 @@ double CRuleKernel::MaterialFactor(float yield)
   if (R < 235.0)
     return 235.0 / R;
   if (R <= 315.0)
-    return Interpolate(235.0, 1.0, 315.0, 0.78, R);
+    return CRuleKernelMath::Interpolate(235.0, 1.0, 315.0, 0.78, R);
   if (R <= 355.0)
-    return Interpolate(315.0, 0.78, 355.0, 0.72, R);
+    return CRuleKernelMath::Interpolate(315.0, 0.78, 355.0, 0.72, R);
   if (R <= 390.0)
-    return Interpolate(355.0, 0.72, 390.0, 0.70, R);
+    return CRuleKernelMath::Interpolate(355.0, 0.72, 390.0, 0.70, R);
   return std::pow(235.0 / R, 0.75);
 }
 

@@ -19,7 +19,7 @@ bool usesLongStillWaterRegion(int shipType)
   return shipType == 6 || shipType == 7 || shipType == 20 || shipType == 21;
 }
 
-double factorAt(int kind, float x, const BsdRecord& bsd, float CB, int which = 1)
+double hullDistributionFactor(int kind, float x, const BsdRecord& bsd, float CB, int which = 1)
 {
   OneBased<double, 2> factors{};
   CStrengthOnHull::DistributionFactorAt(kind, x, bsd.Sd[1], CB, factors, bsd.SdN[1]);
@@ -154,7 +154,7 @@ float CStrengthOnHull::BowFlareFactor(const BsdRecord& bsd, float x, const RuleP
 void CStrengthOnHull::ComputeWaveMomentsAt(float x, const BsdRecord& bsd, const RuleParameters& rp, LoadPair& moments)
 {
   const double L = bsd.Sd[1], B = bsd.Sd[2], CB = rp.CB, C = rp.C;
-  const double FM = factorAt(1, x, bsd, rp.CB);
+  const double FM = hullDistributionFactor(1, x, bsd, rp.CB);
   double hog = 0.0, sag = 0.0;
   if (!hullMilitaryMode())
   {
@@ -181,7 +181,7 @@ void CStrengthOnHull::ComputeWaveMomentsAt(float x, const BsdRecord& bsd, const 
 float CStrengthOnHull::HorizontalWaveMomentAt(float x, const BsdRecord& bsd, const RuleParameters& rp)
 {
   const double L = bsd.Sd[1], T = bsd.Sd[6], CB = rp.CB, C = rp.C;
-  const double FM = factorAt(1, x, bsd, rp.CB);
+  const double FM = hullDistributionFactor(1, x, bsd, rp.CB);
   if (!hullMilitaryMode())
     return static_cast<float>(1.6 * FM * rp.n * std::pow(L, 2.1) * T * CB);
   return static_cast<float>(0.42 * FM * std::min(C * L / 200.0, 0.8 * C) * L * L * T * CB);
@@ -192,7 +192,7 @@ void CStrengthOnHull::RuleStillWaterMomentsAt(float x, const BsdRecord& bsd, con
   const double S = CRuleKernel::SaggingMomentTerm(bsd, rp);
   LoadPair wave{};
   ComputeWaveMomentsAt(bsd.Sd[1] / 2.0f, bsd, rp, wave);
-  const double F = factorAt(2, x, bsd, rp.CB);
+  const double F = hullDistributionFactor(2, x, bsd, rp.CB);
   moments[1] = static_cast<float>((175.0 * 1000.0 * S - wave[1]) * F);
   moments[2] = static_cast<float>((-175.0 * 1000.0 * S - wave[2]) * F);
 }
@@ -209,7 +209,7 @@ void CStrengthOnHull::DesignStillWaterMomentsAt(const BsdRecord& bsd, const Sect
     minimumHogging = main.BS[3][1];
     return;
   }
-  const double F = factorAt(2, x, bsd, bsd.Sd[9]);
+  const double F = hullDistributionFactor(2, x, bsd, bsd.Sd[9]);
   const double H = bsd.Swbm[1][1], S = bsd.Swbm[2][1], Hmin = bsd.Swbm[3][1];
   const float hog = CRuleKernelMath::IsZero(H) ? ruleMoments[1] : static_cast<float>(H * F);
   const float sag = CRuleKernelMath::IsZero(S) ? ruleMoments[2] : static_cast<float>(-S * F);
