@@ -206,3 +206,26 @@ TEST_F(ShipMotionsTest, BreadthsAreCopiedIntoEveryCondition)
   CRuleKernel::CopyBreadths(exampleBulkCarrier(), section, m);
   EXPECT_EQ(m.Breadth, (OneBased<float, 3>{0.0f, 32.26f, 32.26f, 32.26f}));
 }
+
+TEST_F(ShipMotionsTest, MidshipRelativeMotionOfMilitaryShipsIgnoresNavigationAndIsBoundByTheDraught)
+{
+  struct Case
+  {
+    bool military;
+    float D, T;
+    double expected; // in units of 0.42 C (C_B + 0.7) when positive, else the draught bound
+  };
+  for (const Case& c : {Case{false, 20.0f, 14.2f, 0.8}, Case{true, 20.0f, 14.2f, 1.0}, Case{true, 30.0f, 5.0f, -5.0},
+                        Case{false, 15.0f, 14.2f, -(15.0 - 0.9 * 14.2)}})
+  {
+    setMilitary(c.military);
+    MotionRun run;
+    run.bsd.SdN[2] = 3; // n = 0.8
+    run.bsd.Sd[3] = c.D;
+    run.bsd.Sd[6] = c.T;
+    run.compute();
+    const double wave = 0.42 * run.rp.C * (0.86 + 0.7);
+    const double h1M = c.expected > 0.0 ? c.expected * wave : -c.expected;
+    EXPECT_NEAR(run.motions.RelativeMid, h1M, 1e-5) << (c.military ? "military" : "merchant") << " D " << c.D << " T " << c.T;
+  }
+}

@@ -8,10 +8,10 @@
 #include "FiBSD2000.h"
 #include "KernelRun.h"
 #include "SuiteProgram.h"
-#include "TextException.h"
 #include "WinPrompts.h"
 
 #include <charconv>
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     const RuleRunResults run = KernelRun::Run(bsd, section, SuiteProgram::ProgramFolder());
     std::cout << "Section " << section.Main.Name << "\n" << KernelRun::Report(bsd, section, run);
   }
-  catch (const TextException& e)
+  catch (const std::exception& e)
   {
     std::cerr << e.what() << "\n";
     WinPrompts::setHandler(nullptr);
