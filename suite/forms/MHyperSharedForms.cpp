@@ -1,7 +1,5 @@
 #include "MHyperSharedForms.h"
 
-#include "DLL_GrKesp.h"
-#include "FIke2.h"
 #include "MHyperShared.h"
 #include "OutilsForms.h"
 
@@ -11,23 +9,9 @@
 namespace {
 template <class List> void fillModelList(List& list, const std::string& path, int kindFilter)
 {
-  DLL_GrKesp::ShowStatusRes(621, {path});
   list.clear();
-  DatabaseItemList items;
-  const int count = FIke2::ListItems(path, items);
-  for (int i = 1; i <= count; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i);
-    const int kind = at < items.Kinds.size() ? items.Kinds[at] : ItemSection;
-    if (kindFilter != -1 && kind != kindFilter)
-      continue;
-    std::string name = at < items.Names.size() ? items.Names[at] : std::string();
-    if (kindFilter == -1 && kind == ItemBha)
-      name += " (bulkhead)";
-    else if (kindFilter == -1 && kind == ItemDaririv)
-      name += " (torsion)";
-    Outils::AddListItem(list, QString::fromStdString(name), i);
-  }
-  MHyperShared::SetStatusText("");
+  for (const MHyperShared::ModelListEntry& entry : MHyperShared::FillModelList(path, kindFilter))
+    Outils::AddListItem(list, QString::fromStdString(entry.Text), entry.Item);
 }
 } // namespace
 
