@@ -1,6 +1,8 @@
 #include "MHyperSharedForms.h"
 
 #include "MHyperShared.h"
+#include "McontrolsForms.h"
+#include "SectionWindows.h"
 #include "OutilsForms.h"
 
 #include <QComboBox>
@@ -39,4 +41,18 @@ void MHyperShared::PositionForm(QWidget& form)
         sibling->x() + sibling->width() == client->width())
       top = std::max(top, sibling->y() + sibling->height());
   form.move(client->width() - form.width(), top);
+}
+
+void MHyperShared::PositionForm(QWidget& form, bool atRight)
+{
+  QWidget* client = form.parentWidget();
+  if (!client)
+    return;
+  FormBounds chooser;
+  if (const QWidget* panelChooser = Mcontrols::programWindows().panelChooser)
+    chooser = {panelChooser->x(), panelChooser->y(), panelChooser->width(), panelChooser->height()};
+  const FormBounds placed = PositionForm({form.x(), form.y(), form.width(), form.height()},
+                                         form.property("Tag").toString().toStdString(), atRight, client->width(),
+                                         client->height(), chooser);
+  form.setGeometry(placed.Left, placed.Top, placed.Width, placed.Height);
 }
