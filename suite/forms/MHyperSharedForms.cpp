@@ -2,8 +2,8 @@
 
 #include "MHyperShared.h"
 #include "McontrolsForms.h"
-#include "SectionWindows.h"
 #include "OutilsForms.h"
+#include "SectionWindows.h"
 
 #include <QComboBox>
 #include <QListWidget>
