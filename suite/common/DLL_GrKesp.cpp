@@ -5,6 +5,9 @@
 #include "Outils.h"
 #include "SuiteProgram.h"
 #include "SuiteText.h"
+#include "Vbrt.h"
+
+#include <exception>
 
 namespace {
 std::optional<std::string> catalogueText(int number)
@@ -26,6 +29,18 @@ std::string textOr(int number, const char* missing)
 }
 } // namespace
 
+std::optional<std::int32_t> DLL_GrKesp::TextNumber(const std::string& source)
+{
+  const std::string text = Outils::Trim(source);
+  if (text.empty() || Vbrt::valLength(text) != text.size())
+    return std::nullopt;
+  try {
+    return Vbrt::toLong(Vbrt::val(text));
+  } catch (const std::exception&) {
+    return std::nullopt; // beyond 32 bits: no catalogue number
+  }
+}
+
 std::string DLL_GrKesp::GetResString(int number)
 {
   return textOr(number, "Res #");
@@ -36,30 +51,59 @@ std::string DLL_GrKesp::FormatRes(int number, const Outils::Args& arguments)
   return Outils::FormatMessage(GetResString(number), arguments);
 }
 
+std::string DLL_GrKesp::FormatRes(long value, const Outils::Args& arguments)
+{
+  return Outils::FormatMessage(Outils::Arg(value).text, arguments);
+}
+
+std::string DLL_GrKesp::FormatRes(double value, const Outils::Args& arguments)
+{
+  return Outils::FormatMessage(Outils::Arg(value).text, arguments);
+}
+
 std::string DLL_GrKesp::FormatRes(const std::string& text, const Outils::Args& arguments)
 {
   return Outils::FormatMessage(text, arguments);
 }
 
+// The status line and the message are what a person is told on the way:
+// a failure while telling must not stop the step that tells.
 void DLL_GrKesp::ShowStatusRes(int number, const Outils::Args& arguments)
 {
-  MHyperShared::SetStatusText(Outils::FormatMessage(textOr(number, "Status #"), arguments));
+  try {
+    MHyperShared::SetStatusText(Outils::FormatMessage(textOr(number, "Status #"), arguments));
+  } catch (const std::exception&) {
+  }
 }
 
 void DLL_GrKesp::ShowStatusRes(const std::string& text, const Outils::Args& arguments)
 {
-  MHyperShared::SetStatusText(Outils::FormatMessage(text, arguments));
+  try {
+    MHyperShared::SetStatusText(Outils::FormatMessage(text, arguments));
+  } catch (const std::exception&) {
+  }
 }
+
+namespace {
+void showCatalogueError(const std::string& source, const Outils::Args& arguments)
+{
+  try {
+    Outils::MouseDefault();
+    const std::string message = Outils::FormatMessage(source, arguments);
+    MHyperShared::AddMessageLine(message);
+    MHyperShared::CloseSplashAndWarn(message);
+  } catch (const std::exception&) {
+  }
+}
+} // namespace
 
 void DLL_GrKesp::ShowErrorRes(int number, const Outils::Args& arguments)
 {
-  ShowErrorRes(GetResString(number), arguments);
+  showCatalogueError(GetResString(number), arguments);
 }
 
 void DLL_GrKesp::ShowErrorRes(const std::string& text, const Outils::Args& arguments)
 {
-  const std::string message = Outils::FormatMessage(text, arguments);
-  MHyperShared::TraceMessage(message);
-  SuiteProgram::state().SplashShown = false;
-  Outils::MsgWarning(message);
+  const std::optional<std::int32_t> number = TextNumber(text);
+  showCatalogueError(number ? GetResString(*number) : text, arguments);
 }

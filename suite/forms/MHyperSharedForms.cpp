@@ -1,9 +1,9 @@
 #include "MHyperSharedForms.h"
 
-#include "DLL_GrKesp.h"
-#include "FIke2.h"
 #include "MHyperShared.h"
+#include "McontrolsForms.h"
 #include "OutilsForms.h"
+#include "SectionWindows.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -11,23 +11,9 @@
 namespace {
 template <class List> void fillModelList(List& list, const std::string& path, int kindFilter)
 {
-  DLL_GrKesp::ShowStatusRes(621, {path});
   list.clear();
-  DatabaseItemList items;
-  const int count = FIke2::ListItems(path, items);
-  for (int i = 1; i <= count; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i);
-    const int kind = at < items.Kinds.size() ? items.Kinds[at] : ItemSection;
-    if (kindFilter != -1 && kind != kindFilter)
-      continue;
-    std::string name = at < items.Names.size() ? items.Names[at] : std::string();
-    if (kindFilter == -1 && kind == ItemBha)
-      name += " (bulkhead)";
-    else if (kindFilter == -1 && kind == ItemDaririv)
-      name += " (torsion)";
-    Outils::AddListItem(list, QString::fromStdString(name), i);
-  }
-  MHyperShared::SetStatusText("");
+  for (const MHyperShared::ModelListEntry& entry : MHyperShared::FillModelList(path, kindFilter))
+    Outils::AddListItem(list, QString::fromStdString(entry.Text), entry.Item);
 }
 } // namespace
 
@@ -55,4 +41,18 @@ void MHyperShared::PositionForm(QWidget& form)
         sibling->x() + sibling->width() == client->width())
       top = std::max(top, sibling->y() + sibling->height());
   form.move(client->width() - form.width(), top);
+}
+
+void MHyperShared::PositionForm(QWidget& form, bool atRight)
+{
+  QWidget* client = form.parentWidget();
+  if (!client)
+    return;
+  FormBounds chooser;
+  if (const QWidget* panelChooser = Mcontrols::programWindows().panelChooser)
+    chooser = {panelChooser->x(), panelChooser->y(), panelChooser->width(), panelChooser->height()};
+  const FormBounds placed = PositionForm({form.x(), form.y(), form.width(), form.height()},
+                                         form.property("Tag").toString().toStdString(), atRight, client->width(),
+                                         client->height(), chooser);
+  form.setGeometry(placed.Left, placed.Top, placed.Width, placed.Height);
 }

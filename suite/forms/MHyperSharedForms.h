@@ -18,4 +18,9 @@ void FillModelList(QComboBox& list, const std::string& databasePath, int kindFil
 // A child window just loaded placed against the right edge of its parent's
 // client area, under the windows already there.
 void PositionForm(QWidget& form);
+// A result or option window docked in its parent's client area: against its
+// right side when atRight, otherwise at the program's panel chooser; at the
+// top when its "Tag" property reads as 0, otherwise under the chooser; down
+// to the bottom of the client area.
+void PositionForm(QWidget& form, bool atRight);
 } // namespace MHyperShared

@@ -32,9 +32,9 @@ TEST_F(CatalogueWrappers, TextsByNumberWithAPlaceholderForGaps)
 TEST_F(CatalogueWrappers, StatusAndErrors)
 {
   DLL_GrKesp::ShowStatusRes(616, {"Midship"});
-  EXPECT_EQ(MHyperShared::mainWindow().Status, "Compute Panels of Midship");
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "Compute Panels of Midship...");
   DLL_GrKesp::ShowStatusRes(9999);
-  EXPECT_EQ(MHyperShared::mainWindow().Status, "Status #9999");
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "Status #9999...");
   MHyperShared::ShowStatusText("Reading");
   EXPECT_EQ(MHyperShared::mainWindow().Status, "Reading...");
   MHyperShared::ShowStatusText("");
@@ -43,7 +43,7 @@ TEST_F(CatalogueWrappers, StatusAndErrors)
   SuiteProgram::state().SplashShown = true;
   DLL_GrKesp::ShowErrorRes(1011, {4, "/ships/a.ke2"});
   ASSERT_EQ(MHyperShared::mainWindow().Messages.size(), 1u);
-  EXPECT_EQ(MHyperShared::mainWindow().Messages[0], "Section 4 not found in\r/ships/a.ke2");
+  EXPECT_EQ(MHyperShared::mainWindow().Messages[0], "Section 4 not found in /ships/a.ke2");
   EXPECT_FALSE(SuiteProgram::state().SplashShown);
   ASSERT_EQ(myBoxes.messages.size(), 1u);
   EXPECT_EQ(myBoxes.messages[0].text, "Section 4 not found in\r/ships/a.ke2");
@@ -51,7 +51,7 @@ TEST_F(CatalogueWrappers, StatusAndErrors)
   EXPECT_EQ(myBoxes.messages[0].icon, WinPrompts::Icon::Exclamation);
 
   MIniName::ShowErrorRes("Can not read BulkHead Arrangement");
-  EXPECT_EQ(MHyperShared::mainWindow().Status, "Can not read BulkHead Arrangement");
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "Can not read BulkHead Arrangement...");
   EXPECT_EQ(myBoxes.messages.size(), 2u);
   MHyperShared::TraceMessage(0);
   EXPECT_TRUE(MHyperShared::mainWindow().Messages.empty());

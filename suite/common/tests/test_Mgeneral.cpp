@@ -7,6 +7,7 @@
 #include "SettingsRecords.h"
 #include "SuiteTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -76,7 +77,9 @@ TEST_F(VersionCheck, AWrongVersionEndsTheProgramWithItsMessage)
     ASSERT_EQ(myBoxes.messages.size(), 1u);
     EXPECT_EQ(myBoxes.messages[0].text, expected);
     ASSERT_FALSE(MHyperShared::mainWindow().Messages.empty());
-    EXPECT_EQ(MHyperShared::mainWindow().Messages.back(), expected);
+    std::string listed = expected; // the list holds one line: its breaks are blanks
+    std::replace(listed.begin(), listed.end(), '\r', ' ');
+    EXPECT_EQ(MHyperShared::mainWindow().Messages.back(), listed);
   }
 }
 

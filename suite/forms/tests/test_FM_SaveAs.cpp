@@ -70,7 +70,7 @@ TEST_F(SaveAs, ListsEveryItemWithItsNumberAndProposesUntitled)
   EXPECT_TRUE(list->selectedItems().isEmpty());
   EXPECT_EQ(child<QLineEdit>(form, "TX_Name")->text(), "Untitled");
   ASSERT_FALSE(statusLines.empty());
-  EXPECT_EQ(statusLines.front(), "Extracting names from " + myDatabase);
+  EXPECT_EQ(statusLines.front(), "Extracting names from " + myDatabase + "...");
   EXPECT_EQ(MHyperShared::mainWindow().Status, "");
   // A new name until the user asks to replace.
   EXPECT_EQ(form.choice(), FM_SaveAs::NewName);
