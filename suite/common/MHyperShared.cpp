@@ -1,6 +1,8 @@
 #include "MHyperShared.h"
 
+#include "BsdRecord.h"
 #include "DLL_GrKesp.h"
+#include "FiBSD2000.h"
 #include "FIke2.h"
 #include "MCompute.h"
 #include "Outils.h"
@@ -204,6 +206,13 @@ MHyperShared::FormBounds MHyperShared::PositionForm(const FormBounds& form, cons
 }
 
 // --- Profiles and spans --------------------------------------------------------
+
+std::string MHyperShared::ProfileToText(const ScantlingRecord& scantling, const BsdRecord& bsd, bool dashSeparator, bool wholeNumbers,
+                                        bool withoutLetter)
+{
+  return ProfileToText(
+      scantling, [&bsd](int n) { return FiBSD2000::GetMaterialName(n, bsd); }, dashSeparator, wholeNumbers, withoutLetter);
+}
 
 std::string MHyperShared::ProfileToText(const ScantlingRecord& scantling, const MaterialNameLookup& materialName, bool dashSeparator,
                                         bool wholeNumbers, bool withoutLetter)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+struct BsdRecord;
 struct ScantlingRecord;
 struct SectionRecord;
 
@@ -122,6 +123,9 @@ using MaterialNameLookup = std::function<std::string(int)>;
 // panel's own, -1).
 std::string ProfileToText(const ScantlingRecord& scantling, const MaterialNameLookup& materialName, bool dashSeparator = false,
                           bool wholeNumbers = false, bool withoutLetter = false);
+// The same with the material names of the ship's basic data.
+std::string ProfileToText(const ScantlingRecord& scantling, const BsdRecord& bsd, bool dashSeparator = false, bool wholeNumbers = false,
+                          bool withoutLetter = false);
 // The catalogue name of a profile type ("Unknown" for a type that has none).
 std::string ProfileTypeName(std::int32_t type);
 

@@ -2,6 +2,8 @@
 // place of a docked window, the short scantling texts and the span at a
 // position of a panel.
 
+#include "BsdRecord.h"
+#include "FiBSD2000.h"
 #include "MHyperShared.h"
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
@@ -107,6 +109,19 @@ TEST(ProfileTexts, ShortTextsOfEveryType)
   for (const Case& c : cases)
     EXPECT_EQ(MHyperShared::ProfileToText(c.scantling, materialNamed, c.dash, c.whole, c.withoutLetter), c.text)
         << "type " << c.scantling.Type;
+}
+
+// A plate line names its material as the ship's basic data does.
+TEST(ProfileTexts, PlateMaterialFromTheShipsBasicData)
+{
+  BsdRecord bsd;
+  bsd.SdN[9] = 2;
+  bsd.MaterialIndexes[2] = 2.0f;
+  bsd.MatProps[2][1] = 315.0f;
+  const std::string name = FiBSD2000::GetMaterialName(2, bsd);
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(MHyperShared::ProfileToText({100, 2.0f, 14.4f, 0, 0}, bsd), name + " 14");
+  EXPECT_EQ(MHyperShared::ProfileToText({100, 0.0f, 14.4f, 0, 0}, bsd), "(def) 14"); // the default material
 }
 
 TEST(ProfileTexts, TypeNamesFromTheCatalogue)
