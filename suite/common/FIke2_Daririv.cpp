@@ -86,7 +86,7 @@ void checkDaririvStorable(const DaririvModel& model, bool withResults)
                         std::to_string(TorResults::Stations) + "; nothing was saved.");
 }
 
-void writeDaririvHead(TextDbWriter& out, const DaririvModel& model, int n)
+void writeDaririvHead(TextDbWriter& out, const DaririvModel& model, const std::string& id, int n)
 {
   itemHeader(out, n, "DARIRIV");
   blockHead(out, VERSION);
@@ -99,7 +99,7 @@ void writeDaririvHead(TextDbWriter& out, const DaririvModel& model, int n)
   out.line("* Load data: CwIsUser, CwUser, CtnIsUser, CtnUser, CtnNRow, CtnNTier");
   out.line("*            HIsUser, HUser, XUser");
   out.line(model.Name);
-  out.line(model.ID);
+  out.line(id);
   out.values({daririvNumber(model.CwIsUser), daririvNumber(model.CwUser), daririvNumber(model.CtnIsUser), daririvNumber(model.CtnUser),
               daririvNumber(model.CtnNRow), daririvNumber(model.CtnNTier)});
   out.values({daririvNumber(model.HIsUser), daririvNumber(model.HUser), daririvNumber(model.XUser)});
@@ -411,11 +411,11 @@ void DaririvReader::readBeamModels()
 void FIke2::WriteDaririv(TextDbWriter& target, DaririvModel& model, int n, bool withResults)
 {
   checkDaririvStorable(model, withResults);
-  if (model.ID.empty())
-    model.ID = newId();
+  // The new ID is the model's once the item is written whole.
+  const std::string id = model.ID.empty() ? newId() : model.ID;
   TextDbWriter out;
   try {
-    writeDaririvHead(out, model, n);
+    writeDaririvHead(out, model, id, n);
     if (model.Holds.size() > 1) {
       writeHolds(out, model);
       writeBeams(out, model);
@@ -429,6 +429,7 @@ void FIke2::WriteDaririv(TextDbWriter& target, DaririvModel& model, int n, bool 
   } catch (const TextException& e) {
     throw valueNotWritten(e, "torsion model");
   }
+  model.ID = id;
   target.append(out);
 }
 
