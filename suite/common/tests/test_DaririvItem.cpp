@@ -521,3 +521,33 @@ TEST_F(DaririvItem, NoDatabaseAndNoSuchItemAreReported)
     EXPECT_EQ(warnings().back(), "Can not find Daririv " + std::to_string(n) + " in file '" + examplePath() + "'");
   }
 }
+
+TEST_F(DaririvItem, TheSectionMapListsSectionItemsWithTheirItemNumbers)
+{
+  // The example's two sections with an arrangement between them and a
+  // section that does not read after them.
+  const std::vector<std::string> lines = linesOf(readFile(examplePath()));
+  const std::size_t second = std::size_t(std::find(lines.begin() + 82, lines.end(), ItemHeaderLine) - lines.begin());
+  const std::size_t third = torsionItemStart(lines);
+  std::vector<std::string> file(lines.begin(), lines.begin() + long(second));
+  const std::vector<std::string> arrangement = {ItemHeaderLine, "*", " 2 ", "BHA", "*", MAIN, "* Name", "Bulkheads"};
+  file.insert(file.end(), arrangement.begin(), arrangement.end());
+  std::vector<std::string> moved(lines.begin() + long(second), lines.begin() + long(third));
+  ASSERT_EQ(moved[2], " 2 ");
+  moved[2] = " 3 ";
+  file.insert(file.end(), moved.begin(), moved.end());
+  const std::vector<std::string> broken = {ItemHeaderLine, "*", " 4 ", "SECTION", "*", "------------------ VERSION ------------------",
+                                           " 2.002 ", "*", MAIN, "* Name", "Broken", " 12abc "};
+  file.insert(file.end(), broken.begin(), broken.end());
+  const std::string path = (scratch / "mixed.ke2").string();
+  writeFile(path, crlf(file));
+
+  std::vector<DatabaseSection> sections;
+  SectionMap::Build(path, sections);
+  EXPECT_EQ(sections, (std::vector<DatabaseSection>{{},
+                                                     {"Midship section fr. 129, hold No.5", "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}", 1},
+                                                     {"Frame 129, hold No.5", "{8D1C5B27-3F4A-4E0B-9C61-2A7E5D903F14}", 3},
+                                                     {"Broken", "", 4}}));
+  EXPECT_EQ(SectionMap::FindSection(sections, "{8D1C5B27-3F4A-4E0B-9C61-2A7E5D903F14}"), 2);
+  EXPECT_EQ(SectionMap::FindSection({}, ""), 0);
+}
