@@ -23,6 +23,8 @@ class TextDbWriter;
 struct SectionRecord;
 struct BhaRecord;
 struct BsdRecord;
+struct DaririvModel;
+struct TorResults;
 
 // The kind of an item, from the word on its fourth line.
 enum ItemKind : std::int32_t { ItemSection = 0, ItemBha = 1, ItemDaririv = 2 };
@@ -114,6 +116,28 @@ float ReadBha(const std::string& path, int n, BhaRecord& bha);
 // file format cannot hold the record.
 void WriteBha(TextDbWriter& target, BhaRecord& bha, int n);
 
+// ---- Torsion model items ----
+
+// The data version of torsion model items.
+constexpr float DaririvDataVersion = 0.2f;
+
+// Writes the whole torsion model item numbered n, with the TOR RESULTS block
+// when `withResults` is set; gives the model an ID when it has none. Throws
+// DatabaseError, having written nothing, when the file format cannot hold the
+// model as it stands.
+void WriteDaririv(TextDbWriter& target, DaririvModel& model, int n, bool withResults);
+// Reads item n into the model (emptied first, its list of the database's
+// sections rebuilt) and returns 0; -1 when the item is missing (the model is
+// then empty), 0 when the file is not a database (the model untouched). A
+// file that does not read as the item throws DatabaseError naming file and
+// line and leaves the model as it was.
+float ReadDaririv(const std::string& path, int n, DaririvModel& model);
+// Reads the lines of a TOR RESULTS block that follow its marker. True with
+// the results read whole; false, the record untouched, when the block holds
+// other than 8 result kinds and 3 load cases (the caller skips it). A block
+// that ends early or a line that does not read throws DatabaseError.
+bool ReadTorResults(TextDbReader& source, TorResults& results);
+
 // ---- Saving and copying ----
 
 // Rewrites the database with item n written anew from the record (appended
@@ -122,6 +146,7 @@ void WriteBha(TextDbWriter& target, BhaRecord& bha, int n);
 // saved). A failure leaves the database as it was and throws DatabaseError.
 std::string SaveSection(const std::string& path, SectionRecord& section, int n, bool backup);
 std::string SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup);
+std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults);
 // Appends a copy of item n of the given kind as the last item, under a new
 // name and a new ID (a torsion model keeps both).
 std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup);

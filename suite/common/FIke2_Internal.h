@@ -3,6 +3,7 @@
 // catalogue texts they write and compare, and the ways they speak to the user.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,4 +96,10 @@ bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::stri
 // Copies a file whole, the copy written safely; throws DatabaseError when the
 // file cannot be read or the copy written.
 void copyFile(const std::string& source, const std::string& target);
+} // namespace FIke2::Detail
+
+namespace FIke2::Detail {
+// The rewrite of the database with item n produced by `writeItem`, as every
+// item's save does it: the path saved to, "" when nothing was saved.
+std::string saveItem(const std::string& path, int n, bool backup, const std::function<void(TextDbWriter&)>& writeItem);
 } // namespace FIke2::Detail

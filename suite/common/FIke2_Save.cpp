@@ -72,6 +72,11 @@ std::string save(const std::string& path, int n, bool backup, const std::functio
 }
 } // namespace
 
+std::string FIke2::Detail::saveItem(const std::string& path, int n, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
+{
+  return save(path, n, backup, writeItem);
+}
+
 std::string FIke2::SaveSection(const std::string& path, SectionRecord& section, int n, bool backup)
 {
   return save(path, n, backup, [&](TextDbWriter& out) { WriteSection(out, section, n); });

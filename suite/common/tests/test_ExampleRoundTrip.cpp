@@ -3,6 +3,7 @@
 // lines that say who wrote it and when; a save and a copy of an item keep
 // its lines too.
 
+#include "DaririvRecord.h"
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
 #include "TextDbReader.h"
@@ -23,20 +24,23 @@ class ExampleRoundTrip : public SuiteDbTest
 {
 };
 
-TEST_F(ExampleRoundTrip, EverySectionWritesBackAsItWasRead)
+TEST_F(ExampleRoundTrip, EveryItemWritesBackAsItWasRead)
 {
   const int count = FIke2::CountItems(examplePath());
-  ASSERT_EQ(count, 2);
+  ASSERT_EQ(count, 3);
   TextDbReader in;
   ASSERT_TRUE(in.open(examplePath()));
   TextDbWriter out;
   FIke2::CopyHeaderLines(in, out);
-  for (int n = 1; n <= count; ++n) {
+  for (int n = 1; n <= 2; ++n) {
     SectionRecord section;
     bool quiet = true;
     EXPECT_FLOAT_EQ(FIke2::ReadSection(examplePath(), n, section, true, quiet), 2.002f);
     FIke2::WriteSection(out, section, n);
   }
+  DaririvModel torsion;
+  ASSERT_EQ(FIke2::ReadDaririv(examplePath(), 3, torsion), 0.0f);
+  FIke2::WriteDaririv(out, torsion, 3, true);
   // The head is copied; within the items only the version lines that say
   // who wrote them, with which program and when, differ.
   const std::vector<std::string> original = withoutVersionLines(linesOf(readFile(examplePath())));
@@ -82,6 +86,6 @@ TEST_F(ExampleRoundTrip, ASaveAndACopyKeepTheNodeNumbers)
   const std::vector<std::string> copied = linesOf(readFile(path));
   const std::vector<std::string> nodes = nodeLines(original, 1);
   ASSERT_GT(nodes.size(), 20u);
-  EXPECT_EQ(nodeLines(copied, 3), nodes);
+  EXPECT_EQ(nodeLines(copied, 4), nodes);
   EXPECT_EQ(nodes[2].substr(0, 20), " 1 \t-14.13\t0.0\t 1 \t ") << "the first node keeps its number 1";
 }

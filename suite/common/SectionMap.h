@@ -1,0 +1,18 @@
+#pragma once
+// The sections of a database that the holds of a torsion model refer to, by
+// name and ID.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct DatabaseSection;
+
+namespace SectionMap {
+// Fills the list (from 1) with the name, ID and item number of every section
+// item of the database, in database order. A section item that cannot be read
+// is listed with its name and no ID, so that a hold can still find it by name.
+void Build(const std::string& path, std::vector<DatabaseSection>& sections);
+// Index of the first entry whose ID equals the text; 0 when there is none.
+std::int16_t FindSection(const std::vector<DatabaseSection>& sections, const std::string& id);
+} // namespace SectionMap
