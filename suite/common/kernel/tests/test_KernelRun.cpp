@@ -62,5 +62,8 @@ TEST_F(KernelRunTest, TheExampleMidshipSectionGivesItsReferenceResults)
   EXPECT_TRUE(holds(text, "  9: 1 1.15 1 1 1.02 1.08\n")) << text;
   EXPECT_TRUE(holds(text, "Hull girder loads at X = 108.500 m")) << text;
   const CompartmentRecord& first = section.Compartments[1];
+  EXPECT_TRUE(holds(text, "  1 " + first.Name + ": 108.500, 0.000, ")) << text; // the hold on the centre line, unsigned
+  EXPECT_FALSE(holds(text, "-0.0")) << text;
+  EXPECT_TRUE(holds(text, " / -22919.2")) << text; // a signed value keeps its sign
   EXPECT_TRUE(holds(text, "  1 " + first.Name + ": 108.500, ")) << text;
 }

@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <exception>
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -21,7 +22,11 @@ class ConsolePrompts : public WinPrompts::Handler
 public:
   WinPrompts::Answer message(const WinPrompts::Message& box) override
   {
-    std::cerr << box.text << "\n";
+    // The catalogue's line breaks are carriage returns, as message boxes
+    // take them; on a console they start a new line.
+    std::string text = box.text;
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    std::cerr << text << "\n";
     return WinPrompts::firstButton(box.buttons);
   }
   std::optional<std::string> file(const WinPrompts::FilePrompt&) override { return std::nullopt; }

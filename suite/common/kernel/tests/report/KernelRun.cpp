@@ -9,6 +9,7 @@
 #include "SuiteProgram.h"
 
 #include <cstdio>
+#include <regex>
 
 namespace {
 class ReportText
@@ -32,7 +33,13 @@ public:
     line += number;
     myText += line + "\n";
   }
-  std::string text() const { return myText; }
+  // A value that rounds to zero is printed without its sign ("-0.000" of a
+  // centre a hair's breadth left of the centre line reads 0.000).
+  std::string text() const
+  {
+    static const std::regex negativeZero(R"((^|[^0-9.])-(0(?:\.0+)?)(?![0-9.eE]))");
+    return std::regex_replace(myText, negativeZero, "$1$2");
+  }
 
 private:
   std::string myText;
