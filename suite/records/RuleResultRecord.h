@@ -2,8 +2,10 @@
 // The results of the section rule run that the library draws over a
 // section (the torsion program fills records of the same shape): per panel
 // its shear elements and its strake, stiffener and transverse results, and
-// the hull girder's neutral axes and shear coefficients. The library reads
-// them and never writes them.
+// the hull girder's neutral axes and shear coefficients, which the drawing
+// library reads and never writes; and what the rule kernel computes for the
+// run: rule parameters, motions, accelerations, safety factors, compartment
+// extents and the hull girder loads at the section.
 //
 // Every list follows SectionRecord.h: element 0 exists and is unused, items
 // 1..n. The per-panel lists are indexed by panel number, the strake results
@@ -95,12 +97,132 @@ struct NeutralAxisRecord
   bool operator==(const NeutralAxisRecord&) const = default;
 };
 
+// The global rule parameters of the ship, recomputed from the basic ship
+// data at every step that needs them.
+struct RuleParameters
+{
+  float n = 0.0f;  // navigation coefficient
+  float n1 = 0.0f; // navigation coefficient of the wave bending moments
+  float F = 0.0f;  // speed factor 0.164 V / sqrt(L)
+  float C = 0.0f;  // wave parameter, m
+  float aB = 0.0f; // motion and acceleration parameter
+  float hW = 0.0f; // wave height parameter, m
+  float CB = 0.0f; // block coefficient the rules use (raised to a floor)
+
+  bool operator==(const RuleParameters&) const = default;
+};
+
+// The ship's motions. Arrays per loading condition hold 1 scantling draught,
+// 2 ballast draught; element 3 is never set.
+struct ShipMotions
+{
+  OneBased<float, 3> Breadth{}; // the section's breadth, m
+  float Surge = 0.0f;           // m/s2
+  float Sway = 0.0f;            // m/s2
+  float SwayPeriod = 0.0f;      // s
+  float Heave = 0.0f;           // m/s2
+  float Yaw = 0.0f;             // rad/s2
+  OneBased<float, 3> RollAmplitude{};     // rad
+  OneBased<float, 3> RollPeriod{};        // s
+  OneBased<float, 3> RollAcceleration{};  // rad/s2
+  OneBased<float, 3> PitchAmplitude{};    // rad
+  OneBased<float, 3> PitchPeriod{};       // s
+  OneBased<float, 3> PitchAcceleration{}; // rad/s2
+  float RelativeAft = 0.0f;     // relative motion at the aft end, m
+  float RelativeMid = 0.0f;     // h1 at midship, m
+  float RelativeFore = 0.0f;    // at the fore end, m
+  float RelativeSection = 0.0f; // h1 at the section, m
+  OneBased<float, 3> Reserved1{};
+  OneBased<float, 3> H2Mid{}; // h2 at midship, m
+  OneBased<float, 3> Reserved2{};
+  OneBased<float, 3> H2Section{}; // h2 at the section, m
+
+  bool operator==(const ShipMotions&) const = default;
+};
+
+// The accelerations at one compartment's centre of gravity.
+struct CompartmentAccelerations
+{
+  // Cases: 0 upright ship, 1 inclined ship, 2 total c (+), 3 c (-), 4 d (+),
+  // 5 d (-). Components 1 X, 2 Y, 3 Z; conditions 1 scantling, 2 ballast.
+  static constexpr int Cases = 6;
+
+  std::int16_t Condition = 0; // the condition that governs its pressures
+  // acc[case][condition][component], component fastest as stored.
+  std::array<std::array<std::array<float, 4>, 4>, Cases> Acc{};
+  std::array<float, 4> Angle{}; // angle of the total acceleration, c+, c-, d+, d-, rad
+
+  float& acc(int component, int condition, int loadCase) { return Acc[loadCase][condition][component]; }
+  float acc(int component, int condition, int loadCase) const { return Acc[loadCase][condition][component]; }
+
+  bool operator==(const CompartmentAccelerations&) const = default;
+};
+
+// Nine groups of six partial safety factors.
+struct PartialSafetyFactors
+{
+  std::array<float, 54> Values{}; // group g, factor f at 6 (g - 1) + f - 1
+
+  float& factor(int group, int f) { return Values[static_cast<std::size_t>(6 * (group - 1) + f - 1)]; }
+  float factor(int group, int f) const { return Values[static_cast<std::size_t>(6 * (group - 1) + f - 1)]; }
+
+  bool operator==(const PartialSafetyFactors&) const = default;
+};
+
+// The breadth range of a compartment's contour and its upper sloping wall.
+struct CompartmentExtents
+{
+  float HighY = 0.0f;          // m
+  float LowY = 0.0f;           // m
+  float SlopeHeight = 0.0f;    // height of the upper wall sloping toward the centre line, m
+  std::int16_t LowSlope = SuiteFalse; // the slope is lower than 0.3 of the compartment's height
+
+  bool operator==(const CompartmentExtents&) const = default;
+};
+
+// (hogging, sagging): sagging moments are negative; for shear forces
+// (positive, negative).
+using LoadPair = OneBased<float, 2>;
+// Rule load cases a, b, c, d.
+using CaseValues = OneBased<float, 4>;
+
 struct HullGirderResults
 {
   NeutralAxisRecord Horizontal; // the axis of vertical bending
   NeutralAxisRecord Inclined;
   OneBased<OneBased<float, 8>, 3> Coefficients{}; // rows 1..3 of coefficients 1..8
   std::int16_t TypeCode = 1;                      // the row used, 1 to 3
+  float GrossNeutralAxisZ = 0.0f;                 // above the base line, m
+
+  RuleParameters Rule;
+  ShipMotions Motions;
+  PartialSafetyFactors Safety;
+
+  // The hull girder loads; moments in kN.m, forces in kN.
+  LoadPair RuleSwbmMid{};            // rule still water moments at L/2
+  LoadPair RuleSwbmSection{};        // the same at the section
+  std::vector<float> SwbmPoints;     // still water distribution breakpoints, 1..n
+  LoadPair WaveMid{};                // vertical wave moments at L/2
+  LoadPair WaveSection{};            // the same at the section
+  std::vector<float> WavePoints;     // wave moment distribution breakpoints, 1..n
+  float WaveShearBase = 0.0f;        // wave shear force base value
+  LoadPair WaveShearSection{};       // vertical wave shear forces at the section
+  std::vector<float> ShearPoints;    // shear distribution breakpoints, 1..n
+  float HorizontalMid = 0.0f;        // horizontal wave moment at L/2
+  float HorizontalSection = 0.0f;    // the same at the section
+  OneBased<float, 3> AdmissibleShear{}; // total, positive still water, negative still water
+  LoadPair DesignSwbm{};             // design still water moments at the section
+  float MinHogging = 0.0f;           // minimum still water moment in hogging at the section
+  LoadPair WaveUsed{};               // wave moments used at the section
+  float HorizontalUsed = 0.0f;       // horizontal wave moment used at the section
+  LoadPair Total{};                  // still water + wave
+  LoadPair Factored{};               // with the factors of group 9
+  CaseValues CaseHog{}, CaseSag{};   // per load case, factors of group 1
+  CaseValues CaseHog2{}, CaseSag2{}; // second set: sagging with the minimum hogging moment where it governs
+  OneBased<float, 8> CaseThird{};    // group 7 factors: hogging a-d, then sagging a-d
+  CaseValues CaseHorizontal{};       // horizontal load-case moments
+  float TotalShear = 0.0f;           // still water + wave shear force
+  CaseValues CaseShear{};            // load-case shear forces
 
   bool operator==(const HullGirderResults&) const = default;
 };
@@ -110,6 +232,17 @@ struct RuleRunResults
   std::vector<PanelShear> Shear;    // by panel number
   std::vector<PanelResults> Panels; // by panel number
   HullGirderResults HullGirder;
+
+  // The run's switches, 1..n; element 22 lets the section's own wave
+  // moments replace the rule ones.
+  OneBased<std::int16_t, 40> RunFlags{};
+  std::int32_t LengthKind = 1;  // 1 long ship, 2 short ship
+  std::int32_t RunKind = 1;     // 1 general, 2 and 3 the corroded-section kinds
+  std::int16_t Reference = 0;   // reference flag of corroded runs
+  std::vector<CompartmentAccelerations> Accelerations; // by compartment, 1..n
+  std::vector<CompartmentExtents> Extents;             // by compartment, 1..n
+  float CentreLineDepth = 0.0f;                        // m
+  std::int16_t UltimateComputed = SuiteFalse;
 
   bool operator==(const RuleRunResults&) const = default;
 };
