@@ -15,6 +15,11 @@
 
 struct BsdRecord;
 struct PartialSafetyFactors;
+struct RuleRunResults;
+struct StrakeResult;
+struct StiffenerResult;
+struct TransverseResult;
+struct ShearElement;
 
 // M(variant, case): variants 1 and 2 (rows), rule load cases 1 a, 2 b, 3 c,
 // 4 d (columns); element 0 of each is unused.
@@ -125,6 +130,25 @@ float MinimumWebThickness(const EppRecord& epp, const BsdRecord& ship);
 // that is not vertical and lies wholly below zLimit, the height of the gross
 // section's neutral axis (m).
 void AddGrabAllowance(const SectionRecord& section, const EppRecord& epp, double zLimit, float& allowance);
+
+// The renewal step: for every strake and longitudinal stiffener (then every
+// transverse stiffening) of the section, the thickness or modulus below which
+// it must be renewed, from the required net scantlings the local criteria
+// left in the results. The reference section is the as-built one of a
+// corroded-section run (the section itself in a general run). Corrugated
+// stiffeners and profiles other than flat, bulb, angle and tee keep what
+// their results held.
+void ComputeRenewalLongitudinals(const SectionRecord& section, const SectionRecord& referenceSection, const BsdRecord& ship,
+                                 RuleRunResults& results);
+void ComputeRenewalTransverses(const SectionRecord& section, const SectionRecord& referenceSection, const BsdRecord& ship,
+                               RuleRunResults& results);
+void StrakeRenewal(std::int32_t runKind, const StrakeRecord& strake, const BsdRecord& ship, StrakeResult& strakeResult,
+                   std::int32_t panelTypeCode);
+void LongStiffenerRenewal(const RuleRunResults& runResults, int panelIndex, const SectionRecord& section,
+                          const SectionRecord& referenceSection, const BsdRecord& ship, StiffenerResult& stiffenerResult,
+                          const std::vector<ShearElement>& occurrenceList);
+void TransverseRenewal(const RuleRunResults& runResults, int panelIndex, int stiffeningIndex, const SectionRecord& section,
+                       const SectionRecord& referenceSection, const BsdRecord& ship, TransverseResult& transverseResult);
 
 // a sqrt(b) + c + d.
 double LinearMinimumTerm(double a, double b, double c, double d);
