@@ -3,6 +3,7 @@
 #include "BsdRecord.h"
 #include "DatabaseError.h"
 #include "Outils.h"
+#include "SuiteProgram.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
 
@@ -111,14 +112,21 @@ void FIBulbData::ReadBulbFile(const std::string& path, BulbTable& table)
   table.insert(table.end(), rows.begin(), rows.end());
 }
 
-void FIBulbData::LoadBulbData(BulbTable& table, const BsdRecord& bsd, const std::string& kespPath)
+void FIBulbData::LoadBulbData(BulbTable& table, const BsdRecord& bsd, const std::string& folder)
 {
   const int code = bsd.SdN[7];
   if (code >= 1 && code <= 4) {
-    std::string path = kespPath;
+    std::string path = folder;
     path += BulbFileName(code);
     ReadBulbFile(path, table);
   } else if (code != 5) {
     Outils::MsgWarning(" Warning: no selection in Basic Ship Data for bulb plate standard !");
   }
+}
+
+void FIBulbData::LoadBulbData(BulbTable& table, const BsdRecord& bsd)
+{
+  std::string folder = SuiteProgram::ProgramFolder();
+  folder += "/data/";
+  LoadBulbData(table, bsd, folder);
 }

@@ -42,7 +42,10 @@ std::string BulbFileName(int code);
 void ReadBulbFile(const std::string& path, BulbTable& table);
 
 // Fills the table for the standard of the basic ship data (SdN(7)) from the
-// folder of the programs and data tables (ending with "/"). Standard 5 leaves
-// the table as it was; a code outside 1 to 5 warns and leaves it too.
-void LoadBulbData(BulbTable& table, const BsdRecord& bsd, const std::string& kespPath);
+// folder holding the tables (ending with "/"). Standard 5 leaves the table
+// as it was; a code outside 1 to 5 warns and leaves it too.
+void LoadBulbData(BulbTable& table, const BsdRecord& bsd, const std::string& folder);
+// The same from the data folder beside the running program, where the build
+// and the installation put the tables.
+void LoadBulbData(BulbTable& table, const BsdRecord& bsd);
 } // namespace FIBulbData
