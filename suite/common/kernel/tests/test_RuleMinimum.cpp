@@ -5,6 +5,7 @@
 #include "CRuleShared.h"
 #include "KernelFixtures.h"
 #include "RuleResultRecord.h"
+#include "TextException.h"
 #include "TrapScope.h"
 
 #include <cmath>
