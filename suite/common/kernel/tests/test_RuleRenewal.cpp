@@ -7,7 +7,7 @@
 #include "TrapScope.h"
 
 namespace {
-ScantlingRecord scantling(std::int32_t type, float hweb, float tweb, float hflan = 0.0f, float tflan = 0.0f)
+ScantlingRecord renewalScantling(std::int32_t type, float hweb, float tweb, float hflan = 0.0f, float tflan = 0.0f)
 {
   return {type, hweb, tweb, hflan, tflan};
 }
@@ -23,18 +23,18 @@ protected:
     SuiteList::append(panel.NStrake, panel.Strakes).Th = 15.0f;
     StiffGroupRecord& group = SuiteList::append(panel.Nstigr, panel.Groups);
     StiffenerRecord& tee = SuiteList::append(group.Nstiff, group.Stiffeners);
-    tee.Scant = scantling(4, 400.0f, 12.0f, 150.0f, 16.0f);
+    tee.Scant = renewalScantling(4, 400.0f, 12.0f, 150.0f, 16.0f);
     tee.Mater = 3;
     StiffenerRecord& flat = SuiteList::append(group.Nstiff, group.Stiffeners);
-    flat.Scant = scantling(1, 200.0f, 10.0f);
+    flat.Scant = renewalScantling(1, 200.0f, 10.0f);
     flat.Mater = 3;
     TransStiffRecord& frame = SuiteList::append(panel.NTrans, panel.Trans);
-    frame.Scant[1] = scantling(3, 300.0f, 11.0f, 90.0f, 16.0f);
+    frame.Scant[1] = renewalScantling(3, 300.0f, 11.0f, 90.0f, 16.0f);
     frame.Mater = 3;
 
     reference = section;
-    reference.Panels[1].Groups[1].Stiffeners[1].Scant = scantling(4, 400.0f, 13.0f, 150.0f, 18.0f);
-    reference.Panels[1].Trans[1].Scant[1] = scantling(3, 300.0f, 12.0f, 90.0f, 18.0f);
+    reference.Panels[1].Groups[1].Stiffeners[1].Scant = renewalScantling(4, 400.0f, 13.0f, 150.0f, 18.0f);
+    reference.Panels[1].Trans[1].Scant[1] = renewalScantling(3, 300.0f, 12.0f, 90.0f, 18.0f);
 
     results.Shear.resize(2);
     results.Shear[1].Elements.resize(4);
