@@ -33,6 +33,7 @@ struct ShearElement
   std::array<float, 20> E{};
   std::int16_t Node = 0;   // the panel node that ends the piece holding the element
   std::int16_t Strake = 0; // index into the panel's strake results
+  std::int32_t PanelType = 0; // position code of the element's elementary plate panel
 
   bool operator==(const ShearElement&) const = default;
 };
@@ -54,11 +55,52 @@ struct ResultItem
   bool operator==(const ResultItem&) const = default;
 };
 
+// The thickness below which a strake must be renewed (mm), and in a
+// corroded-section run its ratios to the thickness present.
+struct StrakeRenewalValues
+{
+  OneBased<float, 4> R{}; // one per required thickness
+  float Thickness = 0.0f; // the largest of them
+  float Gross = 0.0f;     // with the corrosion addition
+  float Ratio = 0.0f;     // Thickness / thickness present
+  OneBased<float, 4> Ratios{};
+
+  bool operator==(const StrakeRenewalValues&) const = default;
+};
+
+// The renewal of a stiffener's web or flange: the larger of a thickness term
+// and a slenderness term (mm), and in a corroded-section run its ratio to the
+// thickness present.
+struct PartRenewal
+{
+  float ThicknessTerm = 0.0f;
+  float SlendernessTerm = 0.0f;
+  float Thickness = 0.0f;
+  float Ratio = 0.0f;
+
+  bool operator==(const PartRenewal&) const = default;
+};
+
+// The section modulus below which a stiffener must be renewed (cm3).
+struct ModulusRenewal
+{
+  float Modulus = 0.0f;
+  float Gross = 0.0f; // with the corrosion addition
+  float Ratio = 0.0f; // Modulus / actual modulus, corroded-section runs
+
+  bool operator==(const ModulusRenewal&) const = default;
+};
+
 struct StrakeResult
 {
   float Thickness = 0.0f; // mm
   std::int16_t Count = 0, CurItem = 0;
   std::vector<ResultItem> Items; // 1..n
+  // What the local criteria leave for the renewal, and the renewal.
+  std::int16_t Governing = 0;    // the strake's governing occurrence
+  float Tc = 0.0f;               // corrosion addition, mm
+  OneBased<float, 4> Required{}; // required net thicknesses, mm
+  StrakeRenewalValues Renewal{};
 
   bool operator==(const StrakeResult&) const = default;
 };
@@ -68,14 +110,35 @@ struct StiffenerResult
   std::int32_t Kind = 0; // 1: addressed by group and stiffener through its element
   std::int16_t Element = 0;
   float Value = 0.0f;
+  // What the local criteria leave for the renewal, and the renewal.
+  float ActualModulus = 0.0f;   // net, cm3
+  float Tc = 0.0f;              // corrosion addition, mm
+  float RequiredModulus = 0.0f; // net, cm3
+  ModulusRenewal Renewal{};
+  PartRenewal Web{}, Flange{};
 
   bool operator==(const StiffenerResult&) const = default;
+};
+
+// One span of a transverse stiffening, as the criteria leave it.
+struct TransSpanResult
+{
+  float Tc = 0.0f;                  // corrosion addition, mm
+  OneBased<float, 3> ActualModulus{}; // net, at three points, cm3
+  std::int16_t GoverningPoint = 0;  // 1 to 3
+  float RequiredModulus = 0.0f;     // net, cm3
+  ModulusRenewal Renewal{};
+
+  bool operator==(const TransSpanResult&) const = default;
 };
 
 struct TransverseResult
 {
   std::int16_t Count = 0;
   std::vector<ResultItem> Items; // 1..n
+  std::int16_t NSpans = 0;
+  std::vector<TransSpanResult> Spans{}; // 1..n
+  PartRenewal Web{}, Flange{};
 
   bool operator==(const TransverseResult&) const = default;
 };
