@@ -71,6 +71,7 @@ endif()
 # The section suite.
 if(TARGET SuiteCommon)
   vh_layer(SuiteRecords suite-records HEADERS SectionRecord.h DrawingRecords.h)
+  vh_layer(NumUtil numerics HEADERS NumText.h NumArrays.h)
   vh_layer(GrKesp grkesp HEADERS GrKesp.h)
   vh_layer(SuiteCommon suite-common HEADERS FIke2.h Mcontrols.h)
   if(TARGET SuiteKernel)
