@@ -131,6 +131,12 @@ TEST(NumTextFiles, PathOfFolderNameAndExtension)
   EXPECT_EQ(path, padded("/tmp/ABCDEFGHIJ.X", 40));
   EXPECT_EQ(folder, padded("/tmp/", 20));
 
+  // A folder given with the other system's separator keeps it.
+  std::string dosFolder = padded("C:\\TEMP\\", 10);
+  CONCAF(span(dosFolder), cspan(std::string("GNTENS")), cspan(std::string("CMN")), span(path));
+  EXPECT_EQ(dosFolder, padded("C:\\TEMP\\", 10));
+  EXPECT_EQ(path, padded("C:\\TEMP\\GNTENS.CMN", 40));
+
   // A full folder buffer has no room for a separator.
   std::string full = "/tmp";
   CONCAF(span(full), cspan(std::string("A")), cspan(std::string("B")), span(path));
