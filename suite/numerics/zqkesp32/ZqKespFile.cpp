@@ -148,6 +148,10 @@ void clearDatabase(KespDatabase& db)
     db.header.RecordLength = KespRecordLength;
     db.directory.fill(KespDirectoryEntry{});
     db.next.fill(0);
+    db.limits = KespPartLimits{};
+    db.SectionCount = 0;
+    db.SectionNames.fill(std::string(KespSectionNameLength, ' '));
+    db.SectionValues.fill(0.0f);
     db.error = 0;
 }
 

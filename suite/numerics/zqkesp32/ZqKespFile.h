@@ -60,12 +60,42 @@ struct KespDirectoryEntry
     std::int16_t FirstEntry = 0;
 };
 
+// Array limits of the section parts, set afresh whenever the working memory
+// is cleared.
+struct KespPartLimits
+{
+    int Panels = 30;
+    int List1to4Entries = 100;
+    int List5to8Entries = 60;
+    int List9Entries = 10;
+    int List10Entries = 20;
+    int Points = 60;
+    int Compartments = 10;
+    int FiveEntryTable = 5;
+    int ThreeEntryTable = 3;
+    int PanelPairRows = 300; // 10 lists x panels
+    int StiffenerRows = 300;
+    int MainValues = 30;
+    int MainIntegers = 10;
+    int ConvertedValues = 6;
+    int Spare = 150; // set, used by nothing
+};
+
+constexpr int KespMaxSections = 20;
+constexpr int KespSectionNameLength = 40;
+
 struct KespDatabase
 {
     KespHeader header;
     std::array<KespDirectoryEntry, KespDirectoryCapacity> directory{};
     // next[k] for chain entry k (1-based; next[0] is unused).
     std::array<std::int16_t, KespChainCapacity + 1> next{};
+    KespPartLimits limits;
+    // Section directory; slot 0 exists and is never stored. Names are
+    // 40-character blank-padded fields; values travel as stored.
+    std::int16_t SectionCount = 0;
+    std::array<std::string, KespMaxSections + 1> SectionNames{};
+    std::array<float, KespMaxSections + 1> SectionValues{};
     std::string path;
     // The file's bytes: record n starts at byte (n - 1) * 128.
     std::string image;
@@ -92,7 +122,7 @@ struct KespRecordBuffer
 };
 
 // Clears the working memory: header, directory and chain to 0, flag 0,
-// record length 128.
+// record length 128, no sections, the part limits set.
 void clearDatabase(KespDatabase& db);
 
 // Writes `buffer` into record `record` of the working copy and clears the
