@@ -140,4 +140,34 @@ std::int16_t addKespSection(KespDatabase& db, const std::string& path, const std
     db.error = 1;
     return db.error;
 }
+
+int totalKespListEntries(std::span<const std::int16_t> panelCounts, int panelCount)
+{
+    int total = 0;
+    const int panels = std::clamp<int>(panelCount, 0, static_cast<int>(panelCounts.size()));
+    for (int i = 0; i < panels; ++i)
+        total += panelCounts[static_cast<std::size_t>(i)];
+    return total;
+}
+
+int totalKespStiffeners(int panelCount, std::span<const std::int16_t> PanelFirstGroup,
+                        std::span<const std::int16_t> PanelGroupCount, std::span<const std::int16_t> GroupNStiff)
+{
+    int total = 0;
+    const int panels = std::clamp<int>(panelCount, 0, static_cast<int>(std::min(PanelFirstGroup.size(), PanelGroupCount.size())));
+    const int groups = static_cast<int>(GroupNStiff.size());
+    for (int p = 0; p < panels; ++p)
+    {
+        const int first = PanelFirstGroup[static_cast<std::size_t>(p)];
+        for (int g = first; g < first + PanelGroupCount[static_cast<std::size_t>(p)]; ++g)
+            if (g >= 1 && g <= groups)
+                total += GroupNStiff[static_cast<std::size_t>(g - 1)];
+    }
+    return total;
+}
+
+int countKespIdentifiers(std::span<const std::int16_t> identifiers)
+{
+    return static_cast<int>(std::count_if(identifiers.begin(), identifiers.end(), [](std::int16_t id) { return id > 0; }));
+}
 } // namespace ZqKesp32

@@ -7,6 +7,7 @@
 #include "ZqKespFile.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,4 +45,16 @@ std::int16_t openKespDatabase(KespDatabase& db, const std::string& path);
 // `path` and saves; writes no part. With 20 sections already present it
 // shows "Too many sections", returns 1 and changes nothing.
 std::int16_t addKespSection(KespDatabase& db, const std::string& path, const std::string& name, float value);
+
+// Entries stored for one list of a section: the sum of the panels' entry
+// counts over panels 1 to panelCount. The stored entries are entries 1 to
+// this total, whatever the first-entry indexes say.
+int totalKespListEntries(std::span<const std::int16_t> panelCounts, int panelCount);
+// Stiffeners of a section: over every panel, the stiffener counts of the
+// panel's stiffener groups (GroupNStiff of groups PanelFirstGroup to
+// PanelFirstGroup + PanelGroupCount - 1). Groups outside the list count 0.
+int totalKespStiffeners(int panelCount, std::span<const std::int16_t> PanelFirstGroup,
+                        std::span<const std::int16_t> PanelGroupCount, std::span<const std::int16_t> GroupNStiff);
+// Count of a small table that is not stored: its identifiers above 0.
+int countKespIdentifiers(std::span<const std::int16_t> identifiers);
 } // namespace ZqKesp32

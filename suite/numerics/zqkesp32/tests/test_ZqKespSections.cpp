@@ -230,3 +230,31 @@ TEST_F(KespSectionsFixture, AddingToAMissingDatabaseFailsWithoutSections)
     EXPECT_EQ(db.SectionCount, 0);
     EXPECT_FALSE(std::filesystem::exists(missing));
 }
+
+TEST(ZqKespSections, ListTotalsAddThePanelsInUseOnly)
+{
+    const std::vector<std::int16_t> counts{3, 0, 4, 9};
+    EXPECT_EQ(totalKespListEntries(counts, 3), 7);
+    EXPECT_EQ(totalKespListEntries(counts, 0), 0);
+    EXPECT_EQ(totalKespListEntries(counts, 40), 16); // never beyond the array
+}
+
+TEST(ZqKespSections, StiffenersAreSummedOverEachPanelsGroups)
+{
+    // Panel 1: groups 1-2; panel 2: none; panel 3: groups 4-5; panel 4 unused.
+    const std::vector<std::int16_t> first{1, 3, 4, 1};
+    const std::vector<std::int16_t> count{2, 0, 2, 5};
+    const std::vector<std::int16_t> stiffeners{5, 7, 100, 2, 3};
+    EXPECT_EQ(totalKespStiffeners(3, first, count, stiffeners), 5 + 7 + 2 + 3);
+    // Groups that run past the list add nothing more.
+    const std::vector<std::int16_t> lastFirst{4};
+    const std::vector<std::int16_t> lastCount{5};
+    EXPECT_EQ(totalKespStiffeners(1, lastFirst, lastCount, stiffeners), 2 + 3);
+}
+
+TEST(ZqKespSections, UnstoredCountsAreTheIdentifiersAboveZero)
+{
+    EXPECT_EQ(countKespIdentifiers(std::vector<std::int16_t>{3, 0, 7, 0, 0}), 2);
+    EXPECT_EQ(countKespIdentifiers(std::vector<std::int16_t>{-1, 0, 2}), 1);
+    EXPECT_EQ(countKespIdentifiers(std::vector<std::int16_t>(10, 0)), 0);
+}
