@@ -252,24 +252,13 @@ void checkBhaStorable(const BhaRecord& bha)
 
 // ---- Reading ----
 
-class BhaReader
+class BhaReader : FIke2::Detail::BlockWalker
 {
 public:
-  BhaReader(TextDbReader& in, BhaRecord& bha, int item) : in(in), bha(bha), item(item) {}
+  BhaReader(TextDbReader& in, BhaRecord& bha, int item) : BlockWalker(in), bha(bha), item(item) {}
   float run();
 
 private:
-  const std::string* listLine()
-  {
-    const std::string* line = in.readListLine();
-    next = in.current();
-    return line;
-  }
-  void skipBlock()
-  {
-    while (listLine()) {
-    }
-  }
   BulkheadRecord& bulkhead(const TextDbValues& v)
   {
     return bha.Bulkheads[static_cast<std::size_t>(v.index(1, last(bha.Bulkheads), "bulkhead"))];
@@ -288,12 +277,10 @@ private:
   void readStrakes();
   void readCompartments();
 
-  TextDbReader& in;
   BhaRecord& bha;
   const int item;
   float version = 0.0f;
   int compartmentLines = 0;
-  const std::string* next = nullptr;
 };
 
 float BhaReader::run()

@@ -243,19 +243,13 @@ std::string withoutCommas(std::string line)
   return line;
 }
 
-class DaririvReader
+class DaririvReader : FIke2::Detail::BlockWalker
 {
 public:
-  DaririvReader(TextDbReader& in, DaririvModel& model, int item) : in(in), model(model), item(item) {}
+  DaririvReader(TextDbReader& in, DaririvModel& model, int item) : BlockWalker(in), model(model), item(item) {}
   void run();
 
 private:
-  const std::string* listLine()
-  {
-    const std::string* line = in.readListLine();
-    next = in.current();
-    return line;
-  }
   // A text alone on its line, which follows the line before directly.
   std::string textLine(const std::string& what)
   {
@@ -296,10 +290,8 @@ private:
   void readLongBeams();
   void readBeamModels();
 
-  TextDbReader& in;
   DaririvModel& model;
   const int item;
-  const std::string* next = nullptr;
 };
 
 void DaririvReader::run()

@@ -4,6 +4,7 @@
 #include "FIke2_Internal.h"
 #include "MIniName.h"
 #include "Outils.h"
+#include "TextDbReader.h"
 #include "TextException.h"
 #include "TextDbWriter.h"
 #include "Vbrt.h"
@@ -128,3 +129,16 @@ std::string str(std::size_t i)
   return TextDbNumber::print(static_cast<int>(i));
 }
 } // namespace FIke2::Detail
+
+const std::string* FIke2::Detail::BlockWalker::listLine(bool keepBlank)
+{
+  const std::string* line = in.readListLine(keepBlank);
+  next = in.current();
+  return line;
+}
+
+void FIke2::Detail::BlockWalker::skipBlock()
+{
+  while (listLine()) {
+  }
+}

@@ -76,6 +76,22 @@ std::string tabbedEach(const std::vector<std::string>& values);
 std::string padded(const std::string& text, std::size_t width);
 // An item's index in print form.
 std::string str(std::size_t i);
+
+// What the item readers share: the walk over a block of lists, which leaves
+// the line that ended it (its marker line, or null at the end of the file) in
+// `next`.
+class BlockWalker
+{
+protected:
+  explicit BlockWalker(TextDbReader& in) : in(in) {}
+  // The next line of a block of lists, or null at its end.
+  const std::string* listLine(bool keepBlank = false);
+  // Passes over the rest of a block.
+  void skipBlock();
+
+  TextDbReader& in;
+  const std::string* next = nullptr;
+};
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {

@@ -20,26 +20,16 @@ namespace {
 constexpr Marker dispatchOrder[] = {MAIN,        PANELS,     NODES,        STRAKES,   STIFF_LOC, STIFF_SCANT, COMPLINES, COMPARTMENTS,
                                     TRANS_STIFF, TRANS_2000, SPECIAL_SPAN, DECK_LOAD, VERSION,   SECTION,     FATIGUE};
 
-class SectionReader
+class SectionReader : FIke2::Detail::BlockWalker
 {
 public:
-  SectionReader(TextDbReader& in, SectionRecord& section, int item, bool isBha) : in(in), s(section), item(item), isBha(isBha) {}
+  SectionReader(TextDbReader& in, SectionRecord& section, int item, bool isBha) : BlockWalker(in), s(section), item(item), isBha(isBha) {}
 
   // Reads from the item's header to its end; returns the data version.
   float run();
 
 private:
   const std::string& blockLine(const std::string& expected) { return in.requireBlockLine(expected); }
-  // The next line of a block of lists, or null at its end (the marker line
-  // or the end of the file left in `next`).
-  const std::string* listLine(bool keepBlank = false)
-  {
-    const std::string* line = in.readListLine(keepBlank);
-    next = in.current();
-    return line;
-  }
-  // Passes over the rest of a block.
-  void skipBlock();
 
   bool readSectionHeader();
   void readVersion();
@@ -63,14 +53,11 @@ private:
   PanelRecord& panel(const TextDbValues& values);
   void checkStiffenerCounts(int panelIndex);
 
-  TextDbReader& in;
   SectionRecord& s;
   const int item;
   const bool isBha;
   float version = 0.0f;
   int compartmentLines = 0;
-  // The marker line that ended the last block; null at the end of the file.
-  const std::string* next = nullptr;
   // Lines of the groups' STIFF LOC lines, to name them when their stiffeners
   // do not match.
   std::vector<std::vector<std::size_t>> groupLines;
@@ -142,12 +129,6 @@ float SectionReader::run()
   }
   finish();
   return version;
-}
-
-void SectionReader::skipBlock()
-{
-  while (listLine()) {
-  }
 }
 
 bool SectionReader::readSectionHeader()

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr float NoRatio = 1.0E+38f; // a ratio whose divisor is nearly zero
@@ -78,6 +79,20 @@ void renewWebAndFlange(std::int32_t runKind, const BsdRecord& ship, const Scantl
   if (flanged)
     flange.Ratio = ratioOrHuge(flange.Thickness, scantling.tflan);
 }
+// The web and flange thicknesses a profile's renewal starts from: its own in
+// a general run, the reference section's in a corroded run that has one (the
+// reference profile found by `reference`, null when it has none), none
+// otherwise.
+template <class FindReference>
+std::pair<double, double> startingThicknesses(const RuleRunResults& runResults, const ScantlingRecord& own, FindReference reference)
+{
+  if (runResults.RunKind == 1)
+    return {own.tweb, own.tflan};
+  if (runResults.Reference != 0)
+    if (const ScantlingRecord* scantling = reference())
+      return {scantling->tweb, scantling->tflan};
+  return {0.0, 0.0};
+}
 } // namespace
 
 void CRuleShared::StrakeRenewal(std::int32_t runKind, const StrakeRecord& strake, const BsdRecord& ship, StrakeResult& result,
@@ -123,19 +138,12 @@ void CRuleShared::LongStiffenerRenewal(const RuleRunResults& runResults, int pan
   const ScantlingRecord& scantling = stiffener->Scant;
   const std::int32_t runKind = runResults.RunKind;
 
-  double tw0 = 0.0, tf0 = 0.0;
-  if (runKind == 1) {
-    tw0 = scantling.tweb;
-    tf0 = scantling.tflan;
-  } else if (runResults.Reference != 0) {
+  const auto [tw0, tf0] = startingThicknesses(runResults, scantling, [&]() -> const ScantlingRecord* {
     const PanelRecord* reference = renewalItem(referenceSection.Panels, panelIndex);
     const StiffGroupRecord* referenceGroup = reference ? renewalItem(reference->Groups, occurrence->Group) : nullptr;
     const StiffenerRecord* referenceStiffener = referenceGroup ? renewalItem(referenceGroup->Stiffeners, occurrence->Stiffener) : nullptr;
-    if (referenceStiffener) {
-      tw0 = referenceStiffener->Scant.tweb;
-      tf0 = referenceStiffener->Scant.tflan;
-    }
-  }
+    return referenceStiffener ? &referenceStiffener->Scant : nullptr;
+  });
   if (!isRenewedProfile(scantling.Type))
     return;
 
@@ -156,18 +164,11 @@ void CRuleShared::TransverseRenewal(const RuleRunResults& runResults, int panelI
   const ScantlingRecord& scantling = stiffening->Scant[1];
   const std::int32_t runKind = runResults.RunKind;
 
-  double tw0 = 0.0, tf0 = 0.0;
-  if (runKind == 1) {
-    tw0 = scantling.tweb;
-    tf0 = scantling.tflan;
-  } else if (runResults.Reference != 0) {
+  const auto [tw0, tf0] = startingThicknesses(runResults, scantling, [&]() -> const ScantlingRecord* {
     const PanelRecord* reference = renewalItem(referenceSection.Panels, panelIndex);
     const TransStiffRecord* referenceStiffening = reference ? renewalItem(reference->Trans, stiffeningIndex) : nullptr;
-    if (referenceStiffening) {
-      tw0 = referenceStiffening->Scant[1].tweb;
-      tf0 = referenceStiffening->Scant[1].tflan;
-    }
-  }
+    return referenceStiffening ? &referenceStiffening->Scant[1] : nullptr;
+  });
   if (!isRenewedProfile(scantling.Type))
     return;
 

@@ -1,8 +1,27 @@
 #pragma once
-// Reading the raw bytes of a .kes file in tests.
+// A fresh database for tests, and reading the raw bytes of a .kes file.
+
+#include "ScratchDir.h"
+#include "ZqKespFile.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+// A new .kes file in a scratch folder, created and loaded.
+struct KespDatabaseFixture : ::testing::Test
+{
+    ScratchDir dir;
+    std::string path = (dir / "db.kes").string();
+    ZqKesp32::KespDatabase db;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(ZqKesp32::createKespDatabase(db, path), 0);
+        ASSERT_EQ(ZqKesp32::loadKespDatabase(db, path), 0);
+    }
+};
 
 inline std::int16_t kespFileHalfword(const std::string& bytes, int record, int halfword)
 {

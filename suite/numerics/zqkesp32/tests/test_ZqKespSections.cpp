@@ -14,17 +14,8 @@ using namespace ZqKesp32;
 
 namespace
 {
-struct KespSectionsFixture : ::testing::Test
+struct KespSectionsFixture : KespDatabaseFixture
 {
-    ScratchDir dir;
-    std::string path = (dir / "db.kes").string();
-    KespDatabase db;
-
-    void SetUp() override
-    {
-        ASSERT_EQ(createKespDatabase(db, path), 0);
-        ASSERT_EQ(loadKespDatabase(db, path), 0);
-    }
 
     // Reads table 1001 back raw, as the tables layer sees it.
     void readRawDirectory(KespBlockDescriptor& descriptor, std::array<std::uint32_t, 20>& values, std::string& bytes)

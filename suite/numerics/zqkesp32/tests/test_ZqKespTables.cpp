@@ -12,17 +12,8 @@ using namespace ZqKesp32;
 
 namespace
 {
-struct KespTablesFixture : ::testing::Test
+struct KespTablesFixture : KespDatabaseFixture
 {
-    ScratchDir dir;
-    std::string path = (dir / "db.kes").string();
-    KespDatabase db;
-
-    void SetUp() override
-    {
-        ASSERT_EQ(createKespDatabase(db, path), 0);
-        ASSERT_EQ(loadKespDatabase(db, path), 0);
-    }
 
     std::vector<int> listFrom(int entry) const
     {
