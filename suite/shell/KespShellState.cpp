@@ -1,0 +1,7 @@
+#include "KespShellState.h"
+
+KespShell::State& KespShell::state()
+{
+  static State shell;
+  return shell;
+}
