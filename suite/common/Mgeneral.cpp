@@ -5,6 +5,7 @@
 #include "DrawingRecords.h"
 #include "GrKesp.h"
 #include "MCompute.h"
+#include "MHyperShared.h"
 #include "Outils.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
@@ -160,4 +161,14 @@ std::string Mgeneral::NodeListText(const SectionRecord& section, const Compartme
     list += (number < 0 ? "-" : " ") + std::to_string(number < 0 ? -number : number);
   }
   return Outils::Trim(list);
+}
+
+void Mgeneral::FreezeStatusLine()
+{
+  MHyperShared::SetStatusSwitch(false);
+}
+
+void Mgeneral::ReleaseStatusLine()
+{
+  MHyperShared::SetStatusSwitch(true);
 }

@@ -46,4 +46,9 @@ std::string ColorItemName(int index);
 // The absolute node numbers of the compartment's circuit up to its first
 // empty entry, each with its sign place, separated by a blank.
 std::string NodeListText(const SectionRecord& section, const CompartmentRecord& compartment);
+
+// The status line keeps its text while frozen: a long step shows its own
+// status text and the steps inside it do not replace it.
+void FreezeStatusLine();
+void ReleaseStatusLine();
 } // namespace Mgeneral
