@@ -375,7 +375,11 @@ std::int16_t importkespnavi(KespLibrary& library, const std::string& path, BsdRe
       return status;
     KespBsdImage image = kespBsdImage(record);
     fillKespNavigation(memory.navigation, image);
+    // The service text lies beyond the bytes the table fills: it stays as
+    // the caller holds it, not padded to its field.
+    const std::string serviceText = record.ServiceText;
     kespBsdRecord(image, record);
+    record.ServiceText = serviceText;
     return 0;
   });
 }
