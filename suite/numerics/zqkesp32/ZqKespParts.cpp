@@ -52,7 +52,7 @@ std::int16_t partRefuse(KespDatabase& db, const char* message)
   return db.error;
 }
 
-// Part 1: the main data.
+// Section part 1: the main data.
 KespBlockDescriptor partMainShape()
 {
   return kespDescriptor({0, 2, 2, 5, 3, 2, 0, 0, 3});
@@ -68,7 +68,7 @@ template <class Memory> void partBindMain(KespBlockArrays& a, Memory& m)
   a.bind(KespW1, kespBytesOf(r.Mat), 3);
 }
 
-// Part 2: the panels and the pair tables of the ten lists.
+// Section part 2: the panels and the pair tables of the ten lists.
 KespBlockDescriptor partPanelShape(int panels, int nameBytes)
 {
   return kespDescriptor({0, panels, 0, 0, panels, 2, 0, 0, 0, 0, 0, 10 * panels, 2, 0, 0, nameBytes});
@@ -82,7 +82,7 @@ template <class Memory> void partBindPanels(KespBlockArrays& a, Memory& m)
   a.build(KespN1, 2 * partPairRows, partPairRows);
 }
 
-// Part 3: list 1, the 5-entry, 3-entry and 10-entry tables and the points.
+// Section part 3: list 1, the 5-entry, 3-entry and 10-entry tables and the points.
 KespBlockDescriptor partNodeShape(int t1, int ten)
 {
   return kespDescriptor({0, 5, ten, 0, 5, 2, 5, 2, 2 * t1, t1, t1, t1, 2, t1, 2, 0});
@@ -118,7 +118,7 @@ template <class Memory> void partBindPoints(KespBlockArrays& a, Memory& m)
   a.bind(KespN1, kespBytesOf(m.legacy.TenIds), 10, 10);
 }
 
-// Part 4: list 2.
+// Section part 4: list 2.
 KespBlockDescriptor partStrakeShape(int t2)
 {
   return kespDescriptor({0, t2, t2, t2, t2, 2, 0, 0, t2, t2});
@@ -134,7 +134,7 @@ template <class Memory> void partBindStrakes(KespBlockArrays& a, Memory& m)
   a.bind(KespW1, kespBytesOf(g.StrakeCot), KespRecordNodes);
 }
 
-// Part 5: list 3 with the stiffeners, then list 4.
+// Section part 5: list 3 with the stiffeners, then list 4.
 KespBlockDescriptor partGroupShape(int t3, int stiffeners)
 {
   return kespDescriptor({0, t3, t3, 10, stiffeners, 5, 0, 0, t3, t3, t3, t3, 3});
@@ -169,7 +169,7 @@ template <class Memory> void partBindScants(KespBlockArrays& a, Memory& m)
   a.bind(KespN1, kespBytesOf(g, offsetof(G, ScantFrom)), 2 * KespRecordNodes, KespRecordNodes);
 }
 
-// Part 6: lists 5 and 6.
+// Section part 6: lists 5 and 6.
 KespBlockDescriptor partZoneShape(int t5, int t6)
 {
   return kespDescriptor({0, t5, 0, 0, t6, 2, t5, 2, t5, 0, 0, t5, 4, t6, 4});
@@ -186,7 +186,7 @@ template <class Memory> void partBindZones(KespBlockArrays& a, Memory& m)
   a.bind(KespN2, kespBytesOf(g, offsetof(G, SpecNode1)), 4 * KespRecordZones, KespRecordZones);
 }
 
-// Part 7: lists 7, 8 and 9.
+// Section part 7: lists 7, 8 and 9.
 KespBlockDescriptor partMaterialShape(int t7, int t8, int t9)
 {
   return kespDescriptor({0, t9, 0, 0, 0, 0, 0, 0, t7, t8, 0, t7 + t8, 2, t9, 4});
@@ -202,7 +202,7 @@ template <class Memory> void partBindMaterials(KespBlockArrays& a, Memory& m)
   a.bind(KespN2, kespBytesOf(g, offsetof(G, EffNode1)), 4 * KespRecordEfficiencies, KespRecordEfficiencies);
 }
 
-// Part 8: the compartments.
+// Section part 8: the compartments.
 KespBlockDescriptor partCompartmentShape(int tc)
 {
   return kespDescriptor({0, 0, 0, 0, tc, 20, tc, 10, tc, 0, 0, tc, 15, tc, 2});
@@ -218,7 +218,7 @@ template <class Memory> void partBindCompartments(KespBlockArrays& a, Memory& m)
   a.bind(KespN2, kespBytesOf(c, offsetof(CompLoadRecord, CompType)), 2 * KespRecordCompartments, KespRecordCompartments);
 }
 
-// Part 9: list 10, always whole.
+// Section part 9: list 10, always whole.
 KespBlockDescriptor partDeckShape()
 {
   return kespDescriptor({0, 20, 0, 0, 0, 0, 0, 0, 20, 0, 0, 20, 2});

@@ -17,7 +17,7 @@ BsdRecord shipRecord()
 {
   BsdRecord r;
   r.Version = "5";
-  const char* names[5] = {"Bulk Pioneer", "Yard   ", std::string(30, 'H').c_str(), "", "Midship"};
+  const char* names[5] = {"Bulk Pioneer", "Yard   ", "", "", "Midship"};
   for (int i = 1; i <= 5; ++i)
     r.Ident[i] = names[i - 1];
   r.Ident[3] = std::string(30, 'H');

@@ -193,7 +193,7 @@ TEST_F(KespTransfersFixture, SectionIndexesOutsideTheDatabaseAreRefused)
 TEST_F(KespTransfersFixture, AFailedImportLeavesTheRecordAsItWas)
 {
   addSection(library, "A", 1.0f, geometryRecord(), 2, compartmentRecord());
-  // Damage part 3: a 3-entry count the stored identifiers cannot have.
+  // Damage part 3: a block whose shape its own counts do not give.
   KespDatabase db;
   ASSERT_EQ(openKespDatabase(db, path), 0);
   std::array<std::uint32_t, 10> values{};
