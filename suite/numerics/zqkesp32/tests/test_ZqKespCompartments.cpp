@@ -1,12 +1,10 @@
-#include "ZqKespCompartments.h"
-
-#include "TrapScope.h"
 #include "BsdRecord.h"
 #include "KespTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "TrapScope.h"
+#include "ZqKespCompartments.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace ZqKesp32;
@@ -82,11 +80,11 @@ TEST(ZqKespCompartments, RollAngleFromTheBlockCoefficientAndBreadth)
     double theta;
   };
   const Case cases[] = {
-      {25.0f, 0.8f, 0.28},    // k = 1.8: 25.2 / 90
-      {10.0f, 0.6f, 0.35},    // k = 2.4: 33.6 / 75, held at 0.35
-      {95.0f, 0.95f, 0.035},  // k = 0.4
+      {25.0f, 0.8f, 0.28},          // k = 1.8: 25.2 / 90
+      {10.0f, 0.6f, 0.35},          // k = 2.4: 33.6 / 75, held at 0.35
+      {95.0f, 0.95f, 0.035},        // k = 0.4
       {275.0f, 0.5f, 35.0 / 340.0}, // k = 2.5
-      {-65.0f, 0.8f, 0.35},   // no breadth to divide by: the limit
+      {-65.0f, 0.8f, 0.35},         // no breadth to divide by: the limit
       {-80.0f, 0.8f, 0.35},
   };
   TrapScope traps;

@@ -1,13 +1,11 @@
+#include "BsdRecord.h"
+#include "KespTestSupport.h"
 #include "ZqKespExports.h"
 #include "ZqKespShipData.h"
 
-#include "BsdRecord.h"
-#include "KespTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace ZqKesp32;
 
@@ -228,6 +226,6 @@ TEST_F(KespLibraryFixture, TheShipDataTextFileNeedsAFolderThatCanTakeIt)
 {
   ASSERT_EQ(exportkespbsd(library, path, shipRecord()), 0);
   EXPECT_EQ(importkespbsd(library, path, (dir / "no such folder").string()), 4);
-  EXPECT_EQ(importkespbsd(library, path, std::string(129, 'f')), 4); // cut, it would name another folder
+  EXPECT_EQ(importkespbsd(library, path, std::string(129, 'f')), 4);       // cut, it would name another folder
   EXPECT_EQ(importkespbsd(library, path, "/" + std::string(127, 'f')), 4); // no room for the separator
 }

@@ -1,12 +1,10 @@
+#include "KespSampleRecords.h"
+#include "KespTestSupport.h"
 #include "ZqKespExports.h"
 #include "ZqKespSections.h"
 
-#include "KespSampleRecords.h"
-#include "KespTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace ZqKesp32;
 using namespace KespSample;
@@ -205,7 +203,8 @@ TEST_F(KespTransfersFixture, AFailedImportLeavesTheRecordAsItWas)
   d[1] = 1;
   d[8] = 150; // 2 x t1 with t1 = 0: not a shape this library writes
   int position = 0;
-  ASSERT_EQ(transferKespTable(db, kespPartTable(1, 3), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable, position, d, block), 0);
+  ASSERT_EQ(transferKespTable(db, kespPartTable(1, 3), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable, position, d, block),
+            0);
 
   SectionGeometryRecord record;
   scribble(record, 42);
@@ -260,9 +259,9 @@ TEST_F(KespTransfersFixture, StoredCountsPastTheirArraysAreRefused)
     ASSERT_EQ(openKespDatabase(db, path), 0);
     KespBlockDescriptor d = c.descriptor;
     int position = 0;
-    ASSERT_EQ(transferKespTable(db, kespPartTable(1, c.part), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable,
-                                position, d, block),
-              0)
+    ASSERT_EQ(
+        transferKespTable(db, kespPartTable(1, c.part), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable, position, d, block),
+        0)
         << c.what;
 
     KespLibrary fresh;
