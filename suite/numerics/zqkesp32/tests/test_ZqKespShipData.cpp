@@ -215,6 +215,8 @@ TEST_F(KespLibraryFixture, TheShipDataTextFileStartsWithTheVersionAndTheNames)
   EXPECT_EQ(text.substr(0, 32), "New\r\nBulk Pioneer\r\nYard\r\nHHHHHHH");
   EXPECT_NE(text.find(std::string(30, 'H') + "\r\n\r\nMidship\r\n    101    102"), std::string::npos);
   EXPECT_NE(text.find("\r\n     12     -3      1      2      0  32767\r\n"), std::string::npos);
+  // The value list ends with its 16th value, stored though never read back.
+  EXPECT_EQ(text.substr(text.size() - 20), "44.750      44.000\r\n");
   EXPECT_EQ(text.find('\n', text.size() - 1), text.size() - 1); // every line ends in CR LF
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
     EXPECT_EQ(text[at - 1], '\r');
