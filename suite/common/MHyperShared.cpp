@@ -111,8 +111,23 @@ void MHyperShared::ShowStatusText(const std::string& text)
   SetStatusText(text);
 }
 
+void MHyperShared::FlagStatusLine(const std::string& text)
+{
+  MainWindowLines& window = lines();
+  if (window.Status == text || window.StatusColour == FlaggedStatusColour)
+    return;
+  window.StatusColour = FlaggedStatusColour;
+  changed();
+}
+
 void MHyperShared::TraceMessage(int number, const Outils::Args& arguments)
 {
+  if (SuiteProgram::state().StatusLineMessages) {
+    // 0 empties a message list; without one there is nothing to do.
+    if (number != 0)
+      FlagStatusLine(Outils::FormatMessage(DLL_GrKesp::GetResString(number), arguments));
+    return;
+  }
   if (number == 0) {
     lines().Messages.clear();
     lines().SelectedMessage = -1;
@@ -126,6 +141,10 @@ void MHyperShared::TraceMessage(const std::string& message, const Outils::Args& 
 {
   if (const std::optional<std::int32_t> number = DLL_GrKesp::TextNumber(message)) {
     TraceMessage(*number, arguments);
+    return;
+  }
+  if (SuiteProgram::state().StatusLineMessages) {
+    FlagStatusLine(Outils::FormatMessage(message, arguments));
     return;
   }
   AddMessageLine(Outils::FormatMessage(message, arguments));
