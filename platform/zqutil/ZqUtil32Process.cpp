@@ -132,9 +132,11 @@ int startAndWait(const std::string& commandLine)
     QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &waiting, &QEventLoop::quit);
     if (process.state() != QProcess::NotRunning)
       waiting.exec();
-  } else {
-    process.waitForFinished(-1);
   }
+  // Without an application, or when its event loops are being ended (a
+  // loop then returns at once), the wait blocks.
+  if (process.state() != QProcess::NotRunning)
+    process.waitForFinished(-1);
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 } // namespace

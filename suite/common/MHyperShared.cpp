@@ -74,7 +74,10 @@ const MHyperShared::MainWindowLines& MHyperShared::mainWindow()
 
 void MHyperShared::SetStatusSwitch(bool on)
 {
+  if (lines().StatusSwitch == on)
+    return;
   lines().StatusSwitch = on;
+  changed();
 }
 
 void MHyperShared::SetChangeHandler(std::function<void()> handler)
@@ -91,13 +94,16 @@ void MHyperShared::ResetMainWindow()
 void MHyperShared::SetStatusText(const std::string& text)
 {
   MainWindowLines& window = lines();
-  window.StatusColour = WinSysColors::GetSysColor(WinSysColors::ButtonText);
-  if (!window.StatusSwitch)
-    return;
+  const std::uint32_t normal = WinSysColors::GetSysColor(WinSysColors::ButtonText);
+  const bool recoloured = window.StatusColour != normal;
+  window.StatusColour = normal;
   // Compared with the text itself, not with what is shown: the same text
   // again is shown again (and painted), the empty text only once.
-  if (window.Status == text)
+  if (!window.StatusSwitch || window.Status == text) {
+    if (recoloured)
+      changed();
     return;
+  }
   std::string shown = text;
   if (!shown.empty())
     shown += "...";

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QThread>
 
 #include <exception>
 #include <filesystem>
@@ -195,7 +196,9 @@ void TheMain::EndProgram()
     window->hide();
     window->deleteLater();
   }
-  if (QCoreApplication::instance())
+  // Only a running event loop is ended: a quit asked before one runs would
+  // end the next loop at once.
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
     QCoreApplication::quit();
 }
 

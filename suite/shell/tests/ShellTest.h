@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -46,7 +47,11 @@ protected:
     SuiteProgram::SetEndHandler([this] { ++myEnds; });
     KespShell::state() = {};
     KespShell::state().Dialogs.ZqKesp32Version = [] { return 2.0f; };
-    KespShell::state().Dialogs.ShowModal = [this](QDialog& dialog) { myModals.push_back(&dialog); };
+    KespShell::state().Dialogs.ShowModal = [this](QDialog& dialog) {
+      myModals.push_back(dialog.objectName());
+      if (const QLabel* title = dialog.findChild<QLabel*>("LB_Title_0"))
+        myModalTitles.push_back(title->text());
+    };
     MHyperShared::ResetMainWindow();
     ZqUtil32::SetLauncher([this](const std::string& line, int) {
       myLaunches.push_back(line);
@@ -138,7 +143,8 @@ protected:
   WinPrompts::ScriptedPrompts myBoxes;
   std::vector<std::string> myLaunches;
   std::function<void()> myDuringLaunch;
-  std::vector<QDialog*> myModals;
+  std::vector<QString> myModals; // the dialogs shown modally, by name
+  std::vector<QString> myModalTitles;
   int myEnds = 0;
 
 private:
