@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -41,6 +42,11 @@ protected:
     fs::create_directories(work());
     fs::create_directories(programs());
     ::setenv("VANDRELHULL_WINDOWS_DIR", settings().c_str(), 1);
+    // The single-instance lock of this test program, apart from that of a
+    // shell running on the machine or of the other test programs.
+    if (const char* kept = std::getenv("XDG_RUNTIME_DIR"))
+      myKeptRuntimeDir = kept;
+    ::setenv("XDG_RUNTIME_DIR", myScratch.path().c_str(), 1);
     fs::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database());
     SuiteProgram::state() = {};
     SuiteProgram::state().Title = KespShell::ProgramTitle;
@@ -71,6 +77,10 @@ protected:
     MHyperShared::ResetMainWindow();
     KespShell::state() = {};
     std::filesystem::current_path(myFolder);
+    if (myKeptRuntimeDir.empty())
+      ::unsetenv("XDG_RUNTIME_DIR");
+    else
+      ::setenv("XDG_RUNTIME_DIR", myKeptRuntimeDir.c_str(), 1);
     if (myKeptWindowsDir.empty())
       ::unsetenv("VANDRELHULL_WINDOWS_DIR");
     else
@@ -106,7 +116,8 @@ protected:
   {
     EXPECT_TRUE(TheMain::Main(commandLine)) << commandLine;
     FM_Main* window = TheMain::mainWindow();
-    EXPECT_NE(window, nullptr);
+    if (!window)
+      throw std::runtime_error("the shell did not start");
     KespShell::state().Config.KespPath = programs().string() + "/";
     return *window;
   }
@@ -150,4 +161,5 @@ protected:
 private:
   std::filesystem::path myFolder;
   std::string myKeptWindowsDir;
+  std::string myKeptRuntimeDir;
 };
