@@ -2,8 +2,8 @@
 
 #include "BsdRecord.h"
 #include "DLL_GrKesp.h"
-#include "FiBSD2000.h"
 #include "FIke2.h"
+#include "FiBSD2000.h"
 #include "MCompute.h"
 #include "Outils.h"
 #include "SectionRecord.h"
@@ -13,7 +13,6 @@
 #include "WinSysColors.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -326,8 +325,7 @@ const SpecialSpanRecord* spanZoneAt(const SectionRecord& section, std::int16_t i
 
 float MHyperShared::GetSpanAt(const SectionRecord& section, std::int16_t i, float s)
 {
-  const SpecialSpanRecord* zone =
-      spanZoneAt(section, i, s, [](const SpecialSpanRecord& z) { return z.SpanS != 0.0f || z.SpanL != 0.0f; });
+  const SpecialSpanRecord* zone = spanZoneAt(section, i, s, [](const SpecialSpanRecord& z) { return z.SpanS != 0.0f || z.SpanL != 0.0f; });
   if (!zone)
     return spanPanel(section, i).SpanS;
   return Outils::IsZero(zone->SpanL) ? zone->SpanS : zone->SpanL;

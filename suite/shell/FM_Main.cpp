@@ -32,7 +32,6 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
 #include <cmath>
 #include <exception>
 

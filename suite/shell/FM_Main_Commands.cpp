@@ -1,12 +1,11 @@
 // The commands that act on the database and its items without starting
 // another program: new, open, save as, basic ship data import, copy and
 // removal of an item, about and quit.
-#include "FM_Main.h"
-
 #include "BsdRecord.h"
 #include "DLL_GrKesp.h"
 #include "FIke2.h"
 #include "FM_About.h"
+#include "FM_Main.h"
 #include "FiBSD2000.h"
 #include "KespShellState.h"
 #include "Outils.h"
@@ -17,7 +16,6 @@
 
 #include <QLabel>
 #include <QString>
-
 #include <exception>
 #include <filesystem>
 
@@ -112,7 +110,8 @@ void FM_Main::ME_FileOpen_Click()
       name = Outils::CleanName(bsd.Ident[5]);
     }
     Outils::ChangeToDirectory(s.Config.WorkPath);
-    const std::string copy = Outils::PromptForFileName("ke2", name + ".ke2", "Save database as", databaseFilter(), WinPrompts::PromptToSave);
+    const std::string copy =
+        Outils::PromptForFileName("ke2", name + ".ke2", "Save database as", databaseFilter(), WinPrompts::PromptToSave);
     if (!copy.empty()) {
       if (!copyDatabase(path, copy)) {
         warnCopyFailed(path, copy);
@@ -175,7 +174,8 @@ void FM_Main::ME_FileQuit_Click()
 void FM_Main::ME_FileImportBSD_Click()
 {
   KespShell::State& s = KespShell::state();
-  if (FiBSD2000::IsBsdComplete(s.Bsd) && ask("You will erase the current BSD !", WinPrompts::Buttons::OKCancel) == WinPrompts::Answer::Cancel)
+  if (FiBSD2000::IsBsdComplete(s.Bsd) &&
+      ask("You will erase the current BSD !", WinPrompts::Buttons::OKCancel) == WinPrompts::Answer::Cancel)
     return;
   const std::string file = Outils::PromptForFileName("bsd", "", Outils::CaptionToTitle("&Import..."), DLL_GrKesp::GetResString(111), 0);
   if (file.empty())

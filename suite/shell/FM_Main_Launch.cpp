@@ -1,9 +1,8 @@
 // Starting the suite program of a command for the current item, with the
 // shell locked while it runs.
-#include "FM_Main.h"
-
 #include "BsdRecord.h"
 #include "DLL_GrKesp.h"
+#include "FM_Main.h"
 #include "FiBSD2000.h"
 #include "KespShellState.h"
 #include "MHyperShared.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QTreeWidget>
-
 #include <exception>
 #include <filesystem>
 
@@ -37,17 +35,20 @@ std::optional<std::filesystem::file_time_type> modified(const std::string& path)
 
 std::string FM_Main::BsdProgramPath() const
 {
-  return ShellLaunch::ProgramPath(KespShell::state().Config.KespPath, ShellLaunch::Command::BasicData, CurrentItemKind(), KespShell::state().Kvb);
+  return ShellLaunch::ProgramPath(KespShell::state().Config.KespPath, ShellLaunch::Command::BasicData, CurrentItemKind(),
+                                  KespShell::state().Kvb);
 }
 
 std::string FM_Main::EditProgramPath() const
 {
-  return ShellLaunch::ProgramPath(KespShell::state().Config.KespPath, ShellLaunch::Command::Edit, CurrentItemKind(), KespShell::state().Kvb);
+  return ShellLaunch::ProgramPath(KespShell::state().Config.KespPath, ShellLaunch::Command::Edit, CurrentItemKind(),
+                                  KespShell::state().Kvb);
 }
 
 std::string FM_Main::RuleProgramPath() const
 {
-  return ShellLaunch::ProgramPath(KespShell::state().Config.KespPath, ShellLaunch::Command::Rule, CurrentItemKind(), KespShell::state().Kvb);
+  return ShellLaunch::ProgramPath(KespShell::state().Config.KespPath, ShellLaunch::Command::Rule, CurrentItemKind(),
+                                  KespShell::state().Kvb);
 }
 
 std::int16_t FM_Main::CurrentItemKind() const

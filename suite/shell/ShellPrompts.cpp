@@ -1,7 +1,7 @@
 #include "ShellPrompts.h"
 
-#include "TheMain.h"
 #include "FM_Main.h"
+#include "TheMain.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -39,8 +39,7 @@ WinPrompts::Answer ShellPrompts::message(const WinPrompts::Message& box)
                                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
   static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
                                             QMessageBox::Information};
-  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)],
-                     owner());
+  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], owner());
   switch (dialog.exec()) {
   case QMessageBox::Cancel:
     return Answer::Cancel;
@@ -68,8 +67,8 @@ std::optional<std::string> ShellPrompts::file(const WinPrompts::FilePrompt& prom
 std::optional<std::string> ShellPrompts::text(const WinPrompts::TextPrompt& prompt)
 {
   bool ok = false;
-  const QString typed = QInputDialog::getText(owner(), shown(prompt.title), shown(prompt.label), QLineEdit::Normal,
-                                              QString::fromStdString(prompt.text), &ok);
+  const QString typed =
+      QInputDialog::getText(owner(), shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
   if (!ok)
     return std::nullopt;
   return typed.toStdString();

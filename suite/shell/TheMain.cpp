@@ -1,11 +1,11 @@
 #include "TheMain.h"
 
+#include "BsdKesp.h"
 #include "DLL_GrKesp.h"
 #include "FM_Load.h"
 #include "FM_Main.h"
 #include "FiBSD2000.h"
 #include "GrKesp.h"
-#include "BsdKesp.h"
 #include "KespIni.h"
 #include "KespShellState.h"
 #include "Outils.h"
@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QThread>
-
 #include <exception>
 #include <filesystem>
 #include <memory>

@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cstdlib>
-#include <stdexcept>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

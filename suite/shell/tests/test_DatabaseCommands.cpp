@@ -1,12 +1,11 @@
 // The commands on the database and its items: new, open, save as, the
 // import of basic ship data, copy and removal of an item, about.
 
-#include "ShellTest.h"
-
 #include "BsdRecord.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "Outils.h"
+#include "ShellTest.h"
 
 #include <QLabel>
 #include <fstream>

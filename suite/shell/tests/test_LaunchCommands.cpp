@@ -2,13 +2,13 @@
 // checks before, the command line, the shell locked while the program runs,
 // and what is read again afterwards.
 
-#include "ShellTest.h"
-
 #include "BsdRecord.h"
 #include "FiBSD2000.h"
 #include "Outils.h"
+#include "ShellTest.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <fstream>
 
 namespace {
@@ -69,10 +69,28 @@ TEST_F(LaunchCommands, EditAndCreateCommandsStartTheEditorOfTheKind)
   child<QRadioButton>(window, "OP_Rule_2")->click();
   trigger(window, "ME_SectionNew");
   const std::vector<std::string> expected = {program("KespIn2000") + " " + db + " 2", program("Daririv") + " " + db + " 3",
-                                             program("KespIn2000") + " " + db, program("Septin") + " " + db,
-                                             program("Daririv") + " " + db, program("KespIn2000") + " /mil " + db};
+                                             program("KespIn2000") + " " + db,        program("Septin") + " " + db,
+                                             program("Daririv") + " " + db,           program("KespIn2000") + " /mil " + db};
   EXPECT_EQ(myLaunches, expected);
   EXPECT_EQ(MHyperShared::mainWindow().Status, "") << "cleared after the run";
+}
+
+TEST_F(LaunchCommands, KeysAndDoubleClickOnTheItemList)
+{
+  FM_Main& window = startOnExample();
+  QTreeWidget& list = itemList(window);
+  window.show();
+  list.setFocus();
+  list.setCurrentItem(list.topLevelItem(0));
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(KespShell::state().CurrentItem, 2) << "the key released shows the item";
+  QTest::keyClick(&list, Qt::Key_Return);
+  emit list.itemDoubleClicked(list.topLevelItem(1), 0);
+  const std::string line = program("KespIn2000") + " " + quoted(database()) + " 2";
+  EXPECT_EQ(myLaunches, (std::vector<std::string>{line, line}));
+  myBoxes.answers = {WinPrompts::Answer::No};
+  QTest::keyClick(&list, Qt::Key_Delete);
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Are you sure to remove Section 2 from " + database().string() + " ?"});
 }
 
 TEST_F(LaunchCommands, CreatingASectionWithATorsionModelSelectedStartsTheSectionEditor)

@@ -18,12 +18,10 @@ TEST(ShellLaunch, ProgramsByCommandAndItemKind)
     const char* program;
   };
   const Case cases[] = {
-      {Command::BasicData, 0, false, "Yarb2000"}, {Command::BasicData, 2, true, "Yarb2000"},
-      {Command::Edit, 0, false, "KespIn2000"},    {Command::Edit, 1, false, "Septin"},
-      {Command::Edit, 2, false, "Daririv"},       {Command::Edit, 0, true, "KespIn2000"},
-      {Command::Rule, 0, false, "KespRule2000"},  {Command::Rule, 0, true, "KVB-Rules"},
-      {Command::Rule, 1, true, "Septrule"},       {Command::Rule, 2, false, "Daririv"},
-      {Command::Rule, 2, true, "Daririv"},
+      {Command::BasicData, 0, false, "Yarb2000"}, {Command::BasicData, 2, true, "Yarb2000"}, {Command::Edit, 0, false, "KespIn2000"},
+      {Command::Edit, 1, false, "Septin"},        {Command::Edit, 2, false, "Daririv"},      {Command::Edit, 0, true, "KespIn2000"},
+      {Command::Rule, 0, false, "KespRule2000"},  {Command::Rule, 0, true, "KVB-Rules"},     {Command::Rule, 1, true, "Septrule"},
+      {Command::Rule, 2, false, "Daririv"},       {Command::Rule, 2, true, "Daririv"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ShellLaunch::ProgramFileName(c.command, c.kind, c.kvb), c.program) << static_cast<int>(c.command) << " " << c.kind;

@@ -1,17 +1,17 @@
 // The shell's start-up over a database and its main window's item list,
 // rule option and title; its end and the settings it writes back.
 
-#include "ShellTest.h"
-
 #include "BsdRecord.h"
 #include "KespIni.h"
 #include "PictureBoxControl.h"
+#include "ShellTest.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
-#include <QRegExp>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegExp>
 #include <clocale>
 #include <sys/stat.h>
 
@@ -178,6 +178,29 @@ TEST_F(StartUp, ADatabaseThatIsNoReadableFileIsRefusedAndTheSettingsOneStays)
     EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
     TheMain::CloseWindows();
   }
+}
+
+TEST_F(StartUp, ASettingsDatabaseThatIsAPipeIsDropped)
+{
+  const std::filesystem::path pipe = work() / "pipe.ke2";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  writeSetting("Current_DB", pipe.string());
+  FM_Main& window = start("");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "");
+  EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text(), "No database selected");
+}
+
+TEST_F(StartUp, AClickOnAColumnHeaderSortsByItTheOtherWayEachTime)
+{
+  FM_Main& window = startOnExample();
+  QTreeWidget& list = itemList(window);
+  QHeaderView& header = *list.header();
+  emit header.sectionClicked(2);
+  EXPECT_EQ(list.topLevelItem(0)->text(2), " 1");
+  emit header.sectionClicked(2);
+  EXPECT_EQ(list.topLevelItem(0)->text(2), " 3");
+  emit header.sectionClicked(0);
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Frame 129, hold No.5");
 }
 
 TEST_F(StartUp, WithoutADatabaseTheWindowSaysSo)

@@ -1,10 +1,9 @@
 // The shell's status line: status texts, freezing, and the flagging in red
 // that takes the place of a message list.
 
-#include "ShellTest.h"
-
 #include "DLL_GrKesp.h"
 #include "Mgeneral.h"
+#include "ShellTest.h"
 
 #include <QLabel>
 
