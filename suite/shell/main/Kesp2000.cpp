@@ -6,6 +6,7 @@
 #include "ShellPrompts.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
+#include "ZqKespExports.h"
 
 #include <QApplication>
 #include <clocale>
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
   // The files of the suite are written and read with "." for the decimal
   // point, whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
+  KespShell::state().Dialogs.ZqKesp32Version = ZqKesp32::getzqkesp32version;
   ShellPrompts prompts;
   WinPrompts::setHandler(&prompts);
   SuiteProgram::State& program = SuiteProgram::state();
