@@ -38,6 +38,17 @@ TEST_F(DatabaseCommands, ANewDatabaseHasTheBasicShipDataOfItsNameAndCannotCreate
   EXPECT_EQ(KespShell::state().Config.CurrentDb, made.string());
 }
 
+TEST_F(DatabaseCommands, ANewDatabaseThatCouldNotBeWrittenIsNotTaken)
+{
+  FM_Main& window = startOnExample();
+  myBoxes.files = {(work() / "no such folder" / "new.ke2").string()};
+  trigger(window, "ME_FileNew");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
+  EXPECT_EQ(Outils::Trim(KespShell::state().Bsd.Ident[1]), "Vandrel Trader");
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+  EXPECT_EQ(myBoxes.messages.size(), 1u) << "the failure is told";
+}
+
 TEST_F(DatabaseCommands, CopyProposesTheTrimmedNameAndAppendsTheCopy)
 {
   std::string text = ScratchDir::read(database());
