@@ -3,6 +3,7 @@
 #include "DrawSurface.h"
 #include "FM_PrintScreen.h"
 #include "PainterSurface.h"
+#include "OutilsForms.h"
 #include "PictureBoxControl.h"
 
 #include <cmath>
@@ -26,7 +27,12 @@ PrintTarget::PrintTarget(FM_PrintScreen& window) : myWindow(&window)
 {
   // A fixed size keeps the picture's surface, and the page drawn on it,
   // whatever the window's layout does.
-  window.PIC_Print().setFixedSize(PreviewPixelWidth, PreviewPixelHeight);
+  PictureBoxControl& page = window.PIC_Print();
+  if (page.minimumSize() != QSize(PreviewPixelWidth, PreviewPixelHeight) || page.maximumSize() != page.minimumSize()) {
+    page.setFixedSize(PreviewPixelWidth, PreviewPixelHeight);
+    window.adjustSize();
+    Outils::CenterForm(window);
+  }
   myStore.emplace_back();
   SetCentimetreScale(0.0, 0.0);
 }

@@ -7,6 +7,7 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PainterSurface.h"
+#include "PictureBoxControl.h"
 #include "PrinterSurface.h"
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
@@ -105,6 +106,7 @@ bool PrintUtilities::WaitPreviewCommand(PrintTarget& target, bool last)
     window.BT_Print(0).setEnabled(printing.PreviewPage > 0);
   }
   std::int16_t& busy = SuiteProgram::state().Busy;
+  window.PIC_Print().update();
   if (window.isVisible()) {
     busy = -1;
     // The report waits here, in a loop of its own, until a button of the

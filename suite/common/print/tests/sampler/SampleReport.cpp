@@ -24,7 +24,7 @@ void printMainData(PrintTarget& target, PrintSettings& settings, const SampleDat
                                    {"Moulded depth D", bsd.Sd[3], "m"},
                                    {"Scantling draught T", bsd.Sd[6], "m"},
                                    {"Block coefficient C_B", bsd.Sd[9], ""},
-                                   {"Young's modulus E", bsd.Sd[24], "N/mm^2"},
+                                   {"Young's modulus E", bsd.Sd[24] / 1000.0f, "kN/mm^2"},
                                    {"Frame 0 from the aft perpendicular", bsd.FrameX0, "m"}}};
   CheckPageBreak(target, settings, static_cast<int>(lines.size()) + 2);
   PrintTitle(target, "Main data", std::nullopt, 0);

@@ -67,8 +67,8 @@ int main(int argc, char** argv)
       return 0;
     }
     const auto window = PrintUtilities::MakePreviewWindow("Sample report");
-    window->show();
     PrintTarget target(*window);
+    window->show();
     PrintSamples::PrintSampleReport(target, settings, data);
   } catch (const std::exception& error) {
     std::cerr << error.what() << "\n";
