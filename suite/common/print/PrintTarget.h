@@ -30,6 +30,9 @@ public:
   PrintTarget& operator=(const PrintTarget&) = delete;
 
   bool isPrinter() const { return !myWindow; }
+  // Printer: whether the document could be started (a PDF file that cannot
+  // be written cannot); always true on the preview.
+  bool documentStarted() const { return myWindow || myDocumentOpen; }
   // The page window; null on the printer.
   FM_PrintScreen* window() const { return myWindow; }
   Draw::DrawSurface& surface() const;

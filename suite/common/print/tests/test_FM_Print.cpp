@@ -225,10 +225,16 @@ TEST_F(PrintDialog, ThePdfFilePrinterAsksForItsFile)
     const auto printer = OpenPrinter();
     ASSERT_NE(dynamic_cast<Draw::PdfSurface*>(printer.get()), nullptr);
     PrintTarget target(*printer, "report");
+    EXPECT_TRUE(target.documentStarted());
     InitPage(target, mySettings);
     target.Print("One line", true);
   }
   EXPECT_GT(std::filesystem::file_size(path), 0u);
+
+  // A file in a folder that does not exist cannot be printed: the target says so.
+  Draw::PdfSurface nowhere((scratch / "missing" / "report.pdf").string());
+  const PrintTarget failed(nowhere, "report");
+  EXPECT_FALSE(failed.documentStarted());
 }
 
 TEST(PrintMargins, TheMinimumMarginIsTheUnprintableHeightToOneDecimal)

@@ -63,6 +63,10 @@ int main(int argc, char** argv)
     if (!pdf.empty()) {
       Draw::PdfSurface printer(pdf);
       PrintTarget target(printer, "Sample report");
+      if (!target.documentStarted()) {
+        std::cerr << "cannot write " << pdf << "\n";
+        return 1;
+      }
       PrintSamples::PrintSampleReport(target, settings, data);
       return 0;
     }
