@@ -203,7 +203,10 @@ void PrintUtilities::SkipLine(PrintTarget& target, double divisor)
 void PrintUtilities::PrintRule(PrintTarget& target, std::optional<double> endX, double startX)
 {
   SkipLine(target, 3.0);
-  target.Line(startX, target.CurrentY, endX.value_or(target.ScaleWidth()), target.CurrentY);
+  // The default end lies beyond the right edge by the left margin; nothing
+  // is drawn outside the printable area, so the rule stops at its edge.
+  const double end = std::min(endX.value_or(target.ScaleWidth()), rightEdge(target));
+  target.Line(startX, target.CurrentY, end, target.CurrentY);
   SkipLine(target, 3.0);
   target.CurrentX = 0.0;
 }

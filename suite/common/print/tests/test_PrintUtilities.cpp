@@ -188,7 +188,8 @@ TEST_F(PrintTest, ARuleHasAThirdOfALineAboveAndBelowAndAColumnLineJoinsTheRules)
   auto lines = myPrinter.callsOf(Call::Line);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].points[0], (Draw::Point{0, units(h / 3.0)}));
-  EXPECT_EQ(lines[0].points[1], (Draw::Point{units(21.0), units(h / 3.0)}));
+  // From the left margin to the right edge of the printable area.
+  EXPECT_EQ(lines[0].points[1], (Draw::Point{units(21.0 - 2.2), units(h / 3.0)}));
   EXPECT_NEAR(myTarget.CurrentY, 2.0 * h / 3.0, 1e-9);
   EXPECT_DOUBLE_EQ(myTarget.CurrentX, 0.0);
 
