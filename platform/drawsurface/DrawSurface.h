@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace Draw {
 
 struct Point
@@ -151,6 +153,9 @@ public:
   // Fills the region with the selected brush, without an outline.
   void paintRegion(const Region& region) { doPaintRegion(region); }
   void textOut(int x, int y, const std::string& text);
+  // The picture stretched over the box between the two corners (a logo on a
+  // printed page, a stored page shown again).
+  void picture(int x1, int y1, int x2, int y2, const QImage& image) { doPicture({x1, y1}, {x2, y2}, image); }
   // Width and cell height of the text in the selected font, logical units.
   Extent textExtent(const std::string& text) const;
 
@@ -174,6 +179,7 @@ protected:
   virtual void doPixel(Point p, std::uint32_t colour) = 0;
   virtual void doPaintRegion(const Region& region) = 0;
   virtual void doText(Point p, const std::string& text) = 0;
+  virtual void doPicture(Point a, Point b, const QImage& image) = 0;
   // Extent of the text in device pixels for a font of that pixel height
   // (character height when negative, cell height when positive).
   virtual Extent deviceTextExtent(const std::string& text, double pixelHeight) const = 0;

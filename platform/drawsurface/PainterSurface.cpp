@@ -266,6 +266,15 @@ void PainterSurface::doText(Point p, const std::string& text)
   painter_->drawText(at, qtext);
 }
 
+void PainterSurface::doPicture(Point a, Point b, const QImage& image)
+{
+  if (!painter_ || !painter_->isActive() || image.isNull())
+    return;
+  painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_->drawImage(deviceBox(a, b), image);
+}
+
 ImageSurface::ImageSurface(int width, int height, int dotsPerInch, std::uint32_t background)
   : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32), dpi_(dotsPerInch)
 {

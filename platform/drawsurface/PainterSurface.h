@@ -41,6 +41,7 @@ protected:
   void doPolyline(const std::vector<Point>& points) override;
   void doPixel(Point p, std::uint32_t colour) override;
   void doText(Point p, const std::string& text) override;
+  void doPicture(Point a, Point b, const QImage& image) override;
   Extent deviceTextExtent(const std::string& text, double pixelHeight) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "RecordingSurface.h"
 
+#include <QImage>
 #include <cmath>
 
 namespace Draw {
@@ -93,6 +94,11 @@ void RecordingSurface::doText(Point p, const std::string& text)
   record(Call::Text, {p}).text = text;
 }
 
+void RecordingSurface::doPicture(Point a, Point b, const QImage& image)
+{
+  record(Call::Picture, {a, b}).image = std::make_shared<const QImage>(image);
+}
+
 Extent RecordingSurface::deviceTextExtent(const std::string& text, double pixelHeight) const
 {
   const double character = pixelHeight < 0 ? -pixelHeight : pixelHeight / 1.2;
@@ -156,6 +162,9 @@ void RecordingSurface::replay(DrawSurface& target) const
       break;
     case Call::Text:
       target.textOut(p[0].x, p[0].y, entry.text);
+      break;
+    case Call::Picture:
+      target.picture(p[0].x, p[0].y, p[1].x, p[1].y, *entry.image);
       break;
     case Call::StartDoc:
       target.startDoc(entry.text);

@@ -8,9 +8,11 @@
 
 #include "DrawSurface.h"
 
+#include <memory>
+
 namespace Draw {
 
-enum class Call { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Pixel, Region, Text, StartDoc, StartPage, EndPage, EndDoc, Clear };
+enum class Call { Line, Rectangle, Ellipse, Arc, Polygon, Polyline, Pixel, Region, Text, Picture, StartDoc, StartPage, EndPage, EndDoc, Clear };
 
 struct RecordedCall
 {
@@ -26,6 +28,7 @@ struct RecordedCall
   Mapping mapping;
   std::uint32_t colour = 0; // of a pixel or a clear
   Region region;            // a region painted
+  std::shared_ptr<const QImage> image; // a picture drawn (its box in points)
 };
 
 class RecordingSurface : public DrawSurface
@@ -61,6 +64,7 @@ protected:
   void doPixel(Point p, std::uint32_t colour) override;
   void doPaintRegion(const Region& region) override;
   void doText(Point p, const std::string& text) override;
+  void doPicture(Point a, Point b, const QImage& image) override;
   Extent deviceTextExtent(const std::string& text, double pixelHeight) const override;
 
 private:

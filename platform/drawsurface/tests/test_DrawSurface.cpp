@@ -198,3 +198,26 @@ TEST(DrawSurfacePdf, DrawingBeforeTheDocumentStartsDoesNothingAndDoesNotFail)
   printer.textOut(0, 0, "x");
   EXPECT_FALSE(printer.endDoc());
 }
+
+TEST(DrawSurfacePicture, IsStretchedOverItsBoxAndReplayed)
+{
+  ensureApplication();
+  QImage red(4, 2, QImage::Format_RGB32);
+  red.fill(QColor(255, 0, 0));
+  RecordingSurface recorder(200, 100);
+  mapYUp(recorder);
+  recorder.picture(0, 500, 500, 250, red);
+  const auto pictures = recorder.callsOf(Call::Picture);
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures[0].points, (std::vector<Point>{{0, 500}, {500, 250}}));
+  ASSERT_TRUE(pictures[0].image);
+  EXPECT_EQ(pictures[0].image->size(), red.size());
+
+  // Logical 0..500 by 250..500 is the left half of the upper half: 100 by 50 pixels.
+  ImageSurface surface(200, 100);
+  recorder.replay(surface);
+  const QImage drawn = surface.image();
+  EXPECT_EQ(countColour(drawn, QRect(0, 0, 100, 50), QColor(255, 0, 0)), 100 * 50);
+  EXPECT_EQ(countColour(drawn, QRect(100, 0, 100, 100), QColor(255, 0, 0)), 0);
+  EXPECT_EQ(countColour(drawn, QRect(0, 50, 100, 50), QColor(255, 0, 0)), 0);
+}
