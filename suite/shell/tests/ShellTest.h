@@ -1,0 +1,47 @@
+#pragma once
+// A clean shell for each test: its settings in a scratch Windows folder, its
+// boxes and prompts scripted, an empty status line and a fresh shell state.
+
+#include "KespShellState.h"
+#include "MHyperShared.h"
+#include "OffscreenApplication.h"
+#include "ScratchDir.h"
+#include "SuiteProgram.h"
+#include "WinProfile.h"
+#include "WinPrompts.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+class ShellTest : public ::testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ensureApplication();
+    WinProfile::SetWindowsDirectory(myWindows.path().string());
+    SuiteProgram::state() = {};
+    SuiteProgram::state().Title = "Kesp2000";
+    KespShell::state() = {};
+    MHyperShared::ResetMainWindow();
+  }
+  void TearDown() override
+  {
+    MHyperShared::ResetMainWindow();
+    KespShell::state() = {};
+    WinProfile::SetWindowsDirectory("");
+  }
+
+  // The texts of the warning boxes shown, in order.
+  std::vector<std::string> warnings() const
+  {
+    std::vector<std::string> texts;
+    for (const WinPrompts::Message& box : myBoxes.messages)
+      texts.push_back(box.text);
+    return texts;
+  }
+
+  ScratchDir myWindows;
+  WinPrompts::ScriptedPrompts myBoxes;
+};
