@@ -26,9 +26,9 @@ struct State
   // 1..n item n of the database; 0 a new section, -1 a new bulkhead
   // arrangement, -2 a new torsion model.
   std::int16_t CurrentItem = 0;
-  bool Kvb = false; // "/KVB" or the "CSR for BC" rule option
-  BsdRecord Bsd;          // basic ship data of the current database
-  SectionRecord Preview;  // the section the preview shows
+  bool Kvb = false;      // "/KVB" or the "CSR for BC" rule option
+  BsdRecord Bsd;         // basic ship data of the current database
+  SectionRecord Preview; // the section the preview shows
   std::string StartupFolder;
   // Set while an item list is being filled: its click does nothing then.
   bool ListRefreshing = false;

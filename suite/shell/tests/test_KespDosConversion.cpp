@@ -7,7 +7,7 @@
 #include "FIke2.h"
 #include "KespDos.h"
 #include "KespRecords.h"
-#include "ShellTest.h"
+#include "OldDatabaseTest.h"
 
 namespace {
 // A box open at the centre line, with a girder and a stringer that cross it:
@@ -62,7 +62,7 @@ const StiffenerRecord& stiffener(const SectionRecord& s, int p, int g, int n)
   return s.Panels.at(std::size_t(p)).Groups.at(std::size_t(g)).Stiffeners.at(std::size_t(n));
 }
 
-class KespDosConversion : public ShellTest
+class KespDosConversion : public OldDatabaseTest
 {
 };
 } // namespace

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class ShellTest : public ::testing::Test
+class OldDatabaseTest : public ::testing::Test
 {
 protected:
   void SetUp() override
