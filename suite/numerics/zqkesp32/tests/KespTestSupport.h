@@ -1,7 +1,10 @@
 #pragma once
-// A fresh database for tests, and reading the raw bytes of a .kes file.
+// A fresh database for tests, a library with a database made by its own
+// operation, and reading the raw bytes of a .kes file.
 
 #include "ScratchDir.h"
+#include "WinPrompts.h"
+#include "ZqKespExports.h"
 #include "ZqKespFile.h"
 
 #include <gtest/gtest.h>
@@ -28,3 +31,16 @@ inline std::int16_t kespFileHalfword(const std::string& bytes, int record, int h
     const std::size_t at = static_cast<std::size_t>(record - 1) * 128 + 2 * (halfword - 1);
     return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8));
 }
+
+// A library, a database it created, and the message boxes it shows.
+struct KespLibraryFixture : ::testing::Test
+{
+    ScratchDir dir;
+    std::string path = (dir / "ship.kes").string();
+    ZqKesp32::KespLibrary library;
+    WinPrompts::ScriptedPrompts prompts;
+
+    void SetUp() override { ASSERT_EQ(ZqKesp32::createkespdb(library, path), 0); }
+
+    std::string bytes() const { return ScratchDir::read(path); }
+};
