@@ -1,6 +1,7 @@
 #pragma once
 // A clean shell for each test: its settings in a scratch Windows folder, its
-// boxes and prompts scripted, an empty status line and a fresh shell state.
+// boxes and prompts scripted, an empty status line, a fresh shell state and
+// the current folder put back at the end.
 
 #include "KespShellState.h"
 #include "MHyperShared.h"
@@ -10,6 +11,7 @@
 #include "WinProfile.h"
 #include "WinPrompts.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@ protected:
   void SetUp() override
   {
     ensureApplication();
+    myFolder = std::filesystem::current_path();
     WinProfile::SetWindowsDirectory(myWindows.path().string());
     SuiteProgram::state() = {};
     SuiteProgram::state().Title = "Kesp2000";
@@ -31,6 +34,7 @@ protected:
     MHyperShared::ResetMainWindow();
     KespShell::state() = {};
     WinProfile::SetWindowsDirectory("");
+    std::filesystem::current_path(myFolder);
   }
 
   // The texts of the warning boxes shown, in order.
@@ -42,6 +46,7 @@ protected:
     return texts;
   }
 
+  std::filesystem::path myFolder; // the current folder, back after each test
   ScratchDir myWindows;
   WinPrompts::ScriptedPrompts myBoxes;
 };
