@@ -12,6 +12,7 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "SectionRecord.h"
+#include "SuiteText.h"
 #include "WinPrompts.h"
 #include "ZqKespExports.h"
 
@@ -29,6 +30,14 @@ std::string lowerCase(const std::string& text)
 std::string upperCase(const std::string& text)
 {
   return QString::fromStdString(text).toUpper().toStdString();
+}
+
+// A text of the basic ship data as a file holds it: in its 30 characters.
+std::string identText(const std::string& text)
+{
+  std::u32string characters = SuiteText::toCodePoints(text);
+  characters.resize(30, U' ');
+  return SuiteText::toUtf8(characters);
 }
 
 std::string currentFolder()
@@ -151,7 +160,7 @@ void MKespShell::ConvertOldDatabase(const std::string& path)
       ZqKesp32::SectionList sections{};
       try {
         if (!newPath.empty()) {
-          bsd.Ident[5] = upperCase(Outils::RemoveExtension(Outils::GetFileName(newPath)));
+          bsd.Ident[5] = identText(upperCase(Outils::RemoveExtension(Outils::GetFileName(newPath))));
           FIke2::CreateDatabase(newPath, bsd);
           // A database that could not be written (a read-only file chosen at
           // the prompt) takes no sections.

@@ -19,9 +19,11 @@
 class OldDatabaseTest : public ::testing::Test
 {
 protected:
+  // The application comes first: a test may hold a form among its members.
+  OldDatabaseTest() { ensureApplication(); }
+
   void SetUp() override
   {
-    ensureApplication();
     myFolder = std::filesystem::current_path();
     WinProfile::SetWindowsDirectory(myWindows.path().string());
     SuiteProgram::state() = {};
