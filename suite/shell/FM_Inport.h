@@ -5,7 +5,8 @@
 // notation. It opens a text database (every item listed) and chooses the
 // sections of an old database to convert (sections only, all selected at
 // once). OK and Cancel hide the form; the caller then reads its tag: the
-// chosen file's path, or "Cancel".
+// chosen file's path, or "Cancel". OK asks for a chosen item unless the
+// item list's "Tag" property reads "Cancel" (a caller that needs none).
 
 #include <QDialog>
 #include <QString>
