@@ -75,6 +75,26 @@ std::string kespFieldText(const char* field, std::size_t length);
 
 // Reads one block of a table: position in and out as for the tables layer.
 std::int16_t readKespArrays(KespDatabase& db, int table, KespTableOperation operation, int& position, KespBlockArrays& arrays);
+// What the counts of a stored descriptor say: whether they fit their
+// arrays, and the shape they give.
+struct KespExpectedShape
+{
+  bool countsFit = false;
+  KespBlockDescriptor shape{};
+};
+
+// Reads one block and takes it as acceptKespArrays does, with what
+// `expect` finds in the stored descriptor.
+template <class Expect>
+std::int16_t takeKespArrays(KespDatabase& db, int table, KespTableOperation operation, int& position, KespBlockArrays& arrays,
+                            Expect expect)
+{
+  if (readKespArrays(db, table, operation, position, arrays) != 0)
+    return db.error;
+  const KespExpectedShape expected = expect(arrays.descriptor);
+  return acceptKespArrays(db, arrays, expected.countsFit, expected.shape);
+}
+
 // Writes one block of a table.
 std::int16_t writeKespArrays(KespDatabase& db, int table, KespTableMode mode, KespTableOperation operation, int& position,
                              KespBlockArrays& arrays);

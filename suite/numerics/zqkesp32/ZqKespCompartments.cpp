@@ -46,8 +46,8 @@ CompartmentItem compItem(CompLoadRecord& r, int k)
 {
   const int c = k - 1;
   CompartmentItem item;
-  item.Values = {compValue(r, 5, c),   compValue(r, 6, c),   compValue(r, 7, c),  compValue(r, 9, c),   compValue(r, 10, c),
-                 compValue(r, 1, c),   compValue(r, 3, c),   compSecond(r, 2, c), compSecond(r, 1, c),  compSecond(r, 4, c),
+  item.Values = {compValue(r, 5, c),   compValue(r, 6, c),  compValue(r, 7, c),   compValue(r, 9, c),  compValue(r, 10, c),
+                 compValue(r, 1, c),   compValue(r, 3, c),  compSecond(r, 2, c),  compSecond(r, 1, c), compSecond(r, 4, c),
                  -compValue(r, 13, c), compValue(r, 14, c), -compValue(r, 11, c), compValue(r, 12, c)};
   const int code = r.CompType[static_cast<std::size_t>(c)];
   const bool known = code >= 1 && code <= static_cast<int>(compTypes.size());

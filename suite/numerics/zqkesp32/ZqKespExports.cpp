@@ -66,9 +66,8 @@ float getzqkesp32version()
 
 std::int16_t createkespdb(KespLibrary& library, const std::string& path)
 {
-  return runKespOperation(library, [&](KespDatabase& db, KespLibrary::Memory&) -> std::int16_t {
-    return createKespDatabase(db, path) == 0 ? 0 : 1;
-  });
+  return runKespOperation(
+      library, [&](KespDatabase& db, KespLibrary::Memory&) -> std::int16_t { return createKespDatabase(db, path) == 0 ? 0 : 1; });
 }
 
 std::int16_t extendkespdb(KespLibrary& library, const std::string& path)
@@ -140,8 +139,7 @@ std::int16_t copykespsection(KespLibrary& library, const std::string& path, std:
   });
 }
 
-std::int16_t importkespsection(KespLibrary& library, const std::string& sourcePath, const std::string& targetPath,
-                               std::int16_t section)
+std::int16_t importkespsection(KespLibrary& library, const std::string& sourcePath, const std::string& targetPath, std::int16_t section)
 {
   return runKespOperation(library, [&](KespDatabase& db, KespLibrary::Memory& memory) -> std::int16_t {
     if (openKespSection(db, sourcePath, section) != 0)

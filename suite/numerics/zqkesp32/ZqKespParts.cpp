@@ -16,14 +16,12 @@ using PairList = KespList<std::int16_t, KespRecordPanels>;
 
 // The pair table of each list: the first entry of each panel's run, and
 // the run's length.
-constexpr std::array<PairList G::*, 10> partFirsts = {&G::PanelFirstNode,      &G::PanelFirstStrake,   &G::PanelFirstGroup,
-                                                      &G::PanelFirstScant,     &G::PanelFirstTrans,    &G::PanelFirstSpec,
-                                                      &G::PanelFirstStrakeMat, &G::PanelFirstStiffMat, &G::PanelFirstEff,
-                                                      &G::PanelFirstDeck};
-constexpr std::array<PairList G::*, 10> partRuns = {&G::PanelNodeCount,      &G::PanelStrakeCount,   &G::PanelGroupCount,
-                                                    &G::PanelScantCount,     &G::PanelTransCount,    &G::PanelSpecCount,
-                                                    &G::PanelStrakeMatCount, &G::PanelStiffMatCount, &G::PanelEffCount,
-                                                    &G::PanelDeckCount};
+constexpr std::array<PairList G::*, 10> partFirsts = {
+    &G::PanelFirstNode, &G::PanelFirstStrake,    &G::PanelFirstGroup,    &G::PanelFirstScant, &G::PanelFirstTrans,
+    &G::PanelFirstSpec, &G::PanelFirstStrakeMat, &G::PanelFirstStiffMat, &G::PanelFirstEff,   &G::PanelFirstDeck};
+constexpr std::array<PairList G::*, 10> partRuns = {
+    &G::PanelNodeCount, &G::PanelStrakeCount,    &G::PanelGroupCount,    &G::PanelScantCount, &G::PanelTransCount,
+    &G::PanelSpecCount, &G::PanelStrakeMatCount, &G::PanelStiffMatCount, &G::PanelEffCount,   &G::PanelDeckCount};
 // Entries each list holds in the record.
 constexpr std::array<int, 9> partListLimits = {100, 100, 100, 100, 60, 60, 60, 60, 10};
 constexpr int partPairRows = 10 * KespRecordPanels;
@@ -52,7 +50,7 @@ std::int16_t partRefuse(KespDatabase& db, const char* message)
   return db.error;
 }
 
-// Part 1: the main data.
+// Section part 1: the main data.
 KespBlockDescriptor partMainShape()
 {
   return kespDescriptor({0, 2, 2, 5, 3, 2, 0, 0, 3});
@@ -68,7 +66,7 @@ template <class Memory> void partBindMain(KespBlockArrays& a, Memory& m)
   a.bind(KespW1, kespBytesOf(r.Mat), 3);
 }
 
-// Part 2: the panels and the pair tables of the ten lists.
+// Section part 2: the panels and the pair tables of the ten lists.
 KespBlockDescriptor partPanelShape(int panels, int nameBytes)
 {
   return kespDescriptor({0, panels, 0, 0, panels, 2, 0, 0, 0, 0, 0, 10 * panels, 2, 0, 0, nameBytes});
@@ -82,7 +80,7 @@ template <class Memory> void partBindPanels(KespBlockArrays& a, Memory& m)
   a.build(KespN1, 2 * partPairRows, partPairRows);
 }
 
-// Part 3: list 1, the 5-entry, 3-entry and 10-entry tables and the points.
+// Section part 3: list 1, the 5-entry, 3-entry and 10-entry tables and the points.
 KespBlockDescriptor partNodeShape(int t1, int ten)
 {
   return kespDescriptor({0, 5, ten, 0, 5, 2, 5, 2, 2 * t1, t1, t1, t1, 2, t1, 2, 0});
@@ -118,7 +116,7 @@ template <class Memory> void partBindPoints(KespBlockArrays& a, Memory& m)
   a.bind(KespN1, kespBytesOf(m.legacy.TenIds), 10, 10);
 }
 
-// Part 4: list 2.
+// Section part 4: list 2.
 KespBlockDescriptor partStrakeShape(int t2)
 {
   return kespDescriptor({0, t2, t2, t2, t2, 2, 0, 0, t2, t2});
@@ -134,7 +132,7 @@ template <class Memory> void partBindStrakes(KespBlockArrays& a, Memory& m)
   a.bind(KespW1, kespBytesOf(g.StrakeCot), KespRecordNodes);
 }
 
-// Part 5: list 3 with the stiffeners, then list 4.
+// Section part 5: list 3 with the stiffeners, then list 4.
 KespBlockDescriptor partGroupShape(int t3, int stiffeners)
 {
   return kespDescriptor({0, t3, t3, 10, stiffeners, 5, 0, 0, t3, t3, t3, t3, 3});
@@ -169,7 +167,7 @@ template <class Memory> void partBindScants(KespBlockArrays& a, Memory& m)
   a.bind(KespN1, kespBytesOf(g, offsetof(G, ScantFrom)), 2 * KespRecordNodes, KespRecordNodes);
 }
 
-// Part 6: lists 5 and 6.
+// Section part 6: lists 5 and 6.
 KespBlockDescriptor partZoneShape(int t5, int t6)
 {
   return kespDescriptor({0, t5, 0, 0, t6, 2, t5, 2, t5, 0, 0, t5, 4, t6, 4});
@@ -186,7 +184,7 @@ template <class Memory> void partBindZones(KespBlockArrays& a, Memory& m)
   a.bind(KespN2, kespBytesOf(g, offsetof(G, SpecNode1)), 4 * KespRecordZones, KespRecordZones);
 }
 
-// Part 7: lists 7, 8 and 9.
+// Section part 7: lists 7, 8 and 9.
 KespBlockDescriptor partMaterialShape(int t7, int t8, int t9)
 {
   return kespDescriptor({0, t9, 0, 0, 0, 0, 0, 0, t7, t8, 0, t7 + t8, 2, t9, 4});
@@ -202,7 +200,7 @@ template <class Memory> void partBindMaterials(KespBlockArrays& a, Memory& m)
   a.bind(KespN2, kespBytesOf(g, offsetof(G, EffNode1)), 4 * KespRecordEfficiencies, KespRecordEfficiencies);
 }
 
-// Part 8: the compartments.
+// Section part 8: the compartments.
 KespBlockDescriptor partCompartmentShape(int tc)
 {
   return kespDescriptor({0, 0, 0, 0, tc, 20, tc, 10, tc, 0, 0, tc, 15, tc, 2});
@@ -218,7 +216,7 @@ template <class Memory> void partBindCompartments(KespBlockArrays& a, Memory& m)
   a.bind(KespN2, kespBytesOf(c, offsetof(CompLoadRecord, CompType)), 2 * KespRecordCompartments, KespRecordCompartments);
 }
 
-// Part 9: list 10, always whole.
+// Section part 9: list 10, always whole.
 KespBlockDescriptor partDeckShape()
 {
   return kespDescriptor({0, 20, 0, 0, 0, 0, 0, 0, 20, 0, 0, 20, 2});
@@ -329,10 +327,11 @@ std::int16_t partWrite(KespDatabase& db, const KespSectionMemory& m, int table, 
   }
 }
 
-std::int16_t partReadOne(KespDatabase& db, int table, KespBlockArrays& a)
+// Reads a part of one block from the start of its table.
+template <class Expect> std::int16_t partTakeOne(KespDatabase& db, int table, KespBlockArrays& a, Expect expect)
 {
   int position = 0;
-  return readKespArrays(db, table, KespTableOperation::NewTable, position, a);
+  return takeKespArrays(db, table, KespTableOperation::NewTable, position, a, expect);
 }
 
 std::int16_t partReadPanels(KespDatabase& db, KespSectionMemory& m, int table)
@@ -340,12 +339,12 @@ std::int16_t partReadPanels(KespDatabase& db, KespSectionMemory& m, int table)
   G& g = m.geometry;
   KespBlockArrays a;
   partBindPanels(a, m);
-  if (partReadOne(db, table, a) != 0)
+  const auto expect = [](const KespBlockDescriptor& d) {
+    return KespExpectedShape{partWithin(d[1], KespRecordPanels) && d[15] >= 0, partPanelShape(d[1], d[15])};
+  };
+  if (partTakeOne(db, table, a, expect) != 0)
     return db.error;
   const int panels = a.descriptor[1];
-  const int nameBytes = a.descriptor[15];
-  if (acceptKespArrays(db, a, partWithin(panels, KespRecordPanels) && nameBytes >= 0, partPanelShape(panels, nameBytes)) != 0)
-    return db.error;
   const auto& pairs = a.halfwords(KespN1);
   for (int i = 0; i < panels; ++i)
     for (int k = 0; k < 10; ++k) {
@@ -353,7 +352,7 @@ std::int16_t partReadPanels(KespDatabase& db, KespSectionMemory& m, int table)
       (g.*partFirsts[k])[i] = pairs[row];
       (g.*partRuns[k])[i] = pairs[row + partPairRows];
     }
-  const auto names = unpackKespNames(a.characters.substr(0, static_cast<std::size_t>(nameBytes)), panels, KespPanelNameLength);
+  const auto names = unpackKespNames(a.characters.substr(0, static_cast<std::size_t>(a.descriptor[15])), panels, KespPanelNameLength);
   for (int i = 0; i < panels; ++i)
     std::copy_n(names[i].begin(), KespPanelNameLength, g.PanelName[i].begin()); // the 26th byte is not touched
   g.PanelCount = static_cast<std::int16_t>(panels);
@@ -365,23 +364,21 @@ std::int16_t partReadNodes(KespDatabase& db, KespSectionMemory& m, int table)
   G& g = m.geometry;
   KespBlockArrays a, b;
   partBindNodes(a, m);
+  partBindPoints(b, m);
+  const auto nodes = [](const KespBlockDescriptor& d) {
+    return KespExpectedShape{partWithin(d[9], KespRecordNodes) && partWithin(d[2], 10), partNodeShape(d[9], d[2])};
+  };
+  const auto points = [](const KespBlockDescriptor& d) {
+    return KespExpectedShape{partWithin(d[6], KespRecordCorrugations), partPointShape(d[6])};
+  };
   int position = 0;
-  if (readKespArrays(db, table, KespTableOperation::NewTable, position, a) != 0)
+  if (takeKespArrays(db, table, KespTableOperation::NewTable, position, a, nodes) != 0 ||
+      takeKespArrays(db, table, KespTableOperation::Continue, position, b, points) != 0)
     return db.error;
   const int t1 = a.descriptor[9];
-  const int ten = a.descriptor[2];
-  if (acceptKespArrays(db, a, partWithin(t1, KespRecordNodes) && partWithin(ten, 10), partNodeShape(t1, ten)) != 0)
-    return db.error;
   const auto& w1 = a.halfwords(KespW1);
   std::copy_n(w1.begin(), t1, g.PlNo.begin());
   std::copy_n(w1.begin() + t1, t1, g.NodeKind.begin());
-
-  partBindPoints(b, m);
-  if (readKespArrays(db, table, KespTableOperation::Continue, position, b) != 0)
-    return db.error;
-  const int corrugations = b.descriptor[6];
-  if (acceptKespArrays(db, b, partWithin(corrugations, KespRecordCorrugations), partPointShape(corrugations)) != 0)
-    return db.error;
   // These counts are not stored: they are the identifiers above 0.
   g.CircleCount = static_cast<std::int16_t>(countKespIdentifiers(g.CircleKind));
   g.CorrCount = static_cast<std::int16_t>(countKespIdentifiers(g.CorrN));
@@ -394,20 +391,18 @@ std::int16_t partReadGroups(KespDatabase& db, KespSectionMemory& m, int table)
   G& g = m.geometry;
   KespBlockArrays a, b;
   partBindGroups(a, m);
-  int position = 0;
-  if (readKespArrays(db, table, KespTableOperation::NewTable, position, a) != 0)
-    return db.error;
-  const int t3 = a.descriptor[1];
-  const int stiffeners = a.descriptor[4];
-  if (acceptKespArrays(db, a, partWithin(t3, KespRecordNodes) && partWithin(stiffeners, KespStiffenerRows), partGroupShape(t3, stiffeners)) != 0)
-    return db.error;
-
   partBindScants(b, m);
-  if (readKespArrays(db, table, KespTableOperation::Continue, position, b) != 0)
+  const auto groups = [](const KespBlockDescriptor& d) {
+    return KespExpectedShape{partWithin(d[1], KespRecordNodes) && partWithin(d[4], KespStiffenerRows), partGroupShape(d[1], d[4])};
+  };
+  const auto scants = [](const KespBlockDescriptor& d) {
+    return KespExpectedShape{partWithin(d[2], KespRecordNodes), partScantShape(d[2])};
+  };
+  int position = 0;
+  if (takeKespArrays(db, table, KespTableOperation::NewTable, position, a, groups) != 0 ||
+      takeKespArrays(db, table, KespTableOperation::Continue, position, b, scants) != 0)
     return db.error;
   const int t4 = b.descriptor[2];
-  if (acceptKespArrays(db, b, partWithin(t4, KespRecordNodes), partScantShape(t4)) != 0)
-    return db.error;
   const auto& v1 = b.words(KespV1);
   std::transform(v1.begin(), v1.begin() + t4, g.ScantHweb.begin(), partReal);
   std::transform(v1.begin() + t4, v1.begin() + 2 * t4, g.ScantTweb.begin(), partReal);
@@ -419,12 +414,13 @@ std::int16_t partReadMaterials(KespDatabase& db, KespSectionMemory& m, int table
   G& g = m.geometry;
   KespBlockArrays a;
   partBindMaterials(a, m);
-  if (partReadOne(db, table, a) != 0)
+  const auto expect = [](const KespBlockDescriptor& d) {
+    const bool fit = partWithin(d[8], KespRecordZones) && partWithin(d[9], KespRecordZones) && partWithin(d[1], KespRecordEfficiencies);
+    return KespExpectedShape{fit, partMaterialShape(d[8], d[9], d[1])};
+  };
+  if (partTakeOne(db, table, a, expect) != 0)
     return db.error;
-  const int t7 = a.descriptor[8], t8 = a.descriptor[9], t9 = a.descriptor[1];
-  const bool fit = partWithin(t7, KespRecordZones) && partWithin(t8, KespRecordZones) && partWithin(t9, KespRecordEfficiencies);
-  if (acceptKespArrays(db, a, fit, partMaterialShape(t7, t8, t9)) != 0)
-    return db.error;
+  const int t7 = a.descriptor[8], t8 = a.descriptor[9];
   const auto& pairs = a.halfwords(KespN1);
   for (int i = 0; i < t7; ++i) {
     g.StrakeMatFrom[i] = pairs[i];
@@ -443,47 +439,37 @@ std::int16_t partRead(KespDatabase& db, KespSectionMemory& m, int table, int par
   switch (part) {
   case 1:
     partBindMain(a, m);
-    if (partReadOne(db, table, a) != 0)
-      return db.error;
-    return acceptKespArrays(db, a, true, partMainShape());
+    return partTakeOne(db, table, a, [](const KespBlockDescriptor&) { return KespExpectedShape{true, partMainShape()}; });
   case 2:
     return partReadPanels(db, m, table);
   case 3:
     return partReadNodes(db, m, table);
-  case 4: {
+  case 4:
     partBindStrakes(a, m);
     a.bind(KespW2, kespBytesOf(m.legacy.StrakeHalfwords), KespRecordNodes);
-    if (partReadOne(db, table, a) != 0)
-      return db.error;
-    const int t2 = a.descriptor[1];
-    return acceptKespArrays(db, a, partWithin(t2, KespRecordNodes), partStrakeShape(t2));
-  }
+    return partTakeOne(db, table, a, [](const KespBlockDescriptor& d) {
+      return KespExpectedShape{partWithin(d[1], KespRecordNodes), partStrakeShape(d[1])};
+    });
   case 5:
     return partReadGroups(db, m, table);
-  case 6: {
+  case 6:
     partBindZones(a, m);
-    if (partReadOne(db, table, a) != 0)
-      return db.error;
-    const int t5 = a.descriptor[1], t6 = a.descriptor[4];
-    return acceptKespArrays(db, a, partWithin(t5, KespRecordZones) && partWithin(t6, KespRecordZones), partZoneShape(t5, t6));
-  }
+    return partTakeOne(db, table, a, [](const KespBlockDescriptor& d) {
+      return KespExpectedShape{partWithin(d[1], KespRecordZones) && partWithin(d[4], KespRecordZones), partZoneShape(d[1], d[4])};
+    });
   case 7:
     return partReadMaterials(db, m, table);
-  case 8: {
+  case 8:
     partBindCompartments(a, m);
-    if (partReadOne(db, table, a) != 0)
+    if (partTakeOne(db, table, a, [](const KespBlockDescriptor& d) {
+          return KespExpectedShape{partWithin(d[4], KespRecordCompartments), partCompartmentShape(d[4])};
+        }) != 0)
       return db.error;
-    const int tc = a.descriptor[4];
-    if (acceptKespArrays(db, a, partWithin(tc, KespRecordCompartments), partCompartmentShape(tc)) != 0)
-      return db.error;
-    m.compartmentCount = static_cast<std::int16_t>(tc);
+    m.compartmentCount = a.descriptor[4];
     return 0;
-  }
   default:
     partBindDecks(a, m);
-    if (partReadOne(db, table, a) != 0)
-      return db.error;
-    return acceptKespArrays(db, a, true, partDeckShape());
+    return partTakeOne(db, table, a, [](const KespBlockDescriptor&) { return KespExpectedShape{true, partDeckShape()}; });
   }
 }
 

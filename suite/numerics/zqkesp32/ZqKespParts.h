@@ -20,14 +20,14 @@ constexpr int KespStiffenerRows = 300;
 // their part and written back as they stand (zero in a fresh memory).
 struct KespLegacyArrays
 {
-  std::int16_t TenCount = 0;                       // the 10-entry table's identifiers above 0
-  std::array<std::uint32_t, 10> TenValues{};       // part 3 block 1, V2 (TenCount entries)
-  std::array<std::int16_t, 10> TenIds{};           // part 3 block 2, N1
-  std::array<std::uint32_t, 100> StrakeValues{};   // part 4, V3
-  std::array<std::int16_t, 100> StrakeHalfwords{}; // part 4, W2: kept when read, always written as 0
-  std::array<std::uint32_t, 10> GroupValues{};     // part 5 block 1, V3
+  std::int16_t TenCount = 0;                                          // the 10-entry table's identifiers above 0
+  std::array<std::uint32_t, 10> TenValues{};                          // part 3 block 1, V2 (TenCount entries)
+  std::array<std::int16_t, 10> TenIds{};                              // part 3 block 2, N1
+  std::array<std::uint32_t, 100> StrakeValues{};                      // part 4, V3
+  std::array<std::int16_t, 100> StrakeHalfwords{};                    // part 4, W2: kept when read, always written as 0
+  std::array<std::uint32_t, 10> GroupValues{};                        // part 5 block 1, V3
   std::array<std::uint32_t, KespStiffenerRows * 5> StiffenerValues{}; // part 5 block 1, M1: 5 per stiffener
-  std::array<std::uint32_t, 100 * 2> ScantValues{}; // part 5 block 2, M1
+  std::array<std::uint32_t, 100 * 2> ScantValues{};                   // part 5 block 2, M1
 };
 
 // What the library holds of a section between calls.

@@ -72,11 +72,8 @@ struct NavToImage
     std::copy_n(text.begin(), std::min(text.size(), N), field.begin());
   }
   template <class T>
-    requires std::is_arithmetic_v<T>
-  void operator()(T& out, const T& in) const
-  {
-    out = in;
-  }
+  requires std::is_arithmetic_v<T>
+  void operator()(T& out, const T& in) const { out = in; }
   template <class T, std::size_t N, class U> void operator()(std::array<T, N>& out, const std::array<U, N + 1>& in) const
   {
     for (std::size_t i = 0; i < N; ++i)
@@ -87,16 +84,10 @@ struct NavToImage
 // Image to record: texts at their full widths.
 struct NavFromImage
 {
-  template <std::size_t N> void operator()(const std::array<char, N>& field, std::string& text) const
-  {
-    text.assign(field.data(), N);
-  }
+  template <std::size_t N> void operator()(const std::array<char, N>& field, std::string& text) const { text.assign(field.data(), N); }
   template <class T>
-    requires std::is_arithmetic_v<T>
-  void operator()(const T& in, T& out) const
-  {
-    out = in;
-  }
+  requires std::is_arithmetic_v<T>
+  void operator()(const T& in, T& out) const { out = in; }
   template <class T, std::size_t N, class U> void operator()(const std::array<T, N>& in, std::array<U, N + 1>& out) const
   {
     for (std::size_t i = 0; i < N; ++i)
@@ -277,32 +268,30 @@ std::int16_t readKespNavigation(KespDatabase& db, KespNavigationMemory& memory)
   KespBsdImage& d = memory.data;
   KespBlockArrays a, b;
   navBindMain(a, memory);
+  navBindRoute(b, memory);
+  const auto main = [](const KespBlockDescriptor& s) {
+    const bool fit = navWithin(s[2], navMaxValues) && navWithin(s[10], navMaxIntegers) && s[15] >= 0;
+    return KespExpectedShape{fit, navMainShape(s[2], s[10], s[15])};
+  };
+  const auto route = [](const KespBlockDescriptor& s) {
+    return KespExpectedShape{navWithin(s[3], navMaxFrameGroups), navRouteShape(s[3])};
+  };
   int position = 0;
-  if (readKespArrays(db, KespNavigationTable, KespTableOperation::NewTable, position, a) != 0)
+  if (takeKespArrays(db, KespNavigationTable, KespTableOperation::NewTable, position, a, main) != 0 ||
+      takeKespArrays(db, KespNavigationTable, KespTableOperation::Continue, position, b, route) != 0)
     return db.error;
-  const int p = a.descriptor[2], r = a.descriptor[10], nameBytes = a.descriptor[15];
-  const bool fit = navWithin(p, navMaxValues) && navWithin(r, navMaxIntegers) && nameBytes >= 0;
-  if (acceptKespArrays(db, a, fit, navMainShape(p, r, nameBytes)) != 0)
-    return db.error;
-  const auto names = unpackKespNames(a.characters.substr(0, static_cast<std::size_t>(nameBytes)), 5, navNameLength);
+  const auto names = unpackKespNames(a.characters.substr(0, static_cast<std::size_t>(a.descriptor[15])), 5, navNameLength);
   for (std::size_t i = 0; i < d.Ident.size(); ++i)
     std::copy_n(names[i].begin(), navNameLength, d.Ident[i].begin());
-
-  navBindRoute(b, memory);
-  if (readKespArrays(db, KespNavigationTable, KespTableOperation::Continue, position, b) != 0)
-    return db.error;
-  const int q = b.descriptor[3];
-  if (acceptKespArrays(db, b, navWithin(q, navMaxFrameGroups), navRouteShape(q)) != 0)
-    return db.error;
   const auto& values = b.words(KespV1);
   d.Aux1 = {std::bit_cast<float>(values[0]), std::bit_cast<float>(values[1])};
   d.FrameX0 = std::bit_cast<float>(values[2]);
   const auto& integers = b.halfwords(KespW1);
   std::copy_n(integers.begin(), 3, d.MatIndexes.begin());
   d.FirstFrame = integers[3];
-  d.NbXLoc = static_cast<std::int16_t>(p);
-  d.NbSelFrames = static_cast<std::int16_t>(r);
-  d.NbFrameGroups = static_cast<std::int16_t>(q);
+  d.NbXLoc = a.descriptor[2];
+  d.NbSelFrames = a.descriptor[10];
+  d.NbFrameGroups = b.descriptor[3];
   return 0;
 }
 

@@ -54,14 +54,13 @@ struct KespBsdImage
   std::array<float, 4> BowFlare{};
 };
 static_assert(sizeof(KespBsdImage) == 1184);
-static_assert(offsetof(KespBsdImage, SdN) == 158 && offsetof(KespBsdImage, MaterialIndexes) == 180 &&
-              offsetof(KespBsdImage, Sd) == 204 && offsetof(KespBsdImage, Well) == 324 && offsetof(KespBsdImage, MatProps) == 404 &&
-              offsetof(KespBsdImage, MatIndexes) == 524 && offsetof(KespBsdImage, ShipBehaviours) == 530 &&
-              offsetof(KespBsdImage, Aux1) == 536 && offsetof(KespBsdImage, Swbm) == 544 && offsetof(KespBsdImage, Vwbm) == 568 &&
-              offsetof(KespBsdImage, NbFrameGroups) == 576 && offsetof(KespBsdImage, FirstFrame) == 578 &&
-              offsetof(KespBsdImage, FrameGroupLast) == 580 && offsetof(KespBsdImage, FrameX0) == 660 &&
-              offsetof(KespBsdImage, FrameSpacing) == 664 && offsetof(KespBsdImage, NbCg) == 824 &&
-              offsetof(KespBsdImage, NbSelFrames) == 826 && offsetof(KespBsdImage, NbXLoc) == 828 &&
+static_assert(offsetof(KespBsdImage, SdN) == 158 && offsetof(KespBsdImage, MaterialIndexes) == 180 && offsetof(KespBsdImage, Sd) == 204 &&
+              offsetof(KespBsdImage, Well) == 324 && offsetof(KespBsdImage, MatProps) == 404 && offsetof(KespBsdImage, MatIndexes) == 524 &&
+              offsetof(KespBsdImage, ShipBehaviours) == 530 && offsetof(KespBsdImage, Aux1) == 536 && offsetof(KespBsdImage, Swbm) == 544 &&
+              offsetof(KespBsdImage, Vwbm) == 568 && offsetof(KespBsdImage, NbFrameGroups) == 576 &&
+              offsetof(KespBsdImage, FirstFrame) == 578 && offsetof(KespBsdImage, FrameGroupLast) == 580 &&
+              offsetof(KespBsdImage, FrameX0) == 660 && offsetof(KespBsdImage, FrameSpacing) == 664 &&
+              offsetof(KespBsdImage, NbCg) == 824 && offsetof(KespBsdImage, NbSelFrames) == 826 && offsetof(KespBsdImage, NbXLoc) == 828 &&
               offsetof(KespBsdImage, SelFrames) == 830 && offsetof(KespBsdImage, XLoc) == 1000 && offsetof(KespBsdImage, Modu) == 1060 &&
               offsetof(KespBsdImage, Aux2) == 1064 && offsetof(KespBsdImage, ServiceText) == 1112);
 

@@ -2,9 +2,8 @@
 // database: each copies its record into the library's memory and writes
 // the parts that store it, or reads the parts and hands the memory back.
 
-#include "ZqKespExports.h"
-
 #include "NumText.h"
+#include "ZqKespExports.h"
 #include "ZqKespMemory.h"
 #include "ZqKespSections.h"
 
@@ -69,8 +68,7 @@ std::int16_t importkespmainsec(KespLibrary& library, const std::string& path, st
   });
 }
 
-std::int16_t exportsectiongeometry(KespLibrary& library, const std::string& path, std::int16_t section,
-                                   const SectionGeometryRecord& record)
+std::int16_t exportsectiongeometry(KespLibrary& library, const std::string& path, std::int16_t section, const SectionGeometryRecord& record)
 {
   return runKespOperation(library, [&](KespDatabase& db, KespLibrary::Memory& memory) -> std::int16_t {
     if (!xferSlot(section) || openKespDatabase(db, path) != 0)
@@ -80,8 +78,7 @@ std::int16_t exportsectiongeometry(KespLibrary& library, const std::string& path
   });
 }
 
-std::int16_t importsectiongeometry(KespLibrary& library, const std::string& path, std::int16_t section,
-                                   SectionGeometryRecord& record)
+std::int16_t importsectiongeometry(KespLibrary& library, const std::string& path, std::int16_t section, SectionGeometryRecord& record)
 {
   return runKespOperation(library, [&](KespDatabase& db, KespLibrary::Memory& memory) -> std::int16_t {
     if (openKespSection(db, path, section) != 0 || xferReadParts(db, memory.section, section, 2, KespSectionParts) != 0)

@@ -5,10 +5,9 @@
 
 #include "ZqKespRecords.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace KespSample {
@@ -53,18 +52,16 @@ inline SectionGeometryRecord geometryRecord()
   scribble(g, 3);
   g.PanelCount = 3;
   using PairList = KespList<std::int16_t, KespRecordPanels>;
-  PairList SectionGeometryRecord::* const firsts[10] = {
-      &SectionGeometryRecord::PanelFirstNode,      &SectionGeometryRecord::PanelFirstStrake,
-      &SectionGeometryRecord::PanelFirstGroup,     &SectionGeometryRecord::PanelFirstScant,
-      &SectionGeometryRecord::PanelFirstTrans,     &SectionGeometryRecord::PanelFirstSpec,
-      &SectionGeometryRecord::PanelFirstStrakeMat, &SectionGeometryRecord::PanelFirstStiffMat,
-      &SectionGeometryRecord::PanelFirstEff,       &SectionGeometryRecord::PanelFirstDeck};
-  PairList SectionGeometryRecord::* const runs[10] = {
-      &SectionGeometryRecord::PanelNodeCount,      &SectionGeometryRecord::PanelStrakeCount,
-      &SectionGeometryRecord::PanelGroupCount,     &SectionGeometryRecord::PanelScantCount,
-      &SectionGeometryRecord::PanelTransCount,     &SectionGeometryRecord::PanelSpecCount,
-      &SectionGeometryRecord::PanelStrakeMatCount, &SectionGeometryRecord::PanelStiffMatCount,
-      &SectionGeometryRecord::PanelEffCount,       &SectionGeometryRecord::PanelDeckCount};
+  PairList SectionGeometryRecord::*const firsts[10] = {
+      &SectionGeometryRecord::PanelFirstNode,      &SectionGeometryRecord::PanelFirstStrake,   &SectionGeometryRecord::PanelFirstGroup,
+      &SectionGeometryRecord::PanelFirstScant,     &SectionGeometryRecord::PanelFirstTrans,    &SectionGeometryRecord::PanelFirstSpec,
+      &SectionGeometryRecord::PanelFirstStrakeMat, &SectionGeometryRecord::PanelFirstStiffMat, &SectionGeometryRecord::PanelFirstEff,
+      &SectionGeometryRecord::PanelFirstDeck};
+  PairList SectionGeometryRecord::*const runs[10] = {
+      &SectionGeometryRecord::PanelNodeCount,      &SectionGeometryRecord::PanelStrakeCount,   &SectionGeometryRecord::PanelGroupCount,
+      &SectionGeometryRecord::PanelScantCount,     &SectionGeometryRecord::PanelTransCount,    &SectionGeometryRecord::PanelSpecCount,
+      &SectionGeometryRecord::PanelStrakeMatCount, &SectionGeometryRecord::PanelStiffMatCount, &SectionGeometryRecord::PanelEffCount,
+      &SectionGeometryRecord::PanelDeckCount};
   const std::int16_t panelRuns[10][3] = {{4, 3, 5}, {2, 2, 1}, {2, 1, 1}, {1, 2, 1}, {1, 1, 0},
                                          {0, 1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 0}, {0, 0, 2}};
   for (int k = 0; k < 10; ++k) {
@@ -112,16 +109,16 @@ inline SectionGeometryRecord storedGeometry()
   }
   std::memcpy(g.PanelName[0].data(), "Bottom", 6);
   std::memcpy(g.PanelName[1].data(), "ABCDEFGHIJKLMNOPQRSTUVWXY", 25);
-  for (auto list : {&SectionGeometryRecord::PanelFirstNode, &SectionGeometryRecord::PanelNodeCount,
-                    &SectionGeometryRecord::PanelFirstStrake, &SectionGeometryRecord::PanelStrakeCount,
-                    &SectionGeometryRecord::PanelFirstGroup, &SectionGeometryRecord::PanelGroupCount,
-                    &SectionGeometryRecord::PanelFirstScant, &SectionGeometryRecord::PanelScantCount,
-                    &SectionGeometryRecord::PanelFirstTrans, &SectionGeometryRecord::PanelTransCount,
-                    &SectionGeometryRecord::PanelFirstSpec, &SectionGeometryRecord::PanelSpecCount,
+  for (auto list : {&SectionGeometryRecord::PanelFirstNode,      &SectionGeometryRecord::PanelNodeCount,
+                    &SectionGeometryRecord::PanelFirstStrake,    &SectionGeometryRecord::PanelStrakeCount,
+                    &SectionGeometryRecord::PanelFirstGroup,     &SectionGeometryRecord::PanelGroupCount,
+                    &SectionGeometryRecord::PanelFirstScant,     &SectionGeometryRecord::PanelScantCount,
+                    &SectionGeometryRecord::PanelFirstTrans,     &SectionGeometryRecord::PanelTransCount,
+                    &SectionGeometryRecord::PanelFirstSpec,      &SectionGeometryRecord::PanelSpecCount,
                     &SectionGeometryRecord::PanelFirstStrakeMat, &SectionGeometryRecord::PanelStrakeMatCount,
-                    &SectionGeometryRecord::PanelFirstStiffMat, &SectionGeometryRecord::PanelStiffMatCount,
-                    &SectionGeometryRecord::PanelFirstEff, &SectionGeometryRecord::PanelEffCount,
-                    &SectionGeometryRecord::PanelFirstDeck, &SectionGeometryRecord::PanelDeckCount})
+                    &SectionGeometryRecord::PanelFirstStiffMat,  &SectionGeometryRecord::PanelStiffMatCount,
+                    &SectionGeometryRecord::PanelFirstEff,       &SectionGeometryRecord::PanelEffCount,
+                    &SectionGeometryRecord::PanelFirstDeck,      &SectionGeometryRecord::PanelDeckCount})
     keepFirst(g.*list, 3);
   for (auto list : {&g.PlNo, &g.NodeKind, &g.NodeKnuckle, &g.NodePCod, &g.NodeSpare, &g.NodeCompA, &g.NodeCompB, &g.NodeShape})
     keepFirst(*list, Totals[0]);

@@ -1,13 +1,11 @@
-#include "ZqKespExports.h"
-#include "ZqKespSections.h"
-
 #include "BsdRecord.h"
 #include "KespSampleRecords.h"
 #include "KespTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "ZqKespExports.h"
+#include "ZqKespSections.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace ZqKesp32;
 using namespace KespSample;

@@ -1,13 +1,11 @@
+#include "BsdRecord.h"
+#include "KespTestSupport.h"
 #include "ZqKespExports.h"
 #include "ZqKespShipData.h"
 
-#include "BsdRecord.h"
-#include "KespTestSupport.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace ZqKesp32;
 
@@ -17,7 +15,7 @@ BsdRecord shipRecord()
 {
   BsdRecord r;
   r.Version = "5";
-  const char* names[5] = {"Bulk Pioneer", "Yard   ", std::string(30, 'H').c_str(), "", "Midship"};
+  const char* names[5] = {"Bulk Pioneer", "Yard   ", "", "", "Midship"};
   for (int i = 1; i <= 5; ++i)
     r.Ident[i] = names[i - 1];
   r.Ident[3] = std::string(30, 'H');
@@ -217,6 +215,8 @@ TEST_F(KespLibraryFixture, TheShipDataTextFileStartsWithTheVersionAndTheNames)
   EXPECT_EQ(text.substr(0, 32), "New\r\nBulk Pioneer\r\nYard\r\nHHHHHHH");
   EXPECT_NE(text.find(std::string(30, 'H') + "\r\n\r\nMidship\r\n    101    102"), std::string::npos);
   EXPECT_NE(text.find("\r\n     12     -3      1      2      0  32767\r\n"), std::string::npos);
+  // The value list ends with its 16th value, stored though never read back.
+  EXPECT_EQ(text.substr(text.size() - 20), "44.750      44.000\r\n");
   EXPECT_EQ(text.find('\n', text.size() - 1), text.size() - 1); // every line ends in CR LF
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
     EXPECT_EQ(text[at - 1], '\r');
@@ -228,6 +228,6 @@ TEST_F(KespLibraryFixture, TheShipDataTextFileNeedsAFolderThatCanTakeIt)
 {
   ASSERT_EQ(exportkespbsd(library, path, shipRecord()), 0);
   EXPECT_EQ(importkespbsd(library, path, (dir / "no such folder").string()), 4);
-  EXPECT_EQ(importkespbsd(library, path, std::string(129, 'f')), 4); // cut, it would name another folder
+  EXPECT_EQ(importkespbsd(library, path, std::string(129, 'f')), 4);       // cut, it would name another folder
   EXPECT_EQ(importkespbsd(library, path, "/" + std::string(127, 'f')), 4); // no room for the separator
 }

@@ -1,9 +1,9 @@
+#include "KespSampleRecords.h"
+#include "KespTestSupport.h"
 #include "ZqKespExports.h"
 #include "ZqKespSections.h"
 
-#include "KespSampleRecords.h"
-#include "KespTestSupport.h"
-
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace ZqKesp32;
@@ -191,7 +191,7 @@ TEST_F(KespTransfersFixture, SectionIndexesOutsideTheDatabaseAreRefused)
 TEST_F(KespTransfersFixture, AFailedImportLeavesTheRecordAsItWas)
 {
   addSection(library, "A", 1.0f, geometryRecord(), 2, compartmentRecord());
-  // Damage part 3: a 3-entry count the stored identifiers cannot have.
+  // Damage part 3: a block whose shape its own counts do not give.
   KespDatabase db;
   ASSERT_EQ(openKespDatabase(db, path), 0);
   std::array<std::uint32_t, 10> values{};
@@ -203,7 +203,8 @@ TEST_F(KespTransfersFixture, AFailedImportLeavesTheRecordAsItWas)
   d[1] = 1;
   d[8] = 150; // 2 x t1 with t1 = 0: not a shape this library writes
   int position = 0;
-  ASSERT_EQ(transferKespTable(db, kespPartTable(1, 3), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable, position, d, block), 0);
+  ASSERT_EQ(transferKespTable(db, kespPartTable(1, 3), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable, position, d, block),
+            0);
 
   SectionGeometryRecord record;
   scribble(record, 42);
@@ -225,4 +226,56 @@ TEST_F(KespTransfersFixture, AMissingDatabaseIsAFailure)
   EXPECT_EQ(importkespcompload(library, missing, 1, count, c), 1);
   EXPECT_EQ(count, 7);
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(KespTransfersFixture, StoredCountsPastTheirArraysAreRefused)
+{
+  // Blocks written straight through the tables layer, as a damaged or
+  // foreign file would hold them: each count runs past its record array.
+  struct Case
+  {
+    const char* what;
+    int part;
+    KespBlockDescriptor descriptor;
+  };
+  const Case cases[] = {
+      {"31 panels", 2, {0, 31, 0, 0, 31, 2, 0, 0, 0, 0, 0, 310, 2}},
+      {"a negative panel count", 2, {0, -2, 0, 0, -2, 2, 0, 0, 0, 0, 0, -20, 2}},
+      {"101 node entries", 3, {0, 5, 0, 0, 5, 2, 5, 2, 202, 101, 101, 101, 2, 101, 2}},
+      {"11 compartments", 8, {0, 0, 0, 0, 11, 20, 11, 10, 11, 0, 0, 11, 15, 11, 2}},
+      {"a negative compartment count", 8, {0, 0, 0, 0, -1, 20, -1, 10, -1, 0, 0, -1, 15, -1, 2}},
+      {"61 transverse zones", 6, {0, 61, 0, 0, 0, 2, 61, 2, 61, 0, 0, 61, 4, 0, 4}},
+  };
+  addSection(library, "A", 1.0f, geometryRecord(), 2, compartmentRecord());
+  const std::string good = bytes();
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> words(10000, 1);
+    std::vector<std::int16_t> halfwords(10000, 1);
+    KespBlock block;
+    block.V1 = block.V2 = block.V3 = block.M1 = block.M2 = words;
+    block.W1 = block.W2 = block.W3 = block.N1 = block.N2 = halfwords;
+    block.M1Rows = block.M2Rows = block.N1Rows = block.N2Rows = 400;
+    KespDatabase db;
+    ASSERT_EQ(openKespDatabase(db, path), 0);
+    KespBlockDescriptor d = c.descriptor;
+    int position = 0;
+    ASSERT_EQ(
+        transferKespTable(db, kespPartTable(1, c.part), KespTableMode::WriteLastAndSave, KespTableOperation::NewTable, position, d, block),
+        0)
+        << c.what;
+
+    KespLibrary fresh;
+    SectionGeometryRecord geometry;
+    scribble(geometry, 8);
+    const SectionGeometryRecord before = geometry;
+    EXPECT_EQ(importsectiongeometry(fresh, path, 1, geometry), 1) << c.what;
+    EXPECT_EQ(firstDifference(geometry, before), -1) << c.what;
+    if (c.part == 8) {
+      std::int16_t count = 4;
+      CompLoadRecord compartments;
+      EXPECT_EQ(importkespcompload(fresh, path, 1, count, compartments), 1) << c.what;
+      EXPECT_EQ(count, 4) << c.what;
+    }
+    ASSERT_TRUE((std::ofstream(path, std::ios::binary | std::ios::trunc) << good).good());
+  }
 }
