@@ -1,13 +1,15 @@
 # Set-up, build, test and run on a fresh machine.
 #   make test   installs what is missing, builds and runs every test
-#   make run    installs what is missing, builds and starts the main program
+#   make run    installs what is missing, builds and starts the shell Kesp2000
+#               on a fresh copy of the example database
+#   make run-kvb  the same for KVB-Rules alone, on the example's section 1
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build test run bench clean
+.PHONY: all deps configure build test run run-kvb bench clean
 
 all: build
 
@@ -25,6 +27,9 @@ test: build
 
 run: build
 	@bash scripts/run-main.sh $(BUILD_DIR)
+
+run-kvb: build
+	@bash scripts/run-kvb.sh $(BUILD_DIR)
 
 bench: build
 	@found=0; failed=; for b in $(BUILD_DIR)/bench/bench_*; do \

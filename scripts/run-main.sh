@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Starts KVB-Rules, the bulk-carrier rules application, on section item 1 of
-# the example database. Another database or item:
-#   build/bin/KVB-Rules /KVB <database.ke2> <item number>
+# Starts Kesp2000, the shell of the section suite, on a fresh copy of the
+# example database (build/run/bulk_carrier.ke2; the example itself is never
+# written), with the "CSR for BC" rule option, so that "Rule" opens the
+# chosen section in KVB-Rules. Its settings live in build/run/settings.
 set -euo pipefail
 build_dir=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
-program="$build_dir/bin/KVB-Rules"
+program="$build_dir/bin/Kesp2000"
 if [ ! -x "$program" ]; then
   echo "No program at $program: build first (make run builds it)." >&2
   exit 1
 fi
+run_dir=$(cd "$build_dir" && pwd)/run
+mkdir -p "$run_dir/settings"
+cp -f "$root/examples/bulk_carrier.ke2" "$run_dir/bulk_carrier.ke2"
+chmod u+w "$run_dir/bulk_carrier.ke2"
+# The working folder (new databases, files the programs write) is the run
+# folder unless the settings already name one.
+if [ ! -f "$run_dir/settings/VandrelHull.ini" ]; then
+  printf '[Config]\r\nWork_Path=%s/\r\n' "$run_dir" > "$run_dir/settings/VandrelHull.ini"
+fi
+export VANDRELHULL_WINDOWS_DIR="$run_dir/settings"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "No display to show KVB-Rules on. Run it on a desktop, or under a virtual one:" >&2
-  echo "  xvfb-run -a $program /KVB $root/examples/bulk_carrier.ke2 1" >&2
+  echo "No display to show Kesp2000 on. Run it on a desktop, or under a virtual one:" >&2
+  echo "  VANDRELHULL_WINDOWS_DIR=$run_dir/settings xvfb-run -a $program /KVB $run_dir/bulk_carrier.ke2" >&2
   exit 1
 fi
-exec "$program" /KVB "$root/examples/bulk_carrier.ke2" 1
+exec "$program" /KVB "$run_dir/bulk_carrier.ke2"

@@ -4,8 +4,13 @@
 #include "TextException.h"
 #include "WinPrompts.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
+#include <climits>
+#include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -39,6 +44,14 @@ std::vector<Word> words(const std::string& line)
   }
   return result;
 }
+
+ZqUtil32::Launcher& launcher()
+{
+  static ZqUtil32::Launcher installed;
+  return installed;
+}
+
+int startAndWait(const std::string& commandLine);
 } // namespace
 
 int ZqUtil32::ZqUtilPromptForName(const std::string& defaultExtension, const std::string& filter, std::string& path, int capacity,
@@ -51,7 +64,38 @@ int ZqUtil32::ZqUtilPromptForName(const std::string& defaultExtension, const std
   return 1;
 }
 
-int ZqUtil32::ShellAndWait(const std::string& commandLine, int)
+int ZqUtil32::ShellAndWait(const std::string& commandLine, int windowStyle)
+{
+  if (launcher())
+    return launcher()(commandLine, windowStyle);
+  return startAndWait(commandLine);
+}
+
+void ZqUtil32::SetLauncher(Launcher replacement)
+{
+  launcher() = std::move(replacement);
+}
+
+bool ZqUtil32::IsRegionalOK()
+{
+  const std::lconv* numbers = std::localeconv();
+  if (!numbers || std::strcmp(numbers->decimal_point, ".") != 0)
+    return false;
+  // No separator, or one that is never used (no group sizes).
+  const bool noSeparator = numbers->thousands_sep == nullptr || numbers->thousands_sep[0] == '\0';
+  const bool noGroups = numbers->grouping == nullptr || numbers->grouping[0] == '\0' || numbers->grouping[0] == CHAR_MAX;
+  return noSeparator || noGroups;
+}
+
+bool ZqUtil32::SetRegionalOK()
+{
+  if (!std::setlocale(LC_NUMERIC, "C"))
+    return false;
+  return IsRegionalOK();
+}
+
+namespace {
+int startAndWait(const std::string& commandLine)
 {
   std::vector<Word> parts = words(commandLine);
   if (parts.empty())
@@ -82,6 +126,17 @@ int ZqUtil32::ShellAndWait(const std::string& commandLine, int)
   process.start(QString::fromStdString(program), arguments);
   if (!process.waitForStarted(-1))
     throw TextException("File not found");
-  process.waitForFinished(-1);
+  if (QCoreApplication::instance()) {
+    // The caller's windows are painted meanwhile (its controls are off).
+    QEventLoop waiting;
+    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &waiting, &QEventLoop::quit);
+    if (process.state() != QProcess::NotRunning)
+      waiting.exec();
+  }
+  // Without an application, or when its event loops are being ended (a
+  // loop then returns at once), the wait blocks.
+  if (process.state() != QProcess::NotRunning)
+    process.waitForFinished(-1);
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
+} // namespace

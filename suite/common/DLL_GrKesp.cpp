@@ -90,7 +90,10 @@ void showCatalogueError(const std::string& source, const Outils::Args& arguments
   try {
     Outils::MouseDefault();
     const std::string message = Outils::FormatMessage(source, arguments);
-    MHyperShared::AddMessageLine(message);
+    if (SuiteProgram::state().StatusLineMessages)
+      MHyperShared::FlagStatusLine(message);
+    else
+      MHyperShared::AddMessageLine(message);
     MHyperShared::CloseSplashAndWarn(message);
   } catch (const std::exception&) {
   }

@@ -30,7 +30,8 @@ std::string FormatRes(const std::string& text, const Outils::Args& arguments = {
 // number when the catalogue has none. A failure on the way is ignored.
 void ShowStatusRes(int number, const Outils::Args& arguments = {});
 void ShowStatusRes(const std::string& text, const Outils::Args& arguments = {});
-// The formatted text added to the message list, the splash form taken away,
+// The formatted text added to the message list (in a program without one,
+// the status line flagged with it), the splash form taken away,
 // and a warning box; returns when the box is closed. Any number, and a text
 // that reads as a number, is a catalogue number. A failure on the way is
 // ignored.

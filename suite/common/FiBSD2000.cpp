@@ -420,6 +420,28 @@ void FiBSD2000::ReadBsdFromDatabase(const std::string& path, BsdRecord& bsd)
   bsd = r;
 }
 
+BsdRecord FiBSD2000::NewBsdRecord(const std::string& name)
+{
+  BsdRecord r;
+  r.Version = std::string(BsdVersionWidth, ' ');
+  for (std::size_t k = 1; k < r.Ident.size(); ++k)
+    r.Ident[k] = std::string(BsdIdentWidth, ' ');
+  r.ServiceText = std::string(BsdServiceWidth, ' ');
+  // The first 8 characters, not bytes: a UTF-8 character is one to four.
+  std::size_t cut = 0;
+  for (int characters = 0; cut < name.size() && characters < 8; ++characters)
+    do
+      ++cut;
+    while (cut < name.size() && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80);
+  r.Ident[5] = bsdFieldText(name.substr(0, cut), BsdIdentWidth);
+  r.Ident[1] = bsdFieldText(GetBsdText(102), BsdIdentWidth);
+  r.SdN[1] = r.SdN[2] = r.SdN[3] = r.SdN[5] = 1;
+  r.SdN[6] = 20;
+  r.SdN[7] = 1;
+  r.SdN[10] = 0;
+  return r;
+}
+
 void FiBSD2000::WriteBsdToDatabase(const std::string& path, BsdRecord& bsd)
 {
   if (path.empty() || !bsdExists(path))

@@ -55,6 +55,13 @@ void WriteBsdToDatabase(const std::string& path, BsdRecord& bsd);
 void LoadBsdFile(const std::string& path, BsdRecord& bsd);
 void SaveBsdFile(const std::string& path, BsdRecord& bsd);
 
+// The basic ship data of a new database: every number 0 and every text
+// blank but the section-number text (the first 8 characters of `name`), the
+// ship name (text 102 of the library) and the notation codes a new ship
+// starts with. The same name always gives the same record; it is not
+// complete (IsBsdComplete) until the user has entered the main data.
+BsdRecord NewBsdRecord(const std::string& name);
+
 // ---- The record's state ----
 
 // Values 1, 2, 3 and 9 of the main data are all greater than 0.

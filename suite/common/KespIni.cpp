@@ -113,6 +113,32 @@ void KespIni::WriteConfig(const std::string& file, const ConfigSettings& config)
   MHyperShared::SetStatusText("");
 }
 
+void KespIni::WriteConfigChanges(const std::string& file, const ConfigSettings& read, const ConfigSettings& config)
+{
+  const std::string section = name(Config);
+  SettingsValues::Writes writes(file);
+  bool any = false;
+  const auto change = [&](bool changed, int key, const std::string& value) {
+    if (!changed)
+      return;
+    writes.write(section, name(key), value);
+    any = true;
+  };
+  change(config.WorkPath != read.WorkPath, WorkPathKey, config.WorkPath);
+  change(config.KespDosDbPath != read.KespDosDbPath, KespDosDbPathKey, config.KespDosDbPath);
+  change(config.SwitchV == 0 && config.CurrentDb != read.CurrentDb, CurrentDbKey, config.CurrentDb);
+  change(config.DefaultRadius != read.DefaultRadius, DefaultRadiusKey, general(config.DefaultRadius));
+  change(config.BakFile != read.BakFile, BakFileKey, general(config.BakFile));
+  change(config.ClickTolerance != read.ClickTolerance, ClickToleranceKey, general(config.ClickTolerance));
+  change(config.ZoomFactor != read.ZoomFactor, ZoomFactorKey, general(config.ZoomFactor));
+  if (!any)
+    return;
+  DLL_GrKesp::ShowStatusRes(WritingConfigurationText);
+  writes.write(section, name(LastLoginKey), DLL_ZqUtil32::GetLoginName());
+  writes.commit();
+  MHyperShared::SetStatusText("");
+}
+
 void KespIni::ReadSizes(const std::string& file, const std::string& section, DisplaySizes& sizes)
 {
   sizes.Panel_FontSize = SettingsValues::integer(section, name(PanelFontKey), 9, file);

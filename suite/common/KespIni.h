@@ -14,6 +14,12 @@
 namespace KespIni {
 void ReadKespIniConfig(const std::string& file, ConfigSettings& config);
 void WriteConfig(const std::string& file, const ConfigSettings& config);
+// The keys of WriteConfig whose values differ between the two records, and
+// only those (with the login name when any is written): a program that
+// holds its settings for a long run writes back what it changed, not over
+// what another program changed meanwhile. Nothing is written when nothing
+// changed.
+void WriteConfigChanges(const std::string& file, const ConfigSettings& read, const ConfigSettings& config);
 void ReadSizes(const std::string& file, const std::string& section, DisplaySizes& sizes);
 void WriteSizes(const std::string& file, const std::string& section, const DisplaySizes& sizes);
 void ReadColors(const std::string& file, const std::string& section, ColorScheme& scheme, bool keepSystemColours);

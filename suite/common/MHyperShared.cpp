@@ -2,8 +2,8 @@
 
 #include "BsdRecord.h"
 #include "DLL_GrKesp.h"
-#include "FiBSD2000.h"
 #include "FIke2.h"
+#include "FiBSD2000.h"
 #include "MCompute.h"
 #include "Outils.h"
 #include "SectionRecord.h"
@@ -13,7 +13,6 @@
 #include "WinSysColors.h"
 
 #include <QCoreApplication>
-
 #include <algorithm>
 
 namespace {
@@ -74,7 +73,10 @@ const MHyperShared::MainWindowLines& MHyperShared::mainWindow()
 
 void MHyperShared::SetStatusSwitch(bool on)
 {
+  if (lines().StatusSwitch == on)
+    return;
   lines().StatusSwitch = on;
+  changed();
 }
 
 void MHyperShared::SetChangeHandler(std::function<void()> handler)
@@ -91,13 +93,16 @@ void MHyperShared::ResetMainWindow()
 void MHyperShared::SetStatusText(const std::string& text)
 {
   MainWindowLines& window = lines();
-  window.StatusColour = WinSysColors::GetSysColor(WinSysColors::ButtonText);
-  if (!window.StatusSwitch)
-    return;
+  const std::uint32_t normal = WinSysColors::GetSysColor(WinSysColors::ButtonText);
+  const bool recoloured = window.StatusColour != normal;
+  window.StatusColour = normal;
   // Compared with the text itself, not with what is shown: the same text
   // again is shown again (and painted), the empty text only once.
-  if (window.Status == text)
+  if (!window.StatusSwitch || window.Status == text) {
+    if (recoloured)
+      changed();
     return;
+  }
   std::string shown = text;
   if (!shown.empty())
     shown += "...";
@@ -111,8 +116,23 @@ void MHyperShared::ShowStatusText(const std::string& text)
   SetStatusText(text);
 }
 
+void MHyperShared::FlagStatusLine(const std::string& text)
+{
+  MainWindowLines& window = lines();
+  if (window.Status == text || window.StatusColour == FlaggedStatusColour)
+    return;
+  window.StatusColour = FlaggedStatusColour;
+  changed();
+}
+
 void MHyperShared::TraceMessage(int number, const Outils::Args& arguments)
 {
+  if (SuiteProgram::state().StatusLineMessages) {
+    // 0 empties a message list; without one there is nothing to do.
+    if (number != 0)
+      FlagStatusLine(Outils::FormatMessage(DLL_GrKesp::GetResString(number), arguments));
+    return;
+  }
   if (number == 0) {
     lines().Messages.clear();
     lines().SelectedMessage = -1;
@@ -126,6 +146,10 @@ void MHyperShared::TraceMessage(const std::string& message, const Outils::Args& 
 {
   if (const std::optional<std::int32_t> number = DLL_GrKesp::TextNumber(message)) {
     TraceMessage(*number, arguments);
+    return;
+  }
+  if (SuiteProgram::state().StatusLineMessages) {
+    FlagStatusLine(Outils::FormatMessage(message, arguments));
     return;
   }
   AddMessageLine(Outils::FormatMessage(message, arguments));
@@ -301,8 +325,7 @@ const SpecialSpanRecord* spanZoneAt(const SectionRecord& section, std::int16_t i
 
 float MHyperShared::GetSpanAt(const SectionRecord& section, std::int16_t i, float s)
 {
-  const SpecialSpanRecord* zone =
-      spanZoneAt(section, i, s, [](const SpecialSpanRecord& z) { return z.SpanS != 0.0f || z.SpanL != 0.0f; });
+  const SpecialSpanRecord* zone = spanZoneAt(section, i, s, [](const SpecialSpanRecord& z) { return z.SpanS != 0.0f || z.SpanL != 0.0f; });
   if (!zone)
     return spanPanel(section, i).SpanS;
   return Outils::IsZero(zone->SpanL) ? zone->SpanS : zone->SpanL;

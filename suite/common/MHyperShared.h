@@ -49,10 +49,18 @@ void ResetMainWindow();
 void SetStatusText(const std::string& text);
 // The same as SetStatusText.
 void ShowStatusText(const std::string& text);
+// The status line turns red when it does not read `text` already; its text
+// stays. A program without a message list (the shell) is told of its
+// messages so.
+void FlagStatusLine(const std::string& text);
+// The colour of a flagged status line.
+inline constexpr std::uint32_t FlaggedStatusColour = 0x0000FFu; // red, as 0x00BBGGRR
 
 // The message, a catalogue number or a text (a text that reads as a number
 // is the catalogue number), its "¤" places filled from the arguments, added
-// to the message list; the number 0 clears the list.
+// to the message list; the number 0 clears the list. A program without a
+// message list (SuiteProgram's StatusLineMessages) flags its status line
+// with the text instead.
 void TraceMessage(int number, const Outils::Args& arguments = {});
 void TraceMessage(const std::string& message, const Outils::Args& arguments = {});
 // One line at the end of the message list, its carriage returns made blanks,

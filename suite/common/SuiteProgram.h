@@ -22,6 +22,9 @@ struct State
   bool WaitPointer = false;  // the hourglass pointer is shown
   bool SplashShown = false;  // the splash form is shown
   float GridSpacing = 0.0f;  // spacing of the drawing grid, m; 0 for none
+  // The program's main window has no message list (the shell): trace
+  // messages and warnings only flag its status line.
+  bool StatusLineMessages = false;
 };
 
 State& state();

@@ -7,6 +7,7 @@
 #include "BsdRecord.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
+#include "ShellDialogs.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,10 @@ struct State
   // Kesp_Path, Work_Path, Kesp_Dos_DB_Path, Current_DB (the database path;
   // empty for none) and BAKFile, read at start and written back at the end.
   ConfigSettings Config;
+  // The settings as read at start: at the end only what differs from them
+  // is written back, so that a change a started program made to another
+  // key survives.
+  ConfigSettings ConfigRead;
   // 1..n item n of the database; 0 a new section, -1 a new bulkhead
   // arrangement, -2 a new torsion model.
   std::int16_t CurrentItem = 0;
@@ -34,6 +39,8 @@ struct State
   bool ListRefreshing = false;
   // Brings the main window up to date with this state; set by the window.
   std::function<void()> RefreshMainWindow;
+  // The old-database side and the libraries, filled by the program.
+  ShellDialogs Dialogs;
 };
 
 State& state();

@@ -8,7 +8,10 @@
 #include "ZqUtil32Colors.h"
 #include "ZqUtil32Process.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTimer>
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -128,5 +131,67 @@ TEST(ZqShell, FindsAnUnquotedProgramPathWithBlanks)
   std::ofstream(dir / "from.txt") << "x";
   EXPECT_EQ(ShellAndWait(program.string() + " " + (dir / "from.txt").string() + " " + (dir / "to.txt").string(), 1), 0);
   EXPECT_EQ(ScratchDir::read(dir / "to.txt"), "x");
+}
+} // namespace
+
+namespace {
+QCoreApplication& application()
+{
+  static int argc = 1;
+  static char name[] = "ZqUtil_tests";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication* made = QCoreApplication::instance() ? QCoreApplication::instance() : new QCoreApplication(argc, argv);
+  return *made;
+}
+
+TEST(ZqShell, KeepsTheCallersEventsRunningWhileItWaits)
+{
+  application();
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+  timer.start(10);
+  EXPECT_EQ(ZqUtil32::ShellAndWait("/bin/sleep 0.3", 0), 0);
+  EXPECT_GT(ticks, 5) << "the caller's timer fired while the program ran";
+}
+
+TEST(ZqShell, ALauncherPutInTakesTheCommandLines)
+{
+  std::vector<std::string> lines;
+  ZqUtil32::SetLauncher([&lines](const std::string& line, int) {
+    lines.push_back(line);
+    return 7;
+  });
+  EXPECT_EQ(ZqUtil32::ShellAndWait("/no/such/program \"a b\" 3", 0), 7);
+  ZqUtil32::SetLauncher({});
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "/no/such/program \"a b\" 3");
+  EXPECT_THROW(ZqUtil32::ShellAndWait("/no/such/program", 0), TextException) << "the default is back";
+}
+
+struct NumericLocale
+{
+  std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+  ~NumericLocale() { std::setlocale(LC_NUMERIC, kept.c_str()); }
+};
+
+TEST(ZqRegional, TheCNumbersAreRightAndAreSetBack)
+{
+  NumericLocale keep;
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_TRUE(ZqUtil32::IsRegionalOK());
+  // A comma for the decimal point, where the machine has such a locale.
+  const char* comma = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
+    if (std::setlocale(LC_NUMERIC, name)) {
+      comma = name;
+      break;
+    }
+  if (!comma)
+    GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  EXPECT_FALSE(ZqUtil32::IsRegionalOK());
+  EXPECT_TRUE(ZqUtil32::SetRegionalOK());
+  EXPECT_TRUE(ZqUtil32::IsRegionalOK());
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
 }
 } // namespace

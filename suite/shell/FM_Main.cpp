@@ -1,0 +1,478 @@
+#include "FM_Main.h"
+
+#include "BsdRecord.h"
+#include "DLL_GrKesp.h"
+#include "FIke2.h"
+#include "FIke2_Preview.h"
+#include "FiBSD2000.h"
+#include "KespShellState.h"
+#include "MHyperShared.h"
+#include "MKespShell.h"
+#include "NamedControl.h"
+#include "NearestRounding.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "PictureBoxControl.h"
+#include "SuiteProgram.h"
+#include "TheMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+namespace {
+QString qs(const std::string& text)
+{
+  return QString::fromStdString(text);
+}
+
+// The program title without a rule suffix, then with the one the switches
+// ask for.
+void retitle()
+{
+  std::string& title = SuiteProgram::state().Title;
+  const auto strip = [&title](const std::string& suffix) {
+    while (title.size() >= suffix.size() && title.compare(title.size() - suffix.size(), suffix.size(), suffix) == 0)
+      title.erase(title.size() - suffix.size());
+  };
+  strip(" KVB");
+  strip(" MIL");
+  if (KespShell::state().Kvb)
+    title += " KVB";
+  else if (SuiteProgram::state().MilitaryMode)
+    title += " MIL";
+}
+
+constexpr int ButtonWidth = 100;
+constexpr int ButtonHeight = 40;
+constexpr int ButtonGap = 12;
+} // namespace
+
+FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
+{
+  setObjectName("FM_Main");
+  buildControls();
+  buildMenus();
+  connectControls();
+  resize(900, 620);
+  // Loading: centred, the button places remembered, the icon of the basic
+  // ship data program on its button, the rule option of the switches.
+  Outils::CenterForm(*this);
+  myEditLeft = BT_Open->x();
+  myRuleLeft = BT_Rule->x();
+  myMiddleLeft = (myEditLeft + myRuleLeft) / 2;
+  takeIcon(*BT_Bsd, BsdProgramPath());
+  MHyperShared::SetChangeHandler([this] { showStatusLine(); });
+  showStatusLine();
+  KespShell::state().RefreshMainWindow = [this] { RefreshMainWindow(); };
+  if (KespShell::state().Kvb) {
+    OP_Rule[2]->setVisible(false);
+    SelectRuleOption(1);
+  } else if (SuiteProgram::state().MilitaryMode) {
+    OP_Rule[2]->setVisible(true);
+    SelectRuleOption(2);
+  } else {
+    OP_Rule[2]->setVisible(false);
+    SelectRuleOption(0);
+  }
+}
+
+FM_Main::~FM_Main()
+{
+  MHyperShared::SetChangeHandler({});
+  KespShell::state().RefreshMainWindow = {};
+}
+
+void FM_Main::buildControls()
+{
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+
+  TX_DataBase = named(new QLineEdit(central), "TX_DataBase");
+  TX_DataBase->setReadOnly(true);
+  Command1 = named(new QPushButton(tr("&Open..."), central), "Command1");
+
+  LI_Sections = named(new QTreeWidget(central), "LI_Sections");
+  LI_Sections->setColumnCount(4);
+  LI_Sections->setHeaderLabels({tr("Name"), tr("X"), tr("Id"), tr("Type")});
+  LI_Sections->setRootIsDecorated(false);
+  LI_Sections->setSelectionMode(QAbstractItemView::SingleSelection);
+  LI_Sections->setIconSize(QSize(16, 16));
+  LI_Sections->header()->setSectionsClickable(true);
+  LI_Sections->setColumnWidth(0, 260);
+  LI_Sections->setColumnWidth(1, 80);
+  LI_Sections->setColumnWidth(2, 40);
+  LI_Sections->installEventFilter(this);
+
+  OP_Preview = named(new QCheckBox(tr("&Preview"), central), "OP_Preview");
+  OP_Preview->setChecked(true);
+  PIC_Section = named(new PictureBoxControl(central), "PIC_Section");
+  PIC_Section->setMinimumSize(300, 240);
+  PIC_Section->installEventFilter(this);
+  LB_X = named(new QLabel(central), "LB_X");
+  LB_Frame = named(new QLabel(central), "LB_Frame");
+
+  auto* rules = new QGroupBox(central);
+  auto* rulesLayout = new QHBoxLayout(rules);
+  const char* captions[3] = {"Pelk", "CSR for BC", "Pelk MIL"};
+  for (int i = 0; i < 3; ++i) {
+    OP_Rule[static_cast<std::size_t>(i)] = new QRadioButton(tr(captions[i]), rules);
+    OP_Rule[static_cast<std::size_t>(i)]->setObjectName(QString("OP_Rule_%1").arg(i));
+    rulesLayout->addWidget(OP_Rule[static_cast<std::size_t>(i)]);
+  }
+
+  // The buttons stand at places of their own: "&Edit" moves between its
+  // place and that of "&Rule" when "&Rule" is hidden.
+  auto* buttons = new QWidget(central);
+  buttons->setFixedHeight(ButtonHeight + 8);
+  BT_Open = named(new QPushButton(tr("&Edit"), buttons), "BT_Open");
+  BT_Rule = named(new QPushButton(tr("&Rule"), buttons), "BT_Rule");
+  BT_Bsd = named(new QPushButton(tr("&Basic Data"), buttons), "BT_Bsd");
+  BT_Open->setGeometry(4, 4, ButtonWidth, ButtonHeight);
+  BT_Rule->setGeometry(4 + ButtonWidth + ButtonGap, 4, ButtonWidth, ButtonHeight);
+  BT_Bsd->setGeometry(4 + 3 * (ButtonWidth + ButtonGap), 4, ButtonWidth + 20, ButtonHeight);
+  for (QPushButton* button : {BT_Open, BT_Rule, BT_Bsd})
+    button->setIconSize(QSize(24, 24));
+  PIC_Temp = named(new QLabel(central), "PIC_Temp");
+  PIC_Temp->setVisible(false);
+
+  PAN_Help = named(new QLabel(this), "PAN_Help");
+  statusBar()->addWidget(PAN_Help, 1);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(TX_DataBase, 1);
+  top->addWidget(Command1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(OP_Preview);
+  right->addWidget(PIC_Section, 1);
+  right->addWidget(LB_X);
+  right->addWidget(LB_Frame);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(LI_Sections, 3);
+  middle->addLayout(right, 2);
+  auto* page = new QVBoxLayout(central);
+  page->addLayout(top);
+  page->addLayout(middle, 1);
+  page->addWidget(rules);
+  page->addWidget(buttons);
+}
+
+void FM_Main::buildMenus()
+{
+  const auto action = [this](QMenu* menu, const char* caption, const char* name) {
+    QAction* item = menu->addAction(tr(caption));
+    item->setObjectName(name);
+    return item;
+  };
+  const auto menu = [this](const char* caption, const char* name) {
+    QMenu* made = menuBar()->addMenu(tr(caption));
+    made->setObjectName(name);
+    made->menuAction()->setObjectName(QString(name) + "_Menu");
+    return made;
+  };
+  ME_File = menu("&File", "ME_File");
+  ME_FileNew = action(ME_File, "&New database...", "ME_FileNew");
+  ME_FileOpen = action(ME_File, "&Open database...", "ME_FileOpen");
+  ME_FileSaveAs = action(ME_File, "&Save database as...", "ME_FileSaveAs");
+  ME_File->addSeparator();
+  ME_FileQuit = action(ME_File, "&Quit", "ME_FileQuit");
+  ME_Bsd = menu("&BSD", "ME_Bsd");
+  ME_FileBSD = action(ME_Bsd, "&Open...", "ME_FileBSD");
+  ME_FileImportBSD = action(ME_Bsd, "&Import...", "ME_FileImportBSD");
+  ME_New = menu("&Create", "ME_New");
+  ME_SectionNew = action(ME_New, "&Section...", "ME_SectionNew");
+  ME_NewBulkhead = action(ME_New, "&Bulkhead Arrangement", "ME_NewBulkhead");
+  ME_NewDaririv = action(ME_New, "&Model for Daririv", "ME_NewDaririv");
+  ME_Section = menu("&Section", "ME_Section");
+  ME_SectionInput = action(ME_Section, "&Edit...", "ME_SectionInput");
+  ME_SectionKespRule = action(ME_Section, "&Rule...", "ME_SectionKespRule");
+  ME_Section->addSeparator();
+  ME_SectionCopy = action(ME_Section, "&Copy...", "ME_SectionCopy");
+  ME_SectionRemove = action(ME_Section, "&Delete...", "ME_SectionRemove");
+  ME_Help = menu("&Help", "ME_Help");
+  ME_HelpAbout = action(ME_Help, "&About...", "ME_HelpAbout");
+}
+
+void FM_Main::connectControls()
+{
+  connect(Command1, &QPushButton::clicked, this, &FM_Main::ME_FileOpen_Click);
+  connect(BT_Open, &QPushButton::clicked, this, &FM_Main::ME_SectionInput_Click);
+  connect(BT_Rule, &QPushButton::clicked, this, &FM_Main::ME_SectionKespRule_Click);
+  connect(BT_Bsd, &QPushButton::clicked, this, &FM_Main::ME_FileBSD_Click);
+  connect(ME_FileNew, &QAction::triggered, this, &FM_Main::ME_FileNew_Click);
+  connect(ME_FileOpen, &QAction::triggered, this, &FM_Main::ME_FileOpen_Click);
+  connect(ME_FileSaveAs, &QAction::triggered, this, &FM_Main::ME_FileSaveAs_Click);
+  connect(ME_FileQuit, &QAction::triggered, this, &FM_Main::ME_FileQuit_Click);
+  connect(ME_FileBSD, &QAction::triggered, this, &FM_Main::ME_FileBSD_Click);
+  connect(ME_FileImportBSD, &QAction::triggered, this, &FM_Main::ME_FileImportBSD_Click);
+  connect(ME_SectionNew, &QAction::triggered, this, &FM_Main::ME_SectionNew_Click);
+  connect(ME_NewBulkhead, &QAction::triggered, this, &FM_Main::ME_NewBulkhead_Click);
+  connect(ME_NewDaririv, &QAction::triggered, this, &FM_Main::ME_NewDaririv_Click);
+  connect(ME_SectionInput, &QAction::triggered, this, &FM_Main::ME_SectionInput_Click);
+  connect(ME_SectionKespRule, &QAction::triggered, this, &FM_Main::ME_SectionKespRule_Click);
+  connect(ME_SectionCopy, &QAction::triggered, this, &FM_Main::ME_SectionCopy_Click);
+  connect(ME_SectionRemove, &QAction::triggered, this, &FM_Main::ME_SectionRemove_Click);
+  connect(ME_HelpAbout, &QAction::triggered, this, &FM_Main::ME_HelpAbout_Click);
+  connect(LI_Sections, &QTreeWidget::itemClicked, this, [this] { ShowCurrentItem(); });
+  connect(LI_Sections, &QTreeWidget::itemDoubleClicked, this, [this] { ME_SectionInput_Click(); });
+  connect(LI_Sections->header(), &QHeaderView::sectionClicked, this, &FM_Main::sortByColumn);
+  connect(OP_Preview, &QCheckBox::toggled, this, [this] { ShowCurrentItem(); });
+  for (int i = 0; i < 3; ++i)
+    connect(OP_Rule[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { applyRuleOption(i); });
+}
+
+// --- The rule option --------------------------------------------------------------
+
+int FM_Main::RuleOption() const
+{
+  for (int i = 0; i < 3; ++i)
+    if (OP_Rule[static_cast<std::size_t>(i)]->isChecked())
+      return i;
+  return 0;
+}
+
+void FM_Main::SelectRuleOption(int i)
+{
+  OP_Rule[static_cast<std::size_t>(i)]->setChecked(true);
+  applyRuleOption(i);
+}
+
+void FM_Main::applyRuleOption(int i)
+{
+  KespShell::state().Kvb = i == 1;
+  SuiteProgram::state().MilitaryMode = i == 2;
+  takeIcon(*BT_Rule, RuleProgramPath());
+  retitle();
+  RefreshMainWindow();
+}
+
+// --- The window brought up to date ---------------------------------------------
+
+void FM_Main::RefreshMainWindow()
+{
+  KespShell::State& s = KespShell::state();
+  const bool database = !s.Config.CurrentDb.empty();
+  try {
+    if (database) {
+      if (s.CurrentItem == 0)
+        s.CurrentItem = 1;
+      TX_DataBase->setText(qs(s.Config.CurrentDb));
+      MKespShell::FillItemList(*LI_Sections, s.Config.CurrentDb);
+      if (!hasItems())
+        clearPreview();
+      for (int k = 0; k < LI_Sections->topLevelItemCount(); ++k) {
+        QTreeWidgetItem* item = LI_Sections->topLevelItem(k);
+        if (MKespShell::ItemTag(*item) == s.CurrentItem) {
+          LI_Sections->setCurrentItem(item);
+          break;
+        }
+      }
+      std::string caption = SuiteProgram::state().Title;
+      caption += " - ";
+      caption += Outils::RemoveExtension(Outils::GetFileName(s.Config.CurrentDb));
+      caption += " - ";
+      caption += Outils::Trim(s.Bsd.Ident[1]);
+      setWindowTitle(qs(caption));
+      ShowCurrentItem();
+    } else {
+      TX_DataBase->setText(tr("No database selected"));
+      LI_Sections->clear();
+      clearPreview();
+      setWindowTitle(qs(SuiteProgram::state().Title));
+    }
+  } catch (const std::exception& error) {
+    DLL_GrKesp::ShowErrorRes(error.what());
+  }
+  BT_Bsd->setEnabled(database);
+  ME_FileSaveAs->setEnabled(database);
+  ME_Bsd->menuAction()->setEnabled(database);
+  ME_New->menuAction()->setEnabled(FiBSD2000::IsBsdComplete(s.Bsd));
+  const bool list = database && hasItems();
+  LI_Sections->setEnabled(list);
+  ME_Section->menuAction()->setEnabled(list);
+  BT_Open->setEnabled(list);
+  BT_Rule->setEnabled(list);
+  MHyperShared::SetStatusText("");
+  if (!FiBSD2000::IsBsdComplete(s.Bsd))
+    DLL_GrKesp::ShowStatusRes(1066);
+  if (list && isActiveWindow())
+    LI_Sections->setFocus();
+  Outils::MouseDefault();
+}
+
+void FM_Main::ShowCurrentItem()
+{
+  QTreeWidgetItem* item = selectedItem();
+  if (!item)
+    return;
+  KespShell::State& s = KespShell::state();
+  s.CurrentItem = MKespShell::ItemTag(*item);
+  const std::int16_t kind = CurrentItemKind();
+  float x = -1.0f;
+  try {
+    if (OP_Preview->isChecked() && kind != ShellLaunch::DaririvKind) {
+      Outils::MouseWait();
+      bool quiet = true;
+      FIke2::ReadSection(s.Config.CurrentDb, s.CurrentItem, s.Preview, false, quiet);
+      x = s.Preview.Main.SectX;
+      s.Preview.CurPanel = 0;
+      repaintPreview();
+      Outils::MouseDefault();
+    } else {
+      // A torsion model is never read into the preview's record, and it
+      // stores no abscissa (its second MAIN line is its ID, which the
+      // position reader would take for 0).
+      clearPreview();
+      x = kind == ShellLaunch::DaririvKind ? -1.0f : FIke2::GetItemPosition(s.Config.CurrentDb, s.CurrentItem);
+    }
+  } catch (const std::exception& error) {
+    Outils::MouseDefault();
+    DLL_GrKesp::ShowErrorRes(error.what());
+  }
+  {
+    const NearestRounding nearest;
+    LB_X->setText(qs(DLL_GrKesp::FormatRes(116, {x})));
+    if (s.Bsd.NbFrameGroups < 1) {
+      LB_Frame->setText(tr("No frame in BSD"));
+    } else {
+      LB_Frame->setVisible(true);
+      float distance = 0.0f;
+      const int frame = Outils::FindNearestFrame(x, s.Bsd, distance);
+      std::string text;
+      if (std::fabs(distance) < 0.001f) {
+        text = "Frame : " + Outils::Arg(frame).text;
+      } else {
+        text = "Closer Frame : " + Outils::Arg(frame).text;
+        text += " (";
+        text += MHyperShared::FormatValue(distance);
+        text += " m)";
+      }
+      LB_Frame->setText(qs(text));
+    }
+  }
+  ME_Section->setTitle(qs(ItemKindName()));
+  if (kind == ShellLaunch::DaririvKind) {
+    BT_Rule->setVisible(false);
+    BT_Open->move(myMiddleLeft, BT_Open->y());
+  } else {
+    BT_Rule->setVisible(true);
+    BT_Open->move(myEditLeft, BT_Open->y());
+    BT_Rule->move(myRuleLeft, BT_Rule->y());
+  }
+  takeIcon(*BT_Open, EditProgramPath());
+  PIC_Temp->clear();
+  takeIcon(*BT_Rule, RuleProgramPath());
+  ME_SectionCopy->setEnabled(hasItems() && kind != ShellLaunch::DaririvKind);
+}
+
+void FM_Main::NotImp()
+{
+  DLL_GrKesp::ShowErrorRes(1012);
+}
+
+// --- The preview ---------------------------------------------------------------
+
+void FM_Main::clearPreview()
+{
+  FIke2::SetPictureWindow(PIC_Section->picture());
+  PIC_Section->update();
+}
+
+void FM_Main::repaintPreview()
+{
+  FIke2::SetPictureWindow(PIC_Section->picture());
+  if (CurrentItemKind() != ShellLaunch::DaririvKind && OP_Preview->isChecked())
+    FIke2::DrawSectionPreview(KespShell::state().Preview, KespShell::state().Bsd, PIC_Section->picture());
+  PIC_Section->update();
+}
+
+// --- The status line -------------------------------------------------------------
+
+void FM_Main::showStatusLine()
+{
+  const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
+  PAN_Help->setText(qs(lines.Status));
+  const std::uint32_t colour = lines.StatusColour;
+  QPalette palette = PAN_Help->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+  PAN_Help->setPalette(palette);
+  PAN_Help->setProperty("Tag", lines.StatusSwitch ? "-1" : "0");
+}
+
+// --- Helpers ---------------------------------------------------------------------
+
+void FM_Main::takeIcon(QAbstractButton& button, const std::string& programPath)
+{
+  PIC_Temp->clear();
+  Outils::DrawFileIcon(*PIC_Temp, qs(programPath));
+  const QPixmap picture = PIC_Temp->pixmap(Qt::ReturnByValue);
+  button.setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+}
+
+QTreeWidgetItem* FM_Main::selectedItem() const
+{
+  const QList<QTreeWidgetItem*> selected = LI_Sections->selectedItems();
+  return selected.isEmpty() ? nullptr : selected.front();
+}
+
+bool FM_Main::hasItems() const
+{
+  return LI_Sections->topLevelItemCount() > 0;
+}
+
+void FM_Main::sortByColumn(int column)
+{
+  mySortColumn = column;
+  mySortDescending = !mySortDescending;
+  LI_Sections->sortItems(mySortColumn, mySortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void FM_Main::closeEvent(QCloseEvent* event)
+{
+  if (!myClosing) {
+    myClosing = true;
+    TheMain::EndProgram();
+  }
+  event->accept();
+}
+
+bool FM_Main::eventFilter(QObject* watched, QEvent* event)
+{
+  if (watched == PIC_Section && event->type() == QEvent::Resize) {
+    repaintPreview();
+    return false;
+  }
+  if (watched != LI_Sections)
+    return QMainWindow::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyRelease) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down)
+      ShowCurrentItem();
+  } else if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ME_SectionInput_Click();
+      return true;
+    }
+    if (key == Qt::Key_Delete || key == Qt::Key_Clear) {
+      ME_SectionRemove_Click();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,266 @@
+// The commands that act on the database and its items without starting
+// another program: new, open, save as, basic ship data import, copy and
+// removal of an item, about and quit.
+#include "BsdRecord.h"
+#include "DLL_GrKesp.h"
+#include "FIke2.h"
+#include "FM_About.h"
+#include "FM_Main.h"
+#include "FiBSD2000.h"
+#include "KespShellState.h"
+#include "Outils.h"
+#include "SafeFile.h"
+#include "SuiteProgram.h"
+#include "TheMain.h"
+#include "WinPrompts.h"
+
+#include <QLabel>
+#include <QString>
+#include <exception>
+#include <filesystem>
+
+namespace {
+std::string databaseFilter()
+{
+  return DLL_GrKesp::GetResString(103);
+}
+
+std::string lowered(const std::string& text)
+{
+  return QString::fromStdString(text).toLower().toStdString();
+}
+
+WinPrompts::Answer ask(const std::string& text, WinPrompts::Buttons buttons)
+{
+  return WinPrompts::message({text, SuiteProgram::state().Title, buttons, WinPrompts::Icon::Question});
+}
+
+// The whole file copied to the target, which is replaced only once the copy
+// is complete; false when the copy could not be made.
+bool copyDatabase(const std::string& source, const std::string& target)
+{
+  if (!Outils::FileExist(source))
+    return false;
+  return SafeFile::replaceBy(target, [&source](const std::string& temporary) {
+    std::error_code failed;
+    std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, failed);
+    return !failed;
+  });
+}
+
+void warnCopyFailed(const std::string& source, const std::string& target)
+{
+  std::string text = "The database ";
+  text += source;
+  text += " could not be copied to ";
+  text += target;
+  Outils::MsgWarning(text);
+}
+} // namespace
+
+void FM_Main::ME_FileNew_Click()
+{
+  const std::string path =
+      Outils::PromptForFileName("ke2", "", Outils::CaptionToTitle("&New database..."), databaseFilter(), WinPrompts::PromptToSave);
+  if (path.empty())
+    return;
+  KespShell::State& s = KespShell::state();
+  const QString name = QString::fromStdString(Outils::RemoveExtension(Outils::GetFileName(path))).left(8).toUpper();
+  BsdRecord bsd = FiBSD2000::NewBsdRecord(name.toStdString());
+  try {
+    FIke2::CreateDatabase(path, bsd);
+  } catch (const std::exception& error) {
+    DLL_GrKesp::ShowErrorRes(error.what());
+    return;
+  }
+  // A file that could not be written (read-only, told already) is not
+  // taken for the database.
+  if (!Outils::FileExist(path))
+    return;
+  s.Config.CurrentDb = path;
+  s.Bsd = bsd;
+  s.Preview = SectionRecord();
+  LB_X->clear();
+  LB_Frame->clear();
+  clearPreview();
+  RefreshMainWindow();
+}
+
+void FM_Main::ME_FileOpen_Click()
+{
+  KespShell::State& s = KespShell::state();
+  if (!s.Dialogs.OpenDatabase) {
+    NotImp();
+    return;
+  }
+  const std::string tag = s.Dialogs.OpenDatabase(Outils::StripBackslash(s.Config.WorkPath), Outils::GetFileName(s.Config.CurrentDb));
+  if (tag.empty() || tag == "Cancel")
+    return;
+  std::string path = tag;
+  if (Outils::GetExtension(path) == "kew" &&
+      ask("This file has an old Kesp extension. Do you want to make a copy ?", WinPrompts::Buttons::YesNo) == WinPrompts::Answer::Yes) {
+    std::string name = Outils::RemoveExtension(Outils::GetFileName(path));
+    if (lowered(name) == "rivo") {
+      BsdRecord bsd;
+      try {
+        FiBSD2000::ReadBsdFromDatabase(path, bsd);
+      } catch (const std::exception& error) {
+        DLL_GrKesp::ShowErrorRes(error.what());
+      }
+      name = Outils::CleanName(bsd.Ident[5]);
+    }
+    Outils::ChangeToDirectory(s.Config.WorkPath);
+    const std::string copy =
+        Outils::PromptForFileName("ke2", name + ".ke2", "Save database as", databaseFilter(), WinPrompts::PromptToSave);
+    if (!copy.empty()) {
+      if (!copyDatabase(path, copy)) {
+        warnCopyFailed(path, copy);
+        return;
+      }
+      path = copy;
+    }
+  }
+  openDatabase(path);
+}
+
+void FM_Main::openDatabase(const std::string& path)
+{
+  // A folder, a pipe or a file that cannot be read is no database: it is
+  // refused before anything reads (or waits on) it.
+  if (!Outils::FileExist(path)) {
+    DLL_GrKesp::ShowErrorRes(1020, {path});
+    return;
+  }
+  KespShell::State& s = KespShell::state();
+  s.Config.CurrentDb = path;
+  s.CurrentItem = 1;
+  try {
+    FiBSD2000::ReadBsdFromDatabase(path, s.Bsd);
+  } catch (const std::exception& error) {
+    DLL_GrKesp::ShowErrorRes(error.what());
+  }
+  RefreshMainWindow();
+}
+
+void FM_Main::ME_FileSaveAs_Click()
+{
+  KespShell::State& s = KespShell::state();
+  if (s.Config.CurrentDb.empty())
+    return;
+  const std::string base = Outils::Trim(Outils::RemoveExtension(Outils::GetFileName(s.Config.CurrentDb)));
+  std::string proposed;
+  for (int n = 2;; ++n) {
+    proposed = base + " " + std::to_string(n) + ".ke2";
+    std::error_code failed;
+    if (!std::filesystem::exists(proposed, failed))
+      break;
+  }
+  const std::string target = Outils::PromptForFileName("ke2", proposed, "Save database as", databaseFilter(), WinPrompts::PromptToSave);
+  if (target.empty())
+    return;
+  if (!copyDatabase(s.Config.CurrentDb, target)) {
+    warnCopyFailed(s.Config.CurrentDb, target);
+    return;
+  }
+  s.Config.CurrentDb = target;
+  RefreshMainWindow();
+}
+
+void FM_Main::ME_FileQuit_Click()
+{
+  TheMain::EndProgram();
+}
+
+void FM_Main::ME_FileImportBSD_Click()
+{
+  KespShell::State& s = KespShell::state();
+  if (FiBSD2000::IsBsdComplete(s.Bsd) &&
+      ask("You will erase the current BSD !", WinPrompts::Buttons::OKCancel) == WinPrompts::Answer::Cancel)
+    return;
+  const std::string file = Outils::PromptForFileName("bsd", "", Outils::CaptionToTitle("&Import..."), DLL_GrKesp::GetResString(111), 0);
+  if (file.empty())
+    return;
+  const std::string extension = Outils::GetExtension(file);
+  try {
+    if (extension == "bsd") {
+      FiBSD2000::LoadBsdFile(file, s.Bsd);
+    } else if (extension == "kes") {
+      if (!s.Dialogs.ImportOldBsd) {
+        NotImp();
+        return;
+      }
+      s.Dialogs.ImportOldBsd(file, s.Bsd);
+    } else {
+      FiBSD2000::ReadBsdFromDatabase(file, s.Bsd);
+    }
+    FiBSD2000::WriteBsdToDatabase(s.Config.CurrentDb, s.Bsd);
+  } catch (const std::exception& error) {
+    DLL_GrKesp::ShowErrorRes(error.what());
+  }
+  RefreshMainWindow();
+}
+
+void FM_Main::ME_SectionCopy_Click()
+{
+  KespShell::State& s = KespShell::state();
+  if (s.CurrentItem < 1)
+    return;
+  DatabaseItemList items;
+  const int count = FIke2::ListItems(s.Config.CurrentDb, items);
+  const std::size_t at = static_cast<std::size_t>(s.CurrentItem);
+  if (s.CurrentItem > count || at >= items.Names.size())
+    return;
+  const std::optional<std::string> answer =
+      WinPrompts::text({SuiteProgram::state().Title, "Input the name of the copy", "", "Copy of " + Outils::Trim(items.Names[at])});
+  const std::string name = answer ? Outils::Trim(*answer) : std::string();
+  if (name.empty())
+    return;
+  try {
+    FIke2::CopyItem(s.Config.CurrentDb, s.CurrentItem, static_cast<ItemKind>(items.Kinds[at]), name, true);
+  } catch (const std::exception& error) {
+    DLL_GrKesp::ShowErrorRes(error.what());
+  }
+  RefreshMainWindow();
+}
+
+void FM_Main::ME_SectionRemove_Click()
+{
+  KespShell::State& s = KespShell::state();
+  if (s.CurrentItem < 1)
+    return;
+  std::string question = "Are you sure to remove ";
+  question += ItemKindName();
+  question += " ";
+  question += std::to_string(s.CurrentItem);
+  question += " from ";
+  question += s.Config.CurrentDb;
+  question += " ?";
+  if (ask(question, WinPrompts::Buttons::YesNo) != WinPrompts::Answer::Yes)
+    return;
+  try {
+    FIke2::RemoveItem(s.Config.CurrentDb, s.CurrentItem, s.Config.BakFile != 0);
+  } catch (const std::exception& error) {
+    DLL_GrKesp::ShowErrorRes(error.what());
+  }
+  // The last item removed: the current one becomes the new last, so that
+  // no command goes to an item that is no longer there.
+  const int count = FIke2::CountItems(s.Config.CurrentDb);
+  if (s.CurrentItem > count)
+    s.CurrentItem = static_cast<std::int16_t>(count);
+  clearPreview();
+  RefreshMainWindow();
+}
+
+void FM_Main::ME_HelpAbout_Click()
+{
+  FM_About about(this);
+  std::string title = SuiteProgram::state().Title;
+  title += "\rv";
+  title += Outils::FormatVersion();
+  about.setTitle(QString::fromStdString(title));
+  about.setIcon(windowIcon().pixmap(32, 32));
+  if (KespShell::state().Dialogs.ShowModal)
+    KespShell::state().Dialogs.ShowModal(about);
+  else
+    about.exec();
+}

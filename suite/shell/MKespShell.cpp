@@ -1,0 +1,66 @@
+#include "MKespShell.h"
+
+#include "DLL_GrKesp.h"
+#include "FIke2.h"
+#include "MHyperShared.h"
+#include "NearestRounding.h"
+#include "Vbrt.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QTreeWidget>
+
+namespace {
+constexpr int TagRole = Qt::UserRole;
+constexpr int IconRole = Qt::UserRole + 1;
+
+// The small image list: a section, a bulkhead arrangement, a torsion model.
+QIcon smallImage(int icon)
+{
+  QStyle* style = QApplication::style();
+  switch (icon) {
+  case MKespShell::BulkheadIcon:
+    return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+  case MKespShell::DaririvIcon:
+    return style->standardIcon(QStyle::SP_BrowserReload);
+  default:
+    return style->standardIcon(QStyle::SP_FileIcon);
+  }
+}
+} // namespace
+
+void MKespShell::FillItemList(QTreeWidget& list, const std::string& databasePath)
+{
+  DLL_GrKesp::ShowStatusRes(621, {databasePath});
+  list.clear();
+  DatabaseItemList items;
+  const int count = FIke2::ListItemsWithPosition(databasePath, items);
+  for (int i = 1; i <= count; ++i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    const std::int32_t kind = at < items.Kinds.size() ? items.Kinds[at] : ItemSection;
+    const float x = at < items.Positions.size() ? items.Positions[at] : -1.0f;
+    auto* item = new QTreeWidgetItem(&list);
+    const int icon = kind == ItemBha ? BulkheadIcon : kind == ItemDaririv ? DaririvIcon : SectionIcon;
+    item->setText(0, QString::fromStdString(at < items.Names.size() ? items.Names[at] : std::string()));
+    item->setIcon(0, smallImage(icon));
+    if (x >= 0.0f) {
+      const NearestRounding nearest;
+      item->setText(1, QString::fromStdString(Vbrt::format(x, "#0.000")));
+    }
+    item->setText(2, QString::fromStdString(i < 10 ? " " + std::to_string(i) : std::to_string(i)));
+    item->setText(3, kind == ItemBha ? "Bulkhead" : kind == ItemDaririv ? "Daririv" : "Section");
+    item->setData(0, TagRole, i);
+    item->setData(0, IconRole, icon);
+  }
+  MHyperShared::SetStatusText("");
+}
+
+std::int16_t MKespShell::ItemTag(const QTreeWidgetItem& item)
+{
+  return static_cast<std::int16_t>(item.data(0, TagRole).toInt());
+}
+
+int MKespShell::ItemIcon(const QTreeWidgetItem& item)
+{
+  return item.data(0, IconRole).toInt();
+}

@@ -1,0 +1,75 @@
+#include "ShellPrompts.h"
+
+#include "FM_Main.h"
+#include "TheMain.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QString shown(const std::string& text)
+{
+  return QString::fromStdString(text).replace('\r', '\n');
+}
+
+QWidget* owner()
+{
+  return TheMain::mainWindow();
+}
+
+// "Caption|pattern|..." as the file dialog takes it.
+QString dialogFilter(const std::string& pairs)
+{
+  const QStringList parts = QString::fromStdString(pairs).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2)
+    filters << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+  return filters.join(";;");
+}
+} // namespace
+
+WinPrompts::Answer ShellPrompts::message(const WinPrompts::Message& box)
+{
+  using WinPrompts::Answer;
+  using WinPrompts::Buttons;
+  static const QMessageBox::StandardButtons buttons[] = {QMessageBox::Ok, QMessageBox::Ok | QMessageBox::Cancel,
+                                                         QMessageBox::Yes | QMessageBox::No,
+                                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
+  static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
+                                            QMessageBox::Information};
+  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], owner());
+  switch (dialog.exec()) {
+  case QMessageBox::Cancel:
+    return Answer::Cancel;
+  case QMessageBox::Yes:
+    return Answer::Yes;
+  case QMessageBox::No:
+    return Answer::No;
+  default:
+    return Answer::OK;
+  }
+}
+
+std::optional<std::string> ShellPrompts::file(const WinPrompts::FilePrompt& prompt)
+{
+  QFileDialog dialog(owner(), shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
+  const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setDefaultSuffix(QString::fromStdString(prompt.defaultExtension));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+std::optional<std::string> ShellPrompts::text(const WinPrompts::TextPrompt& prompt)
+{
+  bool ok = false;
+  const QString typed =
+      QInputDialog::getText(owner(), shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
+  if (!ok)
+    return std::nullopt;
+  return typed.toStdString();
+}

@@ -1,0 +1,214 @@
+#include "TheMain.h"
+
+#include "BsdKesp.h"
+#include "DLL_GrKesp.h"
+#include "FM_Load.h"
+#include "FM_Main.h"
+#include "FiBSD2000.h"
+#include "GrKesp.h"
+#include "KespIni.h"
+#include "KespShellState.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "SuiteProgram.h"
+#include "TextException.h"
+#include "WinProfile.h"
+#include "WinPrompts.h"
+#include "ZqUtil32.h"
+#include "ZqUtil32Process.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+namespace {
+std::unique_ptr<FM_Main>& theWindow()
+{
+  static std::unique_ptr<FM_Main> window;
+  return window;
+}
+
+std::unique_ptr<FM_Load>& theSplash()
+{
+  static std::unique_ptr<FM_Load> splash;
+  return splash;
+}
+
+void closeSplash()
+{
+  if (theSplash())
+    theSplash()->close();
+  theSplash().reset();
+  SuiteProgram::state().SplashShown = false;
+}
+
+// A path kept for the whole run: the working folder becomes current later.
+std::string absolute(const std::string& path)
+{
+  std::error_code failed;
+  const std::filesystem::path made = std::filesystem::absolute(path, failed);
+  return failed ? path : made.lexically_normal().string();
+}
+
+bool ended = false;
+} // namespace
+
+std::vector<Mgeneral::VersionCheck> TheMain::ShellChecks()
+{
+  const auto zqKesp32 = [] {
+    if (!KespShell::state().Dialogs.ZqKesp32Version)
+      throw TextException("The old-database library ZqKesp32 cannot be reached");
+    return KespShell::state().Dialogs.ZqKesp32Version();
+  };
+  return {{"GrKesp Data", GrKesp::GetGrKespDataVersion, 2.002f, false},
+          {"ZqUtil32", ZqUtil32::GetZqUtilVersion, 3.73f, true},
+          {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true},
+          {"ZqKesp32", zqKesp32, 2.0f, true},
+          {"GrKesp Bulkhead Data", GrKesp::GetGrKespBhaVersion, 0.443f, false}};
+}
+
+bool TheMain::CheckRegionalSettings()
+{
+  if (ZqUtil32::IsRegionalOK())
+    return true;
+  const std::string question = Outils::ExpandLineBreaks(
+      "Decimal symbol and/or digit grouping symbol are not set correctly in your Windows Regional Settings.²Do you want to adjust them "
+      "automatically ?²²(Program will be closed if you choose 'No'.)");
+  if (WinPrompts::message({question, SuiteProgram::state().Title, WinPrompts::Buttons::YesNo, WinPrompts::Icon::Question}) !=
+      WinPrompts::Answer::Yes)
+    return false;
+  if (ZqUtil32::SetRegionalOK())
+    return true;
+  Outils::MsgWarning("Automatic adjustment for Regional Settings failed");
+  return false;
+}
+
+bool TheMain::Main(const std::string& commandLine)
+{
+  KespShell::State& s = KespShell::state();
+  SuiteProgram::State& program = SuiteProgram::state();
+  ended = false;
+  // The shell's window has no message list: messages flag its status line.
+  program.StatusLineMessages = true;
+  if (Outils::CheckSingleInstance())
+    return false;
+
+  std::string line = commandLine;
+  s.Kvb = Outils::ExtractSwitch(line, "/KVB");
+  bool debug = false;
+  bool military = false;
+  std::vector<std::string> others;
+  const std::string argument = Outils::SplitCommandLine(line, debug, military, others);
+  program.DebugMode = debug;
+  program.MilitaryMode = military;
+
+  if (!Mgeneral::CheckExtensionVersions(s.Config, ShellChecks()))
+    return false;
+  if (!CheckRegionalSettings())
+    return false;
+
+  KespIni::ReadKespIniConfig(KespShell::SettingsFile, s.Config);
+  s.ConfigRead = s.Config;
+
+  theWindow() = std::make_unique<FM_Main>();
+  FM_Main& window = *theWindow();
+
+  if (!program.DebugMode) {
+    theSplash() = std::make_unique<FM_Load>();
+    theSplash()->setTitle(QString::fromStdString(program.Title));
+    Outils::SetTopMost(*theSplash());
+    theSplash()->show();
+    program.SplashShown = true;
+  }
+  QApplication::processEvents();
+  std::error_code failed;
+  s.StartupFolder = std::filesystem::current_path(failed).string();
+
+  WinProfile::WritePrivateProfileString(DLL_GrKesp::GetResString(308), DLL_GrKesp::GetResString(423), "1", KespShell::SettingsFile);
+
+  // The database argument: an old database is converted; a file that can
+  // be read is the database; anything else (a missing file, a folder, a
+  // pipe) is refused and the settings' database stays.
+  if (!argument.empty()) {
+    if (Outils::FileExist(argument) && Outils::GetExtension(argument) == "kes") {
+      window.show();
+      closeSplash();
+      if (s.Dialogs.ConvertOldDatabase)
+        s.Dialogs.ConvertOldDatabase(absolute(argument));
+      else
+        window.NotImp();
+      return true;
+    }
+    if (Outils::FileExist(argument)) {
+      s.Config.CurrentDb = absolute(argument);
+    } else {
+      closeSplash();
+      DLL_GrKesp::ShowErrorRes(1020, {argument});
+    }
+  }
+
+  Outils::ChangeToDirectory(s.Config.WorkPath);
+  if (Outils::FileExist(s.Config.CurrentDb)) {
+    try {
+      FiBSD2000::ReadBsdFromDatabase(s.Config.CurrentDb, s.Bsd);
+    } catch (const std::exception& error) {
+      DLL_GrKesp::ShowErrorRes(error.what());
+    }
+    s.CurrentItem = 1;
+  } else {
+    s.Config.CurrentDb.clear();
+  }
+
+  std::string& title = program.Title;
+  while (title.size() >= 4 && title.compare(title.size() - 4, 4, " KVB") == 0)
+    title.erase(title.size() - 4);
+  while (title.size() >= 4 && title.compare(title.size() - 4, 4, " MIL") == 0)
+    title.erase(title.size() - 4);
+  if (s.Kvb)
+    title += " KVB";
+  if (program.MilitaryMode)
+    title += " MIL";
+
+  window.setWindowTitle(QString::fromStdString(title));
+  window.RefreshMainWindow();
+  window.show();
+  closeSplash();
+  return true;
+}
+
+void TheMain::EndProgram()
+{
+  if (ended)
+    return;
+  ended = true;
+  KespShell::State& s = KespShell::state();
+  KespIni::WriteConfigChanges(KespShell::SettingsFile, s.ConfigRead, s.Config);
+  if (!s.StartupFolder.empty())
+    Outils::ChangeToDirectory(s.StartupFolder);
+  closeSplash();
+  if (theWindow()) {
+    // The window may be closing already (its close event brought us here).
+    FM_Main* window = theWindow().release();
+    window->hide();
+    window->deleteLater();
+  }
+  // Only a running event loop is ended: a quit asked before one runs would
+  // end the next loop at once.
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+    QCoreApplication::quit();
+}
+
+FM_Main* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::CloseWindows()
+{
+  closeSplash();
+  theWindow().reset();
+  ended = false;
+}

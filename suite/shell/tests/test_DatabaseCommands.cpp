@@ -1,0 +1,270 @@
+// The commands on the database and its items: new, open, save as, the
+// import of basic ship data, copy and removal of an item, about.
+
+#include "BsdRecord.h"
+#include "FIke2.h"
+#include "FiBSD2000.h"
+#include "Outils.h"
+#include "ShellTest.h"
+
+#include <QLabel>
+#include <fstream>
+
+namespace {
+using DatabaseCommands = ShellTest;
+
+TEST_F(DatabaseCommands, ANewDatabaseHasTheBasicShipDataOfItsNameAndCannotCreateYet)
+{
+  FM_Main& window = startOnExample();
+  const std::filesystem::path made = work() / "longshipname.ke2";
+  myBoxes.files = {made.string()};
+  trigger(window, "ME_FileNew");
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].title, "New database");
+  EXPECT_EQ(myBoxes.prompts[0].filter, "VANDREL HULL DB (*.ke2)|*.ke2|");
+  EXPECT_EQ(myBoxes.prompts[0].flags, WinPrompts::PromptToSave);
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, made.string());
+  BsdRecord written;
+  FiBSD2000::ReadBsdFromDatabase(made.string(), written);
+  EXPECT_EQ(written.Ident[5], "LONGSHIP" + std::string(22, ' '));
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 0);
+  EXPECT_FALSE(child<QAction>(window, "ME_New_Menu")->isEnabled()) << "the basic ship data are incomplete";
+  EXPECT_FALSE(child<QPushButton>(window, "BT_Open")->isEnabled());
+  EXPECT_TRUE(child<QPushButton>(window, "BT_Bsd")->isEnabled());
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "Basic Ship Data not set or incomplete...");
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "");
+  // Cancelling changes nothing.
+  trigger(window, "ME_FileNew");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, made.string());
+}
+
+TEST_F(DatabaseCommands, ANewDatabaseThatCouldNotBeWrittenIsNotTaken)
+{
+  FM_Main& window = startOnExample();
+  myBoxes.files = {(work() / "no such folder" / "new.ke2").string()};
+  trigger(window, "ME_FileNew");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
+  EXPECT_EQ(Outils::Trim(KespShell::state().Bsd.Ident[1]), "Vandrel Trader");
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+  EXPECT_EQ(myBoxes.messages.size(), 1u) << "the failure is told";
+}
+
+TEST_F(DatabaseCommands, CopyProposesTheTrimmedNameAndAppendsTheCopy)
+{
+  std::string text = ScratchDir::read(database());
+  text.replace(text.find("Frame 129, hold No.5"), 20, "  Frame 129, hold No.5  ");
+  std::ofstream(database(), std::ios::binary) << text;
+  FM_Main& window = startOnExample();
+  selectItem(window, 2);
+  myBoxes.typed = {std::nullopt, std::string("   "), std::string("  Copy of the midship  ")};
+  for (int k = 0; k < 3; ++k)
+    trigger(window, "ME_SectionCopy");
+  ASSERT_EQ(myBoxes.textPrompts.size(), 3u);
+  EXPECT_EQ(myBoxes.textPrompts[0].label, "Input the name of the copy");
+  EXPECT_EQ(myBoxes.textPrompts[0].text, "Copy of Frame 129, hold No.5");
+  EXPECT_EQ(myBoxes.textPrompts[0].title, "VANDREL HULL");
+  QTreeWidget& list = itemList(window);
+  ASSERT_EQ(list.topLevelItemCount(), 4) << "cancel and a blank answer copy nothing";
+  EXPECT_EQ(list.topLevelItem(3)->text(0), "Copy of the midship");
+  EXPECT_EQ(list.topLevelItem(3)->text(2), " 4");
+  EXPECT_EQ(KespShell::state().CurrentItem, 2) << "the current item stays on the copied one";
+  EXPECT_TRUE(std::filesystem::exists(work() / "bulk_carrier.bak"));
+}
+
+TEST_F(DatabaseCommands, RemovingItemTwoOfThreeRenumbersTheLast)
+{
+  FM_Main& window = startOnExample();
+  selectItem(window, 2);
+  myBoxes.answers = {WinPrompts::Answer::No, WinPrompts::Answer::Yes};
+  trigger(window, "ME_SectionRemove");
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 3) << "No removes nothing";
+  trigger(window, "ME_SectionRemove");
+  ASSERT_EQ(myBoxes.messages.size(), 2u);
+  EXPECT_EQ(myBoxes.messages[1].text, "Are you sure to remove Section 2 from " + database().string() + " ?");
+  EXPECT_EQ(myBoxes.messages[1].buttons, WinPrompts::Buttons::YesNo);
+  QTreeWidget& list = itemList(window);
+  ASSERT_EQ(list.topLevelItemCount(), 2);
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Midship section fr. 129, hold No.5");
+  EXPECT_EQ(list.topLevelItem(1)->text(3), "Daririv");
+  EXPECT_EQ(list.topLevelItem(1)->text(2), " 2");
+  EXPECT_EQ(FIke2::CountItems(database().string()), 2);
+}
+
+TEST_F(DatabaseCommands, RemovingTheLastItemLeavesNoCommandOnAnItemThatIsGone)
+{
+  FM_Main& window = startOnExample();
+  selectItem(window, 3);
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  window.ME_SectionRemove_Click();
+  EXPECT_EQ(myBoxes.messages[0].text, "Are you sure to remove Daririv 3 from " + database().string() + " ?");
+  EXPECT_EQ(KespShell::state().CurrentItem, 2);
+}
+
+TEST_F(DatabaseCommands, SaveAsProposesTheFirstFreeNumberedName)
+{
+  const std::filesystem::path ship = work() / "ship.ke2";
+  std::filesystem::copy_file(database(), ship);
+  std::ofstream(work() / "ship 2.ke2") << "taken";
+  FM_Main& window = start(quoted(ship));
+  const std::filesystem::path target = work() / "renamed.ke2";
+  myBoxes.files = {target.string()};
+  trigger(window, "ME_FileSaveAs");
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].proposedPath, "ship 3.ke2");
+  EXPECT_EQ(myBoxes.prompts[0].title, "Save database as");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, target.string());
+  EXPECT_EQ(ScratchDir::read(target), ScratchDir::read(ship));
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+}
+
+TEST_F(DatabaseCommands, SaveAsThatCannotWriteKeepsTheDatabase)
+{
+  FM_Main& window = startOnExample();
+  const std::string target = (work() / "no such folder" / "copy.ke2").string();
+  myBoxes.files = {target};
+  trigger(window, "ME_FileSaveAs");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"The database " + database().string() + " could not be copied to " + target});
+}
+
+TEST_F(DatabaseCommands, ImportOfBasicShipDataFromAStandaloneFileAndFromADatabase)
+{
+  FM_Main& window = startOnExample();
+  BsdRecord other = KespShell::state().Bsd;
+  other.Ident[1] = "Standalone Trader";
+  const std::string standalone = (work() / "trader.bsd").string();
+  FiBSD2000::SaveBsdFile(standalone, other);
+  const std::filesystem::path source = work() / "source.ke2";
+  std::string text = ScratchDir::read(database());
+  text.replace(text.find("Vandrel Trader"), 14, "Database Trade");
+  std::ofstream(source, std::ios::binary) << text;
+
+  myBoxes.answers = {WinPrompts::Answer::Cancel, WinPrompts::Answer::OK, WinPrompts::Answer::OK};
+  myBoxes.files = {standalone, source.string()};
+  trigger(window, "ME_FileImportBSD"); // the question cancelled
+  EXPECT_TRUE(myBoxes.prompts.empty());
+  trigger(window, "ME_FileImportBSD");
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].title, "Import");
+  EXPECT_EQ(myBoxes.prompts[0].filter, "BSD files|*.kes;*.bsd;*.kew;*.ke2");
+  EXPECT_EQ(myBoxes.messages[0].text, "You will erase the current BSD !");
+  EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::OKCancel);
+  BsdRecord written;
+  FiBSD2000::ReadBsdFromDatabase(database().string(), written);
+  EXPECT_EQ(Outils::Trim(written.Ident[1]), "Standalone Trader");
+  trigger(window, "ME_FileImportBSD");
+  FiBSD2000::ReadBsdFromDatabase(database().string(), written);
+  EXPECT_EQ(Outils::Trim(written.Ident[1]), "Database Trade");
+  EXPECT_TRUE(window.windowTitle().endsWith("Database Trade"));
+  EXPECT_EQ(FIke2::CountItems(database().string()), 3) << "the items stay";
+}
+
+TEST_F(DatabaseCommands, ImportIntoIncompleteBasicShipDataAsksNothing)
+{
+  FM_Main& window = startOnExample();
+  KespShell::state().Bsd.Sd[1] = 0.0f;
+  myBoxes.files = {std::nullopt};
+  trigger(window, "ME_FileImportBSD");
+  EXPECT_TRUE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.prompts.size(), 1u);
+}
+
+TEST_F(DatabaseCommands, ImportFromAnOldDatabaseGoesThroughItsReader)
+{
+  FM_Main& window = startOnExample();
+  const std::filesystem::path old = work() / "old.kes";
+  std::ofstream(old) << "old";
+  std::string readFrom;
+  KespShell::state().Dialogs.ImportOldBsd = [&readFrom](const std::string& path, BsdRecord& bsd) {
+    readFrom = path;
+    bsd.Ident[1] = "Old database ship";
+  };
+  myBoxes.files = {old.string()};
+  trigger(window, "ME_FileImportBSD");
+  EXPECT_EQ(readFrom, old.string());
+  BsdRecord written;
+  FiBSD2000::ReadBsdFromDatabase(database().string(), written);
+  EXPECT_EQ(Outils::Trim(written.Ident[1]), "Old database ship");
+}
+
+TEST_F(DatabaseCommands, OpenTakesTheDialogsChoiceAndRefusesWhatIsNoFile)
+{
+  FM_Main& window = startOnExample();
+  const std::filesystem::path other = work() / "other.ke2";
+  std::filesystem::copy_file(database(), other);
+  std::vector<std::string> answers = {"Cancel", "", (work() / "folder.ke2").string(), other.string()};
+  std::filesystem::create_directory(work() / "folder.ke2");
+  std::string askedFolder, askedFile;
+  KespShell::state().Dialogs.OpenDatabase = [&](const std::string& folder, const std::string& file) {
+    askedFolder = folder;
+    askedFile = file;
+    const std::string answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  };
+  for (int k = 0; k < 3; ++k)
+    child<QPushButton>(window, "Command1")->click();
+  EXPECT_EQ(askedFolder, work().string());
+  EXPECT_EQ(askedFile, "bulk_carrier.ke2");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + (work() / "folder.ke2").string() + " does not exist"});
+  KespShell::state().CurrentItem = 3;
+  trigger(window, "ME_FileOpen");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, other.string());
+  EXPECT_EQ(KespShell::state().CurrentItem, 1);
+  EXPECT_TRUE(window.windowTitle().startsWith("VANDREL HULL - other - "));
+}
+
+TEST_F(DatabaseCommands, AnOldExtensionIsCopiedOnlyWhenAskedAndAFailedCopyOpensNothing)
+{
+  FM_Main& window = startOnExample();
+  const std::filesystem::path kew = work() / "old.kew";
+  std::filesystem::copy_file(database(), kew);
+  KespShell::state().Dialogs.OpenDatabase = [&kew](const std::string&, const std::string&) { return kew.string(); };
+  const std::string unwritable = (work() / "missing folder" / "old.ke2").string();
+  const std::filesystem::path copy = work() / "copied.ke2";
+  myBoxes.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::OK, WinPrompts::Answer::Yes, WinPrompts::Answer::No};
+  myBoxes.files = {unwritable, copy.string()};
+  // Yes, then a copy that cannot be made: a warning naming the file, nothing opened.
+  trigger(window, "ME_FileOpen");
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].proposedPath, "old.ke2");
+  EXPECT_EQ(myBoxes.messages[0].text, "This file has an old Kesp extension. Do you want to make a copy ?");
+  EXPECT_EQ(myBoxes.messages[1].text, "The database " + kew.string() + " could not be copied to " + unwritable);
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
+  // Yes and a copy made: the copy is opened.
+  trigger(window, "ME_FileOpen");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, copy.string());
+  EXPECT_EQ(ScratchDir::read(copy), ScratchDir::read(kew));
+  // No: the file itself.
+  trigger(window, "ME_FileOpen");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, kew.string());
+  EXPECT_EQ(myBoxes.prompts.size(), 2u);
+}
+
+TEST_F(DatabaseCommands, CommandsWhosePartIsNotThereSayNotImplemented)
+{
+  FM_Main& window = startOnExample();
+  trigger(window, "ME_FileOpen");
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Not implemented"});
+}
+
+TEST_F(DatabaseCommands, AboutShowsTheTitleAndVersion)
+{
+  SuiteProgram::state().Major = 6;
+  SuiteProgram::state().Minor = 1;
+  SuiteProgram::state().Revision = 207;
+  FM_Main& window = startOnExample();
+  trigger(window, "ME_HelpAbout");
+  EXPECT_EQ(myModals, std::vector<QString>{"FM_About"});
+  EXPECT_EQ(myModalTitles, std::vector<QString>{"VANDREL HULL\nv6.1b"});
+}
+
+TEST_F(DatabaseCommands, QuitEndsTheProgram)
+{
+  FM_Main& window = startOnExample();
+  trigger(window, "ME_FileQuit");
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
+  EXPECT_EQ(setting("Current_DB"), database().string()) << "the next start opens the same database";
+}
+} // namespace

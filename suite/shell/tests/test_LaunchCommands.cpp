@@ -1,0 +1,185 @@
+// The basic ship data, edit and rule commands: the program chosen, the
+// checks before, the command line, the shell locked while the program runs,
+// and what is read again afterwards.
+
+#include "BsdRecord.h"
+#include "FiBSD2000.h"
+#include "Outils.h"
+#include "ShellTest.h"
+
+#include <QRadioButton>
+#include <QTest>
+#include <fstream>
+
+namespace {
+class LaunchCommands : public ShellTest
+{
+protected:
+  void SetUp() override
+  {
+    ShellTest::SetUp();
+    installPrograms({"Yarb2000", "KespIn2000", "KespRule2000", "KVB-Rules", "Septin", "Septrule", "Daririv"});
+  }
+};
+
+TEST_F(LaunchCommands, TheRuleCommandHandsTheSwitchesTheDatabaseAndTheItem)
+{
+  struct Case
+  {
+    const char* switches;
+    int item;
+    std::string line;
+  };
+  const std::string db = quoted(database());
+  const Case cases[] = {
+      {"", 1, program("KespRule2000") + " " + db + " 1"},
+      {"/mil", 2, program("KespRule2000") + " /mil " + db + " 2"},
+      {"/d /mil", 2, program("KespRule2000") + " /d /mil " + db + " 2"},
+      // The rules application gets exactly "/KVB", the database and the item.
+      {"/KVB", 1, program("KVB-Rules") + " /KVB " + db + " 1"},
+      {"/d /KVB", 2, program("KVB-Rules") + " /KVB " + db + " 2"},
+      // A torsion model goes to Daririv, with its number, whatever the rule.
+      {"/KVB", 3, program("Daririv") + " /KVB " + db + " 3"},
+  };
+  for (const Case& c : cases) {
+    myLaunches.clear();
+    SuiteProgram::state().Title = "VANDREL HULL";
+    FM_Main& window = start(std::string(c.switches) + " " + db);
+    selectItem(window, c.item);
+    if (c.item == 3)
+      trigger(window, "ME_SectionKespRule"); // its button is hidden
+    else
+      child<QPushButton>(window, "BT_Rule")->click();
+    EXPECT_EQ(myLaunches, std::vector<std::string>{c.line}) << c.switches << " " << c.item;
+    TheMain::CloseWindows();
+  }
+}
+
+TEST_F(LaunchCommands, EditAndCreateCommandsStartTheEditorOfTheKind)
+{
+  FM_Main& window = startOnExample();
+  const std::string db = quoted(database());
+  selectItem(window, 2);
+  child<QPushButton>(window, "BT_Open")->click();
+  selectItem(window, 3);
+  trigger(window, "ME_SectionInput");
+  trigger(window, "ME_SectionNew");
+  trigger(window, "ME_NewBulkhead");
+  trigger(window, "ME_NewDaririv");
+  child<QRadioButton>(window, "OP_Rule_2")->click();
+  trigger(window, "ME_SectionNew");
+  const std::vector<std::string> expected = {program("KespIn2000") + " " + db + " 2", program("Daririv") + " " + db + " 3",
+                                             program("KespIn2000") + " " + db,        program("Septin") + " " + db,
+                                             program("Daririv") + " " + db,           program("KespIn2000") + " /mil " + db};
+  EXPECT_EQ(myLaunches, expected);
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "") << "cleared after the run";
+}
+
+TEST_F(LaunchCommands, KeysAndDoubleClickOnTheItemList)
+{
+  FM_Main& window = startOnExample();
+  QTreeWidget& list = itemList(window);
+  window.show();
+  list.setFocus();
+  list.setCurrentItem(list.topLevelItem(0));
+  QTest::keyClick(&list, Qt::Key_Down);
+  EXPECT_EQ(KespShell::state().CurrentItem, 2) << "the key released shows the item";
+  QTest::keyClick(&list, Qt::Key_Return);
+  emit list.itemDoubleClicked(list.topLevelItem(1), 0);
+  const std::string line = program("KespIn2000") + " " + quoted(database()) + " 2";
+  EXPECT_EQ(myLaunches, (std::vector<std::string>{line, line}));
+  myBoxes.answers = {WinPrompts::Answer::No};
+  QTest::keyClick(&list, Qt::Key_Delete);
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Are you sure to remove Section 2 from " + database().string() + " ?"});
+}
+
+TEST_F(LaunchCommands, CreatingASectionWithATorsionModelSelectedStartsTheSectionEditor)
+{
+  FM_Main& window = startOnExample();
+  selectItem(window, 3);
+  trigger(window, "ME_SectionNew");
+  EXPECT_EQ(myLaunches, std::vector<std::string>{program("KespIn2000") + " " + quoted(database())});
+}
+
+TEST_F(LaunchCommands, TheShellIsLockedAndMinimisedWhileTheProgramRuns)
+{
+  FM_Main& window = startOnExample();
+  bool locked = false;
+  myDuringLaunch = [&] {
+    locked = !child<QPushButton>(window, "BT_Rule")->isEnabled() && !child<QPushButton>(window, "BT_Bsd")->isEnabled() &&
+             !itemList(window).isEnabled() && !child<QAction>(window, "ME_FileQuit")->isEnabled() &&
+             !child<QAction>(window, "ME_FileNew")->isEnabled() && window.isMinimized();
+  };
+  child<QPushButton>(window, "BT_Rule")->click();
+  ASSERT_EQ(myLaunches.size(), 1u);
+  EXPECT_TRUE(locked);
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(child<QPushButton>(window, "BT_Rule")->isEnabled());
+  EXPECT_TRUE(child<QAction>(window, "ME_FileQuit")->isEnabled());
+  EXPECT_EQ(window.RuleOption(), 0);
+}
+
+TEST_F(LaunchCommands, AMissingProgramIsNamedAndNothingStarts)
+{
+  std::filesystem::remove(programs() / "KespRule2000");
+  FM_Main& window = startOnExample();
+  child<QPushButton>(window, "BT_Rule")->click();
+  EXPECT_TRUE(myLaunches.empty());
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + program("KespRule2000") + " does not exist"});
+  EXPECT_TRUE(child<QPushButton>(window, "BT_Rule")->isEnabled());
+}
+
+TEST_F(LaunchCommands, RefusalsBeforeAnyStart)
+{
+  FM_Main& window = startOnExample();
+  // No item: the rule command asks for one.
+  KespShell::state().CurrentItem = 0;
+  window.ME_SectionKespRule_Click();
+  // Incomplete basic ship data: no editor.
+  KespShell::state().Bsd.Sd[1] = 0.0f;
+  window.ME_SectionInput_Click();
+  trigger(window, "ME_SectionNew");
+  EXPECT_TRUE(myLaunches.empty());
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please select a section in the list !", "Please input valid BSD first",
+                                                  "Please input valid BSD first"}));
+  // No database file: the basic ship data and edit commands do nothing.
+  myBoxes.messages.clear();
+  KespShell::state().Config.CurrentDb = (work() / "gone.ke2").string();
+  window.ME_FileBSD_Click();
+  window.ME_SectionInput_Click();
+  EXPECT_TRUE(myLaunches.empty());
+  EXPECT_TRUE(myBoxes.messages.empty());
+}
+
+TEST_F(LaunchCommands, TheBasicShipDataAreReadAgainOnlyWhenTheFileChanged)
+{
+  FM_Main& window = startOnExample();
+  BsdRecord& bsd = KespShell::state().Bsd;
+  // The program ends without saving: the record is not read again.
+  bsd.Ident[1] = "Held in the shell";
+  child<QPushButton>(window, "BT_Bsd")->click();
+  EXPECT_EQ(myLaunches, std::vector<std::string>{program("Yarb2000") + " " + quoted(database())});
+  EXPECT_EQ(bsd.Ident[1], "Held in the shell");
+  // The program saves a new ship name.
+  myDuringLaunch = [this] {
+    std::string text = ScratchDir::read(database());
+    text.replace(text.find("Vandrel Trader"), 14, "Renamed Trader");
+    std::ofstream(database(), std::ios::binary) << text;
+    std::filesystem::last_write_time(database(), std::filesystem::last_write_time(database()) + std::chrono::seconds(2));
+  };
+  trigger(window, "ME_FileBSD");
+  EXPECT_EQ(Outils::Trim(bsd.Ident[1]), "Renamed Trader");
+  EXPECT_TRUE(window.windowTitle().endsWith("Renamed Trader"));
+}
+
+TEST_F(LaunchCommands, ARealProgramGetsItsArgumentsAndStartsInTheWorkingFolder)
+{
+  ZqUtil32::SetLauncher({});
+  std::filesystem::copy_file(VH_ARGUMENTS_PROBE, programs() / "KespRule2000", std::filesystem::copy_options::overwrite_existing);
+  FM_Main& window = start("/mil " + quoted(database()));
+  selectItem(window, 2);
+  child<QPushButton>(window, "BT_Rule")->click();
+  const std::string written = ScratchDir::read(work() / "arguments.txt");
+  EXPECT_EQ(written, work().string() + "\n/mil\n" + database().string() + "\n2\n");
+}
+} // namespace

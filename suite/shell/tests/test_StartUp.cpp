@@ -1,0 +1,295 @@
+// The shell's start-up over a database and its main window's item list,
+// rule option and title; its end and the settings it writes back.
+
+#include "BsdRecord.h"
+#include "KespIni.h"
+#include "PictureBoxControl.h"
+#include "ShellTest.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegExp>
+#include <clocale>
+#include <sys/stat.h>
+
+namespace {
+using StartUp = ShellTest;
+
+TEST_F(StartUp, ListsTheItemsOfTheExampleWithTheirAbscissaeAndKinds)
+{
+  FM_Main& window = startOnExample();
+  EXPECT_EQ(window.windowTitle(), "VANDREL HULL - bulk_carrier - Vandrel Trader");
+  EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text().toStdString(), database().string());
+  QTreeWidget& list = itemList(window);
+  ASSERT_EQ(list.topLevelItemCount(), 3);
+  const char* ids[] = {" 1", " 2", " 3"};
+  const char* types[] = {"Section", "Section", "Daririv"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(list.topLevelItem(k)->text(2), ids[k]);
+    EXPECT_EQ(list.topLevelItem(k)->text(3), types[k]);
+  }
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Midship section fr. 129, hold No.5");
+  EXPECT_EQ(list.topLevelItem(0)->text(1), "108.500");
+  EXPECT_EQ(list.topLevelItem(2)->text(1), "") << "a torsion model has no abscissa";
+  EXPECT_TRUE(list.isEnabled());
+  // Item 1 is current: its abscissa lies between frames 129 and 130.
+  EXPECT_EQ(KespShell::state().CurrentItem, 1);
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "x = 108.5 m");
+  // Midway between two frames: either is the nearest.
+  EXPECT_TRUE(QRegExp("Closer Frame : 1(29|30) \\(0.42 m\\)").exactMatch(child<QLabel>(window, "LB_Frame")->text()))
+      << child<QLabel>(window, "LB_Frame")->text().toStdString();
+  EXPECT_TRUE(child<QAction>(window, "ME_New_Menu")->isEnabled()) << "the example's basic ship data are complete";
+  EXPECT_EQ(setting("StartPage", "Print Data"), "1");
+}
+
+TEST_F(StartUp, ATorsionModelHidesRuleCentresEditAndCannotBeCopied)
+{
+  FM_Main& window = startOnExample();
+  QPushButton* edit = child<QPushButton>(window, "BT_Open");
+  QPushButton* rule = child<QPushButton>(window, "BT_Rule");
+  window.show();
+  const int editPlace = edit->x();
+  const int rulePlace = rule->x();
+  selectItem(window, 3);
+  EXPECT_EQ(KespShell::state().CurrentItem, 3);
+  EXPECT_EQ(window.CurrentItemKind(), 2);
+  EXPECT_FALSE(rule->isVisible());
+  EXPECT_EQ(edit->x(), (editPlace + rulePlace) / 2);
+  EXPECT_FALSE(child<QAction>(window, "ME_SectionCopy")->isEnabled());
+  EXPECT_EQ(child<QMenu>(window, "ME_Section")->title(), "Daririv");
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "x = -1 m");
+  // Back on a section: both buttons in their places.
+  selectItem(window, 2);
+  EXPECT_TRUE(rule->isVisible());
+  EXPECT_EQ(edit->x(), editPlace);
+  EXPECT_TRUE(child<QAction>(window, "ME_SectionCopy")->isEnabled());
+  EXPECT_EQ(child<QMenu>(window, "ME_Section")->title(), "Section");
+}
+
+TEST_F(StartUp, TheFrameAtTheAbscissa)
+{
+  FM_Main& window = startOnExample();
+  child<QCheckBox>(window, "OP_Preview")->setChecked(false);
+  struct Case
+  {
+    std::int16_t groups;
+    float spacing;
+    const char* label;
+  };
+  // Item 1 lies at 108.5 m; frames from 0 at 0 m.
+  for (const Case& c : {Case{0, 0.5f, "No frame in BSD"}, Case{1, 0.5f, "Frame : 217"}, Case{1, 0.8f, "Closer Frame : 136 (0.3 m)"},
+                        Case{1, 0.6f, "Closer Frame : 181 (0.1 m)"}}) {
+    BsdRecord& bsd = KespShell::state().Bsd;
+    bsd.NbFrameGroups = c.groups;
+    bsd.FirstFrame = 0;
+    bsd.FrameX0 = 0.0f;
+    bsd.FrameGroupLast[1] = 300;
+    bsd.FrameSpacing[1] = c.spacing;
+    selectItem(window, 1);
+    EXPECT_EQ(child<QLabel>(window, "LB_Frame")->text(), c.label) << c.spacing;
+  }
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "x = 108.5 m") << "with the preview off, from the item list";
+}
+
+TEST_F(StartUp, ThePreviewDrawsTheSelectedSection)
+{
+  FM_Main& window = startOnExample();
+  window.show();
+  window.resize(1000, 700);
+  selectItem(window, 1);
+  auto* preview = child<PictureBoxControl>(window, "PIC_Section");
+  const QImage drawn = preview->image();
+  EXPECT_LT(countColour(drawn, drawn.rect(), Qt::white), drawn.width() * drawn.height() - 200) << "the section is drawn";
+  selectItem(window, 3);
+  const QImage cleared = preview->image();
+  EXPECT_EQ(countColour(cleared, cleared.rect(), Qt::white), cleared.width() * cleared.height()) << "a torsion model has no preview";
+}
+
+TEST_F(StartUp, RuleOptionFromTheSwitchesAndTheTitle)
+{
+  struct Case
+  {
+    const char* line;
+    int option;
+    const char* title;
+    bool kvb, military;
+  };
+  const Case cases[] = {
+      {"", 0, "VANDREL HULL", false, false},
+      {"/mil", 2, "VANDREL HULL MIL", false, true},
+      {"/kvb", 1, "VANDREL HULL KVB", true, false},
+      {"/KVB /mil", 1, "VANDREL HULL KVB", true, false},
+  };
+  for (const Case& c : cases) {
+    SuiteProgram::state().Title = "VANDREL HULL";
+    FM_Main& window = start(std::string(c.line) + " " + quoted(database()));
+    EXPECT_EQ(window.RuleOption(), c.option) << c.line;
+    EXPECT_EQ(SuiteProgram::state().Title, c.title) << c.line;
+    EXPECT_EQ(KespShell::state().Kvb, c.kvb) << c.line;
+    EXPECT_EQ(SuiteProgram::state().MilitaryMode, c.military) << c.line;
+    EXPECT_EQ(child<QRadioButton>(window, "OP_Rule_2")->isVisibleTo(&window), c.option == 2) << c.line;
+    TheMain::CloseWindows();
+  }
+}
+
+TEST_F(StartUp, ChangingTheRuleOptionNeverDoublesTheSuffix)
+{
+  FM_Main& window = start("/mil " + quoted(database()));
+  child<QRadioButton>(window, "OP_Rule_1")->click();
+  EXPECT_EQ(SuiteProgram::state().Title, "VANDREL HULL KVB");
+  EXPECT_TRUE(window.windowTitle().startsWith("VANDREL HULL KVB - bulk_carrier"));
+  EXPECT_FALSE(SuiteProgram::state().MilitaryMode);
+  child<QRadioButton>(window, "OP_Rule_2")->click();
+  child<QRadioButton>(window, "OP_Rule_2")->click();
+  EXPECT_EQ(SuiteProgram::state().Title, "VANDREL HULL MIL");
+  child<QRadioButton>(window, "OP_Rule_0")->click();
+  EXPECT_EQ(SuiteProgram::state().Title, "VANDREL HULL");
+  EXPECT_FALSE(KespShell::state().Kvb);
+}
+
+TEST_F(StartUp, AWordThatBeginsWithTheSwitchIsNoSwitch)
+{
+  start("/KVBX");
+  EXPECT_FALSE(KespShell::state().Kvb);
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"File /KVBX does not exist"});
+}
+
+TEST_F(StartUp, ADatabaseThatIsNoReadableFileIsRefusedAndTheSettingsOneStays)
+{
+  writeSetting("Current_DB", database().string());
+  const std::filesystem::path pipe = work() / "pipe.ke2";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path folder = work() / "folder.ke2";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path locked = work() / "locked.ke2";
+  std::filesystem::copy_file(database(), locked);
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const bool root = ::geteuid() == 0; // root reads a file whatever its rights
+  for (const std::filesystem::path& refused : {pipe, folder, work() / "missing.ke2", locked}) {
+    if (refused == locked && root)
+      continue;
+    myBoxes.messages.clear();
+    FM_Main& window = start(quoted(refused));
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + refused.string() + " does not exist"});
+    EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string()) << refused;
+    EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+    TheMain::CloseWindows();
+  }
+}
+
+TEST_F(StartUp, ASettingsDatabaseThatIsAPipeIsDropped)
+{
+  const std::filesystem::path pipe = work() / "pipe.ke2";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  writeSetting("Current_DB", pipe.string());
+  FM_Main& window = start("");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "");
+  EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text(), "No database selected");
+}
+
+TEST_F(StartUp, AClickOnAColumnHeaderSortsByItTheOtherWayEachTime)
+{
+  FM_Main& window = startOnExample();
+  QTreeWidget& list = itemList(window);
+  QHeaderView& header = *list.header();
+  emit header.sectionClicked(2);
+  EXPECT_EQ(list.topLevelItem(0)->text(2), " 1");
+  emit header.sectionClicked(2);
+  EXPECT_EQ(list.topLevelItem(0)->text(2), " 3");
+  emit header.sectionClicked(0);
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Frame 129, hold No.5");
+}
+
+TEST_F(StartUp, WithoutADatabaseTheWindowSaysSo)
+{
+  FM_Main& window = start("");
+  EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text(), "No database selected");
+  EXPECT_FALSE(itemList(window).isEnabled());
+  EXPECT_FALSE(child<QPushButton>(window, "BT_Bsd")->isEnabled());
+  EXPECT_FALSE(child<QAction>(window, "ME_FileSaveAs")->isEnabled());
+  EXPECT_FALSE(child<QAction>(window, "ME_Bsd_Menu")->isEnabled());
+  EXPECT_FALSE(child<QAction>(window, "ME_New_Menu")->isEnabled());
+  EXPECT_FALSE(child<QPushButton>(window, "BT_Rule")->isEnabled());
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "Basic Ship Data not set or incomplete...");
+}
+
+TEST_F(StartUp, ALibraryThatCannotBeReachedEndsTheStartWithoutTouchingTheSettings)
+{
+  KespShell::state().Dialogs.ZqKesp32Version = {};
+  const std::string before = ScratchDir::read(settingsFile());
+  EXPECT_FALSE(TheMain::Main(quoted(database())));
+  EXPECT_EQ(myEnds, 1);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text.rfind("Program extension 'ZqKesp32.dll' version is Unknown ver. instead of 2.0\r", 0), 0u)
+      << myBoxes.messages[0].text;
+  EXPECT_NE(myBoxes.messages[0].text.find("cannot be reached"), std::string::npos);
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
+  EXPECT_EQ(ScratchDir::read(settingsFile()), before);
+}
+
+struct NumericLocale
+{
+  std::string kept = std::setlocale(LC_NUMERIC, nullptr);
+  ~NumericLocale() { std::setlocale(LC_NUMERIC, kept.c_str()); }
+};
+
+TEST_F(StartUp, RegionalSettingsWithADecimalCommaAreRepairedOnlyWithConsent)
+{
+  NumericLocale keep;
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+    GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  myBoxes.answers = {WinPrompts::Answer::No};
+  EXPECT_FALSE(TheMain::Main(quoted(database())));
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNo);
+  EXPECT_EQ(myBoxes.messages[0].text.find("Decimal symbol and/or digit grouping symbol are not set correctly"), 0u);
+  EXPECT_NE(myBoxes.messages[0].text.find("\r\r(Program will be closed if you choose 'No'.)"), std::string::npos);
+  EXPECT_EQ(setting("StartPage", "Print Data"), "<none>") << "nothing is written before the check";
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  EXPECT_TRUE(TheMain::Main(quoted(database())));
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+}
+
+TEST_F(StartUp, TheEndWritesBackOnlyWhatTheShellChanged)
+{
+  writeSetting("Current_DB", database().string());
+  writeSetting("Default_Radius", "1.5");
+  FM_Main& window = start("");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
+  // A started program changes a key while the shell runs ...
+  writeSetting("Default_Radius", "2.5");
+  writeSetting("BAKFile", "0");
+  // ... and the shell moves to another database.
+  const std::filesystem::path other = work() / "other.ke2";
+  std::filesystem::copy_file(database(), other);
+  KespShell::state().Dialogs.OpenDatabase = [&other](const std::string&, const std::string&) { return other.string(); };
+  trigger(window, "ME_FileOpen");
+  ASSERT_EQ(KespShell::state().Config.CurrentDb, other.string());
+  TheMain::EndProgram();
+  EXPECT_EQ(setting("Current_DB"), other.string());
+  EXPECT_EQ(setting("Default_Radius"), "2.5") << "the started program's change stays";
+  EXPECT_EQ(setting("BAKFile"), "0");
+}
+
+TEST_F(StartUp, AnEndWithNothingChangedLeavesTheSettingsAsTheyAre)
+{
+  writeSetting("Current_DB", database().string());
+  start("");
+  writeSetting("Current_DB", (work() / "elsewhere.ke2").string());
+  const std::string before = ScratchDir::read(settingsFile());
+  TheMain::EndProgram();
+  EXPECT_EQ(ScratchDir::read(settingsFile()), before);
+}
+
+TEST_F(StartUp, TheEndMakesTheStartUpFolderCurrentAgain)
+{
+  const std::filesystem::path startFolder = std::filesystem::current_path();
+  startOnExample();
+  EXPECT_EQ(std::filesystem::current_path(), work()) << "the working folder while it runs";
+  TheMain::EndProgram();
+  EXPECT_EQ(std::filesystem::current_path(), startFolder);
+}
+} // namespace
