@@ -15,8 +15,8 @@
 #include "OutilsForms.h"
 #include "PictureBoxControl.h"
 #include "SectionRecord.h"
-#include "ZqKespExports.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -124,6 +125,12 @@ FM_Inport::FM_Inport(QWidget* parent) : QDialog(parent)
     if (current.isValid())
       FIL_Db_Click();
   });
+  // The folders are read in the background: the current one is shown once
+  // its parents are.
+  connect(myFolders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (myFolder.startsWith(loaded))
+      DIR_Db->scrollTo(myFolders->index(myFolder));
+  });
   connect(FIL_Db, &QListView::doubleClicked, this, [this] { BT_Ok_Click(); });
   connect(LI_Sections, &QListWidget::itemSelectionChanged, this, [this] { LI_Sections_Click(); });
   connect(LI_Sections, &QListWidget::itemDoubleClicked, this, [this] { BT_Ok_Click(); });
@@ -163,7 +170,8 @@ bool FM_Inport::setFolder(const QString& folder)
     const QSignalBlocker blocked(DIR_Db->selectionModel());
     DIR_Db->setCurrentIndex(index);
   }
-  DIR_Db->expand(index);
+  for (QModelIndex folderAbove = index; folderAbove.isValid(); folderAbove = folderAbove.parent())
+    DIR_Db->expand(folderAbove);
   DIR_Db->scrollTo(index);
   DRV_Db->setCurrentText(driveOf(myFolder));
   const QSignalBlocker blocked(FIL_Db->selectionModel());
@@ -186,6 +194,11 @@ bool FM_Inport::selectFile(const QString& fileName)
   else
     FIL_Db->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
   return true;
+}
+
+void FM_Inport::setSectionsTag(const QString& tag)
+{
+  LI_Sections->setProperty("Tag", tag);
 }
 
 QString FM_Inport::selectedFileName() const
@@ -268,9 +281,7 @@ void FM_Inport::showPreview(const std::string& path, long item)
   try {
     if (isOldDatabase(path)) {
       drawn = KespDos::ImportSection(section, path, static_cast<std::int16_t>(item));
-      ZqKesp32::KespLibrary library;
-      ZqKesp32::importkespnavi(library, path, bsd);
-      KespDos::BsdTextsFromOem(bsd);
+      MKespShell::ImportOldBsd(path, bsd);
     } else {
       bool quiet = false;
       const float version = FIke2::ReadSection(path, static_cast<int>(item), section, false, quiet);
@@ -353,6 +364,20 @@ int FM_Inport::ShowModal()
 {
   if (player())
     return player()(*this);
+  // A dialog without an owner may open behind the shell's main window: the
+  // main window owns it, so it stays above it.
+  if (!parentWidget())
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != this && window->isVisible() && qobject_cast<QMainWindow*>(window)) {
+        setParent(window, windowFlags());
+        break;
+      }
+  // Brought to the front once shown, whatever the desktop does with owned
+  // windows.
+  QTimer::singleShot(0, this, [this] {
+    raise();
+    activateWindow();
+  });
   return exec();
 }
 

@@ -54,6 +54,8 @@ public:
   // The item list: its entries' selection and data (Qt::UserRole: the item
   // number, or the section slot of an old database) are the choice.
   const QListWidget& sections() const { return *LI_Sections; }
+  // "Cancel": OK needs no chosen item.
+  void setSectionsTag(const QString& tag);
 
   // Fills the item list from the chosen file (also the file list's click).
   void FIL_Db_Click();

@@ -6,6 +6,7 @@
 #include <string>
 
 class QListWidget;
+struct BsdRecord;
 struct DatabaseItemList;
 
 namespace MKespShell {
@@ -20,6 +21,16 @@ int ListDatabaseItems(const std::string& path, DatabaseItemList& items);
 // the single line "No Section neither bulkead", a missing file "No DB
 // Vandrel Hull"; the list box is then disabled.
 void FillItemListBox(const std::string& path, QListWidget& list);
+
+// The database dialog for opening a text database: every item listed,
+// caption "Open database", the ".ke2" and ".kew" files of the folder, the
+// current database's file (any letter case) chosen, no item needing to be
+// chosen. Answers the dialog's tag: "Cancel", or the chosen path.
+std::string OpenDatabaseDialog(const std::string& folder, const std::string& currentFile);
+
+// The basic ship data of an old database read into the record, its texts
+// made program texts; what the library leaves in the record is taken.
+void ImportOldBsd(const std::string& path, BsdRecord& bsd);
 
 // The database dialog in its conversion mode, on the old database at
 // `path` (or, without one, in the folder of old databases); the sections

@@ -16,6 +16,7 @@
 #include "WinPrompts.h"
 #include "ZqKespExports.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QString>
 #include <algorithm>
@@ -124,6 +125,34 @@ void MKespShell::FillItemListBox(const std::string& path, QListWidget& list)
   } else {
     list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
   }
+}
+
+std::string MKespShell::OpenDatabaseDialog(const std::string& folder, const std::string& currentFile)
+{
+  KespShell::State& shell = KespShell::state();
+  shell.ListRefreshing = true;
+  FM_Inport form;
+  form.AllItems = true;
+  form.setWindowTitle("Open database");
+  form.setFilePattern("*.ke2;*.kew");
+  form.setFolder(QString::fromStdString(Outils::StripBackslash(folder)));
+  form.setSectionsTag("Cancel");
+  const QString wanted = QString::fromStdString(currentFile);
+  for (const QString& name : QDir(form.folder()).entryList(QDir::Files))
+    if (!wanted.isEmpty() && name.compare(wanted, Qt::CaseInsensitive) == 0) {
+      form.selectFile(name);
+      break;
+    }
+  shell.ListRefreshing = false;
+  form.ShowModal();
+  return form.tag().toStdString();
+}
+
+void MKespShell::ImportOldBsd(const std::string& path, BsdRecord& bsd)
+{
+  ZqKesp32::KespLibrary library;
+  ZqKesp32::importkespnavi(library, path, bsd);
+  KespDos::BsdTextsFromOem(bsd);
 }
 
 void MKespShell::ConvertOldDatabase(const std::string& path)

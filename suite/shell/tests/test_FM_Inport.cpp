@@ -9,6 +9,7 @@
 #include "FM_Inport.h"
 #include "FiBSD2000.h"
 #include "KespFile.h"
+#include "MKespShellDatabase.h"
 #include "OldDatabaseTest.h"
 #include "PictureBoxControl.h"
 
@@ -194,4 +195,22 @@ TEST_F(Inport, BrowsingMovesTheListsToTheChosenFile)
   click("BT_Browse");                   // cancelled
   EXPECT_EQ(myBoxes.prompts[1].filter, "VANDREL HULL DB (*.ke2)|*.ke2|Old Windows DB (*.kew)|*.kew|All Files (*.*)|*.*|");
   EXPECT_EQ(myForm.folder().toStdString(), elsewhere.path().string());
+}
+
+TEST_F(Inport, OpeningADatabaseListsEveryItemAndNeedsNoChoice)
+{
+  bool refreshing = true;
+  FM_Inport::Player user([&](FM_Inport& form) {
+    refreshing = KespShell::state().ListRefreshing;
+    EXPECT_EQ(form.windowTitle(), "Open database");
+    EXPECT_EQ(form.filePattern(), "*.ke2;*.kew");
+    EXPECT_EQ(form.selectedFileName(), "ship.ke2") << "found whatever its letter case";
+    EXPECT_EQ(form.sections().count(), 4);
+    form.findChild<QListWidget*>("LI_Sections")->clearSelection();
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  });
+  const std::string answer = MKespShell::OpenDatabaseDialog(myScratch.path().string() + "/", "SHIP.KE2");
+  EXPECT_FALSE(refreshing);
+  EXPECT_EQ(answer, (myScratch.path() / "ship.ke2").string());
 }

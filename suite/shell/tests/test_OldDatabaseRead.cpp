@@ -133,3 +133,11 @@ TEST_F(OldDatabaseRead, ATextDatabaseListsItsItemsThroughTheDatabaseModule)
   ASSERT_EQ(MKespShell::ListDatabaseItems(ke2, items), 1);
   EXPECT_EQ(items.Names[1], "Midship");
 }
+
+TEST_F(OldDatabaseRead, ShipDataComeWithTheirTextsMadeReadable)
+{
+  BsdRecord bsd;
+  MKespShell::ImportOldBsd(myKes, bsd);
+  EXPECT_EQ(bsd.Ident[1], "NAVIRE éCOLE" + std::string(18, ' '));
+  EXPECT_EQ(bsd.Sd[2], 20.0f);
+}
