@@ -31,7 +31,13 @@ ViewOptions FIke2::PreviewViewOptions(float drawWidth, const std::string& fontNa
   view.Sizes.Axis_FontSize = 8;
   view.Sizes.Node_FontSize = 10;
   view.Sizes.Panel_FontSize = 10;
-  view.Sizes.Tracing_Reduction = drawWidth < 10.0f ? 60 : 8;
+  // The character unit follows the height of "M" in logical units, which
+  // already grows with the width of the section drawn into the picture: one
+  // reduction serves every width. (A smaller one for wide sections made the
+  // node marks and the axis figures several times the picture's font and
+  // hid the section under them.)
+  static_cast<void>(drawWidth);
+  view.Sizes.Tracing_Reduction = 60;
   view.Sizes.UnitsPerMetre = PreviewUnitsPerMetre;
   view.Sizes.Margin = 0.08f;
   view.Colors.Color.assign(28, 0u);

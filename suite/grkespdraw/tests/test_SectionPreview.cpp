@@ -48,10 +48,10 @@ TEST(SectionPreview, AWidePictureWidensTheBreadthAboutItsMiddle)
   EXPECT_NEAR(dc.deviceY(-0.6 * 200), 168.0, 0.1); // the window edges are cut to whole units
 }
 
-TEST(SectionPreview, NarrowSectionsDrawWithALargerReduction)
+TEST(SectionPreview, EveryWidthDrawsWithTheSameReduction)
 {
   EXPECT_EQ(FIke2::PreviewViewOptions(8.0f, "Arial").Sizes.Tracing_Reduction, 60);
-  EXPECT_EQ(FIke2::PreviewViewOptions(10.0f, "Arial").Sizes.Tracing_Reduction, 8);
+  EXPECT_EQ(FIke2::PreviewViewOptions(32.0f, "Arial").Sizes.Tracing_Reduction, 60);
   const ViewOptions view = FIke2::PreviewViewOptions(20.0f, "Arial");
   EXPECT_TRUE(view.Axis && view.Nodes && view.PanelOutlines);
   EXPECT_FALSE(view.NodeNumbers || view.Stiffeners || view.Strakes);
@@ -85,4 +85,19 @@ TEST(SectionPreview, DrawsTheOutlineAndKeepsTheCurrentPanel)
   // The outline is drawn in the computed colours: something other than white.
   const QImage& drawn = image.image();
   EXPECT_LT(countColour(drawn, drawn.rect(), Qt::white), drawn.width() * drawn.height() - 100);
+}
+
+TEST(SectionPreview, TheNodeMarksOfAWideSectionLeaveItsOutlineVisible)
+{
+  // A 32 m ship in a picture of a few hundred pixels: the node marks (dark
+  // red) must stay small beside the section, not cover it.
+  ensureApplication();
+  SectionRecord section = DrawFixtures::boxSection();
+  Draw::ImageSurface image(300, 300);
+  Draw::PictureBox picture{&image, "Arial"};
+  FIke2::DrawSectionPreview(section, completeBsd(32.0f, 20.0f), picture);
+  const QImage& drawn = image.image();
+  const int marks = countColour(drawn, drawn.rect(), QColor(128, 0, 0));
+  EXPECT_GT(marks, 0);
+  EXPECT_LT(marks, drawn.width() * drawn.height() / 50);
 }
