@@ -129,7 +129,7 @@ FM_Inport::FM_Inport(QWidget* parent) : QDialog(parent)
   // its parents are.
   connect(myFolders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
     if (myFolder.startsWith(loaded))
-      DIR_Db->scrollTo(myFolders->index(myFolder));
+      showFolder();
   });
   connect(FIL_Db, &QListView::doubleClicked, this, [this] { BT_Ok_Click(); });
   connect(LI_Sections, &QListWidget::itemSelectionChanged, this, [this] { LI_Sections_Click(); });
@@ -170,15 +170,21 @@ bool FM_Inport::setFolder(const QString& folder)
     const QSignalBlocker blocked(DIR_Db->selectionModel());
     DIR_Db->setCurrentIndex(index);
   }
-  for (QModelIndex folderAbove = index; folderAbove.isValid(); folderAbove = folderAbove.parent())
-    DIR_Db->expand(folderAbove);
-  DIR_Db->scrollTo(index);
+  showFolder();
   DRV_Db->setCurrentText(driveOf(myFolder));
   const QSignalBlocker blocked(FIL_Db->selectionModel());
   FIL_Db->selectionModel()->clear();
   myFiles->setRootPath(myFolder);
   FIL_Db->setRootIndex(myFiles->index(myFolder));
   return true;
+}
+
+void FM_Inport::showFolder()
+{
+  const QModelIndex index = myFolders->index(myFolder);
+  for (QModelIndex folderAbove = index; folderAbove.isValid(); folderAbove = folderAbove.parent())
+    DIR_Db->expand(folderAbove);
+  DIR_Db->scrollTo(index);
 }
 
 bool FM_Inport::selectFile(const QString& fileName)
@@ -373,10 +379,11 @@ int FM_Inport::ShowModal()
         break;
       }
   // Brought to the front once shown, whatever the desktop does with owned
-  // windows.
+  // windows, its folder in view now that the tree has its size.
   QTimer::singleShot(0, this, [this] {
     raise();
     activateWindow();
+    showFolder();
   });
   return exec();
 }

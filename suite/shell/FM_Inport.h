@@ -83,6 +83,8 @@ protected:
 
 private:
   QString fullPath() const;
+  // The folder tree opened down to the folder and scrolled to it.
+  void showFolder();
   void DRV_Db_Change();
   void DIR_Db_Change();
   void LI_Sections_Click();
