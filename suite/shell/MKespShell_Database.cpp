@@ -3,7 +3,6 @@
 
 #include "BsdRecord.h"
 #include "DLL_GrKesp.h"
-#include "DatabaseError.h"
 #include "FIke2.h"
 #include "FM_Inport.h"
 #include "KespDos.h"
@@ -20,6 +19,7 @@
 #include <QListWidget>
 #include <QString>
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 
 namespace {
@@ -202,7 +202,7 @@ void MKespShell::ConvertOldDatabase(const std::string& path)
             }
           }
         }
-      } catch (const DatabaseError& failure) {
+      } catch (const std::exception& failure) {
         DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
       }
     }
