@@ -3,6 +3,7 @@
 #include "NumText.h"
 #include "ZqKespMemory.h"
 #include "ZqKespSections.h"
+#include "ZqKespTables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 // opens the database (or the one of the settings) and starts the suite
 // programs on its items.
 #include "KespShellState.h"
+#include "MKespShellDatabase.h"
 #include "ShellPrompts.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
@@ -18,7 +19,11 @@ int main(int argc, char** argv)
   // The files of the suite are written and read with "." for the decimal
   // point, whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
-  KespShell::state().Dialogs.ZqKesp32Version = ZqKesp32::getzqkesp32version;
+  KespShell::ShellDialogs& dialogs = KespShell::state().Dialogs;
+  dialogs.ZqKesp32Version = ZqKesp32::getzqkesp32version;
+  dialogs.OpenDatabase = MKespShell::OpenDatabaseDialog;
+  dialogs.ConvertOldDatabase = [](const std::string& path) { MKespShell::ConvertOldDatabase(path); };
+  dialogs.ImportOldBsd = MKespShell::ImportOldBsd;
   ShellPrompts prompts;
   WinPrompts::setHandler(&prompts);
   SuiteProgram::State& program = SuiteProgram::state();

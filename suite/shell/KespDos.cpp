@@ -1,0 +1,189 @@
+#include "KespDos.h"
+
+#include "BsdRecord.h"
+#include "DLL_GrKesp.h"
+#include "KespDos_Internal.h"
+#include "MCompute.h"
+#include "Mgeneral.h"
+#include "Outils.h"
+#include "SuiteText.h"
+
+namespace {
+using namespace KespDos::Detail;
+using ZqKesp32::KespRecordPanels;
+
+// Shown, with the section's name and the reason, when the records hold a
+// number that runs past its list.
+const char* const RefusedSectionText = "The section '¤' of the old database was not read: ¤.";
+
+// The status line keeps the import's own text while the computations inside
+// run, whatever way the conversion ends.
+class FrozenStatusLine
+{
+public:
+  FrozenStatusLine() { Mgeneral::FreezeStatusLine(); }
+  ~FrozenStatusLine() { Mgeneral::ReleaseStatusLine(); }
+  FrozenStatusLine(const FrozenStatusLine&) = delete;
+  FrozenStatusLine& operator=(const FrozenStatusLine&) = delete;
+};
+
+void convertMainData(SectionMainData& main, const ZqKesp32::MainSecRecord& record, const std::string& name)
+{
+  main.Name = name;
+  main.SectX = record.SectX;
+  for (int i = 1; i <= 3; ++i) {
+    main.SdX[std::size_t(i)] = item(record.SdX, i);
+    main.Mat[std::size_t(i)] = item(record.Mat, i);
+  }
+  for (int i = 1; i <= 2; ++i)
+    main.Mext[std::size_t(i)] = item(record.Mext, i);
+  // BS(1,1), BS(2,1), BS(3,1), BS(1,2), BS(2,2), BS(3,2).
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 3; ++i)
+      main.BS[std::size_t(i)][std::size_t(j)] = item(record.BS, 3 * (j - 1) + i);
+  // A moment not given is one the rules compute.
+  main.UseCalcMoments = main.BS[1][1] == 0.0f || main.BS[2][1] == 0.0f ? SuiteTrue : SuiteFalse;
+  main.BWav1 = item(record.BWav, 1);
+  main.BWav2 = item(record.BWav, 2);
+  main.UseCalcWaveMoments = main.BWav1 == 0.0f || main.BWav2 == 0.0f ? SuiteTrue : SuiteFalse;
+  main.ToeAngle[1] = 30.0f;
+  main.ToeAngle[2] = 45.0f;
+  main.OptFull = 1;
+  main.OptGrind = 2;
+  main.ShearStrength[1] = 0.0f;
+}
+} // namespace
+
+KespDos::Detail::Run KespDos::Detail::runOf(const PanelLimits& firsts, const PanelLimits& counts, int panel)
+{
+  return {item(firsts, panel), std::max(0, int(item(counts, panel)))};
+}
+
+KespDos::Detail::Converter::Converter(SectionRecord& section, const Geometry& geometry, const ZqKesp32::CompLoadRecord& compartments,
+                                      std::int16_t compartmentCount)
+    : mySection(section), myGeometry(geometry), myCompartments(compartments), myCompartmentCount(compartmentCount)
+{
+  myPointKind = geometry.PointKind;
+  myCircleKind = geometry.CircleKind;
+  for (std::size_t k = 0; k < mySlots.size(); ++k)
+    for (std::size_t c = 0; c < mySlots[k].size(); ++c)
+      mySlots[k][c] = compartments.CompNode[k][c];
+}
+
+std::string KespDos::Detail::Converter::runFault(const char* what, const PanelLimits& firsts, const PanelLimits& counts, int size) const
+{
+  for (int p = 1; p <= myGeometry.PanelCount; ++p) {
+    const Run run = runOf(firsts, counts, p);
+    if (run.count > 0 && (run.first < 1 || run.last() > size))
+      return "the " + std::string(what) + " of panel " + std::to_string(p) + " (" + std::to_string(run.count) + " from " +
+             std::to_string(run.first) + ") run past the " + std::to_string(size) + " of their list";
+  }
+  return {};
+}
+
+std::string KespDos::Detail::Converter::pointFault(const char* what, const PanelLimits& firsts, const PanelLimits& counts,
+                                                   std::initializer_list<std::span<const std::int16_t>> points) const
+{
+  for (int p = 1; p <= myGeometry.PanelCount; ++p) {
+    const Run run = runOf(firsts, counts, p);
+    for (const std::span<const std::int16_t> list : points)
+      for (int k = run.first; k <= run.last(); ++k) {
+        const int point = list[std::size_t(k - 1)];
+        if (point < 0 || point > ZqKesp32::KespRecordPoints)
+          return "the " + std::string(what) + " of panel " + std::to_string(p) + " name point " + std::to_string(point) + ", beyond the " +
+                 std::to_string(ZqKesp32::KespRecordPoints) + " points";
+      }
+  }
+  return {};
+}
+
+std::string KespDos::Detail::Converter::shapeFault()
+{
+  const Geometry& g = myGeometry;
+  for (int p = 1; p <= g.PanelCount; ++p) {
+    const Run nodes = runOf(g.PanelFirstNode, g.PanelNodeCount, p);
+    for (int n = nodes.first; n <= nodes.last(); ++n) {
+      const int entry = shapeEntry(n, nodes, false);
+      const int kind = item(g.NodeKind, entry);
+      const int shape = item(g.NodeShape, entry);
+      const bool circle = entry != n || shape == 1;
+      if (circle && kind - 10 > ZqKesp32::KespRecordCircles)
+        return "node entry " + std::to_string(entry) + " names circle " + std::to_string(kind - 10) + ", beyond the " +
+               std::to_string(ZqKesp32::KespRecordCircles) + " circles";
+      if (shape == 2 && kind - 20 > ZqKesp32::KespRecordCorrugations)
+        return "node entry " + std::to_string(entry) + " names corrugation " + std::to_string(kind - 20) + ", beyond the " +
+               std::to_string(ZqKesp32::KespRecordCorrugations) + " corrugations";
+      if (shape == 2 && kind > 20 && item(g.CorrN, kind - 20) < 0)
+        return "corrugation " + std::to_string(kind - 20) + " has a negative number of segments";
+    }
+  }
+  return {};
+}
+
+std::string KespDos::Detail::Converter::prepare()
+{
+  const Geometry& g = myGeometry;
+  if (g.PanelCount < 0 || g.PanelCount > KespRecordPanels)
+    return "it has " + std::to_string(g.PanelCount) + " panels, where at most " + std::to_string(KespRecordPanels) + " can be read";
+  if (myCompartmentCount < 0 || myCompartmentCount > ZqKesp32::KespRecordCompartments)
+    return "it has " + std::to_string(myCompartmentCount) + " compartments, where at most " +
+           std::to_string(ZqKesp32::KespRecordCompartments) + " can be read";
+  using ZqKesp32::KespRecordNodes;
+  using ZqKesp32::KespRecordZones;
+  for (std::string fault : {runFault("node entries", g.PanelFirstNode, g.PanelNodeCount, KespRecordNodes),
+                            runFault("strakes", g.PanelFirstStrake, g.PanelStrakeCount, KespRecordNodes),
+                            runFault("stiffener groups", g.PanelFirstGroup, g.PanelGroupCount, KespRecordNodes),
+                            runFault("scantling groups", g.PanelFirstScant, g.PanelScantCount, KespRecordNodes),
+                            runFault("transverse stiffenings", g.PanelFirstTrans, g.PanelTransCount, KespRecordZones),
+                            runFault("special spans", g.PanelFirstSpec, g.PanelSpecCount, KespRecordZones),
+                            runFault("strake material zones", g.PanelFirstStrakeMat, g.PanelStrakeMatCount, KespRecordZones),
+                            runFault("stiffener material zones", g.PanelFirstStiffMat, g.PanelStiffMatCount, KespRecordZones),
+                            runFault("efficiency zones", g.PanelFirstEff, g.PanelEffCount, ZqKesp32::KespRecordEfficiencies),
+                            runFault("deck loads", g.PanelFirstDeck, g.PanelDeckCount, ZqKesp32::KespRecordDeckLoads)})
+    if (!fault.empty())
+      return fault;
+  for (std::string fault : {pointFault("node entries", g.PanelFirstNode, g.PanelNodeCount, {g.PlNo}),
+                            pointFault("transverse stiffenings", g.PanelFirstTrans, g.PanelTransCount, {g.TransNode1, g.TransNode2}),
+                            pointFault("special spans", g.PanelFirstSpec, g.PanelSpecCount, {g.SpecNode1, g.SpecNode2}),
+                            pointFault("deck loads", g.PanelFirstDeck, g.PanelDeckCount, {g.DeckNode1, g.DeckNode2}),
+                            pointFault("efficiency zones", g.PanelFirstEff, g.PanelEffCount, {g.EffNode1, g.EffNode2})})
+    if (!fault.empty())
+      return fault;
+  markSharedPoints();
+  return shapeFault();
+}
+
+bool KespDos::ConvertSection(SectionRecord& section, const ZqKesp32::MainSecRecord& main, const ZqKesp32::SectionGeometryRecord& geometry,
+                             const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount)
+{
+  const std::string name = oemText(main.Name);
+  // The section is built aside and taken whole, so that a refused or failed
+  // conversion leaves the caller's record as it was.
+  SectionRecord converted = section;
+  Converter converter(converted, geometry, compartments, compartmentCount);
+  if (const std::string fault = converter.prepare(); !fault.empty()) {
+    DLL_GrKesp::ShowErrorRes(RefusedSectionText, {name, fault});
+    return false;
+  }
+  DLL_GrKesp::ShowStatusRes(610, {name});
+  {
+    const FrozenStatusLine frozen;
+    converted.Tolerance = 0.001f;
+    convertMainData(converted.Main, main, name);
+    converter.geometry();
+    MCompute::ComputeSectionGeometry(converted);
+    converter.lists();
+  }
+  section = std::move(converted);
+  return true;
+}
+
+void KespDos::BsdTextsFromOem(BsdRecord& bsd)
+{
+  constexpr std::size_t Width = 30;
+  for (std::size_t k = 1; k <= 5; ++k) {
+    std::u32string text = SuiteText::toCodePoints(Outils::OemToAnsi(bsd.Ident[k]));
+    text.resize(Width, U' ');
+    bsd.Ident[k] = SuiteText::toUtf8(text);
+  }
+}

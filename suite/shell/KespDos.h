@@ -1,0 +1,47 @@
+#pragma once
+// KespDos: one section of an old fixed-record database (.kes) read into the
+// section record, and the basic ship data texts of such a database made
+// readable. The old database knows no node references: its nodes are
+// numbered points, its panels list point numbers, and its strakes,
+// stiffeners and zones are numbers across the section or the panel. The
+// conversion rebuilds panels, nodes with their intersection kinds and
+// shapes, strakes, stiffener groups and stiffeners, transverse stiffenings,
+// special spans, deck loads, material and efficiency zones and compartments.
+//
+// The records are read as they stand, but never beyond their lists: a
+// number that runs past the list it indexes (a point above 60, a first
+// element and count past the end of their list, more than 30 panels or 10
+// compartments) refuses the whole section with a warning that names it, and
+// the section record is left as it was.
+
+#include "ZqKespRecords.h"
+
+#include <cstdint>
+#include <string>
+
+struct BsdRecord;
+struct SectionRecord;
+
+namespace KespDos {
+// Converts the three records of one section (the compartment count travels
+// beside the compartment record) into the section record: main data,
+// geometry (then computed), the zone lists and the compartments. Problems
+// of a step are warnings and the next step goes on. The status line shows
+// "Importing '<name>'" and is frozen meanwhile. False when the records are
+// refused: the section record is then unchanged.
+bool ConvertSection(SectionRecord& section, const ZqKesp32::MainSecRecord& main, const ZqKesp32::SectionGeometryRecord& geometry,
+                    const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount);
+
+// Reads section slot 1..20 of the old database into the section record and
+// clears the status line. A missing file shows text 1020; a read that the
+// library refuses shows text 1072 with the path and the library's error
+// word; records the conversion refuses are warned of. In each of these
+// cases false, and the section record is unchanged: a section is never
+// taken half read.
+bool ImportSection(SectionRecord& section, const std::string& path, std::int16_t slot);
+
+// The five identification texts of basic ship data read from an old
+// database, held there as OEM bytes, made program texts, each left-aligned
+// in its 30 characters.
+void BsdTextsFromOem(BsdRecord& bsd);
+} // namespace KespDos

@@ -1,0 +1,43 @@
+#pragma once
+// The item lists of the shell's database dialog, for a text database or an
+// old fixed-record database (.kes), and the conversion of an old database
+// into a new text database.
+
+#include <string>
+
+class QListWidget;
+struct BsdRecord;
+struct DatabaseItemList;
+
+namespace MKespShell {
+// The names and kind codes of the database's items, indexed from 1. An old
+// database (extension "kes") lists its sections, of kind 0, whatever its
+// library answers besides; any other file is read as a text database.
+// Returns the count.
+int ListDatabaseItems(const std::string& path, DatabaseItemList& items);
+
+// The list box emptied and filled with the database's items, each with its
+// item number as data, the first selected. A database without items gives
+// the single line "No Section neither bulkead", a missing file "No DB
+// Vandrel Hull"; the list box is then disabled.
+void FillItemListBox(const std::string& path, QListWidget& list);
+
+// The database dialog for opening a text database: every item listed,
+// caption "Open database", the ".ke2" and ".kew" files of the folder, the
+// current database's file (any letter case) chosen, no item needing to be
+// chosen. Answers the dialog's tag: "Cancel", or the chosen path.
+std::string OpenDatabaseDialog(const std::string& folder, const std::string& currentFile);
+
+// The basic ship data of an old database read into the record, its texts
+// made program texts; what the library leaves in the record is taken.
+void ImportOldBsd(const std::string& path, BsdRecord& bsd);
+
+// The database dialog in its conversion mode, on the old database at
+// `path` (or, without one, in the folder of old databases); the sections
+// chosen there become the items of a new text database in the working
+// folder, named after the old file, which becomes the shell's database
+// with the old database's basic ship data. An existing file of that name
+// is never replaced unasked: another name is asked for, and none converts
+// nothing. The main window is refreshed unless the dialog was cancelled.
+void ConvertOldDatabase(const std::string& path = "");
+} // namespace MKespShell

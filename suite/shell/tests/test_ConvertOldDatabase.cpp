@@ -1,0 +1,239 @@
+// An old database converted into a new text database through the database
+// dialog (played by the test): the sections chosen become its items, the
+// old ship data its basic ship data, and it becomes the shell's database.
+// An existing database of the same name is never replaced unasked, a
+// section that cannot be read is reported and left out, and Cancel changes
+// nothing.
+
+#include "BoxSection.h"
+#include "FIke2.h"
+#include "FM_Inport.h"
+#include "FiBSD2000.h"
+#include "KespFile.h"
+#include "MKespShellDatabase.h"
+#include "OldDatabaseTest.h"
+#include "Outils.h"
+#include "SuiteText.h"
+#include "ZqKespFile.h"
+#include "ZqKespSections.h"
+#include "ZqKespTables.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <fstream>
+
+namespace {
+void writeFile(const std::string& path, const std::string& bytes)
+{
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string padded(const std::string& text)
+{
+  return text + std::string(30 - SuiteText::toCodePoints(text).size(), ' ');
+}
+
+KespRecords foreHold()
+{
+  KespRecords r = boxSection();
+  r.name("FORE HOLD");
+  r.main.SectX = 120.0f;
+  r.compartment(1, {2, 3, 6, 5}, 1, 1);
+  r.compartment(2, {1, 5, 6, 4}, 2, 3);
+  return r;
+}
+
+class ConvertOldDatabase : public OldDatabaseTest
+{
+protected:
+  void SetUp() override
+  {
+    OldDatabaseTest::SetUp();
+    const BsdRecord bsd = oldShipData();
+    writeKes(myKes, {boxSection(), foreHold()}, &bsd);
+    KespShell::State& shell = KespShell::state();
+    shell.Config.WorkPath = myWork.path().string() + "/";
+    shell.Config.KespDosDbPath = myWindows.path().string() + "/";
+    shell.Config.CurrentDb = "/somewhere/current.ke2";
+    shell.Bsd.Ident[1] = "Current ship";
+    shell.RefreshMainWindow = [this] { ++myRefreshes; };
+    std::filesystem::current_path(myWindows.path());
+  }
+
+  // The user of the dialog: leaves the first section out and clicks OK.
+  static int keepAllButTheFirst(FM_Inport& form)
+  {
+    const QListWidget& list = form.sections();
+    EXPECT_EQ(list.selectedItems().size(), list.count()) << "all selected at once";
+    if (list.count() > 0)
+      list.item(0)->setSelected(false);
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  }
+
+  std::string workFile(const std::string& name) const { return (myWork.path() / name).string(); }
+
+  std::vector<std::string> itemNames(const std::string& path) const
+  {
+    DatabaseItemList items;
+    FIke2::ListItems(path, items);
+    return {items.Names.begin() + (items.Names.empty() ? 0 : 1), items.Names.end()};
+  }
+
+  ScratchDir myDos;
+  ScratchDir myWork;
+  std::string myKes = (myDos.path() / "Midship.kes").string();
+  int myRefreshes = 0;
+};
+} // namespace
+
+TEST_F(ConvertOldDatabase, TheChosenSectionsBecomeANewDatabaseThatTheShellOpens)
+{
+  std::string pattern;
+  bool allItems = true;
+  FM_Inport::Player user([&](FM_Inport& form) {
+    pattern = form.filePattern().toStdString();
+    allItems = form.AllItems;
+    return keepAllButTheFirst(form);
+  });
+  const std::filesystem::path before = std::filesystem::current_path();
+  MKespShell::ConvertOldDatabase(myKes);
+
+  EXPECT_EQ(pattern, "*.kes");
+  EXPECT_FALSE(allItems);
+  const std::string created = workFile("midship.ke2");
+  ASSERT_TRUE(std::filesystem::exists(created));
+  EXPECT_EQ(itemNames(created), std::vector<std::string>{"FORE HOLD"});
+  SectionRecord section;
+  bool quiet = true;
+  ASSERT_NE(FIke2::ReadSection(created, 1, section, false, quiet), 0.0f);
+  EXPECT_EQ(section.Main.SectX, 120.0f);
+  EXPECT_EQ(section.NPanels, 5);
+  ASSERT_EQ(section.NComp, 2);
+  EXPECT_EQ(section.Compartments[2].Name, "Compartment 2");
+  EXPECT_EQ(section.Compartments[2].MainDest, 4) << "the old load type 3, brought up to date";
+  BsdRecord stored;
+  FiBSD2000::ReadBsdFromDatabase(created, stored);
+  EXPECT_EQ(stored.Ident[1], padded("NAVIRE éCOLE"));
+  EXPECT_EQ(stored.Ident[5], padded("MIDSHIP"));
+
+  const KespShell::State& shell = KespShell::state();
+  EXPECT_EQ(shell.Config.CurrentDb, created);
+  EXPECT_EQ(shell.Bsd.Ident[1], padded("NAVIRE éCOLE"));
+  EXPECT_EQ(shell.Config.KespDosDbPath, myDos.path().string() + "/");
+  EXPECT_EQ(myRefreshes, 1);
+  EXPECT_EQ(std::filesystem::current_path(), before);
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(ConvertOldDatabase, WithoutAPathTheDialogOpensInTheFolderOfOldDatabases)
+{
+  KespShell::state().Config.KespDosDbPath = myDos.path().string() + "/";
+  std::string folder;
+  FM_Inport::Player user([&](FM_Inport& form) {
+    folder = form.folder().toStdString();
+    EXPECT_EQ(form.sections().count(), 0);
+    form.selectFile("Midship.kes");
+    return keepAllButTheFirst(form);
+  });
+  MKespShell::ConvertOldDatabase();
+  EXPECT_EQ(folder, myDos.path().string());
+  EXPECT_EQ(itemNames(workFile("midship.ke2")), std::vector<std::string>{"FORE HOLD"});
+}
+
+TEST_F(ConvertOldDatabase, CancelChangesNothing)
+{
+  FM_Inport::Player user([](FM_Inport& form) {
+    form.findChild<QPushButton*>("BT_Cancel")->click();
+    return form.result();
+  });
+  MKespShell::ConvertOldDatabase(myKes);
+  EXPECT_FALSE(std::filesystem::exists(workFile("midship.ke2")));
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
+  EXPECT_EQ(KespShell::state().Config.KespDosDbPath, myWindows.path().string() + "/");
+  EXPECT_EQ(myRefreshes, 0);
+  EXPECT_EQ(std::filesystem::current_path(), myWork.path());
+}
+
+TEST_F(ConvertOldDatabase, ADatabaseNamedRivoIsNamedAfterItsSectionNumberText)
+{
+  const std::string rivo = (myDos.path() / "RIVO.kes").string();
+  const BsdRecord bsd = oldShipData("RIVO SHIP", "SECT 12/A");
+  writeKes(rivo, {boxSection()}, &bsd);
+  FM_Inport::Player user([](FM_Inport& form) {
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  });
+  MKespShell::ConvertOldDatabase(rivo);
+  const std::string created = workFile("sect12a.ke2");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
+  EXPECT_EQ(itemNames(created), std::vector<std::string>{"MIDSHIP FR. 120"});
+  EXPECT_EQ(KespShell::state().Bsd.Ident[5], padded("SECT12A"));
+}
+
+TEST_F(ConvertOldDatabase, AnExistingDatabaseOfThatNameIsKeptAndAnotherNameAsked)
+{
+  const std::string existing = workFile("midship.ke2");
+  writeFile(existing, "keep me");
+  myBoxes.files.push_back(workFile("midship-2.ke2"));
+  FM_Inport::Player user(keepAllButTheFirst);
+  MKespShell::ConvertOldDatabase(myKes);
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].proposedPath, existing);
+  EXPECT_EQ(myBoxes.prompts[0].defaultExtension, "ke2");
+  EXPECT_EQ(ScratchDir::read(existing), "keep me");
+  EXPECT_EQ(itemNames(workFile("midship-2.ke2")), std::vector<std::string>{"FORE HOLD"});
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, workFile("midship-2.ke2"));
+}
+
+TEST_F(ConvertOldDatabase, NoOtherNameConvertsNothing)
+{
+  const std::string existing = workFile("midship.ke2");
+  writeFile(existing, "keep me");
+  FM_Inport::Player user(keepAllButTheFirst);
+  MKespShell::ConvertOldDatabase(myKes); // the prompt is cancelled
+  EXPECT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(ScratchDir::read(existing), "keep me");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(myWork.path()), {}), 1);
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
+  EXPECT_EQ(KespShell::state().Bsd.Ident[1], "Current ship");
+}
+
+TEST_F(ConvertOldDatabase, AnOldDatabaseWithoutShipDataIsReportedAndNothingChanges)
+{
+  const std::string bare = (myDos.path() / "bare.kes").string();
+  writeKes(bare, {boxSection()}, nullptr);
+  FM_Inport::Player user([](FM_Inport& form) {
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  });
+  MKespShell::ConvertOldDatabase(bare);
+  EXPECT_EQ(warnings(), std::vector<std::string>{"Import from " + bare + " failed (returned value : 2)"});
+  EXPECT_FALSE(std::filesystem::exists(workFile("bare.ke2")));
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
+  EXPECT_EQ(myRefreshes, 1);
+}
+
+TEST_F(ConvertOldDatabase, ASectionThatCannotBeReadIsReportedAndNotSavedHalfRead)
+{
+  // The first record of the second section's geometry points past the end
+  // of the file: its main data read, its geometry does not.
+  {
+    ZqKesp32::KespDatabase db;
+    ASSERT_EQ(ZqKesp32::loadKespDatabase(db, myKes), 0);
+    const int index = ZqKesp32::selectKespTable(db, ZqKesp32::kespPartTable(2, 2));
+    ASSERT_GT(index, 0);
+    db.directory[std::size_t(index - 1)].FirstEntry = 32000;
+    ASSERT_EQ(ZqKesp32::saveKespDatabase(db), 0);
+  }
+  FM_Inport::Player user([](FM_Inport& form) {
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  });
+  MKespShell::ConvertOldDatabase(myKes);
+  const std::string created = workFile("midship.ke2");
+  EXPECT_EQ(itemNames(created), std::vector<std::string>{"MIDSHIP FR. 120"});
+  ASSERT_FALSE(warnings().empty());
+  EXPECT_EQ(warnings().back(), "Import from " + myKes + " failed (returned value : 1)");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
+}
