@@ -13,6 +13,7 @@
 #include "MCCComp.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "Maffect.h"
 #include "OffscreenApplication.h"
 #include "PrintUtilities.h"
 #include "ScratchDir.h"
@@ -141,6 +142,8 @@ protected:
     KespIni::WriteColors(host.state.SettingsFile, "Color Printer Colors", testScheme());
     readExample(host.state.Section, host.state.Bsd);
     host.state.View = testView();
+    // As the program's screen leaves it: coloured for the plain view.
+    Maffect::AffectColors(host.state.Section, host.state.View, 0);
     host.state.DatabasePath = VH_EXAMPLES_DIR "/bulk_carrier.ke2";
     host.state.ItemNumber = 1;
   }
