@@ -6,6 +6,7 @@
 
 #include "FM_Preview.h"
 #include "FIke2.h"
+#include "FIke2_Extent.h"
 #include "FiBSD2000.h"
 #include "GrKesp_Geometry.h"
 #include "KernelFormsHost.h"
@@ -82,16 +83,8 @@ inline void readExample(SectionRecord& section, BsdRecord& bsd)
   WinPrompts::ScriptedPrompts quietBoxes;
   MCompute::ComputeSection(section, bsd);
   MCCComp::ComputeCompartments(section, false);
-  if (section.DrawWidth <= 0.0f || section.DrawHeight <= 0.0f) {
-    float yMax = 0, zMax = 0;
-    for (const PanelRecord& panel : section.Panels)
-      for (const NodeRecord& node : panel.Nodes) {
-        yMax = std::max(yMax, std::fabs(node.y));
-        zMax = std::max(zMax, node.z);
-      }
-    section.DrawWidth = 2.0f * yMax;
-    section.DrawHeight = zMax;
-  }
+  FIke2::ComputeSectionExtent(bsd, section);
+  ASSERT_GT(section.DrawWidth, 0.0f);
 }
 
 class TestHost : public KernelFormsHost
