@@ -1,5 +1,6 @@
 #include "FM_ResKesp.h"
 
+#include "BusyFlagScope.h"
 #include "MHyperShared.h"
 #include "NamedControl.h"
 #include "NearestRounding.h"
@@ -27,7 +28,7 @@
 #include <limits>
 
 namespace {
-constexpr double Largest = std::numeric_limits<float>::max();
+constexpr double LargestLength = std::numeric_limits<float>::max();
 
 // The grid's cells are edited in number fields: a letter is refused as it
 // is typed.
@@ -37,47 +38,30 @@ public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
   {
-    return NumberField::make(parent, "SS_Res_Editor", 0.0, Largest, NumberField::Kind::Decimal);
+    return NumberField::make(parent, "SS_Res_Editor", 0.0, LargestLength, NumberField::Kind::Decimal);
   }
 };
 
-QString shown(float value)
+QString resonanceText(float value)
 {
   const NearestRounding nearest;
   return QString::fromStdString(MHyperShared::FormatValue(value)).trimmed();
 }
 
-float cellNumber(const QTableWidget& grid, int row, int column)
+float resonanceCell(const QTableWidget& grid, int row, int column)
 {
   const QTableWidgetItem* item = grid.item(row, column);
   return item ? static_cast<float>(Vbrt::val(item->text().toStdString())) : 0.0f;
 }
 
-// Keeps the busy flag set while the dialog fills its own controls.
-class BusyScope
-{
-public:
-  BusyScope() : myWas(SuiteProgram::state().Busy) { SuiteProgram::state().Busy = -1; }
-  ~BusyScope() { SuiteProgram::state().Busy = myWas; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-  std::int16_t myWas;
-};
-
-bool busy()
-{
-  return SuiteProgram::state().Busy != 0;
-}
 } // namespace
 
 FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(parent), myEditing(std::move(editing))
 {
   setObjectName("FM_ResKesp");
   setModal(true);
-  FTX_el = NumberField::make(nullptr, "FTX_el", 0.0, Largest, NumberField::Kind::Decimal);
-  FTX_eb = NumberField::make(nullptr, "FTX_eb", 0.0, Largest, NumberField::Kind::Decimal);
+  FTX_el = NumberField::make(nullptr, "FTX_el", 0.0, LargestLength, NumberField::Kind::Decimal);
+  FTX_eb = NumberField::make(nullptr, "FTX_eb", 0.0, LargestLength, NumberField::Kind::Decimal);
   for (ZqInput* field : {FTX_el, FTX_eb})
     field->setFormat("###0.0##");
   SS_Res = named(new QTableWidget(0, 3), "SS_Res");
@@ -152,13 +136,13 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
   resize(520, 420);
 
   connect(FTX_el, &ZqInput::changed, this, [this] {
-    if (busy())
+    if (BusyFlagScope::busy())
       return;
     myCopy.VcoG[2] = static_cast<float>(NumberField::value(*FTX_el, myCopy.VcoG[2]));
     SetChanged(true);
   });
   connect(FTX_eb, &ZqInput::changed, this, [this] {
-    if (busy())
+    if (BusyFlagScope::busy())
       return;
     myCopy.VcoG[4] = static_cast<float>(NumberField::value(*FTX_eb, myCopy.VcoG[4]));
     SetChanged(true);
@@ -167,33 +151,33 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
     connect(field, &ZqInput::enterPressed, this, [this] { focusNextChild(); });
   for (int i = 1; i <= 3; ++i)
     connect(OP_Risk[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i](bool ticked) {
-      if (busy())
+      if (BusyFlagScope::busy())
         return;
       myCopy.LoadFlag[static_cast<std::size_t>(i)] = ticked ? SuiteTrue : SuiteFalse;
       SetChanged(true);
     });
   for (std::size_t i = 0; i < 2; ++i) {
     connect(OP_LongiSmooth[i], &QRadioButton::clicked, this, [this, i] {
-      if (busy())
+      if (BusyFlagScope::busy())
         return;
       myCopy.LoadFlag4 = i == 0 ? SuiteTrue : SuiteFalse;
       SetChanged(true);
     });
     connect(OP_TransSmooth[i], &QRadioButton::clicked, this, [this, i] {
-      if (busy())
+      if (BusyFlagScope::busy())
         return;
       myCopy.LoadFlag5 = i == 0 ? SuiteTrue : SuiteFalse;
       SetChanged(true);
     });
   }
   connect(SS_Res, &QTableWidget::cellChanged, this, [this] {
-    if (busy())
+    if (BusyFlagScope::busy())
       return;
     ReadTable();
     SetChanged(true);
   });
   connect(SS_Res, &QTableWidget::currentCellChanged, this, [this](int row) {
-    if (!busy() && row >= 0)
+    if (!BusyFlagScope::busy() && row >= 0)
       myCurrentRow = row + 1;
   });
   connect(SS_AddDel, &ZqToolbar::buttonClicked, this, [this](int button) {
@@ -222,7 +206,7 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
 
 void FM_ResKesp::FillControls()
 {
-  const BusyScope fill;
+  const BusyFlagScope fill;
   {
     const NearestRounding nearest;
     FTX_el->setValue(myCopy.VcoG[2]);
@@ -237,7 +221,7 @@ void FM_ResKesp::FillControls()
 
 void FM_ResKesp::RefreshTable()
 {
-  const BusyScope fill;
+  const BusyFlagScope fill;
   SS_Res->setUpdatesEnabled(false);
   const int rows = SuiteList::upperBound(myCopy.Levels);
   SS_Res->setRowCount(rows);
@@ -245,7 +229,7 @@ void FM_ResKesp::RefreshTable()
     const FillingLevelRecord& level = myCopy.Levels[static_cast<std::size_t>(r)];
     const float values[] = {level.Level, level.FreeLength, level.FreeBreadth};
     for (int c = 0; c < 3; ++c)
-      SS_Res->setItem(r - 1, c, new QTableWidgetItem(shown(values[c])));
+      SS_Res->setItem(r - 1, c, new QTableWidgetItem(resonanceText(values[c])));
   }
   SS_Res->setUpdatesEnabled(true);
 }
@@ -255,7 +239,7 @@ void FM_ResKesp::ReadTable()
   const int rows = SS_Res->rowCount();
   myCopy.Levels.assign(rows > 0 ? static_cast<std::size_t>(rows) + 1 : 0, FillingLevelRecord());
   for (int r = 1; r <= rows; ++r)
-    myCopy.Levels[static_cast<std::size_t>(r)] = {cellNumber(*SS_Res, r - 1, 0), cellNumber(*SS_Res, r - 1, 1), cellNumber(*SS_Res, r - 1, 2)};
+    myCopy.Levels[static_cast<std::size_t>(r)] = {resonanceCell(*SS_Res, r - 1, 0), resonanceCell(*SS_Res, r - 1, 1), resonanceCell(*SS_Res, r - 1, 2)};
 }
 
 void FM_ResKesp::SetChanged(bool changed)
@@ -273,7 +257,7 @@ void FM_ResKesp::addRow()
   RefreshTable();
   const int rows = SuiteList::upperBound(myCopy.Levels);
   {
-    const BusyScope moving;
+    const BusyFlagScope moving;
     SS_Res->setCurrentCell(rows - 1, 0);
   }
   myCurrentRow = rows;
@@ -304,14 +288,14 @@ void FM_ResKesp::deleteRow()
 
 void FM_ResKesp::defaultRows()
 {
-  const BusyScope filling;
+  const BusyFlagScope filling;
   const float height = myCopy.VcoG[10];
   const QString length = FTX_el->text(), breadth = FTX_eb->text();
   for (int k = 1; k <= 10; ++k) {
     addRow();
     const int row = SuiteList::upperBound(myCopy.Levels) - 1;
     const float level = k == 10 ? 0.95f * height : static_cast<float>(k) * 0.1f * height;
-    SS_Res->item(row, 0)->setText(shown(level));
+    SS_Res->item(row, 0)->setText(resonanceText(level));
     SS_Res->item(row, 1)->setText(length);
     SS_Res->item(row, 2)->setText(breadth);
     // The next row's refill of the grid starts from the table.
