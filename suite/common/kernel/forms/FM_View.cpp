@@ -1,5 +1,6 @@
 #include "FM_View.h"
 
+#include "KernelDrawing.h"
 #include "KernelFormsHost.h"
 #include "KespIni.h"
 #include "SuiteProgram.h"
@@ -10,9 +11,6 @@
 #include <QPushButton>
 
 namespace {
-const char* const ViewCaptions[14] = {"Nodes", "Panel numbers", "Panel directions", "Stiffeners", "Axis", "Welding joints", "Strakes",
-                                      "Strake labels", "Node numbers", "Compartments", "Transverse stiffening", "Extension Heigths",
-                                      "Stiffener numbers", "Neutral axis"};
 
 bool busy()
 {
@@ -25,7 +23,7 @@ FM_View::FM_View(KernelFormsHost& host, QWidget* parent) : QWidget(parent), myHo
   setObjectName("FM_View");
   auto* layout = new QGridLayout(this);
   for (std::size_t i = 0; i < OP_View.size(); ++i) {
-    OP_View[i] = new QCheckBox(ViewCaptions[i], this);
+    OP_View[i] = new QCheckBox(KernelDrawing::ViewElementCaptions[i], this);
     OP_View[i]->setObjectName(QString("OP_View_%1").arg(i));
     layout->addWidget(OP_View[i], static_cast<int>(i), 0, 1, 2);
     connect(OP_View[i], &QCheckBox::clicked, this, &FM_View::viewClicked);

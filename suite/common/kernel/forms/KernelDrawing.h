@@ -8,6 +8,7 @@
 #include "RuleResultRecord.h"
 #include "SettingsRecords.h"
 
+#include <array>
 #include <string>
 
 namespace Draw {
@@ -23,6 +24,12 @@ std::string PrinterScheme(bool blackAndWhite);
 void ReadPrinterSizes(const std::string& settingsFile, ViewOptions& options);
 // The colour table and item colours of that printer scheme.
 void ReadPrinterColours(const std::string& settingsFile, ViewOptions& options, bool blackAndWhite);
+// The captions of the fourteen element check boxes OP_View of the view
+// options window and the title-block dialog, in their order.
+inline constexpr std::array<const char*, 14> ViewElementCaptions{
+  "Nodes", "Panel numbers", "Panel directions", "Stiffeners", "Axis", "Welding joints", "Strakes", "Strake labels", "Node numbers",
+  "Compartments", "Transverse stiffening", "Extension Heigths", "Stiffener numbers", "Neutral axis"};
+
 // The element switches of the options, as the dialogs' check boxes show them.
 ViewSwitches SwitchesOf(const ViewOptions& options);
 // The page on the printer as one document named after the section; false,

@@ -46,6 +46,7 @@ struct KernelProgram
 struct TitleBlockEdit
 {
   std::string Caption;
+  std::int32_t Mode = 0; // the view mode plotted
   std::array<std::string, 7> Texts;
   ViewSwitches Elements;
   bool NormalScale = false;

@@ -171,6 +171,7 @@ Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::stri
 
   TitleBlockEdit edit;
   edit.Caption = caption;
+  edit.Mode = mode;
   edit.Texts = CartoucheTexts(cartouche);
   edit.Elements = KernelDrawing::SwitchesOf(options);
   if (!host.editTitleBlock(edit))

@@ -1,35 +1,25 @@
 #pragma once
-// The steps the sample driver runs besides its sample report: each is named
-// by the switch that follows the database and the item on its command line
-// and gets the arguments after that switch.
+// The steps of the test driver besides its sample report: each is chosen by
+// its option as the first argument and gets the arguments after it. A step
+// lives in a file of its own and is registered in the table of
+// SuiteSampler.cpp.
 
 #include <string>
 #include <vector>
 
-namespace PrintSamples {
-struct SampleRequest
-{
-  std::string database;
-  int item = 0;
-  std::vector<std::string> arguments; // after the step's switch
-};
-
 struct SampleStep
 {
-  const char* option;
-  const char* usage;
-  int (*run)(const SampleRequest& request);
+  const char* option; // "--dialogs"
+  const char* usage;  // the arguments after the option
+  int (*run)(const std::vector<std::string>& arguments);
 };
 
-// The rule kernel's drawing: the section coloured by a view, plotted with
-// its title block into the preview and to PDF, and exported as a bitmap.
-int RunKernelDrawing(const SampleRequest& request);
-
-inline const std::vector<SampleStep>& SampleSteps()
-{
-  static const std::vector<SampleStep> steps{
-    {"--kernel", "--kernel <view mode> <output folder> [--grab mono|colour <picture.png>]", &RunKernelDrawing},
-  };
-  return steps;
-}
-} // namespace PrintSamples
+// The shared dialogs on the test bulkhead arrangement: every dialog, or the
+// one named, shown on the screen until closed; with "--grab file.png" the
+// named dialog's picture is written instead.
+int RunDialogSteps(const std::vector<std::string>& arguments);
+// The rule kernel's drawing on a database's section: the section coloured
+// by a view mode, plotted with its title block to PDF and exported as a
+// bitmap; with "--grab mono|colour file.png" the print preview in those
+// printer colours is written as a picture instead.
+int RunKernelDrawing(const std::vector<std::string>& arguments);

@@ -16,6 +16,7 @@
 #include "MHyperSharedKernel.h"
 #include "Maffect.h"
 #include "PrintUtilities.h"
+#include "SuiteProgram.h"
 #include "Tracing.h"
 #include "WinPrompts.h"
 
@@ -124,16 +125,22 @@ void writeSampleSettings(const std::string& file)
 
 int kernelUsage()
 {
-  std::cerr << "usage: SuiteSampler <database.ke2> <item> --kernel <view mode> <output folder> [--grab mono|colour <picture.png>]\n";
+  std::cerr << "usage: SuiteSampler --kernel <database.ke2> <item> <view mode> <folder> [--grab mono|colour file.png]\n";
   return 2;
 }
 } // namespace
 
-int PrintSamples::RunKernelDrawing(const SampleRequest& request)
+int RunKernelDrawing(const std::vector<std::string>& arguments)
 {
-  const auto& args = request.arguments;
-  if (args.size() != 2 && args.size() != 5)
+  if (arguments.size() != 4 && arguments.size() != 7)
     return kernelUsage();
+  SuiteProgram::state().Title = "SuiteSampler";
+  const std::string database = arguments[0];
+  int item = 0;
+  const auto [itemEnd, itemFailed] = std::from_chars(arguments[1].data(), arguments[1].data() + arguments[1].size(), item);
+  if (itemFailed != std::errc() || itemEnd != arguments[1].data() + arguments[1].size() || item < 1)
+    return kernelUsage();
+  const std::vector<std::string> args(arguments.begin() + 2, arguments.end());
   int mode = 0;
   const auto [end, failed] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), mode);
   if (failed != std::errc() || end != args[0].data() + args[0].size())
@@ -153,13 +160,13 @@ int PrintSamples::RunKernelDrawing(const SampleRequest& request)
   SamplePrompts prompts;
   WinPrompts::setHandler(&prompts);
   KernelProgram& program = host.state;
-  program.DatabasePath = request.database;
-  program.ItemNumber = static_cast<std::int16_t>(request.item);
+  program.DatabasePath = database;
+  program.ItemNumber = static_cast<std::int16_t>(item);
   program.ViewMode = mode;
-  FiBSD2000::ReadBsdFromDatabase(request.database, program.Bsd);
+  FiBSD2000::ReadBsdFromDatabase(database, program.Bsd);
   bool quiet = true;
-  if (FIke2::ReadSection(request.database, request.item, program.Section, true, quiet) <= 0.0f) {
-    std::cerr << request.database << " has no section " << request.item << "\n";
+  if (FIke2::ReadSection(database, item, program.Section, true, quiet) <= 0.0f) {
+    std::cerr << database << " has no section " << item << "\n";
     WinPrompts::setHandler(nullptr);
     return 1;
   }

@@ -1,8 +1,8 @@
 // SuiteSampler <database.ke2> <item> [--pdf out.pdf]: prints a sample report
 // of several pages (a front page from the database's basic ship data, then
 // chapters made with the print primitives) into the page preview, or into
-// the PDF file with --pdf. Another switch after the item runs one of the
-// sample steps (SampleSteps.h). A test driver, not a program of the suite.
+// the PDF file with --pdf. SuiteSampler <option> ...: one of the steps of
+// the table below. A test driver, not a program of the suite.
 
 #include "FIke2.h"
 #include "FM_About.h"
@@ -21,11 +21,16 @@
 #include <iostream>
 
 namespace {
+const SampleStep SampleStepTable[] = {
+  {"--dialogs", "[dialog] [--grab file.png]", RunDialogSteps},
+  {"--kernel", "<database.ke2> <item> <view mode> <folder> [--grab mono|colour file.png]", RunKernelDrawing},
+};
+
 int usage()
 {
   std::cerr << "usage: SuiteSampler <database.ke2> <item> [--pdf out.pdf]\n";
-  for (const PrintSamples::SampleStep& step : PrintSamples::SampleSteps())
-    std::cerr << "       SuiteSampler <database.ke2> <item> " << step.usage << "\n";
+  for (const SampleStep& step : SampleStepTable)
+    std::cerr << "       SuiteSampler " << step.option << " " << step.usage << "\n";
   return 2;
 }
 } // namespace
@@ -33,20 +38,17 @@ int usage()
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
-  if (argc < 3)
+  if (argc >= 2)
+    for (const SampleStep& step : SampleStepTable)
+      if (std::string(argv[1]) == step.option)
+        return step.run(std::vector<std::string>(argv + 2, argv + argc));
+  if (argc != 3 && argc != 5)
     return usage();
   const std::string database = argv[1];
   const std::string itemText = argv[2];
   int item = 0;
   const auto [end, failed] = std::from_chars(itemText.data(), itemText.data() + itemText.size(), item);
   if (failed != std::errc() || end != itemText.data() + itemText.size() || item < 1)
-    return usage();
-  for (const PrintSamples::SampleStep& step : PrintSamples::SampleSteps())
-    if (argc > 3 && std::string(argv[3]) == step.option) {
-      SuiteProgram::state().Title = "SuiteSampler";
-      return step.run({database, item, std::vector<std::string>(argv + 4, argv + argc)});
-    }
-  if (argc != 3 && argc != 5)
     return usage();
   std::string pdf;
   if (argc == 5) {
