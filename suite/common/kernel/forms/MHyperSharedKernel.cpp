@@ -54,6 +54,9 @@ float MHyperShared::FitDrawingScale(double pageWidthCm, double pageHeightCm, flo
 MHyperShared::ExportOutcome MHyperShared::ExportBitmap(KernelFormsHost& host, int pictureWidth, int pictureHeight)
 {
   KernelProgram& program = host.program();
+  // A section without panels has nothing to export.
+  if (program.Section.NPanels < 1)
+    return ExportOutcome::Cancelled;
   const QString remembered = QDir::currentPath();
   Outils::ChangeToDirectory(program.SwitchV ? Outils::GetFolder(program.DatabasePath) : QDir::tempPath().toStdString());
   const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", 0);

@@ -17,6 +17,7 @@ float FitDrawingScale(double pageWidthCm, double pageHeightCm, float width, floa
 enum class ExportOutcome { Cancelled, WrongExtension, Written, Failed };
 // Saves the section drawing of the current view, with its title block, as
 // a Windows bitmap of the picture's size (pixels). A name that does not end
-// in ".bmp" is refused with a warning.
+// in ".bmp" is refused with a warning. A section without panels exports
+// nothing and asks for no name.
 ExportOutcome ExportBitmap(KernelFormsHost& host, int pictureWidth, int pictureHeight);
 } // namespace MHyperShared

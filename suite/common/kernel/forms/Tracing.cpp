@@ -156,6 +156,9 @@ float Tracing::PlotScale(const Draw::DrawSurface& printer, const SectionRecord& 
 Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::string& caption)
 {
   KernelProgram& program = host.program();
+  // A section without panels has nothing to plot.
+  if (program.Section.NPanels < 1)
+    return PlotOutcome::Cancelled;
   // "PDF file" is always among the printers, so there is always one to
   // print on.
   SectionRecord section = program.Section;

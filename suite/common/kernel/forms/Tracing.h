@@ -33,6 +33,7 @@ float PlotScale(const Draw::DrawSurface& printer, const SectionRecord& section);
 
 enum class PlotOutcome { Cancelled, Previewed, Printed, Failed };
 // The plot command: title block dialog, then the preview or the printer.
+// A section without panels plots nothing (Cancelled, nothing asked).
 // A failure while printing is shown and the plot is not told printed.
 PlotOutcome PlotSection(KernelFormsHost& host, const std::string& caption = "");
 } // namespace Tracing

@@ -1,5 +1,6 @@
 #include "KernelFormsFixtures.h"
 #include "Maffect.h"
+#include "MHyperSharedKernel.h"
 #include "Tracing.h"
 
 #include <QFile>
@@ -126,4 +127,16 @@ TEST_F(TracingTest, APrinterThatCannotStartIsToldAndNotReportedPrinted)
   ASSERT_FALSE(prompts.messages.empty());
   EXPECT_NE(prompts.messages.back().text.find("not printed"), std::string::npos) << prompts.messages.back().text;
   EXPECT_EQ(host.refreshes, 1);
+}
+
+TEST_F(TracingTest, ASectionWithoutPanelsPlotsAndExportsNothing)
+{
+  FIke2::ClearSection(host.state.Section);
+  bool asked = false;
+  host.dialog = [&](TitleBlockEdit&) { return asked = true; };
+  EXPECT_EQ(Tracing::PlotSection(host), Tracing::PlotOutcome::Cancelled);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(MHyperShared::ExportBitmap(host, 100, 100), MHyperShared::ExportOutcome::Cancelled);
+  EXPECT_TRUE(prompts.prompts.empty());
+  EXPECT_TRUE(prompts.messages.empty());
 }
