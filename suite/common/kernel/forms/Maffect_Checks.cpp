@@ -288,7 +288,7 @@ void Maffect::ColourBySpan(SectionRecord& section, ViewOptions& o, bool effectiv
   };
   ValueList list;
   if (FIke2::CountTransStiffenings(section) > 0)
-    list.push_back(0.0);
+    list.emplace_back(std::in_place_type<double>, 0.0);
   forPanels(section, [&](PanelRecord& panel, int p) {
     AddDistinct(list, double(panel.SpanS), tol);
     AddDistinct(list, double(panel.SpanL), tol);
@@ -324,9 +324,8 @@ void Maffect::ColourBySpan(SectionRecord& section, ViewOptions& o, bool effectiv
     forItems(panel.Trans, panel.NTrans, [&](TransStiffRecord& t, int) { t.Colour = colourOf(0.0); });
   });
   fillLegend(o, list, tol, false, [&](const Value& v) {
-    if (std::fabs(std::get<double>(v)) < tol)
-      return std::string("Transverse stiffening area");
-    return metres(v);
+    static const std::string transverseArea = "Transverse stiffening area";
+    return std::fabs(std::get<double>(v)) < tol ? transverseArea : metres(v);
   });
 }
 
