@@ -81,6 +81,7 @@ if(TARGET SuiteCommon)
   vh_layer(GrKespDraw grkesp-draw HEADERS GrKespDraw.h)
   vh_layer(SuiteForms suite-forms HEADERS FM_Pref.h)
   vh_layer(SuitePrint suite-print HEADERS PrintUtilities.h FM_Print.h MPrShare.h)
+  vh_layer(SuiteKernelForms suite-kernel-forms HEADERS Maffect.h GetRatio.h Tracing.h)
   vh_layer(KespShell suite-programs HEADERS KespShellState.h)
 endif()
 

@@ -177,7 +177,7 @@ endfunction()
 set(VH_LAYERS
   platform model rule-numerics rule-sections rules actions sketch
   app app-windows
-  suite-records numerics grkesp suite-common suite-kernel grkesp-draw suite-forms suite-print suite-programs
+  suite-records numerics grkesp suite-common suite-kernel grkesp-draw suite-forms suite-print suite-kernel-forms suite-programs
   report-viewer tools)
 # Layers whose libraries stand apart: none links or includes another.
 set(VH_LAYERS_APART rule-sections)

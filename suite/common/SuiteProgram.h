@@ -17,6 +17,7 @@ struct State
   int Revision = 0;
   bool DebugMode = false;    // started with "/d"
   bool MilitaryMode = false; // started with "/mil"
+  bool KvbMode = false;      // started with "/KVB": the bulk-carrier rules' compartment data
   bool ChildRunning = false; // a program started by this one has not ended
   std::int16_t Busy = 0;     // event handlers return at once while set (-1)
   bool WaitPointer = false;  // the hourglass pointer is shown

@@ -3,6 +3,7 @@
 #include "DLL_ZqUtil32.h"
 #include "NamedControl.h"
 #include "NearestRounding.h"
+#include "NumberField.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PrintUtilities.h"
@@ -23,29 +24,10 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-// A number field takes only what reads wholly as a number: a letter is
-// refused as it is typed, never read as 0.
-ZqInput* numberField(QWidget* parent, const char* name, double minimum, double maximum, bool decimals)
-{
-  auto* field = named(new ZqInput(parent), name);
-  field->setBounds(minimum, maximum);
-  const QString pattern = decimals ? QStringLiteral("\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*") : QStringLiteral("\\s*\\d+\\s*");
-  field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
-  return field;
-}
-
-// The field's number, or the value it had when the field holds no whole
-// number (left empty).
-double fieldValue(const ZqInput& field, double unchanged)
-{
-  return field.hasAcceptableInput() ? field.value() : unchanged;
-}
-
 std::int16_t rounded(double value)
 {
   return Vbrt::toInteger(Vbrt::roundHalfEven(value));
@@ -130,14 +112,14 @@ QWidget* FM_Print::pageTab()
   CB_Printer = named(new QComboBox(tab), "CB_Printer");
   CB_Font = named(new QComboBox(tab), "CB_Font");
   CB_Font->setEditable(true);
-  TX_FontSize = numberField(tab, "TX_FontSize", 1, 72, false);
+  TX_FontSize = NumberField::make(tab, "TX_FontSize", 1, 72, NumberField::Kind::Whole);
   CB_Symbol = named(new QComboBox(tab), "CB_Symbol");
   CB_Symbol->setEditable(true);
-  TX_StartPage = numberField(tab, "TX_StartPage", 0, 32766, false);
+  TX_StartPage = NumberField::make(tab, "TX_StartPage", 0, 32766, NumberField::Kind::Whole);
   FR_Margins = named(new QGroupBox(tr("Margins"), tab), "FR_Margins");
   const char* marginNames[] = {"TX_Margin_0", "TX_Margin_1", "TX_Margin_2"};
   for (std::size_t i = 0; i < TX_Margin.size(); ++i)
-    TX_Margin[i] = numberField(FR_Margins, marginNames[i], 0, 20, true);
+    TX_Margin[i] = NumberField::make(FR_Margins, marginNames[i], 0, 20, NumberField::Kind::Decimal);
   PIC_FootBot = named(new QLabel(FR_Margins), "PIC_FootBot");
   PIC_FootBot->setPixmap(marginPicture());
 
@@ -231,13 +213,13 @@ void FM_Print::GetControls(PrintSettings& settings) const
     if (chapter >= 0)
       settings.PrintItems[static_cast<std::size_t>(chapter)] = item->isSelected() ? -1 : 0;
   }
-  settings.StartPage = rounded(fieldValue(*TX_StartPage, settings.StartPage));
-  settings.LeftMargin = static_cast<float>(fieldValue(*TX_Margin[0], settings.LeftMargin));
-  settings.BottomMargin = static_cast<float>(fieldValue(*TX_Margin[1], settings.BottomMargin));
-  settings.FootMargin = static_cast<float>(fieldValue(*TX_Margin[2], settings.FootMargin));
+  settings.StartPage = rounded(NumberField::value(*TX_StartPage, settings.StartPage));
+  settings.LeftMargin = static_cast<float>(NumberField::value(*TX_Margin[0], settings.LeftMargin));
+  settings.BottomMargin = static_cast<float>(NumberField::value(*TX_Margin[1], settings.BottomMargin));
+  settings.FootMargin = static_cast<float>(NumberField::value(*TX_Margin[2], settings.FootMargin));
   PrintUtilities::SelectPrinter(*CB_Printer);
   settings.FontName = CB_Font->currentText().toStdString();
-  settings.FontSize = rounded(fieldValue(*TX_FontSize, settings.FontSize));
+  settings.FontSize = rounded(NumberField::value(*TX_FontSize, settings.FontSize));
   settings.SymbolFontName = CB_Symbol->currentText().toStdString();
   settings.User = Outils::Trim(TX_User[0]->text().toStdString());
   settings.Organisation = Outils::Trim(TX_User[1]->text().toStdString());

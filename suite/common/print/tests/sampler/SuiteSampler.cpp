@@ -1,7 +1,8 @@
 // SuiteSampler <database.ke2> <item> [--pdf out.pdf]: prints a sample report
 // of several pages (a front page from the database's basic ship data, then
 // chapters made with the print primitives) into the page preview, or into
-// the PDF file with --pdf. A test driver, not a program of the suite.
+// the PDF file with --pdf. SuiteSampler <option> ...: one of the steps of
+// the table below. A test driver, not a program of the suite.
 
 #include "FIke2.h"
 #include "FM_About.h"
@@ -12,6 +13,7 @@
 #include "PainterSurface.h"
 #include "PrintUtilities.h"
 #include "SampleReport.h"
+#include "SampleSteps.h"
 #include "SuiteProgram.h"
 
 #include <QApplication>
@@ -19,9 +21,16 @@
 #include <iostream>
 
 namespace {
+const SampleStep SampleStepTable[] = {
+  {"--dialogs", "[dialog] [--grab file.png]", RunDialogSteps},
+  {"--kernel", "<database.ke2> <item> <view mode> <folder> [--grab mono|colour file.png]", RunKernelDrawing},
+};
+
 int usage()
 {
   std::cerr << "usage: SuiteSampler <database.ke2> <item> [--pdf out.pdf]\n";
+  for (const SampleStep& step : SampleStepTable)
+    std::cerr << "       SuiteSampler " << step.option << " " << step.usage << "\n";
   return 2;
 }
 } // namespace
@@ -29,6 +38,10 @@ int usage()
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
+  if (argc >= 2)
+    for (const SampleStep& step : SampleStepTable)
+      if (std::string(argv[1]) == step.option)
+        return step.run(std::vector<std::string>(argv + 2, argv + argc));
   if (argc != 3 && argc != 5)
     return usage();
   const std::string database = argv[1];

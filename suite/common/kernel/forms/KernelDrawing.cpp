@@ -1,0 +1,64 @@
+#include "KernelDrawing.h"
+
+#include "DLL_GrKesp.h"
+#include "DrawSurface.h"
+#include "GrKespDraw.h"
+#include "KespIni.h"
+
+std::string KernelDrawing::PrinterScheme(bool blackAndWhite)
+{
+  return DLL_GrKesp::GetResString(blackAndWhite ? 304 : 305);
+}
+
+void KernelDrawing::ReadPrinterSizes(const std::string& settingsFile, ViewOptions& options)
+{
+  KespIni::ReadSizes(settingsFile, DLL_GrKesp::GetResString(302), options.Sizes);
+  options.Sizes.UnitsPerMetre = PageUnitsPerMetre;
+}
+
+void KernelDrawing::ReadPrinterColours(const std::string& settingsFile, ViewOptions& options, bool blackAndWhite)
+{
+  KespIni::ReadColors(settingsFile, PrinterScheme(blackAndWhite), options.Colors, false);
+}
+
+ViewSwitches KernelDrawing::SwitchesOf(const ViewOptions& o)
+{
+  ViewSwitches s;
+  s.Axis = o.Axis;
+  s.PanelDirection = o.PanelDirection;
+  s.PanelNumbers = o.PanelNumbers;
+  s.Nodes = o.Nodes;
+  s.NodeNumbers = o.NodeNumbers;
+  s.Stiffeners = o.Stiffeners;
+  s.StiffNumbers = o.StiffNumbers;
+  s.Welding = o.Welding;
+  s.Strakes = o.Strakes;
+  s.Thickness = o.Thickness;
+  s.PanelOutlines = o.PanelOutlines;
+  s.Compartments = o.Compartments;
+  s.Transverse = o.Transverse;
+  s.SpecialSpans = o.SpecialSpans;
+  s.DeckLoads = o.DeckLoads;
+  s.WorkZones1 = o.WorkZones1;
+  s.WorkZones2 = o.WorkZones2;
+  s.WorkZones3 = o.WorkZones3;
+  s.Extensions = o.Extensions;
+  s.ShowNeutralAxis = o.ShowNeutralAxis;
+  s.ShowShearFlow = o.ShowShearFlow;
+  return s;
+}
+
+bool KernelDrawing::PrintPage(Draw::DrawSurface& printer, const SectionRecord& section, ViewOptions& options, const CartoucheRecord& cartouche,
+                              const RuleRunResults& results, std::string& why)
+{
+  if (!printer.startDoc(section.Main.Name) || !printer.startPage()) {
+    why = "The printer could not start the document.";
+    return false;
+  }
+  GrKesp::PrintResultsDrawing(printer, section, options, cartouche, section.DrawWidth, section.DrawHeight, 0, 0, false, results);
+  if (!printer.endPage() || !printer.endDoc()) {
+    why = "The printer could not finish the document.";
+    return false;
+  }
+  return true;
+}

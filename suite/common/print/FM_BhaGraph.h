@@ -1,0 +1,67 @@
+#pragma once
+// The bulkhead programs' drawing window: it draws the current bulkhead
+// arrangement, lets the user pick its objects with the mouse, zoom in and
+// out around a point and scroll the zoomed view. The section programs have
+// a window of the same name of their own; this one is BhaForms::FM_Graph.
+
+#include "BhaHost.h"
+
+#include <QWidget>
+
+class PictureBoxControl;
+class QLabel;
+class QScrollBar;
+namespace Draw {
+struct PictureBox;
+}
+
+namespace BhaForms {
+
+class FM_Graph : public QWidget
+{
+  Q_OBJECT
+
+public:
+  explicit FM_Graph(BhaHost& host, QWidget* parent = nullptr);
+
+  // The repaint of the picture (skipped while the program is busy).
+  void PIC_Section_Paint();
+  // Back to the whole drawing.
+  void NoZoom();
+  void ChangeCursor();
+  // The picture's scale centred on (x, y), its width and height divided by
+  // the factor; the library's window mapping follows. Errors are ignored.
+  void ZoomAt(Draw::PictureBox& picture, float x, float y, float factor);
+  void Zoom(Qt::MouseButton button, float x, float y);
+  void ShowScrollBars(bool hide);
+  void FitWindow();
+  void SetScrollRanges();
+  void UpdateStiffenerCommands();
+  // The mouse over the picture, at (x, y) in drawing units.
+  void MouseMove(float x, float y);
+  void MousePress(Qt::MouseButton button, bool shift, float x, float y);
+
+  // The drawing point under a pixel of the picture.
+  QPointF DrawingPoint(const QPoint& pixel);
+
+  float PickTolerance = 0.0f;
+  float LastExtent = 0.0f;
+
+  PictureBoxControl* PIC_Section;
+  QScrollBar* HS_Section;
+  QScrollBar* VS_Section;
+  QLabel* IM_Zoom;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void refreshDrawing();
+  void scrolled();
+  void drawingExtent(float& width, float& height) const;
+
+  BhaHost& myHost;
+};
+
+} // namespace BhaForms

@@ -1,0 +1,334 @@
+#include "FM_ResKesp.h"
+
+#include "BusyFlagScope.h"
+#include "MHyperShared.h"
+#include "NamedControl.h"
+#include "NearestRounding.h"
+#include "NumberField.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "SuiteProgram.h"
+#include "Vbrt.h"
+#include "WinPrompts.h"
+#include "ZqInput.h"
+#include "ZqToolbar.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+constexpr double LargestLength = std::numeric_limits<float>::max();
+
+// The grid's cells are edited in number fields: a letter is refused as it
+// is typed.
+class ResonanceCellDelegate : public QStyledItemDelegate
+{
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+  {
+    return NumberField::make(parent, "SS_Res_Editor", 0.0, LargestLength, NumberField::Kind::Decimal);
+  }
+};
+
+QString resonanceText(float value)
+{
+  const NearestRounding nearest;
+  return QString::fromStdString(MHyperShared::FormatValue(value)).trimmed();
+}
+
+float resonanceCell(const QTableWidget& grid, int row, int column)
+{
+  const QTableWidgetItem* item = grid.item(row, column);
+  return item ? static_cast<float>(Vbrt::val(item->text().toStdString())) : 0.0f;
+}
+
+} // namespace
+
+FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(parent), myEditing(std::move(editing))
+{
+  setObjectName("FM_ResKesp");
+  setModal(true);
+  FTX_el = NumberField::make(nullptr, "FTX_el", 0.0, LargestLength, NumberField::Kind::Decimal);
+  FTX_eb = NumberField::make(nullptr, "FTX_eb", 0.0, LargestLength, NumberField::Kind::Decimal);
+  for (ZqInput* field : {FTX_el, FTX_eb})
+    field->setFormat("###0.0##");
+  SS_Res = named(new QTableWidget(0, 3), "SS_Res");
+  SS_Res->setHorizontalHeaderLabels({tr("Level"), tr("Length"), tr("Breadth")});
+  SS_Res->setItemDelegate(new ResonanceCellDelegate(SS_Res));
+  SS_Res->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  SS_AddDel = named(new ZqToolbar, "SS_AddDel");
+  SS_AddDel->addButton(tr("Add"), false);
+  SS_AddDel->addButton(tr("Delete"), false);
+  BT_default = named(new QPushButton(tr("&Default")), "BT_default");
+  const char* risks[] = {"", "Risk of resonance due to pitch", "Risk of resonance due to roll", "Risk of resonance due to sway"};
+  for (int i = 1; i <= 3; ++i)
+    OP_Risk[static_cast<std::size_t>(i)] = named(new QCheckBox(tr(risks[i])), ("OP_Risk_" + std::to_string(i)).c_str());
+  OP_LongiSmooth = {named(new QRadioButton(tr("Smooth tanks or bottom girders height is less than 0,1H")), "OP_LongiSmooth_0"),
+                    named(new QRadioButton(tr("Bottom girders height is not less than 0,1H")), "OP_LongiSmooth_1")};
+  OP_TransSmooth = {named(new QRadioButton(tr("Smooth tanks or bottom transverses height is less than 0,1H")), "OP_TransSmooth_0"),
+                    named(new QRadioButton(tr("Bottom transverses height is not less than 0,1H")), "OP_TransSmooth_1")};
+  BT_ok = named(new QPushButton(tr("&Ok")), "BT_ok");
+  BT_cancel = named(new QPushButton(tr("&Cancel")), "BT_cancel");
+
+  auto* surfaces = new QWidget;
+  auto* surfacesLayout = new QVBoxLayout(surfaces);
+  auto* geometry = new QGroupBox(tr("Tank geometry"));
+  auto* effective = new QFormLayout(geometry);
+  effective->addRow(tr("Effective length :"), FTX_el);
+  effective->addRow(tr("Effective breadth :"), FTX_eb);
+  surfacesLayout->addWidget(geometry);
+  auto* tableButtons = new QHBoxLayout;
+  tableButtons->addWidget(SS_AddDel);
+  tableButtons->addStretch();
+  tableButtons->addWidget(BT_default);
+  surfacesLayout->addLayout(tableButtons);
+  surfacesLayout->addWidget(SS_Res, 1);
+
+  auto* risksTab = new QWidget;
+  auto* risksLayout = new QVBoxLayout(risksTab);
+  auto* check = new QGroupBox(tr("Check the risk :"));
+  auto* checkLayout = new QVBoxLayout(check);
+  for (int i = 1; i <= 3; ++i)
+    checkLayout->addWidget(OP_Risk[static_cast<std::size_t>(i)]);
+  auto* note = new QLabel(tr("the corresponding dynamic pressure would be considered in rule scantling."));
+  note->setWordWrap(true);
+  checkLayout->addWidget(note);
+  risksLayout->addWidget(check);
+  auto* smooth = new QGroupBox(tr("Tank geometry"));
+  auto* smoothLayout = new QVBoxLayout(smooth);
+  auto* longi = new QWidget; // each pair of options is a group of its own
+  auto* longiLayout = new QVBoxLayout(longi);
+  longiLayout->setContentsMargins(0, 0, 0, 0);
+  auto* trans = new QWidget;
+  auto* transLayout = new QVBoxLayout(trans);
+  transLayout->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < 2; ++i) {
+    longiLayout->addWidget(OP_LongiSmooth[i]);
+    transLayout->addWidget(OP_TransSmooth[i]);
+  }
+  smoothLayout->addWidget(longi);
+  smoothLayout->addWidget(trans);
+  risksLayout->addWidget(smooth);
+  risksLayout->addStretch();
+
+  auto* tabs = named(new QTabWidget, "SSTab1");
+  tabs->addTab(surfaces, tr("Free surfaces"));
+  tabs->addTab(risksTab, tr("Risk of resonance"));
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(BT_ok);
+  buttons->addWidget(BT_cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  layout->addLayout(buttons);
+  resize(520, 420);
+
+  connect(FTX_el, &ZqInput::changed, this, [this] {
+    if (BusyFlagScope::busy())
+      return;
+    myCopy.VcoG[2] = static_cast<float>(NumberField::value(*FTX_el, myCopy.VcoG[2]));
+    SetChanged(true);
+  });
+  connect(FTX_eb, &ZqInput::changed, this, [this] {
+    if (BusyFlagScope::busy())
+      return;
+    myCopy.VcoG[4] = static_cast<float>(NumberField::value(*FTX_eb, myCopy.VcoG[4]));
+    SetChanged(true);
+  });
+  for (ZqInput* field : {FTX_el, FTX_eb})
+    connect(field, &ZqInput::enterPressed, this, [this] { focusNextChild(); });
+  for (int i = 1; i <= 3; ++i)
+    connect(OP_Risk[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i](bool ticked) {
+      if (BusyFlagScope::busy())
+        return;
+      myCopy.LoadFlag[static_cast<std::size_t>(i)] = ticked ? SuiteTrue : SuiteFalse;
+      SetChanged(true);
+    });
+  for (std::size_t i = 0; i < 2; ++i) {
+    connect(OP_LongiSmooth[i], &QRadioButton::clicked, this, [this, i] {
+      if (BusyFlagScope::busy())
+        return;
+      myCopy.LoadFlag4 = i == 0 ? SuiteTrue : SuiteFalse;
+      SetChanged(true);
+    });
+    connect(OP_TransSmooth[i], &QRadioButton::clicked, this, [this, i] {
+      if (BusyFlagScope::busy())
+        return;
+      myCopy.LoadFlag5 = i == 0 ? SuiteTrue : SuiteFalse;
+      SetChanged(true);
+    });
+  }
+  connect(SS_Res, &QTableWidget::cellChanged, this, [this] {
+    if (BusyFlagScope::busy())
+      return;
+    ReadTable();
+    SetChanged(true);
+  });
+  connect(SS_Res, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (!BusyFlagScope::busy() && row >= 0)
+      myCurrentRow = row + 1;
+  });
+  connect(SS_AddDel, &ZqToolbar::buttonClicked, this, [this](int button) {
+    if (button == 0)
+      addRow();
+    else if (button == 1)
+      deleteRow();
+  });
+  connect(BT_default, &QPushButton::clicked, this, &FM_ResKesp::defaultRows);
+  connect(BT_ok, &QPushButton::clicked, this, &FM_ResKesp::okClicked);
+  connect(BT_cancel, &QPushButton::clicked, this, &FM_ResKesp::reject);
+
+  Outils::CenterForm(*this);
+  if (myEditing.currentIndex && myEditing.currentIndex() == 0 && myEditing.makeFirstCurrent)
+    myEditing.makeFirstCurrent();
+  if (const CompartmentRecord* compartment = myEditing.current ? myEditing.current() : nullptr)
+    myCopy = *compartment;
+  if (Outils::IsZero(myCopy.VcoG[2]))
+    myCopy.VcoG[2] = myCopy.VcoG[1];
+  if (Outils::IsZero(myCopy.VcoG[4]))
+    myCopy.VcoG[4] = myCopy.VcoG[3];
+  myCurrentRow = myCopy.Levels.size() > 1 ? 1 : 0;
+  FillControls();
+  SetChanged(false);
+}
+
+void FM_ResKesp::FillControls()
+{
+  const BusyFlagScope fill;
+  {
+    const NearestRounding nearest;
+    FTX_el->setValue(myCopy.VcoG[2]);
+    FTX_eb->setValue(myCopy.VcoG[4]);
+  }
+  RefreshTable();
+  for (int i = 1; i <= 3; ++i)
+    OP_Risk[static_cast<std::size_t>(i)]->setChecked(myCopy.LoadFlag[static_cast<std::size_t>(i)] != 0);
+  OP_LongiSmooth[myCopy.LoadFlag4 != 0 ? 0 : 1]->setChecked(true);
+  OP_TransSmooth[myCopy.LoadFlag5 != 0 ? 0 : 1]->setChecked(true);
+}
+
+void FM_ResKesp::RefreshTable()
+{
+  const BusyFlagScope fill;
+  SS_Res->setUpdatesEnabled(false);
+  const int rows = SuiteList::upperBound(myCopy.Levels);
+  SS_Res->setRowCount(rows);
+  for (int r = 1; r <= rows; ++r) {
+    const FillingLevelRecord& level = myCopy.Levels[static_cast<std::size_t>(r)];
+    const float values[] = {level.Level, level.FreeLength, level.FreeBreadth};
+    for (int c = 0; c < 3; ++c)
+      SS_Res->setItem(r - 1, c, new QTableWidgetItem(resonanceText(values[c])));
+  }
+  SS_Res->setUpdatesEnabled(true);
+}
+
+void FM_ResKesp::ReadTable()
+{
+  const int rows = SS_Res->rowCount();
+  myCopy.Levels.assign(rows > 0 ? static_cast<std::size_t>(rows) + 1 : 0, FillingLevelRecord());
+  for (int r = 1; r <= rows; ++r)
+    myCopy.Levels[static_cast<std::size_t>(r)] = {resonanceCell(*SS_Res, r - 1, 0), resonanceCell(*SS_Res, r - 1, 1), resonanceCell(*SS_Res, r - 1, 2)};
+}
+
+void FM_ResKesp::SetChanged(bool changed)
+{
+  myChanged = changed;
+  setWindowTitle(changed ? QStringLiteral("Resonance *") : QStringLiteral("Resonance"));
+}
+
+void FM_ResKesp::addRow()
+{
+  if (myCopy.Levels.empty())
+    myCopy.Levels.emplace_back();
+  myCopy.Levels.emplace_back();
+  SetChanged(true);
+  RefreshTable();
+  const int rows = SuiteList::upperBound(myCopy.Levels);
+  {
+    const BusyFlagScope moving;
+    SS_Res->setCurrentCell(rows - 1, 0);
+  }
+  myCurrentRow = rows;
+}
+
+void FM_ResKesp::deleteRow()
+{
+  const int rows = SuiteList::upperBound(myCopy.Levels);
+  if (myCurrentRow < 1 || myCurrentRow > rows)
+    return;
+  WinPrompts::Message question;
+  question.text = "Are you sure to erase item " + std::to_string(myCurrentRow) + " ?";
+  question.title = SuiteProgram::state().Title;
+  question.buttons = WinPrompts::Buttons::YesNo;
+  question.icon = WinPrompts::Icon::Question;
+  if (WinPrompts::message(question) != WinPrompts::Answer::Yes)
+    return;
+  myCopy.Levels.erase(myCopy.Levels.begin() + myCurrentRow);
+  SetChanged(true);
+  if (myCopy.Levels.size() <= 1) {
+    myCopy.Levels.clear();
+    myCurrentRow = 0;
+  } else if (myCurrentRow > 1 && myCurrentRow > SuiteList::upperBound(myCopy.Levels)) {
+    --myCurrentRow;
+  }
+  RefreshTable();
+}
+
+void FM_ResKesp::defaultRows()
+{
+  const BusyFlagScope filling;
+  const float height = myCopy.VcoG[10];
+  const QString length = FTX_el->text(), breadth = FTX_eb->text();
+  for (int k = 1; k <= 10; ++k) {
+    addRow();
+    const int row = SuiteList::upperBound(myCopy.Levels) - 1;
+    const float level = k == 10 ? 0.95f * height : static_cast<float>(k) * 0.1f * height;
+    SS_Res->item(row, 0)->setText(resonanceText(level));
+    SS_Res->item(row, 1)->setText(length);
+    SS_Res->item(row, 2)->setText(breadth);
+    // The next row's refill of the grid starts from the table.
+    ReadTable();
+  }
+  SetChanged(true);
+}
+
+void FM_ResKesp::okClicked()
+{
+  if (myChanged) {
+    if (myEditing.saveUndo)
+      myEditing.saveUndo("Compartment resonance changes");
+    if (CompartmentRecord* compartment = myEditing.current ? myEditing.current() : nullptr)
+      *compartment = myCopy;
+  }
+  accept();
+}
+
+bool FM_ResKesp::cancelConfirmed()
+{
+  if (!myChanged)
+    return true;
+  WinPrompts::Message question;
+  question.text = "Cancel changes ?";
+  question.title = SuiteProgram::state().Title;
+  question.buttons = WinPrompts::Buttons::YesNo;
+  question.icon = WinPrompts::Icon::Question;
+  return WinPrompts::message(question) == WinPrompts::Answer::Yes;
+}
+
+void FM_ResKesp::reject()
+{
+  if (cancelConfirmed())
+    QDialog::reject();
+}

@@ -1,0 +1,195 @@
+// The compartment resonance dialog: the effective sizes it opens with, the
+// free-surface table (add, delete, default), the refused keystrokes, and
+// Ok and Cancel with and without changes.
+
+#include "BhaTestHost.h"
+#include "CompartmentEditing.h"
+#include "FM_ResKesp.h"
+#include "ZqInput.h"
+#include "ZqToolbar.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+class ResonanceTest : public ::testing::Test, protected BhaTestHost
+{
+protected:
+  ResonanceTest()
+  {
+    CompartmentRecord& c = compartment();
+    c.Name = "Ballast tank";
+    c.VcoG[1] = 12.0f;
+    c.VcoG[3] = 6.0f;
+    c.VcoG[10] = 10.0f;
+  }
+  CompartmentRecord& compartment() { return bha.Bulkheads[1].Compartments[1]; }
+  std::unique_ptr<FM_ResKesp> open() { return std::make_unique<FM_ResKesp>(BhaCompartmentEditing(host)); }
+  // A click on the add (0) or delete (1) button of the toolbar.
+  static void press(FM_ResKesp& dialog, int button)
+  {
+    dialog.SS_AddDel->findChild<QToolButton*>(QString("Btn_%1").arg(button))->click();
+  }
+  static std::vector<float> levels(const CompartmentRecord& c)
+  {
+    std::vector<float> list;
+    for (std::size_t r = 1; r < c.Levels.size(); ++r)
+      list.push_back(c.Levels[r].Level);
+    return list;
+  }
+};
+
+TEST_F(ResonanceTest, ZeroEffectiveSizesOpenAsTheLengthAndBreadth)
+{
+  compartment().VcoG[4] = 5.5f;
+  const auto dialog = open();
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[2], 12.0f);
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[4], 5.5f);
+  EXPECT_EQ(dialog->FTX_el->text(), "12.0");
+  EXPECT_EQ(dialog->windowTitle(), "Resonance");
+  EXPECT_EQ(dialog->currentRow(), 0);
+}
+
+TEST_F(ResonanceTest, WithoutCurrentCompartmentTheFirstBecomesCurrent)
+{
+  currentCompartment = 0;
+  const auto dialog = open();
+  EXPECT_EQ(currentCompartment, 1);
+  EXPECT_EQ(dialog->compartment().Name, "Ballast tank");
+}
+
+TEST_F(ResonanceTest, DefaultOnTenMetresGivesTheStandardLevels)
+{
+  const auto dialog = open();
+  dialog->BT_default->click();
+  const std::vector<float> expected = {1, 2, 3, 4, 5, 6, 7, 8, 9, 9.5f};
+  const std::vector<float> got = levels(dialog->compartment());
+  ASSERT_EQ(got.size(), expected.size());
+  for (std::size_t i = 0; i < got.size(); ++i)
+    EXPECT_NEAR(got[i], expected[i], 1e-4) << "row " << i + 1;
+  EXPECT_FLOAT_EQ(dialog->compartment().Levels[3].FreeLength, 12.0f);
+  EXPECT_FLOAT_EQ(dialog->compartment().Levels[3].FreeBreadth, 6.0f);
+  EXPECT_EQ(dialog->SS_Res->rowCount(), 10);
+  EXPECT_EQ(dialog->SS_Res->item(9, 0)->text(), "9.5");
+  EXPECT_EQ(dialog->windowTitle(), "Resonance *");
+  dialog->BT_default->click();
+  EXPECT_EQ(dialog->SS_Res->rowCount(), 20);
+  EXPECT_EQ(levels(dialog->compartment()).size(), 20u);
+}
+
+TEST_F(ResonanceTest, DeletingTheOnlyRowLeavesNoCurrentRow)
+{
+  compartment().Levels = {{}, {2.0f, 3.0f, 4.0f}};
+  const auto dialog = open();
+  EXPECT_EQ(dialog->currentRow(), 1);
+  prompts.answers = {WinPrompts::Answer::No, WinPrompts::Answer::Yes};
+  press(*dialog, 1);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Are you sure to erase item 1 ?");
+  EXPECT_EQ(dialog->SS_Res->rowCount(), 1) << "No leaves the row";
+  press(*dialog, 1);
+  EXPECT_EQ(dialog->SS_Res->rowCount(), 0);
+  EXPECT_EQ(dialog->currentRow(), 0);
+  EXPECT_TRUE(dialog->compartment().Levels.empty());
+  press(*dialog, 1);
+  EXPECT_EQ(prompts.messages.size(), 2u) << "no row, no question";
+}
+
+TEST_F(ResonanceTest, DeletingTheLastOfSeveralRowsMovesTheCurrentRowUp)
+{
+  compartment().Levels = {{}, {1.0f, 0, 0}, {2.0f, 0, 0}, {3.0f, 0, 0}};
+  const auto dialog = open();
+  dialog->SS_Res->setCurrentCell(2, 1);
+  EXPECT_EQ(dialog->currentRow(), 3);
+  prompts.answers = {WinPrompts::Answer::Yes};
+  press(*dialog, 1);
+  EXPECT_EQ(levels(dialog->compartment()), (std::vector<float>{1.0f, 2.0f}));
+  EXPECT_EQ(dialog->currentRow(), 2);
+}
+
+TEST_F(ResonanceTest, AddAppendsAZeroRowAndMakesItCurrent)
+{
+  compartment().Levels = {{}, {1.0f, 2.0f, 3.0f}};
+  const auto dialog = open();
+  press(*dialog, 0);
+  EXPECT_EQ(dialog->SS_Res->rowCount(), 2);
+  EXPECT_EQ(dialog->currentRow(), 2);
+  EXPECT_EQ(dialog->SS_Res->currentRow(), 1);
+  EXPECT_EQ(dialog->SS_Res->currentColumn(), 0);
+  EXPECT_FLOAT_EQ(dialog->compartment().Levels[2].Level, 0.0f);
+}
+
+TEST_F(ResonanceTest, ACellEditIsReadBackAndALetterIsRefused)
+{
+  compartment().Levels = {{}, {1.0f, 2.0f, 3.0f}};
+  const auto dialog = open();
+  dialog->show();
+  dialog->SS_Res->item(0, 1)->setText("7.25");
+  EXPECT_FLOAT_EQ(dialog->compartment().Levels[1].FreeLength, 7.25f);
+  EXPECT_TRUE(dialog->changed());
+
+  dialog->FTX_el->setFocus();
+  dialog->FTX_el->selectAll();
+  QTest::keyClicks(dialog->FTX_el, "8x.5");
+  EXPECT_EQ(dialog->FTX_el->text(), "8.5") << "the letter is refused where typed";
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[2], 8.5f);
+  dialog->FTX_eb->setFocus();
+  dialog->FTX_eb->selectAll();
+  QTest::keyClick(dialog->FTX_eb, Qt::Key_Backspace);
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[4], 6.0f) << "an emptied field is not 0";
+
+  dialog->SS_Res->setCurrentCell(0, 2);
+  dialog->SS_Res->editItem(dialog->SS_Res->item(0, 2));
+  auto* editor = dialog->SS_Res->findChild<ZqInput*>("SS_Res_Editor");
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "a4");
+  EXPECT_EQ(editor->text(), "4");
+}
+
+TEST_F(ResonanceTest, RisksAndSmoothnessFollowTheClicks)
+{
+  compartment().LoadFlag4 = SuiteTrue;
+  const auto dialog = open();
+  EXPECT_TRUE(dialog->OP_LongiSmooth[0]->isChecked());
+  EXPECT_TRUE(dialog->OP_TransSmooth[1]->isChecked());
+  dialog->OP_Risk[2]->click();
+  dialog->OP_LongiSmooth[1]->click();
+  dialog->OP_TransSmooth[0]->click();
+  EXPECT_EQ(dialog->compartment().LoadFlag[2], SuiteTrue);
+  EXPECT_EQ(dialog->compartment().LoadFlag4, SuiteFalse);
+  EXPECT_EQ(dialog->compartment().LoadFlag5, SuiteTrue);
+  dialog->BT_ok->click();
+  EXPECT_EQ(compartment().LoadFlag[2], SuiteTrue);
+  EXPECT_EQ(undoLabels, (std::vector<std::string>{"Compartment resonance changes"}));
+}
+
+TEST_F(ResonanceTest, OkWithoutChangeWritesNothing)
+{
+  const CompartmentRecord before = compartment();
+  const auto dialog = open();
+  dialog->BT_ok->click();
+  EXPECT_EQ(compartment(), before) << "not even the effective sizes it opened with";
+  EXPECT_TRUE(undoLabels.empty());
+}
+
+TEST_F(ResonanceTest, CancelWithChangesAsksFirst)
+{
+  const CompartmentRecord before = compartment();
+  const auto dialog = open();
+  dialog->show();
+  dialog->BT_default->click();
+  prompts.answers = {WinPrompts::Answer::No, WinPrompts::Answer::Yes};
+  dialog->BT_cancel->click();
+  EXPECT_TRUE(dialog->isVisible()) << "No keeps the dialog open";
+  EXPECT_EQ(prompts.messages.back().text, "Cancel changes ?");
+  dialog->BT_cancel->click();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(compartment(), before);
+  EXPECT_TRUE(undoLabels.empty());
+}
+} // namespace
