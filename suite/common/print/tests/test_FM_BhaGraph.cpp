@@ -8,6 +8,7 @@
 #include "PictureBoxControl.h"
 
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,5 +222,22 @@ TEST_F(BhaGraphTest, TheSpanBracketShowsForASelectedStiffenerWithFewEnds)
   bha.Bulkheads[1].CurLevel = 0;
   graph.UpdateStiffenerCommands();
   EXPECT_FALSE(spanBracket) << "no current span";
+}
+} // namespace
+
+namespace {
+TEST_F(BhaGraphTest, TheMouseOverThePictureSpeaksInDrawingUnits)
+{
+  graph.show();
+  QApplication::processEvents(); // the first repaint fits the whole drawing
+  view30By20();
+  ASSERT_EQ(graph.PIC_Section->size(), QSize(600, 400));
+  hits[{10.0f, 5.0f}] = {1, 2};
+  QTest::mouseMove(graph.PIC_Section, QPoint(300, 200));
+  EXPECT_EQ(coordinates, "10.00,5.00");
+  EXPECT_EQ(MHyperShared::mainWindow().Hint, "BulkH 2");
+  QTest::mouseClick(graph.PIC_Section, Qt::LeftButton, {}, QPoint(300, 200));
+  EXPECT_EQ(bha.CurBulkhead, 2);
+  EXPECT_EQ(calls["RefreshAll"], 1);
 }
 } // namespace
