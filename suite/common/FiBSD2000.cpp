@@ -13,6 +13,7 @@
 #include "Vbrt.h"
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -29,10 +30,11 @@ constexpr std::size_t BsdIdentWidth = 30;
 constexpr std::size_t BsdServiceWidth = 50;
 
 // The bytes of a file text cut or padded with blanks to its field width.
-std::string bsdFitBytes(std::string bytes, std::size_t width)
+std::string bsdFitBytes(const std::string& bytes, std::size_t width)
 {
-  bytes.resize(width, ' ');
-  return bytes;
+  std::string field(width, ' ');
+  bytes.copy(field.data(), std::min(width, bytes.size()));
+  return field;
 }
 
 // A record text (UTF-8) as the bytes of its fixed-width field.

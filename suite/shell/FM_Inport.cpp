@@ -287,7 +287,9 @@ void FM_Inport::showPreview(const std::string& path, long item)
   try {
     if (isOldDatabase(path)) {
       drawn = KespDos::ImportSection(section, path, static_cast<std::int16_t>(item));
-      MKespShell::ImportOldBsd(path, bsd);
+      // Ship data that cannot be read leave the record empty, and an empty
+      // record draws no preview.
+      static_cast<void>(MKespShell::ImportOldBsd(path, bsd));
     } else {
       bool quiet = false;
       const float version = FIke2::ReadSection(path, static_cast<int>(item), section, false, quiet);

@@ -189,7 +189,14 @@ void FM_Main::ME_FileImportBSD_Click()
         NotImp();
         return;
       }
-      s.Dialogs.ImportOldBsd(file, s.Bsd);
+      // A database the library cannot read leaves the ship data and the
+      // current database as they were.
+      BsdRecord read = s.Bsd;
+      if (const std::int16_t error = s.Dialogs.ImportOldBsd(file, read); error != 0) {
+        DLL_GrKesp::ShowErrorRes(1072, {file, static_cast<long>(error)});
+        return;
+      }
+      s.Bsd = read;
     } else {
       FiBSD2000::ReadBsdFromDatabase(file, s.Bsd);
     }

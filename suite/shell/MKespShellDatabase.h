@@ -29,8 +29,9 @@ void FillItemListBox(const std::string& path, QListWidget& list);
 std::string OpenDatabaseDialog(const std::string& folder, const std::string& currentFile);
 
 // The basic ship data of an old database read into the record, its texts
-// made program texts; what the library leaves in the record is taken.
-void ImportOldBsd(const std::string& path, BsdRecord& bsd);
+// made program texts. Answers the library's error word: on a failure the
+// record is left as it was.
+std::int16_t ImportOldBsd(const std::string& path, BsdRecord& bsd);
 
 // The database dialog in its conversion mode, on the old database at
 // `path` (or, without one, in the folder of old databases); the sections

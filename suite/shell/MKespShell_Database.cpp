@@ -148,11 +148,13 @@ std::string MKespShell::OpenDatabaseDialog(const std::string& folder, const std:
   return form.tag().toStdString();
 }
 
-void MKespShell::ImportOldBsd(const std::string& path, BsdRecord& bsd)
+std::int16_t MKespShell::ImportOldBsd(const std::string& path, BsdRecord& bsd)
 {
   ZqKesp32::KespLibrary library;
-  ZqKesp32::importkespnavi(library, path, bsd);
-  KespDos::BsdTextsFromOem(bsd);
+  const std::int16_t error = ZqKesp32::importkespnavi(library, path, bsd);
+  if (error == 0)
+    KespDos::BsdTextsFromOem(bsd);
+  return error;
 }
 
 void MKespShell::ConvertOldDatabase(const std::string& path)

@@ -5,6 +5,7 @@
 // at start and a test fills with its own. An empty function is a part that
 // is not there: its command shows text 1012 "Not implemented".
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,9 +28,9 @@ struct ShellDialogs
   // when it has run.
   std::function<void(const std::string& path)> ConvertOldDatabase;
   // The basic ship data of an old database read into the record, its texts
-  // turned from the OEM code page (the library's error word is not looked
-  // at: what it left in the record is taken).
-  std::function<void(const std::string& path, BsdRecord& bsd)> ImportOldBsd;
+  // turned from the OEM code page. Answers the library's error word: 0 when
+  // read, otherwise the record is left as it was.
+  std::function<std::int16_t(const std::string& path, BsdRecord& bsd)> ImportOldBsd;
   // The version of the old-database library; throws when it cannot be
   // reached.
   std::function<float()> ZqKesp32Version;

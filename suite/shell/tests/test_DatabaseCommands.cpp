@@ -4,6 +4,8 @@
 #include "BsdRecord.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
+#include "KespFile.h"
+#include "MKespShellDatabase.h"
 #include "Outils.h"
 #include "ShellTest.h"
 
@@ -178,6 +180,7 @@ TEST_F(DatabaseCommands, ImportFromAnOldDatabaseGoesThroughItsReader)
   KespShell::state().Dialogs.ImportOldBsd = [&readFrom](const std::string& path, BsdRecord& bsd) {
     readFrom = path;
     bsd.Ident[1] = "Old database ship";
+    return std::int16_t{0};
   };
   myBoxes.files = {old.string()};
   trigger(window, "ME_FileImportBSD");
@@ -185,6 +188,36 @@ TEST_F(DatabaseCommands, ImportFromAnOldDatabaseGoesThroughItsReader)
   BsdRecord written;
   FiBSD2000::ReadBsdFromDatabase(database().string(), written);
   EXPECT_EQ(Outils::Trim(written.Ident[1]), "Old database ship");
+}
+
+TEST_F(DatabaseCommands, ShipDataOfAnOldDatabaseAreImportedAndAFailedReadChangesNothing)
+{
+  FM_Main& window = startOnExample();
+  KespShell::state().Dialogs.ImportOldBsd = MKespShell::ImportOldBsd;
+  BsdRecord before;
+  FiBSD2000::ReadBsdFromDatabase(database().string(), before);
+  const std::string withData = (work() / "ship.kes").string(), without = (work() / "empty.kes").string();
+  const BsdRecord old = oldShipData();
+  writeKes(withData, {}, &old);
+  writeKes(without, {}, nullptr);
+
+  // No ship data in the old database: told, and the current ones stay.
+  myBoxes.answers = {WinPrompts::Answer::OK};
+  myBoxes.files = {without};
+  trigger(window, "ME_FileImportBSD");
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().text, "Import from " + without + " failed (returned value : 2)");
+  BsdRecord written;
+  FiBSD2000::ReadBsdFromDatabase(database().string(), written);
+  EXPECT_EQ(written.Ident[1], before.Ident[1]);
+  EXPECT_EQ(KespShell::state().Bsd.Ident[1], before.Ident[1]);
+
+  myBoxes.answers = {WinPrompts::Answer::OK};
+  myBoxes.files = {withData};
+  trigger(window, "ME_FileImportBSD");
+  FiBSD2000::ReadBsdFromDatabase(database().string(), written);
+  EXPECT_EQ(Outils::Trim(written.Ident[1]), "NAVIRE \xC3\xA9" "COLE") << "turned from the OEM code page";
+  EXPECT_EQ(written.Sd[2], 20.0f);
 }
 
 TEST_F(DatabaseCommands, OpenTakesTheDialogsChoiceAndRefusesWhatIsNoFile)

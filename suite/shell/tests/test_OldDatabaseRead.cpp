@@ -137,7 +137,7 @@ TEST_F(OldDatabaseRead, ATextDatabaseListsItsItemsThroughTheDatabaseModule)
 TEST_F(OldDatabaseRead, ShipDataComeWithTheirTextsMadeReadable)
 {
   BsdRecord bsd;
-  MKespShell::ImportOldBsd(myKes, bsd);
+  EXPECT_EQ(MKespShell::ImportOldBsd(myKes, bsd), 0);
   EXPECT_EQ(bsd.Ident[1], "NAVIRE éCOLE" + std::string(18, ' '));
   EXPECT_EQ(bsd.Sd[2], 20.0f);
 }

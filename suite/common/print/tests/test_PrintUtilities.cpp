@@ -5,6 +5,7 @@
 #include "PrintTestSupport.h"
 
 #include "DLL_ZqUtil32.h"
+#include "FM_PrintScreen.h"
 
 using namespace PrintUtilities;
 using Draw::Call;

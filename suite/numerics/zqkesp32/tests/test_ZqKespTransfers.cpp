@@ -2,6 +2,7 @@
 #include "KespTestSupport.h"
 #include "ZqKespExports.h"
 #include "ZqKespSections.h"
+#include "ZqKespTables.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
