@@ -8,6 +8,7 @@
 #include "PictureBoxControl.h"
 
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,5 +181,63 @@ TEST_F(BhaGraphTest, NothingIsPickedWhilePickingIsOff)
   graph.MousePress(Qt::LeftButton, false, 1.0f, 1.0f);
   EXPECT_EQ(calls["RefreshAll"], 1);
   EXPECT_EQ(host.state.ObjectKind, 8);
+}
+} // namespace
+
+namespace {
+TEST_F(BhaGraphTest, NoZoomGoesBackToTheWholeDrawing)
+{
+  view30By20();
+  host.state.CurrentTool = ZoomTool;
+  graph.MousePress(Qt::LeftButton, false, 10.0f, 5.0f);
+  graph.PIC_Section_Paint();
+  ASSERT_NE(graph.LastExtent, 0.0f);
+  graph.NoZoom();
+  EXPECT_EQ(graph.LastExtent, 0.0f);
+  EXPECT_TRUE(graph.HS_Section->isHidden());
+  EXPECT_EQ(calls["RefreshDrawing"], 2);
+}
+
+TEST_F(BhaGraphTest, TheZoomToolHasItsOwnPointer)
+{
+  host.state.CurrentTool = ZoomTool;
+  graph.ChangeCursor();
+  EXPECT_EQ(graph.PIC_Section->cursor().shape(), Qt::BitmapCursor);
+  host.state.CurrentTool = 5;
+  graph.ChangeCursor();
+  EXPECT_EQ(graph.PIC_Section->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(BhaGraphTest, TheSpanBracketShowsForASelectedStiffenerWithFewEnds)
+{
+  bha.CurBulkhead = 1;
+  bha.Bulkheads[1].CurLevel = 1;
+  selected = {{1, 1}};
+  spanBracket = true;
+  graph.UpdateStiffenerCommands();
+  EXPECT_FALSE(spanBracket) << "four ends";
+  bha.Bulkheads[1].Stiffeners[1].Ends = {0.0f, 0.0f, 15.0f};
+  graph.UpdateStiffenerCommands();
+  EXPECT_TRUE(spanBracket);
+  bha.Bulkheads[1].CurLevel = 0;
+  graph.UpdateStiffenerCommands();
+  EXPECT_FALSE(spanBracket) << "no current span";
+}
+} // namespace
+
+namespace {
+TEST_F(BhaGraphTest, TheMouseOverThePictureSpeaksInDrawingUnits)
+{
+  graph.show();
+  QApplication::processEvents(); // the first repaint fits the whole drawing
+  view30By20();
+  ASSERT_EQ(graph.PIC_Section->size(), QSize(600, 400));
+  hits[{10.0f, 5.0f}] = {1, 2};
+  QTest::mouseMove(graph.PIC_Section, QPoint(300, 200));
+  EXPECT_EQ(coordinates, "10.00,5.00");
+  EXPECT_EQ(MHyperShared::mainWindow().Hint, "BulkH 2");
+  QTest::mouseClick(graph.PIC_Section, Qt::LeftButton, {}, QPoint(300, 200));
+  EXPECT_EQ(bha.CurBulkhead, 2);
+  EXPECT_EQ(calls["RefreshAll"], 1);
 }
 } // namespace

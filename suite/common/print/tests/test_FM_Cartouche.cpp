@@ -6,11 +6,13 @@
 #include "BhaTestHost.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
+#include "ScratchDir.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -105,6 +107,19 @@ TEST_F(CartoucheTest, OkSelectsThePrinterAndCancelLeavesItsTag)
   dialog->BT_Cancel->click();
   EXPECT_EQ(dialog->tag(), "Cancel");
   EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(CartoucheTest, OpeningReadsThePrinterSizesAndColours)
+{
+  ScratchDir folder;
+  const std::string ini = (folder / "VandrelHull.ini").string();
+  std::ofstream(ini) << "[Printer Sizes]\r\nMargin=0.25\r\n[Color Printer Colors]\r\nColor5=FF\r\n";
+  host.state.settingsFile = ini;
+  const auto dialog = MakeBhaCartouche(host);
+  EXPECT_FLOAT_EQ(printView.Sizes.Margin, 0.25f);
+  ASSERT_GT(printView.Colors.Color.size(), 5u);
+  EXPECT_EQ(printView.Colors.Color[5], 255u);
+  EXPECT_FLOAT_EQ(view.Sizes.Margin, 0.1f) << "the screen options stay";
 }
 
 TEST_F(CartoucheTest, TheCallerGivesItsOwnBoxes)

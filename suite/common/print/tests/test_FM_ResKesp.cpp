@@ -9,6 +9,7 @@
 #include "ZqToolbar.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
