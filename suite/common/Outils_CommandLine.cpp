@@ -109,8 +109,10 @@ void askToRaise(const std::string& path)
   if (fd < 0)
     return;
   if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    // The first instance may close its end at once: a write to a closed
+    // socket must fail, not end this program with SIGPIPE.
     const char request[] = "raise\n";
-    [[maybe_unused]] const ssize_t written = ::write(fd, request, sizeof request - 1);
+    [[maybe_unused]] const ssize_t written = ::send(fd, request, sizeof request - 1, MSG_NOSIGNAL);
   }
   ::close(fd);
 }

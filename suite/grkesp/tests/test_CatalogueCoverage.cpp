@@ -102,6 +102,7 @@ TEST(CatalogueCoverage, HoldsEveryNumberTheCodeComputes)
       {"deck load types 1 to 6: 118 + type - 1", 118, run(0, 5)},
       {"stiffener directions 0 to 2: 274 + direction", 274, run(0, 2)},
       {"stiffener sides 1 and 2: 276 + side", 276, run(1, 2)},
+      {"panel types 1 to 22: 126 + type", 126, run(1, 22)},
       {"input report chapters 0 to 7: 3500 + chapter", 3500, run(0, 7)},
       {"input report chapters 9 to 14: 3499 + chapter", 3499, run(9, 14)},
   };

@@ -257,8 +257,10 @@ std::string Minul::PanelTypeName(std::int32_t code)
 {
   if (code == 0)
     return DLL_GrKesp::GetResString(124);
+  // Types 1 to 22 have their names in a run of the catalogue.
+  constexpr int FirstPanelTypeText = 126;
   if (code >= 1 && code <= 22)
-    return DLL_GrKesp::GetResString(126 + code);
+    return DLL_GrKesp::GetResString(FirstPanelTypeText + code);
   if (code == 23)
     return DLL_GrKesp::GetResString(163);
   return DLL_GrKesp::GetResString(125);
