@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace GrKesp {
 using Draw::PenStyle;
@@ -147,8 +148,21 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
     const int rightEdge = W - k - inset;
     dc.setTextAlign(Draw::AlignCenter | Draw::AlignBaseline);
     const int titleX = (third - k) / 2 + k;
-    dc.textOut(titleX, yA, cartouche.Title);
-    dc.textOut(titleX, yB, cartouche.Subtitle);
+    // The names of the drawn elements can be longer than the left cell is
+    // wide: such a text is drawn in a font made smaller in proportion, so
+    // that it stays in its cell instead of running over the next one.
+    const int cellWidth = third - k - 2 * inset;
+    for (const auto& [y, text] : {std::pair{yA, &cartouche.Title}, std::pair{yB, &cartouche.Subtitle}}) {
+      const int width = dc.textExtent(*text).cx;
+      if (width > cellWidth && cellWidth > 0) {
+        long fitted = static_cast<long>(fontHeight) * cellWidth / width;
+        if (fitted == 0)
+          fitted = fontHeight < 0 ? -1 : 1;
+        dc.selectFont({cartouche.FontName, static_cast<int>(fitted), true, false});
+      }
+      dc.textOut(titleX, y, *text);
+      dc.selectFont({cartouche.FontName, fontHeight, true, false});
+    }
     dc.setTextAlign(Draw::AlignLeft | Draw::AlignBaseline);
     dc.textOut(third + inset, yA, cartouche.InfoLeft1);
     dc.textOut(third + inset, yB, cartouche.InfoLeft2);

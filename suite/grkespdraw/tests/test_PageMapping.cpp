@@ -111,6 +111,29 @@ TEST(Cartouche, TitleNoLeavesOutFrameTitleBlockAndScaleButKeepsTheLegend)
   EXPECT_EQ(page.callsOf(Call::Rectangle).size(), 2u);
 }
 
+TEST(Cartouche, ATextWiderThanTheLeftCellIsMadeSmallerToStayInIt)
+{
+  RecordingSurface page(600, 800);
+  CartoucheRecord c = titleBlock("FRAME 120");
+  c.Subtitle = "Axis - Stiffeners - Welding joints - Strakes - Compartments";
+  GrKesp::Cartouche(page, c, {}, 600, 800);
+  // The left cell runs from k = 5 to a third of the page, 5 units in from
+  // either side: 190 units for the text.
+  const int cell = 600 / 3 - 5 - 2 * 5;
+  int checked = 0;
+  for (const Draw::RecordedCall& text : page.callsOf(Call::Text)) {
+    if (text.text != c.Subtitle && text.text != c.Title)
+      continue;
+    ++checked;
+    page.selectFont(text.font);
+    EXPECT_LE(page.textExtent(text.text).cx, cell) << text.text;
+    if (text.text == c.Title) {
+      EXPECT_EQ(text.font.height, 60 / 3) << "a title that fits keeps the block's font";
+    }
+  }
+  EXPECT_EQ(checked, 2);
+}
+
 TEST(Cartouche, OnThePrintersPageWorksInTenthsOfAMillimetre)
 {
   RecordingSurface printer(4960, 7015, 600);
