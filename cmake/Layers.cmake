@@ -83,6 +83,9 @@ if(TARGET SuiteCommon)
   vh_layer(SuitePrint suite-print HEADERS PrintUtilities.h FM_Print.h MPrShare.h)
   vh_layer(SuiteKernelForms suite-kernel-forms HEADERS Maffect.h GetRatio.h Tracing.h)
   vh_layer(KespShell suite-programs HEADERS KespShellState.h)
+  if(TARGET YarbProgram)
+    vh_layer(YarbProgram suite-programs)
+  endif()
 endif()
 
 # The report viewer, on the safe replacement of a file alone.
