@@ -1,0 +1,189 @@
+// The calculation and print commands of the main window and its about box.
+#include "FM_Bsd.h"
+
+#include "BsdRecord.h"
+#include "FM_About.h"
+#include "FM_Print.h"
+#include "FM_PrintScreen.h"
+#include "FiBSD2000.h"
+#include "IniCommon.h"
+#include "Outils.h"
+#include "PictureBoxControl.h"
+#include "SuiteProgram.h"
+#include "WinPrompts.h"
+#include "Yarb.h"
+#include "YarbState.h"
+#include "YarbTools.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+bool anyOption(const std::vector<bool>& options)
+{
+  for (bool each : options)
+    if (each)
+      return true;
+  return false;
+}
+
+PrintSettings& printSettings()
+{
+  static PrintSettings settings;
+  return settings;
+}
+
+// The results window, kept open between commands and reused.
+FM_PrintScreen& resultsWindow(QWidget* owner, const QString& caption, bool setCaption)
+{
+  static QPointer<FM_PrintScreen> window;
+  if (!window) {
+    window = new FM_PrintScreen(QStringList{"Close"}, owner);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  if (setCaption)
+    window->setWindowTitle(caption);
+  window->show();
+  return *window;
+}
+
+QString titleOf(const QPushButton& button)
+{
+  return QString::fromStdString(Outils::CaptionToTitle(button.text().toStdString()));
+}
+} // namespace
+
+bool FM_Bsd::GetOptionsAndCompute()
+{
+  Yarb::State& s = Yarb::state();
+  if (!FiBSD2000::IsBsdComplete(s.Bsd) && !Yarb::ConfirmIncomplete())
+    return false;
+  Outils::MouseWait();
+  s.ComputeOptions.resize(CHK_Base.size());
+  for (std::size_t i = 0; i < CHK_Base.size(); ++i)
+    s.ComputeOptions[i] = CHK_Base[i]->isChecked();
+  if (s.ComputeOptions[3] && s.Bsd.NbCg == 0)
+    Outils::MsgWarning("Please enter gravity center coordinates");
+  for (int i = 0; i < 3; ++i)
+    if (CHK_SWBM[static_cast<std::size_t>(i)]->isChecked()) {
+      s.SwbmOption = i + 1;
+      break;
+    }
+  Yarb::ReadForm(*this, s.Bsd);
+  if (Yarb::services().ComputeHullGirder)
+    Yarb::services().ComputeHullGirder(s.Bsd, s.SwbmOption, s.ComputeOptions);
+  Outils::MouseDefault();
+  return true;
+}
+
+void FM_Bsd::ViewResults()
+{
+  Yarb::State& s = Yarb::state();
+  if (!GetOptionsAndCompute())
+    return;
+  if (!anyOption(s.ComputeOptions)) {
+    Outils::MsgWarning("Please choose an item to display");
+    return;
+  }
+  if (s.ComputeOptions[3] && s.Bsd.NbCg == 0)
+    s.ComputeOptions[3] = false;
+  if (!anyOption(s.ComputeOptions))
+    return;
+  PrintSettings& settings = printSettings();
+  IniCommon::ReadPrintData(Yarb::SettingsFile, settings);
+  settings.PrintItems.resize(s.ComputeOptions.size() + 1, 0);
+  for (std::size_t i = 0; i < s.ComputeOptions.size(); ++i)
+    settings.PrintItems[i + 1] = s.ComputeOptions[i] ? -1 : 0;
+  FM_PrintScreen& window = resultsWindow(this, titleOf(*BT_Compute), true);
+  if (Yarb::services().PrintResults)
+    Yarb::services().PrintResults(Yarb::PrintTarget::Preview, &window.PIC_Print(), s.Bsd, s.SwbmOption);
+}
+
+void FM_Bsd::PrintResults()
+{
+  Yarb::State& s = Yarb::state();
+  const Yarb::Services& tools = Yarb::services();
+  if (!GetOptionsAndCompute())
+    return;
+  if (s.ComputeOptions[3] && s.Bsd.NbCg == 0)
+    s.ComputeOptions[3] = false;
+  QApplication::processEvents();
+  PrintSettings& settings = printSettings();
+  IniCommon::ReadPrintData(Yarb::SettingsFile, settings);
+  FM_Print dialog(settings, this);
+  dialog.setObjectName("FM_Print");
+  auto* chapters = dialog.findChild<QListWidget*>("LI_Print");
+  if (tools.ResultChapterTitle) {
+    dialog.AddChapter(QString::fromStdString(tools.ResultChapterTitle(0)), 0);
+    for (int i = 1; i <= static_cast<int>(s.ComputeOptions.size()); ++i) {
+      const std::string title = tools.ResultChapterTitle(i);
+      if (title == "Cancel")
+        break;
+      if (!s.ComputeOptions[static_cast<std::size_t>(i - 1)])
+        continue;
+      dialog.AddChapter(QString::fromStdString(title), i);
+      if (chapters)
+        chapters->item(chapters->count() - 1)->setSelected(true);
+    }
+  }
+  dialog.setWindowTitle(titleOf(*BT_PrintRes));
+  Yarb::showModal(dialog);
+  settings.PrintItems.resize(7, 0);
+  if (dialog.tag() == "Ok" && tools.PrintResults)
+    tools.PrintResults(Yarb::PrintTarget::Printer, nullptr, s.Bsd, s.SwbmOption);
+  else if (dialog.tag() == "Preview") {
+    FM_PrintScreen& window = resultsWindow(this, titleOf(*BT_Compute), true);
+    if (tools.PrintResults)
+      tools.PrintResults(Yarb::PrintTarget::Preview, &window.PIC_Print(), s.Bsd, s.SwbmOption);
+  }
+  IniCommon::WritePrintData(Yarb::SettingsFile, settings);
+  Outils::MouseDefault();
+}
+
+void FM_Bsd::PrintData()
+{
+  Yarb::State& s = Yarb::state();
+  const Yarb::Services& tools = Yarb::services();
+  QApplication::processEvents();
+  PrintSettings& settings = printSettings();
+  IniCommon::ReadPrintData(Yarb::SettingsFile, settings);
+  Yarb::ReadForm(*this, s.Bsd);
+  FM_Print dialog(settings, this);
+  dialog.setObjectName("FM_Print");
+  if (tools.DataChapterTitle) {
+    // The hopper-well chapter (7) is offered to dredgers only.
+    const int last = FiBSD2000::IsDredger(s.Bsd) ? 1000 : 6;
+    for (int i = 0; i <= last; ++i) {
+      const std::string title = tools.DataChapterTitle(i);
+      if (title == "Cancel")
+        break;
+      dialog.AddChapter(QString::fromStdString(title), i);
+    }
+  }
+  dialog.setWindowTitle(titleOf(*BT_Print));
+  Yarb::showModal(dialog);
+  if (dialog.tag() == "Ok" && tools.PrintBasicShipData)
+    tools.PrintBasicShipData(Yarb::PrintTarget::Printer, nullptr, s.Bsd);
+  else if (dialog.tag() == "Preview") {
+    FM_PrintScreen& window = resultsWindow(this, QString(), false);
+    if (tools.PrintBasicShipData)
+      tools.PrintBasicShipData(Yarb::PrintTarget::Preview, &window.PIC_Print(), s.Bsd);
+  }
+  IniCommon::WritePrintData(Yarb::SettingsFile, settings);
+  Outils::MouseDefault();
+}
+
+void FM_Bsd::ShowAbout()
+{
+  FM_About about(this);
+  std::string title = SuiteProgram::state().Title;
+  title += "\nv";
+  title += Outils::FormatVersion();
+  about.setTitle(QString::fromStdString(title));
+  about.setIcon(windowIcon().pixmap(32, 32));
+  Yarb::showModal(about);
+}

@@ -1,0 +1,135 @@
+#include "TheMain.h"
+
+#include "BsdKesp.h"
+#include "FM_Bsd.h"
+#include "FiBSD2000.h"
+#include "Outils.h"
+#include "SuiteProgram.h"
+#include "Vbrt.h"
+#include "Yarb.h"
+#include "YarbState.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+
+namespace {
+std::unique_ptr<FM_Bsd>& theWindow()
+{
+  static std::unique_ptr<FM_Bsd> window;
+  return window;
+}
+
+// A path kept for the whole run: the debug switch may change the folder.
+std::string absolute(const std::string& path)
+{
+  std::error_code failed;
+  const std::filesystem::path made = std::filesystem::absolute(path, failed);
+  return failed ? path : made.lexically_normal().string();
+}
+} // namespace
+
+FM_Bsd* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::CloseWindows()
+{
+  if (!theWindow())
+    return;
+  FM_Bsd* window = theWindow().release();
+  window->hide();
+  delete window;
+}
+
+bool TheMain::CheckVersions()
+{
+  if (SuiteProgram::state().DebugMode)
+    Outils::ChangeToDirectory(Outils::GetIniString("Config", "Kesp_Path", SuiteProgram::ProgramFolder(), Yarb::SettingsFile));
+  const float expected = 5.0f;
+  const float found = BsdKesp::GetBsdKespVersion();
+  if (found >= expected)
+    return true;
+  std::string text = "Program extension BsdKesp.dll version is ";
+  text += Vbrt::format(found, "#0.00##");
+  text += " instead of ";
+  text += Vbrt::format(expected, "#0.00##");
+  text += "\rMust end !";
+  Outils::MsgWarning(text);
+  return false;
+}
+
+bool TheMain::Main(const std::string& commandLine)
+{
+  Yarb::State& s = Yarb::state();
+  SuiteProgram::State& program = SuiteProgram::state();
+  if (Outils::CheckSingleInstance())
+    return false;
+  Outils::MouseWait();
+
+  std::string line = commandLine;
+  s.BrowseMode = Outils::ExtractSwitch(line, "/b");
+  program.KvbMode = Outils::ExtractSwitch(line, "/KVB");
+  if (program.KvbMode)
+    program.Title += " KVB";
+  bool debug = false;
+  bool military = false;
+  std::vector<std::string> others;
+  s.BsdPath = Outils::SplitCommandLine(line, debug, military, others);
+  program.DebugMode = debug;
+  program.MilitaryMode = military;
+  if (military)
+    program.Title += " MIL";
+
+  if (!CheckVersions()) {
+    Outils::MouseDefault();
+    return false;
+  }
+  s.BsdModified = false;
+  if (!Outils::FileExist(s.BsdPath))
+    s.BsdPath = Outils::GetIniString("Config", "Current_DB", s.BsdPath, Yarb::SettingsFile);
+  if (!Outils::FileExist(s.BsdPath)) {
+    Outils::MsgWarning("Please specify a BSD or KEW file on the command line");
+    return false;
+  }
+  s.BsdPath = absolute(s.BsdPath);
+  const std::string extension = Outils::GetExtension(s.BsdPath);
+  try {
+    if (extension == "kew" || extension == "ke2") {
+      FiBSD2000::ReadBsdFromDatabase(s.BsdPath, s.Bsd);
+    } else if (extension == "bsd") {
+      FiBSD2000::LoadBsdFile(s.BsdPath, s.Bsd);
+    } else {
+      std::string text = "I can't read ";
+      text += extension;
+      text += " files";
+      Outils::MsgWarning(text);
+      return false;
+    }
+  } catch (const std::exception& failure) {
+    // Basic ship data that do not read are shown and nothing is opened,
+    // so nothing can be written over the file.
+    Outils::MsgWarning(failure.what());
+    return false;
+  }
+
+  theWindow() = std::make_unique<FM_Bsd>();
+  FM_Bsd& window = *theWindow();
+  Yarb::SetCaption(window);
+  QApplication::processEvents();
+  window.show();
+  QApplication::processEvents();
+  Yarb::FillForm(window, s.Bsd);
+  if (s.BrowseMode)
+    Yarb::LockForBrowsing(window, window.palette().color(QPalette::Button));
+  if (!FiBSD2000::IsDredger(s.Bsd))
+    window.TAB_Bsd->setTabVisible(FM_Bsd::HopperWells, false);
+  window.TX_Name[0]->setFocus();
+  if (program.KvbMode)
+    window.TAB_Bsd->setTabVisible(FM_Bsd::CalculationPrint, false);
+  Outils::MouseDefault();
+  return true;
+}
