@@ -170,7 +170,7 @@ void Yarb::ReadForm(FM_Bsd& form, BsdRecord& r)
   r.SdN[7] = static_cast<std::int16_t>(listCode(*form.CMD_Bulb));
   // The heavy cargo mark is only taken from its box while the box is
   // shown: hidden, it would otherwise clear a mark stored in the record.
-  if (form.OP_Cargo->isVisibleTo(&form))
+  if (!form.OP_Cargo->isHidden())
     r.SdN[4] = form.OP_Cargo->isChecked() ? 1 : 0;
   r.SdN[2] = static_cast<std::int16_t>(listCode(*form.CMD_Navi));
   if (program.KvbMode) {
