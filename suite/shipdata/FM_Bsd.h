@@ -138,7 +138,8 @@ private:
   void swbmOptionClicked();
   void frameEdited(int index);
   void firstFrameTyped();
-  void nameChanged();
+  // The ship name (1) or the section number (5) typed.
+  void nameChanged(int field, const QLineEdit& entry);
   // Type t chosen on material row r (1-based).
   void materialTypeChosen(int row);
   void moveMaterialRow(int from, int to);

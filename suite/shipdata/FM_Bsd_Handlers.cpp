@@ -61,11 +61,11 @@ void FM_Bsd::connectHandlers()
     connect(TX_Name[k], &QLineEdit::textEdited, this, [this, k] {
       markModified();
       if (k == 0)
-        nameChanged();
+        nameChanged(1, *TX_Name[0]);
     });
   connect(TX_SecNum, &QLineEdit::textEdited, this, [this] {
     markModified();
-    nameChanged();
+    nameChanged(5, *TX_SecNum);
   });
   connect(FTX_Main[0], &ZqInput::changed, this, [this] { Yarb::state().Bsd.Sd[1] = static_cast<float>(FTX_Main[0]->value()); });
   connect(FTX_Modu, &ZqInput::changed, this, [this] { Yarb::state().Bsd.Modu = static_cast<float>(FTX_Modu->value()); });
@@ -127,11 +127,9 @@ void FM_Bsd::connectHandlers()
   connect(BT_About, &QPushButton::clicked, this, [this] { ShowAbout(); });
 }
 
-void FM_Bsd::nameChanged()
+void FM_Bsd::nameChanged(int field, const QLineEdit& entry)
 {
-  BsdRecord& r = Yarb::state().Bsd;
-  r.Ident[1] = FittedText(TX_Name[0]->text(), 30);
-  r.Ident[5] = FittedText(TX_SecNum->text(), 30);
+  Yarb::state().Bsd.Ident[static_cast<std::size_t>(field)] = FittedText(entry.text(), 30);
   Yarb::SetCaption(*this);
 }
 
