@@ -74,6 +74,21 @@ QString MPrintData::FormatMoment(double value)
   return text;
 }
 
+namespace {
+// The header lines print as rich text: a path or a name keeps its "_", "^"
+// and "~" as characters by doubling them.
+std::string plainText(const std::string& text)
+{
+  std::string escaped;
+  for (char c : text) {
+    if (c == '_' || c == '^' || c == '~')
+      escaped += c;
+    escaped += c;
+  }
+  return escaped;
+}
+} // namespace
+
 void MPrintData::SetPageHeader(PrintSettings& settings, const BsdRecord& bsd, const std::string& filePath)
 {
   std::string first = SuiteProgram::state().Title;
@@ -81,12 +96,12 @@ void MPrintData::SetPageHeader(PrintSettings& settings, const BsdRecord& bsd, co
   first += Outils::FormatVersion();
   settings.HeaderLeft1 = first;
   std::string ship = "Ship : ";
-  ship += Outils::Trim(bsd.Ident[1]);
+  ship += plainText(Outils::Trim(bsd.Ident[1]));
   settings.HeaderLeft2 = ship;
   std::string file = "File : ";
-  file += QString::fromStdString(filePath).toLower().toStdString();
+  file += plainText(QString::fromStdString(filePath).toLower().toStdString());
   settings.HeaderLeft3 = file;
-  settings.HeaderRight1 = Outils::Trim(bsd.Ident[5]);
+  settings.HeaderRight1 = plainText(Outils::Trim(bsd.Ident[5]));
   std::string length = "Length : ";
   length += pattern(bsd.Sd[1], "###0.0## m").toStdString();
   settings.HeaderRight2 = length;

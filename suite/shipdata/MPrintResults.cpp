@@ -406,10 +406,10 @@ void MPrintResults::PrintAccelerations(PrintTarget& target, PrintSettings& setti
     for (int condition = 1; condition <= 2; ++condition) {
       PrintCellNumber(target, c(2), condition == 1 ? bsd.Sd[6] : bsd.Sd[27], format);
       PrintCellLeft(target, c(3), condition == 1 ? "Scantling" : "Ballast");
-      for (int component = 1; component <= 3; ++component) {
+      for (int component = 1; component <= 3; ++component)
         PrintCellNumber(target, c(2 + 2 * component), a.acc(component, condition, 0), format);
+      for (int component = 1; component <= 3; ++component)
         PrintCellNumber(target, c(8 + 2 * component), a.acc(component, condition, 1), format);
-      }
       EndLine(target);
     }
   }
