@@ -2,6 +2,12 @@
 #include "FM_Bsd.h"
 
 #include "BsdRecord.h"
+#include "CManagerGeneral.h"
+#include "DrawSurface.h"
+#include "MPrintData.h"
+#include "MPrintResults.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
 #include "FM_About.h"
 #include "FM_Print.h"
 #include "FM_PrintScreen.h"
@@ -20,6 +26,9 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <array>
+#include <functional>
+#include <memory>
 
 namespace {
 bool anyOption(const std::vector<bool>& options)
@@ -37,18 +46,46 @@ PrintSettings& printSettings()
 }
 
 // The results window, kept open between commands and reused.
-FM_PrintScreen& resultsWindow(QWidget* owner, const QString& caption, bool setCaption)
+FM_PrintScreen& resultsWindow(QWidget* owner)
 {
   static QPointer<FM_PrintScreen> window;
   if (!window) {
     window = new FM_PrintScreen(QStringList{"Close"}, owner);
+    window->setObjectName("FM_PrintScreen");
     window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
   }
-  if (setCaption)
-    window->setWindowTitle(caption);
-  window->show();
   return *window;
+}
+
+// A report on the chosen printer or, for a preview, in the results window
+// with the caption given (none: the window keeps its own).
+void runReport(QWidget* owner, const std::string& name, bool preview, const QString& caption,
+               const std::function<void(PrintTarget&)>& print)
+{
+  if (const auto& run = Yarb::services().RunReport) {
+    run(name, preview, print);
+    return;
+  }
+  if (!preview) {
+    const std::unique_ptr<Draw::DrawSurface> printer = PrintUtilities::OpenPrinter();
+    if (!printer)
+      return;
+    PrintTarget target(*printer, name);
+    print(target);
+    return;
+  }
+  FM_PrintScreen& window = resultsWindow(owner);
+  if (!caption.isEmpty())
+    window.setWindowTitle(caption);
+  window.show();
+  PrintTarget target(window);
+  print(target);
+}
+
+MPrintData::ReportContext reportContext(PrintSettings& settings)
+{
+  return {settings, Yarb::state().BsdPath, QImage()};
 }
 
 QString titleOf(const QPushButton& button)
@@ -74,8 +111,10 @@ bool FM_Bsd::GetOptionsAndCompute()
       break;
     }
   Yarb::ReadForm(*this, s.Bsd);
-  if (Yarb::services().ComputeHullGirder)
-    Yarb::services().ComputeHullGirder(s.Bsd, s.SwbmOption, s.ComputeOptions);
+  std::array<bool, 5> options{};
+  for (std::size_t i = 0; i < options.size(); ++i)
+    options[i] = s.ComputeOptions[i];
+  CManagerGeneral::ComputeHullGirder(s.Bsd, s.Results, static_cast<std::int16_t>(s.SwbmOption), options, s.Curves);
   Outils::MouseDefault();
   return true;
 }
@@ -98,15 +137,15 @@ void FM_Bsd::ViewResults()
   settings.PrintItems.resize(s.ComputeOptions.size() + 1, 0);
   for (std::size_t i = 0; i < s.ComputeOptions.size(); ++i)
     settings.PrintItems[i + 1] = s.ComputeOptions[i] ? -1 : 0;
-  FM_PrintScreen& window = resultsWindow(this, titleOf(*BT_Compute), true);
-  if (Yarb::services().PrintResults)
-    Yarb::services().PrintResults(Yarb::PrintTarget::Preview, &window.PIC_Print(), s.Bsd, s.SwbmOption);
+  runReport(this, "Results", true, titleOf(*BT_Compute), [&](PrintTarget& target) {
+    MPrintData::ReportContext context = reportContext(settings);
+    MPrintResults::PrintResults(target, context, s.Bsd, static_cast<std::int16_t>(s.SwbmOption), s.Results, s.Curves);
+  });
 }
 
 void FM_Bsd::PrintResults()
 {
   Yarb::State& s = Yarb::state();
-  const Yarb::Services& tools = Yarb::services();
   if (!GetOptionsAndCompute())
     return;
   if (s.ComputeOptions[3] && s.Bsd.NbCg == 0)
@@ -117,29 +156,25 @@ void FM_Bsd::PrintResults()
   FM_Print dialog(settings, this);
   dialog.setObjectName("FM_Print");
   auto* chapters = dialog.findChild<QListWidget*>("LI_Print");
-  if (tools.ResultChapterTitle) {
-    dialog.AddChapter(QString::fromStdString(tools.ResultChapterTitle(0)), 0);
-    for (int i = 1; i <= static_cast<int>(s.ComputeOptions.size()); ++i) {
-      const std::string title = tools.ResultChapterTitle(i);
-      if (title == "Cancel")
-        break;
-      if (!s.ComputeOptions[static_cast<std::size_t>(i - 1)])
-        continue;
-      dialog.AddChapter(QString::fromStdString(title), i);
-      if (chapters)
-        chapters->item(chapters->count() - 1)->setSelected(true);
-    }
+  dialog.AddChapter(QString::fromStdString(MPrintResults::ResultChapterTitle(0)), 0);
+  for (int i = 1; i <= static_cast<int>(s.ComputeOptions.size()); ++i) {
+    const std::string title = MPrintResults::ResultChapterTitle(i);
+    if (title == "Cancel")
+      break;
+    if (!s.ComputeOptions[static_cast<std::size_t>(i - 1)])
+      continue;
+    dialog.AddChapter(QString::fromStdString(title), i);
+    if (chapters)
+      chapters->item(chapters->count() - 1)->setSelected(true);
   }
   dialog.setWindowTitle(titleOf(*BT_PrintRes));
   Yarb::showModal(dialog);
   settings.PrintItems.resize(7, 0);
-  if (dialog.tag() == "Ok" && tools.PrintResults)
-    tools.PrintResults(Yarb::PrintTarget::Printer, nullptr, s.Bsd, s.SwbmOption);
-  else if (dialog.tag() == "Preview") {
-    FM_PrintScreen& window = resultsWindow(this, titleOf(*BT_Compute), true);
-    if (tools.PrintResults)
-      tools.PrintResults(Yarb::PrintTarget::Preview, &window.PIC_Print(), s.Bsd, s.SwbmOption);
-  }
+  if (dialog.tag() == "Ok" || dialog.tag() == "Preview")
+    runReport(this, "Results", dialog.tag() == "Preview", titleOf(*BT_Compute), [&](PrintTarget& target) {
+      MPrintData::ReportContext context = reportContext(settings);
+      MPrintResults::PrintResults(target, context, s.Bsd, static_cast<std::int16_t>(s.SwbmOption), s.Results, s.Curves);
+    });
   IniCommon::WritePrintData(Yarb::SettingsFile, settings);
   Outils::MouseDefault();
 }
@@ -147,32 +182,27 @@ void FM_Bsd::PrintResults()
 void FM_Bsd::PrintData()
 {
   Yarb::State& s = Yarb::state();
-  const Yarb::Services& tools = Yarb::services();
   QApplication::processEvents();
   PrintSettings& settings = printSettings();
   IniCommon::ReadPrintData(Yarb::SettingsFile, settings);
   Yarb::ReadForm(*this, s.Bsd);
   FM_Print dialog(settings, this);
   dialog.setObjectName("FM_Print");
-  if (tools.DataChapterTitle) {
-    // The hopper-well chapter (7) is offered to dredgers only.
-    const int last = FiBSD2000::IsDredger(s.Bsd) ? 1000 : 6;
-    for (int i = 0; i <= last; ++i) {
-      const std::string title = tools.DataChapterTitle(i);
-      if (title == "Cancel")
-        break;
-      dialog.AddChapter(QString::fromStdString(title), i);
-    }
+  // The hopper-well chapter (7) is offered to dredgers only.
+  const int last = FiBSD2000::IsDredger(s.Bsd) ? 1000 : 6;
+  for (int i = 0; i <= last; ++i) {
+    const std::string title = MPrintData::DataChapterTitle(i);
+    if (title == "Cancel")
+      break;
+    dialog.AddChapter(QString::fromStdString(title), i);
   }
   dialog.setWindowTitle(titleOf(*BT_Print));
   Yarb::showModal(dialog);
-  if (dialog.tag() == "Ok" && tools.PrintBasicShipData)
-    tools.PrintBasicShipData(Yarb::PrintTarget::Printer, nullptr, s.Bsd);
-  else if (dialog.tag() == "Preview") {
-    FM_PrintScreen& window = resultsWindow(this, QString(), false);
-    if (tools.PrintBasicShipData)
-      tools.PrintBasicShipData(Yarb::PrintTarget::Preview, &window.PIC_Print(), s.Bsd);
-  }
+  if (dialog.tag() == "Ok" || dialog.tag() == "Preview")
+    runReport(this, "Basic ship data", dialog.tag() == "Preview", QString(), [&](PrintTarget& target) {
+      MPrintData::ReportContext context = reportContext(settings);
+      MPrintData::PrintBasicShipData(target, context, s.Bsd);
+    });
   IniCommon::WritePrintData(Yarb::SettingsFile, settings);
   Outils::MouseDefault();
 }

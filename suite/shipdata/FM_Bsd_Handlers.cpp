@@ -13,6 +13,9 @@
 #include "Yarb.h"
 #include "YarbState.h"
 #include "YarbTools.h"
+#include "Outils_Yarb.h"
+#include "TextException.h"
+#include "Yarb_Frames.h"
 #include "YarbWidgets.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -32,6 +35,19 @@
 using Yarb::FittedText;
 
 namespace {
+// An edit of the frame table; one it refuses leaves the table as it was
+// and is shown.
+template <class Edit> bool frameTableEdit(Edit edit)
+{
+  try {
+    edit();
+    return true;
+  } catch (const TextException& refused) {
+    Outils::MsgWarning(refused.what());
+    return false;
+  }
+}
+
 void markModified()
 {
   Yarb::state().BsdModified = true;
@@ -55,7 +71,7 @@ void FM_Bsd::connectHandlers()
   Yarb::State& s = Yarb::state();
   for (ZqInput* entry : findChildren<ZqInput*>()) {
     connect(entry, &ZqInput::changed, this, [] { markModified(); });
-    connect(entry, &ZqInput::enterPressed, this, [this] { focusNextChild(); });
+    connect(entry, &ZqInput::enterPressed, this, [this] { Outils::FocusNextControl(*this); });
   }
   for (int k = 0; k < 4; ++k)
     connect(TX_Name[k], &QLineEdit::textEdited, this, [this, k] {
@@ -143,15 +159,14 @@ void FM_Bsd::frameEdited(int index)
 {
   Yarb::State& s = Yarb::state();
   BsdRecord& r = s.Bsd;
-  const Yarb::Services& tools = Yarb::services();
   if (s.BrowseMode)
     return;
   if (index == 0) {
     const float x0 = static_cast<float>(FTX_Frame[0]->value());
     const bool changed = x0 != r.FrameX0;
     r.FrameX0 = x0;
-    if (changed && tools.FillFrameList)
-      tools.FillFrameList(r, *LI_Frame);
+    if (changed)
+      Yarb::FillFrameList(*LI_Frame, r);
     return;
   }
   const auto first = static_cast<std::int16_t>(std::lround(FTX_Frame[1]->value()));
@@ -161,10 +176,9 @@ void FM_Bsd::frameEdited(int index)
   // From the last group down, so that a removal does not renumber a group
   // still to be looked at.
   for (int g = r.NbFrameGroups; g >= 1; --g)
-    if (r.FrameGroupLast[static_cast<std::size_t>(g)] < first && tools.DeleteFrameGroup)
-      tools.DeleteFrameGroup(r, g);
-  if (tools.FillFrameList)
-    tools.FillFrameList(r, *LI_Frame);
+    if (r.FrameGroupLast[static_cast<std::size_t>(g)] < first && !frameTableEdit([&] { Yarb::DeleteFrameGroup(r, g); }))
+      break;
+  Yarb::FillFrameList(*LI_Frame, r);
 }
 
 void FM_Bsd::serviceChosen()
@@ -194,7 +208,7 @@ void FM_Bsd::bulkNotationChosen()
 
 void FM_Bsd::behaviourChosen()
 {
-  Yarb::EnableCombo(*FTX_m[2], CMD_Behavior->currentData().toLongLong() != 1);
+  Outils::EnableCombo(*FTX_m[2], CMD_Behavior->currentData().toLongLong() != 1);
 }
 
 void FM_Bsd::verticalToggled()
@@ -239,7 +253,7 @@ void FM_Bsd::baseOptionClicked()
 
 void FM_Bsd::swbmOptionClicked()
 {
-  Yarb::EnableCombo(*FTX_Modu, CHK_SWBM[2]->isChecked());
+  Outils::EnableCombo(*FTX_Modu, CHK_SWBM[2]->isChecked());
 }
 
 void FM_Bsd::ShowFrameGroup(int k)
@@ -278,11 +292,9 @@ void FM_Bsd::ValidFrameGroup()
                              WinPrompts::Icon::Critical}) == WinPrompts::Answer::Cancel)
       return;
   }
-  const Yarb::Services& tools = Yarb::services();
-  if (tools.SetFrameSpacingRange)
-    tools.SetFrameSpacingRange(r, from, to, spacing);
-  if (tools.FillFrameList)
-    tools.FillFrameList(r, *LI_Frame);
+  if (!frameTableEdit([&] { Yarb::SetFrameSpacingRange(r, from, to, spacing); }))
+    return;
+  Yarb::FillFrameList(*LI_Frame, r);
   s.BsdModified = true;
   FTX_FramDef[0]->setText(FTX_FramDef[1]->text());
   FTX_FramDef[1]->clear();
@@ -297,11 +309,9 @@ void FM_Bsd::DeleteFrameGroup()
     Outils::MsgWarning("No frame group selected");
     return;
   }
-  const Yarb::Services& tools = Yarb::services();
-  if (tools.DeleteFrameGroup)
-    tools.DeleteFrameGroup(s.Bsd, line + 1);
-  if (tools.FillFrameList)
-    tools.FillFrameList(s.Bsd, *LI_Frame);
+  if (!frameTableEdit([&] { Yarb::DeleteFrameGroup(s.Bsd, line + 1); }))
+    return;
+  Yarb::FillFrameList(*LI_Frame, s.Bsd);
   s.BsdModified = true;
 }
 

@@ -1,6 +1,7 @@
 #include "FM_Point.h"
 
 #include "BsdRecord.h"
+#include "MPrintData.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "Vbrt.h"
@@ -68,7 +69,6 @@ FM_Point::FM_Point(QWidget* parent) : QDialog(parent)
 void FM_Point::FillFrameList()
 {
   const BsdRecord& r = Yarb::state().Bsd;
-  const Yarb::Services& tools = Yarb::services();
   Outils::FrameArray spacings;
   Outils::FrameArray positions;
   Outils::ComputeFramePositions(r, spacings, positions);
@@ -79,8 +79,7 @@ void FM_Point::FillFrameList()
     const int last = r.FrameGroupLast[static_cast<std::size_t>(r.NbFrameGroups)];
     for (int frame = r.FirstFrame; frame <= last; ++frame) {
       const float x = positions.isDimensioned() && frame >= positions.lower && frame <= positions.upper() ? positions(frame) : 0.0f;
-      const std::string shown = tools.FormatMetres ? tools.FormatMetres(x) : Vbrt::generalNumber(x);
-      LI_Frame->addItem(QStringLiteral("Frame n° %1\t%2").arg(frame).arg(QString::fromStdString(shown)));
+      LI_Frame->addItem(QStringLiteral("Frame n° %1\t%2").arg(frame).arg(MPrintData::FormatMetres(x)));
     }
   }
   myFilling = false;

@@ -9,6 +9,8 @@
 #include "Vbrt.h"
 #include "YarbState.h"
 #include "YarbTools.h"
+#include "Outils_Yarb.h"
+#include "Yarb_Frames.h"
 #include "YarbWidgets.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -95,15 +97,15 @@ void Yarb::FillForm(FM_Bsd& form, BsdRecord& r)
   form.TX_SecNum->setText(trimmed(r.Ident[5]).toUpper());
   form.FTX_Misc[0]->setValue(r.SdN[5]);
   form.FTX_Misc[1]->setValue(r.SailingFactor);
-  SelectItemData(*form.CMD_Bulb, r.SdN[7]);
-  SelectItemData(*form.CMD_Serv, r.SdN[1]);
+  Outils::SelectItemData(*form.CMD_Bulb, r.SdN[7]);
+  Outils::SelectItemData(*form.CMD_Serv, r.SdN[1]);
   const bool cargoShown = r.SdN[1] == 1 && s.BrowseMode;
   form.OP_Cargo->setVisible(cargoShown);
   if (cargoShown)
     form.OP_Cargo->setChecked(r.SdN[4] != 0);
-  SelectItemData(*form.CMD_Navi, r.SdN[2]);
+  Outils::SelectItemData(*form.CMD_Navi, r.SdN[2]);
   if (program.KvbMode) {
-    SelectItemData(*form.CMD_Asf, r.SdN[10]);
+    Outils::SelectItemData(*form.CMD_Asf, r.SdN[10]);
     const int notation = form.CMD_Asf->currentIndex();
     form.FTX_Grab->setValue(notation == 0 || notation == 1 ? 20 : 0);
     if (r.SdN[6] != 0)
@@ -148,14 +150,12 @@ void Yarb::FillForm(FM_Bsd& form, BsdRecord& r)
     qobject_cast<QComboBox*>(form.SPR_Mat->cellWidget(i - 1, 0))->setCurrentIndex(0);
     SetMaterialRow(form, i, 0, true);
   }
-  SelectItemData(*form.CMD_Mat, r.SdN[8]);
+  Outils::SelectItemData(*form.CMD_Mat, r.SdN[8]);
   form.FTX_Frame[0]->setValue(r.FrameX0);
   form.FTX_Frame[1]->setValue(r.FirstFrame);
-  const Services& tools = services();
-  if (tools.RebuildFrameTable)
-    tools.RebuildFrameTable(s.Bsd);
-  if (s.Bsd.NbFrameGroups > 0 && tools.FillFrameList)
-    tools.FillFrameList(s.Bsd, *form.LI_Frame);
+  RebuildFrameTable(s.Bsd);
+  if (s.Bsd.NbFrameGroups > 0)
+    FillFrameList(*form.LI_Frame, s.Bsd);
   s.FormLoading = false;
 }
 
@@ -231,23 +231,23 @@ void Yarb::ShowDredgerData(FM_Bsd& form, const BsdRecord& r)
   form.OP_Condition[2]->setVisible(d);
   if (!d)
     return;
-  SelectItemData(*form.CMD_Oper, r.SdN[3]);
+  Outils::SelectItemData(*form.CMD_Oper, r.SdN[3]);
   const bool split = FiBSD2000::IsSplitHopperDredger(r);
   form.PAN_Well[1]->setEnabled(split);
   form.PAN_Well[0]->setEnabled(!split);
   for (ZqInput* each : form.FTX_SWell)
-    EnableCombo(*each, split);
+    Outils::EnableCombo(*each, split);
   for (QComboBox* each : form.CMD_SWell)
-    EnableCombo(*each, split);
+    Outils::EnableCombo(*each, split);
   for (ZqInput* each : form.FTX_Well)
-    EnableCombo(*each, !split);
+    Outils::EnableCombo(*each, !split);
   if (!split) {
     for (int w = 1; w <= 2; ++w)
       form.FTX_Well[w - 1]->setValue(r.Well[w][4]);
     return;
   }
   for (int w = 1; w <= 2; ++w) {
-    SetListIndex(*form.CMD_SWell[w - 1], static_cast<int>(std::lround(r.Well[w][1])) - 1);
+    Outils::SetListIndex(*form.CMD_SWell[w - 1], static_cast<int>(std::lround(r.Well[w][1])) - 1);
     form.FTX_SWell[w - 1]->setValue(r.Well[w][2]);
     form.FTX_SWell[w + 1]->setValue(r.Well[w][3]);
     form.FTX_SWell[w + 3]->setValue(r.Well[w][4]);
@@ -272,9 +272,9 @@ void Yarb::ShowCondition(FM_Bsd& form, const BsdRecord& record, int condition)
   if (f.swbmColumn > 0) {
     for (int k = 0; k < 3; ++k)
       form.FTX_m[k]->setValue(std::fabs(r.Swbm[k + 1][f.swbmColumn]));
-    SelectItemData(*form.CMD_Behavior, *f.behaviour);
+    Outils::SelectItemData(*form.CMD_Behavior, *f.behaviour);
     if (condition == 1) {
-      EnableCombo(*form.FTX_m[2], r.ShipBehaviours[1] != 1);
+      Outils::EnableCombo(*form.FTX_m[2], r.ShipBehaviours[1] != 1);
       if (r.ShipBehaviours[1] != 1)
         form.FTX_m[2]->setValue(std::fabs(r.Swbm[3][1]));
     }

@@ -3,29 +3,6 @@
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
-void Yarb::SetListIndex(QComboBox& list, int n)
-{
-  list.setCurrentIndex(n >= -1 && n < list.count() ? n : -1);
-}
-
-void Yarb::SelectItemData(QComboBox& list, long value)
-{
-  SetListIndex(list, list.findData(static_cast<qlonglong>(value)));
-}
-
-void Yarb::EnableCombo(QWidget& control, bool enable)
-{
-  if (!enable) {
-    if (auto* entry = qobject_cast<QLineEdit*>(&control))
-      entry->clear();
-    if (auto* list = qobject_cast<QComboBox*>(&control))
-      list->setCurrentIndex(-1);
-  }
-  control.setEnabled(enable);
-}
 
 std::string Yarb::FittedText(const QString& text, std::size_t width)
 {

@@ -46,6 +46,10 @@ void ComputeCompartmentAccelerations(const BsdRecord& bsd, int compartmentCount,
                                      const ShipMotions& motions, std::vector<CompartmentAccelerations>& accelerations);
 // Cases 0 (upright) and 1 (inclined) of both loading conditions at (x, y, z).
 void ComputeAccelerationsAt(const BsdRecord& bsd, float x, float y, float z, const ShipMotions& motions, CompartmentAccelerations& record);
+// The basic ship data's gravity centres (Cg1, Cg2, Cg3 of 1..NbCg): one
+// record each (1..NbCg) with the upright and inclined accelerations of both
+// loading conditions; nothing happens when NbCg is 0.
+void ComputeGravityCentreAccelerations(const BsdRecord& bsd, const ShipMotions& motions, std::vector<CompartmentAccelerations>& accelerations);
 double LongitudinalFactorKX(float x, float L);
 double RollAmplitudeFactorE(float GM, float B, float delta);
 

@@ -211,7 +211,7 @@ void PrintUtilities::PrintRule(PrintTarget& target, std::optional<double> endX, 
   target.CurrentX = 0.0;
 }
 
-void PrintUtilities::PrintTitle(PrintTarget& target, const QString& text, std::optional<double> rightX, int sizeIncrease)
+void PrintUtilities::PrintTitle(PrintTarget& target, const QString& text, std::optional<double> rightX, double sizeIncrease)
 {
   target.FontSize += sizeIncrease;
   target.FontBold = true;

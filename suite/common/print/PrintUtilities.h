@@ -92,7 +92,7 @@ bool PrintCancelled(const PrintTarget& target);
 // Prints at the print position, staying on the line, and returns 0; when
 // measuring, prints nothing and returns the width.
 double PrintRichText(PrintTarget& target, const QString& text, bool measureOnly = false);
-void PrintTitle(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt, int sizeIncrease = 2);
+void PrintTitle(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt, double sizeIncrease = 2.0);
 void PrintRightAligned(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt);
 void PrintRule(PrintTarget& target, std::optional<double> endX = std::nullopt, double startX = 0.0);
 void SkipLine(PrintTarget& target, double divisor = 2.0);

@@ -1,6 +1,6 @@
 // The calculation points and gravity centre dialogs, and the number cells
 // of the grids.
-#include "YarbTest.h"
+#include "YarbWindowTest.h"
 
 #include "FM_CG.h"
 #include "FM_Point.h"
@@ -25,7 +25,7 @@ void enterAbscissae(FM_Point& dialog, const std::vector<QString>& values)
 }
 } // namespace
 
-TEST_F(YarbTest, CalculationPointsStoredSortedInListOrder)
+TEST_F(YarbWindowTest, CalculationPointsStoredSortedInListOrder)
 {
   FM_Bsd& form = startOnExample();
   BsdRecord& bsd = Yarb::state().Bsd;
@@ -59,7 +59,7 @@ TEST_F(YarbTest, CalculationPointsStoredSortedInListOrder)
   EXPECT_EQ(again.LB_Sel->text(), "3 selected frames :");
 }
 
-TEST_F(YarbTest, CalculationPointLimitsRefuseAndLeaveTheRecord)
+TEST_F(YarbWindowTest, CalculationPointLimitsRefuseAndLeaveTheRecord)
 {
   struct Case
   {
@@ -108,7 +108,7 @@ TEST_F(YarbTest, CalculationPointLimitsRefuseAndLeaveTheRecord)
   EXPECT_EQ(bsd.NbSelFrames + bsd.NbXLoc, 30);
 }
 
-TEST_F(YarbTest, SelectionLabelCountsFrames)
+TEST_F(YarbWindowTest, SelectionLabelCountsFrames)
 {
   startOnExample();
   FM_Point dialog;
@@ -122,7 +122,7 @@ TEST_F(YarbTest, SelectionLabelCountsFrames)
   EXPECT_TRUE(dialog.LI_Frame->item(0)->text().startsWith("Frame n° -8\t"));
 }
 
-TEST_F(YarbTest, NoFrameGroupsNoFrames)
+TEST_F(YarbWindowTest, NoFrameGroupsNoFrames)
 {
   startOnExample();
   Yarb::state().Bsd.NbFrameGroups = 0;
@@ -133,7 +133,7 @@ TEST_F(YarbTest, NoFrameGroupsNoFrames)
   EXPECT_EQ(dialog.LI_Sel->count(), 0);
 }
 
-TEST_F(YarbTest, GravityCentresKeepRowsWithZG)
+TEST_F(YarbWindowTest, GravityCentresKeepRowsWithZG)
 {
   FM_Bsd& form = startOnExample();
   BsdRecord& bsd = Yarb::state().Bsd;
@@ -159,7 +159,7 @@ TEST_F(YarbTest, GravityCentresKeepRowsWithZG)
   EXPECT_TRUE(shownAgain.SPR_CG->item(2, 2)->text().isEmpty());
 }
 
-TEST_F(YarbTest, CancelStoresNothing)
+TEST_F(YarbWindowTest, CancelStoresNothing)
 {
   FM_Bsd& form = startOnExample();
   const BsdRecord kept = Yarb::state().Bsd;

@@ -1,6 +1,6 @@
 // Saving and closing: the record back in its file, the closing question,
 // a cancelled or refused save.
-#include "YarbTest.h"
+#include "YarbWindowTest.h"
 
 #include "Yarb.h"
 
@@ -33,7 +33,7 @@ std::vector<std::string> windowContent(const FM_Bsd& form)
 }
 } // namespace
 
-TEST_F(YarbTest, EditSaveReopenChangesOnlyThatLine)
+TEST_F(YarbWindowTest, EditSaveReopenChangesOnlyThatLine)
 {
   const std::vector<std::string> before = lines(database());
   FM_Bsd& form = startOnExample();
@@ -63,7 +63,7 @@ TEST_F(YarbTest, EditSaveReopenChangesOnlyThatLine)
   EXPECT_EQ(again.FTX_Main[2]->text(), "0.8");
 }
 
-TEST_F(YarbTest, StandaloneFileSavedAndReopenedShowsTheSameWindow)
+TEST_F(YarbWindowTest, StandaloneFileSavedAndReopenedShowsTheSameWindow)
 {
   FM_Bsd& form = startOnExample();
   const std::vector<std::string> shown = windowContent(form);
@@ -82,7 +82,7 @@ TEST_F(YarbTest, StandaloneFileSavedAndReopenedShowsTheSameWindow)
   EXPECT_EQ(readRecord(standalone).Ident[2].substr(0, 10), "Other Yard");
 }
 
-TEST_F(YarbTest, IncompleteRecordIsQuestionedAndCancelKeepsTheClosingQuestion)
+TEST_F(YarbWindowTest, IncompleteRecordIsQuestionedAndCancelKeepsTheClosingQuestion)
 {
   const std::string before = readFile(database());
   FM_Bsd& form = startOnExample();
@@ -104,7 +104,7 @@ TEST_F(YarbTest, IncompleteRecordIsQuestionedAndCancelKeepsTheClosingQuestion)
   EXPECT_EQ(myEnds, 1);
 }
 
-TEST_F(YarbTest, IncompleteRecordWrittenAfterOk)
+TEST_F(YarbWindowTest, IncompleteRecordWrittenAfterOk)
 {
   FM_Bsd& form = startOnExample();
   type(*form.FTX_Main[0], "0");
@@ -114,7 +114,7 @@ TEST_F(YarbTest, IncompleteRecordWrittenAfterOk)
   EXPECT_FALSE(Yarb::state().BsdModified);
 }
 
-TEST_F(YarbTest, ClosingYesSavesWithoutTheCompletenessQuestion)
+TEST_F(YarbWindowTest, ClosingYesSavesWithoutTheCompletenessQuestion)
 {
   FM_Bsd& form = startOnExample();
   type(*form.FTX_Main[0], "0");
@@ -125,7 +125,7 @@ TEST_F(YarbTest, ClosingYesSavesWithoutTheCompletenessQuestion)
   EXPECT_EQ(myEnds, 1);
 }
 
-TEST_F(YarbTest, ClosingCancelKeepsTheWindow)
+TEST_F(YarbWindowTest, ClosingCancelKeepsTheWindow)
 {
   FM_Bsd& form = startOnExample();
   form.show();
@@ -138,7 +138,7 @@ TEST_F(YarbTest, ClosingCancelKeepsTheWindow)
   EXPECT_TRUE(Yarb::state().BsdModified);
 }
 
-TEST_F(YarbTest, ClosingWithoutChangesAsksNothing)
+TEST_F(YarbWindowTest, ClosingWithoutChangesAsksNothing)
 {
   FM_Bsd& form = startOnExample();
   EXPECT_TRUE(form.close());
@@ -146,7 +146,7 @@ TEST_F(YarbTest, ClosingWithoutChangesAsksNothing)
   EXPECT_EQ(myEnds, 1);
 }
 
-TEST_F(YarbTest, ReadOnlyFileRefusedOnClosingKeepsWindowAndEdits)
+TEST_F(YarbWindowTest, ReadOnlyFileRefusedOnClosingKeepsWindowAndEdits)
 {
   const std::string before = readFile(database());
   FM_Bsd& form = startOnExample();
@@ -170,7 +170,7 @@ TEST_F(YarbTest, ReadOnlyFileRefusedOnClosingKeepsWindowAndEdits)
   EXPECT_NEAR(readRecord(database()).Sd[9], 0.80, 1e-6);
 }
 
-TEST_F(YarbTest, HiddenHeavyCargoBoxKeepsTheStoredMark)
+TEST_F(YarbWindowTest, HiddenHeavyCargoBoxKeepsTheStoredMark)
 {
   FM_Bsd& form = startOnExample();
   BsdRecord& bsd = Yarb::state().Bsd;
@@ -184,7 +184,7 @@ TEST_F(YarbTest, HiddenHeavyCargoBoxKeepsTheStoredMark)
   EXPECT_EQ(readRecord(database()).SdN[4], 1);
 }
 
-TEST_F(YarbTest, BrowseShowsTheHeavyCargoMarkOfService1)
+TEST_F(YarbWindowTest, BrowseShowsTheHeavyCargoMarkOfService1)
 {
   BsdRecord record = readRecord(database());
   record.SdN[1] = 1;

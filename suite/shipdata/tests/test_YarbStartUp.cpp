@@ -1,5 +1,5 @@
 // Start-up on a database or a standalone file, the switches, bad input.
-#include "YarbTest.h"
+#include "YarbWindowTest.h"
 
 #include "Yarb.h"
 
@@ -16,7 +16,7 @@
 namespace {
 double shown(const FM_Bsd& form, const QString& name)
 {
-  return YarbTest::child<ZqInput>(form, name).value();
+  return YarbWindowTest::child<ZqInput>(form, name).value();
 }
 
 int chosenCode(const QComboBox& list)
@@ -25,7 +25,7 @@ int chosenCode(const QComboBox& list)
 }
 } // namespace
 
-TEST_F(YarbTest, OpeningTheExampleFillsEveryTab)
+TEST_F(YarbWindowTest, OpeningTheExampleFillsEveryTab)
 {
   const BsdRecord stored = readRecord(database());
   QElapsedTimer clock;
@@ -78,7 +78,7 @@ TEST_F(YarbTest, OpeningTheExampleFillsEveryTab)
   EXPECT_TRUE(myPrompts.messages.empty());
 }
 
-TEST_F(YarbTest, SwitchesAnyCaseAndOnlyWhole)
+TEST_F(YarbWindowTest, SwitchesAnyCaseAndOnlyWhole)
 {
   struct Case
   {
@@ -96,7 +96,7 @@ TEST_F(YarbTest, SwitchesAnyCaseAndOnlyWhole)
   EXPECT_FALSE(Yarb::state().BrowseMode);
 }
 
-TEST_F(YarbTest, MilitaryModeOffersTwoServices)
+TEST_F(YarbWindowTest, MilitaryModeOffersTwoServices)
 {
   FM_Bsd& form = startOnExample("/mil ");
   ASSERT_EQ(form.CMD_Serv->count(), 2);
@@ -108,7 +108,7 @@ TEST_F(YarbTest, MilitaryModeOffersTwoServices)
   EXPECT_EQ(SuiteProgram::state().Title, "Yarb2000 MIL");
 }
 
-TEST_F(YarbTest, MerchantServicesInTheirOrder)
+TEST_F(YarbWindowTest, MerchantServicesInTheirOrder)
 {
   FM_Bsd& form = startOnExample();
   const std::vector<int> expected{1, 2, 3, 4, 5, 6, 7, 20, 21, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19};
@@ -120,7 +120,7 @@ TEST_F(YarbTest, MerchantServicesInTheirOrder)
   EXPECT_TRUE(form.CMD_Asf->isHidden());
 }
 
-TEST_F(YarbTest, KvbModeShowsBulkNotationAndHeavyBallast)
+TEST_F(YarbWindowTest, KvbModeShowsBulkNotationAndHeavyBallast)
 {
   FM_Bsd& form = startOnExample("/KVB /mil ");
   EXPECT_EQ(SuiteProgram::state().Title, "Yarb2000 KVB MIL");
@@ -151,7 +151,7 @@ TEST_F(YarbTest, KvbModeShowsBulkNotationAndHeavyBallast)
   EXPECT_TRUE(Yarb::state().BsdModified);
 }
 
-TEST_F(YarbTest, BrowseLocksEveryInputAndNeverWrites)
+TEST_F(YarbWindowTest, BrowseLocksEveryInputAndNeverWrites)
 {
   const std::string before = readFile(database());
   FM_Bsd& form = startOnExample("/b ");
@@ -183,7 +183,7 @@ TEST_F(YarbTest, BrowseLocksEveryInputAndNeverWrites)
   EXPECT_TRUE(myPrompts.messages.empty());
 }
 
-TEST_F(YarbTest, MissingFileTakesTheSettingsDatabase)
+TEST_F(YarbWindowTest, MissingFileTakesTheSettingsDatabase)
 {
   std::ofstream(std::string(std::getenv("VANDRELHULL_WINDOWS_DIR")) + "/VandrelHull.ini") << "[Config]\r\nCurrent_DB=" << database()
                                                                                            << "\r\n";
@@ -192,7 +192,7 @@ TEST_F(YarbTest, MissingFileTakesTheSettingsDatabase)
   EXPECT_EQ(form.TX_Name[0]->text(), "Vandrel Trader");
 }
 
-TEST_F(YarbTest, StartUpEndsWithOneWarning)
+TEST_F(YarbWindowTest, StartUpEndsWithOneWarning)
 {
   struct Case
   {
@@ -226,7 +226,7 @@ TEST_F(YarbTest, StartUpEndsWithOneWarning)
   }
 }
 
-TEST_F(YarbTest, UpperCaseDatabaseExtensionReadsTheDatabase)
+TEST_F(YarbWindowTest, UpperCaseDatabaseExtensionReadsTheDatabase)
 {
   const std::string upper = scratch("SHIP.KE2");
   std::filesystem::copy_file(database(), upper);

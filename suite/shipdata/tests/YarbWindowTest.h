@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-class YarbTest : public ::testing::Test
+class YarbWindowTest : public ::testing::Test
 {
 protected:
   void SetUp() override
