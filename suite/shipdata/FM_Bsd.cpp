@@ -177,7 +177,7 @@ void FM_Bsd::build()
     if (unitLabels[k] >= 0)
       unit = LAB_Main[unitLabels[k]] = label(dim, mainUnits[k], indexed("LAB_Main", unitLabels[k]));
     else
-      unit = label(dim, mainUnits[k]);
+      unit = myMilitaryUnits[k - 4] = label(dim, mainUnits[k]);
     addRow(*dimGrid, LAB_Main[mainLabels[k]], FTX_Main[k], unit);
   }
 
@@ -302,9 +302,14 @@ void FM_Bsd::build()
   SPR_Mat->verticalHeader()->setDefaultSectionSize(YarbTwips::toPixels(YarbTwips::RowHeight));
   SPR_Mat->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   SPR_Mat->horizontalHeader()->setFixedHeight(YarbTwips::toPixels(YarbTwips::HeaderHeight));
-  SPR_Mat->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  SPR_Mat->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  for (int column = 0; column < 4; ++column)
+    SPR_Mat->setColumnWidth(column, column == 0 ? 150 : 160);
+  SPR_Mat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SPR_Mat->setMinimumWidth(150 + 3 * 160 + SPR_Mat->verticalHeader()->sizeHint().width() + 4);
   SPR_Mat->setItemDelegate(new YarbNumberDelegate(SPR_Mat));
-  SPR_Mat->setFixedHeight(YarbTwips::toPixels(YarbTwips::HeaderHeight + 6 * YarbTwips::RowHeight) + 2 * SPR_Mat->frameWidth());
+  SPR_Mat->verticalHeader()->setMinimumSectionSize(1);
+  SPR_Mat->setFixedHeight(YarbTwips::toPixels(YarbTwips::HeaderHeight + 6 * YarbTwips::RowHeight) + 2 * SPR_Mat->frameWidth() + 2);
   SPR_Mat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int row = 0; row < 6; ++row) {
     auto* type = made<QComboBox>(SPR_Mat, indexed("SPR_Mat_Type", row + 1));
@@ -316,8 +321,14 @@ void FM_Bsd::build()
   PIC_Zone = new YarbZonePicture(sheetPanel);
   const char* zoneCaptions[3] = {"Bottom  zone", "   Neutral     axis", "  Deck   zone"};
   auto* zoneCaptionsRow = new QHBoxLayout;
-  for (int zone = 0; zone < 3; ++zone)
-    zoneCaptionsRow->addWidget(label(sheetPanel, zoneCaptions[zone], indexed("LAB_Zone", zone)));
+  zoneCaptionsRow->setSpacing(0);
+  for (int zone = 0; zone < 3; ++zone) {
+    QLabel* caption = label(sheetPanel, QString(zoneCaptions[zone]).simplified().replace(' ', '\n'), indexed("LAB_Zone", zone));
+    caption->setFixedWidth(YarbTwips::toPixels(900));
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    zoneCaptionsRow->addWidget(caption);
+  }
+  zoneCaptionsRow->addStretch();
   sheetGrid->addLayout(zoneCaptionsRow, 0, 1);
   sheetGrid->addWidget(SPR_Mat, 1, 0);
   sheetGrid->addWidget(PIC_Zone, 1, 1, Qt::AlignTop);
@@ -474,7 +485,7 @@ void FM_Bsd::load()
   const bool military = program.MilitaryMode;
   if (military)
     LAB_Main[3]->setText("Max Speed :");
-  for (QWidget* each : std::initializer_list<QWidget*>{LAB_Main[8], FTX_Main[4], LAB_Main[9], FTX_Main[5]})
+  for (QWidget* each : std::initializer_list<QWidget*>{LAB_Main[8], FTX_Main[4], LAB_Main[9], FTX_Main[5], myMilitaryUnits[0], myMilitaryUnits[1]})
     each->setVisible(military);
   for (int code = 1; code <= 2; ++code)
     Outils::AddListItem(*CMD_Mat, QString::fromStdString(FiBSD2000::GetHullMaterialText(code)), code);

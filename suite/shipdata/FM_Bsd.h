@@ -146,6 +146,5 @@ private:
   void dropZonesAgain();
   bool queryUnload();
 
-  float myFrameX0Shown = 0.0f;
-  int myFirstFrameShown = 0;
+  std::array<QLabel*, 2> myMilitaryUnits{}; // beside Bmax and Vcruise
 };

@@ -132,6 +132,9 @@ void Yarb::FillForm(FM_Bsd& form, BsdRecord& r)
     const QSignalBlocker quiet(form.OP_Condition[0]);
     form.OP_Condition[0]->setChecked(true);
   }
+  // The page laid out for condition 1, as its choice does.
+  form.ConditionChosen(0);
+  s.FormLoading = true;
   for (int k = 0; k < 4; ++k)
     form.FTX_BowFlare[k]->setValue(r.BowFlare[k + 1]);
   // A damaged file may count more materials than the table has rows.
