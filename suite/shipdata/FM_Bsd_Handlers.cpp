@@ -338,6 +338,14 @@ void FM_Bsd::materialTypeChosen(int row)
   Yarb::SetMaterialRow(*this, row, t, false);
   if (t == 0) {
     RemoveMaterial(row);
+    // The materials below move up one row with their zones, or they would
+    // lie past the count and be lost at the save.
+    for (int below = row + 1; below <= 6 && typeCell(*this, below).currentIndex() > 0; ++below) {
+      moveMaterialRow(below, below - 1);
+      for (int zone = 0; zone < 3; ++zone)
+        if (zoneMaterial(r, zone) == below)
+          PlaceZoneIcon(zone, below - 2);
+    }
     return;
   }
   // Materials stand from row 1 on without gaps, and only the first SdN(9)

@@ -77,6 +77,28 @@ TEST_F(YarbWindowTest, RemovingTheLastMaterialMovesItsZonesUp)
   EXPECT_EQ(form.FindMaterialRow(form.PIC_Zone->iconTop(2) + 1), 1);
 }
 
+TEST_F(YarbWindowTest, RemovingAMiddleMaterialMovesTheLaterOnesUp)
+{
+  FM_Bsd& form = startOnExample();
+  BsdRecord& bsd = Yarb::state().Bsd;
+  form.ZoneDropped(2, rowMiddle(3)); // deck on material 3 (yield 235)
+  form.ZoneDropped(1, rowMiddle(1)); // neutral axis on material 1
+  typeCell(form, 2).setCurrentIndex(0);
+  EXPECT_EQ(bsd.SdN[9], 2);
+  EXPECT_EQ(typeCell(form, 2).currentIndex(), 1);
+  EXPECT_EQ(form.SPR_Mat->item(1, 1)->text(), "235");
+  EXPECT_EQ(typeCell(form, 3).currentIndex(), 0);
+  EXPECT_EQ(bsd.MatIndexes[2], 2);
+  EXPECT_EQ(bsd.MatIndexes[1], 1);
+
+  form.ToolClicked(0);
+  const BsdRecord saved = readRecord(database());
+  EXPECT_EQ(saved.SdN[9], 2);
+  EXPECT_EQ(saved.MatProps[1][1], 315.0f);
+  EXPECT_EQ(saved.MatProps[2][1], 235.0f);
+  EXPECT_EQ(saved.MatIndexes[2], 2);
+}
+
 TEST_F(YarbWindowTest, ZoneDropsOnlyOnMaterialRows)
 {
   FM_Bsd& form = startOnExample();
