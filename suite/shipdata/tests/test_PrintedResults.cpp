@@ -222,3 +222,15 @@ TEST_F(PrintedResults, CloseFramesGetOneLabel)
   EXPECT_FALSE(printed("101"));
   EXPECT_FALSE(printed("-200"));
 }
+
+TEST_F(PrintedResults, MotionRowsFollowOneLineApart)
+{
+  compute();
+  MPrintResults::PrintShipMotions(myTarget, mySettings, myShip, myResults.ShipMotions);
+  // The tables start at column 0, the left edge: no row is pushed a line down.
+  const int surge = yOf("Surge acceleration"), sway = yOf("Sway acceleration"), heave = yOf("Heave acceleration");
+  EXPECT_GT(sway, surge);
+  EXPECT_EQ(heave - sway, sway - surge);
+  EXPECT_LT(sway - surge, 2 * static_cast<int>(std::lround(myTarget.TextHeight("Ég") * 10000.0)) - 10);
+  EXPECT_EQ(xOf("Surge acceleration"), xOf("Roll"));
+}
