@@ -5,6 +5,7 @@
 #include "Outils.h"
 #include "SuiteProgram.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -1,6 +1,7 @@
 #include "MPrintData.h"
 
 #include "DLL_GrKesp.h"
+#include "FM_PrintScreen.h"
 #include "FiBSD2000.h"
 #include "MPrShare.h"
 #include "MPrintResults.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace PrintUtilities;
@@ -151,6 +153,9 @@ void MPrintData::PrintBasicShipData(PrintTarget& target, ReportContext& context,
     target.EndDoc();
   else if (!PrintCancelled(target))
     CheckPageBreak(target, settings, EndOfDocument, true);
+  // The preview ends with its window; its owner destroys it.
+  if (FM_PrintScreen* preview = target.window())
+    preview->close();
   QCoreApplication::processEvents();
   Outils::MouseDefault();
 }

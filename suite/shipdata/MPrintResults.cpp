@@ -2,6 +2,7 @@
 
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
+#include "FM_PrintScreen.h"
 #include "FiBSD2000.h"
 #include "GRLow.h"
 #include "MPrShare.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace PrintUtilities;
@@ -158,6 +160,9 @@ void MPrintResults::PrintResults(PrintTarget& target, MPrintData::ReportContext&
     target.EndDoc();
   else if (!PrintCancelled(target))
     CheckPageBreak(target, settings, EndOfDocument, true);
+  // The preview ends with its window; its owner destroys it.
+  if (FM_PrintScreen* preview = target.window())
+    preview->close();
   QCoreApplication::processEvents();
   Outils::MouseDefault();
 }

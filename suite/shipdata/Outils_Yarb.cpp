@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 template <class List> int findData(const List& list, int value, int count)

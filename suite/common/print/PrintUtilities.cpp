@@ -29,9 +29,10 @@ void endLine(PrintTarget& target)
 }
 
 // One tab column is the width of an average character ("x") of the font.
+// Column 0 is the first column, as a tab to 0 is a tab to 1.
 double columnX(const PrintTarget& target, int column)
 {
-  return (column - 1) * target.TextWidth(QStringLiteral("x"));
+  return (std::max(column, 1) - 1) * target.TextWidth(QStringLiteral("x"));
 }
 
 // A column left of the print position is reached on the next line.

@@ -4,6 +4,7 @@
 #include "OffscreenApplication.h"
 #include "Outils_Yarb.h"
 #include "TrapScope.h"
+#include "ZqInput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,6 +62,12 @@ TEST(YarbTools, DisablingAnEntryBoxEmptiesIt)
   EXPECT_FALSE(edit.isEnabled());
   Outils::EnableCombo(edit);
   EXPECT_TRUE(edit.isEnabled());
+
+  ZqInput number;
+  number.setValue(7.5);
+  ASSERT_FALSE(number.text().isEmpty());
+  Outils::EnableCombo(number, false);
+  EXPECT_TRUE(number.text().isEmpty());
 
   QComboBox combo;
   fill(combo, {1, 2});

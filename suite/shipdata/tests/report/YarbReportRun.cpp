@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 
+#include <cctype>
 #include <filesystem>
 
 namespace {
