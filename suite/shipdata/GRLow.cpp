@@ -1,5 +1,6 @@
 #include "GRLow.h"
 
+#include "CalcPoint.h"
 #include "DrawSurface.h"
 #include "FiBSD2000.h"
 #include "MPrintResults.h"

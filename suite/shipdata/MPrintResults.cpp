@@ -1,5 +1,6 @@
 #include "MPrintResults.h"
 
+#include "CalcPoint.h"
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
 #include "FM_PrintScreen.h"
