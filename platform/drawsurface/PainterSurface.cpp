@@ -299,44 +299,52 @@ const QImage& ImageSurface::image()
   return image_;
 }
 
-PdfSurface::PdfSurface(const std::string& path, int dotsPerInch, bool landscape) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+namespace {
+std::unique_ptr<QPrinter> pdfPrinter(const std::string& path, int dotsPerInch, bool landscape)
 {
-  printer_->setOutputFormat(QPrinter::PdfFormat);
-  printer_->setOutputFileName(QString::fromStdString(path));
-  printer_->setResolution(dotsPerInch);
-  printer_->setPageSize(QPageSize(QPageSize::A4));
-  printer_->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  painter_ = std::make_unique<QPainter>();
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(QString::fromStdString(path));
+  printer->setResolution(dotsPerInch);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  return printer;
+}
+} // namespace
+
+PrinterPageSurface::PrinterPageSurface(std::unique_ptr<QPrinter> printer)
+  : printer_(std::move(printer)), painter_(std::make_unique<QPainter>())
+{
   attach(*painter_, *printer_);
 }
 
-PdfSurface::~PdfSurface()
+PrinterPageSurface::~PrinterPageSurface()
 {
   if (painter_->isActive())
     painter_->end();
 }
 
-int PdfSurface::pixelWidth() const
+int PrinterPageSurface::pixelWidth() const
 {
   return printer_->pageRect(QPrinter::DevicePixel).toRect().width();
 }
 
-int PdfSurface::pixelHeight() const
+int PrinterPageSurface::pixelHeight() const
 {
   return printer_->pageRect(QPrinter::DevicePixel).toRect().height();
 }
 
-int PdfSurface::dotsPerInchX() const
+int PrinterPageSurface::dotsPerInchX() const
 {
   return printer_->resolution();
 }
 
-int PdfSurface::dotsPerInchY() const
+int PrinterPageSurface::dotsPerInchY() const
 {
   return printer_->resolution();
 }
 
-bool PdfSurface::startDoc(const std::string& name)
+bool PrinterPageSurface::startDoc(const std::string& name)
 {
   if (painter_->isActive())
     return false;
@@ -345,7 +353,7 @@ bool PdfSurface::startDoc(const std::string& name)
   return painter_->begin(printer_.get());
 }
 
-bool PdfSurface::startPage()
+bool PrinterPageSurface::startPage()
 {
   if (!painter_->isActive())
     return false;
@@ -355,14 +363,19 @@ bool PdfSurface::startPage()
   return true;
 }
 
-bool PdfSurface::endPage()
+bool PrinterPageSurface::endPage()
 {
   return painter_->isActive();
 }
 
-bool PdfSurface::endDoc()
+bool PrinterPageSurface::endDoc()
 {
   return painter_->isActive() && painter_->end();
+}
+
+PdfSurface::PdfSurface(const std::string& path, int dotsPerInch, bool landscape)
+  : PrinterPageSurface(pdfPrinter(path, dotsPerInch, landscape))
+{
 }
 
 } // namespace Draw

@@ -75,15 +75,16 @@ private:
   int dpi_;
 };
 
-// A printer writing a PDF file: A4 portrait by default, at the given
-// resolution; the document and its pages follow startDoc ... endDoc.
-class PdfSurface : public PainterSurface
+// A printer as a drawing surface: its device is the printable area of the
+// paper; the document and its pages follow startDoc ... endDoc. The
+// printer given is set up by the caller (a PDF file, an installed printer).
+class PrinterPageSurface : public PainterSurface
 {
 public:
-  explicit PdfSurface(const std::string& path, int dotsPerInch = 600, bool landscape = false);
-  ~PdfSurface() override;
-  PdfSurface(const PdfSurface&) = delete;
-  PdfSurface& operator=(const PdfSurface&) = delete;
+  explicit PrinterPageSurface(std::unique_ptr<QPrinter> printer);
+  ~PrinterPageSurface() override;
+  PrinterPageSurface(const PrinterPageSurface&) = delete;
+  PrinterPageSurface& operator=(const PrinterPageSurface&) = delete;
 
   int pixelWidth() const override;
   int pixelHeight() const override;
@@ -99,6 +100,14 @@ private:
   std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   int pages_ = 0;
+};
+
+// A printer writing a PDF file: A4 portrait by default, at the given
+// resolution.
+class PdfSurface : public PrinterPageSurface
+{
+public:
+  explicit PdfSurface(const std::string& path, int dotsPerInch = 600, bool landscape = false);
 };
 
 } // namespace Draw

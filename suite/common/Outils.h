@@ -26,6 +26,10 @@ bool ExtractSwitch(std::string& commandLine, const std::string& switchText);
 // first quote of its kind that stands before a blank or at the end of the
 // line, so a path holding a quote keeps it.
 std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments);
+// The program's arguments (after its own name) as the one command line the
+// suite's programs read: separated by blanks, an argument holding a blank
+// quoted again, as it was when typed.
+std::string CommandLineFromArguments(int argc, const char* const* argv);
 // True when another instance of this program (same title) runs: the title
 // then becomes "...duplicate instance" and the caller ends.
 bool CheckSingleInstance();

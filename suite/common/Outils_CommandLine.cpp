@@ -169,6 +169,18 @@ std::string Outils::SplitCommandLine(const std::string& commandLine, bool& debug
   return found.empty() ? std::string() : found.front();
 }
 
+std::string Outils::CommandLineFromArguments(int argc, const char* const* argv)
+{
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    if (!line.empty())
+      line += ' ';
+    line += argument.find(' ') == std::string::npos ? argument : "\"" + argument + "\"";
+  }
+  return line;
+}
+
 bool Outils::CheckSingleInstance()
 {
   static InstanceLock lock;

@@ -174,3 +174,17 @@ TEST_F(OutilsCommandLine, ASecondStartBringsTheRunningWindowForward)
   EXPECT_TRUE(waitFor([&] { return QGuiApplication::focusWindow() == &program; })) << "the running instance's window is active";
 }
 } // namespace
+
+TEST(CommandLineFromArguments, JoinsTheArgumentsAndQuotesThoseWithABlank)
+{
+  const char* const argv[] = {"Kesp2000", "/KVB", "/data/my ship.ke2", "3"};
+  EXPECT_EQ(Outils::CommandLineFromArguments(4, argv), "/KVB \"/data/my ship.ke2\" 3");
+  EXPECT_EQ(Outils::CommandLineFromArguments(1, argv), "");
+  // What the programs then read back from it.
+  bool debug = false, military = false;
+  std::vector<std::string> rest(2);
+  std::string line = Outils::CommandLineFromArguments(4, argv);
+  EXPECT_TRUE(Outils::ExtractSwitch(line, "/KVB"));
+  EXPECT_EQ(Outils::SplitCommandLine(line, debug, military, rest), "/data/my ship.ke2");
+  EXPECT_EQ(rest[0], "3");
+}

@@ -4,7 +4,9 @@
 // programs on its items.
 #include "KespShellState.h"
 #include "MKespShellDatabase.h"
-#include "ShellPrompts.h"
+#include "FM_Main.h"
+#include "Outils.h"
+#include "SuitePrompts.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
 #include "ZqKespExports.h"
@@ -24,7 +26,7 @@ int main(int argc, char** argv)
   dialogs.OpenDatabase = MKespShell::OpenDatabaseDialog;
   dialogs.ConvertOldDatabase = [](const std::string& path) { MKespShell::ConvertOldDatabase(path); };
   dialogs.ImportOldBsd = MKespShell::ImportOldBsd;
-  ShellPrompts prompts;
+  SuitePrompts prompts([]() -> QWidget* { return TheMain::mainWindow(); });
   WinPrompts::setHandler(&prompts);
   SuiteProgram::State& program = SuiteProgram::state();
   program.Title = KespShell::ProgramTitle;
@@ -32,16 +34,7 @@ int main(int argc, char** argv)
   program.Minor = 1;
   program.Revision = 207;
 
-  // The arguments as one line, as the shell reads its command line; one
-  // that holds a blank was quoted when it was typed, and is quoted again.
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (!line.empty())
-      line += ' ';
-    line += argument.find(' ') == std::string::npos ? argument : "\"" + argument + "\"";
-  }
-  if (!TheMain::Main(line))
+  if (!TheMain::Main(Outils::CommandLineFromArguments(argc, argv)))
     return 1;
   const int status = QApplication::exec();
   TheMain::CloseWindows();

@@ -3,7 +3,9 @@
 // shows, edits, checks, prints and saves the basic ship data of one ship.
 #include "SuiteProgram.h"
 #include "TheMain.h"
-#include "YarbPrompts.h"
+#include "FM_Bsd.h"
+#include "Outils.h"
+#include "SuitePrompts.h"
 #include "YarbState.h"
 
 #include <QApplication>
@@ -16,7 +18,7 @@ int main(int argc, char** argv)
   // The files of the suite are written and read with "." for the decimal
   // point, whatever the desktop's language.
   std::setlocale(LC_NUMERIC, "C");
-  YarbPrompts prompts;
+  SuitePrompts prompts([]() -> QWidget* { return TheMain::mainWindow(); });
   WinPrompts::setHandler(&prompts);
   SuiteProgram::State& program = SuiteProgram::state();
   program.Title = "Yarb2000";
@@ -28,14 +30,7 @@ int main(int argc, char** argv)
     QApplication::quit();
   };
 
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (!line.empty())
-      line += ' ';
-    line += argument.find(' ') == std::string::npos ? argument : "\"" + argument + "\"";
-  }
-  if (!TheMain::Main(line))
+  if (!TheMain::Main(Outils::CommandLineFromArguments(argc, argv)))
     return 1;
   const int status = QApplication::exec();
   TheMain::CloseWindows();

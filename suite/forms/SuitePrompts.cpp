@@ -1,7 +1,4 @@
-#include "ShellPrompts.h"
-
-#include "FM_Main.h"
-#include "TheMain.h"
+#include "SuitePrompts.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -12,11 +9,6 @@ namespace {
 QString shown(const std::string& text)
 {
   return QString::fromStdString(text).replace('\r', '\n');
-}
-
-QWidget* owner()
-{
-  return TheMain::mainWindow();
 }
 
 // "Caption|pattern|..." as the file dialog takes it.
@@ -30,7 +22,7 @@ QString dialogFilter(const std::string& pairs)
 }
 } // namespace
 
-WinPrompts::Answer ShellPrompts::message(const WinPrompts::Message& box)
+WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
 {
   using WinPrompts::Answer;
   using WinPrompts::Buttons;
@@ -39,7 +31,7 @@ WinPrompts::Answer ShellPrompts::message(const WinPrompts::Message& box)
                                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
   static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
                                             QMessageBox::Information};
-  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], owner());
+  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], myOwner ? myOwner() : nullptr);
   switch (dialog.exec()) {
   case QMessageBox::Cancel:
     return Answer::Cancel;
@@ -52,9 +44,9 @@ WinPrompts::Answer ShellPrompts::message(const WinPrompts::Message& box)
   }
 }
 
-std::optional<std::string> ShellPrompts::file(const WinPrompts::FilePrompt& prompt)
+std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prompt)
 {
-  QFileDialog dialog(owner(), shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
+  QFileDialog dialog(myOwner ? myOwner() : nullptr, shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
   const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -64,11 +56,11 @@ std::optional<std::string> ShellPrompts::file(const WinPrompts::FilePrompt& prom
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
-std::optional<std::string> ShellPrompts::text(const WinPrompts::TextPrompt& prompt)
+std::optional<std::string> SuitePrompts::text(const WinPrompts::TextPrompt& prompt)
 {
   bool ok = false;
   const QString typed =
-      QInputDialog::getText(owner(), shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
+      QInputDialog::getText(myOwner ? myOwner() : nullptr, shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
   if (!ok)
     return std::nullopt;
   return typed.toStdString();
