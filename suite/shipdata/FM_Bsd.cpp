@@ -299,6 +299,9 @@ void FM_Bsd::build()
   SPR_Mat->setColumnCount(4);
   SPR_Mat->setHorizontalHeaderLabels(
       {"Material type", QString::fromUtf8("Yield Stress (N/mm²)"), QString::fromUtf8(" Young modulus (N/mm²)"), "Joint Weld Coefficient"});
+  // The rows must keep the zone picture's pitch: lower the style's minimum
+  // first, or it silently enlarges the default size.
+  SPR_Mat->verticalHeader()->setMinimumSectionSize(1);
   SPR_Mat->verticalHeader()->setDefaultSectionSize(YarbTwips::toPixels(YarbTwips::RowHeight));
   SPR_Mat->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   SPR_Mat->horizontalHeader()->setFixedHeight(YarbTwips::toPixels(YarbTwips::HeaderHeight));
@@ -308,7 +311,6 @@ void FM_Bsd::build()
   SPR_Mat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SPR_Mat->setMinimumWidth(150 + 3 * 160 + SPR_Mat->verticalHeader()->sizeHint().width() + 4);
   SPR_Mat->setItemDelegate(new YarbNumberDelegate(SPR_Mat));
-  SPR_Mat->verticalHeader()->setMinimumSectionSize(1);
   SPR_Mat->setFixedHeight(YarbTwips::toPixels(YarbTwips::HeaderHeight + 6 * YarbTwips::RowHeight) + 2 * SPR_Mat->frameWidth() + 2);
   SPR_Mat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int row = 0; row < 6; ++row) {

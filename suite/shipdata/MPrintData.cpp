@@ -326,8 +326,13 @@ void MPrintData::PrintMaterials(PrintTarget& target, PrintSettings& settings, co
   LabelLine(target, a(1), a(2), "Ship built in :", Text(FiBSD2000::GetHullMaterialText(bsd.SdN[8])));
   SkipLine(target);
   for (std::size_t z = 1; z <= 3; ++z) {
+    // The catalogue names a zone with its word "zone" (the result legends
+    // show it alone); the line says it once.
+    QString name = Text(FiBSD2000::GetMaterialZoneText(static_cast<int>(z)));
+    if (name.endsWith(" zone", Qt::CaseInsensitive))
+      name.chop(5);
     QString zone = "In ";
-    zone += Text(FiBSD2000::GetMaterialZoneText(static_cast<int>(z)));
+    zone += name;
     zone += " zone :";
     QString material = general(bsd.MatIndexes[z]);
     material += " - ";

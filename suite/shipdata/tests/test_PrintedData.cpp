@@ -149,6 +149,11 @@ TEST_F(PrintedData, MaterialColumnsFollowTheType)
   EXPECT_FALSE(printed("0.95"));
   EXPECT_TRUE(printed("203000.0"));
   EXPECT_TRUE(printed("0.85"));
+  // One "zone" a zone line, the catalogue's name already holding the word.
+  for (const char* line : {"In Bottom zone :", "In Neutral axis zone :", "In Deck zone :"})
+    EXPECT_TRUE(printed(line)) << line;
+  for (const std::string& text : myPrinter.texts())
+    EXPECT_EQ(text.find("zone zone"), std::string::npos) << text;
 }
 
 TEST_F(PrintedData, NoFrameGroupPrintsOnlyTheNote)

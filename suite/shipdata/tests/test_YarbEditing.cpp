@@ -276,3 +276,13 @@ TEST_F(YarbWindowTest, PrintDialogsOfferTheirChapters)
   EXPECT_EQ(offered[1], (QStringList{"0", "2*", "5*"}));
   EXPECT_EQ(myModals, (std::vector<std::string>{"FM_Print", "FM_Print"}));
 }
+
+TEST_F(YarbWindowTest, MaterialRowsKeepTheZonePicturesPitch)
+{
+  // The icons stand on the picture's lines; the rows beside them must not
+  // drift away, whatever minimum row height the style asks for.
+  FM_Bsd& form = startOnExample();
+  const int pitch = YarbTwips::toPixels(YarbZonePicture::lineTop(1) - YarbZonePicture::lineTop(0));
+  for (int row = 0; row < 6; ++row)
+    EXPECT_EQ(form.SPR_Mat->rowHeight(row), pitch) << row;
+}
