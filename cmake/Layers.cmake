@@ -86,6 +86,9 @@ if(TARGET SuiteCommon)
   if(TARGET YarbProgram)
     vh_layer(YarbProgram suite-programs)
   endif()
+  if(TARGET KespInForms)
+    vh_layer(KespInForms suite-programs HEADERS KespInState.h)
+  endif()
 endif()
 
 # The report viewer, on the safe replacement of a file alone.
