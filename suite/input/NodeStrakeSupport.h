@@ -1,0 +1,37 @@
+#pragma once
+// What the node and strake forms share: the refresh after a value edit,
+// the catalogue's change texts, and the showing of a value in an input box
+// that the user may be typing into.
+
+#include "Mkespin.h"
+
+#include <string>
+
+class ZqInput;
+class ZqToolbar;
+
+namespace NodeStrakeSupport {
+// The refresh after a value edit of a docked form: the section recomputed
+// and the views redrawn.
+inline void RefreshAfterEdit()
+{
+  Mkespin::RecomputeAndRefresh();
+}
+
+// The undo step of an edit, its change text taken from the catalogue.
+void SaveUndo(int changeText);
+
+// The value in the box with its format. A box the user is typing into is
+// left as typed while it holds that value already: the form is filled again
+// after each keystroke, and rewriting the text would move the caret and
+// turn "1" into "1.000" under the user's fingers.
+void ShowValue(ZqInput& box, double value);
+
+// Every button of the toolbar released (their handlers see the busy flag).
+void ReleaseButtons(ZqToolbar& toolbar);
+// The index of the first pressed button, -1 when none is.
+int FirstPressed(const ZqToolbar& toolbar);
+// The tooltip of a button of the toolbar.
+void SetButtonTip(ZqToolbar& toolbar, int index, const char* tip);
+std::string ButtonTip(const ZqToolbar& toolbar, int index);
+} // namespace NodeStrakeSupport
