@@ -82,9 +82,9 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
     connect(FTX_m[i], &ZqInput::enterPressed, this, &FM_Node::boxEnter);
   }
   layout->addWidget(caption("&Y :", this, FTX_m[BoxY]), row, 0);
-  layout->addWidget(FTX_m[BoxY], row++, 1);
+  layout->addWidget(FTX_m[BoxY], row++, 1, 1, 2);
   layout->addWidget(caption("&Z :", this, FTX_m[BoxZ]), row, 0);
-  layout->addWidget(FTX_m[BoxZ], row++, 1);
+  layout->addWidget(FTX_m[BoxZ], row++, 1, 1, 2);
 
   SS_Curve = new ZqToolbar(this);
   SS_Curve->setObjectName("SS_Curve");
@@ -95,8 +95,8 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
     NodeStrakeSupport::SetButtonTip(*SS_Curve, i, curveTips[i]);
   }
   connect(SS_Curve, &ZqToolbar::buttonClicked, this, &FM_Node::curveClicked);
-  layout->addWidget(caption("Curve type :", this), row, 0);
-  layout->addWidget(SS_Curve, row++, 1, 1, 2);
+  layout->addWidget(caption("Curve type :", this), row++, 0, 1, 3);
+  layout->addWidget(SS_Curve, row++, 0, 1, 3);
 
   LB_yTan = caption("y&Tan :", this, FTX_m[BoxYTan]);
   LB_yTan->setObjectName("LB_yTan");
@@ -105,11 +105,11 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   LB_R = caption("&R :", this, FTX_m[BoxR]);
   LB_R->setObjectName("LB_R");
   layout->addWidget(LB_yTan, row, 0);
-  layout->addWidget(FTX_m[BoxYTan], row++, 1);
+  layout->addWidget(FTX_m[BoxYTan], row++, 1, 1, 2);
   layout->addWidget(LB_zTan, row, 0);
-  layout->addWidget(FTX_m[BoxZTan], row++, 1);
+  layout->addWidget(FTX_m[BoxZTan], row++, 1, 1, 2);
   layout->addWidget(LB_R, row, 0);
-  layout->addWidget(FTX_m[BoxR], row++, 1);
+  layout->addWidget(FTX_m[BoxR], row++, 1, 1, 2);
 
   CB_PosCode = new QComboBox(this);
   CB_PosCode->setObjectName("CB_PosCode");
