@@ -34,18 +34,18 @@ using MCompute::usable;
 using NodeStrakeSupport::ShowValue;
 
 // The selection of a list: the index when it names an entry, else none.
-void setListIndex(QComboBox& list, int index)
+void setFormListIndex(QComboBox& list, int index)
 {
   list.setCurrentIndex(index >= -1 && index < list.count() ? index : -1);
 }
 
-void setListIndex(QListWidget& list, int index)
+void setFormListIndex(QListWidget& list, int index)
 {
   list.setCurrentRow(index >= -1 && index < list.count() ? index : -1);
 }
 
 // A drop-down list enabled, or emptied of its selection and disabled.
-void enableCombo(QComboBox& list, bool enable)
+void enableFormCombo(QComboBox& list, bool enable)
 {
   if (!enable)
     list.setCurrentIndex(-1);
@@ -53,14 +53,14 @@ void enableCombo(QComboBox& list, bool enable)
 }
 
 // The number at the start of a box's text, as the runtime reads it.
-float boxNumber(const ZqInput& box)
+float nodeBoxNumber(const ZqInput& box)
 {
   return static_cast<float>(Vbrt::val(box.text().toStdString()));
 }
 
 // The entry of the strake list: its absolute number, at least 3 wide, " - ",
 // its thickness, at least 5 wide.
-QString strakeEntry(const StrakeRecord& strake)
+QString strakeListEntry(const StrakeRecord& strake)
 {
   std::string entry = std::to_string(strake.AbsNo);
   if (entry.size() < 3)
@@ -79,7 +79,7 @@ QString strakeEntry(const StrakeRecord& strake)
 
 // Runs one step of reading the node form back; a step that fails is
 // skipped and the next one runs.
-template <class Step> void skipOnFailure(Step step)
+template <class Step> void skipNodeStepOnFailure(Step step)
 {
   try {
     step();
@@ -111,12 +111,12 @@ void fillNodeForm(FM_Node& form, SectionRecord& section, const PanelRecord& pane
     for (int i = 0; i < form.CB_PosCode->count() && found < 0; ++i)
       if (form.CB_PosCode->itemData(i).toLongLong() == node.PCod)
         found = i;
-    setListIndex(*form.CB_PosCode, found);
+    setFormListIndex(*form.CB_PosCode, found);
   } else {
-    setListIndex(*form.CB_PosCode, -1);
+    setFormListIndex(*form.CB_PosCode, -1);
   }
   form.OP_Knuckle->setChecked(node.Knuc != 0);
-  enableCombo(*form.CB_PosCode, n != 1);
+  enableFormCombo(*form.CB_PosCode, n != 1);
 
   switch (node.Inter) {
   case 0:
@@ -181,9 +181,9 @@ void fillNodeForm(FM_Node& form, SectionRecord& section, const PanelRecord& pane
 
   if (node.Inter == 1 || node.Inter == 2) {
     Mcontrols::FillPanelList(*form.CB_Ipanel, section);
-    setListIndex(*form.CB_Ipanel, node.Ipan - 1);
+    setFormListIndex(*form.CB_Ipanel, node.Ipan - 1);
     Mcontrols::FillPlateList(*form.CB_Inode, section, node.Ipan);
-    setListIndex(*form.CB_Inode, node.Inod - 1);
+    setFormListIndex(*form.CB_Inode, node.Inod - 1);
   } else if (node.Inter == 3) {
     form.FTX_inode->setBounds(0, Nodes::MaxAbsNode(section));
     ShowValue(*form.FTX_inode, FIke2::GetNode(section, {node.Ipan, node.Inod}).Absn);
@@ -222,7 +222,7 @@ void fillNodeForm(FM_Node& form, SectionRecord& section, const PanelRecord& pane
 
 // The material combo: the strake's default material, then every material
 // of the basic ship data.
-void fillMaterials(FM_Strake& form, const SectionRecord& section, const BsdRecord& bsd, int s)
+void fillStrakeMaterials(FM_Strake& form, const SectionRecord& section, const BsdRecord& bsd, int s)
 {
   form.CB_Mat->clear();
   const int byDefault = MCompute::DefaultStrakeMaterial(section, section.CurPanel, static_cast<std::int16_t>(s));
@@ -264,31 +264,31 @@ void GetNodeControls()
   NodeRecord& node = panel->Nodes[std::size_t(panel->CurNode)];
   using Box = FM_Node::Box;
 
-  skipOnFailure([&] { node.y = boxNumber(*form->FTX_m[Box::BoxY]); });
-  skipOnFailure([&] { node.z = boxNumber(*form->FTX_m[Box::BoxZ]); });
-  skipOnFailure([&] {
+  skipNodeStepOnFailure([&] { node.y = nodeBoxNumber(*form->FTX_m[Box::BoxY]); });
+  skipNodeStepOnFailure([&] { node.z = nodeBoxNumber(*form->FTX_m[Box::BoxZ]); });
+  skipNodeStepOnFailure([&] {
     static constexpr std::int32_t curves[4] = {NodeShape::Straight, NodeShape::TangentCircle, NodeShape::Arc, NodeShape::Corrugation};
     const int pressed = NodeStrakeSupport::FirstPressed(*form->SS_Curve);
     node.Shape.Cur = pressed >= 0 && pressed < 4 ? curves[pressed] : NodeShape::FirstNode;
   });
-  skipOnFailure([&] {
+  skipNodeStepOnFailure([&] {
     if (node.Shape.Cur != NodeShape::Corrugation)
       node.Shape.Corr.reset();
     else if (!node.Shape.Corr)
       node.Shape.Corr = CorrugationRecord{};
   });
-  skipOnFailure([&] { node.PCod = static_cast<std::int32_t>(Outils::GetSelectedItemData(*form->CB_PosCode).value_or(0)); });
-  skipOnFailure([&] { node.Knuc = form->OP_Knuckle->isChecked() ? SuiteTrue : SuiteFalse; });
-  skipOnFailure([&] { node.Shape.R = boxNumber(*form->FTX_m[Box::BoxR]); });
-  skipOnFailure([&] { node.Shape.yT = boxNumber(*form->FTX_m[Box::BoxYTan]); });
-  skipOnFailure([&] { node.Shape.zT = boxNumber(*form->FTX_m[Box::BoxZTan]); });
-  skipOnFailure([&] {
+  skipNodeStepOnFailure([&] { node.PCod = static_cast<std::int32_t>(Outils::GetSelectedItemData(*form->CB_PosCode).value_or(0)); });
+  skipNodeStepOnFailure([&] { node.Knuc = form->OP_Knuckle->isChecked() ? SuiteTrue : SuiteFalse; });
+  skipNodeStepOnFailure([&] { node.Shape.R = nodeBoxNumber(*form->FTX_m[Box::BoxR]); });
+  skipNodeStepOnFailure([&] { node.Shape.yT = nodeBoxNumber(*form->FTX_m[Box::BoxYTan]); });
+  skipNodeStepOnFailure([&] { node.Shape.zT = nodeBoxNumber(*form->FTX_m[Box::BoxZTan]); });
+  skipNodeStepOnFailure([&] {
     const int pressed = NodeStrakeSupport::FirstPressed(*form->SS_Inter);
     node.Inter = pressed >= 0 && pressed < 3 ? pressed + 1 : 0;
   });
   if (node.Inter != 3)
     return;
-  skipOnFailure([&] {
+  skipNodeStepOnFailure([&] {
     NodeRef found;
     MCompute::RelNode(static_cast<std::int16_t>(std::lround(form->FTX_inode->value())), found, Kespin::state().Section);
     if (found.Ipan != 0 && found.Inod != 0) {
@@ -328,18 +328,18 @@ void RefreshStrakeForm(bool refillList)
 
   const int materials = state.Bsd.SdN[9];
   if (refillList)
-    fillMaterials(*form, state.Section, state.Bsd, s);
+    fillStrakeMaterials(*form, state.Section, state.Bsd, s);
   // A material number that names no entry is shown as it stands and told,
   // never changed by a filling: saving the section keeps it.
   while (form->CB_Mat->count() > materials + 1)
     form->CB_Mat->removeItem(form->CB_Mat->count() - 1);
   if (strake.Material < 0 || strake.Material > materials) {
     form->CB_Mat->addItem(QString("%1 ?").arg(strake.Material));
-    setListIndex(*form->CB_Mat, form->CB_Mat->count() - 1);
+    setFormListIndex(*form->CB_Mat, form->CB_Mat->count() - 1);
     MHyperShared::TraceMessage("Strake ¤, panel ¤ : material ¤ is not in the basic ship data",
                                {int(strake.AbsNo), panel->Name, int(strake.Material)});
   } else {
-    setListIndex(*form->CB_Mat, strake.Material);
+    setFormListIndex(*form->CB_Mat, strake.Material);
   }
 
   const int button = strake.Cot == 4 ? FM_Strake::AlongCurve : strake.Cot == 1 ? FM_Strake::YOffset : strake.Cot == 2 ? FM_Strake::ZOffset : -1;
@@ -350,9 +350,9 @@ void RefreshStrakeForm(bool refillList)
   if (refillList) {
     form->LI_Strake->clear();
     for (int k = 1; k <= count; ++k)
-      form->LI_Strake->addItem(strakeEntry(panel->Strakes[std::size_t(k)]));
+      form->LI_Strake->addItem(strakeListEntry(panel->Strakes[std::size_t(k)]));
   }
-  setListIndex(*form->LI_Strake, s - 1);
+  setFormListIndex(*form->LI_Strake, s - 1);
 
   Outils::EnableControls(*form, true);
   form->FTX_m[Box::BoxWidth]->setEnabled(s < count);

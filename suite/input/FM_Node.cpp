@@ -26,7 +26,7 @@ namespace {
 using MCompute::usable;
 
 // The current node of the current panel, or null.
-NodeRecord* currentNode()
+NodeRecord* nodeFormCurrentNode()
 {
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel || panel->CurNode < 1 || panel->CurNode > usable(panel->Nnode, panel->Nodes))
@@ -34,7 +34,7 @@ NodeRecord* currentNode()
   return &panel->Nodes[std::size_t(panel->CurNode)];
 }
 
-QLabel* caption(const char* text, QWidget* parent, QWidget* buddy = nullptr)
+QLabel* nodeFormCaption(const char* text, QWidget* parent, QWidget* buddy = nullptr)
 {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
   if (buddy)
@@ -52,7 +52,7 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
 
   LB_Node = new QLabel(this);
   LB_Node->setObjectName("LB_Node");
-  layout->addWidget(caption("Node :", this), row, 0);
+  layout->addWidget(nodeFormCaption("Node :", this), row, 0);
   layout->addWidget(LB_Node, row, 1);
   const char* stepTexts[2] = {"<&<", "&>>"};
   auto* steps = new QWidget(this);
@@ -70,7 +70,7 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   LB_FirstNode->setObjectName("LB_FirstNode");
   LB_Plate = new QLabel(this);
   LB_Plate->setObjectName("LB_Plate");
-  layout->addWidget(caption("Segment:", this), row, 0);
+  layout->addWidget(nodeFormCaption("Segment:", this), row, 0);
   layout->addWidget(LB_Plate, row, 1);
   layout->addWidget(LB_FirstNode, row++, 2);
 
@@ -81,9 +81,9 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
     connect(FTX_m[i], &ZqInput::changed, this, &FM_Node::GetControls);
     connect(FTX_m[i], &ZqInput::enterPressed, this, &FM_Node::boxEnter);
   }
-  layout->addWidget(caption("&Y :", this, FTX_m[BoxY]), row, 0);
+  layout->addWidget(nodeFormCaption("&Y :", this, FTX_m[BoxY]), row, 0);
   layout->addWidget(FTX_m[BoxY], row++, 1, 1, 2);
-  layout->addWidget(caption("&Z :", this, FTX_m[BoxZ]), row, 0);
+  layout->addWidget(nodeFormCaption("&Z :", this, FTX_m[BoxZ]), row, 0);
   layout->addWidget(FTX_m[BoxZ], row++, 1, 1, 2);
 
   SS_Curve = new ZqToolbar(this);
@@ -95,14 +95,14 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
     NodeStrakeSupport::SetButtonTip(*SS_Curve, i, curveTips[i]);
   }
   connect(SS_Curve, &ZqToolbar::buttonClicked, this, &FM_Node::curveClicked);
-  layout->addWidget(caption("Curve type :", this), row++, 0, 1, 3);
+  layout->addWidget(nodeFormCaption("Curve type :", this), row++, 0, 1, 3);
   layout->addWidget(SS_Curve, row++, 0, 1, 3);
 
-  LB_yTan = caption("y&Tan :", this, FTX_m[BoxYTan]);
+  LB_yTan = nodeFormCaption("y&Tan :", this, FTX_m[BoxYTan]);
   LB_yTan->setObjectName("LB_yTan");
-  LB_zTan = caption("zTa&n :", this, FTX_m[BoxZTan]);
+  LB_zTan = nodeFormCaption("zTa&n :", this, FTX_m[BoxZTan]);
   LB_zTan->setObjectName("LB_zTan");
-  LB_R = caption("&R :", this, FTX_m[BoxR]);
+  LB_R = nodeFormCaption("&R :", this, FTX_m[BoxR]);
   LB_R->setObjectName("LB_R");
   layout->addWidget(LB_yTan, row, 0);
   layout->addWidget(FTX_m[BoxYTan], row++, 1, 1, 2);
@@ -117,7 +117,7 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
     Outils::AddListItem(*CB_PosCode, QString::fromStdString(Minul::PositionCodeText(code)), code);
   CB_PosCode->setCurrentIndex(-1);
   connect(CB_PosCode, qOverload<int>(&QComboBox::currentIndexChanged), this, &FM_Node::positionCodeClicked);
-  layout->addWidget(caption("&Position code :", this, CB_PosCode), row, 0);
+  layout->addWidget(nodeFormCaption("&Position code :", this, CB_PosCode), row, 0);
   layout->addWidget(CB_PosCode, row++, 1, 1, 2);
 
   OP_Knuckle = new QCheckBox("&Knuckle", this);
@@ -149,9 +149,9 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   CB_Ipanel->setObjectName("CB_Ipanel");
   CB_Inode = new QComboBox(PIC_Inter);
   CB_Inode->setObjectName("CB_Inode");
-  onPlate->addWidget(caption("With Panel :", PIC_Inter, CB_Ipanel), 0, 0);
+  onPlate->addWidget(nodeFormCaption("With Panel :", PIC_Inter, CB_Ipanel), 0, 0);
   onPlate->addWidget(CB_Ipanel, 0, 1);
-  onPlate->addWidget(caption("Between nodes :", PIC_Inter, CB_Inode), 1, 0);
+  onPlate->addWidget(nodeFormCaption("Between nodes :", PIC_Inter, CB_Inode), 1, 0);
   onPlate->addWidget(CB_Inode, 1, 1);
   connect(CB_Ipanel, qOverload<int>(&QComboBox::currentIndexChanged), this, &FM_Node::panelClicked);
   connect(CB_Inode, qOverload<int>(&QComboBox::currentIndexChanged), this, &FM_Node::plateClicked);
@@ -164,7 +164,7 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   FTX_inode = new ZqInput(PIC_With);
   FTX_inode->setObjectName("FTX_inode");
   FTX_inode->setFormat("0");
-  withNode->addWidget(caption("With Node :", PIC_With, FTX_inode));
+  withNode->addWidget(nodeFormCaption("With Node :", PIC_With, FTX_inode));
   withNode->addWidget(FTX_inode);
   connect(FTX_inode, &ZqInput::changed, this, &FM_Node::GetControls);
   connect(FTX_inode, &ZqInput::enterPressed, this, &FM_Node::boxEnter);
@@ -231,7 +231,7 @@ void FM_Node::knuckleClicked()
   if (Kespin::filling())
     return;
   CtrlPhg::GetNodeControls();
-  const NodeRecord* node = currentNode();
+  const NodeRecord* node = nodeFormCurrentNode();
   if (!node)
     return;
   // Nodes at one point share one knuckle setting.
@@ -258,7 +258,7 @@ void FM_Node::curveClicked(int tool)
                                                       : NodeShape::FirstNode;
   NodeStrakeSupport::SaveUndo(983);
   PanelRecord* panel = Kespin::currentPanel();
-  NodeRecord* node = currentNode();
+  NodeRecord* node = nodeFormCurrentNode();
   if (panel && node) {
     const float tolerance = Kespin::state().Section.Tolerance;
     node->Shape.Cur = curve;
@@ -289,7 +289,7 @@ void FM_Node::interClicked(int tool)
     return;
   NodeStrakeSupport::SaveUndo(956);
   if (NodeStrakeSupport::FirstPressed(*SS_Inter) < 0) {
-    if (NodeRecord* node = currentNode())
+    if (NodeRecord* node = nodeFormCurrentNode())
       node->Inter = 0;
     Mkespin::RecomputeAndRefresh();
     return;
@@ -316,7 +316,7 @@ void FM_Node::interClicked(int tool)
 
 void FM_Node::panelClicked(int index)
 {
-  NodeRecord* node = currentNode();
+  NodeRecord* node = nodeFormCurrentNode();
   if (Kespin::filling() || index < 0 || !node)
     return;
   const int chosen = index + 1;
@@ -324,7 +324,7 @@ void FM_Node::panelClicked(int index)
     return;
   NodeStrakeSupport::SaveUndo(955);
   // The undo copy leaves the node where it was.
-  node = currentNode();
+  node = nodeFormCurrentNode();
   node->Ipan = static_cast<std::int16_t>(chosen);
   node->Inod = 1;
   const bool before = Kespin::filling();
@@ -337,14 +337,14 @@ void FM_Node::panelClicked(int index)
 
 void FM_Node::plateClicked(int index)
 {
-  NodeRecord* node = currentNode();
+  NodeRecord* node = nodeFormCurrentNode();
   if (Kespin::filling() || index < 0 || !node)
     return;
   const int chosen = index + 1;
   if (chosen == node->Inod)
     return;
   NodeStrakeSupport::SaveUndo(955);
-  node = currentNode();
+  node = nodeFormCurrentNode();
   node->Inod = static_cast<std::int16_t>(chosen);
   NodeStrakeSupport::RefreshAfterEdit();
   CtrlPhg::RefreshNodeForm();

@@ -22,7 +22,7 @@
 namespace {
 using MCompute::usable;
 
-StrakeRecord* currentStrake()
+StrakeRecord* strakeFormCurrentStrake()
 {
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel || panel->CurStrake < 1 || panel->CurStrake > usable(panel->NStrake, panel->Strakes))
@@ -120,7 +120,7 @@ void FM_Strake::materialClicked(int index)
   if (index > Kespin::state().Bsd.SdN[9])
     return;
   NodeStrakeSupport::SaveUndo(967);
-  if (StrakeRecord* strake = currentStrake())
+  if (StrakeRecord* strake = strakeFormCurrentStrake())
     strake->Material = static_cast<std::int16_t>(index);
 }
 
@@ -155,7 +155,7 @@ void FM_Strake::placingClicked(int button)
   if (!SS_Cotation->BtnValue(button) || Kespin::filling())
     return;
   PanelRecord* panel = Kespin::currentPanel();
-  StrakeRecord* strake = currentStrake();
+  StrakeRecord* strake = strakeFormCurrentStrake();
   if (!panel || !strake)
     return;
   // The three buttons are one group: the others are released.
@@ -165,7 +165,7 @@ void FM_Strake::placingClicked(int button)
       SS_Cotation->setBtnValue(other, false);
   Kespin::setFilling(false);
   NodeStrakeSupport::SaveUndo(968);
-  strake = currentStrake();
+  strake = strakeFormCurrentStrake();
   strake->Cot = button == AlongCurve ? 4 : button == YOffset ? 1 : 2;
   if (panel->CurStrake == panel->NStrake)
     FTX_m[BoxWidth]->setValue(strake->Wid);

@@ -26,21 +26,21 @@ std::mt19937& placeGenerator()
   return generator;
 }
 
-float clampTo(float value, float lower, float upper)
+float clampNodePlace(float value, float lower, float upper)
 {
   return value < lower ? lower : value > upper ? upper : value;
 }
 
-int panelsIn(const std::vector<PanelRecord>& panels, int panelCount)
+int nodePanelsIn(const std::vector<PanelRecord>& panels, int panelCount)
 {
   return std::max(0, std::min<int>(panelCount, static_cast<int>(panels.size()) - 1));
 }
 
 // Every node reference of the panels other than the nodes' own: the start
 // node of each stiffener group and both node limits of each zone.
-template <class Visit> void forEachLimitRef(std::vector<PanelRecord>& panels, int panelCount, Visit visit)
+template <class Visit> void forEachNodeLimitRef(std::vector<PanelRecord>& panels, int panelCount, Visit visit)
 {
-  const int count = panelsIn(panels, panelCount);
+  const int count = nodePanelsIn(panels, panelCount);
   for (int i = 1; i <= count; ++i) {
     PanelRecord& panel = panels[std::size_t(i)];
     for (int g = 1; g <= usable(panel.Nstigr, panel.Groups); ++g) {
@@ -73,14 +73,14 @@ template <class Visit> void forEachLimitRef(std::vector<PanelRecord>& panels, in
   }
 }
 
-bool names(const NodeRef& ref, const NodeRef& place)
+bool refNamesNode(const NodeRef& ref, const NodeRef& place)
 {
   return ref.Ipan != 0 && ref.Inod != 0 && ref == place;
 }
 
 // The message of a reference that named the deleted node and that no other
 // node could take over: it now names no node.
-void reportLostRef(const NodeRef& deleted, const std::string& holder)
+void reportLostNodeRef(const NodeRef& deleted, const std::string& holder)
 {
   MHyperShared::TraceMessage("Node ¤ of panel ¤ deleted : the reference of ¤ to it is removed",
                              {int(deleted.Inod), int(deleted.Ipan), holder});
@@ -106,8 +106,8 @@ void FindPlaceForNode(float& y, float& z)
   const float yMin = section.Main.SymFlag == 1 ? -yMax : 0.0f;
   const float zMax = Outils::RoundTo(height, 2);
   const NodeRecord& last = panel->Nodes[std::size_t(count)];
-  float py = clampTo(Outils::RoundTo(last.y + step, 1), yMin, yMax);
-  float pz = clampTo(Outils::RoundTo(last.z + step, 1), 0.0f, zMax);
+  float py = clampNodePlace(Outils::RoundTo(last.y + step, 1), yMin, yMax);
+  float pz = clampNodePlace(Outils::RoundTo(last.z + step, 1), 0.0f, zMax);
 
   std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
   int tries = 0;
@@ -123,8 +123,8 @@ void FindPlaceForNode(float& y, float& z)
     }
     const float r1 = uniform(placeGenerator());
     const float r2 = uniform(placeGenerator());
-    py = clampTo(Outils::RoundTo(py - (0.5f - r1) * step, 1), yMin, yMax);
-    pz = clampTo(Outils::RoundTo(pz - (0.5f - r2) * 2.0f * step, 1), 0.0f, zMax);
+    py = clampNodePlace(Outils::RoundTo(py - (0.5f - r1) * step, 1), yMin, yMax);
+    pz = clampNodePlace(Outils::RoundTo(pz - (0.5f - r2) * 2.0f * step, 1), 0.0f, zMax);
   }
   y = py;
   z = pz;
@@ -176,7 +176,7 @@ void AddPanel(SectionRecord& section, const NodeRecord& firstNode)
 
 void InsertNodeAt(std::vector<PanelRecord>& panels, float y, float z, int panelCount, int p, int n)
 {
-  if (p < 1 || p > panelsIn(panels, panelCount))
+  if (p < 1 || p > nodePanelsIn(panels, panelCount))
     return;
   PanelRecord& panel = panels[std::size_t(p)];
   const int count = usable(panel.Nnode, panel.Nodes);
@@ -191,7 +191,7 @@ void InsertNodeAt(std::vector<PanelRecord>& panels, float y, float z, int panelC
   panel.CurNode = static_cast<std::int16_t>(n);
 
   const NodeRef place{static_cast<std::int16_t>(p), static_cast<std::int16_t>(n)};
-  for (int i = 1; i <= panelsIn(panels, panelCount); ++i) {
+  for (int i = 1; i <= nodePanelsIn(panels, panelCount); ++i) {
     PanelRecord& other = panels[std::size_t(i)];
     for (int k = 1; k <= usable(other.Nnode, other.Nodes); ++k) {
       NodeRecord& node = other.Nodes[std::size_t(k)];
@@ -203,7 +203,7 @@ void InsertNodeAt(std::vector<PanelRecord>& panels, float y, float z, int panelC
       node.Inod = ref.Inod;
     }
   }
-  forEachLimitRef(panels, panelCount, [&](NodeRef& ref, const std::string&) { ShiftRefAfterInsert(place, ref); });
+  forEachNodeLimitRef(panels, panelCount, [&](NodeRef& ref, const std::string&) { ShiftRefAfterInsert(place, ref); });
   SectionRecord& section = Kespin::state().Section;
   for (int c = 1; c <= usable(section.NComp, section.Compartments); ++c)
     for (std::size_t e = 1; e < section.Compartments[std::size_t(c)].Np.size(); ++e)
@@ -212,7 +212,7 @@ void InsertNodeAt(std::vector<PanelRecord>& panels, float y, float z, int panelC
 
 void DeleteNode(std::vector<PanelRecord>& panels, int panelCount, int p, int n)
 {
-  if (p < 1 || p > panelsIn(panels, panelCount))
+  if (p < 1 || p > nodePanelsIn(panels, panelCount))
     return;
   PanelRecord& panel = panels[std::size_t(p)];
   const int count = usable(panel.Nnode, panel.Nodes);
@@ -230,14 +230,14 @@ void DeleteNode(std::vector<PanelRecord>& panels, int panelCount, int p, int n)
   // take over would name whichever node moved into its index: it is cleared
   // and named in the message list instead.
   auto fix = [&](NodeRef& ref, const std::string& holder) {
-    const bool namedDeleted = names(ref, place);
+    const bool namedDeleted = refNamesNode(ref, place);
     if (!FixRefAfterDelete(place, ref, removed.y, removed.z, panels, panelCount, tolerance) && namedDeleted) {
       ref = {};
-      reportLostRef(place, holder);
+      reportLostNodeRef(place, holder);
     }
   };
 
-  for (int i = 1; i <= panelsIn(panels, panelCount); ++i) {
+  for (int i = 1; i <= nodePanelsIn(panels, panelCount); ++i) {
     PanelRecord& other = panels[std::size_t(i)];
     for (int k = 1; k <= usable(other.Nnode, other.Nodes); ++k) {
       NodeRecord& node = other.Nodes[std::size_t(k)];
@@ -256,18 +256,18 @@ void DeleteNode(std::vector<PanelRecord>& panels, int panelCount, int p, int n)
       node.Inod = ref.Inod;
     }
   }
-  forEachLimitRef(panels, panelCount, fix);
+  forEachNodeLimitRef(panels, panelCount, fix);
 
   for (int c = 1; c <= usable(section.NComp, section.Compartments); ++c) {
     CompartmentRecord& compartment = section.Compartments[std::size_t(c)];
     for (std::size_t e = 1; e < compartment.Np.size();) {
       NodeRef& entry = compartment.Np[e];
-      const bool namedDeleted = names(entry, place);
+      const bool namedDeleted = refNamesNode(entry, place);
       if (!FixRefAfterDelete(place, entry, removed.y, removed.z, panels, panelCount, tolerance) && namedDeleted) {
         // An entry of no node would end the circuit there: it is dropped,
         // and the circuit goes on with the next entry.
         compartment.Np.erase(compartment.Np.begin() + static_cast<std::ptrdiff_t>(e));
-        reportLostRef(place, "compartment " + compartment.Name);
+        reportLostNodeRef(place, "compartment " + compartment.Name);
         continue;
       }
       ++e;
@@ -294,7 +294,7 @@ bool FixRefAfterDelete(const NodeRef& deleted, NodeRef& ref, float y, float z, c
   }
   if (ref.Inod < deleted.Inod)
     return true;
-  for (int i = 1; i <= panelsIn(panels, panelCount); ++i) {
+  for (int i = 1; i <= nodePanelsIn(panels, panelCount); ++i) {
     const PanelRecord& panel = panels[std::size_t(i)];
     for (int k = 1; k <= usable(panel.Nnode, panel.Nodes); ++k) {
       const NodeRecord& node = panel.Nodes[std::size_t(k)];

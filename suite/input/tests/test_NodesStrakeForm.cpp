@@ -21,7 +21,7 @@
 namespace {
 using NodesFixture::node;
 
-StrakeRecord strake(std::int32_t cot, float width, float thickness)
+StrakeRecord slopeStrake(std::int32_t cot, float width, float thickness)
 {
   StrakeRecord s;
   s.Cot = cot;
@@ -42,12 +42,12 @@ SectionRecord slopedPanels()
   SuiteList::append(s.NPanels, s.Panels) =
       NodesFixture::panel("Back", {node(12, 4, NodeShape::FirstNode), node(6, 2), node(0, 0)});
   PanelRecord& slope = s.Panels[1];
-  SuiteList::append(slope.NStrake, slope.Strakes) = strake(1, 3.0f, 12.0f);
-  SuiteList::append(slope.NStrake, slope.Strakes) = strake(2, 0.5f, 12.5f);
-  SuiteList::append(slope.NStrake, slope.Strakes) = strake(4, 0.0f, 14.0f);
+  SuiteList::append(slope.NStrake, slope.Strakes) = slopeStrake(1, 3.0f, 12.0f);
+  SuiteList::append(slope.NStrake, slope.Strakes) = slopeStrake(2, 0.5f, 12.5f);
+  SuiteList::append(slope.NStrake, slope.Strakes) = slopeStrake(4, 0.0f, 14.0f);
   PanelRecord& back = s.Panels[2];
-  SuiteList::append(back.NStrake, back.Strakes) = strake(1, 2.0f, 10.0f);
-  SuiteList::append(back.NStrake, back.Strakes) = strake(1, 0.0f, 10.0f);
+  SuiteList::append(back.NStrake, back.Strakes) = slopeStrake(1, 2.0f, 10.0f);
+  SuiteList::append(back.NStrake, back.Strakes) = slopeStrake(1, 0.0f, 10.0f);
   s.CurPanel = 1;
   slope.CurStrake = 1;
   back.CurStrake = 1;
