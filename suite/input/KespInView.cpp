@@ -37,11 +37,14 @@ constexpr int NeutralAxisBox = 13;
 class SectionViewFilter : public QObject
 {
 public:
-  SectionViewFilter(FM_Graph& view) : QObject(&view), myView(view) {}
+  static constexpr const char* Name = "SectionViewFilter";
+
+  explicit SectionViewFilter(FM_Graph& view) : QObject(&view), myView(view) { setObjectName(Name); }
 
   bool eventFilter(QObject* watched, QEvent* event) override
   {
-    if (event->type() == QEvent::KeyPress) {
+    // A key the picture leaves goes on to the view: it is counted there once.
+    if (event->type() == QEvent::KeyPress && watched == &myView) {
       const QString text = static_cast<QKeyEvent*>(event)->text();
       if (!text.isEmpty())
         KespInView::KeyTyped(myView, text.at(0).toLatin1());
@@ -60,7 +63,8 @@ private:
 
 SectionViewFilter* filterOf(FM_Graph& view)
 {
-  return view.findChild<SectionViewFilter*>(QString(), Qt::FindDirectChildrenOnly);
+  // Found by its name: the class has no meta-object of its own to cast by.
+  return static_cast<SectionViewFilter*>(view.findChild<QObject*>(SectionViewFilter::Name, Qt::FindDirectChildrenOnly));
 }
 
 // The input program's host for the plot: the program's own, with its
@@ -189,12 +193,12 @@ void KespInView::PanelChosen(int index)
   Mkespin::RefreshViews();
 }
 
-void KespInView::PlotSection()
+Tracing::PlotOutcome KespInView::PlotSection()
 {
   Kespin::State& state = Kespin::state();
   state.ViewMode = state.ObjectKind;
   PlotHost host(Kespin::host());
-  Tracing::PlotSection(host);
+  return Tracing::PlotSection(host);
 }
 
 void KespInView::DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements)

@@ -3,6 +3,8 @@
 // typed on it, its scroll bars; the panel chooser's choice; the plot of the
 // section with its title-block dialog; and the section chooser of Open.
 
+#include "Tracing.h"
+
 #include <optional>
 
 class FM_CBPanel;
@@ -37,7 +39,7 @@ void PanelChosen(int index);
 
 // The plot command: the title-block dialog (without the neutral-axis box),
 // then the preview or the printer.
-void PlotSection();
+Tracing::PlotOutcome PlotSection();
 // The preview of the plot dialog: a copy of the section with the given
 // options' element switches, in printer sizes and colours.
 void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements);
