@@ -6,6 +6,7 @@
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "SuiteProgram.h"
 #include "ZqUtil32.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ bool tried(const std::function<bool()>& step)
   try {
     return step();
   } catch (const std::exception& failure) {
-    if (Kespin::state().DebugMode)
+    if (Kespin::state().DebugMode || SuiteProgram::state().DebugMode)
       MHyperShared::TraceMessage(TrappedFailure, {failure.what(), "FindObject"});
   }
   return false;
