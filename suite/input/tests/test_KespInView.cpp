@@ -236,9 +236,11 @@ TEST_F(KespInViewTest, RefreshAfterEditRecomputesOnlyWithoutAPendingPick)
   Tracing::RefreshAfterEdit();
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(s.Section.Panels[1].Nodes[2].S, 99.0f);
+  EXPECT_FALSE(SuiteProgram::state().WaitPointer) << "the wait pointer does not stay while a pick is pending";
   s.MouseMode = Kespin::MouseSelect;
   Kespin::setFilling(true);
   Tracing::RefreshAfterEdit();
   EXPECT_FLOAT_EQ(s.Section.Panels[1].Nodes[2].S, abscissa);
   EXPECT_FALSE(Kespin::filling());
+  EXPECT_FALSE(SuiteProgram::state().WaitPointer);
 }
