@@ -69,7 +69,7 @@ SectionViewFilter* filterOf(FM_Graph& view)
 
 // The input program's host for the plot: the program's own, with its
 // title-block dialog without the neutral-axis box and shown as the program
-// shows its modal dialogs.
+// shows its modal dialogs, and its own panel colours on the page.
 class PlotHost : public KernelFormsHost
 {
 public:
@@ -83,6 +83,10 @@ public:
   void setMainCaption(const std::string& caption) override { myHost.setMainCaption(caption); }
   void refreshViews() override { myHost.refreshViews(); }
   void showPreview(FM_Preview& preview) override { myHost.showPreview(preview); }
+  std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)> panelColouring() const override
+  {
+    return KespInColours::SetPanelColors;
+  }
 
   bool editTitleBlock(TitleBlockEdit& edit) override
   {
