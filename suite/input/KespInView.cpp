@@ -10,10 +10,10 @@
 #include "KernelDrawing.h"
 #include "KespInColours.h"
 #include "KespInState.h"
+#include "McontrolsForms.h"
 #include "Mgeneral.h"
 #include "Minul.h"
 #include "Mkespin.h"
-#include "McontrolsForms.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 #include "TitleBlockDialog.h"
@@ -26,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-
 #include <cctype>
 #include <string>
 
@@ -61,7 +60,7 @@ private:
   FM_Graph& myView;
 };
 
-SectionViewFilter* filterOf(FM_Graph& view)
+SectionViewFilter* sectionViewFilterOf(FM_Graph& view)
 {
   // Found by its name: the class has no meta-object of its own to cast by.
   return static_cast<SectionViewFilter*>(view.findChild<QObject*>(SectionViewFilter::Name, Qt::FindDirectChildrenOnly));
@@ -70,10 +69,10 @@ SectionViewFilter* filterOf(FM_Graph& view)
 // The input program's host for the plot: the program's own, with its
 // title-block dialog without the neutral-axis box and shown as the program
 // shows its modal dialogs, and its own panel colours on the page.
-class PlotHost : public KernelFormsHost
+class KespInPlotHost : public KernelFormsHost
 {
 public:
-  explicit PlotHost(KernelFormsHost& host) : myHost(host) {}
+  explicit KespInPlotHost(KernelFormsHost& host) : myHost(host) {}
 
   KernelProgram& program() override { return myHost.program(); }
   const RatioWindow& ratioWindow() const override { return myHost.ratioWindow(); }
@@ -91,9 +90,8 @@ public:
   bool editTitleBlock(TitleBlockEdit& edit) override
   {
     FM_Cartouche* shown = nullptr;
-    CartoucheBoxes boxes = Tracing::TitleBlockBoxes(edit, [&edit](Draw::PictureBox& picture) {
-      KespInView::DrawPlotPreview(picture, edit.Elements);
-    });
+    CartoucheBoxes boxes =
+        Tracing::TitleBlockBoxes(edit, [&edit](Draw::PictureBox& picture) { KespInView::DrawPlotPreview(picture, edit.Elements); });
     // A click also names the elements drawn in the title block's first text.
     boxes.clicked = [&edit, &shown, clicked = boxes.clicked](int box, bool ticked) {
       clicked(box, ticked);
@@ -137,7 +135,7 @@ void KespInView::RedrawSectionView(FM_Graph& view)
 
 void KespInView::AttachSectionView(FM_Graph& view)
 {
-  if (filterOf(view) != nullptr)
+  if (sectionViewFilterOf(view) != nullptr)
     return;
   auto* filter = new SectionViewFilter(view);
   view.installEventFilter(filter);
@@ -149,10 +147,10 @@ void KespInView::AttachSectionView(FM_Graph& view)
 
 bool KespInView::KeyTyped(FM_Graph& view, char key)
 {
-  SectionViewFilter* filter = filterOf(view);
+  SectionViewFilter* filter = sectionViewFilterOf(view);
   if (filter == nullptr) {
     AttachSectionView(view);
-    filter = filterOf(view);
+    filter = sectionViewFilterOf(view);
   }
   std::string& typed = filter->typed;
   typed += static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
@@ -201,7 +199,7 @@ Tracing::PlotOutcome KespInView::PlotSection()
 {
   Kespin::State& state = Kespin::state();
   state.ViewMode = state.ObjectKind;
-  PlotHost host(Kespin::host());
+  KespInPlotHost host(Kespin::host());
   return Tracing::PlotSection(host);
 }
 

@@ -11,10 +11,12 @@
 #include "Vbrt.h"
 
 namespace {
-// Catalogue numbers of the code texts.
-enum Text : int { UnknownText = 125, FirstCurveText = 650, FirstNodeText = 654, SectionTitle = 3600, FileTitle = 3601, ShipTitle = 3602 };
+// Catalogue numbers of the code texts and report titles.
+namespace MinulText {
+enum : int { UnknownText = 125, FirstCurveText = 650, FirstNodeText = 654, SectionTitle = 3600, FileTitle = 3601, ShipTitle = 3602 };
+}
 
-template <class F> void forStiffeners(SectionRecord& section, F f)
+template <class F> void forEachGroupStiffener(SectionRecord& section, F f)
 {
   for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
     PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
@@ -26,19 +28,19 @@ template <class F> void forStiffeners(SectionRecord& section, F f)
   }
 }
 
-std::int16_t flag(bool value)
+std::int16_t selectionFlag(bool value)
 {
   return value ? SuiteTrue : SuiteFalse;
 }
 
-PanelRecord* currentPanel(SectionRecord& section)
+PanelRecord* currentPanelOf(SectionRecord& section)
 {
   if (section.CurPanel < 1 || section.CurPanel > section.NPanels || static_cast<std::size_t>(section.CurPanel) >= section.Panels.size())
     return nullptr;
   return &section.Panels[static_cast<std::size_t>(section.CurPanel)];
 }
 
-Minul::ReportTitles& titles()
+Minul::ReportTitles& reportTitleStore()
 {
   static Minul::ReportTitles instance;
   return instance;
@@ -47,7 +49,7 @@ Minul::ReportTitles& titles()
 
 void Minul::InitPanelCursor(SectionRecord& section)
 {
-  PanelRecord* panel = currentPanel(section);
+  PanelRecord* panel = currentPanelOf(section);
   if (panel == nullptr)
     return;
   if (panel->Nnode > 0 && panel->CurNode < 1)
@@ -59,31 +61,37 @@ void Minul::InitPanelCursor(SectionRecord& section)
 
 void Minul::MarkGroupStiffeners(SectionRecord& section)
 {
-  forStiffeners(section, [&](StiffenerRecord& stiffener, int p, int g, int) {
-    stiffener.Selected = flag(p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup);
+  forEachGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int) {
+    stiffener.Selected = selectionFlag(p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup);
   });
 }
 
 void Minul::SelectStiffener(SectionRecord& section, int k, bool secondList)
 {
-  forStiffeners(section, [&](StiffenerRecord& stiffener, int p, int g, int n) {
-    stiffener.Selected = flag(!secondList && p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup && n == k);
+  forEachGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int n) {
+    stiffener.Selected =
+        selectionFlag(!secondList && p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup && n == k);
   });
   for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
     PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
     for (std::size_t i = 1; i < panel.PanStiffeners.size(); ++i)
-      panel.PanStiffeners[i].Selected = flag(secondList && p == section.CurPanel && static_cast<int>(i) == k);
+      panel.PanStiffeners[i].Selected = selectionFlag(secondList && p == section.CurPanel && static_cast<int>(i) == k);
   }
 }
 
 std::string Minul::CurveTypeText(std::int32_t curve)
 {
   switch (curve) {
-  case NodeShape::Straight: return DLL_GrKesp::GetResString(FirstCurveText);
-  case NodeShape::Arc: return DLL_GrKesp::GetResString(FirstCurveText + 1);
-  case NodeShape::TangentCircle: return DLL_GrKesp::GetResString(FirstCurveText + 2);
-  case NodeShape::Corrugation: return DLL_GrKesp::GetResString(FirstCurveText + 3);
-  default: return DLL_GrKesp::GetResString(FirstNodeText);
+  case NodeShape::Straight:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText);
+  case NodeShape::Arc:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText + 1);
+  case NodeShape::TangentCircle:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText + 2);
+  case NodeShape::Corrugation:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText + 3);
+  default:
+    return DLL_GrKesp::GetResString(MinulText::FirstNodeText);
   }
 }
 
@@ -96,10 +104,14 @@ std::string Minul::BracketText(std::int32_t code)
 {
   // The catalogue holds no numbers for the bracket texts.
   switch (code) {
-  case 0: return "No bracket";
-  case 1: return "At one end";
-  case 2: return "At both end";
-  default: return DLL_GrKesp::GetResString(UnknownText);
+  case 0:
+    return "No bracket";
+  case 1:
+    return "At one end";
+  case 2:
+    return "At both end";
+  default:
+    return DLL_GrKesp::GetResString(MinulText::UnknownText);
   }
 }
 
@@ -123,16 +135,16 @@ void Minul::BuildReportTitles(const SectionRecord& section, const BsdRecord& bsd
 {
   CartoucheRecord cartouche;
   Tracing::FillCartouche(cartouche, section, bsd, 0, Kespin::state().View);
-  ReportTitles& t = titles();
+  ReportTitles& t = reportTitleStore();
   t[0] = Outils::CutAtNull(cartouche.CornerSmallText);
-  t[1] = DLL_GrKesp::FormatRes(SectionTitle, {Outils::CutAtNull(cartouche.InfoLeft2)});
-  t[2] = DLL_GrKesp::FormatRes(FileTitle, {Kespin::state().DatabasePath});
-  t[3] = DLL_GrKesp::FormatRes(ShipTitle, {Outils::CutAtNull(cartouche.InfoLeft1), Outils::CutAtNull(cartouche.InfoRight1)});
+  t[1] = DLL_GrKesp::FormatRes(MinulText::SectionTitle, {Outils::CutAtNull(cartouche.InfoLeft2)});
+  t[2] = DLL_GrKesp::FormatRes(MinulText::FileTitle, {Kespin::state().DatabasePath});
+  t[3] = DLL_GrKesp::FormatRes(MinulText::ShipTitle, {Outils::CutAtNull(cartouche.InfoLeft1), Outils::CutAtNull(cartouche.InfoRight1)});
   t[4] = Outils::CutAtNull(cartouche.InfoRight2);
   t[5] = Outils::CutAtNull(cartouche.CornerText);
 }
 
 const Minul::ReportTitles& Minul::reportTitles()
 {
-  return titles();
+  return reportTitleStore();
 }

@@ -20,8 +20,16 @@ namespace Minul {
 inline constexpr int ScrollStepsPerMetre = 32;
 // What FindObject found under the point.
 enum ObjectFound : std::int32_t {
-  NothingFound = 0, PanelFound = 1, NodeFound = 2, StrakeFound = 3, CompartmentFound = 4, StiffenerFound = 5, WeldJointFound = 6,
-  TransverseFound = 7, SpecialSpanFound = 8, DeckLoadFound = 9
+  NothingFound = 0,
+  PanelFound = 1,
+  NodeFound = 2,
+  StrakeFound = 3,
+  CompartmentFound = 4,
+  StiffenerFound = 5,
+  WeldJointFound = 6,
+  TransverseFound = 7,
+  SpecialSpanFound = 8,
+  DeckLoadFound = 9
 };
 // The object of the section within `tolerance` of (x, y), among those the
 // drawing options show: its kind (ObjectFound), panel, index, sub-index and

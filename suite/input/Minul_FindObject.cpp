@@ -1,20 +1,19 @@
 // The hit test of the section view: which object of the section lies under
 // a point of the drawing, in a fixed order of kinds.
-#include "Minul.h"
-
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "Minul.h"
 #include "SuiteProgram.h"
 #include "ZqUtil32.h"
 
 #include <functional>
 
 namespace {
-constexpr int TrappedFailure = 1088;
+constexpr int FindObjectFailure = 1088;
 
-struct Hit
+struct ObjectHit
 {
   std::int32_t kind = Minul::NothingFound;
   int panel = 0, index = 0, subIndex = 0;
@@ -22,28 +21,28 @@ struct Hit
 };
 
 // A step whose failure is skipped (and told under "/d").
-bool tried(const std::function<bool()>& step)
+bool triedStep(const std::function<bool()>& step)
 {
   try {
     return step();
   } catch (const std::exception& failure) {
     if (Kespin::state().DebugMode || SuiteProgram::state().DebugMode)
-      MHyperShared::TraceMessage(TrappedFailure, {failure.what(), "FindObject"});
+      MHyperShared::TraceMessage(FindObjectFailure, {failure.what(), "FindObject"});
   }
   return false;
 }
 
-template <class F> void forEach(int count, std::size_t size, F f)
+template <class F> void forEachItem(int count, std::size_t size, F f)
 {
   for (int i = 1; i <= count && static_cast<std::size_t>(i) < size; ++i)
     if (f(i))
       return;
 }
 
-class Finder
+class ObjectFinder
 {
 public:
-  Finder(const SectionRecord& section, float x, float y, float t) : s(section), x(x), y(y), t(t) {}
+  ObjectFinder(const SectionRecord& section, float x, float y, float t) : s(section), x(x), y(y), t(t) {}
 
   // The panel's abscissa of the point, when the point lies on it.
   bool onPanel(int p, float& abscissa, float tolerance, std::int16_t* piece = nullptr) const
@@ -54,12 +53,12 @@ public:
   const PanelRecord& panel(int p) const { return s.Panels[static_cast<std::size_t>(p)]; }
   int panels() const { return std::min<int>(s.NPanels, static_cast<int>(s.Panels.size()) - 1); }
 
-  bool nodes(Hit& hit) const
+  bool nodes(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(panels(), s.Panels.size(), [&](int p) {
+    forEachItem(panels(), s.Panels.size(), [&](int p) {
       const PanelRecord& pan = panel(p);
-      forEach(pan.Nnode, pan.Nodes.size(), [&](int n) {
+      forEachItem(pan.Nnode, pan.Nodes.size(), [&](int n) {
         const NodeRecord& node = pan.Nodes[static_cast<std::size_t>(n)];
         // A copy is never hit, so that the node it copies is.
         found = node.Inter != 3 && ZqUtil32::IsSamePoint(node.y, node.z, x, y, t);
@@ -72,17 +71,18 @@ public:
     return found;
   }
 
-  template <class Zone> bool zones(Hit& hit, std::int32_t kind, const std::vector<Zone> PanelRecord::*list, const std::int16_t PanelRecord::*count,
-                                   const std::function<float(const Zone&)>& value) const
+  template <class Zone>
+  bool zones(ObjectHit& hit, std::int32_t kind, const std::vector<Zone> PanelRecord::*list, const std::int16_t PanelRecord::*count,
+             const std::function<float(const Zone&)>& value) const
   {
     bool found = false;
-    forEach(panels(), s.Panels.size(), [&](int p) {
+    forEachItem(panels(), s.Panels.size(), [&](int p) {
       float abscissa = 0.0f;
       if (!onPanel(p, abscissa, t))
         return false;
       const PanelRecord& pan = panel(p);
       const std::vector<Zone>& items = pan.*list;
-      forEach(pan.*count, items.size(), [&](int i) {
+      forEachItem(pan.*count, items.size(), [&](int i) {
         const Zone& zone = items[static_cast<std::size_t>(i)];
         found = MCompute::IsInZone(s.Panels, static_cast<std::int16_t>(p), abscissa, zone, t);
         if (found)
@@ -94,12 +94,12 @@ public:
     return found;
   }
 
-  bool weldJoints(Hit& hit) const
+  bool weldJoints(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(panels(), s.Panels.size(), [&](int p) {
+    forEachItem(panels(), s.Panels.size(), [&](int p) {
       const PanelRecord& pan = panel(p);
-      forEach(pan.NStrake, pan.Strakes.size(), [&](int k) {
+      forEachItem(pan.NStrake, pan.Strakes.size(), [&](int k) {
         const StrakeRecord& strake = pan.Strakes[static_cast<std::size_t>(k)];
         found = ZqUtil32::IsSamePoint(strake.Yend, strake.Zend, x, y, t);
         if (found)
@@ -111,16 +111,16 @@ public:
     return found;
   }
 
-  bool strakes(Hit& hit) const
+  bool strakes(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(panels(), s.Panels.size(), [&](int p) {
+    forEachItem(panels(), s.Panels.size(), [&](int p) {
       float abscissa = 0.0f;
       if (!onPanel(p, abscissa, t))
         return false;
       const PanelRecord& pan = panel(p);
       float start = 0.0f;
-      forEach(pan.NStrake, pan.Strakes.size(), [&](int k) {
+      forEachItem(pan.NStrake, pan.Strakes.size(), [&](int k) {
         const StrakeRecord& strake = pan.Strakes[static_cast<std::size_t>(k)];
         // Each end widened by the section's tolerance: a point on a
         // boundary belongs to the lower strake.
@@ -135,14 +135,14 @@ public:
     return found;
   }
 
-  bool stiffeners(Hit& hit) const
+  bool stiffeners(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(panels(), s.Panels.size(), [&](int p) {
+    forEachItem(panels(), s.Panels.size(), [&](int p) {
       const PanelRecord& pan = panel(p);
-      forEach(pan.Nstigr, pan.Groups.size(), [&](int g) {
+      forEachItem(pan.Nstigr, pan.Groups.size(), [&](int g) {
         const StiffGroupRecord& group = pan.Groups[static_cast<std::size_t>(g)];
-        forEach(group.Nstiff, group.Stiffeners.size(), [&](int k) {
+        forEachItem(group.Nstiff, group.Stiffeners.size(), [&](int k) {
           const StiffenerCalc& c = group.Stiffeners[static_cast<std::size_t>(k)].Calc;
           found = ZqUtil32::IsPointInSegment(c.Y, c.Z, c.YTop, c.ZTop, x, y, t);
           if (found)
@@ -156,10 +156,10 @@ public:
     return found;
   }
 
-  bool panelUnderPoint(Hit& hit) const
+  bool panelUnderPoint(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(panels(), s.Panels.size(), [&](int p) {
+    forEachItem(panels(), s.Panels.size(), [&](int p) {
       float abscissa = 0.0f;
       std::int16_t piece = 0;
       found = onPanel(p, abscissa, t, &piece);
@@ -170,10 +170,10 @@ public:
     return found;
   }
 
-  bool compartmentLabels(Hit& hit) const
+  bool compartmentLabels(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(s.NComp, s.Compartments.size(), [&](int c) {
+    forEachItem(s.NComp, s.Compartments.size(), [&](int c) {
       const CompartmentRecord& compartment = s.Compartments[static_cast<std::size_t>(c)];
       found = ZqUtil32::IsSamePoint(compartment.VcoG[6], compartment.VcoG[7], x, y, 3.0f * t);
       if (found)
@@ -183,10 +183,10 @@ public:
     return found;
   }
 
-  bool compartmentBoundaries(Hit& hit) const
+  bool compartmentBoundaries(ObjectHit& hit) const
   {
     bool found = false;
-    forEach(s.NComp, s.Compartments.size(), [&](int c) {
+    forEachItem(s.NComp, s.Compartments.size(), [&](int c) {
       const CompartmentRecord& compartment = s.Compartments[static_cast<std::size_t>(c)];
       for (std::size_t k = 1; k < compartment.Contour.size() && !found; ++k) {
         const CompartmentStretch& stretch = compartment.Contour[k];
@@ -225,8 +225,8 @@ std::int32_t Minul::FindObject(float x, float y, int& panel, int& index, int& su
   const ViewOptions& shown = state.View;
   const std::int32_t mode = state.MouseMode;
   const std::int32_t kind = state.ObjectKind;
-  const Finder finder(section, x, y, tolerance);
-  Hit hit;
+  const ObjectFinder finder(section, x, y, tolerance);
+  ObjectHit hit;
   const auto found = [&] {
     panel = hit.panel;
     index = hit.index;
@@ -235,36 +235,35 @@ std::int32_t Minul::FindObject(float x, float y, int& panel, int& index, int& su
     return hit.kind;
   };
 
-  if (shown.Nodes != 0 && mode != Kespin::MouseIntersectY && mode != Kespin::MouseIntersectZ && tried([&] { return finder.nodes(hit); }))
+  if (shown.Nodes != 0 && mode != Kespin::MouseIntersectY && mode != Kespin::MouseIntersectZ &&
+      triedStep([&] { return finder.nodes(hit); }))
     return found();
   if (mode == Kespin::MouseSelect) {
-    if (shown.Transverse != 0 && tried([&] {
-          return finder.zones<TransStiffRecord>(hit, TransverseFound, &PanelRecord::Trans, &PanelRecord::NTrans, {});
-        }))
+    if (shown.Transverse != 0 &&
+        triedStep([&] { return finder.zones<TransStiffRecord>(hit, TransverseFound, &PanelRecord::Trans, &PanelRecord::NTrans, {}); }))
       return found();
-    if (shown.SpecialSpans != 0 && tried([&] {
+    if (shown.SpecialSpans != 0 && triedStep([&] {
           return finder.zones<SpecialSpanRecord>(hit, SpecialSpanFound, &PanelRecord::Spans, &PanelRecord::NSpan,
                                                  [](const SpecialSpanRecord& span) { return span.SpanL; });
         }))
       return found();
-    if (shown.DeckLoads != 0 && tried([&] {
-          return finder.zones<DeckLoadRecord>(hit, DeckLoadFound, &PanelRecord::DeckLoads, &PanelRecord::NDeckL, {});
-        }))
+    if (shown.DeckLoads != 0 &&
+        triedStep([&] { return finder.zones<DeckLoadRecord>(hit, DeckLoadFound, &PanelRecord::DeckLoads, &PanelRecord::NDeckL, {}); }))
       return found();
     // The strake result views keep their own picking of strake ends.
-    if (shown.Welding != 0 && shown.ShowStrakeResults == 0 && tried([&] { return finder.weldJoints(hit); }))
+    if (shown.Welding != 0 && shown.ShowStrakeResults == 0 && triedStep([&] { return finder.weldJoints(hit); }))
       return found();
-    if (shown.Strakes != 0 && kind != Kespin::KindNodes && tried([&] { return finder.strakes(hit); }))
+    if (shown.Strakes != 0 && kind != Kespin::KindNodes && triedStep([&] { return finder.strakes(hit); }))
       return found();
-    if (shown.Stiffeners != 0 && tried([&] { return finder.stiffeners(hit); }))
+    if (shown.Stiffeners != 0 && triedStep([&] { return finder.stiffeners(hit); }))
       return found();
   }
-  if (kind != Kespin::KindCompartments && tried([&] { return finder.panelUnderPoint(hit); }))
+  if (kind != Kespin::KindCompartments && triedStep([&] { return finder.panelUnderPoint(hit); }))
     return found();
   if (shown.Compartments != 0) {
-    if (tried([&] { return finder.compartmentLabels(hit); }))
+    if (triedStep([&] { return finder.compartmentLabels(hit); }))
       return found();
-    if (kind == Kespin::KindCompartments && tried([&] { return finder.compartmentBoundaries(hit); }))
+    if (kind == Kespin::KindCompartments && triedStep([&] { return finder.compartmentBoundaries(hit); }))
       return found();
   }
   return NothingFound;

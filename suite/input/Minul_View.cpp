@@ -1,9 +1,6 @@
 // Fitting the section into the view and its scroll bars, the legend, the
 // hint and the copy of the drawing to the clipboard.
-#include "Minul.h"
-
 #include "DLL_GrKesp.h"
-#include "PainterSurface.h"
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
 #include "FM_Main.h"
@@ -13,8 +10,10 @@
 #include "KespInState.h"
 #include "KespIni.h"
 #include "Maffect.h"
+#include "Minul.h"
 #include "NearestRounding.h"
 #include "Outils.h"
+#include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 #include "Tracing.h"
@@ -25,21 +24,20 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollBar>
-
 #include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr int ColourPrinterScheme = 305;
 
-int scrollSteps(double metres)
+int scrollStepsOf(double metres)
 {
   return Vbrt::toInteger(Vbrt::roundHalfEven(std::clamp(Minul::ScrollStepsPerMetre * metres, -32768.0, 32767.0)));
 }
 
-void setRange(QScrollBar& bar, double from, double to)
+void setScrollRange(QScrollBar& bar, double from, double to)
 {
-  const int a = scrollSteps(from), b = scrollSteps(to);
+  const int a = scrollStepsOf(from), b = scrollStepsOf(to);
   bar.setRange(std::min(a, b), std::max(a, b));
 }
 } // namespace
@@ -71,8 +69,8 @@ void Minul::SetScrollRanges(FM_Graph& view)
   // The scroll handlers must not re-centre the view meanwhile.
   Kespin::setFilling(true);
   const Draw::PictureBox& picture = view.PIC_Section->picture();
-  setRange(*view.HS_Section, picture.ScaleLeft, double(picture.ScaleLeft) + picture.ScaleWidth);
-  setRange(*view.VS_Section, picture.ScaleTop, double(picture.ScaleTop) + picture.ScaleHeight);
+  setScrollRange(*view.HS_Section, picture.ScaleLeft, double(picture.ScaleLeft) + picture.ScaleWidth);
+  setScrollRange(*view.VS_Section, picture.ScaleTop, double(picture.ScaleTop) + picture.ScaleHeight);
   Kespin::setFilling(false);
 }
 
@@ -96,7 +94,8 @@ void Minul::ShowHelpText(const std::variant<int, std::string>& text)
     FM_Main* main = Kespin::windows().main;
     if (main == nullptr || main->PAN_Help == nullptr)
       return;
-    const std::string shown = std::holds_alternative<int>(text) ? DLL_GrKesp::GetResString(std::get<int>(text)) : std::get<std::string>(text);
+    const std::string shown =
+        std::holds_alternative<int>(text) ? DLL_GrKesp::GetResString(std::get<int>(text)) : std::get<std::string>(text);
     const QString wanted = QString::fromStdString(shown);
     if (main->PAN_Help->text() == wanted)
       return;

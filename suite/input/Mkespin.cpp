@@ -25,7 +25,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QThread>
-
 #include <random>
 
 using Kespin::state;
@@ -45,7 +44,7 @@ void captionUndoCommand(bool enabled, const std::string& caption)
   }
 }
 
-void updateCaption()
+void updateMainCaption()
 {
   Tracing::UpdateMainCaption(Kespin::host(), SuiteProgram::state().Title);
 }
@@ -72,7 +71,7 @@ void Mkespin::SaveUndo(const std::string& changeText)
   s.SectionModified = true;
   s.Changed = true;
   s.UndoSection = s.Section;
-  updateCaption();
+  updateMainCaption();
 }
 
 void Mkespin::Undo()
@@ -98,7 +97,7 @@ void Mkespin::SetModified(bool modified)
 {
   state().SectionModified = modified;
   state().Changed = modified;
-  updateCaption();
+  updateMainCaption();
 }
 
 void Mkespin::RefreshViews()
@@ -106,7 +105,7 @@ void Mkespin::RefreshViews()
   Kespin::State& s = state();
   // First, because the section view draws nothing while it is set.
   Kespin::setFilling(false);
-  updateCaption();
+  updateMainCaption();
   // The shared view options window and plot read the kind as the view mode.
   s.ViewMode = s.ObjectKind;
   Mcontrols::ComposeViewOptions(s.View, s.Always, s.ObjectKind, s.GridStep);

@@ -1,10 +1,9 @@
 // The list operations of the section that several commands share: the
 // strakes of a panel, the removal of a panel with every node reference
 // re-pointed, and the default data of arc nodes.
-#include "Mkespin.h"
-
 #include "KespInState.h"
 #include "MHyperShared.h"
+#include "Mkespin.h"
 #include "Outils.h"
 #include "TextException.h"
 #include "ZqUtil32.h"
@@ -14,14 +13,14 @@ constexpr int RemoveStrakeFailure = 1063;
 constexpr int InsertStrakeFailure = 1064;
 
 // Item i of a list whose element 0 is unused; a failure outside it.
-template <class T> T& item(std::vector<T>& list, int i)
+template <class T> T& listItem(std::vector<T>& list, int i)
 {
   require(i >= 1 && static_cast<std::size_t>(i) < list.size(), "Subscript out of range");
   return list[static_cast<std::size_t>(i)];
 }
 
 // A pair of record fields as one reference, shifted and written back.
-void shiftFields(int p, std::int16_t& panel, std::int16_t& node)
+void shiftRefFields(int p, std::int16_t& panel, std::int16_t& node)
 {
   NodeRef ref{panel, node};
   Mkespin::ShiftNodeRef(p, ref);
@@ -29,23 +28,23 @@ void shiftFields(int p, std::int16_t& panel, std::int16_t& node)
   node = ref.Inod;
 }
 
-void shiftZone(int p, ZoneLimits& zone)
+void shiftZoneRef(int p, ZoneLimits& zone)
 {
-  shiftFields(p, zone.Ipan1, zone.Inod1);
-  shiftFields(p, zone.Ipan2, zone.Inod2);
+  shiftRefFields(p, zone.Ipan1, zone.Inod1);
+  shiftRefFields(p, zone.Ipan2, zone.Inod2);
 }
 
-template <class Zone> void shiftZones(int p, std::vector<Zone>& zones, int count)
+template <class Zone> void shiftZoneRefs(int p, std::vector<Zone>& zones, int count)
 {
   for (int i = 1; i <= count && static_cast<std::size_t>(i) < zones.size(); ++i)
-    shiftZone(p, zones[static_cast<std::size_t>(i)]);
+    shiftZoneRef(p, zones[static_cast<std::size_t>(i)]);
 }
 } // namespace
 
 void Mkespin::InsertStrake(SectionRecord& section, bool keepWidth)
 {
   try {
-    PanelRecord& panel = item(section.Panels, section.CurPanel);
+    PanelRecord& panel = listItem(section.Panels, section.CurPanel);
     const int c = panel.CurStrake;
     const std::int16_t count = static_cast<std::int16_t>(panel.NStrake + 1);
     SuiteList::resize(panel.NStrake, panel.Strakes, count);
@@ -72,8 +71,8 @@ void Mkespin::InsertStrake(SectionRecord& section, bool keepWidth)
 void Mkespin::RemoveStrake(std::vector<PanelRecord>& panels, int p, int n)
 {
   try {
-    PanelRecord& panel = item(panels, p);
-    const float width = item(panel.Strakes, n).Wid;
+    PanelRecord& panel = listItem(panels, p);
+    const float width = listItem(panel.Strakes, n).Wid;
     require(n <= panel.NStrake, "Subscript out of range");
     for (int j = n; j < panel.NStrake; ++j)
       panel.Strakes[static_cast<std::size_t>(j)] = panel.Strakes[static_cast<std::size_t>(j + 1)];
@@ -114,15 +113,15 @@ void Mkespin::DeletePanel(std::vector<PanelRecord>& panels, int p, std::int16_t&
       // A node placed on the removed panel becomes a free point.
       if (node.Ipan == p)
         node.Inter = 0;
-      shiftFields(p, node.Ipan, node.Inod);
+      shiftRefFields(p, node.Ipan, node.Inod);
     }
     for (int g = 1; g <= panel.Nstigr && static_cast<std::size_t>(g) < panel.Groups.size(); ++g) {
       StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
-      shiftFields(p, group.Ipan, group.Inod);
+      shiftRefFields(p, group.Ipan, group.Inod);
     }
-    shiftZones(p, panel.Trans, panel.NTrans);
-    shiftZones(p, panel.Spans, panel.NSpan);
-    shiftZones(p, panel.DeckLoads, panel.NDeckL);
+    shiftZoneRefs(p, panel.Trans, panel.NTrans);
+    shiftZoneRefs(p, panel.Spans, panel.NSpan);
+    shiftZoneRefs(p, panel.DeckLoads, panel.NDeckL);
   }
   for (int c = 1; c <= compartmentCount && static_cast<std::size_t>(c) < compartments.size(); ++c) {
     std::vector<NodeRef>& circuit = compartments[static_cast<std::size_t>(c)].Np;

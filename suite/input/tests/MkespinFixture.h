@@ -24,7 +24,8 @@ namespace KespInCore {
 // Entry i of the test colour table: every entry its own colour.
 constexpr std::uint32_t tableColour(int i)
 {
-  return static_cast<std::uint32_t>(10 + 8 * i) | static_cast<std::uint32_t>(200 - 6 * i) << 8 | static_cast<std::uint32_t>(30 + 7 * i) << 16;
+  return static_cast<std::uint32_t>(10 + 8 * i) | static_cast<std::uint32_t>(200 - 6 * i) << 8 |
+         static_cast<std::uint32_t>(30 + 7 * i) << 16;
 }
 
 inline ViewOptions testView()

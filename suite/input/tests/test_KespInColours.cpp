@@ -31,7 +31,10 @@ protected:
   }
   void colour(std::int32_t kind) { KespInColours::Colour(section, view, kind, BsdRecord{}); }
   NodeRecord& node(int p, int n) { return section.Panels[static_cast<std::size_t>(p)].Nodes[static_cast<std::size_t>(n)]; }
-  StiffenerRecord& stiffener(int p, int k) { return section.Panels[static_cast<std::size_t>(p)].Groups[1].Stiffeners[static_cast<std::size_t>(k)]; }
+  StiffenerRecord& stiffener(int p, int k)
+  {
+    return section.Panels[static_cast<std::size_t>(p)].Groups[1].Stiffeners[static_cast<std::size_t>(k)];
+  }
   static std::int32_t entry(int i) { return static_cast<std::int32_t>(tableColour(i)); }
 
   SectionRecord section;
@@ -126,14 +129,14 @@ TEST_F(KespInColoursTest, StrakesAndZonesOnlyWhenShown)
     int current, other;
   };
   const Zone zones[] = {
-    {&ViewOptions::Transverse, [](PanelRecord& p, int i) -> std::uint32_t& { return p.Trans[static_cast<std::size_t>(i)].Colour; },
-     [](PanelRecord& p) { SuiteList::append(p.NTrans, p.Trans); }, 19, 20},
-    {&ViewOptions::SpecialSpans, [](PanelRecord& p, int i) -> std::uint32_t& { return p.Spans[static_cast<std::size_t>(i)].Colour; },
-     [](PanelRecord& p) { SuiteList::append(p.NSpan, p.Spans); }, 21, 22},
-    {&ViewOptions::WorkZones2, [](PanelRecord& p, int i) -> std::uint32_t& { return p.Work2[static_cast<std::size_t>(i)].Colour; },
-     [](PanelRecord& p) { SuiteList::append(p.NWork2, p.Work2); }, 25, 26},
-    {&ViewOptions::DeckLoads, [](PanelRecord& p, int i) -> std::uint32_t& { return p.DeckLoads[static_cast<std::size_t>(i)].Colour; },
-     [](PanelRecord& p) { SuiteList::append(p.NDeckL, p.DeckLoads); }, 23, 24},
+      {&ViewOptions::Transverse, [](PanelRecord& p, int i) -> std::uint32_t& { return p.Trans[static_cast<std::size_t>(i)].Colour; },
+       [](PanelRecord& p) { SuiteList::append(p.NTrans, p.Trans); }, 19, 20},
+      {&ViewOptions::SpecialSpans, [](PanelRecord& p, int i) -> std::uint32_t& { return p.Spans[static_cast<std::size_t>(i)].Colour; },
+       [](PanelRecord& p) { SuiteList::append(p.NSpan, p.Spans); }, 21, 22},
+      {&ViewOptions::WorkZones2, [](PanelRecord& p, int i) -> std::uint32_t& { return p.Work2[static_cast<std::size_t>(i)].Colour; },
+       [](PanelRecord& p) { SuiteList::append(p.NWork2, p.Work2); }, 25, 26},
+      {&ViewOptions::DeckLoads, [](PanelRecord& p, int i) -> std::uint32_t& { return p.DeckLoads[static_cast<std::size_t>(i)].Colour; },
+       [](PanelRecord& p) { SuiteList::append(p.NDeckL, p.DeckLoads); }, 23, 24},
   };
   for (const Zone& zone : zones) {
     section = smallSection();

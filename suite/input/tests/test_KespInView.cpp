@@ -26,7 +26,7 @@
 using namespace KespInCore;
 
 namespace {
-int inked(const QImage& image)
+int inkedPixels(const QImage& image)
 {
   int count = 0;
   for (int y = 0; y < image.height(); y += 2)
@@ -56,7 +56,7 @@ protected:
   void clearDrawing()
   {
     view.PIC_Section->picture().Cls();
-    ASSERT_EQ(inked(drawing()), 0);
+    ASSERT_EQ(inkedPixels(drawing()), 0);
   }
   // The animated display ends at the next refresh, as after any command.
   static void endAnimationSoon()
@@ -71,20 +71,20 @@ protected:
 TEST_F(KespInViewTest, PaintDrawsTheSectionUnlessBusyOrWithoutExtent)
 {
   loadAndFit();
-  EXPECT_GT(inked(drawing()), 500);
+  EXPECT_GT(inkedPixels(drawing()), 500);
 
   clearDrawing();
   Kespin::setFilling(true);
   KespInView::PaintSectionView(view);
-  EXPECT_EQ(inked(drawing()), 0) << "nothing while the controls are filled";
+  EXPECT_EQ(inkedPixels(drawing()), 0) << "nothing while the controls are filled";
   Kespin::setFilling(false);
 
   Kespin::state().EmptySection = true;
   KespInView::PaintSectionView(view);
-  EXPECT_EQ(inked(drawing()), 0) << "nothing without an extent";
+  EXPECT_EQ(inkedPixels(drawing()), 0) << "nothing without an extent";
   Kespin::state().EmptySection = false;
   KespInView::PaintSectionView(view);
-  EXPECT_GT(inked(drawing()), 500);
+  EXPECT_GT(inkedPixels(drawing()), 500);
 }
 
 TEST_F(KespInViewTest, TheTwelfthKeyAfterElevenOfThePhrasePlaysTheAnimation)
@@ -104,7 +104,7 @@ TEST_F(KespInViewTest, TheTwelfthKeyAfterElevenOfThePhrasePlaysTheAnimation)
   EXPECT_TRUE(KespInView::KeyTyped(view, '?'));
   EXPECT_FALSE(Kespin::filling()) << "the refresh ended it";
   EXPECT_TRUE(Kespin::state().Section == before) << "the section itself never moves";
-  EXPECT_GT(inked(drawing()), 100);
+  EXPECT_GT(inkedPixels(drawing()), 100);
   // The collection starts afresh.
   EXPECT_FALSE(KespInView::KeyTyped(view, 'V'));
 }
@@ -173,7 +173,7 @@ TEST_F(KespInViewTest, ThePlotDialogHidesTheNeutralAxisAndPreviewsTheSection)
       EXPECT_FALSE(plot->OP_View[6]->isHidden());
       plot->show();
       plot->RefreshPreview();
-      EXPECT_GT(inked(plot->PIC_Section->image()), 100) << "the section copy in the preview";
+      EXPECT_GT(inkedPixels(plot->PIC_Section->image()), 100) << "the section copy in the preview";
       // Ticking an element names it in the title block's first text.
       plot->OP_View[9]->click();
       elementsText = plot->TX_Print[1]->text();

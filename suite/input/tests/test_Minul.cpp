@@ -5,8 +5,8 @@
 
 #include "FM_Main.h"
 #include "FM_Mat.h"
-#include "Outils.h"
 #include "MkespinFixture.h"
+#include "Outils.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 
@@ -42,7 +42,7 @@ SectionRecord withStiffeners()
 }
 
 // The selection flags, panel by panel, group by group, then the second lists.
-std::string selection(const SectionRecord& s)
+std::string selectionMarks(const SectionRecord& s)
 {
   std::string marks;
   for (int p = 1; p <= s.NPanels; ++p) {
@@ -71,7 +71,7 @@ TEST_F(MinulTest, InitPanelCursorSetsTheCurrentObjectsAndMarksTheGroup)
   EXPECT_EQ(panel.CurNode, 1);
   EXPECT_EQ(panel.CurGroup, 1);
   EXPECT_EQ(panel.CurStrake, 1);
-  EXPECT_EQ(selection(s), "xx..|..|....");
+  EXPECT_EQ(selectionMarks(s), "xx..|..|....");
   // A panel without groups or strakes: none current, nothing marked.
   s.CurPanel = 2;
   PanelRecord& side = s.Panels[2];
@@ -81,7 +81,7 @@ TEST_F(MinulTest, InitPanelCursorSetsTheCurrentObjectsAndMarksTheGroup)
   EXPECT_EQ(side.CurNode, 2) << "a current node is kept";
   EXPECT_EQ(side.CurGroup, 0);
   EXPECT_EQ(side.CurStrake, 0);
-  EXPECT_EQ(selection(s), "....||....");
+  EXPECT_EQ(selectionMarks(s), "....||....");
 }
 
 TEST_F(MinulTest, SelectStiffenerSelectsExactlyOne)
@@ -93,10 +93,10 @@ TEST_F(MinulTest, SelectStiffenerSelectsExactlyOne)
     const char* expected;
   };
   const Case cases[] = {
-    {1, 2, 2, false, "...x|..|...."},
-    {2, 1, 1, false, "....|x.|...."},
-    {1, 1, 2, true, "....|..|.x.."},
-    {2, 1, 1, true, "....|..|..x."},
+      {1, 2, 2, false, "...x|..|...."},
+      {2, 1, 1, false, "....|x.|...."},
+      {1, 1, 2, true, "....|..|.x.."},
+      {2, 1, 1, true, "....|..|..x."},
   };
   for (const Case& c : cases) {
     SectionRecord s = withStiffeners();
@@ -106,19 +106,19 @@ TEST_F(MinulTest, SelectStiffenerSelectsExactlyOne)
     s.CurPanel = static_cast<std::int16_t>(c.panel);
     s.Panels[static_cast<std::size_t>(c.panel)].CurGroup = static_cast<std::int16_t>(c.group);
     Minul::SelectStiffener(s, c.k, c.secondList);
-    EXPECT_EQ(selection(s), c.expected);
+    EXPECT_EQ(selectionMarks(s), c.expected);
   }
 }
 
 TEST_F(MinulTest, CodeTexts)
 {
-  const std::pair<std::int32_t, const char*> curves[] = {{1, "Line"}, {2, "First Node"}, {3, "Circle"}, {4, "Tang. Circle"},
-                                                         {5, "Corrugated"}, {0, "First Node"}};
+  const std::pair<std::int32_t, const char*> curves[] = {{1, "Line"},         {2, "First Node"}, {3, "Circle"},
+                                                         {4, "Tang. Circle"}, {5, "Corrugated"}, {0, "First Node"}};
   for (const auto& [code, text] : curves)
     EXPECT_EQ(Minul::CurveTypeText(code), text) << code;
   const std::pair<std::int32_t, const char*> positions[] = {
-    {0, "Undefined"}, {1, "Keel plate"}, {6, "Upper strength deck (weather)"}, {22, "Miscellaneous"}, {23, "Vertical corrugation"},
-    {24, "Unknown"}, {-1, "Unknown"}};
+      {0, "Undefined"}, {1, "Keel plate"}, {6, "Upper strength deck (weather)"}, {22, "Miscellaneous"}, {23, "Vertical corrugation"},
+      {24, "Unknown"},  {-1, "Unknown"}};
   for (const auto& [code, text] : positions)
     EXPECT_EQ(Minul::PositionCodeText(code), text) << code;
   const std::pair<std::int32_t, const char*> brackets[] = {{0, "No bracket"}, {1, "At one end"}, {2, "At both end"}, {3, "Unknown"}};

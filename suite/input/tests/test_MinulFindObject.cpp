@@ -6,18 +6,18 @@
 using namespace KespInCore;
 
 namespace {
-constexpr float Tol = 0.1f;
+constexpr float PickTolerance = 0.1f;
 
-struct Found
+struct FoundObject
 {
   std::int32_t kind = 0;
   int panel = 0, index = 0, subIndex = 0;
   float value = 0.0f;
 };
 
-Found find(float x, float y, float tolerance = Tol)
+FoundObject findAt(float x, float y, float tolerance = PickTolerance)
 {
-  Found f;
+  FoundObject f;
   f.kind = Minul::FindObject(x, y, f.panel, f.index, f.subIndex, f.value, tolerance);
   return f;
 }
@@ -67,7 +67,7 @@ TEST_F(FindObjectTest, ASectionWithoutPanelsHasNothing)
   shown().Nodes = SuiteTrue;
   int panel = 5, index = 5, sub = 5;
   float value = 0.0f;
-  EXPECT_EQ(Minul::FindObject(0.0f, 0.0f, panel, index, sub, value, Tol), 0);
+  EXPECT_EQ(Minul::FindObject(0.0f, 0.0f, panel, index, sub, value, PickTolerance), 0);
   EXPECT_EQ(panel, 0);
   EXPECT_EQ(index, 0);
   EXPECT_EQ(sub, 0);
@@ -76,29 +76,29 @@ TEST_F(FindObjectTest, ASectionWithoutPanelsHasNothing)
 TEST_F(FindObjectTest, NodesFirstWhenTheirMarkersAreShown)
 {
   shown().Nodes = SuiteTrue;
-  Found f = find(4.05f, 0.05f);
+  FoundObject f = findAt(4.05f, 0.05f);
   EXPECT_EQ(f.kind, Minul::NodeFound);
   EXPECT_EQ(f.panel, 1);
   EXPECT_EQ(f.index, 2);
   // The copy at the foot of the side is never hit: the node it copies is.
-  f = find(8.0f, 0.0f);
+  f = findAt(8.0f, 0.0f);
   EXPECT_EQ(f.kind, Minul::NodeFound);
   EXPECT_EQ(f.panel, 1);
   EXPECT_EQ(f.index, 3);
   // Picking a plate (modes 1 and 2) passes the nodes by: the panel is found.
   Kespin::state().MouseMode = Kespin::MouseIntersectZ;
-  f = find(4.05f, 0.05f);
+  f = findAt(4.05f, 0.05f);
   EXPECT_EQ(f.kind, Minul::PanelFound);
   EXPECT_EQ(f.panel, 1);
   EXPECT_NEAR(f.value, 4.05f, 0.01f);
-  f = find(6.0f, 0.05f);
+  f = findAt(6.0f, 0.05f);
   EXPECT_EQ(f.kind, Minul::PanelFound);
   EXPECT_EQ(f.index, 3) << "the node ending the piece that holds the point";
   EXPECT_NEAR(f.value, 6.0f, 0.01f);
   // Markers hidden: the panel again.
   Kespin::state().MouseMode = Kespin::MouseSelect;
   shown().Nodes = SuiteFalse;
-  EXPECT_EQ(find(4.05f, 0.05f).kind, Minul::PanelFound);
+  EXPECT_EQ(findAt(4.05f, 0.05f).kind, Minul::PanelFound);
 }
 
 TEST_F(FindObjectTest, ZonesWeldJointsStrakesAndStiffenersInTheirOrder)
@@ -108,25 +108,28 @@ TEST_F(FindObjectTest, ZonesWeldJointsStrakesAndStiffenersInTheirOrder)
     const char* what;
     std::function<void(ViewOptions&)> show;
     float x, y;
-    Found expected;
+    FoundObject expected;
   };
   const Case cases[] = {
-    {"transverse stiffening", [](ViewOptions& v) { v.Transverse = v.Strakes = SuiteTrue; }, 2.0f, 0.0f, {7, 1, 1, 0, 0.0f}},
-    {"special span and its length", [](ViewOptions& v) { v.SpecialSpans = v.Strakes = SuiteTrue; }, 6.0f, 0.0f, {8, 1, 1, 0, 2.4f}},
-    {"deck load", [](ViewOptions& v) { v.DeckLoads = SuiteTrue; }, 8.0f, 2.0f, {9, 2, 1, 0, 0.0f}},
-    {"weld joint and its abscissa", [](ViewOptions& v) { v.Welding = v.Strakes = SuiteTrue; }, 2.0f, 0.05f, {6, 1, 1, 0, 2.0f}},
-    {"strake body and its thickness", [](ViewOptions& v) { v.Welding = v.Strakes = SuiteTrue; }, 3.0f, 0.0f, {3, 1, 2, 0, 13.0f}},
-    {"stiffener: the lower number wins", [](ViewOptions& v) { v.Stiffeners = SuiteTrue; }, 1.02f, 0.3f, {5, 1, 1, 1, 1.0f}},
-    {"stiffener under a hidden node", [](ViewOptions& v) { v.Stiffeners = SuiteTrue; }, 1.05f, 0.45f, {5, 1, 1, 1, 1.0f}},
-    {"weld joints of the strake results are not picked",
-     [](ViewOptions& v) { v.Welding = v.Strakes = v.ShowStrakeResults = SuiteTrue; }, 2.0f, 0.05f, {3, 1, 1, 0, 12.0f}},
-    {"panel off every zone", [](ViewOptions&) {}, 8.0f, 3.0f, {1, 2, 2, 0, 3.0f}},
-    {"nothing", [](ViewOptions& v) { v.Nodes = v.Stiffeners = v.Strakes = SuiteTrue; }, 3.0f, 3.0f, {0, 0, 0, 0, 0.0f}},
+      {"transverse stiffening", [](ViewOptions& v) { v.Transverse = v.Strakes = SuiteTrue; }, 2.0f, 0.0f, {7, 1, 1, 0, 0.0f}},
+      {"special span and its length", [](ViewOptions& v) { v.SpecialSpans = v.Strakes = SuiteTrue; }, 6.0f, 0.0f, {8, 1, 1, 0, 2.4f}},
+      {"deck load", [](ViewOptions& v) { v.DeckLoads = SuiteTrue; }, 8.0f, 2.0f, {9, 2, 1, 0, 0.0f}},
+      {"weld joint and its abscissa", [](ViewOptions& v) { v.Welding = v.Strakes = SuiteTrue; }, 2.0f, 0.05f, {6, 1, 1, 0, 2.0f}},
+      {"strake body and its thickness", [](ViewOptions& v) { v.Welding = v.Strakes = SuiteTrue; }, 3.0f, 0.0f, {3, 1, 2, 0, 13.0f}},
+      {"stiffener: the lower number wins", [](ViewOptions& v) { v.Stiffeners = SuiteTrue; }, 1.02f, 0.3f, {5, 1, 1, 1, 1.0f}},
+      {"stiffener under a hidden node", [](ViewOptions& v) { v.Stiffeners = SuiteTrue; }, 1.05f, 0.45f, {5, 1, 1, 1, 1.0f}},
+      {"weld joints of the strake results are not picked",
+       [](ViewOptions& v) { v.Welding = v.Strakes = v.ShowStrakeResults = SuiteTrue; },
+       2.0f,
+       0.05f,
+       {3, 1, 1, 0, 12.0f}},
+      {"panel off every zone", [](ViewOptions&) {}, 8.0f, 3.0f, {1, 2, 2, 0, 3.0f}},
+      {"nothing", [](ViewOptions& v) { v.Nodes = v.Stiffeners = v.Strakes = SuiteTrue; }, 3.0f, 3.0f, {0, 0, 0, 0, 0.0f}},
   };
   for (const Case& c : cases) {
     shown() = ViewOptions{};
     c.show(shown());
-    const Found f = find(c.x, c.y);
+    const FoundObject f = findAt(c.x, c.y);
     EXPECT_EQ(f.kind, c.expected.kind) << c.what;
     EXPECT_EQ(f.panel, c.expected.panel) << c.what;
     EXPECT_EQ(f.index, c.expected.index) << c.what;
@@ -139,16 +142,16 @@ TEST_F(FindObjectTest, NodeViewGivesThePanelForAStrakeButStillTheWeldJoint)
 {
   shown().Strakes = shown().Welding = SuiteTrue;
   Kespin::state().ObjectKind = Kespin::KindNodes;
-  EXPECT_EQ(find(3.0f, 0.0f).kind, Minul::PanelFound);
-  EXPECT_EQ(find(5.0f, 0.0f).kind, Minul::WeldJointFound);
+  EXPECT_EQ(findAt(3.0f, 0.0f).kind, Minul::PanelFound);
+  EXPECT_EQ(findAt(5.0f, 0.0f).kind, Minul::WeldJointFound);
   Kespin::state().ObjectKind = Kespin::KindStrakes;
-  EXPECT_EQ(find(3.0f, 0.0f).kind, Minul::StrakeFound);
+  EXPECT_EQ(findAt(3.0f, 0.0f).kind, Minul::StrakeFound);
 }
 
 TEST_F(FindObjectTest, AStrakeBoundaryBelongsToTheLowerStrake)
 {
   shown().Strakes = SuiteTrue;
-  const Found f = find(5.0f, 0.0f, 0.0001f);
+  const FoundObject f = findAt(5.0f, 0.0f, 0.0001f);
   EXPECT_EQ(f.kind, Minul::StrakeFound);
   EXPECT_EQ(f.index, 2);
 }
@@ -157,24 +160,24 @@ TEST_F(FindObjectTest, ZonesAndStrakesOnlyInSelectionMode)
 {
   shown().Transverse = shown().Strakes = shown().Stiffeners = SuiteTrue;
   Kespin::state().MouseMode = Kespin::MouseInsertNode;
-  EXPECT_EQ(find(2.0f, 0.0f).kind, Minul::PanelFound);
-  EXPECT_EQ(find(1.0f, 0.3f).kind, Minul::NothingFound);
+  EXPECT_EQ(findAt(2.0f, 0.0f).kind, Minul::PanelFound);
+  EXPECT_EQ(findAt(1.0f, 0.3f).kind, Minul::NothingFound);
 }
 
 TEST_F(FindObjectTest, CompartmentsAtThreeTimesTheTolerance)
 {
   shown().Compartments = SuiteTrue;
-  Found f = find(4.25f, 2.0f);
+  FoundObject f = findAt(4.25f, 2.0f);
   EXPECT_EQ(f.kind, Minul::CompartmentFound);
   EXPECT_EQ(f.panel, 0);
   EXPECT_EQ(f.index, 1);
-  EXPECT_EQ(find(4.35f, 2.0f).kind, Minul::NothingFound);
+  EXPECT_EQ(findAt(4.35f, 2.0f).kind, Minul::NothingFound);
   // Its boundary only in the compartment view, where panels are not picked.
-  EXPECT_EQ(find(8.2f, 1.0f).kind, Minul::NothingFound);
+  EXPECT_EQ(findAt(8.2f, 1.0f).kind, Minul::NothingFound);
   Kespin::state().ObjectKind = Kespin::KindCompartments;
-  f = find(8.2f, 1.0f);
+  f = findAt(8.2f, 1.0f);
   EXPECT_EQ(f.kind, Minul::CompartmentFound);
   EXPECT_EQ(f.index, 1);
   shown().Compartments = SuiteFalse;
-  EXPECT_EQ(find(8.0f, 1.0f).kind, Minul::NothingFound);
+  EXPECT_EQ(findAt(8.0f, 1.0f).kind, Minul::NothingFound);
 }

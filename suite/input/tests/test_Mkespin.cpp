@@ -25,7 +25,7 @@ protected:
 };
 
 // The first node of the first panel moved, as a node edit does.
-void moveFirstNode(float dy)
+void moveFirstNodeBy(float dy)
 {
   Kespin::state().Section.Panels[1].Nodes[1].y += dy;
 }
@@ -52,11 +52,11 @@ TEST_F(MkespinTest, UndoAfterTwoEditsGivesBackTheStateBeforeTheSecond)
   loadExample();
   withMainWindow();
   Mkespin::SaveUndo("set node position");
-  moveFirstNode(0.5f);
+  moveFirstNodeBy(0.5f);
   Mkespin::RecomputeAndRefresh();
   const SectionRecord afterFirst = Kespin::state().Section;
   Mkespin::SaveUndo("node data changes");
-  moveFirstNode(0.25f);
+  moveFirstNodeBy(0.25f);
   Mkespin::RecomputeAndRefresh();
 
   Mkespin::Undo();
@@ -69,7 +69,7 @@ TEST_F(MkespinTest, UndoAfterTwoEditsGivesBackTheStateBeforeTheSecond)
   EXPECT_TRUE(main->windowTitle().contains("*"));
   EXPECT_TRUE(s.UndoSection == afterFirst);
   // A second Undo has nothing to undo.
-  moveFirstNode(1.0f);
+  moveFirstNodeBy(1.0f);
   const SectionRecord edited = s.Section;
   Mkespin::Undo();
   EXPECT_TRUE(s.Section == edited);
@@ -85,11 +85,11 @@ TEST_F(MkespinTest, EveryKindOfEditThenUndoGivesBackTheSameRecord)
     std::function<void(SectionRecord&)> change;
   };
   const Edit edits[] = {
-    {"set node position", [](SectionRecord& s) { s.Panels[1].Nodes[2].z += 0.3f; }},
-    {"insert", [](SectionRecord& s) { Mkespin::InsertStrake(s, false); }},
-    {"delete", [](SectionRecord& s) { Mkespin::DeletePanel(s.Panels, 2, s.NPanels, s.Compartments, s.NComp); }},
-    {"strake changes", [](SectionRecord& s) { Mkespin::RemoveStrake(s.Panels, 1, 1); }},
-    {"main section data changes", [](SectionRecord& s) { s.Main.Name = "Changed"; }},
+      {"set node position", [](SectionRecord& s) { s.Panels[1].Nodes[2].z += 0.3f; }},
+      {"insert", [](SectionRecord& s) { Mkespin::InsertStrake(s, false); }},
+      {"delete", [](SectionRecord& s) { Mkespin::DeletePanel(s.Panels, 2, s.NPanels, s.Compartments, s.NComp); }},
+      {"strake changes", [](SectionRecord& s) { Mkespin::RemoveStrake(s.Panels, 1, 1); }},
+      {"main section data changes", [](SectionRecord& s) { s.Main.Name = "Changed"; }},
   };
   for (const Edit& edit : edits) {
     Mkespin::SaveUndo(edit.text);
@@ -106,7 +106,7 @@ TEST_F(MkespinTest, NewSectionForgetsTheUndoCopyOfTheSectionBefore)
   loadExample();
   withMainWindow();
   Mkespin::SaveUndo("set node position");
-  moveFirstNode(0.5f);
+  moveFirstNodeBy(0.5f);
   Mkespin::NewSection("New section");
   EXPECT_FALSE(main->ME_EditUndo->isEnabled());
   EXPECT_EQ(main->ME_EditUndo->text(), "&Undo ");
@@ -123,7 +123,7 @@ TEST_F(MkespinTest, ForgetUndoAfterOpenKeepsTheOpenedSection)
 {
   loadExample();
   Mkespin::SaveUndo("set node position");
-  moveFirstNode(0.5f);
+  moveFirstNodeBy(0.5f);
   // Open reads another section and forgets the undo copy.
   SectionRecord opened = smallSection();
   Kespin::state().Section = opened;
@@ -230,10 +230,10 @@ TEST_F(MkespinTest, InsertStrakeSplitsTheCurrentStrake)
     std::vector<float> expected;
   };
   const Case cases[] = {
-    {{3.0f}, 1, false, {1.5f, 1.5f}},
-    {{3.0f}, 1, true, {3.0f, 1.5f}},
-    {{1.0f, 1.0f / 3.0f, 2.0f}, 2, false, {1.0f, 0.17f, 0.17f, 2.0f}},
-    {{1.0f, 2.47f}, 2, true, {1.0f, 2.47f, 1.24f}},
+      {{3.0f}, 1, false, {1.5f, 1.5f}},
+      {{3.0f}, 1, true, {3.0f, 1.5f}},
+      {{1.0f, 1.0f / 3.0f, 2.0f}, 2, false, {1.0f, 0.17f, 0.17f, 2.0f}},
+      {{1.0f, 2.47f}, 2, true, {1.0f, 2.47f, 1.24f}},
   };
   for (const Case& c : cases) {
     SectionRecord section = smallSection();
@@ -292,9 +292,7 @@ TEST_F(MkespinTest, RemoveStrakeGivesItsWidthToTheStrakeTakingItsPlace)
     int current;
   };
   const Case cases[] = {
-    {1, {5.0f, 3.0f}, 1},
-    {2, {2.0f, 6.0f}, 2},
-    {3, {2.0f, 6.0f}, 2}, // the last: the one before takes it
+      {1, {5.0f, 3.0f}, 1}, {2, {2.0f, 6.0f}, 2}, {3, {2.0f, 6.0f}, 2}, // the last: the one before takes it
   };
   for (const Case& c : cases) {
     SectionRecord section = smallSection();
