@@ -186,6 +186,12 @@ void loadForms(FM_Main& window)
 void readSection()
 {
   Kespin::State& s = Kespin::state();
+  DatabaseItemList items;
+  const int count = FIke2::ListItems(s.DatabasePath, items);
+  // Another kind of item (a bulkhead arrangement, a torsion model) is no
+  // section to edit, and must not be saved over.
+  if (s.ItemNumber > count || (s.ItemNumber > 0 && items.Kinds[static_cast<std::size_t>(s.ItemNumber)] != ItemSection))
+    s.ItemNumber = 0;
   if (s.ItemNumber > 0) {
     try {
       bool quiet = false;
@@ -220,9 +226,7 @@ void TheMain::CloseWindows()
     window->hide();
     delete window;
   }
-  if (Kespin::windows().view) {
-    delete Kespin::windows().view;
-  }
+  // The forms are the main window's children and went with it.
   Kespin::windows() = {};
 }
 
@@ -281,6 +285,9 @@ bool TheMain::Main(const std::string& commandLine)
   // 8 to 13: the settings, then the database and item.
   KespIni::ReadKespIniConfig(s.SettingsFile, s.Config);
   configRead() = s.Config;
+  // A hosted run edits the host's database: the settings keep their own.
+  if (s.HostedMode)
+    s.Config.SwitchV = -1;
   std::int16_t item = Outils::FileExist(s.Config.CurrentDb) ? 1 : 0;
   Outils::ChangeToDirectory(Outils::GetFolder(s.Config.WorkPath));
   const std::string database = settleDatabase(s.Config, databaseArgument, more[0], item);
