@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 class MainCommands : public KespInMainTest
@@ -305,7 +306,7 @@ TEST_F(MainCommands, TheZoomButtonSwapsTheDockedFormForTheViewOptions)
   EXPECT_TRUE(window.SS_Select->BtnValue(0));
   EXPECT_EQ(s.MouseMode, Kespin::MouseZoom);
   EXPECT_TRUE(Kespin::windows().view->isVisible());
-  window.SS_Select->actions().at(1)->trigger();
+  window.SS_Select->findChild<QToolButton*>("Btn_1")->click();
   EXPECT_FALSE(window.SS_Select->BtnValue(0)) << "1:1 releases the zoom";
   EXPECT_EQ(s.MouseMode, Kespin::MouseSelect);
   EXPECT_FALSE(Kespin::windows().view->isVisible());
