@@ -68,7 +68,7 @@ FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
   buildMenus();
   buildToolbars();
   buildStatusLine();
-  resize(1000, 720);
+  resize(1200, 800);
   MHyperShared::SetChangeHandler([this] { showMainWindowLines(); });
 }
 
@@ -186,6 +186,16 @@ void FM_Main::buildToolbars()
     else if (index == 2)
       Quit();
   });
+  SS_AddDel = toolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
+  connect(SS_AddDel, &ZqToolbar::buttonClicked, this, &FM_Main::AddDelete);
+  SS_Select = new ZqToolbar(this);
+  SS_Select->setObjectName(QStringLiteral("SS_Select"));
+  SS_Select->addButton(QStringLiteral("Zoom"), true);
+  SS_Select->addButton(QStringLiteral("No Zoom (1:1)"), false);
+  addToolBar(SS_Select);
+  connect(SS_Select, &ZqToolbar::buttonClicked, this, [this](int index) { SelectButton(index, SS_Select->BtnValue(index)); });
+  // The nine kinds take a row of their own.
+  addToolBarBreak();
   SS_Objects = toolbar(this, "SS_Objects",
                        {{"Panels", nullptr},
                         {"Nodes", nullptr},
@@ -201,14 +211,6 @@ void FM_Main::buildToolbars()
     if (SS_Objects->BtnValue(index))
       ObjectButton(index);
   });
-  SS_AddDel = toolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
-  connect(SS_AddDel, &ZqToolbar::buttonClicked, this, &FM_Main::AddDelete);
-  SS_Select = new ZqToolbar(this);
-  SS_Select->setObjectName(QStringLiteral("SS_Select"));
-  SS_Select->addButton(QStringLiteral("Zoom"), true);
-  SS_Select->addButton(QStringLiteral("No Zoom (1:1)"), false);
-  addToolBar(SS_Select);
-  connect(SS_Select, &ZqToolbar::buttonClicked, this, [this](int index) { SelectButton(index, SS_Select->BtnValue(index)); });
 }
 
 void FM_Main::buildStatusLine()

@@ -187,7 +187,12 @@ void readSection()
 {
   Kespin::State& s = Kespin::state();
   DatabaseItemList items;
-  const int count = FIke2::ListItems(s.DatabasePath, items);
+  int count = 0;
+  try {
+    count = FIke2::ListItems(s.DatabasePath, items);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
+  }
   // Another kind of item (a bulkhead arrangement, a torsion model) is no
   // section to edit, and must not be saved over.
   if (s.ItemNumber > count || (s.ItemNumber > 0 && items.Kinds[static_cast<std::size_t>(s.ItemNumber)] != ItemSection))
