@@ -8,6 +8,7 @@
 #include "FIke2.h"
 #include "FM_Cartouche.h"
 #include "FM_View.h"
+#include "PictureBoxControl.h"
 #include "KespInText.h"
 #include "SectionWindows.h"
 #include "ZqToolbar.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -310,6 +312,35 @@ TEST_F(MainCommands, TheZoomButtonSwapsTheDockedFormForTheViewOptions)
   EXPECT_FALSE(window.SS_Select->BtnValue(0)) << "1:1 releases the zoom";
   EXPECT_EQ(s.MouseMode, Kespin::MouseSelect);
   EXPECT_FALSE(Kespin::windows().view->isVisible());
+}
+
+TEST_F(MainCommands, ExportDrawingWritesABitmapOfTheViewsSize)
+{
+  FM_Main& window = startOnItem(1);
+  const std::filesystem::path bmp = myScratch / "section.bmp";
+  myBoxes.files = {bmp.string()};
+  trigger(window, "ME_ExportMetafile");
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].defaultExtension, "bmp");
+  ASSERT_TRUE(std::filesystem::exists(bmp));
+  const QImage written(QString::fromStdString(bmp.string()));
+  EXPECT_EQ(written.size(), Kespin::windows().graph->PIC_Section->size());
+}
+
+TEST_F(MainCommands, AboutNamesTheProgramAndItsVersion)
+{
+  SuiteProgram::state().Major = 6;
+  SuiteProgram::state().Minor = 1;
+  SuiteProgram::state().Revision = 207;
+  FM_Main& window = startOnItem(1);
+  QString title;
+  myAnswerModal = [&title](QDialog& dialog) {
+    if (const QLabel* label = dialog.findChild<QLabel*>("LB_Title_0"))
+      title = label->text();
+  };
+  trigger(window, "ME_About");
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_About"});
+  EXPECT_EQ(title.toStdString(), "KespIn2000 v6.1b");
 }
 
 TEST(KespInText, CatalogueListingMarksTheGaps)
