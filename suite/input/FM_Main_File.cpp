@@ -12,7 +12,9 @@
 #include "FM_Panel.h"
 #include "FM_SaveAs.h"
 #include "FM_SelSec.h"
+#include "DrawSurface.h"
 #include "FiBSD2000.h"
+#include "IniCommon.h"
 #include "KespInState.h"
 #include "KespInText.h"
 #include "MHyperShared.h"
@@ -22,6 +24,8 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PictureBoxControl.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "Tracing.h"
@@ -253,13 +257,31 @@ void FM_Main::PrintResStrings()
   Outils::MouseWait();
   DLL_GrKesp::ShowStatusRes(614);
   const std::string folder = QDir::tempPath().toStdString() + "/";
-  try {
-    if (!KespInText::WriteCatalogueListing(folder + "kespres.txt", "Vandrel Hull Input Strings", &DLL_GrKesp::GetResString, "Res #"))
-      DLL_GrKesp::ShowErrorRes(folder + "kespres.txt");
-    if (!KespInText::WriteCatalogueListing(folder + "bsdres.txt", "BSD Strings", &FiBSD2000::GetBsdText, "Bsd #"))
-      DLL_GrKesp::ShowErrorRes(folder + "bsdres.txt");
-  } catch (const std::exception& failure) {
-    DLL_GrKesp::ShowErrorRes(failure.what());
+  struct Catalogue
+  {
+    std::string file, firstLine, title, missing;
+    std::function<std::string(int)> text;
+  };
+  const Catalogue catalogues[] = {
+      {"kespres.txt", "Vandrel Hull Input Strings", "RES strings", "Res #", &DLL_GrKesp::GetResString},
+      {"bsdres.txt", "BSD Strings", "BSD RES strings", "Bsd #", &FiBSD2000::GetBsdText},
+  };
+  for (const Catalogue& catalogue : catalogues) {
+    try {
+      PrintSettings settings;
+      IniCommon::ReadPrintData(Kespin::state().SettingsFile, settings);
+      if (const std::unique_ptr<Draw::DrawSurface> printer = PrintUtilities::OpenPrinter()) {
+        PrintTarget target(*printer, catalogue.title);
+        if (target.documentStarted()) {
+          KespInText::PrintCatalogueListing(target, settings, catalogue.title, catalogue.text, catalogue.missing);
+          target.EndDoc();
+        }
+      }
+      if (!KespInText::WriteCatalogueListing(folder + catalogue.file, catalogue.firstLine, catalogue.text, catalogue.missing))
+        DLL_GrKesp::ShowErrorRes(folder + catalogue.file);
+    } catch (const std::exception& failure) {
+      DLL_GrKesp::ShowErrorRes(failure.what());
+    }
   }
   Outils::MouseDefault();
   MHyperShared::SetStatusText("");

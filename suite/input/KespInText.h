@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+class PrintTarget;
+struct PrintSettings;
+
 namespace KespInText {
 // The listing's text: the first line, then "number<tab>text" for each text
 // that exists (a missing one reads as `missingPrefix` followed by its
@@ -16,4 +19,10 @@ std::string CatalogueListing(const std::string& firstLine, const std::function<s
 // could not be written.
 bool WriteCatalogueListing(const std::string& path, const std::string& firstLine, const std::function<std::string(int)>& text,
                            const std::string& missingPrefix);
+// The same listing printed: the page header titled `title`, each number
+// right-aligned in the first column and its text after leader dots at tab
+// 12, half a blank line where numbers are missing, a new page when one is
+// full. The caller ends the document.
+void PrintCatalogueListing(PrintTarget& target, PrintSettings& settings, const std::string& title,
+                           const std::function<std::string(int)>& text, const std::string& missingPrefix);
 } // namespace KespInText

@@ -9,6 +9,7 @@
 #include "FM_Cartouche.h"
 #include "FM_View.h"
 #include "PictureBoxControl.h"
+#include "PrintUtilities.h"
 #include "KespInText.h"
 #include "SectionWindows.h"
 #include "ZqToolbar.h"
@@ -341,6 +342,29 @@ TEST_F(MainCommands, AboutNamesTheProgramAndItsVersion)
   trigger(window, "ME_About");
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_About"});
   EXPECT_EQ(title.toStdString(), "KespIn2000 v6.1b");
+}
+
+TEST_F(MainCommands, PrintResStringsListsBothCataloguesOnPaperAndInFiles)
+{
+  FM_Main& window = start("/d " + quoted(database()) + " 1");
+  const std::string keptTemp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+  ::setenv("TMPDIR", myScratch.path().c_str(), 1);
+  PrintUtilities::state().CurrentPrinter = PrintUtilities::PdfFilePrinter;
+  const std::filesystem::path texts = myScratch / "res.pdf", bsdTexts = myScratch / "bsdres.pdf";
+  myBoxes.files = {texts.string(), bsdTexts.string()};
+  trigger(window, "ME_FilePrintRES");
+  if (keptTemp.empty())
+    ::unsetenv("TMPDIR");
+  else
+    ::setenv("TMPDIR", keptTemp.c_str(), 1);
+  const std::string listing = fileText(myScratch / "kespres.txt");
+  EXPECT_EQ(listing.rfind("Vandrel Hull Input Strings\r\n", 0), 0u);
+  EXPECT_NE(listing.find("\r\n1019\tDatabase file on command line or in kesp.ini invalid\r\n"), std::string::npos);
+  EXPECT_EQ(fileText(myScratch / "bsdres.txt").rfind("BSD Strings\r\n", 0), 0u);
+  for (const std::filesystem::path& pdf : {texts, bsdTexts}) {
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    EXPECT_EQ(fileText(pdf).rfind("%PDF", 0), 0u);
+  }
 }
 
 TEST(KespInText, CatalogueListingMarksTheGaps)
