@@ -73,13 +73,16 @@ TEST_F(MainCommands, MenusToolbarsAndStatusLineAsDesigned)
       {"ME_RefreshSection", "&Refresh section", "F9", true},
       {"ME_About", "&About...", "", true},
   };
+  // The captions as designed, before the object-form controller adapts
+  // some of them to the kind shown; the states once the program runs.
+  const FM_Main designed;
   for (const Item& item : items) {
-    const QAction* action = window.findChild<QAction*>(item.name);
+    const QAction* action = designed.findChild<QAction*>(item.name);
     ASSERT_NE(action, nullptr) << item.name;
     EXPECT_EQ(action->text().toStdString(), item.caption) << item.name;
     EXPECT_EQ(action->shortcut().toString().toStdString(), item.shortcut) << item.name;
     if (std::string(item.name) != "ME_Add") {
-      EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
+      EXPECT_EQ(window.findChild<QAction*>(item.name)->isEnabled(), item.enabled) << item.name;
     }
   }
   EXPECT_EQ(window.SS_File->Btns(), 3);
