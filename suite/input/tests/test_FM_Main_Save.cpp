@@ -237,6 +237,26 @@ TEST_F(MainSave, SaveAsUnderANewNameAppendsTheItem)
   EXPECT_NE(window.windowTitle().indexOf(QStringLiteral("Frame 129 copy")), -1);
 }
 
+TEST_F(MainSave, ANameTheDatabaseCannotHoldIsRefusedWhereTyped)
+{
+  FM_Main& window = startOnItem(1);
+  const std::string before = fileText(database());
+  bool stayedOpen = false;
+  myAnswerModal = [&stayedOpen](QDialog& dialog) {
+    dialog.findChild<QRadioButton*>("OP_Choice_1")->click();
+    dialog.findChild<QLineEdit*>("TX_Name")->setText(QStringLiteral("Frame 131\nhold No.6"));
+    dialog.findChild<QPushButton*>("BT_Ok")->click();
+    stayedOpen = dialog.result() != QDialog::Accepted;
+    dialog.reject();
+  };
+  window.SaveAs();
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_NE(myBoxes.messages[0].text.find("section name"), std::string::npos) << myBoxes.messages[0].text;
+  EXPECT_EQ(fileText(database()), before);
+  EXPECT_EQ(Kespin::state().ItemNumber, 1);
+}
+
 TEST_F(MainSave, TheSaveChangesPromptKeepsTheMarkUnlessWritten)
 {
   FM_Main& window = startOnItem(1);
