@@ -16,16 +16,18 @@ struct BsdRecord;
 namespace Outils {
 // --- Command line and start-up ---------------------------------------------
 
-// True when `switchText` stands in the line (its first occurrence, any case)
-// followed by a blank or the end of the line; it is then replaced by blanks
-// and the line trimmed.
-bool ExtractSwitch(std::string& commandLine, const std::string& switchText);
+// True when `switchText` stands in the line (its first occurrence, any case,
+// or only in its own case with `exactCase`) followed by a blank or the end of
+// the line; it is then replaced by blanks and the line trimmed. The section
+// input program reads its switches in their exact case.
+bool ExtractSwitch(std::string& commandLine, const std::string& switchText, bool exactCase = false);
 // The debug and military switches, then the arguments: quoted ones first,
 // then the words. Returns the first; the elements of `arguments` receive the
 // next ones (an empty text where none is left). A quoted argument ends at the
 // first quote of its kind that stands before a blank or at the end of the
-// line, so a path holding a quote keeps it.
-std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments);
+// line, so a path holding a quote keeps it. `exactCase` as for ExtractSwitch.
+std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments,
+                             bool exactCase = false);
 // The program's arguments (after its own name) as the one command line the
 // suite's programs read: separated by blanks, an argument holding a blank
 // quoted again, as it was when typed.
