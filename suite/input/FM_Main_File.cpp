@@ -16,6 +16,7 @@
 #include "FiBSD2000.h"
 #include "IniCommon.h"
 #include "KespInState.h"
+#include "KespInView.h"
 #include "KespInText.h"
 #include "MHyperShared.h"
 #include "MHyperSharedKernel.h"
@@ -38,12 +39,6 @@
 #include <QLineEdit>
 
 namespace {
-void setModified(bool modified)
-{
-  Kespin::state().SectionModified = modified;
-  Kespin::state().Changed = modified;
-}
-
 void updateCaption()
 {
   Tracing::UpdateMainCaption(Kespin::host(), SuiteProgram::state().Title);
@@ -61,7 +56,7 @@ bool FM_Main::Check()
   if (answer == WinPrompts::Answer::Cancel)
     return true;
   if (answer == WinPrompts::Answer::No) {
-    setModified(false);
+    Mkespin::SetModified(false);
     return false;
   }
   // Yes: the changes are kept only if they were written; a save that
@@ -78,7 +73,7 @@ bool FM_Main::writeSection(int item)
     if (written.empty())
       return false;
     s.ItemNumber = static_cast<std::int16_t>(item);
-    setModified(false);
+    Mkespin::SetModified(false);
     updateCaption();
     return true;
   } catch (const DatabaseError& failure) {
@@ -140,12 +135,7 @@ void FM_Main::sectionReplaced()
 {
   Kespin::State& s = Kespin::state();
   // Nothing of the section before may be undone into the one now shown.
-  FIke2::ClearSection(s.UndoSection);
-  s.UndoSection = SectionRecord{};
-  s.UndoText.clear();
-  s.UndoAvailable = false;
-  ME_EditUndo->setText(QString::fromStdString(DLL_GrKesp::GetResString(155)));
-  ME_EditUndo->setEnabled(false);
+  Mkespin::ForgetUndo();
   s.Section.Tolerance = (s.Section.DrawHeight + s.Section.DrawWidth) / 10000.0f + 0.001f;
 }
 
@@ -163,7 +153,7 @@ void FM_Main::NewSection()
   s.ViewMode = s.ObjectKind;
   Mkespin::NewSection(DLL_GrKesp::GetResString(101));
   s.ItemNumber = 0;
-  setModified(false);
+  Mkespin::SetModified(false);
   sectionReplaced();
   updateCaption();
   RefreshCommands();
@@ -176,15 +166,11 @@ void FM_Main::OpenSection()
   if (Check())
     return;
   Kespin::State& s = Kespin::state();
-  FM_SelSec chooser(s.DatabasePath, 0, this);
-  chooser.setWindowTitle(QString::fromStdString(DLL_GrKesp::GetResString(709)));
-  Kespin::setFilling(true);
-  Kespin::showModal(chooser);
-  Kespin::setFilling(false);
-  if (chooser.tag() == QStringLiteral("Cancel"))
+  const std::optional<int> chosen = KespInView::ChooseSection(this);
+  if (!chosen)
     return;
   QApplication::processEvents();
-  const int item = chooser.tag().toInt();
+  const int item = *chosen;
   try {
     bool quiet = false;
     SectionRecord read;
@@ -205,7 +191,7 @@ void FM_Main::OpenSection()
     Minul::SetScrollRanges(*graph);
   }
   sectionReplaced();
-  setModified(false);
+  Mkespin::SetModified(false);
   Mkespin::RecomputeAndRefresh();
   updateCaption();
   RefreshCommands();
@@ -216,12 +202,7 @@ void FM_Main::Undo()
   Kespin::State& s = Kespin::state();
   if (!s.UndoAvailable && !ME_EditUndo->isEnabled())
     return;
-  s.Section = s.UndoSection;
-  s.UndoAvailable = false;
-  s.UndoText.clear();
-  ME_EditUndo->setText(QString::fromStdString(DLL_GrKesp::GetResString(155)));
-  ME_EditUndo->setEnabled(false);
-  Mkespin::RecomputeAndRefresh();
+  Mkespin::Undo();
   RefreshCommands();
 }
 
@@ -247,7 +228,7 @@ void FM_Main::ExportDrawing()
 
 void FM_Main::PrintDrawing()
 {
-  Tracing::PlotSection(Kespin::host(), Outils::CaptionToTitle(ME_Plot->text().toStdString()));
+  KespInView::PlotSection(Outils::CaptionToTitle(ME_Plot->text().toStdString()));
 }
 
 void FM_Main::PrintResStrings()
@@ -256,7 +237,7 @@ void FM_Main::PrintResStrings()
     return;
   Outils::MouseWait();
   DLL_GrKesp::ShowStatusRes(614);
-  const std::string folder = QDir::tempPath().toStdString() + "/";
+  const std::string folder = Outils::GetTempDir();
   struct Catalogue
   {
     std::string file, firstLine, title, missing;

@@ -29,20 +29,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <cctype>
 
 namespace {
-// Trimmed, in lower case, its first letter a capital.
-std::string capitalized(const std::string& text)
-{
-  std::string made = Outils::Trim(text);
-  for (char& c : made)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (!made.empty())
-    made[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(made[0])));
-  return made;
-}
-
 bool confirmed(const std::string& text)
 {
   return WinPrompts::message({text, SuiteProgram::state().Title, WinPrompts::Buttons::YesNo, WinPrompts::Icon::Question}) ==
@@ -135,7 +123,7 @@ void FM_Main::ObjectButton(int index)
   case 1:
     if (panel && panel->Nnode > 0 && panel->CurNode == 0)
       panel->CurNode = 1;
-    ME_InsertObject->setText(QString::fromStdString(capitalized(DLL_GrKesp::GetResString(971))));
+    ME_InsertObject->setText(QString::fromStdString(Outils::Capitalize(DLL_GrKesp::GetResString(971))));
     break;
   case 2:
     if (panel)
@@ -147,7 +135,7 @@ void FM_Main::ObjectButton(int index)
     Minul::MarkGroupStiffeners(section);
     if (panel)
       panel->CurNode = 0;
-    ME_InsertObject->setText(QString::fromStdString(capitalized(DLL_GrKesp::GetResString(981))));
+    ME_InsertObject->setText(QString::fromStdString(Outils::Capitalize(DLL_GrKesp::GetResString(981))));
     break;
   case 6:
     section.CurPanel = 0;

@@ -1,6 +1,7 @@
 #include "KespInView.h"
 
 #include "CtrlPhg.h"
+#include "DLL_GrKesp.h"
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
 #include "FM_Cartouche.h"
@@ -66,55 +67,31 @@ SectionViewFilter* sectionViewFilterOf(FM_Graph& view)
   return static_cast<SectionViewFilter*>(view.findChild<QObject*>(SectionViewFilter::Name, Qt::FindDirectChildrenOnly));
 }
 
-// The input program's host for the plot: the program's own, with its
-// title-block dialog without the neutral-axis box and shown as the program
-// shows its modal dialogs, and its own panel colours on the page.
-class KespInPlotHost : public KernelFormsHost
-{
-public:
-  explicit KespInPlotHost(KernelFormsHost& host) : myHost(host) {}
-
-  KernelProgram& program() override { return myHost.program(); }
-  const RatioWindow& ratioWindow() const override { return myHost.ratioWindow(); }
-  std::string easyRatioString(int family, int option) const override { return myHost.easyRatioString(family, option); }
-  std::string stressName(int component) const override { return myHost.stressName(component); }
-  std::string stressLoadName(int component) const override { return myHost.stressLoadName(component); }
-  void setMainCaption(const std::string& caption) override { myHost.setMainCaption(caption); }
-  void refreshViews() override { myHost.refreshViews(); }
-  void showPreview(FM_Preview& preview) override { myHost.showPreview(preview); }
-  std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)> panelColouring() const override
-  {
-    return KespInColours::SetPanelColors;
-  }
-
-  bool editTitleBlock(TitleBlockEdit& edit) override
-  {
-    FM_Cartouche* shown = nullptr;
-    CartoucheBoxes boxes =
-        Tracing::TitleBlockBoxes(edit, [&edit](Draw::PictureBox& picture) { KespInView::DrawPlotPreview(picture, edit.Elements); });
-    // A click also names the elements drawn in the title block's first text.
-    boxes.clicked = [&edit, &shown, clicked = boxes.clicked](int box, bool ticked) {
-      clicked(box, ticked);
-      if (shown == nullptr)
-        return;
-      ViewOptions options;
-      Mcontrols::ComposeViewOptions(options, edit.Elements, edit.Mode, 0.0f);
-      options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
-      shown->TX_Print[1]->setText(QString::fromStdString(Mgeneral::ViewOptionsText(options)));
-    };
-    FM_Cartouche dialog(std::move(boxes), Kespin::windows().main ? static_cast<QWidget*>(Kespin::windows().main) : nullptr);
-    shown = &dialog;
-    if (dialog.OP_View.size() > NeutralAxisBox)
-      dialog.OP_View[NeutralAxisBox]->hide();
-    Tracing::FillTitleBlockDialog(dialog, edit);
-    Kespin::showModal(dialog);
-    return Tracing::ReadTitleBlockDialog(dialog, edit);
-  }
-
-private:
-  KernelFormsHost& myHost;
-};
 } // namespace
+
+bool KespInView::EditTitleBlock(TitleBlockEdit& edit)
+{
+  FM_Cartouche* shown = nullptr;
+  CartoucheBoxes boxes =
+      Tracing::TitleBlockBoxes(edit, [&edit](Draw::PictureBox& picture) { KespInView::DrawPlotPreview(picture, edit.Elements); });
+  // A click also names the elements drawn in the title block's first text.
+  boxes.clicked = [&edit, &shown, clicked = boxes.clicked](int box, bool ticked) {
+    clicked(box, ticked);
+    if (shown == nullptr)
+      return;
+    ViewOptions options;
+    Mcontrols::ComposeViewOptions(options, edit.Elements, edit.Mode, 0.0f);
+    options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
+    shown->TX_Print[1]->setText(QString::fromStdString(Mgeneral::ViewOptionsText(options)));
+  };
+  FM_Cartouche dialog(std::move(boxes), Kespin::windows().main ? static_cast<QWidget*>(Kespin::windows().main) : nullptr);
+  shown = &dialog;
+  if (dialog.OP_View.size() > NeutralAxisBox)
+    dialog.OP_View[NeutralAxisBox]->hide();
+  Tracing::FillTitleBlockDialog(dialog, edit);
+  Kespin::showModal(dialog);
+  return Tracing::ReadTitleBlockDialog(dialog, edit);
+}
 
 void KespInView::PaintSectionView(FM_Graph& view)
 {
@@ -195,12 +172,11 @@ void KespInView::PanelChosen(int index)
   Mkespin::RefreshViews();
 }
 
-Tracing::PlotOutcome KespInView::PlotSection()
+Tracing::PlotOutcome KespInView::PlotSection(const std::string& caption)
 {
   Kespin::State& state = Kespin::state();
   state.ViewMode = state.ObjectKind;
-  KespInPlotHost host(Kespin::host());
-  return Tracing::PlotSection(host);
+  return Tracing::PlotSection(Kespin::host(), caption);
 }
 
 void KespInView::DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements)
@@ -226,7 +202,10 @@ void KespInView::DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& 
 std::optional<int> KespInView::ChooseSection(QWidget* parent)
 {
   FM_SelSec chooser(Kespin::state().DatabasePath, 0, parent);
+  chooser.setWindowTitle(QString::fromStdString(DLL_GrKesp::GetResString(709)));
+  Kespin::setFilling(true);
   Kespin::showModal(chooser);
+  Kespin::setFilling(false);
   const QString tag = chooser.tag();
   bool ok = false;
   const int item = tag.toInt(&ok);

@@ -39,11 +39,15 @@ void PanelChosen(int index);
 
 // The plot command: the title-block dialog (without the neutral-axis box),
 // then the preview or the printer.
-Tracing::PlotOutcome PlotSection();
+Tracing::PlotOutcome PlotSection(const std::string& caption = "");
+// The title-block dialog of the plot, without the neutral-axis box, shown
+// as the program shows its modal dialogs; false when cancelled.
+bool EditTitleBlock(TitleBlockEdit& edit);
 // The preview of the plot dialog: a copy of the section with the given
 // options' element switches, in printer sizes and colours.
 void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements);
 
-// Open's chooser of the database's sections: the chosen item, or none.
+// Open's chooser of the database's sections ("Open section..."), the
+// controls' filling flag set while it is up: the chosen item, or none.
 std::optional<int> ChooseSection(QWidget* parent = nullptr);
 } // namespace KespInView

@@ -15,6 +15,7 @@
 #include "FiBSD2000.h"
 #include "KespIni.h"
 #include "KespInState.h"
+#include "KespInView.h"
 #include "MCompute.h"
 #include "McontrolsForms.h"
 #include "Mgeneral.h"
@@ -146,10 +147,12 @@ void loadForms(FM_Main& window)
   w.main = &window;
   w.panelChooser = new FM_CBPanel(window.client);
   w.panelChooser->hide();
+  KespInView::AttachPanelChooser(*w.panelChooser);
   QApplication::processEvents();
   Outils::MouseWait();
   w.graph = new FM_Graph(window.client);
   w.graph->hide();
+  KespInView::AttachSectionView(*w.graph);
   w.menu = new FM_Menu(window.client);
   w.menu->hide();
   w.checks = new FM_Mat(s.View, nullptr, window.client);

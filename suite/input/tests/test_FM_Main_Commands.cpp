@@ -286,16 +286,15 @@ TEST_F(MainCommands, PrintDrawingToAPdfFile)
   const std::filesystem::path pdf = myScratch / "drawing.pdf";
   myBoxes.files = {pdf.string()};
   bool answered = false;
-  QTimer::singleShot(0, [&answered] {
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<FM_Cartouche*>(top); dialog && dialog->isVisible()) {
-        const int pdfFile = dialog->CB_Printer->findText(QStringLiteral("PDF file"));
-        dialog->CB_Printer->setCurrentIndex(pdfFile);
-        dialog->OP_Preview->setChecked(false);
-        answered = pdfFile >= 0;
-        dialog->BT_Ok->click();
-      }
-  });
+  myAnswerModal = [&answered](QDialog& shown) {
+    if (auto* dialog = qobject_cast<FM_Cartouche*>(&shown)) {
+      const int pdfFile = dialog->CB_Printer->findText(QStringLiteral("PDF file"));
+      dialog->CB_Printer->setCurrentIndex(pdfFile);
+      dialog->OP_Preview->setChecked(false);
+      answered = pdfFile >= 0;
+      dialog->BT_Ok->click();
+    }
+  };
   trigger(window, "ME_Plot");
   EXPECT_TRUE(answered);
   ASSERT_TRUE(std::filesystem::exists(pdf));
