@@ -19,10 +19,9 @@ class SectionInputLaunch : public ShellTest
 TEST_F(SectionInputLaunch, EditOnItemOneStartsTheSectionInputProgramOnTheDatabase)
 {
   namespace fs = std::filesystem;
-  const fs::path bin = fs::path(SuiteProgram::ProgramFolder()).parent_path() / "bin";
-  const fs::path program = bin / "KespIn2000";
-  if (!fs::exists(program))
-    GTEST_SKIP() << "KespIn2000 is not built beside the tests";
+  const fs::path program = VH_KESPIN2000;
+  const fs::path bin = program.parent_path();
+  ASSERT_TRUE(fs::exists(program));
   writeSetting("BAKFile", "1");
   FM_Main& window = startOnExample();
   KespShell::state().Config.KespPath = bin.string() + "/";
