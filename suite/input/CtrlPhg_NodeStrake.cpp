@@ -33,25 +33,6 @@ namespace {
 using MCompute::usable;
 using NodeStrakeSupport::ShowValue;
 
-// The selection of a list: the index when it names an entry, else none.
-void setFormListIndex(QComboBox& list, int index)
-{
-  list.setCurrentIndex(index >= -1 && index < list.count() ? index : -1);
-}
-
-void setFormListIndex(QListWidget& list, int index)
-{
-  list.setCurrentRow(index >= -1 && index < list.count() ? index : -1);
-}
-
-// A drop-down list enabled, or emptied of its selection and disabled.
-void enableFormCombo(QComboBox& list, bool enable)
-{
-  if (!enable)
-    list.setCurrentIndex(-1);
-  list.setEnabled(enable);
-}
-
 // The number at the start of a box's text, as the runtime reads it.
 float nodeBoxNumber(const ZqInput& box)
 {
@@ -106,17 +87,12 @@ void fillNodeForm(FM_Node& form, SectionRecord& section, const PanelRecord& pane
   ShowValue(*form.FTX_m[Box::BoxY], node.y);
   ShowValue(*form.FTX_m[Box::BoxZ], node.z);
 
-  if (n > 1) {
-    int found = -1;
-    for (int i = 0; i < form.CB_PosCode->count() && found < 0; ++i)
-      if (form.CB_PosCode->itemData(i).toLongLong() == node.PCod)
-        found = i;
-    setFormListIndex(*form.CB_PosCode, found);
-  } else {
-    setFormListIndex(*form.CB_PosCode, -1);
-  }
+  if (n > 1)
+    Outils::SelectItemData(*form.CB_PosCode, node.PCod);
+  else
+    Outils::SetListIndex(*form.CB_PosCode, -1);
   form.OP_Knuckle->setChecked(node.Knuc != 0);
-  enableFormCombo(*form.CB_PosCode, n != 1);
+  Outils::EnableCombo(*form.CB_PosCode, n != 1);
 
   switch (node.Inter) {
   case 0:
@@ -181,9 +157,9 @@ void fillNodeForm(FM_Node& form, SectionRecord& section, const PanelRecord& pane
 
   if (node.Inter == 1 || node.Inter == 2) {
     Mcontrols::FillPanelList(*form.CB_Ipanel, section);
-    setFormListIndex(*form.CB_Ipanel, node.Ipan - 1);
+    Outils::SetListIndex(*form.CB_Ipanel, node.Ipan - 1);
     Mcontrols::FillPlateList(*form.CB_Inode, section, node.Ipan);
-    setFormListIndex(*form.CB_Inode, node.Inod - 1);
+    Outils::SetListIndex(*form.CB_Inode, node.Inod - 1);
   } else if (node.Inter == 3) {
     form.FTX_inode->setBounds(0, Nodes::MaxAbsNode(section));
     ShowValue(*form.FTX_inode, FIke2::GetNode(section, {node.Ipan, node.Inod}).Absn);
@@ -335,11 +311,11 @@ void RefreshStrakeForm(bool refillList)
     form->CB_Mat->removeItem(form->CB_Mat->count() - 1);
   if (strake.Material < 0 || strake.Material > materials) {
     form->CB_Mat->addItem(QString("%1 ?").arg(strake.Material));
-    setFormListIndex(*form->CB_Mat, form->CB_Mat->count() - 1);
+    Outils::SetListIndex(*form->CB_Mat, form->CB_Mat->count() - 1);
     MHyperShared::TraceMessage("Strake ¤, panel ¤ : material ¤ is not in the basic ship data",
                                {int(strake.AbsNo), panel->Name, int(strake.Material)});
   } else {
-    setFormListIndex(*form->CB_Mat, strake.Material);
+    Outils::SetListIndex(*form->CB_Mat, strake.Material);
   }
 
   const int button = strake.Cot == 4 ? FM_Strake::AlongCurve : strake.Cot == 1 ? FM_Strake::YOffset : strake.Cot == 2 ? FM_Strake::ZOffset : -1;
@@ -352,7 +328,7 @@ void RefreshStrakeForm(bool refillList)
     for (int k = 1; k <= count; ++k)
       form->LI_Strake->addItem(strakeListEntry(panel->Strakes[std::size_t(k)]));
   }
-  setFormListIndex(*form->LI_Strake, s - 1);
+  Outils::SetListIndex(*form->LI_Strake, s - 1);
 
   Outils::EnableControls(*form, true);
   form->FTX_m[Box::BoxWidth]->setEnabled(s < count);

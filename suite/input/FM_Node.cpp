@@ -11,6 +11,7 @@
 #include "Mkespin.h"
 #include "NodeStrakeSupport.h"
 #include "OutilsForms.h"
+#include "Tracing_KespIn.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 #include "ZqUtil32.h"
@@ -50,6 +51,16 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   auto* layout = new QGridLayout(this);
   int row = 0;
 
+  // The value boxes come first in the tab order: the form's first field is Y.
+  for (std::size_t i = 0; i < FTX_m.size(); ++i) {
+    FTX_m[i] = new ZqInput(this);
+    FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
+    FTX_m[i]->setFormat("0.000");
+    connect(FTX_m[i], &ZqInput::changed, this, &FM_Node::GetControls);
+    connect(FTX_m[i], &ZqInput::enterPressed, this, &FM_Node::boxEnter);
+  }
+
+
   LB_Node = new QLabel(this);
   LB_Node->setObjectName("LB_Node");
   layout->addWidget(nodeFormCaption("Node :", this), row, 0);
@@ -74,13 +85,6 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   layout->addWidget(LB_Plate, row, 1);
   layout->addWidget(LB_FirstNode, row++, 2);
 
-  for (std::size_t i = 0; i < FTX_m.size(); ++i) {
-    FTX_m[i] = new ZqInput(this);
-    FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
-    FTX_m[i]->setFormat("0.000");
-    connect(FTX_m[i], &ZqInput::changed, this, &FM_Node::GetControls);
-    connect(FTX_m[i], &ZqInput::enterPressed, this, &FM_Node::boxEnter);
-  }
   layout->addWidget(nodeFormCaption("&Y :", this, FTX_m[BoxY]), row, 0);
   layout->addWidget(FTX_m[BoxY], row++, 1, 1, 2);
   layout->addWidget(nodeFormCaption("&Z :", this, FTX_m[BoxZ]), row, 0);
@@ -199,7 +203,7 @@ void FM_Node::FillControls()
 void FM_Node::GetControls()
 {
   CtrlPhg::GetNodeControls();
-  NodeStrakeSupport::RefreshAfterEdit();
+  Tracing::RefreshAfterEdit();
   CtrlPhg::RefreshNodeForm();
 }
 
@@ -216,7 +220,7 @@ void FM_Node::nodeStep(int index)
 
 void FM_Node::boxEnter()
 {
-  focusNextChild();
+  Outils::FocusNextControl(*this);
 }
 
 void FM_Node::positionCodeClicked(int index)
@@ -279,7 +283,7 @@ void FM_Node::curveClicked(int tool)
       Mkespin::DefaultArcRadius(panel->Nodes, panel->CurNode, tolerance);
     }
   }
-  NodeStrakeSupport::RefreshAfterEdit();
+  Tracing::RefreshAfterEdit();
   CtrlPhg::RefreshNodeForm();
 }
 
@@ -331,7 +335,7 @@ void FM_Node::panelClicked(int index)
   Kespin::setFilling(true);
   Mcontrols::FillPlateList(*CB_Inode, Kespin::state().Section, chosen);
   Kespin::setFilling(before);
-  NodeStrakeSupport::RefreshAfterEdit();
+  Tracing::RefreshAfterEdit();
   CtrlPhg::RefreshNodeForm();
 }
 
@@ -346,6 +350,6 @@ void FM_Node::plateClicked(int index)
   NodeStrakeSupport::SaveUndo(955);
   node = nodeFormCurrentNode();
   node->Inod = static_cast<std::int16_t>(chosen);
-  NodeStrakeSupport::RefreshAfterEdit();
+  Tracing::RefreshAfterEdit();
   CtrlPhg::RefreshNodeForm();
 }

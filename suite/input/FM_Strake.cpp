@@ -8,6 +8,7 @@
 #include "Mkespin.h"
 #include "NodeStrakeSupport.h"
 #include "OutilsForms.h"
+#include "Tracing_KespIn.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
@@ -38,6 +39,14 @@ FM_Strake::FM_Strake(QWidget* parent) : QWidget(parent)
   auto* layout = new QGridLayout(this);
   int row = 0;
 
+  // The value boxes come first in the tab order: the form's first field is
+  // the width.
+  for (std::size_t i = 0; i < FTX_m.size(); ++i) {
+    FTX_m[i] = new ZqInput(this);
+    FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
+    FTX_m[i]->setFormat("0.000");
+  }
+
   LI_Strake = new QListWidget(this);
   LI_Strake->setObjectName("LI_Strake");
   LI_Strake->setFont(QFont("Courier New"));
@@ -56,9 +65,6 @@ FM_Strake::FM_Strake(QWidget* parent) : QWidget(parent)
   const char* captions[4] = {"&Width :", "&Thickness :", "&Hole location :", "Hole &Breadth :"};
   const char* units[4] = {"m", "mm", "m", "m"};
   for (std::size_t i = 0; i < FTX_m.size(); ++i) {
-    FTX_m[i] = new ZqInput(this);
-    FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
-    FTX_m[i]->setFormat("0.000");
     auto* label = new QLabel(QString::fromUtf8(captions[i]), this);
     label->setBuddy(FTX_m[i]);
     layout->addWidget(label, row, 0);
@@ -139,7 +145,7 @@ void FM_Strake::boxChanged()
 void FM_Strake::boxEnter(int index)
 {
   if (index != BoxThickness) {
-    focusNextChild();
+    Outils::FocusNextControl(*this);
     return;
   }
   // Typing thicknesses walks through the panel's strakes.
@@ -169,5 +175,5 @@ void FM_Strake::placingClicked(int button)
   strake->Cot = button == AlongCurve ? 4 : button == YOffset ? 1 : 2;
   if (panel->CurStrake == panel->NStrake)
     FTX_m[BoxWidth]->setValue(strake->Wid);
-  NodeStrakeSupport::RefreshAfterEdit();
+  Tracing::RefreshAfterEdit();
 }

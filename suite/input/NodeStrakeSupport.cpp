@@ -1,6 +1,7 @@
 #include "NodeStrakeSupport.h"
 
 #include "DLL_GrKesp.h"
+#include "Mkespin.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 

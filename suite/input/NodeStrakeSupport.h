@@ -1,9 +1,7 @@
 #pragma once
-// What the node and strake forms share: the refresh after a value edit,
-// the catalogue's change texts, and the showing of a value in an input box
-// that the user may be typing into.
-
-#include "Mkespin.h"
+// What the node and strake forms share: the catalogue's change texts, the
+// showing of a value in an input box that the user may be typing into, and
+// the buttons of their toolbars.
 
 #include <string>
 
@@ -11,13 +9,6 @@ class ZqInput;
 class ZqToolbar;
 
 namespace NodeStrakeSupport {
-// The refresh after a value edit of a docked form: the section recomputed
-// and the views redrawn.
-inline void RefreshAfterEdit()
-{
-  Mkespin::RecomputeAndRefresh();
-}
-
 // The undo step of an edit, its change text taken from the catalogue.
 void SaveUndo(int changeText);
 

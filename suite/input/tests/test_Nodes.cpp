@@ -301,4 +301,32 @@ TEST_F(NodeOperations, NoPlaceIsOfferedOnAPanelWithoutNodes)
   EXPECT_FLOAT_EQ(y, 7.0f);
   EXPECT_FLOAT_EQ(z, 7.0f);
 }
+TEST_F(NodeOperations, NoFreePlaceIsToldOnlyInTheDebugMode)
+{
+  // A section so small that every point of it lies near its one node.
+  for (bool debug : {false, true}) {
+    SectionRecord& s = section();
+    s = SectionRecord{};
+    s.DrawWidth = 0.2f;
+    s.DrawHeight = 0.2f;
+    Nodes::AddPanel(s, node(0, 0, NodeShape::FirstNode));
+    Kespin::state().View.Nodes = SuiteTrue; // the hit test finds the nodes drawn
+    Kespin::state().DebugMode = debug;
+    prompts.messages.clear();
+    float y = -1.0f, z = -1.0f;
+    Nodes::FindPlaceForNode(y, z);
+    // The last point tried, within the section's extent.
+    EXPECT_GE(y, 0.0f);
+    EXPECT_LE(y, 0.1f);
+    EXPECT_GE(z, 0.0f);
+    EXPECT_LE(z, 0.2f);
+    if (debug) {
+      ASSERT_EQ(prompts.messages.size(), 1u);
+      EXPECT_EQ(prompts.messages[0].text, "Could not find a place for a new node !");
+      EXPECT_EQ(prompts.messages[0].icon, WinPrompts::Icon::Exclamation);
+    } else {
+      EXPECT_TRUE(prompts.messages.empty());
+    }
+  }
+}
 } // namespace

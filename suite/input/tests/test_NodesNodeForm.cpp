@@ -319,6 +319,10 @@ TEST_F(NodeForm, PositionCodeAndKnuckle)
 TEST_F(NodeForm, CorrugatedCurveGetsItsDefaultDescription)
 {
   show(1, 2);
+  // While a pick is pending the edit is not followed by a recomputation,
+  // which would fit the count of corrugations to the piece: the record
+  // holds what the tool set.
+  Kespin::state().MouseMode = Kespin::MousePlaceNode;
   form->SS_Curve->setBtnValue(FM_Node::ToolCorrugated, true);
   EXPECT_EQ(current().Shape.Cur, NodeShape::Corrugation);
   ASSERT_TRUE(current().Shape.Corr.has_value());
@@ -331,11 +335,14 @@ TEST_F(NodeForm, CorrugatedCurveGetsItsDefaultDescription)
   EXPECT_EQ(c.Ncorr, 5);
   EXPECT_EQ(c.Points.size(), 6u);
 
+  Kespin::state().MouseMode = Kespin::MouseSelect;
+  show(1, 2);
+  ASSERT_TRUE(form->SS_Curve->BtnValue(FM_Node::ToolCorrugated));
   form->SS_Curve->setBtnValue(FM_Node::ToolLine, true);
   EXPECT_EQ(current().Shape.Cur, NodeShape::Straight);
   EXPECT_FALSE(current().Shape.Corr.has_value());
+  EXPECT_FALSE(form->SS_Curve->BtnValue(FM_Node::ToolCorrugated)); // filled again
   // A release sets nothing.
-  Kespin::setFilling(false);
   form->SS_Curve->setBtnValue(FM_Node::ToolLine, false);
   EXPECT_EQ(current().Shape.Cur, NodeShape::Straight);
 }
@@ -384,5 +391,15 @@ TEST_F(NodeForm, ChoosingThePanelAndPlateOfAnIntersection)
   form->CB_Inode->setCurrentIndex(1);
   EXPECT_EQ(current().Ipan, 1);
   EXPECT_EQ(current().Inod, 2);
+}
+TEST_F(NodeForm, EnterMovesTheFocusToTheNextBox)
+{
+  show(1, 2);
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  form->FTX_m[FM_Node::BoxY]->setFocus();
+  QTest::keyClick(form->FTX_m[FM_Node::BoxY], Qt::Key_Return);
+  EXPECT_TRUE(form->FTX_m[FM_Node::BoxZ]->hasFocus());
+  EXPECT_EQ(section().Panels[1].CurNode, 2);
 }
 } // namespace
