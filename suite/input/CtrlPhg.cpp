@@ -144,7 +144,10 @@ void ShowObjectForm(std::int32_t kind, bool show)
     if (!form->property("Tag").isValid())
       form->setProperty("Tag", DockTag(shown));
     if (!show) {
-      form->hide();
+      // Kinds may share a form: the form of the current kind stays up when
+      // the previous kind's form is put away.
+      if (kind == Kespin::state().ObjectKind || shown != ShownFormOfKind(Kespin::state().ObjectKind))
+        form->hide();
       return;
     }
     const bool underChooser = Vbrt::val(form->property("Tag").toString().toStdString()) != 0.0;
