@@ -186,7 +186,8 @@ void RefreshObjectCommands()
   const bool hasPanels = section.NPanels >= 1;
   if (objects)
     ToolBarTools::EnableButtons(*objects, hasPanels);
-  const bool canPrint = hasPanels && printerInstalled();
+  // The printer list is asked only where there are commands to set.
+  const bool canPrint = main && hasPanels && printerInstalled();
   if (main && main->ME_PrintData)
     main->ME_PrintData->setEnabled(canPrint);
   if (main && main->ME_FileViewData) {
