@@ -36,7 +36,7 @@ using CtrlPhg::ObjectForm;
 
 // The window of a form; null where the program has not made it (or has
 // no such form yet).
-QWidget* formWindow(ObjectForm form)
+QWidget* objectFormWindow(ObjectForm form)
 {
   const Kespin::Windows& w = Kespin::windows();
   switch (form) {
@@ -56,13 +56,13 @@ QWidget* formWindow(ObjectForm form)
 }
 
 // The busy flag cleared when the filling ends, however it ends.
-struct FillingEnd
+struct FillingEndScope
 {
-  ~FillingEnd() { Kespin::setFilling(false); }
+  ~FillingEndScope() { Kespin::setFilling(false); }
 };
 
 // "Press": the button's pressed state set when it is not set already.
-void press(ZqToolbar& toolbar, int index)
+void pressObjectButton(ZqToolbar& toolbar, int index)
 {
   if (index >= 0 && index < toolbar.Btns() && !toolbar.BtnValue(index))
     toolbar.setBtnValue(index, true);
@@ -70,7 +70,7 @@ void press(ZqToolbar& toolbar, int index)
 
 // The suite's printer list always ends with the PDF file, so a machine
 // without an installed printer still prints.
-bool printerInstalled()
+bool anyPrinterListed()
 {
   QComboBox printers;
   PrintUtilities::FillPrinterCombo(printers);
@@ -79,7 +79,7 @@ bool printerInstalled()
 
 // The current element of a panel list becomes 1 when the list has
 // elements and none is current.
-void firstElementCurrent(std::int16_t count, std::int16_t& current)
+void firstListElementCurrent(std::int16_t count, std::int16_t& current)
 {
   if (count >= 1 && current == 0)
     current = 1;
@@ -89,7 +89,7 @@ void firstElementCurrent(std::int16_t count, std::int16_t& current)
 namespace CtrlPhg {
 void RefreshObjectForm()
 {
-  const FillingEnd end;
+  const FillingEndScope end;
   Kespin::setFilling(true);
   const std::int32_t kind = Kespin::state().ObjectKind;
   switch (FillOfKind(kind)) {
@@ -138,7 +138,7 @@ void ShowObjectForm(std::int32_t kind, bool show)
 {
   try {
     const ObjectForm shown = ShownFormOfKind(kind);
-    QWidget* form = formWindow(shown);
+    QWidget* form = objectFormWindow(shown);
     if (!form)
       return;
     if (!form->property("Tag").isValid())
@@ -168,7 +168,7 @@ void ShowObjectForm(std::int32_t kind, bool show)
 
 void RefreshObjectCommands()
 {
-  const FillingEnd end;
+  const FillingEndScope end;
   Kespin::setFilling(true);
   Kespin::State& state = Kespin::state();
   FM_Main* main = Kespin::windows().main;
@@ -187,7 +187,7 @@ void RefreshObjectCommands()
   if (objects)
     ToolBarTools::EnableButtons(*objects, hasPanels);
   // The printer list is asked only where there are commands to set.
-  const bool canPrint = main && hasPanels && printerInstalled();
+  const bool canPrint = main && hasPanels && anyPrinterListed();
   if (main && main->ME_PrintData)
     main->ME_PrintData->setEnabled(canPrint);
   if (main && main->ME_FileViewData) {
@@ -199,7 +199,7 @@ void RefreshObjectCommands()
   if (FM_CBPanel* chooser = Kespin::windows().panelChooser)
     Outils::EnableControls(*chooser, hasPanels);
   if (!hasPanels && objects && objects->Btns() > 0) {
-    press(*objects, 0);
+    pressObjectButton(*objects, 0);
     objects->setBtnEnabled(0, true);
   }
   if (addDelete)
@@ -212,7 +212,7 @@ void RefreshObjectCommands()
     if (objects)
       ToolBarTools::ReleaseButtons(*objects);
   } else if (objects) {
-    press(*objects, commands.press);
+    pressObjectButton(*objects, commands.press);
   }
   bool addEnabled = commands.add, deleteEnabled = commands.remove;
   if (addDelete && addDelete->Btns() >= 2) {
@@ -271,7 +271,7 @@ void RefreshSpanZoneForm()
 {
   Kespin::setFilling(true);
   if (PanelRecord* panel = Kespin::currentPanel())
-    firstElementCurrent(panel->NSpan, panel->CurSpan);
+    firstListElementCurrent(panel->NSpan, panel->CurSpan);
   Kespin::setFilling(false);
 }
 
@@ -279,7 +279,7 @@ void RefreshTransverseForm()
 {
   Kespin::setFilling(true);
   if (PanelRecord* panel = Kespin::currentPanel())
-    firstElementCurrent(panel->NTrans, panel->CurTrans);
+    firstListElementCurrent(panel->NTrans, panel->CurTrans);
   Kespin::setFilling(false);
 }
 
@@ -288,7 +288,7 @@ void RefreshDeckLoadForm()
   PanelRecord* panel = Kespin::currentPanel();
   if (Kespin::state().ObjectKind != Kespin::KindDeckLoads || !panel)
     return;
-  firstElementCurrent(panel->NDeckL, panel->CurDeckL);
+  firstListElementCurrent(panel->NDeckL, panel->CurDeckL);
   Outils::MouseDefault();
 }
 

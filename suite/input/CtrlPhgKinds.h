@@ -11,17 +11,17 @@
 namespace CtrlPhg {
 // The docked forms of the object kinds.
 enum class ObjectForm {
-  View,        // the view options form
+  View, // the view options form
   Panel,
   Node,
   Strake,
   Stiffener,
   Compartment,
-  Transverse,  // transverse stiffening
+  Transverse, // transverse stiffening
   SpecialSpan,
   DeckLoad,
   Fatigue,
-  Checks,      // the checks window with the legend of a check view
+  Checks, // the checks window with the legend of a check view
 };
 
 // How the form of a kind is filled.
@@ -48,10 +48,10 @@ inline constexpr std::int16_t ElementLimit{100};
 // button for a kind and a section.
 struct AddDeleteCommands
 {
-  bool known = false;   // the kind has a row of its own; else nothing is pressed and both are disabled
-  int press = -1;       // the object toolbar button pressed, -1 none
-  bool add = false;     // the Add command is enabled
-  bool remove = false;  // the Delete command is enabled
+  bool known = false;    // the kind has a row of its own; else nothing is pressed and both are disabled
+  int press = -1;        // the object toolbar button pressed, -1 none
+  bool add = false;      // the Add command is enabled
+  bool remove = false;   // the Delete command is enabled
   bool captions = false; // the captions and tooltips below apply; else the buttons keep theirs
   std::string addCaption, addTip, deleteCaption, deleteTip;
 };

@@ -16,15 +16,14 @@
 
 namespace {
 // The change text of every edit made in the panel form.
-std::string panelDataChange()
+std::string panelDataChangeText()
 {
   return DLL_GrKesp::GetResString(980);
 }
 
-bool canTakeFocus(const QWidget& control)
+bool panelControlTakesFocus(const QWidget& control)
 {
-  return control.isEnabled() && control.isVisibleTo(control.window()) && control.x() >= 0 &&
-         (control.focusPolicy() & Qt::TabFocus) != 0;
+  return control.isEnabled() && control.isVisibleTo(control.window()) && control.x() >= 0 && (control.focusPolicy() & Qt::TabFocus) != 0;
 }
 } // namespace
 
@@ -76,9 +75,9 @@ void FM_Panel::panelChanged(int index)
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel || index < Bending || index > SpanL)
     return;
-  Mkespin::SaveUndo(panelDataChange());
+  Mkespin::SaveUndo(panelDataChangeText());
   const float value = static_cast<float>(FTX_Panel[static_cast<std::size_t>(index)]->value());
-  float PanelRecord::* const field[3] = {&PanelRecord::Bending, &PanelRecord::SpanS, &PanelRecord::SpanL};
+  float PanelRecord::*const field[3] = {&PanelRecord::Bending, &PanelRecord::SpanS, &PanelRecord::SpanL};
   panel->*field[index] = value;
 }
 
@@ -87,7 +86,7 @@ void FM_Panel::panelNameChanged()
   PanelRecord* panel = Kespin::currentPanel();
   if (Kespin::state().ObjectKind != Kespin::KindPanels || !panel)
     return;
-  Mkespin::SaveUndo(panelDataChange());
+  Mkespin::SaveUndo(panelDataChangeText());
   panel->Name = FTX_PanelName->text().toStdString();
   Mcontrols::SyncPanelCombo();
 }
@@ -99,7 +98,7 @@ void FM_Panel::enterPressed()
   if (!start)
     return;
   for (QWidget* next = start->nextInFocusChain(); next && next != start; next = next->nextInFocusChain())
-    if (isAncestorOf(next) && canTakeFocus(*next)) {
+    if (isAncestorOf(next) && panelControlTakesFocus(*next)) {
       next->setFocus(Qt::TabFocusReason);
       return;
     }

@@ -6,14 +6,14 @@
 
 namespace {
 // The new element made current, the docked form filled, the views redrawn.
-template <class Element> Element& appendCurrent(std::int16_t& count, std::int16_t& current, std::vector<Element>& list)
+template <class Element> Element& appendCurrentElement(std::int16_t& count, std::int16_t& current, std::vector<Element>& list)
 {
   Element& added = SuiteList::append(count, list);
   current = count;
   return added;
 }
 
-void refreshAfterAdd()
+void refreshAfterElementAdded()
 {
   CtrlPhg::RefreshObjectForm();
   Mkespin::RefreshViews();
@@ -21,7 +21,7 @@ void refreshAfterAdd()
 
 // The current element removed, the later ones moved down one place, the
 // last one current (none when the list is now empty).
-template <class Element> void removeCurrent(std::int16_t& count, std::int16_t& current, std::vector<Element>& list)
+template <class Element> void removeCurrentElement(std::int16_t& count, std::int16_t& current, std::vector<Element>& list)
 {
   if (count < 1 || current < 1 || current > count || list.size() <= static_cast<std::size_t>(count))
     return;
@@ -38,39 +38,39 @@ void AddTransStiffening(PanelRecord& panel, const SectionRecord& section)
 {
   if (panel.NTrans >= CtrlPhg::ElementLimit)
     return;
-  TransStiffRecord& added = appendCurrent(panel.NTrans, panel.CurTrans, panel.Trans);
+  TransStiffRecord& added = appendCurrentElement(panel.NTrans, panel.CurTrans, panel.Trans);
   added.Side = 1;
   added.Spac = panel.SpanL;
   added.Mater = section.Main.Mat[1];
   for (std::size_t line = 1; line <= 3; ++line)
     added.Scant[line].Type = 1;
-  refreshAfterAdd();
+  refreshAfterElementAdded();
 }
 
 void AddSpecialSpan(PanelRecord& panel)
 {
-  appendCurrent(panel.NSpan, panel.CurSpan, panel.Spans);
-  refreshAfterAdd();
+  appendCurrentElement(panel.NSpan, panel.CurSpan, panel.Spans);
+  refreshAfterElementAdded();
 }
 
 void AddDeckLoad(PanelRecord& panel)
 {
-  appendCurrent(panel.NDeckL, panel.CurDeckL, panel.DeckLoads);
-  refreshAfterAdd();
+  appendCurrentElement(panel.NDeckL, panel.CurDeckL, panel.DeckLoads);
+  refreshAfterElementAdded();
 }
 
 void DeleteTransStiffening(PanelRecord& panel)
 {
-  removeCurrent(panel.NTrans, panel.CurTrans, panel.Trans);
+  removeCurrentElement(panel.NTrans, panel.CurTrans, panel.Trans);
 }
 
 void DeleteSpecialSpan(PanelRecord& panel)
 {
-  removeCurrent(panel.NSpan, panel.CurSpan, panel.Spans);
+  removeCurrentElement(panel.NSpan, panel.CurSpan, panel.Spans);
 }
 
 void DeleteDeckLoad(PanelRecord& panel)
 {
-  removeCurrent(panel.NDeckL, panel.CurDeckL, panel.DeckLoads);
+  removeCurrentElement(panel.NDeckL, panel.CurDeckL, panel.DeckLoads);
 }
 } // namespace Transverse

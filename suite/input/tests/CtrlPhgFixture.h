@@ -29,9 +29,10 @@ protected:
     Kespin::resetForTest();
     main = std::make_unique<FM_Main>();
     addToolbar(main->SS_File, {"Save", "Print", "Exit"}, false);
-    addToolbar(main->SS_Objects, {"Panels", "Nodes", "Strakes", "Stiffeners", "Transverse Stiffening", "Special Span",
-                                  "Compartments", "Deck Load", "Fatigue"},
-               true);
+    addToolbar(
+        main->SS_Objects,
+        {"Panels", "Nodes", "Strakes", "Stiffeners", "Transverse Stiffening", "Special Span", "Compartments", "Deck Load", "Fatigue"},
+        true);
     addToolbar(main->SS_AddDel, {"Add", "Delete"}, false);
     for (QAction** item : {&main->ME_Add, &main->ME_Delete, &main->ME_FileViewData, &main->ME_PrintData})
       if (!*item)

@@ -87,9 +87,9 @@ TEST_F(CtrlPhgForms, KindsWithoutAFormYetShowTheViewOptionsFormAndKeepIt)
   addPanels(1);
   Kespin::Windows& w = Kespin::windows();
   chooseKind(Kespin::KindPanels);
-  for (const std::int32_t kind : std::initializer_list<std::int32_t>{Kespin::KindStiffeners, Kespin::KindTransverse, Kespin::KindSpecialSpans,
-                                  Kespin::KindDeckLoads, Kespin::KindFatigue, Kespin::KindCompartments,
-                                  Kespin::KindSpecialStiffenerTypes, 33, 120}) {
+  for (const std::int32_t kind :
+       std::initializer_list<std::int32_t>{Kespin::KindStiffeners, Kespin::KindTransverse, Kespin::KindSpecialSpans, Kespin::KindDeckLoads,
+                                           Kespin::KindFatigue, Kespin::KindCompartments, Kespin::KindSpecialStiffenerTypes, 33, 120}) {
     SCOPED_TRACE(kind);
     chooseKind(kind);
     // The previous kind's form went, the shared one stayed.

@@ -52,7 +52,7 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
 }
 
 namespace {
-SectionRecord sectionWith(int panels, int nodes, int strakes, int groups, int trans, int work2, int compartments)
+SectionRecord sectionWithCounts(int panels, int nodes, int strakes, int groups, int trans, int work2, int compartments)
 {
   SectionRecord section;
   for (int i = 0; i < panels; ++i)
@@ -82,21 +82,21 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
     bool add, remove;
   };
   const Case cases[] = {
-      {"99 panels", 1, sectionWith(99, 0, 0, 0, 0, 0, 0), 0, true, true},
-      {"100 panels", 1, sectionWith(100, 0, 0, 0, 0, 0, 0), 0, false, true},
-      {"no panel", 1, sectionWith(0, 0, 0, 0, 0, 0, 0), 0, true, false},
-      {"99 nodes", 2, sectionWith(1, 99, 0, 0, 0, 0, 0), 1, true, true},
-      {"100 nodes", 2, sectionWith(1, 100, 0, 0, 0, 0, 0), 1, false, true},
-      {"no node", 2, sectionWith(1, 0, 0, 0, 0, 0, 0), 1, true, false},
-      {"100 strakes", 3, sectionWith(1, 0, 100, 0, 0, 0, 0), 2, false, true},
-      {"no strake", 3, sectionWith(1, 0, 0, 0, 0, 0, 0), 2, true, false},
+      {"99 panels", 1, sectionWithCounts(99, 0, 0, 0, 0, 0, 0), 0, true, true},
+      {"100 panels", 1, sectionWithCounts(100, 0, 0, 0, 0, 0, 0), 0, false, true},
+      {"no panel", 1, sectionWithCounts(0, 0, 0, 0, 0, 0, 0), 0, true, false},
+      {"99 nodes", 2, sectionWithCounts(1, 99, 0, 0, 0, 0, 0), 1, true, true},
+      {"100 nodes", 2, sectionWithCounts(1, 100, 0, 0, 0, 0, 0), 1, false, true},
+      {"no node", 2, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 1, true, false},
+      {"100 strakes", 3, sectionWithCounts(1, 0, 100, 0, 0, 0, 0), 2, false, true},
+      {"no strake", 3, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 2, true, false},
       // Kinds whose form comes later: their button pressed, no command.
-      {"stiffener groups", 4, sectionWith(1, 0, 0, 3, 0, 0, 0), 3, false, false},
-      {"compartments", 5, sectionWith(1, 0, 0, 0, 0, 0, 2), 6, false, false},
-      {"transverse stiffenings", 6, sectionWith(1, 0, 0, 0, 2, 0, 0), 4, false, false},
-      {"fatigue", 13, sectionWith(1, 5, 5, 5, 5, 5, 5), 8, false, false},
-      {"special stiffener types", 24, sectionWith(1, 0, 0, 0, 0, 1, 0), 4, true, true},
-      {"no special stiffener type", 24, sectionWith(1, 0, 0, 0, 0, 0, 0), 4, true, false},
+      {"stiffener groups", 4, sectionWithCounts(1, 0, 0, 3, 0, 0, 0), 3, false, false},
+      {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, false, false},
+      {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, false, false},
+      {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
+      {"special stiffener types", 24, sectionWithCounts(1, 0, 0, 0, 0, 1, 0), 4, true, true},
+      {"no special stiffener type", 24, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -110,7 +110,7 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
 
 TEST(CtrlPhgKinds, CaptionsOfTheAddAndDeleteButtons)
 {
-  const SectionRecord section = sectionWith(1, 0, 0, 0, 0, 0, 0);
+  const SectionRecord section = sectionWithCounts(1, 0, 0, 0, 0, 0, 0);
   struct Case
   {
     std::int32_t kind;
@@ -124,8 +124,7 @@ TEST(CtrlPhgKinds, CaptionsOfTheAddAndDeleteButtons)
       {5, "New compartment", "Create a new compartment", "Delete compartment", "Delete current compartment"},
       {6, "New trans. stiff.", "Create a new transverse stiffening on panel", "Delete trans. stiff.",
        "Delete current transverse stiffening"},
-      {9, "New special span", "Create a new special span area on panel", "Delete special span",
-       "Delete current special span area"},
+      {9, "New special span", "Create a new special span area on panel", "Delete special span", "Delete current special span area"},
       {11, "New deck load", "Create a new deck load on panel", "Delete deck load", "Delete current deck load"},
       {24, "New special stiff. type", "Create a new stiffeners type on panel", "Delete special stiff. type",
        "Delete current stiffeners type"},

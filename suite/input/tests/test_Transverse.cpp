@@ -8,7 +8,7 @@
 namespace {
 using TransverseLists = CtrlPhgTest;
 
-PanelRecord& firstPanel()
+PanelRecord& firstSectionPanel()
 {
   return Kespin::state().Section.Panels[1];
 }
@@ -17,7 +17,7 @@ PanelRecord& firstPanel()
 TEST_F(TransverseLists, NewTransverseStiffeningTakesSpanLMaterialAndSideAndBecomesCurrent)
 {
   addPanels(1);
-  PanelRecord& panel = firstPanel();
+  PanelRecord& panel = firstSectionPanel();
   panel.SpanL = 3.2f;
   section().Main.Mat[1] = 2;
   SuiteList::resize(panel.NTrans, panel.Trans, 1);
@@ -39,7 +39,7 @@ TEST_F(TransverseLists, NewTransverseStiffeningTakesSpanLMaterialAndSideAndBecom
 TEST_F(TransverseLists, HundredTransverseStiffeningsTakeNoMore)
 {
   addPanels(1);
-  PanelRecord& panel = firstPanel();
+  PanelRecord& panel = firstSectionPanel();
   SuiteList::resize(panel.NTrans, panel.Trans, 100);
   panel.CurTrans = 7;
   const PanelRecord before = panel;
@@ -59,7 +59,7 @@ TEST_F(TransverseLists, HundredTransverseStiffeningsTakeNoMore)
 TEST_F(TransverseLists, NewSpecialSpanAndDeckLoadAreAllZero)
 {
   addPanels(1);
-  PanelRecord& panel = firstPanel();
+  PanelRecord& panel = firstSectionPanel();
   Transverse::AddSpecialSpan(panel);
   Transverse::AddDeckLoad(panel);
   ASSERT_EQ(panel.Spans.size(), 2u);
@@ -73,34 +73,34 @@ TEST_F(TransverseLists, NewSpecialSpanAndDeckLoadAreAllZero)
 namespace {
 // One list of a panel with its operations, so that the three lists run
 // through the same cases.
-struct ListUnderTest
+struct PanelElementList
 {
   const char* name;
   std::int16_t PanelRecord::*count;
   std::int16_t PanelRecord::*current;
-  void (*fill)(PanelRecord&, int n);       // n elements, element i told apart by i
-  int (*mark)(const PanelRecord&, int i);  // which element stands at place i
+  void (*fill)(PanelRecord&, int n);      // n elements, element i told apart by i
+  int (*mark)(const PanelRecord&, int i); // which element stands at place i
   std::size_t (*size)(const PanelRecord&);
   void (*remove)(PanelRecord&);
 };
 
-const ListUnderTest Lists[] = {
+const PanelElementList PanelElementLists[] = {
     {"transverse stiffenings", &PanelRecord::NTrans, &PanelRecord::CurTrans,
      [](PanelRecord& p, int n) {
        SuiteList::resize(p.NTrans, p.Trans, std::int16_t(n));
        for (int i = 1; i <= n; ++i)
          p.Trans[std::size_t(i)].Spac = float(i);
      },
-     [](const PanelRecord& p, int i) { return int(p.Trans[std::size_t(i)].Spac); },
-     [](const PanelRecord& p) { return p.Trans.size(); }, Transverse::DeleteTransStiffening},
+     [](const PanelRecord& p, int i) { return int(p.Trans[std::size_t(i)].Spac); }, [](const PanelRecord& p) { return p.Trans.size(); },
+     Transverse::DeleteTransStiffening},
     {"special spans", &PanelRecord::NSpan, &PanelRecord::CurSpan,
      [](PanelRecord& p, int n) {
        SuiteList::resize(p.NSpan, p.Spans, std::int16_t(n));
        for (int i = 1; i <= n; ++i)
          p.Spans[std::size_t(i)].SpanS = float(i);
      },
-     [](const PanelRecord& p, int i) { return int(p.Spans[std::size_t(i)].SpanS); },
-     [](const PanelRecord& p) { return p.Spans.size(); }, Transverse::DeleteSpecialSpan},
+     [](const PanelRecord& p, int i) { return int(p.Spans[std::size_t(i)].SpanS); }, [](const PanelRecord& p) { return p.Spans.size(); },
+     Transverse::DeleteSpecialSpan},
     {"deck loads", &PanelRecord::NDeckL, &PanelRecord::CurDeckL,
      [](PanelRecord& p, int n) {
        SuiteList::resize(p.NDeckL, p.DeckLoads, std::int16_t(n));
@@ -115,9 +115,9 @@ const ListUnderTest Lists[] = {
 TEST_F(TransverseLists, DeleteMovesTheLaterElementsDownAndMakesTheLastCurrent)
 {
   addPanels(1);
-  for (const ListUnderTest& list : Lists) {
+  for (const PanelElementList& list : PanelElementLists) {
     SCOPED_TRACE(list.name);
-    PanelRecord& panel = firstPanel();
+    PanelRecord& panel = firstSectionPanel();
     list.fill(panel, 4);
     panel.*list.current = 2;
     list.remove(panel);
@@ -153,11 +153,11 @@ TEST_F(TransverseLists, AddAndDeleteRefillTheDockedForm)
   addPanels(1);
   Kespin::state().ObjectKind = Kespin::KindPanels;
   FM_Panel& form = *Kespin::windows().panel;
-  Transverse::AddSpecialSpan(firstPanel());
+  Transverse::AddSpecialSpan(firstSectionPanel());
   EXPECT_EQ(form.FTX_PanelName->text(), "Panel 1");
   EXPECT_FALSE(form.isHidden());
   form.FTX_PanelName->clear();
-  Transverse::DeleteSpecialSpan(firstPanel());
+  Transverse::DeleteSpecialSpan(firstSectionPanel());
   EXPECT_EQ(form.FTX_PanelName->text(), "Panel 1");
   EXPECT_FALSE(Kespin::filling());
 }
