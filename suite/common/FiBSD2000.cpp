@@ -510,6 +510,12 @@ void FiBSD2000::SaveBsdFile(const std::string& path, BsdRecord& bsd)
   }
 }
 
+bool FiBSD2000::IsHoldShipType(const BsdRecord& bsd)
+{
+  const int type = bsd.SdN[1];
+  return type == 1 || type == 7 || type == 20 || type == 21;
+}
+
 bool FiBSD2000::IsBsdComplete(const BsdRecord& bsd)
 {
   return bsd.Sd[1] > 0.0f && bsd.Sd[2] > 0.0f && bsd.Sd[3] > 0.0f && bsd.Sd[9] > 0.0f;

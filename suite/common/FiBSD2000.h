@@ -66,6 +66,8 @@ BsdRecord NewBsdRecord(const std::string& name);
 
 // Values 1, 2, 3 and 9 of the main data are all greater than 0.
 bool IsBsdComplete(const BsdRecord& bsd);
+// The ship type code (SdN(1)) is one of the hold ship types 1, 7, 20, 21.
+bool IsHoldShipType(const BsdRecord& bsd);
 // Scantling length below 65 m.
 bool IsShortShip(const BsdRecord& bsd);
 // Service 12 or 13; service 13 is the split hopper dredger.

@@ -298,3 +298,8 @@ bool MCCComp::IsCentred(const CompartmentRecord& compartment, std::int32_t symme
 {
   return symmetry == 0 && std::fabs(compartment.VcoG[6]) < 0.001f;
 }
+
+std::string MCCComp::CargoTypeName(std::int32_t code)
+{
+  return DLL_GrKesp::GetResString(code >= 0 && code <= 6 ? 250 + code : 125);
+}

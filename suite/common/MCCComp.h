@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace MCCComp {
@@ -85,4 +86,7 @@ bool ExtremePointsInDirection(const SectionRecord& section, const std::vector<No
 // centre line.
 bool IsCentred(const CompartmentRecord& compartment, std::int32_t symmetry);
 
+// The name of a compartment's load type: codes 0 to 6 texts 250 to 256
+// ("Not loaded" ... "Spoil"), any other code "Unknown".
+std::string CargoTypeName(std::int32_t code);
 } // namespace MCCComp

@@ -16,16 +16,18 @@ struct BsdRecord;
 namespace Outils {
 // --- Command line and start-up ---------------------------------------------
 
-// True when `switchText` stands in the line (its first occurrence, any case)
-// followed by a blank or the end of the line; it is then replaced by blanks
-// and the line trimmed.
-bool ExtractSwitch(std::string& commandLine, const std::string& switchText);
+// True when `switchText` stands in the line (its first occurrence, any case,
+// or only in its own case with `exactCase`) followed by a blank or the end of
+// the line; it is then replaced by blanks and the line trimmed. The section
+// input program reads its switches in their exact case.
+bool ExtractSwitch(std::string& commandLine, const std::string& switchText, bool exactCase = false);
 // The debug and military switches, then the arguments: quoted ones first,
 // then the words. Returns the first; the elements of `arguments` receive the
 // next ones (an empty text where none is left). A quoted argument ends at the
 // first quote of its kind that stands before a blank or at the end of the
-// line, so a path holding a quote keeps it.
-std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments);
+// line, so a path holding a quote keeps it. `exactCase` as for ExtractSwitch.
+std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments,
+                             bool exactCase = false);
 // The program's arguments (after its own name) as the one command line the
 // suite's programs read: separated by blanks, an argument holding a blank
 // quoted again, as it was when typed.
@@ -73,6 +75,8 @@ void ExShell(const std::string& commandLine, int windowStyle, const std::string&
 void ChangeToDirectory(const std::string& folder);
 std::string GetIniString(const std::string& section, const std::string& key, const std::string& defaultValue, const std::string& file);
 std::string GetFolder(const std::string& path);
+// The system's temporary folder with exactly one trailing "/".
+std::string GetTempDir();
 std::string GetFileName(const std::string& path);
 std::string GetExtension(const std::string& path);
 std::string RemoveExtension(const std::string& path);
@@ -91,6 +95,9 @@ std::string ShortenText(const std::string& text, int n);
 std::string CleanName(const std::string& text);
 std::string CaptionToTitle(const std::string& caption);
 std::string CutAtNull(const std::string& text);
+// Trimmed, in lower case, its first character in upper case; a blank text
+// gives the empty text.
+std::string Capitalize(const std::string& text);
 // The runtime's Trim: blanks off both ends.
 std::string Trim(const std::string& text);
 // Conversions between the OEM code page of the old DOS databases (850) and
@@ -134,6 +141,25 @@ template <class T> void SwapValues(T& a, T& b)
   T kept = a;
   a = b;
   b = kept;
+}
+// Exchange sort in place, ascending unless `order` is 0 or less; equal
+// elements are never exchanged. An empty array is left alone.
+template <class T> void SortValues(std::vector<T>& values, std::optional<int> order = std::nullopt)
+{
+  const bool ascending = !order || *order > 0;
+  for (std::size_t i = 0; i < values.size(); ++i)
+    for (std::size_t j = values.size() - 1; j > i; --j)
+      if (ascending ? values[j] < values[i] : values[i] < values[j])
+        SwapValues(values[i], values[j]);
+}
+// target(1..n + 1) = source(0..n) as 16-bit integers; target(0) unused.
+void ToIntegerArray(std::vector<std::int16_t>& target, const std::vector<int>& source);
+// `saved` takes the flag, which is then set: the re-entry guard of an event
+// handler, which restores the flag from `saved` when done.
+inline void LockFlag(bool& flag, bool& saved)
+{
+  saved = flag;
+  flag = true;
 }
 
 // --- Frames --------------------------------------------------------------------

@@ -118,11 +118,11 @@ void askToRaise(const std::string& path)
 }
 } // namespace
 
-bool Outils::ExtractSwitch(std::string& commandLine, const std::string& switchText)
+bool Outils::ExtractSwitch(std::string& commandLine, const std::string& switchText, bool exactCase)
 {
   if (switchText.empty())
     return false;
-  const std::size_t at = lowered(commandLine).find(lowered(switchText));
+  const std::size_t at = exactCase ? commandLine.find(switchText) : lowered(commandLine).find(lowered(switchText));
   if (at == std::string::npos)
     return false;
   const std::size_t after = at + switchText.size();
@@ -133,11 +133,12 @@ bool Outils::ExtractSwitch(std::string& commandLine, const std::string& switchTe
   return true;
 }
 
-std::string Outils::SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments)
+std::string Outils::SplitCommandLine(const std::string& commandLine, bool& debug, bool& military, std::vector<std::string>& arguments,
+                                     bool exactCase)
 {
   std::string line = commandLine;
-  debug = ExtractSwitch(line, "/d");
-  military = ExtractSwitch(line, "/mil");
+  debug = ExtractSwitch(line, "/d", exactCase);
+  military = ExtractSwitch(line, "/mil", exactCase);
   std::vector<std::string> found;
   // Quoted arguments first, in the order they stand.
   for (;;) {

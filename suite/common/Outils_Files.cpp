@@ -183,6 +183,18 @@ std::string Outils::AddBackslash(const std::string& path)
   return trimmed;
 }
 
+std::string Outils::GetTempDir()
+{
+  std::error_code failed;
+  std::string folder = fs::temp_directory_path(failed).string();
+  if (failed)
+    folder = "/tmp";
+  while (!folder.empty() && folder.back() == '/')
+    folder.pop_back();
+  folder += '/';
+  return folder;
+}
+
 std::string Outils::StripBackslash(const std::string& path)
 {
   std::string trimmed = Trim(path);

@@ -47,3 +47,10 @@ double Outils::ArrayMax(double start, const std::vector<double>& values)
       largest = v;
   return largest;
 }
+
+void Outils::ToIntegerArray(std::vector<std::int16_t>& target, const std::vector<int>& source)
+{
+  target.assign(source.size() + 1, 0);
+  for (std::size_t i = 0; i < source.size(); ++i)
+    target[i + 1] = static_cast<std::int16_t>(source[i]);
+}

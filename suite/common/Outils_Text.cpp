@@ -113,6 +113,31 @@ std::string Outils::CutAtNull(const std::string& text)
   return text.substr(0, text.find('\0'));
 }
 
+namespace {
+// The case of the letters the programs' code page holds (Latin-1).
+char32_t lowerCase(char32_t c)
+{
+  const bool upper = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+  return upper ? c + 32 : c;
+}
+
+char32_t upperCase(char32_t c)
+{
+  const bool lower = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+  return lower ? c - 32 : c;
+}
+} // namespace
+
+std::string Outils::Capitalize(const std::string& text)
+{
+  std::u32string chars = SuiteText::toCodePoints(Trim(text));
+  for (char32_t& c : chars)
+    c = lowerCase(c);
+  if (!chars.empty())
+    chars.front() = upperCase(chars.front());
+  return SuiteText::toUtf8(chars);
+}
+
 std::string Outils::Trim(const std::string& text)
 {
   const std::size_t first = text.find_first_not_of(' ');

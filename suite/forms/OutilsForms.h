@@ -38,6 +38,23 @@ void EnableMenus(QWidget& form, bool enabled = true);
 // the upper three quarters of it.
 void CenterForm(QWidget& form);
 void CenterSplash(QWidget& form);
+// Selects item n when -1 <= n < count, otherwise clears the selection.
+void SetListIndex(QComboBox& list, int n);
+void SetListIndex(QListWidget& list, int n);
+// The first item (from 0) whose item data equals the value; -1 when none
+// does.
+int FindItemData(const QComboBox& list, int value);
+int FindItemData(const QListWidget& list, int value);
+void SelectItemData(QComboBox& list, int value);
+void SelectItemData(QListWidget& list, int value);
+// Enabled with the window colour, or disabled with its text and selection
+// cleared and the button-face colour; any kind of control.
+void EnableCombo(QWidget& control, bool enable = true);
+// Enabled, visible, not placed left of the form and a tab stop.
+bool CanTakeFocus(const QWidget& control);
+// From the form's focused control to the next one in tab order that can
+// take the focus, wrapping around; nothing when none can.
+void FocusNextControl(QWidget& form);
 // The form kept above every other window, where and as large as it is.
 void SetTopMost(QWidget& form);
 // The icon the desktop shows for the file becomes the picture's image;

@@ -6,6 +6,9 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
+#include <string>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -19,6 +22,40 @@ class FM_Main : public QMainWindow
 
 public:
   explicit FM_Main(QWidget* parent = nullptr);
+  ~FM_Main() override;
+
+  // The Save command.
+  void ME_Save_Click();
+  // A check view or object kind shown, when the section has panels.
+  void SetObjectKind(std::int32_t kind);
+  // The save-changes prompt; true when the caller must not go on.
+  bool Check();
+  void FocusObjectsToolbar();
+  // The object and add/delete commands for the section and kind shown
+  // (the object-form controller), the commands of later work kept off.
+  void RefreshCommands();
+  // The window closes without the prompt and without ending the program.
+  void setClosingForTest() { myClosingForTest = true; }
+
+  // The commands, as the menus and toolbars run them.
+  void NewSection();
+  void OpenSection();
+  void SaveAs();
+  void Undo();
+  void Quit();
+  void CopyDrawing();
+  void ExportDrawing();
+  void PrintDrawing();
+  void PrintResStrings();
+  void About();
+  void ObjectButton(int index);
+  void AddDelete(int index);
+  void InsertObject();
+  void StepPanel(int step);
+  void RefreshSection();
+  void SelectButton(int index, bool pressed);
+  // One tick of the context hints.
+  void ShowContextHint();
 
   // Menus and their items.
   QMenu* ME_File = nullptr;
@@ -27,6 +64,7 @@ public:
   QAction* ME_Save = nullptr;
   QAction* ME_SaveAs = nullptr;
   QAction* ME_ExportMetafile = nullptr;
+  QAction* ME_Sep5 = nullptr;
   QAction* ME_FilePrintRES = nullptr;
   QAction* ME_PrintData = nullptr;
   QAction* ME_Plot = nullptr;
@@ -46,6 +84,20 @@ public:
   QAction* ME_DeckLoad = nullptr;
   QAction* ME_Fatigue = nullptr;
   QMenu* ME_Check = nullptr;
+  QAction* ME_Materials = nullptr;
+  QAction* ME_Bending = nullptr;
+  QAction* ME_CheckSpan = nullptr;
+  QAction* ME_CheckEffSpan = nullptr;
+  QAction* ME_CheckThickness = nullptr;
+  QAction* ME_CheckStiffScant = nullptr;
+  QAction* ME_CheckBrackScant = nullptr;
+  QAction* ME_CheckBrackLen = nullptr;
+  QAction* ME_CheckStiffSpanRed = nullptr;
+  QAction* ME_TypeConnection = nullptr;
+  QAction* ME_CheckPosCode = nullptr;
+  QAction* ME_CheckTrans = nullptr;
+  QAction* ME_CheckTransSpac = nullptr;
+  QAction* ME_StiffConn = nullptr;
   QAction* ME_FileViewData = nullptr;
   QMenu* ME_Tools = nullptr;
   QAction* ME_Add = nullptr;
@@ -76,4 +128,26 @@ public:
   QTimer* TM_Kesp = nullptr;
   // The client area that holds the section view and the docked forms.
   QWidget* client = nullptr;
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+
+private:
+  void buildMenus();
+  void buildToolbars();
+  void buildStatusLine();
+  void showMainWindowLines();
+  // Writes the section as item `item`; false when nothing was written.
+  bool writeSection(int item);
+  // The section just read or made: the view fitted, nothing to undo.
+  void sectionReplaced();
+  void addObject();
+  void deleteObject();
+  // The kind's name for the change texts.
+  std::string kindName() const;
+
+  std::int32_t mySavedPointerMode = 0;
+  bool myClosingForTest = false;
 };

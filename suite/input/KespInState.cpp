@@ -1,10 +1,11 @@
 #include "KespInState.h"
 
 #include "FM_Main.h"
+#include "KespInColours.h"
+#include "KespInView.h"
 #include "FM_Preview.h"
 #include "Mkespin.h"
 #include "SuiteProgram.h"
-#include "TitleBlockDialog.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -27,8 +28,16 @@ public:
       windows().main->setWindowTitle(QString::fromStdString(caption));
   }
   void refreshViews() override { Mkespin::RefreshViews(); }
-  bool editTitleBlock(TitleBlockEdit& edit) override { return Tracing::EditTitleBlock(edit, windows().main); }
+  // The plot's title-block dialog hides the neutral-axis box: the input
+  // program draws no neutral axis.
+  bool editTitleBlock(TitleBlockEdit& edit) override { return KespInView::EditTitleBlock(edit); }
   void showPreview(FM_Preview& preview) override { showModal(preview); }
+  // The section view, the plot and the exported picture share this
+  // program's own panel colours.
+  std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)> panelColouring() const override
+  {
+    return KespInColours::SetPanelColors;
+  }
 
 private:
   RatioWindow myRatioWindow;

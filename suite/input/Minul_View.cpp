@@ -1,20 +1,134 @@
-// Scaffolding until the section view services land.
+// Fitting the section into the view and its scroll bars, the legend, the
+// hint and the copy of the drawing to the clipboard.
+#include "DLL_GrKesp.h"
+#include "FIke2_Extent.h"
+#include "FIke2_Preview.h"
+#include "FM_Main.h"
+#include "FM_Mat.h"
+#include "GrKespDraw.h"
+#include "KespInColours.h"
+#include "KespInState.h"
+#include "KespIni.h"
+#include "Maffect.h"
 #include "Minul.h"
+#include "NearestRounding.h"
+#include "Outils.h"
+#include "PainterSurface.h"
+#include "PictureBoxControl.h"
+#include "SectionWindows.h"
+#include "Tracing.h"
+#include "Vbrt.h"
 
-namespace Minul {
-std::int32_t FindObject(float, float, int&, int&, int&, float&, float) { return 0; }
-void InitSectionView(FM_Graph&) {}
-void FitView(FM_Graph&, const BsdRecord&) {}
-void SetScrollRanges(FM_Graph&) {}
-void ResetZoom(FM_Graph&) {}
-void ShowLegend(const std::string&) {}
-void ShowHelpText(const std::variant<int, std::string>&) {}
-void InitPanelCursor(SectionRecord&) {}
-void MarkGroupStiffeners(SectionRecord&) {}
-void SelectStiffener(SectionRecord&, int, bool) {}
-std::string CurveTypeText(std::int32_t) { return {}; }
-std::string PositionCodeText(std::int32_t) { return {}; }
-std::string BracketText(std::int32_t) { return {}; }
-void ReadShipState(const std::string&, SectionMainData&) {}
-void CopySectionDrawing() {}
-} // namespace Minul
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int ColourPrinterScheme = 305;
+
+int scrollStepsOf(double metres)
+{
+  return Vbrt::toInteger(Vbrt::roundHalfEven(std::clamp(Minul::ScrollStepsPerMetre * metres, -32768.0, 32767.0)));
+}
+
+void setScrollRange(QScrollBar& bar, double from, double to)
+{
+  const int a = scrollStepsOf(from), b = scrollStepsOf(to);
+  bar.setRange(std::min(a, b), std::max(a, b));
+}
+} // namespace
+
+bool Minul::ComputeViewExtent(const BsdRecord& bsd)
+{
+  Kespin::State& state = Kespin::state();
+  SectionRecord& section = state.Section;
+  FIke2::ComputeSectionExtent(bsd, section);
+  state.EmptySection = Outils::IsZero(section.DrawWidth + section.DrawHeight, section.Tolerance);
+  return !state.EmptySection;
+}
+
+void Minul::FitView(FM_Graph& view, const BsdRecord& bsd)
+{
+  if (!ComputeViewExtent(bsd))
+    return;
+  FIke2::ScalePictureToRecord(view.PIC_Section->picture(), Kespin::state().Section, Kespin::state().View);
+  SetScrollRanges(view);
+}
+
+void Minul::InitSectionView(FM_Graph& view)
+{
+  FitView(view, Kespin::state().Bsd);
+}
+
+void Minul::SetScrollRanges(FM_Graph& view)
+{
+  // The scroll handlers must not re-centre the view meanwhile.
+  Kespin::setFilling(true);
+  const Draw::PictureBox& picture = view.PIC_Section->picture();
+  setScrollRange(*view.HS_Section, picture.ScaleLeft, double(picture.ScaleLeft) + picture.ScaleWidth);
+  setScrollRange(*view.VS_Section, picture.ScaleTop, double(picture.ScaleTop) + picture.ScaleHeight);
+  Kespin::setFilling(false);
+}
+
+void Minul::ResetZoom(FM_Graph& view)
+{
+  view.HS_Section->hide();
+  view.VS_Section->hide();
+  FIke2::ScalePictureToRecord(view.PIC_Section->picture(), Kespin::state().Section, Kespin::state().View);
+  SetScrollRanges(view);
+}
+
+void Minul::ShowLegend(const std::string& title)
+{
+  if (FM_Mat* checks = Kespin::windows().checks)
+    checks->RefreshCheckControls(QString::fromStdString(title));
+}
+
+void Minul::ShowHelpText(const std::variant<int, std::string>& text)
+{
+  try {
+    FM_Main* main = Kespin::windows().main;
+    if (main == nullptr || main->PAN_Help == nullptr)
+      return;
+    const std::string shown =
+        std::holds_alternative<int>(text) ? DLL_GrKesp::GetResString(std::get<int>(text)) : std::get<std::string>(text);
+    const QString wanted = QString::fromStdString(shown);
+    if (main->PAN_Help->text() == wanted)
+      return;
+    QPalette palette = main->PAN_Help->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    main->PAN_Help->setPalette(palette);
+    main->PAN_Help->setText(wanted);
+  } catch (const std::exception&) {
+    // A hint that cannot be shown is no reason to stop the command.
+  }
+}
+
+void Minul::CopySectionDrawing()
+{
+  Kespin::State& state = Kespin::state();
+  FM_Graph* graph = Kespin::windows().graph;
+  if (graph == nullptr || state.Section.NPanels < 1)
+    return;
+  CartoucheRecord cartouche;
+  KespIni::ReadPrintSettings(state.SettingsFile, cartouche);
+  ViewOptions options = state.View;
+  SectionRecord section = state.Section;
+  KespIni::ReadColors(state.SettingsFile, DLL_GrKesp::GetResString(ColourPrinterScheme), options.Colors, false);
+  KespInColours::Colour(section, options, state.ObjectKind, state.Bsd);
+  Tracing::FillCartouche(cartouche, section, state.Bsd, state.ObjectKind, options);
+
+  const int width = std::max(1, graph->PIC_Section->width());
+  const int height = std::max(1, graph->PIC_Section->height());
+  Draw::ImageSurface picture(width, height);
+  GrKesp::PrintSection(picture, section, options, cartouche, section.DrawWidth, section.DrawHeight, width, height, false);
+  if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+    clipboard->clear();
+    clipboard->setImage(picture.image());
+  }
+  QApplication::processEvents();
+}

@@ -3,6 +3,10 @@
 // of undo, the modified mark, the light and the full refresh), a new empty
 // section, and the strake and panel removals that renumber what refers to
 // them.
+//
+// An edit runs: nothing while the busy flag is set; SaveUndo with its change
+// text; the change; RefreshViews, or RecomputeAndRefresh when geometry or
+// the lists of objects changed.
 
 #include "SectionRecord.h"
 
@@ -13,6 +17,18 @@ namespace Mkespin {
 // command enabled and captioned "&Undo " + the change text, the section
 // marked modified and the caption updated.
 void SaveUndo(const std::string& changeText);
+// The other half: the undo copy back over the section, the Undo command
+// disabled and captioned "&Undo ", then the full refresh. The modified mark
+// and the undo copy stay. Nothing when no undo copy is held.
+void Undo();
+// The undo copy emptied and the Undo command disabled: a new or opened
+// section must not be replaced by the copy of the one edited before.
+void ForgetUndo();
+// The modified mark (the caption's "*") on or off; the caption is updated.
+void SetModified(bool modified);
+// "&Undo " followed by the change text.
+std::string UndoCaption(const std::string& changeText);
+
 // The light refresh: the busy flag cleared, the caption, the drawing
 // options and colours, the section view redrawn (message 1066 instead when
 // the section has no drawing extent).

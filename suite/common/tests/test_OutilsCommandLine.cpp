@@ -30,6 +30,39 @@ TEST_F(OutilsCommandLine, SwitchesAreFoundInAnyCaseAndOnlyWhole)
   EXPECT_FALSE(Outils::ExtractSwitch(line, "/d")) << "only the first occurrence is looked at";
 }
 
+TEST_F(OutilsCommandLine, ExactCaseSwitchesCountOnlyInTheirOwnCase)
+{
+  struct Case
+  {
+    const char* line;
+    const char* switchText;
+    bool found;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"/KVB /mil x.ke2", "/KVB", true, "/mil x.ke2"},
+      {"/kvb x.ke2", "/KVB", false, "/kvb x.ke2"},
+      {"/D x.ke2", "/d", false, "/D x.ke2"},
+      {"x.ke2 /V", "/V", true, "x.ke2"},
+      {"/v x.ke2", "/V", false, "/v x.ke2"},
+  };
+  for (const Case& c : cases) {
+    std::string line = c.line;
+    EXPECT_EQ(Outils::ExtractSwitch(line, c.switchText, true), c.found) << c.line;
+    EXPECT_EQ(line, c.left) << c.line;
+  }
+  bool debug = true, military = true;
+  std::vector<std::string> rest(1);
+  EXPECT_EQ(Outils::SplitCommandLine("/D /MIL \"/ships/a b.ke2\" 3", debug, military, rest, true), "/ships/a b.ke2");
+  EXPECT_EQ(rest[0], "/D") << "a switch in another case is a word";
+  EXPECT_FALSE(debug);
+  EXPECT_FALSE(military);
+  EXPECT_EQ(Outils::SplitCommandLine("/d /mil '/ships/a b.ke2' 3", debug, military, rest, true), "/ships/a b.ke2");
+  EXPECT_TRUE(debug);
+  EXPECT_TRUE(military);
+  EXPECT_EQ(rest[0], "3");
+}
+
 TEST_F(OutilsCommandLine, TheShellsLineGivesThePathAndTheItem)
 {
   bool debug = true, military = false;

@@ -4,6 +4,7 @@
 #include "KernelDrawing.h"
 #include "KernelFormsHost.h"
 #include "Maffect.h"
+#include "Tracing.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PainterSurface.h"
@@ -83,9 +84,7 @@ FM_Preview::FM_Preview(KernelFormsHost& host, const ViewOptions& options, const 
 void FM_Preview::recolour()
 {
   KernelDrawing::ReadPrinterColours(myHost.program().SettingsFile, myOptions, ME_Mono->isChecked());
-  KernelProgram& program = myHost.program();
-  Maffect::AffectColors(mySection, myOptions, myMode,
-                        {&program.Bsd, &program.Results, &program.Ratios, &myHost.ratioWindow(), &program.Ratio});
+  Maffect::AffectColors(mySection, myOptions, myMode, Tracing::ColourInputsOf(myHost));
 }
 
 void FM_Preview::drawPage(QPainter& painter, QPaintDevice& device, int width, int height, bool recolourFirst)

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class FM_Preview;
@@ -73,4 +74,8 @@ public:
   virtual bool editTitleBlock(TitleBlockEdit& edit) = 0;
   // Shows the preview window modally.
   virtual void showPreview(FM_Preview& preview) = 0;
+  // The program's own colouring of each panel in its default views (the
+  // section, panel, current-panel flag, mode and options); empty for the
+  // shared colouring.
+  virtual std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)> panelColouring() const { return {}; }
 };

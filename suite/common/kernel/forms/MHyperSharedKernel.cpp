@@ -71,8 +71,7 @@ MHyperShared::ExportOutcome MHyperShared::ExportBitmap(KernelFormsHost& host, in
   if (options.Sizes.UnitsPerMetre == 0)
     options.Sizes.UnitsPerMetre = KernelDrawing::PageUnitsPerMetre;
   SectionRecord section = program.Section;
-  Maffect::AffectColors(section, options, program.ViewMode,
-                        {&program.Bsd, &program.Results, &program.Ratios, &host.ratioWindow(), &program.Ratio});
+  Maffect::AffectColors(section, options, program.ViewMode, Tracing::ColourInputsOf(host));
   Tracing::FillCartouche(cartouche, section, program.Bsd, program.ViewMode, options);
 
   if (Outils::GetExtension(path) != "bmp") {

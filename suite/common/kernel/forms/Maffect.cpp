@@ -153,12 +153,18 @@ void Maffect::AffectColors(SectionRecord& section, ViewOptions& o, std::int32_t 
   default: break;
   }
 
+  const auto colourPanel = [&](int p, bool isCurrent) {
+    if (inputs.PanelColours)
+      inputs.PanelColours(section, p, isCurrent, mode, o);
+    else
+      SetPanelColors(section, p, isCurrent, mode, o, inputs);
+  };
   forPanels(section, [&](PanelRecord&, int p) {
     if (p != section.CurPanel)
-      SetPanelColors(section, p, false, mode, o, inputs);
+      colourPanel(p, false);
   });
   if (section.CurPanel >= 1 && section.CurPanel <= section.NPanels)
-    SetPanelColors(section, section.CurPanel, true, mode, o, inputs);
+    colourPanel(section.CurPanel, true);
 
   if (o.Compartments != 0)
     forItems(section.Compartments, section.NComp,

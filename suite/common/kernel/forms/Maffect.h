@@ -12,6 +12,7 @@
 #include "SectionRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -20,13 +21,19 @@
 // ship (materials, rule length) and, after a rule run, its results (whose
 // elementary panel and occurrence colours it writes), the ratios and the
 // ratio window. A missing one leaves the elements that need it alone.
+// A program with a colouring of its own for the panels of its default views
+// gives it as PanelColours (section, panel, current-panel flag, mode,
+// options); it then replaces Maffect::SetPanelColors.
 struct ColourInputs
 {
+  using PanelColouring = std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)>;
+
   const BsdRecord* Bsd = nullptr;
   RuleRunResults* Results = nullptr;
   const RatioResults* Ratios = nullptr;
   const RatioWindow* Window = nullptr;
   RatioView* Ratio = nullptr;
+  PanelColouring PanelColours = {};
 };
 
 namespace Maffect {

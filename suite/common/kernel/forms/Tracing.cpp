@@ -45,12 +45,6 @@ bool printsBlackAndWhite(const std::string& printer)
   return !modes.isEmpty() && !modes.contains(QPrinter::Color);
 }
 
-ColourInputs colourInputs(KernelFormsHost& host)
-{
-  KernelProgram& program = host.program();
-  return {&program.Bsd, &program.Results, &program.Ratios, &host.ratioWindow(), &program.Ratio};
-}
-
 // Shows a failure of the plot and says it was not printed.
 Tracing::PlotOutcome failed(const std::string& why)
 {
@@ -64,6 +58,14 @@ Tracing::PlotOutcome failed(const std::string& why)
   return Tracing::PlotOutcome::Failed;
 }
 } // namespace
+
+ColourInputs Tracing::ColourInputsOf(KernelFormsHost& host)
+{
+  KernelProgram& program = host.program();
+  ColourInputs inputs{&program.Bsd, &program.Results, &program.Ratios, &host.ratioWindow(), &program.Ratio};
+  inputs.PanelColours = host.panelColouring();
+  return inputs;
+}
 
 std::string Tracing::MainCaption(KernelFormsHost& host, const std::string& applicationTitle)
 {
@@ -165,7 +167,7 @@ Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::stri
   ViewOptions options = program.View;
   const std::int32_t mode = program.ViewMode;
   CartoucheRecord& cartouche = program.TitleBlock;
-  ColourInputs inputs = colourInputs(host);
+  ColourInputs inputs = ColourInputsOf(host);
 
   KernelDrawing::ReadPrinterSizes(program.SettingsFile, options);
   KespIni::ReadPrintSettings(program.SettingsFile, cartouche);

@@ -8,6 +8,7 @@
 #include <string>
 
 class KernelFormsHost;
+struct ColourInputs;
 namespace Draw {
 class DrawSurface;
 }
@@ -27,6 +28,10 @@ void FillCartouche(CartoucheRecord& cartouche, const SectionRecord& section, con
 // The title block's seven texts in the dialog's order, and back.
 std::array<std::string, 7> CartoucheTexts(const CartoucheRecord& cartouche);
 void SetCartoucheTexts(CartoucheRecord& cartouche, const std::array<std::string, 7>& texts);
+
+// What the colouring reads of the program: its ship, rule results, ratios
+// and ratio window, and its own panel colouring when it has one.
+ColourInputs ColourInputsOf(KernelFormsHost& host);
 
 // The standard scale 1:s of the section on the surface's page.
 float PlotScale(const Draw::DrawSurface& printer, const SectionRecord& section);

@@ -252,3 +252,27 @@ TEST_F(MaffectTest, TheRatioViewColoursStrakesByTheirBand)
     EXPECT_EQ(panel(2).Strakes[1].LineWidth, 0.0f);
   }
 }
+
+TEST_F(MaffectTest, AProgramsOwnPanelColouringReplacesTheDefault)
+{
+  std::vector<std::pair<int, bool>> calls;
+  ColourInputs inputs{&host.state.Bsd};
+  inputs.PanelColours = [&](SectionRecord& s, int p, bool isCurrent, std::int32_t mode, const ViewOptions&) {
+    calls.emplace_back(p, isCurrent);
+    EXPECT_EQ(&s, &section());
+    EXPECT_EQ(mode, 0);
+    for (std::size_t n = 1; n < s.Panels[static_cast<std::size_t>(p)].Nodes.size(); ++n)
+      s.Panels[static_cast<std::size_t>(p)].Nodes[n].Colour = 0x123456;
+  };
+  section().CurPanel = 2;
+  Maffect::AffectColors(section(), view(), 0, inputs);
+  // Every panel once, the current one last.
+  ASSERT_EQ(calls.size(), static_cast<std::size_t>(section().NPanels));
+  EXPECT_EQ(calls.back(), std::make_pair(2, true));
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.second; }), 1);
+  EXPECT_EQ(panel(1).Nodes[1].Colour, 0x123456);
+  // The check views keep their own colouring.
+  calls.clear();
+  Maffect::AffectColors(section(), view(), Maffect::CheckThickness, inputs);
+  EXPECT_TRUE(calls.empty());
+}

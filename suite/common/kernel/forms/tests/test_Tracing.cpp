@@ -140,3 +140,29 @@ TEST_F(TracingTest, ASectionWithoutPanelsPlotsAndExportsNothing)
   EXPECT_TRUE(prompts.prompts.empty());
   EXPECT_TRUE(prompts.messages.empty());
 }
+
+TEST_F(TracingTest, AProgramsPanelColouringColoursThePlot)
+{
+  // A host whose program colours its panels itself.
+  class OwnColours : public TestHost
+  {
+  public:
+    mutable int* calls = nullptr;
+    std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)> panelColouring() const override
+    {
+      return [this](SectionRecord&, int, bool, std::int32_t, const ViewOptions&) { ++*calls; };
+    }
+  };
+  int calls = 0;
+  OwnColours own;
+  own.calls = &calls;
+  own.state = host.state;
+  own.dialog = [](TitleBlockEdit& edit) {
+    edit.Preview = true;
+    return true;
+  };
+  EXPECT_TRUE(Tracing::ColourInputsOf(own).PanelColours);
+  EXPECT_FALSE(Tracing::ColourInputsOf(host).PanelColours) << "the shared colouring by default";
+  EXPECT_EQ(Tracing::PlotSection(own), Tracing::PlotOutcome::Previewed);
+  EXPECT_EQ(calls, own.state.Section.NPanels) << "each panel once for the plain view";
+}

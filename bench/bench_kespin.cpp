@@ -1,0 +1,125 @@
+// The section input program on the example database: its start up to item 1
+// drawn in the main window, and the full refresh that follows every edit
+// (the section recomputed, the docked form refilled, the view redrawn) on
+// item 1 and on item 1 with its stiffeners multiplied to about a thousand.
+// One edit's refresh must stay under 0.1 s on the example.
+
+#include "BenchSupport.h"
+#include "FIke2.h"
+#include "FM_Main.h"
+#include "KespInState.h"
+#include "Mkespin.h"
+#include "OffscreenApplication.h"
+#include "ScratchDir.h"
+#include "SuiteProgram.h"
+#include "TheMain.h"
+#include "WinProfile.h"
+#include "WinPrompts.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+constexpr double LongestRefreshSeconds = 0.1;
+
+// A scratch copy of the example with its settings folder, the program's
+// boxes answered unattended.
+struct Workplace
+{
+  ScratchDir scratch;
+  std::string database;
+  WinPrompts::ScriptedPrompts boxes;
+
+  Workplace()
+  {
+    ensureOffscreenApplication<QApplication>("bench_kespin");
+    std::filesystem::create_directories(scratch / "settings");
+    ::setenv("VANDRELHULL_WINDOWS_DIR", (scratch / "settings").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", scratch.path().c_str(), 1);
+    database = (scratch / "bulk_carrier.ke2").string();
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database);
+    WinProfile::WritePrivateProfileString("Config", "Work_Path", scratch.path().string() + "/", "VandrelHull.ini");
+    SuiteProgram::state().Title = "KespIn2000";
+    Kespin::resetForTest();
+    Kespin::services().ShowModal = [](QDialog&) {};
+    Kespin::services().EndProgram = [] {};
+  }
+  ~Workplace() { TheMain::CloseWindows(); }
+
+  bool start()
+  {
+    TheMain::CloseWindows();
+    Kespin::resetForTest();
+    Kespin::services().ShowModal = [](QDialog&) {};
+    Kespin::services().EndProgram = [] {};
+    return TheMain::Main("\"" + database + "\" 1");
+  }
+};
+
+// Every stiffener group of the section holds `factor` times its stiffeners
+// over the same extent.
+void multiplyStiffeners(SectionRecord& section, int factor)
+{
+  for (PanelRecord& panel : section.Panels)
+    for (std::size_t g = 1; g < panel.Groups.size() && g <= static_cast<std::size_t>(panel.Nstigr); ++g) {
+      StiffGroupRecord& group = panel.Groups[g];
+      if (group.Nstiff < 1)
+        continue;
+      std::vector<StiffenerRecord> more(static_cast<std::size_t>(group.Nstiff * factor + 1));
+      for (std::size_t i = 1; i < more.size(); ++i)
+        more[i] = group.Stiffeners[(i - 1) / static_cast<std::size_t>(factor) + 1];
+      group.Stiffeners = std::move(more);
+      group.Nstiff = static_cast<std::int16_t>(group.Nstiff * factor);
+      group.Spac /= static_cast<float>(factor);
+      group.CurStiff = 1;
+    }
+}
+
+void startToItemOneDrawn(benchmark::State& state)
+{
+  Workplace place;
+  VhBench::warmUpThenTime(state, [&] {
+    if (!place.start())
+      VhBench::fail(state, "the program did not start on item 1");
+    QApplication::processEvents();
+  });
+  state.counters["panels"] = Kespin::state().Section.NPanels;
+}
+
+void refreshAfterEdit(benchmark::State& state, int factor)
+{
+  Workplace place;
+  if (!place.start()) {
+    VhBench::fail(state, "the program did not start on item 1");
+    return;
+  }
+  multiplyStiffeners(Kespin::state().Section, factor);
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    Kespin::state().Section.Panels[1].Strakes[1].Th += 0.5f;
+    Mkespin::RecomputeAndRefresh();
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  state.counters["stiffeners"] = FIke2::CountStiffeners(Kespin::state().Section);
+  if (factor == 1 && longest > LongestRefreshSeconds)
+    VhBench::fail(state, "one edit's refresh took " + std::to_string(longest) + " s, more than 0.1 s");
+}
+
+void refreshItemOne(benchmark::State& state)
+{
+  refreshAfterEdit(state, 1);
+}
+
+void refreshThousandStiffeners(benchmark::State& state)
+{
+  refreshAfterEdit(state, 8);
+}
+} // namespace
+
+BENCHMARK(startToItemOneDrawn)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+BENCHMARK(refreshItemOne)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshThousandStiffeners)->Unit(benchmark::kMillisecond);

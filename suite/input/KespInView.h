@@ -1,0 +1,53 @@
+#pragma once
+// The section input program's section view: its paint handler, the keys
+// typed on it, its scroll bars; the panel chooser's choice; the plot of the
+// section with its title-block dialog; and the section chooser of Open.
+
+#include "Tracing.h"
+
+#include <optional>
+
+class FM_CBPanel;
+class FM_Graph;
+class QWidget;
+struct ViewSwitches;
+namespace Draw {
+struct PictureBox;
+}
+
+namespace KespInView {
+// The fixed phrase that, typed on the section view, plays the animated
+// display (compared without regard to case).
+inline constexpr const char* KeyPhrase = "VANDREL HULL";
+
+// `PIC_Section_Paint`: the section drawn on the view's picture, unless the
+// section has no extent or the controls are being filled.
+void PaintSectionView(FM_Graph& view);
+// The paint, then the picture shown again.
+void RedrawSectionView(FM_Graph& view);
+// The view's keys, scroll bars and size changes handled from now on.
+void AttachSectionView(FM_Graph& view);
+// One key typed on the view; true when it set off the animated display.
+bool KeyTyped(FM_Graph& view, char key);
+// The view centred on the scroll bars' position at its present scale.
+void Scrolled(FM_Graph& view);
+
+// The panel chooser's clicks handled from now on; `PanelChosen` is one
+// click on entry `index` (panel index + 1).
+void AttachPanelChooser(FM_CBPanel& chooser);
+void PanelChosen(int index);
+
+// The plot command: the title-block dialog (without the neutral-axis box),
+// then the preview or the printer.
+Tracing::PlotOutcome PlotSection(const std::string& caption = "");
+// The title-block dialog of the plot, without the neutral-axis box, shown
+// as the program shows its modal dialogs; false when cancelled.
+bool EditTitleBlock(TitleBlockEdit& edit);
+// The preview of the plot dialog: a copy of the section with the given
+// options' element switches, in printer sizes and colours.
+void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements);
+
+// Open's chooser of the database's sections ("Open section..."), the
+// controls' filling flag set while it is up: the chosen item, or none.
+std::optional<int> ChooseSection(QWidget* parent = nullptr);
+} // namespace KespInView

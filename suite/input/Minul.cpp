@@ -1,0 +1,150 @@
+// The current objects of a panel, the stiffener selection, the texts of
+// codes, the ship state of a hosted run and the input report's titles.
+#include "Minul.h"
+
+#include "DLL_GrKesp.h"
+#include "KespInState.h"
+#include "Maffect.h"
+#include "NearestRounding.h"
+#include "Outils.h"
+#include "Tracing.h"
+#include "Vbrt.h"
+
+namespace {
+// Catalogue numbers of the code texts and report titles.
+namespace MinulText {
+enum : int { UnknownText = 125, FirstCurveText = 650, FirstNodeText = 654, SectionTitle = 3600, FileTitle = 3601, ShipTitle = 3602 };
+}
+
+template <class F> void forEachGroupStiffener(SectionRecord& section, F f)
+{
+  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
+    PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+    for (int g = 1; g <= panel.Nstigr && static_cast<std::size_t>(g) < panel.Groups.size(); ++g) {
+      StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
+      for (int k = 1; k <= group.Nstiff && static_cast<std::size_t>(k) < group.Stiffeners.size(); ++k)
+        f(group.Stiffeners[static_cast<std::size_t>(k)], p, g, k);
+    }
+  }
+}
+
+std::int16_t selectionFlag(bool value)
+{
+  return value ? SuiteTrue : SuiteFalse;
+}
+
+PanelRecord* currentPanelOf(SectionRecord& section)
+{
+  if (section.CurPanel < 1 || section.CurPanel > section.NPanels || static_cast<std::size_t>(section.CurPanel) >= section.Panels.size())
+    return nullptr;
+  return &section.Panels[static_cast<std::size_t>(section.CurPanel)];
+}
+
+Minul::ReportTitles& reportTitleStore()
+{
+  static Minul::ReportTitles instance;
+  return instance;
+}
+} // namespace
+
+void Minul::InitPanelCursor(SectionRecord& section)
+{
+  PanelRecord* panel = currentPanelOf(section);
+  if (panel == nullptr)
+    return;
+  if (panel->Nnode > 0 && panel->CurNode < 1)
+    panel->CurNode = 1;
+  panel->CurGroup = panel->Nstigr > 0 ? std::int16_t(1) : std::int16_t(0);
+  MarkGroupStiffeners(section);
+  panel->CurStrake = panel->NStrake > 0 ? std::int16_t(1) : std::int16_t(0);
+}
+
+void Minul::MarkGroupStiffeners(SectionRecord& section)
+{
+  forEachGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int) {
+    stiffener.Selected = selectionFlag(p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup);
+  });
+}
+
+void Minul::SelectStiffener(SectionRecord& section, int k, bool secondList)
+{
+  forEachGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int n) {
+    stiffener.Selected =
+        selectionFlag(!secondList && p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup && n == k);
+  });
+  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
+    PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+    for (std::size_t i = 1; i < panel.PanStiffeners.size(); ++i)
+      panel.PanStiffeners[i].Selected = selectionFlag(secondList && p == section.CurPanel && static_cast<int>(i) == k);
+  }
+}
+
+std::string Minul::CurveTypeText(std::int32_t curve)
+{
+  switch (curve) {
+  case NodeShape::Straight:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText);
+  case NodeShape::Arc:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText + 1);
+  case NodeShape::TangentCircle:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText + 2);
+  case NodeShape::Corrugation:
+    return DLL_GrKesp::GetResString(MinulText::FirstCurveText + 3);
+  default:
+    return DLL_GrKesp::GetResString(MinulText::FirstNodeText);
+  }
+}
+
+std::string Minul::PositionCodeText(std::int32_t code)
+{
+  return PanelTypeName(code);
+}
+
+std::string Minul::BracketText(std::int32_t code)
+{
+  // The catalogue holds no numbers for the bracket texts.
+  switch (code) {
+  case 0:
+    return "No bracket";
+  case 1:
+    return "At one end";
+  case 2:
+    return "At both end";
+  default:
+    return DLL_GrKesp::GetResString(MinulText::UnknownText);
+  }
+}
+
+void Minul::ReadShipState(const std::string& databasePath, SectionMainData& main)
+{
+  if (!Kespin::state().HostedMode)
+    return;
+  std::string file = Outils::AddBackslash(Outils::GetFolder(databasePath));
+  file += "../../ship.ini";
+  const double state = Vbrt::val(Outils::GetIniString("General", "Current_State", "1", file));
+  main.StateIndex = Vbrt::toInteger(state);
+  std::string section = "State";
+  {
+    const NearestRounding nearest;
+    section += Vbrt::format(static_cast<std::int32_t>(main.StateIndex), "00");
+  }
+  main.StateType = Vbrt::toLong(Vbrt::val(Outils::GetIniString(section, "Type", "1", file)));
+}
+
+void Minul::BuildReportTitles(const SectionRecord& section, const BsdRecord& bsd)
+{
+  CartoucheRecord cartouche;
+  Tracing::FillCartouche(cartouche, section, bsd, 0, Kespin::state().View);
+  ReportTitles& t = reportTitleStore();
+  t[0] = Outils::CutAtNull(cartouche.CornerSmallText);
+  t[1] = DLL_GrKesp::FormatRes(MinulText::SectionTitle, {Outils::CutAtNull(cartouche.InfoLeft2)});
+  t[2] = DLL_GrKesp::FormatRes(MinulText::FileTitle, {Kespin::state().DatabasePath});
+  t[3] = DLL_GrKesp::FormatRes(MinulText::ShipTitle, {Outils::CutAtNull(cartouche.InfoLeft1), Outils::CutAtNull(cartouche.InfoRight1)});
+  t[4] = Outils::CutAtNull(cartouche.InfoRight2);
+  t[5] = Outils::CutAtNull(cartouche.CornerText);
+}
+
+const Minul::ReportTitles& Minul::reportTitles()
+{
+  return reportTitleStore();
+}

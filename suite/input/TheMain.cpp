@@ -1,0 +1,389 @@
+#include "TheMain.h"
+
+#include "CtrlPhg.h"
+#include "DLL_GrKesp.h"
+#include "DatabaseError.h"
+#include "FIke2.h"
+#include "FIke2_Preview.h"
+#include "FM_Load.h"
+#include "FM_Main.h"
+#include "FM_Mat.h"
+#include "FM_Node.h"
+#include "FM_Panel.h"
+#include "FM_Strake.h"
+#include "FM_View.h"
+#include "FiBSD2000.h"
+#include "KespIni.h"
+#include "KespInState.h"
+#include "KespInView.h"
+#include "MCompute.h"
+#include "McontrolsForms.h"
+#include "Mgeneral.h"
+#include "Minul.h"
+#include "Mkespin.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "PictureBoxControl.h"
+#include "SectionWindows.h"
+#include "SuiteProgram.h"
+#include "Vbrt.h"
+#include "WinPrompts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStatusBar>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace {
+std::unique_ptr<FM_Main>& theWindow()
+{
+  static std::unique_ptr<FM_Main> window;
+  return window;
+}
+
+std::unique_ptr<FM_Load>& theSplash()
+{
+  static std::unique_ptr<FM_Load> splash;
+  return splash;
+}
+
+// The settings as read at start: only what the run changed is written back.
+ConfigSettings& configRead()
+{
+  static ConfigSettings read;
+  return read;
+}
+
+void closeSplash()
+{
+  if (theSplash())
+    theSplash()->close();
+  theSplash().reset();
+  SuiteProgram::state().SplashShown = false;
+}
+
+// A path kept for the whole run: the working folder becomes current later.
+std::string absolute(const std::string& path)
+{
+  if (path.empty())
+    return path;
+  std::error_code failed;
+  const std::filesystem::path made = std::filesystem::absolute(path, failed);
+  return failed ? path : made.lexically_normal().string();
+}
+
+// The item argument's number; anything that is not an item of the database
+// (empty, not a number, 0, negative, beyond the 16-bit items) gives 0.
+std::int16_t itemArgument(const std::string& text)
+{
+  double value = 0.0;
+  try {
+    value = Vbrt::val(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  if (!(value >= 1.0 && value <= 32767.0))
+    return 0;
+  return static_cast<std::int16_t>(std::floor(value));
+}
+
+bool isUsableDatabase(const std::string& path)
+{
+  return Outils::FileExist(path) && FIke2::IsDatabaseFile(path);
+}
+
+// Message 1019 and the prompt, again as long as the chosen file is not a
+// database; an empty text when nothing usable was chosen.
+std::string promptForDatabase(const std::string& proposed)
+{
+  std::string path = proposed;
+  for (;;) {
+    DLL_GrKesp::ShowErrorRes(1019);
+    const std::string chosen = Outils::PromptForFileName("ke2", path, "Select database", DLL_GrKesp::GetResString(103), 0);
+    if (chosen.empty() || !Outils::FileExist(chosen))
+      return {};
+    if (FIke2::IsDatabaseFile(chosen))
+      return absolute(chosen);
+    path = chosen;
+  }
+}
+
+// The database the program edits: the settings' current one, or the
+// argument when it names one. Empty when none could be settled.
+std::string settleDatabase(ConfigSettings& config, const std::string& argument, const std::string& itemText, std::int16_t& item)
+{
+  bool refused = false;
+  if (!argument.empty()) {
+    const std::string extension = Outils::GetExtension(argument);
+    if (Outils::FileExist(argument)) {
+      if (extension == "kew" || extension == "ke2") {
+        config.CurrentDb = argument;
+        item = itemArgument(itemText);
+      } else {
+        // Another file named on the command line: its item number means
+        // nothing for the settings' database, so neither is taken.
+        refused = true;
+      }
+    } else if (extension == "ke2") {
+      config.CurrentDb = argument;
+    }
+  }
+  if (!refused && isUsableDatabase(config.CurrentDb))
+    return config.CurrentDb;
+  const std::string chosen = promptForDatabase(config.CurrentDb);
+  if (!chosen.empty())
+    config.CurrentDb = chosen;
+  return chosen;
+}
+
+// The windows of the program, loaded hidden inside the main window's client
+// area, and what the shared view commands need of them.
+void loadForms(FM_Main& window)
+{
+  Kespin::Windows& w = Kespin::windows();
+  Kespin::State& s = Kespin::state();
+  w.main = &window;
+  w.panelChooser = new FM_CBPanel(window.client);
+  w.panelChooser->hide();
+  KespInView::AttachPanelChooser(*w.panelChooser);
+  QApplication::processEvents();
+  Outils::MouseWait();
+  w.graph = new FM_Graph(window.client);
+  w.graph->hide();
+  KespInView::AttachSectionView(*w.graph);
+  w.menu = new FM_Menu(window.client);
+  w.menu->hide();
+  w.checks = new FM_Mat(s.View, nullptr, window.client);
+  w.checks->hide();
+  w.panel = new FM_Panel(window.client);
+  w.panel->hide();
+  w.node = new FM_Node(window.client);
+  w.node->hide();
+  w.strake = new FM_Strake(window.client);
+  w.strake->hide();
+  QApplication::processEvents();
+
+  Mcontrols::SectionProgramWindows shared;
+  shared.client = window.client;
+  shared.statusField = window.PAN_Help;
+  shared.firstStatusField = window.PAN_Object;
+  shared.CB_Error = window.CB_Error;
+  shared.graph = w.graph;
+  shared.panelChooser = w.panelChooser;
+  shared.menu = w.menu;
+  shared.screenView = &s.View;
+  shared.section = &s.Section;
+  shared.fitSectionPicture = [] {
+    if (Kespin::windows().graph)
+      Minul::SetScrollRanges(*Kespin::windows().graph);
+  };
+  shared.refreshViews = [] { Mkespin::RefreshViews(); };
+  Mcontrols::SetProgramWindows(shared);
+}
+
+// The section of the item, or a new one when there is none or it does not
+// read: a database the reader refuses is shown and nothing of it is taken,
+// so that a later Save writes a new item instead of over the one refused.
+void readSection()
+{
+  Kespin::State& s = Kespin::state();
+  DatabaseItemList items;
+  int count = 0;
+  try {
+    count = FIke2::ListItems(s.DatabasePath, items);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
+  }
+  // Another kind of item (a bulkhead arrangement, a torsion model) is no
+  // section to edit, and must not be saved over.
+  if (s.ItemNumber > count || (s.ItemNumber > 0 && items.Kinds[static_cast<std::size_t>(s.ItemNumber)] != ItemSection))
+    s.ItemNumber = 0;
+  if (s.ItemNumber > 0) {
+    try {
+      bool quiet = false;
+      SectionRecord read;
+      FIke2::ReadSection(s.DatabasePath, s.ItemNumber, read, true, quiet);
+      if (s.HostedMode)
+        Minul::ReadShipState(s.DatabasePath, read.Main);
+      s.Section = std::move(read);
+      return;
+    } catch (const DatabaseError& failure) {
+      DLL_GrKesp::ShowErrorRes(failure.what());
+      s.ItemNumber = 0;
+    }
+  }
+  s.ItemNumber = 0;
+  Mkespin::NewSection(DLL_GrKesp::GetResString(102));
+}
+} // namespace
+
+FM_Main* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::CloseWindows()
+{
+  closeSplash();
+  Mcontrols::SetProgramWindows({});
+  if (theWindow()) {
+    FM_Main* window = theWindow().release();
+    window->setClosingForTest();
+    window->hide();
+    delete window;
+  }
+  // The forms are the main window's children and went with it.
+  Kespin::windows() = {};
+}
+
+bool TheMain::Main(const std::string& commandLine)
+{
+  Kespin::State& s = Kespin::state();
+  SuiteProgram::State& program = SuiteProgram::state();
+  // 1. One instance only.
+  if (Outils::CheckSingleInstance())
+    return false;
+  // 2.
+  Outils::MouseWait();
+  Kespin::setFilling(true);
+  s.Sizes.UnitsPerMetre = 200;
+
+  // 3, 4. The switches count in their exact case only.
+  std::string line = commandLine;
+  s.HostedMode = Outils::ExtractSwitch(line, "/V", true);
+  s.KvbMode = Outils::ExtractSwitch(line, "/KVB", true);
+  s.SwitchV = s.HostedMode;
+  program.KvbMode = s.KvbMode;
+  if (s.KvbMode)
+    program.Title += " KVB";
+  bool debug = false;
+  bool military = false;
+  std::vector<std::string> more(1);
+  const std::string databaseArgument = absolute(Outils::SplitCommandLine(line, debug, military, more, true));
+  s.DebugMode = program.DebugMode = debug;
+  s.MilitaryMode = program.MilitaryMode = military;
+  if (military)
+    program.Title += " MIL";
+
+  // 5. The splash form.
+  if (!s.DebugMode && !s.HostedMode) {
+    QApplication::processEvents();
+    theSplash() = std::make_unique<FM_Load>();
+    theSplash()->setTitle(QString::fromStdString(program.Title));
+    Outils::SetTopMost(*theSplash());
+    theSplash()->show();
+    program.SplashShown = true;
+    QApplication::processEvents();
+  }
+
+  // 6. The libraries.
+  if (!Mgeneral::CheckExtensionVersions(ConfigSettings{})) {
+    closeSplash();
+    Outils::MouseDefault();
+    return false;
+  }
+
+  // 7. The main window.
+  theWindow() = std::make_unique<FM_Main>();
+  FM_Main& window = *theWindow();
+  window.setWindowTitle(QString::fromStdString(program.Title));
+
+  // 8 to 13: the settings, then the database and item.
+  KespIni::ReadKespIniConfig(s.SettingsFile, s.Config);
+  configRead() = s.Config;
+  // A hosted run edits the host's database: the settings keep their own.
+  if (s.HostedMode)
+    s.Config.SwitchV = -1;
+  std::int16_t item = Outils::FileExist(s.Config.CurrentDb) ? 1 : 0;
+  Outils::ChangeToDirectory(Outils::GetFolder(s.Config.WorkPath));
+  const std::string database = settleDatabase(s.Config, databaseArgument, more[0], item);
+  if (database.empty()) {
+    closeSplash();
+    theWindow().reset();
+    Outils::MouseDefault();
+    SuiteProgram::EndProgram();
+    return false;
+  }
+  s.DatabasePath = database;
+  if (item > FIke2::CountItems(database))
+    item = 0;
+  s.ItemNumber = item;
+  s.Config.ItemNumber = item;
+
+  // 14. The backup copy made at start.
+  if (s.Config.BakFile != 0) {
+    try {
+      FIke2::BackupFile(database, ".old");
+    } catch (const DatabaseError& failure) {
+      DLL_GrKesp::ShowErrorRes(failure.what());
+    }
+  }
+
+  // 15, 16. Sizes, colours and the view options.
+  s.SectionModified = false;
+  s.Changed = false;
+  KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.Sizes);
+  s.Sizes.UnitsPerMetre = 200;
+  KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.Colors, false);
+  Kespin::windows().view = new FM_View(Kespin::host(), window.client);
+  Kespin::windows().view->hide();
+  Kespin::windows().view->readSettings();
+  CtrlPhg::RefreshObjectCommands();
+  QApplication::processEvents();
+
+  // 17, 18.
+  s.ObjectKind = Kespin::KindPanels;
+  s.ViewMode = s.ObjectKind;
+  s.MouseMode = Kespin::MouseSelect;
+  loadForms(window);
+
+  // 19, 20. The ship and the section.
+  try {
+    FiBSD2000::ReadBsdFromDatabase(database, s.Bsd);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
+  }
+  readSection();
+
+  // 21, 22.
+  FM_Graph& graph = *Kespin::windows().graph;
+  Minul::InitSectionView(graph);
+  s.Section.Tolerance = (s.Section.DrawHeight + s.Section.DrawWidth) / 10000.0f + 0.001f;
+  MCompute::ComputeSection(s.Section, s.Bsd);
+  Mcontrols::GetViewOptions(Kespin::windows().view->OP_View, s.Always, s.ObjectKind);
+
+  // 23, 24. The windows shown and filled.
+  window.show();
+  graph.show();
+  Kespin::windows().panelChooser->show();
+  FIke2::SetPictureWindow(graph.PIC_Section->picture());
+  Mcontrols::ArrangeChildWindows(graph);
+  CtrlPhg::ShowObjectForm(s.ObjectKind, true);
+  Mcontrols::SyncPanelCombo();
+  CtrlPhg::RefreshObjectForm();
+  window.RefreshCommands();
+  closeSplash();
+
+  // 25. A new section would start with its main data; that dialog is not
+  // part of the program yet.
+  Kespin::setFilling(false);
+  Outils::MouseDefault();
+  QApplication::processEvents();
+  return true;
+}
+
+void TheMain::ShutDown()
+{
+  Kespin::State& s = Kespin::state();
+  try {
+    KespIni::WriteConfigChanges(s.SettingsFile, configRead(), s.Config);
+  } catch (const std::exception& failure) {
+    Outils::MsgWarning(failure.what());
+  }
+  FIke2::ClearSection(s.Section);
+  FIke2::ClearSection(s.UndoSection);
+  if (Kespin::services().EndProgram)
+    Kespin::services().EndProgram();
+}

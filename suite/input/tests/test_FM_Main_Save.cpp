@@ -1,0 +1,324 @@
+// Saving from the main window: an unchanged item line for line, an edited
+// one read back by the rules application with the properties its edit
+// implies, Save as, the save-changes prompt, a failed or cancelled save that
+// keeps the section marked.
+
+#include "KespInMainTest.h"
+
+#include "FIke2.h"
+#include "FM_SaveAs.h"
+
+#include "AsyncExceptionEnabler.h"
+#include "Filter_KE2.h"
+#include "KVB_GrossHullGirderManager.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Panel.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "SM_Tech_Ship.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_StrakeResults.h"
+#include "TrapScope.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+#include <sys/stat.h>
+
+namespace {
+std::vector<std::string> lines(const std::string& text)
+{
+  std::vector<std::string> all;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    all.push_back(line);
+  return all;
+}
+
+// The lines that name who saved and when change with every save.
+bool namesTheSave(const std::string& line)
+{
+  return line.rfind("* User :", 0) == 0 || line.rfind("* Login :", 0) == 0 || line.rfind("* Software version :", 0) == 0;
+}
+
+struct GrossProperties
+{
+  double area = 0.0;
+  double neutralAxis = 0.0;
+};
+
+// Item n of the database as the rules application imports it.
+GrossProperties importedProperties(const std::string& database, int n)
+{
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  SM_Tech_Ship ship;
+  {
+    AsyncExceptionEnabler traps;
+    Filter_KE2(database, &ship).Load(n);
+  }
+  GrossProperties found;
+  if (SM::SectionSet().size() != 1u)
+    return found;
+  SM_Tech_Section* section = *SM::SectionSet().begin();
+  section->setResults(SM::createObj(SM_Tech_SectionResults()));
+  for (SM_Tech_Panel* panel : section->getPanelList())
+    for (SM_Tech_Strake* strake : panel->getStrakeList())
+      strake->setResults(SM::createObj(SM_Tech_StrakeResults()));
+  {
+    TrapScope traps;
+    KVB_GrossHullGirderManager(&ship.getBSD(), section).Calc_GeomProp();
+  }
+  found.area = section->results()->myGeomGross.myArea;
+  found.neutralAxis = section->results()->myGeomGross.myCG.Z();
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  return found;
+}
+
+class MainSave : public KespInMainTest
+{
+protected:
+  // What an edit leaves behind: the undo copy, the Undo command, the mark.
+  void editRecord(FM_Main& window, const std::function<void(SectionRecord&)>& change)
+  {
+    Kespin::State& s = Kespin::state();
+    s.UndoSection = s.Section;
+    s.UndoAvailable = true;
+    s.SectionModified = true;
+    s.Changed = true;
+    window.ME_EditUndo->setEnabled(true);
+    change(s.Section);
+  }
+
+  // The save-as dialog answered: a new name, or the item to replace.
+  void answerSaveAs(const std::optional<std::string>& name, int replaceRow = -1)
+  {
+    myAnswerModal = [name, replaceRow](QDialog& dialog) {
+      if (!name && replaceRow < 0) {
+        dialog.reject();
+        return;
+      }
+      if (replaceRow >= 0) {
+        dialog.findChild<QRadioButton*>("OP_Choice_0")->click();
+        dialog.findChild<QListWidget*>("LI_Sections")->item(replaceRow)->setSelected(true);
+        dialog.findChild<QListWidget*>("LI_Sections")->setCurrentRow(replaceRow);
+      } else {
+        dialog.findChild<QRadioButton*>("OP_Choice_1")->click();
+        dialog.findChild<QLineEdit*>("TX_Name")->setText(QString::fromStdString(*name));
+      }
+      dialog.findChild<QPushButton*>("BT_Ok")->click();
+    };
+  }
+
+  // The bottom plate of the reference table: 17 mm on the base line,
+  // from y 0.9 to 7.5 m.
+  static StrakeRecord* bottomPlate(SectionRecord& section)
+  {
+    for (PanelRecord& panel : section.Panels)
+      for (std::size_t k = 1; k < panel.Strakes.size() && k <= static_cast<std::size_t>(panel.NStrake); ++k) {
+        StrakeRecord& strake = panel.Strakes[k];
+        if (std::fabs(strake.Th - 17.0f) < 1e-3f && std::fabs(strake.Zend) < 1e-3f && std::fabs(strake.Yend - 7.5f) < 1e-3f)
+          return &strake;
+      }
+    return nullptr;
+  }
+};
+
+TEST_F(MainSave, AnUnchangedItemSavesLineForLine)
+{
+  const std::string before = fileText(database());
+  FM_Main& window = startOnItem(1);
+  window.ME_Save_Click();
+  EXPECT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
+  const std::vector<std::string> was = lines(before);
+  const std::vector<std::string> now = lines(fileText(database()));
+  ASSERT_EQ(now.size(), was.size());
+  // The example's compartment lines hold their computed centres rounded by
+  // hand; the program writes them as it computes them. Everything else is
+  // written back as it was read.
+  bool compartments = false;
+  for (std::size_t i = 0; i < was.size(); ++i) {
+    if (was[i].rfind("------------------", 0) == 0)
+      compartments = was[i].find("COMPARTMENTS") != std::string::npos;
+    if (!namesTheSave(was[i]) && !compartments) {
+      EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+    }
+  }
+  EXPECT_EQ(FIke2::CountItems(database().string()), 3);
+
+  // Once written by the program, a further save changes nothing at all.
+  TheMain::CloseWindows();
+  Kespin::resetForTest();
+  Kespin::services().EndProgram = [this] { ++myEnds; };
+  const std::string saved = fileText(database());
+  startOnItem(1).ME_Save_Click();
+  const std::vector<std::string> first = lines(saved);
+  const std::vector<std::string> second = lines(fileText(database()));
+  ASSERT_EQ(second.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i)
+    if (!namesTheSave(first[i])) {
+      EXPECT_EQ(second[i], first[i]) << "line " << i + 1;
+    }
+}
+
+TEST_F(MainSave, AnEditedStrakeIsWhatTheRulesApplicationReadsAndUndoGivesTheReference)
+{
+  FM_Main& window = startOnItem(1);
+  const double referenceArea = 3.37661695381;
+  ASSERT_NE(bottomPlate(Kespin::state().Section), nullptr);
+  editRecord(window, [](SectionRecord& section) { bottomPlate(section)->Th = 20.0f; });
+  window.ME_Save_Click();
+  EXPECT_FALSE(Kespin::state().SectionModified);
+  const GrossProperties edited = importedProperties(database().string(), 1);
+  // 3 mm more over the 6.6 m of the bottom plate, on the base line.
+  EXPECT_NEAR(edited.area, referenceArea + 6.6 * 0.003, 1e-6);
+  EXPECT_LT(edited.neutralAxis, 8.37820817545);
+
+  window.Undo();
+  EXPECT_FALSE(window.ME_EditUndo->isEnabled());
+  window.ME_Save_Click();
+  const GrossProperties undone = importedProperties(database().string(), 1);
+  EXPECT_NEAR(undone.area, referenceArea, 1e-6);
+  EXPECT_NEAR(undone.neutralAxis, 8.37820817545, 1e-6);
+}
+
+TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
+{
+  FM_Main& window = startOnItem(1);
+  Kespin::state().Section.Main.Name = "New section";
+  Kespin::state().ItemNumber = 0;
+  answerSaveAs(std::nullopt);
+  const std::string before = fileText(database());
+  window.ME_Save_Click();
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"});
+  EXPECT_EQ(Kespin::state().ItemNumber, 4) << "the number Save gave it";
+  EXPECT_EQ(fileText(database()), before);
+
+  answerSaveAs(std::string("Frame 131"));
+  window.ME_Save_Click();
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
+  EXPECT_EQ(Kespin::state().ItemNumber, 4);
+  SectionRecord read;
+  bool quiet = true;
+  FIke2::ReadSection(database().string(), 4, read, true, quiet);
+  EXPECT_EQ(read.Main.Name, "Frame 131");
+  EXPECT_EQ(read.NPanels, Kespin::state().Section.NPanels);
+}
+
+TEST_F(MainSave, SaveAsReplacesTheChosenItemWithANewIdentity)
+{
+  FM_Main& window = startOnItem(1);
+  const std::string name = Kespin::state().Section.Main.Name;
+  const std::string id = Kespin::state().Section.Main.ID;
+  answerSaveAs(std::nullopt, 1); // the second section of the list
+  window.SaveAs();
+  EXPECT_EQ(Kespin::state().ItemNumber, 2);
+  EXPECT_NE(Kespin::state().Section.Main.ID, id);
+  SectionRecord read;
+  bool quiet = true;
+  FIke2::ReadSection(database().string(), 2, read, true, quiet);
+  EXPECT_EQ(read.Main.Name, name) << "the section keeps its own name";
+  EXPECT_EQ(read.Main.ID, Kespin::state().Section.Main.ID);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 3);
+}
+
+TEST_F(MainSave, SaveAsUnderANewNameAppendsTheItem)
+{
+  FM_Main& window = startOnItem(2);
+  answerSaveAs(std::string("Frame 129 copy"));
+  window.SaveAs();
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
+  EXPECT_EQ(Kespin::state().ItemNumber, 4);
+  EXPECT_EQ(Kespin::state().Section.Main.Name, "Frame 129 copy");
+  EXPECT_NE(window.windowTitle().indexOf(QStringLiteral("Frame 129 copy")), -1);
+}
+
+TEST_F(MainSave, ANameTheDatabaseCannotHoldIsRefusedWhereTyped)
+{
+  FM_Main& window = startOnItem(1);
+  const std::string before = fileText(database());
+  bool stayedOpen = false;
+  myAnswerModal = [&stayedOpen](QDialog& dialog) {
+    dialog.findChild<QRadioButton*>("OP_Choice_1")->click();
+    dialog.findChild<QLineEdit*>("TX_Name")->setText(QStringLiteral("Frame 131\nhold No.6"));
+    dialog.findChild<QPushButton*>("BT_Ok")->click();
+    stayedOpen = dialog.result() != QDialog::Accepted;
+    dialog.reject();
+  };
+  window.SaveAs();
+  EXPECT_TRUE(stayedOpen);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_NE(myBoxes.messages[0].text.find("section name"), std::string::npos) << myBoxes.messages[0].text;
+  EXPECT_EQ(fileText(database()), before);
+  EXPECT_EQ(Kespin::state().ItemNumber, 1);
+}
+
+TEST_F(MainSave, TheSaveChangesPromptKeepsTheMarkUnlessWritten)
+{
+  FM_Main& window = startOnItem(1);
+  editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Changed"; });
+  const std::string prompt = "Save changes in section :\r" + Kespin::state().Section.Main.Name + " ?";
+
+  myBoxes.answers = {WinPrompts::Answer::Cancel};
+  EXPECT_TRUE(window.Check());
+  EXPECT_TRUE(Kespin::state().SectionModified);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text, prompt);
+  EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNoCancel);
+
+  // Yes on a section whose Save is a Save as that is cancelled: nothing
+  // was written, so the window stays and the section stays marked.
+  const std::string name = Kespin::state().Section.Main.Name;
+  Kespin::state().Section.Main.Name = "New section";
+  answerSaveAs(std::nullopt);
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  EXPECT_TRUE(window.Check());
+  EXPECT_TRUE(Kespin::state().SectionModified);
+
+  // Yes with a save that is written.
+  Kespin::state().Section.Main.Name = name;
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  EXPECT_FALSE(window.Check());
+  EXPECT_FALSE(Kespin::state().SectionModified);
+  SectionRecord read;
+  bool quiet = true;
+  FIke2::ReadSection(database().string(), 1, read, true, quiet);
+  EXPECT_EQ(read.Panels[1].Name, "Changed");
+
+  // No: the mark goes, nothing is written.
+  editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Not kept"; });
+  myBoxes.answers = {WinPrompts::Answer::No};
+  const std::string before = fileText(database());
+  EXPECT_FALSE(window.Check());
+  EXPECT_FALSE(Kespin::state().SectionModified);
+  EXPECT_EQ(fileText(database()), before);
+}
+
+TEST_F(MainSave, ASaveThatFailsKeepsTheMarkAndTheWindow)
+{
+  FM_Main& window = startOnItem(1);
+  editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Changed"; });
+  // The database has gone from under the program: nothing can be written.
+  std::filesystem::rename(database(), work() / "moved.ke2");
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  window.Quit();
+  ASSERT_GE(myBoxes.messages.size(), 2u);
+  EXPECT_NE(myBoxes.messages.back().text.find("bulk_carrier.ke2"), std::string::npos) << myBoxes.messages.back().text;
+  EXPECT_TRUE(Kespin::state().SectionModified);
+  EXPECT_EQ(myEnds, 0);
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainSave, QuitWithoutChangesEndsTheProgramWithoutAsking)
+{
+  FM_Main& window = startOnItem(1);
+  window.Quit();
+  EXPECT_TRUE(myBoxes.messages.empty());
+  EXPECT_EQ(myEnds, 1);
+  EXPECT_FALSE(window.isVisible());
+}
+} // namespace
