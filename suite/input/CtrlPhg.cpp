@@ -126,7 +126,7 @@ void RefreshObjectForm()
   const SectionRecord& section = Kespin::state().Section;
   if (FM_CBPanel* chooser = Kespin::windows().panelChooser; chooser && chooser->CB_Panel->count() >= section.CurPanel) {
     Kespin::setFilling(true);
-    chooser->CB_Panel->setCurrentIndex(section.CurPanel - 1);
+    Outils::SetListIndex(*chooser->CB_Panel, section.CurPanel - 1);
   }
   RefreshObjectCommands();
   ShowObjectForm(kind, true);
@@ -157,7 +157,13 @@ void ShowObjectForm(std::int32_t kind, bool show)
       else if (!underChooser && !chooser->isHidden())
         chooser->hide();
     }
-    MHyperShared::PositionForm(*form, false);
+    // Docked in the client area once that is laid out; a form never sized
+    // takes its natural size first.
+    if (const QWidget* client = form->parentWidget(); client && client->isVisible()) {
+      if (!form->testAttribute(Qt::WA_Resized))
+        form->adjustSize();
+      MHyperShared::PositionForm(*form, false);
+    }
     form->raise();
     form->show();
   } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 #include "KespInState.h"
 #include "McontrolsForms.h"
 #include "Mkespin.h"
+#include "OutilsForms.h"
 #include "SectionWindows.h"
 #include "ZqInput.h"
 
@@ -19,11 +20,6 @@ namespace {
 std::string panelDataChangeText()
 {
   return DLL_GrKesp::GetResString(980);
-}
-
-bool panelControlTakesFocus(const QWidget& control)
-{
-  return control.isEnabled() && control.isVisibleTo(control.window()) && control.x() >= 0 && (control.focusPolicy() & Qt::TabFocus) != 0;
 }
 } // namespace
 
@@ -93,15 +89,7 @@ void FM_Panel::panelNameChanged()
 
 void FM_Panel::enterPressed()
 {
-  // The next control of this form in tab order, wrapping round to the first.
-  QWidget* start = focusWidget();
-  if (!start)
-    return;
-  for (QWidget* next = start->nextInFocusChain(); next && next != start; next = next->nextInFocusChain())
-    if (isAncestorOf(next) && panelControlTakesFocus(*next)) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
+  Outils::FocusNextControl(*this);
 }
 
 void FM_Panel::chooseClicked()

@@ -4,6 +4,7 @@
 #include "CtrlPhgFixture.h"
 #include "ZqInput.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -71,6 +72,7 @@ TEST_F(CtrlPhgForms, FormsWithoutTheChooserHideItAndTheOthersShowItAgain)
   // A check view: the checks window, docked without the chooser.
   chooseKind(7);
   EXPECT_FALSE(w.checks->isHidden());
+  EXPECT_EQ(w.checks->SS_Title->text(), "Check materials");
   EXPECT_TRUE(w.node->isHidden());
   EXPECT_TRUE(w.panelChooser->isHidden());
   EXPECT_EQ(w.checks->property("Tag").toString(), "0");
@@ -194,6 +196,7 @@ TEST_F(CtrlPhgCommands, SpecialStiffenerTypesPressTransverseAndNameTheButtonsAft
   addPanels(1);
   chooseKind(Kespin::KindSpecialStiffenerTypes);
   EXPECT_FALSE(Kespin::windows().view->isHidden());
+  EXPECT_EQ(Kespin::windows().checks->SS_Title->text(), "Special Stiffener Types");
   EXPECT_TRUE(objects().BtnValue(4));
   EXPECT_EQ(addDelete().BtnCaption(0), "New special stiff. type");
   EXPECT_EQ(addDelete().BtnToolTip(0), "Create a new stiffeners type on panel");
@@ -283,4 +286,22 @@ TEST_F(CtrlPhgCommands, ObjectButtonsPressedByTheControllerFindTheFillingFlagSet
   ASSERT_FALSE(flagSeen.empty());
   EXPECT_EQ(flagSeen, std::vector<bool>(flagSeen.size(), true));
   EXPECT_FALSE(Kespin::filling());
+}
+
+TEST_F(CtrlPhgForms, ShownFormsDockUnderTheChooserOrAtTheTopByTheirTag)
+{
+  addPanels(1);
+  main->show();
+  Kespin::Windows& w = Kespin::windows();
+  QWidget& client = *w.panel->parentWidget();
+  w.panelChooser->setGeometry(client.width() - 250, 0, 250, 30);
+  chooseKind(Kespin::KindPanels);
+  const QRect panel = w.panel->geometry();
+  EXPECT_EQ(panel.top(), 30);
+  EXPECT_EQ(panel.left(), client.width() - 250);
+  EXPECT_EQ(panel.height(), client.height() - 30);
+  EXPECT_GE(panel.width(), w.panel->sizeHint().width());
+  chooseKind(7);
+  EXPECT_EQ(w.checks->geometry().top(), 0);
+  EXPECT_EQ(w.checks->height(), client.height());
 }

@@ -32,11 +32,20 @@ protected:
 
 TEST_F(PanelForm, TypedValuesGoIntoTheCurrentPanel)
 {
+  ASSERT_FALSE(Kespin::state().SectionModified);
   type(*form().FTX_Panel[FM_Panel::Bending], "85");
-  type(*form().FTX_Panel[FM_Panel::Spacing], "2.4");
   const PanelRecord& panel = section().Panels[1];
   EXPECT_EQ(panel.Bending, 85.0f);
+  // Each change the box tells of (here each key) is one undo step holding
+  // the section as it was before it.
+  EXPECT_TRUE(Kespin::state().SectionModified);
+  EXPECT_EQ(Kespin::state().UndoText, "panel data change");
+  EXPECT_EQ(main->ME_EditUndo->text(), "&Undo panel data change");
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Bending, 8.0f);
+  type(*form().FTX_Panel[FM_Panel::Spacing], "2.4");
   EXPECT_EQ(panel.SpanS, 2.4f);
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Bending, 85.0f);
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].SpanS, 2.0f); // "2." before the last key
   // The bending efficiency box holds its value within 0 to 100.
   type(*form().FTX_Panel[FM_Panel::Bending], "150");
   EXPECT_EQ(panel.Bending, 100.0f);
@@ -58,6 +67,8 @@ TEST_F(PanelForm, TypedNameRenamesThePanelAndItsChooserEntryAtOnce)
   const QString before = chooser.itemText(0);
   type(*form().FTX_PanelName, "Inner bottom");
   EXPECT_EQ(section().Panels[1].Name, "Inner bottom");
+  EXPECT_EQ(Kespin::state().UndoText, "panel data change");
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Name, "Inner botto");
   EXPECT_NE(chooser.itemText(0), before);
   EXPECT_TRUE(chooser.itemText(0).endsWith("Inner bottom"));
   EXPECT_EQ(chooser.currentIndex(), 0);
@@ -93,6 +104,7 @@ TEST_F(PanelForm, ToolsButtonPopsUpThePanelMenu)
   tools->setObjectName("ME_Panel");
   tools->addAction("Duplicate");
   Kespin::windows().menu = &menus;
+  main->show();
   QTest::mouseClick(form().BT_Choose, Qt::LeftButton);
   EXPECT_TRUE(tools->isVisible());
   tools->hide();
