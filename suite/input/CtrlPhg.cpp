@@ -157,10 +157,13 @@ void ShowObjectForm(std::int32_t kind, bool show)
       else if (!underChooser && !chooser->isHidden())
         chooser->hide();
     }
-    // Docked in the client area once that is laid out; a form never sized
-    // takes its natural size first.
+    // Docked in the client area once that is laid out, as wide as the
+    // chooser above it; without a chooser a form never sized takes its
+    // natural size.
     if (const QWidget* client = form->parentWidget(); client && client->isVisible()) {
-      if (!form->testAttribute(Qt::WA_Resized))
+      if (const FM_CBPanel* chooser = Kespin::windows().panelChooser)
+        form->resize(chooser->width(), form->height()); // the docked forms share the chooser's column
+      else if (!form->testAttribute(Qt::WA_Resized))
         form->adjustSize();
       MHyperShared::PositionForm(*form, false);
     }

@@ -300,8 +300,9 @@ TEST_F(CtrlPhgForms, ShownFormsDockUnderTheChooserOrAtTheTopByTheirTag)
   EXPECT_EQ(panel.top(), 30);
   EXPECT_EQ(panel.left(), client.width() - 250);
   EXPECT_EQ(panel.height(), client.height() - 30);
-  EXPECT_GE(panel.width(), w.panel->sizeHint().width());
+  EXPECT_EQ(panel.width(), 250);
   chooseKind(7);
   EXPECT_EQ(w.checks->geometry().top(), 0);
   EXPECT_EQ(w.checks->height(), client.height());
+  EXPECT_EQ(w.checks->geometry().left(), client.width() - 250);
 }
