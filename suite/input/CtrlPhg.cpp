@@ -129,8 +129,10 @@ void RefreshObjectForm()
     Outils::SetListIndex(*chooser->CB_Panel, section.CurPanel - 1);
   }
   RefreshObjectCommands();
+  // The commands clear the flag when done; the events the filling raised are
+  // handled while it is set again.
+  Kespin::setFilling(true);
   ShowObjectForm(kind, true);
-  // Events the filling raised are handled while the flag is still set.
   QCoreApplication::processEvents();
 }
 

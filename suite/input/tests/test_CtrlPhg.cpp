@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 using CtrlPhgForms = CtrlPhgTest;
@@ -279,12 +280,17 @@ TEST_F(CtrlPhgCommands, EmptySectionDisablesBothToolbarsAndTouchesNothingElse)
 TEST_F(CtrlPhgCommands, ObjectButtonsPressedByTheControllerFindTheFillingFlagSet)
 {
   addPanels(1);
-  std::vector<bool> flagSeen;
-  QObject::connect(&objects(), &ZqToolbar::buttonClicked, [&](int) { flagSeen.push_back(Kespin::filling()); });
+  std::vector<bool> flagSeen, laterFlagSeen;
+  QObject::connect(&objects(), &ZqToolbar::buttonClicked, [&](int) {
+    flagSeen.push_back(Kespin::filling());
+    // What the click leaves for the event loop runs before the flag clears.
+    QTimer::singleShot(0, [&] { laterFlagSeen.push_back(Kespin::filling()); });
+  });
   chooseKind(Kespin::KindStrakes);
   chooseKind(12);
   ASSERT_FALSE(flagSeen.empty());
   EXPECT_EQ(flagSeen, std::vector<bool>(flagSeen.size(), true));
+  EXPECT_EQ(laterFlagSeen, flagSeen);
   EXPECT_FALSE(Kespin::filling());
 }
 
