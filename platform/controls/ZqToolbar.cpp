@@ -58,3 +58,23 @@ void ZqToolbar::setBtnValue(int index, bool pressed)
   target.setChecked(pressed);
   emit buttonClicked(index);
 }
+
+QString ZqToolbar::BtnCaption(int index) const
+{
+  return button(index).text();
+}
+
+void ZqToolbar::setBtnCaption(int index, const QString& caption)
+{
+  button(index).setText(caption);
+}
+
+QString ZqToolbar::BtnToolTip(int index) const
+{
+  return button(index).toolTip();
+}
+
+void ZqToolbar::setBtnToolTip(int index, const QString& tip)
+{
+  button(index).setToolTip(tip);
+}

@@ -28,6 +28,11 @@ public:
   // Pressing a button by code raises its click as the user's click does;
   // a button already in that state raises nothing.
   void setBtnValue(int index, bool pressed);
+  // The button's caption and tooltip.
+  QString BtnCaption(int index) const;
+  void setBtnCaption(int index, const QString& caption);
+  QString BtnToolTip(int index) const;
+  void setBtnToolTip(int index, const QString& tip);
 
 signals:
   void buttonClicked(int index);

@@ -14,4 +14,5 @@ bool NoButtonPressed(const ZqToolbar& toolbar);
 // Every pressed button released; the handlers it triggers find the busy
 // flag set and do nothing. The busy flag is then as it was.
 void ReleaseButtons(QToolBar& toolbar);
+void ReleaseButtons(ZqToolbar& toolbar);
 } // namespace ToolBarTools

@@ -43,6 +43,18 @@ TEST_F(Toolbar, ButtonsByIndex)
   EXPECT_THROW(myToolbar.setBtnEnabled(-1, true), std::out_of_range);
 }
 
+TEST_F(Toolbar, CaptionAndToolTipByIndex)
+{
+  EXPECT_EQ(myToolbar.BtnCaption(1), "Panels");
+  myToolbar.setBtnCaption(1, "New panel");
+  myToolbar.setBtnToolTip(1, "Create a new panel");
+  EXPECT_EQ(myToolbar.BtnCaption(1), "New panel");
+  EXPECT_EQ(myToolbar.BtnToolTip(1), "Create a new panel");
+  EXPECT_EQ(myToolbar.findChild<QToolButton*>("Btn_1")->text(), "New panel");
+  EXPECT_EQ(myToolbar.BtnCaption(0), "Nodes");
+  EXPECT_THROW(myToolbar.setBtnCaption(3, "x"), std::out_of_range);
+}
+
 TEST_F(Toolbar, AClickIsToldForTheUserAndForCodePressing)
 {
   QSignalSpy clicks(&myToolbar, &ZqToolbar::buttonClicked);

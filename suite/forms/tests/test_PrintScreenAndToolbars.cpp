@@ -130,6 +130,21 @@ TEST_F(Toolbars, ReleaseButtonsReleasesWithTheHandlersSeeingTheBusyFlag)
   }
 }
 
+TEST_F(Toolbars, ReleaseButtonsOfAnIndexedToolbarWithTheHandlersSeeingTheBusyFlag)
+{
+  myToolbar.setBtnValue(0, true);
+  myToolbar.setBtnValue(2, true);
+  std::vector<std::pair<int, std::int16_t>> clicks;
+  QObject::connect(&myToolbar, &ZqToolbar::buttonClicked,
+                   [&](int index) { clicks.emplace_back(index, SuiteProgram::state().Busy); });
+  SuiteProgram::state().Busy = 0;
+  ToolBarTools::ReleaseButtons(myToolbar);
+  EXPECT_TRUE(ToolBarTools::NoButtonPressed(myToolbar));
+  const std::vector<std::pair<int, std::int16_t>> expected = {{0, -1}, {2, -1}};
+  EXPECT_EQ(clicks, expected);
+  EXPECT_EQ(SuiteProgram::state().Busy, 0);
+}
+
 TEST(IsBlank, TheControlsValueAsTrimmedText)
 {
   ensureApplication();

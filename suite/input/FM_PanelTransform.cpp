@@ -1,0 +1,82 @@
+#include "FM_PanelTransform.h"
+
+#include "ZqInput.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FM_PanelTransform::FM_PanelTransform(QWidget* parent) : QDialog(parent)
+{
+  setObjectName("FM_PanelTransform");
+  setProperty("Tag", QString());
+  auto* layout = new QVBoxLayout(this);
+
+  Frame1 = new QGroupBox("Offset (m)", this);
+  Frame1->setObjectName("Frame1");
+  auto* offsets = new QGridLayout(Frame1);
+  const char* const labels[2] = {"&Y :", "&Z :"};
+  for (int i = 0; i < 2; ++i) {
+    ZqInput*& box = FTX_m[static_cast<std::size_t>(i)];
+    box = new ZqInput(Frame1);
+    box->setObjectName(QString("FTX_m_%1").arg(i));
+    box->setFormat("0.000");
+    box->setValue(0.0);
+    auto* label = new QLabel(labels[i], Frame1);
+    label->setBuddy(box);
+    offsets->addWidget(label, i, 0);
+    offsets->addWidget(box, i, 1);
+  }
+  layout->addWidget(Frame1);
+
+  OP_Miror = new QCheckBox("Z axis &Mirror", this);
+  OP_Miror->setObjectName("OP_Miror");
+  OP_RemoveInter = new QCheckBox("&Remove intersection information", this);
+  OP_RemoveInter->setObjectName("OP_RemoveInter");
+  layout->addWidget(OP_Miror);
+  layout->addWidget(OP_RemoveInter);
+
+  auto* buttons = new QHBoxLayout;
+  BT_Ok = new QPushButton("&Ok", this);
+  BT_Ok->setObjectName("BT_Ok");
+  BT_Ok->setDefault(true);
+  BT_Cancel = new QPushButton("&Cancel", this);
+  BT_Cancel->setObjectName("BT_Cancel");
+  buttons->addStretch();
+  buttons->addWidget(BT_Ok);
+  buttons->addWidget(BT_Cancel);
+  layout->addLayout(buttons);
+
+  connect(BT_Ok, &QPushButton::clicked, this, &FM_PanelTransform::okClicked);
+  connect(BT_Cancel, &QPushButton::clicked, this, &FM_PanelTransform::cancelClicked);
+  connect(OP_Miror, &QCheckBox::clicked, this, &FM_PanelTransform::mirrorClicked);
+}
+
+void FM_PanelTransform::okClicked()
+{
+  setProperty("Tag", QString());
+  hide();
+}
+
+void FM_PanelTransform::cancelClicked()
+{
+  setProperty("Tag", "Cancel");
+  hide();
+}
+
+void FM_PanelTransform::reject()
+{
+  cancelClicked();
+}
+
+void FM_PanelTransform::mirrorClicked()
+{
+  // A mirrored panel keeps its place: the offsets start again from 0.
+  if (OP_Miror->isChecked())
+    for (ZqInput* box : FTX_m)
+      box->setValue(0.0);
+}
