@@ -281,7 +281,7 @@ void FM_Main::deleteObject()
     const int k = panel->CurStrake;
     if (k < 1 || k > panel->NStrake)
       return;
-    if (!confirmed(DLL_GrKesp::FormatRes(907, {k})))
+    if (!confirmed(DLL_GrKesp::FormatRes(907, {static_cast<int>(panel->Strakes[static_cast<std::size_t>(k)].AbsNo)})))
       return;
     Mkespin::SaveUndo(change);
     Mkespin::RemoveStrake(section.Panels, p, k);

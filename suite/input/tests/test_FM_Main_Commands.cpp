@@ -187,6 +187,17 @@ TEST_F(MainCommands, DeleteRefusesTheLastNodeAndStrakeAndAsksOtherwise)
   EXPECT_EQ(myBoxes.messages[0].text, "Delete strake n°2 ?");
   EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNo);
   EXPECT_EQ(myBoxes.messages[0].icon, WinPrompts::Icon::Question);
+  // The question names a strake by its number in the whole section.
+  const std::int16_t number = before.Panels[2].Strakes[1].AbsNo;
+  ASSERT_GT(number, 1);
+  s.Section.CurPanel = 2;
+  s.Section.Panels[2].CurStrake = 1;
+  myBoxes.answers = {WinPrompts::Answer::No};
+  window.AddDelete(1);
+  EXPECT_EQ(myBoxes.messages.back().text, "Delete strake n°" + std::to_string(number) + " ?");
+  s.Section.Panels[2].CurStrake = before.Panels[2].CurStrake;
+  s.Section.CurPanel = 1;
+  myBoxes.messages.erase(myBoxes.messages.begin() + 1, myBoxes.messages.end());
   s.ObjectKind = Kespin::KindPanels;
   myBoxes.answers = {WinPrompts::Answer::No};
   window.AddDelete(1);
