@@ -19,7 +19,16 @@ int ZqToolbar::addButton(const QString& text, bool twoState)
   button->setObjectName(QStringLiteral("Btn_%1").arg(index));
   addWidget(button);
   myButtons.push_back(button);
-  connect(button, &QToolButton::clicked, this, [this, index] { emit buttonClicked(index); });
+  connect(button, &QToolButton::clicked, this, [this, index, button] {
+    if (myExclusive && button->isCheckable()) {
+      if (!button->isChecked()) {
+        button->setChecked(true);
+        return;
+      }
+      releaseOthers(index);
+    }
+    emit buttonClicked(index);
+  });
   return index;
 }
 
@@ -55,8 +64,22 @@ void ZqToolbar::setBtnValue(int index, bool pressed)
   QToolButton& target = button(index);
   if (!target.isCheckable() || target.isChecked() == pressed)
     return;
+  if (pressed && myExclusive)
+    releaseOthers(index);
   target.setChecked(pressed);
   emit buttonClicked(index);
+}
+
+void ZqToolbar::setExclusive(bool exclusive)
+{
+  myExclusive = exclusive;
+}
+
+void ZqToolbar::releaseOthers(int index)
+{
+  for (int other = 0; other < Btns(); ++other)
+    if (other != index)
+      button(other).setChecked(false);
 }
 
 QString ZqToolbar::BtnCaption(int index) const

@@ -33,11 +33,17 @@ public:
   void setBtnCaption(int index, const QString& caption);
   QString BtnToolTip(int index) const;
   void setBtnToolTip(int index, const QString& tip);
+  // The two-state buttons as one group: pressing one releases the others,
+  // and a click on the pressed one leaves it pressed and tells nothing.
+  // Code may still release every button.
+  void setExclusive(bool exclusive);
 
 signals:
   void buttonClicked(int index);
 
 private:
+  void releaseOthers(int index);
+  bool myExclusive = false;
   QToolButton& button(int index) const;
 
   std::vector<QToolButton*> myButtons;

@@ -207,6 +207,8 @@ void FM_Main::buildToolbars()
                         {"Deck Load", nullptr},
                         {"Fatigue", nullptr}},
                        true);
+  // One kind at a time.
+  SS_Objects->setExclusive(true);
   connect(SS_Objects, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (SS_Objects->BtnValue(index))
       ObjectButton(index);

@@ -24,7 +24,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QThread>
+#include <optional>
 #include <random>
 
 using Kespin::state;
@@ -63,9 +65,56 @@ std::string Mkespin::UndoCaption(const std::string& changeText)
   return caption;
 }
 
+namespace {
+// A value typed into a box tells a change at every key. The undo copy of
+// the first key is the one to keep: a copy at each key would leave Undo
+// the value half typed ("-" of "-9"), not the one before the edit.
+struct TypingEdit
+{
+  const QWidget* box = nullptr; // the box with the keyboard focus
+  std::string changeText;
+  std::int32_t kind = 0;
+  std::int16_t panel = 0, node = 0, strake = 0, group = 0;
+
+  bool operator==(const TypingEdit&) const = default;
+};
+
+std::optional<TypingEdit>& lastTyping()
+{
+  static std::optional<TypingEdit> edit;
+  return edit;
+}
+
+TypingEdit typingEdit(const std::string& changeText)
+{
+  const Kespin::State& s = state();
+  TypingEdit edit;
+  edit.box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
+  edit.changeText = changeText;
+  edit.kind = s.ObjectKind;
+  edit.panel = s.Section.CurPanel;
+  if (const PanelRecord* panel = Kespin::currentPanel()) {
+    edit.node = panel->CurNode;
+    edit.strake = panel->CurStrake;
+    edit.group = panel->CurGroup;
+  }
+  return edit;
+}
+} // namespace
+
 void Mkespin::SaveUndo(const std::string& changeText)
 {
   Kespin::State& s = state();
+  // The next key typed into the same box, on the same object, continues
+  // the edit whose undo copy is held.
+  const TypingEdit edit = typingEdit(changeText);
+  const bool continued = edit.box != nullptr && s.UndoAvailable && lastTyping() == edit;
+  lastTyping() = edit.box != nullptr ? std::optional<TypingEdit>(edit) : std::nullopt;
+  if (continued) {
+    s.SectionModified = true;
+    s.Changed = true;
+    return;
+  }
   s.UndoText = changeText;
   captionUndoCommand(true, UndoCaption(changeText));
   s.SectionModified = true;
@@ -81,6 +130,7 @@ void Mkespin::Undo()
     return;
   s.Section = s.UndoSection;
   s.UndoText.clear();
+  lastTyping().reset();
   captionUndoCommand(false, UndoCaption(""));
   RecomputeAndRefresh();
 }
@@ -88,6 +138,7 @@ void Mkespin::Undo()
 void Mkespin::ForgetUndo()
 {
   Kespin::State& s = state();
+  lastTyping().reset();
   s.UndoSection = SectionRecord{};
   s.UndoText.clear();
   captionUndoCommand(false, UndoCaption(""));
@@ -108,6 +159,11 @@ void Mkespin::RefreshViews()
   updateMainCaption();
   // The shared view options window and plot read the kind as the view mode.
   s.ViewMode = s.ObjectKind;
+  // The screen's label sizes and colours, as read from the settings (or
+  // changed by the colour dialog); without its units per metre the drawing
+  // draws nothing.
+  s.View.Sizes = s.Sizes;
+  s.View.Colors = s.Colors;
   Mcontrols::ComposeViewOptions(s.View, s.Always, s.ObjectKind, s.GridStep);
   KespInColours::Colour(s.Section, s.View, s.ObjectKind, s.Bsd);
   if (s.EmptySection) {

@@ -15,7 +15,9 @@
 namespace Mkespin {
 // Before an edit: the whole section copied into the undo copy, the Undo
 // command enabled and captioned "&Undo " + the change text, the section
-// marked modified and the caption updated.
+// marked modified and the caption updated. The keys of one value typed
+// into one box (the same change on the same object, the focus still there)
+// are one edit: only the first takes the copy.
 void SaveUndo(const std::string& changeText);
 // The other half: the undo copy back over the section, the Undo command
 // disabled and captioned "&Undo ", then the full refresh. The modified mark

@@ -30,6 +30,7 @@
 #include "WinPrompts.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLabel>
 #include <QStatusBar>
 #include <cmath>
@@ -163,6 +164,12 @@ void loadForms(FM_Main& window)
   w.node->hide();
   w.strake = new FM_Strake(window.client);
   w.strake->hide();
+  // The docked forms stand in the panel chooser's column at its width: the
+  // column is as wide as the widest of them needs, so no caption is cut.
+  int column = w.panelChooser->sizeHint().width();
+  for (const QWidget* form : {static_cast<QWidget*>(w.panel), static_cast<QWidget*>(w.node), static_cast<QWidget*>(w.strake)})
+    column = std::max(column, form->sizeHint().width());
+  w.panelChooser->resize(column, w.panelChooser->height());
   QApplication::processEvents();
 
   Mcontrols::SectionProgramWindows shared;
@@ -177,7 +184,7 @@ void loadForms(FM_Main& window)
   shared.section = &s.Section;
   shared.fitSectionPicture = [] {
     if (Kespin::windows().graph)
-      Minul::SetScrollRanges(*Kespin::windows().graph);
+      Minul::FitView(*Kespin::windows().graph, Kespin::state().Bsd);
   };
   shared.refreshViews = [] { Mkespin::RefreshViews(); };
   Mcontrols::SetProgramWindows(shared);
@@ -327,6 +334,9 @@ bool TheMain::Main(const std::string& commandLine)
   KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.Sizes);
   s.Sizes.UnitsPerMetre = 200;
   KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.Colors, false);
+  // The view is fitted with the screen's margin before its first redraw.
+  s.View.Sizes = s.Sizes;
+  s.View.Colors = s.Colors;
   Kespin::windows().view = new FM_View(Kespin::host(), window.client);
   Kespin::windows().view->hide();
   Kespin::windows().view->readSettings();

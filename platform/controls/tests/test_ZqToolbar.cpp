@@ -78,6 +78,29 @@ TEST_F(Toolbar, AClickIsToldForTheUserAndForCodePressing)
   EXPECT_FALSE(myToolbar.BtnValue(2));
 }
 
+TEST_F(Toolbar, AnExclusiveGroupKeepsOneButtonPressed)
+{
+  myToolbar.setExclusive(true);
+  myToolbar.show();
+  QSignalSpy clicks(&myToolbar, &ZqToolbar::buttonClicked);
+  myToolbar.setBtnValue(0, true);
+  QTest::mouseClick(myToolbar.findChild<QToolButton*>("Btn_1"), Qt::LeftButton);
+  EXPECT_FALSE(myToolbar.BtnValue(0)) << "pressing one releases the other";
+  EXPECT_TRUE(myToolbar.BtnValue(1));
+  EXPECT_EQ(clicks.count(), 2);
+  // The pressed one clicked again stays pressed, and nothing is told.
+  QTest::mouseClick(myToolbar.findChild<QToolButton*>("Btn_1"), Qt::LeftButton);
+  EXPECT_TRUE(myToolbar.BtnValue(1));
+  EXPECT_EQ(clicks.count(), 2);
+  myToolbar.setBtnValue(0, true);
+  EXPECT_TRUE(myToolbar.BtnValue(0));
+  EXPECT_FALSE(myToolbar.BtnValue(1));
+  // Code may release them all.
+  myToolbar.setBtnValue(0, false);
+  EXPECT_FALSE(myToolbar.BtnValue(0));
+  EXPECT_FALSE(myToolbar.BtnValue(1));
+}
+
 TEST(PictureBoxControl, KeepsWhatWasDrawnAndStartsWhiteAtANewSize)
 {
   ensureApplication();

@@ -66,7 +66,11 @@ protected:
     SuiteProgram::state() = {};
     SuiteProgram::state().Title = "KespIn2000";
     MHyperShared::ResetMainWindow();
+    // The screen's sizes and colours as the settings give them; every
+    // refresh puts them into the drawing options.
     Kespin::state().View = testView();
+    Kespin::state().Sizes = Kespin::state().View.Sizes;
+    Kespin::state().Colors = Kespin::state().View.Colors;
     Kespin::state().SettingsFile = (scratch / "VandrelHull.ini").string();
   }
   ~KespInTest() override { Kespin::resetForTest(); }

@@ -14,7 +14,9 @@
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <QComboBox>
 #include <functional>
 #include <gtest/gtest.h>
@@ -115,6 +117,30 @@ TEST_F(NodeStrakeUndo, EveryEditGivesBackTheSectionBeforeIt)
     section() = Kespin::state().UndoSection;
     EXPECT_EQ(section(), before) << c.what;
   }
+}
+
+TEST_F(NodeStrakeUndo, AValueTypedKeyByKeyIsOneEdit)
+{
+  showNode(1, 2);
+  nodeForm->show();
+  QApplication::setActiveWindow(nodeForm.get());
+  ZqInput& y = *nodeForm->FTX_m[FM_Node::BoxY];
+  ZqInput& z = *nodeForm->FTX_m[FM_Node::BoxZ];
+  const SectionRecord before = section();
+  y.setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), &y);
+  y.selectAll();
+  QTest::keyClicks(&y, "-9.5");
+  EXPECT_FLOAT_EQ(section().Panels[1].Nodes[2].y, -9.5f);
+  // Undo gives back the node before the value, not the "-" typed first.
+  EXPECT_EQ(Kespin::state().UndoSection, before);
+
+  // Typing into another box is the next edit.
+  const SectionRecord afterY = section();
+  z.setFocus();
+  z.selectAll();
+  QTest::keyClicks(&z, "1");
+  EXPECT_EQ(Kespin::state().UndoSection, afterY);
 }
 
 TEST_F(NodeStrakeUndo, ArcAndTangentCircleDefaults)
