@@ -5,6 +5,7 @@
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
 #include "FM_Cartouche.h"
+#include "FM_Main.h"
 #include "FM_SelSec.h"
 #include "FiBSD2000.h"
 #include "GrKespDraw.h"

@@ -2,6 +2,7 @@
 // enables for which node, and the edits it writes back.
 #include "CtrlPhg.h"
 #include "FM_Node.h"
+#include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "MHyperShared.h"
 #include "NodesFixture.h"
