@@ -6,12 +6,14 @@
 // widget; an item's data is the whole number the program stores with it.
 
 #include <QString>
+#include <QVariant>
 #include <Qt>
 #include <optional>
 
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QTableWidget;
 class QWidget;
 
 namespace Outils {
@@ -60,4 +62,7 @@ void SetTopMost(QWidget& form);
 // The icon the desktop shows for the file becomes the picture's image;
 // nothing changes when the file does not exist or has no icon.
 void DrawFileIcon(QLabel& picture, const QString& path);
+// The text of a grid's cell (row and column from 0), or the number 0 when
+// the cell holds none.
+QVariant GetSpreadText(const QTableWidget& grid, int row, int column);
 } // namespace Outils

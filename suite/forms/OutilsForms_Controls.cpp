@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
+#include <QTableWidget>
 
 #include <type_traits>
 
@@ -102,4 +103,12 @@ void Outils::FocusNextControl(QWidget& form)
       return;
     }
   }
+}
+
+QVariant Outils::GetSpreadText(const QTableWidget& grid, int row, int column)
+{
+  const QTableWidgetItem* item = grid.item(row, column);
+  if (item == nullptr || item->text().isEmpty())
+    return QVariant(0);
+  return QVariant(item->text());
 }

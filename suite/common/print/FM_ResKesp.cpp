@@ -50,8 +50,7 @@ QString resonanceText(float value)
 
 float resonanceCell(const QTableWidget& grid, int row, int column)
 {
-  const QTableWidgetItem* item = grid.item(row, column);
-  return item ? static_cast<float>(Vbrt::val(item->text().toStdString())) : 0.0f;
+  return static_cast<float>(Vbrt::val(Outils::GetSpreadText(grid, row, column).toString().toStdString()));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 
+#include <QTableWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -228,3 +229,13 @@ TEST_F(ListsAndForms, TheHourglassIsSetOnceAndTakenOffOnce)
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 } // namespace
+
+TEST_F(ListsAndForms, AGridCellGivesItsTextOrZero)
+{
+  QTableWidget grid(2, 2);
+  grid.setItem(0, 1, new QTableWidgetItem(QStringLiteral("12.5")));
+  grid.setItem(1, 0, new QTableWidgetItem(QString()));
+  EXPECT_EQ(Outils::GetSpreadText(grid, 0, 1), QVariant(QStringLiteral("12.5")));
+  for (const auto& [row, column] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{5, 5}})
+    EXPECT_EQ(Outils::GetSpreadText(grid, row, column), QVariant(0)) << row << ", " << column;
+}

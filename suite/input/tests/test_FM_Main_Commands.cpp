@@ -387,3 +387,33 @@ TEST(KespInText, CatalogueListingMarksTheGaps)
             "Vandrel Hull Input Strings\r\n1\tText 1\r\n2\tText 2\r\n3\tText 3\r\n\r\n5\tText 5\r\n");
 }
 } // namespace
+
+TEST_F(MainCommands, TheHintFollowsTheMouseMode)
+{
+  FM_Main& window = startOnItem(1);
+  Kespin::State& s = Kespin::state();
+  struct Case
+  {
+    std::int32_t mode;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {Kespin::MouseIntersectY, "Click on the plate you want to intersect with"},
+      {Kespin::MouseIntersectZ, "Click on the plate you want to intersect with"},
+      {Kespin::MousePickNode, "Choose the node to be pointed"},
+      {Kespin::MouseInsertNode, "Click on the plate where you want to insert a node"},
+      {Kespin::MousePlaceNode, "Click where you want to place current node"},
+      {Kespin::MouseZoom, "Click left = zoom, right = un-zoom"},
+      {Kespin::MouseWeldOnNode, "Click on a node"},
+  };
+  for (const Case& c : cases) {
+    s.MouseMode = c.mode;
+    window.ShowContextHint();
+    EXPECT_EQ(window.PAN_Help->text().toStdString(), c.hint) << c.mode;
+  }
+  // In the ordinary mode the hint stays as it was unless a list has the focus.
+  s.MouseMode = Kespin::MouseSelect;
+  window.ShowContextHint();
+  EXPECT_EQ(window.PAN_Help->text().toStdString(), "Click on a node");
+  s.MouseMode = Kespin::MouseSelect;
+}
