@@ -47,6 +47,7 @@ public:
   void ExportDrawing();
   void PrintDrawing();
   void PrintResStrings();
+  void Preferences();
   void About();
   void ObjectButton(int index);
   void AddDelete(int index);

@@ -2,6 +2,7 @@
 // prompt, undo, quit, the drawing copied, exported and printed, the text
 // catalogue listing and the about box.
 #include "FM_Main.h"
+#include "FM_Pref.h"
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
@@ -277,4 +278,25 @@ void FM_Main::About()
   about.setTitle(QString::fromStdString(title));
   about.setIcon(windowIcon().pixmap(32, 32));
   Kespin::showModal(about);
+}
+
+void FM_Main::Preferences()
+{
+  Kespin::State& s = Kespin::state();
+  PreferencesHost host;
+  host.config = &s.Config;
+  host.screenView = &s.View;
+  host.settingsFile = s.SettingsFile;
+  host.rescaleSectionPicture = [] {
+    if (FM_Graph* graph = Kespin::windows().graph)
+      Minul::FitView(*graph, Kespin::state().Bsd);
+  };
+  host.refreshViews = [] { Mkespin::RefreshViews(); };
+  FM_Pref dialog(host, this);
+  Kespin::showModal(dialog);
+  if (dialog.result() != QDialog::Accepted)
+    return;
+  // The screen's sizes as the dialog left them, for every later redraw.
+  s.Sizes = s.View.Sizes;
+  Mkespin::RefreshViews();
 }

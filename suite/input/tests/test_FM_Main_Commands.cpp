@@ -7,11 +7,13 @@
 
 #include "FIke2.h"
 #include "FM_Cartouche.h"
+#include "FM_Pref.h"
 #include "FM_View.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
 #include "KespInText.h"
 #include "SectionWindows.h"
+#include "ZqInput.h"
 #include "ZqToolbar.h"
 
 #include <QApplication>
@@ -416,4 +418,32 @@ TEST_F(MainCommands, TheHintFollowsTheMouseMode)
   window.ShowContextHint();
   EXPECT_EQ(window.PAN_Help->text().toStdString(), "Click on a node");
   s.MouseMode = Kespin::MouseSelect;
+}
+
+TEST_F(MainCommands, PreferencesChangeTheScreenSizesOfLaterDrawings)
+{
+  FM_Main& window = startOnItem(1);
+  Kespin::State& s = Kespin::state();
+  myAnswerModal = [](QDialog& shown) {
+    if (auto* dialog = qobject_cast<FM_Pref*>(&shown)) {
+      dialog->findChild<ZqInput*>("TX_Node")->setValue(14);
+      dialog->findChild<QPushButton*>("BT_Ok")->click();
+    }
+  };
+  trigger(window, "ME_OptionPref");
+  ASSERT_FALSE(myModals.empty());
+  EXPECT_EQ(myModals.back(), "FM_Pref");
+  EXPECT_EQ(s.Sizes.Node_FontSize, 14);
+  EXPECT_EQ(s.View.Sizes.Node_FontSize, 14) << "the next redraw keeps it";
+  EXPECT_EQ(s.View.Sizes.UnitsPerMetre, 200);
+
+  // Cancelled, nothing changes.
+  myAnswerModal = [](QDialog& shown) {
+    if (auto* dialog = qobject_cast<FM_Pref*>(&shown)) {
+      dialog->findChild<ZqInput*>("TX_Node")->setValue(6);
+      dialog->findChild<QPushButton*>("BT_cancel")->click();
+    }
+  };
+  trigger(window, "ME_OptionPref");
+  EXPECT_EQ(s.View.Sizes.Node_FontSize, 14);
 }
