@@ -5,6 +5,7 @@
 #include "FIke2.h"
 #include "FIke2_Fields.h"
 #include "FIke2_Internal.h"
+#include "GrKesp_Geometry.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
 #include "SectionRecord.h"
@@ -291,7 +292,7 @@ void SectionReader::readNodes()
       c.Ncorr = v.integer(19);
       if (c.Ncorr < 0)
         in.fail("a corrugation has a negative number of segments");
-      c.Points.assign(static_cast<std::size_t>(c.Ncorr) + 1, CorrugationPoint());
+      GrKesp::SizeCorrugationPoints(c);
     }
     p.CurNode = 0;
   }

@@ -2,6 +2,7 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperSharedForms.h"
@@ -275,7 +276,7 @@ void FM_Node::curveClicked(int tool)
       corrugation.x2 = 0.1f;
       corrugation.h1 = 1.0f;
       corrugation.Ncorr = 5;
-      corrugation.Points.resize(6);
+      GrKesp::SizeCorrugationPoints(corrugation);
       node->Shape.Corr = corrugation;
     } else if (curve == NodeShape::TangentCircle) {
       Mkespin::DefaultTangentCircle(panel->Nodes, panel->CurNode, tolerance);

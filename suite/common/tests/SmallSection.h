@@ -56,7 +56,7 @@ inline SectionRecord smallSection()
   corrugated.z = 2.0f;
   corrugated.Knuc = SuiteTrue;
   corrugated.Shape.Cur = NodeShape::Corrugation;
-  corrugated.Shape.Corr = CorrugationRecord{0.5f, 0.25f, 0.75f, 1.5f, 0.125f, 4, std::vector<CorrugationPoint>(5)};
+  corrugated.Shape.Corr = CorrugationRecord{0.5f, 0.25f, 0.75f, 1.5f, 0.125f, 4, std::vector<CorrugationPoint>(9)};
   for (const float w : {5.46f, 8.67f, 2.0f}) {
     StrakeRecord& k = SuiteList::append(bottom.NStrake, bottom.Strakes);
     k.Wid = w;

@@ -158,7 +158,7 @@ TEST_F(SectionItem, OnlyACorrugatedNodeLineCarriesItsCorrugation)
   EXPECT_EQ(valuesOn(nodes[3]), 19u);
   const SectionRecord read = roundTrip(section);
   ASSERT_TRUE(read.Panels[1].Nodes[4].Shape.Corr.has_value());
-  EXPECT_EQ(read.Panels[1].Nodes[4].Shape.Corr->Points.size(), 5u) << "points 0 to Ncorr, for the geometry to fill";
+  EXPECT_EQ(read.Panels[1].Nodes[4].Shape.Corr->Points.size(), 9u) << "points 0 to Ncorr + 4, for the geometry to fill";
   EXPECT_FALSE(read.Panels[1].Nodes[3].Shape.Corr.has_value());
 }
 

@@ -120,3 +120,36 @@ TEST(CorrugationGeometry, AbscissaPointsAndCutsOnTheProfile)
   ASSERT_TRUE(PanelInterpole(panel, 1, ByY, y, z, Tol));
   EXPECT_NEAR(z, 0.2f, 1e-5);
 }
+
+TEST(CorrugationGeometry, SizedPointListsHoldTheBuiltProfile)
+{
+  // Each count with and without an initial flat: the list sized by the one
+  // rule builds without error, where points 0 to Ncorr fell one short for an
+  // even count with a flat.
+  for (const std::int16_t ncorr : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    for (const float x0 : {0.0f, 1.0f}) {
+      CorrugationRecord c{x0, 0.2f, 0.5f, 0.5f, 0.4f, ncorr, {}};
+      SizeCorrugationPoints(c);
+      ASSERT_EQ(c.Points.size(), std::size_t(ncorr) + 5);
+      PanelRecord panel = polyline({{0.0f, 0.0f}});
+      addNode(panel, 10.0f, 0.0f, NodeShape::Corrugation).Shape.Corr = c;
+      computePanel(panel);
+      EXPECT_EQ(panel.Nodes[2].Err, 0) << "Ncorr " << ncorr << ", x0 " << x0;
+      const CorrugationRecord& built = *panel.Nodes[2].Shape.Corr;
+      EXPECT_FLOAT_EQ(built.Points[std::size_t(built.Ncorr)].Y, 10.0f) << "the profile ends on the node";
+    }
+  }
+}
+
+TEST(CorrugationGeometry, SizingClearsOldPointsAndTakesANegativeCountAsNone)
+{
+  CorrugationRecord c;
+  c.Ncorr = 2;
+  c.Points.assign(3, CorrugationPoint{1.0f, 2.0f, 3.0f});
+  SizeCorrugationPoints(c);
+  ASSERT_EQ(c.Points.size(), 7u);
+  EXPECT_EQ(c.Points[0], CorrugationPoint());
+  c.Ncorr = -3;
+  SizeCorrugationPoints(c);
+  EXPECT_EQ(c.Points.size(), 5u);
+}

@@ -334,7 +334,7 @@ TEST_F(NodeForm, CorrugatedCurveGetsItsDefaultDescription)
   EXPECT_FLOAT_EQ(c.x2, 0.1f);
   EXPECT_FLOAT_EQ(c.h1, 1.0f);
   EXPECT_EQ(c.Ncorr, 5);
-  EXPECT_EQ(c.Points.size(), 6u);
+  EXPECT_EQ(c.Points.size(), 10u) << "points 0 to Ncorr + 4";
 
   Kespin::state().MouseMode = Kespin::MouseSelect;
   show(1, 2);
