@@ -10,6 +10,7 @@
 #include "FM_Mat.h"
 #include "FM_Node.h"
 #include "FM_Panel.h"
+#include "FM_SSPan.h"
 #include "FM_Strake.h"
 #include "FM_View.h"
 #include "KespInState.h"
@@ -50,6 +51,8 @@ QWidget* objectFormWindow(ObjectForm form)
     return w.view;
   case ObjectForm::Checks:
     return w.checks;
+  case ObjectForm::SpecialSpan:
+    return KespInSpans::form();
   default:
     return nullptr;
   }
@@ -276,13 +279,17 @@ void RefreshPanelForm()
   Kespin::setFilling(false);
 }
 
-// The element forms of the three per-panel lists come with later work:
-// until then only the current element is settled here.
+// The forms of transverse stiffenings and deck loads come with later work:
+// until then only their current element is settled here.
 void RefreshSpanZoneForm()
 {
   Kespin::setFilling(true);
   if (PanelRecord* panel = Kespin::currentPanel())
     firstListElementCurrent(panel->NSpan, panel->CurSpan);
+  if (FM_SSPan* form = KespInSpans::form()) {
+    form->AbleSSPan();
+    form->DisplaySSPan();
+  }
   Kespin::setFilling(false);
 }
 

@@ -184,20 +184,20 @@ ObjectFill FillOfKind(std::int32_t kind)
 
 bool FormAvailable(ObjectForm form)
 {
-  // The forms of stiffeners, compartments, transverse stiffenings, special
-  // span zones, deck loads and fatigue come with later work; their kinds
-  // show the view options form until then.
+  // The forms of stiffeners, compartments, transverse stiffenings, deck
+  // loads and fatigue come with later work; their kinds show the view
+  // options form until then.
   switch (form) {
   case ObjectForm::View:
   case ObjectForm::Panel:
   case ObjectForm::Node:
   case ObjectForm::Strake:
   case ObjectForm::Checks:
+  case ObjectForm::SpecialSpan:
     return true;
   case ObjectForm::Stiffener:
   case ObjectForm::Compartment:
   case ObjectForm::Transverse:
-  case ObjectForm::SpecialSpan:
   case ObjectForm::DeckLoad:
   case ObjectForm::Fatigue:
     return false;

@@ -11,6 +11,7 @@
 #include "FM_Node.h"
 #include "FM_Panel.h"
 #include "FM_Strake.h"
+#include "FM_SSPan.h"
 #include "FM_View.h"
 #include "FiBSD2000.h"
 #include "KespIni.h"
@@ -164,6 +165,8 @@ void loadForms(FM_Main& window)
   w.node->hide();
   w.strake = new FM_Strake(window.client);
   w.strake->hide();
+  KespInSpans::setForm(new FM_SSPan(window.client));
+  KespInSpans::form()->hide();
   // The docked forms stand in the panel chooser's column at its width: the
   // column is as wide as the widest of them needs, so no caption is cut.
   int column = w.panelChooser->sizeHint().width();

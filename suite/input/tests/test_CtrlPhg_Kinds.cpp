@@ -19,11 +19,11 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {1, ObjectForm::Panel, ObjectForm::Panel, "-1"},
       {2, ObjectForm::Node, ObjectForm::Node, "-1"},
       {3, ObjectForm::Strake, ObjectForm::Strake, "-1"},
+      {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
       // Kinds whose form comes later show the view options form.
       {4, ObjectForm::Stiffener, ObjectForm::View, "-1"},
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
       {6, ObjectForm::Transverse, ObjectForm::View, "-1"},
-      {9, ObjectForm::SpecialSpan, ObjectForm::View, "-1"},
       {11, ObjectForm::DeckLoad, ObjectForm::View, "-1"},
       {13, ObjectForm::Fatigue, ObjectForm::View, "-1"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
@@ -69,6 +69,14 @@ SectionRecord sectionWithCounts(int panels, int nodes, int strakes, int groups, 
   SuiteList::resize(section.NComp, section.Compartments, std::int16_t(compartments));
   return section;
 }
+
+SectionRecord withSpans(int spans)
+{
+  SectionRecord section = sectionWithCounts(1, 0, 0, 0, 0, 0, 0);
+  PanelRecord& panel = section.Panels.back();
+  SuiteList::resize(panel.NSpan, panel.Spans, std::int16_t(spans));
+  return section;
+}
 } // namespace
 
 TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
@@ -95,6 +103,8 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, false, false},
       {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, false, false},
       {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
+      {"special span zones", 9, withSpans(2), 5, true, true},
+      {"no special span zone", 9, withSpans(0), 5, true, false},
       {"special stiffener types", 24, sectionWithCounts(1, 0, 0, 0, 0, 1, 0), 4, true, true},
       {"no special stiffener type", 24, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
   };
