@@ -1,6 +1,7 @@
 // The main window's menus, toolbars and status line, and its events.
 #include "FM_Main.h"
 
+#include "FM_Colors.h"
 #include "KespInState.h"
 #include "MHyperShared.h"
 #include "McontrolsForms.h"
@@ -159,7 +160,7 @@ void FM_Main::buildMenus()
           [this] { StepPanel(1); });
 
   menu(bar, ME_Option, "ME_Option", "&Options");
-  item(ME_Option, ME_OptionsColors, "ME_OptionsColors", "&Colors...");
+  connect(item(ME_Option, ME_OptionsColors, "ME_OptionsColors", "&Colors..."), &QAction::triggered, this, [this] { ShowColorsDialog(this); });
   connect(item(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
   separator(ME_Option, "Line3_3");
   connect(item(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh section", QKeySequence(Qt::Key_F9)), &QAction::triggered,
@@ -171,7 +172,7 @@ void FM_Main::buildMenus()
   connect(item(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
 
   // Commands whose windows come later stay in their menus, disabled.
-  for (QAction* later : {ME_PrintData, ME_MainData, ME_FileViewData, ME_OptionsColors, ME_InsertObject})
+  for (QAction* later : {ME_PrintData, ME_MainData, ME_FileViewData, ME_InsertObject})
     later->setEnabled(false);
   ME_EditUndo->setEnabled(false);
 }

@@ -69,7 +69,7 @@ void FM_Main::RefreshCommands()
   Kespin::State& s = Kespin::state();
   CtrlPhg::RefreshObjectCommands();
   // The windows of these commands are not part of the program yet.
-  for (QAction* later : {ME_PrintData, ME_MainData, ME_FileViewData, ME_OptionsColors, ME_InsertObject})
+  for (QAction* later : {ME_PrintData, ME_MainData, ME_FileViewData, ME_InsertObject})
     later->setEnabled(false);
   SS_File->setBtnEnabled(1, false);
   ME_EditUndo->setEnabled(s.UndoAvailable);

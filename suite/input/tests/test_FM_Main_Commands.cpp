@@ -71,7 +71,7 @@ TEST_F(MainCommands, MenusToolbarsAndStatusLineAsDesigned)
       {"ME_InsertObject", "&Insert node...", "", false},
       {"ME_NextPanel", "&Next panel", "F6", true},
       {"ME_PreviousPanel", "&Previous panel", "F5", true},
-      {"ME_OptionsColors", "&Colors...", "", false},
+      {"ME_OptionsColors", "&Colors...", "", true},
       {"ME_RefreshSection", "&Refresh section", "F9", true},
       {"ME_About", "&About...", "", true},
   };

@@ -1,9 +1,11 @@
-// The special span zones in the running program: their object command shows
-// the zone form under the panel chooser, Add and Delete work on the current
-// panel's zones with their confirmation, and Undo takes an edit back.
+// The special span zones and the colour command in the running program:
+// the zone form shown under the panel chooser, Add and Delete on the current
+// panel's zones with their confirmation, Undo of an edit, and Options >
+// Colors... opening the colour dialog.
 #include "FM_SSPan.h"
 #include "KespInMainTest.h"
 #include "Mkespin.h"
+#include "SectionWindows.h"
 #include "ZqInput.h"
 
 #include <QTest>
@@ -55,4 +57,14 @@ TEST_F(KespInMainTest, SpecialSpanZonesAreAddedEditedAndDeleted)
   EXPECT_EQ(Kespin::currentPanel()->NSpan, zones);
   EXPECT_EQ(Kespin::currentPanel()->CurSpan, zones);
   EXPECT_EQ(window.ME_Delete->isEnabled(), zones > 0);
+}
+
+TEST_F(KespInMainTest, OptionsColorsOpensTheColourDialog)
+{
+  FM_Main& window = startOnItem(1);
+  ASSERT_TRUE(window.ME_OptionsColors->isEnabled());
+  window.RefreshCommands();
+  ASSERT_TRUE(window.ME_OptionsColors->isEnabled()) << "stays on after a refresh";
+  trigger(window, "ME_OptionsColors");
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_Colors"});
 }
