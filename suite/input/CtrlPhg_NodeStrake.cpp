@@ -251,7 +251,7 @@ void GetNodeControls()
     if (node.Shape.Cur != NodeShape::Corrugation)
       node.Shape.Corr.reset();
     else if (!node.Shape.Corr)
-      node.Shape.Corr = CorrugationRecord{};
+      GrKesp::SizeCorrugationPoints(node.Shape.Corr.emplace());
   });
   skipNodeStepOnFailure([&] { node.PCod = static_cast<std::int32_t>(Outils::GetSelectedItemData(*form->CB_PosCode).value_or(0)); });
   skipNodeStepOnFailure([&] { node.Knuc = form->OP_Knuckle->isChecked() ? SuiteTrue : SuiteFalse; });

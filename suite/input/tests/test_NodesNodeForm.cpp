@@ -285,6 +285,21 @@ TEST_F(NodeForm, ReadingBackWithoutACurveGivesNoCurve)
   EXPECT_FALSE(current().Shape.Corr.has_value());
 }
 
+TEST_F(NodeForm, ReadingBackACorrugationWithoutDataGivesASizedPointList)
+{
+  NodeRecord& n = section().Panels[1].Nodes[2];
+  n.Shape.Corr.reset();
+  show(1, 2);
+  Kespin::setFilling(true);
+  for (int i = 0; i < 4; ++i)
+    form->SS_Curve->setBtnValue(i, i == FM_Node::ToolCorrugated);
+  Kespin::setFilling(false);
+  CtrlPhg::GetNodeControls();
+  ASSERT_EQ(current().Shape.Cur, NodeShape::Corrugation);
+  ASSERT_TRUE(current().Shape.Corr.has_value());
+  EXPECT_EQ(current().Shape.Corr->Points.size(), std::size_t(current().Shape.Corr->Ncorr) + 5);
+}
+
 TEST_F(NodeForm, ABadNodeNumberFreesTheNode)
 {
   GrKesp::ComputeAbsNodes(section().Panels, section().NPanels);
