@@ -33,7 +33,7 @@ public:
   void DisplaySSPan();
 
   std::array<ZqInput*, 6> FTX_Span{};
-  std::array<QLabel*, 2> LB_Span{}; // "Panel value :" and the panel's spacing
+  std::array<QLabel*, 2> LB_Span{};       // "Panel value :" and the panel's spacing
   std::array<QPushButton*, 2> BT_SSPan{}; // previous, next zone
 
 public slots:

@@ -20,11 +20,11 @@ FM_SysColor::FM_SysColor(QWidget* parent) : QDialog(parent)
   LI_Sys->setObjectName("LI_Sys");
   // Listed by their system colour index.
   static const char* const names[Count] = {
-      "Scroll bar",     "Desktop",         "Active bar back.",  "Inactive bar back.", "Menu bar",         "Window back.",
-      "Window frame",   "Menu text",       "Window text",       "Active bar text",    "Active border",    "Inactive border",
-      "App. workspace", "Selection back.", "Selected text",     "3D objects",         "3D shadow",        "Disabled text",
-      "Button text",    "Inactive bar text", "Button highLight", "3D dark shadow",    "3D light shadow", "ToolTip text",
-      "ToolTip back"};
+      "Scroll bar",       "Desktop",         "Active bar back.", "Inactive bar back.", "Menu bar",
+      "Window back.",     "Window frame",    "Menu text",        "Window text",        "Active bar text",
+      "Active border",    "Inactive border", "App. workspace",   "Selection back.",    "Selected text",
+      "3D objects",       "3D shadow",       "Disabled text",    "Button text",        "Inactive bar text",
+      "Button highLight", "3D dark shadow",  "3D light shadow",  "ToolTip text",       "ToolTip back"};
   for (const char* name : names)
     LI_Sys->addItem(name);
   grid->addWidget(LI_Sys, 0, 0, 3, 1);

@@ -155,9 +155,9 @@ TEST_F(ColourForms, TheSystemColourDialogChoosesACode)
   struct Case
   {
     const char* what;
-    int entry;      // the drawing colour edited
+    int entry;       // the drawing colour edited
     int preselected; // the list entry selected when the dialog shows
-    int choose;     // the entry the user selects, -1 none
+    int choose;      // the entry the user selects, -1 none
     bool ok;
     std::uint32_t result;
   };

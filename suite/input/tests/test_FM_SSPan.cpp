@@ -236,9 +236,12 @@ TEST_F(SpanForm, EveryEditIsOneUndoStep)
 {
   // Undo recomputes the section: start from a computed one.
   Mkespin::RecomputeAndRefresh();
-  for (const std::pair<int, const char*>& edit :
-       {std::pair<int, const char*>{FM_SSPan::StartNode, "1"}, {FM_SSPan::StartStiffener, "2"}, {FM_SSPan::EndNode, "4"},
-        {FM_SSPan::EndStiffener, "3"}, {FM_SSPan::SpanS, "5"}, {FM_SSPan::SpanL, ""}}) {
+  for (const std::pair<int, const char*>& edit : {std::pair<int, const char*>{FM_SSPan::StartNode, "1"},
+                                                  {FM_SSPan::StartStiffener, "2"},
+                                                  {FM_SSPan::EndNode, "4"},
+                                                  {FM_SSPan::EndStiffener, "3"},
+                                                  {FM_SSPan::SpanS, "5"},
+                                                  {FM_SSPan::SpanL, ""}}) {
     SCOPED_TRACE(edit.first);
     CtrlPhg::RefreshSpanZoneForm();
     const SectionRecord before = section();
