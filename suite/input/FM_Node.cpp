@@ -2,6 +2,7 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "KespInMenus.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperSharedForms.h"
@@ -186,6 +187,7 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   BT_RoundWizard->setObjectName("BT_RoundWizard");
   BT_Tools = new QPushButton("T&ools...", this);
   BT_Tools->setObjectName("BT_Tools");
+  connect(BT_Tools, &QPushButton::clicked, this, [] { KespInMenus::PopUp("ME_Node"); });
   layout->addWidget(BT_Corr, row++, 0, 1, 3);
   layout->addWidget(BT_RoundWizard, row++, 0, 1, 3);
   layout->addWidget(BT_Tools, row++, 0, 1, 3);
