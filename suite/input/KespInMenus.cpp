@@ -119,6 +119,14 @@ void alignWith(bool withNext, const Axis& axis, int changeText)
   nodeRefresh();
 }
 
+// The name of a copy: the prefix before the name, cut to the 40 characters
+// the name fields of a section file hold, so that the section still saves.
+std::string copyName(const char* prefix, const std::string& name)
+{
+  constexpr int NameWidth = 40;
+  return QString::fromStdString(prefix + name).left(NameWidth).toStdString();
+}
+
 std::string lowerCase(const std::string& text)
 {
   return QString::fromStdString(text).toLower().toStdString();
@@ -352,7 +360,7 @@ void KespInMenus::DuplicateOrTransformPanel(bool transform, const std::string& c
   Mkespin::SaveUndo(title);
   const int target = transform ? section.CurPanel : AddPanelCopy(section, section.CurPanel);
   PanelRecord& panel = section.Panels[static_cast<std::size_t>(target)];
-  panel.Name = (t.mirror ? "Mirror of " : "Copy of ") + panel.Name;
+  panel.Name = copyName(t.mirror ? "Mirror of " : "Copy of ", panel.Name);
   TransformPanel(section, target, t, clearIntersections);
   FixPanelRefs(section, target, t);
   Mkespin::RecomputeAndRefresh();
@@ -373,7 +381,7 @@ void KespInMenus::MirrorSection(const std::string& caption)
   for (int i = 1; i <= panels; ++i) {
     const int copy = AddPanelCopy(section, i);
     PanelRecord& panel = section.Panels[static_cast<std::size_t>(copy)];
-    panel.Name = "Mirror of " + panel.Name;
+    panel.Name = copyName("Mirror of ", panel.Name);
     TransformPanel(section, copy, mirror, false);
   }
   for (int i = panels + 1; i <= panelCount(section); ++i)
@@ -385,7 +393,7 @@ void KespInMenus::MirrorSection(const std::string& caption)
     if (!MCCComp::IsCentred(compartment, 0)) {
       const int copy = AddCompartmentCopy(section, k);
       CompartmentRecord& added = section.Compartments[static_cast<std::size_t>(copy)];
-      added.Name = "Mirror of " + added.Name;
+      added.Name = copyName("Mirror of ", added.Name);
       continue;
     }
     // A centred compartment runs over both halves: the mirror images of

@@ -8,6 +8,7 @@
 #include "FM_PanelTransform.h"
 #include "FM_Strake.h"
 #include "KespInMenus.h"
+#include "KvbImport.h"
 #include "MCompute.h"
 #include "Mkespin.h"
 #include "MkespinFixture.h"
@@ -557,4 +558,59 @@ TEST_F(Menus, DuplicateAndMirrorSectionClosesAHalfSection)
   EXPECT_EQ(Kespin::state().UndoText, "Duplicate and mirror section");
   EXPECT_EQ(section().Main.SymFlag, before.Main.SymFlag);
   expectUndoGivesBack(before);
+}
+
+TEST_F(Menus, ADuplicatedStrakeSavesAndTheRulesApplicationFindsTheSameSection)
+{
+  const GrossProperties reference = importedProperties(database().string(), 1);
+  ASSERT_GT(reference.area, 0.0);
+  // A strake of the example whose followers are all of its plate: its
+  // copy takes the room of plate of the same thickness and material.
+  int found = 0, strake = 0;
+  for (int p = 1; p <= section().NPanels && !found; ++p)
+    for (int k = 1; k < panel(p).NStrake && !found; ++k) {
+      const StrakeRecord& a = panel(p).Strakes[static_cast<std::size_t>(k)];
+      bool same = a.HBr == 0.0f;
+      for (int j = k + 1; j <= panel(p).NStrake; ++j) {
+        const StrakeRecord& b = panel(p).Strakes[static_cast<std::size_t>(j)];
+        same = same && b.Th == a.Th && b.Material == a.Material && b.HBr == 0.0f;
+      }
+      if (same)
+        found = p, strake = k;
+    }
+  ASSERT_NE(found, 0);
+  SectionRecord s = section();
+  s.Panels[static_cast<std::size_t>(found)].CurStrake = static_cast<std::int16_t>(strake);
+  use(s, Kespin::KindStrakes, found);
+  const int strakes = panel(found).NStrake;
+  click("ME_StrakeDuplicate");
+  ASSERT_EQ(panel(found).NStrake, strakes + 1);
+  window->ME_Save_Click();
+  EXPECT_FALSE(Kespin::state().SectionModified);
+  const GrossProperties split = importedProperties(database().string(), 1);
+  EXPECT_NEAR(split.area, reference.area, 1e-6);
+  EXPECT_NEAR(split.neutralAxis, reference.neutralAxis, 1e-6);
+}
+
+TEST_F(Menus, AMirroredSectionSavesAndImportsWithBothHalves)
+{
+  const GrossProperties reference = importedProperties(database().string(), 1);
+  const int panels = section().NPanels;
+  click("ME_MirrorAll");
+  ASSERT_EQ(section().NPanels, 2 * panels);
+  // A name the file cannot hold whole is cut to its 40 characters.
+  const std::string longName = panel(11).Name;
+  ASSERT_GT(longName.size(), 30u);
+  EXPECT_EQ(panel(panels + 11).Name, ("Mirror of " + longName).substr(0, 40));
+  window->ME_Save_Click();
+  EXPECT_FALSE(Kespin::state().SectionModified);
+  const GrossProperties mirrored = importedProperties(database().string(), 1);
+  // The example is a whole section: its mirror lies over it, twice the
+  // plating about the same neutral axis.
+  EXPECT_NEAR(mirrored.area, 2.0 * reference.area, 1e-5);
+  EXPECT_NEAR(mirrored.neutralAxis, reference.neutralAxis, 1e-5);
+  SectionRecord read;
+  bool quiet = true;
+  ASSERT_GT(FIke2::ReadSection(database().string(), 1, read, true, quiet), 0.0f);
+  EXPECT_EQ(read.NPanels, 2 * panels);
 }
