@@ -614,3 +614,22 @@ TEST_F(Menus, AMirroredSectionSavesAndImportsWithBothHalves)
   ASSERT_GT(FIke2::ReadSection(database().string(), 1, read, true, quiet), 0.0f);
   EXPECT_EQ(read.NPanels, 2 * panels);
 }
+
+TEST_F(Menus, NothingRunsWhileTheFormsAreBeingFilled)
+{
+  SectionRecord s = KespInCore::smallSection();
+  s.Panels[1].CurStrake = 1;
+  use(s, Kespin::KindNodes, 1, 2);
+  const SectionRecord before = section();
+  myAnswerModal = [](QDialog& dialog) { dynamic_cast<FM_PanelTransform&>(dialog).BT_Ok->click(); };
+  for (const char* name : {"ME_HorizNext", "ME_VertPrev", "ME_AlignSegmentProject", "ME_InsertNode", "ME_PosMouse", "ME_StrakeOnNode",
+                           "ME_StrakeDuplicate", "ME_PanelDuplicate_0", "ME_PanelDuplicate_1", "ME_MirrorAll"}) {
+    Kespin::setFilling(true);
+    click(name);
+    EXPECT_TRUE(section() == before) << name;
+    EXPECT_FALSE(Kespin::state().UndoAvailable) << name;
+    EXPECT_EQ(Kespin::state().MouseMode, Kespin::MouseSelect) << name;
+  }
+  EXPECT_TRUE(myModals.empty());
+  Kespin::setFilling(false);
+}
