@@ -159,13 +159,10 @@ template <class Zone> void remapLimits(const SectionRecord& section, Zone& zone,
 template <class Zone> void remapZones(SectionRecord& section, int panel, std::int16_t PanelRecord::*count, std::vector<Zone> PanelRecord::*list,
                                       const KespInMenus::PanelTransform& t)
 {
-  PanelRecord& p = section.Panels[static_cast<std::size_t>(panel)];
-  const int zones = listCount(p.*count, p.*list);
-  for (int k = 1; k <= zones; ++k) {
-    Zone zone = (section.Panels[static_cast<std::size_t>(panel)].*list)[static_cast<std::size_t>(k)];
-    remapLimits(section, zone, panel, t);
-    (section.Panels[static_cast<std::size_t>(panel)].*list)[static_cast<std::size_t>(k)] = zone;
-  }
+  std::vector<Zone>& zones = section.Panels[static_cast<std::size_t>(panel)].*list;
+  const int n = listCount(section.Panels[static_cast<std::size_t>(panel)].*count, zones);
+  for (int k = 1; k <= n; ++k)
+    remapLimits(section, zones[static_cast<std::size_t>(k)], panel, t);
 }
 
 QAction* addItem(QMenu& menu, const char* name, const char* caption)
@@ -519,10 +516,11 @@ void KespInMenus::FixPanelRefs(SectionRecord& section, int panel, const PanelTra
 
   PanelRecord& p = section.Panels[i];
   for (int g = 1; g <= listCount(p.Nstigr, p.Groups); ++g) {
-    NodeRef start{p.Groups[static_cast<std::size_t>(g)].Ipan, p.Groups[static_cast<std::size_t>(g)].Inod};
+    StiffGroupRecord& group = p.Groups[static_cast<std::size_t>(g)];
+    NodeRef start{group.Ipan, group.Inod};
     RemapNodeRef(section, start, panel, t, 0);
-    section.Panels[i].Groups[static_cast<std::size_t>(g)].Ipan = start.Ipan;
-    section.Panels[i].Groups[static_cast<std::size_t>(g)].Inod = start.Inod;
+    group.Ipan = start.Ipan;
+    group.Inod = start.Inod;
   }
   remapZones(section, panel, &PanelRecord::NDeckL, &PanelRecord::DeckLoads, t);
   remapZones(section, panel, &PanelRecord::NSpan, &PanelRecord::Spans, t);

@@ -633,3 +633,35 @@ TEST_F(Menus, NothingRunsWhileTheFormsAreBeingFilled)
   EXPECT_TRUE(myModals.empty());
   Kespin::setFilling(false);
 }
+
+TEST(PanelMoves, ACopyMovedUpPointsItsGroupsZonesAndFreeNodesAtTheNodesThere)
+{
+  SectionRecord s = NodesFixture::threePanels();
+  ASSERT_EQ(KespInMenus::AddPanelCopy(s, 1), 4);
+  EXPECT_EQ(s.CurPanel, 4);
+  EXPECT_TRUE(s.Panels[4] == s.Panels[1]);
+  ASSERT_EQ(KespInMenus::AddCompartmentCopy(s, 1), 2);
+  EXPECT_EQ(s.NComp, 2);
+  EXPECT_EQ(s.CurComp, 1);
+  EXPECT_TRUE(s.Compartments[2] == s.Compartments[1]);
+
+  // The bottom's copy, 5 m up: (0, 5) (5, 5) (10, 5).
+  const KespInMenus::PanelTransform up{0.0f, 5.0f, false};
+  KespInMenus::TransformPanel(s, 4, up, false);
+  KespInMenus::FixPanelRefs(s, 4, up);
+  const PanelRecord& copy = s.Panels[4];
+  // Free nodes: nothing at (0, 5) or (5, 5) but themselves; (10, 5) is the
+  // side's node 2.
+  const std::pair<std::int32_t, NodeRef> nodes[] = {{0, {0, 0}}, {0, {0, 0}}, {3, {2, 2}}};
+  for (std::size_t n = 1; n <= 3; ++n) {
+    EXPECT_EQ(copy.Nodes[n].Inter, nodes[n - 1].first) << n;
+    EXPECT_EQ((NodeRef{copy.Nodes[n].Ipan, copy.Nodes[n].Inod}), nodes[n - 1].second) << n;
+  }
+  // The group started at the bottom's node 3, now at (10, 5): the side's
+  // node 2 is met first. The transverse stiffening ran from node 2 to 3.
+  EXPECT_EQ((NodeRef{copy.Groups[1].Ipan, copy.Groups[1].Inod}), (NodeRef{2, 2}));
+  EXPECT_EQ((NodeRef{copy.Trans[1].Ipan1, copy.Trans[1].Inod1}), (NodeRef{4, 2}));
+  EXPECT_EQ((NodeRef{copy.Trans[1].Ipan2, copy.Trans[1].Inod2}), (NodeRef{2, 2}));
+  // The original keeps its references.
+  EXPECT_TRUE(s.Panels[1] == NodesFixture::threePanels().Panels[1]);
+}
