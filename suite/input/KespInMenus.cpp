@@ -497,10 +497,15 @@ void KespInMenus::FixPanelRefs(SectionRecord& section, int panel, const PanelTra
       for (int q = 1; q <= panelCount(section); ++q) {
         float s = 0.0f;
         std::int16_t plate = 0;
-        if (GrKesp::YZToS(section.Panels[static_cast<std::size_t>(q)], node.y, node.z, s, &plate, tolerance) && (plate != n || q != panel)) {
-          ref = {static_cast<std::int16_t>(q), plate};
-          break;
-        }
+        if (!GrKesp::YZToS(section.Panels[static_cast<std::size_t>(q)], node.y, node.z, s, &plate, tolerance))
+          continue;
+        // On its own panel the node lies on the pieces that end and start
+        // at it (a piece is numbered by the node that ends it); neither is
+        // another plate.
+        if (q == panel && (plate == n || plate == n + 1))
+          continue;
+        ref = {static_cast<std::int16_t>(q), plate};
+        break;
       }
       if (ref.Inod == 0)
         node.Inter = 0;

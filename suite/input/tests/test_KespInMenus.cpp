@@ -665,3 +665,28 @@ TEST(PanelMoves, ACopyMovedUpPointsItsGroupsZonesAndFreeNodesAtTheNodesThere)
   // The original keeps its references.
   EXPECT_TRUE(s.Panels[1] == NodesFixture::threePanels().Panels[1]);
 }
+
+TEST_F(Menus, ANodeOnAnotherPanelsPlateFindsThatPlateAgainAfterAMove)
+{
+  // The girder moved in place: its node 3, z entered on the side's first
+  // plate, lies on it again.
+  use(NodesFixture::threePanels(), Kespin::KindPanels, 3);
+  myAnswerModal = [](QDialog& dialog) { dynamic_cast<FM_PanelTransform&>(dialog).BT_Ok->click(); };
+  click("ME_PanelDuplicate_1");
+  EXPECT_EQ(nodeAt(3, 3).Inter, 2);
+  EXPECT_EQ((NodeRef{nodeAt(3, 3).Ipan, nodeAt(3, 3).Inod}), (NodeRef{2, 1}));
+  EXPECT_FLOAT_EQ(nodeAt(3, 3).z, 2.0f);
+}
+
+TEST(PanelMoves, AFirstNodeMovedOffEveryPlateIsFreedNotTiedToItsOwnPanel)
+{
+  SectionRecord s = NodesFixture::threePanels();
+  s.Panels[3].Nodes[1] = node(10, 1, NodeShape::FirstNode, 2, 2, 1);
+  const KespInMenus::PanelTransform right{1.0f, 0.0f, false};
+  KespInMenus::TransformPanel(s, 3, right, false);
+  KespInMenus::FixPanelRefs(s, 3, right);
+  for (const std::size_t n : {1u, 3u, 4u}) {
+    EXPECT_EQ(s.Panels[3].Nodes[n].Inter, 0) << n;
+    EXPECT_EQ((NodeRef{s.Panels[3].Nodes[n].Ipan, s.Panels[3].Nodes[n].Inod}), (NodeRef{0, 0})) << n;
+  }
+}
