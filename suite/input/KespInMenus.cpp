@@ -156,8 +156,9 @@ template <class Zone> void remapLimits(const SectionRecord& section, Zone& zone,
   zone.Inod2 = second.Inod;
 }
 
-template <class Zone> void remapZones(SectionRecord& section, int panel, std::int16_t PanelRecord::*count, std::vector<Zone> PanelRecord::*list,
-                                      const KespInMenus::PanelTransform& t)
+template <class Zone>
+void remapZones(SectionRecord& section, int panel, std::int16_t PanelRecord::*count, std::vector<Zone> PanelRecord::*list,
+                const KespInMenus::PanelTransform& t)
 {
   std::vector<Zone>& zones = section.Panels[static_cast<std::size_t>(panel)].*list;
   const int n = listCount(section.Panels[static_cast<std::size_t>(panel)].*count, zones);
@@ -211,7 +212,8 @@ void KespInMenus::Attach(FM_Menu& form)
 
   QMenu* panel = addMenu(form, "ME_Panel", "Panels");
   for (int index = 0; index < 2; ++index) {
-    QAction* item = addItem(*panel, index == 0 ? "ME_PanelDuplicate_0" : "ME_PanelDuplicate_1", index == 0 ? "&Duplicate..." : "&Transform...");
+    QAction* item =
+        addItem(*panel, index == 0 ? "ME_PanelDuplicate_0" : "ME_PanelDuplicate_1", index == 0 ? "&Duplicate..." : "&Transform...");
     QObject::connect(item, &QAction::triggered, [item, index] { DuplicateOrTransformPanel(index == 1, captionOf(*item)); });
   }
   QAction* mirror = addItem(*panel, "ME_MirrorAll", "Duplicate and &mirror section");

@@ -2,11 +2,10 @@
 // and popped up, each command's change of the section, its undo step and
 // its errors, and the moves and copies of panels with the references that
 // depend on them.
-#include "KespInMainTest.h"
-
 #include "FM_Node.h"
 #include "FM_PanelTransform.h"
 #include "FM_Strake.h"
+#include "KespInMainTest.h"
 #include "KespInMenus.h"
 #include "KvbImport.h"
 #include "MCompute.h"
@@ -190,8 +189,8 @@ TEST_F(Menus, MakeHorizontalOrVerticalTakesTheNeighboursCoordinate)
   arc.Shape.yT = 10.0f;
   arc.Shape.zT = 2.0f;
   arc.Shape.R = 1.0f;
-  SuiteList::append(s.NPanels, s.Panels) = NodesFixture::panel(
-      "Hopper", {node(0, 0, NodeShape::FirstNode), node(4, 1), node(8, 1.5f), arc, node(10, 8)});
+  SuiteList::append(s.NPanels, s.Panels) =
+      NodesFixture::panel("Hopper", {node(0, 0, NodeShape::FirstNode), node(4, 1), node(8, 1.5f), arc, node(10, 8)});
 
   // With next node on node 2: the tangent point of node 4 decides, not node 3.
   use(s, Kespin::KindNodes, 1, 2);
@@ -458,12 +457,12 @@ TEST(PanelMoves, RemapNodeRefFindsTheMovedPlaceThenTheOwnPlaceThenNothing)
     NodeRef result;
   };
   const Case cases[] = {
-      {{1, 1}, {5.0f, 0.0f, false}, 0, 0, true, {1, 2}},   // (0, 0) moved to (5, 0): node 2 of the bottom
-      {{1, 1}, {0.0f, 0.0f, true}, 0, 0, true, {1, 1}},    // on the centre line: itself
-      {{1, 2}, {0.0f, 0.0f, true}, 0, 0, true, {1, 2}},    // (-5, 0) holds nothing: its own place
-      {{1, 2}, {0.0f, 0.0f, false}, 1, 2, false, {0, 0}},  // itself skipped, the girder's foot is kind 3
-      {{2, 2}, {0.0f, 5.0f, false}, 0, 0, true, {2, 3}},   // (10, 5) moved to (10, 10)
-      {{1, 0}, {5.0f, 0.0f, false}, 0, 0, false, {1, 0}},  // no node named: unchanged
+      {{1, 1}, {5.0f, 0.0f, false}, 0, 0, true, {1, 2}},  // (0, 0) moved to (5, 0): node 2 of the bottom
+      {{1, 1}, {0.0f, 0.0f, true}, 0, 0, true, {1, 1}},   // on the centre line: itself
+      {{1, 2}, {0.0f, 0.0f, true}, 0, 0, true, {1, 2}},   // (-5, 0) holds nothing: its own place
+      {{1, 2}, {0.0f, 0.0f, false}, 1, 2, false, {0, 0}}, // itself skipped, the girder's foot is kind 3
+      {{2, 2}, {0.0f, 5.0f, false}, 0, 0, true, {2, 3}},  // (10, 5) moved to (10, 10)
+      {{1, 0}, {5.0f, 0.0f, false}, 0, 0, false, {1, 0}}, // no node named: unchanged
   };
   for (const Case& c : cases) {
     NodeRef ref = c.ref;
@@ -502,8 +501,7 @@ SectionRecord halfSection()
   SectionRecord s;
   SuiteList::resize(s.NPanels, s.Panels, 0);
   SuiteList::append(s.NPanels, s.Panels) = NodesFixture::panel("Bottom", {node(0, 0, NodeShape::FirstNode), node(5, 0)});
-  SuiteList::append(s.NPanels, s.Panels) =
-      NodesFixture::panel("Side", {node(5, 0, NodeShape::FirstNode, 3, 1, 2), node(5, 4)});
+  SuiteList::append(s.NPanels, s.Panels) = NodesFixture::panel("Side", {node(5, 0, NodeShape::FirstNode, 3, 1, 2), node(5, 4)});
   SuiteList::append(s.NPanels, s.Panels) =
       NodesFixture::panel("Deck", {node(0, 4, NodeShape::FirstNode), node(5, 4, NodeShape::Straight, 3, 2, 2)});
   SuiteList::resize(s.NComp, s.Compartments, 0);
@@ -547,8 +545,7 @@ TEST_F(Menus, DuplicateAndMirrorSectionClosesAHalfSection)
   }
   // The centred tank runs round both halves; the void is copied.
   ASSERT_EQ(section().NComp, 3);
-  EXPECT_EQ(section().Compartments[1].Np,
-            (std::vector<NodeRef>{{}, {3, 1}, {5, 2}, {4, 2}, {1, 1}, {1, 2}, {2, 2}, {3, 1}}));
+  EXPECT_EQ(section().Compartments[1].Np, (std::vector<NodeRef>{{}, {3, 1}, {5, 2}, {4, 2}, {1, 1}, {1, 2}, {2, 2}, {3, 1}}));
   const CompartmentRecord& mirrored = section().Compartments[3];
   EXPECT_EQ(mirrored.Name, "Mirror of Void");
   EXPECT_EQ(mirrored.Np, (std::vector<NodeRef>{{}, {4, 2}, {5, 2}, {0, 0}}));
