@@ -23,6 +23,9 @@
 #include <QCursor>
 #include <QMenu>
 
+// The helpers live inside the namespace, so that no other source compiled
+// in the same batch meets their names.
+namespace KespInMenus {
 namespace {
 // Catalogue texts of the commands.
 constexpr int AlignSegmentText = 969;
@@ -144,12 +147,12 @@ template <class T> int listCount(std::int16_t count, const std::vector<T>& list)
 }
 
 // A zone's two limit references remapped; one that finds no node is (0, 0).
-template <class Zone> void remapLimits(const SectionRecord& section, Zone& zone, int panel, const KespInMenus::PanelTransform& t)
+template <class Zone> void remapLimits(const SectionRecord& section, Zone& zone, int panel, const PanelTransform& t)
 {
   NodeRef first{zone.Ipan1, zone.Inod1};
   NodeRef second{zone.Ipan2, zone.Inod2};
-  KespInMenus::RemapNodeRef(section, first, panel, t, 0);
-  KespInMenus::RemapNodeRef(section, second, panel, t, 0);
+  RemapNodeRef(section, first, panel, t, 0);
+  RemapNodeRef(section, second, panel, t, 0);
   zone.Ipan1 = first.Ipan;
   zone.Inod1 = first.Inod;
   zone.Ipan2 = second.Ipan;
@@ -158,7 +161,7 @@ template <class Zone> void remapLimits(const SectionRecord& section, Zone& zone,
 
 template <class Zone>
 void remapZones(SectionRecord& section, int panel, std::int16_t PanelRecord::*count, std::vector<Zone> PanelRecord::*list,
-                const KespInMenus::PanelTransform& t)
+                const PanelTransform& t)
 {
   std::vector<Zone>& zones = section.Panels[static_cast<std::size_t>(panel)].*list;
   const int n = listCount(section.Panels[static_cast<std::size_t>(panel)].*count, zones);
@@ -187,6 +190,7 @@ QMenu* addSubMenu(QMenu& parent, const char* name, const char* caption)
   return menu;
 }
 } // namespace
+} // namespace KespInMenus
 
 void KespInMenus::Attach(FM_Menu& form)
 {
