@@ -108,3 +108,18 @@ TEST_F(MouseMain, AMoveShowsThePointerInTheStatusLine)
   EXPECT_EQ(window.PAN_yz->text(), expected);
   EXPECT_TRUE(window.PAN_yz->text().contains(QRegularExpression("^-?[0-9]+\\.[0-9]{2},-?[0-9]+\\.[0-9]{2}$")));
 }
+
+TEST_F(MouseMain, AZoomClickCentresTheViewOnTheClick)
+{
+  FM_Main& window = startOnItem(1);
+  FM_Graph& view = *Kespin::windows().graph;
+  window.SS_Select->setBtnValue(0, true);
+  ASSERT_EQ(Kespin::state().MouseMode, Kespin::MouseZoom);
+  const Draw::PictureBox& picture = view.PIC_Section->picture();
+  const float width = picture.ScaleWidth;
+  QTest::mouseClick(view.PIC_Section, Qt::LeftButton, Qt::NoModifier, pixelOf(view, -8.0f, 0.0f));
+  QApplication::processEvents();
+  EXPECT_NEAR(picture.ScaleWidth, width / 1.5f, 0.01f);
+  EXPECT_NEAR(picture.ScaleLeft + picture.ScaleWidth / 2, -8.0f, 0.05f);
+  EXPECT_NEAR(picture.ScaleTop + picture.ScaleHeight / 2, 0.0f, 0.05f);
+}
