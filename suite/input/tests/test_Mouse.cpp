@@ -418,3 +418,24 @@ TEST_F(MouseTest, WithoutADrawingExtentAClickDoesNothing)
   click(8.0f, 3.0f);
   EXPECT_EQ(Kespin::state().Section.CurPanel, 1);
 }
+
+TEST_F(MouseTest, AFailingStepIsToldOnlyUnderTheDebugSwitch)
+{
+  for (const bool debug : {false, true}) {
+    use(smallSection());
+    MHyperShared::TraceMessage(0);
+    Kespin::state().DebugMode = debug;
+    // A current node the panel does not have.
+    Kespin::state().Section.CurPanel = 1;
+    Kespin::state().Section.Panels[1].CurNode = 50;
+    Kespin::state().MouseMode = Kespin::MouseIntersectY;
+    click(2.0f, 0.0f);
+    if (debug) {
+      ASSERT_EQ(messages().size(), 1u);
+      EXPECT_NE(messages().back().find("MyMouseDown"), std::string::npos) << messages().back();
+      EXPECT_EQ(messages().back().rfind("Error : ", 0), 0u) << messages().back();
+    } else {
+      EXPECT_TRUE(messages().empty());
+    }
+  }
+}

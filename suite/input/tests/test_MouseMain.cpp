@@ -123,3 +123,18 @@ TEST_F(MouseMain, AZoomClickCentresTheViewOnTheClick)
   EXPECT_NEAR(picture.ScaleLeft + picture.ScaleWidth / 2, -8.0f, 0.05f);
   EXPECT_NEAR(picture.ScaleTop + picture.ScaleHeight / 2, 0.0f, 0.05f);
 }
+
+TEST_F(MouseMain, InsertIsOfferedForNodesAndStiffenersOnly)
+{
+  FM_Main& window = startOnItem(1);
+  EXPECT_FALSE(window.ME_InsertObject->isEnabled());
+  const struct
+  {
+    int button;
+    bool enabled;
+  } cases[] = {{1, true}, {2, false}, {3, true}, {0, false}, {6, false}};
+  for (const auto& c : cases) {
+    window.SS_Objects->setBtnValue(c.button, true);
+    EXPECT_EQ(window.ME_InsertObject->isEnabled(), c.enabled) << "button " << c.button;
+  }
+}
