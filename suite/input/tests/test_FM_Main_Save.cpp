@@ -7,8 +7,7 @@
 
 #include "FIke2.h"
 #include "FM_SaveAs.h"
-
-#include "KvbImport.h"
+#include "ImportedProperties.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -7,7 +7,7 @@
 #include "FM_Strake.h"
 #include "KespInMainTest.h"
 #include "KespInMenus.h"
-#include "KvbImport.h"
+#include "ImportedProperties.h"
 #include "MCompute.h"
 #include "Mkespin.h"
 #include "MkespinFixture.h"

@@ -1,6 +1,6 @@
 #pragma once
-// A section item as the rules application imports it: its gross area and
-// neutral axis, so that a test can tell what a saved edit means there.
+// The gross properties of a saved item as the rules application imports and
+// computes them: what a user of both programs would see.
 
 #include "AsyncExceptionEnabler.h"
 #include "Filter_KE2.h"
@@ -17,6 +17,7 @@
 
 #include <string>
 
+namespace {
 struct GrossProperties
 {
   double area = 0.0;
@@ -51,3 +52,4 @@ inline GrossProperties importedProperties(const std::string& database, int n)
   ML_Tracklog::ReleaseInstance();
   return found;
 }
+} // namespace
