@@ -5,12 +5,13 @@
 #include "FM_Node.h"
 #include "FM_PanelTransform.h"
 #include "FM_Strake.h"
+#include "ImportedProperties.h"
 #include "KespInMainTest.h"
 #include "KespInMenus.h"
-#include "ImportedProperties.h"
 #include "MCompute.h"
 #include "Mkespin.h"
 #include "MkespinFixture.h"
+#include "Mouse.h"
 #include "NodesFixture.h"
 #include "SectionWindows.h"
 #include "ZqInput.h"
@@ -686,4 +687,25 @@ TEST(PanelMoves, AFirstNodeMovedOffEveryPlateIsFreedNotTiedToItsOwnPanel)
     EXPECT_EQ(s.Panels[3].Nodes[n].Inter, 0) << n;
     EXPECT_EQ((NodeRef{s.Panels[3].Nodes[n].Ipan, s.Panels[3].Nodes[n].Inod}), (NodeRef{0, 0})) << n;
   }
+}
+
+TEST_F(Menus, TheNextClickOnTheViewCarriesOutTheInsertOrThePlacing)
+{
+  use(KespInCore::smallSection(), Kespin::KindNodes, 1, 2);
+  FM_Graph& view = *Kespin::windows().graph;
+  const SectionRecord before = section();
+  click("ME_InsertNode");
+  Mouse::MyMouseDown(view, Mouse::LeftButton, Mouse::NoShift, 2.0f, 0.0f);
+  ASSERT_EQ(panel(1).Nnode, 4);
+  EXPECT_FLOAT_EQ(nodeAt(1, 2).y, 2.0f);
+  EXPECT_EQ(Kespin::state().MouseMode, Kespin::MouseSelect);
+  EXPECT_EQ(window->ME_EditUndo->text().toStdString(), "&Undo insert node");
+  expectUndoGivesBack(before);
+
+  use(KespInCore::smallSection(), Kespin::KindNodes, 1, 2);
+  click("ME_PosMouse");
+  Mouse::MyMouseDown(view, Mouse::LeftButton, Mouse::NoShift, 3.0f, 1.0f);
+  EXPECT_FLOAT_EQ(nodeAt(1, 2).y, 3.0f);
+  EXPECT_FLOAT_EQ(nodeAt(1, 2).z, 1.0f);
+  EXPECT_EQ(Kespin::state().MouseMode, Kespin::MouseSelect);
 }
