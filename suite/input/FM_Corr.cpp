@@ -35,11 +35,11 @@ class CorrugationSketch : public QWidget
 public:
   explicit CorrugationSketch(QWidget* parent) : QWidget(parent) { setFixedSize(Width, Height); }
 
-  static constexpr int Width = 480, Height = 250;
+  static constexpr int Width = 590, Height = 250;
   // Levels of the plain run and of the two flanges, and the corners.
   static constexpr int Run = 80, Low = 160, High = 40;
   static constexpr int RunStart = 20, RunEnd = 110, LowStart = 140, LowEnd = 220, HighStart = 260, HighEnd = 340, NextLow = 380,
-                       NextLowEnd = 420;
+                       NextLowEnd = 420, H1Arrow = 475;
 
 protected:
   void paintEvent(QPaintEvent*) override
@@ -48,27 +48,28 @@ protected:
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), palette().window());
     p.setPen(QPen(Qt::black, 2));
-    const QPoint outline[] = {{RunStart, Run},   {RunEnd, Run},      {LowStart, Low}, {LowEnd, Low},
-                              {HighStart, High}, {HighEnd, High},    {NextLow, Low},  {NextLowEnd, Low}};
+    const QPoint outline[] = {{RunStart, Run},   {RunEnd, Run},   {LowStart, Low}, {LowEnd, Low},
+                              {HighStart, High}, {HighEnd, High}, {NextLow, Low},  {NextLowEnd, Low}};
     p.drawPolyline(outline, int(std::size(outline)));
     for (int dot = 0; dot < 3; ++dot)
       p.drawEllipse(QPoint(NextLowEnd + 12 + 10 * dot, Low), 1, 1);
 
     p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    p.drawLine(RunEnd, Run, LowStart - 50, Run);          // run level carried to the h0 arrow
-    p.drawLine(LowStart, Low, LowStart - 50, Low);        // lower flange level
-    p.drawLine(LowEnd, Low, LowEnd, Low + 30);            // web ends, down to the x1 and x2 arrows
+    p.drawLine(RunEnd, Run, LowStart - 50, Run);   // run level carried to the h0 arrow
+    p.drawLine(LowStart, Low, LowStart - 50, Low); // lower flange level
+    p.drawLine(LowEnd, Low, LowEnd, Low + 30);     // web ends, down to the x1 and x2 arrows
     p.drawLine(HighStart, High, HighStart, Low + 30);
     p.drawLine(LowStart, Low, LowStart, Low + 30);
-    p.drawLine(HighEnd, High, HighEnd + 40, High);        // upper flange level to the h1 arrow
+    p.drawLine(HighEnd, High, H1Arrow + 10, High);       // upper flange level to the h1 arrow
+    p.drawLine(NextLowEnd + 40, Low, H1Arrow + 10, Low); // lower flange level, past the dots
     p.drawLine(NextLow, Low, NextLow + 10, Low);
 
     p.setPen(QPen(Qt::black, 1));
-    arrow(p, {RunStart, Run - 15}, {RunEnd, Run - 15});           // x0
-    arrow(p, {LowStart - 40, Run}, {LowStart - 40, Low});         // h0
-    arrow(p, {LowStart, Low + 22}, {LowEnd, Low + 22});           // x1
-    arrow(p, {LowEnd, Low + 22}, {HighStart, Low + 22});          // x2
-    arrow(p, {HighEnd + 30, High}, {HighEnd + 30, Low});          // h1
+    arrow(p, {RunStart, Run - 15}, {RunEnd, Run - 15});   // x0
+    arrow(p, {LowStart - 40, Run}, {LowStart - 40, Low}); // h0
+    arrow(p, {LowStart, Low + 22}, {LowEnd, Low + 22});   // x1
+    arrow(p, {LowEnd, Low + 22}, {HighStart, Low + 22});  // x2
+    arrow(p, {H1Arrow, High}, {H1Arrow, Low});            // h1
   }
 
 private:
@@ -121,7 +122,7 @@ FM_Corr::FM_Corr(QWidget* parent) : QDialog(parent)
   placeBox(PIC_Corr, FTX_h[0], "&h0 :", 4, (S::Run + S::Low) / 2 - 4);
   placeBox(PIC_Corr, FTX_x[1], "x&1 :", S::LowStart - 40, S::Low + 30);
   placeBox(PIC_Corr, FTX_x[2], "x&2 :", S::LowEnd + 20, S::Low + 56);
-  placeBox(PIC_Corr, FTX_h[1], "h1 &:", S::HighEnd + 40, (S::High + S::Low) / 2 - 11);
+  placeBox(PIC_Corr, FTX_h[1], "h1 &:", S::H1Arrow + 8, (S::High + S::Low) / 2 - 11);
   // The tab order follows the form: x0, h0, x1, x2, h1, N.
   setTabOrder(FTX_x[0], FTX_h[0]);
   setTabOrder(FTX_h[0], FTX_x[1]);
@@ -133,6 +134,7 @@ FM_Corr::FM_Corr(QWidget* parent) : QDialog(parent)
   FTX_N->setObjectName("FTX_N");
   FTX_N->setFormat("0");
   FTX_N->setBounds(4, 499);
+  FTX_N->setMaximumWidth(64);
   auto* label = new QLabel("&N :", this);
   label->setBuddy(FTX_N);
   count->addWidget(label);

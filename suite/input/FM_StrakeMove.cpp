@@ -115,8 +115,8 @@ void FM_StrakeMove::okClicked()
 {
   const PanelRecord* panel = Kespin::currentPanel();
   float y = 0.0f, z = 0.0f, s = 0.0f;
-  if (panel && panel->CurStrake >= 1 && panel->CurStrake <= usable(panel->NStrake, panel->Strakes) && usable(panel->Nnode, panel->Nodes) >= 1 &&
-      target(y, z, s)) {
+  if (panel && panel->CurStrake >= 1 && panel->CurStrake <= usable(panel->NStrake, panel->Strakes) &&
+      usable(panel->Nnode, panel->Nodes) >= 1 && target(y, z, s)) {
     NodeStrakeSupport::SaveUndo(978);
     SectionRecord& section = Kespin::state().Section;
     PanelRecord& current = *Kespin::currentPanel();

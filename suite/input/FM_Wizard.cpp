@@ -240,8 +240,9 @@ void FM_Wizard::okClicked()
   SectionRecord& section = Kespin::state().Section;
   for (int offset = 1; offset <= 3; ++offset)
     Nodes::AppendNode(section, node(offset));
+  // The full refresh recomputes the arc in the section and clears the busy
+  // flag.
   Mkespin::RecomputeAndRefresh();
-  Kespin::setFilling(false);
   accept();
 }
 

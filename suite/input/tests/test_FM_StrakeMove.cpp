@@ -31,8 +31,7 @@ SectionRecord slope()
 {
   SectionRecord s;
   SuiteList::resize(s.NPanels, s.Panels, 0);
-  SuiteList::append(s.NPanels, s.Panels) =
-      NodesFixture::panel("Slope", {node(0, 0, NodeShape::FirstNode), node(6, 2), node(12, 4)});
+  SuiteList::append(s.NPanels, s.Panels) = NodesFixture::panel("Slope", {node(0, 0, NodeShape::FirstNode), node(6, 2), node(12, 4)});
   SuiteList::append(s.NPanels, s.Panels) = NodesFixture::panel("Apart", {node(20, 0, NodeShape::FirstNode), node(20, 5)});
   PanelRecord& p = s.Panels[1];
   for (const StrakeRecord& k : {strake(2, 0.8f), strake(2, 0.5f), strake(1, 2.0f), strake(4, 0.0f)})
@@ -172,12 +171,9 @@ TEST_F(StrakeMove, WhatThePanelDoesNotHaveChangesNothing)
     std::int16_t curPanel, curStrake;
   };
   const Case cases[] = {
-      {"no such node", 0, "99", "0", 1, 2},
-      {"Y line beyond the panel", 0, "3", "5", 1, 2},
-      {"Z line below the panel", 1, "1", "-1", 1, 2},
-      {"abscissa beyond the panel", 2, "3", "1", 1, 2},
-      {"node not on the panel", 2, "4", "0", 1, 2},
-      {"no current strake", 1, "2", "-0.5", 1, 0},
+      {"no such node", 0, "99", "0", 1, 2},           {"Y line beyond the panel", 0, "3", "5", 1, 2},
+      {"Z line below the panel", 1, "1", "-1", 1, 2}, {"abscissa beyond the panel", 2, "3", "1", 1, 2},
+      {"node not on the panel", 2, "4", "0", 1, 2},   {"no current strake", 1, "2", "-0.5", 1, 0},
       {"no current panel", 1, "2", "-0.5", 0, 2},
   };
   for (const Case& c : cases) {

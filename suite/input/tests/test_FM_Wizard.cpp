@@ -88,9 +88,8 @@ TEST_F(Wizard, CornerQuadrant)
   };
   // Width 20 and height 15: a quarter of the width is 5, half the height 7.5.
   const Case cases[] = {
-      {1, 0, 1}, {10, 2, 2}, {10, 10, 3}, {1, 10, 4},
-      {5, 0, 2},   // on the quarter line: outboard
-      {1, 7.5f, 1}, // on the half height: low
+      {1, 0, 1},         {10, 2, 2}, {10, 10, 3}, {1, 10, 4}, {5, 0, 2}, // on the quarter line: outboard
+      {1, 7.5f, 1},                                                      // on the half height: low
       {4.99f, 7.51f, 4},
   };
   for (const Case& c : cases)
@@ -105,9 +104,9 @@ TEST_F(Wizard, ProposesTheCornerAndEndFromTheQuarterOfTheLastNode)
     std::vector<double> boxes; // end Y, end Z, corner Y, corner Z, radius
   };
   const Case cases[] = {
-      {1, 0, {10, 2.5, 10, 0, 1.5}},   // bottom: to the centre line, up to SdX(1)
-      {10, 2, {0, 12, 10, 2.5, 1.5}},  // side
-      {10, 10, {0, 0, 0, 12, 1.5}},    // deck
+      {1, 0, {10, 2.5, 10, 0, 1.5}},  // bottom: to the centre line, up to SdX(1)
+      {10, 2, {0, 12, 10, 2.5, 1.5}}, // side
+      {10, 10, {0, 0, 0, 12, 1.5}},   // deck
       {1, 10, {10, 0, 1, 0, 1.5}},
   };
   for (const Case& c : cases) {
