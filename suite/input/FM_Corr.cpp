@@ -149,6 +149,9 @@ FM_Corr::FM_Corr(QWidget* parent) : QDialog(parent)
   BT_Ok->setObjectName("BT_Ok");
   BT_Cancel = new QPushButton("&Cancel", this);
   BT_Cancel->setObjectName("BT_Cancel");
+  // Ok is no default button: Enter in a box does not close the dialog.
+  BT_Ok->setAutoDefault(false);
+  BT_Cancel->setAutoDefault(false);
   buttons->addStretch();
   buttons->addWidget(BT_Ok);
   buttons->addWidget(BT_Cancel);

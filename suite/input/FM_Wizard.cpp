@@ -96,6 +96,9 @@ FM_Wizard::FM_Wizard(QWidget* parent) : QDialog(parent)
   BT_Ok->setObjectName("BT_Ok");
   BT_cancel = new QPushButton("&Cancel", this);
   BT_cancel->setObjectName("BT_cancel");
+  // Enter walks through the boxes: no button answers it for the dialog.
+  BT_Ok->setAutoDefault(false);
+  BT_cancel->setAutoDefault(false);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(BT_Ok);

@@ -197,3 +197,17 @@ TEST_F(CorrDialog, TheNodeFormsButtonOpensIt)
   QTest::mouseClick(form.BT_Corr, Qt::LeftButton);
   EXPECT_TRUE(opened);
 }
+
+TEST_F(CorrDialog, EnterInABoxDoesNotCloseTheDialog)
+{
+  ASSERT_TRUE(run([](FM_Corr& d) {
+    QApplication::setActiveWindow(&d);
+    d.FTX_x[0]->setFocus();
+    type(*d.FTX_x[0], "2");
+    QTest::keyClick(d.FTX_x[0], Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(Kespin::state().UndoAvailable);
+    d.BT_Cancel->click();
+  }));
+  EXPECT_FLOAT_EQ(corr().x0, 0.5f);
+}

@@ -250,3 +250,17 @@ TEST_F(Wizard, TheNodeFormsButtonOpensIt)
   QTest::mouseClick(form.BT_RoundWizard, Qt::LeftButton);
   EXPECT_TRUE(opened);
 }
+
+TEST_F(Wizard, EnterMovesToTheNextBox)
+{
+  FM_Wizard wizard;
+  wizard.show();
+  QApplication::setActiveWindow(&wizard);
+  for (int i = 0; i + 1 < int(wizard.FTX_m.size()); ++i) {
+    wizard.FTX_m[std::size_t(i)]->setFocus();
+    QTest::keyClick(wizard.FTX_m[std::size_t(i)], Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), wizard.FTX_m[std::size_t(i + 1)]) << i;
+  }
+  // Enter takes no step and changes nothing in the program's section.
+  EXPECT_FALSE(Kespin::state().UndoAvailable);
+}
