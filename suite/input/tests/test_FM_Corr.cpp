@@ -7,6 +7,7 @@
 #include "MkespinFixture.h"
 #include "ZqInput.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QTest>
 
@@ -210,4 +211,27 @@ TEST_F(CorrDialog, EnterInABoxDoesNotCloseTheDialog)
     d.BT_Cancel->click();
   }));
   EXPECT_FLOAT_EQ(corr().x0, 0.5f);
+}
+
+TEST_F(CorrDialog, TheSketchShowsThePlateWithEachBoxBesideItsArrow)
+{
+  FM_Corr dialog;
+  dialog.show();
+  const QImage sketch = dialog.PIC_Corr->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < sketch.height(); ++y)
+    for (int x = 0; x < sketch.width(); ++x)
+      dark += sketch.pixelColor(x, y).lightness() < 60;
+  EXPECT_GT(dark, 500);
+  // The five dimension boxes sit on the sketch, apart from each other.
+  const ZqInput* boxes[] = {dialog.FTX_x[0], dialog.FTX_h[0], dialog.FTX_x[1], dialog.FTX_x[2], dialog.FTX_h[1]};
+  for (const ZqInput* box : boxes) {
+    EXPECT_EQ(box->parentWidget(), dialog.PIC_Corr);
+    EXPECT_TRUE(dialog.PIC_Corr->rect().contains(box->geometry()));
+    for (const ZqInput* other : boxes) {
+      if (other != box) {
+        EXPECT_FALSE(box->geometry().intersects(other->geometry()));
+      }
+    }
+  }
 }
