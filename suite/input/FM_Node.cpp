@@ -2,6 +2,8 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "FM_Corr.h"
+#include "FM_Wizard.h"
 #include "KespInMenus.h"
 #include "KespInState.h"
 #include "MCompute.h"
@@ -183,7 +185,9 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   // changes nothing.
   BT_Corr = new QPushButton("&Corrugated data...", this);
   BT_Corr->setObjectName("BT_Corr");
+  connect(BT_Corr, &QPushButton::clicked, this, [] { ShowCorrugation(); });
   BT_RoundWizard = new QPushButton("Bilge &Wizard...", this);
+  connect(BT_RoundWizard, &QPushButton::clicked, this, [] { ShowRoundWizard(); });
   BT_RoundWizard->setObjectName("BT_RoundWizard");
   BT_Tools = new QPushButton("T&ools...", this);
   BT_Tools->setObjectName("BT_Tools");
