@@ -4,6 +4,7 @@
 #include "DLL_GrKesp.h"
 #include "FIke2.h"
 #include "FM_PanelTransform.h"
+#include "FM_StrakeMove.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "KespInView.h"
@@ -211,8 +212,14 @@ void KespInMenus::Attach(FM_Menu& form)
   QMenu* strake = addMenu(form, "ME_Strake", "Strakes");
   QObject::connect(addItem(*strake, "ME_StrakeOnNode", "Welding joint on node..."), &QAction::triggered, [] { WeldingJointOnNode(); });
   QObject::connect(addItem(*strake, "ME_StrakeDuplicate", "Duplicate strake"), &QAction::triggered, [] { DuplicateStrake(); });
-  // Opens the strake move form, which is not part of the program yet.
-  addItem(*strake, "ME_StrakeAbsolute", "Welding joint position...")->setEnabled(false);
+  // The nodes are marked for the choice of the reference node first.
+  QAction* absolute = addItem(*strake, "ME_StrakeAbsolute", "Welding joint position...");
+  QObject::connect(absolute, &QAction::triggered, [absolute] {
+    if (Kespin::filling())
+      return;
+    ShowNodesForPick();
+    ShowStrakeMove(QString::fromStdString(Outils::CaptionToTitle(captionOf(*absolute))));
+  });
 
   QMenu* panel = addMenu(form, "ME_Panel", "Panels");
   for (int index = 0; index < 2; ++index) {

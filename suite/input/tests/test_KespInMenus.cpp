@@ -113,8 +113,7 @@ TEST_F(Menus, TheFormsToolsButtonsPopUpTheirMenusAsDesigned)
       captions.push_back(action->text().toStdString());
     EXPECT_EQ(captions, expected.items) << expected.menu;
   }
-  // The strake move form is not there yet: its entry waits disabled.
-  EXPECT_FALSE(item("ME_StrakeAbsolute")->isEnabled());
+  EXPECT_TRUE(item("ME_StrakeAbsolute")->isEnabled());
   EXPECT_TRUE(item("ME_StrakeDuplicate")->isEnabled());
 
   // Each Tools button pops its own menu up; a click in the view none.

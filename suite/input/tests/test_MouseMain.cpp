@@ -11,6 +11,7 @@
 #include "SectionWindows.h"
 #include "ZqToolbar.h"
 
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
