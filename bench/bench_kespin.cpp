@@ -2,15 +2,21 @@
 // drawn in the main window, and the full refresh that follows every edit
 // (the section recomputed, the docked form refilled, the view redrawn) on
 // item 1 and on item 1 with its stiffeners multiplied to about a thousand.
-// One edit's refresh must stay under 0.1 s on the example.
+// One edit's refresh must stay under 0.1 s on the example. The hit test
+// that runs on every mouse move over the view, on both sections, must stay
+// well inside a 16 ms frame.
 
 #include "BenchSupport.h"
 #include "FIke2.h"
 #include "FM_Main.h"
 #include "KespInState.h"
+#include "Minul.h"
 #include "Mkespin.h"
+#include "Mouse.h"
 #include "OffscreenApplication.h"
+#include "PictureBoxControl.h"
 #include "ScratchDir.h"
+#include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
 #include "WinProfile.h"
@@ -24,6 +30,7 @@
 
 namespace {
 constexpr double LongestRefreshSeconds = 0.1;
+constexpr double LongestHitTestSeconds = 0.016;
 
 // A scratch copy of the example with its settings folder, the program's
 // boxes answered unattended.
@@ -118,8 +125,53 @@ void refreshThousandStiffeners(benchmark::State& state)
 {
   refreshAfterEdit(state, 8);
 }
+// Minul::FindObject at the points of a grid over the fitted view, in the
+// stiffener view, where every kind of object is tested: most points hit
+// nothing, the slowest case.
+void hitTestOnMove(benchmark::State& state, int factor)
+{
+  Workplace place;
+  if (!place.start()) {
+    VhBench::fail(state, "the program did not start on item 1");
+    return;
+  }
+  multiplyStiffeners(Kespin::state().Section, factor);
+  Kespin::state().ObjectKind = Kespin::KindStiffeners;
+  Mkespin::RecomputeAndRefresh();
+  const Draw::PictureBox& picture = Kespin::windows().graph->PIC_Section->picture();
+  const float tolerance = Mouse::PickTolerance(picture.ScaleWidth);
+  constexpr int Steps = 20;
+  int step = 0, hits = 0;
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const float x = picture.ScaleLeft + picture.ScaleWidth * float(step % Steps) / Steps;
+    const float y = picture.ScaleTop + picture.ScaleHeight * float(step / Steps % Steps) / Steps;
+    ++step;
+    int panel = 0, index = 0, sub = 0;
+    float value = 0.0f;
+    const auto start = std::chrono::steady_clock::now();
+    hits += Minul::FindObject(x, y, panel, index, sub, value, tolerance) != Minul::NothingFound;
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  state.counters["stiffeners"] = FIke2::CountStiffeners(Kespin::state().Section);
+  state.counters["hits"] = hits;
+  if (longest > LongestHitTestSeconds)
+    VhBench::fail(state, "one hit test took " + std::to_string(longest) + " s, more than a 16 ms frame");
+}
+
+void hitTestItemOne(benchmark::State& state)
+{
+  hitTestOnMove(state, 1);
+}
+
+void hitTestThousandStiffeners(benchmark::State& state)
+{
+  hitTestOnMove(state, 8);
+}
 } // namespace
 
 BENCHMARK(startToItemOneDrawn)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
 BENCHMARK(refreshItemOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshThousandStiffeners)->Unit(benchmark::kMillisecond);
+BENCHMARK(hitTestItemOne)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hitTestThousandStiffeners)->Unit(benchmark::kMicrosecond);

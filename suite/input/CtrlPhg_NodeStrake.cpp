@@ -367,19 +367,8 @@ void StrakeOnNode(const NodeRef& node)
   NodeStrakeSupport::SaveUndo(978);
   panel = Kespin::currentPanel();
   const int k = panel->CurStrake;
-  StrakeRecord& strake = panel->Strakes[std::size_t(k)];
-  // Measured as the strake computation measures: strake 1 from the panel's
-  // first node, and by the distance in Y or Z whichever way the panel runs.
-  const NodeRecord& first = panel->Nodes[1];
-  const float startY = k > 1 ? panel->Strakes[std::size_t(k - 1)].Yend : first.y;
-  const float startZ = k > 1 ? panel->Strakes[std::size_t(k - 1)].Zend : first.z;
-  const float startS = k > 1 ? panel->Strakes[std::size_t(k - 1)].Send : 0.0f;
-  if (strake.Cot == GrKesp::ByY)
-    strake.Wid = std::fabs(point.y - startY);
-  else if (strake.Cot == GrKesp::ByZ)
-    strake.Wid = std::fabs(point.z - startZ);
-  else if (strake.Cot == GrKesp::ByS)
-    strake.Wid = s - startS;
+  if (const std::optional<float> width = NodeStrakeSupport::WidthToPoint(*panel, k, point.y, point.z, s))
+    panel->Strakes[std::size_t(k)].Wid = *width;
   MCompute::ComputeStrakes(section.Panels, section.CurPanel, section.Tolerance);
   Mkespin::RefreshViews();
   RefreshStrakeForm(false);

@@ -2,7 +2,10 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "FM_Corr.h"
+#include "FM_Wizard.h"
 #include "GrKesp_Geometry.h"
+#include "KespInMenus.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperSharedForms.h"
@@ -183,10 +186,13 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   // changes nothing.
   BT_Corr = new QPushButton("&Corrugated data...", this);
   BT_Corr->setObjectName("BT_Corr");
+  connect(BT_Corr, &QPushButton::clicked, this, [] { ShowCorrugation(); });
   BT_RoundWizard = new QPushButton("Bilge &Wizard...", this);
+  connect(BT_RoundWizard, &QPushButton::clicked, this, [] { ShowRoundWizard(); });
   BT_RoundWizard->setObjectName("BT_RoundWizard");
   BT_Tools = new QPushButton("T&ools...", this);
   BT_Tools->setObjectName("BT_Tools");
+  connect(BT_Tools, &QPushButton::clicked, this, [] { KespInMenus::PopUp("ME_Node"); });
   layout->addWidget(BT_Corr, row++, 0, 1, 3);
   layout->addWidget(BT_RoundWizard, row++, 0, 1, 3);
   layout->addWidget(BT_Tools, row++, 0, 1, 3);

@@ -1,6 +1,7 @@
 #include "FM_Strake.h"
 
 #include "CtrlPhg.h"
+#include "KespInMenus.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
@@ -87,6 +88,7 @@ FM_Strake::FM_Strake(QWidget* parent) : QWidget(parent)
   // until then a click changes nothing.
   BT_Choose = new QPushButton("T&ools...", this);
   BT_Choose->setObjectName("BT_Choose");
+  connect(BT_Choose, &QPushButton::clicked, this, [] { KespInMenus::PopUp("ME_Strake"); });
   layout->addWidget(BT_Choose, row++, 0, 1, 3);
   layout->setRowStretch(1, 1);
 

@@ -16,6 +16,7 @@
 #include "Mgeneral.h"
 #include "Minul.h"
 #include "Mkespin.h"
+#include "Mouse.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 #include "TitleBlockDialog.h"
@@ -27,6 +28,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <cctype>
 #include <string>
@@ -51,6 +53,8 @@ public:
         KespInView::KeyTyped(myView, text.at(0).toLatin1());
     } else if (event->type() == QEvent::Resize && watched == myView.PIC_Section) {
       KespInView::RedrawSectionView(myView);
+    } else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) && watched == myView.PIC_Section) {
+      mouseEvent(*static_cast<QMouseEvent*>(event));
     }
     // The key goes on to the view.
     return false;
@@ -59,6 +63,22 @@ public:
   std::string typed;
 
 private:
+  void mouseEvent(const QMouseEvent& mouse)
+  {
+    const QPointF at = Mouse::DrawingPoint(myView, mouse.pos());
+    const int shift = (mouse.modifiers() & Qt::ShiftModifier ? Mouse::ShiftKey : 0) |
+                      (mouse.modifiers() & Qt::ControlModifier ? Mouse::CtrlKey : 0) |
+                      (mouse.modifiers() & Qt::AltModifier ? Mouse::AltKey : 0);
+    if (mouse.type() == QEvent::MouseButtonPress) {
+      const int button = mouse.button() == Qt::RightButton ? Mouse::RightButton : Mouse::LeftButton;
+      Mouse::MyMouseDown(myView, button, shift, float(at.x()), float(at.y()));
+    } else if (!Kespin::state().EmptySection) {
+      const int button = mouse.buttons() & Qt::RightButton ? Mouse::RightButton : mouse.buttons() & Qt::LeftButton ? Mouse::LeftButton : 0;
+      Mouse::MyMouseMove(myView, button, shift, float(at.x()), float(at.y()));
+    }
+  }
+
+
   FM_Graph& myView;
 };
 
@@ -118,6 +138,8 @@ void KespInView::AttachSectionView(FM_Graph& view)
   auto* filter = new SectionViewFilter(view);
   view.installEventFilter(filter);
   view.PIC_Section->installEventFilter(filter);
+  // Moves without a button pressed show the coordinates too.
+  view.PIC_Section->setMouseTracking(true);
   // The horizontal bar runs exactly the vertical bar's handler.
   QObject::connect(view.HS_Section, &QScrollBar::valueChanged, filter, [&view] { Scrolled(view); });
   QObject::connect(view.VS_Section, &QScrollBar::valueChanged, filter, [&view] { Scrolled(view); });

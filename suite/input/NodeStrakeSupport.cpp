@@ -1,11 +1,14 @@
 #include "NodeStrakeSupport.h"
 
 #include "DLL_GrKesp.h"
+#include "GrKesp_Geometry.h"
 #include "Mkespin.h"
+#include "SectionRecord.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 QToolButton* toolButton(const ZqToolbar& toolbar, int index)
@@ -51,4 +54,20 @@ std::string NodeStrakeSupport::ButtonTip(const ZqToolbar& toolbar, int index)
 {
   const QToolButton* button = toolButton(toolbar, index);
   return button ? button->toolTip().toStdString() : std::string();
+}
+
+std::optional<float> NodeStrakeSupport::WidthToPoint(const PanelRecord& panel, int k, float y, float z, float s)
+{
+  const NodeRecord& first = panel.Nodes[1];
+  const StrakeRecord* previous = k > 1 ? &panel.Strakes[std::size_t(k - 1)] : nullptr;
+  switch (panel.Strakes[std::size_t(k)].Cot) {
+  case GrKesp::ByY:
+    return std::fabs(y - (previous ? previous->Yend : first.y));
+  case GrKesp::ByZ:
+    return std::fabs(z - (previous ? previous->Zend : first.z));
+  case GrKesp::ByS:
+    return s - (previous ? previous->Send : 0.0f);
+  default:
+    return std::nullopt;
+  }
 }

@@ -3,7 +3,10 @@
 // showing of a value in an input box that the user may be typing into, and
 // the buttons of their toolbars.
 
+#include <optional>
 #include <string>
+
+struct PanelRecord;
 
 class ZqInput;
 class ZqToolbar;
@@ -25,4 +28,11 @@ int FirstPressed(const ZqToolbar& toolbar);
 // The tooltip of a button of the toolbar.
 void SetButtonTip(ZqToolbar& toolbar, int index, const char* tip);
 std::string ButtonTip(const ZqToolbar& toolbar, int index);
+
+// The width that ends strake k (1-based) of the panel at its point (y, z) of
+// abscissa s, measured as the strake computation measures: from the
+// previous strake's end, strake 1 from the panel's first node, by the
+// distance in Y or Z whichever way the panel runs, or along the curve.
+// None for a strake placed in any other way, whose width stays as it is.
+std::optional<float> WidthToPoint(const PanelRecord& panel, int k, float y, float z, float s);
 } // namespace NodeStrakeSupport

@@ -15,6 +15,7 @@
 #include "FM_View.h"
 #include "FiBSD2000.h"
 #include "KespIni.h"
+#include "KespInMenus.h"
 #include "KespInState.h"
 #include "KespInView.h"
 #include "MCompute.h"
@@ -157,6 +158,7 @@ void loadForms(FM_Main& window)
   KespInView::AttachSectionView(*w.graph);
   w.menu = new FM_Menu(window.client);
   w.menu->hide();
+  KespInMenus::Attach(*w.menu);
   w.checks = new FM_Mat(s.View, nullptr, window.client);
   w.checks->hide();
   w.panel = new FM_Panel(window.client);

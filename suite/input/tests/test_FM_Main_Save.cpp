@@ -7,19 +7,7 @@
 
 #include "FIke2.h"
 #include "FM_SaveAs.h"
-
-#include "AsyncExceptionEnabler.h"
-#include "Filter_KE2.h"
-#include "KVB_GrossHullGirderManager.h"
-#include "ML_Tracklog.h"
-#include "SM.h"
-#include "SM_Tech_Panel.h"
-#include "SM_Tech_Section.h"
-#include "SM_Tech_SectionResults.h"
-#include "SM_Tech_Ship.h"
-#include "SM_Tech_Strake.h"
-#include "SM_Tech_StrakeResults.h"
-#include "TrapScope.h"
+#include "ImportedProperties.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,41 +30,6 @@ std::vector<std::string> lines(const std::string& text)
 bool namesTheSave(const std::string& line)
 {
   return line.rfind("* User :", 0) == 0 || line.rfind("* Login :", 0) == 0 || line.rfind("* Software version :", 0) == 0;
-}
-
-struct GrossProperties
-{
-  double area = 0.0;
-  double neutralAxis = 0.0;
-};
-
-// Item n of the database as the rules application imports it.
-GrossProperties importedProperties(const std::string& database, int n)
-{
-  SM::clean();
-  ML_Tracklog::ReleaseInstance();
-  SM_Tech_Ship ship;
-  {
-    AsyncExceptionEnabler traps;
-    Filter_KE2(database, &ship).Load(n);
-  }
-  GrossProperties found;
-  if (SM::SectionSet().size() != 1u)
-    return found;
-  SM_Tech_Section* section = *SM::SectionSet().begin();
-  section->setResults(SM::createObj(SM_Tech_SectionResults()));
-  for (SM_Tech_Panel* panel : section->getPanelList())
-    for (SM_Tech_Strake* strake : panel->getStrakeList())
-      strake->setResults(SM::createObj(SM_Tech_StrakeResults()));
-  {
-    TrapScope traps;
-    KVB_GrossHullGirderManager(&ship.getBSD(), section).Calc_GeomProp();
-  }
-  found.area = section->results()->myGeomGross.myArea;
-  found.neutralAxis = section->results()->myGeomGross.myCG.Z();
-  SM::clean();
-  ML_Tracklog::ReleaseInstance();
-  return found;
 }
 
 class MainSave : public KespInMainTest
