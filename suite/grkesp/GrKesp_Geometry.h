@@ -35,8 +35,9 @@ enum PositionKind : std::int32_t { ByY = 1, ByZ = 2, ByS3 = 3, ByS = 4 };
 // points 0 to Ncorr + 4, room for the profile the geometry builds whatever
 // the count becomes once an even count is made odd and the flat is added
 // (a negative count counts as 0). Whoever sets a corrugation's count (the
-// section reader, the node and corrugation forms) sizes the list here.
-void SizeCorrugationPoints(CorrugationRecord& corrugation);
+// section reader, the node and corrugation forms) sizes the list here;
+// with `keepPoints` the points already held keep their places.
+void SizeCorrugationPoints(CorrugationRecord& corrugation, bool keepPoints = false);
 
 // Computes node k of the panel (number `panelNumber` in `panels`): the cut or
 // copy that places an intersection node, the arc, tangent circle or

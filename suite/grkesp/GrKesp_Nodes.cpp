@@ -199,10 +199,13 @@ float GrKesp::detail::pieceLength(const NodeRecord& previous, const NodeRecord& 
   }
 }
 
-void GrKesp::SizeCorrugationPoints(CorrugationRecord& corrugation)
+void GrKesp::SizeCorrugationPoints(CorrugationRecord& corrugation, bool keepPoints)
 {
   const std::size_t count = corrugation.Ncorr > 0 ? static_cast<std::size_t>(corrugation.Ncorr) : 0u;
-  corrugation.Points.assign(count + 5, CorrugationPoint());
+  if (keepPoints)
+    corrugation.Points.resize(count + 5);
+  else
+    corrugation.Points.assign(count + 5, CorrugationPoint());
 }
 
 void GrKesp::ComputeNode(PanelRecord& panel, std::int16_t /*panelNumber*/, PanelList& panels, std::int16_t k, float tolerance)

@@ -1,5 +1,6 @@
 #include "FM_Corr.h"
 
+#include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "NodeStrakeSupport.h"
@@ -184,8 +185,8 @@ void FM_Corr::StoreCorrugation()
   corr.h0 = static_cast<float>(FTX_h[0]->value());
   corr.h1 = static_cast<float>(FTX_h[1]->value());
   corr.Ncorr = static_cast<std::int16_t>(std::lround(FTX_N->value()));
-  // Indices 0 to Ncorr + 4; the points already there keep their places.
-  corr.Points.resize(std::size_t(corr.Ncorr) + 5);
+  // The points already there keep their places.
+  GrKesp::SizeCorrugationPoints(corr, true);
 }
 
 void FM_Corr::okClicked()
