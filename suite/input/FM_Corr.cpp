@@ -1,5 +1,6 @@
 #include "FM_Corr.h"
 
+#include "FM_Main.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "MCompute.h"

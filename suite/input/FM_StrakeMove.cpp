@@ -2,6 +2,7 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "FM_Main.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
 #include "MCompute.h"

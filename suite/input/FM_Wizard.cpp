@@ -3,6 +3,7 @@
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
 #include "FiBSD2000.h"
+#include "FM_Main.h"
 #include "GrKespDraw.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"

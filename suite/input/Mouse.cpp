@@ -1,6 +1,7 @@
 #include "Mouse.h"
 
 #include "CtrlPhg.h"
+#include "DLL_GrKesp.h"
 #include "FM_Main.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"

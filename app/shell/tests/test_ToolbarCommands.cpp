@@ -227,7 +227,9 @@ TEST_F(ToolbarCommands, TheShipIsDeletedOnceWhateverReplacesIt)
     c.replace();
     EXPECT_EQ(deletions, 1) << c.what;
     if (WSP_Program::mainWindow() != nullptr) {
-      EXPECT_NE(WSP_Program::currentShip(), counted) << c.what;
+      // The ship that replaced it may sit at the freed address: it is told
+      // apart by its class, not by its pointer.
+      EXPECT_EQ(dynamic_cast<CountedShip*>(WSP_Program::currentShip()), nullptr) << c.what;
       EXPECT_EQ(WSP_Program::currentShip(), window->project().ship()) << c.what;
       // Further commands delete only ships of their own.
       loadExample();

@@ -3,6 +3,7 @@
 // its errors, and the moves and copies of panels with the references that
 // depend on them.
 #include "FM_Node.h"
+#include "FM_Panel.h"
 #include "FM_PanelTransform.h"
 #include "FM_Strake.h"
 #include "ImportedProperties.h"
