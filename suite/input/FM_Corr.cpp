@@ -1,5 +1,6 @@
 #include "FM_Corr.h"
 
+#include "DialogButtons.h"
 #include "FM_Main.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
@@ -146,18 +147,8 @@ FM_Corr::FM_Corr(QWidget* parent) : QDialog(parent)
   layout->addLayout(count);
   setTabOrder(FTX_h[1], FTX_N);
 
-  auto* buttons = new QHBoxLayout;
-  BT_Ok = new QPushButton("&Ok", this);
-  BT_Ok->setObjectName("BT_Ok");
-  BT_Cancel = new QPushButton("&Cancel", this);
-  BT_Cancel->setObjectName("BT_Cancel");
   // Ok is no default button: Enter in a box does not close the dialog.
-  BT_Ok->setAutoDefault(false);
-  BT_Cancel->setAutoDefault(false);
-  buttons->addStretch();
-  buttons->addWidget(BT_Ok);
-  buttons->addWidget(BT_Cancel);
-  layout->addLayout(buttons);
+  layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_Cancel, DialogButtons::Enter::NextBox));
   connect(BT_Ok, &QPushButton::clicked, this, &FM_Corr::okClicked);
   connect(BT_Cancel, &QPushButton::clicked, this, &FM_Corr::cancelClicked);
 

@@ -1,11 +1,11 @@
 #include "FM_PanelTransform.h"
 
+#include "DialogButtons.h"
 #include "ZqInput.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,16 +40,7 @@ FM_PanelTransform::FM_PanelTransform(QWidget* parent) : QDialog(parent)
   layout->addWidget(OP_Miror);
   layout->addWidget(OP_RemoveInter);
 
-  auto* buttons = new QHBoxLayout;
-  BT_Ok = new QPushButton("&Ok", this);
-  BT_Ok->setObjectName("BT_Ok");
-  BT_Ok->setDefault(true);
-  BT_Cancel = new QPushButton("&Cancel", this);
-  BT_Cancel->setObjectName("BT_Cancel");
-  buttons->addStretch();
-  buttons->addWidget(BT_Ok);
-  buttons->addWidget(BT_Cancel);
-  layout->addLayout(buttons);
+  layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_Cancel, DialogButtons::Enter::Ok));
 
   connect(BT_Ok, &QPushButton::clicked, this, &FM_PanelTransform::okClicked);
   connect(BT_Cancel, &QPushButton::clicked, this, &FM_PanelTransform::cancelClicked);

@@ -2,6 +2,7 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "DialogButtons.h"
 #include "FM_Main.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
@@ -13,7 +14,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,16 +57,7 @@ FM_StrakeMove::FM_StrakeMove(QWidget* parent) : QDialog(parent)
   grid->addWidget(new QLabel("m", this), 2, 2);
   layout->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout;
-  BT_Ok = new QPushButton("&Ok", this);
-  BT_Ok->setObjectName("BT_Ok");
-  BT_Ok->setDefault(true);
-  BT_Cancel = new QPushButton("&Cancel", this);
-  BT_Cancel->setObjectName("BT_Cancel");
-  buttons->addStretch();
-  buttons->addWidget(BT_Ok);
-  buttons->addWidget(BT_Cancel);
-  layout->addLayout(buttons);
+  layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_Cancel, DialogButtons::Enter::Ok));
   connect(BT_Ok, &QPushButton::clicked, this, &FM_StrakeMove::okClicked);
   connect(BT_Cancel, &QPushButton::clicked, this, &FM_StrakeMove::cancelClicked);
 

@@ -1,5 +1,6 @@
 #include "FM_Wizard.h"
 
+#include "DialogButtons.h"
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
 #include "FiBSD2000.h"
@@ -93,18 +94,8 @@ FM_Wizard::FM_Wizard(QWidget* parent) : QDialog(parent)
   grid->addWidget(FTX_m[BoxRadius], row++, 1);
   grid->setRowStretch(row++, 1);
 
-  BT_Ok = new QPushButton("&Ok", this);
-  BT_Ok->setObjectName("BT_Ok");
-  BT_cancel = new QPushButton("&Cancel", this);
-  BT_cancel->setObjectName("BT_cancel");
   // Enter walks through the boxes: no button answers it for the dialog.
-  BT_Ok->setAutoDefault(false);
-  BT_cancel->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BT_Ok);
-  buttons->addWidget(BT_cancel);
-  grid->addLayout(buttons, row, 0, 1, 4);
+  grid->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_cancel, DialogButtons::Enter::NextBox, "BT_cancel"), row, 0, 1, 4);
   layout->addLayout(grid);
   connect(BT_Ok, &QPushButton::clicked, this, &FM_Wizard::okClicked);
   connect(BT_cancel, &QPushButton::clicked, this, &FM_Wizard::cancelClicked);

@@ -69,7 +69,6 @@ struct State : KernelProgram
   ConfigSettings Config;   // [Config] of the settings file; ItemNumber settled at start
   DisplaySizes Sizes;      // screen label sizes
   ColorScheme Colors;      // screen colours
-  ViewOptions UserView;    // the elements ticked in the view options window
 
   SectionRecord UndoSection;  // one level of undo: the whole section before the last edit
   std::string UndoText;       // the change text of that edit ("" when none)
@@ -80,7 +79,6 @@ struct State : KernelProgram
   std::int32_t MouseMode = MouseSelect;
   std::int32_t SavedMouseMode = MouseSelect; // while the zoom button is down
 
-  std::vector<bool> ChapterFlags; // chapters of the input-data report, 0..12
 };
 
 // The windows of the running program; null until start-up creates them.
