@@ -6,12 +6,17 @@
 
 #include "CtrlPhgKinds.h"
 #include "DLL_GrKesp.h"
+#include "CtrlStiff.h"
+#include "FM_DeckL.h"
+#include "FM_Fat.h"
 #include "FM_Main.h"
 #include "FM_Mat.h"
 #include "FM_Node.h"
 #include "FM_Panel.h"
 #include "FM_SSPan.h"
+#include "FM_Stiff.h"
 #include "FM_Strake.h"
+#include "FM_Trans.h"
 #include "FM_View.h"
 #include "KespInState.h"
 #include "MHyperSharedForms.h"
@@ -53,6 +58,14 @@ QWidget* objectFormWindow(ObjectForm form)
     return w.checks;
   case ObjectForm::SpecialSpan:
     return KespInSpans::form();
+  case ObjectForm::Stiffener:
+    return w.stiff;
+  case ObjectForm::Transverse:
+    return w.trans;
+  case ObjectForm::DeckLoad:
+    return w.deckLoad;
+  case ObjectForm::Fatigue:
+    return w.fatigue;
   default:
     return nullptr;
   }
@@ -118,9 +131,19 @@ void RefreshObjectForm()
     RefreshDeckLoadForm();
     break;
   case ObjectFill::Stiffener:
+    if (FormAvailable(ObjectForm::Stiffener)) {
+      CtrlStiff::ShowStiffForm(true);
+      break;
+    }
+    Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
+    break;
   case ObjectFill::Fatigue:
-    // Their forms come with the stiffener work; until then the kind shows
-    // the view options form and, like any kind without a form, the legend.
+    if (FormAvailable(ObjectForm::Fatigue)) {
+      CtrlStiff::ShowFatigueForm();
+      break;
+    }
+    Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
+    break;
   case ObjectFill::Legend:
     Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
     break;
@@ -279,8 +302,6 @@ void RefreshPanelForm()
   Kespin::setFilling(false);
 }
 
-// The forms of transverse stiffenings and deck loads come with later work:
-// until then only their current element is settled here.
 void RefreshSpanZoneForm()
 {
   Kespin::setFilling(true);
@@ -298,6 +319,10 @@ void RefreshTransverseForm()
   Kespin::setFilling(true);
   if (PanelRecord* panel = Kespin::currentPanel())
     firstListElementCurrent(panel->NTrans, panel->CurTrans);
+  if (FM_Trans* form = Kespin::windows().trans; form && FormAvailable(ObjectForm::Transverse)) {
+    form->AbleTrans();
+    form->DisplayTrans();
+  }
   Kespin::setFilling(false);
 }
 
@@ -307,6 +332,10 @@ void RefreshDeckLoadForm()
   if (Kespin::state().ObjectKind != Kespin::KindDeckLoads || !panel)
     return;
   firstListElementCurrent(panel->NDeckL, panel->CurDeckL);
+  if (FM_DeckL* form = Kespin::windows().deckLoad; form && FormAvailable(ObjectForm::DeckLoad)) {
+    form->AbleDeckL();
+    form->DisplayDeckL();
+  }
   Outils::MouseDefault();
 }
 

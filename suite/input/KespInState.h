@@ -25,6 +25,10 @@ class FM_Node;
 class FM_Strake;
 class FM_View;
 class FM_Mat;
+class FM_Stiff;
+class FM_Trans;
+class FM_DeckL;
+class FM_Fat;
 class QDialog;
 class QWidget;
 
@@ -93,6 +97,10 @@ struct Windows
   FM_Strake* strake = nullptr;
   FM_View* view = nullptr; // view options form
   FM_Mat* checks = nullptr; // checks window (the legend)
+  FM_Stiff* stiff = nullptr;     // longitudinal stiffeners
+  FM_Trans* trans = nullptr;     // transverse stiffenings
+  FM_DeckL* deckLoad = nullptr;  // deck loads
+  FM_Fat* fatigue = nullptr;     // fatigue data of the stiffeners
 };
 
 struct Services

@@ -5,13 +5,17 @@
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Preview.h"
+#include "FM_DeckL.h"
+#include "FM_Fat.h"
 #include "FM_Load.h"
 #include "FM_Main.h"
 #include "FM_Mat.h"
 #include "FM_Node.h"
 #include "FM_Panel.h"
-#include "FM_Strake.h"
 #include "FM_SSPan.h"
+#include "FM_Stiff.h"
+#include "FM_Strake.h"
+#include "FM_Trans.h"
 #include "FM_View.h"
 #include "FiBSD2000.h"
 #include "KespIni.h"
@@ -169,6 +173,14 @@ void loadForms(FM_Main& window)
   w.strake->hide();
   KespInSpans::setForm(new FM_SSPan(window.client));
   KespInSpans::form()->hide();
+  w.stiff = new FM_Stiff(window.client);
+  w.stiff->hide();
+  w.trans = new FM_Trans(window.client);
+  w.trans->hide();
+  w.deckLoad = new FM_DeckL(window.client);
+  w.deckLoad->hide();
+  w.fatigue = new FM_Fat(window.client);
+  w.fatigue->hide();
   // The docked forms stand in the panel chooser's column at its width: the
   // column is as wide as the widest of them needs, so no caption is cut.
   int column = w.panelChooser->sizeHint().width();

@@ -1,0 +1,193 @@
+#include "CtrlStiff.h"
+
+#include "FM_Fat.h"
+#include "FM_Stiff.h"
+#include "GrKesp_Geometry.h"
+#include "KespInState.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "Minul.h"
+#include "Mkespin.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QListWidget>
+
+namespace {
+// Every stiffener of the panel in numbering order: (group, index in group,
+// number, stiffener).
+template <class Visit> void forEachStiffener(PanelRecord& panel, Visit&& visit)
+{
+  int number = 0;
+  for (int g = 1; g <= panel.Nstigr && static_cast<std::size_t>(g) < panel.Groups.size(); ++g) {
+    StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
+    for (int i = 1; i <= group.Nstiff && static_cast<std::size_t>(i) < group.Stiffeners.size(); ++i)
+      visit(g, i, ++number, group.Stiffeners[static_cast<std::size_t>(i)]);
+  }
+}
+
+std::string lineOf(const StiffenerRecord& stiffener, int g, int i, int number, int mode)
+{
+  switch (mode) {
+  case CtrlStiff::ListSpecial:
+    return CtrlStiff::StiffListText(CtrlStiff::MaterialEfficiencyProfile(stiffener), g, i, number, 1);
+  case CtrlStiff::ListBrackets:
+    return CtrlStiff::StiffListText(stiffener.BrScant, g, i, number, stiffener.Bracket);
+  default:
+    return CtrlStiff::StiffListText(stiffener.Scant, g, i, number, 1);
+  }
+}
+
+// The busy flag set for a step; each step's callee may clear it.
+void busy()
+{
+  Kespin::setFilling(true);
+}
+} // namespace
+
+namespace CtrlStiff {
+std::string StiffListText(const ScantlingRecord& profile, int group, int indexInGroup, int number, int bracket)
+{
+  std::string line;
+  if (indexInGroup == 1) {
+    const std::string digits = std::to_string(group);
+    line = (digits.size() == 1 ? " " : "") + digits + " ";
+  } else {
+    line = "   ";
+  }
+  const std::string digits = std::to_string(number);
+  line += (digits.size() == 1 ? " " : "") + digits + " ";
+  if (bracket != 0)
+    line += MHyperShared::ProfileToText(profile, Kespin::state().Bsd, false, true);
+  else
+    line += "no bracket";
+  return line;
+}
+
+ScantlingRecord MaterialEfficiencyProfile(const StiffenerRecord& stiffener)
+{
+  ScantlingRecord profile;
+  profile.Type = MHyperShared::PlateScantling;
+  profile.hweb = static_cast<float>(stiffener.Mater);
+  profile.tweb = static_cast<float>(stiffener.Beff);
+  return profile;
+}
+
+void FillStiffList(QListWidget& list, int mode)
+{
+  busy();
+  list.hide();
+  list.clear();
+  if (PanelRecord* panel = Kespin::currentPanel()) {
+    QStringList lines;
+    forEachStiffener(*panel, [&](int g, int i, int number, const StiffenerRecord& stiffener) {
+      lines << QString::fromStdString(lineOf(stiffener, g, i, number, mode));
+    });
+    list.addItems(lines);
+  }
+  list.show();
+  Kespin::setFilling(false);
+}
+
+void UpdateStiffListItem(QListWidget& list, int number, int group, int indexInGroup, const ScantlingRecord& profile, int bracket)
+{
+  if (QListWidgetItem* item = list.item(number - 1))
+    item->setText(QString::fromStdString(StiffListText(profile, group, indexInGroup, number, bracket)));
+}
+
+void SyncStiffListSelection(QListWidget& list)
+{
+  PanelRecord* panel = Kespin::currentPanel();
+  if (list.count() < 1 || !panel)
+    return;
+  busy();
+  forEachStiffener(*panel, [&](int, int, int number, const StiffenerRecord& stiffener) {
+    if (number - 1 < list.count()) {
+      QListWidgetItem* item = list.item(number - 1);
+      const bool selected = stiffener.Selected != 0;
+      if (item->isSelected() != selected)
+        item->setSelected(selected);
+    }
+  });
+  Kespin::setFilling(false);
+}
+
+void RecomputeStiffeners()
+{
+  Kespin::State& s = Kespin::state();
+  if (!Kespin::currentPanel())
+    return;
+  MHyperShared::TraceMessage(0);
+  MCompute::ComputePanelStiffeners(s.Section, s.Section.CurPanel, MCompute::DefWebLoc(s.Section), s.Section.Tolerance);
+  Mkespin::RefreshViews();
+}
+
+void AddStiffGroup()
+{
+  SectionRecord& section = Kespin::state().Section;
+  PanelRecord* panel = Kespin::currentPanel();
+  if (!panel)
+    return;
+  const std::int16_t n = static_cast<std::int16_t>(panel->Nstigr + 1);
+  SuiteList::resize(panel->Nstigr, panel->Groups, n);
+  panel->CurGroup = n;
+  StiffGroupRecord& group = panel->Groups[static_cast<std::size_t>(n)];
+  MCompute::InitStiffGroup(group, section);
+  if (n > 1) {
+    // The new group continues from the last stiffener of the previous one,
+    // placed and spaced as it.
+    const StiffGroupRecord& previous = panel->Groups[static_cast<std::size_t>(n - 1)];
+    group.Ipan = previous.Ipan;
+    group.Start = previous.Start;
+    group.Spac = previous.Spac;
+    group.Cot = previous.Cot;
+    group.Dir = previous.Dir;
+    group.Side = previous.Side;
+    group.Flange = previous.Flange;
+    group.Inod = 0;
+  }
+  Minul::MarkGroupStiffeners(section);
+  QCoreApplication::processEvents();
+}
+
+void DeleteStiffGroup()
+{
+  SectionRecord& section = Kespin::state().Section;
+  PanelRecord* panel = Kespin::currentPanel();
+  if (!panel || panel->Nstigr < 1)
+    return;
+  MCompute::RemoveStiffGroup(section, section.CurPanel, panel->Groups, panel->CurGroup, panel->Nstigr);
+  if (panel->CurGroup > panel->Nstigr)
+    panel->CurGroup = panel->Nstigr;
+  if (panel->CurGroup == 0)
+    panel->CurGroup = 1;
+  Minul::MarkGroupStiffeners(section);
+}
+
+void ShowStiffForm(bool refill)
+{
+  FM_Stiff* form = Kespin::windows().stiff;
+  if (!form)
+    return;
+  busy();
+  if (refill)
+    FillStiffList(*form->LI_Stiff, form->CB_Tab->currentIndex());
+  busy();
+  SyncStiffListSelection(*form->LI_Stiff);
+  busy();
+  form->DisplayStiffGroup();
+  busy();
+  form->DisplayStiffScant();
+  Kespin::setFilling(false);
+}
+
+void ShowFatigueForm()
+{
+  FM_Fat* form = Kespin::windows().fatigue;
+  if (!form)
+    return;
+  FillStiffList(*form->LI_Stiff, ListScantling);
+  SyncStiffListSelection(*form->LI_Stiff);
+  form->DisplayStiffFat();
+}
+} // namespace CtrlStiff
