@@ -194,8 +194,8 @@ bool FormAvailable(ObjectForm form)
   case ObjectForm::Strake:
   case ObjectForm::Checks:
   case ObjectForm::SpecialSpan:
-    return true;
   case ObjectForm::Stiffener:
+    return true;
   case ObjectForm::Compartment:
   case ObjectForm::Transverse:
   case ObjectForm::DeckLoad:

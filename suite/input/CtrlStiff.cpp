@@ -26,18 +26,6 @@ template <class Visit> void forEachStiffener(PanelRecord& panel, Visit&& visit)
   }
 }
 
-std::string lineOf(const StiffenerRecord& stiffener, int g, int i, int number, int mode)
-{
-  switch (mode) {
-  case CtrlStiff::ListSpecial:
-    return CtrlStiff::StiffListText(CtrlStiff::MaterialEfficiencyProfile(stiffener), g, i, number, 1);
-  case CtrlStiff::ListBrackets:
-    return CtrlStiff::StiffListText(stiffener.BrScant, g, i, number, stiffener.Bracket);
-  default:
-    return CtrlStiff::StiffListText(stiffener.Scant, g, i, number, 1);
-  }
-}
-
 // The busy flag set for a step; each step's callee may clear it.
 void busy()
 {
@@ -64,6 +52,18 @@ std::string StiffListText(const ScantlingRecord& profile, int group, int indexIn
   return line;
 }
 
+std::string StiffLineText(const StiffenerRecord& stiffener, int group, int indexInGroup, int number, int mode)
+{
+  switch (mode) {
+  case ListSpecial:
+    return StiffListText(MaterialEfficiencyProfile(stiffener), group, indexInGroup, number, 1);
+  case ListBrackets:
+    return StiffListText(stiffener.BrScant, group, indexInGroup, number, stiffener.Bracket);
+  default:
+    return StiffListText(stiffener.Scant, group, indexInGroup, number, 1);
+  }
+}
+
 ScantlingRecord MaterialEfficiencyProfile(const StiffenerRecord& stiffener)
 {
   ScantlingRecord profile;
@@ -81,7 +81,7 @@ void FillStiffList(QListWidget& list, int mode)
   if (PanelRecord* panel = Kespin::currentPanel()) {
     QStringList lines;
     forEachStiffener(*panel, [&](int g, int i, int number, const StiffenerRecord& stiffener) {
-      lines << QString::fromStdString(lineOf(stiffener, g, i, number, mode));
+      lines << QString::fromStdString(StiffLineText(stiffener, g, i, number, mode));
     });
     list.addItems(lines);
   }
@@ -154,7 +154,9 @@ void DeleteStiffGroup()
 {
   SectionRecord& section = Kespin::state().Section;
   PanelRecord* panel = Kespin::currentPanel();
-  if (!panel || panel->Nstigr < 1)
+  // Without a current group (a selection over several groups) there is
+  // nothing to delete.
+  if (!panel || panel->CurGroup < 1 || panel->CurGroup > panel->Nstigr)
     return;
   MCompute::RemoveStiffGroup(section, section.CurPanel, panel->Groups, panel->CurGroup, panel->Nstigr);
   if (panel->CurGroup > panel->Nstigr)

@@ -27,6 +27,9 @@ std::string StiffListText(const ScantlingRecord& profile, int group, int indexIn
 // 100: its material number in the web height, its efficiency in the web
 // thickness.
 ScantlingRecord MaterialEfficiencyProfile(const StiffenerRecord& stiffener);
+// The line of a stiffener in a list mode: its scantling, its material and
+// efficiency, or its bracket.
+std::string StiffLineText(const StiffenerRecord& stiffener, int group, int indexInGroup, int number, int mode);
 // The list refilled with the stiffeners of the current panel in the mode.
 void FillStiffList(QListWidget& list, int mode);
 // Line number - 1 rewritten from the arguments.
@@ -38,7 +41,8 @@ void SyncStiffListSelection(QListWidget& list);
 void RecomputeStiffeners();
 // A group appended to the current panel, continuing the previous one.
 void AddStiffGroup();
-// The current group of the current panel removed.
+// The current group of the current panel removed; nothing when the panel
+// has no current group.
 void DeleteStiffGroup();
 
 // The stiffener form filled: the list (when `refill`), its selection, the

@@ -4,6 +4,7 @@
 #include "FM_Main.h"
 
 #include "CtrlPhg.h"
+#include "CtrlStiff.h"
 #include "DLL_GrKesp.h"
 #include "FM_Node.h"
 #include "FM_Panel.h"
@@ -217,6 +218,13 @@ void FM_Main::addObject()
     Mkespin::RecomputeAndRefresh();
     focusFirstField(Kespin::windows().strake);
     break;
+  case Kespin::KindStiffeners:
+    if (!panel)
+      return;
+    Mkespin::SaveUndo(change);
+    CtrlStiff::AddStiffGroup();
+    Mkespin::RecomputeAndRefresh();
+    break;
   case Kespin::KindTransverse:
     if (!panel)
       return;
@@ -236,8 +244,8 @@ void FM_Main::addObject()
     Transverse::AddDeckLoad(*panel);
     break;
   default:
-    // Stiffener groups and compartments are added by their forms, which
-    // are not part of the program yet; their commands are disabled.
+    // Compartments are added by their form, which is not part of the
+    // program yet; its command is disabled.
     break;
   }
 }
@@ -289,6 +297,12 @@ void FM_Main::deleteObject()
     Mkespin::RemoveStrake(section.Panels, p, k);
     break;
   }
+  case Kespin::KindStiffeners:
+    if (panel->CurGroup < 1 || panel->CurGroup > panel->Nstigr || !confirmed(DLL_GrKesp::FormatRes(908, {int(panel->CurGroup)})))
+      return;
+    Mkespin::SaveUndo(change);
+    CtrlStiff::DeleteStiffGroup();
+    break;
   case Kespin::KindTransverse:
     if (!confirmed(DLL_GrKesp::FormatRes(904, {static_cast<int>(panel->CurTrans)})))
       return;

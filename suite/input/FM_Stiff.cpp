@@ -1,24 +1,633 @@
+// The stiffener form's layout, what it shows, and the handlers that only
+// navigate or switch the display. The edits are in FM_Stiff_Edit.cpp.
 #include "FM_Stiff.h"
 
+#include "CtrlStiff.h"
+#include "DLL_GrKesp.h"
+#include "FiBSD2000.h"
+#include "GrKesp_Geometry.h"
+#include "KespInState.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "McontrolsForms.h"
+#include "Minul.h"
+#include "Mkespin.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "ToolBarTools.h"
+#include "ZqInput.h"
+#include "ZqToolbar.h"
+
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+namespace {
+// The values the selected stiffeners are compared on, in display order.
+enum StiffValue {
+  ValWebHeight = 1,
+  ValWebThickness,
+  ValFlangeWidth,
+  ValFlangeThickness,
+  ValMaterial,
+  ValEfficiency,
+  ValSpanReduction,
+  ValBracket,
+  ValBracketLength = 10,
+  ValBracketWebHeight,
+  ValBracketWebThickness,
+  ValBracketFlangeWidth,
+  ValBracketFlangeThickness,
+  ValConnection,
+  ValueCount
+};
+
+std::array<double, ValueCount> valuesOf(const StiffenerRecord& s)
+{
+  std::array<double, ValueCount> v{};
+  v[ValWebHeight] = s.Scant.hweb;
+  v[ValWebThickness] = s.Scant.tweb;
+  v[ValFlangeWidth] = s.Scant.hflan;
+  v[ValFlangeThickness] = s.Scant.tflan;
+  v[ValMaterial] = s.Mater;
+  v[ValEfficiency] = s.Beff;
+  v[ValSpanReduction] = s.SpanR;
+  v[ValBracket] = s.Bracket;
+  v[ValBracketLength] = s.BrLen;
+  v[ValBracketWebHeight] = s.BrScant.hweb;
+  v[ValBracketWebThickness] = s.BrScant.tweb;
+  v[ValBracketFlangeWidth] = s.BrScant.hflan;
+  v[ValBracketFlangeThickness] = s.BrScant.tflan;
+  v[ValConnection] = s.TypeConn;
+  return v;
+}
+
+// Codes and whole numbers are the same only when equal; lengths when they
+// differ by less than a thousandth.
+bool sameValue(int which, double a, double b)
+{
+  const bool coded = which == ValMaterial || which == ValEfficiency || which == ValBracket || which == ValConnection;
+  return coded ? a == b : std::fabs(a - b) < 0.001;
+}
+
+// A toolbar with a label before it.
+ZqToolbar* labelledToolbar(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label,
+                           std::initializer_list<const char*> buttons, bool exclusive)
+{
+  auto* toolbar = new ZqToolbar(parent);
+  toolbar->setObjectName(name);
+  for (const char* caption : buttons) {
+    const int index = toolbar->addButton(caption);
+    toolbar->setBtnToolTip(index, caption);
+  }
+  toolbar->setExclusive(exclusive);
+  grid->addWidget(new QLabel(label, parent), row, 0);
+  grid->addWidget(toolbar, row, 1, 1, 4);
+  return toolbar;
+}
+
+// A numeric box with its object name and format.
+ZqInput* numericBox(QWidget* parent, int index, const char* format = "")
+{
+  auto* box = new ZqInput(parent);
+  box->setObjectName(QString("FTX_Stiff_%1").arg(index));
+  box->setFormat(format);
+  return box;
+}
+
+// The web and flange boxes of a profile: "&Web (mm)" a × b, "Fl&ange (mm)"
+// c × d, from the grid row given.
+void profileBoxes(QGridLayout* grid, QWidget* page, int row, const std::array<ZqInput*, FM_Stiff::BoxCount>& boxes, int first)
+{
+  const char* const labels[2] = {"&Web (mm)", "Fl&ange (mm)"};
+  for (int k = 0; k < 2; ++k) {
+    auto* label = new QLabel(labels[k], page);
+    label->setBuddy(boxes[static_cast<std::size_t>(first + 2 * k)]);
+    grid->addWidget(label, row + k, 0);
+    grid->addWidget(boxes[static_cast<std::size_t>(first + 2 * k)], row + k, 1);
+    grid->addWidget(new QLabel("×", page), row + k, 2);
+    grid->addWidget(boxes[static_cast<std::size_t>(first + 2 * k + 1)], row + k, 3);
+  }
+}
+
+bool pressedAny(const ZqToolbar& toolbar, std::initializer_list<int> buttons)
+{
+  for (const int b : buttons)
+    if (toolbar.BtnValue(b))
+      return true;
+  return false;
+}
+
+// A toolbar button set from code, only when its state differs.
+void pressIf(ZqToolbar& toolbar, int button, bool pressed)
+{
+  if (toolbar.BtnValue(button) != pressed)
+    toolbar.setBtnValue(button, pressed);
+}
+
+// The button of `value` among `codes` pressed; a value without a button
+// leaves the toolbar as it was.
+void showCode(ZqToolbar& toolbar, std::int32_t value, std::initializer_list<std::int32_t> codes)
+{
+  int b = 0;
+  for (const std::int32_t code : codes) {
+    if (code == value) {
+      pressIf(toolbar, b, true);
+      return;
+    }
+    ++b;
+  }
+}
+} // namespace
 
 FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
 {
   setObjectName("FM_Stiff");
+  // Shown under the panel chooser.
   setProperty("Tag", "-1");
   auto* layout = new QVBoxLayout(this);
+
+  // Group part.
+  auto* groupPart = new QWidget(this);
+  auto* group = new QGridLayout(groupPart);
+  group->setContentsMargins(0, 0, 0, 0);
+  group->addWidget(new QLabel("Group", groupPart), 0, 0);
+  const char* const steps[2] = {"<&<", "&>>"};
+  for (int i = 0; i < 2; ++i) {
+    QPushButton*& button = BT_Group[static_cast<std::size_t>(i)];
+    button = new QPushButton(steps[i], groupPart);
+    button->setObjectName(QString("BT_Group_%1").arg(i));
+    connect(button, &QPushButton::clicked, this, [this, i] { BT_Group_Click(i); });
+    group->addWidget(button, 0, 1 + i);
+  }
+
+  for (int i = 0; i < BoxCount; ++i)
+    FTX_Stiff[static_cast<std::size_t>(i)] = numericBox(this, i);
+  FTX_Stiff[BoxStart]->setFormat("0.000");
+  FTX_Stiff[BoxSpacing]->setFormat("0.000");
+  FTX_Stiff[BoxSpanReduction]->setFormat("0.000");
+  FTX_Stiff[BoxBracketLength]->setFormat("0.000");
+  // Counts, node numbers and efficiencies are 16-bit whole numbers; a
+  // group cannot hold fewer than no stiffener.
+  FTX_Stiff[BoxNumber]->setBounds(0, std::numeric_limits<std::int16_t>::max());
+  FTX_Stiff[BoxNode]->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  FTX_Stiff[BoxEfficiency]->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+
+  const char* const groupLabels[3] = {"&Start :", "S&pacing :", "&Number :"};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(groupLabels[i], groupPart);
+    label->setBuddy(FTX_Stiff[static_cast<std::size_t>(i)]);
+    group->addWidget(label, 1 + i, 0);
+    group->addWidget(FTX_Stiff[static_cast<std::size_t>(i)], 1 + i, 1, 1, 2);
+  }
+  auto* start = new QFrame(groupPart);
+  start->setObjectName("Panel3D_Start");
+  start->setFrameShape(QFrame::StyledPanel);
+  auto* startGrid = new QGridLayout(start);
+  const char* const fromCaptions[2] = {"&from node :", "from &previous stiffener"};
+  for (int i = 0; i < 2; ++i) {
+    QRadioButton*& option = OP_Fromnode[static_cast<std::size_t>(i)];
+    option = new QRadioButton(fromCaptions[i], start);
+    option->setObjectName(QString("OP_Fromnode_%1").arg(i));
+    connect(option, &QRadioButton::clicked, this, [this, i] { OP_Fromnode_Click(i); });
+  }
+  FTX_Stiff[BoxNode]->setParent(start);
+  startGrid->addWidget(OP_Fromnode[0], 0, 0);
+  startGrid->addWidget(FTX_Stiff[BoxNode], 0, 1);
+  startGrid->addWidget(OP_Fromnode[1], 1, 0, 1, 2);
+  group->addWidget(start, 4, 0, 1, 5);
+
+  SS_Cotation = labelledToolbar(groupPart, group, 5, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true);
+  SS_Direction = labelledToolbar(groupPart, group, 6, "SS_Direction", "Direction",
+                                 {"Perpendicular to the plate", "// to Y axis", "// to Z axis"}, true);
+  SS_Side = labelledToolbar(groupPart, group, 7, "SS_Side", "Side", {"Left", "Right"}, true);
+  SS_Flange = labelledToolbar(groupPart, group, 8, "SS_Flange", "Flange direction", {"<", ">"}, true);
+  connect(SS_Cotation, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Cotation_ButtonClick);
+  connect(SS_Direction, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Direction_ButtonClick);
+  connect(SS_Side, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Side_ButtonClick);
+  connect(SS_Flange, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Flange_ButtonClick);
+  layout->addWidget(groupPart);
+
+  // List part.
   CB_Tab = new QComboBox(this);
+  CB_Tab->setObjectName("CB_Tab");
   CB_Tab->addItems({"Scantling", "Special", "Brackets"});
+  connect(CB_Tab, QOverload<int>::of(&QComboBox::activated), this, &FM_Stiff::CB_Tab_Click);
   layout->addWidget(CB_Tab);
   LI_Stiff = new QListWidget(this);
-  LI_Stiff->setSelectionMode(QAbstractItemView::MultiSelection);
-  layout->addWidget(LI_Stiff);
+  LI_Stiff->setObjectName("LI_Stiff");
+  LI_Stiff->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // The lines are laid out in columns.
+  LI_Stiff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  connect(LI_Stiff, &QListWidget::itemSelectionChanged, this, &FM_Stiff::LI_Stiff_Click);
+  layout->addWidget(LI_Stiff, 1);
+
+  TAB_Stiff = new QTabWidget(this);
+  TAB_Stiff->setObjectName("TAB_Stiff");
+
+  auto* scant = new QWidget(TAB_Stiff);
+  auto* scantGrid = new QGridLayout(scant);
+  SS_type = labelledToolbar(scant, scantGrid, 0, "SS_type", "Type", {"Flat", "Bulb", "Angle", "T bar", "Null"}, false);
+  connect(SS_type, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_type_ButtonClick);
+  for (int i = BoxWebHeight; i <= BoxFlangeThickness; ++i)
+    FTX_Stiff[static_cast<std::size_t>(i)]->setParent(scant);
+  profileBoxes(scantGrid, scant, 1, FTX_Stiff, BoxWebHeight);
+  BT_Choose = new QPushButton("&Directory...", scant);
+  BT_Choose->setObjectName("BT_Choose");
+  connect(BT_Choose, &QPushButton::clicked, this, &FM_Stiff::BT_Choose_Click);
+  scantGrid->addWidget(BT_Choose, 3, 0, 1, 2);
+  scantGrid->setRowStretch(4, 1);
+  TAB_Stiff->addTab(scant, "Scant");
+
+  auto* special = new QWidget(TAB_Stiff);
+  auto* specialGrid = new QGridLayout(special);
+  CB_Mat = new QComboBox(special);
+  CB_Mat->setObjectName("CB_Mat");
+  CB_Mat->setToolTip("Def. material can be strake material (if set) or ship material (set in Main Sec. Data)");
+  connect(CB_Mat, QOverload<int>::of(&QComboBox::activated), this, &FM_Stiff::CB_Mat_Click);
+  auto* materialLabel = new QLabel("&Material :", special);
+  materialLabel->setBuddy(CB_Mat);
+  specialGrid->addWidget(materialLabel, 0, 0);
+  specialGrid->addWidget(CB_Mat, 0, 1, 1, 3);
+  specialGrid->addWidget(new QLabel("Efficiency :", special), 1, 0);
+  const char* const effCaptions[2] = {"p&anel", "spe&cial"};
+  for (int j = 0; j < 2; ++j) {
+    QRadioButton*& option = OP_Eff[static_cast<std::size_t>(j)];
+    option = new QRadioButton(effCaptions[j], special);
+    option->setObjectName(QString("OP_Eff_%1").arg(j));
+    connect(option, &QRadioButton::clicked, this, [this, j] { OP_Eff_Click(j); });
+    specialGrid->addWidget(option, 1, 1 + j);
+  }
+  FTX_Stiff[BoxEfficiency]->setParent(special);
+  specialGrid->addWidget(FTX_Stiff[BoxEfficiency], 2, 1);
+  specialGrid->addWidget(new QLabel("%", special), 2, 2);
+  auto* spanLabel = new QLabel("Span &reduction :", special);
+  spanLabel->setBuddy(FTX_Stiff[BoxSpanReduction]);
+  FTX_Stiff[BoxSpanReduction]->setParent(special);
+  FTX_Stiff[BoxSpanReduction]->setToolTip("Due to stiffener at ends (bracket lengths have not to be included)");
+  specialGrid->addWidget(spanLabel, 3, 0);
+  specialGrid->addWidget(FTX_Stiff[BoxSpanReduction], 3, 1);
+  specialGrid->addWidget(new QLabel("m", special), 3, 2);
+  specialGrid->setRowStretch(4, 1);
+  TAB_Stiff->addTab(special, "Special");
+
+  auto* bracket = new QWidget(TAB_Stiff);
+  auto* bracketGrid = new QGridLayout(bracket);
+  CB_Brack = new QComboBox(bracket);
+  CB_Brack->setObjectName("CB_Brack");
+  connect(CB_Brack, QOverload<int>::of(&QComboBox::activated), this, &FM_Stiff::CB_Brack_Click);
+  bracketGrid->addWidget(CB_Brack, 0, 0, 1, 4);
+  SS_Brack = new ZqToolbar(bracket);
+  SS_Brack->setObjectName("SS_Brack");
+  for (const char* tip : {"Flat", "Angle", "T bar"}) {
+    const int index = SS_Brack->addButton(tip);
+    SS_Brack->setBtnToolTip(index, tip);
+  }
+  connect(SS_Brack, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Brack_ButtonClick);
+  bracketGrid->addWidget(new QLabel("Type :", bracket), 1, 0);
+  bracketGrid->addWidget(SS_Brack, 1, 1, 1, 3);
+  auto* lengthLabel = new QLabel("Length :", bracket);
+  lengthLabel->setBuddy(FTX_Stiff[BoxBracketLength]);
+  for (int i = BoxBracketLength; i <= BoxBracketFlangeThickness; ++i)
+    FTX_Stiff[static_cast<std::size_t>(i)]->setParent(bracket);
+  bracketGrid->addWidget(lengthLabel, 2, 0);
+  bracketGrid->addWidget(FTX_Stiff[BoxBracketLength], 2, 1);
+  bracketGrid->addWidget(new QLabel("m", bracket), 2, 2);
+  profileBoxes(bracketGrid, bracket, 3, FTX_Stiff, BoxBracketWebHeight);
+  bracketGrid->setRowStretch(5, 1);
+  TAB_Stiff->addTab(bracket, "Bracket");
+  layout->addWidget(TAB_Stiff);
+
+  fraTypeConn = new QFrame(this);
+  fraTypeConn->setObjectName("fraTypeConn");
+  fraTypeConn->setFrameShape(QFrame::StyledPanel);
+  auto* connection = new QHBoxLayout(fraTypeConn);
+  connection->addWidget(new QLabel("Stiff. connection", fraTypeConn));
+  CB_typeConn = new QComboBox(fraTypeConn);
+  CB_typeConn->setObjectName("CB_typeConn");
+  connect(CB_typeConn, QOverload<int>::of(&QComboBox::activated), this, &FM_Stiff::CB_typeConn_Click);
+  connection->addWidget(CB_typeConn, 1);
+  layout->addWidget(fraTypeConn);
+
+  for (int i = 0; i < BoxCount; ++i) {
+    ZqInput* box = FTX_Stiff[static_cast<std::size_t>(i)];
+    connect(box, &ZqInput::changed, this, [this, i] { FTX_Stiff_Change(i); });
+    connect(box, &ZqInput::enterPressed, this, &FM_Stiff::FTX_Stiff_KeyEnter);
+  }
+
+  // The form starts in the "Scantling" mode, whose page has no connection.
+  const bool wasFilling = Kespin::filling();
+  Kespin::setFilling(true);
+  for (int code = 0; code <= 2; ++code)
+    CB_Brack->addItem(QString::fromStdString(Minul::BracketText(code)));
+  CB_Tab->setCurrentIndex(0);
+  TAB_Stiff->setCurrentIndex(0);
+  fraTypeConn->hide();
+  FillCB_typeConn();
+  Kespin::setFilling(wasFilling);
 }
 
-void FM_Stiff::DisplayStiffGroup() {}
+void FM_Stiff::AbleGroupControls()
+{
+  const PanelRecord* panel = Kespin::currentPanel();
+  if (!panel)
+    return;
+  const bool shown = panel->CurGroup > 0 && panel->Nstigr > 0;
+  for (int i = BoxStart; i <= BoxNode; ++i)
+    Outils::EnableCombo(*FTX_Stiff[static_cast<std::size_t>(i)], shown);
+  OP_Fromnode[0]->setEnabled(shown);
+  OP_Fromnode[1]->setEnabled(panel->CurGroup > 1);
+  for (ZqToolbar* toolbar : {SS_Cotation, SS_Direction, SS_Side, SS_Flange})
+    ToolBarTools::EnableButtons(*toolbar, shown);
+  BT_Group[0]->setEnabled(panel->CurGroup > 1);
+  BT_Group[1]->setEnabled(panel->CurGroup < panel->Nstigr);
+}
 
-void FM_Stiff::DisplayStiffScant() {}
+void FM_Stiff::DisplayStiffGroup()
+{
+  Kespin::setFilling(true);
+  AbleGroupControls();
+  const SectionRecord& section = Kespin::state().Section;
+  const BsdRecord& bsd = Kespin::state().Bsd;
+  const PanelRecord* panel = Kespin::currentPanel();
+  if (panel && panel->CurGroup > 0 && panel->Nstigr > 0 && panel->CurGroup <= panel->Nstigr &&
+      static_cast<std::size_t>(panel->CurGroup) < panel->Groups.size()) {
+    const StiffGroupRecord& g = panel->Groups[static_cast<std::size_t>(panel->CurGroup)];
+    FTX_Stiff[BoxNumber]->setValue(g.Nstiff);
+    FTX_Stiff[BoxStart]->setValue(g.Start);
+    FTX_Stiff[BoxSpacing]->setValue(g.Spac);
+    if (g.Inod != 0) {
+      FTX_Stiff[BoxNode]->setValue(MCompute::AbsNode(MCompute::MakeNodeRef(g.Ipan, g.Inod), section));
+      chooseOption(OP_Fromnode, 0);
+    } else {
+      FTX_Stiff[BoxNode]->clear();
+      chooseOption(OP_Fromnode, 1);
+    }
+    showCode(*SS_Cotation, g.Cot, {4, 1, 2});
+    showCode(*SS_Direction, g.Dir, {0, 1, 2});
+    showCode(*SS_Side, g.Side, {1, 2});
+    showCode(*SS_Flange, g.Flange, {-1, 1});
+  }
+  // The materials are listed whatever group is shown, so that a selection
+  // over several groups still shows its material.
+  if (panel) {
+    CB_Mat->clear();
+    CB_Mat->addItem(" ");
+    for (int m = 1; m <= bsd.SdN[9]; ++m)
+      CB_Mat->addItem(QString::fromStdString(FiBSD2000::GetMaterialName(m, bsd)));
+  }
+  Kespin::setFilling(false);
+}
 
-void FM_Stiff::FillCB_typeConn() {}
+void FM_Stiff::DisplayStiffScant()
+{
+  SectionRecord& section = Kespin::state().Section;
+  PanelRecord* panel = Kespin::currentPanel();
+  if (!panel)
+    return;
+  Kespin::setFilling(true);
+  const int materials = Kespin::state().Bsd.SdN[9];
+  std::int16_t selectedGroup = panel->CurGroup;
+  std::array<double, ValueCount> first{};
+  std::array<bool, ValueCount> same{};
+  std::array<bool, 6> types{}, bracketTypes{};
+  bool any = false;
+  std::int16_t lastGroup = 0, lastIndex = 0;
+  std::vector<std::pair<int, int>> unknownMaterials; // (stiffener number, material)
+  for (int k = 1; k <= LI_Stiff->count(); ++k) {
+    std::int16_t g = 0, i = 0;
+    GrKesp::RelStiff(static_cast<std::int16_t>(k), *panel, g, i);
+    if (g == 0 || i == 0)
+      continue;
+    StiffenerRecord& stiffener = panel->Groups[static_cast<std::size_t>(g)].Stiffeners[static_cast<std::size_t>(i)];
+    const bool selected = LI_Stiff->item(k - 1)->isSelected();
+    stiffener.Selected = selected ? SuiteTrue : SuiteFalse;
+    if (!selected)
+      continue;
+    // A material the ship's data lack (a file from elsewhere) is shown as
+    // unknown and reported; the record keeps it.
+    if (stiffener.Mater < 0 || stiffener.Mater > materials)
+      unknownMaterials.emplace_back(k, stiffener.Mater);
+    const std::array<double, ValueCount> values = valuesOf(stiffener);
+    if (!any) {
+      first = values;
+      same.fill(true);
+      selectedGroup = g;
+      any = true;
+    } else {
+      for (int v = 1; v < ValueCount; ++v)
+        if (same[static_cast<std::size_t>(v)] && !sameValue(v, first[static_cast<std::size_t>(v)], values[static_cast<std::size_t>(v)]))
+          same[static_cast<std::size_t>(v)] = false;
+    }
+    if (stiffener.Scant.Type >= 0 && stiffener.Scant.Type <= 5)
+      types[static_cast<std::size_t>(stiffener.Scant.Type)] = true;
+    if (stiffener.BrScant.Type >= 0 && stiffener.BrScant.Type <= 5)
+      bracketTypes[static_cast<std::size_t>(stiffener.BrScant.Type)] = true;
+    if (g != selectedGroup)
+      selectedGroup = 0;
+    lastGroup = g;
+    lastIndex = i;
+  }
+  if (selectedGroup != panel->CurGroup) {
+    panel->CurGroup = selectedGroup;
+    DisplayStiffGroup();
+    Kespin::setFilling(true);
+  }
+  // Without scantling (or bracket) the other types do not count.
+  if (types[0])
+    types.fill(false);
+  if (bracketTypes[0])
+    bracketTypes.fill(false);
+  for (int b = 0; b <= 4; ++b)
+    pressIf(*SS_type, b, types[static_cast<std::size_t>(b + 1)]);
+  auto show = [&](int box, int value) {
+    ZqInput& shown = *FTX_Stiff[static_cast<std::size_t>(box)];
+    if (same[static_cast<std::size_t>(value)])
+      shown.setValue(first[static_cast<std::size_t>(value)]);
+    else
+      shown.clear();
+  };
+  for (int box = BoxWebHeight; box <= BoxFlangeThickness; ++box)
+    show(box, ValWebHeight + box - BoxWebHeight);
+  if (first[ValBracket] > 0) {
+    pressIf(*SS_Brack, 0, bracketTypes[1]);
+    pressIf(*SS_Brack, 1, bracketTypes[3]);
+    pressIf(*SS_Brack, 2, bracketTypes[4]);
+  }
+  Outils::SetListIndex(*CB_Brack, same[ValBracket] ? static_cast<int>(first[ValBracket]) : -1);
+  AbleScantControls();
+  Kespin::setFilling(true);
+
+  const bool materialKnown = first[ValMaterial] >= 0 && first[ValMaterial] <= materials;
+  if (same[ValMaterial] && materialKnown && CB_Mat->count() > 0) {
+    const std::int16_t byDefault = MCompute::DefaultStiffMaterial(section, section.CurPanel, lastGroup, lastIndex);
+    CB_Mat->setItemText(0, QString::fromStdString(
+                               DLL_GrKesp::FormatRes(296, {FiBSD2000::GetMaterialName(byDefault, Kespin::state().Bsd)})));
+    Outils::SetListIndex(*CB_Mat, static_cast<int>(first[ValMaterial]));
+  } else if (CB_Mat->count() > 0) {
+    CB_Mat->setItemText(0, " ");
+    Outils::SetListIndex(*CB_Mat, same[ValMaterial] ? -1 : 0);
+  }
+  for (const auto& [number, material] : unknownMaterials) {
+    std::string text = DLL_GrKesp::GetResString(3692);
+    text += " ¤ : ";
+    text += DLL_GrKesp::GetResString(125);
+    text += " (stiff ¤";
+    text += DLL_GrKesp::GetResString(1049);
+    text += "¤)";
+    MHyperShared::TraceMessage(text, {material, number, int(section.CurPanel)});
+  }
+
+  ZqInput& efficiency = *FTX_Stiff[BoxEfficiency];
+  if (same[ValEfficiency] && first[ValEfficiency] == -1) {
+    chooseOption(OP_Eff, 0);
+    Outils::EnableCombo(efficiency, false);
+    efficiency.setValue(panel->Bending);
+  } else if (same[ValEfficiency]) {
+    chooseOption(OP_Eff, 1);
+    Outils::EnableCombo(efficiency, true);
+    efficiency.setValue(first[ValEfficiency]);
+  } else {
+    chooseOption(OP_Eff, -1);
+    Outils::EnableCombo(efficiency, true);
+    efficiency.clear();
+  }
+  show(BoxSpanReduction, ValSpanReduction);
+  // The bracket boxes a "No bracket" disabled stay empty.
+  for (int box = BoxBracketLength; box <= BoxBracketFlangeThickness; ++box)
+    if (FTX_Stiff[static_cast<std::size_t>(box)]->isEnabled())
+      show(box, ValBracketLength + box - BoxBracketLength);
+    else
+      FTX_Stiff[static_cast<std::size_t>(box)]->clear();
+
+  if (same[ValConnection]) {
+    FillCB_typeConn();
+    Outils::SetListIndex(*CB_typeConn, static_cast<int>(first[ValConnection]));
+  } else {
+    if (CB_typeConn->count() == 0)
+      FillCB_typeConn();
+    CB_typeConn->setItemText(0, " ");
+    CB_typeConn->setCurrentIndex(0);
+  }
+  Kespin::setFilling(false);
+}
+
+void FM_Stiff::FillCB_typeConn()
+{
+  CB_typeConn->clear();
+  CB_typeConn->addItem(QString::fromStdString(MCompute::SoftToeName(0)));
+  CB_typeConn->addItem(QString::fromStdString(MCompute::SoftToeName(1)));
+  CB_typeConn->setCurrentIndex(-1);
+}
+
+void FM_Stiff::AbleScantControls()
+{
+  const bool web = pressedAny(*SS_type, {0, 1, 2, 3});
+  const bool flange = pressedAny(*SS_type, {2, 3});
+  Outils::EnableCombo(*FTX_Stiff[BoxWebHeight], web);
+  Outils::EnableCombo(*FTX_Stiff[BoxWebThickness], web);
+  Outils::EnableCombo(*FTX_Stiff[BoxFlangeWidth], flange);
+  Outils::EnableCombo(*FTX_Stiff[BoxFlangeThickness], flange);
+  if (CB_Brack->currentIndex() <= 0) {
+    Kespin::setFilling(true);
+    ToolBarTools::ReleaseButtons(*SS_Brack);
+    SS_Brack->setEnabled(false);
+    for (int i = BoxBracketLength; i <= BoxBracketFlangeThickness; ++i)
+      Outils::EnableCombo(*FTX_Stiff[static_cast<std::size_t>(i)], false);
+    Kespin::setFilling(false);
+    return;
+  }
+  Outils::EnableCombo(*FTX_Stiff[BoxBracketLength], true);
+  SS_Brack->setEnabled(true);
+  const bool bracketWeb = pressedAny(*SS_Brack, {0, 1, 2});
+  const bool bracketFlange = pressedAny(*SS_Brack, {1, 2});
+  Outils::EnableCombo(*FTX_Stiff[BoxBracketWebHeight], bracketWeb);
+  Outils::EnableCombo(*FTX_Stiff[BoxBracketWebThickness], bracketWeb);
+  Outils::EnableCombo(*FTX_Stiff[BoxBracketFlangeWidth], bracketFlange);
+  Outils::EnableCombo(*FTX_Stiff[BoxBracketFlangeThickness], bracketFlange);
+}
+
+void FM_Stiff::chooseOption(const std::array<QRadioButton*, 2>& options, int index)
+{
+  // Neither option chosen needs the pair's exclusiveness lifted meanwhile.
+  for (QRadioButton* option : options)
+    option->setAutoExclusive(false);
+  for (int j = 0; j < 2; ++j)
+    options[static_cast<std::size_t>(j)]->setChecked(j == index);
+  for (QRadioButton* option : options)
+    option->setAutoExclusive(true);
+}
+
+void FM_Stiff::CB_Tab_Click()
+{
+  if (Kespin::filling())
+    return;
+  const int mode = CB_Tab->currentIndex();
+  TAB_Stiff->setCurrentIndex(mode);
+  fraTypeConn->setVisible(CB_Tab->currentText() == "Special");
+  CtrlStiff::FillStiffList(*LI_Stiff, mode);
+  CtrlStiff::SyncStiffListSelection(*LI_Stiff);
+}
+
+void FM_Stiff::LI_Stiff_Click()
+{
+  if (Kespin::filling())
+    return;
+  DisplayStiffScant();
+  Minul::ShowHelpText(std::string());
+  Mkespin::RefreshViews();
+}
+
+void FM_Stiff::BT_Group_Click(int index)
+{
+  SectionRecord& section = Kespin::state().Section;
+  PanelRecord* panel = Kespin::currentPanel();
+  if (Kespin::filling() || !panel)
+    return;
+  const int next = panel->CurGroup + 2 * index - 1;
+  if (next < 1 || next > panel->Nstigr)
+    return;
+  panel->CurGroup = static_cast<std::int16_t>(next);
+  Minul::MarkGroupStiffeners(section);
+  DisplayStiffGroup();
+  CtrlStiff::SyncStiffListSelection(*LI_Stiff);
+  DisplayStiffScant();
+  Mkespin::RefreshViews();
+}
+
+void FM_Stiff::BT_Choose_Click()
+{
+  Mcontrols::NotImplemented();
+}
+
+void FM_Stiff::OP_Fromnode_Click(int index)
+{
+  if (Kespin::filling())
+    return;
+  SectionRecord& section = Kespin::state().Section;
+  PanelRecord* panel = Kespin::currentPanel();
+  if (!panel || panel->CurGroup < 1 || panel->CurGroup > panel->Nstigr)
+    return;
+  Mkespin::SaveUndo(DLL_GrKesp::GetResString(961));
+  StiffGroupRecord& group = panel->Groups[static_cast<std::size_t>(panel->CurGroup)];
+  if (index == 0) {
+    // Only a proposal: the group takes a start node when one is typed.
+    if (group.Inod == 0)
+      FTX_Stiff[BoxNode]->setValue(MCompute::AbsNode(MCompute::MakeNodeRef(section.CurPanel, 1), section));
+  } else {
+    group.Inod = 0;
+    FTX_Stiff[BoxNode]->clear();
+  }
+  CtrlStiff::RecomputeStiffeners();
+}

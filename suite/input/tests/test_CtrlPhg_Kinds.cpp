@@ -20,8 +20,8 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {2, ObjectForm::Node, ObjectForm::Node, "-1"},
       {3, ObjectForm::Strake, ObjectForm::Strake, "-1"},
       {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
+      {4, ObjectForm::Stiffener, ObjectForm::Stiffener, "-1"},
       // Kinds whose form comes later show the view options form.
-      {4, ObjectForm::Stiffener, ObjectForm::View, "-1"},
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
       {6, ObjectForm::Transverse, ObjectForm::View, "-1"},
       {11, ObjectForm::DeckLoad, ObjectForm::View, "-1"},
@@ -98,8 +98,9 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       {"no node", 2, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 1, true, false},
       {"100 strakes", 3, sectionWithCounts(1, 0, 100, 0, 0, 0, 0), 2, false, true},
       {"no strake", 3, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 2, true, false},
+      {"stiffener groups", 4, sectionWithCounts(1, 0, 0, 3, 0, 0, 0), 3, true, true},
+      {"no stiffener group", 4, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 3, true, false},
       // Kinds whose form comes later: their button pressed, no command.
-      {"stiffener groups", 4, sectionWithCounts(1, 0, 0, 3, 0, 0, 0), 3, false, false},
       {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, false, false},
       {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, false, false},
       {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
