@@ -1,0 +1,80 @@
+// The stiffener form in the running program on the example: the stiffener
+// kind shows it filled, and the main window's Add and Delete work on the
+// current panel's stiffener groups.
+#include "KespInMainTest.h"
+
+#include "FM_Stiff.h"
+#include "Mkespin.h"
+
+#include <QListWidget>
+
+namespace {
+using StiffMain = KespInMainTest;
+
+int groupCount()
+{
+  return Kespin::currentPanel()->Nstigr;
+}
+} // namespace
+
+TEST_F(StiffMain, TheStiffenerKindShowsTheFormFilled)
+{
+  FM_Main& window = startOnItem(1);
+  Kespin::State& s = Kespin::state();
+  s.Section.CurPanel = 1;
+  window.ObjectButton(3);
+  ASSERT_EQ(s.ObjectKind, Kespin::KindStiffeners);
+  FM_Stiff& form = *Kespin::windows().stiff;
+  EXPECT_FALSE(form.isHidden());
+  int stiffeners = 0;
+  const PanelRecord& panel = *Kespin::currentPanel();
+  for (int g = 1; g <= panel.Nstigr; ++g)
+    stiffeners += panel.Groups[static_cast<std::size_t>(g)].Nstiff;
+  ASSERT_GT(stiffeners, 0);
+  EXPECT_EQ(form.LI_Stiff->count(), stiffeners);
+  EXPECT_FALSE(Kespin::filling());
+}
+
+TEST_F(StiffMain, AddAndDeleteStiffenerGroups)
+{
+  FM_Main& window = startOnItem(1);
+  Kespin::State& s = Kespin::state();
+  s.Section.CurPanel = 1;
+  window.ObjectButton(3);
+  const int groups = groupCount();
+  const SectionRecord before = s.Section;
+  const int lines = Kespin::windows().stiff->LI_Stiff->count();
+
+  window.AddDelete(0);
+  ASSERT_EQ(groupCount(), groups + 1);
+  EXPECT_EQ(Kespin::currentPanel()->CurGroup, groups + 1);
+  EXPECT_EQ(s.UndoText.rfind("add", 0), 0u) << s.UndoText;
+  EXPECT_EQ(Kespin::windows().stiff->LI_Stiff->count(), lines + 1) << "the new group's one stiffener listed";
+  Mkespin::Undo();
+  EXPECT_EQ(s.Section, before);
+
+  // Delete asks; No changes nothing.
+  PanelRecord& panel = *Kespin::currentPanel();
+  panel.CurGroup = 1;
+  s.SectionModified = false;
+  myBoxes.answers = {WinPrompts::Answer::No};
+  window.AddDelete(1);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text, "Delete stiffener group n°1 ?");
+  EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNo);
+  EXPECT_EQ(myBoxes.messages[0].icon, WinPrompts::Icon::Question);
+  EXPECT_EQ(groupCount(), groups);
+  EXPECT_FALSE(s.SectionModified);
+
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  window.AddDelete(1);
+  EXPECT_EQ(groupCount(), groups - 1);
+  EXPECT_EQ(s.UndoText.rfind("delete", 0), 0u) << s.UndoText;
+
+  // Without a current group (a selection over several groups) Delete asks
+  // nothing and deletes nothing.
+  Kespin::currentPanel()->CurGroup = 0;
+  window.AddDelete(1);
+  EXPECT_EQ(groupCount(), groups - 1);
+  EXPECT_EQ(myBoxes.messages.size(), 2u);
+}
