@@ -4,11 +4,13 @@
 // item 1 and on item 1 with its stiffeners multiplied to about a thousand.
 // One edit's refresh must stay under 0.1 s on the example. The hit test
 // that runs on every mouse move over the view, on both sections, must stay
-// well inside a 16 ms frame.
+// well inside a 16 ms frame. A web height typed for ~300 selected
+// stiffeners of a panel is stored and redrawn within 0.2 s.
 
 #include "BenchSupport.h"
 #include "FIke2.h"
 #include "FM_Main.h"
+#include "FM_Stiff.h"
 #include "KespInState.h"
 #include "Minul.h"
 #include "Mkespin.h"
@@ -21,7 +23,9 @@
 #include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
+#include "ZqInput.h"
 
+#include <QListWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
@@ -31,6 +35,7 @@
 namespace {
 constexpr double LongestRefreshSeconds = 0.1;
 constexpr double LongestHitTestSeconds = 0.016;
+constexpr double LongestStiffenerEditSeconds = 0.2;
 
 // A scratch copy of the example with its settings folder, the program's
 // boxes answered unattended.
@@ -168,6 +173,57 @@ void hitTestThousandStiffeners(benchmark::State& state)
 {
   hitTestOnMove(state, 8);
 }
+
+// A web height typed into the stiffener form with all of a panel's ~300
+// stiffeners selected: stored into each, their lines rewritten, the panel's
+// stiffeners placed again and the view redrawn.
+void typeWebHeightIntoThreeHundredStiffeners(benchmark::State& state)
+{
+  Workplace place;
+  if (!place.start()) {
+    VhBench::fail(state, "the program did not start on item 1");
+    return;
+  }
+  SectionRecord& section = Kespin::state().Section;
+  int most = 0;
+  for (int p = 1; p <= section.NPanels; ++p) {
+    int count = 0;
+    const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+    for (int g = 1; g <= panel.Nstigr; ++g)
+      count += panel.Groups[static_cast<std::size_t>(g)].Nstiff;
+    if (count > most) {
+      most = count;
+      section.CurPanel = static_cast<std::int16_t>(p);
+    }
+  }
+  if (most == 0) {
+    VhBench::fail(state, "the example has no stiffeners");
+    return;
+  }
+  SectionRecord panelOnly;
+  panelOnly.Panels = {PanelRecord{}, section.Panels[static_cast<std::size_t>(section.CurPanel)]};
+  panelOnly.NPanels = 1;
+  multiplyStiffeners(panelOnly, (300 + most - 1) / most);
+  section.Panels[static_cast<std::size_t>(section.CurPanel)] = panelOnly.Panels[1];
+  Kespin::state().ObjectKind = Kespin::KindStiffeners;
+  Mkespin::RecomputeAndRefresh();
+  FM_Stiff& form = *Kespin::windows().stiff;
+  form.LI_Stiff->selectAll();
+  ZqInput& web = *form.FTX_Stiff[FM_Stiff::BoxWebHeight];
+  double longest = 0.0;
+  int height = 200;
+  VhBench::warmUpThenTime(state, [&] {
+    web.setText(QString::number(++height % 400 + 100));
+    const auto start = std::chrono::steady_clock::now();
+    form.FTX_Stiff_Change(FM_Stiff::BoxWebHeight);
+    QApplication::processEvents();
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  state.counters["stiffeners"] = form.LI_Stiff->selectedItems().size();
+  state.counters["longest_s"] = longest;
+  if (longest > LongestStiffenerEditSeconds)
+    VhBench::fail(state, "one typed web height took " + std::to_string(longest) + " s, more than 0.2 s");
+}
 } // namespace
 
 BENCHMARK(startToItemOneDrawn)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
@@ -175,3 +231,4 @@ BENCHMARK(refreshItemOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshThousandStiffeners)->Unit(benchmark::kMillisecond);
 BENCHMARK(hitTestItemOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hitTestThousandStiffeners)->Unit(benchmark::kMicrosecond);
+BENCHMARK(typeWebHeightIntoThreeHundredStiffeners)->Unit(benchmark::kMillisecond);
