@@ -20,6 +20,7 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -92,8 +93,8 @@ ZqToolbar* labelledToolbar(QWidget* parent, QGridLayout* grid, int row, const ch
     toolbar->setBtnToolTip(index, caption);
   }
   toolbar->setExclusive(exclusive);
-  grid->addWidget(new QLabel(label, parent), row, 0);
-  grid->addWidget(toolbar, row, 1, 1, 4);
+  grid->addWidget(new QLabel(label, parent), 2 * row, 0, 1, 5);
+  grid->addWidget(toolbar, 2 * row + 1, 0, 1, 5);
   return toolbar;
 }
 
@@ -208,11 +209,12 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   startGrid->addWidget(OP_Fromnode[1], 1, 0, 1, 2);
   group->addWidget(start, 4, 0, 1, 5);
 
-  SS_Cotation = labelledToolbar(groupPart, group, 5, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true);
-  SS_Direction = labelledToolbar(groupPart, group, 6, "SS_Direction", "Direction",
+  // The toolbars take two grid rows each, from row 6.
+  SS_Cotation = labelledToolbar(groupPart, group, 3, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true);
+  SS_Direction = labelledToolbar(groupPart, group, 4, "SS_Direction", "Direction",
                                  {"Perpendicular to the plate", "// to Y axis", "// to Z axis"}, true);
-  SS_Side = labelledToolbar(groupPart, group, 7, "SS_Side", "Side", {"Left", "Right"}, true);
-  SS_Flange = labelledToolbar(groupPart, group, 8, "SS_Flange", "Flange direction", {"<", ">"}, true);
+  SS_Side = labelledToolbar(groupPart, group, 5, "SS_Side", "Side", {"Left", "Right"}, true);
+  SS_Flange = labelledToolbar(groupPart, group, 6, "SS_Flange", "Flange direction", {"<", ">"}, true);
   connect(SS_Cotation, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Cotation_ButtonClick);
   connect(SS_Direction, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Direction_ButtonClick);
   connect(SS_Side, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Side_ButtonClick);
@@ -228,8 +230,15 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   LI_Stiff = new QListWidget(this);
   LI_Stiff->setObjectName("LI_Stiff");
   LI_Stiff->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  // The lines are laid out in columns.
-  LI_Stiff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  // The lines are laid out in columns. A platform without a theme answers
+  // its ordinary font for the fixed one: then the font matcher picks one.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  if (!QFontInfo(fixed).fixedPitch()) {
+    fixed.setFamily("monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
+  }
+  LI_Stiff->setFont(fixed);
   connect(LI_Stiff, &QListWidget::itemSelectionChanged, this, &FM_Stiff::LI_Stiff_Click);
   layout->addWidget(LI_Stiff, 1);
 
@@ -242,12 +251,11 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   connect(SS_type, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_type_ButtonClick);
   for (int i = BoxWebHeight; i <= BoxFlangeThickness; ++i)
     FTX_Stiff[static_cast<std::size_t>(i)]->setParent(scant);
-  profileBoxes(scantGrid, scant, 1, FTX_Stiff, BoxWebHeight);
+  profileBoxes(scantGrid, scant, 2, FTX_Stiff, BoxWebHeight);
   BT_Choose = new QPushButton("&Directory...", scant);
   BT_Choose->setObjectName("BT_Choose");
   connect(BT_Choose, &QPushButton::clicked, this, &FM_Stiff::BT_Choose_Click);
-  scantGrid->addWidget(BT_Choose, 3, 0, 1, 2);
-  scantGrid->setRowStretch(4, 1);
+  scantGrid->addWidget(BT_Choose, 4, 0, 1, 2);
   TAB_Stiff->addTab(scant, "Scant");
 
   auto* special = new QWidget(TAB_Stiff);
@@ -279,7 +287,6 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   specialGrid->addWidget(spanLabel, 3, 0);
   specialGrid->addWidget(FTX_Stiff[BoxSpanReduction], 3, 1);
   specialGrid->addWidget(new QLabel("m", special), 3, 2);
-  specialGrid->setRowStretch(4, 1);
   TAB_Stiff->addTab(special, "Special");
 
   auto* bracket = new QWidget(TAB_Stiff);
@@ -305,8 +312,9 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   bracketGrid->addWidget(FTX_Stiff[BoxBracketLength], 2, 1);
   bracketGrid->addWidget(new QLabel("m", bracket), 2, 2);
   profileBoxes(bracketGrid, bracket, 3, FTX_Stiff, BoxBracketWebHeight);
-  bracketGrid->setRowStretch(5, 1);
   TAB_Stiff->addTab(bracket, "Bracket");
+  // The list takes the height the pages leave.
+  TAB_Stiff->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   layout->addWidget(TAB_Stiff);
 
   fraTypeConn = new QFrame(this);

@@ -3,7 +3,7 @@
 // are enabled, the list modes and pages, and the navigation between groups.
 #include "StiffFormFixture.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFrame>
 #include <QPushButton>
 #include <QTabWidget>
@@ -223,7 +223,8 @@ TEST_F(StiffDisplay, ListModeChoosesPageAndConnectionFrame)
   EXPECT_EQ(form->TAB_Stiff->currentIndex(), 0);
   EXPECT_TRUE(form->fraTypeConn->isHidden());
   EXPECT_EQ(form->LI_Stiff->selectionMode(), QAbstractItemView::ExtendedSelection);
-  EXPECT_EQ(form->LI_Stiff->font().family(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+  const QFont font = form->LI_Stiff->font();
+  EXPECT_TRUE(QFontInfo(font).fixedPitch() || font.fixedPitch()) << "the lines are laid out in columns";
   const QStringList captions = {form->TAB_Stiff->tabText(0), form->TAB_Stiff->tabText(1), form->TAB_Stiff->tabText(2)};
   EXPECT_EQ(captions, (QStringList{"Scant", "Special", "Bracket"}));
 
