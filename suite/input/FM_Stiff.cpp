@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -82,9 +84,10 @@ bool sameValue(int which, double a, double b)
   return coded ? a == b : std::fabs(a - b) < 0.001;
 }
 
-// A toolbar with a label before it.
+// A toolbar with a label before it, from grid column `column` on `span`
+// columns; a negative span puts it under its label, across the grid.
 ZqToolbar* labelledToolbar(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label,
-                           std::initializer_list<const char*> buttons, bool exclusive)
+                           std::initializer_list<const char*> buttons, bool exclusive, int column = 0, int span = 4)
 {
   auto* toolbar = new ZqToolbar(parent);
   toolbar->setObjectName(name);
@@ -93,8 +96,11 @@ ZqToolbar* labelledToolbar(QWidget* parent, QGridLayout* grid, int row, const ch
     toolbar->setBtnToolTip(index, caption);
   }
   toolbar->setExclusive(exclusive);
-  grid->addWidget(new QLabel(label, parent), 2 * row, 0, 1, 5);
-  grid->addWidget(toolbar, 2 * row + 1, 0, 1, 5);
+  grid->addWidget(new QLabel(label, parent), row, column);
+  if (span < 0)
+    grid->addWidget(toolbar, row + 1, 0, 1, 5);
+  else
+    grid->addWidget(toolbar, row, column + 1, 1, span);
   return toolbar;
 }
 
@@ -157,7 +163,19 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   setObjectName("FM_Stiff");
   // Shown under the panel chooser.
   setProperty("Tag", "-1");
-  auto* layout = new QVBoxLayout(this);
+  // The form is taller than many docks: its controls scroll rather than
+  // being squeezed.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ScrollStiff");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+  auto* content = new QWidget(scroll);
+  scroll->setWidget(content);
+  auto* layout = new QVBoxLayout(content);
 
   // Group part.
   auto* groupPart = new QWidget(this);
@@ -195,6 +213,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   auto* start = new QFrame(groupPart);
   start->setObjectName("Panel3D_Start");
   start->setFrameShape(QFrame::StyledPanel);
+  start->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* startGrid = new QGridLayout(start);
   const char* const fromCaptions[2] = {"&from node :", "from &previous stiffener"};
   for (int i = 0; i < 2; ++i) {
@@ -209,12 +228,14 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   startGrid->addWidget(OP_Fromnode[1], 1, 0, 1, 2);
   group->addWidget(start, 4, 0, 1, 5);
 
-  // The toolbars take two grid rows each, from row 6.
-  SS_Cotation = labelledToolbar(groupPart, group, 3, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true);
-  SS_Direction = labelledToolbar(groupPart, group, 4, "SS_Direction", "Direction",
-                                 {"Perpendicular to the plate", "// to Y axis", "// to Z axis"}, true);
-  SS_Side = labelledToolbar(groupPart, group, 5, "SS_Side", "Side", {"Left", "Right"}, true);
-  SS_Flange = labelledToolbar(groupPart, group, 6, "SS_Flange", "Flange direction", {"<", ">"}, true);
+  SS_Cotation =
+      labelledToolbar(groupPart, group, 5, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true, 0, -1);
+  SS_Direction = labelledToolbar(groupPart, group, 7, "SS_Direction", "Direction",
+                                 {"Perpendicular to the plate", "// to Y axis", "// to Z axis"}, true, 0, -1);
+  // Its captions are too long for one row of a docked form.
+  SS_Direction->setOrientation(Qt::Vertical);
+  SS_Side = labelledToolbar(groupPart, group, 9, "SS_Side", "Side", {"Left", "Right"}, true);
+  SS_Flange = labelledToolbar(groupPart, group, 10, "SS_Flange", "Flange direction", {"<", ">"}, true);
   connect(SS_Cotation, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Cotation_ButtonClick);
   connect(SS_Direction, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Direction_ButtonClick);
   connect(SS_Side, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Side_ButtonClick);
@@ -239,6 +260,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
     fixed.setFixedPitch(true);
   }
   LI_Stiff->setFont(fixed);
+  LI_Stiff->setMinimumHeight(6 * QFontMetrics(fixed).lineSpacing());
   connect(LI_Stiff, &QListWidget::itemSelectionChanged, this, &FM_Stiff::LI_Stiff_Click);
   layout->addWidget(LI_Stiff, 1);
 
@@ -247,7 +269,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
 
   auto* scant = new QWidget(TAB_Stiff);
   auto* scantGrid = new QGridLayout(scant);
-  SS_type = labelledToolbar(scant, scantGrid, 0, "SS_type", "Type", {"Flat", "Bulb", "Angle", "T bar", "Null"}, false);
+  SS_type = labelledToolbar(scant, scantGrid, 0, "SS_type", "Type", {"Flat", "Bulb", "Angle", "T bar", "Null"}, false, 0, -1);
   connect(SS_type, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_type_ButtonClick);
   for (int i = BoxWebHeight; i <= BoxFlangeThickness; ++i)
     FTX_Stiff[static_cast<std::size_t>(i)]->setParent(scant);
@@ -333,6 +355,11 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
     connect(box, &ZqInput::changed, this, [this, i] { FTX_Stiff_Change(i); });
     connect(box, &ZqInput::enterPressed, this, &FM_Stiff::FTX_Stiff_KeyEnter);
   }
+
+  // A toolbar squeezed below its size hides buttons behind its extension
+  // arrow; every button of these stays in sight.
+  for (ZqToolbar* toolbar : findChildren<ZqToolbar*>())
+    toolbar->setMinimumSize(toolbar->sizeHint());
 
   // The form starts in the "Scantling" mode, whose page has no connection.
   const bool wasFilling = Kespin::filling();
