@@ -1,6 +1,7 @@
 // The stiffener list service: the column layout of a list line in its three
 // modes, the list filled and selected from the stiffeners, and stiffener
 // groups added and deleted on the current panel.
+#include "FM_Fat.h"
 #include "StiffFormFixture.h"
 
 #include <QListWidget>
@@ -205,4 +206,21 @@ TEST_F(StiffList, RecomputePlacesTheStiffenersOfTheCurrentPanel)
   EXPECT_FLOAT_EQ(stiffener(1, 3).Calc.S, 4.0f);
   EXPECT_TRUE(messages().empty() || messages().front() != "stale");
   EXPECT_FALSE(Kespin::filling());
+}
+
+TEST_F(StiffList, FatigueFormListsTheScantlingsWithTheSelection)
+{
+  FM_Fat fatigue;
+  Kespin::windows().fatigue = &fatigue;
+  stiffener(1, 3).Selected = SuiteFalse;
+  stiffener(2, 2).Selected = SuiteTrue;
+  CtrlStiff::ShowFatigueForm();
+  Kespin::windows().fatigue = nullptr;
+  ASSERT_EQ(fatigue.LI_Stiff->count(), 5);
+  EXPECT_EQ(fatigue.LI_Stiff->item(0)->text(), " 1  1 F 200×10");
+  EXPECT_EQ(fatigue.LI_Stiff->item(4)->text(), "    5 T 300×12 100×15");
+  std::vector<bool> selected;
+  for (int k = 0; k < 5; ++k)
+    selected.push_back(fatigue.LI_Stiff->item(k)->isSelected());
+  EXPECT_EQ(selected, (std::vector<bool>{true, true, false, false, true}));
 }
