@@ -27,7 +27,7 @@ template <class Visit> void forEachStiffener(PanelRecord& panel, Visit&& visit)
 }
 
 // The busy flag set for a step; each step's callee may clear it.
-void busy()
+void stiffListBusy()
 {
   Kespin::setFilling(true);
 }
@@ -75,7 +75,7 @@ ScantlingRecord MaterialEfficiencyProfile(const StiffenerRecord& stiffener)
 
 void FillStiffList(QListWidget& list, int mode)
 {
-  busy();
+  stiffListBusy();
   list.hide();
   list.clear();
   if (PanelRecord* panel = Kespin::currentPanel()) {
@@ -100,7 +100,7 @@ void SyncStiffListSelection(QListWidget& list)
   PanelRecord* panel = Kespin::currentPanel();
   if (list.count() < 1 || !panel)
     return;
-  busy();
+  stiffListBusy();
   forEachStiffener(*panel, [&](int, int, int number, const StiffenerRecord& stiffener) {
     if (number - 1 < list.count()) {
       QListWidgetItem* item = list.item(number - 1);
@@ -171,14 +171,14 @@ void ShowStiffForm(bool refill)
   FM_Stiff* form = Kespin::windows().stiff;
   if (!form)
     return;
-  busy();
+  stiffListBusy();
   if (refill)
     FillStiffList(*form->LI_Stiff, form->CB_Tab->currentIndex());
-  busy();
+  stiffListBusy();
   SyncStiffListSelection(*form->LI_Stiff);
-  busy();
+  stiffListBusy();
   form->DisplayStiffGroup();
-  busy();
+  stiffListBusy();
   form->DisplayStiffScant();
   Kespin::setFilling(false);
 }

@@ -56,7 +56,7 @@ enum StiffValue {
   ValueCount
 };
 
-std::array<double, ValueCount> valuesOf(const StiffenerRecord& s)
+std::array<double, ValueCount> stiffValuesOf(const StiffenerRecord& s)
 {
   std::array<double, ValueCount> v{};
   v[ValWebHeight] = s.Scant.hweb;
@@ -78,7 +78,7 @@ std::array<double, ValueCount> valuesOf(const StiffenerRecord& s)
 
 // Codes and whole numbers are the same only when equal; lengths when they
 // differ by less than a thousandth.
-bool sameValue(int which, double a, double b)
+bool sameStiffValue(int which, double a, double b)
 {
   const bool coded = which == ValMaterial || which == ValEfficiency || which == ValBracket || which == ValConnection;
   return coded ? a == b : std::fabs(a - b) < 0.001;
@@ -86,7 +86,7 @@ bool sameValue(int which, double a, double b)
 
 // A toolbar with a label before it, from grid column `column` on `span`
 // columns; a negative span puts it under its label, across the grid.
-ZqToolbar* labelledToolbar(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label,
+ZqToolbar* stiffLabelledToolbar(QWidget* parent, QGridLayout* grid, int row, const char* name, const char* label,
                            std::initializer_list<const char*> buttons, bool exclusive, int column = 0, int span = 4)
 {
   auto* toolbar = new ZqToolbar(parent);
@@ -105,7 +105,7 @@ ZqToolbar* labelledToolbar(QWidget* parent, QGridLayout* grid, int row, const ch
 }
 
 // A numeric box with its object name and format.
-ZqInput* numericBox(QWidget* parent, int index, const char* format = "")
+ZqInput* stiffNumericBox(QWidget* parent, int index, const char* format = "")
 {
   auto* box = new ZqInput(parent);
   box->setObjectName(QString("FTX_Stiff_%1").arg(index));
@@ -115,7 +115,7 @@ ZqInput* numericBox(QWidget* parent, int index, const char* format = "")
 
 // The web and flange boxes of a profile: "&Web (mm)" a × b, "Fl&ange (mm)"
 // c × d, from the grid row given.
-void profileBoxes(QGridLayout* grid, QWidget* page, int row, const std::array<ZqInput*, FM_Stiff::BoxCount>& boxes, int first)
+void stiffProfileBoxes(QGridLayout* grid, QWidget* page, int row, const std::array<ZqInput*, FM_Stiff::BoxCount>& boxes, int first)
 {
   const char* const labels[2] = {"&Web (mm)", "Fl&ange (mm)"};
   for (int k = 0; k < 2; ++k) {
@@ -128,7 +128,7 @@ void profileBoxes(QGridLayout* grid, QWidget* page, int row, const std::array<Zq
   }
 }
 
-bool pressedAny(const ZqToolbar& toolbar, std::initializer_list<int> buttons)
+bool stiffPressedAny(const ZqToolbar& toolbar, std::initializer_list<int> buttons)
 {
   for (const int b : buttons)
     if (toolbar.BtnValue(b))
@@ -137,7 +137,7 @@ bool pressedAny(const ZqToolbar& toolbar, std::initializer_list<int> buttons)
 }
 
 // A toolbar button set from code, only when its state differs.
-void pressIf(ZqToolbar& toolbar, int button, bool pressed)
+void stiffPressIf(ZqToolbar& toolbar, int button, bool pressed)
 {
   if (toolbar.BtnValue(button) != pressed)
     toolbar.setBtnValue(button, pressed);
@@ -145,12 +145,12 @@ void pressIf(ZqToolbar& toolbar, int button, bool pressed)
 
 // The button of `value` among `codes` pressed; a value without a button
 // leaves the toolbar as it was.
-void showCode(ZqToolbar& toolbar, std::int32_t value, std::initializer_list<std::int32_t> codes)
+void stiffShowCode(ZqToolbar& toolbar, std::int32_t value, std::initializer_list<std::int32_t> codes)
 {
   int b = 0;
   for (const std::int32_t code : codes) {
     if (code == value) {
-      pressIf(toolbar, b, true);
+      stiffPressIf(toolbar, b, true);
       return;
     }
     ++b;
@@ -192,7 +192,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   }
 
   for (int i = 0; i < BoxCount; ++i)
-    FTX_Stiff[static_cast<std::size_t>(i)] = numericBox(this, i);
+    FTX_Stiff[static_cast<std::size_t>(i)] = stiffNumericBox(this, i);
   FTX_Stiff[BoxStart]->setFormat("0.000");
   FTX_Stiff[BoxSpacing]->setFormat("0.000");
   FTX_Stiff[BoxSpanReduction]->setFormat("0.000");
@@ -229,13 +229,13 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   group->addWidget(start, 4, 0, 1, 5);
 
   SS_Cotation =
-      labelledToolbar(groupPart, group, 5, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true, 0, -1);
-  SS_Direction = labelledToolbar(groupPart, group, 7, "SS_Direction", "Direction",
+      stiffLabelledToolbar(groupPart, group, 5, "SS_Cotation", "Along :", {"Along the curve", "Y offset", "Z offset"}, true, 0, -1);
+  SS_Direction = stiffLabelledToolbar(groupPart, group, 7, "SS_Direction", "Direction",
                                  {"Perpendicular to the plate", "// to Y axis", "// to Z axis"}, true, 0, -1);
   // Its captions are too long for one row of a docked form.
   SS_Direction->setOrientation(Qt::Vertical);
-  SS_Side = labelledToolbar(groupPart, group, 9, "SS_Side", "Side", {"Left", "Right"}, true);
-  SS_Flange = labelledToolbar(groupPart, group, 10, "SS_Flange", "Flange direction", {"<", ">"}, true);
+  SS_Side = stiffLabelledToolbar(groupPart, group, 9, "SS_Side", "Side", {"Left", "Right"}, true);
+  SS_Flange = stiffLabelledToolbar(groupPart, group, 10, "SS_Flange", "Flange direction", {"<", ">"}, true);
   connect(SS_Cotation, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Cotation_ButtonClick);
   connect(SS_Direction, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Direction_ButtonClick);
   connect(SS_Side, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_Side_ButtonClick);
@@ -269,11 +269,11 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
 
   auto* scant = new QWidget(TAB_Stiff);
   auto* scantGrid = new QGridLayout(scant);
-  SS_type = labelledToolbar(scant, scantGrid, 0, "SS_type", "Type", {"Flat", "Bulb", "Angle", "T bar", "Null"}, false, 0, -1);
+  SS_type = stiffLabelledToolbar(scant, scantGrid, 0, "SS_type", "Type", {"Flat", "Bulb", "Angle", "T bar", "Null"}, false, 0, -1);
   connect(SS_type, &ZqToolbar::buttonClicked, this, &FM_Stiff::SS_type_ButtonClick);
   for (int i = BoxWebHeight; i <= BoxFlangeThickness; ++i)
     FTX_Stiff[static_cast<std::size_t>(i)]->setParent(scant);
-  profileBoxes(scantGrid, scant, 2, FTX_Stiff, BoxWebHeight);
+  stiffProfileBoxes(scantGrid, scant, 2, FTX_Stiff, BoxWebHeight);
   BT_Choose = new QPushButton("&Directory...", scant);
   BT_Choose->setObjectName("BT_Choose");
   connect(BT_Choose, &QPushButton::clicked, this, &FM_Stiff::BT_Choose_Click);
@@ -333,7 +333,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   bracketGrid->addWidget(lengthLabel, 2, 0);
   bracketGrid->addWidget(FTX_Stiff[BoxBracketLength], 2, 1);
   bracketGrid->addWidget(new QLabel("m", bracket), 2, 2);
-  profileBoxes(bracketGrid, bracket, 3, FTX_Stiff, BoxBracketWebHeight);
+  stiffProfileBoxes(bracketGrid, bracket, 3, FTX_Stiff, BoxBracketWebHeight);
   TAB_Stiff->addTab(bracket, "Bracket");
   // The list takes the height the pages leave.
   TAB_Stiff->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -409,10 +409,10 @@ void FM_Stiff::DisplayStiffGroup()
       FTX_Stiff[BoxNode]->clear();
       chooseOption(OP_Fromnode, 1);
     }
-    showCode(*SS_Cotation, g.Cot, {4, 1, 2});
-    showCode(*SS_Direction, g.Dir, {0, 1, 2});
-    showCode(*SS_Side, g.Side, {1, 2});
-    showCode(*SS_Flange, g.Flange, {-1, 1});
+    stiffShowCode(*SS_Cotation, g.Cot, {4, 1, 2});
+    stiffShowCode(*SS_Direction, g.Dir, {0, 1, 2});
+    stiffShowCode(*SS_Side, g.Side, {1, 2});
+    stiffShowCode(*SS_Flange, g.Flange, {-1, 1});
   }
   // The materials are listed whatever group is shown, so that a selection
   // over several groups still shows its material.
@@ -454,7 +454,7 @@ void FM_Stiff::DisplayStiffScant()
     // unknown and reported; the record keeps it.
     if (stiffener.Mater < 0 || stiffener.Mater > materials)
       unknownMaterials.emplace_back(k, stiffener.Mater);
-    const std::array<double, ValueCount> values = valuesOf(stiffener);
+    const std::array<double, ValueCount> values = stiffValuesOf(stiffener);
     if (!any) {
       first = values;
       same.fill(true);
@@ -462,7 +462,7 @@ void FM_Stiff::DisplayStiffScant()
       any = true;
     } else {
       for (int v = 1; v < ValueCount; ++v)
-        if (same[static_cast<std::size_t>(v)] && !sameValue(v, first[static_cast<std::size_t>(v)], values[static_cast<std::size_t>(v)]))
+        if (same[static_cast<std::size_t>(v)] && !sameStiffValue(v, first[static_cast<std::size_t>(v)], values[static_cast<std::size_t>(v)]))
           same[static_cast<std::size_t>(v)] = false;
     }
     if (stiffener.Scant.Type >= 0 && stiffener.Scant.Type <= 5)
@@ -485,7 +485,7 @@ void FM_Stiff::DisplayStiffScant()
   if (bracketTypes[0])
     bracketTypes.fill(false);
   for (int b = 0; b <= 4; ++b)
-    pressIf(*SS_type, b, types[static_cast<std::size_t>(b + 1)]);
+    stiffPressIf(*SS_type, b, types[static_cast<std::size_t>(b + 1)]);
   auto show = [&](int box, int value) {
     ZqInput& shown = *FTX_Stiff[static_cast<std::size_t>(box)];
     if (same[static_cast<std::size_t>(value)])
@@ -496,9 +496,9 @@ void FM_Stiff::DisplayStiffScant()
   for (int box = BoxWebHeight; box <= BoxFlangeThickness; ++box)
     show(box, ValWebHeight + box - BoxWebHeight);
   if (first[ValBracket] > 0) {
-    pressIf(*SS_Brack, 0, bracketTypes[1]);
-    pressIf(*SS_Brack, 1, bracketTypes[3]);
-    pressIf(*SS_Brack, 2, bracketTypes[4]);
+    stiffPressIf(*SS_Brack, 0, bracketTypes[1]);
+    stiffPressIf(*SS_Brack, 1, bracketTypes[3]);
+    stiffPressIf(*SS_Brack, 2, bracketTypes[4]);
   }
   Outils::SetListIndex(*CB_Brack, same[ValBracket] ? static_cast<int>(first[ValBracket]) : -1);
   AbleScantControls();
@@ -568,8 +568,8 @@ void FM_Stiff::FillCB_typeConn()
 
 void FM_Stiff::AbleScantControls()
 {
-  const bool web = pressedAny(*SS_type, {0, 1, 2, 3});
-  const bool flange = pressedAny(*SS_type, {2, 3});
+  const bool web = stiffPressedAny(*SS_type, {0, 1, 2, 3});
+  const bool flange = stiffPressedAny(*SS_type, {2, 3});
   Outils::EnableCombo(*FTX_Stiff[BoxWebHeight], web);
   Outils::EnableCombo(*FTX_Stiff[BoxWebThickness], web);
   Outils::EnableCombo(*FTX_Stiff[BoxFlangeWidth], flange);
@@ -585,8 +585,8 @@ void FM_Stiff::AbleScantControls()
   }
   Outils::EnableCombo(*FTX_Stiff[BoxBracketLength], true);
   SS_Brack->setEnabled(true);
-  const bool bracketWeb = pressedAny(*SS_Brack, {0, 1, 2});
-  const bool bracketFlange = pressedAny(*SS_Brack, {1, 2});
+  const bool bracketWeb = stiffPressedAny(*SS_Brack, {0, 1, 2});
+  const bool bracketFlange = stiffPressedAny(*SS_Brack, {1, 2});
   Outils::EnableCombo(*FTX_Stiff[BoxBracketWebHeight], bracketWeb);
   Outils::EnableCombo(*FTX_Stiff[BoxBracketWebThickness], bracketWeb);
   Outils::EnableCombo(*FTX_Stiff[BoxBracketFlangeWidth], bracketFlange);

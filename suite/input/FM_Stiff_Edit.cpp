@@ -28,7 +28,7 @@
 
 namespace {
 // The current group of the panel, or null.
-StiffGroupRecord* currentGroup(PanelRecord& panel)
+StiffGroupRecord* currentStiffGroup(PanelRecord& panel)
 {
   if (panel.CurGroup < 1 || panel.CurGroup > panel.Nstigr || static_cast<std::size_t>(panel.CurGroup) >= panel.Groups.size())
     return nullptr;
@@ -37,7 +37,7 @@ StiffGroupRecord* currentGroup(PanelRecord& panel)
 
 // Every stiffener selected in the list, in list order: (number, group,
 // index in group, stiffener). The visit answers false to stop.
-template <class Visit> void forEachSelected(const QListWidget& list, PanelRecord& panel, Visit&& visit)
+template <class Visit> void forEachSelectedStiffener(const QListWidget& list, PanelRecord& panel, Visit&& visit)
 {
   for (int k = 1; k <= list.count(); ++k) {
     if (!list.item(k - 1)->isSelected())
@@ -51,14 +51,14 @@ template <class Visit> void forEachSelected(const QListWidget& list, PanelRecord
   }
 }
 
-std::string changeText(int number)
+std::string stiffChangeText(int number)
 {
   return DLL_GrKesp::GetResString(number);
 }
 
 // Brackets and a soft-toe connection exclude each other unless the user
 // confirms.
-bool softToeConfirmed()
+bool stiffSoftToeConfirmed()
 {
   std::string text = "Warning: connection type SOFT TOE With brackets is not permetted.";
   text += "Do you want continue ?";
@@ -68,7 +68,7 @@ bool softToeConfirmed()
 
 // A whole-number box's bounds: counts never below no stiffener, node
 // numbers and efficiencies within 16 bits.
-bool wholeNumberBox(int index, double& low, double& high)
+bool stiffWholeNumberBox(int index, double& low, double& high)
 {
   high = std::numeric_limits<std::int16_t>::max();
   if (index == FM_Stiff::BoxNumber) {
@@ -79,7 +79,7 @@ bool wholeNumberBox(int index, double& low, double& high)
   return index == FM_Stiff::BoxNode || index == FM_Stiff::BoxEfficiency;
 }
 
-void focusIfEnabled(ZqInput& box)
+void focusStiffBoxIfEnabled(ZqInput& box)
 {
   if (box.isEnabled())
     box.setFocus();
@@ -95,7 +95,7 @@ std::optional<double> FM_Stiff::typed(int index) const
   try {
     double value = Vbrt::val(text);
     double low = 0.0, high = 0.0;
-    if (wholeNumberBox(index, low, high)) {
+    if (stiffWholeNumberBox(index, low, high)) {
       value = Vbrt::roundHalfEven(value);
       if (!(value >= low && value <= high))
         return std::nullopt;
@@ -129,7 +129,7 @@ void FM_Stiff::FTX_Stiff_Change(int index)
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel || index < 0 || index >= BoxCount)
     return;
-  StiffGroupRecord* group = currentGroup(*panel);
+  StiffGroupRecord* group = currentStiffGroup(*panel);
   if (index <= BoxNode && !group)
     return;
   if (index == BoxNode) {
@@ -139,7 +139,7 @@ void FM_Stiff::FTX_Stiff_Change(int index)
     Kespin::setFilling(false);
   }
   MHyperShared::TraceMessage(0);
-  Mkespin::SaveUndo(changeText(959));
+  Mkespin::SaveUndo(stiffChangeText(959));
 
   if (index <= BoxNode) {
     if (const std::optional<double> start = typed(BoxStart))
@@ -190,7 +190,7 @@ void FM_Stiff::FTX_Stiff_Change(int index)
       if (const std::optional<double>& v = values[static_cast<std::size_t>(box)])
         field = static_cast<std::remove_reference_t<decltype(field)>>(*v);
     };
-    forEachSelected(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+    forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
       set(BoxWebHeight, stiffener.Scant.hweb);
       set(BoxWebThickness, stiffener.Scant.tweb);
       set(BoxFlangeWidth, stiffener.Scant.hflan);
@@ -228,10 +228,10 @@ void FM_Stiff::groupToolbarClicked(ZqToolbar& toolbar, int index, int text, std:
   PanelRecord* panel = Kespin::currentPanel();
   if (Kespin::filling() || !panel || index < 0 || index >= static_cast<int>(codes.size()) || !toolbar.BtnValue(index))
     return;
-  StiffGroupRecord* group = currentGroup(*panel);
+  StiffGroupRecord* group = currentStiffGroup(*panel);
   if (!group)
     return;
-  Mkespin::SaveUndo(changeText(text));
+  Mkespin::SaveUndo(stiffChangeText(text));
   group->*field = codes.begin()[index];
   CtrlStiff::RecomputeStiffeners();
 }
@@ -282,15 +282,15 @@ void FM_Stiff::SS_type_ButtonClick(int index)
     return;
   if (!settleTypeClick(*SS_type, index))
     return;
-  Mkespin::SaveUndo(changeText(966));
+  Mkespin::SaveUndo(stiffChangeText(966));
   AbleScantControls();
-  forEachSelected(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
     stiffener.Scant.Type = index + 1;
     rewriteLine(number);
     return true;
   });
   CtrlStiff::RecomputeStiffeners();
-  focusIfEnabled(*FTX_Stiff[BoxWebHeight]);
+  focusStiffBoxIfEnabled(*FTX_Stiff[BoxWebHeight]);
 }
 
 void FM_Stiff::SS_Brack_ButtonClick(int index)
@@ -301,14 +301,14 @@ void FM_Stiff::SS_Brack_ButtonClick(int index)
     return;
   if (!settleTypeClick(*SS_Brack, index))
     return;
-  Mkespin::SaveUndo(changeText(966));
+  Mkespin::SaveUndo(stiffChangeText(966));
   AbleScantControls();
-  forEachSelected(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
     stiffener.BrScant.Type = codes[index];
     rewriteLine(number);
     return true;
   });
-  focusIfEnabled(*FTX_Stiff[BoxBracketWebHeight]);
+  focusStiffBoxIfEnabled(*FTX_Stiff[BoxBracketWebHeight]);
 }
 
 void FM_Stiff::CB_Brack_Click()
@@ -316,12 +316,12 @@ void FM_Stiff::CB_Brack_Click()
   PanelRecord* panel = Kespin::currentPanel();
   if (Kespin::filling() || !panel || CB_Brack->currentIndex() < 0)
     return;
-  Mkespin::SaveUndo(changeText(959));
+  Mkespin::SaveUndo(stiffChangeText(959));
   AbleScantControls();
   std::int32_t choice = CB_Brack->currentIndex();
   bool refused = false;
-  forEachSelected(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
-    if ((choice == 1 || choice == 2) && stiffener.TypeConn == 1 && !softToeConfirmed()) {
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
+    if ((choice == 1 || choice == 2) && stiffener.TypeConn == 1 && !stiffSoftToeConfirmed()) {
       refused = true;
       return false;
     }
@@ -338,17 +338,17 @@ void FM_Stiff::CB_Brack_Click()
     CB_Brack->setCurrentIndex(0);
     Kespin::setFilling(false);
     AbleScantControls();
-    forEachSelected(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
+    forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
       stiffener.Bracket = 0;
       stiffener.BrScant.Type = 0;
       return true;
     });
   }
-  forEachSelected(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord&) {
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord&) {
     rewriteLine(number);
     return true;
   });
-  focusIfEnabled(*FTX_Stiff[BoxBracketLength]);
+  focusStiffBoxIfEnabled(*FTX_Stiff[BoxBracketLength]);
   Mkespin::RefreshViews();
 }
 
@@ -358,8 +358,8 @@ void FM_Stiff::CB_Mat_Click()
   const int material = CB_Mat->currentIndex();
   if (Kespin::filling() || !panel || material < 0)
     return;
-  Mkespin::SaveUndo(changeText(958));
-  forEachSelected(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  Mkespin::SaveUndo(stiffChangeText(958));
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
     stiffener.Mater = static_cast<std::int16_t>(material);
     rewriteLine(number);
     return true;
@@ -372,11 +372,11 @@ void FM_Stiff::CB_typeConn_Click()
   const int choice = CB_typeConn->currentIndex();
   if (Kespin::filling() || !panel || choice < 0)
     return;
-  Mkespin::SaveUndo(changeText(911));
+  Mkespin::SaveUndo(stiffChangeText(911));
   // After a No the stiffeners not yet handled keep their connection.
-  forEachSelected(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
     stiffener.TypeConn = choice;
-    if (stiffener.Bracket != 0 && stiffener.TypeConn == 1 && !softToeConfirmed()) {
+    if (stiffener.Bracket != 0 && stiffener.TypeConn == 1 && !stiffSoftToeConfirmed()) {
       stiffener.TypeConn = 0;
       FillCB_typeConn();
       return false;
@@ -392,7 +392,7 @@ void FM_Stiff::OP_Eff_Click(int index)
     return;
   ZqInput& box = *FTX_Stiff[BoxEfficiency];
   std::optional<double> efficiency = -1.0;
-  Mkespin::SaveUndo(changeText(960));
+  Mkespin::SaveUndo(stiffChangeText(960));
   if (index == 0) {
     Outils::EnableCombo(box, false);
     box.setValue(panel->Bending);
@@ -404,7 +404,7 @@ void FM_Stiff::OP_Eff_Click(int index)
   }
   if (!efficiency)
     return;
-  forEachSelected(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
     stiffener.Beff = static_cast<std::int16_t>(*efficiency);
     rewriteLine(number);
     return true;

@@ -11,7 +11,7 @@ using namespace KespInCore;
 namespace {
 using StiffList = StiffFormTest;
 
-ScantlingRecord flat(float h, float t)
+ScantlingRecord flatBar(float h, float t)
 {
   return {1, h, t, 0.0f, 0.0f};
 }
@@ -27,13 +27,13 @@ TEST_F(StiffList, LineColumnsHoldGroupNumberAndText)
     std::string line;
   };
   const Case cases[] = {
-      {"first of group 1", flat(200, 10), 1, 1, 1, 1, " 1  1 F 200×10"},
-      {"second of group 1", flat(200, 10), 1, 2, 2, 1, "    2 F 200×10"},
-      {"stiffener 10, not first of group 3", flat(200, 10), 3, 4, 10, 1, "   10 F 200×10"},
-      {"stiffener 123, first of group 12", flat(200, 10), 12, 1, 123, 1, "12 123 F 200×10"},
+      {"first of group 1", flatBar(200, 10), 1, 1, 1, 1, " 1  1 F 200×10"},
+      {"second of group 1", flatBar(200, 10), 1, 2, 2, 1, "    2 F 200×10"},
+      {"stiffener 10, not first of group 3", flatBar(200, 10), 3, 4, 10, 1, "   10 F 200×10"},
+      {"stiffener 123, first of group 12", flatBar(200, 10), 12, 1, 123, 1, "12 123 F 200×10"},
       {"no scantling", {}, 1, 1, 1, 1, " 1  1  no scantling"},
       {"a T bar", {4, 300, 12, 100, 15}, 2, 1, 4, 1, " 2  4 T 300×12 100×15"},
-      {"no bracket, whatever the profile", flat(150, 10), 2, 1, 4, 0, " 2  4 no bracket"},
+      {"no bracket, whatever the profile", flatBar(150, 10), 2, 1, 4, 0, " 2  4 no bracket"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -73,7 +73,7 @@ TEST_F(StiffList, FillsEveryStiffenerOfThePanelInEachMode)
   EXPECT_EQ(line(1), " 1  1 no bracket");
   EXPECT_EQ(line(4), " 2  4 F 150×10");
   // A bracket profile without bracket kind still reads "no bracket".
-  stiffener(2, 2).BrScant = flat(120, 8);
+  stiffener(2, 2).BrScant = flatBar(120, 8);
   CtrlStiff::FillStiffList(*form->LI_Stiff, CtrlStiff::ListBrackets);
   EXPECT_EQ(line(5), "    5 no bracket");
   EXPECT_FALSE(Kespin::filling());

@@ -11,7 +11,7 @@
 namespace {
 using StiffMain = KespInMainTest;
 
-int groupCount()
+int stiffGroupCount()
 {
   return Kespin::currentPanel()->Nstigr;
 }
@@ -41,12 +41,12 @@ TEST_F(StiffMain, AddAndDeleteStiffenerGroups)
   Kespin::State& s = Kespin::state();
   s.Section.CurPanel = 1;
   window.ObjectButton(3);
-  const int groups = groupCount();
+  const int groups = stiffGroupCount();
   const SectionRecord before = s.Section;
   const int lines = Kespin::windows().stiff->LI_Stiff->count();
 
   window.AddDelete(0);
-  ASSERT_EQ(groupCount(), groups + 1);
+  ASSERT_EQ(stiffGroupCount(), groups + 1);
   EXPECT_EQ(Kespin::currentPanel()->CurGroup, groups + 1);
   EXPECT_EQ(s.UndoText.rfind("add", 0), 0u) << s.UndoText;
   EXPECT_EQ(Kespin::windows().stiff->LI_Stiff->count(), lines + 1) << "the new group's one stiffener listed";
@@ -63,18 +63,18 @@ TEST_F(StiffMain, AddAndDeleteStiffenerGroups)
   EXPECT_EQ(myBoxes.messages[0].text, "Delete stiffener group n°1 ?");
   EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNo);
   EXPECT_EQ(myBoxes.messages[0].icon, WinPrompts::Icon::Question);
-  EXPECT_EQ(groupCount(), groups);
+  EXPECT_EQ(stiffGroupCount(), groups);
   EXPECT_FALSE(s.SectionModified);
 
   myBoxes.answers = {WinPrompts::Answer::Yes};
   window.AddDelete(1);
-  EXPECT_EQ(groupCount(), groups - 1);
+  EXPECT_EQ(stiffGroupCount(), groups - 1);
   EXPECT_EQ(s.UndoText.rfind("delete", 0), 0u) << s.UndoText;
 
   // Without a current group (a selection over several groups) Delete asks
   // nothing and deletes nothing.
   Kespin::currentPanel()->CurGroup = 0;
   window.AddDelete(1);
-  EXPECT_EQ(groupCount(), groups - 1);
+  EXPECT_EQ(stiffGroupCount(), groups - 1);
   EXPECT_EQ(myBoxes.messages.size(), 2u);
 }
