@@ -20,10 +20,10 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {2, ObjectForm::Node, ObjectForm::Node, "-1"},
       {3, ObjectForm::Strake, ObjectForm::Strake, "-1"},
       {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
+      {6, ObjectForm::Transverse, ObjectForm::Transverse, "-1"},
       // Kinds whose form comes later show the view options form.
       {4, ObjectForm::Stiffener, ObjectForm::View, "-1"},
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
-      {6, ObjectForm::Transverse, ObjectForm::View, "-1"},
       {11, ObjectForm::DeckLoad, ObjectForm::View, "-1"},
       {13, ObjectForm::Fatigue, ObjectForm::View, "-1"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
@@ -101,9 +101,10 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       // Kinds whose form comes later: their button pressed, no command.
       {"stiffener groups", 4, sectionWithCounts(1, 0, 0, 3, 0, 0, 0), 3, false, false},
       {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, false, false},
-      {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, false, false},
       {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
       {"special span zones", 9, withSpans(2), 5, true, true},
+      {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, true, true},
+      {"no transverse stiffening", 6, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
       {"no special span zone", 9, withSpans(0), 5, true, false},
       {"special stiffener types", 24, sectionWithCounts(1, 0, 0, 0, 0, 1, 0), 4, true, true},
       {"no special stiffener type", 24, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
