@@ -133,19 +133,22 @@ FM_Trans::FM_Trans(QWidget* parent) : QWidget(parent)
   connect(CB_Scant, qOverload<int>(&QComboBox::currentIndexChanged), this, &FM_Trans::lineChosen);
   grid->addWidget(CB_Scant, row++, 0, 1, 4);
 
+  // Five buttons, one of them long: stacked, so that the docked column
+  // shows every one of them.
   SS_type = new ZqToolbar(this);
   SS_type->setObjectName("SS_type");
+  SS_type->setOrientation(Qt::Vertical);
   for (const char* caption : {"Flat", "Bulb", "Angle", "T bar", "Primary supporting member"})
     SS_type->addButton(caption);
   SS_type->setExclusive(true);
   connect(SS_type, &ZqToolbar::buttonClicked, this, &FM_Trans::typeClicked);
-  grid->addWidget(new QLabel("Type", this), row++, 0, 1, 4);
-  grid->addWidget(SS_type, row++, 0, 1, 4);
+  grid->addWidget(new QLabel("Type", this), row, 0, Qt::AlignTop);
+  grid->addWidget(SS_type, row++, 1, 1, 3, Qt::AlignLeft);
 
   const char* const scantLabels[2] = {"&Web (mm)", "Fl&ange (mm)"};
   for (int pair = 0; pair < 2; ++pair) {
     auto* label = new QLabel(scantLabels[pair], this);
-    grid->addWidget(label, row, 0);
+    auto* boxes = new QHBoxLayout;
     for (int j = 0; j < 2; ++j) {
       const int i = 2 * pair + j;
       ZqInput*& box = FTX_Scant[static_cast<std::size_t>(i)];
@@ -155,10 +158,14 @@ FM_Trans::FM_Trans(QWidget* parent) : QWidget(parent)
       box->setMaximumWidth(60);
       connect(box, &ZqInput::changed, this, [this, i] { scantChanged(i); });
       connect(box, &ZqInput::enterPressed, this, &FM_Trans::enterPressed);
-      grid->addWidget(box, row, 1 + 2 * j);
+      if (j == 1)
+        boxes->addWidget(new QLabel("×", this));
+      boxes->addWidget(box);
     }
+    boxes->addStretch(1);
     label->setBuddy(FTX_Scant[static_cast<std::size_t>(2 * pair)]);
-    grid->addWidget(new QLabel("×", this), row++, 2, Qt::AlignCenter);
+    grid->addWidget(label, row, 0);
+    grid->addLayout(boxes, row++, 1, 1, 3);
   }
 
   LB_Length = new QLabel("&Length (m)", this);
