@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -26,15 +28,18 @@ std::vector<QWidget*> wheelRow(QGridLayout& grid, int row, const char* caption, 
   auto* parent = grid.parentWidget();
   auto* label = new QLabel(QString::fromUtf8(caption), parent);
   label->setBuddy(box);
-  label->setWordWrap(true);
   grid.addWidget(label, row, 0);
-  grid.addWidget(box, row, 1);
+  // The unit right after its box.
+  auto* boxAndUnit = new QHBoxLayout;
+  boxAndUnit->addWidget(box);
   std::vector<QWidget*> widgets{label, box};
   if (unit) {
     auto* unitLabel = new QLabel(QString::fromUtf8(unit), parent);
-    grid.addWidget(unitLabel, row, 2);
+    boxAndUnit->addWidget(unitLabel);
     widgets.push_back(unitLabel);
   }
+  boxAndUnit->addStretch(1);
+  grid.addLayout(boxAndUnit, row, 1);
   return widgets;
 }
 
@@ -43,6 +48,7 @@ ZqInput* wheelBox(QWidget* parent, const char* name, const char* format)
   auto* box = new ZqInput(parent);
   box->setObjectName(name);
   box->setFormat(format);
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance("00000.000") + 16);
   return box;
 }
 } // namespace
@@ -52,6 +58,8 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   setObjectName("FM_Wheel");
   setWindowTitle("Wheel load data");
   auto* layout = new QVBoxLayout(this);
+  // The dialog fits its rows as they show and hide.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   auto* strake = new QGroupBox("Strake scantling", this);
   strake->setObjectName("Frame_Strake");
@@ -61,7 +69,6 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   FTX_nWhEpp->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
   wheelRow(*strakeGrid, 0, "&Tyre print area (At) :", FTX_TyrArea, "m²");
   wheelRow(*strakeGrid, 1, "&Number of wheels on the plate panel (Epp) :", FTX_nWhEpp, nullptr);
-  strakeGrid->setColumnStretch(0, 1);
   layout->addWidget(strake);
 
   auto* stiffeners = new QGroupBox("Stiffeners scantling", this);
@@ -90,6 +97,7 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   Command1 = new QPushButton("?", stiffeners);
   Command1->setObjectName("Command1");
   Command1->setAutoDefault(false);
+  Command1->setFixedWidth(Command1->fontMetrics().horizontalAdvance("?") + 24);
   connect(Command1, &QPushButton::clicked, this, &FM_Wheel::chooseConfiguration);
   grid->addWidget(configLabel, 2, 0);
   grid->addWidget(CB_WhConfig, 2, 1);
@@ -97,8 +105,21 @@ FM_Wheel::FM_Wheel(QWidget* parent) : QDialog(parent)
   FTX_dWhGroup = wheelBox(stiffeners, "FTX_dWhGroup", "0.000");
   myGroupRow = wheelRow(*grid, 3, "Dist&ance from the external wheel to the center of the group of wheels (y) :",
                         FTX_dWhGroup, "m");
-  grid->setColumnStretch(0, 1);
   layout->addWidget(stiffeners);
+  // The boxes of both frames stand in one column, after the labels of the
+  // plating rows; the longer labels of the stiffener rows wrap there.
+  int labelWidth = 0;
+  for (const QLabel* label : strake->findChildren<QLabel*>())
+    labelWidth = std::max(labelWidth, label->sizeHint().width());
+  for (QWidget* label : {myAxleRow.front(), myGroupRow.front()}) {
+    static_cast<QLabel*>(label)->setWordWrap(true);
+    label->setFixedWidth(labelWidth);
+  }
+  for (QGridLayout* frameGrid : {strakeGrid, grid}) {
+    frameGrid->setColumnMinimumWidth(0, labelWidth);
+    frameGrid->setColumnMinimumWidth(1, CB_WhConfig->sizeHint().width());
+    frameGrid->setColumnStretch(3, 1);
+  }
 
   layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_cancel, DialogButtons::Enter::Ok, "BT_cancel"));
   connect(BT_Ok, &QPushButton::clicked, this, &FM_Wheel::okClicked);
