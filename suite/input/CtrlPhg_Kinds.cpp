@@ -195,10 +195,10 @@ bool FormAvailable(ObjectForm form)
   case ObjectForm::Checks:
   case ObjectForm::SpecialSpan:
   case ObjectForm::Transverse:
+  case ObjectForm::DeckLoad:
     return true;
   case ObjectForm::Stiffener:
   case ObjectForm::Compartment:
-  case ObjectForm::DeckLoad:
   case ObjectForm::Fatigue:
     return false;
   }

@@ -21,10 +21,10 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {3, ObjectForm::Strake, ObjectForm::Strake, "-1"},
       {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
       {6, ObjectForm::Transverse, ObjectForm::Transverse, "-1"},
+      {11, ObjectForm::DeckLoad, ObjectForm::DeckLoad, "-1"},
       // Kinds whose form comes later show the view options form.
       {4, ObjectForm::Stiffener, ObjectForm::View, "-1"},
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
-      {11, ObjectForm::DeckLoad, ObjectForm::View, "-1"},
       {13, ObjectForm::Fatigue, ObjectForm::View, "-1"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {10, ObjectForm::Checks, ObjectForm::Checks, "0"},
@@ -77,6 +77,14 @@ SectionRecord withSpans(int spans)
   SuiteList::resize(panel.NSpan, panel.Spans, std::int16_t(spans));
   return section;
 }
+
+SectionRecord withDeckLoads(int loads)
+{
+  SectionRecord section = sectionWithCounts(1, 0, 0, 0, 0, 0, 0);
+  PanelRecord& panel = section.Panels.back();
+  SuiteList::resize(panel.NDeckL, panel.DeckLoads, std::int16_t(loads));
+  return section;
+}
 } // namespace
 
 TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
@@ -106,6 +114,8 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, true, true},
       {"no transverse stiffening", 6, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
       {"no special span zone", 9, withSpans(0), 5, true, false},
+      {"deck loads", 11, withDeckLoads(2), 7, true, true},
+      {"no deck load", 11, withDeckLoads(0), 7, true, false},
       {"special stiffener types", 24, sectionWithCounts(1, 0, 0, 0, 0, 1, 0), 4, true, true},
       {"no special stiffener type", 24, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
   };
