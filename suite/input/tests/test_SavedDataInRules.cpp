@@ -8,7 +8,9 @@
 
 #include "FIke2.h"
 #include "ImportedProperties.h"
+#include "GrKesp_Geometry.h"
 #include "ImportedSection.h"
+#include "MCompute.h"
 #include "Mkespin.h"
 #include "SM_Tech_DeckLoad.h"
 #include "SM_Tech_FatigueData.h"
@@ -168,6 +170,64 @@ TEST_F(SavedDataInRules, AWebHeightRaisedOnAGroupAddsItsWebAreaLowInTheImportedS
   const double expected = (before.area * before.neutralAxis + addedArea * 0.367 + flangesLifted) / after.area;
   EXPECT_LT(after.neutralAxis, before.neutralAxis - 0.02);
   EXPECT_NEAR(after.neutralAxis, expected, addedArea * 0.035 / after.area);
+}
+
+TEST_F(SavedDataInRules, TheRulesApplicationPlacesEveryLongitudinalWhereTheProgramDrawsIt)
+{
+  FM_Main& window = startOnItem(1);
+  // A first group on the centre girder (1.8 m high, from the bottom up):
+  // three angles placed along the plating from its first node, webs
+  // parallel to Y, on the other side with their flanges turned the other way.
+  constexpr int centreGirder = 13;
+  edit("stiff add group", [](SectionRecord& section) {
+    MCompute::InsertStiffGroup(section, centreGirder, 1);
+    StiffGroupRecord& group = section.Panels[centreGirder].Groups[1];
+    group.Ipan = centreGirder;
+    group.Inod = 1;
+    group.Cot = GrKesp::ByS;
+    group.Start = 0.3f;
+    group.Spac = 0.5f;
+    group.Dir = 1;
+    group.Side = 2;
+    group.Flange = -1;
+    group.Nstiff = 3;
+    group.Stiffeners.resize(4);
+    for (int k = 1; k <= 3; ++k) {
+      group.Stiffeners[k].Scant = profile(3, 200, 10, 75, 10);
+      group.Stiffeners[k].Beff = -1;
+    }
+  });
+  save(window);
+  const SectionRecord& drawn = Kespin::state().Section;
+  ASSERT_EQ(drawn.Panels[centreGirder].Nstigr, 1);
+  EXPECT_TRUE(MHyperShared::mainWindow().Messages.empty()) << MHyperShared::mainWindow().Messages.front();
+
+  ImportedSection imported(database().string(), 1);
+  ASSERT_NE(imported.section(), nullptr);
+  int compared = 0;
+  for (int i = 1; i <= drawn.NPanels; ++i) {
+    const PanelRecord& record = drawn.Panels[i];
+    const SM_Tech_Panel* panel = ImportedSection::panel(i);
+    ASSERT_EQ(panel->getLongStiffGroupList().size(), std::size_t(record.Nstigr)) << "panel " << i;
+    for (int g = 1; g <= record.Nstigr; ++g)
+      for (int k = 1; k <= record.Groups[g].Nstiff; ++k) {
+        SCOPED_TRACE("panel " + std::to_string(i) + " group " + std::to_string(g) + " stiffener " + std::to_string(k));
+        const StiffenerCalc& at = record.Groups[g].Stiffeners[k].Calc;
+        const SM_Tech_LongStiffener* s = panel->nthLongStiffInGr(g, k);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(s->tie().point().Y(), at.Y, 1e-4);
+        EXPECT_NEAR(s->tie().point().Z(), at.Z, 1e-4);
+        // The web drawn from its foot to its top points the model's way:
+        // the Z axis turned by the web angle, counter-clockwise.
+        const double dy = at.YTop - at.Y, dz = at.ZTop - at.Z, h = std::hypot(dy, dz);
+        ASSERT_GT(h, 0.0);
+        EXPECT_NEAR(dy / h, -std::sin(s->myAngleFromZ), 1e-3);
+        EXPECT_NEAR(dz / h, std::cos(s->myAngleFromZ), 1e-3);
+        ++compared;
+      }
+  }
+  // The example's 144 longitudinals and the 3 added.
+  EXPECT_EQ(compared, 147);
 }
 
 TEST_F(SavedDataInRules, BracketsSpanReductionAndSoftToeAreSavedAndBracketsShortenTheImportedSpan)
