@@ -178,8 +178,11 @@ TEST_F(SavedDataInRules, TheRulesApplicationPlacesEveryLongitudinalWhereTheProgr
   // A first group on the centre girder (1.8 m high, from the bottom up):
   // three angles placed along the plating from its first node, webs
   // parallel to Y, on the other side with their flanges turned the other way.
+  // Then a second group without a node of its own: two flat bars on from
+  // the last angle, by height.
   constexpr int centreGirder = 13;
   edit("stiff add group", [](SectionRecord& section) {
+    section.CurPanel = centreGirder;
     MCompute::InsertStiffGroup(section, centreGirder, 1);
     StiffGroupRecord& group = section.Panels[centreGirder].Groups[1];
     group.Ipan = centreGirder;
@@ -196,10 +199,23 @@ TEST_F(SavedDataInRules, TheRulesApplicationPlacesEveryLongitudinalWhereTheProgr
       group.Stiffeners[k].Scant = profile(3, 200, 10, 75, 10);
       group.Stiffeners[k].Beff = -1;
     }
+    MCompute::InsertStiffGroup(section, centreGirder, 2);
+    StiffGroupRecord& next = section.Panels[centreGirder].Groups[2];
+    next.Ipan = centreGirder;
+    next.Inod = 0;
+    next.Cot = GrKesp::ByZ;
+    next.Start = 0.25f;
+    next.Spac = 0.2f;
+    next.Nstiff = 2;
+    next.Stiffeners.resize(3);
+    for (int k = 1; k <= 2; ++k)
+      next.Stiffeners[k].Scant = profile(1, 150, 12);
   });
   save(window);
   const SectionRecord& drawn = Kespin::state().Section;
-  ASSERT_EQ(drawn.Panels[centreGirder].Nstigr, 1);
+  ASSERT_EQ(drawn.Panels[centreGirder].Nstigr, 2);
+  // From z 1.3, the last angle's, by 0.25 and 0.2 m.
+  EXPECT_NEAR(drawn.Panels[centreGirder].Groups[2].Stiffeners[2].Calc.Z, 1.75f, 1e-5f);
   EXPECT_TRUE(MHyperShared::mainWindow().Messages.empty()) << MHyperShared::mainWindow().Messages.front();
 
   ImportedSection imported(database().string(), 1);
@@ -226,8 +242,8 @@ TEST_F(SavedDataInRules, TheRulesApplicationPlacesEveryLongitudinalWhereTheProgr
         ++compared;
       }
   }
-  // The example's 144 longitudinals and the 3 added.
-  EXPECT_EQ(compared, 147);
+  // The example's 144 longitudinals and the 5 added.
+  EXPECT_EQ(compared, 149);
 }
 
 TEST_F(SavedDataInRules, BracketsSpanReductionAndSoftToeAreSavedAndBracketsShortenTheImportedSpan)
