@@ -601,3 +601,68 @@ TEST_F(FatigueDataInRules, KvbConnectionTypesWatertightAndXfAreCheckedAndKeptByA
   expectCheckedAsGiven(details, K_gl);
 }
 } // namespace SavedInRules
+
+namespace SavedInRules {
+// The example's second item is a half section (symmetry 0): the rules
+// application mirrors it about the centre line, and what is given on the
+// drawn half holds on both.
+TEST_F(SavedDataInRules, WhatIsGivenOnAHalfSectionHoldsOnBothSidesOfTheRulesModel)
+{
+  FM_Main& window = startOnItem(2);
+  ASSERT_EQ(Kespin::state().Section.Main.SymFlag, 0);
+  // The inner bottom (panel 4) from the centre line (node 1) to y 10.63
+  // (node 2) at z 1.8, its 12 longitudinals at y 0.84 k.
+  constexpr int inner = 4;
+  float web = 0.0f;
+  edit("stiff fatigue change", [&web](SectionRecord& section) {
+    DeckLoadRecord cargo;
+    cargo.Ipan1 = cargo.Ipan2 = inner;
+    cargo.Inod1 = 1;
+    cargo.Inod2 = 2;
+    cargo.Type = 1;
+    cargo.Load = 2.0f;
+    PanelRecord& panel = section.Panels[inner];
+    append(panel.DeckLoads, panel.NDeckL, cargo);
+    StiffenerRecord& third = stiffener(section, inner, 1, 3);
+    third.Fatigue = detail(5, 1.2f);
+    third.Bracket = 2;
+    third.BrLen = 0.4f;
+    third.BrScant = profile(1, 350, 12);
+    third.SpanR = 0.1f;
+    web = third.Scant.hweb;
+  });
+  ASSERT_GT(web, 0.0f);
+  save(window);
+
+  ImportedSection imported(database().string(), 2);
+  ASSERT_NE(imported.section(), nullptr);
+  imported.calculate();
+  expectACleanRun();
+  int detailed = 0, loaded = 0;
+  for (const SM_Tech_Panel* panel : imported.section()->getPanelList())
+    for (const SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
+      for (SM_Tech_LongStiffener* s : group->getLongStiffList()) {
+        const SM_GeomYZ_Point& at = s->tie().point();
+        SCOPED_TRACE("longitudinal at y " + std::to_string(at.Y()) + " z " + std::to_string(at.Z()));
+        const bool onInnerBottom = std::fabs(at.Z() - 1.8) < 1e-6 && std::fabs(at.Y()) <= 10.63;
+        const bool third = onInnerBottom && std::fabs(std::fabs(at.Y()) - 3 * 0.84) < 1e-6;
+        if (third) {
+          ++detailed;
+          EXPECT_EQ(int(s->fatigueData().myDetailType), 5);
+          EXPECT_NEAR(s->fatigueData().myKm, 1.2, 1e-6);
+          EXPECT_GT(s->results()->fatigue_damage(), 0.0);
+          EXPECT_DOUBLE_EQ(s->results()->K_gl(), 1.35);
+          // 0.4 (1 - d / 700) at each end for its web height d, and 0.1
+          // of its own.
+          EXPECT_NEAR(s->reducedSpan(), panelSpan - 0.1 - 2 * 0.4 * (1.0 - web / 700.0), 1e-6);
+        } else {
+          EXPECT_EQ(s->results()->fatigue_damage(), 0.0);
+        }
+        const double p = s->results()->OneSidePressuresUniformC_yielding_vect(Lca(0), Lco(0)).myPs;
+        EXPECT_NEAR(p, onInnerBottom ? 20.0 : 0.0, 1e-5);
+        loaded += onInnerBottom ? 1 : 0;
+      }
+  EXPECT_EQ(detailed, 2) << "the stiffener given the detail and its image";
+  EXPECT_EQ(loaded, 24);
+}
+} // namespace SavedInRules
