@@ -7,8 +7,8 @@
 #include "KespInMainTest.h"
 
 #include "FIke2.h"
-#include "ImportedProperties.h"
 #include "GrKesp_Geometry.h"
+#include "ImportedProperties.h"
 #include "ImportedSection.h"
 #include "MCompute.h"
 #include "Mkespin.h"
@@ -159,7 +159,7 @@ TEST_F(SavedDataInRules, AWebHeightRaisedOnAGroupAddsItsWebAreaLowInTheImportedS
     for (int k = 1; k <= group.Nstiff; ++k)
       group.Stiffeners[k].Scant.hweb = 400.0f;
   });
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
   const GrossProperties after = importedProperties(database().string(), 1);
   // 16 webs 12 mm thick, each 50 mm higher.
   EXPECT_NEAR(after.area, before.area + 16 * 0.050 * 0.012, 1e-6);
@@ -211,7 +211,7 @@ TEST_F(SavedDataInRules, TheRulesApplicationPlacesEveryLongitudinalWhereTheProgr
     for (int k = 1; k <= 2; ++k)
       next.Stiffeners[k].Scant = profile(1, 150, 12);
   });
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
   const SectionRecord& drawn = Kespin::state().Section;
   ASSERT_EQ(drawn.Panels[centreGirder].Nstigr, 2);
   // From z 1.3, the last angle's, by 0.25 and 0.2 m.
@@ -278,7 +278,7 @@ TEST_F(SavedDataInRules, BracketsSpanReductionAndSoftToeAreSavedAndBracketsShort
       s.Beff = c.efficiency;
     }
   });
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
 
   SectionRecord read = readBack();
   for (const Case& c : cases) {
@@ -366,7 +366,7 @@ TEST_F(SavedDataInRules, TransverseStiffeningsReachTheRulesModelAsGiven)
     append(panel.Trans, panel.NTrans, floor);
     append(panel.Trans, panel.NTrans, between);
   });
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
 
   const SectionRecord read = readBack();
   ASSERT_EQ(read.Panels[bottom].NTrans, 2);
@@ -426,7 +426,7 @@ TEST_F(SavedDataInRules, DeckLoadsAreSavedWithTheirWheelDataAndGiveTheirUniformC
     cargo = section.Panels[innerBottom].DeckLoads[1];
     wheel = section.Panels[upperDeck].DeckLoads[1];
   });
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
 
   const SectionRecord read = readBack();
   ASSERT_EQ(read.Panels[innerBottom].NDeckL, 1);
@@ -504,6 +504,18 @@ protected:
   // type, and leaves every other longitudinal of the panel alone.
   static void expectCheckedAsGiven(const Details& details, const std::map<std::pair<int, int>, double>& K_gl)
   {
+    // Elsewhere the example's own details on the bottom and the side
+    // shells: checked where given, and only there.
+    int elsewhere = 0;
+    for (const SM_Tech_Panel* other : (*SM::SectionSet().begin())->getPanelList())
+      if (other->Id() != std::uint32_t(innerBottom))
+        for (const SM_Tech_LongStiffGroup* g : other->getLongStiffGroupList())
+          for (SM_Tech_LongStiffener* s : g->getLongStiffList()) {
+            const bool given = s->fatigueData().myDetailType != 0;
+            EXPECT_EQ(s->results()->fatigue_damage() > 0.0, given) << "longitudinal " << s->Id() << " of panel " << other->Id();
+            elsewhere += given ? 1 : 0;
+          }
+    EXPECT_EQ(elsewhere, 6);
     const SM_Tech_Panel* panel = ImportedSection::panel(innerBottom);
     int group = 0;
     for (const SM_Tech_LongStiffGroup* g : panel->getLongStiffGroupList()) {
@@ -541,7 +553,7 @@ TEST_F(FatigueDataInRules, TheFatigueCheckRunsOnTheLongitudinalsGivenDetails)
   FM_Main& window = startOnItem(1);
   const Details details = {{{1, 3}, detail(5, 1.2f)}, {{2, 4}, detail(1, 1.0f, SuiteFalse, 0.0f, 0, 0)}, {{2, 9}, detail(11, 1.5f)}};
   giveDetails(details);
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
 
   const SectionRecord read = readBack();
   for (const auto& [at, data] : details) {
@@ -557,9 +569,6 @@ TEST_F(FatigueDataInRules, TheFatigueCheckRunsOnTheLongitudinalsGivenDetails)
   // The rules' stress factors of the details away from watertight
   // structure: type 5 1.35, type 1 1.65, type 11 1.1.
   expectCheckedAsGiven(details, {{{1, 3}, 1.35}, {{2, 4}, 1.65}, {{2, 9}, 1.1}});
-  // The example's own details on the bottom and the side are checked too.
-  EXPECT_GT(ImportedSection::panel(bottom)->nthLongStiffInGr(2, 8)->results()->fatigue_damage(), 0.0);
-  EXPECT_GT(ImportedSection::panel(2)->nthLongStiffInGr(3, 1)->results()->fatigue_damage(), 0.0);
 }
 
 TEST_F(FatigueDataInRules, KvbConnectionTypesWatertightAndXfAreCheckedAndKeptByARunWithoutTheSwitch)
@@ -573,7 +582,7 @@ TEST_F(FatigueDataInRules, KvbConnectionTypesWatertightAndXfAreCheckedAndKeptByA
                            {{2, 2}, detail(17, 1.0f, SuiteTrue, 1.25f)}};
   const std::map<std::pair<int, int>, double> K_gl = {{{1, 3}, 1.1}, {{1, 4}, 1.15}, {{2, 2}, 1.55}};
   giveDetails(details);
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
   {
     ImportedSection imported(database().string(), 1);
     ASSERT_NE(imported.section(), nullptr);
@@ -591,7 +600,7 @@ TEST_F(FatigueDataInRules, KvbConnectionTypesWatertightAndXfAreCheckedAndKeptByA
   FM_Main& plain = startOnItem(1);
   ASSERT_FALSE(Kespin::state().KvbMode);
   edit("panel name change", [](SectionRecord& section) { section.Panels[innerBottom].Name = "Inner bottom plating"; });
-  save(plain);
+  ASSERT_NO_FATAL_FAILURE(save(plain));
   ImportedSection imported(database().string(), 1);
   ASSERT_NE(imported.section(), nullptr);
   // The panel's name comes in as its 40-character field.
@@ -600,9 +609,7 @@ TEST_F(FatigueDataInRules, KvbConnectionTypesWatertightAndXfAreCheckedAndKeptByA
   expectACleanRun();
   expectCheckedAsGiven(details, K_gl);
 }
-} // namespace SavedInRules
 
-namespace SavedInRules {
 // The example's second item is a half section (symmetry 0): the rules
 // application mirrors it about the centre line, and what is given on the
 // drawn half holds on both.
@@ -632,7 +639,7 @@ TEST_F(SavedDataInRules, WhatIsGivenOnAHalfSectionHoldsOnBothSidesOfTheRulesMode
     web = third.Scant.hweb;
   });
   ASSERT_GT(web, 0.0f);
-  save(window);
+  ASSERT_NO_FATAL_FAILURE(save(window));
 
   ImportedSection imported(database().string(), 2);
   ASSERT_NE(imported.section(), nullptr);
