@@ -194,12 +194,12 @@ bool FormAvailable(ObjectForm form)
   case ObjectForm::Strake:
   case ObjectForm::Checks:
   case ObjectForm::SpecialSpan:
+  case ObjectForm::Fatigue:
     return true;
   case ObjectForm::Stiffener:
   case ObjectForm::Compartment:
   case ObjectForm::Transverse:
   case ObjectForm::DeckLoad:
-  case ObjectForm::Fatigue:
     return false;
   }
   return false;

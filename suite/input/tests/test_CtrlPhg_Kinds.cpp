@@ -20,12 +20,12 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {2, ObjectForm::Node, ObjectForm::Node, "-1"},
       {3, ObjectForm::Strake, ObjectForm::Strake, "-1"},
       {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
+      {13, ObjectForm::Fatigue, ObjectForm::Fatigue, "-1"},
       // Kinds whose form comes later show the view options form.
       {4, ObjectForm::Stiffener, ObjectForm::View, "-1"},
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
       {6, ObjectForm::Transverse, ObjectForm::View, "-1"},
       {11, ObjectForm::DeckLoad, ObjectForm::View, "-1"},
-      {13, ObjectForm::Fatigue, ObjectForm::View, "-1"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {10, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {16, ObjectForm::View, ObjectForm::View, "-1"},
