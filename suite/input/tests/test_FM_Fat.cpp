@@ -2,6 +2,7 @@
 // store of every box that is not blank, the connection type that gives and
 // removes fatigue data, the picture chooser and the weld dialog (whose
 // Cancel changes nothing), and the "/KVB" form with its watertight flag.
+#include "CtrlPhg.h"
 #include "CtrlStiff.h"
 #include "FM_Fat.h"
 #include "FM_HelpPicture.h"
@@ -158,6 +159,19 @@ TEST_F(FatigueTest, BuiltWithThirteenTypesAndTheDimensionSketch)
   for (const char* name : {"FTX_Fat_0", "FTX_FullLoad_a", "FTX_Ballast_d", "LB_Weld_4", "BT_Choose", "BT_Weld",
                            "BT_FullLoad_Details", "BT_Ballast_Details", "SS_type", "LB_Xf_3"})
     EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << name;
+}
+
+TEST_F(FatigueTest, TheFatigueKindShowsThisForm)
+{
+  form->hide();
+  CtrlPhg::ShowObjectForm(Kespin::KindFatigue, true);
+  EXPECT_FALSE(form->isHidden());
+  // Filled by the controller: the panel's stiffeners listed.
+  section().Panels[1].Groups[2].Stiffeners[1].Selected = SuiteTrue;
+  CtrlPhg::RefreshObjectForm();
+  EXPECT_EQ(form->LI_Stiff->count(), 4);
+  EXPECT_TRUE(form->LI_Stiff->item(3)->isSelected());
+  EXPECT_EQ(form->LI_Stiff->item(3)->text().left(5), " 2  4");
 }
 
 TEST_F(FatigueTest, NoSelectionBlanksAndDisablesEverything)
