@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -111,13 +112,19 @@ std::string fatigueChangeText()
   return DLL_GrKesp::FormatRes(975);
 }
 
+// The lower bound of the Km and Xf boxes.
+constexpr double SmallestFactor = 0.001;
+
 // A box that already holds the value keeps its text, so that a value
-// being typed is not rewritten under the user's cursor.
-void showValue(ZqInput& box, bool shown, double value, const ZqInput* typed)
+// being typed is not rewritten under the user's cursor. A value below the
+// box's bound cannot be shown without changing it: the box stays blank,
+// and a store leaves it in the record.
+void showValue(ZqInput& box, bool shown, double value, const ZqInput* typed,
+               double minimum = -std::numeric_limits<double>::max())
 {
   if (&box == typed)
     return;
-  if (!shown)
+  if (!shown || value < minimum)
     box.clear();
   else if (Mgeneral::IsBlank(box) || static_cast<float>(box.value()) != static_cast<float>(value))
     box.setValue(value);
@@ -194,8 +201,8 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
     connect(box, &ZqInput::enterPressed, this, &FM_Fat::enterPressed);
   }
   FTX_Fat[BoxB]->setFormat("0.000");
-  FTX_Fat[BoxKm]->setBounds(0.001, std::numeric_limits<double>::max());
-  FTX_Fat[BoxXf]->setBounds(0.001, std::numeric_limits<double>::max());
+  FTX_Fat[BoxKm]->setBounds(SmallestFactor, std::numeric_limits<double>::max());
+  FTX_Fat[BoxXf]->setBounds(SmallestFactor, std::numeric_limits<double>::max());
   auto* bLabel = new QLabel("&b :", this);
   bLabel->setBuddy(FTX_Fat[BoxB]);
   values->addWidget(bLabel, 1, 0);
@@ -257,7 +264,11 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
     label->setWordWrap(true);
     weldLayout->addWidget(label);
   }
-  LB_Weld[0]->setStyleSheet("color: red");
+  // The marker in red while the tab is usable, greyed with it otherwise.
+  QPalette marker = LB_Weld[0]->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    marker.setColor(group, QPalette::WindowText, Qt::red);
+  LB_Weld[0]->setPalette(marker);
   BT_Weld = new QPushButton("&Settings...", weldPage);
   BT_Weld->setObjectName("BT_Weld");
   connect(BT_Weld, &QPushButton::clicked, this, &FM_Fat::weldClicked);
@@ -271,6 +282,7 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
     // ranges or weld data from here; the record keeps its values.
     for (int t = 0; t < TB_Fatigue->count(); ++t)
       TB_Fatigue->setTabEnabled(t, false);
+    TB_Fatigue->setCurrentIndex(0);
     FTX_Fat[BoxKm]->hide();
     LB_Km->hide();
     for (ZqInput* box : FTX_FullLoad)
@@ -329,7 +341,7 @@ void FM_Fat::DisplayStiffFat()
   showValue(*FTX_Fat[BoxB], shown(FieldB), value(FieldB), myTypedBox);
   // "no fatigue" shows for a selection without fatigue data.
   Outils::SetListIndex(*CB_Type, common.same[FieldType] ? static_cast<int>(value(FieldType)) : -1);
-  showValue(*FTX_Fat[BoxKm], shown(FieldKm), value(FieldKm), myTypedBox);
+  showValue(*FTX_Fat[BoxKm], shown(FieldKm), value(FieldKm), myTypedBox, SmallestFactor);
 
   const SectionMainData& main = Kespin::state().Section.Main;
   if (shown(FieldWeld)) {
@@ -363,7 +375,7 @@ void FM_Fat::DisplayStiffFat()
       CK_Watertight->setTristate(false);
       CK_Watertight->setCheckState(value(FieldWatertight) != 0 ? Qt::Checked : Qt::Unchecked);
     }
-    showValue(*FTX_Fat[BoxXf], shown(FieldXf), value(FieldXf), myTypedBox);
+    showValue(*FTX_Fat[BoxXf], shown(FieldXf), value(FieldXf), myTypedBox, SmallestFactor);
   }
   LB_Weld[0]->setVisible(myWeldClass == 0 && myGrind == 0);
   Kespin::setFilling(false);

@@ -116,6 +116,7 @@ FM_Weld::FM_Weld(QWidget* parent) : QDialog(parent)
     frame->lower();
     auto* heading = new QLabel(group.heading, this);
     heading->setFont(bold);
+    heading->setContentsMargins(6, 4, 0, 0);
     grid->addWidget(heading, row++, 0, 1, 2);
     for (int k = 0; k < group.count; ++k) {
       const WeldRow& weld = group.rows[static_cast<std::size_t>(k)];
@@ -137,10 +138,11 @@ FM_Weld::FM_Weld(QWidget* parent) : QDialog(parent)
       }
       ++row;
     }
-    grid->addWidget(frame, first, 0, row - first, 4);
+    grid->addWidget(frame, first, 0, row - first, 5);
     grid->setRowMinimumHeight(row++, 6);
   }
   grid->setColumnMinimumWidth(0, 12);
+  grid->setColumnMinimumWidth(4, 4);
   grid->setColumnStretch(1, 1);
 
   auto* layout = new QVBoxLayout(this);

@@ -520,6 +520,19 @@ TEST_F(FatigueKvbTest, AGreyedWatertightBoxLeavesEachStiffenersFlag)
   expectUndoGivesBack(before);
 }
 
+TEST_F(FatigueKvbTest, AValueBelowTheBoundIsShownBlankAndKept)
+{
+  // Xf 0 (a record given by the connection type) cannot stand in its box.
+  stiffener(1).Fatigue->FatExtra = 0.0f;
+  stiffener(1).Fatigue->Km = 0.0f;
+  select({1});
+  EXPECT_TRUE(form->FTX_Fat[FM_Fat::BoxXf]->text().isEmpty());
+  type(*form->FTX_Fat[FM_Fat::BoxB], "40");
+  EXPECT_FLOAT_EQ(stiffener(1).Fatigue->b, 40.0f);
+  EXPECT_FLOAT_EQ(stiffener(1).Fatigue->FatExtra, 0.0f);
+  EXPECT_FLOAT_EQ(stiffener(1).Fatigue->Km, 0.0f);
+}
+
 TEST_F(FatigueKvbTest, TheWatertightBoxGivesDataOrRemovesThem)
 {
   select({3});
