@@ -420,7 +420,10 @@ void FM_Fat::storeIntoSelected()
     if (type > 0)
       fatigue.CoTyp = static_cast<std::int16_t>(type);
     takeBox(*FTX_Fat[BoxB], fatigue.b);
-    takeBox(*FTX_Fat[BoxKm], fatigue.Km);
+    // Under "/KVB" Km is not edited: its hidden box must not round the
+    // records' values to the one it shows.
+    if (!kvb)
+      takeBox(*FTX_Fat[BoxKm], fatigue.Km);
     for (int k = 0; k < 4; ++k) {
       takeBox(*FTX_FullLoad[static_cast<std::size_t>(k)], fatigue.DeflFL[static_cast<std::size_t>(k + 1)]);
       takeBox(*FTX_Ballast[static_cast<std::size_t>(k)], fatigue.DeflBa[static_cast<std::size_t>(k + 1)]);

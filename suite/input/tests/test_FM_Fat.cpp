@@ -273,6 +273,11 @@ TEST_F(FatigueTest, TypingStoresEveryBoxThatIsNotBlank)
   EXPECT_FALSE(stiffener(3).Fatigue.has_value()) << "typed values reach only stiffeners with data";
   EXPECT_FALSE(stiffener(4).Fatigue.has_value());
   EXPECT_EQ(form->FTX_Fat[FM_Fat::BoxB]->text(), "75") << "the typed text stays while typing";
+  // Enter moves on to the next box and writes nothing more.
+  const SectionRecord typed = section();
+  QTest::keyClick(form->FTX_Fat[FM_Fat::BoxB], Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), form->FTX_Fat[FM_Fat::BoxKm]);
+  EXPECT_EQ(section(), typed);
   EXPECT_EQ(Kespin::state().UndoText, "stiff fatigue change");
   expectUndoGivesBack(before);
 }
@@ -497,6 +502,7 @@ TEST_F(FatigueKvbTest, AGreyedWatertightBoxLeavesEachStiffenersFlag)
   stiffener(1).Fatigue->Watertight = SuiteTrue;
   stiffener(1).Fatigue->FatExtra = 0.4f;
   stiffener(2).Fatigue->FatExtra = 0.4f;
+  stiffener(2).Fatigue->Km = 1.0005f;
   select({1, 2});
   EXPECT_EQ(form->CK_Watertight->checkState(), Qt::PartiallyChecked);
   EXPECT_EQ(form->FTX_Fat[FM_Fat::BoxXf]->text(), "0.4");
@@ -505,8 +511,9 @@ TEST_F(FatigueKvbTest, AGreyedWatertightBoxLeavesEachStiffenersFlag)
   EXPECT_EQ(stiffener(2).Fatigue->Watertight, SuiteFalse);
   EXPECT_FLOAT_EQ(stiffener(1).Fatigue->FatExtra, 0.6f);
   EXPECT_FLOAT_EQ(stiffener(2).Fatigue->FatExtra, 0.6f);
-  // Km is not edited here: the record keeps its own.
+  // Km is not edited here: each record keeps its own.
   EXPECT_FLOAT_EQ(stiffener(1).Fatigue->Km, 1.0f);
+  EXPECT_FLOAT_EQ(stiffener(2).Fatigue->Km, 1.0005f);
 
   // A click on the greyed box ticks it for all of them.
   clickWatertight();
