@@ -27,22 +27,35 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
 
+// The helpers have a namespace of their own: the sources of a target are
+// compiled in batches, where file-local names meet.
 namespace {
+namespace FatigueForm {
 // The fields of a fatigue record in the order the form compares them: b,
 // connection type, weld class, grind option, Km, the four full-load and the
 // four ballast deflections, the watertight flag and Xf.
 constexpr int FatigueFieldCount = 15;
-enum FatigueField { FieldB = 0, FieldType = 1, FieldWeld = 2, FieldGrind = 3, FieldKm = 4, FieldFullLoad = 5, FieldBallast = 9,
-                    FieldWatertight = 13, FieldXf = 14 };
+enum FatigueField {
+  FieldB = 0,
+  FieldType = 1,
+  FieldWeld = 2,
+  FieldGrind = 3,
+  FieldKm = 4,
+  FieldFullLoad = 5,
+  FieldBallast = 9,
+  FieldWatertight = 13,
+  FieldXf = 14
+};
 
 std::array<double, FatigueFieldCount> fieldsOf(const FatigueDataRecord& r)
 {
-  return {r.b, double(r.CoTyp), double(r.OptFull), double(r.OptGrind), r.Km, r.DeflFL[1], r.DeflFL[2], r.DeflFL[3], r.DeflFL[4],
-          r.DeflBa[1], r.DeflBa[2], r.DeflBa[3], r.DeflBa[4], double(r.Watertight), r.FatExtra};
+  return {r.b,         double(r.CoTyp), double(r.OptFull), double(r.OptGrind), r.Km,        r.DeflFL[1],          r.DeflFL[2], r.DeflFL[3],
+          r.DeflFL[4], r.DeflBa[1],     r.DeflBa[2],       r.DeflBa[3],        r.DeflBa[4], double(r.Watertight), r.FatExtra};
 }
 
 bool comparedExactly(int field)
@@ -119,8 +132,7 @@ constexpr double SmallestFactor = 0.001;
 // being typed is not rewritten under the user's cursor. A value below the
 // box's bound cannot be shown without changing it: the box stays blank,
 // and a store leaves it in the record.
-void showValue(ZqInput& box, bool shown, double value, const ZqInput* typed,
-               double minimum = -std::numeric_limits<double>::max())
+void showValue(ZqInput& box, bool shown, double value, const ZqInput* typed, double minimum = -std::numeric_limits<double>::max())
 {
   if (&box == typed)
     return;
@@ -138,6 +150,7 @@ void takeBox(const ZqInput& box, float& field)
 }
 
 const std::array<const char*, 4> CaseLetters = {"a", "b", "c", "d"};
+} // namespace FatigueForm
 } // namespace
 
 FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue), myGrind(FM_Weld::NoValue)
@@ -201,8 +214,8 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
     connect(box, &ZqInput::enterPressed, this, &FM_Fat::enterPressed);
   }
   FTX_Fat[BoxB]->setFormat("0.000");
-  FTX_Fat[BoxKm]->setBounds(SmallestFactor, std::numeric_limits<double>::max());
-  FTX_Fat[BoxXf]->setBounds(SmallestFactor, std::numeric_limits<double>::max());
+  FTX_Fat[BoxKm]->setBounds(FatigueForm::SmallestFactor, std::numeric_limits<double>::max());
+  FTX_Fat[BoxXf]->setBounds(FatigueForm::SmallestFactor, std::numeric_limits<double>::max());
   auto* bLabel = new QLabel("&b :", this);
   bLabel->setBuddy(FTX_Fat[BoxB]);
   values->addWidget(bLabel, 1, 0);
@@ -238,9 +251,9 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
         grid->addWidget(new QLabel(k == 0 ? "Upright conditions" : "Inclined conditions", page), row++, 0, 1, 3);
       ZqInput*& box = boxes[static_cast<std::size_t>(k)];
       box = new ZqInput(page);
-      box->setObjectName(QString(t == 0 ? "FTX_FullLoad_%1" : "FTX_Ballast_%1").arg(CaseLetters[static_cast<std::size_t>(k)]));
+      box->setObjectName(QString(t == 0 ? "FTX_FullLoad_%1" : "FTX_Ballast_%1").arg(FatigueForm::CaseLetters[static_cast<std::size_t>(k)]));
       connect(box, &ZqInput::changed, this, &FM_Fat::boxChanged);
-      auto* caseLabel = new QLabel(QString("Case %1:").arg(CaseLetters[static_cast<std::size_t>(k)]), page);
+      auto* caseLabel = new QLabel(QString("Case %1:").arg(FatigueForm::CaseLetters[static_cast<std::size_t>(k)]), page);
       caseLabel->setBuddy(box);
       grid->addWidget(caseLabel, row, 0);
       grid->addWidget(box, row, 1);
@@ -279,7 +292,7 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
 
   if (kvb) {
     // The rules of bulk carriers take no misalignment factor, deflection
-    // ranges or weld data from here; the record keeps its values.
+    // ranges or weld data from here.
     for (int t = 0; t < TB_Fatigue->count(); ++t)
       TB_Fatigue->setTabEnabled(t, false);
     TB_Fatigue->setCurrentIndex(0);
@@ -309,11 +322,11 @@ void FM_Fat::DisplayStiffFat()
     return;
   const NearestRounding nearest;
   Kespin::setFilling(true);
-  Common common;
+  FatigueForm::Common common;
   bool anySelected = false;
   bool hasData = false;
   for (int line = 0; line < LI_Stiff->count(); ++line) {
-    StiffenerRecord* stiffener = stiffenerOfLine(*panel, line + 1);
+    StiffenerRecord* stiffener = FatigueForm::stiffenerOfLine(*panel, line + 1);
     if (!stiffener)
       continue;
     const bool selected = LI_Stiff->item(line)->isSelected();
@@ -338,14 +351,15 @@ void FM_Fat::DisplayStiffFat()
   CB_Type->setEnabled(anySelected);
   const auto shown = [&](int field) { return hasData && common.same[static_cast<std::size_t>(field)]; };
   const auto value = [&](int field) { return common.value[static_cast<std::size_t>(field)]; };
-  showValue(*FTX_Fat[BoxB], shown(FieldB), value(FieldB), myTypedBox);
+  FatigueForm::showValue(*FTX_Fat[BoxB], shown(FatigueForm::FieldB), value(FatigueForm::FieldB), myTypedBox);
   // "no fatigue" shows for a selection without fatigue data.
-  Outils::SetListIndex(*CB_Type, common.same[FieldType] ? static_cast<int>(value(FieldType)) : -1);
-  showValue(*FTX_Fat[BoxKm], shown(FieldKm), value(FieldKm), myTypedBox, SmallestFactor);
+  Outils::SetListIndex(*CB_Type, common.same[FatigueForm::FieldType] ? static_cast<int>(value(FatigueForm::FieldType)) : -1);
+  FatigueForm::showValue(*FTX_Fat[BoxKm], shown(FatigueForm::FieldKm), value(FatigueForm::FieldKm), myTypedBox,
+                         FatigueForm::SmallestFactor);
 
   const SectionMainData& main = Kespin::state().Section.Main;
-  if (shown(FieldWeld)) {
-    myWeldClass = static_cast<std::int32_t>(value(FieldWeld));
+  if (shown(FatigueForm::FieldWeld)) {
+    myWeldClass = static_cast<std::int32_t>(value(FatigueForm::FieldWeld));
     LB_Weld[1]->setText(QString::fromStdString(MCompute::JointTypeText(myWeldClass, main.OptFull)));
     LB_Weld[2]->setText(QString::fromStdString(MCompute::StressDirectionText(myWeldClass, main.OptFull)));
     LB_Weld[3]->setText(QString::fromStdString(MCompute::PenetrationText(myWeldClass, main.OptFull)));
@@ -354,8 +368,8 @@ void FM_Fat::DisplayStiffFat()
     for (int i = 1; i <= 3; ++i)
       LB_Weld[static_cast<std::size_t>(i)]->clear();
   }
-  if (shown(FieldGrind)) {
-    myGrind = static_cast<std::int32_t>(value(FieldGrind));
+  if (shown(FatigueForm::FieldGrind)) {
+    myGrind = static_cast<std::int32_t>(value(FatigueForm::FieldGrind));
     LB_Weld[4]->setText(QString::fromStdString(MCompute::GrindText(myGrind, main.OptGrind)));
   } else {
     myGrind = FM_Weld::NoValue;
@@ -363,19 +377,22 @@ void FM_Fat::DisplayStiffFat()
   }
 
   for (int k = 0; k < 4; ++k) {
-    showValue(*FTX_FullLoad[static_cast<std::size_t>(k)], shown(FieldFullLoad + k), value(FieldFullLoad + k), myTypedBox);
-    showValue(*FTX_Ballast[static_cast<std::size_t>(k)], shown(FieldBallast + k), value(FieldBallast + k), myTypedBox);
+    FatigueForm::showValue(*FTX_FullLoad[static_cast<std::size_t>(k)], shown(FatigueForm::FieldFullLoad + k),
+                           value(FatigueForm::FieldFullLoad + k), myTypedBox);
+    FatigueForm::showValue(*FTX_Ballast[static_cast<std::size_t>(k)], shown(FatigueForm::FieldBallast + k),
+                           value(FatigueForm::FieldBallast + k), myTypedBox);
   }
   if (kvb) {
-    if (!shown(FieldWatertight)) {
+    if (!shown(FatigueForm::FieldWatertight)) {
       CK_Watertight->setCheckState(Qt::PartiallyChecked);
     } else {
       // The user's click on a box that shows a common value only ticks or
       // clears it.
       CK_Watertight->setTristate(false);
-      CK_Watertight->setCheckState(value(FieldWatertight) != 0 ? Qt::Checked : Qt::Unchecked);
+      CK_Watertight->setCheckState(value(FatigueForm::FieldWatertight) != 0 ? Qt::Checked : Qt::Unchecked);
     }
-    showValue(*FTX_Fat[BoxXf], shown(FieldXf), value(FieldXf), myTypedBox, SmallestFactor);
+    FatigueForm::showValue(*FTX_Fat[BoxXf], shown(FatigueForm::FieldXf), value(FatigueForm::FieldXf), myTypedBox,
+                           FatigueForm::SmallestFactor);
   }
   LB_Weld[0]->setVisible(myWeldClass == 0 && myGrind == 0);
   Kespin::setFilling(false);
@@ -412,21 +429,21 @@ void FM_Fat::storeIntoSelected()
   MHyperShared::TraceMessage(0);
   const bool kvb = Kespin::state().KvbMode;
   const int type = CB_Type->currentIndex();
-  forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
+  FatigueForm::forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
     if (!stiffener.Fatigue)
       return;
     FatigueDataRecord& fatigue = *stiffener.Fatigue;
     // Neither "no fatigue" nor an empty choice is written.
     if (type > 0)
       fatigue.CoTyp = static_cast<std::int16_t>(type);
-    takeBox(*FTX_Fat[BoxB], fatigue.b);
+    FatigueForm::takeBox(*FTX_Fat[BoxB], fatigue.b);
     // Under "/KVB" Km is not edited: its hidden box must not round the
     // records' values to the one it shows.
     if (!kvb)
-      takeBox(*FTX_Fat[BoxKm], fatigue.Km);
+      FatigueForm::takeBox(*FTX_Fat[BoxKm], fatigue.Km);
     for (int k = 0; k < 4; ++k) {
-      takeBox(*FTX_FullLoad[static_cast<std::size_t>(k)], fatigue.DeflFL[static_cast<std::size_t>(k + 1)]);
-      takeBox(*FTX_Ballast[static_cast<std::size_t>(k)], fatigue.DeflBa[static_cast<std::size_t>(k + 1)]);
+      FatigueForm::takeBox(*FTX_FullLoad[static_cast<std::size_t>(k)], fatigue.DeflFL[static_cast<std::size_t>(k + 1)]);
+      FatigueForm::takeBox(*FTX_Ballast[static_cast<std::size_t>(k)], fatigue.DeflBa[static_cast<std::size_t>(k + 1)]);
     }
     // NoValue: the selected stiffeners differ, each keeps its own.
     if (myWeldClass >= 0)
@@ -437,7 +454,7 @@ void FM_Fat::storeIntoSelected()
       // A greyed box shows that the stiffeners differ: each keeps its flag.
       if (CK_Watertight->checkState() != Qt::PartiallyChecked)
         fatigue.Watertight = CK_Watertight->checkState() == Qt::Checked ? SuiteTrue : SuiteFalse;
-      takeBox(*FTX_Fat[BoxXf], fatigue.FatExtra);
+      FatigueForm::takeBox(*FTX_Fat[BoxXf], fatigue.FatExtra);
     }
   });
 }
@@ -447,7 +464,7 @@ void FM_Fat::StoreFatigueData()
   if (!Kespin::currentPanel())
     return;
   MHyperShared::TraceMessage(0);
-  Mkespin::SaveUndo(fatigueChangeText());
+  Mkespin::SaveUndo(FatigueForm::fatigueChangeText());
   storeIntoSelected();
   DisplayStiffFat();
 }
@@ -472,16 +489,16 @@ void FM_Fat::applyType(int index)
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel || index < 0)
     return;
-  Mkespin::SaveUndo(fatigueChangeText());
+  Mkespin::SaveUndo(FatigueForm::fatigueChangeText());
   bool changed = false;
-  forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
+  FatigueForm::forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
     if (index == 0) {
       stiffener.Fatigue.reset();
       changed = true;
       return;
     }
     if (!stiffener.Fatigue) {
-      stiffener.Fatigue = newFatigueRecord();
+      stiffener.Fatigue = FatigueForm::newFatigueRecord();
       changed = true;
     }
     stiffener.Fatigue->CoTyp = static_cast<std::int16_t>(index);
@@ -507,18 +524,18 @@ void FM_Fat::watertightClicked()
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel)
     return;
-  Mkespin::SaveUndo(fatigueChangeText());
+  Mkespin::SaveUndo(FatigueForm::fatigueChangeText());
   const int type = CB_Type->currentIndex();
   const bool ticked = CK_Watertight->checkState() == Qt::Checked;
   bool changed = false;
-  forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
+  FatigueForm::forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
     if (type == 0) {
       stiffener.Fatigue.reset();
       changed = true;
       return;
     }
     if (!stiffener.Fatigue) {
-      stiffener.Fatigue = newFatigueRecord();
+      stiffener.Fatigue = FatigueForm::newFatigueRecord();
       changed = true;
     }
     stiffener.Fatigue->Watertight = ticked ? SuiteTrue : SuiteFalse;
@@ -536,7 +553,7 @@ void FM_Fat::chooseClicked()
   const StiffenerRecord* first = nullptr;
   for (int line = 0; line < LI_Stiff->count() && !first; ++line) {
     if (LI_Stiff->item(line)->isSelected())
-      first = stiffenerOfLine(*panel, line + 1);
+      first = FatigueForm::stiffenerOfLine(*panel, line + 1);
   }
   if (!first)
     return;

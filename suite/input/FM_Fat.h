@@ -54,8 +54,8 @@ public:
   ZqToolbar* SS_type = nullptr;
   PictureBox* Picture1 = nullptr;
   std::array<ZqInput*, 3> FTX_Fat{};
-  QLabel* LB_Km = nullptr;              // "Factor Km for misalignment :"
-  std::array<QLabel*, 2> LB_Xf{};       // "Distance Xf to the hot spot :" and "m"
+  QLabel* LB_Km = nullptr;        // "Factor Km for misalignment :"
+  std::array<QLabel*, 2> LB_Xf{}; // "Distance Xf to the hot spot :" and "m"
   QTabWidget* TB_Fatigue = nullptr;
   std::array<ZqInput*, 4> FTX_FullLoad{}; // cases a to d
   std::array<ZqInput*, 4> FTX_Ballast{};  // cases a to d

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
+namespace WeldForm {
 // One row of the dialog: the weld class of its button, the caption of the
 // button, and the stress-direction label above it (none when the row
 // continues the direction of the row before).
@@ -65,6 +66,7 @@ public:
 private:
   bool mySaved;
 };
+} // namespace WeldForm
 } // namespace
 
 FM_Weld::FM_Weld(QWidget* parent) : QDialog(parent)
@@ -109,7 +111,7 @@ FM_Weld::FM_Weld(QWidget* parent) : QDialog(parent)
     grid->addWidget(button, 1, 2 + i, Qt::AlignCenter);
   }
   int row = 2;
-  for (const WeldGroup& group : WeldGroups) {
+  for (const WeldForm::WeldGroup& group : WeldForm::WeldGroups) {
     const int first = row;
     auto* frame = new QFrame(this);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -119,7 +121,7 @@ FM_Weld::FM_Weld(QWidget* parent) : QDialog(parent)
     heading->setContentsMargins(6, 4, 0, 0);
     grid->addWidget(heading, row++, 0, 1, 2);
     for (int k = 0; k < group.count; ++k) {
-      const WeldRow& weld = group.rows[static_cast<std::size_t>(k)];
+      const WeldForm::WeldRow& weld = group.rows[static_cast<std::size_t>(k)];
       if (weld.direction) {
         auto* direction = new QLabel(weld.direction, this);
         direction->setWordWrap(true);
@@ -166,7 +168,7 @@ QString FM_Weld::LambdaText(int weldClass, int grind)
 
 void FM_Weld::Activate()
 {
-  BusyScope busy;
+  WeldForm::BusyScope busy;
   myTag = "Cancel";
   BT_Def->setEnabled(myDefaultClass != NoValue);
   myClassIsDefault = myClass == 0;
@@ -180,7 +182,7 @@ void FM_Weld::Activate()
 
 void FM_Weld::display()
 {
-  BusyScope busy;
+  WeldForm::BusyScope busy;
   for (int k = 1; k <= 9; ++k)
     OP_Weld[static_cast<std::size_t>(k)]->setChecked(k == myClass);
   OP_Grind[0]->setChecked(myGrind == 1);

@@ -156,8 +156,8 @@ TEST_F(FatigueTest, BuiltWithThirteenTypesAndTheDimensionSketch)
   EXPECT_FALSE(form->FTX_Fat[FM_Fat::BoxXf]->isVisibleTo(form.get()));
   EXPECT_TRUE(form->FTX_Fat[FM_Fat::BoxKm]->isVisibleTo(form.get()));
   EXPECT_EQ(form->LI_Stiff->count(), 4);
-  for (const char* name : {"FTX_Fat_0", "FTX_FullLoad_a", "FTX_Ballast_d", "LB_Weld_4", "BT_Choose", "BT_Weld",
-                           "BT_FullLoad_Details", "BT_Ballast_Details", "SS_type", "LB_Xf_3"})
+  for (const char* name : {"FTX_Fat_0", "FTX_FullLoad_a", "FTX_Ballast_d", "LB_Weld_4", "BT_Choose", "BT_Weld", "BT_FullLoad_Details",
+                           "BT_Ballast_Details", "SS_type", "LB_Xf_3"})
     EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << name;
 }
 
@@ -404,9 +404,7 @@ TEST_F(FatigueTest, ATypeBeyondTheListIsShownAsNoneAndKept)
   EXPECT_EQ(stiffener(1).Fatigue->CoTyp, 17);
   EXPECT_FLOAT_EQ(stiffener(1).Fatigue->b, 30.0f);
   // Its picture offered and taken back unchanged writes nothing.
-  Kespin::services().ShowModal = [](QDialog& dialog) {
-    QTest::mouseClick(dynamic_cast<FM_HelpPicture&>(dialog).BT_Ok, Qt::LeftButton);
-  };
+  Kespin::services().ShowModal = [](QDialog& dialog) { QTest::mouseClick(dynamic_cast<FM_HelpPicture&>(dialog).BT_Ok, Qt::LeftButton); };
   const SectionRecord before = section();
   QTest::mouseClick(form->BT_Choose, Qt::LeftButton);
   EXPECT_EQ(section().Panels[1].Groups[1].Stiffeners[1].Fatigue->CoTyp, 17);
