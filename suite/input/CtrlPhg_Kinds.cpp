@@ -196,10 +196,10 @@ bool FormAvailable(ObjectForm form)
   case ObjectForm::SpecialSpan:
   case ObjectForm::Transverse:
   case ObjectForm::DeckLoad:
+  case ObjectForm::Fatigue:
     return true;
   case ObjectForm::Stiffener:
   case ObjectForm::Compartment:
-  case ObjectForm::Fatigue:
     return false;
   }
   return false;

@@ -22,10 +22,10 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
       {6, ObjectForm::Transverse, ObjectForm::Transverse, "-1"},
       {11, ObjectForm::DeckLoad, ObjectForm::DeckLoad, "-1"},
+      {13, ObjectForm::Fatigue, ObjectForm::Fatigue, "-1"},
       // Kinds whose form comes later show the view options form.
       {4, ObjectForm::Stiffener, ObjectForm::View, "-1"},
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
-      {13, ObjectForm::Fatigue, ObjectForm::View, "-1"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {10, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {16, ObjectForm::View, ObjectForm::View, "-1"},
