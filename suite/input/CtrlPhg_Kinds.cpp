@@ -184,8 +184,7 @@ ObjectFill FillOfKind(std::int32_t kind)
 
 bool FormAvailable(ObjectForm form)
 {
-  // The forms of stiffeners, compartments, transverse stiffenings, deck
-  // loads and fatigue come with later work; their kinds show the view
+  // The compartment form comes with later work; its kind shows the view
   // options form until then.
   switch (form) {
   case ObjectForm::View:
@@ -194,12 +193,12 @@ bool FormAvailable(ObjectForm form)
   case ObjectForm::Strake:
   case ObjectForm::Checks:
   case ObjectForm::SpecialSpan:
-  case ObjectForm::Stiffener:
-    return true;
-  case ObjectForm::Compartment:
   case ObjectForm::Transverse:
   case ObjectForm::DeckLoad:
   case ObjectForm::Fatigue:
+  case ObjectForm::Stiffener:
+    return true;
+  case ObjectForm::Compartment:
     return false;
   }
   return false;

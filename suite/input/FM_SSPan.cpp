@@ -10,7 +10,7 @@
 #include "Mkespin.h"
 #include "Outils.h"
 #include "OutilsForms.h"
-#include "Vbrt.h"
+#include "ZoneLimitInput.h"
 #include "ZqInput.h"
 
 #include <QGridLayout>
@@ -28,24 +28,6 @@ SpecialSpanRecord* currentZone(PanelRecord& panel)
   if (panel.CurSpan < 1 || panel.CurSpan > panel.NSpan || static_cast<std::size_t>(panel.CurSpan) >= panel.Spans.size())
     return nullptr;
   return &panel.Spans[static_cast<std::size_t>(panel.CurSpan)];
-}
-
-// The whole number typed in a limit box (its bounds keep it within 16 bits).
-std::int16_t typedNumber(const ZqInput& box)
-{
-  return Vbrt::toInteger(box.value());
-}
-
-// The node numbered `number` when it lies on the current panel: a node of
-// that panel, or an intersection node of another panel lying on it.
-bool nodeOnPanel(const SectionRecord& section, std::int16_t number, std::int16_t panel, NodeRef& ref)
-{
-  std::int16_t p = 0, j = 0;
-  if (number == 0 || !GrKesp::RelNode(section.Panels, section.NPanels, number, p, j))
-    return false;
-  ref = MCompute::MakeNodeRef(p, j);
-  float s = 0.0f;
-  return p == panel || MCompute::NodeToS(section, ref, panel, s);
 }
 } // namespace
 
@@ -197,9 +179,9 @@ void FM_SSPan::spanChanged(int index)
   for (int k = 0; k < 2; ++k) {
     const ZqInput& nodeBox = *FTX_Span[static_cast<std::size_t>(2 * k)];
     if (!Mgeneral::IsBlank(nodeBox)) {
-      const std::int16_t n = typedNumber(nodeBox);
+      const std::int16_t n = ZoneLimitInput::TypedNumber(nodeBox);
       NodeRef ref;
-      if (nodeOnPanel(section, n, p, ref)) {
+      if (ZoneLimitInput::NodeOnPanel(section, n, p, ref)) {
         *ipan[k] = ref.Ipan;
         *inod[k] = ref.Inod;
         *igrp[k] = *istf[k] = 0;
@@ -210,7 +192,7 @@ void FM_SSPan::spanChanged(int index)
     const ZqInput& stiffenerBox = *FTX_Span[static_cast<std::size_t>(2 * k + 1)];
     if (!Mgeneral::IsBlank(stiffenerBox)) {
       std::int16_t g = 0, st = 0;
-      GrKesp::RelStiff(typedNumber(stiffenerBox), *panel, g, st);
+      GrKesp::RelStiff(ZoneLimitInput::TypedNumber(stiffenerBox), *panel, g, st);
       if (g != 0 && st != 0) {
         *ipan[k] = *inod[k] = 0;
         *igrp[k] = g;

@@ -91,8 +91,7 @@ TEST_F(CtrlPhgForms, KindsWithoutAFormYetShowTheViewOptionsFormAndKeepIt)
   Kespin::Windows& w = Kespin::windows();
   chooseKind(Kespin::KindPanels);
   for (const std::int32_t kind :
-       std::initializer_list<std::int32_t>{Kespin::KindTransverse, Kespin::KindDeckLoads,
-                                           Kespin::KindFatigue, Kespin::KindCompartments, Kespin::KindSpecialStiffenerTypes, 33, 120}) {
+       std::initializer_list<std::int32_t>{Kespin::KindCompartments, Kespin::KindSpecialStiffenerTypes, 33, 120}) {
     SCOPED_TRACE(kind);
     chooseKind(kind);
     // The previous kind's form went, the shared one stayed.

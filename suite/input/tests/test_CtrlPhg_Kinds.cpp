@@ -21,11 +21,11 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {3, ObjectForm::Strake, ObjectForm::Strake, "-1"},
       {9, ObjectForm::SpecialSpan, ObjectForm::SpecialSpan, "-1"},
       {4, ObjectForm::Stiffener, ObjectForm::Stiffener, "-1"},
+      {6, ObjectForm::Transverse, ObjectForm::Transverse, "-1"},
+      {11, ObjectForm::DeckLoad, ObjectForm::DeckLoad, "-1"},
+      {13, ObjectForm::Fatigue, ObjectForm::Fatigue, "-1"},
       // Kinds whose form comes later show the view options form.
       {5, ObjectForm::Compartment, ObjectForm::View, "0"},
-      {6, ObjectForm::Transverse, ObjectForm::View, "-1"},
-      {11, ObjectForm::DeckLoad, ObjectForm::View, "-1"},
-      {13, ObjectForm::Fatigue, ObjectForm::View, "-1"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {10, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {16, ObjectForm::View, ObjectForm::View, "-1"},
@@ -77,6 +77,14 @@ SectionRecord withSpans(int spans)
   SuiteList::resize(panel.NSpan, panel.Spans, std::int16_t(spans));
   return section;
 }
+
+SectionRecord withDeckLoads(int loads)
+{
+  SectionRecord section = sectionWithCounts(1, 0, 0, 0, 0, 0, 0);
+  PanelRecord& panel = section.Panels.back();
+  SuiteList::resize(panel.NDeckL, panel.DeckLoads, std::int16_t(loads));
+  return section;
+}
 } // namespace
 
 TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
@@ -102,10 +110,13 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       {"no stiffener group", 4, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 3, true, false},
       // Kinds whose form comes later: their button pressed, no command.
       {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, false, false},
-      {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, false, false},
       {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
       {"special span zones", 9, withSpans(2), 5, true, true},
+      {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, true, true},
+      {"no transverse stiffening", 6, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
       {"no special span zone", 9, withSpans(0), 5, true, false},
+      {"deck loads", 11, withDeckLoads(2), 7, true, true},
+      {"no deck load", 11, withDeckLoads(0), 7, true, false},
       {"special stiffener types", 24, sectionWithCounts(1, 0, 0, 0, 0, 1, 0), 4, true, true},
       {"no special stiffener type", 24, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 4, true, false},
   };
