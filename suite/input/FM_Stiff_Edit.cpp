@@ -27,6 +27,24 @@
 #include <type_traits>
 
 namespace {
+// The current group of the current panel in the undo copy: the group as it
+// was before the edit being typed, or null.
+const StiffGroupRecord* stiffGroupBeforeTyping(const SectionRecord& section)
+{
+  const Kespin::State& s = Kespin::state();
+  if (!s.UndoAvailable)
+    return nullptr;
+  const SectionRecord& before = s.UndoSection;
+  const std::size_t p = static_cast<std::size_t>(section.CurPanel);
+  if (p < 1 || p >= before.Panels.size())
+    return nullptr;
+  const PanelRecord& panel = before.Panels[p];
+  const std::size_t g = static_cast<std::size_t>(section.Panels[p].CurGroup);
+  if (g < 1 || g >= panel.Groups.size() || static_cast<int>(g) > panel.Nstigr)
+    return nullptr;
+  return &panel.Groups[g];
+}
+
 // The current group of the panel, or null.
 StiffGroupRecord* currentStiffGroup(PanelRecord& panel)
 {
@@ -153,8 +171,17 @@ void FM_Stiff::FTX_Stiff_Change(int index)
       if (!number)
         return;
       // The stiffeners beyond the number go; new ones take the first one's
-      // profile. All take the panel's efficiency and are selected.
-      SuiteList::resize(group->Nstiff, group->Stiffeners, group->Nstiff);
+      // profile. All take the panel's efficiency and are selected. A number
+      // is typed a key at a time ("12" passes through "1"): it applies to
+      // the group as it was before this typing, so that a passing digit
+      // does not drop the stiffeners the final number keeps.
+      const std::int16_t wanted = group->Nstiff;
+      if (const StiffGroupRecord* before = stiffGroupBeforeTyping(section); before && before->Nstiff >= 0 &&
+                                                                            static_cast<std::size_t>(before->Nstiff) < before->Stiffeners.size()) {
+        group->Stiffeners = before->Stiffeners;
+        group->Nstiff = before->Nstiff;
+      }
+      SuiteList::resize(group->Nstiff, group->Stiffeners, wanted);
       for (int n = 1; n <= group->Nstiff; ++n) {
         StiffenerRecord& stiffener = group->Stiffeners[static_cast<std::size_t>(n)];
         stiffener.Beff = -1;

@@ -4,6 +4,7 @@
 // nothing done without a current panel or group.
 #include "StiffFormFixture.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <functional>
 
@@ -49,6 +50,27 @@ TEST_F(StiffEdit, RaisingTheNumberCopiesTheFirstProfile)
   EXPECT_EQ(form->LI_Stiff->count(), 5);
   enter(FM_Stiff::BoxNumber, "5");
   EXPECT_FALSE(stiffener(1, 5).Fatigue.has_value());
+}
+
+// A number typed key by key passes through its first digits: "10" is "1"
+// first. The stiffeners the final number keeps keep their data, and Undo
+// gives back the group before the typing.
+TEST_F(StiffEdit, ANumberTypedKeyByKeyKeepsTheStiffenersItKeeps)
+{
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  box(FM_Stiff::BoxNumber).setFocus();
+  ASSERT_TRUE(box(FM_Stiff::BoxNumber).hasFocus());
+  const StiffGroupRecord before = group(1);
+  enter(FM_Stiff::BoxNumber, "1");
+  ASSERT_EQ(group(1).Nstiff, 1);
+  enter(FM_Stiff::BoxNumber, "10");
+  ASSERT_EQ(group(1).Nstiff, 10);
+  EXPECT_EQ(stiffener(1, 3).Scant.Type, 2) << "the bulb stays";
+  EXPECT_EQ(stiffener(1, 2).Scant, before.Stiffeners[2].Scant);
+  EXPECT_EQ(stiffener(1, 10).Scant, stiffener(1, 1).Scant);
+  Mkespin::Undo();
+  EXPECT_EQ(group(1), before);
 }
 
 TEST_F(StiffEdit, CountsAndNumbersBeyondTheirBoundsAreRefused)
