@@ -144,7 +144,10 @@ void FM_PicSketch::hotSpots(QPointF labelAt, const std::vector<QPointF>& spots, 
 void FM_PicSketch::breakLine(QPointF a, QPointF b)
 {
   const QPointF d = b - a;
-  const QPointF across = QPointF(-d.y(), d.x()) * 0.12;
+  const double length = std::hypot(d.x(), d.y());
+  if (length <= 0.0)
+    return;
+  const QPointF across = QPointF(-d.y(), d.x()) / length * 4.0;
   QPainterPath zigzag;
   zigzag.moveTo(a);
   zigzag.lineTo(a + d * 0.4);

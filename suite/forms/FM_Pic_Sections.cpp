@@ -232,8 +232,8 @@ void FM_PicDrawings::Deflection(FM_PicSketch& sketch)
   sketch.text(QPointF(8, 14), QStringLiteral("Transverse bulkhead"), Qt::AlignLeft | Qt::AlignVCenter);
 
   // The web frame, where it was (dashed) and where it has gone.
-  sketch.stroke(rect(frame - 4, 24, 8, 120), Weight::Thin, Qt::DashLine);
-  sketch.part(rect(frame - 4, 24 + deflection, 8, 120));
+  sketch.stroke(rect(frame - 4, 24, 8, 112), Weight::Thin, Qt::DashLine);
+  sketch.part(rect(frame - 4, 24 + deflection, 8, 112));
   sketch.text(QPointF(frame, 14), QStringLiteral("Web frame"));
 
   // The longitudinal: clamped at both ends, its ends offset by the
