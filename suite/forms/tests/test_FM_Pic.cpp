@@ -296,3 +296,25 @@ TEST_F(PictureStore, APictureBoxShowsItsPictureScaledToItsSizeAndNothingOnceClea
   EXPECT_FALSE(box.hasPicture());
   EXPECT_EQ(inkCount(box.grab().toImage().convertToFormat(QImage::Format_RGB32)), 0);
 }
+
+TEST_F(PictureStore, DrawingLeavesThePaintersStateAsItFoundIt)
+{
+  // A report draws on with its own scale, pen and font after a picture.
+  QImage image(400, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(2.0, 2.0);
+  const QPen pen(Qt::red, 3.0);
+  painter.setPen(pen);
+  QFont font("Arial");
+  font.setPointSize(17);
+  painter.setFont(font);
+  const QTransform before = painter.transform();
+  for (const Picture& picture : allPictures())
+    FM_Pic::Draw(painter, QRectF(10, 10, 150, 100), picture);
+  EXPECT_EQ(painter.transform(), before);
+  EXPECT_EQ(painter.pen(), pen);
+  EXPECT_EQ(painter.brush(), QBrush());
+  EXPECT_EQ(painter.font().pointSize(), 17);
+  EXPECT_FALSE(painter.hasClipping());
+}
