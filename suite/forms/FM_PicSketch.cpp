@@ -147,13 +147,16 @@ void FM_PicSketch::breakLine(QPointF a, QPointF b)
   const double length = std::hypot(d.x(), d.y());
   if (length <= 0.0)
     return;
-  const QPointF across = QPointF(-d.y(), d.x()) / length * 4.0;
+  // A zigzag of fixed size in the middle, whatever the member's width.
+  const QPointF along = d / length / myZoom;
+  const QPointF across = QPointF(-along.y(), along.x()) * 4.0;
+  const QPointF middle = (a + b) / 2.0;
   QPainterPath zigzag;
   zigzag.moveTo(a);
-  zigzag.lineTo(a + d * 0.4);
-  zigzag.lineTo(a + d * 0.47 + across);
-  zigzag.lineTo(a + d * 0.53 - across);
-  zigzag.lineTo(a + d * 0.6);
+  zigzag.lineTo(middle - along * 4.0);
+  zigzag.lineTo(middle - along * 1.5 + across);
+  zigzag.lineTo(middle + along * 1.5 - across);
+  zigzag.lineTo(middle + along * 4.0);
   zigzag.lineTo(b);
   stroke(zigzag, Weight::Thin);
 }

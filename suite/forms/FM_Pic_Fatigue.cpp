@@ -178,10 +178,11 @@ Ends members(FM_PicSketch& sketch, const FatigueDetail& detail)
 
   // The transverse web, hidden behind the longitudinal's web below the
   // flange.
-  QPainterPath web;
-  web.addRect(QRectF(WebAft, WebTop, WebFore - WebAft, FlangeTop - WebTop));
-  sketch.part(web);
-  sketch.breakLine(QPointF(WebAft - 6, WebTop), QPointF(WebFore + 6, WebTop));
+  // Above, it goes on beyond the picture: open at the top, broken off.
+  sketch.painter().fillRect(QRectF(WebAft, WebTop, WebFore - WebAft, FlangeTop - WebTop), Qt::white);
+  for (const double x : {WebAft, WebFore})
+    sketch.line(QPointF(x, WebTop), QPointF(x, FlangeTop));
+  sketch.breakLine(QPointF(WebAft - 5, WebTop), QPointF(WebFore + 5, WebTop));
   for (const double x : {WebAft, WebFore})
     sketch.line(QPointF(x, FlangeTop + FlangeThickness), QPointF(x, PlateTop), FM_PicSketch::Weight::Thin, Qt::DashLine);
 
