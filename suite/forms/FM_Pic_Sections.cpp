@@ -232,13 +232,12 @@ void FM_PicDrawings::Deflection(FM_PicSketch& sketch)
   sketch.text(QPointF(8, 14), QStringLiteral("Transverse bulkhead"), Qt::AlignLeft | Qt::AlignVCenter);
 
   // The web frame, where it was (dashed) and where it has gone.
-  sketch.stroke(rect(frame - 4, 24, 8, 112), Weight::Thin, Qt::DashLine);
-  sketch.part(rect(frame - 4, 24 + deflection, 8, 112));
+  sketch.stroke(rect(frame - 4, 24, 8, 94), Weight::Thin, Qt::DashLine);
+  sketch.part(rect(frame - 4, 24 + deflection, 8, 94));
   sketch.text(QPointF(frame, 14), QStringLiteral("Web frame"));
 
   // The longitudinal: clamped at both ends, its ends offset by the
   // deflection (w = d (3t² - 2t³)), level beyond the web frame.
-  sketch.line(QPointF(bulkhead, level), QPointF(end, level), Weight::Thin, Qt::DashDotLine);
   auto shape = [&](double offset) {
     QPainterPath path;
     for (int i = 0; i <= 40; ++i) {
@@ -257,12 +256,14 @@ void FM_PicDrawings::Deflection(FM_PicSketch& sketch)
   beam.closeSubpath();
   sketch.part(beam);
   sketch.breakLine(QPointF(end, level + deflection - depth), QPointF(end, level + deflection + depth));
+  // Where its axis was before the web frame moved.
+  sketch.line(QPointF(bulkhead, level), QPointF(end, level), Weight::Thin, Qt::DashDotLine);
 
   // The relative deflection between the bulkhead and the web frame.
   const double dimX = 310.0;
   sketch.dimension(QPointF(dimX, level), QPointF(dimX, level + deflection), QString(), 0.0);
-  sketch.leader(QPointF(330, 150), QPointF(dimX + 1, level + deflection * 0.5));
-  sketch.text(QPointF(345, 160), QStringLiteral("Relative deflection"), Qt::AlignRight | Qt::AlignVCenter);
+  sketch.leader(QPointF(330, 154), QPointF(dimX + 1, level + deflection * 0.5));
+  sketch.text(QPointF(345, 162), QStringLiteral("Relative deflection"), Qt::AlignRight | Qt::AlignVCenter);
 
   // The bending stress over the depth at the web frame: tension on one face,
   // compression on the other.
@@ -282,6 +283,6 @@ void FM_PicDrawings::Deflection(FM_PicSketch& sketch)
       sketch.leader(QPointF(x, y), QPointF(x + s, y));
   }
   sketch.line(QPointF(x, mid - half - 4), QPointF(x, mid + half + 4), Weight::Outline);
-  sketch.leader(QPointF(180, 150), QPointF(x - 6, mid + 8));
-  sketch.text(QPointF(180, 160), QStringLiteral("Bending stress"));
+  sketch.leader(QPointF(180, 154), QPointF(x - 6, mid + 8));
+  sketch.text(QPointF(180, 162), QStringLiteral("Bending stress"));
 }
