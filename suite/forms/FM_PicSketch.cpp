@@ -131,8 +131,12 @@ void FM_PicSketch::dot(QPointF at, double radius)
 void FM_PicSketch::hotSpots(QPointF labelAt, const std::vector<QPointF>& spots, int alignment)
 {
   text(labelAt, QStringLiteral("Hot spots"), alignment);
-  // The leaders start below the label, from its middle.
-  QPointF start = labelAt + QPointF(0.0, 7.0 / myZoom);
+  // The leaders start from the middle of the label's side that faces the
+  // spots, above it or below it.
+  double spotsY = 0.0;
+  for (const QPointF& spot : spots)
+    spotsY += spot.y() / static_cast<double>(spots.size());
+  QPointF start = labelAt + QPointF(0.0, (spotsY < labelAt.y() ? -7.0 : 7.0) / myZoom);
   if (alignment & Qt::AlignLeft)
     start.rx() += 25.0 / myZoom;
   else if (alignment & Qt::AlignRight)

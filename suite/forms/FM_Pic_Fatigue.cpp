@@ -442,7 +442,7 @@ void draw(FM_PicSketch& sketch, const FatigueDetail& detail)
     spots = {onSide(ends.aft), onSide(ends.fore)};
   }
   if (detail.collar)
-    sketch.hotSpots(QPointF(150, 112), spots);
+    sketch.hotSpots(QPointF(145, 162), spots);
   else
     sketch.hotSpots(QPointF(200, 12), spots);
 }
