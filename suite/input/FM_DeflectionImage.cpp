@@ -31,8 +31,8 @@ FM_DeflectionImage::FM_DeflectionImage(QWidget* parent) : QDialog(parent)
   });
 }
 
-void ShowDeflectionImage()
+void ShowDeflectionImage(QWidget* parent)
 {
-  FM_DeflectionImage window(Kespin::windows().main);
+  FM_DeflectionImage window(parent ? parent : Kespin::windows().main);
   Kespin::showModal(window);
 }

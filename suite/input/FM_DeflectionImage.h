@@ -21,5 +21,6 @@ public:
   QPushButton* BT_Ok = nullptr;
 };
 
-// The window shown modally and closed again.
-void ShowDeflectionImage();
+// The window shown modally over `parent` (the main window when none) and
+// closed again.
+void ShowDeflectionImage(QWidget* parent = nullptr);

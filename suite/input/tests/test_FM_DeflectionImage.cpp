@@ -39,3 +39,12 @@ TEST_F(DeflectionImage, ShowsTheDeflectionPictureAndOkHidesItWithNothingChanged)
   EXPECT_FALSE(Kespin::state().UndoAvailable);
   EXPECT_FALSE(Kespin::state().SectionModified);
 }
+
+TEST_F(DeflectionImage, ShownOverTheFormThatAsksForIt)
+{
+  QWidget form;
+  QWidget* shownOver = nullptr;
+  Kespin::services().ShowModal = [&](QDialog& dialog) { shownOver = dialog.parentWidget(); };
+  ShowDeflectionImage(&form);
+  EXPECT_EQ(shownOver, &form);
+}
