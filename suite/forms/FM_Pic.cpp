@@ -1,5 +1,9 @@
 #include "FM_Pic.h"
 
+#include "FM_PicSketch.h"
+
+#include <algorithm>
+
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -30,16 +34,65 @@ Picture FatigueType2Picture(int connectionType, bool kvb)
 
 QSize NaturalSize(const Picture& picture)
 {
-  (void)picture;
-  return {136, 104};
+  switch (picture.set) {
+  case Set::Pic_b:
+    return {160, 160};
+  case Set::PIC_Corr:
+    return {240, 120};
+  case Set::PIC_Circle:
+    return {180, 150};
+  case Set::PIC_Scant:
+    return {360, 120};
+  case Set::IM_Wheel:
+    return {240, 150};
+  case Set::IM_vrim:
+  case Set::IM_vrim_kvb:
+    return {240, 180};
+  case Set::Deflection:
+    return {353, 171};
+  }
+  return {240, 180};
 }
 
 void Draw(QPainter& painter, const QRectF& target, const Picture& picture)
 {
-  if (picture.index < 0 || picture.index >= Count(picture.set))
+  if (picture.index < 0 || picture.index >= Count(picture.set) || target.isEmpty())
     return;
+  const QSizeF natural = NaturalSize(picture);
+  const double scale = std::min(target.width() / natural.width(), target.height() / natural.height());
   painter.save();
-  painter.drawRect(target);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.translate(target.center());
+  painter.scale(scale, scale);
+  painter.translate(-natural.width() / 2.0, -natural.height() / 2.0);
+  FM_PicSketch sketch(painter);
+  switch (picture.set) {
+  case Set::Pic_b:
+    FM_PicDrawings::ProfileB(sketch);
+    break;
+  case Set::PIC_Corr:
+    FM_PicDrawings::Corrugation(sketch);
+    break;
+  case Set::PIC_Circle:
+    FM_PicDrawings::CircleArc(sketch);
+    break;
+  case Set::PIC_Scant:
+    FM_PicDrawings::ProfileTypes(sketch);
+    break;
+  case Set::IM_Wheel:
+    FM_PicDrawings::Wheels(sketch, picture.index);
+    break;
+  case Set::IM_vrim:
+    FM_PicDrawings::FatigueSlot(sketch, picture.index);
+    break;
+  case Set::IM_vrim_kvb:
+    FM_PicDrawings::FatigueSide(sketch, picture.index);
+    break;
+  case Set::Deflection:
+    FM_PicDrawings::Deflection(sketch);
+    break;
+  }
   painter.restore();
 }
 } // namespace FM_Pic
@@ -61,7 +114,7 @@ void PictureBox::clearPicture()
 
 QSize PictureBox::sizeHint() const
 {
-  return myHasPicture ? FM_Pic::NaturalSize(myPicture) : QSize(136, 104);
+  return myHasPicture ? FM_Pic::NaturalSize(myPicture) : QSize(240, 180);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

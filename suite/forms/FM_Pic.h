@@ -41,7 +41,8 @@ int Count(Set set);
 // `kvb`); any other type gives picture 0 of the set in use.
 Picture FatigueType2Picture(int connectionType, bool kvb);
 
-// The picture's own proportions (width and height in drawing units).
+// The picture's own size, in pixels of a 96 dpi screen: the size at which
+// its lines and labels read as intended. The pictures of one set share it.
 QSize NaturalSize(const Picture& picture);
 
 // Draws the picture into `target`, scaled to fit with its proportions kept

@@ -4,6 +4,8 @@
 #include "FM_Pic.h"
 #include "KespInState.h"
 #include "MCompute.h"
+#include "NearestRounding.h"
+#include "OutilsForms.h"
 #include "Vbrt.h"
 
 #include <QFrame>
@@ -21,32 +23,48 @@ FM_HelpPicture::FM_HelpPicture(QWidget* parent) : QDialog(parent)
   support->setObjectName("PIC_support");
   support->setFrameShape(QFrame::StyledPanel);
   auto* supportLayout = new QVBoxLayout(support);
+  supportLayout->setContentsMargins(6, 6, 6, 6);
   PIC_Vrim = new PictureBox(support);
   PIC_Vrim->setObjectName("PIC_Vrim");
-  PIC_Vrim->setMinimumSize(272, 208);
+  // Half as large again as the pictures' own size, which all of both
+  // series share at most; the picture keeps its proportions when the
+  // window is resized.
+  PIC_Vrim->setMinimumSize(FM_Pic::NaturalSize({FM_Pic::Set::IM_vrim, 0}) * 3 / 2);
   supportLayout->addWidget(PIC_Vrim);
   layout->addWidget(support, 1);
 
+  // The browse row and the text under the picture.
+  auto* picture1 = new QWidget(this);
+  picture1->setObjectName("Picture1");
+  auto* texts = new QVBoxLayout(picture1);
+  texts->setContentsMargins(0, 0, 0, 0);
   auto* browseRow = new QHBoxLayout;
   const char* const captions[2] = {"<&<", "&>>"};
   for (int i = 0; i < 2; ++i) {
-    BT_Vrim[static_cast<std::size_t>(i)] = new QPushButton(captions[i], this);
-    BT_Vrim[static_cast<std::size_t>(i)]->setObjectName(QString("BT_Vrim_%1").arg(i));
-    connect(BT_Vrim[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { browse(i); });
+    QPushButton*& button = BT_Vrim[static_cast<std::size_t>(i)];
+    button = new QPushButton(captions[i], picture1);
+    button->setObjectName(QString("BT_Vrim_%1").arg(i));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, [this, i] { browse(i); });
   }
-  LB_Vrim = new QLabel(this);
+  LB_Vrim = new QLabel(picture1);
   LB_Vrim->setObjectName("LB_Vrim");
   LB_Vrim->setAlignment(Qt::AlignCenter);
   browseRow->addWidget(BT_Vrim[0]);
   browseRow->addWidget(LB_Vrim, 1);
   browseRow->addWidget(BT_Vrim[1]);
-  layout->addLayout(browseRow);
-  LB_K = new QLabel(this);
+  texts->addLayout(browseRow);
+  LB_K = new QLabel(picture1);
   LB_K->setObjectName("LB_K");
   LB_K->setAlignment(Qt::AlignCenter);
-  layout->addWidget(LB_K);
+  texts->addWidget(LB_K);
+  layout->addWidget(picture1);
 
-  layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_cancel, DialogButtons::Enter::Ok, "BT_cancel"));
+  auto* picture2 = new QWidget(this);
+  picture2->setObjectName("Picture2");
+  picture2->setLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_cancel, DialogButtons::Enter::Ok, "BT_cancel"));
+  picture2->layout()->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(picture2);
   connect(BT_Ok, &QPushButton::clicked, this, [this] {
     myTag.clear();
     hide();
@@ -58,6 +76,8 @@ FM_HelpPicture::FM_HelpPicture(QWidget* parent) : QDialog(parent)
     reject();
   });
   myTag = "Cancel"; // closed by the window's own close box: nothing chosen
+  adjustSize();
+  Outils::CenterForm(*this);
 }
 
 void FM_HelpPicture::setPHelpType(std::int32_t type)
@@ -92,6 +112,7 @@ QString FM_HelpPicture::CoefficientText() const
 {
   const int n = myCurrent;
   if (myHelpType == ConnectionTypes) {
+    const NearestRounding nearest;
     float first = 0.0f, second = 0.0f;
     std::string text;
     if (Kespin::state().KvbMode) {

@@ -65,6 +65,8 @@ private:
   std::int16_t myHighest = 0;
   std::int32_t myHelpType = -1;
   bool myWatertight = false;
-  bool myUpdating = false;
+  // Set from the load until the caller's first UpdateControls, and while
+  // it runs: a resize meanwhile draws nothing.
+  bool myUpdating = true;
   QString myTag;
 };
