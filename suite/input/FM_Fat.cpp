@@ -1,6 +1,7 @@
 #include "FM_Fat.h"
 
 #include "DLL_GrKesp.h"
+#include "FM_DeflectionImage.h"
 #include "FM_HelpPicture.h"
 #include "FM_Pic.h"
 #include "FM_Weld.h"
@@ -596,5 +597,5 @@ void FM_Fat::weldClicked()
 
 void FM_Fat::deflectionDetailsClicked()
 {
-  FatigueDetails::ShowDeflectionImage(this);
+  ShowDeflectionImage(this);
 }

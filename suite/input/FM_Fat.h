@@ -94,8 +94,3 @@ private:
   std::int32_t myGrind;
   ZqInput* myTypedBox = nullptr;
 };
-
-namespace FatigueDetails {
-// The explanation of the relative deflection ranges, shown modally.
-void ShowDeflectionImage(QWidget* parent);
-} // namespace FatigueDetails
