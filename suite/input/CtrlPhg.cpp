@@ -131,18 +131,10 @@ void RefreshObjectForm()
     RefreshDeckLoadForm();
     break;
   case ObjectFill::Stiffener:
-    if (FormAvailable(ObjectForm::Stiffener)) {
-      CtrlStiff::ShowStiffForm(true);
-      break;
-    }
-    Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
+    CtrlStiff::ShowStiffForm(true);
     break;
   case ObjectFill::Fatigue:
-    if (FormAvailable(ObjectForm::Fatigue)) {
-      CtrlStiff::ShowFatigueForm();
-      break;
-    }
-    Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
+    CtrlStiff::ShowFatigueForm();
     break;
   case ObjectFill::Legend:
     Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
@@ -319,7 +311,7 @@ void RefreshTransverseForm()
   Kespin::setFilling(true);
   if (PanelRecord* panel = Kespin::currentPanel())
     firstListElementCurrent(panel->NTrans, panel->CurTrans);
-  if (FM_Trans* form = Kespin::windows().trans; form && FormAvailable(ObjectForm::Transverse)) {
+  if (FM_Trans* form = Kespin::windows().trans; form) {
     form->AbleTrans();
     form->DisplayTrans();
   }
@@ -332,7 +324,7 @@ void RefreshDeckLoadForm()
   if (Kespin::state().ObjectKind != Kespin::KindDeckLoads || !panel)
     return;
   firstListElementCurrent(panel->NDeckL, panel->CurDeckL);
-  if (FM_DeckL* form = Kespin::windows().deckLoad; form && FormAvailable(ObjectForm::DeckLoad)) {
+  if (FM_DeckL* form = Kespin::windows().deckLoad; form) {
     form->AbleDeckL();
     form->DisplayDeckL();
   }
