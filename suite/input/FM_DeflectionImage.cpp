@@ -1,5 +1,6 @@
 #include "FM_DeflectionImage.h"
 
+#include "FM_Main.h"
 #include "FM_Pic.h"
 #include "KespInState.h"
 
@@ -33,6 +34,6 @@ FM_DeflectionImage::FM_DeflectionImage(QWidget* parent) : QDialog(parent)
 
 void ShowDeflectionImage(QWidget* parent)
 {
-  FM_DeflectionImage window(parent ? parent : Kespin::windows().main);
+  FM_DeflectionImage window(parent ? parent : static_cast<QWidget*>(Kespin::windows().main));
   Kespin::showModal(window);
 }

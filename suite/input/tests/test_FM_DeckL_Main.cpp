@@ -2,6 +2,7 @@
 // described in the deck-load form and the wheel-load dialog, saved, read
 // back, and taken in by the rules application's import.
 #include "AsyncExceptionEnabler.h"
+#include "FIke2.h"
 #include "FM_DeckL.h"
 #include "FM_Main.h"
 #include "FM_Wheel.h"
@@ -14,6 +15,7 @@
 #include "SM_Tech_Ship.h"
 #include "ZqInput.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
