@@ -221,8 +221,14 @@ void Mcontrols::ArrangeChildWindows(FM_Graph& sectionView, bool redraw)
     }
     sectionView.resize(chooserLeft, w.client->height());
     for (QWidget* child : w.client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (child != &sectionView && child != w.panelChooser && !child->isHidden())
-        MHyperShared::PositionForm(*child);
+      if (child != &sectionView && child != w.panelChooser && !child->isHidden()) {
+        // A docked form (one with a dock Tag) keeps the chooser's column down
+        // to the bottom, so it grows and shrinks with the window.
+        if (child->property("Tag").isValid())
+          MHyperShared::PositionForm(*child, false);
+        else
+          MHyperShared::PositionForm(*child);
+      }
   }
   QCoreApplication::processEvents();
   if (w.fitSectionPicture)

@@ -229,6 +229,9 @@ TEST_F(ViewCommands, TheChildWindowsAreLaidOutOverTheClientArea)
   chooser.resize(180, 30);
   QWidget other(&client);
   other.resize(180, 100);
+  QWidget docked(&client);
+  docked.setProperty("Tag", "-1");
+  docked.resize(150, 100);
   client.show();
 
   int fits = 0, redraws = 0;
@@ -250,6 +253,8 @@ TEST_F(ViewCommands, TheChildWindowsAreLaidOutOverTheClientArea)
   EXPECT_EQ(graph.geometry(), QRect(0, 0, 720, 600));
   EXPECT_EQ(chooser.pos(), QPoint(720, 0));
   EXPECT_EQ(other.pos(), QPoint(720, 30)); // against the edge, under the chooser
+  // A docked form takes the chooser's column under it, down to the bottom.
+  EXPECT_EQ(docked.geometry(), QRect(720, 30, 150, 570));
   const int width = (900 + int(std::lround(440 * client.logicalDpiX() / 1440.0)) - 110 - 8) / 2;
   EXPECT_EQ(status.width(), width);
   EXPECT_EQ(messages.width(), width);
@@ -261,6 +266,7 @@ TEST_F(ViewCommands, TheChildWindowsAreLaidOutOverTheClientArea)
   client.resize(1000, 500);
   Mcontrols::ArrangeChildWindows(graph);
   EXPECT_EQ(graph.geometry(), QRect(0, 0, 820, 500));
+  EXPECT_EQ(docked.geometry(), QRect(820, 30, 150, 470)) << "it follows the window";
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(SuiteProgram::state().Busy, 0);
 }
