@@ -11,6 +11,7 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "Vbrt.h"
+#include "ZoneLimitInput.h"
 #include "ZqInput.h"
 
 #include <QCheckBox>
@@ -25,18 +26,6 @@
 
 namespace {
 const char* const DeckLoadChange = "Deck load changes";
-
-// The node numbered `number` when it lies on the current panel: a node of
-// that panel, or an intersection node of another panel lying on it.
-bool deckLoadNodeOnPanel(const SectionRecord& section, std::int16_t number, std::int16_t panel, NodeRef& ref)
-{
-  std::int16_t p = 0, j = 0;
-  if (number == 0 || !GrKesp::RelNode(section.Panels, section.NPanels, number, p, j))
-    return false;
-  ref = MCompute::MakeNodeRef(p, j);
-  float s = 0.0f;
-  return p == panel || MCompute::NodeToS(section, ref, panel, s);
-}
 
 // The stored load of an edit: the military rules ask at least 1.5 t/m² of
 // an ammunition store.
@@ -254,7 +243,7 @@ void FM_DeckL::limitChanged(int index)
   MHyperShared::TraceMessage(0);
   const std::int16_t n = Vbrt::toInteger(FTX_inode[static_cast<std::size_t>(index)]->value());
   NodeRef ref;
-  if (!deckLoadNodeOnPanel(section, n, p, ref)) {
+  if (!ZoneLimitInput::NodeOnPanel(section, n, p, ref)) {
     MHyperShared::TraceMessage(1056, {int(n), int(p), Outils::Trim(panel.Name)});
     return;
   }

@@ -121,6 +121,28 @@ FatigueDataRecord newFatigueRecord()
   return record;
 }
 
+// For connection type "no fatigue" (0) the selected stiffeners lose their
+// fatigue data; for any other type those without data get a new record,
+// which `change` then edits. True when some stiffener gained or lost data.
+bool giveOrRemoveSelectedData(const QListWidget& list, PanelRecord& panel, int type,
+                              const std::function<void(FatigueDataRecord&)>& change)
+{
+  bool changed = false;
+  forEachSelected(list, panel, [&](StiffenerRecord& stiffener) {
+    if (type == 0) {
+      stiffener.Fatigue.reset();
+      changed = true;
+      return;
+    }
+    if (!stiffener.Fatigue) {
+      stiffener.Fatigue = newFatigueRecord();
+      changed = true;
+    }
+    change(*stiffener.Fatigue);
+  });
+  return changed;
+}
+
 std::string fatigueChangeText()
 {
   return DLL_GrKesp::FormatRes(975);
@@ -491,19 +513,8 @@ void FM_Fat::applyType(int index)
   if (!panel || index < 0)
     return;
   Mkespin::SaveUndo(FatigueForm::fatigueChangeText());
-  bool changed = false;
-  FatigueForm::forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
-    if (index == 0) {
-      stiffener.Fatigue.reset();
-      changed = true;
-      return;
-    }
-    if (!stiffener.Fatigue) {
-      stiffener.Fatigue = FatigueForm::newFatigueRecord();
-      changed = true;
-    }
-    stiffener.Fatigue->CoTyp = static_cast<std::int16_t>(index);
-  });
+  const bool changed = FatigueForm::giveOrRemoveSelectedData(
+      *LI_Stiff, *panel, index, [index](FatigueDataRecord& data) { data.CoTyp = static_cast<std::int16_t>(index); });
   if (changed)
     Mkespin::RefreshViews();
   // The other values shown go with the new type, in the same undo step.
@@ -528,19 +539,8 @@ void FM_Fat::watertightClicked()
   Mkespin::SaveUndo(FatigueForm::fatigueChangeText());
   const int type = CB_Type->currentIndex();
   const bool ticked = CK_Watertight->checkState() == Qt::Checked;
-  bool changed = false;
-  FatigueForm::forEachSelected(*LI_Stiff, *panel, [&](StiffenerRecord& stiffener) {
-    if (type == 0) {
-      stiffener.Fatigue.reset();
-      changed = true;
-      return;
-    }
-    if (!stiffener.Fatigue) {
-      stiffener.Fatigue = FatigueForm::newFatigueRecord();
-      changed = true;
-    }
-    stiffener.Fatigue->Watertight = ticked ? SuiteTrue : SuiteFalse;
-  });
+  const bool changed = FatigueForm::giveOrRemoveSelectedData(
+      *LI_Stiff, *panel, type, [ticked](FatigueDataRecord& data) { data.Watertight = ticked ? SuiteTrue : SuiteFalse; });
   if (changed)
     Mkespin::RefreshViews();
   DisplayStiffFat();

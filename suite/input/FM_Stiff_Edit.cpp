@@ -10,12 +10,14 @@
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "MgeneralForms.h"
+#include "Minul.h"
 #include "Mkespin.h"
 #include "OutilsForms.h"
 #include "SuiteProgram.h"
 #include "TextException.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
+#include "ZoneLimitInput.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
@@ -74,15 +76,6 @@ std::string stiffChangeText(int number)
   return DLL_GrKesp::GetResString(number);
 }
 
-// Brackets and a soft-toe connection exclude each other unless the user
-// confirms.
-bool stiffSoftToeConfirmed()
-{
-  std::string text = "Warning: connection type SOFT TOE With brackets is not permetted.";
-  text += "Do you want continue ?";
-  return WinPrompts::message({text, SuiteProgram::state().Title, WinPrompts::Buttons::YesNo, WinPrompts::Icon::Critical}) ==
-         WinPrompts::Answer::Yes;
-}
 
 // A whole-number box's bounds: counts never below no stiffener, node
 // numbers and efficiencies within 16 bits.
@@ -194,16 +187,14 @@ void FM_Stiff::FTX_Stiff_Change(int index)
       const std::optional<double> node = typed(BoxNode);
       if (!node || *node == 0)
         return;
-      std::int16_t p = 0, j = 0;
-      float s = 0.0f;
-      const bool found = GrKesp::RelNode(section.Panels, section.NPanels, static_cast<std::int16_t>(*node), p, j);
-      if (!found || !(p == section.CurPanel || MCompute::NodeToS(section, MCompute::MakeNodeRef(p, j), section.CurPanel, s))) {
+      NodeRef start;
+      if (!ZoneLimitInput::NodeOnPanel(section, static_cast<std::int16_t>(*node), section.CurPanel, start)) {
         CtrlStiff::ShowStiffForm(false);
         MHyperShared::TraceMessage(1028);
         return;
       }
-      group->Ipan = p;
-      group->Inod = j;
+      group->Ipan = start.Ipan;
+      group->Inod = start.Inod;
     }
   } else {
     // Every box that shows a value writes it into every selected
@@ -348,7 +339,7 @@ void FM_Stiff::CB_Brack_Click()
   std::int32_t choice = CB_Brack->currentIndex();
   bool refused = false;
   forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
-    if ((choice == 1 || choice == 2) && stiffener.TypeConn == 1 && !stiffSoftToeConfirmed()) {
+    if ((choice == 1 || choice == 2) && stiffener.TypeConn == 1 && !Minul::SoftToeWithBracketsConfirmed()) {
       refused = true;
       return false;
     }
@@ -403,7 +394,7 @@ void FM_Stiff::CB_typeConn_Click()
   // After a No the stiffeners not yet handled keep their connection.
   forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
     stiffener.TypeConn = choice;
-    if (stiffener.Bracket != 0 && stiffener.TypeConn == 1 && !stiffSoftToeConfirmed()) {
+    if (stiffener.Bracket != 0 && stiffener.TypeConn == 1 && !Minul::SoftToeWithBracketsConfirmed()) {
       stiffener.TypeConn = 0;
       FillCB_typeConn();
       return false;

@@ -7,6 +7,7 @@
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "Minul.h"
 #include "Mkespin.h"
 #include "Outils.h"
 #include "OutilsForms.h"
@@ -59,14 +60,6 @@ private:
   bool myPrevious;
 };
 
-// A soft toe with brackets is allowed only after the user's Yes.
-bool softToeWithBracketsAccepted()
-{
-  std::string text = "Warning: connection type SOFT TOE With brackets is not permetted.";
-  text += "Do you want continue ?";
-  return WinPrompts::message({text, SuiteProgram::state().Title, WinPrompts::Buttons::YesNo, WinPrompts::Icon::Critical}) ==
-         WinPrompts::Answer::Yes;
-}
 
 constexpr std::int16_t TransLimitMin = std::numeric_limits<std::int16_t>::min();
 constexpr std::int16_t TransLimitMax = std::numeric_limits<std::int16_t>::max();
@@ -332,7 +325,7 @@ void FM_Trans::lineChosen()
   if (Kespin::filling())
     return;
   const TransStiffRecord* trans = currentTransverse(Kespin::currentPanel());
-  if (trans && trans->TypeConn == 1 && CB_Scant->currentIndex() != StiffenerLine && !softToeWithBracketsAccepted()) {
+  if (trans && trans->TypeConn == 1 && CB_Scant->currentIndex() != StiffenerLine && !Minul::SoftToeWithBracketsConfirmed()) {
     TransFillingScope filling;
     CB_Scant->setCurrentIndex(StiffenerLine);
   }
@@ -361,7 +354,7 @@ void FM_Trans::connectionClicked()
   const int item = CB_typeConn->currentIndex();
   if (!trans || item < 0)
     return;
-  if (item == 1 && (trans->BrackLen[2] != 0.0f || trans->BrackLen[3] != 0.0f) && !softToeWithBracketsAccepted()) {
+  if (item == 1 && (trans->BrackLen[2] != 0.0f || trans->BrackLen[3] != 0.0f) && !Minul::SoftToeWithBracketsConfirmed()) {
     // The stored connection stays, and shows again.
     TransFillingScope filling;
     Outils::SetListIndex(*CB_typeConn, trans->TypeConn);

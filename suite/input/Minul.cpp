@@ -8,7 +8,9 @@
 #include "NearestRounding.h"
 #include "Outils.h"
 #include "Tracing.h"
+#include "SuiteProgram.h"
 #include "Vbrt.h"
+#include "WinPrompts.h"
 
 namespace {
 // Catalogue numbers of the code texts and report titles.
@@ -98,6 +100,14 @@ std::string Minul::CurveTypeText(std::int32_t curve)
 std::string Minul::PositionCodeText(std::int32_t code)
 {
   return PanelTypeName(code);
+}
+
+bool Minul::SoftToeWithBracketsConfirmed()
+{
+  std::string text = "Warning: connection type SOFT TOE With brackets is not permetted.";
+  text += "Do you want continue ?";
+  return WinPrompts::message({text, SuiteProgram::state().Title, WinPrompts::Buttons::YesNo, WinPrompts::Icon::Critical}) ==
+         WinPrompts::Answer::Yes;
 }
 
 std::string Minul::BracketText(std::int32_t code)

@@ -58,6 +58,9 @@ void SelectStiffener(SectionRecord& section, int k, bool secondList);
 std::string CurveTypeText(std::int32_t curve);
 std::string PositionCodeText(std::int32_t code);
 std::string BracketText(std::int32_t code);
+// Brackets and a soft-toe end connection exclude each other unless the user
+// confirms: the Yes/No warning, true on Yes.
+bool SoftToeWithBracketsConfirmed();
 // In the hosted mode: the ship state from "ship.ini" two folders above the
 // database's folder.
 void ReadShipState(const std::string& databasePath, SectionMainData& main);
