@@ -11,8 +11,6 @@
 #include "Mkespin.h"
 #include "Outils.h"
 #include "OutilsForms.h"
-#include "SuiteProgram.h"
-#include "WinPrompts.h"
 #include "ZoneLimitInput.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
