@@ -1,10 +1,13 @@
 // The stiffener form in the running program on the example: the stiffener
 // kind shows it filled, and the main window's Add and Delete work on the
-// current panel's stiffener groups.
+// current panel's stiffener groups; what is typed is saved for the rules
+// application.
 #include "KespInMainTest.h"
 
 #include "FM_Stiff.h"
+#include "ImportedProperties.h"
 #include "Mkespin.h"
+#include "ZqInput.h"
 
 #include <QListWidget>
 
@@ -77,4 +80,36 @@ TEST_F(StiffMain, AddAndDeleteStiffenerGroups)
   window.AddDelete(1);
   EXPECT_EQ(stiffGroupCount(), groups - 1);
   EXPECT_EQ(myBoxes.messages.size(), 2u);
+}
+
+// A web height typed in the form for the selected stiffeners is saved and
+// is what the rules application computes with: group 2 of the bottom holds
+// sixteen T bars 350×12 100×17; 50 mm more web adds 16 × 0.050 × 0.012 m².
+TEST_F(StiffMain, AWebHeightTypedForAGroupReachesTheRulesApplication)
+{
+  FM_Main& window = startOnItem(1);
+  const GrossProperties before = importedProperties(database().string(), 1);
+  ASSERT_GT(before.area, 0.0);
+  Kespin::State& s = Kespin::state();
+  s.Section.CurPanel = 1;
+  window.ObjectButton(3);
+  FM_Stiff& form = *Kespin::windows().stiff;
+  ASSERT_EQ(Kespin::currentPanel()->CurGroup, 1);
+  form.BT_Group_Click(1); // the next group, its stiffeners selected
+  const StiffGroupRecord& group = Kespin::currentPanel()->Groups[2];
+  ASSERT_EQ(group.Nstiff, 16);
+  ASSERT_EQ(form.LI_Stiff->selectedItems().size(), 16);
+  ASSERT_EQ(form.FTX_Stiff[FM_Stiff::BoxWebHeight]->text().toStdString(), "350");
+  form.FTX_Stiff[FM_Stiff::BoxWebHeight]->setText("400");
+  form.FTX_Stiff_Change(FM_Stiff::BoxWebHeight);
+  for (int k = 1; k <= group.Nstiff; ++k) {
+    EXPECT_EQ(group.Stiffeners[static_cast<std::size_t>(k)].Scant.hweb, 400.0f) << k;
+    EXPECT_EQ(group.Stiffeners[static_cast<std::size_t>(k)].Scant.tweb, 12.0f) << "the shown thickness written back alike";
+  }
+  EXPECT_EQ(Kespin::currentPanel()->Groups[1].Stiffeners[1].Scant.hweb, 350.0f) << "group 1 was not selected";
+  window.ME_Save_Click();
+  ASSERT_FALSE(s.SectionModified);
+  const GrossProperties after = importedProperties(database().string(), 1);
+  EXPECT_NEAR(after.area, before.area + 16 * 0.050 * 0.012, 1e-6);
+  EXPECT_LT(after.neutralAxis, before.neutralAxis);
 }
