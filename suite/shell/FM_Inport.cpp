@@ -120,7 +120,14 @@ FM_Inport::FM_Inport(QWidget* parent) : QDialog(parent)
   layout->setColumnStretch(2, 1);
 
   connect(DRV_Db, qOverload<int>(&QComboBox::activated), this, [this] { DRV_Db_Change(); });
-  connect(DIR_Db->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { DIR_Db_Change(); });
+  // The folder tree is read in the background, and rows that come and go
+  // under the shown folder's parent can move its current entry: only a
+  // change the user makes in the tree (which then has the focus) chooses a
+  // folder.
+  connect(DIR_Db->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    if (DIR_Db->hasFocus())
+      DIR_Db_Change();
+  });
   connect(FIL_Db->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
     if (current.isValid())
       FIL_Db_Click();

@@ -14,10 +14,12 @@
 #include "PictureBoxControl.h"
 
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <fstream>
 
 namespace {
@@ -195,6 +197,23 @@ TEST_F(Inport, BrowsingMovesTheListsToTheChosenFile)
   click("BT_Browse");                   // cancelled
   EXPECT_EQ(myBoxes.prompts[1].filter, "VANDREL HULL DB (*.ke2)|*.ke2|Old Windows DB (*.kew)|*.kew|All Files (*.*)|*.*|");
   EXPECT_EQ(myForm.folder().toStdString(), elsewhere.path().string());
+}
+
+// The folder tree's current entry moves by itself when folders beside the
+// shown one come and go while the tree is read: that is no choice of the
+// user's, and the lists stay where they are.
+TEST_F(Inport, AFolderTreeEntryMovedWithoutTheUserLeavesTheFolder)
+{
+  const ScratchDir beside;
+  auto* tree = child<QTreeView>("DIR_Db");
+  ASSERT_NE(tree, nullptr);
+  const QString before = myForm.folder();
+  auto* folders = qobject_cast<QFileSystemModel*>(tree->model());
+  ASSERT_NE(folders, nullptr);
+  tree->clearFocus();
+  tree->setCurrentIndex(folders->index(QString::fromStdString(beside.path().string())));
+  EXPECT_EQ(myForm.folder(), before);
+  EXPECT_TRUE(myForm.selectFile("midship.kes"));
 }
 
 TEST_F(Inport, OpeningADatabaseListsEveryItemAndNeedsNoChoice)
