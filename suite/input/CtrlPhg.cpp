@@ -7,6 +7,7 @@
 #include "CtrlPhgKinds.h"
 #include "DLL_GrKesp.h"
 #include "CtrlStiff.h"
+#include "FM_Compload.h"
 #include "FM_DeckL.h"
 #include "FM_Fat.h"
 #include "FM_Main.h"
@@ -66,6 +67,8 @@ QWidget* objectFormWindow(ObjectForm form)
     return w.deckLoad;
   case ObjectForm::Fatigue:
     return w.fatigue;
+  case ObjectForm::Compartment:
+    return w.compartment;
   default:
     return nullptr;
   }
@@ -339,7 +342,10 @@ void RefreshCompartmentForm()
   // clears it.
   if (section.NComp < 1 || section.CurComp < 1 || section.CurComp > section.NComp)
     return;
-  // The compartment form, its list and its display come with the loads work.
+  if (FM_Compload* form = Kespin::windows().compartment; form && FormAvailable(ObjectForm::Compartment)) {
+    form->AbleComp();
+    form->DisplayComp(section.CurComp);
+  }
   Kespin::setFilling(false);
 }
 } // namespace CtrlPhg

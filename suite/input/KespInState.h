@@ -29,6 +29,7 @@ class FM_Stiff;
 class FM_Trans;
 class FM_DeckL;
 class FM_Fat;
+class FM_Compload;
 class QDialog;
 class QWidget;
 
@@ -101,6 +102,7 @@ struct Windows
   FM_Trans* trans = nullptr;     // transverse stiffenings
   FM_DeckL* deckLoad = nullptr;  // deck loads
   FM_Fat* fatigue = nullptr;     // fatigue data of the stiffeners
+  FM_Compload* compartment = nullptr; // compartments
 };
 
 struct Services

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Preview.h"
+#include "FM_Compload.h"
 #include "FM_DeckL.h"
 #include "FM_Fat.h"
 #include "FM_Load.h"
@@ -181,6 +182,8 @@ void loadForms(FM_Main& window)
   w.deckLoad->hide();
   w.fatigue = new FM_Fat(window.client);
   w.fatigue->hide();
+  w.compartment = new FM_Compload(window.client);
+  w.compartment->hide();
   // The docked forms stand in the panel chooser's column at its width: the
   // column is as wide as the widest of them needs, so no caption is cut.
   int column = w.panelChooser->sizeHint().width();

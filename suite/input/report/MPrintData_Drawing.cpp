@@ -1,0 +1,5 @@
+#include "report/MPrintData.h"
+
+namespace MPrintData {
+void PrintSectionDrawing(PrintTarget&, ReportContext&) {}
+} // namespace MPrintData
