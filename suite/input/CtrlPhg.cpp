@@ -338,12 +338,15 @@ void RefreshCompartmentForm()
 {
   Kespin::setFilling(true);
   const SectionRecord& section = Kespin::state().Section;
+  FM_Compload* form = FormAvailable(ObjectForm::Compartment) ? Kespin::windows().compartment : nullptr;
+  if (form)
+    form->AbleComp();
   // Without a current compartment the flag stays set: the caller's refresh
   // clears it.
   if (section.NComp < 1 || section.CurComp < 1 || section.CurComp > section.NComp)
     return;
-  if (FM_Compload* form = Kespin::windows().compartment; form && FormAvailable(ObjectForm::Compartment)) {
-    form->AbleComp();
+  if (form) {
+    form->ListCompartments();
     form->DisplayComp(section.CurComp);
   }
   Kespin::setFilling(false);

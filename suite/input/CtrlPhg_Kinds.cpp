@@ -184,8 +184,6 @@ ObjectFill FillOfKind(std::int32_t kind)
 
 bool FormAvailable(ObjectForm form)
 {
-  // The compartment form comes with later work; its kind shows the view
-  // options form until then.
   switch (form) {
   case ObjectForm::View:
   case ObjectForm::Panel:
@@ -197,9 +195,8 @@ bool FormAvailable(ObjectForm form)
   case ObjectForm::DeckLoad:
   case ObjectForm::Fatigue:
   case ObjectForm::Stiffener:
-    return true;
   case ObjectForm::Compartment:
-    return false;
+    return true;
   }
   return false;
 }

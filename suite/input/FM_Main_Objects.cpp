@@ -3,6 +3,7 @@
 // hints.
 #include "FM_Main.h"
 
+#include "CompLoad.h"
 #include "CtrlPhg.h"
 #include "CtrlStiff.h"
 #include "DLL_GrKesp.h"
@@ -243,9 +244,12 @@ void FM_Main::addObject()
     Mkespin::SaveUndo(change);
     Transverse::AddDeckLoad(*panel);
     break;
+  case Kespin::KindCompartments:
+    Mkespin::SaveUndo(change);
+    CompLoad::AddCompartment();
+    Mkespin::RecomputeAndRefresh();
+    break;
   default:
-    // Compartments are added by their form, which is not part of the
-    // program yet; its command is disabled.
     break;
   }
 }
@@ -257,6 +261,14 @@ void FM_Main::deleteObject()
   std::string change = DLL_GrKesp::GetResString(951);
   change += ' ';
   change += kindName();
+  if (s.ObjectKind == Kespin::KindCompartments) { // compartments belong to no panel
+    if (section.CurComp < 1 || section.CurComp > section.NComp || !confirmed(DLL_GrKesp::FormatRes(903, {static_cast<int>(section.CurComp)})))
+      return;
+    Mkespin::SaveUndo(change);
+    CompLoad::DeleteCompartment();
+    Mkespin::RecomputeAndRefresh();
+    return;
+  }
   PanelRecord* panel = Kespin::currentPanel();
   if (!panel)
     return;
