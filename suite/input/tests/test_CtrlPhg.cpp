@@ -2,9 +2,14 @@
 // shown with or without the panel chooser, the chooser on the current
 // panel, the panel form filled, and the command state of the main window.
 #include "CtrlPhgFixture.h"
+#include "DLL_GrKesp.h"
+#include "FM_Compload.h"
+#include "Mgeneral.h"
+#include "WinPrompts.h"
 #include "ZqInput.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -91,7 +96,7 @@ TEST_F(CtrlPhgForms, KindsWithoutAFormYetShowTheViewOptionsFormAndKeepIt)
   Kespin::Windows& w = Kespin::windows();
   chooseKind(Kespin::KindPanels);
   for (const std::int32_t kind :
-       std::initializer_list<std::int32_t>{Kespin::KindCompartments, Kespin::KindSpecialStiffenerTypes, 33, 120}) {
+       std::initializer_list<std::int32_t>{Kespin::KindSpecialStiffenerTypes, 33, 120}) {
     SCOPED_TRACE(kind);
     chooseKind(kind);
     // The previous kind's form went, the shared one stayed.
@@ -148,6 +153,48 @@ TEST_F(CtrlPhgForms, CompartmentFormLeavesTheFlagSetWithoutACurrentCompartment)
   section().CurComp = 0;
   chooseKind(Kespin::KindCompartments);
   EXPECT_FALSE(Kespin::filling());
+}
+
+TEST_F(CtrlPhgForms, CompartmentsShowTheirFormWithoutTheChooserAndTheMainWindowAddsAndDeletes)
+{
+  addPanels(1);
+  Kespin::Windows& w = Kespin::windows();
+  auto form = std::make_unique<FM_Compload>(main->client ? main->client : main.get());
+  w.compartment = form.get();
+  form->hide();
+  chooseKind(Kespin::KindCompartments);
+  EXPECT_FALSE(form->isHidden());
+  EXPECT_TRUE(w.view->isHidden());
+  EXPECT_TRUE(w.panelChooser->isHidden());
+  EXPECT_FALSE(form->FTX_Name->isEnabled()) << "no compartment yet";
+  EXPECT_TRUE(main->ME_Add->isEnabled());
+  EXPECT_FALSE(main->ME_Delete->isEnabled());
+
+  main->AddDelete(0);
+  main->AddDelete(0);
+  ASSERT_EQ(section().NComp, 2);
+  EXPECT_EQ(section().CurComp, 2);
+  EXPECT_EQ(form->FTX_Name->text(), "Compartment 2");
+  EXPECT_EQ(form->LI_comp->count(), 2);
+  EXPECT_TRUE(main->ME_Delete->isEnabled());
+  std::string added = DLL_GrKesp::GetResString(950);
+  added += ' ';
+  added += Mgeneral::ObjectKindName(Kespin::KindCompartments);
+  EXPECT_EQ(Kespin::state().UndoText, added);
+
+  // Delete asks first; No keeps the compartment.
+  WinPrompts::ScriptedPrompts prompts;
+  prompts.answers = {WinPrompts::Answer::No, WinPrompts::Answer::Yes};
+  main->AddDelete(1);
+  EXPECT_EQ(section().NComp, 2);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Delete compartment n°2 ?");
+  main->AddDelete(1);
+  EXPECT_EQ(section().NComp, 1);
+  EXPECT_EQ(section().CurComp, 1);
+  EXPECT_EQ(form->LI_comp->count(), 1);
+  EXPECT_FALSE(Kespin::filling());
+  w.compartment = nullptr;
 }
 
 TEST_F(CtrlPhgCommands, PanelsKindNamesTheCommandsAndEnablesWhatTheSectionAllows)

@@ -24,8 +24,7 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
       {6, ObjectForm::Transverse, ObjectForm::Transverse, "-1"},
       {11, ObjectForm::DeckLoad, ObjectForm::DeckLoad, "-1"},
       {13, ObjectForm::Fatigue, ObjectForm::Fatigue, "-1"},
-      // Kinds whose form comes later show the view options form.
-      {5, ObjectForm::Compartment, ObjectForm::View, "0"},
+      {5, ObjectForm::Compartment, ObjectForm::Compartment, "0"},
       {7, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {10, ObjectForm::Checks, ObjectForm::Checks, "0"},
       {16, ObjectForm::View, ObjectForm::View, "-1"},
@@ -108,8 +107,9 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       {"no strake", 3, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 2, true, false},
       {"stiffener groups", 4, sectionWithCounts(1, 0, 0, 3, 0, 0, 0), 3, true, true},
       {"no stiffener group", 4, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 3, true, false},
+      {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, true, true},
+      {"no compartment", 5, sectionWithCounts(0, 0, 0, 0, 0, 0, 0), 6, true, false},
       // Kinds whose form comes later: their button pressed, no command.
-      {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, false, false},
       {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
       {"special span zones", 9, withSpans(2), 5, true, true},
       {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, true, true},

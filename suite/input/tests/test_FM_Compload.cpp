@@ -512,12 +512,17 @@ TEST_F(CompartmentDialogs, ResonanceOkAfterAnEditTakesOneStep)
 TEST_F(CompartmentDialogs, WithoutACurrentCompartmentTheButtonsOpenNothing)
 {
   setUp(false, 0);
-  for (QPushButton* button : {form->BT_Lem, form->BT_lcm, form->BT_R})
-    QMetaObject::invokeMethod(button, "click");
+  form->dimensionsClicked();
+  form->loadingClicked();
+  form->resonanceClicked();
   EXPECT_TRUE(shown.empty());
-  // With compartments but none current, the resonance dialog takes the first.
+  // With compartments but none current, the resonance dialog takes the
+  // first; the other two still open nothing.
   setUp(false, 2);
   section().CurComp = 0;
+  form->dimensionsClicked();
+  form->loadingClicked();
+  EXPECT_TRUE(shown.empty());
   answer = [](QDialog& dialog) { press(dialog, "BT_cancel"); };
   form->resonanceClicked();
   EXPECT_EQ(shown, std::vector<std::string>{"FM_ResKesp"});
