@@ -30,7 +30,6 @@ std::string circuitRefused(const std::string& why)
 {
   std::string text = "Node circuit refused: ";
   text += why;
-  text += "; the previous circuit is kept";
   return text;
 }
 } // namespace
@@ -90,13 +89,13 @@ std::optional<std::vector<NodeRef>> CompLoad::ReadCircuit(const SectionRecord& s
     }
     const double value = Vbrt::val(token);
     if (value >= NodeNumberLimit - 0.5) {
-      refusal = circuitRefused("node " + token + " is beyond the node numbers, which stop below " + std::to_string(NodeNumberLimit));
+      refusal = circuitRefused("\"" + token + "\" is " + std::to_string(NodeNumberLimit) + " or more");
       return std::nullopt;
     }
     std::int16_t p = 0, j = 0;
     const std::int16_t number = value > 0.0 ? Vbrt::toInteger(value) : std::int16_t(0);
     if (number < 1 || !GrKesp::RelNode(section.Panels, section.NPanels, number, p, j)) {
-      refusal = circuitRefused("no node has the number " + token);
+      refusal = circuitRefused("no node \"" + token + "\"");
       return std::nullopt;
     }
     circuit.push_back(MCompute::MakeNodeRef(p, j));

@@ -99,13 +99,13 @@ TEST(CompartmentCircuit, ReadsBlankSeparatedNodeNumbersAndNamesTheTokenItRefuses
       {"3 4  1 3", {3, 4, 1, 3}, ""},
       {"  2\t1 ", {2, 1}, ""},
       {"2.4 1.6", {2, 2}, ""},
-      {"1 2 500", {}, "500"},
+      {"1 2 500", {}, "\"500\" is 500 or more"},
       {"1 499.7", {}, "499.7"},
       {"1 x 2", {}, "\"x\""},
       {"1 12abc", {}, "\"12abc\""},
       {"1 &H2", {}, "\"&H2\""},
-      {"1 99", {}, "99"},
-      {"0 1", {}, "number 0"},
+      {"1 99", {}, "no node \"99\""},
+      {"0 1", {}, "no node \"0\""},
       {"1 -3", {}, "-3"},
   };
   for (const Case& c : cases) {
