@@ -14,13 +14,13 @@
 #include <sstream>
 
 namespace {
-constexpr int CircuitChangeText = 977;
+constexpr int CompartmentCircuitChangeText = 977;
 constexpr int NewCompartmentNameText = 269;
 constexpr int WrongCompartmentText = 1030;
 
 // A whole token of digits, with a sign and decimals: "12abc", "1e2" or
 // "&H10" would otherwise be read as some other node.
-bool isNodeNumber(const std::string& token)
+bool isCircuitNodeNumber(const std::string& token)
 {
   static const std::regex number(R"([+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+))");
   return std::regex_match(token, number);
@@ -83,7 +83,7 @@ std::optional<std::vector<NodeRef>> CompLoad::ReadCircuit(const SectionRecord& s
   std::vector<NodeRef> circuit(1);
   std::string token;
   while (tokens >> token) {
-    if (!isNodeNumber(token)) {
+    if (!isCircuitNodeNumber(token)) {
       refusal = circuitRefused("\"" + token + "\" is not a node number");
       return std::nullopt;
     }
@@ -120,7 +120,7 @@ bool CompLoad::SetNodeCircuit(const std::string& text)
     Kespin::setFilling(false);
     return false;
   }
-  Mkespin::SaveUndo(DLL_GrKesp::GetResString(CircuitChangeText));
+  Mkespin::SaveUndo(DLL_GrKesp::GetResString(CompartmentCircuitChangeText));
   compartment = CurrentCompartment();
   if (circuit)
     compartment->Np = *circuit;

@@ -29,11 +29,11 @@
 #include <array>
 
 namespace {
-constexpr int NameChangeText = 952;
-constexpr int DataChangeText = 987;
-constexpr int EntrySeparatorText = 113;
-const char* const ResonanceChange = "Compartment resonance changes";
-const char* const ImpossibleDestination = "A serious error in definition of compartment main destination has been detected";
+constexpr int CompartmentNameChangeText = 952;
+constexpr int CompartmentDataChangeText = 987;
+constexpr int CompartmentEntrySeparatorText = 113;
+const char* const CompartmentResonanceChange = "Compartment resonance changes";
+const char* const ImpossibleDestinationText = "A serious error in definition of compartment main destination has been detected";
 // Under "/mil" the list offers these destinations only.
 constexpr std::array<std::int32_t, 4> MilitaryDestinations{1, 2, 6, 7};
 
@@ -51,10 +51,10 @@ private:
   bool myWas;
 };
 
-QString entryText(int value, const std::string& text)
+QString compartmentListEntry(int value, const std::string& text)
 {
   std::string entry = std::to_string(value);
-  entry += DLL_GrKesp::GetResString(EntrySeparatorText);
+  entry += DLL_GrKesp::GetResString(CompartmentEntrySeparatorText);
   entry += text;
   return QString::fromStdString(entry);
 }
@@ -89,15 +89,15 @@ FM_Compload::FM_Compload(QWidget* parent) : QWidget(parent)
   // The list is built once, for the switch the program was started with.
   if (Kespin::state().MilitaryMode)
     for (const std::int32_t destination : MilitaryDestinations)
-      CB_MainDest->addItem(entryText(destination, FIke2::MainDestinationText(destination)));
+      CB_MainDest->addItem(compartmentListEntry(destination, FIke2::MainDestinationText(destination)));
   else
     for (int destination = 1; destination <= 7; ++destination)
-      CB_MainDest->addItem(entryText(destination, FIke2::MainDestinationText(destination)));
+      CB_MainDest->addItem(compartmentListEntry(destination, FIke2::MainDestinationText(destination)));
   addField("M&ain destination :", CB_MainDest);
   CB_Type = new QComboBox(this);
   CB_Type->setObjectName("CB_Type");
   for (int type = 1; type <= 8; ++type)
-    CB_Type->addItem(entryText(type, FIke2::CompartmentTypeText(type)));
+    CB_Type->addItem(compartmentListEntry(type, FIke2::CompartmentTypeText(type)));
   addField("&Type :", CB_Type);
   FTX_circuit = new QLineEdit(this);
   FTX_circuit->setObjectName("FTX_circuit");
@@ -221,7 +221,7 @@ void FM_Compload::nameEdited(const QString& text)
     FTX_Name->setText(QString::fromStdString(compartment->Name));
     return;
   }
-  Mkespin::SaveUndo(DLL_GrKesp::GetResString(NameChangeText));
+  Mkespin::SaveUndo(DLL_GrKesp::GetResString(CompartmentNameChangeText));
   compartment = CompLoad::CurrentCompartment();
   compartment->Name = name;
   if (QListWidgetItem* entry = LI_comp->item(Kespin::state().Section.CurComp - 1)) {
@@ -247,7 +247,7 @@ void FM_Compload::typeChosen(int entry)
 {
   if (Kespin::filling() || entry < 0 || !CompLoad::CurrentCompartment())
     return;
-  Mkespin::SaveUndo(DLL_GrKesp::GetResString(DataChangeText));
+  Mkespin::SaveUndo(DLL_GrKesp::GetResString(CompartmentDataChangeText));
   CompLoad::CurrentCompartment()->Type = entry + 1;
 }
 
@@ -259,11 +259,11 @@ void FM_Compload::destinationChosen(int entry)
   if (destination == 0) {
     // No destination stands behind the choice: it is refused and the
     // stored one shown again; nothing is lost.
-    MHyperShared::TraceMessage(std::string(ImpossibleDestination));
+    MHyperShared::TraceMessage(std::string(ImpossibleDestinationText));
     DisplayComp(Kespin::state().Section.CurComp);
     return;
   }
-  Mkespin::SaveUndo(DLL_GrKesp::GetResString(DataChangeText));
+  Mkespin::SaveUndo(DLL_GrKesp::GetResString(CompartmentDataChangeText));
   CompLoad::CurrentCompartment()->MainDest = destination;
 }
 
@@ -319,7 +319,7 @@ void FM_Compload::resonanceClicked()
   // and go in with their own undo step.
   CompartmentRecord* compartment = CompLoad::CurrentCompartment();
   if (compartment && !(*compartment == dialog.compartment())) {
-    Mkespin::SaveUndo(ResonanceChange);
+    Mkespin::SaveUndo(CompartmentResonanceChange);
     *CompLoad::CurrentCompartment() = dialog.compartment();
   }
 }
