@@ -9,9 +9,9 @@
 
 namespace {
 // The program's values of pi, 4 pi and g.
-constexpr float Pi = 3.141593f;
-constexpr float FourPi = 12.566372f;
-constexpr float Gravity = 9.81f;
+constexpr float SloshingPi = 3.141593f;
+constexpr float SloshingFourPi = 12.566372f;
+constexpr float SloshingGravity = 9.81f;
 
 // T = sqrt(4 pi L / (g tanh(pi h / L))) over a free surface of extent L at
 // the filling level h. Without a free surface, or without liquid above the
@@ -21,30 +21,30 @@ float sloshingPeriod(float h, float extent)
 {
   if (extent == 0.0f)
     return 0.0f;
-  const float argument = Pi * h / extent;
+  const float argument = SloshingPi * h / extent;
   const float t = static_cast<float>(std::tanh(argument));
   if (!(t > 0.0f))
     return 0.0f;
-  return static_cast<float>(std::sqrt(FourPi * extent / (Gravity * t)));
+  return static_cast<float>(std::sqrt(SloshingFourPi * extent / (SloshingGravity * t)));
 }
 
 // a / b > tenths / 10 for b > 0, compared exactly: a float times a small
 // integer is exact in double, so a ratio of exactly 0.7 is no risk whatever
 // the rounding mode of the caller.
-bool ratioAbove(float a, float b, int tenths)
+bool sloshingRatioAbove(float a, float b, int tenths)
 {
   return 10.0 * a > static_cast<double>(tenths) * b;
 }
 
-bool ratioBelow(float a, float b, int tenths)
+bool sloshingRatioBelow(float a, float b, int tenths)
 {
   return 10.0 * a < static_cast<double>(tenths) * b;
 }
 
 // h / extent > 0.1, with no ratio (0) without a free surface.
-bool deepEnough(float h, float extent)
+bool deepEnoughToSlosh(float h, float extent)
 {
-  return extent != 0.0f && (extent > 0.0f ? ratioAbove(h, extent, 1) : ratioBelow(h, extent, 1));
+  return extent != 0.0f && (extent > 0.0f ? sloshingRatioAbove(h, extent, 1) : sloshingRatioBelow(h, extent, 1));
 }
 } // namespace
 
@@ -68,12 +68,12 @@ void CRuleKernel::SloshingResonance(const CompartmentRecord& compartment, Resona
     result.Ty = sloshingPeriod(level.Level, level.FreeBreadth);
     // A zero period never gives a risk.
     if (result.Tx != 0.0f)
-      result.PitchRisk = ratioAbove(result.Tx, pitchPeriod, 7) && deepEnough(level.Level, level.FreeLength);
+      result.PitchRisk = sloshingRatioAbove(result.Tx, pitchPeriod, 7) && deepEnoughToSlosh(level.Level, level.FreeLength);
     if (result.Ty != 0.0f)
     {
-      const bool deep = deepEnough(level.Level, level.FreeBreadth);
-      result.RollRisk = ratioAbove(result.Ty, rollPeriod, 7) && ratioBelow(result.Ty, rollPeriod, 13) && deep;
-      result.SwayRisk = ratioAbove(result.Ty, evaluation.SwayPeriod, 7) && deep;
+      const bool deep = deepEnoughToSlosh(level.Level, level.FreeBreadth);
+      result.RollRisk = sloshingRatioAbove(result.Ty, rollPeriod, 7) && sloshingRatioBelow(result.Ty, rollPeriod, 13) && deep;
+      result.SwayRisk = sloshingRatioAbove(result.Ty, evaluation.SwayPeriod, 7) && deep;
     }
   }
 }

@@ -11,52 +11,52 @@
 using namespace PrintUtilities;
 
 namespace {
-const std::vector<int> LevelTabs{2, 6, 20, 30, 40, 50, 65, 75, 85, 88};
-constexpr const char* LengthFormat = "#0.000";
-constexpr const char* PeriodFormat = "#0.00";
+const std::vector<int> ResonanceLevelTabs{2, 6, 20, 30, 40, 50, 65, 75, 85, 88};
+constexpr const char* ResonanceLengthFormat = "#0.000";
+constexpr const char* ResonancePeriodFormat = "#0.00";
 
-int levelTab(int n)
+int resonanceLevelTab(int n)
 {
-  return LevelTabs[static_cast<std::size_t>(n - 1)];
+  return ResonanceLevelTabs[static_cast<std::size_t>(n - 1)];
 }
 
-void newLine(PrintTarget& target)
+void endResonanceLine(PrintTarget& target)
 {
   target.Print(QString(), true);
 }
 
-QString formatted(float value, const char* format)
+QString resonanceNumber(float value, const char* format)
 {
   return Value(value).formatted(format);
 }
 
 // A period of 0 is none: no free surface there, or no liquid.
-QString period(float value)
+QString resonancePeriod(float value)
 {
-  return value == 0.0f ? QStringLiteral("--") : formatted(value, PeriodFormat);
+  return value == 0.0f ? QStringLiteral("--") : resonanceNumber(value, ResonancePeriodFormat);
 }
 
-const char* risk(bool yes)
+const char* resonanceRisk(bool yes)
 {
   return yes ? "YES" : "NO";
 }
 
-void printChapterTitle(PrintTarget& target, double width)
+void printResonanceTitle(PrintTarget& target, double width)
 {
   std::string title = "Evaluation of ";
   title += MPrintData::ChapterTitle(MPrintData::ChapterResonance);
   PrintTitle(target, QString::fromStdString(title), width);
   PrintRule(target, width);
-  newLine(target);
+  endResonanceLine(target);
 }
 
 // Label, leader dots up to tab 8, the value on its decimal point three
 // columns further and the unit five columns after that.
-void printPeriodLine(PrintTarget& target, const char* label, float value, const char* format, const char* unit)
+void printResonanceLabelLine(PrintTarget& target, const char* label, float value, const char* format, const char* unit)
 {
-  PrintLabelValue(target, levelTab(1), levelTab(8), label, value, format);
-  PrintCellLeft(target, levelTab(8) + 8, unit);
-  newLine(target);
+  PrintLabelValue(target, resonanceLevelTab(1), resonanceLevelTab(8), label, value, format);
+  PrintCellLeft(target, resonanceLevelTab(8) + 8, unit);
+  endResonanceLine(target);
 }
 } // namespace
 
@@ -75,55 +75,55 @@ void PrintResonance(PrintTarget& target, ReportContext& context, const CRuleKern
     return;
   if (start)
     target.CurrentY = *start;
-  const double width = LastTabX(target, LevelTabs);
+  const double width = LastTabX(target, ResonanceLevelTabs);
   CheckPageBreak(target, context.settings, 29);
-  printChapterTitle(target, width);
+  printResonanceTitle(target, width);
   if (evaluation.Entries.empty()) {
-    PrintCellLeft(target, levelTab(1), "No compartments for risk computation!");
-    newLine(target);
+    PrintCellLeft(target, resonanceLevelTab(1), "No compartments for risk computation!");
+    endResonanceLine(target);
     return;
   }
   for (const CRuleKernel::ResonanceEntry& entry : evaluation.Entries) {
     const CompartmentRecord& compartment = context.section.Compartments.at(static_cast<std::size_t>(entry.Compartment));
     const std::size_t lc = static_cast<std::size_t>(CRuleKernel::ResonanceLoadingCondition(compartment));
     if (CheckPageBreak(target, context.settings, 26))
-      printChapterTitle(target, width);
-    PrintResonanceCompartmentTitle(target, entry.Compartment, levelTab(1));
-    newLine(target);
+      printResonanceTitle(target, width);
+    PrintResonanceCompartmentTitle(target, entry.Compartment, resonanceLevelTab(1));
+    endResonanceLine(target);
 
     const QString destination = QString::fromStdString(FIke2::MainDestinationText(compartment.MainDest));
-    PrintCellLeft(target, levelTab(1), "Main destination");
-    PrintDotsLeft(target, levelTab(9) - static_cast<int>(destination.size()), destination);
-    newLine(target);
-    printPeriodLine(target, "Effective length", compartment.VcoG[2], LengthFormat, " m");
-    printPeriodLine(target, "Effective breadth", compartment.VcoG[4], LengthFormat, " m");
-    printPeriodLine(target, "Roll period (Tr)", evaluation.RollPeriod[lc], PeriodFormat, " s");
-    printPeriodLine(target, "Pitch period (Tp)", evaluation.PitchPeriod[lc], PeriodFormat, " s");
-    printPeriodLine(target, "Sway period (Tsw)", evaluation.SwayPeriod, PeriodFormat, " s");
-    newLine(target);
-    PrintResonanceLevelHeader(target, LevelTabs, width);
+    PrintCellLeft(target, resonanceLevelTab(1), "Main destination");
+    PrintDotsLeft(target, resonanceLevelTab(9) - static_cast<int>(destination.size()), destination);
+    endResonanceLine(target);
+    printResonanceLabelLine(target, "Effective length", compartment.VcoG[2], ResonanceLengthFormat, " m");
+    printResonanceLabelLine(target, "Effective breadth", compartment.VcoG[4], ResonanceLengthFormat, " m");
+    printResonanceLabelLine(target, "Roll period (Tr)", evaluation.RollPeriod[lc], ResonancePeriodFormat, " s");
+    printResonanceLabelLine(target, "Pitch period (Tp)", evaluation.PitchPeriod[lc], ResonancePeriodFormat, " s");
+    printResonanceLabelLine(target, "Sway period (Tsw)", evaluation.SwayPeriod, ResonancePeriodFormat, " s");
+    endResonanceLine(target);
+    PrintResonanceLevelHeader(target, ResonanceLevelTabs, width);
 
     const int levels = std::min<int>(SuiteList::upperBound(entry.Levels), SuiteList::upperBound(compartment.Levels));
     for (int j = 1; j <= levels; ++j) {
       if (CheckPageBreak(target, context.settings, 2)) {
-        printChapterTitle(target, width);
-        PrintResonanceCompartmentTitle(target, entry.Compartment, levelTab(1));
-        PrintResonanceLevelHeader(target, LevelTabs, width);
+        printResonanceTitle(target, width);
+        PrintResonanceCompartmentTitle(target, entry.Compartment, resonanceLevelTab(1));
+        PrintResonanceLevelHeader(target, ResonanceLevelTabs, width);
       }
       const FillingLevelRecord& level = compartment.Levels[static_cast<std::size_t>(j)];
       const CRuleKernel::SloshingLevelResult& result = entry.Levels[static_cast<std::size_t>(j)];
-      PrintCellCentered(target, levelTab(2), formatted(level.Level, LengthFormat));
-      PrintCellCentered(target, levelTab(3), formatted(level.FreeBreadth, LengthFormat));
-      PrintCellCentered(target, levelTab(4), period(result.Ty));
-      PrintCellCentered(target, levelTab(5), risk(result.RollRisk));
-      PrintCellCentered(target, levelTab(6), risk(result.SwayRisk));
-      PrintCellCentered(target, levelTab(7), formatted(level.FreeLength, LengthFormat));
-      PrintCellCentered(target, levelTab(8), period(result.Tx));
-      PrintCellCentered(target, levelTab(9), risk(result.PitchRisk));
-      newLine(target);
+      PrintCellCentered(target, resonanceLevelTab(2), resonanceNumber(level.Level, ResonanceLengthFormat));
+      PrintCellCentered(target, resonanceLevelTab(3), resonanceNumber(level.FreeBreadth, ResonanceLengthFormat));
+      PrintCellCentered(target, resonanceLevelTab(4), resonancePeriod(result.Ty));
+      PrintCellCentered(target, resonanceLevelTab(5), resonanceRisk(result.RollRisk));
+      PrintCellCentered(target, resonanceLevelTab(6), resonanceRisk(result.SwayRisk));
+      PrintCellCentered(target, resonanceLevelTab(7), resonanceNumber(level.FreeLength, ResonanceLengthFormat));
+      PrintCellCentered(target, resonanceLevelTab(8), resonancePeriod(result.Tx));
+      PrintCellCentered(target, resonanceLevelTab(9), resonanceRisk(result.PitchRisk));
+      endResonanceLine(target);
     }
-    newLine(target);
-    newLine(target);
+    endResonanceLine(target);
+    endResonanceLine(target);
   }
 }
 
@@ -147,15 +147,15 @@ void PrintResonanceLevelHeader(PrintTarget& target, const std::vector<int>& tabs
   PrintCellCentered(target, at(2), "Filling");
   PrintCellCentered(target, 35, "Inclined ship cond.");
   PrintCellCentered(target, at(8), "Upright ship cond.");
-  newLine(target);
+  endResonanceLine(target);
   const char* const second[] = {"level", "Free surface", "Ty", "Risk", "Risk", "Free surface", "Tx", "Risk"};
   for (int k = 0; k < 8; ++k)
     PrintCellCentered(target, at(k + 2), second[k]);
-  newLine(target);
+  endResonanceLine(target);
   const char* const third[] = {"(m)", "breadth (m)", "(s)", "roll", "sway", "length (m)", "(s)", "pitch"};
   for (int k = 0; k < 8; ++k)
     PrintCellCentered(target, at(k + 2), third[k]);
-  newLine(target);
+  endResonanceLine(target);
   PrintRule(target, width);
 }
 

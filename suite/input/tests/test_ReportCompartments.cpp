@@ -6,8 +6,8 @@
 #include "FM_PrintScreen.h"
 #include "report/MPrintData_Compartments.h"
 
-using namespace CompartmentReport;
-
+// In the fixture's namespace: the test sources are compiled in batches.
+namespace CompartmentReport {
 namespace {
 class CompartmentChapter : public ReportTest
 {
@@ -202,3 +202,5 @@ TEST_F(CompartmentChapter, TheExampleItemToPdf)
                                "27.720", "94.640", "108.500", "nothing", "Node Circuit", "Tank geometry"})
     EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected;
 }
+
+} // namespace CompartmentReport

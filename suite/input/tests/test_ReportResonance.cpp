@@ -7,8 +7,8 @@
 #include "FM_PrintScreen.h"
 #include "report/MPrintData_Resonance.h"
 
-using namespace CompartmentReport;
-
+// In the fixture's namespace: the test sources are compiled in batches.
+namespace CompartmentReport {
 namespace {
 class ResonanceChapter : public ReportTest
 {
@@ -180,3 +180,5 @@ TEST_F(ResonanceChapter, TheExampleItemWithFreeSurfacesToPdf)
   EXPECT_TRUE(page.contains("--"));
   EXPECT_TRUE(page.contains("Inclined ship cond."));
 }
+
+} // namespace CompartmentReport

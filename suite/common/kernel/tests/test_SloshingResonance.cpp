@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+// A namespace of its own: the test sources are compiled in batches.
+namespace SloshingTests {
 namespace {
 using SloshingResonanceTest = KernelTest;
 
@@ -203,3 +205,5 @@ TEST_F(SloshingResonanceTest, TheExampleShipGivesOneEntryPerCompartmentWithFreeS
   // The ballast draught the parameters set is set in a copy.
   EXPECT_EQ(bsd.Sd[27], exampleBulkCarrier().Sd[27]);
 }
+
+} // namespace SloshingTests
