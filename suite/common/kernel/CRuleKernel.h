@@ -53,6 +53,49 @@ void ComputeGravityCentreAccelerations(const BsdRecord& bsd, const ShipMotions& 
 double LongitudinalFactorKX(float x, float L);
 double RollAmplitudeFactorE(float GM, float B, float delta);
 
+// --- Risk of resonance of the liquid in compartments ------------------------------
+
+// The first-mode sloshing periods of one filling level and its risks of
+// resonance with the ship's motions.
+struct SloshingLevelResult
+{
+  float Tx = 0.0f; // over the free-surface length, s; 0 when there is none
+  float Ty = 0.0f; // over the free-surface breadth, s; 0 when there is none
+  bool RollRisk = false;
+  bool PitchRisk = false;
+  bool SwayRisk = false;
+};
+
+// One compartment with free surfaces: its position in the section (1..NComp)
+// and the results of its filling levels, 1..n as its free-surface list
+// (element 0 unused).
+struct ResonanceEntry
+{
+  std::int16_t Compartment = 0;
+  std::vector<SloshingLevelResult> Levels;
+};
+
+// The ship's periods in loading conditions 1 (scantling) and 2 (ballast) and
+// one entry per compartment with free surfaces, in compartment order.
+struct ResonanceEvaluation
+{
+  OneBased<float, 2> PitchPeriod{}; // s
+  OneBased<float, 2> RollPeriod{};  // s
+  float SwayPeriod = 0.0f;          // s
+  std::vector<ResonanceEntry> Entries;
+};
+
+// The loading condition whose periods a compartment is compared with: 2 for
+// a ballast tank (main destination 1), else 1.
+int ResonanceLoadingCondition(const CompartmentRecord& compartment);
+// The entry's level results, one for each of the compartment's free
+// surfaces (levels 1..n). A free surface of no length or breadth, or a filling level of 0 or less,
+// has no period there (0) and no risk from it.
+void SloshingResonance(const CompartmentRecord& compartment, ResonanceEntry& entry, const ResonanceEvaluation& evaluation);
+// The rule parameters and ship motions of the basic ship data, then one
+// entry for each compartment whose free-surface list holds an entry.
+ResonanceEvaluation EvaluateResonance(const BsdRecord& bsd, const SectionRecord& section);
+
 // --- Partial safety factors ------------------------------------------------------
 
 // The built-in table (kind 2, a short ship, takes 1.0 for factor 2 of groups
