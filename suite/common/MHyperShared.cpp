@@ -336,3 +336,13 @@ float MHyperShared::GetSpanOffsetAt(const SectionRecord& section, std::int16_t i
   const SpecialSpanRecord* zone = spanZoneAt(section, i, s, [](const SpecialSpanRecord& z) { return z.SpanS != 0.0f; });
   return (zone ? zone->SpanS : spanPanel(section, i).SpanS) - reference;
 }
+
+std::string MHyperShared::ShipStateText(std::int32_t state)
+{
+  return DLL_GrKesp::GetResString(state >= 1 && state <= 3 ? 157 + state : 125);
+}
+
+std::string MHyperShared::SymmetryText(std::int32_t symmetry)
+{
+  return DLL_GrKesp::GetResString(symmetry >= 0 && symmetry <= 2 ? 325 + symmetry : 125);
+}

@@ -136,6 +136,12 @@ std::string ProfileToText(const ScantlingRecord& scantling, const BsdRecord& bsd
                           bool withoutLetter = false);
 // The catalogue name of a profile type ("Unknown" for a type that has none).
 std::string ProfileTypeName(std::int32_t type);
+// The ship state of the main data: 1 "Project", 2 "As Built", 3 "Survey",
+// any other value "Unknown".
+std::string ShipStateText(std::int32_t state);
+// The symmetry of the main data: 0 "Half section", 1 "Full section",
+// 2 "Thin walled structure", any other value "Unknown".
+std::string SymmetryText(std::int32_t symmetry);
 
 // The span at abscissa s of panel i: the first special span zone with a span
 // of its own that holds s gives its SpanL, or its SpanS when SpanL is nearly

@@ -108,7 +108,7 @@ void FM_Main::buildMenus()
           &FM_Main::CopyDrawing);
 
   menu(bar, ME_Section, "ME_Section", "&Section");
-  item(ME_Section, ME_MainData, "ME_MainData", "&Main data - Moments...");
+  connect(item(ME_Section, ME_MainData, "ME_MainData", "&Main data - Moments..."), &QAction::triggered, this, &FM_Main::MainData);
   separator(ME_Section, "Line2_1");
   QAction** objects[] = {&ME_Panels, &ME_Nodes, &ME_Strakes, &ME_Stiffeners, &ME_Trastiff, &ME_SpecialSpanZones, &ME_Compartments, &ME_DeckLoad, &ME_Fatigue};
   const char* objectNames[] = {"ME_Panels", "ME_Nodes", "ME_Strakes", "ME_Stiffeners", "ME_Trastiff", "ME_SpecialSpanZones", "ME_Compartments", "ME_DeckLoad", "ME_Fatigue"};
@@ -172,7 +172,7 @@ void FM_Main::buildMenus()
   connect(item(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
 
   // Commands whose windows come later stay in their menus, disabled.
-  for (QAction* later : {ME_PrintData, ME_MainData, ME_FileViewData, ME_InsertObject})
+  for (QAction* later : {ME_PrintData, ME_FileViewData, ME_InsertObject})
     later->setEnabled(false);
   ME_EditUndo->setEnabled(false);
 }

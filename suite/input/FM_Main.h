@@ -48,6 +48,7 @@ public:
   void PrintDrawing();
   void PrintResStrings();
   void Preferences();
+  void MainData();
   void About();
   void ObjectButton(int index);
   void AddDelete(int index);

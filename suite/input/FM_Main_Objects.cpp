@@ -2,6 +2,7 @@
 // and Insert, panel stepping, the refresh, the zoom toolbar and the context
 // hints.
 #include "FM_Main.h"
+#include "FM_MainData.h"
 
 #include "CompLoad.h"
 #include "CtrlPhg.h"
@@ -71,7 +72,7 @@ void FM_Main::RefreshCommands()
   Kespin::State& s = Kespin::state();
   CtrlPhg::RefreshObjectCommands();
   // The windows of these commands are not part of the program yet.
-  for (QAction* later : {ME_PrintData, ME_MainData, ME_FileViewData})
+  for (QAction* later : {ME_PrintData, ME_FileViewData})
     later->setEnabled(false);
   // Insert places a node by mouse, or inserts a stiffener group.
   ME_InsertObject->setEnabled(s.ObjectKind == Kespin::KindNodes || s.ObjectKind == Kespin::KindStiffeners);
@@ -466,4 +467,12 @@ void FM_Main::ShowContextHint()
   } catch (const std::exception&) {
     // A hint is never worth an error.
   }
+}
+
+void FM_Main::MainData()
+{
+  Outils::MouseWait();
+  FM_MainData dialog(this);
+  Kespin::showModal(dialog);
+  Outils::MouseDefault();
 }

@@ -134,6 +134,18 @@ TEST(ProfileTexts, TypeNamesFromTheCatalogue)
     EXPECT_EQ(MHyperShared::ProfileTypeName(type), name) << type;
 }
 
+TEST(ProfileTexts, ShipStateAndSymmetryTextsNameTheirCodesAndUnknownOutside)
+{
+  const std::vector<std::pair<std::int32_t, std::string>> states{
+      {1, "Project"}, {2, "As Built"}, {3, "Survey"}, {0, "Unknown"}, {4, "Unknown"}, {-1, "Unknown"}};
+  for (const auto& [state, text] : states)
+    EXPECT_EQ(MHyperShared::ShipStateText(state), text) << state;
+  const std::vector<std::pair<std::int32_t, std::string>> symmetries{
+      {0, "Half section"}, {1, "Full section"}, {2, "Thin walled structure"}, {3, "Unknown"}, {-1, "Unknown"}};
+  for (const auto& [symmetry, text] : symmetries)
+    EXPECT_EQ(MHyperShared::SymmetryText(symmetry), text) << symmetry;
+}
+
 // One panel whose special span zones run between stiffeners at S = 1, 2, 3
 // and 4 m.
 class PanelSpans : public ::testing::Test

@@ -63,7 +63,7 @@ TEST_F(MainCommands, MenusToolbarsAndStatusLineAsDesigned)
       {"ME_Quit", "&Quit", "Ctrl+Q", true},
       {"ME_EditUndo", "&Undo", "Ctrl+Z", false},
       {"ME_EditCopy", "&Copy Section Drawing to clipboard", "", true},
-      {"ME_MainData", "&Main data - Moments...", "", false},
+      {"ME_MainData", "&Main data - Moments...", "", true},
       {"ME_Strakes", "Strakes - &Welding joints", "", true},
       {"ME_CheckEffSpan", "&Effective Span", "", true},
       {"ME_FileViewData", "Data &List...", "Ctrl+L", false},
