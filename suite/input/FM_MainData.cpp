@@ -144,6 +144,7 @@ QWidget* FM_MainData::buildMainTab()
   FTX_Ident = new QLineEdit(names);
   FTX_Ident->setObjectName("FTX_Ident");
   FTX_Ident->setText("LocName");
+  FTX_Ident->setMinimumWidth(FTX_Ident->fontMetrics().horizontalAdvance(QString(40, 'n')));
   boxRow(*grid, 0, "Identification :", FTX_Ident);
   grid->addWidget(FTX_Ident, 0, 1, 1, 2);
   const char* const captions[4] = {"Longitudinal Location (from APP)", "Breadth moulded", "Depth moulded",
@@ -341,6 +342,8 @@ QWidget* FM_MainData::buildStateTab()
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   auto* frame = new QGroupBox("Used for \"corroded\" calculation for RULE calculation", page);
+  // The style measures this title a letter short and cuts its end.
+  frame->setStyleSheet("QGroupBox::title { padding-right: 6px; }");
   auto* grid = new QGridLayout(frame);
   CB_State = new QComboBox(frame);
   CB_State->setObjectName("CB_State");
@@ -422,23 +425,27 @@ QWidget* FM_MainData::buildDamagedTab()
   auto* layout = new QVBoxLayout(page);
   auto* frame = new QGroupBox("Still Water Bending Moments at X in Damaged Conditions", page);
   auto* grid = new QGridLayout(frame);
+  // The sign list stands before the shear force's box, in a column of
+  // its own, so that the three boxes and their units line up.
   DAM_m_H = mainDataBox(frame, "DAM_m_H", "");
-  boxRow(*grid, 0, "Hogging condition :", DAM_m_H, "kN.m");
   DAM_m_S = mainDataBox(frame, "DAM_m_S", "");
-  boxRow(*grid, 1, "Sagging condition :", DAM_m_S, "kN.m");
-  grid->addWidget(new QLabel("Still Water Shear Force:", frame), 2, 0);
-  auto* shear = new QHBoxLayout;
   DAM_Sign = signList(frame, "DAM_Sign");
   DAM_Shear = mainDataBox(frame, "DAM_Shear", "");
-  shear->addWidget(DAM_Sign);
-  shear->addWidget(DAM_Shear);
-  grid->addLayout(shear, 2, 1);
-  grid->addWidget(new QLabel("kN", frame), 2, 2);
+  const std::array<std::pair<const char*, ZqInput*>, 3> rows{
+      {{"Hogging condition :", DAM_m_H}, {"Sagging condition :", DAM_m_S}, {"Still Water Shear Force:", DAM_Shear}}};
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(rows[std::size_t(i)].first, frame);
+    label->setBuddy(rows[std::size_t(i)].second);
+    grid->addWidget(label, i, 0);
+    grid->addWidget(rows[std::size_t(i)].second, i, 2);
+    grid->addWidget(new QLabel(i < 2 ? "kN.m" : "kN", frame), i, 3);
+  }
+  grid->addWidget(DAM_Sign, 2, 1);
   grid->addWidget(new QLabel("Ship behavior:", frame), 3, 0);
   LB_DAM_Behavior = new QLabel(frame);
   LB_DAM_Behavior->setObjectName("LB_DAM_Behavior");
   grid->addWidget(LB_DAM_Behavior, 3, 1, 1, 3);
-  grid->setColumnStretch(3, 1);
+  grid->setColumnStretch(4, 1);
   layout->addWidget(frame);
   layout->addStretch(1);
   return page;
@@ -779,36 +786,31 @@ void HoldPicture::paintEvent(QPaintEvent*)
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), palette().window());
-  // Half a hold in a 100 x 60 frame: the base line, the hopper, the side,
-  // the top wing tank; the hopper's breadth and height dimensioned.
-  const double scale = std::min(width() / 110.0, height() / 64.0);
-  painter.translate((width() - 100.0 * scale) / 2.0, (height() - 60.0 * scale) / 2.0);
+  // Half a hold, centre line to side shell, in a 100 x 56 frame.
+  const double scale = std::min(width() / 125.0, height() / 66.0);
+  painter.translate((width() - 115.0 * scale) / 2.0, (height() - 64.0 * scale) / 2.0);
   painter.scale(scale, scale);
   QPen hull(palette().windowText().color(), 1.2 / scale * 1.5);
   painter.setPen(hull);
-  QPainterPath outline;
-  outline.moveTo(0, 52);
-  outline.lineTo(40, 52);
-  outline.lineTo(70, 40);
-  outline.lineTo(70, 12);
-  outline.lineTo(58, 6);
-  outline.lineTo(30, 6);
-  painter.drawPath(outline);
-  painter.drawLine(QPointF(40, 52), QPointF(100, 52));
-  painter.drawLine(QPointF(100, 52), QPointF(100, 0));
-  painter.drawLine(QPointF(70, 40), QPointF(100, 40));
-  painter.drawLine(QPointF(70, 12), QPointF(100, 12));
+  // Base line, side shell and deck; the inner bottom, the hopper rising to
+  // the side shell at hHT over the breadth bHT; the top wing tank.
+  painter.drawLine(QPointF(0, 52), QPointF(100, 52));
+  painter.drawLine(QPointF(100, 52), QPointF(100, 4));
+  painter.drawLine(QPointF(0, 4), QPointF(100, 4));
+  painter.drawLine(QPointF(0, 44), QPointF(55, 44));
+  painter.drawLine(QPointF(55, 44), QPointF(100, 26));
+  painter.drawLine(QPointF(68, 4), QPointF(100, 16));
   QPen dimension(palette().windowText().color(), 0.6 / scale * 1.5, Qt::DashLine);
   painter.setPen(dimension);
-  painter.drawLine(QPointF(0, 52), QPointF(0, 2));
-  painter.drawLine(QPointF(40, 56), QPointF(100, 56));
-  painter.drawLine(QPointF(104, 40), QPointF(104, 52));
+  painter.drawLine(QPointF(0, 56), QPointF(0, 0));
+  painter.drawLine(QPointF(55, 57), QPointF(100, 57));
+  painter.drawLine(QPointF(104, 26), QPointF(104, 52));
   QFont font = painter.font();
   font.setPointSizeF(4.0);
   painter.setFont(font);
   painter.setPen(palette().windowText().color());
-  painter.drawText(QPointF(66, 61), "bHT");
-  painter.drawText(QPointF(86, 47), "hHT");
+  painter.drawText(QPointF(74, 62), "bHT");
+  painter.drawText(QPointF(106, 41), "hHT");
   painter.drawText(QPointF(2, 50), "BL");
-  painter.drawText(QPointF(2, 5), "CL");
+  painter.drawText(QPointF(2, 10), "CL");
 }
