@@ -106,7 +106,8 @@ FM_MainData::FM_MainData(QWidget* parent) : QDialog(parent)
   TAB_Prop->addTab(buildHoldTab(), "Hold Data");
   TAB_Prop->addTab(buildDamagedTab(), "Damaged");
   layout->addWidget(TAB_Prop);
-  layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_Cancel, DialogButtons::Enter::Ok));
+  layout->addLayout(DialogButtons::OkCancelRow(*this, BT_Ok, BT_Cancel, DialogButtons::Enter::NextBox));
+  // Enter in a hold-data box moves on; no box closes the dialog by Enter.
   connect(BT_Ok, &QPushButton::clicked, this, &FM_MainData::okClicked);
   // Cancel, Escape and the close box discard the working copy.
   connect(BT_Cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -461,3 +461,17 @@ TEST_F(MainDataDialog, ComputeShowsTheHighestNodeEndingASegmentOfTheCode)
   QTest::mouseClick(dialog.BT_compute, Qt::LeftButton);
   EXPECT_EQ(dialog.FTX_Data[2]->value(), 1.5);
 }
+
+TEST_F(MainDataDialog, EnterInAHoldBoxMovesOnAndLeavesTheDialogOpen)
+{
+  FM_MainData dialog;
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.TAB_Prop->setCurrentIndex(FM_MainData::TabHold);
+  dialog.FTX_Hold[0]->setFocus();
+  ASSERT_TRUE(dialog.FTX_Hold[0]->hasFocus());
+  QTest::keyClick(dialog.FTX_Hold[0], Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 0);
+  EXPECT_TRUE(dialog.FTX_Hold[1]->hasFocus());
+}
