@@ -31,9 +31,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <limits>
 
 namespace {
-QString catalogue(int n)
+QString mainDataText(int n)
 {
   return QString::fromStdString(DLL_GrKesp::GetResString(n));
 }
@@ -48,7 +49,7 @@ ZqInput* mainDataBox(QWidget* parent, const QString& name, const char* format = 
 }
 
 // A label, its box and its unit on row `row` of `grid`; returns the label.
-QLabel* boxRow(QGridLayout& grid, int row, const QString& caption, QWidget* box, const QString& unit = {})
+QLabel* mainDataRow(QGridLayout& grid, int row, const QString& caption, QWidget* box, const QString& unit = {})
 {
   auto* label = new QLabel(caption, grid.parentWidget());
   label->setBuddy(box);
@@ -59,7 +60,7 @@ QLabel* boxRow(QGridLayout& grid, int row, const QString& caption, QWidget* box,
   return label;
 }
 
-QComboBox* signList(QWidget* parent, const char* name)
+QComboBox* mainDataSignList(QWidget* parent, const char* name)
 {
   auto* list = new QComboBox(parent);
   list->setObjectName(name);
@@ -69,13 +70,13 @@ QComboBox* signList(QWidget* parent, const char* name)
 
 // The entry of a signed value's sign: (1 - sign) / 2 rounded half to even,
 // "+" for a positive or zero value, "-" for a negative one.
-int signEntry(float value)
+int mainDataSignEntry(float value)
 {
   const double sign = value > 0.0f ? 1.0 : value < 0.0f ? -1.0 : 0.0;
   return Vbrt::toInteger(Vbrt::roundHalfEven((1.0 - sign) / 2.0));
 }
 
-float signedValue(const ZqInput& magnitude, const QComboBox& sign)
+float mainDataSigned(const ZqInput& magnitude, const QComboBox& sign)
 {
   return static_cast<float>(magnitude.value() * (sign.currentIndex() == 1 ? -1.0 : 1.0));
 }
@@ -83,12 +84,12 @@ float signedValue(const ZqInput& magnitude, const QComboBox& sign)
 // The busy flag held while the controls are filled, so that the handlers of
 // the check boxes and lists leave the working copy alone; cleared at every
 // exit.
-struct FillingScope
+struct MainDataFilling
 {
-  FillingScope() { Kespin::setFilling(true); }
-  ~FillingScope() { Kespin::setFilling(false); }
-  FillingScope(const FillingScope&) = delete;
-  FillingScope& operator=(const FillingScope&) = delete;
+  MainDataFilling() { Kespin::setFilling(true); }
+  ~MainDataFilling() { Kespin::setFilling(false); }
+  MainDataFilling(const MainDataFilling&) = delete;
+  MainDataFilling& operator=(const MainDataFilling&) = delete;
 };
 } // namespace
 
@@ -125,10 +126,10 @@ FM_MainData::FM_MainData(QWidget* parent) : QDialog(parent)
   TX_State->setEnabled(!s.HostedMode);
   LB_Solandix->setVisible(s.HostedMode);
 
-  OP_UseCalcMoments->setText(catalogue(3756));
-  LB_Shear[0]->setText(catalogue(3757));
-  LB_Shear[1]->setText(catalogue(3758).trimmed());
-  LB_Sym->setText(catalogue(3755));
+  OP_UseCalcMoments->setText(mainDataText(3756));
+  LB_Shear[0]->setText(mainDataText(3757));
+  LB_Shear[1]->setText(mainDataText(3758).trimmed());
+  LB_Sym->setText(mainDataText(3755));
 
   myWork = s.Section;
   ShowMainData();
@@ -146,13 +147,13 @@ QWidget* FM_MainData::buildMainTab()
   FTX_Ident->setObjectName("FTX_Ident");
   FTX_Ident->setText("LocName");
   FTX_Ident->setMinimumWidth(FTX_Ident->fontMetrics().horizontalAdvance(QString(40, 'n')));
-  boxRow(*grid, 0, "Identification :", FTX_Ident);
+  mainDataRow(*grid, 0, "Identification :", FTX_Ident);
   grid->addWidget(FTX_Ident, 0, 1, 1, 2);
   const char* const captions[4] = {"Longitudinal Location (from APP)", "Breadth moulded", "Depth moulded",
                                     "Depth at top of continuous member"};
   for (int i = 0; i <= 3; ++i) {
     FTX_m[std::size_t(i)] = mainDataBox(names, QString("FTX_m_%1").arg(i));
-    boxRow(*grid, i + 1, captions[i], FTX_m[std::size_t(i)], "m");
+    mainDataRow(*grid, i + 1, captions[i], FTX_m[std::size_t(i)], "m");
   }
   grid->setColumnStretch(3, 1);
   layout->addWidget(names);
@@ -232,7 +233,7 @@ QWidget* FM_MainData::buildStrengthTab()
   for (int i = 0; i < 2; ++i) {
     ZqInput*& box = FTX_m[std::size_t(6 + i)];
     box = mainDataBox(swbm, QString("FTX_m_%1").arg(6 + i), "");
-    myMomentRows[std::size_t(2 * i)] = boxRow(*grid, 2 + i, momentCaptions[i], box);
+    myMomentRows[std::size_t(2 * i)] = mainDataRow(*grid, 2 + i, momentCaptions[i], box);
     auto* unit = new QLabel("kN.m", swbm);
     grid->addWidget(unit, 2 + i, 2);
     myMomentRows[std::size_t(2 * i + 1)] = unit;
@@ -242,7 +243,7 @@ QWidget* FM_MainData::buildStrengthTab()
   LB_Behavior->setObjectName("LB_Behavior");
   grid->addWidget(LB_Behavior, 4, 1, 1, 3);
   FTX_m[8] = mainDataBox(swbm, "FTX_m_8", "");
-  LB_MinHogging = boxRow(*grid, 5, "Min SWBM in Hogging condition :", FTX_m[8], "kN.m");
+  LB_MinHogging = mainDataRow(*grid, 5, "Min SWBM in Hogging condition :", FTX_m[8], "kN.m");
   LB_MinHogging->setObjectName("LB_MinHogging");
   grid->setColumnStretch(3, 1);
   layout->addWidget(swbm);
@@ -255,7 +256,7 @@ QWidget* FM_MainData::buildStrengthTab()
   waveGrid->addWidget(note, 0, 0, 1, 4);
   for (int i = 0; i < 2; ++i) {
     FTX_m[std::size_t(9 + i)] = mainDataBox(PAN_Wave, QString("FTX_m_%1").arg(9 + i), "");
-    boxRow(*waveGrid, 1 + i, momentCaptions[i], FTX_m[std::size_t(9 + i)], "kN.m");
+    mainDataRow(*waveGrid, 1 + i, momentCaptions[i], FTX_m[std::size_t(9 + i)], "kN.m");
   }
   waveGrid->setColumnStretch(3, 1);
   OP_UseCalcWaveMoments = new QCheckBox("Rule vertical wave bending moments", page);
@@ -266,7 +267,7 @@ QWidget* FM_MainData::buildStrengthTab()
   auto* shear = new QHBoxLayout;
   LB_Shear[0] = new QLabel(page);
   LB_Shear[0]->setObjectName("LB_Shear_0");
-  CB_Sign = signList(page, "CB_Sign");
+  CB_Sign = mainDataSignList(page, "CB_Sign");
   FTX_Shear = mainDataBox(page, "FTX_Shear", "");
   LB_Shear[1] = new QLabel(page);
   LB_Shear[1]->setObjectName("LB_Shear_1");
@@ -301,11 +302,11 @@ QWidget* FM_MainData::buildFatigueTab()
   }
   FTX_Lambda = mainDataBox(page, "FTX_Lambda", "0.00");
   FTX_Lambda->setReadOnly(true);
-  boxRow(*weld, 5, "Lambda :", FTX_Lambda);
+  mainDataRow(*weld, 5, "Lambda :", FTX_Lambda);
   FTX_m[15] = mainDataBox(page, "FTX_m_15");
-  boxRow(*weld, 6, "Mean weld toe &angle for butt joints :", FTX_m[15], "deg");
+  mainDataRow(*weld, 6, "Mean weld toe &angle for butt joints :", FTX_m[15], "deg");
   FTX_m[11] = mainDataBox(page, "FTX_m_11");
-  boxRow(*weld, 7, "Mean weld toe &angle for T joints and cruciform joints :", FTX_m[11], "deg");
+  mainDataRow(*weld, 7, "Mean weld toe &angle for T joints and cruciform joints :", FTX_m[11], "deg");
   weld->setColumnStretch(3, 1);
   layout->addLayout(weld);
 
@@ -319,7 +320,7 @@ QWidget* FM_MainData::buildFatigueTab()
   for (int k = 0; k < 4; ++k) {
     const auto u = std::size_t(k);
     FAT_Swbm_Val[u] = mainDataBox(FRM_Swbm, QString("FAT_Swbm_Val_%1").arg(k), "");
-    LB_FatRow[u] = boxRow(*grid, k + 1, rows[k], FAT_Swbm_Val[u], "kN.m");
+    LB_FatRow[u] = mainDataRow(*grid, k + 1, rows[k], FAT_Swbm_Val[u], "kN.m");
     myFatKinds[u] = new QButtonGroup(this);
     for (int j = 0; j < 2; ++j) {
       QRadioButton*& option = FAT_Swbm_Opt[std::size_t(2 * k + j)];
@@ -348,9 +349,11 @@ QWidget* FM_MainData::buildStateTab()
   auto* grid = new QGridLayout(frame);
   CB_State = new QComboBox(frame);
   CB_State->setObjectName("CB_State");
-  boxRow(*grid, 0, "State type :", CB_State);
+  mainDataRow(*grid, 0, "State type :", CB_State);
   TX_State = mainDataBox(frame, "TX_State", "0");
-  boxRow(*grid, 1, "State index :", TX_State);
+  // The state index is a 16-bit whole number.
+  TX_State->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  mainDataRow(*grid, 1, "State index :", TX_State);
   LB_Solandix = new QLabel("(Solandix State)", frame);
   LB_Solandix->setObjectName("LB_Solandix");
   grid->addWidget(LB_Solandix, 2, 1);
@@ -402,7 +405,7 @@ QWidget* FM_MainData::buildHoldTab()
   const char* const dataUnits[3] = {"Knots", "m", "m"};
   for (int i = 0; i < 3; ++i) {
     FTX_Data[std::size_t(i)] = mainDataBox(data, QString("FTX_Data_%1").arg(i));
-    boxRow(*dataGrid, i, dataNames[i], FTX_Data[std::size_t(i)], dataUnits[i]);
+    mainDataRow(*dataGrid, i, dataNames[i], FTX_Data[std::size_t(i)], dataUnits[i]);
   }
   BT_compute = new QPushButton("C&ompute", data);
   BT_compute->setObjectName("BT_compute");
@@ -430,7 +433,7 @@ QWidget* FM_MainData::buildDamagedTab()
   // its own, so that the three boxes and their units line up.
   DAM_m_H = mainDataBox(frame, "DAM_m_H", "");
   DAM_m_S = mainDataBox(frame, "DAM_m_S", "");
-  DAM_Sign = signList(frame, "DAM_Sign");
+  DAM_Sign = mainDataSignList(frame, "DAM_Sign");
   DAM_Shear = mainDataBox(frame, "DAM_Shear", "");
   const std::array<std::pair<const char*, ZqInput*>, 3> rows{
       {{"Hogging condition :", DAM_m_H}, {"Sagging condition :", DAM_m_S}, {"Still Water Shear Force:", DAM_Shear}}};
@@ -460,7 +463,7 @@ void FM_MainData::showEvent(QShowEvent* event)
 
 void FM_MainData::ShowMainData()
 {
-  const FillingScope busy;
+  const MainDataFilling busy;
   const BsdRecord& bsd = Kespin::state().Bsd;
   SectionMainData& m = myWork.Main;
   FTX_Ident->setText(QString::fromStdString(Outils::Trim(m.Name)));
@@ -543,10 +546,10 @@ void FM_MainData::ShowMoments()
   FTX_m[10]->setValue(m.BWav2);
   PAN_Wave->setVisible(m.UseCalcWaveMoments == 0);
   FTX_Shear->setValue(std::fabs(m.ShearStrength[1]));
-  CB_Sign->setCurrentIndex(signEntry(m.ShearStrength[1]));
+  CB_Sign->setCurrentIndex(mainDataSignEntry(m.ShearStrength[1]));
   if (kvb) {
     DAM_Shear->setValue(std::fabs(m.ShearStrength[2]));
-    DAM_Sign->setCurrentIndex(signEntry(m.ShearStrength[2]));
+    DAM_Sign->setCurrentIndex(mainDataSignEntry(m.ShearStrength[2]));
   }
   ShowFatigueMoments();
 }
@@ -569,9 +572,9 @@ void FM_MainData::ReadMoments()
   }
   m.BWav1 = static_cast<float>(FTX_m[9]->value());
   m.BWav2 = static_cast<float>(FTX_m[10]->value());
-  m.ShearStrength[1] = signedValue(*FTX_Shear, *CB_Sign);
+  m.ShearStrength[1] = mainDataSigned(*FTX_Shear, *CB_Sign);
   if (kvb)
-    m.ShearStrength[2] = signedValue(*DAM_Shear, *DAM_Sign);
+    m.ShearStrength[2] = mainDataSigned(*DAM_Shear, *DAM_Sign);
   ReadFatigueMoments();
 }
 
@@ -698,7 +701,7 @@ void FM_MainData::defaultFromBsd()
   const BsdRecord& bsd = Kespin::state().Bsd;
   SectionMainData& m = myWork.Main;
   const std::string name = Outils::Trim(m.Name);
-  if (name.empty() || QString::fromStdString(name).compare(catalogue(102), Qt::CaseInsensitive) == 0)
+  if (name.empty() || QString::fromStdString(name).compare(mainDataText(102), Qt::CaseInsensitive) == 0)
     m.Name = DLL_GrKesp::GetResString(161);
   if (m.SectX < 0.001f)
     m.SectX = Outils::RoundTo(bsd.Sd[1] / 2.0f, 2);

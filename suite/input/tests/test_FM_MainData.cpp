@@ -423,6 +423,17 @@ TEST_F(MainDataDialog, AStateTypeAboveThreeShowsSurveyAndIsSavedAsThree)
   EXPECT_EQ(mainData().StateType, 3);
 }
 
+TEST_F(MainDataDialog, TheStateIndexIsRoundedAndHeldToAWholeNumberOfSixteenBits)
+{
+  const std::pair<const char*, std::int16_t> cases[] = {{"4.6", 5}, {"70000", 32767}, {"-2", -2}};
+  for (const auto& [typed, stored] : cases) {
+    FM_MainData dialog;
+    type(*dialog.TX_State, typed);
+    QTest::mouseClick(dialog.BT_Ok, Qt::LeftButton);
+    EXPECT_EQ(mainData().StateIndex, stored) << typed;
+  }
+}
+
 TEST_F(MainDataDialog, ANameTheDatabaseCannotHoldIsRefusedAtOk)
 {
   const SectionRecord before = section();
