@@ -9,6 +9,7 @@
 #include "Minul.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
+#include "report/ReportText.h"
 
 #include <QCoreApplication>
 
@@ -26,12 +27,13 @@ void setHeaderLines(PrintSettings& settings, const SectionRecord& section, const
 {
   Minul::BuildReportTitles(section, bsd);
   const Minul::ReportTitles& titles = Minul::reportTitles();
-  settings.HeaderLeft1 = titles[0];
-  settings.HeaderLeft2 = titles[1];
-  settings.HeaderLeft3 = titles[2];
-  settings.HeaderRight1 = titles[3];
-  settings.HeaderRight2 = titles[4];
-  settings.HeaderRight3 = titles[5];
+  const auto plain = [](const std::string& text) { return ReportText::Plain(text).toStdString(); };
+  settings.HeaderLeft1 = plain(titles[0]);
+  settings.HeaderLeft2 = plain(titles[1]);
+  settings.HeaderLeft3 = plain(titles[2]);
+  settings.HeaderRight1 = plain(titles[3]);
+  settings.HeaderRight2 = plain(titles[4]);
+  settings.HeaderRight3 = plain(titles[5]);
 }
 } // namespace
 

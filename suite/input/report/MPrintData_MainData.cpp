@@ -10,6 +10,7 @@
 #include "Outils.h"
 #include "PrintUtilities.h"
 #include "report/ReportPicture.h"
+#include "report/ReportText.h"
 
 #include <cmath>
 #include <vector>
@@ -22,18 +23,7 @@ QString res(int number)
   return QString::fromStdString(DLL_GrKesp::GetResString(number));
 }
 
-// Names typed by the user print as they are: the rich-text markers they
-// may hold are doubled.
-QString plain(const std::string& text)
-{
-  QString escaped;
-  for (const QChar c : QString::fromStdString(text)) {
-    if (c == u'_' || c == u'^' || c == u'~')
-      escaped += c;
-    escaped += c;
-  }
-  return escaped;
-}
+using ReportText::Plain;
 
 QString metres(double value)
 {
@@ -210,7 +200,7 @@ void PrintMainData(PrintTarget& target, ReportContext& context)
   CheckPageBreak(target, settings, hold ? 19 : 14);
   chapterTitle(target, ChapterMainData, width);
   PrintRule(target, width);
-  labelLine(target, "Section identification :", 80, plain(main.Name));
+  labelLine(target, "Section identification :", 80, Plain(main.Name));
   labelLine(target, "Longitudinal location :", 80, metres(main.SectX));
   SkipLine(target);
   labelLine(target, "Breadth moulded :", 80, metres(main.SdX[3]));
@@ -282,7 +272,7 @@ void PrintPanels(PrintTarget& target, ReportContext& context)
     if (CheckPageBreak(target, settings, 1))
       heading();
     PrintCellRight(target, 7, p);
-    PrintCellLeft(target, 10, plain(panel.Name));
+    PrintCellLeft(target, 10, Plain(panel.Name));
     PrintCellRight(target, 50, general(panel.Bending));
     PrintCellNumber(target, 65, panel.SpanS);
     PrintCellNumber(target, 75, panel.SpanL);
