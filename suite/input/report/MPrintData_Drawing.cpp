@@ -63,10 +63,18 @@ void PrintSectionDrawing(PrintTarget& target, ReportContext& context)
   PrintTitle(target, kindName, std::nullopt, 1);
   PrintTitle(target, elements, std::nullopt, -1);
   QCoreApplication::processEvents();
-  GrKesp::PrintSection(target.surface(), section, options, cartouche, section.DrawWidth, section.DrawHeight, 0, 0, false);
+  // The drawing library starts from a device as a new page gives it, not
+  // from the report's centimetre scale, font and fill.
+  Draw::DrawSurface& dc = target.surface();
+  dc.setMapping(Draw::Mapping{});
+  dc.selectPen(Draw::Pen{});
+  dc.selectBrush(Draw::Brush{});
+  dc.selectFont(Draw::Font{});
+  dc.setTextAlign(Draw::AlignLeft | Draw::AlignTop);
+  GrKesp::PrintSection(dc, section, options, cartouche, section.DrawWidth, section.DrawHeight, 0, 0, false);
 
   InitPage(target, context.settings);
   target.CurrentY = target.ScaleHeight();
-  target.surface().setTextColor(0);
+  dc.setTextColor(0);
 }
 } // namespace MPrintData

@@ -25,6 +25,9 @@ QString res(int number)
 
 using ReportText::Plain;
 
+// Narrower than this a picture beside a table no longer reads.
+constexpr double MinimumPictureWidth = 3.0; // cm
+
 QString metres(double value)
 {
   return FormatNumber(value) + res(117);
@@ -173,10 +176,25 @@ std::vector<std::pair<int, int>> nodesOfCurve(const SectionRecord& section, std:
   return found;
 }
 
+// The picture beside its table at its own size; where the page is too
+// narrow for that it shrinks to the room left, and with hardly any room it
+// goes below the table.
 void paintBesideTable(PrintTarget& target, FM_Pic::Set set, double width, double y0)
 {
   const FM_Pic::Picture picture{set, 0};
-  ReportPicture::Paint(target, picture, width + 1.0, y0, ReportPicture::NaturalWidthCm(picture), ReportPicture::NaturalHeightCm(picture));
+  double w = ReportPicture::NaturalWidthCm(picture), h = ReportPicture::NaturalHeightCm(picture);
+  const double x = width + 1.0;
+  const double room = target.ScaleLeft() + target.ScaleWidth() - x;
+  if (room >= MinimumPictureWidth) {
+    if (w > room) {
+      h *= room / w;
+      w = room;
+    }
+    ReportPicture::Paint(target, picture, x, y0, w, h);
+    return;
+  }
+  ReportPicture::Paint(target, picture, 0.0, target.CurrentY, w, h);
+  target.CurrentY += h;
 }
 } // namespace
 

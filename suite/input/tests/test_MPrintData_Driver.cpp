@@ -157,7 +157,9 @@ TEST_F(ReportDriver, DrawingPageLeavesTheProgramsSectionAlone)
   choose({ChapterSectionDrawing});
   printRecorded();
   EXPECT_EQ(s.Section, before);
-  EXPECT_FALSE(myPrinter.callsOf(Draw::Call::Line).empty());
+  // The nodes are drawn as small boxes, the panels with their numbers.
+  EXPECT_FALSE(myPrinter.callsOf(Draw::Call::Rectangle).empty());
+  EXPECT_TRUE(has(myPrinter.texts(), "17"));
 }
 
 TEST_F(ReportDriver, PreviewPagesBackAndForthThenCloses)
