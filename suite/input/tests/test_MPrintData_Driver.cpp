@@ -213,3 +213,40 @@ TEST_F(ReportDriver, PreviewPagesBackAndForthThenCloses)
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(mySettings.StartPage, 1) << "the preview has no footers";
 }
+
+TEST_F(ReportDriver, DrawingSharesThePageOnlyRightAfterTheHeader)
+{
+  const std::string kindName = Mgeneral::ObjectKindName(Kespin::state().ObjectKind);
+  struct Case
+  {
+    std::vector<int> chapters;
+    std::size_t pages;
+    std::size_t drawingPage;
+  };
+  const Case cases[] = {
+      {{ChapterSectionDrawing}, 1, 0},                // just below the header
+      {{ChapterPanels, ChapterSectionDrawing}, 2, 1}, // below a table: a page of its own
+  };
+  for (const Case& c : cases) {
+    Draw::RecordingSurface printer{2100, 2970, 254};
+    mySettings.StartPage = 1;
+    mySettings.PrintItems.assign(ChapterStiffBrackets + 1, 0);
+    for (int k : c.chapters)
+      mySettings.PrintItems[static_cast<std::size_t>(k)] = SuiteTrue;
+    {
+      PrintTarget target(printer, "test");
+      MPrintData::ReportContext context = this->context();
+      PrintInputData(target, context);
+    }
+    std::vector<std::vector<std::string>> texts;
+    for (const Draw::RecordedCall& call : printer.calls()) {
+      if (call.call == Draw::Call::StartPage)
+        texts.emplace_back();
+      else if (call.call == Draw::Call::Text && !texts.empty())
+        texts.back().push_back(call.text);
+    }
+    ASSERT_EQ(texts.size(), c.pages) << c.chapters.size() << " chapters";
+    EXPECT_TRUE(has(texts[c.drawingPage], kindName));
+    EXPECT_EQ(count(texts.back(), "Page " + std::to_string(1 + c.pages)), 1) << "the footer of the last page, counted on from 1";
+  }
+}
