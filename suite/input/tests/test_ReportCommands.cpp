@@ -2,10 +2,14 @@
 // toolbar and the Data List command on the example database.
 
 #include "KespInMainTest.h"
+#include "FM_PrintScreen.h"
 #include "PrintUtilities.h"
 #include "ZqToolbar.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include <QTimer>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -99,4 +103,32 @@ TEST_F(ReportCommandsTest, DataListOfAKindWithoutChaptersHasNothingToPrint)
   ASSERT_FALSE(myBoxes.messages.empty());
   EXPECT_EQ(myBoxes.messages.back().text, "Nothing to print !");
   EXPECT_EQ(setting("StartPage", "Print Data"), "7") << "the preview counts no pages";
+}
+
+TEST_F(ReportCommandsTest, PreviewFromThePrintDialogShowsPagesAndCountsNone)
+{
+  FM_Main& window = startOnItem(1);
+  answerPrintDialog({1, 2}, "BT_Preview");
+  int waits = 0;
+  QString caption;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (SuiteProgram::state().Busy == 0)
+      return;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* preview = qobject_cast<FM_PrintScreen*>(top); preview && preview->isVisible()) {
+        ++waits;
+        caption = preview->windowTitle();
+        QTest::mouseClick(&preview->BT_Print(2), Qt::LeftButton);
+      }
+  });
+  timer.start(1);
+  trigger(window, "ME_PrintData");
+  timer.stop();
+  EXPECT_EQ(waits, 1) << "closed on its first page";
+  EXPECT_FALSE(caption.isEmpty());
+  EXPECT_TRUE(myBoxes.prompts.empty()) << "no file asked for";
+  EXPECT_EQ(setting("StartPage", "Print Data"), "7");
+  for (QWidget* top : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<FM_PrintScreen*>(top) && top->isVisible());
 }
