@@ -5,7 +5,8 @@
 // One edit's refresh must stay under 0.1 s on the example. The hit test
 // that runs on every mouse move over the view, on both sections, must stay
 // well inside a 16 ms frame. A web height typed for ~300 selected
-// stiffeners of a panel is stored and redrawn within 0.2 s.
+// stiffeners of a panel is stored and redrawn within 0.2 s. All chapters of
+// the input-data report of item 1 go to a PDF file within a few seconds.
 
 #include "BenchSupport.h"
 #include "FIke2.h"
@@ -16,6 +17,9 @@
 #include "Mkespin.h"
 #include "Mouse.h"
 #include "OffscreenApplication.h"
+#include "PainterSurface.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
 #include "PictureBoxControl.h"
 #include "ScratchDir.h"
 #include "SectionWindows.h"
@@ -24,6 +28,7 @@
 #include "WinProfile.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
+#include "report/MPrintData.h"
 
 #include <QListWidget>
 #include <benchmark/benchmark.h>
@@ -36,6 +41,7 @@ namespace {
 constexpr double LongestRefreshSeconds = 0.1;
 constexpr double LongestHitTestSeconds = 0.016;
 constexpr double LongestStiffenerEditSeconds = 0.2;
+constexpr double LongestReportSeconds = 5.0;
 
 // A scratch copy of the example with its settings folder, the program's
 // boxes answered unattended.
@@ -226,9 +232,45 @@ void typeWebHeightIntoThreeHundredStiffeners(benchmark::State& state)
 }
 } // namespace
 
+// The front page, every chapter and the drawing page of item 1 as a PDF
+// file, as File > Print Data writes it with every chapter ticked.
+void printAllChaptersToPdf(benchmark::State& state)
+{
+  Workplace place;
+  if (!place.start()) {
+    VhBench::fail(state, "the program did not start on item 1");
+    return;
+  }
+  const std::string pdf = (place.scratch / "input-data.pdf").string();
+  PrintSettings settings;
+  settings.LeftMargin = 2.0f;
+  settings.FootMargin = 1.0f;
+  settings.BottomMargin = 2.0f;
+  settings.FontSize = 10;
+  settings.FontName = "Arial";
+  settings.StartPage = 1;
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    settings.PrintItems.assign(MPrintData::ChapterStiffBrackets + 1, SuiteTrue);
+    {
+      Draw::PdfSurface printer(pdf);
+      PrintTarget target(printer, "input data");
+      Kespin::State& s = Kespin::state();
+      MPrintData::ReportContext context{settings, s.Section, s.Bsd, s.KvbMode, s.MilitaryMode};
+      MPrintData::PrintInputData(target, context);
+    }
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
+  if (longest > LongestReportSeconds)
+    VhBench::fail(state, "the report took " + std::to_string(longest) + " s, more than 5 s");
+}
+
 BENCHMARK(startToItemOneDrawn)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
 BENCHMARK(refreshItemOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshThousandStiffeners)->Unit(benchmark::kMillisecond);
 BENCHMARK(hitTestItemOne)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hitTestThousandStiffeners)->Unit(benchmark::kMicrosecond);
 BENCHMARK(typeWebHeightIntoThreeHundredStiffeners)->Unit(benchmark::kMillisecond);
+BENCHMARK(printAllChaptersToPdf)->Unit(benchmark::kMillisecond);

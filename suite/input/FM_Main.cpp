@@ -5,6 +5,8 @@
 #include "KespInState.h"
 #include "MHyperShared.h"
 #include "McontrolsForms.h"
+#include "Outils.h"
+#include "report/ReportCommands.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
@@ -95,7 +97,8 @@ void FM_Main::buildMenus()
   connect(item(ME_File, ME_FilePrintRES, "ME_FilePrintRES", "Print RES strings"), &QAction::triggered, this,
           &FM_Main::PrintResStrings);
   separator(ME_File, "ME_Sep2");
-  item(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
+  connect(item(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered,
+          this, [this] { ReportCommands::PrintData(this); });
   connect(item(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
   separator(ME_File, "ME_Sep3");
   connect(item(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
@@ -145,7 +148,8 @@ void FM_Main::buildMenus()
   check(transverse, ME_CheckTransSpac, "ME_CheckTransSpac", "S&tiffeners spacing", 23);
   check(transverse, ME_StiffConn, "ME_StiffConn", "Stiffeners connection", 36);
   separator(ME_Check, "ME_CheckSep1");
-  item(ME_Check, ME_FileViewData, "ME_FileViewData", "Data &List...", QKeySequence(QStringLiteral("Ctrl+L")));
+  connect(item(ME_Check, ME_FileViewData, "ME_FileViewData", "Data &List...", QKeySequence(QStringLiteral("Ctrl+L"))),
+          &QAction::triggered, this, [this] { ReportCommands::ViewData(Outils::CaptionToTitle(ME_FileViewData->text().toStdString()), this); });
 
   menu(bar, ME_Tools, "ME_Tools", "&Tools");
   connect(item(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
@@ -171,19 +175,19 @@ void FM_Main::buildMenus()
   menu(bar, ME_Help, "ME_Help", "&Help");
   connect(item(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
 
-  // Commands whose windows come later stay in their menus, disabled.
-  for (QAction* later : {ME_PrintData, ME_FileViewData, ME_InsertObject})
-    later->setEnabled(false);
+  // Insert is enabled by the object kinds that have it.
+  ME_InsertObject->setEnabled(false);
   ME_EditUndo->setEnabled(false);
 }
 
 void FM_Main::buildToolbars()
 {
   SS_File = toolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
-  SS_File->setBtnEnabled(1, false); // the input-data report comes later
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
       ME_Save_Click();
+    else if (index == 1)
+      ReportCommands::PrintData(this);
     else if (index == 2)
       Quit();
   });

@@ -71,12 +71,8 @@ void FM_Main::RefreshCommands()
 {
   Kespin::State& s = Kespin::state();
   CtrlPhg::RefreshObjectCommands();
-  // The windows of these commands are not part of the program yet.
-  for (QAction* later : {ME_PrintData, ME_FileViewData})
-    later->setEnabled(false);
   // Insert places a node by mouse, or inserts a stiffener group.
   ME_InsertObject->setEnabled(s.ObjectKind == Kespin::KindNodes || s.ObjectKind == Kespin::KindStiffeners);
-  SS_File->setBtnEnabled(1, false);
   ME_EditUndo->setEnabled(s.UndoAvailable);
   ME_FilePrintRES->setVisible(s.DebugMode);
   ME_Sep5->setVisible(s.DebugMode);

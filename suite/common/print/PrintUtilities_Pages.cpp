@@ -101,10 +101,10 @@ bool PrintUtilities::WaitPreviewCommand(PrintTarget& target, bool last)
   Outils::MouseDefault();
   if (last && printing.PreviewLastPage == -1)
     printing.PreviewLastPage = printing.PreviewPage;
-  if (printing.PreviewLastPage >= 0) {
+  // There is no page before the first: going back from it would show none.
+  window.BT_Print(0).setEnabled(printing.PreviewPage > 0);
+  if (printing.PreviewLastPage >= 0)
     window.BT_Print(1).setEnabled(printing.PreviewPage < printing.PreviewLastPage);
-    window.BT_Print(0).setEnabled(printing.PreviewPage > 0);
-  }
   std::int16_t& busy = SuiteProgram::state().Busy;
   window.PIC_Print().update();
   if (window.isVisible()) {

@@ -1,6 +1,122 @@
+// The report's driver: which chapters print, in which order, and the frame
+// around them (front page, header, report title, footer, end of document).
 #include "report/MPrintData.h"
 
+#include "DLL_GrKesp.h"
+#include "FM_About.h"
+#include "FM_PrintScreen.h"
+#include "MPrShare.h"
+#include "Minul.h"
+#include "Outils.h"
+#include "PrintUtilities.h"
+#include "report/ReportText.h"
+
+#include <QCoreApplication>
+
+using namespace PrintUtilities;
+
+namespace {
+// A chapter flag; flags past the end of the array (the view-data command
+// fills 0 to 12 only) count as not chosen.
+bool chosen(const std::vector<std::int16_t>& flags, int chapter)
+{
+  return chapter >= 0 && chapter < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(chapter)] != 0;
+}
+
+void setHeaderLines(PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd)
+{
+  Minul::BuildReportTitles(section, bsd);
+  const Minul::ReportTitles& titles = Minul::reportTitles();
+  const auto plain = [](const std::string& text) { return ReportText::Plain(text).toStdString(); };
+  settings.HeaderLeft1 = plain(titles[0]);
+  settings.HeaderLeft2 = plain(titles[1]);
+  settings.HeaderLeft3 = plain(titles[2]);
+  settings.HeaderRight1 = plain(titles[3]);
+  settings.HeaderRight2 = plain(titles[4]);
+  settings.HeaderRight3 = plain(titles[5]);
+}
+} // namespace
+
 namespace MPrintData {
-void PrintInputData(PrintTarget&, ReportContext&) {}
-std::string ChapterTitle(int) { return "Cancel"; }
+std::string ChapterTitle(int i)
+{
+  if (i >= ChapterFrontPage && i <= ChapterCompartments)
+    return DLL_GrKesp::GetResString(3500 + i);
+  if (i == ChapterResonance)
+    return "Risk of resonance";
+  if (i >= ChapterTransverse && i <= ChapterStiffBrackets)
+    return DLL_GrKesp::GetResString(3499 + i);
+  return "Cancel";
+}
+
+void PrintInputData(PrintTarget& target, ReportContext& context)
+{
+  PrintSettings& settings = context.settings;
+  const std::vector<std::int16_t>& flags = settings.PrintItems;
+  if (NothingSelected(flags, 0)) {
+    DLL_GrKesp::ShowErrorRes(1075);
+    return;
+  }
+  Outils::MouseWait();
+  QCoreApplication::processEvents();
+
+  InitPage(target, settings);
+  setHeaderLines(settings, context.section, context.bsd);
+
+  bool further = false;
+  for (int k = ChapterMainData; k <= ChapterStiffBrackets; ++k)
+    further = further || chosen(flags, k);
+
+  if (chosen(flags, ChapterFrontPage)) {
+    const FM_About about;
+    MPrShare::PrintFrontPage(target, context.bsd, about, settings);
+    if (further)
+      CheckPageBreak(target, settings, ForcedBreak, true);
+  }
+  if (further) {
+    PrintPageHeader(target, settings);
+    if (target.isPrinter()) {
+      PrintTitle(target, QString::fromStdString(DLL_GrKesp::GetResString(3603)));
+      target.Print(QString(), true);
+    }
+  }
+
+  using Chapter = void (*)(PrintTarget&, ReportContext&);
+  struct Step
+  {
+    int flag;
+    Chapter print;
+  };
+  static const Step steps[] = {
+      {ChapterMainData, PrintMainData},          {ChapterPanels, PrintPanels},
+      {ChapterNodes, PrintNodes},                {ChapterStrakes, PrintStrakes},
+      {ChapterStiffLocation, PrintStiffLocation}, {ChapterStiffScantling, PrintStiffScantling},
+      {ChapterCompartments, PrintCompartments},  {ChapterResonance, PrintResonance},
+      {ChapterTransverse, PrintTransStiffenings}, {ChapterSpecialSpans, PrintSpecialSpans},
+      {ChapterDeckLoads, PrintDeckLoads},        {ChapterFatigue, PrintFatigue},
+  };
+  for (const Step& step : steps) {
+    if (chosen(flags, step.flag))
+      step.print(target, context);
+    // The bracket table follows the scantling table, or stands alone when
+    // only "Stiffener Brackets" is ticked; either way it prints once.
+    if (step.flag == ChapterStiffScantling && (chosen(flags, ChapterStiffScantling) || chosen(flags, ChapterStiffBrackets)))
+      PrintStiffBrackets(target, context);
+  }
+  // One drawing page, whether "Fatigue" or "Section Drawing" asked for it.
+  if (target.isPrinter() && (chosen(flags, ChapterFatigue) || chosen(flags, ChapterSectionDrawing)))
+    PrintSectionDrawing(target, context);
+
+  if (further)
+    PrintPageFooter(target, settings);
+  if (target.isPrinter())
+    target.EndDoc();
+  else if (!PrintCancelled(target))
+    CheckPageBreak(target, settings, EndOfDocument, true);
+  // The preview ends with its window; its owner destroys it.
+  if (FM_PrintScreen* preview = target.window())
+    preview->close();
+  QCoreApplication::processEvents();
+  Outils::MouseDefault();
+}
 } // namespace MPrintData

@@ -58,7 +58,7 @@ TEST_F(MainCommands, MenusToolbarsAndStatusLineAsDesigned)
       {"ME_Save", "&Save", "Ctrl+S", true},
       {"ME_SaveAs", "Sa&ve as...", "", true},
       {"ME_ExportMetafile", "&Export drawing...", "", true},
-      {"ME_PrintData", "&Print Data...", "Ctrl+P", false},
+      {"ME_PrintData", "&Print Data...", "Ctrl+P", true},
       {"ME_Plot", "Print &Drawing...", "", true},
       {"ME_Quit", "&Quit", "Ctrl+Q", true},
       {"ME_EditUndo", "&Undo", "Ctrl+Z", false},
@@ -66,7 +66,7 @@ TEST_F(MainCommands, MenusToolbarsAndStatusLineAsDesigned)
       {"ME_MainData", "&Main data - Moments...", "", true},
       {"ME_Strakes", "Strakes - &Welding joints", "", true},
       {"ME_CheckEffSpan", "&Effective Span", "", true},
-      {"ME_FileViewData", "Data &List...", "Ctrl+L", false},
+      {"ME_FileViewData", "Data &List...", "Ctrl+L", true},
       {"ME_Add", "A&dd object", "F12", true},
       {"ME_InsertObject", "&Insert node...", "", false},
       {"ME_NextPanel", "&Next panel", "F6", true},
@@ -91,7 +91,7 @@ TEST_F(MainCommands, MenusToolbarsAndStatusLineAsDesigned)
   EXPECT_EQ(window.SS_Objects->Btns(), 9);
   EXPECT_EQ(window.SS_AddDel->Btns(), 2);
   EXPECT_EQ(window.SS_Select->Btns(), 2);
-  EXPECT_FALSE(window.SS_File->BtnEnabled(1)) << "the input-data report comes later";
+  EXPECT_TRUE(window.SS_File->BtnEnabled(1)) << "a section with panels prints its data";
   EXPECT_EQ(window.TM_Kesp->interval(), 200);
   EXPECT_TRUE(window.TM_Kesp->isActive());
   for (const char* name : {"PAN_State", "PAN_Object", "PAN_yz", "PAN_Help", "CB_Error"})
