@@ -90,7 +90,7 @@ protected:
       }
       onPage.clear();
     };
-    for (const Draw::RecordedCall& call : myPrinter.calls()) {
+    for (const Draw::RecordedCall& call : myRead->calls()) {
       if (call.call == Draw::Call::StartPage) {
         flush();
         ++page;
@@ -137,5 +137,7 @@ protected:
   Draw::RecordingSurface myPrinter{2100, 2970, 254};
   PrintTarget myTarget{myPrinter, "input data"};
   PrintSettings mySettings;
+  // The printer whose lines are read back.
+  const Draw::RecordingSurface* myRead = &myPrinter;
 };
 } // namespace KespInCore
