@@ -185,9 +185,9 @@ void printTypeBlock(PrintTarget& target, const SectionRecord& section, int type,
     MCompute::DetailStressFactors21(type, h, dry, false);
     MCompute::DetailStressFactors21(type, h, watertight, true);
     const std::set<bool> flags = watertightFlags(section, type);
-    kh = " K_gh = ";
+    kh = " K_g_h = ";
     kh += ReportCells::Plain(h);
-    kl = " K_gl = ";
+    kl = " K_g_l = ";
     if (flags.size() == 2 && dry != watertight) {
       kl += ReportCells::Plain(dry);
       kl += " / ";

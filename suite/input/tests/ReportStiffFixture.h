@@ -68,8 +68,10 @@ protected:
     }
   };
 
-  // Texts whose tops lie within a third of a line of each other (a raised
-  // or lowered character moves a little) make one line.
+  // Texts whose tops lie within 0.2 cm of each other (a raised or lowered
+  // character moves a little, a line of 10 points is 0.42 cm high) make one
+  // line; the recording counts 10000 units a centimetre.
+  static constexpr int LineTolerance = 2000;
   std::vector<Line> lines() const
   {
     std::vector<Line> result;
@@ -80,7 +82,7 @@ protected:
       std::vector<Line> pageLines;
       for (const Draw::RecordedCall* call : onPage) {
         const int y = call->points.front().y;
-        if (pageLines.empty() || y - pageLines.back().y > 15)
+        if (pageLines.empty() || y - pageLines.back().y > LineTolerance)
           pageLines.push_back({page, y, {}});
         pageLines.back().cells.emplace_back(call->points.front().x, call->text);
       }
@@ -124,13 +126,13 @@ protected:
 
   int pagesStarted() const
   {
-    return static_cast<int>(std::count_if(myPrinter.calls().begin(), myPrinter.calls().end(),
+    return static_cast<int>(std::count_if(myRead->calls().begin(), myRead->calls().end(),
                                           [](const Draw::RecordedCall& call) { return call.call == Draw::Call::StartPage; }));
   }
 
   int picturesDrawn() const
   {
-    return static_cast<int>(std::count_if(myPrinter.calls().begin(), myPrinter.calls().end(),
+    return static_cast<int>(std::count_if(myRead->calls().begin(), myRead->calls().end(),
                                           [](const Draw::RecordedCall& call) { return call.call == Draw::Call::Picture; }));
   }
 
