@@ -160,8 +160,10 @@ std::set<bool> watertightFlags(const SectionRecord& section, int type)
 void printFramed(PrintTarget& target, int right, const std::string& text, bool bold = false)
 {
   DrawColumnLine(target, LegendLeft);
+  // The column is that of the normal font: a bold "x" is wider.
+  target.CurrentX = TabToX(target, LegendLeft);
   target.FontBold = bold;
-  PrintCellLeft(target, LegendLeft, text);
+  PrintRichText(target, QString::fromStdString(text));
   target.FontBold = false;
   DrawColumnLine(target, right);
   EndLine(target);
