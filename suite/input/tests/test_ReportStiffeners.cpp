@@ -188,6 +188,18 @@ TEST_F(ReportStiffeners, EveryTableStartsAPageAndRepeatsItsHeadingOnTheNext)
         ++headings;
     EXPECT_EQ(headings, 1) << "page " << page;
   }
+  // A bracket line that starts a page shows its panel's number again: one
+  // cell more than the same run further down a page ("1 3 –", "5 5 No
+  // bracket", "4 4 At one end flat 150.0×10.0 0.300").
+  const std::vector<Line> printed = lines();
+  int continued = 0;
+  for (std::size_t k = 1; k < printed.size(); ++k)
+    if (printed[k - 1].has("(m)") && printed[k - 1].page > afterScantling) {
+      ++continued;
+      const std::size_t cells = printed[k].texts().size();
+      EXPECT_TRUE(cells == 4u || cells == 7u) << printed[k].joined();
+    }
+  EXPECT_GE(continued, 1) << "the bracket table runs over a page";
   // The panel that starts a page shows its number and its own direction.
   const std::vector<Line> all = lines();
   for (std::size_t k = 1; k < all.size(); ++k)
