@@ -1,0 +1,113 @@
+#pragma once
+// What the stiffener, zone and fatigue chapters of the input report share:
+// the end of a printed line, numbers in their printed forms, the ends of a
+// zone, and the pictures of the store painted on the page.
+
+#include "DLL_GrKesp.h"
+#include "FM_Pic.h"
+#include "GrKesp_Geometry.h"
+#include "MCompute.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
+#include "SectionRecord.h"
+#include "SettingsRecords.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <cstddef>
+#include <string>
+
+namespace ReportCells {
+// Ends the printed line: the print position goes to x = 0 one line lower.
+inline void EndLine(PrintTarget& target)
+{
+  target.Print(QString(), true);
+}
+
+// The height of one printed line in the current font.
+inline double LineHeight(const PrintTarget& target)
+{
+  return target.TextHeight(QStringLiteral("\u00C9g"));
+}
+
+// A number in its plain form (12.5, 100, 0.35).
+inline std::string Plain(double value)
+{
+  return PrintUtilities::Value(value).text().toStdString();
+}
+inline std::string Plain(float value)
+{
+  return PrintUtilities::Value(value).text().toStdString();
+}
+inline std::string Plain(int value)
+{
+  return PrintUtilities::Value(value).text().toStdString();
+}
+
+// An integer as a list item prints it: a blank before a non-negative value
+// and one after it.
+inline std::string ListItem(int value)
+{
+  std::string text = value >= 0 ? " " : "";
+  text += std::to_string(value);
+  text += " ";
+  return text;
+}
+
+// Two profile dimensions in the short form of the tables ("200.0×12.0").
+inline std::string Dimensions(float first, float second)
+{
+  const std::string format = DLL_GrKesp::GetResString(801);
+  std::string text = PrintUtilities::Value(first).formatted(format).toStdString();
+  text += DLL_GrKesp::GetResString(803);
+  text += PrintUtilities::Value(second).formatted(format).toStdString();
+  return text;
+}
+
+// The profile types that have a web, and those that also have a flange.
+inline bool HasWeb(std::int32_t type)
+{
+  return type != 0 && type != 5;
+}
+inline bool HasFlange(std::int32_t type)
+{
+  return type == 3 || type == 4;
+}
+
+// "node n" for a node end of a zone on panel i, "stiff n" for a stiffener
+// end (panel index 0) with the stiffener's number on that panel.
+inline std::string ZoneEnd(const SectionRecord& section, std::int16_t i, std::int16_t ipan, std::int16_t inod, std::int16_t igrp,
+                           std::int16_t istf, bool stiffenerEnds = true)
+{
+  if (stiffenerEnds && ipan == 0) {
+    const PanelRecord& panel = section.Panels[static_cast<std::size_t>(i)];
+    return DLL_GrKesp::FormatRes(3639, {static_cast<int>(GrKesp::AbsStiff(panel, igrp, istf))});
+  }
+  return DLL_GrKesp::FormatRes(3634, {static_cast<int>(MCompute::AbsNode(MCompute::MakeNodeRef(ipan, inod), section))});
+}
+
+// Paints a picture of the store into the box between the two corners (cm),
+// drawn at about 300 dots an inch so that it prints sharp.
+inline void PaintStorePicture(PrintTarget& target, const FM_Pic::Picture& picture, double x1, double y1, double x2, double y2)
+{
+  constexpr double DotsPerCm = 118.0;
+  const int width = std::max(1, static_cast<int>((x2 - x1) * DotsPerCm));
+  const int height = std::max(1, static_cast<int>((y2 - y1) * DotsPerCm));
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    FM_Pic::Draw(painter, QRectF(0, 0, width, height), picture);
+  }
+  target.PaintPicture(image, x1, y1, x2, y2);
+}
+
+// The font size of the settings (0 is taken as 10).
+inline double SettingsFontSize(const PrintSettings& settings)
+{
+  return settings.FontSize == 0 ? 10.0 : static_cast<double>(settings.FontSize);
+}
+} // namespace ReportCells

@@ -1,0 +1,122 @@
+// The stiffener, zone and fatigue chapters of the example's item 1 printed
+// to a PDF file and read back with pdftotext.
+
+#include "PainterSurface.h"
+#include "ReportStiffFixture.h"
+#include "report/MPrintData.h"
+
+#include <QProcess>
+#include <filesystem>
+
+namespace KespInCore {
+class ReportExample : public ReportStiffTest
+{
+protected:
+  // The text of each page of the PDF file (pdftotext -layout); the pages
+  // counted whether empty or not.
+  static std::vector<QString> pdfPages(const std::string& pdf)
+  {
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftotext (poppler-utils) runs";
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+      pages.removeLast();
+    return {pages.begin(), pages.end()};
+  }
+
+  static int pageWith(const std::vector<QString>& pages, const QString& text)
+  {
+    for (std::size_t k = 0; k < pages.size(); ++k)
+      if (pages[k].contains(text))
+        return static_cast<int>(k);
+    return -1;
+  }
+};
+
+TEST_F(ReportExample, ItemOneChaptersToPdf)
+{
+  loadExample();
+  const std::string pdf = (scratch / "input-data.pdf").string();
+  {
+    Draw::PdfSurface printer(pdf);
+    PrintTarget target(printer, "Input data");
+    ASSERT_TRUE(target.documentStarted());
+    PrintUtilities::InitPage(target, mySettings);
+    MPrintData::ReportContext c = context(Kespin::state().Section);
+    MPrintData::PrintStiffLocation(target, c);
+    MPrintData::PrintStiffScantling(target, c);
+    MPrintData::PrintStiffBrackets(target, c);
+    MPrintData::PrintTransStiffenings(target, c);
+    MPrintData::PrintSpecialSpans(target, c);
+    MPrintData::PrintDeckLoads(target, c);
+    MPrintData::PrintFatigue(target, c);
+    PrintUtilities::PrintPageFooter(target, mySettings);
+    target.EndDoc();
+  }
+  const std::vector<QString> pages = pdfPages(pdf);
+  ASSERT_GE(pages.size(), 8u);
+  // Each chapter on a page of its own, in order.
+  const int location = pageWith(pages, "Stiffener Location");
+  const int scantling = pageWith(pages, "Stiffener Scantling");
+  const int brackets = pageWith(pages, "Stiffener Brackets");
+  const int transverse = pageWith(pages, "Transverse Stiffening");
+  const int spans = pageWith(pages, "Special Span Areas");
+  const int deck = pageWith(pages, "Deck Load");
+  EXPECT_EQ(location, 1);
+  EXPECT_GT(scantling, location);
+  EXPECT_GT(brackets, scantling);
+  EXPECT_GT(transverse, brackets);
+  EXPECT_GT(spans, transverse);
+  EXPECT_GT(deck, spans);
+  // The fatigue chapter is either the table or "No Fatigue".
+  const SectionRecord& section = Kespin::state().Section;
+  if (FIke2::CountFatigueStiffeners(section) > 0) {
+    EXPECT_GT(pageWith(pages, "Relative Deflection Range"), deck);
+    EXPECT_GT(pageWith(pages, "Fatigue connection types :"), deck);
+    EXPECT_TRUE(pages.back().contains("Type: 13"));
+  } else {
+    EXPECT_GT(pageWith(pages, "No Fatigue"), deck);
+  }
+  EXPECT_TRUE(pages[static_cast<std::size_t>(scantling)].contains("H1×E1 H2×E2 (mm)") ||
+              pages[static_cast<std::size_t>(scantling)].contains("H ×E H ×E"));
+  EXPECT_TRUE(pages[static_cast<std::size_t>(location)].contains("Direc-"));
+  // Each chapter's first page ends with its footer, counted on from the
+  // start page.
+  EXPECT_TRUE(pages[0].contains("Page 2"));
+  EXPECT_TRUE(pages[static_cast<std::size_t>(location)].contains("Page 3"));
+}
+} // namespace KespInCore
+
+namespace KespInCore {
+TEST_F(ReportExample, KvbFatigueLegendToPdf)
+{
+  loadExample();
+  SectionRecord section = Kespin::state().Section;
+  // One stiffener of type 11 stored watertight.
+  for (PanelRecord& panel : section.Panels)
+    for (StiffGroupRecord& group : panel.Groups)
+      for (StiffenerRecord& stiffener : group.Stiffeners)
+        if (&stiffener != &group.Stiffeners[0] && !section.Panels.empty() && &panel == &section.Panels[1] && !stiffener.Fatigue) {
+          stiffener.Fatigue = FatigueDataRecord{};
+          stiffener.Fatigue->CoTyp = 11;
+          stiffener.Fatigue->Watertight = SuiteTrue;
+        }
+  const std::string pdf = (scratch / "kvb.pdf").string();
+  {
+    Draw::PdfSurface printer(pdf);
+    PrintTarget target(printer, "Input data");
+    PrintUtilities::InitPage(target, mySettings);
+    MPrintData::ReportContext c = context(section, true);
+    MPrintData::PrintFatigue(target, c);
+    PrintUtilities::PrintPageFooter(target, mySettings);
+    target.EndDoc();
+  }
+  QString all;
+  for (const QString& page : pdfPages(pdf))
+    all += page;
+  EXPECT_TRUE(all.contains("Type: 21"));
+  EXPECT_TRUE(all.contains("Kgl = 1.05"));
+  EXPECT_FALSE(all.contains("Kh = "));
+}
+} // namespace KespInCore
