@@ -352,7 +352,8 @@ struct SectionMainData
   OneBased<std::int16_t, 3> Mat{};
   OneBased<float, 2> Mext{};
   std::int16_t UseCalcMoments = SuiteFalse;
-  // BS[i][j]: value i of case j; case 3 is the dredging case.
+  // BS[i][j]: value i (1 hogging, 2 sagging, 3 minimum hogging) of case j
+  // (1 navigation, 2 dredging, 3 damaged condition).
   OneBased<OneBased<float, 3>, 3> BS{};
   std::int16_t UseCalcWaveMoments = SuiteFalse;
   float BWav1 = 0.0f, BWav2 = 0.0f;

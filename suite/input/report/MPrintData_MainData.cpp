@@ -5,6 +5,7 @@
 #include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
 #include "MCompute.h"
+#include "MHyperShared.h"
 #include "Minul.h"
 #include "Nodes.h"
 #include "Outils.h"
@@ -53,7 +54,7 @@ void labelLine(PrintTarget& target, const QString& label, int column, const Valu
 
 QString symmetryText(std::int32_t code)
 {
-  return code >= 0 && code <= 2 ? res(325 + code) : res(125);
+  return QString::fromStdString(MHyperShared::SymmetryText(code));
 }
 
 const PanelRecord* firstPanel(const SectionRecord& section)

@@ -149,6 +149,36 @@ TEST_F(ReportDriver, SectionDrawingPrintsOnceWhetherFatigueOrDrawingIsTicked)
   }
 }
 
+// The bracket table follows the scantling table, or stands alone when only
+// "Stiffener Brackets" is ticked; it prints once either way.
+TEST_F(ReportDriver, TheBracketTablePrintsOnceAfterTheScantlingOrAlone)
+{
+  struct Case
+  {
+    std::vector<int> chapters;
+    long scantlings, brackets;
+  };
+  const Case cases[] = {
+      {{ChapterStiffScantling}, 1, 1},
+      {{ChapterStiffBrackets}, 0, 1},
+      {{ChapterStiffScantling, ChapterStiffBrackets}, 1, 1},
+      {{ChapterPanels}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    Draw::RecordingSurface printer{2100, 2970, 254};
+    mySettings.PrintItems.assign(static_cast<std::size_t>(ChapterStiffBrackets) + 1, 0);
+    for (int k : c.chapters)
+      mySettings.PrintItems[static_cast<std::size_t>(k)] = SuiteTrue;
+    {
+      PrintTarget target(printer, "test");
+      MPrintData::ReportContext context = this->context();
+      PrintInputData(target, context);
+    }
+    EXPECT_EQ(count(printer.texts(), ChapterTitle(ChapterStiffScantling)), c.scantlings) << c.chapters.back();
+    EXPECT_EQ(count(printer.texts(), ChapterTitle(ChapterStiffBrackets)), c.brackets) << c.chapters.back();
+  }
+}
+
 TEST_F(ReportDriver, DrawingPageLeavesTheProgramsSectionAlone)
 {
   Kespin::State& s = Kespin::state();
