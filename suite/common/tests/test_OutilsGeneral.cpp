@@ -2,6 +2,7 @@
 // capitalising, sorting, the integer copy of an array, the re-entry guard,
 // the temporary folder, the cargo type names and the hold ship types.
 
+#include "BsdRecord.h"
 #include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
 #include "MCCComp.h"

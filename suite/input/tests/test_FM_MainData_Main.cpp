@@ -10,6 +10,7 @@
 #include "Outils.h"
 #include "ZqInput.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
