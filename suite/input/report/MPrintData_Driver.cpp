@@ -44,8 +44,10 @@ std::string ChapterTitle(int i)
     return DLL_GrKesp::GetResString(3500 + i);
   if (i == ChapterResonance)
     return "Risk of resonance";
+  // The titles after the risk of resonance follow on from 3508: the
+  // catalogue has no number for that chapter.
   if (i >= ChapterTransverse && i <= ChapterStiffBrackets)
-    return DLL_GrKesp::GetResString(3499 + i);
+    return DLL_GrKesp::GetResString(3508 + i - ChapterTransverse);
   return "Cancel";
 }
 

@@ -65,7 +65,7 @@ std::string profileLetter(std::int32_t type)
 
 QString chapterTitle()
 {
-  return QString::fromStdString(DLL_GrKesp::GetResString(3499 + MPrintData::ChapterFatigue));
+  return QString::fromStdString(MPrintData::ChapterTitle(MPrintData::ChapterFatigue));
 }
 
 // "No Fatigue" over the page width and two empty lines.

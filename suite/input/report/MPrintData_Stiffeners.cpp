@@ -132,7 +132,7 @@ void PrintStiffLocation(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, StiffLocationTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
-  PrintTitle(target, QString::fromStdString(DLL_GrKesp::GetResString(3500 + ChapterStiffLocation)), width);
+  PrintTitle(target, QString::fromStdString(ChapterTitle(ChapterStiffLocation)), width);
   PrintStiffLocationHeader(target, width);
 
   std::int32_t previousDirection = NoDirection;
@@ -211,7 +211,7 @@ void PrintStiffScantling(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, StiffScantlingTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
-  PrintTitle(target, QString::fromStdString(DLL_GrKesp::GetResString(3500 + ChapterStiffScantling)), width);
+  PrintTitle(target, QString::fromStdString(ChapterTitle(ChapterStiffScantling)), width);
   PrintStiffScantlingHeader(target, width);
 
   std::string previousType, previousMaterial;
@@ -293,7 +293,7 @@ void PrintStiffBrackets(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, StiffBracketTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 4);
-  PrintTitle(target, QString::fromStdString(DLL_GrKesp::GetResString(3499 + ChapterStiffBrackets)), width);
+  PrintTitle(target, QString::fromStdString(ChapterTitle(ChapterStiffBrackets)), width);
   PrintStiffBracketsHeader(target, width);
 
   std::string previousBracket, previousType;

@@ -32,7 +32,7 @@ template <class T> std::int16_t firstPanelCount(const SectionRecord& section, st
 
 QString title(int chapter)
 {
-  return QString::fromStdString(DLL_GrKesp::GetResString(3499 + chapter));
+  return QString::fromStdString(MPrintData::ChapterTitle(chapter));
 }
 
 std::string zoneEnd(const SectionRecord& section, std::int16_t i, const ZoneLimits& zone, int end, bool stiffenerEnds = true)
