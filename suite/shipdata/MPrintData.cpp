@@ -147,17 +147,7 @@ void MPrintData::PrintBasicShipData(PrintTarget& target, ReportContext& context,
       continue;
     chapters[k - 1](target, settings, bsd);
   }
-  if (others)
-    PrintPageFooter(target, settings);
-  if (target.isPrinter())
-    target.EndDoc();
-  else if (!PrintCancelled(target))
-    CheckPageBreak(target, settings, EndOfDocument, true);
-  // The preview ends with its window; its owner destroys it.
-  if (FM_PrintScreen* preview = target.window())
-    preview->close();
-  QCoreApplication::processEvents();
-  Outils::MouseDefault();
+  EndReport(target, settings, others);
 }
 
 void MPrintData::PrintGeneralData(PrintTarget& target, PrintSettings& settings, const BsdRecord& bsd)

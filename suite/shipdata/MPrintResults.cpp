@@ -155,17 +155,7 @@ void MPrintResults::PrintResults(PrintTarget& target, MPrintData::ReportContext&
       CheckPageBreak(target, settings, ForcedBreak);
     PrintLoadDistribution(target, settings, bsd, curves, swbmChoice);
   }
-  if (others)
-    PrintPageFooter(target, settings);
-  if (target.isPrinter())
-    target.EndDoc();
-  else if (!PrintCancelled(target))
-    CheckPageBreak(target, settings, EndOfDocument, true);
-  // The preview ends with its window; its owner destroys it.
-  if (FM_PrintScreen* preview = target.window())
-    preview->close();
-  QCoreApplication::processEvents();
-  Outils::MouseDefault();
+  EndReport(target, settings, others);
 }
 
 void MPrintResults::PrintRuleCoefficients(PrintTarget& target, PrintSettings& settings, const BsdRecord& bsd, const RuleParameters& rp)

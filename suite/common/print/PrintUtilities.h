@@ -88,6 +88,10 @@ void PrintPageHeader(PrintTarget& target, const PrintSettings& settings);
 void PrintPageFooter(PrintTarget& target, PrintSettings& settings);
 bool FitsOnPage(PrintTarget& target, double bottomMargin, double lineCount = 0.0);
 bool CheckPageBreak(PrintTarget& target, PrintSettings& settings, int lineCount = 0, bool noFooter = false);
+// The end of a report: the last footer when `withFooter` (a report of more
+// than its front page), the printer's document ended or the preview's last
+// page kept for browsing, the preview window closed, the default pointer.
+void EndReport(PrintTarget& target, PrintSettings& settings, bool withFooter);
 bool PrintCancelled(const PrintTarget& target);
 // Prints at the print position, staying on the line, and returns 0; when
 // measuring, prints nothing and returns the width.

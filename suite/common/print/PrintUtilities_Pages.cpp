@@ -209,3 +209,18 @@ double PrintUtilities::MinimumMargin(double unprintableHeight)
 {
   return Outils::RoundTo(static_cast<float>(unprintableHeight), 1);
 }
+
+void PrintUtilities::EndReport(PrintTarget& target, PrintSettings& settings, bool withFooter)
+{
+  if (withFooter)
+    PrintPageFooter(target, settings);
+  if (target.isPrinter())
+    target.EndDoc();
+  else if (!PrintCancelled(target))
+    CheckPageBreak(target, settings, EndOfDocument, true);
+  // The preview ends with its window; its owner destroys it.
+  if (FM_PrintScreen* preview = target.window())
+    preview->close();
+  QCoreApplication::processEvents();
+  Outils::MouseDefault();
+}

@@ -109,16 +109,6 @@ void PrintInputData(PrintTarget& target, ReportContext& context)
   if (target.isPrinter() && (chosen(flags, ChapterFatigue) || chosen(flags, ChapterSectionDrawing)))
     PrintSectionDrawing(target, context);
 
-  if (further)
-    PrintPageFooter(target, settings);
-  if (target.isPrinter())
-    target.EndDoc();
-  else if (!PrintCancelled(target))
-    CheckPageBreak(target, settings, EndOfDocument, true);
-  // The preview ends with its window; its owner destroys it.
-  if (FM_PrintScreen* preview = target.window())
-    preview->close();
-  QCoreApplication::processEvents();
-  Outils::MouseDefault();
+  EndReport(target, settings, further);
 }
 } // namespace MPrintData
