@@ -3,6 +3,7 @@
 #include "NearestRounding.h"
 #include "report/MPrintData_Fatigue.h"
 #include "report/ReportCells.h"
+#include "report/ReportPicture.h"
 
 #include <set>
 #include <vector>
@@ -240,7 +241,7 @@ void MPrintData::PrintConnectionTypes(PrintTarget& target, ReportContext& contex
     CheckPageBreak(target, context.settings, 10);
     const double y0 = target.CurrentY;
     const double top = y0 + ReportCells::LineHeight(target);
-    ReportCells::PaintStorePicture(target, {set, row}, target.CurrentX, top, target.CurrentX + 7.0, top + 4.0);
+    ReportPicture::Paint(target, {set, row}, target.CurrentX, top, 7.0, 4.0);
     target.FontSize = ReportCells::SettingsFontSize(context.settings);
     int first = 0, second = 0;
     if (kvb)
@@ -331,7 +332,7 @@ void MPrintData::PrintFatigue(PrintTarget& target, ReportContext& context)
 
   CheckPageBreak(target, context.settings, 6);
   const double side = 6.0 * ReportCells::LineHeight(target);
-  ReportCells::PaintStorePicture(target, {FM_Pic::Set::Pic_b, 0}, 0.0, target.CurrentY, side, target.CurrentY + side);
+  ReportPicture::Paint(target, {FM_Pic::Set::Pic_b, 0}, 0.0, target.CurrentY, side, side);
   target.CurrentY += side;
   target.CurrentX = 0.0;
   EndLine(target);

@@ -10,6 +10,7 @@
 #include "Nodes.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
+#include "report/ReportCells.h"
 #include "report/ReportPicture.h"
 #include "report/ReportText.h"
 
@@ -39,17 +40,12 @@ QString general(float value)
   return Value(value).text();
 }
 
-void endLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
-}
-
 // Label at column 1, leader dots, the value right-aligned at the column.
 void labelLine(PrintTarget& target, const QString& label, int column, const Value& value)
 {
   PrintCellLeft(target, 1, label);
   PrintDotsRight(target, column, value);
-  endLine(target);
+  ReportCells::EndLine(target);
 }
 
 QString symmetryText(std::int32_t code)
@@ -84,11 +80,11 @@ void printMoments(PrintTarget& target, const MPrintData::ReportContext& context)
     const std::size_t row = static_cast<std::size_t>(c);
     if (conditions == 2) {
       PrintCellLeft(target, 1, c == 1 ? "Navigation :" : "Dredging :", true);
-      endLine(target);
+      ReportCells::EndLine(target);
     }
     if (main.UseCalcMoments != SuiteFalse) {
       PrintCellLeft(target, 1, "SWBM as in Basic Ship Data + Rule distribution", true);
-      endLine(target);
+      ReportCells::EndLine(target);
     } else {
       labelLine(target, "SWBM in hogging condition :", 90, general(std::fabs(main.BS[1][row])) + kNm);
       labelLine(target, "SWBM in sagging condition :", 90, general(std::fabs(main.BS[2][row])) + kNm);
@@ -114,7 +110,7 @@ void printFatigueData(PrintTarget& target, const SectionMainData& main, double w
   };
   for (const QString& line : lines) {
     PrintCellLeft(target, 23, line);
-    endLine(target);
+    ReportCells::EndLine(target);
   }
   labelLine(target, "Lambda :", 95, general(MCompute::WeldClassFactor(weld, grind, weld, grind)));
   const char* const toeLabels[] = {"Mean weld toe &angle for butt joints :",
@@ -123,7 +119,7 @@ void printFatigueData(PrintTarget& target, const SectionMainData& main, double w
     PrintCellLeft(target, 1, QString::fromStdString(Outils::CaptionToTitle(toeLabels[k - 1])));
     PrintDotsRight(target, 95, general(main.ToeAngle[k]));
     PrintCellRight(target, 100, res(3622));
-    endLine(target);
+    ReportCells::EndLine(target);
   }
 }
 
@@ -137,7 +133,7 @@ void printNodeHeader(PrintTarget& target, double width)
   PrintCellCentered(target, 28, res(3670));
   PrintCellLeft(target, 38, res(3671));
   PrintCellLeft(target, 75, "Position");
-  endLine(target);
+  ReportCells::EndLine(target);
   PrintCellRight(target, 7, res(3650));
   PrintCellRight(target, 13, res(3650));
   PrintCellCentered(target, 18, res(3651));
@@ -146,7 +142,7 @@ void printNodeHeader(PrintTarget& target, double width)
   PrintCellLeft(target, 55, "inter.");
   PrintCellLeft(target, 65, "Knuckle");
   PrintCellLeft(target, 75, "Code");
-  endLine(target);
+  ReportCells::EndLine(target);
   PrintRule(target, width);
 }
 
@@ -226,11 +222,11 @@ void PrintMainData(PrintTarget& target, ReportContext& context)
   labelLine(target, "Depth moulded (at strength deck) :", 80, metres(main.SdX[1]));
   labelLine(target, "Depth (at top of continuous member) :", 80, metres(main.SdX[2]));
   PrintCellLeft(target, 1, "Input of :" + symmetryText(main.SymFlag).toLower());
-  endLine(target);
+  ReportCells::EndLine(target);
   if (hold) {
     SkipLine(target);
     PrintCellLeft(target, 1, "Hold data :", true);
-    endLine(target);
+    ReportCells::EndLine(target);
     labelLine(target, "Stool volume :", 80, FormatNumber(main.StoolVol) + res(3744));
     labelLine(target, "Hopper breadth :", 80, metres(main.HopperBreadth));
     labelLine(target, "Hopper heigth / BL", 80, metres(main.HopperHeight));
@@ -245,9 +241,9 @@ void PrintMainData(PrintTarget& target, ReportContext& context)
       PrintCellLeft(target, 55, "Extension height :");
       PrintDotsRight(target, 100, metres(main.Mext[static_cast<std::size_t>(zone - 1)]));
     }
-    endLine(target);
+    ReportCells::EndLine(target);
   }
-  endLine(target);
+  ReportCells::EndLine(target);
 
   CheckPageBreak(target, settings, hold ? 11 : 6);
   PrintTitle(target, "Still Water Bending Moments (SWBM) and strength", std::nullopt, 0);
@@ -259,7 +255,7 @@ void PrintMainData(PrintTarget& target, ReportContext& context)
   CheckPageBreak(target, settings, 10);
   printFatigueData(target, main, width);
   PrintRule(target, width);
-  endLine(target);
+  ReportCells::EndLine(target);
 }
 
 void PrintPanels(PrintTarget& target, ReportContext& context)
@@ -271,17 +267,17 @@ void PrintPanels(PrintTarget& target, ReportContext& context)
   const auto heading = [&] {
     PrintRule(target, width);
     PrintCellRight(target, 50, "Bending");
-    endLine(target);
+    ReportCells::EndLine(target);
     PrintCellRight(target, 50, "Efficiency");
     PrintCellCentered(target, 65, "SpanS");
     PrintCellCentered(target, 75, "SpanR");
-    endLine(target);
+    ReportCells::EndLine(target);
     PrintCellRight(target, 7, res(3650));
     PrintCellLeft(target, 15, res(3667));
     PrintCellRight(target, 50, "%");
     PrintCellCentered(target, 65, res(3651));
     PrintCellCentered(target, 75, res(3651));
-    endLine(target);
+    ReportCells::EndLine(target);
     PrintRule(target, width);
   };
   CheckPageBreak(target, settings, 7);
@@ -295,10 +291,10 @@ void PrintPanels(PrintTarget& target, ReportContext& context)
     PrintCellRight(target, 50, general(panel.Bending));
     PrintCellNumber(target, 65, panel.SpanS);
     PrintCellNumber(target, 75, panel.SpanL);
-    endLine(target);
+    ReportCells::EndLine(target);
   });
   PrintRule(target, width);
-  endLine(target);
+  ReportCells::EndLine(target);
 }
 
 void PrintNodes(PrintTarget& target, ReportContext& context)
@@ -337,12 +333,12 @@ void PrintNodes(PrintTarget& target, ReportContext& context)
           PrintCellLeft(target, 75, QString::fromStdString(Minul::PositionCodeText(node.PCod)));
       }
       previousCode = node.PCod;
-      endLine(target);
+      ReportCells::EndLine(target);
       CheckPageBreak(target, settings, 0);
     }
   });
   PrintRule(target, width);
-  endLine(target);
+  ReportCells::EndLine(target);
   if (Nodes::CountCircleNodes(section) > 0)
     PrintCircleNodes(target, context);
   if (Nodes::CountCorrugatedNodes(section) > 0)
@@ -364,7 +360,7 @@ void PrintCircleNodes(PrintTarget& target, ReportContext& context)
   PrintCellRight(target, 30, res(3654));
   PrintCellCentered(target, 42, res(3655));
   PrintCellRight(target, 64, "Centre");
-  endLine(target);
+  ReportCells::EndLine(target);
   PrintCellRight(target, 7, res(3650));
   PrintCellRight(target, 13, res(3650));
   PrintCellCentered(target, 20, res(3657));
@@ -373,7 +369,7 @@ void PrintCircleNodes(PrintTarget& target, ReportContext& context)
   PrintCellCentered(target, 54, res(3659));
   PrintCellCentered(target, 64, res(3660));
   PrintCellRight(target, 85, res(3661));
-  endLine(target);
+  ReportCells::EndLine(target);
   PrintRule(target, width);
   int previousPanel = 0;
   for (const auto& [p, i] : rows) {
@@ -392,12 +388,12 @@ void PrintCircleNodes(PrintTarget& target, ReportContext& context)
     PrintCellNumber(target, 54, node.Shape.cY);
     PrintCellNumber(target, 64, node.Shape.cZ);
     PrintCellRight(target, 85, QString::fromStdString(Minul::CurveTypeText(node.Shape.Cur)));
-    endLine(target);
+    ReportCells::EndLine(target);
     CheckPageBreak(target, settings, 0);
   }
   PrintRule(target, width);
   paintBesideTable(target, FM_Pic::Set::PIC_Circle, width, y0);
-  endLine(target);
+  ReportCells::EndLine(target);
 }
 
 void PrintCorrugatedNodes(PrintTarget& target, ReportContext& context)
@@ -414,13 +410,13 @@ void PrintCorrugatedNodes(PrintTarget& target, ReportContext& context)
   const char* const names[] = {"x0", "h0", "x1", "x2", "h1"};
   for (int k = 0; k < 5; ++k)
     PrintCellCentered(target, 16 + 10 * k, names[k]);
-  endLine(target);
+  ReportCells::EndLine(target);
   PrintCellRight(target, 7, res(3650));
   PrintCellRight(target, 11, res(3650));
   for (int k = 0; k < 5; ++k)
     PrintCellCentered(target, 16 + 10 * k, res(3651));
   PrintCellRight(target, 66, "N");
-  endLine(target);
+  ReportCells::EndLine(target);
   PrintRule(target, width);
   for (const auto& [p, i] : rows) {
     const NodeRecord& node = section.Panels[static_cast<std::size_t>(p)].Nodes[static_cast<std::size_t>(i)];
@@ -431,12 +427,12 @@ void PrintCorrugatedNodes(PrintTarget& target, ReportContext& context)
     for (int k = 0; k < 5; ++k)
       PrintCellNumber(target, 16 + 10 * k, values[k]);
     PrintCellRight(target, 66, int(corrugation.Ncorr));
-    endLine(target);
+    ReportCells::EndLine(target);
     CheckPageBreak(target, settings, 0);
   }
   PrintRule(target, width);
   paintBesideTable(target, FM_Pic::Set::PIC_Corr, width, y0);
-  endLine(target);
+  ReportCells::EndLine(target);
 }
 } // namespace
 
@@ -450,13 +446,13 @@ void PrintStrakes(PrintTarget& target, ReportContext& context)
   const auto heading = [&] {
     PrintRule(target, width);
     PrintCellCentered(target, (60 + 70) / 2, "Holes");
-    endLine(target);
+    ReportCells::EndLine(target);
     PrintCellRight(target, 7, "Pan.");
     PrintCellCentered(target, 19, "Width");
     PrintCellCentered(target, 29, res(507));
     PrintCellCentered(target, 60, "Location");
     PrintCellCentered(target, 70, res(3689));
-    endLine(target);
+    ReportCells::EndLine(target);
     PrintCellRight(target, 7, res(3650));
     PrintCellRight(target, 13, res(3650));
     PrintCellCentered(target, 19, res(3651));
@@ -465,7 +461,7 @@ void PrintStrakes(PrintTarget& target, ReportContext& context)
     PrintCellCentered(target, 60, res(3651));
     PrintCellCentered(target, 70, res(3651));
     PrintCellLeft(target, 71, res(3692));
-    endLine(target);
+    ReportCells::EndLine(target);
     PrintRule(target, width);
   };
   const PanelRecord* first = firstPanel(section);
@@ -499,11 +495,11 @@ void PrintStrakes(PrintTarget& target, ReportContext& context)
       else
         PrintCellLeft(target, 73, res(3635));
       previousMaterial = material;
-      endLine(target);
+      ReportCells::EndLine(target);
       CheckPageBreak(target, settings, 0);
     }
   });
   PrintRule(target, width);
-  endLine(target);
+  ReportCells::EndLine(target);
 }
 } // namespace MPrintData

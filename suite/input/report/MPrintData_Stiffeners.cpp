@@ -5,6 +5,7 @@
 #include "Minul.h"
 #include "NearestRounding.h"
 #include "report/ReportCells.h"
+#include "report/ReportPicture.h"
 
 #include <functional>
 #include <vector>
@@ -255,7 +256,7 @@ void PrintStiffScantling(PrintTarget& target, ReportContext& context)
   PrintRule(target, width);
   CheckPageBreak(target, context.settings, 6);
   const double h = 6.0 * ReportCells::LineHeight(target);
-  ReportCells::PaintStorePicture(target, {FM_Pic::Set::PIC_Scant, 0}, 0.0, target.CurrentY, 3.0 * h, target.CurrentY + h);
+  ReportPicture::Paint(target, {FM_Pic::Set::PIC_Scant, 0}, 0.0, target.CurrentY, 3.0 * h, h);
   target.CurrentY += h;
   target.CurrentX = 0.0;
   EndLine(target);

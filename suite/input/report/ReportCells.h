@@ -1,10 +1,9 @@
 #pragma once
 // What the stiffener, zone and fatigue chapters of the input report share:
-// the end of a printed line, numbers in their printed forms, the ends of a
-// zone, and the pictures of the store painted on the page.
+// the end of a printed line, numbers in their printed forms and the ends of
+// a zone.
 
 #include "DLL_GrKesp.h"
-#include "FM_Pic.h"
 #include "GrKesp_Geometry.h"
 #include "MCompute.h"
 #include "PrintTarget.h"
@@ -12,8 +11,6 @@
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QString>
 #include <cstddef>
 #include <string>
@@ -85,24 +82,6 @@ inline std::string ZoneEnd(const SectionRecord& section, std::int16_t i, std::in
     return DLL_GrKesp::FormatRes(3639, {static_cast<int>(GrKesp::AbsStiff(panel, igrp, istf))});
   }
   return DLL_GrKesp::FormatRes(3634, {static_cast<int>(MCompute::AbsNode(MCompute::MakeNodeRef(ipan, inod), section))});
-}
-
-// Paints a picture of the store into the box between the two corners (cm),
-// drawn at about 300 dots an inch so that it prints sharp.
-inline void PaintStorePicture(PrintTarget& target, const FM_Pic::Picture& picture, double x1, double y1, double x2, double y2)
-{
-  constexpr double DotsPerCm = 118.0;
-  const int width = std::max(1, static_cast<int>((x2 - x1) * DotsPerCm));
-  const int height = std::max(1, static_cast<int>((y2 - y1) * DotsPerCm));
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    FM_Pic::Draw(painter, QRectF(0, 0, width, height), picture);
-  }
-  target.PaintPicture(image, x1, y1, x2, y2);
 }
 
 // The font size of the settings (0 is taken as 10).
