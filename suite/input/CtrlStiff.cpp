@@ -73,6 +73,34 @@ ScantlingRecord MaterialEfficiencyProfile(const StiffenerRecord& stiffener)
   return profile;
 }
 
+StiffenerRecord* StiffenerOfNumber(PanelRecord& panel, int number, std::int16_t* group, std::int16_t* index)
+{
+  std::int16_t g = 0, i = 0;
+  GrKesp::RelStiff(static_cast<std::int16_t>(number), panel, g, i);
+  if (g < 1 || i < 1 || static_cast<std::size_t>(g) >= panel.Groups.size())
+    return nullptr;
+  std::vector<StiffenerRecord>& stiffeners = panel.Groups[static_cast<std::size_t>(g)].Stiffeners;
+  if (static_cast<std::size_t>(i) >= stiffeners.size())
+    return nullptr;
+  if (group)
+    *group = g;
+  if (index)
+    *index = i;
+  return &stiffeners[static_cast<std::size_t>(i)];
+}
+
+void ForEachSelectedStiffener(const QListWidget& list, PanelRecord& panel,
+                              const std::function<bool(int, std::int16_t, std::int16_t, StiffenerRecord&)>& visit)
+{
+  for (int number = 1; number <= list.count(); ++number) {
+    if (!list.item(number - 1)->isSelected())
+      continue;
+    std::int16_t g = 0, i = 0;
+    if (StiffenerRecord* stiffener = StiffenerOfNumber(panel, number, &g, &i); stiffener && !visit(number, g, i, *stiffener))
+      return;
+  }
+}
+
 void FillStiffList(QListWidget& list, int mode)
 {
   stiffListBusy();

@@ -11,6 +11,7 @@
 #include "SectionRecord.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QListWidget;
@@ -30,6 +31,14 @@ ScantlingRecord MaterialEfficiencyProfile(const StiffenerRecord& stiffener);
 // The line of a stiffener in a list mode: its scantling, its material and
 // efficiency, or its bracket.
 std::string StiffLineText(const StiffenerRecord& stiffener, int group, int indexInGroup, int number, int mode);
+// The stiffener numbered `number` on the panel (line number - 1 of every
+// stiffener list), with its group and index in the group; null when the
+// panel has no stiffener so numbered.
+StiffenerRecord* StiffenerOfNumber(PanelRecord& panel, int number, std::int16_t* group = nullptr, std::int16_t* index = nullptr);
+// Each stiffener selected in a stiffener list, first line to last:
+// visit(number, group, index in group, stiffener) answers false to stop.
+void ForEachSelectedStiffener(const QListWidget& list, PanelRecord& panel,
+                              const std::function<bool(int, std::int16_t, std::int16_t, StiffenerRecord&)>& visit);
 // The list refilled with the stiffeners of the current panel in the mode.
 void FillStiffList(QListWidget& list, int mode);
 // Line number - 1 rewritten from the arguments.

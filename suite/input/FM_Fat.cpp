@@ -1,5 +1,6 @@
 #include "FM_Fat.h"
 
+#include "CtrlStiff.h"
 #include "DLL_GrKesp.h"
 #include "FM_DeflectionImage.h"
 #include "FM_HelpPicture.h"
@@ -91,26 +92,13 @@ struct Common
   }
 };
 
-// The stiffener of list line `number` (from 1) on the panel, or null.
-StiffenerRecord* stiffenerOfLine(PanelRecord& panel, int number)
-{
-  std::int16_t g = 0, n = 0;
-  GrKesp::RelStiff(static_cast<std::int16_t>(number), panel, g, n);
-  if (g < 1 || n < 1 || static_cast<std::size_t>(g) >= panel.Groups.size())
-    return nullptr;
-  std::vector<StiffenerRecord>& stiffeners = panel.Groups[static_cast<std::size_t>(g)].Stiffeners;
-  return static_cast<std::size_t>(n) < stiffeners.size() ? &stiffeners[static_cast<std::size_t>(n)] : nullptr;
-}
-
 // Each selected line's stiffener, first line to last.
 void forEachSelected(const QListWidget& list, PanelRecord& panel, const std::function<void(StiffenerRecord&)>& visit)
 {
-  for (int line = 0; line < list.count(); ++line) {
-    if (!list.item(line)->isSelected())
-      continue;
-    if (StiffenerRecord* stiffener = stiffenerOfLine(panel, line + 1))
-      visit(*stiffener);
-  }
+  CtrlStiff::ForEachSelectedStiffener(list, panel, [&](int, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
+    visit(stiffener);
+    return true;
+  });
 }
 
 // The record a stiffener gets when the form gives it fatigue data.
@@ -349,7 +337,7 @@ void FM_Fat::DisplayStiffFat()
   bool anySelected = false;
   bool hasData = false;
   for (int line = 0; line < LI_Stiff->count(); ++line) {
-    StiffenerRecord* stiffener = FatigueForm::stiffenerOfLine(*panel, line + 1);
+    StiffenerRecord* stiffener = CtrlStiff::StiffenerOfNumber(*panel, line + 1);
     if (!stiffener)
       continue;
     const bool selected = LI_Stiff->item(line)->isSelected();
@@ -554,7 +542,7 @@ void FM_Fat::chooseClicked()
   const StiffenerRecord* first = nullptr;
   for (int line = 0; line < LI_Stiff->count() && !first; ++line) {
     if (LI_Stiff->item(line)->isSelected())
-      first = FatigueForm::stiffenerOfLine(*panel, line + 1);
+      first = CtrlStiff::StiffenerOfNumber(*panel, line + 1);
   }
   if (!first)
     return;

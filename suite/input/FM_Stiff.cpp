@@ -442,10 +442,10 @@ void FM_Stiff::DisplayStiffScant()
   std::vector<std::pair<int, int>> unknownMaterials; // (stiffener number, material)
   for (int k = 1; k <= LI_Stiff->count(); ++k) {
     std::int16_t g = 0, i = 0;
-    GrKesp::RelStiff(static_cast<std::int16_t>(k), *panel, g, i);
-    if (g == 0 || i == 0)
+    StiffenerRecord* found = CtrlStiff::StiffenerOfNumber(*panel, k, &g, &i);
+    if (!found)
       continue;
-    StiffenerRecord& stiffener = panel->Groups[static_cast<std::size_t>(g)].Stiffeners[static_cast<std::size_t>(i)];
+    StiffenerRecord& stiffener = *found;
     const bool selected = LI_Stiff->item(k - 1)->isSelected();
     stiffener.Selected = selected ? SuiteTrue : SuiteFalse;
     if (!selected)

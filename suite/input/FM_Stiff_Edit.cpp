@@ -53,22 +53,6 @@ StiffGroupRecord* currentStiffGroup(PanelRecord& panel)
   return &panel.Groups[static_cast<std::size_t>(panel.CurGroup)];
 }
 
-// Every stiffener selected in the list, in list order: (number, group,
-// index in group, stiffener). The visit answers false to stop.
-template <class Visit> void forEachSelectedStiffener(const QListWidget& list, PanelRecord& panel, Visit&& visit)
-{
-  for (int k = 1; k <= list.count(); ++k) {
-    if (!list.item(k - 1)->isSelected())
-      continue;
-    std::int16_t g = 0, i = 0;
-    GrKesp::RelStiff(static_cast<std::int16_t>(k), panel, g, i);
-    if (g == 0 || i == 0)
-      continue;
-    if (!visit(k, g, i, panel.Groups[static_cast<std::size_t>(g)].Stiffeners[static_cast<std::size_t>(i)]))
-      return;
-  }
-}
-
 std::string stiffChangeText(int number)
 {
   return DLL_GrKesp::GetResString(number);
@@ -124,12 +108,11 @@ void FM_Stiff::rewriteLine(int number)
   if (!panel || !item)
     return;
   std::int16_t g = 0, i = 0;
-  GrKesp::RelStiff(static_cast<std::int16_t>(number), *panel, g, i);
-  if (g == 0 || i == 0)
+  const StiffenerRecord* stiffener = CtrlStiff::StiffenerOfNumber(*panel, number, &g, &i);
+  if (!stiffener)
     return;
   // The line shows what the list's mode shows, whichever page was edited.
-  const StiffenerRecord& stiffener = panel->Groups[static_cast<std::size_t>(g)].Stiffeners[static_cast<std::size_t>(i)];
-  item->setText(QString::fromStdString(CtrlStiff::StiffLineText(stiffener, g, i, number, CB_Tab->currentIndex())));
+  item->setText(QString::fromStdString(CtrlStiff::StiffLineText(*stiffener, g, i, number, CB_Tab->currentIndex())));
 }
 
 void FM_Stiff::FTX_Stiff_Change(int index)
@@ -206,7 +189,7 @@ void FM_Stiff::FTX_Stiff_Change(int index)
       if (const std::optional<double>& v = values[static_cast<std::size_t>(box)])
         field = static_cast<std::remove_reference_t<decltype(field)>>(*v);
     };
-    forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+    CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
       set(BoxWebHeight, stiffener.Scant.hweb);
       set(BoxWebThickness, stiffener.Scant.tweb);
       set(BoxFlangeWidth, stiffener.Scant.hflan);
@@ -300,7 +283,7 @@ void FM_Stiff::SS_type_ButtonClick(int index)
     return;
   Mkespin::SaveUndo(stiffChangeText(966));
   AbleScantControls();
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
     stiffener.Scant.Type = index + 1;
     rewriteLine(number);
     return true;
@@ -319,7 +302,7 @@ void FM_Stiff::SS_Brack_ButtonClick(int index)
     return;
   Mkespin::SaveUndo(stiffChangeText(966));
   AbleScantControls();
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
     stiffener.BrScant.Type = codes[index];
     rewriteLine(number);
     return true;
@@ -336,7 +319,7 @@ void FM_Stiff::CB_Brack_Click()
   AbleScantControls();
   std::int32_t choice = CB_Brack->currentIndex();
   bool refused = false;
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
     if ((choice == 1 || choice == 2) && stiffener.TypeConn == 1 && !Minul::SoftToeWithBracketsConfirmed()) {
       refused = true;
       return false;
@@ -354,13 +337,13 @@ void FM_Stiff::CB_Brack_Click()
     CB_Brack->setCurrentIndex(0);
     Kespin::setFilling(false);
     AbleScantControls();
-    forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
+    CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
       stiffener.Bracket = 0;
       stiffener.BrScant.Type = 0;
       return true;
     });
   }
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord&) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, std::int16_t, std::int16_t, StiffenerRecord&) {
     rewriteLine(number);
     return true;
   });
@@ -375,7 +358,7 @@ void FM_Stiff::CB_Mat_Click()
   if (Kespin::filling() || !panel || material < 0)
     return;
   Mkespin::SaveUndo(stiffChangeText(958));
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
     stiffener.Mater = static_cast<std::int16_t>(material);
     rewriteLine(number);
     return true;
@@ -390,7 +373,7 @@ void FM_Stiff::CB_typeConn_Click()
     return;
   Mkespin::SaveUndo(stiffChangeText(911));
   // After a No the stiffeners not yet handled keep their connection.
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int, int, int, StiffenerRecord& stiffener) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
     stiffener.TypeConn = choice;
     if (stiffener.Bracket != 0 && stiffener.TypeConn == 1 && !Minul::SoftToeWithBracketsConfirmed()) {
       stiffener.TypeConn = 0;
@@ -420,7 +403,7 @@ void FM_Stiff::OP_Eff_Click(int index)
   }
   if (!efficiency)
     return;
-  forEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, int, int, StiffenerRecord& stiffener) {
+  CtrlStiff::ForEachSelectedStiffener(*LI_Stiff, *panel, [&](int number, std::int16_t, std::int16_t, StiffenerRecord& stiffener) {
     stiffener.Beff = static_cast<std::int16_t>(*efficiency);
     rewriteLine(number);
     return true;
