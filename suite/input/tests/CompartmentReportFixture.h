@@ -12,12 +12,12 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportPages.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
 #include "report/MPrintData.h"
 
-#include <QProcess>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -102,27 +102,11 @@ protected:
   void loadExampleShipOnly() { FiBSD2000::ReadBsdFromDatabase(VH_EXAMPLES_DIR "/bulk_carrier.ke2", myBsd); }
 
   // The texts of each page, in the order drawn.
-  std::vector<std::vector<std::string>> pages() const { return pages(myPrinter); }
-  static std::vector<std::vector<std::string>> pages(const Draw::RecordingSurface& printer)
-  {
-    std::vector<std::vector<std::string>> result;
-    for (const Draw::RecordedCall& call : printer.calls()) {
-      if (call.call == Draw::Call::StartPage)
-        result.emplace_back();
-      else if (call.call == Draw::Call::Text && !result.empty())
-        result.back().push_back(call.text);
-    }
-    return result;
-  }
+  std::vector<std::vector<std::string>> pages() const { return ReportPages::Recorded(myPrinter); }
+  static std::vector<std::vector<std::string>> pages(const Draw::RecordingSurface& printer) { return ReportPages::Recorded(printer); }
   std::vector<std::string> texts() const { return myPrinter.texts(); }
-  static bool has(const std::vector<std::string>& texts, const std::string& text)
-  {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  static long count(const std::vector<std::string>& texts, const std::string& text)
-  {
-    return std::count(texts.begin(), texts.end(), text);
-  }
+  static bool has(const std::vector<std::string>& texts, const std::string& text) { return ReportPages::Has(texts, text); }
+  static long count(const std::vector<std::string>& texts, const std::string& text) { return ReportPages::Count(texts, text); }
   // Every text call with exactly that text.
   std::vector<Draw::RecordedCall> calls(const std::string& text) const
   {
@@ -146,14 +130,11 @@ protected:
         line.push_back(call.text);
     return line;
   }
-  // The text of each page of a PDF file.
+  // The text of each page of a PDF file that holds any.
   static std::vector<QString> pdfPages(const std::string& pdf)
   {
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    EXPECT_TRUE(process.waitForFinished(30000));
     std::vector<QString> found;
-    for (const QString& page : QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f')))
+    for (const QString& page : ReportPages::Pdf(pdf))
       if (!page.trimmed().isEmpty())
         found.push_back(page);
     return found;

@@ -7,9 +7,9 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportPages.h"
 #include "report/MPrintData.h"
 
-#include <QProcess>
 #include <QString>
 #include <algorithm>
 #include <initializer_list>
@@ -53,25 +53,9 @@ protected:
   }
 
   // The texts of each recorded page, in the order drawn.
-  std::vector<std::vector<std::string>> pages() const
-  {
-    std::vector<std::vector<std::string>> result;
-    for (const Draw::RecordedCall& call : myPrinter.calls()) {
-      if (call.call == Draw::Call::StartPage)
-        result.emplace_back();
-      else if (call.call == Draw::Call::Text && !result.empty())
-        result.back().push_back(call.text);
-    }
-    return result;
-  }
-  static bool has(const std::vector<std::string>& texts, const std::string& text)
-  {
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
-  static long count(const std::vector<std::string>& texts, const std::string& text)
-  {
-    return std::count(texts.begin(), texts.end(), text);
-  }
+  std::vector<std::vector<std::string>> pages() const { return ReportPages::Recorded(myPrinter); }
+  static bool has(const std::vector<std::string>& texts, const std::string& text) { return ReportPages::Has(texts, text); }
+  static long count(const std::vector<std::string>& texts, const std::string& text) { return ReportPages::Count(texts, text); }
 
   // The report as a PDF file, its path.
   std::string printPdf(const std::string& name = "report.pdf")
@@ -84,27 +68,11 @@ protected:
     return pdf;
   }
 
-  static QString run(const QString& program, const QStringList& arguments)
-  {
-    QProcess process;
-    process.start(program, arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString() << " (poppler-utils) runs";
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
-  // The text of each page of the PDF file (pdftotext -layout).
-  static std::vector<QString> pdfPages(const std::string& pdf)
-  {
-    std::vector<QString> found;
-    for (const QString& page : run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).split(QChar(u'\f')))
-      found.push_back(page);
-    // pdftotext ends the last page with a form feed too.
-    if (!found.empty() && found.back().trimmed().isEmpty())
-      found.pop_back();
-    return found;
-  }
+  // The text of each page of the PDF file.
+  static std::vector<QString> pdfPages(const std::string& pdf) { return ReportPages::Pdf(pdf); }
   static int pdfPageCount(const std::string& pdf)
   {
-    for (const QString& line : run("pdfinfo", {QString::fromStdString(pdf)}).split(u'\n'))
+    for (const QString& line : ReportPages::Run("pdfinfo", {QString::fromStdString(pdf)}).split(u'\n'))
       if (line.startsWith("Pages:"))
         return line.mid(6).trimmed().toInt();
     return -1;

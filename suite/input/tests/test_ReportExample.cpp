@@ -2,28 +2,18 @@
 // to a PDF file and read back with pdftotext.
 
 #include "PainterSurface.h"
+#include "ReportPages.h"
 #include "ReportStiffFixture.h"
 #include "report/MPrintData.h"
 
-#include <QProcess>
 #include <filesystem>
 
 namespace KespInCore {
 class ReportExample : public ReportStiffTest
 {
 protected:
-  // The text of each page of the PDF file (pdftotext -layout); the pages
-  // counted whether empty or not.
-  static std::vector<QString> pdfPages(const std::string& pdf)
-  {
-    QProcess process;
-    process.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
-    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftotext (poppler-utils) runs";
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
-      pages.removeLast();
-    return {pages.begin(), pages.end()};
-  }
+  // The text of each page of the PDF file, empty pages counted.
+  static std::vector<QString> pdfPages(const std::string& pdf) { return ReportPages::Pdf(pdf); }
 
   static int pageWith(const std::vector<QString>& pages, const QString& text)
   {

@@ -1,0 +1,60 @@
+#pragma once
+// What the report tests read back from a printed report: the texts of each
+// page of a recording printer, of each page of a PDF file (pdftotext, from
+// poppler-utils), and whether a list of texts holds one.
+
+#include "RecordingSurface.h"
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace ReportPages {
+// The texts of each recorded page, in the order drawn.
+inline std::vector<std::vector<std::string>> Recorded(const Draw::RecordingSurface& printer)
+{
+  std::vector<std::vector<std::string>> result;
+  for (const Draw::RecordedCall& call : printer.calls()) {
+    if (call.call == Draw::Call::StartPage)
+      result.emplace_back();
+    else if (call.call == Draw::Call::Text && !result.empty())
+      result.back().push_back(call.text);
+  }
+  return result;
+}
+
+inline bool Has(const std::vector<std::string>& texts, const std::string& text)
+{
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+inline long Count(const std::vector<std::string>& texts, const std::string& text)
+{
+  return std::count(texts.begin(), texts.end(), text);
+}
+
+// The standard output of a tool run on its arguments.
+inline QString Run(const QString& program, const QStringList& arguments)
+{
+  QProcess process;
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString() << " (poppler-utils) runs";
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page of the PDF file (pdftotext -layout).
+inline std::vector<QString> Pdf(const std::string& pdf)
+{
+  std::vector<QString> found;
+  for (const QString& page : Run("pdftotext", {"-layout", QString::fromStdString(pdf), "-"}).split(QChar(u'\f')))
+    found.push_back(page);
+  // pdftotext ends the last page with a form feed too.
+  if (!found.empty() && found.back().trimmed().isEmpty())
+    found.pop_back();
+  return found;
+}
+} // namespace ReportPages
