@@ -160,7 +160,7 @@ void RefreshObjectForm()
 void ShowObjectForm(std::int32_t kind, bool show)
 {
   try {
-    const ObjectForm shown = ShownFormOfKind(kind);
+    const ObjectForm shown = FormOfKind(kind);
     QWidget* form = objectFormWindow(shown);
     if (!form)
       return;
@@ -169,7 +169,7 @@ void ShowObjectForm(std::int32_t kind, bool show)
     if (!show) {
       // Kinds may share a form: the form of the current kind stays up when
       // the previous kind's form is put away.
-      if (kind == Kespin::state().ObjectKind || shown != ShownFormOfKind(Kespin::state().ObjectKind))
+      if (kind == Kespin::state().ObjectKind || shown != FormOfKind(Kespin::state().ObjectKind))
         form->hide();
       return;
     }
@@ -338,7 +338,7 @@ void RefreshCompartmentForm()
 {
   Kespin::setFilling(true);
   const SectionRecord& section = Kespin::state().Section;
-  FM_Compload* form = FormAvailable(ObjectForm::Compartment) ? Kespin::windows().compartment : nullptr;
+  FM_Compload* form = Kespin::windows().compartment;
   if (form)
     form->AbleComp();
   // Without a current compartment the flag stays set: the caller's refresh

@@ -32,12 +32,6 @@ enum class ObjectFill { Legend, Panel, Node, Strake, Stiffener, Compartment, Tra
 ObjectForm FormOfKind(std::int32_t kind);
 ObjectFill FillOfKind(std::int32_t kind);
 
-// Whether the program has this form yet. A kind whose form it does not
-// have shows the view options form and offers neither Add nor Delete.
-bool FormAvailable(ObjectForm form);
-// The form actually shown for the kind.
-ObjectForm ShownFormOfKind(std::int32_t kind);
-
 // The form's Tag: "-1" when it is shown under the panel chooser, "0" when not.
 const char* DockTag(ObjectForm form);
 

@@ -182,31 +182,6 @@ ObjectFill FillOfKind(std::int32_t kind)
   return kindRowOf(kind).fill;
 }
 
-bool FormAvailable(ObjectForm form)
-{
-  switch (form) {
-  case ObjectForm::View:
-  case ObjectForm::Panel:
-  case ObjectForm::Node:
-  case ObjectForm::Strake:
-  case ObjectForm::Checks:
-  case ObjectForm::SpecialSpan:
-  case ObjectForm::Transverse:
-  case ObjectForm::DeckLoad:
-  case ObjectForm::Fatigue:
-  case ObjectForm::Stiffener:
-  case ObjectForm::Compartment:
-    return true;
-  }
-  return false;
-}
-
-ObjectForm ShownFormOfKind(std::int32_t kind)
-{
-  const ObjectForm form = FormOfKind(kind);
-  return FormAvailable(form) ? form : ObjectForm::View;
-}
-
 const char* DockTag(ObjectForm form)
 {
   return form == ObjectForm::Compartment || form == ObjectForm::Checks ? "0" : "-1";
@@ -220,9 +195,8 @@ AddDeleteCommands AddDeleteCommandsOf(std::int32_t kind, const SectionRecord& se
       continue;
     commands.known = true;
     commands.press = row.press;
-    const bool hasForm = FormAvailable(FormOfKind(kind));
-    commands.add = hasForm && row.add.holds(section);
-    commands.remove = hasForm && row.remove.holds(section);
+    commands.add = row.add.holds(section);
+    commands.remove = row.remove.holds(section);
     commands.captions = row.addCaption.number != 0 || row.addCaption.own != nullptr;
     if (commands.captions) {
       commands.addCaption = row.addCaption.text();

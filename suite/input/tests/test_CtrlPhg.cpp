@@ -90,7 +90,7 @@ TEST_F(CtrlPhgForms, FormsWithoutTheChooserHideItAndTheOthersShowItAgain)
   EXPECT_EQ(w.panel->property("Tag").toString(), "-1");
 }
 
-TEST_F(CtrlPhgForms, KindsWithoutAFormYetShowTheViewOptionsFormAndKeepIt)
+TEST_F(CtrlPhgForms, KindsOfTheViewOptionsFormShowItAndKeepIt)
 {
   addPanels(1);
   Kespin::Windows& w = Kespin::windows();

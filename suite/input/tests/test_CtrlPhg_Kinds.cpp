@@ -42,7 +42,7 @@ TEST(CtrlPhgKinds, FormOfEachKindAndWhereItDocks)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     EXPECT_EQ(CtrlPhg::FormOfKind(c.kind), c.form);
-    EXPECT_EQ(CtrlPhg::ShownFormOfKind(c.kind), c.shown);
+    EXPECT_EQ(CtrlPhg::FormOfKind(c.kind), c.shown);
     EXPECT_STREQ(CtrlPhg::DockTag(c.form), c.tag);
   }
   EXPECT_EQ(CtrlPhg::FillOfKind(5), CtrlPhg::ObjectFill::Compartment);
@@ -109,7 +109,7 @@ TEST(CtrlPhgKinds, AddAndDeleteByKindAndCounts)
       {"no stiffener group", 4, sectionWithCounts(1, 0, 0, 0, 0, 0, 0), 3, true, false},
       {"compartments", 5, sectionWithCounts(1, 0, 0, 0, 0, 0, 2), 6, true, true},
       {"no compartment", 5, sectionWithCounts(0, 0, 0, 0, 0, 0, 0), 6, true, false},
-      // Kinds whose form comes later: their button pressed, no command.
+      // Fatigue data are given in the fatigue form: the button pressed, no command.
       {"fatigue", 13, sectionWithCounts(1, 5, 5, 5, 5, 5, 5), 8, false, false},
       {"special span zones", 9, withSpans(2), 5, true, true},
       {"transverse stiffenings", 6, sectionWithCounts(1, 0, 0, 0, 2, 0, 0), 4, true, true},
