@@ -1,5 +1,6 @@
 #include "FM_Compload.h"
 
+#include "BusyFlagScope.h"
 #include "CompLoad.h"
 #include "CompartmentEditing.h"
 #include "CtrlPhg.h"
@@ -37,20 +38,6 @@ const char* const CompartmentResonanceChange = "Compartment resonance changes";
 const char* const ImpossibleDestinationText = "A serious error in definition of compartment main destination has been detected";
 // Under "/mil" the list offers these destinations only.
 constexpr std::array<std::int32_t, 4> MilitaryDestinations{1, 2, 6, 7};
-
-// Sets the busy flag for the life of the scope and puts back what it was,
-// so that a caller filling several forms keeps its own flag.
-class CompartmentFilling
-{
-public:
-  CompartmentFilling() : myWas(Kespin::filling()) { Kespin::setFilling(true); }
-  ~CompartmentFilling() { Kespin::setFilling(myWas); }
-  CompartmentFilling(const CompartmentFilling&) = delete;
-  CompartmentFilling& operator=(const CompartmentFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 QString compartmentListEntry(int value, const std::string& text)
 {
@@ -156,7 +143,7 @@ void FM_Compload::AbleComp()
   for (QWidget* field : std::initializer_list<QWidget*>{FTX_Name, FTX_circuit})
     Outils::EnableCombo(*field, live);
   if (!live) {
-    const CompartmentFilling filling;
+    const BusyFlagScope filling;
     LI_comp->clear();
     // Nothing left to show: no stale type or destination either.
     CB_MainDest->setCurrentIndex(-1);
@@ -166,7 +153,7 @@ void FM_Compload::AbleComp()
 
 void FM_Compload::ListCompartments()
 {
-  const CompartmentFilling filling;
+  const BusyFlagScope filling;
   const SectionRecord& section = Kespin::state().Section;
   LI_comp->clear();
   for (int c = 1; c <= section.NComp && static_cast<std::size_t>(c) < section.Compartments.size(); ++c)
@@ -176,7 +163,7 @@ void FM_Compload::ListCompartments()
 
 void FM_Compload::DisplayComp(std::int16_t n)
 {
-  const CompartmentFilling filling;
+  const BusyFlagScope filling;
   const SectionRecord& section = Kespin::state().Section;
   if (n == 0 || n > section.NComp || static_cast<std::size_t>(n) >= section.Compartments.size()) {
     FTX_circuit->clear();
@@ -218,7 +205,7 @@ void FM_Compload::nameEdited(const QString& text)
     FIke2::Detail::checkLineText(name, "compartment name");
   } catch (const DatabaseError& refused) {
     MHyperShared::TraceMessage(std::string(refused.what()));
-    const CompartmentFilling filling;
+    const BusyFlagScope filling;
     FTX_Name->setText(QString::fromStdString(compartment->Name));
     return;
   }
@@ -226,7 +213,7 @@ void FM_Compload::nameEdited(const QString& text)
   compartment = CompLoad::CurrentCompartment();
   compartment->Name = name;
   if (QListWidgetItem* entry = LI_comp->item(Kespin::state().Section.CurComp - 1)) {
-    const CompartmentFilling filling;
+    const BusyFlagScope filling;
     entry->setText(QString::fromStdString(name));
   }
 }

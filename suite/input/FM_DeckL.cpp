@@ -1,5 +1,6 @@
 #include "FM_DeckL.h"
 
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "FM_Main.h"
 #include "FM_Wheel.h"
@@ -34,19 +35,6 @@ float deckLoadStored(std::int32_t type, float load)
   return FM_DeckL::LoadKindOf(type) == FM_DeckL::LoadKind::Ammunition ? std::max(load, FM_DeckL::AmmunitionMinimum) : load;
 }
 
-// Sets the busy flag for the life of the scope and puts back what it was,
-// so that a caller filling several forms keeps its own flag.
-class DeckLoadFilling
-{
-public:
-  DeckLoadFilling() : myWas(Kespin::filling()) { Kespin::setFilling(true); }
-  ~DeckLoadFilling() { Kespin::setFilling(myWas); }
-  DeckLoadFilling(const DeckLoadFilling&) = delete;
-  DeckLoadFilling& operator=(const DeckLoadFilling&) = delete;
-
-private:
-  bool myWas;
-};
 } // namespace
 
 FM_DeckL::LoadKind FM_DeckL::LoadKindOf(std::int32_t type)
@@ -64,10 +52,7 @@ FM_DeckL::LoadKind FM_DeckL::LoadKindOf(std::int32_t type)
 DeckLoadRecord* FM_DeckL::CurrentDeckLoad()
 {
   PanelRecord* panel = Kespin::currentPanel();
-  if (!panel || panel->CurDeckL < 1 || panel->CurDeckL > panel->NDeckL ||
-      static_cast<std::size_t>(panel->CurDeckL) >= panel->DeckLoads.size())
-    return nullptr;
-  return &panel->DeckLoads[static_cast<std::size_t>(panel->CurDeckL)];
+  return panel ? ZoneLimitInput::CurrentZone(panel->DeckLoads, panel->NDeckL, panel->CurDeckL) : nullptr;
 }
 
 FM_DeckL::FM_DeckL(QWidget* parent) : QWidget(parent)
@@ -192,7 +177,7 @@ void FM_DeckL::DisplayDeckL()
     RefreshDeckLCtrl(0);
     return;
   }
-  DeckLoadFilling filling;
+  BusyFlagScope filling;
   const SectionRecord& section = Kespin::state().Section;
   const NodeRef nodes[2] = {{load->Ipan1, load->Inod1}, {load->Ipan2, load->Inod2}};
   for (int i = 0; i < 2; ++i)
@@ -241,7 +226,7 @@ void FM_DeckL::limitChanged(int index)
   PanelRecord& panel = *Kespin::currentPanel();
   const std::int16_t p = section.CurPanel;
   MHyperShared::TraceMessage(0);
-  const std::int16_t n = Vbrt::toInteger(FTX_inode[static_cast<std::size_t>(index)]->value());
+  const std::int16_t n = ZoneLimitInput::TypedNumber(*FTX_inode[static_cast<std::size_t>(index)]);
   NodeRef ref;
   if (!ZoneLimitInput::NodeOnPanel(section, n, p, ref)) {
     MHyperShared::TraceMessage(1056, {int(n), int(p), Outils::Trim(panel.Name)});

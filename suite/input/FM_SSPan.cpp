@@ -25,9 +25,7 @@ QPointer<FM_SSPan> theForm;
 // The current zone of the current panel, or null.
 SpecialSpanRecord* currentZone(PanelRecord& panel)
 {
-  if (panel.CurSpan < 1 || panel.CurSpan > panel.NSpan || static_cast<std::size_t>(panel.CurSpan) >= panel.Spans.size())
-    return nullptr;
-  return &panel.Spans[static_cast<std::size_t>(panel.CurSpan)];
+  return ZoneLimitInput::CurrentZone(panel.Spans, panel.NSpan, panel.CurSpan);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "FM_Trans.h"
 
+#include "BusyFlagScope.h"
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
@@ -39,24 +40,8 @@ int transButtonOfType(std::int32_t type)
 // The current transverse stiffening of the current panel, or null.
 TransStiffRecord* currentTransverse(PanelRecord* panel)
 {
-  if (!panel || panel->CurTrans < 1 || panel->CurTrans > panel->NTrans ||
-      static_cast<std::size_t>(panel->CurTrans) >= panel->Trans.size())
-    return nullptr;
-  return &panel->Trans[static_cast<std::size_t>(panel->CurTrans)];
+  return panel ? ZoneLimitInput::CurrentZone(panel->Trans, panel->NTrans, panel->CurTrans) : nullptr;
 }
-
-// The busy flag set for the scope, its previous value put back after.
-class TransFillingScope
-{
-public:
-  TransFillingScope() : myPrevious(Kespin::filling()) { Kespin::setFilling(true); }
-  ~TransFillingScope() { Kespin::setFilling(myPrevious); }
-  TransFillingScope(const TransFillingScope&) = delete;
-  TransFillingScope& operator=(const TransFillingScope&) = delete;
-
-private:
-  bool myPrevious;
-};
 
 
 constexpr std::int16_t TransLimitMin = std::numeric_limits<std::int16_t>::min();
@@ -213,7 +198,7 @@ FM_Trans::FM_Trans(QWidget* parent) : QWidget(parent)
   // The first line is chosen on loading; the busy flag keeps the choice
   // from acting as an edit.
   {
-    TransFillingScope filling;
+    BusyFlagScope filling;
     CB_Scant->setCurrentIndex(StiffenerLine);
   }
   showLineControls();
@@ -245,7 +230,7 @@ void FM_Trans::DisplayTrans()
     return;
   }
   LB_Nb->setText(QString::number(panel->CurTrans));
-  TransFillingScope filling;
+  BusyFlagScope filling;
   const Kespin::State& state = Kespin::state();
   const NodeRef nodes[2] = {{trans->Ipan1, trans->Inod1}, {trans->Ipan2, trans->Inod2}};
   const std::int16_t groups[2] = {trans->Igrp1, trans->Igrp2};
@@ -279,7 +264,7 @@ void FM_Trans::DisplayTrans()
 
 void FM_Trans::ShowScantlingLine()
 {
-  TransFillingScope filling;
+  BusyFlagScope filling;
   const int line = CB_Scant->currentIndex() + 1;
   const TransStiffRecord* trans = currentTransverse(Kespin::currentPanel());
   if (!trans || line < 1 || line > 3)
@@ -324,7 +309,7 @@ void FM_Trans::lineChosen()
     return;
   const TransStiffRecord* trans = currentTransverse(Kespin::currentPanel());
   if (trans && trans->TypeConn == 1 && CB_Scant->currentIndex() != StiffenerLine && !Minul::SoftToeWithBracketsConfirmed()) {
-    TransFillingScope filling;
+    BusyFlagScope filling;
     CB_Scant->setCurrentIndex(StiffenerLine);
   }
   showLineControls();
@@ -354,7 +339,7 @@ void FM_Trans::connectionClicked()
     return;
   if (item == 1 && (trans->BrackLen[2] != 0.0f || trans->BrackLen[3] != 0.0f) && !Minul::SoftToeWithBracketsConfirmed()) {
     // The stored connection stays, and shows again.
-    TransFillingScope filling;
+    BusyFlagScope filling;
     Outils::SetListIndex(*CB_typeConn, trans->TypeConn);
     return;
   }
@@ -403,7 +388,7 @@ void FM_Trans::stiffenerChanged(int i)
   std::int16_t& limitIndex = i == 0 ? trans->Istf1 : trans->Istf2;
   if (group == 0 || index == 0) {
     // The box shows the limit's stiffener again.
-    TransFillingScope filling;
+    BusyFlagScope filling;
     if (limitGroup != 0)
       FTX_istiff[k]->setValue(GrKesp::AbsStiff(*panel, limitGroup, limitIndex));
     else

@@ -1,5 +1,6 @@
 #include "FM_Weld.h"
 
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "KespInState.h"
 #include "MCompute.h"
@@ -53,19 +54,6 @@ const std::array<WeldGroup, 3> WeldGroups{{
      2},
 }};
 
-// Busy while the dialog sets its own buttons; the program's flag is given
-// back as it was.
-class BusyScope
-{
-public:
-  BusyScope() : mySaved(Kespin::filling()) { Kespin::setFilling(true); }
-  ~BusyScope() { Kespin::setFilling(mySaved); }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-  bool mySaved;
-};
 } // namespace WeldForm
 } // namespace
 
@@ -168,7 +156,7 @@ QString FM_Weld::LambdaText(int weldClass, int grind)
 
 void FM_Weld::Activate()
 {
-  WeldForm::BusyScope busy;
+  BusyFlagScope busy;
   myTag = "Cancel";
   BT_Def->setEnabled(myDefaultClass != NoValue);
   myClassIsDefault = myClass == 0;
@@ -182,7 +170,7 @@ void FM_Weld::Activate()
 
 void FM_Weld::display()
 {
-  WeldForm::BusyScope busy;
+  BusyFlagScope busy;
   for (int k = 1; k <= 9; ++k)
     OP_Weld[static_cast<std::size_t>(k)]->setChecked(k == myClass);
   OP_Grind[0]->setChecked(myGrind == 1);
