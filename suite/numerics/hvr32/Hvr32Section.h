@@ -61,6 +61,10 @@ struct SectionConstants
   double Pya = 0.0, Pza = 0.0, Ppp = 0.0, Cy = 0.0, Cz = 0.0; // secondary warping couplings
   double IwCorrected = 0.0;          // Iw*: corrected for the secondary warping
   double theta = 0.0;                // angle of the principal shear axes (1.0E38 when undefined)
+  // True when the torsion-centre iteration ran; false when Saint Venant
+  // stiffness dominates and the secondary warping function p is 0 all
+  // along the wall (nodes and element interiors alike).
+  bool secondaryWarping = false;
 };
 
 // Nodal functions of the section (per node) and element lengths.
@@ -115,6 +119,19 @@ int GSTRSZ(SectionAnalysis& analysis);
 // shows the routine's message ("HVR32.DLL - <routine>: ERROR IN GSTRSZ...")
 // and returns 1; else 0.
 int GPUNSZ(SectionAnalysis& analysis);
+
+// The 5 × 14 response matrix at a point (y, z) of element e (1-based) of
+// an analysed section, and the interpolated functions it is made of.
+struct PointFunctions
+{
+  double omegaT = 0.0, u = 0.0, v = 0.0, p = 0.0, m = 0.0;
+  double dOmegaT = 0.0, du = 0.0, dv = 0.0, dp = 0.0; // derivatives along the element
+};
+PointFunctions GSPTIN(const SectionAnalysis& analysis, int element, double y, double z);
+PointResponse GSPTRS(const SectionAnalysis& analysis, int element, double y, double z);
+// The responses at the first node, the midpoint and the second node of
+// every element of an analysed section.
+void GPUNRS(SectionAnalysis& analysis);
 
 // The message text (52 characters, blank-padded) of a fault of GSTRSZ
 // reported by the named routine ("GPUNSZ" or "GPTGIR").
