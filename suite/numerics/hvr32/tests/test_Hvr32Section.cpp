@@ -117,6 +117,10 @@ TEST(Hvr32Section, HalfSectionIsTheWholeSection)
   expectRelative(half.J, whole.J, 1e-9, "J");
   expectRelative(half.zS, whole.zS, 1e-9, "zS");
   expectRelative(half.zc, whole.zc, 1e-9, "zc");
+  expectRelative(half.Iw, whole.Iw, 1e-9, "Iw");
+  expectRelative(half.Kyy, whole.Kyy, 1e-9, "Kyy");
+  expectRelative(half.Kzz, whole.Kzz, 1e-9, "Kzz");
+  expectRelative(half.kappa, whole.kappa, 1e-9, "kappa");
   EXPECT_EQ(half.yc, 0.0);
   EXPECT_EQ(half.Iyz, 0.0);
   EXPECT_EQ(half.yS, 0.0);
