@@ -246,9 +246,11 @@ void GSSZCJ(SectionAnalysis& analysis, SectionWork& work)
   // lever to that line either: its shear centre lies on the line.
   const double zMoment = GSDOTS(1.0, work.zHat, mOmega);
   const double yMoment = GSDOTS(1.0, work.yHat, mOmega);
-  const double half = g.halfSection ? 2.0 : 1.0;
-  c.ySRel = c.Izz != 0.0 ? -zMoment * half / c.Izz : 0.0;
-  c.zSRel = c.Iyy != 0.0 ? yMoment * half / c.Iyy : 0.0;
+  // The moments of a half are those of half the section; Iyy and Izz are
+  // already the whole section's.
+  const double whole = g.halfSection ? 2.0 : 1.0;
+  c.ySRel = c.Izz != 0.0 ? -zMoment * whole / c.Izz : 0.0;
+  c.zSRel = c.Iyy != 0.0 ? yMoment * whole / c.Iyy : 0.0;
   if (g.halfSection) {
     J *= 2.0;
     Iww *= 2.0;
