@@ -2,14 +2,17 @@
 // which solves the same wall graph by the same method: on a graph both take
 // alike, the constants agree to rounding.
 
+#include "Hvr32Local.h"
 #include "Hvr32Section.h"
 #include "Hvr32Shapes.h"
 
 #include "TWS_Section.h"
 #include "TrapScope.h"
+#include "WinPrompts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,5 +102,38 @@ TEST(Hvr32Comparator, DoubleHullBoxEqualsTheThinWalledSection)
   const auto [Aeta, Acsi] = tws.Get_A_shear_eta_csi();
   near(c.Iyy * c.Iyy / c.Kyy, Aeta * (Iz / IzTws) * (Iz / IzTws), "Iyy²/Kyy");
   near(c.Izz * c.Izz / c.Kzz, Acsi * (Iy / IyTws) * (Iy / IyTws), "Izz²/Kzz");
+}
+
+TEST(Hvr32Comparator, UnitShearStressesEqualTheThinWalledSections)
+{
+  // TWS's shear stress in kN/m² for forces in kN is our stress per newton
+  // in 1/m², along the element from its first node in both.
+  const TY_ThinWallSection record = Hvr32Shapes::doubleHullBox();
+  UnitShearFlows flows(record.ElementCount);
+  WinPrompts::ScriptedPrompts prompts;
+  {
+    TrapScope traps;
+    ASSERT_EQ(hvr32local(record, flows), 0);
+  }
+  TWS_Section tws(KVB_Rules::Section_Gross);
+  buildTws(tws, record);
+  tws.Calc_Shear_Torsional_Potentials();
+  ASSERT_GT(tws.Get_Omega().size(), 0u);
+  double largest = 0.0;
+  for (int e = 1; e <= record.ElementCount; ++e)
+    for (int end = 1; end <= 2; ++end)
+      largest = std::max({largest, std::fabs(double(flows.at(e, end).VerticalShear)),
+                          std::fabs(double(flows.at(e, end).HorizontalShear))});
+  ASSERT_GT(largest, 0.0);
+  int e = 1;
+  for (const TWS_Link& link : tws.Get_LinkList()) {
+    for (int end = 1; end <= 2; ++end) {
+      const TWS_Link::PointShear at = link.Get_Shear_At(end == 1 ? -0.5 : 0.5);
+      const TY_UnitShearFlow& ours = flows.at(e, end);
+      EXPECT_NEAR(ours.VerticalShear, at.kNPerM2(0.0, 1.0), 1e-5 * largest) << e << ' ' << end;
+      EXPECT_NEAR(ours.HorizontalShear, at.kNPerM2(1.0, 0.0), 1e-5 * largest) << e << ' ' << end;
+    }
+    ++e;
+  }
 }
 } // namespace
