@@ -147,6 +147,7 @@ void GPMESS(std::string_view text);
 std::string sectionRecordFault(const TY_ThinWallSection& section);
 
 // The record taken into the analysis as the local analysis and the global
-// analysis take it: coordinates, node areas and thicknesses unchanged.
+// analysis take it: coordinates, node areas and thicknesses unchanged. Only
+// for a record sectionRecordFault accepts.
 SectionGeometry geometryOfRecord(const TY_ThinWallSection& section);
 } // namespace Hvr32
