@@ -134,7 +134,7 @@ TEST(Hvr32Section, FaultsOfTheAnalysis)
   analysed(section({{0, 0}, {0, 0}, {1, 0}}, {{1, 2, 0.01}, {2, 3, 0.01}}), ZeroLengthElement);
   // No wall and no node area.
   analysed(section({{0, 0}, {1, 0}}, {{1, 2, 0.0}}), ZeroArea);
-  // Two pieces that do not meet.
+  // Two walls that do not meet.
   analysed(section({{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {{1, 2, 0.01}, {3, 4, 0.01}}), WarpingFactorisation);
   // A half section with no node on the centre line has nothing held.
   analysed(section({{1, 0}, {2, 0}, {2, 1}}, {{1, 2, 0.01}, {2, 3, 0.01}}, false), WarpingFactorisation);
