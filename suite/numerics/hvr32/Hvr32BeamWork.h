@@ -80,6 +80,10 @@ std::array<double, 7 * 14> GSTRDP(const SectionConstants& s);
 // the first before the first station, the last beyond the last station.
 int holdOfAbscissa(const std::vector<double>& x, double xOut);
 
+// The element of every hold: its regime and stiffness, T and its girders.
+// Returns 1 after the message of the failing routine, else 0.
+int GPTRON(BeamWork& work);
+
 // The output-point matrices of every output abscissa.
 void GPCARG(BeamWork& work);
 

@@ -189,30 +189,6 @@ int GPSECT(BeamWork& work)
   return 0;
 }
 
-int GPTRON(BeamWork& work)
-{
-  for (HoldWork& hold : work.holds) {
-    const SectionAnalysis& section = work.sections[static_cast<std::size_t>(hold.section)];
-    const SectionConstants& s = section.constants;
-    if (GSTRRC(s, hold.length, hold.shape, hold.rc) != 0) {
-      GPMESS(stepText("GPTRON: ERROR IN GSTRRC: FLEETING BEAM IN DARIRIV"));
-      return 1;
-    }
-    if (GSTRTT(hold.shape, s, hold.length, hold.t) != 0) {
-      GPMESS(stepText("GPTRON: ERROR IN GSTRTT: INVERSION"));
-      return 1;
-    }
-    if (!hold.longGirders.empty())
-      GSTRLG(hold.shape, section.geometry.halfSection, s, hold.length, hold.longGirders, hold.rc);
-    // Every transverse girder stands at the hold's fore station.
-    if (!hold.transGirders.empty() && GSTRIT(hold.shape, section, hold.length, hold.transGirders, hold.rc) != 0) {
-      GPMESS(stepText("GPTRON: ERROR IN GSTRIT: LENGTH GIRDER EQUAL ZERO"));
-      return 1;
-    }
-  }
-  return 0;
-}
-
 std::array<double, SectionPropertyCount> sectionProperties(const SectionConstants& s)
 {
   return {s.A, s.yc, s.zc, s.yT, s.zT, s.yS, s.zS, s.Iyy, s.Izz, s.Iyz, s.IwCorrected, s.J, s.Iw, s.IwRefined, s.kappa};
@@ -252,6 +228,30 @@ void GPWRIT(const BeamWork& work, TY_BeamModel& model, HvrGlobalOutput& output, 
   }
 }
 } // namespace
+
+int GPTRON(BeamWork& work)
+{
+  for (HoldWork& hold : work.holds) {
+    const SectionAnalysis& section = work.sections[static_cast<std::size_t>(hold.section)];
+    const SectionConstants& s = section.constants;
+    if (GSTRRC(s, hold.length, hold.shape, hold.rc) != 0) {
+      GPMESS(stepText("GPTRON: ERROR IN GSTRRC: FLEETING BEAM IN DARIRIV"));
+      return 1;
+    }
+    if (GSTRTT(hold.shape, s, hold.length, hold.t) != 0) {
+      GPMESS(stepText("GPTRON: ERROR IN GSTRTT: INVERSION"));
+      return 1;
+    }
+    if (!hold.longGirders.empty())
+      GSTRLG(hold.shape, section.geometry.halfSection, s, hold.length, hold.longGirders, hold.rc);
+    // Every transverse girder stands at the hold's fore station.
+    if (!hold.transGirders.empty() && GSTRIT(hold.shape, section, hold.length, hold.transGirders, hold.rc) != 0) {
+      GPMESS(stepText("GPTRON: ERROR IN GSTRIT: LENGTH GIRDER EQUAL ZERO"));
+      return 1;
+    }
+  }
+  return 0;
+}
 
 int analyseBeam(const TY_BeamModel& model, std::span<const TY_ThinWallSection> sections, const HvrGlobalInput& input,
                 NumUtil::WindowHandle window, BeamWork& work)

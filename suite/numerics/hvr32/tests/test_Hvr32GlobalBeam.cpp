@@ -10,13 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <string>
 
 namespace {
 using namespace Hvr32BeamModels;
-constexpr double E = Hvr32::YoungModulus;
-constexpr double G = Hvr32::ShearModulus;
+using Hvr32::BeamMaterial::E;
+using Hvr32::BeamMaterial::G;
 
 // The analysis up to its results, with the message boxes kept.
 struct BeamRun
@@ -292,5 +293,72 @@ TEST(Hvr32GlobalBeam, AUniformAxialLoadGivesItsNormalStressAtTheLocalSection)
     }
   // Beyond the last output abscissa there is nothing to interpolate.
   EXPECT_TRUE(GPLOCA(run.work, run.work.sections[0], 25.0, 0).empty());
+}
+TEST(Hvr32GlobalBeam, BadInputIsRefusedBeforeAnyWorkNamingTheField)
+{
+  using Change = std::function<void(TY_BeamModel&, std::vector<TY_ThinWallSection>&, HvrGlobalInput&)>;
+  const struct
+  {
+    Change change;
+    const char* message;
+  } cases[] = {
+    {[](auto& m, auto&, auto&) { m.NHolds = 20; }, "NHolds = 20 is outside 1..19"},
+    {[](auto& m, auto&, auto&) { m.NHolds = 0; }, "NHolds = 0 is outside 1..19"},
+    {[](auto& m, auto&, auto&) { m.NSect = 2; }, "Sections(2) is missing: the list has 1 entry"},
+    {[](auto& m, auto&, auto&) { m.NSect = 20; }, "NSect = 20 is outside 1..19"},
+    {[](auto& m, auto&, auto&) { m.Stations.pop_back(); }, "Stations(4) is missing: the list has 3 entries"},
+    {[](auto& m, auto&, auto&) { m.Stations[2] = 10.0f; }, "Stations(3) = 10 is not beyond Stations(2) = 10"},
+    {[](auto& m, auto&, auto&) { m.Holds.resize(2); }, "Holds(3) is missing: the list has 2 entries"},
+    {[](auto& m, auto&, auto&) { m.HoldSection.resize(1); }, "HoldSection(3) is missing: the list has 1 entry"},
+    {[](auto& m, auto&, auto&) { m.HoldSection[1] = 2; }, "HoldSection(2) = 2 is outside 1..1"},
+    {[](auto& m, auto&, auto&) { m.LocalSection = 2; }, "LocalSection = 2 is outside 0..1"},
+    {[](auto& m, auto&, auto&) { m.NPoint = 3; }, "NPoint = 3 is outside 0..2"},
+    {[](auto& m, auto&, auto&) { m.NSegment = 51; }, "NSegment = 51 is outside 0..50"},
+    {[](auto& m, auto&, auto&) {
+       m.NSegment = 2;
+       m.SegmentX[0] = {1.0f, 4.0f};
+       m.SegmentX[1] = {5.0f, 5.0f};
+     },
+     "SegmentX(2) = 5 to 5 does not run forward"},
+    {[](auto& m, auto&, auto&) { m.NLoadCase = 4; }, "NLoadCase = 4 is outside 1..3"},
+    {[](auto& m, auto&, auto&) { m.NLoadCase = 0; }, "NLoadCase = 0 is outside 1..3"},
+    {[](auto&, auto&, auto& in) { in.NOut = 51; }, "NOut = 51 is outside 0..50"},
+    {[](auto&, auto&, auto& in) { in.XOut[2] = 1.5f; }, "XOut(3) = 1.5 is before XOut(2) = 15"},
+    {[](auto&, auto& s, auto&) { s[0].Elements[3].Node2 = 5; }, "Sections(1).Elements(4).Node2 = 5 is outside 1..4"},
+    {[](auto& m, auto&, auto&) { m.Holds[1].DiagNode2 = 5; }, "Holds(2).DiagNode2 = 5 is outside 1..4"},
+    {[](auto& m, auto&, auto&) { m.Holds[0].DiagNode1 = 0; }, "Holds(1).DiagNode1 = 0 is outside 1..4"},
+    {[](auto& m, auto&, auto&) { m.Holds[2].NLong = 4; }, "Holds(3).NLong = 4 is outside 0..3"},
+    {[](auto& m, auto&, auto&) { m.Holds[2].NTrans = 4; }, "Holds(3).NTrans = 4 is outside 0..3"},
+    {[](auto& m, auto&, auto&) {
+       m.Holds[0].NTrans = 1;
+       m.Holds[0].TransGirders[0] = {1, 9, 1, 0.7f, {}, {}, {}};
+       m.GirderProps.resize(1);
+     },
+     "Holds(1).TransGirders(1).Node2 = 9 is outside 1..4"},
+    {[](auto& m, auto&, auto&) {
+       m.Holds[0].NTrans = 1;
+       m.Holds[0].TransGirders[0] = {1, 2, 2, 0.7f, {}, {}, {}};
+       m.GirderProps.resize(1);
+     },
+     "Holds(1).TransGirders(1).PropsIndex = 2 is outside 1..1"},
+  };
+  for (const auto& c : cases) {
+    TY_BeamModel model = uniformBeam(3, 10.0);
+    loadAtForeEnd(model, 2, 1.0f);
+    std::vector<TY_ThinWallSection> sections{centredTube(4.0, 4.0, 0.02)};
+    HvrGlobalInput input = outputsAt({0, 15, 30});
+    c.change(model, sections, input);
+    HvrGlobalOutput output;
+    output.DiagonalLength[0] = 42.0f;
+    std::vector<std::string> texts;
+    NumUtil::setStatusSink([&texts](NumUtil::WindowHandle, const char* text) { texts.emplace_back(text); });
+    WinPrompts::ScriptedPrompts prompts;
+    EXPECT_EQ(hvr32glo(model, sections, output, input, "", 0), 0) << c.message;
+    NumUtil::setStatusSink({});
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.message;
+    EXPECT_EQ(prompts.messages[0].text, std::string("HVR32.DLL - hvr32glo: ") + c.message);
+    EXPECT_EQ(texts, std::vector<std::string>{"Initialisations ..."}) << c.message;
+    EXPECT_EQ(output.DiagonalLength[0], 42.0f);
+  }
 }
 } // namespace
