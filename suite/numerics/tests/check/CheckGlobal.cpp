@@ -276,7 +276,17 @@ void printGlobalResults(const GlobalModel& g, const HvrGlobalOutput& output, std
     out << '\n';
   }
   out << "Hatch diagonals (m)\n";
-  tableHead(out, {"hold", "length", "elong case 1", "elong case 2", "elong case 3"});
+  {
+    char field[32];
+    std::string head;
+    std::snprintf(field, sizeof field, "%10s %13s", "hold", "length");
+    head = field;
+    for (int c = 1; c <= m.NLoadCase; ++c) {
+      std::snprintf(field, sizeof field, "  elong case %d", c);
+      head += field;
+    }
+    out << head << '\n';
+  }
   for (std::size_t k = 0; k < static_cast<std::size_t>(m.NHolds); ++k) {
     std::string label = std::to_string(k + 1);
     char field[32];
