@@ -276,6 +276,26 @@ TEST(Hvr32GlobalBeam, ASegmentBeyondTheForeEndBecomesResultantsAtTheLastStation)
       EXPECT_EQ(v, 0.0);
 }
 
+TEST(Hvr32GlobalBeam, AConcentratedLoadCloseToAStationActsOnThatStation)
+{
+  // Within 0.1 % of the mean hold length (10 m): on station 2, with the
+  // moments of its transverse forces about the station.
+  TY_BeamModel model = uniformBeam(2, 10.0);
+  model.NPoint = 1;
+  model.PointX[0] = 10.005f;
+  model.LoadCases[0].PointLoads[0] = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f};
+  const BeamRun run(model, {centredIBeam(2.0, 3.0, 0.03, 0.02)}, outputsAt({0, 10, 12}));
+  ASSERT_EQ(run.status, 0) << run.message();
+  const LoadCaseResults own = GPLOAD(run.work, model, 0);
+  const double arm = 10.0 - double(10.005f);
+  const std::vector<double> station2{1.0, 2.0, 3.0, 4.0, 5.0 + arm * 3.0, 6.0 - arm * 2.0, 7.0};
+  for (std::size_t d = 0; d < 21; ++d)
+    EXPECT_NEAR(own.loads[d], d >= 7 && d < 14 ? station2[d - 7] : 0.0, 1e-12) << d;
+  for (const Vector14& state : own.state)
+    for (double v : state)
+      EXPECT_EQ(v, 0.0);
+}
+
 TEST(Hvr32GlobalBeam, AUniformAxialLoadGivesItsNormalStressAtTheLocalSection)
 {
   TY_BeamModel model = uniformBeam(2, 10.0);
