@@ -38,6 +38,7 @@ TEST(Hvr32GlobalBeam, EndTorqueOnAClosedTubeTwistsAsTLOverGJ)
   // (regime 13) and the twist grows linearly to T·L/(G·J).
   TY_BeamModel model = uniformBeam(4, 10.0);
   loadAtForeEnd(model, 4, 1000.0f);
+  model.Holds[0].DiagNode2 = 3; // from (-2, -2) aft to (2, 2) forward
   const BeamRun run(model, {centredTube(4.0, 4.0, 0.02)}, outputsAt({0, 20, 40}));
   ASSERT_EQ(run.status, 0) << run.message();
   const auto& s = run.work.sections[0].constants;
@@ -49,6 +50,17 @@ TEST(Hvr32GlobalBeam, EndTorqueOnAClosedTubeTwistsAsTLOverGJ)
   EXPECT_NEAR(d[0][3], 0.0, 1e-12 * expected);
   // The pure torque carries the whole load everywhere.
   EXPECT_NEAR(run.work.loadCases[0].forces[1][3], 1000.0, 1e-6);
+  // The hatch diagonal of hold 1: its fore corner turns with the twist of
+  // station 2 about the centre, its aft corner stays.
+  const double theta = expected / 4;
+  const auto& diagonal = run.work.loadCases[0].diagonals[0];
+  EXPECT_NEAR(diagonal[4], -2 * theta, 1e-9 * theta);
+  EXPECT_NEAR(diagonal[5], 2 * theta, 1e-9 * theta);
+  EXPECT_NEAR(diagonal[1], 0.0, 1e-12 * theta);
+  const double undeformed = std::sqrt(132.0);
+  EXPECT_DOUBLE_EQ(diagonal[7], undeformed);
+  const double deformed = std::sqrt(std::pow(4 - 2 * theta, 2) + 100 + std::pow(4 + 2 * theta, 2));
+  EXPECT_NEAR(diagonal[6], deformed - undeformed, 1e-4 * (deformed - undeformed));
 }
 
 TEST(Hvr32GlobalBeam, EndShearOnACantileverBendsAndShearsAsTimoshenko)
