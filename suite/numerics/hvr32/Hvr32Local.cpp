@@ -21,18 +21,26 @@ bool refused(std::string_view entry, const std::string& fault)
   return true;
 }
 
+// A response per unit load: by the section constant, then by E. A section
+// whose constant is exactly 0 carries none of that load (the walls of a
+// flat plate or of plates crossing at one point): its stress is 0 there,
+// not the 0/0 of a response that vanishes with the constant.
+float perUnit(double response, double constant)
+{
+  return constant == 0.0 ? 0.0f : static_cast<float>(response / constant / YoungModulus);
+}
+
 // The five unit values at one element end from the response there.
 TY_UnitShearFlow unitValues(const PointResponse& R, const SectionConstants& c)
 {
-  constexpr double E = YoungModulus;
   TY_UnitShearFlow flow;
-  flow.HorizontalShear = static_cast<float>(-R(2, 12) / c.Iyy / E);
-  flow.VerticalShear = static_cast<float>(-R(2, 13) / c.Izz / E);
-  flow.SaintVenantTorque = static_cast<float>(R(2, 8) / c.J / E);
+  flow.HorizontalShear = perUnit(-R(2, 12), c.Iyy);
+  flow.VerticalShear = perUnit(-R(2, 13), c.Izz);
+  flow.SaintVenantTorque = perUnit(R(2, 8), c.J);
   // Where Saint Venant stiffness governs, warping carries no load.
   if (!(std::fabs(c.kappa) > 0.01)) {
-    flow.WarpingTorque = static_cast<float>(R(2, 14) / c.IwRefined / E);
-    flow.WarpingMoment = static_cast<float>(R(1, 11) / c.IwCorrected / E);
+    flow.WarpingTorque = perUnit(R(2, 14), c.IwRefined);
+    flow.WarpingMoment = perUnit(R(1, 11), c.IwCorrected);
   }
   return flow;
 }
@@ -120,7 +128,9 @@ int hvr32tgir(const TY_ThinWallSection& section, TY_GirderDaririv& result)
   }
   const SectionConstants& c = analysis.constants;
   result.Inertia = static_cast<float>(c.Iyy);
-  result.ShearArea = static_cast<float>(c.Iyy * c.Iyy / c.Kyy);
+  // A girder whose walls all stand on one vertical line has no flexibility
+  // for horizontal shear because it takes none: its shear area is 0.
+  result.ShearArea = c.Kyy == 0.0 ? 0.0f : static_cast<float>(c.Iyy * c.Iyy / c.Kyy);
   result.DaririvConstant = static_cast<float>(c.J);
   return 0;
 }

@@ -246,6 +246,52 @@ TEST(Hvr32Girder, HalfGirderGivesTheWholeGirdersConstants)
   EXPECT_LT(a.ShearArea, 0.026f); // below the flange area
 }
 
+TEST(Hvr32Girder, AFlatBarTakesNoHorizontalShear)
+{
+  // A web alone: Iyy and Kyy are both 0 in the mid-line model.
+  const TY_ThinWallSection web = section({{0, 0}, {0, 0.5}, {0, 1.0}}, {{1, 2, 15}, {2, 3, 15}});
+  TY_GirderDaririv result{Marker, Marker, Marker};
+  WinPrompts::ScriptedPrompts prompts;
+  {
+    TrapScope traps;
+    ASSERT_EQ(hvr32tgir(web, result), 0);
+  }
+  EXPECT_EQ(result.Inertia, 0.0f);
+  EXPECT_EQ(result.ShearArea, 0.0f);
+  EXPECT_EQ(result.DaririvConstant, 0.0f);
+}
+
+TEST(Hvr32Local, PlatesCrossingAtTheCentroidCarryNoTorque)
+{
+  // Every wall lies on a line through the centroid: J = Iw = 0 exactly, and
+  // Iyy = 0 for the vertical one alone.
+  const TY_ThinWallSection cross =
+    section({{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}}, {{2, 1, 0.01}, {1, 3, 0.01}, {4, 1, 0.01}, {1, 5, 0.01}});
+  UnitShearFlows flows(4);
+  WinPrompts::ScriptedPrompts prompts;
+  {
+    TrapScope traps;
+    ASSERT_EQ(hvr32local(cross, flows), 0);
+  }
+  for (int e = 1; e <= 4; ++e)
+    for (int end = 1; end <= 2; ++end) {
+      EXPECT_EQ(flows.at(e, end).SaintVenantTorque, 0.0f);
+      EXPECT_EQ(flows.at(e, end).WarpingMoment, 0.0f);
+    }
+  // Vertical shear still flows in the vertical wall: 0 at its free end,
+  // S / (Izz·t) at the centre.
+  const double Izz = 0.01 * 8.0 / 12.0, S = 0.01 * 1.0 * 0.5;
+  EXPECT_NEAR(flows.at(3, 1).VerticalShear, 0.0f, 1e-6);
+  EXPECT_NEAR(std::fabs(flows.at(3, 2).VerticalShear), S / (Izz * 0.01), 1e-5 * S / (Izz * 0.01));
+  const TY_ThinWallSection web = section({{0, 0}, {0, 1}}, {{1, 2, 0.01}});
+  UnitShearFlows webFlows(1);
+  {
+    TrapScope traps;
+    ASSERT_EQ(hvr32local(web, webFlows), 0);
+  }
+  EXPECT_EQ(webFlows.at(1, 1).HorizontalShear, 0.0f);
+}
+
 TEST(Hvr32Girder, OpenGirderHasNoTorsionConstant)
 {
   // No Σ b·t³/3 of the plates: only closed cells give J here.

@@ -173,3 +173,62 @@ TEST(Hvr32Section, RefinedTorsionCentreOfAnOpenSectionWithSomeTorsionStiffness)
   EXPECT_NE(c.IwCorrected, c.IwRefined);
 }
 } // namespace
+
+namespace {
+TEST(Hvr32Response, NodeValuesAreTheNodalFunctionsAndTheMidpointInterpolates)
+{
+  SectionAnalysis s;
+  s.geometry = geometryOfRecord(channel(0.3, 0.8, 0.012));
+  {
+    TrapScope traps;
+    ASSERT_EQ(GPUNSZ(s), 0);
+  }
+  ASSERT_EQ(s.responses.size(), 3u);
+  const SectionFunctions& f = s.functions;
+  const double E = YoungModulus, G = ShearModulus;
+  for (int e = 0; e < 3; ++e) {
+    const std::size_t a = std::size_t(s.geometry.node1[std::size_t(e)] - 1);
+    const std::size_t b = std::size_t(s.geometry.node2[std::size_t(e)] - 1);
+    const PointResponse& first = s.responses[std::size_t(e)][0];
+    const PointResponse& last = s.responses[std::size_t(e)][2];
+    EXPECT_EQ(first(3, 8), f.omegaT[a]);
+    EXPECT_DOUBLE_EQ(first(3, 12), -f.u[a] * E / G);
+    EXPECT_DOUBLE_EQ(last(3, 13), -f.v[b] * E / G);
+    EXPECT_DOUBLE_EQ(last(1, 11), f.r[b] * E);
+    // Warping about the torsion centre is linear along the wall.
+    EXPECT_NEAR(s.responses[std::size_t(e)][1](3, 8), (f.omegaT[a] + f.omegaT[b]) / 2, 1e-12);
+    // The bending and rigid-body rows.
+    EXPECT_EQ(first(1, 5), E);
+    EXPECT_EQ(first(3, 1), 1.0);
+    EXPECT_DOUBLE_EQ(first(5, 4), s.geometry.y[a] - s.constants.yT);
+  }
+  // Both ends of the web at node 2 are one point of two elements, with the
+  // derivatives of each.
+  EXPECT_EQ(s.responses[0][2](3, 12), s.responses[1][0](3, 12));
+  EXPECT_NE(s.responses[0][2](2, 12), s.responses[1][0](2, 12));
+}
+
+TEST(Hvr32Response, WithoutTheRefinementTheSecondaryWarpingIsZeroAlongTheWalls)
+{
+  // A square tube has no warping stiffness (κ = 1.0E38): κ·p must not
+  // blow up between the nodes.
+  for (const TY_ThinWallSection& record : {tube(1.7, 1.7, 0.013), tube(2.0, 1.0, 0.01)}) {
+    SectionAnalysis s;
+    s.geometry = geometryOfRecord(record);
+    {
+      TrapScope traps;
+      ASSERT_EQ(GPUNSZ(s), 0);
+    }
+    ASSERT_FALSE(s.constants.secondaryWarping);
+    for (int e = 0; e < 4; ++e) {
+      const std::size_t a = std::size_t(s.geometry.node1[std::size_t(e)] - 1);
+      const std::size_t b = std::size_t(s.geometry.node2[std::size_t(e)] - 1);
+      const PointResponse& middle = s.responses[std::size_t(e)][1];
+      EXPECT_NEAR(middle(1, 11), (s.functions.omegaT[a] + s.functions.omegaT[b]) / 2 * YoungModulus,
+                  1e-6 * YoungModulus);
+      EXPECT_EQ(middle(3, 14), 0.0);
+      EXPECT_EQ(middle(2, 14), 0.0);
+    }
+  }
+}
+} // namespace

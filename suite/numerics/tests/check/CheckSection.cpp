@@ -36,6 +36,21 @@ std::string row(std::string_view name, std::initializer_list<double> values, std
   return text;
 }
 
+// The number of a "node" or "element" line of four values: the next one
+// after the `given` before it, at most 700.
+long nextNumber(const InputLines& lines, const std::string& what, std::size_t given)
+{
+  lines.expectValues(4);
+  const long number = lines.integer(1, what + " number");
+  const std::string name = what + " " + std::to_string(number);
+  if (number != static_cast<long>(given) + 1)
+    lines.fail(name + ": " + what + " " + std::to_string(given + 1) + " expected (" + what +
+               "s are numbered 1, 2, ... in order)");
+  if (number > MaxCount)
+    lines.fail(name + ": at most 700 " + what + "s");
+  return number;
+}
+
 int runFile(const std::string& path, bool girder, std::ostream& out, std::ostream& err)
 {
   Hvr32::TY_ThinWallSection section;
@@ -113,26 +128,14 @@ Hvr32::TY_ThinWallSection readSection(InputLines& lines)
       section.FullSection = static_cast<std::int16_t>(full);
       symmetryGiven = true;
     } else if (keyword == "node") {
-      lines.expectValues(4);
-      const long number = lines.integer(1, "node number");
-      if (number != static_cast<long>(section.Nodes.size()) + 1)
-        lines.fail("node " + std::to_string(number) + ": node " + std::to_string(section.Nodes.size() + 1) +
-                   " expected (nodes are numbered 1, 2, ... in order)");
-      if (number > MaxCount)
-        lines.fail("node " + std::to_string(number) + ": at most 700 nodes");
+      const long number = nextNumber(lines, "node", section.Nodes.size());
       const double area = lines.number(4, "area");
       if (area < 0.0)
         lines.fail("the area of node " + std::to_string(number) + " is negative");
       section.Nodes.push_back({static_cast<float>(lines.number(2, "y")), static_cast<float>(lines.number(3, "z")),
                                static_cast<float>(area)});
     } else if (keyword == "element") {
-      lines.expectValues(4);
-      const long number = lines.integer(1, "element number");
-      if (number != static_cast<long>(section.Elements.size()) + 1)
-        lines.fail("element " + std::to_string(number) + ": element " + std::to_string(section.Elements.size() + 1) +
-                   " expected (elements are numbered 1, 2, ... in order)");
-      if (number > MaxCount)
-        lines.fail("element " + std::to_string(number) + ": at most 700 elements");
+      const long number = nextNumber(lines, "element", section.Elements.size());
       Hvr32::TY_ThinWallElement element;
       const long ends[2] = {lines.integer(2, "first node"), lines.integer(3, "second node")};
       for (const long end : ends)
