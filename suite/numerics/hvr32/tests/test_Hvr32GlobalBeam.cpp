@@ -308,6 +308,61 @@ TEST(Hvr32GlobalBeam, AConcentratedLoadCloseToAStationActsOnThatStation)
       EXPECT_EQ(v, 0.0);
 }
 
+TEST(Hvr32GlobalBeam, AHalfSectionGivesTheBeamOfItsWholeSection)
+{
+  // A 4 m × 6 m tube with nodes on the centre line, whole and as its
+  // starboard half; the diagonal and the transverse girder of the half
+  // reach the mirror of their node.
+  TY_ThinWallSection whole;
+  whole.Nodes = {{0, -3, 0}, {2, -3, 0}, {2, 3, 0}, {0, 3, 0}, {-2, 3, 0}, {-2, -3, 0}};
+  whole.Elements = {{1, 2, 0.02f}, {2, 3, 0.02f}, {3, 4, 0.02f}, {4, 5, 0.02f}, {5, 6, 0.02f}, {6, 1, 0.02f}};
+  whole.NodeCount = 6;
+  whole.ElementCount = 6;
+  TY_ThinWallSection half;
+  half.FullSection = 0;
+  half.Nodes = {{0, -3, 0}, {2, -3, 0}, {2, 3, 0}, {0, 3, 0}};
+  half.Elements = {{1, 2, 0.02f}, {2, 3, 0.02f}, {3, 4, 0.02f}};
+  half.NodeCount = 4;
+  half.ElementCount = 3;
+
+  TY_BeamModel model = uniformBeam(2, 10.0);
+  model.NPoint = 1;
+  model.PointX[0] = 20.0f;
+  model.LoadCases[0].PointLoads[0] = {10.0f, 20.0f, 30.0f, 400.0f, 0, 0, 0};
+  model.NSegment = 1;
+  model.SegmentX[0] = {2.0f, 17.0f};
+  model.LoadCases[0].SegmentStart[0] = {1.0f, 2.0f, -3.0f, 4.0f};
+  model.LoadCases[0].SegmentEnd[0] = {0.0f, 1.0f, 3.0f, -2.0f};
+  model.GirderProps = {{0.02f, 0.01f, 0.0005f}};
+  model.Holds[0].DiagNode1 = 2;
+  model.Holds[0].NTrans = 1;
+  model.Holds[0].TransGirders[0] = {3, 5, 1, 0.7f, {}, {}, {}};
+  model.Holds[0].DiagNode2 = 5;
+  const BeamRun wholeRun(model, {whole}, outputsAt({0, 5, 10, 15, 20}));
+  model.Holds[0].DiagNode2 = 3;
+  model.Holds[0].TransGirders[0].Node2 = 0; // not read in a half section
+  const BeamRun halfRun(model, {half}, outputsAt({0, 5, 10, 15, 20}));
+  ASSERT_EQ(wholeRun.status, 0) << wholeRun.message();
+  ASSERT_EQ(halfRun.status, 0) << halfRun.message();
+  const auto& a = wholeRun.work.loadCases[0];
+  const auto& b = halfRun.work.loadCases[0];
+  // Relative, with an absolute floor for the values that are 0 but for
+  // rounding (the moments at the free end).
+  const auto close = [](double x, double y) { return std::abs(x - y) <= 1e-6 * std::max(std::abs(x), 1e-6); };
+  for (std::size_t p = 0; p < 5; ++p) {
+    for (std::size_t r = 0; r < 7; ++r)
+      EXPECT_PRED2(close, a.beamDisplacements[p][r], b.beamDisplacements[p][r]) << p << "," << r;
+    for (std::size_t r = 0; r < 8; ++r)
+      EXPECT_PRED2(close, a.forces[p][r], b.forces[p][r]) << p << "," << r;
+  }
+  for (std::size_t i = 0; i < 8; ++i)
+    EXPECT_PRED2(close, a.diagonals[0][i], b.diagonals[0][i]) << i;
+  ASSERT_EQ(a.girderForces[0].size(), 1u);
+  ASSERT_EQ(b.girderForces[0].size(), 1u);
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_PRED2(close, a.girderForces[0][0][i], b.girderForces[0][0][i]) << i;
+}
+
 TEST(Hvr32GlobalBeam, AUniformAxialLoadGivesItsNormalStressAtTheLocalSection)
 {
   TY_BeamModel model = uniformBeam(2, 10.0);
