@@ -6,6 +6,7 @@
 #include "ErgonTrace.h"
 #include "NumText.h"
 
+#include <cmath>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -101,6 +102,20 @@ std::optional<std::string> checkInput(const TY_UltSection& section, const TY_Ult
 
 float getergon2000version() { return 0.003f; }
 
+double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& options)
+{
+  const int material = section.PlateCount > 0 ? section.Plates[0].MaterialCode : section.Stiffeners[0].MaterialCode;
+  const double young = section.SectionValues[23 + material - 1];
+  double inertia = 0.0;
+  if (options.MomentOption == 1)
+    inertia = section.SectionValues[0];
+  else if (options.MomentOption == 2)
+    inertia = section.SectionValues[1];
+  // Ratio in N.mm over E in N/mm2 times I in mm4: a curvature in 1/mm.
+  const double stiffness = young * inertia;
+  return stiffness > 0.0 ? std::fabs(double(options.Ratio)) / stiffness : 0.0;
+}
+
 void ergon2000(const TY_UltSection& section, TY_UltResult& result, const TY_UltOptions& options)
 {
   if (const auto fault = checkInput(section, options)) {
@@ -120,7 +135,7 @@ void ergon2000(const TY_UltSection& section, TY_UltResult& result, const TY_UltO
   setElementProperties(elements, section.SectionValues);
   writeElementListing(trace, elements);
   CurveSet curves(elements);
-  UltProcedure procedure(elements, curves, options, section.SectionValues, trace);
+  UltProcedure procedure(elements, curves, section, options, trace);
   procedure.run(result);
 }
 } // namespace Ergon2000

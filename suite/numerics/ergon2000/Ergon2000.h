@@ -144,6 +144,13 @@ struct TY_UltResult
   std::int32_t SagLastStep = 0;
 };
 
+// The curvature (1/mm) that the fixed moment of options 1 and 2 adds to
+// every step: Ratio (N.mm) over the Young's modulus of element 1 (the first
+// plate's material, the first stiffener's when there is no plate) times the
+// moment of inertia (mm4) about the axis it bends; 0 for the other options.
+// Step i of a run has the curvature i/100 of CurvatureMax plus this one.
+double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& options);
+
 // The version of this interface, 0.003.
 float getergon2000version();
 

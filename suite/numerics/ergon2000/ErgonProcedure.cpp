@@ -77,9 +77,9 @@ std::array<std::array<double, 2>, 11> plateStations(const UltElement& p)
   return points;
 }
 
-UltProcedure::UltProcedure(ElementTable& elements, CurveSet& curves, const TY_UltOptions& options, const std::array<float, 30>& sectionValues,
+UltProcedure::UltProcedure(ElementTable& elements, CurveSet& curves, const TY_UltSection& section, const TY_UltOptions& options,
                            ErgonTrace& trace)
-    : elements_(elements), curves_(curves), options_(options), values_(sectionValues), trace_(trace)
+    : elements_(elements), curves_(curves), section_(section), options_(options), values_(section.SectionValues), trace_(trace)
 {
   stations_.resize(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i)
@@ -217,19 +217,6 @@ bool UltProcedure::solveDirection(double& eta, double& direction)
   }
   direction_ = direction;
   return false;
-}
-
-double UltProcedure::fixedMomentCurvature() const
-{
-  const double e1 = elements_.front().youngModulus;
-  const double ratio = options_.Ratio;
-  double vertical = 0.0, horizontal = 0.0;
-  // Ratio in N.mm over E in N/mm2 times I in mm4: a curvature in 1/mm.
-  if (options_.MomentOption == 1 && values_[0] * e1 > 0.0)
-    vertical = ratio / (double(values_[0]) * e1);
-  else if (options_.MomentOption == 2 && values_[1] * e1 > 0.0)
-    horizontal = ratio / (double(values_[1]) * e1);
-  return std::sqrt(vertical * vertical + horizontal * horizontal);
 }
 
 double UltProcedure::startingDirection(int phase) const
@@ -381,7 +368,7 @@ void UltProcedure::run(TY_UltResult& result)
     const double step = curvatureMax / StepCount;
     trace_.line("Res_2, curvature_max=", result.CurvatureMax);
 
-    const double fixedCurvature = fixedMomentCurvature();
+    const double fixedCurvature = fixedMomentCurvature(section_, options_);
     double eta = 0.0;
     double direction = startingDirection(2);
     setTrial(fixedCurvature >= 1.0e-15 ? fixedCurvature : step, direction, options_.Solution, options_.Ratio);

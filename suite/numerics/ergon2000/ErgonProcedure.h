@@ -25,8 +25,7 @@ public:
   static constexpr int MaxYieldPasses = 200;
   static constexpr int MaxIterations = 19;
 
-  UltProcedure(ElementTable& elements, CurveSet& curves, const TY_UltOptions& options, const std::array<float, 30>& sectionValues,
-               ErgonTrace& trace);
+  UltProcedure(ElementTable& elements, CurveSet& curves, const TY_UltSection& section, const TY_UltOptions& options, ErgonTrace& trace);
 
   // The whole procedure: failure modes, yield moment, starting axis, the two
   // runs and the trace summary.
@@ -46,8 +45,6 @@ public:
   double verticalMoment() const { return mv_; }
   double horizontalMoment() const { return mh_; }
   double neutralAxis() const { return zNA_; }
-  // The fixed-moment curvature of options 1 and 2.
-  double fixedMomentCurvature() const;
   // The starting direction of the option in phase 1 (yield), 2 (starting
   // axis) or 3 (the runs).
   double startingDirection(int phase) const;
@@ -66,6 +63,7 @@ private:
 
   ElementTable& elements_;
   CurveSet& curves_;
+  const TY_UltSection& section_;
   TY_UltOptions options_;
   const std::array<float, 30>& values_;
   ErgonTrace& trace_;

@@ -24,7 +24,7 @@ struct Prepared
     setElementProperties(elements, section.SectionValues);
     curves.emplace(elements);
     curves->chooseFailureModes(elements, log);
-    procedure.emplace(elements, *curves, options, section.SectionValues, log);
+    procedure.emplace(elements, *curves, section, options, log);
   }
   TY_UltSection section;
   ElementTable elements;
@@ -103,16 +103,14 @@ TEST_F(ErgonTrial, FixedMomentCurvatureIsTheMomentOverEI)
   const TY_UltSection s = box(BoxSpec{});
   const double e1 = Young;
   const float moment = 2.0e9f; // N.mm
-  Prepared vertical(s, options(2, 1, moment), tracePath());
-  EXPECT_DOUBLE_EQ(vertical.procedure->fixedMomentCurvature(), moment / (double(s.SectionValues[0]) * e1));
-  Prepared horizontal(s, options(2, 2, moment), tracePath());
-  EXPECT_DOUBLE_EQ(horizontal.procedure->fixedMomentCurvature(), moment / (double(s.SectionValues[1]) * e1));
+  EXPECT_DOUBLE_EQ(fixedMomentCurvature(s, options(2, 1, moment)), moment / (double(s.SectionValues[0]) * e1));
+  EXPECT_DOUBLE_EQ(fixedMomentCurvature(s, options(2, 2, moment)), moment / (double(s.SectionValues[1]) * e1));
+  EXPECT_DOUBLE_EQ(fixedMomentCurvature(s, options(2, 1, -moment)), moment / (double(s.SectionValues[0]) * e1));
   // The options that fix a ratio start without curvature.
-  Prepared ratio(s, options(2, 3, 0.5f), tracePath());
-  EXPECT_EQ(ratio.procedure->fixedMomentCurvature(), 0.0);
+  EXPECT_EQ(fixedMomentCurvature(s, options(2, 3, 0.5f)), 0.0);
   // The curvature is well above the level at which a run starts from the
   // step curvature instead.
-  EXPECT_GT(vertical.procedure->fixedMomentCurvature(), 1.0e-10);
+  EXPECT_GT(fixedMomentCurvature(s, options(2, 1, moment)), 1.0e-10);
 }
 
 TEST_F(ErgonTrial, FixedHorizontalMomentStopsCorrectingAfterFivePasses)
