@@ -18,16 +18,13 @@ double cutOff(double elastic, double yield)
   return elastic <= 0.5 * yield ? elastic : yield * (1.0 - yield / (4.0 * elastic));
 }
 
-// Slenderness of a plate or web of ratio d/t: (d/t) sqrt(stress/E), times
-// sqrt|er| during the steps; 0 for absent plating.
-double slenderness(double d, double t, double stress, double e, float er, int phase)
+// Slenderness of a plate or web of ratio d/t: (d/t) sqrt(stress/E); 0 for
+// absent plating.
+double slenderness(double d, double t, double stress, double e)
 {
   if (!(t > 0.0) || !(d > 0.0) || !(e > 0.0))
     return 0.0;
-  double beta = d / t * std::sqrt(std::fabs(stress) / e);
-  if (phase == PhaseSteps)
-    beta *= std::sqrt(std::fabs(double(er)));
-  return beta;
+  return d / t * std::sqrt(std::fabs(stress) / e);
 }
 
 // Torsional constants of a profile: St Venant (cm4), polar (cm4) and
@@ -174,13 +171,20 @@ CurveInput stiffenerInput(const ElementTable& elements, const UltElement& e, int
   return in;
 }
 
+// The effective breadth of the plating, b in tension.
+double platingBreadth(const CurveInput& in, float er, double rootEr)
+{
+  if (er >= 0.0f)
+    return in.b;
+  return effectiveBreadth(in.plateBeta * rootEr, in.b);
+}
+
 // The stress of the plating, sigma_Y b_E/b in compression.
-double platingStress(const CurveInput& in, double yield, double e, float er, int phase)
+double platingStress(const CurveInput& in, double yield, float er, double rootEr)
 {
   if (er >= 0.0f || !(in.b > 0.0))
     return yield;
-  const double beta = slenderness(in.b, in.tp, yield, e, er, phase);
-  return yield * effectiveBreadth(beta, in.b) / in.b;
+  return yield * platingBreadth(in, er, rootEr) / in.b;
 }
 
 // sum / area, or the yield-limited edge value when there is no area.
@@ -222,8 +226,12 @@ CurveSet::CurveSet(const ElementTable& elements) : elements_(elements)
   inputs_.resize(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const UltElement& e = elements[i];
-    for (int mode = ModePlate; mode <= ModeLocal; ++mode)
-      inputs_[i][mode - ModePlate] = e.isPlate() ? plateInput(elements, e, mode) : stiffenerInput(elements, e, mode);
+    for (int mode = ModePlate; mode <= ModeLocal; ++mode) {
+      CurveInput& in = inputs_[i][mode - ModePlate];
+      in = e.isPlate() ? plateInput(elements, e, mode) : stiffenerInput(elements, e, mode);
+      in.plateBeta = slenderness(in.b, in.tp, e.yieldStress, e.youngModulus);
+      in.webBeta = slenderness(in.hw, in.tw, e.yieldStress, e.youngModulus);
+    }
   }
 }
 
@@ -251,13 +259,14 @@ double CurveSet::stress(int k, double eps, int phase, int mode)
   const float er = static_cast<float>(eps / yieldStrain);
   const double phi = er <= -1.0f ? -1.0 : (er >= 1.0f ? 1.0 : double(er));
   const double absEr = std::fabs(double(er));
+  const double rootEr = phase == PhaseSteps ? std::sqrt(absEr) : 1.0;
   const CurveInput& in = input(k, mode);
   const double plating = in.b * in.tp;
   switch (in.shape) {
   case CurveShape::ElasticPlastic:
     break;
   case CurveShape::PlateLongitudinal: {
-    const double sigmaPl = platingStress(in, yield, modulus, er, phase);
+    const double sigmaPl = platingStress(in, yield, er, rootEr);
     return perArea(phi * (in.as * yield + sigmaPl * plating), in.as + plating, phi, yield);
   }
   case CurveShape::PlateTransverseFlat: {
@@ -269,7 +278,7 @@ double CurveSet::stress(int k, double eps, int phase, int mode)
     if (r > 1.0f)
       effectiveLength = 0.0;
     else if (er < 0.0f) {
-      const double beta = slenderness(l, in.tp, yield, modulus, er, PhaseSteps);
+      const double beta = slenderness(l, in.tp, yield, modulus) * std::sqrt(absEr);
       effectiveLength = ((1.8 / beta - 0.8 / (beta * beta)) * r + 0.1 * (1.0 - r) * std::pow(1.0 + 1.0 / (beta * beta), 2)) * l;
       effectiveLength = std::min(effectiveLength, l);
     }
@@ -287,14 +296,14 @@ double CurveSet::stress(int k, double eps, int phase, int mode)
     return phi * critical;
   }
   case CurveShape::BeamColumn:
-    return beamColumn(e, in, er, phi, phase);
+    return beamColumn(e, in, er, phi, rootEr);
   case CurveShape::FlexuralTorsional:
-    return flexuralTorsional(e, in, er, phi, phase);
+    return flexuralTorsional(e, in, er, phi, rootEr);
   case CurveShape::WebLocal: {
-    const double bE = er >= 0.0f ? in.b : in.b * platingStress(in, yield, modulus, er, phase) / yield;
+    const double bE = platingBreadth(in, er, rootEr);
     double hwe = in.hw;
     if (er < 0.0f)
-      hwe = effectiveBreadth(slenderness(in.hw, in.tw, yield, modulus, er, phase), in.hw);
+      hwe = effectiveBreadth(in.webBeta * rootEr, in.hw);
     const double whole = plating + in.hw * in.tw + in.bf * in.tf;
     return perArea(phi * yield * (bE * in.tp + hwe * in.tw + in.bf * in.tf), whole, phi, yield);
   }
@@ -304,7 +313,7 @@ double CurveSet::stress(int k, double eps, int phase, int mode)
       const double ratio = in.tw / in.hw;
       critical = cutOff(160000.0 * ratio * ratio / absEr, yield);
     }
-    const double sigmaPl = platingStress(in, yield, modulus, er, phase);
+    const double sigmaPl = platingStress(in, yield, er, rootEr);
     const double whole = plating + in.hw * in.tw + in.bf * in.tf;
     return perArea(phi * (sigmaPl * plating + critical * in.hw * in.tw), whole, phi, yield);
   }
@@ -312,44 +321,44 @@ double CurveSet::stress(int k, double eps, int phase, int mode)
   return phi * yield;
 }
 
-double CurveSet::beamColumn(const UltElement& e, const CurveInput& in, float er, double phi, int phase)
+double CurveSet::beamColumn(const UltElement& e, const CurveInput& in, float er, double phi, double rootEr)
 {
   const double modulus = e.youngModulus, yield = e.yieldStress, l = e.span;
+  if (er >= 0.0f) {
+    // In tension the column carries the yield stress with all its plating.
+    sigmaPrev_ = yield;
+    return phi * yield;
+  }
   const double absEr = std::fabs(double(er));
+  // The slenderness of the plating under the carried stress.
+  auto carriedBeta = [&] { return slenderness(in.b, in.tp, sigmaPrev_, modulus) * rootEr; };
+  const double bE = platingBreadth(in, er, rootEr);
+  const double columnArea = l * l * (bE * in.tp + in.as);
   // The column stress of the stiffener with the plating that the carried
   // stress leaves effective; it becomes the carried stress.
-  auto columnStress = [&] {
-    if (er >= 0.0f) {
-      sigmaPrev_ = yield;
-      return yield;
-    }
-    const double beta = slenderness(in.b, in.tp, sigmaPrev_, modulus, er, phase);
+  // Stiffener and plating about their common centroid: As Ap/(As + Ap) d^2
+  // with d the distance from the stiffener's centroid to its foot.
+  const double offset2 = (in.ys - in.yf) * (in.ys - in.yf) + (in.zs - in.zf) * (in.zs - in.zf);
+  const double buckling = columnArea > 0.0 ? ColumnPiSquared * modulus / (columnArea * absEr) : 0.0;
+  auto columnStress = [&](double beta) {
     const double bE1 = beta > 0.0 ? std::min(in.b, 1.125 * in.b / beta) : in.b;
     const double ap = bE1 * in.tp;
     const double total = in.as + ap;
-    const double cy = total > 0.0 ? (in.as * in.ys + ap * in.yf) / total : in.ys;
-    const double cz = total > 0.0 ? (in.as * in.zs + ap * in.zf) / total : in.zs;
-    const double inertia = in.as * ((in.ys - cy) * (in.ys - cy) + (in.zs - cz) * (in.zs - cz)) + in.is +
-                           bE1 * in.tp * in.tp * in.tp / 12.0 + ap * ((in.yf - cy) * (in.yf - cy) + (in.zf - cz) * (in.zf - cz));
-    const double bE = in.b > 0.0 ? in.b * platingStress(in, yield, modulus, er, phase) / yield : 0.0;
-    const double area = l * l * (bE * in.tp + in.as);
-    const double elastic = area > 0.0 ? ColumnPiSquared * modulus * inertia / area / absEr : yield;
+    const double transfer = total > 0.0 ? in.as * ap / total * offset2 : 0.0;
+    const double inertia = in.is + bE1 * in.tp * in.tp * in.tp / 12.0 + transfer;
+    const double elastic = columnArea > 0.0 ? buckling * inertia : yield;
     sigmaPrev_ = cutOff(elastic, yield);
     return sigmaPrev_;
   };
-  auto effectiveWithCarried = [&] {
-    if (er >= 0.0f)
-      return in.b;
-    return effectiveBreadth(slenderness(in.b, in.tp, sigmaPrev_, modulus, er, phase), in.b);
-  };
-  columnStress();
-  effectiveWithCarried();
-  const double column = columnStress();
-  const double bEPrime = effectiveWithCarried();
+  // Twice: the second refines the first; the effective breadth that goes
+  // with the first is not used.
+  columnStress(carriedBeta());
+  const double column = columnStress(carriedBeta());
+  const double bEPrime = effectiveBreadth(carriedBeta(), in.b);
   return perArea(phi * column * (bEPrime * in.tp + in.as), in.b * in.tp + in.as, phi, yield);
 }
 
-double CurveSet::flexuralTorsional(const UltElement& e, const CurveInput& in, float er, double phi, int phase)
+double CurveSet::flexuralTorsional(const UltElement& e, const CurveInput& in, float er, double phi, double rootEr)
 {
   const double modulus = e.youngModulus, yield = e.yieldStress;
   double critical = yield;
@@ -367,7 +376,7 @@ double CurveSet::flexuralTorsional(const UltElement& e, const CurveInput& in, fl
     const double elastic = (warping + 0.385 * modulus * in.torsionIT / in.torsionIP) / std::fabs(double(er));
     critical = elastic > 0.0 ? cutOff(elastic, yield) : 0.0;
   }
-  const double sigmaPl = platingStress(in, yield, modulus, er, phase);
+  const double sigmaPl = platingStress(in, yield, er, rootEr);
   const double plating = in.b * in.tp;
   return perArea(phi * (critical * in.as + sigmaPl * plating), in.as + plating, phi, yield);
 }

@@ -45,6 +45,9 @@ struct CurveInput
   double radius = 0.0;
   // Torsional constants of the profile (cm4, cm6).
   double torsionIT = 0.0, torsionIP = 0.0, torsionIW = 0.0;
+  // Slendernesses at the yield stress before the strain's share: plating
+  // (b/t) sqrt(sigma_Y/E) and web (h_w/t_w) sqrt(sigma_Y/E); 0 when absent.
+  double plateBeta = 0.0, webBeta = 0.0;
 };
 
 // The effective breadth of plating (or height of a web) b of slenderness
@@ -79,8 +82,9 @@ public:
   static constexpr int MaxChoicePasses = 100;
 
 private:
-  double beamColumn(const UltElement& e, const CurveInput& in, float er, double phi, int phase);
-  double flexuralTorsional(const UltElement& e, const CurveInput& in, float er, double phi, int phase);
+  // rootEr: sqrt|er| during the steps, 1 during the choice.
+  double beamColumn(const UltElement& e, const CurveInput& in, float er, double phi, double rootEr);
+  double flexuralTorsional(const UltElement& e, const CurveInput& in, float er, double phi, double rootEr);
 
   const ElementTable& elements_;
   std::vector<std::array<CurveInput, 4>> inputs_; // modes 3 to 6
