@@ -104,8 +104,6 @@ void UltimateStrengthOfMirroredHalfHull(benchmark::State& state)
     VhBench::fail(state, "the half hull is not 700 plates and 700 stiffeners");
   if (result.status_neutral_axis_initialization != 1 || result.HogLastStep != 100 || result.SagLastStep != 100)
     VhBench::fail(state, "the ultimate strength run did not complete both curves");
-  state.counters["hogging_kNm"] = result.HogMaximum;
-  state.counters["sagging_kNm"] = result.SagMaximum;
 }
 BENCHMARK(UltimateStrengthOfMirroredHalfHull)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
 } // namespace
