@@ -6,6 +6,7 @@
 #include "Ergon2000.h"
 #include "NearestRounding.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -21,6 +22,12 @@ std::string formatted(const char* format, double value)
   return text;
 }
 
+// A moment that rounds to 0.00 is shown as 0.00, not -0.00.
+double shown(float value)
+{
+  return std::fabs(value) < 0.005f ? 0.0 : double(value);
+}
+
 void printRun(std::ostream& out, const char* name, int sign, const StepValues& vertical, const StepValues& horizontal,
               const StepValues& moment, int lastStep, double step, double fixedCurvature)
 {
@@ -29,8 +36,8 @@ void printRun(std::ostream& out, const char* name, int sign, const StepValues& v
   for (int i = 0; i <= StepCount && i <= lastStep; ++i) {
     const double curvature = i == 0 ? 0.0 : sign * (i * step + fixedCurvature);
     char line[128];
-    std::snprintf(line, sizeof line, "%5d %16.6e %15.2f %16.2f %13.2f\n", i, curvature, double(vertical[i]), double(horizontal[i]),
-                  double(moment[i]));
+    std::snprintf(line, sizeof line, "%5d %16.6e %15.2f %16.2f %13.2f\n", i, curvature, shown(vertical[i]), shown(horizontal[i]),
+                  shown(moment[i]));
     out << line;
   }
 }
