@@ -104,7 +104,14 @@ float getergon2000version() { return 0.003f; }
 
 double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& options)
 {
-  const int material = section.PlateCount > 0 ? section.Plates[0].MaterialCode : section.Stiffeners[0].MaterialCode;
+  // Element 1's material; none for a section the computation refuses.
+  int material = 0;
+  if (section.PlateCount > 0 && !section.Plates.empty())
+    material = section.Plates[0].MaterialCode;
+  else if (section.StiffenerCount > 0 && !section.Stiffeners.empty())
+    material = section.Stiffeners[0].MaterialCode;
+  if (material < 1 || material > MaterialCount)
+    return 0.0;
   const double young = section.SectionValues[23 + material - 1];
   double inertia = 0.0;
   if (options.MomentOption == 1)

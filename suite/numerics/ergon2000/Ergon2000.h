@@ -147,7 +147,8 @@ struct TY_UltResult
 // The curvature (1/mm) that the fixed moment of options 1 and 2 adds to
 // every step: Ratio (N.mm) over the Young's modulus of element 1 (the first
 // plate's material, the first stiffener's when there is no plate) times the
-// moment of inertia (mm4) about the axis it bends; 0 for the other options.
+// moment of inertia (mm4) about the axis it bends; 0 for the other options
+// and for a section without elements or with a material code out of range.
 // Step i of a run has the curvature i/100 of CurvatureMax plus this one.
 double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& options);
 

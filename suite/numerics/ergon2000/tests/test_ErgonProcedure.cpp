@@ -108,6 +108,12 @@ TEST_F(ErgonTrial, FixedMomentCurvatureIsTheMomentOverEI)
   EXPECT_DOUBLE_EQ(fixedMomentCurvature(s, options(2, 1, -moment)), moment / (double(s.SectionValues[0]) * e1));
   // The options that fix a ratio start without curvature.
   EXPECT_EQ(fixedMomentCurvature(s, options(2, 3, 0.5f)), 0.0);
+  // A section the computation would refuse has none either.
+  TY_UltSection bad = s;
+  bad.Plates[0].MaterialCode = 9;
+  EXPECT_EQ(fixedMomentCurvature(bad, options(2, 1, moment)), 0.0);
+  bad.PlateCount = bad.StiffenerCount = 0;
+  EXPECT_EQ(fixedMomentCurvature(bad, options(2, 1, moment)), 0.0);
   // The curvature is well above the level at which a run starts from the
   // step curvature instead.
   EXPECT_GT(fixedMomentCurvature(s, options(2, 1, moment)), 1.0e-10);
