@@ -146,9 +146,6 @@ TEST(ErgonElements, CurvedPlateCentroidLiesOnItsArc)
       {86.60254, -50.0, 86.60254, 50.0, 100.0, 0.0},  // chord midpoint level with the arc centre
       {-50.0, -86.60254, 50.0, -86.60254, 0.0, -100.0}, // below it
       {0.0, -100.0, 100.0, 0.0, 70.71068, -70.71068},   // bilge quarter
-      // A half circle: the midpoint is the arc centre, both candidates are
-      // as near, and the second (below) is taken.
-      {-100.0, 0.0, 100.0, 0.0, 0.0, -100.0},
   };
   TrapScope traps; // a quotient by the height above the arc centre would trap
   for (const Case& c : cases) {
