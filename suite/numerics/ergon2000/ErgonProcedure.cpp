@@ -1,0 +1,401 @@
+#include "ErgonProcedure.h"
+
+#include "ErgonTrace.h"
+#include "NumText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace Ergon2000 {
+namespace {
+constexpr double NewtonStep = 1.0e-7;
+constexpr double DirectionStep = 0.001;
+constexpr double MomentScale = 1.0e6; // N.mm to kN.m
+constexpr float HalfRoot2 = 0.7071f;
+const char* const ZeroCurvatureText = " Total curvature eqaul to 0 ";
+
+// A trial without curvature has no neutral axis: the computation stops.
+struct ZeroCurvature
+{
+};
+
+// a / b, and a large value of the sign of a where b is 0, so that a ratio
+// option meets a moment that vanishes with a residual and not a fault.
+double ratioOf(double a, double b)
+{
+  if (b != 0.0)
+    return a / b;
+  return a == 0.0 ? 0.0 : std::copysign(1.0e30, a);
+}
+
+std::array<double, 2> between(double ya, double za, double yb, double zb, double f)
+{
+  return {ya + f * (yb - ya), za + f * (zb - za)};
+}
+
+// The point of the arc from limit point 1 towards limit point 2 at arc
+// length `length` from limit point 1, kept on the arc between them.
+std::array<double, 2> onArc(const UltElement& p, double length)
+{
+  const double r = p.radius;
+  if (!(r > 0.0)) {
+    const double whole = p.limitS2 - p.limitS1;
+    return between(p.limitY1, p.limitZ1, p.limitY2, p.limitZ2, whole != 0.0 ? length / whole : 0.0);
+  }
+  const double a1 = std::atan2(p.limitZ1 - p.centreZ, p.limitY1 - p.centreY);
+  const double a2 = std::atan2(p.limitZ2 - p.centreZ, p.limitY2 - p.centreY);
+  double sweep = std::remainder(a2 - a1, 2.0 * std::numbers::pi);
+  // An arc longer than half the circle goes the long way round.
+  if (std::fabs(p.limitS2 - p.limitS1) > r * std::numbers::pi + 0.001)
+    sweep -= std::copysign(2.0 * std::numbers::pi, sweep);
+  const double angle = std::clamp(length / r, 0.0, std::fabs(sweep));
+  const double at = a1 + std::copysign(angle, sweep);
+  return {p.centreY + r * std::cos(at), p.centreZ + r * std::sin(at)};
+}
+} // namespace
+
+std::array<std::array<double, 2>, 11> plateStations(const UltElement& p)
+{
+  std::array<std::array<double, 2>, 11> points{};
+  for (int k = 0; k <= 10; ++k) {
+    if (!p.curved) {
+      points[k] = between(p.y1, p.z1, p.y2, p.z2, k / 10.0);
+      continue;
+    }
+    const double s = p.s1 + k * (p.s2 - p.s1) / 10.0;
+    if (s <= p.limitS1)
+      points[k] = std::fabs(p.limitS1 - p.s1) < 0.001 ? std::array<double, 2>{p.y1, p.z1}
+                                                      : between(p.y1, p.z1, p.limitY1, p.limitZ1, (s - p.s1) / (p.limitS1 - p.s1));
+    else if (s < p.limitS2)
+      points[k] = onArc(p, s - p.limitS1);
+    else
+      points[k] = std::fabs(p.s2 - p.limitS2) < 0.001 ? std::array<double, 2>{p.y2, p.z2}
+                                                      : between(p.limitY2, p.limitZ2, p.y2, p.z2, (s - p.limitS2) / (p.s2 - p.limitS2));
+  }
+  return points;
+}
+
+UltProcedure::UltProcedure(ElementTable& elements, CurveSet& curves, const TY_UltSection& section, const TY_UltOptions& options,
+                           ErgonTrace& trace)
+    : elements_(elements), curves_(curves), section_(section), options_(options), values_(section.SectionValues), trace_(trace)
+{
+  stations_.resize(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    if (elements[i].isPlate())
+      stations_[i] = plateStations(elements[i]);
+}
+
+void UltProcedure::setTrial(double kappa, double direction, int solution, double fixedValue)
+{
+  kappa_ = kappa;
+  direction_ = direction;
+  solution_ = solution;
+  fixed_ = fixedValue;
+}
+
+void UltProcedure::setAxis()
+{
+  kv_ = kappa_ * direction_;
+  kh_ = kappa_ * std::sqrt(std::max(0.0, 1.0 - direction_ * direction_));
+  const double total = std::fabs(kh_) + std::fabs(kv_);
+  if (total == 0.0)
+    throw ZeroCurvature{};
+  verticalAxis_ = std::fabs(kv_) > 1.0e-6 * total;
+  zNA_ = verticalAxis_ ? -eta_ / kv_ : 0.0;
+}
+
+double UltProcedure::strainAt(double y, double z) const
+{
+  const double plane = kh_ * y + kv_ * z + eta_;
+  return verticalAxis_ ? plane : -plane;
+}
+
+double UltProcedure::forceBalance(double eta)
+{
+  eta_ = eta;
+  setAxis();
+  double force = 0.0, area = 0.0;
+  mv_ = 0.0;
+  mh_ = 0.0;
+  for (int k = 1; k <= static_cast<int>(elements_.size()); ++k) {
+    UltElement& e = elements_[k - 1];
+    const int mode = curves_.modeOf(k, solution_);
+    e.stress = 0.0;
+    e.strain = strainAt(e.y, e.z);
+    if (!e.isPlate()) {
+      const double sigma = curves_.stress(k, e.strain, PhaseSteps, mode);
+      e.stress = sigma;
+      force += sigma * e.area;
+      area += e.area;
+      mv_ += sigma * e.area * e.z;
+      mh_ += sigma * e.area * e.y;
+      continue;
+    }
+    // Each station follows the curve at its own strain, so that a plate
+    // the neutral axis crosses carries its share of the bending.
+    double stress = 0.0;
+    const auto& points = stations_[k - 1];
+    for (int s = 0; s <= 10; ++s) {
+      const double weight = (s == 0 || s == 10) ? 0.05 : 0.1;
+      const double eps = strainAt(points[s][0], points[s][1]);
+      const double sigma = std::clamp(curves_.stress(k, eps, PhaseSteps, mode), -e.yieldStress, e.yieldStress);
+      const double part = weight * sigma;
+      stress += part;
+      mv_ += part * e.area * points[s][1];
+      mh_ += part * e.area * points[s][0];
+    }
+    e.stress = stress;
+    force += stress * e.area;
+    area += e.area;
+  }
+  return area > 0.0 ? force / area : 0.0;
+}
+
+bool UltProcedure::solveAxis(double& eta)
+{
+  for (int iteration = 1; iteration <= MaxIterations; ++iteration) {
+    const double f0 = forceBalance(eta);
+    if (std::fabs(f0) <= 1.0e-4)
+      return true;
+    const double f1 = forceBalance(eta + NewtonStep);
+    // A balance that does not move with eta gives Newton no direction.
+    if (!(f1 != f0))
+      return false;
+    eta -= f0 / ((f1 - f0) / NewtonStep);
+  }
+  return false;
+}
+
+double UltProcedure::residual() const
+{
+  switch (options_.MomentOption) {
+  case 1: return fixed_ - mv_;
+  case 2: return fixed_ - mh_;
+  case 3: return fixed_ - ratioOf(mh_, mv_);
+  case 4: return fixed_ - ratioOf(mv_, mh_);
+  default: return 0.0;
+  }
+}
+
+bool UltProcedure::residualConverged(double r) const
+{
+  switch (options_.MomentOption) {
+  case 1: return std::fabs(r) <= 0.01 * (std::fabs(mh_) + std::fabs(mv_));
+  case 2: return std::fabs(r) <= 0.01 * std::fabs(mh_);
+  default: return std::fabs(r) <= 0.01;
+  }
+}
+
+bool UltProcedure::solveDirection(double& eta, double& direction)
+{
+  const int option = options_.MomentOption;
+  direction_ = direction;
+  if (option == 5 || option == 6)
+    return solveAxis(eta);
+  for (int pass = 1; pass <= MaxIterations; ++pass) {
+    direction_ = direction;
+    if (!solveAxis(eta))
+      return false;
+    const double r = residual();
+    // The fixed horizontal moment takes five corrections at most.
+    if (option == 2 && pass >= 6 && fixed_ != 0.0)
+      return true;
+    if (residualConverged(r))
+      return true;
+    direction_ = direction - DirectionStep;
+    if (!solveAxis(eta))
+      return false;
+    const double rStep = residual();
+    double next;
+    if (rStep != r)
+      next = direction + DirectionStep * r / (rStep - r);
+    else // no slope: the correction runs to the end the residual points to
+      next = r > 0.0 ? 1.0 : 0.0;
+    direction = std::clamp(next, 0.0, 1.0);
+  }
+  direction_ = direction;
+  return false;
+}
+
+double UltProcedure::startingDirection(int phase) const
+{
+  switch (options_.MomentOption) {
+  case 1: return phase == 2 ? 1.0 : double(HalfRoot2);
+  case 2: return phase == 2 ? 0.0 : double(HalfRoot2);
+  case 3:
+  case 5: return std::cos(std::atan(double(options_.Ratio)));
+  default: return std::sin(std::atan(double(options_.Ratio)));
+  }
+}
+
+bool UltProcedure::yieldStage(TY_UltResult& result, double& yieldCurvature)
+{
+  const double iy = values_[0];
+  const double e1 = elements_.front().youngModulus;
+  const float swbm = static_cast<float>((double(values_[2]) + values_[4]) / (iy * e1));
+  trace_.line(" curvature set-up:");
+  trace_.line("curvature_swbm:", swbm);
+  trace_.line("scale_bending_moment:", 1000000);
+  trace_.line("scale_m_mm4:", 1.0e12);
+  trace_.line("Particular.still_water_bending_moment_hogging:", values_[2]);
+  trace_.line("element(1).Young_modulus:", e1);
+  trace_.line("Particular.inertia_moment_y:", values_[0]);
+  trace_.line("Particular.depth:", values_[9]);
+  trace_.line(" ************* yield bending moment ");
+
+  double kappa = 8.0 * double(swbm);
+  double eta = 0.0;
+  double direction = startingDirection(1);
+  double previous = 0.0;
+  for (int pass = 1; pass <= MaxYieldPasses; ++pass) {
+    setTrial(kappa, direction, ModeElasticPlastic, options_.Ratio);
+    if (!solveDirection(eta, direction)) {
+      trace_.line(" yield moment: equilibrium not found");
+      return false;
+    }
+    result.status_yield_moment_evaluation = 1;
+    const double moment = std::hypot(mv_, mh_);
+    trace_.line(" For curvature:", kappa);
+    trace_.line(" moment yield:", moment);
+    if (moment == 0.0) {
+      result.status_yield_moment_evaluation = 2;
+      NumUtil::MESSAGEWIN("ERGON2000 - ergon2000: the yield moment is 0");
+      return false;
+    }
+    yieldCurvature = 2.0 * moment / (iy * e1);
+    if (std::fabs((moment - previous) / moment) <= 1.0e-6) {
+      trace_.line(" neutral axis pos., moment:", mv_);
+      trace_.line("yield moment set, position of neutral axis:", eta);
+      return true;
+    }
+    previous = moment;
+    kappa = yieldCurvature;
+  }
+  result.status_yield_moment_evaluation = 2;
+  trace_.line(" yield moment not settled");
+  std::string text = "ERGON2000 - ergon2000: the yield moment did not settle within ";
+  text += std::to_string(MaxYieldPasses);
+  text += " passes";
+  NumUtil::MESSAGEWIN(text);
+  return false;
+}
+
+void UltProcedure::oneRun(TY_UltResult& result, int sign, double eta0, double step, double fixedCurvature, bool& ended)
+{
+  const bool hogging = sign > 0;
+  double eta = eta0;
+  double direction = startingDirection(3);
+  float largest = 0.0f;
+  auto& vertical = hogging ? result.HogVertical : result.SagVertical;
+  auto& horizontal = hogging ? result.HogHorizontal : result.SagHorizontal;
+  auto& resultant = hogging ? result.HogMoment : result.SagMoment;
+  auto& lastStep = hogging ? result.HogLastStep : result.SagLastStep;
+  auto& maximum = hogging ? result.HogMaximum : result.SagMaximum;
+  auto& axis = hogging ? result.HogNeutralAxis : result.SagNeutralAxis;
+  auto& before = hogging ? result.status_hogging_before_ultimate_bending_moment : result.status_sagging_before_ultimate_bending_moment;
+  auto& after = hogging ? result.status_hogging_after_ultimate_bending_moment : result.status_sagging_after_ultimate_bending_moment;
+  trace_.line(" Loop ", hogging ? 1 : 2);
+  for (int i = 1; i <= StepCount; ++i) {
+    const double kappa = sign * (i * step + fixedCurvature);
+    setTrial(kappa, direction, options_.Solution, sign * double(options_.Ratio));
+    if (!solveDirection(eta, direction)) {
+      trace_.line(" Step", i, "equilibrium not found, run ends");
+      return;
+    }
+    if (i == StepCount && before == 1)
+      after = 1;
+    const double mv = mv_ / MomentScale, mh = mh_ / MomentScale;
+    const float m = static_cast<float>(sign * std::sqrt(mv * mv + mh * mh));
+    if (std::isnan(mv) || std::isnan(mh) || std::isnan(m)) {
+      trace_.line(" Step", i, "moment not a number, computation ends");
+      ended = true;
+      return;
+    }
+    lastStep = i;
+    vertical[i] = static_cast<float>(mv);
+    horizontal[i] = static_cast<float>(mh);
+    resultant[i] = m;
+    if (std::fabs(m) > largest) {
+      largest = std::fabs(m);
+      maximum = std::fabs(m);
+      axis = static_cast<float>(zNA_);
+    } else {
+      before = 1;
+    }
+    trace_.line("Step", i, kappa, m);
+  }
+}
+
+void UltProcedure::writeSummary(const TY_UltResult& result)
+{
+  trace_.line(" " + std::string(48, '%'));
+  trace_.line(" Result_Result");
+  trace_.line(" Statuses");
+  trace_.line("status_yield_moment_evaluation", int(result.status_yield_moment_evaluation));
+  trace_.line("status_neutral_axis_initialization", int(result.status_neutral_axis_initialization));
+  trace_.line("status_hogging_before_ultimate_bending_moment", int(result.status_hogging_before_ultimate_bending_moment));
+  trace_.line("status_sagging_before_ultimate_bending_moment", int(result.status_sagging_before_ultimate_bending_moment));
+  trace_.line("status_hogging_after_ultimate_bending_moment", int(result.status_hogging_after_ultimate_bending_moment));
+  trace_.line("status_sagging_after_ultimate_bending_moment", int(result.status_sagging_after_ultimate_bending_moment));
+  trace_.line(" HOGGING");
+  for (int i = 0; i <= StepCount; ++i)
+    trace_.line("", i, result.HogVertical[i], result.HogHorizontal[i], result.HogMoment[i]);
+  trace_.line(" SAGGING");
+  for (int i = 0; i <= StepCount; ++i)
+    trace_.line("", i, result.SagVertical[i], result.SagHorizontal[i], result.SagMoment[i]);
+}
+
+void UltProcedure::run(TY_UltResult& result)
+{
+  curves_.chooseFailureModes(elements_, trace_);
+  result.status_yield_moment_evaluation = 2;
+  result.status_neutral_axis_initialization = 2;
+  result.status_hogging_before_ultimate_bending_moment = 2;
+  result.status_sagging_before_ultimate_bending_moment = 2;
+  result.status_hogging_after_ultimate_bending_moment = 2;
+  result.status_sagging_after_ultimate_bending_moment = 2;
+  try {
+    double yieldCurvature = 0.0;
+    if (!yieldStage(result, yieldCurvature))
+      return;
+    const double curvatureMax = 1.5 * yieldCurvature;
+    result.CurvatureMax = static_cast<float>(curvatureMax);
+    for (auto* steps : {&result.HogVertical, &result.HogHorizontal, &result.HogMoment, &result.SagVertical, &result.SagHorizontal,
+                        &result.SagMoment})
+      (*steps)[0] = 0.0f;
+    const double step = curvatureMax / StepCount;
+    trace_.line("Res_2, curvature_max=", result.CurvatureMax);
+
+    const double fixedCurvature = fixedMomentCurvature(section_, options_);
+    double eta = 0.0;
+    double direction = startingDirection(2);
+    setTrial(fixedCurvature >= 1.0e-15 ? fixedCurvature : step, direction, options_.Solution, options_.Ratio);
+    trace_.line(" *************************** ");
+    trace_.line(" neutral axis initialisation ");
+    trace_.line("1.Setting initial position:", 0);
+    if (!solveDirection(eta, direction)) {
+      trace_.line(" neutral axis initialisation: equilibrium not found");
+      return;
+    }
+    result.status_neutral_axis_initialization = 1;
+    trace_.line("2.Setting initial position:", eta);
+    trace_.line(" *************************** ");
+    trace_.line(" Solution ");
+
+    bool ended = false;
+    oneRun(result, +1, eta, step, fixedCurvature, ended);
+    if (ended)
+      return;
+    oneRun(result, -1, eta, step, fixedCurvature, ended);
+    if (ended)
+      return;
+    writeSummary(result);
+  } catch (const ZeroCurvature&) {
+    // The computation stops; what it reached stays in the result.
+    trace_.line(ZeroCurvatureText);
+    NumUtil::MESSAGEWIN(ZeroCurvatureText);
+  }
+}
+} // namespace Ergon2000
