@@ -48,11 +48,11 @@ std::vector<double> tableRowValues(const std::string& text, const std::string& t
   return {};
 }
 
-const std::string sample = std::string(VH_EXAMPLES_DIR) + "/hull-numerics/global-tube-beam.txt";
+const std::string beamSample = std::string(VH_EXAMPLES_DIR) + "/hull-numerics/global-tube-beam.txt";
 
 TEST(CheckGlobal, TheTubeSampleTwistsAsItsClosedFormAndPrintsEveryTable)
 {
-  const GlobalCheckRun run = checkGlobal({"global", sample});
+  const GlobalCheckRun run = checkGlobal({"global", beamSample});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find(": 4 holds, 1 sections, 2 load cases, 5 output abscissae\n"), std::string::npos) << run.out;
   // The twist grows by T·L/(G·J) over each hold, except over hold 2, whose

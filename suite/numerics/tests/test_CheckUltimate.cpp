@@ -52,7 +52,7 @@ private:
   std::optional<std::string> savedTmp_;
 };
 
-const std::string sample = std::string(VH_EXAMPLES_DIR) + "/hull-numerics/ultimate-box.txt";
+const std::string boxSample = std::string(VH_EXAMPLES_DIR) + "/hull-numerics/ultimate-box.txt";
 
 // One stiffened strip on a deck and a bottom plate, whole, steel.
 const char* const smallSection = "options 1 5 0 0\n"
@@ -64,7 +64,7 @@ const char* const smallSection = "options 1 5 0 0\n"
 
 TEST_F(CheckUltimate, SampleBoxPrintsBothRunsMaximaAndStatuses)
 {
-  ASSERT_EQ(run(sample), 0) << err_.str();
+  ASSERT_EQ(run(boxSample), 0) << err_.str();
   const std::string text = out_.str();
   for (const char* expected : {"Section: 13 plates, 9 stiffeners, half mirrored about y = 0", "Options: Solution 2, MomentOption 5",
                                "Hogging (100 steps computed)", "Sagging (100 steps computed)", "Maximum moment: hogging ",
