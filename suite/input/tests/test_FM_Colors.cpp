@@ -7,6 +7,7 @@
 #include "KespIni.h"
 #include "MkespinFixture.h"
 #include "WinSysColors.h"
+#include "TemporaryFolderScope.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -196,10 +197,8 @@ TEST_F(ColourForms, PreviewDrawsTheCurrentDeviceOnceAndLeavesTheSettingsAlone)
   const std::string before = ScratchDir::read(file());
   const ColorScheme programColours = Kespin::state().Colors;
   ScratchDir temporary;
-  const char* kept = std::getenv("TMPDIR");
-  const std::string keptTmp = kept ? kept : "";
-  ::setenv("TMPDIR", temporary.path().c_str(), 1);
   {
+    TemporaryFolderScope temporaryFolder(temporary.path());
     FM_Colors form;
     form.OP_Device[FM_Colors::ColorPrinter]->setChecked(true);
     QTest::mouseClick(form.BT_Preview, Qt::LeftButton);
@@ -217,10 +216,6 @@ TEST_F(ColourForms, PreviewDrawsTheCurrentDeviceOnceAndLeavesTheSettingsAlone)
     QTest::mouseClick(form.BT_Cancel, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
   }
-  if (keptTmp.empty())
-    ::unsetenv("TMPDIR");
-  else
-    ::setenv("TMPDIR", keptTmp.c_str(), 1);
   EXPECT_EQ(ScratchDir::read(file()), before);
   Mkespin::RefreshViews();
   EXPECT_EQ(lists(Kespin::state().View.Colors), lists(programColours)) << "the next redraw uses the program's colours";

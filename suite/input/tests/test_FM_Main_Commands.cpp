@@ -14,6 +14,7 @@
 #include "KespInText.h"
 #include "SectionWindows.h"
 #include "ZqInput.h"
+#include "TemporaryFolderScope.h"
 #include "ZqToolbar.h"
 
 #include <QApplication>
@@ -362,16 +363,13 @@ TEST_F(MainCommands, AboutNamesTheProgramAndItsVersion)
 TEST_F(MainCommands, PrintResStringsListsBothCataloguesOnPaperAndInFiles)
 {
   FM_Main& window = start("/d " + quoted(database()) + " 1");
-  const std::string keptTemp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
-  ::setenv("TMPDIR", myScratch.path().c_str(), 1);
   PrintUtilities::state().CurrentPrinter = PrintUtilities::PdfFilePrinter;
   const std::filesystem::path texts = myScratch / "res.pdf", bsdTexts = myScratch / "bsdres.pdf";
   myBoxes.files = {texts.string(), bsdTexts.string()};
-  trigger(window, "ME_FilePrintRES");
-  if (keptTemp.empty())
-    ::unsetenv("TMPDIR");
-  else
-    ::setenv("TMPDIR", keptTemp.c_str(), 1);
+  {
+    TemporaryFolderScope temporaryFolder(myScratch.path());
+    trigger(window, "ME_FilePrintRES");
+  }
   const std::string listing = fileText(myScratch / "kespres.txt");
   EXPECT_EQ(listing.rfind("Vandrel Hull Input Strings\r\n", 0), 0u);
   EXPECT_NE(listing.find("\r\n1019\tDatabase file on command line or in kesp.ini invalid\r\n"), std::string::npos);

@@ -129,12 +129,7 @@ void ergon2000(const TY_UltSection& section, TY_UltResult& result, const TY_UltO
     std::string text = "ERGON2000 - ergon2000: ";
     text += *fault;
     NumUtil::MESSAGEWIN(text);
-    result.status_yield_moment_evaluation = 2;
-    result.status_neutral_axis_initialization = 2;
-    result.status_hogging_before_ultimate_bending_moment = 2;
-    result.status_sagging_before_ultimate_bending_moment = 2;
-    result.status_hogging_after_ultimate_bending_moment = 2;
-    result.status_sagging_after_ultimate_bending_moment = 2;
+    setAllStatuses(result, 2);
     return;
   }
   ErgonTrace trace;

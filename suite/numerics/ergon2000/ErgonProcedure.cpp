@@ -350,12 +350,7 @@ void UltProcedure::writeSummary(const TY_UltResult& result)
 void UltProcedure::run(TY_UltResult& result)
 {
   curves_.chooseFailureModes(elements_, trace_);
-  result.status_yield_moment_evaluation = 2;
-  result.status_neutral_axis_initialization = 2;
-  result.status_hogging_before_ultimate_bending_moment = 2;
-  result.status_sagging_before_ultimate_bending_moment = 2;
-  result.status_hogging_after_ultimate_bending_moment = 2;
-  result.status_sagging_after_ultimate_bending_moment = 2;
+  setAllStatuses(result, 2);
   try {
     double yieldCurvature = 0.0;
     if (!yieldStage(result, yieldCurvature))
@@ -397,5 +392,14 @@ void UltProcedure::run(TY_UltResult& result)
     trace_.line(ZeroCurvatureText);
     NumUtil::MESSAGEWIN(ZeroCurvatureText);
   }
+}
+void setAllStatuses(TY_UltResult& result, std::int16_t value)
+{
+  result.status_yield_moment_evaluation = value;
+  result.status_neutral_axis_initialization = value;
+  result.status_hogging_before_ultimate_bending_moment = value;
+  result.status_sagging_before_ultimate_bending_moment = value;
+  result.status_hogging_after_ultimate_bending_moment = value;
+  result.status_sagging_after_ultimate_bending_moment = value;
 }
 } // namespace Ergon2000

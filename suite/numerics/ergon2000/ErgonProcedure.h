@@ -84,4 +84,8 @@ private:
 // the tenths of its chord, on a curved one by the curvilinear abscissa along
 // the straight parts and the arc.
 std::array<std::array<double, 2>, 11> plateStations(const UltElement& plate);
+// Every status of the result set to one value: 2 when a call ends before
+// any stage was reached.
+void setAllStatuses(TY_UltResult& result, std::int16_t value);
+
 } // namespace Ergon2000

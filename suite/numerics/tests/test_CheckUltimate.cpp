@@ -3,6 +3,7 @@
 
 #include "CheckModes.h"
 #include "ScratchDir.h"
+#include "TemporaryFolderScope.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,6 @@ using HullNumCheck::runHullNumCheck;
 class CheckUltimate : public ::testing::Test
 {
 protected:
-  // The library's trace goes to the test's own folder.
-  void SetUp() override
-  {
-    if (const char* old = std::getenv("TMPDIR"))
-      savedTmp_ = old;
-    ::setenv("TMPDIR", scratch_.path().c_str(), 1);
-  }
-  void TearDown() override
-  {
-    if (savedTmp_)
-      ::setenv("TMPDIR", savedTmp_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-  }
   std::string write(const std::string& text)
   {
     const std::string path = (scratch_.path() / "input.txt").string();
@@ -46,10 +33,8 @@ protected:
   }
 
   ScratchDir scratch_;
+  TemporaryFolderScope temporaryFolder_{scratch_.path()}; // the library's trace goes there
   std::ostringstream out_, err_;
-
-private:
-  std::optional<std::string> savedTmp_;
 };
 
 const std::string boxSample = std::string(VH_EXAMPLES_DIR) + "/hull-numerics/ultimate-box.txt";

@@ -6,6 +6,7 @@
 
 #include "Ergon2000.h"
 #include "ScratchDir.h"
+#include "TemporaryFolderScope.h"
 #include "WinPrompts.h"
 
 #include <gtest/gtest.h>
@@ -172,20 +173,6 @@ inline TY_UltSection box(const BoxSpec& spec)
 class ErgonRun : public ::testing::Test
 {
 protected:
-  void SetUp() override
-  {
-    const char* old = std::getenv("TMPDIR");
-    if (old)
-      savedTmp_ = old;
-    ::setenv("TMPDIR", scratch_.path().c_str(), 1);
-  }
-  void TearDown() override
-  {
-    if (savedTmp_)
-      ::setenv("TMPDIR", savedTmp_->c_str(), 1);
-    else
-      ::unsetenv("TMPDIR");
-  }
   std::string tracePath() const { return (scratch_.path() / "33").string(); }
   std::vector<std::string> messages() const
   {
@@ -196,10 +183,8 @@ protected:
   }
 
   ScratchDir scratch_;
+  TemporaryFolderScope temporaryFolder_{scratch_.path()};
   WinPrompts::ScriptedPrompts prompts_; // installs itself for the test
-
-private:
-  std::optional<std::string> savedTmp_;
 };
 
 inline void expectAllStatuses(const TY_UltResult& r, int value)
