@@ -5,10 +5,14 @@
 // box (QListWidget) or a drop-down list (QComboBox), a form any top-level
 // widget; an item's data is the whole number the program stores with it.
 
+#include <QColor>
 #include <QString>
 #include <QVariant>
 #include <Qt>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -65,4 +69,35 @@ void DrawFileIcon(QLabel& picture, const QString& path);
 // The text of a grid's cell (row and column from 0), or the number 0 when
 // the cell holds none.
 QVariant GetSpreadText(const QTableWidget& grid, int row, int column);
+
+// --- The controls of the result windows --------------------------------------
+
+// Windows colour values (red in the low byte), and the system colours
+// written 0x800000nn.
+inline constexpr std::uint32_t PureRed = 255;
+inline constexpr std::uint32_t PureBlue = 0xFF0000;
+inline constexpr std::uint32_t SystemWindowText = 0x80000008;
+inline constexpr std::uint32_t SystemActiveCaption = 0x80000002;
+inline constexpr std::uint32_t SystemCaptionText = 0x80000009;
+inline constexpr std::uint32_t SystemWindow = 0x80000005;
+inline constexpr std::uint32_t SystemInactiveCaptionText = 0x80000013;
+// The colour a value stands for, a system colour as the desktop has it.
+QColor ColourOfValue(std::uint32_t value);
+// The control's text colour (its ForeColor) and background colour
+// (BackColor) as colour values.
+void SetForeColor(QWidget& control, std::uint32_t value);
+void SetBackColor(QWidget& control, std::uint32_t value);
+// The control's text in pure red (blue) when the flag is set, else in the
+// window-text colour; the empty text comes back, to be joined to what is
+// shown.
+QString SetRedIf(QWidget& control, bool flag);
+QString SetBlueIf(QWidget& control, bool flag);
+// The control's text (a label's, an entry's, a button's, a frame's title):
+// the value, a number in its general form, when `show`, else empty.
+void SetControlText(QWidget& control, const QVariant& value, bool show = true);
+// The element `index` of the values through the format when the index lies
+// within the array, else the empty text.
+void SetControlFromArray(QWidget& control, const std::vector<float>& values, int index, const std::string& format, bool show = true);
+// A label shown as the active title bar (flag set) or as plain window text.
+void SetLabelHighlight(QLabel& label, bool flag);
 } // namespace Outils
