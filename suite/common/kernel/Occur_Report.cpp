@@ -4,11 +4,10 @@
 
 #include "Occur.h"
 
+#include "DatabaseError.h"
 #include "NearestRounding.h"
 #include "Outils.h"
-#include "SafeFile.h"
-#include "Vbrt.h"
-#include "CodePage.h"
+#include "TextDbWriter.h"
 
 namespace {
 const char* occurrenceKindName(std::int32_t type)
@@ -29,33 +28,14 @@ const char* occurrenceKindName(std::int32_t type)
   }
 }
 
-void appendField(std::string& line, const std::string& field)
+std::vector<std::string> occurrenceColumns(int i, const OccurrenceRecord& o)
 {
-  line += '\t';
-  line += field;
-}
-
-std::string occurrenceLine(int i, const OccurrenceRecord& o)
-{
-  auto printed = [](std::int32_t value) { return Vbrt::printForm(value); };
-  auto fixed = [](float value) { return Vbrt::format(value, "###0.000"); };
-  std::string line = printed(i);
-  appendField(line, occurrenceKindName(o.Type));
-  appendField(line, printed(o.I1));
-  appendField(line, printed(o.I2));
-  appendField(line, printed(o.AbsNu));
-  appendField(line, fixed(o.S));
-  appendField(line, fixed(o.RealS));
-  appendField(line, printed(o.HdlNd));
-  appendField(line, fixed(o.Y));
-  appendField(line, fixed(o.Z));
-  appendField(line, printed(o.Mat));
-  appendField(line, fixed(o.Thick));
-  appendField(line, printed(o.LeftComp));
-  appendField(line, printed(o.RightComp));
-  appendField(line, o.Inter ? "True" : "");
-  appendField(line, printed(o.HdlOcc));
-  return line;
+  using TextDbNumber::print;
+  using TextDbNumber::threeDecimals;
+  return {print(i),           occurrenceKindName(o.Type), print(o.I1),       print(o.I2),       print(o.AbsNu),
+          threeDecimals(o.S), threeDecimals(o.RealS),     print(o.HdlNd),    threeDecimals(o.Y), threeDecimals(o.Z),
+          print(o.Mat),       threeDecimals(o.Thick),     print(o.LeftComp), print(o.RightComp), o.Inter ? "True" : "",
+          print(o.HdlOcc)};
 }
 } // namespace
 
@@ -70,23 +50,20 @@ std::string Occur::WriteOccurrenceReport(const SectionRecord& section, const std
   }
   const OccurrenceList& list = lists[std::size_t(p)];
   const std::string path = Outils::GetTempDir() + "occur.txt";
-  std::string text;
-  {
-    const NearestRounding nearest;
-    std::string line = "For panel :" + Vbrt::printForm(std::int32_t(p));
-    appendField(line, CodePage::fromUtf8Replacing(CodePage::Page::Windows1252, section.Panels[std::size_t(p)].Name));
-    text += line + "\r\n";
-    line = "#";
-    for (const char* title : {"Type", "i1", "i2", "AbsNu", "s", "RealS", "Hdl.Nd", "Y", "Z", "Mat.", "Thick.", "Left", "Right", "Inter", "HdlOcc"})
-      appendField(line, title);
-    text += line + "\r\n";
-    for (std::size_t i = 1; i < list.size(); ++i)
-      text += occurrenceLine(static_cast<int>(i), list[i]) + "\r\n";
-  }
-  if (!SafeFile::replaceContents(path, text)) {
-    std::string warning = "Cannot write ";
-    warning += path;
-    Outils::MsgWarning(warning);
+  try {
+    TextDbWriter file;
+    {
+      const NearestRounding nearest;
+      std::string title = "For panel :";
+      title += TextDbNumber::print(p);
+      file.values({title, section.Panels[std::size_t(p)].Name});
+      file.values({"#", "Type", "i1", "i2", "AbsNu", "s", "RealS", "Hdl.Nd", "Y", "Z", "Mat.", "Thick.", "Left", "Right", "Inter", "HdlOcc"});
+      for (std::size_t i = 1; i < list.size(); ++i)
+        file.values(occurrenceColumns(static_cast<int>(i), list[i]));
+    }
+    file.replaceFile(path);
+  } catch (const DatabaseError& failure) {
+    Outils::MsgWarning(failure.what());
     return {};
   }
   return path;

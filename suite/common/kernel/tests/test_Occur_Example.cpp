@@ -13,6 +13,7 @@
 #include "Vbrt.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -181,6 +182,16 @@ TEST_F(OccurExampleTest, TheDebuggingListOfAPanelHoldsItsOccurrencesInColumns)
   expected += " 3 \tnode\t 6 \t 2 \t 22 \t1.600\t1.600\t 2 \t7.730\t21.600\t" + mat + "\t20.000\t 1 \t 0 \t\t 0 \r\n";
   EXPECT_EQ(text, expected);
   EXPECT_TRUE(myBoxes.messages.empty());
+  // A file that cannot be put in place (a folder stands under its name): a
+  // warning, and no path.
+  {
+    ScratchDir blocked;
+    std::filesystem::create_directory(blocked.path() / "occur.txt");
+    const TemporaryFolderScope elsewhere(blocked.path());
+    EXPECT_EQ(Occur::WriteOccurrenceReport(mySection, myLists, CoamingS), "");
+    ASSERT_EQ(myBoxes.messages.size(), 1u);
+    myBoxes.messages.clear();
+  }
   // A panel without occurrences: the warning, and nothing written.
   std::vector<OccurrenceList> none(myLists.size());
   EXPECT_EQ(Occur::WriteOccurrenceReport(mySection, none, CoamingS), "");
