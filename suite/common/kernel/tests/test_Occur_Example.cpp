@@ -198,3 +198,30 @@ TEST_F(OccurExampleTest, TheDebuggingListOfAPanelHoldsItsOccurrencesInColumns)
   ASSERT_EQ(myBoxes.messages.size(), 1u);
   EXPECT_EQ(myBoxes.messages[0].text, "No occurence");
 }
+
+TEST_F(KernelTest, TheHalfSectionOfTheExampleHasNothingBeyondItsCentreLine)
+{
+  // Item 2: the same hold as a half section, its tanks open at the centre
+  // line. The centre girder runs up from the keel: the double bottom on its
+  // right (starboard), nothing modelled on its left.
+  BsdRecord bsd = exampleBulkCarrier();
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", 2, section, true, quiet);
+  MCompute::ComputeSection(section, bsd);
+  const std::vector<OccurrenceList> lists = Occur::ComputeAllOccurrences(section);
+  ASSERT_EQ(section.NPanels, 8);
+  const OccurrenceList& girder = lists[7];
+  ASSERT_EQ(girder.size(), 3u);
+  EXPECT_EQ(girder[2].LeftComp, 0);
+  EXPECT_EQ(girder[2].RightComp, 2) << section.Compartments[2].Name;
+  // The shell from the keel round the bilge to the deck: the double bottom,
+  // hopper, hold and topside tank inside, the sea outside.
+  std::vector<int> inside;
+  for (std::size_t i = 2; i < lists[1].size(); ++i) {
+    EXPECT_EQ(lists[1][i].RightComp, 0);
+    if (inside.empty() || inside.back() != lists[1][i].LeftComp)
+      inside.push_back(lists[1][i].LeftComp);
+  }
+  EXPECT_EQ(inside, (std::vector<int>{2, 3, 1, 4}));
+}
