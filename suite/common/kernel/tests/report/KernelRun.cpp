@@ -5,8 +5,8 @@
 #include "CRuleKernel.h"
 #include "CStrengthOnHull.h"
 #include "MCompute.h"
+#include "Outils.h"
 #include "NearestRounding.h"
-#include "SuiteProgram.h"
 
 #include <cstdio>
 #include <regex>
@@ -52,9 +52,7 @@ RuleRunResults KernelRun::Run(BsdRecord& bsd, SectionRecord& section, const std:
   RuleRunResults run;
   HullGirderResults& hull = run.HullGirder;
   CRuleKernel::ComputeRuleParameters(bsd, hull.Rule);
-  // A short ship is one below 90 m (65 m in military mode).
-  const float longFrom = SuiteProgram::state().MilitaryMode ? 65.0f : 90.0f;
-  run.LengthKind = bsd.Sd[1] >= longFrom ? 1 : 2;
+  run.LengthKind = Outils::IsLongShip(bsd.Sd[1]) ? 1 : 2;
   CRuleKernel::LoadPartialSafetyFactors(run.LengthKind, hull.Safety, folder);
   CStrengthOnHull::ComputeHullGirderStrength(bsd, section, hull, run.RunFlags);
   CRuleKernel::CopyBreadths(bsd, section, hull.Motions);
