@@ -435,3 +435,23 @@ TEST_F(ShearInput, NothingIsStoredWhenTheInputCannotBeBuilt)
   ASSERT_EQ(1u, myBoxes.messages.size());
   EXPECT_EQ("Too many objects to calculate shear", myBoxes.messages[0].text);
 }
+
+// A section described by its starboard half (symmetry code 0) is analysed
+// as the half of a whole one: the same tube, 4 m wide, gives the same
+// stresses at its corner either way.
+TEST_F(ShearInput, HalfSectionIsAnalysedAsHalfOfTheWhole)
+{
+  ShearFixture whole;
+  whole.section.Main.SymFlag = 2;
+  whole.panel({{-2.0f, 0.0f}, {2.0f, 0.0f}, {2.0f, 1.0f}, {-2.0f, 1.0f}, {-2.0f, 0.0f}});
+  ShearFixture half;
+  half.section.Main.SymFlag = 0;
+  half.panel({{0.0f, 0.0f}, {2.0f, 0.0f}, {2.0f, 1.0f}, {0.0f, 1.0f}});
+  ASSERT_TRUE(CIniDataforHvr::ComputeUnitShear(false, whole.bsd, whole.section, whole.lists, whole.bulbs));
+  ASSERT_TRUE(CIniDataforHvr::ComputeUnitShear(false, half.bsd, half.section, half.lists, half.bulbs));
+  const UnitShearBlock& w = whole.lists[1][2].GrossShear; // the corner (2, 0)
+  const UnitShearBlock& h = half.lists[1][2].GrossShear;
+  EXPECT_GT(std::fabs(w.at(1, 2)), 1.0f);
+  for (int slot = 1; slot <= 2; ++slot)
+    EXPECT_NEAR(w.at(slot, 2), h.at(slot, 2), 1e-3f * std::fabs(w.at(slot, 2))) << slot;
+}
