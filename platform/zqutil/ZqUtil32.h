@@ -19,6 +19,9 @@ bool IsSamePoint(float y1, float z1, float y2, float z2, float tol);
 // The point (y, z) lies within `tol` of the segment a-b.
 bool IsPointInSegment(float ya, float za, float yb, float zb, float y, float z, float tol);
 bool InSegment(float ya, float za, float yb, float zb, float y, float z, float tol);
+// The segments a-b and c-d cross or touch, each taken `tol` longer at both
+// ends; segments in line never cross.
+bool SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float tol);
 bool IsPointInArc(float yc, float zc, float y1, float z1, float y2, float z2, float r, float y, float z, float tol);
 float AngleInCircle(float yc, float zc, float y, float z);
 // Length of the arc of radius |r| between two angles (the shorter way).

@@ -50,6 +50,21 @@ bool ZqUtil32::InSegment(float ya, float za, float yb, float zb, float y, float 
   return IsPointInSegment(ya, za, yb, zb, y, z, tol);
 }
 
+bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float tol)
+{
+  const double ry = double(yb) - ya, rz = double(zb) - za;
+  const double qy = double(yd) - yc, qz = double(zd) - zc;
+  const double denominator = ry * qz - rz * qy;
+  const double lengthAB = std::hypot(ry, rz), lengthCD = std::hypot(qy, qz);
+  if (lengthAB == 0.0 || lengthCD == 0.0 || std::fabs(denominator) <= 1e-12 * lengthAB * lengthCD)
+    return false;
+  const double wy = double(yc) - ya, wz = double(zc) - za;
+  const double t = (wy * qz - wz * qy) / denominator; // along a-b
+  const double u = (wy * rz - wz * ry) / denominator; // along c-d
+  const double slackT = double(tol) / lengthAB, slackU = double(tol) / lengthCD;
+  return t >= -slackT && t <= 1.0 + slackT && u >= -slackU && u <= 1.0 + slackU;
+}
+
 float ZqUtil32::AngleInCircle(float yc, float zc, float y, float z)
 {
   return static_cast<float>(angleOf(double(y) - yc, double(z) - zc));

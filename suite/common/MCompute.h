@@ -11,6 +11,7 @@
 #include "SectionRecord.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ void MarkGroupStiffeners(SectionRecord& section);
 
 // --- Node references and zones ----------------------------------------------
 
+// Panel i of the section, or null when it has none of that number; the
+// stiffener n of group g of a panel, or null.
+const PanelRecord* FindPanel(const SectionRecord& section, std::int16_t i);
+const StiffenerRecord* FindStiffener(const PanelRecord& panel, std::int16_t g, std::int16_t n);
 void GetCurrentNode(const SectionRecord& section, NodeRecord& node);
 NodeRef MakeNodeRef(std::int16_t panel, std::int16_t node);
 bool RefDiffers(const NodeRef& a, const NodeRef& b);
@@ -84,6 +89,38 @@ bool NodeToS(const SectionRecord& section, const NodeRef& ref, std::int16_t i, f
 // none.
 std::int16_t CommonPanel(const SectionRecord& section, const NodeRef& a, const NodeRef& b);
 bool IsInZone(const PanelList& panels, std::int16_t i, float s, const ZoneLimits& zone, float tolerance);
+
+// --- Section queries of the rule engine -------------------------------------
+
+// The first transverse stiffening of panel i whose zone holds s: true with
+// its index, its spacing and the profile type of its stiffener; false, with
+// type and spacing 0 (the index 0), when none.
+bool FindTransverseAtAbscissa(const SectionRecord& section, std::int16_t i, float s, std::int32_t& type, float& spacing,
+                              std::int16_t& index, float tolerance);
+// The first panel other than the node's own that the node lies on, leaving
+// out with `checkNodes` a panel that already holds the node as one of its
+// own nodes (an intersection node that is that node); 0 when none.
+std::int16_t HasConnectedPanel(const SectionRecord& section, const NodeRef& ref, bool checkNodes = true);
+// The node k (2 to the node count) whose interval from node k - 1 holds s
+// within the tolerance, the first such; 0 when none.
+std::int16_t NodeIntervalAt(const PanelRecord& panel, float s, float tolerance);
+// The position code of the node ending the first node interval of panel i
+// that holds s; 0 when the panel has fewer than two nodes or none holds it.
+std::int32_t GetNodeValueAt(const SectionRecord& section, std::int16_t i, float s);
+// The factor of a stiffener's required section modulus by its end fixity:
+// 1 for code 0, 0.9 for code 1, 0 otherwise.
+float EndFactor(std::int32_t endCode);
+// (panel, node) is one of the two ends of a record that holds them as its
+// two panel numbers followed by its two node numbers: (ends[0], ends[2]) and
+// (ends[1], ends[3]).
+bool IsEndOfRecord(const std::array<std::int16_t, 4>& ends, std::int16_t panel, std::int16_t node);
+bool IsInPairList(const std::array<NodeRef, 2>& pairs, std::int16_t panel, std::int16_t node);
+// One of the four computed points of stiffener a (foot, top of the web, the
+// two ends of the flange) lies within the tolerance of the same point of b.
+bool SharesStiffenerPoint(const StiffenerRecord& a, const StiffenerRecord& b, float tolerance);
+// The transverse stiffening's own material, else the default material of
+// the panel's strake of the same index.
+std::int16_t GetTransverseMaterial(const SectionRecord& section, std::int16_t i, std::int16_t n);
 
 // --- Materials by zone ------------------------------------------------------
 

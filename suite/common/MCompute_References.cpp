@@ -15,21 +15,6 @@
 namespace {
 using MCompute::usable;
 
-const StiffenerRecord* stiffenerOf(const PanelRecord& panel, std::int16_t g, std::int16_t n)
-{
-  if (g < 1 || g > usable(panel.Nstigr, panel.Groups))
-    return nullptr;
-  const StiffGroupRecord& group = panel.Groups[std::size_t(g)];
-  if (n < 1 || n > usable(group.Nstiff, group.Stiffeners))
-    return nullptr;
-  return &group.Stiffeners[std::size_t(n)];
-}
-
-const PanelRecord* panelOf(const SectionRecord& section, std::int16_t i)
-{
-  return i >= 1 && i <= usable(section.NPanels, section.Panels) ? &section.Panels[std::size_t(i)] : nullptr;
-}
-
 // The material of a zone at the given heights: the deck zone above the
 // strength deck less its extent, the bottom zone below its extent.
 std::int16_t zoneMaterial(const SectionMainData& main, float zmin, float zmax)
@@ -43,9 +28,24 @@ std::int16_t zoneMaterial(const SectionMainData& main, float zmin, float zmax)
 }
 } // namespace
 
+const PanelRecord* MCompute::FindPanel(const SectionRecord& section, std::int16_t i)
+{
+  return i >= 1 && i <= usable(section.NPanels, section.Panels) ? &section.Panels[std::size_t(i)] : nullptr;
+}
+
+const StiffenerRecord* MCompute::FindStiffener(const PanelRecord& panel, std::int16_t g, std::int16_t n)
+{
+  if (g < 1 || g > usable(panel.Nstigr, panel.Groups))
+    return nullptr;
+  const StiffGroupRecord& group = panel.Groups[std::size_t(g)];
+  if (n < 1 || n > usable(group.Nstiff, group.Stiffeners))
+    return nullptr;
+  return &group.Stiffeners[std::size_t(n)];
+}
+
 void MCompute::GetCurrentNode(const SectionRecord& section, NodeRecord& node)
 {
-  const PanelRecord* panel = panelOf(section, section.CurPanel);
+  const PanelRecord* panel = FindPanel(section, section.CurPanel);
   node = FIke2::GetNode(section, {section.CurPanel, panel ? panel->CurNode : std::int16_t(0)});
 }
 
@@ -78,8 +78,8 @@ void MCompute::RelNode(std::int16_t number, NodeRef& ref, const SectionRecord& s
 
 bool MCompute::NodeToS(const SectionRecord& section, const NodeRef& ref, std::int16_t i, float& s)
 {
-  const PanelRecord* panel = panelOf(section, i);
-  const PanelRecord* own = panelOf(section, ref.Ipan);
+  const PanelRecord* panel = FindPanel(section, i);
+  const PanelRecord* own = FindPanel(section, ref.Ipan);
   if (!panel || !own || ref.Inod < 1 || ref.Inod > usable(own->Nnode, own->Nodes))
     return false;
   const NodeRecord& node = own->Nodes[std::size_t(ref.Inod)];
@@ -129,7 +129,7 @@ bool MCompute::IsInZone(const PanelList& panels, std::int16_t i, float s, const 
       if (!GrKesp::YZToS(panel, node.y, node.z, limits[k], &piece, tolerance))
         return false;
     } else {
-      const StiffenerRecord* stiffener = stiffenerOf(panel, groups[k], stiffeners[k]);
+      const StiffenerRecord* stiffener = FindStiffener(panel, groups[k], stiffeners[k]);
       if (!stiffener)
         return false;
       limits[k] = stiffener->Calc.S;
@@ -140,7 +140,7 @@ bool MCompute::IsInZone(const PanelList& panels, std::int16_t i, float s, const 
 
 std::int16_t MCompute::GetStrakeMaterial(const SectionRecord& section, std::int16_t i, std::int16_t n)
 {
-  const PanelRecord* panel = panelOf(section, i);
+  const PanelRecord* panel = FindPanel(section, i);
   if (panel && n >= 1 && n <= usable(panel->NStrake, panel->Strakes) && panel->Strakes[std::size_t(n)].Material != 0)
     return panel->Strakes[std::size_t(n)].Material;
   return DefaultStrakeMaterial(section, i, n);
@@ -149,7 +149,7 @@ std::int16_t MCompute::GetStrakeMaterial(const SectionRecord& section, std::int1
 std::int16_t MCompute::DefaultStrakeMaterial(const SectionRecord& section, std::int16_t i, std::int16_t n)
 {
   float zmin = 1e38f, zmax = -1e38f;
-  if (const PanelRecord* panel = panelOf(section, i))
+  if (const PanelRecord* panel = FindPanel(section, i))
     StrakeZBounds(*panel, n, zmin, zmax, section.Tolerance);
   return zoneMaterial(section.Main, zmin, zmax);
 }
@@ -185,28 +185,28 @@ void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zm
 
 std::int16_t MCompute::GetStiffMaterial(const SectionRecord& section, std::int16_t i, std::int16_t g, std::int16_t n)
 {
-  if (const PanelRecord* panel = panelOf(section, i))
-    if (const StiffenerRecord* stiffener = stiffenerOf(*panel, g, n); stiffener && stiffener->Mater != 0)
+  if (const PanelRecord* panel = FindPanel(section, i))
+    if (const StiffenerRecord* stiffener = FindStiffener(*panel, g, n); stiffener && stiffener->Mater != 0)
       return stiffener->Mater;
   return DefaultStiffMaterial(section, i, g, n);
 }
 
 std::int16_t MCompute::DefaultStiffMaterial(const SectionRecord& section, std::int16_t i, std::int16_t g, std::int16_t n)
 {
-  const PanelRecord* panel = panelOf(section, i);
+  const PanelRecord* panel = FindPanel(section, i);
   if (!panel)
     return section.Main.Mat[1];
   const std::int16_t strake = StrakeOfStiffener(*panel, g, n);
   if (strake >= 1 && panel->Strakes[std::size_t(strake)].Material != 0)
     return panel->Strakes[std::size_t(strake)].Material;
-  const StiffenerRecord* stiffener = stiffenerOf(*panel, g, n);
+  const StiffenerRecord* stiffener = FindStiffener(*panel, g, n);
   const float z = stiffener ? stiffener->Calc.Z : 0.0f;
   return zoneMaterial(section.Main, z, z);
 }
 
 std::int16_t MCompute::StrakeOfStiffener(const PanelRecord& panel, std::int16_t g, std::int16_t n)
 {
-  const StiffenerRecord* stiffener = stiffenerOf(panel, g, n);
+  const StiffenerRecord* stiffener = FindStiffener(panel, g, n);
   if (!stiffener)
     return 0;
   const float s = stiffener->Calc.S;

@@ -152,6 +152,16 @@ template <class T> void SortValues(std::vector<T>& values, std::optional<int> or
       if (ascending ? values[j] < values[i] : values[i] < values[j])
         SwapValues(values[i], values[j]);
 }
+// The largest (smallest) element from `first` on and its index; only a
+// strictly larger (smaller) element takes the place of the one found, so
+// the first of equals wins. 0 and the index unchanged when there is none.
+float MaxSingle(const std::vector<float>& values, int& index, int first = 1);
+float MinSingle(const std::vector<float>& values, int& index, int first = 1);
+// a > b, strictly.
+bool IsGreater(float a, float b);
+// A ship of the long-ship rules: a rule length of 90 m or more, or of 65 m
+// or more when the program runs with the military ship rules ("/mil").
+bool IsLongShip(float ruleLength);
 // target(1..n + 1) = source(0..n) as 16-bit integers; target(0) unused.
 void ToIntegerArray(std::vector<std::int16_t>& target, const std::vector<int>& source);
 // `saved` takes the flag, which is then set: the re-entry guard of an event

@@ -1,4 +1,5 @@
 #include "Outils.h"
+#include "SuiteProgram.h"
 #include "Vbrt.h"
 #include "ZqUtil32.h"
 
@@ -28,6 +29,42 @@ bool Outils::IsInRange(double value, double a, double b, double tolerance)
   if (a > b)
     SwapValues(a, b);
   return !(value < a - tolerance) && !(value > b + tolerance);
+}
+
+namespace {
+// The element from `first` on that no later one beats, and its index.
+template <class Beats> float extremeSingle(const std::vector<float>& values, int& index, int first, Beats beats)
+{
+  if (first < 0 || static_cast<int>(values.size()) <= first)
+    return 0.0f;
+  int best = first;
+  for (int i = first + 1; i < static_cast<int>(values.size()); ++i)
+    if (beats(values[static_cast<std::size_t>(i)], values[static_cast<std::size_t>(best)]))
+      best = i;
+  index = best;
+  return values[static_cast<std::size_t>(best)];
+}
+} // namespace
+
+float Outils::MaxSingle(const std::vector<float>& values, int& index, int first)
+{
+  return extremeSingle(values, index, first, [](float a, float b) { return a > b; });
+}
+
+float Outils::MinSingle(const std::vector<float>& values, int& index, int first)
+{
+  return extremeSingle(values, index, first, [](float a, float b) { return a < b; });
+}
+
+bool Outils::IsGreater(float a, float b)
+{
+  return a > b;
+}
+
+bool Outils::IsLongShip(float ruleLength)
+{
+  const float longFrom = SuiteProgram::state().MilitaryMode ? 65.0f : 90.0f;
+  return ruleLength >= longFrom;
 }
 
 double Outils::ArrayMin(double start, const std::vector<double>& values)

@@ -12,18 +12,6 @@ std::string Outils::VarToStr(const PrintUtilities::Value& value)
   return value.text().toStdString();
 }
 
-float Outils::MaxSingle(const std::vector<float>& values, int& index, int first)
-{
-  if (static_cast<int>(values.size()) <= first)
-    return 0.0f;
-  int best = first;
-  for (int i = first + 1; i < static_cast<int>(values.size()); ++i)
-    if (values[static_cast<std::size_t>(i)] > values[static_cast<std::size_t>(best)])
-      best = i;
-  index = best;
-  return values[static_cast<std::size_t>(best)];
-}
-
 void Outils::SplitAtMiddleBlank(const std::string& text, std::string& first, std::string& second)
 {
   const NearestRounding nearest;

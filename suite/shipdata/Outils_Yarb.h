@@ -20,9 +20,6 @@ namespace Outils {
 
 // Numbers as numbers in their general form, anything else as text.
 std::string VarToStr(const PrintUtilities::Value& value);
-// The largest element from `first` on and its index (the first of equals);
-// 0 and the index unchanged when there is none.
-float MaxSingle(const std::vector<float>& values, int& index, int first = 1);
 // Splits at the first blank at or after the middle (half the length, halves
 // to even): the first part ends with that blank. Without such a blank the
 // whole text is the first part.

@@ -20,6 +20,30 @@ TEST(ZqGeometry, DistancesAndPoints)
   EXPECT_TRUE(InSegment(0, 0, 0, 0, 0, 0.0005f, 0.001f)) << "a segment of no length is its point";
 }
 
+TEST(ZqGeometry, SegmentsCrossWithinTheirLengthsAndTheTolerance)
+{
+  struct Case
+  {
+    const char* what;
+    float ya, za, yb, zb, yc, zc, yd, zd, tol;
+    bool crosses;
+  };
+  const Case cases[] = {
+      {"an X", 0, 0, 2, 2, 0, 2, 2, 0, 0, true},
+      {"a T touching at the end", 0, 0, 2, 0, 1, 0, 1, 3, 0, true},
+      {"short of the other", 0, 0, 2, 0, 1, 0.01f, 1, 3, 0, false},
+      {"short, within the tolerance", 0, 0, 2, 0, 1, 0.01f, 1, 3, 0.02f, true},
+      {"beyond both ends", 0, 0, 1, 1, 3, 0, 2, 1, 0, false},
+      {"parallel", 0, 0, 2, 0, 0, 1, 2, 1, 0.5f, false},
+      {"in line and overlapping", 0, 0, 2, 0, 1, 0, 3, 0, 0, false},
+      {"a segment of no length", 0, 0, 2, 0, 1, 0, 1, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SegmentIntersection(c.ya, c.za, c.yb, c.zb, c.yc, c.zc, c.yd, c.zd, c.tol), c.crosses) << c.what;
+    EXPECT_EQ(SegmentIntersection(c.yc, c.zc, c.yd, c.zd, c.ya, c.za, c.yb, c.zb, c.tol), c.crosses) << c.what << ", swapped";
+  }
+}
+
 TEST(ZqGeometry, AnglesRunFromYTowardsZ)
 {
   EXPECT_FLOAT_EQ(AngleInCircle(0, 0, 1, 0), 0.0f);

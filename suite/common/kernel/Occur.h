@@ -91,6 +91,26 @@ OccurrenceList BuildPanelOccurrences(const SectionRecord& section, int panel);
 // stiffener, a knuckle or an inner node.
 void LinkOccurrences(const SectionRecord& section, std::vector<OccurrenceList>& lists);
 // The last index reached from `start` by following HdlOcc; 0 when the chain
-// is longer than the list (a loop).
+// is longer than the list (a loop), or leaves it.
 int LastOfChain(const OccurrenceList& list, int start);
+
+// The node k (2 to the node count) of panel p whose interval from node k - 1
+// holds s within the section's tolerance, 0 when none; a panel the section
+// does not have gives the warning "Bad panel number" and 0.
+int FindNodeInterval(const SectionRecord& section, int p, float s);
+// The first strake of panel p whose end is not before s; 1 when none.
+int FindStrakeAt(const SectionRecord& section, int p, float s);
+// The first deck load of panel p whose zone holds s; 0 when none.
+int FindDeckLoadAt(const SectionRecord& section, int p, float s);
+// The point lies inside the compartment's contour (an odd number of its
+// boundary lines crossed on the way out); false without a contour.
+bool IsPointInCompartment(const SectionRecord& section, std::int16_t c, float y, float z);
+
+// The debugging list of panel p's occurrences, written to occur.txt in the
+// temporary folder (replacing an earlier one); returns its path for the
+// caller to open. Panel 0 writes nothing; a panel without occurrences
+// gives the warning "No occurence" and writes nothing; a file that cannot
+// be written gives a warning. The path is empty whenever nothing was
+// written.
+std::string WriteOccurrenceReport(const SectionRecord& section, const std::vector<OccurrenceList>& lists, int p);
 } // namespace Occur

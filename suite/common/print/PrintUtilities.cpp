@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double PositionTolerance = 1e-6; // cm
@@ -81,16 +82,29 @@ QString PrintUtilities::Value::text() const
 
 QString PrintUtilities::Value::formatted(const std::string& pattern) const
 {
+  const std::optional<double> value = number();
+  if (!value)
+    return text();
   const NearestRounding nearest;
+  // A single keeps its own digits, as the runtime formats a Single.
+  if (const float* single = std::get_if<float>(&myValue))
+    return QString::fromStdString(Vbrt::format(*single, pattern));
+  if (const std::int32_t* whole = std::get_if<std::int32_t>(&myValue))
+    return QString::fromStdString(Vbrt::format(*whole, pattern));
+  return QString::fromStdString(Vbrt::format(*value, pattern));
+}
+
+std::optional<double> PrintUtilities::Value::number() const
+{
   return std::visit(
-      [&pattern](const auto& value) -> QString {
+      [](const auto& value) -> std::optional<double> {
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
           const std::string trimmed = Outils::Trim(value);
           if (trimmed.empty() || Vbrt::valLength(trimmed) != trimmed.size())
-            return QString::fromStdString(value);
-          return QString::fromStdString(Vbrt::format(Vbrt::val(trimmed), pattern));
+            return std::nullopt;
+          return Vbrt::val(trimmed);
         } else {
-          return QString::fromStdString(Vbrt::format(value, pattern));
+          return static_cast<double>(value);
         }
       },
       myValue);
@@ -309,6 +323,17 @@ void PrintUtilities::PrintLabelValue(PrintTarget& target, int labelColumn, int v
 QString PrintUtilities::FormatNumber(const Value& value)
 {
   return value.formatted(NumberFormat);
+}
+
+QString PrintUtilities::FormatExp(const Value& value, float threshold, const std::string& format)
+{
+  const std::optional<double> number = value.number();
+  if (number && std::fabs(*number) >= threshold) {
+    std::string withExponent = format;
+    withExponent += " E-";
+    return value.formatted(withExponent);
+  }
+  return value.formatted(format);
 }
 
 double PrintUtilities::TabToX(PrintTarget& target, int column)

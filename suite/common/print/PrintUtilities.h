@@ -66,6 +66,8 @@ public:
   // Numbers, and texts that are wholly a number, through the format
   // pattern; other texts as they are.
   QString formatted(const std::string& pattern) const;
+  // The number, or the number a text wholly is; nothing for other texts.
+  std::optional<double> number() const;
 
 private:
   std::variant<std::string, double, float, std::int32_t> myValue;
@@ -109,6 +111,9 @@ void PrintDotsRight(PrintTarget& target, int column, const Value& value);
 void PrintLabelValue(PrintTarget& target, int labelColumn, int valueColumn, const Value& label, const Value& value,
                      const std::string& format = "", bool italic = false);
 QString FormatNumber(const Value& value);
+// The value through the format, followed by " E-" (exponent form) when it is
+// `threshold` or more in absolute value.
+QString FormatExp(const Value& value, float threshold, const std::string& format);
 double TabToX(PrintTarget& target, int column);
 double LastTabX(PrintTarget& target, const std::vector<int>& columns);
 void DrawColumnLine(PrintTarget& target, int column);

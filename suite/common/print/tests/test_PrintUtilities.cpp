@@ -319,3 +319,21 @@ TEST(PrintSelection, NothingIsSelectedWhenNoFlagFromTheStartIsSet)
   for (const Case& c : cases)
     EXPECT_EQ(NothingSelected(c.flags, c.start), c.nothing);
 }
+
+TEST(PrintNumbers, FormatExpTurnsToTheExponentFormFromTheThreshold)
+{
+  struct Case
+  {
+    Value value;
+    float threshold;
+    const char* shown;
+  };
+  const std::vector<Case> cases{
+      {15000.0, 10000.0f, "15.00 E3"}, {10000.0f, 10000.0f, "10.00 E3"}, {9999.5, 10000.0f, "9999.50"},
+      {12.5f, 10000.0f, "12.50"},      {"15000", 10000.0f, "15.00 E3"}, {"n/a", 10000.0f, "n/a"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FormatExp(c.value, c.threshold, "#0.00"), c.shown) << c.shown;
+  // The size counts, not the sign.
+  EXPECT_TRUE(FormatExp(-15000.0, 10000.0f, "#0.00").contains(" E"));
+}
