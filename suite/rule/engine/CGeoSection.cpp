@@ -828,8 +828,13 @@ void ComputeGeometricProperties(bool isNet, const BsdRecord& bsd, const SectionR
   } catch (const PieceFault& fault) {
     if (!summed)
       step.StorePartSums();
-    MHyperShared::AddMessageLine("Geometric properties: " + fault.Piece + " has material " + std::to_string(fault.Material) +
-                                 ", which is not a material of the ship (1 to 6)");
+    const std::string material = std::to_string(fault.Material);
+    if (fault.Material >= 1 && fault.Material <= 6)
+      MHyperShared::AddMessageLine("Geometric properties: " + fault.Piece + " has material " + material +
+                                   ", whose Young's modulus cannot be compared with the hull's: the hull has none");
+    else
+      MHyperShared::AddMessageLine("Geometric properties: " + fault.Piece + " has material " + material +
+                                   ", which is not a material of the ship (1 to 6)");
     return;
   }
   done = true;

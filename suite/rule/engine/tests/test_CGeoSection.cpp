@@ -406,5 +406,34 @@ TEST_F(GeoTest, MaterialOutsideTheShipsNamesThePieceAndLeavesTheMarkerUnset)
     ASSERT_FALSE(messages.empty());
     EXPECT_TRUE(before < messages.size() || before == MHyperShared::MaxMessageLines) << c.named;
     EXPECT_NE(std::string::npos, messages.back().find(c.named)) << messages.back();
+    EXPECT_NE(std::string::npos, messages.back().find("(1 to 6)")) << messages.back();
   }
+  // A material of another type than mild steel, with no hull modulus to
+  // compare it with.
+  GeoSection g;
+  g.addBox();
+  g.bsd.MaterialIndexes[2] = 2.0f;
+  g.bsd.Sd[24] = 0.0f;
+  g.lists[3][2].Mat = 2;
+  bool done = false;
+  g.compute(done);
+  EXPECT_FALSE(done);
+  EXPECT_NE(std::string::npos, MHyperShared::mainWindow().Messages.back().find("panel 3, strake 1 has material 2, whose Young's modulus"));
+}
+
+// A material of another type is weighted by its Young's modulus against the
+// hull's in the effective area, not in the geometric one.
+TEST_F(GeoTest, OtherMaterialIsWeightedByItsYoungsModulus)
+{
+  GeoSection g;
+  g.addBox();
+  g.bsd.MaterialIndexes[2] = 3.0f;
+  g.bsd.MatProps[2][2] = 70000.0f;
+  g.bsd.Sd[24] = 206000.0f;
+  g.lists[3][2].Mat = 2; // the top
+  const HullGirderResults r = g.compute();
+  expectNear(BoxArea, r.GrossArea, "gross area");
+  expectNear(0.04 + 0.02 * 70000.0 / 206000.0, r.EffectiveArea, "effective area");
+  expectNear(0.02, r.StrakeArea[2], "plating of material 2");
+  expectNear(0.04, r.MaterialArea[1], "material 1");
 }

@@ -129,3 +129,38 @@ TEST_F(GeoPieces, UnknownSymmetryCodeLeavesTheWholeSectionEmpty)
   EXPECT_EQ(0.0f, r.InertiaY);
   EXPECT_EQ(0.0f, r.ModulusBottom);
 }
+
+// A section closed at the bottom by an arc of 140° about (0, 0), radius 1:
+// its lowest point (0, -1) is no node, yet it is an extreme fibre; the arc
+// counts with its developed length.
+TEST_F(GeoPieces, ArcGivesItsLowestPointAsAnExtremeFibre)
+{
+  const double a1 = 200.0 * Pi / 180.0, a2 = 340.0 * Pi / 180.0;
+  const auto y1 = static_cast<float>(std::cos(a1)), z1 = static_cast<float>(std::sin(a1));
+  const auto y2 = static_cast<float>(std::cos(a2)), z2 = static_cast<float>(std::sin(a2));
+  GeoSection g;
+  const int arc = g.addPlate({{y1, z1}, {y2, z2}}, 10.0f);
+  NodeRecord& end = g.section.Panels[static_cast<std::size_t>(arc)].Nodes[2];
+  end.Shape.Cur = NodeShape::Arc;
+  end.Shape.R = 1.0f;
+  end.Shape.cY = 0.0f, end.Shape.cZ = 0.0f;
+  const auto arcLength = static_cast<float>(a2 - a1);
+  end.S = arcLength;
+  g.lists[static_cast<std::size_t>(arc)][2].S = arcLength;
+  g.addPlate({{y2, z2}, {y2, 1.0f}}, 10.0f);
+  g.addPlate({{y2, 1.0f}, {y1, 1.0f}}, 10.0f);
+  g.addPlate({{y1, 1.0f}, {y1, z1}}, 10.0f);
+  g.section.Main.SymFlag = 1;
+  g.section.Main.SdX = {0.0f, 1.0f, 0.0f, 2.0f};
+  const HullGirderResults r = g.compute();
+  const double side = 1.0 - z1;
+  EXPECT_NEAR(0.01 * (arcLength + 2.0 * side + 2.0 * y2), r.GrossArea, 1e-6);
+  bool lowest = false;
+  for (std::size_t k = 1; k <= 4; ++k)
+    lowest = lowest || (std::fabs(r.ExtremeFibre[k].Z + 1.0f) < 1e-5f && std::fabs(r.ExtremeFibre[k].Y) < 1e-5f);
+  EXPECT_TRUE(lowest) << "the arc's lowest point is among the extreme fibres";
+  // The arc's centroid lies 2·sin(70°)/(140° in rad) below its centre.
+  const double arcZg = -2.0 * std::sin(70.0 * Pi / 180.0) / (a2 - a1);
+  const double moment = 0.01 * (arcLength * arcZg + 2.0 * side * (1.0 + z1) / 2.0 + 2.0 * y2 * 1.0);
+  EXPECT_NEAR(moment, r.MomentAboutBase, 1e-6);
+}
