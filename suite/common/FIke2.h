@@ -137,6 +137,33 @@ float ReadDaririv(const std::string& path, int n, DaririvModel& model);
 // other than 8 result kinds and 3 load cases (the caller skips it). A block
 // that ends early or a line that does not read throws DatabaseError.
 bool ReadTorResults(TextDbReader& source, TorResults& results);
+// The rule program's reading of the same lines, which takes what the block
+// holds: the counts line needs 8 and 3 as its first two values, a line of
+// fewer values than output stations leaves the rest 0, and values go straight
+// into the record, so a block that stops early keeps what was read before.
+// False, and nothing more read, when the block gives more than 50 output
+// stations or a line more than 50 values. A block that ends early throws
+// DatabaseError.
+bool ReadTorResultsAsStored(TextDbReader& source, TorResults& results);
+// The TOR RESULTS block of torsion model item `model`, read into `results`
+// (emptied first); true when a block was read whole. Shows text 1083 when
+// the file is not a database (the record untouched), "Can not find Daririv
+// ... in file ..." when the model is missing; a model without a readable
+// block gives false without a message.
+bool LoadTorResults(const std::string& path, int model, TorResults& results);
+// Whether torsion model `model` has results that LoadTorResults reads; the
+// same messages.
+bool HasTorResults(const std::string& path, int model);
+
+// ---- Section comparison ----
+
+// Compares a survey section with its as-built reference at the same indices,
+// level by level (panels, spans, nodes, longitudinal stiffeners, strakes,
+// transverse stiffening, special spans); a level runs only when the ones
+// before found no difference. `text` receives the header line and one line
+// per element found different, each ended by a carriage return; true when
+// none was found.
+bool CompareSections(const SectionRecord& section, const SectionRecord& reference, std::string& text);
 
 // ---- Saving and copying ----
 

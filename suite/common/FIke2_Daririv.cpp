@@ -15,6 +15,7 @@
 #include "TorMethod.h"
 #include "Vbrt.h"
 
+#include <algorithm>
 #include <tuple>
 
 using namespace FIke2::Detail;
@@ -451,6 +452,86 @@ bool FIke2::ReadTorResults(TextDbReader& source, TorResults& results)
     }
   results = read;
   return true;
+}
+
+bool FIke2::ReadTorResultsAsStored(TextDbReader& source, TorResults& results)
+{
+  const TextDbValues counts(source, source.requireBlockLine("the counts line of the results"));
+  if (counts.value(1) != double(TorResults::Kinds) || counts.value(2) != double(TorResults::Cases))
+    return false;
+  const TextDbValues stations(source, source.requireBlockLine("the output stations"));
+  if (stations.count() > TorResults::Stations)
+    return false;
+  results.NX = static_cast<std::int16_t>(stations.count());
+  for (int k = 1; k <= stations.count(); ++k)
+    results.Xout[std::size_t(k)] = stations.single(k);
+  const TextDbValues lastOfHold(source, source.requireBlockLine("the last stations of the holds"));
+  for (int k = 1; k <= std::min(lastOfHold.count(), TorResults::Stations); ++k)
+    results.aXout[std::size_t(k)] = lastOfHold.integer(k);
+  for (std::size_t i = 1; i <= TorResults::Kinds; ++i)
+    for (std::size_t j = 1; j <= TorResults::Cases; ++j) {
+      const TextDbValues v(source, source.requireBlockLine("result " + std::to_string(i) + " of load case " + std::to_string(j)));
+      if (v.count() > TorResults::Stations)
+        return false;
+      for (int k = 1; k <= v.count(); ++k)
+        results.Values[i][std::size_t(k)][j] = v.single(k);
+    }
+  return true;
+}
+
+bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& results)
+{
+  if (!IsDatabaseFile(path)) {
+    MIniName::ShowErrorRes(1083, {path});
+    return false;
+  }
+  results = TorResults{};
+  bool read = false;
+  // A file that stops reading as a database part way ends the search with
+  // what the blocks read so far gave: the results are optional to a run.
+  try {
+    TextDbReader in;
+    std::string kind = "DARIRIV";
+    if (!openAndFindItem(in, path, model, kind)) {
+      MIniName::ShowErrorRes("Can not find Daririv \u00A4 in file '\u00A4'", {model, path});
+      return false;
+    }
+    // The scan starts on the item's own header line and stops at the next
+    // item's, so that no block of a later item is taken for this one's.
+    const std::string* line = in.readLine();
+    while (line) {
+      if (*line == TorResultsMarker) {
+        try {
+          read = ReadTorResultsAsStored(in, results);
+        } catch (const DatabaseError&) {
+          // A block cut short by the next marker: that marker is looked at
+          // as any other line; anything else ends the reading.
+          if (!in.current() || !TextDbReader::isBlockEnd(*in.current()))
+            throw;
+          read = false;
+          line = in.current();
+          continue;
+        }
+      } else if (isMarker(*line, SECTION)) {
+        const std::string* number = in.readDataLine();
+        if (number && TextDbReader::isBlockEnd(*number)) {
+          line = number;
+          continue;
+        }
+        if (!number || !isItemNumber(*number, model))
+          break;
+      }
+      line = in.readDataLine();
+    }
+  } catch (const TextException&) {
+  }
+  return read;
+}
+
+bool FIke2::HasTorResults(const std::string& path, int model)
+{
+  TorResults results;
+  return LoadTorResults(path, model, results);
 }
 
 float FIke2::ReadDaririv(const std::string& path, int n, DaririvModel& model)
