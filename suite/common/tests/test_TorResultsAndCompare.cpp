@@ -5,7 +5,6 @@
 #include "SmallSection.h"
 #include "SuiteDbTest.h"
 
-#include <cmath>
 #include <functional>
 
 namespace {
