@@ -137,19 +137,14 @@ float ReadDaririv(const std::string& path, int n, DaririvModel& model);
 // other than 8 result kinds and 3 load cases (the caller skips it). A block
 // that ends early or a line that does not read throws DatabaseError.
 bool ReadTorResults(TextDbReader& source, TorResults& results);
-// The rule program's reading of the same lines, which takes what the block
-// holds: the counts line needs 8 and 3 as its first two values, a line of
-// fewer values than output stations leaves the rest 0, and values go straight
-// into the record, so a block that stops early keeps what was read before.
-// False, and nothing more read, when the block gives more than 50 output
-// stations or a line more than 50 values. A block that ends early throws
-// DatabaseError.
-bool ReadTorResultsAsStored(TextDbReader& source, TorResults& results);
 // The TOR RESULTS block of torsion model item `model`, read into `results`
 // (emptied first); true when a block was read whole. Shows text 1083 when
 // the file is not a database (the record untouched), "Can not find Daririv
 // ... in file ..." when the model is missing; a model without a readable
-// block gives false without a message.
+// block gives false without a message: the block is read by ReadTorResults,
+// as the torsion program reads it, so a block that program would refuse
+// (other counts, a line without a value for each output station, more than
+// 50 stations) gives false and leaves the record empty.
 bool LoadTorResults(const std::string& path, int model, TorResults& results);
 // Whether torsion model `model` has results that LoadTorResults reads; the
 // same messages.

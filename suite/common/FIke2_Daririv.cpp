@@ -454,31 +454,6 @@ bool FIke2::ReadTorResults(TextDbReader& source, TorResults& results)
   return true;
 }
 
-bool FIke2::ReadTorResultsAsStored(TextDbReader& source, TorResults& results)
-{
-  const TextDbValues counts(source, source.requireBlockLine("the counts line of the results"));
-  if (counts.value(1) != double(TorResults::Kinds) || counts.value(2) != double(TorResults::Cases))
-    return false;
-  const TextDbValues stations(source, source.requireBlockLine("the output stations"));
-  if (stations.count() > TorResults::Stations)
-    return false;
-  results.NX = static_cast<std::int16_t>(stations.count());
-  for (int k = 1; k <= stations.count(); ++k)
-    results.Xout[std::size_t(k)] = stations.single(k);
-  const TextDbValues lastOfHold(source, source.requireBlockLine("the last stations of the holds"));
-  for (int k = 1; k <= std::min(lastOfHold.count(), TorResults::Stations); ++k)
-    results.aXout[std::size_t(k)] = lastOfHold.integer(k);
-  for (std::size_t i = 1; i <= TorResults::Kinds; ++i)
-    for (std::size_t j = 1; j <= TorResults::Cases; ++j) {
-      const TextDbValues v(source, source.requireBlockLine("result " + std::to_string(i) + " of load case " + std::to_string(j)));
-      if (v.count() > TorResults::Stations)
-        return false;
-      for (int k = 1; k <= v.count(); ++k)
-        results.Values[i][std::size_t(k)][j] = v.single(k);
-    }
-  return true;
-}
-
 bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& results)
 {
   if (!IsDatabaseFile(path)) {
@@ -502,7 +477,7 @@ bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& resul
     while (line) {
       if (*line == TorResultsMarker) {
         try {
-          read = ReadTorResultsAsStored(in, results);
+          read = ReadTorResults(in, results);
         } catch (const DatabaseError&) {
           // A block cut short by the next marker: that marker is looked at
           // as any other line; anything else ends the reading.

@@ -101,9 +101,11 @@ TEST_F(TorResultsLoad, BlocksThatCannotBeUsedGiveFalseQuietly)
       {"counts 8 and 2", [](auto& l, std::size_t c) { l[c] = " 8 \t 2 "; }, 0},
       {"counts 3 and 8", [](auto& l, std::size_t c) { l[c] = " 3 \t 8 "; }, 0},
       {"51 output points", [](auto& l, std::size_t c) { l[c + 1] = valuesLine(51); }, 0},
-      {"51 values on a values line", [](auto& l, std::size_t c) { l[c + 5] = valuesLine(51); }, 50},
+      {"51 values on a values line", [](auto& l, std::size_t c) { l[c + 5] = valuesLine(51); }, 0},
+      {"a short values line", [](auto& l, std::size_t c) { l[c + 4] = " 10 \t 20 "; }, 0},
+      {"a longer counts line", [](auto& l, std::size_t c) { l[c] = " 8 \t 3 \t 0 "; }, 0},
       {"a block cut short by the next marker",
-       [](auto& l, std::size_t c) { l.insert(l.begin() + std::ptrdiff_t(c) + 10, "------------------ HOLDS ------------------"); }, 50},
+       [](auto& l, std::size_t c) { l.insert(l.begin() + std::ptrdiff_t(c) + 10, "------------------ HOLDS ------------------"); }, 0},
       {"no block", [](auto& l, std::size_t c) { l.erase(l.begin() + std::ptrdiff_t(c) - 8, l.begin() + std::ptrdiff_t(c) + 35); }, 0},
   };
   for (const Case& c : cases) {
@@ -119,13 +121,17 @@ TEST_F(TorResultsLoad, BlocksThatCannotBeUsedGiveFalseQuietly)
 
 TEST_F(TorResultsLoad, TheBlockIsTakenAsItStands)
 {
-  // Exactly 50 points of the author's own, a short values line, a longer
-  // counts line and a comment among the values.
-  const std::string path = changedExample([](std::vector<std::string>& l, std::size_t c) {
-    l[c] = " 8 \t 3 \t 0 ";
+  // Exactly 50 points of the author's own, halves among the last stations
+  // of the holds, and a comment among the values lines.
+  const auto padded = [](std::string line, int zeros) {
+    for (int k = 0; k < zeros; ++k)
+      line += " 0 \t";
+    return line;
+  };
+  const std::string path = changedExample([&](std::vector<std::string>& l, std::size_t c) {
     l[c + 1] = valuesLine(50);
-    l[c + 2] = " 2.5 \t 3.5 \t 1 ";
-    l[c + 4] = " 10 \t 20 ";
+    l[c + 2] = padded(" 2.5 \t 3.5 \t 1 \t", 47);
+    l[c + 4] = padded(" 10 \t 20 \t", 48);
     l.insert(l.begin() + std::ptrdiff_t(c) + 5, "* a note");
   });
   TorResults r;
@@ -134,7 +140,7 @@ TEST_F(TorResultsLoad, TheBlockIsTakenAsItStands)
   EXPECT_EQ(r.NX, 50);
   EXPECT_EQ(r.Xout[1], 1.5f);
   EXPECT_EQ(r.Xout[50], 50.5f);
-  // Halves go to the even integer; the points the line does not give stay 0.
+  // Halves go to the even integer.
   EXPECT_EQ(r.aXout[1], 2);
   EXPECT_EQ(r.aXout[2], 4);
   EXPECT_EQ(r.aXout[3], 1);
@@ -142,7 +148,6 @@ TEST_F(TorResultsLoad, TheBlockIsTakenAsItStands)
   EXPECT_EQ(r.Values[1][1][1], 10.0f);
   EXPECT_EQ(r.Values[1][2][1], 20.0f);
   EXPECT_EQ(r.Values[1][3][1], 0.0f);
-  EXPECT_EQ(r.Values[1][50][1], 0.0f);
   EXPECT_EQ(r.Values[1][1][2], -0.0001345f) << "the line after the comment is load case 2";
   EXPECT_EQ(r.Values[8][7][1], 1.17e7f);
 }
