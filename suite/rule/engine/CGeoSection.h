@@ -61,8 +61,8 @@ struct ExtremeFibreRecord
   bool operator==(const ExtremeFibreRecord&) const = default;
 };
 
-// Whole-section values describe the full cross-section; the Part… values
-// the modelled part held in the section record (the half section when the
+// Whole-section values describe the full cross-section; the fields named
+// Part… describe what the section record holds (the half section when the
 // symmetry code is 0, else the whole). Both lists follow SectionRecord.h:
 // element 0 exists and is unused, empty when there is no entry.
 struct HullGirderResults

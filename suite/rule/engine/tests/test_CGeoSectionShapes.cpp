@@ -1,4 +1,4 @@
-// The properties of single pieces (arcs, principal axes) and the reductions
+// The properties of single elements (arcs, principal axes) and the reductions
 // of a section that is not symmetrical: full and thin walled.
 
 #include "GeoFixtures.h"
