@@ -50,6 +50,8 @@ struct ReportContext
 void PrintInputData(PrintTarget& target, ReportContext& context);
 // The title of chapter i; "Cancel" after the last one.
 std::string ChapterTitle(int i);
+// Chapter i's title printed as a chapter starts, over the table's width.
+void PrintChapterTitle(PrintTarget& target, int chapter, double width);
 
 // The chapters. Each prints nothing once the preview has been closed.
 void PrintMainData(PrintTarget& target, ReportContext& context);

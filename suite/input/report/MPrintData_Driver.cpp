@@ -51,6 +51,11 @@ std::string ChapterTitle(int i)
   return "Cancel";
 }
 
+void PrintChapterTitle(PrintTarget& target, int chapter, double width)
+{
+  PrintTitle(target, QString::fromStdString(ChapterTitle(chapter)), width);
+}
+
 void PrintInputData(PrintTarget& target, ReportContext& context)
 {
   PrintSettings& settings = context.settings;

@@ -306,7 +306,7 @@ void MPrintData::PrintFatigue(PrintTarget& target, ReportContext& context)
   }
   const double width = LastTabX(target, FatigueTabs);
   CheckPageBreak(target, context.settings, 3);
-  PrintTitle(target, chapterTitle(), width);
+  PrintChapterTitle(target, ChapterFatigue, width);
   printFatigueHeader(target, width);
   for (const FatigueStiffener& st : stiffeners) {
     const StiffenerRecord& stiffener = *st.record;

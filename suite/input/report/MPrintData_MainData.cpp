@@ -64,11 +64,6 @@ template <class Each> void forEachPanel(const SectionRecord& section, Each each)
     each(p, section.Panels[static_cast<std::size_t>(p)]);
 }
 
-void chapterTitle(PrintTarget& target, int chapter, double width)
-{
-  PrintTitle(target, QString::fromStdString(MPrintData::ChapterTitle(chapter)), width);
-}
-
 // --- Main Section Data ------------------------------------------------------
 
 void printMoments(PrintTarget& target, const MPrintData::ReportContext& context)
@@ -213,7 +208,7 @@ void PrintMainData(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, {1, 23, 50, 55, 80, 90, 95, 100, 101});
 
   CheckPageBreak(target, settings, hold ? 19 : 14);
-  chapterTitle(target, ChapterMainData, width);
+  PrintChapterTitle(target, ChapterMainData, width);
   PrintRule(target, width);
   labelLine(target, "Section identification :", 80, Plain(main.Name));
   labelLine(target, "Longitudinal location :", 80, metres(main.SectX));
@@ -281,7 +276,7 @@ void PrintPanels(PrintTarget& target, ReportContext& context)
     PrintRule(target, width);
   };
   CheckPageBreak(target, settings, 7);
-  chapterTitle(target, ChapterPanels, width);
+  PrintChapterTitle(target, ChapterPanels, width);
   heading();
   forEachPanel(context.section, [&](int p, const PanelRecord& panel) {
     if (CheckPageBreak(target, settings, 1))
@@ -306,7 +301,7 @@ void PrintNodes(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, {7, 13, 18, 28, 38, 55, 65, 75, 105});
   const PanelRecord* first = firstPanel(section);
   CheckPageBreak(target, settings, (first ? first->Nnode : 0) + 5);
-  chapterTitle(target, ChapterNodes, width);
+  PrintChapterTitle(target, ChapterNodes, width);
   printNodeHeader(target, width);
   forEachPanel(section, [&](int p, const PanelRecord& panel) {
     if (CheckPageBreak(target, settings, panel.Nnode))
@@ -466,7 +461,7 @@ void PrintStrakes(PrintTarget& target, ReportContext& context)
   };
   const PanelRecord* first = firstPanel(section);
   CheckPageBreak(target, settings, (first ? first->NStrake : 0) + 7);
-  chapterTitle(target, ChapterStrakes, width);
+  PrintChapterTitle(target, ChapterStrakes, width);
   heading();
   QString previousMaterial;
   forEachPanel(section, [&](int p, const PanelRecord& panel) {

@@ -133,7 +133,7 @@ void PrintStiffLocation(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, StiffLocationTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
-  PrintTitle(target, QString::fromStdString(ChapterTitle(ChapterStiffLocation)), width);
+  PrintChapterTitle(target, ChapterStiffLocation, width);
   PrintStiffLocationHeader(target, width);
 
   std::int32_t previousDirection = NoDirection;
@@ -212,7 +212,7 @@ void PrintStiffScantling(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, StiffScantlingTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
-  PrintTitle(target, QString::fromStdString(ChapterTitle(ChapterStiffScantling)), width);
+  PrintChapterTitle(target, ChapterStiffScantling, width);
   PrintStiffScantlingHeader(target, width);
 
   std::string previousType, previousMaterial;
@@ -294,7 +294,7 @@ void PrintStiffBrackets(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, StiffBracketTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 4);
-  PrintTitle(target, QString::fromStdString(ChapterTitle(ChapterStiffBrackets)), width);
+  PrintChapterTitle(target, ChapterStiffBrackets, width);
   PrintStiffBracketsHeader(target, width);
 
   std::string previousBracket, previousType;

@@ -30,11 +30,6 @@ template <class T> std::int16_t firstPanelCount(const SectionRecord& section, st
   return section.Panels.size() > 1 ? SuiteList::upperBound(section.Panels[1].*list) : 0;
 }
 
-QString title(int chapter)
-{
-  return QString::fromStdString(MPrintData::ChapterTitle(chapter));
-}
-
 std::string zoneEnd(const SectionRecord& section, std::int16_t i, const ZoneLimits& zone, int end, bool stiffenerEnds = true)
 {
   return end == 1 ? ReportCells::ZoneEnd(section, i, zone.Ipan1, zone.Inod1, zone.Igrp1, zone.Istf1, stiffenerEnds)
@@ -199,7 +194,7 @@ void PrintTransStiffenings(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, TransTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, firstPanelCount(section, &PanelRecord::Trans) * 5 + 6);
-  PrintTitle(target, title(ChapterTransverse), width);
+  PrintChapterTitle(target, ChapterTransverse, width);
   printTransHeader(target, width);
 
   for (std::int16_t i = 1; i <= SuiteList::upperBound(section.Panels); ++i) {
@@ -249,7 +244,7 @@ void PrintSpecialSpans(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, SpanTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, firstPanelCount(section, &PanelRecord::Spans) + 5);
-  PrintTitle(target, title(ChapterSpecialSpans), width);
+  PrintChapterTitle(target, ChapterSpecialSpans, width);
   printSpanHeader(target, width);
 
   for (std::int16_t i = 1; i <= SuiteList::upperBound(section.Panels); ++i) {
@@ -282,7 +277,7 @@ void PrintDeckLoads(PrintTarget& target, ReportContext& context)
   const double width = LastTabX(target, DeckLoadTabs);
   CheckPageBreak(target, context.settings, 100);
   CheckPageBreak(target, context.settings, 7);
-  PrintTitle(target, title(ChapterDeckLoads), width);
+  PrintChapterTitle(target, ChapterDeckLoads, width);
   printDeckLoadHeader(target, width);
 
   bool anyWheelLoad = false;
