@@ -67,19 +67,6 @@ std::string readSections(const std::string& path, const std::vector<std::string>
   return rest;
 }
 
-float single(const InputLines& lines, std::size_t index, std::string_view field)
-{
-  return static_cast<float>(lines.number(index, field));
-}
-
-std::int16_t whole(const InputLines& lines, std::size_t index, std::string_view field)
-{
-  const long value = lines.integer(index, field);
-  if (value < -32768 || value > 32767)
-    lines.fail(std::string(field) + " " + std::to_string(value) + " is too large");
-  return static_cast<std::int16_t>(value);
-}
-
 // The hold a girder line names, given before it.
 TY_BeamHold& holdOf(InputLines& lines, TY_BeamModel& m)
 {
@@ -109,53 +96,53 @@ void readLine(InputLines& lines, GlobalModel& g, int& loadCase)
       lines.fail("\"stations\" takes at least 2 abscissae");
     m.Stations.clear();
     for (std::size_t i = 1; i <= given; ++i)
-      m.Stations.push_back(single(lines, i, "station"));
+      m.Stations.push_back(lines.single(i, "station"));
   } else if (keyword == "aft-codes" || keyword == "fore-codes") {
     lines.expectValues(7);
     auto& codes = keyword == "aft-codes" ? m.AftCodes : m.ForeCodes;
     for (std::size_t d = 0; d < 7; ++d)
-      codes[d] = whole(lines, d + 1, "restraint code");
+      codes[d] = lines.integer16(d + 1, "restraint code");
   } else if (keyword == "hold") {
     lines.expectValues(4);
     expectNext(lines, lines.integer(1, "hold number"), m.Holds.size(), 1000, "hold");
     TY_BeamHold hold;
-    m.HoldSection.push_back(whole(lines, 2, "section"));
-    hold.DiagNode1 = whole(lines, 3, "first diagonal node");
-    hold.DiagNode2 = whole(lines, 4, "second diagonal node");
+    m.HoldSection.push_back(lines.integer16(2, "section"));
+    hold.DiagNode1 = lines.integer16(3, "first diagonal node");
+    hold.DiagNode2 = lines.integer16(4, "second diagonal node");
     m.Holds.push_back(hold);
   } else if (keyword == "long-girder") {
     lines.expectValues(5);
     TY_BeamHold& hold = holdOf(lines, m);
     if (hold.NLong >= MaxLongGirders)
       lines.fail("at most 3 longitudinal girders per hold");
-    hold.LongGirders[static_cast<std::size_t>(hold.NLong++)] = {single(lines, 2, "y"), single(lines, 3, "z"),
-                                                                single(lines, 4, "area"), single(lines, 5, "efficiency")};
+    hold.LongGirders[static_cast<std::size_t>(hold.NLong++)] = {lines.single(2, "y"), lines.single(3, "z"),
+                                                                lines.single(4, "area"), lines.single(5, "efficiency")};
   } else if (keyword == "trans-girder") {
     lines.expectValues(5);
     TY_BeamHold& hold = holdOf(lines, m);
     if (hold.NTrans >= MaxTransGirders)
       lines.fail("at most 3 transverse girders per hold");
     TY_BeamTransGirder& girder = hold.TransGirders[static_cast<std::size_t>(hold.NTrans++)];
-    girder.Node1 = whole(lines, 2, "first node");
-    girder.Node2 = whole(lines, 3, "second node");
-    girder.PropsIndex = whole(lines, 4, "girder properties");
-    girder.Coefficient = single(lines, 5, "coefficient");
+    girder.Node1 = lines.integer16(2, "first node");
+    girder.Node2 = lines.integer16(3, "second node");
+    girder.PropsIndex = lines.integer16(4, "girder properties");
+    girder.Coefficient = lines.single(5, "coefficient");
   } else if (keyword == "girder-props") {
     lines.expectValues(4);
     expectNext(lines, lines.integer(1, "girder properties number"), m.GirderProps.size(), 1000, "girder-props");
-    m.GirderProps.push_back({single(lines, 2, "inertia"), single(lines, 3, "shear area"), single(lines, 4, "torsion constant")});
+    m.GirderProps.push_back({lines.single(2, "inertia"), lines.single(3, "shear area"), lines.single(4, "torsion constant")});
   } else if (keyword == "local-section") {
     lines.expectValues(2);
-    m.LocalSection = whole(lines, 1, "section");
-    m.LocalX = single(lines, 2, "abscissa");
+    m.LocalSection = lines.integer16(1, "section");
+    m.LocalX = lines.single(2, "abscissa");
   } else if (keyword == "point") {
     lines.expectValues(2);
     expectNext(lines, lines.integer(1, "point number"), static_cast<std::size_t>(m.NPoint), MaxLoadPoints, "point");
-    m.PointX[static_cast<std::size_t>(m.NPoint++)] = single(lines, 2, "abscissa");
+    m.PointX[static_cast<std::size_t>(m.NPoint++)] = lines.single(2, "abscissa");
   } else if (keyword == "segment") {
     lines.expectValues(3);
     expectNext(lines, lines.integer(1, "segment number"), static_cast<std::size_t>(m.NSegment), MaxSegments, "segment");
-    m.SegmentX[static_cast<std::size_t>(m.NSegment++)] = {single(lines, 2, "start"), single(lines, 3, "end")};
+    m.SegmentX[static_cast<std::size_t>(m.NSegment++)] = {lines.single(2, "start"), lines.single(3, "end")};
   } else if (keyword == "load-case") {
     lines.expectValues(1);
     expectNext(lines, lines.integer(1, "load case number"), static_cast<std::size_t>(m.NLoadCase), MaxLoadCases,
@@ -175,11 +162,11 @@ void readLine(InputLines& lines, GlobalModel& g, int& loadCase)
     const auto i = static_cast<std::size_t>(index - 1);
     if (point) {
       for (std::size_t c = 0; c < 7; ++c)
-        loads.PointLoads[i][c] = single(lines, c + 2, "load component");
+        loads.PointLoads[i][c] = lines.single(c + 2, "load component");
     } else {
       for (std::size_t c = 0; c < 4; ++c) {
-        loads.SegmentStart[i][c] = single(lines, c + 2, "load at the start");
-        loads.SegmentEnd[i][c] = single(lines, c + 6, "load at the end");
+        loads.SegmentStart[i][c] = lines.single(c + 2, "load at the start");
+        loads.SegmentEnd[i][c] = lines.single(c + 6, "load at the end");
       }
     }
   } else if (keyword == "output") {
@@ -188,7 +175,7 @@ void readLine(InputLines& lines, GlobalModel& g, int& loadCase)
     for (std::size_t i = 1; i <= given; ++i) {
       if (g.input.NOut >= MaxOutputAbscissae)
         lines.fail("at most 50 output abscissae");
-      g.input.XOut[static_cast<std::size_t>(g.input.NOut++)] = single(lines, i, "abscissa");
+      g.input.XOut[static_cast<std::size_t>(g.input.NOut++)] = lines.single(i, "abscissa");
     }
   } else {
     lines.fail("unknown line \"" + keyword + "\"");

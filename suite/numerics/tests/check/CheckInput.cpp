@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace HullNumCheck {
@@ -90,5 +91,21 @@ long InputLines::integer(std::size_t index, std::string_view field) const
   if (error != std::errc() || end != word.data() + word.size())
     fail(std::string(field) + " \"" + word + "\" is not a whole number");
   return value;
+}
+
+float InputLines::single(std::size_t index, std::string_view field) const
+{
+  const double value = number(index, field);
+  if (std::fabs(value) > std::numeric_limits<float>::max())
+    fail(std::string(field) + " is too large");
+  return static_cast<float>(value);
+}
+
+std::int16_t InputLines::integer16(std::size_t index, std::string_view field) const
+{
+  const long value = integer(index, field);
+  if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+    fail(std::string(field) + " " + std::to_string(value) + " is outside -32768..32767");
+  return static_cast<std::int16_t>(value);
 }
 } // namespace HullNumCheck

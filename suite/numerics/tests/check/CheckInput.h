@@ -4,6 +4,7 @@
 // list of words separated by blanks. A fault in the input is reported as
 // "file:line: what is wrong", so the engineer can go straight to it.
 
+#include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -43,6 +44,10 @@ public:
   // missing or not a number fails naming the field.
   double number(std::size_t index, std::string_view field) const;
   long integer(std::size_t index, std::string_view field) const;
+  // The same as the records hold them: a single-precision number, a 16-bit
+  // whole number; a value beyond their range fails naming the field.
+  float single(std::size_t index, std::string_view field) const;
+  std::int16_t integer16(std::size_t index, std::string_view field) const;
 
 private:
   struct Line

@@ -15,20 +15,8 @@ class Fields
 public:
   Fields(const InputLines& lines, std::size_t count) : lines_(lines) { lines.expectValues(count); }
 
-  float real(std::string_view field)
-  {
-    const double value = lines_.number(next_++, field);
-    if (std::fabs(value) > std::numeric_limits<float>::max())
-      lines_.fail(std::string(field) + " is too large");
-    return static_cast<float>(value);
-  }
-  std::int16_t whole(std::string_view field)
-  {
-    const long value = lines_.integer(next_++, field);
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-      lines_.fail(std::string(field) + " " + std::to_string(value) + " is outside -32768..32767");
-    return static_cast<std::int16_t>(value);
-  }
+  float real(std::string_view field) { return lines_.single(next_++, field); }
+  std::int16_t whole(std::string_view field) { return lines_.integer16(next_++, field); }
   std::int32_t whole32(std::string_view field)
   {
     const long value = lines_.integer(next_++, field);
