@@ -1,0 +1,19 @@
+#pragma once
+// The shear flow step: the unit shear flows and warping stresses of the
+// section's thin-walled analysis, kept in the occurrences of every panel.
+
+#include "BsdRecord.h"
+#include "FIBulbData.h"
+#include "RuleRunRecord.h"
+#include "SectionRecord.h"
+
+namespace KespRule::CShear {
+// On net (net true) or gross scantlings; `done` is cleared first and set
+// only when the results were stored.
+void RunShear(bool net, const SectionRecord& section, const BsdRecord& bsd, RuleRunResults& run, const BulbTable& bulbs, bool& done);
+// Navigation of the shear results: an occurrence that is no opening end and
+// not linked to a coincident one.
+bool IsShearElement(const OccurrenceRecord& occurrence);
+int PreviousShearElement(const OccurrenceList& list, int index);
+int NextShearElement(const OccurrenceList& list, int index);
+} // namespace KespRule::CShear

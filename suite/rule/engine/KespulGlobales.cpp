@@ -1,0 +1,30 @@
+#include "KespulGlobales.h"
+
+#include "Outils.h"
+#include "SuiteProgram.h"
+
+namespace KespRule {
+
+void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug)
+{
+  globals.Run = RuleRunResults{};
+  globals.UltResult = Ergon2000::TY_UltResult{};
+  globals.UltOptions = Ergon2000::TY_UltOptions{};
+  globals.UltOptions.Solution = 2;     // "Standard control"
+  globals.UltOptions.MomentOption = 5; // "Fixed horizontal/vertical curvatures ratio"
+
+  RunOptions& options = globals.Run.Options;
+  options.RunFlags[1] = true; // geometric properties
+  options.RunFlags[2] = true; // hull girder loads, modulus and inertia
+  options.RunFlags[3] = true; // hull girder yielding
+  options.RunFlags[5] = true; // plating and longitudinal stiffeners
+  options.UseDesignShear = true;
+
+  globals.Military = military;
+  globals.Debug = debug;
+  SuiteProgram::state().MilitaryMode = military;
+  SuiteProgram::state().DebugMode = debug;
+  globals.TempFolder = Outils::GetTempDir();
+}
+
+} // namespace KespRule

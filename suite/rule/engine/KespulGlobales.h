@@ -1,0 +1,65 @@
+#pragma once
+// What the section rule program holds for its whole life: the basic ship
+// data, the section and its as-built reference, the run record, the
+// ultimate strength options and results, the database path and the
+// program's switches. The run managers are given its members; the windows
+// read them.
+
+#include "BsdRecord.h"
+#include "Ergon2000.h"
+#include "RuleRunRecord.h"
+#include "SectionRecord.h"
+
+#include <functional>
+#include <string>
+
+namespace KespRule {
+
+// The result commands of the main window a run enables: the object
+// toolbar's buttons 0..7 and the result menus.
+struct ResultMenuStates
+{
+  std::array<bool, 8> Buttons{};
+  bool ME_Geo = false, ME_Glo = false, ME_StrStd = false, ME_StiStd = false;
+  bool ME_CreateFileIACSMenu = false, ME_CreateFileIACS_Plating = false, ME_CreateFileIACS_Stiff = false;
+  bool ME_Tscant = false, ME_Shear = false, ME_Ratio = false, ME_TraceHGUS = false;
+  bool Printing = false;      // the print command, when a printer is installed
+  bool GeometryPressed = false; // button 0 shown pressed
+
+  bool operator==(const ResultMenuStates&) const = default;
+};
+
+// What a run asks of the window it runs under. Status texts, message lines
+// and warning boxes go through the suite's shared modules (MHyperShared,
+// Outils); a function not given does nothing.
+struct RuleHost
+{
+  std::function<void(const ResultMenuStates&)> enableResultMenus;
+  std::function<void()> focusMainWindow;
+};
+
+struct KespulGlobales
+{
+  BsdRecord Bsd;
+  SectionRecord Section;
+  SectionRecord Reference; // the as-built section a survey section is compared with
+  RuleRunResults Run;
+  Ergon2000::TY_UltResult UltResult;
+  Ergon2000::TY_UltOptions UltOptions;
+  std::string DatabasePath;
+  bool Military = false;    // "/mil"
+  bool Debug = false;       // "/d"
+  bool RuleEdition = false;
+  std::string FieldSeparator;
+  std::string TempFolder;   // where the debug and result files go, ending with "/"
+  RuleHost Host;
+};
+
+// The state at the program's start: an empty run record with the default
+// choices (calculations 1, 2, 3 and 5, the design shear force, the
+// standard ultimate solution with a fixed curvature ratio), the switches
+// given (also made the suite program's, which the rule kernel reads) and
+// the temporary folder.
+void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug);
+
+} // namespace KespRule
