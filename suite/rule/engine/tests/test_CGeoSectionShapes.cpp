@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using namespace KespRule;
+namespace CGeoSection = KespRule::CGeoSection;
 
 namespace {
 constexpr double Pi = 3.14159265358979;
@@ -91,7 +91,7 @@ TEST_F(GeoPieces, UnsymmetricalSectionFullAndThinWalled)
     g.addPlate({{1.0f, 0.0f}, {1.0f, 1.0f}}, 10.0f);
     g.section.Main.SymFlag = flag;
     g.section.Main.SdX = {0.0f, 1.0f, 0.0f, 2.0f};
-    const HullGirderResults r = g.compute();
+    const KespRule::HullGirderResults r = g.compute();
     EXPECT_NEAR(A, r.GrossArea, 1e-7) << flag;
     EXPECT_NEAR(yg, r.Yg, 1e-6) << flag;
     EXPECT_NEAR(zg, r.NeutralAxis, 1e-6) << flag;
@@ -123,7 +123,7 @@ TEST_F(GeoPieces, UnknownSymmetryCodeLeavesTheWholeSectionEmpty)
   GeoSection g;
   g.addBox();
   g.section.Main.SymFlag = 3;
-  const HullGirderResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   EXPECT_NEAR(0.06, r.PartGrossArea, 1e-7);
   EXPECT_EQ(0.0f, r.GrossArea);
   EXPECT_EQ(0.0f, r.InertiaY);
@@ -152,7 +152,7 @@ TEST_F(GeoPieces, ArcGivesItsLowestPointAsAnExtremeFibre)
   g.addPlate({{y1, 1.0f}, {y1, z1}}, 10.0f);
   g.section.Main.SymFlag = 1;
   g.section.Main.SdX = {0.0f, 1.0f, 0.0f, 2.0f};
-  const HullGirderResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   const double side = 1.0 - z1;
   EXPECT_NEAR(0.01 * (arcLength + 2.0 * side + 2.0 * y2), r.GrossArea, 1e-6);
   bool lowest = false;
