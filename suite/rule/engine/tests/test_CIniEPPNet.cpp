@@ -3,6 +3,7 @@
 // thickness lookup, and the debugging list EPP.txt.
 
 #include "EppFixtures.h"
+#include "MHyperShared.h"
 #include "NetScantlings.h"
 #include "ScratchDir.h"
 
@@ -208,7 +209,12 @@ TEST_F(EppNet, ASurveyedSectionOrOneWithoutCompartmentsKeepsGrossAsNet)
 TEST_F(EppNet, TheStepRunsOncePerRunRecord)
 {
   EppTankDeck deck(1, 19.0f, 20.0f, 15.0f);
+  MHyperShared::ResetMainWindow();
+  std::vector<std::string> statuses;
+  MHyperShared::SetChangeHandler([&statuses] { statuses.push_back(MHyperShared::mainWindow().Status); });
   KespRule::RuleRunResults run = deck.run();
+  MHyperShared::SetChangeHandler({});
+  EXPECT_EQ(statuses, (std::vector<std::string>{"IniEpp...", "Net Scantling..."}));
   const KespRule::RuleRunResults first = run;
   // While its marker is set, the step leaves the record as it is.
   deck.section.Panels[1].Strakes[1].Th = 20.0f;
