@@ -294,6 +294,19 @@ TEST_F(EppNet, CorrugationsGiveOneStiffenerPerMidPointAndARebuildTheSameList)
   EXPECT_EQ(results[1].Strakes[1].EppCount, 4);
 }
 
+TEST_F(EppNet, ACorrugationWithoutDepthHasAPlainWeb)
+{
+  SectionRecord section = corrugatedBulkhead();
+  section.Panels[1].Nodes[2].Shape.Corr->h1 = 0.0f;
+  std::vector<KespRule::PanelResultSet> results(2);
+  std::vector<KespRule::PanelNetScantlings> net;
+  TrapScope traps; // the web's inclination is never divided by a depth of 0
+  KespRule::CIniEPP::BuildAllEpps(exampleBulkCarrier(), section, Occur::ComputeAllOccurrences(section), results, net, false);
+  ASSERT_EQ(net[1].Corrugations.size(), 3u);
+  EXPECT_FLOAT_EQ(net[1].Corrugations[1].Record.Scant.hweb, 0.0f);
+  EXPECT_FLOAT_EQ(net[1].Corrugations[1].Record.Scant.tweb, 12.0f);
+}
+
 TEST_F(EppNet, ACorrugationLosesTheCorrosionOfItsPlating)
 {
   SectionRecord section = corrugatedBulkhead();
