@@ -11,6 +11,7 @@
 #include "FIke2.h"
 #include "KernelFixtures.h"
 #include "MCompute.h"
+#include "TextException.h"
 #include "TrapScope.h"
 
 #include <algorithm>
@@ -82,6 +83,14 @@ TEST_F(GloTest, RequirementsOfAnOrdinaryShip)
   EXPECT_NEAR(c.RatioBottom, c.ReqModulusBottom / 25.0, 1e-6);
   EXPECT_NEAR(c.RatioInertia, c.ReqInertia / 200.0, 1e-6);
   EXPECT_EQ(c.StressMaterial, 2.0f);
+}
+
+TEST_F(GloTest, FailedCheckLeavesItsMarkerUnset)
+{
+  section.Main.Mat[2] = 0; // a deck zone without material
+  TrapScope traps;
+  EXPECT_THROW(KespRule::CManagerGlo::HullGirderCheck(bsd, section, global, options), TextException);
+  EXPECT_FALSE(options.HullGirderDone);
 }
 
 TEST_F(GloTest, ThirdFibreOnlyWithATopAboveTheDeck)
@@ -201,6 +210,7 @@ TEST_F(GloTest, CorrodedRunAsksNinetyPercentOfTheModuliAndTheSameInertia)
 TEST_F(GloTest, MilitaryShipRequirements)
 {
   setMilitary(true);
+  section.Main.SectX = 30.0f; // length zone 2: no zone condition for a military ship
   CRuleKernel::ComputeRuleParameters(bsd, global.RulePar);
   check();
   const KespRule::HullGirderCheck& c = global.Check;
