@@ -400,6 +400,14 @@ TEST_F(StressTest, BucklingShearTakesTheLargestUnitFlowAlongThePanel)
   // Values taken: 122 (start of the first), 221 and 222 (both of the
   // second), 321 (end of the last): the largest 321.
   EXPECT_NEAR(tau, 321.0 * 1000.0 * 0.001 / 0.9, 1e-3);
+  // A plate panel without occurrences between its ends has no shear flow.
+  for (auto [first, last] : {std::pair{0, 0}, std::pair{3, 1}}) {
+    KespRule::EppCalcContext none = p;
+    none.First = static_cast<std::int16_t>(first), none.Last = static_cast<std::int16_t>(last);
+    float t = -1.0f;
+    KespRule::CStresses::BucklingStresses(1, true, false, bsd, none, occurrences, global, sigma, t, options, marks);
+    EXPECT_EQ(t, 0.0f) << first << " " << last;
+  }
   // Stiffeners keep theirs; a short ship has none.
   float kept = 5.0f;
   KespRule::CStresses::BucklingStresses(1, true, false, bsd, stiffener(1.0f), occurrences, global, sigma, kept, options, marks);
