@@ -86,6 +86,35 @@ bool isMilitary()
 }
 } // namespace
 
+namespace {
+// What every stress at a calculation point starts from: the section chosen,
+// its factors, and the loads of load case lc with the factors of the group
+// (plating 1, stiffeners 4, unless a group is given).
+struct CalculationPoint
+{
+  bool plating = true;
+  int group = 1;
+  SectionChoice choice;
+  PointFactors f;
+  CaseLoads loads;
+  double gS = 0.0, gW = 0.0;
+  const HullGirderResults& section() const { return *choice.Properties; }
+};
+
+CalculationPoint calculationPoint(const BsdRecord& bsd, const EppCalcContext& context, const GlobalResults& global, int lc, int group = 0)
+{
+  CalculationPoint c;
+  c.plating = context.Kind == 1.0f;
+  c.group = group != 0 ? group : c.plating ? 1 : 4;
+  c.choice = ChooseSection(global);
+  c.f = pointFactors(bsd, context, c.choice.Factor);
+  c.loads = LoadsOfCase(global, bsd, c.group, lc);
+  c.gS = global.Psf.factor(c.group, 1);
+  c.gW = global.Psf.factor(c.group, 2);
+  return c;
+}
+} // namespace
+
 float SaintVenantTorque(const HullGirderCheck& check, int loadCase)
 {
   return check.DaririvValues[at(SaintVenantKind)][at(loadCase)];
@@ -175,13 +204,9 @@ void LocalCriteriaStresses(int lc, bool shearFlow, bool torsion, const BsdRecord
                            const GlobalResults& global, const OccurrenceList& occurrences, LoadCaseResult& record,
                            const RunOptions& options)
 {
-  const bool plating = context.Kind == 1.0f;
-  const int group = plating ? 1 : 4;
-  const SectionChoice choice = ChooseSection(global);
-  const HullGirderResults& p = *choice.Properties;
-  const PointFactors f = pointFactors(bsd, context, choice.Factor);
-  const CaseLoads loads = LoadsOfCase(global, bsd, group, lc);
-  const double gS = global.Psf.factor(group, 1), gW = global.Psf.factor(group, 2);
+  const CalculationPoint point = calculationPoint(bsd, context, global, lc);
+  const auto& [plating, group, choice, f, loads, gS, gW] = point;
+  const HullGirderResults& p = point.section();
   const double N = p.NeutralAxis;
 
   double M;
@@ -245,13 +270,9 @@ void BucklingStresses(int lc, bool shearFlow, bool torsion, const BsdRecord& bsd
                       const OccurrenceList& occurrences, const GlobalResults& global, BucklingTable& sigma, float& tau,
                       const RunOptions& options, BucklingMarks& marks)
 {
-  const bool plating = context.Kind == 1.0f;
-  const int group = plating ? 1 : 4;
-  const SectionChoice choice = ChooseSection(global);
-  const HullGirderResults& p = *choice.Properties;
-  const PointFactors f = pointFactors(bsd, context, choice.Factor);
-  const CaseLoads loads = LoadsOfCase(global, bsd, group, lc);
-  const double gS = global.Psf.factor(group, 1), gW = global.Psf.factor(group, 2);
+  const CalculationPoint point = calculationPoint(bsd, context, global, lc);
+  const auto& [plating, group, choice, f, loads, gS, gW] = point;
+  const HullGirderResults& p = point.section();
   const double N = p.NeutralAxis, IY = p.InertiaY, IZ = p.InertiaZ;
   const double k = MaterialK(bsd, context.Material);
   const double limit = 30.0 / k;
@@ -330,17 +351,16 @@ void BucklingStresses(int lc, bool shearFlow, bool torsion, const BsdRecord& bsd
 float UltimateCheckStress(int lc, bool torsion, const BsdRecord& bsd, const EppCalcContext& context, const GlobalResults& global,
                           const OccurrenceList& occurrences)
 {
-  const SectionChoice choice = ChooseSection(global);
-  const HullGirderResults& p = *choice.Properties;
-  const PointFactors f = pointFactors(bsd, context, choice.Factor);
-  const CaseLoads loads = LoadsOfCase(global, bsd, 7, lc);
-  const double gS = global.Psf.factor(7, 1), gW = global.Psf.factor(7, 2);
+  const CalculationPoint point = calculationPoint(bsd, context, global, lc, 7);
+  const HullGirderResults& p = point.section();
+  const PointFactors& f = point.f;
+  const CaseLoads& loads = point.loads;
   const double N = p.NeutralAxis;
   double sigma = std::min(over((context.Z1 - N) * loads.Hog2, p.InertiaY), over((context.Z1 - N) * loads.Sag2, p.InertiaY));
   sigma = (sigma - over(loads.Horizontal * std::fabs(double(context.Y1)), p.InertiaZ)) * 0.001 * f.all();
   if (torsion && lc == 3) {
-    const double uB = UnitValue(occurrences, context.LoadOccurrence, loadPointSlot(context), UnitBimoment, choice.Net);
-    sigma -= 0.001 * warpingStress(global.Check, gS, gW, uB) * f.all();
+    const double uB = UnitValue(occurrences, context.LoadOccurrence, loadPointSlot(context), UnitBimoment, point.choice.Net);
+    sigma -= 0.001 * warpingStress(global.Check, point.gS, point.gW, uB) * f.all();
   }
   return static_cast<float>(sigma);
 }

@@ -3,15 +3,10 @@
 // unit shear flows are written by hand, then on the example's midship
 // section with the shear flows of Hvr32.
 
-#include "CGeoSection.h"
 #include "CHulGirdLocalCriteria.h"
 #include "CIniDataforHvr.h"
-#include "CRuleKernel.h"
-#include "CStrengthOnHull.h"
-#include "FIBulbData.h"
-#include "FIke2.h"
+#include "HullGirderFixtures.h"
 #include "KernelFixtures.h"
-#include "MCompute.h"
 #include "MHyperShared.h"
 #include "TrapScope.h"
 
@@ -325,30 +320,19 @@ std::int16_t girdOccurrenceAt(const OccurrenceList& list, float s, bool last)
 
 TEST_F(GirdTest, ExampleMidshipSectionCriteriaAndAdmissibleShearForce)
 {
-  bool quiet = true;
-  section = {};
-  FIke2::ReadSection(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", 1, section, true, quiet);
-  ASSERT_GT(section.NPanels, 0);
-  MCompute::ComputeSection(section, bsd);
-  BulbTable bulbs;
-  FIBulbData::LoadBulbData(bulbs, bsd, std::string(VH_BULB_TABLE_DIR) + "/");
+  ExampleMidship example(bsd);
+  ASSERT_GT(example.section.NPanels, 0);
+  ASSERT_TRUE(example.done);
+  section = example.section;
   run = {};
-  run.Occurrences = Occur::ComputeAllOccurrences(section);
+  run.Occurrences = example.lists;
   run.Options.RunKind = 1;
+  run.Global = example.global;
   KespRule::GlobalResults& g = run.Global;
-  bool done = false;
   {
     TrapScope traps;
-    KespRule::CGeoSection::ComputeGeometricProperties(false, bsd, section, bulbs, run.Occurrences, {}, g.GrossProperties, g.GrossProperties,
-                                                      done);
-    CRuleKernel::ComputeRuleParameters(bsd, g.Loads.Rule);
-    CRuleKernel::LoadPartialSafetyFactors(1, g.Loads.Safety, "/nonexistent-gird-folder");
-    CStrengthOnHull::ComputeHullGirderStrength(bsd, section, g.Loads, {});
-    ASSERT_TRUE(CIniDataforHvr::ComputeUnitShear(false, bsd, section, run.Occurrences, bulbs));
+    ASSERT_TRUE(CIniDataforHvr::ComputeUnitShear(false, bsd, section, run.Occurrences, example.bulbs));
   }
-  ASSERT_TRUE(done);
-  g.RulePar = g.Loads.Rule;
-  g.Psf = g.Loads.Safety;
   // What the hull girder check leaves: the deck's fibre and material.
   g.Check.StressFibreZ = g.GrossProperties.DeckHeight;
   g.Check.StressMaterial = section.Main.Mat[2];

@@ -2,15 +2,12 @@
 // net moduli against a reference, the ultimate moments; on hand-made
 // properties and loads, then on the example's midship section.
 
-#include "CGeoSection.h"
 #include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "CStrengthOnHull.h"
 #include "CStresses.h"
-#include "FIBulbData.h"
-#include "FIke2.h"
+#include "HullGirderFixtures.h"
 #include "KernelFixtures.h"
-#include "MCompute.h"
 #include "TextException.h"
 #include "TrapScope.h"
 
@@ -350,29 +347,15 @@ TEST_F(GloTest, PositiveSaggingMaximumIsStoredAsItStands)
 
 TEST_F(GloTest, ExampleMidshipSectionRequirementsAreThoseOfItsLoads)
 {
-  bool quiet = true;
-  section = {};
-  FIke2::ReadSection(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", 1, section, true, quiet);
-  ASSERT_GT(section.NPanels, 0);
-  MCompute::ComputeSection(section, bsd);
-  BulbTable bulbs;
-  FIBulbData::LoadBulbData(bulbs, bsd, std::string(VH_BULB_TABLE_DIR) + "/");
-  const std::vector<OccurrenceList> lists = Occur::ComputeAllOccurrences(section);
-  global = {};
-  bool done = false;
+  ExampleMidship example(bsd);
+  ASSERT_GT(example.section.NPanels, 0);
+  ASSERT_TRUE(example.done);
+  section = example.section;
+  global = example.global;
   {
     TrapScope traps;
-    KespRule::CGeoSection::ComputeGeometricProperties(false, bsd, section, bulbs, lists, {}, global.GrossProperties, global.GrossProperties,
-                                                      done);
-    ::HullGirderResults& loads = global.Loads;
-    CRuleKernel::ComputeRuleParameters(bsd, loads.Rule);
-    CRuleKernel::LoadPartialSafetyFactors(1, loads.Safety, "/nonexistent-glo-folder");
-    CStrengthOnHull::ComputeHullGirderStrength(bsd, section, loads, {});
-    global.RulePar = loads.Rule;
-    global.Psf = loads.Safety;
     KespRule::CManagerGlo::HullGirderCheck(bsd, section, global, options);
   }
-  ASSERT_TRUE(done);
   const KespRule::HullGirderCheck& c = global.Check;
   const KespRule::HullGirderResults& g = global.GrossProperties;
   const ::HullGirderResults& loads = global.Loads;
