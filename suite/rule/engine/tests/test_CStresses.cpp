@@ -200,6 +200,19 @@ TEST_F(StressTest, StiffenerRowFollowsTheSideFlagAndTheNeutralAxis)
   }
 }
 
+TEST_F(StressTest, StiffenersTakeTheFactorsOfGroupFour)
+{
+  global.Loads.DesignSwbm[1] = 100000.0f;
+  global.Loads.WaveUsed[1] = 100000.0f;
+  global.Loads.CaseHog[1] = 1.0f; // group 1's, not for stiffeners
+  global.Psf.factor(4, 1) = 1.5f;
+  global.Psf.factor(4, 2) = 2.0f;
+  KespRule::LoadCaseResult r;
+  TrapScope traps;
+  KespRule::CStresses::LocalCriteriaStresses(1, false, false, bsd, stiffener(1.0f), true, global, occurrences, r, options);
+  EXPECT_NEAR(r.SigmaX1, (1.5 * 100000.0 + 0.625 * 2.0 * 1.0 * 100000.0) * 0.001, 1e-3);
+}
+
 TEST_F(StressTest, NetSectionOnlyWhenTheModuliWereKept)
 {
   global.Loads.CaseHog[1] = 1000.0f;
