@@ -445,7 +445,7 @@ struct UltBox
 };
 } // namespace
 
-TEST_F(UltElements, ErgonsAnswerOnAStiffenedBoxLiesBetweenFirstYieldAndFullPlasticity)
+TEST_F(UltElements, ErgonsAnswerOnAStiffenedBoxLiesBetweenHalfAndFullPlasticity)
 {
   UltBox box;
   Ergon2000::TY_UltResult result;
