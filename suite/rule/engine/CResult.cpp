@@ -1,8 +1,11 @@
 #include "CResult.h"
 
 #include "CGeoStiff.h"
+#include "CIniEPP.h"
+#include "CIniKespResult.h"
 #include "CRuleKernel.h"
 #include "MHyperShared.h"
+#include "NetScantlings.h"
 #include "Outils.h"
 
 #include <algorithm>
@@ -440,6 +443,29 @@ void ComputeWithLists(const ElementSource& source, const BsdRecord& bsd, RuleRun
   // when it came as far as the yield moment.
   if (result.status_yield_moment_evaluation == 1)
     run.Options.UltimateStrengthDone = true;
+}
+
+void ComputeUltimateStrength(const SectionRecord& section, const BsdRecord& bsd, RuleRunResults& run, const BulbTable& bulbs,
+                             Ergon2000::TY_UltResult& result, const Ergon2000::TY_UltOptions& options)
+{
+  const bool netScantling = (options.NetScantling & 1) != 0;
+  if (netScantling && section.NComp == 0) {
+    Outils::MsgWarning(NoCompartmentText);
+    return;
+  }
+  // Epps and stiffener lists of this step's own, the stiffener rule of the
+  // ultimate strength (swap) and built afresh on every call: nothing of an
+  // earlier call, nor of the run's lists, is carried over.
+  RuleRunResults local;
+  local.Occurrences = run.Occurrences;
+  CIniKespResult::IniKespResult(bsd, section, local);
+  CIniEPP::IniEpp(bsd, section, local, true);
+  // The run's net scantlings when it has them for this section, else those
+  // the step just derived the same way.
+  const std::vector<PanelNetScantlings>& net = run.Net.size() == section.Panels.size() ? run.Net : local.Net;
+  const NetThicknesses thicknesses = NetThicknessesOf(net);
+  const ElementSource source{section, run.Occurrences, local.PanelResults, thicknesses, bulbs, netScantling};
+  ComputeWithLists(source, bsd, run, result, options);
 }
 
 } // namespace KespRule::CResult
