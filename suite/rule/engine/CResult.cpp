@@ -384,7 +384,10 @@ Ergon2000::TY_UltSection ErgonSection(const UltSectionModel& model)
     e.ThicknessNet = p.NetThickness;
     e.Breadth = p.Breadth;
     e.Curved = p.IsArc ? SuiteTrue : SuiteFalse;
-    e.Radius = p.ArcRadius;
+    // The sign of a node's radius tells the way the panel turns; Ergon
+    // finds that from the centre and the limits, and takes a radius that
+    // is not positive for no arc at all (its points on the chord).
+    e.Radius = std::fabs(p.ArcRadius);
     e.CentreY = p.ArcCentreY;
     e.CentreZ = p.ArcCentreZ;
     // Ergon walks the arc from its first limit to its second along the

@@ -293,7 +293,7 @@ TEST_F(UltElements, ArcLimitsGoToErgonByIncreasingAbscissa)
     EXPECT_FLOAT_EQ(plate.LimitS1, 0.0f);
     EXPECT_FLOAT_EQ(plate.LimitS2, 2000.0f);
     EXPECT_FLOAT_EQ(plate.LimitY2, 2000.0f);
-    EXPECT_FLOAT_EQ(plate.Radius, -3000.0f);
+    EXPECT_FLOAT_EQ(plate.Radius, 3000.0f); // a magnitude: the panel turns either way
     EXPECT_FLOAT_EQ(plate.CentreZ, 2000.0f);
   }
 }

@@ -145,18 +145,23 @@ TEST_F(UltExample, BilgePlatesGiveErgonTheirArcLimitsByIncreasingAbscissa)
   KespRule::CResult::UltSectionModel m = item.model();
   KespRule::CResult::ConvertUnits(m);
   const Ergon2000::TY_UltSection e = KespRule::CResult::ErgonSection(m);
-  int curved = 0;
+  int curved = 0, port = 0;
   for (int k = 0; k < e.PlateCount; ++k) {
     const Ergon2000::TY_UltPlate& p = e.Plates[std::size_t(k)];
     if (!(p.Curved & 1))
       continue;
     ++curved;
+    port += p.CentreY < 0.0f;
+    // Both bilges are arcs for Ergon, the port one's radius being negative
+    // in the section (its panel turns the other way).
+    EXPECT_FLOAT_EQ(p.Radius, 2000.0f) << "plate " << k + 1;
     EXPECT_LT(p.LimitS1, p.LimitS2) << "plate " << k + 1;
     // The element overlaps the piece of the panel the arc belongs to.
     EXPECT_LT(p.LimitS1, p.S2) << "plate " << k + 1;
     EXPECT_GT(p.LimitS2, p.S1) << "plate " << k + 1;
   }
   EXPECT_GE(curved, 8); // two bilges, each with four longitudinals round the arc
+  EXPECT_EQ(2 * port, curved);
 }
 
 TEST_F(UltExample, SecondCallBuildsTheSameElementsAndAnswer)
