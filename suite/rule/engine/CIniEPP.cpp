@@ -119,7 +119,10 @@ void setSide(StiffResult& entry, int side, const EppReference& r)
 class StiffenerEntries
 {
 public:
-  StiffenerEntries(std::vector<StiffResult>& list, int places) : myList(list) { myList.assign(static_cast<std::size_t>(places) + 1, {}); }
+  StiffenerEntries(std::vector<StiffResult>& list, int places) : myList(list), myPlaces(places)
+  {
+    myList.assign(static_cast<std::size_t>(places) + 1, {});
+  }
 
   StiffResult& append(std::int32_t kind, int occurrence, float span)
   {
@@ -135,13 +138,18 @@ public:
     entry.Span = span;
     return entry;
   }
-  void enlarge() { myList.resize(myList.size() + 1); }
+  void enlarge()
+  {
+    ++myPlaces;
+    myList.resize(std::max(myList.size(), static_cast<std::size_t>(myPlaces) + 1));
+  }
   int count() const { return myCount; }
-  int places() const { return static_cast<int>(myList.size()) - 1; }
+  int places() const { return myPlaces; }
   StiffResult& at(int k) { return myList[static_cast<std::size_t>(k)]; }
 
 private:
   std::vector<StiffResult>& myList;
+  int myPlaces;
   int myCount = 0;
 };
 } // namespace

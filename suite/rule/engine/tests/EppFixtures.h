@@ -25,6 +25,12 @@ inline PanelRecord& addEppPanel(SectionRecord& section, const std::vector<Kernel
   return panel;
 }
 
+// One flat panel along Y from (y0, z) over `length`, its inner nodes at
+// the given abscissae, and its strakes (width, thickness); the geometry
+// computed. Stiffeners are added afterwards, then the occurrences.
+inline SectionRecord eppFlatSection(float length, const std::vector<float>& innerNodes,
+                                    const std::vector<std::pair<float, float>>& strakes, float y0 = 0.0f, float z = 0.0f);
+
 // A strake `width` along the panel (the last one takes the rest).
 inline StrakeRecord& addEppStrake(PanelRecord& panel, float width, float thickness, std::int16_t material = 1)
 {
@@ -54,6 +60,31 @@ inline StiffGroupRecord& addEppStiffeners(PanelRecord& panel, const std::vector<
     stiffener.Calc.S = s;
   }
   return group;
+}
+
+inline SectionRecord eppFlatSection(float length, const std::vector<float>& innerNodes,
+                                    const std::vector<std::pair<float, float>>& strakes, float y0, float z)
+{
+  SectionRecord section;
+  std::vector<KernelPoint> points = {{y0, z}};
+  for (float s : innerNodes)
+    points.push_back({y0 + s, z});
+  points.push_back({y0 + length, z});
+  PanelRecord& panel = addEppPanel(section, points, "Deck");
+  for (const auto& [width, thickness] : strakes)
+    addEppStrake(panel, width, thickness);
+  section.Main.SymFlag = 1;
+  MCompute::ComputeSectionGeometry(section);
+  return section;
+}
+
+// The kinds of the occurrences of a list, in order.
+inline std::vector<std::int32_t> eppKinds(const OccurrenceList& list)
+{
+  std::vector<std::int32_t> kinds;
+  for (std::size_t i = 1; i < list.size(); ++i)
+    kinds.push_back(list[i].Type);
+  return kinds;
 }
 
 // A compartment of the given main destination with its top and bottom
