@@ -3,6 +3,7 @@
 
 #include "CResult.h"
 #include "KernelFixtures.h"
+#include "MHyperShared.h"
 #include "TrapScope.h"
 #include "UltFixtures.h"
 
@@ -448,6 +449,7 @@ struct UltBox
 TEST_F(UltElements, ErgonsAnswerOnAStiffenedBoxLiesBetweenHalfAndFullPlasticity)
 {
   UltBox box;
+  MHyperShared::ResetMainWindow();
   Ergon2000::TY_UltResult result;
   result.HogMaximum = 123.0f; // an earlier answer
   {
@@ -456,6 +458,7 @@ TEST_F(UltElements, ErgonsAnswerOnAStiffenedBoxLiesBetweenHalfAndFullPlasticity)
   }
   EXPECT_TRUE(box.run.Options.UltimateStrengthDone);
   EXPECT_EQ(result.status_yield_moment_evaluation, 1);
+  EXPECT_EQ(MHyperShared::mainWindow().Status, "Ultimate strength calculation...");
   // Full plasticity of the whole box: 315 N/mm² on deck and bottom (plating
   // 4 m x 12 mm and six T-bars each) at 0.5 m from the middle, and on the
   // sides (0.5 m of 12 mm each half height, 0.25 m lever).

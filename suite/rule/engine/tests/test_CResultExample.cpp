@@ -180,6 +180,20 @@ TEST_F(UltExample, SecondCallBuildsTheSameElementsAndAnswer)
   EXPECT_EQ(item.run.PanelResults, results);
 }
 
+// A run that has not derived its net scantlings yet: the step derives them
+// as the plate-panel step does, and comes to the same answer.
+TEST_F(UltExample, StepDerivesTheNetScantlingsARunHasNotBuilt)
+{
+  ExampleUltRun item(1);
+  item.compute();
+  const Ergon2000::TY_UltResult withRun = item.result;
+  item.run.Net.clear();
+  item.compute();
+  EXPECT_TRUE(item.run.Options.UltimateStrengthDone);
+  EXPECT_EQ(item.result.HogMaximum, withRun.HogMaximum);
+  EXPECT_EQ(item.result.SagMaximum, withRun.SagMaximum);
+}
+
 TEST_F(UltExample, NetScantlingsWithoutCompartmentsWarnAndComputeNothing)
 {
   ExampleUltRun item(1, false);
