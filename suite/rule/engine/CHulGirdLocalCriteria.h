@@ -6,6 +6,25 @@
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 
+#include <vector>
+
 namespace KespRule::CHulGirdLocalCriteria {
 void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run);
+
+// Criteria 1 to 4 of every strake of panel p; returns the panel's
+// admissible vertical shear force, the smallest of its strakes' (kN).
+float StrakeCriteria(int p, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
+                     const OccurrenceList& occurrences, std::vector<StrakeResult>& strakes);
+// Criteria 1 and 2 of every ordinary longitudinal stiffener of panel p.
+void StiffenerCriteria(int p, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
+                       const OccurrenceList& occurrences, std::vector<StiffResult>& stiffeners);
+// The ratio of the stress to its allowable; criterion 1 accepts a ratio
+// above 1 as 1 for an element above the fibre of the bending stress check
+// when that check passed and the element is at least as strong as its
+// material.
+void Ratio(int criterion, const BsdRecord& bsd, const GlobalResults& global, const EppCalcContext& context, CriterionValues& values);
+// The vertical shear force the strake admits at shear stress tauAll (kN);
+// 0 without a shear flow or a normal stress.
+float AdmissibleShearForce(const BsdRecord& bsd, const RuleRunResults& run, const OccurrenceList& occurrences,
+                           const EppCalcContext& context, const StrakeResult& strake, double k, double rho, double tauAll);
 } // namespace KespRule::CHulGirdLocalCriteria

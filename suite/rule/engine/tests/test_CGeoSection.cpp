@@ -10,8 +10,6 @@
 
 #include <cmath>
 
-using GeoResults = KespRule::HullGirderResults;
-
 namespace {
 using GeoTest = KernelTest;
 
@@ -33,7 +31,7 @@ TEST_F(GeoTest, ClosedBoxGivesTheAreaNeutralAxisAndInertiasByHand)
 {
   GeoSection g;
   g.addBox();
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(BoxArea, r.GrossArea, "gross area");
   expectNear(BoxArea, r.EffectiveArea, "effective area");
   expectNear(BoxArea * 0.5, r.MomentAboutBase, "first moment about the base line");
@@ -86,7 +84,7 @@ TEST_F(GeoTest, HalfSectionGivesTheWholeSectionsValues)
     const int p = whole.addPlate({{y - 0.25f, 0.0f}, {y + 0.25f, 0.0f}}, 0.0f); // a carrier of no plating
     whole.addStiffener(p, 2, y, 0.0f, y, 0.2f, flat);
   }
-  const GeoResults w = whole.compute();
+  const KespRule::HullGirderResults w = whole.compute();
 
   GeoSection half;
   half.addPlate({{0.0f, 0.0f}, {1.0f, 0.0f}}, 10.0f);
@@ -99,7 +97,7 @@ TEST_F(GeoTest, HalfSectionGivesTheWholeSectionsValues)
   }
   half.section.Main.SymFlag = 0;
   half.section.Main.SdX = {0.0f, 1.0f, 0.0f, 2.0f};
-  const GeoResults h = half.compute();
+  const KespRule::HullGirderResults h = half.compute();
 
   const double stiffeners = 3 * 0.002;
   expectNear(BoxArea + 0.01 + stiffeners, w.GrossArea, "whole: gross area");
@@ -146,7 +144,7 @@ TEST_F(GeoTest, PiecesWithoutPlatingAddNothing)
   // A vertical plate from z 0.2 to 0.8 whose lower third has no plating.
   const int p = g.addPlate({{-0.2f, 0.2f}, {-0.2f, 0.4f}, {-0.2f, 0.8f}}, 10.0f);
   g.lists[static_cast<std::size_t>(p)][2].Thick = 0.0f;
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(BoxArea + 0.004, r.GrossArea, "gross area");
   const double mBase = BoxArea * 0.5 + 0.004 * 0.6;
   expectNear(mBase, r.MomentAboutBase, "first moment: the plated part from 0.4 to 0.8");
@@ -168,7 +166,7 @@ TEST_F(GeoTest, FirstMomentAboveTheNeutralAxisCutsAtTheAxis)
   const ScantlingRecord flat{1, 600.0f, 10.0f, 0.0f, 0.0f};
   g.addStiffener(3, 2, 0.5f, 1.0f, 0.5f, 0.4f, flat); // on the top, pointing down across the axis
   g.addStiffener(1, 2, 0.5f, 0.0f, 0.5f, 0.6f, flat); // on the bottom, pointing up across it
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(0.5, r.NeutralAxis, "neutral axis");
   const double upperPlate = 0.003 * 0.15;
   const double topStiffener = 0.006 * 0.2;
@@ -180,7 +178,7 @@ TEST_F(GeoTest, PlateCrossingTheAxisWithItsStartAboveKeepsItsUpperPart)
   GeoSection g;
   g.addBox();
   g.addPlate({{0.3f, 0.9f}, {0.3f, 0.1f}}, 10.0f); // symmetric about the axis, drawn downwards
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(0.5, r.NeutralAxis, "neutral axis");
   expectNear(BoxAbove + 0.004 * 0.2, r.MomentAboveNeutralAxis, "first moment above the axis");
 }
@@ -192,7 +190,7 @@ TEST_F(GeoTest, ThicknessesDifferingInTheLastBitAreTwoEntries)
   const float nearly = std::nextafter(12.0f, 13.0f);
   g.addPlate({{-0.5f, 0.5f}, {0.5f, 0.5f}}, nearly);
   g.addPlate({{0.5f, 0.5f}, {0.5f, 0.6f}}, 20.0f);
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   ASSERT_EQ(3, r.ThicknessCount);
   // Largest first.
   EXPECT_FLOAT_EQ(0.02f, r.ThicknessList[1].Thickness);
@@ -224,7 +222,7 @@ TEST_F(GeoTest, ProfileListSharesAlikeProfilesAndSortsByTypeAndText)
   };
   for (const Case& c : cases)
     g.addStiffener(p, g.lists[static_cast<std::size_t>(p)].size() - 1, c.y, 0.5f, c.y, 0.6f, c.scant);
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   std::vector<std::pair<std::int32_t, std::int16_t>> got;
   for (std::size_t i = 1; i < r.ProfileList.size(); ++i)
     got.push_back({r.ProfileList[i].Profile.ProfileType, r.ProfileList[i].Number});
@@ -258,7 +256,7 @@ TEST_F(GeoTest, BulbTakesTheTablesRowElseTheEmpiricalFormulas)
     g.addBox();
     g.bulbs = c.table;
     g.addStiffener(1, 2, 0.0f, 0.0f, 0.0f, 0.2f, {2, 200.0f, 10.0f, 0.0f, 0.0f});
-    const GeoResults r = g.compute();
+    const KespRule::HullGirderResults r = g.compute();
     expectNear(c.area, r.StiffenerArea[7], c.what);
     expectNear(BoxArea + c.area, r.GrossArea, c.what);
   }
@@ -267,7 +265,7 @@ TEST_F(GeoTest, BulbTakesTheTablesRowElseTheEmpiricalFormulas)
   g.addBox();
   g.bulbs = {BulbRecord{}, row};
   g.addStiffener(1, 2, 0.0f, 0.0f, 0.0f, 0.2f, {2, 200.0f, 10.0f, 0.0f, 0.0f});
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(BoxArea * 0.5 + 0.0025 * 0.12, r.MomentAboutBase, "first moment of the bulb");
 }
 
@@ -279,7 +277,7 @@ TEST_F(GeoTest, TeeAddsWebAndFlange)
   StiffenerRecord& st = g.addStiffener(1, 2, 0.0f, 0.0f, 0.0f, 0.3f, {4, 300.0f, 10.0f, 100.0f, 20.0f});
   st.Calc.YFl[1] = -0.05f, st.Calc.ZFl[1] = 0.3f;
   st.Calc.YFl[2] = 0.05f, st.Calc.ZFl[2] = 0.3f;
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(0.003 + 0.002, r.StiffenerArea[7], "web and flange");
   expectNear(BoxArea * 0.5 + 0.003 * 0.15 + 0.002 * 0.3, r.MomentAboutBase, "first moment");
 }
@@ -311,7 +309,7 @@ TEST_F(GeoTest, TopPointAndTopModulus)
     g.bsd.SdN[1] = c.service;
     g.section.Main.SdX = {0.0f, c.deck, c.top, 2.0f};
     bool grossDone = false;
-    const GeoResults gross = g.compute(grossDone);
+    const KespRule::HullGirderResults gross = g.compute(grossDone);
     ASSERT_TRUE(grossDone) << c.what;
     EXPECT_NEAR(c.topHeight, gross.TopHeight, 1e-6) << c.what;
     EXPECT_NEAR(c.topY, gross.TopPointY, 1e-6) << c.what;
@@ -320,7 +318,7 @@ TEST_F(GeoTest, TopPointAndTopModulus)
     // The net run keeps the gross top height (or SdX(2)) and no top point.
     g.net.Strake = [](int, int) { return 10.0f; };
     bool netDone = false;
-    const GeoResults net = g.compute(netDone, true, &gross);
+    const KespRule::HullGirderResults net = g.compute(netDone, true, &gross);
     ASSERT_TRUE(netDone) << c.what;
     EXPECT_NEAR(c.topHeight, net.TopHeight, 1e-6) << c.what;
     EXPECT_EQ(0.0f, net.TopPointY) << c.what;
@@ -336,7 +334,7 @@ TEST_F(GeoTest, NetRunTakesTheNetThicknesses)
   g.net.Strake = [](int panel, int) { return panel == 3 ? 8.0f : 10.0f; };
   g.net.Web = [](int, int, int) { return 9.0f; };
   bool done = false;
-  const GeoResults r = g.compute(done, true);
+  const KespRule::HullGirderResults r = g.compute(done, true);
   ASSERT_TRUE(done);
   expectNear(BoxArea - 0.004 + 0.0018, r.GrossArea, "net area");
   EXPECT_FLOAT_EQ(12.0f, r.ProfileList[1].Profile.WebThicknessGross);
@@ -348,9 +346,9 @@ TEST_F(GeoTest, DoneMarkerSetReturnsAtOnce)
   GeoSection g;
   g.addBox();
   bool done = true;
-  const GeoResults r = g.compute(done);
+  const KespRule::HullGirderResults r = g.compute(done);
   EXPECT_TRUE(done);
-  EXPECT_EQ(GeoResults{}, r);
+  EXPECT_EQ(KespRule::HullGirderResults{}, r);
 }
 
 TEST_F(GeoTest, SectionWithoutAreaWarnsAndLeavesTheMarkerUnset)
@@ -359,7 +357,7 @@ TEST_F(GeoTest, SectionWithoutAreaWarnsAndLeavesTheMarkerUnset)
   g.addPlate({{0.0f, 0.0f}, {1.0f, 0.0f}}, 0.0f);
   g.section.Main.SymFlag = 1;
   bool done = false;
-  const GeoResults r = g.compute(done);
+  const KespRule::HullGirderResults r = g.compute(done);
   EXPECT_FALSE(done);
   ASSERT_EQ(1u, myBoxes.messages.size());
   EXPECT_EQ(" Warning: no area for this Ship !", myBoxes.messages[0].text);
@@ -374,7 +372,7 @@ TEST_F(GeoTest, SectionWithoutEffectiveAreaWarnsAndLeavesTheMarkerUnset)
   g.addPlate({{1.0f, 0.0f}, {1.0f, 1.0f}}, 10.0f, 0.0f);
   g.section.Main.SymFlag = 1;
   bool done = false;
-  const GeoResults r = g.compute(done);
+  const KespRule::HullGirderResults r = g.compute(done);
   EXPECT_FALSE(done);
   ASSERT_EQ(1u, myBoxes.messages.size());
   EXPECT_EQ("no effective area", myBoxes.messages[0].text);
@@ -431,7 +429,7 @@ TEST_F(GeoTest, OtherMaterialIsWeightedByItsYoungsModulus)
   g.bsd.MatProps[2][2] = 70000.0f;
   g.bsd.Sd[24] = 206000.0f;
   g.lists[3][2].Mat = 2; // the top
-  const GeoResults r = g.compute();
+  const KespRule::HullGirderResults r = g.compute();
   expectNear(BoxArea, r.GrossArea, "gross area");
   expectNear(0.04 + 0.02 * 70000.0 / 206000.0, r.EffectiveArea, "effective area");
   expectNear(0.02, r.StrakeArea[2], "plating of material 2");

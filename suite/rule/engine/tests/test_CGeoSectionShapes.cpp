@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-namespace CGeoSection = KespRule::CGeoSection;
-
 namespace {
 constexpr double Pi = 3.14159265358979;
 using GeoPieces = KernelTest;
@@ -26,11 +24,11 @@ TEST_F(GeoPieces, ArcStrakeGivesTheQuarterCirclesIntegrals)
   };
   const double t = 0.01;
   for (const Case& c : {Case{"anticlockwise", 1.0, 1.0, 0.0, 0.0, 1.0}, Case{"clockwise", -1.0, 0.0, 1.0, 1.0, 0.0}}) {
-    CGeoSection::Element e;
+    KespRule::CGeoSection::Element e;
     e.Y1 = c.y1, e.Z1 = c.z1, e.S1 = 2.0;
     e.Y2 = c.y2, e.Z2 = c.z2, e.S2 = 2.0 + Pi / 2.0;
     e.Thickness = t;
-    const CGeoSection::Properties P = CGeoSection::ArcStrakeProperties(e, c.r, 0.0, 0.0, 1, 0.0);
+    const KespRule::CGeoSection::Properties P = KespRule::CGeoSection::ArcStrakeProperties(e, c.r, 0.0, 0.0, 1, 0.0);
     EXPECT_NEAR(t * Pi / 2.0, P[1], 1e-12) << c.what;
     EXPECT_NEAR(t, P[2], 1e-12) << c.what;
     EXPECT_NEAR(t, P[3], 1e-12) << c.what;
@@ -38,15 +36,15 @@ TEST_F(GeoPieces, ArcStrakeGivesTheQuarterCirclesIntegrals)
     EXPECT_NEAR(t * Pi / 4.0, P[5], 1e-12) << c.what;
     EXPECT_NEAR(t / 2.0, P[6], 1e-12) << c.what;
     // Pass 2: the first moment about the level 0.5.
-    const CGeoSection::Properties Q = CGeoSection::ArcStrakeProperties(e, c.r, 0.0, 0.0, 2, 0.5);
+    const KespRule::CGeoSection::Properties Q = KespRule::CGeoSection::ArcStrakeProperties(e, c.r, 0.0, 0.0, 2, 0.5);
     EXPECT_NEAR(t - 0.5 * t * Pi / 2.0, Q[2], 1e-12) << c.what;
   }
   // No radius, or no length: nothing.
-  CGeoSection::Element e;
+  KespRule::CGeoSection::Element e;
   e.S2 = 1.0, e.Thickness = t;
-  EXPECT_EQ(CGeoSection::Properties{}, CGeoSection::ArcStrakeProperties(e, 0.0, 0.0, 0.0, 1, 0.0));
+  EXPECT_EQ(KespRule::CGeoSection::Properties{}, KespRule::CGeoSection::ArcStrakeProperties(e, 0.0, 0.0, 0.0, 1, 0.0));
   e.S2 = 0.0005;
-  EXPECT_EQ(CGeoSection::Properties{}, CGeoSection::ArcStrakeProperties(e, 1.0, 0.0, 0.0, 1, 0.0));
+  EXPECT_EQ(KespRule::CGeoSection::Properties{}, KespRule::CGeoSection::ArcStrakeProperties(e, 1.0, 0.0, 0.0, 1, 0.0));
 }
 
 TEST_F(GeoPieces, PrincipalAxesByRuleAAndRuleB)
@@ -69,7 +67,7 @@ TEST_F(GeoPieces, PrincipalAxesByRuleAAndRuleB)
   };
   for (const Case& c : cases) {
     double angle = 0.0, i1 = 0.0, i2 = 0.0;
-    CGeoSection::PrincipalAxes(c.iy, c.iz, c.iyz, c.ruleB, angle, i1, i2);
+    KespRule::CGeoSection::PrincipalAxes(c.iy, c.iz, c.iyz, c.ruleB, angle, i1, i2);
     EXPECT_NEAR(c.angle, angle, 1e-4) << c.iy << " " << c.iz << " " << c.iyz << (c.ruleB ? " B" : " A");
     EXPECT_NEAR(c.i1, i1, 1e-9);
     EXPECT_NEAR(c.i2, i2, 1e-9);

@@ -1,0 +1,196 @@
+#include "CManagerGlo.h"
+
+#include "CRuleKernel.h"
+#include "CStrengthOnHull.h"
+#include "CStresses.h"
+#include "Outils.h"
+#include "SuiteProgram.h"
+#include "TextException.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace KespRule::CManagerGlo {
+// KespRule::HullGirderCheck names the record: inside this namespace the
+// plain name is the step that fills it.
+namespace {
+// A ratio whose divisor is zero is 0: the section or reference has no
+// modulus (or inertia) there, and no value of its own is foreseen for it.
+float ratio(double required, double actual)
+{
+  return actual == 0.0 ? 0.0f : static_cast<float>(required / actual);
+}
+
+float yieldOf(const BsdRecord& bsd, int material)
+{
+  require(material >= 1 && material <= 6, "A material number must lie between 1 and 6.");
+  return bsd.MatProps[static_cast<std::size_t>(material)][1];
+}
+
+double kOf(const BsdRecord& bsd, int material)
+{
+  return CRuleKernel::MaterialFactor(yieldOf(bsd, material));
+}
+
+void computeRatios(KespRule::HullGirderCheck& c, const HullGirderResults& gross)
+{
+  c.RatioDeck = ratio(c.ReqModulusDeck, gross.ModulusDeck);
+  c.RatioBottom = ratio(c.ReqModulusBottom, gross.ModulusBottom);
+  c.RatioTop = c.ThirdFibre ? ratio(c.ReqModulusTop, gross.ModulusTop) : 0.0f;
+  c.RatioInertia = ratio(c.ReqInertia, gross.InertiaY);
+}
+
+float largest(const OneBased<float, 3>& group, bool withMinimum)
+{
+  return withMinimum ? std::max({group[1], group[2], group[3]}) : std::max(group[1], group[2]);
+}
+} // namespace
+
+std::array<float, 9> ModulusGroup(const HullGirderResults& p)
+{
+  return {p.ModulusDeck, p.DeckHeight, p.ModulusBottom, p.BottomHeight, p.ModulusTop, p.TopHeight, p.TopDistance, p.TopPointY, p.TopPointZ};
+}
+
+void ComputeRequirements(const BsdRecord& bsd, const SectionRecord& section, GlobalResults& global, const RunOptions& /*options*/)
+{
+  KespRule::HullGirderCheck& c = global.Check;
+  const HullGirderResults& gross = global.GrossProperties;
+  const ::HullGirderResults& loads = global.Loads;
+  const double L = bsd.Sd[1];
+  const double CB = bsd.Sd[9];
+  const double Mh = loads.Total[1], Ms = loads.Total[2];
+  const double MWh = loads.WaveUsed[1], MWs = loads.WaveUsed[2];
+  const double I = gross.InertiaY, N = gross.NeutralAxis;
+
+  c.ThirdFibre = section.Main.SdX[2] > section.Main.SdX[1] && gross.TopDistance > 1e-10;
+  c.StressAtTop = false;
+
+  const int deckMaterial = section.Main.Mat[2];
+  const int bottomMaterial = section.Main.Mat[3];
+  c.StressMaterial = static_cast<float>(deckMaterial);
+  const double k = kOf(bsd, deckMaterial);
+  const double allowable = CStresses::AllowableHullGirderStress(1, k, 1.0);
+
+  double z;
+  if (c.ThirdFibre) {
+    z = gross.TopHeight;
+  } else {
+    z = gross.DeckHeight;
+    // A continuous member a little above the deck takes the check.
+    if (gross.DeckHeight * 1.01 < gross.TopHeight) {
+      z = gross.TopHeight;
+      c.StressAtTop = true;
+    }
+  }
+  c.StressFibreZ = static_cast<float>(z);
+  // The larger stress by magnitude: the sagging moment is negative, and
+  // comparing signed values would never let it govern.
+  const double sigma = std::max(std::fabs(Mh), std::fabs(Ms)) * std::fabs(z - N) / (I == 0.0 ? 1.0 : I) * 0.001;
+  // Without an inertia the stress cannot be shown to be within the allowable.
+  c.StressOk = I != 0.0 && !(allowable < sigma);
+
+  const double zMin0 = CRuleKernel::SaggingMomentTerm(bsd, global.RulePar);
+  const double ZRh = Mh / 175.0 * 0.001, ZRs = Ms / 175.0 * 0.001;
+  const int materials[3] = {0, deckMaterial, bottomMaterial};
+
+  if (!SuiteProgram::state().MilitaryMode) {
+    for (int g = 1; g <= 2; ++g) {
+      const double kg = kOf(bsd, materials[g]);
+      c.ReqGroup[static_cast<std::size_t>(g)] = {0.0f, static_cast<float>(std::fabs(ZRh) * kg), static_cast<float>(std::fabs(ZRs) * kg),
+                                                 static_cast<float>(kg * zMin0)};
+    }
+    c.ReqGroup[3] = c.ThirdFibre ? c.ReqGroup[1] : OneBased<float, 3>{};
+    const bool withoutMinimum = (CRuleKernel::GetLengthZone(section, bsd) != 3 || CB <= 0.8) &&
+                                (!CRuleKernel::IsMidshipSection(section.Main.SectX, bsd) || CB > 0.8);
+    c.ReqModulusDeck = largest(c.ReqGroup[1], !withoutMinimum);
+    c.ReqModulusBottom = largest(c.ReqGroup[2], !withoutMinimum);
+    c.ReqModulusTop = largest(c.ReqGroup[1], !withoutMinimum);
+    c.ReqInertia = static_cast<float>(3.0 * L * 0.01 * std::max({zMin0, ZRh, ZRs}));
+  } else {
+    const double wave = (std::fabs(MWh) + std::fabs(MWs)) * 0.001;
+    for (int g = 1; g <= 2; ++g) {
+      const float R = yieldOf(bsd, materials[g]);
+      const double kg = kOf(bsd, materials[g]);
+      const double shear = CStrengthOnHull::AllowableShearStress(R);
+      c.ReqGroup[static_cast<std::size_t>(g)] = {0.0f, static_cast<float>(std::fabs(ZRh) * kg), static_cast<float>(std::fabs(ZRs) * kg),
+                                                 shear == 0.0 ? 0.0f : static_cast<float>(wave / (2.0 * shear))};
+    }
+    c.ReqGroup[3] = c.ThirdFibre ? c.ReqGroup[1] : OneBased<float, 3>{};
+    c.ReqModulusDeck = largest(c.ReqGroup[1], true);
+    c.ReqModulusBottom = largest(c.ReqGroup[2], true);
+    c.ReqModulusTop = largest(c.ReqGroup[1], true);
+    c.ReqInertia = static_cast<float>(wave / 260.0 * 3.0 * L * 0.01);
+  }
+  computeRatios(c, gross);
+}
+
+void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalResults& global, RunOptions& options)
+{
+  ComputeRequirements(bsd, section, global, options);
+  options.HullGirderDone = true;
+  if (options.RunKind == 2 || options.RunKind == 3) {
+    // A corroded section is held to 90 % of the moduli; the inertia
+    // requirement stays.
+    KespRule::HullGirderCheck& c = global.Check;
+    c.ReqModulusDeck *= 0.9f;
+    c.ReqModulusBottom *= 0.9f;
+    c.ReqModulusTop *= 0.9f;
+    computeRatios(c, global.GrossProperties);
+  }
+}
+
+void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
+{
+  KespRule::HullGirderCheck& c = global.Check;
+  const HullGirderResults& net = global.NetProperties;
+  // A reference without modulus gives ratio 0, so the net section is not
+  // taken as kept.
+  c.ReductionBottom = ratio(net.ModulusBottom, reference[2]);
+  c.ReductionDeck = ratio(net.ModulusDeck, reference[0]);
+  c.ModuliKept = c.ReductionBottom >= 0.9f && c.ReductionDeck >= 0.9f;
+  if (c.ThirdFibre) {
+    c.ReductionTop = ratio(net.ModulusTop, reference[4]);
+    c.ModuliKept = c.ModuliKept && c.ReductionTop >= 0.9f;
+  }
+}
+
+void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
+                           const Ergon2000::TY_UltOptions& options)
+{
+  KespRule::HullGirderCheck& c = global.Check;
+  c.UltMoment = {};
+  c.UltDesignMoment = {};
+  c.UltRatio = {};
+  c.UltFound = {};
+  // A moment counts as found when its run passed the maximum and went on
+  // to the last step: a run that broke down after a dip has no ultimate
+  // moment to trust. The moments are stored as magnitudes.
+  if (result.status_hogging_after_ultimate_bending_moment == 1) {
+    c.UltMoment[1] = std::fabs(result.HogMaximum);
+    c.UltFound[1] = true;
+  }
+  if (result.status_sagging_after_ultimate_bending_moment == 1) {
+    c.UltMoment[2] = std::fabs(result.SagMaximum);
+    c.UltFound[2] = true;
+  }
+
+  PartialSafetyFactors& psf = global.Psf;
+  float factor = 0.0f;
+  if (section.Main.StateType == 3)
+    factor = 1.02f;
+  else if (options.NetScantling == 0)
+    factor = 1.0f;
+  if (factor != 0.0f) {
+    psf.factor(9, 5) = psf.factor(9, 6) = factor;
+    // The loads' copy of the factors stays equal to the run's.
+    global.Loads.Safety.factor(9, 5) = global.Loads.Safety.factor(9, 6) = factor;
+  }
+  const double resistance = double(psf.factor(9, 5)) * psf.factor(9, 6);
+  for (std::size_t i = 1; i <= 2; ++i) {
+    c.UltDesignMoment[i] = resistance == 0.0 ? 0.0f : static_cast<float>(c.UltMoment[i] / resistance);
+    // A sagging design moment is negative: the ratio compares magnitudes.
+    c.UltRatio[i] = Outils::IsZero(c.UltDesignMoment[i]) ? 0.0f : static_cast<float>(std::fabs(double(global.Loads.Factored[i])) / c.UltDesignMoment[i]);
+  }
+}
+
+} // namespace KespRule::CManagerGlo
