@@ -1,0 +1,222 @@
+// The ultimate strength step on the example bulk carrier's section items:
+// the whole step as a run makes it, against the rules application's
+// ultimate moments, and what it hands to Ergon 2000.
+
+#include "CGeoSection.h"
+#include "CIniEPP.h"
+#include "CIniKespResult.h"
+#include "CResult.h"
+#include "CRuleKernel.h"
+#include "CStrengthOnHull.h"
+#include "FIBulbData.h"
+#include "FIke2.h"
+#include "KernelFixtures.h"
+#include "MCompute.h"
+#include "NetScantlings.h"
+#include "TrapScope.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace ult_example {
+namespace {
+// A section item of the example prepared as a run prepares it for the
+// step: occurrences, result records, Epps and net scantlings, gross and
+// net properties and the hull girder loads.
+struct ExampleUltRun
+{
+  BsdRecord bsd = exampleBulkCarrier();
+  SectionRecord section;
+  BulbTable bulbs;
+  KespRule::RuleRunResults run;
+  Ergon2000::TY_UltResult result;
+  Ergon2000::TY_UltOptions options; // the start-up defaults: standard control, fixed curvature ratio
+  double seconds = 0.0;             // of the last step
+
+  explicit ExampleUltRun(int item, bool withCompartments = true)
+  {
+    bool quiet = true;
+    FIke2::ReadSection(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", item, section, true, quiet);
+    if (!withCompartments) {
+      section.Compartments.resize(1);
+      section.NComp = 0;
+    }
+    MCompute::ComputeSection(section, bsd);
+    FIBulbData::LoadBulbData(bulbs, bsd, std::string(VH_BULB_TABLE_DIR) + "/");
+    options.NetScantling = SuiteTrue;
+
+    TrapScope traps;
+    run.Occurrences = Occur::ComputeAllOccurrences(section);
+    KespRule::CIniKespResult::IniKespResult(bsd, section, run);
+    KespRule::CIniEPP::IniEpp(bsd, section, run, false);
+    bool done = false;
+    KespRule::CGeoSection::ComputeGeometricProperties(false, bsd, section, bulbs, run.Occurrences, {}, run.Global.GrossProperties,
+                                                      run.Global.GrossProperties, done);
+    EXPECT_TRUE(done);
+    done = false;
+    KespRule::CGeoSection::ComputeGeometricProperties(true, bsd, section, bulbs, run.Occurrences, KespRule::NetThicknessesOf(run.Net),
+                                                      run.Global.GrossProperties, run.Global.NetProperties, done);
+    EXPECT_TRUE(done);
+    ::HullGirderResults& loads = run.Global.Loads;
+    CRuleKernel::ComputeRuleParameters(bsd, loads.Rule);
+    CRuleKernel::LoadPartialSafetyFactors(1, loads.Safety, "/nonexistent-ultimate-folder");
+    CStrengthOnHull::ComputeHullGirderStrength(bsd, section, loads, OneBased<std::int16_t, 40>{});
+  }
+
+  void compute()
+  {
+    TrapScope traps; // as the program computes: an unguarded division fails
+    const auto start = std::chrono::steady_clock::now();
+    KespRule::CResult::ComputeUltimateStrength(section, bsd, run, bulbs, result, options);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  // The elements as the step builds them, on lists of their own.
+  KespRule::CResult::UltSectionModel model()
+  {
+    KespRule::RuleRunResults local;
+    local.Occurrences = run.Occurrences;
+    KespRule::CIniKespResult::IniKespResult(bsd, section, local);
+    KespRule::CIniEPP::IniEpp(bsd, section, local, true);
+    const KespRule::NetThicknesses net = KespRule::NetThicknessesOf(run.Net);
+    KespRule::CResult::UltSectionModel m;
+    KespRule::CResult::BuildElements({section, run.Occurrences, local.PanelResults, net, bulbs, options.NetScantling != 0}, m);
+    return m;
+  }
+};
+
+using UltExample = KernelTest;
+} // namespace
+
+// The rules application's figures (docs/reference-results.md) describe the
+// same section with elements and corrosion additions of their own: near,
+// not equal.
+TEST_F(UltExample, MidshipSectionStandsNearTheRulesApplicationsUltimateMoments)
+{
+  ExampleUltRun item(1);
+  item.compute();
+  const Ergon2000::TY_UltResult& r = item.result;
+  std::printf("item 1, net scantlings: ultimate hogging %.0f, sagging %.0f kN.m (rules application 6765784, -5364356), %.1f ms\n",
+              r.HogMaximum, -r.SagMaximum, 1000.0 * item.seconds);
+  EXPECT_TRUE(item.run.Options.UltimateStrengthDone);
+  EXPECT_EQ(r.status_yield_moment_evaluation, 1);
+  EXPECT_EQ(r.status_hogging_after_ultimate_bending_moment, 1);
+  EXPECT_EQ(r.status_sagging_after_ultimate_bending_moment, 1);
+  EXPECT_NEAR(r.HogMaximum, 6765783.98, 0.15 * 6765783.98);
+  EXPECT_NEAR(r.SagMaximum, 5364355.52, 0.15 * 5364355.52); // a magnitude
+}
+
+// The plate and stiffener elements, mirrored where Ergon mirrors them, hold
+// the section's whole area: no plate lost, none counted twice.
+TEST_F(UltExample, ElementsHoldTheWholeSectionsArea)
+{
+  for (int item : {1, 2}) {
+    ExampleUltRun run(item);
+    for (bool net : {false, true}) {
+      run.options.NetScantling = net ? SuiteTrue : SuiteFalse;
+      const KespRule::CResult::UltSectionModel m = run.model();
+      double area = 0.0;
+      int whole = 0;
+      for (std::size_t k = 1; k < m.Plates.size(); ++k) {
+        area += m.Plates[k].Area * (m.Plates[k].Boundary == 0 ? 2.0 : 1.0);
+        whole += m.Plates[k].Boundary == 1;
+      }
+      // Item 1 is described whole. Item 2 is the starboard half: Ergon
+      // mirrors its plates, the keel plate's too (the centre girder meets
+      // it on the centre line), all but the centre girder's.
+      EXPECT_EQ(m.HalfSection, item == 2);
+      EXPECT_EQ(whole, item == 1 ? m.PlateCount : 1) << "item " << item;
+      for (std::size_t s = 1; s < m.Stiffeners.size(); ++s)
+        area += m.Stiffeners[s].Area * (m.Stiffeners[s].Mirrored == 0 ? 2.0 : 1.0);
+      const KespRule::HullGirderResults& p = net ? run.run.Global.NetProperties : run.run.Global.GrossProperties;
+      std::printf("item %d, %s: elements %.5f m2, section %.5f m2\n", item, net ? "net" : "gross", area, p.GrossArea);
+      EXPECT_NEAR(area, p.GrossArea, 0.002 * p.GrossArea) << "item " << item << (net ? " net" : " gross");
+    }
+  }
+}
+
+TEST_F(UltExample, BilgePlatesGiveErgonTheirArcLimitsByIncreasingAbscissa)
+{
+  ExampleUltRun item(1);
+  KespRule::CResult::UltSectionModel m = item.model();
+  KespRule::CResult::ConvertUnits(m);
+  const Ergon2000::TY_UltSection e = KespRule::CResult::ErgonSection(m);
+  int curved = 0, port = 0;
+  for (int k = 0; k < e.PlateCount; ++k) {
+    const Ergon2000::TY_UltPlate& p = e.Plates[std::size_t(k)];
+    if (!(p.Curved & 1))
+      continue;
+    ++curved;
+    port += p.CentreY < 0.0f;
+    // Both bilges are arcs for Ergon, the port one's radius being negative
+    // in the section (its panel turns the other way).
+    EXPECT_FLOAT_EQ(p.Radius, 2000.0f) << "plate " << k + 1;
+    EXPECT_LT(p.LimitS1, p.LimitS2) << "plate " << k + 1;
+    // The element overlaps the piece of the panel the arc belongs to.
+    EXPECT_LT(p.LimitS1, p.S2) << "plate " << k + 1;
+    EXPECT_GT(p.LimitS2, p.S1) << "plate " << k + 1;
+  }
+  EXPECT_GE(curved, 8); // two bilges, each with four longitudinals round the arc
+  EXPECT_EQ(2 * port, curved);
+}
+
+TEST_F(UltExample, SecondCallBuildsTheSameElementsAndAnswer)
+{
+  ExampleUltRun item(1);
+  item.compute();
+  const Ergon2000::TY_UltResult first = item.result;
+  const std::vector<KespRule::PanelNetScantlings> net = item.run.Net;
+  const std::vector<KespRule::PanelResultSet> results = item.run.PanelResults;
+  item.compute();
+  EXPECT_EQ(item.result.HogMaximum, first.HogMaximum);
+  EXPECT_EQ(item.result.SagMaximum, first.SagMaximum);
+  EXPECT_EQ(item.result.HogMoment, first.HogMoment);
+  // The run's own lists are left as they were.
+  EXPECT_EQ(item.run.Net, net);
+  EXPECT_EQ(item.run.PanelResults, results);
+}
+
+// A run that has not derived its net scantlings yet: the step derives them
+// as the plate-panel step does, and comes to the same answer.
+TEST_F(UltExample, StepDerivesTheNetScantlingsARunHasNotBuilt)
+{
+  ExampleUltRun item(1);
+  item.compute();
+  const Ergon2000::TY_UltResult withRun = item.result;
+  item.run.Net.clear();
+  item.compute();
+  EXPECT_TRUE(item.run.Options.UltimateStrengthDone);
+  EXPECT_EQ(item.result.HogMaximum, withRun.HogMaximum);
+  EXPECT_EQ(item.result.SagMaximum, withRun.SagMaximum);
+}
+
+TEST_F(UltExample, NetScantlingsWithoutCompartmentsWarnAndComputeNothing)
+{
+  ExampleUltRun item(1, false);
+  item.result.HogMaximum = 123.0f; // an earlier answer
+  item.compute();
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text, "Ultimate strength calculation need commpartment data to be launched");
+  EXPECT_EQ(item.result.HogMaximum, 123.0f);
+  EXPECT_FALSE(item.run.Options.UltimateStrengthDone);
+}
+
+TEST_F(UltExample, GrossScantlingsWithoutCompartmentsCompute)
+{
+  ExampleUltRun item(1, false);
+  item.options.NetScantling = SuiteFalse;
+  item.compute();
+  EXPECT_TRUE(myBoxes.messages.empty());
+  EXPECT_TRUE(item.run.Options.UltimateStrengthDone);
+  // The gross section stands more than the net one.
+  ExampleUltRun net(1);
+  net.compute();
+  std::printf("item 1, gross scantlings: ultimate hogging %.0f, sagging %.0f kN.m\n", item.result.HogMaximum, -item.result.SagMaximum);
+  EXPECT_GT(item.result.HogMaximum, 1.02 * net.result.HogMaximum);
+  EXPECT_GT(item.result.SagMaximum, 1.02 * net.result.SagMaximum);
+}
+} // namespace ult_example
