@@ -65,6 +65,7 @@ int main(int argc, char** argv)
     WinPrompts::setHandler(nullptr);
     return 1;
   }
+  KespRuleRunner::WriteDebugFiles(std::cerr, arguments, globals);
   KespRuleRunner::PrintResults(std::cout, arguments, globals);
   MHyperShared::SetChangeHandler(nullptr);
   WinPrompts::setHandler(nullptr);

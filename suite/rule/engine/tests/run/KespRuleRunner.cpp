@@ -6,6 +6,7 @@
 #include "MCCComp.h"
 #include "MCompute.h"
 #include "NearestRounding.h"
+#include "Occur.h"
 #include "Outils.h"
 
 #include <charconv>
@@ -318,6 +319,15 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
   if (flags[9] && !options.GrossShearDone)
     complete = false;
   return complete ? 0 : 2;
+}
+
+void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::KespulGlobales& g)
+{
+  if (arguments.OccurPanel != 0) {
+    const std::string path = Occur::WriteOccurrenceReport(g.Section, g.Run.Occurrences, arguments.OccurPanel);
+    if (!path.empty())
+      out << "occurrences of panel " << arguments.OccurPanel << " written to " << path << "\n";
+  }
 }
 
 void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& g)

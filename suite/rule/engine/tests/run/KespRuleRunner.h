@@ -39,6 +39,10 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
 // calculation has no result.
 int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::string& error);
 
+// The debug listings the arguments ask for (occur.txt, EPP.txt) in the
+// temporary folder, after the run; one line naming each file written.
+void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::KespulGlobales& globals);
+
 // The results of the run, as far as its markers say they exist.
 void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& globals);
 
