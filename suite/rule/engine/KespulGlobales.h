@@ -52,6 +52,7 @@ struct KespulGlobales
   bool RuleEdition = false;
   std::string FieldSeparator;
   std::string TempFolder;   // where the debug and result files go, ending with "/"
+  std::string DataFolder;   // the bulb tables, ending with "/"; empty: beside the program
   RuleHost Host;
 };
 

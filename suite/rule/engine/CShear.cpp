@@ -1,0 +1,55 @@
+#include "CShear.h"
+
+#include "CIniDataforHvr.h"
+#include "MHyperShared.h"
+#include "NetScantlings.h"
+
+#include <exception>
+#include <string>
+
+namespace KespRule {
+
+void CShear::RunShear(bool net, const SectionRecord& section, const BsdRecord& bsd, RuleRunResults& run, const BulbTable& bulbs, bool& done)
+{
+  done = false;
+  MHyperShared::SetStatusText("Shear calculation");
+  // The shear input takes the thicknesses of the section it is given; the
+  // net run gets the section in its net scantlings.
+  // A section the input cannot describe (a material the basic ship data
+  // lacks) ends this step only: the run goes on without shear results.
+  try {
+    if (net) {
+      const SectionRecord netSection = NetSection(section, run.Net);
+      done = CIniDataforHvr::ComputeUnitShear(true, bsd, netSection, run.Occurrences, bulbs);
+    }
+    else {
+      done = CIniDataforHvr::ComputeUnitShear(false, bsd, section, run.Occurrences, bulbs);
+    }
+  }
+  catch (const std::exception& fault) {
+    MHyperShared::AddMessageLine(std::string("Shear calculation: ") + fault.what());
+  }
+}
+
+bool CShear::IsShearElement(const OccurrenceRecord& occurrence)
+{
+  return occurrence.Type != OccurOpeningEnd && occurrence.HdlOcc == 0;
+}
+
+int CShear::PreviousShearElement(const OccurrenceList& list, int index)
+{
+  for (int i = index - 1; i >= 1; --i)
+    if (i < static_cast<int>(list.size()) && IsShearElement(list[static_cast<std::size_t>(i)]))
+      return i;
+  return index;
+}
+
+int CShear::NextShearElement(const OccurrenceList& list, int index)
+{
+  for (int i = index < 1 ? 1 : index; i < static_cast<int>(list.size()); ++i)
+    if (IsShearElement(list[static_cast<std::size_t>(i)]))
+      return i;
+  return index;
+}
+
+} // namespace KespRule

@@ -1,0 +1,66 @@
+#pragma once
+// A rule run of the example bulk carrier's section items as the rule
+// program makes it: the basic ship data and section read from the example
+// database, the section's geometry and compartments computed, the program's
+// state at its start; the status texts and message lines of the run kept.
+
+#include "FIke2.h"
+#include "FiBSD2000.h"
+#include "KernelFixtures.h"
+#include "KespulGlobales.h"
+#include "MCCComp.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+
+#include <string>
+#include <vector>
+
+class RuleRunTest : public KernelTest
+{
+protected:
+  static std::string exampleDatabase() { return std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2"; }
+
+  void SetUp() override
+  {
+    KernelTest::SetUp();
+    MHyperShared::ResetMainWindow();
+    MHyperShared::SetChangeHandler([this] {
+      const std::string& status = MHyperShared::mainWindow().Status;
+      if (!status.empty() && (statuses.empty() || statuses.back() != status))
+        statuses.push_back(status);
+    });
+  }
+  void TearDown() override
+  {
+    MHyperShared::SetChangeHandler(nullptr);
+    MHyperShared::ResetMainWindow();
+    KernelTest::TearDown();
+  }
+
+  // The program's state after its start, with section `item` of the example.
+  void load(int item)
+  {
+    KespRule::InitialiseGlobales(globals, false, false);
+    globals.DatabasePath = exampleDatabase();
+    globals.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+    FiBSD2000::ReadBsdFromDatabase(globals.DatabasePath, globals.Bsd);
+    bool quiet = true;
+    FIke2::ReadSection(globals.DatabasePath, item, globals.Section, true, quiet);
+    MCompute::ComputeSection(globals.Section, globals.Bsd);
+    MCCComp::ComputeCompartments(globals.Section, true);
+    globals.Host.enableResultMenus = [this](const KespRule::ResultMenuStates& states) { menus.push_back(states); };
+  }
+
+  void choose(std::initializer_list<int> flags)
+  {
+    globals.Run.Options.RunFlags = {};
+    for (int f : flags)
+      globals.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
+  }
+
+  const std::vector<std::string>& messages() const { return MHyperShared::mainWindow().Messages; }
+
+  KespRule::KespulGlobales globals;
+  std::vector<std::string> statuses;
+  std::vector<KespRule::ResultMenuStates> menus;
+};

@@ -1,0 +1,356 @@
+#include "KespRuleRunner.h"
+
+#include "CManagerGeneral.h"
+#include "FIke2.h"
+#include "FiBSD2000.h"
+#include "MCCComp.h"
+#include "MCompute.h"
+#include "NearestRounding.h"
+#include "Occur.h"
+#include "Outils.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <sstream>
+
+namespace KespRuleRunner {
+namespace {
+
+bool toInteger(const std::string& text, int& value)
+{
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return failed == std::errc() && end == text.data() + text.size();
+}
+
+bool toNumber(const std::string& text, float& value)
+{
+  const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return failed == std::errc() && end == text.data() + text.size();
+}
+
+std::vector<std::string> splitAtCommas(const std::string& text)
+{
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  std::string part;
+  while (std::getline(in, part, ','))
+    parts.push_back(part);
+  return parts;
+}
+
+bool parseFlags(const std::string& text, OneBased<bool, 10>& flags)
+{
+  flags = {};
+  if (text == "all") {
+    for (int i = 1; i <= 9; ++i)
+      flags[static_cast<std::size_t>(i)] = true;
+    return true;
+  }
+  const std::vector<std::string> parts = splitAtCommas(text);
+  if (parts.empty())
+    return false;
+  for (const std::string& part : parts) {
+    int flag = 0;
+    if (!toInteger(part, flag) || flag < 1 || flag > 9)
+      return false;
+    flags[static_cast<std::size_t>(flag)] = true;
+  }
+  return true;
+}
+
+bool parseUltimate(const std::string& text, Ergon2000::TY_UltOptions& options)
+{
+  const std::vector<std::string> parts = splitAtCommas(text);
+  if (parts.size() != 4)
+    return false;
+  int solution = 0, moment = 0;
+  if (!toInteger(parts[0], solution) || solution < 1 || solution > 6 || !toInteger(parts[1], moment) || moment < 1 || moment > 6 ||
+      !toNumber(parts[2], options.Ratio))
+    return false;
+  if (parts[3] != "gross" && parts[3] != "net")
+    return false;
+  options.Solution = solution;
+  options.MomentOption = moment;
+  options.NetScantling = parts[3] == "net" ? SuiteTrue : SuiteFalse;
+  return true;
+}
+
+// One value a line, "%.6g" unless said.
+class Lines
+{
+public:
+  explicit Lines(std::ostream& out) : myOut(out) {}
+  void heading(const std::string& title) { myOut << "\n" << title << "\n"; }
+  void value(const std::string& name, double v, const char* format = "%.6g")
+  {
+    myOut << "  " << name << " = " << number(v, format) << "\n";
+  }
+  void text(const std::string& name, const std::string& v) { myOut << "  " << name << " = " << v << "\n"; }
+  static std::string number(double v, const char* format = "%.6g")
+  {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, v);
+    std::string s = buffer;
+    // A value that rounds to zero reads without its sign.
+    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos)
+      s.erase(0, 1);
+    return s;
+  }
+
+private:
+  std::ostream& myOut;
+};
+
+void printProperties(Lines& out, const std::string& title, const KespRule::HullGirderResults& h)
+{
+  out.heading(title);
+  out.value("area, m2", h.GrossArea);
+  out.value("effective area, m2", h.EffectiveArea);
+  out.value("neutral axis above base, m", h.NeutralAxis);
+  out.value("Yg, m", h.Yg);
+  out.value("I_y, m4", h.InertiaY);
+  out.value("I_z, m4", h.InertiaZ);
+  out.value("modulus at deck, m3", h.ModulusDeck);
+  out.value("deck height, m", h.DeckHeight);
+  out.value("modulus at bottom, m3", h.ModulusBottom);
+  out.value("modulus at top, m3", h.ModulusTop);
+  out.value("top height, m", h.TopHeight);
+}
+
+void printLoadsAndCheck(Lines& out, const KespRule::GlobalResults& g)
+{
+  const HullGirderResults& l = g.Loads;
+  out.heading("Hull girder loads at the section (kN.m, kN; hogging / sagging)");
+  out.text("design still water moments", Lines::number(l.DesignSwbm[1], "%.0f") + " / " + Lines::number(l.DesignSwbm[2], "%.0f"));
+  out.text("vertical wave moments", Lines::number(l.WaveUsed[1], "%.0f") + " / " + Lines::number(l.WaveUsed[2], "%.0f"));
+  out.text("total moments", Lines::number(l.Total[1], "%.0f") + " / " + Lines::number(l.Total[2], "%.0f"));
+  out.value("horizontal wave moment", l.HorizontalUsed, "%.0f");
+  out.text("vertical wave shear forces", Lines::number(l.WaveShearSection[1], "%.0f") + " / " +
+                                             Lines::number(l.WaveShearSection[2], "%.0f"));
+  const KespRule::HullGirderCheck& c = g.Check;
+  out.heading("Hull girder modulus check");
+  const char* groups[] = {"", "deck", "bottom", "top"};
+  for (int i = 1; i <= 3; ++i)
+    out.text(std::string("required at ") + groups[i] + " (hogging, sagging, minimum), m3",
+             Lines::number(c.ReqGroup[static_cast<std::size_t>(i)][1], "%.4f") + ", " +
+                 Lines::number(c.ReqGroup[static_cast<std::size_t>(i)][2], "%.4f") + ", " +
+                 Lines::number(c.ReqGroup[static_cast<std::size_t>(i)][3], "%.4f"));
+  out.text("deck: required m3, ratio", Lines::number(c.ReqModulusDeck, "%.4f") + ", " + Lines::number(c.RatioDeck, "%.3f"));
+  out.text("bottom: required m3, ratio", Lines::number(c.ReqModulusBottom, "%.4f") + ", " + Lines::number(c.RatioBottom, "%.3f"));
+  if (c.ThirdFibre)
+    out.text("top: required m3, ratio", Lines::number(c.ReqModulusTop, "%.4f") + ", " + Lines::number(c.RatioTop, "%.3f"));
+  out.text("inertia: required m4, ratio", Lines::number(c.ReqInertia, "%.3f") + ", " + Lines::number(c.RatioInertia, "%.3f"));
+  out.value("bending stress fibre, m", c.StressFibreZ, "%.3f");
+  out.text("bending stress", c.StressOk ? "within the allowable stress" : "above the allowable stress");
+}
+
+void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
+{
+  const KespRule::RuleRunResults& run = g.Run;
+  const HullGirderResults& l = run.Global.Loads;
+  out.heading("Admissible vertical shear forces (kN)");
+  out.value("total", l.AdmissibleShear[1], "%.0f");
+  out.value("positive still water", l.AdmissibleShear[2], "%.0f");
+  out.value("negative still water", l.AdmissibleShear[3], "%.0f");
+  out.heading("Hull girder criteria (stress / allowable / ratio; N/mm2)");
+  const auto triple = [](const KespRule::CriterionValues& v) {
+    return Lines::number(v.Stress, "%.1f") + "/" + Lines::number(v.Allowable, "%.1f") + "/" + Lines::number(v.Ratio, "%.3f");
+  };
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
+      const KespRule::StrakeResult& r = set.Strakes[s];
+      std::string line = "panel " + std::to_string(p) + " strake " + std::to_string(s);
+      for (int n = 1; n <= 4; ++n)
+        line += "  " + std::to_string(n) + ": " + triple(r.HullGirderCriteria[static_cast<std::size_t>(n)]);
+      out.text(line, "");
+    }
+    for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
+      const KespRule::StiffResult& r = set.Stiffeners[i];
+      if (r.Kind != 1)
+        continue;
+      out.text("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + triple(r.HullGirderCriteria[1]) +
+                   "  2: " + triple(r.HullGirderCriteria[2]),
+               "");
+    }
+  }
+}
+
+void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
+{
+  if (panel < 1 || panel >= static_cast<int>(run.Occurrences.size()))
+    return;
+  const bool gross = run.Options.GrossShearDone;
+  out.heading(std::string("Unit shear results of panel ") + std::to_string(panel) + (gross ? " (gross" : " (net") +
+              " scantlings; end of the element before / start of the element after)");
+  out.text("occurrence kind S", "u_Q  u_SV  u_W  u_B");
+  const OccurrenceList& list = run.Occurrences[static_cast<std::size_t>(panel)];
+  for (std::size_t i = 1; i < list.size(); ++i) {
+    const OccurrenceRecord& o = list[i];
+    const UnitShearBlock& b = gross ? o.GrossShear : o.NetShear;
+    std::string values;
+    for (int q = 2; q <= 5; ++q)
+      values += (q > 2 ? "  " : "") + Lines::number(b.at(1, q), "%.4g") + "/" + Lines::number(b.at(2, q), "%.4g");
+    out.text(std::to_string(i) + " " + std::to_string(o.Type) + " " + Lines::number(o.S, "%.3f"), values);
+  }
+}
+
+void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
+{
+  const KespRule::HullGirderCheck& c = g.Run.Global.Check;
+  out.heading("Hull girder ultimate strength (kN.m; hogging / sagging)");
+  const char* names[] = {"", "hogging", "sagging"};
+  for (std::size_t i = 1; i <= 2; ++i) {
+    if (!c.UltFound[i]) {
+      out.text(names[i], "not computed");
+      continue;
+    }
+    out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.4g") + ", design capacity " +
+                           Lines::number(c.UltDesignMoment[i], "%.4g") + ", ratio " + Lines::number(c.UltRatio[i], "%.3f"));
+  }
+}
+
+} // namespace
+
+bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error)
+{
+  parsed = Arguments{};
+  for (std::size_t i : {1, 2, 3, 4, 9})
+    parsed.Flags[i] = true;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const auto next = [&](std::string& value) {
+      if (i + 1 >= args.size())
+        return false;
+      value = args[++i];
+      return true;
+    };
+    std::string value;
+    if (a == "/mil")
+      parsed.Military = true;
+    else if (a == "/d")
+      parsed.Debug = true;
+    else if (a == "--flags") {
+      if (!next(value) || !parseFlags(value, parsed.Flags)) {
+        error = "--flags takes calculation numbers 1 to 9 separated by commas, or all";
+        return false;
+      }
+    }
+    else if (a == "--ult") {
+      Ergon2000::TY_UltOptions options;
+      if (!next(value) || !parseUltimate(value, options)) {
+        error = "--ult takes SOLUTION,MOMENT,RATIO,gross|net (solution and moment 1 to 6)";
+        return false;
+      }
+      parsed.Ultimate = options;
+    }
+    else if (a == "--daririv" || a == "--panel" || a == "--occur" || a == "--epp") {
+      int number = 0;
+      if (!next(value) || !toInteger(value, number) || number < 1) {
+        error = a + " takes a positive number";
+        return false;
+      }
+      (a == "--daririv" ? parsed.Daririv : a == "--panel" ? parsed.ShearPanel : a == "--occur" ? parsed.OccurPanel : parsed.EppPanel) =
+          number;
+    }
+    else if (!a.empty() && a[0] == '-') {
+      error = "unknown option " + a;
+      return false;
+    }
+    else
+      positional.push_back(a);
+  }
+  if (positional.size() != 2 || !toInteger(positional[1], parsed.Item) || parsed.Item < 1) {
+    error = "a database and a section item number are needed";
+    return false;
+  }
+  parsed.Database = positional[0];
+  return true;
+}
+
+int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::string& error)
+{
+  KespRule::InitialiseGlobales(globals, arguments.Military, arguments.Debug);
+  globals.DatabasePath = arguments.Database;
+  try {
+    if (!Outils::FileExist(arguments.Database)) {
+      error = "cannot open " + arguments.Database;
+      return 1;
+    }
+    FiBSD2000::ReadBsdFromDatabase(arguments.Database, globals.Bsd);
+    bool quiet = true;
+    FIke2::ReadSection(arguments.Database, arguments.Item, globals.Section, true, quiet);
+  }
+  catch (const std::exception& e) {
+    error = e.what();
+    return 1;
+  }
+  if (globals.Section.Main.Name.empty() && globals.Section.NPanels == 0) {
+    error = "item " + std::to_string(arguments.Item) + " of " + arguments.Database + " is no section";
+    return 1;
+  }
+  MCompute::ComputeSection(globals.Section, globals.Bsd);
+  MCCComp::ComputeCompartments(globals.Section, true);
+
+  KespRule::RunOptions& options = globals.Run.Options;
+  options.RunFlags = arguments.Flags;
+  options.DesignShearGiven = !Outils::IsZero(globals.Section.Main.ShearStrength[1]);
+  if (arguments.Ultimate)
+    globals.UltOptions = *arguments.Ultimate;
+  options.UseDaririvResults = arguments.Daririv != 0;
+  options.DaririvModel = static_cast<std::int16_t>(arguments.Daririv);
+
+  KespRule::CManagerGeneral::Run(globals);
+
+  const auto& flags = options.RunFlags;
+  bool complete = true;
+  if (flags[1] && !options.GrossGeometryDone)
+    complete = false;
+  if (flags[2] && !options.HullGirderDone)
+    complete = false;
+  if (flags[3] && options.UseDesignShear && !options.GrossShearDone)
+    complete = false;
+  if (flags[4] && (!options.NetGeometryDone || !options.UltimateStrengthDone))
+    complete = false;
+  if (flags[5] || flags[6] || flags[7] || flags[8]) // their steps are not built yet
+    complete = false;
+  if (flags[9] && !options.GrossShearDone)
+    complete = false;
+  return complete ? 0 : 2;
+}
+
+void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::KespulGlobales& g)
+{
+  if (arguments.OccurPanel != 0) {
+    const std::string path = Occur::WriteOccurrenceReport(g.Section, g.Run.Occurrences, arguments.OccurPanel);
+    if (!path.empty())
+      out << "occurrences of panel " << arguments.OccurPanel << " written to " << path << "\n";
+  }
+}
+
+void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& g)
+{
+  NearestRounding nearest;
+  Lines lines(out);
+  const KespRule::RunOptions& options = g.Run.Options;
+  out << "Section " << g.Section.Main.Name << " (item " << arguments.Item << " of " << arguments.Database << ")\n";
+  if (options.GrossGeometryDone)
+    printProperties(lines, "Gross geometric properties", g.Run.Global.GrossProperties);
+  if (options.NetGeometryDone) {
+    printProperties(lines, "Net geometric properties", g.Run.Global.NetProperties);
+    const KespRule::HullGirderCheck& c = g.Run.Global.Check;
+    lines.text("net / gross modulus at deck, bottom", Lines::number(c.ReductionDeck, "%.3f") + ", " + Lines::number(c.ReductionBottom, "%.3f"));
+  }
+  if (options.HullGirderDone)
+    printLoadsAndCheck(lines, g.Run.Global);
+  if (options.RunFlags[3])
+    printCriteria(lines, g);
+  if (arguments.ShearPanel != 0 && (options.GrossShearDone || options.NetShearDone))
+    printShear(lines, g.Run, arguments.ShearPanel);
+  if (options.RunFlags[4])
+    printUltimate(lines, g);
+}
+
+} // namespace KespRuleRunner

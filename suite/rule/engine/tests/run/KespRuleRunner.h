@@ -1,0 +1,49 @@
+#pragma once
+// The test driver of the section rule engine: reads a section item and the
+// basic ship data of a database, runs the rule run the arguments choose and
+// prints its results. C-locale numbers, round to nearest.
+
+#include "KespulGlobales.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace KespRuleRunner {
+
+struct Arguments
+{
+  bool Military = false; // "/mil"
+  bool Debug = false;    // "/d"
+  std::string Database;
+  int Item = 0;
+  OneBased<bool, 10> Flags{}; // the calculations chosen
+  std::optional<Ergon2000::TY_UltOptions> Ultimate;
+  int Daririv = 0;   // torsion model item, 0 none
+  int ShearPanel = 0; // panel whose unit shear flows are printed
+  int OccurPanel = 0; // panel whose occurrence list is written (occur.txt)
+  int EppPanel = 0;   // panel whose plate panels are written (EPP.txt)
+};
+
+inline constexpr const char* Usage =
+    "usage: KespRuleRun [/mil] [/d] DB ITEM [--flags 1,2,...|all] [--ult S,M,R,gross|net] [--daririv ITEM]\n"
+    "                   [--panel P] [--occur P] [--epp P]\n";
+
+// False, with the reason in `error`, for arguments it cannot take.
+bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error);
+
+// Reads the section and basic ship data into `globals`, sets the run's
+// options from the arguments and runs the general manager. Returns 0, 1
+// when the files cannot be read (the reason in `error`), 2 when a chosen
+// calculation has no result.
+int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::string& error);
+
+// The debug listings the arguments ask for (occur.txt, EPP.txt) in the
+// temporary folder, after the run; one line naming each file written.
+void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::KespulGlobales& globals);
+
+// The results of the run, as far as its markers say they exist.
+void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& globals);
+
+} // namespace KespRuleRunner

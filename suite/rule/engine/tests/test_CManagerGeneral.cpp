@@ -1,0 +1,191 @@
+// The general run manager: which steps a run's choices start, in which
+// order, what it leaves for the result menus, and that every run starts
+// from fresh results.
+
+#include "CManagerGeneral.h"
+#include "RunFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using KespRule::CManagerGeneral::ResultMenus;
+using KespRule::ResultMenuStates;
+using KespRule::RunOptions;
+
+namespace {
+struct MenuCase
+{
+  const char* name;
+  std::vector<int> flags;
+  void (*markers)(RunOptions&);
+  void (*expected)(ResultMenuStates&);
+};
+
+class ManagerMenus : public ::testing::TestWithParam<MenuCase>
+{
+};
+} // namespace
+
+TEST_P(ManagerMenus, EnableWhatTheChoicesAndMarkersAllow)
+{
+  const MenuCase& c = GetParam();
+  RunOptions options;
+  for (int f : c.flags)
+    options.RunFlags[static_cast<std::size_t>(f)] = true;
+  c.markers(options);
+  ResultMenuStates expected;
+  c.expected(expected);
+  EXPECT_EQ(expected, ResultMenus(options)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ManagerMenus,
+    ::testing::Values(
+        MenuCase{"shear only", {9}, [](RunOptions& o) { o.GrossShearDone = true; },
+                 [](ResultMenuStates& m) {
+                   m.Buttons[7] = m.ME_Shear = true;
+                   m.Printing = true;
+                 }},
+        MenuCase{"nothing chosen", {}, [](RunOptions&) {}, [](ResultMenuStates&) {}},
+        MenuCase{"geometry and hull girder", {1, 2},
+                 [](RunOptions& o) {
+                   o.GrossGeometryDone = true;
+                   o.HullGirderDone = true;
+                 },
+                 [](ResultMenuStates& m) {
+                   m.Buttons[0] = m.ME_Geo = m.GeometryPressed = true;
+                   m.Buttons[1] = m.ME_Glo = true;
+                   m.Printing = true;
+                 }},
+        MenuCase{"a geometry step that failed", {1}, [](RunOptions&) {}, [](ResultMenuStates& m) { m.Printing = true; }},
+        MenuCase{"yielding", {3}, [](RunOptions&) {},
+                 [](ResultMenuStates& m) {
+                   m.Buttons[2] = m.Buttons[3] = m.Buttons[6] = true;
+                   m.ME_StrStd = m.ME_StiStd = m.ME_Ratio = true;
+                   m.Printing = true;
+                 }},
+        MenuCase{"local criteria", {5}, [](RunOptions&) {},
+                 [](ResultMenuStates& m) {
+                   m.Buttons[2] = m.Buttons[3] = m.Buttons[6] = true;
+                   m.ME_StrStd = m.ME_StiStd = m.ME_Ratio = true;
+                   m.ME_CreateFileIACSMenu = m.ME_CreateFileIACS_Plating = m.ME_CreateFileIACS_Stiff = true;
+                   m.Printing = true;
+                 }},
+        MenuCase{"fatigue, transverses, renewal, ultimate", {4, 6, 7, 8}, [](RunOptions& o) { o.UltimateStrengthDone = true; },
+                 [](ResultMenuStates& m) {
+                   m.Buttons[3] = m.Buttons[6] = m.ME_StiStd = m.ME_Ratio = true;
+                   m.Buttons[4] = m.ME_Tscant = true;
+                   m.Buttons[5] = true;
+                   m.ME_TraceHGUS = true;
+                   m.Printing = true;
+                 }}));
+
+class Manager : public RuleRunTest
+{
+};
+
+TEST_F(Manager, NothingChosenComputesNothing)
+{
+  load(1);
+  choose({});
+  const KespRule::RuleRunResults before = globals.Run;
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_EQ(before, globals.Run);
+  EXPECT_TRUE(statuses.empty());
+  EXPECT_TRUE(menus.empty());
+}
+
+TEST_F(Manager, ShearOnlyPreparesTheRunThenComputesTheShearFlow)
+{
+  load(1);
+  choose({9});
+  KespRule::CManagerGeneral::Run(globals);
+  const RunOptions& o = globals.Run.Options;
+  EXPECT_TRUE(o.GrossShearDone);
+  EXPECT_FALSE(o.GrossGeometryDone || o.HullGirderDone || o.NetShearDone || o.UltimateStrengthDone);
+  EXPECT_EQ(1, o.RunKind);
+  EXPECT_EQ(1, o.PsfKind); // a rule length of 90 m or more
+  ASSERT_EQ(static_cast<std::size_t>(globals.Section.NPanels) + 1, globals.Run.Occurrences.size());
+  EXPECT_TRUE(globals.Run.Occurrences[0].empty());
+  EXPECT_EQ(globals.Run.Occurrences.size(), globals.Run.PanelResults.size());
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_EQ("Compute all panel occurences...", statuses.front());
+  const auto shown = [this](const std::string& text) { return std::find(statuses.begin(), statuses.end(), text) != statuses.end(); };
+  EXPECT_FALSE(shown("Gross Geometric Properties..."));
+  EXPECT_FALSE(shown("Strengths on Hull and Rule Modulus..."));
+  EXPECT_EQ("Shear calculation...", statuses.back());
+  EXPECT_EQ("", MHyperShared::mainWindow().Status);
+  ASSERT_EQ(1u, menus.size());
+  ResultMenuStates expected;
+  expected.Buttons[7] = expected.ME_Shear = expected.Printing = true;
+  EXPECT_EQ(expected, menus[0]);
+  EXPECT_EQ(1, globals.Section.CurPanel);
+}
+
+TEST_F(Manager, EveryRunStartsFromFreshResults)
+{
+  load(1);
+  choose({1, 2});
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_TRUE(globals.Run.Options.GrossGeometryDone);
+  ASSERT_TRUE(globals.Run.Options.HullGirderDone);
+  ASSERT_GT(globals.Run.Global.GrossProperties.GrossArea, 0.0f);
+
+  choose({9});
+  KespRule::CManagerGeneral::Run(globals);
+  const RunOptions& o = globals.Run.Options;
+  EXPECT_FALSE(o.GrossGeometryDone);
+  EXPECT_FALSE(o.HullGirderDone);
+  EXPECT_TRUE(o.GrossShearDone);
+  EXPECT_EQ(0.0f, globals.Run.Global.GrossProperties.GrossArea);
+  EXPECT_EQ(0.0f, globals.Run.Global.Check.ReqModulusDeck);
+  ASSERT_EQ(2u, menus.size());
+  EXPECT_FALSE(menus[1].ME_Geo);
+  EXPECT_FALSE(menus[1].ME_Glo);
+}
+
+TEST_F(Manager, CalculationsNotYetBuiltAreReportedAndTheirPreparationRuns)
+{
+  load(1);
+  choose({5, 8});
+  KespRule::CManagerGeneral::Run(globals);
+  const auto said = [this](const std::string& text) { return std::find(messages().begin(), messages().end(), text) != messages().end(); };
+  EXPECT_TRUE(said("Local Criteria: not available"));
+  EXPECT_TRUE(said("Renewal: not available"));
+  const RunOptions& o = globals.Run.Options;
+  EXPECT_TRUE(o.EppDone);
+  EXPECT_TRUE(o.NetGeometryDone);
+  EXPECT_TRUE(o.NetShearDone); // the design shear force option is on by default
+  EXPECT_GT(globals.Run.CentreLineDepth, 10.0f);
+  EXPECT_EQ(static_cast<std::size_t>(globals.Section.NComp) + 1, globals.Run.Global.Accelerations.size());
+}
+
+TEST_F(Manager, TorsionResultsOfTheChosenModelAtTheSection)
+{
+  load(1);
+  choose({3});
+  globals.Run.Options.UseDaririvResults = true;
+  globals.Run.Options.DaririvModel = 3; // the example's torsion model
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_TRUE(myBoxes.messages.empty());
+  EXPECT_GT(globals.Run.Daririv.NX, 0);
+  bool anyValue = false;
+  for (int kind = 1; kind <= 8; ++kind)
+    for (int c = 1; c <= 3; ++c)
+      anyValue = anyValue || globals.Run.Global.Check.DaririvValues[static_cast<std::size_t>(kind)][static_cast<std::size_t>(c)] != 0.0f;
+  EXPECT_TRUE(anyValue);
+}
+
+TEST_F(Manager, AMissingTorsionModelIsWarnedOfAndTheRunGoesOn)
+{
+  load(1);
+  choose({3});
+  globals.Run.Options.UseDaririvResults = true;
+  globals.Run.Options.DaririvModel = 1; // a section, not a torsion model
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ("Failed to load Daririv Results at id 1", myBoxes.messages.back().text);
+  EXPECT_TRUE(globals.Run.Options.GrossShearDone);
+  EXPECT_EQ(KespRule::HullGirderCheck{}.DaririvValues, globals.Run.Global.Check.DaririvValues);
+}

@@ -1,0 +1,107 @@
+// The rule engine's test driver: its arguments, its exit statuses and what
+// it prints of a run on the example's midship section.
+
+#include "KespRuleRunner.h"
+#include "RunFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using KespRuleRunner::Arguments;
+
+TEST(KespRuleRunnerArguments, ReadsWhatItIsGivenAndRefusesTheRest)
+{
+  struct Case
+  {
+    std::vector<std::string> args;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {{"db.ke2", "1"}, true},
+      {{"/mil", "/d", "db.ke2", "2", "--flags", "1,9", "--panel", "3"}, true},
+      {{"db.ke2", "1", "--flags", "all", "--ult", "3,5,0.5,gross", "--daririv", "3", "--occur", "1", "--epp", "2"}, true},
+      {{"db.ke2"}, false},
+      {{"db.ke2", "x"}, false},
+      {{"db.ke2", "0"}, false},
+      {{"db.ke2", "1", "2"}, false},
+      {{"db.ke2", "1", "--flags", "10"}, false},
+      {{"db.ke2", "1", "--flags"}, false},
+      {{"db.ke2", "1", "--ult", "2,5,0"}, false},
+      {{"db.ke2", "1", "--ult", "7,5,0,net"}, false},
+      {{"db.ke2", "1", "--ult", "2,5,0,both"}, false},
+      {{"db.ke2", "1", "--panel", "-1"}, false},
+      {{"db.ke2", "1", "--fast"}, false},
+  };
+  for (const Case& c : cases) {
+    Arguments parsed;
+    std::string error;
+    EXPECT_EQ(c.accepted, KespRuleRunner::Parse(c.args, parsed, error)) << c.args.back();
+    EXPECT_EQ(c.accepted, error.empty()) << c.args.back();
+  }
+
+  Arguments parsed;
+  std::string error;
+  ASSERT_TRUE(KespRuleRunner::Parse({"/mil", "db.ke2", "2", "--flags", "1,9", "--ult", "3,5,0.5,gross", "--daririv", "3"}, parsed, error));
+  EXPECT_TRUE(parsed.Military);
+  EXPECT_FALSE(parsed.Debug);
+  EXPECT_EQ("db.ke2", parsed.Database);
+  EXPECT_EQ(2, parsed.Item);
+  OneBased<bool, 10> flags{};
+  flags[1] = flags[9] = true;
+  EXPECT_EQ(flags, parsed.Flags);
+  ASSERT_TRUE(parsed.Ultimate.has_value());
+  EXPECT_EQ(3, parsed.Ultimate->Solution);
+  EXPECT_EQ(5, parsed.Ultimate->MomentOption);
+  EXPECT_FLOAT_EQ(0.5f, parsed.Ultimate->Ratio);
+  EXPECT_EQ(0, parsed.Ultimate->NetScantling);
+  EXPECT_EQ(3, parsed.Daririv);
+
+  ASSERT_TRUE(KespRuleRunner::Parse({"db.ke2", "1"}, parsed, error));
+  OneBased<bool, 10> defaults{};
+  for (std::size_t i : {1, 2, 3, 4, 9})
+    defaults[i] = true;
+  EXPECT_EQ(defaults, parsed.Flags);
+}
+
+class RunnerOnExample : public RuleRunTest
+{
+protected:
+  int run(const std::vector<std::string>& args, std::string& printed)
+  {
+    Arguments parsed;
+    std::string error;
+    if (!KespRuleRunner::Parse(args, parsed, error))
+      return -1;
+    globals.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+    const int status = KespRuleRunner::Run(parsed, globals, error);
+    std::ostringstream out;
+    if (status != 1)
+      KespRuleRunner::PrintResults(out, parsed, globals);
+    printed = out.str();
+    return status;
+  }
+};
+
+TEST_F(RunnerOnExample, ExitStatusesOfFilesAndSteps)
+{
+  std::string printed;
+  EXPECT_EQ(1, run({"/no/such/database.ke2", "1"}, printed));
+  EXPECT_EQ(1, run({exampleDatabase(), "3"}, printed)); // the torsion model, no section
+  EXPECT_EQ(2, run({exampleDatabase(), "1", "--flags", "1,5"}, printed)); // local criteria not built yet
+  EXPECT_EQ(0, run({exampleDatabase(), "1", "--flags", "1"}, printed));
+  EXPECT_NE(std::string::npos, printed.find("Gross geometric properties"));
+  EXPECT_EQ(std::string::npos, printed.find("Net geometric properties"));
+}
+
+TEST_F(RunnerOnExample, PrintsTheRunOfTheMidshipSection)
+{
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--panel", "1"}, printed)) << printed;
+  for (const char* part : {"Gross geometric properties", "Net geometric properties", "Hull girder loads at the section",
+                           "Hull girder modulus check", "Admissible vertical shear forces", "Hull girder criteria",
+                           "Unit shear results of panel 1", "Hull girder ultimate strength"})
+    EXPECT_NE(std::string::npos, printed.find(part)) << part;
+  EXPECT_NE(std::string::npos, printed.find("area, m2 = 3.3")) << printed.substr(0, 600);
+  EXPECT_EQ(std::string::npos, printed.find("not computed"));
+}
