@@ -1,5 +1,7 @@
 #include "CStresses.h"
 
+#include "Occur.h"
+
 #include "CRuleKernel.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
@@ -134,7 +136,11 @@ float UnitValue(const OccurrenceList& occurrences, int occurrence, int slot, int
 {
   if (occurrence < 1 || at(occurrence) >= occurrences.size())
     return 0.0f;
-  const OccurrenceRecord& o = occurrences[at(occurrence)];
+  // A strake junction or stiffener linked to a coincident point of the
+  // panel line has no shear results of its own: that point carries them
+  // (the shear input makes one wall node of the whole chain).
+  const int holder = Occur::LastOfChain(occurrences, occurrence);
+  const OccurrenceRecord& o = occurrences[at(holder != 0 ? holder : occurrence)];
   return (net ? o.NetShear : o.GrossShear).at(slot, quantity);
 }
 

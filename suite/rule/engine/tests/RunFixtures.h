@@ -49,6 +49,7 @@ protected:
     MCompute::ComputeSection(globals.Section, globals.Bsd);
     MCCComp::ComputeCompartments(globals.Section, true);
     globals.Host.enableResultMenus = [this](const KespRule::ResultMenuStates& states) { menus.push_back(states); };
+    statuses.clear(); // the reading's own
   }
 
   void choose(std::initializer_list<int> flags)

@@ -3,6 +3,7 @@
 // from fresh results.
 
 #include "CManagerGeneral.h"
+#include "CRuleKernel.h"
 #include "RunFixtures.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +158,8 @@ TEST_F(Manager, CalculationsNotYetBuiltAreReportedAndTheirPreparationRuns)
   EXPECT_TRUE(o.EppDone);
   EXPECT_TRUE(o.NetGeometryDone);
   EXPECT_TRUE(o.NetShearDone); // the design shear force option is on by default
-  EXPECT_GT(globals.Run.CentreLineDepth, 10.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(CRuleKernel::DepthOnCentreLine(globals.Section)), globals.Run.CentreLineDepth);
+  EXPECT_GT(globals.Run.CentreLineDepth, 0.0f);
   EXPECT_EQ(static_cast<std::size_t>(globals.Section.NComp) + 1, globals.Run.Global.Accelerations.size());
 }
 
@@ -188,4 +190,16 @@ TEST_F(Manager, AMissingTorsionModelIsWarnedOfAndTheRunGoesOn)
   EXPECT_EQ("Failed to load Daririv Results at id 1", myBoxes.messages.back().text);
   EXPECT_TRUE(globals.Run.Options.GrossShearDone);
   EXPECT_EQ(KespRule::HullGirderCheck{}.DaririvValues, globals.Run.Global.Check.DaririvValues);
+}
+
+TEST_F(Manager, YieldingGivesTheAdmissibleShearForceOfTheRulesApplication)
+{
+  load(1);
+  choose({1, 2, 3}); // as the run dialog gives the yielding check
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_TRUE(globals.Run.Options.GrossShearDone);
+  // The strakes' ends are the junctions the plate-panel step found, most of
+  // them linked to a stiffener standing there, whose wall node carries the
+  // shear flow; the rules application finds 80,746 kN on its own model.
+  EXPECT_NEAR(80746.0, globals.Run.Global.Loads.AdmissibleShear[1], 0.05 * 80746.0);
 }

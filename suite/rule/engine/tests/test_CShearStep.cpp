@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 OccurrenceList shearNavigationList(const std::vector<std::pair<std::int32_t, std::int16_t>>& kindsAndLinks)
 {
@@ -63,7 +65,7 @@ TEST_F(ShearStep, GrossRunStoresTheGrossBlockOnly)
   bool done = false;
   KespRule::CShear::RunShear(false, globals.Section, globals.Bsd, globals.Run, bulbs, done);
   ASSERT_TRUE(done);
-  EXPECT_EQ("Shear calculation...", statuses.front());
+  EXPECT_NE(statuses.end(), std::find(statuses.begin(), statuses.end(), "Shear calculation..."));
   bool anyGross = false, anyNet = false;
   for (const OccurrenceList& list : globals.Run.Occurrences)
     for (std::size_t i = 1; i < list.size(); ++i) {

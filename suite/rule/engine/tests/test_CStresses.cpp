@@ -542,3 +542,24 @@ TEST_F(StressTest, FatigueRangesAndTheirFloor)
   for (int lc = 1; lc <= 4; ++lc)
     EXPECT_NEAR(ranges[static_cast<std::size_t>(lc)], 90.0 / stressK36, 1e-4);
 }
+
+TEST(StressUnitValues, ALinkedOccurrenceReadsThePointItIsLinkedTo)
+{
+  // 1 node, 2 strake junction linked to 3, 3 stiffener standing there (a
+  // wall node with results), 4 node; the gross u_Q of each slot set apart.
+  OccurrenceList list(5);
+  list[2].HdlOcc = 3;
+  for (std::size_t i = 1; i <= 4; ++i) {
+    list[i].GrossShear.at(1, 2) = 10.0f * static_cast<float>(i) + 1.0f;
+    list[i].GrossShear.at(2, 2) = 10.0f * static_cast<float>(i) + 2.0f;
+  }
+  list[2].GrossShear = {}; // the junction itself gets nothing from the shear input
+  EXPECT_FLOAT_EQ(32.0f, KespRule::CStresses::UnitValue(list, 2, 2, 2, false));
+  EXPECT_FLOAT_EQ(31.0f, KespRule::CStresses::UnitValue(list, 2, 1, 2, false));
+  EXPECT_FLOAT_EQ(12.0f, KespRule::CStresses::UnitValue(list, 1, 2, 2, false));
+  EXPECT_FLOAT_EQ(0.0f, KespRule::CStresses::UnitValue(list, 2, 1, 2, true));
+  EXPECT_FLOAT_EQ(0.0f, KespRule::CStresses::UnitValue(list, 5, 1, 2, false)); // beyond the list
+  // A chain that loops keeps the occurrence's own (empty) values.
+  list[3].HdlOcc = 2;
+  EXPECT_FLOAT_EQ(0.0f, KespRule::CStresses::UnitValue(list, 2, 2, 2, false));
+}

@@ -87,6 +87,7 @@ public:
     myOut << "  " << name << " = " << number(v, format) << "\n";
   }
   void text(const std::string& name, const std::string& v) { myOut << "  " << name << " = " << v << "\n"; }
+  void line(const std::string& text) { myOut << "  " << text << "\n"; }
   static std::string number(double v, const char* format = "%.6g")
   {
     char buffer[64];
@@ -164,15 +165,14 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
       std::string line = "panel " + std::to_string(p) + " strake " + std::to_string(s);
       for (int n = 1; n <= 4; ++n)
         line += "  " + std::to_string(n) + ": " + triple(r.HullGirderCriteria[static_cast<std::size_t>(n)]);
-      out.text(line, "");
+      out.line(line);
     }
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
       const KespRule::StiffResult& r = set.Stiffeners[i];
       if (r.Kind != 1)
         continue;
-      out.text("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + triple(r.HullGirderCriteria[1]) +
-                   "  2: " + triple(r.HullGirderCriteria[2]),
-               "");
+      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + triple(r.HullGirderCriteria[1]) +
+               "  2: " + triple(r.HullGirderCriteria[2]));
     }
   }
 }
@@ -184,7 +184,7 @@ void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
   const bool gross = run.Options.GrossShearDone;
   out.heading(std::string("Unit shear results of panel ") + std::to_string(panel) + (gross ? " (gross" : " (net") +
               " scantlings; end of the element before / start of the element after)");
-  out.text("occurrence kind S", "u_Q  u_SV  u_W  u_B");
+  out.line("occurrence, kind, S (m): u_Q  u_SV  u_W  u_B");
   const OccurrenceList& list = run.Occurrences[static_cast<std::size_t>(panel)];
   for (std::size_t i = 1; i < list.size(); ++i) {
     const OccurrenceRecord& o = list[i];
@@ -192,7 +192,7 @@ void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
     std::string values;
     for (int q = 2; q <= 5; ++q)
       values += (q > 2 ? "  " : "") + Lines::number(b.at(1, q), "%.4g") + "/" + Lines::number(b.at(2, q), "%.4g");
-    out.text(std::to_string(i) + " " + std::to_string(o.Type) + " " + Lines::number(o.S, "%.3f"), values);
+    out.line(std::to_string(i) + ", " + std::to_string(o.Type) + ", " + Lines::number(o.S, "%.3f") + ": " + values);
   }
 }
 
@@ -296,7 +296,16 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
 
   KespRule::RunOptions& options = globals.Run.Options;
   options.RunFlags = arguments.Flags;
+  // As the run dialog gives them: every check needs the hull girder loads,
+  // and those the geometric properties.
+  for (std::size_t flag : {3, 4, 5, 6, 7})
+    if (options.RunFlags[flag])
+      options.RunFlags[2] = true;
+  if (options.RunFlags[2])
+    options.RunFlags[1] = true;
   options.DesignShearGiven = !Outils::IsZero(globals.Section.Main.ShearStrength[1]);
+  // The run dialog opens with "Gross scantling calculation" clear: net.
+  globals.UltOptions.NetScantling = SuiteTrue;
   if (arguments.Ultimate)
     globals.UltOptions = *arguments.Ultimate;
   options.UseDaririvResults = arguments.Daririv != 0;
