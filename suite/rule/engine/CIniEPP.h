@@ -70,18 +70,22 @@ float StiffenerSpacing(int i, const OccurrenceList& occurrences, const SectionRe
 float EppSpacing(const EppRecord& epp);
 
 // The two reference heights of a compartment that the corrosion table
-// compares with, m: H1 the top of the compartment, H2 its bottom.
+// compares with, m: H1 the top of the compartment; H2 the top of the lower
+// zone of a hold, where the cargo wears the plating most: the section's
+// hopper height above the base line when it gives one above the
+// compartment's bottom, else the bottom itself (no lower zone).
 struct ReferenceHeights
 {
   float H1 = 0.0f;
   float H2 = 0.0f;
 };
-ReferenceHeights CompartmentReferenceHeights(const CompartmentRecord& compartment);
+ReferenceHeights CompartmentReferenceHeights(const CompartmentRecord& compartment, float hopperHeight);
 
 // The corrosion addition of one face, mm: kind 1 plating, 2 stiffener;
-// `compartment` null when no compartment lies on that face.
+// `compartment` null when no compartment lies on that face; `hopperHeight`
+// the section's (0 when it gives none).
 float FaceCorrosionAddition(int kind, float materialType, float zTop, float zBottom, bool horizontal, std::int32_t nodePosition,
-                            const CompartmentRecord* compartment, const BsdRecord& bsd);
+                            const CompartmentRecord* compartment, const BsdRecord& bsd, float hopperHeight);
 // CMRight and CMleft of one Epp of panel p, whose member has the given
 // material type.
 void ComputeEppCorrosion(const SectionRecord& section, int panel, float materialType, EppRecord& epp, const OccurrenceList& occurrences,

@@ -63,21 +63,22 @@ StiffenerNetScantlings netOf(const StiffenerRecord& stiffener, float tc)
 }
 } // namespace
 
-ReferenceHeights CompartmentReferenceHeights(const CompartmentRecord& compartment)
+ReferenceHeights CompartmentReferenceHeights(const CompartmentRecord& compartment, float hopperHeight)
 {
   // The compartment's top and bottom heights, as its geometry computes
   // them (or as entered): the same heights the pressures take.
-  return {compartment.VcoG[9], compartment.VcoG[8]};
+  const float top = compartment.VcoG[9], bottom = compartment.VcoG[8];
+  return {top, hopperHeight > bottom ? hopperHeight : bottom};
 }
 
 float FaceCorrosionAddition(int kind, float materialType, float zTop, float zBottom, bool horizontal, std::int32_t nodePosition,
-                            const CompartmentRecord* compartment, const BsdRecord& bsd)
+                            const CompartmentRecord* compartment, const BsdRecord& bsd, float hopperHeight)
 {
   if (std::lround(materialType) != 1)
     return 0.0f;
   if (!compartment)
     return 0.50f;
-  const ReferenceHeights h = CompartmentReferenceHeights(*compartment);
+  const ReferenceHeights h = CompartmentReferenceHeights(*compartment, hopperHeight);
   const double depth = bsd.Sd[3];
   // A face within 1.5 m below the top of a compartment whose top lies in
   // the upper half of the depth is in the upper zone.
@@ -124,8 +125,8 @@ void ComputeEppCorrosion(const SectionRecord& section, int panel, float material
     Outils::IsZero(zTop - zBottom) && (node.Shape.Cur == NodeShape::Straight || node.Shape.Cur == NodeShape::Corrugation);
   const CompartmentRecord* right = compartmentOf(section, end->RightComp);
   const CompartmentRecord* left = compartmentOf(section, end->LeftComp);
-  epp.CMRight = FaceCorrosionAddition(1, materialType, zTop, zBottom, horizontal, node.PCod, right, bsd);
-  epp.CMleft = FaceCorrosionAddition(1, materialType, zTop, zBottom, horizontal, node.PCod, left, bsd);
+  epp.CMRight = FaceCorrosionAddition(1, materialType, zTop, zBottom, horizontal, node.PCod, right, bsd, section.Main.HopperHeight);
+  epp.CMleft = FaceCorrosionAddition(1, materialType, zTop, zBottom, horizontal, node.PCod, left, bsd, section.Main.HopperHeight);
   // Plating on the centre line of a half section: the side not modelled
   // is the mirror of the other.
   if (Outils::IsZero(start->Y) && Outils::IsZero(end->Y) && section.Main.SymFlag == 0) {
@@ -205,7 +206,7 @@ void ComputeNetScantlings(bool applyCorrosion, const BsdRecord& bsd, const Secti
           const CompartmentRecord* side = compartmentOf(section, group.Side == 1 ? o->LeftComp : o->RightComp);
           const float type =
             materialTypeOf(bsd, MCompute::GetStiffMaterial(section, static_cast<std::int16_t>(p), o->I1, o->I2));
-          const float a = FaceCorrosionAddition(2, type, o->Z, o->Z, false, o->Position, side, bsd);
+          const float a = FaceCorrosionAddition(2, type, o->Z, o->Z, false, o->Position, side, bsd, section.Main.HopperHeight);
           entry.CM = a;
           tc = 2.0f * a;
         }

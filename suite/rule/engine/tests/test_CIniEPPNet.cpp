@@ -64,6 +64,7 @@ TEST_F(EppNet, TheCorrosionTableByDestinationZoneAndMember)
     bool horizontal;
     std::int32_t position;
     float expected;
+    float hopperHeight = 0.0f; // the section's, 0 none
   };
   const std::vector<Case> cases = {
     {"no compartment", 1, 1.0f, 0, 0.0f, 0.0f, 5.0f, 5.0f, true, 2, 0.50f},
@@ -81,7 +82,11 @@ TEST_F(EppNet, TheCorrosionTableByDestinationZoneAndMember)
     {"dry bulk, plating below the bottom height", 1, 1.0f, 4, 21.6f, 1.8f, 1.5f, 1.0f, false, 22, 1.75f},
     {"dry bulk, side shell", 1, 1.0f, 4, 21.6f, 1.8f, 12.0f, 10.0f, false, 4, 1.75f},
     {"dry bulk, inner side", 1, 1.0f, 4, 21.6f, 1.8f, 12.0f, 10.0f, false, 12, 1.75f},
-    {"dry bulk, inner bottom", 1, 1.0f, 4, 21.6f, 1.8f, 1.8f, 1.8f, true, 10, 1.00f},
+    {"dry bulk, inner bottom without a hopper height", 1, 1.0f, 4, 21.6f, 1.8f, 1.8f, 1.8f, true, 10, 1.00f},
+    {"dry bulk, inner bottom below the hopper top", 1, 1.0f, 4, 21.6f, 1.8f, 1.8f, 1.8f, true, 10, 1.75f, 7.3f},
+    {"dry bulk, hopper plating below its top", 1, 1.0f, 4, 21.6f, 1.8f, 7.29f, 1.8f, false, 22, 1.75f, 7.3f},
+    {"dry bulk, plating above the hopper top", 1, 1.0f, 4, 21.6f, 1.8f, 9.0f, 7.3f, false, 22, 1.00f, 7.3f},
+    {"dry bulk, a hopper height below the hold", 1, 1.0f, 4, 21.6f, 1.8f, 1.8f, 1.8f, true, 10, 1.00f, 1.0f},
     {"dry bulk, stiffener on the side shell", 2, 1.0f, 4, 21.6f, 1.8f, 12.0f, 12.0f, false, 4, 1.00f},
     {"spoil", 1, 1.0f, 5, 20.0f, 2.0f, 6.0f, 6.0f, true, 10, 2.00f},
     {"accommodation", 1, 1.0f, 6, 20.0f, 2.0f, 6.0f, 6.0f, true, 10, 0.0f},
@@ -95,7 +100,7 @@ TEST_F(EppNet, TheCorrosionTableByDestinationZoneAndMember)
     compartment.VcoG[8] = c.bottom;
     TrapScope traps;
     const float a = FaceCorrosionAddition(c.kind, c.materialType, c.zTop, c.zBottom, c.horizontal, c.position,
-                                          c.destination ? &compartment : nullptr, bsd);
+                                          c.destination ? &compartment : nullptr, bsd, c.hopperHeight);
     EXPECT_FLOAT_EQ(a, c.expected) << c.what;
   }
 }
