@@ -2,10 +2,15 @@
 // it prints of a run on the example's midship section.
 
 #include "KespRuleRunner.h"
+#include "Outils.h"
 #include "RunFixtures.h"
+#include "TemporaryFolderScope.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <sstream>
 
 using KespRuleRunner::Arguments;
@@ -104,4 +109,30 @@ TEST_F(RunnerOnExample, PrintsTheRunOfTheMidshipSection)
     EXPECT_NE(std::string::npos, printed.find(part)) << part;
   EXPECT_NE(std::string::npos, printed.find("area, m2 = 3.3")) << printed.substr(0, 600);
   EXPECT_EQ(std::string::npos, printed.find("not computed"));
+}
+
+TEST_F(RunnerOnExample, WritesTheDebugListingsAskedFor)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  TemporaryFolderScope temporary(folder);
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "1", "--occur", "2", "--epp", "2"}, printed));
+  Arguments parsed;
+  std::string error;
+  ASSERT_TRUE(KespRuleRunner::Parse({exampleDatabase(), "1", "--occur", "2", "--epp", "2"}, parsed, error));
+  std::ostringstream said;
+  KespRuleRunner::WriteDebugFiles(said, parsed, globals);
+  const std::string occur = Outils::GetTempDir() + "occur.txt", epp = Outils::GetTempDir() + "EPP.txt";
+  EXPECT_NE(std::string::npos, said.str().find(occur)) << said.str();
+  EXPECT_NE(std::string::npos, said.str().find(epp)) << said.str();
+  std::ifstream occurFile(occur), eppFile(epp);
+  std::string first;
+  ASSERT_TRUE(std::getline(occurFile, first));
+  EXPECT_EQ(0u, first.find("For panel :")) << first;
+  ASSERT_TRUE(std::getline(eppFile, first));
+  EXPECT_EQ(0u, first.find("For panel :")) << first;
+  occurFile.close();
+  eppFile.close();
+  std::filesystem::remove_all(folder);
 }

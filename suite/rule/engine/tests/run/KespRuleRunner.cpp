@@ -1,5 +1,6 @@
 #include "KespRuleRunner.h"
 
+#include "CIniEPP.h"
 #include "CManagerGeneral.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
@@ -336,6 +337,11 @@ void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::Ke
     const std::string path = Occur::WriteOccurrenceReport(g.Section, g.Run.Occurrences, arguments.OccurPanel);
     if (!path.empty())
       out << "occurrences of panel " << arguments.OccurPanel << " written to " << path << "\n";
+  }
+  if (arguments.EppPanel != 0) {
+    const std::string path = KespRule::CIniEPP::WriteEppDebugFile(g.Bsd, g.Section, arguments.EppPanel);
+    if (!path.empty())
+      out << "plate panels of panel " << arguments.EppPanel << " written to " << path << "\n";
   }
 }
 
