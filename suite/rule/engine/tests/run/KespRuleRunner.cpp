@@ -207,8 +207,8 @@ void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
       out.text(names[i], "not computed");
       continue;
     }
-    out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.4g") + ", design capacity " +
-                           Lines::number(c.UltDesignMoment[i], "%.4g") + ", ratio " + Lines::number(c.UltRatio[i], "%.3f"));
+    out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.0f") + ", design capacity " +
+                           Lines::number(c.UltDesignMoment[i], "%.0f") + ", ratio " + Lines::number(c.UltRatio[i], "%.3f"));
   }
 }
 
