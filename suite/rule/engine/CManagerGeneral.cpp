@@ -42,6 +42,7 @@ void startFresh(KespulGlobales& g)
   options.EppDone = options.TransverseInitDone = options.ResultRecordsDone = false;
   g.Run = RuleRunResults{};
   g.Run.Options = options;
+  g.Run.Files.Folder = g.TempFolder;
   g.UltResult = Ergon2000::TY_UltResult{};
 }
 

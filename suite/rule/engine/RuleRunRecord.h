@@ -82,6 +82,32 @@ struct EppCalcContext
   bool operator==(const EppCalcContext&) const = default;
 };
 
+// --- Pressures ------------------------------------------------------------
+
+// A static pressure, the eight load-case slot values (slot = variant + 2 x
+// kind - 2: "a1", "a2", "b", "b", "c+", "c-", "d+", "d-") and the origin of
+// the pressure ("SEA", "LIQ 3", "BULK", "FLOOD", "UniCarg", ...), kN/m².
+struct PressureValues
+{
+  float Static = 0.0f;
+  OneBased<float, 8> Slots{};
+  std::string Origin;
+
+  bool operator==(const PressureValues&) const = default;
+};
+
+// One pressure acting on a longitudinal stiffener, as the "Pressures" step
+// lists them for the fatigue criteria.
+struct PressureEntry
+{
+  std::int16_t Compartment = 0; // 0 for the sea and deck entries
+  std::int16_t Draught = 0;     // 1 scantling, 2 heavy ballast draught
+  std::int32_t Type = 0;        // from the origin
+  PressureValues Set1, Set2;
+
+  bool operator==(const PressureEntry&) const = default;
+};
+
 // --- Results of strakes, plate panels and longitudinal stiffeners ---------
 
 // The three values of one hull girder criterion: stress, allowable, ratio.
@@ -193,6 +219,8 @@ struct StiffResult
   float Area1 = 0.0f;
   float ShearArea = 0.0f;
   float CM = 0.0f;
+  std::int16_t PressureCount = 0;
+  std::vector<PressureEntry> Pressures; // 1..PressureCount
   float MinimumWeb = 0.0f;
   float MinimumWebRatio = 0.0f;
   float ProfileLimit = 0.0f;
@@ -219,15 +247,28 @@ struct StiffResult
   std::int16_t UltCount = 0;
   std::vector<LoadCaseResult> UltCases; // 1..UltCount
   OneBased<CriterionValues, 2> HullGirderCriteria{}; // criteria 1 and 2
+  // The fatigue results.
+
+  // The renewal results.
 
   bool operator==(const StiffResult&) const = default;
 };
 
-// The results of one transverse stiffening; its fields come with the
-// transverse stiffener steps.
+// The results of one transverse stiffening.
 struct TransResult
 {
   bool operator==(const TransResult&) const = default;
+};
+
+// The run's trace files in the temporary folder: each is begun anew by its
+// first write of a run; a file that cannot be written is reported once.
+struct ResultFiles
+{
+  std::string Folder; // ending with "/"
+  OneBased<bool, 4> Begun{}; // pressures, stiffeners, transverse, ultimate strength
+  bool FailureReported = false;
+
+  bool operator==(const ResultFiles&) const = default;
 };
 
 // --- Net scantlings --------------------------------------------------------
@@ -360,6 +401,7 @@ struct RuleRunResults
   TorResults Daririv;
   float CentreLineDepth = 0.0f; // m
   std::vector<PanelNetScantlings> Net; // 0..panel count
+  ResultFiles Files;
 
   bool operator==(const RuleRunResults&) const = default;
 };

@@ -1,0 +1,26 @@
+#pragma once
+// The run's text result files: the trace files of the local criteria in the
+// temporary folder (pressures.txt, Stiffeners.txt, Transverse.txt,
+// UltimateStrength.txt) and the IACS tables of plating and stiffeners.
+
+#include "BsdRecord.h"
+#include "RuleRunRecord.h"
+#include "SectionRecord.h"
+
+#include <cstdint>
+#include <string>
+
+namespace KespRule::FIResult {
+void WritePressureFile(ResultFiles& files, std::int16_t panel, std::int16_t strake, std::int16_t epp, const EppRecord& record,
+                       float spacing, float span);
+void WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result, float spacing,
+                        float span);
+void WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result,
+                               float spacing, float span);
+void WriteTransverseFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffening, const TransResult& result);
+// Code 0 written, 1 results missing, 2 (stiffeners) no stiffener results.
+void WriteIacsPlatingFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
+                          std::int16_t& code);
+void WriteIacsStiffenerFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
+                            std::int16_t& code);
+} // namespace KespRule::FIResult
