@@ -11,7 +11,8 @@
 #include <cmath>
 
 namespace {
-using namespace KespRule;
+namespace CPressure = KespRule::CPressure;
+using KespRule::PressureValues;
 
 class CompartmentPressure : public KernelTest
 {

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-using namespace KespRule;
+namespace CPressure = KespRule::CPressure;
+using KespRule::PressureValues;
 
 class DeckLoadPressure : public KernelTest
 {

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-using namespace KespRule;
+namespace CPressure = KespRule::CPressure;
+using KespRule::PressureValues;
+using KespRule::PressureEntry;
+using KespRule::StiffResult;
 
 TEST(PressureTypeNumber, ByTheFirstFourCharactersOfTheOrigin)
 {
