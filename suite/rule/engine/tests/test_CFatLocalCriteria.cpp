@@ -395,7 +395,10 @@ TEST_F(FatigueExample, TheStepBeginsEveryStiffenerAnew)
         EXPECT_FLOAT_EQ(r.FatigueLife, 0.0f);
       }
     }
-  EXPECT_EQ(computed > 0, FIke2::CountFatigueStiffeners(globals.Section) > 0);
+  // Six longitudinals of the example carry fatigue data.
+  ASSERT_GT(FIke2::CountFatigueStiffeners(globals.Section), 0);
+  EXPECT_GT(computed, 0);
+  EXPECT_LE(computed, FIke2::CountFatigueStiffeners(globals.Section));
 }
 
 TEST_F(FatigueExample, BottomStiffenerListsTheStaticSeaPressure)
