@@ -1,0 +1,258 @@
+// The local criteria on item 1 of the example: a complete run of the
+// hull girder steps, then the step itself, compared with what the rules
+// application finds for the same members.
+
+#include "CLocalCriteria.h"
+#include "CManagerGeneral.h"
+#include "CPressure.h"
+#include "FIBulbData.h"
+#include "RunFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+class LocalExample : public RuleRunTest
+{
+protected:
+  BulbTable lcBulbs;
+
+  void SetUp() override
+  {
+    RuleRunTest::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("localcrit_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override
+  {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    RuleRunTest::TearDown();
+  }
+
+  void runItem(int item)
+  {
+    load(item);
+    globals.TempFolder = folder.string() + "/";
+    choose({1, 2, 3, 5});
+    KespRule::CManagerGeneral::Run(globals);
+    FIBulbData::LoadBulbData(lcBulbs, globals.Bsd, globals.DataFolder);
+    KespRule::CPressure::CompartmentHighestPoints(globals.Bsd, globals.Section, globals.Run.Global.Motions,
+                                                  globals.Run.Global.Accelerations);
+    KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, globals.Run, lcBulbs);
+  }
+
+  std::filesystem::path folder;
+};
+
+// The strake of panel p whose end points lie at (y1, z1) and (y2, z2).
+int lcStrakeAt(const SectionRecord& section, int p, float y1, float y2, float z)
+{
+  const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+  for (int k = 1; k <= panel.NStrake; ++k) {
+    const float ya = k == 1 ? panel.Nodes[1].y : panel.Strakes[static_cast<std::size_t>(k - 1)].Yend;
+    const float za = k == 1 ? panel.Nodes[1].z : panel.Strakes[static_cast<std::size_t>(k - 1)].Zend;
+    const StrakeRecord& s = panel.Strakes[static_cast<std::size_t>(k)];
+    if (std::fabs(ya - y1) < 0.01f && std::fabs(s.Yend - y2) < 0.01f && std::fabs(za - z) < 0.01f && std::fabs(s.Zend - z) < 0.01f)
+      return k;
+  }
+  return 0;
+}
+
+// The stiffener result at (y, z), and its panel.
+const KespRule::StiffResult* lcStiffenerAt(const KespRule::RuleRunResults& run, int panels, float y, float z)
+{
+  for (int p = 1; p <= panels; ++p) {
+    const auto& set = run.PanelResults[static_cast<std::size_t>(p)];
+    for (std::size_t k = 1; k < set.Stiffeners.size(); ++k) {
+      const auto& o = run.Occurrences[static_cast<std::size_t>(p)][static_cast<std::size_t>(set.Stiffeners[k].Occur)];
+      if (std::fabs(o.Y - y) < 0.01f && std::fabs(o.Z - z) < 0.01f)
+        return &set.Stiffeners[k];
+    }
+  }
+  return nullptr;
+}
+
+bool lcIsHalfMillimetre(float t)
+{
+  return std::fabs(2.0 * t - std::round(2.0 * t)) < 1e-3;
+}
+
+// The rules application: bottom plate (y 0.9 to 7.5 m) loads ask 12.529 mm
+// net, its minimum is 12.01 mm; the static sea pressure at the bottom is
+// ρg T = 10.05525 × 14.2 kN/m².
+TEST_F(LocalExample, BottomPlatingAgreesWithTheRulesApplication)
+{
+  runItem(1);
+  const int s = lcStrakeAt(globals.Section, 1, 0.9f, 7.5f, 0.0f);
+  ASSERT_GT(s, 0);
+  const KespRule::StrakeResult& bottom = globals.Run.PanelResults[1].Strakes[static_cast<std::size_t>(s)];
+  EXPECT_NEAR(bottom.LoadNet, 12.5293770469, 0.01 * 12.53);
+  EXPECT_NEAR(bottom.MinimumNet, 12.01, 0.25);
+  ASSERT_GE(bottom.EppCount, 1);
+  const KespRule::EppRecord& epp = bottom.Epps[1];
+  ASSERT_GE(epp.CaseCount, 1);
+  EXPECT_EQ(epp.Cases[1].Label, "SEA");
+  EXPECT_EQ(epp.Cases[1].Kind, 1);
+  EXPECT_NEAR(epp.Cases[1].Ps, 142.78455, 1e-3);
+  EXPECT_GT(bottom.CompRatio, 0.0f);
+  EXPECT_LT(bottom.CompRatio, 1.0f);
+}
+
+// The rules application asks 416.8 cm³ of the bottom longitudinal at
+// y 6.72 m and 146.4 cm³ of the deck longitudinal at y 12.77 m; both pass.
+TEST_F(LocalExample, LongitudinalsAreCheckedAndPass)
+{
+  runItem(1);
+  const KespRule::StiffResult* bottom = lcStiffenerAt(globals.Run, globals.Section.NPanels, 6.72f, 0.0f);
+  const KespRule::StiffResult* deck = lcStiffenerAt(globals.Run, globals.Section.NPanels, 12.77f, 20.0f);
+  ASSERT_TRUE(bottom && deck);
+  EXPECT_EQ(bottom->Status, 0);
+  EXPECT_NEAR(bottom->RequiredModulus, 416.801684958, 0.1 * 416.8);
+  EXPECT_GT(bottom->ModulusRatio, 0.0f);
+  EXPECT_LT(bottom->ModulusRatio, 1.0f);
+  EXPECT_EQ(deck->Status, 0);
+  EXPECT_GT(deck->RequiredModulus, 0.0f);
+  EXPECT_LT(deck->ModulusRatio, 1.0f);
+  // Sea pressure cases have their ultimate-check copies.
+  EXPECT_GT(bottom->UltCount, 0);
+  EXPECT_GT(bottom->UltRatio, 0.0f);
+  EXPECT_LT(bottom->UltRatio, 1.0f);
+  EXPECT_GE(bottom->BuckCase, 1);
+  EXPECT_LT(bottom->BuckRatio[static_cast<std::size_t>(bottom->BuckCase)], 1.0f);
+}
+
+TEST_F(LocalExample, KeelPlateOnTheCentreLineAndBottomOffIt)
+{
+  runItem(1);
+  const PanelRecord& panel = globals.Section.Panels[1];
+  int keel = 0, bottom = 0;
+  for (int k = 1; k <= panel.NStrake; ++k) {
+    const float y1 = k == 1 ? panel.Nodes[1].y : panel.Strakes[static_cast<std::size_t>(k - 1)].Yend;
+    const float y2 = panel.Strakes[static_cast<std::size_t>(k)].Yend;
+    const float z1 = k == 1 ? panel.Nodes[1].z : panel.Strakes[static_cast<std::size_t>(k - 1)].Zend;
+    const KespRule::StrakeResult& r = globals.Run.PanelResults[1].Strakes[static_cast<std::size_t>(k)];
+    KespRule::EppCalcContext context;
+    KespRule::CLocalCriteria::BuildPlateContext(context, KespRule::CLocalCriteria::PanelInput{globals.Bsd, globals.Section, globals.Run, 1, lcBulbs},
+                                                k, r.Epps[1], y1, z1, y2, panel.Strakes[static_cast<std::size_t>(k)].Zend);
+    const bool touches = double(y1) * y2 <= 1e-10;
+    EXPECT_EQ(context.Position, touches ? 1 : 2) << k;
+    (touches ? keel : bottom)++;
+  }
+  EXPECT_EQ(keel, 1);
+  EXPECT_EQ(bottom, 4);
+}
+
+TEST_F(LocalExample, RoundedThicknessesAreWholeHalfMillimetres)
+{
+  runItem(1);
+  int checked = 0;
+  for (int p = 1; p <= globals.Section.NPanels; ++p)
+    for (std::size_t k = 1; k < globals.Run.PanelResults[static_cast<std::size_t>(p)].Strakes.size(); ++k) {
+      const KespRule::StrakeResult& r = globals.Run.PanelResults[static_cast<std::size_t>(p)].Strakes[k];
+      if (r.RequiredNet == 0.0f)
+        continue;
+      ++checked;
+      EXPECT_TRUE(lcIsHalfMillimetre(r.RequiredRounded)) << p << " " << k << " " << r.RequiredRounded;
+      if (r.LoadNet > 0.0f) {
+        EXPECT_TRUE(lcIsHalfMillimetre(r.LoadRounded + r.CorrosionAddition)) << p << " " << k;
+      }
+      EXPECT_GE(r.LoadRounded + 0.25f + 1e-4f, r.LoadNet) << p << " " << k;
+      EXPECT_NEAR(r.RequiredRatio, r.RequiredNet / globals.Run.Net[static_cast<std::size_t>(p)].Strakes[k], 1e-5);
+    }
+  EXPECT_GT(checked, 20);
+}
+
+TEST_F(LocalExample, ThePassesAnnounceThemselvesPanelByPanel)
+{
+  runItem(1);
+  const auto position = [this](const std::string& text) {
+    for (std::size_t i = 0; i < statuses.size(); ++i)
+      if (statuses[i].rfind(text, 0) == 0)
+        return static_cast<int>(i);
+    return -1;
+  };
+  const int strakes = position("Strake Local Criteria panel 1");
+  const int stiffeners = position("Stiff Local Criteria panel 1");
+  const int transverse = position("Transv. Local Criteria panel 1");
+  ASSERT_GE(strakes, 0);
+  EXPECT_GT(stiffeners, strakes);
+  EXPECT_GT(transverse, stiffeners);
+}
+
+TEST_F(LocalExample, AStrakeWithoutThicknessIsSkipped)
+{
+  load(1);
+  globals.TempFolder = folder.string() + "/";
+  choose({1, 2, 3, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  FIBulbData::LoadBulbData(lcBulbs, globals.Bsd, globals.DataFolder);
+  KespRule::CPressure::CompartmentHighestPoints(globals.Bsd, globals.Section, globals.Run.Global.Motions, globals.Run.Global.Accelerations);
+  globals.Run.Net[1].Strakes[2] = 0.0f; // corroded away
+  const KespRule::StrakeResult before = globals.Run.PanelResults[1].Strakes[2];
+  KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, globals.Run, lcBulbs);
+  EXPECT_EQ(globals.Run.PanelResults[1].Strakes[2], before);
+  EXPECT_GT(globals.Run.PanelResults[1].Strakes[1].RequiredNet, 0.0f);
+}
+
+TEST_F(LocalExample, AnUnknownEndConnectionIsNotComputedAndSaidSo)
+{
+  load(1);
+  globals.TempFolder = folder.string() + "/";
+  choose({1, 2, 3, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  FIBulbData::LoadBulbData(lcBulbs, globals.Bsd, globals.DataFolder);
+  KespRule::CPressure::CompartmentHighestPoints(globals.Bsd, globals.Section, globals.Run.Global.Motions, globals.Run.Global.Accelerations);
+  const auto& first = globals.Run.PanelResults[1].Stiffeners[1];
+  const auto& o = globals.Run.Occurrences[1][static_cast<std::size_t>(first.Occur)];
+  globals.Section.Panels[1].Groups[static_cast<std::size_t>(o.I1)].Stiffeners[static_cast<std::size_t>(o.I2)].TypeConn = 2;
+  KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, globals.Run, lcBulbs);
+  EXPECT_EQ(first.Status, 1);
+  EXPECT_EQ(first.CaseCount, 0);
+  EXPECT_EQ(first.RequiredModulus, 0.0f);
+  EXPECT_EQ(globals.Run.PanelResults[1].Stiffeners[2].Status, 0);
+  const bool said = std::any_of(messages().begin(), messages().end(), [](const std::string& m) {
+    return m.find("end connection code 2") != std::string::npos && m.find("not computed") != std::string::npos;
+  });
+  EXPECT_TRUE(said);
+}
+
+// With the roll resonance chosen only sloshing and impact cases are made,
+// and they have no ultimate-check copies.
+TEST_F(LocalExample, ResonanceChoiceKeepsOnlySloshingAndImpact)
+{
+  load(1);
+  globals.TempFolder = folder.string() + "/";
+  for (int c = 1; c <= globals.Section.NComp; ++c)
+    globals.Section.Compartments[static_cast<std::size_t>(c)].LoadFlag[2] = -1;
+  choose({1, 2, 3, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  FIBulbData::LoadBulbData(lcBulbs, globals.Bsd, globals.DataFolder);
+  KespRule::CPressure::CompartmentHighestPoints(globals.Bsd, globals.Section, globals.Run.Global.Motions, globals.Run.Global.Accelerations);
+  globals.Run.Options.LoadCaseChoice = 5;
+  KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, globals.Run, lcBulbs);
+  int records = 0;
+  const auto check = [&records](const KespRule::LoadCaseResult& r) {
+    ++records;
+    EXPECT_EQ(r.Kind, 3);
+    EXPECT_TRUE(r.Label.rfind("Slosh", 0) == 0 || r.Label.rfind("Impact", 0) == 0 || r.Label == " ") << r.Label;
+  };
+  for (int p = 1; p <= globals.Section.NPanels; ++p) {
+    const auto& set = globals.Run.PanelResults[static_cast<std::size_t>(p)];
+    for (std::size_t k = 1; k < set.Strakes.size(); ++k)
+      for (int e = 1; e <= set.Strakes[k].EppCount; ++e)
+        for (int c = 1; c <= set.Strakes[k].Epps[static_cast<std::size_t>(e)].CaseCount; ++c)
+          check(set.Strakes[k].Epps[static_cast<std::size_t>(e)].Cases[static_cast<std::size_t>(c)]);
+    for (std::size_t k = 1; k < set.Stiffeners.size(); ++k) {
+      for (int c = 1; c <= set.Stiffeners[k].CaseCount; ++c)
+        check(set.Stiffeners[k].Cases[static_cast<std::size_t>(c)]);
+      EXPECT_EQ(set.Stiffeners[k].UltCount, 0);
+      EXPECT_EQ(set.Stiffeners[k].UltRatio, 0.0f);
+    }
+  }
+  EXPECT_GT(records, 0);
+}
+} // namespace
