@@ -63,9 +63,25 @@ int slotOf(int kind, int variant)
   return variant + 2 * kind - 2;
 }
 
-// The kernel's view of a plate panel, for the rule minimum thicknesses and
-// the grab allowance.
-::EppRecord kernelEpp(const EppCalcContext& context)
+std::string withPanel(const char* text, int p)
+{
+  return text + std::to_string(p);
+}
+} // namespace
+
+const PanelRecord& CLocalCriteria::PanelInput::panel() const
+{
+  return Section.Panels[at(Panel)];
+}
+
+const OccurrenceList& CLocalCriteria::PanelInput::occurrences() const
+{
+  return Run.Occurrences[at(Panel)];
+}
+
+// --- Context ---------------------------------------------------------------------
+
+::EppRecord CLocalCriteria::KernelEpp(const EppCalcContext& context)
 {
   ::EppRecord e;
   e.YieldStress = context.ReH;
@@ -85,23 +101,6 @@ int slotOf(int kind, int variant)
   return e;
 }
 
-std::string withPanel(const char* text, int p)
-{
-  return text + std::to_string(p);
-}
-} // namespace
-
-const PanelRecord& CLocalCriteria::PanelInput::panel() const
-{
-  return Section.Panels[at(Panel)];
-}
-
-const OccurrenceList& CLocalCriteria::PanelInput::occurrences() const
-{
-  return Run.Occurrences[at(Panel)];
-}
-
-// --- Context ---------------------------------------------------------------------
 
 void CLocalCriteria::SetLoadPoint(const OccurrenceList& occurrences, EppCalcContext& context)
 {
@@ -494,6 +493,27 @@ void CLocalCriteria::DeckLoadCriterion(const PanelInput& in, bool /*deck*/, cons
   AppendLoadCaseResults(in, context, pending, owner, wheel);
 }
 
+void CLocalCriteria::ApplyCriteria(const PanelInput& in, const EppCalcContext& context, bool exposed, CaseOwner& owner)
+{
+  bool deck = false;
+  for (int criterion : CriteriaOfPosition(context.Position, exposed, owner.Stiffener != nullptr, deck)) {
+    switch (criterion) {
+    case 1:
+      SeaPressureCriterion(in, deck, context, owner);
+      break;
+    case 2:
+      InternalPressureCriterion(in, deck, context, owner);
+      break;
+    case 3:
+      ResonancePressureCriterion(in, deck, context, owner);
+      break;
+    default:
+      DeckLoadCriterion(in, deck, context, owner);
+      break;
+    }
+  }
+}
+
 // --- Plating formulas ---------------------------------------------------------------
 
 float CLocalCriteria::CurvatureCoefficient(float radius, float spacing)
@@ -663,29 +683,13 @@ void CLocalCriteria::CheckPanelStrakes(const PanelInput& in)
       BuildPlateContext(context, in, s, epp, y1, z1, strake.Yend, strake.Zend);
       const bool exposed = DeckFlag(context, panel);
       const DeckLoadRecord* zone = deckLoadOf(context, panel);
-      const ::EppRecord kernel = kernelEpp(context);
+      const ::EppRecord kernel = KernelEpp(context);
       epp.MinimumNet = CRuleShared::MinimumPlateThickness(kernel, in.Bsd, compartmentAt(in.Section, context.Right),
                                                           compartmentAt(in.Section, context.Left), in.Section.Main.SectX,
                                                           zone ? zone->Type : 0);
-      bool deck = false;
       CaseOwner owner;
       owner.Epp = &epp;
-      for (int criterion : CriteriaOfPosition(context.Position, exposed, false, deck)) {
-        switch (criterion) {
-        case 1:
-          SeaPressureCriterion(in, deck, context, owner);
-          break;
-        case 2:
-          InternalPressureCriterion(in, deck, context, owner);
-          break;
-        case 3:
-          ResonancePressureCriterion(in, deck, context, owner);
-          break;
-        default:
-          DeckLoadCriterion(in, deck, context, owner);
-          break;
-        }
-      }
+      ApplyCriteria(in, context, exposed, owner);
       CBuckAll::CheckEppBuckling(options, in.Bsd, context, in.occurrences(), in.Run.Global, epp);
       float g = 0.0f;
       const int service = in.Bsd.SdN[1];

@@ -4,6 +4,7 @@
 // the rule minimum thicknesses, and (through the buckling checks) buckling.
 
 #include "BsdRecord.h"
+#include "CRuleShared.h"
 #include "FIBulbData.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
@@ -56,6 +57,10 @@ struct PendingCase
   bool Ultimate = false;
 };
 
+// The rule kernel's view of the Epp or stiffener, for the rule minimum
+// thicknesses and the grab allowance.
+::EppRecord KernelEpp(const EppCalcContext& context);
+
 // --- Strakes -------------------------------------------------------------------
 
 void CheckPanelStrakes(const PanelInput& in);
@@ -83,6 +88,9 @@ void DeckLoadCriterion(const PanelInput& in, bool deck, const EppCalcContext& co
 // 3 resonance, 4 deck load; `deck` receives the deck flag they take.
 // `stiffener` leaves out code 22, which only plating is checked for.
 std::vector<int> CriteriaOfPosition(std::int32_t position, bool exposed, bool stiffener, bool& deck);
+
+// The criteria of the context's position code, in their order.
+void ApplyCriteria(const PanelInput& in, const EppCalcContext& context, bool exposed, CaseOwner& owner);
 
 // The stresses and the formula of every pending case, then the cases
 // appended to the owner's lists (and a stiffener's ultimate-check copies).

@@ -28,26 +28,6 @@ const EppRecord* sideEpp(const std::vector<StrakeResult>& strakes, int s, int e)
   return &strakes[idx(s)].Epps[idx(e)];
 }
 
-::EppRecord stiffenerKernelEpp(const EppCalcContext& context)
-{
-  ::EppRecord e;
-  e.YieldStress = context.ReH;
-  e.PanelType = context.Position;
-  e.Compartment[1] = context.Right;
-  e.Compartment[2] = context.Left;
-  e.LoadType[1] = context.LoadType[1];
-  e.LoadType[2] = context.LoadType[2];
-  e.Y1 = context.Y1;
-  e.Z1 = context.Z1;
-  e.Y2 = context.Y2;
-  e.Z2 = context.Z2;
-  e.Spacing = context.Spacing;
-  e.Span = context.Span;
-  e.EquivalentYield = context.Ry;
-  e.Material = context.Material;
-  return e;
-}
-
 // The stiffener record of entry `result`: a group's stiffener, or the
 // panel's corrugation stiffener, with its net web and flange thickness.
 struct StiffenerSource
@@ -355,26 +335,10 @@ void CLocalCriteria::CheckPanelStiffeners(const PanelInput& in)
       continue;
     }
     const bool exposed = DeckFlag(context, panel);
-    result.MinimumWeb = CRuleShared::MinimumWebThickness(stiffenerKernelEpp(context), in.Bsd);
-    bool deck = false;
+    result.MinimumWeb = CRuleShared::MinimumWebThickness(KernelEpp(context), in.Bsd);
     CaseOwner owner;
     owner.Stiffener = &result;
-    for (int criterion : CriteriaOfPosition(context.Position, exposed, true, deck)) {
-      switch (criterion) {
-      case 1:
-        SeaPressureCriterion(in, deck, context, owner);
-        break;
-      case 2:
-        InternalPressureCriterion(in, deck, context, owner);
-        break;
-      case 3:
-        ResonancePressureCriterion(in, deck, context, owner);
-        break;
-      default:
-        DeckLoadCriterion(in, deck, context, owner);
-        break;
-      }
-    }
+    ApplyCriteria(in, context, exposed, owner);
     CBuckAll::StiffenerBuckling(in.Run.Options, in.Bsd, context, in.occurrences(), in.Run.Global, result, set.Strakes, in.Bulbs);
     SummariseStiffener(result, context);
     FIResult::WriteStiffenerFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), static_cast<std::int16_t>(k), result, context.Spacing,
