@@ -256,3 +256,84 @@ TEST_F(LocalExample, ResonanceChoiceKeepsOnlySloshingAndImpact)
   EXPECT_GT(records, 0);
 }
 } // namespace
+
+namespace {
+class LocalExampleChoices : public LocalExample
+{
+protected:
+  // The hull girder steps of a run, then the options changed before the
+  // local criteria.
+  template <class Change> void runWith(Change change)
+  {
+    load(1);
+    globals.TempFolder = folder.string() + "/";
+    choose({1, 2, 3, 5});
+    KespRule::CManagerGeneral::Run(globals);
+    FIBulbData::LoadBulbData(lcBulbs, globals.Bsd, globals.DataFolder);
+    KespRule::CPressure::CompartmentHighestPoints(globals.Bsd, globals.Section, globals.Run.Global.Motions,
+                                                  globals.Run.Global.Accelerations);
+    change();
+    KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, globals.Run, lcBulbs);
+  }
+};
+
+// Only the chosen load case is checked for buckling; the others never govern.
+TEST_F(LocalExampleChoices, BucklingOfTheChosenLoadCaseOnly)
+{
+  runWith([this] { globals.Run.Options.LoadCaseChoice = 3; });
+  int epps = 0;
+  for (int p = 1; p <= globals.Section.NPanels; ++p)
+    for (const auto& strake : globals.Run.PanelResults[static_cast<std::size_t>(p)].Strakes)
+      for (int e = 1; e <= strake.EppCount; ++e) {
+        const KespRule::EppRecord& epp = strake.Epps[static_cast<std::size_t>(e)];
+        ++epps;
+        for (int lc : {1, 2, 4}) {
+          EXPECT_EQ(epp.CompRatio[static_cast<std::size_t>(lc)], -1e38f);
+          EXPECT_EQ(epp.CompApplied[static_cast<std::size_t>(lc)], 0.0f);
+        }
+        EXPECT_NE(epp.CompRatio[3], -1e38f) << "the section's panels are all compressed in case c";
+        EXPECT_EQ(epp.CompCase, 3);
+        EXPECT_TRUE(epp.ShearCase == 0 || epp.ShearCase == 3);
+      }
+  EXPECT_GT(epps, 100);
+}
+
+// A short ship: load case b alone, its records without kind or variant,
+// no sloshing or impact even where a tank risks resonance.
+TEST_F(LocalExampleChoices, AShortShipHasOnlyLoadCaseBWithoutKind)
+{
+  runWith([this] {
+    globals.Run.Options.PsfKind = 2;
+    for (int c = 1; c <= globals.Section.NComp; ++c)
+      globals.Section.Compartments[static_cast<std::size_t>(c)].LoadFlag[2] = -1;
+  });
+  int records = 0;
+  for (int p = 1; p <= globals.Section.NPanels; ++p) {
+    const auto& set = globals.Run.PanelResults[static_cast<std::size_t>(p)];
+    for (const auto& strake : set.Strakes)
+      for (int e = 1; e <= strake.EppCount; ++e) {
+        const KespRule::EppRecord& epp = strake.Epps[static_cast<std::size_t>(e)];
+        EXPECT_EQ(epp.CompCase, 1);
+        EXPECT_EQ(epp.ShearCase, 0);
+        for (int c = 1; c <= epp.CaseCount; ++c) {
+          const KespRule::LoadCaseResult& r = epp.Cases[static_cast<std::size_t>(c)];
+          ++records;
+          EXPECT_EQ(r.Kind, 0);
+          EXPECT_EQ(r.Variant, 0);
+          EXPECT_EQ(r.Label.rfind("Slosh", 0), std::string::npos);
+        }
+      }
+  }
+  EXPECT_GT(records, 0);
+}
+
+TEST_F(LocalExampleChoices, TheRunWritesItsTraceFiles)
+{
+  runWith([] {});
+  for (const char* name : {"pressures.txt", "Stiffeners.txt", "UltimateStrength.txt"}) {
+    const auto path = folder / name;
+    ASSERT_TRUE(std::filesystem::exists(path)) << name;
+    EXPECT_GT(std::filesystem::file_size(path), 1000u) << name;
+  }
+}
+} // namespace
