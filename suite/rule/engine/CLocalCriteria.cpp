@@ -16,7 +16,7 @@
 #include <cmath>
 #include <string>
 
-namespace KespRule {
+namespace KespRule::CLocalCriteria {
 namespace {
 std::size_t at(int i)
 {
@@ -69,19 +69,19 @@ std::string withPanel(const char* text, int p)
 }
 } // namespace
 
-const PanelRecord& CLocalCriteria::PanelInput::panel() const
+const PanelRecord& PanelInput::panel() const
 {
   return Section.Panels[at(Panel)];
 }
 
-const OccurrenceList& CLocalCriteria::PanelInput::occurrences() const
+const OccurrenceList& PanelInput::occurrences() const
 {
   return Run.Occurrences[at(Panel)];
 }
 
 // --- Context ---------------------------------------------------------------------
 
-::EppRecord CLocalCriteria::KernelEpp(const EppCalcContext& context)
+::EppRecord KernelEpp(const EppCalcContext& context)
 {
   ::EppRecord e;
   e.YieldStress = context.ReH;
@@ -102,7 +102,7 @@ const OccurrenceList& CLocalCriteria::PanelInput::occurrences() const
 }
 
 
-void CLocalCriteria::SetLoadPoint(const OccurrenceList& occurrences, EppCalcContext& context)
+void SetLoadPoint(const OccurrenceList& occurrences, EppCalcContext& context)
 {
   const int n = itemCount(occurrences.size());
   if (context.First < 1 || context.First > n || context.Last < 1 || context.Last > n)
@@ -145,7 +145,7 @@ bool isArc(const NodeRecord& node)
 }
 } // namespace
 
-void CLocalCriteria::CurvatureRadius(EppCalcContext& context, const OccurrenceList& occurrences, const PanelRecord& panel, float depth)
+void CurvatureRadius(EppCalcContext& context, const OccurrenceList& occurrences, const PanelRecord& panel, float depth)
 {
   context.Radius = 0.0f;
   const int n = itemCount(occurrences.size());
@@ -183,7 +183,7 @@ void CLocalCriteria::CurvatureRadius(EppCalcContext& context, const OccurrenceLi
   }
 }
 
-void CLocalCriteria::BuildPlateContext(EppCalcContext& context, const PanelInput& in, int strake, const EppRecord& epp, float y1, float z1,
+void BuildPlateContext(EppCalcContext& context, const PanelInput& in, int strake, const EppRecord& epp, float y1, float z1,
                                        float y2, float z2)
 {
   const OccurrenceList& occurrences = in.occurrences();
@@ -239,7 +239,7 @@ void CLocalCriteria::BuildPlateContext(EppCalcContext& context, const PanelInput
     context.Position = 1;
 }
 
-bool CLocalCriteria::DeckFlag(const EppCalcContext& context, const PanelRecord& panel)
+bool DeckFlag(const EppCalcContext& context, const PanelRecord& panel)
 {
   if (context.Right != 0 && context.Left != 0)
     return false;
@@ -247,7 +247,7 @@ bool CLocalCriteria::DeckFlag(const EppCalcContext& context, const PanelRecord& 
   return zone ? CPressure::IsCargoDeckLoad(*zone) : true;
 }
 
-std::vector<int> CLocalCriteria::CriteriaOfPosition(std::int32_t t, bool exposed, bool stiffener, bool& deck)
+std::vector<int> CriteriaOfPosition(std::int32_t t, bool exposed, bool stiffener, bool& deck)
 {
   constexpr int Sea = 1, Internal = 2, Resonance = 3, Deck = 4;
   deck = false;
@@ -268,7 +268,7 @@ std::vector<int> CLocalCriteria::CriteriaOfPosition(std::int32_t t, bool exposed
 
 // --- Load cases ------------------------------------------------------------------
 
-std::vector<std::pair<int, int>> CLocalCriteria::UsedPairs(std::int16_t loadingKind, const SectionRecord& section,
+std::vector<std::pair<int, int>> UsedPairs(std::int16_t loadingKind, const SectionRecord& section,
                                                            const RunOptions& options, std::int32_t deckLoadType)
 {
   LoadCaseMatrix matrix{};
@@ -281,7 +281,7 @@ std::vector<std::pair<int, int>> CLocalCriteria::UsedPairs(std::int16_t loadingK
   return pairs;
 }
 
-void CLocalCriteria::AppendLoadCaseResults(const PanelInput& in, const EppCalcContext& context, std::vector<PendingCase>& pending,
+void AppendLoadCaseResults(const PanelInput& in, const EppCalcContext& context, std::vector<PendingCase>& pending,
                                            CaseOwner& owner, bool wheel)
 {
   const RunOptions& options = in.Run.Options;
@@ -329,7 +329,6 @@ void CLocalCriteria::AppendLoadCaseResults(const PanelInput& in, const EppCalcCo
 // --- The pressure criteria --------------------------------------------------------
 
 namespace {
-using CLocalCriteria::PendingCase;
 
 PendingCase pendingCase(const RunOptions& options, int c, int v, float ps, float pw, const std::string& label, bool side)
 {
@@ -350,7 +349,7 @@ int compartmentOfSide(const EppCalcContext& context, int k)
   return k == 1 ? context.Right : context.Left;
 }
 
-int compartmentPressures(const CLocalCriteria::PanelInput& in, const EppCalcContext& context, int k, bool contents, bool flooding,
+int compartmentPressures(const PanelInput& in, const EppCalcContext& context, int k, bool contents, bool flooding,
                          CPressure::PressureRecords& records)
 {
   return CPressure::CompartmentPressures(in.Run, records, contents, contents, flooding, in.Bsd, in.Section, compartmentOfSide(context, k),
@@ -364,7 +363,7 @@ bool carriesContents(std::int32_t loadType, int last)
 }
 } // namespace
 
-void CLocalCriteria::SeaPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
+void SeaPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
 {
   const RunOptions& options = in.Run.Options;
   int side = 0;
@@ -400,7 +399,7 @@ void CLocalCriteria::SeaPressureCriterion(const PanelInput& in, bool deck, const
   AppendLoadCaseResults(in, context, pending, owner, false);
 }
 
-void CLocalCriteria::InternalPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
+void InternalPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
 {
   if (context.Right == context.Left)
     return;
@@ -436,7 +435,7 @@ void CLocalCriteria::InternalPressureCriterion(const PanelInput& in, bool deck, 
   AppendLoadCaseResults(in, context, pending, owner, false);
 }
 
-void CLocalCriteria::ResonancePressureCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
+void ResonancePressureCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
 {
   const RunOptions& options = in.Run.Options;
   if (options.PsfKind == 2 || context.Right == context.Left)
@@ -475,7 +474,7 @@ void CLocalCriteria::ResonancePressureCriterion(const PanelInput& in, bool /*dec
   AppendLoadCaseResults(in, context, pending, owner, false);
 }
 
-void CLocalCriteria::DeckLoadCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
+void DeckLoadCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
 {
   const DeckLoadRecord* zone = deckLoadOf(context, in.panel());
   if (!zone)
@@ -493,7 +492,7 @@ void CLocalCriteria::DeckLoadCriterion(const PanelInput& in, bool /*deck*/, cons
   AppendLoadCaseResults(in, context, pending, owner, wheel);
 }
 
-void CLocalCriteria::ApplyCriteria(const PanelInput& in, const EppCalcContext& context, bool exposed, CaseOwner& owner)
+void ApplyCriteria(const PanelInput& in, const EppCalcContext& context, bool exposed, CaseOwner& owner)
 {
   bool deck = false;
   for (int criterion : CriteriaOfPosition(context.Position, exposed, owner.Stiffener != nullptr, deck)) {
@@ -516,14 +515,14 @@ void CLocalCriteria::ApplyCriteria(const PanelInput& in, const EppCalcContext& c
 
 // --- Plating formulas ---------------------------------------------------------------
 
-float CLocalCriteria::CurvatureCoefficient(float radius, float spacing)
+float CurvatureCoefficient(float radius, float spacing)
 {
   if (Outils::IsZero(radius))
     return 1.0f;
   return std::max(1.0f - 0.5f * spacing / radius, 0.75f);
 }
 
-void CLocalCriteria::CRThickLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
+void CRThickLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
 {
   const int g = group ? 2 : 1;
   const double gS2 = psf.factor(g, 3), gW2 = psf.factor(g, 4), gm = psf.factor(g, 5), gR = psf.factor(g, 6);
@@ -554,7 +553,7 @@ void CLocalCriteria::CRThickLoad(LoadCaseResult& record, const EppCalcContext& c
   record.Result1 = static_cast<float>(t);
 }
 
-void CLocalCriteria::CRThickWhLoad(LoadCaseResult& record, const EppCalcContext& context, const DeckLoadRecord& wheel, float tc)
+void CRThickWhLoad(LoadCaseResult& record, const EppCalcContext& context, const DeckLoadRecord& wheel, float tc)
 {
   const double s = context.Spacing, l = context.Span;
   double t = std::nan("");
@@ -578,7 +577,7 @@ void CLocalCriteria::CRThickWhLoad(LoadCaseResult& record, const EppCalcContext&
 
 // --- Summaries ------------------------------------------------------------------------
 
-void CLocalCriteria::SummariseEpp(EppRecord& epp, float g, float tc, float tNet)
+void SummariseEpp(EppRecord& epp, float g, float tc, float tNet)
 {
   const auto ratio = [tNet](float t) { return tNet == 0.0f ? 0.0f : t / tNet; };
   epp.LoadNet = 0.0f;
@@ -601,7 +600,7 @@ void CLocalCriteria::SummariseEpp(EppRecord& epp, float g, float tc, float tNet)
   epp.RequiredNet = std::max(epp.MinimumNet, epp.LoadNet);
 }
 
-void CLocalCriteria::SummariseStrake(StrakeResult& result, float tNet)
+void SummariseStrake(StrakeResult& result, float tNet)
 {
   const auto ratio = [tNet](float t) { return tNet == 0.0f ? 0.0f : t / tNet; };
   const float tc = result.CorrosionAddition;
@@ -659,7 +658,7 @@ void CLocalCriteria::SummariseStrake(StrakeResult& result, float tNet)
 
 // --- Strakes ---------------------------------------------------------------------------
 
-void CLocalCriteria::CheckPanelStrakes(const PanelInput& in)
+void CheckPanelStrakes(const PanelInput& in)
 {
   const PanelRecord& panel = in.panel();
   const RunOptions& options = in.Run.Options;
@@ -704,7 +703,7 @@ void CLocalCriteria::CheckPanelStrakes(const PanelInput& in)
   }
 }
 
-void CLocalCriteria::Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run, const BulbTable& bulbs)
+void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run, const BulbTable& bulbs)
 {
   const auto exists = [&](int p) {
     return p < static_cast<int>(section.Panels.size()) && section.Panels[at(p)].Nnode > 1 && at(p) < run.PanelResults.size() &&
@@ -729,4 +728,4 @@ void CLocalCriteria::Run(const BsdRecord& bsd, const SectionRecord& section, Rul
     MHyperShared::SetStatusText(withPanel("Transv. Local Criteria panel ", p));
 }
 
-} // namespace KespRule
+} // namespace KespRule::CLocalCriteria

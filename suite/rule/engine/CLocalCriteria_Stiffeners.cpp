@@ -14,7 +14,7 @@
 #include <cmath>
 #include <string>
 
-namespace KespRule {
+namespace KespRule::CLocalCriteria {
 namespace {
 std::size_t idx(int i)
 {
@@ -38,7 +38,7 @@ struct StiffenerSource
   float NetWeb = 0.0f, NetFlange = 0.0f;
 };
 
-StiffenerSource sourceOf(const CLocalCriteria::PanelInput& in, const StiffResult& result, const OccurrenceRecord& o)
+StiffenerSource sourceOf(const PanelInput& in, const StiffResult& result, const OccurrenceRecord& o)
 {
   StiffenerSource source;
   const PanelRecord& panel = in.panel();
@@ -71,14 +71,14 @@ StiffenerSource sourceOf(const CLocalCriteria::PanelInput& in, const StiffResult
   return source;
 }
 
-void notComputed(const CLocalCriteria::PanelInput& in, const StiffResult& result, const std::string& why)
+void notComputed(const PanelInput& in, const StiffResult& result, const std::string& why)
 {
   MHyperShared::AddMessageLine("Panel " + std::to_string(in.Panel) + ", stiffener at occurrence " + std::to_string(result.Occur) +
                                ": not computed (" + why + ")");
 }
 } // namespace
 
-bool CLocalCriteria::BuildStiffenerContext(EppCalcContext& context, const PanelInput& in, StiffResult& result)
+bool BuildStiffenerContext(EppCalcContext& context, const PanelInput& in, StiffResult& result)
 {
   const OccurrenceList& occurrences = in.occurrences();
   const PanelRecord& panel = in.panel();
@@ -210,7 +210,7 @@ bool CLocalCriteria::BuildStiffenerContext(EppCalcContext& context, const PanelI
   return true;
 }
 
-void CLocalCriteria::StiffenerModulusLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
+void StiffenerModulusLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
 {
   const int g = group ? 5 : 4;
   const double m = group ? 18.56 : 12.0;
@@ -227,7 +227,7 @@ void CLocalCriteria::StiffenerModulusLoad(LoadCaseResult& record, const EppCalcC
   record.Result2 = Ry <= 0.0 ? CBuckAll::Impossible : static_cast<float>(reduction * (P / Ry) * s * l * 10.0 * gR * gm * context.BetaS);
 }
 
-void CLocalCriteria::WheelLoadCoefficients(const EppCalcContext& context, const DeckLoadRecord& wheel, float& alphaS, float& alphaT)
+void WheelLoadCoefficients(const EppCalcContext& context, const DeckLoadRecord& wheel, float& alphaS, float& alphaT)
 {
   alphaS = alphaT = 0.0f;
   const double x = context.Spacing == 0.0f ? 0.0 : wheel.dWhGroup / context.Spacing;
@@ -254,7 +254,7 @@ void CLocalCriteria::WheelLoadCoefficients(const EppCalcContext& context, const 
   }
 }
 
-void CLocalCriteria::StiffenerModulusWheelLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf,
+void StiffenerModulusWheelLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf,
                                                const DeckLoadRecord& wheel)
 {
   const double gS2 = psf.factor(4, 3), gW2 = psf.factor(4, 4), gm = psf.factor(4, 5), gR = psf.factor(4, 6);
@@ -267,7 +267,7 @@ void CLocalCriteria::StiffenerModulusWheelLoad(LoadCaseResult& record, const Epp
   record.Result2 = context.Ry <= 0.0f ? CBuckAll::Impossible : static_cast<float>(10.0 * gR * gm * aT * P / context.Ry);
 }
 
-void CLocalCriteria::SummariseStiffener(StiffResult& result, const EppCalcContext& context)
+void SummariseStiffener(StiffResult& result, const EppCalcContext& context)
 {
   result.Status = 0;
   result.RequiredModulus = result.ModulusRatio = 0.0f;
@@ -319,7 +319,7 @@ void CLocalCriteria::SummariseStiffener(StiffResult& result, const EppCalcContex
   result.MinimumWebRatio = web == 0.0f ? 0.0f : result.MinimumWeb / web;
 }
 
-void CLocalCriteria::CheckPanelStiffeners(const PanelInput& in)
+void CheckPanelStiffeners(const PanelInput& in)
 {
   const PanelRecord& panel = in.panel();
   PanelResultSet& set = in.Run.PanelResults[idx(in.Panel)];
@@ -350,7 +350,7 @@ void CLocalCriteria::CheckPanelStiffeners(const PanelInput& in)
 
 // --- The buckling tolerance -------------------------------------------------------------
 
-const StiffResult* CLocalCriteria::StiffenerAtOccurrence(const std::vector<StiffResult>& stiffeners, const OccurrenceList& occurrences,
+const StiffResult* StiffenerAtOccurrence(const std::vector<StiffResult>& stiffeners, const OccurrenceList& occurrences,
                                                          int occurrence)
 {
   const int target = CIniEPP::ChainEnd(occurrences, occurrence);
@@ -362,7 +362,7 @@ const StiffResult* CLocalCriteria::StiffenerAtOccurrence(const std::vector<Stiff
   return nullptr;
 }
 
-void CLocalCriteria::BucklingTolerance(const PanelInput& in)
+void BucklingTolerance(const PanelInput& in)
 {
   const float L = in.Bsd.Sd[1];
   if (L < 65.0f)
@@ -409,4 +409,4 @@ void CLocalCriteria::BucklingTolerance(const PanelInput& in)
   }
 }
 
-} // namespace KespRule
+} // namespace KespRule::CLocalCriteria
