@@ -612,7 +612,6 @@ void SummariseStrake(StrakeResult& result, float tNet)
   result.ShearRatio = result.ShearCritical = result.ShearStress = 0.0f;
   result.ShearCase = 0;
   result.CompThickness = result.ShearThickness = 0.0f;
-  bool compression = false;
   for (int e = 1; e <= result.EppCount && at(e) < result.Epps.size(); ++e) {
     const EppRecord& epp = result.Epps[at(e)];
     if (epp.MinimumNet > result.MinimumNet) {
@@ -626,8 +625,7 @@ void SummariseStrake(StrakeResult& result, float tNet)
     result.LoadGross = std::max(result.LoadGross, epp.LoadGross);
     if (epp.CompCase >= 1 && epp.CompCase <= 4) {
       const float r = epp.CompRatio[at(epp.CompCase)];
-      if (!compression || r > result.CompRatio) {
-        compression = true;
+      if (r > result.CompRatio) {
         result.CompRatio = r;
         result.CompCriticalStress = epp.CompCritical[at(epp.CompCase)];
         result.CompAppliedStress = epp.CompApplied[at(epp.CompCase)];

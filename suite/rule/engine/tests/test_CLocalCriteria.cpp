@@ -275,6 +275,15 @@ TEST_F(LocalFormulas, StrakeSummaryTakesTheLargestEpps)
   EXPECT_EQ(strake.CompCriticalStress, -200.0f);
   EXPECT_NEAR(strake.ShearRatio, 0.3f, 1e-6);
   EXPECT_EQ(strake.CompThickness, 9.0f);
+
+  // Plating in tension everywhere has no compression ratio to show.
+  for (int e = 1; e <= 2; ++e) {
+    strake.Epps[e].CompCase = 1;
+    strake.Epps[e].CompRatio[1] = KespRule::CBuckAll::NoCompression;
+  }
+  lc::SummariseStrake(strake, 14.0f);
+  EXPECT_EQ(strake.CompCase, 0);
+  EXPECT_EQ(strake.CompRatio, 0.0f);
 }
 
 // --- Stiffeners ---------------------------------------------------------------------
