@@ -337,3 +337,37 @@ TEST_F(LocalExampleChoices, TheRunWritesItsTraceFiles)
   }
 }
 } // namespace
+
+namespace {
+// The bilge of item 1 is an arc of radius 2 m from (14.13, 0) to (16.13, 2):
+// its Epps are curved, the flat side above it is not.
+TEST_F(LocalExampleChoices, TheBilgeEppsAreCurved)
+{
+  runWith([] {});
+  const PanelRecord& panel = globals.Section.Panels[2];
+  const KespRule::CLocalCriteria::PanelInput in{globals.Bsd, globals.Section, globals.Run, 2, lcBulbs};
+  int curved = 0, flat = 0;
+  for (int k = 1; k <= panel.NStrake; ++k) {
+    const KespRule::StrakeResult& r = globals.Run.PanelResults[2].Strakes[static_cast<std::size_t>(k)];
+    for (int e = 1; e <= r.EppCount; ++e) {
+      KespRule::EppCalcContext context;
+      context.First = r.Epps[static_cast<std::size_t>(e)].Occdeb;
+      context.Last = r.Epps[static_cast<std::size_t>(e)].Occfin;
+      KespRule::CLocalCriteria::SetLoadPoint(in.occurrences(), context);
+      KespRule::CLocalCriteria::CurvatureRadius(context, in.occurrences(), panel, globals.Bsd.Sd[3]);
+      // Wholly on the arc, wholly above it; an Epp reaching past the arc's
+      // end is curved only when the arc covers 80 % of it.
+      const float low = std::min(context.Z1, context.Z2), high = std::max(context.Z1, context.Z2);
+      if (high <= 2.01f && high > 0.01f) {
+        ++curved;
+        EXPECT_NEAR(context.Radius, 2.0f, 1e-4) << k << " " << e;
+      } else if (low >= 1.99f) {
+        ++flat;
+        EXPECT_EQ(context.Radius, 0.0f) << k << " " << e;
+      }
+    }
+  }
+  EXPECT_GT(curved, 0);
+  EXPECT_GT(flat, 0);
+}
+} // namespace
