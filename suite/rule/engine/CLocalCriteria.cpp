@@ -681,9 +681,10 @@ void CheckPanelStrakes(const PanelInput& in)
       const bool exposed = DeckFlag(context, panel);
       const DeckLoadRecord* zone = deckLoadOf(context, panel);
       const ::EppRecord kernel = KernelEpp(context);
-      epp.MinimumNet = CRuleShared::MinimumPlateThickness(kernel, in.Bsd, compartmentAt(in.Section, context.Right),
-                                                          compartmentAt(in.Section, context.Left), in.Section.Main.SectX,
-                                                          zone ? zone->Type : 0);
+      // The military ship rules have their own minima.
+      const auto minimum = military() ? CRuleShared::MilitaryMinimumPlateThickness : CRuleShared::MinimumPlateThickness;
+      epp.MinimumNet = minimum(kernel, in.Bsd, compartmentAt(in.Section, context.Right), compartmentAt(in.Section, context.Left),
+                               in.Section.Main.SectX, zone ? zone->Type : 0);
       CaseOwner owner;
       owner.Epp = &epp;
       ApplyCriteria(in, context, exposed, owner);

@@ -371,3 +371,16 @@ TEST_F(LocalExampleChoices, TheBilgeEppsAreCurved)
   EXPECT_GT(flat, 0);
 }
 } // namespace
+
+namespace {
+// Under the military ship rules ("/mil") plating has the flat minimum of 5 mm.
+TEST_F(LocalExampleChoices, MilitaryRulesTakeTheirOwnPlateMinimum)
+{
+  runWith([] { SuiteProgram::state().MilitaryMode = true; });
+  const int s = lcStrakeAt(globals.Section, 1, 0.9f, 7.5f, 0.0f);
+  ASSERT_GT(s, 0);
+  const KespRule::StrakeResult& bottom = globals.Run.PanelResults[1].Strakes[static_cast<std::size_t>(s)];
+  EXPECT_EQ(bottom.MinimumNet, 5.0f);
+  EXPECT_EQ(bottom.Epps[1].MinimumNet, 5.0f);
+}
+} // namespace
