@@ -4,7 +4,6 @@
 // the rule minimum thicknesses, and (through the buckling checks) buckling.
 
 #include "BsdRecord.h"
-#include "CRuleShared.h"
 #include "FIBulbData.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
@@ -56,10 +55,6 @@ struct PendingCase
   bool Group = false;
   bool Ultimate = false;
 };
-
-// The rule kernel's view of the Epp or stiffener, for the rule minimum
-// thicknesses and the grab allowance.
-::EppRecord KernelEpp(const EppCalcContext& context);
 
 // --- Strakes -------------------------------------------------------------------
 

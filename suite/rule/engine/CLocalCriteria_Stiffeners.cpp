@@ -1,4 +1,5 @@
 #include "CLocalCriteria.h"
+#include "CLocalCriteria_Kernel.h"
 
 #include "CBuckAll.h"
 #include "CGeoStiff.h"
