@@ -212,7 +212,7 @@ TEST_F(LocalExample, AnUnknownEndConnectionIsNotComputedAndSaidSo)
   KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, globals.Run, lcBulbs);
   EXPECT_EQ(first.Status, 1);
   EXPECT_EQ(first.CaseCount, 0);
-  EXPECT_EQ(first.RequiredModulus, 0.0f);
+  EXPECT_EQ(first.UltCount, 0);
   EXPECT_EQ(globals.Run.PanelResults[1].Stiffeners[2].Status, 0);
   const bool said = std::any_of(messages().begin(), messages().end(), [](const std::string& m) {
     return m.find("end connection code 2") != std::string::npos && m.find("not computed") != std::string::npos;
