@@ -163,11 +163,9 @@ void CurvatureRadius(EppCalcContext& context, const OccurrenceList& occurrences,
     return;
   }
   const float length = last.RealS - first.RealS;
-  int panelNumber = 0;
-  // The occurrences of a panel's own nodes name the panel in I1.
-  for (std::size_t i = 1; i < occurrences.size() && panelNumber == 0; ++i)
-    if (occurrences[i].Type == OccurNode && occurrences[i].I2 == a)
-      panelNumber = occurrences[i].I1;
+  // The occurrences of a panel's own nodes name the panel in I1; the list
+  // starts at the panel's first node.
+  const int panelNumber = occurrences[1].Type == OccurNode ? occurrences[1].I1 : 0;
   for (int k = a; k <= b; ++k) {
     if (!valid(k) || !isArc(panel.Nodes[at(k)]))
       continue;
