@@ -2,6 +2,7 @@
 // hull girder steps, then the step itself, compared with what the rules
 // application finds for the same members.
 
+#include "CBuckAll.h"
 #include "CLocalCriteria.h"
 #include "CManagerGeneral.h"
 #include "CPressure.h"
@@ -382,5 +383,58 @@ TEST_F(LocalExampleChoices, MilitaryRulesTakeTheirOwnPlateMinimum)
   const KespRule::StrakeResult& bottom = globals.Run.PanelResults[1].Strakes[static_cast<std::size_t>(s)];
   EXPECT_EQ(bottom.MinimumNet, 5.0f);
   EXPECT_EQ(bottom.Epps[1].MinimumNet, 5.0f);
+}
+} // namespace
+
+namespace {
+// The bilge taken as transversely framed: its plate panels buckle as curved
+// shell panels, one critical stress for every load case; with load case c
+// alone chosen, the thicknesses are those of case c.
+TEST_F(LocalExampleChoices, ATransverselyFramedBilgeBucklesAsACurvedPanel)
+{
+  const auto bilgeTransverse = [this] {
+    for (auto& o : globals.Run.Occurrences[2])
+      if (o.Z < 2.0f) {
+        o.Trans = true;
+        o.TransType = 3;
+      }
+  };
+  for (int choice : {0, 3}) {
+    runWith([&] {
+      bilgeTransverse();
+      globals.Run.Options.LoadCaseChoice = static_cast<std::int16_t>(choice);
+    });
+    const PanelRecord& panel = globals.Section.Panels[2];
+    const KespRule::CLocalCriteria::PanelInput in{globals.Bsd, globals.Section, globals.Run, 2, lcBulbs};
+    const KespRule::StrakeResult& bilge = globals.Run.PanelResults[2].Strakes[1];
+    int curved = 0;
+    for (int e = 1; e <= bilge.EppCount; ++e) {
+      const KespRule::EppRecord& epp = bilge.Epps[static_cast<std::size_t>(e)];
+      KespRule::EppCalcContext c;
+      KespRule::CLocalCriteria::BuildPlateContext(c, in, 1, epp, panel.Nodes[1].y, panel.Nodes[1].z, panel.Strakes[1].Yend,
+                                                  panel.Strakes[1].Zend);
+      if (c.Radius == 0.0f || !c.Transverse)
+        continue;
+      ++curved;
+      const double b = 1000.0 * c.Span, R = 1000.0 * c.Radius;
+      const double gamma = KespRule::CBuckAll::Gamma(globals.Run.Global.Psf, 3);
+      const double K = KespRule::CBuckAll::CurvedCompressionFactor(c, b, R);
+      const float critical = KespRule::CBuckAll::PlateCriticalStress(c, b, gamma, K);
+      for (int lc = 1; lc <= 4; ++lc) {
+        if (choice == 0 || lc == choice) {
+          EXPECT_EQ(epp.CompCritical[static_cast<std::size_t>(lc)], critical) << e << " " << lc;
+        }
+      }
+      if (choice == 3) {
+        EXPECT_EQ(epp.CompCase, 3);
+        EXPECT_EQ(epp.CompThickness,
+                  KespRule::CBuckAll::RequiredThicknessCompression(c, b, gamma, K, -double(epp.CompApplied[3])));
+        const double K2 = KespRule::CBuckAll::CurvedShearFactor(R, b, c.Nu, c.TNet);
+        EXPECT_EQ(epp.ShearThickness, KespRule::CBuckAll::RequiredThicknessShear(c, b, gamma, K2, epp.ShearStress));
+        EXPECT_EQ(epp.ShearCritical, KespRule::CBuckAll::PlateShearCritical(c, b, gamma, K2));
+      }
+    }
+    EXPECT_GT(curved, 0) << choice;
+  }
 }
 } // namespace
