@@ -438,3 +438,38 @@ TEST_F(LocalExampleChoices, ATransverselyFramedBilgeBucklesAsACurvedPanel)
   }
 }
 } // namespace
+
+namespace {
+// The bottom longitudinal at y 6.72 m: its spacing is the mean of its two
+// plate panels', its moduli those of the profile with plating of that width.
+TEST_F(LocalExampleChoices, AStiffenerContextFromItsProfileAndPlating)
+{
+  runWith([] {});
+  auto& set = globals.Run.PanelResults[1];
+  KespRule::StiffResult* bottom = nullptr;
+  for (std::size_t k = 1; k < set.Stiffeners.size(); ++k)
+    if (std::fabs(globals.Run.Occurrences[1][static_cast<std::size_t>(set.Stiffeners[k].Occur)].Y - 6.72f) < 0.01f)
+      bottom = &set.Stiffeners[k];
+  ASSERT_TRUE(bottom);
+  KespRule::EppCalcContext c;
+  const KespRule::CLocalCriteria::PanelInput in{globals.Bsd, globals.Section, globals.Run, 1, lcBulbs};
+  ASSERT_TRUE(KespRule::CLocalCriteria::BuildStiffenerContext(c, in, *bottom));
+  const auto& e1 = set.Strakes[static_cast<std::size_t>(bottom->Stk1)].Epps[static_cast<std::size_t>(bottom->Epp1)];
+  const auto& e2 = set.Strakes[static_cast<std::size_t>(bottom->Stk2)].Epps[static_cast<std::size_t>(bottom->Epp2)];
+  EXPECT_FLOAT_EQ(c.Spacing, (e1.Spac + e2.Spac) / 2.0f);
+  EXPECT_EQ(c.Kind, 2.0f);
+  EXPECT_EQ(c.First, bottom->Occur);
+  EXPECT_EQ(c.ProfileType, 4); // T 350 × 12 + 100 × 17
+  EXPECT_GE(c.BetaB, 0.55f);
+  NetProperties net, alone;
+  ASSERT_TRUE(CGeoStiff::ComputeNetProperties(true, c.Geometry, 1000.0 * c.Spacing, lcBulbs, net));
+  ASSERT_TRUE(CGeoStiff::ComputeNetProperties(true, c.Geometry, 0.0, lcBulbs, alone));
+  EXPECT_FLOAT_EQ(bottom->Modulus, net.Modulus); // normal to the plating: factor 1
+  EXPECT_FLOAT_EQ(c.Properties[2], net.Inertia);
+  EXPECT_FLOAT_EQ(c.Properties[4], net.TotalArea);
+  EXPECT_FLOAT_EQ(c.Properties[1], alone.Inertia);
+  EXPECT_FLOAT_EQ(c.Properties[3], alone.TotalArea);
+  EXPECT_LT(c.Geometry.WebThicknessNet, c.Geometry.WebThicknessGross); // net of corrosion
+  EXPECT_GT(bottom->Modulus1, bottom->Modulus);
+}
+} // namespace
