@@ -13,6 +13,7 @@
 // Thicknesses in mm, stresses in N/mm², spans and coordinates in m.
 
 #include "CGeoSection.h"
+#include "CGeoStiff.h"
 #include "DaririvRecord.h"
 #include "Occur.h"
 #include "RuleResultRecord.h"
@@ -78,6 +79,15 @@ struct EppCalcContext
   float Radius = 0.0f;          // curvature radius of the plating, 0 flat, m
   std::int32_t ProfileType = 0;
   float T = 0.0f, TNet = 0.0f;  // plating: gross and net thickness, mm
+  // Stiffeners: the profile with the gross and net thickness of its
+  // attached plating, mm.
+  StiffenerGeometry Geometry;
+  // Net section properties: 1 I of the profile alone, 2 I with its attached
+  // plating (cm⁴), 3 A of the profile alone, 4 A with plating (cm²), 5 the
+  // neutral axis height with plating, 6 of the profile alone (cm).
+  OneBased<float, 6> Properties{};
+  float BetaB = 1.0f, BetaS = 1.0f; // bracket coefficients of modulus and shear area
+  float PanelBending = 0.0f;        // the panel's own bending efficiency
 
   bool operator==(const EppCalcContext&) const = default;
 };

@@ -1,0 +1,182 @@
+#include "FIResult.h"
+
+#include "CRuleKernel.h"
+#include "FIResultText.h"
+#include "MHyperShared.h"
+#include "Outils.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace KespRule {
+namespace {
+
+using FIResult::F3;
+using FIResult::I;
+using FIResult::S;
+using FIResult::TextLines;
+
+// The trace files, numbered as the run record's Begun markers.
+enum TraceFile : int { PressureTrace = 1, StiffenerTrace = 2, TransverseTrace = 3, UltimateTrace = 4 };
+
+const char* traceFileName(int which)
+{
+  switch (which) {
+  case PressureTrace:
+    return "pressures.txt";
+  case StiffenerTrace:
+    return "Stiffeners.txt";
+  case TransverseTrace:
+    return "Transverse.txt";
+  default:
+    return "UltimateStrength.txt";
+  }
+}
+
+// Writes a block to its trace file: the run's first block begins the file
+// anew with the date line, later ones are appended. A file that cannot be
+// written is reported once a run and leaves the run going; it stays
+// unbegun, so that a later block still starts it with its date line.
+void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
+{
+  const std::string folder = files.Folder.empty() ? Outils::GetTempDir() : files.Folder;
+  std::string path = folder;
+  path += traceFileName(which);
+  const bool begin = !files.Begun[static_cast<std::size_t>(which)];
+  std::string bytes;
+  if (begin) {
+    TextLines head;
+    head << FIResult::DateLine();
+    bytes = head.endLine().bytes();
+  }
+  bytes += block.bytes();
+  std::ofstream out(path, std::ios::binary | (begin ? std::ios::trunc : std::ios::app));
+  if (out)
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    if (!files.FailureReported) {
+      std::string message = "The result file ";
+      message += path;
+      message += " could not be written; the run goes on without it.";
+      MHyperShared::AddMessageLine(message);
+      files.FailureReported = true;
+    }
+    return;
+  }
+  files.Begun[static_cast<std::size_t>(which)] = true;
+}
+
+// The records 1..count of a list, never past its end.
+std::size_t listedCount(std::int16_t count, const std::vector<LoadCaseResult>& list)
+{
+  if (count <= 0 || list.empty())
+    return 0;
+  return std::min(static_cast<std::size_t>(count), list.size() - 1);
+}
+
+std::string caseName(const LoadCaseResult& c)
+{
+  return CRuleKernel::LoadCaseName(c.Kind, c.Variant);
+}
+
+// The columns every load-case row begins with: pressures, origin, case.
+void pressureColumns(TextLines& lines, float ps, float pw, const LoadCaseResult& c)
+{
+  lines << F3(ps);
+  lines.column(12) << F3(pw);
+  lines.column(24) << c.Label;
+  lines.column(36) << caseName(c);
+}
+
+void pressureHeading(TextLines& lines)
+{
+  lines << "Ps";
+  lines.column(12) << "Pw";
+  lines.column(24) << "Type";
+  lines.column(36) << "NCase";
+}
+
+// The lines of the stiffener and plate-panel blocks' load cases, with or
+// without the shear area column.
+void stiffenerCaseLines(TextLines& lines, std::int16_t count, const std::vector<LoadCaseResult>& cases, bool shearArea)
+{
+  const std::size_t n = listedCount(count, cases);
+  if (n == 0)
+    return;
+  pressureHeading(lines);
+  lines.column(48) << "SigX1";
+  lines.column(60) << "Tau1";
+  lines.column(72) << "TWLoad";
+  if (shearArea)
+    lines.column(84) << "ALoad";
+  lines.endLine();
+  for (std::size_t k = 1; k <= n; ++k) {
+    const LoadCaseResult& c = cases[k];
+    pressureColumns(lines, c.Ps, c.Pw, c);
+    lines.column(48) << F3(c.SigmaX1);
+    lines.column(60) << F3(c.Tau1);
+    lines.column(72) << F3(c.Result1);
+    if (shearArea)
+      lines.column(84) << F3(c.Result2);
+    lines.endLine();
+  }
+}
+
+void stiffenerHead(TextLines& lines, std::int16_t panel, std::int16_t stiffener, float spacing, float span)
+{
+  lines << "Panel :" << I(panel);
+  lines.tab() << "Stiff :" << I(stiffener);
+  lines.tab() << "Spac :" << F3(spacing);
+  lines.tab() << "Span :" << S(span);
+  lines.endLine();
+}
+
+} // namespace
+
+void FIResult::WritePressureFile(ResultFiles& files, std::int16_t panel, std::int16_t strake, std::int16_t epp, const EppRecord& record,
+                                 float spacing, float span)
+{
+  TextLines lines;
+  lines << "Panel :" << I(panel);
+  lines.tab() << "Strake :" << I(strake);
+  lines.tab() << "E.P.P. :" << I(epp);
+  lines.tab() << "Spac :" << F3(spacing);
+  lines.tab() << "Span :" << S(span);
+  lines.endLine();
+  stiffenerCaseLines(lines, record.CaseCount, record.Cases, false);
+  writeTraceBlock(files, PressureTrace, lines);
+}
+
+void FIResult::WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result, float spacing,
+                                  float span)
+{
+  TextLines lines;
+  stiffenerHead(lines, panel, stiffener, spacing, span);
+  stiffenerCaseLines(lines, result.CaseCount, result.Cases, true);
+  writeTraceBlock(files, StiffenerTrace, lines);
+}
+
+void FIResult::WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result,
+                                         float spacing, float span)
+{
+  TextLines lines;
+  stiffenerHead(lines, panel, stiffener, spacing, span);
+  const std::size_t n = listedCount(result.UltCount, result.UltCases);
+  if (n > 0) {
+    pressureHeading(lines);
+    lines.column(48) << "SigX1";
+    lines.column(60) << "SigCrit";
+    lines.endLine();
+    for (std::size_t k = 1; k <= n; ++k) {
+      const LoadCaseResult& c = result.UltCases[k];
+      pressureColumns(lines, c.Ps, c.Pw, c);
+      lines.column(48) << F3(c.SigmaX1);
+      lines.column(60) << F3(c.Result3);
+      lines.endLine();
+    }
+  }
+  writeTraceBlock(files, UltimateTrace, lines);
+}
+
+} // namespace KespRule
