@@ -115,7 +115,58 @@ void renewStiffener(const ::RuleRunResults& kernelRun, int p, const SectionRecor
     r.ModulusRatio = kernel.Renewal.Ratio;
 }
 
+// The kernel addresses a span's three points as the criteria do: 1 the
+// span's start, 2 its end, 3 where the moment is largest.
+void renewTransverse(const ::RuleRunResults& kernelRun, int p, int t, const SectionRecord& section, const SectionRecord& reference,
+                     const BsdRecord& bsd, TransResult& r)
+{
+  ::TransverseResult kernel;
+  const std::size_t spans =
+      r.SpanCount > 0 && !r.Spans.empty() ? std::min(static_cast<std::size_t>(r.SpanCount), r.Spans.size() - 1) : 0;
+  kernel.NSpans = static_cast<std::int16_t>(spans);
+  kernel.Spans.resize(spans + 1);
+  for (std::size_t k = 1; k <= spans; ++k) {
+    const TransSpanResult& span = r.Spans[k];
+    ::TransSpanResult& into = kernel.Spans[k];
+    into.Tc = span.Corrosion;
+    into.ActualModulus = {0.0f, span.NetModulusStart, span.NetModulusEnd, span.MaxModulus};
+    into.GoverningPoint = span.ModulusPosition;
+    into.RequiredModulus = span.RequiredModulus;
+    into.Renewal.Modulus = span.RenewalModulus;
+    into.Renewal.Gross = span.RenewalGrossModulus;
+  }
+  kernel.Web = renewalPart(r.WebRenewal[1], r.WebRenewal[2], r.WebRenewal[3], r.WebRenewalRatio);
+  kernel.Flange = renewalPart(r.FlangeRenewal[1], r.FlangeRenewal[2], r.FlangeRenewal[3], r.FlangeRenewalRatio);
+  ::CRuleShared::TransverseRenewal(kernelRun, p, t, section, reference, bsd, kernel);
+  for (std::size_t k = 1; k <= spans; ++k) {
+    TransSpanResult& span = r.Spans[k];
+    const ModulusRenewal& renewal = kernel.Spans[k].Renewal;
+    span.RenewalModulus = renewal.Modulus;
+    span.RenewalGrossModulus = renewal.Gross;
+    if (kernelRun.RunKind != 1 && renewal.Ratio != 0.0f)
+      span.ModulusRatio = renewal.Ratio;
+  }
+  r.WebRenewal = {0.0f, kernel.Web.ThicknessTerm, kernel.Web.SlendernessTerm, kernel.Web.Thickness};
+  r.FlangeRenewal = {0.0f, kernel.Flange.ThicknessTerm, kernel.Flange.SlendernessTerm, kernel.Flange.Thickness};
+  r.WebRenewalRatio = kernel.Web.Ratio;
+  r.FlangeRenewalRatio = kernel.Flange.Ratio;
+}
+
 } // namespace
+
+void CRuleShared::ComputeRenewalTransverses(const SectionRecord& section, const SectionRecord& reference, const BsdRecord& bsd,
+                                            RuleRunResults& run)
+{
+  const ::RuleRunResults kernelRun = renewalRunOf(run.Options, reference);
+  const std::size_t panels = std::min(section.Panels.size(), run.PanelResults.size());
+  for (std::size_t p = 1; p < panels; ++p) {
+    std::vector<TransResult>& transverses = run.PanelResults[p].Transverses;
+    // A stiffening the criteria could not compute has nothing to renew.
+    for (std::size_t t = 1; t < transverses.size(); ++t)
+      if (transverses[t].Skip <= 0)
+        renewTransverse(kernelRun, static_cast<int>(p), static_cast<int>(t), section, reference, bsd, transverses[t]);
+  }
+}
 
 void CRuleShared::ComputeRenewalLongitudinals(const SectionRecord& section, const SectionRecord& reference, const BsdRecord& bsd,
                                               RuleRunResults& run)

@@ -179,4 +179,51 @@ void FIResult::WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel,
   writeTraceBlock(files, UltimateTrace, lines);
 }
 
+void FIResult::WriteTransverseFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffening, const TransResult& result)
+{
+  TextLines lines;
+  const std::size_t spans = result.SpanCount > 0 && !result.Spans.empty()
+                                ? std::min(static_cast<std::size_t>(result.SpanCount), result.Spans.size() - 1)
+                                : 0;
+  for (std::size_t i = 1; i <= spans; ++i) {
+    const TransSpanResult& span = result.Spans[i];
+    lines << "Panel :" << I(panel);
+    lines.tab() << "Trans :" << I(stiffening);
+    lines.tab() << "Span :" << I(static_cast<std::int16_t>(i));
+    lines.tab() << "Spac :" << F3(result.Spacing);
+    lines.tab() << "Span :" << F3(span.Length);
+    lines.endLine();
+    const std::size_t entries = span.EntryCount > 0 && !span.Entries.empty()
+                                    ? std::min(static_cast<std::size_t>(span.EntryCount), span.Entries.size() - 1)
+                                    : 0;
+    if (entries == 0)
+      continue;
+    lines << "Ps";
+    lines.column(12) << "Pw";
+    lines.column(24) << "Type";
+    lines.column(36) << "NCase";
+    lines.column(48) << "WLoad";
+    lines.column(60) << "ALoad";
+    lines.column(68) << "WLoadMin";
+    lines.endLine();
+    for (std::size_t e = 1; e <= entries; ++e) {
+      const TransLoadResult& entry = span.Entries[e];
+      // The pressures are always those of the first point; the requirements
+      // those of the governing point and shear position (none outside them).
+      const int k = entry.ModulusPosition;
+      const int j = entry.ShearPosition;
+      const bool point = k >= 1 && k <= 3;
+      lines << F3(entry.Points[1][3]);
+      lines.column(12) << F3(entry.Points[1][4]);
+      lines.column(24) << entry.Kind;
+      lines.column(36) << CRuleKernel::LoadCaseName(entry.LoadCase, entry.Variant);
+      lines.column(48) << F3(point ? entry.LoadRequired[static_cast<std::size_t>(k)] : 0.0f);
+      lines.column(60) << F3(j >= 1 && j <= 2 ? entry.RequiredShear[static_cast<std::size_t>(j)] : 0.0f);
+      lines.column(68) << F3(point ? entry.Minimum[static_cast<std::size_t>(k)] : 0.0f);
+      lines.endLine();
+    }
+  }
+  writeTraceBlock(files, TransverseTrace, lines);
+}
+
 } // namespace KespRule

@@ -7,9 +7,11 @@
 #include "KernelFixtures.h"
 #include "TrapScope.h"
 
-using namespace KespRule;
 
 namespace {
+using KespRule::PanelResultSet;
+using KespRule::StiffResult;
+
 
 class RenewalMappingTest : public KernelTest
 {
@@ -67,7 +69,7 @@ protected:
   void renew(std::int32_t runKind)
   {
     run.Options.RunKind = runKind;
-    CRuleShared::ComputeRenewalLongitudinals(section, reference, ship, run);
+    KespRule::CRuleShared::ComputeRenewalLongitudinals(section, reference, ship, run);
   }
 
   const KespRule::StrakeResult& strake() const { return run.PanelResults[1].Strakes[1]; }

@@ -11,9 +11,13 @@
 #include <cfenv>
 #include <regex>
 
-using namespace KespRule;
 
 namespace {
+using KespRule::EppRecord;
+using KespRule::LoadCaseResult;
+using KespRule::ResultFiles;
+using KespRule::StiffResult;
+
 
 struct FormCase
 {
@@ -26,14 +30,14 @@ std::string fiFormOf(const FormCase& c)
 {
   const std::string form = c.form;
   if (form == "I")
-    return FIResult::I(static_cast<std::int16_t>(c.value));
+    return KespRule::FIResult::I(static_cast<std::int16_t>(c.value));
   if (form == "S")
-    return FIResult::S(c.value);
+    return KespRule::FIResult::S(c.value);
   if (form == "F3")
-    return FIResult::F3(c.value);
+    return KespRule::FIResult::F3(c.value);
   if (form == "F2")
-    return FIResult::F2(c.value);
-  return FIResult::F0(c.value);
+    return KespRule::FIResult::F2(c.value);
+  return KespRule::FIResult::F0(c.value);
 }
 
 LoadCaseResult fiCase(std::int16_t kind, std::int16_t variant, const std::string& label, float ps, float pw)
@@ -111,7 +115,7 @@ TEST(FIResultForms, NumberFormsUnderUpwardRounding)
 
 TEST(FIResultForms, ColumnMovesPadOrBreakTheLine)
 {
-  FIResult::TextLines text;
+  KespRule::FIResult::TextLines text;
   text << "Ps";
   text.column(12) << "Pw";
   text.column(5) << "x";
@@ -127,7 +131,7 @@ TEST_F(FIResultTraceTest, PressureBlockLayout)
   EppRecord epp;
   epp.CaseCount = 2;
   epp.Cases = {LoadCaseResult{}, fiCase(1, 1, "SEA", 142.78455f, 20.0f), fiCase(3, 2, "LIQ 3", 5.0f, 0.5f)};
-  FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f);
+  KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f);
   const std::vector<std::string> expected = {
       "Panel : 2 \tStrake : 7 \tE.P.P. : 1 \tSpac :0.850\tSpan : .5 ",
       "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad",
@@ -146,8 +150,8 @@ TEST_F(FIResultTraceTest, StiffenerAndUltimateBlocksLayout)
   stiffener.Cases = {LoadCaseResult{}, fiCase(2, 1, "BULK", 80.0f, 30.0f)};
   stiffener.UltCount = 1;
   stiffener.UltCases = {LoadCaseResult{}, fiCase(4, 1, "SEA", 60.0f, 10.0f)};
-  FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
-  FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f);
   const std::vector<std::string> stiff = {
       "Panel : 1 \tStiff : 3 \tSpac :0.800\tSpan : 2.85 ",
       "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad      ALoad",
@@ -169,8 +173,8 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
   StiffResult stiffener;
   stiffener.CaseCount = 5;
   stiffener.Cases = {LoadCaseResult{}, fiCase(1, 2, "SEA Slosh 12 longer", 1.0f, 2.0f)};
-  FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 1 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
   const std::vector<std::string> stiff = lines("Stiffeners.txt");
   ASSERT_EQ(stiff.size(), 4u);
@@ -181,13 +185,13 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
 TEST_F(FIResultTraceTest, EachRunBeginsItsFilesAnew)
 {
   EppRecord none;
-  FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt").size(), 2u);
   // The next run's record starts with nothing begun.
   ResultFiles next;
   next.Folder = files.Folder;
-  FIResult::WritePressureFile(next, 4, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(next, 4, 1, 1, none, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 4 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
 }
 
@@ -196,9 +200,9 @@ TEST_F(FIResultTraceTest, AFileThatCannotBeWrittenIsReportedOnce)
   files.Folder = (scratch / "missing").string() + "/";
   EppRecord none;
   StiffResult stiffener;
-  FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
-  FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
   const auto& messages = MHyperShared::mainWindow().Messages;
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("pressures.txt could not be written"), std::string::npos) << messages[0];

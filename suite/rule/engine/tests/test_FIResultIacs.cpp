@@ -11,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
-using namespace KespRule;
 
 namespace {
+using KespRule::EppRecord;
+using KespRule::LoadCaseResult;
+using KespRule::PanelResultSet;
+using KespRule::StiffResult;
+
 
 std::vector<std::string> iacsLines(const std::string& bytes)
 {
@@ -108,7 +112,7 @@ TEST_F(IacsTableTest, PlatingTable)
 {
   run.Options.RunFlags[8] = true;
   std::int16_t code = -1;
-  FIResult::WriteIacsPlatingFile(path("FileIACSFormatStr.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsPlatingFile(path("FileIACSFormatStr.txt"), ship, section, run, code);
   EXPECT_EQ(code, 0);
   const std::vector<std::string> lines = iacsLines(ScratchDir::read(scratch / "FileIACSFormatStr.txt"));
   ASSERT_EQ(lines.size(), 13u);
@@ -128,7 +132,7 @@ TEST_F(IacsTableTest, PlatingTable)
 TEST_F(IacsTableTest, StiffenerTableWithoutRenewal)
 {
   std::int16_t code = -1;
-  FIResult::WriteIacsStiffenerFile(path("FileIACSFormatStiff.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsStiffenerFile(path("FileIACSFormatStiff.txt"), ship, section, run, code);
   EXPECT_EQ(code, 0);
   const std::vector<std::string> lines = iacsLines(ScratchDir::read(scratch / "FileIACSFormatStiff.txt"));
   ASSERT_EQ(lines.size(), 11u);
@@ -144,20 +148,20 @@ TEST_F(IacsTableTest, MissingResultsKeepThePreviousTables)
 {
   // Written once with the results, then asked again without them.
   std::int16_t code = -1;
-  FIResult::WriteIacsPlatingFile(path("plating.txt"), ship, section, run, code);
-  FIResult::WriteIacsStiffenerFile(path("stiff.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsPlatingFile(path("plating.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsStiffenerFile(path("stiff.txt"), ship, section, run, code);
   const std::string plating = ScratchDir::read(scratch / "plating.txt");
   const std::string stiff = ScratchDir::read(scratch / "stiff.txt");
   ASSERT_FALSE(plating.empty());
   run.Options.RunFlags[2] = false;
-  FIResult::WriteIacsPlatingFile(path("plating.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsPlatingFile(path("plating.txt"), ship, section, run, code);
   EXPECT_EQ(code, 1);
   code = -1;
-  FIResult::WriteIacsStiffenerFile(path("stiff.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsStiffenerFile(path("stiff.txt"), ship, section, run, code);
   EXPECT_EQ(code, 1);
   EXPECT_EQ(ScratchDir::read(scratch / "plating.txt"), plating);
   EXPECT_EQ(ScratchDir::read(scratch / "stiff.txt"), stiff);
-  FIResult::WriteIacsPlatingFile(path("never.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsPlatingFile(path("never.txt"), ship, section, run, code);
   EXPECT_FALSE(std::filesystem::exists(scratch / "never.txt"));
 }
 
@@ -165,17 +169,17 @@ TEST_F(IacsTableTest, StiffenerCodes)
 {
   std::int16_t code = -1;
   run.PanelResults[1].Stiffeners.clear();
-  FIResult::WriteIacsStiffenerFile(path("none.txt"), ship, section, run, code);
+  KespRule::FIResult::WriteIacsStiffenerFile(path("none.txt"), ship, section, run, code);
   EXPECT_EQ(code, 2);
   EXPECT_EQ(iacsLines(ScratchDir::read(scratch / "none.txt")).size(), 10u); // the head only
   SectionRecord empty;
   code = -1;
-  FIResult::WriteIacsStiffenerFile(path("empty.txt"), ship, empty, run, code);
+  KespRule::FIResult::WriteIacsStiffenerFile(path("empty.txt"), ship, empty, run, code);
   EXPECT_EQ(code, 0);
 }
 
 TEST_F(IacsTableTest, AFolderThatCannotBeWrittenIsAnError)
 {
   std::int16_t code = -1;
-  EXPECT_THROW(FIResult::WriteIacsPlatingFile(path("missing/plating.txt"), ship, section, run, code), TextException);
+  EXPECT_THROW(KespRule::FIResult::WriteIacsPlatingFile(path("missing/plating.txt"), ship, section, run, code), TextException);
 }
