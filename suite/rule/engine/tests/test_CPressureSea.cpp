@@ -11,7 +11,8 @@
 #include <cmath>
 
 namespace {
-using namespace KespRule;
+namespace CPressure = KespRule::CPressure;
+namespace CManagerGeneral = KespRule::CManagerGeneral;
 
 constexpr double SeaPi = 3.14159265358979323846;
 
