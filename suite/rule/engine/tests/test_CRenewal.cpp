@@ -146,3 +146,39 @@ TEST_F(RenewalMappingTest, GeneralRunAndPassedOverStiffeners)
   EXPECT_EQ(0.0f, stiffener(1).RenewalWebRatio);
   EXPECT_EQ(corrugation, stiffener(2));
 }
+
+TEST_F(RenewalMappingTest, TransverseSpansAndWebInACorrodedRun)
+{
+  TrapScope traps;
+  PanelRecord& panel = section.Panels[1];
+  TransStiffRecord& frame = SuiteList::append(panel.NTrans, panel.Trans);
+  frame.Scant[1] = {3, 300.0f, 11.0f, 90.0f, 16.0f};
+  frame.Mater = 3;
+  run.PanelResults[1].Transverses.resize(3);
+  KespRule::TransResult& t = run.PanelResults[1].Transverses[1];
+  t.SpanCount = 1;
+  t.Spans.resize(2);
+  KespRule::TransSpanResult& span = t.Spans[1];
+  span.Corrosion = 2.0f;
+  span.NetModulusStart = 400.0f;
+  span.NetModulusEnd = 350.0f;
+  span.MaxModulus = 500.0f;
+  span.ModulusPosition = 2;
+  span.RequiredModulus = 300.0f;
+  span.ModulusRatio = 0.5f;
+  // A stiffening the criteria could not compute is left alone.
+  run.PanelResults[1].Transverses[2].Skip = 1;
+  run.Options.RunKind = 3;
+  KespRule::CRuleShared::ComputeRenewalTransverses(section, SectionRecord{}, ship, run);
+  // CNs 0.81, factor capped at 1; the ratio at the governing point 2, the
+  // span's end.
+  EXPECT_NEAR(300.0, span.RenewalModulus, 1e-3);
+  EXPECT_NEAR(328.0 / 0.88, span.RenewalGrossModulus, 1e-3);
+  EXPECT_NEAR(300.0 / 350.0, span.ModulusRatio, 1e-6);
+  // Without a reference, the web renews by slenderness alone.
+  EXPECT_EQ(0.0f, t.WebRenewal[1]);
+  EXPECT_NEAR(300.0 / 56.0, t.WebRenewal[2], 1e-5);
+  EXPECT_NEAR(300.0 / 56.0, t.WebRenewal[3], 1e-5);
+  EXPECT_NEAR(300.0 / 56.0 / 11.0, t.WebRenewalRatio, 1e-6);
+  EXPECT_EQ(run.PanelResults[1].Transverses[2], KespRule::TransResult{.Skip = 1});
+}

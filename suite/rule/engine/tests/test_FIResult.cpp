@@ -209,3 +209,36 @@ TEST_F(FIResultTraceTest, AFileThatCannotBeWrittenIsReportedOnce)
   EXPECT_FALSE(files.Begun[1]);
   EXPECT_FALSE(files.Begun[2]);
 }
+
+TEST_F(FIResultTraceTest, TransverseBlockPerSpan)
+{
+  KespRule::TransResult result;
+  result.Spacing = 3.2f;
+  result.SpanCount = 2;
+  result.Spans.resize(3);
+  result.Spans[1].Length = 4.5f;
+  result.Spans[2].Length = 2.25f;
+  KespRule::TransLoadResult entry;
+  entry.LoadCase = 2;
+  entry.Variant = 1;
+  entry.Kind = "BULK";
+  entry.Points[1] = {0.0f, 0.0f, 0.0f, 55.5f, 12.0f};
+  entry.Points[2] = {0.0f, 0.0f, 0.0f, 99.0f, 99.0f};
+  entry.LoadRequired = {0.0f, 100.0f, 250.5f, 80.0f};
+  entry.Minimum = {0.0f, 10.0f, 20.0f, 30.0f};
+  entry.RequiredShear = {0.0f, 5.0f, 6.5f};
+  entry.ModulusPosition = 2;
+  entry.ShearPosition = 2;
+  result.Spans[2].EntryCount = 1;
+  result.Spans[2].Entries = {KespRule::TransLoadResult{}, entry};
+  KespRule::FIResult::WriteTransverseFile(files, 3, 1, result);
+  const std::vector<std::string> expected = {
+      "Panel : 3 \tTrans : 1 \tSpan : 1 \tSpac :3.200\tSpan :4.500",
+      "Panel : 3 \tTrans : 1 \tSpan : 2 \tSpac :3.200\tSpan :2.250",
+      "Ps         Pw          Type        NCase       WLoad       ALoad   WLoadMin",
+      // The pressures of the first point, the requirements of the governing one.
+      "55.500     12.000      BULK        b           250.500     6.500   20.000",
+  };
+  EXPECT_EQ(lines("Transverse.txt"), expected);
+  EXPECT_TRUE(files.Begun[3]);
+}
