@@ -180,5 +180,7 @@ TEST_F(RenewalMappingTest, TransverseSpansAndWebInACorrodedRun)
   EXPECT_NEAR(300.0 / 56.0, t.WebRenewal[2], 1e-5);
   EXPECT_NEAR(300.0 / 56.0, t.WebRenewal[3], 1e-5);
   EXPECT_NEAR(300.0 / 56.0 / 11.0, t.WebRenewalRatio, 1e-6);
-  EXPECT_EQ(run.PanelResults[1].Transverses[2], KespRule::TransResult{.Skip = 1});
+  KespRule::TransResult skipped;
+  skipped.Skip = 1;
+  EXPECT_EQ(run.PanelResults[1].Transverses[2], skipped);
 }
