@@ -192,3 +192,27 @@ TEST_F(CorrodedRunTest, PlatingRenewsAgainstTheAsBuiltSection)
   EXPECT_TRUE(std::filesystem::exists(scratch / "pressures.txt"));
   EXPECT_TRUE(std::filesystem::exists(scratch / "Stiffeners.txt"));
 }
+
+TEST_F(CorrodedRunTest, FullReassessmentWithoutAnAsBuiltSectionComparesNothing)
+{
+  choose({1, 2});
+  globals.Run.Options.RunKind = 2;
+  globals.Run.Options.FullReassessment = true;
+  globals.Reference = SectionRecord{};
+  KespRule::CManagerCorroded::Run(globals);
+  const KespRule::HullGirderCheck& c = globals.Run.Global.Check;
+  EXPECT_TRUE(globals.Run.Options.HullGirderDone);
+  EXPECT_EQ(c.AsBuiltModuli, (std::array<float, 9>{}));
+  EXPECT_EQ(c.ReductionDeck, 0.0f);
+  EXPECT_FALSE(c.ModuliKept);
+}
+
+TEST_F(CorrodedRunTest, WithoutCompartmentsTheRenewalStillRuns)
+{
+  globals.Section.NComp = 0;
+  globals.Section.Compartments.resize(1);
+  runCorroded({1, 2, 5}, true);
+  const KespRule::StrakeResult& strake = globals.Run.PanelResults[1].Strakes[1];
+  EXPECT_GT(strake.RenewalNet, 0.0f);
+  EXPECT_FLOAT_EQ(strake.RenewalGross, strake.RenewalNet + strake.CorrosionAddition);
+}
