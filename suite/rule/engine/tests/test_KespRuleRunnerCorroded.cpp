@@ -1,5 +1,6 @@
 // The test driver's options of survey sections, load cases and IACS tables.
 
+#include "FIke2.h"
 #include "KespRuleRunner.h"
 #include "RunFixtures.h"
 #include "ScratchDir.h"
@@ -105,4 +106,53 @@ TEST_F(RunnerSurveyOptions, IacsTablesAfterTheRun)
   const std::string stiffeners = ScratchDir::read(scratch / "FileIACSFormatStiff.txt");
   EXPECT_NE(stiffeners.find("\tStiff1/ "), std::string::npos);
   EXPECT_NE(stiffeners.find("\tcm3\t"), std::string::npos);
+}
+
+namespace {
+// A copy of the example database with a survey copy of item 1 (state 3,
+// every strake 1 mm thinner) appended as its last item.
+class RunnerOnSurveyDatabase : public RunnerSurveyOptions
+{
+protected:
+  void SetUp() override
+  {
+    RunnerSurveyOptions::SetUp();
+    database = (scratch / "survey.ke2").string();
+    std::filesystem::copy_file(exampleDatabase(), database);
+    SectionRecord survey;
+    bool quiet = true;
+    FIke2::ReadSection(database, 1, survey, true, quiet);
+    survey.Main.StateType = 3;
+    survey.Main.Name = "Midship survey";
+    for (std::size_t p = 1; p < survey.Panels.size(); ++p)
+      for (std::size_t s = 1; s < survey.Panels[p].Strakes.size(); ++s)
+        survey.Panels[p].Strakes[s].Th -= 1.0f;
+    surveyItem = FIke2::CountItems(database) + 1;
+    FIke2::SaveSection(database, survey, surveyItem, false);
+  }
+
+  std::string database;
+  int surveyItem = 0;
+};
+} // namespace
+
+TEST_F(RunnerOnSurveyDatabase, SurveySectionsRunTheCorrodedManager)
+{
+  const std::string item = std::to_string(surveyItem);
+  std::string error;
+  // Partial: no as-built comparison.
+  ASSERT_NE(1, runDriver({database, item, "--flags", "1,2"}, error)) << error;
+  EXPECT_EQ(globals.Run.Options.RunKind, 2);
+  EXPECT_FALSE(globals.Run.Options.FullReassessment);
+  EXPECT_EQ(globals.Run.Global.Check.AsBuiltModuli, (std::array<float, 9>{}));
+  // Full, "Vodu class": item 1 as built is the reference.
+  ASSERT_NE(1, runDriver({database, item, "--flags", "all", "--reference", "1", "--vodu"}, error)) << error;
+  EXPECT_EQ(globals.Run.Options.RunKind, 3);
+  EXPECT_TRUE(globals.Run.Options.FullReassessment);
+  EXPECT_FALSE(globals.Run.Options.RunFlags[7]);
+  EXPECT_FALSE(globals.Run.Options.RunFlags[8]);
+  EXPECT_GT(globals.Run.Global.Check.AsBuiltModuli[0], 0.0f);
+  // A survey section is no as-built reference.
+  EXPECT_EQ(1, runDriver({database, item, "--reference", item}, error));
+  EXPECT_EQ(error, "You must choose an as built section for full calculation");
 }
