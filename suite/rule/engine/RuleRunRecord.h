@@ -282,13 +282,104 @@ struct StiffResult
   bool FatigueComputed = false;
 
   // The renewal results.
+  // Web and flange renewal thicknesses (mm): by the percentage criterion, by
+  // buckling, governing; the section modulus below which the stiffener is
+  // renewed (cm³); in a corroded run the ratios of the web and flange
+  // renewal thicknesses to the thicknesses present (the modulus's ratio
+  // replaces ModulusRatio).
+  float RenewalWebPercent = 0.0f, RenewalWebBuckling = 0.0f, RenewalWeb = 0.0f;
+  float RenewalFlangePercent = 0.0f, RenewalFlangeBuckling = 0.0f, RenewalFlange = 0.0f;
+  float RenewalModulus = 0.0f;
+  float RenewalWebRatio = 0.0f, RenewalFlangeRatio = 0.0f;
 
   bool operator==(const StiffResult&) const = default;
+};
+
+// One load of a transverse stiffener's span: a pressure kind, load case and
+// variant. The load case (1..4, a..d) and variant (1, 2) are 0 on a short
+// ship and the variant 0 for flooding. The entry of a given number is the
+// same load in every span of the stiffener.
+struct TransLoadResult
+{
+  std::int16_t LoadCase = 0;
+  std::int16_t Variant = 0;
+  std::string Kind; // "SEA", the compartment's origin ("LIQ 3", "BULK", "FLOOD"...), or "SEA" and the origin
+  // Per point (1 span start, 2 span end, 3 largest moment): moment kN.m,
+  // shear force kN, static pressure and wave pressure of the load case's
+  // slot kN/m². A single span fills only the pressures of point 1, at its
+  // middle.
+  OneBased<OneBased<float, 4>, 3> Points{};
+  float MaxModulus = 0.0f;     // net section modulus where the moment is largest, cm³
+  std::int16_t MaxStrake = 0;  // the plating strake there
+  float MaxPosition = 0.0f;    // where the moment is largest, fraction of the span from its start
+  OneBased<float, 3> Required{};     // required net section modulus at points 1..3, cm³
+  OneBased<float, 3> Minimum{};      // minimum net section modulus, 0 none, cm³
+  OneBased<float, 3> LoadRequired{}; // required by the load before the minimum, cm³
+  OneBased<float, 2> RequiredShear{}; // required net shear area at the span start and end, cm²
+  std::int16_t ModulusPosition = 0;  // 1..3: the point of the largest modulus ratio
+  std::int16_t ShearPosition = 0;    // 1 or 2
+
+  bool operator==(const TransLoadResult&) const = default;
+};
+
+// One span of a transverse stiffener, support to support.
+struct TransSpanResult
+{
+  std::int16_t StartOccurrence = 0, EndOccurrence = 0;
+  float Length = 0.0f;       // m
+  std::int16_t Strake = 0;   // the plating strake carrying the span
+  float Corrosion = 0.0f;    // per face, mm
+  float GrossFlange = 0.0f, GrossWeb = 0.0f; // mm
+  float NetFlange = 0.0f, NetWeb = 0.0f;     // mm
+  float StartS = 0.0f, EndS = 0.0f;          // from the stiffener's first occurrence, m
+  // The criteria's results.
+  float GrossModulus = 0.0f;    // at the governing point, cm³
+  std::int16_t GrossStrake = 0;
+  float NetModulusStart = 0.0f; // single span: the span's net modulus, cm³
+  std::int16_t StartStrake = 0;
+  float NetModulusEnd = 0.0f;   // several spans only, cm³
+  std::int16_t EndStrake = 0;
+  float MaxModulus = 0.0f;      // of the governing entry when its point 3 governs, cm³
+  std::int16_t MaxStrake = 0;
+  float GrossArea = 0.0f;       // cm²
+  float NetShearArea = 0.0f;    // cm²
+  float MinimumWeb = 0.0f;      // minimum net web thickness, mm
+  float WebRatio = 0.0f;        // MinimumWeb over the net web thickness
+  std::int16_t ModulusEntry = 0, ModulusPosition = 0;
+  float ProfileLimit = 0.0f;
+  float RequiredModulus = 0.0f, MinimumModulus = 0.0f, LoadModulus = 0.0f; // cm³
+  float ModulusRatio = 0.0f;
+  std::int16_t ShearEntry = 0, ShearPosition = 0;
+  float RequiredShearArea = 0.0f; // cm²
+  float ShearRatio = 0.0f;
+  std::int16_t EntryCount = 0;
+  std::vector<TransLoadResult> Entries; // 1..EntryCount
+  // The renewal results of corroded runs: the governing required modulus
+  // scaled by the renewal factor, and the same in gross scantlings, cm³.
+  float RenewalModulus = 0.0f, RenewalGrossModulus = 0.0f;
+
+  bool operator==(const TransSpanResult&) const = default;
 };
 
 // The results of one transverse stiffening.
 struct TransResult
 {
+  std::int16_t CurrentSpan = 0; // moved by the navigation
+  std::int16_t Skip = 0;        // 1 not computed
+  std::int16_t FirstOccurrence = 0, LastOccurrence = 0;
+  std::int16_t LeftComp = 0, RightComp = 0; // the loaded compartment met on each side, 0 none
+  float Spacing = 0.0f; // m
+  bool MultiSpan = false;
+  std::int16_t SpanCount = 0;
+  std::vector<TransSpanResult> Spans; // 1..SpanCount
+  // Net thicknesses of the brackets (1 at the start, 2 at the end), mm: the
+  // flange only for angles and T bars; 0 without a bracket.
+  OneBased<float, 2> BracketNetWeb{}, BracketNetFlange{};
+  // The renewal thicknesses, mm: by the percentage criterion, by buckling,
+  // governing; the flange's for angles and T bars only.
+  OneBased<float, 3> WebRenewal{}, FlangeRenewal{};
+  float WebRenewalRatio = 0.0f, FlangeRenewalRatio = 0.0f; // corroded runs
+
   bool operator==(const TransResult&) const = default;
 };
 
