@@ -64,7 +64,9 @@ void LiquidPressures(PressureValues& record, const BsdRecord& bsd, const Compart
                      int d, float y, float z);
 void BulkPressures(PressureValues& record, const CompartmentRecord& compartment, const SectionMainData& hold,
                    const CompartmentAccelerations& acc, int d, float z, float uY, float uZ, float centreLineDepth);
-// The height of the bulk cargo's surface; 0 when it cannot be told.
+// The height of the bulk cargo's surface above the base line: the cargo's
+// cross-section over the hold's breadth, above the inner bottom; 0 when it
+// cannot be told (no density, length or breadth).
 float BulkLevel(const CompartmentRecord& compartment, const SectionMainData& hold, float centreLineDepth);
 float BulkPressureAt(float a, float level, float density, float repose, float z, float uY, float uZ);
 void FloodingPressures(PressureValues& record, const BsdRecord& bsd, const CompartmentAccelerations& acc, int d, float z);

@@ -95,12 +95,18 @@ void LiquidPressures(PressureValues& record, const BsdRecord& bsd, const Compart
 
 float BulkLevel(const CompartmentRecord& compartment, const SectionMainData& hold, float centreLineDepth)
 {
-  const double rho = compartment.Vload[6], lC = compartment.VcoG[1], further = compartment.VcoG[3];
-  if (rho == 0.0 || lC == 0.0 || further == 0.0)
+  const double rho = compartment.Vload[6], lC = compartment.VcoG[1], breadth = compartment.VcoG[3];
+  if (rho == 0.0 || lC == 0.0 || breadth == 0.0)
     return 0.0f;
   const double M = compartment.Vload[5];
-  return static_cast<float>(M / (rho * lC) + hold.StoolVol / lC +
-                            hold.HopperBreadth * std::max(static_cast<double>(hold.HopperHeight) - centreLineDepth, 0.0));
+  // The cross-section the cargo fills per metre of hold (its own, the
+  // stools' and the hopper corners' below the hopper top), spread over the
+  // hold's breadth, stands that high above the inner bottom (the depth on
+  // the centre line). The sum alone is an area, not a level: taken as one
+  // it put the surface hundreds of metres up.
+  const double area = M / (rho * lC) + hold.StoolVol / lC +
+                      hold.HopperBreadth * std::max(static_cast<double>(hold.HopperHeight) - centreLineDepth, 0.0);
+  return static_cast<float>(centreLineDepth + area / breadth);
 }
 
 float BulkPressureAt(float a, float level, float density, float repose, float z, float uY, float uZ)

@@ -185,14 +185,15 @@ TEST_F(CompartmentPressure, BulkLevelAndPressureOnWallsAndBottoms)
 {
   SectionMainData hold;
   const CompartmentRecord c = bulkHold();
-  EXPECT_NEAR(CPressure::BulkLevel(c, hold, 16.0f), 10000.0 / (2.5 * 25.0), 1e-3);
-  // With stool and hopper: V_S / l_C + b_hop max(h_hop - D_CL, 0).
+  // 160 m² of cargo over a breadth of 20 m: 8 m above the inner bottom.
+  EXPECT_NEAR(CPressure::BulkLevel(c, hold, 16.0f), 16.0 + 10000.0 / (2.5 * 25.0) / 20.0, 1e-3);
+  // With stool and hopper: V_S / l_C + b_hop max(h_hop - D_CL, 0) more.
   hold.StoolVol = 50.0f;
   hold.HopperBreadth = 2.0f;
   hold.HopperHeight = 17.0f;
-  EXPECT_NEAR(CPressure::BulkLevel(c, hold, 16.0f), 160.0 + 2.0 + 2.0, 1e-3);
+  EXPECT_NEAR(CPressure::BulkLevel(c, hold, 16.0f), 16.0 + (160.0 + 2.0 + 2.0) / 20.0, 1e-3);
   hold.HopperHeight = 7.0f;
-  EXPECT_NEAR(CPressure::BulkLevel(c, hold, 16.0f), 162.0, 1e-3);
+  EXPECT_NEAR(CPressure::BulkLevel(c, hold, 16.0f), 16.0 + 162.0 / 20.0, 1e-3);
   // No density, length or breadth: no level.
   for (int k : {1, 2, 3}) {
     CompartmentRecord empty = c;
@@ -212,10 +213,10 @@ TEST_F(CompartmentPressure, BulkLevelAndPressureOnWallsAndBottoms)
   acc.acc(3, 1, 0) = 1.5f;
   PressureValues r;
   SectionMainData none;
-  CPressure::BulkPressures(r, c, none, acc, 1, 100.0f, 1.0f, 0.0f, 16.0f);
-  EXPECT_NEAR(r.Static, 9.81 * 2.5 * 60.0, 1e-2);
-  EXPECT_NEAR(r.Slots[3], 1.5 * 2.5 * 60.0, 1e-3);
-  EXPECT_NEAR(r.Slots[4], -1.5 * 2.5 * 60.0, 1e-3);
+  CPressure::BulkPressures(r, c, none, acc, 1, 20.0f, 1.0f, 0.0f, 16.0f); // 4 m below the level of 24 m
+  EXPECT_NEAR(r.Static, 9.81 * 2.5 * 4.0, 1e-3);
+  EXPECT_NEAR(r.Slots[3], 1.5 * 2.5 * 4.0, 1e-3);
+  EXPECT_NEAR(r.Slots[4], -1.5 * 2.5 * 4.0, 1e-3);
   for (std::size_t k : {1u, 2u, 5u, 6u, 7u, 8u})
     EXPECT_FLOAT_EQ(r.Slots[k], 0.0f);
   // No density: nothing at all.
