@@ -1,10 +1,16 @@
 #include "CManagerGeneral.h"
 
+#include "CFatLocalCriteria.h"
 #include "CGeoSection.h"
 #include "CHulGirdLocalCriteria.h"
 #include "CIniEPP.h"
 #include "CIniKespResult.h"
+#include "CIniTrans.h"
+#include "CLocalCritTrans.h"
+#include "CLocalCriteria.h"
 #include "CManagerGlo.h"
+#include "CPressure.h"
+#include "CRenewal.h"
 #include "CResult.h"
 #include "CRuleKernel.h"
 #include "CShear.h"
@@ -22,14 +28,6 @@
 
 namespace KespRule {
 namespace {
-
-// The steps of the local criteria, transverse stiffeners, fatigue and
-// renewal come with the next stage of the engine; a run that asks for them
-// says so in the message list instead of passing them over in silence.
-void reportNotAvailable(const std::string& step)
-{
-  MHyperShared::AddMessageLine(step + ": not available");
-}
 
 // Fresh results for a run: only the options the run dialog chose are kept,
 // so that nothing of an earlier run can pass as this run's.
@@ -67,6 +65,7 @@ void motionsBlock(KespulGlobales& g)
   CRuleKernel::ComputeRelativeMotion(g.Section.Main.SectX, g.Bsd, global.Motions, g.Section.Main.SdX[1]);
   MHyperShared::SetStatusText("Compartment acceleration");
   CRuleKernel::ComputeCompartmentAccelerations(g.Bsd, g.Section.NComp, g.Section.Compartments, global.Motions, global.Accelerations);
+  CPressure::CompartmentHighestPoints(g.Bsd, g.Section, global.Motions, global.Accelerations);
   CRuleKernel::ComputeCompartmentExtents(g.Section, global.Extents);
   CRuleKernel::ComputeUpperSlopeHeights(g.Section, global.Extents);
   g.Run.CentreLineDepth = static_cast<float>(CRuleKernel::DepthOnCentreLine(g.Section));
@@ -211,9 +210,9 @@ void CManagerGeneral::Run(KespulGlobales& g)
     MHyperShared::SetStatusText("Net Geometric properties");
     netGeometricProperties(g, bulbs);
     MHyperShared::SetStatusText("Pressures");
-    reportNotAvailable("Pressures");
+    CPressure::StiffenerPressureLists(g.Bsd, g.Section, run);
     MHyperShared::SetStatusText("Fatigue Criteria");
-    reportNotAvailable("Fatigue Criteria");
+    CFatLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
   }
   if (flags[5]) {
     torsionBlock(g);
@@ -224,19 +223,23 @@ void CManagerGeneral::Run(KespulGlobales& g)
     if (options.UseDesignShear)
       shear(g, true, bulbs);
     MHyperShared::SetStatusText("Local Criteria");
-    reportNotAvailable("Local Criteria");
+    CLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
   }
   if (flags[6]) {
     MHyperShared::SetStatusText("CRulParameter");
     CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
     motionsBlock(g);
     CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+    CIniTrans::InitialiseTransverses(g.Bsd, g.Section, run);
     MHyperShared::SetStatusText("Local Criteria");
-    reportNotAvailable("Transverse stiffeners");
+    CLocalCritTrans::CheckAllPanels(g.Bsd, g.Section, run, bulbs);
   }
   if (flags[8]) {
     MHyperShared::SetStatusText("Renewal");
-    reportNotAvailable("Renewal");
+    CIniTrans::InitialiseTransverses(g.Bsd, g.Section, run);
+    // The section as built is its own reference.
+    CRuleShared::ComputeRenewalLongitudinals(g.Section, g.Section, g.Bsd, run);
+    CRuleShared::ComputeRenewalTransverses(g.Section, g.Section, g.Bsd, run);
   }
   if (flags[9])
     shear(g, false, bulbs);

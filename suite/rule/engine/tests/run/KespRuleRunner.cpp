@@ -324,7 +324,11 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
     complete = false;
   if (flags[4] && (!options.NetGeometryDone || !options.UltimateStrengthDone))
     complete = false;
-  if (flags[5] || flags[6] || flags[7] || flags[8]) // their steps are not built yet
+  if ((flags[5] || flags[7]) && !options.NetGeometryDone)
+    complete = false;
+  if (flags[5] && options.UseDesignShear && !options.NetShearDone)
+    complete = false;
+  if ((flags[6] || flags[8]) && !options.TransverseInitDone)
     complete = false;
   if (flags[9] && !options.GrossShearDone)
     complete = false;
