@@ -146,21 +146,28 @@ TEST_F(Manager, EveryRunStartsFromFreshResults)
   EXPECT_FALSE(menus[1].ME_Glo);
 }
 
-TEST_F(Manager, CalculationsNotYetBuiltAreReportedAndTheirPreparationRuns)
+TEST_F(Manager, LocalCriteriaTransversesFatigueAndRenewalRunTheirSteps)
 {
   load(1);
-  choose({5, 8});
+  choose({1, 2, 5, 6, 7, 8});
   KespRule::CManagerGeneral::Run(globals);
-  const auto said = [this](const std::string& text) { return std::find(messages().begin(), messages().end(), text) != messages().end(); };
-  EXPECT_TRUE(said("Local Criteria: not available"));
-  EXPECT_TRUE(said("Renewal: not available"));
+  const auto shown = [this](const std::string& text) { return std::find(statuses.begin(), statuses.end(), text) != statuses.end(); };
+  for (const char* status : {"CIniBreadthW...", "CShipMotion...", "Compartment acceleration...", "Net Geometric properties...",
+                             "Pressures...", "Fatigue Criteria...", "Local Criteria...", "CRulParameter...", "Renewal..."})
+    EXPECT_TRUE(shown(status)) << status;
   const RunOptions& o = globals.Run.Options;
   EXPECT_TRUE(o.EppDone);
   EXPECT_TRUE(o.NetGeometryDone);
   EXPECT_TRUE(o.NetShearDone); // the design shear force option is on by default
+  EXPECT_TRUE(o.TransverseInitDone);
   EXPECT_FLOAT_EQ(static_cast<float>(CRuleKernel::DepthOnCentreLine(globals.Section)), globals.Run.CentreLineDepth);
-  EXPECT_GT(globals.Run.CentreLineDepth, 0.0f);
   EXPECT_EQ(static_cast<std::size_t>(globals.Section.NComp) + 1, globals.Run.Global.Accelerations.size());
+  // Every checked strake of the bottom has a required thickness.
+  const KespRule::PanelResultSet& bottom = globals.Run.PanelResults[1];
+  for (std::size_t s = 1; s < bottom.Strakes.size(); ++s)
+    EXPECT_GT(bottom.Strakes[s].RequiredNet, 0.0f) << "strake " << s;
+  for (const std::string& line : messages())
+    EXPECT_EQ(std::string::npos, line.find("not available")) << line;
 }
 
 TEST_F(Manager, TorsionResultsOfTheChosenModelAtTheSection)
