@@ -210,3 +210,20 @@ TEST_F(Manager, YieldingGivesTheAdmissibleShearForceOfTheRulesApplication)
   // shear flow; the rules application finds 80,746 kN on its own model.
   EXPECT_NEAR(80746.0, globals.Run.Global.Loads.AdmissibleShear[1], 0.05 * 80746.0);
 }
+
+TEST_F(Manager, AMaterialTheShipDataLacksEndsItsCalculationsWithAMessageAndTheRunGoesOn)
+{
+  load(1);
+  globals.Section.Panels[1].Strakes[1].Material = 9;
+  choose({1, 2, 3, 9});
+  KespRule::CManagerGeneral::Run(globals);
+  const auto said = [this](const std::string& part) {
+    return std::any_of(messages().begin(), messages().end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(said("Panel 1, strake 1: material 9")) << (messages().empty() ? "" : messages().back());
+  const RunOptions& o = globals.Run.Options;
+  EXPECT_FALSE(o.GrossGeometryDone); // the properties name the piece and stop without their marker
+  EXPECT_FALSE(o.GrossShearDone);    // so does the shear input
+  ASSERT_EQ(1u, menus.size());       // and the run ends as every run does
+  EXPECT_EQ("", MHyperShared::mainWindow().Status);
+}
