@@ -237,7 +237,7 @@ int run(const Settings& settings, const std::vector<Input>& seeds, Slot& slot)
     FuzzCoverage::reset();
     const std::int64_t began = now();
     slot.busySince = began;
-    const FuzzTarget::Outcome outcome = FuzzTarget::run(settings.input, in.item);
+    const FuzzTarget::Outcome outcome = settings.target(settings.input, in.item);
     slot.busySince = 0;
     seconds = double(now() - began) * 1e-9;
     kind = outcome.stage == FuzzTarget::Stage::Calculated ? Corpus::Completed

@@ -5,8 +5,11 @@
 // supervising process what it runs through a Slot in shared memory, so that
 // the supervisor can name the input of a crash or a hang.
 
+#include "FuzzTarget.h"
+
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ struct Settings
   bool replay = false;          // run the seeds as they are, once each
   bool keepGoing = false;       // note a finding and go on
   std::uint64_t firstIndex = 0; // number of the first input (a restarted worker goes on counting)
+  // What an input is run through: the rules application's import and
+  // calculation, or the section rule engine's run.
+  std::function<FuzzTarget::Outcome(const std::string&, std::uint32_t)> target = FuzzTarget::run;
 };
 
 // One input to run: the bytes of a file and the section item.

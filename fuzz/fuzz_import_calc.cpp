@@ -23,6 +23,8 @@
 //     --report N        a progress line every N inputs of a worker (10000)
 //     --replay          run the given files as they are, no mutation
 //     --keep-going      note findings (three inputs of each) and go on
+//     --engine          run each input through the section rule engine's
+//                       complete run instead (EngineTarget)
 //
 // A file's section items are 1 and 2, unless its name holds "item<k>", which
 // names its one item. Without files the example database and the small
@@ -30,6 +32,7 @@
 // only in a build with -DVH_FUZZ_COVERAGE=ON (docs/fuzzing.md); otherwise
 // every input is a mutation of a seed.
 
+#include "EngineTarget.h"
 #include "FuzzWorker.h"
 
 #include <algorithm>
@@ -64,6 +67,7 @@ struct Options
   std::uint64_t report = 10000;
   bool replay = false;
   bool keepGoing = false;
+  bool engine = false; // the section rule engine instead of the rules application
   std::vector<std::string> files;
 };
 
@@ -106,6 +110,8 @@ Options parse(int argc, char** argv)
         o.replay = true;
       else if (a == "--keep-going")
         o.keepGoing = true;
+      else if (a == "--engine")
+        o.engine = true;
       else if (a.rfind("--", 0) == 0)
         usage("unknown option " + a);
       else
@@ -234,6 +240,8 @@ int main(int argc, char** argv)
     s.input = (scratch / (s.name + ".ke2")).string();
     s.replay = o.replay;
     s.keepGoing = o.keepGoing;
+    if (o.engine)
+      s.target = EngineTarget::run;
     start(workers[k], seeds, slots[k]);
   }
 

@@ -23,6 +23,13 @@ void InitStrakeResults(const BsdRecord& bsd, const SectionRecord& section, std::
   const double hull = bsd.Sd[24];
   for (int s = 1; s <= count; ++s) {
     const std::int16_t material = MCompute::GetStrakeMaterial(section, panel, static_cast<std::int16_t>(s));
+    // A material the basic ship data does not have leaves the ratio 0; the
+    // steps that need the material say so themselves.
+    if (material < 1 || material > 6) {
+      MHyperShared::AddMessageLine("Panel " + std::to_string(panel) + ", strake " + std::to_string(s) + ": material " +
+                                   std::to_string(material) + " is not one of the basic ship data's six");
+      continue;
+    }
     const double modulus = CRuleKernel::YoungModulus(material, bsd);
     strakes[static_cast<std::size_t>(s)].ModulusFactor = hull > 0.0 ? static_cast<float>(modulus / hull) : 0.0f;
   }

@@ -1,10 +1,16 @@
 #include "CManagerGeneral.h"
 
+#include "CFatLocalCriteria.h"
 #include "CGeoSection.h"
 #include "CHulGirdLocalCriteria.h"
 #include "CIniEPP.h"
 #include "CIniKespResult.h"
+#include "CIniTrans.h"
+#include "CLocalCritTrans.h"
+#include "CLocalCriteria.h"
 #include "CManagerGlo.h"
+#include "CPressure.h"
+#include "CRenewal.h"
 #include "CResult.h"
 #include "CRuleKernel.h"
 #include "CShear.h"
@@ -16,6 +22,7 @@
 #include "NetScantlings.h"
 #include "Occur.h"
 #include "Outils.h"
+#include "TextException.h"
 
 #include <algorithm>
 #include <string>
@@ -23,12 +30,20 @@
 namespace KespRule {
 namespace {
 
-// The steps of the local criteria, transverse stiffeners, fatigue and
-// renewal come with the next stage of the engine; a run that asks for them
-// says so in the message list instead of passing them over in silence.
-void reportNotAvailable(const std::string& step)
+// A calculation that finds the section or the ship data unusable (a
+// material the basic ship data does not have, ...) ends with its message in
+// the list; the run goes on with the next, and the markers of what did not
+// finish stay unset.
+template <class Calculation> bool guarded(Calculation calculation)
 {
-  MHyperShared::AddMessageLine(step + ": not available");
+  try {
+    calculation();
+    return true;
+  }
+  catch (const TextException& fault) {
+    MHyperShared::AddMessageLine(fault.what());
+    return false;
+  }
 }
 
 // Fresh results for a run: only the options the run dialog chose are kept,
@@ -67,6 +82,7 @@ void motionsBlock(KespulGlobales& g)
   CRuleKernel::ComputeRelativeMotion(g.Section.Main.SectX, g.Bsd, global.Motions, g.Section.Main.SdX[1]);
   MHyperShared::SetStatusText("Compartment acceleration");
   CRuleKernel::ComputeCompartmentAccelerations(g.Bsd, g.Section.NComp, g.Section.Compartments, global.Motions, global.Accelerations);
+  CPressure::CompartmentHighestPoints(g.Bsd, g.Section, global.Motions, global.Accelerations);
   CRuleKernel::ComputeCompartmentExtents(g.Section, global.Extents);
   CRuleKernel::ComputeUpperSlopeHeights(g.Section, global.Extents);
   g.Run.CentreLineDepth = static_cast<float>(CRuleKernel::DepthOnCentreLine(g.Section));
@@ -161,85 +177,100 @@ void CManagerGeneral::Run(KespulGlobales& g)
   options.RunKind = 1;
   options.PsfKind = Outils::IsLongShip(g.Bsd.Sd[1]) ? 1 : 2;
 
-  MHyperShared::SetStatusText("Compute all panel occurences");
-  run.Occurrences = Occur::ComputeAllOccurrences(g.Section);
-  run.CurrentOccurrence.assign(run.Occurrences.size(), 0);
-
-  CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
-  CIniKespResult::IniKespResult(g.Bsd, g.Section, run);
   BulbTable bulbs;
-  if (g.DataFolder.empty())
-    FIBulbData::LoadBulbData(bulbs, g.Bsd);
-  else
-    FIBulbData::LoadBulbData(bulbs, g.Bsd, g.DataFolder);
+  // Every calculation walks the occurrences and fills the result records:
+  // without them the run has nothing to compute.
+  const bool prepared = guarded([&] {
+    MHyperShared::SetStatusText("Compute all panel occurences");
+    run.Occurrences = Occur::ComputeAllOccurrences(g.Section);
+    run.CurrentOccurrence.assign(run.Occurrences.size(), 0);
+    CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
+    CIniKespResult::IniKespResult(g.Bsd, g.Section, run);
+    if (g.DataFolder.empty())
+      FIBulbData::LoadBulbData(bulbs, g.Bsd);
+    else
+      FIBulbData::LoadBulbData(bulbs, g.Bsd, g.DataFolder);
+  });
 
-  if (flags[1]) {
-    MHyperShared::SetStatusText("Gross Geometric Properties");
-    CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
-    geometricProperties(g, false, bulbs);
-  }
-  if (flags[2]) {
-    MHyperShared::SetStatusText("Strengths on Hull and Rule Modulus");
-    CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
-    loadSafetyFactors(g);
-    hullGirderLoads(g);
-    CManagerGlo::HullGirderCheck(g.Bsd, g.Section, global, options);
-  }
-  if (flags[3]) {
-    MHyperShared::SetStatusText("Hull Girder Local Criteria");
-    torsionBlock(g);
-    CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-    if (options.UseDesignShear)
-      shear(g, false, bulbs);
-    CHulGirdLocalCriteria::Run(g.Bsd, g.Section, run);
-  }
-  if (flags[4]) {
-    CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-    MHyperShared::SetStatusText("Geometric properties");
-    netGeometricProperties(g, bulbs);
-    loadSafetyFactors(g);
-    MHyperShared::SetStatusText("Ultimate strength check");
-    CResult::ComputeUltimateStrength(g.Section, g.Bsd, run, bulbs, g.UltResult, g.UltOptions);
-    CManagerGlo::UltimateStrengthCheck(g.UltResult, global, g.Section, g.UltOptions);
-  }
+  if (prepared && flags[1])
+    guarded([&] {
+      MHyperShared::SetStatusText("Gross Geometric Properties");
+      CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
+      geometricProperties(g, false, bulbs);
+    });
+  if (prepared && flags[2])
+    guarded([&] {
+      MHyperShared::SetStatusText("Strengths on Hull and Rule Modulus");
+      CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
+      loadSafetyFactors(g);
+      hullGirderLoads(g);
+      CManagerGlo::HullGirderCheck(g.Bsd, g.Section, global, options);
+    });
+  if (prepared && flags[3])
+    guarded([&] {
+      MHyperShared::SetStatusText("Hull Girder Local Criteria");
+      torsionBlock(g);
+      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+      if (options.UseDesignShear)
+        shear(g, false, bulbs);
+      CHulGirdLocalCriteria::Run(g.Bsd, g.Section, run);
+    });
+  if (prepared && flags[4])
+    guarded([&] {
+      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+      MHyperShared::SetStatusText("Geometric properties");
+      netGeometricProperties(g, bulbs);
+      loadSafetyFactors(g);
+      MHyperShared::SetStatusText("Ultimate strength check");
+      CResult::ComputeUltimateStrength(g.Section, g.Bsd, run, bulbs, g.UltResult, g.UltOptions);
+      CManagerGlo::UltimateStrengthCheck(g.UltResult, global, g.Section, g.UltOptions);
+    });
   // Without the fatigue step the stiffeners' fatigue values stay as the
   // fresh records hold them: 0.
-  if (flags[7]) {
-    torsionBlock(g);
-    motionsBlock(g);
-    CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-    MHyperShared::SetStatusText("Net Geometric properties");
-    netGeometricProperties(g, bulbs);
-    MHyperShared::SetStatusText("Pressures");
-    reportNotAvailable("Pressures");
-    MHyperShared::SetStatusText("Fatigue Criteria");
-    reportNotAvailable("Fatigue Criteria");
-  }
-  if (flags[5]) {
-    torsionBlock(g);
-    motionsBlock(g);
-    CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-    MHyperShared::SetStatusText("Net Geometric properties");
-    netGeometricProperties(g, bulbs);
-    if (options.UseDesignShear)
-      shear(g, true, bulbs);
-    MHyperShared::SetStatusText("Local Criteria");
-    reportNotAvailable("Local Criteria");
-  }
-  if (flags[6]) {
-    MHyperShared::SetStatusText("CRulParameter");
-    CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
-    motionsBlock(g);
-    CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-    MHyperShared::SetStatusText("Local Criteria");
-    reportNotAvailable("Transverse stiffeners");
-  }
-  if (flags[8]) {
-    MHyperShared::SetStatusText("Renewal");
-    reportNotAvailable("Renewal");
-  }
-  if (flags[9])
-    shear(g, false, bulbs);
+  if (prepared && flags[7])
+    guarded([&] {
+      torsionBlock(g);
+      motionsBlock(g);
+      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+      MHyperShared::SetStatusText("Net Geometric properties");
+      netGeometricProperties(g, bulbs);
+      MHyperShared::SetStatusText("Pressures");
+      CPressure::StiffenerPressureLists(g.Bsd, g.Section, run);
+      MHyperShared::SetStatusText("Fatigue Criteria");
+      CFatLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
+    });
+  if (prepared && flags[5])
+    guarded([&] {
+      torsionBlock(g);
+      motionsBlock(g);
+      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+      MHyperShared::SetStatusText("Net Geometric properties");
+      netGeometricProperties(g, bulbs);
+      if (options.UseDesignShear)
+        shear(g, true, bulbs);
+      MHyperShared::SetStatusText("Local Criteria");
+      CLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
+    });
+  if (prepared && flags[6])
+    guarded([&] {
+      MHyperShared::SetStatusText("CRulParameter");
+      CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
+      motionsBlock(g);
+      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+      CIniTrans::InitialiseTransverses(g.Bsd, g.Section, run);
+      MHyperShared::SetStatusText("Local Criteria");
+      CLocalCritTrans::CheckAllPanels(g.Bsd, g.Section, run, bulbs);
+    });
+  if (prepared && flags[8])
+    guarded([&] {
+      MHyperShared::SetStatusText("Renewal");
+      CIniTrans::InitialiseTransverses(g.Bsd, g.Section, run);
+      // The section as built is its own reference.
+      CRuleShared::ComputeRenewalLongitudinals(g.Section, g.Section, g.Bsd, run);
+      CRuleShared::ComputeRenewalTransverses(g.Section, g.Section, g.Bsd, run);
+    });
+  if (prepared && flags[9])
+    guarded([&] { shear(g, false, bulbs); });
 
   Outils::MouseDefault();
   MHyperShared::SetStatusText("");

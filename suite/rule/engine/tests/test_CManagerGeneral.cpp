@@ -146,21 +146,28 @@ TEST_F(Manager, EveryRunStartsFromFreshResults)
   EXPECT_FALSE(menus[1].ME_Glo);
 }
 
-TEST_F(Manager, CalculationsNotYetBuiltAreReportedAndTheirPreparationRuns)
+TEST_F(Manager, LocalCriteriaTransversesFatigueAndRenewalRunTheirSteps)
 {
   load(1);
-  choose({5, 8});
+  choose({1, 2, 5, 6, 7, 8});
   KespRule::CManagerGeneral::Run(globals);
-  const auto said = [this](const std::string& text) { return std::find(messages().begin(), messages().end(), text) != messages().end(); };
-  EXPECT_TRUE(said("Local Criteria: not available"));
-  EXPECT_TRUE(said("Renewal: not available"));
+  const auto shown = [this](const std::string& text) { return std::find(statuses.begin(), statuses.end(), text) != statuses.end(); };
+  for (const char* status : {"CIniBreadthW...", "CShipMotion...", "Compartment acceleration...", "Net Geometric properties...",
+                             "Pressures...", "Fatigue Criteria...", "Local Criteria...", "CRulParameter...", "Renewal..."})
+    EXPECT_TRUE(shown(status)) << status;
   const RunOptions& o = globals.Run.Options;
   EXPECT_TRUE(o.EppDone);
   EXPECT_TRUE(o.NetGeometryDone);
   EXPECT_TRUE(o.NetShearDone); // the design shear force option is on by default
+  EXPECT_TRUE(o.TransverseInitDone);
   EXPECT_FLOAT_EQ(static_cast<float>(CRuleKernel::DepthOnCentreLine(globals.Section)), globals.Run.CentreLineDepth);
-  EXPECT_GT(globals.Run.CentreLineDepth, 0.0f);
   EXPECT_EQ(static_cast<std::size_t>(globals.Section.NComp) + 1, globals.Run.Global.Accelerations.size());
+  // Every checked strake of the bottom has a required thickness.
+  const KespRule::PanelResultSet& bottom = globals.Run.PanelResults[1];
+  for (std::size_t s = 1; s < bottom.Strakes.size(); ++s)
+    EXPECT_GT(bottom.Strakes[s].RequiredNet, 0.0f) << "strake " << s;
+  for (const std::string& line : messages())
+    EXPECT_EQ(std::string::npos, line.find("not available")) << line;
 }
 
 TEST_F(Manager, TorsionResultsOfTheChosenModelAtTheSection)
@@ -202,4 +209,21 @@ TEST_F(Manager, YieldingGivesTheAdmissibleShearForceOfTheRulesApplication)
   // them linked to a stiffener standing there, whose wall node carries the
   // shear flow; the rules application finds 80,746 kN on its own model.
   EXPECT_NEAR(80746.0, globals.Run.Global.Loads.AdmissibleShear[1], 0.05 * 80746.0);
+}
+
+TEST_F(Manager, AMaterialTheShipDataLacksEndsItsCalculationsWithAMessageAndTheRunGoesOn)
+{
+  load(1);
+  globals.Section.Panels[1].Strakes[1].Material = 9;
+  choose({1, 2, 3, 9});
+  KespRule::CManagerGeneral::Run(globals);
+  const auto said = [this](const std::string& part) {
+    return std::any_of(messages().begin(), messages().end(), [&](const std::string& line) { return line.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(said("Panel 1, strake 1: material 9")) << (messages().empty() ? "" : messages().back());
+  const RunOptions& o = globals.Run.Options;
+  EXPECT_FALSE(o.GrossGeometryDone); // the properties name the piece and stop without their marker
+  EXPECT_FALSE(o.GrossShearDone);    // so does the shear input
+  ASSERT_EQ(1u, menus.size());       // and the run ends as every run does
+  EXPECT_EQ("", MHyperShared::mainWindow().Status);
 }

@@ -12,6 +12,7 @@
 #include "Occur.h"
 #include "Outils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <exception>
@@ -176,6 +177,43 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
         continue;
       out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + triple(r.HullGirderCriteria[1]) +
                "  2: " + triple(r.HullGirderCriteria[2]));
+    }
+  }
+}
+
+void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
+{
+  const KespRule::RuleRunResults& run = g.Run;
+  out.heading("Local criteria of strakes (mm: net thickness required, its ratio; minimum, load; buckling ratios)");
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    const PanelRecord& panel = g.Section.Panels[p];
+    for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
+      const KespRule::StrakeResult& r = set.Strakes[s];
+      const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
+      out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
+               Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") + " gross, ratio " +
+               Lines::number(r.RequiredRatio, "%.3f") + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " +
+               Lines::number(r.LoadNet, "%.2f") + "; compression " + Lines::number(r.CompRatio, "%.3f") + ", shear " +
+               Lines::number(r.ShearRatio, "%.3f"));
+    }
+  }
+  out.heading("Local criteria of longitudinals (cm3, cm2: modulus actual/required, ratio; shear area ratio; buckling, ultimate ratios)");
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
+      const KespRule::StiffResult& r = set.Stiffeners[i];
+      const std::string name = "panel " + std::to_string(p) + " stiffener " + std::to_string(i);
+      if (r.Status == 1) {
+        out.line(name + ": not checked");
+        continue;
+      }
+      float buckling = 0.0f;
+      for (std::size_t c = 1; c <= 4; ++c)
+        buckling = std::max(buckling, r.BuckRatio[c]);
+      out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + Lines::number(r.RequiredModulus, "%.1f") + ", ratio " +
+               Lines::number(r.ModulusRatio, "%.3f") + "; shear area " + Lines::number(r.ShearAreaRatio, "%.3f") + "; buckling " +
+               Lines::number(buckling, "%.3f") + ", ultimate " + Lines::number(r.UltRatio, "%.3f"));
     }
   }
 }
@@ -375,7 +413,11 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
     complete = false;
   if (flags[4] && (!options.NetGeometryDone || !options.UltimateStrengthDone))
     complete = false;
-  if (flags[5] || flags[6] || flags[7] || flags[8]) // their steps are not built yet
+  if ((flags[5] || flags[7]) && !options.NetGeometryDone)
+    complete = false;
+  if (flags[5] && options.UseDesignShear && !options.NetShearDone)
+    complete = false;
+  if ((flags[6] || flags[8]) && !options.TransverseInitDone)
     complete = false;
   if (flags[9] && !options.GrossShearDone)
     complete = false;
@@ -440,6 +482,8 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
     printLoadsAndCheck(lines, g.Run.Global);
   if (options.RunFlags[3])
     printCriteria(lines, g);
+  if (options.RunFlags[5])
+    printLocalCriteria(lines, g);
   if (arguments.ShearPanel != 0 && (options.GrossShearDone || options.NetShearDone))
     printShear(lines, g.Run, arguments.ShearPanel);
   if (options.RunFlags[4])
