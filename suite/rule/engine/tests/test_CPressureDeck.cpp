@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-using namespace KespRule;
+// Named one by one: the tests compile in unity batches, where a using-directive
+// would reach the files after this one.
+namespace CPressure = KespRule::CPressure;
+using KespRule::PressureValues;
+using KespRule::RuleRunResults;
 
 class DeckLoadPressure : public KernelTest
 {
