@@ -107,7 +107,7 @@ void CheckPanelTransverses(int panel, const BsdRecord& bsd, const SectionRecord&
       reportNotComputed(result, panel, t, fault.what());
       continue;
     }
-    // TEMP FIResult::WriteTransverseFile(run.Files, static_cast<std::int16_t>(panel), static_cast<std::int16_t>(t), result);
+    FIResult::WriteTransverseFile(run.Files, static_cast<std::int16_t>(panel), static_cast<std::int16_t>(t), result);
   }
 }
 

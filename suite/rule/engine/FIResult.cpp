@@ -68,28 +68,28 @@ void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
 }
 
 // The records 1..count of a list, never past its end.
-std::size_t listedCount(std::int16_t count, const std::vector<LoadCaseResult>& list)
+std::size_t traceListed(std::int16_t count, const std::vector<LoadCaseResult>& list)
 {
   if (count <= 0 || list.empty())
     return 0;
   return std::min(static_cast<std::size_t>(count), list.size() - 1);
 }
 
-std::string caseName(const LoadCaseResult& c)
+std::string traceCaseName(const LoadCaseResult& c)
 {
   return CRuleKernel::LoadCaseName(c.Kind, c.Variant);
 }
 
 // The columns every load-case row begins with: pressures, origin, case.
-void pressureColumns(TextLines& lines, float ps, float pw, const LoadCaseResult& c)
+void tracePressureColumns(TextLines& lines, float ps, float pw, const LoadCaseResult& c)
 {
   lines << F3(ps);
   lines.column(12) << F3(pw);
   lines.column(24) << c.Label;
-  lines.column(36) << caseName(c);
+  lines.column(36) << traceCaseName(c);
 }
 
-void pressureHeading(TextLines& lines)
+void tracePressureHeading(TextLines& lines)
 {
   lines << "Ps";
   lines.column(12) << "Pw";
@@ -99,12 +99,12 @@ void pressureHeading(TextLines& lines)
 
 // The lines of the stiffener and plate-panel blocks' load cases, with or
 // without the shear area column.
-void stiffenerCaseLines(TextLines& lines, std::int16_t count, const std::vector<LoadCaseResult>& cases, bool shearArea)
+void traceCaseLines(TextLines& lines, std::int16_t count, const std::vector<LoadCaseResult>& cases, bool shearArea)
 {
-  const std::size_t n = listedCount(count, cases);
+  const std::size_t n = traceListed(count, cases);
   if (n == 0)
     return;
-  pressureHeading(lines);
+  tracePressureHeading(lines);
   lines.column(48) << "SigX1";
   lines.column(60) << "Tau1";
   lines.column(72) << "TWLoad";
@@ -113,7 +113,7 @@ void stiffenerCaseLines(TextLines& lines, std::int16_t count, const std::vector<
   lines.endLine();
   for (std::size_t k = 1; k <= n; ++k) {
     const LoadCaseResult& c = cases[k];
-    pressureColumns(lines, c.Ps, c.Pw, c);
+    tracePressureColumns(lines, c.Ps, c.Pw, c);
     lines.column(48) << F3(c.SigmaX1);
     lines.column(60) << F3(c.Tau1);
     lines.column(72) << F3(c.Result1);
@@ -123,7 +123,7 @@ void stiffenerCaseLines(TextLines& lines, std::int16_t count, const std::vector<
   }
 }
 
-void stiffenerHead(TextLines& lines, std::int16_t panel, std::int16_t stiffener, float spacing, float span)
+void traceStiffenerHead(TextLines& lines, std::int16_t panel, std::int16_t stiffener, float spacing, float span)
 {
   lines << "Panel :" << I(panel);
   lines.tab() << "Stiff :" << I(stiffener);
@@ -144,7 +144,7 @@ void FIResult::WritePressureFile(ResultFiles& files, std::int16_t panel, std::in
   lines.tab() << "Spac :" << F3(spacing);
   lines.tab() << "Span :" << S(span);
   lines.endLine();
-  stiffenerCaseLines(lines, record.CaseCount, record.Cases, false);
+  traceCaseLines(lines, record.CaseCount, record.Cases, false);
   writeTraceBlock(files, PressureTrace, lines);
 }
 
@@ -152,8 +152,8 @@ void FIResult::WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::i
                                   float span)
 {
   TextLines lines;
-  stiffenerHead(lines, panel, stiffener, spacing, span);
-  stiffenerCaseLines(lines, result.CaseCount, result.Cases, true);
+  traceStiffenerHead(lines, panel, stiffener, spacing, span);
+  traceCaseLines(lines, result.CaseCount, result.Cases, true);
   writeTraceBlock(files, StiffenerTrace, lines);
 }
 
@@ -161,22 +161,69 @@ void FIResult::WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel,
                                          float spacing, float span)
 {
   TextLines lines;
-  stiffenerHead(lines, panel, stiffener, spacing, span);
-  const std::size_t n = listedCount(result.UltCount, result.UltCases);
+  traceStiffenerHead(lines, panel, stiffener, spacing, span);
+  const std::size_t n = traceListed(result.UltCount, result.UltCases);
   if (n > 0) {
-    pressureHeading(lines);
+    tracePressureHeading(lines);
     lines.column(48) << "SigX1";
     lines.column(60) << "SigCrit";
     lines.endLine();
     for (std::size_t k = 1; k <= n; ++k) {
       const LoadCaseResult& c = result.UltCases[k];
-      pressureColumns(lines, c.Ps, c.Pw, c);
+      tracePressureColumns(lines, c.Ps, c.Pw, c);
       lines.column(48) << F3(c.SigmaX1);
       lines.column(60) << F3(c.Result3);
       lines.endLine();
     }
   }
   writeTraceBlock(files, UltimateTrace, lines);
+}
+
+void FIResult::WriteTransverseFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffening, const TransResult& result)
+{
+  TextLines lines;
+  const std::size_t spans = result.SpanCount > 0 && !result.Spans.empty()
+                                ? std::min(static_cast<std::size_t>(result.SpanCount), result.Spans.size() - 1)
+                                : 0;
+  for (std::size_t i = 1; i <= spans; ++i) {
+    const TransSpanResult& span = result.Spans[i];
+    lines << "Panel :" << I(panel);
+    lines.tab() << "Trans :" << I(stiffening);
+    lines.tab() << "Span :" << I(static_cast<std::int16_t>(i));
+    lines.tab() << "Spac :" << F3(result.Spacing);
+    lines.tab() << "Span :" << F3(span.Length);
+    lines.endLine();
+    const std::size_t entries = span.EntryCount > 0 && !span.Entries.empty()
+                                    ? std::min(static_cast<std::size_t>(span.EntryCount), span.Entries.size() - 1)
+                                    : 0;
+    if (entries == 0)
+      continue;
+    lines << "Ps";
+    lines.column(12) << "Pw";
+    lines.column(24) << "Type";
+    lines.column(36) << "NCase";
+    lines.column(48) << "WLoad";
+    lines.column(60) << "ALoad";
+    lines.column(68) << "WLoadMin";
+    lines.endLine();
+    for (std::size_t e = 1; e <= entries; ++e) {
+      const TransLoadResult& entry = span.Entries[e];
+      // The pressures are always those of the first point; the requirements
+      // those of the governing point and shear position (none outside them).
+      const int k = entry.ModulusPosition;
+      const int j = entry.ShearPosition;
+      const bool point = k >= 1 && k <= 3;
+      lines << F3(entry.Points[1][3]);
+      lines.column(12) << F3(entry.Points[1][4]);
+      lines.column(24) << entry.Kind;
+      lines.column(36) << CRuleKernel::LoadCaseName(entry.LoadCase, entry.Variant);
+      lines.column(48) << F3(point ? entry.LoadRequired[static_cast<std::size_t>(k)] : 0.0f);
+      lines.column(60) << F3(j >= 1 && j <= 2 ? entry.RequiredShear[static_cast<std::size_t>(j)] : 0.0f);
+      lines.column(68) << F3(point ? entry.Minimum[static_cast<std::size_t>(k)] : 0.0f);
+      lines.endLine();
+    }
+  }
+  writeTraceBlock(files, TransverseTrace, lines);
 }
 
 } // namespace KespRule

@@ -260,6 +260,15 @@ struct StiffResult
   // The fatigue results.
 
   // The renewal results.
+  // Web and flange renewal thicknesses (mm): by the percentage criterion, by
+  // buckling, governing; the section modulus below which the stiffener is
+  // renewed (cm³); in a corroded run the ratios of the web and flange
+  // renewal thicknesses to the thicknesses present (the modulus's ratio
+  // replaces ModulusRatio).
+  float RenewalWebPercent = 0.0f, RenewalWebBuckling = 0.0f, RenewalWeb = 0.0f;
+  float RenewalFlangePercent = 0.0f, RenewalFlangeBuckling = 0.0f, RenewalFlange = 0.0f;
+  float RenewalModulus = 0.0f;
+  float RenewalWebRatio = 0.0f, RenewalFlangeRatio = 0.0f;
 
   bool operator==(const StiffResult&) const = default;
 };

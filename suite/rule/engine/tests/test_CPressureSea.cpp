@@ -11,10 +11,7 @@
 #include <cmath>
 
 namespace {
-// Named one by one: the tests compile in unity batches, where a using-directive
-// would reach the files after this one.
 namespace CPressure = KespRule::CPressure;
-using KespRule::RuleRunResults;
 namespace CManagerGeneral = KespRule::CManagerGeneral;
 
 constexpr double SeaPi = 3.14159265358979323846;

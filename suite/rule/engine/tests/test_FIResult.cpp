@@ -11,9 +11,13 @@
 #include <cfenv>
 #include <regex>
 
-using namespace KespRule;
 
 namespace {
+using KespRule::EppRecord;
+using KespRule::LoadCaseResult;
+using KespRule::ResultFiles;
+using KespRule::StiffResult;
+
 
 struct FormCase
 {
@@ -26,14 +30,14 @@ std::string fiFormOf(const FormCase& c)
 {
   const std::string form = c.form;
   if (form == "I")
-    return FIResult::I(static_cast<std::int16_t>(c.value));
+    return KespRule::FIResult::I(static_cast<std::int16_t>(c.value));
   if (form == "S")
-    return FIResult::S(c.value);
+    return KespRule::FIResult::S(c.value);
   if (form == "F3")
-    return FIResult::F3(c.value);
+    return KespRule::FIResult::F3(c.value);
   if (form == "F2")
-    return FIResult::F2(c.value);
-  return FIResult::F0(c.value);
+    return KespRule::FIResult::F2(c.value);
+  return KespRule::FIResult::F0(c.value);
 }
 
 LoadCaseResult fiCase(std::int16_t kind, std::int16_t variant, const std::string& label, float ps, float pw)
@@ -111,7 +115,7 @@ TEST(FIResultForms, NumberFormsUnderUpwardRounding)
 
 TEST(FIResultForms, ColumnMovesPadOrBreakTheLine)
 {
-  FIResult::TextLines text;
+  KespRule::FIResult::TextLines text;
   text << "Ps";
   text.column(12) << "Pw";
   text.column(5) << "x";
@@ -127,7 +131,7 @@ TEST_F(FIResultTraceTest, PressureBlockLayout)
   EppRecord epp;
   epp.CaseCount = 2;
   epp.Cases = {LoadCaseResult{}, fiCase(1, 1, "SEA", 142.78455f, 20.0f), fiCase(3, 2, "LIQ 3", 5.0f, 0.5f)};
-  FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f);
+  KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f);
   const std::vector<std::string> expected = {
       "Panel : 2 \tStrake : 7 \tE.P.P. : 1 \tSpac :0.850\tSpan : .5 ",
       "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad",
@@ -146,8 +150,8 @@ TEST_F(FIResultTraceTest, StiffenerAndUltimateBlocksLayout)
   stiffener.Cases = {LoadCaseResult{}, fiCase(2, 1, "BULK", 80.0f, 30.0f)};
   stiffener.UltCount = 1;
   stiffener.UltCases = {LoadCaseResult{}, fiCase(4, 1, "SEA", 60.0f, 10.0f)};
-  FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
-  FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f);
   const std::vector<std::string> stiff = {
       "Panel : 1 \tStiff : 3 \tSpac :0.800\tSpan : 2.85 ",
       "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad      ALoad",
@@ -169,8 +173,8 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
   StiffResult stiffener;
   stiffener.CaseCount = 5;
   stiffener.Cases = {LoadCaseResult{}, fiCase(1, 2, "SEA Slosh 12 longer", 1.0f, 2.0f)};
-  FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 1 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
   const std::vector<std::string> stiff = lines("Stiffeners.txt");
   ASSERT_EQ(stiff.size(), 4u);
@@ -181,13 +185,13 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
 TEST_F(FIResultTraceTest, EachRunBeginsItsFilesAnew)
 {
   EppRecord none;
-  FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt").size(), 2u);
   // The next run's record starts with nothing begun.
   ResultFiles next;
   next.Folder = files.Folder;
-  FIResult::WritePressureFile(next, 4, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(next, 4, 1, 1, none, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 4 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
 }
 
@@ -196,12 +200,45 @@ TEST_F(FIResultTraceTest, AFileThatCannotBeWrittenIsReportedOnce)
   files.Folder = (scratch / "missing").string() + "/";
   EppRecord none;
   StiffResult stiffener;
-  FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
-  FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
   const auto& messages = MHyperShared::mainWindow().Messages;
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("pressures.txt could not be written"), std::string::npos) << messages[0];
   EXPECT_FALSE(files.Begun[1]);
   EXPECT_FALSE(files.Begun[2]);
+}
+
+TEST_F(FIResultTraceTest, TransverseBlockPerSpan)
+{
+  KespRule::TransResult result;
+  result.Spacing = 3.2f;
+  result.SpanCount = 2;
+  result.Spans.resize(3);
+  result.Spans[1].Length = 4.5f;
+  result.Spans[2].Length = 2.25f;
+  KespRule::TransLoadResult entry;
+  entry.LoadCase = 2;
+  entry.Variant = 1;
+  entry.Kind = "BULK";
+  entry.Points[1] = {0.0f, 0.0f, 0.0f, 55.5f, 12.0f};
+  entry.Points[2] = {0.0f, 0.0f, 0.0f, 99.0f, 99.0f};
+  entry.LoadRequired = {0.0f, 100.0f, 250.5f, 80.0f};
+  entry.Minimum = {0.0f, 10.0f, 20.0f, 30.0f};
+  entry.RequiredShear = {0.0f, 5.0f, 6.5f};
+  entry.ModulusPosition = 2;
+  entry.ShearPosition = 2;
+  result.Spans[2].EntryCount = 1;
+  result.Spans[2].Entries = {KespRule::TransLoadResult{}, entry};
+  KespRule::FIResult::WriteTransverseFile(files, 3, 1, result);
+  const std::vector<std::string> expected = {
+      "Panel : 3 \tTrans : 1 \tSpan : 1 \tSpac :3.200\tSpan :4.500",
+      "Panel : 3 \tTrans : 1 \tSpan : 2 \tSpac :3.200\tSpan :2.250",
+      "Ps         Pw          Type        NCase       WLoad       ALoad   WLoadMin",
+      // The pressures of the first point, the requirements of the governing one.
+      "55.500     12.000      BULK        b           250.500     6.500   20.000",
+  };
+  EXPECT_EQ(lines("Transverse.txt"), expected);
+  EXPECT_TRUE(files.Begun[3]);
 }

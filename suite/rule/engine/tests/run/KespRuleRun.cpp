@@ -1,5 +1,6 @@
 // KespRuleRun [/mil] [/d] DB ITEM [--flags ...] [--ult S,M,R,gross|net]
-// [--daririv ITEM] [--panel P] [--occur P] [--epp P]: the section rule
+// [--daririv ITEM] [--panel P] [--occur P] [--epp P] [--reference ITEM]
+// [--vodu] [--loadcase N] [--iacs DIR]: the section rule
 // engine's run on a section item of a database, its results printed. A test
 // driver, not a program of the suite: the engineer runs the rules from the
 // rule program's windows.
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     return 1;
   }
   KespRuleRunner::WriteDebugFiles(std::cerr, arguments, globals);
+  KespRuleRunner::WriteIacsTables(std::cerr, arguments, globals);
   KespRuleRunner::PrintResults(std::cout, arguments, globals);
   MHyperShared::SetChangeHandler(nullptr);
   WinPrompts::setHandler(nullptr);

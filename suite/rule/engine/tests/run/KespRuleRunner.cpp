@@ -1,7 +1,9 @@
 #include "KespRuleRunner.h"
 
 #include "CIniEPP.h"
+#include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
+#include "FIResult.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "MCCComp.h"
@@ -247,14 +249,32 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       }
       parsed.Ultimate = options;
     }
-    else if (a == "--daririv" || a == "--panel" || a == "--occur" || a == "--epp") {
+    else if (a == "--vodu")
+      parsed.Vodu = true;
+    else if (a == "--iacs") {
+      if (!next(value) || value.empty()) {
+        error = "--iacs takes a folder";
+        return false;
+      }
+      parsed.IacsFolder = value;
+    }
+    else if (a == "--loadcase") {
+      if (!next(value) || !toInteger(value, parsed.LoadCase) || parsed.LoadCase < 0 || parsed.LoadCase > 6) {
+        error = "--loadcase takes 0 (all cases), 1 to 4 (case a to d), 5 (roll) or 6 (sway resonance)";
+        return false;
+      }
+    }
+    else if (a == "--daririv" || a == "--panel" || a == "--occur" || a == "--epp" || a == "--reference") {
       int number = 0;
       if (!next(value) || !toInteger(value, number) || number < 1) {
         error = a + " takes a positive number";
         return false;
       }
-      (a == "--daririv" ? parsed.Daririv : a == "--panel" ? parsed.ShearPanel : a == "--occur" ? parsed.OccurPanel : parsed.EppPanel) =
-          number;
+      (a == "--daririv"  ? parsed.Daririv
+       : a == "--panel"  ? parsed.ShearPanel
+       : a == "--occur"  ? parsed.OccurPanel
+       : a == "--epp"    ? parsed.EppPanel
+                         : parsed.Reference) = number;
     }
     else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;
@@ -294,6 +314,27 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
   }
   MCompute::ComputeSection(globals.Section, globals.Bsd);
   MCCComp::ComputeCompartments(globals.Section, true);
+  const bool survey = globals.Section.Main.StateType == 3;
+  if (!survey && (arguments.Reference != 0 || arguments.Vodu)) {
+    error = "--reference and --vodu are for a survey section (state 3)";
+    return 1;
+  }
+  if (arguments.Reference != 0) {
+    try {
+      bool quiet = true;
+      FIke2::ReadSection(arguments.Database, arguments.Reference, globals.Reference, true, quiet);
+    }
+    catch (const std::exception& e) {
+      error = e.what();
+      return 1;
+    }
+    if (globals.Reference.NPanels == 0 || globals.Reference.Main.StateType == 3) {
+      error = "You must choose an as built section for full calculation";
+      return 1;
+    }
+    MCompute::ComputeSection(globals.Reference, globals.Bsd);
+    MCCComp::ComputeCompartments(globals.Reference, true);
+  }
 
   KespRule::RunOptions& options = globals.Run.Options;
   options.RunFlags = arguments.Flags;
@@ -311,8 +352,18 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
     globals.UltOptions = *arguments.Ultimate;
   options.UseDaririvResults = arguments.Daririv != 0;
   options.DaririvModel = static_cast<std::int16_t>(arguments.Daririv);
+  options.LoadCaseChoice = static_cast<std::int16_t>(arguments.LoadCase);
 
-  KespRule::CManagerGeneral::Run(globals);
+  if (survey) {
+    // As the run dialog offers a survey section: no fatigue, no separate
+    // renewal step.
+    options.RunFlags[7] = options.RunFlags[8] = false;
+    options.RunKind = arguments.Vodu ? 3 : 2;
+    options.FullReassessment = arguments.Reference != 0;
+    KespRule::CManagerCorroded::Run(globals);
+  }
+  else
+    KespRule::CManagerGeneral::Run(globals);
 
   const auto& flags = options.RunFlags;
   bool complete = true;
@@ -342,6 +393,33 @@ void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::Ke
     const std::string path = KespRule::CIniEPP::WriteEppDebugFile(g.Bsd, g.Section, arguments.EppPanel);
     if (!path.empty())
       out << "plate panels of panel " << arguments.EppPanel << " written to " << path << "\n";
+  }
+}
+
+void WriteIacsTables(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& g)
+{
+  if (arguments.IacsFolder.empty())
+    return;
+  std::string folder = arguments.IacsFolder;
+  if (folder.back() != '/')
+    folder += '/';
+  using Writer = void (*)(const std::string&, const BsdRecord&, const SectionRecord&, const KespRule::RuleRunResults&, std::int16_t&);
+  const std::pair<const char*, Writer> tables[] = {{"FileIACSFormatStr.txt", KespRule::FIResult::WriteIacsPlatingFile},
+                                                   {"FileIACSFormatStiff.txt", KespRule::FIResult::WriteIacsStiffenerFile}};
+  for (const auto& [name, write] : tables) {
+    const std::string path = folder + name;
+    std::int16_t code = 0;
+    try {
+      write(path, g.Bsd, g.Section, g.Run, code);
+    }
+    catch (const std::exception& e) {
+      out << e.what() << "\n";
+      continue;
+    }
+    if (code == 0)
+      out << "File " << path << " created!\n";
+    else
+      out << "Error creating file: " << path << " ! " << (code == 1 ? "No local rule scantling computation! Your last file wasn't changed!" : "No stiffner results!") << "\n";
   }
 }
 

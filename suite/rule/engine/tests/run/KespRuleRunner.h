@@ -24,17 +24,23 @@ struct Arguments
   int ShearPanel = 0; // panel whose unit shear flows are printed
   int OccurPanel = 0; // panel whose occurrence list is written (occur.txt)
   int EppPanel = 0;   // panel whose plate panels are written (EPP.txt)
+  int Reference = 0;  // as-built item a survey section is fully reassessed against, 0 none
+  bool Vodu = false;  // a survey section's run with the "Vodu class" option
+  int LoadCase = 0;   // LoadCaseChoice: 0 all cases, 1..4 case a..d, 5 roll, 6 sway resonance
+  std::string IacsFolder; // where the IACS tables are written after the run, empty none
 };
 
 inline constexpr const char* Usage =
     "usage: KespRuleRun [/mil] [/d] DB ITEM [--flags 1,2,...|all] [--ult S,M,R,gross|net] [--daririv ITEM]\n"
-    "                   [--panel P] [--occur P] [--epp P]\n";
+    "                   [--panel P] [--occur P] [--epp P] [--reference ITEM] [--vodu] [--loadcase N] [--iacs DIR]\n";
 
 // False, with the reason in `error`, for arguments it cannot take.
 bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error);
 
 // Reads the section and basic ship data into `globals`, sets the run's
-// options from the arguments and runs the general manager. Returns 0, 1
+// options from the arguments and runs the general manager, or for a survey
+// section (state 3) the corroded one, against the --reference item when
+// given (a full reassessment). Returns 0, 1
 // when the files cannot be read (the reason in `error`), 2 when a chosen
 // calculation has no result.
 int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::string& error);
@@ -42,6 +48,10 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
 // The debug listings the arguments ask for (occur.txt, EPP.txt) in the
 // temporary folder, after the run; one line naming each file written.
 void WriteDebugFiles(std::ostream& out, const Arguments& arguments, KespRule::KespulGlobales& globals);
+
+// The IACS tables of plating and stiffeners in the --iacs folder, after the
+// run; one line for each table: written, or why not.
+void WriteIacsTables(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& globals);
 
 // The results of the run, as far as its markers say they exist.
 void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule::KespulGlobales& globals);

@@ -1,0 +1,122 @@
+#include "CManagerSteps.h"
+
+#include "CGeoSection.h"
+#include "CIniKespResult.h"
+#include "CManagerGlo.h"
+#include "CPressure.h"
+#include "CRuleKernel.h"
+#include "CShear.h"
+#include "CStrengthOnHull.h"
+#include "FIke2.h"
+#include "Mkespul.h"
+#include "NetScantlings.h"
+#include "Occur.h"
+#include "Outils.h"
+
+#include <string>
+
+namespace KespRule {
+
+void CManagerSteps::StartFresh(KespulGlobales& g)
+{
+  RunOptions options = g.Run.Options;
+  options.GrossGeometryDone = options.NetGeometryDone = false;
+  options.NetShearDone = options.GrossShearDone = false;
+  options.HullGirderDone = options.UltimateStrengthDone = false;
+  options.EppDone = options.TransverseInitDone = options.ResultRecordsDone = false;
+  g.Run = RuleRunResults{};
+  g.Run.Options = options;
+  g.Run.Files.Folder = g.TempFolder;
+  g.UltResult = Ergon2000::TY_UltResult{};
+}
+
+void CManagerSteps::Prepare(KespulGlobales& g, BulbTable& bulbs)
+{
+  RuleRunResults& run = g.Run;
+  MHyperShared::SetStatusText("Compute all panel occurences");
+  run.Occurrences = Occur::ComputeAllOccurrences(g.Section);
+  run.CurrentOccurrence.assign(run.Occurrences.size(), 0);
+  CRuleKernel::ComputeRuleParameters(g.Bsd, run.Global.RulePar);
+  CIniKespResult::IniKespResult(g.Bsd, g.Section, run);
+  if (g.DataFolder.empty())
+    FIBulbData::LoadBulbData(bulbs, g.Bsd);
+  else
+    FIBulbData::LoadBulbData(bulbs, g.Bsd, g.DataFolder);
+}
+
+void CManagerSteps::TorsionBlock(KespulGlobales& g)
+{
+  RuleRunResults& run = g.Run;
+  if (!run.Options.UseDaririvResults)
+    return;
+  if (!FIke2::LoadTorResults(g.DatabasePath, run.Options.DaririvModel, run.Daririv))
+    Outils::MsgWarning("Failed to load Daririv Results at id " + std::to_string(run.Options.DaririvModel));
+  Mkespul::SetDaririvResultsAt(run.Daririv, run.Global, g.Section.Main.SectX);
+}
+
+void CManagerSteps::MotionsBlock(KespulGlobales& g)
+{
+  GlobalResults& global = g.Run.Global;
+  MHyperShared::SetStatusText("CIniBreadthW");
+  CRuleKernel::CopyBreadths(g.Bsd, g.Section, global.Motions);
+  MHyperShared::SetStatusText("CShipMotion");
+  CRuleKernel::ComputeShipMotions(g.Bsd, global.Motions, global.RulePar);
+  CRuleKernel::ComputeRelativeMotion(g.Section.Main.SectX, g.Bsd, global.Motions, g.Section.Main.SdX[1]);
+  MHyperShared::SetStatusText("Compartment acceleration");
+  CRuleKernel::ComputeCompartmentAccelerations(g.Bsd, g.Section.NComp, g.Section.Compartments, global.Motions, global.Accelerations);
+  CPressure::CompartmentHighestPoints(g.Bsd, g.Section, global.Motions, global.Accelerations);
+  CRuleKernel::ComputeCompartmentExtents(g.Section, global.Extents);
+  CRuleKernel::ComputeUpperSlopeHeights(g.Section, global.Extents);
+  g.Run.CentreLineDepth = static_cast<float>(CRuleKernel::DepthOnCentreLine(g.Section));
+}
+
+void CManagerSteps::GeometricProperties(KespulGlobales& g, bool net, const BulbTable& bulbs)
+{
+  RuleRunResults& run = g.Run;
+  GlobalResults& global = run.Global;
+  bool& done = net ? run.Options.NetGeometryDone : run.Options.GrossGeometryDone;
+  CGeoSection::ComputeGeometricProperties(net, g.Bsd, g.Section, bulbs, run.Occurrences, NetThicknessesOf(run.Net),
+                                          global.GrossProperties, net ? global.NetProperties : global.GrossProperties, done);
+}
+
+void CManagerSteps::NetGeometricProperties(KespulGlobales& g, const BulbTable& bulbs)
+{
+  GeometricProperties(g, true, bulbs);
+  CManagerGlo::ModulusRatios(g.Run.Global, CManagerGlo::ModulusGroup(g.Run.Global.GrossProperties));
+}
+
+void CManagerSteps::LoadSafetyFactors(KespulGlobales& g)
+{
+  CRuleKernel::LoadPartialSafetyFactors(g.Run.Options.PsfKind, g.Run.Global.Psf);
+}
+
+void CManagerSteps::HullGirderLoads(KespulGlobales& g)
+{
+  GlobalResults& global = g.Run.Global;
+  global.Loads.Rule = global.RulePar;
+  global.Loads.Safety = global.Psf;
+  global.Loads.Motions = global.Motions;
+  OneBased<std::int16_t, 40> flags{};
+  flags[22] = g.Run.Options.UserWaveMoment ? SuiteTrue : SuiteFalse;
+  CStrengthOnHull::ComputeHullGirderStrength(g.Bsd, g.Section, global.Loads, flags);
+}
+
+void CManagerSteps::Shear(KespulGlobales& g, bool net, const BulbTable& bulbs)
+{
+  RunOptions& options = g.Run.Options;
+  CShear::RunShear(net, g.Section, g.Bsd, g.Run, bulbs, net ? options.NetShearDone : options.GrossShearDone);
+}
+
+void CManagerSteps::Finish(KespulGlobales& g)
+{
+  Outils::MouseDefault();
+  MHyperShared::SetStatusText("");
+  if (g.Section.NPanels >= 1) {
+    g.Section.CurPanel = 1;
+    PanelRecord& first = g.Section.Panels[1];
+    if (first.NStrake >= 1)
+      first.CurStrake = 1;
+  }
+}
+
+} // namespace KespRule

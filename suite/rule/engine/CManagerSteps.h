@@ -1,0 +1,52 @@
+#pragma once
+// The pieces both run managers build their runs from: a fresh run record,
+// the preparation every calculation needs, and the blocks several
+// calculations repeat (torsion results, ship motions, geometric properties,
+// hull girder loads, shear flow).
+
+#include "FIBulbData.h"
+#include "KespulGlobales.h"
+#include "MHyperShared.h"
+#include "TextException.h"
+
+namespace KespRule::CManagerSteps {
+// A calculation that finds the section or the ship data unusable ends with
+// its message in the list; the run goes on with the next, and the markers
+// of what did not finish stay unset. True when it finished.
+template <class Calculation> bool Guarded(Calculation calculation)
+{
+  try {
+    calculation();
+    return true;
+  }
+  catch (const TextException& fault) {
+    MHyperShared::AddMessageLine(fault.what());
+    return false;
+  }
+}
+
+// Fresh results for a run: only the options the run dialog chose are kept,
+// so that nothing of an earlier run can pass as this run's; the result
+// files start anew in the temporary folder.
+void StartFresh(KespulGlobales& g);
+// The occurrences, rule parameters, result records and bulb table every
+// calculation needs.
+void Prepare(KespulGlobales& g, BulbTable& bulbs);
+// The torsion results of the chosen model at the section, when asked for.
+void TorsionBlock(KespulGlobales& g);
+// Ship motions, compartment accelerations, highest points and extents, and
+// the centre-line depth.
+void MotionsBlock(KespulGlobales& g);
+// The gross or net geometric properties of the section into the run.
+void GeometricProperties(KespulGlobales& g, bool net, const BulbTable& bulbs);
+// The net properties and the moduli ratios against the gross ones.
+void NetGeometricProperties(KespulGlobales& g, const BulbTable& bulbs);
+void LoadSafetyFactors(KespulGlobales& g);
+// The hull girder loads at the section, with the user's wave moments when
+// the run dialog chose them.
+void HullGirderLoads(KespulGlobales& g);
+void Shear(KespulGlobales& g, bool net, const BulbTable& bulbs);
+// The end of a run: default pointer, status cleared, the first panel and
+// strake current.
+void Finish(KespulGlobales& g);
+} // namespace KespRule::CManagerSteps

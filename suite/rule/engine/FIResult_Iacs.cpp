@@ -1,0 +1,222 @@
+// The IACS tables of the longitudinal plating and stiffeners: tab-separated
+// lines, written whole over the previous table.
+
+#include "FIResult.h"
+
+#include "CRuleKernel.h"
+#include "FIResultText.h"
+#include "FiBSD2000.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "Outils.h"
+#include "SafeFile.h"
+#include "TextException.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace KespRule {
+namespace {
+
+using FIResult::F0;
+using FIResult::F2;
+using FIResult::TextLines;
+
+// The settings file whose name, without its extension and in capitals,
+// heads the tables.
+constexpr const char* IacsSettingsFile = "VandrelHull.ini";
+const std::string IacsRule(36, '-');
+constexpr const char* IacsReference = "Pt B, Ch 7";
+
+// The tables need the geometric properties, the hull girder loads and the
+// local criteria of plating and longitudinals.
+bool iacsResultsPresent(const RunOptions& options)
+{
+  return options.RunFlags[1] && options.RunFlags[2] && options.RunFlags[5];
+}
+
+void iacsHead(TextLines& lines, const BsdRecord& bsd, const std::string& title)
+{
+  std::string program = IacsSettingsFile;
+  program = program.substr(0, program.rfind('.'));
+  std::transform(program.begin(), program.end(), program.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  lines << FIResult::DateLine();
+  lines.endLine().endLine();
+  lines << program;
+  lines.endLine() << Outils::Trim(bsd.Ident[1]);
+  lines.endLine() << Outils::Trim(bsd.Ident[2]);
+  lines.endLine().endLine();
+  lines << IacsRule;
+  lines.endLine() << title;
+  lines.endLine() << IacsRule;
+  lines.endLine();
+}
+
+// One table line: every column followed by a tab, the empty Notes last.
+void iacsRow(TextLines& lines, const std::vector<std::string>& columns)
+{
+  for (const std::string& column : columns)
+    lines << column << "\t";
+  lines.endLine();
+}
+
+// The load case a requirement came from: its origin and case name, or one
+// blank when there is none.
+std::string iacsBasis(std::int16_t index, std::int16_t count, const std::vector<LoadCaseResult>& cases)
+{
+  if (index <= 0 || index > count || static_cast<std::size_t>(index) >= cases.size())
+    return " ";
+  const LoadCaseResult& c = cases[static_cast<std::size_t>(index)];
+  std::string basis = Outils::Trim(c.Label);
+  basis += " ";
+  basis += CRuleKernel::LoadCaseName(c.Kind, c.Variant);
+  return basis;
+}
+
+template <class T> const T* iacsItem(const std::vector<T>& list, int i)
+{
+  return i >= 1 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+void iacsWrite(const std::string& path, const TextLines& lines)
+{
+  if (!SafeFile::replaceContents(path, lines.bytes())) {
+    std::string message = "Error creating file: ";
+    message += path;
+    message += " ! The file could not be written; the previous file is left as it was.";
+    throw TextException(message);
+  }
+}
+
+std::string iacsPlatingBasis(const StrakeResult& strake)
+{
+  if (strake.MinimumRounded > strake.LoadRounded)
+    return "min";
+  const EppRecord* epp = iacsItem(strake.Epps, strake.GoverningEpp);
+  return epp ? iacsBasis(epp->GoverningCase, epp->CaseCount, epp->Cases) : " ";
+}
+
+// The section record of a stiffener result: the group's stiffener its
+// occurrence names, or the panel's corrugation stiffener; null when the
+// result leads to neither.
+const StiffenerRecord* iacsStiffener(const SectionRecord& section, const RuleRunResults& run, int p, const StiffResult& result,
+                                     std::int16_t& group, std::int16_t& index)
+{
+  group = index = 0;
+  const OccurrenceList* occurrences = iacsItem(run.Occurrences, p);
+  const OccurrenceRecord* occurrence = occurrences ? iacsItem(*occurrences, result.Occur) : nullptr;
+  if (!occurrence)
+    return nullptr;
+  if (result.Kind == 2) {
+    const PanelNetScantlings* net = static_cast<std::size_t>(p) < run.Net.size() ? &run.Net[static_cast<std::size_t>(p)] : nullptr;
+    const CorrugationStiffener* corrugation = net ? iacsItem(net->Corrugations, occurrence->AbsNu) : nullptr;
+    return corrugation ? &corrugation->Record : nullptr;
+  }
+  const PanelRecord* panel = iacsItem(section.Panels, p);
+  const StiffGroupRecord* g = panel ? iacsItem(panel->Groups, occurrence->I1) : nullptr;
+  const StiffenerRecord* stiffener = g ? iacsItem(g->Stiffeners, occurrence->I2) : nullptr;
+  if (stiffener) {
+    group = occurrence->I1;
+    index = occurrence->I2;
+  }
+  return stiffener;
+}
+
+std::string iacsStiffenerDescription(std::size_t j, const ScantlingRecord& s)
+{
+  std::string text = "Stiff";
+  text += F0(static_cast<float>(j));
+  text += "/ ";
+  text += F2(s.hweb) + "x" + F2(s.tweb);
+  if (s.Type == 3 || s.Type == 4 || s.Type == 20)
+    text += " + " + F2(s.hflan) + "x" + F2(s.tflan);
+  text += " (";
+  text += MHyperShared::ProfileTypeName(s.Type);
+  text += ")";
+  return text;
+}
+
+} // namespace
+
+void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
+                                    std::int16_t& code)
+{
+  // The results are checked before anything is written: a table asked for
+  // without them leaves the previous table as it was.
+  if (!iacsResultsPresent(run.Options)) {
+    code = 1;
+    return;
+  }
+  code = 0;
+  const bool renewal = run.Options.RunFlags[8];
+  TextLines lines;
+  iacsHead(lines, bsd, "Longitudinal Plating");
+  lines << "Item\tItem Description\tScant.Gross\t\tMaterial\tReq.Gross\t\tBasis\tReference\tRenewal\t\tNotes    ";
+  lines.endLine().endLine();
+  int number = 0;
+  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
+    const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+    const std::vector<StrakeResult>* results =
+        static_cast<std::size_t>(p) < run.PanelResults.size() ? &run.PanelResults[static_cast<std::size_t>(p)].Strakes : nullptr;
+    for (int s = 1; s <= panel.NStrake && static_cast<std::size_t>(s) < panel.Strakes.size(); ++s) {
+      ++number;
+      const StrakeResult none;
+      const StrakeResult* found = results ? iacsItem(*results, s) : nullptr;
+      const StrakeResult& strake = found ? *found : none;
+      const int material = MCompute::GetStrakeMaterial(section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(s));
+      iacsRow(lines, {s == 1 ? Outils::Trim(panel.Name) : "", "Strake " + F0(static_cast<float>(number)),
+                      F2(panel.Strakes[static_cast<std::size_t>(s)].Th), "mm", FiBSD2000::GetMaterialName(material, bsd),
+                      F2(strake.RequiredGross), "mm", iacsPlatingBasis(strake), IacsReference,
+                      renewal ? F2(strake.RenewalNet) : "", renewal ? "mm" : ""});
+    }
+  }
+  iacsWrite(path, lines);
+}
+
+void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
+                                      std::int16_t& code)
+{
+  if (!iacsResultsPresent(run.Options)) {
+    code = 1;
+    return;
+  }
+  code = 0;
+  const bool renewal = run.Options.RunFlags[8];
+  TextLines lines;
+  iacsHead(lines, bsd, "Longitudinal Stiffeners");
+  lines << "Item\tItem Description\tScant.Gross\t\tMaterial\tReq.Gross\t\tBasis\tReference\tRenewal (web)\t\tRenewal (flange)\t\tNotes";
+  lines.endLine();
+  bool someHadNone = false, someHadAny = false;
+  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
+    const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+    const std::vector<StiffResult> empty;
+    const std::vector<StiffResult>& results =
+        static_cast<std::size_t>(p) < run.PanelResults.size() ? run.PanelResults[static_cast<std::size_t>(p)].Stiffeners : empty;
+    const std::size_t count = results.empty() ? 0 : results.size() - 1;
+    if (count == 0) {
+      someHadNone = true;
+      continue;
+    }
+    someHadAny = true;
+    for (std::size_t j = 1; j <= count; ++j) {
+      const StiffResult& result = results[j];
+      std::int16_t group = 0, index = 0;
+      const StiffenerRecord* stiffener = iacsStiffener(section, run, p, result, group, index);
+      const StiffenerRecord none;
+      const StiffenerRecord& record = stiffener ? *stiffener : none;
+      const int material = result.Kind == 2 ? record.Mater
+                           : stiffener   ? MCompute::GetStiffMaterial(section, static_cast<std::int16_t>(p), group, index)
+                                         : 0;
+      iacsRow(lines, {j == 1 ? Outils::Trim(panel.Name) : "", iacsStiffenerDescription(j, record.Scant), F2(result.Modulus1), "cm3",
+                      FiBSD2000::GetMaterialName(material, bsd), F2(result.RequiredModulus), "cm3",
+                      iacsBasis(result.ModulusCase, result.CaseCount, result.Cases), IacsReference,
+                      renewal ? F2(result.RenewalWeb) : "", renewal ? "mm" : "", renewal ? F2(result.RenewalFlange) : "",
+                      renewal ? "mm" : ""});
+    }
+  }
+  if (someHadNone && !someHadAny)
+    code = 2;
+  iacsWrite(path, lines);
+}
+
+} // namespace KespRule
