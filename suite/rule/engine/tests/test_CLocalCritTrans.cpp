@@ -432,4 +432,61 @@ TEST_F(TransCrit, AConnectionCodeWithoutEndFactorIsNotComputedWithAMessage)
       EXPECT_NE(messages[0].find("connection code " + std::to_string(code)), std::string::npos) << messages[0];
   }
 }
+TEST_F(TransCrit, AContinuousBeamThatCannotBeSolvedIsReportedAndNotComputed)
+{
+  // An inner side web between two ballast tanks, over two longitudinals: three
+  // spans. A start bracket longer than twice the first span leaves that span
+  // no flexible length, which the beam refuses.
+  SectionRecord section = eppFlatSection(10.0f, {}, {{0.0f, 12.0f}});
+  addEppStiffeners(section.Panels[1], {2.0f, 6.0f});
+  section.Compartments.resize(3);
+  section.NComp = 2;
+  section.Compartments[1].VloaT = section.Compartments[2].VloaT = 1;
+  section.Compartments[1].MainDest = section.Compartments[2].MainDest = 1;
+  TransStiffRecord& web = SuiteList::append(section.Panels[1].NTrans, section.Panels[1].Trans);
+  web.Ipan1 = web.Ipan2 = 1;
+  web.Inod1 = 1;
+  web.Inod2 = 2;
+  web.Spac = 3.2f;
+  web.Mater = 1;
+  web.Scant[1] = {4, 800.0f, 11.0f, 150.0f, 16.0f};
+  web.Scant[2] = {1, 400.0f, 12.0f, 0.0f, 0.0f};
+  BsdRecord bsd;
+  bsd.Sd[1] = 150.0f;
+  bsd.MaterialIndexes[1] = 1.0f;
+  bsd.MatProps[1][1] = 235.0f;
+  BulbTable bulbs;
+  for (float bracket : {0.0f, 5.0f}) {
+    MHyperShared::ResetMainWindow();
+    web.BrackLen[2] = bracket;
+    KespRule::RuleRunResults run = eppRun(section);
+    for (std::size_t o = 1; o < run.Occurrences[1].size(); ++o) {
+      OccurrenceRecord& occurrence = run.Occurrences[1][o];
+      occurrence.Position = 12;
+      occurrence.RightComp = 1;
+      occurrence.LeftComp = 2;
+    }
+    run.Options.PsfKind = 1;
+    for (int f = 1; f <= 6; ++f)
+      run.Global.Psf.factor(4, f) = run.Global.Psf.factor(5, f) = 1.0f;
+    KespRule::CIniTrans::InitialiseTransverses(bsd, section, run);
+    ASSERT_EQ(run.PanelResults[1].Transverses[1].SpanCount, 3);
+    KespRule::CLocalCritTrans::CheckPanelTransverses(1, bsd, section, run, bulbs);
+    const KespRule::TransResult& result = run.PanelResults[1].Transverses[1];
+    const auto& messages = MHyperShared::mainWindow().Messages;
+    if (bracket == 0.0f) {
+      EXPECT_EQ(result.Skip, 0);
+      EXPECT_GT(result.Spans[2].EntryCount, 0) << "liquid on both sides";
+      EXPECT_TRUE(messages.empty());
+      continue;
+    }
+    EXPECT_EQ(result.Skip, 1);
+    for (std::size_t s = 1; s <= 3; ++s) {
+      EXPECT_EQ(result.Spans[s].EntryCount, 0) << "no required values of 0 are left to pass it";
+      EXPECT_EQ(result.Spans[s].RequiredModulus, 0.0f);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("continuous beam could not be solved"), std::string::npos) << messages[0];
+  }
+}
 } // namespace
