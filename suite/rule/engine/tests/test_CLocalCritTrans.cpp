@@ -428,8 +428,9 @@ TEST_F(TransCrit, AConnectionCodeWithoutEndFactorIsNotComputedWithAMessage)
     EXPECT_EQ(result.Skip, computed ? 0 : 1) << code;
     const auto& messages = MHyperShared::mainWindow().Messages;
     ASSERT_EQ(messages.size(), computed ? 0u : 1u) << code;
-    if (!computed)
+    if (!computed) {
       EXPECT_NE(messages[0].find("connection code " + std::to_string(code)), std::string::npos) << messages[0];
+    }
   }
 }
 TEST_F(TransCrit, AContinuousBeamThatCannotBeSolvedIsReportedAndNotComputed)
