@@ -433,11 +433,13 @@ TEST_F(TransCrit, AConnectionCodeWithoutEndFactorIsNotComputedWithAMessage)
     }
   }
 }
-TEST_F(TransCrit, AContinuousBeamThatCannotBeSolvedIsReportedAndNotComputed)
+TEST_F(TransCrit, AWebBetweenTwoTanksOverThreeSpans)
 {
-  // An inner side web between two ballast tanks, over two longitudinals: three
-  // spans. A start bracket longer than twice the first span leaves that span
-  // no flexible length, which the beam refuses.
+  // An inner side web between two tanks, over two longitudinals: three
+  // spans. Ballast on both sides gives liquid entries, with load cases on a
+  // long ship only; empty tanks give flooding entries. A start bracket longer
+  // than twice the first span leaves that span no flexible length, which the
+  // beam refuses: the web is reported and not computed.
   SectionRecord section = eppFlatSection(10.0f, {}, {{0.0f, 12.0f}});
   addEppStiffeners(section.Panels[1], {2.0f, 6.0f});
   section.Compartments.resize(3);
@@ -457,7 +459,16 @@ TEST_F(TransCrit, AContinuousBeamThatCannotBeSolvedIsReportedAndNotComputed)
   bsd.MaterialIndexes[1] = 1.0f;
   bsd.MatProps[1][1] = 235.0f;
   BulbTable bulbs;
-  for (float bracket : {0.0f, 5.0f}) {
+  struct Case
+  {
+    float bracket;
+    int psfKind;
+    std::int32_t loadType; // of both tanks
+  };
+  for (const Case& c : {Case{0.0f, 1, 1}, Case{0.0f, 2, 1}, Case{5.0f, 1, 1}, Case{0.0f, 1, 0}}) {
+    const float bracket = c.bracket;
+    const int psfKind = c.psfKind;
+    section.Compartments[1].VloaT = section.Compartments[2].VloaT = c.loadType;
     MHyperShared::ResetMainWindow();
     web.BrackLen[2] = bracket;
     KespRule::RuleRunResults run = eppRun(section);
@@ -467,7 +478,7 @@ TEST_F(TransCrit, AContinuousBeamThatCannotBeSolvedIsReportedAndNotComputed)
       occurrence.RightComp = 1;
       occurrence.LeftComp = 2;
     }
-    run.Options.PsfKind = 1;
+    run.Options.PsfKind = psfKind;
     for (int f = 1; f <= 6; ++f)
       run.Global.Psf.factor(4, f) = run.Global.Psf.factor(5, f) = 1.0f;
     KespRule::CIniTrans::InitialiseTransverses(bsd, section, run);
@@ -475,10 +486,32 @@ TEST_F(TransCrit, AContinuousBeamThatCannotBeSolvedIsReportedAndNotComputed)
     KespRule::CLocalCritTrans::CheckPanelTransverses(1, bsd, section, run, bulbs);
     const KespRule::TransResult& result = run.PanelResults[1].Transverses[1];
     const auto& messages = MHyperShared::mainWindow().Messages;
+    if (c.loadType == 0) {
+      // A bulkhead between two empty tanks: four flooding entries per side,
+      // one per load case, variant 0.
+      ASSERT_EQ(result.Spans[2].EntryCount, 8);
+      for (int e = 1; e <= 8; ++e) {
+        const KespRule::TransLoadResult& entry = result.Spans[2].Entries[static_cast<std::size_t>(e)];
+        EXPECT_EQ(entry.Kind, "FLOOD") << "entry " << e;
+        EXPECT_EQ(entry.Variant, 0) << "entry " << e;
+        EXPECT_EQ(entry.LoadCase, (e - 1) % 4 + 1) << "entry " << e;
+      }
+      continue;
+    }
     if (bracket == 0.0f) {
       EXPECT_EQ(result.Skip, 0);
-      EXPECT_GT(result.Spans[2].EntryCount, 0) << "liquid on both sides";
+      ASSERT_GT(result.Spans[2].EntryCount, 0) << "liquid on both sides";
       EXPECT_TRUE(messages.empty());
+      // Load cases and variants are recorded on a long ship only; every
+      // span holds the same entries.
+      for (int e = 1; e <= result.Spans[2].EntryCount; ++e) {
+        const KespRule::TransLoadResult& entry = result.Spans[2].Entries[static_cast<std::size_t>(e)];
+        EXPECT_EQ(entry.LoadCase == 0, psfKind == 2) << "entry " << e;
+        EXPECT_EQ(entry.Variant == 0, psfKind == 2) << "entry " << e;
+        EXPECT_EQ(entry.Kind.rfind("LIQ", 0), 0u) << entry.Kind;
+        EXPECT_EQ(result.Spans[1].Entries[static_cast<std::size_t>(e)].Kind, entry.Kind);
+        EXPECT_EQ(result.Spans[3].Entries[static_cast<std::size_t>(e)].LoadCase, entry.LoadCase);
+      }
       continue;
     }
     EXPECT_EQ(result.Skip, 1);
