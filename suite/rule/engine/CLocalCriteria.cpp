@@ -1,4 +1,5 @@
 #include "CLocalCriteria.h"
+#include "CLocalCriteria_Kernel.h"
 
 #include "CBuckAll.h"
 #include "CPressure.h"
@@ -16,7 +17,7 @@
 #include <cmath>
 #include <string>
 
-namespace KespRule {
+namespace KespRule::CLocalCriteria {
 namespace {
 std::size_t at(int i)
 {
@@ -63,9 +64,25 @@ int slotOf(int kind, int variant)
   return variant + 2 * kind - 2;
 }
 
-// The kernel's view of a plate panel, for the rule minimum thicknesses and
-// the grab allowance.
-::EppRecord kernelEpp(const EppCalcContext& context)
+std::string withPanel(const char* text, int p)
+{
+  return text + std::to_string(p);
+}
+} // namespace
+
+const PanelRecord& PanelInput::panel() const
+{
+  return Section.Panels[at(Panel)];
+}
+
+const OccurrenceList& PanelInput::occurrences() const
+{
+  return Run.Occurrences[at(Panel)];
+}
+
+// --- Context ---------------------------------------------------------------------
+
+::EppRecord KernelEpp(const EppCalcContext& context)
 {
   ::EppRecord e;
   e.YieldStress = context.ReH;
@@ -85,25 +102,8 @@ int slotOf(int kind, int variant)
   return e;
 }
 
-std::string withPanel(const char* text, int p)
-{
-  return text + std::to_string(p);
-}
-} // namespace
 
-const PanelRecord& CLocalCriteria::PanelInput::panel() const
-{
-  return Section.Panels[at(Panel)];
-}
-
-const OccurrenceList& CLocalCriteria::PanelInput::occurrences() const
-{
-  return Run.Occurrences[at(Panel)];
-}
-
-// --- Context ---------------------------------------------------------------------
-
-void CLocalCriteria::SetLoadPoint(const OccurrenceList& occurrences, EppCalcContext& context)
+void SetLoadPoint(const OccurrenceList& occurrences, EppCalcContext& context)
 {
   const int n = itemCount(occurrences.size());
   if (context.First < 1 || context.First > n || context.Last < 1 || context.Last > n)
@@ -146,7 +146,7 @@ bool isArc(const NodeRecord& node)
 }
 } // namespace
 
-void CLocalCriteria::CurvatureRadius(EppCalcContext& context, const OccurrenceList& occurrences, const PanelRecord& panel, float depth)
+void CurvatureRadius(EppCalcContext& context, const OccurrenceList& occurrences, const PanelRecord& panel, float depth)
 {
   context.Radius = 0.0f;
   const int n = itemCount(occurrences.size());
@@ -163,11 +163,9 @@ void CLocalCriteria::CurvatureRadius(EppCalcContext& context, const OccurrenceLi
     return;
   }
   const float length = last.RealS - first.RealS;
-  int panelNumber = 0;
-  // The occurrences of a panel's own nodes name the panel in I1.
-  for (std::size_t i = 1; i < occurrences.size() && panelNumber == 0; ++i)
-    if (occurrences[i].Type == OccurNode && occurrences[i].I2 == a)
-      panelNumber = occurrences[i].I1;
+  // The occurrences of a panel's own nodes name the panel in I1; the list
+  // starts at the panel's first node.
+  const int panelNumber = occurrences[1].Type == OccurNode ? occurrences[1].I1 : 0;
   for (int k = a; k <= b; ++k) {
     if (!valid(k) || !isArc(panel.Nodes[at(k)]))
       continue;
@@ -184,7 +182,7 @@ void CLocalCriteria::CurvatureRadius(EppCalcContext& context, const OccurrenceLi
   }
 }
 
-void CLocalCriteria::BuildPlateContext(EppCalcContext& context, const PanelInput& in, int strake, const EppRecord& epp, float y1, float z1,
+void BuildPlateContext(EppCalcContext& context, const PanelInput& in, int strake, const EppRecord& epp, float y1, float z1,
                                        float y2, float z2)
 {
   const OccurrenceList& occurrences = in.occurrences();
@@ -240,7 +238,7 @@ void CLocalCriteria::BuildPlateContext(EppCalcContext& context, const PanelInput
     context.Position = 1;
 }
 
-bool CLocalCriteria::DeckFlag(const EppCalcContext& context, const PanelRecord& panel)
+bool DeckFlag(const EppCalcContext& context, const PanelRecord& panel)
 {
   if (context.Right != 0 && context.Left != 0)
     return false;
@@ -248,7 +246,7 @@ bool CLocalCriteria::DeckFlag(const EppCalcContext& context, const PanelRecord& 
   return zone ? CPressure::IsCargoDeckLoad(*zone) : true;
 }
 
-std::vector<int> CLocalCriteria::CriteriaOfPosition(std::int32_t t, bool exposed, bool stiffener, bool& deck)
+std::vector<int> CriteriaOfPosition(std::int32_t t, bool exposed, bool stiffener, bool& deck)
 {
   constexpr int Sea = 1, Internal = 2, Resonance = 3, Deck = 4;
   deck = false;
@@ -269,7 +267,7 @@ std::vector<int> CLocalCriteria::CriteriaOfPosition(std::int32_t t, bool exposed
 
 // --- Load cases ------------------------------------------------------------------
 
-std::vector<std::pair<int, int>> CLocalCriteria::UsedPairs(std::int16_t loadingKind, const SectionRecord& section,
+std::vector<std::pair<int, int>> UsedPairs(std::int16_t loadingKind, const SectionRecord& section,
                                                            const RunOptions& options, std::int32_t deckLoadType)
 {
   LoadCaseMatrix matrix{};
@@ -282,7 +280,7 @@ std::vector<std::pair<int, int>> CLocalCriteria::UsedPairs(std::int16_t loadingK
   return pairs;
 }
 
-void CLocalCriteria::AppendLoadCaseResults(const PanelInput& in, const EppCalcContext& context, std::vector<PendingCase>& pending,
+void AppendLoadCaseResults(const PanelInput& in, const EppCalcContext& context, std::vector<PendingCase>& pending,
                                            CaseOwner& owner, bool wheel)
 {
   const RunOptions& options = in.Run.Options;
@@ -330,7 +328,6 @@ void CLocalCriteria::AppendLoadCaseResults(const PanelInput& in, const EppCalcCo
 // --- The pressure criteria --------------------------------------------------------
 
 namespace {
-using CLocalCriteria::PendingCase;
 
 PendingCase pendingCase(const RunOptions& options, int c, int v, float ps, float pw, const std::string& label, bool side)
 {
@@ -351,7 +348,7 @@ int compartmentOfSide(const EppCalcContext& context, int k)
   return k == 1 ? context.Right : context.Left;
 }
 
-int compartmentPressures(const CLocalCriteria::PanelInput& in, const EppCalcContext& context, int k, bool contents, bool flooding,
+int compartmentPressures(const PanelInput& in, const EppCalcContext& context, int k, bool contents, bool flooding,
                          CPressure::PressureRecords& records)
 {
   return CPressure::CompartmentPressures(in.Run, records, contents, contents, flooding, in.Bsd, in.Section, compartmentOfSide(context, k),
@@ -365,7 +362,7 @@ bool carriesContents(std::int32_t loadType, int last)
 }
 } // namespace
 
-void CLocalCriteria::SeaPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
+void SeaPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
 {
   const RunOptions& options = in.Run.Options;
   int side = 0;
@@ -401,7 +398,7 @@ void CLocalCriteria::SeaPressureCriterion(const PanelInput& in, bool deck, const
   AppendLoadCaseResults(in, context, pending, owner, false);
 }
 
-void CLocalCriteria::InternalPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
+void InternalPressureCriterion(const PanelInput& in, bool deck, const EppCalcContext& context, CaseOwner& owner)
 {
   if (context.Right == context.Left)
     return;
@@ -437,7 +434,7 @@ void CLocalCriteria::InternalPressureCriterion(const PanelInput& in, bool deck, 
   AppendLoadCaseResults(in, context, pending, owner, false);
 }
 
-void CLocalCriteria::ResonancePressureCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
+void ResonancePressureCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
 {
   const RunOptions& options = in.Run.Options;
   if (options.PsfKind == 2 || context.Right == context.Left)
@@ -476,7 +473,7 @@ void CLocalCriteria::ResonancePressureCriterion(const PanelInput& in, bool /*dec
   AppendLoadCaseResults(in, context, pending, owner, false);
 }
 
-void CLocalCriteria::DeckLoadCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
+void DeckLoadCriterion(const PanelInput& in, bool /*deck*/, const EppCalcContext& context, CaseOwner& owner)
 {
   const DeckLoadRecord* zone = deckLoadOf(context, in.panel());
   if (!zone)
@@ -494,16 +491,37 @@ void CLocalCriteria::DeckLoadCriterion(const PanelInput& in, bool /*deck*/, cons
   AppendLoadCaseResults(in, context, pending, owner, wheel);
 }
 
+void ApplyCriteria(const PanelInput& in, const EppCalcContext& context, bool exposed, CaseOwner& owner)
+{
+  bool deck = false;
+  for (int criterion : CriteriaOfPosition(context.Position, exposed, owner.Stiffener != nullptr, deck)) {
+    switch (criterion) {
+    case 1:
+      SeaPressureCriterion(in, deck, context, owner);
+      break;
+    case 2:
+      InternalPressureCriterion(in, deck, context, owner);
+      break;
+    case 3:
+      ResonancePressureCriterion(in, deck, context, owner);
+      break;
+    default:
+      DeckLoadCriterion(in, deck, context, owner);
+      break;
+    }
+  }
+}
+
 // --- Plating formulas ---------------------------------------------------------------
 
-float CLocalCriteria::CurvatureCoefficient(float radius, float spacing)
+float CurvatureCoefficient(float radius, float spacing)
 {
   if (Outils::IsZero(radius))
     return 1.0f;
   return std::max(1.0f - 0.5f * spacing / radius, 0.75f);
 }
 
-void CLocalCriteria::CRThickLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
+void CRThickLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
 {
   const int g = group ? 2 : 1;
   const double gS2 = psf.factor(g, 3), gW2 = psf.factor(g, 4), gm = psf.factor(g, 5), gR = psf.factor(g, 6);
@@ -534,7 +552,7 @@ void CLocalCriteria::CRThickLoad(LoadCaseResult& record, const EppCalcContext& c
   record.Result1 = static_cast<float>(t);
 }
 
-void CLocalCriteria::CRThickWhLoad(LoadCaseResult& record, const EppCalcContext& context, const DeckLoadRecord& wheel, float tc)
+void CRThickWhLoad(LoadCaseResult& record, const EppCalcContext& context, const DeckLoadRecord& wheel, float tc)
 {
   const double s = context.Spacing, l = context.Span;
   double t = std::nan("");
@@ -558,7 +576,7 @@ void CLocalCriteria::CRThickWhLoad(LoadCaseResult& record, const EppCalcContext&
 
 // --- Summaries ------------------------------------------------------------------------
 
-void CLocalCriteria::SummariseEpp(EppRecord& epp, float g, float tc, float tNet)
+void SummariseEpp(EppRecord& epp, float g, float tc, float tNet)
 {
   const auto ratio = [tNet](float t) { return tNet == 0.0f ? 0.0f : t / tNet; };
   epp.LoadNet = 0.0f;
@@ -581,7 +599,7 @@ void CLocalCriteria::SummariseEpp(EppRecord& epp, float g, float tc, float tNet)
   epp.RequiredNet = std::max(epp.MinimumNet, epp.LoadNet);
 }
 
-void CLocalCriteria::SummariseStrake(StrakeResult& result, float tNet)
+void SummariseStrake(StrakeResult& result, float tNet)
 {
   const auto ratio = [tNet](float t) { return tNet == 0.0f ? 0.0f : t / tNet; };
   const float tc = result.CorrosionAddition;
@@ -593,7 +611,6 @@ void CLocalCriteria::SummariseStrake(StrakeResult& result, float tNet)
   result.ShearRatio = result.ShearCritical = result.ShearStress = 0.0f;
   result.ShearCase = 0;
   result.CompThickness = result.ShearThickness = 0.0f;
-  bool compression = false;
   for (int e = 1; e <= result.EppCount && at(e) < result.Epps.size(); ++e) {
     const EppRecord& epp = result.Epps[at(e)];
     if (epp.MinimumNet > result.MinimumNet) {
@@ -607,8 +624,7 @@ void CLocalCriteria::SummariseStrake(StrakeResult& result, float tNet)
     result.LoadGross = std::max(result.LoadGross, epp.LoadGross);
     if (epp.CompCase >= 1 && epp.CompCase <= 4) {
       const float r = epp.CompRatio[at(epp.CompCase)];
-      if (!compression || r > result.CompRatio) {
-        compression = true;
+      if (r > result.CompRatio) {
         result.CompRatio = r;
         result.CompCriticalStress = epp.CompCritical[at(epp.CompCase)];
         result.CompAppliedStress = epp.CompApplied[at(epp.CompCase)];
@@ -639,7 +655,7 @@ void CLocalCriteria::SummariseStrake(StrakeResult& result, float tNet)
 
 // --- Strakes ---------------------------------------------------------------------------
 
-void CLocalCriteria::CheckPanelStrakes(const PanelInput& in)
+void CheckPanelStrakes(const PanelInput& in)
 {
   const PanelRecord& panel = in.panel();
   const RunOptions& options = in.Run.Options;
@@ -663,29 +679,14 @@ void CLocalCriteria::CheckPanelStrakes(const PanelInput& in)
       BuildPlateContext(context, in, s, epp, y1, z1, strake.Yend, strake.Zend);
       const bool exposed = DeckFlag(context, panel);
       const DeckLoadRecord* zone = deckLoadOf(context, panel);
-      const ::EppRecord kernel = kernelEpp(context);
-      epp.MinimumNet = CRuleShared::MinimumPlateThickness(kernel, in.Bsd, compartmentAt(in.Section, context.Right),
-                                                          compartmentAt(in.Section, context.Left), in.Section.Main.SectX,
-                                                          zone ? zone->Type : 0);
-      bool deck = false;
+      const ::EppRecord kernel = KernelEpp(context);
+      // The military ship rules have their own minima.
+      const auto minimum = military() ? CRuleShared::MilitaryMinimumPlateThickness : CRuleShared::MinimumPlateThickness;
+      epp.MinimumNet = minimum(kernel, in.Bsd, compartmentAt(in.Section, context.Right), compartmentAt(in.Section, context.Left),
+                               in.Section.Main.SectX, zone ? zone->Type : 0);
       CaseOwner owner;
       owner.Epp = &epp;
-      for (int criterion : CriteriaOfPosition(context.Position, exposed, false, deck)) {
-        switch (criterion) {
-        case 1:
-          SeaPressureCriterion(in, deck, context, owner);
-          break;
-        case 2:
-          InternalPressureCriterion(in, deck, context, owner);
-          break;
-        case 3:
-          ResonancePressureCriterion(in, deck, context, owner);
-          break;
-        default:
-          DeckLoadCriterion(in, deck, context, owner);
-          break;
-        }
-      }
+      ApplyCriteria(in, context, exposed, owner);
       CBuckAll::CheckEppBuckling(options, in.Bsd, context, in.occurrences(), in.Run.Global, epp);
       float g = 0.0f;
       const int service = in.Bsd.SdN[1];
@@ -700,7 +701,7 @@ void CLocalCriteria::CheckPanelStrakes(const PanelInput& in)
   }
 }
 
-void CLocalCriteria::Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run, const BulbTable& bulbs)
+void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run, const BulbTable& bulbs)
 {
   const auto exists = [&](int p) {
     return p < static_cast<int>(section.Panels.size()) && section.Panels[at(p)].Nnode > 1 && at(p) < run.PanelResults.size() &&
@@ -725,4 +726,4 @@ void CLocalCriteria::Run(const BsdRecord& bsd, const SectionRecord& section, Rul
     MHyperShared::SetStatusText(withPanel("Transv. Local Criteria panel ", p));
 }
 
-} // namespace KespRule
+} // namespace KespRule::CLocalCriteria

@@ -84,6 +84,9 @@ void DeckLoadCriterion(const PanelInput& in, bool deck, const EppCalcContext& co
 // `stiffener` leaves out code 22, which only plating is checked for.
 std::vector<int> CriteriaOfPosition(std::int32_t position, bool exposed, bool stiffener, bool& deck);
 
+// The criteria of the context's position code, in their order.
+void ApplyCriteria(const PanelInput& in, const EppCalcContext& context, bool exposed, CaseOwner& owner);
+
 // The stresses and the formula of every pending case, then the cases
 // appended to the owner's lists (and a stiffener's ultimate-check copies).
 void AppendLoadCaseResults(const PanelInput& in, const EppCalcContext& context, std::vector<PendingCase>& pending, CaseOwner& owner,

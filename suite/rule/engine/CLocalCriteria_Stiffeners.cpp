@@ -1,4 +1,5 @@
 #include "CLocalCriteria.h"
+#include "CLocalCriteria_Kernel.h"
 
 #include "CBuckAll.h"
 #include "CGeoStiff.h"
@@ -14,7 +15,7 @@
 #include <cmath>
 #include <string>
 
-namespace KespRule {
+namespace KespRule::CLocalCriteria {
 namespace {
 std::size_t idx(int i)
 {
@@ -28,26 +29,6 @@ const EppRecord* sideEpp(const std::vector<StrakeResult>& strakes, int s, int e)
   return &strakes[idx(s)].Epps[idx(e)];
 }
 
-::EppRecord stiffenerKernelEpp(const EppCalcContext& context)
-{
-  ::EppRecord e;
-  e.YieldStress = context.ReH;
-  e.PanelType = context.Position;
-  e.Compartment[1] = context.Right;
-  e.Compartment[2] = context.Left;
-  e.LoadType[1] = context.LoadType[1];
-  e.LoadType[2] = context.LoadType[2];
-  e.Y1 = context.Y1;
-  e.Z1 = context.Z1;
-  e.Y2 = context.Y2;
-  e.Z2 = context.Z2;
-  e.Spacing = context.Spacing;
-  e.Span = context.Span;
-  e.EquivalentYield = context.Ry;
-  e.Material = context.Material;
-  return e;
-}
-
 // The stiffener record of entry `result`: a group's stiffener, or the
 // panel's corrugation stiffener, with its net web and flange thickness.
 struct StiffenerSource
@@ -58,7 +39,7 @@ struct StiffenerSource
   float NetWeb = 0.0f, NetFlange = 0.0f;
 };
 
-StiffenerSource sourceOf(const CLocalCriteria::PanelInput& in, const StiffResult& result, const OccurrenceRecord& o)
+StiffenerSource sourceOf(const PanelInput& in, const StiffResult& result, const OccurrenceRecord& o)
 {
   StiffenerSource source;
   const PanelRecord& panel = in.panel();
@@ -91,14 +72,14 @@ StiffenerSource sourceOf(const CLocalCriteria::PanelInput& in, const StiffResult
   return source;
 }
 
-void notComputed(const CLocalCriteria::PanelInput& in, const StiffResult& result, const std::string& why)
+void notComputed(const PanelInput& in, const StiffResult& result, const std::string& why)
 {
   MHyperShared::AddMessageLine("Panel " + std::to_string(in.Panel) + ", stiffener at occurrence " + std::to_string(result.Occur) +
                                ": not computed (" + why + ")");
 }
 } // namespace
 
-bool CLocalCriteria::BuildStiffenerContext(EppCalcContext& context, const PanelInput& in, StiffResult& result)
+bool BuildStiffenerContext(EppCalcContext& context, const PanelInput& in, StiffResult& result)
 {
   const OccurrenceList& occurrences = in.occurrences();
   const PanelRecord& panel = in.panel();
@@ -230,7 +211,7 @@ bool CLocalCriteria::BuildStiffenerContext(EppCalcContext& context, const PanelI
   return true;
 }
 
-void CLocalCriteria::StiffenerModulusLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
+void StiffenerModulusLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf, bool group)
 {
   const int g = group ? 5 : 4;
   const double m = group ? 18.56 : 12.0;
@@ -247,7 +228,7 @@ void CLocalCriteria::StiffenerModulusLoad(LoadCaseResult& record, const EppCalcC
   record.Result2 = Ry <= 0.0 ? CBuckAll::Impossible : static_cast<float>(reduction * (P / Ry) * s * l * 10.0 * gR * gm * context.BetaS);
 }
 
-void CLocalCriteria::WheelLoadCoefficients(const EppCalcContext& context, const DeckLoadRecord& wheel, float& alphaS, float& alphaT)
+void WheelLoadCoefficients(const EppCalcContext& context, const DeckLoadRecord& wheel, float& alphaS, float& alphaT)
 {
   alphaS = alphaT = 0.0f;
   const double x = context.Spacing == 0.0f ? 0.0 : wheel.dWhGroup / context.Spacing;
@@ -274,7 +255,7 @@ void CLocalCriteria::WheelLoadCoefficients(const EppCalcContext& context, const 
   }
 }
 
-void CLocalCriteria::StiffenerModulusWheelLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf,
+void StiffenerModulusWheelLoad(LoadCaseResult& record, const EppCalcContext& context, const PartialSafetyFactors& psf,
                                                const DeckLoadRecord& wheel)
 {
   const double gS2 = psf.factor(4, 3), gW2 = psf.factor(4, 4), gm = psf.factor(4, 5), gR = psf.factor(4, 6);
@@ -287,7 +268,7 @@ void CLocalCriteria::StiffenerModulusWheelLoad(LoadCaseResult& record, const Epp
   record.Result2 = context.Ry <= 0.0f ? CBuckAll::Impossible : static_cast<float>(10.0 * gR * gm * aT * P / context.Ry);
 }
 
-void CLocalCriteria::SummariseStiffener(StiffResult& result, const EppCalcContext& context)
+void SummariseStiffener(StiffResult& result, const EppCalcContext& context)
 {
   result.Status = 0;
   result.RequiredModulus = result.ModulusRatio = 0.0f;
@@ -339,7 +320,7 @@ void CLocalCriteria::SummariseStiffener(StiffResult& result, const EppCalcContex
   result.MinimumWebRatio = web == 0.0f ? 0.0f : result.MinimumWeb / web;
 }
 
-void CLocalCriteria::CheckPanelStiffeners(const PanelInput& in)
+void CheckPanelStiffeners(const PanelInput& in)
 {
   const PanelRecord& panel = in.panel();
   PanelResultSet& set = in.Run.PanelResults[idx(in.Panel)];
@@ -355,26 +336,10 @@ void CLocalCriteria::CheckPanelStiffeners(const PanelInput& in)
       continue;
     }
     const bool exposed = DeckFlag(context, panel);
-    result.MinimumWeb = CRuleShared::MinimumWebThickness(stiffenerKernelEpp(context), in.Bsd);
-    bool deck = false;
+    result.MinimumWeb = CRuleShared::MinimumWebThickness(KernelEpp(context), in.Bsd);
     CaseOwner owner;
     owner.Stiffener = &result;
-    for (int criterion : CriteriaOfPosition(context.Position, exposed, true, deck)) {
-      switch (criterion) {
-      case 1:
-        SeaPressureCriterion(in, deck, context, owner);
-        break;
-      case 2:
-        InternalPressureCriterion(in, deck, context, owner);
-        break;
-      case 3:
-        ResonancePressureCriterion(in, deck, context, owner);
-        break;
-      default:
-        DeckLoadCriterion(in, deck, context, owner);
-        break;
-      }
-    }
+    ApplyCriteria(in, context, exposed, owner);
     CBuckAll::StiffenerBuckling(in.Run.Options, in.Bsd, context, in.occurrences(), in.Run.Global, result, set.Strakes, in.Bulbs);
     SummariseStiffener(result, context);
     FIResult::WriteStiffenerFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), static_cast<std::int16_t>(k), result, context.Spacing,
@@ -386,7 +351,7 @@ void CLocalCriteria::CheckPanelStiffeners(const PanelInput& in)
 
 // --- The buckling tolerance -------------------------------------------------------------
 
-const StiffResult* CLocalCriteria::StiffenerAtOccurrence(const std::vector<StiffResult>& stiffeners, const OccurrenceList& occurrences,
+const StiffResult* StiffenerAtOccurrence(const std::vector<StiffResult>& stiffeners, const OccurrenceList& occurrences,
                                                          int occurrence)
 {
   const int target = CIniEPP::ChainEnd(occurrences, occurrence);
@@ -398,7 +363,7 @@ const StiffResult* CLocalCriteria::StiffenerAtOccurrence(const std::vector<Stiff
   return nullptr;
 }
 
-void CLocalCriteria::BucklingTolerance(const PanelInput& in)
+void BucklingTolerance(const PanelInput& in)
 {
   const float L = in.Bsd.Sd[1];
   if (L < 65.0f)
@@ -445,4 +410,4 @@ void CLocalCriteria::BucklingTolerance(const PanelInput& in)
   }
 }
 
-} // namespace KespRule
+} // namespace KespRule::CLocalCriteria

@@ -58,7 +58,7 @@ bool IsCargoDeckLoad(const DeckLoadRecord& load);
 // draught at (x, 0, 0).
 float VerticalAccelerationAt(const BsdRecord& bsd, const ShipMotions& motions, float x);
 
-// The pieces of the compartment pressures, for the procedures above and the
+// The parts of the compartment pressures, for the procedures above and the
 // tests. d is the draught index, acc the compartment's accelerations.
 void LiquidPressures(PressureValues& record, const BsdRecord& bsd, const CompartmentRecord& compartment, const CompartmentAccelerations& acc,
                      int d, float y, float z);

@@ -212,6 +212,18 @@ struct StrakeResult
   bool operator==(const StrakeResult&) const = default;
 };
 
+// The relative deflection of a stiffener's support for one load case kind
+// and the pressure it stands for.
+struct FatigueDeflection
+{
+  float Delta = 0.0f; // relative deflection, mm
+  float Sigma = 0.0f; // its stress, N/mm²
+  float Q = 0.0f;     // its line load, kN/m
+  float P = 0.0f;     // its pressure, kN/m²
+
+  bool operator==(const FatigueDeflection&) const = default;
+};
+
 // The longitudinal stiffener (Kind 1) or corrugation stiffener (Kind 2)
 // results; the pressure, fatigue and renewal blocks are added by the steps
 // that write them.
@@ -258,6 +270,16 @@ struct StiffResult
   std::vector<LoadCaseResult> UltCases; // 1..UltCount
   OneBased<CriterionValues, 2> HullGirderCriteria{}; // criteria 1 and 2
   // The fatigue results.
+  float FatigueModulus = 0.0f; // required net section modulus for fatigue W_f, cm³
+  float FatigueRatio = 0.0f;   // W_f / Modulus
+  float FatigueLife = 0.0f;    // years
+  std::int16_t FatigueEntryScantling = 0; // governing pressure entry of the scantling draught, 0 none
+  std::int16_t FatigueEntryBallast = 0;   // of the heavy ballast draught
+  // [draught 1 scantling, 2 heavy ballast][load case kind 1..4]
+  OneBased<OneBased<FatigueDeflection, 4>, 2> FatigueDeflections{};
+  // W_f was worked out; false also where the hull girder stress range alone
+  // leaves no allowable range for the pressures.
+  bool FatigueComputed = false;
 
   // The renewal results.
   // Web and flange renewal thicknesses (mm): by the percentage criterion, by

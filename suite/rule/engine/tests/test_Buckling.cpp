@@ -242,3 +242,18 @@ TEST_F(StiffenerCritical, BuckledPlatingLowersOnlyTheColumnStress)
   EXPECT_NE(reduced, full);
 }
 } // namespace
+
+namespace {
+// A bilge panel of radius 2 m, transversely framed, 800 mm between frames.
+TEST(CurvedPanelFactors, CompressionAndShearFactorsOfACurvedPanel)
+{
+  KespRule::EppCalcContext c = bucklingPlate(0.8f, 0.8f, 15.0f, true);
+  const double b = 800.0, R = 2000.0;
+  const double X = b * b / (R * 15.0);
+  EXPECT_NEAR(KespRule::CBuckAll::CurvedCompressionFactor(c, b, R), 2.0 * (1.0 + std::sqrt(1.0 + 12.0 * 0.91 * X * X / 97.409134)), 1e-4);
+  EXPECT_NEAR(KespRule::CBuckAll::CurvedShearFactor(R, b, 0.3, 15.0), (12.0 * 0.91 / 9.869606) * (0.1 * X + 5.0), 1e-4);
+  // A flatter panel buckles sooner: both factors fall with the radius.
+  EXPECT_LT(KespRule::CBuckAll::CurvedCompressionFactor(c, b, 20000.0), KespRule::CBuckAll::CurvedCompressionFactor(c, b, R));
+  EXPECT_LT(KespRule::CBuckAll::CurvedShearFactor(20000.0, b, 0.3, 15.0), KespRule::CBuckAll::CurvedShearFactor(R, b, 0.3, 15.0));
+}
+} // namespace

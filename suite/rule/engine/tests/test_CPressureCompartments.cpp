@@ -11,11 +11,8 @@
 #include <cmath>
 
 namespace {
-// Named one by one: the tests compile in unity batches, where a using-directive
-// would reach the files after this one.
 namespace CPressure = KespRule::CPressure;
 using KespRule::PressureValues;
-using KespRule::RuleRunResults;
 
 class CompartmentPressure : public KernelTest
 {

@@ -8,11 +8,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Named one by one: the tests compile in unity batches, where a using-directive
-// would reach the files after this one.
 namespace CPressure = KespRule::CPressure;
 using KespRule::PressureValues;
-using KespRule::RuleRunResults;
 
 class DeckLoadPressure : public KernelTest
 {

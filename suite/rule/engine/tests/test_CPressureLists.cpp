@@ -7,12 +7,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-// Named one by one: the tests compile in unity batches, where a using-directive
-// would reach the files after this one.
 namespace CPressure = KespRule::CPressure;
-using KespRule::PressureEntry;
 using KespRule::PressureValues;
-using KespRule::RuleRunResults;
+using KespRule::PressureEntry;
 using KespRule::StiffResult;
 
 TEST(PressureTypeNumber, ByTheFirstFourCharactersOfTheOrigin)

@@ -4,11 +4,16 @@
 #include "CPressure.h"
 #include "RunFixtures.h"
 
+#include "CLocalCriteria.h"
 #include "CManagerGeneral.h"
+#include "CRuleKernel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 namespace CPressure = KespRule::CPressure;
@@ -195,6 +200,28 @@ TEST_F(SeaPressureExample, StaticPressureAtTheBottomOfItemOne)
   CPressure::SeaPressures(1, 5.0f, 0.0f, false, set1, set2, globals.Bsd, globals.Section, globals.Run);
   EXPECT_NEAR(set1[0], 142.78455, 1e-3);
   EXPECT_GT(set1[1], 0.0f);
+}
+
+TEST_F(SeaPressureExample, StaticBottomPressureInThePlatePanelTrace)
+{
+  load(1);
+  choose({7});
+  CManagerGeneral::Run(globals);
+  KespRule::RuleRunResults& run = globals.Run;
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vh-pressures-trace";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  run.Files = {};
+  run.Files.Folder = folder.string() + "/";
+  CRuleKernel::LoadPartialSafetyFactors(run.Options.PsfKind, run.Global.Psf, folder.string());
+  BulbTable bulbs;
+  FIBulbData::LoadBulbData(bulbs, globals.Bsd, globals.DataFolder);
+  KespRule::CLocalCriteria::Run(globals.Bsd, globals.Section, run, bulbs);
+  std::ifstream in(folder / "pressures.txt", std::ios::binary);
+  ASSERT_TRUE(in.is_open());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("142.785"), std::string::npos);
+  std::filesystem::remove_all(folder);
 }
 
 } // namespace
