@@ -101,12 +101,14 @@ public:
     entry.RequiredShear[1] = A;
   }
 
-  // The continuous beam for the entry, then the pressures where each span's
-  // moment is largest, from `at` (y, z, unit vector, the span's end point).
+  // The continuous beam for the entry on the points `on`, then the pressures
+  // where each span's moment is largest, from `at` (y, z, unit vector, the
+  // span's end point).
   template <class At>
-  void multi(int compartment, int side, int kind, int slot, bool seaOn, bool compartmentOn, bool flooding, At at)
+  void multi(const std::vector<BeamPoint>& on, int compartment, int side, int kind, int slot, bool seaOn, bool compartmentOn, bool flooding,
+             At at)
   {
-    if (!SolveContinuousBeam(points, beam, compartment, side, kind, slot, n, work, run.Global.Psf, seaOn, compartmentOn, flooding,
+    if (!SolveContinuousBeam(on, beam, compartment, side, kind, slot, n, work, run.Global.Psf, seaOn, compartmentOn, flooding,
                              data.Spacing)) {
       beamFailed = true;
       return;
@@ -124,7 +126,7 @@ public:
         continue;
       GrKesp::UnitVector(record, y, z, abscissa, 1, uY, uZ, 1.0f);
       float ps = 0.0f, pw = 0.0f;
-      at(y, z, uY, uZ, points[static_cast<std::size_t>(s) + 1], ps, pw);
+      at(y, z, uY, uZ, on[static_cast<std::size_t>(s) + 1], ps, pw);
       entry.Points[3][3] = ps;
       entry.Points[3][4] = pw;
     }
@@ -211,7 +213,7 @@ bool ComputeOuterLoads(const RunOptions& options, bool deck, TransCritData& data
         }
         w.single(pS, pW, false, lc);
       } else {
-        w.multi(0, side, 1, slot, true, false, false, [&](float y, float z, float, float, const BeamPoint&, float& ps, float& pw) {
+        w.multi(points, 0, side, 1, slot, true, false, false, [&](float y, float z, float, float, const BeamPoint&, float& ps, float& pw) {
           const PressureValues there = seaValues(1, y, z, deck, bsd, section, run);
           ps = there.Static;
           pw = there.Slots[static_cast<std::size_t>(slot)];
@@ -268,7 +270,7 @@ bool ComputeOuterLoads(const RunOptions& options, bool deck, TransCritData& data
               }
               w.single(pS, pW, false, lc);
             } else {
-              w.multi(c, side, k, slot, true, true, false,
+              w.multi(at, c, side, k, slot, true, true, false,
                       [&](float y, float z, float uY, float uZ, const BeamPoint& end, float& ps, float& pw) {
                         const PressureValues seaThere = seaValues(atDraught, y, z, false, bsd, section, run);
                         const int onSide = side == 1 ? end.RightComp : end.LeftComp;
@@ -345,7 +347,7 @@ bool ComputeInnerLoads(const RunOptions& options, bool deck, TransCritData& data
               }
               w.single(pS, pW, false, lc);
             } else {
-              w.multi(c, j, k, slot, false, true, false, atMax(k, slot, false));
+              w.multi(points, c, j, k, slot, false, true, false, atMax(k, slot, false));
             }
           }
         }
@@ -366,7 +368,7 @@ bool ComputeInnerLoads(const RunOptions& options, bool deck, TransCritData& data
           }
           w.single(pS, pW, true, lc);
         } else {
-          w.multi(c, j, 1, 1, false, true, true, atMax(1, 1, true));
+          w.multi(points, c, j, 1, 1, false, true, true, atMax(1, 1, true));
         }
       }
     }

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-using namespace KespRule;
 
 class TransInit : public KernelTest
 {
@@ -94,7 +93,7 @@ TEST_F(TransInit, SupportsSplitTheWebIntoSpans)
     section.Panels[1].Nodes[2].Knuc = c.knuckle ? SuiteTrue : SuiteFalse;
     KespRule::RuleRunResults run = eppRun(section);
     std::vector<KespRule::TransResult> results;
-    CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
+    KespRule::CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
     ASSERT_EQ(results.size(), 2u) << c.what;
     const KespRule::TransResult& web = results[1];
     EXPECT_EQ(transSpanAbscissae(web), c.spans) << c.what;
@@ -126,7 +125,7 @@ TEST_F(TransInit, LimitsMayBeLongitudinalsAndTheSecondIsSoughtAfterTheFirst)
   web.Istf2 = 1; // at 8 m
   KespRule::RuleRunResults run = eppRun(section);
   std::vector<KespRule::TransResult> results;
-  CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
+  KespRule::CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
   const OccurrenceList& list = run.Occurrences[1];
   EXPECT_FLOAT_EQ(list[static_cast<std::size_t>(results[1].FirstOccurrence)].S, 2.0f);
   EXPECT_FLOAT_EQ(list[static_cast<std::size_t>(results[1].LastOccurrence)].S, 8.0f);
@@ -135,13 +134,13 @@ TEST_F(TransInit, LimitsMayBeLongitudinalsAndTheSecondIsSoughtAfterTheFirst)
   // A limit that is not there keeps its value: 0 for the first.
   web.Igrp1 = 7;
   OneBased<std::int16_t, 2> limits{};
-  CIniTrans::FindZoneLimits(section, 1, 1, list, limits);
+  KespRule::CIniTrans::FindZoneLimits(section, 1, 1, list, limits);
   EXPECT_EQ(limits[1], 0);
   EXPECT_FLOAT_EQ(list[static_cast<std::size_t>(limits[2])].S, 8.0f);
   limits = {};
   limits[2] = 3;
   web.Igrp2 = 9;
-  CIniTrans::FindZoneLimits(section, 1, 1, list, limits);
+  KespRule::CIniTrans::FindZoneLimits(section, 1, 1, list, limits);
   EXPECT_EQ(limits[2], 3) << "kept";
 }
 
@@ -158,7 +157,7 @@ TEST_F(TransInit, AWebWithoutWebHeightOrThicknessIsNotComputed)
     section.Panels[1].Trans[1].Scant[1].tweb = c.e1;
     KespRule::RuleRunResults run = eppRun(section);
     std::vector<KespRule::TransResult> results;
-    CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
+    KespRule::CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
     EXPECT_EQ(results[1].Skip, c.skip) << c.h1 << " x " << c.e1;
     EXPECT_EQ(results[1].SpanCount, 2) << "the spans are built all the same";
   }
@@ -170,7 +169,7 @@ TEST_F(TransInit, APanelWithoutStiffeningsIsLeftAlone)
   KespRule::RuleRunResults run = eppRun(section);
   std::vector<KespRule::TransResult> results(3);
   results[1].Skip = 1;
-  CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
+  KespRule::CIniTrans::BuildTransverseSpans(1, section, run.Occurrences[1], results);
   ASSERT_EQ(results.size(), 3u);
   EXPECT_EQ(results[1].Skip, 1);
 }
@@ -211,7 +210,7 @@ TEST_F(TransInit, SupportsByOccurrenceKind)
     o.I2 = c.i2;
     o.NodeFlag = c.nodeFlag;
     o.Inter = c.inter;
-    EXPECT_EQ(CIniTrans::IsSpanSupport(o, panel), c.support) << c.what;
+    EXPECT_EQ(KespRule::CIniTrans::IsSpanSupport(o, panel), c.support) << c.what;
   }
 }
 
@@ -233,7 +232,7 @@ TEST_F(TransInit, ASideSlotKeepsItsLoadedCompartment)
   };
   for (const Case& c : cases) {
     std::int16_t slot = c.slot;
-    EXPECT_EQ(CIniTrans::NoteSideCompartment(compartments, c.c, slot), c.conflict) << c.slot << " + " << c.c;
+    EXPECT_EQ(KespRule::CIniTrans::NoteSideCompartment(compartments, c.c, slot), c.conflict) << c.slot << " + " << c.c;
     EXPECT_EQ(slot, c.after) << c.slot << " + " << c.c;
   }
 }
@@ -250,12 +249,12 @@ TEST_F(TransInit, TwoLoadedCompartmentsOnOneSideSkipTheWeb)
   for (std::size_t o = 1; o < list.size(); ++o)
     list[o].LeftComp = list[o].S > 2.5f ? 2 : 1;
   std::vector<KespRule::TransResult> results;
-  CIniTrans::BuildTransverseSpans(1, section, list, results);
+  KespRule::CIniTrans::BuildTransverseSpans(1, section, list, results);
   EXPECT_EQ(results[1].Skip, 1);
   EXPECT_EQ(results[1].LeftComp, 1) << "the first one met stays";
   for (std::size_t o = 1; o < list.size(); ++o)
     list[o].LeftComp = 1, list[o].RightComp = 2;
-  CIniTrans::BuildTransverseSpans(1, section, list, results);
+  KespRule::CIniTrans::BuildTransverseSpans(1, section, list, results);
   EXPECT_EQ(results[1].Skip, 0);
   EXPECT_EQ(results[1].LeftComp, 1);
   EXPECT_EQ(results[1].RightComp, 2);
@@ -286,7 +285,7 @@ TEST_F(TransInit, ASpanTakesTheStrakeOfItsLongestRun)
     {"a tie goes to the earlier run", list({{0, 3}, {2, 3}, {4, 4}}), 3},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(CIniTrans::SpanStrake(1, static_cast<int>(c.occurrences.size()) - 1, c.occurrences), c.strake) << c.what;
+    EXPECT_EQ(KespRule::CIniTrans::SpanStrake(1, static_cast<int>(c.occurrences.size()) - 1, c.occurrences), c.strake) << c.what;
 }
 
 TEST_F(TransInit, NetScantlingsOfSpansAndBrackets)
@@ -298,7 +297,7 @@ TEST_F(TransInit, NetScantlingsOfSpansAndBrackets)
   web.BrackLen = {0.0f, 0.0f, 0.6f, 0.5f};
   KespRule::RuleRunResults run = eppRun(section);
   const BsdRecord bsd = transBsd();
-  CIniTrans::InitialiseTransverses(bsd, section, run);
+  KespRule::CIniTrans::InitialiseTransverses(bsd, section, run);
   EXPECT_TRUE(run.Options.TransverseInitDone);
   const KespRule::TransResult& result = run.PanelResults[1].Transverses[1];
   ASSERT_EQ(result.SpanCount, 2);
@@ -320,7 +319,7 @@ TEST_F(TransInit, NetScantlingsOfSpansAndBrackets)
 
   // Done: a second call changes nothing.
   run.PanelResults[1].Transverses[1].Spacing = 99.0f;
-  CIniTrans::InitialiseTransverses(bsd, section, run);
+  KespRule::CIniTrans::InitialiseTransverses(bsd, section, run);
   EXPECT_FLOAT_EQ(run.PanelResults[1].Transverses[1].Spacing, 99.0f);
 }
 
@@ -329,7 +328,7 @@ TEST_F(TransInit, ASingleSpanTakesTheStrakeAtItsMiddleAndAnotherMaterialNoCorros
   SectionRecord section = transDeck({});
   section.Panels[1].Trans[1].Mater = 2;
   KespRule::RuleRunResults run = eppRun(section);
-  CIniTrans::InitialiseTransverses(transBsd(), section, run);
+  KespRule::CIniTrans::InitialiseTransverses(transBsd(), section, run);
   const KespRule::TransResult& result = run.PanelResults[1].Transverses[1];
   ASSERT_EQ(result.SpanCount, 1);
   EXPECT_EQ(result.Spans[1].Strake, 1) << "the middle, 5 m, ends the first strake";
@@ -344,7 +343,7 @@ TEST_F(TransInit, AMaterialOutsideTheSixIsNotComputedWithAMessage)
     SectionRecord section = transDeck({transFlat});
     section.Panels[1].Trans[1].Mater = mater;
     KespRule::RuleRunResults run = eppRun(section);
-    CIniTrans::InitialiseTransverses(transBsd(), section, run);
+    KespRule::CIniTrans::InitialiseTransverses(transBsd(), section, run);
     const KespRule::TransResult& result = run.PanelResults[1].Transverses[1];
     EXPECT_EQ(result.Skip, 1) << mater;
     EXPECT_FLOAT_EQ(result.Spans[1].NetWeb, 0.0f) << mater << ": nothing computed";
