@@ -1,6 +1,7 @@
 // The rule engine's test driver: its arguments, its exit statuses and what
 // it prints of a run on the example's midship section.
 
+#include "FIke2.h"
 #include "KespRuleRunner.h"
 #include "Outils.h"
 #include "RunFixtures.h"
@@ -93,10 +94,27 @@ TEST_F(RunnerOnExample, ExitStatusesOfFilesAndSteps)
   std::string printed;
   EXPECT_EQ(1, run({"/no/such/database.ke2", "1"}, printed));
   EXPECT_EQ(1, run({exampleDatabase(), "3"}, printed)); // the torsion model, no section
-  EXPECT_EQ(2, run({exampleDatabase(), "1", "--flags", "1,5"}, printed)); // local criteria not built yet
   EXPECT_EQ(0, run({exampleDatabase(), "1", "--flags", "1"}, printed));
   EXPECT_NE(std::string::npos, printed.find("Gross geometric properties"));
   EXPECT_EQ(std::string::npos, printed.find("Net geometric properties"));
+
+  // A copy of item 1 without its compartments: the ultimate strength on net
+  // scantlings needs them and stops without its marker, and the driver says
+  // a chosen calculation has no result.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-exit-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string database = (folder / "no-compartments.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(database, 1, section, true, quiet);
+  section.NComp = 0;
+  section.Compartments.resize(1);
+  FIke2::SaveSection(database, section, 1, false);
+  EXPECT_EQ(2, run({database, "1", "--flags", "4"}, printed));
+  EXPECT_NE(std::string::npos, printed.find("Gross geometric properties")); // the others ran
+  EXPECT_NE(std::string::npos, printed.find("not computed"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(RunnerOnExample, PrintsTheRunOfTheMidshipSection)
