@@ -218,6 +218,46 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
   }
 }
 
+void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
+{
+  const KespRule::RuleRunResults& run = g.Run;
+  out.heading("Fatigue of longitudinals (cm3: required fatigue modulus, ratio; fatigue life, years)");
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
+      const KespRule::StiffResult& r = set.Stiffeners[i];
+      if (!r.FatigueComputed)
+        continue;
+      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + Lines::number(r.FatigueModulus, "%.1f") +
+               ", ratio " + Lines::number(r.FatigueRatio, "%.3f") + "; life " + Lines::number(r.FatigueLife, "%.1f"));
+    }
+  }
+}
+
+void printTransverses(Lines& out, const KespRule::KespulGlobales& g)
+{
+  const KespRule::RuleRunResults& run = g.Run;
+  out.heading("Transverse stiffeners (cm3, cm2: net modulus actual/required, ratio; shear area required, ratio)");
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    for (std::size_t t = 1; t < set.Transverses.size(); ++t) {
+      const KespRule::TransResult& r = set.Transverses[t];
+      const std::string name = "panel " + std::to_string(p) + " transverse " + std::to_string(t);
+      if (r.Skip >= 1) {
+        out.line(name + ": not computed");
+        continue;
+      }
+      for (std::size_t k = 1; k < r.Spans.size(); ++k) {
+        const KespRule::TransSpanResult& span = r.Spans[k];
+        out.line(name + " span " + std::to_string(k) + " (" + Lines::number(span.Length, "%.3f") + " m): modulus " +
+                 Lines::number(span.NetModulusStart, "%.1f") + "/" + Lines::number(span.RequiredModulus, "%.1f") + ", ratio " +
+                 Lines::number(span.ModulusRatio, "%.3f") + "; shear area " + Lines::number(span.RequiredShearArea, "%.1f") +
+                 ", ratio " + Lines::number(span.ShearRatio, "%.3f"));
+      }
+    }
+  }
+}
+
 void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
 {
   if (panel < 1 || panel >= static_cast<int>(run.Occurrences.size()))
@@ -484,6 +524,10 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
     printCriteria(lines, g);
   if (options.RunFlags[5])
     printLocalCriteria(lines, g);
+  if (options.RunFlags[7])
+    printFatigue(lines, g);
+  if (options.RunFlags[6])
+    printTransverses(lines, g);
   if (arguments.ShearPanel != 0 && (options.GrossShearDone || options.NetShearDone))
     printShear(lines, g.Run, arguments.ShearPanel);
   if (options.RunFlags[4])
