@@ -58,15 +58,11 @@ void CManagerCorroded::EnableResultMenus(const KespulGlobales& g)
 
 void CManagerCorroded::Run(KespulGlobales& g)
 {
-  const auto& chosen = g.Run.Options.RunFlags;
-  if (std::none_of(chosen.begin() + 1, chosen.end(), [](bool f) { return f; }))
+  if (!CManagerSteps::Begin(g))
     return;
   // The fresh record holds no as-built moduli: a run without the
   // comparison keeps them 0.
   CManagerSteps::StartFresh(g);
-  if (g.Host.focusMainWindow)
-    g.Host.focusMainWindow();
-  Outils::MouseWait();
 
   RuleRunResults& run = g.Run;
   RunOptions& options = run.Options;

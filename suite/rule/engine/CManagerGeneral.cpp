@@ -52,13 +52,8 @@ void CManagerGeneral::EnableResultMenus(const KespulGlobales& g)
 
 void CManagerGeneral::Run(KespulGlobales& g)
 {
-  const auto& chosen = g.Run.Options.RunFlags;
-  if (std::none_of(chosen.begin() + 1, chosen.end(), [](bool f) { return f; }))
+  if (!CManagerSteps::Begin(g))
     return;
-  if (g.Host.focusMainWindow)
-    g.Host.focusMainWindow();
-  Outils::MouseWait();
-
   CManagerSteps::StartFresh(g);
   RuleRunResults& run = g.Run;
   RunOptions& options = run.Options;

@@ -13,9 +13,21 @@
 #include "Occur.h"
 #include "Outils.h"
 
+#include <algorithm>
 #include <string>
 
 namespace KespRule {
+
+bool CManagerSteps::Begin(KespulGlobales& g)
+{
+  const auto& chosen = g.Run.Options.RunFlags;
+  if (std::none_of(chosen.begin() + 1, chosen.end(), [](bool f) { return f; }))
+    return false;
+  if (g.Host.focusMainWindow)
+    g.Host.focusMainWindow();
+  Outils::MouseWait();
+  return true;
+}
 
 void CManagerSteps::StartFresh(KespulGlobales& g)
 {

@@ -25,6 +25,10 @@ template <class Calculation> bool Guarded(Calculation calculation)
   }
 }
 
+// The start of a run: false when no calculation is chosen (nothing is
+// computed, shown or changed); else the main window gets the focus and the
+// hourglass pointer is shown.
+bool Begin(KespulGlobales& g);
 // Fresh results for a run: only the options the run dialog chose are kept,
 // so that nothing of an earlier run can pass as this run's; the result
 // files start anew in the temporary folder.
