@@ -1,9 +1,12 @@
 // The section rule engine's run on the example's midship section, warm: the
 // calculations of geometric properties, hull girder loads and check,
 // yielding criteria, ultimate strength and shear flow (the choices 1 to 4
-// and 9 of the run dialog), and the ultimate strength step alone.
+// and 9 of the run dialog); every calculation, trace files written; a full
+// reassessment of a survey copy against the section as built; and the
+// ultimate strength step alone.
 
 #include "BenchSupport.h"
+#include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
 #include "CResult.h"
 #include "FIBulbData.h"
@@ -50,6 +53,37 @@ static void BM_KespRuleRunMidship(benchmark::State& state)
     VhBench::fail(state, "the run did not complete its steps");
 }
 BENCHMARK(BM_KespRuleRunMidship)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+static void BM_KespRuleRunComplete(benchmark::State& state)
+{
+  MidshipRun run;
+  for (std::size_t flag = 1; flag <= 9; ++flag)
+    run.globals.Run.Options.RunFlags[flag] = true;
+  VhBench::warmUpThenTime(state, [&] { KespRule::CManagerGeneral::Run(run.globals); });
+  if (!run.globals.Run.Options.TransverseInitDone || !run.globals.Run.Options.NetShearDone)
+    VhBench::fail(state, "the run did not complete its steps");
+}
+BENCHMARK(BM_KespRuleRunComplete)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+// A survey copy of the section (every strake 1 mm thinner) against the
+// section as built, every calculation a survey section is offered.
+static void BM_KespRuleReassessment(benchmark::State& state)
+{
+  MidshipRun run;
+  KespRule::KespulGlobales& g = run.globals;
+  g.Reference = g.Section;
+  g.Section.Main.StateType = 3;
+  for (std::size_t p = 1; p < g.Section.Panels.size(); ++p)
+    for (std::size_t s = 1; s < g.Section.Panels[p].Strakes.size(); ++s)
+      g.Section.Panels[p].Strakes[s].Th -= 1.0f;
+  for (std::size_t flag : {1, 2, 3, 4, 5, 6, 9})
+    g.Run.Options.RunFlags[flag] = true;
+  g.Run.Options.FullReassessment = true;
+  VhBench::warmUpThenTime(state, [&] { KespRule::CManagerCorroded::Run(g); });
+  if (g.Run.Global.Check.AsBuiltModuli[0] == 0.0f)
+    VhBench::fail(state, "the reassessment did not compare with the section as built");
+}
+BENCHMARK(BM_KespRuleReassessment)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
 
 static void BM_KespRuleUltimateStep(benchmark::State& state)
 {

@@ -75,7 +75,9 @@ std::string CodePage::fromUtf8Replacing(Page page, const std::string& text)
   QString held;
   for (const uint code : decoded.toUcs4()) {
     const QChar c(code);
-    held += code <= 0xFFFF && codec(page).canEncode(c) ? c : QChar('?');
+    // Both pages hold ASCII as it is; asking the codec costs a converter
+    // per character, which the result files' long lines felt.
+    held += code < 0x80 || (code <= 0xFFFF && codec(page).canEncode(c)) ? c : QChar('?');
   }
   int invalid = 0;
   return toPage(page, held, &invalid);
