@@ -10,22 +10,6 @@
 #include "TextException.h"
 #include "WinPrompts.h"
 
-#include <exception>
-#include <typeinfo>
-
-namespace {
-std::string escapedFrom(const char* where)
-{
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return std::string(where) + " let " + typeid(e).name() + " escape: " + e.what();
-  } catch (...) {
-    return std::string(where) + " let an exception that is not a std::exception escape";
-  }
-}
-} // namespace
-
 namespace EngineTarget {
 FuzzTarget::Outcome run(const std::string& path, std::uint32_t item)
 {
@@ -48,7 +32,7 @@ FuzzTarget::Outcome run(const std::string& path, std::uint32_t item)
     return outcome;
   } catch (...) {
     outcome.stage = FuzzTarget::Stage::Finding;
-    outcome.text = escapedFrom("the reading");
+    outcome.text = FuzzTarget::escaped("the reading");
     return outcome;
   }
   if (globals.Section.NPanels == 0) {
@@ -65,7 +49,7 @@ FuzzTarget::Outcome run(const std::string& path, std::uint32_t item)
     outcome.stage = FuzzTarget::Stage::Calculated;
   } catch (...) {
     outcome.stage = FuzzTarget::Stage::Finding;
-    outcome.text = escapedFrom("the rule run");
+    outcome.text = FuzzTarget::escaped("the rule run");
   }
   return outcome;
 }

@@ -41,18 +41,6 @@ struct ErrorCount
   std::string last;
 };
 
-// Names the exception being handled, for a finding.
-std::string escaped(const char* where)
-{
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return std::string(where) + " let " + typeid(e).name() + " escape: " + e.what();
-  } catch (...) {
-    return std::string(where) + " let an exception that is not a std::exception escape";
-  }
-}
-
 FuzzTarget::Outcome calculate(SM_Tech_Ship& ship)
 {
   ErrorCount errors;
@@ -80,7 +68,7 @@ FuzzTarget::Outcome calculate(SM_Tech_Ship& ship)
     }
   } catch (...) {
     outcome.stage = FuzzTarget::Stage::Finding;
-    outcome.text = escaped("the calculation");
+    outcome.text = FuzzTarget::escaped("the calculation");
   }
   log->SetOutputFn(nullptr);
   return outcome;
@@ -88,6 +76,17 @@ FuzzTarget::Outcome calculate(SM_Tech_Ship& ship)
 } // namespace
 
 namespace FuzzTarget {
+std::string escaped(const char* where)
+{
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return std::string(where) + " let " + typeid(e).name() + " escape: " + e.what();
+  } catch (...) {
+    return std::string(where) + " let an exception that is not a std::exception escape";
+  }
+}
+
 Outcome run(const std::string& path, std::uint32_t item)
 {
   SM::clean();
@@ -112,7 +111,7 @@ Outcome run(const std::string& path, std::uint32_t item)
       }
     } catch (...) {
       outcome.stage = Stage::Finding;
-      outcome.text = escaped("the import");
+      outcome.text = FuzzTarget::escaped("the import");
     }
     if (imported)
       outcome = calculate(ship);

@@ -32,4 +32,7 @@ struct Outcome
 
 // Runs the item of the file. The model registry is emptied before and after.
 Outcome run(const std::string& path, std::uint32_t item);
+
+// Names the exception being handled, for a finding: "<where> let ... escape".
+std::string escaped(const char* where);
 } // namespace FuzzTarget

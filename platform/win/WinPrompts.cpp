@@ -1,6 +1,8 @@
 #include "WinPrompts.h"
 
+#include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace {
 class Unattended : public WinPrompts::Handler
@@ -76,6 +78,26 @@ WinPrompts::ScriptedPrompts::ScriptedPrompts() : myPrevious(WinPrompts::handler(
 WinPrompts::ScriptedPrompts::~ScriptedPrompts()
 {
   setHandler(myPrevious);
+}
+
+WinPrompts::ConsolePrompts::ConsolePrompts(std::string prefix) : myPrefix(std::move(prefix)), myPrevious(WinPrompts::handler())
+{
+  setHandler(this);
+}
+
+WinPrompts::ConsolePrompts::~ConsolePrompts()
+{
+  setHandler(myPrevious);
+}
+
+WinPrompts::Answer WinPrompts::ConsolePrompts::message(const Message& box)
+{
+  // The catalogue's line breaks are carriage returns, as message boxes take
+  // them; on a console they start a new line.
+  std::string text = box.text;
+  std::replace(text.begin(), text.end(), '\r', '\n');
+  std::cerr << myPrefix << text << "\n";
+  return firstButton(box.buttons);
 }
 
 WinPrompts::Answer WinPrompts::ScriptedPrompts::message(const Message& box)

@@ -113,4 +113,24 @@ public:
 private:
   Handler* myPrevious;
 };
+
+// A handler for programs without windows (the test drivers): installed for
+// its lifetime, it writes every box's text to the error stream, after the
+// prefix and with its carriage returns made line breaks, and answers with
+// the first button; prompts are cancelled.
+class ConsolePrompts : public Handler
+{
+public:
+  explicit ConsolePrompts(std::string prefix = "");
+  ~ConsolePrompts() override;
+  ConsolePrompts(const ConsolePrompts&) = delete;
+  ConsolePrompts& operator=(const ConsolePrompts&) = delete;
+
+  Answer message(const Message& box) override;
+  std::optional<std::string> file(const FilePrompt&) override { return std::nullopt; }
+
+private:
+  std::string myPrefix;
+  Handler* myPrevious;
+};
 } // namespace WinPrompts

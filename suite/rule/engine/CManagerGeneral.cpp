@@ -40,7 +40,6 @@ ResultMenuStates CManagerGeneral::ResultMenus(const RunOptions& o)
   m.Buttons[5] = flags[8];
   m.ME_TraceHGUS = o.UltimateStrengthDone;
   m.Printing = std::any_of(flags.begin() + 1, flags.end(), [](bool f) { return f; });
-  m.GeometryPressed = geometry;
   return m;
 }
 
@@ -72,6 +71,14 @@ void CManagerGeneral::Run(KespulGlobales& g)
   const auto safetyFactorsLoaded = [&] {
     if (global.Psf == PartialSafetyFactors{})
       CManagerSteps::LoadSafetyFactors(g);
+  };
+  // What the fatigue and the local criteria both start from.
+  const auto netSection = [&] {
+    CManagerSteps::TorsionBlock(g);
+    CManagerSteps::MotionsBlock(g);
+    CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+    MHyperShared::SetStatusText("Net Geometric properties");
+    CManagerSteps::NetGeometricProperties(g, bulbs);
   };
 
   if (prepared && flags[1])
@@ -111,11 +118,7 @@ void CManagerGeneral::Run(KespulGlobales& g)
   // fresh records hold them: none.
   if (prepared && flags[7])
     Guarded([&] {
-      CManagerSteps::TorsionBlock(g);
-      CManagerSteps::MotionsBlock(g);
-      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-      MHyperShared::SetStatusText("Net Geometric properties");
-      CManagerSteps::NetGeometricProperties(g, bulbs);
+      netSection();
       safetyFactorsLoaded();
       MHyperShared::SetStatusText("Pressures");
       CPressure::StiffenerPressureLists(g.Bsd, g.Section, run);
@@ -124,11 +127,7 @@ void CManagerGeneral::Run(KespulGlobales& g)
     });
   if (prepared && flags[5])
     Guarded([&] {
-      CManagerSteps::TorsionBlock(g);
-      CManagerSteps::MotionsBlock(g);
-      CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
-      MHyperShared::SetStatusText("Net Geometric properties");
-      CManagerSteps::NetGeometricProperties(g, bulbs);
+      netSection();
       if (options.UseDesignShear)
         CManagerSteps::Shear(g, true, bulbs);
       safetyFactorsLoaded();

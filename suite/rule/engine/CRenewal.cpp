@@ -77,16 +77,6 @@ void renewStrake(std::int32_t runKind, const StrakeRecord& record, const BsdReco
   r.ShearRatio = renewal.Ratios[4];
 }
 
-PartRenewal renewalPart(float percent, float buckling, float governing, float ratio)
-{
-  PartRenewal part;
-  part.ThicknessTerm = percent;
-  part.SlendernessTerm = buckling;
-  part.Thickness = governing;
-  part.Ratio = ratio;
-  return part;
-}
-
 void renewStiffener(const ::RuleRunResults& kernelRun, int p, const SectionRecord& section, const SectionRecord& reference, const BsdRecord& bsd,
                     const std::vector<ShearElement>& elements, StiffResult& r)
 {
@@ -98,18 +88,12 @@ void renewStiffener(const ::RuleRunResults& kernelRun, int p, const SectionRecor
   kernel.RequiredModulus = r.RequiredModulus;
   // A stiffener the kernel passes over keeps what its results held.
   kernel.Renewal.Modulus = r.RenewalModulus;
-  kernel.Web = renewalPart(r.RenewalWebPercent, r.RenewalWebBuckling, r.RenewalWeb, r.RenewalWebRatio);
-  kernel.Flange = renewalPart(r.RenewalFlangePercent, r.RenewalFlangeBuckling, r.RenewalFlange, r.RenewalFlangeRatio);
+  kernel.Web = r.WebRenewal;
+  kernel.Flange = r.FlangeRenewal;
   ::CRuleShared::LongStiffenerRenewal(kernelRun, p, section, reference, bsd, kernel, elements);
   r.RenewalModulus = kernel.Renewal.Modulus;
-  r.RenewalWebPercent = kernel.Web.ThicknessTerm;
-  r.RenewalWebBuckling = kernel.Web.SlendernessTerm;
-  r.RenewalWeb = kernel.Web.Thickness;
-  r.RenewalWebRatio = kernel.Web.Ratio;
-  r.RenewalFlangePercent = kernel.Flange.ThicknessTerm;
-  r.RenewalFlangeBuckling = kernel.Flange.SlendernessTerm;
-  r.RenewalFlange = kernel.Flange.Thickness;
-  r.RenewalFlangeRatio = kernel.Flange.Ratio;
+  r.WebRenewal = kernel.Web;
+  r.FlangeRenewal = kernel.Flange;
   // The kernel gives the modulus ratio only where it renewed the modulus.
   if (kernelRun.RunKind != 1 && kernel.Renewal.Ratio != 0.0f)
     r.ModulusRatio = kernel.Renewal.Ratio;
@@ -135,8 +119,8 @@ void renewTransverse(const ::RuleRunResults& kernelRun, int p, int t, const Sect
     into.Renewal.Modulus = span.RenewalModulus;
     into.Renewal.Gross = span.RenewalGrossModulus;
   }
-  kernel.Web = renewalPart(r.WebRenewal[1], r.WebRenewal[2], r.WebRenewal[3], r.WebRenewalRatio);
-  kernel.Flange = renewalPart(r.FlangeRenewal[1], r.FlangeRenewal[2], r.FlangeRenewal[3], r.FlangeRenewalRatio);
+  kernel.Web = r.WebRenewal;
+  kernel.Flange = r.FlangeRenewal;
   ::CRuleShared::TransverseRenewal(kernelRun, p, t, section, reference, bsd, kernel);
   for (std::size_t k = 1; k <= spans; ++k) {
     TransSpanResult& span = r.Spans[k];
@@ -146,10 +130,8 @@ void renewTransverse(const ::RuleRunResults& kernelRun, int p, int t, const Sect
     if (kernelRun.RunKind != 1 && renewal.Ratio != 0.0f)
       span.ModulusRatio = renewal.Ratio;
   }
-  r.WebRenewal = {0.0f, kernel.Web.ThicknessTerm, kernel.Web.SlendernessTerm, kernel.Web.Thickness};
-  r.FlangeRenewal = {0.0f, kernel.Flange.ThicknessTerm, kernel.Flange.SlendernessTerm, kernel.Flange.Thickness};
-  r.WebRenewalRatio = kernel.Web.Ratio;
-  r.FlangeRenewalRatio = kernel.Flange.Ratio;
+  r.WebRenewal = kernel.Web;
+  r.FlangeRenewal = kernel.Flange;
 }
 
 } // namespace

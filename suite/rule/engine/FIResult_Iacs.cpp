@@ -210,7 +210,7 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
       iacsRow(lines, {j == 1 ? Outils::Trim(panel.Name) : "", iacsStiffenerDescription(j, record.Scant), F2(result.Modulus1), "cm3",
                       FiBSD2000::GetMaterialName(material, bsd), F2(result.RequiredModulus), "cm3",
                       iacsBasis(result.ModulusCase, result.CaseCount, result.Cases), IacsReference,
-                      renewal ? F2(result.RenewalWeb) : "", renewal ? "mm" : "", renewal ? F2(result.RenewalFlange) : "",
+                      renewal ? F2(result.WebRenewal.Thickness) : "", renewal ? "mm" : "", renewal ? F2(result.FlangeRenewal.Thickness) : "",
                       renewal ? "mm" : ""});
     }
   }

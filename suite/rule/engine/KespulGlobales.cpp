@@ -20,8 +20,6 @@ void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug)
   options.RunFlags[5] = true; // plating and longitudinal stiffeners
   options.UseDesignShear = true;
 
-  globals.Military = military;
-  globals.Debug = debug;
   SuiteProgram::state().MilitaryMode = military;
   SuiteProgram::state().DebugMode = debug;
   globals.TempFolder = Outils::GetTempDir();

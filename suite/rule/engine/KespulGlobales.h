@@ -23,8 +23,8 @@ struct ResultMenuStates
   bool ME_Geo = false, ME_Glo = false, ME_StrStd = false, ME_StiStd = false;
   bool ME_CreateFileIACSMenu = false, ME_CreateFileIACS_Plating = false, ME_CreateFileIACS_Stiff = false;
   bool ME_Tscant = false, ME_Shear = false, ME_Ratio = false, ME_TraceHGUS = false;
-  bool Printing = false;      // the print command, when a printer is installed
-  bool GeometryPressed = false; // button 0 shown pressed
+  bool Printing = false; // the print command, when a printer is installed
+  // Button 0, when enabled, is shown pressed.
 
   bool operator==(const ResultMenuStates&) const = default;
 };
@@ -47,10 +47,8 @@ struct KespulGlobales
   Ergon2000::TY_UltResult UltResult;
   Ergon2000::TY_UltOptions UltOptions;
   std::string DatabasePath;
-  bool Military = false;    // "/mil"
-  bool Debug = false;       // "/d"
-  bool RuleEdition = false;
-  std::string FieldSeparator;
+  // The "/mil" and "/d" switches are the suite program's
+  // (SuiteProgram::state()), which the rule kernel reads too.
   std::string TempFolder;   // where the debug and result files go, ending with "/"
   std::string DataFolder;   // the bulb tables, ending with "/"; empty: beside the program
   RuleHost Host;
@@ -59,8 +57,7 @@ struct KespulGlobales
 // The state at the program's start: an empty run record with the default
 // choices (calculations 1, 2, 3 and 5, the design shear force, the
 // standard ultimate solution with a fixed curvature ratio), the switches
-// given (also made the suite program's, which the rule kernel reads) and
-// the temporary folder.
+// given made the suite program's, and the temporary folder.
 void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug);
 
 } // namespace KespRule

@@ -282,15 +282,11 @@ struct StiffResult
   bool FatigueComputed = false;
 
   // The renewal results.
-  // Web and flange renewal thicknesses (mm): by the percentage criterion, by
-  // buckling, governing; the section modulus below which the stiffener is
-  // renewed (cm³); in a corroded run the ratios of the web and flange
-  // renewal thicknesses to the thicknesses present (the modulus's ratio
-  // replaces ModulusRatio).
-  float RenewalWebPercent = 0.0f, RenewalWebBuckling = 0.0f, RenewalWeb = 0.0f;
-  float RenewalFlangePercent = 0.0f, RenewalFlangeBuckling = 0.0f, RenewalFlange = 0.0f;
+  // The section modulus below which the stiffener is renewed (cm³; in a
+  // corroded run its ratio replaces ModulusRatio), and the web and flange
+  // renewal thicknesses as the rule kernel gives them.
   float RenewalModulus = 0.0f;
-  float RenewalWebRatio = 0.0f, RenewalFlangeRatio = 0.0f;
+  PartRenewal WebRenewal{}, FlangeRenewal{};
 
   bool operator==(const StiffResult&) const = default;
 };
@@ -375,10 +371,9 @@ struct TransResult
   // Net thicknesses of the brackets (1 at the start, 2 at the end), mm: the
   // flange only for angles and T bars; 0 without a bracket.
   OneBased<float, 2> BracketNetWeb{}, BracketNetFlange{};
-  // The renewal thicknesses, mm: by the percentage criterion, by buckling,
-  // governing; the flange's for angles and T bars only.
-  OneBased<float, 3> WebRenewal{}, FlangeRenewal{};
-  float WebRenewalRatio = 0.0f, FlangeRenewalRatio = 0.0f; // corroded runs
+  // The web and flange renewal thicknesses as the rule kernel gives them;
+  // the flange's for angles and T bars only.
+  PartRenewal WebRenewal{}, FlangeRenewal{};
 
   bool operator==(const TransResult&) const = default;
 };

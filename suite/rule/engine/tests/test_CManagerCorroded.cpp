@@ -185,7 +185,7 @@ TEST_F(CorrodedRunTest, PlatingRenewsAgainstTheAsBuiltSection)
   // A corroded run shows the renewal ratio: renewal over the thickness present.
   EXPECT_FLOAT_EQ(strake.RequiredRatio, strake.RenewalNet / globals.Section.Panels[1].Strakes[1].Th);
   const auto renewed = std::find_if(bottom.Stiffeners.begin() + 1, bottom.Stiffeners.end(),
-                                    [](const KespRule::StiffResult& r) { return r.RenewalWeb > 0.0f; });
+                                    [](const KespRule::StiffResult& r) { return r.WebRenewal.Thickness > 0.0f; });
   EXPECT_NE(renewed, bottom.Stiffeners.end());
   // The local criteria's trace files went to the run's temporary folder.
   EXPECT_TRUE(globals.Run.Files.Begun[1]);

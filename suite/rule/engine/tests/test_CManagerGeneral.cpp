@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                    o.HullGirderDone = true;
                  },
                  [](ResultMenuStates& m) {
-                   m.Buttons[0] = m.ME_Geo = m.GeometryPressed = true;
+                   m.Buttons[0] = m.ME_Geo = true;
                    m.Buttons[1] = m.ME_Glo = true;
                    m.Printing = true;
                  }},

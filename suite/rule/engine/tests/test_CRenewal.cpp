@@ -120,17 +120,17 @@ TEST_F(RenewalMappingTest, StiffenersFoundThroughTheirOccurrences)
   // against 400 / 56, the flange from its 18 mm x 0.85 against 150 / 34.
   EXPECT_NEAR(486.0, tee.RenewalModulus, 1e-3);
   EXPECT_NEAR(486.0 / 800.0, tee.ModulusRatio, 1e-6);
-  EXPECT_NEAR(10.4, tee.RenewalWebPercent, 1e-5);
-  EXPECT_NEAR(400.0 / 56.0, tee.RenewalWebBuckling, 1e-5);
-  EXPECT_NEAR(10.4, tee.RenewalWeb, 1e-5);
-  EXPECT_NEAR(10.4 / 12.0, tee.RenewalWebRatio, 1e-6);
-  EXPECT_NEAR(15.3, tee.RenewalFlangePercent, 1e-5);
-  EXPECT_NEAR(150.0 / 34.0, tee.RenewalFlangeBuckling, 1e-5);
-  EXPECT_NEAR(15.3, tee.RenewalFlange, 1e-5);
-  EXPECT_NEAR(15.3 / 16.0, tee.RenewalFlangeRatio, 1e-6);
+  EXPECT_NEAR(10.4, tee.WebRenewal.ThicknessTerm, 1e-5);
+  EXPECT_NEAR(400.0 / 56.0, tee.WebRenewal.SlendernessTerm, 1e-5);
+  EXPECT_NEAR(10.4, tee.WebRenewal.Thickness, 1e-5);
+  EXPECT_NEAR(10.4 / 12.0, tee.WebRenewal.Ratio, 1e-6);
+  EXPECT_NEAR(15.3, tee.FlangeRenewal.ThicknessTerm, 1e-5);
+  EXPECT_NEAR(150.0 / 34.0, tee.FlangeRenewal.SlendernessTerm, 1e-5);
+  EXPECT_NEAR(15.3, tee.FlangeRenewal.Thickness, 1e-5);
+  EXPECT_NEAR(15.3 / 16.0, tee.FlangeRenewal.Ratio, 1e-6);
   const StiffResult& flat = stiffener(2);
-  EXPECT_NEAR(10.0, flat.RenewalWeb, 1e-5); // 10 x 0.8 against 200 / 20
-  EXPECT_EQ(0.0f, flat.RenewalFlange);
+  EXPECT_NEAR(10.0, flat.WebRenewal.Thickness, 1e-5); // 10 x 0.8 against 200 / 20
+  EXPECT_EQ(0.0f, flat.FlangeRenewal.Thickness);
 }
 
 TEST_F(RenewalMappingTest, GeneralRunAndPassedOverStiffeners)
@@ -138,12 +138,12 @@ TEST_F(RenewalMappingTest, GeneralRunAndPassedOverStiffeners)
   TrapScope traps;
   // A corrugation stiffener is passed over and keeps what it held.
   run.PanelResults[1].Stiffeners[2].Kind = 2;
-  run.PanelResults[1].Stiffeners[2].RenewalWeb = 7.0f;
+  run.PanelResults[1].Stiffeners[2].WebRenewal.Thickness = 7.0f;
   const StiffResult corrugation = stiffener(2);
   renew(1);
-  EXPECT_NEAR(9.6, stiffener(1).RenewalWeb, 1e-5); // its own 12 mm x 0.8
+  EXPECT_NEAR(9.6, stiffener(1).WebRenewal.Thickness, 1e-5); // its own 12 mm x 0.8
   EXPECT_EQ(0.625f, stiffener(1).ModulusRatio);    // no renewal ratio in a general run
-  EXPECT_EQ(0.0f, stiffener(1).RenewalWebRatio);
+  EXPECT_EQ(0.0f, stiffener(1).WebRenewal.Ratio);
   EXPECT_EQ(corrugation, stiffener(2));
 }
 
@@ -176,10 +176,10 @@ TEST_F(RenewalMappingTest, TransverseSpansAndWebInACorrodedRun)
   EXPECT_NEAR(328.0 / 0.88, span.RenewalGrossModulus, 1e-3);
   EXPECT_NEAR(300.0 / 350.0, span.ModulusRatio, 1e-6);
   // Without a reference, the web renews by slenderness alone.
-  EXPECT_EQ(0.0f, t.WebRenewal[1]);
-  EXPECT_NEAR(300.0 / 56.0, t.WebRenewal[2], 1e-5);
-  EXPECT_NEAR(300.0 / 56.0, t.WebRenewal[3], 1e-5);
-  EXPECT_NEAR(300.0 / 56.0 / 11.0, t.WebRenewalRatio, 1e-6);
+  EXPECT_EQ(0.0f, t.WebRenewal.ThicknessTerm);
+  EXPECT_NEAR(300.0 / 56.0, t.WebRenewal.SlendernessTerm, 1e-5);
+  EXPECT_NEAR(300.0 / 56.0, t.WebRenewal.Thickness, 1e-5);
+  EXPECT_NEAR(300.0 / 56.0 / 11.0, t.WebRenewal.Ratio, 1e-6);
   KespRule::TransResult skipped;
   skipped.Skip = 1;
   EXPECT_EQ(run.PanelResults[1].Transverses[2], skipped);

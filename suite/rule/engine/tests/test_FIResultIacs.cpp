@@ -94,8 +94,8 @@ protected:
     stiffener.CaseCount = 1;
     stiffener.ModulusCase = 1;
     stiffener.Cases = {LoadCaseResult{}, sea};
-    stiffener.RenewalWeb = 9.6f;
-    stiffener.RenewalFlange = 13.6f;
+    stiffener.WebRenewal.Thickness = 9.6f;
+    stiffener.FlangeRenewal.Thickness = 13.6f;
   }
 
   std::string path(const std::string& name) const { return (scratch / name).string(); }

@@ -16,22 +16,6 @@
 #include <iostream>
 
 namespace {
-// Boxes the kernel or the readers show go to the error stream.
-class ConsolePrompts : public WinPrompts::Handler
-{
-public:
-  WinPrompts::Answer message(const WinPrompts::Message& box) override
-  {
-    // The catalogue's line breaks are carriage returns, as message boxes
-    // take them; on a console they start a new line.
-    std::string text = box.text;
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    std::cerr << text << "\n";
-    return WinPrompts::firstButton(box.buttons);
-  }
-  std::optional<std::string> file(const WinPrompts::FilePrompt&) override { return std::nullopt; }
-};
-
 int usage()
 {
   std::cerr << "usage: KernelReport <database> <item> [--bsd out.bsd]\n";
@@ -58,8 +42,8 @@ int main(int argc, char** argv)
   }
 
   SuiteProgram::state().Title = "KernelReport";
-  ConsolePrompts prompts;
-  WinPrompts::setHandler(&prompts);
+  // Boxes the kernel or the readers show go to the error stream.
+  WinPrompts::ConsolePrompts prompts;
   try
   {
     BsdRecord bsd;
@@ -80,9 +64,7 @@ int main(int argc, char** argv)
   catch (const std::exception& e)
   {
     std::cerr << e.what() << "\n";
-    WinPrompts::setHandler(nullptr);
     return 1;
   }
-  WinPrompts::setHandler(nullptr);
   return 0;
 }

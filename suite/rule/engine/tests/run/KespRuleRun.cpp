@@ -10,25 +10,9 @@
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
 
-#include <algorithm>
 #include <clocale>
 #include <iostream>
 
-namespace {
-// Boxes go to the error stream, answered with their first button.
-class ConsolePrompts : public WinPrompts::Handler
-{
-public:
-  WinPrompts::Answer message(const WinPrompts::Message& box) override
-  {
-    std::string text = box.text;
-    std::replace(text.begin(), text.end(), '\r', '\n');
-    std::cerr << "warning: " << text << "\n";
-    return WinPrompts::firstButton(box.buttons);
-  }
-  std::optional<std::string> file(const WinPrompts::FilePrompt&) override { return std::nullopt; }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -41,8 +25,8 @@ int main(int argc, char** argv)
     return 1;
   }
   SuiteProgram::state().Title = "KespRuleRun";
-  ConsolePrompts prompts;
-  WinPrompts::setHandler(&prompts);
+  // Boxes go to the error stream, answered with their first button.
+  WinPrompts::ConsolePrompts prompts("warning: ");
   // Status texts and message lines as the run makes them.
   std::string lastStatus;
   std::size_t messagesShown = 0;
@@ -63,13 +47,11 @@ int main(int argc, char** argv)
   if (status == 1) {
     std::cerr << error << "\n";
     MHyperShared::SetChangeHandler(nullptr);
-    WinPrompts::setHandler(nullptr);
     return 1;
   }
   KespRuleRunner::WriteDebugFiles(std::cerr, arguments, globals);
   KespRuleRunner::WriteIacsTables(std::cerr, arguments, globals);
   KespRuleRunner::PrintResults(std::cout, arguments, globals);
   MHyperShared::SetChangeHandler(nullptr);
-  WinPrompts::setHandler(nullptr);
   return status;
 }
