@@ -99,6 +99,9 @@ if(TARGET SuiteCommon)
   if(TARGET KespInForms)
     vh_layer(KespInForms suite-programs HEADERS KespInState.h)
   endif()
+  if(TARGET KespRuleForms)
+    vh_layer(KespRuleForms suite-programs HEADERS KespulState.h)
+  endif()
 endif()
 
 # The report viewer, on the safe replacement of a file alone.

@@ -1,0 +1,59 @@
+#pragma once
+// Mkespul: the current element of the results (panel, strake and plate
+// panel, stiffener result, transverse stiffening and span), moved by the
+// Next and Previous buttons of the result windows; the result window of
+// each view kind; the refresh of every view.
+//
+// The current indexes live in the section (panel; per panel its strake,
+// group, transverse stiffening) and in the engine's run record (per strake
+// its plate panel, per panel its stiffener result and occurrence, per
+// transverse stiffening its span).
+
+#include "RuleRunRecord.h"
+#include "SectionRecord.h"
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace Mkespul {
+void NextStrake(SectionRecord& section, KespRule::RuleRunResults& results, bool byEpp);
+void PreviousStrake(SectionRecord& section, KespRule::RuleRunResults& results, bool byEpp);
+void NextStiffener(SectionRecord& section, KespRule::RuleRunResults& results);
+void PreviousStiffener(SectionRecord& section, KespRule::RuleRunResults& results);
+void NextTransverse(SectionRecord& section, KespRule::RuleRunResults& results);
+void PreviousTransverse(SectionRecord& section, KespRule::RuleRunResults& results);
+void NextSpan(SectionRecord& section, KespRule::RuleRunResults& results);
+void PreviousSpan(SectionRecord& section, KespRule::RuleRunResults& results);
+// True and `panel` changed when a panel with stiffener results lies from
+// panel + step towards the last (step +1) or the first (step -1).
+bool FindPanelWithStiffResults(const KespRule::RuleRunResults& results, std::int16_t& panel, int step);
+// The stiffener result of stiffener n of the current group (kind 1) or of
+// corrugation stiffener n (kind 2) of the current panel made current; no
+// refresh.
+void SelectStiffenerResult(const SectionRecord& section, KespRule::RuleRunResults& results, std::int16_t n, std::int32_t kind);
+
+// A result window of a view kind, as the result windows register
+// themselves: created on first use, refreshed by `refresh`; a per-panel
+// window keeps the panel chooser shown and on the current panel.
+struct ResultForm
+{
+  std::function<QWidget*()> create;
+  std::function<void(QWidget&, std::int32_t kind)> refresh;
+  bool perPanel = false;
+};
+void RegisterResultForm(std::int32_t kind, ResultForm form);
+
+// The window of the kind (created when not yet), or null when the kind has
+// no window of its own.
+QWidget* GetResultForm(std::int32_t kind);
+// The kind's window shown, the current items checked, every view refreshed.
+void ShowResultForm(std::int32_t kind);
+// The window of the current view kind refreshed.
+void RefreshResultForm();
+// Every view repainted: caption, drawing switches, colours, picture, help line.
+void RefreshViews();
+// The windows of the program forgotten (a test's clean start).
+void ForgetResultForms();
+} // namespace Mkespul

@@ -1,0 +1,20 @@
+#pragma once
+// The start and end of the section rule program.
+
+#include <string>
+
+class FM_Main;
+
+namespace TheMain {
+// The start-up from the command line; false when the program must end at
+// once (a second instance, "/KVB", a library of the wrong version, no
+// database chosen).
+bool Main(const std::string& commandLine);
+// The program's settings written back and its section emptied; the
+// program ends (`Kespul::services().EndProgram`).
+void EndProgram();
+// The main window, or null before start-up made it.
+FM_Main* mainWindow();
+// The windows closed and forgotten (after the event loop, and in tests).
+void CloseWindows();
+} // namespace TheMain
