@@ -3,7 +3,9 @@
 #include "BsdKesp.h"
 #include "DLL_GrKesp.h"
 #include "DrawingRecords.h"
+#include "Ergon2000.h"
 #include "GrKesp.h"
+#include "Hvr32Local.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "Outils.h"
@@ -41,6 +43,16 @@ bool versionHolds(const Mgeneral::VersionCheck& check, float found)
 std::vector<Mgeneral::VersionCheck> Mgeneral::SectionProgramChecks()
 {
   return {{"GrKesp Data", GrKesp::GetGrKespDataVersion, 2.002f, false},
+          {"ZqUtil32", ZqUtil32::GetZqUtilVersion, 3.73f, true},
+          {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true}};
+}
+
+std::vector<Mgeneral::VersionCheck> Mgeneral::RuleProgramChecks()
+{
+  return {{"GrKesp Data", GrKesp::GetGrKespDataVersion, 2.002f, false},
+          {"Result in GrKesp", GrKesp::GetGrKespResultVersion, 0.159f, false},
+          {"Hvr32", Hvr32::gethvr32version, 0.012f, false},
+          {"Ergon 2000", Ergon2000::getergon2000version, 0.003f, false},
           {"ZqUtil32", ZqUtil32::GetZqUtilVersion, 3.73f, true},
           {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true}};
 }

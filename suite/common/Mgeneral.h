@@ -28,6 +28,8 @@ struct VersionCheck
 
 // The libraries of the section input program, in the order they are tested.
 std::vector<VersionCheck> SectionProgramChecks();
+// The libraries of the section rule program, in the order they are tested.
+std::vector<VersionCheck> RuleProgramChecks();
 
 // True when every library is of its version. Otherwise text 1052 names the
 // first that is not (or could not be asked) and the program ends; should

@@ -6,6 +6,20 @@
 #include "KespulState.h"
 #include "Mkespul.h"
 #include "TitleBlockDialog.h"
+#include "DrawSurface.h"
+#include "Mcontrols.h"
+#include "PictureBox.h"
+#include "FIke2_Extent.h"
+#include "FIke2_Preview.h"
+#include "FiBSD2000.h"
+#include "GrKespDraw.h"
+#include "KernelDrawing.h"
+#include "Maffect.h"
+#include "McontrolsForms.h"
+#include "Mgeneral.h"
+#include "Tracing.h"
+
+#include <QLineEdit>
 
 #include <array>
 
@@ -90,7 +104,42 @@ void RuleProgramHost::refreshViews()
 
 bool RuleProgramHost::editTitleBlock(TitleBlockEdit& edit)
 {
-  return Tracing::EditTitleBlock(edit, windows().main);
+  FM_Cartouche* shown = nullptr;
+  CartoucheBoxes boxes = Tracing::TitleBlockBoxes(edit, [&edit](Draw::PictureBox& picture) { DrawPlotPreview(picture, edit.Elements, edit.Mode); });
+  // A click also names the elements drawn in the title block's first text.
+  boxes.clicked = [&edit, &shown, clicked = boxes.clicked](int box, bool ticked) {
+    clicked(box, ticked);
+    if (shown == nullptr)
+      return;
+    ViewOptions options;
+    Mcontrols::ComposeViewOptions(options, edit.Elements, edit.Mode, 0.0f);
+    options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
+    shown->TX_Print[1]->setText(QString::fromStdString(Mgeneral::ViewOptionsText(options)));
+  };
+  FM_Cartouche dialog(std::move(boxes), windows().main);
+  shown = &dialog;
+  Tracing::FillTitleBlockDialog(dialog, edit);
+  showModal(dialog);
+  return Tracing::ReadTitleBlockDialog(dialog, edit);
+}
+
+void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements, std::int32_t mode)
+{
+  State& s = state();
+  if (picture.surface == nullptr || !FiBSD2000::IsBsdComplete(s.Bsd) || s.Section.NPanels < 1)
+    return;
+  SectionRecord section = s.Section;
+  FIke2::ComputeSectionExtent(s.Bsd, section);
+  // The preview shows the page in the printer's sizes and colours.
+  ViewOptions options = s.View;
+  KernelDrawing::ReadPrinterSizes(s.SettingsFile, options);
+  KernelDrawing::ReadPrinterColours(s.SettingsFile, options, false);
+  Mcontrols::ComposeViewOptions(options, elements, mode, 0.0f);
+  options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
+  Maffect::AffectColors(section, options, mode, Tracing::ColourInputsOf(host()));
+  FIke2::ScalePictureToRecord(picture, section, options);
+  FIke2::SetPictureWindow(picture);
+  GrKesp::TraceResults(*picture.surface, section, options, s.Results);
 }
 
 void RuleProgramHost::showPreview(FM_Preview& preview)

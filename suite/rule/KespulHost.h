@@ -6,6 +6,10 @@
 
 #include "KernelFormsHost.h"
 
+namespace Draw {
+struct PictureBox;
+}
+
 #include <cstdint>
 #include <string>
 
@@ -30,6 +34,11 @@ public:
   bool editTitleBlock(TitleBlockEdit& edit) override;
   void showPreview(FM_Preview& preview) override;
 };
+
+// The plot dialog's preview: the section in the printer's sizes and
+// colours, coloured for the view `mode`, with the elements chosen and the
+// results of the last run; nothing without complete ship data or panels.
+void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements, std::int32_t mode);
 
 // The engine's host: the main window's result menus and focus.
 void ConnectEngineHost();

@@ -10,6 +10,12 @@ namespace TheMain {
 // once (a second instance, "/KVB", a library of the wrong version, no
 // database chosen).
 bool Main(const std::string& commandLine);
+// The program's state at start: zoom margin, section tolerance and name,
+// busy flag, item number, view kind and mouse mode.
+void InitGlobals();
+// The calculations and ultimate strength options the run dialog first
+// offers; nothing else restores them.
+void SetDefaultRunOptions();
 // The program's settings written back and its section emptied; the
 // program ends (`Kespul::services().EndProgram`).
 void EndProgram();

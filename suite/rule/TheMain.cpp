@@ -1,0 +1,393 @@
+#include "TheMain.h"
+
+#include "DLL_GrKesp.h"
+#include "DatabaseError.h"
+#include "FIke2.h"
+#include "FM_Load.h"
+#include "FM_Main.h"
+#include "FM_View.h"
+#include "FiBSD2000.h"
+#include "IniCommon.h"
+#include "KespIni.h"
+#include "KespulState.h"
+#include "MCCComp.h"
+#include "MCompute.h"
+#include "McontrolsForms.h"
+#include "Mgeneral.h"
+#include "Minul.h"
+#include "Mkespul.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "SectionWindows.h"
+#include "SuiteProgram.h"
+#include "Tracing.h"
+#include "Vbrt.h"
+#include "WinPrompts.h"
+
+#include <QApplication>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+namespace {
+std::unique_ptr<FM_Main>& theWindow()
+{
+  static std::unique_ptr<FM_Main> window;
+  return window;
+}
+
+std::unique_ptr<FM_Load>& theSplash()
+{
+  static std::unique_ptr<FM_Load> splash;
+  return splash;
+}
+
+void closeSplash()
+{
+  if (theSplash())
+    theSplash()->close();
+  theSplash().reset();
+  SuiteProgram::state().SplashShown = false;
+}
+
+// A path kept for the whole run: other folders become current later.
+std::string absolute(const std::string& path)
+{
+  if (path.empty())
+    return path;
+  std::error_code failed;
+  const std::filesystem::path made = std::filesystem::absolute(path, failed);
+  return failed ? path : made.lexically_normal().string();
+}
+
+// The item text's number, rounded to the nearest integer; 1 when that is
+// 0 (no number). A number beyond the 16-bit items names no item.
+std::int16_t itemNumber(const std::string& text)
+{
+  double value = 0.0;
+  try {
+    value = Vbrt::roundHalfEven(Vbrt::val(text));
+  } catch (const std::exception&) {
+    value = 0.0;
+  }
+  if (value == 0.0)
+    return 1;
+  if (value > 32767.0 || value < -32768.0)
+    return 0;
+  return static_cast<std::int16_t>(value);
+}
+
+bool isUsableDatabase(const std::string& path)
+{
+  return Outils::FileExist(path) && FIke2::IsDatabaseFile(path);
+}
+
+// Message 1019 and the prompt in the working folder, again as long as the
+// chosen file is no database; empty when the prompt was cancelled.
+std::string promptForDatabase(const Kespul::State& s)
+{
+  const std::filesystem::path kept = std::filesystem::current_path();
+  std::string chosen;
+  do {
+    DLL_GrKesp::ShowErrorRes(1019);
+    Outils::ChangeToDirectory(s.Config.WorkPath);
+    chosen = Outils::PromptForFileName("ke2", "", "Open DB", DLL_GrKesp::GetResString(103), 0);
+    std::error_code ignored;
+    std::filesystem::current_path(kept, ignored);
+  } while (!chosen.empty() && !isUsableDatabase(chosen));
+  return absolute(chosen);
+}
+
+// The section item read, or the empty section when the item is 0, beyond
+// the count, no section (a bulkhead or a torsion model) or unreadable.
+void readSection(Kespul::State& s)
+{
+  DatabaseItemList items;
+  int count = 0;
+  try {
+    count = FIke2::ListItems(s.DatabasePath, items);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
+  }
+  if (s.ItemNumber > count)
+    s.ItemNumber = 0;
+  if (s.ItemNumber > 0 && items.Kinds[static_cast<std::size_t>(s.ItemNumber)] != ItemSection)
+    s.ItemNumber = 0;
+  if (s.ItemNumber <= 0) {
+    s.ItemNumber = 0;
+    return;
+  }
+  try {
+    bool quiet = false;
+    SectionRecord read;
+    FIke2::ReadSection(s.DatabasePath, s.ItemNumber, read, true, quiet);
+    if (s.HostMode)
+      Minul::ReadShipState(s.DatabasePath, read.Main);
+    read.Tolerance = s.Section.Tolerance;
+    s.Section = std::move(read);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
+    s.ItemNumber = 0;
+  }
+}
+
+// The windows kept loaded from start to end, inside the main window.
+void loadForms(FM_Main& window)
+{
+  Kespul::State& s = Kespul::state();
+  Kespul::Windows& w = Kespul::windows();
+  w.main = &window;
+  w.panelChooser = new FM_CBPanel(window.client);
+  w.panelChooser->hide();
+  Minul::AttachPanelChooser(*w.panelChooser);
+  QApplication::processEvents();
+  w.graph = new FM_Graph(window.client);
+  w.graph->hide();
+  Minul::AttachSectionView(*w.graph);
+
+  Mcontrols::SectionProgramWindows shared;
+  shared.client = window.client;
+  shared.statusField = window.PAN_Help;
+  shared.firstStatusField = window.PAN_State;
+  shared.CB_Error = window.CB_Error;
+  shared.graph = w.graph;
+  shared.panelChooser = w.panelChooser;
+  shared.screenView = &s.View;
+  shared.section = &s.Section;
+  shared.fitSectionPicture = [] {
+    if (Kespul::windows().graph)
+      Minul::InitSectionView(*Kespul::windows().graph, Kespul::state().Bsd);
+  };
+  shared.refreshViews = [] { Mkespul::RefreshViews(); };
+  Mcontrols::SetProgramWindows(shared);
+}
+
+// The checks and settings up to the database in use; false when the
+// program is to end.
+bool settle(Kespul::State& s, const std::string& databaseArgument, const std::string& itemText)
+{
+  // 7. The libraries.
+  if (!Mgeneral::CheckExtensionVersions(ConfigSettings{}, Mgeneral::RuleProgramChecks()))
+    return false;
+
+  // 8. The settings.
+  FIke2::ClearSection(s.Section);
+  KespIni::ReadKespIniConfig(s.SettingsFile, s.Config);
+  IniCommon::ReadPrintData(s.SettingsFile, s.Print);
+  TheMain::InitGlobals();
+
+  // 9. The database and item.
+  std::int16_t item = 1;
+  if (!databaseArgument.empty()) {
+    s.Config.CurrentDb = databaseArgument;
+    item = itemNumber(itemText);
+  }
+
+  // 10. A file that is no database is refused, and so is a chosen one.
+  if (!isUsableDatabase(s.Config.CurrentDb)) {
+    const std::string chosen = promptForDatabase(s);
+    if (chosen.empty()) {
+      SuiteProgram::EndProgram();
+      return false;
+    }
+    s.Config.CurrentDb = chosen;
+  }
+  // 11. This program never writes the database: it keeps no backup copy of
+  // it either.
+  s.DatabasePath = s.Config.CurrentDb;
+  s.ItemNumber = item;
+  return true;
+}
+
+bool start(const std::string& commandLine)
+{
+  Kespul::State& s = Kespul::state();
+  SuiteProgram::State& program = SuiteProgram::state();
+  program.Title = s.Title;
+  // 1. One instance only.
+  if (Outils::CheckSingleInstance())
+    return false;
+  // 2.
+  Outils::MouseWait();
+
+  // 3, 4. The bulk-carrier rules are the rules application's, refused
+  // before anything is read.
+  std::string line = commandLine;
+  s.HostMode = Outils::ExtractSwitch(line, "/V");
+  s.SwitchV = s.HostMode;
+  s.KvbMode = Outils::ExtractSwitch(line, "/KVB");
+  if (s.KvbMode) {
+    Outils::MouseDefault();
+    WinPrompts::message({"Execution Error : \rThis program cannot perform KVB calculation \r", "Error", WinPrompts::Buttons::OKCancel,
+                         WinPrompts::Icon::Exclamation});
+    return false;
+  }
+
+  // 5.
+  bool debug = false;
+  bool military = false;
+  std::vector<std::string> more(1);
+  const std::string databaseArgument = absolute(Outils::SplitCommandLine(line, debug, military, more));
+  s.DebugMode = program.DebugMode = debug;
+  s.MilitaryMode = program.MilitaryMode = military;
+  if (military)
+    s.Title += " MIL";
+  program.Title = s.Title;
+
+  // 6. The splash form.
+  if (!s.DebugMode && !s.HostMode) {
+    QApplication::processEvents();
+    theSplash() = std::make_unique<FM_Load>();
+    theSplash()->setTitle(QString::fromStdString(s.Title));
+    Outils::SetTopMost(*theSplash());
+    theSplash()->show();
+    program.SplashShown = true;
+    QApplication::processEvents();
+  }
+
+  // 7 to 11.
+  if (!settle(s, databaseArgument, more[0])) {
+    closeSplash();
+    Outils::MouseDefault();
+    return false;
+  }
+
+  // The rule engine's state: the default run, the folders it writes to and
+  // reads the bulb tables from.
+  KespRule::InitialiseGlobales(s.Engine, s.MilitaryMode, s.DebugMode);
+  s.Engine.TempFolder = Outils::GetTempDir();
+  s.Engine.DataFolder = SuiteProgram::ProgramFolder() + "/data/";
+  s.Engine.DatabasePath = s.DatabasePath;
+  Kespul::ConnectEngineHost();
+
+  // 12. Sizes, colours and the view options window.
+  KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.Sizes);
+  KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.Colors, false);
+  s.View.Sizes = s.Sizes;
+  s.View.Colors = s.Colors;
+
+  // 13. The main window with its child windows.
+  theWindow() = std::make_unique<FM_Main>();
+  FM_Main& window = *theWindow();
+  loadForms(window);
+  Kespul::windows().view = new FM_View(Kespul::host(), window.client);
+  Kespul::windows().view->hide();
+  Kespul::windows().view->readSettings();
+  Mcontrols::ArrangeChildWindows(*Kespul::windows().graph, false);
+
+  // 14, 15. The ship and the section.
+  try {
+    FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(failure.what());
+  }
+  readSection(s);
+
+  // 16. The picture, the caption, the geometry and every compartment.
+  FM_Graph& graph = *Kespul::windows().graph;
+  Minul::InitSectionView(graph, s.Bsd);
+  Tracing::UpdateMainCaption(Kespul::host(), s.Title);
+  Outils::MouseWait();
+  MCompute::ComputeSection(s.Section, s.Bsd);
+  MCCComp::ComputeCompartments(s.Section, true);
+
+  // 17.
+  if (s.Section.CurPanel == 0 && s.Section.NPanels > 0)
+    s.Section.CurPanel = 1;
+  Mcontrols::SyncPanelCombo();
+
+  // 18, 19.
+  window.show();
+  graph.show();
+  Kespul::windows().panelChooser->show();
+  Mcontrols::GetViewOptions(Kespul::windows().view->OP_View, s.Always, Kespul::viewKind());
+  Mkespul::RefreshViews();
+  Kespul::setBusy(false);
+  closeSplash();
+
+  // 20, 21. The run dialog: a start from the shell lands in the choice of
+  // calculations.
+  TheMain::SetDefaultRunOptions();
+  Outils::MouseDefault();
+  window.SS_Run_Click("", 0, 0, true);
+
+  // 22.
+  window.update();
+  QApplication::processEvents();
+  Outils::MouseDefault();
+  return true;
+}
+} // namespace
+
+FM_Main* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::CloseWindows()
+{
+  closeSplash();
+  Mcontrols::SetProgramWindows({});
+  Mkespul::ForgetResultForms();
+  if (theWindow()) {
+    FM_Main* window = theWindow().release();
+    window->setClosingForTest();
+    window->hide();
+    delete window;
+  }
+  // The child windows were the main window's children and went with it.
+  Kespul::windows() = {};
+}
+
+void TheMain::InitGlobals()
+{
+  Kespul::State& s = Kespul::state();
+  s.ZoomMargin = 200;
+  s.Section.Tolerance = 0.05f;
+  s.Section.Main.Name = DLL_GrKesp::GetResString(102);
+  Kespul::setBusy(true);
+  s.ItemNumber = 0;
+  Kespul::setViewKind(Kespul::KindNone);
+  s.MouseMode = Kespul::MouseNormal;
+}
+
+void TheMain::SetDefaultRunOptions()
+{
+  KespRule::KespulGlobales& engine = Kespul::state().Engine;
+  KespRule::RunOptions& options = engine.Run.Options;
+  options.RunFlags = {};
+  // Geometric properties, hull girder loads and section modulus, yielding
+  // check, plating and longitudinal stiffeners.
+  for (const int k : {0, 1, 2, 4})
+    options.RunFlags[static_cast<std::size_t>(k + 1)] = true;
+  options.UseDesignShear = true;
+  engine.UltOptions.Solution = 2;
+  engine.UltOptions.MomentOption = 5;
+}
+
+bool TheMain::Main(const std::string& commandLine)
+{
+  try {
+    return start(commandLine);
+  } catch (const std::exception& failure) {
+    closeSplash();
+    Outils::MouseDefault();
+    DLL_GrKesp::ShowErrorRes(1027, {failure.what(), "Main"});
+    SuiteProgram::EndProgram();
+    return false;
+  }
+}
+
+void TheMain::EndProgram()
+{
+  Kespul::State& s = Kespul::state();
+  try {
+    KespIni::WriteConfig(s.SettingsFile, s.Config);
+    IniCommon::WritePrintData(s.SettingsFile, s.Print);
+  } catch (const std::exception& failure) {
+    Outils::MsgWarning(failure.what());
+  }
+  FIke2::ClearSection(s.Section);
+  if (Kespul::services().EndProgram)
+    Kespul::services().EndProgram();
+}
