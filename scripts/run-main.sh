@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts Kesp2000, the shell of the section suite, on a fresh copy of the
 # example database (build/run/bulk_carrier.ke2; the example itself is never
-# written), with the "CSR for BC" rule option, so that "Rule" opens the
-# chosen section in KVB-Rules. Its settings live in build/run/settings.
+# written), so that "Rule" on a section opens it in the section rule program
+# KespRule2000 (make run-kvb starts the bulk-carrier rules' KVB-Rules
+# instead). Its settings live in build/run/settings.
 set -euo pipefail
 build_dir=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,7 +24,7 @@ fi
 export VANDRELHULL_WINDOWS_DIR="$run_dir/settings"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display to show Kesp2000 on. Run it on a desktop, or under a virtual one:" >&2
-  echo "  VANDRELHULL_WINDOWS_DIR=$run_dir/settings xvfb-run -a $program /KVB $run_dir/bulk_carrier.ke2" >&2
+  echo "  VANDRELHULL_WINDOWS_DIR=$run_dir/settings xvfb-run -a $program $run_dir/bulk_carrier.ke2" >&2
   exit 1
 fi
-exec "$program" /KVB "$run_dir/bulk_carrier.ke2"
+exec "$program" "$run_dir/bulk_carrier.ke2"
