@@ -228,6 +228,15 @@ void FM_Main::buildToolbars()
   connect(SS_Run, &ZqToolbar::buttonClicked, this, [this](int index) { SS_Run_Click(SS_Run->BtnCaption(index).toStdString(), index, 0, SS_Run->BtnValue(index)); });
   // The printed report comes with a later change: the buttons start nothing.
   SS_Print = toolbar(this, "SS_Print", {"Print Results", "View Results"}, false);
+  SS_Select = new ZqToolbar(this);
+  SS_Select->setObjectName(QStringLiteral("SS_Select"));
+  SS_Select->setWindowTitle(QStringLiteral("SS_Select"));
+  SS_Select->addButton(QStringLiteral("Zoom"), true);
+  SS_Select->addButton(QStringLiteral("No Zoom (1:1)"), false);
+  addToolBar(SS_Select);
+  connect(SS_Select, &ZqToolbar::buttonClicked, this, [this](int index) { SS_Select_Click(index, SS_Select->BtnValue(index)); });
+  // The views take a row of their own.
+  addToolBarBreak();
   SS_Objects = new ZqToolbar(this);
   SS_Objects->setObjectName(QStringLiteral("SS_Objects"));
   SS_Objects->setWindowTitle(QStringLiteral("SS_Objects"));
@@ -243,13 +252,6 @@ void FM_Main::buildToolbars()
   addToolBar(SS_Objects);
   connect(SS_Objects, &ZqToolbar::buttonClicked, this,
           [this](int index) { SS_Objects_Click(BarOrder[static_cast<std::size_t>(index)], SS_Objects->BtnValue(index)); });
-  SS_Select = new ZqToolbar(this);
-  SS_Select->setObjectName(QStringLiteral("SS_Select"));
-  SS_Select->setWindowTitle(QStringLiteral("SS_Select"));
-  SS_Select->addButton(QStringLiteral("Zoom"), true);
-  SS_Select->addButton(QStringLiteral("No Zoom (1:1)"), false);
-  addToolBar(SS_Select);
-  connect(SS_Select, &ZqToolbar::buttonClicked, this, [this](int index) { SS_Select_Click(index, SS_Select->BtnValue(index)); });
 }
 
 void FM_Main::buildStatusLine()

@@ -393,6 +393,30 @@ TEST_F(RuleMainWindow, TheViewersStartTheTextViewerOnTheWrittenFiles)
   FM_Main::viewerStarter() = kept;
 }
 
+TEST_F(RuleMainWindow, TheViewersOpenTheFilesTheRunWrote)
+{
+  FM_Main& window = startOnItem(1);
+  Kespul::State& s = Kespul::state();
+  s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  s.Engine.TempFolder = (myScratch / "").string();
+  {
+    Kespul::RunScope scope(s);
+    KespRule::CManagerGeneral::Run(s.Engine);
+  }
+  QStringList opened;
+  const FM_Main::ProgramStarter kept = FM_Main::viewerStarter();
+  FM_Main::viewerStarter() = [&opened](const QString&, const QStringList& arguments) {
+    opened += arguments;
+    return true;
+  };
+  window.ME_FileEPP->trigger();
+  window.ME_FileStiff->trigger();
+  FM_Main::viewerStarter() = kept;
+  ASSERT_EQ(opened.size(), 2);
+  for (const QString& file : opened)
+    EXPECT_TRUE(std::filesystem::exists(file.toStdString())) << file.toStdString() << ": written by the plating run";
+}
+
 TEST_F(RuleMainWindow, IacsTablesReportTheirOutcome)
 {
   FM_Main& window = startOnItem(1);
@@ -414,6 +438,7 @@ TEST_F(RuleMainWindow, IacsTablesReportTheirOutcome)
 
   TheMain::SetDefaultRunOptions();
   s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  s.Engine.TempFolder = (myScratch / "").string(); // the run's trace files
   {
     Kespul::RunScope scope(s);
     KespRule::CManagerGeneral::Run(s.Engine);

@@ -244,6 +244,7 @@ TEST_F(RuleStart, NoBackupCopyAndTheDatabaseUnchangedByStartRunAndEnd)
   EXPECT_FALSE(std::filesystem::exists(work() / "bulk_carrier.old"));
   Kespul::State& s = Kespul::state();
   s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  s.Engine.TempFolder = (myScratch / "").string(); // the run's trace files
   {
     Kespul::RunScope scope(s);
     KespRule::CManagerGeneral::Run(s.Engine);
