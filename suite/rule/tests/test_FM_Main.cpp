@@ -7,6 +7,7 @@
 
 #include "CManagerGeneral.h"
 #include "FM_Cartouche.h"
+#include "FIke2_Extent.h"
 #include "FM_View.h"
 #include "KespulHost.h"
 #include "Outils.h"
@@ -527,6 +528,31 @@ TEST_F(RuleMainWindow, ThePlotDialogPreviewsTheSectionWithItsBoxes)
   EXPECT_GT(*inked, 500) << "the section drawn in the preview";
   ASSERT_TRUE(inkedWithoutStrakes.has_value());
   EXPECT_GT(*inkedWithoutStrakes, 500) << "panel lines drawn instead of the strakes";
+}
+
+TEST_F(RuleMainWindow, PrintDrawingToAPdfFile)
+{
+  FM_Main& window = startOnItem(1);
+  Kespul::State& s = Kespul::state();
+  // The section's drawing extent, as the fitted section view leaves it.
+  FIke2::ComputeSectionExtent(s.Bsd, s.Section);
+  const std::filesystem::path pdf = myScratch / "drawing.pdf";
+  myBoxes.files = {pdf.string()};
+  bool answered = false;
+  myAnswerModal = [&answered](QDialog& shown) {
+    if (auto* dialog = qobject_cast<FM_Cartouche*>(&shown)) {
+      const int pdfFile = dialog->CB_Printer->findText(QStringLiteral("PDF file"));
+      dialog->CB_Printer->setCurrentIndex(pdfFile);
+      dialog->OP_Preview->setChecked(false);
+      answered = pdfFile >= 0;
+      dialog->BT_Ok->click();
+    }
+  };
+  window.ME_Plot->trigger();
+  EXPECT_TRUE(answered);
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+  EXPECT_EQ(fileText(pdf).rfind("%PDF", 0), 0u);
 }
 
 TEST_F(RuleMainWindow, APreviewNeedsCompleteShipData)
