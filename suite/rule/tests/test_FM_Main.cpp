@@ -451,6 +451,13 @@ TEST_F(RuleMainWindow, IacsTablesReportTheirOutcome)
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{"File " + plating + " created!", "File " + stiffeners + " created!"}));
   EXPECT_GT(std::filesystem::file_size(plating), 100u);
   EXPECT_GT(std::filesystem::file_size(stiffeners), 100u);
+
+  // A run that left no stiffener result on any panel.
+  for (auto& panel : s.Engine.Run.PanelResults)
+    panel.Stiffeners.clear();
+  myBoxes.messages.clear();
+  window.ME_CreateFileIACS_Stiff->trigger();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error creating file: " + stiffeners + " !\rNo stiffner results!"});
 }
 
 TEST_F(RuleMainWindow, DebugPromptsAskForThePanel)
