@@ -43,7 +43,7 @@ protected:
   }
 };
 
-int inkedPixels(const QImage& image)
+int plotInkedPixels(const QImage& image)
 {
   int count = 0;
   for (int y = 0; y < image.height(); y += 2)
@@ -522,10 +522,10 @@ TEST_F(RuleMainWindow, ThePlotDialogPreviewsTheSectionWithItsBoxes)
     boxes = static_cast<int>(dialog->OP_View.size());
     dialog->resize(900, 700);
     dialog->RefreshPreview();
-    inked = inkedPixels(dialog->PIC_Section->image());
+    inked = plotInkedPixels(dialog->PIC_Section->image());
     if (dialog->OP_View[6]->isChecked())
       dialog->OP_View[6]->click();
-    inkedWithoutStrakes = inkedPixels(dialog->PIC_Section->image());
+    inkedWithoutStrakes = plotInkedPixels(dialog->PIC_Section->image());
     dialog->BT_Cancel->click();
   };
   window.ME_Plot->trigger();
@@ -570,6 +570,6 @@ TEST_F(RuleMainWindow, APreviewNeedsCompleteShipData)
   picture.resize(400, 300);
   picture.picture().Cls();
   Kespul::DrawPlotPreview(picture.picture(), ViewSwitches{}, Kespul::KindNone);
-  EXPECT_EQ(inkedPixels(picture.image()), 0);
+  EXPECT_EQ(plotInkedPixels(picture.image()), 0);
 }
 } // namespace

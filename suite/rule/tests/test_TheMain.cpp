@@ -21,7 +21,7 @@ protected:
 };
 
 // The sections of a settings file with their lines, by name.
-std::map<std::string, std::string> iniSections(const std::string& text)
+std::map<std::string, std::string> settingsFileSections(const std::string& text)
 {
   std::map<std::string, std::string> sections;
   std::string current;
@@ -268,8 +268,8 @@ TEST_F(RuleStart, TheEndWritesConfigAndPrintDataOnly)
   EXPECT_EQ(myEnds, 1);
   EXPECT_EQ(Kespul::state().Section.NPanels, 0) << "the section emptied";
   EXPECT_EQ(setting("Current_DB"), database().string());
-  std::map<std::string, std::string> before = iniSections(afterStart);
-  std::map<std::string, std::string> after = iniSections(fileText(settingsFile()));
+  std::map<std::string, std::string> before = settingsFileSections(afterStart);
+  std::map<std::string, std::string> after = settingsFileSections(fileText(settingsFile()));
   EXPECT_NE(after.find("[Print Data]"), after.end());
   EXPECT_NE(after["[Print Data]"].find("Inspector"), std::string::npos);
   for (auto* sections : {&before, &after}) {
