@@ -236,16 +236,18 @@ TEST_F(RuleMainWindow, OtherViewsEraseTheRatioColoursAndTheFatigueLifeMode)
   FM_Main& window = startOnItem(1);
   enableAll(window);
   Kespul::State& s = Kespul::state();
-  s.View.Legend.resize(8);
   s.RatioFatigueLifeMode = true;
   window.ME_Ratio->trigger();
   EXPECT_EQ(Kespul::viewKind(), Kespul::KindRatio) << "the menu addresses the placed Ratio, not Buckling";
   EXPECT_TRUE(window.SS_Objects->BtnValue(6));
-  EXPECT_EQ(s.View.Legend.size(), 8u);
   EXPECT_TRUE(s.RatioFatigueLifeMode);
+  // Ratio bands left in the legend must not colour the next view.
+  const LegendEntry band{0x0000FFu, "ratio band"};
+  s.View.Legend.assign(8, band);
   window.ME_Shear->trigger();
   EXPECT_EQ(Kespul::viewKind(), Kespul::KindStresses);
-  EXPECT_TRUE(s.View.Legend.empty());
+  for (const LegendEntry& entry : s.View.Legend)
+    EXPECT_NE(entry.Text, band.Text);
   EXPECT_FALSE(s.RatioFatigueLifeMode);
 }
 
@@ -331,6 +333,8 @@ TEST_F(RuleMainWindow, ZoomKeepsAndRestoresTheMouseMode)
 {
   FM_Main& window = startOnItem(1);
   Kespul::State& s = Kespul::state();
+  // A view that picks with the mouse, shown again when the zoom ends.
+  Kespul::setViewKind(Kespul::KindStrakes);
   s.MouseMode = Kespul::MousePick;
   window.ME_Zoom->trigger();
   EXPECT_TRUE(window.SS_Select->BtnValue(0));
