@@ -30,6 +30,8 @@
 #include <memory>
 
 namespace {
+constexpr std::int16_t ScreenUnitsPerMetre = 200;
+
 std::unique_ptr<FM_Main>& theWindow()
 {
   static std::unique_ptr<FM_Main> window;
@@ -263,6 +265,9 @@ bool start(const std::string& commandLine)
   // 12. Sizes, colours and the view options window.
   KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.Sizes);
   KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.Colors, false);
+  // The screen drawing's logical units per metre are the program's, not a
+  // setting: without them nothing of the section would show.
+  s.Sizes.UnitsPerMetre = ScreenUnitsPerMetre;
   s.View.Sizes = s.Sizes;
   s.View.Colors = s.Colors;
 

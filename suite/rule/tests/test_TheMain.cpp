@@ -212,6 +212,7 @@ TEST_F(RuleStart, TheStateAtStart)
   startOnItem(9); // an empty section keeps the tolerance of the start
   const Kespul::State& s = Kespul::state();
   EXPECT_EQ(s.ZoomMargin, 200);
+  EXPECT_EQ(s.View.Sizes.UnitsPerMetre, 200) << "the screen drawing's scale";
   EXPECT_FLOAT_EQ(s.Section.Tolerance, 0.05f);
   EXPECT_EQ(Kespul::viewKind(), 0);
   EXPECT_EQ(s.MouseMode, Kespul::MouseNormal);
