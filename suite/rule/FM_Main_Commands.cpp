@@ -11,6 +11,7 @@
 #include "FM_Prerun.h"
 #include "FM_View.h"
 #include "KespulState.h"
+#include "MHyperSharedForms.h"
 #include "MHyperSharedKernel.h"
 #include "McontrolsForms.h"
 #include "Minul.h"
@@ -46,6 +47,18 @@ bool startDetached(const QString& program, const QStringList& arguments)
 {
   const QFileInfo viewer(program);
   return viewer.isFile() && viewer.isExecutable() && QProcess::startDetached(program, arguments);
+}
+
+// The view options window shown in the panel chooser's column, beside the
+// section picture rather than over it.
+void showViewOptions()
+{
+  FM_View* view = Kespul::windows().view;
+  if (!view)
+    return;
+  view->show();
+  MHyperShared::PositionForm(*view, false);
+  view->raise();
 }
 
 // The panel typed in the debugging prompt: empty, cancelled or not a
@@ -193,10 +206,7 @@ void FM_Main::SS_Select_Click(int index, bool pressed)
   Kespul::State& s = Kespul::state();
   if (index == 0) {
     if (pressed) {
-      if (FM_View* view = Kespul::windows().view) {
-        view->show();
-        view->raise();
-      }
+      showViewOptions();
       s.SavedMouseMode = s.MouseMode;
       s.MouseMode = Kespul::MouseZoom;
       Mcontrols::SelectPointer();
@@ -287,10 +297,7 @@ void FM_Main::About()
 void FM_Main::DisplayAlways()
 {
   ToolBarTools::ReleaseButtons(*SS_Objects);
-  if (FM_View* view = Kespul::windows().view) {
-    view->show();
-    view->raise();
-  }
+  showViewOptions();
 }
 
 void FM_Main::Preferences()

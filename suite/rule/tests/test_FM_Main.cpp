@@ -340,6 +340,7 @@ TEST_F(RuleMainWindow, ZoomKeepsAndRestoresTheMouseMode)
   EXPECT_TRUE(window.SS_Select->BtnValue(0));
   EXPECT_EQ(s.MouseMode, Kespul::MouseZoom);
   EXPECT_TRUE(Kespul::windows().view->isVisible());
+  EXPECT_EQ(Kespul::windows().view->x(), Kespul::windows().panelChooser->x()) << "beside the picture, not over it";
   window.SS_Select->setBtnValue(0, false);
   EXPECT_EQ(s.MouseMode, Kespul::MousePick);
   window.ME_Zoom->trigger();
@@ -509,6 +510,7 @@ TEST_F(RuleMainWindow, DisplayAlwaysReleasesTheButtonsAndShowsTheOptions)
   window.ME_DisplayAlways->trigger();
   EXPECT_FALSE(window.SS_Objects->BtnValue(3));
   EXPECT_TRUE(Kespul::windows().view->isVisible());
+  EXPECT_EQ(Kespul::windows().view->x(), Kespul::windows().panelChooser->x());
 }
 
 TEST_F(RuleMainWindow, ThePlotDialogPreviewsTheSectionWithItsBoxes)
