@@ -277,6 +277,8 @@ bool start(const std::string& commandLine)
   loadForms(window);
   Kespul::windows().view = new FM_View(Kespul::host(), window.client);
   Kespul::windows().view->hide();
+  // Docked under the panel chooser, which stays in view while zooming.
+  Kespul::windows().view->setProperty("Tag", QStringLiteral("1"));
   Kespul::windows().view->readSettings();
   Mcontrols::ArrangeChildWindows(*Kespul::windows().graph, false);
 

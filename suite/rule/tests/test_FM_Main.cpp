@@ -341,6 +341,7 @@ TEST_F(RuleMainWindow, ZoomKeepsAndRestoresTheMouseMode)
   EXPECT_EQ(s.MouseMode, Kespul::MouseZoom);
   EXPECT_TRUE(Kespul::windows().view->isVisible());
   EXPECT_EQ(Kespul::windows().view->x(), Kespul::windows().panelChooser->x()) << "beside the picture, not over it";
+  EXPECT_GE(Kespul::windows().view->y(), Kespul::windows().panelChooser->height()) << "under the panel chooser";
   window.SS_Select->setBtnValue(0, false);
   EXPECT_EQ(s.MouseMode, Kespul::MousePick);
   window.ME_Zoom->trigger();
