@@ -22,24 +22,24 @@
 #include <QVBoxLayout>
 
 namespace {
-QString indexedName(const char* name, int i)
+QString prerunControlName(const char* name, int i)
 {
   return QString::fromLatin1("%1_%2").arg(QLatin1String(name)).arg(i);
 }
 
-template <class Widget> Widget* indexed(Widget* widget, const char* name, int i)
+template <class Widget> Widget* prerunIndexed(Widget* widget, const char* name, int i)
 {
-  widget->setObjectName(indexedName(name, i));
+  widget->setObjectName(prerunControlName(name, i));
   return widget;
 }
 
 // Blanks between "Hull girder loads" and what that check covers.
-QString hullGirderLoadsCaption()
+QString prerunHullGirderLoadsCaption()
 {
   return QStringLiteral("&Hull girder loads") + QString(23, QLatin1Char(' ')) + QStringLiteral("Check of section modulus and inertia");
 }
 
-void setValue(QCheckBox* box, bool v)
+void setPrerunBox(QCheckBox* box, bool v)
 {
   box->setChecked(v); // toggled, and so the handler, only on a change
 }
@@ -59,7 +59,7 @@ FM_Prerun::~FM_Prerun() = default;
 void FM_Prerun::buildControls()
 {
   LB_RuleEdition = named(new QLabel, "LB_RuleEdition");
-  LB_Corroded = {indexed(new QLabel(tr("As built section")), "LB_Corroded", 0), indexed(new QLabel(tr("Corroded section")), "LB_Corroded", 1)};
+  LB_Corroded = {prerunIndexed(new QLabel(tr("As built section")), "LB_Corroded", 0), prerunIndexed(new QLabel(tr("Corroded section")), "LB_Corroded", 1)};
   for (QLabel* label : LB_Corroded) {
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
@@ -68,12 +68,12 @@ void FM_Prerun::buildControls()
 
   // The reassessment panel.
   Pan_Reassess = named(new QGroupBox(tr("REASSESSMENT OPTION")), "Pan_Reassess");
-  OP_Reassess = {indexed(new QRadioButton(tr("Full reassessment calculation (needs the as built section)")), "OP_Reassess", 0),
-                 indexed(new QRadioButton(tr("Partial calculation")), "OP_Reassess", 1)};
+  OP_Reassess = {prerunIndexed(new QRadioButton(tr("Full reassessment calculation (needs the as built section)")), "OP_Reassess", 0),
+                 prerunIndexed(new QRadioButton(tr("Partial calculation")), "OP_Reassess", 1)};
   OP_Reassess[0]->setChecked(true);
   Label1 = named(new QLabel(tr("As built reference section :")), "Label1");
   CB_Reassess = named(new QComboBox, "CB_Reassess");
-  OP_Options[4] = indexed(new QCheckBox(tr("Vodu class")), "OP_Options", 4);
+  OP_Options[4] = prerunIndexed(new QCheckBox(tr("Vodu class")), "OP_Options", 4);
   BT_OK = named(new QPushButton(tr("OK")), "BT_OK");
   BT_CancelReassess = named(new QPushButton(tr("&Cancel")), "BT_CancelReassess");
   {
@@ -95,14 +95,14 @@ void FM_Prerun::buildControls()
   Pan_Compute = named(new QGroupBox(tr("Compute :")), "Pan_Compute");
   OP_Geopro = named(new QCheckBox(tr("&Geometric properties")), "OP_Geopro");
   Frame1 = named(new QGroupBox(tr("HULL GIRDER STRENGTH CRITERIA")), "Frame1");
-  OP_HGS = {indexed(new QCheckBox(hullGirderLoadsCaption()), "OP_HGS", 0), indexed(new QCheckBox(tr("&Yielding check")), "OP_HGS", 1),
-            indexed(new QCheckBox(tr("&Ultimate strength check")), "OP_HGS", 2)};
+  OP_HGS = {prerunIndexed(new QCheckBox(prerunHullGirderLoadsCaption()), "OP_HGS", 0), prerunIndexed(new QCheckBox(tr("&Yielding check")), "OP_HGS", 1),
+            prerunIndexed(new QCheckBox(tr("&Ultimate strength check")), "OP_HGS", 2)};
   Frame4 = named(new QGroupBox(tr("HULL SCANTLING")), "Frame4");
-  OP_HS = {indexed(new QCheckBox(tr("&Plating and longitudinal ordinary stiffeners")), "OP_HS", 0),
-           indexed(new QCheckBox(tr("&Transverse ordinary stiffeners")), "OP_HS", 1),
-           indexed(new QCheckBox(tr("Structural details (&fatigue)")), "OP_HS", 2)};
+  OP_HS = {prerunIndexed(new QCheckBox(tr("&Plating and longitudinal ordinary stiffeners")), "OP_HS", 0),
+           prerunIndexed(new QCheckBox(tr("&Transverse ordinary stiffeners")), "OP_HS", 1),
+           prerunIndexed(new QCheckBox(tr("Structural details (&fatigue)")), "OP_HS", 2)};
   Frame5 = named(new QGroupBox(tr("MISCELLANEOUS")), "Frame5");
-  OP_Misc = {indexed(new QCheckBox(tr("&Replacement thickness")), "OP_Misc", 0), indexed(new QCheckBox(tr("&Shear (gross scantling)")), "OP_Misc", 1)};
+  OP_Misc = {prerunIndexed(new QCheckBox(tr("&Replacement thickness")), "OP_Misc", 0), prerunIndexed(new QCheckBox(tr("&Shear (gross scantling)")), "OP_Misc", 1)};
   {
     auto* hgs = new QVBoxLayout(Frame1);
     for (QCheckBox* box : OP_HGS)
@@ -119,7 +119,7 @@ void FM_Prerun::buildControls()
   TAB_Options = named(new QTabWidget, "TAB_Options");
   LB_Options = named(new QLabel(tr("&Load cases (a,b,c,d) for hull scantling :")), "LB_Options");
   for (int i = 0; i < 4; ++i)
-    CB_Options[static_cast<std::size_t>(i)] = indexed(new QComboBox, "CB_Options", i);
+    CB_Options[static_cast<std::size_t>(i)] = prerunIndexed(new QComboBox, "CB_Options", i);
   LB_Options->setBuddy(CB_Options[1]);
   CB_Options[1]->addItems({tr("All cases"), tr("case a"), tr("case b"), tr("case c"), tr("case d"), tr("Resonance - Roll"), tr("Resonance - Sway")});
   CB_Options[0]->setPlaceholderText(tr("No model for torsion computed"));
@@ -128,11 +128,11 @@ void FM_Prerun::buildControls()
   CB_Options[3]->addItems({tr("Fixed vertical   bending moment"), tr("Fixed horizontal bending moment"), tr("Fixed horizontal/vertical bending moments ratio"),
                            tr("Fixed vertical/horizontal bending moments ratio"), tr("Fixed horizontal/vertical curvatures ratio"),
                            tr("Fixed vertical/horizontal curvatures ratio")});
-  OP_Options[0] = indexed(new QCheckBox(tr("I&nput of design still water shear force taken into account")), "OP_Options", 0);
-  OP_Options[1] = indexed(new QCheckBox(tr("Stress due to &torque moment taken into account")), "OP_Options", 1);
-  OP_Options[2] = indexed(new QCheckBox(tr("Rule calculation")), "OP_Options", 2);
-  OP_Options[3] = indexed(new QCheckBox(tr("Gross scantling calculation")), "OP_Options", 3);
-  OP_MVWave = {indexed(new QRadioButton(tr("Rule value")), "OP_MVWave", 0), indexed(new QRadioButton(tr("User defined value")), "OP_MVWave", 1)};
+  OP_Options[0] = prerunIndexed(new QCheckBox(tr("I&nput of design still water shear force taken into account")), "OP_Options", 0);
+  OP_Options[1] = prerunIndexed(new QCheckBox(tr("Stress due to &torque moment taken into account")), "OP_Options", 1);
+  OP_Options[2] = prerunIndexed(new QCheckBox(tr("Rule calculation")), "OP_Options", 2);
+  OP_Options[3] = prerunIndexed(new QCheckBox(tr("Gross scantling calculation")), "OP_Options", 3);
+  OP_MVWave = {prerunIndexed(new QRadioButton(tr("Rule value")), "OP_MVWave", 0), prerunIndexed(new QRadioButton(tr("User defined value")), "OP_MVWave", 1)};
   OP_MVWave[0]->setChecked(true);
   FTX_Options = named(new ZqInput, "FTX_Options");
   LB_Ultimate = {named(new QLabel(tr("Solution")), "LB_Solution"), named(new QLabel(tr("Moment")), "LB_Moment"), named(new QLabel(tr("Ratio")), "LB_Ratio")};
@@ -257,20 +257,20 @@ void FM_Prerun::load()
   Outils::SetListIndex(*CB_Options[2], s.Engine.UltOptions.Solution - 1);
   Outils::SetListIndex(*CB_Options[3], s.Engine.UltOptions.MomentOption - 1);
   FTX_Options->setValue(s.Engine.UltOptions.Ratio);
-  setValue(OP_Options[3], s.Engine.UltOptions.NetScantling == 0);
+  setPrerunBox(OP_Options[3], s.Engine.UltOptions.NetScantling == 0);
 
   // The previous run's calculations; transverse stiffeners always.
-  setValue(OP_Geopro, options.RunFlags[1]);
+  setPrerunBox(OP_Geopro, options.RunFlags[1]);
   for (std::size_t i = 0; i < 3; ++i) {
-    setValue(OP_HGS[i], options.RunFlags[i + 2]);
-    setValue(OP_HS[i], i == 1 ? true : options.RunFlags[i + 5]);
+    setPrerunBox(OP_HGS[i], options.RunFlags[i + 2]);
+    setPrerunBox(OP_HS[i], i == 1 ? true : options.RunFlags[i + 5]);
   }
-  setValue(OP_Misc[0], options.RunFlags[8]);
-  setValue(OP_Misc[1], options.RunFlags[9]);
+  setPrerunBox(OP_Misc[0], options.RunFlags[8]);
+  setPrerunBox(OP_Misc[1], options.RunFlags[9]);
 
   CB_Options[1]->setCurrentIndex(0);
   if (myLongShip)
-    setValue(OP_Options[0], false);
+    setPrerunBox(OP_Options[0], false);
   else
     OP_Options[0]->setEnabled(false);
 
@@ -278,7 +278,7 @@ void FM_Prerun::load()
   const bool models = CB_Options[0]->count() > 0;
   OP_Options[1]->setEnabled(models);
   if (models)
-    setValue(OP_Options[1], options.UseDaririvResults);
+    setPrerunBox(OP_Options[1], options.UseDaririvResults);
   CB_Options[0]->setEnabled(options.UseDaririvResults);
   Outils::SetListIndex(*CB_Options[0], models ? 0 : -1);
 
@@ -305,7 +305,7 @@ void FM_Prerun::RefreshUltimateOptions()
     CB_Options[2]->setCurrentIndex(1); // "Standard control"
     CB_Options[3]->setCurrentIndex(4); // "Fixed horizontal/vertical curvatures ratio"
     FTX_Options->setValue(0.0);
-    setValue(OP_Options[3], false);
+    setPrerunBox(OP_Options[3], false);
   }
 }
 
@@ -334,7 +334,7 @@ void FM_Prerun::reject()
 void FM_Prerun::onGeopro(bool v)
 {
   if (!v)
-    setValue(OP_HGS[0], false);
+    setPrerunBox(OP_HGS[0], false);
 }
 
 void FM_Prerun::onHgs(int i, bool v)
@@ -342,16 +342,16 @@ void FM_Prerun::onHgs(int i, bool v)
   switch (i) {
   case 0:
     if (v) {
-      setValue(OP_Geopro, true);
+      setPrerunBox(OP_Geopro, true);
       const bool models = CB_Options[0]->count() > 0;
       OP_Options[1]->setEnabled(models);
       CB_Options[0]->setEnabled(models);
     } else {
-      setValue(OP_HGS[1], false);
-      setValue(OP_HGS[2], false);
-      setValue(OP_HS[0], false);
-      setValue(OP_HS[1], true);
-      setValue(OP_HS[2], false);
+      setPrerunBox(OP_HGS[1], false);
+      setPrerunBox(OP_HGS[2], false);
+      setPrerunBox(OP_HS[0], false);
+      setPrerunBox(OP_HS[1], true);
+      setPrerunBox(OP_HS[2], false);
       OP_Options[1]->setEnabled(false);
       CB_Options[0]->setEnabled(false);
     }
@@ -360,13 +360,13 @@ void FM_Prerun::onHgs(int i, bool v)
     if (myLongShip)
       OP_Options[0]->setEnabled(IsLocalCriteriaChecked() || v);
     if (v)
-      setValue(OP_HGS[0], true);
+      setPrerunBox(OP_HGS[0], true);
     break;
   case 2:
     OP_Options[2]->setEnabled(v);
     RefreshUltimateOptions();
     if (v)
-      setValue(OP_HGS[0], true);
+      setPrerunBox(OP_HGS[0], true);
     break;
   default: break;
   }
@@ -375,18 +375,18 @@ void FM_Prerun::onHgs(int i, bool v)
 void FM_Prerun::onHs(int i, bool v)
 {
   if (v)
-    setValue(OP_HGS[0], true);
+    setPrerunBox(OP_HGS[0], true);
   CB_Options[1]->setEnabled(IsLocalCriteriaChecked());
   if (myLongShip)
     OP_Options[0]->setEnabled(OP_HGS[1]->isChecked() || IsLocalCriteriaChecked());
   if (i == 0 && !v)
-    setValue(OP_Misc[0], false);
+    setPrerunBox(OP_Misc[0], false);
 }
 
 void FM_Prerun::onMisc(int i, bool v)
 {
   if (i == 0 && v)
-    setValue(OP_HS[0], true);
+    setPrerunBox(OP_HS[0], true);
 }
 
 void FM_Prerun::onOptions(int i, bool v)

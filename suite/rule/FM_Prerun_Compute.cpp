@@ -22,7 +22,7 @@
 #include <exception>
 
 namespace {
-const char* const NothingToRun = "The section has no panel: there is nothing to compute.";
+const char* const PrerunNothingToRun = "The section has no panel: there is nothing to compute.";
 } // namespace
 
 bool FM_Prerun::FindSingleNodePanels(const SectionRecord& section, std::vector<int>& panels)
@@ -136,7 +136,7 @@ void FM_Prerun::BT_Compute_Click()
     return;
   }
   if (s.Section.NPanels < 1) {
-    Outils::MsgWarning(NothingToRun);
+    Outils::MsgWarning(PrerunNothingToRun);
     activateWindow();
     return;
   }

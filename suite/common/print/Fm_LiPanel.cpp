@@ -16,10 +16,10 @@
 
 namespace {
 // The rule program's report texts that make the detail captions.
-const char* const ResultsWord = "Results";
-const char* const DetailWords[] = {"Summary", "Normal", "Detailled"};
+const char* const LiPanelResultsWord = "Results";
+const char* const LiPanelDetailWords[] = {"Summary", "Normal", "Detailled"};
 
-QString indexedControlName(const char* name, int i)
+QString liPanelControlName(const char* name, int i)
 {
   return QString::fromLatin1("%1_%2").arg(QLatin1String(name)).arg(i);
 }
@@ -34,13 +34,13 @@ Fm_LiPanel::Fm_LiPanel(QWidget* parent) : QDialog(parent)
   LI_Panel->setSelectionMode(QAbstractItemView::MultiSelection);
   for (int i = 0; i < 3; ++i) {
     QRadioButton* option = new QRadioButton;
-    option->setObjectName(indexedControlName("OP_Detail", i));
+    option->setObjectName(liPanelControlName("OP_Detail", i));
     OP_Detail[static_cast<std::size_t>(i)] = option;
     connect(option, &QRadioButton::clicked, this, [this, i] { detailClicked(i); });
   }
   BT_Select = {new QPushButton(tr("Select &all")), new QPushButton(tr("Select &none"))};
   for (int i = 0; i < 2; ++i) {
-    BT_Select[static_cast<std::size_t>(i)]->setObjectName(indexedControlName("BT_Select", i));
+    BT_Select[static_cast<std::size_t>(i)]->setObjectName(liPanelControlName("BT_Select", i));
     connect(BT_Select[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { BT_Select_Click(i); });
   }
   BT_OK = named(new QPushButton(tr("OK")), "BT_OK");
@@ -79,7 +79,7 @@ void Fm_LiPanel::LoadSectionPanels(const SectionRecord& section)
   Mcontrols::FillPanelList(*LI_Panel, section);
   LI_Panel->selectAll();
   for (std::size_t i = 0; i < OP_Detail.size(); ++i)
-    OP_Detail[i]->setText(QString::fromLatin1(DetailWords[i]) + QLatin1Char(' ') + QLatin1String(ResultsWord));
+    OP_Detail[i]->setText(QString::fromLatin1(LiPanelDetailWords[i]) + QLatin1Char(' ') + QLatin1String(LiPanelResultsWord));
   myPanelChoice = {true, true, true};
   OP_Detail[Normal]->setChecked(true);
   detailClicked(Normal);

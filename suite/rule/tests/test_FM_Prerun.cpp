@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace {
-std::string readBytesOf(const std::filesystem::path& path)
+std::string prerunFileBytes(const std::filesystem::path& path)
 {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -93,7 +93,7 @@ protected:
   // The database with section item 2 made a survey section.
   void makeItemTwoSurvey() const
   {
-    std::string text = readBytesOf(database());
+    std::string text = prerunFileBytes(database());
     const std::size_t name = text.find("Frame 129, hold No.5");
     ASSERT_NE(name, std::string::npos);
     const std::string state = "\r\n 1 \t 1 \r\n";
@@ -402,7 +402,7 @@ TEST_F(PrerunDialogTest, DroppedStepsMessageFollowsTheGrossScantlingChoice)
 TEST_F(PrerunDialogTest, ComputeRunsTheEngineAndLeavesTheDatabaseAlone)
 {
   load(1);
-  const std::string before = readBytesOf(database());
+  const std::string before = prerunFileBytes(database());
   Kespul::State& s = Kespul::state();
   const std::string sectionName = s.Section.Main.Name;
   FM_Prerun dialog;
@@ -428,7 +428,7 @@ TEST_F(PrerunDialogTest, ComputeRunsTheEngineAndLeavesTheDatabaseAlone)
   EXPECT_TRUE(s.Engine.Section.Panels.empty());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(readBytesOf(database()), before);
+  EXPECT_EQ(prerunFileBytes(database()), before);
 }
 
 TEST_F(PrerunDialogTest, SurveySectionOpensOnTheReassessmentPanel)

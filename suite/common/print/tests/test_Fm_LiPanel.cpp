@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace {
-SectionRecord threePanelSection()
+SectionRecord liPanelThreePanelSection()
 {
   SectionRecord section;
   section.NPanels = 3;
@@ -26,7 +26,7 @@ SectionRecord threePanelSection()
   return section;
 }
 
-std::vector<int> selectedRows(const QListWidget& list)
+std::vector<int> liPanelSelectedRows(const QListWidget& list)
 {
   std::vector<int> rows;
   for (int row = 0; row < list.count(); ++row)
@@ -39,12 +39,12 @@ TEST(PrintSelectionDialog, OpensWithEveryPanelAndNormalResults)
 {
   ensureApplication();
   Fm_LiPanel dialog;
-  dialog.LoadSectionPanels(threePanelSection());
+  dialog.LoadSectionPanels(liPanelThreePanelSection());
   EXPECT_EQ(dialog.LBOptionStrSti->text(), "Selection of Panels and Type of Results");
   ASSERT_EQ(dialog.LI_Panel->count(), 3);
   EXPECT_EQ(dialog.LI_Panel->item(0)->text(), "1 - Bottom");
   EXPECT_EQ(dialog.LI_Panel->item(2)->text(), "3 - Main deck");
-  EXPECT_EQ(selectedRows(*dialog.LI_Panel), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(liPanelSelectedRows(*dialog.LI_Panel), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(dialog.OP_Detail[0]->text(), "Summary Results");
   EXPECT_EQ(dialog.OP_Detail[1]->text(), "Normal Results");
   EXPECT_EQ(dialog.OP_Detail[2]->text(), "Detailled Results");
@@ -57,12 +57,12 @@ TEST(PrintSelectionDialog, SelectButtonsAndOkRecordTheChoice)
 {
   ensureApplication();
   Fm_LiPanel dialog;
-  dialog.LoadSectionPanels(threePanelSection());
+  dialog.LoadSectionPanels(liPanelThreePanelSection());
   dialog.show();
   dialog.BT_Select[1]->click();
-  EXPECT_TRUE(selectedRows(*dialog.LI_Panel).empty());
+  EXPECT_TRUE(liPanelSelectedRows(*dialog.LI_Panel).empty());
   dialog.BT_Select[0]->click();
-  EXPECT_EQ(selectedRows(*dialog.LI_Panel).size(), 3u);
+  EXPECT_EQ(liPanelSelectedRows(*dialog.LI_Panel).size(), 3u);
 
   dialog.LI_Panel->item(1)->setSelected(false);
   dialog.OP_Detail[2]->click();
@@ -81,7 +81,7 @@ TEST(PrintSelectionDialog, CancelKeepsNoChoice)
 {
   ensureApplication();
   Fm_LiPanel dialog;
-  dialog.LoadSectionPanels(threePanelSection());
+  dialog.LoadSectionPanels(liPanelThreePanelSection());
   dialog.show();
   dialog.BT_Cancel->click();
   EXPECT_EQ(dialog.tag(), "Cancel");
