@@ -17,7 +17,15 @@
 
 class QWidget;
 
+namespace KespRule::Mkespul {
+bool SetDaririvResultsAt(const TorResults& results, GlobalResults& global, float x);
+}
+
 namespace Mkespul {
+// The torsion results of the station nearest to the section, as the run
+// managers copy them (the rule engine's own procedure).
+using KespRule::Mkespul::SetDaririvResultsAt;
+
 void NextStrake(SectionRecord& section, KespRule::RuleRunResults& results, bool byEpp);
 void PreviousStrake(SectionRecord& section, KespRule::RuleRunResults& results, bool byEpp);
 void NextStiffener(SectionRecord& section, KespRule::RuleRunResults& results);
