@@ -6,6 +6,8 @@
 
 #include "Minul.h"
 
+#include <algorithm>
+
 namespace {
 template <class T> T* listItem(std::vector<T>& list, int i)
 {
@@ -47,7 +49,7 @@ KespRule::TransResult* transResult(KespRule::RuleRunResults& results, int p, int
 
 int eppCount(const KespRule::StrakeResult* result)
 {
-  return result ? std::min<int>(result->EppCount, static_cast<int>(result->Epps.size()) - 1) : 0;
+  return result ? std::max(0, std::min<int>(result->EppCount, static_cast<int>(result->Epps.size()) - 1)) : 0;
 }
 
 bool inBounds(const std::vector<KespRule::StiffResult>& list, int i)
