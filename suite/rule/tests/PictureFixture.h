@@ -54,6 +54,9 @@ inline SectionRecord section()
   SectionRecord s;
   FIke2::ClearSection(s);
   s.Main.Name = "Picture";
+  // Depths and breadth, which bound the drawing's extent.
+  s.Main.SdX[1] = s.Main.SdX[2] = 4.5f;
+  s.Main.SdX[3] = 8.5f;
   PanelRecord& bottom = SuiteList::append(s.NPanels, s.Panels);
   bottom.Name = "Bottom";
   node(bottom, 0.0f, 0.0f);
