@@ -111,6 +111,8 @@ void Minul::AttachSectionView(FM_Graph& view)
   view.PIC_Section->installEventFilter(filter);
   // Moves without a button pressed show the coordinates too.
   view.PIC_Section->setMouseTracking(true);
+  // Z points up: the top of the bar is the top of the section.
+  view.VS_Section->setInvertedAppearance(true);
   QObject::connect(view.HS_Section, &QScrollBar::valueChanged, filter, [&view] { scrolled(view); });
   QObject::connect(view.VS_Section, &QScrollBar::valueChanged, filter, [&view] { scrolled(view); });
 }

@@ -77,6 +77,7 @@ TEST_F(MinulViewTest, ScrollingToTheMiddleCentresWithoutZooming)
 {
   fit();
   Minul::AttachSectionView(view);
+  EXPECT_TRUE(view.VS_Section->invertedAppearance()) << "the bar's top is the section's top";
   const float middleY = picture().ScaleLeft + picture().ScaleWidth / 2;
   const float middleZ = picture().ScaleTop + picture().ScaleHeight / 2;
   Kespul::state().MouseMode = Kespul::MouseZoom;
