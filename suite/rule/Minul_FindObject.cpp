@@ -29,13 +29,13 @@ bool hitStep(const std::function<bool()>& step)
   return false;
 }
 
-template <class T> const T* itemOf(const std::vector<T>& list, int i)
+template <class T> const T* hitItemOf(const std::vector<T>& list, int i)
 {
   return i >= 1 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
 }
 
 // The number of items of a list with its count, never past its end.
-template <class T> int itemsOf(const std::vector<T>& list, int count)
+template <class T> int hitItemsOf(const std::vector<T>& list, int count)
 {
   return std::min<int>(count, static_cast<int>(list.size()) - 1);
 }
@@ -58,7 +58,7 @@ public:
   {
   }
 
-  int panels() const { return itemsOf(s.Panels, s.NPanels); }
+  int panels() const { return hitItemsOf(s.Panels, s.NPanels); }
   const PanelRecord& panel(int p) const { return s.Panels[static_cast<std::size_t>(p)]; }
   bool onPanel(int p, float& abscissa, float tolerance) const
   {
@@ -67,25 +67,25 @@ public:
   }
   const OccurrenceList* occurrences(int p) const
   {
-    const OccurrenceList* list = itemOf(r.Occurrences, p);
+    const OccurrenceList* list = hitItemOf(r.Occurrences, p);
     return list && !list->empty() ? list : nullptr;
   }
   // The abscissa of occurrence i of panel p, when the panel's list has it.
   bool occurrenceS(int p, int i, float& abscissa) const
   {
     const OccurrenceList* list = occurrences(p);
-    const OccurrenceRecord* o = list ? itemOf(*list, i) : nullptr;
+    const OccurrenceRecord* o = list ? hitItemOf(*list, i) : nullptr;
     if (o)
       abscissa = o->S;
     return o != nullptr;
   }
-  const KespRule::PanelResultSet* results(int p) const { return itemOf(r.PanelResults, p); }
+  const KespRule::PanelResultSet* results(int p) const { return hitItemOf(r.PanelResults, p); }
 
   bool nodes(Minul::Hit& hit) const
   {
     for (int p = 1; p <= panels(); ++p) {
       const PanelRecord& pan = panel(p);
-      for (int n = 1; n <= itemsOf(pan.Nodes, pan.Nnode); ++n) {
+      for (int n = 1; n <= hitItemsOf(pan.Nodes, pan.Nnode); ++n) {
         const NodeRecord& node = pan.Nodes[static_cast<std::size_t>(n)];
         // A node without a number of its own is a copy: the one it copies is hit.
         if (node.Inter != 3 && ZqUtil32::IsSamePoint(node.y, node.z, x, y, t)) {
@@ -104,7 +104,7 @@ public:
       if (!onPanel(p, abscissa, t))
         continue;
       const PanelRecord& pan = panel(p);
-      for (int i = 1; i <= itemsOf(pan.Trans, pan.NTrans); ++i) {
+      for (int i = 1; i <= hitItemsOf(pan.Trans, pan.NTrans); ++i) {
         if (!MCompute::IsInZone(s.Panels, static_cast<std::int16_t>(p), abscissa, pan.Trans[static_cast<std::size_t>(i)], t))
           continue;
         hit = {7, static_cast<std::int16_t>(p), static_cast<std::int16_t>(i), 0, 0.0f};
@@ -120,10 +120,10 @@ public:
   void spanOf(int p, int i, float abscissa, Minul::Hit& hit) const
   {
     const KespRule::PanelResultSet* set = results(p);
-    const KespRule::TransResult* result = set ? itemOf(set->Transverses, i) : nullptr;
+    const KespRule::TransResult* result = set ? hitItemOf(set->Transverses, i) : nullptr;
     if (!result)
       return;
-    for (int k = 1; k <= itemsOf(result->Spans, result->SpanCount); ++k) {
+    for (int k = 1; k <= hitItemsOf(result->Spans, result->SpanCount); ++k) {
       const KespRule::TransSpanResult& span = result->Spans[static_cast<std::size_t>(k)];
       float from = 0.0f, to = 0.0f;
       if (occurrenceS(p, span.StartOccurrence, from) && occurrenceS(p, span.EndOccurrence, to) &&
@@ -141,7 +141,7 @@ public:
       const PanelRecord& pan = panel(p);
       const std::vector<Zone>& items = pan.*list;
       // A list held without a count: every element it has.
-      const int n = count ? itemsOf(items, pan.*count) : static_cast<int>(items.size()) - 1;
+      const int n = count ? hitItemsOf(items, pan.*count) : static_cast<int>(items.size()) - 1;
       float abscissa = 0.0f;
       if (n < 1 || !onPanel(p, abscissa, t))
         continue;
@@ -202,7 +202,7 @@ public:
   {
     for (int p = 1; p <= panels(); ++p) {
       const PanelRecord& pan = panel(p);
-      for (int k = 1; k <= itemsOf(pan.Strakes, pan.NStrake); ++k) {
+      for (int k = 1; k <= hitItemsOf(pan.Strakes, pan.NStrake); ++k) {
         const StrakeRecord& strake = pan.Strakes[static_cast<std::size_t>(k)];
         if (ZqUtil32::IsSamePoint(strake.Yend, strake.Zend, x, y, t)) {
           hit = {6, static_cast<std::int16_t>(p), static_cast<std::int16_t>(k), 0, strake.Send};
@@ -221,7 +221,7 @@ public:
         continue;
       const PanelRecord& pan = panel(p);
       float start = 0.0f;
-      for (int k = 1; k <= itemsOf(pan.Strakes, pan.NStrake); ++k) {
+      for (int k = 1; k <= hitItemsOf(pan.Strakes, pan.NStrake); ++k) {
         const StrakeRecord& strake = pan.Strakes[static_cast<std::size_t>(k)];
         if (Outils::IsInRange(abscissa, start, strake.Send, s.Tolerance)) {
           hit = {3, static_cast<std::int16_t>(p), static_cast<std::int16_t>(k), 0, strake.Th};
@@ -239,10 +239,10 @@ public:
   void eppOf(int p, int k, float abscissa, Minul::Hit& hit) const
   {
     const KespRule::PanelResultSet* set = results(p);
-    const KespRule::StrakeResult* result = set ? itemOf(set->Strakes, k) : nullptr;
+    const KespRule::StrakeResult* result = set ? hitItemOf(set->Strakes, k) : nullptr;
     if (!result)
       return;
-    for (int e = 1; e <= itemsOf(result->Epps, result->EppCount); ++e) {
+    for (int e = 1; e <= hitItemsOf(result->Epps, result->EppCount); ++e) {
       const KespRule::EppRecord& epp = result->Epps[static_cast<std::size_t>(e)];
       float from = 0.0f, to = 0.0f;
       if (occurrenceS(p, epp.Occdeb, from) && occurrenceS(p, epp.Occfin, to) && Outils::IsInRange(abscissa, from, to, s.Tolerance)) {
@@ -256,9 +256,9 @@ public:
   {
     for (int p = 1; p <= panels(); ++p) {
       const PanelRecord& pan = panel(p);
-      for (int g = 1; g <= itemsOf(pan.Groups, pan.Nstigr); ++g) {
+      for (int g = 1; g <= hitItemsOf(pan.Groups, pan.Nstigr); ++g) {
         const StiffGroupRecord& group = pan.Groups[static_cast<std::size_t>(g)];
-        for (int k = 1; k <= itemsOf(group.Stiffeners, group.Nstiff); ++k) {
+        for (int k = 1; k <= hitItemsOf(group.Stiffeners, group.Nstiff); ++k) {
           const StiffenerCalc& c = group.Stiffeners[static_cast<std::size_t>(k)].Calc;
           if (ZqUtil32::IsPointInSegment(c.Y, c.Z, c.YTop, c.ZTop, x, y, t)) {
             hit = {5, static_cast<std::int16_t>(p), static_cast<std::int16_t>(g), static_cast<std::int16_t>(k), c.S};
@@ -299,7 +299,7 @@ public:
 
   bool compartmentLabels(Minul::Hit& hit) const
   {
-    for (int c = 1; c <= itemsOf(s.Compartments, s.NComp); ++c) {
+    for (int c = 1; c <= hitItemsOf(s.Compartments, s.NComp); ++c) {
       const CompartmentRecord& compartment = s.Compartments[static_cast<std::size_t>(c)];
       if (ZqUtil32::IsSamePoint(compartment.VcoG[6], compartment.VcoG[7], x, y, 3.0f * t)) {
         hit = {4, 0, static_cast<std::int16_t>(c), 0, 0.0f};
@@ -311,7 +311,7 @@ public:
 
   bool compartmentBoundaries(Minul::Hit& hit) const
   {
-    for (int c = 1; c <= itemsOf(s.Compartments, s.NComp); ++c) {
+    for (int c = 1; c <= hitItemsOf(s.Compartments, s.NComp); ++c) {
       const CompartmentRecord& compartment = s.Compartments[static_cast<std::size_t>(c)];
       for (std::size_t k = 1; k < compartment.Contour.size(); ++k) {
         const CompartmentStretch& stretch = compartment.Contour[k];

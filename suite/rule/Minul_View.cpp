@@ -83,7 +83,7 @@ private:
   FM_Graph& myView;
 };
 
-void scrolled(FM_Graph& view)
+void pictureScrolled(FM_Graph& view)
 {
   if (Kespul::busy())
     return;
@@ -113,8 +113,8 @@ void Minul::AttachSectionView(FM_Graph& view)
   view.PIC_Section->setMouseTracking(true);
   // Z points up: the top of the bar is the top of the section.
   view.VS_Section->setInvertedAppearance(true);
-  QObject::connect(view.HS_Section, &QScrollBar::valueChanged, filter, [&view] { scrolled(view); });
-  QObject::connect(view.VS_Section, &QScrollBar::valueChanged, filter, [&view] { scrolled(view); });
+  QObject::connect(view.HS_Section, &QScrollBar::valueChanged, filter, [&view] { pictureScrolled(view); });
+  QObject::connect(view.VS_Section, &QScrollBar::valueChanged, filter, [&view] { pictureScrolled(view); });
 }
 
 void Minul::RedrawSectionView(FM_Graph& view)

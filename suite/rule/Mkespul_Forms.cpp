@@ -49,7 +49,7 @@ struct ResultForms
 {
   std::map<std::int32_t, Mkespul::ResultForm> registered;
   std::map<std::int32_t, QPointer<QWidget>> created;
-  // The shared windows made here, deleted when the program forgets them.
+  // The shared windows ownedWindow here, deleted when the program forgets them.
   std::vector<QPointer<QWidget>> owned;
 };
 
@@ -59,12 +59,12 @@ ResultForms& resultForms()
   return instance;
 }
 
-QWidget* parentWindow()
+QWidget* resultParentWindow()
 {
   return Kespul::windows().main;
 }
 
-template <class W> W* made(W* window)
+template <class W> W* ownedWindow(W* window)
 {
   resultForms().owned.emplace_back(window);
   return window;
@@ -74,7 +74,7 @@ FM_Mat& legendWindow()
 {
   FM_Mat*& legend = Kespul::windows().legend;
   if (legend == nullptr)
-    legend = made(new FM_Mat(Kespul::state().View, nullptr, parentWindow()));
+    legend = ownedWindow(new FM_Mat(Kespul::state().View, nullptr, resultParentWindow()));
   return *legend;
 }
 
@@ -82,7 +82,7 @@ FM_Ratio& ratioWindow()
 {
   FM_Ratio*& ratio = Kespul::windows().ratio;
   if (ratio == nullptr)
-    ratio = made(new FM_Ratio(parentWindow()));
+    ratio = ownedWindow(new FM_Ratio(resultParentWindow()));
   return *ratio;
 }
 
@@ -90,7 +90,7 @@ FM_View& viewWindow()
 {
   FM_View*& view = Kespul::windows().view;
   if (view == nullptr)
-    view = made(new FM_View(Kespul::host(), parentWindow()));
+    view = ownedWindow(new FM_View(Kespul::host(), resultParentWindow()));
   return *view;
 }
 

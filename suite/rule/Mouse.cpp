@@ -25,8 +25,8 @@
 
 namespace {
 constexpr int MouseFailureText = 1088;
-constexpr float DefaultClickTolerance = 3.0f;
-constexpr float DefaultZoomFactor = 1.5f;
+constexpr float DefaultRuleClickTolerance = 3.0f;
+constexpr float DefaultRuleZoomFactor = 1.5f;
 
 enum MouseText : int {
   StiffenerHelpText = 716,
@@ -66,7 +66,7 @@ float pictureTolerance(const FM_Graph& view)
   return Mouse::ClickTolerance(view.PIC_Section->picture().ScaleWidth, Kespul::state().Config.ClickTolerance);
 }
 
-Minul::Hit hitAt(float x, float y, float tolerance)
+Minul::Hit pickHitAt(float x, float y, float tolerance)
 {
   Kespul::State& state = Kespul::state();
   return Minul::FindObject(x, y, tolerance, state.Section, state.View, state.Engine.Run, Kespul::viewKind(), state.MouseMode);
@@ -87,7 +87,7 @@ int stiffenerNumberOf(int p, int g, int k)
   return GrKesp::AbsStiff(pickedPanel(p), static_cast<std::int16_t>(g), static_cast<std::int16_t>(k));
 }
 
-void showHint(const Minul::Hit& hit)
+void showPickHint(const Minul::Hit& hit)
 {
   const SectionRecord& section = Kespul::state().Section;
   switch (hit.Kind) {
@@ -145,7 +145,7 @@ template <class T> T* pickedItem(std::vector<T>& list, int i)
   return i >= 1 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
 }
 
-void pick(const Minul::Hit& found)
+void pickElement(const Minul::Hit& found)
 {
   Kespul::State& state = Kespul::state();
   SectionRecord& section = state.Section;
@@ -225,21 +225,21 @@ void pick(const Minul::Hit& found)
   QApplication::processEvents();
 }
 
-float sectionSize()
+float pictureSectionSize()
 {
   const SectionRecord& section = Kespul::state().Section;
   return std::max(std::fabs(section.DrawWidth), std::fabs(section.DrawHeight));
 }
 
-void zoom(FM_Graph& view, int button, float x, float y)
+void zoomPicture(FM_Graph& view, int button, float x, float y)
 {
   const Kespul::State& state = Kespul::state();
   const float setting = state.Config.ZoomFactor;
-  const float zoomFactor = setting > 0.0f ? setting : DefaultZoomFactor;
+  const float zoomFactor = setting > 0.0f ? setting : DefaultRuleZoomFactor;
   const float factor = button == 2 ? 1.0f / zoomFactor : zoomFactor;
   Draw::PictureBox& picture = view.PIC_Section->picture();
   const double width = std::fabs(double(picture.ScaleWidth)) / factor;
-  if (!(width >= Mouse::ZoomInLimit && width <= double(Mouse::ZoomOutLimit) * sectionSize()))
+  if (!(width >= Mouse::ZoomInLimit && width <= double(Mouse::ZoomOutLimit) * pictureSectionSize()))
     return;
   Kespul::setBusy(true);
   Mcontrols::ZoomView(*view.PIC_Section, x, y, factor);
@@ -263,7 +263,7 @@ void zoom(FM_Graph& view, int button, float x, float y)
 
 float Mouse::ClickTolerance(float visibleWidth, float clickTolerance)
 {
-  const float setting = clickTolerance > 0.0f ? clickTolerance : DefaultClickTolerance;
+  const float setting = clickTolerance > 0.0f ? clickTolerance : DefaultRuleClickTolerance;
   return std::fabs(visibleWidth) * setting / 600.0f;
 }
 
@@ -282,10 +282,10 @@ void Mouse::MyMouseDown(FM_Graph& view, int button, int /*shift*/, float x, floa
     const float tolerance = pictureTolerance(view);
     switch (Kespul::state().MouseMode) {
     case Kespul::MousePick:
-      pick(hitAt(x, y, tolerance));
+      pickElement(pickHitAt(x, y, tolerance));
       break;
     case Kespul::MouseZoom:
-      zoom(view, button, x, y);
+      zoomPicture(view, button, x, y);
       break;
     default:
       break;
@@ -304,6 +304,6 @@ void Mouse::MyMouseMove(FM_Graph& view, int /*button*/, int /*shift*/, float x, 
       text += Vbrt::format(y, "#0.00");
       main->PAN_yz->setText(QString::fromStdString(text));
     }
-    showHint(hitAt(x, y, tolerance));
+    showPickHint(pickHitAt(x, y, tolerance));
   });
 }

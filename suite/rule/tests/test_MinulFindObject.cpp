@@ -1,5 +1,5 @@
 // The hit test of the section picture on the small section and its run
-// record made by hand: the order of the kinds, the switches and modes that
+// record made by hand: the order of the kinds, the switchesOn and modes that
 // leave a kind out, the tolerances, the results' plate panels, spans and
 // shear diagram.
 
@@ -12,7 +12,7 @@
 namespace {
 constexpr float FindTolerance = 0.1f;
 
-struct FindCase
+struct RuleFindCase
 {
   const char* what;
   std::function<void(ViewOptions&)> shown;
@@ -22,10 +22,10 @@ struct FindCase
   Minul::Hit expected;
 };
 
-class FindObjectTest : public RulePicture::PictureTest
+class RuleFindObjectTest : public RulePicture::PictureTest
 {
 protected:
-  FindObjectTest()
+  RuleFindObjectTest()
   {
     SectionRecord& s = sectionRecord();
     CompartmentRecord& hold = SuiteList::append(s.NComp, s.Compartments);
@@ -51,7 +51,7 @@ protected:
   }
 };
 
-void expectHit(const Minul::Hit& hit, const Minul::Hit& expected, const char* what)
+void expectFoundHit(const Minul::Hit& hit, const Minul::Hit& expected, const char* what)
 {
   EXPECT_EQ(hit.Kind, expected.Kind) << what;
   EXPECT_EQ(hit.Panel, expected.Panel) << what;
@@ -60,7 +60,7 @@ void expectHit(const Minul::Hit& hit, const Minul::Hit& expected, const char* wh
   EXPECT_NEAR(hit.Value, expected.Value, 1e-3) << what;
 }
 
-ViewOptions switches(const std::function<void(ViewOptions&)>& on)
+ViewOptions switchesOn(const std::function<void(ViewOptions&)>& on)
 {
   ViewOptions view;
   if (on)
@@ -69,11 +69,11 @@ ViewOptions switches(const std::function<void(ViewOptions&)>& on)
 }
 } // namespace
 
-TEST_F(FindObjectTest, EachKindWhereItsSwitchAndModeAllowIt)
+TEST_F(RuleFindObjectTest, EachKindWhereItsSwitchAndModeAllowIt)
 {
   const auto strakesAndWelds = [](ViewOptions& v) { v.Strakes = v.Welding = SuiteTrue; };
   const auto withEpps = [](ViewOptions& v) { v.Strakes = v.Welding = v.ShowStrakeResults = SuiteTrue; };
-  const FindCase cases[] = {
+  const RuleFindCase cases[] = {
       {"a node on a panel is the node", [](ViewOptions& v) { v.Nodes = SuiteTrue; }, 0, Kespul::MousePick, 4.05f, 0.05f, {2, 1, 2, 0, 0.0f}},
       {"without the node switch, the panel", {}, 0, Kespul::MousePick, 4.05f, 0.05f, {1, 1, 0, 0, 4.05f}},
       {"a copied node is not hit, its original is", [](ViewOptions& v) { v.Nodes = SuiteTrue; }, 0, Kespul::MousePick, 8.0f, 0.0f, {2, 1, 3, 0, 0.0f}},
@@ -95,23 +95,23 @@ TEST_F(FindObjectTest, EachKindWhereItsSwitchAndModeAllowIt)
       {"compartments view: its boundary", [](ViewOptions& v) { v.Compartments = SuiteTrue; }, 5, Kespul::MousePick, 8.0f, 2.0f, {4, 0, 1, 0, 0.0f}},
       {"an empty place", strakesAndWelds, 12, Kespul::MousePick, 4.0f, 2.0f, {0, 0, 0, 0, 0.0f}},
   };
-  for (const FindCase& c : cases)
-    expectHit(find(c.x, c.y, switches(c.shown), c.viewKind, c.mouseMode), c.expected, c.what);
+  for (const RuleFindCase& c : cases)
+    expectFoundHit(find(c.x, c.y, switchesOn(c.shown), c.viewKind, c.mouseMode), c.expected, c.what);
 }
 
-TEST_F(FindObjectTest, TheToleranceIsAFractionOfTheVisibleWidth)
+TEST_F(RuleFindObjectTest, TheToleranceIsAFractionOfTheVisibleWidth)
 {
   // The settings' 3.0 (also when unset) over 600: 60 m visible, 0.3 m.
   EXPECT_FLOAT_EQ(Mouse::ClickTolerance(60.0f, 3.0f), 0.3f);
   EXPECT_FLOAT_EQ(Mouse::ClickTolerance(-60.0f, 0.0f), 0.3f);
   EXPECT_FLOAT_EQ(Mouse::ClickTolerance(30.0f, 3.0f), 0.15f);
-  const ViewOptions view = switches([](ViewOptions& v) { v.Nodes = SuiteTrue; });
+  const ViewOptions view = switchesOn([](ViewOptions& v) { v.Nodes = SuiteTrue; });
   // 0.2 m from the node: found with the wider view's tolerance only.
   EXPECT_EQ(find(4.2f, 0.0f, view, 0, Kespul::MousePick, Mouse::ClickTolerance(60.0f, 3.0f)).Kind, 2);
   EXPECT_EQ(find(4.2f, 0.0f, view, 0, Kespul::MousePick, Mouse::ClickTolerance(30.0f, 3.0f)).Kind, 1);
 }
 
-TEST_F(FindObjectTest, AShearElementOnItsLineOrInsideItsDiagram)
+TEST_F(RuleFindObjectTest, AShearElementOnItsLineOrInsideItsDiagram)
 {
   // The diagram of the vertical shear over the element from occurrence 4
   // (s = 3) to 5 (s = 4): 1 x 0.1 x 25 = 2.5 m deep, below the bottom.
@@ -121,12 +121,12 @@ TEST_F(FindObjectTest, AShearElementOnItsLineOrInsideItsDiagram)
     o.TangentY[1] = -1.0f; // backwards
     o.TangentY[2] = 1.0f;  // forwards
   }
-  ViewOptions view = switches([](ViewOptions& v) { v.ShowShearFlow = SuiteTrue; });
+  ViewOptions view = switchesOn([](ViewOptions& v) { v.ShowShearFlow = SuiteTrue; });
   view.ShearComponent = 0;
   view.Sizes.LabelOffset = 0.1f;
   sectionRecord().CurPanel = 1;
-  expectHit(find(3.5f, 0.02f, view, 26), {13, 1, 5, 0, 3.5f}, "on the element line");
-  expectHit(find(3.4f, -1.0f, view, 26), {13, 1, 5, 0, 3.5f}, "inside the diagram");
+  expectFoundHit(find(3.5f, 0.02f, view, 26), {13, 1, 5, 0, 3.5f}, "on the element line");
+  expectFoundHit(find(3.4f, -1.0f, view, 26), {13, 1, 5, 0, 3.5f}, "inside the diagram");
   EXPECT_EQ(find(3.4f, 1.0f, view, 26).Kind, 0) << "on the side without the diagram";
   EXPECT_EQ(find(3.5f, -2.6f, view, 26).Kind, 0) << "farther than the diagram's depth";
   EXPECT_EQ(find(5.5f, -0.5f, view, 26).Kind, 0) << "past the element's end";
@@ -139,13 +139,13 @@ TEST_F(FindObjectTest, AShearElementOnItsLineOrInsideItsDiagram)
   EXPECT_EQ(find(3.5f, 0.02f, view, 26).Kind, 1);
 }
 
-TEST_F(FindObjectTest, NoResultsNoPlatePanelsNorSpans)
+TEST_F(RuleFindObjectTest, NoResultsNoPlatePanelsNorSpans)
 {
   run() = KespRule::RuleRunResults{};
-  ViewOptions view = switches([](ViewOptions& v) { v.Strakes = v.ShowStrakeResults = v.Transverse = v.ShowTransverseResults = v.ShowShearFlow = SuiteTrue; });
-  expectHit(find(6.0f, 0.0f, view, 22), {7, 1, 1, 0, 0.0f}, "the transverse without its spans");
+  ViewOptions view = switchesOn([](ViewOptions& v) { v.Strakes = v.ShowStrakeResults = v.Transverse = v.ShowTransverseResults = v.ShowShearFlow = SuiteTrue; });
+  expectFoundHit(find(6.0f, 0.0f, view, 22), {7, 1, 1, 0, 0.0f}, "the transverse without its spans");
   view.Transverse = SuiteFalse;
-  expectHit(find(3.5f, 0.0f, view, 22), {3, 1, 2, 0, 13.0f}, "the strake without its plate panels");
+  expectFoundHit(find(3.5f, 0.0f, view, 22), {3, 1, 2, 0, 13.0f}, "the strake without its plate panels");
   sectionRecord() = SectionRecord{};
   EXPECT_EQ(find(3.5f, 0.0f, view, 22).Kind, 0) << "a section without panels";
 }

@@ -19,16 +19,16 @@
 #include <fstream>
 
 namespace {
-class MinulViewTest : public RulePicture::PictureTest
+class RuleMinulViewTest : public RulePicture::PictureTest
 {
 protected:
-  MinulViewTest()
+  RuleMinulViewTest()
   {
     view.resize(600, 400);
     Kespul::windows().graph = &view;
     Kespul::setViewKind(Kespul::KindCheckThickness);
   }
-  ~MinulViewTest() override { Kespul::windows() = {}; }
+  ~RuleMinulViewTest() override { Kespul::windows() = {}; }
 
   // The example ship: the section's extent and the picture fitted to it.
   void fit()
@@ -42,7 +42,7 @@ protected:
   FM_Graph view;
 };
 
-std::vector<LegendEntry> legendOf(int entries)
+std::vector<LegendEntry> legendEntries(int entries)
 {
   std::vector<LegendEntry> legend;
   for (int i = 0; i < entries; ++i)
@@ -51,7 +51,7 @@ std::vector<LegendEntry> legendOf(int entries)
 }
 } // namespace
 
-TEST_F(MinulViewTest, TheSectionFittedAndTheScrollRangesInStepsOf32)
+TEST_F(RuleMinulViewTest, TheSectionFittedAndTheScrollRangesInStepsOf32)
 {
   fit();
   ASSERT_FALSE(Kespul::state().DrawingEmpty);
@@ -73,7 +73,7 @@ TEST_F(MinulViewTest, TheSectionFittedAndTheScrollRangesInStepsOf32)
   EXPECT_FLOAT_EQ(p.ScaleWidth, width);
 }
 
-TEST_F(MinulViewTest, ScrollingToTheMiddleCentresWithoutZooming)
+TEST_F(RuleMinulViewTest, ScrollingToTheMiddleCentresWithoutZooming)
 {
   fit();
   Minul::AttachSectionView(view);
@@ -96,11 +96,11 @@ TEST_F(MinulViewTest, ScrollingToTheMiddleCentresWithoutZooming)
   Kespul::setBusy(false);
 }
 
-TEST_F(MinulViewTest, TheLegendCyclesOverItsSwatchesAfterTheFirst)
+TEST_F(RuleMinulViewTest, TheLegendCyclesOverItsSwatchesAfterTheFirst)
 {
   FM_Mat legend(Kespul::state().View);
   Kespul::windows().legend = &legend;
-  Kespul::state().View.Legend = legendOf(FM_Mat::Places + 2);
+  Kespul::state().View.Legend = legendEntries(FM_Mat::Places + 2);
   Minul::ShowLegend("Check materials");
   EXPECT_EQ(legend.SS_Title->text(), "Check materials");
   EXPECT_EQ(legend.LB_Mat[0]->text(), "E0") << "swatch 0 is used once";
@@ -110,7 +110,7 @@ TEST_F(MinulViewTest, TheLegendCyclesOverItsSwatchesAfterTheFirst)
   for (int i = 0; i < FM_Mat::Places; ++i)
     EXPECT_FALSE(legend.SH_Mat[std::size_t(i)]->isHidden()) << i;
 
-  Kespul::state().View.Legend = legendOf(3);
+  Kespul::state().View.Legend = legendEntries(3);
   Minul::ShowLegend("Check strakes thickness");
   EXPECT_EQ(legend.LB_Mat[1]->text(), "E1") << "labels emptied first";
   EXPECT_TRUE(legend.LB_Mat[3]->isHidden());
@@ -124,7 +124,7 @@ TEST_F(MinulViewTest, TheLegendCyclesOverItsSwatchesAfterTheFirst)
   }
 }
 
-TEST_F(MinulViewTest, TheHelpLineInBlueOnlyWhenItChanges)
+TEST_F(RuleMinulViewTest, TheHelpLineInBlueOnlyWhenItChanges)
 {
   Minul::ShowHelpText("no main window yet"); // nothing to write to
   FM_Main main;
@@ -138,7 +138,7 @@ TEST_F(MinulViewTest, TheHelpLineInBlueOnlyWhenItChanges)
   Kespul::windows().main = nullptr;
 }
 
-TEST_F(MinulViewTest, TheShipStateFromTheHostsShipFile)
+TEST_F(RuleMinulViewTest, TheShipStateFromTheHostsShipFile)
 {
   std::filesystem::create_directories(scratch / "ship/sections/db");
   const std::string database = (scratch / "ship/sections/db/hull.ke2").string();
@@ -158,7 +158,7 @@ TEST_F(MinulViewTest, TheShipStateFromTheHostsShipFile)
   EXPECT_EQ(main.StateType, 4) << "read from [State03]";
 }
 
-TEST_F(MinulViewTest, CopyingToTheClipboardLeavesTheScreenAsItWas)
+TEST_F(RuleMinulViewTest, CopyingToTheClipboardLeavesTheScreenAsItWas)
 {
   fit();
   Mkespul::RefreshViews();

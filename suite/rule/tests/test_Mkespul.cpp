@@ -16,22 +16,22 @@
 namespace {
 // Where the current element is: panel, strake of that panel, plate panel
 // of that strake's result (0 without one).
-struct StrakePlace
+struct RuleStrakePlace
 {
   int panel, strake, epp;
 };
 
-class MkespulTest : public RulePicture::PictureTest
+class RuleMkespulTest : public RulePicture::PictureTest
 {
 protected:
-  void placeStrake(const StrakePlace& at)
+  void placeStrake(const RuleStrakePlace& at)
   {
     sectionRecord().CurPanel = static_cast<std::int16_t>(at.panel);
     sectionRecord().Panels[std::size_t(at.panel)].CurStrake = static_cast<std::int16_t>(at.strake);
     if (KespRule::StrakeResult* r = strakeResult(at.panel, at.strake))
       r->CurrentEpp = static_cast<std::int16_t>(at.epp);
   }
-  StrakePlace strakePlace()
+  RuleStrakePlace strakePlace()
   {
     const int p = sectionRecord().CurPanel;
     const int s = sectionRecord().Panels[std::size_t(p)].CurStrake;
@@ -54,17 +54,17 @@ protected:
   std::int16_t& currentSpan(int t) { return run().PanelResults[1].Transverses[std::size_t(t)].CurrentSpan; }
 };
 
-using StrakeMove = void (*)(SectionRecord&, KespRule::RuleRunResults&, bool);
+using RuleStrakeMove = void (*)(SectionRecord&, KespRule::RuleRunResults&, bool);
 } // namespace
 
-TEST_F(MkespulTest, NextAndPreviousStrakeAndPlatePanel)
+TEST_F(RuleMkespulTest, NextAndPreviousStrakeAndPlatePanel)
 {
   struct Case
   {
     const char* what;
-    StrakeMove move;
+    RuleStrakeMove move;
     bool byEpp;
-    StrakePlace from, to;
+    RuleStrakePlace from, to;
   };
   // Strakes: panel 1 three (plate panels 2, 1, 2), panel 2 one, panel 3
   // two, these without plate panels.
@@ -82,20 +82,20 @@ TEST_F(MkespulTest, NextAndPreviousStrakeAndPlatePanel)
   for (const Case& c : cases) {
     placeStrake(c.from);
     c.move(sectionRecord(), run(), c.byEpp);
-    const StrakePlace at = strakePlace();
+    const RuleStrakePlace at = strakePlace();
     EXPECT_EQ(at.panel, c.to.panel) << c.what;
     EXPECT_EQ(at.strake, c.to.strake) << c.what;
     EXPECT_EQ(at.epp, c.to.epp) << c.what;
   }
 }
 
-TEST_F(MkespulTest, AStrakeMoveOntoAPanelWithoutStrakesChangesNothing)
+TEST_F(RuleMkespulTest, AStrakeMoveOntoAPanelWithoutStrakesChangesNothing)
 {
   PanelRecord& side = sectionRecord().Panels[2];
   SuiteList::resize(side.NStrake, side.Strakes, 0);
-  for (const StrakeMove move : {StrakeMove(Mkespul::NextStrake), StrakeMove(Mkespul::PreviousStrake)}) {
-    placeStrake(move == StrakeMove(Mkespul::NextStrake) ? StrakePlace{1, 3, 2} : StrakePlace{3, 1, 0});
-    const StrakePlace before = strakePlace();
+  for (const RuleStrakeMove move : {RuleStrakeMove(Mkespul::NextStrake), RuleStrakeMove(Mkespul::PreviousStrake)}) {
+    placeStrake(move == RuleStrakeMove(Mkespul::NextStrake) ? RuleStrakePlace{1, 3, 2} : RuleStrakePlace{3, 1, 0});
+    const RuleStrakePlace before = strakePlace();
     move(sectionRecord(), run(), false);
     EXPECT_EQ(strakePlace().panel, before.panel);
     EXPECT_EQ(strakePlace().strake, before.strake);
@@ -103,7 +103,7 @@ TEST_F(MkespulTest, AStrakeMoveOntoAPanelWithoutStrakesChangesNothing)
   }
 }
 
-TEST_F(MkespulTest, StiffenerMovesDoNotWrap)
+TEST_F(RuleMkespulTest, StiffenerMovesDoNotWrap)
 {
   // Stiffener results: panel 1 two, panel 2 none, panel 3 one.
   sectionRecord().CurPanel = 1;
@@ -135,7 +135,7 @@ TEST_F(MkespulTest, StiffenerMovesDoNotWrap)
   EXPECT_EQ(panel, 1);
 }
 
-TEST_F(MkespulTest, TransverseMovesCycleAndSpansStop)
+TEST_F(RuleMkespulTest, TransverseMovesCycleAndSpansStop)
 {
   secondTransverse();
   SectionRecord& s = sectionRecord();
@@ -171,7 +171,7 @@ TEST_F(MkespulTest, TransverseMovesCycleAndSpansStop)
   EXPECT_EQ(currentSpan(1), 2);
 }
 
-TEST_F(MkespulTest, NoTransverseAnywhereChangesNothing)
+TEST_F(RuleMkespulTest, NoTransverseAnywhereChangesNothing)
 {
   PanelRecord& bottom = sectionRecord().Panels[1];
   SuiteList::resize(bottom.NTrans, bottom.Trans, 0);
@@ -182,7 +182,7 @@ TEST_F(MkespulTest, NoTransverseAnywhereChangesNothing)
   EXPECT_EQ(sectionRecord().Panels[2].CurTrans, 0);
 }
 
-TEST_F(MkespulTest, TheStiffenerResultOfAStiffener)
+TEST_F(RuleMkespulTest, TheStiffenerResultOfAStiffener)
 {
   SectionRecord& s = sectionRecord();
   s.CurPanel = 1;
@@ -203,7 +203,7 @@ TEST_F(MkespulTest, TheStiffenerResultOfAStiffener)
   EXPECT_EQ(currentStiffener(1), 3);
 }
 
-TEST_F(MkespulTest, TheNearestTorsionStationFirstOnEqualDistances)
+TEST_F(RuleMkespulTest, TheNearestTorsionStationFirstOnEqualDistances)
 {
   TorResults tor;
   tor.NX = 4;
@@ -223,7 +223,7 @@ TEST_F(MkespulTest, TheNearestTorsionStationFirstOnEqualDistances)
   EXPECT_FLOAT_EQ(global.Check.DaririvValues[1][1], -1.0f) << "no station: nothing copied";
 }
 
-TEST_F(MkespulTest, CheckCurrentItemsAfterAPanelChange)
+TEST_F(RuleMkespulTest, CheckCurrentItemsAfterAPanelChange)
 {
   SectionRecord& s = sectionRecord();
   s.CurPanel = 1;
@@ -250,10 +250,10 @@ TEST_F(MkespulTest, CheckCurrentItemsAfterAPanelChange)
 }
 
 namespace {
-class ResultFormTest : public MkespulTest
+class RuleResultFormTest : public RuleMkespulTest
 {
 protected:
-  ResultFormTest()
+  RuleResultFormTest()
   {
     Kespul::windows().main = &main;
     main.PAN_Help = new QLabel(&main);
@@ -263,7 +263,7 @@ protected:
     Kespul::windows().graph = &graph;
     graph.resize(600, 400);
   }
-  ~ResultFormTest() override
+  ~RuleResultFormTest() override
   {
     Mkespul::ForgetResultForms();
     Kespul::windows() = {};
@@ -280,7 +280,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ResultFormTest, ALegendKindFillsTheLegendWithoutTheChooser)
+TEST_F(RuleResultFormTest, ALegendKindFillsTheLegendWithoutTheChooser)
 {
   show(Kespul::KindCheckThickness);
   FM_Mat* legend = Kespul::windows().legend;
@@ -293,7 +293,7 @@ TEST_F(ResultFormTest, ALegendKindFillsTheLegendWithoutTheChooser)
   EXPECT_FALSE(Kespul::busy());
 }
 
-TEST_F(ResultFormTest, ThePerPanelRatioWindowShowsTheChooserOnTheCurrentPanel)
+TEST_F(RuleResultFormTest, ThePerPanelRatioWindowShowsTheChooserOnTheCurrentPanel)
 {
   sectionRecord().CurPanel = 3;
   show(Kespul::KindRatio);
@@ -305,7 +305,7 @@ TEST_F(ResultFormTest, ThePerPanelRatioWindowShowsTheChooserOnTheCurrentPanel)
   EXPECT_EQ(Kespul::state().MouseMode, Kespul::MousePick);
 }
 
-TEST_F(ResultFormTest, RegisteredWindowsAndTheKindsWithoutOne)
+TEST_F(RuleResultFormTest, RegisteredWindowsAndTheKindsWithoutOne)
 {
   std::vector<std::int32_t> refreshed;
   QWidget* strakes = nullptr;
@@ -327,14 +327,14 @@ TEST_F(ResultFormTest, RegisteredWindowsAndTheKindsWithoutOne)
   EXPECT_NE(Kespul::windows().view, nullptr);
 }
 
-TEST_F(ResultFormTest, TheZoomModeOutlivesAChangeOfView)
+TEST_F(RuleResultFormTest, TheZoomModeOutlivesAChangeOfView)
 {
   Kespul::state().MouseMode = Kespul::MouseZoom;
   show(Kespul::KindRatio);
   EXPECT_EQ(Kespul::state().MouseMode, Kespul::MouseZoom);
 }
 
-TEST_F(ResultFormTest, RefreshViewsComposesColoursDrawsAndClearsTheHelpLine)
+TEST_F(RuleResultFormTest, RefreshViewsComposesColoursDrawsAndClearsTheHelpLine)
 {
   Kespul::setViewKind(Kespul::KindCheckThickness);
   Kespul::setBusy(true);
@@ -350,7 +350,7 @@ TEST_F(ResultFormTest, RefreshViewsComposesColoursDrawsAndClearsTheHelpLine)
   EXPECT_FALSE(Kespul::state().View.Legend.empty());
 }
 
-TEST_F(ResultFormTest, TheChooserMakesItsPanelCurrent)
+TEST_F(RuleResultFormTest, TheChooserMakesItsPanelCurrent)
 {
   Minul::AttachPanelChooser(chooser);
   Kespul::setViewKind(Kespul::KindStresses);

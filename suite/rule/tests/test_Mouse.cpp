@@ -14,10 +14,10 @@
 #include <QScrollBar>
 
 namespace {
-class MouseTest : public RulePicture::PictureTest
+class RuleMouseTest : public RulePicture::PictureTest
 {
 protected:
-  MouseTest()
+  RuleMouseTest()
   {
     view.resize(600, 400);
     Kespul::windows().graph = &view;
@@ -29,7 +29,7 @@ protected:
     Minul::InitSectionView(view, ship);
     Minul::ResetZoom(view);
   }
-  ~MouseTest() override { Kespul::windows() = {}; }
+  ~RuleMouseTest() override { Kespul::windows() = {}; }
 
   // The view of the kind as the program shows it, clicks picking.
   void showKind(std::int32_t kind)
@@ -47,7 +47,7 @@ protected:
 };
 } // namespace
 
-TEST_F(MouseTest, ZoomInShowsTheScrollBarsZoomOutToTheWholeSectionHidesThem)
+TEST_F(RuleMouseTest, ZoomInShowsTheScrollBarsZoomOutToTheWholeSectionHidesThem)
 {
   Kespul::state().MouseMode = Kespul::MouseZoom;
   const float whole = picture().ScaleWidth;
@@ -68,7 +68,7 @@ TEST_F(MouseTest, ZoomInShowsTheScrollBarsZoomOutToTheWholeSectionHidesThem)
   EXPECT_FLOAT_EQ(picture().ScaleWidth, whole / 2.0f);
 }
 
-TEST_F(MouseTest, ZoomStopsAtItsBounds)
+TEST_F(RuleMouseTest, ZoomStopsAtItsBounds)
 {
   Kespul::state().MouseMode = Kespul::MouseZoom;
   for (int i = 0; i < 40; ++i)
@@ -80,7 +80,7 @@ TEST_F(MouseTest, ZoomStopsAtItsBounds)
   EXPECT_FALSE(barsShown());
 }
 
-TEST_F(MouseTest, AMoveShowsTheCoordinatesAndTheHint)
+TEST_F(RuleMouseTest, AMoveShowsTheCoordinatesAndTheHint)
 {
   showKind(Kespul::KindStrakes);
   Mouse::MyMouseMove(view, 0, 0, 12.5f, -3.0f);
@@ -96,7 +96,7 @@ TEST_F(MouseTest, AMoveShowsTheCoordinatesAndTheHint)
   EXPECT_EQ(MHyperShared::mainWindow().Hint, "Panel : 3 (s=3.0)");
 }
 
-TEST_F(MouseTest, AStrakeOrItsPlatePanelPickedBecomesCurrent)
+TEST_F(RuleMouseTest, AStrakeOrItsPlatePanelPickedBecomesCurrent)
 {
   showKind(Kespul::KindStrakes);
   sectionRecord().CurPanel = 2;
@@ -111,7 +111,7 @@ TEST_F(MouseTest, AStrakeOrItsPlatePanelPickedBecomesCurrent)
   EXPECT_EQ(run().PanelResults[1].Strakes[3].CurrentEpp, 2);
 }
 
-TEST_F(MouseTest, AStiffenerPickedIsSelectedWithItsResult)
+TEST_F(RuleMouseTest, AStiffenerPickedIsSelectedWithItsResult)
 {
   showKind(Kespul::KindStiffeners);
   click(6.0f, 0.3f);
@@ -123,7 +123,7 @@ TEST_F(MouseTest, AStiffenerPickedIsSelectedWithItsResult)
   EXPECT_EQ(run().PanelResults[1].CurrentStiffener, 2);
 }
 
-TEST_F(MouseTest, ASpanOfATransverseStiffeningPicked)
+TEST_F(RuleMouseTest, ASpanOfATransverseStiffeningPicked)
 {
   showKind(Kespul::KindTransverse);
   click(6.0f, 0.0f);
@@ -131,7 +131,7 @@ TEST_F(MouseTest, ASpanOfATransverseStiffeningPicked)
   EXPECT_EQ(run().PanelResults[1].Transverses[1].CurrentSpan, 2);
 }
 
-TEST_F(MouseTest, AClickChangesNothingWhereNothingIsPicked)
+TEST_F(RuleMouseTest, AClickChangesNothingWhereNothingIsPicked)
 {
   struct Case
   {
@@ -157,7 +157,7 @@ TEST_F(MouseTest, AClickChangesNothingWhereNothingIsPicked)
   }
 }
 
-TEST_F(MouseTest, ThePointUnderAPixel)
+TEST_F(RuleMouseTest, ThePointUnderAPixel)
 {
   view.PIC_Section->resize(600, 400);
   picture().Scale(-25.0f, 20.0f, 35.0f, -20.0f);
