@@ -112,7 +112,14 @@ bool isPerPanel(std::int32_t kind, const QWidget* window)
 
 void Mkespul::RegisterResultForm(std::int32_t kind, ResultForm form)
 {
-  resultForms().registered[kind] = std::move(form);
+  ResultForms& forms = resultForms();
+  if (QWidget* window = forms.created[kind].data())
+    delete window;
+  forms.created.erase(kind);
+  if (form.create)
+    forms.registered[kind] = std::move(form);
+  else
+    forms.registered.erase(kind);
 }
 
 QWidget* Mkespul::GetResultForm(std::int32_t kind)
@@ -208,5 +215,6 @@ void Mkespul::ForgetResultForms()
       windows.view = nullptr;
     delete window.data();
   }
-  forms = ResultForms{};
+  forms.created.clear();
+  forms.owned.clear();
 }

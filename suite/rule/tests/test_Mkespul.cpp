@@ -265,6 +265,8 @@ protected:
   }
   ~RuleResultFormTest() override
   {
+    // The test's own window goes with its test.
+    Mkespul::RegisterResultForm(Kespul::KindStrakes, {});
     Mkespul::ForgetResultForms();
     Kespul::windows() = {};
   }
@@ -317,6 +319,11 @@ TEST_F(RuleResultFormTest, RegisteredWindowsAndTheKindsWithoutOne)
   EXPECT_EQ(refreshed, std::vector<std::int32_t>{Kespul::KindStrakes});
   EXPECT_FALSE(chooser.isHidden());
   EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStrakes), strakes) << "created once";
+  Mkespul::ForgetResultForms();
+  strakes = nullptr;
+  EXPECT_NE(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr) << "made again: the registration stays";
+  Mkespul::RegisterResultForm(Kespul::KindStrakes, {});
+  EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr) << "registration taken away";
 
   // Stresses have no window yet: shown on the picture alone, picking on.
   EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStresses), nullptr);
