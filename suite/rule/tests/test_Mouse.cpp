@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointF>
 #include <QScrollBar>
+#include <cmath>
 
 namespace {
 class RuleMouseTest : public RulePicture::PictureTest
