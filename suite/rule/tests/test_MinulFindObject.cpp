@@ -36,7 +36,12 @@ protected:
     PanelRecord& bottom = s.Panels[1];
     bottom.Work3.resize(2); // held without a count
     RulePicture::zone(bottom.Work3[1], 1, 2, 3);
+    PanelRecord& side = s.Panels[2];
+    SpecialSpanRecord& span = SuiteList::append(side.NSpan, side.Spans);
+    RulePicture::zone(span, 2, 1, 2);
+    span.SpanS = 2.4f;
     PanelRecord& deck = s.Panels[3];
+    RulePicture::zone(SuiteList::append(deck.NDeckL, deck.DeckLoads), 3, 1, 2);
     deck.PanStiffeners.resize(2);
     StiffenerCalc& corrugation = deck.PanStiffeners[1].Calc;
     corrugation.Y = corrugation.YTop = corrugation.S = 3.0f;
@@ -90,6 +95,8 @@ TEST_F(RuleFindObjectTest, EachKindWhereItsSwitchAndModeAllowIt)
       {"the span of its result",
        [](ViewOptions& v) { v.Transverse = v.ShowTransverseResults = SuiteTrue; }, 20, Kespul::MousePick, 6.0f, 0.0f, {16, 1, 1, 2, 6.0f}},
       {"the zone list of the transverse view", [](ViewOptions& v) { v.WorkZones3 = SuiteTrue; }, 20, Kespul::MousePick, 6.0f, 0.0f, {10, 1, 1, 0, 0.0f}},
+      {"a special span zone with its span", [](ViewOptions& v) { v.SpecialSpans = SuiteTrue; }, 9, Kespul::MousePick, 8.0f, 2.0f, {8, 2, 1, 0, 2.4f}},
+      {"a deck load's zone", [](ViewOptions& v) { v.DeckLoads = SuiteTrue; }, 11, Kespul::MousePick, 5.0f, 4.0f, {9, 3, 1, 0, 0.0f}},
       {"a compartment's label", [](ViewOptions& v) { v.Compartments = SuiteTrue; }, 0, Kespul::MousePick, 4.2f, 2.2f, {4, 0, 1, 0, 0.0f}},
       {"compartments view: a panel is nothing", [](ViewOptions& v) { v.Compartments = SuiteTrue; }, 5, Kespul::MousePick, 4.0f, 0.0f, {0, 0, 0, 0, 0.0f}},
       {"compartments view: its boundary", [](ViewOptions& v) { v.Compartments = SuiteTrue; }, 5, Kespul::MousePick, 8.0f, 2.0f, {4, 0, 1, 0, 0.0f}},
