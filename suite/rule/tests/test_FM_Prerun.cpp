@@ -527,6 +527,24 @@ TEST_F(PrerunDialogTest, SurveyComputeChoosesTheCorrodedRunKind)
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST_F(PrerunDialogTest, TorqueStressWithASavedTorsionModelRuns)
+{
+  load(1);
+  FM_Prerun dialog;
+  dialog.OP_HS[0]->setChecked(false);
+  dialog.OP_HS[1]->setChecked(false);
+  dialog.OP_Options[1]->setChecked(true);
+  EXPECT_TRUE(dialog.CB_Options[0]->isEnabled());
+  dialog.BT_Compute_Click();
+  const KespRule::RunOptions& options = Kespul::state().Engine.Run.Options;
+  EXPECT_TRUE(options.UseDaririvResults);
+  EXPECT_EQ(options.DaririvModel, 3);
+  for (const std::string& text : messageTexts())
+    EXPECT_EQ(text.find("torsion"), std::string::npos) << text;
+  EXPECT_TRUE(options.HullGirderDone);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(PrerunDialogTest, CancelClosesANonSurveyDialogWithoutRunning)
 {
   load(1);
