@@ -22,8 +22,11 @@ inline constexpr int ScrollStepsPerUnit = 32;
 
 // The picture's paint, scroll bars, mouse and size handled from now on.
 void AttachSectionView(FM_Graph& view);
-// The panel chooser's clicks handled from now on.
+// The panel chooser's clicks handled from now on; `PanelChosen` is the
+// choice of entry `index` (panel index + 1), whether a click or the main
+// window's panel commands made it.
 void AttachPanelChooser(FM_CBPanel& chooser);
+void PanelChosen(int index);
 // The picture drawn again (nothing while the busy flag is set).
 void RedrawSectionView(FM_Graph& view);
 

@@ -17,7 +17,15 @@
 
 class QWidget;
 
+namespace KespRule::Mkespul {
+bool SetDaririvResultsAt(const TorResults& results, GlobalResults& global, float x);
+}
+
 namespace Mkespul {
+// The torsion results of the station nearest to the section, as the run
+// managers copy them (the rule engine's own procedure).
+using KespRule::Mkespul::SetDaririvResultsAt;
+
 void NextStrake(SectionRecord& section, KespRule::RuleRunResults& results, bool byEpp);
 void PreviousStrake(SectionRecord& section, KespRule::RuleRunResults& results, bool byEpp);
 void NextStiffener(SectionRecord& section, KespRule::RuleRunResults& results);
@@ -43,6 +51,7 @@ struct ResultForm
   std::function<void(QWidget&, std::int32_t kind)> refresh;
   bool perPanel = false;
 };
+// A form without `create` takes the kind's registration away.
 void RegisterResultForm(std::int32_t kind, ResultForm form);
 
 // The window of the kind (created when not yet), or null when the kind has
@@ -54,6 +63,7 @@ void ShowResultForm(std::int32_t kind);
 void RefreshResultForm();
 // Every view repainted: caption, drawing switches, colours, picture, help line.
 void RefreshViews();
-// The windows of the program forgotten (a test's clean start).
+// The windows made for the kinds forgotten and deleted (a test's clean
+// start); the registrations stay.
 void ForgetResultForms();
 } // namespace Mkespul

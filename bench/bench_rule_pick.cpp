@@ -1,0 +1,161 @@
+// A click on the section picture of the section rule program picking a
+// longitudinal stiffener in the stiffener results view: the hit test, the
+// stiffener and its result made current, the drawing's results refilled,
+// the section coloured and the picture redrawn. On item 1 of the example
+// after a rule run, and on item 1 with ten times its longitudinals: one
+// pick must stay well under 0.1 s.
+
+#include "BenchSupport.h"
+#include "CManagerGeneral.h"
+#include "DLL_GrKesp.h"
+#include "FIke2.h"
+#include "FiBSD2000.h"
+#include "KespIni.h"
+#include "KespulState.h"
+#include "MCCComp.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "Minul.h"
+#include "Mkespul.h"
+#include "Mouse.h"
+#include "OffscreenApplication.h"
+#include "PictureBoxControl.h"
+#include "SectionWindows.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+
+namespace {
+constexpr double LongestPickSeconds = 0.1;
+
+// Every stiffener group holds `factor` times its stiffeners over the same
+// extent.
+void multiplyLongitudinals(SectionRecord& section, int factor)
+{
+  for (PanelRecord& panel : section.Panels)
+    for (std::size_t g = 1; g < panel.Groups.size() && g <= static_cast<std::size_t>(panel.Nstigr); ++g) {
+      StiffGroupRecord& group = panel.Groups[g];
+      if (group.Nstiff < 1)
+        continue;
+      std::vector<StiffenerRecord> more(static_cast<std::size_t>(group.Nstiff * factor + 1));
+      for (std::size_t i = 1; i < more.size(); ++i)
+        more[i] = group.Stiffeners[(i - 1) / static_cast<std::size_t>(factor) + 1];
+      group.Stiffeners = std::move(more);
+      group.Nstiff = static_cast<std::int16_t>(group.Nstiff * factor);
+      group.Spac /= static_cast<float>(factor);
+    }
+}
+
+// Item 1 read and computed as the program holds it, its rule run done
+// (geometry, hull girder, local criteria of plating and longitudinals),
+// shown in the stiffener results view in a picture of 900 x 600 pixels.
+struct PickedSection
+{
+  FM_Graph view;
+
+  explicit PickedSection(int factor)
+  {
+    Kespul::resetForTest();
+    MHyperShared::ResetMainWindow();
+    Kespul::State& s = Kespul::state();
+    KespRule::InitialiseGlobales(s.Engine, false, false);
+    s.DatabasePath = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
+    s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+    FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
+    bool quiet = true;
+    FIke2::ReadSection(s.DatabasePath, 1, s.Section, true, quiet);
+    multiplyLongitudinals(s.Section, factor);
+    MCompute::ComputeSection(s.Section, s.Bsd);
+    MCCComp::ComputeCompartments(s.Section, true);
+    s.Engine.Run.Options.RunFlags = {};
+    for (const int flag : {1, 2, 3, 5})
+      s.Engine.Run.Options.RunFlags[static_cast<std::size_t>(flag)] = true;
+    {
+      Kespul::RunScope scope(s);
+      KespRule::CManagerGeneral::Run(s.Engine);
+    }
+    // The screen's sizes and colours as the program reads them from the
+    // settings (their defaults: the bench has no settings file).
+    KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.View.Sizes);
+    s.View.Sizes.UnitsPerMetre = 200;
+    KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.View.Colors, false);
+    view.resize(900, 600);
+    view.show();
+    Kespul::windows().graph = &view;
+    Minul::InitSectionView(view, s.Bsd);
+    Kespul::setViewKind(Kespul::KindStiffeners);
+    s.MouseMode = Kespul::MousePick;
+    s.Section.CurPanel = 1;
+    Minul::CheckCurrentItems(s.Section, s.Engine.Run);
+    Mkespul::RefreshViews();
+  }
+  ~PickedSection()
+  {
+    Mkespul::ForgetResultForms();
+    Kespul::resetForTest();
+  }
+
+  // The point of each longitudinal of panel 1 where it stands on the plating.
+  std::vector<std::pair<float, float>> stiffenerPoints() const
+  {
+    std::vector<std::pair<float, float>> points;
+    const PanelRecord& panel = Kespul::state().Section.Panels.at(1);
+    for (int g = 1; g <= panel.Nstigr; ++g)
+      for (int k = 1; k <= panel.Groups[static_cast<std::size_t>(g)].Nstiff; ++k) {
+        const StiffenerCalc& c = panel.Groups[static_cast<std::size_t>(g)].Stiffeners[static_cast<std::size_t>(k)].Calc;
+        points.emplace_back((c.Y + c.YTop) / 2.0f, (c.Z + c.ZTop) / 2.0f);
+      }
+    return points;
+  }
+};
+
+void pickStiffener(benchmark::State& state, int factor)
+{
+  ensureOffscreenApplication<QApplication>("bench_rule_pick");
+  PickedSection section(factor);
+  const std::vector<std::pair<float, float>> points = section.stiffenerPoints();
+  if (points.empty()) {
+    VhBench::fail(state, "panel 1 of item 1 has no longitudinal to pick");
+    return;
+  }
+  std::size_t next = 0;
+  int picked = 0;
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto& [y, z] = points[next++ % points.size()];
+    const auto start = std::chrono::steady_clock::now();
+    Mouse::MyMouseDown(section.view, 1, 0, y, z);
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    picked += Kespul::state().Section.Panels[1].CurGroup > 0;
+  });
+  state.counters["longitudinals"] = FIke2::CountStiffeners(Kespul::state().Section);
+  state.counters["longest_ms"] = longest * 1000.0;
+  // A figure of a picture that was never drawn would say nothing.
+  const QImage drawn = section.view.PIC_Section->image();
+  bool inked = false;
+  for (int y = 0; y < drawn.height() && !inked; y += 2)
+    for (int x = 0; x < drawn.width() && !inked; x += 2)
+      inked = drawn.pixel(x, y) != qRgb(255, 255, 255);
+  if (!inked)
+    VhBench::fail(state, "the picture was left blank");
+  if (picked == 0)
+    VhBench::fail(state, "no click picked a longitudinal");
+  if (longest > LongestPickSeconds)
+    VhBench::fail(state, "one pick took " + std::to_string(longest) + " s, more than 0.1 s");
+}
+
+void pickItemOne(benchmark::State& state)
+{
+  pickStiffener(state, 1);
+}
+
+void pickTenTimesTheLongitudinals(benchmark::State& state)
+{
+  pickStiffener(state, 10);
+}
+} // namespace
+
+BENCHMARK(pickItemOne)->Name("RulePickItemOne")->Unit(benchmark::kMillisecond)->Apply(VhBench::steady);
+BENCHMARK(pickTenTimesTheLongitudinals)->Name("RulePickTenTimesLongitudinals")->Unit(benchmark::kMillisecond)->Apply(VhBench::steady);

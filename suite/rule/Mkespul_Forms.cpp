@@ -1,0 +1,220 @@
+// The result window of each view kind, its refresh, and the refresh of
+// every view of the program.
+#include "FM_Mat.h"
+#include "FM_Main.h"
+#include "FM_Ratio.h"
+#include "FM_View.h"
+#include "KespulHost.h"
+#include "KespulState.h"
+#include "Maffect.h"
+#include "Mgeneral.h"
+#include "Minul.h"
+#include "Mkespul.h"
+#include "OutilsForms.h"
+#include "RuleDisplay.h"
+#include "SectionWindows.h"
+#include "Tracing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <map>
+
+namespace {
+// The kinds whose colours the legend window explains.
+bool isLegendKind(std::int32_t kind)
+{
+  switch (kind) {
+  case 7: case 8: case 10: case 12: case 14: case 15: case 23: case 25:
+  case 27: case 28: case 29: case 30: case 31: case 35: case 36:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The kinds whose windows a result window registers; until one does, the
+// kind is shown on the picture alone.
+bool isResultWindowKind(std::int32_t kind)
+{
+  switch (kind) {
+  case 16: case 18: case 19: case 20: case 26: case 32: case 33: case 34:
+    return true;
+  default:
+    return false;
+  }
+}
+
+struct ResultForms
+{
+  std::map<std::int32_t, Mkespul::ResultForm> registered;
+  std::map<std::int32_t, QPointer<QWidget>> created;
+  // The shared windows ownedWindow here, deleted when the program forgets them.
+  std::vector<QPointer<QWidget>> owned;
+};
+
+ResultForms& resultForms()
+{
+  static ResultForms instance;
+  return instance;
+}
+
+QWidget* resultParentWindow()
+{
+  return Kespul::windows().main;
+}
+
+template <class W> W* ownedWindow(W* window)
+{
+  resultForms().owned.emplace_back(window);
+  return window;
+}
+
+FM_Mat& legendWindow()
+{
+  FM_Mat*& legend = Kespul::windows().legend;
+  if (legend == nullptr)
+    legend = ownedWindow(new FM_Mat(Kespul::state().View, nullptr, resultParentWindow()));
+  return *legend;
+}
+
+FM_Ratio& ratioWindow()
+{
+  FM_Ratio*& ratio = Kespul::windows().ratio;
+  if (ratio == nullptr)
+    ratio = ownedWindow(new FM_Ratio(resultParentWindow()));
+  return *ratio;
+}
+
+FM_View& viewWindow()
+{
+  FM_View*& view = Kespul::windows().view;
+  if (view == nullptr)
+    view = ownedWindow(new FM_View(Kespul::host(), resultParentWindow()));
+  return *view;
+}
+
+const Mkespul::ResultForm* registeredForm(std::int32_t kind)
+{
+  const auto found = resultForms().registered.find(kind);
+  return found == resultForms().registered.end() ? nullptr : &found->second;
+}
+
+bool isPerPanel(std::int32_t kind, const QWidget* window)
+{
+  if (window == nullptr)
+    return false;
+  if (const Mkespul::ResultForm* form = registeredForm(kind))
+    return form->perPanel;
+  return kind == Kespul::KindRatio;
+}
+} // namespace
+
+void Mkespul::RegisterResultForm(std::int32_t kind, ResultForm form)
+{
+  ResultForms& forms = resultForms();
+  if (QWidget* window = forms.created[kind].data())
+    delete window;
+  forms.created.erase(kind);
+  if (form.create)
+    forms.registered[kind] = std::move(form);
+  else
+    forms.registered.erase(kind);
+}
+
+QWidget* Mkespul::GetResultForm(std::int32_t kind)
+{
+  if (const ResultForm* form = registeredForm(kind)) {
+    QPointer<QWidget>& window = resultForms().created[kind];
+    if (window.isNull() && form->create)
+      window = form->create();
+    return window.data();
+  }
+  if (isLegendKind(kind))
+    return &legendWindow();
+  if (kind == Kespul::KindRatio)
+    return &ratioWindow();
+  if (isResultWindowKind(kind))
+    return nullptr;
+  return &viewWindow();
+}
+
+void Mkespul::ShowResultForm(std::int32_t kind)
+{
+  Kespul::State& state = Kespul::state();
+  QWidget* window = GetResultForm(kind);
+  const std::int32_t previousMode = state.MouseMode;
+  state.MouseMode = (kind >= 18 && kind <= 22) || kind == 26 || (kind >= 32 && kind <= 34) ? Kespul::MousePick : Kespul::MouseNormal;
+  if (window != nullptr) {
+    window->show();
+    window->raise();
+    if (isPerPanel(kind, window)) {
+      if (FM_CBPanel* chooser = Kespul::windows().panelChooser) {
+        chooser->show();
+        chooser->raise();
+      }
+    }
+  }
+  Minul::CheckCurrentItems(state.Section, state.Engine.Run);
+  RefreshResultForm();
+  RefreshViews();
+  // The zoom button stays down across a change of view.
+  if (previousMode == Kespul::MouseZoom)
+    state.MouseMode = Kespul::MouseZoom;
+}
+
+void Mkespul::RefreshResultForm()
+{
+  const std::int32_t kind = Kespul::viewKind();
+  QWidget* window = GetResultForm(kind);
+  Kespul::setBusy(true);
+  if (const ResultForm* form = registeredForm(kind)) {
+    if (window != nullptr && form->refresh)
+      form->refresh(*window, kind);
+  } else if (kind == Kespul::KindRatio) {
+    ratioWindow().RefreshLBStrake();
+    ratioWindow().AffectBools();
+  } else if (isLegendKind(kind) && kind != Kespul::KindCheckSpecialTypes) {
+    // The special types check colours nothing the legend could explain.
+    Minul::ShowLegend(Mgeneral::ObjectKindName(kind));
+  }
+  if (isPerPanel(kind, window)) {
+    if (FM_CBPanel* chooser = Kespul::windows().panelChooser)
+      Outils::SetListIndex(*chooser->CB_Panel, Kespul::state().Section.CurPanel - 1);
+  }
+  QApplication::processEvents();
+  Kespul::setBusy(false);
+}
+
+void Mkespul::RefreshViews()
+{
+  Kespul::State& state = Kespul::state();
+  Kespul::setBusy(false);
+  RuleDisplay::Fill(state.Engine.Run, state.Section, state.Results, state.Ratios);
+  Tracing::UpdateMainCaption(Kespul::host(), state.Title);
+  const std::int32_t kind = Kespul::viewKind();
+  Mcontrols::ComposeViewOptions(state.View, state.Always, kind, state.GridStep);
+  Maffect::AffectColors(state.Section, state.View, kind, Tracing::ColourInputsOf(Kespul::host()));
+  if (FM_Graph* graph = Kespul::windows().graph)
+    Minul::RedrawSectionView(*graph);
+  Minul::ShowHelpText(std::string());
+}
+
+void Mkespul::ForgetResultForms()
+{
+  ResultForms& forms = resultForms();
+  for (auto& entry : forms.created)
+    delete entry.second.data();
+  Kespul::Windows& windows = Kespul::windows();
+  for (QPointer<QWidget>& window : forms.owned) {
+    if (window.data() == windows.legend)
+      windows.legend = nullptr;
+    if (window.data() == windows.ratio)
+      windows.ratio = nullptr;
+    if (window.data() == windows.view)
+      windows.view = nullptr;
+    delete window.data();
+  }
+  forms.created.clear();
+  forms.owned.clear();
+}
