@@ -193,6 +193,17 @@ TEST_F(RuleDisplayTest, StiffenerAndTransverseResults)
   EXPECT_FLOAT_EQ(t.Spans[2].Renewal.Gross, 95.0f);
   EXPECT_FLOAT_EQ(t.Flange.Thickness, 9.0f);
   ASSERT_EQ(ratios.Panels[1].Transverse[1].Spans.size(), 3u);
+
+  // A stiffener the criteria did not check, and a stiffening they could not
+  // compute, get no ratio colour.
+  run().PanelResults[1].Stiffeners[1].Status = 1;
+  run().PanelResults[1].Stiffeners[1].ModulusRatio = 0.7f;
+  run().PanelResults[1].Transverses[1].Skip = 1;
+  fill();
+  BsdRecord ship;
+  const RatioView view;
+  EXPECT_EQ(GetRatio::RatioOf(201, ship, sectionRecord(), drawing, ratios, view, GetRatio::Stiffener, 1, 1, 1), -1.0f);
+  EXPECT_EQ(GetRatio::RatioOf(301, ship, sectionRecord(), drawing, ratios, view, GetRatio::TransverseSpan, 1, 1, 1), -1.0f);
 }
 
 // The ratio each criterion of the ratio window reads, through the
