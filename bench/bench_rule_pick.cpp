@@ -17,6 +17,7 @@
 #include "MHyperShared.h"
 #include "Minul.h"
 #include "Mkespul.h"
+#include "MoreLongitudinals.h"
 #include "Mouse.h"
 #include "OffscreenApplication.h"
 #include "PictureBoxControl.h"
@@ -29,24 +30,6 @@
 
 namespace {
 constexpr double LongestPickSeconds = 0.1;
-
-// Every stiffener group holds `factor` times its stiffeners over the same
-// extent.
-void multiplyLongitudinals(SectionRecord& section, int factor)
-{
-  for (PanelRecord& panel : section.Panels)
-    for (std::size_t g = 1; g < panel.Groups.size() && g <= static_cast<std::size_t>(panel.Nstigr); ++g) {
-      StiffGroupRecord& group = panel.Groups[g];
-      if (group.Nstiff < 1)
-        continue;
-      std::vector<StiffenerRecord> more(static_cast<std::size_t>(group.Nstiff * factor + 1));
-      for (std::size_t i = 1; i < more.size(); ++i)
-        more[i] = group.Stiffeners[(i - 1) / static_cast<std::size_t>(factor) + 1];
-      group.Stiffeners = std::move(more);
-      group.Nstiff = static_cast<std::int16_t>(group.Nstiff * factor);
-      group.Spac /= static_cast<float>(factor);
-    }
-}
 
 // Item 1 read and computed as the program holds it, its rule run done
 // (geometry, hull girder, local criteria of plating and longitudinals),
@@ -66,7 +49,7 @@ struct PickedSection
     FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
     bool quiet = true;
     FIke2::ReadSection(s.DatabasePath, 1, s.Section, true, quiet);
-    multiplyLongitudinals(s.Section, factor);
+    VhBench::multiplyLongitudinals(s.Section, factor);
     MCompute::ComputeSection(s.Section, s.Bsd);
     MCCComp::ComputeCompartments(s.Section, true);
     s.Engine.Run.Options.RunFlags = {};

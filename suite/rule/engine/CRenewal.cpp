@@ -5,6 +5,7 @@
 #include "CRenewal.h"
 
 #include "CRuleShared.h"
+#include "ShearElements.h"
 
 #include <algorithm>
 
@@ -21,32 +22,11 @@ namespace {
   return kernel;
 }
 
-// The panel's occurrences as the kernel addresses them: a stiffener's group
-// and index in the group, and the position code of the stretch.
-std::vector<ShearElement> renewalElementsOf(const OccurrenceList& occurrences)
-{
-  std::vector<ShearElement> elements(occurrences.size());
-  for (std::size_t k = 1; k < occurrences.size(); ++k) {
-    const OccurrenceRecord& o = occurrences[k];
-    ShearElement& e = elements[k];
-    e.Kind = o.Type;
-    e.Group = o.I1;
-    e.Stiffener = o.I2;
-    e.Y = o.Y;
-    e.Z = o.Z;
-    e.Strake = o.Strake;
-    e.PanelType = o.Position;
-  }
-  return elements;
-}
-
 // The position code of the plating that governs the strake: the stretch
 // that closes its governing plate panel, else its last one.
 std::int32_t renewalPanelType(const StrakeResult& strake, const OccurrenceList& occurrences)
 {
-  int occurrence = strake.LastOccurrence;
-  if (strake.GoverningEpp >= 1 && static_cast<std::size_t>(strake.GoverningEpp) < strake.Epps.size())
-    occurrence = strake.Epps[static_cast<std::size_t>(strake.GoverningEpp)].Occfin;
+  const int occurrence = GoverningOccurrence(strake);
   return occurrence >= 1 && static_cast<std::size_t>(occurrence) < occurrences.size() ? occurrences[static_cast<std::size_t>(occurrence)].Position
                                                                                        : 0;
 }
@@ -162,7 +142,8 @@ void CRuleShared::ComputeRenewalLongitudinals(const SectionRecord& section, cons
     const OccurrenceList& occurrences = p < run.Occurrences.size() ? run.Occurrences[p] : none;
     for (std::size_t s = 1; s < panel.Strakes.size() && s < results.Strakes.size(); ++s)
       renewStrake(run.Options.RunKind, panel.Strakes[s], bsd, renewalPanelType(results.Strakes[s], occurrences), results.Strakes[s]);
-    const std::vector<ShearElement> elements = renewalElementsOf(occurrences);
+    std::vector<ShearElement> elements;
+    ShearElementsOf(occurrences, elements);
     for (std::size_t j = 1; j < results.Stiffeners.size(); ++j)
       renewStiffener(kernelRun, static_cast<int>(p), section, reference, bsd, elements, results.Stiffeners[j]);
   }

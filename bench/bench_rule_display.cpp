@@ -1,0 +1,86 @@
+// The drawing's results of KespRule2000 filled from the run record, as at
+// every refresh of the program: on item 1 of the example after a complete
+// rule run, and on item 1 with ten times its longitudinals. One fill must
+// stay well under 10 ms.
+
+#include "BenchSupport.h"
+#include "CManagerGeneral.h"
+#include "FIke2.h"
+#include "FiBSD2000.h"
+#include "KespulState.h"
+#include "MCCComp.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "MoreLongitudinals.h"
+#include "RuleDisplay.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <string>
+
+namespace {
+constexpr double LongestFillSeconds = 0.01;
+
+// Item 1 read and computed as the program holds it, with every calculation
+// of the run dialog done on it.
+void loadAndRun(int factor)
+{
+  Kespul::resetForTest();
+  MHyperShared::ResetMainWindow();
+  Kespul::State& s = Kespul::state();
+  KespRule::InitialiseGlobales(s.Engine, false, false);
+  s.DatabasePath = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
+  s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
+  bool quiet = true;
+  FIke2::ReadSection(s.DatabasePath, 1, s.Section, true, quiet);
+  VhBench::multiplyLongitudinals(s.Section, factor);
+  MCompute::ComputeSection(s.Section, s.Bsd);
+  MCCComp::ComputeCompartments(s.Section, true);
+  s.Engine.Run.Options.RunFlags = {};
+  for (int flag = 1; flag <= 9; ++flag)
+    s.Engine.Run.Options.RunFlags[static_cast<std::size_t>(flag)] = true;
+  Kespul::RunScope scope(s);
+  KespRule::CManagerGeneral::Run(s.Engine);
+}
+
+void fillDrawing(benchmark::State& state, int factor)
+{
+  loadAndRun(factor);
+  Kespul::State& s = Kespul::state();
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    RuleDisplay::Fill(s.Engine.Run, s.Section, s.Results, s.Ratios);
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    benchmark::DoNotOptimize(s.Results);
+  });
+  std::size_t elements = 0, stiffeners = 0;
+  for (std::size_t p = 1; p < s.Results.Shear.size(); ++p) {
+    elements += s.Results.Shear[p].Elements.size() - std::min<std::size_t>(1, s.Results.Shear[p].Elements.size());
+    stiffeners += s.Results.Panels[p].Stiffeners.size() - std::min<std::size_t>(1, s.Results.Panels[p].Stiffeners.size());
+  }
+  state.counters["longitudinals"] = FIke2::CountStiffeners(s.Section);
+  state.counters["shear_elements"] = static_cast<double>(elements);
+  state.counters["longest_ms"] = longest * 1000.0;
+  // A fill of a run that left no results would measure nothing.
+  if (stiffeners == 0 || elements == 0)
+    VhBench::fail(state, "the run left no stiffener results or occurrences to fill");
+  if (longest > LongestFillSeconds)
+    VhBench::fail(state, "one fill took " + std::to_string(longest) + " s, more than 0.01 s");
+  Kespul::resetForTest();
+}
+
+void fillItemOne(benchmark::State& state)
+{
+  fillDrawing(state, 1);
+}
+
+void fillTenTimesTheLongitudinals(benchmark::State& state)
+{
+  fillDrawing(state, 10);
+}
+} // namespace
+
+BENCHMARK(fillItemOne)->Name("RuleDisplayItemOne")->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);
+BENCHMARK(fillTenTimesTheLongitudinals)->Name("RuleDisplayTenTimesLongitudinals")->Unit(benchmark::kMicrosecond)->Apply(VhBench::steady);

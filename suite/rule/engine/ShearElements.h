@@ -1,0 +1,26 @@
+#pragma once
+// The occurrences of a panel as the drawing library and the rule kernel
+// address them: one shear element per occurrence, with its stiffener, its
+// point, the directions of its ends, its unit shear results and the
+// stretch of plating it closes. The renewal step hands them to the kernel;
+// the program's picture draws the shear-flow diagram from them.
+
+#include "Occur.h"
+#include "RuleResultRecord.h"
+#include "RuleRunRecord.h"
+
+#include <vector>
+
+namespace KespRule {
+// The shear element of one occurrence. Its unit values are the net
+// scantlings' ten, then the gross ones, as ShearValue reads them. Mid-points
+// between corrugation knuckles are no part of the wall the shear flow is
+// computed on: they are skipped, so the diagram does not drop to zero there.
+ShearElement ShearElementOf(const OccurrenceRecord& occurrence);
+// The elements of a whole list, element k for occurrence k (element 0
+// unused); `into` is overwritten and keeps its storage.
+void ShearElementsOf(const OccurrenceList& occurrences, std::vector<ShearElement>& into);
+// The occurrence that closes the strake's governing plate panel, else the
+// strake's last occurrence.
+int GoverningOccurrence(const StrakeResult& strake);
+} // namespace KespRule
