@@ -102,6 +102,10 @@ void FM_Main::SS_Run_Click(const std::string&, int index, std::int16_t, bool)
   const KespRule::RunOptions& options = Kespul::state().Engine.Run.Options;
   if (Kespul::runFlag(options, 27) || Kespul::runFlag(options, 28))
     SS_Objects->setBtnValue(0, true);
+  // The strake and stiffener windows show elements of the run about to be
+  // replaced.
+  Mkespul::UnloadResultForm(Kespul::KindStiffeners);
+  Mkespul::UnloadResultForm(Kespul::KindStrakes);
   FM_Prerun dialog(this);
   Kespul::showModal(dialog);
   update();

@@ -9,6 +9,7 @@
 #include "MHyperShared.h"
 #include "Minul.h"
 #include "Outils.h"
+#include "ShearElements.h"
 #include "ZqUtil32.h"
 
 #include <cmath>
@@ -42,14 +43,6 @@ template <class T> int hitItemsOf(const std::vector<T>& list, int count)
 
 // The unit shear values of an occurrence as the drawing library's shear
 // element holds them: the net scantlings' ten, then the gross ones.
-ShearElement shearElementOf(const OccurrenceRecord& occurrence)
-{
-  ShearElement element;
-  std::copy(occurrence.NetShear.Values.begin(), occurrence.NetShear.Values.end(), element.E.begin());
-  std::copy(occurrence.GrossShear.Values.begin(), occurrence.GrossShear.Values.end(), element.E.begin() + 10);
-  return element;
-}
-
 class HitFinder
 {
 public:
@@ -185,7 +178,7 @@ public:
   // at both ends.
   bool inDiagram(const OccurrenceRecord& j, const OccurrenceRecord& k) const
   {
-    const double value = GrKesp::ShearValue(shearElementOf(k), v.ShearComponent, 0, r.Global.Loads, 1.0f);
+    const double value = GrKesp::ShearValue(KespRule::ShearElementOf(k), v.ShearComponent, 0, r.Global.Loads, 1.0f);
     const double d = double(v.Sizes.LabelOffset) * value * 25.0;
     const float my = (j.Y + k.Y) / 2.0f, mz = (j.Z + k.Z) / 2.0f;
     if (!(ZqUtil32::Distance(x, y, my, mz) < std::fabs(d)))

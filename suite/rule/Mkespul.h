@@ -54,6 +54,8 @@ struct ResultForm
 // A form without `create` takes the kind's registration away.
 void RegisterResultForm(std::int32_t kind, ResultForm form);
 
+// The kind's window closed, when it was created (its registration stays).
+void UnloadResultForm(std::int32_t kind);
 // The window of the kind (created when not yet), or null when the kind has
 // no window of its own.
 QWidget* GetResultForm(std::int32_t kind);

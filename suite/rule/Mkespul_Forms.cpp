@@ -122,6 +122,16 @@ void Mkespul::RegisterResultForm(std::int32_t kind, ResultForm form)
     forms.registered.erase(kind);
 }
 
+void Mkespul::UnloadResultForm(std::int32_t kind)
+{
+  ResultForms& forms = resultForms();
+  const auto found = forms.created.find(kind);
+  if (found == forms.created.end())
+    return;
+  delete found->second.data();
+  forms.created.erase(found);
+}
+
 QWidget* Mkespul::GetResultForm(std::int32_t kind)
 {
   if (const ResultForm* form = registeredForm(kind)) {

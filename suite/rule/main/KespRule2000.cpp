@@ -20,6 +20,11 @@ int main(int argc, char** argv)
   std::setlocale(LC_NUMERIC, "C");
   SuitePrompts prompts([]() -> QWidget* { return TheMain::mainWindow(); });
   WinPrompts::setHandler(&prompts);
+  // The suite's programs share one version.
+  SuiteProgram::State& program = SuiteProgram::state();
+  program.Major = 6;
+  program.Minor = 1;
+  program.Revision = 207;
   bool ended = false;
   Kespul::services().EndProgram = [&ended] {
     ended = true;

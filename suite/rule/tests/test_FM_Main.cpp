@@ -10,6 +10,7 @@
 #include "FIke2_Extent.h"
 #include "FM_View.h"
 #include "KespulHost.h"
+#include "Mkespul.h"
 #include "Outils.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -300,6 +302,25 @@ TEST_F(RuleMainWindow, TheRunCommandOpensTheRunDialog)
   window.SS_Run_Click("", 0, 0, true);
   EXPECT_TRUE(window.SS_Objects->BtnValue(0));
   EXPECT_EQ(Kespul::viewKind(), Kespul::KindGeometry);
+}
+
+TEST_F(RuleMainWindow, TheRunCommandClosesTheStrakeAndStiffenerWindows)
+{
+  FM_Main& window = startOnItem(1);
+  QPointer<QWidget> strakes, stiffeners, legend;
+  Mkespul::RegisterResultForm(Kespul::KindStrakes, {[&] { return strakes = new QWidget(&window); }, {}, true});
+  Mkespul::RegisterResultForm(Kespul::KindStiffeners, {[&] { return stiffeners = new QWidget(&window); }, {}, true});
+  Mkespul::GetResultForm(Kespul::KindStrakes);
+  Mkespul::GetResultForm(Kespul::KindStiffeners);
+  legend = Mkespul::GetResultForm(Kespul::KindCheckThickness);
+  ASSERT_TRUE(strakes && stiffeners && legend);
+  window.SS_Run_Click("", 0, 0, true);
+  EXPECT_TRUE(strakes.isNull());
+  EXPECT_TRUE(stiffeners.isNull());
+  EXPECT_FALSE(legend.isNull()) << "other windows stay";
+  EXPECT_NE(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr) << "made again when next asked for";
+  Mkespul::RegisterResultForm(Kespul::KindStrakes, {});
+  Mkespul::RegisterResultForm(Kespul::KindStiffeners, {});
 }
 
 TEST_F(RuleMainWindow, ChecksShowTheirKindAndReleaseTheObjectButtons)
