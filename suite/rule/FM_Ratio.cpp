@@ -87,6 +87,9 @@ FM_Ratio::FM_Ratio(QWidget* parent) : QWidget(parent)
   setObjectName("FM_Ratio");
   setWindowTitle(tr("Ratio"));
   buildControls();
+  setAutoFillBackground(true); // docked over the drawing
+  // Wide enough for the longest criterion.
+  resize(sizeHint());
   MHyperShared::PositionForm(*this, true);
   CB_Ratio->setCurrentIndex(0);
   groupChanged();
