@@ -5,7 +5,14 @@
 
 #include <QWidget>
 
+#include <array>
 #include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
 
 class FM_Ratio : public QWidget
 {
@@ -22,4 +29,26 @@ public:
   void RefreshLBStrake();
   // The three mode flags of the program state from the controls.
   void AffectBools();
+
+  // The handlers of the controls (also what a click on them runs).
+  void groupChanged();
+  void criterionChanged(int option);
+  void viewChanged(int option);
+  void stepStrake(int direction);
+
+private:
+  void buildControls();
+  // The window's choices as the shared ratio colouring reads them.
+  void writeChoice();
+
+  QGroupBox* Frame3 = nullptr;
+  QComboBox* CB_Ratio = nullptr;
+  std::array<QRadioButton*, 8> OP_Ratio{};
+  QGroupBox* PAN_Epp = nullptr;
+  std::array<QRadioButton*, 2> OP_Epp{};
+  std::array<QPushButton*, 2> BT_Strake{};
+  QLabel* LB_Strake = nullptr;
+  QWidget* PAN_Ratio = nullptr;
+  std::array<QLabel*, 8> SH_Ratio{};
+  std::array<QLabel*, 9> LB_Ratio{};
 };

@@ -238,11 +238,12 @@ TEST_F(RuleMainWindow, OtherViewsEraseTheRatioColoursAndTheFatigueLifeMode)
   FM_Main& window = startOnItem(1);
   enableAll(window);
   Kespul::State& s = Kespul::state();
-  s.RatioFatigueLifeMode = true;
   window.ME_Ratio->trigger();
   EXPECT_EQ(Kespul::viewKind(), Kespul::KindRatio) << "the menu addresses the placed Ratio, not Buckling";
   EXPECT_TRUE(window.SS_Objects->BtnValue(6));
-  EXPECT_TRUE(s.RatioFatigueLifeMode);
+  // The ratio window sets the mode from its own choice when it opens;
+  // "Fatigue Life" chosen there afterwards.
+  s.RatioFatigueLifeMode = true;
   // Ratio bands left in the legend must not colour the next view.
   const LegendEntry band{0x0000FFu, "ratio band"};
   s.View.Legend.assign(8, band);
