@@ -9,6 +9,7 @@
 #include "FiBSD2000.h"
 #include "IniCommon.h"
 #include "KespIni.h"
+#include "KespulHost.h"
 #include "KespulState.h"
 #include "MCCComp.h"
 #include "MCompute.h"
