@@ -25,7 +25,9 @@ constexpr std::uint32_t GloHighlight = 0x8000000D;
 // An ultimate moment the last run did not find.
 const QString GloNotComputed = QStringLiteral("N.C.");
 
-QString gloText(double value, const char* pattern)
+// Values are Singles and are formatted as Singles (seven significant
+// digits), so that 154.178 reads "154.17800", not its double expansion.
+QString gloText(float value, const char* pattern)
 {
   const NearestRounding nearest;
   return QString::fromStdString(Vbrt::format(value, pattern));
@@ -33,7 +35,7 @@ QString gloText(double value, const char* pattern)
 
 QString gloPercent(float ratio)
 {
-  return gloText(double(ratio) * 100.0, "#0.00");
+  return gloText(ratio * 100.0f, "#0.00");
 }
 
 // A Single as the runtime writes it without a format: a blank before a
@@ -107,7 +109,7 @@ void FM_Glo::fillTorque()
     myTorque[0][column]->setText(gloText(check.DaririvValues[HorizontalShearKind][std::size_t(c)], GloWhole));
     myTorque[1][column]->setText(gloText(saintVenant, GloWhole));
     myTorque[2][column]->setText(gloText(warping, GloWhole));
-    myTorque[3][column]->setText(gloText(double(warping) + double(saintVenant), GloWhole));
+    myTorque[3][column]->setText(gloText(warping + saintVenant, GloWhole));
     myTorque[4][column]->setText(gloText(CStresses::Bimoment(check, c), GloWhole));
   }
 }
