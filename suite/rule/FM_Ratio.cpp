@@ -90,6 +90,8 @@ FM_Ratio::FM_Ratio(QWidget* parent) : QWidget(parent)
   setAutoFillBackground(true); // docked over the drawing
   // Wide enough for the longest criterion.
   resize(sizeHint());
+  // A per-panel window: docked under the panel chooser, which stays shown.
+  setProperty("Tag", QStringLiteral("1"));
   MHyperShared::PositionForm(*this, true);
   CB_Ratio->setCurrentIndex(0);
   groupChanged();
@@ -205,6 +207,11 @@ void FM_Ratio::AffectBools()
     s.Section.CurPanel = 0;
   if (s.Section.CurPanel == 0 && s.Ratio.Detailed && s.Section.NPanels >= 1)
     s.Section.CurPanel = 1;
+  // The ratio view keeps the picture's plate-panel and transverse-span
+  // switches as it finds them: without these the detailed view and the
+  // transverse group would colour elements that are not drawn.
+  s.View.ShowStrakeResults = s.Ratio.Detailed ? SuiteTrue : SuiteFalse;
+  s.View.ShowTransverseResults = s.RatioTransverseMode ? SuiteTrue : SuiteFalse;
   writeChoice();
 }
 

@@ -59,9 +59,14 @@ ResultForms& resultForms()
   return instance;
 }
 
+// The result windows lie in the main window's client area, beside the
+// section picture, not over its menus and toolbars.
 QWidget* resultParentWindow()
 {
-  return Kespul::windows().main;
+  FM_Main* main = Kespul::windows().main;
+  if (main == nullptr)
+    return nullptr;
+  return main->client ? main->client : main;
 }
 
 template <class W> W* ownedWindow(W* window)

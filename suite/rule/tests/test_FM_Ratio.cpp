@@ -208,6 +208,24 @@ TEST_F(RatioWindowTest, ModeFlagsAndCriterionCode)
   EXPECT_EQ(GetRatio::CriterionCode(s.RatioChoice, view), 300);
 }
 
+TEST_F(RatioWindowTest, TheDetailedViewAndTheTransverseGroupDrawWhatTheyColour)
+{
+  run({2, 4, 5, 6});
+  Kespul::setViewKind(Kespul::KindRatio);
+  open();
+  Kespul::State& s = Kespul::state();
+  chooseGroup(1);
+  option(1)->click();
+  EXPECT_EQ(s.View.ShowStrakeResults, SuiteFalse) << "standard view: whole strakes";
+  find<QRadioButton>("OP_Epp_1")->click();
+  EXPECT_EQ(s.View.ShowStrakeResults, SuiteTrue) << "the current strake's plate panels drawn";
+  EXPECT_EQ(s.View.ShowTransverseResults, SuiteFalse);
+  chooseGroup(3);
+  EXPECT_EQ(s.View.ShowStrakeResults, SuiteFalse);
+  EXPECT_EQ(s.View.ShowTransverseResults, SuiteTrue) << "the spans the transverse criteria colour";
+  EXPECT_EQ(s.View.Transverse, SuiteTrue);
+}
+
 TEST_F(RatioWindowTest, FirstCriterionDisabledGivesNoColour)
 {
   open();
