@@ -272,6 +272,11 @@ private:
     } else {
       f = 2.0 * R2 / std::fabs(std::cos(h));
     }
+    // The wedge opens from the centre towards the arc. The elements' normal
+    // points away from the centre or towards it, as the panel runs round the
+    // arc; taken as it is, the second case painted the opposite quarter.
+    if ((double(a.Y) - cy) * a.D[3] - (double(a.Z) - cz) * a.D[1] < 0.0)
+      f = -f;
     const Region wedge = Region::polygon({{lp(cy), lp(cz)},
                                           {logical(cy + f * a.D[3]), logical(cz - f * a.D[1])},
                                           {logical(cy - f * b.D[2]), logical(cz + f * b.D[0])}});

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QWidget;
+struct ViewOptions;
 
 namespace KespRule::Mkespul {
 bool SetDaririvResultsAt(const TorResults& results, GlobalResults& global, float x);
@@ -65,6 +66,10 @@ void ShowResultForm(std::int32_t kind);
 void RefreshResultForm();
 // Every view repainted: caption, drawing switches, colours, picture, help line.
 void RefreshViews();
+// The shear-flow diagram's component on the scantlings the run stored a
+// shear flow for: a net component becomes its gross one when the run has
+// only the gross flow (the design shear option off), and the other way.
+void KeepStoredShearComponent(ViewOptions& view, const KespRule::RunOptions& options);
 // The windows made for the kinds forgotten and deleted (a test's clean
 // start); the registrations stay.
 void ForgetResultForms();

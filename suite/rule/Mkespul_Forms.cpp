@@ -206,6 +206,7 @@ void Mkespul::RefreshViews()
   Kespul::State& state = Kespul::state();
   Kespul::setBusy(false);
   RuleDisplay::Fill(state.Engine.Run, state.Section, state.Results, state.Ratios);
+  KeepStoredShearComponent(state.View, state.Engine.Run.Options);
   Tracing::UpdateMainCaption(Kespul::host(), state.Title);
   const std::int32_t kind = Kespul::viewKind();
   Mcontrols::ComposeViewOptions(state.View, state.Always, kind, state.GridStep);
@@ -213,6 +214,15 @@ void Mkespul::RefreshViews()
   if (FM_Graph* graph = Kespul::windows().graph)
     Minul::RedrawSectionView(*graph);
   Minul::ShowHelpText(std::string());
+}
+
+void Mkespul::KeepStoredShearComponent(ViewOptions& view, const KespRule::RunOptions& options)
+{
+  std::int32_t& component = view.ShearComponent;
+  if (component >= 0 && component <= 4 && !options.NetShearDone && options.GrossShearDone)
+    component += 5;
+  else if (component >= 5 && component <= 9 && !options.GrossShearDone && options.NetShearDone)
+    component -= 5;
 }
 
 void Mkespul::ForgetResultForms()

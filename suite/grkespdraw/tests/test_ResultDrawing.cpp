@@ -276,6 +276,29 @@ TEST(TraceResults, ShearFlowOnAnArcPaintsTheRingBetweenTheElements)
   EXPECT_EQ(image.pixelColor(px, py), face);
   // Inside the circle nothing is painted.
   EXPECT_EQ(image.pixelColor(static_cast<int>(7.0 / 10.0 * 400.0), static_cast<int>(3.0 / 10.0 * 400.0)), QColor(255, 255, 255));
+
+  // The panel running round the arc the other way: the elements' normal
+  // points to the centre and the diagram stands inside the bilge, still
+  // along the arc and not in the opposite quarter of the circle.
+  for (std::size_t k = 1; k <= 2; ++k) {
+    ShearElement& e = results.Shear[1].Elements[k];
+    for (float& d : e.D)
+      d = -d;
+  }
+  Draw::ImageSurface inward(400, 400);
+  GrKesp::ScaleWindow(inward, -2.0f, -2.0f, 12.0f, 12.0f, 200);
+  GrKesp::TraceResults(inward, section, view, results);
+  const QImage& inwardImage = inward.image();
+  if (const char* folder = std::getenv("VH_DRAW_OUTPUT"); folder && *folder)
+    inwardImage.save(QString(folder) + "/shear-flow-bilge-inward.png");
+  const auto pixelAt = [&inwardImage](double y, double z) {
+    return inwardImage.pixelColor(static_cast<int>((y + 2.0) / 14.0 * 400.0), static_cast<int>((12.0 - z) / 14.0 * 400.0));
+  };
+  const double inside = 5.0 - 4.7 * std::sqrt(0.5);
+  EXPECT_EQ(pixelAt(inside, inside), face);
+  const double opposite = 5.0 + 4.7 * std::sqrt(0.5);
+  EXPECT_EQ(pixelAt(opposite, opposite), QColor(255, 255, 255))
+      << "nothing in the opposite quarter";
 }
 
 TEST(TraceResults, StrakeAndTransverseResultBands)

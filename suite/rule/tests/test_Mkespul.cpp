@@ -373,3 +373,31 @@ TEST_F(RuleResultFormTest, TheChooserMakesItsPanelCurrent)
   chooser.CB_Panel->setCurrentIndex(1);
   EXPECT_EQ(sectionRecord().CurPanel, 3);
 }
+
+TEST(RuleShearComponent, TheDiagramShowsAShearFlowTheRunStored)
+{
+  struct Case
+  {
+    std::int32_t component;
+    bool net, gross;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {0, false, true, 5}, // only the gross flow: vertical shear on gross scantlings
+      {4, false, true, 9},
+      {0, true, true, 0},  // both: the choice stays
+      {7, true, true, 7},
+      {7, true, false, 2}, // only the net flow
+      {3, false, false, 3}, // none: nothing to follow
+      {10, false, true, 10},
+  };
+  for (const Case& c : cases) {
+    ViewOptions view;
+    view.ShearComponent = c.component;
+    KespRule::RunOptions options;
+    options.NetShearDone = c.net;
+    options.GrossShearDone = c.gross;
+    Mkespul::KeepStoredShearComponent(view, options);
+    EXPECT_EQ(view.ShearComponent, c.expected) << c.component << " net " << c.net << " gross " << c.gross;
+  }
+}
