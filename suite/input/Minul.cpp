@@ -18,22 +18,6 @@ namespace MinulText {
 enum : int { UnknownText = 125, FirstCurveText = 650, FirstNodeText = 654, SectionTitle = 3600, FileTitle = 3601, ShipTitle = 3602 };
 }
 
-template <class F> void forEachGroupStiffener(SectionRecord& section, F f)
-{
-  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
-    PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
-    for (int g = 1; g <= panel.Nstigr && static_cast<std::size_t>(g) < panel.Groups.size(); ++g) {
-      StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
-      for (int k = 1; k <= group.Nstiff && static_cast<std::size_t>(k) < group.Stiffeners.size(); ++k)
-        f(group.Stiffeners[static_cast<std::size_t>(k)], p, g, k);
-    }
-  }
-}
-
-std::int16_t selectionFlag(bool value)
-{
-  return value ? SuiteTrue : SuiteFalse;
-}
 
 PanelRecord* currentPanelOf(SectionRecord& section)
 {
@@ -59,26 +43,6 @@ void Minul::InitPanelCursor(SectionRecord& section)
   panel->CurGroup = panel->Nstigr > 0 ? std::int16_t(1) : std::int16_t(0);
   MarkGroupStiffeners(section);
   panel->CurStrake = panel->NStrake > 0 ? std::int16_t(1) : std::int16_t(0);
-}
-
-void Minul::MarkGroupStiffeners(SectionRecord& section)
-{
-  forEachGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int) {
-    stiffener.Selected = selectionFlag(p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup);
-  });
-}
-
-void Minul::SelectStiffener(SectionRecord& section, int k, bool secondList)
-{
-  forEachGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int n) {
-    stiffener.Selected =
-        selectionFlag(!secondList && p == section.CurPanel && g == section.Panels[static_cast<std::size_t>(p)].CurGroup && n == k);
-  });
-  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
-    PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
-    for (std::size_t i = 1; i < panel.PanStiffeners.size(); ++i)
-      panel.PanStiffeners[i].Selected = selectionFlag(secondList && p == section.CurPanel && static_cast<int>(i) == k);
-  }
 }
 
 std::string Minul::CurveTypeText(std::int32_t curve)

@@ -7,6 +7,7 @@
 
 #include "BsdRecord.h"
 #include "SectionRecord.h"
+#include "StiffenerSelection.h"
 
 #include <array>
 #include <cstdint>
@@ -51,10 +52,6 @@ void ShowLegend(const std::string& title);
 // A text, or a catalogue number, in the main window's hint label.
 void ShowHelpText(const std::variant<int, std::string>& text);
 void InitPanelCursor(SectionRecord& section);
-void MarkGroupStiffeners(SectionRecord& section);
-// Exactly stiffener k of the current group selected (or element k of the
-// current panel's second list, with `secondList`).
-void SelectStiffener(SectionRecord& section, int k, bool secondList);
 std::string CurveTypeText(std::int32_t curve);
 std::string PositionCodeText(std::int32_t code);
 std::string BracketText(std::int32_t code);

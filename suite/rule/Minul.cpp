@@ -7,52 +7,6 @@
 #include "Outils.h"
 #include "Vbrt.h"
 
-namespace {
-template <class F> void forEachRuleGroupStiffener(SectionRecord& section, F f)
-{
-  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
-    PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
-    for (int g = 1; g <= panel.Nstigr && static_cast<std::size_t>(g) < panel.Groups.size(); ++g) {
-      StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
-      for (int k = 1; k <= group.Nstiff && static_cast<std::size_t>(k) < group.Stiffeners.size(); ++k)
-        f(group.Stiffeners[static_cast<std::size_t>(k)], p, g, k);
-    }
-  }
-}
-
-std::int16_t ruleSelectionFlag(bool value)
-{
-  return value ? SuiteTrue : SuiteFalse;
-}
-
-// The current group of the panel, 0 for a panel the section does not have.
-int currentGroupOf(const SectionRecord& section, int p)
-{
-  return p >= 1 && static_cast<std::size_t>(p) < section.Panels.size() ? section.Panels[static_cast<std::size_t>(p)].CurGroup : 0;
-}
-} // namespace
-
-void Minul::SelectStiffener(SectionRecord& section, std::int16_t n, bool corrugation)
-{
-  const int group = currentGroupOf(section, section.CurPanel);
-  forEachRuleGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int k) {
-    stiffener.Selected = ruleSelectionFlag(!corrugation && k == n && p == section.CurPanel && g == group);
-  });
-  for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p) {
-    PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
-    for (std::size_t k = 1; k < panel.PanStiffeners.size(); ++k)
-      panel.PanStiffeners[k].Selected = ruleSelectionFlag(corrugation && p == section.CurPanel && static_cast<int>(k) == n);
-  }
-}
-
-void Minul::MarkGroupStiffeners(SectionRecord& section)
-{
-  const int group = currentGroupOf(section, section.CurPanel);
-  forEachRuleGroupStiffener(section, [&](StiffenerRecord& stiffener, int p, int g, int) {
-    stiffener.Selected = ruleSelectionFlag(p == section.CurPanel && g == group);
-  });
-}
-
 void Minul::CheckCurrentItems(SectionRecord& section, KespRule::RuleRunResults& results)
 {
   const bool occurrences = !results.Occurrences.empty();

@@ -7,6 +7,7 @@
 
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
+#include "StiffenerSelection.h"
 
 #include <cstdint>
 #include <string>
@@ -40,8 +41,6 @@ void CopyToClipboard();
 // The state index and type of the section from "../../ship.ini" beside the
 // database; only in the host mode ("/V").
 void ReadShipState(const std::string& databasePath, SectionMainData& main);
-void SelectStiffener(SectionRecord& section, std::int16_t n, bool corrugation);
-void MarkGroupStiffeners(SectionRecord& section);
 void CheckCurrentItems(SectionRecord& section, KespRule::RuleRunResults& results);
 
 // What lies under a point of the picture (`ObjectHitKind`).
