@@ -516,6 +516,26 @@ TEST_F(RuleMainWindow, TheEppDebugFileOfTheTypedPanel)
   EXPECT_GT(std::filesystem::file_size(file), 100u);
 }
 
+TEST_F(RuleMainWindow, ADebugPanelOutsideTheSectionWritesNothing)
+{
+  FM_Main& window = startOnItem(1);
+  Kespul::state().Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  struct Case
+  {
+    QAction* command;
+    const char* file;
+  };
+  for (const Case& c : {Case{window.ME_DebugEPP, "EPP.txt"}, Case{window.ME_DebugOccur, "occur.txt"}}) {
+    const std::filesystem::path file = Outils::GetTempDir() + c.file;
+    std::filesystem::remove(file);
+    myBoxes.messages.clear();
+    myBoxes.typed = {std::string("99")};
+    c.command->trigger();
+    EXPECT_EQ(myBoxes.messages.size(), 1u) << c.file << ": the panel refused in a message";
+    EXPECT_FALSE(std::filesystem::exists(file)) << c.file;
+  }
+}
+
 TEST_F(RuleMainWindow, AboutAndPreferencesAreModal)
 {
   FM_Main& window = startOnItem(1);
