@@ -3,6 +3,7 @@
 #   make run    installs what is missing, builds and starts the shell Kesp2000
 #               on a fresh copy of the example database
 #   make run-kvb  the same for KVB-Rules alone, on the example's section 1
+#   make bench  builds the benchmarks and runs them
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -32,6 +33,7 @@ run-kvb: build
 	@bash scripts/run-kvb.sh $(BUILD_DIR)
 
 bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@found=0; failed=; for b in $(BUILD_DIR)/bench/bench_*; do \
 	  [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  found=1; \
