@@ -75,6 +75,9 @@ void ExShell(const std::string& commandLine, int windowStyle, const std::string&
 void ChangeToDirectory(const std::string& folder);
 std::string GetIniString(const std::string& section, const std::string& key, const std::string& defaultValue, const std::string& file);
 std::string GetFolder(const std::string& path);
+// The path made absolute and normal, to be kept while other folders become
+// current; the path as given when it is empty or cannot be made so.
+std::string AbsolutePath(const std::string& path);
 // The system's temporary folder with exactly one trailing "/".
 std::string GetTempDir();
 std::string GetFileName(const std::string& path);

@@ -138,6 +138,15 @@ std::string Outils::GetIniString(const std::string& section, const std::string& 
   return CutAtNull(WinProfile::GetPrivateProfileString(section, key, defaultValue, file, 400));
 }
 
+std::string Outils::AbsolutePath(const std::string& path)
+{
+  if (path.empty())
+    return path;
+  std::error_code failed;
+  const std::filesystem::path made = std::filesystem::absolute(path, failed);
+  return failed ? path : made.lexically_normal().string();
+}
+
 std::string Outils::GetFolder(const std::string& path)
 {
   const std::size_t slash = path.rfind('/');

@@ -9,11 +9,14 @@
 #include "SectionRecord.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
+#include "Vbrt.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,6 +135,25 @@ void Mcontrols::ZoomView(PictureBoxControl& control, float x, float y, float fac
   picture.Scale(x - hw, y - hh, x + hw, y + hh);
   const std::int16_t unitsPerMetre = windows().screenView ? windows().screenView->Sizes.UnitsPerMetre : std::int16_t(0);
   GrKesp::ScaleWindow(control.surface(), x - hw, y - hh, x + hw, y + hh, unitsPerMetre);
+}
+
+int Mcontrols::ScrollSteps(double metres)
+{
+  return Vbrt::toInteger(Vbrt::roundHalfEven(std::clamp(ScrollStepsPerMetre * metres, -32768.0, 32767.0)));
+}
+
+void Mcontrols::SetScrollRanges(FM_Graph& view)
+{
+  const auto setRange = [](QScrollBar& bar, double from, double to) {
+    const int a = ScrollSteps(from), b = ScrollSteps(to);
+    bar.setRange(std::min(a, b), std::max(a, b));
+  };
+  std::int16_t& busy = SuiteProgram::state().Busy;
+  busy = -1;
+  const Draw::PictureBox& picture = view.PIC_Section->picture();
+  setRange(*view.HS_Section, picture.ScaleLeft, double(picture.ScaleLeft) + picture.ScaleWidth);
+  setRange(*view.VS_Section, picture.ScaleTop, double(picture.ScaleTop) + picture.ScaleHeight);
+  busy = 0;
 }
 
 void Mcontrols::CrossPointer()

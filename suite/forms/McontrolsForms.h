@@ -44,6 +44,16 @@ const SectionProgramWindows& programWindows();
 // Centres the picture's window on (x, y), m, and scales it by the factor.
 void ZoomView(PictureBoxControl& picture, float x, float y, float factor);
 
+// Scroll positions of the section view are drawing coordinates times this.
+inline constexpr int ScrollStepsPerMetre = 32;
+// A drawing coordinate as a scroll position: the bars hold 16-bit values,
+// so a section farther than about 1023 m from the origin is held at the end
+// of the range rather than wrapped round.
+int ScrollSteps(double metres);
+// The section view's scroll ranges from its picture's visible window, the
+// busy flag set meanwhile so that the bars' handlers do not re-centre it.
+void SetScrollRanges(FM_Graph& view);
+
 // The pointers of the editing modes: the screen's, and the section view's.
 void CrossPointer();
 void PickPointer();

@@ -6,6 +6,7 @@
 // input report and the copy of the drawing to the clipboard.
 
 #include "BsdRecord.h"
+#include "McontrolsForms.h"
 #include "SectionRecord.h"
 #include "StiffenerSelection.h"
 
@@ -18,7 +19,7 @@ class FM_Graph;
 
 namespace Minul {
 // Scroll bar positions of the section view count in 1/32 m.
-inline constexpr int ScrollStepsPerMetre = 32;
+inline constexpr int ScrollStepsPerMetre = Mcontrols::ScrollStepsPerMetre;
 // What FindObject found under the point.
 enum ObjectFound : std::int32_t {
   NothingFound = 0,

@@ -29,17 +29,6 @@
 
 namespace {
 constexpr int ColourPrinterScheme = 305;
-
-int scrollStepsOf(double metres)
-{
-  return Vbrt::toInteger(Vbrt::roundHalfEven(std::clamp(Minul::ScrollStepsPerMetre * metres, -32768.0, 32767.0)));
-}
-
-void setScrollRange(QScrollBar& bar, double from, double to)
-{
-  const int a = scrollStepsOf(from), b = scrollStepsOf(to);
-  bar.setRange(std::min(a, b), std::max(a, b));
-}
 } // namespace
 
 bool Minul::ComputeViewExtent(const BsdRecord& bsd)
@@ -66,12 +55,7 @@ void Minul::InitSectionView(FM_Graph& view)
 
 void Minul::SetScrollRanges(FM_Graph& view)
 {
-  // The scroll handlers must not re-centre the view meanwhile.
-  Kespin::setFilling(true);
-  const Draw::PictureBox& picture = view.PIC_Section->picture();
-  setScrollRange(*view.HS_Section, picture.ScaleLeft, double(picture.ScaleLeft) + picture.ScaleWidth);
-  setScrollRange(*view.VS_Section, picture.ScaleTop, double(picture.ScaleTop) + picture.ScaleHeight);
-  Kespin::setFilling(false);
+  Mcontrols::SetScrollRanges(view);
 }
 
 void Minul::ResetZoom(FM_Graph& view)

@@ -41,7 +41,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -70,16 +69,6 @@ void closeSplash()
     theSplash()->close();
   theSplash().reset();
   SuiteProgram::state().SplashShown = false;
-}
-
-// A path kept for the whole run: the working folder becomes current later.
-std::string absolute(const std::string& path)
-{
-  if (path.empty())
-    return path;
-  std::error_code failed;
-  const std::filesystem::path made = std::filesystem::absolute(path, failed);
-  return failed ? path : made.lexically_normal().string();
 }
 
 // The item argument's number; anything that is not an item of the database
@@ -113,7 +102,7 @@ std::string promptForDatabase(const std::string& proposed)
     if (chosen.empty() || !Outils::FileExist(chosen))
       return {};
     if (FIke2::IsDatabaseFile(chosen))
-      return absolute(chosen);
+      return Outils::AbsolutePath(chosen);
     path = chosen;
   }
 }
@@ -288,7 +277,7 @@ bool TheMain::Main(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> more(1);
-  const std::string databaseArgument = absolute(Outils::SplitCommandLine(line, debug, military, more, true));
+  const std::string databaseArgument = Outils::AbsolutePath(Outils::SplitCommandLine(line, debug, military, more, true));
   s.DebugMode = program.DebugMode = debug;
   s.MilitaryMode = program.MilitaryMode = military;
   if (military)

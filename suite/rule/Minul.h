@@ -6,6 +6,7 @@
 // items after a panel change, and the hit test of a point.
 
 #include "RuleRunRecord.h"
+#include "McontrolsForms.h"
 #include "SectionRecord.h"
 #include "StiffenerSelection.h"
 
@@ -19,7 +20,7 @@ struct ViewOptions;
 
 namespace Minul {
 // Scroll positions are drawing coordinates times this.
-inline constexpr int ScrollStepsPerUnit = 32;
+inline constexpr int ScrollStepsPerUnit = Mcontrols::ScrollStepsPerMetre;
 
 // The picture's paint, scroll bars, mouse and size handled from now on.
 void AttachSectionView(FM_Graph& view);

@@ -34,19 +34,6 @@
 namespace {
 constexpr int ColourPrinterSchemeText = 305;
 
-int pictureScrollSteps(double metres)
-{
-  // The bars hold 16-bit values: a section farther than about 1023 m from
-  // the origin is held at the end of the range rather than wrapped round.
-  return Vbrt::toInteger(Vbrt::roundHalfEven(std::clamp(Minul::ScrollStepsPerUnit * metres, -32768.0, 32767.0)));
-}
-
-void setPictureScrollRange(QScrollBar& bar, double from, double to)
-{
-  const int a = pictureScrollSteps(from), b = pictureScrollSteps(to);
-  bar.setRange(std::min(a, b), std::max(a, b));
-}
-
 // The paint on a size change, the mouse of the picture.
 class RuleSectionViewFilter : public QObject
 {
@@ -143,12 +130,7 @@ void Minul::InitSectionView(FM_Graph& view, const BsdRecord& ship)
 
 void Minul::UpdateScrollBars(FM_Graph& view)
 {
-  // The bars' change handlers must not re-centre the view meanwhile.
-  Kespul::setBusy(true);
-  const Draw::PictureBox& picture = view.PIC_Section->picture();
-  setPictureScrollRange(*view.HS_Section, picture.ScaleLeft, double(picture.ScaleLeft) + picture.ScaleWidth);
-  setPictureScrollRange(*view.VS_Section, picture.ScaleTop, double(picture.ScaleTop) + picture.ScaleHeight);
-  Kespul::setBusy(false);
+  Mcontrols::SetScrollRanges(view);
 }
 
 void Minul::ResetZoom(FM_Graph& view)

@@ -53,16 +53,6 @@ void closeSplash()
   SuiteProgram::state().SplashShown = false;
 }
 
-// A path kept for the whole run: other folders become current later.
-std::string absolute(const std::string& path)
-{
-  if (path.empty())
-    return path;
-  std::error_code failed;
-  const std::filesystem::path made = std::filesystem::absolute(path, failed);
-  return failed ? path : made.lexically_normal().string();
-}
-
 // The item text's number, rounded to the nearest integer; 1 when that is
 // 0 (no number). A number beyond the 16-bit items names no item.
 std::int16_t itemNumber(const std::string& text)
@@ -98,7 +88,7 @@ std::string promptForDatabase(const Kespul::State& s)
     std::error_code ignored;
     std::filesystem::current_path(kept, ignored);
   } while (!chosen.empty() && !isUsableDatabase(chosen));
-  return absolute(chosen);
+  return Outils::AbsolutePath(chosen);
 }
 
 // The section item read, or the empty section when the item is 0, beyond
@@ -230,7 +220,7 @@ bool start(const std::string& commandLine)
   bool debug = false;
   bool military = false;
   std::vector<std::string> more(1);
-  const std::string databaseArgument = absolute(Outils::SplitCommandLine(line, debug, military, more));
+  const std::string databaseArgument = Outils::AbsolutePath(Outils::SplitCommandLine(line, debug, military, more));
   s.DebugMode = program.DebugMode = debug;
   s.MilitaryMode = program.MilitaryMode = military;
   if (military)

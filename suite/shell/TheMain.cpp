@@ -45,14 +45,6 @@ void closeSplash()
   SuiteProgram::state().SplashShown = false;
 }
 
-// A path kept for the whole run: the working folder becomes current later.
-std::string absolute(const std::string& path)
-{
-  std::error_code failed;
-  const std::filesystem::path made = std::filesystem::absolute(path, failed);
-  return failed ? path : made.lexically_normal().string();
-}
-
 bool ended = false;
 } // namespace
 
@@ -137,13 +129,13 @@ bool TheMain::Main(const std::string& commandLine)
       window.show();
       closeSplash();
       if (s.Dialogs.ConvertOldDatabase)
-        s.Dialogs.ConvertOldDatabase(absolute(argument));
+        s.Dialogs.ConvertOldDatabase(Outils::AbsolutePath(argument));
       else
         window.NotImp();
       return true;
     }
     if (Outils::FileExist(argument)) {
-      s.Config.CurrentDb = absolute(argument);
+      s.Config.CurrentDb = Outils::AbsolutePath(argument);
     } else {
       closeSplash();
       DLL_GrKesp::ShowErrorRes(1020, {argument});

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -20,14 +19,6 @@ std::unique_ptr<FM_Bsd>& theWindow()
 {
   static std::unique_ptr<FM_Bsd> window;
   return window;
-}
-
-// A path kept for the whole run: the debug switch may change the folder.
-std::string absolute(const std::string& path)
-{
-  std::error_code failed;
-  const std::filesystem::path made = std::filesystem::absolute(path, failed);
-  return failed ? path : made.lexically_normal().string();
 }
 } // namespace
 
@@ -95,7 +86,7 @@ bool TheMain::Main(const std::string& commandLine)
     Outils::MsgWarning("Please specify a BSD or KEW file on the command line");
     return false;
   }
-  s.BsdPath = absolute(s.BsdPath);
+  s.BsdPath = Outils::AbsolutePath(s.BsdPath);
   const std::string extension = Outils::GetExtension(s.BsdPath);
   try {
     if (extension == "kew" || extension == "ke2") {

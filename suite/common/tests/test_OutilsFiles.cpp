@@ -124,3 +124,11 @@ TEST_F(OutilsFiles, ExShellReportsAFailureInDebugModeAndStillClearsItsFlags)
   EXPECT_EQ(fs::current_path(), myPrevious);
 }
 } // namespace
+
+TEST(OutilsAbsolutePath, AbsoluteAndNormalOrAsGiven)
+{
+  const std::string here = fs::current_path().string();
+  EXPECT_EQ(Outils::AbsolutePath(""), "");
+  EXPECT_EQ(Outils::AbsolutePath("ships/../ship.ke2"), (fs::path(here) / "ship.ke2").string());
+  EXPECT_EQ(Outils::AbsolutePath("/tmp/./a/../ship.ke2"), "/tmp/ship.ke2");
+}
