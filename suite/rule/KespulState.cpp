@@ -104,6 +104,7 @@ RunScope::~RunScope()
 {
   std::swap(myState.Section, myState.Engine.Section);
   std::swap(myState.Bsd, myState.Engine.Bsd);
+  ++myState.RunsDone;
 }
 
 void resetForTest()

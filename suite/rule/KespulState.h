@@ -108,6 +108,13 @@ struct State : KernelProgram
   RatioWindow RatioChoice;
   bool RatioTransverseMode = false;
   bool RatioFatigueLifeMode = false;
+
+  // The geometric properties window shows the modelled half of the section
+  // (`ShowHalfSection`); the picture sets it for a split hopper dredger.
+  bool ShowHalfSection = false;
+  // Runs ended since start-up: a result window that outlives a run reads the
+  // run's options again when this has moved on since it read them.
+  std::uint32_t RunsDone = 0;
 };
 
 // The windows of the running program; null until start-up creates them.

@@ -55,6 +55,9 @@ struct ResultForm
 // A form without `create` takes the kind's registration away.
 void RegisterResultForm(std::int32_t kind, ResultForm form);
 
+// The parent of the result windows: the main window's client area, beside
+// the section picture (null before the main window exists).
+QWidget* ResultWindowParent();
 // The kind's window closed, when it was created (its registration stays).
 void UnloadResultForm(std::int32_t kind);
 // The window of the kind (created when not yet), or null when the kind has

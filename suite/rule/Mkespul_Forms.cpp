@@ -4,6 +4,7 @@
 #include "FM_Main.h"
 #include "FM_Ratio.h"
 #include "FM_View.h"
+#include "FiBSD2000.h"
 #include "KespulHost.h"
 #include "KespulState.h"
 #include "Maffect.h"
@@ -59,14 +60,9 @@ ResultForms& resultForms()
   return instance;
 }
 
-// The result windows lie in the main window's client area, beside the
-// section picture, not over its menus and toolbars.
 QWidget* resultParentWindow()
 {
-  FM_Main* main = Kespul::windows().main;
-  if (main == nullptr)
-    return nullptr;
-  return main->client ? main->client : main;
+  return Mkespul::ResultWindowParent();
 }
 
 template <class W> W* ownedWindow(W* window)
@@ -114,6 +110,16 @@ bool isPerPanel(std::int32_t kind, const QWidget* window)
   return kind == Kespul::KindRatio;
 }
 } // namespace
+
+// The result windows lie in the main window's client area, beside the
+// section picture, not over its menus and toolbars.
+QWidget* Mkespul::ResultWindowParent()
+{
+  FM_Main* main = Kespul::windows().main;
+  if (main == nullptr)
+    return nullptr;
+  return main->client ? main->client : main;
+}
 
 void Mkespul::RegisterResultForm(std::int32_t kind, ResultForm form)
 {
@@ -209,6 +215,9 @@ void Mkespul::RefreshViews()
   KeepStoredShearComponent(state.View, state.Engine.Run.Options);
   Tracing::UpdateMainCaption(Kespul::host(), state.Title);
   const std::int32_t kind = Kespul::viewKind();
+  // The geometric properties window chooses the half section itself.
+  if (kind != Kespul::KindGeometry)
+    state.ShowHalfSection = FiBSD2000::IsSplitHopperDredger(state.Bsd);
   Mcontrols::ComposeViewOptions(state.View, state.Always, kind, state.GridStep);
   Maffect::AffectColors(state.Section, state.View, kind, Tracing::ColourInputsOf(Kespul::host()));
   if (FM_Graph* graph = Kespul::windows().graph)

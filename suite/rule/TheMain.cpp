@@ -19,6 +19,7 @@
 #include "Mkespul.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "ResultWindows.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "Tracing.h"
@@ -252,6 +253,7 @@ bool start(const std::string& commandLine)
   s.Engine.DataFolder = SuiteProgram::ProgramFolder() + "/data/";
   s.Engine.DatabasePath = s.DatabasePath;
   Kespul::ConnectEngineHost();
+  Kespul::RegisterResultWindows();
 
   // 12. Sizes, colours and the view options window.
   KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.Sizes);
