@@ -54,3 +54,10 @@ void Kespul::RegisterResultWindows()
     RegisterResultForm(kind, ResultForm{sharedWindow<FM_Renewal>,
                                         [](QWidget& w, std::int32_t k) { shown<FM_Renewal>(w).RefreshForm(k); }, true});
 }
+
+void Kespul::UnregisterResultWindows()
+{
+  for (const std::int32_t kind : {KindGeometry, KindStrakes, KindBuckling, KindStiffeners, KindTransverse, KindStresses,
+                                  KindRenewalStrakes, KindRenewalStiffeners, KindRenewalTransverse})
+    Mkespul::RegisterResultForm(kind, {});
+}

@@ -6,4 +6,6 @@
 
 namespace Kespul {
 void RegisterResultWindows();
+// The registrations taken away (the program's windows closed).
+void UnregisterResultWindows();
 }

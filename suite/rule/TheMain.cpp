@@ -329,6 +329,7 @@ void TheMain::CloseWindows()
   closeSplash();
   Mcontrols::SetProgramWindows({});
   Mkespul::ForgetResultForms();
+  Kespul::UnregisterResultWindows();
   if (theWindow()) {
     FM_Main* window = theWindow().release();
     window->setClosingForTest();

@@ -45,10 +45,7 @@ protected:
   void TearDown() override
   {
     Mkespul::ForgetResultForms();
-    // The registrations outlive a test: taken away, so that other tests
-    // find the navigation as they left it.
-    for (const std::int32_t kind : {16, 18, 19, 20, 21, 26, 32, 33, 34})
-      Mkespul::RegisterResultForm(kind, {});
+    Kespul::UnregisterResultWindows();
     prompts.reset();
     MHyperShared::ResetMainWindow();
     Kespul::resetForTest();
