@@ -1,0 +1,43 @@
+#include "ResultLabels.h"
+
+#include "NearestRounding.h"
+#include "Vbrt.h"
+
+#include <QLabel>
+
+QString ResultLabels::IndexedName(const char* name, int index)
+{
+  return QString::fromLatin1("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+QLabel* ResultLabels::ValueCell(QWidget* parent, const char* name, int index, bool centred)
+{
+  auto* cell = Indexed(new QLabel(parent), name, index);
+  cell->setFrameShape(QFrame::Box);
+  cell->setFrameShadow(QFrame::Plain);
+  cell->setLineWidth(1);
+  cell->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+  cell->setMargin(2);
+  return cell;
+}
+
+QLabel* ResultLabels::Caption(QWidget* parent, const QString& text, const char* name, int index)
+{
+  return Indexed(new QLabel(text, parent), name, index);
+}
+
+QString ResultLabels::Formatted(double value, const char* pattern)
+{
+  const NearestRounding nearest;
+  return QString::fromStdString(Vbrt::format(value, pattern));
+}
+
+QString ResultLabels::Fmt(double value)
+{
+  return Formatted(value, "#0.00");
+}
+
+QLabel* ResultLabels::FindCell(const QWidget& window, const char* name, int index)
+{
+  return window.findChild<QLabel*>(IndexedName(name, index));
+}
