@@ -26,13 +26,13 @@ QLabel* ResultLabels::Caption(QWidget* parent, const QString& text, const char* 
   return Indexed(new QLabel(text, parent), name, index);
 }
 
-QString ResultLabels::Formatted(double value, const char* pattern)
+QString ResultLabels::Formatted(float value, const char* pattern)
 {
   const NearestRounding nearest;
   return QString::fromStdString(Vbrt::format(value, pattern));
 }
 
-QString ResultLabels::Fmt(double value)
+QString ResultLabels::Fmt(float value)
 {
   return Formatted(value, "#0.00");
 }

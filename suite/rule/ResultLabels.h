@@ -26,10 +26,12 @@ QLabel* ValueCell(QWidget* parent, const char* name, int index, bool centred = f
 QLabel* Caption(QWidget* parent, const QString& text, const char* name, int index);
 
 // A value through a pattern ("#0.00"), in the round-to-nearest mode
-// whatever mode the caller computes in.
-QString Formatted(double value, const char* pattern);
+// whatever mode the caller computes in. The run's values are Singles and
+// are formatted as Singles (seven significant digits), so that 2.675 reads
+// "2.68", not the rounding of its double expansion 2.67499995.
+QString Formatted(float value, const char* pattern);
 // "#0.00", the result windows' usual pattern.
-QString Fmt(double value);
+QString Fmt(float value);
 
 // The cell found in the window by name and index (null when none).
 QLabel* FindCell(const QWidget& window, const char* name, int index);

@@ -24,9 +24,11 @@ TEST(ResultLabels, ValuesReadTheSameWhateverTheRoundingMode)
 {
   const int mode = std::fegetround();
   std::fesetround(FE_UPWARD);
-  const QString shown = ResultLabels::Fmt(21.6);
+  const QString shown = ResultLabels::Fmt(21.6f);
   const QString wide = ResultLabels::Formatted(1234.5678, "###0.000");
   std::fesetround(mode);
   EXPECT_EQ(shown, QStringLiteral("21.60"));
   EXPECT_EQ(wide, QStringLiteral("1234.568"));
+  // A Single on a half of the last digit shown rounds as it reads.
+  EXPECT_EQ(ResultLabels::Fmt(2.675f), QStringLiteral("2.68"));
 }
