@@ -27,7 +27,7 @@ namespace {
 // "Actual", "Rule" and "Case" cells, the same in every frame so that the
 // columns line up under their titles.
 constexpr int strakeTitleWidth = 132;
-constexpr int strakeCellWidth = 58;
+constexpr int strakeCellWidth = 64;
 // The system colour the buckling rows take when the ship is too short for
 // the buckling checks (inactive border).
 constexpr std::uint32_t strakeInactiveBorder = 0x8000000B;
