@@ -1,0 +1,276 @@
+// What the strake results window shows: the current strake of the current
+// panel, or its current plate panel, as the run left them. Every index read
+// from the section or a result record is checked before it is used: a
+// record that is missing leaves its cells empty, never a read outside a
+// list.
+#include "FM_Strake.h"
+
+#include "CRuleKernel.h"
+#include "FiBSD2000.h"
+#include "KespulState.h"
+#include "MCompute.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "PrintUtilities.h"
+#include "ResultLabels.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+
+namespace {
+using ResultLabels::Fmt;
+
+// Element i of a list whose element 0 is unused, or null when i is not one
+// of its items.
+template <class T> T* strakeItem(std::vector<T>& list, int i)
+{
+  return i >= 1 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+template <class T> const T* strakeItem(const std::vector<T>& list, int i)
+{
+  return i >= 1 && static_cast<std::size_t>(i) < list.size() ? &list[static_cast<std::size_t>(i)] : nullptr;
+}
+
+// A buckling load case kind that can index the four per-kind values.
+bool strakeKindKnown(int kind)
+{
+  return kind >= 1 && kind <= 4;
+}
+
+bool strakeExceeds(float ratio)
+{
+  return Outils::IsGreater(ratio, 1.0f);
+}
+
+QString strakeCaseName(int kind, int variant)
+{
+  return QString::fromStdString(CRuleKernel::LoadCaseName(kind, variant));
+}
+
+// The governing load case of a plate panel, or null when it has none.
+const KespRule::LoadCaseResult* strakeGoverningCase(const KespRule::EppRecord& epp)
+{
+  return epp.GoverningCase == 0 ? nullptr : strakeItem(epp.Cases, epp.GoverningCase);
+}
+
+void strakeText(QLabel* cell, const QString& text, bool show = true)
+{
+  Outils::SetControlText(*cell, text, show);
+}
+} // namespace
+
+void FM_Strake::RefreshStrake()
+{
+  Kespul::State& s = Kespul::state();
+  if (s.RunsDone != myRunsRead)
+    LoadRunOptions();
+  // The picture draws and picks plate panels or whole strakes as shown here.
+  s.View.ShowStrakeResults = eppView() ? SuiteTrue : SuiteFalse;
+  clearValues();
+
+  SectionRecord& section = s.Section;
+  if (section.CurPanel == 0 && section.NPanels >= 1)
+    section.CurPanel = 1;
+  PanelRecord* panel = section.CurPanel <= section.NPanels ? strakeItem(section.Panels, section.CurPanel) : nullptr;
+  if (panel == nullptr)
+    return;
+  if (panel->CurStrake == 0 && panel->NStrake >= 1)
+    panel->CurStrake = 1;
+  const StrakeRecord* strake = panel->CurStrake <= panel->NStrake ? strakeItem(panel->Strakes, panel->CurStrake) : nullptr;
+  if (strake == nullptr)
+    return;
+  KespRule::StrakeResult* result = nullptr;
+  if (KespRule::PanelResultSet* results = strakeItem(s.Engine.Run.PanelResults, section.CurPanel))
+    result = strakeItem(results->Strakes, panel->CurStrake);
+  if (result != nullptr && result->CurrentEpp == 0)
+    result->CurrentEpp = 1;
+
+  ShowStrakeData(section, s.Bsd);
+  const QString number = QString::number(strake->AbsNo);
+  if (eppView()) {
+    const int e = result != nullptr ? result->CurrentEpp : 0;
+    TX_Strake->setText(QStringLiteral("Strake N° %1 Epp N° %2").arg(number).arg(e));
+    if (const KespRule::EppRecord* epp = result != nullptr ? strakeItem(result->Epps, e) : nullptr)
+      ShowEppResults(*epp);
+  } else {
+    TX_Strake->setText(QStringLiteral("Strake N° %1").arg(number));
+    if (result != nullptr)
+      ShowStrakeResults(*result);
+  }
+}
+
+void FM_Strake::clearValues()
+{
+  TX_Strake->clear();
+  for (QLabel* cell : TXT_Gen) {
+    cell->clear();
+    Outils::SetRedIf(*cell, false);
+  }
+  for (QLabel* cell : TXT_Yield)
+    cell->clear();
+  for (QLabel* cell : TXT_Data)
+    cell->clear();
+  SetPressureLabels({});
+}
+
+void FM_Strake::ShowStrakeData(const SectionRecord& section, const BsdRecord& bsd)
+{
+  const int p = section.CurPanel;
+  const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+  const int k = panel.CurStrake;
+  const StrakeRecord& strake = panel.Strakes[static_cast<std::size_t>(k)];
+  strakeText(TXT_Gen[0], Fmt(strake.Th));
+  // The net thickness the run's plate panels were worked out with.
+  const float* net = nullptr;
+  if (const KespRule::PanelNetScantlings* scantlings = strakeItem(Kespul::state().Engine.Run.Net, p))
+    net = strakeItem(scantlings->Strakes, k);
+  for (const int i : {3, 15})
+    strakeText(TXT_Gen[std::size_t(i)], net != nullptr ? Fmt(*net) : QString(), PlatingOn);
+  Outils::SetControlText(*TXT_Data[0], panel.Bending);
+  const std::int16_t material = MCompute::GetStrakeMaterial(section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(k));
+  strakeText(TXT_Data[1], QString::fromStdString(FiBSD2000::GetMaterialName(material, bsd)));
+  const bool epp = eppView();
+  for (const int i : {6, 7, 12})
+    LB_Yield[std::size_t(i)]->setVisible(epp);
+  for (const int i : {6, 7})
+    TXT_Yield[std::size_t(i)]->setVisible(epp);
+}
+
+void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
+{
+  ColourStrakeValues(result);
+  const KespRule::EppRecord* governing = strakeItem(result.Epps, result.GoverningEpp);
+  const KespRule::LoadCaseResult* loadCase = governing != nullptr ? strakeGoverningCase(*governing) : nullptr;
+  const bool caseOn = loadCase != nullptr;
+  if (PlatingOn)
+    strakeText(TXT_Gen[1], Fmt(result.RequiredRounded));
+
+  if (YieldingOn) {
+    // Per list item: the hull girder criterion shown and whether the run
+    // computed it.
+    const int item = CB_Stress->currentIndex();
+    const int criteria[] = {1, 3, 2, 4};
+    const bool computed[] = {true, ShearOn, TorqueOn, ShearOn && TorqueOn};
+    if (item >= 0 && item <= 3) {
+      const KespRule::CriterionValues& criterion = result.HullGirderCriteria[std::size_t(criteria[item])];
+      strakeText(TXT_Gen[14], Fmt(criterion.Stress), computed[item]);
+      strakeText(TXT_Gen[13], Fmt(criterion.Allowable), computed[item]);
+      strakeText(TXT_Gen[12], computed[item] ? QStringLiteral(" ") : QStringLiteral("N.C."));
+    }
+  }
+
+  if (!PlatingOn)
+    return;
+  strakeText(TXT_Gen[4], Fmt(result.LoadRounded));
+  strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  strakeText(TXT_Gen[16], Fmt(result.MinimumRounded));
+  strakeText(TXT_Gen[6], Fmt(result.CompAppliedStress), BucklingOn);
+  strakeText(TXT_Gen[7], Fmt(result.CompCriticalStress), BucklingOn);
+  if (BucklingOn) {
+    const bool minimum = FindEppOfBucklingStress(result, result.CompAppliedStress) != 0;
+    strakeText(TXT_Gen[8], minimum ? QStringLiteral("MIN") : strakeCaseName(result.CompCase, 0));
+  }
+  strakeText(TXT_Gen[9], Fmt(result.ShearStress), LongShip);
+  strakeText(TXT_Gen[10], Fmt(result.ShearCritical), LongShip);
+  strakeText(TXT_Gen[11], strakeCaseName(result.ShearCase, 0), LongShip);
+  if (caseOn) {
+    strakeText(TXT_Yield[0], Fmt(result.LoadNet));
+    showLoadCase(*loadCase);
+  }
+}
+
+void FM_Strake::ShowEppResults(const KespRule::EppRecord& epp)
+{
+  ColourEppValues(epp);
+  const KespRule::LoadCaseResult* loadCase = strakeGoverningCase(epp);
+  const bool caseOn = loadCase != nullptr;
+  strakeText(TXT_Gen[1], QString());
+  strakeText(TXT_Gen[4], Fmt(epp.LoadRounded));
+  strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  if (!PlatingOn)
+    return;
+  strakeText(TXT_Gen[16], Fmt(epp.MinimumRounded));
+  // A governing buckling kind outside a to d indexes none of the four
+  // per-kind values: the compressive buckling row stays empty.
+  const int k = epp.CompCase;
+  if (BucklingOn && strakeKindKnown(k)) {
+    strakeText(TXT_Gen[6], Fmt(epp.CompApplied[std::size_t(k)]));
+    strakeText(TXT_Gen[7], Fmt(epp.CompCritical[std::size_t(k)]));
+    strakeText(TXT_Gen[8], epp.CompMark ? QStringLiteral("MIN") : strakeCaseName(k, 0));
+  }
+  strakeText(TXT_Gen[9], Fmt(epp.ShearStress), LongShip);
+  strakeText(TXT_Gen[10], Fmt(epp.ShearCritical), LongShip);
+  strakeText(TXT_Gen[11], strakeCaseName(epp.ShearCase, 0), LongShip);
+  if (caseOn) {
+    strakeText(TXT_Yield[0], Fmt(epp.LoadNet));
+    strakeText(TXT_Yield[6], PrintUtilities::FormatNumber(epp.Spac));
+    strakeText(TXT_Yield[7], PrintUtilities::FormatNumber(epp.Span));
+    showLoadCase(*loadCase);
+  }
+}
+
+void FM_Strake::showLoadCase(const KespRule::LoadCaseResult& loadCase)
+{
+  SetPressureLabels(loadCase.Label);
+  QString origin = QString::fromStdString(loadCase.Label);
+  while (origin.endsWith(u' '))
+    origin.chop(1);
+  origin += u' ';
+  origin += strakeCaseName(loadCase.Kind, loadCase.Variant);
+  origin += u' ';
+  strakeText(TXT_Yield[1], origin);
+  strakeText(TXT_Yield[4], Fmt(loadCase.SigmaX1));
+  strakeText(TXT_Yield[2], Fmt(loadCase.Tau1));
+  strakeText(TXT_Yield[3], Fmt(loadCase.Ps));
+  strakeText(TXT_Yield[5], Fmt(loadCase.Pw));
+}
+
+void FM_Strake::ColourStrakeValues(const KespRule::StrakeResult& result)
+{
+  Outils::SetRedIf(*TXT_Gen[4], strakeExceeds(result.LoadRatio));
+  const bool over = strakeExceeds(result.CompRatio);
+  const bool overAccepted = strakeExceeds(result.CompRatioAccepted);
+  if (over && overAccepted)
+    Outils::SetRedIf(*TXT_Gen[7], true);
+  else
+    Outils::SetBlueIf(*TXT_Gen[7], over); // within the buckling tolerance
+  Outils::SetRedIf(*TXT_Gen[10], strakeExceeds(result.ShearRatio));
+  Outils::SetRedIf(*TXT_Gen[16], strakeExceeds(result.MinimumRatio));
+  const auto r = [&result](int n) { return strakeExceeds(result.HullGirderCriteria[std::size_t(n)].Ratio); };
+  const int item = CB_Stress->currentIndex();
+  Outils::SetRedIf(*TXT_Gen[13], (item == 0 && r(1)) || (item == 1 && r(3) && ShearOn) ||
+                                     (TorqueOn && ((item == 2 && r(2)) || (item == 3 && r(4) && ShearOn))));
+}
+
+void FM_Strake::ColourEppValues(const KespRule::EppRecord& epp)
+{
+  const int k = epp.CompCase;
+  Outils::SetRedIf(*TXT_Gen[4], strakeExceeds(epp.LoadRatio));
+  Outils::SetRedIf(*TXT_Gen[7], strakeKindKnown(k) && strakeExceeds(epp.CompRatio[std::size_t(k)]));
+  Outils::SetRedIf(*TXT_Gen[10], strakeExceeds(epp.ShearRatio));
+  Outils::SetRedIf(*TXT_Gen[16], strakeExceeds(epp.MinimumRatio));
+}
+
+void FM_Strake::SetPressureLabels(const std::string& origin)
+{
+  const bool wheel = QString::fromStdString(origin).trimmed() == QLatin1String("Wheel");
+  LB_Yield[3]->setText(wheel ? QStringLiteral("Fs") : QStringLiteral("ps"));
+  LB_Yield[5]->setText(wheel ? QStringLiteral("Fwz") : QStringLiteral("pw"));
+  LB_Yield[11]->setText(wheel ? QStringLiteral("(KN)") : QStringLiteral("(KN/m²)"));
+}
+
+int FM_Strake::FindEppOfBucklingStress(const KespRule::StrakeResult& result, float stress)
+{
+  const int count = std::min<int>(result.EppCount, static_cast<int>(result.Epps.size()) - 1);
+  for (int i = 1; i <= count; ++i) {
+    const KespRule::EppRecord& epp = result.Epps[static_cast<std::size_t>(i)];
+    if (strakeKindKnown(epp.CompCase) && epp.CompApplied[std::size_t(epp.CompCase)] == stress)
+      return epp.CompMark ? 1 : 0;
+  }
+  return 0;
+}
