@@ -151,7 +151,9 @@ void FM_Geo::buildControls()
 
 void FM_Geo::Form_Load()
 {
-  MHyperShared::PositionForm(*this, false);
+  // At the top of the client area, against its right edge.
+  resize(sizeHint());
+  MHyperShared::PositionForm(*this, true);
   const Kespul::State& s = Kespul::state();
   TAB_Geo->setCurrentIndex(s.Bsd.SdN[1] == 13 ? 1 : 0);
   showRunKind();
