@@ -3,10 +3,11 @@
 #include "FM_TScant.h"
 
 #include "KespulState.h"
-#include "McontrolsForms.h"
 #include "MHyperSharedForms.h"
 #include "Mkespul.h"
+#include "McontrolsForms.h"
 #include "ResultLabels.h"
+#include "SectionWindows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace {
 // The cells of the grid of actual, rule and case values share one width, so

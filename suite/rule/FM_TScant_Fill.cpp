@@ -15,8 +15,10 @@
 #include "ResultLabels.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <string>
+#include <vector>
 
 namespace {
 template <class T> const T* tscantItem(const std::vector<T>& list, int index)
