@@ -3,6 +3,7 @@
 #include "MHyperShared.h"
 #include "Mkespul.h"
 #include "OffscreenApplication.h"
+#include "ResultLabels.h"
 #include "ResultWindowFixture.h"
 #include "ZqInput.h"
 
@@ -225,5 +226,27 @@ TEST_F(GeoWindowRunTest, ItemOneShowsTheEngineGrossProperties)
   EXPECT_NEAR(window->TXT_Gen[6]->text().toDouble(), gross.ModulusBottom, 0.00005);
   // The top of the continuous member lies 4.6 % above the deck.
   EXPECT_FALSE(window->TXT_Gen[7]->isHidden());
+}
+} // namespace
+
+namespace {
+TEST_F(GeoWindowRunTest, ACorrodedRunOfTheSurveyCopyHidesTheScantlingOptions)
+{
+  loadSurveyCopy(false);
+  run();
+  ASSERT_EQ(Kespul::state().Engine.Run.Options.RunKind, 2);
+  Kespul::setViewKind(Kespul::KindGeometry);
+  Mkespul::ShowResultForm(Kespul::KindGeometry);
+  auto* window = dynamic_cast<FM_Geo*>(Mkespul::GetResultForm(Kespul::KindGeometry));
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->OP_GrossNet[0]->isHidden());
+  EXPECT_TRUE(window->OP_GrossNet[1]->isHidden());
+  // Hidden, the options still choose what is shown: the gross properties
+  // of the corroded section when the run worked them out, else the net.
+  const KespRule::RuleRunResults& record = Kespul::state().Engine.Run;
+  const KespRule::HullGirderResults& chosen =
+      record.Options.GrossGeometryDone ? record.Global.GrossProperties : record.Global.NetProperties;
+  EXPECT_GT(chosen.GrossArea, 0.0f);
+  EXPECT_EQ(window->TXT_Gen[0]->text(), ResultLabels::Formatted(chosen.GrossArea, "0.00000"));
 }
 } // namespace
