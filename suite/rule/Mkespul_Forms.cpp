@@ -95,6 +95,22 @@ FM_View& viewWindow()
   return *view;
 }
 
+void hideOtherResultWindows(const QWidget* shown)
+{
+  ResultForms& forms = resultForms();
+  for (auto& [kind, window] : forms.created)
+    if (!window.isNull() && window.data() != shown)
+      window->hide();
+  for (QPointer<QWidget>& window : forms.owned)
+    if (!window.isNull() && window.data() != shown)
+      window->hide();
+  const Kespul::Windows& windows = Kespul::windows();
+  for (QWidget* docked : {static_cast<QWidget*>(windows.view), static_cast<QWidget*>(windows.legend),
+                          static_cast<QWidget*>(windows.ratio)})
+    if (docked != nullptr && docked != shown)
+      docked->hide();
+}
+
 const Mkespul::ResultForm* registeredForm(std::int32_t kind)
 {
   const auto found = resultForms().registered.find(kind);
@@ -167,6 +183,9 @@ void Mkespul::ShowResultForm(std::int32_t kind)
   const std::int32_t previousMode = state.MouseMode;
   state.MouseMode = (kind >= 18 && kind <= 22) || kind == 26 || (kind >= 32 && kind <= 34) ? Kespul::MousePick : Kespul::MouseNormal;
   if (window != nullptr) {
+    // One result window at a time in the docked column: a narrower one
+    // would leave the previous kind's showing beside it.
+    hideOtherResultWindows(window);
     window->show();
     window->raise();
     if (isPerPanel(kind, window)) {

@@ -36,3 +36,23 @@ TEST_F(ResultWindowTest, ARunEndedIsCounted)
   run({1});
   EXPECT_EQ(Kespul::state().RunsDone, before + 1);
 }
+
+TEST_F(ResultWindowTest, OneResultWindowIsShownAtATime)
+{
+  load(1);
+  run();
+  Kespul::setViewKind(Kespul::KindGeometry);
+  Mkespul::ShowResultForm(Kespul::KindGeometry);
+  QWidget* geometry = Mkespul::GetResultForm(Kespul::KindGeometry);
+  ASSERT_NE(geometry, nullptr);
+  EXPECT_FALSE(geometry->isHidden());
+  Kespul::setViewKind(Kespul::KindTransverse);
+  Mkespul::ShowResultForm(Kespul::KindTransverse);
+  EXPECT_TRUE(geometry->isHidden());
+  EXPECT_FALSE(Mkespul::GetResultForm(Kespul::KindTransverse)->isHidden());
+  // The ratio view's own window takes the column in its turn.
+  Kespul::setViewKind(Kespul::KindRatio);
+  Mkespul::ShowResultForm(Kespul::KindRatio);
+  EXPECT_TRUE(Mkespul::GetResultForm(Kespul::KindTransverse)->isHidden());
+  EXPECT_FALSE(Mkespul::GetResultForm(Kespul::KindRatio)->isHidden());
+}
