@@ -1,0 +1,279 @@
+// The two stiffener views of the renewal window: the web and flange renewal
+// of the current longitudinal or transverse stiffener, and in a
+// reassessment its section modulus, governing case and data, actual and as
+// built.
+#include "FM_Renewal.h"
+
+#include "FiBSD2000.h"
+#include "KespulState.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
+#include "OutilsForms.h"
+#include "PrintUtilities.h"
+#include "ResultLabels.h"
+#include "RuleRunRecord.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+bool stiffRatioExceeds(float ratio)
+{
+  return ratio > 1.0f;
+}
+
+bool isFlangedProfile(std::int32_t type)
+{
+  return type == 3 || type == 4 || type == 20;
+}
+
+// " " stands for an as-built value the reference section does not have.
+const QString NoAsBuilt = QStringLiteral(" ");
+
+// A governing point of a span: 1 its start, 2 its end, 3 its largest
+// moment; 0 outside them.
+std::size_t stiffPointOf(int point)
+{
+  return point >= 1 && point <= 3 ? static_cast<std::size_t>(point) : 0;
+}
+} // namespace
+
+void FM_Renewal::ShowStiffenerData(bool flag)
+{
+  LB_Gen[1]->setVisible(flag);
+  for (int i = 10; i <= 18; ++i)
+    LB_Gen[static_cast<std::size_t>(i)]->setVisible(flag);
+  for (int i = 4; i <= 9; ++i)
+    TXT_Data[static_cast<std::size_t>(i)]->setVisible(flag);
+}
+
+void FM_Renewal::SetPressureLabels(const std::string& label)
+{
+  const QString trimmed = QString::fromStdString(label).trimmed();
+  const bool wheel = trimmed == QStringLiteral("Wheel");
+  LB_Yield[3]->setText(wheel ? QStringLiteral("Fs") : QStringLiteral("ps"));
+  LB_Yield[5]->setText(wheel ? QStringLiteral("Fwz") : QStringLiteral("pw"));
+  LB_Yield[11]->setText(wheel ? QStringLiteral("(KN)") : QStringLiteral("(KN/m²)"));
+}
+
+void FM_Renewal::GetStiffenerIndexes(KespRule::RuleRunResults& run, int panel, int& group, int& stiffener)
+{
+  group = 0;
+  stiffener = 0;
+  KespRule::PanelResultSet* results = Item(run.PanelResults, panel);
+  if (results == nullptr)
+    return;
+  const int upper = results->Stiffeners.empty() ? 0 : static_cast<int>(results->Stiffeners.size()) - 1;
+  std::int16_t& current = results->CurrentStiffener;
+  if (upper > 0) {
+    if (current <= 0 || current > upper)
+      current = 1;
+  } else {
+    current = 0;
+    return;
+  }
+  const KespRule::StiffResult& result = results->Stiffeners[static_cast<std::size_t>(current)];
+  const OccurrenceList* occurrences = Item(run.Occurrences, panel);
+  const OccurrenceRecord* occurrence = occurrences ? Item(*occurrences, result.Occur) : nullptr;
+  if (occurrence == nullptr)
+    return;
+  if (result.Kind == 2) {
+    stiffener = occurrence->AbsNu;
+  } else {
+    group = occurrence->I1;
+    stiffener = occurrence->I2;
+  }
+}
+
+void FM_Renewal::ColourLongitudinal(const KespRule::StiffResult& result)
+{
+  Outils::SetRedIf(*TXT_Thick[1], stiffRatioExceeds(result.ModulusRatio));
+  const int criterion = stressIndex() == 0 ? 1 : 2;
+  Outils::SetRedIf(*TXT_Thick[3], stiffRatioExceeds(result.HullGirderCriteria[static_cast<std::size_t>(criterion)].Ratio));
+  Outils::SetRedIf(*TXT_Thick[5], stiffRatioExceeds(result.WebRenewal.Ratio));
+  Outils::SetRedIf(*TXT_Thick[7], stiffRatioExceeds(result.FlangeRenewal.Ratio));
+}
+
+// Nothing of a transverse stiffener is marked.
+void FM_Renewal::ColourTransverse(const KespRule::TransResult&) {}
+
+void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const SectionRecord& section, const BsdRecord& bsd, int resultIndex, int panel,
+                                  int group, int stiffener)
+{
+  using Outils::SetControlText;
+  using ResultLabels::Fmt;
+  const KespRule::PanelResultSet* results = Item(run.PanelResults, panel);
+  const KespRule::StiffResult* found = results ? Item(results->Stiffeners, resultIndex) : nullptr;
+  const PanelRecord* panelRecord = Item(section.Panels, panel);
+  const StiffGroupRecord* groupRecord = panelRecord ? Item(panelRecord->Groups, group) : nullptr;
+  const StiffenerRecord* stiffRecord = groupRecord ? Item(groupRecord->Stiffeners, stiffener) : nullptr;
+  if (found == nullptr || stiffRecord == nullptr) {
+    ClearValues();
+    return;
+  }
+  const KespRule::StiffResult r = *found;
+  const ScantlingRecord line = stiffRecord->Scant;
+  const std::int32_t runKind = run.Options.RunKind;
+  const bool corroded = runKind == 2 || runKind == 3;
+  if (corroded)
+    ColourLongitudinal(r);
+  SetControlText(*TXT_Web[0], Fmt(r.WebRenewal.ThicknessTerm));
+  SetControlText(*TXT_Flange[0], Fmt(r.FlangeRenewal.ThicknessTerm));
+  SetControlText(*TXT_Web[1], Fmt(r.WebRenewal.SlendernessTerm));
+  SetControlText(*TXT_Flange[1], Fmt(r.FlangeRenewal.SlendernessTerm));
+  if (!corroded) {
+    SetControlText(*TXT_Thick[0], Fmt(line.tweb));
+    SetControlText(*TXT_Thick[1], Fmt(r.WebRenewal.Thickness));
+    SetControlText(*TXT_Thick[2], Fmt(line.tflan));
+    SetControlText(*TXT_Thick[3], Fmt(r.FlangeRenewal.Thickness));
+    SetControlText(*TXT_Data[0], Fmt(r.CM));
+    return;
+  }
+
+  const KespRule::CriterionValues& stress = r.HullGirderCriteria[stressIndex() == 0 ? 1 : 2];
+  SetControlText(*TXT_Thick[2], Fmt(stress.Stress));
+  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable));
+  SetControlText(*TXT_Thick[0], Fmt(r.Modulus));
+  SetControlText(*TXT_Thick[1], Fmt(r.RenewalModulus));
+  SetControlText(*TXT_Thick[4], Fmt(line.tweb));
+  SetControlText(*TXT_Thick[5], Fmt(r.WebRenewal.Thickness));
+  SetControlText(*TXT_Thick[6], Fmt(line.tflan));
+  SetControlText(*TXT_Thick[7], Fmt(r.FlangeRenewal.Thickness));
+
+  // The governing case, shown only when there is one.
+  const KespRule::LoadCaseResult* governing = Item(r.Cases, r.ModulusCase);
+  const bool present = governing != nullptr;
+  const KespRule::LoadCaseResult none;
+  const KespRule::LoadCaseResult& c = present ? *governing : none;
+  SetControlText(*TXT_Mod[1], Fmt(r.RequiredModulus), present);
+  SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present);
+  SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(r.Span), present);
+  SetControlText(*TXT_Mod[2], Fmt(c.SigmaX1), present);
+  SetControlText(*TXT_Mod[3], Fmt(c.Ps), present);
+  SetControlText(*TXT_Mod[4], Fmt(c.Pw), present);
+  SetControlText(*TXT_Mod[7], CaseText(c.Label, c.Kind, c.Variant), present);
+  if (present)
+    SetPressureLabels(c.Label);
+
+  ShowStiffenerData(true);
+  const bool full = run.Options.FullReassessment;
+  SetControlText(*TXT_Data[11], QString::fromStdString(FiBSD2000::GetMaterialName(
+                                    MCompute::GetStiffMaterial(section, static_cast<std::int16_t>(panel), static_cast<std::int16_t>(group),
+                                                               static_cast<std::int16_t>(stiffener)),
+                                    bsd)));
+  SetControlText(*TXT_Data[10], Fmt(stiffRecord->Beff == -1 ? panelRecord->Bending : float(stiffRecord->Beff)));
+  // The same stiffener of the as-built section, when it has one.
+  const SectionRecord& reference = Kespul::state().Engine.Reference;
+  const PanelRecord* asBuiltPanel = full ? Item(reference.Panels, panel) : nullptr;
+  const StiffGroupRecord* asBuiltGroup = asBuiltPanel ? Item(asBuiltPanel->Groups, group) : nullptr;
+  const StiffenerRecord* asBuilt = asBuiltGroup ? Item(asBuiltGroup->Stiffeners, stiffener) : nullptr;
+  SetControlText(*TXT_Data[7], Fmt(line.tweb));
+  SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant.tweb) : NoAsBuilt);
+  const bool flanged = isFlangedProfile(line.Type);
+  for (QLabel* label : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
+    label->setVisible(flanged);
+  SetControlText(*TXT_Data[5], Fmt(line.tflan), flanged);
+  if (asBuilt != nullptr)
+    SetControlText(*TXT_Data[4], Fmt(asBuilt->Scant.tflan), flanged);
+  else
+    SetControlText(*TXT_Data[4], NoAsBuilt);
+  LB_Gen[15]->setText(QString::fromStdString(MHyperShared::ProfileTypeName(line.Type)));
+  // The plating: the strake that carries the stiffener, and the same strake
+  // as built.
+  const OccurrenceList* occurrences = Item(run.Occurrences, panel);
+  const OccurrenceRecord* occurrence = occurrences ? Item(*occurrences, r.Occur) : nullptr;
+  const int strake = occurrence ? occurrence->Strake : 0;
+  const StrakeRecord* plating = Item(panelRecord->Strakes, strake);
+  const StrakeRecord* asBuiltPlating = asBuiltPanel ? Item(asBuiltPanel->Strakes, strake) : nullptr;
+  SetControlText(*TXT_Data[8], plating ? Fmt(plating->Th) : QString());
+  SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : NoAsBuilt);
+}
+
+void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const SectionRecord& section, const BsdRecord& bsd, int t, int panel)
+{
+  using Outils::SetControlText;
+  using ResultLabels::Fmt;
+  const KespRule::PanelResultSet* results = Item(run.PanelResults, panel);
+  const KespRule::TransResult* found = results ? Item(results->Transverses, t) : nullptr;
+  const PanelRecord* panelRecord = Item(section.Panels, panel);
+  const TransStiffRecord* stiffening = panelRecord ? Item(panelRecord->Trans, t) : nullptr;
+  if (found == nullptr || stiffening == nullptr || found->Skip > 0) {
+    ClearValues();
+    return;
+  }
+  const KespRule::TransResult r = *found;
+  const ScantlingRecord line = stiffening->Scant[1];
+  const std::int32_t runKind = run.Options.RunKind;
+  const bool corroded = runKind == 2 || runKind == 3;
+  if (corroded)
+    ColourTransverse(r);
+  const KespRule::TransSpanResult* span = Item(r.Spans, r.CurrentSpan);
+  SetControlText(*TXT_Web[0], Fmt(r.WebRenewal.ThicknessTerm));
+  SetControlText(*TXT_Flange[0], Fmt(r.FlangeRenewal.ThicknessTerm));
+  SetControlText(*TXT_Web[1], Fmt(r.WebRenewal.SlendernessTerm));
+  SetControlText(*TXT_Flange[1], Fmt(r.FlangeRenewal.SlendernessTerm));
+  if (!corroded) {
+    SetControlText(*TXT_Thick[0], Fmt(line.tweb));
+    SetControlText(*TXT_Thick[1], Fmt(r.WebRenewal.Thickness));
+    SetControlText(*TXT_Thick[2], Fmt(line.tflan));
+    SetControlText(*TXT_Thick[3], Fmt(r.FlangeRenewal.Thickness));
+    SetControlText(*TXT_Data[0], span ? Fmt(span->Corrosion) : QString());
+    return;
+  }
+
+  // The span's actual modulus at its governing point, as the renewal
+  // compared it.
+  const KespRule::TransSpanResult none;
+  const KespRule::TransSpanResult& S = span ? *span : none;
+  const std::size_t point = stiffPointOf(S.ModulusPosition);
+  const float actual[] = {0.0f, S.NetModulusStart, S.NetModulusEnd, S.MaxModulus};
+  SetControlText(*TXT_Thick[0], Fmt(actual[point]), span != nullptr && point != 0);
+  SetControlText(*TXT_Thick[1], Fmt(S.RenewalModulus), span != nullptr);
+  SetControlText(*TXT_Thick[2], Fmt(line.tweb));
+  SetControlText(*TXT_Thick[3], Fmt(r.WebRenewal.Thickness));
+  SetControlText(*TXT_Thick[4], Fmt(line.tflan));
+  SetControlText(*TXT_Thick[5], Fmt(r.FlangeRenewal.Thickness));
+
+  // The governing case and its pressures at its own governing point; a
+  // point outside the three the entry holds shows no pressure.
+  const KespRule::TransLoadResult* governing = Item(S.Entries, S.ModulusEntry);
+  const bool present = governing != nullptr;
+  const KespRule::TransLoadResult noEntry;
+  const KespRule::TransLoadResult& c = present ? *governing : noEntry;
+  const std::size_t k = stiffPointOf(c.ModulusPosition);
+  SetControlText(*TXT_Mod[1], Fmt(S.RequiredModulus), present);
+  SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present);
+  SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(S.Length), present);
+  SetControlText(*TXT_Mod[3], k != 0 ? Fmt(c.Points[k][3]) : QString(), present);
+  SetControlText(*TXT_Mod[4], k != 0 ? Fmt(c.Points[k][4]) : QString(), present);
+  SetControlText(*TXT_Mod[7], CaseText(c.Kind, c.LoadCase, c.Variant), present);
+  // The transverse criteria keep no hull girder stress.
+  TXT_Mod[2]->clear();
+  if (present)
+    SetPressureLabels(c.Kind);
+
+  ShowStiffenerData(true);
+  SetControlText(*TXT_Data[11], QString::fromStdString(FiBSD2000::GetMaterialName(stiffening->Mater, bsd)));
+  SetControlText(*TXT_Data[10], Fmt(panelRecord->Bending));
+  SetControlText(*TXT_Data[7], Fmt(line.tweb));
+  const bool flanged = isFlangedProfile(line.Type);
+  for (QLabel* label : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
+    label->setVisible(flanged);
+  SetControlText(*TXT_Data[5], Fmt(line.tflan), flanged);
+  LB_Gen[15]->setText(QString::fromStdString(MHyperShared::ProfileTypeName(line.Type)));
+  const bool full = run.Options.FullReassessment;
+  const SectionRecord& reference = Kespul::state().Engine.Reference;
+  const PanelRecord* asBuiltPanel = full ? Item(reference.Panels, panel) : nullptr;
+  const TransStiffRecord* asBuilt = asBuiltPanel ? Item(asBuiltPanel->Trans, t) : nullptr;
+  SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant[1].tweb) : NoAsBuilt);
+  if (asBuilt != nullptr)
+    SetControlText(*TXT_Data[4], Fmt(asBuilt->Scant[1].tflan), flanged);
+  else
+    SetControlText(*TXT_Data[4], NoAsBuilt);
+  // The plating at the span's governing point, and the same strake as built.
+  const int strake = span ? S.GrossStrake : 0;
+  const StrakeRecord* plating = Item(panelRecord->Strakes, strake);
+  const StrakeRecord* asBuiltPlating = asBuiltPanel ? Item(asBuiltPanel->Strakes, strake) : nullptr;
+  SetControlText(*TXT_Data[8], plating ? Fmt(plating->Th) : QString());
+  SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : NoAsBuilt);
+}
