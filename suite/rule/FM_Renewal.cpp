@@ -12,6 +12,7 @@
 #include "ResultLabels.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,20 +23,22 @@
 #include <cmath>
 
 namespace {
-// The design layout, in twips.
+// The design layout, in twips; the value columns are wide enough for a
+// modulus of four digits and two decimals.
 constexpr int RenewalLeft = 90;
 constexpr int RenewalWidth = 4560;
 constexpr int RenewalRowTop = 420;
 constexpr int RenewalRowStep = 345;
 constexpr int RenewalCellHeight = 300;
-constexpr int RenewalActualLeft = 1605;
-constexpr int RenewalRenewLeft = 2310;
-constexpr int RenewalCellWidth = 690;
+constexpr int RenewalActualLeft = 1755;
+constexpr int RenewalRenewLeft = 2610;
+constexpr int RenewalCellWidth = 840;
+constexpr int RenewalCaseLeft = 3465;
 constexpr int RenewalThickTop = 300;
 constexpr int RenewalThickDetTop = 1550;
 constexpr int RenewalThickDetHeight = 1890;
 constexpr int RenewalTabTop = 3520;
-constexpr int RenewalTabHeight = 2250;
+constexpr int RenewalTabHeight = 2900;
 constexpr int RenewalButtonsTop = RenewalTabTop + RenewalTabHeight + 60;
 constexpr int RenewalButtonHeight = 345;
 
@@ -62,6 +65,10 @@ FM_Renewal::FM_Renewal(QWidget* parent) : QWidget(parent)
   setObjectName("FM_Renewal");
   setWindowTitle(QStringLiteral("Rule Scantlings"));
   setAutoFillBackground(true); // docked over the drawing
+  // The design layout's positions are for its 8-point font.
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   buildControls();
   setFixedSize(px(RenewalLeft * 2 + RenewalWidth), px(RenewalButtonsTop + RenewalButtonHeight + 90));
   readRunOptions();
@@ -111,7 +118,7 @@ void FM_Renewal::buildControls()
   for (int r = 0; r < 4; ++r) {
     const int top = RenewalRowTop + r * RenewalRowStep;
     QLabel* caption = Caption(PAN_Thick, QString::fromUtf8(rowText[r]), "LB_Thick", rowCaption[r]);
-    caption->setGeometry(px(120), px(top), px(1470), px(RenewalCellHeight));
+    caption->setGeometry(px(120), px(top), px(RenewalActualLeft - 150), px(RenewalCellHeight));
     LB_Thick[static_cast<std::size_t>(rowCaption[r])] = caption;
     for (int c = 0; c < 2; ++c) {
       QLabel* cell = ValueCell(PAN_Thick, "TXT_Thick", 2 * r + c);
@@ -121,16 +128,16 @@ void FM_Renewal::buildControls()
   }
   // The stress of row 1 chosen over its caption, its unit beside.
   CB_Stress = named(new QComboBox(PAN_Thick), "CB_Stress");
-  CB_Stress->setGeometry(px(120), px(RenewalRowTop + RenewalRowStep), px(1000), px(RenewalCellHeight));
+  CB_Stress->setGeometry(px(120), px(RenewalRowTop + RenewalRowStep), px(960), px(RenewalCellHeight));
   LB_Thick[6] = Caption(PAN_Thick, QStringLiteral("(N/mm²)"), "LB_Thick", 6);
-  LB_Thick[6]->setGeometry(px(1130), px(RenewalRowTop + RenewalRowStep), px(470), px(RenewalCellHeight));
+  LB_Thick[6]->setGeometry(px(1095), px(RenewalRowTop + RenewalRowStep), px(RenewalActualLeft - 1110), px(RenewalCellHeight));
   connect(CB_Stress, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { StressChanged(); });
 
   // The requirement and renewal of each criterion of a strake.
   PAN_ThickDet = named(new QGroupBox(QStringLiteral("Thickness detailed"), this), "PAN_ThickDet");
   PAN_ThickDet->setGeometry(px(RenewalLeft), px(RenewalThickDetTop), px(RenewalWidth), px(RenewalThickDetHeight));
   const char* detTitles[] = {"ti", "tRi", "Case"};
-  const int detLefts[] = {1620, 2325, 3120};
+  const int detLefts[] = {RenewalActualLeft, RenewalRenewLeft, RenewalCaseLeft};
   const int detWidths[] = {RenewalCellWidth, RenewalCellWidth, 900};
   for (int i = 0; i < 3; ++i) {
     QLabel* title = Caption(PAN_ThickDet, QString::fromUtf8(detTitles[i]), "LB_ThickDetTitle", i);
@@ -142,7 +149,7 @@ void FM_Renewal::buildControls()
   for (int r = 0; r < 4; ++r) {
     const int top = RenewalRowTop + r * RenewalRowStep;
     QLabel* caption = Caption(PAN_ThickDet, QString::fromUtf8(detRows[r]), "LB_ThickDet", r);
-    caption->setGeometry(px(120), px(top), px(1490), px(RenewalCellHeight));
+    caption->setGeometry(px(120), px(top), px(RenewalActualLeft - 150), px(RenewalCellHeight));
     LB_ThickDet[static_cast<std::size_t>(r)] = caption;
     const int cells[] = {2 * r, 2 * r + 1, 8 + r};
     for (int c = 0; c < 3; ++c) {
@@ -185,7 +192,7 @@ void FM_Renewal::buildTabs()
     TAB_Det->addTab(widget, title);
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(px(90), px(90), px(90), px(90));
-    grid->setVerticalSpacing(px(45));
+    grid->setVerticalSpacing(px(30));
     return std::make_pair(widget, grid);
   };
   const auto cell = [this](QWidget* parent, const char* name, int index, bool centred = false) {
@@ -388,6 +395,8 @@ void FM_Renewal::layOut(bool S, bool T, bool G)
   TXT_Thick[2]->setVisible(!(S && G));
   CB_Stress->setVisible(!G && !T);
   LB_Thick[6]->setVisible(!G && !T);
+  // The list lies over row 1's caption.
+  LB_Thick[2]->setVisible(G || T);
   for (QLabel* row2 : {LB_Thick[4], TXT_Thick[4], TXT_Thick[5]})
     row2->setVisible(!S && !G);
   for (QLabel* row3 : {LB_Thick[5], TXT_Thick[6], TXT_Thick[7]})
