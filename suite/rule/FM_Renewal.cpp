@@ -4,12 +4,14 @@
 #include "FM_Renewal.h"
 
 #include "KespulState.h"
+#include "McontrolsForms.h"
 #include "MHyperSharedForms.h"
 #include "Minul.h"
 #include "Mkespul.h"
 #include "NamedControl.h"
 #include "OutilsForms.h"
 #include "ResultLabels.h"
+#include "SectionWindows.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -77,7 +79,20 @@ FM_Renewal::FM_Renewal(QWidget* parent) : QWidget(parent)
   CB_Stress->setCurrentIndex(0);
   // A per-panel window: docked under the panel chooser, which stays shown.
   setProperty("Tag", QStringLiteral("1"));
+  widenDockColumn();
   MHyperShared::PositionForm(*this, false);
+}
+
+// The window docks in the panel chooser's column, which is narrower than
+// its value columns: the column is widened to the window, the section
+// picture giving way, so that no value lies beyond the main window's edge.
+void FM_Renewal::widenDockColumn()
+{
+  Kespul::Windows& w = Kespul::windows();
+  if (w.panelChooser == nullptr || w.graph == nullptr || w.panelChooser->width() >= width())
+    return;
+  w.panelChooser->resize(width(), w.panelChooser->height());
+  Mcontrols::ArrangeChildWindows(*w.graph, false);
 }
 
 FM_Renewal::~FM_Renewal() = default;
@@ -347,13 +362,15 @@ void FM_Renewal::readRunOptions()
   myShearOn = options.UseDesignShear;
   myTorqueOn = options.UseDaririvResults;
   myRunsRead = s.RunsDone;
+  myRunKind = options.RunKind;
 }
 
 // The window outlives the runs: the options of a run that ended since they
-// were read are read again.
+// were read, or of another kind of run, are read again.
 void FM_Renewal::followRuns()
 {
-  if (Kespul::state().RunsDone != myRunsRead)
+  const Kespul::State& s = Kespul::state();
+  if (s.RunsDone != myRunsRead || s.Engine.Run.Options.RunKind != myRunKind)
     readRunOptions();
 }
 

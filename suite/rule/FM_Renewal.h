@@ -87,6 +87,7 @@ public:
 private:
   void buildControls();
   void buildTabs();
+  void widenDockColumn();
   // Pixels of a length of the design layout in twips.
   int px(int twips) const;
   // The options of the last run, read when the window is made and again at
@@ -127,4 +128,5 @@ private:
   bool myShearOn = false;
   bool myTorqueOn = false;
   std::uint32_t myRunsRead = 0;
+  std::int32_t myRunKind = 0;
 };

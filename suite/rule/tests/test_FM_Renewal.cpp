@@ -628,7 +628,16 @@ TEST_F(RenewalWindowTest, TheOptionsOfANewRunAreReadAtTheFirstRefreshAfterIt)
   open(1);
   show(32);
   EXPECT_FALSE(w.ShearOn());
+  EXPECT_TRUE(w.TorqueOn());
   EXPECT_TRUE(renewalShown(w.OP_StrakeStiff[0]));
+
+  // Another gross run, without the torsion results.
+  run().Options.UseDaririvResults = false;
+  show(32);
+  EXPECT_TRUE(w.TorqueOn()) << "read before the run ended";
+  open(1);
+  show(32);
+  EXPECT_FALSE(w.TorqueOn());
 }
 
 TEST_F(RenewalWindowTest, NavigationButtonsMoveTheElementOfTheView)
