@@ -108,6 +108,8 @@ private:
   void ShowTransverse(const KespRule::RuleRunResults& run, const SectionRecord& section, const BsdRecord& bsd, int t, int panel);
   void ColourLongitudinal(const KespRule::StiffResult& result);
   void ColourTransverse(const KespRule::TransResult& result);
+  // Every value in the window-text colour.
+  void ClearMarks();
   // The group and stiffener of the panel's current longitudinal result
   // (group 0 and the corrugation stiffener's number for a corrugation).
   void GetStiffenerIndexes(KespRule::RuleRunResults& run, int panel, int& group, int& stiffener);

@@ -94,8 +94,22 @@ void FM_Renewal::ColourLongitudinal(const KespRule::StiffResult& result)
   Outils::SetRedIf(*TXT_Thick[7], stiffRatioExceeds(result.FlangeRenewal.Ratio));
 }
 
-// Nothing of a transverse stiffener is marked.
-void FM_Renewal::ColourTransverse(const KespRule::TransResult&) {}
+// Nothing of a transverse stiffener is marked: no mark of the element shown
+// before stays on its values.
+void FM_Renewal::ColourTransverse(const KespRule::TransResult&)
+{
+  ClearMarks();
+}
+
+void FM_Renewal::ClearMarks()
+{
+  const auto plain = [](auto& cells) {
+    for (QLabel* cell : cells)
+      Outils::SetRedIf(*cell, false);
+  };
+  plain(TXT_Thick);
+  plain(TXT_ThickDet);
+}
 
 void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const SectionRecord& section, const BsdRecord& bsd, int resultIndex, int panel,
                                   int group, int stiffener)
@@ -122,6 +136,7 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   SetControlText(*TXT_Web[1], Fmt(r.WebRenewal.SlendernessTerm));
   SetControlText(*TXT_Flange[1], Fmt(r.FlangeRenewal.SlendernessTerm));
   if (!corroded) {
+    ClearMarks();
     SetControlText(*TXT_Thick[0], Fmt(line.tweb));
     SetControlText(*TXT_Thick[1], Fmt(r.WebRenewal.Thickness));
     SetControlText(*TXT_Thick[2], Fmt(line.tflan));
@@ -213,6 +228,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   SetControlText(*TXT_Web[1], Fmt(r.WebRenewal.SlendernessTerm));
   SetControlText(*TXT_Flange[1], Fmt(r.FlangeRenewal.SlendernessTerm));
   if (!corroded) {
+    ClearMarks();
     SetControlText(*TXT_Thick[0], Fmt(line.tweb));
     SetControlText(*TXT_Thick[1], Fmt(r.WebRenewal.Thickness));
     SetControlText(*TXT_Thick[2], Fmt(line.tflan));

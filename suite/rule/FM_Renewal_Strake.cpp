@@ -72,6 +72,8 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   using ResultLabels::Fmt;
   const std::int32_t runKind = run.Options.RunKind;
   if (runKind == 1) {
+    // A gross run marks nothing, also where a reassessment marked before.
+    ClearMarks();
     SetControlText(*TXT_Thick[1], Fmt(strake.Th));
     SetControlText(*TXT_Thick[3], Fmt(result.RenewalNet));
     const float details[] = {result.MinimumNet, result.RenewalMinimum, result.LoadNet,        result.RenewalYielding,

@@ -488,6 +488,35 @@ TEST_F(RenewalWindowTest, CorrodedTransverseShowsTheGoverningSpanPoint)
     EXPECT_EQ(text("TXT_Thick", i), "") << i;
 }
 
+TEST_F(RenewalWindowTest, NoMarkStaysOnAValueThatIsNotExceeded)
+{
+  strakeResult().RequiredRatio = 1.5f;
+  strakeResult().LoadRatio = 1.5f;
+  open(2);
+  show(32);
+  ASSERT_TRUE(renewalRed(window->TXT_Thick[1]));
+  ASSERT_TRUE(renewalRed(window->TXT_ThickDet[3]));
+  // A transverse stiffener is never marked.
+  show(34);
+  EXPECT_FALSE(renewalRed(window->TXT_Thick[1]));
+  show(32);
+  EXPECT_TRUE(renewalRed(window->TXT_Thick[1]));
+  // A gross run marks nothing, whatever the reassessment before it marked.
+  for (const std::int32_t kind : {32, 33, 34}) {
+    window.reset();
+    open(2);
+    show(32);
+    ASSERT_TRUE(renewalRed(window->TXT_Thick[1]));
+    open(1);
+    window->OP_StrakeStiff[static_cast<std::size_t>(kind - 32)]->setChecked(true);
+    show(kind);
+    EXPECT_FALSE(renewalRed(window->TXT_Thick[1])) << kind;
+    if (kind == 32) {
+      EXPECT_FALSE(renewalRed(window->TXT_ThickDet[3]));
+    }
+  }
+}
+
 TEST_F(RenewalWindowTest, GrossStiffenersShowWebAndFlangeRenewal)
 {
   open(1);
