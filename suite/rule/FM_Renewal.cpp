@@ -45,7 +45,7 @@ constexpr int RenewalButtonsTop = RenewalTabTop + RenewalTabHeight + 60;
 constexpr int RenewalButtonHeight = 345;
 
 // Tabs of TAB_Det.
-enum RenewalTab { TabYielding = 0, TabModulus = 1, TabData = 2, TabThickDet = 3, TabStiffData = 4 };
+enum RenewalTab { RenewalTabYielding = 0, RenewalTabModulus = 1, RenewalTabData = 2, RenewalTabThickDet = 3, RenewalTabStiffData = 4 };
 
 // A busy flag set for the length of a scope and put back as it was, so
 // that a refresh can run inside another one.
@@ -467,7 +467,7 @@ void FM_Renewal::SetTabs(bool isStrake, bool isGrossRun)
   for (int i = 0; i < 5; ++i)
     TAB_Det->setTabVisible(i, tabs[i]);
   if (!isStrake && !isGrossRun)
-    TAB_Det->setCurrentIndex(TabModulus);
+    TAB_Det->setCurrentIndex(RenewalTabModulus);
   else if (!TAB_Det->isTabVisible(TAB_Det->currentIndex()))
     for (int i = 0; i < 5; ++i)
       if (tabs[i]) {

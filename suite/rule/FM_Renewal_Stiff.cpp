@@ -17,22 +17,22 @@
 #include <QLabel>
 
 namespace {
-bool stiffRatioExceeds(float ratio)
+bool renewalStiffExceeds(float ratio)
 {
   return ratio > 1.0f;
 }
 
-bool isFlangedProfile(std::int32_t type)
+bool renewalFlanged(std::int32_t type)
 {
   return type == 3 || type == 4 || type == 20;
 }
 
 // " " stands for an as-built value the reference section does not have.
-const QString NoAsBuilt = QStringLiteral(" ");
+const QString RenewalNoAsBuilt = QStringLiteral(" ");
 
 // A governing point of a span: 1 its start, 2 its end, 3 its largest
 // moment; 0 outside them.
-std::size_t stiffPointOf(int point)
+std::size_t renewalPointOf(int point)
 {
   return point >= 1 && point <= 3 ? static_cast<std::size_t>(point) : 0;
 }
@@ -87,11 +87,11 @@ void FM_Renewal::GetStiffenerIndexes(KespRule::RuleRunResults& run, int panel, i
 
 void FM_Renewal::ColourLongitudinal(const KespRule::StiffResult& result)
 {
-  Outils::SetRedIf(*TXT_Thick[1], stiffRatioExceeds(result.ModulusRatio));
+  Outils::SetRedIf(*TXT_Thick[1], renewalStiffExceeds(result.ModulusRatio));
   const int criterion = stressIndex() == 0 ? 1 : 2;
-  Outils::SetRedIf(*TXT_Thick[3], stiffRatioExceeds(result.HullGirderCriteria[static_cast<std::size_t>(criterion)].Ratio));
-  Outils::SetRedIf(*TXT_Thick[5], stiffRatioExceeds(result.WebRenewal.Ratio));
-  Outils::SetRedIf(*TXT_Thick[7], stiffRatioExceeds(result.FlangeRenewal.Ratio));
+  Outils::SetRedIf(*TXT_Thick[3], renewalStiffExceeds(result.HullGirderCriteria[static_cast<std::size_t>(criterion)].Ratio));
+  Outils::SetRedIf(*TXT_Thick[5], renewalStiffExceeds(result.WebRenewal.Ratio));
+  Outils::SetRedIf(*TXT_Thick[7], renewalStiffExceeds(result.FlangeRenewal.Ratio));
 }
 
 // Nothing of a transverse stiffener is marked: no mark of the element shown
@@ -183,15 +183,15 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   const StiffGroupRecord* asBuiltGroup = asBuiltPanel ? Item(asBuiltPanel->Groups, group) : nullptr;
   const StiffenerRecord* asBuilt = asBuiltGroup ? Item(asBuiltGroup->Stiffeners, stiffener) : nullptr;
   SetControlText(*TXT_Data[7], Fmt(line.tweb));
-  SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant.tweb) : NoAsBuilt);
-  const bool flanged = isFlangedProfile(line.Type);
+  SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant.tweb) : RenewalNoAsBuilt);
+  const bool flanged = renewalFlanged(line.Type);
   for (QLabel* label : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
     label->setVisible(flanged);
   SetControlText(*TXT_Data[5], Fmt(line.tflan), flanged);
   if (asBuilt != nullptr)
     SetControlText(*TXT_Data[4], Fmt(asBuilt->Scant.tflan), flanged);
   else
-    SetControlText(*TXT_Data[4], NoAsBuilt);
+    SetControlText(*TXT_Data[4], RenewalNoAsBuilt);
   LB_Gen[15]->setText(QString::fromStdString(MHyperShared::ProfileTypeName(line.Type)));
   // The plating: the strake that carries the stiffener, and the same strake
   // as built.
@@ -201,7 +201,7 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   const StrakeRecord* plating = Item(panelRecord->Strakes, strake);
   const StrakeRecord* asBuiltPlating = asBuiltPanel ? Item(asBuiltPanel->Strakes, strake) : nullptr;
   SetControlText(*TXT_Data[8], plating ? Fmt(plating->Th) : QString());
-  SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : NoAsBuilt);
+  SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : RenewalNoAsBuilt);
 }
 
 void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const SectionRecord& section, const BsdRecord& bsd, int t, int panel)
@@ -241,7 +241,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   // compared it.
   const KespRule::TransSpanResult none;
   const KespRule::TransSpanResult& S = span ? *span : none;
-  const std::size_t point = stiffPointOf(S.ModulusPosition);
+  const std::size_t point = renewalPointOf(S.ModulusPosition);
   const float actual[] = {0.0f, S.NetModulusStart, S.NetModulusEnd, S.MaxModulus};
   SetControlText(*TXT_Thick[0], Fmt(actual[point]), span != nullptr && point != 0);
   SetControlText(*TXT_Thick[1], Fmt(S.RenewalModulus), span != nullptr);
@@ -256,7 +256,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   const bool present = governing != nullptr;
   const KespRule::TransLoadResult noEntry;
   const KespRule::TransLoadResult& c = present ? *governing : noEntry;
-  const std::size_t k = stiffPointOf(c.ModulusPosition);
+  const std::size_t k = renewalPointOf(c.ModulusPosition);
   SetControlText(*TXT_Mod[1], Fmt(S.RequiredModulus), present);
   SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present);
   SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(S.Length), present);
@@ -272,7 +272,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   SetControlText(*TXT_Data[11], QString::fromStdString(FiBSD2000::GetMaterialName(stiffening->Mater, bsd)));
   SetControlText(*TXT_Data[10], Fmt(panelRecord->Bending));
   SetControlText(*TXT_Data[7], Fmt(line.tweb));
-  const bool flanged = isFlangedProfile(line.Type);
+  const bool flanged = renewalFlanged(line.Type);
   for (QLabel* label : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
     label->setVisible(flanged);
   SetControlText(*TXT_Data[5], Fmt(line.tflan), flanged);
@@ -281,15 +281,15 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   const SectionRecord& reference = Kespul::state().Engine.Reference;
   const PanelRecord* asBuiltPanel = full ? Item(reference.Panels, panel) : nullptr;
   const TransStiffRecord* asBuilt = asBuiltPanel ? Item(asBuiltPanel->Trans, t) : nullptr;
-  SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant[1].tweb) : NoAsBuilt);
+  SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant[1].tweb) : RenewalNoAsBuilt);
   if (asBuilt != nullptr)
     SetControlText(*TXT_Data[4], Fmt(asBuilt->Scant[1].tflan), flanged);
   else
-    SetControlText(*TXT_Data[4], NoAsBuilt);
+    SetControlText(*TXT_Data[4], RenewalNoAsBuilt);
   // The plating at the span's governing point, and the same strake as built.
   const int strake = span ? S.GrossStrake : 0;
   const StrakeRecord* plating = Item(panelRecord->Strakes, strake);
   const StrakeRecord* asBuiltPlating = asBuiltPanel ? Item(asBuiltPanel->Strakes, strake) : nullptr;
   SetControlText(*TXT_Data[8], plating ? Fmt(plating->Th) : QString());
-  SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : NoAsBuilt);
+  SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : RenewalNoAsBuilt);
 }

@@ -17,7 +17,7 @@
 
 namespace {
 // A ratio above 1 marks its value; equal, smaller or not a number does not.
-bool strakeRatioExceeds(float ratio)
+bool renewalStrakeExceeds(float ratio)
 {
   return ratio > 1.0f;
 }
@@ -25,7 +25,7 @@ bool strakeRatioExceeds(float ratio)
 // The stress of the list's item (Sig Nor, Tau Nor, Sig Comb, Tau Comb) as
 // the hull girder criteria number them: 1 normal, 2 normal with torsion, 3
 // shear, 4 shear with torsion.
-int strakeCriterionOf(int stressItem)
+int renewalCriterionOf(int stressItem)
 {
   switch (stressItem) {
   case 1: return 3;
@@ -53,12 +53,12 @@ int FM_Renewal::stressIndex() const
 
 void FM_Renewal::ColourStrake(const KespRule::StrakeResult& result)
 {
-  Outils::SetRedIf(*TXT_Thick[1], strakeRatioExceeds(result.RequiredRatio));
-  Outils::SetRedIf(*TXT_ThickDet[1], strakeRatioExceeds(result.MinimumRatio));
-  Outils::SetRedIf(*TXT_ThickDet[3], strakeRatioExceeds(result.LoadRatio));
-  Outils::SetRedIf(*TXT_ThickDet[5], strakeRatioExceeds(result.CompRatio));
-  Outils::SetRedIf(*TXT_ThickDet[7], strakeRatioExceeds(result.ShearRatio));
-  const auto exceeds = [&result](int criterion) { return strakeRatioExceeds(result.HullGirderCriteria[static_cast<std::size_t>(criterion)].Ratio); };
+  Outils::SetRedIf(*TXT_Thick[1], renewalStrakeExceeds(result.RequiredRatio));
+  Outils::SetRedIf(*TXT_ThickDet[1], renewalStrakeExceeds(result.MinimumRatio));
+  Outils::SetRedIf(*TXT_ThickDet[3], renewalStrakeExceeds(result.LoadRatio));
+  Outils::SetRedIf(*TXT_ThickDet[5], renewalStrakeExceeds(result.CompRatio));
+  Outils::SetRedIf(*TXT_ThickDet[7], renewalStrakeExceeds(result.ShearRatio));
+  const auto exceeds = [&result](int criterion) { return renewalStrakeExceeds(result.HullGirderCriteria[static_cast<std::size_t>(criterion)].Ratio); };
   const int item = stressIndex();
   const bool red = (item == 0 && exceeds(1)) || (item == 1 && myShearOn && exceeds(3)) ||
                    (myTorqueOn && ((item == 2 && exceeds(2)) || (item == 3 && myShearOn && exceeds(4))));
@@ -100,7 +100,7 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const int item = stressIndex();
   const bool shown[] = {true, myShearOn, myTorqueOn, myShearOn && myTorqueOn};
   const bool show = item >= 0 && item <= 3 && shown[item];
-  const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(strakeCriterionOf(item))];
+  const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(renewalCriterionOf(item))];
   SetControlText(*TXT_Thick[2], Fmt(stress.Stress), show);
   SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), show);
 
