@@ -79,20 +79,7 @@ FM_Renewal::FM_Renewal(QWidget* parent) : QWidget(parent)
   CB_Stress->setCurrentIndex(0);
   // A per-panel window: docked under the panel chooser, which stays shown.
   setProperty("Tag", QStringLiteral("1"));
-  widenDockColumn();
   MHyperShared::PositionForm(*this, false);
-}
-
-// The window docks in the panel chooser's column, which is narrower than
-// its value columns: the column is widened to the window, the section
-// picture giving way, so that no value lies beyond the main window's edge.
-void FM_Renewal::widenDockColumn()
-{
-  Kespul::Windows& w = Kespul::windows();
-  if (w.panelChooser == nullptr || w.graph == nullptr || w.panelChooser->width() >= width())
-    return;
-  w.panelChooser->resize(width(), w.panelChooser->height());
-  Mcontrols::ArrangeChildWindows(*w.graph, false);
 }
 
 FM_Renewal::~FM_Renewal() = default;

@@ -87,7 +87,6 @@ public:
 private:
   void buildControls();
   void buildTabs();
-  void widenDockColumn();
   // Pixels of a length of the design layout in twips.
   int px(int twips) const;
   // The options of the last run, read when the window is made and again at

@@ -257,16 +257,10 @@ QWidget* FM_TScant::buildDataTab()
 
 void FM_TScant::Form_Load()
 {
-  // Docked in the panel chooser's column; a column narrower than the
-  // window would cut its right side off, so it then keeps to the right
-  // edge of the client area instead.
+  // Docked in the panel chooser's column, which the navigation makes as
+  // wide as the window.
   resize(sizeHint());
-  bool atRight = false;
-  const QWidget* client = parentWidget();
-  const QWidget* chooser = Mcontrols::programWindows().panelChooser;
-  if (client != nullptr && chooser != nullptr)
-    atRight = chooser->x() + width() > client->width();
-  MHyperShared::PositionForm(*this, atRight);
+  MHyperShared::PositionForm(*this, false);
   const SectionRecord& section = Kespul::state().Section;
   bool any = false;
   for (int p = 1; p <= section.NPanels && static_cast<std::size_t>(p) < section.Panels.size(); ++p)

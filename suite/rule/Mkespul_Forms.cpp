@@ -9,6 +9,8 @@
 #include "KespulState.h"
 #include "Maffect.h"
 #include "Mgeneral.h"
+#include "McontrolsForms.h"
+#include "MHyperSharedForms.h"
 #include "Minul.h"
 #include "Mkespul.h"
 #include "OutilsForms.h"
@@ -111,6 +113,22 @@ void hideOtherResultWindows(const QWidget* shown)
       docked->hide();
 }
 
+// A docked window lies in the panel chooser's column: a column narrower than
+// the window is widened to it, the section picture giving way, so that no
+// value lies beyond the main window's edge.
+void fitDockColumn(QWidget& window)
+{
+  const Kespul::Windows& w = Kespul::windows();
+  if (w.panelChooser == nullptr || w.graph == nullptr || !window.property("Tag").isValid())
+    return;
+  QWidget& chooser = *w.panelChooser;
+  if (chooser.width() < window.width()) {
+    chooser.resize(window.width(), chooser.height());
+    Mcontrols::ArrangeChildWindows(*w.graph, false);
+  }
+  MHyperShared::PositionForm(window, false);
+}
+
 const Mkespul::ResultForm* registeredForm(std::int32_t kind)
 {
   const auto found = resultForms().registered.find(kind);
@@ -186,6 +204,7 @@ void Mkespul::ShowResultForm(std::int32_t kind)
     // One result window at a time in the docked column: a narrower one
     // would leave the previous kind's showing beside it.
     hideOtherResultWindows(window);
+    fitDockColumn(*window);
     window->show();
     window->raise();
     if (isPerPanel(kind, window)) {

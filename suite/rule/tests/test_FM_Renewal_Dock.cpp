@@ -2,6 +2,7 @@
 // chooser, it widens the chooser's column so that every value is in view.
 #include "FM_Renewal.h"
 #include "KespRuleMainTest.h"
+#include "McontrolsForms.h"
 #include "Mkespul.h"
 #include "SectionWindows.h"
 #include "ZqToolbar.h"
@@ -18,6 +19,9 @@ TEST_F(RenewalDockTest, TheWindowLiesWithinTheMainWindow)
   all.Buttons.fill(true);
   window.EnableResultMenus(all);
   FM_CBPanel& chooser = *Kespul::windows().panelChooser;
+  // A chooser column narrower than the window, as on a small screen.
+  chooser.resize(150, chooser.height());
+  Mcontrols::ArrangeChildWindows(*Kespul::windows().graph, false);
   const int pictureBefore = Kespul::windows().graph->width();
   window.SS_Objects->setBtnValue(5, true); // Renewal
   ASSERT_EQ(Kespul::viewKind(), Kespul::KindRenewalStrakes);
