@@ -20,12 +20,14 @@
 #include <cmath>
 
 namespace {
-// The design is laid out in twips; at this many twips to the pixel the
-// numbers of a large section fit their cells.
-constexpr double StiffTwipsPerPixel = 12.0;
+// The design is laid out in twips, at this many twips to the pixel; the
+// cells are wider and the frames taller than the original design so that
+// the numbers of a large section and the frame titles of the desktop's
+// style fit.
+constexpr double StiffTwipsPerPixel = 11.0;
 // The height of the tab bar, taken off the tops of the design's tab rows.
 constexpr int StiffTabBarTwips = 400;
-constexpr int StiffCellWidth = 690;
+constexpr int StiffCellWidth = 740;
 constexpr int StiffRowHeight = 285;
 
 int stiffPixels(int twips)
@@ -51,8 +53,10 @@ QLabel* stiffCell(QWidget* parent, const char* name, int index, int left, int to
 
 // The rows of a details tab: a caption and its value, a second caption
 // and value, the unit.
-constexpr int StiffTabLabel1 = 120, StiffTabValue1 = 700, StiffTabLabel2 = 1560, StiffTabValue2 = 2040, StiffTabUnit = 2760;
-constexpr int StiffTabValueWidth = 780;
+constexpr int StiffTabLabel1 = 100, StiffTabValue1 = 620, StiffTabLabel2 = 1460, StiffTabValue2 = 1900, StiffTabUnit = 2700;
+constexpr int StiffTabValueWidth = 760;
+// The columns of the main grid inside its frames.
+constexpr int StiffActual = 1560, StiffRule = 2340, StiffCase = 3120;
 
 int stiffTabTop(int designTop)
 {
@@ -98,19 +102,20 @@ FM_Stiff::~FM_Stiff() = default;
 
 void FM_Stiff::buildControls()
 {
-  resize(stiffPixels(3870), stiffPixels(5820));
-  stiffCaption(this, "Actual", "LB_Gen", 4, 1770, 135, 700);
-  stiffCaption(this, "Rule", "LB_Gen", 5, 2520, 135, 600);
-  stiffCaption(this, "Case", "LB_Gen", 6, 3225, 135, 600);
-  for (int i : {4, 5, 6})
-    LB_Gen[static_cast<std::size_t>(i)] = findChild<QLabel*>(ResultLabels::IndexedName("LB_Gen", i));
+  resize(stiffPixels(4070), stiffPixels(6060));
+  const char* titles[] = {"Actual", "Rule", "Case"};
+  for (int i = 0; i < 3; ++i) {
+    QLabel* title = stiffCaption(this, titles[i], "LB_Gen", 4 + i, 60 + StiffActual + i * (StiffRule - StiffActual), 135, StiffCellWidth);
+    title->setAlignment(Qt::AlignCenter);
+    LB_Gen[static_cast<std::size_t>(4 + i)] = title;
+  }
   buildGrid();
   buildTabs();
 
-  BT_Previous = stiffPlace(named(new QPushButton(QStringLiteral("<"), this), "BT_Previous"), 60, 5400, 840, 330);
-  TX_Stiff = stiffPlace(named(new QLabel(this), "TX_Stiff"), 960, 5400, 1845, 330);
+  BT_Previous = stiffPlace(named(new QPushButton(QStringLiteral("<"), this), "BT_Previous"), 60, 5640, 840, 330);
+  TX_Stiff = stiffPlace(named(new QLabel(this), "TX_Stiff"), 960, 5640, 2080, 330);
   TX_Stiff->setAlignment(Qt::AlignCenter);
-  BT_Next = stiffPlace(named(new QPushButton(QStringLiteral(">"), this), "BT_Next"), 2865, 5400, 840, 330);
+  BT_Next = stiffPlace(named(new QPushButton(QStringLiteral(">"), this), "BT_Next"), 3130, 5640, 840, 330);
   connect(BT_Previous, &QPushButton::clicked, this, [] {
     if (!Kespul::busy())
       Mkespul::PreviousStiffener(Kespul::state().Section, Kespul::state().Engine.Run);
@@ -128,37 +133,31 @@ void FM_Stiff::buildGrid()
     TXT_Gen[static_cast<std::size_t>(i)] = stiffCell(frame, "TXT_Gen", i, left, top, StiffCellWidth, centred);
   };
 
-  Frame2 = stiffPlace(named(new QGroupBox(tr("Gross"), this), "Frame2"), 60, 330, 3750, 945);
-  gen(0, stiffCaption(Frame2, "Modulus", "LB_Gen", 0, 120, 180, 1400));
-  cell(Frame2, 0, 1605, 180);
-  cell(Frame2, 1, 2310, 180);
-  cell(Frame2, 2, 3015, 180, true);
-  CB_Stress = stiffPlace(named(new QComboBox(Frame2), "CB_Stress"), 60, 525, 900, 300);
+  // A row: its cells in the Actual, Rule and Case columns.
+  const auto row = [&cell](QWidget* frame, int actual, int rule, int caseCell, int top) {
+    cell(frame, actual, StiffActual, top);
+    cell(frame, rule, StiffRule, top);
+    cell(frame, caseCell, StiffCase, top, true);
+  };
+  Frame2 = stiffPlace(named(new QGroupBox(tr("Gross"), this), "Frame2"), 60, 330, 3950, 1060);
+  gen(0, stiffCaption(Frame2, "Modulus", "LB_Gen", 0, 120, 300, 1400));
+  row(Frame2, 0, 1, 2, 300);
+  CB_Stress = stiffPlace(named(new QComboBox(Frame2), "CB_Stress"), 60, 645, 860, 300);
   CB_Stress->addItems({QStringLiteral("Sig Nor"), QStringLiteral("Sig Comb")});
-  LB_Stress = stiffPlace(named(new QLabel(QString::fromUtf8("(N/mm²)"), Frame2), "LB_Stress"), 990, 525, 600);
-  cell(Frame2, 15, 1605, 525);
-  cell(Frame2, 16, 2310, 525);
-  cell(Frame2, 17, 3015, 525, true);
+  LB_Stress = stiffPlace(named(new QLabel(QString::fromUtf8("(N/mm²)"), Frame2), "LB_Stress"), 940, 645, 620);
+  row(Frame2, 15, 16, 17, 645);
 
-  Frame1 = stiffPlace(named(new QGroupBox(tr("Net"), this), "Frame1"), 60, 1290, 3750, 1650);
-  CB_ModShear = stiffPlace(named(new QComboBox(Frame1), "CB_ModShear"), 60, 200, 1500, 300);
+  Frame1 = stiffPlace(named(new QGroupBox(tr("Net"), this), "Frame1"), 60, 1410, 3950, 1770);
+  CB_ModShear = stiffPlace(named(new QComboBox(Frame1), "CB_ModShear"), 60, 320, 1440, 300);
   CB_ModShear->addItems({QStringLiteral("Modulus"), QStringLiteral("Shear Area"), QStringLiteral("Thick Mini")});
-  cell(Frame1, 3, 1620, 200);
-  cell(Frame1, 4, 2325, 200);
-  cell(Frame1, 5, 3030, 200, true);
-  gen(2, stiffCaption(Frame1, "Sigma Buck.", "LB_Gen", 2, 120, 545, 1450));
-  cell(Frame1, 6, 1620, 545);
-  cell(Frame1, 7, 2325, 545);
-  cell(Frame1, 8, 3030, 545, true);
-  gen(3, stiffCaption(Frame1, "Ult. Strength", "LB_Gen", 3, 120, 890, 1450));
-  cell(Frame1, 9, 1620, 890);
-  cell(Frame1, 10, 2325, 890);
-  cell(Frame1, 11, 3030, 890, true);
-  CB_Fat = stiffPlace(named(new QComboBox(Frame1), "CB_Fat"), 60, 1230, 1500, 300);
+  row(Frame1, 3, 4, 5, 320);
+  gen(2, stiffCaption(Frame1, "Sigma Buck.", "LB_Gen", 2, 120, 665, 1400));
+  row(Frame1, 6, 7, 8, 665);
+  gen(3, stiffCaption(Frame1, "Ult. Strength", "LB_Gen", 3, 120, 1010, 1400));
+  row(Frame1, 9, 10, 11, 1010);
+  CB_Fat = stiffPlace(named(new QComboBox(Frame1), "CB_Fat"), 60, 1350, 1440, 300);
   CB_Fat->addItems({QStringLiteral("Fat Modulus"), QStringLiteral("Fat Life")});
-  cell(Frame1, 13, 1620, 1230);
-  cell(Frame1, 14, 2325, 1230);
-  cell(Frame1, 12, 3030, 1230, true);
+  row(Frame1, 13, 14, 12, 1350);
 
   for (QComboBox* list : {CB_Stress, CB_ModShear, CB_Fat})
     connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { listChosen(); });
@@ -166,7 +165,7 @@ void FM_Stiff::buildGrid()
 
 void FM_Stiff::buildTabs()
 {
-  TAB_Stiff = stiffPlace(named(new QTabWidget(this), "TAB_Stiff"), 60, 3060, 3750, 2130);
+  TAB_Stiff = stiffPlace(named(new QTabWidget(this), "TAB_Stiff"), 60, 3300, 3950, 2130);
   // A tab's rows at the design's tops: a caption and its value, a second
   // caption and value, the unit.
   struct Row
@@ -207,18 +206,18 @@ void FM_Stiff::buildTabs()
                            {"ps", 3, 3, "pw", 4, 4, "(KN/m²)", 11, 915},
                            {"SigX1", 2, 2, nullptr, 0, -1, "(N/mm²)", 1, 1260},
                            {"Spac", 5, 5, "Span", 6, 6, "(m)", 12, 1605}});
-  TXT_Mod[7] = stiffCell(modulus, "TXT_Mod", 7, 2190, stiffTabTop(570), 1305, true);
+  TXT_Mod[7] = stiffCell(modulus, "TXT_Mod", 7, StiffTabValue2, stiffTabTop(570), 1560, true);
   QWidget* shear = page("Shear A.", "LB_Shear", LB_Shear, "TXT_Shear", TXT_Shear,
                         {{"S Area", 0, 2, nullptr, 0, -1, nullptr, 0, 570},
                          {"ps", 3, 3, "pw", 4, 4, "(KN/m²)", 11, 915},
                          {"Spac", 5, 5, "Span", 6, 6, "(m)", 12, 1605}});
-  TXT_Shear[7] = stiffCell(shear, "TXT_Shear", 7, 2190, stiffTabTop(570), 1305, true);
+  TXT_Shear[7] = stiffCell(shear, "TXT_Shear", 7, StiffTabValue2, stiffTabTop(570), 1560, true);
   QWidget* ultimate = page("Ult. Str.", "LB_Ult", LB_Ult, "TXT_Ult", TXT_Ult,
                            {{"SigU", 0, 0, nullptr, 0, -1, nullptr, 0, 570},
                             {"ps", 1, 1, "pw", 4, 5, "(KN/m²)", 5, 915},
                             {"SigX1", 2, 2, nullptr, 0, -1, "(N/mm²)", 6, 1260},
                             {"Spac", 3, 3, "Span", 7, 6, "(m)", 8, 1605}});
-  TXT_Ult[4] = stiffCell(ultimate, "TXT_Ult", 4, 2190, stiffTabTop(570), 1305, true);
+  TXT_Ult[4] = stiffCell(ultimate, "TXT_Ult", 4, StiffTabValue2, stiffTabTop(570), 1560, true);
 
   auto* data = new QWidget;
   const auto gen = [this, data](const char* text, int i, int left, int designTop, int width) {
@@ -227,29 +226,28 @@ void FM_Stiff::buildTabs()
   const auto value = [this, data](int i, int left, int designTop, int width) {
     TXT_Data[static_cast<std::size_t>(i)] = stiffCell(data, "TXT_Data", i, left, stiffTabTop(designTop), width);
   };
-  gen("Bending eff. (%)", 7, 120, 428, 1300);
-  value(0, 1440, 428, 480);
-  gen("Material", 8, 2010, 428, 620);
-  value(1, 2640, 428, 1020);
+  constexpr int gross = 2150, netColumn = 2980, width = 760;
+  gen("Bending eff. (%)", 7, 100, 428, 1300);
+  value(0, 1420, 428, 520);
+  gen("Material", 8, 2020, 428, 620);
+  value(1, 2660, 428, 1180);
   TXT_Data[1]->setAlignment(Qt::AlignCenter);
-  gen("Type:", 1, 120, 772, 600);
-  gen("Stiff Type", 15, 720, 772, 1300);
-  gen("Gross", 14, 2055, 772, 700);
-  gen("Net", 13, 2850, 772, 700);
+  gen("Type:", 1, 100, 772, 600);
+  gen("Stiff Type", 15, 720, 772, 1400);
+  gen("Gross", 14, gross, 772, width);
+  gen("Net", 13, netColumn, 772, width);
   LB_Gen[14]->setAlignment(Qt::AlignCenter);
   LB_Gen[13]->setAlignment(Qt::AlignCenter);
-  gen("Web Thickness", 12, 120, 1035, 1400);
-  gen("(mm)", 16, 1500, 1035, 500);
-  value(7, 2055, 1035, 700);
-  value(6, 2850, 1035, 700);
-  gen("Flange Thickness", 11, 120, 1380, 1400);
-  gen("(mm)", 18, 1500, 1380, 500);
-  value(5, 2055, 1380, 700);
-  value(4, 2850, 1380, 700);
-  gen("Ass. Plating Thick.", 10, 120, 1725, 1400);
-  gen("(mm)", 17, 1500, 1725, 500);
-  value(3, 2055, 1725, 700);
-  value(2, 2850, 1725, 700);
+  // The thickness rows: caption, unit, gross and net values.
+  const auto thickness = [&](const char* text, int caption, int unit, int grossValue, int netValue, int designTop) {
+    gen(text, caption, 100, designTop, 1460);
+    gen("(mm)", unit, 1560, designTop, 560);
+    value(grossValue, gross, designTop, width);
+    value(netValue, netColumn, designTop, width);
+  };
+  thickness("Web Thickness", 12, 16, 7, 6, 1035);
+  thickness("Flange Thickness", 11, 18, 5, 4, 1380);
+  thickness("Ass. Plating Thick.", 10, 17, 3, 2, 1725);
   TAB_Stiff->addTab(data, QStringLiteral("Data"));
   connect(TAB_Stiff, &QTabWidget::currentChanged, this, [this] { tabChosen(); });
 }

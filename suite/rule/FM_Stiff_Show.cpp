@@ -131,6 +131,11 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
       stiffShow(TXT_Gen[14], ResultLabels::Formatted(stiffFatigueLimit(), "0"), fatOn);
     }
   }
+  // A mark on a cell that shows nothing (a value not computed, a stress
+  // without the torsion results) would read as a failed check.
+  for (int i : {4, 7, 10, 14, 16})
+    if (TXT_Gen[static_cast<std::size_t>(i)]->text().isEmpty())
+      Outils::SetRedIf(*TXT_Gen[static_cast<std::size_t>(i)], false);
   ShowTabValues(shown);
 }
 
@@ -260,10 +265,13 @@ void FM_Stiff::SetPressureLabels(const std::string& text)
 
 void FM_Stiff::ClearValues()
 {
+  // Emptied cells carry no red mark either.
   const auto clear = [](auto& cells) {
     for (QLabel* cell : cells)
-      if (cell != nullptr)
+      if (cell != nullptr) {
         cell->clear();
+        Outils::SetRedIf(*cell, false);
+      }
   };
   clear(TXT_Gen);
   clear(TXT_Mod);

@@ -216,6 +216,7 @@ TEST_F(StiffHandTest, FatigueLifeAgainstTwentyYearsOrThirtyForMilitaryShips)
   window->RefreshStiff();
   EXPECT_EQ(text("TXT_Gen", 13), "");
   EXPECT_EQ(text("TXT_Gen", 14), "");
+  EXPECT_FALSE(red(14)) << "no mark on a life that was not computed";
 }
 
 TEST_F(StiffHandTest, TheShipsLengthDecidesTheBucklingAndUltimateRows)
@@ -338,7 +339,7 @@ TEST_F(StiffHandTest, TheCombinedStressNeedsTheTorsionResults)
     EXPECT_EQ(text("TXT_Gen", 15), torque ? "160.00" : "");
     EXPECT_EQ(text("TXT_Gen", 16), torque ? "150.00" : "");
     EXPECT_EQ(text("TXT_Gen", 17), torque ? "" : "N.C.");
-    EXPECT_TRUE(red(16)) << "criterion 2 ratio above 1";
+    EXPECT_EQ(red(16), torque) << "criterion 2 ratio above 1, marked where it is shown";
     choose(window->CB_Stress, 0);
     EXPECT_EQ(text("TXT_Gen", 17), "");
     EXPECT_FALSE(red(16));
@@ -422,11 +423,17 @@ TEST_F(StiffHandTest, APanelWithoutStiffenersAndTheButtonsAtTheEnds)
   EXPECT_TRUE(window->BT_Previous->isEnabled());
   EXPECT_FALSE(window->BT_Next->isEnabled()) << "the last result of the last panel with results";
 
+  // From a stiffener with a marked value to a panel without results.
+  sectionRecord().CurPanel = 1;
+  show(1);
+  ASSERT_TRUE(red(7));
   sectionRecord().CurPanel = 2;
   window->RefreshStiff();
   EXPECT_EQ(window->TX_Stiff->text(), "No stiffener");
-  for (int i = 0; i <= 17; ++i)
+  for (int i = 0; i <= 17; ++i) {
     EXPECT_EQ(text("TXT_Gen", i), "") << "TXT_Gen " << i;
+    EXPECT_FALSE(red(i)) << "TXT_Gen " << i;
+  }
   EXPECT_TRUE(window->BT_Previous->isEnabled());
   EXPECT_TRUE(window->BT_Next->isEnabled());
 
