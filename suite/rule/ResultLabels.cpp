@@ -13,8 +13,10 @@ QString ResultLabels::IndexedName(const char* name, int index)
 QLabel* ResultLabels::ValueCell(QWidget* parent, const char* name, int index, bool centred)
 {
   auto* cell = Indexed(new QLabel(parent), name, index);
-  cell->setFrameShape(QFrame::Box);
-  cell->setFrameShadow(QFrame::Plain);
+  // A sunken panel draws its border in the shades of the window, not in the
+  // text colour: a value marked red keeps a plain frame.
+  cell->setFrameShape(QFrame::Panel);
+  cell->setFrameShadow(QFrame::Sunken);
   cell->setLineWidth(1);
   cell->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
   cell->setMargin(2);

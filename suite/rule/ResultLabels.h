@@ -19,7 +19,7 @@ template <class W> W* Indexed(W* widget, const char* name, int index)
   return widget;
 }
 
-// A value cell: a label with a single border on the window's background;
+// A value cell: a label with a single sunken border on the window's background;
 // numbers right-aligned, or centred (a load case).
 QLabel* ValueCell(QWidget* parent, const char* name, int index, bool centred = false);
 // A caption label named `name`_`index`.

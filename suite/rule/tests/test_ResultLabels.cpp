@@ -17,7 +17,7 @@ TEST(ResultLabels, CellsAreFoundByNameAndIndexAndAlignedByKind)
   EXPECT_EQ(ResultLabels::FindCell(window, "TXT_Gen", 14), nullptr);
   EXPECT_TRUE(value->alignment() & Qt::AlignRight);
   EXPECT_TRUE(loadCase->alignment() & Qt::AlignHCenter);
-  EXPECT_EQ(value->frameShape(), QFrame::Box);
+  EXPECT_EQ(value->frameShape(), QFrame::Panel);
 }
 
 TEST(ResultLabels, ValuesReadTheSameWhateverTheRoundingMode)
