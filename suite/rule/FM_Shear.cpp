@@ -13,6 +13,7 @@
 #include "OutilsForms.h"
 #include "PrintUtilities.h"
 #include "ResultLabels.h"
+#include "SectionWindows.h"
 #include "ShearElements.h"
 
 #include <QCheckBox>
@@ -90,7 +91,12 @@ FM_Shear::FM_Shear(QWidget* parent) : QWidget(parent)
   setWindowTitle(tr("Stresses"));
   buildControls();
   setAutoFillBackground(true); // docked over the drawing
-  resize(sizeHint());
+  // Docked at the panel chooser's left edge, under it: as wide as the
+  // chooser, so that no control lies beyond the client area.
+  int width = sizeHint().width();
+  if (const FM_CBPanel* chooser = Kespul::windows().panelChooser)
+    width = std::max(chooser->width(), minimumSizeHint().width());
+  resize(width, sizeHint().height());
   // A per-panel window: docked under the panel chooser, which stays shown.
   setProperty("Tag", QStringLiteral("1"));
   Form_Load();
@@ -116,7 +122,7 @@ void FM_Shear::buildControls()
 
   // The two option buttons alone in their box, so they exclude each other.
   auto* scantlings = new QWidget(this);
-  auto* scantlingRow = new QHBoxLayout(scantlings);
+  auto* scantlingRow = new QVBoxLayout(scantlings);
   scantlingRow->setContentsMargins(0, 0, 0, 0);
   OP_GrossNet[0] = Indexed(new QRadioButton(tr("Gross scantling"), scantlings), "OP_GrossNet", 0);
   OP_GrossNet[1] = Indexed(new QRadioButton(tr("Net scantling"), scantlings), "OP_GrossNet", 1);
@@ -133,6 +139,9 @@ void FM_Shear::buildControls()
   LB_Display[2] = Caption(Frame1, tr("10 000 kN"), "LB_Display", 2);
   LB_Display[3] = Caption(Frame1, tr("Induced by :"), "LB_Display", 3);
   CB_Shear = named(new QComboBox(Frame1), "CB_Shear");
+  // Narrow enough for the docked window; the list shows the whole texts.
+  CB_Shear->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  CB_Shear->setMinimumContentsLength(12);
   display->addWidget(LB_Display[0], 0, 0, 1, 2);
   display->addWidget(LB_Display[3], 1, 0, 1, 2);
   display->addWidget(CB_Shear, 2, 0, 1, 2);
@@ -167,7 +176,7 @@ void FM_Shear::buildControls()
     const auto at = static_cast<std::size_t>(i);
     LB_Gen[at + 1] = Caption(this, i == 0 ? tr("Start") : tr("End"), "LB_Gen", i + 1);
     TXT_Gen[at] = ResultLabels::ValueCell(this, "TXT_Gen", i);
-    TXT_Gen[at]->setMinimumWidth(80);
+    TXT_Gen[at]->setMinimumWidth(64);
     Label2[at] = Caption(this, QStringLiteral("N / mm²"), "Label2", i);
     values->addWidget(LB_Gen[at + 1], i, 0);
     values->addWidget(TXT_Gen[at], i, 1);
