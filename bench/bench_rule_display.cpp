@@ -4,15 +4,10 @@
 // stay well under 10 ms.
 
 #include "BenchSupport.h"
-#include "CManagerGeneral.h"
 #include "FIke2.h"
-#include "FiBSD2000.h"
 #include "KespulState.h"
-#include "MCCComp.h"
-#include "MCompute.h"
-#include "MHyperShared.h"
-#include "MoreLongitudinals.h"
 #include "RuleDisplay.h"
+#include "RuleProgramSection.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -21,27 +16,10 @@
 namespace {
 constexpr double LongestFillSeconds = 0.01;
 
-// Item 1 read and computed as the program holds it, with every calculation
-// of the run dialog done on it.
+// Item 1 with every calculation of the run dialog done on it.
 void loadAndRun(int factor)
 {
-  Kespul::resetForTest();
-  MHyperShared::ResetMainWindow();
-  Kespul::State& s = Kespul::state();
-  KespRule::InitialiseGlobales(s.Engine, false, false);
-  s.DatabasePath = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
-  s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
-  FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
-  bool quiet = true;
-  FIke2::ReadSection(s.DatabasePath, 1, s.Section, true, quiet);
-  VhBench::multiplyLongitudinals(s.Section, factor);
-  MCompute::ComputeSection(s.Section, s.Bsd);
-  MCCComp::ComputeCompartments(s.Section, true);
-  s.Engine.Run.Options.RunFlags = {};
-  for (int flag = 1; flag <= 9; ++flag)
-    s.Engine.Run.Options.RunFlags[static_cast<std::size_t>(flag)] = true;
-  Kespul::RunScope scope(s);
-  KespRule::CManagerGeneral::Run(s.Engine);
+  VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 4, 5, 6, 7, 8, 9});
 }
 
 void fillDrawing(benchmark::State& state, int factor)

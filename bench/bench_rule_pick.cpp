@@ -17,7 +17,7 @@
 #include "MHyperShared.h"
 #include "Minul.h"
 #include "Mkespul.h"
-#include "MoreLongitudinals.h"
+#include "RuleProgramSection.h"
 #include "Mouse.h"
 #include "OffscreenApplication.h"
 #include "PictureBoxControl.h"
@@ -40,25 +40,8 @@ struct PickedSection
 
   explicit PickedSection(int factor)
   {
-    Kespul::resetForTest();
-    MHyperShared::ResetMainWindow();
+    VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 5});
     Kespul::State& s = Kespul::state();
-    KespRule::InitialiseGlobales(s.Engine, false, false);
-    s.DatabasePath = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
-    s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
-    FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
-    bool quiet = true;
-    FIke2::ReadSection(s.DatabasePath, 1, s.Section, true, quiet);
-    VhBench::multiplyLongitudinals(s.Section, factor);
-    MCompute::ComputeSection(s.Section, s.Bsd);
-    MCCComp::ComputeCompartments(s.Section, true);
-    s.Engine.Run.Options.RunFlags = {};
-    for (const int flag : {1, 2, 3, 5})
-      s.Engine.Run.Options.RunFlags[static_cast<std::size_t>(flag)] = true;
-    {
-      Kespul::RunScope scope(s);
-      KespRule::CManagerGeneral::Run(s.Engine);
-    }
     // The screen's sizes and colours as the program reads them from the
     // settings (their defaults: the bench has no settings file).
     KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.View.Sizes);

@@ -17,7 +17,7 @@
 #include "MHyperShared.h"
 #include "Minul.h"
 #include "Mkespul.h"
-#include "MoreLongitudinals.h"
+#include "RuleProgramSection.h"
 #include "OffscreenApplication.h"
 #include "PictureBoxControl.h"
 #include "ResultWindows.h"
@@ -41,26 +41,8 @@ struct SteppedSection
 
   SteppedSection(int factor, std::int32_t kind)
   {
-    Kespul::resetForTest();
-    MHyperShared::ResetMainWindow();
+    VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     Kespul::State& s = Kespul::state();
-    KespRule::InitialiseGlobales(s.Engine, false, false);
-    s.DatabasePath = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
-    s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
-    FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
-    bool quiet = true;
-    FIke2::ReadSection(s.DatabasePath, 1, s.Section, true, quiet);
-    VhBench::multiplyLongitudinals(s.Section, factor);
-    MCompute::ComputeSection(s.Section, s.Bsd);
-    MCCComp::ComputeCompartments(s.Section, true);
-    s.Engine.Run.Options.RunFlags = {};
-    for (int flag = 1; flag <= 9; ++flag)
-      s.Engine.Run.Options.RunFlags[static_cast<std::size_t>(flag)] = true;
-    s.Engine.Run.Options.RunKind = 1;
-    {
-      Kespul::RunScope scope(s);
-      KespRule::CManagerGeneral::Run(s.Engine);
-    }
     KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.View.Sizes);
     s.View.Sizes.UnitsPerMetre = 200;
     KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.View.Colors, false);

@@ -144,11 +144,53 @@ void FM_TScant::buildGrid()
   outer->addLayout(grid);
 }
 
+namespace {
+// The labels of one governing-case tab: the requirement's caption, the
+// pressures, the maximum, spacing and span, and the two unit labels.
+struct TScantCaseLabels
+{
+  QLabel* requirement;
+  QLabel* ps;
+  QLabel* pw;
+  QLabel* pressureUnit;
+  QLabel* maximum;
+  QLabel* spacing;
+  QLabel* span;
+  QLabel* lengthUnit;
+};
+
+// The modulus and shear area tabs share one layout: the requirement with its
+// case text, the pressures, the maximum, spacing and span.
+template <std::size_t N>
+QWidget* tscantCaseTab(QWidget* page, const TScantCaseLabels& l, std::array<QLabel*, N>& cells, const char* cellName)
+{
+  auto* grid = new QGridLayout(page);
+  for (int i = 0; i < 7; ++i)
+    cells[static_cast<std::size_t>(i)] = tscantCell(page, cellName, i, i == 1 || i == 4);
+  grid->addWidget(l.requirement, 0, 0);
+  grid->addWidget(cells[0], 0, 1);
+  grid->addWidget(cells[1], 0, 2, 1, 3);
+  grid->addWidget(l.ps, 1, 0);
+  grid->addWidget(cells[2], 1, 1);
+  grid->addWidget(l.pw, 1, 2);
+  grid->addWidget(cells[3], 1, 3);
+  grid->addWidget(l.pressureUnit, 1, 4);
+  grid->addWidget(l.maximum, 2, 0);
+  grid->addWidget(cells[4], 2, 1);
+  grid->addWidget(l.spacing, 3, 0);
+  grid->addWidget(cells[5], 3, 1);
+  grid->addWidget(l.span, 3, 2);
+  grid->addWidget(cells[6], 3, 3);
+  grid->addWidget(l.lengthUnit, 3, 4);
+  grid->setRowStretch(4, 1);
+  return page;
+}
+} // namespace
+
 QWidget* FM_TScant::buildModulusTab()
 {
   using ResultLabels::Caption;
   auto* page = new QWidget;
-  auto* grid = new QGridLayout(page);
   LB_Mod[0] = Caption(page, QStringLiteral("W"), "LB_Mod", 0);
   LB_Mod[3] = Caption(page, QStringLiteral("ps"), "LB_Mod", 3);
   LB_Mod[4] = Caption(page, QStringLiteral("pw"), "LB_Mod", 4);
@@ -157,32 +199,14 @@ QWidget* FM_TScant::buildModulusTab()
   LB_Mod[5] = Caption(page, QStringLiteral("Spac"), "LB_Mod", 5);
   LB_Mod[6] = Caption(page, QStringLiteral("Span"), "LB_Mod", 6);
   LB_Mod[12] = Caption(page, QStringLiteral("(m)"), "LB_Mod", 12);
-  for (int i = 0; i < 7; ++i)
-    TXT_Mod[static_cast<std::size_t>(i)] = tscantCell(page, "TXT_Mod", i, i == 1 || i == 4);
-  grid->addWidget(LB_Mod[0], 0, 0);
-  grid->addWidget(TXT_Mod[0], 0, 1);
-  grid->addWidget(TXT_Mod[1], 0, 2, 1, 3);
-  grid->addWidget(LB_Mod[3], 1, 0);
-  grid->addWidget(TXT_Mod[2], 1, 1);
-  grid->addWidget(LB_Mod[4], 1, 2);
-  grid->addWidget(TXT_Mod[3], 1, 3);
-  grid->addWidget(LB_Mod[11], 1, 4);
-  grid->addWidget(LB_Mod[2], 2, 0);
-  grid->addWidget(TXT_Mod[4], 2, 1);
-  grid->addWidget(LB_Mod[5], 3, 0);
-  grid->addWidget(TXT_Mod[5], 3, 1);
-  grid->addWidget(LB_Mod[6], 3, 2);
-  grid->addWidget(TXT_Mod[6], 3, 3);
-  grid->addWidget(LB_Mod[12], 3, 4);
-  grid->setRowStretch(4, 1);
-  return page;
+  return tscantCaseTab(page, {LB_Mod[0], LB_Mod[3], LB_Mod[4], LB_Mod[11], LB_Mod[2], LB_Mod[5], LB_Mod[6], LB_Mod[12]},
+                       TXT_Mod, "TXT_Mod");
 }
 
 QWidget* FM_TScant::buildShearTab()
 {
   using ResultLabels::Caption;
   auto* page = new QWidget;
-  auto* grid = new QGridLayout(page);
   LB_Shear[0] = Caption(page, QStringLiteral("S Area"), "LB_Shear", 0);
   LB_Shear[3] = Caption(page, QStringLiteral("ps"), "LB_Shear", 3);
   LB_Shear[4] = Caption(page, QStringLiteral("pw"), "LB_Shear", 4);
@@ -191,25 +215,9 @@ QWidget* FM_TScant::buildShearTab()
   LB_Shear[5] = Caption(page, QStringLiteral("Spac"), "LB_Shear", 5);
   LB_Shear[6] = Caption(page, QStringLiteral("Span"), "LB_Shear", 6);
   LB_Yield[25] = Caption(page, QStringLiteral("(m)"), "LB_Yield", 25);
-  for (int i = 0; i < 7; ++i)
-    TXT_Shear[static_cast<std::size_t>(i)] = tscantCell(page, "TXT_Shear", i, i == 1 || i == 4);
-  grid->addWidget(LB_Shear[0], 0, 0);
-  grid->addWidget(TXT_Shear[0], 0, 1);
-  grid->addWidget(TXT_Shear[1], 0, 2, 1, 3);
-  grid->addWidget(LB_Shear[3], 1, 0);
-  grid->addWidget(TXT_Shear[2], 1, 1);
-  grid->addWidget(LB_Shear[4], 1, 2);
-  grid->addWidget(TXT_Shear[3], 1, 3);
-  grid->addWidget(LB_Yield[24], 1, 4);
-  grid->addWidget(LB_Shear[2], 2, 0);
-  grid->addWidget(TXT_Shear[4], 2, 1);
-  grid->addWidget(LB_Shear[5], 3, 0);
-  grid->addWidget(TXT_Shear[5], 3, 1);
-  grid->addWidget(LB_Shear[6], 3, 2);
-  grid->addWidget(TXT_Shear[6], 3, 3);
-  grid->addWidget(LB_Yield[25], 3, 4);
-  grid->setRowStretch(4, 1);
-  return page;
+  return tscantCaseTab(page,
+                       {LB_Shear[0], LB_Shear[3], LB_Shear[4], LB_Yield[24], LB_Shear[2], LB_Shear[5], LB_Shear[6], LB_Yield[25]},
+                       TXT_Shear, "TXT_Shear");
 }
 
 QWidget* FM_TScant::buildDataTab()
