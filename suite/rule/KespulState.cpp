@@ -98,6 +98,7 @@ RunScope::RunScope(State& s) : myState(s)
   std::swap(myState.Section, myState.Engine.Section);
   std::swap(myState.Bsd, myState.Engine.Bsd);
   myState.Engine.DatabasePath = myState.DatabasePath;
+  myState.SectionLent = true;
 }
 
 RunScope::~RunScope()
@@ -105,6 +106,7 @@ RunScope::~RunScope()
   std::swap(myState.Section, myState.Engine.Section);
   std::swap(myState.Bsd, myState.Engine.Bsd);
   ++myState.RunsDone;
+  myState.SectionLent = false;
 }
 
 void resetForTest()

@@ -115,6 +115,10 @@ struct State : KernelProgram
   // Runs ended since start-up: a result window that outlives a run reads the
   // run's options again when this has moved on since it read them.
   std::uint32_t RunsDone = 0;
+  // A run holds the section (see RunScope): the picture keeps its fit
+  // until the section is back.
+  bool SectionLent = false;
+  bool PictureFitPending = false; // a fit asked for while the section was lent
 };
 
 // The windows of the running program; null until start-up creates them.

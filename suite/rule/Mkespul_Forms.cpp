@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QPointer>
 #include <map>
 
@@ -125,6 +126,19 @@ void fitDockColumn(QWidget& window)
   if (chooser.width() < window.width()) {
     chooser.resize(window.width(), chooser.height());
     Mcontrols::ArrangeChildWindows(*w.graph, false);
+    // The picture, narrower now, is laid out at once and shows the whole
+    // section again.
+    if (w.graph->layout() != nullptr)
+      w.graph->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (Kespul::state().SectionLent)
+      Kespul::state().PictureFitPending = true;
+    else
+      Minul::ResetZoom(*w.graph);
+  } else if (window.width() < chooser.width() && window.maximumWidth() >= chooser.width()) {
+    // A narrower window fills the column, so that nothing of the window
+    // behind it shows at its side.
+    window.resize(chooser.width(), window.height());
   }
   MHyperShared::PositionForm(window, false);
 }
@@ -252,6 +266,11 @@ void Mkespul::RefreshViews()
   RuleDisplay::Fill(state.Engine.Run, state.Section, state.Results, state.Ratios);
   KeepStoredShearComponent(state.View, state.Engine.Run.Options);
   Tracing::UpdateMainCaption(Kespul::host(), state.Title);
+  if (state.PictureFitPending && !state.SectionLent) {
+    state.PictureFitPending = false;
+    if (FM_Graph* graph = Kespul::windows().graph)
+      Minul::ResetZoom(*graph);
+  }
   const std::int32_t kind = Kespul::viewKind();
   // The geometric properties window chooses the half section itself.
   if (kind != Kespul::KindGeometry)

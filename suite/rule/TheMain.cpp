@@ -149,8 +149,13 @@ void loadForms(FM_Main& window)
   shared.screenView = &s.View;
   shared.section = &s.Section;
   shared.fitSectionPicture = [] {
-    if (Kespul::windows().graph)
-      Minul::InitSectionView(*Kespul::windows().graph, Kespul::state().Bsd);
+    // While a run holds the section there is nothing to fit the picture
+    // to: the next refresh after the run fits it.
+    Kespul::State& state = Kespul::state();
+    if (state.SectionLent)
+      state.PictureFitPending = true;
+    else if (Kespul::windows().graph)
+      Minul::InitSectionView(*Kespul::windows().graph, state.Bsd);
   };
   shared.refreshViews = [] { Mkespul::RefreshViews(); };
   Mcontrols::SetProgramWindows(shared);
