@@ -118,24 +118,28 @@ void FM_TScant::buildGrid()
   // "Gross": a title row, one value row, a margin row.
   Frame2 = new QGroupBox(QStringLiteral("Gross"), this);
   Frame2->setObjectName(QStringLiteral("Frame2"));
-  grid->addWidget(Frame2, 1, 0, 3, 4);
-  grid->setRowMinimumHeight(1, 14);
+  // The frames' title rows are as high as their titles, their margin rows
+  // and the last column keep the cells inside the frame's border.
+  const int titleHeight = fontMetrics().height() + 6;
+  grid->addWidget(Frame2, 1, 0, 3, 5);
+  grid->setRowMinimumHeight(1, titleHeight);
+  grid->setColumnMinimumWidth(4, 6);
   LB_Gen[0] = Caption(this, QStringLiteral("Modulus"), "LB_Gen", 0);
   tscantRow(*grid, 2, LB_Gen[0], {TXT_Gen[0], TXT_Gen[1], TXT_Gen[2]});
-  grid->setRowMinimumHeight(3, 4);
+  grid->setRowMinimumHeight(3, 6);
 
   // "Net": a title row, three value rows, a margin row.
   Frame1 = new QGroupBox(QStringLiteral("Net"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  grid->addWidget(Frame1, 4, 0, 5, 4);
-  grid->setRowMinimumHeight(4, 14);
+  grid->addWidget(Frame1, 4, 0, 5, 5);
+  grid->setRowMinimumHeight(4, titleHeight);
   LB_Gen[1] = Caption(this, QStringLiteral("Modulus"), "LB_Gen", 1);
   LB_Gen[2] = Caption(this, QStringLiteral("Shear Area"), "LB_Gen", 2);
   LB_Gen[3] = Caption(this, QStringLiteral("Thick Mini"), "LB_Gen", 3);
   tscantRow(*grid, 5, LB_Gen[1], {TXT_Gen[3], TXT_Gen[4], TXT_Gen[5]});
   tscantRow(*grid, 6, LB_Gen[2], {TXT_Gen[6], TXT_Gen[7], TXT_Gen[8]});
   tscantRow(*grid, 7, LB_Gen[3], {TXT_Gen[10], TXT_Gen[9], TXT_Gen[11]});
-  grid->setRowMinimumHeight(8, 4);
+  grid->setRowMinimumHeight(8, 6);
   for (int i = 0; i < 4; ++i)
     LB_Gen[static_cast<std::size_t>(i)]->setIndent(8);
   // The frames stay behind the captions and cells laid over them.
