@@ -321,6 +321,10 @@ void FM_Prerun::ShowComputePanel(bool show)
   BT_Cancel->setAutoDefault(false);
   BT_CancelReassess->setAutoDefault(false);
   adjustSize();
+  // Grown by the compute panel, the dialog is centred again so that its
+  // Compute button stays on the screen.
+  if (isVisible())
+    Outils::CenterForm(*this);
 }
 
 void FM_Prerun::reject()

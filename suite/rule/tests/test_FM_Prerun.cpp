@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -458,6 +459,37 @@ TEST_F(PrerunDialogTest, SurveySectionOpensOnTheReassessmentPanel)
   EXPECT_EQ(Kespul::state().Engine.Reference.NPanels, 0);
 
   // Cancel goes back to the reassessment panel; its own cancel closes.
+  dialog.BT_Cancel->click();
+  EXPECT_EQ(dialog.result(), 0);
+  dialog.BT_CancelReassess->click();
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(PrerunDialogTest, TheDialogGrownByTheComputePanelStaysOnTheScreen)
+{
+  load(1, 3);
+  FM_Prerun dialog;
+  dialog.show();
+  const QRect screen = dialog.screen()->availableGeometry();
+  // Placed where the reassessment panel alone fits, the grown dialog's
+  // buttons would not.
+  dialog.move(screen.right() - dialog.width(), screen.bottom() - dialog.frameGeometry().height());
+  dialog.OP_Reassess[1]->setChecked(true);
+  dialog.BT_OK->click();
+  ASSERT_TRUE(dialog.Pan_Compute->isVisibleTo(&dialog));
+  // Centred again at its new size (the test screen is smaller than the
+  // dialog; on a real screen centred means whole).
+  const QRect frame = dialog.frameGeometry();
+  EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+  EXPECT_NEAR(frame.center().y(), screen.center().y(), 2);
+}
+
+TEST_F(PrerunDialogTest, CancelOfTheComputePanelGoesBackToTheReassessment)
+{
+  load(1, 3);
+  FM_Prerun dialog;
+  dialog.OP_Reassess[1]->setChecked(true);
+  dialog.BT_OK->click();
   dialog.BT_Cancel->click();
   EXPECT_FALSE(dialog.Pan_Compute->isVisibleTo(&dialog));
   EXPECT_TRUE(dialog.Pan_Reassess->isEnabled());
