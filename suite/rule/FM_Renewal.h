@@ -18,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 struct BsdRecord;
+struct PartRenewal;
+struct ScantlingRecord;
 struct SectionRecord;
 struct StrakeRecord;
 namespace KespRule {
@@ -109,6 +111,8 @@ private:
   void ColourTransverse(const KespRule::TransResult& result);
   // Every value in the window-text colour.
   void ClearMarks();
+  void ShowWebAndFlangeRenewal(const PartRenewal& web, const PartRenewal& flange, const ScantlingRecord& line,
+                               bool corroded);
   // The group and stiffener of the panel's current longitudinal result
   // (group 0 and the corrugation stiffener's number for a corrugation).
   void GetStiffenerIndexes(KespRule::RuleRunResults& run, int panel, int& group, int& stiffener);

@@ -131,16 +131,8 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   const bool corroded = runKind == 2 || runKind == 3;
   if (corroded)
     ColourLongitudinal(r);
-  SetControlText(*TXT_Web[0], Fmt(r.WebRenewal.ThicknessTerm));
-  SetControlText(*TXT_Flange[0], Fmt(r.FlangeRenewal.ThicknessTerm));
-  SetControlText(*TXT_Web[1], Fmt(r.WebRenewal.SlendernessTerm));
-  SetControlText(*TXT_Flange[1], Fmt(r.FlangeRenewal.SlendernessTerm));
+  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded);
   if (!corroded) {
-    ClearMarks();
-    SetControlText(*TXT_Thick[0], Fmt(line.tweb));
-    SetControlText(*TXT_Thick[1], Fmt(r.WebRenewal.Thickness));
-    SetControlText(*TXT_Thick[2], Fmt(line.tflan));
-    SetControlText(*TXT_Thick[3], Fmt(r.FlangeRenewal.Thickness));
     SetControlText(*TXT_Data[0], Fmt(r.CM));
     return;
   }
@@ -223,16 +215,8 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   if (corroded)
     ColourTransverse(r);
   const KespRule::TransSpanResult* span = Item(r.Spans, r.CurrentSpan);
-  SetControlText(*TXT_Web[0], Fmt(r.WebRenewal.ThicknessTerm));
-  SetControlText(*TXT_Flange[0], Fmt(r.FlangeRenewal.ThicknessTerm));
-  SetControlText(*TXT_Web[1], Fmt(r.WebRenewal.SlendernessTerm));
-  SetControlText(*TXT_Flange[1], Fmt(r.FlangeRenewal.SlendernessTerm));
+  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded);
   if (!corroded) {
-    ClearMarks();
-    SetControlText(*TXT_Thick[0], Fmt(line.tweb));
-    SetControlText(*TXT_Thick[1], Fmt(r.WebRenewal.Thickness));
-    SetControlText(*TXT_Thick[2], Fmt(line.tflan));
-    SetControlText(*TXT_Thick[3], Fmt(r.FlangeRenewal.Thickness));
     SetControlText(*TXT_Data[0], span ? Fmt(span->Corrosion) : QString());
     return;
   }
@@ -292,4 +276,24 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   const StrakeRecord* asBuiltPlating = asBuiltPanel ? Item(asBuiltPanel->Strakes, strake) : nullptr;
   SetControlText(*TXT_Data[8], plating ? Fmt(plating->Th) : QString());
   SetControlText(*TXT_Data[9], asBuiltPlating ? Fmt(asBuiltPlating->Th) : RenewalNoAsBuilt);
+}
+
+// The web and flange renewal by criterion; in a gross run also the actual
+// and renewal thicknesses of the main grid, unmarked.
+void FM_Renewal::ShowWebAndFlangeRenewal(const PartRenewal& web, const PartRenewal& flange, const ScantlingRecord& line,
+                                         bool corroded)
+{
+  using Outils::SetControlText;
+  using ResultLabels::Fmt;
+  SetControlText(*TXT_Web[0], Fmt(web.ThicknessTerm));
+  SetControlText(*TXT_Flange[0], Fmt(flange.ThicknessTerm));
+  SetControlText(*TXT_Web[1], Fmt(web.SlendernessTerm));
+  SetControlText(*TXT_Flange[1], Fmt(flange.SlendernessTerm));
+  if (corroded)
+    return;
+  ClearMarks();
+  SetControlText(*TXT_Thick[0], Fmt(line.tweb));
+  SetControlText(*TXT_Thick[1], Fmt(web.Thickness));
+  SetControlText(*TXT_Thick[2], Fmt(line.tflan));
+  SetControlText(*TXT_Thick[3], Fmt(flange.Thickness));
 }
