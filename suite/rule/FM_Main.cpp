@@ -202,7 +202,7 @@ void FM_Main::buildMenus()
   }
   connect(item(ME_Tools, ME_DebugEPP, "ME_DebugEPP", "Debug EPP on panel..."), &QAction::triggered, this, [this] { DebugPanelFile(false); });
   ME_PelkSep1 = separator(ME_Tools, "ME_PelkSep1");
-  item(ME_Tools, ME_PelkColl, "ME_PelkColl", "&Export for Pelk Coll...");
+  connect(item(ME_Tools, ME_PelkColl, "ME_PelkColl", "&Export for Pelk Coll..."), &QAction::triggered, this, [this] { ExportPelk(true); });
   connect(item(ME_Tools, ME_PelkMae, "ME_PelkMae", "Export for Pelk &Maestra"), &QAction::triggered, this, [this] { ExportPelk(false); });
   ME_PelkSep2 = separator(ME_Tools, "ME_PelkSep2");
   for (QAction* hidden : {ME_PelkSep1, ME_PelkColl, ME_PelkMae, ME_PelkSep2})

@@ -20,6 +20,7 @@
 #include "Occur.h"
 #include "Outils.h"
 #include "PelkMaestra.h"
+#include "Pelkcoll.h"
 #include "TextException.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
@@ -305,7 +306,10 @@ void FM_Main::ExportPelk(bool collapse)
   if (path.empty())
     return;
   try {
-    PelkMaestra::ExportMaestra(path, s.Section, s.Bsd, s.Config.CurrentDb, Minul::PanelTypeName);
+    if (collapse)
+      Pelkcoll::ExportCollapseData(path, s.Section, s.Bsd);
+    else
+      PelkMaestra::ExportMaestra(path, s.Section, s.Bsd, s.Config.CurrentDb, Minul::PanelTypeName);
   } catch (const TextException& e) {
     box(e.what());
     return;

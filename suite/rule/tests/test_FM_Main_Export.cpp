@@ -63,6 +63,30 @@ TEST_F(RuleMainExport, MaestraWritesTheFileAndOpensItInTheViewer)
   EXPECT_TRUE(myBoxes.messages.empty());
 }
 
+TEST_F(RuleMainExport, CollapseWritesTheFileAndOpensItInTheViewer)
+{
+  FM_Main& window = startOnItem(1);
+  const std::string path = (myScratch.path() / "chosencoll.dat").string();
+  myBoxes.files.push_back(path);
+  action(window, "ME_PelkColl")->trigger();
+
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  const WinPrompts::FilePrompt& prompt = myBoxes.prompts[0];
+  EXPECT_EQ(prompt.title, "Export for Pelk Coll");
+  EXPECT_EQ(prompt.filter, "Pelk Coll Dat File (*.dat)|*.dat");
+  EXPECT_EQ(prompt.defaultExtension, "dat");
+  EXPECT_EQ(prompt.proposedPath, Outils::GetTempDir() + "bulk_carriercoll.dat");
+
+  const std::string bytes = readBack(path);
+  EXPECT_TRUE(bytes.starts_with("file chosencoll.dat ==> general block\r\n")) << bytes.substr(0, 40);
+  EXPECT_NE(bytes.find("file " + path + " ==> geometrical block\r\n"), std::string::npos);
+  EXPECT_TRUE(bytes.ends_with("E,SY,GNU,PRMT,ERUPT\r\n"));
+  ASSERT_EQ(myStarted.size(), 1u);
+  EXPECT_EQ(myStarted[0].first, FM_Main::viewerProgram());
+  EXPECT_EQ(myStarted[0].second, QStringList{QString::fromStdString(path)});
+  EXPECT_TRUE(myBoxes.messages.empty());
+}
+
 TEST_F(RuleMainExport, CancelledPromptWritesNothing)
 {
   FM_Main& window = startOnItem(1);
