@@ -9,6 +9,8 @@
 #include "Vbrt.h"
 #include "ZqUtil32.h"
 
+#include <cmath>
+
 namespace {
 using namespace PelkMaestra;
 using KespRule::FIResult::TextLines;
@@ -30,6 +32,25 @@ std::string typeName(const PanelRecord& panel, const OccurrenceRecord& occ, cons
 {
   const NodeRecord* node = panelNode(panel, occ.HdlNd);
   return panelTypeName(node ? node->PCod : 0);
+}
+
+struct Curve
+{
+  float Y = 0.0f, Z = 0.0f;
+};
+
+// The point that defines the arc; an arc given by its radius alone holds
+// none (the origin), so its mid-point is taken, the shorter way between its
+// end angles about its centre.
+Curve curvePoint(const NodeShape& shape)
+{
+  if (!Outils::IsZero(shape.yT) || !Outils::IsZero(shape.zT))
+    return {shape.yT, shape.zT};
+  const double pi = std::acos(-1.0);
+  const double sweep = std::remainder(static_cast<double>(shape.a2) - shape.a1, 2.0 * pi);
+  const double middle = shape.a1 + sweep / 2.0;
+  const double r = std::fabs(shape.R);
+  return {static_cast<float>(shape.cY + r * std::cos(middle)), static_cast<float>(shape.cZ + r * std::sin(middle))};
 }
 
 void gatherPlates(const SectionRecord& section, const std::vector<OccurrenceList>& lists, const PanelTypeNamer& panelTypeName,
@@ -64,7 +85,8 @@ void gatherPlates(const SectionRecord& section, const std::vector<OccurrenceList
         continue;
       }
       if (node && (node->Shape.Cur == NodeShape::Arc || node->Shape.Cur == NodeShape::TangentCircle)) {
-        const std::int16_t curve = addNode(model, node->Shape.yT, node->Shape.zT);
+        const Curve point = curvePoint(node->Shape);
+        const std::int16_t curve = addNode(model, point.Y, point.Z);
         const std::int16_t added = addNode(model, occ.Y, occ.Z);
         const float firstY = model.Nodes[static_cast<std::size_t>(previous > 0 ? previous - 1 : 0)].Y;
         model.Curves.push_back({previous, added, curve, node->Shape.R > 0.0f, occ.Thick, IsMirrored(section, firstY, occ.Y), name});

@@ -166,6 +166,20 @@ TEST_F(MaestraTest, ArcGetsItsCurveNodeAndDirection)
   }
 }
 
+// An arc given by its radius alone has its curve node at its mid-point,
+// never at the origin.
+TEST_F(MaestraTest, ArcWithoutItsPointUsesItsMiddle)
+{
+  SectionRecord section = arcPanel(true, 2.0f);
+  NodeShape& arc = section.Panels[1].Nodes[3].Shape;
+  arc.yT = arc.zT = 0.0f;
+  MCompute::ComputeSectionGeometry(section);
+  const auto nodes = block(maestraLines(section), "NODI");
+  ASSERT_EQ(nodes.size(), 4u);
+  // The centre lies at (10, 2): the middle of the quarter at 315 degrees.
+  EXPECT_EQ(nodes[2], " 3 \t11414\t586");
+}
+
 // The second occurrence of a panel that starts at its own node closes a
 // straight plate even where its panel node begins an arc.
 TEST_F(MaestraTest, SecondOccurrenceClosesAStraightPlate)
