@@ -24,6 +24,7 @@ BsdRecord shipData()
   BsdRecord bsd = exampleBulkCarrier();
   bsd.Ident[1] = "Vandrel Star  (yard copy)     ";
   bsd.Ident[2] = "Builder with thirty characters";
+  bsd.Ident[3] = "Coque n\u00b0 12    ";
   return bsd;
 }
 
@@ -197,6 +198,7 @@ TEST_F(MaestraTest, HeadAndTail)
   EXPECT_EQ(lines[0], "TITO");
   EXPECT_EQ(lines[1], "/Ship name: Vandrel Star/") << "cut before the double blank";
   EXPECT_EQ(lines[2], "/Builder: Builder with thirty characters/") << "no double blank: the whole text";
+  EXPECT_EQ(lines[3], "/Hull number: Coque n\xb0 12/") << "Windows-1252 in the file";
   EXPECT_EQ(lines[6], "/Number of inner deck: 1/");
   EXPECT_TRUE(lines[7].starts_with("/Standard for bulb plate: ")) << lines[7];
   EXPECT_EQ(lines[8], "/Sailing factor: 0.85/");
