@@ -201,10 +201,9 @@ void FM_Main::buildMenus()
             [this, file] { ViewResultFile(file); });
   }
   connect(item(ME_Tools, ME_DebugEPP, "ME_DebugEPP", "Debug EPP on panel..."), &QAction::triggered, this, [this] { DebugPanelFile(false); });
-  // The two exports come with a later change: in place, starting nothing.
   ME_PelkSep1 = separator(ME_Tools, "ME_PelkSep1");
-  item(ME_Tools, ME_PelkColl, "ME_PelkColl", "&Export for Pelk Coll...");
-  item(ME_Tools, ME_PelkMae, "ME_PelkMae", "Export for Pelk &Maestra");
+  connect(item(ME_Tools, ME_PelkColl, "ME_PelkColl", "&Export for Pelk Coll..."), &QAction::triggered, this, [this] { ExportPelk(true); });
+  connect(item(ME_Tools, ME_PelkMae, "ME_PelkMae", "Export for Pelk &Maestra"), &QAction::triggered, this, [this] { ExportPelk(false); });
   ME_PelkSep2 = separator(ME_Tools, "ME_PelkSep2");
   for (QAction* hidden : {ME_PelkSep1, ME_PelkColl, ME_PelkMae, ME_PelkSep2})
     hidden->setVisible(false);

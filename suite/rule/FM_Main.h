@@ -53,6 +53,9 @@ public:
   // The plate-panel (false) or occurrence (true) debugging file of a panel
   // asked for.
   void DebugPanelFile(bool occurrences);
+  // Writes the section for MAESTRA (or the collapse program) to the file the
+  // user names, then opens it in the viewer.
+  void ExportPelk(bool collapse);
   void About();
   void DisplayAlways();
   void Preferences();

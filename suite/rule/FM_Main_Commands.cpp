@@ -13,11 +13,15 @@
 #include "KespulState.h"
 #include "MHyperSharedForms.h"
 #include "MHyperSharedKernel.h"
+#include "Maffect.h"
 #include "McontrolsForms.h"
 #include "Minul.h"
 #include "Mkespul.h"
 #include "Occur.h"
 #include "Outils.h"
+#include "PelkMaestra.h"
+#include "Pelkcoll.h"
+#include "TextException.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
@@ -288,6 +292,29 @@ void FM_Main::DebugPanelFile(bool occurrences)
     Occur::WriteOccurrenceReport(s.Section, s.Engine.Run.Occurrences, panel);
   else
     KespRule::CIniEPP::WriteEppDebugFile(s.Bsd, s.Section, panel);
+}
+
+void FM_Main::ExportPelk(bool collapse)
+{
+  const Kespul::State& s = Kespul::state();
+  const QAction* command = collapse ? ME_PelkColl : ME_PelkMae;
+  // The dialog opens in the temporary folder, with the database's name.
+  const std::string name = Outils::RemoveExtension(Outils::GetFileName(s.Config.CurrentDb)) + (collapse ? "coll.dat" : ".dat");
+  const std::string filter = collapse ? "Pelk Coll Dat File (*.dat)|*.dat" : "Pelk MAESTRA Dat File (*.dat)|*.dat";
+  const std::string path = Outils::PromptForFileName("dat", Outils::GetTempDir() + name, Outils::CaptionToTitle(command->text().toStdString()),
+                                                     filter, WinPrompts::PromptToSave);
+  if (path.empty())
+    return;
+  try {
+    if (collapse)
+      Pelkcoll::ExportCollapseData(path, s.Section, s.Bsd);
+    else
+      PelkMaestra::ExportMaestra(path, s.Section, s.Bsd, s.Config.CurrentDb, Minul::PanelTypeName);
+  } catch (const TextException& e) {
+    box(e.what());
+    return;
+  }
+  viewerStarter()(viewerProgram(), {QString::fromStdString(path)});
 }
 
 void FM_Main::About()
