@@ -51,11 +51,10 @@ public:
     for (int i = 1; i < static_cast<int>(myPoints.size()); ++i)
       panel(i);
     mirror();
-    for (CollElement& e : myModel.Elements) {
+    // Breadths are built in metres and written in millimetres; the
+    // plating thicknesses (AET, ASEF) are millimetres already, as T.
+    for (CollElement& e : myModel.Elements)
       e.B *= 1000.0f;
-      e.AET *= 1000.0f;
-      e.ASEF *= 1000.0f;
-    }
     return myModel;
   }
 

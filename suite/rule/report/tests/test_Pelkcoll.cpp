@@ -80,6 +80,10 @@ TEST_F(CollapseTest, PlateBetweenHardCornersIsCutInSixths)
   }
   EXPECT_FLOAT_EQ(model.Elements[0].T, 12.0f);
   EXPECT_FLOAT_EQ(model.Elements[3].T, 13.0f);
+  // The plating thickness is written in millimetres as T, not scaled with
+  // the breadths built in metres.
+  EXPECT_FLOAT_EQ(model.Elements[0].AET, 12.0f);
+  EXPECT_FLOAT_EQ(model.Elements[0].ASEF, 12.0f);
   expectNode(model, 1, 0.0f, 0.0f);
   expectNode(model, 2, 1.0f, 0.0f);
   expectNode(model, 3, 1.0f, 0.0f);
