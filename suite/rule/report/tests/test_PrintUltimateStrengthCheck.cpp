@@ -68,7 +68,7 @@ protected:
       const float f = std::min(1.0f, float(i) / 60.0f);
       r.HogVertical[i] = hog * f;
       r.HogHorizontal[i] = 0.1f * hog * f;
-      r.HogMoment[i] = hog * f * 1.005f / 1.3f * 1.29f;
+      r.HogMoment[i] = hog * f;
       r.SagVertical[i] = sag * f;
       r.SagHorizontal[i] = 0.1f * sag * f;
       r.SagMoment[i] = sag * f;
@@ -123,7 +123,6 @@ TEST_F(UltimateChapter, MomentAxisWithoutAPositiveUltimateMoment)
   // A hogging Mu of 0 and, as the same unscaled axis, one below 0 (which
   // has no logarithm).
   for (float mu : {0.0f, -5.0e5f}) {
-    printer.clear(0xFFFFFF);
     Draw::RecordingSurface surface{2100, 2970, 254};
     PrintTarget t{surface, "axis"};
     U::CheckValues check;
