@@ -1,15 +1,23 @@
-// The main window's plot of the hull girder ultimate strength: the report's
-// plot on a preview page, which stays open until the user closes it.
+// The hull girder ultimate strength on the report preview: the main
+// window's plot command, open until the user closes it, and the report's
+// chapter, whose plot begins a page of its own after the table.
 
 #include "KespRuleMainTest.h"
 
+#include "BsdRecord.h"
+#include "Ergon2000.h"
 #include "FM_PrintScreen.h"
+#include "PrintTarget.h"
+#include "PrintUltimateStrengthCheck.h"
+#include "PrintUtilities.h"
+#include "RuleRunRecord.h"
 #include "PictureBoxControl.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QTimer>
+#include <memory>
 
 namespace {
 class RulePlotCommand : public KespRuleMainTest
@@ -83,4 +91,50 @@ TEST_F(RulePlotCommand, TheCurvesOnAPreviewPageUntilItIsClosed)
     EXPECT_GT(pixelsOf(page, colour), 20) << std::hex << colour;
   EXPECT_GT(pixelsOf(page, qRgb(225, 0, 225)), 0) << "the applied moments, a thin dash-dot line";
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(RulePlotCommand, OnThePreviewTheChaptersPlotBeginsANewPage)
+{
+  ensureApplication();
+  KespRule::RuleRunResults run;
+  run.Options.RunKind = 1;
+  run.Global.Check.UltMoment[1] = 2.0e6f;
+  Ergon2000::TY_UltResult r;
+  r.CurvatureMax = 1.0e-9f;
+  for (std::size_t i = 0; i <= 100; ++i) {
+    r.HogVertical[i] = 2.0e4f * float(i);
+    r.SagVertical[i] = -1.0e4f * float(i);
+  }
+  r.HogMaximum = 2.0e6f;
+  r.SagMaximum = -1.0e6f;
+  BsdRecord bsd;
+  bsd.Sd[1] = 200.0f;
+  PrintSettings settings;
+  settings.FontSize = 10;
+  settings.FontName = "Arial";
+
+  const std::unique_ptr<FM_PrintScreen> window = PrintUtilities::MakePreviewWindow(QStringLiteral("ultimate"));
+  window->show();
+  PrintTarget target(*window);
+  PrintUtilities::InitPage(target, settings);
+  // The user pages on once the table's page waits.
+  QTimer user;
+  int nexts = 0;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (SuiteProgram::state().Busy != 0 && window->BT_Print(1).isEnabled()) {
+      ++nexts;
+      window->BT_Print(1).click();
+    }
+  });
+  user.start(20);
+  PrintUltimateStrengthCheck::PrintChapter(target, settings, bsd, run, r, Ergon2000::TY_UltOptions{});
+  user.stop();
+
+  EXPECT_EQ(nexts, 1);
+  ASSERT_EQ(target.PIC_Store().size(), 2u);
+  const QImage table = target.PIC_Store().front();
+  const QImage plot = target.PageImage();
+  EXPECT_EQ(pixelsOf(table, qRgb(0, 0, 255)), 0) << "no curve on the table's page";
+  EXPECT_GT(pixelsOf(plot, qRgb(0, 0, 255)), 20) << "the vertical curve on the next page";
+  window->close();
 }
