@@ -144,7 +144,8 @@ void FM_Main::buildMenus()
   // Renewal has no menu command of its own; the plot of the ultimate
   // strength comes with a later change.
   item(ME_View, ME_Renewal, "ME_Renewal", "Renewal");
-  item(ME_View, ME_TraceHGUS, "ME_TraceHGUS", "Plot hull girder ultimate strength");
+  connect(item(ME_View, ME_TraceHGUS, "ME_TraceHGUS", "Plot hull girder ultimate strength"), &QAction::triggered, this,
+          &FM_Main::PlotUltimateStrength);
   for (QAction* off : {ME_Geo, ME_Glo, ME_StrStd, ME_StiStd, ME_Tscant, ME_Shear, ME_Ratio, ME_Renewal, ME_TraceHGUS, ME_Print})
     off->setEnabled(false);
 

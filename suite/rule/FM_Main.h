@@ -61,6 +61,9 @@ public:
   void Preferences();
   void ExportDrawing();
   void PrintDrawing();
+  // The hull girder ultimate strength's moment-curvature plot on a preview
+  // page, open until the user leaves it.
+  void PlotUltimateStrength();
   // The window closes without ending the program (a test's clean-up).
   void setClosingForTest() { myClosingForTest = true; }
 

@@ -1,0 +1,333 @@
+#include "PrintUltimateStrengthCheck.h"
+
+#include "BsdRecord.h"
+#include "Ergon2000.h"
+#include "OffscreenApplication.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
+#include "RecordingSurface.h"
+#include "RuleRunRecord.h"
+#include "SettingsRecords.h"
+#include "SuiteProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace U = PrintUltimateStrengthCheck;
+
+namespace {
+// Logical units of the target: micrometres.
+constexpr double Units = 10000.0;
+
+class UltimateChapter : public ::testing::Test
+{
+protected:
+  UltimateChapter()
+  {
+    ensureApplication();
+    SuiteProgram::state() = {};
+    PrintUtilities::state() = {};
+    settings.LeftMargin = 2.2f;
+    settings.FootMargin = 1.0f;
+    settings.BottomMargin = 2.0f;
+    settings.FontSize = 10;
+    settings.FontName = "Arial";
+    settings.StartPage = 1;
+    bsd.Sd[1] = 200.0f;
+  }
+
+  std::vector<std::string> texts() const
+  {
+    std::vector<std::string> out;
+    for (const Draw::RecordedCall& c : printer.callsOf(Draw::Call::Text))
+      out.push_back(c.text);
+    return out;
+  }
+  bool printed(const std::string& text) const
+  {
+    const std::vector<std::string> all = texts();
+    return std::find(all.begin(), all.end(), text) != all.end();
+  }
+  std::optional<Draw::RecordedCall> textCall(const std::string& text) const
+  {
+    for (const Draw::RecordedCall& c : printer.callsOf(Draw::Call::Text))
+      if (c.text == text)
+        return c;
+    return std::nullopt;
+  }
+
+  // Curves that rise to the extremes: hogging to 3.0e6, sagging to -2.5e6.
+  static Ergon2000::TY_UltResult curves(float hog = 3.0e6f, float sag = -2.5e6f)
+  {
+    Ergon2000::TY_UltResult r;
+    r.CurvatureMax = 2.0e-6f;
+    for (std::size_t i = 0; i <= 100; ++i) {
+      const float f = std::min(1.0f, float(i) / 60.0f);
+      r.HogVertical[i] = hog * f;
+      r.HogHorizontal[i] = 0.1f * hog * f;
+      r.HogMoment[i] = hog * f;
+      r.SagVertical[i] = sag * f;
+      r.SagHorizontal[i] = 0.1f * sag * f;
+      r.SagMoment[i] = sag * f;
+    }
+    r.HogMaximum = hog;
+    r.SagMaximum = sag;
+    return r;
+  }
+
+  PrintSettings settings;
+  BsdRecord bsd;
+  Draw::RecordingSurface printer{2100, 2970, 254};
+  PrintTarget target{printer, "test"};
+};
+
+U::PlotRect fullRect(const PrintTarget& target)
+{
+  return U::PlotRectangle(target);
+}
+} // namespace
+
+TEST_F(UltimateChapter, ScaledMomentAxisStepsByTheUltimateMomentsPower)
+{
+  U::CheckValues check;
+  check.HogMu = 3.0e6f;
+  const Ergon2000::TY_UltResult r = curves(4.1e6f / 1.3f, -1.0e6f); // yMax 4.1e6
+  const U::PlotRect rect = fullRect(target);
+  U::PlotUltimateStrength(target, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+  for (const char* label : {"0.50", "1.00", "1.50", "2.00", "2.50", "3.00", "3.50", "-0.50", "-3.50"})
+    EXPECT_TRUE(printed(label)) << label;
+  EXPECT_FALSE(printed("4.00"));
+  EXPECT_FALSE(printed("-4.00"));
+  // Positive labels left of the vertical axis, negative ones right of it.
+  const double axis = (rect.Left + rect.Width / 2.0) * Units;
+  EXPECT_LT(textCall("3.50")->points[0].x, axis);
+  EXPECT_GT(textCall("-3.50")->points[0].x, axis);
+  // "10^6 kN.m": the 6 raised between "10" and the unit.
+  const std::vector<Draw::RecordedCall> all = printer.callsOf(Draw::Call::Text);
+  const auto unit = std::find_if(all.begin(), all.end(), [](const Draw::RecordedCall& c) { return c.text == " kN.m"; });
+  ASSERT_TRUE(unit != all.end() && unit - all.begin() >= 2);
+  const Draw::RecordedCall& ten = *(unit - 2);
+  const Draw::RecordedCall& six = *(unit - 1);
+  EXPECT_EQ(ten.text, "10");
+  EXPECT_EQ(six.text, "6");
+  EXPECT_LT(six.points[0].y, ten.points[0].y);
+  EXPECT_LT(ten.points[0].x, six.points[0].x);
+  EXPECT_LT(six.points[0].x, unit->points[0].x);
+}
+
+TEST_F(UltimateChapter, MomentAxisWithoutAPositiveUltimateMoment)
+{
+  // A hogging Mu of 0 and, as the same unscaled axis, one below 0 (which
+  // has no logarithm).
+  for (float mu : {0.0f, -5.0e5f}) {
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "axis"};
+    U::CheckValues check;
+    check.HogMu = mu;
+    const Ergon2000::TY_UltResult r = curves(2600.0f / 1.3f, -1000.0f);
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    std::vector<std::string> all;
+    for (const Draw::RecordedCall& c : surface.callsOf(Draw::Call::Text))
+      all.push_back(c.text);
+    const auto has = [&](const std::string& s) { return std::find(all.begin(), all.end(), s) != all.end(); };
+    // Integers in the format "0.#" keep their point.
+    for (const char* label : {"1.", "25.", "-1.", "-25."})
+      EXPECT_TRUE(has(label)) << mu << " " << label;
+    EXPECT_FALSE(has("26.")) << mu;
+    EXPECT_FALSE(has("-26.")) << mu;
+    EXPECT_TRUE(has("2")) << "the power of the title"; // "10^2 kN.m"
+    EXPECT_FALSE(has("0.50")) << mu;
+  }
+}
+
+TEST_F(UltimateChapter, CurvatureTicksStayInsideTheFrame)
+{
+  struct Case
+  {
+    float curvaturePerMm;
+    bool labelOne; // the label 1.0 at x = 100
+  };
+  // 1/mm: 2e-9 is 2e-6 1/m (tick N 21, cut to 11); 5e-8 is 5e-5 1/m (N 501).
+  for (const Case& c : {Case{2.0e-9f, true}, Case{5.0e-8f, true}, Case{1.0e-10f, false}}) {
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "ticks"};
+    Ergon2000::TY_UltResult r = curves();
+    r.CurvatureMax = c.curvaturePerMm;
+    U::CheckValues check;
+    check.HogMu = 3.0e6f;
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    const double left = rect.Left * Units, right = (rect.Left + rect.Width) * Units;
+    const double top = rect.Top * Units, bottom = (rect.Top + rect.Height) * Units;
+    for (const Draw::RecordedCall& line : surface.callsOf(Draw::Call::Line))
+      for (const Draw::Point& p : line.points) {
+        EXPECT_GE(p.x, left - 1) << c.curvaturePerMm;
+        EXPECT_LE(p.x, right + 1) << c.curvaturePerMm;
+        EXPECT_GE(p.y, top - 1) << c.curvaturePerMm;
+        EXPECT_LE(p.y, bottom + 1) << c.curvaturePerMm;
+      }
+    std::vector<std::string> all;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
+      all.push_back(call.text);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "1.0") == 1, c.labelOne) << c.curvaturePerMm;
+    EXPECT_EQ(std::count(all.begin(), all.end(), "1.5"), 0) << c.curvaturePerMm;
+  }
+}
+
+TEST_F(UltimateChapter, PlotHeightIsElevenAndAHalfRoundedToEven)
+{
+  EXPECT_DOUBLE_EQ(U::PlotRectangle(target).Height, 12.0);
+  Draw::RecordingSurface small{2100, 1030, 254}; // 10.3 cm high
+  PrintTarget t{small, "small"};
+  EXPECT_DOUBLE_EQ(U::PlotRectangle(t).Height, 10.0);
+  const U::PlotRect r = U::PlotRectangle(target);
+  EXPECT_DOUBLE_EQ(r.Left, 0.025 * target.ScaleWidth());
+  EXPECT_DOUBLE_EQ(r.Width, target.ScaleLeft() + 0.95 * target.ScaleWidth());
+}
+
+TEST_F(UltimateChapter, OptionListsAndTheirEnds)
+{
+  const std::vector<std::pair<int, std::string>> solutions = {
+      {1, "Elastic ideally plastic behaviour"}, {2, "Standard control"}, {3, "Plate failure mode"},
+      {4, "Beam-column failure mode"}, {5, "Flexural-torsional failure mode"}, {0, ""}, {7, ""}};
+  for (const auto& [n, text] : solutions)
+    EXPECT_EQ(U::SolutionText(n).toStdString(), text) << n;
+  const std::vector<std::pair<int, std::string>> moments = {{1, "Fixed vertical   bending moment"},
+                                                            {2, "Fixed horizontal bending moment"},
+                                                            {3, "Fixed horizontal/vertical bending moments ratio"},
+                                                            {4, "Fixed vertical/horizontal bending moments ratio"},
+                                                            {5, "Fixed horizontal/vertical curvatures ratio"}};
+  for (const auto& [n, text] : moments)
+    EXPECT_EQ(U::MomentText(n).toStdString(), text) << n;
+}
+
+TEST_F(UltimateChapter, TitleByRunKindAndTheRuleCalculationSubtitle)
+{
+  struct Case
+  {
+    int kind;
+    float ratio;
+    const char* title;
+    bool subtitle;
+  };
+  const Case cases[] = {{1, 0.0f, "Ultimate strength check", true},
+                        {2, 0.01f, "Ultimate strength check - Corroded scantling", false},
+                        {3, 0.0f, "Ultimate strength check - Corroded scantling - Vodu", true},
+                        {0, 0.0f, nullptr, true}};
+  for (const Case& c : cases) {
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "title"};
+    KespRule::RuleRunResults run;
+    run.Options.RunKind = c.kind;
+    Ergon2000::TY_UltOptions options; // standard control, curvatures ratio
+    options.Ratio = c.ratio;
+    options.NetScantling = 1;
+    U::PrintCheckTable(t, settings, run, options, {1, 30, 41, 47, 53, 63, 67, 79, 83, 95, 99, 100}, 15.0);
+    std::vector<std::string> all;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
+      all.push_back(call.text);
+    const auto count = [&](const std::string& s) { return std::count(all.begin(), all.end(), s); };
+    for (const char* title : {"Ultimate strength check", "Ultimate strength check - Corroded scantling",
+                              "Ultimate strength check - Corroded scantling - Vodu"})
+      EXPECT_EQ(count(title), c.title && std::string(title) == c.title ? 1 : 0) << c.kind << title;
+    EXPECT_EQ(count("( rule calculation )"), c.subtitle ? 1 : 0) << c.kind;
+    EXPECT_EQ(count("Net"), 1);
+    // The ratio's value follows its label.
+    const auto label = std::find(all.begin(), all.end(), std::string("Ratio:"));
+    ASSERT_TRUE(label != all.end() && label + 1 != all.end());
+    EXPECT_EQ(*(label + 1), c.ratio == 0.0f ? "0.00" : "0.01");
+  }
+}
+
+TEST_F(UltimateChapter, CheckTableRowsAndPercent)
+{
+  KespRule::RuleRunResults run;
+  run.Options.RunKind = 1;
+  KespRule::HullGirderCheck& c = run.Global.Check;
+  c.UltMoment[1] = 1234567.0f;
+  c.UltMoment[2] = 2345678.0f;
+  c.UltDesignMoment[1] = 1000000.0f;
+  c.UltDesignMoment[2] = 2000000.0f;
+  c.UltRatio[1] = 0.875f;
+  c.UltRatio[2] = 0.5f;
+  run.Global.Loads.Factored[1] = 875000.0f;
+  run.Global.Loads.Factored[2] = -1000000.0f;
+  U::PrintCheckTable(target, settings, run, {}, {1, 30, 41, 47, 53, 63, 67, 79, 83, 95, 99, 100}, 15.0);
+  for (const char* t : {"Bending moment (kN.m)", "Mu", "Ultimate", "Applied", "%", "Hogging", "Sagging", "1 234 567.", "2 345 678.",
+                        "1 000 000.", "875 000.", "-1 000 000.", "87.50", "50.00"})
+    EXPECT_TRUE(printed(t)) << t;
+  // The hogging row above the sagging row, its ratio centred on column 95.
+  EXPECT_LT(textCall("87.50")->points[0].y, textCall("50.00")->points[0].y);
+  EXPECT_LT(textCall("Mu")->points[0].y, textCall("Hogging")->points[0].y);
+}
+
+TEST_F(UltimateChapter, NoteBelowAScantlingLengthOf150)
+{
+  for (float length : {149.9f, 150.0f}) {
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "note"};
+    bsd.Sd[1] = length;
+    U::CheckValues check;
+    check.HogMu = 3.0e6f;
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, curves(), bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    int notes = 0;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
+      notes += call.text == "The ultimate bending moment capacity" || call.text == "is not a rule requirement";
+    EXPECT_EQ(notes, length < 150.0f ? 2 : 0) << length;
+  }
+}
+
+TEST_F(UltimateChapter, EmptyResultsDrawNothingAndRestoreTheTarget)
+{
+  target.CurrentX = 1.5;
+  target.CurrentY = 4.25;
+  target.FontSize = 10.0;
+  U::CheckValues check;
+  U::PlotUltimateStrength(target, Ergon2000::TY_UltResult{}, bsd, check, 0.5, 4.25, 19.0, 12.0);
+  EXPECT_TRUE(printer.callsOf(Draw::Call::Line).empty());
+  EXPECT_TRUE(printer.callsOf(Draw::Call::Text).empty());
+  EXPECT_DOUBLE_EQ(target.CurrentX, 1.5);
+  EXPECT_DOUBLE_EQ(target.CurrentY, 4.25);
+
+  const U::PlotRect rect = U::PlotRectangle(target);
+  check.HogMu = 3.0e6f;
+  U::PlotUltimateStrength(target, curves(), bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+  EXPECT_DOUBLE_EQ(target.CurrentX, 1.5);
+  EXPECT_DOUBLE_EQ(target.CurrentY, 4.25);
+  EXPECT_DOUBLE_EQ(target.FontSize, 10.0);
+  EXPECT_EQ(printer.pen().colour, 0u);
+  EXPECT_TRUE(printed("HOGGING"));
+  EXPECT_TRUE(printed("SAGGING"));
+  EXPECT_TRUE(printed(" Resultant "));
+}
+
+TEST_F(UltimateChapter, MilitaryModeChangesNothing)
+{
+  KespRule::RuleRunResults run;
+  run.Options.RunKind = 1;
+  run.Global.Check.UltMoment[1] = 3.0e6f;
+  run.Global.Check.UltRatio[1] = 0.875f;
+  const auto draw = [&](bool military) {
+    SuiteProgram::state().MilitaryMode = military;
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    {
+      PrintTarget t{surface, "mil"};
+      U::PrintChapter(t, settings, bsd, run, curves(), Ergon2000::TY_UltOptions{});
+    }
+    std::vector<std::string> out;
+    for (const Draw::RecordedCall& call : surface.calls())
+      if (call.call == Draw::Call::Text || call.call == Draw::Call::Line)
+        out.push_back(call.text + std::to_string(call.points.empty() ? 0 : call.points[0].x) + "," +
+                      std::to_string(call.points.empty() ? 0 : call.points[0].y));
+    return out;
+  };
+  const std::vector<std::string> plain = draw(false);
+  EXPECT_FALSE(plain.empty());
+  EXPECT_EQ(draw(true), plain);
+  SuiteProgram::state().MilitaryMode = false;
+}
