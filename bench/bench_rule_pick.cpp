@@ -6,14 +6,8 @@
 // pick must stay well under 0.1 s.
 
 #include "BenchSupport.h"
-#include "CManagerGeneral.h"
-#include "DLL_GrKesp.h"
 #include "FIke2.h"
-#include "FiBSD2000.h"
-#include "KespIni.h"
 #include "KespulState.h"
-#include "MCCComp.h"
-#include "MCompute.h"
 #include "MHyperShared.h"
 #include "Minul.h"
 #include "Mkespul.h"
@@ -41,16 +35,8 @@ struct PickedSection
   explicit PickedSection(int factor)
   {
     VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 5});
+    VhBench::showInRulePicture(view);
     Kespul::State& s = Kespul::state();
-    // The screen's sizes and colours as the program reads them from the
-    // settings (their defaults: the bench has no settings file).
-    KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.View.Sizes);
-    s.View.Sizes.UnitsPerMetre = 200;
-    KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.View.Colors, false);
-    view.resize(900, 600);
-    view.show();
-    Kespul::windows().graph = &view;
-    Minul::InitSectionView(view, s.Bsd);
     Kespul::setViewKind(Kespul::KindStiffeners);
     s.MouseMode = Kespul::MousePick;
     s.Section.CurPanel = 1;

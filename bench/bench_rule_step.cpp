@@ -6,14 +6,8 @@
 // so that holding the button down never lags.
 
 #include "BenchSupport.h"
-#include "CManagerGeneral.h"
-#include "DLL_GrKesp.h"
 #include "FIke2.h"
-#include "FiBSD2000.h"
-#include "KespIni.h"
 #include "KespulState.h"
-#include "MCCComp.h"
-#include "MCompute.h"
 #include "MHyperShared.h"
 #include "Minul.h"
 #include "Mkespul.h"
@@ -42,14 +36,8 @@ struct SteppedSection
   SteppedSection(int factor, std::int32_t kind)
   {
     VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    VhBench::showInRulePicture(view);
     Kespul::State& s = Kespul::state();
-    KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.View.Sizes);
-    s.View.Sizes.UnitsPerMetre = 200;
-    KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.View.Colors, false);
-    view.resize(900, 600);
-    view.show();
-    Kespul::windows().graph = &view;
-    Minul::InitSectionView(view, s.Bsd);
     Kespul::RegisterResultWindows();
     s.Section.CurPanel = 1;
     Kespul::setViewKind(kind);

@@ -6,13 +6,17 @@
 // state.
 
 #include "CManagerGeneral.h"
+#include "DLL_GrKesp.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
+#include "KespIni.h"
 #include "KespulState.h"
 #include "MCCComp.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "Minul.h"
 #include "MoreLongitudinals.h"
+#include "SectionWindows.h"
 
 #include <initializer_list>
 #include <string>
@@ -38,5 +42,20 @@ inline void runItemOneInRuleProgram(int factor, std::initializer_list<int> flags
   s.Engine.Run.Options.RunKind = 1;
   Kespul::RunScope scope(s);
   KespRule::CManagerGeneral::Run(s.Engine);
+}
+
+// The section shown in `view` as the program's picture, 900 x 600 pixels,
+// with the screen's sizes and colours as the program reads them from the
+// settings (their defaults: a benchmark has no settings file).
+inline void showInRulePicture(FM_Graph& view)
+{
+  Kespul::State& s = Kespul::state();
+  KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.View.Sizes);
+  s.View.Sizes.UnitsPerMetre = 200;
+  KespIni::ReadColors(s.SettingsFile, DLL_GrKesp::GetResString(303), s.View.Colors, false);
+  view.resize(900, 600);
+  view.show();
+  Kespul::windows().graph = &view;
+  Minul::InitSectionView(view, s.Bsd);
 }
 } // namespace VhBench
