@@ -104,9 +104,8 @@ void hideOtherResultWindows(const QWidget* shown)
   for (auto& [kind, window] : forms.created)
     if (!window.isNull() && window.data() != shown)
       window->hide();
-  for (QPointer<QWidget>& window : forms.owned)
-    if (!window.isNull() && window.data() != shown)
-      window->hide();
+  // The shared windows (legend, ratio, view options) are the program's,
+  // whoever made them.
   const Kespul::Windows& windows = Kespul::windows();
   for (QWidget* docked : {static_cast<QWidget*>(windows.view), static_cast<QWidget*>(windows.legend),
                           static_cast<QWidget*>(windows.ratio)})
