@@ -7,6 +7,7 @@
 #include "Outils.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportFormat.h"
 #include "RuleRunRecord.h"
 #include "Vbrt.h"
 
@@ -19,7 +20,7 @@ namespace {
 using PrintUtilities::TabToX;
 
 // The report's table format and the ratios' one.
-constexpr const char* TableFormat = "# ### ### ##0.";
+constexpr const char* TableFormat = ReportFormat::FormatNumber;
 constexpr const char* RatioFormat = "#0.00";
 constexpr double XHalf = 110.0;
 

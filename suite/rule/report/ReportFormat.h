@@ -1,0 +1,20 @@
+#pragma once
+// The number patterns of the result report's tables. The report prints its
+// values with thousands set apart by blanks and no decimals, wider than the
+// result windows' "###0.000"; the caller holds the nearest rounding mode
+// (NearestRounding) while formatting, as the windows do.
+
+#include "Vbrt.h"
+
+#include <QString>
+
+namespace ReportFormat {
+
+constexpr const char* FormatNumber = "# ### ### ##0.";
+
+inline QString Number(double value, const char* pattern = FormatNumber)
+{
+  return QString::fromStdString(Vbrt::format(value, pattern));
+}
+
+} // namespace ReportFormat
