@@ -209,9 +209,8 @@ struct Chapter
     endLine(target);
     // A dredger's top is the given top of its continuous members, not a
     // point found in the section.
-    const QString qualifier = FiBSD2000::IsDredger(bsd)
-                                  ? position(r.TopHeight)
-                                  : QStringLiteral("(Z_V_t = ") + fmt(r.TopHeight, F3) + QStringLiteral(" m)");
+    const QString qualifier =
+        FiBSD2000::IsDredger(bsd) ? position(r.TopHeight) : QStringLiteral("(Z_V_t = ") + fmt(r.TopHeight, F3) + QStringLiteral(" m)");
     row(target, QStringLiteral("Modulus at top"), qualifier, QStringLiteral("(Z_A_T)"), fmt(r.ModulusTop, F6), QStringLiteral("m^3"));
   }
 
@@ -222,8 +221,7 @@ struct Chapter
     row(target, QStringLiteral("Effective area"), QString(), r.EffectiveArea, "m^2");
     endLine(target);
     row(target, QStringLiteral("Single moment above neutral axis"), QStringLiteral("( / neutral axis)"), r.MomentAboveNeutralAxis, "m^3");
-    row(target, QStringLiteral("Single moment of half section"), QStringLiteral("( / centre line)"), r.PartMomentAboutCentreLine,
-        "m^3");
+    row(target, QStringLiteral("Single moment of half section"), QStringLiteral("( / centre line)"), r.PartMomentAboutCentreLine, "m^3");
     endLine(target);
     row(target, QStringLiteral("Moment of inertia / G_y axis"), QStringLiteral("(IG_y)"), r.InertiaY, "m^4");
     row(target, QStringLiteral("Moment of inertia / G_z axis"), QStringLiteral("(IG_z)"), r.InertiaZ, "m^4");
@@ -309,9 +307,8 @@ struct Chapter
                                   QStringLiteral("These characteristic (except geometric area) are") +
                                       QStringLiteral(" effective values assuming an homogeneous"));
     endLine(target);
-    PrintUtilities::PrintCellLeft(target, 0,
-                                  QStringLiteral("material of ") + YoungModulusText(bsd.SdN[8]) +
-                                      QStringLiteral(" (N/mm^2) as Young modulus."));
+    PrintUtilities::PrintCellLeft(
+        target, 0, QStringLiteral("material of ") + YoungModulusText(bsd.SdN[8]) + QStringLiteral(" (N/mm^2) as Young modulus."));
     endLine(target);
   }
 
@@ -334,16 +331,15 @@ struct Chapter
   void pointModuli() const
   {
     PrintUtilities::CheckPageBreak(target, settings, 6);
-    heading(target, QStringLiteral("Section Moduli as per axes 1 and 2 - Alpha = ") + fmt(r.PartPrincipalAngle, F3) +
-                        QStringLiteral(" Deg"));
+    heading(target,
+            QStringLiteral("Section Moduli as per axes 1 and 2 - Alpha = ") + fmt(r.PartPrincipalAngle, F3) + QStringLiteral(" Deg"));
     pointHeading();
     for (std::size_t k = 1; k <= 4; ++k) {
       if (PrintUtilities::CheckPageBreak(target, settings, 2))
         pointHeading();
       const KespRule::ExtremeFibreRecord& p = r.ExtremeFibre[k];
       PrintUtilities::PrintCellLeft(target, 0, QStringLiteral("P") + QString::number(k));
-      const std::array<QString, 6> values = {fmt(p.Y, F3),  fmt(p.Z, F3),  fmt(p.D1, F3),
-                                             fmt(p.D2, F3), fmt(p.W1, F5), fmt(p.W2, F5)};
+      const std::array<QString, 6> values = {fmt(p.Y, F3), fmt(p.Z, F3), fmt(p.D1, F3), fmt(p.D2, F3), fmt(p.W1, F5), fmt(p.W2, F5)};
       for (std::size_t c = 0; c < values.size(); ++c)
         PrintUtilities::PrintCellCentered(target, PointColumns[c], values[c]);
       endLine(target);
@@ -374,8 +370,8 @@ struct Chapter
   void profileTable() const
   {
     // The list holds its entries from element 1; the count never reads past it.
-    const std::size_t count = std::min<std::size_t>(std::size_t(std::max<int>(r.ProfileCount, 0)),
-                                                    r.ProfileList.empty() ? 0 : r.ProfileList.size() - 1);
+    const std::size_t count =
+        std::min<std::size_t>(std::size_t(std::max<int>(r.ProfileCount, 0)), r.ProfileList.empty() ? 0 : r.ProfileList.size() - 1);
     if (count == 0)
       return;
     PrintUtilities::CheckPageBreak(target, settings, 6);
@@ -417,8 +413,8 @@ struct Chapter
 
   void thicknessTable() const
   {
-    const std::size_t count = std::min<std::size_t>(std::size_t(std::max<int>(r.ThicknessCount, 0)),
-                                                    r.ThicknessList.empty() ? 0 : r.ThicknessList.size() - 1);
+    const std::size_t count =
+        std::min<std::size_t>(std::size_t(std::max<int>(r.ThicknessCount, 0)), r.ThicknessList.empty() ? 0 : r.ThicknessList.size() - 1);
     if (count == 0)
       return;
     PrintUtilities::CheckPageBreak(target, settings, 6);
@@ -436,9 +432,8 @@ struct Chapter
     endLine(target);
     ruleTo(target, 43);
     endLine(target);
-    PrintUtilities::PrintCellLeft(target, 0,
-                                  QStringLiteral("The length indicated is the total length") +
-                                      QStringLiteral(" for the strakes having same thickness."));
+    PrintUtilities::PrintCellLeft(
+        target, 0, QStringLiteral("The length indicated is the total length") + QStringLiteral(" for the strakes having same thickness."));
     endLine(target);
   }
 };
@@ -447,21 +442,29 @@ struct Chapter
 QString MaterialTypeName(std::int32_t typeCode)
 {
   switch (typeCode) {
-  case 0: return QStringLiteral("Not Spec.");
-  case 1: return QString::fromStdString(FiBSD2000::GetBsdText(301));
-  case 2: return QStringLiteral("Stain.");
+  case 0:
+    return QStringLiteral("Not Spec.");
+  case 1:
+    return QString::fromStdString(FiBSD2000::GetBsdText(301));
+  case 2:
+    return QStringLiteral("Stain.");
   case 3:
-  case 4: return QStringLiteral("Alum.");
-  default: return QString::fromStdString(DLL_GrKesp::GetResString(125));
+  case 4:
+    return QStringLiteral("Alum.");
+  default:
+    return QString::fromStdString(DLL_GrKesp::GetResString(125));
   }
 }
 
 QString YoungModulusText(std::int32_t hullMaterialCode)
 {
   switch (hullMaterialCode) {
-  case 1: return QStringLiteral("206000");
-  case 2: return QStringLiteral("70000");
-  default: return QString();
+  case 1:
+    return QStringLiteral("206000");
+  case 2:
+    return QStringLiteral("70000");
+  default:
+    return QString();
   }
 }
 
@@ -509,7 +512,8 @@ void PrintCrossSection(PrintTarget& target, PrintSettings& settings, bool net, c
     emptyLines(target, 3);
     chapter.pointModuli();
     break;
-  default: break;
+  default:
+    break;
   }
 
   if (!net) {

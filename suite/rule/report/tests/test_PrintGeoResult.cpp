@@ -2,13 +2,12 @@
 // records for each symmetry kind and ship, and a run of the example's first
 // section as the program makes it, also as a PDF file.
 
-#include "PrintGeoResult.h"
-
 #include "BsdRecord.h"
 #include "CManagerGeneral.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
+#include "PrintGeoResult.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -19,11 +18,10 @@
 #include "SuiteProgram.h"
 #include "Vbrt.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,8 +112,8 @@ protected:
     PrintUtilities::state() = {};
     setGeoPrintSettings(settings);
 
-    bsd.SdN[1] = 1;  // a general cargo ship
-    bsd.SdN[8] = 1;  // steel hull
+    bsd.SdN[1] = 1; // a general cargo ship
+    bsd.SdN[8] = 1; // steel hull
     bsd.MaterialIndexes[1] = 1.0f;
     bsd.MaterialIndexes[2] = 2.0f;
     bsd.MaterialIndexes[3] = 3.0f;
@@ -210,8 +208,8 @@ TEST_F(GeoChapter, SubtitleByRunKindAndSection)
     bool net;
     const char* subtitle; // nullptr: none
   };
-  for (const Case& c : {Case{1, false, "Gross scantling"}, Case{1, true, "Net scantling"}, Case{2, false, nullptr},
-                        Case{3, false, nullptr}}) {
+  for (const Case& c :
+       {Case{1, false, "Gross scantling"}, Case{1, true, "Net scantling"}, Case{2, false, nullptr}, Case{3, false, nullptr}}) {
     results.Options.RunKind = c.runKind;
     const GeoPrinted p = print(c.net);
     ASSERT_TRUE(p.has("Cross Section Characteristics")) << c.runKind;
@@ -303,14 +301,16 @@ TEST_F(GeoChapter, HalfSectionOfAnOrdinaryShip)
   const KespRule::HullGirderResults& g = gross();
   EXPECT_EQ(p.lineOf("Geometric area of cross-section"),
             (std::vector<std::string>{"Geometric area of cross-section", geoFormat(g.GrossArea, G::F6), "m"}));
-  EXPECT_EQ(p.lineOf("Single moment of half section"),
-            (std::vector<std::string>{"Single moment of half section", "( / centre line)", geoFormat(g.PartMomentAboutCentreLine, G::F6), "m"}));
+  EXPECT_EQ(p.lineOf("Single moment of half section"), (std::vector<std::string>{"Single moment of half section", "( / centre line)",
+                                                                                 geoFormat(g.PartMomentAboutCentreLine, G::F6), "m"}));
   EXPECT_EQ(p.lineOf("Single moment above neutral axis")[2], geoFormat(g.MomentAboveNeutralAxis, G::F6));
   EXPECT_EQ(p.lineOf("Position of neutral axis"),
             (std::vector<std::string>{"Position of neutral axis", "(above base line)", "(N)", "8.76543", "m "}));
   // Symbols with subscripts keep only their base letters on the line.
-  EXPECT_EQ(p.lineOf("Modulus at deck"), (std::vector<std::string>{"Modulus at deck", "(17.500 m)", "(Z", ")", geoFormat(g.ModulusDeck, G::F6), "m"}));
-  EXPECT_EQ(p.lineOf("Modulus at bottom"), (std::vector<std::string>{"Modulus at bottom", "(0.000 m)", "(Z", ")", geoFormat(g.ModulusBottom, G::F6), "m"}));
+  EXPECT_EQ(p.lineOf("Modulus at deck"),
+            (std::vector<std::string>{"Modulus at deck", "(17.500 m)", "(Z", ")", geoFormat(g.ModulusDeck, G::F6), "m"}));
+  EXPECT_EQ(p.lineOf("Modulus at bottom"),
+            (std::vector<std::string>{"Modulus at bottom", "(0.000 m)", "(Z", ")", geoFormat(g.ModulusBottom, G::F6), "m"}));
   EXPECT_TRUE(p.has(geoFormat(g.InertiaY, G::F6)));
   EXPECT_TRUE(p.has(geoFormat(g.InertiaZ, G::F6)));
   // The top: its qualifier names Zvt, and the top point follows.
@@ -343,9 +343,9 @@ TEST_F(GeoChapter, TopModulusRowAndTopPointLine)
     bool zvtLine;     // the "(Zvt = ..." line
     bool zvQualifier; // "(Z_V_t = ..." rather than "(19.250 m)"
   };
-  for (const Case& c : {Case{false, 1, false, false, false, false}, Case{true, 1, false, true, true, true},
-                        Case{true, 1, true, true, false, true}, Case{true, 12, false, true, false, false},
-                        Case{true, 13, false, true, false, false}}) {
+  for (const Case& c :
+       {Case{false, 1, false, false, false, false}, Case{true, 1, false, true, true, true}, Case{true, 1, true, true, false, true},
+        Case{true, 12, false, true, false, false}, Case{true, 13, false, true, false, false}}) {
     results.Global.Check.ThirdFibre = c.third;
     bsd.SdN[1] = static_cast<std::int16_t>(c.service);
     const GeoPrinted p = print(c.net);
@@ -428,8 +428,8 @@ TEST_F(GeoChapter, PointModuliRows)
   for (std::size_t k = 1; k <= 4; ++k) {
     const KespRule::ExtremeFibreRecord& e = gross().ExtremeFibre[k];
     const std::string name = "P" + std::to_string(k);
-    EXPECT_EQ(p.lineOf(name), (std::vector<std::string>{name, geoFormat(e.Y, G::F3), geoFormat(e.Z, G::F3), geoFormat(e.D1, G::F3), geoFormat(e.D2, G::F3),
-                                                        geoFormat(e.W1, G::F5), geoFormat(e.W2, G::F5)}));
+    EXPECT_EQ(p.lineOf(name), (std::vector<std::string>{name, geoFormat(e.Y, G::F3), geoFormat(e.Z, G::F3), geoFormat(e.D1, G::F3),
+                                                        geoFormat(e.D2, G::F3), geoFormat(e.W1, G::F5), geoFormat(e.W2, G::F5)}));
   }
   // W/2 centred on column 90.
   const Draw::RecordedCall w2 = *p.find(geoFormat(gross().ExtremeFibre[1].W2, G::F5));
@@ -531,8 +531,8 @@ TEST_F(GeoChapter, LongListsRepeatTheirHeadingOnEveryPage)
         ++rowsSeen;
         EXPECT_TRUE(profileHead && !thicknessHead) << "page " << page << " " << c.text;
       }
-      const bool thicknessRow = c.text.size() > 4 && c.text.substr(c.text.size() - 4) == ".000" && c.points[0].x >= columnX(9) &&
-                                c.points[0].x < columnX(17);
+      const bool thicknessRow =
+          c.text.size() > 4 && c.text.substr(c.text.size() - 4) == ".000" && c.points[0].x >= columnX(9) && c.points[0].x < columnX(17);
       if (thicknessRow) {
         ++thicknessRows;
         EXPECT_TRUE(thicknessHead) << "page " << page << " " << c.text;
