@@ -225,9 +225,8 @@ void PrintAccelerations(PrintTarget& target, const BsdRecord& bsd, const std::ve
     if (hasCondition(a)) {
       const int k = a.Condition;
       printCondition(target, c, bsd, k);
-      for (int component = 1; component <= 3; ++component) {
+      for (int component = 1; component <= 3; ++component)
         PrintCellNumber(target, col(c, 2 + 2 * component), a.acc(component, k, UprightCase), MotionFormat);
-      }
       for (int component = 1; component <= 3; ++component)
         PrintCellNumber(target, col(c, 8 + 2 * component), a.acc(component, k, InclinedCase), MotionFormat);
     }

@@ -2,13 +2,12 @@
 // value is distinct, so that each printed number shows where it came from,
 // and a run of the example's first section as the program makes it.
 
-#include "PrintMotionAccell.h"
-
 #include "BsdRecord.h"
 #include "CManagerGeneral.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
+#include "PrintMotionAccell.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -20,12 +19,11 @@
 #include "Vbrt.h"
 #include "WinPrompts.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
@@ -220,9 +218,8 @@ TEST_F(MotionChapter, TitlesInTheirOrderOnOnePage)
 TEST_F(MotionChapter, RelativeMotionLinesEndOnTheirColumns)
 {
   printChapter();
-  const std::vector<std::pair<std::string, float>> lines = {{"Upright ship condition", 4.321f},
-                                                            {"Inclined ship condition (Scantling)", 7.654f},
-                                                            {"Inclined ship condition (Ballast)", 6.543f}};
+  const std::vector<std::pair<std::string, float>> lines = {
+      {"Upright ship condition", 4.321f}, {"Inclined ship condition (Scantling)", 7.654f}, {"Inclined ship condition (Ballast)", 6.543f}};
   const double top = one("Upright ship condition").y;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const MotionText label = one(lines[i].first);
@@ -461,9 +458,10 @@ TEST_F(MotionChapter, ConditionsWithoutADraught)
       EXPECT_EQ(has(motionNumber(a.Angle[j])), c.values) << j;
     // The rows stand: the number in all four tables, both signs, and the
     // highest points, which are the compartment's own.
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                            [&](const MotionText& d) { return d.text == "1" && std::fabs(d.x + width(d.text) - tab(5)) < MotionTolerance; }),
-              4);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(),
+                      [&](const MotionText& d) { return d.text == "1" && std::fabs(d.x + width(d.text) - tab(5)) < MotionTolerance; }),
+        4);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const MotionText& d) { return d.text == "(-)"; }), 2);
     EXPECT_TRUE(has(motionNumber(section.Compartments[1].VcoG[18])));
   }
@@ -512,10 +510,12 @@ TEST_F(MotionChapter, PageBreakRepeatsTheHeadingBlockNotTheTitle)
   const int n = 150;
   withCompartments(std::vector<int>(std::size_t(n), 1));
   const std::vector<Case> cases = {
-      {"Coordinates of center of gravity ", "Comp", 1, [&](PrintTarget& t) { PMA::PrintCentresOfGravity(t, settings, section.Compartments); }},
+      {"Coordinates of center of gravity ", "Comp", 1,
+       [&](PrintTarget& t) { PMA::PrintCentresOfGravity(t, settings, section.Compartments); }},
       {"Acceleration", "Upright ship condition", 1,
        [&](PrintTarget& t) { PMA::PrintAccelerations(t, bsd, results.Global.Accelerations, settings); }},
-      {"Total Acceleration", "Case c", 2, [&](PrintTarget& t) { PMA::PrintTotalAccelerations(t, bsd, results.Global.Accelerations, settings); }},
+      {"Total Acceleration", "Case c", 2,
+       [&](PrintTarget& t) { PMA::PrintTotalAccelerations(t, bsd, results.Global.Accelerations, settings); }},
       {"Highest points in the direction of total acceleration", "Case c", 2,
        [&](PrintTarget& t) { PMA::PrintHighestPoints(t, section.Compartments, bsd, results.Global.Accelerations, settings); }},
   };
