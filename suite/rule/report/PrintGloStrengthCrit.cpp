@@ -20,7 +20,7 @@ using PrintUtilities::TabToX;
 // The chapter's character columns c1 to c12.
 constexpr int C1 = 1, C2 = 30, C3 = 41, C5 = 53, C6 = 63, C7 = 67, C8 = 79, C9 = 83, C10 = 95, C11 = 99, C12 = 100;
 
-constexpr const char* MomentFormat = "# ### ##0.";   // moments and forces
+constexpr const char* MomentFormat = "# ### ##0.";    // moments and forces
 constexpr const char* TorqueFormat = "# ### ### ##0"; // torque results: no point, each ends on its column
 constexpr const char* ModulusFormat = "#0.0000";      // moduli and inertia
 constexpr const char* AbscissaFormat = "##0.000";
@@ -50,9 +50,8 @@ class GlobalChapter
 public:
   GlobalChapter(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
                 const KespRule::RuleRunResults& results)
-      : t(target), settings(settings), section(section), bsd(bsd), run(results), global(results.Global),
-        loads(results.Global.Loads), check(results.Global.Check), gross(results.Global.GrossProperties),
-        x(plain(section.Main.SectX)), xe(TabToX(target, C12))
+      : t(target), settings(settings), section(section), bsd(bsd), run(results), global(results.Global), loads(results.Global.Loads),
+        check(results.Global.Check), gross(results.Global.GrossProperties), x(plain(section.Main.SectX)), xe(TabToX(target, C12))
   {
   }
 
@@ -339,9 +338,9 @@ private:
       PrintUtilities::CheckPageBreak(t, settings, 7);
       emptyLines(2);
       PrintUtilities::PrintCellLeft(t, C1, "Warning:");
-      for (const char* line : {"Vandrel Hull has detected that it may be needed to check modulus at top of continuous member",
-                               "above strength deck. Please, check your input \"Depth at top of continuous member\" in",
-                               "Main Section Data."}) {
+      for (const char* line :
+           {"Vandrel Hull has detected that it may be needed to check modulus at top of continuous member",
+            "above strength deck. Please, check your input \"Depth at top of continuous member\" in", "Main Section Data."}) {
         PrintUtilities::PrintCellLeft(t, C1 + 12, line);
         endLine();
       }
@@ -388,8 +387,8 @@ private:
   const ::HullGirderResults& loads;
   const KespRule::HullGirderCheck& check;
   const KespRule::HullGirderResults& gross;
-  const QString x;  // the section's abscissa as number text
-  const double xe;  // the chapter's right edge, c12
+  const QString x; // the section's abscissa as number text
+  const double xe; // the chapter's right edge, c12
 };
 } // namespace
 

@@ -3,8 +3,6 @@
 // example's first section as the program makes them (merchant and naval
 // rules), and the chapter as a PDF file.
 
-#include "PrintGloStrengthCrit.h"
-
 #include "BsdRecord.h"
 #include "CManagerGeneral.h"
 #include "CRuleKernel.h"
@@ -12,6 +10,7 @@
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
+#include "PrintGloStrengthCrit.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -21,11 +20,10 @@
 #include "SettingsRecords.h"
 #include "Vbrt.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,13 +79,15 @@ public:
   {
     const double x = column(c);
     const std::vector<Draw::RecordedCall> found = all(text);
-    return std::any_of(found.begin(), found.end(), [&](const Draw::RecordedCall& call) { return std::fabs(right(call) - x) < GloTolerance; });
+    return std::any_of(found.begin(), found.end(),
+                       [&](const Draw::RecordedCall& call) { return std::fabs(right(call) - x) < GloTolerance; });
   }
   bool startsOn(const std::string& text, int c)
   {
     const double x = column(c);
     const std::vector<Draw::RecordedCall> found = all(text);
-    return std::any_of(found.begin(), found.end(), [&](const Draw::RecordedCall& call) { return std::fabs(left(call) - x) < GloTolerance; });
+    return std::any_of(found.begin(), found.end(),
+                       [&](const Draw::RecordedCall& call) { return std::fabs(left(call) - x) < GloTolerance; });
   }
   bool centredOn(const std::string& text, int c)
   {
@@ -110,9 +110,8 @@ public:
   bool hasRule(double from, double to) const
   {
     const auto r = rules();
-    return std::any_of(r.begin(), r.end(), [&](const auto& p) {
-      return std::fabs(p.first - from) < GloTolerance && std::fabs(p.second - to) < GloTolerance;
-    });
+    return std::any_of(r.begin(), r.end(),
+                       [&](const auto& p) { return std::fabs(p.first - from) < GloTolerance && std::fabs(p.second - to) < GloTolerance; });
   }
   // The page (1 the first) on which the text is printed first.
   int pageOf(const std::string& text) const
@@ -409,8 +408,8 @@ TEST_F(GloChapter, SectionModuliBeginOnANewPage)
   EXPECT_GT(p->left(title), p->column(20));
 
   // The abscissae: "##0.000" dotted to c10, "(m)" at column 96.
-  for (const auto& [label, value] : {std::pair{"X section", 108.5f}, std::pair{"X mid - 0.2 L", 0.3f * 217.0f},
-                                     std::pair{"X mid + 0.2 L", 0.7f * 217.0f}}) {
+  for (const auto& [label, value] :
+       {std::pair{"X section", 108.5f}, std::pair{"X mid - 0.2 L", 0.3f * 217.0f}, std::pair{"X mid + 0.2 L", 0.7f * 217.0f}}) {
     const std::string text = gloFormat(value, "##0.000");
     EXPECT_TRUE(p->endsOn(text, GloC10)) << label << " " << text;
     EXPECT_TRUE(p->sameLine(label, text)) << label;
@@ -569,10 +568,14 @@ TEST_F(GloChapter, NetAgainstGrossOrCorrodedAgainstAsBuilt)
     const char *title, *moduli, *first, *second;
     std::array<const char*, 3> reference;
   };
-  for (const Case& c : {Case{1, "Check of Net/Gross Moduli", "Section moduli and Inertia", "Actual Gross", "Actual Net",
-                             {"40.5000", "45.2500", "44.0000"}},
-                        Case{2, "Ratio Corroded/As Built", "Section moduli and Inertia - Corroded scantling", "As Built", "Corroded",
-                             {"41.5000", "46.2500", "45.1250"}}}) {
+  for (const Case& c :
+       {Case{1, "Check of Net/Gross Moduli", "Section moduli and Inertia", "Actual Gross", "Actual Net", {"40.5000", "45.2500", "44.0000"}},
+        Case{2,
+             "Ratio Corroded/As Built",
+             "Section moduli and Inertia - Corroded scantling",
+             "As Built",
+             "Corroded",
+             {"41.5000", "46.2500", "45.1250"}}}) {
     run.Options.RunKind = c.kind;
     auto p = print();
     EXPECT_TRUE(p->has(c.title)) << c.kind;
@@ -613,10 +616,12 @@ protected:
     settings.StartPage = 1;
   }
 
-  // Geometric properties and the hull girder loads and moduli check.
+  // The calculations the program proposes at its start: geometric
+  // properties, hull girder loads and moduli check, yielding, plating and
+  // longitudinals (which give the net moduli and the admissible shear forces).
   void runExample()
   {
-    choose({1, 2});
+    choose({1, 2, 3, 5});
     KespRule::CManagerGeneral::Run(globals);
     ASSERT_TRUE(globals.Run.Options.HullGirderDone);
   }
@@ -655,6 +660,16 @@ TEST_F(GloChapterRun, PrintsTheRunRecordsValues)
   EXPECT_TRUE(p->endsOn(gloFormat(gross.InertiaY, "#0.0000"), GloC9));
   EXPECT_TRUE(p->endsOn("( " + gloFormat(gross.DeckHeight, "###0.000") + " m)", GloC5));
   EXPECT_TRUE(p->centredOn(gloFormat(c.ReductionDeck * 100.0f, "##0.0"), GloC10));
+  const KespRule::HullGirderResults& net = globals.Run.Global.NetProperties;
+  ASSERT_GT(net.ModulusDeck, 0.0f);
+  EXPECT_TRUE(p->endsOn(gloFormat(net.ModulusDeck, "##0.0000"), GloC9));
+  EXPECT_TRUE(p->endsOn(gloFormat(net.ModulusBottom, "##0.0000"), GloC9));
+  for (std::size_t i = 1; i <= 3; ++i) {
+    EXPECT_NE(loads.AdmissibleShear[i], 0.0f) << i;
+    EXPECT_TRUE(p->endsOn(gloFormat(loads.AdmissibleShear[i], "# ### ##0."), 83)) << i;
+  }
+  // The example's top point stands above the deck: the run asks for a check there.
+  EXPECT_EQ(p->has("Warning:"), c.StressAtTop);
   // The example's block coefficient (0.86) is the rules' own: no note.
   EXPECT_FLOAT_EQ(globals.Run.Global.RulePar.CB, globals.Bsd.Sd[9]);
   for (const std::string& text : p->page.texts())
