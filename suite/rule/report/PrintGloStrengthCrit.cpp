@@ -12,6 +12,8 @@
 #include "Vbrt.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace PrintGloStrengthCrit {
 namespace {
