@@ -182,29 +182,37 @@ protected:
     }
   }
 
-  // Panels: 1 "Bottom" (3 strakes, 12 longitudinals), 2 "Side" (4 strakes,
-  // no stiffener, two transverse stiffenings), 3 " Deck " (2 strakes, a
-  // corrugation).
-  void buildSection()
+  // Transverse stiffenings 1..n of panel p: angles with flanges of 14 + t mm.
+  void addTransverses(int p, int n)
   {
-    addPanel("Bottom");
-    addPanel("Side");
-    addPanel(" Deck ");
-    addStrakes(1, {12.0f, 9.0f, 12.5f});
-    addStrakes(2, {11.0f, 11.5f, 10.0f, 13.0f});
-    addStrakes(3, {8.0f, 8.5f});
-    addStiffeners(1, 12);
-
-    PanelRecord& side = section.Panels[2];
-    std::vector<KespRule::TransResult>& transverses = run.PanelResults[2].Transverses;
+    PanelRecord& panel = section.Panels[std::size_t(p)];
+    std::vector<KespRule::TransResult>& transverses = run.PanelResults[std::size_t(p)].Transverses;
     transverses.resize(1);
-    for (int t = 1; t <= 2; ++t) {
-      TransStiffRecord& stiffening = SuiteList::append(side.NTrans, side.Trans);
+    for (int t = 1; t <= n; ++t) {
+      TransStiffRecord& stiffening = SuiteList::append(panel.NTrans, panel.Trans);
       stiffening.Scant[1] = {3, 400.0f, 12.0f, 100.0f, 14.0f + t};
       KespRule::TransResult& r = transverses.emplace_back();
       r.WebRenewal.Thickness = 9.25f;
       r.FlangeRenewal.Thickness = 10.0f + t;
     }
+  }
+
+  // Panels: 1 "Bottom" (3 strakes, 12 longitudinals, unless said
+  // otherwise), 2 "Side" (4 strakes, no stiffener, two transverse
+  // stiffenings), 3 " Deck " (2 strakes, a corrugation).
+  void buildSection(const std::vector<float>& bottomStrakes = {12.0f, 9.0f, 12.5f}, int bottomStiffeners = 12, int bottomTransverses = 0)
+  {
+    section = {};
+    run = {};
+    addPanel("Bottom");
+    addPanel("Side");
+    addPanel(" Deck ");
+    addStrakes(1, bottomStrakes);
+    addStrakes(2, {11.0f, 11.5f, 10.0f, 13.0f});
+    addStrakes(3, {8.0f, 8.5f});
+    addStiffeners(1, bottomStiffeners);
+    addTransverses(1, bottomTransverses);
+    addTransverses(2, 2);
 
     // The corrugation of the deck: the stiffener of its first mid-point.
     run.Net[3].Corrugations.resize(2);
@@ -501,6 +509,54 @@ TEST_F(RenewalTables, PageBreaksRepeatTheHeadingsAndTheTransversePanelTitle)
       if (row.texts.size() == 6 && row.texts[0] != "Nb.") {
         EXPECT_LT(row.y + 2.1 * h, bottom + 1) << row.texts[0];
       }
+  }
+}
+
+TEST_F(RenewalTables, APanelStartsOnANewPageWhenItsLinesDoNotFit)
+{
+  // Panel 1 grows until the next panel's title is pushed over the page
+  // end: the title stays on the first page exactly when the table's count of
+  // lines per panel still fits below the point where the panel is tested.
+  struct Case
+  {
+    const char* table;
+    double lines;       // the table's lines per panel
+    double testedAfter; // lines from the top of panel 1's last row to the test
+    const char* nextTitle;
+  };
+  const std::vector<Case> cases{{"strakes", 4.0, 2.0, "2 - Side"}, {"longitudinals", 5.0, 2.0, "3 - Deck"},
+                                {"transverses", 7.7, 1.0, "2 - Side"}};
+  const double bottom = (target.ScaleHeight() - settings.BottomMargin) * RenewalUnits;
+  const double h = lineHeight();
+  for (const Case& c : cases) {
+    int kept = 0, moved = 0;
+    for (int n = 35; n <= 75; ++n) {
+      const std::string table = c.table;
+      std::vector<float> strakes(table == "strakes" ? std::size_t(n) : 3u, 10.0f);
+      buildSection(strakes, table == "longitudinals" ? n : 12, table == "transverses" ? n : 0);
+      Draw::RecordingSurface surface{2100, 2970, 254};
+      PrintTarget t{surface, c.table};
+      PrintUtilities::InitPage(t, settings);
+      if (table == "strakes")
+        R::PrintStrakes(t, settings, section, run, choice(3, {}));
+      else if (table == "longitudinals")
+        R::PrintLongitudinals(t, settings, section, run, choice(3, {}));
+      else
+        R::PrintTransverses(t, settings, section, run);
+      const std::vector<PrintedRow> all = printedRows(surface);
+      const std::string lastNumber = table == "longitudinals" ? " " + std::to_string(100 + n) : std::to_string(n);
+      const auto last = std::find_if(all.begin(), all.end(), [&](const PrintedRow& row) { return row.texts.size() >= 4 && row.texts[0] == lastNumber; });
+      const std::vector<PrintedRow> title = rowsWith(all, {c.nextTitle});
+      ASSERT_TRUE(last != all.end()) << c.table << " " << n;
+      ASSERT_EQ(title.size(), 1u) << c.table << " " << n;
+      if (last->page != 1)
+        continue;
+      const bool fits = last->y + (c.testedAfter + c.lines) * h < bottom;
+      EXPECT_EQ(title[0].page == 1, fits) << c.table << " " << n;
+      ++(title[0].page == 1 ? kept : moved);
+    }
+    EXPECT_GT(kept, 0) << c.table;
+    EXPECT_GT(moved, 0) << c.table;
   }
 }
 
