@@ -113,8 +113,8 @@ const KespRule::PanelNetScantlings* panelNet(const KespRule::RuleRunResults& res
 
 const OccurrenceRecord* occurrenceOf(const KespRule::RuleRunResults& results, int p, int occurrence)
 {
-  const OccurrenceList* list = p >= 0 && static_cast<std::size_t>(p) < results.Occurrences.size() ? &results.Occurrences[static_cast<std::size_t>(p)]
-                                                                                                  : nullptr;
+  const OccurrenceList* list =
+      p >= 0 && static_cast<std::size_t>(p) < results.Occurrences.size() ? &results.Occurrences[static_cast<std::size_t>(p)] : nullptr;
   return list ? itemAt(*list, occurrence) : nullptr;
 }
 
@@ -294,8 +294,8 @@ void PrintStrakes(PrintTarget& target, PrintSettings& settings, const SectionRec
   endLine(target);
 }
 
-void PrintLongitudinals(PrintTarget& target, PrintSettings& settings, const SectionRecord& section,
-                        const KespRule::RuleRunResults& results, const ReportPanelChoice& panels)
+void PrintLongitudinals(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const KespRule::RuleRunResults& results,
+                        const ReportPanelChoice& panels)
 {
   const NearestRounding nearest;
   const std::vector<int>& c = StiffenerColumns();

@@ -3,14 +3,13 @@
 // numbers, the rows of five, the blanks of zero thicknesses, the page
 // breaks and a closed preview), then after a run of the example.
 
-#include "PrintRenewal.h"
-
 #include "CManagerGeneral.h"
 #include "FM_PrintScreen.h"
 #include "MHyperShared.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
+#include "PrintRenewal.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -20,11 +19,10 @@
 #include "SuiteProgram.h"
 #include "Vbrt.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -262,7 +260,8 @@ TEST_F(RenewalTables, StrakeTableTitleHeadingsAndRowValues)
   // (up to column 40).
   const PrintedRow title = rowsWith(all, {"Renewal Thickness - Strake"}).front();
   const std::vector<Draw::RecordedCall> texts = printer.callsOf(Draw::Call::Text);
-  const auto titleCall = std::find_if(texts.begin(), texts.end(), [](const Draw::RecordedCall& c) { return c.text == "Renewal Thickness - Strake"; });
+  const auto titleCall =
+      std::find_if(texts.begin(), texts.end(), [](const Draw::RecordedCall& c) { return c.text == "Renewal Thickness - Strake"; });
   ASSERT_NE(titleCall, texts.end());
   EXPECT_TRUE(titleCall->font.bold);
   const double right = PrintUtilities::TabToX(target, 40);
@@ -281,8 +280,8 @@ TEST_F(RenewalTables, ThicknessesPutTheirDecimalPointOnTheColumn)
   // "12.00" and "9.00" under c2 (column 15); the number 1 ends at c1 (5).
   const double c1 = PrintUtilities::TabToX(target, 5), c2 = PrintUtilities::TabToX(target, 15);
   for (const auto& [number, actual, wholePart] : {std::tuple{"1", "12.00", "12"}, std::tuple{"2", "9.00", "9"}}) {
-    const std::vector<PrintedRow> row = rowsWith(all, {number, actual, std::string(actual) == "12.00" ? "9.75" : "6.75",
-                                                       std::string(actual) == "12.00" ? "11.50" : "8.50"});
+    const std::vector<PrintedRow> row = rowsWith(
+        all, {number, actual, std::string(actual) == "12.00" ? "9.75" : "6.75", std::string(actual) == "12.00" ? "11.50" : "8.50"});
     ASSERT_EQ(row.size(), 1u) << actual;
     EXPECT_NEAR(row[0].xs[0] / RenewalUnits + target.TextWidth(QString::fromLatin1(number)), c1, 1e-3);
     EXPECT_NEAR(row[0].xs[1] / RenewalUnits + target.TextWidth(QString::fromLatin1(wholePart)), c2, 1e-3) << actual;
@@ -304,9 +303,13 @@ TEST_F(RenewalTables, WhichPanelsTheStrakeTablePrints)
       // The number runs on through the printed panels only.
       {"panels 2 and 3", choice(2, {0, 0, -1, -1}), {"2 - Side", "3 - Deck"}, {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}}},
       // The detailed level erases the selection: every panel is printed.
-      {"detailed, no selection", choice(3, {}), {"1 - Bottom", "2 - Side", "3 - Deck"},
+      {"detailed, no selection",
+       choice(3, {}),
+       {"1 - Bottom", "2 - Side", "3 - Deck"},
        {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"8"}, {"9"}}},
-      {"detailed, no flag set", choice(3, {0, 0, 0, 0}), {"1 - Bottom", "2 - Side", "3 - Deck"},
+      {"detailed, no flag set",
+       choice(3, {0, 0, 0, 0}),
+       {"1 - Bottom", "2 - Side", "3 - Deck"},
        {{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}, {"7"}, {"8"}, {"9"}}},
       {"detailed with a selection", choice(3, {0, 0, 0, -1}), {"3 - Deck"}, {{"1"}, {"2"}}},
       {"summary, no selection", choice(1, {}), {}, {}},
@@ -524,8 +527,8 @@ TEST_F(RenewalTables, APanelStartsOnANewPageWhenItsLinesDoNotFit)
     double testedAfter; // lines from the top of panel 1's last row to the test
     const char* nextTitle;
   };
-  const std::vector<Case> cases{{"strakes", 4.0, 2.0, "2 - Side"}, {"longitudinals", 5.0, 2.0, "3 - Deck"},
-                                {"transverses", 7.7, 1.0, "2 - Side"}};
+  const std::vector<Case> cases{
+      {"strakes", 4.0, 2.0, "2 - Side"}, {"longitudinals", 5.0, 2.0, "3 - Deck"}, {"transverses", 7.7, 1.0, "2 - Side"}};
   const double bottom = (target.ScaleHeight() - settings.BottomMargin) * RenewalUnits;
   const double h = lineHeight();
   for (const Case& c : cases) {
@@ -545,7 +548,8 @@ TEST_F(RenewalTables, APanelStartsOnANewPageWhenItsLinesDoNotFit)
         R::PrintTransverses(t, settings, section, run);
       const std::vector<PrintedRow> all = printedRows(surface);
       const std::string lastNumber = table == "longitudinals" ? " " + std::to_string(100 + n) : std::to_string(n);
-      const auto last = std::find_if(all.begin(), all.end(), [&](const PrintedRow& row) { return row.texts.size() >= 4 && row.texts[0] == lastNumber; });
+      const auto last =
+          std::find_if(all.begin(), all.end(), [&](const PrintedRow& row) { return row.texts.size() >= 4 && row.texts[0] == lastNumber; });
       const std::vector<PrintedRow> title = rowsWith(all, {c.nextTitle});
       ASSERT_TRUE(last != all.end()) << c.table << " " << n;
       ASSERT_EQ(title.size(), 1u) << c.table << " " << n;
@@ -641,7 +645,8 @@ TEST_F(RenewalChapterRun, StrakeRowsAreTheRunRecordsRenewalThicknesses)
       someRenewal = someRenewal || r.RenewalNet > 0.0f;
       // t G is the governing renewal thickness plus the strake's C_MAR.
       EXPECT_NEAR(r.RenewalGross, r.RenewalNet + r.CorrosionAddition, 1e-4) << p << " " << j;
-      expected.push_back({std::to_string(++n), thickness(panel.Strakes[std::size_t(j)].Th), thickness(r.RenewalNet), thickness(r.RenewalGross)});
+      expected.push_back(
+          {std::to_string(++n), thickness(panel.Strakes[std::size_t(j)].Th), thickness(r.RenewalNet), thickness(r.RenewalGross)});
     }
   }
   ASSERT_TRUE(someRenewal) << "the run made no renewal";
