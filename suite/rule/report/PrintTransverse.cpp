@@ -83,9 +83,12 @@ bool isLine(int line)
 float netModulusOfLine(const KespRule::TransSpanResult& span, int line)
 {
   switch (line) {
-  case 1: return span.NetModulusStart;
-  case 2: return span.NetModulusEnd;
-  default: return span.MaxModulus;
+  case 1:
+    return span.NetModulusStart;
+  case 2:
+    return span.NetModulusEnd;
+  default:
+    return span.MaxModulus;
   }
 }
 
@@ -234,10 +237,17 @@ QString OccurrenceLabel(const OccurrenceRecord& occurrence)
 {
   QString kind;
   switch (occurrence.Type) {
-  case OccurNode: kind = rule(170); break;
-  case OccurStiffener: kind = rule(171); break;
-  case OccurKnuckle: kind = QStringLiteral("NdCor"); break;
-  default: break;
+  case OccurNode:
+    kind = rule(170);
+    break;
+  case OccurStiffener:
+    kind = rule(171);
+    break;
+  case OccurKnuckle:
+    kind = QStringLiteral("NdCor");
+    break;
+  default:
+    break;
   }
   return kind + u' ' + QString::number(occurrence.AbsNu);
 }
@@ -303,13 +313,16 @@ void PrintHeadingCorroded(PrintTarget& target, const std::vector<int>& tabs, dou
 {
   QString title = rule(115) + QStringLiteral(" - ");
   switch (runKind) {
-  case 2: PrintUtilities::PrintTitle(target, title + rule(181) + QStringLiteral(" - Corroded scantling"), tableWidth); break;
+  case 2:
+    PrintUtilities::PrintTitle(target, title + rule(181) + QStringLiteral(" - Corroded scantling"), tableWidth);
+    break;
   case 3:
     // The part's own title when no id came with the chapter.
     title += rule(ids.empty() ? 181 : ids.front());
     PrintUtilities::PrintTitle(target, title + QStringLiteral(" - Corroded scantling - Vodu"), tableWidth);
     break;
-  default: break;
+  default:
+    break;
   }
 
   DrawStiffenerFrameCorroded(target, tabs);
@@ -340,8 +353,8 @@ void PrintPanelLine(PrintTarget& target, int panel, const PanelRecord& record)
 {
   PrintUtilities::SkipLine(target);
   // The name is the user's own text: printed as it stands, marks and all.
-  const QString text = QString::number(panel) + QString::fromStdString(DLL_GrKesp::GetResString(113)) +
-                       QString::fromStdString(Outils::Trim(record.Name));
+  const QString text =
+      QString::number(panel) + QString::fromStdString(DLL_GrKesp::GetResString(113)) + QString::fromStdString(Outils::Trim(record.Name));
   target.CurrentX = 0.0;
   const double width = target.TextWidth(text);
   target.Print(text);
@@ -478,8 +491,8 @@ void PrintCorroded(PrintTarget& target, PrintSettings& settings, const SectionRe
   if (PrintUtilities::PrintCancelled(target))
     return;
   const std::vector<int>& tabs = CorrodedColumns();
-  const Variant variant{tabs, PrintUtilities::LastTabX(target, tabs), PrintHeadingCorroded, PrintStiffenerLineCorroded,
-                        DrawSpanFrameCorroded, true};
+  const Variant variant{
+      tabs, PrintUtilities::LastTabX(target, tabs), PrintHeadingCorroded, PrintStiffenerLineCorroded, DrawSpanFrameCorroded, true};
   printChapter(target, settings, section, bsd, results, variant, ids);
 }
 

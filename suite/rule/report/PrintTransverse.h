@@ -11,9 +11,8 @@
 // of their variant (`tabs`, T1 first); they are the chapter's own, declared
 // here so that its tests can print one step on a page of their own.
 
-#include "ReportChapters.h"
-
 #include "Occur.h"
+#include "ReportChapters.h"
 
 #include <QString>
 #include <cstdint>

@@ -4,18 +4,17 @@
 // survey copy of it reassessed as corroded; on recorded pages, on a short
 // page that breaks inside the spans, on a closed preview and as a PDF file.
 
-#include "PrintTransverse.h"
-
 #include "BsdRecord.h"
 #include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
 #include "CRuleKernel.h"
-#include "FiBSD2000.h"
 #include "FM_PrintScreen.h"
+#include "FiBSD2000.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
 #include "PrintTarget.h"
+#include "PrintTransverse.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
 #include "RuleRunRecord.h"
@@ -26,11 +25,10 @@
 #include "SuiteProgram.h"
 #include "Vbrt.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -268,8 +266,8 @@ TEST(TransverseOccurrenceLabel, NamesTheKindOfOccurrenceAndItsNumber)
     const char* label;
   };
   const Case cases[] = {
-      {OccurNode, 12, "Nd 12"}, {OccurStiffener, 3, "Stiff 3"}, {OccurKnuckle, 2, "NdCor 2"},
-      {OccurStrakeJunction, 7, " 7"}, {OccurOpeningEnd, 0, " 0"}, {OccurMidPoint, 4, " 4"},
+      {OccurNode, 12, "Nd 12"},       {OccurStiffener, 3, "Stiff 3"}, {OccurKnuckle, 2, "NdCor 2"},
+      {OccurStrakeJunction, 7, " 7"}, {OccurOpeningEnd, 0, " 0"},     {OccurMidPoint, 4, " 4"},
   };
   for (const Case& c : cases) {
     OccurrenceRecord occurrence;
@@ -508,7 +506,8 @@ TEST_F(TransverseChapter, CorrodedRowsMarkRatiosAboveOne)
   EXPECT_NEAR(thickness.y - s1.y, page.lineHeight(), 1e-3);
   EXPECT_EQ(rowOf(all, thickness), (std::vector<std::string>{"10.25", "*", "12.75"}));
   EXPECT_NEAR(page.pointX(thickness), page.columnX(41), 1e-3);
-  const auto flange = std::find_if(all.begin(), all.end(), [&](const Printed& p) { return p.text == "12.75" && std::fabs(p.y - thickness.y) < 1e-3; });
+  const auto flange =
+      std::find_if(all.begin(), all.end(), [&](const Printed& p) { return p.text == "12.75" && std::fabs(p.y - thickness.y) < 1e-3; });
   ASSERT_NE(flange, all.end());
   EXPECT_NEAR(page.pointX(*flange), page.columnX(57), 1e-3);
   EXPECT_EQ(page.count("stiff not calculated"), 1u);
@@ -570,9 +569,8 @@ TEST_F(TransverseChapter, AClosedPreviewStopsTheChapter)
     results.Options.RunKind = 1;
     T::PrintAsBuilt(target, settings, section, bsd, results);
   });
-  const QImage headings = drawn([&](PrintTarget& target) {
-    T::PrintHeading(target, T::AsBuiltColumns(), PrintUtilities::LastTabX(target, T::AsBuiltColumns()));
-  });
+  const QImage headings = drawn(
+      [&](PrintTarget& target) { T::PrintHeading(target, T::AsBuiltColumns(), PrintUtilities::LastTabX(target, T::AsBuiltColumns())); });
   EXPECT_NE(asBuilt, blank);
   EXPECT_EQ(asBuilt, headings);
 }
@@ -824,4 +822,39 @@ TEST_F(TransverseChapterRun, OnAPdfPage)
   }
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
+}
+
+TEST_F(TransverseChapter, RecordsThatDoNotMatchTheSectionPrintWhatTheyHold)
+{
+  // Results for fewer stiffenings than the section holds (a section edited
+  // after the run): the others are shown as not computed.
+  {
+    KespRule::RuleRunResults shorter = results;
+    shorter.PanelResults[2].Transverses.resize(3);
+    Page page(settings);
+    T::PrintAsBuilt(*page.target, settings, section, bsd, shorter);
+    EXPECT_EQ(page.count("stiff not calculated"), 2u);
+    EXPECT_EQ(page.count("3.20"), 0u);
+    shorter.PanelResults.resize(2);
+    Page none(settings);
+    T::PrintAsBuilt(*none.target, settings, section, bsd, shorter);
+    EXPECT_EQ(none.count("stiff not calculated"), 3u);
+    EXPECT_EQ(none.count("2 - Side shell"), 1u);
+  }
+  // A span end outside the occurrence list, a governing line outside 1 to
+  // 3 and a governing entry beyond the span's list: those cells stay empty.
+  KespRule::TransSpanResult& single = results.PanelResults[2].Transverses[3].Spans[1];
+  single.StartOccurrence = 99;
+  single.ModulusPosition = 7;
+  single.ShearEntry = 5;
+  Page page(settings);
+  T::PrintAsBuilt(*page.target, settings, section, bsd, results);
+  const std::vector<Printed> all = page.printed();
+  const Printed length = *page.find("3.20");
+  EXPECT_EQ(rowOf(all, length), (std::vector<std::string>{"812.36", "Nd 11", "3.20"}));
+  Printed second = length;
+  second.y += page.lineHeight();
+  EXPECT_EQ(rowOf(all, second), (std::vector<std::string>{"500.75"}));
+  second.y += page.lineHeight();
+  EXPECT_EQ(rowOf(all, second), (std::vector<std::string>{"40.50", "20.25"}));
 }
