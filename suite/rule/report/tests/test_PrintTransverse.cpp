@@ -25,6 +25,8 @@
 #include "SuiteProgram.h"
 #include "Vbrt.h"
 
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -857,4 +859,44 @@ TEST_F(TransverseChapter, RecordsThatDoNotMatchTheSectionPrintWhatTheyHold)
   EXPECT_EQ(rowOf(all, second), (std::vector<std::string>{"500.75"}));
   second.y += page.lineHeight();
   EXPECT_EQ(rowOf(all, second), (std::vector<std::string>{"40.50", "20.25"}));
+}
+
+TEST_F(TransverseChapter, ClosingThePreviewStopsBeforeTheNextPanel)
+{
+  // Forty spans fill more than a preview page; a third panel follows.
+  KespRule::TransResult& many = results.PanelResults[2].Transverses[2];
+  const KespRule::TransSpanResult first = many.Spans[1];
+  many.SpanCount = 40;
+  many.Spans.assign(41, first);
+  section.NPanels = 3;
+  section.Panels.push_back(section.Panels[2]);
+  section.Panels[3].Name = "Inner side";
+  results.PanelResults.push_back(results.PanelResults[2]);
+  results.Occurrences.push_back(results.Occurrences[2]);
+
+  // The user closes the preview at its first page break.
+  const auto closedAtFirstBreak = [&](int panels) {
+    SectionRecord shown = section;
+    shown.NPanels = static_cast<std::int16_t>(panels);
+    std::unique_ptr<FM_PrintScreen> window = PrintUtilities::MakePreviewWindow(QStringLiteral("Results View"));
+    window->show();
+    PrintTarget target(*window);
+    PrintUtilities::InitPage(target, settings);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (SuiteProgram::state().Busy != 0) {
+        closer.stop();
+        window->BT_Print(2).click();
+      }
+    });
+    closer.start(0);
+    T::PrintAsBuilt(target, settings, shown, bsd, results);
+    EXPECT_TRUE(PrintUtilities::PrintCancelled(target));
+    return std::make_pair(target.PageImage(), target.PIC_Store().size());
+  };
+  const auto withThird = closedAtFirstBreak(3);
+  const auto withoutThird = closedAtFirstBreak(2);
+  EXPECT_GE(withThird.second, 2u);
+  EXPECT_EQ(withThird.second, withoutThird.second);
+  EXPECT_TRUE(withThird.first == withoutThird.first) << "the third panel was printed after the preview closed";
 }
