@@ -143,9 +143,8 @@ void spanFrame(PrintTarget& target, const std::vector<int>& marks, int rows, boo
   }
 }
 
-// Whatever the chapter prints of one stiffening: its line, then its spans,
-// each with its frame; after a page break the headings, the panel line and
-// the stiffener line come again before the next span.
+// What the two variants print differently: their columns, headings,
+// stiffener line and span frame.
 struct Variant
 {
   const std::vector<int>& tabs;
@@ -161,6 +160,9 @@ void asBuiltHeading(PrintTarget& target, const std::vector<int>& tabs, double wi
   PrintHeading(target, tabs, width);
 }
 
+// Panel by panel, each stiffening's line, then its spans, each with its
+// frame; after a page break the headings come again, then the panel line,
+// and inside the spans the stiffener line too.
 void printChapter(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
                   const KespRule::RuleRunResults& results, const Variant& v, const std::vector<int>& ids)
 {
