@@ -29,8 +29,8 @@ double localLineHeight(const PrintTarget& target)
 // One frame: a rule, the first text line, a rule, the other text lines, a
 // closing rule; the column marks of each line, and what a line adds to
 // them. The print position ends on the first text line.
-void drawFrame(const Chapter& chapter, const std::vector<std::vector<int>>& marks,
-               const std::function<void(std::size_t line, double top)>& extra = {})
+void localDrawFrame(const Chapter& chapter, const std::vector<std::vector<int>>& marks,
+                    const std::function<void(std::size_t line, double top)>& extra = {})
 {
   PrintTarget& target = chapter.target;
   const double pen = target.PixelsToCm(target.DrawWidth());
@@ -53,7 +53,7 @@ void drawFrame(const Chapter& chapter, const std::vector<std::vector<int>>& mark
 
 // The stroke at c9 down from the line's top and the line along its top to
 // `to`: it closes off the buckling columns.
-void boxStart(const Chapter& chapter, double top, int to)
+void localBoxStart(const Chapter& chapter, double top, int to)
 {
   PrintTarget& target = chapter.target;
   const double h = localLineHeight(target);
@@ -62,7 +62,7 @@ void boxStart(const Chapter& chapter, double top, int to)
   target.Line(x9, top, PrintUtilities::TabToX(target, to), top);
 }
 
-QString title(const Chapter& chapter)
+QString localTitle(const Chapter& chapter)
 {
   QString text = RuleText(115);
   text += QString::fromStdString(DLL_GrKesp::GetResString(113));
@@ -75,9 +75,9 @@ QString title(const Chapter& chapter)
 }
 
 // A heading line: (column, text) pairs, each centred.
-using HeadingLine = std::vector<std::pair<int, QString>>;
+using LocalHeadingLine = std::vector<std::pair<int, QString>>;
 
-void printHeadingLines(const Chapter& chapter, const std::vector<HeadingLine>& lines)
+void localHeadingLines(const Chapter& chapter, const std::vector<LocalHeadingLine>& lines)
 {
   PrintTarget& target = chapter.target;
   const QString mat = RuleText(111);
@@ -97,13 +97,13 @@ void printHeadingLines(const Chapter& chapter, const std::vector<HeadingLine>& l
   }
 }
 
-void printTitle(const Chapter& chapter)
+void localPrintTitle(const Chapter& chapter)
 {
-  PrintUtilities::PrintTitle(chapter.target, title(chapter), chapter.right);
+  PrintUtilities::PrintTitle(chapter.target, localTitle(chapter), chapter.right);
 }
 
 // The element count of the panel: its strakes, or its stiffener results.
-int elementCount(const Chapter& chapter, int panel)
+int localElementCount(const Chapter& chapter, int panel)
 {
   if (chapter.longitudinals()) {
     const KespRule::PanelResultSet* set = Item(chapter.results.PanelResults, panel);
@@ -179,45 +179,51 @@ void DrawBlockFrame(const Chapter& chapter)
 {
   const int c3 = chapter.col(3), c4 = chapter.col(4), c9 = chapter.col(9), c11 = chapter.col(11), c14 = chapter.col(14);
   if (!chapter.longitudinals()) {
-    drawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}, {0, c3, c4, c9, c14}}, [&](std::size_t line, double top) {
+    localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}, {0, c3, c4, c9, c14}}, [&](std::size_t line, double top) {
       if (line == 2)
-        boxStart(chapter, top, c14);
+        localBoxStart(chapter, top, c14);
     });
     return;
   }
-  drawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}},
-            [&](std::size_t line, double top) {
-              PrintTarget& target = chapter.target;
-              if (line == 3) {
-                // The area's load-case column closes at the top of the SigU line.
-                const double h = localLineHeight(target);
-                const double pen = target.PixelsToCm(target.DrawWidth());
-                const double x = PrintUtilities::TabToX(target, c11);
-                target.Line(x, top - h / 3.0 + pen, x, top + h);
-              } else if (line == 4) {
-                boxStart(chapter, top, c11);
-              }
-            });
+  localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}},
+                 [&](std::size_t line, double top) {
+                   PrintTarget& target = chapter.target;
+                   if (line == 3) {
+                     // The area's load-case column closes at the top of the SigU line.
+                     const double h = localLineHeight(target);
+                     const double pen = target.PixelsToCm(target.DrawWidth());
+                     const double x = PrintUtilities::TabToX(target, c11);
+                     target.Line(x, top - h / 3.0 + pen, x, top + h);
+                   } else if (line == 4) {
+                     localBoxStart(chapter, top, c11);
+                   }
+                 });
 }
 
 void DrawStrakeFrameCorroded(const Chapter& chapter)
 {
   const int c3 = chapter.col(3), c4 = chapter.col(4), c14 = chapter.col(14);
-  drawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}});
+  localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}});
 }
 
 void DrawLongitudinalFrameCorroded(const Chapter& chapter)
 {
   const int c3 = chapter.col(3), c4 = chapter.col(4), c11 = chapter.col(11), c14 = chapter.col(14);
-  drawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c11, c14}});
+  localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c11, c14}});
 }
 
 void DrawLayoutFrame(const Chapter& chapter)
 {
   switch (chapter.layout) {
-  case Layout::CorrodedStrakes: DrawStrakeFrameCorroded(chapter); break;
-  case Layout::CorrodedLongitudinals: DrawLongitudinalFrameCorroded(chapter); break;
-  default: DrawBlockFrame(chapter); break;
+  case Layout::CorrodedStrakes:
+    DrawStrakeFrameCorroded(chapter);
+    break;
+  case Layout::CorrodedLongitudinals:
+    DrawLongitudinalFrameCorroded(chapter);
+    break;
+  default:
+    DrawBlockFrame(chapter);
+    break;
   }
 }
 
@@ -228,36 +234,70 @@ namespace {
 void PrintHeadings(const Chapter& chapter)
 {
   PrintTarget& target = chapter.target;
-  printTitle(chapter);
+  localPrintTitle(chapter);
   DrawBlockFrame(chapter);
   const auto c = [&](int i) { return chapter.col(i); };
   const QString actu = RuleText(104), rule = RuleText(105), net = RuleText(186), buck = RuleText(109), caseText = RuleText(188);
   const QString bendEff = RuleText(110) + RuleText(114);
   if (!chapter.longitudinals()) {
     const QString t = RuleText(187);
-    printHeadingLines(chapter, {
-        {{c(1), RuleText(112)}, {c(2), t + RuleText(185) + actu}, {c(4), RuleText(111)}, {chapter.mid(10, 11), "Spac"},
-         {chapter.mid(11, 12), "Span"}, {c(13), bendEff}},
-        {{c(2), t + net + actu}, {c(5), t + RuleText(125)}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)},
-         {c(10), caseText}, {c(12), RuleText(192)}},
-        {{c(5), t + RuleText(127)}, {c(6), "~s_N" + actu}, {c(7), "~s_N" + rule}, {c(10), caseText}, {c(12), "~s_A_p" + buck},
-         {c(13), RuleText(108) + buck}},
-        {{c(1), "C_M_A_R"}, {c(6), "~t_N" + actu}, {c(7), "~t_N" + rule}, {c(10), caseText}, {c(12), RuleText(194) + buck},
-         {c(13), RuleText(193) + buck}},
-    });
+    localHeadingLines(chapter, {
+                                   {{c(1), RuleText(112)},
+                                    {c(2), t + RuleText(185) + actu},
+                                    {c(4), RuleText(111)},
+                                    {chapter.mid(10, 11), "Spac"},
+                                    {chapter.mid(11, 12), "Span"},
+                                    {c(13), bendEff}},
+                                   {{c(2), t + net + actu},
+                                    {c(5), t + RuleText(125)},
+                                    {c(6), RuleText(191)},
+                                    {c(7), RuleText(189)},
+                                    {c(8), RuleText(190)},
+                                    {c(10), caseText},
+                                    {c(12), RuleText(192)}},
+                                   {{c(5), t + RuleText(127)},
+                                    {c(6), "~s_N" + actu},
+                                    {c(7), "~s_N" + rule},
+                                    {c(10), caseText},
+                                    {c(12), "~s_A_p" + buck},
+                                    {c(13), RuleText(108) + buck}},
+                                   {{c(1), "C_M_A_R"},
+                                    {c(6), "~t_N" + actu},
+                                    {c(7), "~t_N" + rule},
+                                    {c(10), caseText},
+                                    {c(12), RuleText(194) + buck},
+                                    {c(13), RuleText(193) + buck}},
+                               });
   } else {
     const QString w = RuleText(113);
     const QString a = RuleText(155).trimmed();
-    printHeadingLines(chapter, {
-        {{c(1), RuleText(112)}, {c(2), w + RuleText(185) + actu}, {c(4), RuleText(111)}, {c(6), RuleText(148)}, {c(7), RuleText(149)},
-         {c(8), RuleText(150)}, {c(9), RuleText(151)}, {chapter.mid(10, 11), "Spac"}, {chapter.mid(11, 12), "Span"}, {c(13), bendEff}},
-        {{c(2), w + net + actu}, {c(5), w + net + rule}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)},
-         {c(10), caseText}},
-        {{c(2), a + net + actu}, {c(5), a + net + rule}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
-        {{c(5), "SigU"}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
-        {{c(1), "C_M_A_R"}, {c(2), "W_F_a_t" + actu}, {c(5), "W_F_a_t" + rule}, {c(10), caseText}, {c(12), "~s_A_p" + buck},
-         {c(13), RuleText(108) + buck}},
-    });
+    localHeadingLines(chapter,
+                      {
+                          {{c(1), RuleText(112)},
+                           {c(2), w + RuleText(185) + actu},
+                           {c(4), RuleText(111)},
+                           {c(6), RuleText(148)},
+                           {c(7), RuleText(149)},
+                           {c(8), RuleText(150)},
+                           {c(9), RuleText(151)},
+                           {chapter.mid(10, 11), "Spac"},
+                           {chapter.mid(11, 12), "Span"},
+                           {c(13), bendEff}},
+                          {{c(2), w + net + actu},
+                           {c(5), w + net + rule},
+                           {c(6), RuleText(191)},
+                           {c(7), RuleText(189)},
+                           {c(8), RuleText(190)},
+                           {c(10), caseText}},
+                          {{c(2), a + net + actu}, {c(5), a + net + rule}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
+                          {{c(5), "SigU"}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
+                          {{c(1), "C_M_A_R"},
+                           {c(2), "W_F_a_t" + actu},
+                           {c(5), "W_F_a_t" + rule},
+                           {c(10), caseText},
+                           {c(12), "~s_A_p" + buck},
+                           {c(13), RuleText(108) + buck}},
+                      });
   }
   PrintUtilities::SkipLine(target);
   EndLine(target);
@@ -265,28 +305,37 @@ void PrintHeadings(const Chapter& chapter)
 }
 
 // The reassessment titles exist for the corroded run kinds only.
-void printCorrodedTitle(const Chapter& chapter)
+void localCorrodedTitle(const Chapter& chapter)
 {
   const std::int32_t kind = chapter.results.Options.RunKind;
   if (kind == 2 || kind == 3)
-    printTitle(chapter);
+    localPrintTitle(chapter);
 }
 
 void PrintStrakeHeadingsCorroded(const Chapter& chapter)
 {
   PrintTarget& target = chapter.target;
-  printCorrodedTitle(chapter);
+  localCorrodedTitle(chapter);
   DrawStrakeFrameCorroded(chapter);
   const auto c = [&](int i) { return chapter.col(i); };
   const QString actu = RuleText(104), t = RuleText(187);
-  printHeadingLines(chapter, {
-      {{c(1), RuleText(112)}, {c(2), t + actu}, {c(4), RuleText(111)}, {chapter.mid(10, 11), "Spac"}, {chapter.mid(11, 12), "Span"},
-       {c(13), RuleText(110) + RuleText(114)}},
-      {{c(2), "tRenew"}, {c(5), t + RuleText(125)}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)},
-       {c(10), RuleText(188)}, {c(12), RuleText(192)}},
-      {{c(5), "t_R" + RuleText(127)}, {c(6), "t_RBuComp."}, {c(7), "t_RBuShear"}},
-      {{c(5), "~s_N" + actu}, {c(6), "~s_NRen"}, {c(7), "~t_N" + actu}, {c(8), "~t_NRen"}},
-  });
+  localHeadingLines(chapter, {
+                                 {{c(1), RuleText(112)},
+                                  {c(2), t + actu},
+                                  {c(4), RuleText(111)},
+                                  {chapter.mid(10, 11), "Spac"},
+                                  {chapter.mid(11, 12), "Span"},
+                                  {c(13), RuleText(110) + RuleText(114)}},
+                                 {{c(2), "tRenew"},
+                                  {c(5), t + RuleText(125)},
+                                  {c(6), RuleText(191)},
+                                  {c(7), RuleText(189)},
+                                  {c(8), RuleText(190)},
+                                  {c(10), RuleText(188)},
+                                  {c(12), RuleText(192)}},
+                                 {{c(5), "t_R" + RuleText(127)}, {c(6), "t_RBuComp."}, {c(7), "t_RBuShear"}},
+                                 {{c(5), "~s_N" + actu}, {c(6), "~s_NRen"}, {c(7), "~t_N" + actu}, {c(8), "~t_NRen"}},
+                             });
   PrintUtilities::SkipLine(target);
   EndLine(target);
   PrintUtilities::SkipLine(target);
@@ -294,42 +343,68 @@ void PrintStrakeHeadingsCorroded(const Chapter& chapter)
 
 void PrintLongitudinalHeadingsCorroded(const Chapter& chapter)
 {
-  printCorrodedTitle(chapter);
+  localCorrodedTitle(chapter);
   DrawLongitudinalFrameCorroded(chapter);
   const auto c = [&](int i) { return chapter.col(i); };
   const QString actu = RuleText(104);
-  printHeadingLines(chapter, {
-      {{c(1), RuleText(112)}, {c(2), RuleText(113) + actu}, {c(4), RuleText(111)}, {c(6), RuleText(148)}, {c(7), RuleText(149)},
-       {c(8), RuleText(150)}, {c(9), RuleText(151)}, {chapter.mid(10, 11), "Spac"}, {chapter.mid(11, 12), "Span"},
-       {c(13), RuleText(110) + RuleText(114)}},
-      {{c(5), "WRen"}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), RuleText(188)},
-       {c(12), "~s_N" + actu}, {c(13), "~s_NRen"}},
-      {{c(7), "tWeb_R"}, {c(9), "tFlan_R"}, {c(12), "~s_C" + actu}, {c(13), "~s_CRen"}},
-  });
+  localHeadingLines(chapter, {
+                                 {{c(1), RuleText(112)},
+                                  {c(2), RuleText(113) + actu},
+                                  {c(4), RuleText(111)},
+                                  {c(6), RuleText(148)},
+                                  {c(7), RuleText(149)},
+                                  {c(8), RuleText(150)},
+                                  {c(9), RuleText(151)},
+                                  {chapter.mid(10, 11), "Spac"},
+                                  {chapter.mid(11, 12), "Span"},
+                                  {c(13), RuleText(110) + RuleText(114)}},
+                                 {{c(5), "WRen"},
+                                  {c(6), RuleText(191)},
+                                  {c(7), RuleText(189)},
+                                  {c(8), RuleText(190)},
+                                  {c(10), RuleText(188)},
+                                  {c(12), "~s_N" + actu},
+                                  {c(13), "~s_NRen"}},
+                                 {{c(7), "tWeb_R"}, {c(9), "tFlan_R"}, {c(12), "~s_C" + actu}, {c(13), "~s_CRen"}},
+                             });
   PrintUtilities::SkipLine(chapter.target);
 }
 
-void printLayoutHeadings(const Chapter& chapter)
+void localLayoutHeadings(const Chapter& chapter)
 {
   switch (chapter.layout) {
-  case Layout::CorrodedStrakes: PrintStrakeHeadingsCorroded(chapter); break;
-  case Layout::CorrodedLongitudinals: PrintLongitudinalHeadingsCorroded(chapter); break;
-  default: PrintHeadings(chapter); break;
+  case Layout::CorrodedStrakes:
+    PrintStrakeHeadingsCorroded(chapter);
+    break;
+  case Layout::CorrodedLongitudinals:
+    PrintLongitudinalHeadingsCorroded(chapter);
+    break;
+  default:
+    PrintHeadings(chapter);
+    break;
   }
 }
 
-void printElement(const Chapter& chapter, int panel, int j)
+void localPrintElement(const Chapter& chapter, int panel, int j)
 {
   switch (chapter.layout) {
-  case Layout::AsBuiltStrakes: PrintStrake(chapter, panel, j); break;
-  case Layout::AsBuiltLongitudinals: PrintLongitudinal(chapter, panel, j); break;
-  case Layout::CorrodedStrakes: PrintStrakeCorroded(chapter, panel, j); break;
-  case Layout::CorrodedLongitudinals: PrintLongitudinalCorroded(chapter, panel, j); break;
+  case Layout::AsBuiltStrakes:
+    PrintStrake(chapter, panel, j);
+    break;
+  case Layout::AsBuiltLongitudinals:
+    PrintLongitudinal(chapter, panel, j);
+    break;
+  case Layout::CorrodedStrakes:
+    PrintStrakeCorroded(chapter, panel, j);
+    break;
+  case Layout::CorrodedLongitudinals:
+    PrintLongitudinalCorroded(chapter, panel, j);
+    break;
   }
 }
 
-void runChapter(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
-                const KespRule::RuleRunResults& results, Layout layout, const std::vector<int>& ids, const ReportPanelChoice& panels)
+void localRunChapter(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
+                     const KespRule::RuleRunResults& results, Layout layout, const std::vector<int>& ids, const ReportPanelChoice& panels)
 {
   if (PrintUtilities::PrintCancelled(target))
     return;
@@ -343,7 +418,7 @@ void runChapter(PrintTarget& target, PrintSettings& settings, const SectionRecor
   const Chapter chapter{target, settings, section, bsd, results, layout, columns, right, elementId};
 
   PrintUtilities::CheckPageBreak(target, settings, 15);
-  printLayoutHeadings(chapter);
+  localLayoutHeadings(chapter);
   const int last = PrintManagerResult::LastChosenPanel(panels, section);
   for (int p = 1; p <= last; ++p) {
     if (!PrintManagerResult::PanelIsPrinted(panels, section, p, stiffeners))
@@ -351,20 +426,20 @@ void runChapter(PrintTarget& target, PrintSettings& settings, const SectionRecor
     if (PrintUtilities::PrintCancelled(target))
       return;
     PrintPanelTitle(target, section, p, 1);
-    const int n = elementCount(chapter, p);
+    const int n = localElementCount(chapter, p);
     for (int j = 1; j <= n; ++j) {
       PrintUtilities::SkipLine(target, 1.5);
       PrintUtilities::PrintCellRight(target, columns[1], stiffeners ? LongitudinalNumber(chapter, p, j) : StrakeNumber(chapter, p, j));
-      printElement(chapter, p, j);
+      localPrintElement(chapter, p, j);
       if (j < n && PrintUtilities::CheckPageBreak(target, settings, 6)) {
-        printLayoutHeadings(chapter);
+        localLayoutHeadings(chapter);
         PrintPanelTitle(target, section, p, 1);
       }
     }
     EndLine(target);
     if (PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
       PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
-      printLayoutHeadings(chapter);
+      localLayoutHeadings(chapter);
     }
   }
 }
@@ -411,19 +486,19 @@ std::int16_t BucklingMinimumFlag(const KespRule::StrakeResult& result, float val
 void PrintAsBuilt(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
                   const KespRule::RuleRunResults& results, int kind, const std::vector<int>& ids, const ReportPanelChoice& panels)
 {
-  runChapter(target, settings, section, bsd, results, kind == 1 ? Layout::AsBuiltLongitudinals : Layout::AsBuiltStrakes, ids, panels);
+  localRunChapter(target, settings, section, bsd, results, kind == 1 ? Layout::AsBuiltLongitudinals : Layout::AsBuiltStrakes, ids, panels);
 }
 
 void PrintStrakesCorroded(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
                           const KespRule::RuleRunResults& results, const std::vector<int>& ids, const ReportPanelChoice& panels)
 {
-  runChapter(target, settings, section, bsd, results, Layout::CorrodedStrakes, ids, panels);
+  localRunChapter(target, settings, section, bsd, results, Layout::CorrodedStrakes, ids, panels);
 }
 
 void PrintLongitudinalsCorroded(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
                                 const KespRule::RuleRunResults& results, const std::vector<int>& ids, const ReportPanelChoice& panels)
 {
-  runChapter(target, settings, section, bsd, results, Layout::CorrodedLongitudinals, ids, panels);
+  localRunChapter(target, settings, section, bsd, results, Layout::CorrodedLongitudinals, ids, panels);
 }
 
 } // namespace PrintLocalCriteria

@@ -20,13 +20,7 @@ struct StrakeResult;
 namespace PrintLocalCriteria {
 // The four layouts: the as-built one of strakes and of longitudinals, and
 // the reassessment ones of a corroded section.
-enum class Layout
-{
-  AsBuiltStrakes,
-  AsBuiltLongitudinals,
-  CorrodedStrakes,
-  CorrodedLongitudinals
-};
+enum class Layout { AsBuiltStrakes, AsBuiltLongitudinals, CorrodedStrakes, CorrodedLongitudinals };
 
 // The fourteen tab columns c1..c14 of a layout (element 0 unused).
 using Columns = std::array<int, 15>;

@@ -18,7 +18,7 @@ using PrintUtilities::PrintCellCentered;
 using PrintUtilities::PrintCellLeft;
 using PrintUtilities::PrintCellRight;
 
-constexpr const char* Stress = "#0.00"; // stresses, pressures, thicknesses, moduli, areas, ratios, C_MAR
+constexpr const char* Stress = "#0.00";  // stresses, pressures, thicknesses, moduli, areas, ratios, C_MAR
 constexpr const char* Length = "#0.000"; // span and spacing
 constexpr const char* Profile = "#0.0";  // H_1, E_1, H_2, E_2
 
@@ -110,7 +110,8 @@ void strakeFirstLine(const Chapter& chapter, int panel, int strake, const KespRu
   PrintTarget& target = chapter.target;
   const PanelRecord& record = chapter.section.Panels[static_cast<std::size_t>(panel)];
   NumberCell(target, chapter.col(2), record.Strakes[static_cast<std::size_t>(strake)].Th, Stress);
-  materialCell(chapter, chapter.col(4), MCompute::GetStrakeMaterial(chapter.section, static_cast<std::int16_t>(panel), static_cast<std::int16_t>(strake)));
+  materialCell(chapter, chapter.col(4),
+               MCompute::GetStrakeMaterial(chapter.section, static_cast<std::int16_t>(panel), static_cast<std::int16_t>(strake)));
   if (epp != nullptr) {
     NumberCell(target, chapter.mid(10, 11), epp->Spac, Length);
     NumberCell(target, chapter.mid(11, 12), epp->Span, Length);

@@ -10,10 +10,9 @@
 #include "SettingsRecords.h"
 #include "SuiteProgram.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>

@@ -2,17 +2,17 @@
 // columns, the ratio marks, the "MIN" test, the blocks of strakes and
 // longitudinals in both run kinds, the panel titles and the page breaks.
 
-#include "PrintLocalCriteria.h"
-
 #include "BsdRecord.h"
+#include "FM_PrintScreen.h"
 #include "LocalCriteriaFixtures.h"
+#include "PrintLocalCriteria.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace L = PrintLocalCriteria;
+namespace PLC = PrintLocalCriteria;
 
 namespace {
 
@@ -24,15 +24,15 @@ TEST(LocalCriteriaColumns, MidwayGoesToTheEvenColumnOnAHalf)
   };
   for (const Case& c : {Case{23, 25, 24}, Case{71, 78, 74}, Case{78, 84, 81}, Case{84, 94, 89}, Case{41, 50, 46}, Case{41, 51, 46},
                         Case{61, 64, 62}, Case{1, 2, 2}, Case{3, 4, 4}})
-    EXPECT_EQ(L::Midway(c.a, c.b), c.expected) << c.a << "|" << c.b;
+    EXPECT_EQ(PLC::Midway(c.a, c.b), c.expected) << c.a << "|" << c.b;
 }
 
 TEST(LocalCriteriaColumns, TheReassessmentStrakeLayoutMovesC7AndC8)
 {
-  const L::Columns built = L::ColumnsOf(L::Layout::AsBuiltStrakes);
-  const L::Columns strakes = L::ColumnsOf(L::Layout::CorrodedStrakes);
-  EXPECT_EQ(built, L::ColumnsOf(L::Layout::CorrodedLongitudinals));
-  EXPECT_EQ(built, L::ColumnsOf(L::Layout::AsBuiltLongitudinals));
+  const PLC::Columns built = PLC::ColumnsOf(PLC::Layout::AsBuiltStrakes);
+  const PLC::Columns strakes = PLC::ColumnsOf(PLC::Layout::CorrodedStrakes);
+  EXPECT_EQ(built, PLC::ColumnsOf(PLC::Layout::CorrodedLongitudinals));
+  EXPECT_EQ(built, PLC::ColumnsOf(PLC::Layout::AsBuiltLongitudinals));
   for (std::size_t i = 1; i <= 14; ++i)
     EXPECT_EQ(strakes[i], i == 7 ? 51 : i == 8 ? 61 : built[i]) << i;
   EXPECT_EQ(built[7], 50);
@@ -48,10 +48,10 @@ TEST(LocalCriteriaColumns, OnlyARatioAboveOneMarks)
   };
   for (const Case& c : {Case{1.0f, false}, Case{1.0001f, true}, Case{0.999f, false}, Case{0.0f, false}, Case{2.5f, true},
                         Case{std::numeric_limits<float>::quiet_NaN(), false}})
-    EXPECT_EQ(L::RatioExceeds(c.ratio), c.marked) << c.ratio;
+    EXPECT_EQ(PLC::RatioExceeds(c.ratio), c.marked) << c.ratio;
 }
 
-KespRule::EppRecord eppWith(std::int16_t kind, float applied, bool minimum)
+KespRule::EppRecord localEppWith(std::int16_t kind, float applied, bool minimum)
 {
   KespRule::EppRecord e;
   e.CompCase = kind;
@@ -64,12 +64,13 @@ KespRule::EppRecord eppWith(std::int16_t kind, float applied, bool minimum)
 TEST(LocalCriteriaMinimum, TheFirstPlatePanelWithTheSameStressGivesItsFlag)
 {
   KespRule::StrakeResult r;
-  r.Epps = {KespRule::EppRecord{}, eppWith(0, 80.0f, true), eppWith(2, 80.0f, false), eppWith(3, 80.0f, true), eppWith(1, 95.5f, true)};
+  r.Epps = {KespRule::EppRecord{}, localEppWith(0, 80.0f, true), localEppWith(2, 80.0f, false), localEppWith(3, 80.0f, true),
+            localEppWith(1, 95.5f, true)};
   r.EppCount = 4;
-  EXPECT_EQ(L::BucklingMinimumFlag(r, 80.0f), 0); // plate panel 2 matches first, not flagged
-  EXPECT_EQ(L::BucklingMinimumFlag(r, 95.5f), 1);
-  EXPECT_EQ(L::BucklingMinimumFlag(r, 95.50001f), 0); // exact equality only
-  EXPECT_EQ(L::BucklingMinimumFlag(KespRule::StrakeResult{}, 0.0f), 0);
+  EXPECT_EQ(PLC::BucklingMinimumFlag(r, 80.0f), 0); // plate panel 2 matches first, not flagged
+  EXPECT_EQ(PLC::BucklingMinimumFlag(r, 95.5f), 1);
+  EXPECT_EQ(PLC::BucklingMinimumFlag(r, 95.50001f), 0); // exact equality only
+  EXPECT_EQ(PLC::BucklingMinimumFlag(KespRule::StrakeResult{}, 0.0f), 0);
 }
 
 // A section of three panels: 1 "Bottom" with two strakes and a group of
@@ -271,8 +272,8 @@ protected:
 
   void printAsBuilt(int kind, const ReportPanelChoice& choice)
   {
-    L::PrintAsBuilt(newTarget(), settings, section, bsd, run, kind, kind == 0 ? std::vector<int>{102, 103, 109} : std::vector<int>{116, 113, 127},
-                    choice);
+    PLC::PrintAsBuilt(newTarget(), settings, section, bsd, run, kind,
+                      kind == 0 ? std::vector<int>{102, 103, 109} : std::vector<int>{116, 113, 127}, choice);
   }
 
   // The first text call equal to `text` whose y lies at or below `from`.
@@ -559,7 +560,7 @@ TEST_F(LocalCriteriaChapter, ReassessmentTitlesFollowTheRunKind)
   for (const Case& c : {Case{2, "Local Rule Requirements - Strake - Corroded scantling"},
                         Case{3, "Local Rule Requirements - Strake - Corroded scantling - Vodu"}, Case{1, nullptr}}) {
     run.Options.RunKind = c.kind;
-    L::PrintStrakesCorroded(newTarget(), settings, section, bsd, run, {102, 103, 109}, chosen({1}));
+    PLC::PrintStrakesCorroded(newTarget(), settings, section, bsd, run, {102, 103, 109}, chosen({1}));
     if (c.title) {
       EXPECT_TRUE(printed(c.title)) << c.kind;
     } else {
@@ -569,7 +570,7 @@ TEST_F(LocalCriteriaChapter, ReassessmentTitlesFollowTheRunKind)
     EXPECT_TRUE(printed("tRenew")) << c.kind; // the columns all the same
   }
   run.Options.RunKind = 3;
-  L::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
+  PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
   EXPECT_TRUE(printed("Local Rule Requirements - Stiffener - Corroded scantling - Vodu"));
 }
 
@@ -584,7 +585,7 @@ TEST_F(LocalCriteriaChapter, ReassessmentStrakeBlock)
   s.RenewalShear = 7.75f;
   s.ShearRatio = 1.01f; // the shear renewal ratio
   s.MinimumRatio = 1.0f;
-  L::PrintStrakesCorroded(newTarget(), settings, section, bsd, run, {102}, chosen({1}));
+  PLC::PrintStrakesCorroded(newTarget(), settings, section, bsd, run, {102}, chosen({1}));
   const Draw::RecordedCall renewal = first("11.25");
   EXPECT_NEAR(pointColumn(renewal), 17.0, 0.1);
   EXPECT_EQ(marksOnLineOf(renewal), std::vector<int>{24}); // LoadRatio 1.0001
@@ -615,7 +616,7 @@ TEST_F(LocalCriteriaChapter, ReassessmentLongitudinalBlock)
   r.WebRenewal.Ratio = 1.1f;
   r.FlangeRenewal.Thickness = 12.75f;
   r.FlangeRenewal.Ratio = 1.3f;
-  L::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
+  PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
   const Draw::RecordedCall renewal = first("480.50");
   EXPECT_NEAR(pointColumn(renewal), 31.0, 0.1);
   EXPECT_EQ(marksOnLineOf(renewal), (std::vector<int>{24, 98}));
@@ -639,6 +640,21 @@ TEST_F(LocalCriteriaChapter, FrameRulesSpanTheChapterWidth)
       ++fullRules;
   // Heading block and one strake: three rules each.
   EXPECT_EQ(fullRules, 6);
+}
+
+TEST_F(LocalCriteriaChapter, ClosedPreviewPrintsNothing)
+{
+  // A preview window never shown stands for one the user has closed.
+  const std::unique_ptr<FM_PrintScreen> window = PrintUtilities::MakePreviewWindow("Results View");
+  PrintTarget preview(*window);
+  PrintUtilities::InitPage(preview, settings);
+  ReportPanelChoice detailed;
+  detailed.DetailLevel = 3;
+  PLC::PrintAsBuilt(preview, settings, section, bsd, run, 0, {102}, detailed);
+  PLC::PrintStrakesCorroded(preview, settings, section, bsd, run, {102}, detailed);
+  PLC::PrintLongitudinalsCorroded(preview, settings, section, bsd, run, {116}, detailed);
+  EXPECT_EQ(preview.CurrentY, 0.0);
+  EXPECT_EQ(preview.PIC_Store().size(), 1u);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // or every panel with elements when the detailed level left it empty.
 
 #include "PanelSelection.h"
-
 #include "SectionRecord.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +29,7 @@ SectionRecord selectionSection()
   return s;
 }
 
-std::vector<std::int16_t> flags(std::initializer_list<int> panels, std::size_t size = 5)
+std::vector<std::int16_t> selectionFlags(std::initializer_list<int> panels, std::size_t size = 5)
 {
   std::vector<std::int16_t> f(size, 0);
   for (int p : panels)
@@ -49,27 +48,27 @@ TEST(PanelSelection, HasSelectedPanelLooksFromTheStartPanelOn)
     bool expected;
   };
   const Case cases[] = {
-      {{}, false, 1, false},                 // not dimensioned
-      {flags({}), false, 1, false},          // nothing flagged
-      {flags({1}), false, 1, true},          // strakes
-      {flags({1}), true, 1, false},          // no stiffeners there
-      {flags({2}), true, 1, true},           // stiffeners of the second group
-      {flags({2}), false, 1, false},         // no strakes there
-      {flags({3}), false, 1, false},         // neither
-      {flags({3}), true, 1, false},
-      {flags({1, 4}), false, 2, true},       // panel 4 follows panel 1
-      {flags({1, 4}), false, 5, false},      // past the last flag
-      {flags({1}), false, 2, false},
-      {flags({4}, 3), false, 1, false},      // a selection shorter than the section
-      {flags({2, 4}), true, 3, true},
-      {flags({1, 2}), false, 0, true},       // a start before 1 starts at 1
+      {{}, false, 1, false},                  // not dimensioned
+      {selectionFlags({}), false, 1, false},  // nothing flagged
+      {selectionFlags({1}), false, 1, true},  // strakes
+      {selectionFlags({1}), true, 1, false},  // no stiffeners there
+      {selectionFlags({2}), true, 1, true},   // stiffeners of the second group
+      {selectionFlags({2}), false, 1, false}, // no strakes there
+      {selectionFlags({3}), false, 1, false}, // neither
+      {selectionFlags({3}), true, 1, false},
+      {selectionFlags({1, 4}), false, 2, true},  // panel 4 follows panel 1
+      {selectionFlags({1, 4}), false, 5, false}, // past the last flag
+      {selectionFlags({1}), false, 2, false},
+      {selectionFlags({4}, 3), false, 1, false}, // a selection shorter than the section
+      {selectionFlags({2, 4}), true, 3, true},
+      {selectionFlags({1, 2}), false, 0, true}, // a start before 1 starts at 1
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     EXPECT_EQ(PrintManagerResult::HasSelectedPanel(s, c.selection, c.stiffeners, c.start), c.expected) << "case " << i;
   }
   // A flag for a panel the section does not have counts for nothing.
-  EXPECT_FALSE(PrintManagerResult::HasSelectedPanel(s, flags({7}, 9)));
+  EXPECT_FALSE(PrintManagerResult::HasSelectedPanel(s, selectionFlags({7}, 9)));
 }
 
 TEST(PanelSelection, DetailedLevelWithoutFlagsStandsForEveryPanelWithElements)
@@ -78,7 +77,7 @@ TEST(PanelSelection, DetailedLevelWithoutFlagsStandsForEveryPanelWithElements)
   ReportPanelChoice detailed;
   detailed.DetailLevel = 3;
   EXPECT_TRUE(PrintManagerResult::PrintsEveryPanel(detailed));
-  detailed.Selection = flags({}); // erased to zeros: the same
+  detailed.Selection = selectionFlags({}); // erased to zeros: the same
   EXPECT_TRUE(PrintManagerResult::PrintsEveryPanel(detailed));
   for (int p = 1; p <= 4; ++p) {
     EXPECT_EQ(PrintManagerResult::PanelIsPrinted(detailed, s, p, false), p == 1 || p == 4) << p;
@@ -105,7 +104,7 @@ TEST(PanelSelection, FlagsGovernAtEveryOtherLevel)
   // A flagged panel is printed even without elements (its title alone).
   ReportPanelChoice chosen;
   chosen.DetailLevel = 3;
-  chosen.Selection = flags({3, 4});
+  chosen.Selection = selectionFlags({3, 4});
   EXPECT_FALSE(PrintManagerResult::PrintsEveryPanel(chosen));
   EXPECT_FALSE(PrintManagerResult::PanelIsPrinted(chosen, s, 1, false));
   EXPECT_TRUE(PrintManagerResult::PanelIsPrinted(chosen, s, 3, false));

@@ -3,13 +3,12 @@
 // survey copy with every strake 1 mm thinner; on recorded pages and as
 // PDF files.
 
-#include "PrintLocalCriteria.h"
-
 #include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
+#include "PrintLocalCriteria.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -116,9 +115,8 @@ TEST_F(LocalCriteriaRun, AsBuiltStrakesPrintEveryStrakeWithItsRunValues)
   runAsBuilt();
   ASSERT_EQ(globals.Run.Options.RunKind, 1);
   const std::vector<int> ids = {102, 103, 109};
-  std::map<std::string, int> texts = record([&](PrintTarget& t) {
-    PrintLocalCriteria::PrintAsBuilt(t, settings, globals.Section, globals.Bsd, globals.Run, 0, ids, detailed);
-  });
+  std::map<std::string, int> texts = record(
+      [&](PrintTarget& t) { PrintLocalCriteria::PrintAsBuilt(t, settings, globals.Section, globals.Bsd, globals.Run, 0, ids, detailed); });
   EXPECT_GE(texts["Local Rule Requirements - Strake"], 1);
   int strakes = 0;
   for (std::size_t p = 1; p < globals.Section.Panels.size(); ++p) {
@@ -145,9 +143,8 @@ TEST_F(LocalCriteriaRun, AsBuiltLongitudinalsPrintEveryStiffenerResult)
 {
   runAsBuilt();
   const std::vector<int> ids = {116, 113, 127};
-  std::map<std::string, int> texts = record([&](PrintTarget& t) {
-    PrintLocalCriteria::PrintAsBuilt(t, settings, globals.Section, globals.Bsd, globals.Run, 1, ids, detailed);
-  });
+  std::map<std::string, int> texts = record(
+      [&](PrintTarget& t) { PrintLocalCriteria::PrintAsBuilt(t, settings, globals.Section, globals.Bsd, globals.Run, 1, ids, detailed); });
   EXPECT_GE(texts["Local Rule Requirements - Stiffener"], 1);
   std::size_t results = 0;
   for (std::size_t p = 1; p < globals.Run.PanelResults.size() && p < globals.Section.Panels.size(); ++p) {
