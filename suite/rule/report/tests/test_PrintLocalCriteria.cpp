@@ -657,4 +657,18 @@ TEST_F(LocalCriteriaChapter, ClosedPreviewPrintsNothing)
   EXPECT_EQ(preview.PIC_Store().size(), 1u);
 }
 
+TEST_F(LocalCriteriaChapter, ChapterStartsOnANewPageWhenFewerThan15LinesRemain)
+{
+  for (const double linesLeft : {16.0, 14.0}) {
+    PrintTarget& t = newTarget();
+    t.CurrentY = (29.7 - settings.BottomMargin) - linesLeft * t.TextHeight(QStringLiteral("\u00C9g"));
+    PLC::PrintAsBuilt(t, settings, section, bsd, run, 0, {102}, chosen({2}));
+    EXPECT_EQ(pages(), linesLeft < 15.0 ? 2 : 1) << linesLeft;
+    const Draw::RecordedCall title = first("Local Rule Requirements - Strake");
+    if (linesLeft < 15.0) {
+      EXPECT_LT(title.points[0].y, 8.0 * lineHeight()); // below the page header of the new page
+    }
+  }
+}
+
 } // namespace
