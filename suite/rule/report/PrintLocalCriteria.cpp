@@ -1,0 +1,504 @@
+// The chapter of the local rule requirements: its flow over the chosen
+// panels, the page breaks, the title and heading blocks and the frames.
+
+#include "PrintLocalCriteria.h"
+
+#include "CRuleKernel.h"
+#include "DLL_GrKesp.h"
+#include "KespulRes.h"
+#include "NearestRounding.h"
+#include "Outils.h"
+#include "PanelSelection.h"
+#include "PrintLocalCriteriaParts.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
+#include "RuleRunRecord.h"
+
+#include <functional>
+
+namespace PrintLocalCriteria {
+namespace {
+using PrintUtilities::PrintCellCentered;
+using PrintUtilities::PrintCellLeft;
+
+double localLineHeight(const PrintTarget& target)
+{
+  return target.TextHeight(QStringLiteral("\u00C9g"));
+}
+
+// One frame: a rule, the first text line, a rule, the other text lines, a
+// closing rule; the column marks of each line, and what a line adds to
+// them. The print position ends on the first text line.
+void localDrawFrame(const Chapter& chapter, const std::vector<std::vector<int>>& marks,
+                    const std::function<void(std::size_t line, double top)>& extra = {})
+{
+  PrintTarget& target = chapter.target;
+  const double pen = target.PixelsToCm(target.DrawWidth());
+  const double end = chapter.right + pen;
+  PrintUtilities::PrintRule(target, end);
+  const double first = target.CurrentY;
+  for (std::size_t line = 0; line < marks.size(); ++line) {
+    for (int column : marks[line])
+      PrintUtilities::DrawColumnLine(target, column);
+    if (extra)
+      extra(line, target.CurrentY);
+    EndLine(target);
+    if (line == 0)
+      PrintUtilities::PrintRule(target, end);
+  }
+  PrintUtilities::PrintRule(target, end);
+  target.CurrentX = 0.0;
+  target.CurrentY = first;
+}
+
+// The stroke at c9 down from the line's top and the line along its top to
+// `to`: it closes off the buckling columns.
+void localBoxStart(const Chapter& chapter, double top, int to)
+{
+  PrintTarget& target = chapter.target;
+  const double h = localLineHeight(target);
+  const double x9 = PrintUtilities::TabToX(target, chapter.col(9));
+  target.Line(x9, top, x9, top + 4.0 * h / 3.0);
+  target.Line(x9, top, PrintUtilities::TabToX(target, to), top);
+}
+
+QString localTitle(const Chapter& chapter)
+{
+  QString text = RuleText(115);
+  text += QString::fromStdString(DLL_GrKesp::GetResString(113));
+  text += RuleText(chapter.elementId);
+  if (chapter.layout == Layout::CorrodedStrakes || chapter.layout == Layout::CorrodedLongitudinals) {
+    text += QString::fromStdString(DLL_GrKesp::GetResString(113));
+    text += chapter.results.Options.RunKind == 3 ? QStringLiteral("Corroded scantling - Vodu") : QStringLiteral("Corroded scantling");
+  }
+  return text;
+}
+
+// A heading line: (column, text) pairs, each centred.
+using LocalHeadingLine = std::vector<std::pair<int, QString>>;
+
+void localHeadingLines(const Chapter& chapter, const std::vector<LocalHeadingLine>& lines)
+{
+  PrintTarget& target = chapter.target;
+  const QString mat = RuleText(111);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const auto& [column, text] : lines[i]) {
+      if (text == mat)
+        PrintCellLeft(target, column, text);
+      else
+        PrintCellCentered(target, column, text);
+    }
+    if (i == 0) {
+      EndLine(target);
+      PrintUtilities::SkipLine(target, 1.5);
+    } else if (i + 1 < lines.size() || chapter.layout != Layout::AsBuiltLongitudinals) {
+      EndLine(target); // the as-built longitudinals' fifth line is not ended
+    }
+  }
+}
+
+void localPrintTitle(const Chapter& chapter)
+{
+  PrintUtilities::PrintTitle(chapter.target, localTitle(chapter), chapter.right);
+}
+
+// The element count of the panel: its strakes, or its stiffener results.
+int localElementCount(const Chapter& chapter, int panel)
+{
+  if (chapter.longitudinals()) {
+    const KespRule::PanelResultSet* set = Item(chapter.results.PanelResults, panel);
+    return set == nullptr || set->Stiffeners.empty() ? 0 : static_cast<int>(set->Stiffeners.size()) - 1;
+  }
+  const PanelRecord* record = Item(chapter.section.Panels, panel);
+  return record == nullptr ? 0 : std::min<int>(record->NStrake, static_cast<int>(record->Strakes.size()) - 1);
+}
+} // namespace
+
+// --- Shared cells ------------------------------------------------------------
+
+QString RuleText(int id)
+{
+  return QString::fromStdString(KespulRes::LoadRuleString(id));
+}
+
+void EndLine(PrintTarget& target)
+{
+  target.Print(QString(), true);
+}
+
+void NumberCell(PrintTarget& target, int column, float value, const char* pattern)
+{
+  PrintUtilities::PrintCellNumber(target, column, PrintUtilities::Value(value), pattern);
+}
+
+void RatioMark(PrintTarget& target, int column, float ratio)
+{
+  if (RatioExceeds(ratio))
+    PrintCellCentered(target, column, "*");
+}
+
+QString CaseLabel(const KespRule::LoadCaseResult& loadCase)
+{
+  std::string text = Outils::Trim(loadCase.Label);
+  text += "-";
+  text += CRuleKernel::LoadCaseName(loadCase.Kind, loadCase.Variant);
+  return QString::fromStdString(text);
+}
+
+QString BucklingCaseName(int kind)
+{
+  return QString::fromStdString(CRuleKernel::LoadCaseName(kind, 0));
+}
+
+// --- Layout ---------------------------------------------------------------------
+
+Columns ColumnsOf(Layout layout)
+{
+  if (layout == Layout::CorrodedStrakes)
+    return {0, 5, 17, 23, 25, 31, 41, 51, 61, 64, 71, 78, 84, 94, 100};
+  return {0, 5, 17, 23, 25, 31, 41, 50, 57, 64, 71, 78, 84, 94, 100};
+}
+
+int Midway(int a, int b)
+{
+  const int sum = a + b;
+  if (sum % 2 == 0)
+    return sum / 2;
+  const int low = (sum - 1) / 2;
+  return low % 2 == 0 ? low : low + 1;
+}
+
+bool RatioExceeds(float ratio)
+{
+  return ratio > 1.0f; // a NaN marks nothing
+}
+
+// --- Frames -----------------------------------------------------------------------
+
+void DrawBlockFrame(const Chapter& chapter)
+{
+  const int c3 = chapter.col(3), c4 = chapter.col(4), c9 = chapter.col(9), c11 = chapter.col(11), c14 = chapter.col(14);
+  if (!chapter.longitudinals()) {
+    localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}, {0, c3, c4, c9, c14}}, [&](std::size_t line, double top) {
+      if (line == 2)
+        localBoxStart(chapter, top, c14);
+    });
+    return;
+  }
+  localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}},
+                 [&](std::size_t line, double top) {
+                   PrintTarget& target = chapter.target;
+                   if (line == 3) {
+                     // The area's load-case column closes at the top of the SigU line.
+                     const double h = localLineHeight(target);
+                     const double pen = target.PixelsToCm(target.DrawWidth());
+                     const double x = PrintUtilities::TabToX(target, c11);
+                     target.Line(x, top - h / 3.0 + pen, x, top + h);
+                   } else if (line == 4) {
+                     localBoxStart(chapter, top, c11);
+                   }
+                 });
+}
+
+void DrawStrakeFrameCorroded(const Chapter& chapter)
+{
+  const int c3 = chapter.col(3), c4 = chapter.col(4), c14 = chapter.col(14);
+  localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}, {0, c3, c4, c14}});
+}
+
+void DrawLongitudinalFrameCorroded(const Chapter& chapter)
+{
+  const int c3 = chapter.col(3), c4 = chapter.col(4), c11 = chapter.col(11), c14 = chapter.col(14);
+  localDrawFrame(chapter, {{0, c3, c14}, {0, c3, c4, c11, c14}, {0, c3, c4, c11, c14}});
+}
+
+void DrawLayoutFrame(const Chapter& chapter)
+{
+  switch (chapter.layout) {
+  case Layout::CorrodedStrakes:
+    DrawStrakeFrameCorroded(chapter);
+    break;
+  case Layout::CorrodedLongitudinals:
+    DrawLongitudinalFrameCorroded(chapter);
+    break;
+  default:
+    DrawBlockFrame(chapter);
+    break;
+  }
+}
+
+// --- Headings -------------------------------------------------------------------
+
+namespace {
+// The as-built title and heading block, of strakes or of longitudinals.
+void PrintHeadings(const Chapter& chapter)
+{
+  PrintTarget& target = chapter.target;
+  localPrintTitle(chapter);
+  DrawBlockFrame(chapter);
+  const auto c = [&](int i) { return chapter.col(i); };
+  const QString actu = RuleText(104), rule = RuleText(105), net = RuleText(186), buck = RuleText(109), caseText = RuleText(188);
+  const QString bendEff = RuleText(110) + RuleText(114);
+  if (!chapter.longitudinals()) {
+    const QString t = RuleText(187);
+    localHeadingLines(chapter, {
+                                   {{c(1), RuleText(112)},
+                                    {c(2), t + RuleText(185) + actu},
+                                    {c(4), RuleText(111)},
+                                    {chapter.mid(10, 11), "Spac"},
+                                    {chapter.mid(11, 12), "Span"},
+                                    {c(13), bendEff}},
+                                   {{c(2), t + net + actu},
+                                    {c(5), t + RuleText(125)},
+                                    {c(6), RuleText(191)},
+                                    {c(7), RuleText(189)},
+                                    {c(8), RuleText(190)},
+                                    {c(10), caseText},
+                                    {c(12), RuleText(192)}},
+                                   {{c(5), t + RuleText(127)},
+                                    {c(6), "~s_N" + actu},
+                                    {c(7), "~s_N" + rule},
+                                    {c(10), caseText},
+                                    {c(12), "~s_A_p" + buck},
+                                    {c(13), RuleText(108) + buck}},
+                                   {{c(1), "C_M_A_R"},
+                                    {c(6), "~t_N" + actu},
+                                    {c(7), "~t_N" + rule},
+                                    {c(10), caseText},
+                                    {c(12), RuleText(194) + buck},
+                                    {c(13), RuleText(193) + buck}},
+                               });
+  } else {
+    const QString w = RuleText(113);
+    const QString a = RuleText(155).trimmed();
+    localHeadingLines(chapter,
+                      {
+                          {{c(1), RuleText(112)},
+                           {c(2), w + RuleText(185) + actu},
+                           {c(4), RuleText(111)},
+                           {c(6), RuleText(148)},
+                           {c(7), RuleText(149)},
+                           {c(8), RuleText(150)},
+                           {c(9), RuleText(151)},
+                           {chapter.mid(10, 11), "Spac"},
+                           {chapter.mid(11, 12), "Span"},
+                           {c(13), bendEff}},
+                          {{c(2), w + net + actu},
+                           {c(5), w + net + rule},
+                           {c(6), RuleText(191)},
+                           {c(7), RuleText(189)},
+                           {c(8), RuleText(190)},
+                           {c(10), caseText}},
+                          {{c(2), a + net + actu}, {c(5), a + net + rule}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
+                          {{c(5), "SigU"}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
+                          {{c(1), "C_M_A_R"},
+                           {c(2), "W_F_a_t" + actu},
+                           {c(5), "W_F_a_t" + rule},
+                           {c(10), caseText},
+                           {c(12), "~s_A_p" + buck},
+                           {c(13), RuleText(108) + buck}},
+                      });
+  }
+  PrintUtilities::SkipLine(target);
+  EndLine(target);
+  PrintUtilities::SkipLine(target);
+}
+
+// The reassessment titles exist for the corroded run kinds only.
+void localCorrodedTitle(const Chapter& chapter)
+{
+  const std::int32_t kind = chapter.results.Options.RunKind;
+  if (kind == 2 || kind == 3)
+    localPrintTitle(chapter);
+}
+
+void PrintStrakeHeadingsCorroded(const Chapter& chapter)
+{
+  PrintTarget& target = chapter.target;
+  localCorrodedTitle(chapter);
+  DrawStrakeFrameCorroded(chapter);
+  const auto c = [&](int i) { return chapter.col(i); };
+  const QString actu = RuleText(104), t = RuleText(187);
+  localHeadingLines(chapter, {
+                                 {{c(1), RuleText(112)},
+                                  {c(2), t + actu},
+                                  {c(4), RuleText(111)},
+                                  {chapter.mid(10, 11), "Spac"},
+                                  {chapter.mid(11, 12), "Span"},
+                                  {c(13), RuleText(110) + RuleText(114)}},
+                                 {{c(2), "tRenew"},
+                                  {c(5), t + RuleText(125)},
+                                  {c(6), RuleText(191)},
+                                  {c(7), RuleText(189)},
+                                  {c(8), RuleText(190)},
+                                  {c(10), RuleText(188)},
+                                  {c(12), RuleText(192)}},
+                                 {{c(5), "t_R" + RuleText(127)}, {c(6), "t_RBuComp."}, {c(7), "t_RBuShear"}},
+                                 {{c(5), "~s_N" + actu}, {c(6), "~s_NRen"}, {c(7), "~t_N" + actu}, {c(8), "~t_NRen"}},
+                             });
+  PrintUtilities::SkipLine(target);
+  EndLine(target);
+  PrintUtilities::SkipLine(target);
+}
+
+void PrintLongitudinalHeadingsCorroded(const Chapter& chapter)
+{
+  localCorrodedTitle(chapter);
+  DrawLongitudinalFrameCorroded(chapter);
+  const auto c = [&](int i) { return chapter.col(i); };
+  const QString actu = RuleText(104);
+  localHeadingLines(chapter, {
+                                 {{c(1), RuleText(112)},
+                                  {c(2), RuleText(113) + actu},
+                                  {c(4), RuleText(111)},
+                                  {c(6), RuleText(148)},
+                                  {c(7), RuleText(149)},
+                                  {c(8), RuleText(150)},
+                                  {c(9), RuleText(151)},
+                                  {chapter.mid(10, 11), "Spac"},
+                                  {chapter.mid(11, 12), "Span"},
+                                  {c(13), RuleText(110) + RuleText(114)}},
+                                 {{c(5), "WRen"},
+                                  {c(6), RuleText(191)},
+                                  {c(7), RuleText(189)},
+                                  {c(8), RuleText(190)},
+                                  {c(10), RuleText(188)},
+                                  {c(12), "~s_N" + actu},
+                                  {c(13), "~s_NRen"}},
+                                 {{c(7), "tWeb_R"}, {c(9), "tFlan_R"}, {c(12), "~s_C" + actu}, {c(13), "~s_CRen"}},
+                             });
+  PrintUtilities::SkipLine(chapter.target);
+}
+
+void localLayoutHeadings(const Chapter& chapter)
+{
+  switch (chapter.layout) {
+  case Layout::CorrodedStrakes:
+    PrintStrakeHeadingsCorroded(chapter);
+    break;
+  case Layout::CorrodedLongitudinals:
+    PrintLongitudinalHeadingsCorroded(chapter);
+    break;
+  default:
+    PrintHeadings(chapter);
+    break;
+  }
+}
+
+void localPrintElement(const Chapter& chapter, int panel, int j)
+{
+  switch (chapter.layout) {
+  case Layout::AsBuiltStrakes:
+    PrintStrake(chapter, panel, j);
+    break;
+  case Layout::AsBuiltLongitudinals:
+    PrintLongitudinal(chapter, panel, j);
+    break;
+  case Layout::CorrodedStrakes:
+    PrintStrakeCorroded(chapter, panel, j);
+    break;
+  case Layout::CorrodedLongitudinals:
+    PrintLongitudinalCorroded(chapter, panel, j);
+    break;
+  }
+}
+
+void localRunChapter(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
+                     const KespRule::RuleRunResults& results, Layout layout, const std::vector<int>& ids, const ReportPanelChoice& panels)
+{
+  if (PrintUtilities::PrintCancelled(target))
+    return;
+  const NearestRounding nearest;
+  target.FontBold = false;
+  const bool stiffeners = layout == Layout::AsBuiltLongitudinals || layout == Layout::CorrodedLongitudinals;
+  const Columns columns = ColumnsOf(layout);
+  const double right = PrintUtilities::LastTabX(target, std::vector<int>(columns.begin() + 1, columns.end()));
+  // Without ids the element is named by the chapter itself.
+  const int elementId = ids.empty() ? (stiffeners ? 116 : 102) : ids.front();
+  const Chapter chapter{target, settings, section, bsd, results, layout, columns, right, elementId};
+
+  PrintUtilities::CheckPageBreak(target, settings, 15);
+  localLayoutHeadings(chapter);
+  const int last = PrintManagerResult::LastChosenPanel(panels, section);
+  for (int p = 1; p <= last; ++p) {
+    if (!PrintManagerResult::PanelIsPrinted(panels, section, p, stiffeners))
+      continue;
+    if (PrintUtilities::PrintCancelled(target))
+      return;
+    PrintPanelTitle(target, section, p, 1);
+    const int n = localElementCount(chapter, p);
+    for (int j = 1; j <= n; ++j) {
+      PrintUtilities::SkipLine(target, 1.5);
+      PrintUtilities::PrintCellRight(target, columns[1], stiffeners ? LongitudinalNumber(chapter, p, j) : StrakeNumber(chapter, p, j));
+      localPrintElement(chapter, p, j);
+      if (j < n && PrintUtilities::CheckPageBreak(target, settings, 6)) {
+        localLayoutHeadings(chapter);
+        PrintPanelTitle(target, section, p, 1);
+      }
+    }
+    EndLine(target);
+    if (PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
+      PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
+      localLayoutHeadings(chapter);
+    }
+  }
+}
+} // namespace
+
+// --- Panel title ------------------------------------------------------------------
+
+QString PanelTitleText(const SectionRecord& section, int panel)
+{
+  QString text = QString::number(panel);
+  text += QString::fromStdString(DLL_GrKesp::GetResString(113));
+  if (const PanelRecord* record = Item(section.Panels, panel))
+    text += QString::fromStdString(Outils::Trim(record->Name));
+  return text;
+}
+
+void PrintPanelTitle(PrintTarget& target, const SectionRecord& section, int panel, int column)
+{
+  const QString text = PanelTitleText(section, panel);
+  target.FontBold = false;
+  PrintCellLeft(target, column, text);
+  const double x0 = PrintUtilities::TabToX(target, column);
+  const double w = PrintUtilities::PrintRichText(target, text, true);
+  PrintUtilities::SkipLine(target, 1.5);
+  PrintUtilities::PrintRule(target, x0 + w, x0);
+  PrintUtilities::SkipLine(target, -2.0);
+  PrintUtilities::PrintRule(target, x0 + w, x0);
+  target.CurrentX = 0.0;
+}
+
+std::int16_t BucklingMinimumFlag(const KespRule::StrakeResult& result, float value)
+{
+  for (std::size_t e = 1; e < result.Epps.size(); ++e) {
+    const KespRule::EppRecord& epp = result.Epps[e];
+    const int k = epp.CompCase;
+    if (k >= 1 && k <= 4 && epp.CompApplied[static_cast<std::size_t>(k)] == value)
+      return epp.CompMark ? 1 : 0;
+  }
+  return 0;
+}
+
+// --- Entries ------------------------------------------------------------------------
+
+void PrintAsBuilt(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
+                  const KespRule::RuleRunResults& results, int kind, const std::vector<int>& ids, const ReportPanelChoice& panels)
+{
+  localRunChapter(target, settings, section, bsd, results, kind == 1 ? Layout::AsBuiltLongitudinals : Layout::AsBuiltStrakes, ids, panels);
+}
+
+void PrintStrakesCorroded(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
+                          const KespRule::RuleRunResults& results, const std::vector<int>& ids, const ReportPanelChoice& panels)
+{
+  localRunChapter(target, settings, section, bsd, results, Layout::CorrodedStrakes, ids, panels);
+}
+
+void PrintLongitudinalsCorroded(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
+                                const KespRule::RuleRunResults& results, const std::vector<int>& ids, const ReportPanelChoice& panels)
+{
+  localRunChapter(target, settings, section, bsd, results, Layout::CorrodedLongitudinals, ids, panels);
+}
+
+} // namespace PrintLocalCriteria

@@ -1,0 +1,360 @@
+// The framed block of one strake or longitudinal in the chapter of the
+// local rule requirements. Every index read from the run's records (a
+// result, a governing plate panel or load case, an occurrence, a buckling
+// case kind) is checked: one outside its list leaves the cells it would
+// fill empty.
+
+#include "CRuleKernel.h"
+#include "FiBSD2000.h"
+#include "MCompute.h"
+#include "PrintLocalCriteriaParts.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
+#include "RuleRunRecord.h"
+
+namespace PrintLocalCriteria {
+namespace {
+using PrintUtilities::PrintCellCentered;
+using PrintUtilities::PrintCellLeft;
+using PrintUtilities::PrintCellRight;
+
+constexpr const char* Stress = "#0.00";  // stresses, pressures, thicknesses, moduli, areas, ratios, C_MAR
+constexpr const char* Length = "#0.000"; // span and spacing
+constexpr const char* Profile = "#0.0";  // H_1, E_1, H_2, E_2
+
+const KespRule::StrakeResult& blockStrakeResult(const Chapter& chapter, int panel, int strake)
+{
+  static const KespRule::StrakeResult none;
+  const KespRule::PanelResultSet* set = Item(chapter.results.PanelResults, panel);
+  const KespRule::StrakeResult* result = set != nullptr ? Item(set->Strakes, strake) : nullptr;
+  return result != nullptr ? *result : none;
+}
+
+const KespRule::StiffResult& blockStiffResult(const Chapter& chapter, int panel, int stiffener)
+{
+  static const KespRule::StiffResult none;
+  const KespRule::PanelResultSet* set = Item(chapter.results.PanelResults, panel);
+  const KespRule::StiffResult* result = set != nullptr ? Item(set->Stiffeners, stiffener) : nullptr;
+  return result != nullptr ? *result : none;
+}
+
+const OccurrenceRecord* blockOccurrence(const Chapter& chapter, int panel, const KespRule::StiffResult& result)
+{
+  const OccurrenceList* list = Item(chapter.results.Occurrences, panel);
+  return list != nullptr ? Item(*list, result.Occur) : nullptr;
+}
+
+// The scantlings of a longitudinal: for a corrugation the panel's
+// corrugation stiffener of the occurrence's number, else the group's
+// stiffener the occurrence names.
+struct BlockScantling
+{
+  const StiffenerRecord* record = nullptr;
+  std::int16_t group = 0, index = 0;
+};
+
+BlockScantling blockScantling(const Chapter& chapter, int panel, const KespRule::StiffResult& result)
+{
+  BlockScantling s;
+  const OccurrenceRecord* occurrence = blockOccurrence(chapter, panel, result);
+  if (occurrence == nullptr)
+    return s;
+  if (result.Kind == 2) {
+    const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
+    const KespRule::CorrugationStiffener* corrugation = net != nullptr ? Item(net->Corrugations, occurrence->AbsNu) : nullptr;
+    s.record = corrugation != nullptr ? &corrugation->Record : nullptr;
+    return s;
+  }
+  const PanelRecord* record = Item(chapter.section.Panels, panel);
+  const StiffGroupRecord* group = record != nullptr ? Item(record->Groups, occurrence->I1) : nullptr;
+  s.record = group != nullptr ? Item(group->Stiffeners, occurrence->I2) : nullptr;
+  if (s.record != nullptr) {
+    s.group = occurrence->I1;
+    s.index = occurrence->I2;
+  }
+  return s;
+}
+
+// Up by the text height over 0.85 and down half a line: the frame's top
+// rule falls a third of a line above the number's line.
+void blockStart(const Chapter& chapter)
+{
+  PrintTarget& target = chapter.target;
+  target.CurrentY -= target.TextHeight(QStringLiteral("\u00C9g")) / 0.85;
+  PrintUtilities::SkipLine(target);
+  DrawLayoutFrame(chapter);
+}
+
+// After line 1: two thirds of a line down, then the next line.
+void afterFirstLine(PrintTarget& target)
+{
+  PrintUtilities::SkipLine(target, 1.5);
+  EndLine(target);
+}
+
+// After the block: half a line down and a new line.
+void blockEnd(PrintTarget& target)
+{
+  PrintUtilities::SkipLine(target);
+  EndLine(target);
+}
+
+void materialCell(const Chapter& chapter, int column, int material)
+{
+  PrintCellLeft(chapter.target, column, QString::fromStdString(FiBSD2000::GetMaterialName(material, chapter.bsd)));
+}
+
+// Line 1 of both strake layouts.
+void strakeFirstLine(const Chapter& chapter, int panel, int strake, const KespRule::EppRecord* epp)
+{
+  PrintTarget& target = chapter.target;
+  const PanelRecord& record = chapter.section.Panels[static_cast<std::size_t>(panel)];
+  NumberCell(target, chapter.col(2), record.Strakes[static_cast<std::size_t>(strake)].Th, Stress);
+  materialCell(chapter, chapter.col(4),
+               MCompute::GetStrakeMaterial(chapter.section, static_cast<std::int16_t>(panel), static_cast<std::int16_t>(strake)));
+  if (epp != nullptr) {
+    NumberCell(target, chapter.mid(10, 11), epp->Spac, Length);
+    NumberCell(target, chapter.mid(11, 12), epp->Span, Length);
+  }
+  PrintCellCentered(target, chapter.col(13), PrintUtilities::Value(record.Bending));
+}
+
+// The load-case columns of a plate panel's governing case on line 2.
+void strakeLoadCase(const Chapter& chapter, const KespRule::EppRecord* epp)
+{
+  const KespRule::LoadCaseResult* loadCase = epp != nullptr && epp->GoverningCase != 0 ? Item(epp->Cases, epp->GoverningCase) : nullptr;
+  if (loadCase == nullptr)
+    return;
+  PrintTarget& target = chapter.target;
+  NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
+  NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
+  NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
+  PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
+  NumberCell(target, chapter.col(12), loadCase->Tau1, Stress);
+}
+
+// Line 1 of both longitudinal layouts.
+void longitudinalFirstLine(const Chapter& chapter, int panel, const KespRule::StiffResult& result, const BlockScantling& s)
+{
+  PrintTarget& target = chapter.target;
+  NumberCell(target, chapter.col(2), result.Modulus1, Stress);
+  if (s.record != nullptr) {
+    const int material = result.Kind == 2 ? s.record->Mater
+                                          : MCompute::GetStiffMaterial(chapter.section, static_cast<std::int16_t>(panel), s.group, s.index);
+    materialCell(chapter, chapter.col(4), material);
+    NumberCell(target, chapter.col(6), s.record->Scant.hweb, Profile);
+    NumberCell(target, chapter.col(7), s.record->Scant.tweb, Profile);
+    NumberCell(target, chapter.col(8), s.record->Scant.hflan, Profile);
+    NumberCell(target, chapter.col(9), s.record->Scant.tflan, Profile);
+  }
+  NumberCell(target, chapter.mid(10, 11), result.Spacing, Length);
+  NumberCell(target, chapter.mid(11, 12), result.Span, Length);
+  if (s.record != nullptr) {
+    // -1: the panel's own bending efficiency.
+    const PanelRecord& record = chapter.section.Panels[static_cast<std::size_t>(panel)];
+    PrintCellCentered(target, chapter.col(13),
+                      s.record->Beff == -1 ? PrintUtilities::Value(record.Bending) : PrintUtilities::Value(int(s.record->Beff)));
+  }
+}
+} // namespace
+
+QString StrakeNumber(const Chapter& chapter, int panel, int strake)
+{
+  const PanelRecord* record = Item(chapter.section.Panels, panel);
+  const StrakeRecord* s = record != nullptr ? Item(record->Strakes, strake) : nullptr;
+  return s != nullptr ? QString::number(s->AbsNo) : QString();
+}
+
+QString LongitudinalNumber(const Chapter& chapter, int panel, int stiffener)
+{
+  const KespRule::StiffResult& result = blockStiffResult(chapter, panel, stiffener);
+  QString text = result.Kind == 2 ? QStringLiteral("C ") : QString();
+  if (const OccurrenceRecord* occurrence = blockOccurrence(chapter, panel, result))
+    text += QString::number(occurrence->AbsNu);
+  return text;
+}
+
+void PrintStrake(const Chapter& chapter, int panel, int strake)
+{
+  PrintTarget& target = chapter.target;
+  const KespRule::StrakeResult& r = blockStrakeResult(chapter, panel, strake);
+  const KespRule::EppRecord* epp = Item(r.Epps, r.GoverningEpp);
+  blockStart(chapter);
+
+  strakeFirstLine(chapter, panel, strake, epp);
+  afterFirstLine(target);
+
+  const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
+  if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
+    NumberCell(target, chapter.col(2), *thickness, Stress);
+  RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
+  NumberCell(target, chapter.col(5), r.LoadRounded, Stress);
+  strakeLoadCase(chapter, epp);
+  EndLine(target);
+
+  const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+  RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
+  if (epp != nullptr)
+    NumberCell(target, chapter.col(5), epp->MinimumRounded, Stress);
+  NumberCell(target, chapter.col(6), normal.Stress, Stress);
+  RatioMark(target, chapter.mid(6, 7), normal.Ratio);
+  NumberCell(target, chapter.col(7), normal.Allowable, Stress);
+  PrintCellCentered(target, chapter.col(10),
+                    BucklingMinimumFlag(r, r.CompAppliedStress) != 0 ? QStringLiteral("MIN") : BucklingCaseName(r.CompCase));
+  NumberCell(target, chapter.col(12), r.CompAppliedStress, Stress);
+  // Over 1 both before and after the buckling tolerance.
+  if (RatioExceeds(r.CompRatio) && RatioExceeds(r.CompRatioAccepted))
+    PrintCellCentered(target, chapter.mid(12, 13), "*");
+  NumberCell(target, chapter.col(13), r.CompCriticalStress, Stress);
+  EndLine(target);
+
+  const KespRule::CriterionValues& shear = r.HullGirderCriteria[3];
+  NumberCell(target, chapter.col(1), r.CorrosionAddition, Stress);
+  NumberCell(target, chapter.col(6), shear.Stress, Stress);
+  RatioMark(target, chapter.mid(6, 7), shear.Ratio);
+  NumberCell(target, chapter.col(7), shear.Allowable, Stress);
+  PrintCellRight(target, chapter.col(10), BucklingCaseName(r.CompCase));
+  NumberCell(target, chapter.col(12), r.ShearStress, Stress);
+  RatioMark(target, chapter.mid(12, 13), r.ShearRatio);
+  NumberCell(target, chapter.col(13), r.ShearCritical, Stress);
+  EndLine(target);
+  blockEnd(target);
+}
+
+void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
+{
+  PrintTarget& target = chapter.target;
+  const KespRule::StrakeResult& r = blockStrakeResult(chapter, panel, strake);
+  const KespRule::EppRecord* epp = Item(r.Epps, r.GoverningEpp);
+  blockStart(chapter);
+
+  strakeFirstLine(chapter, panel, strake, epp);
+  afterFirstLine(target);
+
+  NumberCell(target, chapter.col(2), r.RenewalNet, Stress);
+  RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
+  NumberCell(target, chapter.col(5), r.RenewalYielding, Stress);
+  strakeLoadCase(chapter, epp);
+  EndLine(target);
+
+  RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
+  NumberCell(target, chapter.col(5), r.RenewalMinimum, Stress);
+  NumberCell(target, chapter.col(6), r.RenewalCompression, Stress);
+  NumberCell(target, chapter.col(7), r.RenewalShear, Stress);
+  EndLine(target);
+
+  // In a reassessment the buckling ratios are those of the renewal
+  // thicknesses for compression and shear buckling.
+  const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+  const KespRule::CriterionValues& shear = r.HullGirderCriteria[3];
+  NumberCell(target, chapter.col(5), normal.Stress, Stress);
+  NumberCell(target, chapter.col(6), normal.Allowable, Stress);
+  RatioMark(target, chapter.mid(6, 7), r.CompRatio);
+  NumberCell(target, chapter.col(7), shear.Stress, Stress);
+  NumberCell(target, chapter.col(8), shear.Allowable, Stress);
+  RatioMark(target, chapter.mid(8, 9), r.ShearRatio);
+  EndLine(target);
+  blockEnd(target);
+}
+
+void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
+{
+  PrintTarget& target = chapter.target;
+  const KespRule::StiffResult& r = blockStiffResult(chapter, panel, stiffener);
+  const BlockScantling s = blockScantling(chapter, panel, r);
+  blockStart(chapter);
+
+  longitudinalFirstLine(chapter, panel, r, s);
+  afterFirstLine(target);
+
+  NumberCell(target, chapter.col(2), r.Modulus, Stress);
+  RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
+  NumberCell(target, chapter.col(5), r.RequiredModulus, Stress);
+  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 ? Item(r.Cases, r.ModulusCase) : nullptr) {
+    NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
+    NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
+    NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
+    PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
+  }
+  EndLine(target);
+
+  NumberCell(target, chapter.col(2), r.ShearArea, Stress);
+  RatioMark(target, chapter.mid(3, 4), r.ShearAreaRatio);
+  NumberCell(target, chapter.col(5), r.RequiredShearArea, Stress);
+  if (const KespRule::LoadCaseResult* loadCase = r.ShearAreaCase != 0 ? Item(r.Cases, r.ShearAreaCase) : nullptr) {
+    NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
+    NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
+    PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
+  }
+  EndLine(target);
+
+  if (const KespRule::LoadCaseResult* loadCase = Item(r.UltCases, r.UltCase)) {
+    RatioMark(target, chapter.mid(3, 4), r.UltRatio);
+    NumberCell(target, chapter.col(5), r.UltCapacity, Stress);
+    NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
+    NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
+    NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
+    std::string label = loadCase->Label;
+    label.erase(label.find_last_not_of(' ') + 1);
+    QString text = QString::fromStdString(label);
+    text += QStringLiteral("-");
+    text += QString::fromStdString(CRuleKernel::LoadCaseName(loadCase->Kind, loadCase->Variant));
+    text += QStringLiteral(" ");
+    PrintCellCentered(target, chapter.col(10), text);
+  }
+  EndLine(target);
+
+  NumberCell(target, chapter.col(1), r.CM, Stress);
+  if (chapter.results.Options.RunFlags[7] && (r.FatigueEntryScantling >= 1 || r.FatigueEntryBallast >= 1)) {
+    NumberCell(target, chapter.col(2), r.Modulus, Stress);
+    NumberCell(target, chapter.col(5), r.FatigueModulus, Stress);
+  }
+  const int k = r.BuckCase;
+  if (k >= 1 && k <= 4) {
+    const std::size_t i = static_cast<std::size_t>(k);
+    PrintCellRight(target, chapter.col(10), r.BuckMark ? QStringLiteral("MIN") : BucklingCaseName(k));
+    NumberCell(target, chapter.col(12), r.BuckApplied[i], Stress);
+    RatioMark(target, chapter.mid(12, 13), r.BuckRatio[i]);
+    NumberCell(target, chapter.col(13), r.BuckCritical[i], Stress);
+  }
+  blockEnd(target); // the fifth line is not ended
+}
+
+void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
+{
+  PrintTarget& target = chapter.target;
+  const KespRule::StiffResult& r = blockStiffResult(chapter, panel, stiffener);
+  const BlockScantling s = blockScantling(chapter, panel, r);
+  blockStart(chapter);
+
+  longitudinalFirstLine(chapter, panel, r, s);
+  afterFirstLine(target);
+
+  const int markColumn = chapter.col(14) - 2;
+  RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
+  NumberCell(target, chapter.col(5), r.RenewalModulus, Stress);
+  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 ? Item(r.Cases, r.ModulusCase) : nullptr) {
+    const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+    NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
+    NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
+    NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
+    PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
+    NumberCell(target, chapter.col(12), normal.Stress, Stress);
+    NumberCell(target, chapter.col(13), normal.Allowable, Stress);
+    RatioMark(target, markColumn, normal.Ratio);
+  }
+  EndLine(target);
+
+  const KespRule::CriterionValues& compression = r.HullGirderCriteria[2];
+  NumberCell(target, chapter.col(7), r.WebRenewal.Thickness, Stress);
+  RatioMark(target, chapter.col(8) - 3, r.WebRenewal.Ratio);
+  NumberCell(target, chapter.col(9), r.FlangeRenewal.Thickness, Stress);
+  RatioMark(target, chapter.col(10) - 3, r.FlangeRenewal.Ratio);
+  NumberCell(target, chapter.col(12), compression.Stress, Stress);
+  NumberCell(target, chapter.col(13), compression.Allowable, Stress);
+  RatioMark(target, markColumn, compression.Ratio);
+  EndLine(target);
+  blockEnd(target);
+}
+
+} // namespace PrintLocalCriteria
