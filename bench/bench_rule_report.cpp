@@ -19,9 +19,8 @@
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 

@@ -2,10 +2,9 @@
 // the last run offers, the panel selection for the local parts, then the
 // report on the printer or on the preview.
 
-#include "FM_Main.h"
-
 #include "DrawSurface.h"
 #include "FM_About.h"
+#include "FM_Main.h"
 #include "FM_Print.h"
 #include "FM_PrintScreen.h"
 #include "Fm_LiPanel.h"

@@ -321,7 +321,8 @@ void PrintReport(PrintTarget& target, PrintSettings& settings, const SectionReco
   if (ticked(chapters, PartFrontPage)) {
     MPrShare::PrintFrontPage(target, bsd, inputs.Logo, settings);
     if (more)
-      PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak, BreakAfter(PartFrontPage) == PartBreak::NewPageNoFooter);
+      PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak,
+                                     BreakAfter(PartFrontPage) == PartBreak::NewPageNoFooter);
   }
   if (more)
     PrintUtilities::PrintPageHeader(target, settings);

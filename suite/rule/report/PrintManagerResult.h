@@ -97,9 +97,9 @@ void SetPageHeader(PrintSettings& settings, const SectionRecord& section, const 
 struct ReportInputs
 {
   const Ergon2000::TY_UltOptions& UltOptions;
-  ReportPanelChoice Panels;  // the panels of the local parts
-  QImage Logo;               // the front page's logo (the about form's)
-  std::string DatabasePath;  // the page header's file line
+  ReportPanelChoice Panels; // the panels of the local parts
+  QImage Logo;              // the front page's logo (the about form's)
+  std::string DatabasePath; // the page header's file line
 };
 
 // Prints the parts flagged in the settings' chapter flags on the target.

@@ -3,12 +3,11 @@
 // preview, the panel choice of the local parts, and the print settings
 // written back whatever the answer.
 
-#include "KespRuleMainTest.h"
-
 #include "CManagerGeneral.h"
 #include "FM_Print.h"
 #include "FM_PrintScreen.h"
 #include "Fm_LiPanel.h"
+#include "KespRuleMainTest.h"
 #include "PrintUtilities.h"
 #include "ZqToolbar.h"
 

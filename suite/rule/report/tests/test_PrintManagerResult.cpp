@@ -2,8 +2,6 @@
 // parts count as computed, the panel choice, the page header, and the
 // report's pages after a run of the example's first section.
 
-#include "PrintManagerResult.h"
-
 #include "CManagerGeneral.h"
 #include "DLL_GrKesp.h"
 #include "Ergon2000.h"
@@ -11,6 +9,7 @@
 #include "OffscreenApplication.h"
 #include "Outils.h"
 #include "PainterSurface.h"
+#include "PrintManagerResult.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -104,12 +103,20 @@ TEST(PrintManagerResultParts, TheListFollowsTheKindOfTheRun)
 
 TEST(PrintManagerResultParts, PageEndAfterEachPart)
 {
-  const std::vector<std::pair<int, PartBreak>> cases{
-      {0, PartBreak::NewPageNoFooter},  {1, PartBreak::NewPage},         {2, PartBreak::NewPage},
-      {3, PartBreak::NewPage},          {4, PartBreak::NewPage},         {5, PartBreak::NewPage},
-      {6, PartBreak::NewPage},          {7, PartBreak::None},            {8, PartBreak::None},
-      {9, PartBreak::NewPageNoFooter},  {10, PartBreak::NewPageNoFooter}, {11, PartBreak::NewPageNoFooter},
-      {12, PartBreak::None},            {13, PartBreak::None}};
+  const std::vector<std::pair<int, PartBreak>> cases{{0, PartBreak::NewPageNoFooter},
+                                                     {1, PartBreak::NewPage},
+                                                     {2, PartBreak::NewPage},
+                                                     {3, PartBreak::NewPage},
+                                                     {4, PartBreak::NewPage},
+                                                     {5, PartBreak::NewPage},
+                                                     {6, PartBreak::NewPage},
+                                                     {7, PartBreak::None},
+                                                     {8, PartBreak::None},
+                                                     {9, PartBreak::NewPageNoFooter},
+                                                     {10, PartBreak::NewPageNoFooter},
+                                                     {11, PartBreak::NewPageNoFooter},
+                                                     {12, PartBreak::None},
+                                                     {13, PartBreak::None}};
   for (const auto& [part, expected] : cases)
     EXPECT_EQ(BreakAfter(static_cast<std::int16_t>(part)), expected) << part;
 }
@@ -214,12 +221,8 @@ TEST(PrintManagerResultPanels, TheChoiceKeepsOrDropsTheLocalParts)
   };
   const std::vector<int> all{0, 4, 5, 6, 11, 12, 13};
   const std::vector<Case> cases{
-      {1, {}, 1, {0, 6, 13}},
-      {1, {}, 0, {0, 6, 13}},
-      {1, {}, 2, all},
-      {1, {2}, 1, all},
-      {1, {1, 3}, 2, all},
-      {2, {}, 1, {0, 6, 11, 12, 13}}, // the renewal parts are not the reassessment's
+      {1, {}, 1, {0, 6, 13}}, {1, {}, 0, {0, 6, 13}}, {1, {}, 2, all},
+      {1, {2}, 1, all},       {1, {1, 3}, 2, all},    {2, {}, 1, {0, 6, 11, 12, 13}}, // the renewal parts are not the reassessment's
   };
   for (const Case& c : cases) {
     const ReportPanelChoice choice = PanelChoiceOf(c.panels, c.detail, 3);
