@@ -324,7 +324,8 @@ void PrintReport(PrintTarget& target, PrintSettings& settings, const SectionReco
       PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak,
                                      BreakAfter(PartFrontPage) == PartBreak::NewPageNoFooter);
   }
-  if (more)
+  // The break after the front page has already headed the new page.
+  if (more && !ticked(chapters, PartFrontPage))
     PrintUtilities::PrintPageHeader(target, settings);
 
   for (int part = PartGeoGross; part < PartCount; ++part) {

@@ -313,9 +313,20 @@ TEST_F(PrintManagerReport, AfterTheFrontPageTheNextPageHasTheHeaderAndTheLastAFo
   const std::string sectionLine = "Section : " + Outils::Trim(globals.Section.Main.Name);
   EXPECT_FALSE(hasFooter(pages[0]));
   EXPECT_FALSE(holds(pages[0], sectionLine));
-  EXPECT_TRUE(holds(pages[1], sectionLine));
+  // Headed once, not printed over itself.
+  EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), sectionLine), 1);
   EXPECT_TRUE(holds(pages[1], "File : /data/ships/bulk_carrier.ke2"));
   EXPECT_TRUE(hasFooter(pages[1]));
+}
+
+TEST_F(PrintManagerReport, WithoutTheFrontPageTheFirstPageIsHeaded)
+{
+  const std::vector<std::vector<std::string>> pages = print({7});
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string sectionLine = "Section : " + Outils::Trim(globals.Section.Main.Name);
+  EXPECT_EQ(std::count(pages[0].begin(), pages[0].end(), sectionLine), 1);
+  EXPECT_TRUE(hasFooter(pages[0]));
+  EXPECT_FALSE(holds(pages[0], "User : J. Smith"));
 }
 
 TEST_F(PrintManagerReport, TheWholeReportOfAnAsBuiltRun)
@@ -327,7 +338,7 @@ TEST_F(PrintManagerReport, TheWholeReportOfAnAsBuiltRun)
   const std::string sectionLine = "Section : " + Outils::Trim(globals.Section.Main.Name);
   EXPECT_FALSE(hasFooter(pages[0]));
   for (std::size_t p = 1; p < pages.size(); ++p)
-    EXPECT_TRUE(holds(pages[p], sectionLine)) << "page " << p + 1;
+    EXPECT_EQ(std::count(pages[p].begin(), pages[p].end(), sectionLine), 1) << "page " << p + 1;
   EXPECT_TRUE(hasFooter(pages.back()));
   // No text carries the header lines' end mark.
   for (const auto& texts : pages)
