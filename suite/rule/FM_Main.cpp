@@ -118,9 +118,8 @@ void FM_Main::buildMenus()
   menu(bar, ME_File, "ME_File", "&File");
   connect(item(ME_File, ME_Compute, "ME_Compute", "&Compute section"), &QAction::triggered, this, [this] { SS_Run_Click("", 0, 0, true); });
   separator(ME_File, "ME_FileSep1");
-  // The printed report comes with a later change: the command is in place
-  // and enabled by the runs, but starts nothing yet.
-  item(ME_File, ME_Print, "ME_Print", "&Print Results...", QKeySequence(QStringLiteral("Ctrl+P")));
+  connect(item(ME_File, ME_Print, "ME_Print", "&Print Results...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered, this,
+          &FM_Main::ME_Print_Click);
   connect(item(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
   separator(ME_File, "ME_FileSep2");
   connect(item(ME_File, ME_Export, "ME_Export", "&Export..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
@@ -226,8 +225,9 @@ void FM_Main::buildToolbars()
 {
   SS_Run = toolbar(this, "SS_Run", {"Compute rule section"}, true);
   connect(SS_Run, &ZqToolbar::buttonClicked, this, [this](int index) { SS_Run_Click(SS_Run->BtnCaption(index).toStdString(), index, 0, SS_Run->BtnValue(index)); });
-  // The printed report comes with a later change: the buttons start nothing.
   SS_Print = toolbar(this, "SS_Print", {"Print Results", "View Results"}, false);
+  connect(SS_Print, &ZqToolbar::buttonClicked, this,
+          [this](int index) { SS_Print_Click(SS_Print->BtnCaption(index).toStdString(), index, 0, SS_Print->BtnValue(index)); });
   SS_Select = new ZqToolbar(this);
   SS_Select->setObjectName(QStringLiteral("SS_Select"));
   SS_Select->setWindowTitle(QStringLiteral("SS_Select"));

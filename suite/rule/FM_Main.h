@@ -34,6 +34,11 @@ public:
   // The run command: the run dialog shown modally (the toolbar's click, the
   // menu, and the end of the start-up).
   void SS_Run_Click(const std::string& toolText, int index, std::int16_t value, bool pressed);
+  // The print command: the print dialog with the report parts of the last
+  // run, the panel choice for the local parts, the printer or the preview
+  // (the print toolbar's buttons and the menu).
+  void SS_Print_Click(const std::string& toolText, int index, std::int16_t value, bool pressed);
+  void ME_Print_Click();
   // "Print Results" enabled when a printer is installed and `enable`; the
   // menu follows the button.
   void AblePrinter(bool enable = true);
