@@ -12,6 +12,7 @@ packages=(
   libxlsxwriter-dev
   python3-openpyxl
   poppler-utils
+  fonts-liberation
 )
 
 missing=()

@@ -101,7 +101,10 @@ TEST_F(ReportDriver, FrontPageThenChaptersWithHeadersAndFootersCountedOn)
     EXPECT_TRUE(page.contains(QString("Page %1").arg(4 + p))) << "footer of page " << p;
     EXPECT_EQ(page.count("VANDREL HULL Input Data"), p == 1 ? 1 : 0);
   }
-  const QString all = text[1] + text[2] + (count > 3 ? text[3] : QString());
+  // How many pages the chapters take depends on the font's metrics.
+  QString all;
+  for (int p = 1; p < count; ++p)
+    all += text[static_cast<std::size_t>(p)];
   for (const char* title : {"Panel Description", "Nodes - Geometry", "Strakes"})
     EXPECT_TRUE(all.contains(title)) << title;
   EXPECT_EQ(mySettings.StartPage, 4 + count - 1) << "the last footer's number is kept for the next report";
