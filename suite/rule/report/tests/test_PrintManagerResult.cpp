@@ -13,10 +13,12 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportPages.h"
 #include "RunFixtures.h"
 #include "SuiteProgram.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
 
@@ -48,22 +50,9 @@ std::vector<int> partsOf(const std::vector<std::int16_t>& chapters)
   return parts;
 }
 
-// The texts of each printed page.
-std::vector<std::vector<std::string>> pagesOf(const Draw::RecordingSurface& page)
-{
-  std::vector<std::vector<std::string>> pages;
-  for (const Draw::RecordedCall& call : page.calls()) {
-    if (call.call == Draw::Call::StartPage)
-      pages.emplace_back();
-    else if (call.call == Draw::Call::Text && !pages.empty())
-      pages.back().push_back(call.text);
-  }
-  return pages;
-}
-
 bool holds(const std::vector<std::string>& texts, const std::string& text)
 {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
+  return ReportPages::Has(texts, text);
 }
 
 bool hasFooter(const std::vector<std::string>& texts)
@@ -273,7 +262,7 @@ protected:
       PrintTarget target{page, "report"};
       PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs());
     }
-    return pagesOf(page);
+    return ReportPages::Recorded(page);
   }
 
   PrintSettings settings;
@@ -369,6 +358,26 @@ TEST_F(PrintManagerReport, OnAPdfFile)
     ASSERT_TRUE(target.documentStarted());
     PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs());
   }
-  ASSERT_TRUE(std::filesystem::exists(path));
-  EXPECT_GT(std::filesystem::file_size(path), 5000u);
+  // What a reader of the file finds: the chapters' titles after the front
+  // page, each page headed and numbered, the front page bare.
+  const std::vector<QString> pages = ReportPages::Pdf(path.string());
+  ASSERT_GE(pages.size(), 10u);
+  const QString& front = pages[0];
+  EXPECT_TRUE(front.contains("Vandrel Trader"));
+  QString chapters;
+  for (std::size_t p = 1; p < pages.size(); ++p) {
+    chapters += pages[p];
+    EXPECT_TRUE(pages[p].contains("Section : ")) << "header on page " << p + 1;
+  }
+  EXPECT_TRUE(pages[1].contains(QRegularExpression("Page 2\\s*$"))) << "the footer of the first chapter page";
+  for (const char* title :
+       {"Cross Section Characteristics", "Gross scantling", "Net scantling", "Hull Girder Loads", "Section moduli and Inertia",
+        "Local Rule Requirements - Strake", "Local Rule Requirements - Stiffener", "Local Rule Requirements - Transverse Stiffeners",
+        "Motions and Accelerations", "Ultimate strength check", "Renewal Thickness - Strake",
+        "Renewal Thickness - Longitudinal Stiffener", "Renewal Thickness - Transverse Stiffener"}) {
+    EXPECT_TRUE(chapters.contains(title)) << title;
+    EXPECT_FALSE(front.contains(title)) << title;
+  }
+  EXPECT_FALSE(front.contains("Section : "));
+  EXPECT_FALSE(front.contains("Page "));
 }
