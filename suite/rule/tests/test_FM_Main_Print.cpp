@@ -3,12 +3,17 @@
 // preview, the panel choice of the local parts, and the print settings
 // written back whatever the answer.
 
+#include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
+#include "FIke2.h"
 #include "FM_Print.h"
 #include "FM_PrintScreen.h"
 #include "Fm_LiPanel.h"
 #include "KespRuleMainTest.h"
+#include "MCCComp.h"
+#include "MCompute.h"
 #include "PrintUtilities.h"
+#include "ReportPages.h"
 #include "ZqToolbar.h"
 
 #include <QApplication>
@@ -213,4 +218,58 @@ TEST_F(RulePrintCommand, APartNotComputedIsToldAndNothingLeftIsNotPrinted)
   // No printer document was begun for it.
   EXPECT_TRUE(myBoxes.prompts.empty());
   EXPECT_FALSE(std::filesystem::exists(pdf()));
+}
+
+// A survey section reassessed against its as-built item: the list offers no
+// net properties and no renewal parts, and every local chapter is titled
+// for the corroded scantling.
+TEST_F(RulePrintCommand, ASurveyRunPrintsTheCorrodedChaptersWithoutRenewal)
+{
+  SectionRecord survey;
+  bool quiet = true;
+  FIke2::ReadSection(database().string(), 1, survey, true, quiet);
+  survey.Main.StateType = 3;
+  survey.Main.Name = "Midship survey";
+  for (std::size_t p = 1; p < survey.Panels.size(); ++p)
+    for (std::size_t k = 1; k < survey.Panels[p].Strakes.size(); ++k)
+      survey.Panels[p].Strakes[k].Th -= 1.0f;
+  const int item = FIke2::CountItems(database().string()) + 1;
+  FIke2::SaveSection(database().string(), survey, item, false);
+
+  FM_Main& window = startOnItem(item);
+  Kespul::State& s = Kespul::state();
+  ASSERT_EQ(s.Section.Main.StateType, 3);
+  s.Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  KespRule::RunOptions& options = s.Engine.Run.Options;
+  options.RunFlags = {};
+  for (std::size_t k = 1; k <= 9; ++k)
+    options.RunFlags[k] = true;
+  options.RunKind = 2;
+  options.FullReassessment = true;
+  FIke2::ReadSection(database().string(), 1, s.Engine.Reference, true, quiet);
+  MCompute::ComputeSection(s.Engine.Reference, s.Bsd);
+  MCCComp::ComputeCompartments(s.Engine.Reference, true);
+  {
+    Kespul::RunScope scope(s);
+    KespRule::CManagerCorroded::Run(s.Engine);
+  }
+  window.AblePrinter(true);
+  myBoxes.files.push_back(pdf().string());
+  answer({0, 1, 3, 4, 5, 6, 9, 10}, "BT_Ok", "BT_OK", Fm_LiPanel::Detailed);
+  window.ME_Print->trigger();
+
+  std::vector<int> offered;
+  for (const auto& row : myRows)
+    offered.push_back(row.first);
+  EXPECT_EQ(offered, (std::vector<int>{0, 1, 3, 4, 5, 6, 7, 9, 10}));
+  EXPECT_EQ(myRows[1].second, "Geometric Properties");
+  ASSERT_TRUE(std::filesystem::exists(pdf()));
+  QString all;
+  for (const QString& page : ReportPages::Pdf(pdf().string()))
+    all += page;
+  for (const char* title : {"Local Rule Requirements - Strake - Corroded scantling", "Local Rule Requirements - Stiffener - Corroded scantling",
+                            "Ultimate strength check - Corroded scantling", "Section moduli and Inertia - Corroded scantling"})
+    EXPECT_TRUE(all.contains(title)) << title;
+  EXPECT_FALSE(all.contains("Renewal Thickness"));
+  EXPECT_FALSE(all.contains("Net scantling"));
 }
