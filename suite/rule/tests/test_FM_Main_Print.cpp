@@ -267,8 +267,9 @@ TEST_F(RulePrintCommand, ASurveyRunPrintsTheCorrodedChaptersWithoutRenewal)
   QString all;
   for (const QString& page : ReportPages::Pdf(pdf().string()))
     all += page;
-  for (const char* title : {"Local Rule Requirements - Strake - Corroded scantling", "Local Rule Requirements - Stiffener - Corroded scantling",
-                            "Ultimate strength check - Corroded scantling", "Section moduli and Inertia - Corroded scantling"})
+  for (const char* title :
+       {"Local Rule Requirements - Strake - Corroded scantling", "Local Rule Requirements - Stiffener - Corroded scantling",
+        "Ultimate strength check - Corroded scantling", "Section moduli and Inertia - Corroded scantling"})
     EXPECT_TRUE(all.contains(title)) << title;
   EXPECT_FALSE(all.contains("Renewal Thickness"));
   EXPECT_FALSE(all.contains("Net scantling"));

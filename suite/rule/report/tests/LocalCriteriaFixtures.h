@@ -7,6 +7,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "SettingsRecords.h"
 #include "SuiteProgram.h"
 
@@ -29,12 +30,7 @@ protected:
     ensureApplication();
     SuiteProgram::state() = {};
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
   }
 
   // A fresh A4 page and a printer target on it in the report's font.

@@ -11,6 +11,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "RunFixtures.h"
 #include "SectionRecord.h"
@@ -40,12 +41,7 @@ std::string geoFormat(float value, const char* pattern)
 
 void setGeoPrintSettings(PrintSettings& settings)
 {
-  settings.LeftMargin = 2.2f;
-  settings.FootMargin = 1.0f;
-  settings.BottomMargin = 2.0f;
-  settings.FontSize = 10;
-  settings.FontName = "Arial";
-  settings.StartPage = 1;
+  settings = ReportTestSupport::PageSettings();
 }
 
 // What one recorded page set shows: its texts in order, split into pages.
@@ -634,17 +630,11 @@ TEST_F(GeoChapterRun, PrintsTheRunRecordsGrossAndNetValues)
 TEST_F(GeoChapterRun, OnAPdfFile)
 {
   ASSERT_TRUE(globals.Run.Options.GrossGeometryDone);
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "geo_chapter.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "geo"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUtilities::InitPage(target, settings);
+  const std::filesystem::path path = ReportTestSupport::PrintPdf("geo_chapter.pdf", settings, [&](PrintTarget& target) {
     PrintGeoResult::PrintCrossSection(target, settings, false, globals.Section, globals.Bsd, globals.Run);
     PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
     PrintGeoResult::PrintCrossSection(target, settings, true, globals.Section, globals.Bsd, globals.Run);
-  }
+  });
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }

@@ -14,6 +14,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "RunFixtures.h"
 #include "SectionRecord.h"
@@ -140,12 +141,7 @@ protected:
     ensureApplication();
     KernelTest::SetUp();
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
 
     bsd = exampleBulkCarrier(); // L 217 m, Cb 0.86
     CRuleKernel::ComputeRuleParameters(bsd, run.Global.RulePar);
@@ -610,12 +606,7 @@ protected:
     ensureApplication();
     RuleRunTest::SetUp();
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
   }
 
   // The calculations the program proposes at its start: geometric
@@ -700,15 +691,9 @@ TEST_F(GloChapterRun, OnAPdfPage)
 {
   load(1);
   runExample();
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "global_chapter.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "global"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUtilities::InitPage(target, settings);
+  const std::filesystem::path path = ReportTestSupport::PrintPdf("global_chapter.pdf", settings, [&](PrintTarget& target) {
     PrintGloStrengthCrit::PrintGlobalStrength(target, settings, globals.Section, globals.Bsd, globals.Run);
-  }
+  });
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }

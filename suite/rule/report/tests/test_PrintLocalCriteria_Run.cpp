@@ -12,6 +12,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RunFixtures.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
@@ -33,12 +34,7 @@ protected:
     PrintUtilities::state() = {};
     load(1);
     globals.TempFolder = scratch.path().string() + "/";
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
     detailed.DetailLevel = 3;
   }
 
@@ -91,15 +87,7 @@ protected:
 
   template <class Print> void pdf(const std::string& name, Print print)
   {
-    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
-    std::filesystem::remove(path);
-    {
-      Draw::PdfSurface surface(path.string());
-      PrintTarget target{surface, "local"};
-      ASSERT_TRUE(target.documentStarted());
-      PrintUtilities::InitPage(target, settings);
-      print(target);
-    }
+    const std::filesystem::path path = ReportTestSupport::PrintPdf(name, settings, print);
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_GT(std::filesystem::file_size(path), 2000u);
   }

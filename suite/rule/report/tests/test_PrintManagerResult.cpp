@@ -14,6 +14,7 @@
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
 #include "ReportPages.h"
+#include "ReportTestSupport.h"
 #include "RunFixtures.h"
 #include "SuiteProgram.h"
 
@@ -243,12 +244,7 @@ protected:
     load(1);
     choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
     KespRule::CManagerGeneral::Run(globals);
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
     settings.User = "J. Smith";
   }
 
@@ -349,15 +345,12 @@ TEST_F(PrintManagerReport, AReassessmentPrintsNoRenewalParts)
 
 TEST_F(PrintManagerReport, OnAPdfFile)
 {
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "result_report.pdf";
-  std::filesystem::remove(path);
   settings.PrintItems = tickedParts({0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13});
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "report"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs());
-  }
+  // The report sets its page up itself.
+  const std::filesystem::path path = ReportTestSupport::PrintPdf(
+      "result_report.pdf", settings,
+      [&](PrintTarget& target) { PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs()); },
+      false);
   // What a reader of the file finds: the chapters' titles after the front
   // page, each page headed and numbered, the front page bare.
   const std::vector<QString> pages = ReportPages::Pdf(path.string());
@@ -373,8 +366,8 @@ TEST_F(PrintManagerReport, OnAPdfFile)
   for (const char* title :
        {"Cross Section Characteristics", "Gross scantling", "Net scantling", "Hull Girder Loads", "Section moduli and Inertia",
         "Local Rule Requirements - Strake", "Local Rule Requirements - Stiffener", "Local Rule Requirements - Transverse Stiffeners",
-        "Motions and Accelerations", "Ultimate strength check", "Renewal Thickness - Strake",
-        "Renewal Thickness - Longitudinal Stiffener", "Renewal Thickness - Transverse Stiffener"}) {
+        "Motions and Accelerations", "Ultimate strength check", "Renewal Thickness - Strake", "Renewal Thickness - Longitudinal Stiffener",
+        "Renewal Thickness - Transverse Stiffener"}) {
     EXPECT_TRUE(chapters.contains(title)) << title;
     EXPECT_FALSE(front.contains(title)) << title;
   }

@@ -11,6 +11,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "RunFixtures.h"
 #include "SectionRecord.h"
@@ -103,12 +104,7 @@ protected:
     SuiteProgram::state() = {};
     SuiteProgram::state().Title = "KespRule2000";
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
     bsd.Sd[6] = 14.2f;
     bsd.Sd[27] = 6.51f;
     section.Main.SectX = 108.5f;
@@ -615,12 +611,7 @@ protected:
     RuleRunTest::SetUp();
     PrintUtilities::state() = {};
     load(1);
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
   }
 
   PrintSettings settings;
@@ -688,15 +679,9 @@ TEST_F(MotionChapterRun, OnAPdfPage)
   choose({1, 6});
   KespRule::CManagerGeneral::Run(globals);
   ASSERT_FALSE(globals.Run.Global.Accelerations.empty());
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "motions_chapter.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "motions"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUtilities::InitPage(target, settings);
+  const std::filesystem::path path = ReportTestSupport::PrintPdf("motions_chapter.pdf", settings, [&](PrintTarget& target) {
     PrintMotionAccell::PrintMotions(target, settings, globals.Section, globals.Bsd, globals.Run);
-  }
+  });
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }

@@ -13,6 +13,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "RunFixtures.h"
 #include "SettingsRecords.h"
@@ -121,12 +122,7 @@ protected:
     ensureApplication();
     SuiteProgram::state() = {};
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
     PrintUtilities::InitPage(target, settings);
     buildSection();
   }
@@ -600,12 +596,7 @@ protected:
     load(1);
     choose({1, 2, 3, 5, 6, 8, 9});
     KespRule::CManagerGeneral::Run(globals);
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
   }
 
   static ReportPanelChoice everyPanel()
@@ -712,19 +703,13 @@ TEST_F(RenewalChapterRun, OnAPdfFile)
 {
   // The chapter as the print manager prints it: the strakes, a new page,
   // then the longitudinals and the transverses on the same page.
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "renewal_chapter.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "renewal"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUtilities::InitPage(target, settings);
+  const std::filesystem::path path = ReportTestSupport::PrintPdf("renewal_chapter.pdf", settings, [&](PrintTarget& target) {
     PrintRenewal::PrintStrakes(target, settings, globals.Section, globals.Run, everyPanel());
     PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak, true);
     PrintRenewal::PrintLongitudinals(target, settings, globals.Section, globals.Run, everyPanel());
     PrintRenewal::PrintTransverses(target, settings, globals.Section, globals.Run);
     PrintUtilities::PrintPageFooter(target, settings);
-  }
+  });
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }

@@ -17,6 +17,7 @@
 #include "PrintTransverse.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "RunFixtures.h"
 #include "ScratchDir.h"
@@ -797,15 +798,9 @@ TEST_F(TransverseChapterRun, CorrodedRunOfASurveyCopy)
     EXPECT_EQ(rowOf(all, second), row2);
   }
 
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "transverse_corroded.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "transverse"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUtilities::InitPage(target, settings);
+  const std::filesystem::path path = ReportTestSupport::PrintPdf("transverse_corroded.pdf", settings, [&](PrintTarget& target) {
     T::PrintCorroded(target, settings, globals.Section, globals.Bsd, globals.Run, {181});
-  }
+  });
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }
 
@@ -813,15 +808,9 @@ TEST_F(TransverseChapterRun, OnAPdfPage)
 {
   choose({1, 2, 5, 6});
   KespRule::CManagerGeneral::Run(globals);
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "transverse_chapter.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "transverse"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUtilities::InitPage(target, settings);
+  const std::filesystem::path path = ReportTestSupport::PrintPdf("transverse_chapter.pdf", settings, [&](PrintTarget& target) {
     T::PrintAsBuilt(target, settings, globals.Section, globals.Bsd, globals.Run);
-  }
+  });
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }

@@ -6,13 +6,13 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "SettingsRecords.h"
 #include "SuiteProgram.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -30,12 +30,7 @@ protected:
     ensureApplication();
     SuiteProgram::state() = {};
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
     bsd.Sd[1] = 200.0f;
   }
 
@@ -191,9 +186,13 @@ TEST_F(UltimateChapter, PlotHeightIsElevenAndAHalfRoundedToEven)
 
 TEST_F(UltimateChapter, OptionListsAndTheirEnds)
 {
-  const std::vector<std::pair<int, std::string>> solutions = {
-      {1, "Elastic ideally plastic behaviour"}, {2, "Standard control"}, {3, "Plate failure mode"},
-      {4, "Beam-column failure mode"}, {5, "Flexural-torsional failure mode"}, {0, ""}, {7, ""}};
+  const std::vector<std::pair<int, std::string>> solutions = {{1, "Elastic ideally plastic behaviour"},
+                                                              {2, "Standard control"},
+                                                              {3, "Plate failure mode"},
+                                                              {4, "Beam-column failure mode"},
+                                                              {5, "Flexural-torsional failure mode"},
+                                                              {0, ""},
+                                                              {7, ""}};
   for (const auto& [n, text] : solutions)
     EXPECT_EQ(U::SolutionText(n).toStdString(), text) << n;
   const std::vector<std::pair<int, std::string>> moments = {{1, "Fixed vertical   bending moment"},
@@ -231,8 +230,8 @@ TEST_F(UltimateChapter, TitleByRunKindAndTheRuleCalculationSubtitle)
     for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Text))
       all.push_back(call.text);
     const auto count = [&](const std::string& s) { return std::count(all.begin(), all.end(), s); };
-    for (const char* title : {"Ultimate strength check", "Ultimate strength check - Corroded scantling",
-                              "Ultimate strength check - Corroded scantling - Vodu"})
+    for (const char* title :
+         {"Ultimate strength check", "Ultimate strength check - Corroded scantling", "Ultimate strength check - Corroded scantling - Vodu"})
       EXPECT_EQ(count(title), c.title && std::string(title) == c.title ? 1 : 0) << c.kind << title;
     EXPECT_EQ(count("( rule calculation )"), c.subtitle ? 1 : 0) << c.kind;
     EXPECT_EQ(count("Net"), 1);

@@ -10,6 +10,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportTestSupport.h"
 #include "RunFixtures.h"
 #include "Vbrt.h"
 
@@ -27,12 +28,7 @@ protected:
     load(1);
     choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
     KespRule::CManagerGeneral::Run(globals);
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = ReportTestSupport::PageSettings();
   }
 
   static std::string table(float value)
@@ -95,14 +91,12 @@ TEST_F(UltimateChapterRun, TableHoldsTheRunRecordsValuesAndTheCurvesStayInTheFra
 TEST_F(UltimateChapterRun, OnAPdfPage)
 {
   ASSERT_TRUE(globals.Run.Options.UltimateStrengthDone);
-  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "ultimate_chapter.pdf";
-  std::filesystem::remove(path);
-  {
-    Draw::PdfSurface pdf(path.string());
-    PrintTarget target{pdf, "ultimate"};
-    ASSERT_TRUE(target.documentStarted());
-    PrintUltimateStrengthCheck::PrintChapter(target, settings, globals.Bsd, globals.Run, globals.UltResult, globals.UltOptions);
-  }
+  const std::filesystem::path path = ReportTestSupport::PrintPdf(
+      "ultimate_chapter.pdf", settings,
+      [&](PrintTarget& target) {
+        PrintUltimateStrengthCheck::PrintChapter(target, settings, globals.Bsd, globals.Run, globals.UltResult, globals.UltOptions);
+      },
+      false);
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 2000u);
 }
