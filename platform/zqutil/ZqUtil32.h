@@ -7,6 +7,7 @@
 // chord for a positive radius (counter-clockwise) and on the right for a
 // negative one; it is never more than half a circle.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ bool InSegment(float ya, float za, float yb, float zb, float y, float z, float t
 // The segments a-b and c-d cross or touch, each taken `tol` longer at both
 // ends; segments in line never cross.
 bool SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float tol);
+// The same, writing the crossing of the two lines to (y, z) when they meet;
+// (y, z) are left as they were otherwise.
+bool SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float& y, float& z, float tol);
 bool IsPointInArc(float yc, float zc, float y1, float z1, float y2, float z2, float r, float y, float z, float tol);
 float AngleInCircle(float yc, float zc, float y, float z);
 // Length of the arc of radius |r| between two angles (the shorter way).
@@ -37,7 +41,9 @@ bool ComputeRound(float ya, float za, float yt, float zt, float yb, float zb, fl
                   float& y2, float& z2, float& a1, float& a2);
 // Where the segment (or the arc) crosses Y = y (kind 1, giving z) or Z = z
 // (kind 2, giving y); true when the crossing lies on the piece. A segment
-// lying on the line takes its first point's other coordinate.
+// lying on the line takes its first point's other coordinate. The segment
+// cut takes any kind other than 1 as the level Z = z; the arc cut knows
+// kinds 1 and 2 only.
 bool SegmentCut(float y1, float z1, float y2, float z2, int kind, float& y, float& z, float tol);
 bool ArcCut(float yc, float zc, float y1, float z1, float y2, float z2, float r, int kind, float& y, float& z, float tol);
 // The line a.Y + b.Z + c = 0 through two points, (a, b) a unit vector; all
@@ -47,18 +53,65 @@ void GeneralLine(float y1, float z1, float y2, float z2, float& a, float& b, flo
 void OrthoPoint(float a, float b, float c, float y, float z, float& yo, float& zo);
 
 // Arrays: the suite's dynamic arrays are vectors indexed from 0, not
-// dimensioned while empty.
+// dimensioned while empty. The records keep element 0 unused and count their
+// items from 1, so the upper bound is also their item count.
 template <class T> int ZqUBound(const std::vector<T>& array)
 {
   return array.empty() ? 0 : static_cast<int>(array.size()) - 1;
+}
+// A two-dimensional array is a vector of rows. Dimension 1 is the rows'
+// upper bound, dimension 2 the upper bound of the longest row (a row left
+// empty, like the unused row 0, does not shorten it); 0 for an array without
+// elements and for any other dimension.
+template <class T> int ZqUBoundMat(const std::vector<std::vector<T>>& array, int dimension)
+{
+  if (dimension == 1)
+    return ZqUBound(array);
+  if (dimension != 2)
+    return 0;
+  int bound = 0;
+  for (const std::vector<T>& row : array)
+    if (ZqUBound(row) > bound)
+      bound = ZqUBound(row);
+  return bound;
 }
 template <class T> bool IsDimArray(const std::vector<T>& array)
 {
   return !array.empty();
 }
-template <class T> bool InBounds(const std::vector<T>& array, std::int16_t index)
+template <class T> bool NotDim(const std::vector<T>& array)
 {
-  return index >= 0 && index < static_cast<int>(array.size());
+  return array.empty();
+}
+// The index is taken whole (32 bits), so that a large one is never wrapped
+// into the bounds.
+template <class T> bool InBounds(const std::vector<T>& array, std::int32_t index)
+{
+  return index >= 0 && static_cast<std::size_t>(index) < array.size();
+}
+// Puts an empty element at `index`, the elements from there on moving up by
+// one. An index beyond the end grows the array with empty elements up to it
+// (an item 1 inserted into an undimensioned list gets its unused element 0);
+// a negative index changes nothing.
+template <class T> void InsertElement(std::vector<T>& array, std::int32_t index)
+{
+  if (index < 0)
+    return;
+  const auto at = static_cast<std::size_t>(index);
+  if (at >= array.size())
+    array.resize(at + 1);
+  else
+    array.insert(array.begin() + static_cast<std::ptrdiff_t>(at), T{});
+}
+// Takes out the element at `index`, the elements behind it moving down by
+// one; false, the array unchanged, for an index outside the bounds. Removing
+// the last item of a list leaves its unused element 0 in place.
+template <class T> bool RemoveElement(std::vector<T>& array, std::int32_t index)
+{
+  if (!InBounds(array, index))
+    return false;
+  array.erase(array.begin() + static_cast<std::ptrdiff_t>(index));
+  return true;
 }
 
 // The numbers of a line, separated by blanks, tabs, commas or semicolons, up
