@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 constexpr double TwoPi = 2.0 * std::numbers::pi;
@@ -50,19 +51,40 @@ bool ZqUtil32::InSegment(float ya, float za, float yb, float zb, float y, float 
   return IsPointInSegment(ya, za, yb, zb, y, z, tol);
 }
 
-bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float tol)
+namespace {
+// Where a-b meets c-d, each taken `tol` longer at both ends: the parameter
+// along a-b of the crossing, none for segments in line or of no length.
+std::optional<double> crossingAlongAB(double ya, double za, double yb, double zb, double yc, double zc, double yd, double zd, double tol)
 {
-  const double ry = double(yb) - ya, rz = double(zb) - za;
-  const double qy = double(yd) - yc, qz = double(zd) - zc;
+  const double ry = yb - ya, rz = zb - za;
+  const double qy = yd - yc, qz = zd - zc;
   const double denominator = ry * qz - rz * qy;
   const double lengthAB = std::hypot(ry, rz), lengthCD = std::hypot(qy, qz);
   if (lengthAB == 0.0 || lengthCD == 0.0 || std::fabs(denominator) <= 1e-12 * lengthAB * lengthCD)
-    return false;
-  const double wy = double(yc) - ya, wz = double(zc) - za;
+    return std::nullopt;
+  const double wy = yc - ya, wz = zc - za;
   const double t = (wy * qz - wz * qy) / denominator; // along a-b
   const double u = (wy * rz - wz * ry) / denominator; // along c-d
-  const double slackT = double(tol) / lengthAB, slackU = double(tol) / lengthCD;
-  return t >= -slackT && t <= 1.0 + slackT && u >= -slackU && u <= 1.0 + slackU;
+  const double slackT = tol / lengthAB, slackU = tol / lengthCD;
+  if (t < -slackT || t > 1.0 + slackT || u < -slackU || u > 1.0 + slackU)
+    return std::nullopt;
+  return t;
+}
+} // namespace
+
+bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float tol)
+{
+  return crossingAlongAB(ya, za, yb, zb, yc, zc, yd, zd, tol).has_value();
+}
+
+bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float& y, float& z, float tol)
+{
+  const std::optional<double> t = crossingAlongAB(ya, za, yb, zb, yc, zc, yd, zd, tol);
+  if (!t)
+    return false;
+  y = static_cast<float>(ya + *t * (double(yb) - ya));
+  z = static_cast<float>(za + *t * (double(zb) - za));
+  return true;
 }
 
 float ZqUtil32::AngleInCircle(float yc, float zc, float y, float z)
@@ -144,8 +166,6 @@ bool ZqUtil32::SegmentCut(float y1, float z1, float y2, float z2, int kind, floa
 {
   // Work in (along, across) = (the cut coordinate, the other one).
   const bool alongY = kind == 1;
-  if (kind != 1 && kind != 2)
-    return false;
   const double s1 = alongY ? y1 : z1, s2 = alongY ? y2 : z2;
   const double o1 = alongY ? z1 : y1, o2 = alongY ? z2 : y2;
   const double s = alongY ? y : z;

@@ -44,6 +44,67 @@ TEST(ZqGeometry, SegmentsCrossWithinTheirLengthsAndTheTolerance)
   }
 }
 
+TEST(ZqGeometry, SegmentsGiveTheirMeetingPoint)
+{
+  struct Case
+  {
+    const char* what;
+    float ya, za, yb, zb, yc, zc, yd, zd, tol;
+    bool meets;
+    float y, z;
+  };
+  const Case cases[] = {
+      {"an X", 0, 0, 2, 2, 0, 2, 2, 0, 0.001f, true, 1, 1},
+      {"a T touching at the end", 0, 0, 4, 0, 1, 0, 1, 3, 0.001f, true, 1, 0},
+      {"a member across a line", 1.5f, 0, 1.5f, 10, 0, 4, 6, 4, 0.001f, true, 1.5f, 4},
+      {"short, within the tolerance", 0, 0, 2, 0, 1, 0.0005f, 1, 3, 0.001f, true, 1, 0},
+      {"short of the other", 0, 0, 2, 0, 1, 0.01f, 1, 3, 0.001f, false, -7, -7},
+      {"parallel", 0, 0, 2, 0, 0, 1, 2, 1, 0.5f, false, -7, -7},
+      {"in line", 0, 0, 2, 0, 1, 0, 3, 0, 0.001f, false, -7, -7},
+  };
+  for (const Case& c : cases) {
+    float y = -7.0f, z = -7.0f;
+    EXPECT_EQ(SegmentIntersection(c.ya, c.za, c.yb, c.zb, c.yc, c.zc, c.yd, c.zd, y, z, c.tol), c.meets) << c.what;
+    EXPECT_NEAR(y, c.y, 1e-5f) << c.what << (c.meets ? "" : ": left as it was");
+    EXPECT_NEAR(z, c.z, 1e-5f) << c.what << (c.meets ? "" : ": left as it was");
+    y = z = -7.0f;
+    EXPECT_EQ(SegmentIntersection(c.yc, c.zc, c.yd, c.zd, c.ya, c.za, c.yb, c.zb, y, z, c.tol), c.meets) << c.what << ", swapped";
+    EXPECT_NEAR(y, c.y, 1e-5f) << c.what << ", swapped";
+    EXPECT_NEAR(z, c.z, 1e-5f) << c.what << ", swapped";
+    EXPECT_EQ(SegmentIntersection(c.ya, c.za, c.yb, c.zb, c.yc, c.zc, c.yd, c.zd, c.tol), c.meets) << c.what << ": the same answer without the point";
+  }
+}
+
+TEST(ZqGeometry, ASegmentIsCutAtAVerticalLineByKind1AndAtAHorizontalOneOtherwise)
+{
+  struct Case
+  {
+    const char* what;
+    int kind;
+    float y, z; // on entry
+    bool cuts;
+    float yOut, zOut;
+  };
+  // The segment from (0, 0) to (4, 8).
+  const Case cases[] = {
+      {"Y = 2", 1, 2, -1, true, 2, 4},
+      {"Z = 6", 2, -1, 6, true, 3, 6},
+      {"kind 0 is a level Z", 0, -1, 6, true, 3, 6},
+      {"kind 3 is a level Z", 3, -1, 2, true, 1, 2},
+      {"kind -1 is a level Z", -1, -1, 8, true, 4, 8},
+      {"Y = 5, beyond the end", 1, 5, -1, false, 5, -1},
+      {"Z = 8.0005, within the tolerance", 2, -1, 8.0005f, true, 4, 8.0005f},
+      {"Z = 8.01, above the end", 7, -1, 8.01f, false, -1, 8.01f},
+      {"Y = 0, at the first end", 1, 0, -1, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    float y = c.y, z = c.z;
+    EXPECT_EQ(SegmentCut(0, 0, 4, 8, c.kind, y, z, 0.001f), c.cuts) << c.what;
+    EXPECT_NEAR(y, c.yOut, 1e-3f) << c.what;
+    EXPECT_NEAR(z, c.zOut, 1e-5f) << c.what;
+  }
+}
+
 TEST(ZqGeometry, AnglesRunFromYTowardsZ)
 {
   EXPECT_FLOAT_EQ(AngleInCircle(0, 0, 1, 0), 0.0f);
