@@ -77,7 +77,8 @@ bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float
   return crossingAlongAB(ya, za, yb, zb, yc, zc, yd, zd, tol).has_value();
 }
 
-bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float& y, float& z, float tol)
+bool ZqUtil32::SegmentIntersection(float ya, float za, float yb, float zb, float yc, float zc, float yd, float zd, float& y, float& z,
+                                   float tol)
 {
   const std::optional<double> t = crossingAlongAB(ya, za, yb, zb, yc, zc, yd, zd, tol);
   if (!t)

@@ -116,12 +116,9 @@ TEST(ZqArrays, InsertsAnEmptyElementAndMovesTheRestUp)
   };
   const std::vector<Beam> list{{"", 0}, {"B1", 1}, {"B2", 2}, {"B3", 3}};
   const Case cases[] = {
-      {"in the middle", list, 2, {"", "B1", "", "B2", "B3"}},
-      {"before the first item", list, 1, {"", "", "B1", "B2", "B3"}},
-      {"after the last item", list, 4, {"", "B1", "B2", "B3", ""}},
-      {"beyond the end", list, 6, {"", "B1", "B2", "B3", "", "", ""}},
-      {"item 1 of a list not dimensioned", {}, 1, {"", ""}},
-      {"a negative index", list, -1, {"", "B1", "B2", "B3"}},
+      {"in the middle", list, 2, {"", "B1", "", "B2", "B3"}},       {"before the first item", list, 1, {"", "", "B1", "B2", "B3"}},
+      {"after the last item", list, 4, {"", "B1", "B2", "B3", ""}}, {"beyond the end", list, 6, {"", "B1", "B2", "B3", "", "", ""}},
+      {"item 1 of a list not dimensioned", {}, 1, {"", ""}},        {"a negative index", list, -1, {"", "B1", "B2", "B3"}},
   };
   for (const Case& c : cases) {
     std::vector<Beam> beams = c.before;

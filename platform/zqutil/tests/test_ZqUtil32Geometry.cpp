@@ -71,7 +71,8 @@ TEST(ZqGeometry, SegmentsGiveTheirMeetingPoint)
     EXPECT_EQ(SegmentIntersection(c.yc, c.zc, c.yd, c.zd, c.ya, c.za, c.yb, c.zb, y, z, c.tol), c.meets) << c.what << ", swapped";
     EXPECT_NEAR(y, c.y, 1e-5f) << c.what << ", swapped";
     EXPECT_NEAR(z, c.z, 1e-5f) << c.what << ", swapped";
-    EXPECT_EQ(SegmentIntersection(c.ya, c.za, c.yb, c.zb, c.yc, c.zc, c.yd, c.zd, c.tol), c.meets) << c.what << ": the same answer without the point";
+    EXPECT_EQ(SegmentIntersection(c.ya, c.za, c.yb, c.zb, c.yc, c.zc, c.yd, c.zd, c.tol), c.meets)
+        << c.what << ": the same answer without the point";
   }
 }
 
