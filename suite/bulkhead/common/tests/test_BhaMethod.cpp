@@ -423,3 +423,35 @@ TEST(BhaGeometry, AnArcIsFlattenedIntoChordPoints)
   EXPECT_FLOAT_EQ(points[9].Z, 1.0f);
   EXPECT_FALSE(BhaMethod::HasArcNodes(rectangle(true)));
 }
+
+TEST(BhaGeometry, AHalfOutlineIsClosedByTheCentreLineForItsStrakesAndCuts)
+{
+  BulkheadRecord b = rectangle(false);
+  b.HV = 0;
+  b.Stiffeners = {SecondaryStiffRecord{}, stiffener(4.0f)};
+  Arrangement run({b}, 0);
+  run.compute();
+  const BulkheadRecord& r = run.b();
+  ASSERT_EQ(r.ClosedOnCL, SuiteTrue);
+  EXPECT_EQ(r.EndsCoincide, SuiteFalse);
+  // The stiffener starts on the centre line although no node lies there.
+  EXPECT_EQ(r.Stiffeners[1].Ends, ends({0.0f, 10.0f}));
+  const auto& outline = r.Bands[1].Strakes[1].Contour;
+  ASSERT_EQ(outline.size(), 5u);
+  CompartmentRecord c;
+  EXPECT_FLOAT_EQ(BhaMethod::BulkheadCompartmentArea(r, c), 80.0f);
+}
+
+TEST(BhaGeometry, AHorizontalMemberBelowTheLowerStoolIsRaisedToIt)
+{
+  BulkheadRecord b = rectangle(true);
+  b.Stool1On = SuiteTrue;
+  b.Stool1Z = 1.5f;
+  b.Members = {PrimaryMemberRecord{}, member(0.5f, 0), member(-3.0f, 1)};
+  Arrangement run({b});
+  run.compute();
+  EXPECT_FLOAT_EQ(run.b().Members[1].Pos, 1.5f);
+  EXPECT_TRUE(run.said("Primary supporting member 1 in 'BH 1' was out of bounds"));
+  EXPECT_FLOAT_EQ(run.b().Members[2].Pos, 0.0f);
+  EXPECT_TRUE(run.said("Primary supporting member 2 in 'BH 1' was out of bounds"));
+}
