@@ -31,7 +31,7 @@ struct BhaBracketRecord
 // A span of an ordinary stiffener, between two of its extremities.
 struct BhaSpanRecord
 {
-  std::int16_t Level = 0; // computed: the bay that holds the span's middle
+  std::int16_t Level = 0;             // computed: the bay that holds the span's middle
   std::int16_t OwnScant = SuiteFalse; // the span has its own scantling
   std::int16_t Material = 0;
   ScantlingRecord Scant;

@@ -3,8 +3,7 @@
 #include <array>
 
 namespace {
-template <std::size_t N>
-std::optional<std::string> pick(const std::array<const char*, N>& texts, std::int32_t code)
+template <std::size_t N> std::optional<std::string> pick(const std::array<const char*, N>& texts, std::int32_t code)
 {
   if (code < 0 || code >= static_cast<std::int32_t>(N))
     return std::nullopt;
@@ -14,9 +13,8 @@ std::optional<std::string> pick(const std::array<const char*, N>& texts, std::in
 
 std::string BhaConstantes::ObjectKindName(std::int32_t kind)
 {
-  static constexpr std::array<const char*, 8> texts{
-      "Bulkhead Arrangement", "Bulkhead",      "Node",         "Primary supporting members",
-      "Ordinary Stiffener",   "Corrugation",   "Strake band",  "Compartment"};
+  static constexpr std::array<const char*, 8> texts{"Bulkhead Arrangement", "Bulkhead",    "Node",        "Primary supporting members",
+                                                    "Ordinary Stiffener",   "Corrugation", "Strake band", "Compartment"};
   return pick(texts, kind).value_or(std::string());
 }
 

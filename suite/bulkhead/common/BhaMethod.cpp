@@ -233,7 +233,8 @@ void BhaMethod::BuildPrimarySegments(BulkheadRecord& bulkhead)
 {
   const bool vertical = bulkhead.HV == BhaConstantes::Vertical;
   bulkhead.Levels.assign(1, BhaLevelRecord{});
-  bulkhead.Levels.push_back({vertical ? bulkhead.Box[ZLow] : bulkhead.Box[YMin], 0.0f, vertical ? bulkhead.ZHigh : bulkhead.Box[YMax], 0.0f});
+  bulkhead.Levels.push_back(
+      {vertical ? bulkhead.Box[ZLow] : bulkhead.Box[YMin], 0.0f, vertical ? bulkhead.ZHigh : bulkhead.Box[YMax], 0.0f});
   // The crossing members in order of position (member order on equal
   // positions), so that members entered out of order still give bays that
   // follow each other.

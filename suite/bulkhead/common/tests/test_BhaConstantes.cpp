@@ -8,10 +8,16 @@ using namespace BhaConstantes;
 
 TEST(BhaConstantes, EveryObjectKindHasItsTextAndOthersTheEmptyOne)
 {
-  const std::pair<int, const char*> cases[] = {
-      {0, "Bulkhead Arrangement"}, {1, "Bulkhead"},    {2, "Node"},        {3, "Primary supporting members"},
-      {4, "Ordinary Stiffener"},   {5, "Corrugation"}, {6, "Strake band"}, {7, "Compartment"},
-      {8, ""},                     {-1, ""}};
+  const std::pair<int, const char*> cases[] = {{0, "Bulkhead Arrangement"},
+                                               {1, "Bulkhead"},
+                                               {2, "Node"},
+                                               {3, "Primary supporting members"},
+                                               {4, "Ordinary Stiffener"},
+                                               {5, "Corrugation"},
+                                               {6, "Strake band"},
+                                               {7, "Compartment"},
+                                               {8, ""},
+                                               {-1, ""}};
   for (const auto& [kind, text] : cases)
     EXPECT_EQ(ObjectKindName(kind), text) << kind;
 }

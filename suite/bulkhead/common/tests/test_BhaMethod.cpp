@@ -6,9 +6,8 @@
 #include "BhaMethod.h"
 #include "Outils.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 namespace {
