@@ -31,7 +31,7 @@ struct BhaBracketRecord
 // A span of an ordinary stiffener, between two of its extremities.
 struct BhaSpanRecord
 {
-  std::int16_t Level = 0;
+  std::int16_t Level = 0;             // computed: the bay that holds the span's middle
   std::int16_t OwnScant = SuiteFalse; // the span has its own scantling
   std::int16_t Material = 0;
   ScantlingRecord Scant;
@@ -59,6 +59,7 @@ struct SecondaryStiffRecord
   ScantlingRecord Scant;
   OneBased<BhaBracketRecord, 2> Brackets{}; // 1 lower, 2 upper
   std::vector<BhaSpanRecord> Spans;
+  std::vector<std::int16_t> SpanOfBay; // computed: by bay (1..n), its span, 0 none
   float SpanRed = 0.0f;
   std::int32_t TypeConn = 0;
 
@@ -85,7 +86,9 @@ struct StrakeBandRecord
   bool operator==(const StrakeBandRecord&) const = default;
 };
 
-// A level of a bulkhead: its lower and upper limits and two further values.
+// A bay of a bulkhead (computed): the stretch along the ordinary stiffeners
+// between two primary members that cross them, from Lower to Upper; Value2
+// and Value4 hold the index of the member at each end, 0 for a bulkhead limit.
 struct BhaLevelRecord
 {
   float Lower = 0.0f, Value2 = 0.0f, Upper = 0.0f, Value4 = 0.0f;
@@ -108,7 +111,11 @@ struct BulkheadRecord
   std::int16_t Material = 0;
   std::int32_t Side = 0;
   std::int32_t HV = 0; // 1: vertical members, stiffeners along Z at a given Y
+  // Computed: the contour is closed (its ends meet, or, for a half section,
+  // both lie on the centre line; the cuts then count the centre line), and
+  // its first and last nodes are the same point.
   std::int16_t ClosedOnCL = SuiteFalse;
+  std::int16_t EndsCoincide = SuiteFalse;
   std::int16_t Stool1On = SuiteFalse;
   float Stool1Z = 0.0f;
   OneBased<float, 2> Stool1Cut{};
@@ -130,7 +137,10 @@ struct BulkheadRecord
   std::int16_t FixedUpper = SuiteFalse, FixedLower = SuiteFalse;
   float CorrHeight = 0.0f;
   std::vector<BhaCorrugationRecord> Corrugations;
-  OneBased<float, 5> Box{}; // Y min, Z min, a further value, Y max, Z max
+  // Computed: Y min, Z min, Z low (the lower stool's Z when enabled, else Z
+  // min), Y max, Z max; ZHigh the upper stool's Z when enabled, else Z max.
+  OneBased<float, 5> Box{};
+  float ZHigh = 0.0f;
 
   bool operator==(const BulkheadRecord&) const = default;
 };
