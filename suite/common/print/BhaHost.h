@@ -69,7 +69,8 @@ struct BhaHit
   int bulkhead = 0, item = 0, subItem = 0, fourth = 0;
 };
 
-struct BhaMethod
+// The model's picking and selection as the drawing window calls them.
+struct BhaMethodHooks
 {
   std::function<BhaHit(const BhaRecord&, float x, float y, float tolerance, int filter)> HitTest;
   // Sets (1), clears (0) or toggles (-1) the selection of ordinary stiffener
@@ -92,7 +93,7 @@ struct BhaHost
 {
   BhaEditingState state;
   BhaControls controls;
-  BhaMethod method;
+  BhaMethodHooks method;
   BhaChecks checks;
 };
 
