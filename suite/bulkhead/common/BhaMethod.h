@@ -90,3 +90,82 @@ void AddPolygonPoint(Polygon& polygon, float y, float z);
 float BulkheadCompartmentArea(const BulkheadRecord& bulkhead, CompartmentRecord& compartment);
 
 } // namespace BhaMethod
+
+// --- Editing services shared by the bulkhead programs ------------------------
+
+namespace BhaMethod {
+
+// Replaces the arrangement by an empty one: no bulkheads, empty texts, every
+// value zero.
+void InitBhaRecord(BhaRecord& bha);
+
+// The node is the same point as the bulkhead's last node (within 0.001);
+// false when the outline has no nodes.
+bool IsLastNode(const NodeRecord& node, const BulkheadRecord& bulkhead);
+// Appends the node to the outline unless it repeats the last node. The
+// appended node is numbered by its index, has no intersection, a curve type
+// of 0 or 5 becomes a line and a negative position code 0; the outline's first
+// node is always a first node (curve type 0).
+void AddNode(BulkheadRecord& bulkhead, NodeRecord node);
+
+// The stiffener's first span takes the lower bracket's length as its lower
+// bracket length and its last span the upper bracket's length, enabled or
+// not. A stiffener without spans is left as it is.
+void SyncEndBracketLengths(SecondaryStiffRecord& stiffener);
+
+// Selection of stiffeners (their ResultSwitch mark). With `toggle` false the
+// stiffener at `index` gets `value` and every other one is deselected; with
+// `toggle` true only the stiffener at `index` changes, to the opposite mark.
+void ToggleSelection(std::vector<SecondaryStiffRecord>& stiffeners, std::int32_t index, bool value, bool toggle);
+
+// Exchanges the two stiffeners whole.
+void SwapStiffeners(SecondaryStiffRecord& a, SecondaryStiffRecord& b);
+// Sorts the stiffeners (1..n) by ascending position; equal positions are
+// never exchanged. The records move whole, so a selected stiffener stays
+// selected wherever it lands.
+void SortStiffeners(std::vector<SecondaryStiffRecord>& stiffeners);
+
+// The text of a node's curve type: "Line", "Circle", "Tang. Circle",
+// "Corrugated", and "First Node" for any other value.
+std::string CurveTypeName(std::int32_t curveType);
+
+// --- Hit testing ----------------------------------------------------------------
+
+// What a hit found (the returned hit kind).
+enum HitKind : std::int32_t {
+  HitNothing = 0,
+  HitOutlineSegment = 1, // the outline (index1: its segment), or the bulkhead itself (index1: 1)
+  HitNode = 2,           // index1: the node
+  HitStrakeKind = 3,     // index1: the band, index2: the strake
+  HitStiffenerKind = 5,  // index1: the stiffener, index2: the bay of the span hit
+  HitMemberKind = 7      // index1: the primary member
+};
+
+// The mask bits of the drawing window that switch the tests on.
+enum HitMask : std::int32_t { HitNodes = 2, HitMembers = 8, HitStiffeners = 16, HitStrakes = 128 };
+
+// The object of the arrangement under the point (y, z) within `tolerance`:
+// the current bulkhead is tried first, then the others in order; per
+// bulkhead the outline, the strakes (first in the result views, display
+// modes 6 and 8), the primary members, the ordinary stiffeners, and the
+// strakes. Returns the hit kind, 0 when nothing is hit; `bulkhead`, `index1`
+// and `index2` tell what was hit (0 when unused).
+std::int32_t HitTest(const BhaRecord& bha, float y, float z, std::int16_t& bulkhead, std::int16_t& index1,
+                     std::int16_t& index2, float tolerance, std::int32_t mask, std::int32_t displayMode);
+
+// The single tests of HitTest on one bulkhead; each returns the hit kind.
+std::int32_t HitOutline(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, float tolerance,
+                        std::int32_t mask);
+std::int32_t HitPrimaryMember(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, float tolerance);
+std::int32_t HitStiffener(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, std::int16_t& index2,
+                          float tolerance);
+// A strake whose outline holds the point: kind 3 with its band and strake
+// when `mask` has the strake bit, else kind 1 (the bulkhead) with index 1.
+std::int32_t HitStrake(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, std::int16_t& index2,
+                       std::int32_t mask);
+
+// The point lies inside the polygon (1..n, closed from its last point back to
+// its first), by the even-odd rule.
+bool IsPointInPolygon(const Polygon& polygon, float y, float z);
+
+} // namespace BhaMethod
