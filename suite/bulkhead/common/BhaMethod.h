@@ -150,19 +150,16 @@ enum HitMask : std::int32_t { HitNodes = 2, HitMembers = 8, HitStiffeners = 16, 
 // modes 6 and 8), the primary members, the ordinary stiffeners, and the
 // strakes. Returns the hit kind, 0 when nothing is hit; `bulkhead`, `index1`
 // and `index2` tell what was hit (0 when unused).
-std::int32_t HitTest(const BhaRecord& bha, float y, float z, std::int16_t& bulkhead, std::int16_t& index1,
-                     std::int16_t& index2, float tolerance, std::int32_t mask, std::int32_t displayMode);
+std::int32_t HitTest(const BhaRecord& bha, float y, float z, std::int16_t& bulkhead, std::int16_t& index1, std::int16_t& index2,
+                     float tolerance, std::int32_t mask, std::int32_t displayMode);
 
 // The single tests of HitTest on one bulkhead; each returns the hit kind.
-std::int32_t HitOutline(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, float tolerance,
-                        std::int32_t mask);
+std::int32_t HitOutline(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, float tolerance, std::int32_t mask);
 std::int32_t HitPrimaryMember(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, float tolerance);
-std::int32_t HitStiffener(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, std::int16_t& index2,
-                          float tolerance);
+std::int32_t HitStiffener(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, std::int16_t& index2, float tolerance);
 // A strake whose outline holds the point: kind 3 with its band and strake
 // when `mask` has the strake bit, else kind 1 (the bulkhead) with index 1.
-std::int32_t HitStrake(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, std::int16_t& index2,
-                       std::int32_t mask);
+std::int32_t HitStrake(const BulkheadRecord& bulkhead, float y, float z, std::int16_t& index1, std::int16_t& index2, std::int32_t mask);
 
 // The point lies inside the polygon (1..n, closed from its last point back to
 // its first), by the even-odd rule.

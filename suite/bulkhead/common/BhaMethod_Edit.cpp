@@ -1,5 +1,4 @@
 #include "BhaMethod.h"
-
 #include "DLL_GrKesp.h"
 
 #include <cmath>

@@ -107,7 +107,10 @@ TEST(BhaMethodEdit, AddNodeSkipsARepeatOfTheLastNodeOnly)
     float y, z;
     bool added;
   };
-  const Case cases[] = {{3.0f, 4.0f, false}, {3.0005f, 3.9995f, false}, {3.002f, 4.0f, true}, {3.0f, 4.002f, true},
+  const Case cases[] = {{3.0f, 4.0f, false},
+                        {3.0005f, 3.9995f, false},
+                        {3.002f, 4.0f, true},
+                        {3.0f, 4.002f, true},
                         // the first node is no obstacle: closing the outline on it is allowed
                         {0.0f, 0.0f, true}};
   for (const Case& c : cases) {
@@ -259,9 +262,8 @@ TEST(BhaMethodEdit, TheSelectedStiffenerStaysSelectedThroughTheSort)
 
 TEST(BhaMethodEdit, CurveTypeNames)
 {
-  const std::pair<std::int32_t, const char*> cases[] = {{1, "Line"},       {3, "Circle"},     {4, "Tang. Circle"},
-                                                        {5, "Corrugated"}, {0, "First Node"}, {2, "First Node"},
-                                                        {-1, "First Node"}};
+  const std::pair<std::int32_t, const char*> cases[] = {{1, "Line"},       {3, "Circle"},     {4, "Tang. Circle"}, {5, "Corrugated"},
+                                                        {0, "First Node"}, {2, "First Node"}, {-1, "First Node"}};
   for (const auto& [curve, text] : cases)
     EXPECT_EQ(CurveTypeName(curve), text) << curve;
 }
