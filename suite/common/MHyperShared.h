@@ -143,6 +143,15 @@ std::string ShipStateText(std::int32_t state);
 // 2 "Thin walled structure", any other value "Unknown".
 std::string SymmetryText(std::int32_t symmetry);
 
+// The scale 1:s with which a drawing of that extent (m; half of the width
+// for a half section, symmetry other than 1) fits a page of that size (cm)
+// less the margins: 100, 50, 100/3, 25, 20 or 15 times a power of ten. A
+// drawing that does not fit by its width is scaled on its height; one that
+// exactly fills the usable height fits. A page or drawing too small to have
+// a scale (no usable width, no drawing) gives 0.
+float FitDrawingScale(double pageWidthCm, double pageHeightCm, float width, float height, int symmetry, double widthMarginCm,
+                      double heightMarginCm);
+
 // The span at abscissa s of panel i: the first special span zone with a span
 // of its own that holds s gives its SpanL, or its SpanS when SpanL is nearly
 // 0; elsewhere the panel's SpanS. Fails for a panel that does not exist.
