@@ -194,3 +194,85 @@ TEST(BhaImportClose, ClosesByTheSymmetry)
   BhaImport::CloseContour(empty, 1);
   EXPECT_TRUE(empty.Outline.empty());
 }
+
+// A small section by hand: panel 1 runs (0,0) (10,0) (10,8) with a tangent
+// circle into its last node; panel 2 runs along z = 4 from (0,4) to a cut
+// with panel 1 between its nodes 2 and 3, and holds a copy (intersection 3)
+// of panel 1's node 2 with a circle.
+namespace importtest {
+SectionRecord shapesSection()
+{
+  SectionRecord s;
+  s.NPanels = 2;
+  s.Panels.resize(3);
+  PanelRecord& p1 = s.Panels[1];
+  p1.Nodes = {NodeRecord{}, importNode(0, 0, NodeShape::FirstNode), importNode(10, 0), importNode(10, 8, NodeShape::TangentCircle)};
+  p1.Nodes[3].Shape.R = 2.0f;
+  p1.Nnode = 3;
+  PanelRecord& p2 = s.Panels[2];
+  NodeRecord cut = importNode(10, 4, NodeShape::Straight);
+  cut.Inter = 1;
+  cut.Ipan = 1;
+  cut.Inod = 2;
+  NodeRecord copy = importNode(10, 0, NodeShape::Arc);
+  copy.Inter = 3;
+  copy.Ipan = 1;
+  copy.Inod = 2;
+  copy.Shape.R = 1.5f;
+  p2.Nodes = {NodeRecord{}, importNode(0, 4, NodeShape::FirstNode), cut, copy};
+  p2.Nnode = 3;
+  return s;
+}
+} // namespace importtest
+
+TEST(BhaImportNode, TakesTheShapeOfThePiecesPanel)
+{
+  const SectionRecord s = shapesSection();
+  struct Case
+  {
+    const char* what;
+    NodeRef ref;
+    std::int16_t piecePanel;
+    std::int32_t curve;
+    float radius;
+  };
+  const Case cases[] = {
+      // A cut with panel 1, walked along panel 1: the curve of panel 1's
+      // node after the cut, the tangent circle arriving as a circle.
+      {"cut along its panel", {2, 2}, 1, NodeShape::Arc, 2.0f},
+      // The same cut walked along panel 2 keeps its own curve.
+      {"cut along another panel", {2, 2}, 2, NodeShape::Straight, 0.0f},
+      // Panel 1's node reached along panel 2: the copy's circle.
+      {"node along a crossing panel", {1, 2}, 2, NodeShape::Arc, 1.5f},
+      {"node along its own panel", {1, 2}, 1, NodeShape::Straight, 0.0f},
+      {"tangent circle", {1, 3}, 1, NodeShape::Arc, 2.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BulkheadRecord b = importOutline({importNode(-3, -3)});
+    BhaImport::ImportNode(s, b, c.ref, c.piecePanel);
+    ASSERT_EQ(b.Outline.size(), 3u);
+    const NodeRecord& n = b.Outline[2];
+    const NodeRecord source = FIke2::GetNode(s, c.ref);
+    EXPECT_FLOAT_EQ(n.y, source.y);
+    EXPECT_FLOAT_EQ(n.z, source.z);
+    EXPECT_EQ(n.Shape.Cur, c.curve);
+    EXPECT_FLOAT_EQ(n.Shape.R, c.radius);
+    EXPECT_EQ(n.Inter, 0);
+    EXPECT_EQ(n.Absn, 2);
+  }
+}
+
+TEST(BhaImportNode, NoNodeAndRepeatedPointAddNothing)
+{
+  const SectionRecord s = shapesSection();
+  BulkheadRecord b;
+  BhaImport::ImportNode(s, b, NodeRef{0, 2}, 1);
+  BhaImport::ImportNode(s, b, NodeRef{1, 0}, 1);
+  EXPECT_TRUE(b.Outline.empty());
+  BhaImport::ImportNode(s, b, NodeRef{1, 2}, 1);
+  // The copy on panel 2 is the same point as panel 1's node 2.
+  BhaImport::ImportNode(s, b, NodeRef{2, 3}, 2);
+  ASSERT_EQ(b.Outline.size(), 2u);
+  EXPECT_EQ(b.Outline[1].Shape.Cur, NodeShape::FirstNode);
+}
