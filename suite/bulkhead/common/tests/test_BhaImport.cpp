@@ -177,7 +177,8 @@ TEST(BhaImportClose, ClosesByTheSymmetry)
       {"half, on the centre line", importOutline({importNode(0, 0), importNode(10, 0), importNode(10, 8), importNode(0, 8)}), 0, 4, 0, 8},
       {"quasi full, open", importOutline({importNode(-5, 8), importNode(-5, 0), importNode(5, 0), importNode(5, 8)}), 1, 5, -5, 8},
       {"full, open", importOutline({importNode(-5, 8), importNode(-5, 0), importNode(5, 0), importNode(5, 8)}), 2, 5, -5, 8},
-      {"full, ends on the centre line", importOutline({importNode(0, 0), importNode(10, 0), importNode(10, 8), importNode(0, 8)}), 1, 5, 0, 0},
+      {"full, ends on the centre line", importOutline({importNode(0, 0), importNode(10, 0), importNode(10, 8), importNode(0, 8)}), 1, 5, 0,
+       0},
       {"full, closed", importOutline({importNode(0, 0), importNode(10, 0), importNode(10, 8), importNode(0, 0)}), 2, 4, 0, 0},
   };
   for (const Case& c : cases) {
