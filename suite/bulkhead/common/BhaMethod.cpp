@@ -268,8 +268,7 @@ void BhaMethod::ComputeStiffenerSpans(BulkheadRecord& bulkhead, const MessageSin
     dimension(stiffener.Spans, spans);
     if (sameFirstAndLast(stiffener.Ends))
       send(report, "Ordinary ¤ in '¤' has no size", {j, bulkhead.Name});
-    stiffener.Spans[1].LowerBrackLen = stiffener.Brackets[1].Length;
-    stiffener.Spans[static_cast<std::size_t>(spans)].UpperBrackLen = stiffener.Brackets[2].Length;
+    SyncEndBracketLengths(stiffener);
     if (spans > 1)
       stiffener.SpanRed = 0.0f;
   }

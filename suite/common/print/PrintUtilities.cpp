@@ -215,6 +215,11 @@ void PrintUtilities::SkipLine(PrintTarget& target, double divisor)
   target.CurrentY += lineHeight(target) / divisor;
 }
 
+void PrintUtilities::NewLine(PrintTarget& target)
+{
+  target.Print(QString(), true);
+}
+
 void PrintUtilities::PrintRule(PrintTarget& target, std::optional<double> endX, double startX)
 {
   SkipLine(target, 3.0);

@@ -43,8 +43,8 @@ inline constexpr const char* PdfFilePrinter = "PDF file";
 // program's (SuiteProgram::state().Busy).
 struct State
 {
-  int PreviewPage = 0;       // page shown in the preview, 0 the first
-  int PreviewLastPage = -1;  // last page of a finished document, -1 before
+  int PreviewPage = 0;           // page shown in the preview, 0 the first
+  int PreviewLastPage = -1;      // last page of a finished document, -1 before
   std::string CurrentSymbolFont; // font named for "~" pieces; their letters print in the report font
   std::string CurrentPrinter;    // an installed printer's name or PdfFilePrinter; empty: the default
 };
@@ -102,6 +102,9 @@ void PrintTitle(PrintTarget& target, const QString& text, std::optional<double> 
 void PrintRightAligned(PrintTarget& target, const QString& text, std::optional<double> rightX = std::nullopt);
 void PrintRule(PrintTarget& target, std::optional<double> endX = std::nullopt, double startX = 0.0);
 void SkipLine(PrintTarget& target, double divisor = 2.0);
+// Ends the current line as printing an empty text with its line end does:
+// the print position goes to the start of the next line.
+void NewLine(PrintTarget& target);
 void PrintCellLeft(PrintTarget& target, int column, const Value& value, bool italic = false);
 void PrintCellRight(PrintTarget& target, int column, const Value& value);
 void PrintCellCentered(PrintTarget& target, int column, const Value& value);

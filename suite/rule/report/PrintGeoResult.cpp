@@ -7,6 +7,7 @@
 #include "NearestRounding.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportFormat.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
@@ -36,25 +37,10 @@ constexpr int MaterialCount = 6;
 constexpr std::array<int, 6> PointColumns = {15, 30, 45, 60, 75, 90};
 constexpr int PointRuleColumn = 95;
 
-QString fmt(float value, const char* pattern)
-{
-  return QString::fromStdString(Vbrt::format(value, pattern));
-}
-
-QString plain(float value)
-{
-  return QString::fromStdString(Vbrt::generalNumber(value));
-}
-
-void endLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
-}
-
 void emptyLines(PrintTarget& target, int count)
 {
   for (int i = 0; i < count; ++i)
-    endLine(target);
+    PrintUtilities::NewLine(target);
 }
 
 void heading(PrintTarget& target, const QString& text)
@@ -78,27 +64,28 @@ void row(PrintTarget& target, const QString& label, const QString& qualifier, co
     PrintUtilities::PrintDotsRight(target, SymbolColumn, symbol);
   PrintUtilities::PrintDotsRight(target, ValueColumn, value);
   PrintUtilities::PrintCellRight(target, UnitColumn, unit);
-  endLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 void row(PrintTarget& target, const QString& label, const QString& symbol, float value, const char* unit, const char* pattern = F6)
 {
-  row(target, label, QString(), symbol, fmt(value, pattern), QString::fromLatin1(unit));
+  row(target, label, QString(), symbol, ReportFormat::Number(value, pattern), QString::fromLatin1(unit));
 }
 
 QString position(float height)
 {
-  return QStringLiteral("(") + fmt(height, F3) + QStringLiteral(" m)");
+  return QStringLiteral("(") + ReportFormat::Number(height, F3) + QStringLiteral(" m)");
 }
 
 // "(Zvt = .. m; Vt = .. m; Yt = .. m; Zt = .. m)": where the top point lies.
 void topPointLine(PrintTarget& target, const HullGirderResults& r)
 {
   PrintUtilities::PrintCellLeft(target, 0,
-                                QStringLiteral("(Zvt = ") + fmt(r.TopHeight, F3) + QStringLiteral(" m; Vt = ") + fmt(r.TopDistance, F3) +
-                                    QStringLiteral(" m; Yt = ") + fmt(r.TopPointY, F3) + QStringLiteral(" m; Zt = ") +
-                                    fmt(r.TopPointZ, F3) + QStringLiteral(" m)"));
-  endLine(target);
+                                QStringLiteral("(Zvt = ") + ReportFormat::Number(r.TopHeight, F3) + QStringLiteral(" m; Vt = ") +
+                                    ReportFormat::Number(r.TopDistance, F3) + QStringLiteral(" m; Yt = ") +
+                                    ReportFormat::Number(r.TopPointY, F3) + QStringLiteral(" m; Zt = ") +
+                                    ReportFormat::Number(r.TopPointZ, F3) + QStringLiteral(" m)"));
+  PrintUtilities::NewLine(target);
 }
 
 struct Chapter
@@ -140,13 +127,13 @@ struct Chapter
     PrintUtilities::PrintCellLeft(target, AreaColumns[2], label);
     mark(4);
     for (std::size_t n = 1; n <= shown.size(); ++n) {
-      centred(2 * int(n) + 3, fmt(values[n - 1], F6));
+      centred(2 * int(n) + 3, ReportFormat::Number(values[n - 1], F6));
       mark(2 * int(n) + 4);
     }
     const int m = int(shown.size());
-    centred(2 * m + 5, fmt(total, F6));
+    centred(2 * m + 5, ReportFormat::Number(total, F6));
     mark(2 * m + 6);
-    endLine(target);
+    PrintUtilities::NewLine(target);
   }
 
   void areaTable() const
@@ -164,16 +151,16 @@ struct Chapter
     }
     centred(2 * m + 5, QStringLiteral("Total"));
     mark(2 * m + 6);
-    endLine(target);
+    PrintUtilities::NewLine(target);
     mark(4);
     for (int n = 1; n <= m; ++n) {
       const auto k = static_cast<std::size_t>(shown[std::size_t(n - 1)]);
-      centred(2 * n + 3, fmt(bsd.MatProps[k][1], "(000)"));
+      centred(2 * n + 3, ReportFormat::Number(bsd.MatProps[k][1], "(000)"));
       mark(2 * n + 4);
     }
     centred(2 * m + 5, QStringLiteral("Area"));
     mark(2 * m + 6);
-    endLine(target);
+    PrintUtilities::NewLine(target);
     PrintUtilities::PrintRule(target, xe);
 
     std::vector<float> strakes, longitudinals, totals;
@@ -199,19 +186,21 @@ struct Chapter
   void moduliRows() const
   {
     row(target, QStringLiteral("Position of neutral axis"), QStringLiteral("(above base line)"), QStringLiteral("(N)"),
-        fmt(r.NeutralAxis, F5), QStringLiteral("m "));
-    row(target, QStringLiteral("Modulus at deck"), position(r.DeckHeight), QStringLiteral("(Z_A_D)"), fmt(r.ModulusDeck, F6),
-        QStringLiteral("m^3"));
-    row(target, QStringLiteral("Modulus at bottom"), position(r.BottomHeight), QStringLiteral("(Z_A_B)"), fmt(r.ModulusBottom, F6),
-        QStringLiteral("m^3"));
+        ReportFormat::Number(r.NeutralAxis, F5), QStringLiteral("m "));
+    row(target, QStringLiteral("Modulus at deck"), position(r.DeckHeight), QStringLiteral("(Z_A_D)"),
+        ReportFormat::Number(r.ModulusDeck, F6), QStringLiteral("m^3"));
+    row(target, QStringLiteral("Modulus at bottom"), position(r.BottomHeight), QStringLiteral("(Z_A_B)"),
+        ReportFormat::Number(r.ModulusBottom, F6), QStringLiteral("m^3"));
     if (!topModulus())
       return;
-    endLine(target);
+    PrintUtilities::NewLine(target);
     // A dredger's top is the given top of its continuous members, not a
     // point found in the section.
-    const QString qualifier =
-        FiBSD2000::IsDredger(bsd) ? position(r.TopHeight) : QStringLiteral("(Z_V_t = ") + fmt(r.TopHeight, F3) + QStringLiteral(" m)");
-    row(target, QStringLiteral("Modulus at top"), qualifier, QStringLiteral("(Z_A_T)"), fmt(r.ModulusTop, F6), QStringLiteral("m^3"));
+    const QString qualifier = FiBSD2000::IsDredger(bsd)
+                                  ? position(r.TopHeight)
+                                  : QStringLiteral("(Z_V_t = ") + ReportFormat::Number(r.TopHeight, F3) + QStringLiteral(" m)");
+    row(target, QStringLiteral("Modulus at top"), qualifier, QStringLiteral("(Z_A_T)"), ReportFormat::Number(r.ModulusTop, F6),
+        QStringLiteral("m^3"));
   }
 
   void halfSection() const
@@ -219,13 +208,13 @@ struct Chapter
     PrintUtilities::CheckPageBreak(target, settings, 3);
     row(target, QStringLiteral("Geometric area of cross-section"), QString(), r.GrossArea, "m^2");
     row(target, QStringLiteral("Effective area"), QString(), r.EffectiveArea, "m^2");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Single moment above neutral axis"), QStringLiteral("( / neutral axis)"), r.MomentAboveNeutralAxis, "m^3");
     row(target, QStringLiteral("Single moment of half section"), QStringLiteral("( / centre line)"), r.PartMomentAboutCentreLine, "m^3");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Moment of inertia / G_y axis"), QStringLiteral("(IG_y)"), r.InertiaY, "m^4");
     row(target, QStringLiteral("Moment of inertia / G_z axis"), QStringLiteral("(IG_z)"), r.InertiaZ, "m^4");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     PrintUtilities::CheckPageBreak(target, settings, 7);
     moduliRows();
     if (topModulus() && !FiBSD2000::IsDredger(bsd) && !net) {
@@ -246,14 +235,14 @@ struct Chapter
     PrintUtilities::CheckPageBreak(target, settings, 2);
     row(target, QStringLiteral("Gross area of cross-section"), QString(), r.GrossArea, "m^2");
     row(target, QStringLiteral("Effective area"), QString(), r.EffectiveArea, "m^2");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     heading(target, QStringLiteral("Result in reference axes centered at G' (0.,Z_g)"));
     ruleTo(target, UnitColumn);
     row(target, QStringLiteral("Single moment above neutral axis"), QStringLiteral("( / neutral axis)"), r.MomentAboveNeutralAxis, "m^3");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Moment of inertia / G'_y axis"), QStringLiteral("(IG'_y)"), r.InertiaY, "m^4");
     row(target, QStringLiteral("Moment of inertia / G'_z axis"), QStringLiteral("(IG'_z)"), r.InertiaZ, "m^4");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     PrintUtilities::CheckPageBreak(target, settings, 7);
     moduliRows();
     // The top point is shown for every gross full section, found or not.
@@ -272,14 +261,14 @@ struct Chapter
     PrintUtilities::CheckPageBreak(target, settings, 2);
     row(target, QStringLiteral("Gross area of cross-section"), QString(), r.GrossArea, "m^2");
     row(target, QStringLiteral("Effective area"), QString(), r.EffectiveArea, "m^2");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Centre of gravity / Y axis"), QStringLiteral("(Y_g)"), r.Yg, "m ", F5);
     row(target, QStringLiteral("Centre of gravity / Z axis"), QStringLiteral("(Z_g)"), r.NeutralAxis, "m ", F5);
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Moment of inertia / G_y axis"), QStringLiteral("(IG_y)"), r.InertiaY, "m^4");
     row(target, QStringLiteral("Moment of inertia / G_z axis"), QStringLiteral("(IG_z)"), r.InertiaZ, "m^4");
     row(target, QStringLiteral("Product of inertia / G_y,G_z"), QStringLiteral("(IG_y_z)"), r.ProductOfInertia, "m^4");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     mainAxesRows(r.PrincipalAngle, "(Alpha)", r.Inertia1, r.Inertia2);
   }
 
@@ -288,14 +277,14 @@ struct Chapter
     PrintUtilities::CheckPageBreak(target, settings, 2);
     ruleTo(target, UnitColumn);
     row(target, QStringLiteral("Effective area"), QString(), r.PartEffectiveArea, "m^2");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Centre of gravity / Y axis"), QStringLiteral("(Y_g)"), r.PartYg, "m ", F5);
     row(target, QStringLiteral("Centre of gravity / Z axis"), QStringLiteral("(Z_g)"), r.PartZg, "m ", F5);
-    endLine(target);
+    PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Moment of inertia / G_y axis"), QStringLiteral("(IG_y)"), r.PartInertiaY, "m^4");
     row(target, QStringLiteral("Moment of inertia / G_z axis"), QStringLiteral("(IG_z)"), r.PartInertiaZ, "m^4");
     row(target, QStringLiteral("Product of inertia / G_y,G_z"), QStringLiteral("(IG_y_z)"), r.PartProductOfInertia, "m^4");
-    endLine(target);
+    PrintUtilities::NewLine(target);
     mainAxesRows(r.PartPrincipalAngle, "(~a)", r.PartInertia1, r.PartInertia2);
   }
 
@@ -306,10 +295,10 @@ struct Chapter
     PrintUtilities::PrintCellLeft(target, 0,
                                   QStringLiteral("These characteristic (except geometric area) are") +
                                       QStringLiteral(" effective values assuming an homogeneous"));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     PrintUtilities::PrintCellLeft(
         target, 0, QStringLiteral("material of ") + YoungModulusText(bsd.SdN[8]) + QStringLiteral(" (N/mm^2) as Young modulus."));
-    endLine(target);
+    PrintUtilities::NewLine(target);
   }
 
   // --- Point moduli ------------------------------------------------------
@@ -321,30 +310,32 @@ struct Chapter
     const std::array<const char*, 6> names = {"Y", "Z", "D/1 Axis", "D/2 Axis", "W/1 Axis", "W/2 Axis"};
     for (std::size_t c = 0; c < names.size(); ++c)
       PrintUtilities::PrintCellCentered(target, PointColumns[c], QString::fromLatin1(names[c]));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     for (std::size_t c = 0; c < PointColumns.size(); ++c)
       PrintUtilities::PrintCellCentered(target, PointColumns[c], c < 4 ? QStringLiteral("(m)") : QStringLiteral("(m^3)"));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     ruleTo(target, PointRuleColumn);
   }
 
   void pointModuli() const
   {
     PrintUtilities::CheckPageBreak(target, settings, 6);
-    heading(target,
-            QStringLiteral("Section Moduli as per axes 1 and 2 - Alpha = ") + fmt(r.PartPrincipalAngle, F3) + QStringLiteral(" Deg"));
+    heading(target, QStringLiteral("Section Moduli as per axes 1 and 2 - Alpha = ") + ReportFormat::Number(r.PartPrincipalAngle, F3) +
+                        QStringLiteral(" Deg"));
     pointHeading();
     for (std::size_t k = 1; k <= 4; ++k) {
       if (PrintUtilities::CheckPageBreak(target, settings, 2))
         pointHeading();
       const KespRule::ExtremeFibreRecord& p = r.ExtremeFibre[k];
       PrintUtilities::PrintCellLeft(target, 0, QStringLiteral("P") + QString::number(k));
-      const std::array<QString, 6> values = {fmt(p.Y, F3), fmt(p.Z, F3), fmt(p.D1, F3), fmt(p.D2, F3), fmt(p.W1, F5), fmt(p.W2, F5)};
+      const std::array<QString, 6> values = {ReportFormat::Number(p.Y, F3),  ReportFormat::Number(p.Z, F3),
+                                             ReportFormat::Number(p.D1, F3), ReportFormat::Number(p.D2, F3),
+                                             ReportFormat::Number(p.W1, F5), ReportFormat::Number(p.W2, F5)};
       for (std::size_t c = 0; c < values.size(); ++c)
         PrintUtilities::PrintCellCentered(target, PointColumns[c], values[c]);
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
-    endLine(target);
+    PrintUtilities::NewLine(target);
     ruleTo(target, PointRuleColumn);
   }
 
@@ -363,7 +354,7 @@ struct Chapter
     PrintUtilities::PrintCellLeft(target, 5, QStringLiteral("Type"));
     PrintUtilities::PrintCellCentered(target, 38, QStringLiteral("Scantling"));
     PrintUtilities::PrintCellCentered(target, 64, QStringLiteral("Number"));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     ruleTo(target, 68);
   }
 
@@ -376,7 +367,7 @@ struct Chapter
       return;
     PrintUtilities::CheckPageBreak(target, settings, 6);
     heading(target, QStringLiteral("Profiles"));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     profileHeading();
     const QString times(QChar(0x00D7));
     for (std::size_t i = 1; i <= count; ++i) {
@@ -388,18 +379,18 @@ struct Chapter
       if (PrintUtilities::CheckPageBreak(target, settings, 3))
         profileHeading();
       PrintUtilities::PrintCellLeft(target, 5, QString::fromStdString(MHyperShared::ProfileTypeName(p.ProfileType)));
-      PrintUtilities::PrintCellRight(target, 25, plain(p.WebHeight));
+      PrintUtilities::PrintCellRight(target, 25, ReportFormat::Plain(p.WebHeight));
       PrintUtilities::PrintCellCentered(target, 28, times);
-      PrintUtilities::PrintCellRight(target, 35, fmt(p.WebThicknessGross, F1));
+      PrintUtilities::PrintCellRight(target, 35, ReportFormat::Number(p.WebThicknessGross, F1));
       if (p.ProfileType == 3 || p.ProfileType == 4) {
-        PrintUtilities::PrintCellRight(target, 45, plain(p.FlangeBreadth));
+        PrintUtilities::PrintCellRight(target, 45, ReportFormat::Plain(p.FlangeBreadth));
         PrintUtilities::PrintCellCentered(target, 48, times);
-        PrintUtilities::PrintCellRight(target, 55, fmt(p.FlangeThicknessGross, F1));
+        PrintUtilities::PrintCellRight(target, 55, ReportFormat::Number(p.FlangeThicknessGross, F1));
       }
       PrintUtilities::PrintCellRight(target, 64, QString::number(entry.Number));
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
-    endLine(target);
+    PrintUtilities::NewLine(target);
     ruleTo(target, 68);
   }
 
@@ -407,7 +398,7 @@ struct Chapter
   {
     PrintUtilities::PrintCellCentered(target, 15, QStringLiteral("Thickness (mm)"));
     PrintUtilities::PrintCellCentered(target, 38, QStringLiteral("Length (m)"));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     ruleTo(target, 43);
   }
 
@@ -419,22 +410,22 @@ struct Chapter
       return;
     PrintUtilities::CheckPageBreak(target, settings, 6);
     heading(target, QStringLiteral("Strakes"));
-    endLine(target);
+    PrintUtilities::NewLine(target);
     thicknessHeading();
     for (std::size_t i = 1; i <= count; ++i) {
       if (PrintUtilities::CheckPageBreak(target, settings, 3))
         thicknessHeading();
       const KespRule::ThicknessEntry& entry = r.ThicknessList[i];
-      PrintUtilities::PrintCellRight(target, 17, fmt(entry.Thickness * 1000.0f, F3));
-      PrintUtilities::PrintCellRight(target, 40, fmt(entry.Length, F3));
-      endLine(target);
+      PrintUtilities::PrintCellRight(target, 17, ReportFormat::Number(entry.Thickness * 1000.0f, F3));
+      PrintUtilities::PrintCellRight(target, 40, ReportFormat::Number(entry.Length, F3));
+      PrintUtilities::NewLine(target);
     }
-    endLine(target);
+    PrintUtilities::NewLine(target);
     ruleTo(target, 43);
-    endLine(target);
+    PrintUtilities::NewLine(target);
     PrintUtilities::PrintCellLeft(
         target, 0, QStringLiteral("The length indicated is the total length") + QStringLiteral(" for the strakes having same thickness."));
-    endLine(target);
+    PrintUtilities::NewLine(target);
   }
 };
 } // namespace

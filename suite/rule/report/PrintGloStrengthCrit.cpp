@@ -6,6 +6,7 @@
 #include "NearestRounding.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportFormat.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
@@ -30,21 +31,9 @@ constexpr const char* PointFormat = "###0.000";
 constexpr const char* CompareFormat = "##0.0000";
 constexpr const char* PercentFormat = "##0.0";
 
-// The run's values are Singles and keep a Single's digits.
-QString fmt(float value, const char* pattern)
-{
-  return QString::fromStdString(Vbrt::format(value, pattern));
-}
-
-// A number as the runtime writes it without a format (x = 12.5 m).
-QString plain(float value)
-{
-  return QString::fromStdString(Vbrt::generalNumber(value));
-}
-
 QString pointText(float z)
 {
-  return QStringLiteral("( ") + fmt(z, PointFormat) + QStringLiteral(" m)");
+  return QStringLiteral("( ") + ReportFormat::Number(z, PointFormat) + QStringLiteral(" m)");
 }
 
 class GlobalChapter
@@ -53,7 +42,8 @@ public:
   GlobalChapter(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,
                 const KespRule::RuleRunResults& results)
       : t(target), settings(settings), section(section), bsd(bsd), run(results), global(results.Global), loads(results.Global.Loads),
-        check(results.Global.Check), gross(results.Global.GrossProperties), x(plain(section.Main.SectX)), xe(TabToX(target, C12))
+        check(results.Global.Check), gross(results.Global.GrossProperties), x(ReportFormat::Plain(section.Main.SectX)),
+        xe(TabToX(target, C12))
   {
   }
 
@@ -65,7 +55,7 @@ public:
   }
 
 private:
-  void endLine() { t.Print(QString(), true); }
+  void endLine() { PrintUtilities::NewLine(t); }
   void emptyLines(int n)
   {
     for (int i = 0; i < n; ++i)
@@ -92,8 +82,8 @@ private:
   {
     PrintUtilities::PrintCellLeft(t, C1, label);
     if (values) {
-      PrintUtilities::PrintDotsRight(t, C7, fmt(first, MomentFormat));
-      PrintUtilities::PrintCellRight(t, C9, fmt(second, MomentFormat));
+      PrintUtilities::PrintDotsRight(t, C7, ReportFormat::Number(first, MomentFormat));
+      PrintUtilities::PrintCellRight(t, C9, ReportFormat::Number(second, MomentFormat));
     }
     endLine();
   }
@@ -149,14 +139,14 @@ private:
     pairRow(QStringLiteral("Wave bending moment (rule)"), loads.WaveUsed[1], loads.WaveUsed[2]);
     endLine();
     PrintUtilities::PrintCellLeft(t, C1, "Horizontal wave bending moment");
-    PrintUtilities::PrintDotsRight(t, C7, fmt(loads.HorizontalUsed, MomentFormat));
+    PrintUtilities::PrintDotsRight(t, C7, ReportFormat::Number(loads.HorizontalUsed, MomentFormat));
     emptyLines(2);
 
     twoColumnHeading(QStringLiteral("Positive"), QStringLiteral("Negative"), QStringLiteral("(KN)"), 5);
     // The design still water shear force stands in the column of its sign.
     const float shear = section.Main.ShearStrength[1];
     PrintUtilities::PrintCellLeft(t, C1, "Vertical still water shear force");
-    PrintUtilities::PrintDotsRight(t, shear >= 0.0f ? C7 : C9, fmt(shear, MomentFormat));
+    PrintUtilities::PrintDotsRight(t, shear >= 0.0f ? C7 : C9, ReportFormat::Number(shear, MomentFormat));
     endLine();
     pairRow(QStringLiteral("Vertical wave shear force"), loads.WaveShearSection[1], loads.WaveShearSection[2]);
     emptyLines(2);
@@ -170,7 +160,7 @@ private:
     for (std::size_t i = 0; i < labels.size(); ++i) {
       PrintUtilities::PrintCellLeft(t, C1, labels[i]);
       PrintUtilities::PrintDotsRight(t, C5 + 12, "(KN)");
-      PrintUtilities::PrintDotsRight(t, C8 + 4, fmt(loads.AdmissibleShear[i + 1], MomentFormat));
+      PrintUtilities::PrintDotsRight(t, C8 + 4, ReportFormat::Number(loads.AdmissibleShear[i + 1], MomentFormat));
       endLine();
     }
   }
@@ -227,7 +217,7 @@ private:
         {{"X section", section.Main.SectX}, {"X mid - 0.2 L", 0.3f * L}, {"X mid + 0.2 L", 0.7f * L}}};
     for (const auto& [label, value] : positions) {
       PrintUtilities::PrintCellLeft(t, C1, label);
-      PrintUtilities::PrintDotsRight(t, C10, fmt(value, AbscissaFormat));
+      PrintUtilities::PrintDotsRight(t, C10, ReportFormat::Number(value, AbscissaFormat));
       PrintUtilities::PrintCellLeft(t, C10 + 1, "(m)");
       endLine();
     }
@@ -259,10 +249,10 @@ private:
   void moduliRow(const QString& label, float deck, float bottom, float topValue)
   {
     PrintUtilities::PrintCellLeft(t, C1, label);
-    PrintUtilities::PrintDotsRight(t, C7, fmt(deck, ModulusFormat));
-    PrintUtilities::PrintCellRight(t, C9, fmt(bottom, ModulusFormat));
+    PrintUtilities::PrintDotsRight(t, C7, ReportFormat::Number(deck, ModulusFormat));
+    PrintUtilities::PrintCellRight(t, C9, ReportFormat::Number(bottom, ModulusFormat));
     if (top())
-      PrintUtilities::PrintCellRight(t, C11, fmt(topValue, ModulusFormat));
+      PrintUtilities::PrintCellRight(t, C11, ReportFormat::Number(topValue, ModulusFormat));
   }
 
   void ruleModuli()
@@ -270,8 +260,10 @@ private:
     heading(QStringLiteral("Rule section moduli"));
     endLine();
     const ::RuleParameters& rp = global.RulePar;
-    PrintUtilities::PrintCellLeft(t, C1, QStringLiteral("Minimum section modulus (k=1, n_1=") + plain(rp.n1) + QStringLiteral(")"));
-    PrintUtilities::PrintDotsRight(t, C10, fmt(static_cast<float>(CRuleKernel::SaggingMomentTerm(bsd, rp)), ModulusFormat));
+    PrintUtilities::PrintCellLeft(t, C1,
+                                  QStringLiteral("Minimum section modulus (k=1, n_1=") + ReportFormat::Plain(rp.n1) + QStringLiteral(")"));
+    PrintUtilities::PrintDotsRight(t, C10,
+                                   ReportFormat::Number(static_cast<float>(CRuleKernel::SaggingMomentTerm(bsd, rp)), ModulusFormat));
     PrintUtilities::PrintCellLeft(t, C10 + 1, "(m^3)");
     emptyLines(2);
     deckBottomTopHeading();
@@ -283,10 +275,10 @@ private:
     const bool midship = CRuleKernel::IsMidshipSection(section.Main.SectX, bsd);
     if ((CRuleKernel::GetLengthZone(section, bsd) == 3 && cb > 0.8f) || (midship && cb <= 0.8f))
       moduliRow(QStringLiteral("Minimum section modulus"), req[1][3], req[2][3], req[3][3]);
-    moduliRow(QStringLiteral("Modulus based on design SWBM, Hog (") + plain(loads.DesignSwbm[1]) + QStringLiteral(" kNm)"), req[1][1],
-              req[2][1], req[3][1]);
-    moduliRow(QStringLiteral("Modulus based on design SWBM, Sag (") + plain(loads.DesignSwbm[2]) + QStringLiteral(" kNm)"), req[1][2],
-              req[2][2], req[3][2]);
+    moduliRow(QStringLiteral("Modulus based on design SWBM, Hog (") + ReportFormat::Plain(loads.DesignSwbm[1]) + QStringLiteral(" kNm)"),
+              req[1][1], req[2][1], req[3][1]);
+    moduliRow(QStringLiteral("Modulus based on design SWBM, Sag (") + ReportFormat::Plain(loads.DesignSwbm[2]) + QStringLiteral(" kNm)"),
+              req[1][2], req[2][2], req[3][2]);
     endLine();
     rule(C6 - 4, top() ? C11 : C9);
     moduliRow(QStringLiteral("Rule Modulus"), check.ReqModulusDeck, check.ReqModulusBottom, check.ReqModulusTop);
@@ -309,8 +301,8 @@ private:
       PrintUtilities::PrintCellLeft(t, C2, label);
       if (!point.isEmpty())
         PrintUtilities::PrintCellRight(t, C5, point);
-      PrintUtilities::PrintCellRight(t, C7, fmt(required, ModulusFormat));
-      PrintUtilities::PrintCellRight(t, C9, fmt(actual, ModulusFormat));
+      PrintUtilities::PrintCellRight(t, C7, ReportFormat::Number(required, ModulusFormat));
+      PrintUtilities::PrintCellRight(t, C9, ReportFormat::Number(actual, ModulusFormat));
       if (fails) {
         PrintUtilities::PrintCellLeft(t, C9 + 1, "*");
         marked = true;
@@ -367,9 +359,9 @@ private:
     const auto row = [&](const char* label, float point, float reference, float corroded, float ratio) {
       PrintUtilities::PrintCellLeft(t, C1, label);
       PrintUtilities::PrintDotsRight(t, C2, pointText(point));
-      PrintUtilities::PrintDotsRight(t, C7, fmt(reference, CompareFormat));
-      PrintUtilities::PrintCellRight(t, C9, fmt(corroded, CompareFormat));
-      PrintUtilities::PrintCellCentered(t, C10, fmt(ratio * 100.0f, PercentFormat));
+      PrintUtilities::PrintDotsRight(t, C7, ReportFormat::Number(reference, CompareFormat));
+      PrintUtilities::PrintCellRight(t, C9, ReportFormat::Number(corroded, CompareFormat));
+      PrintUtilities::PrintCellCentered(t, C10, ReportFormat::Number(ratio * 100.0f, PercentFormat));
     };
     row("Deck", gross.DeckHeight, asBuilt ? gross.ModulusDeck : asBuiltModuli[0], net.ModulusDeck, check.ReductionDeck);
     endLine();
@@ -402,7 +394,7 @@ QString WaveMomentsNote(const BsdRecord& bsd, const KespRule::RuleRunResults& re
   // The floor the rules raise the coefficient to is not the same for every
   // ship (merchant or naval rules): the note names the value of the run.
   const NearestRounding nearest;
-  return QStringLiteral("The hereabove wave bending moments have been calculated with Cb = ") + plain(used);
+  return QStringLiteral("The hereabove wave bending moments have been calculated with Cb = ") + ReportFormat::Plain(used);
 }
 
 void PrintGlobalStrength(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,

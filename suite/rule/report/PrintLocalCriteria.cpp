@@ -42,7 +42,7 @@ void localDrawFrame(const Chapter& chapter, const std::vector<std::vector<int>>&
       PrintUtilities::DrawColumnLine(target, column);
     if (extra)
       extra(line, target.CurrentY);
-    EndLine(target);
+    PrintUtilities::NewLine(target);
     if (line == 0)
       PrintUtilities::PrintRule(target, end);
   }
@@ -89,10 +89,10 @@ void localHeadingLines(const Chapter& chapter, const std::vector<LocalHeadingLin
         PrintCellCentered(target, column, text);
     }
     if (i == 0) {
-      EndLine(target);
+      PrintUtilities::NewLine(target);
       PrintUtilities::SkipLine(target, 1.5);
     } else if (i + 1 < lines.size() || chapter.layout != Layout::AsBuiltLongitudinals) {
-      EndLine(target); // the as-built longitudinals' fifth line is not ended
+      PrintUtilities::NewLine(target); // the as-built longitudinals' fifth line is not ended
     }
   }
 }
@@ -119,11 +119,6 @@ int localElementCount(const Chapter& chapter, int panel)
 QString RuleText(int id)
 {
   return QString::fromStdString(KespulRes::LoadRuleString(id));
-}
-
-void EndLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
 }
 
 void NumberCell(PrintTarget& target, int column, float value, const char* pattern)
@@ -300,7 +295,7 @@ void PrintHeadings(const Chapter& chapter)
                       });
   }
   PrintUtilities::SkipLine(target);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target);
 }
 
@@ -337,7 +332,7 @@ void PrintStrakeHeadingsCorroded(const Chapter& chapter)
                                  {{c(5), "~s_N" + actu}, {c(6), "~s_NRen"}, {c(7), "~t_N" + actu}, {c(8), "~t_NRen"}},
                              });
   PrintUtilities::SkipLine(target);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target);
 }
 
@@ -436,7 +431,7 @@ void localRunChapter(PrintTarget& target, PrintSettings& settings, const Section
         PrintPanelTitle(target, section, p, 1);
       }
     }
-    EndLine(target);
+    PrintUtilities::NewLine(target);
     if (PrintManagerResult::HasSelectedPanel(panels, section, stiffeners, p + 1)) {
       PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
       localLayoutHeadings(chapter);

@@ -47,7 +47,6 @@ template <class T> const T* Item(const std::vector<T>& list, int i)
 }
 
 QString RuleText(int id);
-void EndLine(PrintTarget& target);
 // A value through its pattern with its decimal point on the column.
 void NumberCell(PrintTarget& target, int column, float value, const char* pattern);
 // "*" centred on the column when the ratio exceeds 1.

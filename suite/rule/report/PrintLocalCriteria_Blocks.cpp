@@ -89,14 +89,14 @@ void blockStart(const Chapter& chapter)
 void afterFirstLine(PrintTarget& target)
 {
   PrintUtilities::SkipLine(target, 1.5);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 // After the block: half a line down and a new line.
 void blockEnd(PrintTarget& target)
 {
   PrintUtilities::SkipLine(target);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 void materialCell(const Chapter& chapter, int column, int material)
@@ -190,7 +190,7 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
   NumberCell(target, chapter.col(5), r.LoadRounded, Stress);
   strakeLoadCase(chapter, epp);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
   RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
@@ -206,7 +206,7 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   if (RatioExceeds(r.CompRatio) && RatioExceeds(r.CompRatioAccepted))
     PrintCellCentered(target, chapter.mid(12, 13), "*");
   NumberCell(target, chapter.col(13), r.CompCriticalStress, Stress);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& shear = r.HullGirderCriteria[3];
   NumberCell(target, chapter.col(1), r.CorrosionAddition, Stress);
@@ -217,7 +217,7 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   NumberCell(target, chapter.col(12), r.ShearStress, Stress);
   RatioMark(target, chapter.mid(12, 13), r.ShearRatio);
   NumberCell(target, chapter.col(13), r.ShearCritical, Stress);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
   blockEnd(target);
 }
 
@@ -235,13 +235,13 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
   NumberCell(target, chapter.col(5), r.RenewalYielding, Stress);
   strakeLoadCase(chapter, epp);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
   NumberCell(target, chapter.col(5), r.RenewalMinimum, Stress);
   NumberCell(target, chapter.col(6), r.RenewalCompression, Stress);
   NumberCell(target, chapter.col(7), r.RenewalShear, Stress);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   // In a reassessment the buckling ratios are those of the renewal
   // thicknesses for compression and shear buckling.
@@ -253,7 +253,7 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   NumberCell(target, chapter.col(7), shear.Stress, Stress);
   NumberCell(target, chapter.col(8), shear.Allowable, Stress);
   RatioMark(target, chapter.mid(8, 9), r.ShearRatio);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
   blockEnd(target);
 }
 
@@ -276,7 +276,7 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
   }
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   NumberCell(target, chapter.col(2), r.ShearArea, Stress);
   RatioMark(target, chapter.mid(3, 4), r.ShearAreaRatio);
@@ -286,7 +286,7 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
   }
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   if (const KespRule::LoadCaseResult* loadCase = Item(r.UltCases, r.UltCase)) {
     RatioMark(target, chapter.mid(3, 4), r.UltRatio);
@@ -302,7 +302,7 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     text += QStringLiteral(" ");
     PrintCellCentered(target, chapter.col(10), text);
   }
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   NumberCell(target, chapter.col(1), r.CM, Stress);
   if (chapter.results.Options.RunFlags[7] && (r.FatigueEntryScantling >= 1 || r.FatigueEntryBallast >= 1)) {
@@ -343,7 +343,7 @@ void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
     NumberCell(target, chapter.col(13), normal.Allowable, Stress);
     RatioMark(target, markColumn, normal.Ratio);
   }
-  EndLine(target);
+  PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& compression = r.HullGirderCriteria[2];
   NumberCell(target, chapter.col(7), r.WebRenewal.Thickness, Stress);
@@ -353,7 +353,7 @@ void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
   NumberCell(target, chapter.col(12), compression.Stress, Stress);
   NumberCell(target, chapter.col(13), compression.Allowable, Stress);
   RatioMark(target, markColumn, compression.Ratio);
-  EndLine(target);
+  PrintUtilities::NewLine(target);
   blockEnd(target);
 }
 

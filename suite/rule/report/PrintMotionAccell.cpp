@@ -41,11 +41,6 @@ constexpr std::array<int, 4> TotalCases = {2, 3, 4, 5};
 constexpr int ScantlingCondition = 1;
 constexpr int BallastCondition = 2;
 
-void endLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
-}
-
 // Column c (from 1) of a table.
 int col(const std::vector<int>& columns, int c)
 {
@@ -140,7 +135,7 @@ void PrintRelativeMotion(PrintTarget& target, float abscissa, const ShipMotions&
                                      Line{"Inclined ship condition (Ballast)", "(h_2)", motions.H2Section[2]}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0)
-      endLine(target);
+      PrintUtilities::NewLine(target);
     PrintCellLeft(target, col(c, 1), lines[i].label);
     PrintUtilities::PrintDotsRight(target, col(c, 3), lines[i].symbol);
     PrintUtilities::PrintDotsRight(target, col(c, 4), PrintUtilities::Value(lines[i].value).formatted(MotionFormat));
@@ -155,11 +150,11 @@ void PrintCentreOfGravityHeadings(PrintTarget& target, const std::vector<int>& c
   PrintCellCentered(target, col(columns, 3), "X_G");
   PrintCellCentered(target, col(columns, 5), "Y_G");
   PrintCellCentered(target, col(columns, 7), "Z_G");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "n°");
   for (int c : {3, 5, 7})
     PrintCellCentered(target, col(columns, c), "(m)");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintRule(target, rightEdge);
 }
 
@@ -178,7 +173,7 @@ void PrintCentresOfGravity(PrintTarget& target, PrintSettings& settings, const s
     PrintCellNumber(target, col(c, 2), compartment.VcoG[5], MotionFormat);
     PrintCellNumber(target, col(c, 4), compartment.VcoG[6], MotionFormat);
     PrintCellNumber(target, col(c, 6), compartment.VcoG[7], MotionFormat);
-    endLine(target);
+    PrintUtilities::NewLine(target);
   }
 }
 
@@ -188,18 +183,18 @@ void PrintAccelerationHeadings(PrintTarget& target, const std::vector<int>& colu
   PrintRule(target, rightEdge);
   PrintCellCentered(target, col(columns, 6), "Upright ship condition");
   PrintCellCentered(target, col(columns, 12), "Inclined ship condition");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "Comp");
   PrintCellCentered(target, draught, "Draught");
   const std::array<const char*, 6> names = {"a_X_1", "a_Y_1", "a_Z_1", "a_X_2", "a_Y_2", "a_Z_2"};
   for (std::size_t k = 0; k < names.size(); ++k)
     PrintCellCentered(target, col(columns, 5 + 2 * static_cast<int>(k)), names[k]);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "n°");
   PrintCellCentered(target, draught, "(m)");
   for (int k = 0; k < 6; ++k)
     PrintCellCentered(target, col(columns, 5 + 2 * k), "(m/s^2)");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintRule(target, rightEdge);
 }
 
@@ -230,7 +225,7 @@ void PrintAccelerations(PrintTarget& target, const BsdRecord& bsd, const std::ve
       for (int component = 1; component <= 3; ++component)
         PrintCellNumber(target, col(c, 8 + 2 * component), a.acc(component, k, InclinedCase), MotionFormat);
     }
-    endLine(target);
+    PrintUtilities::NewLine(target);
   }
 }
 
@@ -240,7 +235,7 @@ void PrintTotalAccelerationHeadings(PrintTarget& target, const std::vector<int>&
   PrintRule(target, rightEdge);
   PrintCellCentered(target, col(columns, 7), "Case c");
   PrintCellCentered(target, col(columns, 13), "Case d");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "Comp");
   PrintCellCentered(target, draught, "Draught");
   for (int first : {6, 12}) {
@@ -248,7 +243,7 @@ void PrintTotalAccelerationHeadings(PrintTarget& target, const std::vector<int>&
     PrintCellCentered(target, col(columns, first + 2), "a_T_Z");
     PrintCellCentered(target, col(columns, first + 4), "~F");
   }
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "n°");
   PrintCellCentered(target, draught, "(m)");
   for (int first : {6, 12}) {
@@ -256,7 +251,7 @@ void PrintTotalAccelerationHeadings(PrintTarget& target, const std::vector<int>&
     PrintCellCentered(target, col(columns, first + 2), "(m/s^2)");
     PrintCellCentered(target, col(columns, first + 4), "(rad)");
   }
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintRule(target, rightEdge);
 }
 
@@ -293,7 +288,7 @@ void PrintTotalAccelerations(PrintTarget& target, const BsdRecord& bsd, const st
         PrintCellNumber(target, col(c, 13), a.acc(3, k, TotalCases[caseD]), MotionFormat);
         PrintCellNumber(target, col(c, 15), a.Angle[caseD], MotionFormat);
       }
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
   }
 }
@@ -304,19 +299,19 @@ void PrintHighestPointHeadings(PrintTarget& target, const std::vector<int>& colu
   PrintRule(target, rightEdge);
   PrintCellCentered(target, midpoint(col(columns, 6), col(columns, 8)), "Case c");
   PrintCellCentered(target, midpoint(col(columns, 10), col(columns, 12)), "Case d");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "Comp");
   PrintCellCentered(target, draught, "Draught");
   for (int first : {6, 10}) {
     PrintCellCentered(target, col(columns, first), "Y_H");
     PrintCellCentered(target, col(columns, first + 2), "Z_H");
   }
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, col(columns, 1), "n°");
   PrintCellCentered(target, draught, "(m)");
   for (int c : {6, 8, 10, 12})
     PrintCellCentered(target, col(columns, c), "(m)");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintRule(target, rightEdge);
 }
 
@@ -349,7 +344,7 @@ void PrintHighestPoints(PrintTarget& target, const std::vector<CompartmentRecord
       PrintCellNumber(target, col(c, 7), compartment.VcoG[caseC + 1], MotionFormat);
       PrintCellNumber(target, col(c, 9), compartment.VcoG[caseD], MotionFormat);
       PrintCellNumber(target, col(c, 11), compartment.VcoG[caseD + 1], MotionFormat);
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
   }
 }
@@ -359,20 +354,20 @@ void PrintMotions(PrintTarget& target, PrintSettings& settings, const SectionRec
 {
   const std::vector<CompartmentAccelerations>& accelerations = results.Global.Accelerations;
   PrintTitle(target, QStringLiteral("Motions and Accelerations"));
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
   PrintRelativeMotion(target, section.Main.SectX, results.Global.Motions);
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
   PrintCentresOfGravity(target, settings, section.Compartments);
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
   PrintAccelerations(target, bsd, accelerations, settings);
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
   PrintTotalAccelerations(target, bsd, accelerations, settings);
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
   PrintHighestPoints(target, section.Compartments, bsd, accelerations, settings);
 }
 

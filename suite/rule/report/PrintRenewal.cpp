@@ -4,6 +4,7 @@
 #include "MHyperShared.h"
 #include "NearestRounding.h"
 #include "Outils.h"
+#include "PanelSelection.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RuleRunRecord.h"
@@ -19,11 +20,6 @@ constexpr const char* ThicknessFormat = "#0.00";
 constexpr const char* StrakeNumberFormat = "#0";
 // What stands in a thickness column where there is no thickness.
 const QString NoThickness = QStringLiteral(" - ");
-
-void endLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
-}
 
 template <class T> const T* itemAt(const std::vector<T>& list, int i)
 {
@@ -44,18 +40,13 @@ int panelCount(const SectionRecord& section)
 }
 
 // The panels the strake and longitudinal tables print: those flagged in the
-// panel choice. The dialog leaves no flag at all when the detailed level is
-// chosen; the tables then print every panel of the section rather than
-// nothing. Flags beyond the section's panels are passed over.
-bool noPanelFlagged(const ReportPanelChoice& panels)
-{
-  return std::none_of(panels.Selection.begin(), panels.Selection.end(), [](std::int16_t flag) { return flag != 0; });
-}
-
+// panel choice, or every panel of the section when the detailed level was
+// chosen without a flag (PrintManagerResult::PrintsEveryPanel). Flags beyond
+// the section's panels are passed over.
 bool panelChosen(const ReportPanelChoice& panels, int p)
 {
-  if (noPanelFlagged(panels))
-    return panels.DetailLevel == 3;
+  if (PrintManagerResult::PrintsEveryPanel(panels))
+    return true;
   const std::int16_t* flag = itemAt(panels.Selection, p);
   return flag && *flag != 0;
 }
@@ -63,8 +54,8 @@ bool panelChosen(const ReportPanelChoice& panels, int p)
 int lastChosenPanel(const SectionRecord& section, const ReportPanelChoice& panels)
 {
   const int panelsHeld = panelCount(section);
-  if (noPanelFlagged(panels))
-    return panels.DetailLevel == 3 ? panelsHeld : 0;
+  if (PrintManagerResult::PrintsEveryPanel(panels))
+    return panelsHeld;
   return std::min<int>(panelsHeld, SuiteList::upperBound(panels.Selection));
 }
 
@@ -205,10 +196,10 @@ void PrintStrakeHeadings(PrintTarget& target, const std::vector<int>& c, double 
   PrintCellCentered(target, c[1], "t Actual");
   PrintCellCentered(target, c[2], "t Renewal");
   PrintCellCentered(target, c[3], "t G");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   for (const int column : {c[1], c[2], c[3]})
     PrintCellCentered(target, column, "(mm)");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::PrintRule(target, rightEdge);
 }
 
@@ -217,17 +208,17 @@ void PrintStiffenerHeadings(PrintTarget& target, const std::vector<int>& c, doub
   PrintUtilities::PrintRule(target, rightEdge);
   PrintCellCentered(target, c[3], "Web");
   PrintCellCentered(target, c[6], "Flange");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, c[0], "Nb.");
   PrintCellCentered(target, c[1], "Type");
   PrintCellCentered(target, c[2], "Actual");
   PrintCellCentered(target, c[4], "Renewal");
   PrintCellCentered(target, c[5], "Actual");
   PrintCellCentered(target, c[7], "Renewal");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   for (const int column : {c[2], c[4], c[5], c[7]})
     PrintCellCentered(target, column, "(mm)");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::PrintRule(target, rightEdge);
 }
 
@@ -268,10 +259,10 @@ void PrintStrakes(PrintTarget& target, PrintSettings& settings, const SectionRec
       continue;
     if (PrintUtilities::PrintCancelled(target))
       return;
-    endLine(target);
+    PrintUtilities::NewLine(target);
     if (PrintUtilities::CheckPageBreak(target, settings, 4)) {
       PrintStrakeHeadings(target, c, rightEdge);
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
     PrintPanelTitle(target, section, p);
     const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
@@ -287,11 +278,11 @@ void PrintStrakes(PrintTarget& target, PrintSettings& settings, const SectionRec
         PrintCellNumber(target, c[2], r->RenewalNet, ThicknessFormat);
         PrintCellNumber(target, c[3], r->RenewalGross, ThicknessFormat);
       }
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
   }
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 void PrintLongitudinals(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const KespRule::RuleRunResults& results,
@@ -310,10 +301,10 @@ void PrintLongitudinals(PrintTarget& target, PrintSettings& settings, const Sect
       continue;
     if (PrintUtilities::PrintCancelled(target))
       return;
-    endLine(target);
+    PrintUtilities::NewLine(target);
     if (PrintUtilities::CheckPageBreak(target, settings, 5)) {
       PrintStiffenerHeadings(target, c, rightEdge);
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
     PrintPanelTitle(target, section, p);
     const KespRule::PanelResultSet* set = panelResults(results, p);
@@ -321,17 +312,17 @@ void PrintLongitudinals(PrintTarget& target, PrintSettings& settings, const Sect
     for (int j = 1; j <= count; ++j) {
       // Rows in groups of five, an empty line between groups.
       if (j > 1 && (j - 1) % 5 == 0)
-        endLine(target);
+        PrintUtilities::NewLine(target);
       if (PrintUtilities::CheckPageBreak(target, settings, 1)) {
         PrintStiffenerHeadings(target, c, rightEdge);
-        endLine(target);
+        PrintUtilities::NewLine(target);
       }
       printLongitudinalRow(target, c, section, results, p, set->Stiffeners[static_cast<std::size_t>(j)]);
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
   }
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 void PrintTransverses(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const KespRule::RuleRunResults& results)
@@ -353,7 +344,7 @@ void PrintTransverses(PrintTarget& target, PrintSettings& settings, const Sectio
     if (count > 0) {
       if (newPageIfShort(target, settings, 7.7))
         PrintStiffenerHeadings(target, c, rightEdge);
-      endLine(target);
+      PrintUtilities::NewLine(target);
       PrintPanelTitle(target, section, p);
     }
     const KespRule::PanelResultSet* set = panelResults(results, p);
@@ -366,11 +357,11 @@ void PrintTransverses(PrintTarget& target, PrintSettings& settings, const Sectio
       const KespRule::TransResult* found = set ? itemAt(set->Transverses, t) : nullptr;
       const KespRule::TransResult none;
       printTransverseRow(target, c, t, panel.Trans[static_cast<std::size_t>(t)], found ? *found : none);
-      endLine(target);
+      PrintUtilities::NewLine(target);
     }
   }
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 } // namespace PrintRenewal

@@ -43,11 +43,6 @@ double lineHeight(const PrintTarget& target)
   return target.TextHeight(QStringLiteral("\u00C9g"));
 }
 
-void endLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
-}
-
 // Asks for a new page unless `lines` text lines (a fraction allowed) still
 // fit above the bottom margin; true when a page was begun.
 bool breakUnlessFits(PrintTarget& target, PrintSettings& settings, double lines)
@@ -120,7 +115,7 @@ void stiffenerFrame(PrintTarget& target, const std::vector<int>& marks)
   PrintUtilities::DrawColumnLine(target, LeftEdge);
   for (int column : marks)
     PrintUtilities::DrawColumnLine(target, column);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::PrintRule(target, right);
   target.CurrentX = 0.0;
   target.CurrentY = row;
@@ -134,7 +129,7 @@ void spanFrame(PrintTarget& target, const std::vector<int>& marks, int rows, boo
     PrintUtilities::DrawColumnLine(target, LeftEdge);
     for (int column : marks)
       PrintUtilities::DrawColumnLine(target, column);
-    endLine(target);
+    PrintUtilities::NewLine(target);
   }
   PrintUtilities::PrintRule(target, right);
   if (!leaveBelow) {
@@ -283,7 +278,7 @@ void PrintHeading(PrintTarget& target, const std::vector<int>& tabs, double tabl
   PrintCellLeft(target, tab(tabs, 5), rule(111));
   for (int i = 0; i < 4; ++i)
     PrintCellCentered(target, tab(tabs, 8 + i), rule(148 + i));
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target, 1.5);
   DrawSpanFrame(target, tabs);
 
@@ -293,7 +288,7 @@ void PrintHeading(PrintTarget& target, const std::vector<int>& tabs, double tabl
   PrintCellCentered(target, tab(tabs, 10), rule(157));
   PrintCellCentered(target, tab(tabs, 12), rule(158));
   PrintCellCentered(target, tab(tabs, 14), QStringLiteral("Span"));
-  endLine(target);
+  PrintUtilities::NewLine(target);
   const auto valueRow = [&](const QString& symbol, const QString& force) {
     PrintCellCentered(target, tab(tabs, 3), symbol + rule(186) + rule(104));
     PrintCellCentered(target, tab(tabs, 6), symbol + rule(186) + rule(105));
@@ -303,10 +298,10 @@ void PrintHeading(PrintTarget& target, const std::vector<int>& tabs, double tabl
     PrintCellCentered(target, tab(tabs, 14), rule(188));
   };
   valueRow(modulus, QStringLiteral("Moment"));
-  endLine(target);
+  PrintUtilities::NewLine(target);
   valueRow(area, QStringLiteral("Shear force"));
   PrintUtilities::SkipLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target);
 }
 
@@ -333,7 +328,7 @@ void PrintHeadingCorroded(PrintTarget& target, const std::vector<int>& tabs, dou
   // Over the dimensions as the stiffener lines print them.
   for (int i = 0; i < 4; ++i)
     PrintCellCentered(target, tab(tabs, 7 + i), rule(148 + i));
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target, 1.5);
   DrawSpanFrameCorroded(target, tabs);
 
@@ -343,11 +338,11 @@ void PrintHeadingCorroded(PrintTarget& target, const std::vector<int>& tabs, dou
   PrintCellCentered(target, tab(tabs, 6), rule(189));
   PrintCellCentered(target, tab(tabs, 7), rule(190));
   PrintCellCentered(target, tab(tabs, 9), rule(188));
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintCellCentered(target, tab(tabs, 6), QStringLiteral("tWeb_R"));
   PrintCellCentered(target, tab(tabs, 8), QStringLiteral("tFlan_R"));
   PrintUtilities::SkipLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target);
 }
 
@@ -377,7 +372,7 @@ void PrintStiffenerLine(PrintTarget& target, const std::vector<int>& tabs, int s
   const float dimensions[] = {s.hweb, s.tweb, s.hflan, s.tflan};
   for (int i = 0; i < 4; ++i)
     PrintCellNumber(target, tab(tabs, 8 + i), dimensions[i], DimensionFormat);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target, 1.5);
 }
 
@@ -391,7 +386,7 @@ void PrintStiffenerLineCorroded(PrintTarget& target, const std::vector<int>& tab
   const float dimensions[] = {s.hweb, s.tweb, s.hflan, s.tflan};
   for (int i = 0; i < 4; ++i)
     PrintCellNumber(target, tab(tabs, 7 + i), dimensions[i], DimensionFormat);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::SkipLine(target, 1.5);
 }
 
@@ -408,7 +403,7 @@ void PrintSpanLines(PrintTarget& target, const std::vector<int>& tabs, int span,
   if (const OccurrenceRecord* end = item(occurrences, s.EndOccurrence))
     PrintCellCentered(target, tab(tabs, 12), OccurrenceLabel(*end));
   PrintCellNumber(target, tab(tabs, 14), s.Length, LengthFormat);
-  endLine(target);
+  PrintUtilities::NewLine(target);
 
   // Row 2: the modulus with its governing load case.
   const int n = s.ModulusPosition;
@@ -427,7 +422,7 @@ void PrintSpanLines(PrintTarget& target, const std::vector<int>& tabs, int span,
       PrintCellNumber(target, tab(tabs, 12), bending->Points[k][1], ValueFormat);
     PrintCellCentered(target, tab(tabs, 14), minimum ? QStringLiteral("MIN") : caseText(*bending, " "));
   }
-  endLine(target);
+  PrintUtilities::NewLine(target);
 
   // Row 3: the shear area with its governing load case.
   PrintCellNumber(target, tab(tabs, 3), s.NetShearArea, ValueFormat);
@@ -442,7 +437,7 @@ void PrintSpanLines(PrintTarget& target, const std::vector<int>& tabs, int span,
     PrintCellCentered(target, tab(tabs, 14), caseText(*shear, " "));
   }
   PrintUtilities::SkipLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 void PrintSpanLinesCorroded(PrintTarget& target, const std::vector<int>& tabs, int span, const KespRule::TransResult& result,
@@ -466,7 +461,7 @@ void PrintSpanLinesCorroded(PrintTarget& target, const std::vector<int>& tabs, i
     }
     PrintCellCentered(target, tab(tabs, 9), caseText(*bending, "-"));
   }
-  endLine(target);
+  PrintUtilities::NewLine(target);
 
   // Row 2: the required web and flange thicknesses of the stiffening.
   PrintCellNumber(target, tab(tabs, 6), result.WebRenewal.Thickness, ValueFormat);
@@ -476,7 +471,7 @@ void PrintSpanLinesCorroded(PrintTarget& target, const std::vector<int>& tabs, i
   if (result.FlangeRenewal.Ratio > 1.0f)
     PrintCellCentered(target, tab(tabs, 9) - 3, "*");
   PrintUtilities::SkipLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
 }
 
 void PrintAsBuilt(PrintTarget& target, PrintSettings& settings, const SectionRecord& section, const BsdRecord& bsd,

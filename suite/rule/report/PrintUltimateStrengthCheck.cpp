@@ -24,19 +24,15 @@ constexpr const char* TableFormat = ReportFormat::FormatNumber;
 constexpr const char* RatioFormat = "#0.00";
 constexpr double XHalf = 110.0;
 
+// The check's values are formatted in double, whatever their type.
 QString fmt(double value, const char* pattern)
 {
-  return QString::fromStdString(Vbrt::format(value, pattern));
+  return ReportFormat::Number(value, pattern);
 }
 
 std::uint32_t rgb(int r, int g, int b)
 {
   return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16);
-}
-
-void endLine(PrintTarget& target)
-{
-  target.Print(QString(), true);
 }
 
 // A pen of `pixels` device pixels on the target's surface.
@@ -93,18 +89,20 @@ PlotRect PlotRectangle(const PrintTarget& target)
 
 QString SolutionText(std::int32_t number)
 {
-  static const std::array<const char*, 6> texts = {"Elastic ideally plastic behaviour", "Standard control", "Plate failure mode",
-                                                   "Beam-column failure mode", "Flexural-torsional failure mode",
-                                                   "Local (web) failure mode"};
+  static const std::array<const char*, 6> texts = {
+      "Elastic ideally plastic behaviour", "Standard control",        "Plate failure mode", "Beam-column failure mode",
+      "Flexural-torsional failure mode",   "Local (web) failure mode"};
   return number >= 1 && number <= 6 ? QString::fromLatin1(texts[std::size_t(number - 1)]) : QString();
 }
 
 QString MomentText(std::int32_t number)
 {
-  static const std::array<const char*, 6> texts = {
-      "Fixed vertical   bending moment",           "Fixed horizontal bending moment",
-      "Fixed horizontal/vertical bending moments ratio", "Fixed vertical/horizontal bending moments ratio",
-      "Fixed horizontal/vertical curvatures ratio", "Fixed vertical/horizontal curvatures ratio"};
+  static const std::array<const char*, 6> texts = {"Fixed vertical   bending moment",
+                                                   "Fixed horizontal bending moment",
+                                                   "Fixed horizontal/vertical bending moments ratio",
+                                                   "Fixed vertical/horizontal bending moments ratio",
+                                                   "Fixed horizontal/vertical curvatures ratio",
+                                                   "Fixed vertical/horizontal curvatures ratio"};
   return number >= 1 && number <= 6 ? QString::fromLatin1(texts[std::size_t(number - 1)]) : QString();
 }
 
@@ -120,7 +118,7 @@ void PrintTableHeader(PrintTarget& target, PrintSettings& settings, const std::v
   PrintUtilities::PrintCellCentered(target, 63, "Ultimate");
   PrintUtilities::PrintCellCentered(target, 79, "Applied");
   PrintUtilities::PrintCellCentered(target, 95, "%");
-  endLine(target);
+  PrintUtilities::NewLine(target);
   PrintUtilities::PrintRule(target, TabToX(target, 99));
 }
 
@@ -129,16 +127,21 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
 {
   const NearestRounding nearest;
   switch (results.Options.RunKind) {
-  case 1: PrintUtilities::PrintTitle(target, QStringLiteral("Ultimate strength check"), tableWidth, 1.0); break;
-  case 2: PrintUtilities::PrintTitle(target, QStringLiteral("Ultimate strength check - Corroded scantling"), tableWidth, 1.0); break;
+  case 1:
+    PrintUtilities::PrintTitle(target, QStringLiteral("Ultimate strength check"), tableWidth, 1.0);
+    break;
+  case 2:
+    PrintUtilities::PrintTitle(target, QStringLiteral("Ultimate strength check - Corroded scantling"), tableWidth, 1.0);
+    break;
   case 3:
     PrintUtilities::PrintTitle(target, QStringLiteral("Ultimate strength check - Corroded scantling - Vodu"), tableWidth, 1.0);
     break;
-  default: break;
+  default:
+    break;
   }
   if (options.Solution == 2 && options.MomentOption == 5 && options.Ratio == 0.0f && options.NetScantling != 0)
     PrintUtilities::PrintTitle(target, QStringLiteral("( rule calculation )"), tableWidth, 1.0);
-  endLine(target);
+  PrintUtilities::NewLine(target);
 
   PrintUtilities::PrintTitle(target, QStringLiteral("Calculation options"), std::nullopt, 0.0);
   PrintUtilities::PrintRule(target, TabToX(target, 53));
@@ -151,8 +154,8 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
   PrintUtilities::PrintCellLeft(target, valueColumn, MomentText(options.MomentOption));
   PrintUtilities::PrintCellLeft(target, 1, "Ratio:");
   PrintUtilities::PrintCellLeft(target, valueColumn, fmt(options.Ratio, RatioFormat));
-  endLine(target);
-  endLine(target);
+  PrintUtilities::NewLine(target);
+  PrintUtilities::NewLine(target);
 
   PrintTableHeader(target, settings, columns, tableWidth);
   const CheckValues v = CheckValuesOf(results);
@@ -164,7 +167,7 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
     PrintUtilities::PrintCellCentered(target, 95, fmt(double(ratio) * 100.0, RatioFormat));
   };
   row("Hogging", v.HogMu, v.HogUltimate, v.HogApplied, v.HogRatio);
-  endLine(target);
+  PrintUtilities::NewLine(target);
   row("Sagging", v.SagMu, v.SagUltimate, v.SagApplied, v.SagRatio);
 }
 
@@ -176,7 +179,7 @@ void PrintChapter(PrintTarget& target, PrintSettings& settings, const BsdRecord&
   PrintCheckTable(target, settings, results, options, columns, tableWidth);
   if (target.isPrinter()) {
     for (int i = 0; i < 5; ++i)
-      endLine(target);
+      PrintUtilities::NewLine(target);
   } else {
     // Never fits: the plot begins on a new preview page.
     PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
