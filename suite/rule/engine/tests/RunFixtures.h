@@ -52,6 +52,21 @@ protected:
     statuses.clear(); // the reading's own
   }
 
+  // The loaded section made a survey copy of itself (every strake 1 mm
+  // thinner, state 3, geometry and compartments computed again); returns
+  // the section as it was, the survey's as-built reference.
+  SectionRecord makeSurveyCopy()
+  {
+    const SectionRecord asBuilt = globals.Section;
+    for (std::size_t p = 1; p < globals.Section.Panels.size(); ++p)
+      for (std::size_t s = 1; s < globals.Section.Panels[p].Strakes.size(); ++s)
+        globals.Section.Panels[p].Strakes[s].Th -= 1.0f;
+    globals.Section.Main.StateType = 3;
+    MCompute::ComputeSection(globals.Section, globals.Bsd);
+    MCCComp::ComputeCompartments(globals.Section, true);
+    return asBuilt;
+  }
+
   void choose(std::initializer_list<int> flags)
   {
     globals.Run.Options.RunFlags = {};

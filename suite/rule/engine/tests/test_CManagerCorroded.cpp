@@ -23,13 +23,7 @@ protected:
     RuleRunTest::SetUp();
     load(1);
     globals.TempFolder = scratch.path().string() + "/";
-    asBuilt = globals.Section;
-    for (std::size_t p = 1; p < globals.Section.Panels.size(); ++p)
-      for (std::size_t s = 1; s < globals.Section.Panels[p].Strakes.size(); ++s)
-        globals.Section.Panels[p].Strakes[s].Th -= 1.0f;
-    globals.Section.Main.StateType = 3;
-    MCompute::ComputeSection(globals.Section, globals.Bsd);
-    MCCComp::ComputeCompartments(globals.Section, true);
+    asBuilt = makeSurveyCopy();
   }
 
   // The survey section's run; with `full` against item 1 as built.

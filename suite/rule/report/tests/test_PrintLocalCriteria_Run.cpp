@@ -49,13 +49,7 @@ protected:
   // against item 1 as built.
   void runCorroded(std::int32_t kind)
   {
-    const SectionRecord asBuilt = globals.Section;
-    for (std::size_t p = 1; p < globals.Section.Panels.size(); ++p)
-      for (std::size_t s = 1; s < globals.Section.Panels[p].Strakes.size(); ++s)
-        globals.Section.Panels[p].Strakes[s].Th -= 1.0f;
-    globals.Section.Main.StateType = 3;
-    MCompute::ComputeSection(globals.Section, globals.Bsd);
-    MCCComp::ComputeCompartments(globals.Section, true);
+    const SectionRecord asBuilt = makeSurveyCopy();
     choose({1, 2, 3, 5});
     globals.Run.Options.RunKind = kind;
     globals.Run.Options.FullReassessment = true;

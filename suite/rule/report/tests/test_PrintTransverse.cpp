@@ -738,13 +738,7 @@ TEST_F(TransverseChapterRun, CorrodedRunOfASurveyCopy)
 {
   // A survey of item 1: every strake 1 mm thinner, reassessed fully
   // against the section as built.
-  const SectionRecord asBuilt = globals.Section;
-  for (std::size_t p = 1; p < globals.Section.Panels.size(); ++p)
-    for (std::size_t s = 1; s < globals.Section.Panels[p].Strakes.size(); ++s)
-      globals.Section.Panels[p].Strakes[s].Th -= 1.0f;
-  globals.Section.Main.StateType = 3;
-  MCompute::ComputeSection(globals.Section, globals.Bsd);
-  MCCComp::ComputeCompartments(globals.Section, true);
+  const SectionRecord asBuilt = makeSurveyCopy();
   choose({1, 2, 5, 6});
   globals.Run.Options.RunKind = 2;
   globals.Run.Options.FullReassessment = true;
