@@ -1,0 +1,222 @@
+#include "BhaProgramControls.h"
+
+#include "BhaEditorForm.h"
+#include "BhaMethod.h"
+#include "BhaConstantes.h"
+#include "BhaProgram.h"
+#include "FM_BhaCBPanel.h"
+#include "FM_BhaGraph.h"
+#include "FM_Display.h"
+#include "MHyperShared.h"
+#include "PictureBoxControl.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <map>
+
+namespace BhaProgramControls {
+namespace {
+Windows theWindows;
+EditorFactory theFactory;
+std::map<std::int32_t, BhaEditorForm*> theEditors;
+BhaEditorForm* theDisplay = nullptr;
+
+std::int16_t defaultMaterial()
+{
+  return BhaProgram::state().Bsd.MatIndexes[1];
+}
+
+// The kinds 0 to 7 that may have an editor of the program's own.
+bool editorKind(std::int32_t kind)
+{
+  return kind >= 1 && kind <= 7;
+}
+
+void syncViewModes()
+{
+  ViewOptions& view = BhaProgram::state().View;
+  view.BhaMode = BhaProgram::currentKind();
+  view.BhaSubMode = BhaProgram::currentDetail();
+}
+} // namespace
+
+Windows& windows()
+{
+  return theWindows;
+}
+
+void SetEditorFactory(EditorFactory factory)
+{
+  theFactory = std::move(factory);
+}
+
+void Wire()
+{
+  BhaControls& c = BhaProgram::host().controls;
+  c.RefreshAll = [] { RefreshAll(); };
+  c.RefreshDrawing = [] { RefreshDrawing(); };
+  c.SaveUndo = [](const std::string& label) { SaveUndo(label); };
+  c.SyncStiffenerKind = [] { return SyncStiffenerKind(); };
+  c.ShowCurrentForm = [] { RefreshCurrentForm(GetObjectForm()); };
+  c.RefreshCurrentForm = [] { RefreshCurrentForm(GetObjectForm()); };
+  c.RefreshMenuToolBar = [] {
+    if (BhaProgram::window().RefreshMenuToolBar)
+      BhaProgram::window().RefreshMenuToolBar();
+  };
+}
+
+void SaveUndo(const std::string& label)
+{
+  BhaProgram::State& state = BhaProgram::state();
+  state.GeometryValid = false;
+  state.UndoLabel = label;
+  state.UndoBha = state.Bha;
+  state.ChangedSinceSaved = true;
+  RefreshCaption();
+  if (BhaProgram::window().RefreshUndoMenu)
+    BhaProgram::window().RefreshUndoMenu();
+}
+
+void Undo()
+{
+  BhaProgram::State& state = BhaProgram::state();
+  if (state.UndoLabel.empty())
+    return;
+  state.Bha = state.UndoBha;
+  state.UndoLabel.clear();
+  state.ChangedSinceSaved = true;
+  RefreshAll();
+}
+
+void RefreshAll()
+{
+  BhaProgram::State& state = BhaProgram::state();
+  if (!state.GeometryValid)
+    MHyperShared::TraceMessage(0);
+  SyncStiffenerKind();
+  BhaMethod::ComputeGeometry(state.Bha, state.GeometryValid, defaultMaterial(),
+                             [](const std::string& text, const Outils::Args& arguments) { MHyperShared::TraceMessage(text, arguments); });
+  syncViewModes();
+  RefreshCurrentForm(GetObjectForm());
+  if (BhaProgram::window().RefreshMenuToolBar)
+    BhaProgram::window().RefreshMenuToolBar();
+  RefreshCaption();
+  RefreshDrawing();
+}
+
+void RefreshDrawing()
+{
+  BhaProgram::setBusy(false);
+  syncViewModes();
+  if (theWindows.graph)
+    theWindows.graph->PIC_Section->update();
+}
+
+std::string Caption()
+{
+  const BhaProgram::State& state = BhaProgram::state();
+  std::string caption = BhaProgram::title();
+  if (!state.Bha.Name.empty())
+    caption += " - " + state.Bha.Name;
+  if (state.ChangedSinceSaved)
+    caption += " *";
+  return caption;
+}
+
+void RefreshCaption()
+{
+  if (BhaProgram::window().SetCaption)
+    BhaProgram::window().SetCaption(Caption());
+}
+
+BhaEditorForm* DisplayForm()
+{
+  if (!theDisplay)
+    theDisplay = new FM_Display(theWindows.client);
+  return theDisplay;
+}
+
+BhaEditorForm* GetObjectForm(std::int32_t kind)
+{
+  if (editorKind(kind)) {
+    auto found = theEditors.find(kind);
+    if (found == theEditors.end()) {
+      BhaEditorForm* made = theFactory ? theFactory(kind, theWindows.client) : nullptr;
+      found = theEditors.emplace(kind, made).first;
+    }
+    if (found->second)
+      return found->second;
+  }
+  return DisplayForm();
+}
+
+BhaEditorForm* GetObjectForm()
+{
+  return GetObjectForm(BhaProgram::currentKind());
+}
+
+void RefreshCurrentForm(BhaEditorForm* form)
+{
+  if (!form)
+    return;
+  QWidget* client = form->parentWidget();
+  BhaForms::FM_CBPanel* chooser = theWindows.chooser;
+  bool ok = false;
+  const bool wantsChooser = form->Tag.toDouble(&ok) != 0.0 && ok;
+  if (chooser) {
+    chooser->setVisible(wantsChooser);
+    if (wantsChooser)
+      chooser->RefreshControls();
+  }
+  if (client) {
+    const int columnLeft = chooser ? chooser->x() : client->width() - form->width();
+    const int top = wantsChooser && chooser ? chooser->height() : 0;
+    form->setGeometry(columnLeft, top, client->width() - columnLeft, std::max(0, client->height() - top));
+  }
+  SetCaptionIfChanged(form->LB_Title, QString::fromStdString(BhaConstantes::ObjectKindName(BhaProgram::currentKind())));
+  form->RefreshControls();
+  // One form at a time beside the drawing.
+  if (client)
+    for (BhaEditorForm* other : client->findChildren<BhaEditorForm*>(QString(), Qt::FindDirectChildrenOnly))
+      if (other != form)
+        other->hide();
+  form->show();
+  form->raise();
+}
+
+void SetCaptionIfChanged(QLabel* label, const QString& text)
+{
+  if (label && label->text() != text)
+    label->setText(text);
+}
+
+void FocusControl(QWidget* form, QWidget* control)
+{
+  if (!form || !control || !form->isVisible() || !control->isEnabled())
+    return;
+  form->activateWindow();
+  control->setFocus();
+}
+
+bool SyncStiffenerKind()
+{
+  std::int32_t& kind = BhaProgram::currentKind();
+  if (kind != 4 && kind != 5)
+    return false;
+  const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
+  if (!bulkhead)
+    return false;
+  const std::int32_t wanted = bulkhead->Type == Corrugated ? 5 : 4;
+  if (wanted == kind)
+    return false;
+  kind = wanted;
+  return true;
+}
+
+void ForgetForms()
+{
+  theEditors.clear();
+  theDisplay = nullptr;
+}
+} // namespace BhaProgramControls

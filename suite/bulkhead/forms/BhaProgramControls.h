@@ -1,0 +1,72 @@
+#pragma once
+// The editing cycle of a bulkhead program: an undo point before each change
+// of the arrangement, the refresh after it (geometry, the editor of the
+// current kind, menus, caption, drawing), the editor forms of each kind and
+// their place in the main window. Wire() gives these to the shared windows
+// as the host's BhaControls.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class BhaEditorForm;
+class QLabel;
+class QWidget;
+namespace BhaForms {
+class FM_Graph;
+class FM_CBPanel;
+} // namespace BhaForms
+
+namespace BhaProgramControls {
+// The program's windows the refresh works on; null until start-up makes
+// them.
+struct Windows
+{
+  QWidget* client = nullptr; // the main window's client area, parent of the forms
+  BhaForms::FM_Graph* graph = nullptr;
+  BhaForms::FM_CBPanel* chooser = nullptr;
+};
+Windows& windows();
+
+// The program's own editor of a kind (1 bulkheads, 2 nodes, ...), made on
+// first use; null for a kind the program has no editor of, which then
+// shows the display options.
+using EditorFactory = std::function<BhaEditorForm*(std::int32_t kind, QWidget* parent)>;
+void SetEditorFactory(EditorFactory factory);
+
+// The host's BhaControls filled with the procedures below.
+void Wire();
+
+// The undo point: the geometry out of date, the label kept, the whole
+// arrangement copied, the change marked, caption and Undo entry refreshed.
+void SaveUndo(const std::string& label);
+// Undo: the copy back (with its computed fields), the label emptied, the
+// whole refresh. Nothing without a label.
+void Undo();
+void RefreshAll();
+void RefreshDrawing();
+void RefreshCaption();
+// The caption: the program title, " - " and the name when there is one,
+// " *" when the arrangement changed since it was read, saved or made.
+std::string Caption();
+// The form of a kind (missing: the current kind): the program's editor of
+// kinds 1 to 7 when it has one, otherwise the display options; made on
+// first use and kept.
+BhaEditorForm* GetObjectForm(std::int32_t kind);
+BhaEditorForm* GetObjectForm();
+// The display options form (made on first use).
+BhaEditorForm* DisplayForm();
+// The form placed beside the drawing, the bulkhead chooser shown above it
+// when its Tag asks for it, its title set, refreshed and shown; the other
+// forms hidden.
+void RefreshCurrentForm(BhaEditorForm* form);
+void SetCaptionIfChanged(QLabel* label, const QString& text);
+// Gives the control the focus when its form is visible and it is enabled.
+void FocusControl(QWidget* form, QWidget* control);
+// Kind 4 and 5 follow the current bulkhead's type (5 corrugated); true when
+// the kind changed.
+bool SyncStiffenerKind();
+// The editors made so far are dropped (a test's clean start).
+void ForgetForms();
+} // namespace BhaProgramControls
