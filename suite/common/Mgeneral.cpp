@@ -57,6 +57,14 @@ std::vector<Mgeneral::VersionCheck> Mgeneral::RuleProgramChecks()
           {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true}};
 }
 
+std::vector<Mgeneral::VersionCheck> Mgeneral::BulkheadProgramChecks()
+{
+  return {{"GrKesp Data", GrKesp::GetGrKespDataVersion, 2.002f, false},
+          {"GrKesp Bulkhead Data", GrKesp::GetGrKespBhaVersion, 0.443f, false},
+          {"ZqUtil32", ZqUtil32::GetZqUtilVersion, 3.73f, true},
+          {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true}};
+}
+
 bool Mgeneral::CheckExtensionVersions(const ConfigSettings& config, const std::vector<VersionCheck>& checks)
 {
   if (SuiteProgram::state().DebugMode)

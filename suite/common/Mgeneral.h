@@ -30,6 +30,8 @@ struct VersionCheck
 std::vector<VersionCheck> SectionProgramChecks();
 // The libraries of the section rule program, in the order they are tested.
 std::vector<VersionCheck> RuleProgramChecks();
+// The libraries of the bulkhead programs, in the order they are tested.
+std::vector<VersionCheck> BulkheadProgramChecks();
 
 // True when every library is of its version. Otherwise text 1052 names the
 // first that is not (or could not be asked) and the program ends; should

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-FM_SaveAs::FM_SaveAs(const std::string& databasePath, QWidget* parent) : QDialog(parent)
+FM_SaveAs::FM_SaveAs(const std::string& databasePath, QWidget* parent, int kindFilter) : QDialog(parent)
 {
   setObjectName("FM_SaveAs");
   setWindowTitle(tr("Save section as"));
@@ -51,19 +51,24 @@ FM_SaveAs::FM_SaveAs(const std::string& databasePath, QWidget* parent) : QDialog
     });
   connect(BT_Ok, &QPushButton::clicked, this, &FM_SaveAs::okClicked);
   connect(BT_cancel, &QPushButton::clicked, this, &FM_SaveAs::reject);
-  load(databasePath);
+  load(databasePath, kindFilter);
 }
 
-void FM_SaveAs::load(const std::string& databasePath)
+void FM_SaveAs::load(const std::string& databasePath, int kindFilter)
 {
   TX_Name->setText(QString::fromStdString(DLL_GrKesp::GetResString(102)));
-  MHyperShared::FillModelList(*LI_Sections, databasePath, -1);
+  MHyperShared::FillModelList(*LI_Sections, databasePath, kindFilter);
   // A new name until the user asks to replace an item: nothing is
   // overwritten by default.
   OP_Choice[NewName]->setChecked(true);
   choiceClicked(NewName);
   resize(360, 380);
   Outils::CenterForm(*this);
+}
+
+void FM_SaveAs::ProposeName(const std::string& name)
+{
+  TX_Name->setText(QString::fromStdString(name));
 }
 
 void FM_SaveAs::choiceClicked(int index)

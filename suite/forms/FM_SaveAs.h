@@ -21,8 +21,12 @@ class FM_SaveAs : public QDialog
 public:
   enum Choice { ReplaceItem = 0, NewName = 1 };
 
-  // Lists every item of the database; the name "Untitled" is proposed.
-  explicit FM_SaveAs(const std::string& databasePath, QWidget* parent = nullptr);
+  // Lists the items of the database, every item or those of one kind
+  // (FIke2::ItemKind); the name "Untitled" is proposed.
+  explicit FM_SaveAs(const std::string& databasePath, QWidget* parent = nullptr, int kindFilter = -1);
+
+  // The name proposed for a new item.
+  void ProposeName(const std::string& name);
 
   const QString& tag() const { return myTag; }
   Choice choice() const;
@@ -34,7 +38,7 @@ public:
   void reject() override;
 
 private:
-  void load(const std::string& databasePath);
+  void load(const std::string& databasePath, int kindFilter);
   void choiceClicked(int index);
   void okClicked();
   bool nameRefused();

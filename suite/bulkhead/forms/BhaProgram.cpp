@@ -1,5 +1,6 @@
 #include "BhaProgram.h"
 
+#include "BhaMethod.h"
 #include "BhaProgramControls.h"
 #include "SuiteProgram.h"
 
@@ -20,6 +21,39 @@ void wireHost()
   theHost.state.bsd = &theState.Bsd;
   theHost.state.config = &theState.Config;
   theHost.state.settingsFile = SettingsFile;
+  theHost.method.HitTest = [](const BhaRecord& bha, float y, float z, float tolerance, int filter) {
+    std::int16_t bulkhead = 0, index1 = 0, index2 = 0;
+    BhaHit hit;
+    hit.kind = BhaMethod::HitTest(bha, y, z, bulkhead, index1, index2, tolerance, filter, theState.View.BhaMode);
+    hit.bulkhead = bulkhead;
+    hit.item = index1;
+    hit.subItem = index2;
+    return hit;
+  };
+  theHost.method.ToggleSelection = [](int b, int index, bool clearOthers, int flag) {
+    BhaRecord& bha = theState.Bha;
+    if (b < 1 || b >= static_cast<int>(bha.Bulkheads.size()))
+      return;
+    auto& stiffeners = bha.Bulkheads[static_cast<std::size_t>(b)].Stiffeners;
+    if (index < 1 || index >= static_cast<int>(stiffeners.size()))
+      return;
+    const bool value = flag == -1 ? stiffeners[static_cast<std::size_t>(index)].ResultSwitch == 0 : flag == 1;
+    if (clearOthers)
+      BhaMethod::ToggleSelection(stiffeners, index, value, false);
+    else
+      stiffeners[static_cast<std::size_t>(index)].ResultSwitch = value ? SuiteTrue : SuiteFalse;
+  };
+  theHost.method.SelectedStiffeners = [](int b) {
+    std::vector<int> selected;
+    const BhaRecord& bha = theState.Bha;
+    if (b < 1 || b >= static_cast<int>(bha.Bulkheads.size()))
+      return selected;
+    const auto& stiffeners = bha.Bulkheads[static_cast<std::size_t>(b)].Stiffeners;
+    for (std::size_t i = 1; i < stiffeners.size(); ++i)
+      if (stiffeners[i].ResultSwitch != 0)
+        selected.push_back(static_cast<int>(i));
+    return selected;
+  };
 }
 } // namespace
 

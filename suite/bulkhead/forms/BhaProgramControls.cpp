@@ -38,6 +38,17 @@ void syncViewModes()
   ViewOptions& view = BhaProgram::state().View;
   view.BhaMode = BhaProgram::currentKind();
   view.BhaSubMode = BhaProgram::currentDetail();
+  // What the mouse can pick: what is shown, and the objects of the kind
+  // being edited.
+  std::int32_t pick = view.BhaExtraFlags;
+  switch (BhaProgram::currentKind()) {
+  case 2: pick |= BhaMethod::HitNodes; break;
+  case 3: pick |= BhaMethod::HitMembers; break;
+  case 4: pick |= BhaMethod::HitStiffeners; break;
+  case 6: pick |= BhaMethod::HitStrakes; break;
+  default: break;
+  }
+  BhaProgram::host().state.PickFilter = pick;
 }
 } // namespace
 

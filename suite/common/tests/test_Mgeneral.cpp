@@ -83,6 +83,22 @@ TEST_F(VersionCheck, AWrongVersionEndsTheProgramWithItsMessage)
   }
 }
 
+// The bulkhead programs also bind the bulkhead data of GrKesp, exactly at
+// the version of the arrangement items they read and write.
+TEST_F(VersionCheck, TheBulkheadProgramsCheckTheBulkheadDataVersion)
+{
+  EXPECT_TRUE(Mgeneral::CheckExtensionVersions(myConfig, Mgeneral::BulkheadProgramChecks()));
+  EXPECT_EQ(myEnds, 0);
+  std::vector<Mgeneral::VersionCheck> checks = Mgeneral::BulkheadProgramChecks();
+  ASSERT_EQ(checks.size(), 4u);
+  EXPECT_EQ(checks[1].Label, "GrKesp Bulkhead Data");
+  checks[1].Version = answer(0.444f);
+  EXPECT_FALSE(Mgeneral::CheckExtensionVersions(myConfig, checks));
+  EXPECT_EQ(myEnds, 1);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  EXPECT_EQ(myBoxes.messages[0].text, "Program extension 'GrKesp Bulkhead Data.dll' version is 0.444 instead of 0.443\rMust end ! \r");
+}
+
 TEST_F(VersionCheck, ALibraryThatCannotBeAskedEndsTheProgramAndNoLaterOneIsAsked)
 {
   bool bsdAsked = false;

@@ -1,0 +1,392 @@
+// The main window's menus, toolbars and status line, its refresh and its
+// events.
+#include "FM_Main.h"
+
+#include "BhaConstantes.h"
+#include "BhaEditorForm.h"
+#include "BhaProgram.h"
+#include "BhaProgramControls.h"
+#include "DLL_GrKesp.h"
+#include "WinPrompts.h"
+#include "FM_BhaCBPanel.h"
+#include "FM_BhaGraph.h"
+#include "FiBSD2000.h"
+#include "MHyperShared.h"
+#include "SectionRecord.h"
+#include "SuiteProgram.h"
+#include "ZqToolbar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace {
+QAction* item(QMenu* menu, QAction*& action, const char* name, const char* caption, const QKeySequence& shortcut = {})
+{
+  action = menu->addAction(QString::fromUtf8(caption));
+  action->setObjectName(QString::fromLatin1(name));
+  if (!shortcut.isEmpty())
+    action->setShortcut(shortcut);
+  return action;
+}
+
+QMenu* menu(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption)
+{
+  menu = bar->addMenu(QString::fromUtf8(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  menu->menuAction()->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+ZqToolbar* toolbar(FM_Main* window, const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons,
+                   bool twoState = false)
+{
+  auto* bar = new ZqToolbar(window);
+  bar->setObjectName(QString::fromLatin1(name));
+  bar->setWindowTitle(QString::fromLatin1(name));
+  for (const auto& [caption, tip] : buttons) {
+    const int index = bar->addButton(QString::fromUtf8(caption), twoState);
+    bar->setBtnToolTip(index, QString::fromUtf8(tip ? tip : caption));
+  }
+  window->addToolBar(bar);
+  return bar;
+}
+
+// Restores the busy flag when the scope ends.
+class BusyScope
+{
+public:
+  BusyScope() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
+  ~BusyScope() { BhaProgram::setBusy(myWas); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+  bool myWas;
+};
+} // namespace
+
+FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
+{
+  setObjectName(QStringLiteral("FM_Main"));
+  client = new QWidget(this);
+  client->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client);
+  buildMenus();
+  buildToolbars();
+  buildStatusLine();
+  resize(1200, 800);
+  MHyperShared::SetChangeHandler([this] { showMainWindowLines(); });
+  // The object menus read as the object buttons.
+  for (int i = 0; i < 7; ++i)
+    ME_Obj[static_cast<std::size_t>(i)]->setText(QStringLiteral("&") + SS_Objects->BtnCaption(i));
+}
+
+FM_Main::~FM_Main()
+{
+  MHyperShared::SetChangeHandler({});
+}
+
+void FM_Main::buildMenus()
+{
+  QMenuBar* bar = menuBar();
+  menu(bar, ME_File, "ME_File", "&File");
+  connect(item(ME_File, ME_New, "ME_New", "&New..."), &QAction::triggered, this, &FM_Main::NewArrangement);
+  connect(item(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered, this, &FM_Main::Open);
+  connect(item(ME_File, ME_Save, "ME_Save", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered, this,
+          [this] { ME_Save_Click(); });
+  connect(item(ME_File, ME_SaveAs, "ME_SaveAs", "Save &As..."), &QAction::triggered, this, &FM_Main::SaveAs);
+  connect(item(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
+  ME_File->addSeparator();
+  item(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
+  connect(item(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::Plot);
+  ME_File->addSeparator();
+  connect(item(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
+
+  menu(bar, ME_Edit, "ME_Edit", "&Edit");
+  connect(item(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &QAction::triggered, this,
+          &FM_Main::Undo);
+  ME_EditUndo->setEnabled(false);
+
+  menu(bar, ME_Bha, "ME_Bha", "&Bulkhead Arrangement");
+  connect(item(ME_Bha, ME_MainData, "ME_MainData", "&Main Data"), &QAction::triggered, this, &FM_Main::MainData);
+  ME_Bha->addSeparator();
+  for (int i = 0; i < 7; ++i) {
+    const std::string name = "ME_Obj_" + std::to_string(i);
+    connect(item(ME_Bha, ME_Obj[static_cast<std::size_t>(i)], name.c_str(), ""), &QAction::triggered, this,
+            [this, i] { SS_Objects->setBtnValue(i, true); });
+  }
+
+  menu(bar, ME_Check, "ME_Check", "&Check");
+  auto check = [this](QMenu* into, QAction*& action, const char* name, const char* caption, std::int32_t kind, std::int32_t detail) {
+    connect(item(into, action, name, caption), &QAction::triggered, this, [this, kind, detail] { Check(kind, detail); });
+  };
+  QMenu* materials = ME_Check->addMenu(QStringLiteral("&Materials"));
+  materials->setObjectName(QStringLiteral("ME_CheckMat"));
+  check(materials, ME_CheckMatStrakes, "ME_CheckMatStrakes", "St&rakes", 10, 5);
+  check(materials, ME_CheckMatStiffeners, "ME_CheckMatStiffeners", "St&iffeners", 11, 5);
+  check(ME_Check, ME_CheckThick, "ME_CheckThick", "&Thickness", 10, 6);
+  QMenu* ordinary = ME_Check->addMenu(QStringLiteral("&Ordinary Stiffners"));
+  ordinary->setObjectName(QStringLiteral("ME_OrdStiff"));
+  check(ordinary, ME_CheckSecond, "ME_CheckSecond", "Stiffners scantlin&g", 11, 0);
+  check(ordinary, ME_CheckBracket, "ME_CheckBracket", "Brack&et scantling", 11, 9);
+  check(ordinary, ME_BracketLength, "ME_BracketLength", "Bracket le&ngth", 11, 10);
+  check(ordinary, ME_SpanRed, "ME_SpanRed", "Span reduc&tion", 11, 8);
+  check(ordinary, ME_stiffconn, "ME_stiffconn", "Stiffeners connection", 11, 11);
+
+  menu(bar, ME_Tools, "ME_Tools", "&Tools");
+  connect(item(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
+  connect(item(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this, [this] { AddDelete(1); });
+  connect(item(ME_Tools, ME_Insert, "ME_Insert", "&Insert object"), &QAction::triggered, this, &FM_Main::Insert);
+  ME_Tools->addSeparator();
+  connect(item(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this,
+          [this] { SS_Select->setBtnValue(0, !SS_Select->BtnValue(0)); });
+  ME_Tools->addSeparator();
+  connect(item(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous bulkhead", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
+          [this] { StepBulkhead(-1); });
+  connect(item(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next bulkhead", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
+          [this] { StepBulkhead(1); });
+
+  menu(bar, ME_Option, "ME_Option", "&Options");
+  connect(item(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
+  connect(item(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh drawing", QKeySequence(Qt::Key_F9)), &QAction::triggered,
+          this, &FM_Main::RefreshSection);
+
+  bar->addSeparator();
+  menu(bar, ME_Help, "ME_Help", "&Help");
+  connect(item(ME_Help, ME_About, "ME_About", "&About BHA..."), &QAction::triggered, this, &FM_Main::About);
+
+  // The printed input data and the checks of the arrangement are not part
+  // of the program yet.
+  ME_PrintData->setEnabled(false);
+  for (QAction* action : {ME_CheckMatStrakes, ME_CheckMatStiffeners, ME_CheckThick, ME_CheckSecond, ME_CheckBracket, ME_BracketLength,
+                          ME_SpanRed, ME_stiffconn})
+    action->setEnabled(false);
+}
+
+void FM_Main::buildToolbars()
+{
+  SS_File = toolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
+  SS_File->setBtnEnabled(1, false);
+  connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
+    if (index == 0)
+      ME_Save_Click();
+    else if (index == 2)
+      Quit();
+  });
+  SS_AddDel = toolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
+  connect(SS_AddDel, &ZqToolbar::buttonClicked, this, &FM_Main::AddDelete);
+  SS_Select = new ZqToolbar(this);
+  SS_Select->setObjectName(QStringLiteral("SS_Select"));
+  SS_Select->addButton(QStringLiteral("Zoom"), true);
+  SS_Select->addButton(QStringLiteral("No Zoom (1:1)"), false);
+  addToolBar(SS_Select);
+  connect(SS_Select, &ZqToolbar::buttonClicked, this, &FM_Main::SelectButton);
+  addToolBarBreak();
+  SS_Objects = toolbar(this, "SS_Objects",
+                       {{"Bulkhead", nullptr},
+                        {"Nodes", nullptr},
+                        {"Primary supporting members", nullptr},
+                        {"Ordinary stiffeners", nullptr},
+                        {"Corrugated", nullptr},
+                        {"Strakes", nullptr},
+                        {"Forward and aftward compartments", nullptr}},
+                       true);
+  connect(SS_Objects, &ZqToolbar::buttonClicked, this, &FM_Main::objectsClicked);
+}
+
+void FM_Main::buildStatusLine()
+{
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("PAN_State"));
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(4, 0, 4, 0);
+  auto label = [panel, layout](QLabel*& field, const char* name, int width) {
+    field = new QLabel(panel);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setMinimumWidth(width);
+    layout->addWidget(field);
+  };
+  label(PAN_Object, "PAN_Object", 100);
+  label(PAN_yz, "PAN_yz", 110);
+  label(PAN_Help, "PAN_Help", 220);
+  PAN_Help->setStyleSheet(QStringLiteral("color: blue"));
+  CB_Error = new QComboBox(panel);
+  CB_Error->setObjectName(QStringLiteral("CB_Error"));
+  CB_Error->setMinimumWidth(260);
+  layout->addWidget(CB_Error, 1);
+  statusBar()->addWidget(panel, 1);
+}
+
+// The message list and the hint of the shared modules, as they change.
+void FM_Main::showMainWindowLines()
+{
+  const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
+  const QSignalBlocker blocker(CB_Error);
+  CB_Error->clear();
+  for (const std::string& line : lines.Messages)
+    CB_Error->addItem(QString::fromStdString(line));
+  CB_Error->setCurrentIndex(lines.SelectedMessage);
+  PAN_Help->setText(QString::fromStdString(lines.Hint));
+}
+
+void FM_Main::RefreshUndoMenu()
+{
+  const std::string& label = BhaProgram::state().UndoLabel;
+  ME_EditUndo->setEnabled(!label.empty());
+  if (!label.empty())
+    ME_EditUndo->setText(QString::fromStdString("Undo " + label));
+}
+
+void FM_Main::RefreshMenuToolBar()
+{
+  BusyScope busy;
+  BhaProgram::State& state = BhaProgram::state();
+  const bool complete = FiBSD2000::IsBsdComplete(state.Bsd);
+  SS_Objects->setEnabled(complete);
+  ME_Zoom->setEnabled(complete);
+  ME_Bha->setEnabled(complete);
+  RefreshUndoMenu();
+
+  const std::int32_t kind = BhaProgram::currentKind();
+  BhaEditorForm* form = BhaProgramControls::GetObjectForm(kind);
+  SS_AddDel->setEnabled(form != nullptr);
+  const bool canAdd = form && form->CanAdd(), canRemove = form && form->CanRemove(), canInsert = form && form->CanInsert();
+  SS_AddDel->setBtnEnabled(0, canAdd);
+  SS_AddDel->setBtnEnabled(1, canRemove);
+  ME_Insert->setEnabled(canInsert);
+  const QString name = QString::fromStdString(BhaConstantes::ObjectKindName(kind));
+  SS_AddDel->setBtnCaption(0, QStringLiteral("Add ") + name);
+  SS_AddDel->setBtnCaption(1, QStringLiteral("Delete ") + name);
+  ME_Tools->setEnabled(SS_AddDel->isEnabled());
+  ME_Add->setText(QStringLiteral("&") + SS_AddDel->BtnCaption(0));
+  ME_Delete->setText(QStringLiteral("&") + SS_AddDel->BtnCaption(1));
+  ME_Add->setEnabled(canAdd);
+  ME_Delete->setEnabled(canRemove);
+  ME_Insert->setText(QStringLiteral("&Insert ") + name);
+
+  if (kind >= 1 && kind <= 7 && !SS_Objects->BtnValue(kind - 1)) {
+    for (int i = 0; i < SS_Objects->Btns(); ++i)
+      if (i != kind - 1)
+        SS_Objects->setBtnValue(i, false);
+    SS_Objects->setBtnValue(kind - 1, true);
+  }
+
+  BhaRecord& bha = state.Bha;
+  const int bulkheads = static_cast<int>(SuiteList::upperBound(bha.Bulkheads));
+  ME_PreviousPanel->setEnabled(kind != 0 && bulkheads > 1);
+  ME_NextPanel->setEnabled(kind != 0 && bulkheads > 1);
+
+  SS_Objects->setBtnEnabled(0, true);
+  SS_Objects->setBtnEnabled(1, bulkheads > 0);
+  if (bulkheads > 0 && bha.CurBulkhead == 0)
+    bha.CurBulkhead = 1;
+  const BulkheadRecord* bulkhead = CurrentBulkhead(bha);
+  const bool nodes = bulkhead && SuiteList::upperBound(bulkhead->Outline) > 0;
+  const bool corrugated = bulkhead && bulkhead->Type == Corrugated;
+  SS_Objects->setBtnEnabled(2, nodes);
+  SS_Objects->setBtnEnabled(3, nodes && !corrugated);
+  SS_Objects->setBtnEnabled(4, nodes && corrugated);
+  SS_Objects->setBtnEnabled(5, nodes);
+  SS_Objects->setBtnEnabled(6, nodes);
+  for (int i = 0; i < 7; ++i)
+    ME_Obj[static_cast<std::size_t>(i)]->setEnabled(SS_Objects->BtnEnabled(i));
+}
+
+void FM_Main::objectsClicked(int index)
+{
+  if (BhaProgram::busy())
+    return;
+  bool anyDown = false;
+  for (int i = 0; i < SS_Objects->Btns(); ++i)
+    anyDown = anyDown || SS_Objects->BtnValue(i);
+  if (!anyDown) {
+    BhaProgram::currentKind() = 0;
+    BhaProgramControls::RefreshAll();
+    return;
+  }
+  if (SS_Objects->BtnValue(index)) {
+    {
+      // One kind at a time: the others go up without acting as clicks.
+      BusyScope busy;
+      for (int i = 0; i < SS_Objects->Btns(); ++i)
+        if (i != index)
+          SS_Objects->setBtnValue(i, false);
+    }
+    BhaProgram::currentKind() = index + 1;
+    BhaProgramControls::RefreshAll();
+  }
+}
+
+void FM_Main::ObjectButton(int index)
+{
+  SS_Objects->setBtnValue(index, true);
+}
+
+void FM_Main::ArrangeWindows()
+{
+  BhaProgram::setBusy(true);
+  BhaProgramControls::Windows& w = BhaProgramControls::windows();
+  if (w.chooser) {
+    w.chooser->move(client->width() - w.chooser->width(), 0);
+    if (w.graph) {
+      w.graph->setGeometry(0, 0, std::max(0, w.chooser->x()), client->height());
+    }
+    for (BhaEditorForm* form : client->findChildren<BhaEditorForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+      bool ok = false;
+      const int top = form->Tag.toDouble(&ok) != 0.0 && ok ? w.chooser->height() : 0;
+      form->setGeometry(w.chooser->x(), top, client->width() - w.chooser->x(), std::max(0, client->height() - top));
+    }
+  }
+  BhaProgramControls::RefreshDrawing();
+}
+
+void FM_Main::resizeEvent(QResizeEvent* event)
+{
+  QMainWindow::resizeEvent(event);
+  if (!BhaProgram::busy())
+    ArrangeWindows();
+}
+
+bool FM_Main::ConfirmSaveChanges()
+{
+  BhaProgram::State& state = BhaProgram::state();
+  if (!state.ChangedSinceSaved)
+    return false;
+  WinPrompts::Message box;
+  box.text = DLL_GrKesp::FormatRes(909, {state.Bha.Name});
+  box.title = BhaProgram::title();
+  box.buttons = WinPrompts::Buttons::YesNoCancel;
+  box.icon = WinPrompts::Icon::Question;
+  switch (WinPrompts::message(box)) {
+  case WinPrompts::Answer::Yes:
+    // A save that fails keeps the window and the changes.
+    return !ME_Save_Click();
+  case WinPrompts::Answer::No:
+    state.UndoLabel.clear();
+    state.ChangedSinceSaved = false;
+    return false;
+  default: return true;
+  }
+}
+
+void FM_Main::closeEvent(QCloseEvent* event)
+{
+  if (!myClosingForTest && ConfirmSaveChanges()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  if (!myClosingForTest)
+    SuiteProgram::EndProgram();
+}
+
+void FM_Main::Quit()
+{
+  close();
+}

@@ -1,0 +1,218 @@
+// The main window's commands on the database (open, save, save as), on the
+// arrangement (undo, add, delete, insert) and on the view (kinds, zoom, the
+// bulkhead steps, the refresh).
+#include "FM_Main.h"
+
+#include "BhaConstantes.h"
+#include "BhaEditorForm.h"
+#include "BhaProgram.h"
+#include "BhaProgramControls.h"
+#include "DLL_GrKesp.h"
+#include "DatabaseError.h"
+#include "FIke2.h"
+#include "FM_About.h"
+#include "FM_BhaCBPanel.h"
+#include "FM_BhaGraph.h"
+#include "FM_SaveAs.h"
+#include "FM_SelSec.h"
+#include "Outils.h"
+#include "OutilsForms.h"
+#include "SuiteProgram.h"
+#include "ZqToolbar.h"
+#include "ZqUtil32.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+
+bool FM_Main::save(std::int16_t item)
+{
+  BhaProgram::State& state = BhaProgram::state();
+  try {
+    const std::string saved = FIke2::SaveBha(state.Config.CurrentDb, state.Bha, item, state.Config.BakFile != 0);
+    if (saved.empty())
+      return false;
+    // A read-only database may have been saved under another name.
+    state.Config.CurrentDb = saved;
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+    return false;
+  }
+  state.Config.ItemNumber = item;
+  state.UndoLabel.clear();
+  state.ChangedSinceSaved = false;
+  return true;
+}
+
+bool FM_Main::ME_Save_Click()
+{
+  BhaProgram::State& state = BhaProgram::state();
+  std::int16_t item = state.Config.ItemNumber;
+  if (item == 0) {
+    try {
+      item = static_cast<std::int16_t>(FIke2::CountItems(state.Config.CurrentDb) + 1);
+    } catch (const DatabaseError& failure) {
+      DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+      return false;
+    }
+  }
+  const bool saved = save(item);
+  BhaProgramControls::RefreshAll();
+  return saved;
+}
+
+void FM_Main::Open()
+{
+  if (ConfirmSaveChanges())
+    return;
+  BhaProgram::State& state = BhaProgram::state();
+  FM_SelSec chooser(state.Config.CurrentDb, ItemBha, this);
+  chooser.setWindowTitle(QString::fromStdString(Outils::CaptionToTitle(ME_Load->text().toStdString())));
+  BhaProgram::showModal(chooser);
+  if (chooser.tag() == QStringLiteral("Cancel") || chooser.tag().isEmpty())
+    return;
+  QApplication::processEvents();
+  const int item = chooser.tag().toInt();
+  // The item and the arrangement change together, only when it reads: a
+  // later Save must not write the old arrangement over the chosen item.
+  BhaRecord read;
+  try {
+    if (FIke2::ReadBha(state.Config.CurrentDb, item, read) <= 0.0f)
+      return;
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+    return;
+  }
+  state.Bha = std::move(read);
+  state.Config.ItemNumber = static_cast<std::int16_t>(item);
+  state.UndoLabel.clear();
+  state.ChangedSinceSaved = false;
+  state.GeometryValid = false;
+  BhaProgramControls::RefreshAll();
+}
+
+void FM_Main::SaveAs()
+{
+  BhaProgram::State& state = BhaProgram::state();
+  // Only bulkhead arrangements can be replaced: a section or a torsion
+  // model is no place for an arrangement.
+  FM_SaveAs dialog(state.Config.CurrentDb, this, ItemBha);
+  const std::string name = Outils::Trim(state.Bha.Name);
+  if (QString::fromStdString(name).compare(QStringLiteral("New Bulkhead Arrangement"), Qt::CaseInsensitive) != 0)
+    dialog.ProposeName(DLL_GrKesp::FormatRes(243, {name}));
+  else
+    dialog.ProposeName(name);
+  BhaProgram::showModal(dialog);
+  if (dialog.tag() == QStringLiteral("Cancel"))
+    return;
+  std::int16_t item = 0;
+  if (dialog.choice() == FM_SaveAs::ReplaceItem) {
+    const std::optional<long> chosen = dialog.chosenItem();
+    if (!chosen)
+      return;
+    item = static_cast<std::int16_t>(*chosen);
+  } else {
+    const std::string newName = dialog.newName();
+    if (newName.empty())
+      return;
+    try {
+      item = static_cast<std::int16_t>(FIke2::CountItems(state.Config.CurrentDb) + 1);
+    } catch (const DatabaseError& failure) {
+      DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+      return;
+    }
+    state.Bha.Name = newName;
+  }
+  BhaProgramControls::RefreshCaption();
+  state.Bha.ID = ZqUtil32::GenerateID();
+  save(item);
+  BhaProgramControls::RefreshCaption();
+  RefreshUndoMenu();
+}
+
+void FM_Main::Undo()
+{
+  BhaProgramControls::Undo();
+}
+
+void FM_Main::AddDelete(int index)
+{
+  if (index != 0 && index != 1) {
+    BhaProgramControls::RefreshAll();
+    return;
+  }
+  BhaEditorForm* form = BhaProgramControls::GetObjectForm();
+  if (!form || !(index == 0 ? form->CanAdd() : form->CanRemove()))
+    return;
+  const std::string name = BhaConstantes::ObjectKindName(BhaProgram::currentKind());
+  BhaProgramControls::SaveUndo((index == 0 ? "Add " : "Delete ") + name);
+  if (index == 0)
+    form->AddItem();
+  else
+    form->RemoveItem();
+  BhaProgramControls::RefreshAll();
+}
+
+void FM_Main::Insert()
+{
+  BhaEditorForm* form = BhaProgramControls::GetObjectForm();
+  if (!form || !form->CanInsert())
+    return;
+  BhaProgramControls::SaveUndo("Insert " + BhaConstantes::ObjectKindName(BhaProgram::currentKind()));
+  form->InsertItem();
+  BhaProgramControls::RefreshAll();
+}
+
+void FM_Main::Check(std::int32_t kind, std::int32_t detail)
+{
+  BhaProgram::currentKind() = kind;
+  BhaProgram::currentDetail() = detail;
+  BhaProgramControls::RefreshAll();
+}
+
+void FM_Main::SelectButton(int index)
+{
+  BhaProgramControls::Windows& w = BhaProgramControls::windows();
+  if (index == 0) {
+    if (SS_Select->BtnValue(0)) {
+      BhaProgramControls::RefreshCurrentForm(BhaProgramControls::DisplayForm());
+      BhaProgram::mouseMode() = BhaProgram::MouseZoom;
+      ME_Zoom->setText(QStringLiteral("E&xit zoom"));
+    } else {
+      BhaProgramControls::RefreshCurrentForm(BhaProgramControls::GetObjectForm());
+      BhaProgram::mouseMode() = BhaProgram::MouseSelect;
+      ME_Zoom->setText(QStringLiteral("&Zoom"));
+    }
+  } else if (index == 1) {
+    SS_Select->setBtnValue(0, false);
+    if (w.graph)
+      w.graph->NoZoom();
+  }
+  if (w.graph)
+    w.graph->ChangeCursor();
+}
+
+void FM_Main::StepBulkhead(int step)
+{
+  BhaForms::FM_CBPanel* chooser = BhaProgramControls::windows().chooser;
+  if (!chooser || chooser->CB_Panel->count() == 0)
+    return;
+  BhaProgram::setBusy(false);
+  const int count = chooser->CB_Panel->count();
+  const int index = chooser->CB_Panel->currentIndex();
+  Outils::SetListIndex(*chooser->CB_Panel, ((index + step) % count + count) % count);
+}
+
+void FM_Main::RefreshSection()
+{
+  BhaProgram::state().GeometryValid = false;
+  BhaProgramControls::RefreshAll();
+}
+
+void FM_Main::About()
+{
+  FM_About about(this);
+  about.setTitle(QString::fromStdString(BhaProgram::title() + DLL_GrKesp::GetResString(114) + Outils::FormatVersion()));
+  about.setIcon(windowIcon().pixmap(32, 32));
+  BhaProgram::showModal(about);
+}

@@ -1,0 +1,18 @@
+#include "SeptinEditors.h"
+
+#include "BhaProgramControls.h"
+#include "FM_Bh.h"
+#include "FM_Node.h"
+#include "FM_Prim.h"
+
+void SeptinEditors::Install()
+{
+  BhaProgramControls::SetEditorFactory([](std::int32_t kind, QWidget* parent) -> BhaEditorForm* {
+    switch (kind) {
+    case 1: return new FM_Bh(parent);
+    case 2: return new FM_Node(parent);
+    case 3: return new FM_Prim(parent);
+    default: return nullptr;
+    }
+  });
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The program's editors of each kind, made on first use by the refresh.
+
+namespace SeptinEditors {
+// Bulkheads (1), contour nodes (2) and primary supporting members (3); the
+// other kinds show the display options.
+void Install();
+} // namespace SeptinEditors

@@ -1,0 +1,21 @@
+#pragma once
+// The start of the bulkhead arrangement input program: the command line,
+// the library versions, the settings, the database (asked for until a
+// database is chosen or the prompt is cancelled), the basic ship data and
+// the arrangement to edit, the windows shown; a new arrangement asked for
+// when there is none to edit.
+
+#include <string>
+
+class FM_Main;
+
+namespace TheMain {
+// The start-up on the command line (everything after the program's name).
+// False when the program is to end at once: a library of the wrong
+// version, or no database chosen.
+bool Main(const std::string& commandLine);
+// The main window once Main has made it.
+FM_Main* mainWindow();
+// Closes and forgets the windows (a test's clean-up); nothing is written.
+void CloseWindows();
+} // namespace TheMain

@@ -1,0 +1,319 @@
+// The start of the bulkhead input program as the shell starts it, and the
+// main window's file commands, refresh and undo.
+
+#include "SeptinMainTest.h"
+
+#include "BhaMethod.h"
+#include "FM_BhaCBPanel.h"
+#include "FM_SaveAs.h"
+#include "FM_SelSec.h"
+#include "ZqToolbar.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include <fstream>
+
+#include <algorithm>
+
+namespace {
+bool contains(const std::vector<std::string>& texts, const std::string& part)
+{
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+std::string caption(const FM_Main& window)
+{
+  return window.windowTitle().toStdString();
+}
+} // namespace
+
+// Started on a database and an item that is no arrangement (item 1 is a
+// section): the reader says so and the program starts a new arrangement.
+TEST_F(SeptinMainTest, AnItemThatIsNoArrangementStartsANewOne)
+{
+  FM_Main& window = startOnItem(1);
+  EXPECT_TRUE(contains(boxTexts(), "Can not find BHA 1"));
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 0);
+  EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "FM_NewBha"), 1);
+  EXPECT_EQ(BhaProgram::state().View.BhaExtraFlags, 33);
+  EXPECT_EQ(BhaProgram::currentKind(), 1);
+  EXPECT_EQ(BhaProgram::mouseMode(), BhaProgram::MouseSelect);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(myEnds, 0);
+}
+
+TEST_F(SeptinMainTest, SwitchesMakeTheTitle)
+{
+  FM_Main& window = start("/mil /KVB " + quoted(database()) + " 1");
+  EXPECT_EQ(SuiteProgram::state().Title, "VANDREL HULL Bha Input KVB MIL");
+  EXPECT_EQ(caption(window).rfind("VANDREL HULL Bha Input KVB MIL", 0), 0u);
+  EXPECT_TRUE(SuiteProgram::state().MilitaryMode);
+  EXPECT_FALSE(BhaProgram::state().SolandixMode);
+}
+
+// A file that is no database brings message 1019 and the prompt; a chosen
+// file that is no database either is refused again, a database is taken.
+TEST_F(SeptinMainTest, ThePromptedFileIsTestedAsADatabase)
+{
+  const std::filesystem::path text = work() / "notes.ke2";
+  {
+    std::ofstream out(text);
+    out << "not a database\n";
+  }
+  myBoxes.files = {text.string(), database().string()};
+  start(quoted(text) + " 0");
+  EXPECT_EQ(myBoxes.prompts.size(), 2u);
+  const std::vector<std::string> texts = boxTexts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.find("Database file on command line") != std::string::npos; }),
+            2);
+  EXPECT_EQ(BhaProgram::state().Config.CurrentDb, database().string());
+}
+
+TEST_F(SeptinMainTest, ACancelledPromptEndsTheStart)
+{
+  myBoxes.files = {std::nullopt};
+  EXPECT_FALSE(TheMain::Main(quoted(work() / "missing.ke2") + " 1"));
+  EXPECT_EQ(myEnds, 1);
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
+}
+
+// With the backup setting every start copies the database to ".old"; a copy
+// that fails is told and the start goes on.
+TEST_F(SeptinMainTest, TheStartCopyIsMadeOrTold)
+{
+  WinProfile::WritePrivateProfileString("Config", "BAKFile", "1", "VandrelHull.ini");
+  const std::filesystem::path old = work() / "bulk_carrier.old";
+  std::filesystem::create_directories(old); // a folder where the copy should go
+  FM_Main& window = startOnItem(1);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(std::filesystem::is_directory(old));
+  EXPECT_TRUE(contains(boxTexts(), "cannot be written"));
+  std::filesystem::remove(old);
+  TheMain::CloseWindows();
+  myBoxes.messages.clear();
+  ASSERT_TRUE(TheMain::Main(quoted(database()) + " 1"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(old));
+}
+
+// Save of a new arrangement appends it; a second Save writes the same item;
+// the caption's mark goes and the item reads back as it was entered.
+TEST_F(SeptinMainTest, SaveAppendsANewArrangementThenRewritesIt)
+{
+  FM_Main& window = startOnItem(0);
+  const int items = FIke2::CountItems(database().string());
+  importSection(2);
+  BhaProgram::state().Bha.X = 108.5f;
+  BhaProgramControls::SaveUndo("Main data changes");
+  EXPECT_NE(caption(window).find(" *"), std::string::npos);
+  ASSERT_TRUE(window.ME_Save_Click());
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, items + 1);
+  EXPECT_EQ(FIke2::CountItems(database().string()), items + 1);
+  EXPECT_EQ(caption(window).find(" *"), std::string::npos);
+  EXPECT_FALSE(window.ME_EditUndo->isEnabled());
+  ASSERT_TRUE(window.ME_Save_Click());
+  EXPECT_EQ(FIke2::CountItems(database().string()), items + 1);
+
+  BhaRecord read;
+  ASSERT_GT(FIke2::ReadBha(database().string(), items + 1, read), 0.0f);
+  const BhaRecord& saved = BhaProgram::state().Bha;
+  EXPECT_EQ(read.Name, saved.Name);
+  EXPECT_FLOAT_EQ(read.X, 108.5f);
+  ASSERT_EQ(read.Bulkheads.size(), saved.Bulkheads.size());
+  for (std::size_t b = 1; b < read.Bulkheads.size(); ++b) {
+    EXPECT_EQ(read.Bulkheads[b].Name, saved.Bulkheads[b].Name);
+    EXPECT_EQ(read.Bulkheads[b].Outline.size(), saved.Bulkheads[b].Outline.size());
+  }
+}
+
+// "Yes" with a save that fails keeps the window open and the changes.
+TEST_F(SeptinMainTest, AFailedSaveOnQuittingKeepsTheWindow)
+{
+  FM_Main& window = startOnItem(0);
+  importSection(2);
+  BhaProgramControls::SaveUndo("Main data changes");
+  BhaProgram::state().Config.CurrentDb = (work() / "gone" / "ship.ke2").string();
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(BhaProgram::state().ChangedSinceSaved);
+  EXPECT_EQ(myEnds, 0);
+  // "No" forgets them and closes.
+  myBoxes.answers = {WinPrompts::Answer::No};
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(myEnds, 1);
+}
+
+// Undo after two changes reverts the second; the arrangement still differs
+// from the saved one, so quitting asks.
+TEST_F(SeptinMainTest, UndoLeavesTheChangeMark)
+{
+  FM_Main& window = startOnItem(0);
+  ASSERT_TRUE(window.ME_Save_Click());
+  BhaProgramControls::SaveUndo("Main data changes");
+  BhaProgram::state().Bha.X = 1.0f;
+  BhaProgramControls::SaveUndo("Add Bulkhead");
+  BhaProgram::state().Bha.X = 2.0f;
+  EXPECT_EQ(window.ME_EditUndo->text().toStdString(), "Undo Add Bulkhead");
+  trigger(window, "ME_EditUndo");
+  EXPECT_FLOAT_EQ(BhaProgram::state().Bha.X, 1.0f);
+  EXPECT_FALSE(window.ME_EditUndo->isEnabled());
+  EXPECT_EQ(window.ME_EditUndo->text().toStdString(), "Undo Add Bulkhead");
+  EXPECT_NE(caption(window).find(" *"), std::string::npos);
+  myBoxes.answers = {WinPrompts::Answer::Cancel};
+  EXPECT_FALSE(window.close());
+  EXPECT_EQ(myBoxes.messages.back().buttons, WinPrompts::Buttons::YesNoCancel);
+}
+
+// Open changes the item and the arrangement together, only when the item
+// reads: an item gone from the file leaves both as they were.
+TEST_F(SeptinMainTest, OpenTakesTheItemOnlyWhenItReads)
+{
+  FM_Main& window = startOnItem(0);
+  importSection(2);
+  ASSERT_TRUE(window.ME_Save_Click());
+  const int saved = BhaProgram::state().Config.ItemNumber;
+  const std::string name = BhaProgram::state().Bha.Name;
+
+  // A fresh program on the saved item, and the item chosen in Open.
+  TheMain::CloseWindows();
+  BhaProgram::resetForTest();
+  myModals.clear();
+  FM_Main& again = startOnItem(saved);
+  EXPECT_EQ(BhaProgram::state().Bha.Name, name);
+  EXPECT_TRUE(myModals.empty());
+  BhaProgram::state().Bha.Name = "Edited";
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* chooser = dynamic_cast<FM_SelSec*>(&dialog);
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->LI_Sections->count(), 1); // the arrangements only
+    chooser->LI_Sections->setCurrentRow(0);
+    // The file loses the item before it is read.
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database(),
+                               std::filesystem::copy_options::overwrite_existing);
+    chooser->BT_Ok->click();
+  };
+  BhaProgram::state().ChangedSinceSaved = false;
+  trigger(again, "ME_Load");
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, saved);
+  EXPECT_EQ(BhaProgram::state().Bha.Name, "Edited");
+  EXPECT_TRUE(contains(boxTexts(), "Can not find BHA"));
+}
+
+// Save As offers only arrangements to replace; "New Bulkhead Arrangement"
+// in any case is proposed as it stands, another name as a copy.
+TEST_F(SeptinMainTest, SaveAsReplacesArrangementsOnly)
+{
+  FM_Main& window = startOnItem(0);
+  importSection(2);
+  ASSERT_TRUE(window.ME_Save_Click());
+  const int first = BhaProgram::state().Config.ItemNumber;
+  std::string proposed;
+  int listed = -1;
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* saveAs = dynamic_cast<FM_SaveAs*>(&dialog);
+    ASSERT_NE(saveAs, nullptr);
+    proposed = saveAs->findChild<QLineEdit*>("TX_Name")->text().toStdString();
+    listed = saveAs->findChild<QListWidget*>("LI_Sections")->count();
+    saveAs->findChild<QPushButton*>("BT_Ok")->click();
+  };
+  trigger(window, "ME_SaveAs");
+  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(proposed, "Copy of Bulkhead from Frame 129, hold No.5");
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, first + 1);
+  EXPECT_EQ(FIke2::CountItems(database().string()), first + 1);
+
+  BhaProgram::state().Bha.Name = "new BULKHEAD arrangement";
+  trigger(window, "ME_SaveAs");
+  EXPECT_EQ(listed, 2);
+  EXPECT_EQ(proposed, "new BULKHEAD arrangement");
+}
+
+// The object commands follow the ship data and the current bulkhead.
+TEST_F(SeptinMainTest, ObjectButtonsFollowTheArrangement)
+{
+  FM_Main& window = startOnItem(0);
+  BhaProgramControls::RefreshAll();
+  EXPECT_TRUE(window.SS_Objects->BtnEnabled(0));
+  EXPECT_FALSE(window.SS_Objects->BtnEnabled(1));
+  EXPECT_FALSE(window.ME_NextPanel->isEnabled());
+
+  importSection(2);
+  BhaProgramControls::RefreshAll();
+  BhaRecord& bha = BhaProgram::state().Bha;
+  ASSERT_GE(bha.CurBulkhead, 1);
+  for (int i = 0; i <= 6; ++i)
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(i), i != 4) << i;
+  EXPECT_TRUE(window.ME_NextPanel->isEnabled());
+
+  bha.Bulkheads[static_cast<std::size_t>(bha.CurBulkhead)].Type = Corrugated;
+  window.RefreshMenuToolBar();
+  EXPECT_FALSE(window.SS_Objects->BtnEnabled(3));
+  EXPECT_TRUE(window.SS_Objects->BtnEnabled(4));
+
+  // A bulkhead without nodes: only Bulkhead and Nodes.
+  bha.Bulkheads[static_cast<std::size_t>(bha.CurBulkhead)].Outline.clear();
+  window.RefreshMenuToolBar();
+  for (int i = 0; i <= 6; ++i)
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(i), i <= 1) << i;
+
+  // Incomplete ship data: no object commands at all.
+  BhaProgram::state().Bsd.Sd[9] = 0.0f;
+  window.RefreshMenuToolBar();
+  EXPECT_FALSE(window.SS_Objects->isEnabled());
+  EXPECT_FALSE(window.ME_Bha->isEnabled());
+  EXPECT_FALSE(window.ME_Zoom->isEnabled());
+}
+
+// Releasing the pressed kind shows the display options with kind 0; a kind
+// button makes its kind current; the Add texts follow the kind.
+TEST_F(SeptinMainTest, KindButtonsChooseTheEditor)
+{
+  FM_Main& window = startOnItem(0);
+  importSection(2);
+  BhaProgramControls::RefreshAll();
+  window.SS_Objects->setBtnValue(2, true);
+  EXPECT_EQ(BhaProgram::currentKind(), 3);
+  EXPECT_FALSE(window.SS_Objects->BtnValue(0));
+  EXPECT_EQ(window.SS_AddDel->BtnCaption(0).toStdString(), "Add Primary supporting members");
+  window.SS_Objects->setBtnValue(2, false);
+  EXPECT_EQ(BhaProgram::currentKind(), 0);
+  EXPECT_FALSE(window.ME_Add->isEnabled());
+  EXPECT_FALSE(window.ME_Insert->isEnabled());
+}
+
+// Next bulkhead on the last selects the first; Previous on the first the last.
+TEST_F(SeptinMainTest, BulkheadStepsWrapAround)
+{
+  FM_Main& window = startOnItem(0);
+  importSection(2);
+  BhaProgramControls::RefreshAll();
+  BhaRecord& bha = BhaProgram::state().Bha;
+  const int n = static_cast<int>(bha.Bulkheads.size()) - 1;
+  ASSERT_EQ(n, 4);
+  bha.CurBulkhead = static_cast<std::int16_t>(n);
+  BhaProgramControls::windows().chooser->RefreshControls();
+  trigger(window, "ME_NextPanel");
+  EXPECT_EQ(bha.CurBulkhead, 1);
+  trigger(window, "ME_PreviousPanel");
+  EXPECT_EQ(bha.CurBulkhead, n);
+}
+
+// Zoom swaps the editor for the display options and the mouse mode.
+TEST_F(SeptinMainTest, ZoomModeAndBack)
+{
+  FM_Main& window = startOnItem(0);
+  trigger(window, "ME_Zoom");
+  EXPECT_EQ(BhaProgram::mouseMode(), BhaProgram::MouseZoom);
+  EXPECT_EQ(window.ME_Zoom->text().toStdString(), "E&xit zoom");
+  window.SS_Select->findChild<QToolButton*>("Btn_1")->click();
+  EXPECT_EQ(BhaProgram::mouseMode(), BhaProgram::MouseSelect);
+  EXPECT_EQ(window.ME_Zoom->text().toStdString(), "&Zoom");
+  EXPECT_FALSE(window.SS_Select->BtnValue(0));
+}
