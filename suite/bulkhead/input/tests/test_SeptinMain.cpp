@@ -192,8 +192,9 @@ TEST_F(SeptinMainTest, OpenTakesTheItemOnlyWhenItReads)
   myAnswerModal = [&](QDialog& dialog) {
     auto* chooser = dynamic_cast<FM_SelSec*>(&dialog);
     ASSERT_NE(chooser, nullptr);
-    ASSERT_EQ(chooser->LI_Sections->count(), 1); // the arrangements only
-    chooser->LI_Sections->setCurrentRow(0);
+    // The arrangements only: the example's item 4 and the one saved.
+    ASSERT_EQ(chooser->LI_Sections->count(), 2);
+    chooser->LI_Sections->setCurrentRow(1);
     // The file loses the item before it is read.
     std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database(),
                                std::filesystem::copy_options::overwrite_existing);
@@ -224,14 +225,14 @@ TEST_F(SeptinMainTest, SaveAsReplacesArrangementsOnly)
     saveAs->findChild<QPushButton*>("BT_Ok")->click();
   };
   trigger(window, "ME_SaveAs");
-  EXPECT_EQ(listed, 1);
+  EXPECT_EQ(listed, 2); // the example's arrangement and the one saved
   EXPECT_EQ(proposed, "Copy of Bulkhead from Frame 129, hold No.5");
   EXPECT_EQ(BhaProgram::state().Config.ItemNumber, first + 1);
   EXPECT_EQ(FIke2::CountItems(database().string()), first + 1);
 
   BhaProgram::state().Bha.Name = "new BULKHEAD arrangement";
   trigger(window, "ME_SaveAs");
-  EXPECT_EQ(listed, 2);
+  EXPECT_EQ(listed, 3);
   EXPECT_EQ(proposed, "new BULKHEAD arrangement");
 }
 
@@ -316,4 +317,37 @@ TEST_F(SeptinMainTest, ZoomModeAndBack)
   EXPECT_EQ(BhaProgram::mouseMode(), BhaProgram::MouseSelect);
   EXPECT_EQ(window.ME_Zoom->text().toStdString(), "&Zoom");
   EXPECT_FALSE(window.SS_Select->BtnValue(0));
+}
+
+// The example's arrangement, started as the shell starts an item: read,
+// computed, drawn; saved again, the item differs only in its version lines
+// (program, user and date).
+TEST_F(SeptinMainTest, TheExampleArrangementReadsAndSavesAsItWas)
+{
+  FM_Main& window = startOnItem(4);
+  const BhaRecord& bha = BhaProgram::state().Bha;
+  EXPECT_TRUE(myModals.empty());
+  EXPECT_EQ(caption(window), "VANDREL HULL Bha Input - Bulkhead from Frame 129, hold No.5");
+  ASSERT_EQ(bha.Bulkheads.size(), 5u);
+  EXPECT_EQ(bha.Bulkheads[1].Name, "No.5 Cargo hold");
+  EXPECT_EQ(bha.CurBulkhead, 1);
+  EXPECT_TRUE(BhaProgram::state().GeometryValid);
+  EXPECT_FLOAT_EQ(bha.X, 108.5f);
+
+  auto lines = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> read;
+    for (std::string line; std::getline(in, line);)
+      read.push_back(line);
+    return read;
+  };
+  const std::vector<std::string> before = lines(database());
+  ASSERT_TRUE(window.ME_Save_Click());
+  const std::vector<std::string> after = lines(database());
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<std::string> differing;
+  for (std::size_t i = 0; i < before.size(); ++i)
+    if (before[i] != after[i])
+      differing.push_back(after[i].substr(0, after[i].find(':')));
+  EXPECT_EQ(differing, (std::vector<std::string>{"* Software version ", "* User ", "* Login "}));
 }
