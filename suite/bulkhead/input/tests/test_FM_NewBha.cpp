@@ -314,3 +314,33 @@ TEST_F(NewBhaTest, UndoAfterANewArrangementReturnsToItAsMade)
   EXPECT_EQ(bha(), made);
   EXPECT_TRUE(BhaProgram::state().UndoLabel.empty());
 }
+
+TEST_F(NewBhaTest, ASectionWithoutCompartmentWarnsAndStays)
+{
+  // Section 2 stored again without its compartments, as the last item.
+  SectionRecord section = readSection(2);
+  section.Main.Name = "Bare frame";
+  section.Compartments.clear();
+  section.NComp = 0;
+  const int item = FIke2::CountItems(database) + 1;
+  FIke2::SaveSection(database, section, item, false);
+  importSection(1);
+  const BhaRecord before = bha();
+  bool stayed = false;
+  onNewBha = [&](FM_NewBha& dialog) {
+    const int row = rowOfItem(*dialog.LI_Sections, item);
+    ASSERT_GE(row, 0);
+    dialog.LI_Sections->setCurrentRow(row);
+    click(dialog.BT_ok);
+    stayed = dialog.isVisible();
+  };
+
+  BhaMethod::NewArrangement();
+
+  EXPECT_TRUE(stayed);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_NE(prompts.messages[0].text.find("Bare frame has no compartment"), std::string::npos) << prompts.messages[0].text;
+  EXPECT_EQ(newBhaTag, "Cancel");
+  EXPECT_EQ(bha(), before);
+  EXPECT_EQ(mainDataShown, 0);
+}
