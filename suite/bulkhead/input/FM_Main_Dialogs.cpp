@@ -1,0 +1,25 @@
+// The main window's commands that open the program's dialogs: a new
+// arrangement, its main data, the plot, the drawing export and the
+// preferences.
+#include "FM_Main.h"
+
+#include "BhaProgram.h"
+#include "FM_MainData.h"
+#include "NewArrangement.h"
+
+void FM_Main::NewArrangement()
+{
+  if (ConfirmSaveChanges())
+    return;
+  BhaMethod::NewArrangement();
+}
+
+void FM_Main::MainData()
+{
+  FM_MainData dialog(this);
+  BhaProgram::showModal(dialog);
+}
+
+void FM_Main::Plot() {}
+void FM_Main::ExportDrawing() {}
+void FM_Main::Preferences() {}
