@@ -16,7 +16,6 @@
 #include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
-#include "SuiteProgram.h"
 
 #include <QApplication>
 #include <QCheckBox>
