@@ -1,0 +1,247 @@
+#include "BhaPlot.h"
+
+#include "BhaCartouche.h"
+#include "BhaConstantes.h"
+#include "BhaProgram.h"
+#include "BhaProgramControls.h"
+#include "BhaTools.h"
+#include "DLL_GrKesp.h"
+#include "DLL_ZqUtil32.h"
+#include "FM_BhaGraph.h"
+#include "FM_BhaPreview.h"
+#include "FM_Cartouche.h"
+#include "GrKespDraw.h"
+#include "KespIni.h"
+#include "Outils.h"
+#include "PainterSurface.h"
+#include "PictureBoxControl.h"
+#include "PrintUtilities.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QSysInfo>
+#include <algorithm>
+#include <exception>
+
+namespace {
+enum : int {
+  VersionText = 114,
+  AbscissaText = 116,
+  PrinterSizesText = 302,
+  BlackAndWhitePrinterColorsText = 304,
+  ColorPrinterColorsText = 305
+};
+
+// The drawing units of a printed page: the screen's own are those of its
+// picture, which a page does not have.
+constexpr std::int16_t PageUnitsPerMetre = 200;
+
+CartoucheRecord theTitleBlock;
+
+std::string plotSettingsFile()
+{
+  return BhaProgram::SettingsFile;
+}
+
+// A printer that shows two colours or fewer prints in black and white; a
+// PDF file is in colour.
+bool printsBlackAndWhite(const std::string& printer)
+{
+  if (printer.empty() || printer == PrintUtilities::PdfFilePrinter)
+    return false;
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
+  if (info.isNull())
+    return false;
+  const auto modes = info.supportedColorModes();
+  return !modes.isEmpty() && !modes.contains(QPrinter::Color);
+}
+
+// The title block's texts in the order of the dialog's boxes TX_Print 1 to
+// 7; the user and computer line is not among them.
+std::array<std::string*, 7> dialogFields(CartoucheRecord& c)
+{
+  return {&c.Title, &c.CornerSmallText, &c.CornerText, &c.InfoLeft1, &c.InfoLeft2, &c.InfoRight1, &c.InfoRight2};
+}
+
+BhaPlot::PlotOutcome printFailed(const std::string& why)
+{
+  Outils::MouseDefault();
+  std::string text = "The drawing was not printed.";
+  if (!why.empty()) {
+    text += "\r";
+    text += why;
+  }
+  Outils::MsgWarning(text);
+  return BhaPlot::PlotOutcome::Failed;
+}
+
+// Puts the screen's view options back, repaints the drawing and the default
+// pointer, however the plot ends.
+class RestoreView
+{
+public:
+  RestoreView() : myView(BhaProgram::state().View) {}
+  ~RestoreView()
+  {
+    BhaProgram::state().View = myView;
+    BhaProgramControls::RefreshDrawing();
+    Outils::MouseDefault();
+  }
+  RestoreView(const RestoreView&) = delete;
+  RestoreView& operator=(const RestoreView&) = delete;
+
+private:
+  const ViewOptions myView;
+};
+} // namespace
+
+CartoucheRecord& BhaPlot::TitleBlock()
+{
+  return theTitleBlock;
+}
+
+void BhaPlot::FillCartouche(CartoucheRecord& c, const BhaRecord& bha, const BsdRecord& bsd, const ViewOptions& view)
+{
+  c.Title = BhaConstantes::ObjectKindName(view.BhaMode);
+  c.Subtitle = DLL_ZqUtil32::GetLoginName() + " " + QSysInfo::machineHostName().toStdString();
+  c.CornerSmallText = BhaProgram::title() + DLL_GrKesp::GetResString(VersionText) + Outils::FormatVersion();
+  const QDate today = QDate::currentDate();
+  c.CornerText = Outils::FormatDate(today.year(), today.month(), today.day(), true);
+  if (Outils::Trim(c.InfoLeft1).empty())
+    c.InfoLeft1 = Outils::Trim(bsd.Ident[1]);
+  c.InfoLeft2 = Outils::Trim(bha.Name);
+  if (Outils::Trim(c.InfoRight1).empty())
+    c.InfoRight1 = Outils::Trim(bsd.Ident[5]);
+  c.InfoRight2 = DLL_GrKesp::FormatRes(AbscissaText, {bha.X});
+}
+
+BhaPlot::PlotOutcome BhaPlot::PrintOnCurrentPrinter(BhaRecord& bha, ViewOptions& view, CartoucheRecord& cartouche, bool normalisedScale)
+{
+  try {
+    const std::unique_ptr<Draw::DrawSurface> printer = PrintUtilities::OpenPrinter();
+    if (!printer)
+      return PlotOutcome::Cancelled;
+    Outils::MouseWait();
+    cartouche.Scale = 0.0f;
+    if (normalisedScale) {
+      const double widthCm = 2.54 * printer->pixelWidth() / std::max(1, printer->dotsPerInchX());
+      const double heightCm = 2.54 * printer->pixelHeight() / std::max(1, printer->dotsPerInchY());
+      cartouche.Scale = BhaTools::FitDrawingScale(widthCm, heightCm, bha.FrameBreadth, bha.FrameDepth, bha.SymFlag);
+    }
+    const bool blackAndWhite = printsBlackAndWhite(PrintUtilities::state().CurrentPrinter);
+    KespIni::ReadColors(plotSettingsFile(),
+                        DLL_GrKesp::GetResString(blackAndWhite ? BlackAndWhitePrinterColorsText : ColorPrinterColorsText), view.Colors,
+                        false);
+    if (view.Sizes.UnitsPerMetre == 0)
+      view.Sizes.UnitsPerMetre = PageUnitsPerMetre;
+    // The document is begun and ended here rather than by the drawing
+    // library, so that a printer that refuses it is told, not ignored.
+    if (!printer->startDoc("Bulkhead") || !printer->startPage())
+      return printFailed("The printer could not start the document.");
+    GrKesp::PrintBha(*printer, bha, view, cartouche, bha.FrameBreadth, bha.FrameDepth, 0, 0, false);
+    if (!printer->endPage() || !printer->endDoc())
+      return printFailed("The printer could not finish the document.");
+  } catch (const std::exception& error) {
+    return printFailed(error.what());
+  }
+  QApplication::processEvents();
+  Outils::MouseDefault();
+  return PlotOutcome::Printed;
+}
+
+BhaPlot::PlotOutcome BhaPlot::PlotBulkheads(const std::string& caption)
+{
+  // "PDF file" is always among the printers the dialog offers, so there is
+  // always one to print on.
+  BhaProgram::State& state = BhaProgram::state();
+  const RestoreView restore;
+  BhaRecord bha = state.Bha;
+  CartoucheRecord& cartouche = TitleBlock();
+
+  ViewOptions& view = state.View;
+  KespIni::ReadSizes(plotSettingsFile(), DLL_GrKesp::GetResString(PrinterSizesText), view.Sizes);
+  KespIni::ReadPrintSettings(plotSettingsFile(), cartouche);
+  FillCartouche(cartouche, bha, state.Bsd, view);
+
+  // The dialog's preview draws the copy: drawing it marks the records and
+  // clears the current bulkhead, which the arrangement being edited keeps.
+  BhaHost plotHost = BhaProgram::host();
+  plotHost.state.bha = &bha;
+  BhaProgram::setBusy(true);
+  const std::unique_ptr<FM_Cartouche> dialog = MakeBhaCartouche(plotHost, BhaProgramControls::windows().client);
+  if (!caption.empty())
+    dialog->setWindowTitle(QString::fromStdString(caption));
+  const std::array<std::string*, 7> fields = dialogFields(cartouche);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    dialog->TX_Print[i + 1]->setText(QString::fromStdString(*fields[i]));
+  BhaProgram::setBusy(false);
+  BhaProgram::showModal(*dialog);
+  if (dialog->tag() == QStringLiteral("Cancel"))
+    return PlotOutcome::Cancelled;
+
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    *fields[i] = dialog->TX_Print[i + 1]->text().toStdString();
+  cartouche.Scale = 0.0f;
+  const bool preview = dialog->OP_Preview->isChecked();
+  const bool normalisedScale = dialog->OP_NormScale->isChecked() && !preview;
+  if (view.Sizes.UnitsPerMetre == 0)
+    view.Sizes.UnitsPerMetre = PageUnitsPerMetre;
+
+  if (preview) {
+    FM_BhaPreview page(bha, view, cartouche, BhaProgramControls::windows().client);
+    BhaProgram::showModal(page);
+    return PlotOutcome::Previewed;
+  }
+  return PrintOnCurrentPrinter(bha, view, cartouche, normalisedScale);
+}
+
+BhaPlot::ExportOutcome BhaPlot::ExportBitmap(int pictureWidth, int pictureHeight)
+{
+  BhaProgram::State& state = BhaProgram::state();
+  const QString remembered = QDir::currentPath();
+  Outils::ChangeToDirectory(state.SolandixMode ? Outils::GetFolder(state.Config.CurrentDb) : Outils::GetTempDir());
+  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", 0);
+  Outils::ChangeToDirectory(remembered.toStdString());
+  if (path.empty())
+    return ExportOutcome::Cancelled;
+
+  ViewOptions view = state.View;
+  KespIni::ReadColors(plotSettingsFile(), DLL_GrKesp::GetResString(ColorPrinterColorsText), view.Colors, false);
+  if (view.Sizes.UnitsPerMetre == 0)
+    view.Sizes.UnitsPerMetre = PageUnitsPerMetre;
+  CartoucheRecord& cartouche = TitleBlock();
+  // The title block's font, as a plot would print it.
+  KespIni::ReadPrintSettings(plotSettingsFile(), cartouche);
+  FillCartouche(cartouche, state.Bha, state.Bsd, view);
+
+  ExportOutcome outcome = ExportOutcome::Written;
+  if (Outils::GetExtension(path) != "bmp") {
+    // Nothing else can be written: say so rather than leave the user
+    // looking for a file that was never made.
+    Outils::MsgWarning("Only a bitmap file (.bmp) can be written: " + path + " was not written.");
+    outcome = ExportOutcome::WrongExtension;
+  } else {
+    const int width = std::max(1, pictureWidth);
+    const int height = std::max(1, pictureHeight);
+    BhaRecord bha = state.Bha;
+    Draw::ImageSurface picture(width, height);
+    GrKesp::PrintBha(picture, bha, view, cartouche, bha.FrameBreadth, bha.FrameDepth, width, height, false);
+    if (!picture.image().save(QString::fromStdString(path), "BMP")) {
+      Outils::MsgWarning("The bitmap could not be written to " + path);
+      outcome = ExportOutcome::Failed;
+    }
+  }
+  BhaProgramControls::RefreshAll();
+  return outcome;
+}
+
+BhaPlot::ExportOutcome BhaPlot::ExportBitmap()
+{
+  const BhaForms::FM_Graph* graph = BhaProgramControls::windows().graph;
+  const QSize size = graph ? graph->PIC_Section->size() : QSize(800, 600);
+  return ExportBitmap(size.width(), size.height());
+}
