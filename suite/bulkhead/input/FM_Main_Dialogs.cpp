@@ -3,9 +3,14 @@
 // preferences.
 #include "FM_Main.h"
 
+#include "BhaPlot.h"
+#include "BhaPreferences.h"
 #include "BhaProgram.h"
 #include "FM_MainData.h"
 #include "NewArrangement.h"
+#include "Outils.h"
+
+#include <QAction>
 
 void FM_Main::NewArrangement()
 {
@@ -20,6 +25,17 @@ void FM_Main::MainData()
   BhaProgram::showModal(dialog);
 }
 
-void FM_Main::Plot() {}
-void FM_Main::ExportDrawing() {}
-void FM_Main::Preferences() {}
+void FM_Main::Plot()
+{
+  BhaPlot::PlotBulkheads(Outils::CaptionToTitle(ME_Plot->text().toStdString()));
+}
+
+void FM_Main::ExportDrawing()
+{
+  BhaPlot::ExportBitmap();
+}
+
+void FM_Main::Preferences()
+{
+  BhaPreferences::ShowPreferences(this);
+}
