@@ -102,6 +102,9 @@ void FM_Graph::PIC_Section_Paint()
     return;
   Draw::PictureBox& picture = PIC_Section->picture();
   FIke2::SetPictureWindow(picture);
+  // The arrangement is drawn, plotted and given new nodes within the ship's
+  // breadth and depth.
+  drawingExtent(myHost.state.bha->FrameBreadth, myHost.state.bha->FrameDepth);
   FitWindow();
   // An arrangement without bulkheads draws nothing.
   if (myHost.state.bha->Bulkheads.size() >= 2)

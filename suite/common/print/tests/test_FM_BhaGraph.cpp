@@ -74,7 +74,11 @@ TEST_F(BhaGraphTest, ScrollingRecentresTheView)
 
 TEST_F(BhaGraphTest, TheRepaintFitsTheWholeDrawingAndSetsThePickTolerance)
 {
+  bha.FrameBreadth = bha.FrameDepth = 0.0f;
   graph.PIC_Section_Paint();
+  // The arrangement takes the ship's breadth and least depth as its size.
+  EXPECT_FLOAT_EQ(bha.FrameBreadth, 20.0f);
+  EXPECT_FLOAT_EQ(bha.FrameDepth, 15.0f);
   EXPECT_GE(std::abs(picture().ScaleWidth), 20.0f);
   EXPECT_GE(std::abs(picture().ScaleHeight), 15.0f);
   EXPECT_NEAR(graph.PickTolerance, 3.0f * std::abs(picture().ScaleWidth) / 600.0f, 1e-5);

@@ -1,0 +1,142 @@
+// The bulkhead input program on the example database: the refresh that
+// follows every edit (the geometry of every bulkhead recomputed, the editor
+// refilled, menus, caption and the drawing redrawn) on the arrangement made
+// of item 1 (seven bulkheads) and on the same arrangement with 500 ordinary
+// stiffeners on every bulkhead. One edit's refresh is noticeable above a
+// tenth of a second.
+
+#include "BenchSupport.h"
+#include "BhaImport.h"
+#include "BhaProgram.h"
+#include "BhaProgramControls.h"
+#include "FIke2.h"
+#include "FM_BhaGraph.h"
+#include "FM_Main.h"
+#include "OffscreenApplication.h"
+#include "PictureBoxControl.h"
+#include "ScratchDir.h"
+#include "SuiteProgram.h"
+#include "TheMain.h"
+#include "WinProfile.h"
+#include "WinPrompts.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+constexpr double LongestRefreshSeconds = 0.1;
+
+// A scratch copy of the example with its settings folder, the program's
+// boxes and dialogs answered unattended.
+struct Workplace
+{
+  ScratchDir scratch;
+  std::string database;
+  WinPrompts::ScriptedPrompts boxes;
+
+  Workplace()
+  {
+    ensureOffscreenApplication<QApplication>("bench_septin");
+    std::filesystem::create_directories(scratch / "settings");
+    ::setenv("VANDRELHULL_WINDOWS_DIR", (scratch / "settings").c_str(), 1);
+    database = (scratch / "bulk_carrier.ke2").string();
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database);
+    WinProfile::WritePrivateProfileString("Config", "Work_Path", scratch.path().string() + "/", "VandrelHull.ini");
+  }
+  ~Workplace() { TheMain::CloseWindows(); }
+
+  // The program on the example's arrangement, then the arrangement made of
+  // section `item` in its place.
+  bool startOnImport(int item)
+  {
+    TheMain::CloseWindows();
+    BhaProgram::resetForTest();
+    SuiteProgram::state() = {};
+    SuiteProgram::state().Title = "VANDREL HULL Bha Input";
+    BhaProgram::services().ShowModal = [](QDialog&) {};
+    if (!TheMain::Main("\"" + database + "\" 4"))
+      return false;
+    SectionRecord section;
+    bool quiet = true;
+    if (FIke2::ReadSection(database, item, section, true, quiet) <= 0.0f)
+      return false;
+    if (!BhaImport::ImportSection(section, BhaProgram::state().Bha))
+      return false;
+    BhaProgram::state().GeometryValid = false;
+    BhaProgramControls::RefreshAll();
+    return true;
+  }
+};
+
+// `count` vertical stiffeners spread over the breadth of every bulkhead.
+void addStiffeners(BhaRecord& bha, int count)
+{
+  for (std::size_t b = 1; b < bha.Bulkheads.size(); ++b) {
+    BulkheadRecord& bulkhead = bha.Bulkheads[b];
+    bulkhead.HV = 1;
+    const float yMin = bulkhead.Box[1], yMax = bulkhead.Box[4];
+    bulkhead.Stiffeners.assign(1, SecondaryStiffRecord{});
+    for (int i = 1; i <= count; ++i) {
+      SecondaryStiffRecord stiffener;
+      stiffener.Pos = yMin + (yMax - yMin) * float(i) / float(count + 1);
+      stiffener.Material = 1;
+      bulkhead.Stiffeners.push_back(stiffener);
+    }
+  }
+}
+
+// The refresh of an edit: the undo point, then everything refreshed and the
+// drawing painted, as the editors do after a change.
+void refreshAfterEdit(benchmark::State& state, int stiffeners)
+{
+  Workplace place;
+  if (!place.startOnImport(1)) {
+    VhBench::fail(state, "the program did not start on the arrangement of item 1");
+    return;
+  }
+  BhaRecord& bha = BhaProgram::state().Bha;
+  if (stiffeners > 0) {
+    addStiffeners(bha, stiffeners);
+    BhaProgram::state().GeometryValid = false;
+    BhaProgramControls::RefreshAll();
+  }
+  PictureBoxControl& picture = *BhaProgramControls::windows().graph->PIC_Section;
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    BhaProgramControls::SaveUndo("Bulkhead data changes");
+    BhaProgramControls::RefreshAll();
+    picture.repaint();
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  std::size_t total = 0, spans = 0;
+  for (std::size_t b = 1; b < bha.Bulkheads.size(); ++b)
+    for (std::size_t i = 1; i < bha.Bulkheads[b].Stiffeners.size(); ++i) {
+      ++total;
+      spans += bha.Bulkheads[b].Stiffeners[i].Spans.empty() ? 0 : bha.Bulkheads[b].Stiffeners[i].Spans.size() - 1;
+    }
+  state.counters["spans"] = double(spans);
+  state.counters["visible"] = picture.isVisible() ? 1.0 : 0.0;
+  state.counters["bulkheads"] = double(bha.Bulkheads.size() - 1);
+  state.counters["stiffeners"] = double(total);
+  if (longest > LongestRefreshSeconds)
+    VhBench::fail(state, "one refresh took " + std::to_string(longest) + " s, more than " + std::to_string(LongestRefreshSeconds) + " s");
+}
+
+void refreshItemOneImport(benchmark::State& state)
+{
+  refreshAfterEdit(state, 0);
+}
+
+void refreshFiveHundredStiffenersPerBulkhead(benchmark::State& state)
+{
+  refreshAfterEdit(state, 500);
+}
+} // namespace
+
+BENCHMARK(refreshItemOneImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(refreshFiveHundredStiffenersPerBulkhead)->Unit(benchmark::kMillisecond);
