@@ -29,19 +29,19 @@
 namespace {
 // Every node placed by the editor draws from one generator with a fixed
 // seed, so that a session repeats the same places for the same clicks.
-std::mt19937& nodePlaceGenerator()
+std::mt19937& nodeEditorGenerator()
 {
   static std::mt19937 generator(20061215u);
   return generator;
 }
 
 // A number in [0, 1): the upper 24 bits of a draw, exact in a float.
-float nextUnitRandom()
+float nodeEditorRandom()
 {
-  return std::ldexp(static_cast<float>(nodePlaceGenerator()() >> 8), -24);
+  return std::ldexp(static_cast<float>(nodeEditorGenerator()() >> 8), -24);
 }
 
-float clampInto(float value, float lower, float upper)
+float clampNodePlace(float value, float lower, float upper)
 {
   if (value < lower)
     return lower;
@@ -50,29 +50,29 @@ float clampInto(float value, float lower, float upper)
   return value;
 }
 
-int nodeCount(const BulkheadRecord& bulkhead)
+int outlineNodeCount(const BulkheadRecord& bulkhead)
 {
   return SuiteList::upperBound(bulkhead.Outline);
 }
 
-NodeRecord* currentNode()
+NodeRecord* editedNode()
 {
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
     return nullptr;
   const int k = bulkhead->CurNode;
-  return k >= 1 && k <= nodeCount(*bulkhead) ? &bulkhead->Outline[static_cast<std::size_t>(k)] : nullptr;
+  return k >= 1 && k <= outlineNodeCount(*bulkhead) ? &bulkhead->Outline[static_cast<std::size_t>(k)] : nullptr;
 }
 
 // The whole text reads as a number (blanks around it allowed); an empty
 // box, a lone sign or trailing letters are not one.
-bool isNumber(const QString& text)
+bool nodeBoxHoldsNumber(const QString& text)
 {
   const std::string trimmed = text.trimmed().toStdString();
   return !trimmed.empty() && Vbrt::valLength(trimmed) == trimmed.size();
 }
 
-float& nodeField(NodeRecord& node, int box)
+float& nodeBoxField(NodeRecord& node, int box)
 {
   switch (box) {
   case FM_Node::BoxY:
@@ -90,7 +90,7 @@ float& nodeField(NodeRecord& node, int box)
 
 // The little drawing of a curve button: a line, a tangent arc between two
 // straight pieces, an arc, a corrugation.
-QPixmap curvePicture(int button)
+QPixmap nodeCurvePicture(int button)
 {
   QPixmap picture(24, 24);
   picture.fill(Qt::transparent);
@@ -189,7 +189,7 @@ FM_Node::FM_Node(QWidget* parent) : BhaEditorForm(parent)
     const int index = SS_Curve->addButton(QString::fromLatin1(captions[i]));
     SS_Curve->setBtnToolTip(index, QString::fromLatin1(tips[i]));
     if (auto* button = SS_Curve->findChild<QToolButton*>(QStringLiteral("Btn_%1").arg(index))) {
-      button->setIcon(QIcon(curvePicture(index)));
+      button->setIcon(QIcon(nodeCurvePicture(index)));
       button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
   }
@@ -220,7 +220,7 @@ bool FM_Node::CanRemove()
   // A contour whose last node was removed keeps only its unused element:
   // it has no node to remove any more.
   const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
-  return bulkhead && nodeCount(*bulkhead) >= 1;
+  return bulkhead && outlineNodeCount(*bulkhead) >= 1;
 }
 
 bool FM_Node::CanInsert()
@@ -235,7 +235,7 @@ void FM_Node::RefreshControls()
     bha.CurBulkhead = 1;
   BhaProgram::setBusy(true);
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
-  const int count = bulkhead ? nodeCount(*bulkhead) : 0;
+  const int count = bulkhead ? outlineNodeCount(*bulkhead) : 0;
   if (count < 1) {
     Outils::EnableControls(*this, false, true);
     LB_Plate->clear();
@@ -268,7 +268,7 @@ void FM_Node::RefreshControls()
 
 void FM_Node::RefreshCirclePanel()
 {
-  const NodeRecord* node = currentNode();
+  const NodeRecord* node = editedNode();
   if (!node)
     return;
   const bool arc = node->Shape.Cur == NodeShape::Arc;
@@ -286,14 +286,14 @@ void FM_Node::RefreshCirclePanel()
 
 void FM_Node::GetControls()
 {
-  NodeRecord* node = currentNode();
+  NodeRecord* node = editedNode();
   if (!node)
     return;
   // A box that holds no number keeps the stored value.
   for (int box = BoxY; box < Boxes; ++box) {
     const ZqInput& input = *FTX_m[static_cast<std::size_t>(box)];
-    if (isNumber(input.text()))
-      nodeField(*node, box) = static_cast<float>(input.value());
+    if (nodeBoxHoldsNumber(input.text()))
+      nodeBoxField(*node, box) = static_cast<float>(input.value());
   }
   // Tested in this order, as a pressed "Corrugated" alone leaves the type.
   if (SS_Curve->BtnValue(ButtonLine))
@@ -306,7 +306,7 @@ void FM_Node::GetControls()
 
 void FM_Node::SaveChanges()
 {
-  if (!currentNode())
+  if (!editedNode())
     return;
   BhaProgramControls::SaveUndo("Node data changes");
   GetControls();
@@ -319,11 +319,11 @@ bool FM_Node::boxEntered(int index)
   if (!box->isModified())
     return true;
   box->setModified(false);
-  NodeRecord* node = currentNode();
+  NodeRecord* node = editedNode();
   if (!node)
     return true;
-  if (!isNumber(box->text())) {
-    box->setValue(nodeField(*node, index));
+  if (!nodeBoxHoldsNumber(box->text())) {
+    box->setValue(nodeBoxField(*node, index));
     BhaProgramControls::FocusControl(this, box);
     return false;
   }
@@ -364,7 +364,7 @@ void FM_Node::FindNewNodePlace(const BhaRecord& bha, NodeRecord& node, int after
   const BulkheadRecord* bulkhead = bha.CurBulkhead >= 1 && bha.CurBulkhead < static_cast<int>(bha.Bulkheads.size())
                                        ? &bha.Bulkheads[static_cast<std::size_t>(bha.CurBulkhead)]
                                        : nullptr;
-  if (!bulkhead || after > nodeCount(*bulkhead))
+  if (!bulkhead || after > outlineNodeCount(*bulkhead))
     return;
   const NodeRecord& previous = bulkhead->Outline[static_cast<std::size_t>(after)];
 
@@ -382,8 +382,8 @@ void FM_Node::FindNewNodePlace(const BhaRecord& bha, NodeRecord& node, int after
                               BhaProgram::currentKind()) != BhaMethod::HitNothing;
   };
 
-  float y = clampInto(Outils::RoundTo(previous.y + step, 1), yMin, yMax);
-  float z = clampInto(Outils::RoundTo(previous.z + step, 1), 0.0f, zMax);
+  float y = clampNodePlace(Outils::RoundTo(previous.y + step, 1), yMin, yMax);
+  float z = clampNodePlace(Outils::RoundTo(previous.z + step, 1), 0.0f, zMax);
   int tries = 0;
   bool found = false;
   for (;;) {
@@ -393,10 +393,10 @@ void FM_Node::FindNewNodePlace(const BhaRecord& bha, NodeRecord& node, int after
     }
     if (++tries > 100)
       break;
-    const float r1 = nextUnitRandom();
-    const float r2 = nextUnitRandom();
-    y = clampInto(Outils::RoundTo(y - (0.5f - r1) * step, 1), yMin, yMax);
-    z = clampInto(Outils::RoundTo(z - (0.5f - r2) * 2.0f * step, 1), 0.0f, zMax);
+    const float r1 = nodeEditorRandom();
+    const float r2 = nodeEditorRandom();
+    y = clampNodePlace(Outils::RoundTo(y - (0.5f - r1) * step, 1), yMin, yMax);
+    z = clampNodePlace(Outils::RoundTo(z - (0.5f - r2) * 2.0f * step, 1), 0.0f, zMax);
   }
   node.y = y;
   node.z = z;
@@ -410,7 +410,7 @@ void FM_Node::AddItem()
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
     return;
-  const int n = nodeCount(*bulkhead) + 1;
+  const int n = outlineNodeCount(*bulkhead) + 1;
   NodeRecord node;
   FindNewNodePlace(bha, node, n - 1);
   bulkhead->Outline.resize(static_cast<std::size_t>(n) + 1);
@@ -427,7 +427,7 @@ void FM_Node::InsertItem()
   if (!bulkhead)
     return;
   const int k = bulkhead->CurNode;
-  if (k < 1 || k > nodeCount(*bulkhead))
+  if (k < 1 || k > outlineNodeCount(*bulkhead))
     return;
   std::vector<NodeRecord>& nodes = bulkhead->Outline;
   const float y1 = nodes[static_cast<std::size_t>(k)].y;
@@ -460,7 +460,7 @@ void FM_Node::RemoveItem()
   if (!bulkhead)
     return;
   const int k = bulkhead->CurNode;
-  if (k < 1 || k > nodeCount(*bulkhead))
+  if (k < 1 || k > outlineNodeCount(*bulkhead))
     return;
   WinPrompts::Message question;
   question.text = "Are you sure to erase node ";
@@ -473,7 +473,7 @@ void FM_Node::RemoveItem()
     return;
   if (!ZqUtil32::RemoveElement(bulkhead->Outline, k))
     DLL_GrKesp::ShowErrorRes("RemoveElement failed for node ¤", {k});
-  const int count = nodeCount(*bulkhead);
+  const int count = outlineNodeCount(*bulkhead);
   if (bulkhead->CurNode > count)
     bulkhead->CurNode = 0;
   if (bulkhead->CurNode == 1)

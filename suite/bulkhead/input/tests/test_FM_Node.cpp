@@ -25,7 +25,7 @@ struct FmNodeTried
   float y, z, tolerance;
 };
 
-NodeRecord contourNode(float y, float z, std::int32_t curve = NodeShape::Straight)
+NodeRecord fmNodeAt(float y, float z, std::int32_t curve = NodeShape::Straight)
 {
   NodeRecord node;
   node.y = y;
@@ -35,7 +35,7 @@ NodeRecord contourNode(float y, float z, std::int32_t curve = NodeShape::Straigh
 }
 
 // One decimal exactly, as the place search rounds every point it tries.
-bool onTenths(float value)
+bool fmNodeOnTenths(float value)
 {
   return std::fabs(value * 10.0f - std::round(value * 10.0f)) < 1e-3f;
 }
@@ -107,7 +107,7 @@ TEST_F(FM_NodeTest, AContourWithoutNodesDisablesTheForm)
   };
   for (const Case& c : {Case{"never dimensioned", false}, Case{"last node removed", true}}) {
     SCOPED_TRACE(c.what);
-    useContour({contourNode(2.0f, 3.0f)});
+    useContour({fmNodeAt(2.0f, 3.0f)});
     form->RefreshControls();
     ASSERT_TRUE(box(FM_Node::BoxY)->isEnabled());
     if (c.emptied) {
@@ -149,11 +149,11 @@ TEST_F(FM_NodeTest, ShowsTheCurrentNodeAndItsCurve)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    NodeRecord shown = contourNode(2.5f, 7.25f, c.curve);
+    NodeRecord shown = fmNodeAt(2.5f, 7.25f, c.curve);
     shown.Shape.yT = 1.5f;
     shown.Shape.zT = 6.0f;
     shown.Shape.R = 0.75f;
-    useContour({contourNode(0.0f, 0.0f, NodeShape::FirstNode), shown}, 2);
+    useContour({fmNodeAt(0.0f, 0.0f, NodeShape::FirstNode), shown}, 2);
     form->RefreshControls();
     EXPECT_EQ(form->LB_Plate->text(), "2");
     EXPECT_EQ(box(FM_Node::BoxY)->text(), "2.500");
@@ -190,14 +190,14 @@ TEST_F(FM_NodeTest, NodeButtonsStopAtTheEndsOfTheContour)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.current);
-    useContour({contourNode(0, 0, 0), contourNode(4, 0), contourNode(4, 6)}, c.current);
+    useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0), fmNodeAt(4, 6)}, c.current);
     form->RefreshControls();
     EXPECT_EQ(form->BT_Inode[0]->isEnabled(), c.back);
     EXPECT_EQ(form->BT_Inode[1]->isEnabled(), c.forward);
     EXPECT_EQ(form->LB_Plate->text().toStdString(), c.plate);
   }
   // No bulkhead current yet: the first one is taken.
-  useContour({contourNode(0, 0, 0), contourNode(4, 0)});
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0)});
   bha().CurBulkhead = 0;
   form->RefreshControls();
   EXPECT_EQ(bha().CurBulkhead, 1);
@@ -248,11 +248,11 @@ TEST_F(FM_NodeTest, TypedValueIsStoredWithAnUndoStep)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
-    NodeRecord arc = contourNode(4.0f, 2.0f, c.curve);
+    NodeRecord arc = fmNodeAt(4.0f, 2.0f, c.curve);
     arc.Shape.yT = 4.0f;
     arc.Shape.zT = 0.0f;
     arc.Shape.R = 5.0f;
-    useContour({contourNode(0, 0, 0), arc, contourNode(4, 6)}, 2);
+    useContour({fmNodeAt(0, 0, 0), arc, fmNodeAt(4, 6)}, 2);
     BhaProgramControls::RefreshAll();
     const int refreshesBefore = menuRefreshes;
     const BhaRecord before = bha();
@@ -272,7 +272,7 @@ TEST_F(FM_NodeTest, TypedValueIsStoredWithAnUndoStep)
 
 TEST_F(FM_NodeTest, LeavingABoxStoresItsValue)
 {
-  useContour({contourNode(0, 0, 0), contourNode(4, 0)}, 2);
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0)}, 2);
   BhaProgramControls::RefreshAll();
   box(FM_Node::BoxZ)->setFocus();
   ASSERT_TRUE(box(FM_Node::BoxZ)->hasFocus());
@@ -286,11 +286,21 @@ TEST_F(FM_NodeTest, LeavingABoxStoresItsValue)
   EXPECT_EQ(BhaProgram::state().UndoLabel, "Node data changes");
 }
 
+TEST_F(FM_NodeTest, EnterMovesToTheNextBox)
+{
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0)}, 2);
+  BhaProgramControls::RefreshAll();
+  ASSERT_TRUE(box(FM_Node::BoxY)->hasFocus());
+  QTest::keyClick(box(FM_Node::BoxY), Qt::Key_Return);
+  EXPECT_TRUE(box(FM_Node::BoxZ)->hasFocus());
+  EXPECT_TRUE(BhaProgram::state().UndoLabel.empty()); // nothing was typed
+}
+
 TEST_F(FM_NodeTest, WhatIsNotANumberIsRefused)
 {
   for (const char* typed : {"abc", "12a", " ", "-"}) {
     SCOPED_TRACE(typed);
-    useContour({contourNode(0, 0, 0), contourNode(4, 2)}, 2);
+    useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 2)}, 2);
     BhaProgramControls::RefreshAll();
     BhaProgram::state().UndoLabel.clear();
     const BhaRecord before = bha();
@@ -327,10 +337,10 @@ TEST_F(FM_NodeTest, CurveButtonsSetTheCurveType)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.from << " -> button " << c.clicked);
-    NodeRecord second = contourNode(4, 4, c.from);
+    NodeRecord second = fmNodeAt(4, 4, c.from);
     second.Shape.yT = 4.0f;
     second.Shape.R = 4.0f;
-    useContour({contourNode(0, 0, 0), second}, 2);
+    useContour({fmNodeAt(0, 0, 0), second}, 2);
     BhaProgramControls::RefreshAll();
     BhaProgram::state().UndoLabel.clear();
 
@@ -349,7 +359,7 @@ TEST_F(FM_NodeTest, CurveButtonsSetTheCurveType)
 
 TEST_F(FM_NodeTest, FillingTheFormStoresNothing)
 {
-  useContour({contourNode(0, 0, 0), contourNode(4, 4, NodeShape::Arc), contourNode(8, 4, NodeShape::TangentCircle)}, 2);
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 4, NodeShape::Arc), fmNodeAt(8, 4, NodeShape::TangentCircle)}, 2);
   form->RefreshControls();
   QTest::mouseClick(form->BT_Inode[1], Qt::LeftButton);
   form->RefreshControls();
@@ -435,9 +445,9 @@ TEST_F(FM_NodeTest, InsertingHalvesTheSegmentBeforeTheCurrentNode)
 {
   // Before the first node: halfway from the origin, the old first node
   // becomes a line.
-  NodeRecord first = contourNode(2, 4, NodeShape::Arc);
+  NodeRecord first = fmNodeAt(2, 4, NodeShape::Arc);
   first.Shape.R = 3.0f;
-  useContour({first, contourNode(6, 4)}, 1);
+  useContour({first, fmNodeAt(6, 4)}, 1);
   form->InsertItem();
   ASSERT_EQ(nodes(), 3);
   EXPECT_EQ(hold().CurNode, 1);
@@ -452,9 +462,9 @@ TEST_F(FM_NodeTest, InsertingHalvesTheSegmentBeforeTheCurrentNode)
 
   // Before a later node: a copy of it halfway from the previous node; the
   // node itself keeps its curve.
-  NodeRecord third = contourNode(4, 6, NodeShape::TangentCircle);
+  NodeRecord third = fmNodeAt(4, 6, NodeShape::TangentCircle);
   third.Shape.yT = 4.0f;
-  useContour({contourNode(0, 0, 0), contourNode(4, 0), third}, 3);
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0), third}, 3);
   form->InsertItem();
   ASSERT_EQ(nodes(), 4);
   EXPECT_EQ(hold().CurNode, 3);
@@ -466,7 +476,7 @@ TEST_F(FM_NodeTest, InsertingHalvesTheSegmentBeforeTheCurrentNode)
   EXPECT_EQ(node(1).Shape.Cur, NodeShape::FirstNode);
 
   // No node shown: nothing inserted.
-  useContour({contourNode(0, 0, 0), contourNode(4, 0)}, 0);
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0)}, 0);
   form->InsertItem();
   EXPECT_EQ(nodes(), 2);
   EXPECT_TRUE(prompts.messages.empty());
@@ -475,7 +485,7 @@ TEST_F(FM_NodeTest, InsertingHalvesTheSegmentBeforeTheCurrentNode)
 TEST_F(FM_NodeTest, RemovingAsksFirst)
 {
   // No: nothing changes.
-  useContour({contourNode(0, 0, 0), contourNode(4, 0), contourNode(4, 6)}, 2);
+  useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0), fmNodeAt(4, 6)}, 2);
   prompts.answers = {WinPrompts::Answer::No};
   form->RemoveItem();
   EXPECT_EQ(nodes(), 3);
@@ -499,7 +509,7 @@ TEST_F(FM_NodeTest, RemovingAsksFirst)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.removed);
-    useContour({contourNode(0, 0, 0), contourNode(4, 0), contourNode(4, 6)}, c.removed);
+    useContour({fmNodeAt(0, 0, 0), fmNodeAt(4, 0), fmNodeAt(4, 6)}, c.removed);
     prompts.answers = {WinPrompts::Answer::Yes};
     form->RemoveItem();
     ASSERT_EQ(nodes(), 2);
@@ -516,7 +526,7 @@ TEST_F(FM_NodeTest, RemovingAsksFirst)
 
 TEST_F(FM_NodeTest, NewNodePlaceStartsOneStepAfterThePreviousNode)
 {
-  useContour({contourNode(0, 0, 0)});
+  useContour({fmNodeAt(0, 0, 0)});
   std::vector<FmNodeTried> tried;
   NodeRecord added;
   FM_Node::FindNewNodePlace(bha(), added, 1, [&](const BhaRecord&, float y, float z, float tolerance) {
@@ -558,7 +568,7 @@ TEST_F(FM_NodeTest, NewNodePlaceIsClampedIntoTheDrawing)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.symmetry << " (" << c.y << ", " << c.z << ")");
-    useContour({contourNode(c.y, c.z, 0)});
+    useContour({fmNodeAt(c.y, c.z, 0)});
     bha().SymFlag = c.symmetry;
     NodeRecord added;
     FM_Node::FindNewNodePlace(bha(), added, 1, [](const BhaRecord&, float, float, float) { return false; });
@@ -569,7 +579,7 @@ TEST_F(FM_NodeTest, NewNodePlaceIsClampedIntoTheDrawing)
 
 TEST_F(FM_NodeTest, NewNodePlaceMovesAwayFromWhatIsHit)
 {
-  useContour({contourNode(6, 8, 0)});
+  useContour({fmNodeAt(6, 8, 0)});
   std::vector<FmNodeTried> tried;
   NodeRecord added;
   FM_Node::FindNewNodePlace(bha(), added, 1, [&](const BhaRecord&, float y, float z, float tolerance) {
@@ -584,13 +594,13 @@ TEST_F(FM_NodeTest, NewNodePlaceMovesAwayFromWhatIsHit)
     // rounded to a tenth.
     EXPECT_LE(std::fabs(tried[i].y - tried[i - 1].y), 0.6f + 0.051f) << i;
     EXPECT_LE(std::fabs(tried[i].z - tried[i - 1].z), 1.2f + 0.051f) << i;
-    EXPECT_TRUE(onTenths(tried[i].y) && onTenths(tried[i].z)) << i;
+    EXPECT_TRUE(fmNodeOnTenths(tried[i].y) && fmNodeOnTenths(tried[i].z)) << i;
   }
   EXPECT_FLOAT_EQ(added.y, tried.back().y);
   EXPECT_FLOAT_EQ(added.z, tried.back().z);
 
   // Before the first node there is nothing to place it after.
-  NodeRecord untouched = contourNode(3, 3);
+  NodeRecord untouched = fmNodeAt(3, 3);
   tried.clear();
   FM_Node::FindNewNodePlace(bha(), untouched, 0, [&](const BhaRecord&, float y, float z, float tolerance) {
     tried.push_back({y, z, tolerance});
@@ -606,7 +616,7 @@ TEST_F(FM_NodeTest, NewNodePlaceGivesUpAfterAHundredMoves)
     SCOPED_TRACE(debug);
     SuiteProgram::state().DebugMode = debug;
     prompts.messages.clear();
-    useContour({contourNode(14, 1, 0)});
+    useContour({fmNodeAt(14, 1, 0)});
     std::vector<FmNodeTried> tried;
     NodeRecord added;
     FM_Node::FindNewNodePlace(bha(), added, 1, [&](const BhaRecord&, float y, float z, float tolerance) {
@@ -637,7 +647,7 @@ TEST_F(FM_NodeTest, NewNodePlaceAvoidsTheOutline)
 {
   // The first guess after the origin, (1.2, 1.2), lies on the first
   // segment of the outline.
-  useContour({contourNode(0, 1.2f, 0), contourNode(5, 1.2f), contourNode(0, 0)});
+  useContour({fmNodeAt(0, 1.2f, 0), fmNodeAt(5, 1.2f), fmNodeAt(0, 0)});
   bool valid = false;
   BhaMethod::ComputeGeometry(bha(), valid, 1);
   std::int16_t b = 0, i1 = 0, i2 = 0;
@@ -655,7 +665,7 @@ TEST_F(FM_NodeTest, NewNodePlaceHitsWhatTheDrawingSelects)
   // drawing selects primary members.
   for (std::int32_t filter : {0, static_cast<std::int32_t>(BhaMethod::HitMembers)}) {
     SCOPED_TRACE(filter);
-    useContour({contourNode(0, 0, 0)});
+    useContour({fmNodeAt(0, 0, 0)});
     PrimaryMemberRecord member;
     member.Pos = 1.2f;
     member.HV = 1;
