@@ -24,7 +24,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <exception>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 // Every node placed by the editor draws from one generator with a fixed
