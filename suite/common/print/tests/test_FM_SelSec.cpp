@@ -44,7 +44,7 @@ TEST_F(ItemChooserTest, EachKindListsItsItemsUnderItsTitle)
     std::vector<int> items;
   };
   const Case cases[] = {{0, "Section(s) in bulk_carrier.ke2 :", {1, 2}},
-                        {1, "Bulkhead arr. in bulk_carrier.ke2 :", {}},
+                        {1, "Bulkhead arr. in bulk_carrier.ke2 :", {4}},
                         {2, "Daririv Model(s) in bulk_carrier.ke2 :", {3}}};
   for (const Case& c : cases) {
     FM_SelSec dialog(Example, c.kind);
