@@ -25,6 +25,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {

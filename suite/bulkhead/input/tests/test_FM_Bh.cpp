@@ -14,6 +14,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 class FM_BhTest : public SeptinFixture
 {

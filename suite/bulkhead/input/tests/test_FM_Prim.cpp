@@ -12,6 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 // A member tagged by its only extremity, so that a test can tell members
 // of equal orientation and position apart.
@@ -362,4 +367,19 @@ TEST_F(FM_PrimTest, OrientationChangeMovesTheMember)
   emit editor.CB_HorVer->activated(0);
   BhaProgram::setBusy(false);
   EXPECT_EQ(current().Members[2].HV, 1);
+}
+
+// A position outside the plating is stored, then the geometry step holds it
+// at the plating's limit; the editor shows the corrected position.
+TEST_F(FM_PrimTest, PositionOutsideThePlatingIsHeldAtItsLimit)
+{
+  withMembers({primMember(0, 2)}, 1);
+  FM_Prim& editor = shown();
+  type(*editor.FTX_m, "1000");
+  QTest::keyClick(editor.FTX_m, Qt::Key_Return);
+  const float top = current().ZHigh;
+  ASSERT_LT(top, 1000.0f);
+  EXPECT_FLOAT_EQ(current().Members[1].Pos, top);
+  EXPECT_EQ(editor.FTX_m->text(), QString::number(top, 'f', 3));
+  EXPECT_EQ(BhaProgram::state().UndoLabel, "Primary supporting member data changes");
 }
