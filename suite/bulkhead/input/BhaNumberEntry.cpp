@@ -5,7 +5,6 @@
 #include "ZqInput.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -17,7 +16,7 @@ constexpr double BhaEntryBoundTolerance = 0.0005;
 } // namespace
 
 BhaNumberEntry::BhaNumberEntry(ZqInput& box, QWidget& form, std::function<void(double)> store, std::function<void()> restore)
-  : QObject(&box), myBox(box), myForm(form), myStore(std::move(store)), myRestore(std::move(restore))
+    : QObject(&box), myBox(box), myForm(form), myStore(std::move(store)), myRestore(std::move(restore))
 {
   // Enter stores the value and moves on; a refused value keeps the focus.
   connect(&box, &ZqInput::enterPressed, this, [this] {

@@ -23,7 +23,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -339,8 +338,8 @@ void FM_Bh::RemoveItem()
   const int index = bha.CurBulkhead;
   if (index < 1 || index > SuiteList::upperBound(bha.Bulkheads))
     return;
-  const WinPrompts::Answer answer = WinPrompts::message(
-      {"Are you sure to erase bulkhead " + std::to_string(index) + " ?", BhaProgram::title(), WinPrompts::Buttons::YesNo, WinPrompts::Icon::Question});
+  const WinPrompts::Answer answer = WinPrompts::message({"Are you sure to erase bulkhead " + std::to_string(index) + " ?",
+                                                         BhaProgram::title(), WinPrompts::Buttons::YesNo, WinPrompts::Icon::Question});
   if (answer != WinPrompts::Answer::Yes)
     return;
   if (!ZqUtil32::RemoveElement(bha.Bulkheads, index))

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -240,9 +239,8 @@ void FM_Prim::RemoveItem()
   const int index = bulkhead->CurMember;
   if (index < 1 || index > SuiteList::upperBound(bulkhead->Members))
     return;
-  const WinPrompts::Answer answer =
-      WinPrompts::message({"Are you sure to erase Primary supporting member " + std::to_string(index) + " ?", BhaProgram::title(),
-                           WinPrompts::Buttons::YesNo, WinPrompts::Icon::Question});
+  const WinPrompts::Answer answer = WinPrompts::message({"Are you sure to erase Primary supporting member " + std::to_string(index) + " ?",
+                                                         BhaProgram::title(), WinPrompts::Buttons::YesNo, WinPrompts::Icon::Question});
   if (answer != WinPrompts::Answer::Yes)
     return;
   if (!ZqUtil32::RemoveElement(bulkhead->Members, index))

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
-
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -27,9 +26,8 @@ protected:
   void SetUp() override
   {
     SeptinFixture::SetUp();
-    BhaProgramControls::SetEditorFactory([](std::int32_t kind, QWidget* parent) -> BhaEditorForm* {
-      return kind == 1 ? new FM_Bh(parent) : nullptr;
-    });
+    BhaProgramControls::SetEditorFactory(
+        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == 1 ? new FM_Bh(parent) : nullptr; });
     BhaProgram::window().RefreshMenuToolBar = [this] { ++menuRefreshes; };
     BhaProgram::window().SetCaption = [this](const std::string& text) { caption = text; };
     BhaProgram::currentKind() = 1;
@@ -92,9 +90,9 @@ TEST_F(FM_BhTest, ArrangementWithoutBulkheads)
 {
   FM_Bh& editor = form();
   editor.RefreshControls();
-  for (QWidget* control : std::initializer_list<QWidget*>{editor.FTX_Name, editor.CB_Type, editor.CB_Mat, editor.CB_HorVer, editor.CB_ForeAft,
-                                                          editor.OP_Stool[0], editor.FTX_m[0], editor.OP_Stool[1], editor.FTX_m[1],
-                                                          editor.OP_UpStoolSloped})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{editor.FTX_Name, editor.CB_Type, editor.CB_Mat, editor.CB_HorVer, editor.CB_ForeAft,
+                                       editor.OP_Stool[0], editor.FTX_m[0], editor.OP_Stool[1], editor.FTX_m[1], editor.OP_UpStoolSloped})
     EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_TRUE(editor.FTX_Name->text().isEmpty());
   EXPECT_TRUE(editor.FTX_m[0]->text().isEmpty());

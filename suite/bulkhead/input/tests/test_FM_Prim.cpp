@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -46,9 +45,8 @@ protected:
   void SetUp() override
   {
     SeptinFixture::SetUp();
-    BhaProgramControls::SetEditorFactory([](std::int32_t kind, QWidget* parent) -> BhaEditorForm* {
-      return kind == 3 ? new FM_Prim(parent) : nullptr;
-    });
+    BhaProgramControls::SetEditorFactory(
+        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == 3 ? new FM_Prim(parent) : nullptr; });
     BhaProgram::currentKind() = 3;
   }
   void TearDown() override
