@@ -113,6 +113,7 @@ TEST_F(FM_BhTest, ArrangementWithoutBulkheads)
   EXPECT_TRUE(editor.CanRemove());
 
   BhaProgramControls::RefreshAll();
+  EXPECT_EQ(editor.LB_Title->text(), "Bulkhead");
   EXPECT_TRUE(editor.FTX_Name->isEnabled());
   EXPECT_EQ(editor.FTX_Name->text(), "New Bulkhead 1");
   EXPECT_EQ(editor.CB_Mat->currentIndex(), firstZone - 1);
@@ -399,7 +400,7 @@ TEST_F(FM_BhTest, StoolHeightEntered)
   EXPECT_FLOAT_EQ(current().Box[3], height);
   EXPECT_EQ(editor.FTX_m[0]->text(), QString::number(height, 'f', 3));
   // Enter moved on to the next control.
-  EXPECT_FALSE(editor.FTX_m[0]->hasFocus());
+  EXPECT_TRUE(editor.OP_Stool[1]->hasFocus());
 
   // Leaving the box finishes the entry too; a number that rounds to the
   // bound is the bound.

@@ -194,6 +194,7 @@ TEST_F(FM_PrimTest, BulkheadWithoutMembers)
   EXPECT_TRUE(editor.CanRemove());
 
   BhaProgramControls::RefreshAll();
+  EXPECT_EQ(editor.LB_Title->text(), "Primary supporting members");
   EXPECT_TRUE(editor.FTX_m->isEnabled());
   EXPECT_EQ(editor.LB_Prim->text(), "1");
   EXPECT_EQ(editor.LB_yz->text(), "&Z :");
@@ -325,6 +326,8 @@ TEST_F(FM_PrimTest, PositionEnteredResortsTheMembers)
   EXPECT_EQ(primOrder(undone().Members), "V3 V6 H2");
   EXPECT_EQ(editor.LB_Prim->text(), "2");
   EXPECT_EQ(editor.FTX_m->text(), "7.500");
+  // Enter moved on to the orientation.
+  EXPECT_TRUE(editor.CB_HorVer->hasFocus());
   EXPECT_TRUE(BhaProgram::state().GeometryValid);
 }
 
