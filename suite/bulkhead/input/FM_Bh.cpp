@@ -124,7 +124,7 @@ FM_Bh::FM_Bh(QWidget* parent) : BhaEditorForm(parent)
   layout->addWidget(OP_UpStoolSloped, row++, 0, 1, 3);
   layout->setRowStretch(row, 1);
 
-  // The lists, in the order the form has always filled them.
+  // The lists: codes are list indexes.
   bhFormFill(*CB_ForeAft, BhaConstantes::CompartmentSideName, 2);
   bhFormFill(*CB_HorVer, BhaConstantes::OrientationName, 2);
   bhFormFill(*CB_Type, BhaConstantes::BulkheadTypeName, 3);
