@@ -22,7 +22,7 @@ bool isVersionLine(const std::string& line)
   return line.rfind("* Software version : ", 0) == 0 || line.rfind("* User : ", 0) == 0 || line.rfind("* Login : ", 0) == 0;
 }
 
-// The lines of the text from its item n on, without the lines that say who
+// The lines of item n of the text (the whole text for n 0), without the lines that say who
 // wrote the item and when.
 std::vector<std::string> daririvItemLines(const std::string& text, int n)
 {
@@ -30,7 +30,8 @@ std::vector<std::string> daririvItemLines(const std::string& text, int n)
   int item = 0;
   for (const std::string& line : linesOf(text)) {
     item += line == ItemHeaderLine ? 1 : 0;
-    if (item >= n && !isVersionLine(line))
+    // Item n alone; n 0 keeps the whole text.
+    if ((n == 0 || item == n) && !isVersionLine(line))
       kept.push_back(line);
   }
   return kept;
@@ -181,11 +182,13 @@ TEST_F(DaririvItem, TheExampleModelWritesBackAsItWasRead)
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t k = 0; k < lines.size(); ++k)
     EXPECT_EQ(lines[k], expected[k]) << "line " << k + 1 << " of the item without its version lines";
-  // Byte for byte: the item is the end of the example, CR LF ended too.
+  // Byte for byte: the item up to the next one, CR LF ended too.
   const std::size_t item = original.find("\r\n" + ItemHeaderLine + "\r\n*\r\n 3 \r\n");
   ASSERT_NE(item, std::string::npos);
-  EXPECT_EQ(crlf(daririvItemLines(original.substr(item + 2), 1)), crlf(lines));
-  EXPECT_EQ(crlf(linesOf(original.substr(item + 2))), original.substr(item + 2));
+  const std::size_t next = original.find("\r\n" + ItemHeaderLine, item + 2);
+  const std::string itemText = original.substr(item + 2, next == std::string::npos ? std::string::npos : next + 2 - (item + 2));
+  EXPECT_EQ(crlf(daririvItemLines(itemText, 1)), crlf(lines));
+  EXPECT_EQ(crlf(linesOf(itemText)), itemText);
 }
 
 TEST_F(DaririvItem, SavingKeepsTheOtherItemsAndAppendsANewOne)

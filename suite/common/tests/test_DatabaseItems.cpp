@@ -92,13 +92,16 @@ TEST_F(DatabaseItems, ListingGivesNamesKindsAndPositions)
   EXPECT_EQ(items.Names, (std::vector<std::string>{"", "First", "Second", "Third", "Fourth", "Fifth"}));
   EXPECT_EQ(items.Kinds, (std::vector<std::int32_t>{0, ItemSection, ItemBha, ItemSection, ItemDaririv, ItemSection}));
   EXPECT_EQ(items.Positions, (std::vector<float>{0.0f, 10.0f, 20.5f, 30.0f, -1.0f, 50.0f}));
-  ASSERT_EQ(FIke2::ListItemsWithPosition(examplePath(), items), 3);
+  ASSERT_EQ(FIke2::ListItemsWithPosition(examplePath(), items), 4);
   EXPECT_EQ(items.Names[1], "Midship section fr. 129, hold No.5");
   EXPECT_EQ(items.Positions[2], 108.5f);
   EXPECT_EQ(items.Names[3], "Torsion model, holds No.4 and No.5");
   EXPECT_EQ(items.Kinds[3], ItemDaririv);
+  EXPECT_EQ(items.Names[4], "Bulkhead from Frame 129, hold No.5");
+  EXPECT_EQ(items.Kinds[4], ItemBha);
+  EXPECT_EQ(items.Positions[4], 108.5f);
   EXPECT_EQ(FIke2::GetItemPosition(examplePath(), 2), 108.5f);
-  EXPECT_EQ(FIke2::GetItemPosition(examplePath(), 4), -1.0f);
+  EXPECT_EQ(FIke2::GetItemPosition(examplePath(), 5), -1.0f);
 }
 
 TEST_F(DatabaseItems, AnItemCutOffBeforeItsMainBlockIsListedWithoutName)

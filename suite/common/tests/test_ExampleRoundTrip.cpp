@@ -27,7 +27,7 @@ class ExampleRoundTrip : public SuiteDbTest
 TEST_F(ExampleRoundTrip, EveryItemWritesBackAsItWasRead)
 {
   const int count = FIke2::CountItems(examplePath());
-  ASSERT_EQ(count, 3);
+  ASSERT_EQ(count, 4);
   TextDbReader in;
   ASSERT_TRUE(in.open(examplePath()));
   TextDbWriter out;
@@ -41,6 +41,9 @@ TEST_F(ExampleRoundTrip, EveryItemWritesBackAsItWasRead)
   DaririvModel torsion;
   ASSERT_EQ(FIke2::ReadDaririv(examplePath(), 3, torsion), 0.0f);
   FIke2::WriteDaririv(out, torsion, 3, true);
+  BhaRecord arrangement;
+  EXPECT_FLOAT_EQ(FIke2::ReadBha(examplePath(), 4, arrangement), 0.443f);
+  FIke2::WriteBha(out, arrangement, 4);
   // The head is copied; within the items only the version lines that say
   // who wrote them, with which program and when, differ.
   const std::vector<std::string> original = withoutVersionLines(linesOf(readFile(examplePath())));
@@ -86,6 +89,6 @@ TEST_F(ExampleRoundTrip, ASaveAndACopyKeepTheNodeNumbers)
   const std::vector<std::string> copied = linesOf(readFile(path));
   const std::vector<std::string> nodes = nodeLines(original, 1);
   ASSERT_GT(nodes.size(), 20u);
-  EXPECT_EQ(nodeLines(copied, 4), nodes);
+  EXPECT_EQ(nodeLines(copied, FIke2::CountItems(path)), nodes);
   EXPECT_EQ(nodes[2].substr(0, 20), " 1 \t-14.13\t0.0\t 1 \t ") << "the first node keeps its number 1";
 }

@@ -125,12 +125,12 @@ TEST_F(MalformedDatabases, WhatIsNoDatabaseOrHasNoSuchItemIsReported)
   section.Main.Name = "kept";
   bool quiet = true;
   EXPECT_EQ(FIke2::ReadSection(path, 1, section, true, quiet), 0.0f);
-  EXPECT_EQ(FIke2::ReadSection(examplePath(), 4, section, true, quiet), 0.0f);
+  EXPECT_EQ(FIke2::ReadSection(examplePath(), 5, section, true, quiet), 0.0f);
   EXPECT_EQ(FIke2::ReadSection(examplePath(), 3, section, true, quiet), 0.0f); // a torsion model
   EXPECT_EQ(section.Main.Name, "kept");
   ASSERT_EQ(warnings().size(), 2u);
   EXPECT_EQ(warnings()[0], "The file :\n" + path + "\nis not a KespWin database");
-  EXPECT_EQ(warnings()[1], "Section 4 not found in\r" + examplePath());
+  EXPECT_EQ(warnings()[1], "Section 5 not found in\r" + examplePath());
 }
 
 TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
@@ -187,7 +187,7 @@ TEST_F(MalformedDatabases, AnItemWhoseNumberCannotBeReadIsRefusedAlone)
     expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 2, false); });
     expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 1, false); }); // item 2 would need a new number
     EXPECT_EQ(FIke2::GetItemPosition(path, 2), -1.0f);
-    EXPECT_EQ(FIke2::CountItems(path), 3);
+    EXPECT_EQ(FIke2::CountItems(path), 4);
 
     // Item 1 reads, and saves with item 2 carried across as it stands.
     SectionRecord first;

@@ -101,7 +101,7 @@ TEST_F(MainSave, AnUnchangedItemSavesLineForLine)
       EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
     }
   }
-  EXPECT_EQ(FIke2::CountItems(database().string()), 3);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
 
   // Once written by the program, a further save changes nothing at all.
   TheMain::CloseWindows();
@@ -148,16 +148,16 @@ TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
   const std::string before = fileText(database());
   window.ME_Save_Click();
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"});
-  EXPECT_EQ(Kespin::state().ItemNumber, 4) << "the number Save gave it";
+  EXPECT_EQ(Kespin::state().ItemNumber, 5) << "the number Save gave it";
   EXPECT_EQ(fileText(database()), before);
 
   answerSaveAs(std::string("Frame 131"));
   window.ME_Save_Click();
-  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
-  EXPECT_EQ(Kespin::state().ItemNumber, 4);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 5);
+  EXPECT_EQ(Kespin::state().ItemNumber, 5);
   SectionRecord read;
   bool quiet = true;
-  FIke2::ReadSection(database().string(), 4, read, true, quiet);
+  FIke2::ReadSection(database().string(), 5, read, true, quiet);
   EXPECT_EQ(read.Main.Name, "Frame 131");
   EXPECT_EQ(read.NPanels, Kespin::state().Section.NPanels);
 }
@@ -176,7 +176,7 @@ TEST_F(MainSave, SaveAsReplacesTheChosenItemWithANewIdentity)
   FIke2::ReadSection(database().string(), 2, read, true, quiet);
   EXPECT_EQ(read.Main.Name, name) << "the section keeps its own name";
   EXPECT_EQ(read.Main.ID, Kespin::state().Section.Main.ID);
-  EXPECT_EQ(FIke2::CountItems(database().string()), 3);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
 }
 
 TEST_F(MainSave, SaveAsUnderANewNameAppendsTheItem)
@@ -184,8 +184,8 @@ TEST_F(MainSave, SaveAsUnderANewNameAppendsTheItem)
   FM_Main& window = startOnItem(2);
   answerSaveAs(std::string("Frame 129 copy"));
   window.SaveAs();
-  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
-  EXPECT_EQ(Kespin::state().ItemNumber, 4);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 5);
+  EXPECT_EQ(Kespin::state().ItemNumber, 5);
   EXPECT_EQ(Kespin::state().Section.Main.Name, "Frame 129 copy");
   EXPECT_NE(window.windowTitle().indexOf(QStringLiteral("Frame 129 copy")), -1);
 }

@@ -47,7 +47,7 @@ TEST_F(DatabaseCommands, ANewDatabaseThatCouldNotBeWrittenIsNotTaken)
   trigger(window, "ME_FileNew");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
   EXPECT_EQ(Outils::Trim(KespShell::state().Bsd.Ident[1]), "Vandrel Trader");
-  EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
   EXPECT_EQ(myBoxes.messages.size(), 1u) << "the failure is told";
 }
 
@@ -66,40 +66,42 @@ TEST_F(DatabaseCommands, CopyProposesTheTrimmedNameAndAppendsTheCopy)
   EXPECT_EQ(myBoxes.textPrompts[0].text, "Copy of Frame 129, hold No.5");
   EXPECT_EQ(myBoxes.textPrompts[0].title, "VANDREL HULL");
   QTreeWidget& list = itemList(window);
-  ASSERT_EQ(list.topLevelItemCount(), 4) << "cancel and a blank answer copy nothing";
-  EXPECT_EQ(list.topLevelItem(3)->text(0), "Copy of the midship");
-  EXPECT_EQ(list.topLevelItem(3)->text(2), " 4");
+  ASSERT_EQ(list.topLevelItemCount(), 5) << "cancel and a blank answer copy nothing";
+  EXPECT_EQ(list.topLevelItem(4)->text(0), "Copy of the midship");
+  EXPECT_EQ(list.topLevelItem(4)->text(2), " 5");
   EXPECT_EQ(KespShell::state().CurrentItem, 2) << "the current item stays on the copied one";
   EXPECT_TRUE(std::filesystem::exists(work() / "bulk_carrier.bak"));
 }
 
-TEST_F(DatabaseCommands, RemovingItemTwoOfThreeRenumbersTheLast)
+TEST_F(DatabaseCommands, RemovingItemTwoRenumbersTheLaterOnes)
 {
   FM_Main& window = startOnExample();
   selectItem(window, 2);
   myBoxes.answers = {WinPrompts::Answer::No, WinPrompts::Answer::Yes};
   trigger(window, "ME_SectionRemove");
-  EXPECT_EQ(itemList(window).topLevelItemCount(), 3) << "No removes nothing";
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 4) << "No removes nothing";
   trigger(window, "ME_SectionRemove");
   ASSERT_EQ(myBoxes.messages.size(), 2u);
   EXPECT_EQ(myBoxes.messages[1].text, "Are you sure to remove Section 2 from " + database().string() + " ?");
   EXPECT_EQ(myBoxes.messages[1].buttons, WinPrompts::Buttons::YesNo);
   QTreeWidget& list = itemList(window);
-  ASSERT_EQ(list.topLevelItemCount(), 2);
+  ASSERT_EQ(list.topLevelItemCount(), 3);
   EXPECT_EQ(list.topLevelItem(0)->text(0), "Midship section fr. 129, hold No.5");
   EXPECT_EQ(list.topLevelItem(1)->text(3), "Daririv");
   EXPECT_EQ(list.topLevelItem(1)->text(2), " 2");
-  EXPECT_EQ(FIke2::CountItems(database().string()), 2);
+  EXPECT_EQ(list.topLevelItem(2)->text(3), "Bulkhead");
+  EXPECT_EQ(list.topLevelItem(2)->text(2), " 3");
+  EXPECT_EQ(FIke2::CountItems(database().string()), 3);
 }
 
 TEST_F(DatabaseCommands, RemovingTheLastItemLeavesNoCommandOnAnItemThatIsGone)
 {
   FM_Main& window = startOnExample();
-  selectItem(window, 3);
+  selectItem(window, 4);
   myBoxes.answers = {WinPrompts::Answer::Yes};
   window.ME_SectionRemove_Click();
-  EXPECT_EQ(myBoxes.messages[0].text, "Are you sure to remove Daririv 3 from " + database().string() + " ?");
-  EXPECT_EQ(KespShell::state().CurrentItem, 2);
+  EXPECT_EQ(myBoxes.messages[0].text, "Are you sure to remove Bulkhead 4 from " + database().string() + " ?");
+  EXPECT_EQ(KespShell::state().CurrentItem, 3);
 }
 
 TEST_F(DatabaseCommands, SaveAsProposesTheFirstFreeNumberedName)
@@ -116,7 +118,7 @@ TEST_F(DatabaseCommands, SaveAsProposesTheFirstFreeNumberedName)
   EXPECT_EQ(myBoxes.prompts[0].title, "Save database as");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, target.string());
   EXPECT_EQ(ScratchDir::read(target), ScratchDir::read(ship));
-  EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
 }
 
 TEST_F(DatabaseCommands, SaveAsThatCannotWriteKeepsTheDatabase)
@@ -158,7 +160,7 @@ TEST_F(DatabaseCommands, ImportOfBasicShipDataFromAStandaloneFileAndFromADatabas
   FiBSD2000::ReadBsdFromDatabase(database().string(), written);
   EXPECT_EQ(Outils::Trim(written.Ident[1]), "Database Trade");
   EXPECT_TRUE(window.windowTitle().endsWith("Database Trade"));
-  EXPECT_EQ(FIke2::CountItems(database().string()), 3) << "the items stay";
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4) << "the items stay";
 }
 
 TEST_F(DatabaseCommands, ImportIntoIncompleteBasicShipDataAsksNothing)

@@ -24,16 +24,18 @@ TEST_F(StartUp, ListsTheItemsOfTheExampleWithTheirAbscissaeAndKinds)
   EXPECT_EQ(window.windowTitle(), "VANDREL HULL - bulk_carrier - Vandrel Trader");
   EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text().toStdString(), database().string());
   QTreeWidget& list = itemList(window);
-  ASSERT_EQ(list.topLevelItemCount(), 3);
-  const char* ids[] = {" 1", " 2", " 3"};
-  const char* types[] = {"Section", "Section", "Daririv"};
-  for (int k = 0; k < 3; ++k) {
+  ASSERT_EQ(list.topLevelItemCount(), 4);
+  const char* ids[] = {" 1", " 2", " 3", " 4"};
+  const char* types[] = {"Section", "Section", "Daririv", "Bulkhead"};
+  for (int k = 0; k < 4; ++k) {
     EXPECT_EQ(list.topLevelItem(k)->text(2), ids[k]);
     EXPECT_EQ(list.topLevelItem(k)->text(3), types[k]);
   }
   EXPECT_EQ(list.topLevelItem(0)->text(0), "Midship section fr. 129, hold No.5");
   EXPECT_EQ(list.topLevelItem(0)->text(1), "108.500");
   EXPECT_EQ(list.topLevelItem(2)->text(1), "") << "a torsion model has no abscissa";
+  EXPECT_EQ(list.topLevelItem(3)->text(0), "Bulkhead from Frame 129, hold No.5");
+  EXPECT_EQ(list.topLevelItem(3)->text(1), "108.500");
   EXPECT_TRUE(list.isEnabled());
   // Item 1 is current: its abscissa lies between frames 129 and 130.
   EXPECT_EQ(KespShell::state().CurrentItem, 1);
@@ -175,7 +177,7 @@ TEST_F(StartUp, ADatabaseThatIsNoReadableFileIsRefusedAndTheSettingsOneStays)
     FM_Main& window = start(quoted(refused));
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + refused.string() + " does not exist"});
     EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string()) << refused;
-    EXPECT_EQ(itemList(window).topLevelItemCount(), 3);
+    EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
     TheMain::CloseWindows();
   }
 }
@@ -198,9 +200,9 @@ TEST_F(StartUp, AClickOnAColumnHeaderSortsByItTheOtherWayEachTime)
   emit header.sectionClicked(2);
   EXPECT_EQ(list.topLevelItem(0)->text(2), " 1");
   emit header.sectionClicked(2);
-  EXPECT_EQ(list.topLevelItem(0)->text(2), " 3");
+  EXPECT_EQ(list.topLevelItem(0)->text(2), " 4");
   emit header.sectionClicked(0);
-  EXPECT_EQ(list.topLevelItem(0)->text(0), "Frame 129, hold No.5");
+  EXPECT_EQ(list.topLevelItem(0)->text(0), "Bulkhead from Frame 129, hold No.5");
 }
 
 TEST_F(StartUp, WithoutADatabaseTheWindowSaysSo)
