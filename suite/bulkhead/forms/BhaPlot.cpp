@@ -13,6 +13,7 @@
 #include "GrKespDraw.h"
 #include "KespIni.h"
 #include "Outils.h"
+#include "WinPrompts.h"
 #include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
@@ -204,7 +205,7 @@ BhaPlot::ExportOutcome BhaPlot::ExportBitmap(int pictureWidth, int pictureHeight
   BhaProgram::State& state = BhaProgram::state();
   const QString remembered = QDir::currentPath();
   Outils::ChangeToDirectory(state.SolandixMode ? Outils::GetFolder(state.Config.CurrentDb) : Outils::GetTempDir());
-  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", 0);
+  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", WinPrompts::PromptToSave);
   Outils::ChangeToDirectory(remembered.toStdString());
   if (path.empty())
     return ExportOutcome::Cancelled;

@@ -303,6 +303,7 @@ TEST_F(BhaPlotTest, ExportsTheDrawingAsABitmapOfThePictureSize)
   EXPECT_EQ(BhaPlot::ExportBitmap(640, 480), BhaPlot::ExportOutcome::Written);
   ASSERT_EQ(asked.prompts.size(), 1u);
   EXPECT_EQ(asked.prompts[0].title, "Export");
+  EXPECT_EQ(asked.prompts[0].flags, WinPrompts::PromptToSave) << "a file to write";
   EXPECT_EQ(asked.prompts[0].filter, "Bitmap (*.bmp)|*.bmp");
   EXPECT_EQ(asked.prompts[0].defaultExtension, "bmp");
   QImage image;

@@ -7,6 +7,7 @@
 #include "MHyperShared.h"
 #include "Maffect.h"
 #include "Outils.h"
+#include "WinPrompts.h"
 #include "PainterSurface.h"
 #include "Tracing.h"
 
@@ -29,7 +30,7 @@ MHyperShared::ExportOutcome MHyperShared::ExportBitmap(KernelFormsHost& host, in
     return ExportOutcome::Cancelled;
   const QString remembered = QDir::currentPath();
   Outils::ChangeToDirectory(program.SwitchV ? Outils::GetFolder(program.DatabasePath) : QDir::tempPath().toStdString());
-  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", 0);
+  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", WinPrompts::PromptToSave);
   Outils::ChangeToDirectory(remembered.toStdString());
   if (path.empty())
     return ExportOutcome::Cancelled;

@@ -53,6 +53,7 @@ TEST_F(ExportTest, TheColouredDrawingIsSavedAsABitmapWhateverTheCaseOfItsExtensi
   EXPECT_EQ(MHyperShared::ExportBitmap(host, 640, 480), MHyperShared::ExportOutcome::Written);
   ASSERT_EQ(prompts.prompts.size(), 1u);
   EXPECT_EQ(prompts.prompts[0].title, "Export");
+  EXPECT_EQ(prompts.prompts[0].flags, WinPrompts::PromptToSave) << "a file to write";
   EXPECT_EQ(prompts.prompts[0].filter, "Bitmap (*.bmp)|*.bmp");
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(path), "BMP"));
