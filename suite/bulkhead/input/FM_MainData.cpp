@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -229,8 +230,11 @@ QWidget* FM_MainData::buildStateTab()
 void FM_MainData::FillControls(MainData& data)
 {
   const MainDataFilling busy;
-  FTX_Ident->setText(QString::fromStdString(Outils::Trim(data.Name)));
-  FTX_Ident->setMaxLength(MainDataNameLength);
+  // The limit holds what is typed: a longer name read or imported (an
+  // arrangement named after its section) is shown and kept whole.
+  const QString name = QString::fromStdString(Outils::Trim(data.Name));
+  FTX_Ident->setMaxLength(std::max<int>(MainDataNameLength, name.size()));
+  FTX_Ident->setText(name);
   FTX_m->setValue(data.X);
   Outils::SetListIndex(*CB_Sym, data.SymFlag);
   FTX_Hold[1]->setValue(data.ForeHopBreadth);

@@ -173,6 +173,22 @@ TEST_F(MainDataTest, IdentificationTakesAtMost26TypedCharacters)
   EXPECT_EQ(bha().Name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
+// A name longer than the typing limit, as an import from a section gives
+// it, is shown and kept whole; typing does not lengthen it further.
+TEST_F(MainDataTest, ALongerNameReadIsKeptWhole)
+{
+  const std::string imported = "Bulkhead from Frame 129, hold No.5";
+  bha().Name = imported;
+  FM_MainData dialog;
+  EXPECT_EQ(dialog.FTX_Ident->text().toStdString(), imported);
+  dialog.FTX_Ident->setFocus();
+  dialog.FTX_Ident->end(false);
+  QTest::keyClicks(dialog.FTX_Ident, "XYZ");
+  EXPECT_EQ(dialog.FTX_Ident->text().toStdString(), imported);
+  QTest::mouseClick(dialog.BT_Ok, Qt::LeftButton);
+  EXPECT_EQ(bha().Name, imported);
+}
+
 TEST_F(MainDataTest, AnEmptyIdentificationGivesAnEmptyName)
 {
   std::string caption;
