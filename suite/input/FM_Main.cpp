@@ -4,6 +4,7 @@
 #include "FM_Colors.h"
 #include "KespInState.h"
 #include "MHyperShared.h"
+#include "MainWindowMenus.h"
 #include "McontrolsForms.h"
 #include "Outils.h"
 #include "report/ReportCommands.h"
@@ -22,45 +23,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTimer>
-
-namespace {
-QAction* item(QMenu* menu, QAction*& action, const char* name, const char* caption, const QKeySequence& shortcut = {})
-{
-  action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  if (!shortcut.isEmpty())
-    action->setShortcut(shortcut);
-  return action;
-}
-
-QMenu* menu(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption)
-{
-  menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(QString::fromLatin1(name));
-  menu->menuAction()->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
-
-void separator(QMenu* menu, const char* name)
-{
-  menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-}
-
-ZqToolbar* toolbar(FM_Main* window, const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons,
-                   bool twoState = false)
-{
-  auto* bar = new ZqToolbar(window);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setWindowTitle(QString::fromLatin1(name));
-  for (const auto& [caption, tip] : buttons) {
-    const int index = bar->addButton(QString::fromUtf8(caption), twoState);
-    if (QWidget* button = bar->widgetForAction(bar->actions().at(index)))
-      button->setToolTip(QString::fromUtf8(tip ? tip : caption));
-  }
-  window->addToolBar(bar);
-  return bar;
-}
-} // namespace
 
 FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
 {
@@ -83,49 +45,49 @@ FM_Main::~FM_Main()
 void FM_Main::buildMenus()
 {
   QMenuBar* bar = menuBar();
-  menu(bar, ME_File, "ME_File", "&File");
-  connect(item(ME_File, ME_New, "ME_New", "&New..."), &QAction::triggered, this, &FM_Main::NewSection);
-  connect(item(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered, this,
+  MainWindowMenus::AddMenu(bar, ME_File, "ME_File", "&File");
+  connect(MainWindowMenus::AddItem(ME_File, ME_New, "ME_New", "&New..."), &QAction::triggered, this, &FM_Main::NewSection);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered, this,
           &FM_Main::OpenSection);
-  connect(item(ME_File, ME_Save, "ME_Save", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_File, ME_Save, "ME_Save", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered, this,
           &FM_Main::ME_Save_Click);
-  connect(item(ME_File, ME_SaveAs, "ME_SaveAs", "Sa&ve as..."), &QAction::triggered, this, &FM_Main::SaveAs);
-  connect(item(ME_File, ME_ExportMetafile, "ME_ExportMetafile", "&Export drawing..."), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_File, ME_SaveAs, "ME_SaveAs", "Sa&ve as..."), &QAction::triggered, this, &FM_Main::SaveAs);
+  connect(MainWindowMenus::AddItem(ME_File, ME_ExportMetafile, "ME_ExportMetafile", "&Export drawing..."), &QAction::triggered, this,
           &FM_Main::ExportDrawing);
   ME_Sep5 = ME_File->addSeparator();
   ME_Sep5->setObjectName(QStringLiteral("ME_Sep5"));
-  connect(item(ME_File, ME_FilePrintRES, "ME_FilePrintRES", "Print RES strings"), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_File, ME_FilePrintRES, "ME_FilePrintRES", "Print RES strings"), &QAction::triggered, this,
           &FM_Main::PrintResStrings);
-  separator(ME_File, "ME_Sep2");
-  connect(item(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered,
+  MainWindowMenus::AddSeparator(ME_File, "ME_Sep2");
+  connect(MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered,
           this, [this] { ReportCommands::PrintData(this); });
-  connect(item(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
-  separator(ME_File, "ME_Sep3");
-  connect(item(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
+  MainWindowMenus::AddSeparator(ME_File, "ME_Sep3");
+  connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
 
-  menu(bar, ME_Edit, "ME_Edit", "&Edit");
-  connect(item(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &QAction::triggered, this,
+  MainWindowMenus::AddMenu(bar, ME_Edit, "ME_Edit", "&Edit");
+  connect(MainWindowMenus::AddItem(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &QAction::triggered, this,
           &FM_Main::Undo);
-  separator(ME_Edit, "ME_EditSep0");
-  connect(item(ME_Edit, ME_EditCopy, "ME_EditCopy", "&Copy Section Drawing to clipboard"), &QAction::triggered, this,
+  MainWindowMenus::AddSeparator(ME_Edit, "ME_EditSep0");
+  connect(MainWindowMenus::AddItem(ME_Edit, ME_EditCopy, "ME_EditCopy", "&Copy Section Drawing to clipboard"), &QAction::triggered, this,
           &FM_Main::CopyDrawing);
 
-  menu(bar, ME_Section, "ME_Section", "&Section");
-  connect(item(ME_Section, ME_MainData, "ME_MainData", "&Main data - Moments..."), &QAction::triggered, this, &FM_Main::MainData);
-  separator(ME_Section, "Line2_1");
+  MainWindowMenus::AddMenu(bar, ME_Section, "ME_Section", "&Section");
+  connect(MainWindowMenus::AddItem(ME_Section, ME_MainData, "ME_MainData", "&Main data - Moments..."), &QAction::triggered, this, &FM_Main::MainData);
+  MainWindowMenus::AddSeparator(ME_Section, "Line2_1");
   QAction** objects[] = {&ME_Panels, &ME_Nodes, &ME_Strakes, &ME_Stiffeners, &ME_Trastiff, &ME_SpecialSpanZones, &ME_Compartments, &ME_DeckLoad, &ME_Fatigue};
   const char* objectNames[] = {"ME_Panels", "ME_Nodes", "ME_Strakes", "ME_Stiffeners", "ME_Trastiff", "ME_SpecialSpanZones", "ME_Compartments", "ME_DeckLoad", "ME_Fatigue"};
   const char* objectCaptions[] = {"&Panels", "&Nodes - Plates", "Strakes - &Welding joints", "&Stiffeners", "&Transverse Stiffening",
                                   "Special Span Areas", "&Compartments - Loading cases", "Deck Load", "&Fatigue"};
   for (int i = 0; i < 9; ++i) {
     if (i == 6)
-      separator(ME_Section, "ME_Septoto");
-    connect(item(ME_Section, *objects[i], objectNames[i], objectCaptions[i]), &QAction::triggered, this, [this, i] { ObjectButton(i); });
+      MainWindowMenus::AddSeparator(ME_Section, "ME_Septoto");
+    connect(MainWindowMenus::AddItem(ME_Section, *objects[i], objectNames[i], objectCaptions[i]), &QAction::triggered, this, [this, i] { ObjectButton(i); });
   }
 
-  menu(bar, ME_Check, "ME_Check", "&Check");
+  MainWindowMenus::AddMenu(bar, ME_Check, "ME_Check", "&Check");
   auto check = [this](QMenu* into, QAction*& action, const char* name, const char* caption, std::int32_t kind) {
-    connect(item(into, action, name, caption), &QAction::triggered, this, [this, kind] { SetObjectKind(kind); });
+    connect(MainWindowMenus::AddItem(into, action, name, caption), &QAction::triggered, this, [this, kind] { SetObjectKind(kind); });
   };
   check(ME_Check, ME_Materials, "ME_Materials", "&Materials", 7);
   check(ME_Check, ME_Bending, "ME_Bending", "&Bending Efficiencies", 8);
@@ -147,33 +109,33 @@ void FM_Main::buildMenus()
   check(transverse, ME_CheckTrans, "ME_CheckTrans", "&Stiffeners scantling", 30);
   check(transverse, ME_CheckTransSpac, "ME_CheckTransSpac", "S&tiffeners spacing", 23);
   check(transverse, ME_StiffConn, "ME_StiffConn", "Stiffeners connection", 36);
-  separator(ME_Check, "ME_CheckSep1");
-  connect(item(ME_Check, ME_FileViewData, "ME_FileViewData", "Data &List...", QKeySequence(QStringLiteral("Ctrl+L"))),
+  MainWindowMenus::AddSeparator(ME_Check, "ME_CheckSep1");
+  connect(MainWindowMenus::AddItem(ME_Check, ME_FileViewData, "ME_FileViewData", "Data &List...", QKeySequence(QStringLiteral("Ctrl+L"))),
           &QAction::triggered, this, [this] { ReportCommands::ViewData(Outils::CaptionToTitle(ME_FileViewData->text().toStdString()), this); });
 
-  menu(bar, ME_Tools, "ME_Tools", "&Tools");
-  connect(item(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
-  connect(item(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this, [this] { AddDelete(1); });
-  connect(item(ME_Tools, ME_InsertObject, "ME_InsertObject", "&Insert node..."), &QAction::triggered, this, &FM_Main::InsertObject);
-  separator(ME_Tools, "Line3_4");
-  connect(item(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this, [this] { SS_Select->setBtnValue(0, true); });
-  separator(ME_Tools, "Line3_2");
-  connect(item(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous panel", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
+  MainWindowMenus::AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this, [this] { AddDelete(1); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_InsertObject, "ME_InsertObject", "&Insert node..."), &QAction::triggered, this, &FM_Main::InsertObject);
+  MainWindowMenus::AddSeparator(ME_Tools, "Line3_4");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this, [this] { SS_Select->setBtnValue(0, true); });
+  MainWindowMenus::AddSeparator(ME_Tools, "Line3_2");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous panel", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
           [this] { StepPanel(-1); });
-  connect(item(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next panel", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next panel", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
           [this] { StepPanel(1); });
 
-  menu(bar, ME_Option, "ME_Option", "&Options");
-  connect(item(ME_Option, ME_OptionsColors, "ME_OptionsColors", "&Colors..."), &QAction::triggered, this, [this] { ShowColorsDialog(this); });
-  connect(item(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
-  separator(ME_Option, "Line3_3");
-  connect(item(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh section", QKeySequence(Qt::Key_F9)), &QAction::triggered,
+  MainWindowMenus::AddMenu(bar, ME_Option, "ME_Option", "&Options");
+  connect(MainWindowMenus::AddItem(ME_Option, ME_OptionsColors, "ME_OptionsColors", "&Colors..."), &QAction::triggered, this, [this] { ShowColorsDialog(this); });
+  connect(MainWindowMenus::AddItem(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
+  MainWindowMenus::AddSeparator(ME_Option, "Line3_3");
+  connect(MainWindowMenus::AddItem(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh section", QKeySequence(Qt::Key_F9)), &QAction::triggered,
           this, &FM_Main::RefreshSection);
 
   // The Help menu stands at the right end of the menu bar.
   bar->addSeparator();
-  menu(bar, ME_Help, "ME_Help", "&Help");
-  connect(item(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
+  MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
+  connect(MainWindowMenus::AddItem(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
 
   // Insert is enabled by the object kinds that have it.
   ME_InsertObject->setEnabled(false);
@@ -182,7 +144,7 @@ void FM_Main::buildMenus()
 
 void FM_Main::buildToolbars()
 {
-  SS_File = toolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
+  SS_File = MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
       ME_Save_Click();
@@ -191,7 +153,7 @@ void FM_Main::buildToolbars()
     else if (index == 2)
       Quit();
   });
-  SS_AddDel = toolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
+  SS_AddDel = MainWindowMenus::AddToolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
   connect(SS_AddDel, &ZqToolbar::buttonClicked, this, &FM_Main::AddDelete);
   SS_Select = new ZqToolbar(this);
   SS_Select->setObjectName(QStringLiteral("SS_Select"));
@@ -201,7 +163,7 @@ void FM_Main::buildToolbars()
   connect(SS_Select, &ZqToolbar::buttonClicked, this, [this](int index) { SelectButton(index, SS_Select->BtnValue(index)); });
   // The nine kinds take a row of their own.
   addToolBarBreak();
-  SS_Objects = toolbar(this, "SS_Objects",
+  SS_Objects = MainWindowMenus::AddToolbar(this, "SS_Objects",
                        {{"Panels", nullptr},
                         {"Nodes", nullptr},
                         {"Strakes", nullptr},

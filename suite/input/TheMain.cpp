@@ -2,6 +2,7 @@
 
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
+#include "DatabaseChoice.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Preview.h"
@@ -71,42 +72,6 @@ void closeSplash()
   SuiteProgram::state().SplashShown = false;
 }
 
-// The item argument's number; anything that is not an item of the database
-// (empty, not a number, 0, negative, beyond the 16-bit items) gives 0.
-std::int16_t itemArgument(const std::string& text)
-{
-  double value = 0.0;
-  try {
-    value = Vbrt::val(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-  if (!(value >= 1.0 && value <= 32767.0))
-    return 0;
-  return static_cast<std::int16_t>(std::floor(value));
-}
-
-bool isUsableDatabase(const std::string& path)
-{
-  return Outils::FileExist(path) && FIke2::IsDatabaseFile(path);
-}
-
-// Message 1019 and the prompt, again as long as the chosen file is not a
-// database; an empty text when nothing usable was chosen.
-std::string promptForDatabase(const std::string& proposed)
-{
-  std::string path = proposed;
-  for (;;) {
-    DLL_GrKesp::ShowErrorRes(1019);
-    const std::string chosen = Outils::PromptForFileName("ke2", path, "Select database", DLL_GrKesp::GetResString(103), 0);
-    if (chosen.empty() || !Outils::FileExist(chosen))
-      return {};
-    if (FIke2::IsDatabaseFile(chosen))
-      return Outils::AbsolutePath(chosen);
-    path = chosen;
-  }
-}
-
 // The database the program edits: the settings' current one, or the
 // argument when it names one. Empty when none could be settled.
 std::string settleDatabase(ConfigSettings& config, const std::string& argument, const std::string& itemText, std::int16_t& item)
@@ -117,7 +82,7 @@ std::string settleDatabase(ConfigSettings& config, const std::string& argument, 
     if (Outils::FileExist(argument)) {
       if (extension == "kew" || extension == "ke2") {
         config.CurrentDb = argument;
-        item = itemArgument(itemText);
+        item = DatabaseChoice::ItemArgument(itemText);
       } else {
         // Another file named on the command line: its item number means
         // nothing for the settings' database, so neither is taken.
@@ -127,9 +92,9 @@ std::string settleDatabase(ConfigSettings& config, const std::string& argument, 
       config.CurrentDb = argument;
     }
   }
-  if (!refused && isUsableDatabase(config.CurrentDb))
+  if (!refused && DatabaseChoice::IsUsableDatabase(config.CurrentDb))
     return config.CurrentDb;
-  const std::string chosen = promptForDatabase(config.CurrentDb);
+  const std::string chosen = DatabaseChoice::PromptForDatabase(config.CurrentDb);
   if (!chosen.empty())
     config.CurrentDb = chosen;
   return chosen;

@@ -4,6 +4,7 @@
 #include "FM_Prerun.h"
 #include "KespulState.h"
 #include "MHyperShared.h"
+#include "MainWindowMenus.h"
 #include "McontrolsForms.h"
 #include "Minul.h"
 #include "Mkespul.h"
@@ -23,50 +24,6 @@
 #include <array>
 
 namespace {
-QAction* item(QMenu* menu, QAction*& action, const char* name, const char* caption, const QKeySequence& shortcut = {})
-{
-  action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  if (!shortcut.isEmpty())
-    action->setShortcut(shortcut);
-  return action;
-}
-
-QMenu* menu(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption)
-{
-  menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(QString::fromLatin1(name));
-  menu->menuAction()->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
-
-QMenu* submenu(QMenu* parent, const char* name, const char* caption)
-{
-  QMenu* made = parent->addMenu(QString::fromUtf8(caption));
-  made->setObjectName(QString::fromLatin1(name));
-  return made;
-}
-
-QAction* separator(QMenu* menu, const char* name)
-{
-  QAction* line = menu->addSeparator();
-  line->setObjectName(QString::fromLatin1(name));
-  return line;
-}
-
-ZqToolbar* toolbar(FM_Main* window, const char* name, std::initializer_list<const char*> captions, bool twoState)
-{
-  auto* bar = new ZqToolbar(window);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setWindowTitle(QString::fromLatin1(name));
-  for (const char* caption : captions) {
-    const int index = bar->addButton(QString::fromUtf8(caption), twoState);
-    bar->setBtnToolTip(index, QString::fromUtf8(caption));
-  }
-  window->addToolBar(bar);
-  return bar;
-}
-
 // The object buttons in their order of definition, and where each stands on
 // the bar: Buckling and Fatigue are defined but not placed.
 constexpr std::array<const char*, 10> ObjectCaptions{"Geometry properties",   "Global strength criteria", "Strakes", "Longitudinal stiffeners",
@@ -115,77 +72,77 @@ FM_Main::~FM_Main()
 void FM_Main::buildMenus()
 {
   QMenuBar* bar = menuBar();
-  menu(bar, ME_File, "ME_File", "&File");
-  connect(item(ME_File, ME_Compute, "ME_Compute", "&Compute section"), &QAction::triggered, this, [this] { SS_Run_Click("", 0, 0, true); });
-  separator(ME_File, "ME_FileSep1");
-  connect(item(ME_File, ME_Print, "ME_Print", "&Print Results...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered, this,
+  MainWindowMenus::AddMenu(bar, ME_File, "ME_File", "&File");
+  connect(MainWindowMenus::AddItem(ME_File, ME_Compute, "ME_Compute", "&Compute section"), &QAction::triggered, this, [this] { SS_Run_Click("", 0, 0, true); });
+  MainWindowMenus::AddSeparator(ME_File, "ME_FileSep1");
+  connect(MainWindowMenus::AddItem(ME_File, ME_Print, "ME_Print", "&Print Results...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered, this,
           &FM_Main::ME_Print_Click);
-  connect(item(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
-  separator(ME_File, "ME_FileSep2");
-  connect(item(ME_File, ME_Export, "ME_Export", "&Export..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
-  separator(ME_File, "ME_FileSep3");
-  connect(item(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &QWidget::close);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
+  MainWindowMenus::AddSeparator(ME_File, "ME_FileSep2");
+  connect(MainWindowMenus::AddItem(ME_File, ME_Export, "ME_Export", "&Export..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
+  MainWindowMenus::AddSeparator(ME_File, "ME_FileSep3");
+  connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &QWidget::close);
 
-  menu(bar, ME_View, "ME_View", "&View");
+  MainWindowMenus::AddMenu(bar, ME_View, "ME_View", "&View");
   auto press = [this](QMenu* into, QAction*& action, const char* name, const char* caption, int position) {
-    connect(item(into, action, name, caption), &QAction::triggered, this, [this, position] { SS_Objects->setBtnValue(position, true); });
+    connect(MainWindowMenus::AddItem(into, action, name, caption), &QAction::triggered, this, [this, position] { SS_Objects->setBtnValue(position, true); });
   };
   press(ME_View, ME_Geo, "ME_Geo", "&Geometric Properties", 0);
-  separator(ME_View, "ME_ViewSep1");
+  MainWindowMenus::AddSeparator(ME_View, "ME_ViewSep1");
   press(ME_View, ME_Glo, "ME_Glo", "&Global strength criteria", 1);
   press(ME_View, ME_StrStd, "ME_StrStd", "&Strakes", 2);
   press(ME_View, ME_StiStd, "ME_StiStd", "Sti&ffeners", 3);
   press(ME_View, ME_Tscant, "ME_Tscant", "&Transverse Stiffeners", 4);
   press(ME_View, ME_Shear, "ME_Shear", "&Stresses", 7);
-  separator(ME_View, "ME_ViewSep2");
+  MainWindowMenus::AddSeparator(ME_View, "ME_ViewSep2");
   press(ME_View, ME_Ratio, "ME_Ratio", "&Ratio", 6);
-  separator(ME_View, "ME_ViewSep3");
+  MainWindowMenus::AddSeparator(ME_View, "ME_ViewSep3");
   // Renewal has no menu command of its own; the plot of the ultimate
   // strength comes with a later change.
-  item(ME_View, ME_Renewal, "ME_Renewal", "Renewal");
-  connect(item(ME_View, ME_TraceHGUS, "ME_TraceHGUS", "Plot hull girder ultimate strength"), &QAction::triggered, this,
+  MainWindowMenus::AddItem(ME_View, ME_Renewal, "ME_Renewal", "Renewal");
+  connect(MainWindowMenus::AddItem(ME_View, ME_TraceHGUS, "ME_TraceHGUS", "Plot hull girder ultimate strength"), &QAction::triggered, this,
           &FM_Main::PlotUltimateStrength);
   for (QAction* off : {ME_Geo, ME_Glo, ME_StrStd, ME_StiStd, ME_Tscant, ME_Shear, ME_Ratio, ME_Renewal, ME_TraceHGUS, ME_Print})
     off->setEnabled(false);
 
-  menu(bar, ME_Check, "ME_Check", "&Check");
+  MainWindowMenus::AddMenu(bar, ME_Check, "ME_Check", "&Check");
   auto check = [this](QMenu* into, QAction*& action, const char* name, const char* caption, std::int32_t kind) {
-    connect(item(into, action, name, caption), &QAction::triggered, this, [this, kind] { ShowCheck(kind); });
+    connect(MainWindowMenus::AddItem(into, action, name, caption), &QAction::triggered, this, [this, kind] { ShowCheck(kind); });
   };
   check(ME_Check, ME_Materials, "ME_Materials", "&Materials", Kespul::KindCheckMaterials);
   check(ME_Check, ME_Bending, "ME_Bending", "&Bending Efficiencies", Kespul::KindCheckBending);
-  QMenu* span = submenu(ME_Check, "ME_CheckSpanMenu", "&Span");
+  QMenu* span = MainWindowMenus::AddSubmenu(ME_Check, "ME_CheckSpanMenu", "&Span");
   check(span, ME_CheckSpan, "ME_CheckSpan", "&Spacing of primary transverse structures", Kespul::KindCheckSpacing);
   check(span, ME_CheckEffSpan, "ME_CheckEffSpan", "&Effective Span", Kespul::KindCheckEffSpan);
   check(ME_Check, ME_CheckThickness, "ME_CheckThickness", "T&hickness", Kespul::KindCheckThickness);
-  QMenu* longitudinal = submenu(ME_Check, "ME_CheckStiffMenu", "&Longitudinal stiffeners");
+  QMenu* longitudinal = MainWindowMenus::AddSubmenu(ME_Check, "ME_CheckStiffMenu", "&Longitudinal stiffeners");
   check(longitudinal, ME_CheckStiffScant, "ME_CheckStiffScant", "&Stiffeners scantling", Kespul::KindCheckStiffScantling);
   check(longitudinal, ME_CheckBrackScant, "ME_CheckBrackScant", "&Brackets scantling", Kespul::KindCheckBrackScantling);
   check(longitudinal, ME_CheckBrackLen, "ME_CheckBrackLen", "Brackets &length", Kespul::KindCheckBrackLength);
   check(longitudinal, ME_CheckStiffSpanRed, "ME_CheckStiffSpanRed", "Span &reduction", Kespul::KindCheckSpanReduction);
   check(longitudinal, ME_TypeConnection, "ME_TypeConnection", "Stiffeners connection", Kespul::KindCheckStiffConnection);
   check(ME_Check, ME_CheckPosCode, "ME_CheckPosCode", "&Position Codes", Kespul::KindCheckPositionCodes);
-  QMenu* transverse = submenu(ME_Check, "ME_CheckTransMenu", "&Transverse stiffeners ");
+  QMenu* transverse = MainWindowMenus::AddSubmenu(ME_Check, "ME_CheckTransMenu", "&Transverse stiffeners ");
   check(transverse, ME_CheckTrans, "ME_CheckTrans", "&Stiffeners scantling", Kespul::KindCheckTransScantling);
   check(transverse, ME_CheckTransSpac, "ME_CheckTransSpac", "S&tiffeners spacing", Kespul::KindCheckTransSpacing);
   check(transverse, ME_StiffConn, "ME_StiffConn", "Stiffeners connection", Kespul::KindCheckTransConnection);
 
-  menu(bar, ME_Tools, "ME_Tools", "&Tools");
-  connect(item(ME_Tools, ME_DisplayAlways, "ME_DisplayAlways", "&Display always..."), &QAction::triggered, this, &FM_Main::DisplayAlways);
-  connect(item(ME_Tools, ME_Pref, "ME_Pref", "Pre&ferences..."), &QAction::triggered, this, &FM_Main::Preferences);
-  connect(item(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this, [this] { SS_Select->setBtnValue(0, true); });
-  connect(item(ME_Tools, ME_RefreshSection, "ME_RefreshSection", "&Refresh section", QKeySequence(Qt::Key_F9)), &QAction::triggered,
+  MainWindowMenus::AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_DisplayAlways, "ME_DisplayAlways", "&Display always..."), &QAction::triggered, this, &FM_Main::DisplayAlways);
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Pref, "ME_Pref", "Pre&ferences..."), &QAction::triggered, this, &FM_Main::Preferences);
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this, [this] { SS_Select->setBtnValue(0, true); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_RefreshSection, "ME_RefreshSection", "&Refresh section", QKeySequence(Qt::Key_F9)), &QAction::triggered,
           this, [] { Mkespul::RefreshViews(); });
-  separator(ME_Tools, "ME_ToolsSep1");
-  connect(item(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous panel", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
+  MainWindowMenus::AddSeparator(ME_Tools, "ME_ToolsSep1");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous panel", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
           [this] { StepPanel(-1); });
-  connect(item(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next panel", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next panel", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
           [this] { StepPanel(1); });
-  separator(ME_Tools, "ME_ToolsSep2");
-  connect(item(ME_Tools, ME_Copy, "ME_Copy", "&Copy to clipboard", QKeySequence(QStringLiteral("Ctrl+C"))), &QAction::triggered, this,
+  MainWindowMenus::AddSeparator(ME_Tools, "ME_ToolsSep2");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Copy, "ME_Copy", "&Copy to clipboard", QKeySequence(QStringLiteral("Ctrl+C"))), &QAction::triggered, this,
           [] { Minul::CopyToClipboard(); });
-  separator(ME_Tools, "ME_ToolsSep3");
-  connect(item(ME_Tools, ME_DebugOccur, "ME_DebugOccur", "Debug Occurs on panel..."), &QAction::triggered, this,
+  MainWindowMenus::AddSeparator(ME_Tools, "ME_ToolsSep3");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_DebugOccur, "ME_DebugOccur", "Debug Occurs on panel..."), &QAction::triggered, this,
           [this] { DebugPanelFile(true); });
   const std::pair<QAction**, std::pair<const char*, const char*>> viewers[] = {
       {&ME_FileEPP, {"ME_FileEPP", "View File EPP"}},
@@ -197,35 +154,35 @@ void FM_Main::buildMenus()
   const char* traceFiles[] = {"pressures.txt", "Stiffeners.txt", "UltimateStrength.txt", "Transverse.txt"};
   for (std::size_t i = 0; i < std::size(viewers); ++i) {
     const std::string file = traceFiles[i];
-    connect(item(ME_Tools, *viewers[i].first, viewers[i].second.first, viewers[i].second.second), &QAction::triggered, this,
+    connect(MainWindowMenus::AddItem(ME_Tools, *viewers[i].first, viewers[i].second.first, viewers[i].second.second), &QAction::triggered, this,
             [this, file] { ViewResultFile(file); });
   }
-  connect(item(ME_Tools, ME_DebugEPP, "ME_DebugEPP", "Debug EPP on panel..."), &QAction::triggered, this, [this] { DebugPanelFile(false); });
-  ME_PelkSep1 = separator(ME_Tools, "ME_PelkSep1");
-  connect(item(ME_Tools, ME_PelkColl, "ME_PelkColl", "&Export for Pelk Coll..."), &QAction::triggered, this, [this] { ExportPelk(true); });
-  connect(item(ME_Tools, ME_PelkMae, "ME_PelkMae", "Export for Pelk &Maestra"), &QAction::triggered, this, [this] { ExportPelk(false); });
-  ME_PelkSep2 = separator(ME_Tools, "ME_PelkSep2");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_DebugEPP, "ME_DebugEPP", "Debug EPP on panel..."), &QAction::triggered, this, [this] { DebugPanelFile(false); });
+  ME_PelkSep1 = MainWindowMenus::AddSeparator(ME_Tools, "ME_PelkSep1");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_PelkColl, "ME_PelkColl", "&Export for Pelk Coll..."), &QAction::triggered, this, [this] { ExportPelk(true); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_PelkMae, "ME_PelkMae", "Export for Pelk &Maestra"), &QAction::triggered, this, [this] { ExportPelk(false); });
+  ME_PelkSep2 = MainWindowMenus::AddSeparator(ME_Tools, "ME_PelkSep2");
   for (QAction* hidden : {ME_PelkSep1, ME_PelkColl, ME_PelkMae, ME_PelkSep2})
     hidden->setVisible(false);
-  ME_CreateFileIACS = submenu(ME_Tools, "ME_CreateFileIACS", "Create file IACS");
-  connect(item(ME_CreateFileIACS, ME_CreateFileIACS_Plating, "ME_CreateFileIACS_Plating", "Plating"), &QAction::triggered, this,
+  ME_CreateFileIACS = MainWindowMenus::AddSubmenu(ME_Tools, "ME_CreateFileIACS", "Create file IACS");
+  connect(MainWindowMenus::AddItem(ME_CreateFileIACS, ME_CreateFileIACS_Plating, "ME_CreateFileIACS_Plating", "Plating"), &QAction::triggered, this,
           [this] { CreateIacsFile(false); });
-  connect(item(ME_CreateFileIACS, ME_CreateFileIACS_Stiff, "ME_CreateFileIACS_Stiff", "Stiffeners"), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_CreateFileIACS, ME_CreateFileIACS_Stiff, "ME_CreateFileIACS_Stiff", "Stiffeners"), &QAction::triggered, this,
           [this] { CreateIacsFile(true); });
   for (QAction* off : {ME_CreateFileIACS->menuAction(), ME_CreateFileIACS_Plating, ME_CreateFileIACS_Stiff})
     off->setEnabled(false);
 
   // The Help menu stands at the right end of the menu bar.
   bar->addSeparator();
-  menu(bar, ME_Help, "ME_Help", "&Help");
-  connect(item(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
+  MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
+  connect(MainWindowMenus::AddItem(ME_Help, ME_About, "ME_About", "&About..."), &QAction::triggered, this, &FM_Main::About);
 }
 
 void FM_Main::buildToolbars()
 {
-  SS_Run = toolbar(this, "SS_Run", {"Compute rule section"}, true);
+  SS_Run = MainWindowMenus::AddToolbar(this, "SS_Run", {{"Compute rule section", nullptr}}, true);
   connect(SS_Run, &ZqToolbar::buttonClicked, this, [this](int index) { SS_Run_Click(SS_Run->BtnCaption(index).toStdString(), index, 0, SS_Run->BtnValue(index)); });
-  SS_Print = toolbar(this, "SS_Print", {"Print Results", "View Results"}, false);
+  SS_Print = MainWindowMenus::AddToolbar(this, "SS_Print", {{"Print Results", nullptr}, {"View Results", nullptr}}, false);
   connect(SS_Print, &ZqToolbar::buttonClicked, this,
           [this](int index) { SS_Print_Click(SS_Print->BtnCaption(index).toStdString(), index, 0, SS_Print->BtnValue(index)); });
   SS_Select = new ZqToolbar(this);

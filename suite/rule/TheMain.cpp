@@ -1,6 +1,7 @@
 #include "TheMain.h"
 
 #include "DLL_GrKesp.h"
+#include "DatabaseChoice.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FM_Load.h"
@@ -71,11 +72,6 @@ std::int16_t itemNumber(const std::string& text)
   return static_cast<std::int16_t>(value);
 }
 
-bool isUsableDatabase(const std::string& path)
-{
-  return Outils::FileExist(path) && FIke2::IsDatabaseFile(path);
-}
-
 // Message 1019 and the prompt in the working folder, again as long as the
 // chosen file is no database; empty when the prompt was cancelled.
 std::string promptForDatabase(const Kespul::State& s)
@@ -88,7 +84,7 @@ std::string promptForDatabase(const Kespul::State& s)
     chosen = Outils::PromptForFileName("ke2", "", "Open DB", DLL_GrKesp::GetResString(103), 0);
     std::error_code ignored;
     std::filesystem::current_path(kept, ignored);
-  } while (!chosen.empty() && !isUsableDatabase(chosen));
+  } while (!chosen.empty() && !DatabaseChoice::IsUsableDatabase(chosen));
   return Outils::AbsolutePath(chosen);
 }
 
@@ -183,7 +179,7 @@ bool settle(Kespul::State& s, const std::string& databaseArgument, const std::st
   }
 
   // 10. A file that is no database is refused, and so is a chosen one.
-  if (!isUsableDatabase(s.Config.CurrentDb)) {
+  if (!DatabaseChoice::IsUsableDatabase(s.Config.CurrentDb)) {
     const std::string chosen = promptForDatabase(s);
     if (chosen.empty()) {
       SuiteProgram::EndProgram();

@@ -12,6 +12,7 @@
 #include "FM_BhaGraph.h"
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
+#include "MainWindowMenus.h"
 #include "SectionRecord.h"
 #include "SuiteProgram.h"
 #include "ZqToolbar.h"
@@ -26,37 +27,6 @@
 #include <QStatusBar>
 
 namespace {
-QAction* item(QMenu* menu, QAction*& action, const char* name, const char* caption, const QKeySequence& shortcut = {})
-{
-  action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(QString::fromLatin1(name));
-  if (!shortcut.isEmpty())
-    action->setShortcut(shortcut);
-  return action;
-}
-
-QMenu* menu(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption)
-{
-  menu = bar->addMenu(QString::fromUtf8(caption));
-  menu->setObjectName(QString::fromLatin1(name));
-  menu->menuAction()->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
-
-ZqToolbar* toolbar(FM_Main* window, const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons,
-                   bool twoState = false)
-{
-  auto* bar = new ZqToolbar(window);
-  bar->setObjectName(QString::fromLatin1(name));
-  bar->setWindowTitle(QString::fromLatin1(name));
-  for (const auto& [caption, tip] : buttons) {
-    const int index = bar->addButton(QString::fromUtf8(caption), twoState);
-    bar->setBtnToolTip(index, QString::fromUtf8(tip ? tip : caption));
-  }
-  window->addToolBar(bar);
-  return bar;
-}
-
 // Restores the busy flag when the scope ends.
 class BusyScope
 {
@@ -95,36 +65,36 @@ FM_Main::~FM_Main()
 void FM_Main::buildMenus()
 {
   QMenuBar* bar = menuBar();
-  menu(bar, ME_File, "ME_File", "&File");
-  connect(item(ME_File, ME_New, "ME_New", "&New..."), &QAction::triggered, this, &FM_Main::NewArrangement);
-  connect(item(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered, this, &FM_Main::Open);
-  connect(item(ME_File, ME_Save, "ME_Save", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered, this,
+  MainWindowMenus::AddMenu(bar, ME_File, "ME_File", "&File");
+  connect(MainWindowMenus::AddItem(ME_File, ME_New, "ME_New", "&New..."), &QAction::triggered, this, &FM_Main::NewArrangement);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered, this, &FM_Main::Open);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Save, "ME_Save", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered, this,
           [this] { ME_Save_Click(); });
-  connect(item(ME_File, ME_SaveAs, "ME_SaveAs", "Save &As..."), &QAction::triggered, this, &FM_Main::SaveAs);
-  connect(item(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
+  connect(MainWindowMenus::AddItem(ME_File, ME_SaveAs, "ME_SaveAs", "Save &As..."), &QAction::triggered, this, &FM_Main::SaveAs);
+  connect(MainWindowMenus::AddItem(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
   ME_File->addSeparator();
-  item(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
-  connect(item(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::Plot);
+  MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
+  connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::Plot);
   ME_File->addSeparator();
-  connect(item(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
 
-  menu(bar, ME_Edit, "ME_Edit", "&Edit");
-  connect(item(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &QAction::triggered, this,
+  MainWindowMenus::AddMenu(bar, ME_Edit, "ME_Edit", "&Edit");
+  connect(MainWindowMenus::AddItem(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &QAction::triggered, this,
           &FM_Main::Undo);
   ME_EditUndo->setEnabled(false);
 
-  menu(bar, ME_Bha, "ME_Bha", "&Bulkhead Arrangement");
-  connect(item(ME_Bha, ME_MainData, "ME_MainData", "&Main Data"), &QAction::triggered, this, &FM_Main::MainData);
+  MainWindowMenus::AddMenu(bar, ME_Bha, "ME_Bha", "&Bulkhead Arrangement");
+  connect(MainWindowMenus::AddItem(ME_Bha, ME_MainData, "ME_MainData", "&Main Data"), &QAction::triggered, this, &FM_Main::MainData);
   ME_Bha->addSeparator();
   for (int i = 0; i < 7; ++i) {
     const std::string name = "ME_Obj_" + std::to_string(i);
-    connect(item(ME_Bha, ME_Obj[static_cast<std::size_t>(i)], name.c_str(), ""), &QAction::triggered, this,
+    connect(MainWindowMenus::AddItem(ME_Bha, ME_Obj[static_cast<std::size_t>(i)], name.c_str(), ""), &QAction::triggered, this,
             [this, i] { SS_Objects->setBtnValue(i, true); });
   }
 
-  menu(bar, ME_Check, "ME_Check", "&Check");
+  MainWindowMenus::AddMenu(bar, ME_Check, "ME_Check", "&Check");
   auto check = [this](QMenu* into, QAction*& action, const char* name, const char* caption, std::int32_t kind, std::int32_t detail) {
-    connect(item(into, action, name, caption), &QAction::triggered, this, [this, kind, detail] { Check(kind, detail); });
+    connect(MainWindowMenus::AddItem(into, action, name, caption), &QAction::triggered, this, [this, kind, detail] { Check(kind, detail); });
   };
   QMenu* materials = ME_Check->addMenu(QStringLiteral("&Materials"));
   materials->setObjectName(QStringLiteral("ME_CheckMat"));
@@ -139,27 +109,27 @@ void FM_Main::buildMenus()
   check(ordinary, ME_SpanRed, "ME_SpanRed", "Span reduc&tion", 11, 8);
   check(ordinary, ME_stiffconn, "ME_stiffconn", "Stiffeners connection", 11, 11);
 
-  menu(bar, ME_Tools, "ME_Tools", "&Tools");
-  connect(item(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
-  connect(item(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this, [this] { AddDelete(1); });
-  connect(item(ME_Tools, ME_Insert, "ME_Insert", "&Insert object"), &QAction::triggered, this, &FM_Main::Insert);
+  MainWindowMenus::AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this, [this] { AddDelete(1); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Insert, "ME_Insert", "&Insert object"), &QAction::triggered, this, &FM_Main::Insert);
   ME_Tools->addSeparator();
-  connect(item(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this,
           [this] { SS_Select->setBtnValue(0, !SS_Select->BtnValue(0)); });
   ME_Tools->addSeparator();
-  connect(item(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous bulkhead", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous bulkhead", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
           [this] { StepBulkhead(-1); });
-  connect(item(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next bulkhead", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next bulkhead", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
           [this] { StepBulkhead(1); });
 
-  menu(bar, ME_Option, "ME_Option", "&Options");
-  connect(item(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
-  connect(item(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh drawing", QKeySequence(Qt::Key_F9)), &QAction::triggered,
+  MainWindowMenus::AddMenu(bar, ME_Option, "ME_Option", "&Options");
+  connect(MainWindowMenus::AddItem(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
+  connect(MainWindowMenus::AddItem(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh drawing", QKeySequence(Qt::Key_F9)), &QAction::triggered,
           this, &FM_Main::RefreshSection);
 
   bar->addSeparator();
-  menu(bar, ME_Help, "ME_Help", "&Help");
-  connect(item(ME_Help, ME_About, "ME_About", "&About BHA..."), &QAction::triggered, this, &FM_Main::About);
+  MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
+  connect(MainWindowMenus::AddItem(ME_Help, ME_About, "ME_About", "&About BHA..."), &QAction::triggered, this, &FM_Main::About);
 
   // The printed input data and the checks of the arrangement are not part
   // of the program yet.
@@ -171,7 +141,7 @@ void FM_Main::buildMenus()
 
 void FM_Main::buildToolbars()
 {
-  SS_File = toolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
+  SS_File = MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
   SS_File->setBtnEnabled(1, false);
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
@@ -179,7 +149,7 @@ void FM_Main::buildToolbars()
     else if (index == 2)
       Quit();
   });
-  SS_AddDel = toolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
+  SS_AddDel = MainWindowMenus::AddToolbar(this, "SS_AddDel", {{"Add", nullptr}, {"Delete", nullptr}});
   connect(SS_AddDel, &ZqToolbar::buttonClicked, this, &FM_Main::AddDelete);
   SS_Select = new ZqToolbar(this);
   SS_Select->setObjectName(QStringLiteral("SS_Select"));
@@ -188,7 +158,7 @@ void FM_Main::buildToolbars()
   addToolBar(SS_Select);
   connect(SS_Select, &ZqToolbar::buttonClicked, this, &FM_Main::SelectButton);
   addToolBarBreak();
-  SS_Objects = toolbar(this, "SS_Objects",
+  SS_Objects = MainWindowMenus::AddToolbar(this, "SS_Objects",
                        {{"Bulkhead", nullptr},
                         {"Nodes", nullptr},
                         {"Primary supporting members", nullptr},

@@ -4,6 +4,7 @@
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "DLL_GrKesp.h"
+#include "DatabaseChoice.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FM_BhaCBPanel.h"
@@ -44,42 +45,6 @@ void closeSplash()
     theSplash()->close();
   theSplash().reset();
   SuiteProgram::state().SplashShown = false;
-}
-
-// The item argument's number: 0 when it does not start with a number or
-// lies outside the 16-bit items.
-std::int16_t itemArgument(const std::string& text)
-{
-  double value = 0.0;
-  try {
-    value = Vbrt::val(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-  if (!(value >= 1.0 && value <= 32767.0))
-    return 0;
-  return static_cast<std::int16_t>(std::floor(value));
-}
-
-bool isUsableDatabase(const std::string& path)
-{
-  return !path.empty() && Outils::FileExist(path) && FIke2::IsDatabaseFile(path);
-}
-
-// Message 1019 and the prompt, again as long as the chosen file is not a
-// database; an empty text when the prompt is cancelled.
-std::string promptForDatabase(const std::string& proposed)
-{
-  std::string path = proposed;
-  for (;;) {
-    DLL_GrKesp::ShowErrorRes(1019);
-    const std::string chosen = Outils::PromptForFileName("ke2", path, "Select database", DLL_GrKesp::GetResString(103), 0);
-    if (chosen.empty() || !Outils::FileExist(chosen))
-      return {};
-    if (isUsableDatabase(chosen))
-      return Outils::AbsolutePath(chosen);
-    path = chosen;
-  }
 }
 
 // The drawing at the left, the bulkhead chooser above the editor at the
@@ -201,13 +166,13 @@ bool TheMain::Main(const std::string& commandLine)
   state.Config.ItemNumber = 0;
   Outils::ChangeToDirectory(Outils::GetFolder(state.Config.WorkPath));
   if (!databaseArgument.empty()) {
-    state.Config.ItemNumber = itemArgument(more[0]);
+    state.Config.ItemNumber = DatabaseChoice::ItemArgument(more[0]);
     state.Config.CurrentDb = Outils::AbsolutePath(databaseArgument);
   }
 
   // 8. A database to edit, asked for until one is chosen.
-  if (!isUsableDatabase(state.Config.CurrentDb)) {
-    const std::string chosen = promptForDatabase(state.Config.CurrentDb);
+  if (!DatabaseChoice::IsUsableDatabase(state.Config.CurrentDb)) {
+    const std::string chosen = DatabaseChoice::PromptForDatabase(state.Config.CurrentDb);
     if (chosen.empty()) {
       closeSplash();
       theWindow().reset();
