@@ -1,11 +1,16 @@
 #include "MainWindowMenus.h"
 
+#include "MHyperShared.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 QMenu* MainWindowMenus::AddMenu(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption)
 {
@@ -50,4 +55,35 @@ ZqToolbar* MainWindowMenus::AddToolbar(QMainWindow* window, const char* name,
   }
   window->addToolBar(bar);
   return bar;
+}
+
+QWidget* MainWindowMenus::AddStatusLine(QMainWindow* window, const char* panelName, std::initializer_list<StatusField> fields,
+                                        QComboBox*& messages, int messagesWidth)
+{
+  auto* panel = new QWidget(window);
+  panel->setObjectName(QString::fromLatin1(panelName));
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(4, 0, 4, 0);
+  for (const StatusField& field : fields) {
+    *field.label = new QLabel(panel);
+    (*field.label)->setObjectName(QString::fromLatin1(field.name));
+    (*field.label)->setMinimumWidth(field.width);
+    layout->addWidget(*field.label);
+  }
+  messages = new QComboBox(panel);
+  messages->setObjectName(QStringLiteral("CB_Error"));
+  messages->setMinimumWidth(messagesWidth);
+  layout->addWidget(messages, 1);
+  window->statusBar()->addWidget(panel, 1);
+  return panel;
+}
+
+void MainWindowMenus::ShowMessages(QComboBox& messages)
+{
+  const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
+  const QSignalBlocker blocker(&messages);
+  messages.clear();
+  for (const std::string& line : lines.Messages)
+    messages.addItem(QString::fromStdString(line));
+  messages.setCurrentIndex(lines.SelectedMessage);
 }

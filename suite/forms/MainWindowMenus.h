@@ -9,9 +9,12 @@
 #include <utility>
 
 class QAction;
+class QComboBox;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class ZqToolbar;
 
 namespace MainWindowMenus {
@@ -26,4 +29,20 @@ QAction* AddSeparator(QMenu* menu, const char* name);
 // given one or else the caption.
 ZqToolbar* AddToolbar(QMainWindow* window, const char* name, std::initializer_list<std::pair<const char*, const char*>> buttons,
                       bool twoState = false);
+
+// One text field of the status line: the label made, its name and least
+// width.
+struct StatusField
+{
+  QLabel** label;
+  const char* name;
+  int width;
+};
+// The status line: a panel of the given name holding the text fields from
+// left to right, then the message list, which takes the rest of the width.
+QWidget* AddStatusLine(QMainWindow* window, const char* panelName, std::initializer_list<StatusField> fields, QComboBox*& messages,
+                       int messagesWidth);
+// The message list shows the shared modules' messages, the selected one
+// current; no selection handler runs.
+void ShowMessages(QComboBox& messages);
 } // namespace MainWindowMenus

@@ -184,25 +184,9 @@ void FM_Main::buildToolbars()
 
 void FM_Main::buildStatusLine()
 {
-  PAN_State = new QWidget(this);
-  PAN_State->setObjectName(QStringLiteral("PAN_State"));
-  auto* layout = new QHBoxLayout(PAN_State);
-  layout->setContentsMargins(4, 0, 4, 0);
-  auto label = [this, layout](QLabel*& field, const char* name, int width) {
-    field = new QLabel(PAN_State);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMinimumWidth(width);
-    layout->addWidget(field);
-  };
-  label(PAN_Object, "PAN_Object", 120);
-  label(PAN_yz, "PAN_yz", 120);
-  label(PAN_Help, "PAN_Help", 200);
+  PAN_State = MainWindowMenus::AddStatusLine(this, "PAN_State", {{&PAN_Object, "PAN_Object", 120}, {&PAN_yz, "PAN_yz", 120}, {&PAN_Help, "PAN_Help", 200}},
+                                             CB_Error, 240);
   PAN_Help->setStyleSheet(QStringLiteral("color: blue"));
-  CB_Error = new QComboBox(PAN_State);
-  CB_Error->setObjectName(QStringLiteral("CB_Error"));
-  CB_Error->setMinimumWidth(240);
-  layout->addWidget(CB_Error, 1);
-  statusBar()->addWidget(PAN_State, 1);
   TM_Kesp = new QTimer(this);
   TM_Kesp->setObjectName(QStringLiteral("TM_Kesp"));
   TM_Kesp->setInterval(200);
@@ -213,12 +197,8 @@ void FM_Main::buildStatusLine()
 // The message list and the hint of the shared modules, as they change.
 void FM_Main::showMainWindowLines()
 {
+  MainWindowMenus::ShowMessages(*CB_Error);
   const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
-  const QSignalBlocker blocker(CB_Error);
-  CB_Error->clear();
-  for (const std::string& line : lines.Messages)
-    CB_Error->addItem(QString::fromStdString(line));
-  CB_Error->setCurrentIndex(lines.SelectedMessage);
   if (!lines.Hint.empty())
     PAN_Help->setText(QString::fromStdString(lines.Hint));
 }

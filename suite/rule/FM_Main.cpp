@@ -213,26 +213,10 @@ void FM_Main::buildToolbars()
 
 void FM_Main::buildStatusLine()
 {
-  auto* line = new QWidget(this);
-  line->setObjectName(QStringLiteral("StatusLine"));
-  auto* layout = new QHBoxLayout(line);
-  layout->setContentsMargins(4, 0, 4, 0);
-  auto label = [line, layout](QLabel*& field, const char* name, int width) {
-    field = new QLabel(line);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMinimumWidth(width);
-    layout->addWidget(field);
-  };
-  label(PAN_State, "PAN_State", 160);
-  label(PAN_Object, "PAN_Object", 120);
-  label(PAN_yz, "PAN_yz", 120);
-  label(PAN_Help, "PAN_Help", 200);
+  MainWindowMenus::AddStatusLine(this, "StatusLine",
+                                 {{&PAN_State, "PAN_State", 160}, {&PAN_Object, "PAN_Object", 120}, {&PAN_yz, "PAN_yz", 120}, {&PAN_Help, "PAN_Help", 200}},
+                                 CB_Error, 240);
   PAN_Help->setStyleSheet(QStringLiteral("color: blue"));
-  CB_Error = new QComboBox(line);
-  CB_Error->setObjectName(QStringLiteral("CB_Error"));
-  CB_Error->setMinimumWidth(240);
-  layout->addWidget(CB_Error, 1);
-  statusBar()->addWidget(line, 1);
 }
 
 void FM_Main::load()
@@ -256,11 +240,7 @@ void FM_Main::showMainWindowLines()
 {
   const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
   PAN_State->setText(QString::fromStdString(lines.Status));
-  const QSignalBlocker blocker(CB_Error);
-  CB_Error->clear();
-  for (const std::string& message : lines.Messages)
-    CB_Error->addItem(QString::fromStdString(message));
-  CB_Error->setCurrentIndex(lines.SelectedMessage);
+  MainWindowMenus::ShowMessages(*CB_Error);
   if (!lines.Hint.empty())
     PAN_Help->setText(QString::fromStdString(lines.Hint));
 }

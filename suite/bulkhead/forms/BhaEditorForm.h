@@ -27,4 +27,8 @@ public:
 
   QLabel* LB_Title = nullptr; // the editor's title; none on some forms
   QString Tag;                // a number other than 0: the chooser is shown
+
+protected:
+  // The editor's title label, in bold; the refresh writes the kind's name.
+  QLabel* MakeTitle();
 };

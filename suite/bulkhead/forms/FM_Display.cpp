@@ -13,12 +13,7 @@ FM_Display::FM_Display(QWidget* parent) : BhaEditorForm(parent)
   setObjectName(QStringLiteral("FM_Display"));
   Tag = QStringLiteral("0");
   auto* layout = new QVBoxLayout(this);
-  LB_Title = new QLabel(this);
-  LB_Title->setObjectName(QStringLiteral("LB_Title"));
-  QFont bold = LB_Title->font();
-  bold.setBold(true);
-  LB_Title->setFont(bold);
-  layout->addWidget(LB_Title);
+  layout->addWidget(MakeTitle());
   auto* always = new QLabel(QStringLiteral("Display always"), this);
   always->setObjectName(QStringLiteral("Label1"));
   layout->addWidget(always);

@@ -70,12 +70,7 @@ FM_Bh::FM_Bh(QWidget* parent) : BhaEditorForm(parent)
   auto* layout = new QGridLayout(this);
   int row = 0;
 
-  LB_Title = new QLabel(this);
-  LB_Title->setObjectName(QStringLiteral("LB_Title"));
-  QFont bold = LB_Title->font();
-  bold.setBold(true);
-  LB_Title->setFont(bold);
-  layout->addWidget(LB_Title, row++, 0, 1, 3);
+  layout->addWidget(MakeTitle(), row++, 0, 1, 3);
 
   // The controls are made in the order of the tab chain.
   FTX_Name = new QLineEdit(this);

@@ -172,37 +172,16 @@ void FM_Main::buildToolbars()
 
 void FM_Main::buildStatusLine()
 {
-  auto* panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("PAN_State"));
-  auto* layout = new QHBoxLayout(panel);
-  layout->setContentsMargins(4, 0, 4, 0);
-  auto label = [panel, layout](QLabel*& field, const char* name, int width) {
-    field = new QLabel(panel);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMinimumWidth(width);
-    layout->addWidget(field);
-  };
-  label(PAN_Object, "PAN_Object", 100);
-  label(PAN_yz, "PAN_yz", 110);
-  label(PAN_Help, "PAN_Help", 220);
+  MainWindowMenus::AddStatusLine(this, "PAN_State", {{&PAN_Object, "PAN_Object", 100}, {&PAN_yz, "PAN_yz", 110}, {&PAN_Help, "PAN_Help", 220}},
+                                 CB_Error, 260);
   PAN_Help->setStyleSheet(QStringLiteral("color: blue"));
-  CB_Error = new QComboBox(panel);
-  CB_Error->setObjectName(QStringLiteral("CB_Error"));
-  CB_Error->setMinimumWidth(260);
-  layout->addWidget(CB_Error, 1);
-  statusBar()->addWidget(panel, 1);
 }
 
 // The message list and the hint of the shared modules, as they change.
 void FM_Main::showMainWindowLines()
 {
-  const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
-  const QSignalBlocker blocker(CB_Error);
-  CB_Error->clear();
-  for (const std::string& line : lines.Messages)
-    CB_Error->addItem(QString::fromStdString(line));
-  CB_Error->setCurrentIndex(lines.SelectedMessage);
-  PAN_Help->setText(QString::fromStdString(lines.Hint));
+  MainWindowMenus::ShowMessages(*CB_Error);
+  PAN_Help->setText(QString::fromStdString(MHyperShared::mainWindow().Hint));
 }
 
 void FM_Main::RefreshUndoMenu()

@@ -135,12 +135,7 @@ FM_Node::FM_Node(QWidget* parent) : BhaEditorForm(parent)
   Tag = QStringLiteral("1");
   auto* layout = new QVBoxLayout(this);
 
-  LB_Title = new QLabel(this);
-  LB_Title->setObjectName(QStringLiteral("LB_Title"));
-  QFont bold = LB_Title->font();
-  bold.setBold(true);
-  LB_Title->setFont(bold);
-  layout->addWidget(LB_Title);
+  layout->addWidget(MakeTitle());
 
   auto* nodeRow = new QHBoxLayout;
   auto* nodeLabel = new QLabel(QStringLiteral("Node :"), this);

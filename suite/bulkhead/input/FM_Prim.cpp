@@ -50,12 +50,7 @@ FM_Prim::FM_Prim(QWidget* parent) : BhaEditorForm(parent)
   auto* layout = new QGridLayout(this);
   int row = 0;
 
-  LB_Title = new QLabel(this);
-  LB_Title->setObjectName(QStringLiteral("LB_Title"));
-  QFont bold = LB_Title->font();
-  bold.setBold(true);
-  LB_Title->setFont(bold);
-  layout->addWidget(LB_Title, row++, 0, 1, 3);
+  layout->addWidget(MakeTitle(), row++, 0, 1, 3);
 
   LB_Prim = new QLabel(this);
   LB_Prim->setObjectName(QStringLiteral("LB_Prim"));
