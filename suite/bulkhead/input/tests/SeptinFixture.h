@@ -8,6 +8,7 @@
 #include "BhaImport.h"
 #include "BhaMethod.h"
 #include "BhaProgram.h"
+#include "BhaEditorForm.h"
 #include "BhaProgramControls.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
@@ -17,6 +18,7 @@
 #include "WinPrompts.h"
 
 #include <QDialog>
+#include <QTest>
 #include <QWidget>
 
 #include <filesystem>
@@ -81,4 +83,52 @@ protected:
   // What the test does with a dialog shown modally (nothing: it returns at
   // once, as after a close).
   std::function<void(QDialog&)> onModal;
+};
+
+// The fixture of one editor of the program: the editor of kind `Kind` made
+// by the refresh, as the program makes it, with the current kind set.
+template <class Form, std::int32_t Kind> class SeptinEditorFixture : public SeptinFixture
+{
+protected:
+  void SetUp() override
+  {
+    SeptinFixture::SetUp();
+    BhaProgramControls::SetEditorFactory(
+        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == Kind ? new Form(parent) : nullptr; });
+    BhaProgram::currentKind() = Kind;
+  }
+  void TearDown() override
+  {
+    BhaProgramControls::SetEditorFactory({});
+    SeptinFixture::TearDown();
+  }
+
+  Form& form()
+  {
+    auto* editor = dynamic_cast<Form*>(BhaProgramControls::GetObjectForm(Kind));
+    EXPECT_NE(editor, nullptr);
+    return *editor;
+  }
+  // The editor shown in a visible main window, as the program shows it.
+  Form& shown()
+  {
+    client->show();
+    client->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(client.get()));
+    BhaProgramControls::RefreshAll();
+    return form();
+  }
+  BulkheadRecord& current() { return bha().Bulkheads[static_cast<std::size_t>(bha().CurBulkhead)]; }
+  // The undo copy of the current bulkhead.
+  const BulkheadRecord& undone()
+  {
+    static const BulkheadRecord none;
+    const std::vector<BulkheadRecord>& copy = BhaProgram::state().UndoBha.Bulkheads;
+    const auto i = static_cast<std::size_t>(bha().CurBulkhead);
+    if (i < 1 || i >= copy.size()) {
+      ADD_FAILURE() << "no undo copy of bulkhead " << i;
+      return none;
+    }
+    return copy[i];
+  }
 };

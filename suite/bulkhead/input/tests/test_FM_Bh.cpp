@@ -20,52 +20,16 @@
 #include <vector>
 
 namespace {
-class FM_BhTest : public SeptinFixture
+class FM_BhTest : public SeptinEditorFixture<FM_Bh, 1>
 {
 protected:
   void SetUp() override
   {
-    SeptinFixture::SetUp();
-    BhaProgramControls::SetEditorFactory(
-        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == 1 ? new FM_Bh(parent) : nullptr; });
+    SeptinEditorFixture::SetUp();
     BhaProgram::window().RefreshMenuToolBar = [this] { ++menuRefreshes; };
     BhaProgram::window().SetCaption = [this](const std::string& text) { caption = text; };
-    BhaProgram::currentKind() = 1;
-  }
-  void TearDown() override
-  {
-    BhaProgramControls::SetEditorFactory({});
-    SeptinFixture::TearDown();
   }
 
-  FM_Bh& form()
-  {
-    auto* editor = dynamic_cast<FM_Bh*>(BhaProgramControls::GetObjectForm(1));
-    EXPECT_NE(editor, nullptr);
-    return *editor;
-  }
-  // The editor shown in a visible main window, as the program shows it.
-  FM_Bh& shown()
-  {
-    client->show();
-    client->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(client.get()));
-    BhaProgramControls::RefreshAll();
-    return form();
-  }
-  BulkheadRecord& current() { return bha().Bulkheads[static_cast<std::size_t>(bha().CurBulkhead)]; }
-  // The undo copy of the current bulkhead.
-  const BulkheadRecord& undone()
-  {
-    static const BulkheadRecord none;
-    const std::vector<BulkheadRecord>& copy = BhaProgram::state().UndoBha.Bulkheads;
-    const auto i = static_cast<std::size_t>(bha().CurBulkhead);
-    if (i < 1 || i >= copy.size()) {
-      ADD_FAILURE() << "no undo copy of bulkhead " << i;
-      return none;
-    }
-    return copy[i];
-  }
   static void type(QLineEdit& box, const QString& text)
   {
     box.setFocus();

@@ -39,49 +39,9 @@ std::string primOrder(const std::vector<PrimaryMemberRecord>& members)
   return order;
 }
 
-class FM_PrimTest : public SeptinFixture
+class FM_PrimTest : public SeptinEditorFixture<FM_Prim, 3>
 {
 protected:
-  void SetUp() override
-  {
-    SeptinFixture::SetUp();
-    BhaProgramControls::SetEditorFactory(
-        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == 3 ? new FM_Prim(parent) : nullptr; });
-    BhaProgram::currentKind() = 3;
-  }
-  void TearDown() override
-  {
-    BhaProgramControls::SetEditorFactory({});
-    SeptinFixture::TearDown();
-  }
-
-  FM_Prim& form()
-  {
-    auto* editor = dynamic_cast<FM_Prim*>(BhaProgramControls::GetObjectForm(3));
-    EXPECT_NE(editor, nullptr);
-    return *editor;
-  }
-  FM_Prim& shown()
-  {
-    client->show();
-    client->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(client.get()));
-    BhaProgramControls::RefreshAll();
-    return form();
-  }
-  BulkheadRecord& current() { return bha().Bulkheads[static_cast<std::size_t>(bha().CurBulkhead)]; }
-  // The undo copy of the current bulkhead.
-  const BulkheadRecord& undone()
-  {
-    static const BulkheadRecord none;
-    const std::vector<BulkheadRecord>& copy = BhaProgram::state().UndoBha.Bulkheads;
-    const auto i = static_cast<std::size_t>(bha().CurBulkhead);
-    if (i < 1 || i >= copy.size()) {
-      ADD_FAILURE() << "no undo copy of bulkhead " << i;
-      return none;
-    }
-    return copy[i];
-  }
   // The imported arrangement's current bulkhead with these members, the
   // geometry out of date.
   void withMembers(std::vector<PrimaryMemberRecord> members, std::int16_t currentMember)
