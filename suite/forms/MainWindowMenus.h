@@ -4,7 +4,6 @@
 // program's code and tests find it by.
 
 #include <QKeySequence>
-
 #include <initializer_list>
 #include <utility>
 

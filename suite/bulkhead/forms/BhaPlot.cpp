@@ -13,10 +13,10 @@
 #include "GrKespDraw.h"
 #include "KespIni.h"
 #include "Outils.h"
-#include "WinPrompts.h"
 #include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
+#include "WinPrompts.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "BhaProgramControls.h"
 
+#include "BhaConstantes.h"
 #include "BhaEditorForm.h"
 #include "BhaMethod.h"
-#include "BhaConstantes.h"
 #include "BhaProgram.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_BhaGraph.h"
@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QLabel>
-
 #include <map>
 
 namespace BhaProgramControls {
@@ -42,11 +41,20 @@ void syncViewModes()
   // being edited.
   std::int32_t pick = view.BhaExtraFlags;
   switch (BhaProgram::currentKind()) {
-  case 2: pick |= BhaMethod::HitNodes; break;
-  case 3: pick |= BhaMethod::HitMembers; break;
-  case 4: pick |= BhaMethod::HitStiffeners; break;
-  case 6: pick |= BhaMethod::HitStrakes; break;
-  default: break;
+  case 2:
+    pick |= BhaMethod::HitNodes;
+    break;
+  case 3:
+    pick |= BhaMethod::HitMembers;
+    break;
+  case 4:
+    pick |= BhaMethod::HitStiffeners;
+    break;
+  case 6:
+    pick |= BhaMethod::HitStrakes;
+    break;
+  default:
+    break;
   }
   BhaProgram::host().state.PickFilter = pick;
 }

@@ -7,7 +7,6 @@
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "DLL_GrKesp.h"
-#include "WinPrompts.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_BhaGraph.h"
 #include "FiBSD2000.h"
@@ -15,6 +14,7 @@
 #include "MainWindowMenus.h"
 #include "SectionRecord.h"
 #include "SuiteProgram.h"
+#include "WinPrompts.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
@@ -67,20 +67,23 @@ void FM_Main::buildMenus()
   QMenuBar* bar = menuBar();
   MainWindowMenus::AddMenu(bar, ME_File, "ME_File", "&File");
   connect(MainWindowMenus::AddItem(ME_File, ME_New, "ME_New", "&New..."), &QAction::triggered, this, &FM_Main::NewArrangement);
-  connect(MainWindowMenus::AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered, this, &FM_Main::Open);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered,
+          this, &FM_Main::Open);
   connect(MainWindowMenus::AddItem(ME_File, ME_Save, "ME_Save", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered, this,
           [this] { ME_Save_Click(); });
   connect(MainWindowMenus::AddItem(ME_File, ME_SaveAs, "ME_SaveAs", "Save &As..."), &QAction::triggered, this, &FM_Main::SaveAs);
-  connect(MainWindowMenus::AddItem(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this, &FM_Main::ExportDrawing);
+  connect(MainWindowMenus::AddItem(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this,
+          &FM_Main::ExportDrawing);
   ME_File->addSeparator();
   MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
   connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::Plot);
   ME_File->addSeparator();
-  connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
+  connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this,
+          &FM_Main::Quit);
 
   MainWindowMenus::AddMenu(bar, ME_Edit, "ME_Edit", "&Edit");
-  connect(MainWindowMenus::AddItem(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &QAction::triggered, this,
-          &FM_Main::Undo);
+  connect(MainWindowMenus::AddItem(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))),
+          &QAction::triggered, this, &FM_Main::Undo);
   ME_EditUndo->setEnabled(false);
 
   MainWindowMenus::AddMenu(bar, ME_Bha, "ME_Bha", "&Bulkhead Arrangement");
@@ -94,7 +97,8 @@ void FM_Main::buildMenus()
 
   MainWindowMenus::AddMenu(bar, ME_Check, "ME_Check", "&Check");
   auto check = [this](QMenu* into, QAction*& action, const char* name, const char* caption, std::int32_t kind, std::int32_t detail) {
-    connect(MainWindowMenus::AddItem(into, action, name, caption), &QAction::triggered, this, [this, kind, detail] { Check(kind, detail); });
+    connect(MainWindowMenus::AddItem(into, action, name, caption), &QAction::triggered, this,
+            [this, kind, detail] { Check(kind, detail); });
   };
   QMenu* materials = ME_Check->addMenu(QStringLiteral("&Materials"));
   materials->setObjectName(QStringLiteral("ME_CheckMat"));
@@ -110,22 +114,25 @@ void FM_Main::buildMenus()
   check(ordinary, ME_stiffconn, "ME_stiffconn", "Stiffeners connection", 11, 11);
 
   MainWindowMenus::AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
-  connect(MainWindowMenus::AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
-  connect(MainWindowMenus::AddItem(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this, [this] { AddDelete(1); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this,
+          [this] { AddDelete(0); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_Delete, "ME_Delete", "D&elete object"), &QAction::triggered, this,
+          [this] { AddDelete(1); });
   connect(MainWindowMenus::AddItem(ME_Tools, ME_Insert, "ME_Insert", "&Insert object"), &QAction::triggered, this, &FM_Main::Insert);
   ME_Tools->addSeparator();
   connect(MainWindowMenus::AddItem(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom"), &QAction::triggered, this,
           [this] { SS_Select->setBtnValue(0, !SS_Select->BtnValue(0)); });
   ME_Tools->addSeparator();
-  connect(MainWindowMenus::AddItem(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous bulkhead", QKeySequence(Qt::Key_F5)), &QAction::triggered, this,
-          [this] { StepBulkhead(-1); });
-  connect(MainWindowMenus::AddItem(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next bulkhead", QKeySequence(Qt::Key_F6)), &QAction::triggered, this,
-          [this] { StepBulkhead(1); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous bulkhead", QKeySequence(Qt::Key_F5)),
+          &QAction::triggered, this, [this] { StepBulkhead(-1); });
+  connect(MainWindowMenus::AddItem(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next bulkhead", QKeySequence(Qt::Key_F6)), &QAction::triggered,
+          this, [this] { StepBulkhead(1); });
 
   MainWindowMenus::AddMenu(bar, ME_Option, "ME_Option", "&Options");
-  connect(MainWindowMenus::AddItem(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this, &FM_Main::Preferences);
-  connect(MainWindowMenus::AddItem(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh drawing", QKeySequence(Qt::Key_F9)), &QAction::triggered,
-          this, &FM_Main::RefreshSection);
+  connect(MainWindowMenus::AddItem(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &QAction::triggered, this,
+          &FM_Main::Preferences);
+  connect(MainWindowMenus::AddItem(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh drawing", QKeySequence(Qt::Key_F9)),
+          &QAction::triggered, this, &FM_Main::RefreshSection);
 
   bar->addSeparator();
   MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
@@ -141,7 +148,8 @@ void FM_Main::buildMenus()
 
 void FM_Main::buildToolbars()
 {
-  SS_File = MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
+  SS_File =
+      MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
   SS_File->setBtnEnabled(1, false);
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
@@ -159,21 +167,21 @@ void FM_Main::buildToolbars()
   connect(SS_Select, &ZqToolbar::buttonClicked, this, &FM_Main::SelectButton);
   addToolBarBreak();
   SS_Objects = MainWindowMenus::AddToolbar(this, "SS_Objects",
-                       {{"Bulkhead", nullptr},
-                        {"Nodes", nullptr},
-                        {"Primary supporting members", nullptr},
-                        {"Ordinary stiffeners", nullptr},
-                        {"Corrugated", nullptr},
-                        {"Strakes", nullptr},
-                        {"Forward and aftward compartments", nullptr}},
-                       true);
+                                           {{"Bulkhead", nullptr},
+                                            {"Nodes", nullptr},
+                                            {"Primary supporting members", nullptr},
+                                            {"Ordinary stiffeners", nullptr},
+                                            {"Corrugated", nullptr},
+                                            {"Strakes", nullptr},
+                                            {"Forward and aftward compartments", nullptr}},
+                                           true);
   connect(SS_Objects, &ZqToolbar::buttonClicked, this, &FM_Main::objectsClicked);
 }
 
 void FM_Main::buildStatusLine()
 {
-  MainWindowMenus::AddStatusLine(this, "PAN_State", {{&PAN_Object, "PAN_Object", 100}, {&PAN_yz, "PAN_yz", 110}, {&PAN_Help, "PAN_Help", 220}},
-                                 CB_Error, 260);
+  MainWindowMenus::AddStatusLine(this, "PAN_State",
+                                 {{&PAN_Object, "PAN_Object", 100}, {&PAN_yz, "PAN_yz", 110}, {&PAN_Help, "PAN_Help", 220}}, CB_Error, 260);
   PAN_Help->setStyleSheet(QStringLiteral("color: blue"));
 }
 
@@ -320,7 +328,8 @@ bool FM_Main::ConfirmSaveChanges()
     state.UndoLabel.clear();
     state.ChangedSinceSaved = false;
     return false;
-  default: return true;
+  default:
+    return true;
   }
 }
 

@@ -5,7 +5,6 @@
 // status line the coordinates, the hint and the message list.
 
 #include <QMainWindow>
-
 #include <array>
 #include <cstdint>
 #include <string>

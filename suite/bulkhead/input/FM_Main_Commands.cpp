@@ -1,8 +1,6 @@
 // The main window's commands on the database (open, save, save as), on the
 // arrangement (undo, add, delete, insert) and on the view (kinds, zoom, the
 // bulkhead steps, the refresh).
-#include "FM_Main.h"
-
 #include "BhaConstantes.h"
 #include "BhaEditorForm.h"
 #include "BhaProgram.h"
@@ -13,6 +11,7 @@
 #include "FM_About.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_BhaGraph.h"
+#include "FM_Main.h"
 #include "FM_SaveAs.h"
 #include "FM_SelSec.h"
 #include "Outils.h"

@@ -1,11 +1,10 @@
 // The main window's commands that open the program's dialogs: a new
 // arrangement, its main data, the plot, the drawing export and the
 // preferences.
-#include "FM_Main.h"
-
 #include "BhaPlot.h"
 #include "BhaPreferences.h"
 #include "BhaProgram.h"
+#include "FM_Main.h"
 #include "FM_MainData.h"
 #include "NewArrangement.h"
 #include "Outils.h"

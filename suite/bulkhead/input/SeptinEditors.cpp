@@ -9,10 +9,14 @@ void SeptinEditors::Install()
 {
   BhaProgramControls::SetEditorFactory([](std::int32_t kind, QWidget* parent) -> BhaEditorForm* {
     switch (kind) {
-    case 1: return new FM_Bh(parent);
-    case 2: return new FM_Node(parent);
-    case 3: return new FM_Prim(parent);
-    default: return nullptr;
+    case 1:
+      return new FM_Bh(parent);
+    case 2:
+      return new FM_Node(parent);
+    case 3:
+      return new FM_Prim(parent);
+    default:
+      return nullptr;
     }
   });
 }

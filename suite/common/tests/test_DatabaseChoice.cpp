@@ -16,7 +16,8 @@ protected:
 
 TEST_F(DatabaseChoiceTest, TheItemArgumentNamesAnItemOrNone)
 {
-  const std::pair<const char*, int> cases[] = {{"3", 3}, {"3.9", 3}, {"12abc", 12}, {"", 0}, {"abc", 0}, {"0", 0}, {"-2", 0}, {"32767", 32767}, {"40000", 0}};
+  const std::pair<const char*, int> cases[] = {{"3", 3}, {"3.9", 3}, {"12abc", 12},    {"", 0},     {"abc", 0},
+                                               {"0", 0}, {"-2", 0},  {"32767", 32767}, {"40000", 0}};
   for (const auto& [text, item] : cases)
     EXPECT_EQ(DatabaseChoice::ItemArgument(text), item) << text;
 }

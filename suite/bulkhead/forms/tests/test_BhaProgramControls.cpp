@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -148,8 +147,8 @@ TEST_F(BhaControlsTest, StiffenerKindFollowsTheBulkheadType)
     std::int32_t kind, expected;
     bool changed;
   };
-  for (const Case c : {Case{1, 4, 5, true}, Case{1, 5, 5, false}, Case{2, 5, 4, true}, Case{2, 4, 4, false}, Case{0, 4, 4, false},
-                       Case{1, 3, 3, false}}) {
+  for (const Case c :
+       {Case{1, 4, 5, true}, Case{1, 5, 5, false}, Case{2, 5, 4, true}, Case{2, 4, 4, false}, Case{0, 4, 4, false}, Case{1, 3, 3, false}}) {
     bha.CurBulkhead = c.current;
     BhaProgram::currentKind() = c.kind;
     EXPECT_EQ(BhaProgramControls::SyncStiffenerKind(), c.changed) << c.current << " " << c.kind;

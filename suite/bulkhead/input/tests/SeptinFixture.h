@@ -5,10 +5,10 @@
 // the start's display mask, a client area for the editor forms, scripted
 // boxes and prompts, and modal dialogs handed to the test.
 
+#include "BhaEditorForm.h"
 #include "BhaImport.h"
 #include "BhaMethod.h"
 #include "BhaProgram.h"
-#include "BhaEditorForm.h"
 #include "BhaProgramControls.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
@@ -20,7 +20,6 @@
 #include <QDialog>
 #include <QTest>
 #include <QWidget>
-
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>

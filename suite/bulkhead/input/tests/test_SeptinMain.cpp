@@ -1,25 +1,22 @@
 // The start of the bulkhead input program as the shell starts it, and the
 // main window's file commands, refresh and undo.
 
-#include "SeptinMainTest.h"
-
 #include "BhaMethod.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_SaveAs.h"
 #include "FM_SelSec.h"
+#include "SeptinMainTest.h"
 #include "ZqToolbar.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QLineEdit>
 #include <QToolButton>
-
-#include <fstream>
-
 #include <algorithm>
+#include <fstream>
 
 namespace {
 bool contains(const std::vector<std::string>& texts, const std::string& part)
