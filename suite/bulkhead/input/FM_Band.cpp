@@ -387,6 +387,9 @@ void FM_Band::toolClicked(int index)
   if (!bandFormCurrentBand())
     return;
   if (index == AddStrakeButton) {
+    // Without a current strake there is nothing to add before.
+    if (!bandFormCurrentStrake())
+      return;
     BhaProgramControls::SaveUndo("Strake creation");
     AddStrake();
     BhaProgramControls::RefreshAll();

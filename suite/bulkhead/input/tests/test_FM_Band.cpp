@@ -328,6 +328,13 @@ TEST_F(FM_BandTest, AddStrakeHalvesTheCurrentStrake)
 
   BhaProgramControls::Undo();
   EXPECT_EQ(SuiteList::upperBound(band(1).Strakes), 3);
+
+  // No current strake to add before: nothing added, no undo step.
+  band(1).CurStrake = 0;
+  BhaProgram::state().UndoLabel.clear();
+  clickTool(*editor.SS_AddDel, FM_Band::AddStrakeButton);
+  EXPECT_EQ(SuiteList::upperBound(band(1).Strakes), 3);
+  EXPECT_TRUE(undoLabel().empty());
 }
 
 // The question names the strake by its running number; Yes removes it as
