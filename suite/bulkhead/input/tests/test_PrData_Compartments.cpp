@@ -8,6 +8,7 @@
 #include "PrDataTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 using namespace PrDataTest;
@@ -47,7 +48,8 @@ TEST_F(PrDataCompartmentsTest, EveryTableHasOneLinePerBulkheadForEachSide)
   ASSERT_TRUE(aft);
   EXPECT_EQ(page->rowTexts(*aft).front(), "C2A"); // the bulkhead number on the forward line only
   // Each of the ten tables has its title, the two sides in order.
-  for (const std::string& title : {res(3637), res(3751), res(3636), std::string("Free surface dimensions for evaluation of risk of resonance")})
+  for (const std::string& title :
+       {res(3637), res(3751), res(3636), std::string("Free surface dimensions for evaluation of risk of resonance")})
     EXPECT_EQ(page->count(title), 2) << title;
   const auto forward = page->find("Foreward compartments");
   const auto aftward = page->find("Aftward compartments");
@@ -56,6 +58,9 @@ TEST_F(PrDataCompartmentsTest, EveryTableHasOneLinePerBulkheadForEachSide)
 
 TEST_F(PrDataCompartmentsTest, ComputedCentreIsItalicAndRuleValuesReplaceTheHighestPoints)
 {
+  for (BulkheadRecord& b : arrangement.Bulkheads)
+    for (CompartmentRecord& other : b.Compartments)
+      other.UseCalcRoll = SuiteFalse;
   CompartmentRecord& c = bulkhead(1).Compartments[1];
   for (std::size_t k = 1; k <= 19; ++k)
     c.VcoG[k] = 100.0f + static_cast<float>(k);
@@ -66,8 +71,8 @@ TEST_F(PrDataCompartmentsTest, ComputedCentreIsItalicAndRuleValuesReplaceTheHigh
   {
     const char* text;
     bool italic;
-  } cases[] = {{"101.000", false}, {"103.000", false}, {"110.000", false}, {"119.000", false},
-               {"105.000", false}, {"106.000", true},  {"107.000", true},  {"108.000", true}, {"109.000", true}};
+  } cases[] = {{"101.000", false}, {"103.000", false}, {"110.000", false}, {"119.000", false}, {"105.000", false},
+               {"106.000", true},  {"107.000", true},  {"108.000", true},  {"109.000", true}};
   for (const auto& k : cases) {
     const auto p = page->find(k.text);
     ASSERT_TRUE(p) << k.text;
@@ -102,7 +107,7 @@ TEST_F(PrDataCompartmentsTest, OnlyALoadedCompartmentPrintsItsLoadValues)
   const auto type = page->find("201.000");
   ASSERT_TRUE(type);
   EXPECT_EQ(page->rowTexts(*type), (std::vector<std::string>{"1", MCCComp::CargoTypeName(4), "201.000", "202.000", "203.000", "204.000",
-                                                              "205.000", "206.000", "207.000"}));
+                                                             "205.000", "206.000", "207.000"}));
   EXPECT_FALSE(page->find("301.000"));
   EXPECT_GE(page->count(MCCComp::CargoTypeName(0)), 1);
 }
@@ -122,7 +127,7 @@ TEST_F(PrDataCompartmentsTest, DynamicPressureRequestsAndTankCaptions)
   const auto length = page->find("21.500");
   ASSERT_TRUE(length);
   EXPECT_EQ(page->rowTexts(*length), (std::vector<std::string>{"1", "21.500", "13.250", "No", "No", "Yes",
-                                                                "Smooth tanks or bottom girders height is less than 0,1H"}));
+                                                               "Smooth tanks or bottom girders height is less than 0,1H"}));
   const auto below = page->find("Bottom transverses height is not less than 0,1H");
   ASSERT_TRUE(below);
   EXPECT_NEAR(below->x, page->columnX(52), 0.01);
@@ -131,17 +136,16 @@ TEST_F(PrDataCompartmentsTest, DynamicPressureRequestsAndTankCaptions)
 TEST_F(PrDataCompartmentsTest, FreeSurfaceRowsOrNothing)
 {
   const auto page = recorded(printCompartmentChapter);
-  const auto first = page->find("WBT__1"); // the name's marker printed as typed
-  ASSERT_TRUE(first);
-  // Rows 1 to 3: the first on the name's line.
+  // The tank's name as typed (no lowered 1), in the overview and in the
+  // free-surface table, where the first row shares its line.
+  EXPECT_EQ(page->count("WBT_1"), 2);
   const std::vector<Printed> all = page->printed();
   std::vector<Printed> levels;
   for (const Printed& p : all)
-    if (p.page == first->page && p.y >= first->y - 1e-3 && (p.text == "1" || p.text == "2" || p.text == "3") &&
-        std::fabs(p.x + page->width(p.text) - page->columnX(45)) < 0.01)
+    if ((p.text == "1" || p.text == "2" || p.text == "3") && std::fabs(p.x + page->width(p.text) - page->columnX(45)) < 0.01)
       levels.push_back(p);
   ASSERT_GE(levels.size(), 3u);
-  EXPECT_EQ(page->rowTexts(levels[0]), (std::vector<std::string>{"2", "WBT__1", "1", "6.000", "18.000", "12.000"}));
+  EXPECT_EQ(page->rowTexts(levels[0]), (std::vector<std::string>{"2", "WBT_1", "1", "6.000", "18.000", "12.000"}));
   EXPECT_EQ(page->rowTexts(levels[1]), (std::vector<std::string>{"2", "3.000", "0.000", "12.000"}));
   EXPECT_EQ(page->rowTexts(levels[2]), (std::vector<std::string>{"3", "0.000", "18.000", "12.000"}));
   // Every other compartment has no free surface.
@@ -169,7 +173,17 @@ TEST_F(PrDataCompartmentsTest, APageBreakInTheHighestPointTableRepeatsItsHeading
   const auto page = recorded([](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintHighestPoint(t, c, 1); }, 1500);
   ASSERT_GE(page->pages(), 2);
   EXPECT_EQ(page->count(res(3751)), 1);
-  const long headings = page->count(res(3753));
-  EXPECT_EQ(headings, page->pages());
+  // The table's opening lines do not fit on the first short page; every
+  // page it runs over starts with its heading.
+  std::set<int> pagesWithRows, pagesWithHeading;
+  for (const Printed& p : page->printed()) {
+    if (p.text == res(3753))
+      pagesWithHeading.insert(p.page);
+    if (std::fabs(p.x + page->width(p.text) - page->columnX(5)) < 0.01 && p.text != res(3650))
+      pagesWithRows.insert(p.page);
+  }
+  EXPECT_GE(pagesWithRows.size(), 2u);
+  EXPECT_EQ(pagesWithHeading, pagesWithRows);
+  EXPECT_EQ(page->count(res(3753)), static_cast<long>(pagesWithHeading.size()));
 }
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(PrDataMembersTest, MembersChapterPrintsNothingWithoutBulkheads)
 
 TEST_F(PrDataMembersTest, StrakesShareTheBandLineThenTakeOneLineEach)
 {
-  const std::vector<QString> pages = pdfPages("strake_bands.pdf", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintStrakeBands(t, c); });
+  const std::vector<QString> pages =
+      pdfPages("strake_bands.pdf", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintStrakeBands(t, c); });
   ASSERT_EQ(pages.size(), 1u);
   const QString material = QString::fromStdString(FiBSD2000::GetMaterialName(1, BhaProgram::state().Bsd));
   ASSERT_FALSE(material.isEmpty());

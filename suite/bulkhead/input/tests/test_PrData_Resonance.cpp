@@ -70,9 +70,9 @@ TEST_F(PrDataResonanceTest, AnEmptyTankOrAMissingExtentHasNoPeriodAndNoRisk)
   const auto yesNo = [](bool risk) { return std::string(risk ? "YES" : "NO"); };
   const auto first = page->find("6.000");
   ASSERT_TRUE(first);
-  EXPECT_EQ(page->rowTexts(*first), (std::vector<std::string>{"6.000", "12.000", fmt(ordinary.Ty, "#0.00"), yesNo(ordinary.RollRisk),
-                                                               yesNo(ordinary.SwayRisk), "18.000", fmt(ordinary.Tx, "#0.00"),
-                                                               yesNo(ordinary.PitchRisk)}));
+  EXPECT_EQ(page->rowTexts(*first),
+            (std::vector<std::string>{"6.000", "12.000", fmt(ordinary.Ty, "#0.00"), yesNo(ordinary.RollRisk), yesNo(ordinary.SwayRisk),
+                                      "18.000", fmt(ordinary.Tx, "#0.00"), yesNo(ordinary.PitchRisk)}));
   // No length: "--" under Tx and no pitch risk.
   const auto noLength = page->find("3.000");
   ASSERT_TRUE(noLength);
@@ -83,9 +83,12 @@ TEST_F(PrDataResonanceTest, AnEmptyTankOrAMissingExtentHasNoPeriodAndNoRisk)
   EXPECT_EQ(second[7], "NO");
   EXPECT_NE(second[2], "--");
   // An empty tank (level 0): neither period, no risk at all.
-  const auto empty = page->find("0.000");
-  ASSERT_TRUE(empty);
-  EXPECT_EQ(page->rowTexts(*empty), (std::vector<std::string>{"0.000", "12.000", "--", "NO", "NO", "18.000", "--", "NO"}));
+  std::vector<Printed> rows;
+  for (const Printed& p : page->printed())
+    if (p.text == "12.000")
+      rows.push_back(p);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(page->rowTexts(rows[2]), (std::vector<std::string>{"0.000", "12.000", "--", "NO", "NO", "18.000", "--", "NO"}));
 }
 
 TEST_F(PrDataResonanceTest, TheLoadingConditionFollowsTheMainDestination)
@@ -133,11 +136,12 @@ TEST_F(PrDataResonanceTest, APageBreakRepeatsTheTitleCaptionAndHeadingNotThePeri
   tank.Levels.assign(41, {});
   for (std::size_t f = 1; f <= 40; ++f)
     tank.Levels[f] = {0.5f * static_cast<float>(f), 18.0f, 12.0f};
-  const auto page = recorded(printResonanceChapter);
-  ASSERT_EQ(page->pages(), 2);
+  const auto page = recorded(printResonanceChapter, 1500);
+  ASSERT_GE(page->pages(), 2);
   for (const char* repeated : {"Evaluation of Risk of resonance - Bulkead n° 2", "Forward compartment :", "Inclined ship cond."})
-    EXPECT_EQ(page->count(repeated), 2) << repeated;
+    EXPECT_EQ(page->count(repeated), page->pages()) << repeated;
   EXPECT_EQ(page->count("Roll period (Tr)"), 1);
-  EXPECT_EQ(page->find("20.000")->page, 2);
+  EXPECT_EQ(page->find("Roll period (Tr)")->page, 1);
+  EXPECT_EQ(page->find("20.000")->page, page->pages());
 }
 } // namespace

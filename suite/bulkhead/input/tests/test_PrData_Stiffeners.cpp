@@ -45,7 +45,7 @@ TEST(PrDataProfileTextTest, WebAndFlangeFollowTheProfileType)
   {
     std::int32_t type;
     bool web, flange;
-  } cases[] = {{0, false, false}, {1, true, false}, {2, true, false}, {3, true, true},
+  } cases[] = {{0, false, false}, {1, true, false},  {2, true, false}, {3, true, true},
                {4, true, true},   {5, false, false}, {6, true, false}};
   for (const auto& c : cases) {
     const ScantlingRecord s = Profile(c.type, 250.0f, 10.5f, 90.0f, 12.0f);
@@ -112,8 +112,8 @@ TEST_F(PrDataStiffenersTest, BracketsShowTheirProfileOnlyWhenEnabled)
   const auto lower = page->find("0.450");
   ASSERT_TRUE(lower);
   EXPECT_GT(lower->y, title->y);
-  EXPECT_EQ(page->rowTexts(*lower),
-            (std::vector<std::string>{"1", "LowEnd", "Yes", "Yes", MHyperShared::ProfileTypeName(3), "250.0" + x + "10.0", "90.0" + x + "12.0", "0.450"}));
+  EXPECT_EQ(page->rowTexts(*lower), (std::vector<std::string>{"1", "LowEnd", "Yes", "Yes", MHyperShared::ProfileTypeName(3),
+                                                              "250.0" + x + "10.0", "90.0" + x + "12.0", "0.450"}));
   // The upper bracket is not enabled: its flags only, not its length.
   std::vector<std::vector<std::string>> upper;
   for (const Printed& p : page->printed())
