@@ -2,6 +2,7 @@
 // printed from the example's arrangement given members and bands.
 
 #include "BhaConstantes.h"
+#include "FM_PrintScreen.h"
 #include "FiBSD2000.h"
 #include "PrDataTestSupport.h"
 
@@ -132,5 +133,67 @@ TEST_F(PrDataMembersTest, AMemberTableBrokenAcrossPagesRepeatsItsHeading)
   EXPECT_EQ(page->rowTexts(*first).front(), "2");
   EXPECT_EQ(page->count("Position"), 2);
   EXPECT_EQ(page->count("Primary supporting members"), 1);
+}
+TEST_F(PrDataMembersTest, OnlyTheFirstBulkheadWithMembersCountsForTheRoomAsked)
+{
+  // The chapter started a few lines above the bottom margin asks for the
+  // members of the first bulkhead that has any, plus five lines, or for
+  // nothing when no bulkhead has members.
+  const double line = RecordedPage(settings).target->TextHeight(QStringLiteral("\u00C9g"));
+  const double bottom = RecordedPage(settings).target->ScaleHeight() - settings.BottomMargin;
+  const struct
+  {
+    double linesLeft;
+    int first, second; // members of bulkheads 1 and 2
+    int titlePage;
+  } cases[] = {
+      {8.5, 2, 30, 1}, // 7 lines fit; bulkhead 2's members do not count
+      {8.5, 0, 30, 2}, // bulkhead 2 is the first with members: 35 lines
+      {1.5, 0, 0, 1},  // nothing reserved
+      {1.5, 2, 0, 2},
+  };
+  for (const auto& c : cases) {
+    for (int b = 1; b <= 2; ++b) {
+      const int n = b == 1 ? c.first : c.second;
+      bulkhead(b).Members.assign(n > 0 ? static_cast<std::size_t>(n) + 1 : 0, {});
+    }
+    const double start = bottom - c.linesLeft * line;
+    const auto page = recorded([&](PrintTarget& t, PrData::ReportContext& ctx) { PrData::PrintPrimaryMembers(t, ctx, start); });
+    const auto title = page->find("Primary supporting members");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->page, c.titlePage) << c.linesLeft << " " << c.first << " " << c.second;
+    if (c.titlePage == 1)
+      EXPECT_NEAR(title->y, start, 1e-3);
+  }
+}
+
+TEST_F(PrDataMembersTest, AClosedPreviewPrintsNoChapter)
+{
+  bulkhead(2).Type = Corrugated;
+  const struct
+  {
+    const char* name;
+    void (*print)(PrintTarget&, PrData::ReportContext&);
+  } chapters[] = {
+      {"members", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintPrimaryMembers(t, c); }},
+      {"stiffeners", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintStiffeners(t, c); }},
+      {"brackets", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintBrackets(t, c); }},
+      {"bands", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintStrakeBands(t, c); }},
+      {"compartments", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintCompartments(t, c); }},
+      {"resonance", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintResonanceChapter(t, c); }},
+      {"corrugation", [](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintCorrugations(t, c); }},
+  };
+  for (const auto& chapter : chapters) {
+    std::unique_ptr<FM_PrintScreen> window = PrintUtilities::MakePreviewWindow(QStringLiteral("Print Preview"));
+    PrintTarget target(*window);
+    PrintUtilities::InitPage(target, settings);
+    ASSERT_TRUE(PrintUtilities::PrintCancelled(target));
+    const QImage before = target.PageImage();
+    PrData::ReportContext c = context();
+    chapter.print(target, c);
+    EXPECT_EQ(target.PageImage(), before) << chapter.name;
+    EXPECT_EQ(target.CurrentY, 0.0) << chapter.name;
+    EXPECT_EQ(target.PIC_Store().size(), 1u) << chapter.name;
+  }
 }
 } // namespace
