@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the input data report's object chapters (primary members,
+// What the input data report's object chapters (primary members,
 // strake bands, corrugation, ordinary stiffeners and brackets,
 // compartments, risk of resonance): their headings, the tables they are
 // made of, the resonance data computed for the report and the small texts

@@ -20,12 +20,12 @@ using PrData::ResText;
 using PrData::Text;
 
 namespace {
-const CompartmentRecord& compartmentOf(const BhaRecord& bha, int b, int side)
+const CompartmentRecord& sideCompartment(const BhaRecord& bha, int b, int side)
 {
   return bha.Bulkheads[static_cast<std::size_t>(b)].Compartments[static_cast<std::size_t>(side)];
 }
 
-using Heading = void (*)(PrintTarget&, const PrData::ColumnSet&, double);
+using SideTableHeading = void (*)(PrintTarget&, const PrData::ColumnSet&, double);
 
 // What the five tables of one side share: the start height, the room for
 // the opening lines, the left title, the heading; one row per bulkhead for
@@ -33,7 +33,7 @@ using Heading = void (*)(PrintTarget&, const PrData::ColumnSet&, double);
 // repeats the heading; a closing rule and an empty line.
 template <class Row>
 void printSideTable(PrintTarget& target, PrData::ReportContext& context, int side, PrData::StartHeight start,
-                    const PrData::ColumnSet& columns, int reserve, const QString& title, Heading heading, Row row)
+                    const PrData::ColumnSet& columns, int reserve, const QString& title, SideTableHeading heading, Row row)
 {
   if (PrintCancelled(target))
     return;
@@ -45,7 +45,7 @@ void printSideTable(PrintTarget& target, PrData::ReportContext& context, int sid
   heading(target, columns, width);
   for (int b = 1; b <= BulkheadCount(context.bha); ++b) {
     PrintCellRight(target, PrData::Column(columns, 1), b);
-    row(compartmentOf(context.bha, b, side), width);
+    row(sideCompartment(context.bha, b, side), width);
     NewLine(target);
     if (CheckPageBreak(target, context.settings))
       heading(target, columns, width);
@@ -97,7 +97,7 @@ void PrData::PrintCompartments(PrintTarget& target, ReportContext& context, Star
   PrintCompartmentHeader(target, columns, width);
   for (int b = 1; b <= count; ++b) {
     for (int side = 1; side <= 2; ++side) {
-      const CompartmentRecord& compartment = compartmentOf(bha, b, side);
+      const CompartmentRecord& compartment = sideCompartment(bha, b, side);
       if (side == 1)
         PrintCellRight(target, Column(columns, 1), b);
       PrintCellLeft(target, Column(columns, 2), PlainName(compartment.Name));
@@ -270,7 +270,7 @@ void PrData::PrintDynamicPressure(PrintTarget& target, ReportContext& context, i
   PrintTitle(target, "Request for calculation of dynamic pressure (no restrictions on the filling level)", width, 0.0);
   PrintDynamicPressureHeader(target, columns, width);
   for (int b = 1; b <= BulkheadCount(context.bha); ++b) {
-    const CompartmentRecord& c = compartmentOf(context.bha, b, side);
+    const CompartmentRecord& c = sideCompartment(context.bha, b, side);
     if (CheckPageBreak(target, context.settings))
       PrintDynamicPressureHeader(target, columns, width);
     PrintCellRight(target, Column(columns, 1), b);
@@ -321,7 +321,7 @@ void PrData::PrintFreeSurfaces(PrintTarget& target, ReportContext& context, int 
   PrintTitle(target, "Free surface dimensions for evaluation of risk of resonance", width, 0.0);
   PrintFreeSurfaceHeader(target, columns, width);
   for (int b = 1; b <= BulkheadCount(context.bha); ++b) {
-    const CompartmentRecord& c = compartmentOf(context.bha, b, side);
+    const CompartmentRecord& c = sideCompartment(context.bha, b, side);
     PrintCellRight(target, Column(columns, 1), b);
     PrintCellLeft(target, Column(columns, 2), PlainName(c.Name));
     const int rows = SuiteList::upperBound(c.Levels);

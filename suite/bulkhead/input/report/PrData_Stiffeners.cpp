@@ -22,7 +22,7 @@ using PrData::Text;
 
 namespace {
 // Two profile dimensions as the tables show them ("200.0×12.0").
-std::string dimensions(float first, float second)
+std::string profileDimensions(float first, float second)
 {
   const std::string format = DLL_GrKesp::GetResString(801);
   std::string joined = Value(first).formatted(format).toStdString();
@@ -32,12 +32,12 @@ std::string dimensions(float first, float second)
 }
 
 // The type's name as the stiffener table has room for it.
-QString shortType(const ScantlingRecord& scantling)
+QString shortProfileType(const ScantlingRecord& scantling)
 {
   return Text(PrData::ProfileTypeText(scantling)).left(8);
 }
 
-QString bulkheadTitle(int b)
+QString stiffenerBulkheadTitle(int b)
 {
   return QStringLiteral("Bulkhead n° ") + QString::number(b);
 }
@@ -73,14 +73,14 @@ std::string PrData::ProfileWebText(const ScantlingRecord& scantling)
 {
   if (scantling.Type == 0 || scantling.Type == 5)
     return {};
-  return dimensions(scantling.hweb, scantling.tweb);
+  return profileDimensions(scantling.hweb, scantling.tweb);
 }
 
 std::string PrData::ProfileFlangeText(const ScantlingRecord& scantling)
 {
   if (scantling.Type != 3 && scantling.Type != 4)
     return {};
-  return dimensions(scantling.hflan, scantling.tflan);
+  return profileDimensions(scantling.hflan, scantling.tflan);
 }
 
 void PrData::PrintStiffenerHeader(PrintTarget& target, const ColumnSet& columns, double width, std::int32_t orientation)
@@ -123,7 +123,7 @@ void PrData::PrintStiffeners(PrintTarget& target, ReportContext& context, StartH
     if (stiffeners < 1)
       continue;
     PrintStiffenerHeader(target, columns, width, bulkhead.HV);
-    PrintTitle(target, bulkheadTitle(b), width, 0.0);
+    PrintTitle(target, stiffenerBulkheadTitle(b), width, 0.0);
     for (int s = 1; s <= stiffeners; ++s) {
       const SecondaryStiffRecord& stiffener = bulkhead.Stiffeners[static_cast<std::size_t>(s)];
       const int spans = SuiteList::upperBound(stiffener.Spans);
@@ -132,7 +132,7 @@ void PrData::PrintStiffeners(PrintTarget& target, ReportContext& context, StartH
       PrintCellRight(target, Column(columns, 1), s);
       PrintCellNumber(target, Column(columns, 3), stiffener.Pos, StiffenerLengthFormat);
       PrintCellCentered(target, Column(columns, 4), Text(FiBSD2000::GetMaterialName(stiffener.Material, context.bsd)));
-      PrintCellRight(target, Column(columns, 6), shortType(stiffener.Scant));
+      PrintCellRight(target, Column(columns, 6), shortProfileType(stiffener.Scant));
       PrintCellCentered(target, Column(columns, 7), Text(ProfileWebText(stiffener.Scant)));
       PrintCellCentered(target, Column(columns, 8), Text(ProfileFlangeText(stiffener.Scant)));
       for (int p = 1; p <= spans; ++p) {
@@ -140,7 +140,7 @@ void PrData::PrintStiffeners(PrintTarget& target, ReportContext& context, StartH
         NewLine(target);
         PrintCellCentered(target, Column(columns, 2), p);
         if (span.OwnScant != 0) {
-          PrintDotsRight(target, Column(columns, 6), shortType(span.Scant));
+          PrintDotsRight(target, Column(columns, 6), shortProfileType(span.Scant));
           PrintCellCentered(target, Column(columns, 7), Text(ProfileWebText(span.Scant)));
           PrintCellCentered(target, Column(columns, 8), Text(ProfileFlangeText(span.Scant)));
         }
@@ -198,7 +198,7 @@ void PrData::PrintBrackets(PrintTarget& target, ReportContext& context, StartHei
     const BulkheadRecord& bulkhead = BulkheadAt(bha, b);
     const int stiffeners = SuiteList::upperBound(bulkhead.Stiffeners);
     if (stiffeners > 0) {
-      PrintTitle(target, bulkheadTitle(b), width, 0.0);
+      PrintTitle(target, stiffenerBulkheadTitle(b), width, 0.0);
       if (CheckPageBreak(target, context.settings, 6))
         PrintBracketHeader(target, columns, width);
     }
