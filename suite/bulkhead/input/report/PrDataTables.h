@@ -1,6 +1,6 @@
 #pragma once
-// What the input data report's object chapters (primary members,
-// strake bands, corrugation, ordinary stiffeners and brackets,
+// The input data report's chapters on the bulkheads' objects (primary
+// members, strake bands, corrugation, ordinary stiffeners and brackets,
 // compartments, risk of resonance): their headings, the tables they are
 // made of, the resonance data computed for the report and the small texts
 // they share.
