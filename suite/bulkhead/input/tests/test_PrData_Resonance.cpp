@@ -144,4 +144,31 @@ TEST_F(PrDataResonanceTest, APageBreakRepeatsTheTitleCaptionAndHeadingNotThePeri
   EXPECT_EQ(page->find("Roll period (Tr)")->page, 1);
   EXPECT_EQ(page->find("20.000")->page, page->pages());
 }
+TEST_F(PrDataResonanceTest, TheCaptionIsUnderlinedTwiceAsWideAsItsText)
+{
+  bulkhead(2).Compartments[2] = bulkhead(2).Compartments[1];
+  const auto page = recorded(printResonanceChapter);
+  for (const char* caption : {"Forward compartment :", "Aftward compartment :"}) {
+    const auto text = page->find(caption);
+    ASSERT_TRUE(text) << caption;
+    EXPECT_NEAR(text->x, page->columnX(6), 0.01);
+    const double end = text->x + page->width(caption);
+    const double line = page->target->TextHeight(QStringLiteral("\u00C9g"));
+    int rules = 0;
+    for (const Draw::RecordedCall& call : page->surface->calls()) {
+      if (call.call != Draw::Call::Line)
+        continue;
+      const double x1 = call.points[0].x / 10000.0, x2 = call.points[1].x / 10000.0;
+      const double y1 = call.points[0].y / 10000.0, y2 = call.points[1].y / 10000.0;
+      if (std::fabs(y1 - y2) < 1e-6 && y1 > text->y && y1 < text->y + 1.5 * line && std::fabs(x1 - text->x) < 0.01 &&
+          std::fabs(x2 - end) < 0.01)
+        ++rules;
+    }
+    EXPECT_EQ(rules, 2) << caption;
+  }
+  // The next line, the main destination, lies below both rules.
+  const auto destination = page->find("Main destination");
+  ASSERT_TRUE(destination);
+  EXPECT_GT(destination->y, page->find("Forward compartment :")->y + page->target->TextHeight(QStringLiteral("\u00C9g")));
+}
 } // namespace
