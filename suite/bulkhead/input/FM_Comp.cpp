@@ -163,6 +163,9 @@ void FM_Comp::RefreshControls()
   // An arrangement without bulkheads has no bulkhead 1 to fall back on.
   if (bha.CurBulkhead < 1 && SuiteList::upperBound(bha.Bulkheads) > 0)
     bha.CurBulkhead = 1;
+  // A bulkhead has only its forward and aftward compartments.
+  if (BhaProgram::currentBulkhead() && (CurrentCompartment < 1 || CurrentCompartment > 2))
+    CurrentCompartment = 1;
   const CompFormFilling filling;
   const CompartmentRecord* compartment = compFormCompartment(CurrentCompartment);
   if (!compartment) {

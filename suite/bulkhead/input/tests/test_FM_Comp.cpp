@@ -110,6 +110,22 @@ TEST_F(FM_CompTest, ChoosingTheAftwardCompartmentShowsItWithoutAnUndoStep)
   EXPECT_EQ(editor.CurrentCompartment, 1);
 }
 
+// A compartment number set from outside that the bulkhead does not have
+// shows the forward compartment, with the form usable.
+TEST_F(FM_CompTest, ACompartmentOutsideTheTwoShowsTheForwardOne)
+{
+  withCompartments();
+  FM_Comp& editor = shown();
+  for (int outside : {0, 3, -1}) {
+    editor.setProperty("CurrentCompartment", outside);
+    editor.RefreshControls();
+    EXPECT_EQ(editor.CurrentCompartment, 1) << outside;
+    EXPECT_EQ(editor.CB_ForeAft->currentIndex(), 0) << outside;
+    EXPECT_EQ(editor.CB_Type->currentIndex(), 2) << outside;
+    EXPECT_TRUE(editor.CB_ForeAft->isEnabled()) << outside;
+  }
+}
+
 TEST_F(FM_CompTest, TypeAndDestinationAreUndoStepsWithoutARefresh)
 {
   withCompartments();
