@@ -1,6 +1,7 @@
 #include "BhaProgramControls.h"
 
 #include "BhaConstantes.h"
+#include "BhaChecksForm.h"
 #include "BhaEditorForm.h"
 #include "BhaMethod.h"
 #include "BhaProgram.h"
@@ -20,6 +21,7 @@ Windows theWindows;
 EditorFactory theFactory;
 std::map<std::int32_t, BhaEditorForm*> theEditors;
 BhaEditorForm* theDisplay = nullptr;
+BhaEditorForm* theChecks = nullptr;
 
 std::int16_t defaultMaterial()
 {
@@ -158,6 +160,11 @@ BhaEditorForm* DisplayForm()
 
 BhaEditorForm* GetObjectForm(std::int32_t kind)
 {
+  if (kind >= 10 && kind <= 12) {
+    if (!theChecks)
+      theChecks = new BhaChecksForm(theWindows.client);
+    return theChecks;
+  }
   if (editorKind(kind)) {
     auto found = theEditors.find(kind);
     if (found == theEditors.end()) {
@@ -237,5 +244,6 @@ void ForgetForms()
 {
   theEditors.clear();
   theDisplay = nullptr;
+  theChecks = nullptr;
 }
 } // namespace BhaProgramControls

@@ -51,8 +51,8 @@ void RefreshCaption();
 // " *" when the arrangement changed since it was read, saved or made.
 std::string Caption();
 // The form of a kind (missing: the current kind): the program's editor of
-// kinds 1 to 7 when it has one, otherwise the display options; made on
-// first use and kept.
+// kinds 1 to 7 when it has one, the checks window for kinds 10 to 12,
+// otherwise the display options; made on first use and kept.
 BhaEditorForm* GetObjectForm(std::int32_t kind);
 BhaEditorForm* GetObjectForm();
 // The display options form (made on first use).

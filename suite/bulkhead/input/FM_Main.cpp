@@ -138,12 +138,8 @@ void FM_Main::buildMenus()
   MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
   connect(MainWindowMenus::AddItem(ME_Help, ME_About, "ME_About", "&About BHA..."), &QAction::triggered, this, &FM_Main::About);
 
-  // The printed input data and the checks of the arrangement are not part
-  // of the program yet.
+  // The printed input data is not part of the program yet.
   ME_PrintData->setEnabled(false);
-  for (QAction* action : {ME_CheckMatStrakes, ME_CheckMatStiffeners, ME_CheckThick, ME_CheckSecond, ME_CheckBracket, ME_BracketLength,
-                          ME_SpanRed, ME_stiffconn})
-    action->setEnabled(false);
 }
 
 void FM_Main::buildToolbars()

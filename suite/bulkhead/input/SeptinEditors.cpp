@@ -3,6 +3,7 @@
 #include "BhaProgramControls.h"
 #include "FM_Band.h"
 #include "FM_Bh.h"
+#include "FM_Comp.h"
 #include "FM_Corr.h"
 #include "FM_Node.h"
 #include "FM_Prim.h"
@@ -21,6 +22,8 @@ void SeptinEditors::Install()
       return new FM_Corr(parent);
     case 6:
       return new FM_Band(parent);
+    case 7:
+      return new FM_Comp(parent);
     default:
       return nullptr;
     }

@@ -2,6 +2,7 @@
 // caption, the editor of each kind, the stiffener kind following the
 // bulkhead's type, and the display options form.
 
+#include "BhaChecksForm.h"
 #include "BhaEditorForm.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
@@ -107,8 +108,13 @@ TEST_F(BhaControlsTest, EditorOfEachKind)
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form, bulkheads);
   EXPECT_EQ(BhaProgramControls::GetObjectForm(1), form);
-  for (const std::int32_t kind : {0, 2, 4, 9, 12})
+  for (const std::int32_t kind : {0, 2, 4, 9, 13})
     EXPECT_NE(dynamic_cast<FM_Display*>(BhaProgramControls::GetObjectForm(kind)), nullptr) << kind;
+  // The checks on strakes and on ordinary stiffeners show the checks window.
+  BhaEditorForm* checks = BhaProgramControls::GetObjectForm(10);
+  EXPECT_NE(dynamic_cast<BhaChecksForm*>(checks), nullptr);
+  EXPECT_EQ(BhaProgramControls::GetObjectForm(11), checks);
+  EXPECT_FALSE(checks->CanAdd() || checks->CanRemove() || checks->CanInsert());
   BhaProgramControls::SetEditorFactory({});
 }
 

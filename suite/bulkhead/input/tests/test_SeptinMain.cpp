@@ -1,6 +1,7 @@
 // The start of the bulkhead input program as the shell starts it, and the
 // main window's file commands, refresh and undo.
 
+#include "BhaEditorForm.h"
 #include "BhaMethod.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_SaveAs.h"
@@ -352,4 +353,32 @@ TEST_F(SeptinMainTest, TheExampleArrangementReadsAndSavesAsItWas)
       const std::string head = after[i].substr(0, after[i].find(':'));
       EXPECT_TRUE(head == "* Software version " || head == "* User " || head == "* Login ") << after[i];
     }
+}
+
+// Each kind button shows its editor beside the drawing; a check of the Check
+// menu shows the checks window with the legend of that check.
+TEST_F(SeptinMainTest, KindsAndChecksShowTheirForms)
+{
+  FM_Main& window = startOnItem(4);
+  QWidget& client = *window.client;
+  auto shownForm = [&client]() -> std::string {
+    for (QWidget* form : client.findChildren<BhaEditorForm*>(QString(), Qt::FindDirectChildrenOnly))
+      if (form->isVisible())
+        return form->objectName().toStdString();
+    return {};
+  };
+  const std::pair<int, const char*> kinds[] = {{0, "FM_Bh"}, {1, "FM_Node"}, {2, "FM_Prim"}, {5, "FM_Band"}, {6, "FM_Comp"}};
+  for (const auto& [button, form] : kinds) {
+    window.SS_Objects->setBtnValue(button, true);
+    EXPECT_EQ(BhaProgram::currentKind(), button + 1);
+    EXPECT_EQ(shownForm(), form) << button;
+  }
+  trigger(window, "ME_CheckThick");
+  EXPECT_EQ(BhaProgram::currentKind(), 10);
+  EXPECT_EQ(BhaProgram::currentDetail(), 6);
+  EXPECT_EQ(shownForm(), "FM_MatForm");
+  const std::vector<LegendEntry>& legend = BhaProgram::state().View.Legend;
+  ASSERT_FALSE(legend.empty());
+  EXPECT_NE(legend.front().Text.find("0.0 mm"), std::string::npos) << "the example's strakes have no thickness yet";
+  EXPECT_FALSE(window.ME_Add->isEnabled());
 }
