@@ -5,6 +5,7 @@
 #include "SuiteProgram.h"
 
 #include <QDialog>
+#include <QWidget>
 
 namespace BhaProgram {
 namespace {
@@ -12,6 +13,16 @@ State theState;
 Window theWindow;
 Services theServices;
 BhaHost theHost;
+
+// A part of the ordinary stiffener editor (made by the program once its
+// kind is first shown) shown or hidden; nothing before the editor exists.
+void showStiffenerEditorPart(const QString& name, bool shown)
+{
+  QWidget* client = BhaProgramControls::windows().client;
+  QWidget* editor = client ? client->findChild<QWidget*>(QStringLiteral("FM_Second"), Qt::FindDirectChildrenOnly) : nullptr;
+  if (QWidget* part = editor ? editor->findChild<QWidget*>(name) : nullptr)
+    part->setVisible(shown);
+}
 
 void wireHost()
 {
@@ -21,6 +32,9 @@ void wireHost()
   theHost.state.bsd = &theState.Bsd;
   theHost.state.config = &theState.Config;
   theHost.state.settingsFile = SettingsFile;
+  // The drawing shows or hides these on a pick of an ordinary stiffener.
+  theHost.controls.ShowConnectionFrame = [](bool shown) { showStiffenerEditorPart(QStringLiteral("fr_conn"), shown); };
+  theHost.controls.ShowSpanBracket = [](bool shown) { showStiffenerEditorPart(QStringLiteral("PIC_SpanBrack1"), shown); };
   theHost.method.HitTest = [](const BhaRecord& bha, float y, float z, float tolerance, int filter) {
     std::int16_t bulkhead = 0, index1 = 0, index2 = 0;
     BhaHit hit;
