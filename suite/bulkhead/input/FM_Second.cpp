@@ -295,6 +295,11 @@ void FM_Second::RefreshControls()
     Outils::SetListIndex(*CB_Tab, view);
 
   LB_yz[0]->setText(bulkhead && bulkhead->HV != 0 ? QStringLiteral("&Y :") : QStringLiteral("&Z :"));
+  // The tools of the view first, so that the selection never presses a
+  // tool the view hides.
+  const bool brackets = view == UpperBracket || view == LowerBracket;
+  if (view != SpanBracket)
+    ShowAllProfileTypes(!brackets);
   if (!bulkhead) {
     // No bulkhead: nothing to list or edit.
     LI_Stiff->clear();
@@ -317,11 +322,8 @@ void FM_Second::RefreshControls()
 
   const bool scantling = view != SpanBracket;
   const bool material = view == StiffenerScantling || view == SpanScantling;
-  const bool brackets = view == UpperBracket || view == LowerBracket;
   const bool spans = view == SpanScantling || view == SpanBracket;
   PIC_Scant->setVisible(scantling);
-  if (view != SpanBracket)
-    ShowAllProfileTypes(!brackets);
   PIC_Mat->setVisible(material);
   PIC_Brack->setVisible(brackets);
   PIC_Span->setVisible(spans);
