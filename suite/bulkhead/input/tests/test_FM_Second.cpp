@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -101,6 +102,12 @@ protected:
     QTest::keyClick(box, Qt::Key_Return);
   }
   static void chooseView(FM_Second& editor, int view) { editor.CB_Tab->setCurrentIndex(view); }
+  static void clickTool(FM_Second& editor, int tool)
+  {
+    auto* button = editor.SS_type->findChild<QToolButton*>(QStringLiteral("Btn_%1").arg(tool));
+    ASSERT_NE(button, nullptr);
+    button->click();
+  }
   static bool toolShown(const FM_Second& editor, int tool) { return editor.SS_type->actions().at(tool)->isVisible(); }
   static std::vector<int> pressedTools(const FM_Second& editor)
   {
@@ -458,4 +465,284 @@ TEST_F(FM_SecondTest, BracketOnASoftToeIsAsked)
   editor.OP_Brack[1]->click();
   EXPECT_EQ(stiffener(1).Brackets[2].Enabled, SuiteTrue);
   EXPECT_EQ(rows(*editor.LI_Stiff)[0], "01  no scantling");
+}
+
+// --- Showing and storing the selection -------------------------------------------
+
+// Web heights 200 and 250: the height box is empty; a new thickness changes
+// both thicknesses and keeps each height.
+TEST_F(FM_SecondTest, EmptyBoxKeepsEachStiffenersValue)
+{
+  withStiffeners({1.0f, 2.0f, 3.0f}, {1, 2});
+  stiffener(2).Scant.hweb = 250.0f;
+  FM_Second& editor = shown();
+  EXPECT_TRUE(editor.FTX_Stiff[0]->isEnabled());
+  EXPECT_TRUE(editor.FTX_Stiff[0]->text().isEmpty());
+  EXPECT_FALSE(editor.Marks().stiff[0]);
+  EXPECT_EQ(editor.FTX_Stiff[1]->text(), "12.0");
+  enter(editor.FTX_Stiff[1], "15");
+  EXPECT_FLOAT_EQ(stiffener(1).Scant.tweb, 15.0f);
+  EXPECT_FLOAT_EQ(stiffener(2).Scant.tweb, 15.0f);
+  EXPECT_FLOAT_EQ(stiffener(3).Scant.tweb, 12.0f);
+  EXPECT_FLOAT_EQ(stiffener(1).Scant.hweb, 200.0f);
+  EXPECT_FLOAT_EQ(stiffener(2).Scant.hweb, 250.0f);
+  EXPECT_EQ(stiffener(2).Scant.Type, 1);
+  EXPECT_EQ(BhaProgram::state().UndoLabel, "Ordinary stiffeners scantling change");
+  EXPECT_FLOAT_EQ(undone().Stiffeners[2].Scant.tweb, 12.0f);
+  EXPECT_EQ(rows(*editor.LI_Stiff)[1], "02 F-250×15");
+
+  // A dimension that is not a number, or negative, is refused.
+  for (const QString& text : {QString("-3"), QString("twelve")}) {
+    BhaProgram::state().UndoLabel.clear();
+    enter(editor.FTX_Stiff[1], text);
+    EXPECT_FLOAT_EQ(stiffener(2).Scant.tweb, 15.0f) << text.toStdString();
+    EXPECT_TRUE(BhaProgram::state().UndoLabel.empty()) << text.toStdString();
+    EXPECT_EQ(editor.FTX_Stiff[1]->text(), "15.0");
+  }
+}
+
+// A flat and an angle show both tools pressed, and storing with both kept
+// keeps each type; pressing one tool releases the others and gives every
+// selected stiffener that type; releasing the last pressed tool sets no
+// scantling.
+TEST_F(FM_SecondTest, TypeTools)
+{
+  withStiffeners({1.0f, 2.0f, 3.0f}, {1, 2});
+  stiffener(2).Scant = secondProfile(3, 200.0f, 12.0f, 100.0f, 15.0f);
+  FM_Second& editor = shown();
+  EXPECT_EQ(pressedTools(editor), (std::vector<int>{FM_Second::FlatTool, FM_Second::AngleTool}));
+  EXPECT_TRUE(editor.FTX_Stiff[2]->isEnabled());
+  enter(editor.FTX_Stiff[0], "180");
+  EXPECT_EQ(stiffener(1).Scant.Type, 1);
+  EXPECT_EQ(stiffener(2).Scant.Type, 3);
+  EXPECT_FLOAT_EQ(stiffener(2).Scant.hweb, 180.0f);
+
+  BhaProgram::state().UndoLabel.clear();
+  clickTool(editor, FM_Second::TBarTool);
+  EXPECT_EQ(pressedTools(editor), std::vector<int>{FM_Second::TBarTool});
+  EXPECT_EQ(stiffener(1).Scant.Type, 4);
+  EXPECT_EQ(stiffener(2).Scant.Type, 4);
+  EXPECT_EQ(stiffener(3).Scant.Type, 1);
+  EXPECT_EQ(BhaProgram::state().UndoLabel, "Ordinary type change");
+  EXPECT_EQ(rows(*editor.LI_Stiff)[0], "01 T-180×12-0×0");
+
+  clickTool(editor, FM_Second::TBarTool);
+  EXPECT_TRUE(pressedTools(editor).empty());
+  EXPECT_EQ(stiffener(1).Scant.Type, 0);
+  EXPECT_EQ(stiffener(2).Scant.Type, 0);
+  // Without a profile type the dimensions are not offered.
+  EXPECT_FALSE(editor.FTX_Stiff[0]->isEnabled());
+  EXPECT_TRUE(editor.FTX_Stiff[0]->text().isEmpty());
+  EXPECT_FLOAT_EQ(stiffener(2).Scant.hweb, 180.0f);
+}
+
+// The spacing box shows the spacing only when the selected stiffeners are
+// evenly spaced.
+TEST_F(FM_SecondTest, CommonSpacing)
+{
+  struct Case
+  {
+    std::vector<float> positions;
+    std::vector<int> selected;
+    QString shown;
+  };
+  for (const Case& c : {Case{{1.0f, 1.5f, 2.0f}, {1, 2, 3}, "0.500"}, Case{{1.0f, 1.5f, 2.2f}, {1, 2, 3}, ""},
+                        Case{{1.0f, 1.5f, 2.2f}, {2, 3}, "0.700"}, Case{{1.0f, 1.5f}, {2}, ""}}) {
+    withStiffeners(c.positions, c.selected);
+    FM_Second& editor = shown();
+    EXPECT_EQ(editor.FTX_m[1]->text(), c.shown) << c.positions.back();
+    EXPECT_EQ(editor.FTX_m[1]->isEnabled(), c.selected.size() > 1);
+  }
+}
+
+// Stiffeners but none selected: every input disabled and empty, no
+// material, the position 0.
+TEST_F(FM_SecondTest, NothingSelected)
+{
+  withStiffeners({1.0f, 2.0f}, {});
+  FM_Second& editor = shown();
+  EXPECT_TRUE(editor.LI_Stiff->isEnabled());
+  for (ZqInput* box : editor.FTX_Stiff) {
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+  }
+  EXPECT_FALSE(editor.FTX_m[0]->isEnabled());
+  EXPECT_EQ(editor.FTX_m[0]->text(), "0.000");
+  EXPECT_FALSE(editor.FTX_m[1]->isEnabled());
+  EXPECT_EQ(editor.CB_Mat->currentIndex(), -1);
+  EXPECT_FALSE(editor.CB_Mat->isEnabled());
+  EXPECT_FALSE(editor.SS_type->isEnabled());
+  EXPECT_TRUE(pressedTools(editor).empty());
+}
+
+// The material list shows the shared material and stores the one chosen.
+TEST_F(FM_SecondTest, Material)
+{
+  withStiffeners({1.0f, 2.0f, 3.0f}, {1, 2});
+  stiffener(2).Material = 2;
+  FM_Second& editor = shown();
+  ASSERT_EQ(editor.CB_Mat->count(), BhaProgram::state().Bsd.SdN[9]);
+  EXPECT_EQ(editor.CB_Mat->currentIndex(), -1);
+  editor.CB_Mat->setCurrentIndex(2);
+  emit editor.CB_Mat->activated(2);
+  EXPECT_EQ(stiffener(1).Material, 3);
+  EXPECT_EQ(stiffener(2).Material, 3);
+  EXPECT_EQ(stiffener(3).Material, 1);
+  EXPECT_EQ(BhaProgram::state().UndoLabel, "Ordinary stiffener material change");
+  BhaProgramControls::RefreshAll();
+  EXPECT_EQ(editor.CB_Mat->currentIndex(), 2);
+}
+
+// A span given its own scantling starts from the stiffener's scantling
+// and material; the row then shows it instead of "default".
+TEST_F(FM_SecondTest, SpanOwnScantling)
+{
+  withStiffeners({1.0f, 2.0f}, {1});
+  stiffener(1).Scant = secondProfile(3, 200.0f, 12.0f, 100.0f, 15.0f);
+  stiffener(1).Material = 2;
+  withCrossingMember(10.0f);
+  FM_Second& editor = shown();
+  chooseView(editor, FM_Second::SpanScantling);
+  ASSERT_EQ(SuiteList::upperBound(stiffener(1).Spans), 2);
+  EXPECT_EQ(rows(*editor.LI_Stiff)[0], "01 default");
+  EXPECT_EQ(editor.OP_Span->checkState(), Qt::Checked);
+  EXPECT_FALSE(editor.SS_type->isEnabled());
+  EXPECT_FALSE(editor.CB_Mat->isEnabled());
+  editor.OP_Span->click();
+  const BhaSpanRecord& span = stiffener(1).Spans[static_cast<std::size_t>(stiffener(1).SpanOfBay[1])];
+  EXPECT_EQ(span.OwnScant, SuiteTrue);
+  EXPECT_EQ(span.Scant, stiffener(1).Scant);
+  EXPECT_EQ(span.Material, 2);
+  EXPECT_EQ(BhaProgram::state().UndoLabel, "Ordinary span scantling change");
+  EXPECT_EQ(rows(*editor.LI_Stiff)[0], "01 A-200×12-100×15");
+  EXPECT_TRUE(editor.SS_type->isEnabled());
+  EXPECT_EQ(editor.CB_Mat->currentIndex(), 1);
+  // The other span keeps the stiffener's scantling.
+  EXPECT_EQ(stiffener(1).Spans[static_cast<std::size_t>(stiffener(1).SpanOfBay[2])].OwnScant, SuiteFalse);
+}
+
+// The span bracket lengths: the lower one is the stiffener's own lower
+// bracket on its first span, the upper one its upper bracket on its last.
+TEST_F(FM_SecondTest, SpanBracketLengths)
+{
+  withStiffeners({1.0f, 2.0f}, {1, 2});
+  withCrossingMember(10.0f);
+  FM_Second& editor = shown();
+  chooseView(editor, FM_Second::SpanBracket);
+  const std::size_t first = static_cast<std::size_t>(stiffener(1).SpanOfBay[1]);
+  ASSERT_EQ(first, 1u);
+  EXPECT_FALSE(editor.FTX_Stiff[5]->isEnabled());
+  EXPECT_TRUE(editor.FTX_Stiff[6]->isEnabled());
+  EXPECT_FALSE(editor.SS_type->isEnabled());
+  enter(editor.FTX_Stiff[6], "0.4");
+  EXPECT_FLOAT_EQ(stiffener(1).Spans[1].UpperBrackLen, 0.4f);
+  EXPECT_FLOAT_EQ(stiffener(2).Spans[1].UpperBrackLen, 0.4f);
+  EXPECT_EQ(rows(*editor.LI_Stiff)[0], "01 00.0 00.4");
+
+  QTest::mouseClick(editor.BT_Span[1], Qt::LeftButton);
+  EXPECT_TRUE(editor.FTX_Stiff[5]->isEnabled());
+  EXPECT_FALSE(editor.FTX_Stiff[6]->isEnabled());
+  EXPECT_TRUE(editor.FTX_Stiff[6]->text().isEmpty());
+}
+
+// The connection frame in the stiffener view: shown with one bay, hidden
+// with two or more; the drawing's hooks show and hide the frame and the
+// span reduction panel of the editor.
+TEST_F(FM_SecondTest, ConnectionFrame)
+{
+  withStiffeners({1.0f, 2.0f}, {1});
+  FM_Second& editor = shown();
+  EXPECT_TRUE(editor.fr_conn->isVisible());
+  withCrossingMember(10.0f);
+  BhaProgramControls::RefreshAll();
+  EXPECT_FALSE(editor.fr_conn->isVisible());
+  chooseView(editor, FM_Second::SpanScantling);
+  EXPECT_TRUE(editor.fr_conn->isVisible());
+
+  BhaProgram::host().controls.ShowConnectionFrame(false);
+  EXPECT_FALSE(editor.fr_conn->isVisible());
+  BhaProgram::host().controls.ShowConnectionFrame(true);
+  EXPECT_TRUE(editor.fr_conn->isVisible());
+  BhaProgram::host().controls.ShowSpanBracket(false);
+  EXPECT_FALSE(editor.PIC_SpanBrack1->isVisible());
+  BhaProgram::host().controls.ShowSpanBracket(true);
+  EXPECT_TRUE(editor.PIC_SpanBrack1->isVisible());
+}
+
+// Span reductions that differ are not shown, and storing another input
+// leaves each one as it was.
+TEST_F(FM_SecondTest, SpanReductionsThatDifferAreKept)
+{
+  withStiffeners({1.0f, 2.0f}, {1, 2});
+  stiffener(1).SpanRed = 0.1f;
+  stiffener(2).SpanRed = 0.3f;
+  FM_Second& editor = shown();
+  EXPECT_TRUE(editor.FTX_Stiff[7]->text().isEmpty());
+  enter(editor.FTX_Stiff[1], "14");
+  EXPECT_FLOAT_EQ(stiffener(1).SpanRed, 0.1f);
+  EXPECT_FLOAT_EQ(stiffener(2).SpanRed, 0.3f);
+  enter(editor.FTX_Stiff[7], "0.2");
+  EXPECT_FLOAT_EQ(stiffener(1).SpanRed, 0.2f);
+  EXPECT_FLOAT_EQ(stiffener(2).SpanRed, 0.2f);
+}
+
+// A bracket that is not there offers no scantling inputs, and a change made
+// in its view keeps the scantling it had.
+TEST_F(FM_SecondTest, AbsentBracketKeepsItsScantling)
+{
+  withStiffeners({1.0f, 2.0f}, {1});
+  stiffener(1).Brackets[2].Scant = secondProfile(3, 150.0f, 10.0f, 80.0f, 10.0f);
+  FM_Second& editor = shown();
+  chooseView(editor, FM_Second::UpperBracket);
+  EXPECT_EQ(rows(*editor.LI_Stiff)[0], "01 no bracket");
+  EXPECT_FALSE(editor.SS_type->isEnabled());
+  EXPECT_FALSE(editor.FTX_Stiff[4]->isEnabled());
+  EXPECT_TRUE(editor.FTX_Stiff[7]->isEnabled());
+  enter(editor.FTX_Stiff[7], "0.2");
+  EXPECT_EQ(stiffener(1).Brackets[2].Scant, secondProfile(3, 150.0f, 10.0f, 80.0f, 10.0f));
+  editor.OP_Brack[0]->click();
+  EXPECT_EQ(stiffener(1).Brackets[2].Fixed, SuiteFalse);
+  EXPECT_EQ(stiffener(1).Brackets[2].Scant.Type, 3);
+}
+
+// In the bracket views the Bulb and Null tools are hidden and never pressed,
+// even for a bracket of one of those types; an entered length is stored
+// with the bracket's type as shown.
+TEST_F(FM_SecondTest, HiddenToolsAreNotRead)
+{
+  withStiffeners({1.0f, 2.0f}, {1, 2});
+  for (int i : {1, 2}) {
+    stiffener(i).Brackets[1].Enabled = SuiteTrue;
+    stiffener(i).Brackets[1].Scant = secondProfile(1, 150.0f, 10.0f);
+  }
+  stiffener(1).Scant.Type = 2;
+  FM_Second& editor = shown();
+  EXPECT_EQ(pressedTools(editor), (std::vector<int>{FM_Second::FlatTool, FM_Second::BulbTool}));
+  chooseView(editor, FM_Second::LowerBracket);
+  EXPECT_FALSE(toolShown(editor, FM_Second::BulbTool));
+  EXPECT_EQ(pressedTools(editor), std::vector<int>{FM_Second::FlatTool});
+  enter(editor.FTX_Stiff[4], "0.35");
+  for (int i : {1, 2}) {
+    EXPECT_FLOAT_EQ(stiffener(i).Brackets[1].Length, 0.35f);
+    EXPECT_EQ(stiffener(i).Brackets[1].Scant.Type, 1);
+  }
+  // The stiffener's own type is untouched by the bracket views.
+  EXPECT_EQ(stiffener(1).Scant.Type, 2);
+  chooseView(editor, FM_Second::StiffenerScantling);
+  EXPECT_TRUE(toolShown(editor, FM_Second::BulbTool));
+  EXPECT_EQ(pressedTools(editor), (std::vector<int>{FM_Second::FlatTool, FM_Second::BulbTool}));
+}
+
+// The wizard button opens the wizard modally.
+TEST_F(FM_SecondTest, WizardButton)
+{
+  withStiffeners({1.0f}, {1});
+  FM_Second& editor = shown();
+  QString shownCaption;
+  onModal = [&shownCaption](QDialog& dialog) {
+    if (dynamic_cast<FM_SecondWiz*>(&dialog))
+      shownCaption = dialog.windowTitle();
+  };
+  QTest::mouseClick(editor.BT_Wizard, Qt::LeftButton);
+  EXPECT_EQ(shownCaption, "Ordinary stiffeners creation");
 }
