@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,6 +51,7 @@ FM_SecondWiz::FM_SecondWiz(QWidget* parent) : QDialog(parent)
         *FTX_m[k], *this,
         [this, k](double value) {
           myValues[k] = value;
+          FTX_m[k]->setValue(value);
           valueEntered(static_cast<int>(k));
         },
         [this, k] { FTX_m[k]->setValue(myValues[k]); });
@@ -98,7 +100,8 @@ void FM_SecondWiz::ComputeCount()
   // A start that lies on the limit up to rounding still counts the
   // stiffener at the limit.
   const double fit = (secondWizUpperLimit(*bulkhead) - myValues[0]) / myValues[1];
-  myValues[2] = std::floor(fit + 1e-6) + 1.0;
+  // A start beyond the limit leaves no room: none fit.
+  myValues[2] = std::max(std::floor(fit + 1e-6) + 1.0, 0.0);
   FTX_m[2]->setValue(myValues[2]);
 }
 
