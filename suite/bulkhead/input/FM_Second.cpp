@@ -272,14 +272,18 @@ BhaSpanRecord* FM_Second::BaySpan(SecondaryStiffRecord& stiffener, std::int32_t 
 ScantlingRecord* FM_Second::ViewScantling(SecondaryStiffRecord& stiffener, std::int32_t view, std::int32_t bay)
 {
   switch (view) {
-  case StiffenerScantling: return &stiffener.Scant;
-  case UpperBracket: return &stiffener.Brackets[2].Scant;
-  case LowerBracket: return &stiffener.Brackets[1].Scant;
+  case StiffenerScantling:
+    return &stiffener.Scant;
+  case UpperBracket:
+    return &stiffener.Brackets[2].Scant;
+  case LowerBracket:
+    return &stiffener.Brackets[1].Scant;
   case SpanScantling: {
     BhaSpanRecord* span = BaySpan(stiffener, bay);
     return span ? &span->Scant : nullptr;
   }
-  default: return nullptr;
+  default:
+    return nullptr;
   }
 }
 
@@ -315,6 +319,10 @@ void FM_Second::RefreshControls()
       bulkhead->CurLevel = 1;
     BT_Span[0]->setEnabled(bulkhead->CurLevel >= 2);
     BT_Span[1]->setEnabled(bulkhead->CurLevel < SuiteList::upperBound(bulkhead->Levels));
+    // The bay label in the colour the drawing gives the current span.
+    const std::vector<std::uint32_t>& colours = BhaProgram::state().View.Colors.Color;
+    if (colours.size() > 17)
+      Outils::SetForeColor(*LB_Span, colours[17]);
     FillStiffenerList(bulkhead->Stiffeners, bulkhead->CurLevel);
     ShowSelection(bulkhead->Stiffeners, bulkhead->CurLevel);
   }
@@ -361,7 +369,8 @@ void FM_Second::FillStiffenerList(std::vector<SecondaryStiffRecord>& stiffeners,
     std::string text = Vbrt::format(static_cast<std::int32_t>(i), "00") + " ";
     const BhaSpanRecord* span = BaySpan(stiffener, bay);
     if (view == SpanBracket) {
-      text += span ? Vbrt::format(span->LowerBrackLen, "00.0") + " " + Vbrt::format(span->UpperBrackLen, "00.0") : "invalid span " + bayText;
+      text +=
+          span ? Vbrt::format(span->LowerBrackLen, "00.0") + " " + Vbrt::format(span->UpperBrackLen, "00.0") : "invalid span " + bayText;
     } else if (view == SpanScantling && !span) {
       text += "invalid span " + bayText;
     } else if (view == SpanScantling && span->OwnScant == 0) {

@@ -77,8 +77,8 @@ public:
 
   QListWidget* LI_Stiff = nullptr;
   QComboBox* CB_Tab = nullptr;
-  std::array<QLabel*, 2> LB_yz{};   // position, spacing
-  std::array<ZqInput*, 2> FTX_m{};  // position, spacing
+  std::array<QLabel*, 2> LB_yz{};  // position, spacing
+  std::array<ZqInput*, 2> FTX_m{}; // position, spacing
   QWidget* PIC_Scant = nullptr;
   QLabel* LB_Type = nullptr;
   ZqToolbar* SS_type = nullptr;
@@ -131,8 +131,8 @@ private:
   void wizardClicked();
 
   CommonMarks myMarks;
-  std::int32_t myListBay = 0;   // the bay the list was last filled for
-  std::int32_t myListView = -1; // and the view
+  std::int32_t myListBay = 0;                   // the bay the list was last filled for
+  std::int32_t myListView = -1;                 // and the view
   std::array<BhaNumberEntry*, 2> myPositions{}; // owned by their boxes
   std::array<BhaNumberEntry*, 8> myDimensions{};
 };

@@ -2,10 +2,9 @@
 // once: the inputs show what the selected stiffeners share (empty where they
 // differ), and storing writes back only the inputs that hold a value.
 
-#include "FM_Second.h"
-
 #include "BhaMethod.h"
 #include "BhaProgram.h"
+#include "FM_Second.h"
 #include "FiBSD2000.h"
 #include "MCompute.h"
 #include "OutilsForms.h"
@@ -48,9 +47,12 @@ private:
 int secondCheckValue(const QCheckBox& box)
 {
   switch (box.checkState()) {
-  case Qt::Checked: return 1;
-  case Qt::PartiallyChecked: return 2;
-  default: return 0;
+  case Qt::Checked:
+    return 1;
+  case Qt::PartiallyChecked:
+    return 2;
+  default:
+    return 0;
   }
 }
 
@@ -171,7 +173,9 @@ void FM_Second::ShowSelection(std::vector<SecondaryStiffRecord>& stiffeners, std
     BhaSpanRecord* span = BaySpan(stiffener, bay);
     const BhaSpanRecord* referenceSpan = BaySpan(reference, bay);
     switch (view) {
-    case StiffenerScantling: myMarks.material = myMarks.material && stiffener.Material == reference.Material; break;
+    case StiffenerScantling:
+      myMarks.material = myMarks.material && stiffener.Material == reference.Material;
+      break;
     case UpperBracket:
     case LowerBracket: {
       const BhaBracketRecord& bracket = stiffener.Brackets[k];
@@ -195,7 +199,8 @@ void FM_Second::ShowSelection(std::vector<SecondaryStiffRecord>& stiffeners, std
         myMarks.stiff[6] = myMarks.stiff[6] && secondSame(span->UpperBrackLen, referenceSpan->UpperBrackLen);
       }
       break;
-    default: break;
+    default:
+      break;
     }
     const ScantlingRecord* scantling = ViewScantling(stiffener, view, bay);
     const ScantlingRecord* referenceScantling = ViewScantling(reference, view, bay);
@@ -233,7 +238,9 @@ void FM_Second::ShowSelection(std::vector<SecondaryStiffRecord>& stiffeners, std
   Outils::SetListIndex(*CB_Mat, myMarks.material ? referenceMaterial - 1 : -1);
   bool editable = false;
   switch (view) {
-  case StiffenerScantling: editable = true; break;
+  case StiffenerScantling:
+    editable = true;
+    break;
   case UpperBracket:
   case LowerBracket: {
     const BhaBracketRecord& bracket = reference.Brackets[k];
@@ -248,7 +255,8 @@ void FM_Second::ShowSelection(std::vector<SecondaryStiffRecord>& stiffeners, std
       editable = referenceSpan->OwnScant != 0;
     }
     break;
-  default: break;
+  default:
+    break;
   }
   if (n == 0)
     editable = false;
@@ -378,7 +386,8 @@ void FM_Second::StoreControls()
           span->UpperBrackLen = static_cast<float>(FTX_Stiff[6]->value());
       }
       break;
-    default: break;
+    default:
+      break;
     }
     BhaMethod::SyncEndBracketLengths(stiffener);
   }

@@ -7,6 +7,7 @@
 #include "DLL_GrKesp.h"
 #include "FM_Second.h"
 #include "FM_SecondWiz.h"
+#include "OutilsForms.h"
 #include "SeptinFixture.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -239,6 +240,22 @@ TEST_F(FM_SecondTest, AddItemPlacesAndSelectsTheNewStiffener)
   EXPECT_EQ(editor.LB_yz[0]->text(), "&Z :");
 }
 
+// An arrangement without bulkheads: nothing to list, add or remove.
+TEST_F(FM_SecondTest, ArrangementWithoutBulkheads)
+{
+  FM_Second& editor = form();
+  editor.RefreshControls();
+  EXPECT_EQ(bha().CurBulkhead, 0);
+  EXPECT_FALSE(editor.LI_Stiff->isEnabled());
+  EXPECT_FALSE(editor.FTX_m[0]->isEnabled());
+  EXPECT_FALSE(editor.CanRemove());
+  editor.AddItem();
+  editor.RemoveItem();
+  EXPECT_TRUE(bha().Bulkheads.empty());
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FALSE(BhaProgram::busy());
+}
+
 // Positions and spacings entered apply to the whole selection, as one undo
 // step, and the stiffeners are sorted again with their selection.
 TEST_F(FM_SecondTest, PositionAndSpacingEntered)
@@ -277,8 +294,8 @@ TEST_F(FM_SecondTest, PositionAndSpacingRefused)
   FM_Second& editor = shown();
   EXPECT_EQ(editor.FTX_m[0]->text(), "1.000");
   EXPECT_EQ(editor.FTX_m[1]->text(), "0.500");
-  for (const auto& [box, text] : {std::pair{0, QString("abc")}, std::pair{0, QString("2,5")}, std::pair{1, QString("-0.5")},
-                                  std::pair{1, QString("x")}}) {
+  for (const auto& [box, text] :
+       {std::pair{0, QString("abc")}, std::pair{0, QString("2,5")}, std::pair{1, QString("-0.5")}, std::pair{1, QString("x")}}) {
     enter(editor.FTX_m[static_cast<std::size_t>(box)], text);
     expectPositions(positions(), {1.0f, 1.5f, 2.0f});
     EXPECT_TRUE(BhaProgram::state().UndoLabel.empty()) << text.toStdString();
@@ -388,13 +405,17 @@ TEST_F(FM_SecondTest, RowsOfEachView)
   EXPECT_TRUE(editor.PIC_SpanBrack1->isVisible());
 }
 
-// The bay steps: "<<" disabled on bay 1, ">>" on the last bay.
+// The bay steps: "<<" disabled on bay 1, ">>" on the last bay; the bay
+// label in the current span's colour.
 TEST_F(FM_SecondTest, BaySteps)
 {
   withStiffeners({1.0f, 2.0f}, {1});
   withCrossingMember(10.0f);
+  BhaProgram::state().View.Colors.Color.assign(28, 0);
+  BhaProgram::state().View.Colors.Color[17] = Outils::PureRed;
   FM_Second& editor = shown();
   chooseView(editor, FM_Second::SpanScantling);
+  EXPECT_EQ(editor.LB_Span->palette().color(QPalette::WindowText), QColor(Qt::red));
   ASSERT_EQ(SuiteList::upperBound(current().Levels), 2);
   EXPECT_EQ(current().CurLevel, 1);
   EXPECT_FALSE(editor.BT_Span[0]->isEnabled());

@@ -228,7 +228,8 @@ TEST_F(FM_SecondWizTest, NumberCountsTheStiffenerOnTheLimit)
   {
     QString start, spacing, number;
   };
-  for (const Case& c : {Case{"4.7", "0.1", "4"}, Case{"3.1", "0.1", "20"}, Case{"3", "0.3", "7"}, Case{"5", "1", "1"}, Case{"5.1", "1", "0"}}) {
+  for (const Case& c :
+       {Case{"4.7", "0.1", "4"}, Case{"3.1", "0.1", "20"}, Case{"3", "0.3", "7"}, Case{"5", "1", "1"}, Case{"5.1", "1", "0"}}) {
     withStiffeners({2.0f}, 5.0f);
     FM_SecondWiz wizard;
     wizard.show();
