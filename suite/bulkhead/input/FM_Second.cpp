@@ -574,10 +574,10 @@ void FM_Second::bracketClicked(int index)
   if (index != 1)
     return;
   if (OP_Brack[1]->checkState() == Qt::Unchecked && CB_typeConn->currentIndex() == 1 && !SoftToeAccepted()) {
-    // Back to no bracket, stored as the user's own click would store it.
+    // Back to no bracket, under the same undo point: Undo then returns to
+    // the state before the click, not to the bracket just refused.
     OP_Brack[1]->setCheckState(Qt::Checked);
-    bracketClicked(1);
-    return;
+    StoreControls();
   }
   ShowCurrent(true, true);
   BhaProgramControls::RefreshDrawing();

@@ -60,6 +60,8 @@ FM_SecondWiz::FM_SecondWiz(QWidget* parent) : QDialog(parent)
 
   Check1 = new QCheckBox(QStringLiteral("Avoid primary stiffener overlapping"), this);
   Check1->setObjectName(QStringLiteral("Check1"));
+  // Overlapping is always avoided; the box says so.
+  Check1->setChecked(true);
   layout->addWidget(Check1, 3, 0, 1, 2);
 
   auto* buttons = new QHBoxLayout;

@@ -481,6 +481,8 @@ TEST_F(FM_SecondTest, BracketOnASoftToeIsAsked)
   EXPECT_EQ(stiffener(1).Brackets[2].Enabled, SuiteFalse);
   EXPECT_EQ(editor.OP_Brack[1]->checkState(), Qt::Checked);
   EXPECT_EQ(BhaProgram::state().UndoLabel, "Ordinary brackets change");
+  // Undo goes back to before the click, not to the refused bracket.
+  EXPECT_EQ(undone().Stiffeners[1].Brackets[2].Enabled, SuiteFalse);
 
   prompts.answers = {WinPrompts::Answer::Yes};
   editor.OP_Brack[1]->click();
