@@ -66,6 +66,16 @@ void wireHost()
   theHost.state.bsd = &theState.Bsd;
   theHost.state.config = &theState.Config;
   theHost.state.settingsFile = SettingsFile;
+  // The drawing shows or hides these parts of the ordinary stiffener editor
+  // on a pick of a stiffener; nothing before the program has made the editor.
+  static const auto showStiffenerEditorPart = [](const QString& name, bool shown) {
+    QWidget* client = BhaProgramControls::windows().client;
+    QWidget* editor = client ? client->findChild<QWidget*>(QStringLiteral("FM_Second"), Qt::FindDirectChildrenOnly) : nullptr;
+    if (QWidget* part = editor ? editor->findChild<QWidget*>(name) : nullptr)
+      part->setVisible(shown);
+  };
+  theHost.controls.ShowConnectionFrame = [](bool shown) { showStiffenerEditorPart(QStringLiteral("fr_conn"), shown); };
+  theHost.controls.ShowSpanBracket = [](bool shown) { showStiffenerEditorPart(QStringLiteral("PIC_SpanBrack1"), shown); };
   theHost.method.HitTest = [](const BhaRecord& bha, float y, float z, float tolerance, int filter) {
     std::int16_t bulkhead = 0, index1 = 0, index2 = 0;
     BhaHit hit;
