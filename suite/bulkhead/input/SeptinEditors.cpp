@@ -7,6 +7,7 @@
 #include "FM_Corr.h"
 #include "FM_Node.h"
 #include "FM_Prim.h"
+#include "FM_Second.h"
 
 void SeptinEditors::Install()
 {
@@ -18,6 +19,8 @@ void SeptinEditors::Install()
       return new FM_Node(parent);
     case 3:
       return new FM_Prim(parent);
+    case 4:
+      return new FM_Second(parent);
     case 5:
       return new FM_Corr(parent);
     case 6:

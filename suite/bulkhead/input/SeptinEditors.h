@@ -3,7 +3,7 @@
 
 namespace SeptinEditors {
 // Bulkheads (1), contour nodes (2), primary supporting members (3),
-// corrugations (5), strake bands (6) and compartments (7); the other kinds
-// show the display options.
+// ordinary stiffeners (4), corrugations (5), strake bands (6) and
+// compartments (7); the other kinds show the display options.
 void Install();
 } // namespace SeptinEditors

@@ -22,7 +22,9 @@
 #include "SuiteProgram.h"
 #include "Vbrt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <cmath>
 #include <memory>
 

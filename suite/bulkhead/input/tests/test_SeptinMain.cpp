@@ -367,7 +367,7 @@ TEST_F(SeptinMainTest, KindsAndChecksShowTheirForms)
         return form->objectName().toStdString();
     return {};
   };
-  const std::pair<int, const char*> kinds[] = {{0, "FM_Bh"}, {1, "FM_Node"}, {2, "FM_Prim"}, {5, "FM_Band"}, {6, "FM_Comp"}};
+  const std::pair<int, const char*> kinds[] = {{0, "FM_Bh"}, {1, "FM_Node"}, {2, "FM_Prim"}, {3, "FM_Second"}, {5, "FM_Band"}, {6, "FM_Comp"}};
   for (const auto& [button, form] : kinds) {
     window.SS_Objects->setBtnValue(button, true);
     EXPECT_EQ(BhaProgram::currentKind(), button + 1);
