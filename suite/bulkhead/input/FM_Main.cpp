@@ -75,7 +75,8 @@ void FM_Main::buildMenus()
   connect(MainWindowMenus::AddItem(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this,
           &FM_Main::ExportDrawing);
   ME_File->addSeparator();
-  MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
+  connect(MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))),
+          &QAction::triggered, this, &FM_Main::PrintData);
   connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::Plot);
   ME_File->addSeparator();
   connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this,
@@ -138,9 +139,7 @@ void FM_Main::buildMenus()
   MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
   connect(MainWindowMenus::AddItem(ME_Help, ME_About, "ME_About", "&About BHA..."), &QAction::triggered, this, &FM_Main::About);
 
-  // The printed input data and the checks of the arrangement are not part
-  // of the program yet.
-  ME_PrintData->setEnabled(false);
+  // The checks of the arrangement are not part of the program yet.
   for (QAction* action : {ME_CheckMatStrakes, ME_CheckMatStiffeners, ME_CheckThick, ME_CheckSecond, ME_CheckBracket, ME_BracketLength,
                           ME_SpanRed, ME_stiffconn})
     action->setEnabled(false);
@@ -150,10 +149,11 @@ void FM_Main::buildToolbars()
 {
   SS_File =
       MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
-  SS_File->setBtnEnabled(1, false);
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
       ME_Save_Click();
+    else if (index == 1)
+      PrintData();
     else if (index == 2)
       Quit();
   });
