@@ -1,7 +1,5 @@
 // The report's driver: its chapter list, the page header and the frame
 // around the chapters (front page, report title, end of document).
-#include "report/PrData.h"
-
 #include "BhaProgram.h"
 #include "DLL_GrKesp.h"
 #include "FM_About.h"
@@ -9,6 +7,7 @@
 #include "Outils.h"
 #include "PrintUtilities.h"
 #include "ReportText.h"
+#include "report/PrData.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -18,7 +17,9 @@
 
 using namespace PrintUtilities;
 
-namespace {
+// The driver's own names, apart from those of the chapters' files (the
+// files of a library are compiled together).
+namespace PrDataDriver {
 // A chapter flag; flags past the end of the array count as not chosen.
 bool chapterChosen(const std::vector<std::int16_t>& flags, int chapter)
 {
@@ -46,7 +47,7 @@ std::string lowerCase(std::string text)
 {
   return QString::fromStdString(text).toLower().toStdString();
 }
-} // namespace
+} // namespace PrDataDriver
 
 namespace PrData {
 std::string GetChapters(int index)
@@ -72,16 +73,16 @@ void BuildPageHeaderTexts(ReportContext& context)
 {
   PrintSettings& settings = context.settings;
   BsdRecord& bsd = context.bsd;
-  const std::string shipName = trimIdent(bsd, 1);
-  const std::string description = trimIdent(bsd, 4);
-  const std::string sectionNumber = trimIdent(bsd, 5);
+  const std::string shipName = PrDataDriver::trimIdent(bsd, 1);
+  const std::string description = PrDataDriver::trimIdent(bsd, 4);
+  const std::string sectionNumber = PrDataDriver::trimIdent(bsd, 5);
   // The program line is the suite's own text: its markers stay markers.
   settings.HeaderLeft1 = BhaProgram::title() + DLL_GrKesp::GetResString(114) + Outils::FormatVersion() + '\0';
-  settings.HeaderLeft2 = headerLine(description);
-  settings.HeaderLeft3 = headerLine("File : " + lowerCase(BhaProgram::state().Config.CurrentDb));
-  settings.HeaderRight1 = headerLine("Ship : " + shipName);
-  settings.HeaderRight2 = headerLine(description);
-  settings.HeaderRight3 = headerLine(sectionNumber);
+  settings.HeaderLeft2 = PrDataDriver::headerLine(description);
+  settings.HeaderLeft3 = PrDataDriver::headerLine("File : " + PrDataDriver::lowerCase(BhaProgram::state().Config.CurrentDb));
+  settings.HeaderRight1 = PrDataDriver::headerLine("Ship : " + shipName);
+  settings.HeaderRight2 = PrDataDriver::headerLine(description);
+  settings.HeaderRight3 = PrDataDriver::headerLine(sectionNumber);
 }
 
 void PrintInputData(PrintTarget& target, ReportContext& context)
@@ -99,9 +100,9 @@ void PrintInputData(PrintTarget& target, ReportContext& context)
 
   bool others = false;
   for (int k = ChapterMainData; k <= ChapterCorrugations; ++k)
-    others = others || chapterChosen(flags, k);
+    others = others || PrDataDriver::chapterChosen(flags, k);
 
-  if (chapterChosen(flags, ChapterFrontPage)) {
+  if (PrDataDriver::chapterChosen(flags, ChapterFrontPage)) {
     const FM_About about;
     MPrShare::PrintFrontPage(target, context.bsd, about, settings);
     // The front page stands alone on its page, without a footer.
@@ -134,7 +135,7 @@ void PrintInputData(PrintTarget& target, ReportContext& context)
       {ChapterCorrugations, PrintCorrugations},
   };
   for (const Step& step : steps)
-    if (chapterChosen(flags, step.flag))
+    if (PrDataDriver::chapterChosen(flags, step.flag))
       step.print(target, context, std::nullopt);
 
   // No footer closes the last page: footers come with the page breaks only.

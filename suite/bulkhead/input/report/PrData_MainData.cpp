@@ -1,18 +1,32 @@
 // The report's first chapters: the arrangement's main data and the
 // description of its bulkheads.
-#include "report/PrData.h"
-
 #include "BhaConstantes.h"
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
 #include "PrintUtilities.h"
+#include "report/PrData.h"
 #include "report/PrDataCells.h"
 #include "report/PrDataGeometry.h"
 
+// The chapters' own names, apart from those of the report's other files
+// (the files of a library are compiled together).
+namespace PrDataMainChapters {
 using namespace PrintUtilities;
-using namespace PrDataCells;
+using PrData::ReportContext;
+using PrData::StartHeight;
+using PrDataCells::BreakBeforeRows;
+using PrDataCells::ChapterName;
+using PrDataCells::CloseTable;
+using PrDataCells::ColumnSet;
+using PrDataCells::Count;
+using PrDataCells::EndLine;
+using PrDataCells::General;
+using PrDataCells::Metres;
+using PrDataCells::OpenChapter;
+using PrDataCells::PrintHeading;
+using PrDataCells::Res;
+using PrDataCells::UserText;
 
-namespace {
 QString nameOrEmpty(const std::optional<std::string>& name)
 {
   return QString::fromStdString(name.value_or(std::string()));
@@ -29,10 +43,7 @@ void printHopper(PrintTarget& target, const ColumnSet& c, const QString& name, f
   PrintDotsRight(target, c(4), Metres(top));
   EndLine(target);
 }
-} // namespace
-
-namespace PrData {
-void PrintMainData(PrintTarget& target, ReportContext& context, StartHeight start)
+void printMainData(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   if (PrintCancelled(target))
     return;
@@ -66,7 +77,7 @@ void PrintMainData(PrintTarget& target, ReportContext& context, StartHeight star
   EndLine(target);
 }
 
-void PrintBulkheadHeader(PrintTarget& target, const ColumnSet& c, double width)
+void printBulkheadHeader(PrintTarget& target, const ColumnSet& c, double width)
 {
   PrintHeading(target, width, [&] {
     PrintCellCentered(target, c(7) + 5, "Ordinary");
@@ -92,7 +103,7 @@ void PrintBulkheadHeader(PrintTarget& target, const ColumnSet& c, double width)
   });
 }
 
-void PrintBulkheads(PrintTarget& target, ReportContext& context, StartHeight start)
+void printBulkheads(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
   const int bulkheads = Count(bha.Bulkheads);
@@ -100,8 +111,8 @@ void PrintBulkheads(PrintTarget& target, ReportContext& context, StartHeight sta
     return;
   const ColumnSet c{1, 3, 5, 25, 43, 50, 72, 90, 100, 105};
   const double width = c.width(target);
-  OpenChapter(target, context.settings, ChapterName(ChapterBulkheads), width, 7, start);
-  const auto heading = [&] { PrintBulkheadHeader(target, c, width); };
+  OpenChapter(target, context.settings, ChapterName(PrData::ChapterBulkheads), width, 7, start);
+  const auto heading = [&] { printBulkheadHeader(target, c, width); };
   heading();
   for (int b = 1; b <= bulkheads; ++b) {
     const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
@@ -120,4 +131,19 @@ void PrintBulkheads(PrintTarget& target, ReportContext& context, StartHeight sta
   }
   CloseTable(target, width);
 }
-} // namespace PrData
+} // namespace PrDataMainChapters
+
+void PrData::PrintMainData(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  PrDataMainChapters::printMainData(target, context, start);
+}
+
+void PrData::PrintBulkheadHeader(PrintTarget& target, const PrDataCells::ColumnSet& columns, double width)
+{
+  PrDataMainChapters::printBulkheadHeader(target, columns, width);
+}
+
+void PrData::PrintBulkheads(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  PrDataMainChapters::printBulkheads(target, context, start);
+}

@@ -1,18 +1,32 @@
 // The report's node chapter: the contour nodes of every bulkhead, then the
 // circle data with the sketch that explains its columns.
-#include "report/PrData.h"
-
 #include "BhaMethod.h"
 #include "FM_Pic.h"
 #include "PrintUtilities.h"
 #include "ReportPicture.h"
+#include "report/PrData.h"
 #include "report/PrDataCells.h"
 #include "report/PrDataGeometry.h"
 
+// The chapters' own names, apart from those of the report's other files
+// (the files of a library are compiled together).
+namespace PrDataNodeChapter {
 using namespace PrintUtilities;
-using namespace PrDataCells;
+using PrData::ReportContext;
+using PrData::StartHeight;
+using PrDataCells::BreakBeforeRows;
+using PrDataCells::ChapterName;
+using PrDataCells::CloseTable;
+using PrDataCells::ColumnSet;
+using PrDataCells::Count;
+using PrDataCells::EndLine;
+using PrDataCells::OpenChapter;
+using PrDataCells::PrintHeading;
+using PrDataCells::Res;
+using PrDataCells::TitleKind;
 
-namespace {
+void printCircles(PrintTarget& target, ReportContext& context, StartHeight start);
+
 bool isCircleCurve(std::int32_t curve)
 {
   return curve == NodeShape::Arc || curve == NodeShape::TangentCircle;
@@ -41,10 +55,7 @@ const NodeRecord& nodeOf(const BulkheadRecord& bulkhead, int i)
 {
   return bulkhead.Outline[static_cast<std::size_t>(i)];
 }
-} // namespace
-
-namespace PrData {
-void PrintNodeHeader(PrintTarget& target, const ColumnSet& c, double width)
+void printNodeHeader(PrintTarget& target, const ColumnSet& c, double width)
 {
   target.CurrentX = 0.0;
   PrintHeading(target, width, [&] {
@@ -62,7 +73,7 @@ void PrintNodeHeader(PrintTarget& target, const ColumnSet& c, double width)
   });
 }
 
-int CountCircleNodes(const BhaRecord& bha)
+int countCircleNodes(const BhaRecord& bha)
 {
   int count = 0;
   for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
@@ -74,7 +85,7 @@ int CountCircleNodes(const BhaRecord& bha)
   return count;
 }
 
-void PrintNodes(PrintTarget& target, ReportContext& context, StartHeight start)
+void printNodes(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
   const int bulkheads = Count(bha.Bulkheads);
@@ -83,8 +94,8 @@ void PrintNodes(PrintTarget& target, ReportContext& context, StartHeight start)
   PrintSettings& settings = context.settings;
   const ColumnSet c{7, 13, 18, 28, 38, 55};
   const double width = c.width(target);
-  OpenChapter(target, settings, ChapterName(ChapterNodes), width, 8, start);
-  const auto heading = [&] { PrintNodeHeader(target, c, width); };
+  OpenChapter(target, settings, ChapterName(PrData::ChapterNodes), width, 8, start);
+  const auto heading = [&] { printNodeHeader(target, c, width); };
   heading();
   for (int b = 1; b <= bulkheads; ++b) {
     const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
@@ -112,11 +123,11 @@ void PrintNodes(PrintTarget& target, ReportContext& context, StartHeight start)
   }
   SkipLine(target);
   CloseTable(target, width);
-  if (CountCircleNodes(bha) != 0)
-    PrintCircles(target, context);
+  if (countCircleNodes(bha) != 0)
+    printCircles(target, context, std::nullopt);
 }
 
-void PrintCircles(PrintTarget& target, ReportContext& context, StartHeight start)
+void printCircles(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   if (PrintCancelled(target))
     return;
@@ -124,7 +135,7 @@ void PrintCircles(PrintTarget& target, ReportContext& context, StartHeight start
   PrintSettings& settings = context.settings;
   const ColumnSet c{7, 13, 20, 30, 42, 54, 64, 85, 87};
   const double width = c.width(target);
-  OpenChapter(target, settings, Res(3653), width, CountCircleNodes(bha) + 6, start, TitleKind::Left);
+  OpenChapter(target, settings, Res(3653), width, countCircleNodes(bha) + 6, start, TitleKind::Left);
   const double pictureTop = target.CurrentY;
   PrintHeading(target, width, [&] {
     PrintCellRight(target, c(1), "Bulk.");
@@ -174,4 +185,24 @@ void PrintCircles(PrintTarget& target, ReportContext& context, StartHeight start
   ReportPicture::Paint(target, sketch, left, pictureTop, ReportPicture::NaturalWidthCm(sketch), ReportPicture::NaturalHeightCm(sketch));
   EndLine(target);
 }
-} // namespace PrData
+} // namespace PrDataNodeChapter
+
+void PrData::PrintNodeHeader(PrintTarget& target, const PrDataCells::ColumnSet& columns, double width)
+{
+  PrDataNodeChapter::printNodeHeader(target, columns, width);
+}
+
+int PrData::CountCircleNodes(const BhaRecord& bha)
+{
+  return PrDataNodeChapter::countCircleNodes(bha);
+}
+
+void PrData::PrintNodes(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  PrDataNodeChapter::printNodes(target, context, start);
+}
+
+void PrData::PrintCircles(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  PrDataNodeChapter::printCircles(target, context, start);
+}

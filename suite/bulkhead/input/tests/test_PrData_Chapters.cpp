@@ -62,8 +62,8 @@ TEST_F(PrDataChapter, MainDataLinesWithoutAnyPageBreakCheck)
   // Start low on the page: the chapter prints there all the same.
   const std::vector<std::string> texts = recordChapter([](PrintTarget& target, ReportContext& c) { PrintMainData(target, c, 26.5); });
   for (const char* text : {"Bulkhead Arrangement", "Bulkhead identification:", "Transverse BHD", "Longitudinal location:", "123.400 m",
-                           "Input of: Full section", "Hold Data", "Fore Hold Hopper", "Aft Hold Hopper", "4.500 m", "6.250 m",
-                           "4.750 m", "6.500 m", "Stool", "Volume:"})
+                           "Input of: Full section", "Hold Data", "Fore Hold Hopper", "Aft Hold Hopper", "4.500 m", "6.250 m", "4.750 m",
+                           "6.500 m", "Stool", "Volume:"})
     EXPECT_TRUE(has(texts, text)) << text;
   EXPECT_EQ(count(texts, "Breadth:"), 2);
   EXPECT_EQ(count(texts, "Ztop/BL:"), 2);

@@ -25,10 +25,18 @@ protected:
 TEST(PrDataChapters, TheTenChaptersThenCancel)
 {
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, "Front page"},       {1, "Main Bulkhead Arrangement Data"}, {2, "Bulkhead Description"},
-      {3, "Nodes - Geometry"}, {4, "Primary supporting members"},     {5, "Ordinary stiffeners"},
-      {6, "Strake Bands"},     {7, "Compartment"},                    {8, "Risk of resonance"},
-      {9, "Corrugation"},      {10, "Cancel"},                        {-1, "Cancel"},
+      {0, "Front page"},
+      {1, "Main Bulkhead Arrangement Data"},
+      {2, "Bulkhead Description"},
+      {3, "Nodes - Geometry"},
+      {4, "Primary supporting members"},
+      {5, "Ordinary stiffeners"},
+      {6, "Strake Bands"},
+      {7, "Compartment"},
+      {8, "Risk of resonance"},
+      {9, "Corrugation"},
+      {10, "Cancel"},
+      {-1, "Cancel"},
   };
   for (const auto& [index, title] : cases)
     EXPECT_EQ(GetChapters(index), title) << index;
