@@ -3,9 +3,13 @@
 // refilled, menus, caption and the drawing redrawn) on the arrangement made
 // of item 1 (seven bulkheads) and on the same arrangement with 500 ordinary
 // stiffeners on every bulkhead. One edit's refresh is noticeable above a
-// tenth of a second.
+// tenth of a second. Also the check of the ordinary stiffeners' profiles
+// (the costliest check: a profile text for every span and bracket) as the
+// checks window runs it, on the same seven bulkheads with 200 stiffeners
+// each: the window waits for it, so it should take well under 50 ms.
 
 #include "BenchSupport.h"
+#include "BhaChecks.h"
 #include "BhaImport.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
@@ -29,6 +33,7 @@
 
 namespace {
 constexpr double LongestRefreshSeconds = 0.1;
+constexpr double LongestCheckSeconds = 0.05;
 
 // A scratch copy of the example with its settings folder, the program's
 // boxes and dialogs answered unattended.
@@ -127,6 +132,55 @@ void refreshAfterEdit(benchmark::State& state, int stiffeners)
     VhBench::fail(state, "one refresh took " + std::to_string(longest) + " s, more than " + std::to_string(LongestRefreshSeconds) + " s");
 }
 
+// The profile check over every bulkhead, the stiffeners of ten profiles
+// with both brackets enabled, every third span of its own scantling.
+void checkOrdinaryStiffeners(benchmark::State& state)
+{
+  Workplace place;
+  if (!place.startOnImport(1)) {
+    VhBench::fail(state, "the program did not start on the arrangement of item 1");
+    return;
+  }
+  BhaRecord& bha = BhaProgram::state().Bha;
+  addStiffeners(bha, 200);
+  BhaProgram::state().GeometryValid = false;
+  BhaProgramControls::RefreshAll();
+  std::size_t spans = 0, stiffeners = 0;
+  for (std::size_t b = 1; b < bha.Bulkheads.size(); ++b)
+    for (std::size_t i = 1; i < bha.Bulkheads[b].Stiffeners.size(); ++i) {
+      SecondaryStiffRecord& stiffener = bha.Bulkheads[b].Stiffeners[i];
+      const auto variant = static_cast<float>(i % 10);
+      stiffener.Scant = {i % 2 ? 2 : 4, 200.0f + 20.0f * variant, 10.0f + variant, 100.0f, 12.0f};
+      for (std::size_t k = 1; k <= 2; ++k) {
+        stiffener.Brackets[k].Enabled = SuiteTrue;
+        stiffener.Brackets[k].Scant = {1, 150.0f + 10.0f * variant, 12.0f, 0.0f, 0.0f};
+      }
+      for (std::size_t s = 1; s < stiffener.Spans.size(); ++s) {
+        stiffener.Spans[s].OwnScant = s % 3 == 0 ? SuiteTrue : SuiteFalse;
+        stiffener.Spans[s].Scant = {3, 300.0f, 12.0f, 90.0f, 12.0f};
+        ++spans;
+      }
+      ++stiffeners;
+    }
+  BhaProgram::currentDetail() = 0;
+  const BhaCheck& check = BhaProgram::host().checks.CheckOrdinaryStiffeners;
+  ViewOptions& view = BhaProgram::state().View;
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    check(bha, view);
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  state.counters["bulkheads"] = double(bha.Bulkheads.size() - 1);
+  state.counters["stiffeners"] = double(stiffeners);
+  state.counters["spans"] = double(spans);
+  state.counters["legend"] = double(view.Legend.size());
+  if (view.Legend.empty())
+    VhBench::fail(state, "the check listed no profile");
+  if (longest > LongestCheckSeconds)
+    VhBench::fail(state, "one check took " + std::to_string(longest) + " s, more than " + std::to_string(LongestCheckSeconds) + " s");
+}
+
 void refreshItemOneImport(benchmark::State& state)
 {
   refreshAfterEdit(state, 0);
@@ -140,3 +194,4 @@ void refreshFiveHundredStiffenersPerBulkhead(benchmark::State& state)
 
 BENCHMARK(refreshItemOneImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshFiveHundredStiffenersPerBulkhead)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkOrdinaryStiffeners)->Unit(benchmark::kMillisecond);

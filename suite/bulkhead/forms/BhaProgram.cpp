@@ -1,10 +1,15 @@
 #include "BhaProgram.h"
 
+#include "BhaChecks.h"
+#include "BhaConstantes.h"
+#include "BhaEditorForm.h"
 #include "BhaMethod.h"
 #include "BhaProgramControls.h"
+#include "FiBSD2000.h"
 #include "SuiteProgram.h"
 
 #include <QDialog>
+#include <QMetaObject>
 
 namespace BhaProgram {
 namespace {
@@ -12,6 +17,46 @@ State theState;
 Window theWindow;
 Services theServices;
 BhaHost theHost;
+
+// The compartment the compartment dialogs edit is the compartment editor's
+// own (its CurrentCompartment property); the editor is made on first use,
+// as when it is first shown. Null when the program has no such editor.
+QObject* compartmentEditor()
+{
+  QObject* form = BhaProgramControls::GetObjectForm(BhaConstantes::KindCompartment);
+  return form && form->metaObject()->indexOfProperty("CurrentCompartment") >= 0 ? form : nullptr;
+}
+
+void wireChecks()
+{
+  BhaChecks& checks = theHost.checks;
+  checks.CheckOrdinaryStiffeners = [](BhaRecord& bha, ViewOptions& view) {
+    BhaArrangementChecks::CheckOrdinaryStiffeners(bha, view, theState.Bsd);
+  };
+  checks.CheckMaterial = [](BhaRecord& bha, ViewOptions& view) { BhaArrangementChecks::CheckMaterial(bha, view, theState.Bsd); };
+  checks.CheckThickness = [](BhaRecord& bha, ViewOptions& view) { BhaArrangementChecks::CheckThickness(bha, view); };
+  checks.CheckSpanReduction = [](BhaRecord& bha, ViewOptions& view) { BhaArrangementChecks::CheckSpanReduction(bha, view); };
+  checks.CheckBracketScantling = [](BhaRecord& bha, ViewOptions& view) { BhaArrangementChecks::CheckBracketScantling(bha, view); };
+  checks.CheckBracketLength = [](BhaRecord& bha, ViewOptions& view) { BhaArrangementChecks::CheckBracketLength(bha, view); };
+  checks.CheckTypeConnection = [](BhaRecord& bha, ViewOptions& view) { BhaArrangementChecks::CheckTypeConnection(bha, view); };
+}
+
+void wireCompartments()
+{
+  BhaControls& c = theHost.controls;
+  c.CurrentCompartment = [] {
+    const QObject* editor = compartmentEditor();
+    return editor ? editor->property("CurrentCompartment").toInt() : 0;
+  };
+  c.MakeFirstCompartmentCurrent = [] {
+    if (QObject* editor = compartmentEditor())
+      editor->setProperty("CurrentCompartment", 1);
+  };
+  c.ComputeCentroid = [](const BulkheadRecord& bulkhead, CompartmentRecord& compartment) {
+    BhaMethod::BulkheadCompartmentArea(bulkhead, compartment);
+  };
+  c.IsHoldShipType = [](const BsdRecord& bsd) { return FiBSD2000::IsHoldShipType(bsd); };
+}
 
 void wireHost()
 {
@@ -54,6 +99,8 @@ void wireHost()
         selected.push_back(static_cast<int>(i));
     return selected;
   };
+  wireChecks();
+  wireCompartments();
 }
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "SeptinEditors.h"
 
 #include "BhaProgramControls.h"
+#include "FM_Band.h"
 #include "FM_Bh.h"
+#include "FM_Corr.h"
 #include "FM_Node.h"
 #include "FM_Prim.h"
 
@@ -15,6 +17,10 @@ void SeptinEditors::Install()
       return new FM_Node(parent);
     case 3:
       return new FM_Prim(parent);
+    case 5:
+      return new FM_Corr(parent);
+    case 6:
+      return new FM_Band(parent);
     default:
       return nullptr;
     }
