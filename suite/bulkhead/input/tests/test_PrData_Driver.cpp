@@ -88,16 +88,32 @@ TEST_F(PrDataDriver, FrontPageAloneHasNoSecondPageNoHeaderNoTitle)
 
 TEST_F(PrDataDriver, ChaptersPrintInTheirOrderWhateverTheTicking)
 {
-  choose({ChapterNodes, ChapterMainData, ChapterBulkheads});
+  choose({ChapterCorrugations, ChapterNodes, ChapterStrakeBands, ChapterMainData, ChapterCompartments, ChapterBulkheads, ChapterStiffeners,
+          ChapterResonance, ChapterPrimaryMembers});
+  // One corrugated bulkhead, so that every chapter prints on the example.
+  bha().Bulkheads[1].Type = Corrugated;
   const std::vector<std::string> texts = printRecorded();
-  const long title = indexOf(texts, "Bulkhead Arrangement Input data");
-  const long main = indexOf(texts, "Bulkhead Arrangement");
-  const long bulkheads = indexOf(texts, "Bulkhead Description");
-  const long nodes = indexOf(texts, "Nodes - Geometry");
-  ASSERT_GE(title, 0);
-  EXPECT_LT(title, main);
-  EXPECT_LT(main, bulkheads);
-  EXPECT_LT(bulkheads, nodes);
+  // The titles the chapters print on the example, in the chapter order.
+  const std::vector<std::string> titles = {"Bulkhead Arrangement Input data",
+                                           "Bulkhead Arrangement",
+                                           "Bulkhead Description",
+                                           "Nodes - Geometry",
+                                           "Primary supporting members",
+                                           "Ordinary Stiffeners - Location and scantling",
+                                           "Strake Bands",
+                                           "Compartment",
+                                           "Evaluation of Risk of resonance",
+                                           "Corrugation"};
+  long previous = -1;
+  for (const std::string& title : titles) {
+    const long at = indexOf(texts, title);
+    if (at < 0) {
+      ADD_FAILURE() << title << " not printed";
+      continue;
+    }
+    EXPECT_GT(at, previous) << title;
+    previous = at;
+  }
 }
 
 TEST_F(PrDataDriver, PageHeaderLinesFromTheShipWithItsTextsTrimmedInPlace)
