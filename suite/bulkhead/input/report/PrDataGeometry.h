@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the report's bulkhead and node chapters: their column
+// What makes up the report's bulkhead and node chapters: their column
 // headings, the count of circle nodes and the circle table.
 
 #include "BhaRecord.h"
