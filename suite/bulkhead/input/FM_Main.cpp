@@ -75,7 +75,8 @@ void FM_Main::buildMenus()
   connect(MainWindowMenus::AddItem(ME_File, ME_ExportDrawing, "ME_ExportDrawing", "&Export Drawing..."), &QAction::triggered, this,
           &FM_Main::ExportDrawing);
   ME_File->addSeparator();
-  MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
+  connect(MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))),
+          &QAction::triggered, this, &FM_Main::PrintData);
   connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::Plot);
   ME_File->addSeparator();
   connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this,
@@ -138,18 +139,17 @@ void FM_Main::buildMenus()
   MainWindowMenus::AddMenu(bar, ME_Help, "ME_Help", "&Help");
   connect(MainWindowMenus::AddItem(ME_Help, ME_About, "ME_About", "&About BHA..."), &QAction::triggered, this, &FM_Main::About);
 
-  // The printed input data is not part of the program yet.
-  ME_PrintData->setEnabled(false);
 }
 
 void FM_Main::buildToolbars()
 {
   SS_File =
       MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
-  SS_File->setBtnEnabled(1, false);
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
       ME_Save_Click();
+    else if (index == 1)
+      PrintData();
     else if (index == 2)
       Quit();
   });

@@ -41,6 +41,7 @@ public:
   void NewArrangement();
   void Open();
   void SaveAs();
+  void PrintData();
   void Plot();
   void ExportDrawing();
   void Quit();

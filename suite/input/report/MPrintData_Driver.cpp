@@ -9,7 +9,7 @@
 #include "Minul.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
-#include "report/ReportText.h"
+#include "ReportText.h"
 
 #include <QCoreApplication>
 

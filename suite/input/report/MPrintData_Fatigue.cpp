@@ -3,7 +3,7 @@
 #include "NearestRounding.h"
 #include "report/MPrintData_Fatigue.h"
 #include "report/ReportCells.h"
-#include "report/ReportPicture.h"
+#include "ReportPicture.h"
 
 #include <set>
 #include <vector>

@@ -11,8 +11,8 @@
 #include "Outils.h"
 #include "PrintUtilities.h"
 #include "report/ReportCells.h"
-#include "report/ReportPicture.h"
-#include "report/ReportText.h"
+#include "ReportPicture.h"
+#include "ReportText.h"
 
 #include <cmath>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "Minul.h"
 #include "NearestRounding.h"
 #include "report/ReportCells.h"
-#include "report/ReportPicture.h"
+#include "ReportPicture.h"
 
 #include <functional>
 #include <vector>

@@ -1,17 +1,12 @@
 #include "report/ReportCommands.h"
 
-#include "DrawSurface.h"
-#include "FM_Print.h"
-#include "FM_PrintScreen.h"
 #include "IniCommon.h"
 #include "KespInState.h"
-#include "Outils.h"
+#include "PrintCommand.h"
 #include "PrintTarget.h"
-#include "PrintUtilities.h"
 #include "report/MPrintData.h"
 
-#include <QCoreApplication>
-#include <memory>
+#include <QDialog>
 
 namespace {
 void printOn(PrintTarget& target, PrintSettings& settings)
@@ -19,14 +14,6 @@ void printOn(PrintTarget& target, PrintSettings& settings)
   Kespin::State& state = Kespin::state();
   MPrintData::ReportContext context{settings, state.Section, state.Bsd, state.KvbMode, state.MilitaryMode};
   MPrintData::PrintInputData(target, context);
-}
-
-void preview(const QString& caption, PrintSettings& settings, QWidget* parent)
-{
-  const std::unique_ptr<FM_PrintScreen> window = PrintUtilities::MakePreviewWindow(caption, parent);
-  window->show();
-  PrintTarget target(*window);
-  printOn(target, settings);
 }
 } // namespace
 
@@ -74,31 +61,13 @@ std::vector<std::int16_t> ReportCommands::ViewDataFlags(std::int32_t objectKind)
 void ReportCommands::PrintData(QWidget* parent)
 {
   Kespin::State& state = Kespin::state();
-  PrintSettings settings;
-  IniCommon::ReadPrintData(state.SettingsFile, settings);
-  {
-    FM_Print dialog(settings, parent);
-    dialog.setObjectName(QStringLiteral("FM_Print"));
-    for (int i = 0;; ++i) {
-      const std::string title = MPrintData::ChapterTitle(i);
-      if (title == "Cancel")
-        break;
-      dialog.AddChapter(QString::fromStdString(title), i);
-    }
-    Kespin::showModal(dialog);
-    if (dialog.tag() == QStringLiteral("Ok")) {
-      if (const std::unique_ptr<Draw::DrawSurface> printer = PrintUtilities::OpenPrinter()) {
-        PrintTarget target(*printer, state.Section.Main.Name);
-        if (target.documentStarted())
-          printOn(target, settings);
-      }
-    } else if (dialog.tag() == QStringLiteral("Preview")) {
-      preview(dialog.windowTitle(), settings, parent);
-    }
-  }
-  // The running page number goes on from here at the next report.
-  IniCommon::WritePrintData(state.SettingsFile, settings);
-  Outils::MouseDefault();
+  PrintCommand::Command command;
+  command.settingsFile = state.SettingsFile;
+  command.documentName = state.Section.Main.Name;
+  command.chapters = MPrintData::ChapterTitle;
+  command.report = printOn;
+  command.showModal = [](QDialog& dialog) { Kespin::showModal(dialog); };
+  PrintCommand::PrintData(command, parent);
 }
 
 void ReportCommands::ViewData(const std::string& caption, QWidget* parent)
@@ -107,5 +76,5 @@ void ReportCommands::ViewData(const std::string& caption, QWidget* parent)
   PrintSettings settings;
   IniCommon::ReadPrintData(state.SettingsFile, settings);
   settings.PrintItems = ViewDataFlags(state.ObjectKind);
-  preview(QString::fromStdString(caption), settings, parent);
+  PrintCommand::Preview(QString::fromStdString(caption), settings, printOn, parent);
 }

@@ -1,4 +1,4 @@
-#include "report/ReportPicture.h"
+#include "ReportPicture.h"
 
 #include <QImage>
 #include <QPainter>

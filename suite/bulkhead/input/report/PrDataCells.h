@@ -1,0 +1,134 @@
+#pragma once
+// What every chapter of the arrangement's input data report shares: its
+// column set, the catalogue texts and number forms of its cells, and the
+// steps of a chapter (title, column heading between rules, rows with the
+// heading repeated on a new page, closing rule).
+
+#include "DLL_GrKesp.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
+#include "ReportText.h"
+#include "SectionRecord.h"
+#include "SettingsRecords.h"
+#include "report/PrData.h"
+
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace PrDataCells {
+// A table's tab columns (character columns of the target, 1 the left
+// margin). column(k) is the k-th of the list, from 1.
+class ColumnSet
+{
+public:
+  ColumnSet(std::initializer_list<int> columns) : myColumns(columns) {}
+
+  int column(int k) const { return myColumns.at(static_cast<std::size_t>(k - 1)); }
+  int operator()(int k) const { return column(k); }
+  const std::vector<int>& columns() const { return myColumns; }
+  // The table width: the position of the last column.
+  double width(PrintTarget& target) const { return PrintUtilities::LastTabX(target, myColumns); }
+
+private:
+  std::vector<int> myColumns;
+};
+
+// A text of the catalogue.
+inline QString Res(int number)
+{
+  return QString::fromStdString(DLL_GrKesp::GetResString(number));
+}
+
+// A text of the user's (a name): printed as typed, markers included.
+inline QString UserText(const std::string& text)
+{
+  return ReportText::Plain(text);
+}
+
+// A number in its general form (the shortest text of the value).
+inline QString General(double value)
+{
+  return PrintUtilities::Value(value).text();
+}
+inline QString General(float value)
+{
+  return PrintUtilities::Value(value).text();
+}
+inline QString General(int value)
+{
+  return PrintUtilities::Value(value).text();
+}
+
+// A length through "###0.000" followed by " m".
+inline QString Metres(double value)
+{
+  return PrintUtilities::FormatNumber(value) + Res(117);
+}
+
+// The number of items of a list whose element 0 is unused.
+template <class T> int Count(const std::vector<T>& list)
+{
+  return SuiteList::upperBound(list);
+}
+
+// The title of chapter i as the chapter list gives it.
+inline QString ChapterName(int chapter)
+{
+  return QString::fromStdString(PrData::GetChapters(chapter));
+}
+
+// Ends the printed line: the print position goes to the left margin one
+// line lower.
+inline void EndLine(PrintTarget& target)
+{
+  PrintUtilities::NewLine(target);
+}
+
+enum class TitleKind {
+  Centred, // bold, two points larger, centred over the table
+  Left,    // bold, same size, at the left margin
+};
+
+// The start of a chapter: the print position at the start height when one
+// is given, room reserved for `reserve` lines (none when 0 or less), the title.
+inline void OpenChapter(PrintTarget& target, PrintSettings& settings, const QString& title, double width, int reserve,
+                        PrData::StartHeight start, TitleKind kind = TitleKind::Centred)
+{
+  if (start)
+    target.CurrentY = *start;
+  if (reserve > 0)
+    PrintUtilities::CheckPageBreak(target, settings, reserve);
+  PrintUtilities::PrintTitle(target, title, width, kind == TitleKind::Centred ? 2.0 : 0.0);
+}
+
+// A column heading: its lines between two rules across the table.
+inline void PrintHeading(PrintTarget& target, double width, const std::function<void()>& lines)
+{
+  PrintUtilities::PrintRule(target, width);
+  lines();
+  PrintUtilities::PrintRule(target, width);
+}
+
+// The page-break check before a row or a group of `lines` rows: the heading
+// printed again when it started a new page. True when it did.
+inline bool BreakBeforeRows(PrintTarget& target, PrintSettings& settings, int lines, const std::function<void()>& heading)
+{
+  if (!PrintUtilities::CheckPageBreak(target, settings, lines))
+    return false;
+  if (heading)
+    heading();
+  return true;
+}
+
+// The end of a table: a rule across it and, unless told not to, an empty line.
+inline void CloseTable(PrintTarget& target, double width, bool emptyLine = true)
+{
+  PrintUtilities::PrintRule(target, width);
+  if (emptyLine)
+    EndLine(target);
+}
+} // namespace PrDataCells

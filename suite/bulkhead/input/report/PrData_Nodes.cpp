@@ -1,0 +1,208 @@
+// The report's node chapter: the contour nodes of every bulkhead, then the
+// circle data with the sketch that explains its columns.
+#include "BhaMethod.h"
+#include "FM_Pic.h"
+#include "PrintUtilities.h"
+#include "ReportPicture.h"
+#include "report/PrData.h"
+#include "report/PrDataCells.h"
+#include "report/PrDataGeometry.h"
+
+// The chapters' own names, apart from those of the report's other files
+// (the files of a library are compiled together).
+namespace PrDataNodeChapter {
+using namespace PrintUtilities;
+using PrData::ReportContext;
+using PrData::StartHeight;
+using PrDataCells::BreakBeforeRows;
+using PrDataCells::ChapterName;
+using PrDataCells::CloseTable;
+using PrDataCells::ColumnSet;
+using PrDataCells::Count;
+using PrDataCells::EndLine;
+using PrDataCells::OpenChapter;
+using PrDataCells::PrintHeading;
+using PrDataCells::Res;
+using PrDataCells::TitleKind;
+
+void printCircles(PrintTarget& target, ReportContext& context, StartHeight start);
+
+bool isCircleCurve(std::int32_t curve)
+{
+  return curve == NodeShape::Arc || curve == NodeShape::TangentCircle;
+}
+
+QString curveText(const NodeRecord& node)
+{
+  return QString::fromStdString(BhaMethod::CurveTypeName(node.Shape.Cur));
+}
+
+// The cut a node is placed on. A node that refers to another panel's node
+// (which only an imported section gives) has no text of its own.
+QString intersectionKindText(std::int32_t kind)
+{
+  switch (kind) {
+  case 1:
+    return Res(3640);
+  case 2:
+    return Res(3641);
+  default:
+    return QString();
+  }
+}
+
+const NodeRecord& nodeOf(const BulkheadRecord& bulkhead, int i)
+{
+  return bulkhead.Outline[static_cast<std::size_t>(i)];
+}
+void printNodeHeader(PrintTarget& target, const ColumnSet& c, double width)
+{
+  target.CurrentX = 0.0;
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Bulk.");
+    PrintCellCentered(target, c(3), Res(3669));
+    PrintCellCentered(target, c(4), Res(3670));
+    PrintCellCentered(target, c(5), Res(3671));
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellRight(target, c(2), Res(3650));
+    PrintCellCentered(target, c(3), Res(3651));
+    PrintCellCentered(target, c(4), Res(3651));
+    PrintCellCentered(target, c(5), Res(3661));
+    EndLine(target);
+  });
+}
+
+int countCircleNodes(const BhaRecord& bha)
+{
+  int count = 0;
+  for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
+    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    for (int i = 1; i <= Count(bulkhead.Outline); ++i)
+      if (isCircleCurve(nodeOf(bulkhead, i).Shape.Cur))
+        ++count;
+  }
+  return count;
+}
+
+void printNodes(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  const BhaRecord& bha = context.bha;
+  const int bulkheads = Count(bha.Bulkheads);
+  if (PrintCancelled(target) || bulkheads == 0)
+    return;
+  PrintSettings& settings = context.settings;
+  const ColumnSet c{7, 13, 18, 28, 38, 55};
+  const double width = c.width(target);
+  OpenChapter(target, settings, ChapterName(PrData::ChapterNodes), width, 8, start);
+  const auto heading = [&] { printNodeHeader(target, c, width); };
+  heading();
+  for (int b = 1; b <= bulkheads; ++b) {
+    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    const int nodes = Count(bulkhead.Outline);
+    if (nodes == 0)
+      continue;
+    BreakBeforeRows(target, settings, nodes, heading);
+    for (int i = 1; i <= nodes; ++i) {
+      const NodeRecord& node = nodeOf(bulkhead, i);
+      if (i == 1)
+        PrintCellRight(target, c(1), b);
+      if (node.Absn != 0)
+        PrintCellRight(target, c(2), int(node.Absn));
+      PrintCellNumber(target, c(3), node.y);
+      PrintCellNumber(target, c(4), node.z);
+      PrintCellLeft(target, c(5), curveText(node));
+      const QString cut = intersectionKindText(node.Inter);
+      if (!cut.isEmpty())
+        PrintCellLeft(target, c(6), cut);
+      EndLine(target);
+      // A bulkhead's nodes run on over a page break without a new heading.
+      CheckPageBreak(target, settings);
+    }
+    SkipLine(target);
+  }
+  SkipLine(target);
+  CloseTable(target, width);
+  if (countCircleNodes(bha) != 0)
+    printCircles(target, context, std::nullopt);
+}
+
+void printCircles(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  if (PrintCancelled(target))
+    return;
+  const BhaRecord& bha = context.bha;
+  PrintSettings& settings = context.settings;
+  const ColumnSet c{7, 13, 20, 30, 42, 54, 64, 85, 87};
+  const double width = c.width(target);
+  OpenChapter(target, settings, Res(3653), width, countCircleNodes(bha) + 6, start, TitleKind::Left);
+  const double pictureTop = target.CurrentY;
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Bulk.");
+    PrintCellRight(target, c(4), Res(3654));
+    PrintCellCentered(target, c(5), Res(3655));
+    PrintCellRight(target, c(7), Res(3655));
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellRight(target, c(2), Res(3650));
+    PrintCellCentered(target, c(3), Res(3657));
+    PrintCellCentered(target, c(4), Res(3658));
+    PrintCellCentered(target, c(5), Res(3651));
+    PrintCellCentered(target, c(6), Res(3659));
+    PrintCellCentered(target, c(7), Res(3660));
+    PrintCellRight(target, c(8), Res(3661));
+    EndLine(target);
+  });
+  int previousBulkhead = 0;
+  for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
+    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    for (int i = 1; i <= Count(bulkhead.Outline); ++i) {
+      const NodeRecord& node = nodeOf(bulkhead, i);
+      if (!isCircleCurve(node.Shape.Cur))
+        continue;
+      if (b != previousBulkhead)
+        PrintCellRight(target, c(1), b);
+      previousBulkhead = b;
+      PrintCellRight(target, c(2), int(node.Absn));
+      if (node.Shape.Cur == NodeShape::TangentCircle) {
+        PrintCellNumber(target, c(3), node.Shape.yT);
+        PrintCellNumber(target, c(4), node.Shape.zT);
+      } else {
+        PrintCellRight(target, c(3), Res(3662));
+      }
+      PrintCellNumber(target, c(5), node.Shape.R);
+      PrintCellNumber(target, c(6), node.Shape.cY);
+      PrintCellNumber(target, c(7), node.Shape.cZ);
+      PrintCellRight(target, c(8), curveText(node));
+      EndLine(target);
+      CheckPageBreak(target, settings);
+    }
+  }
+  PrintRule(target, width);
+  // The sketch at its own size, one centimetre right of the table.
+  const FM_Pic::Picture sketch{FM_Pic::Set::PIC_Circle, 0};
+  const double left = width + 1.0;
+  ReportPicture::Paint(target, sketch, left, pictureTop, ReportPicture::NaturalWidthCm(sketch), ReportPicture::NaturalHeightCm(sketch));
+  EndLine(target);
+}
+} // namespace PrDataNodeChapter
+
+void PrData::PrintNodeHeader(PrintTarget& target, const PrDataCells::ColumnSet& columns, double width)
+{
+  PrDataNodeChapter::printNodeHeader(target, columns, width);
+}
+
+int PrData::CountCircleNodes(const BhaRecord& bha)
+{
+  return PrDataNodeChapter::countCircleNodes(bha);
+}
+
+void PrData::PrintNodes(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  PrDataNodeChapter::printNodes(target, context, start);
+}
+
+void PrData::PrintCircles(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  PrDataNodeChapter::printCircles(target, context, start);
+}
