@@ -102,7 +102,8 @@ TEST_F(PrDataDriver, ChaptersPrintInTheirOrderWhateverTheTicking)
                                            "Ordinary Stiffeners - Location and scantling",
                                            "Strake Bands",
                                            "Compartment",
-                                           "Evaluation of Risk of resonance",
+                                           // the example's hopper tank has a free surface
+                                           "Evaluation of Risk of resonance - Bulkead n° 3",
                                            "Corrugation"};
   long previous = -1;
   for (const std::string& title : titles) {

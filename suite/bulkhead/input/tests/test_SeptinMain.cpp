@@ -378,7 +378,10 @@ TEST_F(SeptinMainTest, KindsAndChecksShowTheirForms)
   EXPECT_EQ(BhaProgram::currentDetail(), 6);
   EXPECT_EQ(shownForm(), "FM_MatForm");
   const std::vector<LegendEntry>& legend = BhaProgram::state().View.Legend;
-  ASSERT_FALSE(legend.empty());
-  EXPECT_NE(legend.front().Text.find("0.0 mm"), std::string::npos) << "the example's strakes have no thickness yet";
+  // The example's strakes: 12 mm on the tanks, 15 and 12.5 mm on the hold.
+  ASSERT_EQ(legend.size(), 3u);
+  EXPECT_NE(legend[0].Text.find("12.0 mm"), std::string::npos) << legend[0].Text;
+  EXPECT_NE(legend[1].Text.find("12.5 mm"), std::string::npos) << legend[1].Text;
+  EXPECT_NE(legend[2].Text.find("15.0 mm"), std::string::npos) << legend[2].Text;
   EXPECT_FALSE(window.ME_Add->isEnabled());
 }
