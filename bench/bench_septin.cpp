@@ -6,7 +6,9 @@
 // tenth of a second. Also the check of the ordinary stiffeners' profiles
 // (the costliest check: a profile text for every span and bracket) as the
 // checks window runs it, on the same seven bulkheads with 200 stiffeners
-// each: the window waits for it, so it should take well under 50 ms.
+// each: the window waits for it, so it should take well under 50 ms. And
+// the whole input report of the example's arrangement to a PDF file, which
+// the user waits for: within 2 s.
 
 #include "BenchSupport.h"
 #include "BhaChecks.h"
@@ -14,10 +16,15 @@
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "FIke2.h"
+#include "FiBSD2000.h"
+#include "BhaMethod.h"
 #include "FM_BhaGraph.h"
 #include "FM_Main.h"
 #include "OffscreenApplication.h"
 #include "PictureBoxControl.h"
+#include "PrintTarget.h"
+#include "PainterSurface.h"
+#include "report/PrData.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
@@ -33,6 +40,7 @@
 
 namespace {
 constexpr double LongestRefreshSeconds = 0.1;
+constexpr double LongestReportSeconds = 2.0;
 constexpr double LongestCheckSeconds = 0.05;
 
 // A scratch copy of the example with its settings folder, the program's
@@ -181,6 +189,46 @@ void checkOrdinaryStiffeners(benchmark::State& state)
     VhBench::fail(state, "one check took " + std::to_string(longest) + " s, more than " + std::to_string(LongestCheckSeconds) + " s");
 }
 
+// The whole input report of the example's arrangement (item 4: a member,
+// 19 stiffeners with brackets, bands, a free surface), every chapter, to a
+// PDF file.
+void wholeReportToPdf(benchmark::State& state)
+{
+  Workplace place;
+  BhaRecord bha;
+  if (FIke2::ReadBha(place.database, 4, bha) <= 0.0f) {
+    VhBench::fail(state, "item 4 of the example did not read");
+    return;
+  }
+  BsdRecord bsd;
+  FiBSD2000::ReadBsdFromDatabase(place.database, bsd);
+  bool valid = false;
+  BhaMethod::ComputeGeometry(bha, valid, bsd.MatIndexes[1]);
+  PrintSettings settings;
+  settings.LeftMargin = 2.2f;
+  settings.FootMargin = 1.0f;
+  settings.BottomMargin = 2.0f;
+  settings.FontName = "Arial";
+  settings.FontSize = 10;
+  settings.StartPage = 1;
+  settings.PrintItems.assign(PrData::ChapterCorrugations + 1, SuiteTrue);
+  const std::string pdf = (place.scratch / "report.pdf").string();
+  double longest = 0.0;
+  VhBench::warmUpThenTime(state, [&] {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      Draw::PdfSurface surface(pdf);
+      PrintTarget target(surface, "report");
+      PrData::ReportContext context{settings, bha, bsd};
+      PrData::PrintInputData(target, context);
+    }
+    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  });
+  state.counters["bytes"] = double(std::filesystem::file_size(pdf));
+  if (longest > LongestReportSeconds)
+    VhBench::fail(state, "the report took " + std::to_string(longest) + " s, more than " + std::to_string(LongestReportSeconds) + " s");
+}
+
 void refreshItemOneImport(benchmark::State& state)
 {
   refreshAfterEdit(state, 0);
@@ -195,3 +243,4 @@ void refreshFiveHundredStiffenersPerBulkhead(benchmark::State& state)
 BENCHMARK(refreshItemOneImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(refreshFiveHundredStiffenersPerBulkhead)->Unit(benchmark::kMillisecond);
 BENCHMARK(checkOrdinaryStiffeners)->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeReportToPdf)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);

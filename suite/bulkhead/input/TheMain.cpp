@@ -58,7 +58,9 @@ void loadForms(FM_Main& window)
   w.client = window.client;
   w.graph = new BhaForms::FM_Graph(host, window.client);
   w.chooser = new BhaForms::FM_CBPanel(host, window.client);
-  w.chooser->resize(340, w.chooser->sizeHint().height());
+  // The right column is as wide as the widest editor (the stiffener
+  // editor's type tools) needs, so that no tool is folded away.
+  w.chooser->resize(420, w.chooser->sizeHint().height());
   SeptinEditors::Install();
   BhaProgram::Window& main = BhaProgram::window();
   main.RefreshMenuToolBar = [&window] { window.RefreshMenuToolBar(); };
