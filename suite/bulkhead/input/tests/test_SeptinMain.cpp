@@ -6,6 +6,8 @@
 #include "FM_BhaCBPanel.h"
 #include "FM_SaveAs.h"
 #include "FM_SelSec.h"
+#include "FM_Second.h"
+#include "ZqInput.h"
 #include "SeptinMainTest.h"
 #include "ZqToolbar.h"
 
@@ -384,4 +386,48 @@ TEST_F(SeptinMainTest, KindsAndChecksShowTheirForms)
   EXPECT_NE(legend[1].Text.find("12.5 mm"), std::string::npos) << legend[1].Text;
   EXPECT_NE(legend[2].Text.find("15.0 mm"), std::string::npos) << legend[2].Text;
   EXPECT_FALSE(window.ME_Add->isEnabled());
+}
+
+// As a new user would: on the example's arrangement, three stiffeners of the
+// hold get a deeper web; saved, the item reads back with it; an Undo after a
+// further change leaves the arrangement unsaved, so quitting asks.
+TEST_F(SeptinMainTest, AGroupOfStiffenersEditedSavedAndReadBack)
+{
+  FM_Main& window = startOnItem(4);
+  window.show();
+  window.SS_Objects->setBtnValue(3, true);
+  auto* editor = window.client->findChild<FM_Second*>();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_GE(editor->LI_Stiff->count(), 3);
+  editor->LI_Stiff->clearSelection();
+  for (int row : {0, 1, 2})
+    editor->LI_Stiff->item(row)->setSelected(true);
+  ZqInput* web = editor->FTX_Stiff[0];
+  ASSERT_TRUE(web->isEnabled());
+  web->setFocus();
+  web->selectAll();
+  QTest::keyClicks(web, "350");
+  QTest::keyClick(web, Qt::Key_Return);
+  const BulkheadRecord& hold = BhaProgram::state().Bha.Bulkheads[1];
+  for (std::size_t i : {1u, 2u, 3u})
+    EXPECT_FLOAT_EQ(hold.Stiffeners[i].Scant.hweb, 350.0f) << i;
+  EXPECT_FLOAT_EQ(hold.Stiffeners[4].Scant.hweb, 300.0f);
+  ASSERT_TRUE(window.ME_Save_Click());
+
+  BhaRecord read;
+  ASSERT_GT(FIke2::ReadBha(database().string(), 4, read), 0.0f);
+  for (std::size_t i : {1u, 2u, 3u})
+    EXPECT_FLOAT_EQ(read.Bulkheads[1].Stiffeners[i].Scant.hweb, 350.0f) << i;
+  EXPECT_FLOAT_EQ(read.Bulkheads[1].Stiffeners[4].Scant.hweb, 300.0f);
+
+  web->setFocus();
+  web->selectAll();
+  QTest::keyClicks(web, "400");
+  QTest::keyClick(web, Qt::Key_Return);
+  trigger(window, "ME_EditUndo");
+  EXPECT_FLOAT_EQ(BhaProgram::state().Bha.Bulkheads[1].Stiffeners[1].Scant.hweb, 350.0f);
+  myBoxes.answers = {WinPrompts::Answer::Cancel};
+  EXPECT_FALSE(window.close());
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().buttons, WinPrompts::Buttons::YesNoCancel);
 }
