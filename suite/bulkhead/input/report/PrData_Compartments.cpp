@@ -13,18 +13,7 @@
 #include <QRadioButton>
 
 using namespace PrintUtilities;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::ChapterName;
-using PrDataCells::CloseTable;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::Text;
-using PrDataCells::TitleKind;
-using PrDataCells::UserText;
-using PrDataCells::YesNo;
+using namespace PrDataCells;
 
 namespace {
 const CompartmentRecord& sideCompartment(const BhaRecord& bha, int b, int side)

@@ -14,20 +14,7 @@ namespace PrDataMainChapters {
 using namespace PrintUtilities;
 using PrData::ReportContext;
 using PrData::StartHeight;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::ChapterName;
-using PrDataCells::CloseTable;
-using PrDataCells::ColumnSet;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::Item;
-using PrDataCells::General;
-using PrDataCells::Metres;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::Text;
-using PrDataCells::UserText;
+using namespace PrDataCells;
 
 QString nameOrEmpty(const std::optional<std::string>& name)
 {

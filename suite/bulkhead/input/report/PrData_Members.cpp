@@ -13,19 +13,7 @@ namespace PrDataMemberChapters {
 using namespace PrintUtilities;
 using PrData::ReportContext;
 using PrData::StartHeight;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::ChapterName;
-using PrDataCells::CloseTable;
-using PrDataCells::ColumnSet;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::Item;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintBulkheadGroups;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::Text;
-using PrDataCells::YesNo;
+using namespace PrDataCells;
 
 const ColumnSet PrimaryColumns{7, 13, 18, 23, 35, 45, 50};
 const ColumnSet StrakeBandColumns{7, 15, 25, 35, 45, 57, 69, 73};

@@ -14,19 +14,7 @@ namespace PrDataNodeChapter {
 using namespace PrintUtilities;
 using PrData::ReportContext;
 using PrData::StartHeight;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::ChapterName;
-using PrDataCells::CloseTable;
-using PrDataCells::ColumnSet;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::Item;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintBulkheadGroups;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::Text;
-using PrDataCells::TitleKind;
+using namespace PrDataCells;
 
 void printCircles(PrintTarget& target, ReportContext& context, StartHeight start);
 

@@ -18,18 +18,7 @@ namespace PrDataStiffenerChapter {
 using namespace PrintUtilities;
 using PrData::ReportContext;
 using PrData::StartHeight;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::CloseTable;
-using PrDataCells::ColumnSet;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::Item;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::Text;
-using PrDataCells::TitleKind;
-using PrDataCells::YesNo;
+using namespace PrDataCells;
 
 const ColumnSet StiffenerColumns{5, 10, 18, 30, 40, 43, 50, 65, 80, 83, 90, 93};
 const ColumnSet BracketColumns{5, 13, 22, 32, 42, 55, 69, 82, 84, 88};
