@@ -18,37 +18,37 @@ using namespace PrDataCells;
 namespace {
 const CompartmentRecord& sideCompartment(const BhaRecord& bha, int b, int side)
 {
-  return PrDataCells::Item(bha.Bulkheads, b).Compartments[static_cast<std::size_t>(side)];
+  return Item(bha.Bulkheads, b).Compartments[static_cast<std::size_t>(side)];
 }
 
 using SideTableHeading = void (*)(PrintTarget&, const PrData::ColumnSet&, double);
+// Where a side table checks for a page break: after each bulkhead's rows,
+// or before them.
+enum class SideBreak { After, Before };
 
-// The opening of a table of one side: the start height, the room for its
-// first lines, the left title and the heading.
-void openSideTable(PrintTarget& target, PrData::ReportContext& context, PrData::StartHeight start, const QString& title, double width,
-                   int reserve, const std::function<void()>& heading)
-{
-  OpenChapter(target, context.settings, title, width, reserve, start, TitleKind::Left);
-  heading();
-}
-
-// What the five tables of one side share: the opening; one row per
-// bulkhead for its compartment of the side, each followed by the page-break
-// test that repeats the heading; a closing rule and an empty line.
+// What the five tables of one side share: the start height, the room for
+// its first lines, the left title, the heading; the rows of each bulkhead's
+// compartment of the side after the bulkhead's number, with the page-break
+// test that repeats the heading; a closing rule and an empty line. The row
+// prints its own line ends and is given the heading for breaks of its own.
 template <class Row>
 void printSideTable(PrintTarget& target, PrData::ReportContext& context, int side, PrData::StartHeight start,
-                    const PrData::ColumnSet& c, int reserve, const QString& title, SideTableHeading printHeading, Row row)
+                    const PrData::ColumnSet& c, int reserve, const QString& title, SideTableHeading printHeading, Row row,
+                    SideBreak check = SideBreak::After)
 {
   if (PrintCancelled(target))
     return;
   const double width = c.width(target);
-  const auto heading = [&] { printHeading(target, c, width); };
-  openSideTable(target, context, start, title, width, reserve, heading);
+  const std::function<void()> heading = [&] { printHeading(target, c, width); };
+  OpenChapter(target, context.settings, title, width, reserve, start, TitleKind::Left);
+  heading();
   for (int b = 1; b <= Count(context.bha.Bulkheads); ++b) {
+    if (check == SideBreak::Before)
+      BreakBeforeRows(target, context.settings, 0, heading);
     PrintCellRight(target, c(1), b);
-    row(sideCompartment(context.bha, b, side));
-    EndLine(target);
-    BreakBeforeRows(target, context.settings, 0, heading);
+    row(sideCompartment(context.bha, b, side), heading);
+    if (check == SideBreak::After)
+      BreakBeforeRows(target, context.settings, 0, heading);
   }
   CloseTable(target, width);
 }
@@ -137,7 +137,7 @@ void PrData::PrintCompartmentDimensions(PrintTarget& target, ReportContext& cont
 {
   const ColumnSet& columns = DimensionColumns;
   printSideTable(target, context, side, start, columns, Count(context.bha.Bulkheads) + 4, Res(3637), PrintDimensionHeader,
-                 [&](const CompartmentRecord& c) {
+                 [&](const CompartmentRecord& c, const std::function<void()>&) {
                    // Length, breadth, height, start and X_G as entered; the
                    // centre's Y and Z and the heights may be computed ones.
                    const int entries[] = {1, 3, 10, 19, 5, 6, 7, 8, 9};
@@ -145,6 +145,7 @@ void PrData::PrintCompartmentDimensions(PrintTarget& target, ReportContext& cont
                      const bool computed = k >= 5 && c.UseCalcYZ != 0;
                      PrintCellNumber(target, columns(k + 2), c.VcoG[static_cast<std::size_t>(entries[k])], "", computed);
                    }
+                   EndLine(target);
                  });
 }
 
@@ -170,13 +171,13 @@ void PrData::PrintHighestPoint(PrintTarget& target, ReportContext& context, int 
 {
   const ColumnSet& columns = HighestPointColumns;
   printSideTable(target, context, side, start, columns, Count(context.bha.Bulkheads) + 5, Res(3751), PrintHighestPointHeader,
-                 [&](const CompartmentRecord& c) {
-                   if (c.UseCalcRoll != 0) {
+                 [&](const CompartmentRecord& c, const std::function<void()>&) {
+                   if (c.UseCalcRoll != 0)
                      PrintCellLeft(target, columns(2), Res(3752));
-                     return;
-                   }
-                   for (int k = 2; k <= 9; ++k)
-                     PrintCellNumber(target, columns(k), c.VcoG[static_cast<std::size_t>(k + 9)]);
+                   else
+                     for (int k = 2; k <= 9; ++k)
+                       PrintCellNumber(target, columns(k), c.VcoG[static_cast<std::size_t>(k + 9)]);
+                   EndLine(target);
                  });
 }
 
@@ -207,12 +208,12 @@ void PrData::PrintCompartmentLoading(PrintTarget& target, ReportContext& context
 {
   const ColumnSet& columns = LoadingColumns;
   printSideTable(target, context, side, start, columns, Count(context.bha.Bulkheads) + 5, Res(3636), PrintLoadingHeader,
-                 [&](const CompartmentRecord& c) {
+                 [&](const CompartmentRecord& c, const std::function<void()>&) {
                    PrintCellLeft(target, columns(2), Text(MCCComp::CargoTypeName(c.VloaT)));
-                   if (c.VloaT <= 0)
-                     return;
-                   for (int k = 1; k <= 7; ++k)
-                     PrintCellNumber(target, columns(k + 2), c.Vload[static_cast<std::size_t>(k)]);
+                   if (c.VloaT > 0)
+                     for (int k = 1; k <= 7; ++k)
+                       PrintCellNumber(target, columns(k + 2), c.Vload[static_cast<std::size_t>(k)]);
+                   EndLine(target);
                  });
 }
 
@@ -250,29 +251,25 @@ void PrData::PrintDynamicPressure(PrintTarget& target, ReportContext& context, i
   if (PrintCancelled(target))
     return;
   const ColumnSet& columns = DynamicPressureColumns;
-  const double width = columns.width(target);
   // The tank-geometry texts are the captions of the resonance dialog's
   // options, read from an instance that is never shown.
   const FM_ResKesp dialog{CompartmentEditing{}};
-  const auto heading = [&] { PrintDynamicPressureHeader(target, columns, width); };
-  openSideTable(target, context, start, "Request for calculation of dynamic pressure (no restrictions on the filling level)", width, 8,
-                heading);
-  for (int b = 1; b <= Count(context.bha.Bulkheads); ++b) {
-    const CompartmentRecord& c = sideCompartment(context.bha, b, side);
-    BreakBeforeRows(target, context.settings, 0, heading);
-    PrintCellRight(target, columns(1), b);
-    PrintCellNumber(target, columns(2), c.VcoG[2]);
-    PrintCellNumber(target, columns(3), c.VcoG[4]);
-    // The requests are stored pitch, roll, sway.
-    PrintCellCentered(target, columns(4), YesNo(c.LoadFlag[2]));
-    PrintCellCentered(target, columns(5), YesNo(c.LoadFlag[3]));
-    PrintCellCentered(target, columns(6), YesNo(c.LoadFlag[1]));
-    PrintCellLeft(target, columns(7), dialog.OP_LongiSmooth[c.LoadFlag4 != 0 ? 0 : 1]->text());
-    EndLine(target);
-    PrintCellLeft(target, columns(7), dialog.OP_TransSmooth[c.LoadFlag5 != 0 ? 0 : 1]->text());
-    EndLine(target);
-  }
-  CloseTable(target, width);
+  printSideTable(
+      target, context, side, start, columns, 8, "Request for calculation of dynamic pressure (no restrictions on the filling level)",
+      PrintDynamicPressureHeader,
+      [&](const CompartmentRecord& c, const std::function<void()>&) {
+        PrintCellNumber(target, columns(2), c.VcoG[2]);
+        PrintCellNumber(target, columns(3), c.VcoG[4]);
+        // The requests are stored pitch, roll, sway.
+        PrintCellCentered(target, columns(4), YesNo(c.LoadFlag[2]));
+        PrintCellCentered(target, columns(5), YesNo(c.LoadFlag[3]));
+        PrintCellCentered(target, columns(6), YesNo(c.LoadFlag[1]));
+        PrintCellLeft(target, columns(7), dialog.OP_LongiSmooth[c.LoadFlag4 != 0 ? 0 : 1]->text());
+        EndLine(target);
+        PrintCellLeft(target, columns(7), dialog.OP_TransSmooth[c.LoadFlag5 != 0 ? 0 : 1]->text());
+        EndLine(target);
+      },
+      SideBreak::Before);
 }
 
 void PrData::PrintFreeSurfaceHeader(PrintTarget& target, const ColumnSet& columns, double width)
@@ -296,32 +293,24 @@ void PrData::PrintFreeSurfaceHeader(PrintTarget& target, const ColumnSet& column
 
 void PrData::PrintFreeSurfaces(PrintTarget& target, ReportContext& context, int side, StartHeight start)
 {
-  if (PrintCancelled(target))
-    return;
   const ColumnSet& columns = FreeSurfaceColumns;
-  const double width = columns.width(target);
-  const auto heading = [&] { PrintFreeSurfaceHeader(target, columns, width); };
-  openSideTable(target, context, start, "Free surface dimensions for evaluation of risk of resonance", width, 6, heading);
-  for (int b = 1; b <= Count(context.bha.Bulkheads); ++b) {
-    const CompartmentRecord& c = sideCompartment(context.bha, b, side);
-    PrintCellRight(target, columns(1), b);
-    PrintCellLeft(target, columns(2), UserText(c.Name));
-    const int rows = Count(c.Levels);
-    // The first row shares the name's line, each further one has its own.
-    for (int f = 1; f <= rows; ++f) {
-      const FillingLevelRecord& level = PrDataCells::Item(c.Levels, f);
-      PrintCellRight(target, columns(4), f);
-      PrintCellNumber(target, columns(5), level.Level);
-      PrintCellNumber(target, columns(6), level.FreeLength);
-      PrintCellNumber(target, columns(7), level.FreeBreadth);
-      EndLine(target);
-      BreakBeforeRows(target, context.settings, 0, heading);
-    }
-    if (rows < 1) {
-      PrintCellLeft(target, columns(4), "nothing");
-      EndLine(target);
-    }
-    BreakBeforeRows(target, context.settings, 0, heading);
-  }
-  CloseTable(target, width);
+  printSideTable(target, context, side, start, columns, 6, "Free surface dimensions for evaluation of risk of resonance",
+                 PrintFreeSurfaceHeader, [&](const CompartmentRecord& c, const std::function<void()>& heading) {
+                   PrintCellLeft(target, columns(2), UserText(c.Name));
+                   const int rows = Count(c.Levels);
+                   // The first row shares the name's line, each further one has its own.
+                   for (int f = 1; f <= rows; ++f) {
+                     const FillingLevelRecord& level = Item(c.Levels, f);
+                     PrintCellRight(target, columns(4), f);
+                     PrintCellNumber(target, columns(5), level.Level);
+                     PrintCellNumber(target, columns(6), level.FreeLength);
+                     PrintCellNumber(target, columns(7), level.FreeBreadth);
+                     EndLine(target);
+                     BreakBeforeRows(target, context.settings, 0, heading);
+                   }
+                   if (rows < 1) {
+                     PrintCellLeft(target, columns(4), "nothing");
+                     EndLine(target);
+                   }
+                 });
 }
