@@ -133,6 +133,21 @@ inline void OpenChapter(PrintTarget& target, PrintSettings& settings, const QStr
   PrintUtilities::PrintTitle(target, title, width, kind == TitleKind::Centred ? 2.0 : 0.0);
 }
 
+// The start of a table: the chapter's start, then the column heading.
+inline void OpenTable(PrintTarget& target, PrintSettings& settings, const QString& title, double width, int reserve,
+                      PrData::StartHeight start, const std::function<void()>& heading, TitleKind kind = TitleKind::Centred)
+{
+  OpenChapter(target, settings, title, width, reserve, start, kind);
+  heading();
+}
+
+// A chapter about the bulkheads has nothing to print once the preview has
+// been closed, nor for an arrangement without bulkheads.
+inline bool NothingToPrint(PrintTarget& target, const BhaRecord& bha)
+{
+  return PrintUtilities::PrintCancelled(target) || Count(bha.Bulkheads) < 1;
+}
+
 // A column heading: its lines between two rules across the table.
 inline void PrintHeading(PrintTarget& target, double width, const std::function<void()>& lines)
 {

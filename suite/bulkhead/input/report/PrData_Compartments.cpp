@@ -40,8 +40,7 @@ void printSideTable(PrintTarget& target, PrData::ReportContext& context, int sid
     return;
   const double width = c.width(target);
   const std::function<void()> heading = [&] { printHeading(target, c, width); };
-  OpenChapter(target, context.settings, title, width, reserve, start, TitleKind::Left);
-  heading();
+  OpenTable(target, context.settings, title, width, reserve, start, heading, TitleKind::Left);
   for (int b = 1; b <= Count(context.bha.Bulkheads); ++b) {
     if (check == SideBreak::Before)
       BreakBeforeRows(target, context.settings, 0, heading);
@@ -88,9 +87,8 @@ void PrData::PrintCompartments(PrintTarget& target, ReportContext& context, Star
   }
   const ColumnSet& columns = OverviewColumns;
   const double width = columns.width(target);
-  OpenChapter(target, context.settings, ChapterName(ChapterCompartments), width, 2 * count + 6, std::nullopt);
   const auto heading = [&] { PrintCompartmentHeader(target, columns, width); };
-  heading();
+  OpenTable(target, context.settings, ChapterName(ChapterCompartments), width, 2 * count + 6, std::nullopt, heading);
   for (int b = 1; b <= count; ++b) {
     for (int side = 1; side <= 2; ++side) {
       const CompartmentRecord& compartment = sideCompartment(bha, b, side);

@@ -96,13 +96,12 @@ void printBulkheads(PrintTarget& target, ReportContext& context, StartHeight sta
 {
   const BhaRecord& bha = context.bha;
   const int bulkheads = Count(bha.Bulkheads);
-  if (PrintCancelled(target) || bulkheads == 0)
+  if (NothingToPrint(target, bha))
     return;
   const ColumnSet c{1, 3, 5, 25, 43, 50, 72, 90, 100, 105};
   const double width = c.width(target);
-  OpenChapter(target, context.settings, ChapterName(PrData::ChapterBulkheads), width, 7, start);
   const auto heading = [&] { printBulkheadHeader(target, c, width); };
-  heading();
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterBulkheads), width, 7, start, heading);
   for (int b = 1; b <= bulkheads; ++b) {
     const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
     BreakBeforeRows(target, context.settings, 1, heading);

@@ -38,7 +38,7 @@ void printPrimaryHeader(PrintTarget& target, const ColumnSet& c, double width)
 void printPrimaryMembers(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || Count(bha.Bulkheads) < 1)
+  if (NothingToPrint(target, bha))
     return;
   const ColumnSet& c = PrimaryColumns;
   const double width = c.width(target);
@@ -49,9 +49,8 @@ void printPrimaryMembers(PrintTarget& target, ReportContext& context, StartHeigh
     if (members > 0)
       reserve = members + 5;
   }
-  OpenChapter(target, context.settings, ChapterName(PrData::ChapterPrimaryMembers), width, reserve, start);
   const auto heading = [&] { printPrimaryHeader(target, c, width); };
-  heading();
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterPrimaryMembers), width, reserve, start, heading);
   PrintBulkheadGroups(
       target, context.settings, bha, c(1), heading, [](const BulkheadRecord& bulkhead) { return Count(bulkhead.Members); },
       [&](const BulkheadRecord& bulkhead, int p) {
@@ -89,13 +88,12 @@ void printStrakeBandHeader(PrintTarget& target, const ColumnSet& c, double width
 void printStrakeBands(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || Count(bha.Bulkheads) < 1)
+  if (NothingToPrint(target, bha))
     return;
   const ColumnSet& c = StrakeBandColumns;
   const double width = c.width(target);
-  OpenChapter(target, context.settings, ChapterName(PrData::ChapterStrakeBands), width, 7, start);
   const auto heading = [&] { printStrakeBandHeader(target, c, width); };
-  heading();
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterStrakeBands), width, 7, start, heading);
   // A bulkhead without bands still takes its empty line.
   PrintBulkheadGroups(
       target, context.settings, bha, c(1), heading, [](const BulkheadRecord& bulkhead) { return Count(bulkhead.Bands); },
@@ -141,7 +139,7 @@ void printCorrugationHeader(PrintTarget& target, const ColumnSet& c, double widt
 void printCorrugations(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || Count(bha.Bulkheads) < 1)
+  if (NothingToPrint(target, bha))
     return;
   const ColumnSet& c = CorrugationColumns;
   const double width = c.width(target);
@@ -152,9 +150,8 @@ void printCorrugations(PrintTarget& target, ReportContext& context, StartHeight 
     anyCorrugated = anyCorrugated || Item(bha.Bulkheads, b).Type == Corrugated;
   if (!anyCorrugated)
     return;
-  OpenChapter(target, context.settings, ChapterName(PrData::ChapterCorrugations), width, 7, std::nullopt);
   const auto heading = [&] { printCorrugationHeader(target, c, width); };
-  heading();
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterCorrugations), width, 7, std::nullopt, heading);
   for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
     const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
     if (bulkhead.Type != Corrugated)

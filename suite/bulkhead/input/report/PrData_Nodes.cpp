@@ -74,15 +74,13 @@ int countCircleNodes(const BhaRecord& bha)
 void printNodes(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
-  const int bulkheads = Count(bha.Bulkheads);
-  if (PrintCancelled(target) || bulkheads == 0)
+  if (NothingToPrint(target, bha))
     return;
   PrintSettings& settings = context.settings;
   const ColumnSet c{7, 13, 18, 28, 38, 55};
   const double width = c.width(target);
-  OpenChapter(target, settings, ChapterName(PrData::ChapterNodes), width, 8, start);
   const auto heading = [&] { printNodeHeader(target, c, width); };
-  heading();
+  OpenTable(target, settings, ChapterName(PrData::ChapterNodes), width, 8, start, heading);
   PrintBulkheadGroups(
       target, settings, bha, c(1), heading, [](const BulkheadRecord& bulkhead) { return Count(bulkhead.Outline); },
       [&](const BulkheadRecord& bulkhead, int i) {

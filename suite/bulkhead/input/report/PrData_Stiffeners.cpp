@@ -77,7 +77,7 @@ void printStiffenerHeader(PrintTarget& target, const ColumnSet& c, double width,
 void printStiffeners(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || Count(bha.Bulkheads) < 1)
+  if (NothingToPrint(target, bha))
     return;
   const ColumnSet& c = StiffenerColumns;
   const double width = c.width(target);
@@ -152,9 +152,8 @@ void printBrackets(PrintTarget& target, ReportContext& context, StartHeight star
     return;
   const ColumnSet& c = BracketColumns;
   const double width = c.width(target);
-  OpenChapter(target, context.settings, "Lower and Upper Ends - Brackets", width, 8, start, TitleKind::Left);
   const auto heading = [&] { printBracketHeader(target, c, width); };
-  heading();
+  OpenTable(target, context.settings, "Lower and Upper Ends - Brackets", width, 8, start, heading, TitleKind::Left);
   for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
     const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
     const int stiffeners = Count(bulkhead.Stiffeners);
