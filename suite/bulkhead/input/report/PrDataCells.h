@@ -1,8 +1,9 @@
 #pragma once
 // What every chapter of the arrangement's input data report shares: its
-// column set, the catalogue texts and number forms of its cells, and the
-// steps of a chapter (title, column heading between rules, rows with the
-// heading repeated on a new page, closing rule).
+// column set, the texts and number forms of its cells, and the steps of a
+// chapter (start height and room, title, column heading between rules, rows
+// with the heading repeated on a new page, rows grouped by bulkhead,
+// closing rule).
 
 #include "BhaRecord.h"
 #include "DLL_GrKesp.h"

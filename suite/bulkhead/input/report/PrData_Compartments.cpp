@@ -32,9 +32,8 @@ enum class SideBreak { After, Before };
 // test that repeats the heading; a closing rule and an empty line. The row
 // prints its own line ends and is given the heading for breaks of its own.
 template <class Row>
-void printSideTable(PrintTarget& target, PrData::ReportContext& context, int side, PrData::StartHeight start,
-                    const PrData::ColumnSet& c, int reserve, const QString& title, SideTableHeading printHeading, Row row,
-                    SideBreak check = SideBreak::After)
+void printSideTable(PrintTarget& target, PrData::ReportContext& context, int side, PrData::StartHeight start, const PrData::ColumnSet& c,
+                    int reserve, const QString& title, SideTableHeading printHeading, Row row, SideBreak check = SideBreak::After)
 {
   if (PrintCancelled(target))
     return;

@@ -18,7 +18,6 @@ const PrData::ColumnSet ResonanceColumns{2, 6, 20, 30, 40, 50, 65, 75, 85, 88};
 constexpr const char* ResonanceLengthFormat = "#0.000";
 constexpr const char* ResonancePeriodFormat = "#0.00";
 
-
 QString resonanceNumber(float value, const char* format)
 {
   return Value(value).formatted(format);
