@@ -73,6 +73,12 @@ inline QString General(int value)
   return PrintUtilities::Value(value).text();
 }
 
+// A number through a format pattern ("#0.000").
+inline QString Formatted(const PrintUtilities::Value& value, const std::string& format)
+{
+  return value.formatted(format);
+}
+
 // A length through "###0.000" followed by " m".
 inline QString Metres(double value)
 {

@@ -18,15 +18,10 @@ const PrData::ColumnSet ResonanceColumns{2, 6, 20, 30, 40, 50, 65, 75, 85, 88};
 constexpr const char* ResonanceLengthFormat = "#0.000";
 constexpr const char* ResonancePeriodFormat = "#0.00";
 
-QString resonanceNumber(float value, const char* format)
-{
-  return Value(value).formatted(format);
-}
-
 // A period of 0 is none: no free surface that way, or no liquid.
 QString resonancePeriod(float value)
 {
-  return value == 0.0f ? QStringLiteral("--") : resonanceNumber(value, ResonancePeriodFormat);
+  return value == 0.0f ? QStringLiteral("--") : PrDataCells::Formatted(value, ResonancePeriodFormat);
 }
 
 const char* resonanceRisk(bool yes)
@@ -56,7 +51,7 @@ void printResonanceEntryTitle(PrintTarget& target, const PrData::ResonanceEntry&
   QString title = resonanceChapterTitle();
   title += QStringLiteral(" - ");
   title += QStringLiteral("Bulkead n° ");
-  title += Value(static_cast<int>(entry.Bulkhead)).formatted("#0");
+  title += PrDataCells::Formatted(static_cast<int>(entry.Bulkhead), "#0");
   printResonanceTitle(target, title, width);
   PrData::PrintCompartmentCaption(target, entry.Side == 1 ? QStringLiteral("Forward") : QStringLiteral("Aftward"), ResonanceColumns(2));
   NewLine(target);
@@ -182,12 +177,12 @@ void PrData::PrintResonanceRisk(PrintTarget& target, ReportContext& context, con
       }
       const FillingLevelRecord& level = PrDataCells::Item(c.Levels, f);
       const CRuleKernel::SloshingLevelResult& result = PrDataCells::Item(entry.Results, f);
-      PrintCellCentered(target, ResonanceColumns(2), resonanceNumber(level.Level, ResonanceLengthFormat));
-      PrintCellCentered(target, ResonanceColumns(3), resonanceNumber(level.FreeBreadth, ResonanceLengthFormat));
+      PrintCellCentered(target, ResonanceColumns(2), PrDataCells::Formatted(level.Level, ResonanceLengthFormat));
+      PrintCellCentered(target, ResonanceColumns(3), PrDataCells::Formatted(level.FreeBreadth, ResonanceLengthFormat));
       PrintCellCentered(target, ResonanceColumns(4), resonancePeriod(result.Ty));
       PrintCellCentered(target, ResonanceColumns(5), resonanceRisk(result.RollRisk));
       PrintCellCentered(target, ResonanceColumns(6), resonanceRisk(result.SwayRisk));
-      PrintCellCentered(target, ResonanceColumns(7), resonanceNumber(level.FreeLength, ResonanceLengthFormat));
+      PrintCellCentered(target, ResonanceColumns(7), PrDataCells::Formatted(level.FreeLength, ResonanceLengthFormat));
       PrintCellCentered(target, ResonanceColumns(8), resonancePeriod(result.Tx));
       PrintCellCentered(target, ResonanceColumns(9), resonanceRisk(result.PitchRisk));
       NewLine(target);

@@ -28,9 +28,9 @@ constexpr const char* LengthFormat = "###0.000";
 std::string profileDimensions(float first, float second)
 {
   const std::string format = DLL_GrKesp::GetResString(801);
-  std::string joined = Value(first).formatted(format).toStdString();
+  std::string joined = Formatted(first, format).toStdString();
   joined += DLL_GrKesp::GetResString(803);
-  joined += Value(second).formatted(format).toStdString();
+  joined += Formatted(second, format).toStdString();
   return joined;
 }
 
@@ -107,8 +107,8 @@ void printStiffeners(PrintTarget& target, ReportContext& context, StartHeight st
           PrintDotsRight(target, c(6), shortProfileType(span.Scant));
           printWebAndFlange(target, c, span.Scant);
         }
-        PrintDotsRight(target, c(10), Value(span.LowerBrackLen).formatted(LengthFormat));
-        PrintDotsRight(target, c(12), Value(span.UpperBrackLen).formatted(LengthFormat));
+        PrintDotsRight(target, c(10), Formatted(span.LowerBrackLen, LengthFormat));
+        PrintDotsRight(target, c(12), Formatted(span.UpperBrackLen, LengthFormat));
       }
       EndLine(target);
     }
