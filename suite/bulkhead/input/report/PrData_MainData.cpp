@@ -6,7 +6,7 @@
 #include "PrintUtilities.h"
 #include "report/PrData.h"
 #include "report/PrDataCells.h"
-#include "report/PrDataGeometry.h"
+#include "report/PrDataChapters.h"
 
 // The chapters' own names, apart from those of the report's other files
 // (the files of a library are compiled together).
@@ -14,22 +14,11 @@ namespace PrDataMainChapters {
 using namespace PrintUtilities;
 using PrData::ReportContext;
 using PrData::StartHeight;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::ChapterName;
-using PrDataCells::CloseTable;
-using PrDataCells::ColumnSet;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::General;
-using PrDataCells::Metres;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::UserText;
+using namespace PrDataCells;
 
 QString nameOrEmpty(const std::optional<std::string>& name)
 {
-  return QString::fromStdString(name.value_or(std::string()));
+  return Text(name.value_or(std::string()));
 }
 
 // The two lines of a hopper: breadth and top height, labelled at column 2.
@@ -60,7 +49,7 @@ void printMainData(PrintTarget& target, ReportContext& context, StartHeight star
   PrintCellLeft(target, c(1), "Longitudinal location:");
   PrintDotsRight(target, c(4), Metres(bha.X));
   EndLine(target);
-  PrintCellLeft(target, c(1), "Input of: " + QString::fromStdString(MHyperShared::SymmetryText(bha.SymFlag)));
+  PrintCellLeft(target, c(1), "Input of: " + Text(MHyperShared::SymmetryText(bha.SymFlag)));
   EndLine(target);
   SkipLine(target);
 
@@ -107,20 +96,19 @@ void printBulkheads(PrintTarget& target, ReportContext& context, StartHeight sta
 {
   const BhaRecord& bha = context.bha;
   const int bulkheads = Count(bha.Bulkheads);
-  if (PrintCancelled(target) || bulkheads == 0)
+  if (NothingToPrint(target, bha))
     return;
   const ColumnSet c{1, 3, 5, 25, 43, 50, 72, 90, 100, 105};
   const double width = c.width(target);
-  OpenChapter(target, context.settings, ChapterName(PrData::ChapterBulkheads), width, 7, start);
   const auto heading = [&] { printBulkheadHeader(target, c, width); };
-  heading();
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterBulkheads), width, 7, start, heading);
   for (int b = 1; b <= bulkheads; ++b) {
-    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
     BreakBeforeRows(target, context.settings, 1, heading);
     PrintCellRight(target, c(2), b);
     PrintCellLeft(target, c(3), UserText(bulkhead.Name));
     PrintCellLeft(target, c(4), nameOrEmpty(BhaConstantes::BulkheadTypeName(bulkhead.Type)));
-    PrintCellCentered(target, c(5), QString::fromStdString(FiBSD2000::GetMaterialName(bulkhead.Material, context.bsd)));
+    PrintCellCentered(target, c(5), Text(FiBSD2000::GetMaterialName(bulkhead.Material, context.bsd)));
     PrintCellLeft(target, c(6), nameOrEmpty(BhaConstantes::CompartmentSideName(bulkhead.Side)));
     PrintCellLeft(target, c(7), nameOrEmpty(BhaConstantes::OrientationName(bulkhead.HV)));
     if (bulkhead.Stool1On != SuiteFalse)

@@ -2,211 +2,200 @@
 // primary supporting members, strake bands and corrugation.
 
 #include "BhaConstantes.h"
-#include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
 #include "PrintUtilities.h"
-#include "report/PrDataTables.h"
+#include "report/PrDataCells.h"
+#include "report/PrDataChapters.h"
 
-#include <algorithm>
-
+// The chapters' own names, apart from those of the report's other files
+// (the files of a library are compiled together).
+namespace PrDataMemberChapters {
 using namespace PrintUtilities;
-using PrData::BulkheadAt;
-using PrData::BulkheadCount;
-using PrData::PlainName;
-using PrData::ResText;
-using PrData::Text;
+using PrData::ReportContext;
+using PrData::StartHeight;
+using namespace PrDataCells;
 
-namespace {
-const PrData::ColumnSet PrimaryColumns{7, 13, 18, 23, 35, 45, 50};
-const PrData::ColumnSet StrakeBandColumns{7, 15, 25, 35, 45, 57, 69, 73};
-const PrData::ColumnSet CorrugationColumns{7, 15, 27, 39, 51, 65, 75, 78};
-} // namespace
+const ColumnSet PrimaryColumns{7, 13, 18, 23, 35, 45, 50};
+const ColumnSet StrakeBandColumns{7, 15, 25, 35, 45, 57, 69, 73};
+const ColumnSet CorrugationColumns{7, 15, 27, 39, 51, 65, 75, 78};
 
-std::string PrData::YesNo(std::int16_t value)
+void printPrimaryHeader(PrintTarget& target, const ColumnSet& c, double width)
 {
-  return value != 0 ? "Yes" : "No";
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Bulk.");
+    PrintCellCentered(target, c(4), "Position");
+    PrintCellCentered(target, c(5), Res(3669));
+    PrintCellCentered(target, c(6), Res(3670));
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellRight(target, c(2), Res(3650));
+    PrintCellCentered(target, c(5), Res(3651));
+    PrintCellCentered(target, c(6), Res(3651));
+    EndLine(target);
+  });
 }
+
+void printPrimaryMembers(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  const BhaRecord& bha = context.bha;
+  if (NothingToPrint(target, bha))
+    return;
+  const ColumnSet& c = PrimaryColumns;
+  const double width = c.width(target);
+  // Room for the first bulkhead that has members, with the title and heading.
+  int reserve = 0;
+  for (int b = 1; b <= Count(bha.Bulkheads) && reserve == 0; ++b) {
+    const int members = Count(Item(bha.Bulkheads, b).Members);
+    if (members > 0)
+      reserve = members + 5;
+  }
+  const auto heading = [&] { printPrimaryHeader(target, c, width); };
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterPrimaryMembers), width, reserve, start, heading);
+  PrintBulkheadGroups(
+      target, context.settings, bha, c(1), heading, [](const BulkheadRecord& bulkhead) { return Count(bulkhead.Members); },
+      [&](const BulkheadRecord& bulkhead, int p) {
+        const PrimaryMemberRecord& member = Item(bulkhead.Members, p);
+        PrintCellRight(target, c(2), p);
+        PrintCellLeft(target, c(3), Text(BhaConstantes::OrientationName(member.HV).value_or("")));
+        // A vertical member stands at a y, a horizontal one at a z.
+        PrintCellNumber(target, c(member.HV == BhaConstantes::Vertical ? 5 : 6), member.Pos);
+        EndLine(target);
+      });
+  CloseTable(target, width);
+}
+
+void printStrakeBandHeader(PrintTarget& target, const ColumnSet& c, double width)
+{
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Bulk.");
+    PrintCellCentered(target, c(2), "Vert.");
+    PrintCellCentered(target, c(3), Res(3670));
+    PrintCellCentered(target, c(4), "Horiz.");
+    PrintCellCentered(target, c(5), Res(3669));
+    PrintCellCentered(target, c(6), Res(507));
+    PrintCellCentered(target, c(7), Res(3692));
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellCentered(target, c(2), "Distr.");
+    PrintCellCentered(target, c(3), Res(3651));
+    PrintCellCentered(target, c(4), "Distr.");
+    PrintCellCentered(target, c(5), "(m)");
+    PrintCellCentered(target, c(6), Res(3690));
+    EndLine(target);
+  });
+}
+
+void printStrakeBands(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  const BhaRecord& bha = context.bha;
+  if (NothingToPrint(target, bha))
+    return;
+  const ColumnSet& c = StrakeBandColumns;
+  const double width = c.width(target);
+  const auto heading = [&] { printStrakeBandHeader(target, c, width); };
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterStrakeBands), width, 7, start, heading);
+  // A bulkhead without bands still takes its empty line.
+  PrintBulkheadGroups(
+      target, context.settings, bha, c(1), heading, [](const BulkheadRecord& bulkhead) { return Count(bulkhead.Bands); },
+      [&](const BulkheadRecord& bulkhead, int k) {
+        const StrakeBandRecord& band = Item(bulkhead.Bands, k);
+        PrintCellRight(target, c(2), k);
+        PrintCellNumber(target, c(3), band.z);
+        // The first strake shares the band's line, each further one has its own.
+        const int strakes = Count(band.Strakes);
+        for (int s = 1; s <= strakes; ++s) {
+          const BhaStrakeRecord& strake = Item(band.Strakes, s);
+          PrintCellRight(target, c(4), s);
+          PrintCellNumber(target, c(5), strake.y);
+          PrintCellNumber(target, c(6), strake.Th);
+          PrintCellCentered(target, c(7), Text(FiBSD2000::GetMaterialName(strake.Material, context.bsd)));
+          EndLine(target);
+        }
+        if (strakes < 1)
+          EndLine(target);
+      },
+      true);
+  CloseTable(target, width);
+}
+
+void printCorrugationHeader(PrintTarget& target, const ColumnSet& c, double width)
+{
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Bulk.");
+    PrintCellCentered(target, (c(2) + c(5)) / 2, "Geometry (m)");
+    PrintCellCentered(target, (c(6) + c(7)) / 2, "Fixed Support");
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellCentered(target, c(2), "Start");
+    PrintCellCentered(target, c(3), "Spacing");
+    PrintCellCentered(target, c(4), "Flange Width");
+    PrintCellCentered(target, c(5), "Depth");
+    PrintCellCentered(target, c(6), "Lower");
+    PrintCellCentered(target, c(7), "Upper");
+    EndLine(target);
+  });
+}
+
+void printCorrugations(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  const BhaRecord& bha = context.bha;
+  if (NothingToPrint(target, bha))
+    return;
+  const ColumnSet& c = CorrugationColumns;
+  const double width = c.width(target);
+  // The chapter always starts on a page of its own.
+  PrDataCells::StartChapter(target, context.settings, 100, start);
+  bool anyCorrugated = false;
+  for (int b = 1; b <= Count(bha.Bulkheads); ++b)
+    anyCorrugated = anyCorrugated || Item(bha.Bulkheads, b).Type == Corrugated;
+  if (!anyCorrugated)
+    return;
+  const auto heading = [&] { printCorrugationHeader(target, c, width); };
+  OpenTable(target, context.settings, ChapterName(PrData::ChapterCorrugations), width, 7, std::nullopt, heading);
+  for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
+    const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
+    if (bulkhead.Type != Corrugated)
+      continue;
+    BreakBeforeRows(target, context.settings, 1, heading);
+    PrintCellRight(target, c(1), b);
+    PrintCellNumber(target, c(2), bulkhead.CorrStart);
+    PrintCellNumber(target, c(3), bulkhead.CorrS1);
+    PrintCellNumber(target, c(4), bulkhead.CorrA);
+    PrintCellNumber(target, c(5), bulkhead.CorrD);
+    PrintCellCentered(target, c(6), YesNo(bulkhead.FixedLower));
+    PrintCellCentered(target, c(7), YesNo(bulkhead.FixedUpper));
+    EndLine(target);
+  }
+  CloseTable(target, width);
+}
+} // namespace PrDataMemberChapters
 
 void PrData::PrintPrimaryHeader(PrintTarget& target, const ColumnSet& columns, double width)
 {
-  target.CurrentX = 0.0;
-  PrintRule(target, width);
-  PrintCellRight(target, Column(columns, 1), "Bulk.");
-  PrintCellCentered(target, Column(columns, 4), "Position");
-  PrintCellCentered(target, Column(columns, 5), ResText(3669));
-  PrintCellCentered(target, Column(columns, 6), ResText(3670));
-  NewLine(target);
-  PrintCellRight(target, Column(columns, 1), ResText(3650));
-  PrintCellRight(target, Column(columns, 2), ResText(3650));
-  PrintCellCentered(target, Column(columns, 5), ResText(3651));
-  PrintCellCentered(target, Column(columns, 6), ResText(3651));
-  NewLine(target);
-  PrintRule(target, width);
+  PrDataMemberChapters::printPrimaryHeader(target, columns, width);
 }
 
 void PrData::PrintPrimaryMembers(PrintTarget& target, ReportContext& context, StartHeight start)
 {
-  const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || BulkheadCount(bha) < 1)
-    return;
-  const ColumnSet& columns = PrimaryColumns;
-  const double width = LastTabX(target, columns);
-  if (start)
-    target.CurrentY = *start;
-  // Room for the first bulkhead that has members, with the title and heading.
-  for (int b = 1; b <= BulkheadCount(bha); ++b) {
-    const int members = SuiteList::upperBound(BulkheadAt(bha, b).Members);
-    if (members > 0) {
-      CheckPageBreak(target, context.settings, members + 5);
-      break;
-    }
-  }
-  PrintTitle(target, "Primary supporting members", width);
-  PrintPrimaryHeader(target, columns, width);
-  for (int b = 1; b <= BulkheadCount(bha); ++b) {
-    const BulkheadRecord& bulkhead = BulkheadAt(bha, b);
-    const int members = SuiteList::upperBound(bulkhead.Members);
-    if (members < 1)
-      continue;
-    if (CheckPageBreak(target, context.settings, members))
-      PrintPrimaryHeader(target, columns, width);
-    for (int p = 1; p <= members; ++p) {
-      const PrimaryMemberRecord& member = bulkhead.Members[static_cast<std::size_t>(p)];
-      if (p == 1)
-        PrintCellRight(target, Column(columns, 1), b);
-      PrintCellRight(target, Column(columns, 2), p);
-      PrintCellLeft(target, Column(columns, 3), Text(BhaConstantes::OrientationName(member.HV).value_or("")));
-      // A vertical member stands at a y, a horizontal one at a z.
-      PrintCellNumber(target, Column(columns, member.HV == BhaConstantes::Vertical ? 5 : 6), member.Pos);
-      NewLine(target);
-      CheckPageBreak(target, context.settings);
-    }
-    SkipLine(target);
-  }
-  SkipLine(target);
-  PrintRule(target, width);
-  NewLine(target);
+  PrDataMemberChapters::printPrimaryMembers(target, context, start);
 }
 
 void PrData::PrintStrakeBandHeader(PrintTarget& target, const ColumnSet& columns, double width)
 {
-  target.CurrentX = 0.0;
-  PrintRule(target, width);
-  PrintCellRight(target, Column(columns, 1), "Bulk.");
-  PrintCellCentered(target, Column(columns, 2), "Vert.");
-  PrintCellCentered(target, Column(columns, 3), ResText(3670));
-  PrintCellCentered(target, Column(columns, 4), "Horiz.");
-  PrintCellCentered(target, Column(columns, 5), ResText(3669));
-  PrintCellCentered(target, Column(columns, 6), ResText(507));
-  PrintCellCentered(target, Column(columns, 7), ResText(3692));
-  NewLine(target);
-  PrintCellRight(target, Column(columns, 1), ResText(3650));
-  PrintCellCentered(target, Column(columns, 2), "Distr.");
-  PrintCellCentered(target, Column(columns, 3), ResText(3651));
-  PrintCellCentered(target, Column(columns, 4), "Distr.");
-  PrintCellCentered(target, Column(columns, 5), "(m)");
-  PrintCellCentered(target, Column(columns, 6), ResText(3690));
-  NewLine(target);
-  PrintRule(target, width);
+  PrDataMemberChapters::printStrakeBandHeader(target, columns, width);
 }
 
 void PrData::PrintStrakeBands(PrintTarget& target, ReportContext& context, StartHeight start)
 {
-  const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || BulkheadCount(bha) < 1)
-    return;
-  const ColumnSet& columns = StrakeBandColumns;
-  const double width = LastTabX(target, columns);
-  if (start)
-    target.CurrentY = *start;
-  CheckPageBreak(target, context.settings, 7);
-  PrintTitle(target, "Strake Bands", width);
-  PrintStrakeBandHeader(target, columns, width);
-  for (int b = 1; b <= BulkheadCount(bha); ++b) {
-    const BulkheadRecord& bulkhead = BulkheadAt(bha, b);
-    const int bands = SuiteList::upperBound(bulkhead.Bands);
-    if (CheckPageBreak(target, context.settings, bands))
-      PrintStrakeBandHeader(target, columns, width);
-    for (int k = 1; k <= bands; ++k) {
-      const StrakeBandRecord& band = bulkhead.Bands[static_cast<std::size_t>(k)];
-      if (k == 1)
-        PrintCellRight(target, Column(columns, 1), b);
-      PrintCellRight(target, Column(columns, 2), k);
-      PrintCellNumber(target, Column(columns, 3), band.z);
-      // The first strake shares the band's line, each further one has its own.
-      const int strakes = SuiteList::upperBound(band.Strakes);
-      for (int s = 1; s <= strakes; ++s) {
-        const BhaStrakeRecord& strake = band.Strakes[static_cast<std::size_t>(s)];
-        PrintCellRight(target, Column(columns, 4), s);
-        PrintCellNumber(target, Column(columns, 5), strake.y);
-        PrintCellNumber(target, Column(columns, 6), strake.Th);
-        PrintCellCentered(target, Column(columns, 7), Text(FiBSD2000::GetMaterialName(strake.Material, context.bsd)));
-        NewLine(target);
-      }
-      if (strakes < 1)
-        NewLine(target);
-      CheckPageBreak(target, context.settings);
-    }
-    SkipLine(target);
-  }
-  SkipLine(target);
-  PrintRule(target, width);
-  NewLine(target);
+  PrDataMemberChapters::printStrakeBands(target, context, start);
 }
 
 void PrData::PrintCorrugationHeader(PrintTarget& target, const ColumnSet& columns, double width)
 {
-  target.CurrentX = 0.0;
-  PrintRule(target, width);
-  PrintCellRight(target, Column(columns, 1), "Bulk.");
-  PrintCellCentered(target, (Column(columns, 2) + Column(columns, 5)) / 2, "Geometry (m)");
-  PrintCellCentered(target, (Column(columns, 6) + Column(columns, 7)) / 2, "Fixed Support");
-  NewLine(target);
-  PrintCellRight(target, Column(columns, 1), ResText(3650));
-  PrintCellCentered(target, Column(columns, 2), "Start");
-  PrintCellCentered(target, Column(columns, 3), "Spacing");
-  PrintCellCentered(target, Column(columns, 4), "Flange Width");
-  PrintCellCentered(target, Column(columns, 5), "Depth");
-  PrintCellCentered(target, Column(columns, 6), "Lower");
-  PrintCellCentered(target, Column(columns, 7), "Upper");
-  NewLine(target);
-  PrintRule(target, width);
+  PrDataMemberChapters::printCorrugationHeader(target, columns, width);
 }
 
 void PrData::PrintCorrugations(PrintTarget& target, ReportContext& context, StartHeight start)
 {
-  const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || BulkheadCount(bha) < 1)
-    return;
-  const ColumnSet& columns = CorrugationColumns;
-  const double width = LastTabX(target, columns);
-  if (start)
-    target.CurrentY = *start;
-  // The chapter always starts on a page of its own.
-  CheckPageBreak(target, context.settings, 100);
-  bool anyCorrugated = false;
-  for (int b = 1; b <= BulkheadCount(bha); ++b)
-    anyCorrugated = anyCorrugated || BulkheadAt(bha, b).Type == Corrugated;
-  if (!anyCorrugated)
-    return;
-  CheckPageBreak(target, context.settings, 7);
-  PrintTitle(target, "Corrugation", width);
-  PrintCorrugationHeader(target, columns, width);
-  for (int b = 1; b <= BulkheadCount(bha); ++b) {
-    const BulkheadRecord& bulkhead = BulkheadAt(bha, b);
-    if (bulkhead.Type != Corrugated)
-      continue;
-    if (CheckPageBreak(target, context.settings, 1))
-      PrintCorrugationHeader(target, columns, width);
-    PrintCellRight(target, Column(columns, 1), b);
-    PrintCellNumber(target, Column(columns, 2), bulkhead.CorrStart);
-    PrintCellNumber(target, Column(columns, 3), bulkhead.CorrS1);
-    PrintCellNumber(target, Column(columns, 4), bulkhead.CorrA);
-    PrintCellNumber(target, Column(columns, 5), bulkhead.CorrD);
-    PrintCellCentered(target, Column(columns, 6), YesNo(bulkhead.FixedLower));
-    PrintCellCentered(target, Column(columns, 7), YesNo(bulkhead.FixedUpper));
-    NewLine(target);
-  }
-  PrintRule(target, width);
-  NewLine(target);
+  PrDataMemberChapters::printCorrugations(target, context, start);
 }

@@ -6,7 +6,7 @@
 #include "ReportPicture.h"
 #include "report/PrData.h"
 #include "report/PrDataCells.h"
-#include "report/PrDataGeometry.h"
+#include "report/PrDataChapters.h"
 
 // The chapters' own names, apart from those of the report's other files
 // (the files of a library are compiled together).
@@ -14,16 +14,7 @@ namespace PrDataNodeChapter {
 using namespace PrintUtilities;
 using PrData::ReportContext;
 using PrData::StartHeight;
-using PrDataCells::BreakBeforeRows;
-using PrDataCells::ChapterName;
-using PrDataCells::CloseTable;
-using PrDataCells::ColumnSet;
-using PrDataCells::Count;
-using PrDataCells::EndLine;
-using PrDataCells::OpenChapter;
-using PrDataCells::PrintHeading;
-using PrDataCells::Res;
-using PrDataCells::TitleKind;
+using namespace PrDataCells;
 
 void printCircles(PrintTarget& target, ReportContext& context, StartHeight start);
 
@@ -34,7 +25,7 @@ bool isCircleCurve(std::int32_t curve)
 
 QString curveText(const NodeRecord& node)
 {
-  return QString::fromStdString(BhaMethod::CurveTypeName(node.Shape.Cur));
+  return Text(BhaMethod::CurveTypeName(node.Shape.Cur));
 }
 
 // The cut a node is placed on. A node that refers to another panel's node
@@ -51,13 +42,8 @@ QString intersectionKindText(std::int32_t kind)
   }
 }
 
-const NodeRecord& nodeOf(const BulkheadRecord& bulkhead, int i)
-{
-  return bulkhead.Outline[static_cast<std::size_t>(i)];
-}
 void printNodeHeader(PrintTarget& target, const ColumnSet& c, double width)
 {
-  target.CurrentX = 0.0;
   PrintHeading(target, width, [&] {
     PrintCellRight(target, c(1), "Bulk.");
     PrintCellCentered(target, c(3), Res(3669));
@@ -77,9 +63,9 @@ int countCircleNodes(const BhaRecord& bha)
 {
   int count = 0;
   for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
-    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
     for (int i = 1; i <= Count(bulkhead.Outline); ++i)
-      if (isCircleCurve(nodeOf(bulkhead, i).Shape.Cur))
+      if (isCircleCurve(Item(bulkhead.Outline, i).Shape.Cur))
         ++count;
   }
   return count;
@@ -88,40 +74,27 @@ int countCircleNodes(const BhaRecord& bha)
 void printNodes(PrintTarget& target, ReportContext& context, StartHeight start)
 {
   const BhaRecord& bha = context.bha;
-  const int bulkheads = Count(bha.Bulkheads);
-  if (PrintCancelled(target) || bulkheads == 0)
+  if (NothingToPrint(target, bha))
     return;
   PrintSettings& settings = context.settings;
   const ColumnSet c{7, 13, 18, 28, 38, 55};
   const double width = c.width(target);
-  OpenChapter(target, settings, ChapterName(PrData::ChapterNodes), width, 8, start);
   const auto heading = [&] { printNodeHeader(target, c, width); };
-  heading();
-  for (int b = 1; b <= bulkheads; ++b) {
-    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
-    const int nodes = Count(bulkhead.Outline);
-    if (nodes == 0)
-      continue;
-    BreakBeforeRows(target, settings, nodes, heading);
-    for (int i = 1; i <= nodes; ++i) {
-      const NodeRecord& node = nodeOf(bulkhead, i);
-      if (i == 1)
-        PrintCellRight(target, c(1), b);
-      if (node.Absn != 0)
-        PrintCellRight(target, c(2), int(node.Absn));
-      PrintCellNumber(target, c(3), node.y);
-      PrintCellNumber(target, c(4), node.z);
-      PrintCellLeft(target, c(5), curveText(node));
-      const QString cut = intersectionKindText(node.Inter);
-      if (!cut.isEmpty())
-        PrintCellLeft(target, c(6), cut);
-      EndLine(target);
-      // A bulkhead's nodes run on over a page break without a new heading.
-      CheckPageBreak(target, settings);
-    }
-    SkipLine(target);
-  }
-  SkipLine(target);
+  OpenTable(target, settings, ChapterName(PrData::ChapterNodes), width, 8, start, heading);
+  PrintBulkheadGroups(
+      target, settings, bha, c(1), heading, [](const BulkheadRecord& bulkhead) { return Count(bulkhead.Outline); },
+      [&](const BulkheadRecord& bulkhead, int i) {
+        const NodeRecord& node = Item(bulkhead.Outline, i);
+        if (node.Absn != 0)
+          PrintCellRight(target, c(2), int(node.Absn));
+        PrintCellNumber(target, c(3), node.y);
+        PrintCellNumber(target, c(4), node.z);
+        PrintCellLeft(target, c(5), curveText(node));
+        const QString cut = intersectionKindText(node.Inter);
+        if (!cut.isEmpty())
+          PrintCellLeft(target, c(6), cut);
+        EndLine(target);
+      });
   CloseTable(target, width);
   if (countCircleNodes(bha) != 0)
     printCircles(target, context, std::nullopt);
@@ -155,9 +128,9 @@ void printCircles(PrintTarget& target, ReportContext& context, StartHeight start
   });
   int previousBulkhead = 0;
   for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
-    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
     for (int i = 1; i <= Count(bulkhead.Outline); ++i) {
-      const NodeRecord& node = nodeOf(bulkhead, i);
+      const NodeRecord& node = Item(bulkhead.Outline, i);
       if (!isCircleCurve(node.Shape.Cur))
         continue;
       if (b != previousBulkhead)

@@ -6,38 +6,22 @@
 #include "CRuleKernel.h"
 #include "FIke2_Extent.h"
 #include "PrintUtilities.h"
-#include "report/PrDataTables.h"
+#include "report/PrDataCells.h"
+#include "report/PrDataChapters.h"
 
 #include <algorithm>
 
 using namespace PrintUtilities;
-using PrData::BulkheadAt;
-using PrData::BulkheadCount;
-using PrData::PlainName;
-using PrData::ResText;
-using PrData::Text;
 
 namespace {
 const PrData::ColumnSet ResonanceColumns{2, 6, 20, 30, 40, 50, 65, 75, 85, 88};
 constexpr const char* ResonanceLengthFormat = "#0.000";
 constexpr const char* ResonancePeriodFormat = "#0.00";
-// The chapter's name in the report's chapter list.
-constexpr const char* ResonanceChapterName = "Risk of resonance";
-
-int resonanceColumn(int k)
-{
-  return PrData::Column(ResonanceColumns, k);
-}
-
-QString resonanceNumber(float value, const char* format)
-{
-  return Value(value).formatted(format);
-}
 
 // A period of 0 is none: no free surface that way, or no liquid.
 QString resonancePeriod(float value)
 {
-  return value == 0.0f ? QStringLiteral("--") : resonanceNumber(value, ResonancePeriodFormat);
+  return value == 0.0f ? QStringLiteral("--") : PrDataCells::Formatted(value, ResonancePeriodFormat);
 }
 
 const char* resonanceRisk(bool yes)
@@ -47,19 +31,18 @@ const char* resonanceRisk(bool yes)
 
 const CompartmentRecord& resonanceCompartment(const BhaRecord& bha, const PrData::ResonanceEntry& entry)
 {
-  return bha.Bulkheads[static_cast<std::size_t>(entry.Bulkhead)].Compartments[static_cast<std::size_t>(entry.Side)];
+  return PrDataCells::Item(bha.Bulkheads, entry.Bulkhead).Compartments[static_cast<std::size_t>(entry.Side)];
 }
 
 QString resonanceChapterTitle()
 {
-  return QStringLiteral("Evaluation of ") + QString::fromLatin1(ResonanceChapterName);
+  return QStringLiteral("Evaluation of ") + PrDataCells::ChapterName(PrData::ChapterResonance);
 }
 
 void printResonanceTitle(PrintTarget& target, const QString& title, double width)
 {
   PrintTitle(target, title, width);
-  PrintRule(target, width);
-  NewLine(target);
+  PrDataCells::CloseTable(target, width);
 }
 
 // The compartment's title and caption, printed again at the top of a new page.
@@ -68,9 +51,9 @@ void printResonanceEntryTitle(PrintTarget& target, const PrData::ResonanceEntry&
   QString title = resonanceChapterTitle();
   title += QStringLiteral(" - ");
   title += QStringLiteral("Bulkead n° ");
-  title += Value(static_cast<int>(entry.Bulkhead)).formatted("#0");
+  title += PrDataCells::Formatted(static_cast<int>(entry.Bulkhead), "#0");
   printResonanceTitle(target, title, width);
-  PrData::PrintCompartmentCaption(target, entry.Side == 1 ? QStringLiteral("Forward") : QStringLiteral("Aftward"), resonanceColumn(2));
+  PrData::PrintCompartmentCaption(target, entry.Side == 1 ? QStringLiteral("Forward") : QStringLiteral("Aftward"), ResonanceColumns(2));
   NewLine(target);
 }
 
@@ -78,8 +61,8 @@ void printResonanceEntryTitle(PrintTarget& target, const PrData::ResonanceEntry&
 // further and its unit from eight characters after column 8.
 void printResonanceLabelLine(PrintTarget& target, const char* label, float value, const char* format, const char* unit)
 {
-  PrintLabelValue(target, resonanceColumn(1), resonanceColumn(8), label, value, format);
-  PrintCellLeft(target, resonanceColumn(8) + 8, unit);
+  PrintLabelValue(target, ResonanceColumns(1), ResonanceColumns(8), label, value, format);
+  PrintCellLeft(target, ResonanceColumns(8) + 8, unit);
   NewLine(target);
 }
 } // namespace
@@ -99,10 +82,10 @@ PrData::ResonanceData PrData::ComputeResonanceData(const BhaRecord& bha, const B
     data.Periods.RollPeriod[lc] = motions.RollPeriod[lc];
   }
   data.Periods.SwayPeriod = motions.SwayPeriod;
-  for (int b = 1; b <= SuiteList::upperBound(bha.Bulkheads); ++b) {
+  for (int b = 1; b <= PrDataCells::Count(bha.Bulkheads); ++b) {
     for (int side = 1; side <= 2; ++side) {
-      const CompartmentRecord& compartment = bha.Bulkheads[static_cast<std::size_t>(b)].Compartments[static_cast<std::size_t>(side)];
-      if (SuiteList::upperBound(compartment.Levels) < 1)
+      const CompartmentRecord& compartment = PrDataCells::Item(bha.Bulkheads, b).Compartments[static_cast<std::size_t>(side)];
+      if (PrDataCells::Count(compartment.Levels) < 1)
         continue;
       ResonanceEntry& entry = data.Entries.emplace_back();
       entry.Side = static_cast<std::int16_t>(side);
@@ -139,34 +122,31 @@ void PrData::PrintCompartmentCaption(PrintTarget& target, const QString& side, i
 
 void PrData::PrintResonanceHeader(PrintTarget& target, const ColumnSet& columns, double width)
 {
-  target.CurrentX = 0.0;
-  PrintRule(target, width);
-  PrintCellCentered(target, Column(columns, 2), "Filling");
-  PrintCellCentered(target, 35, "Inclined ship cond.");
-  PrintCellCentered(target, Column(columns, 8), "Upright ship cond.");
-  NewLine(target);
-  const char* const second[] = {"level", "Free surface", "Ty", "Risk", "Risk", "Free surface", "Tx", "Risk"};
-  for (int k = 0; k < 8; ++k)
-    PrintCellCentered(target, Column(columns, k + 2), second[k]);
-  NewLine(target);
-  const char* const third[] = {"(m)", "breadth (m)", "(s)", "roll", "sway", "length (m)", "(s)", "pitch"};
-  for (int k = 0; k < 8; ++k)
-    PrintCellCentered(target, Column(columns, k + 2), third[k]);
-  NewLine(target);
-  PrintRule(target, width);
+  PrDataCells::PrintHeading(target, width, [&] {
+    PrintCellCentered(target, columns(2), "Filling");
+    PrintCellCentered(target, 35, "Inclined ship cond.");
+    PrintCellCentered(target, columns(8), "Upright ship cond.");
+    NewLine(target);
+    const char* const second[] = {"level", "Free surface", "Ty", "Risk", "Risk", "Free surface", "Tx", "Risk"};
+    for (int k = 0; k < 8; ++k)
+      PrintCellCentered(target, columns(k + 2), second[k]);
+    NewLine(target);
+    const char* const third[] = {"(m)", "breadth (m)", "(s)", "roll", "sway", "length (m)", "(s)", "pitch"};
+    for (int k = 0; k < 8; ++k)
+      PrintCellCentered(target, columns(k + 2), third[k]);
+    NewLine(target);
+  });
 }
 
 void PrData::PrintResonanceRisk(PrintTarget& target, ReportContext& context, const ResonanceData& data, StartHeight start)
 {
   if (PrintCancelled(target))
     return;
-  const double width = LastTabX(target, ResonanceColumns);
-  if (start)
-    target.CurrentY = *start;
-  CheckPageBreak(target, context.settings, 29);
+  const double width = ResonanceColumns.width(target);
+  PrDataCells::StartChapter(target, context.settings, 29, start);
   if (data.Entries.empty()) {
     printResonanceTitle(target, resonanceChapterTitle(), width);
-    PrintCellLeft(target, resonanceColumn(1), "No compartments for risk computation!");
+    PrintCellLeft(target, ResonanceColumns(1), "No compartments for risk computation!");
     NewLine(target);
     return;
   }
@@ -175,9 +155,9 @@ void PrData::PrintResonanceRisk(PrintTarget& target, ReportContext& context, con
     CheckPageBreak(target, context.settings, 26);
     printResonanceEntryTitle(target, entry, width);
 
-    const QString destination = QString::fromStdString(FIke2::MainDestinationText(c.MainDest));
-    PrintCellLeft(target, resonanceColumn(1), "Main destination");
-    PrintDotsLeft(target, resonanceColumn(9) - static_cast<int>(destination.size()), destination);
+    const QString destination = PrDataCells::Text(FIke2::MainDestinationText(c.MainDest));
+    PrintCellLeft(target, ResonanceColumns(1), "Main destination");
+    PrintDotsLeft(target, ResonanceColumns(9) - static_cast<int>(destination.size()), destination);
     NewLine(target);
     // A ballast tank is compared with the ballast condition's periods.
     const std::size_t lc = static_cast<std::size_t>(CRuleKernel::OtherSide(c.MainDest));
@@ -189,22 +169,22 @@ void PrData::PrintResonanceRisk(PrintTarget& target, ReportContext& context, con
     NewLine(target);
     PrintResonanceHeader(target, ResonanceColumns, width);
 
-    const int rows = std::min<int>(SuiteList::upperBound(entry.Results), SuiteList::upperBound(c.Levels));
+    const int rows = std::min<int>(PrDataCells::Count(entry.Results), PrDataCells::Count(c.Levels));
     for (int f = 1; f <= rows; ++f) {
       if (CheckPageBreak(target, context.settings, 2)) {
         printResonanceEntryTitle(target, entry, width);
         PrintResonanceHeader(target, ResonanceColumns, width);
       }
-      const FillingLevelRecord& level = c.Levels[static_cast<std::size_t>(f)];
-      const CRuleKernel::SloshingLevelResult& result = entry.Results[static_cast<std::size_t>(f)];
-      PrintCellCentered(target, resonanceColumn(2), resonanceNumber(level.Level, ResonanceLengthFormat));
-      PrintCellCentered(target, resonanceColumn(3), resonanceNumber(level.FreeBreadth, ResonanceLengthFormat));
-      PrintCellCentered(target, resonanceColumn(4), resonancePeriod(result.Ty));
-      PrintCellCentered(target, resonanceColumn(5), resonanceRisk(result.RollRisk));
-      PrintCellCentered(target, resonanceColumn(6), resonanceRisk(result.SwayRisk));
-      PrintCellCentered(target, resonanceColumn(7), resonanceNumber(level.FreeLength, ResonanceLengthFormat));
-      PrintCellCentered(target, resonanceColumn(8), resonancePeriod(result.Tx));
-      PrintCellCentered(target, resonanceColumn(9), resonanceRisk(result.PitchRisk));
+      const FillingLevelRecord& level = PrDataCells::Item(c.Levels, f);
+      const CRuleKernel::SloshingLevelResult& result = PrDataCells::Item(entry.Results, f);
+      PrintCellCentered(target, ResonanceColumns(2), PrDataCells::Formatted(level.Level, ResonanceLengthFormat));
+      PrintCellCentered(target, ResonanceColumns(3), PrDataCells::Formatted(level.FreeBreadth, ResonanceLengthFormat));
+      PrintCellCentered(target, ResonanceColumns(4), resonancePeriod(result.Ty));
+      PrintCellCentered(target, ResonanceColumns(5), resonanceRisk(result.RollRisk));
+      PrintCellCentered(target, ResonanceColumns(6), resonanceRisk(result.SwayRisk));
+      PrintCellCentered(target, ResonanceColumns(7), PrDataCells::Formatted(level.FreeLength, ResonanceLengthFormat));
+      PrintCellCentered(target, ResonanceColumns(8), resonancePeriod(result.Tx));
+      PrintCellCentered(target, ResonanceColumns(9), resonanceRisk(result.PitchRisk));
       NewLine(target);
     }
     NewLine(target);

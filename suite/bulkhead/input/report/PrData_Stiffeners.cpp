@@ -8,26 +8,29 @@
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
 #include "PrintUtilities.h"
-#include "report/PrDataTables.h"
+#include "ReportPicture.h"
+#include "report/PrDataCells.h"
+#include "report/PrDataChapters.h"
 
-#include <QImage>
-#include <QPainter>
-
+// The chapter's own names, apart from those of the report's other files
+// (the files of a library are compiled together).
+namespace PrDataStiffenerChapter {
 using namespace PrintUtilities;
-using PrData::BulkheadAt;
-using PrData::BulkheadCount;
-using PrData::PlainName;
-using PrData::ResText;
-using PrData::Text;
+using PrData::ReportContext;
+using PrData::StartHeight;
+using namespace PrDataCells;
 
-namespace {
+const ColumnSet StiffenerColumns{5, 10, 18, 30, 40, 43, 50, 65, 80, 83, 90, 93};
+const ColumnSet BracketColumns{5, 13, 22, 32, 42, 55, 69, 82, 84, 88};
+constexpr const char* LengthFormat = "###0.000";
+
 // Two profile dimensions as the tables show them ("200.0×12.0").
 std::string profileDimensions(float first, float second)
 {
   const std::string format = DLL_GrKesp::GetResString(801);
-  std::string joined = Value(first).formatted(format).toStdString();
+  std::string joined = Formatted(first, format).toStdString();
   joined += DLL_GrKesp::GetResString(803);
-  joined += Value(second).formatted(format).toStdString();
+  joined += Formatted(second, format).toStdString();
   return joined;
 }
 
@@ -37,32 +40,150 @@ QString shortProfileType(const ScantlingRecord& scantling)
   return Text(PrData::ProfileTypeText(scantling)).left(8);
 }
 
-QString stiffenerBulkheadTitle(int b)
+// The web and flange of a profile, at columns 7 and 8 of the table.
+void printWebAndFlange(PrintTarget& target, const ColumnSet& c, const ScantlingRecord& scantling)
+{
+  PrintCellCentered(target, c(7), Text(PrData::ProfileWebText(scantling)));
+  PrintCellCentered(target, c(8), Text(PrData::ProfileFlangeText(scantling)));
+}
+
+QString bulkheadTitle(int b)
 {
   return QStringLiteral("Bulkhead n° ") + QString::number(b);
 }
 
-// The sketch of the profile dimensions, drawn at a resolution that keeps
-// its lines and labels sharp on paper.
-void paintScantlingSketch(PrintTarget& target, double x, double y, double width, double height)
+void printStiffenerHeader(PrintTarget& target, const ColumnSet& c, double width, std::int32_t orientation)
 {
-  constexpr double PixelsPerCm = 120.0;
-  if (width <= 0.0 || height <= 0.0)
-    return;
-  QImage image(static_cast<int>(width * PixelsPerCm), static_cast<int>(height * PixelsPerCm), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    FM_Pic::Draw(painter, QRectF(0, 0, image.width(), image.height()), {FM_Pic::Set::PIC_Scant, 0});
-  }
-  target.PaintPicture(image, x, y, x + width, y + height);
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Stif.");
+    PrintCellCentered(target, c(2), "Span");
+    PrintCellCentered(target, c(3), Res(orientation == BhaConstantes::Vertical ? 3669 : 3670));
+    PrintCellCentered(target, c(4), "Material");
+    PrintCellCentered(target, c(5), Res(3679));
+    PrintCellCentered(target, 58, Res(3724));
+    PrintCellCentered(target, (c(9) + c(11)) / 2, "Bracket Length");
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellCentered(target, c(2), Res(3650));
+    PrintCellCentered(target, c(3), Res(3651));
+    PrintCellCentered(target, c(7), Res(3725));
+    PrintCellCentered(target, c(8), Res(3719));
+    PrintCellCentered(target, c(9), "Lower");
+    PrintCellCentered(target, c(11), "Upper");
+    EndLine(target);
+  });
 }
 
-const PrData::ColumnSet StiffenerColumns{5, 10, 18, 30, 40, 43, 50, 65, 80, 83, 90, 93};
-const PrData::ColumnSet BracketColumns{5, 13, 22, 32, 42, 55, 69, 82, 84, 88};
-constexpr const char* StiffenerLengthFormat = "###0.000";
-} // namespace
+void printStiffeners(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  const BhaRecord& bha = context.bha;
+  if (NothingToPrint(target, bha))
+    return;
+  const ColumnSet& c = StiffenerColumns;
+  const double width = c.width(target);
+  OpenChapter(target, context.settings, "Ordinary Stiffeners - Location and scantling", width, 8, start);
+  for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
+    const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
+    const int stiffeners = Count(bulkhead.Stiffeners);
+    if (stiffeners < 1)
+      continue;
+    const auto heading = [&] { printStiffenerHeader(target, c, width, bulkhead.HV); };
+    heading();
+    PrintTitle(target, bulkheadTitle(b), width, 0.0);
+    for (int s = 1; s <= stiffeners; ++s) {
+      const SecondaryStiffRecord& stiffener = Item(bulkhead.Stiffeners, s);
+      const int spans = Count(stiffener.Spans);
+      BreakBeforeRows(target, context.settings, spans + 1, heading);
+      PrintCellRight(target, c(1), s);
+      PrintCellNumber(target, c(3), stiffener.Pos, LengthFormat);
+      PrintCellCentered(target, c(4), Text(FiBSD2000::GetMaterialName(stiffener.Material, context.bsd)));
+      PrintCellRight(target, c(6), shortProfileType(stiffener.Scant));
+      printWebAndFlange(target, c, stiffener.Scant);
+      for (int p = 1; p <= spans; ++p) {
+        const BhaSpanRecord& span = Item(stiffener.Spans, p);
+        EndLine(target);
+        PrintCellCentered(target, c(2), p);
+        if (span.OwnScant != 0) {
+          PrintDotsRight(target, c(6), shortProfileType(span.Scant));
+          printWebAndFlange(target, c, span.Scant);
+        }
+        PrintDotsRight(target, c(10), Formatted(span.LowerBrackLen, LengthFormat));
+        PrintDotsRight(target, c(12), Formatted(span.UpperBrackLen, LengthFormat));
+      }
+      EndLine(target);
+    }
+  }
+  CloseTable(target, width, false);
+
+  CheckPageBreak(target, context.settings, 6);
+  // The sketch of the profile dimensions, six lines high and three times as wide.
+  const double h = 6.0 * target.TextHeight(QStringLiteral("\u00C9g"));
+  ReportPicture::Paint(target, {FM_Pic::Set::PIC_Scant, 0}, 0.0, target.CurrentY, 3.0 * h, h);
+  target.CurrentY += h;
+  EndLine(target);
+  EndLine(target);
+  PrData::PrintBrackets(target, context);
+  EndLine(target);
+}
+
+void printBracketHeader(PrintTarget& target, const ColumnSet& c, double width)
+{
+  PrintHeading(target, width, [&] {
+    PrintCellRight(target, c(1), "Stif.");
+    PrintCellCentered(target, c(3), "Fixed");
+    PrintCellCentered(target, c(4), "Bracket");
+    PrintCellCentered(target, c(5), Res(3679));
+    PrintCellCentered(target, (c(6) + c(7)) / 2, Res(3724));
+    PrintCellCentered(target, c(8), Res(3762));
+    EndLine(target);
+    PrintCellRight(target, c(1), Res(3650));
+    PrintCellCentered(target, c(3), "Supp.");
+    PrintCellCentered(target, c(6), Res(3725));
+    PrintCellCentered(target, c(7), Res(3719).toLower());
+    PrintCellCentered(target, c(8), Res(3651));
+    EndLine(target);
+  });
+}
+
+void printBrackets(PrintTarget& target, ReportContext& context, StartHeight start)
+{
+  const BhaRecord& bha = context.bha;
+  if (PrintCancelled(target))
+    return;
+  const ColumnSet& c = BracketColumns;
+  const double width = c.width(target);
+  const auto heading = [&] { printBracketHeader(target, c, width); };
+  OpenTable(target, context.settings, "Lower and Upper Ends - Brackets", width, 8, start, heading, TitleKind::Left);
+  for (int b = 1; b <= Count(bha.Bulkheads); ++b) {
+    const BulkheadRecord& bulkhead = Item(bha.Bulkheads, b);
+    const int stiffeners = Count(bulkhead.Stiffeners);
+    if (stiffeners > 0) {
+      PrintTitle(target, bulkheadTitle(b), width, 0.0);
+      BreakBeforeRows(target, context.settings, 6, heading);
+    }
+    for (int s = 1; s <= stiffeners; ++s) {
+      const SecondaryStiffRecord& stiffener = Item(bulkhead.Stiffeners, s);
+      BreakBeforeRows(target, context.settings, 2, heading);
+      for (int end = 1; end <= 2; ++end) {
+        const BhaBracketRecord& bracket = stiffener.Brackets[static_cast<std::size_t>(end)];
+        if (end == 1)
+          PrintCellRight(target, c(1), s);
+        PrintCellCentered(target, c(2), end == 1 ? "LowEnd" : "UppEnd");
+        PrintCellCentered(target, c(3), YesNo(bracket.Fixed));
+        PrintCellCentered(target, c(4), YesNo(bracket.Enabled));
+        if (bracket.Enabled != 0) {
+          PrintCellCentered(target, c(5), Text(PrData::ProfileTypeText(bracket.Scant)));
+          PrintCellCentered(target, c(6), Text(PrData::ProfileWebText(bracket.Scant)));
+          PrintCellCentered(target, c(7), Text(PrData::ProfileFlangeText(bracket.Scant)));
+          PrintCellNumber(target, c(8), bracket.Length, LengthFormat);
+        }
+        EndLine(target);
+      }
+    }
+  }
+  CloseTable(target, width, false);
+}
+} // namespace PrDataStiffenerChapter
 
 std::string PrData::ProfileTypeText(const ScantlingRecord& scantling)
 {
@@ -73,155 +194,32 @@ std::string PrData::ProfileWebText(const ScantlingRecord& scantling)
 {
   if (scantling.Type == 0 || scantling.Type == 5)
     return {};
-  return profileDimensions(scantling.hweb, scantling.tweb);
+  return PrDataStiffenerChapter::profileDimensions(scantling.hweb, scantling.tweb);
 }
 
 std::string PrData::ProfileFlangeText(const ScantlingRecord& scantling)
 {
   if (scantling.Type != 3 && scantling.Type != 4)
     return {};
-  return profileDimensions(scantling.hflan, scantling.tflan);
+  return PrDataStiffenerChapter::profileDimensions(scantling.hflan, scantling.tflan);
 }
 
 void PrData::PrintStiffenerHeader(PrintTarget& target, const ColumnSet& columns, double width, std::int32_t orientation)
 {
-  target.CurrentX = 0.0;
-  PrintRule(target, width);
-  PrintCellRight(target, Column(columns, 1), "Stif.");
-  PrintCellCentered(target, Column(columns, 2), "Span");
-  PrintCellCentered(target, Column(columns, 3), ResText(orientation == BhaConstantes::Vertical ? 3669 : 3670));
-  PrintCellCentered(target, Column(columns, 4), "Material");
-  PrintCellCentered(target, Column(columns, 5), ResText(3679));
-  PrintCellCentered(target, 58, ResText(3724));
-  PrintCellCentered(target, (Column(columns, 9) + Column(columns, 11)) / 2, "Bracket Length");
-  NewLine(target);
-  PrintCellRight(target, Column(columns, 1), ResText(3650));
-  PrintCellCentered(target, Column(columns, 2), ResText(3650));
-  PrintCellCentered(target, Column(columns, 3), ResText(3651));
-  PrintCellCentered(target, Column(columns, 7), ResText(3725));
-  PrintCellCentered(target, Column(columns, 8), ResText(3719));
-  PrintCellCentered(target, Column(columns, 9), "Lower");
-  PrintCellCentered(target, Column(columns, 11), "Upper");
-  NewLine(target);
-  PrintRule(target, width);
+  PrDataStiffenerChapter::printStiffenerHeader(target, columns, width, orientation);
 }
 
 void PrData::PrintStiffeners(PrintTarget& target, ReportContext& context, StartHeight start)
 {
-  const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target) || BulkheadCount(bha) < 1)
-    return;
-  const ColumnSet& columns = StiffenerColumns;
-  const double width = LastTabX(target, columns);
-  if (start)
-    target.CurrentY = *start;
-  CheckPageBreak(target, context.settings, 8);
-  PrintTitle(target, "Ordinary Stiffeners - Location and scantling", width);
-  for (int b = 1; b <= BulkheadCount(bha); ++b) {
-    const BulkheadRecord& bulkhead = BulkheadAt(bha, b);
-    const int stiffeners = SuiteList::upperBound(bulkhead.Stiffeners);
-    if (stiffeners < 1)
-      continue;
-    PrintStiffenerHeader(target, columns, width, bulkhead.HV);
-    PrintTitle(target, stiffenerBulkheadTitle(b), width, 0.0);
-    for (int s = 1; s <= stiffeners; ++s) {
-      const SecondaryStiffRecord& stiffener = bulkhead.Stiffeners[static_cast<std::size_t>(s)];
-      const int spans = SuiteList::upperBound(stiffener.Spans);
-      if (CheckPageBreak(target, context.settings, spans + 1))
-        PrintStiffenerHeader(target, columns, width, bulkhead.HV);
-      PrintCellRight(target, Column(columns, 1), s);
-      PrintCellNumber(target, Column(columns, 3), stiffener.Pos, StiffenerLengthFormat);
-      PrintCellCentered(target, Column(columns, 4), Text(FiBSD2000::GetMaterialName(stiffener.Material, context.bsd)));
-      PrintCellRight(target, Column(columns, 6), shortProfileType(stiffener.Scant));
-      PrintCellCentered(target, Column(columns, 7), Text(ProfileWebText(stiffener.Scant)));
-      PrintCellCentered(target, Column(columns, 8), Text(ProfileFlangeText(stiffener.Scant)));
-      for (int p = 1; p <= spans; ++p) {
-        const BhaSpanRecord& span = stiffener.Spans[static_cast<std::size_t>(p)];
-        NewLine(target);
-        PrintCellCentered(target, Column(columns, 2), p);
-        if (span.OwnScant != 0) {
-          PrintDotsRight(target, Column(columns, 6), shortProfileType(span.Scant));
-          PrintCellCentered(target, Column(columns, 7), Text(ProfileWebText(span.Scant)));
-          PrintCellCentered(target, Column(columns, 8), Text(ProfileFlangeText(span.Scant)));
-        }
-        PrintDotsRight(target, Column(columns, 10), Value(span.LowerBrackLen).formatted(StiffenerLengthFormat));
-        PrintDotsRight(target, Column(columns, 12), Value(span.UpperBrackLen).formatted(StiffenerLengthFormat));
-      }
-      NewLine(target);
-    }
-  }
-  PrintRule(target, width);
-
-  CheckPageBreak(target, context.settings, 6);
-  const double h = 6.0 * target.TextHeight(QStringLiteral("\u00C9g"));
-  paintScantlingSketch(target, 0.0, target.CurrentY, 3.0 * h, h);
-  target.CurrentY += h;
-  NewLine(target);
-  NewLine(target);
-  PrintBrackets(target, context);
-  NewLine(target);
+  PrDataStiffenerChapter::printStiffeners(target, context, start);
 }
 
 void PrData::PrintBracketHeader(PrintTarget& target, const ColumnSet& columns, double width)
 {
-  target.CurrentX = 0.0;
-  PrintRule(target, width);
-  PrintCellRight(target, Column(columns, 1), "Stif.");
-  PrintCellCentered(target, Column(columns, 3), "Fixed");
-  PrintCellCentered(target, Column(columns, 4), "Bracket");
-  PrintCellCentered(target, Column(columns, 5), ResText(3679));
-  PrintCellCentered(target, (Column(columns, 6) + Column(columns, 7)) / 2, ResText(3724));
-  PrintCellCentered(target, Column(columns, 8), ResText(3762));
-  NewLine(target);
-  PrintCellRight(target, Column(columns, 1), ResText(3650));
-  PrintCellCentered(target, Column(columns, 3), "Supp.");
-  PrintCellCentered(target, Column(columns, 6), ResText(3725));
-  PrintCellCentered(target, Column(columns, 7), ResText(3719).toLower());
-  PrintCellCentered(target, Column(columns, 8), ResText(3651));
-  NewLine(target);
-  PrintRule(target, width);
+  PrDataStiffenerChapter::printBracketHeader(target, columns, width);
 }
 
 void PrData::PrintBrackets(PrintTarget& target, ReportContext& context, StartHeight start)
 {
-  const BhaRecord& bha = context.bha;
-  if (PrintCancelled(target))
-    return;
-  const ColumnSet& columns = BracketColumns;
-  const double width = LastTabX(target, columns);
-  if (start)
-    target.CurrentY = *start;
-  CheckPageBreak(target, context.settings, 8);
-  PrintTitle(target, "Lower and Upper Ends - Brackets", width, 0.0);
-  PrintBracketHeader(target, columns, width);
-  for (int b = 1; b <= BulkheadCount(bha); ++b) {
-    const BulkheadRecord& bulkhead = BulkheadAt(bha, b);
-    const int stiffeners = SuiteList::upperBound(bulkhead.Stiffeners);
-    if (stiffeners > 0) {
-      PrintTitle(target, stiffenerBulkheadTitle(b), width, 0.0);
-      if (CheckPageBreak(target, context.settings, 6))
-        PrintBracketHeader(target, columns, width);
-    }
-    for (int s = 1; s <= stiffeners; ++s) {
-      const SecondaryStiffRecord& stiffener = bulkhead.Stiffeners[static_cast<std::size_t>(s)];
-      if (CheckPageBreak(target, context.settings, 2))
-        PrintBracketHeader(target, columns, width);
-      for (int end = 1; end <= 2; ++end) {
-        const BhaBracketRecord& bracket = stiffener.Brackets[static_cast<std::size_t>(end)];
-        if (end == 1)
-          PrintCellRight(target, Column(columns, 1), s);
-        PrintCellCentered(target, Column(columns, 2), end == 1 ? "LowEnd" : "UppEnd");
-        PrintCellCentered(target, Column(columns, 3), YesNo(bracket.Fixed));
-        PrintCellCentered(target, Column(columns, 4), YesNo(bracket.Enabled));
-        if (bracket.Enabled != 0) {
-          PrintCellCentered(target, Column(columns, 5), Text(ProfileTypeText(bracket.Scant)));
-          PrintCellCentered(target, Column(columns, 6), Text(ProfileWebText(bracket.Scant)));
-          PrintCellCentered(target, Column(columns, 7), Text(ProfileFlangeText(bracket.Scant)));
-          PrintCellNumber(target, Column(columns, 8), bracket.Length, StiffenerLengthFormat);
-        }
-        NewLine(target);
-      }
-    }
-  }
-  PrintRule(target, width);
+  PrDataStiffenerChapter::printBrackets(target, context, start);
 }

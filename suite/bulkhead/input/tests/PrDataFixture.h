@@ -7,6 +7,7 @@
 #include "FIke2.h"
 #include "FM_PrintScreen.h"
 #include "PainterSurface.h"
+#include "PrDataTestSupport.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -26,12 +27,7 @@ protected:
   {
     SeptinFixture::SetUp();
     PrintUtilities::state() = {};
-    settings.LeftMargin = 2.2f;
-    settings.FootMargin = 1.0f;
-    settings.BottomMargin = 2.0f;
-    settings.FontSize = 10;
-    settings.FontName = "Arial";
-    settings.StartPage = 1;
+    settings = PrDataTest::PageSettings();
     settings.User = "A. Engineer";
   }
   void TearDown() override

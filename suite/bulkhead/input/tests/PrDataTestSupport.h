@@ -15,7 +15,7 @@
 #include "SeptinFixture.h"
 #include "SettingsRecords.h"
 #include "report/PrData.h"
-#include "report/PrDataTables.h"
+#include "report/PrDataChapters.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // their circle table, on small arrangements that show each rule.
 
 #include "PrDataFixture.h"
-#include "report/PrDataGeometry.h"
+#include "report/PrDataChapters.h"
 
 #include <cmath>
 #include <limits>

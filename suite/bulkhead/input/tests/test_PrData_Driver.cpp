@@ -2,7 +2,7 @@
 // it prints for the chapters chosen, the page header and the preview.
 
 #include "PrDataFixture.h"
-#include "report/PrDataGeometry.h"
+#include "report/PrDataChapters.h"
 
 #include <QTest>
 #include <QTimer>

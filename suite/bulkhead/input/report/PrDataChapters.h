@@ -1,15 +1,14 @@
 #pragma once
-// The input data report's chapters on the bulkheads' objects (primary
-// members, strake bands, corrugation, ordinary stiffeners and brackets,
-// compartments, risk of resonance): their headings, the tables they are
-// made of, the resonance data computed for the report and the small texts
-// they share.
+// What makes up the report's chapters beyond their entry points: the column
+// headings, the tables a chapter is made of, the profile texts, the circle
+// nodes and the resonance data computed for the report.
 
+#include "BhaRecord.h"
 #include "CRuleKernel.h"
-#include "DLL_GrKesp.h"
 #include "PrintTarget.h"
 #include "SectionRecord.h"
 #include "report/PrData.h"
+#include "report/PrDataCells.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,48 +16,17 @@
 #include <vector>
 
 namespace PrData {
-// A table's tab columns, column k the k-th number (from 1).
-using ColumnSet = std::vector<int>;
+using PrDataCells::ColumnSet;
+using PrDataCells::YesNo;
 
-// A catalogue text, and a text of the record, as the report prints them.
-inline QString ResText(int number)
-{
-  return QString::fromStdString(DLL_GrKesp::GetResString(number));
-}
-inline QString Text(const std::string& value)
-{
-  return QString::fromStdString(value);
-}
-// A name of the user's prints as typed: its "_", "^" and "~" are no
-// rich-text markers.
-inline QString PlainName(const std::string& name)
-{
-  QString escaped;
-  for (const QChar c : QString::fromStdString(name)) {
-    if (c == u'_' || c == u'^' || c == u'~')
-      escaped += c;
-    escaped += c;
-  }
-  return escaped;
-}
-
-inline int BulkheadCount(const BhaRecord& bha)
-{
-  return SuiteList::upperBound(bha.Bulkheads);
-}
-inline const BulkheadRecord& BulkheadAt(const BhaRecord& bha, int b)
-{
-  return bha.Bulkheads[static_cast<std::size_t>(b)];
-}
-
-// "Yes" for a value that is not 0, else "No".
-std::string YesNo(std::int16_t value);
-
-// Column k of the set (k from 1).
-inline int Column(const ColumnSet& columns, int k)
-{
-  return columns[static_cast<std::size_t>(k - 1)];
-}
+// Chapters 2 and 3: the column headings of the bulkhead description and of
+// the node table, the count of circle nodes (those of all bulkheads whose
+// curve is a circle or a tangent circle) and the circle table with the
+// sketch that explains its columns beside it.
+void PrintBulkheadHeader(PrintTarget& target, const ColumnSet& columns, double width);
+void PrintNodeHeader(PrintTarget& target, const ColumnSet& columns, double width);
+int CountCircleNodes(const BhaRecord& bha);
+void PrintCircles(PrintTarget& target, ReportContext& context, StartHeight start = std::nullopt);
 
 // The profile texts of the tables: the type's name, the web's height and
 // thickness, the flange's width and thickness ("200.0×12.0"); the web and
