@@ -94,17 +94,11 @@ TEST_F(PrDataDriver, ChaptersPrintInTheirOrderWhateverTheTicking)
   bha().Bulkheads[1].Type = Corrugated;
   const std::vector<std::string> texts = printRecorded();
   // The titles the chapters print on the example, in the chapter order.
-  const std::vector<std::string> titles = {"Bulkhead Arrangement Input data",
-                                           "Bulkhead Arrangement",
-                                           "Bulkhead Description",
-                                           "Nodes - Geometry",
-                                           "Primary supporting members",
-                                           "Ordinary Stiffeners - Location and scantling",
-                                           "Strake Bands",
-                                           "Compartment",
+  const std::vector<std::string> titles = {"Bulkhead Arrangement Input data", "Bulkhead Arrangement", "Bulkhead Description",
+                                           "Nodes - Geometry", "Primary supporting members", "Ordinary Stiffeners - Location and scantling",
+                                           "Strake Bands", "Compartment",
                                            // the example's hopper tank has a free surface
-                                           "Evaluation of Risk of resonance - Bulkead n° 3",
-                                           "Corrugation"};
+                                           "Evaluation of Risk of resonance - Bulkead n° 3", "Corrugation"};
   long previous = -1;
   for (const std::string& title : titles) {
     const long at = indexOf(texts, title);

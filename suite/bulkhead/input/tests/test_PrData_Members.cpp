@@ -162,8 +162,9 @@ TEST_F(PrDataMembersTest, OnlyTheFirstBulkheadWithMembersCountsForTheRoomAsked)
     const auto title = page->find("Primary supporting members");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->page, c.titlePage) << c.linesLeft << " " << c.first << " " << c.second;
-    if (c.titlePage == 1)
+    if (c.titlePage == 1) {
       EXPECT_NEAR(title->y, start, 1e-3);
+    }
   }
 }
 
