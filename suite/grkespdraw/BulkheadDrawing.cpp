@@ -287,8 +287,11 @@ private:
     for (int i = 1; i <= itemCount(b.Corrugations); ++i) {
       const BhaCorrugationRecord& corrugation = b.Corrugations[static_cast<std::size_t>(i)];
       std::vector<Point> line;
-      for (float v : corrugation.Values)
+      // The line's extremities are items 1..n; element 0 is unused.
+      for (int k = 1; k <= itemCount(corrugation.Values); ++k) {
+        const float v = corrugation.Values[static_cast<std::size_t>(k)];
         line.push_back(b.HV == 1 ? Point{lp(corrugation.Y), lp(v)} : Point{lp(v), lp(corrugation.Y)});
+      }
       if (line.size() >= 2)
         dc.polyline(line);
     }
@@ -304,7 +307,7 @@ private:
       const BhaCorrugationRecord& corrugation = b.Corrugations[static_cast<std::size_t>(i)];
       const Point at{lp(corrugation.Y), levelOf(profile.size())};
       profile.push_back(at);
-      if (!corrugation.Values.empty()) {
+      if (itemCount(corrugation.Values) >= 1) {
         const PenScope dotted(dc, colour, 0, PenStyle::Dot);
         dc.line(at.x, at.y, at.x, lp(corrugation.Values.back()));
       }

@@ -274,10 +274,14 @@ TEST(TraceBha, CorrugationsAndTheirProfile)
     BulkheadRecord& b = x.bha.Bulkheads[1];
     b.Type = Corrugated;
     b.CorrHeight = 1.0f;
-    b.Corrugations = {{}, {2.0f, {0.0f, 15.0f}}, {3.0f, {0.0f, 15.0f}}, {4.0f, {0.0f, 15.0f}}};
+    // Extremities 1..n (element 0 unused): from 1 m up to 15 m.
+    b.Corrugations = {{}, {2.0f, {0.0f, 1.0f, 15.0f}}, {3.0f, {0.0f, 1.0f, 15.0f}}, {4.0f, {0.0f, 1.0f, 15.0f}}};
   });
   const auto polylines = d.dc.callsOf(Call::Polyline);
   ASSERT_EQ(polylines.size(), 4u) << "three corrugation lines and the profile";
+  // A line runs between its own extremities, not from the unused element.
+  const std::vector<Draw::Point> first{{lp(2.0f), lp(1.0f)}, {lp(2.0f), lp(15.0f)}};
+  EXPECT_EQ(polylines.front().points, first);
   const auto& profile = polylines.back().points;
   const int low = static_cast<int>(1.05f * 200.0f * 15.0f), high = static_cast<int>((1.05f * 15.0f + 1.0f) * 200.0f);
   const std::vector<Draw::Point> expected{{0, low}, {lp(2.0f), low}, {lp(3.0f), high}, {lp(4.0f), high}, {lp(10.0f), low}};
