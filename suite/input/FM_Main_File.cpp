@@ -37,7 +37,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 
 namespace {
 void updateCaption()
@@ -100,11 +99,11 @@ void FM_Main::ME_Save_Click()
 void FM_Main::SaveAs()
 {
   Kespin::State& s = Kespin::state();
-  FM_SaveAs dialog(s.DatabasePath, this);
+  // Only a section can be replaced by the section: a bulkhead arrangement
+  // or a torsion model is no place for it.
+  FM_SaveAs dialog(s.DatabasePath, this, ItemSection);
   const std::string name = Outils::Trim(s.Section.Main.Name);
-  const std::string proposed = name == DLL_GrKesp::GetResString(101) ? name : DLL_GrKesp::FormatRes(243, {name});
-  if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("TX_Name")))
-    field->setText(QString::fromStdString(proposed));
+  dialog.ProposeName(name == DLL_GrKesp::GetResString(101) ? name : DLL_GrKesp::FormatRes(243, {name}));
   Kespin::showModal(dialog);
   if (dialog.tag() == QStringLiteral("Cancel"))
     return;

@@ -179,6 +179,22 @@ TEST_F(MainSave, SaveAsReplacesTheChosenItemWithANewIdentity)
   EXPECT_EQ(FIke2::CountItems(database().string()), 4);
 }
 
+// Save As offers only sections to replace: the example's torsion model
+// and bulkhead arrangement are not listed.
+TEST_F(MainSave, SaveAsOffersOnlySectionsToReplace)
+{
+  FM_Main& window = startOnItem(1);
+  std::vector<long> listed;
+  myAnswerModal = [&listed](QDialog& dialog) {
+    auto* list = dialog.findChild<QListWidget*>("LI_Sections");
+    for (int row = 0; row < list->count(); ++row)
+      listed.push_back(list->item(row)->data(Qt::UserRole).toLongLong());
+    dialog.reject();
+  };
+  window.SaveAs();
+  EXPECT_EQ(listed, (std::vector<long>{1, 2}));
+}
+
 TEST_F(MainSave, SaveAsUnderANewNameAppendsTheItem)
 {
   FM_Main& window = startOnItem(2);
