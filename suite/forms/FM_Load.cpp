@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <memory>
 
 namespace {
 constexpr int PanelWidth = 460;
@@ -99,4 +100,29 @@ void FM_Load::placeLabels()
   const int firstWarning = std::max(LB_Version->geometry().bottom(), IM_Kesp->geometry().bottom()) + 40;
   LB_Warning1->setGeometry(10, firstWarning, warningWidth, warningHeight);
   LB_Warning2->setGeometry(10, LB_Warning1->geometry().bottom() + 10, warningWidth, warningHeight);
+}
+
+namespace {
+std::unique_ptr<FM_Load>& theSplash()
+{
+  static std::unique_ptr<FM_Load> splash;
+  return splash;
+}
+} // namespace
+
+void ShowSplash(const std::string& title)
+{
+  theSplash() = std::make_unique<FM_Load>();
+  theSplash()->setTitle(QString::fromStdString(title));
+  Outils::SetTopMost(*theSplash());
+  theSplash()->show();
+  SuiteProgram::state().SplashShown = true;
+}
+
+void CloseSplash()
+{
+  if (theSplash())
+    theSplash()->close();
+  theSplash().reset();
+  SuiteProgram::state().SplashShown = false;
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 
 class QFrame;
 class QLabel;
@@ -31,3 +32,9 @@ private:
   QLabel* LB_Warning2;
   QLabel* IM_Kesp;
 };
+
+// The program's one splash form while it starts: shown top-most with the
+// program's title (the suite's SplashShown set), and taken away, also when
+// it was never shown.
+void ShowSplash(const std::string& title);
+void CloseSplash();

@@ -51,25 +51,11 @@ std::unique_ptr<FM_Main>& theWindow()
   return window;
 }
 
-std::unique_ptr<FM_Load>& theSplash()
-{
-  static std::unique_ptr<FM_Load> splash;
-  return splash;
-}
-
 // The settings as read at start: only what the run changed is written back.
 ConfigSettings& configRead()
 {
   static ConfigSettings read;
   return read;
-}
-
-void closeSplash()
-{
-  if (theSplash())
-    theSplash()->close();
-  theSplash().reset();
-  SuiteProgram::state().SplashShown = false;
 }
 
 // The database the program edits: the settings' current one, or the
@@ -207,7 +193,7 @@ FM_Main* TheMain::mainWindow()
 
 void TheMain::CloseWindows()
 {
-  closeSplash();
+  CloseSplash();
   Mcontrols::SetProgramWindows({});
   if (theWindow()) {
     FM_Main* window = theWindow().release();
@@ -251,17 +237,13 @@ bool TheMain::Main(const std::string& commandLine)
   // 5. The splash form.
   if (!s.DebugMode && !s.HostedMode) {
     QApplication::processEvents();
-    theSplash() = std::make_unique<FM_Load>();
-    theSplash()->setTitle(QString::fromStdString(program.Title));
-    Outils::SetTopMost(*theSplash());
-    theSplash()->show();
-    program.SplashShown = true;
+    ShowSplash(program.Title);
     QApplication::processEvents();
   }
 
   // 6. The libraries.
   if (!Mgeneral::CheckExtensionVersions(ConfigSettings{})) {
-    closeSplash();
+    CloseSplash();
     Outils::MouseDefault();
     return false;
   }
@@ -281,7 +263,7 @@ bool TheMain::Main(const std::string& commandLine)
   Outils::ChangeToDirectory(Outils::GetFolder(s.Config.WorkPath));
   const std::string database = settleDatabase(s.Config, databaseArgument, more[0], item);
   if (database.empty()) {
-    closeSplash();
+    CloseSplash();
     theWindow().reset();
     Outils::MouseDefault();
     SuiteProgram::EndProgram();
@@ -348,7 +330,7 @@ bool TheMain::Main(const std::string& commandLine)
   Mcontrols::SyncPanelCombo();
   CtrlPhg::RefreshObjectForm();
   window.RefreshCommands();
-  closeSplash();
+  CloseSplash();
 
   // 25. A new section would start with its main data; that dialog is not
   // part of the program yet.

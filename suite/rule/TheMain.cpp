@@ -41,20 +41,6 @@ std::unique_ptr<FM_Main>& theWindow()
   return window;
 }
 
-std::unique_ptr<FM_Load>& theSplash()
-{
-  static std::unique_ptr<FM_Load> splash;
-  return splash;
-}
-
-void closeSplash()
-{
-  if (theSplash())
-    theSplash()->close();
-  theSplash().reset();
-  SuiteProgram::state().SplashShown = false;
-}
-
 // The item text's number, rounded to the nearest integer; 1 when that is
 // 0 (no number). A number beyond the 16-bit items names no item.
 std::int16_t itemNumber(const std::string& text)
@@ -232,17 +218,13 @@ bool start(const std::string& commandLine)
   // 6. The splash form.
   if (!s.DebugMode && !s.HostMode) {
     QApplication::processEvents();
-    theSplash() = std::make_unique<FM_Load>();
-    theSplash()->setTitle(QString::fromStdString(s.Title));
-    Outils::SetTopMost(*theSplash());
-    theSplash()->show();
-    program.SplashShown = true;
+    ShowSplash(s.Title);
     QApplication::processEvents();
   }
 
   // 7 to 11.
   if (!settle(s, databaseArgument, more[0])) {
-    closeSplash();
+    CloseSplash();
     Outils::MouseDefault();
     return false;
   }
@@ -304,7 +286,7 @@ bool start(const std::string& commandLine)
   Mcontrols::GetViewOptions(Kespul::windows().view->OP_View, s.Always, Kespul::viewKind());
   Mkespul::RefreshViews();
   Kespul::setBusy(false);
-  closeSplash();
+  CloseSplash();
 
   // 20, 21. The run dialog: a start from the shell lands in the choice of
   // calculations.
@@ -327,7 +309,7 @@ FM_Main* TheMain::mainWindow()
 
 void TheMain::CloseWindows()
 {
-  closeSplash();
+  CloseSplash();
   Mcontrols::SetProgramWindows({});
   Mkespul::ForgetResultForms();
   Kespul::UnregisterResultWindows();
@@ -372,7 +354,7 @@ bool TheMain::Main(const std::string& commandLine)
   try {
     return start(commandLine);
   } catch (const std::exception& failure) {
-    closeSplash();
+    CloseSplash();
     Outils::MouseDefault();
     DLL_GrKesp::ShowErrorRes(1027, {failure.what(), "Main"});
     SuiteProgram::EndProgram();

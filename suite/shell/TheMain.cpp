@@ -31,20 +31,6 @@ std::unique_ptr<FM_Main>& theWindow()
   return window;
 }
 
-std::unique_ptr<FM_Load>& theSplash()
-{
-  static std::unique_ptr<FM_Load> splash;
-  return splash;
-}
-
-void closeSplash()
-{
-  if (theSplash())
-    theSplash()->close();
-  theSplash().reset();
-  SuiteProgram::state().SplashShown = false;
-}
-
 bool ended = false;
 } // namespace
 
@@ -109,11 +95,7 @@ bool TheMain::Main(const std::string& commandLine)
   FM_Main& window = *theWindow();
 
   if (!program.DebugMode) {
-    theSplash() = std::make_unique<FM_Load>();
-    theSplash()->setTitle(QString::fromStdString(program.Title));
-    Outils::SetTopMost(*theSplash());
-    theSplash()->show();
-    program.SplashShown = true;
+    ShowSplash(program.Title);
   }
   QApplication::processEvents();
   std::error_code failed;
@@ -127,7 +109,7 @@ bool TheMain::Main(const std::string& commandLine)
   if (!argument.empty()) {
     if (Outils::FileExist(argument) && Outils::GetExtension(argument) == "kes") {
       window.show();
-      closeSplash();
+      CloseSplash();
       if (s.Dialogs.ConvertOldDatabase)
         s.Dialogs.ConvertOldDatabase(Outils::AbsolutePath(argument));
       else
@@ -137,7 +119,7 @@ bool TheMain::Main(const std::string& commandLine)
     if (Outils::FileExist(argument)) {
       s.Config.CurrentDb = Outils::AbsolutePath(argument);
     } else {
-      closeSplash();
+      CloseSplash();
       DLL_GrKesp::ShowErrorRes(1020, {argument});
     }
   }
@@ -167,7 +149,7 @@ bool TheMain::Main(const std::string& commandLine)
   window.setWindowTitle(QString::fromStdString(title));
   window.RefreshMainWindow();
   window.show();
-  closeSplash();
+  CloseSplash();
   return true;
 }
 
@@ -180,7 +162,7 @@ void TheMain::EndProgram()
   KespIni::WriteConfigChanges(KespShell::SettingsFile, s.ConfigRead, s.Config);
   if (!s.StartupFolder.empty())
     Outils::ChangeToDirectory(s.StartupFolder);
-  closeSplash();
+  CloseSplash();
   if (theWindow()) {
     // The window may be closing already (its close event brought us here).
     FM_Main* window = theWindow().release();
@@ -200,7 +182,7 @@ FM_Main* TheMain::mainWindow()
 
 void TheMain::CloseWindows()
 {
-  closeSplash();
+  CloseSplash();
   theWindow().reset();
   ended = false;
 }

@@ -3,6 +3,7 @@
 #include "BhaCartouche.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,12 +31,10 @@ FM_Display::FM_Display(QWidget* parent) : BhaEditorForm(parent)
 
 void FM_Display::RefreshControls()
 {
-  const bool was = BhaProgram::busy();
-  BhaProgram::setBusy(true);
+  const BusyFlagScope filling;
   const std::int32_t mask = BhaProgram::state().View.BhaExtraFlags;
   for (int i = 0; i < Boxes; ++i)
     OP_View[static_cast<std::size_t>(i)]->setChecked((mask & DisplayOptionBit(i)) != 0);
-  BhaProgram::setBusy(was);
 }
 
 void FM_Display::clicked(int index)

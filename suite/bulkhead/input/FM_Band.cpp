@@ -4,6 +4,7 @@
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "BhaRecord.h"
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
 #include "OutilsForms.h"
@@ -25,18 +26,6 @@
 #include <string>
 
 namespace {
-// The busy flag set while the form writes its controls, put back after.
-class BandFormFilling
-{
-public:
-  BandFormFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~BandFormFilling() { BhaProgram::setBusy(myWas); }
-  BandFormFilling(const BandFormFilling&) = delete;
-  BandFormFilling& operator=(const BandFormFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 // The current band of the current bulkhead, or null.
 StrakeBandRecord* bandFormCurrentBand()
@@ -178,7 +167,7 @@ void FM_Band::RefreshControls(bool keepBandList, bool keepStrakeList)
   // An arrangement without bulkheads has no bulkhead 1 to fall back on.
   if (bha.CurBulkhead < 1 && SuiteList::upperBound(bha.Bulkheads) > 0)
     bha.CurBulkhead = 1;
-  const BandFormFilling filling;
+  const BusyFlagScope filling;
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   const int bands = bulkhead ? SuiteList::upperBound(bulkhead->Bands) : 0;
   // Nothing of another bulkhead is left on show.

@@ -5,6 +5,7 @@
 #include "BhaNumberEntry.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "DatabaseError.h"
 #include "FIke2_Storable.h"
@@ -28,18 +29,6 @@
 #include <string>
 
 namespace {
-// The busy flag set while the form writes its controls, put back after.
-class BhFormFilling
-{
-public:
-  BhFormFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~BhFormFilling() { BhaProgram::setBusy(myWas); }
-  BhFormFilling(const BhFormFilling&) = delete;
-  BhFormFilling& operator=(const BhFormFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 // A list without a selection reads back as code 0.
 std::int32_t bhFormListCode(const QComboBox& list)
@@ -146,7 +135,7 @@ void FM_Bh::RefreshControls()
   BhaRecord& bha = BhaProgram::state().Bha;
   const int n = SuiteList::upperBound(bha.Bulkheads);
   if (n < 1) {
-    const BhFormFilling filling;
+    const BusyFlagScope filling;
     Outils::EnableControls(*this, false, true);
     for (QComboBox* list : {CB_Type, CB_Mat, CB_HorVer, CB_ForeAft})
       list->setCurrentIndex(-1);
@@ -160,7 +149,7 @@ void FM_Bh::RefreshControls()
   const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
     return;
-  const BhFormFilling filling;
+  const BusyFlagScope filling;
   FTX_Name->setText(QString::fromStdString(bulkhead->Name));
   Outils::SetListIndex(*CB_Mat, bulkhead->Material - 1);
   Outils::SetListIndex(*CB_HorVer, bulkhead->HV);
@@ -174,7 +163,7 @@ void FM_Bh::RefreshStools()
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
     return;
-  const BhFormFilling filling;
+  const BusyFlagScope filling;
   const float zMin = bulkhead->Box[2];
   const float zMax = bulkhead->Box[5];
   std::int16_t* const enabled[2] = {&bulkhead->Stool1On, &bulkhead->Stool2On};
@@ -261,7 +250,7 @@ void FM_Bh::nameEdited()
                                   "name of bulkhead " + std::to_string(BhaProgram::state().Bha.CurBulkhead));
   } catch (const DatabaseError& refused) {
     {
-      const BhFormFilling filling;
+      const BusyFlagScope filling;
       FTX_Name->setText(QString::fromStdString(bulkhead->Name));
     }
     BhaProgramControls::FocusControl(this, FTX_Name);
@@ -280,7 +269,7 @@ void FM_Bh::showStoredStoolHeight(int stool)
   const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
     return;
-  const BhFormFilling filling;
+  const BusyFlagScope filling;
   FTX_m[static_cast<std::size_t>(stool)]->setValue(stool == 0 ? bulkhead->Stool1Z : bulkhead->Stool2Z);
 }
 

@@ -3,6 +3,7 @@
 #include "BhaConstantes.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 #include "CompartmentEditing.h"
 #include "DLL_GrKesp.h"
 #include "FIke2_Extent.h"
@@ -30,18 +31,6 @@ constexpr std::array<std::int32_t, 4> CompFormMilitaryDestinations{1, 2, 6, 7};
 
 const char* const CompFormImpossibleDestination = "A serious error in definition of compartment main destination has been detected";
 
-// The busy flag set while the form writes its controls, put back after.
-class CompFormFilling
-{
-public:
-  CompFormFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~CompFormFilling() { BhaProgram::setBusy(myWas); }
-  CompFormFilling(const CompFormFilling&) = delete;
-  CompFormFilling& operator=(const CompFormFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 bool compFormMilitary()
 {
@@ -132,7 +121,7 @@ FM_Comp::FM_Comp(QWidget* parent) : BhaEditorForm(parent)
   layout->setRowStretch(row, 1);
 
   {
-    const CompFormFilling filling;
+    const BusyFlagScope filling;
     for (std::int32_t side = BhaConstantes::ForwardSide; side <= BhaConstantes::AftwardSide; ++side)
       CB_ForeAft->addItem(QString::fromStdString(BhaConstantes::CompartmentSideName(side).value_or(std::string())));
     for (std::int32_t code = 1; code <= CompFormTypeCount; ++code)
@@ -166,7 +155,7 @@ void FM_Comp::RefreshControls()
   // A bulkhead has only its forward and aftward compartments.
   if (BhaProgram::currentBulkhead() && (CurrentCompartment < 1 || CurrentCompartment > 2))
     CurrentCompartment = 1;
-  const CompFormFilling filling;
+  const BusyFlagScope filling;
   const CompartmentRecord* compartment = compFormCompartment(CurrentCompartment);
   if (!compartment) {
     Outils::EnableControls(*this, false, true);

@@ -4,6 +4,7 @@
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "BhaRecord.h"
+#include "BusyFlagScope.h"
 #include "OutilsForms.h"
 #include "ZqInput.h"
 
@@ -18,18 +19,6 @@
 #include <limits>
 
 namespace {
-// The busy flag set while the form writes its controls, put back after.
-class CorrFormFilling
-{
-public:
-  CorrFormFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~CorrFormFilling() { BhaProgram::setBusy(myWas); }
-  CorrFormFilling(const CorrFormFilling&) = delete;
-  CorrFormFilling& operator=(const CorrFormFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 // The four lengths of the corrugation data, in the order of the boxes.
 std::array<float*, 4> corrFormLengths(BulkheadRecord& bulkhead)
@@ -121,7 +110,7 @@ void FM_Corr::RefreshControls()
   // An arrangement without bulkheads has no bulkhead 1 to fall back on.
   if (bha.CurBulkhead < 1 && SuiteList::upperBound(bha.Bulkheads) > 0)
     bha.CurBulkhead = 1;
-  const CorrFormFilling filling;
+  const BusyFlagScope filling;
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead) {
     for (ZqInput* box : FTX_m) {
@@ -175,7 +164,7 @@ void FM_Corr::showStoredValue(int index)
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
     return;
-  const CorrFormFilling filling;
+  const BusyFlagScope filling;
   const auto i = static_cast<std::size_t>(index);
   FTX_m[i]->setValue(*corrFormLengths(*bulkhead)[i]);
   myShown[i] = FTX_m[i]->text();

@@ -6,6 +6,7 @@
 #include "BhaEditorForm.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_BhaGraph.h"
@@ -25,21 +26,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-
-namespace {
-// Restores the busy flag when the scope ends.
-class BusyScope
-{
-public:
-  BusyScope() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~BusyScope() { BhaProgram::setBusy(myWas); }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-  bool myWas;
-};
-} // namespace
 
 FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
 {
@@ -198,7 +184,7 @@ void FM_Main::RefreshUndoMenu()
 
 void FM_Main::RefreshMenuToolBar()
 {
-  BusyScope busy;
+  BusyFlagScope busy;
   BhaProgram::State& state = BhaProgram::state();
   const bool complete = FiBSD2000::IsBsdComplete(state.Bsd);
   SS_Objects->setEnabled(complete);
@@ -266,7 +252,7 @@ void FM_Main::objectsClicked(int index)
   if (SS_Objects->BtnValue(index)) {
     {
       // One kind at a time: the others go up without acting as clicks.
-      BusyScope busy;
+      BusyFlagScope busy;
       for (int i = 0; i < SS_Objects->Btns(); ++i)
         if (i != index)
           SS_Objects->setBtnValue(i, false);

@@ -2,6 +2,7 @@
 
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "FIke2_Storable.h"
 #include "FiBSD2000.h"
@@ -59,16 +60,6 @@ void mainDataRow(QGridLayout& grid, int row, const QString& caption, QWidget* bo
     grid.addWidget(new QLabel(unit), row, 2);
 }
 
-// The busy flag held while the controls are filled, so that the list
-// handlers leave the copy alone; put back as it was at every exit.
-struct MainDataFilling
-{
-  MainDataFilling() : was(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~MainDataFilling() { BhaProgram::setBusy(was); }
-  MainDataFilling(const MainDataFilling&) = delete;
-  MainDataFilling& operator=(const MainDataFilling&) = delete;
-  bool was;
-};
 } // namespace
 
 FM_MainData::MainData FM_MainData::MainData::of(const BhaRecord& bha)
@@ -229,7 +220,7 @@ QWidget* FM_MainData::buildStateTab()
 
 void FM_MainData::FillControls(MainData& data)
 {
-  const MainDataFilling busy;
+  const BusyFlagScope busy;
   // The limit holds what is typed: a longer name read or imported (an
   // arrangement named after its section) is shown and kept whole.
   const QString name = QString::fromStdString(Outils::Trim(data.Name));

@@ -4,6 +4,7 @@
 #include "BhaNumberEntry.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "OutilsForms.h"
 #include "WinPrompts.h"
@@ -20,18 +21,6 @@
 #include <utility>
 
 namespace {
-// The busy flag set while the form writes its controls, put back after.
-class PrimFormFilling
-{
-public:
-  PrimFormFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~PrimFormFilling() { BhaProgram::setBusy(myWas); }
-  PrimFormFilling(const PrimFormFilling&) = delete;
-  PrimFormFilling& operator=(const PrimFormFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 // The current member of the current bulkhead, or null.
 PrimaryMemberRecord* primFormCurrentMember()
@@ -108,7 +97,7 @@ void FM_Prim::RefreshControls()
   // An arrangement without bulkheads has no bulkhead 1 to fall back on.
   if (bha.CurBulkhead < 1 && SuiteList::upperBound(bha.Bulkheads) > 0)
     bha.CurBulkhead = 1;
-  const PrimFormFilling filling;
+  const BusyFlagScope filling;
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   const int n = bulkhead ? SuiteList::upperBound(bulkhead->Members) : 0;
   if (n < 1) {
@@ -156,7 +145,7 @@ void FM_Prim::showStoredPosition()
   const PrimaryMemberRecord* member = primFormCurrentMember();
   if (!member)
     return;
-  const PrimFormFilling filling;
+  const BusyFlagScope filling;
   FTX_m->setValue(member->Pos);
 }
 

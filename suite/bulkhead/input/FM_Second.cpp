@@ -4,6 +4,7 @@
 #include "BhaNumberEntry.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BusyFlagScope.h"
 #include "DLL_GrKesp.h"
 #include "FM_SecondWiz.h"
 #include "FiBSD2000.h"
@@ -31,18 +32,6 @@
 #include <string>
 
 namespace {
-// The busy flag set while the form writes its controls, put back after.
-class SecondFormFilling
-{
-public:
-  SecondFormFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~SecondFormFilling() { BhaProgram::setBusy(myWas); }
-  SecondFormFilling(const SecondFormFilling&) = delete;
-  SecondFormFilling& operator=(const SecondFormFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 ZqInput* secondBox(QWidget* parent, const QString& name, const std::string& format)
 {
@@ -67,7 +56,7 @@ FM_Second::FM_Second(QWidget* parent) : BhaEditorForm(parent)
 {
   setObjectName(QStringLiteral("FM_Second"));
   Tag = QStringLiteral("1");
-  const SecondFormFilling filling;
+  const BusyFlagScope filling;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(MakeTitle());
 
@@ -289,7 +278,7 @@ ScantlingRecord* FM_Second::ViewScantling(SecondaryStiffRecord& stiffener, std::
 
 void FM_Second::RefreshControls()
 {
-  const SecondFormFilling filling;
+  const BusyFlagScope filling;
   BhaRecord& bha = BhaProgram::state().Bha;
   if (bha.CurBulkhead < 1 && SuiteList::upperBound(bha.Bulkheads) > 0)
     bha.CurBulkhead = 1;
@@ -349,7 +338,7 @@ void FM_Second::RefreshControls()
 
 void FM_Second::FillStiffenerList(std::vector<SecondaryStiffRecord>& stiffeners, std::int32_t& bay)
 {
-  const SecondFormFilling filling;
+  const BusyFlagScope filling;
   if (bay == 0)
     bay = 1;
   const std::int32_t view = BhaProgram::currentDetail();
@@ -524,7 +513,7 @@ void FM_Second::toolClicked(int index)
   if (SS_type->BtnValue(index)) {
     // The tools act as one group: pressing one releases the others. Their
     // release is no change of its own.
-    const SecondFormFilling filling;
+    const BusyFlagScope filling;
     for (int other = 0; other < SS_type->Btns(); ++other)
       if (other != index)
         SS_type->setBtnValue(other, false);
@@ -622,7 +611,7 @@ void FM_Second::connectionChosen(int index)
         index = 0;
     }
     if (index == 0) {
-      const SecondFormFilling filling;
+      const BusyFlagScope filling;
       CB_typeConn->setCurrentIndex(0);
     }
   }

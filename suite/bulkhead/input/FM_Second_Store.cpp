@@ -4,7 +4,9 @@
 
 #include "BhaMethod.h"
 #include "BhaProgram.h"
+#include "BusyFlagScope.h"
 #include "FM_Second.h"
+
 #include "FiBSD2000.h"
 #include "MCompute.h"
 #include "OutilsForms.h"
@@ -29,18 +31,6 @@ bool secondSame(double a, double b)
   return std::abs(a - b) < SecondSameValue;
 }
 
-// The busy flag set while the form writes its controls, put back after.
-class SecondStoreFilling
-{
-public:
-  SecondStoreFilling() : myWas(BhaProgram::busy()) { BhaProgram::setBusy(true); }
-  ~SecondStoreFilling() { BhaProgram::setBusy(myWas); }
-  SecondStoreFilling(const SecondStoreFilling&) = delete;
-  SecondStoreFilling& operator=(const SecondStoreFilling&) = delete;
-
-private:
-  bool myWas;
-};
 
 // A check box's value as the record reads it: 0 unchecked, 1 checked,
 // 2 grey (the selected stiffeners differ).
@@ -82,7 +72,7 @@ bool FM_Second::ToolShown(int tool) const
 
 void FM_Second::ShowAllProfileTypes(bool flag)
 {
-  const SecondStoreFilling filling;
+  const BusyFlagScope filling;
   const QList<QAction*> tools = SS_type->actions();
   for (const int tool : {BulbTool, NullTool}) {
     // A hidden tool cannot be seen pressed, so it is released and never
@@ -104,7 +94,7 @@ void FM_Second::ShowCommonValue(ZqInput& box, double value, bool mark)
 
 void FM_Second::EnableScantlingInputs(bool flag)
 {
-  const SecondStoreFilling filling;
+  const BusyFlagScope filling;
   const std::int32_t view = BhaProgram::currentDetail();
   SS_type->setEnabled(flag);
   if (!flag)
@@ -125,7 +115,7 @@ void FM_Second::EnableScantlingInputs(bool flag)
 
 void FM_Second::ShowSelection(std::vector<SecondaryStiffRecord>& stiffeners, std::int32_t& bay)
 {
-  const SecondStoreFilling filling;
+  const BusyFlagScope filling;
   const std::int32_t view = BhaProgram::currentDetail();
   const int n = CountSelected(stiffeners);
   Outils::EnableCombo(*FTX_m[0], n > 0);

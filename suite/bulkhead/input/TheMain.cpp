@@ -35,20 +35,6 @@ std::unique_ptr<FM_Main>& theWindow()
   return window;
 }
 
-std::unique_ptr<FM_Load>& theSplash()
-{
-  static std::unique_ptr<FM_Load> splash;
-  return splash;
-}
-
-void closeSplash()
-{
-  if (theSplash())
-    theSplash()->close();
-  theSplash().reset();
-  SuiteProgram::state().SplashShown = false;
-}
-
 // The drawing at the left, the bulkhead chooser above the editor at the
 // right, and the shared windows' reach into them.
 void loadForms(FM_Main& window)
@@ -101,7 +87,7 @@ FM_Main* TheMain::mainWindow()
 
 void TheMain::CloseWindows()
 {
-  closeSplash();
+  CloseSplash();
   if (theWindow()) {
     FM_Main* window = theWindow().release();
     window->setClosingForTest();
@@ -141,11 +127,7 @@ bool TheMain::Main(const std::string& commandLine)
   // 3. The splash form.
   if (!program.DebugMode && !state.SolandixMode) {
     QApplication::processEvents();
-    theSplash() = std::make_unique<FM_Load>();
-    theSplash()->setTitle(QString::fromStdString(program.Title));
-    Outils::SetTopMost(*theSplash());
-    theSplash()->show();
-    program.SplashShown = true;
+    ShowSplash(program.Title);
     QApplication::processEvents();
   }
 
@@ -153,7 +135,7 @@ bool TheMain::Main(const std::string& commandLine)
   ConfigSettings beforeSettings;
   KespIni::ReadKespIniConfig(BhaProgram::SettingsFile, beforeSettings);
   if (!Mgeneral::CheckExtensionVersions(beforeSettings, Mgeneral::BulkheadProgramChecks())) {
-    closeSplash();
+    CloseSplash();
     Outils::MouseDefault();
     return false;
   }
@@ -178,7 +160,7 @@ bool TheMain::Main(const std::string& commandLine)
   if (!DatabaseChoice::IsUsableDatabase(state.Config.CurrentDb)) {
     const std::string chosen = DatabaseChoice::PromptForDatabase(state.Config.CurrentDb);
     if (chosen.empty()) {
-      closeSplash();
+      CloseSplash();
       theWindow().reset();
       Outils::MouseDefault();
       SuiteProgram::EndProgram();
@@ -229,7 +211,7 @@ bool TheMain::Main(const std::string& commandLine)
   BhaProgramControls::RefreshAll();
 
   // 16, 17.
-  closeSplash();
+  CloseSplash();
   Outils::MouseDefault();
   if (state.Config.ItemNumber == 0)
     BhaMethod::NewArrangement();
