@@ -16,6 +16,7 @@
 #include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
+#include "PrinterSurface.h"
 #include "WinPrompts.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QSysInfo>
 #include <algorithm>
 #include <exception>
@@ -48,36 +48,11 @@ std::string plotSettingsFile()
   return BhaProgram::SettingsFile;
 }
 
-// A printer that shows two colours or fewer prints in black and white; a
-// PDF file is in colour.
-bool printsBlackAndWhite(const std::string& printer)
-{
-  if (printer.empty() || printer == PrintUtilities::PdfFilePrinter)
-    return false;
-  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
-  if (info.isNull())
-    return false;
-  const auto modes = info.supportedColorModes();
-  return !modes.isEmpty() && !modes.contains(QPrinter::Color);
-}
-
 // The title block's texts in the order of the dialog's boxes TX_Print 1 to
 // 7; the user and computer line is not among them.
 std::array<std::string*, 7> dialogFields(CartoucheRecord& c)
 {
   return {&c.Title, &c.CornerSmallText, &c.CornerText, &c.InfoLeft1, &c.InfoLeft2, &c.InfoRight1, &c.InfoRight2};
-}
-
-BhaPlot::PlotOutcome printFailed(const std::string& why)
-{
-  Outils::MouseDefault();
-  std::string text = "The drawing was not printed.";
-  if (!why.empty()) {
-    text += "\r";
-    text += why;
-  }
-  Outils::MsgWarning(text);
-  return BhaPlot::PlotOutcome::Failed;
 }
 
 // Puts the screen's view options back, repaints the drawing and the default
@@ -133,7 +108,7 @@ BhaPlot::PlotOutcome BhaPlot::PrintOnCurrentPrinter(BhaRecord& bha, ViewOptions&
       const double heightCm = 2.54 * printer->pixelHeight() / std::max(1, printer->dotsPerInchY());
       cartouche.Scale = BhaTools::FitDrawingScale(widthCm, heightCm, bha.FrameBreadth, bha.FrameDepth, bha.SymFlag);
     }
-    const bool blackAndWhite = printsBlackAndWhite(PrintUtilities::state().CurrentPrinter);
+    const bool blackAndWhite = PrintsBlackAndWhite(PrintUtilities::state().CurrentPrinter);
     KespIni::ReadColors(plotSettingsFile(),
                         DLL_GrKesp::GetResString(blackAndWhite ? BlackAndWhitePrinterColorsText : ColorPrinterColorsText), view.Colors,
                         false);
@@ -141,13 +116,18 @@ BhaPlot::PlotOutcome BhaPlot::PrintOnCurrentPrinter(BhaRecord& bha, ViewOptions&
       view.Sizes.UnitsPerMetre = PageUnitsPerMetre;
     // The document is begun and ended here rather than by the drawing
     // library, so that a printer that refuses it is told, not ignored.
-    if (!printer->startDoc("Bulkhead") || !printer->startPage())
-      return printFailed("The printer could not start the document.");
+    if (!printer->startDoc("Bulkhead") || !printer->startPage()) {
+      WarnDrawingNotPrinted("The printer could not start the document.");
+      return BhaPlot::PlotOutcome::Failed;
+    }
     GrKesp::PrintBha(*printer, bha, view, cartouche, bha.FrameBreadth, bha.FrameDepth, 0, 0, false);
-    if (!printer->endPage() || !printer->endDoc())
-      return printFailed("The printer could not finish the document.");
+    if (!printer->endPage() || !printer->endDoc()) {
+      WarnDrawingNotPrinted("The printer could not finish the document.");
+      return BhaPlot::PlotOutcome::Failed;
+    }
   } catch (const std::exception& error) {
-    return printFailed(error.what());
+    WarnDrawingNotPrinted(error.what());
+    return BhaPlot::PlotOutcome::Failed;
   }
   QApplication::processEvents();
   Outils::MouseDefault();

@@ -10,12 +10,12 @@
 #include "Mgeneral.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
+#include "PrinterSurface.h"
 #include "SuiteProgram.h"
 #include "TextException.h"
 #include "WinPrompts.h"
 
 #include <QDate>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -31,31 +31,6 @@ std::string trimmed(const std::string& text)
 bool blank(const std::string& text)
 {
   return trimmed(text).empty();
-}
-
-// A printer with two colours or fewer prints in black and white.
-bool printsBlackAndWhite(const std::string& printer)
-{
-  if (printer.empty() || printer == PrintUtilities::PdfFilePrinter)
-    return false;
-  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printer));
-  if (info.isNull())
-    return false;
-  const auto modes = info.supportedColorModes();
-  return !modes.isEmpty() && !modes.contains(QPrinter::Color);
-}
-
-// Shows a failure of the plot and says it was not printed.
-Tracing::PlotOutcome failed(const std::string& why)
-{
-  Outils::MouseDefault();
-  std::string text = "The drawing was not printed.";
-  if (!why.empty()) {
-    text += "\r";
-    text += why;
-  }
-  Outils::MsgWarning(text);
-  return Tracing::PlotOutcome::Failed;
 }
 } // namespace
 
@@ -203,16 +178,18 @@ Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::stri
       return PlotOutcome::Cancelled;
     Outils::MouseWait();
     cartouche.Scale = edit.NormalScale ? PlotScale(*printer, section) : 0.0f;
-    KernelDrawing::ReadPrinterColours(program.SettingsFile, options, printsBlackAndWhite(PrintUtilities::state().CurrentPrinter));
+    KernelDrawing::ReadPrinterColours(program.SettingsFile, options, PrintsBlackAndWhite(PrintUtilities::state().CurrentPrinter));
     Maffect::AffectColors(section, options, mode, inputs);
     std::string why;
     if (!KernelDrawing::PrintPage(*printer, section, options, cartouche, program.Results, why)) {
       host.refreshViews();
-      return failed(why);
+      WarnDrawingNotPrinted(why);
+      return PlotOutcome::Failed;
     }
   } catch (const std::exception& error) {
     host.refreshViews();
-    return failed(error.what());
+    WarnDrawingNotPrinted(error.what());
+    return PlotOutcome::Failed;
   }
   host.refreshViews();
   Outils::MouseDefault();
