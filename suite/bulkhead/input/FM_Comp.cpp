@@ -31,7 +31,6 @@ constexpr std::array<std::int32_t, 4> CompFormMilitaryDestinations{1, 2, 6, 7};
 
 const char* const CompFormImpossibleDestination = "A serious error in definition of compartment main destination has been detected";
 
-
 bool compFormMilitary()
 {
   return SuiteProgram::state().MilitaryMode;

@@ -6,7 +6,6 @@
 #include "BhaProgram.h"
 #include "BusyFlagScope.h"
 #include "FM_Second.h"
-
 #include "FiBSD2000.h"
 #include "MCompute.h"
 #include "OutilsForms.h"
@@ -30,7 +29,6 @@ bool secondSame(double a, double b)
 {
   return std::abs(a - b) < SecondSameValue;
 }
-
 
 // A check box's value as the record reads it: 0 unchecked, 1 checked,
 // 2 grey (the selected stiffeners differ).

@@ -16,7 +16,6 @@
 #include "WinPrompts.h"
 
 #include <QDate>
-
 #include <algorithm>
 #include <cctype>
 
