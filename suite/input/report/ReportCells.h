@@ -1,13 +1,14 @@
 #pragma once
 // What the stiffener, zone and fatigue chapters of the input report share:
 // the end of a printed line, numbers in their printed forms and the ends of
-// a zone.
+// a zone (the profile texts are the suite's, ProfileCells.h).
 
 #include "DLL_GrKesp.h"
 #include "GrKesp_Geometry.h"
 #include "MCompute.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ProfileCells.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
 
@@ -52,25 +53,10 @@ inline std::string ListItem(int value)
   return text;
 }
 
-// Two profile dimensions in the short form of the tables ("200.0×12.0").
-inline std::string Dimensions(float first, float second)
-{
-  const std::string format = DLL_GrKesp::GetResString(801);
-  std::string text = PrintUtilities::Value(first).formatted(format).toStdString();
-  text += DLL_GrKesp::GetResString(803);
-  text += PrintUtilities::Value(second).formatted(format).toStdString();
-  return text;
-}
-
-// The profile types that have a web, and those that also have a flange.
-inline bool HasWeb(std::int32_t type)
-{
-  return type != 0 && type != 5;
-}
-inline bool HasFlange(std::int32_t type)
-{
-  return type == 3 || type == 4;
-}
+// The profile texts shared with the other input reports.
+using ProfileCells::Dimensions;
+using ProfileCells::HasFlange;
+using ProfileCells::HasWeb;
 
 // "node n" for a node end of a zone on panel i, "stiff n" for a stiffener
 // end (panel index 0) with the stiffener's number on that panel.

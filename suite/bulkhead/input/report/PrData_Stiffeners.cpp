@@ -8,6 +8,7 @@
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
 #include "PrintUtilities.h"
+#include "ProfileCells.h"
 #include "ReportPicture.h"
 #include "report/PrDataCells.h"
 #include "report/PrDataChapters.h"
@@ -23,16 +24,6 @@ using namespace PrDataCells;
 const ColumnSet StiffenerColumns{5, 10, 18, 30, 40, 43, 50, 65, 80, 83, 90, 93};
 const ColumnSet BracketColumns{5, 13, 22, 32, 42, 55, 69, 82, 84, 88};
 constexpr const char* LengthFormat = "###0.000";
-
-// Two profile dimensions as the tables show them ("200.0×12.0").
-std::string profileDimensions(float first, float second)
-{
-  const std::string format = DLL_GrKesp::GetResString(801);
-  std::string joined = Formatted(first, format).toStdString();
-  joined += DLL_GrKesp::GetResString(803);
-  joined += Formatted(second, format).toStdString();
-  return joined;
-}
 
 // The type's name as the stiffener table has room for it.
 QString shortProfileType(const ScantlingRecord& scantling)
@@ -192,16 +183,16 @@ std::string PrData::ProfileTypeText(const ScantlingRecord& scantling)
 
 std::string PrData::ProfileWebText(const ScantlingRecord& scantling)
 {
-  if (scantling.Type == 0 || scantling.Type == 5)
+  if (!ProfileCells::HasWeb(scantling.Type))
     return {};
-  return PrDataStiffenerChapter::profileDimensions(scantling.hweb, scantling.tweb);
+  return ProfileCells::Dimensions(scantling.hweb, scantling.tweb);
 }
 
 std::string PrData::ProfileFlangeText(const ScantlingRecord& scantling)
 {
-  if (scantling.Type != 3 && scantling.Type != 4)
+  if (!ProfileCells::HasFlange(scantling.Type))
     return {};
-  return PrDataStiffenerChapter::profileDimensions(scantling.hflan, scantling.tflan);
+  return ProfileCells::Dimensions(scantling.hflan, scantling.tflan);
 }
 
 void PrData::PrintStiffenerHeader(PrintTarget& target, const ColumnSet& columns, double width, std::int32_t orientation)
