@@ -465,29 +465,27 @@ void TraceBhaResults(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, c
   TraceBha(dc, bha, view);
   const int mode = view.BhaMode;
   const int current = bha.CurBulkhead;
-  const BhaCellGrid* grid = itemAt(results.Grids, current);
-  const BhaBulkheadCells* cells = itemAt(results.Cells, current);
+  const BhaCellGrid* grid = itemAt(results.Cells, current);
+  const BhaBulkheadResult* bulkheadResult = itemAt(results.Bulkheads, current);
   const BulkheadRecord* bulkhead = itemAt(bha.Bulkheads, current);
-  if (!grid || !cells || !bulkhead || !view.ShowStrakeResults || !(mode == 6 || mode == 8) || !DrawingUnits::CanDraw(view))
+  if (!grid || !bulkheadResult || !bulkhead || !view.ShowStrakeResults || !(mode == 6 || mode == 8) || !DrawingUnits::CanDraw(view))
     return;
   const StrakeBandRecord* band = itemAt(bulkhead->Bands, bulkhead->CurBand);
   const BhaStrakeRecord* strake = band ? itemAt(band->Strakes, band->CurStrake) : nullptr;
-  const BhaStrakeCells* strakeCells = strake ? itemAt(cells->Strakes, strake->Number) : nullptr;
-  if (!strakeCells)
+  const BhaStrakeResult* strakeResult = strake ? itemAt(bulkheadResult->Strakes, strake->Number) : nullptr;
+  if (!strakeResult)
     return;
-  const int columns = itemCount(grid->Columns);
   const Draw::MixMode previousMix = dc.setMixMode(Draw::MixMode::MaskPen);
-  for (int i = 1; i <= itemCount(strakeCells->Cells); ++i) {
-    if (mode != 8 && i != strakeCells->CurCell)
+  for (int k = 1; k <= std::min<int>(strakeResult->NbEpp, itemCount(strakeResult->Epp)); ++k) {
+    if (mode != 8 && k != strakeResult->CurEpp)
       continue;
-    const BhaCellResult& cell = strakeCells->Cells[static_cast<std::size_t>(i)];
-    const BhaCellPolygon* polygon = itemAt(grid->Polygons, (cell.Row - 1) * columns + cell.Column);
-    if (!polygon || cell.Column < 1 || cell.Column > columns)
+    const BhaEppResult& epp = strakeResult->Epp[static_cast<std::size_t>(k)];
+    if (!grid->hasCell(epp.CellY, epp.CellZ))
       continue;
-    const std::vector<Point> points = polygonOf(polygon->Contour);
-    if (points.size() < 4)
+    const std::vector<Point> points = polygonOf(grid->cell(epp.CellY, epp.CellZ).Contour);
+    if (points.size() < 4) // three corners and the closing point
       continue;
-    const std::uint32_t colour = mode == 8 ? RatioClassColour(view, cell.Value) : CellGrey;
+    const std::uint32_t colour = mode == 8 ? RatioClassColour(view, epp.Ratio) : CellGrey;
     const PenScope pen(dc, colour, 0, colour);
     dc.polygon(points);
   }

@@ -300,18 +300,28 @@ TEST(TraceBhaResults, CellsOfTheCurrentStrake)
 {
   BhaResults results;
   BhaCellGrid grid;
-  grid.Columns = {0.0f, 2.5f, 5.0f};
-  grid.Polygons.emplace_back();
-  for (int r = 1; r <= 2; ++r)
-    for (int c = 1; c <= 2; ++c) {
-      const float y0 = 2.5f * float(c - 1), z0 = 3.0f * float(r - 1);
-      grid.Polygons.push_back({SuiteTrue, {{}, {y0, z0, 0.0f}, {y0 + 2.5f, z0, 0.0f}, {y0 + 2.5f, z0 + 3.0f, 0.0f}, {y0, z0 + 3.0f, 0.0f}}});
+  grid.LevelsY = {0.0f, 2.5f, 5.0f};
+  grid.LevelsZ = {0.0f, 3.0f, 6.0f};
+  grid.dimensionCells();
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 2; ++i) {
+      const float y0 = 2.5f * float(i - 1), z0 = 3.0f * float(j - 1);
+      grid.cell(i, j) = {true, {{}, {y0, z0, 0.0f}, {y0 + 2.5f, z0, 0.0f}, {y0 + 2.5f, z0 + 3.0f, 0.0f}, {y0, z0 + 3.0f, 0.0f}}};
     }
-  results.Grids = {{}, grid};
-  BhaStrakeCells cells;
-  cells.CurCell = 2;
-  cells.Cells = {{}, {1, 1, 0.4f}, {2, 2, 0.96f}};
-  results.Cells = {{}, {{{}, cells}}};
+  results.Cells = {{}, grid};
+  BhaStrakeResult strake;
+  strake.CurEpp = 2;
+  strake.NbEpp = 2;
+  strake.Epp.resize(3);
+  strake.Epp[1].CellY = 1;
+  strake.Epp[1].CellZ = 1;
+  strake.Epp[1].Ratio = 0.4f;
+  strake.Epp[2].CellY = 2;
+  strake.Epp[2].CellZ = 2;
+  strake.Epp[2].Ratio = 0.96f;
+  BhaBulkheadResult bulkheadResult;
+  bulkheadResult.Strakes = {{}, strake};
+  results.Bulkheads = {{}, bulkheadResult};
 
   for (const int mode : {6, 8}) {
     RecordingSurface dc = bulkheadWindow();
@@ -324,7 +334,7 @@ TEST(TraceBhaResults, CellsOfTheCurrentStrake)
     if (mode == 6) {
       ASSERT_EQ(cellsDrawn.size(), 1u) << "the current cell only";
       EXPECT_EQ(cellsDrawn[0].brush.colour, 0x969696u);
-      EXPECT_EQ(cellsDrawn[0].points[0], (Draw::Point{lp(2.5f), lp(3.0f)})) << "column 2, row 2 is polygon 4";
+      EXPECT_EQ(cellsDrawn[0].points[0], (Draw::Point{lp(2.5f), lp(3.0f)})) << "the current EPP: cell (2, 2)";
     } else {
       ASSERT_EQ(cellsDrawn.size(), 2u);
       EXPECT_EQ(cellsDrawn[0].brush.colour, legendColour(0));

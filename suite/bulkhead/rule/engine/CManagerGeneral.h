@@ -1,0 +1,25 @@
+#pragma once
+// One whole bulkhead calculation: the model of every bulkhead (cells, plate
+// panels, net scantlings), the ship's rule parameters, safety factors and
+// motions, the accelerations of every compartment, then the criteria of the
+// chosen bulkheads as the run's options ask; at the end the result commands
+// are enabled.
+
+#include "BhaRecord.h"
+#include "BhaResultRecord.h"
+#include "BsdRecord.h"
+
+namespace Septrule::CManagerGeneral {
+
+// The ship is long from this rule length (m); "/mil" lowers it.
+inline constexpr float LongShipLength = 90.0f;
+inline constexpr float MilitaryLongShipLength = 65.0f;
+
+// Runs the calculation with the options in results.Run; bha receives the
+// computed net values (and the rebuilt stiffeners of corrugated bulkheads);
+// asBuilt is the reassessment's reference (a copy of bha otherwise).
+void Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& results, const BhaRecord& asBuilt);
+// Asks the host to enable the result commands of the run.
+void EnableResults(const BhaRunOptions& run);
+
+} // namespace Septrule::CManagerGeneral
