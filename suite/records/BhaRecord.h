@@ -73,6 +73,7 @@ struct BhaStrakeRecord
   std::int16_t Number = 0;               // computed
   std::vector<CorrugationPoint> Contour; // computed plate contour
   float Result = 0.0f;                   // filled by the calculation
+  float NetThickness = 0.0f;             // computed by the calculation, mm; never stored
 
   bool operator==(const BhaStrakeRecord&) const = default;
 };
