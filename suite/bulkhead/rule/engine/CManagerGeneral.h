@@ -22,4 +22,25 @@ void Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& results, const BhaRecor
 // Asks the host to enable the result commands of the run.
 void EnableResults(const BhaRunOptions& run);
 
+// 1 for a long ship, 2 for a short one (the rule length Sd[1] against the
+// limit of the program's mode).
+std::int32_t PsfKindOf(const BsdRecord& bsd, bool military);
+
+// What the result commands of the main window become after a run: the
+// strake, ordinary-stiffener and renewal commands enabled exactly as given;
+// the ratio command enabled when `Ratio` is set and otherwise left as it
+// is; the objects button pressed at the end (0 strakes, 1 ordinary
+// stiffeners, -1 none).
+struct ResultCommandStates
+{
+  bool Strakes = false;
+  bool Stiffeners = false;
+  bool Renewal = false;
+  bool Ratio = false;
+  int Pressed = -1;
+
+  bool operator==(const ResultCommandStates&) const = default;
+};
+ResultCommandStates ResultCommands(const BhaRunOptions& run);
+
 } // namespace Septrule::CManagerGeneral
