@@ -27,7 +27,7 @@ template <class T> std::string list(const T& values, int first, int last, int de
   return text;
 }
 
-// "a0 FLOOD 1": the load case and variant, then the origin of the pressure.
+// "a FLOOD 1": the load case and its variant, then the origin of the pressure.
 std::string loadName(const std::vector<BhaLoadCase>& cases, int load)
 {
   if (load < 1 || static_cast<std::size_t>(load) >= cases.size())

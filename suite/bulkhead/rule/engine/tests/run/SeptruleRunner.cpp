@@ -109,7 +109,7 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
       }
       parsed.TraceFolder = value;
     }
-    else if (!a.empty() && (a[0] == '-' || a[0] == '/')) {
+    else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;
       return false;
     }
