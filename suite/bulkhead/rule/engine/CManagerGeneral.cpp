@@ -19,6 +19,12 @@
 namespace Septrule {
 namespace {
 
+std::string& bulbFolder()
+{
+  static std::string folder;
+  return folder;
+}
+
 // A step that finds the ship data or a table unusable says so in the message
 // list; false tells the caller it did not finish.
 template <class Step> bool guarded(Step step)
@@ -60,7 +66,12 @@ void CManagerGeneral::Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& result
 {
   Outils::MouseWait();
   BulbTable bulbs;
-  guarded([&] { FIBulbData::LoadBulbData(bulbs, bsd); });
+  guarded([&] {
+    if (bulbFolder().empty())
+      FIBulbData::LoadBulbData(bulbs, bsd);
+    else
+      FIBulbData::LoadBulbData(bulbs, bsd, bulbFolder());
+  });
   BhaRunOptions& run = results.Run;
   run.PsfKind = PsfKindOf(bsd, SuiteProgram::state().MilitaryMode);
 
@@ -108,6 +119,11 @@ void CManagerGeneral::Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& result
   MHyperShared::SetStatusText("");
   EnableResults(run);
   host().RefreshAll();
+}
+
+void CManagerGeneral::SetBulbFolder(const std::string& folder)
+{
+  bulbFolder() = folder;
 }
 
 CManagerGeneral::ResultCommandStates CManagerGeneral::ResultCommands(const BhaRunOptions& run)

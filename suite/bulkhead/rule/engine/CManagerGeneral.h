@@ -9,6 +9,8 @@
 #include "BhaResultRecord.h"
 #include "BsdRecord.h"
 
+#include <string>
+
 namespace Septrule::CManagerGeneral {
 
 // The ship is long from this rule length (m); "/mil" lowers it.
@@ -21,6 +23,11 @@ inline constexpr float MilitaryLongShipLength = 65.0f;
 void Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& results, const BhaRecord& asBuilt);
 // Asks the host to enable the result commands of the run.
 void EnableResults(const BhaRunOptions& run);
+
+// The folder of the bulb tables, ending with "/"; empty (the default) for
+// the data folder beside the running program. A test or the test driver,
+// which do not run from the program's folder, set their own.
+void SetBulbFolder(const std::string& folder);
 
 // 1 for a long ship, 2 for a short one (the rule length Sd[1] against the
 // limit of the program's mode).

@@ -117,10 +117,12 @@ protected:
     SuiteProgram::state().Title = "Septrule";
     MHyperShared::ResetMainWindow();
     SetHost(&host);
+    CManagerGeneral::SetBulbFolder(VH_BULB_TABLE_DIR "/");
   }
   void TearDown() override
   {
     SetHost(nullptr);
+    CManagerGeneral::SetBulbFolder("");
     MHyperShared::ResetMainWindow();
     SuiteProgram::state() = {};
   }
@@ -391,6 +393,7 @@ TEST_F(ManagerTest, TheExampleArrangementEndToEnd)
   const std::filesystem::path trace = std::filesystem::temp_directory_path() / "septrule-manager-test";
   std::filesystem::create_directories(trace);
   arguments.TraceFolder = trace.string();
+  arguments.BulbFolder = VH_BULB_TABLE_DIR "/";
   SetHost(nullptr);
   SeptruleRunner::Run run;
   EXPECT_EQ(SeptruleRunner::Execute(arguments, run, error), 0) << error << ::testing::PrintToString(run.Messages);
@@ -398,6 +401,7 @@ TEST_F(ManagerTest, TheExampleArrangementEndToEnd)
   for (std::size_t b = 1; b < run.Results.Bulkheads.size(); ++b)
     for (std::size_t s = 1; s < run.Results.Bulkheads[b].Strakes.size(); ++s)
       EXPECT_TRUE(run.Results.Bulkheads[b].Strakes[s].Done) << "bulkhead " << b << " strake " << s;
+  EXPECT_TRUE(boxes.messages.empty()) << "no warning (the bulb table is found): " << boxes.messages.front().text;
   std::filesystem::remove_all(trace);
 }
 
@@ -435,6 +439,7 @@ int execute(const std::vector<std::string>& args, SeptruleRunner::Run& run, std:
   SeptruleRunner::Arguments arguments;
   if (!SeptruleRunner::Parse(args, arguments, error))
     return -1;
+  arguments.BulbFolder = VH_BULB_TABLE_DIR "/";
   return SeptruleRunner::Execute(arguments, run, error);
 }
 } // namespace

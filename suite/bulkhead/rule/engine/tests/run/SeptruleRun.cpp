@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     std::cerr << error << "\n" << SeptruleRunner::Usage;
     return 1;
   }
+  arguments.BulbFolder = VH_DATA_DIR "/";
   SuiteProgram::state().Title = "SeptruleRun";
   // Boxes go to the error stream, answered with their first button.
   WinPrompts::ConsolePrompts prompts("warning: ");

@@ -137,6 +137,7 @@ int Execute(const Arguments& arguments, Run& run, std::string& error)
       folder += '/';
     Septrule::FiBhaResult::SetTraceFolder(folder);
   }
+  Septrule::CManagerGeneral::SetBulbFolder(arguments.BulbFolder);
   if (!Outils::FileExist(arguments.Database) || !FIke2::IsDatabaseFile(arguments.Database)) {
     error = "cannot open the database " + arguments.Database;
     return 1;

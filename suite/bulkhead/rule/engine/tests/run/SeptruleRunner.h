@@ -27,6 +27,7 @@ struct Arguments
   bool Full = false;
   bool Vodu = false;
   std::string TraceFolder; // empty: the user's temporary folder
+  std::string BulbFolder;  // the bulb tables, ending with "/"; empty: beside the program
 };
 
 inline constexpr const char* Usage =
