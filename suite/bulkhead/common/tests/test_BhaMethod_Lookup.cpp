@@ -67,10 +67,10 @@ TEST(BhaMethodLookup, PointInOrOnPolygonCountsTheBoundary)
   };
   const Case cases[] = {
       // The ray to the lower left passes through the corner (0, 0): counted once.
-      {0.5f, 0.5f, true, "inside the foot"},  {0.5f, 2.5f, true, "inside the stem"},
-      {3.0f, 2.0f, false, "in the L's notch"}, {2.0f, 1.0f, true, "on the notch's edge"},
-      {4.0f, 0.5f, true, "on the right edge"}, {1.0f, 1.0f, true, "on the inner corner"},
-      {0.0f, 0.0f, true, "on the first point"}, {2.0f, 1.0005f, true, "within 0.001 of an edge"},
+      {0.5f, 0.5f, true, "inside the foot"},       {0.5f, 2.5f, true, "inside the stem"},
+      {3.0f, 2.0f, false, "in the L's notch"},     {2.0f, 1.0f, true, "on the notch's edge"},
+      {4.0f, 0.5f, true, "on the right edge"},     {1.0f, 1.0f, true, "on the inner corner"},
+      {0.0f, 0.0f, true, "on the first point"},    {2.0f, 1.0005f, true, "within 0.001 of an edge"},
       {2.0f, 1.01f, false, "just above the edge"}, {-0.5f, 0.5f, false, "left of it"},
   };
   for (const Case& c : cases)
@@ -93,9 +93,8 @@ TEST(BhaMethodLookup, FindStrakeAtTakesTheFirstBandAndStrakeReachingThePoint)
     bool found;
   };
   const Case cases[] = {
-      {1.0f, 1.0f, 1, 1, true},   {2.0f, 3.0f, 1, 1, true},  {2.0005f, 3.0005f, 1, 1, true},
-      {2.5f, 2.0f, 1, 2, true},   {3.0f, 4.0f, 2, 1, true},  {4.5f, 5.0f, 2, 2, true},
-      {6.0f, 5.0f, 2, 2, false},  {1.0f, 7.0f, 2, 1, false},
+      {1.0f, 1.0f, 1, 1, true}, {2.0f, 3.0f, 1, 1, true}, {2.0005f, 3.0005f, 1, 1, true}, {2.5f, 2.0f, 1, 2, true},
+      {3.0f, 4.0f, 2, 1, true}, {4.5f, 5.0f, 2, 2, true}, {6.0f, 5.0f, 2, 2, false},      {1.0f, 7.0f, 2, 1, false},
   };
   for (const Case& c : cases) {
     int band = -1, strake = -1;
