@@ -9,6 +9,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+// The tests share their compilation with their neighbours: a namespace of
+// their own keeps these using-directives here.
+namespace CCellsTests {
+
 using namespace BhaFixtures;
 using namespace Septrule;
 
@@ -205,3 +209,5 @@ TEST(CCells, BrokenOutlinesGiveNoCellsAndNoCrash)
   EXPECT_FALSE(CCells::IsRealCell({}));
   EXPECT_TRUE(CCells::IsRealCell({CorrugationPoint{}, {0, 0, 0}, {2, 0, 0}, {1, 1, 0}}));
 }
+
+} // namespace CCellsTests

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+// The tests share their compilation with their neighbours: a namespace of
+// their own keeps these using-directives here.
+namespace CEppTests {
+
 using namespace BhaFixtures;
 using namespace Septrule;
 
@@ -139,3 +143,5 @@ TEST(CEpp, BrokenArrangementsGiveEmptyListsAndNoCrash)
   CEpp::ComputeAllEpp(bha, results);
   EXPECT_EQ(results.Bulkheads[1].Strakes.size(), 1u);
 }
+
+} // namespace CEppTests
