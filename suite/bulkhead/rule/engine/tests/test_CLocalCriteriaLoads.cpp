@@ -283,6 +283,13 @@ TEST(CLocalCriteriaLoads, AppendKeepsEarlierLoadsAndTheFirstDescription)
   EXPECT_EQ(cases[5].Label, "second");
   EXPECT_EQ(cases[6].Label, "other");
   EXPECT_EQ(cases[7].Label, "other");
+  // One with fewer loads leaves the list as it is.
+  BhaEppResult short1;
+  CLocalCriteria::AppendLoads(epp, &short1, nullptr, cases, loads, {}, descriptions, 2);
+  EXPECT_EQ(short1.NbLoads, 2);
+  ASSERT_EQ(cases.size(), 8u);
+  EXPECT_EQ(cases[1].Label, "first");
+  EXPECT_EQ(cases[7].Label, "other");
 
   // No fixed limit: a list past 32 loads goes on.
   for (int k = 0; k < 10; ++k)
