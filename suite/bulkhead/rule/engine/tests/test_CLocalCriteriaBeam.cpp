@@ -2,7 +2,6 @@
 // fixture: flooding at pmin on both sides, the stiffener on side 1.
 
 #include "CLocalCriteria.h"
-
 #include "CRuleKernel.h"
 #include "MHyperShared.h"
 

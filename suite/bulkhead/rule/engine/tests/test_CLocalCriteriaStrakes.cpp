@@ -2,7 +2,6 @@
 // the check of a whole bulkhead's plating on the run fixture.
 
 #include "CLocalCriteria.h"
-
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"

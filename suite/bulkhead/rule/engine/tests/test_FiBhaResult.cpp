@@ -2,7 +2,6 @@
 // program's life starting a file afresh, and a folder that cannot be written.
 
 #include "FiBhaResult.h"
-
 #include "MHyperShared.h"
 
 #include <filesystem>
@@ -102,11 +101,11 @@ TEST_F(FiBhaResultTest, EppBlockLinesAndColumns)
 {
   FiBhaResult::WriteEppTrace(1, 2, 3, traceEpp(2), 0.85f, 3.5f, traceCases());
   EXPECT_EQ(body(FiBhaResult::EppTraceName), "\r\n"
-                                              "Bulkhead : 1 \tStrake : 2 \tE.P.P. : 3 \tSpac :0.850\tSpan : 3.5 \r\n"
-                                              "Ps         Pw          Type        NCase       TWLoad\r\n"
-                                              "9.418      -2.500      FLOOD 1     a           1.832\r\n"
-                                              "18.835     -2.500      LIQ 2       c-          1.832\r\n"
-                                              "\r\n");
+                                             "Bulkhead : 1 \tStrake : 2 \tE.P.P. : 3 \tSpac :0.850\tSpan : 3.5 \r\n"
+                                             "Ps         Pw          Type        NCase       TWLoad\r\n"
+                                             "9.418      -2.500      FLOOD 1     a           1.832\r\n"
+                                             "18.835     -2.500      LIQ 2       c-          1.832\r\n"
+                                             "\r\n");
 }
 
 TEST_F(FiBhaResultTest, EppWithoutLoadsAndAWideOrigin)
@@ -188,7 +187,9 @@ TEST_F(FiBhaResultTest, FolderMadeForTheUserAlone)
   FiBhaResult::SetTraceFolder(nested);
   EXPECT_EQ(FiBhaResult::TraceFolder(), nested + "/");
   FiBhaResult::WriteEppTrace(1, 1, 1, traceEpp(0), 0.4f, 3.0f, traceCases());
-  struct stat info{};
+  struct stat info
+  {
+  };
   ASSERT_EQ(::stat(nested.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);
   EXPECT_TRUE(std::filesystem::exists(nested + "/" + FiBhaResult::EppTraceName));
@@ -198,7 +199,9 @@ TEST_F(FiBhaResultTest, FolderMadeForTheUserAlone)
 TEST_F(FiBhaResultTest, UnwritableFileIsReportedOncePerRunAndTheRunGoesOn)
 {
   std::filesystem::create_directories(folder);
-  { std::ofstream blocker(folder + "/file"); }
+  {
+    std::ofstream blocker(folder + "/file");
+  }
   FiBhaResult::SetTraceFolder(folder + "/file/sub"); // a folder below a file
   for (int e = 1; e <= 3; ++e)
     FiBhaResult::WriteEppTrace(1, 1, e, traceEpp(1), 0.4f, 3.0f, traceCases());
