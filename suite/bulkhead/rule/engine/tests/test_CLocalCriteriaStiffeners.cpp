@@ -10,7 +10,7 @@ using namespace Septrule;
 namespace LC = Septrule::CLocalCriteria;
 
 namespace {
-constexpr float Huge = 1.0E+38f;
+constexpr float StiffenerHuge = 1.0E+38f;
 
 // A bulkhead 0.8 m wide from z 20 to 26 with a vertical flat bar 150 x 12 at
 // y 0.4 over the limits 20, 23, 26; two strake bands (tops 23 and 26) of one
@@ -450,9 +450,9 @@ TEST_F(StiffenerCriteria, ZeroAndImpossibleRatios)
   EXPECT_FLOAT_EQ(r.Spans[1].WRatio, 0.0f);
   EXPECT_FLOAT_EQ(r.Spans[1].ARatio, 0.0f);
   EXPECT_FLOAT_EQ(r.Spans[1].WLimit, 0.0f);
-  EXPECT_FLOAT_EQ(r.Spans[2].WRatio, Huge);
+  EXPECT_FLOAT_EQ(r.Spans[2].WRatio, StiffenerHuge);
   EXPECT_EQ(r.Spans[2].GovWPoint, 1);
-  EXPECT_FLOAT_EQ(r.Spans[2].ARatio, Huge);
+  EXPECT_FLOAT_EQ(r.Spans[2].ARatio, StiffenerHuge);
 
   // Without loads nothing is touched.
   BhaStiffenerResult none = testResult(1);
