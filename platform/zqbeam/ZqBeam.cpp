@@ -184,3 +184,8 @@ std::int16_t ZqBeam(TY_TransverseBeam& beam)
   }
   return 1;
 }
+
+float GetBeamVersion()
+{
+  return 0.4f;
+}

@@ -54,3 +54,6 @@ struct TY_TransverseBeam
 // shorter than the count, a length or an inertia not above 0, a rigid zone
 // that leaves no flexible length, a value that is not finite.
 std::int16_t ZqBeam(TY_TransverseBeam& beam);
+
+// The library's version; the programs that call it require at least 0.4.
+float GetBeamVersion();

@@ -170,3 +170,10 @@ TEST(ZqBeam, RefusesModelsItCannotSolveAndWritesNothing)
   }
 }
 } // namespace
+
+TEST(ZqBeam, VersionMeetsTheCallersRequirement)
+{
+  // The bulkhead calculation refuses to start below 0.4 (compared in single
+  // precision).
+  EXPECT_GE(GetBeamVersion(), 0.4f);
+}

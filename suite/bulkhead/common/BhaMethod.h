@@ -85,6 +85,23 @@ void ClipSegmentToStrip(Polygon& polygon, float limit1, float limit2, const Corr
 // Appends the point unless the polygon holds the same point already.
 void AddPolygonPoint(Polygon& polygon, float y, float z);
 
+// The cuts of the closed polygon with the line y = value (kind 1, giving z
+// values) or z = value (kind 2, giving y values) into `cuts` (0-based), in
+// ascending order; false when there is none, the polygon being empty.
+bool CutPolygon(const Polygon& polygon, float value, std::int32_t kind, std::vector<float>& cuts);
+// The point lies inside the polygon or on its boundary (within 0.001). The
+// calculation's cells count their own edges as plating; the hit test keeps
+// IsPointInPolygon, which does not.
+bool IsPointInOrOnPolygon(const Polygon& polygon, float y, float z);
+// The strake of the plating at (y, z): the first band whose top is at or
+// above z, the first strake of that band whose limit is at or beyond y
+// (within 0.001). A point beyond the last band or strake takes the last one
+// and the answer is false; both are 0 when the bulkhead has no strakes.
+bool FindStrakeAt(const BulkheadRecord& bulkhead, float y, float z, int& band, int& strake);
+// The material of span `span` of the stiffener: the span's own when it has
+// its own scantling, else the stiffener's.
+std::int16_t SpanMaterial(int span, const SecondaryStiffRecord& stiffener);
+
 // The area of the bulkhead's outline, its compartment's centre and height
 // range written into the compartment; 0 for fewer than two nodes.
 float BulkheadCompartmentArea(const BulkheadRecord& bulkhead, CompartmentRecord& compartment);

@@ -22,4 +22,23 @@ void ComputeAllCells(const BhaRecord& bha, BhaResults& results);
 // bulkhead's type.
 void ComputeBulkheadCells(const BulkheadRecord& bulkhead, BhaCellGrid& grid, int kind = GridOfBulkheadType);
 
+// The steps of a grid, in the order ComputeBulkheadCells runs them.
+
+// Appends the value unless the list holds one within 0.001.
+void AddLevel(std::vector<float>& list, float value);
+// The plating of every rectangle of the grid, and whether it is a cell.
+void BuildCellContours(BhaCellGrid& grid, const BulkheadRecord& bulkhead);
+// Dimensions and load point (the lowest point, the nearest to the centre
+// line among equals) of every existing cell.
+void ComputeLoadPoints(BhaCellGrid& grid);
+// The longest horizontal run of plating through a vertex of the cell
+// (Breadth) and the longest vertical one (Height).
+void ComputeCellDimensions(BhaCellGrid& grid, int i, int j);
+// A polygon with points whose extent is not zero in y nor in z.
+bool IsRealCell(const std::vector<CorrugationPoint>& polygon);
+// On a corrugated bulkhead (kind 2) the cells on the webs of the
+// corrugations measure along the web: their breadth (vertical
+// corrugations) or height (horizontal ones) is enlarged by the web's slope.
+void CorrectCorrugationCells(BhaCellGrid& grid, const BulkheadRecord& bulkhead, int kind);
+
 } // namespace Septrule::CCells

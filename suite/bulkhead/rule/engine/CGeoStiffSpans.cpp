@@ -1,5 +1,7 @@
 #include "CGeoStiffSpans.h"
 
+#include "BhaMethod.h"
+
 namespace {
 const BhaSpanRecord* spanAt(int i, const SecondaryStiffRecord& stiffener)
 {
@@ -32,6 +34,5 @@ ScantlingRecord CGeoStiff::SpanProfile(int i, const SecondaryStiffRecord& stiffe
 
 std::int16_t CGeoStiff::SpanMaterial(int i, const SecondaryStiffRecord& stiffener)
 {
-  const BhaSpanRecord* span = spanAt(i, stiffener);
-  return span && span->OwnScant ? span->Material : stiffener.Material;
+  return BhaMethod::SpanMaterial(i, stiffener);
 }

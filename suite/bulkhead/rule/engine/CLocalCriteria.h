@@ -12,6 +12,9 @@
 #include "FIBulbData.h"
 #include "ZqBeam.h"
 
+#include <functional>
+#include <vector>
+
 namespace Septrule::CLocalCriteria {
 
 // --- Element loads -------------------------------------------------------------
@@ -27,6 +30,62 @@ void AddCargoLoads(BhaResults& results, int eppIndex, int bulkhead, const Elemen
 void AddSloshingLoads(BhaResults& results, int eppIndex, int bulkhead, const ElementData& element, LoadPoints& points,
                       TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
                       BhaStiffenerResult* stiffener);
+
+// The pressure sources of one side at one point: the tank routine (the
+// liquid, bulk and flooding switches) and the sloshing routine. Each fills
+// the point's blocks and returns how many it filled. The loads take them from
+// the bulkhead's compartments (DefaultPressures); a test may give its own.
+struct PressureSource
+{
+  std::function<int(bool liquid, bool bulk, bool flooding, int side, LoadPoint& point)> Tank;
+  std::function<int(int side, LoadPoint& point)> Sloshing;
+};
+PressureSource DefaultPressures(const BhaResults& results, int bulkhead, const ElementData& element, const BsdRecord& bsd,
+                                const BhaRecord& bha);
+
+// AddCargoLoads and AddSloshingLoads with the given pressures.
+void AddCargoLoadsFrom(const PressureSource& pressures, BhaResults& results, int eppIndex, int bulkhead, const ElementData& element,
+                       LoadPoints& points, TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha,
+                       BhaStrakeResult* strake, BhaStiffenerResult* stiffener);
+void AddSloshingLoadsFrom(const PressureSource& pressures, BhaResults& results, int eppIndex, int bulkhead, const ElementData& element,
+                          LoadPoints& points, TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha,
+                          BhaStrakeResult* strake, BhaStiffenerResult* stiffener);
+
+// The required net thickness of an EPP under one load (its TReq): the
+// plating factors of group 1, or of group 2 for a flooding load.
+void PlateThicknessForLoad(BhaEppLoad& load, const ElementData& element, const PartialSafetyFactors& factors, bool flooding);
+
+// Appends the `count` new loads of one call (lists 1..count) to the element:
+// the EPP's loads, or every span's loads of the stiffener; the bulkhead's
+// LoadCases grows to the new count with the descriptions of the entries it
+// did not hold yet.
+void AppendLoads(const ElementData& element, BhaEppResult* epp, BhaStiffenerResult* stiffener, std::vector<BhaLoadCase>& loadCases,
+                 const std::vector<BhaEppLoad>& eppLoads, const std::vector<std::vector<BhaSpanLoad>>& spanLoads,
+                 const std::vector<BhaLoadCase>& descriptions, int count);
+
+// --- Beam model of a stiffener of several spans ----------------------------------------
+
+// Puts load n (pressure block `block`, pressure index `index` of the load
+// points, one per span limit) on the beam, solves it and copies the end
+// moments, the largest span moment with its position and the end shear forces
+// into span load n of every span (spanLoads[span][n]). A load from the side
+// without the stiffener (onSide false) loads the beam with nothing. Returns
+// false when the beam cannot be solved: the moments and forces of the load
+// stay 0.
+bool SolveBeamModel(const LoadPoints& points, TY_TransverseBeam& beam, bool onSide, int block, int index, int n,
+                    std::vector<std::vector<BhaSpanLoad>>& spanLoads, const PartialSafetyFactors& factors, bool flooding,
+                    const BhaStiffenerResult& stiffener);
+
+// --- Strakes ---------------------------------------------------------------------
+
+void ComputeBulkheadStrakes(int bulkhead, const BsdRecord& bsd, const BhaRecord& bha, BhaResults& results);
+// The governing values of EPP e of the strake.
+void EppRequirements(BhaStrakeResult& strake, int epp, const BhaStrakeRecord& record);
+// The strake's values from those of its EPPs; sets Done.
+void StrakeRequirements(BhaStrakeResult& strake, const BhaStrakeRecord& record);
+// A ratio of a required value to the actual one; 1e38 when the actual value
+// is zero.
+float RatioOf(float required, float actual);
 
 // --- Ordinary stiffeners --------------------------------------------------------
 

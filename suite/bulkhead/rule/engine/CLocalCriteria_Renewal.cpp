@@ -43,8 +43,8 @@ float renewalYield(const BsdRecord& bsd, int material)
 // The as-built web and flange thicknesses of span sp: the arrangement's own
 // in a normal run, the as-built arrangement's in a full reassessment, none
 // otherwise (the rule terms alone decide).
-std::pair<float, float> asBuiltThicknesses(const BhaRunOptions& run, int b, int st, int sp, const SecondaryStiffRecord& stiffener,
-                                           const BhaRecord& asBuilt)
+std::pair<float, float> renewalAsBuiltThicknesses(const BhaRunOptions& run, int b, int st, int sp, const SecondaryStiffRecord& stiffener,
+                                                  const BhaRecord& asBuilt)
 {
   if (run.CalcMode == 1) {
     const ScantlingRecord profile = CGeoStiff::SpanProfile(sp, stiffener);
@@ -123,7 +123,7 @@ void StiffenerRenewal(int b, const BsdRecord& bsd, const BhaRecord& bha, BhaResu
     const int spans = std::min<int>(result.NbSpan, static_cast<int>(result.Spans.size()) - 1);
     for (int sp = 1; sp <= spans; ++sp) {
       BhaSpanResult& span = result.Spans[static_cast<std::size_t>(sp)];
-      const auto [tw0, tf0] = asBuiltThicknesses(run, b, st, sp, *stiffener, asBuilt);
+      const auto [tw0, tf0] = renewalAsBuiltThicknesses(run, b, st, sp, *stiffener, asBuilt);
       const ScantlingRecord profile = CGeoStiff::SpanProfile(sp, *stiffener);
       const std::int32_t type = profile.Type;
       if (type < 1 || type > 4)

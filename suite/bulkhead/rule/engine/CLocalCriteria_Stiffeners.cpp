@@ -57,7 +57,7 @@ double stiffYield(const BsdRecord& bsd, int material)
 // A profile of the arrangement with its net thicknesses: c2 off the web and,
 // where the profile has a flange of its own, off the flange. A corrosion
 // addition larger than the thickness leaves nothing.
-ProfileDimensions netProfile(const ScantlingRecord& scantling, double c2, bool corrugationFlange)
+ProfileDimensions netProfileOf(const ScantlingRecord& scantling, double c2, bool corrugationFlange)
 {
   ProfileDimensions d;
   d.ProfileType = scantling.Type;
@@ -73,7 +73,7 @@ ProfileDimensions netProfile(const ScantlingRecord& scantling, double c2, bool c
   return d;
 }
 
-void setPlate(SpanGeometry& span, float gross, float net)
+void setSpanPlate(SpanGeometry& span, float gross, float net)
 {
   span.Geometry.PlateThicknessGross = gross;
   span.Geometry.PlateThicknessNet = net;
@@ -81,38 +81,38 @@ void setPlate(SpanGeometry& span, float gross, float net)
   span.Geometry.Profile.PlateThicknessNet = net;
 }
 
-const BhaStrakeRecord* strakeOf(const BulkheadRecord& bulkhead, int band, int strake)
+const BhaStrakeRecord* spanStrakeOf(const BulkheadRecord& bulkhead, int band, int strake)
 {
   const StrakeBandRecord* b = stiffItem(bulkhead.Bands, band);
   return b ? stiffItem(b->Strakes, strake) : nullptr;
 }
 
 // The net thickness of the strake at (y, z), 0 where none is found.
-float netThicknessAt(const BulkheadRecord& bulkhead, float y, float z)
+float netThicknessOfStrakeAt(const BulkheadRecord& bulkhead, float y, float z)
 {
-  std::int16_t band = 0, strake = 0;
+  int band = 0, strake = 0;
   BhaMethod::FindStrakeAt(bulkhead, y, z, band, strake);
-  const BhaStrakeRecord* found = strakeOf(bulkhead, band, strake);
+  const BhaStrakeRecord* found = spanStrakeOf(bulkhead, band, strake);
   return found ? found->NetThickness : 0.0f;
 }
 
-std::string bulkheadName(const BhaRecord& bha, int b)
+std::string stiffenerBulkheadName(const BhaRecord& bha, int b)
 {
   const BulkheadRecord* bulkhead = stiffItem(bha.Bulkheads, b);
   return bulkhead ? bulkhead->Name : std::string();
 }
 
-void notCalculated(BhaStiffenerResult& result, const BhaRecord& bha, int b, int st, const std::string& reason)
+void stiffenerNotCalculated(BhaStiffenerResult& result, const BhaRecord& bha, int b, int st, const std::string& reason)
 {
   result.NotCalc = 1;
-  MHyperShared::TraceMessage("Bulkhead ¤ (¤), ordinary stiffener ¤: ¤, the stiffener is not calculated",
-                             {b, bulkheadName(bha, b), st, reason});
+  MHyperShared::TraceMessage("Bulkhead ¤ (¤), stiffener ¤: ¤; the stiffener is not calculated.",
+                             {b, stiffenerBulkheadName(bha, b), st, reason});
 }
 
 // The bracket coefficients of one end: the bracket's own net section
 // with the span's net plating against the stiffener's bare net profile.
-void bracketFactors(float& m, float& n, const ElementData& element, const BhaBracketRecord& bracket, int count, float corr,
-                    const BulbTable& bulbs)
+void endBracketCoefficients(float& m, float& n, const ElementData& element, const BhaBracketRecord& bracket, int count, float corr,
+                            const BulbTable& bulbs)
 {
   BracketedStiffener stiffener;
   stiffener.Span = element.L;
@@ -120,7 +120,7 @@ void bracketFactors(float& m, float& n, const ElementData& element, const BhaBra
   stiffener.Inertia = element.Inertia;
   stiffener.NeutralAxis = element.NeutralAxis;
   stiffener.PlateThickness = element.Geometry.PlateThicknessNet;
-  CRuleShared::EndBracketFactors(m, n, stiffener, netProfile(bracket.Scant, 2.0 * corr, false), bracket.Length, count, bulbs);
+  CRuleShared::EndBracketFactors(m, n, stiffener, netProfileOf(bracket.Scant, 2.0 * corr, false), bracket.Length, count, bulbs);
 }
 } // namespace
 
@@ -156,7 +156,7 @@ void ComputeBulkheadStiffeners(int b, const BsdRecord& bsd, const BhaRecord& bha
     if (result.NotCalc > 0 || !stiffener)
       continue;
     if (result.NbSpan < 1 || static_cast<int>(result.Spans.size()) <= result.NbSpan) {
-      notCalculated(result, bha, b, st, "it has no spans");
+      stiffenerNotCalculated(result, bha, b, st, "it has no spans");
       continue;
     }
 
@@ -169,13 +169,13 @@ void ComputeBulkheadStiffeners(int b, const BsdRecord& bsd, const BhaRecord& bha
     element.Connection = stiffener->TypeConn;
     element.StiffenerSide = bulkhead->Side == 0 ? 1 : 2;
     if (element.Ry <= 0.0f) {
-      notCalculated(result, bha, b, st, "its material " + std::to_string(stiffener->Material) + " has no yield stress");
+      stiffenerNotCalculated(result, bha, b, st, "its material " + std::to_string(stiffener->Material) + " has no yield stress");
       continue;
     }
     // The rule formulas know end connections 0 and 1 only: any other would
     // show a zero requirement as if the span needed nothing.
     if (element.Kind == KindSingleSpan && MCompute::CoefficientByCode(element.Connection) == 0.0f) {
-      notCalculated(result, bha, b, st, "its connection type " + std::to_string(element.Connection) + " is neither 0 nor 1");
+      stiffenerNotCalculated(result, bha, b, st, "its connection type " + std::to_string(element.Connection) + " is neither 0 nor 1");
       continue;
     }
 
@@ -248,12 +248,12 @@ void StiffenerGeometry(TY_TransverseBeam& beam, int st, const BulkheadRecord& bu
     SpanGeometry& span = spans[static_cast<std::size_t>(sp)];
 
     const ScantlingRecord profile = CGeoStiff::SpanProfile(sp, *stiffener);
-    span.ProfileType = CGeoStiff::SetProfile(netProfile(profile, 2.0 * spanResult.Corr, true), span.Geometry.Profile, bulbs);
+    span.ProfileType = CGeoStiff::SetProfile(netProfileOf(profile, 2.0 * spanResult.Corr, true), span.Geometry.Profile, bulbs);
     // A corrugation acts with its own flange as plating.
     if (profile.Type == 20)
       span.Geometry.CorrugationWidth = profile.hflan;
-    if (const BhaStrakeRecord* strake = strakeOf(bulkhead, spanResult.Band, spanResult.StrakeNo))
-      setPlate(span, strake->Th, strake->NetThickness);
+    if (const BhaStrakeRecord* strake = spanStrakeOf(bulkhead, spanResult.Band, spanResult.StrakeNo))
+      setSpanPlate(span, strake->Th, strake->NetThickness);
 
     if (continuous) {
       TransBeamSpan& beamSpan = beam.Spans[static_cast<std::size_t>(sp)];
@@ -287,12 +287,12 @@ void StiffenerGeometry(TY_TransverseBeam& beam, int st, const BulkheadRecord& bu
   element.BracketW = element.BracketA = 1.0f;
   if (atLower && atUpper) {
     float m1 = 1.0f, n1 = 1.0f, m2 = 1.0f, n2 = 1.0f;
-    bracketFactors(m1, n1, element, lower, 2, corr, bulbs);
-    bracketFactors(m2, n2, element, upper, 2, corr, bulbs);
+    endBracketCoefficients(m1, n1, element, lower, 2, corr, bulbs);
+    endBracketCoefficients(m2, n2, element, upper, 2, corr, bulbs);
     element.BracketW = std::max(m1, m2);
     element.BracketA = std::max(n1, n2);
   } else if (atLower || atUpper) {
-    bracketFactors(element.BracketW, element.BracketA, element, atLower ? lower : upper, 1, corr, bulbs);
+    endBracketCoefficients(element.BracketW, element.BracketA, element, atLower ? lower : upper, 1, corr, bulbs);
   }
   if (atLower || atUpper)
     element.BracketW = std::max(element.BracketW, 0.55f);
@@ -334,14 +334,14 @@ void MultiSpanRequirements(const BulkheadRecord& bulkhead, int st, SpanGeometrie
       float y = 0.0f, z = 0.0f;
       CGeoStiff::SpanLimitPoint(sp + e - 1, *stiffener, y, z, direction);
       span.WNet[static_cast<std::size_t>(e)] =
-          SectionModulusWithPlate(true, geometry, netThicknessAt(bulkhead, y, z), width, bulbs, &span.ANet);
+          SectionModulusWithPlate(true, geometry, netThicknessOfStrakeAt(bulkhead, y, z), width, bulbs, &span.ANet);
     }
     const int loads = std::min<int>(result.NbLoads, static_cast<int>(span.Loads.size()) - 1);
     for (int ld = 1; ld <= loads; ++ld) {
       BhaSpanLoad& load = span.Loads[static_cast<std::size_t>(ld)];
       float y = 0.0f, z = 0.0f;
       CGeoStiff::SpanLimitPoint(sp, *stiffener, y, z, direction, load.MidPos * span.Span);
-      load.WNetMid = SectionModulusWithPlate(true, geometry, netThicknessAt(bulkhead, y, z), width, bulbs);
+      load.WNetMid = SectionModulusWithPlate(true, geometry, netThicknessOfStrakeAt(bulkhead, y, z), width, bulbs);
       const BhaLoadCase* loadCase = stiffItem(loadCases, ld);
       const bool flooding = loadCase && loadCase->Label.compare(0, 5, "FLOOD") == 0;
       BeamLoadRequirements(load, psf, flooding, materials, bsd);
@@ -421,7 +421,7 @@ void SpanRequirements(BhaStiffenerResult& result, SpanGeometries& spans, const E
         span.WNet[3] = governing->WNetMid;
 
     SpanGeometry& geometry = spans[static_cast<std::size_t>(sp)];
-    const BhaStrakeRecord* strake = strakeOf(bulkhead, span.Band, span.StrakeNo);
+    const BhaStrakeRecord* strake = spanStrakeOf(bulkhead, span.Band, span.StrakeNo);
     span.WGross =
         SectionModulusWithPlate(false, geometry, strake ? strake->Th : 0.0f, AttachedWidth(geometry, span.Spacing), bulbs, &span.AGross);
     span.WLimit = CRuleShared::RequiredGrossModulus(span.WReq, span.Corr, geometry.ProfileType, span.WRatio, span.WGross);

@@ -22,7 +22,11 @@ void WriteStiffenerTrace(int bulkhead, int stiffener, const BhaStiffenerResult& 
 // The folder the files are written to, ending with "/" (the user's own
 // temporary folder unless set); a test or the test driver sets its own.
 std::string TraceFolder();
+// A folder that does not exist is made, readable by the user alone, when
+// the first block is written.
 void SetTraceFolder(const std::string& folder);
+// A new calculation: a file that cannot be written is reported again, once.
+void BeginTraceRun();
 // Back to the state of a program just started: the next block of each kind
 // starts its file afresh.
 void ResetTraceCounters();
