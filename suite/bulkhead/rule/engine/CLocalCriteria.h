@@ -104,6 +104,11 @@ using SpanGeometries = std::vector<SpanGeometry>;
 
 // Loads and requirements of every calculable stiffener of bulkhead b.
 void ComputeBulkheadStiffeners(int bulkhead, const BsdRecord& bsd, const BhaRecord& bha, BhaResults& results, const BulbTable& bulbs);
+// The same with the pressures the factory gives for each stiffener's
+// element (the bulkhead's own compartments: DefaultPressures).
+using PressureFactory = std::function<PressureSource(const ElementData& element)>;
+void ComputeBulkheadStiffenersFrom(const PressureFactory& pressures, int bulkhead, const BsdRecord& bsd, const BhaRecord& bha,
+                                   BhaResults& results, const BulbTable& bulbs);
 // The points the stiffener is loaded at: its span limits, and for a single
 // span its middle as point 3.
 void StiffenerLoadPoints(LoadPoints& points, const ElementData& element, const BhaStiffenerResult& result,

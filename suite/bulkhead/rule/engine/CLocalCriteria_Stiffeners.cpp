@@ -137,6 +137,13 @@ void ComputeAllStiffeners(const BhaRecord& bha, BhaResults& results, const BsdRe
 
 void ComputeBulkheadStiffeners(int b, const BsdRecord& bsd, const BhaRecord& bha, BhaResults& results, const BulbTable& bulbs)
 {
+  const PressureFactory pressures = [&](const ElementData& element) { return DefaultPressures(results, b, element, bsd, bha); };
+  ComputeBulkheadStiffenersFrom(pressures, b, bsd, bha, results, bulbs);
+}
+
+void ComputeBulkheadStiffenersFrom(const PressureFactory& pressures, int b, const BsdRecord& bsd, const BhaRecord& bha, BhaResults& results,
+                                   const BulbTable& bulbs)
+{
   const BulkheadRecord* bulkhead = stiffItem(bha.Bulkheads, b);
   BhaBulkheadResult* bulkheadResult = stiffItem(results.Bulkheads, b);
   if (!bulkhead || !bulkheadResult)
@@ -186,8 +193,9 @@ void ComputeBulkheadStiffeners(int b, const BsdRecord& bsd, const BhaRecord& bha
     StiffenerGeometry(beam, st, *bulkhead, result, spans, element, bulbs);
 
     BhaStrakeResult* strake = stiffItem(bulkheadResult->Strakes, 1);
-    AddCargoLoads(results, 1, b, element, points, beam, bsd, bha, strake, &result);
-    AddSloshingLoads(results, 1, b, element, points, beam, bsd, bha, strake, &result);
+    const PressureSource source = pressures(element);
+    AddCargoLoadsFrom(source, results, 1, b, element, points, beam, bsd, bha, strake, &result);
+    AddSloshingLoadsFrom(source, results, 1, b, element, points, beam, bsd, bha, strake, &result);
     // A beam that could not be solved has already been reported.
     if (result.NotCalc > 0)
       continue;

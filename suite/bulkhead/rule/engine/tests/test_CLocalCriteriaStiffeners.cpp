@@ -1,10 +1,16 @@
 #include "CLocalCriteria.h"
+#include "CRuleKernel.h"
 #include "CRuleShared.h"
+#include "FiBhaResult.h"
 #include "KernelFixtures.h"
 #include "MHyperShared.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace Septrule;
 namespace LC = Septrule::CLocalCriteria;
@@ -488,4 +494,166 @@ TEST_F(StiffenerCriteria, UnknownConnectionLeavesTheSingleSpanUncalculated)
   // A second run passes the stiffener by without a second message.
   LC::ComputeAllStiffeners(bha, results, bsd, bulbs);
   EXPECT_EQ(MHyperShared::mainWindow().Messages.size(), 1u);
+}
+
+namespace {
+constexpr float FloodPressure = 9.4176f; // pmin 3.924 x 2.4
+
+// Every side floods at pmin (Ps = Pw), nothing else loads the bulkhead.
+LC::PressureFactory floodingOnly()
+{
+  return [](const ElementData&) {
+    LC::PressureSource source;
+    source.Tank = [](bool, bool, bool flooding, int side, LoadPoint& point) {
+      point.Blocks = PressureBlocks{};
+      if (!flooding)
+        return 0;
+      PressureBlock& block = point.Blocks[1];
+      block.Ps = FloodPressure;
+      block.Pw.fill(FloodPressure);
+      block.Origin = "FLOOD " + std::to_string(side);
+      return 1;
+    };
+    source.Sloshing = [](int, LoadPoint& point) {
+      point.Blocks = PressureBlocks{};
+      return 0;
+    };
+    return source;
+  };
+}
+
+// The bulkhead above in an arrangement, its stiffener of two spans in the
+// results, ready for the criteria; the trace goes to a folder of its own.
+struct FloodedBulkhead
+{
+  BhaRecord Bha;
+  BhaResults Results;
+  std::string Folder;
+
+  explicit FloodedBulkhead(bool fixedEnds)
+  {
+    Bha.Bulkheads.resize(2);
+    Bha.Bulkheads[1] = testBulkhead();
+    for (std::size_t j = 1; j <= 2; ++j) {
+      Bha.Bulkheads[1].Stiffeners[1].Brackets[j].Fixed = fixedEnds ? SuiteTrue : SuiteFalse;
+      Bha.Bulkheads[1].Compartments[j].MainDest = 1;
+    }
+    Results.Run.Chosen = {false, true};
+    Results.Bulkheads.resize(2);
+    Results.Bulkheads[1].Stiffeners = {BhaStiffenerResult{}, testResult(2)};
+    Results.Bulkheads[1].Strakes.resize(2);
+    CRuleKernel::LoadPartialSafetyFactors(1, Results.Psf, "/nonexistent-folder-of-psf");
+    char pattern[] = "/tmp/stiffener-trace-XXXXXX";
+    Folder = mkdtemp(pattern);
+    FiBhaResult::SetTraceFolder(Folder + "/");
+    FiBhaResult::ResetTraceCounters();
+  }
+  ~FloodedBulkhead()
+  {
+    FiBhaResult::SetTraceFolder("");
+    FiBhaResult::ResetTraceCounters();
+    std::filesystem::remove_all(Folder);
+  }
+  void run(const BsdRecord& bsd, const BulbTable& bulbs) { LC::ComputeBulkheadStiffenersFrom(floodingOnly(), 1, bsd, Bha, Results, bulbs); }
+  const BhaStiffenerResult& stiffener() const { return Results.Bulkheads[1].Stiffeners[1]; }
+  const std::string& label(int load) const { return Results.Bulkheads[1].LoadCases[static_cast<std::size_t>(load)].Label; }
+};
+} // namespace
+
+TEST_F(StiffenerCriteria, FloodedContinuousStiffenerWithFixedEnds)
+{
+  FloodedBulkhead t(true);
+  t.run(bsd, bulbs);
+  const BhaStiffenerResult& r = t.stiffener();
+  ASSERT_EQ(r.NotCalc, 0);
+  ASSERT_GE(r.NbLoads, 2);
+  // q = (1.0 + 1.05) x 9.4176 x 0.4 = 7.722 kN/m; qL2/12 = 5.792 kN.m at
+  // every support; the flooding factors of the stiffeners give 25.642 cm3.
+  const double moment = 2.05 * FloodPressure * 0.4 * 9.0 / 12.0;
+  const double required = moment * 1000.0 * 1.02 * 1.02 / 235.0;
+  int onSide = 0;
+  for (int ld = 1; ld <= r.NbLoads; ++ld) {
+    const bool loaded = t.label(ld) == "FLOOD 1"; // the stiffeners' side
+    onSide += loaded ? 1 : 0;
+    for (std::size_t sp = 1; sp <= 2; ++sp) {
+      const BhaSpanLoad& load = r.Spans[sp].Loads[static_cast<std::size_t>(ld)];
+      for (std::size_t k = 1; k <= 2; ++k) {
+        EXPECT_NEAR(std::fabs(load.Point[k].Moment), loaded ? moment : 0.0, 0.002) << "load " << ld << " span " << sp;
+        EXPECT_NEAR(load.WReq[k], loaded ? required : 0.0, 0.01) << "load " << ld << " span " << sp;
+      }
+    }
+  }
+  EXPECT_GE(onSide, 1);
+  for (std::size_t sp = 1; sp <= 2; ++sp) {
+    const BhaSpanResult& span = r.Spans[sp];
+    EXPECT_NEAR(required, 25.642, 0.001);
+    EXPECT_NEAR(span.WReq, 1.1 * required, 0.01) << "28.21 cm3";
+    EXPECT_EQ(t.label(span.GovWLoad), "FLOOD 1");
+    EXPECT_GT(span.WNet[1], 0.0f);
+    EXPECT_NEAR(span.WRatio, 1.1 * required / span.WNet[static_cast<std::size_t>(span.GovWPoint)], 1e-4);
+    EXPECT_GT(span.WGross, span.WNet[1]);
+    EXPECT_GT(span.WLimit, 0.0f);
+    EXPECT_GT(span.AReq, 0.0f);
+  }
+
+  std::ifstream trace(t.Folder + "/Bha_Stiffeners.txt");
+  ASSERT_TRUE(trace.good()) << "one trace block per stiffener";
+  const std::string text((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("25.64"), std::string::npos) << text;
+}
+
+TEST_F(StiffenerCriteria, FloodedContinuousStiffenerWithFreeEnds)
+{
+  FloodedBulkhead t(false);
+  t.run(bsd, bulbs);
+  const BhaStiffenerResult& r = t.stiffener();
+  ASSERT_EQ(r.NotCalc, 0);
+  const double middle = 2.05 * FloodPressure * 0.4 * 9.0 / 8.0; // 8.688 kN.m
+  for (int ld = 1; ld <= r.NbLoads; ++ld) {
+    if (t.label(ld) != "FLOOD 1")
+      continue;
+    const std::size_t n = static_cast<std::size_t>(ld);
+    EXPECT_NEAR(std::fabs(r.Spans[1].Loads[n].Point[2].Moment), middle, 0.002);
+    EXPECT_NEAR(std::fabs(r.Spans[2].Loads[n].Point[1].Moment), middle, 0.002);
+    EXPECT_NEAR(r.Spans[1].Loads[n].Point[1].Moment, 0.0, 0.002) << "a free end carries no moment";
+  }
+  EXPECT_NEAR(r.Spans[1].WReq, 1.1 * middle * 1000.0 * 1.02 * 1.02 / 235.0, 0.01);
+  EXPECT_EQ(r.Spans[1].GovWPoint, 2);
+}
+
+TEST_F(StiffenerCriteria, StiffenerNotCalculatedGetsNothing)
+{
+  FloodedBulkhead t(true);
+  t.Results.Bulkheads[1].Stiffeners[1].NotCalc = 1;
+  t.run(bsd, bulbs);
+  EXPECT_EQ(t.stiffener().NbLoads, 0);
+  EXPECT_TRUE(t.stiffener().Spans[1].Loads.empty());
+  EXPECT_FLOAT_EQ(t.stiffener().Spans[1].WReq, 0.0f);
+  EXPECT_FALSE(std::filesystem::exists(t.Folder + "/Bha_Stiffeners.txt")) << "no trace block";
+}
+
+TEST_F(StiffenerCriteria, FloodedSingleSpanTakesBothSidesThroughTheRuleFormula)
+{
+  OneBased<float, 2> governing{}, ratios{};
+  for (int connection : {0, 1}) {
+    FloodedBulkhead t(true);
+    SecondaryStiffRecord& s = t.Bha.Bulkheads[1].Stiffeners[1];
+    s.Ends = {0.0f, 20.0f, 23.0f};
+    s.TypeConn = connection;
+    t.Results.Bulkheads[1].Stiffeners[1] = testResult(1);
+    t.run(bsd, bulbs);
+    const BhaStiffenerResult& r = t.stiffener();
+    ASSERT_EQ(r.NotCalc, 0);
+    ASSERT_GE(r.NbLoads, 2);
+    for (int ld = 1; ld <= r.NbLoads; ++ld)
+      EXPECT_GT(r.Spans[1].Loads[static_cast<std::size_t>(ld)].WReq[1], 0.0f) << t.label(ld) << ": the other side loads a single span";
+    const BhaSpanResult& span = r.Spans[1];
+    EXPECT_GT(span.WNet[1], 0.0f);
+    EXPECT_GT(span.ANet, 0.0f);
+    governing[static_cast<std::size_t>(connection + 1)] = span.WReq;
+    ratios[static_cast<std::size_t>(connection + 1)] = span.WRatio;
+    EXPECT_NEAR(span.WRatio, span.Loads[static_cast<std::size_t>(span.GovWLoad)].WReq[1] / span.WNet[1], 1e-5);
+  }
+  EXPECT_NEAR(governing[2], 0.9f * governing[1], 1e-4);
+  EXPECT_FLOAT_EQ(ratios[2], ratios[1]);
 }
