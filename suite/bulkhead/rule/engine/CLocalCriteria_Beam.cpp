@@ -16,8 +16,8 @@ bool SolveBeamModel(const LoadPoints& points, TY_TransverseBeam& beam, bool onSi
   const int group = flooding ? 5 : 4;
   const float gS2 = factors.factor(group, 3), gW2 = factors.factor(group, 4);
   const int spans = beam.SpanCount;
-  const bool modelComplete = spans >= 1 && beam.Spans.size() > at(spans) && points.size() > at(spans) + 1 &&
-                             block >= 1 && block <= 3 && index >= 1 && index <= 8;
+  const bool modelComplete =
+      spans >= 1 && beam.Spans.size() > at(spans) && points.size() > at(spans) + 1 && block >= 1 && block <= 3 && index >= 1 && index <= 8;
   if (!modelComplete)
     return false;
   for (int j = 1; j <= spans; ++j) {

@@ -3,7 +3,6 @@
 // the element's requirement under it.
 
 #include "CLocalCriteria.h"
-
 #include "CPressure.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
@@ -222,8 +221,8 @@ PressureSource DefaultPressures(const BhaResults& results, int bulkhead, const E
     const CompartmentAccelerations none{};
     const CompartmentAccelerations& a = accelerations && at(side) < accelerations->size() ? (*accelerations)[at(side)] : none;
     return CPressure::ComputeTankPressures(liquid, bulk, flooding, bsd, record->Compartments[at(side)], hopper, a, side,
-                                           element.SideCond[at(side)], element.SideCargo[at(side)], point.Y, point.Z, 0.0f, 1.0f,
-                                           0.0f, point.Blocks);
+                                           element.SideCond[at(side)], element.SideCargo[at(side)], point.Y, point.Z, 0.0f, 1.0f, 0.0f,
+                                           point.Blocks);
   };
   // The sloshing distribution runs from the lowest level of the contour; an
   // upper stool may reduce the impact by its height.
@@ -240,9 +239,8 @@ PressureSource DefaultPressures(const BhaResults& results, int bulkhead, const E
   return source;
 }
 
-void AddCargoLoads(BhaResults& results, int eppIndex, int bulkhead, const ElementData& element, LoadPoints& points,
-                   TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
-                   BhaStiffenerResult* stiffener)
+void AddCargoLoads(BhaResults& results, int eppIndex, int bulkhead, const ElementData& element, LoadPoints& points, TY_TransverseBeam& beam,
+                   const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake, BhaStiffenerResult* stiffener)
 {
   AddCargoLoadsFrom(DefaultPressures(results, bulkhead, element, bsd, bha), results, eppIndex, bulkhead, element, points, beam, bsd, bha,
                     strake, stiffener);
@@ -252,8 +250,8 @@ void AddSloshingLoads(BhaResults& results, int eppIndex, int bulkhead, const Ele
                       TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
                       BhaStiffenerResult* stiffener)
 {
-  AddSloshingLoadsFrom(DefaultPressures(results, bulkhead, element, bsd, bha), results, eppIndex, bulkhead, element, points, beam, bsd,
-                       bha, strake, stiffener);
+  AddSloshingLoadsFrom(DefaultPressures(results, bulkhead, element, bsd, bha), results, eppIndex, bulkhead, element, points, beam, bsd, bha,
+                       strake, stiffener);
 }
 
 void AddCargoLoadsFrom(const PressureSource& pressures, BhaResults& results, int eppIndex, int bulkhead, const ElementData& element,

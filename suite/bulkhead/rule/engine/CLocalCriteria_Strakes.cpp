@@ -2,7 +2,6 @@
 // loads and the rule minimum, then the strake by its governing EPP.
 
 #include "CLocalCriteria.h"
-
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"
@@ -80,7 +79,8 @@ void ComputeBulkheadStrakes(int b, const BsdRecord& bsd, const BhaRecord& bha, B
   for (int s = 1; s < static_cast<int>(bulkheadResult.Strakes.size()); ++s) {
     BhaStrakeResult& strake = bulkheadResult.Strakes[strakeIndex(s)];
     const int band = strake.Band, number = strake.StrakeNo;
-    if (band < 1 || strakeIndex(band) >= bulkhead.Bands.size() || number < 1 || strakeIndex(number) >= bulkhead.Bands[strakeIndex(band)].Strakes.size())
+    if (band < 1 || strakeIndex(band) >= bulkhead.Bands.size() || number < 1 ||
+        strakeIndex(number) >= bulkhead.Bands[strakeIndex(band)].Strakes.size())
       continue;
     const BhaStrakeRecord& record = bulkhead.Bands[strakeIndex(band)].Strakes[strakeIndex(number)];
     const float zLow = band >= 2 ? bulkhead.Bands[strakeIndex(band - 1)].z : bulkhead.Box[3];
@@ -120,8 +120,8 @@ void ComputeBulkheadStrakes(int b, const BsdRecord& bsd, const BhaRecord& bha, B
       points[1].Y = element.LoadY;
       points[1].Z = element.LoadZ;
 
-      epp.TMini = CRuleShared::MinimumPlateThickness(minimumRecord(element, bsd), bsd, &bulkhead.Compartments[1],
-                                                     &bulkhead.Compartments[2], bha.X, 0);
+      epp.TMini = CRuleShared::MinimumPlateThickness(minimumRecord(element, bsd), bsd, &bulkhead.Compartments[1], &bulkhead.Compartments[2],
+                                                     bha.X, 0);
       TY_TransverseBeam beam;
       BhaStiffenerResult noStiffener;
       AddCargoLoads(results, e, b, element, points, beam, bsd, bha, &strake, &noStiffener);

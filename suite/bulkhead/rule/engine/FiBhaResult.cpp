@@ -133,10 +133,12 @@ std::string loadOrigin(const std::vector<BhaLoadCase>& loadCases, int i)
 // trace files show the user's calculation.
 bool ensureFolder(const std::string& folder)
 {
-  struct stat info{};
+  struct stat info
+  {
+  };
   if (folder.empty() || ::stat(folder.c_str(), &info) == 0)
     return true;
-  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
     if (!part.empty() && ::stat(part.c_str(), &info) != 0 && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
       return false;
@@ -190,8 +192,8 @@ void WriteEppTrace(int bulkhead, int strake, int epp, const BhaEppResult& result
 {
   TraceLines lines;
   lines.endLine();
-  lines << "Bulkhead :" << number(bulkhead) << "\tStrake :" << number(strake) << "\tE.P.P. :" << number(epp) << "\tSpac :"
-        << F(shorterSide) << "\tSpan :" << number(longerSide);
+  lines << "Bulkhead :" << number(bulkhead) << "\tStrake :" << number(strake) << "\tE.P.P. :" << number(epp) << "\tSpac :" << F(shorterSide)
+        << "\tSpan :" << number(longerSide);
   lines.endLine();
   if (result.NbLoads > 0) {
     lines.column(1) << "Ps";
@@ -220,8 +222,8 @@ void WriteStiffenerTrace(int bulkhead, int stiffener, const BhaStiffenerResult& 
   for (int j = 1; j <= result.NbSpan && traceIndex(j) < result.Spans.size(); ++j) {
     const BhaSpanResult& span = result.Spans[traceIndex(j)];
     lines.endLine();
-    lines << "Bulkhead :" << number(bulkhead) << "\tStiff :" << number(stiffener) << "Span n\u00b0 : " << number(j) << " spac = "
-          << number(span.Spacing) << " span = " << number(span.Span);
+    lines << "Bulkhead :" << number(bulkhead) << "\tStiff :" << number(stiffener) << "Span n\u00b0 : " << number(j)
+          << " spac = " << number(span.Spacing) << " span = " << number(span.Span);
     lines.endLine();
     // A single load is shown by the results window; the table starts at two.
     if (result.NbLoads > 1) {

@@ -3,7 +3,6 @@
 // the bulkhead's list.
 
 #include "CLocalCriteria.h"
-
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "MHyperShared.h"
@@ -94,14 +93,20 @@ struct LoadsCase
     Strake.Epp.resize(2);
   }
 
-  void cargo() { CLocalCriteria::AddCargoLoadsFrom(loadsSource(Element), Results, 1, 1, Element, Points, Beam, Bsd, Bha, &Strake, &Stiffener); }
+  void cargo()
+  {
+    CLocalCriteria::AddCargoLoadsFrom(loadsSource(Element), Results, 1, 1, Element, Points, Beam, Bsd, Bha, &Strake, &Stiffener);
+  }
   void sloshing()
   {
     CLocalCriteria::AddSloshingLoadsFrom(loadsSource(Element), Results, 1, 1, Element, Points, Beam, Bsd, Bha, &Strake, &Stiffener);
   }
   const BhaEppResult& epp() const { return Strake.Epp[1]; }
   const std::vector<BhaLoadCase>& cases() const { return Results.Bulkheads[1].LoadCases; }
-  std::string name(int i) const { return CRuleKernel::LoadCaseName(cases()[static_cast<std::size_t>(i)].Case, cases()[static_cast<std::size_t>(i)].Variant); }
+  std::string name(int i) const
+  {
+    return CRuleKernel::LoadCaseName(cases()[static_cast<std::size_t>(i)].Case, cases()[static_cast<std::size_t>(i)].Variant);
+  }
 };
 
 } // namespace
@@ -119,10 +124,9 @@ TEST(CLocalCriteriaLoads, EppBetweenEmptyAndBallastTakesFloodingThenLiquidThenFl
   // Side 1 is not loaded but floods; side 2 holds ballast: its liquid block
   // under a2, b, c+, c-, d+, d- (dynamic pressures 2, 3, 5, 6, 7, 8), then its
   // flooding.
-  const Expected expected[] = {{"FLOOD 1", "a", 13, 101},  {"FLOOD 1", "b", 13, 101},  {"LIQ 2", "a2", 21, 202},
-                               {"LIQ 2", "b", 21, 203},    {"LIQ 2", "c+", 21, 205},   {"LIQ 2", "c-", 21, 206},
-                               {"LIQ 2", "d+", 21, 207},   {"LIQ 2", "d-", 21, 208},   {"FLOOD 2", "a", 23, 201},
-                               {"FLOOD 2", "b", 23, 201}};
+  const Expected expected[] = {{"FLOOD 1", "a", 13, 101}, {"FLOOD 1", "b", 13, 101}, {"LIQ 2", "a2", 21, 202}, {"LIQ 2", "b", 21, 203},
+                               {"LIQ 2", "c+", 21, 205},  {"LIQ 2", "c-", 21, 206},  {"LIQ 2", "d+", 21, 207}, {"LIQ 2", "d-", 21, 208},
+                               {"FLOOD 2", "a", 23, 201}, {"FLOOD 2", "b", 23, 201}};
   const int n = static_cast<int>(std::size(expected));
   ASSERT_EQ(t.epp().NbLoads, n);
   ASSERT_EQ(t.epp().Loads.size(), static_cast<std::size_t>(n + 1));
@@ -282,6 +286,13 @@ TEST(CLocalCriteriaLoads, AppendKeepsEarlierLoadsAndTheFirstDescription)
   ASSERT_EQ(cases.size(), 8u);
   EXPECT_EQ(cases[5].Label, "second");
   EXPECT_EQ(cases[6].Label, "other");
+  EXPECT_EQ(cases[7].Label, "other");
+  // One with fewer loads leaves the list as it is.
+  BhaEppResult short1;
+  CLocalCriteria::AppendLoads(epp, &short1, nullptr, cases, loads, {}, descriptions, 2);
+  EXPECT_EQ(short1.NbLoads, 2);
+  ASSERT_EQ(cases.size(), 8u);
+  EXPECT_EQ(cases[1].Label, "first");
   EXPECT_EQ(cases[7].Label, "other");
 
   // No fixed limit: a list past 32 loads goes on.
