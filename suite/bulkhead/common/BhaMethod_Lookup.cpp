@@ -1,5 +1,4 @@
 #include "BhaMethod.h"
-
 #include "ZqUtil32.h"
 
 #include <algorithm>

@@ -207,8 +207,8 @@ float longestRun(const BhaMethod::Polygon& contour, std::int32_t kind, float int
     float start = cuts[0];
     for (std::size_t p = 1; p < cuts.size(); ++p) {
       const float middle = 0.5f * (cuts[p - 1] + cuts[p]);
-      const bool inside = kind == ByZ ? BhaMethod::IsPointInOrOnPolygon(contour, middle, level)
-                                      : BhaMethod::IsPointInOrOnPolygon(contour, level, middle);
+      const bool inside =
+          kind == ByZ ? BhaMethod::IsPointInOrOnPolygon(contour, middle, level) : BhaMethod::IsPointInOrOnPolygon(contour, level, middle);
       if (inside)
         longest = std::max(longest, cuts[p] - start);
       else

@@ -176,8 +176,8 @@ void Septrule::CIniSecondary::MakeCorrugationStiffeners(BulkheadRecord& bulkhead
   for (int k = 1; k <= lines / 2; ++k) {
     SecondaryStiffRecord stiffener;
     stiffener.Scant.Type = CorrugationProfile;
-    stiffener.Pos = 0.5f * (bulkhead.Corrugations[static_cast<std::size_t>(2 * k - 1)].Y +
-                            bulkhead.Corrugations[static_cast<std::size_t>(2 * k)].Y);
+    stiffener.Pos =
+        0.5f * (bulkhead.Corrugations[static_cast<std::size_t>(2 * k - 1)].Y + bulkhead.Corrugations[static_cast<std::size_t>(2 * k)].Y);
     bulkhead.Stiffeners.push_back(stiffener);
   }
   BhaMethod::ComputeStiffenerSpans(bulkhead, {});
@@ -375,8 +375,8 @@ bool Septrule::CIniSecondary::UpdateGoverningStrake(float& bestLength, int band,
   const bool endsHere = !(upper < endCoordinate);
   const float part = endsHere ? endCoordinate - lower : upper - lower;
   const bool longer = part > bestLength && std::fabs(part - bestLength) >= Tolerance;
-  const bool thinner = std::fabs(part - bestLength) < Tolerance &&
-                       strakeRecord->NetThickness < StrakeNet(bulkhead, spanResult.Band, spanResult.StrakeNo);
+  const bool thinner =
+      std::fabs(part - bestLength) < Tolerance && strakeRecord->NetThickness < StrakeNet(bulkhead, spanResult.Band, spanResult.StrakeNo);
   if (longer || thinner) {
     spanResult.Band = static_cast<std::int16_t>(band);
     spanResult.StrakeNo = static_cast<std::int16_t>(strake);
