@@ -80,6 +80,9 @@ constexpr std::array<Factors, 21> DetailFactors21{{{1.1f, 1.65f, 1.5f},   {1.1f,
 
 std::string MCompute::SoftToeName(int code)
 {
+  // The bulkhead calculation names the connection as its connection check does.
+  if (SuiteProgram::state().BulkheadCalculation)
+    return pick(code, {"Without Soft toe", "Soft toe"});
   return pick(code, {"No Soft toe", "Soft toe"});
 }
 

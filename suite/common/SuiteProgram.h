@@ -26,6 +26,8 @@ struct State
   // The program's main window has no message list (the shell): trace
   // messages and warnings only flag its status line.
   bool StatusLineMessages = false;
+  // The bulkhead calculation program's versions of the shared modules.
+  bool BulkheadCalculation = false;
 };
 
 State& state();

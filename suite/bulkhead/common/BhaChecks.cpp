@@ -4,6 +4,7 @@
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
 #include "Outils.h"
+#include "SuiteProgram.h"
 #include "Vbrt.h"
 
 #include <cctype>
@@ -312,7 +313,10 @@ void CheckOrdinaryStiffeners(BhaRecord& bha, ViewOptions& view, const BsdRecord&
   forBulkheads(bha, [&](BulkheadRecord& bulkhead) {
     forStiffeners(bulkhead, [&](SecondaryStiffRecord& stiffener) {
       forSpans(stiffener, [&](BhaSpanRecord& span) { elements.emplace_back(span.Result, profile(spanScantling(stiffener, span))); });
-      forEnabledBrackets(stiffener, [&](BhaBracketRecord& bracket) { elements.emplace_back(bracket.Result, profile(bracket.Scant)); });
+      // The bulkhead calculation lists the profiles of the stiffeners and
+      // their spans only; its brackets are not checked here.
+      if (!SuiteProgram::state().BulkheadCalculation)
+        forEnabledBrackets(stiffener, [&](BhaBracketRecord& bracket) { elements.emplace_back(bracket.Result, profile(bracket.Scant)); });
     });
   });
   const ValueList distinct = sortedDistinct(elements);

@@ -85,6 +85,7 @@ TEST(SectionLabels, DeckLoadTypesInBothModes)
 
 TEST(SectionLabels, CodeTexts)
 {
+  EXPECT_EQ(SoftToeName(0), "No Soft toe");
   EXPECT_EQ(SoftToeName(1), "Soft toe");
   EXPECT_EQ(SoftToeName(2), "");
   EXPECT_EQ(TyreDirectionText(2), "Both tyre direction");
@@ -164,4 +165,16 @@ TEST(ConversionReport, ShownForOldSectionsOpenedAloud)
   SectionRecord section;
   bool quiet = false;
   FIke2::UpgradeSection(section, 1.0f, quiet);
+}
+
+TEST(SectionLabels, BulkheadCalculationSaysWithoutSoftToe)
+{
+  SuiteProgram::State& program = SuiteProgram::state();
+  const bool saved = program.BulkheadCalculation;
+  program.BulkheadCalculation = true;
+  const std::string names[] = {SoftToeName(0), SoftToeName(1), SoftToeName(2)};
+  program.BulkheadCalculation = saved;
+  EXPECT_EQ(names[0], "Without Soft toe");
+  EXPECT_EQ(names[1], "Soft toe");
+  EXPECT_EQ(names[2], "");
 }

@@ -5,6 +5,7 @@
 #include "BhaChecks.h"
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
+#include "SuiteProgram.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -401,6 +402,34 @@ TEST(BhaChecksProfiles, OrdinaryStiffenersBySpanAndBracketProfile)
   EXPECT_EQ(stiffenerOf(bha, 1, 1).Spans[2].Result, 2.0f); // its own
   EXPECT_EQ(stiffenerOf(bha, 1, 1).Brackets[1].Result, 2.0f);
   EXPECT_EQ(stiffenerOf(bha, 1, 1).Brackets[2].Result, Untouched);
+}
+
+TEST(BhaChecksProfiles, BulkheadCalculationLeavesTheBracketProfilesOut)
+{
+  const BsdRecord bsd;
+  const ScantlingRecord bulb = profile(2, 200.0f, 11.5f);
+  const ScantlingRecord flat = profile(1, 150.0f, 12.0f);
+  const ScantlingRecord angle = profile(3, 250.0f, 10.0f);
+  // The bracket's angle would come first in the sorted legend.
+  SecondaryStiffRecord s = stiffener({span(), span(0, true, flat)}, bracket(true, 0.5f, angle), bracket(false, 0.5f, bulb));
+  s.Scant = bulb;
+  BhaRecord bha = arrangement({bulkhead({s})});
+  ViewOptions view = checkView();
+  SuiteProgram::state().BulkheadCalculation = true;
+  CheckOrdinaryStiffeners(bha, view, bsd);
+  SuiteProgram::state().BulkheadCalculation = false;
+  const std::string bulbText = MHyperShared::ProfileToText(bulb, bsd, true, true);
+  const std::string flatText = MHyperShared::ProfileToText(flat, bsd, true, true);
+  EXPECT_EQ(legendTexts(view), (std::vector<std::string>{bulbText, flatText}));
+  EXPECT_EQ(stiffenerOf(bha, 1, 1).Spans[1].Result, 1.0f);
+  EXPECT_EQ(stiffenerOf(bha, 1, 1).Spans[2].Result, 2.0f);
+  EXPECT_EQ(stiffenerOf(bha, 1, 1).Brackets[1].Result, Untouched);
+
+  // The shared version, on the same arrangement, lists the bracket's angle.
+  BhaRecord shared = arrangement({bulkhead({s})});
+  CheckOrdinaryStiffeners(shared, view, bsd);
+  EXPECT_EQ(legendTexts(view).size(), 3u);
+  EXPECT_NE(stiffenerOf(shared, 1, 1).Brackets[1].Result, Untouched);
 }
 
 TEST(BhaChecksMaterial, MaterialNumbersAreTheCheckValuesAndTheLegendFollowsThem)

@@ -8,7 +8,7 @@ namespace {
 using ZqUtil32::ZqUBound;
 
 // Leading and trailing blanks off, as the names are padded in the database.
-std::string trimmedName(const std::string& name)
+std::string trimmedArrangementName(const std::string& name)
 {
   const auto notBlank = [](char c) { return c != ' '; };
   const auto first = std::find_if(name.begin(), name.end(), notBlank);
@@ -38,7 +38,7 @@ private:
   bool myDifferent = false;
 };
 
-bool isCircular(std::int32_t kind)
+bool isCircularSegment(std::int32_t kind)
 {
   return kind == NodeShape::Arc || kind == NodeShape::TangentCircle;
 }
@@ -57,7 +57,7 @@ void compareNodes(int b, const BulkheadRecord& first, const BulkheadRecord& seco
       report.line("Position of node ", n, " in bulkhead ", b);
     else if (a.Shape.Cur != c.Shape.Cur)
       report.line("Segment from node ", n - 1, " to node ", n, " in bulkhead ", b);
-    else if (isCircular(a.Shape.Cur) && a.Shape.R != c.Shape.R)
+    else if (isCircularSegment(a.Shape.Cur) && a.Shape.R != c.Shape.R)
       report.line("Radius of the circular segment from node ", n - 1, " to node ", n, " in bulkhead ", b);
   }
 }
@@ -116,9 +116,9 @@ void compareStrakes(int b, const BulkheadRecord& first, const BulkheadRecord& se
 bool FIke2::CompareBha(const BhaRecord& first, const BhaRecord& second, std::string& report)
 {
   report = "Differences between ";
-  report += trimmedName(first.Name);
+  report += trimmedArrangementName(first.Name);
   report += " and ";
-  report += trimmedName(second.Name);
+  report += trimmedArrangementName(second.Name);
   report += " :\r";
 
   const int count = ZqUBound(first.Bulkheads);

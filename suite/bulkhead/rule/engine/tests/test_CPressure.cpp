@@ -6,8 +6,6 @@
 using namespace Septrule;
 
 namespace {
-constexpr float PressureG = 9.81f;
-
 // A ship of L 250, depth 20 at the strength deck and 15 at the freeboard
 // deck.
 BsdRecord pressureShip(float L = 250.0f, float freeboardDepth = 15.0f)

@@ -1,6 +1,7 @@
 #include "CPressure.h"
 #include "CRuleKernel.h"
 #include "KernelFixtures.h"
+#include "TextException.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 using namespace Septrule;
 
 namespace {
-BulkheadRecord boxBulkhead()
+BulkheadRecord prepareBoxBulkhead()
 {
   BulkheadRecord b;
   b.Outline.resize(1);
@@ -23,7 +24,7 @@ BulkheadRecord boxBulkhead()
 }
 
 // Condition 1 and 2 with different combinations: (aY, aZ) of c+, c-, d+, d-.
-std::vector<CompartmentAccelerations> twoConditions()
+std::vector<CompartmentAccelerations> prepareTwoConditions()
 {
   CompartmentAccelerations a;
   for (int lc = 1; lc <= 2; ++lc) {
@@ -43,12 +44,12 @@ std::vector<CompartmentAccelerations> twoConditions()
 
 TEST(CPressureCompartments, BallastTakesTheSecondCondition)
 {
-  BulkheadRecord bulkhead = boxBulkhead();
+  BulkheadRecord bulkhead = prepareBoxBulkhead();
   bulkhead.Compartments[1].MainDest = 1; // ballast
   bulkhead.Compartments[2].MainDest = 4;
   bulkhead.Compartments[1].VcoG[6] = 0.4f;
   bulkhead.Compartments[2].VcoG[6] = 0.4f;
-  std::vector<CompartmentAccelerations> acc = twoConditions();
+  std::vector<CompartmentAccelerations> acc = prepareTwoConditions();
   CPressure::PrepareBulkheadCompartments(0, bulkhead, acc);
 
   EXPECT_EQ(acc[1].Condition, 2);
@@ -69,8 +70,8 @@ TEST(CPressureCompartments, BallastTakesTheSecondCondition)
 
 TEST(CPressureCompartments, CentredCompartmentOfASymmetricArrangementIsMirrored)
 {
-  BulkheadRecord bulkhead = boxBulkhead();
-  std::vector<CompartmentAccelerations> acc = twoConditions();
+  BulkheadRecord bulkhead = prepareBoxBulkhead();
+  std::vector<CompartmentAccelerations> acc = prepareTwoConditions();
   CPressure::PrepareBulkheadCompartments(0, bulkhead, acc);
   for (std::size_t k = 1; k <= 2; ++k) {
     const CompartmentRecord& c = bulkhead.Compartments[k];
@@ -80,8 +81,8 @@ TEST(CPressureCompartments, CentredCompartmentOfASymmetricArrangementIsMirrored)
     EXPECT_EQ(c.VcoG[16], c.VcoG[18]) << k;
     EXPECT_EQ(c.VcoG[13], 0.8f) << k;
   }
-  BulkheadRecord free = boxBulkhead();
-  acc = twoConditions();
+  BulkheadRecord free = prepareBoxBulkhead();
+  acc = prepareTwoConditions();
   CPressure::PrepareBulkheadCompartments(2, free, acc);
   EXPECT_EQ(free.Compartments[1].VcoG[11], 0.0f) << "not symmetric: the contour's own point";
 }
@@ -96,7 +97,7 @@ TEST(CPressureCompartments, KernelCombinationsGiveTheAnglesOfTheRules)
   CRuleKernel::ComputeRuleParameters(ship, rp);
   ShipMotions motions;
   CRuleKernel::ComputeShipMotions(ship, motions, rp);
-  BulkheadRecord bulkhead = boxBulkhead();
+  BulkheadRecord bulkhead = prepareBoxBulkhead();
   for (std::size_t k = 1; k <= 2; ++k) {
     bulkhead.Compartments[k].VcoG[5] = 100.0f;
     bulkhead.Compartments[k].VcoG[6] = 5.0f;
@@ -117,4 +118,11 @@ TEST(CPressureCompartments, KernelCombinationsGiveTheAnglesOfTheRules)
       EXPECT_NEAR(acc[k].Angle[i], std::atan(shares[i] * aY2 / (-shares[i] * aZ2 - 9.81)), 1e-5) << k << " " << i;
   }
   EXPECT_EQ(acc[2].Condition, 2);
+}
+
+TEST(CPressureCompartments, WithoutAccelerationsNothingIsPrepared)
+{
+  BulkheadRecord bulkhead = prepareBoxBulkhead();
+  std::vector<CompartmentAccelerations> none;
+  EXPECT_THROW(CPressure::PrepareBulkheadCompartments(0, bulkhead, none), TextException);
 }

@@ -6,7 +6,7 @@
 namespace {
 // The run's bulkhead outline (0, 20) (0.8, 20) (0.8, 26) (0, 26) (0, 20),
 // element 0 unused.
-std::vector<NodeRecord> boxOutline()
+std::vector<NodeRecord> highestPointsOutline()
 {
   std::vector<NodeRecord> outline(1);
   for (const auto& [y, z] :
@@ -19,7 +19,7 @@ std::vector<NodeRecord> boxOutline()
   return outline;
 }
 
-std::pair<float, float> point(const NodeRecord& n)
+std::pair<float, float> nodePoint(const NodeRecord& n)
 {
   return {n.y, n.z};
 }
@@ -38,31 +38,31 @@ TEST(MComputeBulkhead, IsCentredCompartment)
 
 TEST(MComputeBulkhead, ExtremePointsKeepTheFirstOfEqualNodes)
 {
-  const std::vector<NodeRecord> outline = boxOutline();
+  const std::vector<NodeRecord> outline = highestPointsOutline();
   NodeRecord high, low;
   MCompute::ExtremePoints(outline, 0.0, high, low);
-  EXPECT_EQ(point(high), std::make_pair(0.8f, 26.0f)) << "node 3 comes before node 4";
-  EXPECT_EQ(point(low), std::make_pair(0.0f, 20.0f));
+  EXPECT_EQ(nodePoint(high), std::make_pair(0.8f, 26.0f)) << "node 3 comes before node 4";
+  EXPECT_EQ(nodePoint(low), std::make_pair(0.0f, 20.0f));
   MCompute::ExtremePoints(outline, -0.1, high, low);
-  EXPECT_EQ(point(high), std::make_pair(0.0f, 26.0f)) << "leaning towards -y";
-  EXPECT_EQ(point(low), std::make_pair(0.8f, 20.0f));
+  EXPECT_EQ(nodePoint(high), std::make_pair(0.0f, 26.0f)) << "leaning towards -y";
+  EXPECT_EQ(nodePoint(low), std::make_pair(0.8f, 20.0f));
   MCompute::ExtremePoints(outline, 0.1, high, low);
-  EXPECT_EQ(point(high), std::make_pair(0.8f, 26.0f));
-  EXPECT_EQ(point(low), std::make_pair(0.0f, 20.0f));
+  EXPECT_EQ(nodePoint(high), std::make_pair(0.8f, 26.0f));
+  EXPECT_EQ(nodePoint(low), std::make_pair(0.0f, 20.0f));
 
   NodeRecord keepHigh, keepLow;
   keepHigh.y = 5.0f;
   keepLow.z = -5.0f;
   MCompute::ExtremePoints(std::vector<NodeRecord>(1), 0.3, keepHigh, keepLow);
   MCompute::ExtremePoints({}, 0.3, keepHigh, keepLow);
-  EXPECT_EQ(point(keepHigh), std::make_pair(5.0f, 0.0f)) << "no nodes: unchanged";
-  EXPECT_EQ(point(keepLow), std::make_pair(0.0f, -5.0f));
+  EXPECT_EQ(nodePoint(keepHigh), std::make_pair(5.0f, 0.0f)) << "no nodes: unchanged";
+  EXPECT_EQ(nodePoint(keepLow), std::make_pair(0.0f, -5.0f));
 }
 
 TEST(MComputeBulkhead, HighestPointsAndTheirMirrorsOnTheCentreLine)
 {
   BulkheadRecord bulkhead;
-  bulkhead.Outline = boxOutline();
+  bulkhead.Outline = highestPointsOutline();
   // c+ and d+ lean to -y, c- and d- to +y.
   const std::array<float, 4> angles{-0.05f, 0.05f, -0.07f, 0.07f};
 
