@@ -8,6 +8,7 @@
 #include "CPressure.h"
 #include "CRuleKernel.h"
 #include "FIBulbData.h"
+#include "FiBhaResult.h"
 #include "MHyperShared.h"
 #include "Outils.h"
 #include "SeptruleHost.h"
@@ -65,6 +66,8 @@ std::int32_t CManagerGeneral::PsfKindOf(const BsdRecord& bsd, bool military)
 void CManagerGeneral::Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& results, const BhaRecord& asBuilt)
 {
   Outils::MouseWait();
+  // A trace file that cannot be written is told once in each run.
+  FiBhaResult::BeginTraceRun();
   BulbTable bulbs;
   guarded([&] {
     if (bulbFolder().empty())

@@ -365,8 +365,11 @@ TEST_F(ManagerTest, TheSmallBulkheadEndToEnd)
   for (std::size_t e = 1; e < strake.Epp.size(); ++e) {
     EXPECT_NEAR(strake.Epp[e].TLoad, 1.831f, 0.002f) << "EPP " << e;
     EXPECT_NEAR(strake.Epp[e].TLoadRound, 2.0f, 1e-4f) << "EPP " << e;
-    for (std::size_t l = 1; l < strake.Epp[e].Loads.size(); ++l)
-      EXPECT_NEAR(strake.Epp[e].Loads[l].Ps + strake.Epp[e].Loads[l].Pw, 9.4176f, 0.001f) << "EPP " << e << " load " << l;
+    ASSERT_GE(strake.Epp[e].Loads.size(), 2u);
+    for (std::size_t l = 1; l < strake.Epp[e].Loads.size(); ++l) {
+      EXPECT_NEAR(strake.Epp[e].Loads[l].Ps, 9.4176f, 0.001f) << "EPP " << e << " load " << l;
+      EXPECT_NEAR(strake.Epp[e].Loads[l].Pw, 9.4176f, 0.001f) << "EPP " << e << " load " << l;
+    }
   }
   ASSERT_EQ(r.Stiffeners.size(), 2u);
   const BhaStiffenerResult& stiffener = r.Stiffeners[1];
