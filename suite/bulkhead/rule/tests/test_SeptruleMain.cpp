@@ -9,6 +9,7 @@
 #include "FiBhaResult.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
+#include "Outils.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
 #include "WinProfile.h"
@@ -171,8 +172,11 @@ TEST_F(SeptruleStart, KvbIsRefusedBeforeAnythingIsRead)
 
 TEST_F(SeptruleStart, TheShellsCommandLineRunsTheArrangement)
 {
-  // The shell's Rule command on the example's bulkhead arrangement.
-  ASSERT_EQ(TheMain::Main("/mil " + quoted() + " 4"), 0) << ::testing::PrintToString(TheMain::program().Messages);
+  // The shell's Rule command on the example's bulkhead arrangement: the
+  // shell hands the program its arguments unquoted, one by one.
+  const std::string path = database().string();
+  const char* const argv[] = {"Septrule", "/mil", path.c_str(), "4"};
+  ASSERT_EQ(TheMain::Main(Outils::CommandLineFromArguments(4, argv)), 0) << ::testing::PrintToString(TheMain::program().Messages);
   const TheMain::Program& p = TheMain::program();
   EXPECT_EQ(SuiteProgram::state().Title, std::string(TheMain::ProgramTitle) + " MIL");
   EXPECT_TRUE(SuiteProgram::state().MilitaryMode);
