@@ -15,7 +15,6 @@
 #include "WinPrompts.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 
@@ -37,9 +36,8 @@ BulkheadRecord generatedBulkhead(int number)
   BulkheadRecord b;
   b.Name = "Generated " + std::to_string(number);
   b.HV = 1;
-  b.Side = 1;
-  b.Outline = {NodeRecord{},          outlineNode(0, 2, NodeShape::FirstNode), outlineNode(16.4f, 2), outlineNode(16.4f, 14),
-               outlineNode(0, 14),    outlineNode(0, 2)};
+  b.Outline = {NodeRecord{},     outlineNode(0, 2, NodeShape::FirstNode), outlineNode(16.4f, 2), outlineNode(16.4f, 14), outlineNode(0, 14),
+               outlineNode(0, 2)};
   b.Members.assign(1, PrimaryMemberRecord{});
   for (float z : {6.0f, 10.0f}) {
     PrimaryMemberRecord member;
@@ -144,7 +142,8 @@ static void BM_SeptruleExampleArrangement(benchmark::State& state)
     VhBench::fail(state, "item 4 of the example is no bulkhead arrangement");
     return;
   }
-  VhBench::warmUpThenTime(state, [&] { run.prepare(); }, [&] { run.compute(); });
+  VhBench::warmUpThenTime(
+      state, [&] { run.prepare(); }, [&] { run.compute(); });
   if (const std::string fault = run.fault(); !fault.empty())
     VhBench::fail(state, fault);
 }
@@ -158,7 +157,8 @@ static void BM_SeptruleSevenBulkheads(benchmark::State& state)
   run.read.Bulkheads.assign(1, BulkheadRecord{});
   for (int b = 1; b <= 7; ++b)
     run.read.Bulkheads.push_back(generatedBulkhead(b));
-  VhBench::warmUpThenTime(state, [&] { run.prepare(); }, [&] { run.compute(); });
+  VhBench::warmUpThenTime(
+      state, [&] { run.prepare(); }, [&] { run.compute(); });
   if (const std::string fault = run.fault(); !fault.empty())
     VhBench::fail(state, fault);
   std::size_t spans = 0;

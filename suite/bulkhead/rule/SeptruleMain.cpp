@@ -49,8 +49,7 @@ bool readArrangement(TheMain::Program& p)
       p.Bha = std::move(read);
       return true;
     }
-  }
-  catch (const DatabaseError& failure) {
+  } catch (const DatabaseError& failure) {
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
   }
   p.Config.ItemNumber = 0;
@@ -96,8 +95,7 @@ std::int16_t TheMain::ItemNumber(const std::string& text)
   double value = 0.0;
   try {
     value = Vbrt::val(text);
-  }
-  catch (const std::exception&) {
+  } catch (const std::exception&) {
     return 0;
   }
   const double rounded = std::nearbyint(value);
@@ -143,8 +141,7 @@ void TheMain::RunAll(Program& p)
     run.CalcMode = 2;
     run.Compute[3] = true;
     run.FullReassess = false;
-  }
-  else {
+  } else {
     run.CalcMode = 1;
     run.Compute[3] = false;
     run.FullReassess = false;
@@ -246,8 +243,7 @@ int TheMain::Main(const std::string& commandLine)
   if (p.Config.BakFile != 0) {
     try {
       FIke2::BackupFile(p.Config.CurrentDb, ".old");
-    }
-    catch (const std::exception& failure) {
+    } catch (const std::exception& failure) {
       DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
     }
   }
@@ -255,8 +251,7 @@ int TheMain::Main(const std::string& commandLine)
   // 16. The ship.
   try {
     FiBSD2000::ReadBsdFromDatabase(p.Config.CurrentDb, p.Bsd);
-  }
-  catch (const DatabaseError& failure) {
+  } catch (const DatabaseError& failure) {
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
   }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <locale>
 
 namespace Septrule {
 namespace {
@@ -49,11 +50,11 @@ std::string bulkheadTitle(const BhaRecord& bha, int b)
 
 void printEpp(std::ostream& out, int e, const BhaEppResult& epp, const std::vector<BhaLoadCase>& cases)
 {
-  out << "    EPP " << e << ": cell (" << epp.CellY << ", " << epp.CellZ << "), corrosion fore " << Number(epp.CorrFore, 2)
-      << " aft " << Number(epp.CorrAft, 2) << ", TMini " << Number(epp.TMini, 3) << " (round " << Number(epp.TMiniRound, 2)
-      << ", ratio " << Number(epp.TMiniRatio, 3) << "), TLoad " << Number(epp.TLoad, 3) << " (round " << Number(epp.TLoadRound, 2)
-      << ", ratio " << Number(epp.TLoadRatio, 3) << ", load " << epp.GovLoad << "), TReq " << Number(epp.TReq, 3) << ", ratio "
-      << Number(epp.Ratio, 3) << "\n";
+  out << "    EPP " << e << ": cell (" << epp.CellY << ", " << epp.CellZ << "), corrosion fore " << Number(epp.CorrFore, 2) << " aft "
+      << Number(epp.CorrAft, 2) << ", TMini " << Number(epp.TMini, 3) << " (round " << Number(epp.TMiniRound, 2) << ", ratio "
+      << Number(epp.TMiniRatio, 3) << "), TLoad " << Number(epp.TLoad, 3) << " (round " << Number(epp.TLoadRound, 2) << ", ratio "
+      << Number(epp.TLoadRatio, 3) << ", load " << epp.GovLoad << "), TReq " << Number(epp.TReq, 3) << ", ratio " << Number(epp.Ratio, 3)
+      << "\n";
   for (std::size_t l = 1; l < epp.Loads.size(); ++l) {
     const BhaEppLoad& load = epp.Loads[l];
     out << "      load " << l << " " << loadName(cases, static_cast<int>(l)) << ": Ps " << Number(load.Ps, 3) << ", Pw "
@@ -67,11 +68,11 @@ void printStrakes(std::ostream& out, const BhaBulkheadResult& result)
   for (std::size_t s = 1; s < result.Strakes.size(); ++s) {
     const BhaStrakeResult& strake = result.Strakes[s];
     out << "  strake " << s << " (band " << strake.Band << ", strake " << strake.StrakeNo << "): Done " << yesNo(strake.Done)
-        << ", CorrMax " << Number(strake.CorrMax, 2) << ", TReq " << Number(strake.TReq, 3) << " (gross "
-        << Number(strake.TReqGross, 3) << ", round " << Number(strake.TReqRound, 2) << ", ratio " << Number(strake.TReqRatio, 3)
-        << "), TMini " << Number(strake.TMini, 3) << " (round " << Number(strake.TMiniRound, 2) << ", ratio "
-        << Number(strake.TMiniRatio, 3) << "), TLoad " << Number(strake.TLoad, 3) << " (round " << Number(strake.TLoadRound, 2)
-        << ", ratio " << Number(strake.TLoadRatio, 3) << "), GovEpp " << strake.GovEpp << "\n";
+        << ", CorrMax " << Number(strake.CorrMax, 2) << ", TReq " << Number(strake.TReq, 3) << " (gross " << Number(strake.TReqGross, 3)
+        << ", round " << Number(strake.TReqRound, 2) << ", ratio " << Number(strake.TReqRatio, 3) << "), TMini " << Number(strake.TMini, 3)
+        << " (round " << Number(strake.TMiniRound, 2) << ", ratio " << Number(strake.TMiniRatio, 3) << "), TLoad "
+        << Number(strake.TLoad, 3) << " (round " << Number(strake.TLoadRound, 2) << ", ratio " << Number(strake.TLoadRatio, 3)
+        << "), GovEpp " << strake.GovEpp << "\n";
     for (std::size_t e = 1; e < strake.Epp.size(); ++e)
       printEpp(out, static_cast<int>(e), strake.Epp[e], result.LoadCases);
   }
@@ -82,8 +83,8 @@ void printSpan(std::ostream& out, int k, const BhaSpanResult& span, const std::v
   out << "    span " << k << ": Span " << Number(span.Span, 3) << " m, Spacing " << Number(span.Spacing, 3) << " m, strake (band "
       << span.Band << ", strake " << span.StrakeNo << "), Corr " << Number(span.Corr, 2) << ", WNet " << list(span.WNet, 1, 3, 2)
       << ", WReq " << Number(span.WReq, 2) << " (load " << span.GovWLoad << ", point " << span.GovWPoint << "), WRatio "
-      << Number(span.WRatio, 3) << ", ANet " << Number(span.ANet, 2) << ", AReq " << Number(span.AReq, 2) << " (load "
-      << span.GovALoad << ", point " << span.GovAPoint << "), ARatio " << Number(span.ARatio, 3) << "\n";
+      << Number(span.WRatio, 3) << ", ANet " << Number(span.ANet, 2) << ", AReq " << Number(span.AReq, 2) << " (load " << span.GovALoad
+      << ", point " << span.GovAPoint << "), ARatio " << Number(span.ARatio, 3) << "\n";
   for (std::size_t l = 1; l < span.Loads.size(); ++l) {
     const BhaSpanLoad& load = span.Loads[l];
     std::string moments, pressures;
@@ -92,9 +93,9 @@ void printSpan(std::ostream& out, int k, const BhaSpanResult& span, const std::v
       moments += (p > 1 ? "/" : "") + Number(point.Moment, 3);
       pressures += (p > 1 ? " " : "") + Number(point.Ps, 3) + "/" + Number(point.Pw, 3);
     }
-    out << "      load " << l << " " << loadName(cases, static_cast<int>(l)) << ": Ps/Pw " << pressures << ", M " << moments
-        << ", shear " << Number(load.Point[1].Shear, 3) << "/" << Number(load.Point[2].Shear, 3) << ", WReq "
-        << list(load.WReq, 1, 3, 2) << ", AReq " << list(load.AReq, 1, 2, 2) << "\n";
+    out << "      load " << l << " " << loadName(cases, static_cast<int>(l)) << ": Ps/Pw " << pressures << ", M " << moments << ", shear "
+        << Number(load.Point[1].Shear, 3) << "/" << Number(load.Point[2].Shear, 3) << ", WReq " << list(load.WReq, 1, 3, 2) << ", AReq "
+        << list(load.AReq, 1, 2, 2) << "\n";
   }
 }
 
@@ -103,8 +104,8 @@ void printStiffeners(std::ostream& out, const BhaBulkheadResult& result)
   out << "  Ordinary stiffeners (m, mm, cm3, cm2, kN/m2, kN.m, kN)\n";
   for (std::size_t i = 1; i < result.Stiffeners.size(); ++i) {
     const BhaStiffenerResult& stiffener = result.Stiffeners[i];
-    out << "  stiffener " << i << ": NotCalc " << stiffener.NotCalc << ", " << (stiffener.MultiSpan ? "continuous" : "single span")
-        << ", " << stiffener.NbSpan << " span(s)\n";
+    out << "  stiffener " << i << ": NotCalc " << stiffener.NotCalc << ", " << (stiffener.MultiSpan ? "continuous" : "single span") << ", "
+        << stiffener.NbSpan << " span(s)\n";
     for (std::size_t k = 1; k < stiffener.Spans.size(); ++k)
       printSpan(out, static_cast<int>(k), stiffener.Spans[k], result.LoadCases);
   }
@@ -115,16 +116,16 @@ void printRenewal(std::ostream& out, const BhaBulkheadResult& result)
   out << "  Renewal (mm, cm3)\n";
   for (std::size_t s = 1; s < result.Strakes.size(); ++s) {
     const BhaStrakeResult& strake = result.Strakes[s];
-    out << "  strake " << s << ": TRenMini " << Number(strake.TRenMini, 3) << ", TRenLoad " << Number(strake.TRenLoad, 3)
-        << ", TRen " << Number(strake.TRen, 3) << ", TRenGross " << Number(strake.TRenGross, 3) << "\n";
+    out << "  strake " << s << ": TRenMini " << Number(strake.TRenMini, 3) << ", TRenLoad " << Number(strake.TRenLoad, 3) << ", TRen "
+        << Number(strake.TRen, 3) << ", TRenGross " << Number(strake.TRenGross, 3) << "\n";
   }
   for (std::size_t i = 1; i < result.Stiffeners.size(); ++i)
     for (std::size_t k = 1; k < result.Stiffeners[i].Spans.size(); ++k) {
       const BhaSpanResult& span = result.Stiffeners[i].Spans[k];
-      out << "  stiffener " << i << " span " << k << ": web " << Number(span.TwRenAsBuilt, 2) << "/" << Number(span.TwRenRule, 2)
-          << "/" << Number(span.TwRen, 2) << " ratio " << Number(span.TwRenRatio, 3) << ", flange " << Number(span.TfRenAsBuilt, 2)
-          << "/" << Number(span.TfRenRule, 2) << "/" << Number(span.TfRen, 2) << " ratio " << Number(span.TfRenRatio, 3)
-          << ", WRen " << Number(span.WRen, 2) << ", WRenGross " << Number(span.WRenGross, 2) << "\n";
+      out << "  stiffener " << i << " span " << k << ": web " << Number(span.TwRenAsBuilt, 2) << "/" << Number(span.TwRenRule, 2) << "/"
+          << Number(span.TwRen, 2) << " ratio " << Number(span.TwRenRatio, 3) << ", flange " << Number(span.TfRenAsBuilt, 2) << "/"
+          << Number(span.TfRenRule, 2) << "/" << Number(span.TfRen, 2) << " ratio " << Number(span.TfRenRatio, 3) << ", WRen "
+          << Number(span.WRen, 2) << ", WRenGross " << Number(span.WRenGross, 2) << "\n";
     }
 }
 } // namespace
@@ -144,9 +145,11 @@ std::string BhaResultSummary::Number(double value, int decimals)
   return text;
 }
 
-void BhaResultSummary::Print(std::ostream& out, const BhaRecord& bha, const BhaResults& results,
-                             const std::vector<std::string>& messages)
+void BhaResultSummary::Print(std::ostream& out, const BhaRecord& bha, const BhaResults& results, const std::vector<std::string>& messages)
 {
+  // Counts and numbers without the user's separators, whatever the stream
+  // was given; its own locale is put back at the end.
+  const std::locale callers = out.imbue(std::locale::classic());
   const BhaRunOptions& run = results.Run;
   out << "Bulkhead arrangement \"" << bha.Name << "\"\n";
   out << "Run: plating " << yesNo(run.Compute[1]) << ", ordinary stiffeners " << yesNo(run.Compute[2]) << ", renewal "
@@ -171,6 +174,7 @@ void BhaResultSummary::Print(std::ostream& out, const BhaRecord& bha, const BhaR
   out << "\nMessages: " << messages.size() << "\n";
   for (const std::string& message : messages)
     out << "  " << message << "\n";
+  out.imbue(callers);
 }
 
 } // namespace Septrule

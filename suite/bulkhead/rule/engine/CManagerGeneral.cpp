@@ -33,8 +33,7 @@ template <class Step> bool guarded(Step step)
   try {
     step();
     return true;
-  }
-  catch (const TextException& fault) {
+  } catch (const TextException& fault) {
     MHyperShared::AddMessageLine(fault.what());
     return false;
   }

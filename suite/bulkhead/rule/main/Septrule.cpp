@@ -4,8 +4,8 @@
 // bulkhead's plating and ordinary stiffeners under all load cases, its
 // results summed up beside the calculation trace files and shown in the
 // report viewer. It never writes the database.
-#include "SeptruleMain.h"
 #include "Outils.h"
+#include "SeptruleMain.h"
 #include "SuiteProgram.h"
 #include "SuitePrompts.h"
 

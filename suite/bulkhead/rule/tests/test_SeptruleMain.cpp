@@ -2,8 +2,6 @@
 // refusal of "/KVB", the libraries it checks, the database and item it
 // settles on, and the run it makes at once with its files shown.
 
-#include "SeptruleMain.h"
-
 #include "BhaResultSummary.h"
 #include "CManagerGeneral.h"
 #include "FiBhaResult.h"
@@ -11,6 +9,7 @@
 #include "OffscreenApplication.h"
 #include "Outils.h"
 #include "ScratchDir.h"
+#include "SeptruleMain.h"
 #include "SuiteProgram.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
@@ -60,8 +59,8 @@ TEST(SeptruleCommandLine, SwitchesPathAndItem)
 
 TEST(SeptruleCommandLine, ItemNumberIsRoundedToTheNearest)
 {
-  const std::pair<std::string, int> cases[] = {{"4", 4},  {"2.6", 3}, {"2.4", 2},     {"", 0},   {"two", 0},
-                                               {"0", 0},  {"-2", 0},  {"99999", 0},   {"32767", 32767}};
+  const std::pair<std::string, int> cases[] = {{"4", 4}, {"2.6", 3}, {"2.4", 2},   {"", 0},         {"two", 0},
+                                               {"0", 0}, {"-2", 0},  {"99999", 0}, {"32767", 32767}};
   for (const auto& [text, item] : cases)
     EXPECT_EQ(TheMain::ItemNumber(text), item) << text;
 }

@@ -5,7 +5,6 @@
 #include "MHyperShared.h"
 #include "SeptruleRunner.h"
 
-#include <clocale>
 #include <gtest/gtest.h>
 #include <locale>
 #include <sstream>
@@ -82,22 +81,35 @@ TEST(BhaResultSummary, NumberIsFixedWithAPointAndNoNegativeZero)
     int decimals;
     const char* text;
   };
-  const Case cases[] = {{1.8313, 3, "1.831"}, {28.205, 1, "28.2"}, {-5.792, 2, "-5.79"}, {-0.0001, 3, "0.000"},
+  const Case cases[] = {{1.8313, 3, "1.831"}, {28.205, 1, "28.2"},    {-5.792, 2, "-5.79"}, {-0.0001, 3, "0.000"},
                         {0.0, 0, "0"},        {1e38, 3, "1.000e+38"}, {2.0, 2, "2.00"}};
   for (const Case& c : cases)
     EXPECT_EQ(BhaResultSummary::Number(c.value, c.decimals), c.text) << c.value;
 }
 
+namespace {
+// A desktop language's numbers: a decimal comma and points between the
+// thousands.
+struct CommaNumbers : std::numpunct<char>
+{
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+} // namespace
+
 TEST(BhaResultSummary, NumbersKeepTheirPointInAnotherLocale)
 {
-  // A desktop language with a decimal comma must not reach the summary.
-  const std::string before = std::setlocale(LC_ALL, nullptr);
-  const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-  const std::string text = HandMade().print();
-  std::setlocale(LC_ALL, before.c_str());
-  if (!german)
-    GTEST_SKIP() << "no German locale on this machine";
+  HandMade made;
+  made.results.Bulkheads[1].Strakes[1].Epp[1].GovLoad = 1234;
+  std::ostringstream out;
+  const std::locale comma(std::locale::classic(), new CommaNumbers);
+  out.imbue(comma);
+  BhaResultSummary::Print(out, made.bha, made.results, {});
+  const std::string text = out.str();
   EXPECT_TRUE(contains(text, "TLoad 1.831")) << text;
+  EXPECT_TRUE(contains(text, "load 1234)")) << "no thousands separator: " << text;
+  EXPECT_EQ(out.getloc(), comma) << "the caller's stream keeps its own locale";
 }
 
 TEST(BhaResultSummary, PrintsEveryResultOfTheChosenBulkheads)
@@ -156,8 +168,8 @@ TEST(SeptruleRunner, ParsesItsArguments)
 {
   SeptruleRunner::Arguments a;
   std::string error;
-  ASSERT_TRUE(SeptruleRunner::Parse({"/mil", "db.ke2", "4", "--bulkheads", "1,3", "--no-stiff", "--loadcase", "2", "--trace", "/tmp/t"},
-                                    a, error))
+  ASSERT_TRUE(
+      SeptruleRunner::Parse({"/mil", "db.ke2", "4", "--bulkheads", "1,3", "--no-stiff", "--loadcase", "2", "--trace", "/tmp/t"}, a, error))
       << error;
   EXPECT_TRUE(a.Military);
   EXPECT_EQ(a.Database, "db.ke2");

@@ -14,6 +14,7 @@
 #include "WinPrompts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ BulkheadRecord smallBulkhead(const std::string& name = "BH 1")
   BulkheadRecord b;
   b.Name = name;
   b.HV = 1;
-  b.Side = 1;
+  b.Side = 0; // the stiffeners in the fore compartment (side 1)
   b.Outline = {NodeRecord{}, bhNode(0, 20, NodeShape::FirstNode), bhNode(0.8f, 20), bhNode(0.8f, 26), bhNode(0, 26), bhNode(0, 20)};
   PrimaryMemberRecord member;
   member.Pos = 23.0f;
@@ -166,8 +167,8 @@ TEST(CManagerGeneral, PsfKindOfTheRuleLength)
     bool military;
     std::int32_t kind;
   };
-  const Case cases[] = {{90.0f, false, 1},  {89.99f, false, 2}, {217.0f, false, 1}, {65.0f, false, 2},
-                        {65.0f, true, 1},   {64.99f, true, 2},  {90.0f, true, 1},   {0.0f, false, 2}};
+  const Case cases[] = {{90.0f, false, 1}, {89.99f, false, 2}, {217.0f, false, 1}, {65.0f, false, 2},
+                        {65.0f, true, 1},  {64.99f, true, 2},  {90.0f, true, 1},   {0.0f, false, 2}};
   for (const Case& c : cases) {
     BsdRecord bsd;
     bsd.Sd[1] = c.length;
@@ -501,4 +502,38 @@ TEST_F(ManagerTest, ASurveyArrangementRunsAsAReassessment)
     EXPECT_EQ(error, "You must choose an as built bulkhead arrangement for full calculation");
   }
   std::filesystem::remove_all(folder);
+}
+
+// The same bulkhead with free stiffener ends: the continuous beam carries
+// qL2/8 at its middle support for the loads of the stiffened side, nothing
+// for those of the other side.
+TEST_F(ManagerTest, TheSmallBulkheadWithFreeEndsLoadsTheMiddleSupport)
+{
+  BsdRecord bsd = mildSteelShip();
+  BhaRecord bha = arrangement(1);
+  SecondaryStiffRecord& s = bha.Bulkheads[1].Stiffeners[1];
+  s.Brackets[1].Fixed = SuiteFalse;
+  s.Brackets[2].Fixed = SuiteFalse;
+  BhaResults results;
+  results.Run = options(1, false, true);
+  compute(bsd, bha, results);
+  EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+  const BhaBulkheadResult& r = results.Bulkheads.at(1);
+  ASSERT_EQ(r.Stiffeners.size(), 2u);
+  const BhaStiffenerResult& stiffener = r.Stiffeners[1];
+  EXPECT_EQ(stiffener.NotCalc, 0);
+  ASSERT_EQ(stiffener.Spans.size(), 3u);
+  const std::vector<BhaSpanLoad>& loads = stiffener.Spans[1].Loads;
+  ASSERT_GE(loads.size(), 2u);
+  int sides[3] = {0, 0, 0};
+  for (std::size_t l = 1; l < loads.size(); ++l) {
+    const std::string& label = r.LoadCases.at(l).Label;
+    const int side = label.empty() ? 0 : label.back() - '0';
+    ASSERT_TRUE(side == 1 || side == 2) << label;
+    ++sides[side];
+    const float expected = side == 1 ? 8.688f : 0.0f;
+    EXPECT_NEAR(std::fabs(loads[l].Point[2].Moment), expected, 0.002f) << "load " << l << " " << label;
+  }
+  EXPECT_GT(sides[1], 0);
+  EXPECT_GT(sides[2], 0);
 }

@@ -47,8 +47,7 @@ bool readArrangement(const std::string& path, int item, const BsdRecord& bsd, Bh
       error = "item " + std::to_string(item) + " of " + path + " is no bulkhead arrangement";
       return false;
     }
-  }
-  catch (const std::exception& e) {
+  } catch (const std::exception& e) {
     error = e.what();
     return false;
   }
@@ -89,31 +88,26 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
         error = "--bulkheads takes bulkhead numbers separated by commas";
         return false;
       }
-    }
-    else if (a == "--loadcase") {
+    } else if (a == "--loadcase") {
       if (!next(value) || !toInteger(value, parsed.LoadCase) || parsed.LoadCase < 0 || parsed.LoadCase > 5) {
         error = "--loadcase takes 0 (all cases), 1 to 4 (case a to d) or 5 (resonance)";
         return false;
       }
-    }
-    else if (a == "--asbuilt") {
+    } else if (a == "--asbuilt") {
       if (!next(value) || !toInteger(value, parsed.AsBuilt) || parsed.AsBuilt < 1) {
         error = "--asbuilt takes an item number";
         return false;
       }
-    }
-    else if (a == "--trace") {
+    } else if (a == "--trace") {
       if (!next(value) || value.empty()) {
         error = "--trace takes a folder";
         return false;
       }
       parsed.TraceFolder = value;
-    }
-    else if (!a.empty() && a[0] == '-') {
+    } else if (!a.empty() && a[0] == '-') {
       error = "unknown option " + a;
       return false;
-    }
-    else
+    } else
       positional.push_back(a);
   }
   if (positional.size() != 2 || !toInteger(positional[1], parsed.Item) || parsed.Item < 1) {
@@ -145,8 +139,7 @@ int Execute(const Arguments& arguments, Run& run, std::string& error)
   Septrule::MessageRecorder recorder;
   try {
     FiBSD2000::ReadBsdFromDatabase(arguments.Database, run.Bsd);
-  }
-  catch (const std::exception& e) {
+  } catch (const std::exception& e) {
     error = e.what();
     return 1;
   }
@@ -193,8 +186,7 @@ int Execute(const Arguments& arguments, Run& run, std::string& error)
       if (!FIke2::CompareBha(run.Bha, run.AsBuilt, report))
         MHyperShared::TraceMessage(report);
     }
-  }
-  else {
+  } else {
     options.CalcMode = 1;
     options.FullReassess = false;
     run.AsBuilt = run.Bha;
