@@ -410,8 +410,9 @@ TEST_F(ManagerTest, TheExampleArrangementEndToEnd)
 }
 
 namespace {
-// The example database with a survey copy of its arrangement as item 5.
-std::filesystem::path surveyDatabase(const std::filesystem::path& folder)
+// The example database with a survey copy of its arrangement as item 5;
+// `moved`: a node of its fourth bulkhead half a metre higher than built.
+std::filesystem::path surveyDatabase(const std::filesystem::path& folder, bool moved = false)
 {
   std::ifstream in(exampleDatabase(), std::ios::binary);
   std::vector<std::string> lines;
@@ -429,6 +430,11 @@ std::filesystem::path surveyDatabase(const std::filesystem::path& folder)
       copy[i + 1] = "{7FEA7189-0303-505B-ECF0-CC58C24A2A48}\r";
       break;
     }
+  if (moved)
+    for (std::string& line : copy)
+      if (line.rfind(" 4 \t16.13\t18.0\t 2 ", 0) == 0)
+        line.replace(std::string(" 4 \t16.13\t").size(), 4, "18.5");
+  std::filesystem::create_directories(folder);
   const std::filesystem::path path = folder / "survey.ke2";
   std::ofstream out(path, std::ios::binary);
   for (const std::string& line : lines)
@@ -457,12 +463,24 @@ TEST_F(ManagerTest, TheDriverRefusesWhatTheDatabaseCannotGive)
     std::vector<std::string> args;
     std::string reason;
   };
+  // An arrangement whose first bulkhead line is no bulkhead.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "septrule-damaged-test";
+  std::filesystem::create_directories(folder);
+  const std::string damaged = (folder / "damaged.ke2").string();
+  {
+    std::ifstream in(exampleDatabase(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string db = text.str();
+    const std::size_t line = db.find("No.5 Cargo hold  ", db.find("\r\nBHA\r\n"));
+    ASSERT_NE(line, std::string::npos);
+    db.replace(line, db.find("\r\n", line) - line, "many");
+    std::ofstream(damaged, std::ios::binary) << db;
+  }
   const Case cases[] = {
-      {{"/nowhere/none.ke2", "4"}, "cannot open"},
-      {{example, "9"}, "no bulkhead arrangement"},
-      {{example, "4", "--bulkheads", "1,99"}, "no bulkhead 99"},
-      {{example, "4", "--vodu"}, "survey state"},
-      {{example, "4", "--asbuilt", "4", "--full"}, "survey state"},
+      {{"/nowhere/none.ke2", "4"}, "cannot open"}, {{damaged, "4"}, "damaged.ke2"},
+      {{example, "9"}, "no bulkhead arrangement"}, {{example, "4", "--bulkheads", "1,99"}, "no bulkhead 99"},
+      {{example, "4", "--vodu"}, "survey state"},  {{example, "4", "--asbuilt", "4", "--full"}, "survey state"},
   };
   for (const Case& c : cases) {
     SeptruleRunner::Run run;
@@ -470,6 +488,7 @@ TEST_F(ManagerTest, TheDriverRefusesWhatTheDatabaseCannotGive)
     EXPECT_EQ(execute(c.args, run, error), 1) << ::testing::PrintToString(c.args);
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(ManagerTest, ASurveyArrangementRunsAsAReassessment)
@@ -494,6 +513,15 @@ TEST_F(ManagerTest, ASurveyArrangementRunsAsAReassessment)
     EXPECT_TRUE(run.Results.Run.FullReassess);
     EXPECT_EQ(run.AsBuilt.StateType, 1) << "the as-built item was read";
     EXPECT_EQ(run.AsBuilt.Bulkheads.size(), run.Bha.Bulkheads.size());
+  }
+  {
+    // A reference of another geometry is told; the run goes on.
+    const std::string moved = surveyDatabase(folder / "moved", true).string();
+    SeptruleRunner::Run run;
+    std::string error;
+    EXPECT_EQ(execute({moved, "5", "--asbuilt", "4", "--full"}, run, error), 2) << error;
+    ASSERT_FALSE(run.Messages.empty());
+    EXPECT_TRUE(run.Results.Bulkheads.at(1).Strakes.at(1).Done) << ::testing::PrintToString(run.Messages);
   }
   {
     SeptruleRunner::Run run;
