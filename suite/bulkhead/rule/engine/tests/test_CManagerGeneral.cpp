@@ -14,6 +14,7 @@
 #include "WinPrompts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -215,6 +216,73 @@ TEST_F(ManagerTest, EnableResultsHandsTheRunToTheHost)
   CManagerGeneral::EnableResults(run);
   ASSERT_EQ(host.calls, std::vector<std::string>{"EnableResults"});
   EXPECT_EQ(host.enabled, run);
+}
+
+namespace {
+// The objects toolbar of a main window (0 strakes, 1 ordinary stiffeners,
+// 2 renewal, 3 ratio) as a program sets it from a run's options.
+class ToolbarHost : public SeptruleHost
+{
+public:
+  void EnableResults(const BhaRunOptions& run) override
+  {
+    const CManagerGeneral::ResultCommandStates states = CManagerGeneral::ResultCommands(run);
+    enabled[0] = states.Strakes;
+    enabled[1] = states.Stiffeners;
+    enabled[2] = states.Renewal;
+    if (states.Ratio)
+      enabled[3] = true;
+    if (states.Pressed >= 0)
+      pressed = states.Pressed;
+  }
+
+  std::array<bool, 4> enabled{};
+  int pressed = -1;
+};
+} // namespace
+
+TEST_F(ManagerTest, ResultCommandsOfSuccessiveRuns)
+{
+  ToolbarHost toolbar;
+  SetHost(&toolbar);
+  struct Step
+  {
+    bool plate, stiffeners, renewal;
+    std::int32_t mode;
+    std::array<bool, 4> enabled;
+    int pressed;
+  };
+  const Step steps[] = {
+      {false, true, false, 1, {false, true, false, true}, 1},
+      {true, true, true, 1, {true, true, true, true}, 0},
+      // Nothing computed: the ratio command stays as the last run left it.
+      {false, false, false, 1, {false, false, false, true}, 0},
+      {true, true, true, 2, {true, true, false, true}, 0},
+  };
+  for (const Step& step : steps) {
+    BhaRunOptions run = options(1, step.plate, step.stiffeners, step.renewal);
+    run.CalcMode = step.mode;
+    CManagerGeneral::EnableResults(run);
+    EXPECT_EQ(toolbar.enabled, step.enabled) << step.plate << step.stiffeners << step.renewal << " mode " << step.mode;
+    EXPECT_EQ(toolbar.pressed, step.pressed);
+  }
+}
+
+TEST_F(ManagerTest, GeometryMessagesDoNotStopTheRun)
+{
+  BsdRecord bsd = mildSteelShip();
+  BhaRecord bha = arrangement(1);
+  PrimaryMemberRecord outside;
+  outside.Pos = 30.0f; // above the plating
+  bha.Bulkheads[1].Members.push_back(outside);
+  BhaResults results;
+  results.Run = options(1, true, true);
+  compute(bsd, bha, results);
+  EXPECT_FALSE(messages.empty()) << "the geometry says what it found";
+  ASSERT_GE(results.Bulkheads.size(), 2u);
+  ASSERT_GE(results.Bulkheads[1].Strakes.size(), 2u);
+  EXPECT_TRUE(results.Bulkheads[1].Strakes[1].Done) << ::testing::PrintToString(messages);
+  EXPECT_TRUE(inOrder({"Compute all bulkhead cells...", "Strakes scantling...", "Ordinary stiffeners scantling...", ""}));
 }
 
 TEST_F(ManagerTest, StepsRunInOrderAndEndWithTheResultCommands)
