@@ -380,3 +380,13 @@ TEST(CPressureSloshing, ImpactNearTheTopWithItsReduction)
     EXPECT_NEAR(blocks[1].Pw[1], CPressure::SloshingPressureAt(bsd, tank, m, 1, c.z, 20.0f), 1e-5) << c.what;
   }
 }
+
+TEST(CPressureSloshing, ShipWithoutLengthHasNoImpact)
+{
+  const CompartmentRecord tank = sloshingTank();
+  EXPECT_EQ(CPressure::ImpactPressure(pressureShip(0.0f), tank, pitchingShip(), 1), 0.0f);
+  PressureBlocks blocks{};
+  EXPECT_EQ(CPressure::ComputeSloshingPressures(pressureShip(0.0f), tank, 1, pitchingShip(), 1, 30.0f, 20.0f, false, 0.0f, blocks), 2);
+  EXPECT_EQ(blocks[2].Pw[1], 0.0f);
+  EXPECT_EQ(blocks[2].Origin, "Impact 1");
+}

@@ -126,3 +126,14 @@ TEST(CPressureCompartments, WithoutAccelerationsNothingIsPrepared)
   std::vector<CompartmentAccelerations> none;
   EXPECT_THROW(CPressure::PrepareBulkheadCompartments(0, bulkhead, none), TextException);
 }
+
+TEST(CPressureCompartments, AccelerationsLeftAtZeroGiveUprightAngles)
+{
+  BulkheadRecord bulkhead = prepareBoxBulkhead();
+  std::vector<CompartmentAccelerations> zero(3);
+  CPressure::PrepareBulkheadCompartments(0, bulkhead, zero);
+  for (std::size_t k = 1; k <= 2; ++k)
+    for (float angle : zero[k].Angle)
+      EXPECT_EQ(angle, 0.0f) << k;
+  EXPECT_EQ(bulkhead.Compartments[1].VcoG[14], 26.0f) << "straight up: the top of the contour";
+}
