@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+// The tests share their compilation with their neighbours: a namespace of
+// their own keeps these using-directives here.
+namespace StiffenerCriteriaTests {
+
 using namespace Septrule;
 namespace LC = Septrule::CLocalCriteria;
 
@@ -657,3 +661,5 @@ TEST_F(StiffenerCriteria, FloodedSingleSpanTakesBothSidesThroughTheRuleFormula)
   EXPECT_NEAR(governing[2], 0.9f * governing[1], 1e-4);
   EXPECT_FLOAT_EQ(ratios[2], ratios[1]);
 }
+
+} // namespace StiffenerCriteriaTests
