@@ -9,6 +9,8 @@
 #include "BhaResultRecord.h"
 #include "BsdRecord.h"
 
+#include <string>
+
 namespace Septrule::CManagerGeneral {
 
 // The ship is long from this rule length (m); "/mil" lowers it.
@@ -21,5 +23,31 @@ inline constexpr float MilitaryLongShipLength = 65.0f;
 void Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& results, const BhaRecord& asBuilt);
 // Asks the host to enable the result commands of the run.
 void EnableResults(const BhaRunOptions& run);
+
+// The folder of the bulb tables, ending with "/"; empty (the default) for
+// the data folder beside the running program. A test or the test driver,
+// which do not run from the program's folder, set their own.
+void SetBulbFolder(const std::string& folder);
+
+// 1 for a long ship, 2 for a short one (the rule length Sd[1] against the
+// limit of the program's mode).
+std::int32_t PsfKindOf(const BsdRecord& bsd, bool military);
+
+// What the result commands of the main window become after a run: the
+// strake, ordinary-stiffener and renewal commands enabled exactly as given;
+// the ratio command enabled when `Ratio` is set and otherwise left as it
+// is; the objects button pressed at the end (0 strakes, 1 ordinary
+// stiffeners, -1 none).
+struct ResultCommandStates
+{
+  bool Strakes = false;
+  bool Stiffeners = false;
+  bool Renewal = false;
+  bool Ratio = false;
+  int Pressed = -1;
+
+  bool operator==(const ResultCommandStates&) const = default;
+};
+ResultCommandStates ResultCommands(const BhaRunOptions& run);
 
 } // namespace Septrule::CManagerGeneral
