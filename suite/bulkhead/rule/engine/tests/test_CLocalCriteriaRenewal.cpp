@@ -5,6 +5,10 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+// The tests share their compilation with their neighbours: a namespace of
+// their own keeps these using-directives here.
+namespace RenewalTests {
+
 using namespace Septrule;
 namespace LC = Septrule::CLocalCriteria;
 
@@ -257,3 +261,5 @@ TEST_F(Renewal, OnlyChosenBulkheadsAndCalculatedStiffeners)
   EXPECT_GT(r.Bulkheads[1].Stiffeners[1].Spans[1].TwRen, 0.0f);
   EXPECT_FLOAT_EQ(r.Bulkheads[1].Stiffeners[2].Spans[1].TwRen, 0.0f);
 }
+
+} // namespace RenewalTests

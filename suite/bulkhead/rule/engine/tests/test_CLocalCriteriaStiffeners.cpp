@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+// The tests share their compilation with their neighbours: a namespace of
+// their own keeps these using-directives here.
+namespace StiffenerCriteriaTests {
+
 using namespace Septrule;
 namespace LC = Septrule::CLocalCriteria;
 
@@ -496,6 +500,34 @@ TEST_F(StiffenerCriteria, UnknownConnectionLeavesTheSingleSpanUncalculated)
   EXPECT_EQ(MHyperShared::mainWindow().Messages.size(), 1u);
 }
 
+TEST_F(StiffenerCriteria, StiffenersThatCannotBeCheckedAreNotCalculated)
+{
+  struct Case
+  {
+    const char* what;
+    std::int16_t material;
+    int spans;
+    const char* says;
+  } cases[] = {{"a material the ship does not have", 5, 2, "material 5 has no yield stress"},
+               {"a stiffener without spans", 3, 0, "it has no spans"}};
+  for (const Case& c : cases) {
+    MHyperShared::ResetMainWindow();
+    BhaRecord bha;
+    bha.Bulkheads.resize(2);
+    bha.Bulkheads[1] = testBulkhead();
+    bha.Bulkheads[1].Stiffeners[1].Material = c.material;
+    BhaResults results;
+    results.Run.Chosen = {false, true};
+    results.Bulkheads.resize(2);
+    results.Bulkheads[1].Stiffeners = {BhaStiffenerResult{}, testResult(c.spans)};
+    LC::ComputeAllStiffeners(bha, results, bsd, bulbs);
+    EXPECT_EQ(results.Bulkheads[1].Stiffeners[1].NotCalc, 1) << c.what;
+    EXPECT_EQ(results.Bulkheads[1].Stiffeners[1].NbLoads, 0) << c.what;
+    ASSERT_EQ(MHyperShared::mainWindow().Messages.size(), 1u) << c.what;
+    EXPECT_NE(MHyperShared::mainWindow().Messages[0].find(c.says), std::string::npos) << MHyperShared::mainWindow().Messages[0];
+  }
+}
+
 namespace {
 constexpr float FloodPressure = 9.4176f; // pmin 3.924 x 2.4
 
@@ -657,3 +689,5 @@ TEST_F(StiffenerCriteria, FloodedSingleSpanTakesBothSidesThroughTheRuleFormula)
   EXPECT_NEAR(governing[2], 0.9f * governing[1], 1e-4);
   EXPECT_FLOAT_EQ(ratios[2], ratios[1]);
 }
+
+} // namespace StiffenerCriteriaTests
