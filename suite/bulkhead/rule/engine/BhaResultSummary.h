@@ -29,8 +29,11 @@ void Print(std::ostream& out, const BhaRecord& bha, const BhaResults& results, c
 namespace Septrule {
 
 // Every message the main window's list receives while it lives, also those
-// the list has already let go of (it keeps only its newest lines). One at a
-// time: it takes the list's change handler and gives it back when it goes.
+// the list has already let go of (it keeps only its newest lines). It takes
+// the list's change handler and leaves none when it goes: one at a time, in
+// a program or test that sets no handler of its own meanwhile. When the
+// list is full of one text, one more of the same changes nothing it can see
+// and is missed.
 class MessageRecorder
 {
 public:
