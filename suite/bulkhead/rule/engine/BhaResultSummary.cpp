@@ -12,12 +12,12 @@ namespace Septrule {
 namespace {
 using BhaResultSummary::Number;
 
-std::string yesNo(bool value)
+std::string summaryYesNo(bool value)
 {
   return value ? "yes" : "no";
 }
 
-template <class T> std::string list(const T& values, int first, int last, int decimals)
+template <class T> std::string summaryList(const T& values, int first, int last, int decimals)
 {
   std::string text;
   for (int i = first; i <= last; ++i) {
@@ -29,7 +29,7 @@ template <class T> std::string list(const T& values, int first, int last, int de
 }
 
 // "a FLOOD 1": the load case and its variant, then the origin of the pressure.
-std::string loadName(const std::vector<BhaLoadCase>& cases, int load)
+std::string summaryLoadName(const std::vector<BhaLoadCase>& cases, int load)
 {
   if (load < 1 || static_cast<std::size_t>(load) >= cases.size())
     return "(no load case)";
@@ -40,7 +40,7 @@ std::string loadName(const std::vector<BhaLoadCase>& cases, int load)
   return name;
 }
 
-std::string bulkheadTitle(const BhaRecord& bha, int b)
+std::string summaryBulkheadTitle(const BhaRecord& bha, int b)
 {
   std::string title = "Bulkhead " + std::to_string(b);
   if (static_cast<std::size_t>(b) < bha.Bulkheads.size())
@@ -48,7 +48,7 @@ std::string bulkheadTitle(const BhaRecord& bha, int b)
   return title;
 }
 
-void printEpp(std::ostream& out, int e, const BhaEppResult& epp, const std::vector<BhaLoadCase>& cases)
+void summaryEpp(std::ostream& out, int e, const BhaEppResult& epp, const std::vector<BhaLoadCase>& cases)
 {
   out << "    EPP " << e << ": cell (" << epp.CellY << ", " << epp.CellZ << "), corrosion fore " << Number(epp.CorrFore, 2) << " aft "
       << Number(epp.CorrAft, 2) << ", TMini " << Number(epp.TMini, 3) << " (round " << Number(epp.TMiniRound, 2) << ", ratio "
@@ -57,31 +57,31 @@ void printEpp(std::ostream& out, int e, const BhaEppResult& epp, const std::vect
       << "\n";
   for (std::size_t l = 1; l < epp.Loads.size(); ++l) {
     const BhaEppLoad& load = epp.Loads[l];
-    out << "      load " << l << " " << loadName(cases, static_cast<int>(l)) << ": Ps " << Number(load.Ps, 3) << ", Pw "
+    out << "      load " << l << " " << summaryLoadName(cases, static_cast<int>(l)) << ": Ps " << Number(load.Ps, 3) << ", Pw "
         << Number(load.Pw, 3) << ", TReq " << Number(load.TReq, 3) << "\n";
   }
 }
 
-void printStrakes(std::ostream& out, const BhaBulkheadResult& result)
+void summaryStrakes(std::ostream& out, const BhaBulkheadResult& result)
 {
   out << "  Strakes (mm)\n";
   for (std::size_t s = 1; s < result.Strakes.size(); ++s) {
     const BhaStrakeResult& strake = result.Strakes[s];
-    out << "  strake " << s << " (band " << strake.Band << ", strake " << strake.StrakeNo << "): Done " << yesNo(strake.Done)
+    out << "  strake " << s << " (band " << strake.Band << ", strake " << strake.StrakeNo << "): Done " << summaryYesNo(strake.Done)
         << ", CorrMax " << Number(strake.CorrMax, 2) << ", TReq " << Number(strake.TReq, 3) << " (gross " << Number(strake.TReqGross, 3)
         << ", round " << Number(strake.TReqRound, 2) << ", ratio " << Number(strake.TReqRatio, 3) << "), TMini " << Number(strake.TMini, 3)
         << " (round " << Number(strake.TMiniRound, 2) << ", ratio " << Number(strake.TMiniRatio, 3) << "), TLoad "
         << Number(strake.TLoad, 3) << " (round " << Number(strake.TLoadRound, 2) << ", ratio " << Number(strake.TLoadRatio, 3)
         << "), GovEpp " << strake.GovEpp << "\n";
     for (std::size_t e = 1; e < strake.Epp.size(); ++e)
-      printEpp(out, static_cast<int>(e), strake.Epp[e], result.LoadCases);
+      summaryEpp(out, static_cast<int>(e), strake.Epp[e], result.LoadCases);
   }
 }
 
-void printSpan(std::ostream& out, int k, const BhaSpanResult& span, const std::vector<BhaLoadCase>& cases)
+void summarySpan(std::ostream& out, int k, const BhaSpanResult& span, const std::vector<BhaLoadCase>& cases)
 {
   out << "    span " << k << ": Span " << Number(span.Span, 3) << " m, Spacing " << Number(span.Spacing, 3) << " m, strake (band "
-      << span.Band << ", strake " << span.StrakeNo << "), Corr " << Number(span.Corr, 2) << ", WNet " << list(span.WNet, 1, 3, 2)
+      << span.Band << ", strake " << span.StrakeNo << "), Corr " << Number(span.Corr, 2) << ", WNet " << summaryList(span.WNet, 1, 3, 2)
       << ", WReq " << Number(span.WReq, 2) << " (load " << span.GovWLoad << ", point " << span.GovWPoint << "), WRatio "
       << Number(span.WRatio, 3) << ", ANet " << Number(span.ANet, 2) << ", AReq " << Number(span.AReq, 2) << " (load " << span.GovALoad
       << ", point " << span.GovAPoint << "), ARatio " << Number(span.ARatio, 3) << "\n";
@@ -93,13 +93,13 @@ void printSpan(std::ostream& out, int k, const BhaSpanResult& span, const std::v
       moments += (p > 1 ? "/" : "") + Number(point.Moment, 3);
       pressures += (p > 1 ? " " : "") + Number(point.Ps, 3) + "/" + Number(point.Pw, 3);
     }
-    out << "      load " << l << " " << loadName(cases, static_cast<int>(l)) << ": Ps/Pw " << pressures << ", M " << moments << ", shear "
-        << Number(load.Point[1].Shear, 3) << "/" << Number(load.Point[2].Shear, 3) << ", WReq " << list(load.WReq, 1, 3, 2) << ", AReq "
-        << list(load.AReq, 1, 2, 2) << "\n";
+    out << "      load " << l << " " << summaryLoadName(cases, static_cast<int>(l)) << ": Ps/Pw " << pressures << ", M " << moments
+        << ", shear " << Number(load.Point[1].Shear, 3) << "/" << Number(load.Point[2].Shear, 3) << ", WReq "
+        << summaryList(load.WReq, 1, 3, 2) << ", AReq " << summaryList(load.AReq, 1, 2, 2) << "\n";
   }
 }
 
-void printStiffeners(std::ostream& out, const BhaBulkheadResult& result)
+void summaryStiffeners(std::ostream& out, const BhaBulkheadResult& result)
 {
   out << "  Ordinary stiffeners (m, mm, cm3, cm2, kN/m2, kN.m, kN)\n";
   for (std::size_t i = 1; i < result.Stiffeners.size(); ++i) {
@@ -107,11 +107,11 @@ void printStiffeners(std::ostream& out, const BhaBulkheadResult& result)
     out << "  stiffener " << i << ": NotCalc " << stiffener.NotCalc << ", " << (stiffener.MultiSpan ? "continuous" : "single span") << ", "
         << stiffener.NbSpan << " span(s)\n";
     for (std::size_t k = 1; k < stiffener.Spans.size(); ++k)
-      printSpan(out, static_cast<int>(k), stiffener.Spans[k], result.LoadCases);
+      summarySpan(out, static_cast<int>(k), stiffener.Spans[k], result.LoadCases);
   }
 }
 
-void printRenewal(std::ostream& out, const BhaBulkheadResult& result)
+void summaryRenewal(std::ostream& out, const BhaBulkheadResult& result)
 {
   out << "  Renewal (mm, cm3)\n";
   for (std::size_t s = 1; s < result.Strakes.size(); ++s) {
@@ -152,12 +152,12 @@ void BhaResultSummary::Print(std::ostream& out, const BhaRecord& bha, const BhaR
   const std::locale callers = out.imbue(std::locale::classic());
   const BhaRunOptions& run = results.Run;
   out << "Bulkhead arrangement \"" << bha.Name << "\"\n";
-  out << "Run: plating " << yesNo(run.Compute[1]) << ", ordinary stiffeners " << yesNo(run.Compute[2]) << ", renewal "
-      << yesNo(run.Compute[3]) << ", load cases " << (run.LoadCase == 0 ? std::string("all") : std::to_string(run.LoadCase))
+  out << "Run: plating " << summaryYesNo(run.Compute[1]) << ", ordinary stiffeners " << summaryYesNo(run.Compute[2]) << ", renewal "
+      << summaryYesNo(run.Compute[3]) << ", load cases " << (run.LoadCase == 0 ? std::string("all") : std::to_string(run.LoadCase))
       << ", calculation mode " << run.CalcMode << (run.CalcMode != 1 ? (run.FullReassess ? " (full)" : " (partial)") : "")
       << ", safety factors of a " << (run.PsfKind == 1 ? "long" : "short") << " ship\n";
   for (std::size_t b = 1; b < results.Bulkheads.size(); ++b) {
-    out << "\n" << bulkheadTitle(bha, static_cast<int>(b));
+    out << "\n" << summaryBulkheadTitle(bha, static_cast<int>(b));
     if (!run.chosen(static_cast<int>(b))) {
       out << ": not chosen\n";
       continue;
@@ -165,11 +165,11 @@ void BhaResultSummary::Print(std::ostream& out, const BhaRecord& bha, const BhaR
     out << "\n";
     const BhaBulkheadResult& result = results.Bulkheads[b];
     if (run.Compute[1])
-      printStrakes(out, result);
+      summaryStrakes(out, result);
     if (run.Compute[2])
-      printStiffeners(out, result);
+      summaryStiffeners(out, result);
     if (run.Compute[3])
-      printRenewal(out, result);
+      summaryRenewal(out, result);
   }
   out << "\nMessages: " << messages.size() << "\n";
   for (const std::string& message : messages)

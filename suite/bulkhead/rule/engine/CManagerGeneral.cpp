@@ -20,7 +20,7 @@
 namespace Septrule {
 namespace {
 
-std::string& bulbFolder()
+std::string& runBulbFolder()
 {
   static std::string folder;
   return folder;
@@ -28,7 +28,7 @@ std::string& bulbFolder()
 
 // A step that finds the ship data or a table unusable says so in the message
 // list; false tells the caller it did not finish.
-template <class Step> bool guarded(Step step)
+template <class Step> bool runGuarded(Step step)
 {
   try {
     step();
@@ -41,7 +41,7 @@ template <class Step> bool guarded(Step step)
 
 // The accelerations and the loading conditions of the two compartments of
 // every bulkhead, chosen or not.
-void compartmentAccelerations(const BsdRecord& bsd, BhaRecord& bha, BhaResults& results)
+void allCompartmentAccelerations(const BsdRecord& bsd, BhaRecord& bha, BhaResults& results)
 {
   const int upper = static_cast<int>(bha.Bulkheads.size()) - 1;
   if (static_cast<int>(results.Bulkheads.size()) - 1 < upper)
@@ -50,8 +50,12 @@ void compartmentAccelerations(const BsdRecord& bsd, BhaRecord& bha, BhaResults& 
     BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
     std::vector<CompartmentAccelerations>& accelerations = results.Bulkheads[static_cast<std::size_t>(b)].CompAccel;
     const std::vector<CompartmentRecord> compartments{CompartmentRecord{}, bulkhead.Compartments[1], bulkhead.Compartments[2]};
-    CRuleKernel::ComputeCompartmentAccelerations(bsd, 2, compartments, results.Motions, accelerations);
-    CPressure::PrepareBulkheadCompartments(bha.SymFlag, bulkhead, accelerations);
+    // A bulkhead whose compartments cannot be prepared says so; the others
+    // go on.
+    runGuarded([&] {
+      CRuleKernel::ComputeCompartmentAccelerations(bsd, 2, compartments, results.Motions, accelerations);
+      CPressure::PrepareBulkheadCompartments(bha.SymFlag, bulkhead, accelerations);
+    });
   }
 }
 } // namespace
@@ -68,11 +72,11 @@ void CManagerGeneral::Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& result
   // A trace file that cannot be written is told once in each run.
   FiBhaResult::BeginTraceRun();
   BulbTable bulbs;
-  guarded([&] {
-    if (bulbFolder().empty())
+  runGuarded([&] {
+    if (runBulbFolder().empty())
       FIBulbData::LoadBulbData(bulbs, bsd);
     else
-      FIBulbData::LoadBulbData(bulbs, bsd, bulbFolder());
+      FIBulbData::LoadBulbData(bulbs, bsd, runBulbFolder());
   });
   BhaRunOptions& run = results.Run;
   run.PsfKind = PsfKindOf(bsd, SuiteProgram::state().MilitaryMode);
@@ -81,40 +85,42 @@ void CManagerGeneral::Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& result
   // The cells and panels are cut from the computed outline, limits and
   // spans: an arrangement read from the database has none of them yet. A
   // problem of the geometry is a message and the run goes on.
-  bool geometryValid = false;
-  BhaMethod::ComputeGeometry(bha, geometryValid, bsd.MatIndexes[1],
-                             [](const std::string& text, const Outils::Args& arguments) { MHyperShared::TraceMessage(text, arguments); });
-  CCells::ComputeAllCells(bha, results);
-  CEpp::ComputeAllEpp(bha, results);
-  CIniSecondary::ComputeStrakeNetThickness(bha, results, bsd);
+  const bool model = runGuarded([&] {
+    bool geometryValid = false;
+    BhaMethod::ComputeGeometry(bha, geometryValid, bsd.MatIndexes[1],
+                               [](const std::string& text, const Outils::Args& arguments) { MHyperShared::TraceMessage(text, arguments); });
+    CCells::ComputeAllCells(bha, results);
+    CEpp::ComputeAllEpp(bha, results);
+    CIniSecondary::ComputeStrakeNetThickness(bha, results, bsd);
+  });
 
   // Without complete ship data there are no motions, and every pressure and
   // criterion after them would be a wrong number passed as a result: the run
-  // stops after the message.
-  const bool ship = guarded([&] {
+  // stops after the message, as it does when the model could not be built.
+  const bool ship = runGuarded([&] {
     CRuleKernel::ComputeRuleParameters(bsd, results.RuleParams);
     CRuleKernel::LoadPartialSafetyFactors(run.PsfKind, results.Psf);
     MHyperShared::SetStatusText("CShipMotion");
     CRuleKernel::ComputeShipMotions(bsd, results.Motions, results.RuleParams);
   });
 
-  if (ship) {
+  if (model && ship) {
     MHyperShared::SetStatusText("Compartment acceleration");
-    compartmentAccelerations(bsd, bha, results);
+    allCompartmentAccelerations(bsd, bha, results);
 
     if (run.Compute[1])
-      guarded([&] {
+      runGuarded([&] {
         MHyperShared::SetStatusText("Strakes scantling");
         CLocalCriteria::ComputeAllStrakes(bha, results, bsd);
       });
     if (run.Compute[2])
-      guarded([&] {
+      runGuarded([&] {
         CIniSecondary::ComputeStiffenerScantlings(bsd, bha, results);
         MHyperShared::SetStatusText("Ordinary stiffeners scantling");
         CLocalCriteria::ComputeAllStiffeners(bha, results, bsd, bulbs);
       });
     if (run.Compute[3])
-      guarded([&] { CLocalCriteria::ComputeRenewal(bha, results, bsd, asBuilt); });
+      runGuarded([&] { CLocalCriteria::ComputeRenewal(bha, results, bsd, asBuilt); });
   }
 
   Outils::MouseDefault();
@@ -125,7 +131,7 @@ void CManagerGeneral::Compute(BsdRecord& bsd, BhaRecord& bha, BhaResults& result
 
 void CManagerGeneral::SetBulbFolder(const std::string& folder)
 {
-  bulbFolder() = folder;
+  runBulbFolder() = folder;
 }
 
 CManagerGeneral::ResultCommandStates CManagerGeneral::ResultCommands(const BhaRunOptions& run)
