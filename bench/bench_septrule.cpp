@@ -6,7 +6,7 @@
 // spans each. A user waits for it: above 2 s the run feels stuck.
 
 #include "BenchSupport.h"
-#include "CManagerGeneral.h"
+#include "BhaManagerGeneral.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "FiBhaResult.h"

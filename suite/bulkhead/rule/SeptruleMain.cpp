@@ -2,7 +2,7 @@
 
 #include "BhaMethod.h"
 #include "BhaResultSummary.h"
-#include "CManagerGeneral.h"
+#include "BhaManagerGeneral.h"
 #include "DLL_GrKesp.h"
 #include "DatabaseChoice.h"
 #include "DatabaseError.h"

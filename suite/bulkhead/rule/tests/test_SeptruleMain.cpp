@@ -3,7 +3,7 @@
 // settles on, and the run it makes at once with its files shown.
 
 #include "BhaResultSummary.h"
-#include "CManagerGeneral.h"
+#include "BhaManagerGeneral.h"
 #include "FiBhaResult.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"

@@ -3,7 +3,7 @@
 #include "BhaCompare.h"
 #include "BhaMethod.h"
 #include "BhaResultSummary.h"
-#include "CManagerGeneral.h"
+#include "BhaManagerGeneral.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "FiBhaResult.h"

@@ -1,7 +1,7 @@
 // The strake criteria: the governing values of an EPP and of its strake, and
 // the check of a whole bulkhead's plating on the run fixture.
 
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"

@@ -1,4 +1,4 @@
-#include "CPressure.h"
+#include "BhaPressure.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A stiffener of several spans as a continuous beam: one load at a time on
 // the spans, solved by ZqBeam, its moments and shear forces kept per span.
 
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 
 #include <algorithm>
 

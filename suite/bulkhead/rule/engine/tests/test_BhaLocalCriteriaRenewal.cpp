@@ -1,4 +1,4 @@
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "KernelFixtures.h"
 #include "MHyperShared.h"
 

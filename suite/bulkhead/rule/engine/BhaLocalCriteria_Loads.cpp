@@ -2,8 +2,8 @@
 // load case and variant that applies, on each side of the bulkhead, each with
 // the element's requirement under it.
 
-#include "CLocalCriteria.h"
-#include "CPressure.h"
+#include "BhaLocalCriteria.h"
+#include "BhaPressure.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "MHyperShared.h"

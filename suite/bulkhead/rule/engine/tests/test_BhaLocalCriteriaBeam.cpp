@@ -1,7 +1,7 @@
 // A stiffener of two spans as a continuous beam under the loads of the run
 // fixture: flooding at pmin on both sides, the stiffener on side 1.
 
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "MHyperShared.h"
 

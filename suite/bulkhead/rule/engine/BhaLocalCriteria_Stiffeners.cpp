@@ -5,7 +5,7 @@
 
 #include "BhaMethod.h"
 #include "CGeoStiffSpans.h"
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"

@@ -2,7 +2,7 @@
 // and requirements; how they are appended to the element and described in
 // the bulkhead's list.
 
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "MHyperShared.h"

@@ -5,7 +5,7 @@
 // present scantlings.
 
 #include "CGeoStiffSpans.h"
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // the loading condition each is taken in, the inclination of its c and d
 // combination accelerations and the points of the contour highest in them.
 
-#include "CPressure.h"
+#include "BhaPressure.h"
 #include "MComputeBulkhead.h"
 #include "TextException.h"
 

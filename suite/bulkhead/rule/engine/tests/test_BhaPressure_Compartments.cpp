@@ -1,4 +1,4 @@
-#include "CPressure.h"
+#include "BhaPressure.h"
 #include "CRuleKernel.h"
 #include "KernelFixtures.h"
 #include "TextException.h"

@@ -1,7 +1,7 @@
 // The plating of the chosen bulkheads: every EPP of every strake under its
 // loads and the rule minimum, then the strake by its governing EPP.
 
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"

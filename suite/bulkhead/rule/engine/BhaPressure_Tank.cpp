@@ -5,7 +5,7 @@
 // (3) liquid density, (4) relief valve setting (bar), (5) bulk mass (t),
 // (6) bulk density, (7) friction angle (degrees).
 
-#include "CPressure.h"
+#include "BhaPressure.h"
 #include "CRuleKernel.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // (8) lowest level, (9) top level, (10) height; Vload(3) liquid density;
 // TransSmooth (LoadFlag5) a smooth tank or low bottom transverses.
 
-#include "CPressure.h"
+#include "BhaPressure.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // and whole runs on a small arrangement and on the example's.
 
 #include "BhaResultSummary.h"
-#include "CManagerGeneral.h"
+#include "BhaManagerGeneral.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "KernelFixtures.h"

@@ -1,4 +1,4 @@
-#include "CLocalCriteria.h"
+#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"
