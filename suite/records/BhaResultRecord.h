@@ -46,10 +46,7 @@ struct BhaCellGrid
   int upperY() const { return static_cast<int>(LevelsY.size()) - 1; }
   int upperZ() const { return static_cast<int>(LevelsZ.size()) - 1; }
   // Redimensions the cells to (1..upperY(), 1..upperZ()), all empty.
-  void dimensionCells()
-  {
-    Cells.assign(static_cast<std::size_t>(std::max(upperY(), 0) * std::max(upperZ(), 0)), BhaCell{});
-  }
+  void dimensionCells() { Cells.assign(static_cast<std::size_t>(std::max(upperY(), 0) * std::max(upperZ(), 0)), BhaCell{}); }
   bool hasCell(int i, int j) const
   {
     return i >= 1 && j >= 1 && i <= upperY() && j <= upperZ() && Cells.size() == static_cast<std::size_t>(upperY() * upperZ());
@@ -75,8 +72,8 @@ struct BhaEppLoad
 
 struct BhaEppResult
 {
-  float CorrFore = 0.0f; // corrosion addition of the side in the fore compartment
-  float CorrAft = 0.0f;  // of the side in the aft compartment
+  float CorrFore = 0.0f;             // corrosion addition of the side in the fore compartment
+  float CorrAft = 0.0f;              // of the side in the aft compartment
   std::int16_t CellY = 0, CellZ = 0; // the EPP's cell (i, j)
   float Unused = 0.0f;
   float TReq = 0.0f;       // larger of TLoad and TMini
@@ -91,7 +88,7 @@ struct BhaEppResult
   std::int16_t GovLoad = 0; // load giving TLoad, 0 for none
   std::int16_t NbLoads = 0;
   std::vector<BhaEppLoad> Loads; // 1..NbLoads
-  float Ratio = 0.0f; // the ratio the ratio window colours the EPP by
+  float Ratio = 0.0f;            // the ratio the ratio window colours the EPP by
 
   bool operator==(const BhaEppResult&) const = default;
 };
@@ -117,7 +114,7 @@ struct BhaStrakeResult
   float TLoadRatio = 0.0f;
   std::int16_t GovEpp = 0; // EPP giving TLoad, 0 when all are 0
   std::int16_t NbEpp = 0;
-  std::int16_t CurEpp = 0; // shown in the result windows and the drawing
+  std::int16_t CurEpp = 0;       // shown in the result windows and the drawing
   std::vector<BhaEppResult> Epp; // 1..NbEpp
   float TRenMini = 0.0f;
   float TRenLoad = 0.0f;
@@ -145,9 +142,9 @@ struct BhaSpanPointLoad
 struct BhaSpanLoad
 {
   OneBased<BhaSpanPointLoad, 3> Point{};
-  float WNetMid = 0.0f;  // actual net modulus at point 3, cm3
-  float MidPos = 0.0f;   // point 3 from the span start, fraction of Span
-  std::int16_t GovW = 0; // point of the largest modulus ratio
+  float WNetMid = 0.0f;      // actual net modulus at point 3, cm3
+  float MidPos = 0.0f;       // point 3 from the span start, fraction of Span
+  std::int16_t GovW = 0;     // point of the largest modulus ratio
   OneBased<float, 3> WReq{}; // required net modulus at points 1..3, cm3
   std::int16_t GovA = 0;     // end of the larger required shear area
   OneBased<float, 2> AReq{}; // required net shear area at both ends, cm2
@@ -157,10 +154,10 @@ struct BhaSpanLoad
 
 struct BhaSpanResult
 {
-  float Span = 0.0f;    // length less the span reduction, m
-  float Spacing = 0.0f; // load breadth, m
+  float Span = 0.0f;                   // length less the span reduction, m
+  float Spacing = 0.0f;                // load breadth, m
   std::int16_t Band = 0, StrakeNo = 0; // governing strake
-  float Corr = 0.0f;    // corrosion addition of the profile, mm
+  float Corr = 0.0f;                   // corrosion addition of the profile, mm
   float Unused1 = 0.0f, Unused2 = 0.0f;
   float SStart = 0.0f, SEnd = 0.0f; // along the stiffener from its first limit, m
   float WGross = 0.0f;
@@ -191,7 +188,7 @@ struct BhaStiffenerResult
   std::int16_t NotCalc = 0; // 1: the stiffener cannot be calculated
   bool MultiSpan = false;
   std::int16_t NbSpan = 0;
-  std::int16_t NbLoads = 0; // loads of each span
+  std::int16_t NbLoads = 0;         // loads of each span
   std::vector<BhaSpanResult> Spans; // 1..NbSpan
 
   bool operator==(const BhaStiffenerResult&) const = default;
@@ -211,9 +208,9 @@ struct BhaLoadCase
 
 struct BhaBulkheadResult
 {
-  std::vector<BhaStrakeResult> Strakes;       // 1..n, by strake number
-  std::vector<BhaStiffenerResult> Stiffeners; // 1..n, one per ordinary stiffener
-  std::vector<BhaLoadCase> LoadCases;         // 1..n
+  std::vector<BhaStrakeResult> Strakes;            // 1..n, by strake number
+  std::vector<BhaStiffenerResult> Stiffeners;      // 1..n, one per ordinary stiffener
+  std::vector<BhaLoadCase> LoadCases;              // 1..n
   std::vector<CompartmentAccelerations> CompAccel; // 1 fore, 2 aft
 
   bool operator==(const BhaBulkheadResult&) const = default;

@@ -1,8 +1,8 @@
 #include "SeptruleMain.h"
 
+#include "BhaManagerGeneral.h"
 #include "BhaMethod.h"
 #include "BhaResultSummary.h"
-#include "BhaManagerGeneral.h"
 #include "DLL_GrKesp.h"
 #include "DatabaseChoice.h"
 #include "DatabaseError.h"
@@ -16,6 +16,7 @@
 #include "SuiteProgram.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
+#include "ZqBeam.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,10 +108,12 @@ std::int16_t TheMain::ItemNumber(const std::string& text)
 std::vector<Mgeneral::VersionCheck> TheMain::VersionChecks()
 {
   // The bulkhead programs' libraries, with the result record this program
-  // hands to the drawing as third.
+  // hands to the drawing as third and the beam library last.
   std::vector<Mgeneral::VersionCheck> checks = Mgeneral::BulkheadProgramChecks();
   checks.insert(checks.begin() + std::min<std::ptrdiff_t>(2, static_cast<std::ptrdiff_t>(checks.size())),
                 Mgeneral::VersionCheck{"GrKesp Bulkhead Result", GrKesp::GetGrKespBhaResultVersion, 0.006f, false});
+  // The continuous beam of the stiffeners of several spans, last.
+  checks.push_back(Mgeneral::VersionCheck{"Beam", GetBeamVersion, 0.4f, true});
   return checks;
 }
 
@@ -155,6 +158,10 @@ void TheMain::RunAll(Program& p)
 std::string TheMain::WriteSummary(const Program& p)
 {
   const std::string path = FiBhaResult::TraceFolder() + BhaResultSummary::SummaryName;
+  if (!FiBhaResult::EnsureTraceFolder()) {
+    DLL_GrKesp::ShowErrorRes("Can not write the file '\u00A4'", {path});
+    return {};
+  }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.imbue(std::locale::classic());
   BhaResultSummary::Print(out, p.Bha, p.Results, p.Messages);
@@ -195,7 +202,7 @@ int TheMain::Main(const std::string& commandLine)
 {
   Program& p = program();
   SuiteProgram::State& state = SuiteProgram::state();
-  // 1, 2. "/KVB" is refused before anything is shown or read.
+  // "/KVB" is refused before anything is shown or read.
   Outils::MouseWait();
   const CommandLine line = ParseCommandLine(commandLine);
   if (line.Kvb) {
@@ -204,13 +211,15 @@ int TheMain::Main(const std::string& commandLine)
                          WinPrompts::Icon::Exclamation});
     return 1;
   }
-  // 3, 4.
   state.DebugMode = line.Debug;
+  // The shared modules' versions of this program (connection names, the
+  // stiffener check's profiles).
+  state.BulkheadCalculation = true;
   state.MilitaryMode = line.Military;
   if (line.Military)
     state.Title += " MIL";
 
-  // 6. The libraries.
+  // The libraries.
   ConfigSettings beforeSettings;
   KespIni::ReadKespIniConfig(SettingsFile, beforeSettings);
   if (!Mgeneral::CheckExtensionVersions(beforeSettings, VersionChecks())) {
@@ -218,7 +227,7 @@ int TheMain::Main(const std::string& commandLine)
     return 1;
   }
 
-  // 8 to 11. The settings, then the database and item of the command line.
+  // The settings, then the database and item of the command line.
   KespIni::ReadKespIniConfig(SettingsFile, p.Config);
   p.Config.ItemNumber = 0;
   p.Config.SwitchV = line.SwitchV ? -1 : 0;
@@ -229,7 +238,7 @@ int TheMain::Main(const std::string& commandLine)
     p.Config.CurrentDb = Outils::AbsolutePath(line.Database);
   }
 
-  // 12. A database, asked for when the line and the settings give none.
+  // A database, asked for when the line and the settings give none.
   if (!DatabaseChoice::IsUsableDatabase(p.Config.CurrentDb)) {
     const std::string chosen = DatabaseChoice::PromptForDatabase(p.Config.CurrentDb);
     if (chosen.empty()) {
@@ -239,7 +248,7 @@ int TheMain::Main(const std::string& commandLine)
     p.Config.CurrentDb = chosen;
   }
 
-  // 13. The copy made at start; a failed copy is told and the start goes on.
+  // The copy made at start; a failed copy is told and the start goes on.
   if (p.Config.BakFile != 0) {
     try {
       FIke2::BackupFile(p.Config.CurrentDb, ".old");
@@ -248,14 +257,14 @@ int TheMain::Main(const std::string& commandLine)
     }
   }
 
-  // 16. The ship.
+  // The ship.
   try {
     FiBSD2000::ReadBsdFromDatabase(p.Config.CurrentDb, p.Bsd);
   } catch (const DatabaseError& failure) {
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
   }
 
-  // 17, 19. The arrangement: the item of the command line, else one the
+  // The arrangement: the item of the command line, else one the
   // user opens.
   const bool named = p.Config.ItemNumber > 0;
   if (!(named ? readArrangement(p) : openArrangement(p))) {
@@ -263,7 +272,7 @@ int TheMain::Main(const std::string& commandLine)
     return 1;
   }
 
-  // 20. The run, its summary and the files shown.
+  // The run, its summary and the files shown.
   RunAll(p);
   p.SummaryPath = WriteSummary(p);
   OpenReports(p);

@@ -35,19 +35,19 @@ struct ElementGeometry
 // needs.
 struct ElementData
 {
-  float Kind = 0.0f;          // 1 EPP, 3 one span, 4 several spans
-  std::int16_t Mat = 0;       // material number of the basic ship data
-  float K = 0.0f;             // material factor (EPPs)
-  float Ry = 0.0f;            // 235 / k, N/mm2
-  float E = 0.0f;             // Young's modulus (EPPs), N/mm2
-  float Nu = 0.0f;            // Poisson's ratio (EPPs)
-  std::int32_t Position = 0;  // -5 for EPPs, 0 for stiffeners
-  std::int16_t StiffenerSide = 0;       // 1 fore, 2 aft
-  OneBased<std::int16_t, 2> SideCond{}; // loading condition of each side's compartment
+  float Kind = 0.0f;                     // 1 EPP, 3 one span, 4 several spans
+  std::int16_t Mat = 0;                  // material number of the basic ship data
+  float K = 0.0f;                        // material factor (EPPs)
+  float Ry = 0.0f;                       // 235 / k, N/mm2
+  float E = 0.0f;                        // Young's modulus (EPPs), N/mm2
+  float Nu = 0.0f;                       // Poisson's ratio (EPPs)
+  std::int32_t Position = 0;             // -5 for EPPs, 0 for stiffeners
+  std::int16_t StiffenerSide = 0;        // 1 fore, 2 aft
+  OneBased<std::int16_t, 2> SideCond{};  // loading condition of each side's compartment
   OneBased<std::int16_t, 2> SideCargo{}; // load type of each side's compartment
-  float LoadY = 0.0f, LoadZ = 0.0f;     // load point of an EPP, m
-  float S = 0.0f;             // shorter side of an EPP, or span 1's load breadth, m
-  float L = 0.0f;             // longer side of an EPP, or span 1's length, m
+  float LoadY = 0.0f, LoadZ = 0.0f;      // load point of an EPP, m
+  float S = 0.0f;                        // shorter side of an EPP, or span 1's load breadth, m
+  float L = 0.0f;                        // longer side of an EPP, or span 1's length, m
   std::int32_t ProfileType = 0;
   ElementGeometry Geometry;
   float Inertia = 0.0f, Area = 0.0f, NeutralAxis = 0.0f; // bare net profile of a single span

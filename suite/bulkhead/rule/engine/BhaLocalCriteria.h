@@ -23,9 +23,8 @@ namespace Septrule::CLocalCriteria {
 // b, appended to the element's results (the EPP eppIndex of `strake`, or
 // every span of `stiffener`) and their descriptions to the bulkhead's
 // LoadCases. The beam is a multi-span stiffener's (unused otherwise).
-void AddCargoLoads(BhaResults& results, int eppIndex, int bulkhead, const ElementData& element, LoadPoints& points,
-                   TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
-                   BhaStiffenerResult* stiffener);
+void AddCargoLoads(BhaResults& results, int eppIndex, int bulkhead, const ElementData& element, LoadPoints& points, TY_TransverseBeam& beam,
+                   const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake, BhaStiffenerResult* stiffener);
 // Sloshing and impact loads, the same way.
 void AddSloshingLoads(BhaResults& results, int eppIndex, int bulkhead, const ElementData& element, LoadPoints& points,
                       TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
@@ -45,11 +44,11 @@ PressureSource DefaultPressures(const BhaResults& results, int bulkhead, const E
 
 // AddCargoLoads and AddSloshingLoads with the given pressures.
 void AddCargoLoadsFrom(const PressureSource& pressures, BhaResults& results, int eppIndex, int bulkhead, const ElementData& element,
-                       LoadPoints& points, TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha,
-                       BhaStrakeResult* strake, BhaStiffenerResult* stiffener);
+                       LoadPoints& points, TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
+                       BhaStiffenerResult* stiffener);
 void AddSloshingLoadsFrom(const PressureSource& pressures, BhaResults& results, int eppIndex, int bulkhead, const ElementData& element,
-                          LoadPoints& points, TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha,
-                          BhaStrakeResult* strake, BhaStiffenerResult* stiffener);
+                          LoadPoints& points, TY_TransverseBeam& beam, const BsdRecord& bsd, const BhaRecord& bha, BhaStrakeResult* strake,
+                          BhaStiffenerResult* stiffener);
 
 // The required net thickness of an EPP under one load (its TReq): the
 // plating factors of group 1, or of group 2 for a flooding load.

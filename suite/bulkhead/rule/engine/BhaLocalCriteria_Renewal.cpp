@@ -4,8 +4,8 @@
 // reassessment replaces the check ratios by renewal ratios against the
 // present scantlings.
 
-#include "CGeoStiffSpans.h"
 #include "BhaLocalCriteria.h"
+#include "CGeoStiffSpans.h"
 #include "CRuleKernel.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // supports, checked at both ends of every span and at its largest span
 // moment with a factor of 1.1 on its requirements.
 
+#include "BhaLocalCriteria.h"
 #include "BhaMethod.h"
 #include "CGeoStiffSpans.h"
-#include "BhaLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FiBhaResult.h"

@@ -1,11 +1,11 @@
 #include "BhaManagerGeneral.h"
 
+#include "BhaLocalCriteria.h"
 #include "BhaMethod.h"
+#include "BhaPressure.h"
 #include "CCells.h"
 #include "CEpp.h"
 #include "CIniSecondary.h"
-#include "BhaLocalCriteria.h"
-#include "BhaPressure.h"
 #include "CRuleKernel.h"
 #include "FIBulbData.h"
 #include "FiBhaResult.h"

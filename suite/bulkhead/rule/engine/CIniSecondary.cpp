@@ -214,8 +214,14 @@ void Septrule::CIniSecondary::ComputeStiffenerSpans(std::vector<BhaStiffenerResu
     OneBased<float, 2> cuts{};
     const std::int32_t count = GrKesp::FindBheadCut(bulkhead, stiffener.Pos, direction == 0 ? 2 : 1, cuts);
     const bool noProfile = stiffener.Scant.Type != CorrugationProfile && (stiffener.Scant.tweb == 0.0f || stiffener.Scant.hweb == 0.0f);
-    if (noProfile || count >= 3)
+    if (noProfile || count >= 3) {
       result.NotCalc = 1;
+      if (count >= 3)
+        Report("Bulkhead ¤ '¤', ordinary stiffener ¤ crosses the outline ¤ times: not calculated",
+               {bulkheadNumber, bulkhead.Name, s, count});
+      else
+        Report("Bulkhead ¤ '¤', ordinary stiffener ¤ has no web height or thickness: not calculated", {bulkheadNumber, bulkhead.Name, s});
+    }
 
     result.Spans.assign(static_cast<std::size_t>(spans) + 1, BhaSpanResult{});
     bool reductionReported = false;

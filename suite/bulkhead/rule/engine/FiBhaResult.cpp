@@ -12,6 +12,7 @@
 #include <ctime>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Septrule::FiBhaResult {
 namespace {
@@ -148,6 +149,26 @@ bool ensureFolder(const std::string& folder)
   return true;
 }
 
+// The user's own folder under the temporary folder holds the files by
+// default: other users share the temporary folder and could put a file or a
+// link there under the files' fixed names.
+std::string privateTraceFolder()
+{
+  return Outils::GetTempDir() + "VandrelHull-" + std::to_string(::getuid()) + "/";
+}
+
+// The folder is a real folder (not a link) of the user, open to nobody else;
+// a folder of the user's that others may enter is closed to them first.
+bool isPrivateFolder(const std::string& folder)
+{
+  struct stat info
+  {
+  };
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+    return false;
+  return (info.st_mode & 077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
+}
+
 // Appends a block to its file; the file's first block since the program
 // started empties it and writes the date line before the block. A file that
 // cannot be written loses the block, is reported once in the run, and stays
@@ -169,7 +190,7 @@ void writeBlock(TraceState& state, const char* fileName, const TraceLines& block
   // degree sign) is written in the Windows code page.
   const std::string bytes = CodePage::fromUtf8Replacing(CodePage::Page::Windows1252, text);
   bool written = false;
-  if (ensureFolder(folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder)) {
+  if (EnsureTraceFolder()) {
     std::ofstream out(path, std::ios::binary | (begin ? std::ios::trunc : std::ios::app));
     if (out)
       out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -256,12 +277,19 @@ std::string TraceFolder()
 {
   const std::string& folder = folderSetting();
   if (folder.empty())
-    return Outils::GetTempDir();
+    return privateTraceFolder();
   if (folder.back() == '/')
     return folder;
   std::string withSlash = folder;
   withSlash += '/';
   return withSlash;
+}
+
+bool EnsureTraceFolder()
+{
+  const std::string folder = TraceFolder();
+  const std::string bareFolder = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+  return ensureFolder(bareFolder) && (!folderSetting().empty() || isPrivateFolder(bareFolder));
 }
 
 void SetTraceFolder(const std::string& folder)

@@ -19,9 +19,14 @@ void WriteEppTrace(int bulkhead, int strake, int epp, const BhaEppResult& result
                    const std::vector<BhaLoadCase>& loadCases);
 void WriteStiffenerTrace(int bulkhead, int stiffener, const BhaStiffenerResult& result, const std::vector<BhaLoadCase>& loadCases);
 
-// The folder the files are written to, ending with "/" (the user's own
-// temporary folder unless set); a test or the test driver sets its own.
+// The folder the files are written to, ending with "/": the user's own
+// folder "VandrelHull-<uid>" in the temporary folder, open to nobody else,
+// unless set; a test or the test driver sets its own.
 std::string TraceFolder();
+// Makes the folder when it is missing; false when it cannot be made or, as
+// the user's own folder, is a link or another user's (nothing may be written
+// there then).
+bool EnsureTraceFolder();
 // A folder that does not exist is made, readable by the user alone, when
 // the first block is written.
 void SetTraceFolder(const std::string& folder);

@@ -2,8 +2,8 @@
 // refusal of "/KVB", the libraries it checks, the database and item it
 // settles on, and the run it makes at once with its files shown.
 
-#include "BhaResultSummary.h"
 #include "BhaManagerGeneral.h"
+#include "BhaResultSummary.h"
 #include "FiBhaResult.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
@@ -70,11 +70,16 @@ TEST(SeptruleCommandLine, LibrariesAreCheckedInOrder)
   std::vector<std::string> labels;
   for (const Mgeneral::VersionCheck& check : TheMain::VersionChecks())
     labels.push_back(check.Label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"GrKesp Data", "GrKesp Bulkhead Data", "GrKesp Bulkhead Result", "ZqUtil32", "BsdKesp"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"GrKesp Data", "GrKesp Bulkhead Data", "GrKesp Bulkhead Result", "ZqUtil32", "BsdKesp", "Beam"}));
   const Mgeneral::VersionCheck result = TheMain::VersionChecks()[2];
   EXPECT_FALSE(result.AtLeast) << "the result record must be of its version exactly";
   EXPECT_FLOAT_EQ(result.Expected, 0.006f);
   EXPECT_FLOAT_EQ(result.Version(), 0.006f);
+  const Mgeneral::VersionCheck beam = TheMain::VersionChecks().back();
+  EXPECT_TRUE(beam.AtLeast) << "the beam library from its version 0.4 on";
+  EXPECT_FLOAT_EQ(beam.Expected, 0.4f);
+  EXPECT_GE(beam.Version(), 0.4f);
 }
 
 namespace {
@@ -153,7 +158,7 @@ protected:
 
 TEST_F(SeptruleStart, KvbIsRefusedBeforeAnythingIsRead)
 {
-  for (const std::string line : {"/KVB " + quoted() + " 4", "/d /kvb " + quoted() + " 4", quoted() + " 4 /Kvb"}) {
+  for (const std::string& line : {"/KVB " + quoted() + " 4", "/d /kvb " + quoted() + " 4", quoted() + " 4 /Kvb"}) {
     myBoxes.messages.clear();
     TheMain::program() = {};
     EXPECT_EQ(TheMain::Main(line), 1) << line;
@@ -179,6 +184,7 @@ TEST_F(SeptruleStart, TheShellsCommandLineRunsTheArrangement)
   const TheMain::Program& p = TheMain::program();
   EXPECT_EQ(SuiteProgram::state().Title, std::string(TheMain::ProgramTitle) + " MIL");
   EXPECT_TRUE(SuiteProgram::state().MilitaryMode);
+  EXPECT_TRUE(SuiteProgram::state().BulkheadCalculation) << "the shared modules in this program's versions";
   EXPECT_EQ(p.Config.CurrentDb, database().string());
   EXPECT_EQ(p.Config.ItemNumber, 4);
   ASSERT_GE(p.Bha.Bulkheads.size(), 2u);

@@ -2,8 +2,8 @@
 // of the ship, the result commands a run enables, the bulkheads it works on,
 // and whole runs on a small arrangement and on the example's.
 
-#include "BhaResultSummary.h"
 #include "BhaManagerGeneral.h"
+#include "BhaResultSummary.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "KernelFixtures.h"
@@ -632,4 +632,62 @@ TEST_F(ManagerTest, TheSmallBulkheadWithFreeEndsLoadsTheMiddleSupport)
   }
   EXPECT_GT(sides[1], 0);
   EXPECT_GT(sides[2], 0);
+}
+
+// Broken arrangements run through the whole calculation: each problem is a
+// message, nothing throws, and the run still ends with its result commands.
+TEST_F(ManagerTest, BrokenArrangementsGiveMessagesNotCrashes)
+{
+  const auto withOutline = [](std::vector<NodeRecord> nodes) {
+    BulkheadRecord b = smallBulkhead();
+    nodes.insert(nodes.begin(), NodeRecord{});
+    b.Outline = std::move(nodes);
+    return b;
+  };
+  std::vector<std::pair<std::string, BulkheadRecord>> cases;
+  cases.emplace_back("no nodes", withOutline({}));
+  cases.emplace_back("an open outline",
+                     withOutline({bhNode(0, 20, NodeShape::FirstNode), bhNode(0.8f, 20), bhNode(0.8f, 26), bhNode(0.3f, 26)}));
+  {
+    BulkheadRecord b = smallBulkhead();
+    BhaStrakeRecord narrow = b.Bands[1].Strakes[1];
+    narrow.y = 0.4f;
+    b.Bands[1].Strakes = {BhaStrakeRecord{}, narrow, narrow, b.Bands[1].Strakes[1]}; // the second has no width
+    cases.emplace_back("a strake of no width", b);
+  }
+  {
+    // A notch in the top: the horizontal stiffener at z 24 crosses the
+    // outline four times.
+    BulkheadRecord b = withOutline({bhNode(0, 20, NodeShape::FirstNode), bhNode(2, 20), bhNode(2, 26), bhNode(1.5f, 26), bhNode(1.5f, 23),
+                                    bhNode(0.5f, 23), bhNode(0.5f, 26), bhNode(0, 26), bhNode(0, 20)});
+    b.HV = 0;
+    b.Members.resize(1);
+    b.Stiffeners[1].Pos = 24.0f;
+    b.Bands[1].Strakes[1].y = 2.0f;
+    cases.emplace_back("a stiffener cutting the outline more than twice", b);
+  }
+  {
+    // A single span (a stiffener of several spans has no reduction).
+    BulkheadRecord b = smallBulkhead();
+    b.Members.resize(1);
+    b.Stiffeners[1].SpanRed = 6.0f;
+    cases.emplace_back("a span reduction as long as the span", b);
+  }
+
+  for (auto& [what, bulkhead] : cases) {
+    SCOPED_TRACE(what);
+    BsdRecord bsd = mildSteelShip();
+    BhaRecord bha;
+    bha.Name = "Broken";
+    bha.X = 100.0f;
+    bha.SymFlag = 1;
+    bha.Bulkheads = {BulkheadRecord{}, bulkhead};
+    BhaResults results;
+    results.Run = options(1, true, true, true);
+    host.calls.clear();
+    messages.clear();
+    ASSERT_NO_THROW(compute(bsd, bha, results));
+    EXPECT_FALSE(messages.empty()) << "the problem is told";
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"EnableResults", "RefreshAll"})) << ::testing::PrintToString(messages);
+  }
 }

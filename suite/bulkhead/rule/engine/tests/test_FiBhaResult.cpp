@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,4 +218,64 @@ TEST_F(FiBhaResultTest, UnwritableFileIsReportedOncePerRunAndTheRunGoesOn)
   FiBhaResult::SetTraceFolder(folder);
   FiBhaResult::WriteEppTrace(1, 1, 9, traceEpp(0), 0.4f, 3.0f, traceCases());
   EXPECT_EQ(read(FiBhaResult::EppTraceName).rfind("Date :", 0), 0u);
+}
+
+namespace {
+// The temporary folder of the process pointed at a scratch folder for one
+// test, and put back after it.
+class TemporaryFolderScope
+{
+public:
+  explicit TemporaryFolderScope(const std::string& folder)
+  {
+    if (const char* kept = std::getenv("TMPDIR"))
+      myKept = kept;
+    std::filesystem::create_directories(folder);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderScope()
+  {
+    if (myKept)
+      ::setenv("TMPDIR", myKept->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+
+private:
+  std::optional<std::string> myKept;
+};
+} // namespace
+
+TEST_F(FiBhaResultTest, DefaultFolderIsTheUsersOwnInTheTemporaryFolder)
+{
+  const TemporaryFolderScope temporary(folder);
+  FiBhaResult::SetTraceFolder("");
+  const std::string own = folder + "/VandrelHull-" + std::to_string(::getuid());
+  ASSERT_EQ(FiBhaResult::TraceFolder(), own + "/");
+
+  // A folder of that name others may enter is closed to them first.
+  std::filesystem::create_directories(own);
+  ::chmod(own.c_str(), 0777);
+  FiBhaResult::WriteEppTrace(1, 1, 1, traceEpp(0), 0.4f, 3.0f, traceCases());
+  struct stat info
+  {
+  };
+  ASSERT_EQ(::stat(own.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_TRUE(std::filesystem::exists(own + "/" + FiBhaResult::EppTraceName));
+  EXPECT_TRUE(MHyperShared::mainWindow().Messages.empty());
+}
+
+TEST_F(FiBhaResultTest, DefaultFolderThatIsALinkTakesNoFile)
+{
+  const TemporaryFolderScope temporary(folder);
+  FiBhaResult::SetTraceFolder("");
+  const std::string own = folder + "/VandrelHull-" + std::to_string(::getuid());
+  const std::string elsewhere = folder + "/elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_directory_symlink(elsewhere, own);
+  FiBhaResult::WriteEppTrace(1, 1, 1, traceEpp(0), 0.4f, 3.0f, traceCases());
+  EXPECT_FALSE(std::filesystem::exists(elsewhere + "/" + FiBhaResult::EppTraceName)) << "nothing written through the link";
+  ASSERT_EQ(MHyperShared::mainWindow().Messages.size(), 1u);
+  EXPECT_NE(MHyperShared::mainWindow().Messages[0].find("cannot be written"), std::string::npos);
 }

@@ -1,9 +1,9 @@
 #include "SeptruleRunner.h"
 
 #include "BhaCompare.h"
+#include "BhaManagerGeneral.h"
 #include "BhaMethod.h"
 #include "BhaResultSummary.h"
-#include "BhaManagerGeneral.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "FiBhaResult.h"
