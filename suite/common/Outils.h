@@ -116,6 +116,9 @@ std::string OemBytesToString(const std::vector<std::uint8_t>& bytes);
 void StringToOemBytes(const std::string& text, std::vector<std::uint8_t>& bytes);
 // "dd/mm/yyyy" (the short date form of this platform is the same).
 std::string FormatDate(int year, int month, int day, bool shortFlag);
+// "Date :" and today's date, a tab, "Time :" and the time of day: the first
+// line of the calculation files.
+std::string DateTimeLine();
 // The default pointer, then a warning box with the text ("²" made line
 // breaks) and the program's title.
 void MsgWarning(const std::string& text);

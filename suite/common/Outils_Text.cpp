@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 constexpr char32_t LineBreakMark = U'\u00B2'; // ²
@@ -180,4 +181,18 @@ std::string Outils::FormatDate(int year, int month, int day, bool)
   char text[16];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", day, month, year);
   return text;
+}
+
+std::string Outils::DateTimeLine()
+{
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+  std::string line = "Date :";
+  line += FormatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, true);
+  line += "\tTime :";
+  line += time;
+  return line;
 }

@@ -41,16 +41,7 @@ std::string FIResult::F0(float value)
 
 std::string FIResult::DateLine()
 {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char time[16];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  std::string line = "Date :";
-  line += Outils::FormatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, true);
-  line += "\tTime :";
-  line += time;
-  return line;
+  return Outils::DateTimeLine();
 }
 
 FIResult::TextLines& FIResult::TextLines::column(int n)

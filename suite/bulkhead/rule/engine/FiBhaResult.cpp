@@ -101,20 +101,6 @@ std::string F(float value)
   return Vbrt::format(value, "###0.000");
 }
 
-std::string dateLine()
-{
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char time[16];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
-  std::string line = "Date :";
-  line += Outils::FormatDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, true);
-  line += "\tTime :";
-  line += time;
-  return line;
-}
-
 // The name and origin of load i of the bulkhead's list; empty beyond it.
 std::string loadName(const std::vector<BhaLoadCase>& loadCases, int i)
 {
@@ -182,7 +168,7 @@ void writeBlock(TraceState& state, const char* fileName, const TraceLines& block
   const bool begin = !state.Begun;
   std::string text;
   if (begin) {
-    text = dateLine();
+    text = Outils::DateTimeLine();
     text += "\r\n";
   }
   text += block.text();
