@@ -53,7 +53,7 @@ void summaryEpp(std::ostream& out, int e, const BhaEppResult& epp, const std::ve
   out << "    EPP " << e << ": cell (" << epp.CellY << ", " << epp.CellZ << "), corrosion fore " << Number(epp.CorrFore, 2) << " aft "
       << Number(epp.CorrAft, 2) << ", TMini " << Number(epp.TMini, 3) << " (round " << Number(epp.TMiniRound, 2) << ", ratio "
       << Number(epp.TMiniRatio, 3) << "), TLoad " << Number(epp.TLoad, 3) << " (round " << Number(epp.TLoadRound, 2) << ", ratio "
-      << Number(epp.TLoadRatio, 3) << ", load " << epp.GovLoad << "), TReq " << Number(epp.TReq, 3) << ", ratio " << Number(epp.Ratio, 3)
+      << Number(epp.TLoadRatio, 3) << ", load " << epp.GovLoad << "), TReq " << Number(epp.TReq, 3)
       << "\n";
   for (std::size_t l = 1; l < epp.Loads.size(); ++l) {
     const BhaEppLoad& load = epp.Loads[l];
