@@ -19,6 +19,7 @@ namespace BhaProgramControls {
 namespace {
 Windows theWindows;
 EditorFactory theFactory;
+FormTable theTable;
 std::map<std::int32_t, BhaEditorForm*> theEditors;
 BhaEditorForm* theDisplay = nullptr;
 BhaEditorForm* theChecks = nullptr;
@@ -70,6 +71,11 @@ Windows& windows()
 void SetEditorFactory(EditorFactory factory)
 {
   theFactory = std::move(factory);
+}
+
+void SetFormTable(FormTable table)
+{
+  theTable = std::move(table);
 }
 
 void Wire()
@@ -158,13 +164,19 @@ BhaEditorForm* DisplayForm()
   return theDisplay;
 }
 
+BhaEditorForm* ChecksForm()
+{
+  if (!theChecks)
+    theChecks = new BhaChecksForm(theWindows.client);
+  return theChecks;
+}
+
 BhaEditorForm* GetObjectForm(std::int32_t kind)
 {
-  if (kind >= 10 && kind <= 12) {
-    if (!theChecks)
-      theChecks = new BhaChecksForm(theWindows.client);
-    return theChecks;
-  }
+  if (theTable)
+    return theTable(kind);
+  if (kind >= 10 && kind <= 12)
+    return ChecksForm();
   if (editorKind(kind)) {
     auto found = theEditors.find(kind);
     if (found == theEditors.end()) {
@@ -228,7 +240,7 @@ void FocusControl(QWidget* form, QWidget* control)
 bool SyncStiffenerKind()
 {
   std::int32_t& kind = BhaProgram::currentKind();
-  if (kind != 4 && kind != 5)
+  if (theTable || (kind != 4 && kind != 5))
     return false;
   const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   if (!bulkhead)
@@ -243,6 +255,7 @@ bool SyncStiffenerKind()
 void ForgetForms()
 {
   theEditors.clear();
+  theTable = nullptr;
   theDisplay = nullptr;
   theChecks = nullptr;
 }

@@ -35,6 +35,13 @@ Windows& windows();
 using EditorFactory = std::function<BhaEditorForm*(std::int32_t kind, QWidget* parent)>;
 void SetEditorFactory(EditorFactory factory);
 
+// A program whose windows of the current object are not editors (the
+// calculation program's result windows) gives its own table: the window of
+// a kind, never null. While a table is set, the refresh leaves the kind as
+// it is (stiffeners stay kind 4 on a corrugated bulkhead).
+using FormTable = std::function<BhaEditorForm*(std::int32_t kind)>;
+void SetFormTable(FormTable table);
+
 // The host's BhaControls filled with the procedures below.
 void Wire();
 
@@ -57,6 +64,8 @@ BhaEditorForm* GetObjectForm(std::int32_t kind);
 BhaEditorForm* GetObjectForm();
 // The display options form (made on first use).
 BhaEditorForm* DisplayForm();
+// The checks window (made on first use).
+BhaEditorForm* ChecksForm();
 // The form placed beside the drawing, the bulkhead chooser shown above it
 // when its Tag asks for it, its title set, refreshed and shown; the other
 // forms hidden.
@@ -65,8 +74,9 @@ void SetCaptionIfChanged(QLabel* label, const QString& text);
 // Gives the control the focus when its form is visible and it is enabled.
 void FocusControl(QWidget* form, QWidget* control);
 // Kind 4 and 5 follow the current bulkhead's type (5 corrugated); true when
-// the kind changed.
+// the kind changed. Never while a program's form table is set.
 bool SyncStiffenerKind();
-// The editors made so far are dropped (a test's clean start).
+// The editors made so far and the program's table are dropped (a test's
+// clean start).
 void ForgetForms();
 } // namespace BhaProgramControls
