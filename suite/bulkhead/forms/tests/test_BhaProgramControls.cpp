@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 class CountingEditor : public BhaEditorForm
@@ -160,6 +161,36 @@ TEST_F(BhaControlsTest, StiffenerKindFollowsTheBulkheadType)
     EXPECT_EQ(BhaProgramControls::SyncStiffenerKind(), c.changed) << c.current << " " << c.kind;
     EXPECT_EQ(BhaProgram::currentKind(), c.expected);
   }
+}
+
+// A program's form table answers for every kind in place of the editors
+// and the checks window, and keeps the stiffener kind as it is; forgetting
+// the forms drops it.
+TEST_F(BhaControlsTest, AFormTableTakesThePlaceOfTheEditors)
+{
+  auto* results = new CountingEditor(client.get());
+  std::vector<std::int32_t> asked;
+  BhaProgramControls::SetFormTable([&](std::int32_t kind) -> BhaEditorForm* {
+    asked.push_back(kind);
+    return kind == 4 ? results : BhaProgramControls::DisplayForm();
+  });
+  EXPECT_EQ(BhaProgramControls::GetObjectForm(4), results);
+  EXPECT_NE(dynamic_cast<FM_Display*>(BhaProgramControls::GetObjectForm(10)), nullptr) << "the table's answer, not the checks";
+  EXPECT_EQ(asked, (std::vector<std::int32_t>{4, 10}));
+
+  BhaRecord& bha = BhaProgram::state().Bha;
+  bha.Bulkheads = {BulkheadRecord{}, bulkhead("A", Corrugated)};
+  bha.CurBulkhead = 1;
+  BhaProgram::currentKind() = 4;
+  EXPECT_FALSE(BhaProgramControls::SyncStiffenerKind());
+  BhaProgramControls::RefreshAll();
+  EXPECT_EQ(BhaProgram::currentKind(), 4);
+  EXPECT_EQ(results->refreshes, 1);
+
+  BhaProgramControls::ForgetForms();
+  EXPECT_NE(dynamic_cast<BhaChecksForm*>(BhaProgramControls::GetObjectForm(10)), nullptr);
+  EXPECT_TRUE(BhaProgramControls::SyncStiffenerKind()) << "Septin's behaviour back";
+  EXPECT_EQ(BhaProgram::currentKind(), 5);
 }
 
 // RefreshAll computes the geometry, tells the menus, copies the kind into

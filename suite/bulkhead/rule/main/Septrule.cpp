@@ -7,6 +7,7 @@
 #include "SeptruleControls.h"
 #include "SuiteProgram.h"
 #include "SuitePrompts.h"
+#include "FM_Main.h"
 #include "TheMain.h"
 
 #include <QApplication>
