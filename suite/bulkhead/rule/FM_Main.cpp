@@ -146,7 +146,8 @@ void FM_Main::buildToolbars()
   connect(SS_Select, &ZqToolbar::buttonClicked, this, &FM_Main::SS_Select_Click);
   // Each button's tip names its own results.
   SS_Objects = MainWindowMenus::AddToolbar(
-      this, "SS_Objects", {{"Strakes", "Strakes"}, {"Stiffeners", "Ordinary stiffeners"}, {"Renewal", "Renewal"}, {"Ratio", "Ratio"}}, true);
+      this, "SS_Objects", {{"Strakes", "Strakes"}, {"Stiffeners", "Ordinary stiffeners"}, {"Renewal", "Renewal"}, {"Ratio", "Ratio"}},
+      true);
   SS_Objects->setWindowTitle(QStringLiteral("Objects"));
   connect(SS_Objects, &ZqToolbar::buttonClicked, this, &FM_Main::SS_Objects_Click);
 }

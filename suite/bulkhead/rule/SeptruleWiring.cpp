@@ -3,6 +3,4 @@
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
 
-void Septrule::WireForms()
-{
-}
+void Septrule::WireForms() {}

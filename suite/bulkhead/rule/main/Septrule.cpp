@@ -3,11 +3,11 @@
 // calculates a bulkhead arrangement of a database against the rules and
 // shows its results in windows, on the drawing, in trace files and in a
 // printed report. It never writes the database.
+#include "FM_Main.h"
 #include "Outils.h"
 #include "SeptruleControls.h"
 #include "SuiteProgram.h"
 #include "SuitePrompts.h"
-#include "FM_Main.h"
 #include "TheMain.h"
 
 #include <QApplication>

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-
 #include <fstream>
 
 using namespace Septrule;
@@ -79,10 +78,14 @@ TEST_F(SeptruleMainWindow, MenusAndToolbarsCarryTheirCaptions)
     ASSERT_NE(action, nullptr) << name;
     EXPECT_EQ(action->text().toStdString(), caption) << name;
   }
-  const std::pair<const char*, const char*> menus[] = {{"ME_File", "&File"},       {"ME_Bha", "&Bulkhead Arrangement"},
-                                                       {"ME_Check", "&Check"},     {"ME_CheckMat", "&Materials"},
-                                                       {"ME_OrdStiff", "&Ordinary Stiffeners"}, {"ME_Tools", "&Tools"},
-                                                       {"ME_Option", "&Options"}, {"ME_Help", "&Help"}};
+  const std::pair<const char*, const char*> menus[] = {{"ME_File", "&File"},
+                                                       {"ME_Bha", "&Bulkhead Arrangement"},
+                                                       {"ME_Check", "&Check"},
+                                                       {"ME_CheckMat", "&Materials"},
+                                                       {"ME_OrdStiff", "&Ordinary Stiffeners"},
+                                                       {"ME_Tools", "&Tools"},
+                                                       {"ME_Option", "&Options"},
+                                                       {"ME_Help", "&Help"}};
   for (const auto& [name, caption] : menus) {
     const QMenu* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
     ASSERT_NE(menu, nullptr) << name;
@@ -228,8 +231,10 @@ TEST_F(SeptruleMainWindow, ChecksMenuShowsEachCheck)
 {
   FM_Main& window = startOnExample();
   const std::tuple<const char*, std::int32_t, std::int32_t> checks[] = {
-      {"ME_CheckMatStrakes", 10, 5}, {"ME_CheckMatStiffeners", 11, 5}, {"ME_CheckThick", 10, 6}, {"ME_CheckSecond", 11, 0},
-      {"ME_SpanRed", 11, 8},         {"ME_Bracket", 11, 9},            {"BrackLen", 11, 10},     {"ME_StiffConn", 11, 11},
+      {"ME_CheckMatStrakes", 10, 5}, {"ME_CheckMatStiffeners", 11, 5},
+      {"ME_CheckThick", 10, 6},      {"ME_CheckSecond", 11, 0},
+      {"ME_SpanRed", 11, 8},         {"ME_Bracket", 11, 9},
+      {"BrackLen", 11, 10},          {"ME_StiffConn", 11, 11},
   };
   for (const auto& [name, kind, check] : checks) {
     trigger(window, name);
@@ -305,6 +310,16 @@ TEST_F(SeptruleMainWindow, RunAndPrintGoToTheirDialogs)
   EXPECT_EQ(myPrints, 1);
   emit window.SS_File->buttonClicked(0);
   EXPECT_EQ(myPrints, 2);
+  // The drawing's print dialog, with the menu's caption as its title.
+  QString plotTitle;
+  myAnswerModal = [&plotTitle](QDialog& dialog) {
+    plotTitle = dialog.windowTitle();
+    if (auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("BT_Cancel")))
+      cancel->click();
+  };
+  trigger(window, "ME_Plot");
+  EXPECT_EQ(myModals.back(), "FM_Cartouche");
+  EXPECT_EQ(plotTitle, "Print Drawing");
   // Without the dialogs (a program built without them) nothing happens.
   forms().RunDialog = nullptr;
   forms().PrintResults = nullptr;

@@ -58,7 +58,7 @@ TEST_F(SeptruleControlsTest, EachModeAndKindHasItsWindow)
   const std::string checks = nameOf(BhaProgramControls::ChecksForm());
   const std::tuple<std::int32_t, std::int32_t, std::string> cases[] = {
       {6, 7, "Renewal"}, {6, 0, "Strake"}, {6, 3, "Strake"}, {4, 7, "Renewal"}, {4, 3, "Second"}, {4, 0, "Second"},
-      {8, 0, "Ratio"},   {9, 7, "Ratio"},  {10, 5, checks},  {11, 9, checks},   {12, 0, checks},   {0, 0, display},
+      {8, 0, "Ratio"},   {9, 7, "Ratio"},  {10, 5, checks},  {11, 9, checks},   {12, 0, checks},  {0, 0, display},
       {1, 7, display},   {5, 0, display},  {7, 7, display},  {13, 0, display},  {-1, 0, display},
   };
   for (const auto& [mode, kind, window] : cases)

@@ -83,7 +83,8 @@ using SeptruleStart = SeptruleMainTest;
 
 TEST_F(SeptruleStart, KvbIsRefusedBeforeAnyWindow)
 {
-  for (const std::string& line : {"/KVB " + quoted(database()) + " 4", "/d /kvb " + quoted(database()) + " 4", quoted(database()) + " 4 /Kvb"}) {
+  for (const std::string& line :
+       {"/KVB " + quoted(database()) + " 4", "/d /kvb " + quoted(database()) + " 4", quoted(database()) + " 4 /Kvb"}) {
     myBoxes.messages.clear();
     EXPECT_FALSE(TheMain::Main(line)) << line;
     ASSERT_EQ(myBoxes.messages.size(), 1u) << line;
