@@ -207,3 +207,14 @@ TEST_F(SeptruleStart, NoDatabaseChosenEndsTheProgram)
   EXPECT_EQ(myEnds, 1);
   EXPECT_EQ(myRunDialogs, 0);
 }
+
+TEST_F(SeptruleStart, DebugMovesToTheProgramFolderFirst)
+{
+  WinProfile::WritePrivateProfileString("Config", "Kesp_Path", work().string() + "/", TheMain::SettingsFile);
+  start("/d " + quoted(database()) + " 4");
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages[0].text, "Debug : change dir to exe dir : " + work().string() + "/");
+  EXPECT_TRUE(SuiteProgram::state().DebugMode);
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 4) << "the start goes on";
+  EXPECT_EQ(myRunDialogs, 1);
+}
