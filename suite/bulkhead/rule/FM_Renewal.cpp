@@ -294,6 +294,10 @@ void FM_Renewal::RefreshForm(std::int32_t& kind)
   bool saved = false;
   Outils::LockFlag(myRefreshing, saved);
   const bool reassess = reassessment();
+  // The choice of kind belongs to a normal run; a later run may have
+  // changed the mode since the window was made.
+  for (QRadioButton* option : OP_StrakeStiff)
+    option->setVisible(!reassess);
   if (!OP_StrakeStiff[0]->isHidden())
     kind = OP_StrakeStiff[0]->isChecked() ? StrakeKind : StiffenerKind;
   const bool strake = kind == StrakeKind;
@@ -430,6 +434,10 @@ void FM_Renewal::DisplayStrake(int b, int band, int strakeIndex)
   const BhaBulkheadResult& bulkheadResult = program().Results.Bulkheads[std::size_t(b)];
   const BhaStrakeResult& sr = bulkheadResult.Strakes[std::size_t(strake.Number)];
   const bool reassess = reassessment();
+  // The cells share their places with the stiffener's: nothing of a
+  // stiffener shown before stays, neither a value nor its red mark.
+  ClearFields();
+  MarkStiffenerRatios(false, false, false);
   MarkStrakeRatios(reassess && sr.TLoadRatio > 1.0f, reassess && sr.TMiniRatio > 1.0f);
 
   TXT_Thick[1]->setText(Fmt(strake.Th));
@@ -487,6 +495,8 @@ void FM_Renewal::DisplayStiffener(int b, int s)
   const BhaSpanResult& sp = sr->Spans[std::size_t(k)];
   const ScantlingRecord profile = CGeoStiff::SpanProfile(k, stiffener);
   const bool reassess = reassessment();
+  ClearFields();
+  MarkStrakeRatios(false, false);
   MarkStiffenerRatios(reassess && sp.WRatio > 1.0f, reassess && sp.TwRenRatio > 1.0f, reassess && sp.TfRenRatio > 1.0f);
 
   TXT_Web[0]->setText(Fmt(sp.TwRenAsBuilt));

@@ -344,6 +344,45 @@ TEST_F(FM_RenewalTest, SpanFollowsTheBayFromStiffenerToStiffener)
   EXPECT_TRUE(form->BT_PrevSpan->isHidden());
 }
 
+TEST_F(FM_RenewalTest, AStrakeAfterAStiffenerKeepsNoMarkOrValueOfIt)
+{
+  knownStrake();
+  stiffener(1).ResultSwitch = SuiteTrue;
+  stiffenerResult(1).Spans[1].WRatio = 2.0f;
+  stiffenerResult(1).Spans[1].TwRenRatio = 2.0f;
+  open(4, 2);
+  ASSERT_EQ(colour(form->TXT_Thick[1]), renewalRed);
+  ASSERT_FALSE(text("TXT_Thick", 0).isEmpty());
+  BhaProgram::currentKind() = 6;
+  form->RefreshControls();
+  EXPECT_EQ(text("TXT_Thick", 1), "16.00");
+  EXPECT_EQ(colour(form->TXT_Thick[1]), renewalPlain);
+  EXPECT_EQ(colour(form->TXT_Thick[3]), renewalPlain);
+  EXPECT_EQ(text("TXT_Thick", 0), "");
+}
+
+TEST_F(FM_RenewalTest, TheKindChoiceFollowsTheRunMode)
+{
+  open(6, 1);
+  EXPECT_FALSE(form->OP_StrakeStiff[1]->isHidden());
+  results().Run.CalcMode = 2; // a reassessment run since
+  std::int32_t& kind = BhaProgram::currentKind();
+  form->RefreshForm(kind);
+  EXPECT_TRUE(form->OP_StrakeStiff[1]->isHidden());
+  EXPECT_EQ(form->PAN_Thick->title(), "Reassessment");
+}
+
+TEST_F(FM_RenewalTest, AnyOtherKindIsShownAsStiffeners)
+{
+  stiffener(2).ResultSwitch = SuiteTrue;
+  open(5, 2); // no kind buttons to fall back on in a reassessment
+  EXPECT_EQ(BhaProgram::currentKind(), 5);
+  EXPECT_TRUE(form->OP_StrakeStiff[1]->isChecked());
+  EXPECT_TRUE(form->TX_Strake->text().startsWith("Stiff N° 2"));
+  form->RefreshControls();
+  EXPECT_EQ(text("TXT_Thick", 2), text("TXT_Data", 3)) << "the web thickness, twice";
+}
+
 TEST_F(FM_RenewalTest, StiffenersNotCalculatedOrMissing)
 {
   stiffener(5).ResultSwitch = SuiteTrue;
@@ -380,6 +419,7 @@ TEST_F(FM_RenewalTest, OptionButtonsChooseTheKind)
   QTest::mouseClick(form->OP_StrakeStiff[0], Qt::LeftButton);
   EXPECT_EQ(BhaProgram::currentKind(), 6);
   EXPECT_EQ(text("TXT_Thick", 3), "12.25");
+  EXPECT_EQ(text("TXT_Thick", 0), "") << "nothing of the stiffener stays";
 
   // The kind changed elsewhere: the buttons follow it at the next refresh.
   BhaProgram::currentKind() = 4;
