@@ -10,6 +10,7 @@
 // values are the same within 0.001.
 
 #include "BhaRecord.h"
+#include "BhaResultRecord.h"
 #include "OutilsArgs.h"
 
 #include <cstdint>
@@ -181,5 +182,38 @@ std::int32_t HitStrake(const BulkheadRecord& bulkhead, float y, float z, std::in
 // The point lies inside the polygon (1..n, closed from its last point back to
 // its first), by the even-odd rule.
 bool IsPointInPolygon(const Polygon& polygon, float y, float z);
+
+} // namespace BhaMethod
+
+// --- Navigation of the result windows -----------------------------------------
+
+
+namespace BhaMethod {
+
+// Steps the current bulkhead's current EPP (`byEpp`) or its current strake:
+// after the last EPP of a strake the next strake's first EPP, after the last
+// strake of a band the next band's first strake, after the last band the
+// first again; backwards a strake is entered at its last EPP. The current
+// band, the band's current strake and that strake result's CurEpp are
+// written. Nothing changes without a current bulkhead with strakes.
+void NextEpp(BhaRecord& bha, BhaResults& results, bool byEpp);
+void PreviousEpp(BhaRecord& bha, BhaResults& results, bool byEpp);
+
+// The selection moved to the next (previous) ordinary stiffener of the
+// current bulkhead, wrapping round; with none selected the first (last).
+void NextStiffener(BhaRecord& bha);
+void PreviousStiffener(BhaRecord& bha);
+
+// The selected stiffener's CurSpan one span on (back), never past its last
+// (first) span; the bulkhead's current bay becomes that span's bay.
+void NextSpan(BhaRecord& bha, BhaResults& results);
+void PreviousSpan(BhaRecord& bha, BhaResults& results);
+
+// The first selected stiffener of the bulkhead, 0 when none is.
+std::int16_t FindSelectedStiffener(const BulkheadRecord& bulkhead);
+
+// The first EPP (from 1) of the strake result whose cell contour in `cells`
+// holds the point; 1 when none does.
+std::int16_t EppAtPoint(const BhaCellGrid& cells, float y, float z, const BhaStrakeResult& strake);
 
 } // namespace BhaMethod
