@@ -282,6 +282,35 @@ TEST_F(FM_RatioTest, BulkheadsNotChosenKeepTheirRatios)
   EXPECT_FLOAT_EQ(bha().Bulkheads[1].Bands[1].Strakes[1].Result, 7.0f);
 }
 
+TEST_F(FM_RatioTest, ResultsBeyondTheArrangementAreLeftAlone)
+{
+  readArrangement();
+  compute();
+  // Results that name what the arrangement no longer has: a strake of a
+  // band it lacks, more plate panels than listed, a bulkhead and a span
+  // beyond its lists.
+  results().Bulkheads.push_back(results().Bulkheads[1]);
+  results().Run.Chosen.push_back(true);
+  BhaBulkheadResult& first = results().Bulkheads[1];
+  first.Strakes[1].Band = 99;
+  ASSERT_GE(first.Strakes.size(), 3u);
+  ASSERT_GE(results().Bulkheads[2].Strakes.size(), 2u);
+  first.Strakes[2].NbEpp = static_cast<std::int16_t>(first.Strakes[2].Epp.size() + 3);
+  ASSERT_GE(first.Stiffeners.size(), 2u);
+  first.Stiffeners[1].NbSpan = static_cast<std::int16_t>(bha().Bulkheads[1].Stiffeners[1].Spans.size() + 2);
+  markStrakes(7.0f);
+  open();
+  window->OP_Epp[1]->click();
+  window->OP_Epp[0]->click();
+  // The others are written all the same.
+  const BhaStrakeResult& other = results().Bulkheads[2].Strakes[1];
+  EXPECT_FLOAT_EQ(strakeRatio(2, other), other.Done ? std::max(other.TLoadRatio, other.TMiniRatio) : -1.0f);
+  EXPECT_FLOAT_EQ(strakeRatio(1, first.Strakes[2]), std::max(first.Strakes[2].TLoadRatio, first.Strakes[2].TMiniRatio));
+  chooseStiffeners();
+  const BhaSpanResult& span = first.Stiffeners[1].Spans[1];
+  EXPECT_FLOAT_EQ(bha().Bulkheads[1].Stiffeners[1].Spans[1].Result, std::max(span.WRatio, span.ARatio));
+}
+
 TEST_F(FM_RatioTest, StrakeStepsRunThroughEveryBulkheadAndWrap)
 {
   readArrangement();
