@@ -188,8 +188,9 @@ TEST_F(FM_SecondTest, SpansOfAContinuousStiffenerStepWithoutWrapping)
   EXPECT_EQ(bha().Bulkheads[b].CurLevel, bha().Bulkheads[b].Stiffeners[s].Spans[1].Level);
   const QString places[] = {"Start", "End", "Between"};
   const BhaSpanResult& first = r.Spans[1];
-  if (first.GovWLoad != 0 && first.GovWPoint >= 1 && first.GovWPoint <= 3)
-    EXPECT_EQ(window->TXT_Mod[4]->text(), places[first.GovWPoint - 1]);
+  ASSERT_NE(first.GovWLoad, 0);
+  ASSERT_TRUE(first.GovWPoint >= 1 && first.GovWPoint <= 3);
+  EXPECT_EQ(window->TXT_Mod[4]->text(), places[first.GovWPoint - 1]);
 
   for (int sp = 2; sp <= n; ++sp) {
     QTest::mouseClick(window->BT_NextSpan, Qt::LeftButton);
