@@ -8,3 +8,10 @@ template <class Widget> Widget* named(Widget* widget, const char* name)
   widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
+
+// The element `index` of a control array, named "OP_Calc_1".
+template <class Widget> Widget* indexed(Widget* widget, const char* name, int index)
+{
+  widget->setObjectName(QString::fromLatin1("%1_%2").arg(QLatin1String(name)).arg(index));
+  return widget;
+}

@@ -40,12 +40,6 @@ constexpr std::int32_t SurveyState = 3;
 // Space around and between the panels, in pixels.
 constexpr int PanelMargin = 6;
 
-template <class Widget> Widget* indexed(Widget* widget, const char* name, int i)
-{
-  widget->setObjectName(QString::fromLatin1("%1_%2").arg(QLatin1String(name)).arg(i));
-  return widget;
-}
-
 void clearCurrentLine(QListWidget& list)
 {
   list.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);

@@ -9,6 +9,7 @@
 #include "BhaResultRecord.h"
 #include "GetRatio.h"
 #include "MHyperShared.h"
+#include "NamedControl.h"
 #include "MHyperSharedForms.h"
 #include "Outils.h"
 #include "SeptruleState.h"
@@ -27,12 +28,6 @@
 namespace Septrule {
 
 namespace {
-template <class W> W* indexed(W* widget, const char* name, int index)
-{
-  widget->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
-  return widget;
-}
-
 // The scale's bounds and fill colours (red, green, blue), band 0 at the
 // bottom; the last bound is the infinity sign.
 constexpr std::array<const char*, 9> BandBounds{"0", "0.5", "0.8", "0.85", "0.9", "0.95", "0.975", "1", "\xE2\x88\x9E"};

@@ -1,7 +1,9 @@
 // The program's result windows and dialogs, each made in its own module,
 // handed to the main window through forms().
 #include "FM_Prerun.h"
+#include "FM_Ratio.h"
 #include "FM_Renewal.h"
+#include "FM_Second.h"
 #include "FM_Strake.h"
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
@@ -21,6 +23,8 @@ void Septrule::WireForms()
 {
   Forms& hooks = forms();
   hooks.Strake = underChooser<FM_Strake>;
+  hooks.Second = underChooser<FM_Second>;
+  hooks.Ratio = underChooser<FM_Ratio>;
   hooks.Renewal = underChooser<FM_Renewal>;
   hooks.RunDialog = ShowRunDialog;
 }
