@@ -1,7 +1,9 @@
 // The two result chapters: the strakes' thicknesses with their governing
 // loads, and the ordinary stiffeners with the moduli and shear areas of
 // their spans. Each row sits in a frame of rules and column marks; values
-// sit on the tables' tab columns.
+// sit on the tables' tab columns. Every line of a row is begun explicitly:
+// a centred cell never moves on to the next line by itself, so two lines
+// would otherwise print over each other.
 #include "BhaProgram.h"
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
@@ -98,6 +100,7 @@ void printStrakeHeading(PrintTarget& target)
   PrintCellCentered(target, tab(t, 7), "ps");
   PrintCellCentered(target, tab(t, 8), "pw");
   PrintCellCentered(target, tab(t, 10), "Case");
+  NewLine(target);
   PrintCellCentered(target, tab(t, 5), "tMini");
   SkipLine(target);
   NewLine(target);
@@ -120,6 +123,7 @@ void printStrakeRow(PrintTarget& target, const BhaStrakeRecord& record, const Bh
   drawStrakeFrame(target);
   PrintCellNumber(target, tab(t, 2), record.Th, "#0.00");
   SkipLine(target, 1.5);
+  NewLine(target);
   PrintCellNumber(target, tab(t, 2), record.NetThickness, "#0.00");
   if (strake) {
     // A ratio of exactly 1 is sufficient.
@@ -132,6 +136,7 @@ void printStrakeRow(PrintTarget& target, const BhaStrakeRecord& record, const Bh
       PrintCellNumber(target, tab(t, 8), load->Pw, "#0.00");
       PrintCellCentered(target, tab(t, 10), QString::fromStdString(Septrule::PrintResult::CaseText(bulkhead, governing->GovLoad)));
     }
+    NewLine(target);
     if (strake->TMiniRatio > 1.0f)
       PrintCellCentered(target, StarColumn, "*");
     PrintCellNumber(target, tab(t, 5), strake->TMini, "#0.00");
@@ -187,12 +192,14 @@ void printStiffenerHeading(PrintTarget& target)
   PrintCellCentered(target, tab(t, 4), "WGActu.");
   PrintCellCentered(target, tab(t, 8), "Mat");
   PrintCellCentered(target, tab(t, 14), "Span");
+  NewLine(target);
   PrintCellCentered(target, tab(t, 3), "WNetActu.");
   PrintCellCentered(target, tab(t, 6), "WNetRule");
   PrintCellCentered(target, tab(t, 8), "ps");
   PrintCellCentered(target, tab(t, 10), "pw");
   PrintCellCentered(target, tab(t, 12), "Moment");
   PrintCellCentered(target, tab(t, 14), "Case");
+  NewLine(target);
   PrintCellCentered(target, tab(t, 3), "ANetActu.");
   PrintCellCentered(target, tab(t, 6), "ANetRule");
   PrintCellCentered(target, tab(t, 8), "ps");
@@ -231,6 +238,7 @@ void printSpanRow(PrintTarget& target, const BsdRecord& bsd, const BhaBulkheadRe
   PrintCellNumber(target, tab(t, 4), span.WGross, "#0.00");
   PrintCellCentered(target, tab(t, 8), QString::fromStdString(FiBSD2000::GetMaterialName(material, bsd)));
   PrintCellNumber(target, tab(t, 14), span.Span, "###0.000");
+  NewLine(target);
 
   if (p >= 1 && p <= 3)
     PrintCellNumber(target, tab(t, 3), span.WNet[p], "#0.00");
@@ -244,6 +252,7 @@ void printSpanRow(PrintTarget& target, const BsdRecord& bsd, const BhaBulkheadRe
       PrintCellNumber(target, tab(t, 12), at.Moment, "#0.00");
     PrintCellCentered(target, tab(t, 14), QString::fromStdString(Septrule::PrintResult::CaseText(bulkhead, span.GovWLoad)));
   }
+  NewLine(target);
 
   PrintCellNumber(target, tab(t, 3), span.ANet, "#0.00");
   PrintCellNumber(target, tab(t, 6), span.AReq, "#0.00");

@@ -7,6 +7,8 @@
 #include "Outils.h"
 #include "Vbrt.h"
 
+#include <map>
+
 namespace {
 using Pages = std::vector<std::vector<std::string>>;
 constexpr const char* ReportTitle = "Bulkhead Arrangement Result data";
@@ -205,5 +207,45 @@ TEST_F(PrBhaResultFixture, AStiffenerRowShowsItsMaterialAndProfile)
   const BhaSpanResult& span = results().Bulkheads[1].Stiffeners[1].Spans[1];
   EXPECT_TRUE(ReportPages::Has(texts, Vbrt::format(span.Span, "###0.000")));
   EXPECT_TRUE(ReportPages::Has(texts, Vbrt::format(span.WReq, "#0.00")));
+}
+} // namespace
+
+namespace {
+// Where the first text drawn of each of the given texts sits, in device units.
+std::map<std::string, Draw::RecordedCall> firstCalls(const Draw::RecordingSurface& printer, const std::vector<std::string>& texts)
+{
+  std::map<std::string, Draw::RecordedCall> found;
+  for (const Draw::RecordedCall& call : printer.calls())
+    if (call.call == Draw::Call::Text && std::find(texts.begin(), texts.end(), call.text) != texts.end() && !found.count(call.text))
+      found[call.text] = call;
+  return found;
+}
+
+TEST_F(PrBhaResultFixture, TheLinesOfAHeadingOrRowNeverPrintOverEachOther)
+{
+  Septrule::program().PrintChosen.assign(bha().Bulkheads.size(), false);
+  Septrule::program().PrintChosen[1] = true;
+  BhaStrakeResult& strake = results().Bulkheads[1].Strakes[1];
+  strake.TLoad = 12.34f;
+  strake.TMini = 9.87f;
+  strake.TLoadRatio = 0.5f;
+  strake.TMiniRatio = 1.5f; // its mark printed first on the third line
+  print({1, 2});
+  // Pairs of texts printed one line apart, the second below the first.
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"tLoad", "tMini"}, {"12.34", "9.87"}, {"WNetActu.", "ANetActu."}, {"Moment", "Shear force"}, {"Span n°", "WNetActu."}};
+  std::vector<std::string> texts;
+  for (const auto& [upper, lower] : pairs) {
+    texts.push_back(upper);
+    texts.push_back(lower);
+  }
+  const std::map<std::string, Draw::RecordedCall> at = firstCalls(*printer, texts);
+  for (const auto& [upper, lower] : pairs) {
+    ASSERT_TRUE(at.count(upper) && at.count(lower)) << upper << " / " << lower;
+    EXPECT_GT(at.at(lower).points[0].y, at.at(upper).points[0].y) << lower << " below " << upper;
+  }
+  const auto star = firstCalls(*printer, {"*"});
+  ASSERT_TRUE(star.count("*"));
+  EXPECT_EQ(star.at("*").points[0].y, at.at("9.87").points[0].y) << "the mark sits on the line of its thickness";
 }
 } // namespace
