@@ -16,8 +16,8 @@
 // library (its files are compiled together).
 namespace BhaResultDrawingClick {
 // Object kinds the click sets, and the two ratio views.
-constexpr std::int32_t KindNone = 0, KindBulkhead = 1, KindNode = 2, KindMember = 3, KindStiffener = 4, KindStrake = 6,
-                       KindStrakeRatio = 8, KindStiffenerRatio = 9;
+constexpr std::int32_t KindNone = 0, KindBulkhead = 1, KindNode = 2, KindMember = 3, KindStiffener = 4, KindStrake = 6, KindStrakeRatio = 8,
+                       KindStiffenerRatio = 9;
 
 // The even-odd test on a closed contour (1..n, closed back to its first point).
 bool contourHolds(const std::vector<CorrugationPoint>& contour, float y, float z)
@@ -142,7 +142,8 @@ bool applyClick(BhaRecord& bha, BhaResults& results, std::int32_t hit, int b, in
     BhaMethod::ToggleSelection(bulkhead.Stiffeners, i1, true, false);
     return true;
   }
-  default: return false;
+  default:
+    return false;
   }
 }
 } // namespace BhaResultDrawingClick
@@ -206,7 +207,9 @@ void PIC_Section_MouseDown(BhaForms::FM_Graph& graph, Qt::MouseButton button, bo
 void WireResultDrawing(BhaForms::FM_Graph& graph)
 {
   graph.PaintHook = PIC_Section_Paint;
-  graph.MouseDownHook = [&graph](Qt::MouseButton button, bool shift, float x, float y) { PIC_Section_MouseDown(graph, button, shift, x, y); };
+  graph.MouseDownHook = [&graph](Qt::MouseButton button, bool shift, float x, float y) {
+    PIC_Section_MouseDown(graph, button, shift, x, y);
+  };
 }
 
 } // namespace Septrule

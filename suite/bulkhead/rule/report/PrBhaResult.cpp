@@ -104,7 +104,8 @@ bool BulkheadChosen(int bulkhead)
   const ProgramState& program = Septrule::program();
   if (program.PrintDetail == 3)
     return bulkhead >= 1;
-  return bulkhead >= 1 && bulkhead < static_cast<int>(program.PrintChosen.size()) && program.PrintChosen[static_cast<std::size_t>(bulkhead)];
+  return bulkhead >= 1 && bulkhead < static_cast<int>(program.PrintChosen.size()) &&
+         program.PrintChosen[static_cast<std::size_t>(bulkhead)];
 }
 
 std::string CaseText(const BhaBulkheadResult& bulkhead, int load)

@@ -31,10 +31,7 @@ protected:
     SeptruleFixture::TearDown();
   }
 
-  void click(float y, float z, Qt::MouseButton button = Qt::LeftButton)
-  {
-    Septrule::PIC_Section_MouseDown(*graph, button, false, y, z);
-  }
+  void click(float y, float z, Qt::MouseButton button = Qt::LeftButton) { Septrule::PIC_Section_MouseDown(*graph, button, false, y, z); }
 
   // Points of bulkhead 1 of the example: inside its lower strake (band 1),
   // inside its upper strake (band 2), on the first span of stiffener 1.

@@ -1,10 +1,9 @@
 // The result report on a recording printer: its chapters, the frame around
 // them, the strake and stiffener tables, the bulkheads chosen.
-#include "PrBhaResultFixture.h"
-
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
 #include "Outils.h"
+#include "PrBhaResultFixture.h"
 #include "Vbrt.h"
 
 #include <map>

@@ -1,10 +1,9 @@
 // The print command of the results: the print dialog, the choice of
 // bulkheads and kind of results, the report written to a PDF file.
-#include "PrBhaResultFixture.h"
-
 #include "FM_Print.h"
 #include "Fm_LiPanel.h"
 #include "Outils.h"
+#include "PrBhaResultFixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -179,5 +178,34 @@ TEST_F(PrBhaResultCommand, CancellingTheSelectionPrintsNothing)
   EXPECT_EQ(modals, (std::vector<std::string>{"FM_Print", "Fm_LiPanel"}));
   EXPECT_FALSE(std::filesystem::exists(pdf()));
   EXPECT_TRUE(std::filesystem::exists(scratch / "settings" / BhaProgram::SettingsFile)) << "the print settings are written back";
+}
+} // namespace
+
+namespace {
+TEST_F(PrBhaResultCommand, LeavingDetailedResultsGivesTheListBackWithItsSelection)
+{
+  Fm_LiPanel dialog;
+  dialog.LoadBulkheads(bha(), {false, false, true, true, false});
+  ASSERT_TRUE(dialog.LI_Panel->isEnabled());
+  dialog.OP_Detail[2]->click();
+  EXPECT_FALSE(dialog.LI_Panel->isEnabled());
+  dialog.OP_Detail[0]->click();
+  EXPECT_TRUE(dialog.LI_Panel->isEnabled());
+  std::vector<bool> kept;
+  for (int i = 0; i < dialog.LI_Panel->count(); ++i)
+    kept.push_back(dialog.LI_Panel->item(i)->isSelected());
+  EXPECT_EQ(kept, (std::vector<bool>{false, true, true, false}));
+}
+
+TEST_F(PrBhaResultCommand, AnArrangementWithoutBulkheadsGivesAnEmptyList)
+{
+  Fm_LiPanel dialog;
+  BhaRecord empty;
+  empty.Bulkheads.resize(1);
+  dialog.LoadBulkheads(empty, {});
+  EXPECT_EQ(dialog.LI_Panel->count(), 0);
+  BhaRecord none; // never dimensioned
+  dialog.LoadBulkheads(none, {false, true});
+  EXPECT_EQ(dialog.LI_Panel->count(), 0);
 }
 } // namespace
