@@ -197,3 +197,29 @@ TEST_F(ResultDrawing, TheWiredWindowPaintsTheResultsAndPicksThroughTheProgram)
   EXPECT_EQ(BhaProgram::currentKind(), 6);
 }
 } // namespace
+
+namespace {
+TEST_F(ResultDrawing, TheWiredWindowDrawsTheResultsOverTheArrangement)
+{
+  // The strake view shades the current panel of the current strake from the
+  // results' cells; the arrangement's own drawing knows nothing of them.
+  BhaProgram::state().View.BhaMode = 6;
+  BhaProgram::state().View.ShowStrakeResults = SuiteTrue;
+  BhaProgram::state().View.Sizes.UnitsPerMetre = 200;
+  BhaProgram::state().View.Sizes.Tracing_Reduction = 40;
+  bha().CurBulkhead = 1;
+  first().CurBand = 1;
+  first().Bands[1].CurStrake = 1;
+  results().Bulkheads[1].Strakes[1].CurEpp = 1;
+  graph->resize(600, 400);
+  graph->show();
+  QApplication::processEvents();
+  const QImage plain = graph->PIC_Section->grab().toImage();
+  Septrule::WireResultDrawing(*graph);
+  graph->PIC_Section->update();
+  QApplication::processEvents();
+  const QImage withResults = graph->PIC_Section->grab().toImage();
+  ASSERT_EQ(plain.size(), withResults.size());
+  EXPECT_NE(plain, withResults);
+}
+} // namespace
