@@ -3,7 +3,8 @@
 // the plating and ordinary-stiffener criteria of every bulkhead under all
 // load cases, trace files written. On the example's arrangement (item 4)
 // and on a generated one of 7 bulkheads with 40 vertical stiffeners of 3
-// spans each. A user waits for it: above 2 s the run feels stuck.
+// spans each. A user waits for it: above 2 s the run feels stuck. Then the
+// result report of each, every chapter and every bulkhead, to a PDF file.
 
 #include "BenchSupport.h"
 #include "BhaManagerGeneral.h"
@@ -11,9 +12,16 @@
 #include "FiBSD2000.h"
 #include "FiBhaResult.h"
 #include "MHyperShared.h"
+#include "OffscreenApplication.h"
+#include "PainterSurface.h"
+#include "PrintTarget.h"
+#include "ScratchDir.h"
+#include "SeptruleState.h"
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
+#include "report/PrBhaResult.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
@@ -169,3 +177,70 @@ static void BM_SeptruleSevenBulkheads(benchmark::State& state)
     VhBench::fail(state, "the generated arrangement has " + std::to_string(spans) + " spans instead of 840");
 }
 BENCHMARK(BM_SeptruleSevenBulkheads)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+namespace {
+// The report of a computed run, every chapter, detailed results (every
+// bulkhead); the pages printed.
+int printResultReport(const BulkheadRun& run, const std::string& path)
+{
+  PrintSettings settings;
+  settings.LeftMargin = 2.2f;
+  settings.FootMargin = 1.0f;
+  settings.BottomMargin = 2.0f;
+  settings.FontName = "Arial";
+  settings.FontSize = 10;
+  settings.StartPage = 1;
+  settings.PrintItems = {SuiteTrue, SuiteTrue, SuiteTrue};
+  Septrule::program().PrintDetail = 3;
+  Septrule::program().PrintChosen.clear();
+  Draw::PdfSurface pdf(path);
+  {
+    PrintTarget target(pdf, "results");
+    Septrule::PrintResult::PrintResults(target, settings, run.bsd, run.bha, run.results);
+  }
+  return pdf.pagesStarted();
+}
+
+void reportBenchmark(benchmark::State& state, BulkheadRun& run, int leastPages)
+{
+  ensureOffscreenApplication<QApplication>("bench_septrule");
+  run.prepare();
+  run.compute();
+  if (const std::string fault = run.fault(); !fault.empty()) {
+    VhBench::fail(state, fault);
+    return;
+  }
+  ScratchDir scratch;
+  const std::string path = (scratch.path() / "results.pdf").string();
+  int pages = 0;
+  VhBench::warmUpThenTime(state, [&] { pages = printResultReport(run, path); });
+  state.counters["pages"] = pages;
+  // The front page, the strakes and the stiffeners each begin a page.
+  if (pages < leastPages)
+    VhBench::fail(state, "the report has " + std::to_string(pages) + " pages, fewer than its chapters need");
+}
+} // namespace
+
+static void BM_SeptruleExampleReport(benchmark::State& state)
+{
+  BulkheadRun run;
+  if (FIke2::ReadBha(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", 4, run.read) <= 0.0f) {
+    VhBench::fail(state, "item 4 of the example is no bulkhead arrangement");
+    return;
+  }
+  reportBenchmark(state, run, 3);
+}
+BENCHMARK(BM_SeptruleExampleReport)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+static void BM_SeptruleSevenBulkheadsReport(benchmark::State& state)
+{
+  BulkheadRun run;
+  run.read.Name = "Seven generated bulkheads";
+  run.read.X = 108.5f;
+  run.read.Bulkheads.assign(1, BulkheadRecord{});
+  for (int b = 1; b <= 7; ++b)
+    run.read.Bulkheads.push_back(generatedBulkhead(b));
+  // 280 stiffeners of three spans take many pages.
+  reportBenchmark(state, run, 20);
+}
+BENCHMARK(BM_SeptruleSevenBulkheadsReport)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);

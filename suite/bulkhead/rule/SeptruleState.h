@@ -29,8 +29,12 @@ struct ProgramState
   // Results shown per elementary plate panel (true) or per strake; the
   // strake and ratio windows write it, the drawing reads it.
   bool EppMode = false;
-  // The bulkheads chosen for the result report, by bulkhead index (1..n).
+  // The bulkheads chosen for the result report, by bulkhead index (1..n);
+  // empty for detailed results, which print every bulkhead.
   std::vector<bool> PrintChosen;
+  // The kind of results the report was asked for: 1 summary, 2 normal,
+  // 3 detailed (0 before the first choice).
+  std::int32_t PrintDetail = 0;
   bool SwitchV = false; // "/V" on the command line
 };
 

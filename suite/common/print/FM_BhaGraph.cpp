@@ -107,8 +107,12 @@ void FM_Graph::PIC_Section_Paint()
   drawingExtent(myHost.state.bha->FrameBreadth, myHost.state.bha->FrameDepth);
   FitWindow();
   // An arrangement without bulkheads draws nothing.
-  if (myHost.state.bha->Bulkheads.size() >= 2)
-    GrKesp::TraceBha(*picture.surface, *myHost.state.bha, *myHost.state.view);
+  if (myHost.state.bha->Bulkheads.size() >= 2) {
+    if (PaintHook)
+      PaintHook(picture);
+    else
+      GrKesp::TraceBha(*picture.surface, *myHost.state.bha, *myHost.state.view);
+  }
   UpdateStiffenerCommands();
   const float clickTolerance = myHost.state.config ? myHost.state.config->ClickTolerance : 3.0f;
   PickTolerance = clickTolerance * std::abs(picture.ScaleWidth) / 600.0f;
@@ -257,6 +261,10 @@ void FM_Graph::MouseMove(float x, float y)
 
 void FM_Graph::MousePress(Qt::MouseButton button, bool shift, float x, float y)
 {
+  if (MouseDownHook) {
+    MouseDownHook(button, shift, x, y);
+    return;
+  }
   BhaEditingState& state = myHost.state;
   if (state.ObjectKind == 9 || (state.ObjectKind == 8 && !state.BandPicking) || !state.bha)
     return;

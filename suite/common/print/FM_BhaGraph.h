@@ -7,6 +7,7 @@
 #include "BhaHost.h"
 
 #include <QWidget>
+#include <functional>
 
 class PictureBoxControl;
 class QLabel;
@@ -46,6 +47,13 @@ public:
 
   float PickTolerance = 0.0f;
   float LastExtent = 0.0f;
+
+  // A program that shows more than the arrangement (the calculation's
+  // results) draws the picture itself and handles its clicks itself; the
+  // zoom, scrolling, fitting and pick tolerance stay the window's. Unset,
+  // the window draws and picks the arrangement as the editor needs.
+  std::function<void(Draw::PictureBox& picture)> PaintHook;
+  std::function<void(Qt::MouseButton button, bool shift, float x, float y)> MouseDownHook;
 
   PictureBoxControl* PIC_Section;
   QScrollBar* HS_Section;

@@ -1,5 +1,6 @@
 #include "Fm_LiPanel.h"
 
+#include "BhaRecord.h"
 #include "McontrolsForms.h"
 #include "NamedControl.h"
 #include "Outils.h"
@@ -81,6 +82,25 @@ void Fm_LiPanel::LoadSectionPanels(const SectionRecord& section)
   for (std::size_t i = 0; i < OP_Detail.size(); ++i)
     OP_Detail[i]->setText(QString::fromLatin1(LiPanelDetailWords[i]) + QLatin1Char(' ') + QLatin1String(LiPanelResultsWord));
   myPanelChoice = {true, true, true};
+  OP_Detail[Normal]->setChecked(true);
+  detailClicked(Normal);
+  Outils::MouseDefault();
+}
+
+void Fm_LiPanel::LoadBulkheads(const BhaRecord& bha, const std::vector<bool>& chosen)
+{
+  Outils::CenterForm(*this);
+  setWindowTitle(tr("Local Scantling"));
+  LBOptionStrSti->setText(tr("Selection of Bulkheads and Type of Results"));
+  LI_Panel->clear();
+  for (std::size_t i = 1; i < bha.Bulkheads.size(); ++i) {
+    LI_Panel->addItem(QString::number(i) + QStringLiteral(" - ") + QString::fromStdString(bha.Bulkheads[i].Name));
+    // A bulkhead beyond the last run's choice was not calculated then.
+    LI_Panel->item(LI_Panel->count() - 1)->setSelected(i < chosen.size() && chosen[i]);
+  }
+  for (std::size_t i = 0; i < OP_Detail.size(); ++i)
+    OP_Detail[i]->setText(QString::fromLatin1(LiPanelDetailWords[i]) + QLatin1Char(' ') + QLatin1String(LiPanelResultsWord));
+  myPanelChoice = {true, true, false};
   OP_Detail[Normal]->setChecked(true);
   detailClicked(Normal);
   Outils::MouseDefault();

@@ -13,6 +13,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+struct BhaRecord;
 struct SectionRecord;
 
 class Fm_LiPanel : public QDialog
@@ -32,6 +33,12 @@ public:
   // The panels (numbers from 1, in list order) and the detail level
   // recorded by OK.
   void GetPanelsAndDetail(std::vector<int>& panels, int& detail) const;
+
+  // The bulkhead calculation program's loading ("Local Scantling"): its title, one line per
+  // bulkhead ("2 - Aft bulkhead"), selected when `chosen` (by bulkhead index)
+  // marks it, "Normal Results"; detailed results take every bulkhead, so
+  // the list is disabled while they are chosen.
+  void LoadBulkheads(const BhaRecord& bha, const std::vector<bool>& chosen);
 
   // Index 0 selects every line, index 1 none.
   void BT_Select_Click(int index);
