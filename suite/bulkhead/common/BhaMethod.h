@@ -187,7 +187,6 @@ bool IsPointInPolygon(const Polygon& polygon, float y, float z);
 
 // --- Navigation of the result windows -----------------------------------------
 
-
 namespace BhaMethod {
 
 // Steps the current bulkhead's current EPP (`byEpp`) or its current strake:

@@ -19,22 +19,6 @@ namespace BhaResultDrawingClick {
 constexpr std::int32_t KindNone = 0, KindBulkhead = 1, KindNode = 2, KindMember = 3, KindStiffener = 4, KindStrake = 6, KindStrakeRatio = 8,
                        KindStiffenerRatio = 9;
 
-// The even-odd test on a closed contour (1..n, closed back to its first point).
-bool contourHolds(const std::vector<CorrugationPoint>& contour, float y, float z)
-{
-  bool inside = false;
-  const std::size_t n = contour.size();
-  if (n < 4) // element 0 unused: fewer than three points enclose nothing
-    return false;
-  for (std::size_t i = 1, j = n - 1; i < n; j = i++) {
-    const CorrugationPoint& a = contour[i];
-    const CorrugationPoint& b = contour[j];
-    if ((a.Z > z) != (b.Z > z) && y < (b.Y - a.Y) * (z - a.Z) / (b.Z - a.Z) + a.Y)
-      inside = !inside;
-  }
-  return inside;
-}
-
 // What a click may move, kept so that a failing click can put it back.
 struct Navigation
 {
@@ -126,7 +110,7 @@ bool applyClick(BhaRecord& bha, BhaResults& results, std::int32_t hit, int b, in
     const int n = band.Strakes.at(static_cast<std::size_t>(i2)).Number;
     if (Septrule::program().EppMode) {
       BhaStrakeResult& strake = results.Bulkheads.at(static_cast<std::size_t>(b)).Strakes.at(static_cast<std::size_t>(n));
-      strake.CurEpp = Septrule::EppAtPoint(results.Cells.at(static_cast<std::size_t>(b)), x, y, strake);
+      strake.CurEpp = BhaMethod::EppAtPoint(results.Cells.at(static_cast<std::size_t>(b)), x, y, strake);
     }
     return true;
   }
@@ -151,16 +135,6 @@ bool applyClick(BhaRecord& bha, BhaResults& results, std::int32_t hit, int b, in
 using namespace BhaResultDrawingClick;
 
 namespace Septrule {
-
-std::int16_t EppAtPoint(const BhaCellGrid& cells, float y, float z, const BhaStrakeResult& strake)
-{
-  for (std::size_t k = 1; k < strake.Epp.size(); ++k) {
-    const BhaEppResult& epp = strake.Epp[k];
-    if (cells.hasCell(epp.CellY, epp.CellZ) && contourHolds(cells.cell(epp.CellY, epp.CellZ).Contour, y, z))
-      return static_cast<std::int16_t>(k);
-  }
-  return 1;
-}
 
 void PIC_Section_Paint(Draw::PictureBox& picture)
 {

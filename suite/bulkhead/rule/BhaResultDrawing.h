@@ -31,8 +31,4 @@ void PIC_Section_MouseDown(BhaForms::FM_Graph& graph, Qt::MouseButton button, bo
 // The window's paint and click handed to the program's.
 void WireResultDrawing(BhaForms::FM_Graph& graph);
 
-// The first plate panel (from 1) of the strake result whose cell contour
-// holds the point; 1 when none does.
-std::int16_t EppAtPoint(const BhaCellGrid& cells, float y, float z, const BhaStrakeResult& strake);
-
 } // namespace Septrule

@@ -9,8 +9,8 @@
 #include "BhaResultRecord.h"
 #include "GetRatio.h"
 #include "MHyperShared.h"
-#include "NamedControl.h"
 #include "MHyperSharedForms.h"
+#include "NamedControl.h"
 #include "Outils.h"
 #include "SeptruleState.h"
 
@@ -33,10 +33,6 @@ namespace {
 constexpr std::array<const char*, 9> BandBounds{"0", "0.5", "0.8", "0.85", "0.9", "0.95", "0.975", "1", "\xE2\x88\x9E"};
 constexpr std::array<std::array<int, 3>, 8> BandFill{
     {{0, 0, 255}, {0, 255, 255}, {0, 178, 102}, {102, 255, 0}, {255, 255, 0}, {128, 128, 0}, {128, 0, 0}, {204, 51, 51}}};
-
-// The EPP ratios are stepped through only in the strake kind (list entry 0).
-constexpr int StrakeKind = 8;
-constexpr int StiffenerKind = 9;
 
 template <class T> bool validIndex(const std::vector<T>& list, int i)
 {
@@ -222,13 +218,13 @@ void FM_Ratio::AffectBools()
 {
   std::int32_t& kind = BhaProgram::state().View.BhaMode;
   if (CB_Ratio->currentIndex() == 0)
-    kind = StrakeKind;
+    kind = StrakeRatioKind;
   else if (CB_Ratio->currentIndex() == 1)
-    kind = StiffenerKind;
+    kind = StiffenerRatioKind;
   BhaProgram::currentKind() = kind;
 
   bool& eppMode = program().EppMode;
-  eppMode = kind == StrakeKind && !OP_Epp[1]->isHidden() && OP_Epp[1]->isChecked();
+  eppMode = kind == StrakeRatioKind && !OP_Epp[1]->isHidden() && OP_Epp[1]->isChecked();
   if (!eppMode)
     return;
   BhaRecord& bha = BhaProgram::state().Bha;
@@ -268,7 +264,7 @@ void FM_Ratio::RefreshControls()
       continue;
     BhaBulkheadResult& r = results.Bulkheads[static_cast<std::size_t>(b)];
     BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
-    if (run.Compute[1] && kind == StrakeKind) {
+    if (run.Compute[1] && kind == StrakeRatioKind) {
       for (int n = 1; n < static_cast<int>(r.Strakes.size()); ++n) {
         BhaStrakeResult& strake = r.Strakes[static_cast<std::size_t>(n)];
         const float ratio = ElementRatio(results, GetRatio::Strake, eppMode, b, n, 0);
@@ -282,7 +278,7 @@ void FM_Ratio::RefreshControls()
             strake.Epp[static_cast<std::size_t>(e)].Ratio = ElementRatio(results, GetRatio::Epp, eppMode, b, n, e);
       }
     }
-    if (run.Compute[2] && kind == StiffenerKind) {
+    if (run.Compute[2] && kind == StiffenerRatioKind) {
       for (int j = 1; j < static_cast<int>(r.Stiffeners.size()); ++j) {
         if (!validIndex(bulkhead.Stiffeners, j))
           break;

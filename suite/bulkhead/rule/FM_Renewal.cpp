@@ -31,10 +31,6 @@
 using namespace Septrule::ResultCells;
 
 namespace {
-// The object kinds the window shows.
-constexpr std::int32_t StrakeKind = 6;
-constexpr std::int32_t StiffenerKind = 4;
-
 // Profile types with a flange: angle, T-bar, corrugation.
 bool hasFlange(std::int32_t type)
 {

@@ -19,6 +19,13 @@ class QWidget;
 
 namespace Septrule {
 
+// The program's display modes (the view options' object kind): the strake
+// and ordinary stiffener results and the two ratio views.
+inline constexpr std::int32_t StiffenerKind = 4;
+inline constexpr std::int32_t StrakeKind = 6;
+inline constexpr std::int32_t StrakeRatioKind = 8;
+inline constexpr std::int32_t StiffenerRatioKind = 9;
+
 struct ProgramState
 {
   BhaResults Results; // the last run's results and the options of the next

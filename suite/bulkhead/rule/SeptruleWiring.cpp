@@ -7,6 +7,7 @@
 #include "FM_Strake.h"
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
+#include "report/PrBhaResult.h"
 
 namespace {
 // A result window stands under the bulkhead chooser: its results are those
@@ -27,4 +28,5 @@ void Septrule::WireForms()
   hooks.Ratio = underChooser<FM_Ratio>;
   hooks.Renewal = underChooser<FM_Renewal>;
   hooks.RunDialog = ShowRunDialog;
+  hooks.PrintResults = static_cast<void (*)(QWidget*)>(PrintResults);
 }

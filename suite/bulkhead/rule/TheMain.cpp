@@ -2,6 +2,7 @@
 
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
+#include "BhaResultDrawing.h"
 #include "DLL_GrKesp.h"
 #include "DatabaseChoice.h"
 #include "DatabaseError.h"
@@ -43,6 +44,8 @@ void loadForms(FM_Main& window)
   BhaProgramControls::Windows& w = BhaProgramControls::windows();
   w.client = window.client;
   w.graph = new BhaForms::FM_Graph(host, window.client);
+  // The drawing shows the results and picks what the result windows show.
+  WireResultDrawing(*w.graph);
   w.chooser = new BhaForms::FM_CBPanel(host, window.client);
   w.chooser->resize(420, w.chooser->sizeHint().height());
   BhaProgramControls::Wire();

@@ -1,5 +1,6 @@
 // The report's driver: its chapter list, the page header and the frame
 // around the chapters (front page, report title, end of document).
+#include "BhaPageHeader.h"
 #include "BhaProgram.h"
 #include "DLL_GrKesp.h"
 #include "FM_About.h"
@@ -26,27 +27,6 @@ bool chapterChosen(const std::vector<std::int16_t>& flags, int chapter)
   return chapter >= 0 && chapter < static_cast<int>(flags.size()) && flags[static_cast<std::size_t>(chapter)] != 0;
 }
 
-// The identification text trimmed, and kept so in the ship record.
-const std::string& trimIdent(BsdRecord& bsd, std::size_t k)
-{
-  std::string& text = bsd.Ident[k];
-  text = Outils::Trim(text);
-  return text;
-}
-
-// A header line as the header printing reads it: the user's texts (names,
-// paths) printed as they are, cut at the closing zero character.
-std::string headerLine(const std::string& text)
-{
-  std::string line = ReportText::Plain(text).toStdString();
-  line += '\0';
-  return line;
-}
-
-std::string lowerCase(std::string text)
-{
-  return QString::fromStdString(text).toLower().toStdString();
-}
 } // namespace PrDataDriver
 
 namespace PrData {
@@ -71,18 +51,7 @@ std::string GetChapters(int index)
 
 void BuildPageHeaderTexts(ReportContext& context)
 {
-  PrintSettings& settings = context.settings;
-  BsdRecord& bsd = context.bsd;
-  const std::string shipName = PrDataDriver::trimIdent(bsd, 1);
-  const std::string description = PrDataDriver::trimIdent(bsd, 4);
-  const std::string sectionNumber = PrDataDriver::trimIdent(bsd, 5);
-  // The program line is the suite's own text: its markers stay markers.
-  settings.HeaderLeft1 = BhaProgram::title() + DLL_GrKesp::GetResString(114) + Outils::FormatVersion() + '\0';
-  settings.HeaderLeft2 = PrDataDriver::headerLine(description);
-  settings.HeaderLeft3 = PrDataDriver::headerLine("File : " + PrDataDriver::lowerCase(BhaProgram::state().Config.CurrentDb));
-  settings.HeaderRight1 = PrDataDriver::headerLine("Ship : " + shipName);
-  settings.HeaderRight2 = PrDataDriver::headerLine(description);
-  settings.HeaderRight3 = PrDataDriver::headerLine(sectionNumber);
+  BhaPageHeader::Fill(context.settings, context.bsd);
 }
 
 void PrintInputData(PrintTarget& target, ReportContext& context)

@@ -3,6 +3,7 @@
 // document) and the print command that runs it.
 #include "report/PrBhaResult.h"
 
+#include "BhaPageHeader.h"
 #include "BhaProgram.h"
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
@@ -37,15 +38,6 @@ void dropChapter(std::vector<std::int16_t>& flags, int chapter)
 {
   if (chapter >= 0 && chapter < static_cast<int>(flags.size()))
     flags[static_cast<std::size_t>(chapter)] = 0;
-}
-
-// A header line as the header printing reads it: the user's texts (names,
-// paths) printed as they are, cut at the closing zero character.
-std::string headerLine(const std::string& text)
-{
-  std::string line = ReportText::Plain(text).toStdString();
-  line += '\0';
-  return line;
 }
 
 // The chosen bulkheads and kind of results; false when the dialog was cancelled.
@@ -88,15 +80,10 @@ std::string GetChapters(int chapter)
 
 void FillPageHeader(PrintSettings& settings, const BsdRecord& bsd)
 {
-  auto ident = [&bsd](std::size_t k) { return Outils::Trim(bsd.Ident[k]); };
-  const std::string description = ident(4);
-  // The program line is the suite's own text: its markers stay markers.
-  settings.HeaderLeft1 = BhaProgram::title() + DLL_GrKesp::GetResString(114) + Outils::FormatVersion() + '\0';
-  settings.HeaderLeft2 = headerLine(description);
-  settings.HeaderLeft3 = headerLine("File : " + QString::fromStdString(BhaProgram::state().Config.CurrentDb).toLower().toStdString());
-  settings.HeaderRight1 = headerLine("Ship : " + ident(1));
-  settings.HeaderRight2 = headerLine(description);
-  settings.HeaderRight3 = headerLine(ident(5));
+  // The header trims the identification texts it reads; the run's ship
+  // record stays as it was read.
+  BsdRecord ship = bsd;
+  BhaPageHeader::Fill(settings, ship);
 }
 
 bool BulkheadChosen(int bulkhead)

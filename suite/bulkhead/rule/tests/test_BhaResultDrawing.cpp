@@ -69,7 +69,7 @@ TEST_F(ResultDrawing, InPanelModeAStrakeClickMovesTheCurrentPanelToThePanelClick
   const BhaCellGrid& grid = results().Cells[1];
   const float y = (grid.LevelsY[static_cast<std::size_t>(panel.CellY - 1)] + grid.LevelsY[static_cast<std::size_t>(panel.CellY)]) / 2.0f;
   const float z = LowerStrakeZ;
-  ASSERT_EQ(Septrule::EppAtPoint(grid, y, z, lower), middle);
+  ASSERT_EQ(BhaMethod::EppAtPoint(grid, y, z, lower), middle);
   lower.CurEpp = 1;
   click(y, z);
   EXPECT_EQ(lower.CurEpp, middle);
@@ -79,8 +79,8 @@ TEST_F(ResultDrawing, InPanelModeAStrakeClickMovesTheCurrentPanelToThePanelClick
 TEST_F(ResultDrawing, EppAtPointFallsBackOnTheFirstPanel)
 {
   const BhaStrakeResult& lower = results().Bulkheads[1].Strakes[1];
-  EXPECT_EQ(Septrule::EppAtPoint(results().Cells[1], -50.0f, -50.0f, lower), 1);
-  EXPECT_EQ(Septrule::EppAtPoint(results().Cells[1], LowerStrakeY, LowerStrakeZ, BhaStrakeResult{}), 1) << "a strake without panels";
+  EXPECT_EQ(BhaMethod::EppAtPoint(results().Cells[1], -50.0f, -50.0f, lower), 1);
+  EXPECT_EQ(BhaMethod::EppAtPoint(results().Cells[1], LowerStrakeY, LowerStrakeZ, BhaStrakeResult{}), 1) << "a strake without panels";
 }
 
 TEST_F(ResultDrawing, AClickOnAStiffenerMakesItTheOnlySelectedOne)
