@@ -141,6 +141,8 @@ void PIC_Section_Paint(Draw::PictureBox& picture)
   if (!picture.surface)
     return;
   BhaProgram::State& state = BhaProgram::state();
+  // The plate panels are drawn when the results are shown per panel.
+  state.View.ShowStrakeResults = program().EppMode ? SuiteTrue : SuiteFalse;
   GrKesp::TraceBhaResults(*picture.surface, state.Bha, state.View, program().Results);
 }
 

@@ -204,7 +204,7 @@ TEST_F(ResultDrawing, TheWiredWindowDrawsTheResultsOverTheArrangement)
   // The strake view shades the current panel of the current strake from the
   // results' cells; the arrangement's own drawing knows nothing of them.
   BhaProgram::state().View.BhaMode = 6;
-  BhaProgram::state().View.ShowStrakeResults = SuiteTrue;
+  Septrule::program().EppMode = true; // the results per plate panel
   BhaProgram::state().View.Sizes.UnitsPerMetre = 200;
   BhaProgram::state().View.Sizes.Tracing_Reduction = 40;
   bha().CurBulkhead = 1;
@@ -221,5 +221,6 @@ TEST_F(ResultDrawing, TheWiredWindowDrawsTheResultsOverTheArrangement)
   const QImage withResults = graph->PIC_Section->grab().toImage();
   ASSERT_EQ(plain.size(), withResults.size());
   EXPECT_NE(plain, withResults);
+  EXPECT_EQ(BhaProgram::state().View.ShowStrakeResults, SuiteTrue) << "the drawing told to show the panels";
 }
 } // namespace
