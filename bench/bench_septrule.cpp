@@ -8,7 +8,10 @@
 
 #include "BenchSupport.h"
 #include "BhaManagerGeneral.h"
+#include "BhaProgram.h"
 #include "FIke2.h"
+#include "FM_Second.h"
+#include "FM_Strake.h"
 #include "FiBSD2000.h"
 #include "FiBhaResult.h"
 #include "MHyperShared.h"
@@ -244,3 +247,61 @@ static void BM_SeptruleSevenBulkheadsReport(benchmark::State& state)
   reportBenchmark(state, run, 20);
 }
 BENCHMARK(BM_SeptruleSevenBulkheadsReport)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+namespace {
+// The program's state holding a computed run of the seven generated
+// bulkheads, as the result windows read it.
+bool programWithSevenBulkheads(benchmark::State& state)
+{
+  ensureOffscreenApplication<QApplication>("bench_septrule");
+  BulkheadRun run;
+  run.read.Name = "Seven generated bulkheads";
+  run.read.X = 108.5f;
+  run.read.Bulkheads.assign(1, BulkheadRecord{});
+  for (int b = 1; b <= 7; ++b)
+    run.read.Bulkheads.push_back(generatedBulkhead(b));
+  run.prepare();
+  run.compute();
+  if (const std::string fault = run.fault(); !fault.empty()) {
+    VhBench::fail(state, fault);
+    return false;
+  }
+  BhaProgram::resetForTest();
+  Septrule::resetProgramForTest();
+  BhaProgram::state().Bha = run.bha;
+  BhaProgram::state().Bsd = run.bsd;
+  BhaProgram::state().Bha.CurBulkhead = 1;
+  Septrule::program().Results = run.results;
+  Septrule::program().ResultsValid = true;
+  return true;
+}
+} // namespace
+
+// One ">" of the strake window (the next plate panel shown, the drawing
+// asked to repaint) on the seven generated bulkheads.
+static void BM_SeptruleStrakeWindowStep(benchmark::State& state)
+{
+  if (!programWithSevenBulkheads(state))
+    return;
+  Septrule::program().EppMode = true;
+  Septrule::FM_Strake window;
+  window.RefreshControls();
+  VhBench::warmUpThenTime(state, [&] { window.BT_Next_Click(); });
+  BhaProgram::resetForTest();
+  Septrule::resetProgramForTest();
+}
+BENCHMARK(BM_SeptruleStrakeWindowStep)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steadySlow);
+
+// One ">" of the ordinary stiffener window (the next of the 40 stiffeners
+// of a bulkhead, its spans and loads shown).
+static void BM_SeptruleStiffenerWindowStep(benchmark::State& state)
+{
+  if (!programWithSevenBulkheads(state))
+    return;
+  Septrule::FM_Second window;
+  window.RefreshControls();
+  VhBench::warmUpThenTime(state, [&] { window.BT_Next_Click(); });
+  BhaProgram::resetForTest();
+  Septrule::resetProgramForTest();
+}
+BENCHMARK(BM_SeptruleStiffenerWindowStep)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steadySlow);

@@ -1,7 +1,7 @@
 #include "BhaProgramControls.h"
 
-#include "BhaConstantes.h"
 #include "BhaChecksForm.h"
+#include "BhaConstantes.h"
 #include "BhaEditorForm.h"
 #include "BhaMethod.h"
 #include "BhaProgram.h"
@@ -10,7 +10,9 @@
 #include "FM_Display.h"
 #include "MHyperShared.h"
 #include "PictureBoxControl.h"
+#include "ZqToolbar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <map>
@@ -258,5 +260,26 @@ void ForgetForms()
   theTable = nullptr;
   theDisplay = nullptr;
   theChecks = nullptr;
+}
+void SelectToolButton(ZqToolbar& select, int index, QAction& zoomCommand)
+{
+  Windows& w = windows();
+  if (index == 0) {
+    if (select.BtnValue(0)) {
+      RefreshCurrentForm(DisplayForm());
+      BhaProgram::mouseMode() = BhaProgram::MouseZoom;
+      zoomCommand.setText(QStringLiteral("E&xit zoom"));
+    } else {
+      RefreshCurrentForm(GetObjectForm());
+      BhaProgram::mouseMode() = BhaProgram::MouseSelect;
+      zoomCommand.setText(QStringLiteral("&Zoom"));
+    }
+  } else if (index == 1) {
+    select.setBtnValue(0, false);
+    if (w.graph)
+      w.graph->NoZoom();
+  }
+  if (w.graph)
+    w.graph->ChangeCursor();
 }
 } // namespace BhaProgramControls

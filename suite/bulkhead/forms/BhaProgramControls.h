@@ -11,6 +11,8 @@
 #include <string>
 
 class BhaEditorForm;
+class QAction;
+class ZqToolbar;
 class QLabel;
 class QWidget;
 namespace BhaForms {
@@ -76,6 +78,11 @@ void FocusControl(QWidget* form, QWidget* control);
 // Kind 4 and 5 follow the current bulkhead's type (5 corrugated); true when
 // the kind changed. Never while a program's form table is set.
 bool SyncStiffenerKind();
+// The main window's select toolbar: button 0 pressed takes the zoom tool
+// (the display options shown, the Zoom command reading "E&xit zoom"),
+// released gives back the select tool and the current object's form;
+// button 1 shows the whole drawing and releases the zoom tool.
+void SelectToolButton(ZqToolbar& select, int index, QAction& zoomCommand);
 // The editors made so far and the program's table are dropped (a test's
 // clean start).
 void ForgetForms();

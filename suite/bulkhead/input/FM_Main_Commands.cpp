@@ -171,24 +171,7 @@ void FM_Main::Check(std::int32_t kind, std::int32_t detail)
 
 void FM_Main::SelectButton(int index)
 {
-  BhaProgramControls::Windows& w = BhaProgramControls::windows();
-  if (index == 0) {
-    if (SS_Select->BtnValue(0)) {
-      BhaProgramControls::RefreshCurrentForm(BhaProgramControls::DisplayForm());
-      BhaProgram::mouseMode() = BhaProgram::MouseZoom;
-      ME_Zoom->setText(QStringLiteral("E&xit zoom"));
-    } else {
-      BhaProgramControls::RefreshCurrentForm(BhaProgramControls::GetObjectForm());
-      BhaProgram::mouseMode() = BhaProgram::MouseSelect;
-      ME_Zoom->setText(QStringLiteral("&Zoom"));
-    }
-  } else if (index == 1) {
-    SS_Select->setBtnValue(0, false);
-    if (w.graph)
-      w.graph->NoZoom();
-  }
-  if (w.graph)
-    w.graph->ChangeCursor();
+  BhaProgramControls::SelectToolButton(*SS_Select, index, *ME_Zoom);
 }
 
 void FM_Main::StepBulkhead(int step)
