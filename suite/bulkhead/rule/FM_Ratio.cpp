@@ -291,6 +291,9 @@ void FM_Ratio::RefreshControls()
 
   MHyperShared::SetStatusText("");
   Outils::MouseDefault();
+  // A strake picked on the drawing refreshes the window too: the label
+  // names the strake now current.
+  RefreshLBStrake();
 }
 
 float FM_Ratio::ElementRatio(const BhaResults& results, int elementKind, bool byEpp, int bulkhead, int element, int subElement) const

@@ -191,6 +191,14 @@ TEST_F(FM_RatioTest, DetailedViewWritesThePanelsAndLeavesThemInStandard)
   ASSERT_EQ(first.CurBand, 1);
   EXPECT_EQ(first.Bands[1].CurStrake, 1);
   EXPECT_EQ(window->LB_Strake->text(), QStringLiteral("Strake %1").arg(first.Bands[1].Strakes[1].Number));
+  // A strake picked on the drawing (the navigation fields moved, then the
+  // window refreshed): the label follows.
+  ASSERT_GE(first.Bands.size(), 3u);
+  bha().Bulkheads[1].CurBand = 2;
+  bha().Bulkheads[1].Bands[2].CurStrake = 1;
+  window->RefreshControls();
+  EXPECT_EQ(window->LB_Strake->text(), QStringLiteral("Strake %1").arg(first.Bands[2].Strakes[1].Number));
+  bha().Bulkheads[1].CurBand = 1;
 
   int panels = 0;
   for (std::size_t b = 1; b < results().Bulkheads.size(); ++b)
