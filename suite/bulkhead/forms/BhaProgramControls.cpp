@@ -8,11 +8,15 @@
 #include "FM_BhaCBPanel.h"
 #include "FM_BhaGraph.h"
 #include "FM_Display.h"
+#include "FIke2.h"
+#include "DatabaseError.h"
+#include "DLL_GrKesp.h"
 #include "MHyperShared.h"
 #include "PictureBoxControl.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QLabel>
 #include <map>
@@ -282,4 +286,40 @@ void SelectToolButton(ZqToolbar& select, int index, QAction& zoomCommand)
   if (w.graph)
     w.graph->ChangeCursor();
 }
+void ArrangeWindows(QWidget& client)
+{
+  BhaProgram::setBusy(true);
+  Windows& w = windows();
+  if (w.chooser) {
+    w.chooser->move(client.width() - w.chooser->width(), 0);
+    if (w.graph)
+      w.graph->setGeometry(0, 0, std::max(0, w.chooser->x()), client.height());
+    for (BhaEditorForm* form : client.findChildren<BhaEditorForm*>(QString(), Qt::FindDirectChildrenOnly)) {
+      bool ok = false;
+      const int top = form->Tag.toDouble(&ok) != 0.0 && ok ? w.chooser->height() : 0;
+      form->setGeometry(w.chooser->x(), top, client.width() - w.chooser->x(), std::max(0, client.height() - top));
+    }
+  }
+  RefreshDrawing();
+}
+
+bool ReadArrangementItem(int item)
+{
+  BhaProgram::State& state = BhaProgram::state();
+  BhaRecord read;
+  try {
+    if (FIke2::ReadBha(state.Config.CurrentDb, item, read) <= 0.0f)
+      return false;
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+    return false;
+  }
+  state.Bha = std::move(read);
+  state.Config.ItemNumber = static_cast<std::int16_t>(item);
+  state.UndoLabel.clear();
+  state.ChangedSinceSaved = false;
+  state.GeometryValid = false;
+  return true;
+}
+
 } // namespace BhaProgramControls

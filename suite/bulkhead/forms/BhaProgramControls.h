@@ -78,6 +78,14 @@ void FocusControl(QWidget* form, QWidget* control);
 // Kind 4 and 5 follow the current bulkhead's type (5 corrugated); true when
 // the kind changed. Never while a program's form table is set.
 bool SyncStiffenerKind();
+// The drawing at the left of the client area, the bulkhead chooser at its
+// top right and every form under the chooser (when its Tag asks for it) or
+// beside the drawing; then the drawing repainted.
+void ArrangeWindows(QWidget& client);
+// Arrangement `item` of the database made the current one with its item
+// number, undo and geometry reset; false, the current arrangement kept,
+// when the item does not read (the reader has told why).
+bool ReadArrangementItem(int item);
 // The main window's select toolbar: button 0 pressed takes the zoom tool
 // (the display options shown, the Zoom command reading "E&xit zoom"),
 // released gives back the select tool and the current object's form;

@@ -269,20 +269,7 @@ void FM_Main::ObjectButton(int index)
 
 void FM_Main::ArrangeWindows()
 {
-  BhaProgram::setBusy(true);
-  BhaProgramControls::Windows& w = BhaProgramControls::windows();
-  if (w.chooser) {
-    w.chooser->move(client->width() - w.chooser->width(), 0);
-    if (w.graph) {
-      w.graph->setGeometry(0, 0, std::max(0, w.chooser->x()), client->height());
-    }
-    for (BhaEditorForm* form : client->findChildren<BhaEditorForm*>(QString(), Qt::FindDirectChildrenOnly)) {
-      bool ok = false;
-      const int top = form->Tag.toDouble(&ok) != 0.0 && ok ? w.chooser->height() : 0;
-      form->setGeometry(w.chooser->x(), top, client->width() - w.chooser->x(), std::max(0, client->height() - top));
-    }
-  }
-  BhaProgramControls::RefreshDrawing();
+  BhaProgramControls::ArrangeWindows(*client);
 }
 
 void FM_Main::resizeEvent(QResizeEvent* event)

@@ -74,19 +74,8 @@ void FM_Main::Open()
   const int item = chooser.tag().toInt();
   // The item and the arrangement change together, only when it reads: a
   // later Save must not write the old arrangement over the chosen item.
-  BhaRecord read;
-  try {
-    if (FIke2::ReadBha(state.Config.CurrentDb, item, read) <= 0.0f)
-      return;
-  } catch (const DatabaseError& failure) {
-    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+  if (!BhaProgramControls::ReadArrangementItem(item))
     return;
-  }
-  state.Bha = std::move(read);
-  state.Config.ItemNumber = static_cast<std::int16_t>(item);
-  state.UndoLabel.clear();
-  state.ChangedSinceSaved = false;
-  state.GeometryValid = false;
   BhaProgramControls::RefreshAll();
 }
 

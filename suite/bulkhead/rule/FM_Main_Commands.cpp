@@ -64,18 +64,8 @@ void FM_Main::ME_Load_Click()
   const int item = chooser.tag().toInt();
   // The arrangement changes only when the item reads (the reader has told
   // why not): the one shown keeps its results.
-  BhaRecord read;
-  try {
-    if (FIke2::ReadBha(state.Config.CurrentDb, item, read) <= 0.0f)
-      return;
-  } catch (const DatabaseError& failure) {
-    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+  if (!BhaProgramControls::ReadArrangementItem(item))
     return;
-  }
-  state.Bha = std::move(read);
-  state.Config.ItemNumber = static_cast<std::int16_t>(item);
-  state.UndoLabel.clear();
-  state.GeometryValid = false;
   // The results of an earlier run belong to another arrangement: they go,
   // with the commands that show them, until the next run; the run options
   // stay for the next run dialog.
