@@ -106,6 +106,44 @@ void LoadPartialSafetyFactors(std::int32_t kind, PartialSafetyFactors& factors, 
 // The same in the program's own folder.
 void LoadPartialSafetyFactors(std::int32_t kind, PartialSafetyFactors& factors);
 
+// --- Torsion loads along the ship ---------------------------------------------------
+//
+// The wave and container loads of the torsion program's three load cases
+// (1 wave 60 deg., 2 wave 120 deg., 3 containers): moments (kN, kN.m) and
+// intensities per metre of ship length at the abscissa x from the aft end
+// (0 <= x <= L). L, B, T, CB and the navigation notation are the basic ship
+// data's.
+
+// The three load amplitudes.
+struct TorsionLoadTerms
+{
+  float Torsional = 0.0f;  // 0.38 B^2 Cw^2
+  float Horizontal = 0.0f; // 2.8 T CB
+  float Container = 0.0f;  // twice the largest container torque, kN.m
+};
+
+// Cw = 0.95 CB + 0.165, CB taken at least 0.6 (0.4 for military ships).
+double WaterplaneCoefficient(float cb);
+// H = 8.13 - ((250 - 0.7 L) / 125)^3, at most 8.13.
+double DaririvWaveHeight(float L);
+// The torsional and horizontal terms, and the container torque of `rows`
+// stacks of `tiers` tiers: 31.4 B rows tiers.
+TorsionLoadTerms DaririvLoadTerms(const BsdRecord& bsd, std::int16_t rows, std::int16_t tiers, float cw);
+// The horizontal and torsional moments of a load case at x. Case 3 writes
+// only the torsional moment: the container torque times a triangle that
+// peaks at 0.5 at Xc and is 0 at both ends; with the user's container data
+// (`userContainer`) and Xc 0 it writes nothing. A result a case does not
+// compute keeps the caller's value.
+void WaveLoadMoments(const BsdRecord& bsd, int loadCase, float x, float H, const TorsionLoadTerms& terms, float xc, bool userContainer,
+                     float& horizontal, float& torsional);
+// The load intensities per metre at x, the slopes of the moments: the
+// horizontal intensity is minus the slope of the horizontal moment, the
+// torque intensity the slope of the torsional moment less 0.6 T times the
+// horizontal intensity. Case 3 writes only the torque intensity, the slope
+// of its triangle on either side of Xc.
+void WaveLoadIntensities(const BsdRecord& bsd, int loadCase, float x, float H, const TorsionLoadTerms& terms, float xc,
+                         float& horizontal, float& torque);
+
 // --- Rule coefficients -------------------------------------------------------------
 
 // k of a yield stress (N/mm2); a yield stress of 0 or less is refused.

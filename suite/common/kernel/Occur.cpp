@@ -202,17 +202,34 @@ void strakeStart(const PanelRecord& panel, int k, float& y, float& z, float& s)
   }
 }
 
-// An opening is a strake without plating (thickness 0): one point at its
-// start, or at its end.
-void appendOpenings(const SectionRecord& section, const PanelRecord& panel, int p, int end, OccurCandidates& items)
+// One point at the start (end 0), or at the end (end 1), of every opening:
+// a strake without plating (thickness 0), or the hole of a strake.
+void appendOpenings(const SectionRecord& section, const PanelRecord& panel, int p, int end, Occur::Openings openings, OccurCandidates& items)
 {
   for (int k = 1; k <= usable(panel.NStrake, panel.Strakes); ++k) {
     const StrakeRecord& strake = panel.Strakes[std::size_t(k)];
-    if (!Outils::IsZero(strake.Th))
-      continue;
-    float y = strake.Yend, z = strake.Zend, s = strake.Send;
-    if (end == 0)
-      strakeStart(panel, k, y, z, s);
+    float y = 0.0f, z = 0.0f, s = 0.0f;
+    if (openings == Occur::Openings::StrakeHoles) {
+      if (Outils::IsZero(strake.HBr))
+        continue;
+      // The strake's own end abscissa stands where the hole's point is not
+      // found on the panel.
+      s = strake.Send;
+      if (end == 0) {
+        float ys = 0.0f, zs = 0.0f;
+        strakeStart(panel, k, ys, zs, s);
+      }
+      y = end == 0 ? strake.YHole1 : strake.YHole2;
+      z = end == 0 ? strake.ZHole1 : strake.ZHole2;
+    } else {
+      if (!Outils::IsZero(strake.Th))
+        continue;
+      y = strake.Yend;
+      z = strake.Zend;
+      s = strake.Send;
+      if (end == 0)
+        strakeStart(panel, k, y, z, s);
+    }
     std::int16_t piece = 0;
     GrKesp::YZToS(panel, y, z, s, &piece, section.Tolerance); // s stays the strake's own where the point is not found
     appendCandidate(items, OccurOpeningEnd, p, k, end, s);
@@ -252,7 +269,7 @@ void appendCorrugations(const SectionRecord& section, const PanelRecord& panel, 
 
 // Every point of panel p in the order of collection, the node items sorted
 // first and given the compartments beside the plating between them.
-OccurCandidates collectCandidates(const SectionRecord& section, const PanelRecord& panel, int p)
+OccurCandidates collectCandidates(const SectionRecord& section, const PanelRecord& panel, int p, Occur::Openings openings)
 {
   OccurCandidates items(1);
   for (int q = 1; q <= usable(section.NPanels, section.Panels); ++q) {
@@ -283,7 +300,7 @@ OccurCandidates collectCandidates(const SectionRecord& section, const PanelRecor
       }
     }
   }
-  appendOpenings(section, panel, p, 0, items);
+  appendOpenings(section, panel, p, 0, openings, items);
   for (int k = 1; k <= usable(panel.NStrake, panel.Strakes) - 1; ++k)
     appendCandidate(items, OccurStrakeJunction, p, k, 0, panel.Strakes[std::size_t(k)].Send);
   for (int g = 1; g <= usable(panel.Nstigr, panel.Groups); ++g) {
@@ -292,7 +309,7 @@ OccurCandidates collectCandidates(const SectionRecord& section, const PanelRecor
       appendCandidate(items, OccurStiffener, p, g, k, group.Stiffeners[std::size_t(k)].Calc.S);
   }
   appendCorrugations(section, panel, p, items);
-  appendOpenings(section, panel, p, 1, items);
+  appendOpenings(section, panel, p, 1, openings, items);
   return items;
 }
 
@@ -437,24 +454,24 @@ void linkInnerPoint(OccurrenceList& list, int i)
 }
 } // namespace
 
-std::vector<OccurrenceList> Occur::ComputeAllOccurrences(const SectionRecord& section)
+std::vector<OccurrenceList> Occur::ComputeAllOccurrences(const SectionRecord& section, Openings openings)
 {
   const int panels = usable(section.NPanels, section.Panels);
   std::vector<OccurrenceList> lists(std::size_t(panels) + 1);
   for (int p = 1; p <= panels; ++p)
-    lists[std::size_t(p)] = BuildPanelOccurrences(section, p);
+    lists[std::size_t(p)] = BuildPanelOccurrences(section, p, openings);
   LinkOccurrences(section, lists);
   return lists;
 }
 
-OccurrenceList Occur::BuildPanelOccurrences(const SectionRecord& section, int p)
+OccurrenceList Occur::BuildPanelOccurrences(const SectionRecord& section, int p, Openings openings)
 {
   OccurrenceList list;
   const PanelRecord* found = MCompute::FindPanel(section, static_cast<std::int16_t>(p));
   if (!found)
     return list;
   const PanelRecord& panel = *found;
-  OccurCandidates items = collectCandidates(section, panel, p);
+  OccurCandidates items = collectCandidates(section, panel, p, openings);
   const int count = candidateCount(items);
   if (count == 0)
     return list;

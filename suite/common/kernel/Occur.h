@@ -82,11 +82,22 @@ struct OccurrenceRecord
 using OccurrenceList = std::vector<OccurrenceRecord>; // 0 unused, 1..n; empty: none
 
 namespace Occur {
+// Where the plating of a panel is open. The section rule program takes a
+// strake without plating (thickness 0) as the opening, from its start to
+// its end; the torsion program takes the hole a strake carries (breadth HBr
+// not 0), from its computed start point (YHole1, ZHole1) to its end point
+// (YHole2, ZHole2).
+enum class Openings
+{
+  ZeroThicknessStrakes,
+  StrakeHoles,
+};
+
 // The occurrence lists of every panel: element p for panel p, element 0
 // empty, each list linked (LinkOccurrences).
-std::vector<OccurrenceList> ComputeAllOccurrences(const SectionRecord& section);
+std::vector<OccurrenceList> ComputeAllOccurrences(const SectionRecord& section, Openings openings = Openings::ZeroThicknessStrakes);
 // The list of one panel, not yet linked.
-OccurrenceList BuildPanelOccurrences(const SectionRecord& section, int panel);
+OccurrenceList BuildPanelOccurrences(const SectionRecord& section, int panel, Openings openings = Openings::ZeroThicknessStrakes);
 // Links every list: HdlOcc of the occurrences that coincide with a
 // stiffener, a knuckle or an inner node.
 void LinkOccurrences(const SectionRecord& section, std::vector<OccurrenceList>& lists);

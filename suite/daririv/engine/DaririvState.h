@@ -1,0 +1,48 @@
+#pragma once
+// The torsion program's state that outlives one command: the basic ship
+// data, the current model and its one-level undo copy, what is computed and
+// what is saved, and the input record of the global analysis that the
+// drawings of the deformed hull read after a run. The engine's procedures
+// take it as an argument; the program holds one (Daririv::program()).
+
+#include "BsdRecord.h"
+#include "DaririvRecord.h"
+#include "Hvr32GlobalRecords.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Daririv {
+
+struct ProgramState
+{
+  // Where the model comes from and goes to.
+  std::string DatabasePath;
+  int ItemNumber = 0; // the model's DARIRIV item, 0 for a model not yet saved
+
+  // The switches of the command line are SuiteProgram::state()'s.
+
+  BsdRecord Bsd; // with Young's modulus of the hull material set
+
+  DaririvModel Model;
+  DaririvModel UndoModel;
+  std::string UndoText; // the change Undo takes back; empty when there is none
+
+  // The model's sections are read and computed, its rule values and the
+  // drawing shapes up to date; cleared by every change, Open and New.
+  bool SectionsComputed = false;
+  // The last run's results are in the model and not yet saved.
+  bool ResultsUnsaved = false;
+  // The last run's whole output (the results, the displacements of the
+  // analysis and the hold records of BeamModel) belongs to the model as it
+  // is now: set by a successful run; cleared by a change, Open, New and a
+  // failed run. Saving leaves it as it is.
+  bool RunOutputValid = false;
+
+  // The input of the global analysis as the last run built it, with what the
+  // analysis wrote into its hold records (corner displacements, girder
+  // forces).
+  Hvr32::TY_BeamModel BeamModel;
+};
+
+} // namespace Daririv
