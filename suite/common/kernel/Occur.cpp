@@ -314,8 +314,8 @@ OccurCandidates collectCandidates(const SectionRecord& section, const PanelRecor
 }
 
 // The kind's own fields of occurrence `record` from its candidate.
-void fillKindFields(const SectionRecord& section, const PanelRecord& panel, int p, const OccurCandidate& item, OccurrenceRecord& record,
-                    int& midPoints)
+void fillKindFields(const SectionRecord& section, const PanelRecord& panel, int p, const OccurCandidate& item, Occur::Openings openings,
+                    OccurrenceRecord& record, int& midPoints)
 {
   record.I1 = item.I1;
   record.I2 = item.I2;
@@ -351,6 +351,13 @@ void fillKindFields(const SectionRecord& section, const PanelRecord& panel, int 
   case OccurOpeningEnd: {
     record.AbsNu = item.I3;
     const StrakeRecord& strake = panel.Strakes[std::size_t(item.I2)];
+    // The point is where the opening is: the hole's own end points, which
+    // lie inside the strake, or the ends of a strake without plating.
+    if (openings == Occur::Openings::StrakeHoles) {
+      record.Y = item.I3 == 0 ? strake.YHole1 : strake.YHole2;
+      record.Z = item.I3 == 0 ? strake.ZHole1 : strake.ZHole2;
+      break;
+    }
     float s = 0.0f;
     record.Y = strake.Yend;
     record.Z = strake.Zend;
@@ -492,7 +499,7 @@ OccurrenceList Occur::BuildPanelOccurrences(const SectionRecord& section, int p,
     record.Type = item.Type;
     record.HdlOcc = 0;
     record.S = item.S;
-    fillKindFields(section, panel, p, item, record, midPoints);
+    fillKindFields(section, panel, p, item, openings, record, midPoints);
     const bool before = GrKesp::UnitVector(panel, record.Y, record.Z, record.S, -1, record.TangentY[1], record.TangentZ[1], 0.0f);
     const bool after = GrKesp::UnitVector(panel, record.Y, record.Z, record.S, 1, record.TangentY[2], record.TangentZ[2], 0.0f);
     if ((!before || !after) && SuiteProgram::state().DebugMode) {
