@@ -265,6 +265,29 @@ TEST_F(DaririvShearTest, EveryRunTakesTheFactorsOfItsOwnSection)
   EXPECT_FLOAT_EQ(206000.0f / 70000.0f, drawing.Panels[2].Strakes[1].Thickness);
 }
 
+TEST_F(DaririvShearTest, TheRunTakesTheHolesOfStrakesAsOpenings)
+{
+  bsd = threeMaterials(206000.0f);
+  section = shearBox();
+  // A hole 2 m broad, 3 m along the bottom; the deck's strake is left
+  // without plating, which is no opening here.
+  section.Panels[1].Strakes[1].HLoc = 3.0f;
+  section.Panels[1].Strakes[1].HBr = 2.0f;
+  section.Panels[3].Strakes[1].Th = 0.0f;
+  MCompute::ComputeSectionGeometry(section);
+  Daririv::ShearSectionRun(bsd, section, ::TorResults{}, 0.0f, bulbs, data, drawing);
+  ASSERT_EQ(5u, data.Occurrences.size());
+  std::vector<float> bottomOpenings, deckOpenings;
+  for (const OccurrenceRecord& o : data.Occurrences[1])
+    if (o.Type == OccurOpeningEnd)
+      bottomOpenings.push_back(o.Y);
+  for (const OccurrenceRecord& o : data.Occurrences[3])
+    if (o.Type == OccurOpeningEnd)
+      deckOpenings.push_back(o.Y);
+  EXPECT_EQ((std::vector<float>{3.0f, 5.0f}), bottomOpenings);
+  EXPECT_TRUE(deckOpenings.empty());
+}
+
 TEST_F(DaririvShearTest, AnInputThatCannotBeBuiltStoresNothing)
 {
   loadExample(1);
