@@ -115,15 +115,22 @@ void poly::ComputeCentroid(PolyShape& shape)
 
 bool poly::PointInPolygon(const PolyShape& shape, float x, float y)
 {
+  // Crossings of the ray from the point towards -x. Each side is taken with
+  // its lower end and without its upper one, so a ray through a vertex
+  // counts once where the outline passes and twice or not at all where it
+  // turns back: the parity stays right through the corners of a shape.
   const std::size_t n = shape.Points.size();
-  int crossings = 0;
+  bool inside = false;
   for (std::size_t i = 0; i < n; ++i) {
     const PolyPoint& a = shape.Points[i];
     const PolyPoint& b = shape.Points[(i + 1) % n];
-    if (ZqUtil32::SegmentIntersection(a.x, a.y, b.x, b.y, x, y, -100000.0f, -100000.0f, 0.001f))
-      ++crossings;
+    if ((a.y > y) == (b.y > y))
+      continue;
+    const double crossing = a.x + (double(y) - a.y) * (double(b.x) - a.x) / (double(b.y) - a.y);
+    if (crossing < x)
+      inside = !inside;
   }
-  return crossings % 2 == 1;
+  return inside;
 }
 
 bool poly::CutAtAbscissa(const PolyShape& shape, float value, int direction, std::vector<float>& ordinates)

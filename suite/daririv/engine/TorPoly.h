@@ -35,7 +35,8 @@ void AddPoint(PolyShape& shape, float x, float y);
 void ComputeCentroid(PolyShape& shape);
 
 // Whether (x, y) lies inside the shape, by the parity of the sides a ray
-// towards a far point crosses; false for an empty shape.
+// from it crosses, a ray through a vertex included; false for an empty
+// shape.
 bool PointInPolygon(const PolyShape& shape, float x, float y);
 
 // The crossings of the line x = value (direction 1) or y = value (any other
