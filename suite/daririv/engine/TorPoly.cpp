@@ -13,10 +13,10 @@ namespace {
 // The picture's device context works in pixels whatever mapping the caller
 // left on the surface: the calls below switch to pixels and put the caller's
 // mapping and font back, the font kept at the same size on the device.
-class PixelMappingScope
+class TorPolyPixelScope
 {
 public:
-  explicit PixelMappingScope(Draw::DrawSurface& surface) : mySurface(surface), myMapping(surface.mapping()), myFont(surface.font())
+  explicit TorPolyPixelScope(Draw::DrawSurface& surface) : mySurface(surface), myMapping(surface.mapping()), myFont(surface.font())
   {
     Draw::Font font = myFont;
     font.height = static_cast<int>(std::lround(font.height * std::fabs(surface.scaleY())));
@@ -25,13 +25,13 @@ public:
     surface.setMapping(pixels);
     surface.selectFont(font);
   }
-  ~PixelMappingScope()
+  ~TorPolyPixelScope()
   {
     mySurface.selectFont(myFont);
     mySurface.setMapping(myMapping);
   }
-  PixelMappingScope(const PixelMappingScope&) = delete;
-  PixelMappingScope& operator=(const PixelMappingScope&) = delete;
+  TorPolyPixelScope(const TorPolyPixelScope&) = delete;
+  TorPolyPixelScope& operator=(const TorPolyPixelScope&) = delete;
 
 private:
   Draw::DrawSurface& mySurface;
@@ -159,7 +159,7 @@ void poly::DrawPolygon(Draw::PictureBox& picture, const PolyShape& shape)
   device.reserve(shape.Points.size());
   for (const PolyPoint& p : shape.Points)
     device.push_back({static_cast<int>((p.x - double(picture.ScaleLeft)) * kx), static_cast<int>((p.y - double(picture.ScaleTop)) * ky)});
-  PixelMappingScope pixels(*picture.surface);
+  TorPolyPixelScope pixels(*picture.surface);
   picture.surface->polygon(device);
 }
 
@@ -191,7 +191,7 @@ void poly::LabelPolygon(Draw::PictureBox& picture, PolyShape& shape, const std::
   const double kx = torPolyPixelsPerUnitX(picture), ky = torPolyPixelsPerUnitY(picture);
   if (kx == 0.0 || ky == 0.0)
     return;
-  PixelMappingScope pixels(*picture.surface);
+  TorPolyPixelScope pixels(*picture.surface);
   Draw::DrawSurface& surface = *picture.surface;
   // Text height in picture units: negative when the picture's y grows upward.
   const double th = surface.textExtent(text).cy / ky;
