@@ -33,12 +33,6 @@ std::size_t hull3DCount(std::size_t listSize)
   return listSize == 0 ? 0 : listSize - 1;
 }
 
-// Every plate from `first` on moved by the translation (mm) and turned by the angles.
-void hull3DPlace(std::vector<FiMae::ViewPlate>& plates, std::size_t first, const FiMae::Point3& translation, const FiMae::Point3& angles)
-{
-  FiMae::TransformPlates(plates, translation, angles, first);
-}
-
 } // namespace
 
 void Tor3D::AddLongBeamSquares(Hvr32::TY_ThinWallSection& section, const DaririvHold& hold)
@@ -201,7 +195,7 @@ Tor3D::Hull3DOutcome Tor3D::BuildDaririv3D(const DaririvModel& model, const Sect
     FiMae::MaeModule module;
     SectionToModule(section, Hull3DBays, (hold.Xend - hold.Xst) / Hull3DBays * 1000.0f, module);
     FiMae::ModuleToPlates(built, module);
-    hull3DPlace(built, first, {(hold.Xst - x0) * 1000.0f, 0.0f, 0.0f}, {});
+    FiMae::TransformPlates(built, {(hold.Xst - x0) * 1000.0f, 0.0f, 0.0f}, {}, first);
 
     for (std::size_t t = 1; t < hold.TransBeams.size(); ++t) {
       Hvr32::TY_ThinWallSection beamSection;
@@ -214,7 +208,7 @@ Tor3D::Hull3DOutcome Tor3D::BuildDaririv3D(const DaririvModel& model, const Sect
       SectionToModule(beamSection, Hull3DBays, k * node.y * 1000.0f / Hull3DBays, beamModule);
       first = built.size();
       FiMae::ModuleToPlates(built, beamModule);
-      hull3DPlace(built, first, {(hold.Xend - x0) * 1000.0f, (node.z - top) * 1000.0f, node.y * 1000.0f}, {0.0f, 0.0f, 90.0f});
+      FiMae::TransformPlates(built, {(hold.Xend - x0) * 1000.0f, (node.z - top) * 1000.0f, node.y * 1000.0f}, {0.0f, 0.0f, 90.0f}, first);
     }
   }
 

@@ -5,6 +5,15 @@
 #include <cmath>
 #include <set>
 
+namespace {
+// The endpoint's point at the fraction t of the module's length.
+void fiMaePointAt(const FiMae::MaeEndpoint& e, double t, float& y, float& z)
+{
+  y = static_cast<float>(e.YStart + (double(e.YEnd) - e.YStart) * t);
+  z = static_cast<float>(e.ZStart + (double(e.ZEnd) - e.ZStart) * t);
+}
+} // namespace
+
 void FiMae::ModuleToPlates(std::vector<ViewPlate>& plates, const MaeModule& module)
 {
   const int n = module.frameCount();
@@ -28,17 +37,18 @@ void FiMae::ModuleToPlates(std::vector<ViewPlate>& plates, const MaeModule& modu
       continue;
     const MaeEndpoint& a = module.Endpoints[static_cast<std::size_t>(first)];
     const MaeEndpoint& b = module.Endpoints[static_cast<std::size_t>(second)];
-    auto at = [](const MaeEndpoint& e, double t) {
-      return std::pair<float, float>{static_cast<float>(e.YStart + (double(e.YEnd) - e.YStart) * t),
-                                     static_cast<float>(e.ZStart + (double(e.ZEnd) - e.ZStart) * t)};
-    };
     for (int f = 1; f <= n; ++f) {
       const float x0 = module.FramePositions[static_cast<std::size_t>(f - 1)];
       const float x1 = module.FramePositions[static_cast<std::size_t>(f)];
       const double t0 = x0 / length, t1 = x1 / length;
       ViewPlate plate;
-      const auto a0 = at(a, t0), b0 = at(b, t0), b1 = at(b, t1), a1 = at(a, t1);
-      plate.Corners = {{x0, a0.first, a0.second}, {x0, b0.first, b0.second}, {x1, b1.first, b1.second}, {x1, a1.first, a1.second}};
+      plate.Corners.assign(4, Point3{});
+      plate.Corners[0].x = plate.Corners[1].x = x0;
+      plate.Corners[2].x = plate.Corners[3].x = x1;
+      fiMaePointAt(a, t0, plate.Corners[0].y, plate.Corners[0].z);
+      fiMaePointAt(b, t0, plate.Corners[1].y, plate.Corners[1].z);
+      fiMaePointAt(b, t1, plate.Corners[2].y, plate.Corners[2].z);
+      fiMaePointAt(a, t1, plate.Corners[3].y, plate.Corners[3].z);
       plate.Kind = strake.Kind;
       plate.IntA = strake.IntA;
       plate.RealA = strake.RealA;
@@ -135,8 +145,6 @@ bool FiMae::EndpointAt(const std::vector<MaeEndpoint>& endpoints, std::int32_t i
   const int at = FindEndpoint(id, endpoints);
   if (at < 0)
     return false;
-  const MaeEndpoint& e = endpoints[static_cast<std::size_t>(at)];
-  y = static_cast<float>(e.YStart + (double(e.YEnd) - e.YStart) * t);
-  z = static_cast<float>(e.ZStart + (double(e.ZEnd) - e.ZStart) * t);
+  fiMaePointAt(endpoints[static_cast<std::size_t>(at)], t, y, z);
   return true;
 }
