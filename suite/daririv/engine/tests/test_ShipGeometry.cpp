@@ -2,10 +2,14 @@
 // the drawing range and hull outline, the hold regions under the outline,
 // the beam outlines in both views, and the model's holds left as they are.
 
+#include "FIke2.h"
+#include "KernelFixtures.h"
+#include "SectionMap.h"
 #include "ShipGeometry.h"
 #include "TorPoly.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,4 +269,62 @@ TEST(ShipGeometry, CurrentOnlyComputesOneHold)
   ShipDraw::ComputeShipGeometry(model, shipGeometryBsd(), true, state);
   EXPECT_FALSE(poly::IsEmpty(model.Holds[1].PickShapes[ShipDraw::ProfileView].Region));
   EXPECT_TRUE(poly::IsEmpty(model.Holds[2].PickShapes[ShipDraw::ProfileView].Region));
+}
+
+TEST(ShipGeometryExample, TorsionModelOfTheExampleDatabase)
+{
+  // Item 3: hold 1 (66.92 to 94.64 m) on the half section, hold 2 (94.64 to
+  // 122.36 m) on the whole midship section, their sections as the database
+  // holds them.
+  const std::string path = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
+  DaririvModel model;
+  ASSERT_EQ(0.0f, FIke2::ReadDaririv(path, 3, model));
+  ASSERT_EQ(3u, model.Holds.size());
+  for (std::size_t h = 1; h <= 2; ++h) {
+    DaririvHold& hold = model.Holds[h];
+    const std::int16_t index = SectionMap::FindSection(model.DatabaseSections, hold.SectionID);
+    ASSERT_GT(index, 0) << h;
+    bool quiet = true;
+    FIke2::ReadSection(path, model.DatabaseSections[static_cast<std::size_t>(index)].Item, hold.Section, true, quiet);
+    ASSERT_GT(hold.Section.NPanels, 0) << h;
+  }
+  const DaririvModel original = model;
+  const BsdRecord bsd = exampleBulkCarrier();
+  ShipDraw::ShipViewState state;
+  ShipDraw::ComputeShipGeometry(model, bsd, false, state);
+  EXPECT_EQ(withoutShapes(original), withoutShapes(model));
+
+  // Both holds lie in the straight part of the hull, from deck to base line.
+  expectPoints({{66.92f, 20}, {94.64f, 20}, {94.64f, 0}, {66.92f, 0}}, model.Holds[1].PickShapes[ShipDraw::ProfileView].Region.Points);
+  expectPoints({{94.64f, 20}, {122.36f, 20}, {122.36f, 0}, {94.64f, 0}}, model.Holds[2].PickShapes[ShipDraw::ProfileView].Region.Points);
+
+  // Hold 1: one transverse beam (the one-sided model 2) and one longitudinal beam.
+  const DaririvHold& aft = model.Holds[1];
+  const std::vector<PolyShape>& aftBeams = aft.PickShapes[ShipDraw::ProfileView].Beams;
+  ASSERT_EQ(3u, aftBeams.size());
+  const float startZ = FIke2::GetNode(aft.Section, aft.TransBeams[1].StartNode).z;
+  ASSERT_EQ(4u, aftBeams[1].Points.size());
+  EXPECT_NEAR(94.64f, aftBeams[1].Points[0].x, 1e-4);
+  EXPECT_NEAR(startZ, aftBeams[1].Points[0].y, 1e-4);
+  EXPECT_NEAR(startZ - 1.6f, aftBeams[1].Points[1].y, 1e-4);
+  const float band = 4.0f * std::sqrt(0.032f);
+  expectPoints({{66.92f, 21.6f}, {94.64f, 21.6f}, {94.64f, 21.6f - band}, {66.92f, 21.6f - band}}, aftBeams[2].Points);
+
+  // Hold 2: the symmetric model 1 spreads 3.2 m either side of the hold's end.
+  const std::vector<PolyShape>& foreBeams = model.Holds[2].PickShapes[ShipDraw::ProfileView].Beams;
+  ASSERT_EQ(6u, foreBeams.size());
+  ASSERT_EQ(16u, foreBeams[1].Points.size());
+  float xmin = 1e38f, xmax = -1e38f;
+  for (const Pt& p : foreBeams[1].Points) {
+    xmin = std::min(xmin, p.x);
+    xmax = std::max(xmax, p.x);
+  }
+  EXPECT_NEAR(122.36f - 3.2f, xmin, 1e-4);
+  EXPECT_NEAR(122.36f + 3.2f, xmax, 1e-4);
+
+  // Section view: the elongation nodes given, a shape per beam.
+  EXPECT_FALSE(poly::IsEmpty(aft.PickShapes[ShipDraw::SectionView].HatchNodes[1]));
+  EXPECT_TRUE(poly::IsEmpty(aft.PickShapes[ShipDraw::SectionView].HatchNodes[2]));
+  EXPECT_FALSE(poly::IsEmpty(model.Holds[2].PickShapes[ShipDraw::SectionView].HatchNodes[2]));
+  EXPECT_EQ(6u, model.Holds[2].PickShapes[ShipDraw::SectionView].Beams.size());
 }
