@@ -155,10 +155,13 @@ void poly::DrawPolygon(Draw::PictureBox& picture, const PolyShape& shape)
   if (IsEmpty(shape) || !picture.surface)
     return;
   const double kx = torPolyPixelsPerUnitX(picture), ky = torPolyPixelsPerUnitY(picture);
+  if (kx == 0.0 || ky == 0.0)
+    return; // a picture without a scale shows nothing
   std::vector<Draw::Point> device;
   device.reserve(shape.Points.size());
   for (const PolyPoint& p : shape.Points)
-    device.push_back({static_cast<int>((p.x - double(picture.ScaleLeft)) * kx), static_cast<int>((p.y - double(picture.ScaleTop)) * ky)});
+    device.push_back({static_cast<int>(torPolyRoundHalfEven((p.x - double(picture.ScaleLeft)) * kx)),
+                      static_cast<int>(torPolyRoundHalfEven((p.y - double(picture.ScaleTop)) * ky))});
   TorPolyPixelScope pixels(*picture.surface);
   picture.surface->polygon(device);
 }
@@ -170,8 +173,8 @@ void poly::FillPolygon(const std::vector<PolyPoint>& points, Draw::DrawSurface& 
   std::vector<Draw::Point> device;
   device.reserve(points.size());
   for (const PolyPoint& p : points)
-    device.push_back(
-        {static_cast<int>(std::lround((double(p.x) - left) * xFactor)), static_cast<int>(std::lround((double(p.y) - top) * yFactor))});
+    device.push_back({static_cast<int>(torPolyRoundHalfEven((double(p.x) - left) * xFactor)),
+                      static_cast<int>(torPolyRoundHalfEven((double(p.y) - top) * yFactor))});
   dc.polygon(device);
 }
 

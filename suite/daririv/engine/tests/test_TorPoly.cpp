@@ -168,6 +168,15 @@ TEST_F(TorPolyLabel, CentredOnTheLabelPointWhenItFits)
   EXPECT_EQ((std::vector<Draw::Point>{{34, 19}}), texts()[0].points);
   EXPECT_EQ(-10, texts()[0].font.height);
   EXPECT_FLOAT_EQ(50.0f, box.CentroidX);
+
+  // With y growing upward the text's top edge lies above the label point.
+  Draw::RecordingSurface upward(1000, 1000);
+  upward.selectFont(surface.font());
+  picture.surface = &upward;
+  picture.Scale(0.0f, 1000.0f, 1000.0f, 0.0f);
+  poly::LabelPolygon(picture, box, "Hold 1", false);
+  ASSERT_EQ(1u, upward.callsOf(Draw::Call::Text).size());
+  EXPECT_EQ((std::vector<Draw::Point>{{34, 969}}), upward.callsOf(Draw::Call::Text)[0].points);
 }
 
 TEST_F(TorPolyLabel, ShortenedOrLeftOutWhenItDoesNotFit)
