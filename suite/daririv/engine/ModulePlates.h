@@ -1,6 +1,6 @@
 #pragma once
 // Plates in space from modules, and their moves and turns. A module is a
-// prismatic piece of structure along x: the positions of its frames, the
+// prismatic length of structure along x: the positions of its frames, the
 // endpoints of its cross-section at its two ends and the strakes between
 // two endpoints; each strake gives one four-cornered plate per bay between
 // frames. The three-dimensional view draws the flat list of plates.
