@@ -4,6 +4,7 @@
 #include "DaririvRunner.h"
 #include "FIke2.h"
 #include "Hvr32Global.h"
+#include "MCompute.h"
 #include "MHyperShared.h"
 #include "ScratchDir.h"
 #include "TorRunHvr.h"
@@ -423,4 +424,27 @@ TEST_F(TorRunTest, TheDriverSaysWhatItCannotDo)
   Daririv::ProgramState refused;
   EXPECT_EQ(DaririvRunner::Execute(arguments, refused, out, error), 2);
   EXPECT_EQ(error, "Bad x limit for Hold 2");
+}
+
+TEST_F(TorRunTest, ASectionTooBigToConvertStopsTheRun)
+{
+  // The first stiffener group of hold No.5's section crowded with 800
+  // stiffeners 5 mm apart: more nodes than the analysis takes.
+  Daririv::ProgramState state = exampleState();
+  SectionRecord& section = state.Model.Holds[2].Section;
+  StiffGroupRecord* group = nullptr;
+  for (std::size_t p = 1; p < section.Panels.size() && !group; ++p)
+    if (section.Panels[p].Groups.size() > 1)
+      group = &section.Panels[p].Groups[1];
+  ASSERT_NE(group, nullptr);
+  group->Spac = 0.005f;
+  group->Nstiff = 800;
+  group->Stiffeners.resize(801, group->Stiffeners[1]);
+  MCompute::ComputeSection(section, state.Bsd);
+  const TorResults before = state.Model.TorResults;
+  EXPECT_FALSE(TorRunHvr::RunDaririv(state, 0, BulbFolder));
+  EXPECT_FALSE(state.Model.HasResults);
+  EXPECT_FALSE(state.RunOutputValid);
+  EXPECT_EQ(state.Model.TorResults, before);
+  EXPECT_EQ(MHyperShared::mainWindow().Messages, std::vector<std::string>{"The section of Hold 2 cannot be converted"});
 }
