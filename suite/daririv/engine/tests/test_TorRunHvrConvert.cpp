@@ -17,22 +17,22 @@
 #include <sstream>
 
 namespace {
-const std::string ExampleDatabase = VH_EXAMPLES_DIR "/bulk_carrier.ke2";
-const std::string BulbFolder = VH_BULB_TABLE_DIR "/";
+const std::string TorRunExampleDatabase = VH_EXAMPLES_DIR "/bulk_carrier.ke2";
+const std::string TorRunBulbFolder = VH_BULB_TABLE_DIR "/";
 
 // Item 3 of the example with its holds' sections read, loaded once.
-const Daririv::ProgramState& exampleState()
+const Daririv::ProgramState& torRunExampleState()
 {
   static const Daririv::ProgramState state = [] {
     Daririv::ProgramState s;
     std::string error;
-    EXPECT_TRUE(DaririvRunner::LoadModel(ExampleDatabase, 3, s, error)) << error;
+    EXPECT_TRUE(DaririvRunner::LoadModel(TorRunExampleDatabase, 3, s, error)) << error;
     return s;
   }();
   return state;
 }
 
-struct Converted
+struct TorRunConverted
 {
   Hvr32::TY_BeamModel beam;
   std::vector<Hvr32::TY_ThinWallSection> sections;
@@ -41,17 +41,17 @@ struct Converted
   bool ok = false;
 };
 
-Converted convert(const DaririvModel& model, BsdRecord bsd)
+TorRunConverted torRunConvert(const DaririvModel& model, BsdRecord bsd)
 {
-  Converted c;
+  TorRunConverted c;
   CRuleKernel::SetYoungModulus(bsd);
   BulbTable bulbs;
-  FIBulbData::LoadBulbData(bulbs, bsd, BulbFolder);
+  FIBulbData::LoadBulbData(bulbs, bsd, TorRunBulbFolder);
   c.ok = TorRunHvr::ConvertModel(model, c.beam, c.sections, c.input, bulbs, bsd, c.fault);
   return c;
 }
 
-bool allFinite(const TorResults& r)
+bool torRunAllFinite(const TorResults& r)
 {
   for (std::size_t kind = 1; kind <= 8; ++kind)
     for (std::size_t k = 1; k <= 50; ++k)
@@ -72,8 +72,8 @@ protected:
 
 TEST_F(TorRunTest, TheExampleModelBecomesTheBeamModel)
 {
-  const Daririv::ProgramState& state = exampleState();
-  const Converted c = convert(state.Model, state.Bsd);
+  const Daririv::ProgramState& state = torRunExampleState();
+  const TorRunConverted c = torRunConvert(state.Model, state.Bsd);
   ASSERT_TRUE(c.ok) << c.fault;
   EXPECT_EQ(c.beam.NHolds, 2);
   EXPECT_EQ(c.beam.NSect, 2);
@@ -152,7 +152,7 @@ TEST_F(TorRunTest, HoldsOnOneSectionShareItsConversion)
       {0, 0, 0, 3, {1, 2, 3}},
   };
   for (const Case& e : cases) {
-    DaririvModel model = exampleState().Model;
+    DaririvModel model = torRunExampleState().Model;
     model.Holds[1].Section = model.Holds[2].Section;
     model.Holds.push_back(model.Holds[2]);
     model.Holds[3].Xst = model.Holds[2].Xend;
@@ -160,7 +160,7 @@ TEST_F(TorRunTest, HoldsOnOneSectionShareItsConversion)
     model.Holds[1].SectionNo = e.first;
     model.Holds[2].SectionNo = e.second;
     model.Holds[3].SectionNo = e.third;
-    const Converted c = convert(model, exampleState().Bsd);
+    const TorRunConverted c = torRunConvert(model, torRunExampleState().Bsd);
     ASSERT_TRUE(c.ok) << c.fault;
     EXPECT_EQ(c.beam.NSect, e.sections) << e.first << " " << e.second << " " << e.third;
     EXPECT_EQ(c.sections.size(), static_cast<std::size_t>(e.sections));
@@ -170,8 +170,8 @@ TEST_F(TorRunTest, HoldsOnOneSectionShareItsConversion)
 
 TEST_F(TorRunTest, NodesFindTheirPointInTheConvertedSection)
 {
-  const Daririv::ProgramState& state = exampleState();
-  const Converted c = convert(state.Model, state.Bsd);
+  const Daririv::ProgramState& state = torRunExampleState();
+  const TorRunConverted c = torRunConvert(state.Model, state.Bsd);
   ASSERT_TRUE(c.ok);
   const SectionRecord& section = state.Model.Holds[2].Section; // item 1
   const Hvr32::TY_ThinWallSection& record = c.sections[1];
@@ -248,7 +248,7 @@ TEST_F(TorRunTest, RefusalsNameTheHoldAndTheBeam)
          m.XUser = -1.0f;
        }},
   };
-  const Daririv::ProgramState& state = exampleState();
+  const Daririv::ProgramState& state = torRunExampleState();
   EXPECT_EQ(TorRunHvr::RunRefusal(state), "");
   for (const Case& c : cases) {
     DaririvModel model = state.Model;
@@ -265,10 +265,10 @@ TEST_F(TorRunTest, RefusalsNameTheHoldAndTheBeam)
 
 TEST_F(TorRunTest, TheExampleRunsAndItsHullIsACantilever)
 {
-  Daririv::ProgramState state = exampleState();
+  Daririv::ProgramState state = torRunExampleState();
   state.Model.CtnNRow = 9;
   state.Model.CtnNTier = 4;
-  ASSERT_TRUE(TorRunHvr::RunDaririv(state, 0, BulbFolder)) << MHyperShared::mainWindow().Messages.size();
+  ASSERT_TRUE(TorRunHvr::RunDaririv(state, 0, TorRunBulbFolder)) << MHyperShared::mainWindow().Messages.size();
   EXPECT_TRUE(state.Model.HasResults);
   EXPECT_TRUE(state.ResultsUnsaved);
   EXPECT_TRUE(state.RunOutputValid);
@@ -277,7 +277,7 @@ TEST_F(TorRunTest, TheExampleRunsAndItsHullIsACantilever)
   ASSERT_EQ(r.NX, 50);
   EXPECT_EQ(r.aXout[25], 1);
   EXPECT_EQ(std::count(r.aXout.begin() + 1, r.aXout.end(), 1), 1);
-  EXPECT_TRUE(allFinite(r));
+  EXPECT_TRUE(torRunAllFinite(r));
 
   DaririvModel rule = state.Model;
   TorRunHvr::ComputeRuleLoads(state.Bsd, rule);
@@ -314,8 +314,8 @@ TEST_F(TorRunTest, TheExampleRunsAndItsHullIsACantilever)
 
 TEST_F(TorRunTest, AFailedOrRefusedRunKeepsNoResults)
 {
-  Daririv::ProgramState state = exampleState();
-  ASSERT_TRUE(TorRunHvr::RunDaririv(state, 0, BulbFolder));
+  Daririv::ProgramState state = torRunExampleState();
+  ASSERT_TRUE(TorRunHvr::RunDaririv(state, 0, TorRunBulbFolder));
   const TorResults before = state.Model.TorResults;
 
   // A section the conversion cannot take (a material the rule does not
@@ -326,7 +326,7 @@ TEST_F(TorRunTest, AFailedOrRefusedRunKeepsNoResults)
     for (std::size_t s = 1; s < section.Panels[p].Strakes.size(); ++s)
       section.Panels[p].Strakes[s].Material = 9;
   MHyperShared::ResetMainWindow();
-  EXPECT_FALSE(TorRunHvr::RunDaririv(bad, 0, BulbFolder));
+  EXPECT_FALSE(TorRunHvr::RunDaririv(bad, 0, TorRunBulbFolder));
   EXPECT_FALSE(bad.Model.HasResults);
   EXPECT_FALSE(bad.ResultsUnsaved);
   EXPECT_FALSE(bad.RunOutputValid);
@@ -337,7 +337,7 @@ TEST_F(TorRunTest, AFailedOrRefusedRunKeepsNoResults)
   Daririv::ProgramState refused = state;
   refused.Model.Holds[1].Xend = refused.Model.Holds[1].Xst;
   MHyperShared::ResetMainWindow();
-  EXPECT_FALSE(TorRunHvr::RunDaririv(refused, 0, BulbFolder));
+  EXPECT_FALSE(TorRunHvr::RunDaririv(refused, 0, TorRunBulbFolder));
   EXPECT_FALSE(refused.Model.HasResults);
   EXPECT_FALSE(refused.RunOutputValid);
   EXPECT_EQ(MHyperShared::mainWindow().Messages, std::vector<std::string>{"Bad x limit for Hold 1"});
@@ -347,12 +347,12 @@ TEST_F(TorRunTest, SavedResultsReadBackAsTheRunLeftThem)
 {
   ScratchDir scratch;
   const std::string copy = (scratch / "torsion.ke2").string();
-  std::filesystem::copy_file(ExampleDatabase, copy);
+  std::filesystem::copy_file(TorRunExampleDatabase, copy);
   DaririvRunner::Arguments arguments;
   arguments.Database = copy;
   arguments.Item = 3;
   arguments.Save = true;
-  arguments.BulbFolder = BulbFolder;
+  arguments.BulbFolder = TorRunBulbFolder;
   Daririv::ProgramState state;
   std::ostringstream out;
   std::string error;
@@ -374,7 +374,7 @@ TEST_F(TorRunTest, SavedResultsReadBackAsTheRunLeftThem)
   }
   // The rest of the model is as it was.
   DaririvModel original, saved;
-  FIke2::ReadDaririv(ExampleDatabase, 3, original);
+  FIke2::ReadDaririv(TorRunExampleDatabase, 3, original);
   FIke2::ReadDaririv(copy, 3, saved);
   EXPECT_EQ(saved.Holds.size(), original.Holds.size());
   EXPECT_EQ(saved.Name, original.Name);
@@ -408,11 +408,11 @@ TEST_F(TorRunTest, TheDriverSaysWhatItCannotDo)
   // 2, with the reason.
   ScratchDir scratch;
   const std::string copy = (scratch / "refused.ke2").string();
-  std::filesystem::copy_file(ExampleDatabase, copy);
+  std::filesystem::copy_file(TorRunExampleDatabase, copy);
   DaririvRunner::Arguments arguments;
   arguments.Database = copy;
   arguments.Item = 4;
-  arguments.BulbFolder = BulbFolder;
+  arguments.BulbFolder = TorRunBulbFolder;
   Daririv::ProgramState state;
   std::ostringstream out;
   EXPECT_EQ(DaririvRunner::Execute(arguments, state, out, error), 1);
@@ -430,7 +430,7 @@ TEST_F(TorRunTest, ASectionTooBigToConvertStopsTheRun)
 {
   // The first stiffener group of hold No.5's section crowded with 800
   // stiffeners 5 mm apart: more nodes than the analysis takes.
-  Daririv::ProgramState state = exampleState();
+  Daririv::ProgramState state = torRunExampleState();
   SectionRecord& section = state.Model.Holds[2].Section;
   StiffGroupRecord* group = nullptr;
   for (std::size_t p = 1; p < section.Panels.size() && !group; ++p)
@@ -442,7 +442,7 @@ TEST_F(TorRunTest, ASectionTooBigToConvertStopsTheRun)
   group->Stiffeners.resize(801, group->Stiffeners[1]);
   MCompute::ComputeSection(section, state.Bsd);
   const TorResults before = state.Model.TorResults;
-  EXPECT_FALSE(TorRunHvr::RunDaririv(state, 0, BulbFolder));
+  EXPECT_FALSE(TorRunHvr::RunDaririv(state, 0, TorRunBulbFolder));
   EXPECT_FALSE(state.Model.HasResults);
   EXPECT_FALSE(state.RunOutputValid);
   EXPECT_EQ(state.Model.TorResults, before);

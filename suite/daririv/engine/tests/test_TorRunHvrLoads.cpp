@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-BsdRecord loadShip()
+BsdRecord torRunLoadShip()
 {
   BsdRecord bsd;
   bsd.Sd[1] = 200.0f; // L
@@ -20,7 +20,7 @@ BsdRecord loadShip()
   return bsd;
 }
 
-DaririvModel holdsBetween(DaririvModel model, std::initializer_list<float> limits)
+DaririvModel torRunHoldsBetween(DaririvModel model, std::initializer_list<float> limits)
 {
   model.Holds.resize(1);
   const std::vector<float> x(limits);
@@ -33,7 +33,7 @@ DaririvModel holdsBetween(DaririvModel model, std::initializer_list<float> limit
   return model;
 }
 
-Hvr32::TY_BeamModel loaded(const BsdRecord& bsd, const DaririvModel& model)
+Hvr32::TY_BeamModel torRunLoaded(const BsdRecord& bsd, const DaririvModel& model)
 {
   Hvr32::TY_BeamModel beam;
   for (std::size_t i = 1; i < model.Holds.size(); ++i)
@@ -45,15 +45,15 @@ Hvr32::TY_BeamModel loaded(const BsdRecord& bsd, const DaririvModel& model)
 
 // The resultant of a load component over the beam, both ends and the
 // segments' trapezoids, and the sum of the loads' sizes that measures it.
-struct Resultant
+struct TorRunResultant
 {
   double Sum = 0.0, Size = 0.0;
 };
 
-Resultant resultant(const Hvr32::TY_BeamModel& beam, std::size_t c, std::size_t component)
+TorRunResultant torRunResultant(const Hvr32::TY_BeamModel& beam, std::size_t c, std::size_t component)
 {
   const Hvr32::TY_BeamLoadCase& loads = beam.LoadCases[c];
-  Resultant r;
+  TorRunResultant r;
   for (const auto& point : loads.PointLoads) {
     r.Sum += point[component];
     r.Size += std::fabs(point[component]);
@@ -67,10 +67,10 @@ Resultant resultant(const Hvr32::TY_BeamModel& beam, std::size_t c, std::size_t 
   return r;
 }
 
-struct MilitarySwitch
+struct TorRunMilitarySwitch
 {
-  explicit MilitarySwitch(bool on) : saved(SuiteProgram::state().MilitaryMode) { SuiteProgram::state().MilitaryMode = on; }
-  ~MilitarySwitch() { SuiteProgram::state().MilitaryMode = saved; }
+  explicit TorRunMilitarySwitch(bool on) : saved(SuiteProgram::state().MilitaryMode) { SuiteProgram::state().MilitaryMode = on; }
+  ~TorRunMilitarySwitch() { SuiteProgram::state().MilitaryMode = saved; }
   bool saved;
 };
 } // namespace
@@ -107,8 +107,8 @@ TEST(TorRunHvrLoads, LoadParametersAreTheRuleOnesOrTheUsers)
       {"the user's", false, users, 6.5f, 0.9f, 24000.0f, 80.0f},
   };
   for (const Case& c : cases) {
-    MilitarySwitch military(c.military);
-    const TorRunHvr::LoadParameters p = TorRunHvr::GetLoadParameters(loadShip(), c.model);
+    TorRunMilitarySwitch military(c.military);
+    const TorRunHvr::LoadParameters p = TorRunHvr::GetLoadParameters(torRunLoadShip(), c.model);
     EXPECT_NEAR(p.H, c.H, 1e-4f) << c.name;
     EXPECT_NEAR(p.Cw, c.Cw, 1e-5f) << c.name;
     EXPECT_NEAR(p.Terms.Torsional, 0.38f * 32.0f * 32.0f * c.Cw * c.Cw, 1e-2f) << c.name;
@@ -129,10 +129,10 @@ TEST(TorRunHvrLoads, EveryCaseIsInEquilibrium)
   DaririvModel rule;
   rule.CtnNRow = 8;
   rule.CtnNTier = 4;
-  const BsdRecord bsd = loadShip();
-  for (const DaririvModel& m : {holdsBetween(rule, {30.0f, 80.0f, 150.0f}), holdsBetween(user, {20.0f, 60.0f, 110.0f, 170.0f}),
-                                holdsBetween(aft, {0.0f, 100.0f, 200.0f})}) {
-    const Hvr32::TY_BeamModel beam = loaded(bsd, m);
+  const BsdRecord bsd = torRunLoadShip();
+  for (const DaririvModel& m : {torRunHoldsBetween(rule, {30.0f, 80.0f, 150.0f}), torRunHoldsBetween(user, {20.0f, 60.0f, 110.0f, 170.0f}),
+                                torRunHoldsBetween(aft, {0.0f, 100.0f, 200.0f})}) {
+    const Hvr32::TY_BeamModel beam = torRunLoaded(bsd, m);
     ASSERT_EQ(beam.NLoadCase, 3);
     ASSERT_EQ(beam.NPoint, 2);
     EXPECT_EQ(beam.PointX[0], m.Holds[1].Xst);
@@ -141,7 +141,7 @@ TEST(TorRunHvrLoads, EveryCaseIsInEquilibrium)
       // The trapezoids of the wave loads miss a little of the sine's area;
       // the containers' loads are constant on each segment.
       const double within = c < 2 ? 2e-3 : 1e-5;
-      const Resultant horizontal = resultant(beam, c, 1), torque = resultant(beam, c, 3);
+      const TorRunResultant horizontal = torRunResultant(beam, c, 1), torque = torRunResultant(beam, c, 3);
       EXPECT_NEAR(horizontal.Sum, 0.0, within * horizontal.Size) << "case " << c + 1 << " Xc " << m.XUser;
       EXPECT_NEAR(torque.Sum, 0.0, within * torque.Size) << "case " << c + 1 << " Xc " << m.XUser;
       EXPECT_GT(torque.Size, 1000.0);
@@ -157,8 +157,8 @@ TEST(TorRunHvrLoads, EndLoadsAreTheRuleValuesAtTheEnds)
   // By hand, L 200, H 7.7797 (rule at L 200), n 0.9, Kh 15.4, Kt 0.38 ·
   // 32² · 0.735² = 210.21; at Xa 50: sin(π/2) = 1, 1 - cos = 1; at Xf
   // 150: sin(3π/2) = -1, 1 - cos = 1.
-  const BsdRecord bsd = loadShip();
-  const Hvr32::TY_BeamModel beam = loaded(bsd, holdsBetween(DaririvModel{}, {50.0f, 150.0f}));
+  const BsdRecord bsd = torRunLoadShip();
+  const Hvr32::TY_BeamModel beam = torRunLoaded(bsd, torRunHoldsBetween(DaririvModel{}, {50.0f, 150.0f}));
   const double H = 8.13 - std::pow(110.0 / 125.0, 3.0);
   const double k1 = H * 200.0 / 4.0 * 0.9, Kh = 15.4, Kt = 0.38 * 32 * 32 * 0.735 * 0.735, lever = 0.6 * 11.0;
   const auto& case1 = beam.LoadCases[0].PointLoads;
@@ -182,7 +182,7 @@ TEST(TorRunHvrLoads, ContainerIntensitiesAreTheTriangleSlopesAndTheForeEndTakesT
   m.CtnIsUser = SuiteTrue;
   m.CtnUser = 10000.0f;
   m.XUser = 60.0f;
-  const Hvr32::TY_BeamModel beam = loaded(loadShip(), holdsBetween(m, {40.0f, 100.0f, 140.0f}));
+  const Hvr32::TY_BeamModel beam = torRunLoaded(torRunLoadShip(), torRunHoldsBetween(m, {40.0f, 100.0f, 140.0f}));
   const auto& c3 = beam.LoadCases[2];
   EXPECT_NEAR(c3.PointLoads[0][3], 10000.0 * 40.0 / 60.0, 0.5);
   EXPECT_NEAR(c3.PointLoads[1][3], -10000.0 * 60.0 / 140.0, 0.5);
@@ -194,7 +194,7 @@ TEST(TorRunHvrLoads, ContainerIntensitiesAreTheTriangleSlopesAndTheForeEndTakesT
   // With the peak inside a segment, that segment takes the mean slope: the
   // torque it adds is the triangle's rise and fall across it.
   m.XUser = 61.5f; // inside the segment from 60 to 62 m
-  const Hvr32::TY_BeamModel across = loaded(loadShip(), holdsBetween(m, {40.0f, 100.0f, 140.0f}));
+  const Hvr32::TY_BeamModel across = torRunLoaded(torRunLoadShip(), torRunHoldsBetween(m, {40.0f, 100.0f, 140.0f}));
   const double rise = 10000.0 * (1.0 - 60.0 / 61.5), fall = 10000.0 * (62.0 - 61.5) / (200.0 - 61.5);
   EXPECT_NEAR(across.LoadCases[2].SegmentStart[10][3] * 2.0, rise - fall, 1e-1);
   EXPECT_EQ(across.LoadCases[2].SegmentStart[10][3], across.LoadCases[2].SegmentEnd[10][3]);
@@ -202,8 +202,8 @@ TEST(TorRunHvrLoads, ContainerIntensitiesAreTheTriangleSlopesAndTheForeEndTakesT
 
 TEST(TorRunHvrLoads, RuleCurvesAtTheStationsWithTheirExtremes)
 {
-  const BsdRecord bsd = loadShip();
-  DaririvModel m = holdsBetween(DaririvModel{}, {0.0f, 100.0f, 200.0f});
+  const BsdRecord bsd = torRunLoadShip();
+  DaririvModel m = torRunHoldsBetween(DaririvModel{}, {0.0f, 100.0f, 200.0f});
   m.CtnNRow = 10;
   m.CtnNTier = 2;
   TorRunHvr::ComputeRuleLoads(bsd, m);
@@ -229,12 +229,12 @@ TEST(TorRunHvrLoads, RuleCurvesAtTheStationsWithTheirExtremes)
 
 TEST(TorRunHvrLoads, TheUsersContainerAtTheAftEndLeavesTheCurveAsItWas)
 {
-  DaririvModel m = holdsBetween(DaririvModel{}, {0.0f, 200.0f});
+  DaririvModel m = torRunHoldsBetween(DaririvModel{}, {0.0f, 200.0f});
   m.CtnIsUser = SuiteTrue;
   m.CtnUser = 5000.0f;
   m.XUser = 0.0f;
   m.RuleTorque[7][3] = 123.0f;
-  TorRunHvr::ComputeRuleLoads(loadShip(), m);
+  TorRunHvr::ComputeRuleLoads(torRunLoadShip(), m);
   EXPECT_EQ(m.RuleTorque[7][3], 123.0f);
   // The wave cases are computed all the same.
   EXPECT_NE(m.RuleTorque[7][1], 0.0f);

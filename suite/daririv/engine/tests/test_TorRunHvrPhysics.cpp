@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr double ShearModulusG = 79230776.0; // kN/m², the analysis's own
+constexpr double TorRunShearModulusG = 79230776.0; // kN/m², the analysis's own
 
-BsdRecord tubeShip()
+BsdRecord torRunTubeShip()
 {
   BsdRecord bsd;
   bsd.Sd[1] = 100.0f; // L
@@ -26,7 +26,7 @@ BsdRecord tubeShip()
 
 // A closed square tube a x a with walls of thickness t: St-Venant constant
 // a³ t.
-Hvr32::TY_ThinWallSection squareTube(float a, float t, float area = 0.0f)
+Hvr32::TY_ThinWallSection torRunSquareTube(float a, float t, float area = 0.0f)
 {
   Hvr32::TY_ThinWallSection s;
   s.FullSection = 1;
@@ -40,7 +40,7 @@ Hvr32::TY_ThinWallSection squareTube(float a, float t, float area = 0.0f)
 
 // A hull-like open section: a U of breadth b and depth h, open at the top,
 // with a deck stringer on each side.
-Hvr32::TY_ThinWallSection openHull(float b, float h, float t)
+Hvr32::TY_ThinWallSection torRunOpenHull(float b, float h, float t)
 {
   Hvr32::TY_ThinWallSection s;
   s.FullSection = 1;
@@ -52,7 +52,7 @@ Hvr32::TY_ThinWallSection openHull(float b, float h, float t)
   return s;
 }
 
-struct Analysed
+struct TorRunAnalysed
 {
   DaririvModel model;
   Hvr32::TY_BeamModel beam;
@@ -63,10 +63,10 @@ struct Analysed
 
 // Holds between the limits, hold i on section `sectionOf[i]`, analysed
 // under the rule loads with the run's restraints.
-Analysed analyse(const BsdRecord& bsd, DaririvModel model, const std::vector<float>& limits,
-                 const std::vector<Hvr32::TY_ThinWallSection>& sections, const std::vector<std::int16_t>& sectionOf)
+TorRunAnalysed torRunAnalyse(const BsdRecord& bsd, DaririvModel model, const std::vector<float>& limits,
+                             const std::vector<Hvr32::TY_ThinWallSection>& sections, const std::vector<std::int16_t>& sectionOf)
 {
-  Analysed a;
+  TorRunAnalysed a;
   model.Holds.resize(1);
   for (std::size_t i = 0; i + 1 < limits.size(); ++i) {
     DaririvHold hold;
@@ -96,13 +96,13 @@ Analysed analyse(const BsdRecord& bsd, DaririvModel model, const std::vector<flo
   return a;
 }
 
-float peakOf(const DaririvModel& m, int c, bool torque)
+float torRunPeakOf(const DaririvModel& m, int c, bool torque)
 {
   const auto& e = torque ? m.RuleTorqueExtremes : m.RuleShearExtremes;
   return std::max(std::fabs(e[static_cast<std::size_t>(c)][1]), std::fabs(e[static_cast<std::size_t>(c)][2]));
 }
 
-DaririvModel containerModel()
+DaririvModel torRunContainerModel()
 {
   DaririvModel model;
   model.CtnNRow = 6;
@@ -125,33 +125,33 @@ TEST(TorRunHvrPhysics, TheCantileverCarriesTheRuleCurvesWhateverTheSections)
     std::vector<Hvr32::TY_ThinWallSection> sections;
     std::vector<std::int16_t> sectionOf;
   };
-  DaririvModel userPeak = containerModel();
+  DaririvModel userPeak = torRunContainerModel();
   userPeak.CtnIsUser = SuiteTrue;
   userPeak.CtnUser = 30000.0f;
   userPeak.XUser = 62.0f; // inside a segment, not at a station
   const std::vector<Case> cases = {
-      {"one tube over the ship", containerModel(), {0.0f, 100.0f}, {squareTube(8.0f, 0.02f)}, {1}},
-      {"open holds amidships", containerModel(), {20.0f, 45.0f, 60.0f, 80.0f}, {openHull(16.0f, 10.0f, 0.03f)}, {1, 1, 1}},
+      {"one tube over the ship", torRunContainerModel(), {0.0f, 100.0f}, {torRunSquareTube(8.0f, 0.02f)}, {1}},
+      {"open holds amidships", torRunContainerModel(), {20.0f, 45.0f, 60.0f, 80.0f}, {torRunOpenHull(16.0f, 10.0f, 0.03f)}, {1, 1, 1}},
       {"user's peak off the middle",
        userPeak,
        {10.0f, 40.0f, 70.0f, 95.0f},
-       {squareTube(8.0f, 0.025f), squareTube(6.0f, 0.02f, 0.01f)},
+       {torRunSquareTube(8.0f, 0.025f), torRunSquareTube(6.0f, 0.02f, 0.01f)},
        {1, 2, 2}},
   };
-  const BsdRecord bsd = tubeShip();
+  const BsdRecord bsd = torRunTubeShip();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Analysed a = analyse(bsd, c.model, c.limits, c.sections, c.sectionOf);
+    const TorRunAnalysed a = torRunAnalyse(bsd, c.model, c.limits, c.sections, c.sectionOf);
     ASSERT_EQ(a.result, -1);
     for (int lc : {1, 2}) {
-      const float peak = peakOf(a.model, lc, false);
+      const float peak = torRunPeakOf(a.model, lc, false);
       ASSERT_GT(peak, 100.0f);
       for (std::size_t k = 1; k <= 50; ++k)
         EXPECT_NEAR(a.input.Forces[static_cast<std::size_t>(lc - 1)][k - 1][1], a.model.RuleShearForce[k][static_cast<std::size_t>(lc)],
                     0.01f * peak)
             << "case " << lc << " station " << k;
     }
-    const float peak = peakOf(a.model, 3, true);
+    const float peak = torRunPeakOf(a.model, 3, true);
     ASSERT_GT(peak, 1000.0f);
     for (std::size_t k = 1; k <= 50; ++k) {
       const auto& f = a.input.Forces[2][k - 1];
@@ -167,7 +167,7 @@ TEST(TorRunHvrPhysics, TheUsersContainerPeakIsTheTorqueAtItsAbscissa)
   model.CtnIsUser = SuiteTrue;
   model.CtnUser = 20000.0f;
   model.XUser = 50.0f;
-  const Analysed a = analyse(tubeShip(), model, {0.0f, 50.0f, 100.0f}, {squareTube(8.0f, 0.02f)}, {1, 1});
+  const TorRunAnalysed a = torRunAnalyse(torRunTubeShip(), model, {0.0f, 50.0f, 100.0f}, {torRunSquareTube(8.0f, 0.02f)}, {1, 1});
   ASSERT_EQ(a.result, -1);
   // Station 25 is the last one of hold 1, at 49.5 m.
   ASSERT_NEAR(a.input.XOut[24], 49.5f, 1e-4f);
@@ -179,9 +179,9 @@ TEST(TorRunHvrPhysics, ATubeUnderTheContainerTorqueTwistsByCLOverFourGJ)
 {
   const float a = 8.0f, t = 0.02f;
   const double J = double(a) * a * a * t; // closed square tube
-  DaririvModel model = containerModel();
-  const BsdRecord bsd = tubeShip();
-  const Analysed run = analyse(bsd, model, {0.0f, 25.0f, 50.0f, 75.0f, 100.0f}, {squareTube(a, t)}, {1, 1, 1, 1});
+  DaririvModel model = torRunContainerModel();
+  const BsdRecord bsd = torRunTubeShip();
+  const TorRunAnalysed run = torRunAnalyse(bsd, model, {0.0f, 25.0f, 50.0f, 75.0f, 100.0f}, {torRunSquareTube(a, t)}, {1, 1, 1, 1});
   ASSERT_EQ(run.result, -1);
   EXPECT_NEAR(run.output.SectionProperties[11][0], J, 1e-3 * J);
   const double C = TorRunHvr::GetLoadParameters(bsd, run.model).Terms.Container;
@@ -190,7 +190,7 @@ TEST(TorRunHvrPhysics, ATubeUnderTheContainerTorqueTwistsByCLOverFourGJ)
   // The last station lies 0.25 m short of the fore end, where the torque
   // is almost 0: the twist there is θ(L) less C d² / (2 L G J).
   const double d = 0.25;
-  const double expected = C * L / (4.0 * ShearModulusG * J) - C * d * d / (2.0 * L * ShearModulusG * J);
+  const double expected = C * L / (4.0 * TorRunShearModulusG * J) - C * d * d / (2.0 * L * TorRunShearModulusG * J);
   const double twist = run.output.Displacements[2][49][3];
   EXPECT_NEAR(std::fabs(twist), expected, 0.005 * expected);
   // Twisted against the rule's torque, as the internal torque is.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-DaririvModel modelWithHolds(std::initializer_list<float> limits)
+DaririvModel torRunModelWithHolds(std::initializer_list<float> limits)
 {
   DaririvModel model;
   model.Holds.resize(1);
@@ -20,7 +20,7 @@ DaririvModel modelWithHolds(std::initializer_list<float> limits)
   return model;
 }
 
-int stationsWithin(const TorRunHvr::OutputStations& s, float from, float to)
+int torRunStationsWithin(const TorRunHvr::OutputStations& s, float from, float to)
 {
   return static_cast<int>(std::count_if(s.Xout.begin() + 1, s.Xout.end(), [&](float x) { return x > from && x < to; }));
 }
@@ -28,7 +28,7 @@ int stationsWithin(const TorRunHvr::OutputStations& s, float from, float to)
 
 TEST(TorRunHvrStations, OneHoldHasTheTwoNearEndStationsAndFortyEightBetween)
 {
-  const TorRunHvr::OutputStations s = TorRunHvr::PlaceOutputStations(modelWithHolds({20.0f, 70.0f}));
+  const TorRunHvr::OutputStations s = TorRunHvr::PlaceOutputStations(torRunModelWithHolds({20.0f, 70.0f}));
   ASSERT_EQ(s.NX, 50);
   EXPECT_FLOAT_EQ(s.Xout[1], 20.5f);
   EXPECT_FLOAT_EQ(s.Xout[50], 69.5f);
@@ -42,11 +42,11 @@ TEST(TorRunHvrStations, OneHoldHasTheTwoNearEndStationsAndFortyEightBetween)
 TEST(TorRunHvrStations, ThreeHoldsShareTheRemainderWithTheFirstHolds)
 {
   // d is a hundredth of the first hold's length: 0.1 m in every hold.
-  const TorRunHvr::OutputStations s = TorRunHvr::PlaceOutputStations(modelWithHolds({0.0f, 10.0f, 40.0f, 60.0f}));
+  const TorRunHvr::OutputStations s = TorRunHvr::PlaceOutputStations(torRunModelWithHolds({0.0f, 10.0f, 40.0f, 60.0f}));
   ASSERT_EQ(s.NX, 50);
-  EXPECT_EQ(stationsWithin(s, 0.0f, 10.0f), 17);  // 2 + 15
-  EXPECT_EQ(stationsWithin(s, 10.0f, 40.0f), 17); // 2 + 15
-  EXPECT_EQ(stationsWithin(s, 40.0f, 60.0f), 16); // 2 + 14
+  EXPECT_EQ(torRunStationsWithin(s, 0.0f, 10.0f), 17);  // 2 + 15
+  EXPECT_EQ(torRunStationsWithin(s, 10.0f, 40.0f), 17); // 2 + 15
+  EXPECT_EQ(torRunStationsWithin(s, 40.0f, 60.0f), 16); // 2 + 14
   EXPECT_FLOAT_EQ(s.Xout[17], 9.9f);
   EXPECT_FLOAT_EQ(s.Xout[18], 10.1f);
   EXPECT_FLOAT_EQ(s.Xout[50], 59.9f);
