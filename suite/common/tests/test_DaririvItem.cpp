@@ -154,8 +154,8 @@ TEST_F(DaririvItem, TheExampleModelReadsWithItsHoldsBeamsModelsAndResults)
   EXPECT_EQ(m.TorResults.NX, 50);
   EXPECT_EQ(m.TorResults.Xout[1], 67.1972f);
   EXPECT_EQ(m.TorResults.aXout[25], 1);
-  EXPECT_EQ(m.TorResults.aXout[50], 1);
-  EXPECT_EQ(std::count(m.TorResults.aXout.begin() + 1, m.TorResults.aXout.end(), 1), 2);
+  EXPECT_EQ(m.TorResults.aXout[50], 0);
+  EXPECT_EQ(std::count(m.TorResults.aXout.begin() + 1, m.TorResults.aXout.end(), 1), 1);
   // Each hold finds its section among the database's by its ID.
   ASSERT_EQ(m.DatabaseSections.size(), 3u);
   const std::int16_t aftSection = SectionMap::FindSection(m.DatabaseSections, aft.SectionID);
@@ -492,10 +492,10 @@ TEST_F(DaririvItem, TheResultsBlockReadsAlone)
   TorResults results;
   ASSERT_TRUE(FIke2::ReadTorResults(in, results));
   EXPECT_EQ(results.NX, 50);
-  float largest = 0.0f;
+  float smallest = 0.0f;
   for (std::size_t k = 1; k <= 50; ++k)
-    largest = std::max(largest, results.Values[8][k][1]);
-  EXPECT_EQ(largest, 1.17e7f) << "the bimoment written in exponent form";
+    smallest = std::min(smallest, results.Values[8][k][1]);
+  EXPECT_EQ(smallest, -1.063381e7f) << "the bimoment written in exponent form";
   // The reader stands on the last line of the block.
   const std::vector<std::string> lines = linesOf(readFile(examplePath()));
   ASSERT_NE(in.current(), nullptr);

@@ -1,0 +1,70 @@
+// The torsion program's global calculation, warm, as "Run calculation"
+// makes it: the holds' sections converted, the rule loads, the global
+// analysis and the results kept. On the example's model (two holds on
+// items 2 and 1) and on seven holds of 20 m along the ship, alternately on
+// the half section (item 2) and the whole one (item 1), each with its
+// coaming and beams. A user waits for it: above 1.5 s the run feels stuck.
+
+#include "BenchSupport.h"
+#include "DaririvRunner.h"
+#include "MHyperShared.h"
+#include "TorRunHvr.h"
+#include "WinPrompts.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+const std::string BenchBulbFolder = VH_BULB_TABLE_DIR "/";
+
+bool loadExample(benchmark::State& state, Daririv::ProgramState& program)
+{
+  std::string error;
+  if (!DaririvRunner::LoadModel(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", 3, program, error)) {
+    VhBench::fail(state, error);
+    return false;
+  }
+  return true;
+}
+
+void timeRuns(benchmark::State& state, Daririv::ProgramState& program)
+{
+  WinPrompts::ConsolePrompts prompts("bench: ");
+  bool ran = true;
+  VhBench::warmUpThenTime(state, [&] { ran = TorRunHvr::RunDaririv(program, 0, BenchBulbFolder) && ran; });
+  if (!ran) {
+    const auto& messages = MHyperShared::mainWindow().Messages;
+    VhBench::fail(state, messages.empty() ? "the run failed" : messages.back());
+  }
+}
+} // namespace
+
+static void BM_DaririvExampleModel(benchmark::State& state)
+{
+  Daririv::ProgramState program;
+  if (loadExample(state, program))
+    timeRuns(state, program);
+}
+BENCHMARK(BM_DaririvExampleModel)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+static void BM_DaririvSevenHolds(benchmark::State& state)
+{
+  Daririv::ProgramState program;
+  if (!loadExample(state, program))
+    return;
+  // Holds No.4 (item 2) and No.5 (item 1) of the example, repeated.
+  const DaririvHold onHalf = program.Model.Holds[1], onWhole = program.Model.Holds[2];
+  program.Model.Holds.resize(1);
+  program.Model.CtnNRow = 9;
+  program.Model.CtnNTier = 4;
+  for (int i = 0; i < 7; ++i) {
+    DaririvHold hold = i % 2 == 0 ? onHalf : onWhole;
+    hold.Xst = 38.5f + 20.0f * static_cast<float>(i);
+    hold.Xend = hold.Xst + 20.0f;
+    program.Model.Holds.push_back(hold);
+  }
+  timeRuns(state, program);
+  if (program.BeamModel.NHolds != 7 || program.BeamModel.NSect != 2)
+    VhBench::fail(state, "the seven holds were not run on their two sections");
+}
+BENCHMARK(BM_DaririvSevenHolds)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
