@@ -275,3 +275,34 @@ TEST_F(DaririvMainWindow, TheModelsMessagesFillTheMessageList)
   window.RefreshAll();
   EXPECT_EQ(window.CB_Error->count(), 0);
 }
+
+TEST_F(DaririvMainWindow, TheCalculationNeedsCompleteShipDataAndAHold)
+{
+  FM_Main& window = startOnItem(3);
+  const BsdRecord ship = program().Bsd;
+  const DaririvModel model = program().Model;
+  const struct
+  {
+    const char* what;
+    bool complete, holds;
+    std::int16_t currentHold;
+  } cases[] = {
+      {"as read", true, true, 1},
+      {"no current hold yet", true, true, 0},
+      {"no length", false, true, 1},
+      {"no holds", true, false, 0},
+  };
+  for (const auto& c : cases) {
+    program().Bsd = ship;
+    if (!c.complete)
+      program().Bsd.Sd[1] = 0.0f;
+    program().Model = model;
+    if (!c.holds)
+      program().Model.Holds.clear();
+    program().Model.CurrentHold = c.currentHold;
+    window.RefreshMenuToolBar();
+    EXPECT_EQ(window.SS_Objects->isEnabled(), c.complete) << c.what;
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(0), c.complete && c.holds) << c.what;
+    EXPECT_EQ(program().Model.CurrentHold, c.holds ? 1 : 0) << c.what << ": the first hold current";
+  }
+}
