@@ -178,3 +178,16 @@ TEST_F(DaririvStart, DebugModeWithoutAModelOffersTheModelsOfTheDatabase)
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_SelSec"});
   EXPECT_EQ(program().Model.Name, "New Model for torsion") << "the choice cancelled";
 }
+
+TEST_F(DaririvStart, TheBackupSettingKeepsACopyOfTheDatabaseAtStart)
+{
+  const fs::path copy = work() / "bulk_carrier.old";
+  startOnItem(3);
+  EXPECT_FALSE(fs::exists(copy)) << "BAKFile 0";
+
+  restart();
+  WinProfile::WritePrivateProfileString("Config", "BAKFile", "1", TheMain::SettingsFile);
+  startOnItem(3);
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_EQ(ScratchDir::read(copy), ScratchDir::read(database()));
+}
