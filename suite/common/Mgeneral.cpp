@@ -65,6 +65,15 @@ std::vector<Mgeneral::VersionCheck> Mgeneral::BulkheadProgramChecks()
           {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true}};
 }
 
+std::vector<Mgeneral::VersionCheck> Mgeneral::TorsionProgramChecks()
+{
+  return {{"GrKesp Data", GrKesp::GetGrKespDataVersion, 2.002f, false},
+          {"Result in GrKesp", GrKesp::GetGrKespResultVersion, 0.159f, false},
+          {"Hvr32", Hvr32::gethvr32version, 0.012f, false},
+          {"ZqUtil32", ZqUtil32::GetZqUtilVersion, 3.73f, true},
+          {"BsdKesp", BsdKesp::GetBsdKespVersion, 5.0f, true}};
+}
+
 bool Mgeneral::CheckExtensionVersions(const ConfigSettings& config, const std::vector<VersionCheck>& checks)
 {
   if (SuiteProgram::state().DebugMode)

@@ -32,6 +32,8 @@ std::vector<VersionCheck> SectionProgramChecks();
 std::vector<VersionCheck> RuleProgramChecks();
 // The libraries of the bulkhead programs, in the order they are tested.
 std::vector<VersionCheck> BulkheadProgramChecks();
+// The libraries of the torsion program, in the order they are tested.
+std::vector<VersionCheck> TorsionProgramChecks();
 
 // True when every library is of its version. Otherwise text 1052 names the
 // first that is not (or could not be asked) and the program ends; should

@@ -1,0 +1,202 @@
+#include "TheMain.h"
+
+#include "CRuleKernel.h"
+#include "DLL_GrKesp.h"
+#include "DaririvProgram.h"
+#include "DatabaseChoice.h"
+#include "DatabaseError.h"
+#include "FIke2.h"
+#include "FM_Load.h"
+#include "FM_Main.h"
+#include "FiBSD2000.h"
+#include "KespIni.h"
+#include "Outils.h"
+#include "SuiteProgram.h"
+#include "TorModelMethods.h"
+#include "Vbrt.h"
+
+#include <QApplication>
+#include <cmath>
+#include <memory>
+
+namespace Daririv {
+namespace {
+std::unique_ptr<FM_Main>& theWindow()
+{
+  static std::unique_ptr<FM_Main> window;
+  return window;
+}
+
+void endStart()
+{
+  CloseSplash();
+  theWindow().reset();
+  Outils::MouseDefault();
+}
+
+// The model of the item; a model not in the file (the reader has said so) or
+// an item that does not read as a model leaves no item, as if none was named.
+void readModel(ProgramState& state)
+{
+  if (state.ItemNumber <= 0)
+    return;
+  try {
+    if (FIke2::ReadDaririv(state.DatabasePath, state.ItemNumber, state.Model) >= 0.0f)
+      return;
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+  }
+  state.ItemNumber = 0;
+}
+} // namespace
+
+TheMain::CommandLine TheMain::ParseCommandLine(const std::string& line)
+{
+  CommandLine parsed;
+  std::string rest = line;
+  parsed.SwitchV = Outils::ExtractSwitch(rest, "/V");
+  parsed.Kvb = Outils::ExtractSwitch(rest, "/KVB");
+  std::vector<std::string> more(1);
+  parsed.Database = Outils::SplitCommandLine(rest, parsed.Debug, parsed.Military, more);
+  parsed.ItemText = more[0];
+  return parsed;
+}
+
+std::int16_t TheMain::ItemNumber(const std::string& text)
+{
+  double value = 0.0;
+  try {
+    value = Vbrt::val(text);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= 1.0 && rounded <= 32767.0))
+    return 0;
+  return static_cast<std::int16_t>(rounded);
+}
+
+FM_Main* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::CloseWindows()
+{
+  CloseSplash();
+  if (theWindow()) {
+    FM_Main* window = theWindow().release();
+    window->setClosingForTest();
+    window->hide();
+    delete window;
+  }
+}
+
+bool TheMain::Main(const std::string& commandLine)
+{
+  ProgramState& state = program();
+  SuiteProgram::State& suite = SuiteProgram::state();
+  // 1.
+  Outils::MouseWait();
+
+  // 2, 3. "/KVB" only marks the title; the program runs as without it.
+  const CommandLine line = ParseCommandLine(commandLine);
+  suite.KvbMode = line.Kvb;
+  suite.DebugMode = line.Debug;
+  suite.MilitaryMode = line.Military;
+  if (line.Kvb)
+    suite.Title += " KVB";
+  if (line.Military)
+    suite.Title += " MIL";
+
+  // 4. The splash window.
+  if (!line.Debug && !line.SwitchV) {
+    QApplication::processEvents();
+    ShowSplash(suite.Title);
+    QApplication::processEvents();
+  }
+
+  // 5. The libraries.
+  ConfigSettings beforeSettings;
+  KespIni::ReadKespIniConfig(SettingsFile, beforeSettings);
+  if (!TorMethod::CheckVersions(beforeSettings)) {
+    endStart();
+    return false;
+  }
+
+  // 6. The main window, loaded hidden.
+  theWindow() = std::make_unique<FM_Main>();
+  FM_Main& window = *theWindow();
+  window.setWindowTitle(QString::fromStdString(suite.Title));
+
+  // 7, 8. The settings, then the database and model of the command line.
+  ConfigSettings& settings = config();
+  KespIni::ReadKespIniConfig(SettingsFile, settings);
+  settings.ItemNumber = 0;
+  Outils::ChangeToDirectory(Outils::GetFolder(settings.WorkPath));
+  if (!line.Database.empty()) {
+    settings.ItemNumber = ItemNumber(line.ItemText);
+    settings.CurrentDb = Outils::AbsolutePath(line.Database);
+  }
+
+  // 9. A database, asked for until a file with the database header is
+  // chosen or the prompt is cancelled.
+  if (!DatabaseChoice::IsUsableDatabase(settings.CurrentDb)) {
+    const std::string chosen = DatabaseChoice::PromptForDatabase(settings.CurrentDb);
+    if (chosen.empty()) {
+      endStart();
+      SuiteProgram::EndProgram();
+      return false;
+    }
+    settings.CurrentDb = chosen;
+  }
+  state.DatabasePath = settings.CurrentDb;
+  state.ItemNumber = settings.ItemNumber;
+
+  // 10. The copy made at start; a failed copy is told and the start goes on.
+  if (settings.BakFile != 0) {
+    try {
+      FIke2::BackupFile(state.DatabasePath, ".old");
+    } catch (const std::exception& failure) {
+      DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+    }
+  }
+
+  // 13. The window shown.
+  window.show();
+  QApplication::processEvents();
+
+  // 14. The ship, with the Young's modulus of its hull material.
+  try {
+    FiBSD2000::ReadBsdFromDatabase(state.DatabasePath, state.Bsd);
+  } catch (const DatabaseError& failure) {
+    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
+  }
+  CRuleKernel::SetYoungModulus(state.Bsd);
+
+  // 15, 16. The model, with the list of the database's sections the reader
+  // builds.
+  readModel(state);
+  state.UndoText.clear();
+  state.SectionsComputed = false;
+  state.ResultsUnsaved = false;
+  state.RunOutputValid = false;
+
+  // 17, 18.
+  window.RefreshAll();
+  CloseSplash();
+  Outils::MouseDefault();
+
+  // 19. A model to work on: a new one, or in debug mode the one chosen (a
+  // new one stays when the choice is cancelled).
+  if (state.ItemNumber == 0) {
+    TorMethod::NewModel(state);
+    window.RefreshAll();
+    if (suite.DebugMode)
+      window.ME_Load_Click();
+  }
+  QApplication::processEvents();
+  return true;
+}
+
+} // namespace Daririv

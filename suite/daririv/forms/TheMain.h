@@ -1,0 +1,47 @@
+#pragma once
+// The start of the torsion program Daririv: the command line the shell
+// writes, the library versions, the settings and the database, the basic
+// ship data and the torsion model, the main window with the model's
+// sections computed, and a new model when none was read.
+
+#include <cstdint>
+#include <string>
+
+namespace Daririv {
+class FM_Main;
+}
+
+namespace Daririv::TheMain {
+
+inline constexpr const char* SettingsFile = "VandrelHull.ini";
+inline constexpr const char* ProgramTitle = "VANDREL HULL Daririv";
+
+// The command line as the shell writes it: "/d", "/mil", "/KVB" (each
+// followed by a blank), the database path in quotes and the model number;
+// "/V" and "/KVB" anywhere and in any case, "/d" and "/mil" before the path.
+struct CommandLine
+{
+  bool SwitchV = false;
+  bool Kvb = false;
+  bool Debug = false;
+  bool Military = false;
+  std::string Database; // empty: the settings file's
+  std::string ItemText;
+};
+CommandLine ParseCommandLine(const std::string& line);
+
+// The model number text rounded to the nearest integer (2.6 is item 3); 0
+// for an empty text, a text that is no number or one outside 1 to 32767.
+std::int16_t ItemNumber(const std::string& text);
+
+// The start on the command line (everything after the program's name).
+// False when the program is to end at once: a library of the wrong version,
+// no database chosen.
+bool Main(const std::string& commandLine);
+
+// The main window once Main has made it.
+FM_Main* mainWindow();
+// Closes and forgets the main window (a test's clean-up).
+void CloseWindows();
+
+} // namespace Daririv::TheMain

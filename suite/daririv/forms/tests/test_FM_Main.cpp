@@ -1,0 +1,308 @@
+// The main window's save commands and the save question of Quit, and the
+// calculation started from the objects toolbar.
+
+#include "DaririvMainTest.h"
+#include "DaririvProgram.h"
+#include "FIke2.h"
+#include "FM_Main.h"
+#include "FM_Save.h"
+#include "FM_Status.h"
+#include "ScratchDir.h"
+#include "ZqToolbar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace Daririv;
+
+namespace {
+// Answers the save dialog with one of its buttons, keeping what it showed.
+struct SaveAnswer
+{
+  explicit SaveAnswer(const char* pressed = "BT_Ok") : button(pressed) {}
+
+  const char* button;
+  bool noShown = false;
+  bool resultsOffered = false;
+  std::string label;
+  int shown = 0;
+
+  void operator()(QDialog& dialog)
+  {
+    auto* save = qobject_cast<FM_Save*>(&dialog);
+    ASSERT_NE(save, nullptr) << dialog.objectName().toStdString();
+    ++shown;
+    noShown = !save->BT_No->isHidden();
+    resultsOffered = !save->OP_Result->isHidden();
+    label = save->LB_Save->text().toStdString();
+    save->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  }
+};
+
+// Some results, as a run leaves them.
+void giveResults(DaririvModel& model)
+{
+  model.HasResults = SuiteTrue;
+  TorResults& r = model.TorResults;
+  r = TorResults{};
+  r.NX = 3;
+  for (int k = 1; k <= 3; ++k) {
+    r.Xout[static_cast<std::size_t>(k)] = 70.0f + 10.0f * static_cast<float>(k);
+    for (int kind = 1; kind <= TorResults::Kinds; ++kind)
+      for (int c = 1; c <= TorResults::Cases; ++c)
+        r.Values[static_cast<std::size_t>(kind)][static_cast<std::size_t>(k)][static_cast<std::size_t>(c)] =
+            static_cast<float>(kind * 100 + k * 10 + c) / 4.0f;
+  }
+  r.aXout[3] = 1;
+}
+
+// What the file keeps of a model.
+void expectSameStoredModel(const DaririvModel& read, const DaririvModel& saved)
+{
+  EXPECT_EQ(read.Name, saved.Name);
+  EXPECT_EQ(read.ID, saved.ID);
+  ASSERT_EQ(read.Holds.size(), saved.Holds.size());
+  for (std::size_t i = 1; i < read.Holds.size(); ++i) {
+    EXPECT_EQ(read.Holds[i].SectionID, saved.Holds[i].SectionID) << i;
+    EXPECT_FLOAT_EQ(read.Holds[i].Xst, saved.Holds[i].Xst) << i;
+    EXPECT_FLOAT_EQ(read.Holds[i].Xend, saved.Holds[i].Xend) << i;
+    EXPECT_EQ(read.Holds[i].TransBeams, saved.Holds[i].TransBeams) << i;
+    EXPECT_EQ(read.Holds[i].LongBeams, saved.Holds[i].LongBeams) << i;
+  }
+  EXPECT_EQ(read.BeamModels, saved.BeamModels);
+  EXPECT_EQ(read.CwIsUser, saved.CwIsUser);
+  EXPECT_FLOAT_EQ(read.CwUser, saved.CwUser);
+  EXPECT_FLOAT_EQ(read.CtnUser, saved.CtnUser);
+}
+} // namespace
+
+using DaririvMainWindow = DaririvMainTest;
+
+TEST_F(DaririvMainWindow, SaveWritesTheModelThatReadsBackTheSame)
+{
+  FM_Main& window = startOnItem(3);
+  ProgramState& state = program();
+  state.Model.Name = "Holds No.4 and No.5, checked";
+  state.Model.Holds[1].Xend += 1.0f;
+  state.Model.CwUser = 0.8f;
+  state.UndoText = "Hold";
+  giveResults(state.Model);
+  state.ResultsUnsaved = true;
+  SaveAnswer answer;
+  myAnswerModal = std::ref(answer);
+
+  window.ME_Save->trigger();
+  EXPECT_EQ(answer.shown, 1);
+  EXPECT_FALSE(answer.noShown) << "the plain save has no No";
+  EXPECT_TRUE(answer.resultsOffered);
+  EXPECT_EQ(answer.label, "Save 'Holds No.4 and No.5, checked' in 'bulk_carrier.ke2' at ID = 3");
+  EXPECT_TRUE(state.UndoText.empty());
+  EXPECT_FALSE(state.ResultsUnsaved);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4) << "written in place";
+
+  DaririvModel read;
+  ASSERT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
+  expectSameStoredModel(read, state.Model);
+  TorResults results;
+  ASSERT_TRUE(FIke2::LoadTorResults(database().string(), 3, results));
+  EXPECT_EQ(results, state.Model.TorResults);
+  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - Holds No.4 and No.5, checked");
+}
+
+TEST_F(DaririvMainWindow, ResultsLeftOutOrCancelledAreNotWritten)
+{
+  FM_Main& window = startOnItem(3);
+  giveResults(program().Model);
+  const std::string before = ScratchDir::read(database());
+
+  SaveAnswer cancel("BT_Cancel");
+  myAnswerModal = std::ref(cancel);
+  window.ME_Save->trigger();
+  EXPECT_EQ(ScratchDir::read(database()), before);
+
+  // Results unchecked: the item is written without its results block.
+  myAnswerModal = [](QDialog& dialog) {
+    auto* save = qobject_cast<FM_Save*>(&dialog);
+    save->OP_Result->setChecked(false);
+    save->BT_Ok->click();
+  };
+  window.ME_Save->trigger();
+  EXPECT_FALSE(FIke2::HasTorResults(database().string(), 3));
+}
+
+TEST_F(DaririvMainWindow, ANewModelIsSavedAfterTheLastItemAndKeepsItsNumber)
+{
+  FM_Main& window = startOnItem(0);
+  ASSERT_EQ(program().ItemNumber, 0);
+  SaveAnswer answer;
+  myAnswerModal = std::ref(answer);
+  window.ME_Save->trigger();
+  EXPECT_EQ(answer.label, "Save 'New Model for torsion' in 'bulk_carrier.ke2' at ID = 5");
+  EXPECT_FALSE(answer.resultsOffered) << "a model without results";
+  EXPECT_EQ(program().ItemNumber, 5);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 5);
+
+  program().Model.Name = "Renamed";
+  window.ME_Save->trigger();
+  EXPECT_EQ(FIke2::CountItems(database().string()), 5) << "saved again as item 5";
+  DaririvModel read;
+  ASSERT_EQ(FIke2::ReadDaririv(database().string(), 5, read), 0.0f);
+  EXPECT_EQ(read.Name, "Renamed");
+  EXPECT_EQ(read.ID, program().Model.ID);
+}
+
+TEST_F(DaririvMainWindow, ACancelledSaveOfANewModelKeepsItNew)
+{
+  FM_Main& window = startOnItem(0);
+  SaveAnswer cancel("BT_Cancel");
+  myAnswerModal = std::ref(cancel);
+  window.ME_Save->trigger();
+  EXPECT_EQ(cancel.label, "Save 'New Model for torsion' in 'bulk_carrier.ke2' at ID = 5");
+  EXPECT_EQ(program().ItemNumber, 0);
+  EXPECT_EQ(FIke2::CountItems(database().string()), 4);
+}
+
+TEST_F(DaririvMainWindow, QuitAsksOnlyWhenSomethingIsUnsaved)
+{
+  struct Case
+  {
+    const char* what;
+    std::string undo;
+    bool resultsUnsaved;
+    const char* button; // nullptr: no question expected
+    bool ends, written;
+  };
+  const Case cases[] = {
+      {"nothing to save", "", false, nullptr, true, false},
+      {"a change, cancelled", "Hold", false, "BT_Cancel", false, false},
+      {"a change, not saved", "Hold", false, "BT_No", true, false},
+      {"results, not saved", "", true, "BT_No", true, false},
+      {"results, saved", "", true, "BT_Ok", true, true},
+  };
+  for (const Case& c : cases) {
+    restart();
+    myEnds = 0;
+    FM_Main& window = startOnItem(3);
+    program().UndoText = c.undo;
+    program().ResultsUnsaved = c.resultsUnsaved;
+    program().Model.Name = "Changed";
+    SaveAnswer answer(c.button ? c.button : "BT_Cancel");
+    myAnswerModal = std::ref(answer);
+
+    window.ME_Quit->trigger();
+    EXPECT_EQ(answer.shown, c.button ? 1 : 0) << c.what;
+    if (c.button) {
+      EXPECT_TRUE(answer.noShown) << c.what << ": leaving the model may say No";
+    }
+    EXPECT_EQ(myEnds, c.ends ? 1 : 0) << c.what;
+    EXPECT_EQ(window.isVisible(), !c.ends) << c.what;
+    DaririvModel read;
+    ASSERT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
+    EXPECT_EQ(read.Name == "Changed", c.written) << c.what;
+  }
+}
+
+TEST_F(DaririvMainWindow, AFailedSaveOnQuitKeepsTheProgramRunning)
+{
+  FM_Main& window = startOnItem(3);
+  program().UndoText = "Hold";
+  // A read-only database whose "Save DB as..." is cancelled: nothing saved.
+  std::filesystem::permissions(database(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+  myBoxes.files = {std::nullopt};
+  SaveAnswer answer("BT_Ok");
+  myAnswerModal = std::ref(answer);
+  window.ME_Quit->trigger();
+  EXPECT_EQ(answer.shown, 1);
+  EXPECT_EQ(myBoxes.prompts.size(), 1u) << "Save DB as...";
+  EXPECT_EQ(myEnds, 0) << "the unsaved model is not dropped";
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(program().UndoText, "Hold");
+  std::filesystem::permissions(database(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+}
+
+TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveItsResults)
+{
+  FM_Main& window = startOnItem(3);
+  int runs = 0;
+  FM_Main::RunFunction() = [&runs](ProgramState& state, NumUtil::WindowHandle window) {
+    ++runs;
+    EXPECT_NE(window, 0);
+    state.Model.HasResults = SuiteTrue;
+    state.ResultsUnsaved = true;
+    state.RunOutputValid = true;
+    return true;
+  };
+  myAnswerModal = [](QDialog& dialog) {
+    auto* status = qobject_cast<FM_Status*>(&dialog);
+    ASSERT_NE(status, nullptr);
+    status->BT_YES->click();
+  };
+  QToolButton* run = nullptr;
+  for (QToolButton* button : window.SS_Objects->findChildren<QToolButton*>())
+    if (button->text() == QLatin1String("Run calculation"))
+      run = button;
+  ASSERT_NE(run, nullptr);
+  run->click();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_Status"});
+  EXPECT_TRUE(program().ResultsUnsaved);
+
+  // The results unsaved, Quit asks even though the model did not change.
+  SaveAnswer answer("BT_Cancel");
+  myAnswerModal = std::ref(answer);
+  window.ME_Quit->trigger();
+  EXPECT_EQ(answer.shown, 1);
+  EXPECT_TRUE(answer.resultsOffered);
+  EXPECT_EQ(myEnds, 0);
+}
+
+TEST_F(DaririvMainWindow, TheModelsMessagesFillTheMessageList)
+{
+  FM_Main& window = startOnItem(3);
+  program().Model.Holds[2].Xend = program().Model.Holds[2].Xst;
+  program().SectionsComputed = false;
+  window.RefreshAll();
+  ASSERT_EQ(window.CB_Error->count(), 1);
+  EXPECT_EQ(window.CB_Error->itemText(0).toStdString(), "Bad x limit for Hold 2");
+
+  // Computed again, the list shows the new computation's messages only.
+  program().Model.Holds[2].Xend = program().Model.Holds[2].Xst + 20.0f;
+  program().SectionsComputed = false;
+  window.RefreshAll();
+  EXPECT_EQ(window.CB_Error->count(), 0);
+}
+
+TEST_F(DaririvMainWindow, TheCalculationNeedsCompleteShipDataAndAHold)
+{
+  FM_Main& window = startOnItem(3);
+  const BsdRecord ship = program().Bsd;
+  const DaririvModel model = program().Model;
+  const struct
+  {
+    const char* what;
+    bool complete, holds;
+    std::int16_t currentHold;
+  } cases[] = {
+      {"as read", true, true, 1},
+      {"no current hold yet", true, true, 0},
+      {"no length", false, true, 1},
+      {"no holds", true, false, 0},
+  };
+  for (const auto& c : cases) {
+    program().Bsd = ship;
+    if (!c.complete)
+      program().Bsd.Sd[1] = 0.0f;
+    program().Model = model;
+    if (!c.holds)
+      program().Model.Holds.clear();
+    program().Model.CurrentHold = c.currentHold;
+    window.RefreshMenuToolBar();
+    EXPECT_EQ(window.SS_Objects->isEnabled(), c.complete) << c.what;
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(0), c.complete && c.holds) << c.what;
+    EXPECT_EQ(program().Model.CurrentHold, c.holds ? 1 : 0) << c.what << ": the first hold current";
+  }
+}

@@ -1,0 +1,193 @@
+// The start of the torsion program: its command line, the database it
+// settles on (asked for again until a database is chosen), the model it
+// reads or the new one it starts, and the sections computed for the window.
+
+#include "DaririvMainTest.h"
+#include "DaririvProgram.h"
+#include "FM_Main.h"
+#include "Outils.h"
+#include "TheMain.h"
+#include "ZqToolbar.h"
+
+#include <QComboBox>
+#include <filesystem>
+#include <fstream>
+
+using namespace Daririv;
+namespace fs = std::filesystem;
+
+TEST(DaririvCommandLine, SwitchesPathAndItem)
+{
+  struct Case
+  {
+    std::string line;
+    bool v, kvb, debug, military;
+    std::string database, item;
+  };
+  const Case cases[] = {
+      {"/d /mil \"/data/ship one.ke2\" 3", false, false, true, true, "/data/ship one.ke2", "3"},
+      {"/mil /KVB \"/data/ship.ke2\" 3", false, true, false, true, "/data/ship.ke2", "3"},
+      {"\"/data/ship.ke2\" 3 /v", true, false, false, false, "/data/ship.ke2", "3"},
+      {"\"/data/ship.ke2\"", false, false, false, false, "/data/ship.ke2", ""},
+      {"", false, false, false, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    const TheMain::CommandLine parsed = TheMain::ParseCommandLine(c.line);
+    EXPECT_EQ(parsed.SwitchV, c.v) << c.line;
+    EXPECT_EQ(parsed.Kvb, c.kvb) << c.line;
+    EXPECT_EQ(parsed.Debug, c.debug) << c.line;
+    EXPECT_EQ(parsed.Military, c.military) << c.line;
+    EXPECT_EQ(parsed.Database, c.database) << c.line;
+    EXPECT_EQ(parsed.ItemText, c.item) << c.line;
+  }
+  const std::pair<std::string, int> items[] = {{"3", 3}, {"2.6", 3}, {"2.4", 2}, {"", 0}, {"three", 0}, {"0", 0}, {"-2", 0}, {"99999", 0}};
+  for (const auto& [text, item] : items)
+    EXPECT_EQ(TheMain::ItemNumber(text), item) << text;
+}
+
+using DaririvStart = DaririvMainTest;
+
+TEST_F(DaririvStart, TheShellsCommandLineOpensTheModelWithItsSectionsComputed)
+{
+  // The shell hands the program its arguments unquoted, one by one.
+  const std::string path = database().string();
+  const char* const argv[] = {"Daririv", path.c_str(), "3"};
+  FM_Main& window = start(Outils::CommandLineFromArguments(3, argv));
+
+  const ProgramState& state = program();
+  EXPECT_EQ(state.DatabasePath, path);
+  EXPECT_EQ(state.ItemNumber, 3);
+  EXPECT_EQ(state.Model.Name, "Torsion model, holds No.4 and No.5");
+  ASSERT_EQ(SuiteList::upperBound(state.Model.Holds), 2);
+  EXPECT_TRUE(state.SectionsComputed);
+  for (std::size_t i = 1; i <= 2; ++i) {
+    EXPECT_EQ(state.Model.Holds[i].SectionLoaded, SuiteTrue) << i;
+    EXPECT_EQ(state.Model.Holds[i].Section.Main.ID, state.Model.Holds[i].SectionID) << i;
+  }
+  EXPECT_GT(state.Model.CwRule, 0.0f);
+  EXPECT_GT(state.Bsd.Sd[24], 0.0f) << "Young's modulus of the hull material";
+  EXPECT_FALSE(state.ResultsUnsaved);
+  EXPECT_TRUE(state.UndoText.empty());
+
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  EXPECT_EQ(window.CB_Error->count(), 0) << window.CB_Error->itemText(0).toStdString();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - Torsion model, holds No.4 and No.5");
+  EXPECT_TRUE(window.SS_Objects->isEnabled());
+  EXPECT_TRUE(window.SS_Objects->BtnEnabled(0)) << "Run calculation";
+  EXPECT_EQ(window.SS_Objects->BtnCaption(0), "Run calculation");
+  EXPECT_EQ(myEnds, 0);
+  EXPECT_TRUE(myModals.empty());
+}
+
+TEST_F(DaririvStart, NoModelReadGivesANewModel)
+{
+  const struct
+  {
+    const char* what;
+    std::string item;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"item 0", "0", {}},
+      {"no item", "", {}},
+      {"an item beyond the file", "9", {"Can not find Daririv 9 in file '" + database().string() + "'"}},
+      {"a section item", "1", {"Can not find Daririv 1 in file '" + database().string() + "'"}},
+  };
+  for (const auto& c : cases) {
+    restart();
+    FM_Main& window = start(quoted(database()) + " " + c.item);
+    const ProgramState& state = program();
+    EXPECT_EQ(state.ItemNumber, 0) << c.what;
+    EXPECT_EQ(state.Model.Name, "New Model for torsion") << c.what;
+    EXPECT_FALSE(state.Model.ID.empty()) << c.what;
+    EXPECT_TRUE(state.Model.Holds.empty()) << c.what;
+    EXPECT_EQ(SuiteList::upperBound(state.Model.DatabaseSections), 2) << c.what << ": the database's sections offered";
+    EXPECT_TRUE(state.SectionsComputed) << c.what;
+    EXPECT_EQ(boxTexts(), c.boxes) << c.what;
+    EXPECT_FALSE(window.SS_Objects->BtnEnabled(0)) << c.what << ": nothing to calculate";
+    EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - New Model for torsion") << c.what;
+  }
+}
+
+TEST_F(DaririvStart, AModelThatDoesNotReadIsNamedByFileAndLineAndANewModelStarts)
+{
+  // The hold line of the example's model broken.
+  std::ifstream in(database(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::size_t at = text.find(" 66.92 \t 94.64 ");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 7, " 6x6.92");
+  std::ofstream(database(), std::ios::binary) << text;
+
+  startOnItem(3);
+  ASSERT_EQ(myBoxes.messages.size(), 1u);
+  const std::string& box = myBoxes.messages[0].text;
+  EXPECT_NE(box.find(database().string()), std::string::npos) << box;
+  EXPECT_NE(box.find("line"), std::string::npos) << box;
+  EXPECT_EQ(program().ItemNumber, 0);
+  EXPECT_EQ(program().Model.Name, "New Model for torsion");
+}
+
+TEST_F(DaririvStart, ADatabaseIsAskedForUntilOneIsChosen)
+{
+  const fs::path notDatabase = work() / "notes.ke2";
+  std::ofstream(notDatabase) << "not a database\n";
+  myBoxes.files = {notDatabase.string(), database().string()};
+  start(quoted(work() / "missing.ke2") + " 3");
+
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Database file on command line or in kesp.ini invalid",
+                                                  "Database file on command line or in kesp.ini invalid"}));
+  ASSERT_EQ(myBoxes.prompts.size(), 2u);
+  EXPECT_EQ(myBoxes.prompts[0].title, "Select database");
+  EXPECT_EQ(myBoxes.prompts[0].defaultExtension, "ke2");
+  EXPECT_EQ(myBoxes.prompts[1].proposedPath, notDatabase.string()) << "the prompt starts again at the file refused";
+  EXPECT_EQ(program().DatabasePath, database().string());
+  EXPECT_EQ(program().ItemNumber, 3);
+  EXPECT_EQ(program().Model.Name, "Torsion model, holds No.4 and No.5");
+}
+
+TEST_F(DaririvStart, ACancelledDatabasePromptEndsTheProgram)
+{
+  myBoxes.files = {std::nullopt};
+  EXPECT_FALSE(TheMain::Main(quoted(work() / "missing.ke2") + " 3"));
+  EXPECT_EQ(myEnds, 1);
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid"});
+}
+
+TEST_F(DaririvStart, SwitchesMarkTheTitleAndTheModes)
+{
+  FM_Main& window = start("/mil /KVB " + quoted(database()) + " 3");
+  const SuiteProgram::State& suite = SuiteProgram::state();
+  EXPECT_EQ(suite.Title, "VANDREL HULL Daririv KVB MIL");
+  EXPECT_TRUE(suite.MilitaryMode);
+  EXPECT_TRUE(suite.KvbMode);
+  EXPECT_FALSE(suite.DebugMode);
+  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv KVB MIL - Torsion model, holds No.4 and No.5");
+  EXPECT_EQ(program().ItemNumber, 3) << "\"/KVB\" is no refusal here";
+}
+
+TEST_F(DaririvStart, DebugModeWithoutAModelOffersTheModelsOfTheDatabase)
+{
+  myAnswerModal = [](QDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Open Daririv Model");
+    dialog.reject();
+  };
+  start("/d " + quoted(database()) + " 0");
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_SelSec"});
+  EXPECT_EQ(program().Model.Name, "New Model for torsion") << "the choice cancelled";
+}
+
+TEST_F(DaririvStart, TheBackupSettingKeepsACopyOfTheDatabaseAtStart)
+{
+  const fs::path copy = work() / "bulk_carrier.old";
+  startOnItem(3);
+  EXPECT_FALSE(fs::exists(copy)) << "BAKFile 0";
+
+  restart();
+  WinProfile::WritePrivateProfileString("Config", "BAKFile", "1", TheMain::SettingsFile);
+  startOnItem(3);
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_EQ(ScratchDir::read(copy), ScratchDir::read(database()));
+}
