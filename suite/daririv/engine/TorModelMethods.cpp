@@ -11,6 +11,7 @@
 #include "MHyperShared.h"
 #include "Mgeneral.h"
 #include "SectionMap.h"
+#include "ShipGeometry.h"
 #include "TorMethod.h"
 #include "ZqUtil32.h"
 
@@ -71,7 +72,7 @@ void TorMethod::ComputeSections(Daririv::ProgramState& state)
   }
   model.CwRule = static_cast<float>(CRuleKernel::WaterplaneCoefficient(state.Bsd.Sd[9]));
   model.HRule = static_cast<float>(CRuleKernel::DaririvWaveHeight(state.Bsd.Sd[1]));
-  // ShipDraw::ComputeShipGeometry(...)
+  ShipDraw::ComputeShipGeometry(model, state.Bsd, false);
   state.SectionsComputed = true;
 }
 

@@ -14,6 +14,7 @@
 #include "MainWindowMenus.h"
 #include "SuiteProgram.h"
 #include "TorModelMethods.h"
+#include "TorRunHvr.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
@@ -52,7 +53,9 @@ FM_Main::~FM_Main()
 
 std::function<bool(ProgramState&, NumUtil::WindowHandle)>& FM_Main::RunFunction()
 {
-  static std::function<bool(ProgramState&, NumUtil::WindowHandle)> run;
+  static std::function<bool(ProgramState&, NumUtil::WindowHandle)> run = [](ProgramState& state, NumUtil::WindowHandle window) {
+    return TorRunHvr::RunDaririv(state, window);
+  };
   return run;
 }
 

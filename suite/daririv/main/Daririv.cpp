@@ -35,8 +35,6 @@ int main(int argc, char** argv)
     QApplication::quit();
   });
 
-  // Daririv::FM_Main::RunFunction() = TorRunHvr::RunDaririv;
-
   if (!Daririv::TheMain::Main(Outils::CommandLineFromArguments(argc, argv)))
     return 1;
   const int status = ended ? 0 : QApplication::exec();

@@ -8,6 +8,7 @@
 #include "FM_Save.h"
 #include "FM_Status.h"
 #include "ScratchDir.h"
+#include "TorRunHvr.h"
 #include "ZqToolbar.h"
 
 #include <QCheckBox>
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
+#include <functional>
 
 using namespace Daririv;
 
@@ -57,6 +60,21 @@ void giveResults(DaririvModel& model)
             static_cast<float>(kind * 100 + k * 10 + c) / 4.0f;
   }
   r.aXout[3] = 1;
+}
+
+// Puts the program's own calculation back after a test replaced it.
+struct RunHookRestore
+{
+  std::function<bool(ProgramState&, NumUtil::WindowHandle)> saved = FM_Main::RunFunction();
+  ~RunHookRestore() { FM_Main::RunFunction() = saved; }
+};
+
+// The run dialog answered with "&Start".
+void startTheRun(QDialog& dialog)
+{
+  auto* status = qobject_cast<FM_Status*>(&dialog);
+  ASSERT_NE(status, nullptr) << dialog.objectName().toStdString();
+  status->BT_YES->click();
 }
 
 // What the file keeps of a model.
@@ -228,6 +246,7 @@ TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveI
 {
   FM_Main& window = startOnItem(3);
   int runs = 0;
+  const RunHookRestore restore;
   FM_Main::RunFunction() = [&runs](ProgramState& state, NumUtil::WindowHandle window) {
     ++runs;
     EXPECT_NE(window, 0);
@@ -258,6 +277,42 @@ TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveI
   EXPECT_EQ(answer.shown, 1);
   EXPECT_TRUE(answer.resultsOffered);
   EXPECT_EQ(myEnds, 0);
+}
+
+// The toolbar's run is the torsion analysis itself: the example model's
+// results come out, and Save writes the block the section rule program reads.
+TEST_F(DaririvMainWindow, TheRunCalculatesTheModelAndSaveKeepsItsResultsForTheRuleProgram)
+{
+  FM_Main& window = startOnItem(3);
+  const RunHookRestore restore;
+  FM_Main::RunFunction() = [](ProgramState& state, NumUtil::WindowHandle status) {
+    return TorRunHvr::RunDaririv(state, status, VH_BULB_TABLE_DIR);
+  };
+  program().Model.TorResults = TorResults{};
+  program().Model.HasResults = SuiteFalse;
+  myAnswerModal = startTheRun;
+  window.RunCalculation();
+  const ProgramState& state = program();
+  ASSERT_TRUE(state.RunOutputValid);
+  EXPECT_TRUE(state.ResultsUnsaved);
+  EXPECT_EQ(state.Model.TorResults.NX, 50);
+  float largestTorque = 0.0f;
+  for (std::size_t k = 1; k <= 50; ++k)
+    largestTorque = std::max(largestTorque, std::fabs(state.Model.TorResults.Values[4][k][1] + state.Model.TorResults.Values[5][k][1]));
+  EXPECT_GT(largestTorque, 1.0e5f) << "a Panamax hull under the wave torque";
+
+  const TorResults computed = state.Model.TorResults;
+  SaveAnswer answer("BT_Ok");
+  myAnswerModal = std::ref(answer);
+  window.ME_Save->trigger();
+  EXPECT_TRUE(answer.resultsOffered);
+  EXPECT_FALSE(program().ResultsUnsaved);
+  EXPECT_TRUE(program().RunOutputValid) << "saving keeps the run's output valid";
+  TorResults read;
+  ASSERT_TRUE(FIke2::LoadTorResults(database(), 3, read));
+  EXPECT_EQ(read.NX, computed.NX);
+  for (std::size_t k = 1; k <= 50; ++k)
+    EXPECT_NEAR(read.Values[4][k][1], computed.Values[4][k][1], 1e-5f * largestTorque) << k;
 }
 
 TEST_F(DaririvMainWindow, TheModelsMessagesFillTheMessageList)
