@@ -103,6 +103,20 @@ Vector14 pieceState(const TwistShape& shape, const SectionConstants& s, const Pi
   return k;
 }
 
+// The horizontal and vertical force and the torque about the shear centre
+// of a piece applied from its start up to xi.
+std::array<double, 3> pieceApplied(const SectionConstants& s, const Piece& piece, double xi)
+{
+  const double t = xi - piece.start;
+  if (piece.distributed ? t <= 0.0 : t < 0.0)
+    return {};
+  Load4 r = piece.value;
+  if (piece.distributed)
+    for (std::size_t m = 0; m < 4; ++m)
+      r[m] = (piece.value[m] + piece.slope[m] * t / 2.0) * t;
+  return {r[1], r[2], r[3] + s.zS * r[1] - s.yS * r[2]};
+}
+
 // The work of a distributed piece on the coefficients, in closed form.
 Vector14 distributedWork(const TwistShape& shape, const SectionConstants& s, const Piece& piece, double L)
 {
@@ -237,8 +251,10 @@ void addPiece(const BeamWork& work, int k, const Piece& piece, double sign, cons
     for (std::size_t i = 0; i < 14; ++i)
       total[i] += extra[i];
   }
-  for (std::size_t i = 0; i < 14; ++i)
+  for (std::size_t i = 0; i < 14; ++i) {
     results.loads[static_cast<std::size_t>(7 * k) + i] += sign * total[i];
+    results.holdLoads[static_cast<std::size_t>(k)][i] += sign * total[i];
+  }
   const Vector14 c = fixedEndCoefficients(hold.shape, s, L, f, pieceState(hold.shape, s, piece, L));
   for (std::size_t p = 0; p < work.xOut.size(); ++p) {
     if (!insideHold(work, k, work.xOut[p]))
@@ -246,6 +262,9 @@ void addPiece(const BeamWork& work, int k, const Piece& piece, double sign, cons
     const double xi = work.xOut[p] - hold.x0;
     const Matrix14 d = stateMatrix(hold.shape, xi);
     const Vector14 own = pieceState(hold.shape, s, piece, xi);
+    const std::array<double, 3> applied = pieceApplied(s, piece, xi);
+    for (std::size_t i = 0; i < 3; ++i)
+      results.appliedInHold[p][i] += sign * applied[i];
     for (int i = 1; i <= 14; ++i) {
       double v = own[static_cast<std::size_t>(i - 1)];
       for (int j = 1; j <= 14; ++j)
@@ -447,7 +466,9 @@ LoadCaseResults GPLOAD(const BeamWork& work, const TY_BeamModel& model, int c)
 {
   LoadCaseResults results;
   results.loads.assign(static_cast<std::size_t>(7 * work.stationCount()), 0.0);
+  results.holdLoads.assign(work.holds.size(), Vector14{});
   results.state.assign(work.xOut.size(), Vector14{});
+  results.appliedInHold.assign(work.xOut.size(), {});
   const TY_BeamLoadCase& loads = model.LoadCases[static_cast<std::size_t>(c)];
   for (int j = 0; j < model.NSegment; ++j) {
     const auto& sx = model.SegmentX[static_cast<std::size_t>(j)];

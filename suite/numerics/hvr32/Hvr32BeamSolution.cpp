@@ -52,6 +52,43 @@ Vector14 nodalState(const HoldWork& hold, const std::vector<double>& u, int k, d
   return s;
 }
 
+// The shear forces and the torques at output abscissa p from the end
+// forces of its hold. Inside a hold these balance the loads exactly: the
+// stiffness of the hold, however its twist shape approximates the beam,
+// keeps the rigid movements free of force, so its aft end forces (stiffness
+// times displacements less the hold's own nodal loads) are the loads beyond
+// the station, and the loads applied since the station are taken off. The
+// fields alone do not balance where the twist is cubic: their total torque
+// G·J·θ′ − E·Iw′·θ‴ varies along the hold where no load says so. Outside
+// the hold (an abscissa before the first or beyond the last station) the
+// forces stay those of the fields.
+void balanceForces(const BeamWork& work, const Matrix14& stiffness, const LoadCaseResults& results, const std::vector<double>& u,
+                   std::size_t p, std::array<double, 8>& forces)
+{
+  const OutputPoint& out = work.outputs[p];
+  const HoldWork& hold = work.holds[static_cast<std::size_t>(out.hold)];
+  if (out.xi < 0.0 || out.xi > hold.length)
+    return;
+  const SectionConstants& s = work.sections[static_cast<std::size_t>(hold.section)].constants;
+  std::array<double, 4> aft{}; // axial, horizontal, vertical force, torque
+  for (int i = 1; i <= 4; ++i) {
+    double f = -results.holdLoads[static_cast<std::size_t>(out.hold)][static_cast<std::size_t>(i - 1)];
+    for (int j = 1; j <= 14; ++j)
+      f += stiffness(i, j) * u[static_cast<std::size_t>(7 * out.hold + j - 1)];
+    aft[static_cast<std::size_t>(i - 1)] = f;
+  }
+  const auto& applied = results.appliedInHold[p];
+  forces[1] = -aft[1] - applied[0];
+  forces[2] = -aft[2] - applied[1];
+  const double torque = -(aft[3] + s.zS * aft[1] - s.yS * aft[2]) - applied[2];
+  if (hold.shape.regime == NoWarping) {
+    forces[3] = torque;
+    forces[4] = 0.0;
+  } else {
+    forces[4] = torque - forces[3];
+  }
+}
+
 // Displacements (u, v, w) of a section node from the state; a mirrored node
 // of a half section has its antisymmetric functions negated.
 std::array<double, 3> cornerDisplacement(const SectionAnalysis& section, int node, bool mirrored, const Vector14& st)
@@ -92,8 +129,10 @@ int GPGLOB(BeamWork& work)
 {
   const int n = 7 * work.stationCount();
   PackedMatrix stiffness(n);
+  std::vector<Matrix14> holdStiffness;
   for (std::size_t k = 0; k < work.holds.size(); ++k) {
-    const Matrix14 ke = nodalStiffness(work.holds[k]);
+    holdStiffness.push_back(nodalStiffness(work.holds[k]));
+    const Matrix14& ke = holdStiffness.back();
     const int first = 7 * static_cast<int>(k);
     for (int i = 1; i <= 14; ++i)
       for (int j = i; j <= 14; ++j)
@@ -131,6 +170,7 @@ int GPGLOB(BeamWork& work)
       for (std::size_t r = 0; r < 8; ++r)
         for (std::size_t j = 0; j < 14; ++j)
           results.forces[p][r] += out.forceMatrix[r * 14 + j] * st[j];
+      balanceForces(work, holdStiffness[static_cast<std::size_t>(out.hold)], results, u, p, results.forces[p]);
       for (std::size_t r = 0; r < 7; ++r)
         for (std::size_t j = 0; j < 14; ++j)
           results.beamDisplacements[p][r] += out.displacementMatrix[r * 14 + j] * st[j];

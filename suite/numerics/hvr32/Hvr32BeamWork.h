@@ -46,7 +46,12 @@ struct OutputPoint
 struct LoadCaseResults
 {
   std::vector<double> loads;         // equivalent nodal loads, 7 per station
+  std::vector<Vector14> holdLoads;   // per hold: the equivalent nodal loads of the loads inside it
   std::vector<Vector14> state;       // per output abscissa: the clamped holds' own part, then the whole
+  // Per output abscissa: the horizontal and vertical force and the torque
+  // about the shear centre applied inside its hold between the aft station
+  // and the abscissa (a concentrated load at the abscissa included).
+  std::vector<std::array<double, 3>> appliedInHold;
   std::vector<double> displacements; // nodal, 7 per station
   std::vector<double> reactions;     // stiffness × displacements − loads
   std::vector<std::array<double, 8>> forces;      // per output abscissa
@@ -105,8 +110,11 @@ enum GlobalSolveFault : int
 std::vector<bool> restrainedDofs(const BeamWork& work);
 
 // Assembles, restrains, factorises and solves every load case of
-// work.loadCases (filled by GPLOAD), then derives the results. Returns a
-// GlobalSolveFault.
+// work.loadCases (filled by GPLOAD), then derives the results. Inside a
+// hold the shear forces and the total torque are the hold's aft end forces
+// less the loads applied since, so that they balance the loads whatever
+// the twist shape of the hold; the pure torque is the one of the twist
+// rate, the warping torque the rest. Returns a GlobalSolveFault.
 int GPGLOB(BeamWork& work);
 
 // The twelve local values at the three points of every element of a

@@ -287,13 +287,12 @@ TEST_F(TorRunTest, TheExampleRunsAndItsHullIsACantilever)
       EXPECT_NEAR(r.Values[2][k][c], rule.RuleShearForce[k][c], 0.01f * peak) << "case " << c << " station " << k;
   }
   // The hatch openings leave the holds' sections open, their torque mostly
-  // warping torque: inside such a hold the analysis's torque departs from
-  // the one applied by up to 1.4 % of the peak near the clamped aft end and
-  // the fore end (closed tubes stay within 1 %, see the physics tests).
+  // warping torque: the total torque is still the one applied beyond each
+  // station, as in closed tubes (see the physics tests).
   const float peak = rule.RuleTorqueExtremes[3][1];
   ASSERT_GT(peak, 1000.0f);
   for (std::size_t k = 1; k <= 50; ++k)
-    EXPECT_NEAR(r.Values[4][k][3] + r.Values[5][k][3], -rule.RuleTorque[k][3], 0.015f * peak) << k;
+    EXPECT_NEAR(r.Values[4][k][3] + r.Values[5][k][3], -rule.RuleTorque[k][3], 0.01f * peak) << k;
 
   // The twist grows from the clamped aft end; the section constants are a
   // Panamax bulk carrier's.
