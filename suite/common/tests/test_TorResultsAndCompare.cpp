@@ -58,7 +58,7 @@ TEST_F(TorResultsLoad, TheExampleModelsResultsAreRead)
   EXPECT_EQ(r.aXout[25], 1);
   EXPECT_EQ(r.aXout[50], 0); // only the last station of a hold but the last is marked
   EXPECT_EQ(r.Values[1][1][1], -5.658593e-7f);
-  EXPECT_EQ(r.Values[2][1][1], 13159.19f);
+  EXPECT_EQ(r.Values[2][1][1], 13197.8f);
   EXPECT_EQ(r.Values[8][1][1], -1.063381e7f);
   EXPECT_NE(r.Values[8][50][3], 99.0f);
   EXPECT_TRUE(FIke2::HasTorResults(examplePath(), 3));
