@@ -27,6 +27,14 @@ struct ProgramState
   DaririvModel Model;
   DaririvModel UndoModel;
   std::string UndoText; // the change Undo takes back; empty when there is none
+  // The model differs from the one read or last saved. Undo leaves it set:
+  // after two changes and one Undo the first change is still unsaved.
+  bool Modified = false;
+
+  // The kind of object the object window shows: 0 the model, 1 holds,
+  // 2 transverse beams, 3 longitudinal beams, 4 loads, 5 results,
+  // 6 stresses.
+  int CurrentKind = 0;
 
   // The model's sections are read and computed, its rule values and the
   // drawing shapes up to date; cleared by every change, Open and New.
