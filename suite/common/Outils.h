@@ -7,6 +7,7 @@
 #include "OutilsArgs.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,13 @@ std::string GetExtension(const std::string& path);
 std::string RemoveExtension(const std::string& path);
 std::string AddBackslash(const std::string& path);
 std::string StripBackslash(const std::string& path);
+// Reads lines from the stream until one begins with `prefix`, case not
+// counting (a line shorter than the prefix is compared whole): true with
+// that line in `line` and the stream just after it. At the end of the
+// stream: false, `line` holding the last line read (unchanged when none
+// was). A `position` above 0 is the byte (from 1) to search from; 0 or less
+// searches on from where the stream stands. Either line end is read.
+bool FindLineStartingWith(std::istream& file, const std::string& prefix, std::string& line, long long position = 0);
 
 // --- Texts ---------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "WinProfile.h"
 #include "ZqUtil32Process.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fcntl.h>
 #include <filesystem>
@@ -210,4 +211,25 @@ std::string Outils::StripBackslash(const std::string& path)
   if (!trimmed.empty() && trimmed.back() == '/')
     trimmed.pop_back();
   return trimmed;
+}
+
+bool Outils::FindLineStartingWith(std::istream& file, const std::string& prefix, std::string& line, long long position)
+{
+  const std::size_t n = prefix.size();
+  if (position > 0) {
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(position - 1));
+  }
+  std::string read;
+  while (std::getline(file, read)) {
+    if (!read.empty() && read.back() == '\r')
+      read.pop_back();
+    line = read;
+    const std::string head = read.substr(0, n);
+    if (head.size() == n && std::equal(head.begin(), head.end(), prefix.begin(), [](char a, char b) {
+          return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+        }))
+      return true;
+  }
+  return false;
 }

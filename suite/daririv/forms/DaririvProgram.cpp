@@ -16,6 +16,24 @@ ConfigSettings& config()
   return settings;
 }
 
+bool& updating()
+{
+  static bool flag = false;
+  return flag;
+}
+
+ViewOptions& screenView()
+{
+  static ViewOptions view;
+  return view;
+}
+
+std::int32_t& displayBits()
+{
+  static std::int32_t bits = 0;
+  return bits;
+}
+
 Services& services()
 {
   static Services s;
@@ -35,6 +53,9 @@ void resetProgramForTest()
   program() = {};
   config() = {};
   services() = {};
+  updating() = false;
+  screenView() = {};
+  displayBits() = 0;
 }
 
 } // namespace Daririv

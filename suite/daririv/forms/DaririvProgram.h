@@ -4,8 +4,10 @@
 // dialogs, which tests answer.
 
 #include "DaririvState.h"
+#include "DrawingRecords.h"
 #include "SettingsRecords.h"
 
+#include <cstdint>
 #include <functional>
 
 class QDialog;
@@ -16,6 +18,16 @@ ProgramState& program();
 // The settings of the [Config] section as read at start ("BAKFile", the work
 // folder); the database path and item number are the state's.
 ConfigSettings& config();
+
+// Set while the program fills its windows from the model: the handlers of
+// the toolbars, lists and boxes then change nothing.
+bool& updating();
+
+// The screen's drawing sizes (the preferences' "Screen Sizes").
+ViewOptions& screenView();
+
+// The display options of the ship drawing that the model's window ticks.
+std::int32_t& displayBits();
 
 struct Services
 {

@@ -1,31 +1,42 @@
-// The main window's menus, toolbar and status strip, its refresh, the save
-// commands and the calculation.
+// The main window's menus, toolbars and status strip, the layout of its
+// client area and its refresh.
 #include "FM_Main.h"
 
-#include "DLL_GrKesp.h"
 #include "DaririvProgram.h"
-#include "DatabaseError.h"
-#include "FIke2.h"
-#include "FM_Save.h"
-#include "FM_SelSec.h"
-#include "FM_Status.h"
+#include "FM_CBPanel.h"
 #include "FiBSD2000.h"
 #include "MHyperShared.h"
 #include "MainWindowMenus.h"
 #include "SuiteProgram.h"
-#include "TorModelMethods.h"
+#include "ToolBarTools.h"
+#include "TorControls.h"
+#include "TorObjectWindow.h"
 #include "TorRunHvr.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace Daririv {
+namespace {
+// The width of the column of the hold selector and the object windows.
+constexpr int objectColumnWidth = 340;
+
+QFrame* emptyDrawingFrame(QWidget* parent, const char* name)
+{
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setFrameShape(QFrame::StyledPanel);
+  frame->setAutoFillBackground(true);
+  return frame;
+}
+} // namespace
 
 FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
 {
@@ -33,21 +44,34 @@ FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
   client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
+  client->installEventFilter(this);
+  myDraw = emptyDrawingFrame(client, "FM_Draw");
+  myGraph = emptyDrawingFrame(client, "FM_Graph");
+  CBPanel = new FM_CBPanel(client);
+  CBPanel->resize(objectColumnWidth, CBPanel->sizeHint().height());
+  CBPanel->hide();
   buildMenus();
-  SS_Objects = MainWindowMenus::AddToolbar(this, "SS_Objects", {{"Run calculation", "Run calculation"}});
-  SS_Objects->setWindowTitle(QStringLiteral("Objects"));
-  connect(SS_Objects, &ZqToolbar::buttonClicked, this, &FM_Main::SS_Objects_Click);
+  buildToolbars();
   buildStatusLine();
   resize(1200, 800);
+  // 1. Loading the window.
   PAN_yz->clear();
   PAN_Object->clear();
   PAN_Help->clear();
+  for (int i = 0; i <= 3; ++i)
+    ME_Obj[static_cast<std::size_t>(i)]->setText(QStringLiteral("&") + SS_Objects->BtnCaption(i + 1));
+  for (int i = 5; i <= 6; ++i)
+    ME_Obj[static_cast<std::size_t>(i)]->setText(QStringLiteral("&") + SS_Result->BtnCaption(i - 5));
+  ME_DebugSect->setVisible(SuiteProgram::state().DebugMode);
   MHyperShared::SetChangeHandler([this] { showMainWindowLines(); });
   showMainWindowLines();
+  TorControls::SetMainWindow(this);
 }
 
 FM_Main::~FM_Main()
 {
+  if (TorControls::MainWindow() == this)
+    TorControls::SetMainWindow(nullptr);
   MHyperShared::SetChangeHandler({});
 }
 
@@ -61,21 +85,97 @@ std::function<bool(ProgramState&, NumUtil::WindowHandle)>& FM_Main::RunFunction(
 
 void FM_Main::buildMenus()
 {
+  using MainWindowMenus::AddItem;
+  using MainWindowMenus::AddMenu;
+  using MainWindowMenus::AddSeparator;
   QMenuBar* bar = menuBar();
-  MainWindowMenus::AddMenu(bar, ME_File, "ME_File", "&File");
-  connect(MainWindowMenus::AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &QAction::triggered,
-          this, &FM_Main::ME_Load_Click);
-  connect(MainWindowMenus::AddItem(ME_File, ME_Save, "ME_Save", "&Save...", QKeySequence(QStringLiteral("Ctrl+S"))), &QAction::triggered,
-          this, &FM_Main::ME_Save_Click);
-  ME_File->addSeparator();
-  connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this,
-          &FM_Main::ME_Quit_Click);
+  const auto on = [this](QAction* action, void (FM_Main::*slot)()) { connect(action, &QAction::triggered, this, slot); };
+
+  AddMenu(bar, ME_File, "ME_File", "&File");
+  on(AddItem(ME_File, ME_New, "ME_New", "&New..."), &FM_Main::ME_New_Click);
+  on(AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &FM_Main::ME_Load_Click);
+  on(AddItem(ME_File, ME_Save, "ME_Save", "&Save...", QKeySequence(QStringLiteral("Ctrl+S"))), &FM_Main::ME_Save_Click);
+  AddSeparator(ME_File, "ME_FileSep1");
+  AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
+  // The printed report of the model comes with the report pages.
+  ME_PrintData->setEnabled(false);
+  on(AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &FM_Main::ME_Plot_Click);
+  AddSeparator(ME_File, "ME_FileSep2");
+  on(AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &FM_Main::ME_Quit_Click);
+
+  AddMenu(bar, ME_Edit, "ME_Edit", "&Edit");
+  on(AddItem(ME_Edit, ME_EditUndo, "ME_EditUndo", "&Undo", QKeySequence(QStringLiteral("Ctrl+Z"))), &FM_Main::ME_EditUndo_Click);
+  ME_EditUndo->setEnabled(false);
+  AddSeparator(ME_Edit, "ME_EditSep");
+  AddItem(ME_Edit, ME_EditCopy, "ME_EditCopy", "&Copy Section Drawing to clipboard");
+
+  AddMenu(bar, ME_Daririv, "ME_Daririv", "&Daririv");
+  for (int i = 0; i < 7; ++i) {
+    QAction*& entry = ME_Obj[static_cast<std::size_t>(i)];
+    const QByteArray name = QByteArray("ME_Obj") + QByteArray::number(i);
+    if (i == 4) {
+      entry = AddSeparator(ME_Daririv, name.constData());
+      continue;
+    }
+    AddItem(ME_Daririv, entry, name.constData(), "");
+    connect(entry, &QAction::triggered, this, [this, i] { ME_Obj_Click(i); });
+  }
+
+  AddMenu(bar, ME_Check, "ME_Check", "&Check");
+  AddItem(ME_Check, ME_3D, "ME_3D", "3D View...");
+  // The three-dimensional view of the hull comes with its own window.
+  ME_3D->setEnabled(false);
+
+  AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
+  AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12));
+  connect(ME_Add, &QAction::triggered, this, [this] { SS_AddDel_Click(0); });
+  AddItem(ME_Tools, ME_Delete, "ME_Delete", "D&elete object");
+  connect(ME_Delete, &QAction::triggered, this, [this] { SS_AddDel_Click(1); });
+  AddSeparator(ME_Tools, "ME_ToolsSep1");
+  AddItem(ME_Tools, ME_Zoom, "ME_Zoom", "&Zoom");
+  AddSeparator(ME_Tools, "ME_ToolsSep2");
+  on(AddItem(ME_Tools, ME_PreviousPanel, "ME_PreviousPanel", "&Previous Hold", QKeySequence(Qt::Key_F5)), &FM_Main::ME_PreviousPanel_Click);
+  on(AddItem(ME_Tools, ME_NextPanel, "ME_NextPanel", "&Next Hold", QKeySequence(Qt::Key_F6)), &FM_Main::ME_NextPanel_Click);
+
+  AddMenu(bar, ME_Option, "ME_Option", "&Options");
+  on(AddItem(ME_Option, ME_OptionPref, "ME_OptionPref", "&Preferences..."), &FM_Main::ME_OptionPref_Click);
+  on(AddItem(ME_Option, ME_RefreshSection, "ME_RefreshSection", "&Refresh drawing", QKeySequence(Qt::Key_F9)),
+     &FM_Main::ME_RefreshSection_Click);
+  on(AddItem(ME_Option, ME_DebugSect, "ME_DebugSect", "Debug Section to HvrSect"), &FM_Main::ME_DebugSect_Click);
+
+  AddMenu(bar, ME_Help, "ME_Help", "&Help");
+  on(AddItem(ME_Help, ME_About, "ME_About", "&About Daririv..."), &FM_Main::ME_About_Click);
+}
+
+void FM_Main::buildToolbars()
+{
+  SS_File =
+      MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
+  SS_File->setWindowTitle(QStringLiteral("File"));
+  SS_File->setBtnEnabled(1, false);
+  connect(SS_File, &ZqToolbar::buttonClicked, this, &FM_Main::SS_File_Click);
+
+  SS_Objects = MainWindowMenus::AddToolbar(this, "SS_Objects", {{"Run calculation", "Run calculation"}});
+  for (const char* kind : {"Holds", "Transverse beam", "Longitudinal Beams", "Loads"}) {
+    const int index = SS_Objects->addButton(QString::fromLatin1(kind), true);
+    SS_Objects->setBtnToolTip(index, QString::fromLatin1(kind));
+  }
+  SS_Objects->setWindowTitle(QStringLiteral("Objects"));
+  connect(SS_Objects, &ZqToolbar::buttonClicked, this, &FM_Main::SS_Objects_Click);
+
+  SS_AddDel = MainWindowMenus::AddToolbar(this, "SS_AddDel", {{"Add", "Add"}, {"Delete", "Delete"}});
+  SS_AddDel->setWindowTitle(QStringLiteral("Add and delete"));
+  connect(SS_AddDel, &ZqToolbar::buttonClicked, this, &FM_Main::SS_AddDel_Click);
+
+  SS_Result = MainWindowMenus::AddToolbar(this, "SS_Result", {{"Daririv results", "Daririv results"}, {"Stresses", "Stresses"}}, true);
+  SS_Result->setWindowTitle(QStringLiteral("Results"));
+  connect(SS_Result, &ZqToolbar::buttonClicked, this, &FM_Main::SS_Result_Click);
 }
 
 void FM_Main::buildStatusLine()
 {
-  MainWindowMenus::AddStatusLine(this, "PAN_State",
-                                 {{&PAN_yz, "PAN_yz", 75}, {&PAN_Object, "PAN_Object", 110}, {&PAN_Help, "PAN_Help", 260}}, CB_Error, 300);
+  PAN_State = MainWindowMenus::AddStatusLine(
+      this, "PAN_State", {{&PAN_yz, "PAN_yz", 75}, {&PAN_Object, "PAN_Object", 110}, {&PAN_Help, "PAN_Help", 260}}, CB_Error, 300);
 }
 
 // The status text, the hint and the message list of the shared modules, as
@@ -88,163 +188,179 @@ void FM_Main::showMainWindowLines()
   MainWindowMenus::ShowMessages(*CB_Error);
 }
 
+void FM_Main::SetDrawingWindows(QWidget* draw, QWidget* graph)
+{
+  const auto host = [this](QWidget*& place, QWidget* window) {
+    if (!window || window == place)
+      return;
+    delete place;
+    place = window;
+    place->setParent(client);
+    place->show();
+  };
+  host(myDraw, draw);
+  host(myGraph, graph);
+  ArrangeWindows();
+}
+
+bool FM_Main::eventFilter(QObject* watched, QEvent* event)
+{
+  // 2. The layout follows the frame's size, but not while the program fills
+  // its windows.
+  if (watched == client && event->type() == QEvent::Resize && !updating())
+    ArrangeWindows();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FM_Main::ArrangeWindows()
+{
+  const bool kept = updating();
+  updating() = true;
+  const int width = client->width();
+  const int height = client->height();
+  // The status text and the message list share the width the mouse position
+  // and the hint leave.
+  const int share = std::max(100, (width - PAN_yz->width() - PAN_Object->width() - 24) / 2);
+  PAN_Help->setFixedWidth(share);
+  CB_Error->setFixedWidth(share);
+  // The hold selector in the top right corner; the ship drawing to its left
+  // along the top; the section drawing under it down to the bottom.
+  CBPanel->setGeometry(width - CBPanel->width(), 0, CBPanel->width(), CBPanel->height());
+  const int left = CBPanel->x();
+  myDraw->setGeometry(0, 0, std::max(0, left), height / 5);
+  myGraph->setGeometry(0, myDraw->height(), std::max(0, left), std::max(0, height - myDraw->height()));
+  // The object window under the hold selector, down to the bottom.
+  for (TorObjectWindow* window : client->findChildren<TorObjectWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (window->isVisible())
+      PlaceObjectWindow(*window);
+  updating() = kept;
+  TorControls::RedrawShip();
+}
+
+bool FM_Main::PlaceObjectWindow(TorObjectWindow& window)
+{
+  const bool wasShown = window.parentWidget() == client && window.isVisible();
+  for (TorObjectWindow* other : client->findChildren<TorObjectWindow*>(QString(), Qt::FindDirectChildrenOnly))
+    if (other != &window)
+      other->hide();
+  if (window.parentWidget() != client)
+    window.setParent(client);
+  const int top = window.PerHold() ? CBPanel->height() : 0;
+  window.setGeometry(client->width() - objectColumnWidth, top, objectColumnWidth, std::max(0, client->height() - top));
+  return wasShown;
+}
+
+void FM_Main::RedrawShipPictures()
+{
+  myDraw->update();
+  myGraph->update();
+  if (OnRedrawShip)
+    OnRedrawShip();
+}
+
 void FM_Main::RefreshAll()
 {
-  ProgramState& state = program();
-  if (!state.SectionsComputed) {
-    // The list shows the messages of the last computation only.
-    MHyperShared::TraceMessage(0);
-    TorMethod::ComputeSections(state);
-  }
-  RefreshMenuToolBar();
-  UpdateMainCaption();
+  TorControls::RefreshAll();
 }
 
 void FM_Main::RefreshMenuToolBar()
 {
-  const bool kept = myUpdating;
-  myUpdating = true;
+  // 1.
+  const bool kept = updating();
+  updating() = true;
   ProgramState& state = program();
-  SS_Objects->setEnabled(FiBSD2000::IsBsdComplete(state.Bsd));
   DaririvModel& model = state.Model;
-  const std::int16_t holds = SuiteList::upperBound(model.Holds);
+  const int kind = state.CurrentKind;
+  // 2.
+  const bool bsdComplete = FiBSD2000::IsBsdComplete(state.Bsd);
+  SS_Objects->setEnabled(bsdComplete);
+  ME_Zoom->setEnabled(bsdComplete);
+  ME_Daririv->setEnabled(bsdComplete);
+  ME_Daririv->menuAction()->setEnabled(bsdComplete);
+  // 3.
+  RefreshUndoMenu();
+  // 4, 5.
+  const TorObjectWindow* window = TorControls::GetObjectForm(kind);
+  SS_AddDel->setEnabled(window != nullptr);
+  if (window) {
+    SS_AddDel->setBtnEnabled(0, window->CanAdd());
+    SS_AddDel->setBtnEnabled(1, window->CanRemove());
+  }
+  const QString name = QString::fromStdString(TorControls::ObjectKindName(kind));
+  const QString add = QStringLiteral("Add ") + name;
+  const QString remove = QStringLiteral("Delete ") + name;
+  SS_AddDel->setBtnCaption(0, add);
+  SS_AddDel->setBtnToolTip(0, add);
+  SS_AddDel->setBtnCaption(1, remove);
+  SS_AddDel->setBtnToolTip(1, remove);
+  // 6.
+  ME_Tools->setEnabled(SS_AddDel->isEnabled());
+  ME_Tools->menuAction()->setEnabled(SS_AddDel->isEnabled());
+  ME_Add->setText(QStringLiteral("&") + add);
+  ME_Delete->setText(QStringLiteral("&") + remove);
+  ME_Add->setEnabled(SS_AddDel->isEnabled() && SS_AddDel->BtnEnabled(0));
+  ME_Delete->setEnabled(SS_AddDel->isEnabled() && SS_AddDel->BtnEnabled(1));
+  // 7.
+  ME_Plot->setEnabled(kind == TorControls::KindStresses);
+  // 8. The toolbars show the kind: its button pressed, the others released
+  // (the clicks this raises find the guard set).
+  if (kind >= TorControls::KindHold && kind <= TorControls::KindLoads) {
+    if (!SS_Objects->BtnValue(kind))
+      SS_Objects->setBtnValue(kind, true);
+    for (int i = 1; i <= 4; ++i)
+      if (i != kind && SS_Objects->BtnValue(i))
+        SS_Objects->setBtnValue(i, false);
+    ToolBarTools::ReleaseButtons(*SS_Result);
+  } else {
+    for (int i = 1; i <= 4; ++i)
+      if (SS_Objects->BtnValue(i))
+        SS_Objects->setBtnValue(i, false);
+    for (int i = 0; i <= 1; ++i)
+      if (SS_Result->BtnValue(i) != (kind == TorControls::KindResults + i))
+        SS_Result->setBtnValue(i, kind == TorControls::KindResults + i);
+  }
+  // 9.
+  const int holds = SuiteList::upperBound(model.Holds);
+  const bool stepping = kind != TorControls::KindModel && holds > 1;
+  ME_PreviousPanel->setEnabled(stepping);
+  ME_NextPanel->setEnabled(stepping);
+  // 10, 11.
+  SS_Objects->setBtnEnabled(1, true);
   if (holds > 0 && model.CurrentHold == 0)
     model.CurrentHold = 1;
-  SS_Objects->setBtnEnabled(0, model.CurrentHold >= 1 && model.CurrentHold <= holds);
-  myUpdating = kept;
+  const bool ok = model.CurrentHold >= 1 && model.CurrentHold <= holds;
+  SS_Objects->setBtnEnabled(0, ok);
+  SS_Objects->setBtnEnabled(2, ok);
+  SS_Objects->setBtnEnabled(3, ok);
+  SS_Objects->setBtnEnabled(4, true);
+  // 12.
+  for (int i = 0; i <= 3; ++i)
+    ME_Obj[static_cast<std::size_t>(i)]->setEnabled(SS_Objects->BtnEnabled(i + 1));
+  // 13, 14.
+  RefreshResultToolBar();
+  updating() = kept;
+}
+
+void FM_Main::RefreshResultToolBar()
+{
+  const bool results = program().Model.HasResults != SuiteFalse;
+  SS_Result->setBtnEnabled(0, results);
+  SS_Result->setBtnEnabled(1, results);
+  ME_Obj[5]->setEnabled(results);
+  ME_Obj[6]->setEnabled(results);
+}
+
+void FM_Main::RefreshUndoMenu()
+{
+  const std::string& label = program().UndoText;
+  ME_EditUndo->setEnabled(!label.empty());
+  if (!label.empty())
+    ME_EditUndo->setText(QString::fromStdString("Undo " + label));
 }
 
 void FM_Main::UpdateMainCaption()
 {
-  const ProgramState& state = program();
-  std::string caption = SuiteProgram::state().Title + " - " + state.Model.Name;
-  if (!state.UndoText.empty())
-    caption += " *";
-  setWindowTitle(QString::fromStdString(caption));
-}
-
-void FM_Main::SS_Objects_Click(int index)
-{
-  if (myUpdating)
-    return;
-  if (index == 0)
-    RunCalculation();
-}
-
-void FM_Main::RunCalculation()
-{
-  ProgramState& state = program();
-  FM_Status dialog([&state](NumUtil::WindowHandle window) { return RunFunction() ? RunFunction()(state, window) : false; }, this);
-  showModal(dialog);
-  RefreshAll();
-}
-
-bool FM_Main::AskSave(bool showNo, bool& withResults, QString& answer, int& item)
-{
-  ProgramState& state = program();
-  // A model not yet in the database goes after its last item.
-  item = state.ItemNumber > 0 ? state.ItemNumber : FIke2::CountItems(state.DatabasePath) + 1;
-  FM_Save dialog(this);
-  dialog.Load(state.Model.Name, state.DatabasePath, item, state.Model.HasResults != SuiteFalse, showNo);
-  showModal(dialog);
-  withResults = dialog.includeResults();
-  answer = dialog.answer();
-  return answer != QLatin1String("Cancel");
-}
-
-bool FM_Main::SaveModel(int item, bool withResults)
-{
-  ProgramState& state = program();
-  std::string saved;
-  try {
-    saved = FIke2::SaveDaririv(state.DatabasePath, state.Model, item, config().BakFile != 0, withResults);
-  } catch (const DatabaseError& failure) {
-    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
-    return false;
-  }
-  if (saved.empty())
-    return false;
-  // "Save DB as..." may have chosen another file; the model lives there now.
-  state.DatabasePath = saved;
-  state.ItemNumber = item;
-  state.UndoText.clear();
-  state.ResultsUnsaved = false;
-  return true;
-}
-
-void FM_Main::ME_Save_Click()
-{
-  bool withResults = false;
-  QString answer;
-  int item = 0;
-  if (!AskSave(false, withResults, answer, item))
-    return;
-  SaveModel(item, withResults);
-  RefreshAll();
-}
-
-bool FM_Main::QuerySave()
-{
-  ProgramState& state = program();
-  if (state.UndoText.empty() && !state.ResultsUnsaved)
-    return true;
-  bool withResults = false;
-  QString answer;
-  int item = 0;
-  if (!AskSave(true, withResults, answer, item))
-    return false;
-  if (answer == QLatin1String("Ok"))
-    // A save that failed keeps the model: nothing is lost by going on.
-    return SaveModel(item, withResults);
-  state.UndoText.clear();
-  state.ResultsUnsaved = false;
-  return true;
-}
-
-void FM_Main::ME_Load_Click()
-{
-  if (!QuerySave())
-    return;
-  ProgramState& state = program();
-  FM_SelSec chooser(state.DatabasePath, ItemDaririv, this);
-  chooser.setWindowTitle(QStringLiteral("Open Daririv Model"));
-  chooser.OP_Preview->setChecked(false);
-  showModal(chooser);
-  const QString tag = chooser.tag();
-  bool number = false;
-  const int item = tag.toInt(&number);
-  if (tag == QLatin1String("Cancel") || !number)
-    return;
-  try {
-    // A model not found leaves an empty model under the chosen number.
-    FIke2::ReadDaririv(state.DatabasePath, item, state.Model);
-  } catch (const DatabaseError& failure) {
-    // An item that does not read changes nothing.
-    DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
-    return;
-  }
-  state.ItemNumber = item;
-  state.UndoText.clear();
-  state.SectionsComputed = false;
-  state.RunOutputValid = false;
-  state.ResultsUnsaved = false;
-  RefreshAll();
-}
-
-void FM_Main::ME_Quit_Click()
-{
-  close();
-}
-
-void FM_Main::closeEvent(QCloseEvent* event)
-{
-  if (!myClosingForTest && !QuerySave()) {
-    event->ignore();
-    return;
-  }
-  event->accept();
-  if (!myClosingForTest)
-    SuiteProgram::EndProgram();
+  TorControls::UpdateMainCaption();
 }
 
 } // namespace Daririv

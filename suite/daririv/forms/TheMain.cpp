@@ -12,6 +12,7 @@
 #include "KespIni.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
+#include "TorEdit.h"
 #include "TorModelMethods.h"
 #include "Vbrt.h"
 
@@ -173,11 +174,13 @@ bool TheMain::Main(const std::string& commandLine)
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
   }
   CRuleKernel::SetYoungModulus(state.Bsd);
+  KespIni::ReadSizes(SettingsFile, DLL_GrKesp::GetResString(301), screenView().Sizes);
 
   // 15, 16. The model, with the list of the database's sections the reader
   // builds.
   readModel(state);
-  state.UndoText.clear();
+  TorEdit::ForgetUndo(state);
+  state.Modified = false;
   state.SectionsComputed = false;
   state.ResultsUnsaved = false;
   state.RunOutputValid = false;

@@ -1,20 +1,22 @@
 #include "TorControls.h"
 
 #include "DaririvProgram.h"
+#include "FM_CBPanel.h"
+#include "FM_Main.h"
+#include "MHyperShared.h"
+#include "Outils.h"
+#include "SuiteProgram.h"
 #include "TorEdit.h"
 #include "TorModelMethods.h"
+#include "TorObjectWindow.h"
+
+#include <QLabel>
 
 namespace {
-std::function<void()>& changeRecordedHook()
+Daririv::FM_Main*& torMainWindow()
 {
-  static std::function<void()> hook;
-  return hook;
-}
-
-std::function<void()>& refreshHook()
-{
-  static std::function<void()> hook;
-  return hook;
+  static Daririv::FM_Main* window = nullptr;
+  return window;
 }
 
 std::function<Daririv::TorObjectWindow*(int)>& objectFormTable()
@@ -43,23 +45,110 @@ std::string ObjectKindName(int kind)
 void RecordChange(const std::string& label)
 {
   TorEdit::RecordChange(program(), label);
-  if (changeRecordedHook())
-    changeRecordedHook()();
+  UpdateMainCaption();
+  if (FM_Main* main = torMainWindow()) {
+    main->RefreshUndoMenu();
+    main->RefreshResultToolBar();
+  }
 }
 
 void RefreshAll()
 {
-  if (refreshHook())
-    refreshHook()();
-  else
-    TorMethod::ComputeSections(program());
+  ProgramState& state = program();
+  if (!state.SectionsComputed) {
+    // The list shows the messages of the last computation only.
+    if (torMainWindow())
+      MHyperShared::TraceMessage(0);
+    TorMethod::ComputeSections(state);
+  }
+  if (!torMainWindow())
+    return;
+  ShowObjectForm(GetObjectForm());
+  torMainWindow()->RefreshMenuToolBar();
+  UpdateMainCaption();
+  RedrawShip();
 }
 
-void SetChangeRecordedHook(std::function<void()> hook) { changeRecordedHook() = std::move(hook); }
+void RedrawShip()
+{
+  updating() = false;
+  if (FM_Main* main = torMainWindow())
+    main->RedrawShipPictures();
+}
 
-void SetRefreshHook(std::function<void()> hook) { refreshHook() = std::move(hook); }
+void RefreshMenuToolBar()
+{
+  if (FM_Main* main = torMainWindow())
+    main->RefreshMenuToolBar();
+}
+
+std::string MainCaption(const ProgramState& state, const std::string& title)
+{
+  std::string caption = title;
+  if (!state.Model.Name.empty())
+    caption += " - " + state.Model.Name;
+  const std::string ship = Outils::Trim(state.Bsd.Ident[1].substr(0, 30));
+  if (!ship.empty())
+    caption += " - " + ship;
+  // The mark stays after an Undo: the model is still not the one saved.
+  if (state.Modified)
+    caption += " *";
+  return caption;
+}
+
+void UpdateMainCaption()
+{
+  FM_Main* main = torMainWindow();
+  if (!main)
+    return;
+  const QString caption = QString::fromStdString(MainCaption(program(), SuiteProgram::state().Title));
+  if (main->windowTitle() != caption)
+    main->setWindowTitle(caption);
+}
+
+void ShowObjectForm(TorObjectWindow* window)
+{
+  FM_Main* main = torMainWindow();
+  if (!window || !main)
+    return;
+  const bool wasShown = main->PlaceObjectWindow(*window);
+  if (window->PerHold()) {
+    main->CBPanel->show();
+    main->CBPanel->RefreshControls();
+  } else {
+    main->CBPanel->hide();
+  }
+  // A window without a title label is passed over.
+  if (auto* title = window->findChild<QLabel*>(QStringLiteral("LB_Title"))) {
+    const QString text = QString::fromStdString(ObjectKindName(program().CurrentKind));
+    if (title->text() != text)
+      title->setText(text);
+  }
+  const bool kept = updating();
+  updating() = true;
+  window->RefreshControls();
+  updating() = kept;
+  if (!wasShown)
+    window->show();
+  window->raise();
+}
+
+void SetMainWindow(FM_Main* window)
+{
+  torMainWindow() = window;
+}
+
+FM_Main* MainWindow()
+{
+  return torMainWindow();
+}
 
 TorObjectWindow* GetObjectForm(int kind) { return objectFormTable() ? objectFormTable()(kind) : nullptr; }
+
+TorObjectWindow* GetObjectForm()
+{
+  return GetObjectForm(program().CurrentKind);
+}
 
 void SetObjectFormTable(std::function<TorObjectWindow*(int kind)> table) { objectFormTable() = std::move(table); }
 

@@ -4,13 +4,16 @@
 // sections of its holds, runs the global torsion calculation and saves the
 // model with its results.
 #include "DaririvProgram.h"
+#include "FM_Display.h"
 #include "FM_Main.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
 #include "SuitePrompts.h"
 #include "TheMain.h"
+#include "TorControls.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -35,10 +38,21 @@ int main(int argc, char** argv)
     QApplication::quit();
   });
 
+  // The window of each object kind, made in the main window's client area
+  // the first time it is asked for.
+  QPointer<Daririv::FM_Display> display;
+  Daririv::TorControls::SetObjectFormTable([&display](int) -> Daririv::TorObjectWindow* {
+    Daririv::FM_Main* window = Daririv::TheMain::mainWindow();
+    if (!display && window)
+      display = new Daririv::FM_Display(window->client);
+    return display;
+  });
+
   if (!Daririv::TheMain::Main(Outils::CommandLineFromArguments(argc, argv)))
     return 1;
   const int status = ended ? 0 : QApplication::exec();
   Daririv::TheMain::CloseWindows();
+  Daririv::TorControls::SetObjectFormTable({});
   WinPrompts::setHandler(nullptr);
   return status;
 }

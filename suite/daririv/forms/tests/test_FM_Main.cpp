@@ -107,6 +107,7 @@ TEST_F(DaririvMainWindow, SaveWritesTheModelThatReadsBackTheSame)
   state.Model.Holds[1].Xend += 1.0f;
   state.Model.CwUser = 0.8f;
   state.UndoText = "Hold";
+  state.Modified = true;
   giveResults(state.Model);
   state.ResultsUnsaved = true;
   SaveAnswer answer;
@@ -118,6 +119,7 @@ TEST_F(DaririvMainWindow, SaveWritesTheModelThatReadsBackTheSame)
   EXPECT_TRUE(answer.resultsOffered);
   EXPECT_EQ(answer.label, "Save 'Holds No.4 and No.5, checked' in 'bulk_carrier.ke2' at ID = 3");
   EXPECT_TRUE(state.UndoText.empty());
+  EXPECT_FALSE(state.Modified);
   EXPECT_FALSE(state.ResultsUnsaved);
   EXPECT_EQ(FIke2::CountItems(database().string()), 4) << "written in place";
 
@@ -127,7 +129,7 @@ TEST_F(DaririvMainWindow, SaveWritesTheModelThatReadsBackTheSame)
   TorResults results;
   ASSERT_TRUE(FIke2::LoadTorResults(database().string(), 3, results));
   EXPECT_EQ(results, state.Model.TorResults);
-  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - Holds No.4 and No.5, checked");
+  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - Holds No.4 and No.5, checked - Vandrel Trader");
 }
 
 TEST_F(DaririvMainWindow, ResultsLeftOutOrCancelledAreNotWritten)
@@ -205,6 +207,7 @@ TEST_F(DaririvMainWindow, QuitAsksOnlyWhenSomethingIsUnsaved)
     myEnds = 0;
     FM_Main& window = startOnItem(3);
     program().UndoText = c.undo;
+    program().Modified = !c.undo.empty();
     program().ResultsUnsaved = c.resultsUnsaved;
     program().Model.Name = "Changed";
     SaveAnswer answer(c.button ? c.button : "BT_Cancel");
@@ -227,6 +230,7 @@ TEST_F(DaririvMainWindow, AFailedSaveOnQuitKeepsTheProgramRunning)
 {
   FM_Main& window = startOnItem(3);
   program().UndoText = "Hold";
+  program().Modified = true;
   // A read-only database whose "Save DB as..." is cancelled: nothing saved.
   std::filesystem::permissions(database(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                                std::filesystem::perms::others_read);
@@ -239,6 +243,7 @@ TEST_F(DaririvMainWindow, AFailedSaveOnQuitKeepsTheProgramRunning)
   EXPECT_EQ(myEnds, 0) << "the unsaved model is not dropped";
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(program().UndoText, "Hold");
+  EXPECT_TRUE(program().Modified);
   std::filesystem::permissions(database(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 

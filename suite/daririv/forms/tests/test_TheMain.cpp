@@ -72,7 +72,7 @@ TEST_F(DaririvStart, TheShellsCommandLineOpensTheModelWithItsSectionsComputed)
   EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
   EXPECT_EQ(window.CB_Error->count(), 0) << window.CB_Error->itemText(0).toStdString();
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - Torsion model, holds No.4 and No.5");
+  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - Torsion model, holds No.4 and No.5 - Vandrel Trader");
   EXPECT_TRUE(window.SS_Objects->isEnabled());
   EXPECT_TRUE(window.SS_Objects->BtnEnabled(0)) << "Run calculation";
   EXPECT_EQ(window.SS_Objects->BtnCaption(0), "Run calculation");
@@ -105,7 +105,7 @@ TEST_F(DaririvStart, NoModelReadGivesANewModel)
     EXPECT_TRUE(state.SectionsComputed) << c.what;
     EXPECT_EQ(boxTexts(), c.boxes) << c.what;
     EXPECT_FALSE(window.SS_Objects->BtnEnabled(0)) << c.what << ": nothing to calculate";
-    EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - New Model for torsion") << c.what;
+    EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv - New Model for torsion - Vandrel Trader") << c.what;
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(DaririvStart, SwitchesMarkTheTitleAndTheModes)
   EXPECT_TRUE(suite.MilitaryMode);
   EXPECT_TRUE(suite.KvbMode);
   EXPECT_FALSE(suite.DebugMode);
-  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv KVB MIL - Torsion model, holds No.4 and No.5");
+  EXPECT_EQ(window.windowTitle().toStdString(), "VANDREL HULL Daririv KVB MIL - Torsion model, holds No.4 and No.5 - Vandrel Trader");
   EXPECT_EQ(program().ItemNumber, 3) << "\"/KVB\" is no refusal here";
 }
 
