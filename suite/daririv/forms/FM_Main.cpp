@@ -22,11 +22,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <vector>
 
 namespace Daririv {
 namespace {
 // The width of the column of the hold selector and the object windows.
 constexpr int objectColumnWidth = 340;
+
+// The object windows among the client area's children. The interface has no
+// meta-object of its own, so a cast by Qt's type data would take every
+// widget for one.
+std::vector<TorObjectWindow*> objectWindowsIn(const QWidget& client)
+{
+  std::vector<TorObjectWindow*> windows;
+  for (QWidget* child : client.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto* window = dynamic_cast<TorObjectWindow*>(child))
+      windows.push_back(window);
+  return windows;
+}
 
 QFrame* emptyDrawingFrame(QWidget* parent, const char* name)
 {
@@ -230,7 +243,7 @@ void FM_Main::ArrangeWindows()
   myDraw->setGeometry(0, 0, std::max(0, left), height / 5);
   myGraph->setGeometry(0, myDraw->height(), std::max(0, left), std::max(0, height - myDraw->height()));
   // The object window under the hold selector, down to the bottom.
-  for (TorObjectWindow* window : client->findChildren<TorObjectWindow*>(QString(), Qt::FindDirectChildrenOnly))
+  for (TorObjectWindow* window : objectWindowsIn(*client))
     if (window->isVisible())
       PlaceObjectWindow(*window);
   updating() = kept;
@@ -240,7 +253,7 @@ void FM_Main::ArrangeWindows()
 bool FM_Main::PlaceObjectWindow(TorObjectWindow& window)
 {
   const bool wasShown = window.parentWidget() == client && window.isVisible();
-  for (TorObjectWindow* other : client->findChildren<TorObjectWindow*>(QString(), Qt::FindDirectChildrenOnly))
+  for (TorObjectWindow* other : objectWindowsIn(*client))
     if (other != &window)
       other->hide();
   if (window.parentWidget() != client)

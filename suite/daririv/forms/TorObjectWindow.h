@@ -13,6 +13,8 @@ namespace Daririv {
 
 class TorObjectWindow : public QWidget
 {
+  Q_OBJECT
+
 public:
   using QWidget::QWidget;
 

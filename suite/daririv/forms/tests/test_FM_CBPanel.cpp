@@ -4,6 +4,7 @@
 #include "DaririvMainTest.h"
 #include "FM_CBPanel.h"
 #include "TorControls.h"
+#include "ZqToolbar.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

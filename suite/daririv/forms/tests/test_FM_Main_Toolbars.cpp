@@ -1,0 +1,181 @@
+// The main window's menus and toolbars: their entries, what is enabled for
+// each kind of object, model and ship, the choice of the kind and the add
+// and delete commands.
+
+#include "DaririvMainTest.h"
+#include "FM_CBPanel.h"
+#include "TorControls.h"
+#include "ZqToolbar.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace Daririv;
+
+using DaririvMainMenus = DaririvMainTest;
+
+TEST_F(DaririvMainMenus, TheDaririvMenuListsTheKindsOfTheToolbars)
+{
+  FM_Main& window = startOnItem(3);
+  const char* captions[] = {"&Holds", "&Transverse beam", "&Longitudinal Beams", "&Loads", "", "&Daririv results", "&Stresses"};
+  for (int i = 0; i < 7; ++i)
+    EXPECT_EQ(window.ME_Obj[static_cast<std::size_t>(i)]->text(), captions[i]) << i;
+  EXPECT_TRUE(window.ME_Obj[4]->isSeparator());
+  EXPECT_EQ(window.SS_File->BtnToolTip(0), "Save current section");
+  EXPECT_EQ(window.SS_Objects->Btns(), 5);
+  EXPECT_EQ(window.SS_Result->BtnCaption(1), "Stresses");
+  EXPECT_FALSE(window.ME_DebugSect->isVisible()) << "a debug command";
+  EXPECT_EQ(window.ME_Add->shortcut(), QKeySequence(Qt::Key_F12));
+  EXPECT_EQ(window.ME_NextPanel->shortcut(), QKeySequence(Qt::Key_F6));
+
+  restart();
+  FM_Main& debugging = start("/d " + quoted(database()) + " 3");
+  EXPECT_TRUE(debugging.ME_DebugSect->isVisible());
+}
+
+TEST_F(DaririvMainMenus, WhatIsEnabledFollowsTheShipTheHoldsAndTheKind)
+{
+  FM_Main& window = startOnItem(3);
+  const BsdRecord ship = program().Bsd;
+  const DaririvModel model = program().Model;
+  const struct
+  {
+    const char* what;
+    bool complete;
+    int holds, kind;
+    bool calculation, beams, stepping;
+  } cases[] = {
+      {"two holds, the model's window", true, 2, 0, true, true, false},
+      {"two holds, holds", true, 2, 1, true, true, true},
+      {"two holds, loads", true, 2, 4, true, true, true},
+      {"one hold, holds", true, 1, 1, true, true, false},
+      {"no holds", true, 0, 1, false, false, false},
+      {"incomplete ship data", false, 2, 1, true, true, true},
+  };
+  for (const auto& c : cases) {
+    program().Bsd = ship;
+    if (!c.complete)
+      program().Bsd.Sd[1] = 0.0f;
+    program().Model = model;
+    program().Model.Holds.resize(static_cast<std::size_t>(c.holds + 1));
+    if (c.holds == 0)
+      program().Model.Holds.clear();
+    program().Model.CurrentHold = 0;
+    program().CurrentKind = c.kind;
+    window.RefreshMenuToolBar();
+    EXPECT_EQ(window.SS_Objects->isEnabled(), c.complete) << c.what;
+    EXPECT_EQ(window.ME_Daririv->isEnabled(), c.complete) << c.what;
+    EXPECT_EQ(window.ME_Zoom->isEnabled(), c.complete) << c.what;
+    EXPECT_TRUE(window.SS_File->isEnabled() && window.SS_File->BtnEnabled(0) && window.SS_File->BtnEnabled(2)) << c.what;
+    // A disabled toolbar shows every button disabled.
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(1) && window.SS_Objects->BtnEnabled(4), c.complete) << c.what << ": holds and loads";
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(0), c.complete && c.calculation) << c.what;
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(2), c.complete && c.beams) << c.what;
+    EXPECT_EQ(window.SS_Objects->BtnEnabled(3), c.complete && c.beams) << c.what;
+    EXPECT_EQ(window.ME_Obj[1]->isEnabled(), c.complete && c.beams) << c.what;
+    EXPECT_EQ(window.ME_PreviousPanel->isEnabled(), c.stepping) << c.what;
+    EXPECT_EQ(window.ME_NextPanel->isEnabled(), c.stepping) << c.what;
+    EXPECT_EQ(window.ME_Plot->isEnabled(), false) << c.what << ": only the stresses print";
+  }
+}
+
+TEST_F(DaririvMainMenus, TheResultKindsNeedResults)
+{
+  FM_Main& window = startOnItem(3);
+  program().Model.HasResults = SuiteFalse;
+  window.RefreshMenuToolBar();
+  EXPECT_FALSE(window.SS_Result->BtnEnabled(0));
+  EXPECT_FALSE(window.ME_Obj[6]->isEnabled());
+  program().Model.HasResults = SuiteTrue;
+  window.RefreshMenuToolBar();
+  EXPECT_TRUE(window.SS_Result->BtnEnabled(0));
+  EXPECT_TRUE(window.SS_Result->BtnEnabled(1));
+  EXPECT_TRUE(window.ME_Obj[5]->isEnabled());
+
+  // The stresses, chosen through the menu: the object kinds released, the
+  // drawing printable.
+  window.SS_Objects->setBtnValue(TorControls::KindLoads, true);
+  ASSERT_EQ(program().CurrentKind, TorControls::KindLoads);
+  window.ME_Obj[6]->trigger();
+  EXPECT_EQ(program().CurrentKind, TorControls::KindStresses);
+  EXPECT_TRUE(window.SS_Result->BtnValue(1));
+  EXPECT_FALSE(window.SS_Objects->BtnValue(TorControls::KindLoads));
+  EXPECT_TRUE(window.ME_Plot->isEnabled());
+  window.ME_Plot->trigger();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Section to Print"});
+}
+
+TEST_F(DaririvMainMenus, TheKindIsChosenByItsButtonOrMenuAndReleasedToTheModel)
+{
+  FM_Main& window = startOnItem(3);
+  ProgramState& state = program();
+  window.SS_Objects->setBtnValue(TorControls::KindHold, true);
+  EXPECT_EQ(state.CurrentKind, TorControls::KindHold);
+  window.ME_Obj[2]->trigger();
+  EXPECT_EQ(state.CurrentKind, TorControls::KindLongBeam);
+  EXPECT_TRUE(window.SS_Objects->BtnValue(3));
+  EXPECT_FALSE(window.SS_Objects->BtnValue(1)) << "one kind at a time";
+  EXPECT_EQ(window.SS_AddDel->BtnCaption(0), "Add Longitudinal Beam");
+  EXPECT_EQ(window.SS_AddDel->BtnToolTip(0), "Add Longitudinal Beam");
+  EXPECT_EQ(window.SS_AddDel->BtnCaption(1), "Delete Longitudinal Beam");
+  EXPECT_EQ(window.ME_Add->text(), "&Add Longitudinal Beam");
+  EXPECT_EQ(window.ME_Delete->text(), "&Delete Longitudinal Beam");
+  EXPECT_TRUE(window.ME_PreviousPanel->isEnabled());
+
+  window.SS_Objects->setBtnValue(3, false);
+  EXPECT_EQ(state.CurrentKind, TorControls::KindModel);
+  EXPECT_EQ(window.SS_AddDel->BtnCaption(0), "Add Daririv Model");
+  EXPECT_FALSE(window.SS_AddDel->BtnEnabled(0)) << "the model's window adds nothing";
+  EXPECT_FALSE(window.ME_Add->isEnabled());
+  EXPECT_FALSE(window.ME_PreviousPanel->isEnabled());
+}
+
+TEST_F(DaririvMainMenus, AddAndDeleteRecordTheChangeUnderTheKindsName)
+{
+  useFakeHoldWindows();
+  FM_Main& window = startOnItem(3);
+  ProgramState& state = program();
+  window.SS_Objects->setBtnValue(TorControls::KindHold, true);
+  ASSERT_TRUE(window.SS_AddDel->BtnEnabled(0));
+
+  emit window.SS_AddDel->buttonClicked(0);
+  EXPECT_EQ(SuiteList::upperBound(state.Model.Holds), 3);
+  EXPECT_EQ(state.UndoText, "Add Hold");
+  EXPECT_EQ(SuiteList::upperBound(state.UndoModel.Holds), 2) << "the copy taken before the change";
+  EXPECT_EQ(window.ME_EditUndo->text(), "Undo Add Hold");
+  EXPECT_TRUE(state.SectionsComputed) << "refreshed after the change";
+  EXPECT_EQ(window.CBPanel->CB_Panel->count(), 3);
+
+  window.ME_Delete->trigger();
+  EXPECT_EQ(SuiteList::upperBound(state.Model.Holds), 2);
+  EXPECT_EQ(state.UndoText, "Delete Hold");
+  EXPECT_EQ(window.CBPanel->CB_Panel->count(), 2);
+}
+
+TEST_F(DaririvMainMenus, TheWindowsTakeTheirPlacesInTheClientArea)
+{
+  useFakeHoldWindows();
+  FM_Main& window = startOnItem(3);
+  window.SS_Objects->setBtnValue(TorControls::KindHold, true);
+  window.resize(1000, 700);
+  window.ArrangeWindows();
+  const QWidget& client = *window.client;
+  const QWidget& panel = *window.CBPanel;
+  EXPECT_EQ(panel.x() + panel.width(), client.width()) << "the hold selector in the top right corner";
+  EXPECT_EQ(panel.y(), 0);
+  const QWidget& draw = *window.DrawWindow();
+  const QWidget& graph = *window.GraphWindow();
+  EXPECT_EQ(draw.geometry(), QRect(0, 0, panel.x(), client.height() / 5));
+  EXPECT_EQ(graph.geometry(), QRect(0, draw.height(), panel.x(), client.height() - draw.height()));
+  ASSERT_NE(myFake, nullptr);
+  EXPECT_EQ(myFake->x(), panel.x());
+  EXPECT_EQ(myFake->y(), panel.height());
+  EXPECT_EQ(myFake->y() + myFake->height(), client.height());
+
+  // The drawing windows given later take the empty frames' places.
+  auto* ship = new QWidget;
+  window.SetDrawingWindows(ship, nullptr);
+  EXPECT_EQ(window.DrawWindow(), ship);
+  EXPECT_EQ(ship->parentWidget(), &client);
+  EXPECT_EQ(ship->geometry(), QRect(0, 0, panel.x(), client.height() / 5));
+}
