@@ -179,3 +179,22 @@ TEST_F(DaririvMainMenus, TheWindowsTakeTheirPlacesInTheClientArea)
   EXPECT_EQ(ship->parentWidget(), &client);
   EXPECT_EQ(ship->geometry(), QRect(0, 0, panel.x(), client.height() / 5));
 }
+
+TEST_F(DaririvMainMenus, APickOnTheProfileMakesTheHoldCurrentAndSelectsTheBeam)
+{
+  useFakeHoldWindows();
+  FM_Main& window = startOnItem(3);
+  window.SelectObject(TorControls::KindTransBeam, 2, 1);
+  const ProgramState& state = program();
+  EXPECT_EQ(state.Model.CurrentHold, 2);
+  EXPECT_EQ(state.CurrentKind, TorControls::KindTransBeam);
+  EXPECT_TRUE(window.SS_Objects->BtnValue(TorControls::KindTransBeam));
+  ASSERT_NE(myFake, nullptr);
+  EXPECT_EQ(myFake->selected, 1);
+  EXPECT_EQ(window.CBPanel->CB_Panel->currentIndex(), 1);
+
+  // A hold the model does not have changes nothing.
+  window.SelectObject(TorControls::KindHold, 9, 0);
+  EXPECT_EQ(state.Model.CurrentHold, 2);
+  EXPECT_EQ(state.CurrentKind, TorControls::KindTransBeam);
+}
