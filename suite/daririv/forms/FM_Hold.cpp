@@ -77,7 +77,7 @@ FM_Hold::FM_Hold(QWidget* parent) : TorObjectWindow(parent)
   auto* holdGrid = new QGridLayout(holdFrame);
   CB_Section = named(new QComboBox(holdFrame), "CB_Section");
   CB_Section->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  CB_Section->setMinimumContentsLength(18);
+  CB_Section->setMinimumContentsLength(28);
   holdFormRow(*holdGrid, 0, "Se&ction :", CB_Section);
   const char* captions[2] = {"X &start :", "X &end :"};
   for (int k = 0; k < 2; ++k) {
@@ -85,6 +85,7 @@ FM_Hold::FM_Hold(QWidget* parent) : TorObjectWindow(parent)
     FTX_m[k] =
         indexed(NumberField::make(holdFrame, "FTX_m", -HoldFormLargest, HoldFormLargest, NumberField::Kind::SignedDecimal), "FTX_m", k);
     FTX_m[k]->setFormat("0.000");
+    FTX_m[k]->setMinimumWidth(90);
     holdFormRow(*holdGrid, k + 1, captions[k], FTX_m[k], "m");
     FTX_m[k]->installEventFilter(this);
     connect(FTX_m[k], &ZqInput::changed, this, [this, k] { myLimitEdited[k] = true; });

@@ -81,6 +81,7 @@ FM_LongBeam::FM_LongBeam(QWidget* parent) : TorObjectWindow(parent)
     const BoxSpec& spec = specs[k];
     FTX_m[k] = indexed(NumberField::make(this, "FTX_m", spec.minimum, spec.maximum, spec.kind), "FTX_m", k);
     FTX_m[k]->setFormat(spec.format);
+    FTX_m[k]->setMinimumWidth(90);
     auto* label = new QLabel(QString::fromUtf8(spec.caption), this);
     label->setBuddy(FTX_m[k]);
     grid->addWidget(label, k, 0);

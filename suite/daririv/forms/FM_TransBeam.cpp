@@ -15,7 +15,7 @@
 #include "ZqInput.h"
 
 #include <QEvent>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,7 +126,9 @@ FM_TransBeam::FM_TransBeam(QWidget* parent) : TorObjectWindow(parent)
 
   auto* holdLayout = new QVBoxLayout(Frame1[1]);
   holdLayout->addWidget(LI_Beam[1]);
-  auto* grid = new QGridLayout;
+  // A caption too long for the window puts its box on the line below.
+  auto* grid = new QFormLayout;
+  grid->setRowWrapPolicy(QFormLayout::WrapLongRows);
   const char* nodeCaptions[2] = {"&Start Node :", "End &Node :"};
   const char* pointCaptions[2] = {"&Point to calculate the elongation of the hatchway diagonal :",
                                   "Se&cond point to calculate the elongation :"};
@@ -134,18 +136,14 @@ FM_TransBeam::FM_TransBeam(QWidget* parent) : TorObjectWindow(parent)
     FTX_Node[k] = transBeamFormNodeBox(Frame1[1], "FTX_Node", k);
     LB_Node[k] = indexed(new QLabel(QString::fromLatin1(nodeCaptions[k]), Frame1[1]), "LB_Node", k);
     LB_Node[k]->setBuddy(FTX_Node[k]);
-    grid->addWidget(LB_Node[k], k, 0);
-    grid->addWidget(FTX_Node[k], k, 1);
+    grid->addRow(LB_Node[k], FTX_Node[k]);
   }
   for (int k = 0; k < 2; ++k) {
     FTX_Point[k] = transBeamFormNodeBox(Frame1[1], "FTX_Point", k);
     LB_Point[k] = indexed(new QLabel(QString::fromLatin1(pointCaptions[k]), Frame1[1]), "LB_Point", k);
-    LB_Point[k]->setWordWrap(true);
     LB_Point[k]->setBuddy(FTX_Point[k]);
-    grid->addWidget(LB_Point[k], k + 2, 0);
-    grid->addWidget(FTX_Point[k], k + 2, 1);
+    grid->addRow(LB_Point[k], FTX_Point[k]);
   }
-  grid->setColumnStretch(0, 1);
   holdLayout->addLayout(grid);
   layout->addWidget(Frame1[1]);
 
