@@ -25,15 +25,16 @@ protected:
     model().CurrentHold = 1;
     recompute();
   }
-  // The main window's Add: the undo copy, the hold, the refresh.
-  static void add(FM_Hold& window)
+  // The main window's Add through the interface it sees: the undo copy, the
+  // hold, the refresh.
+  static void add(TorObjectWindow& window)
   {
     TorControls::RecordChange("Add Hold");
     window.AddItem();
     TorControls::RefreshAll();
     window.RefreshControls();
   }
-  static void remove(FM_Hold& window)
+  static void remove(TorObjectWindow& window)
   {
     TorControls::RecordChange("Delete Hold");
     window.RemoveItem();

@@ -14,14 +14,15 @@ namespace {
 class FM_LongBeamTest : public TorEditorWindowTest
 {
 protected:
-  static void add(FM_LongBeam& window)
+  // Through the interface the main window sees.
+  static void add(TorObjectWindow& window)
   {
     TorControls::RecordChange("Add Longitudinal Beam");
     window.AddItem();
     TorControls::RefreshAll();
     window.RefreshControls();
   }
-  static void remove(FM_LongBeam& window)
+  static void remove(TorObjectWindow& window)
   {
     TorControls::RecordChange("Delete Longitudinal Beam");
     window.RemoveItem();
