@@ -240,9 +240,15 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
   lower *= 1.05f;
   const float L = bsd.Sd[1];
   float xmin = 0.0f, xmax = 1.05f * L;
-  if (shipPicture) {
-    xmin = 10.0f * left + shipPicture->ScaleLeft;
-    xmax = shipPicture->ScaleLeft + shipPicture->ScaleWidth - 20.0f * left;
+  if (shipPicture && shipPicture->pixelWidth() > 0 && kept.ScaleWidth != 0.0f) {
+    // the abscissae of the ship picture at the rectangle's edges, both
+    // pictures being as wide and starting at the same left edge
+    const auto shipX = [&](float u) {
+      const double px = (u - kept.ScaleLeft) / double(kept.ScaleWidth) * picture.pixelWidth();
+      return float(shipPicture->ScaleLeft + px * shipPicture->ScaleWidth / shipPicture->pixelWidth());
+    };
+    xmin = shipX(left);
+    xmax = shipX(left + width);
   }
   if (xmax == xmin || upper == lower)
     return;

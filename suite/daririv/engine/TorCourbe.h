@@ -77,8 +77,8 @@ std::string DivisorText(float divisor);
 
 // The framed graph of the curves of one mode and load case in the
 // rectangle (left, top, width, height) of the picture, in its current
-// scale. With `shipPicture` the abscissae line up with the ship profile
-// drawn there. On return the picture's scale and the surface's state are as
+// scale. With `shipPicture` (as wide as this picture, above it) the
+// abscissae line up with the ship profile drawn there. On return the picture's scale and the surface's state are as
 // on entry.
 void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const BsdRecord& bsd, float left, float top, float width,
                      float height, int loadCase, const PlotOptions& options, const Draw::PictureBox* shipPicture = nullptr,
