@@ -95,8 +95,6 @@ void FM_Draw::Redraw()
   const QWidget* top = window();
   const QScreen* screen = QGuiApplication::primaryScreen();
   DrawOptions.FontSize = ShipDraw::ShipFontSize(top ? top->width() : 1, screen ? screen->geometry().width() : 0);
-  if (DrawOptions.FontSize < 6.0f)
-    DrawOptions.FontSize = 6.0f; // a small window keeps readable figures
   Draw::PictureBox& picture = PIC_View->picture();
   if (picture.ScaleWidth == 0.0f)
     ShipDraw::SetShipScales(state.Bsd, picture, myPlan);
