@@ -105,4 +105,31 @@ TEST_F(FM_DrawTest, TheExampleModelIsDrawnAndAClickOnAHoldMakesItCurrent)
   EXPECT_EQ(picked.size(), 1u);
 }
 
+TEST_F(FM_DrawTest, AClickOnATransverseBeamShowsTheBeamsWithItSelected)
+{
+  startOnItem(3);
+  Daririv::program().CurrentKind = 1;
+  Daririv::FM_Draw draw;
+  std::vector<std::array<int, 3>> picked;
+  draw.OnPicked = [&](int kind, int hold, int item) { picked.push_back({kind, hold, item}); };
+  draw.resize(900, 200);
+  draw.Redraw();
+  DaririvModel& model = Daririv::program().Model;
+  ASSERT_GE(model.Holds.size(), 3u);
+  ASSERT_GE(model.Holds[1].TransBeams.size(), 2u);
+  PolyShape beam = model.Holds[1].PickShapes[1].Beams[1];
+  poly::ComputeCentroid(beam);
+  const auto hits = Daririv::FM_Draw::FindObjectsAt(model, 1, beam.CentroidX, beam.CentroidY);
+  ASSERT_FALSE(hits.empty());
+  draw.MouseDownAt(beam.CentroidX, beam.CentroidY);
+  EXPECT_EQ(Daririv::program().CurrentKind, hits[0].Kind);
+  EXPECT_EQ(model.CurrentHold, 1);
+  ASSERT_EQ(picked.size(), 1u);
+  EXPECT_EQ(picked[0], (std::array<int, 3>{hits[0].Kind, 1, hits[0].Item}));
+  if (hits[0].Kind == 2) {
+    EXPECT_EQ(hits[0].Item, 1);
+    EXPECT_EQ(draw.DrawOptions.SelectedTransBeam, 0); // list position of beam 1
+  }
+}
+
 } // namespace

@@ -158,4 +158,24 @@ TEST_F(FM_GraphTest, LoadsAndResultsAreDrawnAlongTheShipWithoutCoordinates)
   EXPECT_EQ(yz.text().toStdString(), "1.00,2.50");
 }
 
+TEST_F(FM_GraphTest, ThePictureIsFittedAgainOnlyWhenTheSectionOrTheSizeChanged)
+{
+  startOnItem(3);
+  Daririv::ProgramState& state = Daririv::program();
+  state.CurrentKind = 1;
+  state.Model.CurrentHold = 1;
+  Daririv::FM_Graph graph;
+  graph.resize(600, 400);
+  graph.PIC_Section_Paint();
+  Draw::PictureBox& picture = graph.PIC_Section->picture();
+  const float fitted = picture.ScaleWidth;
+  ASSERT_NE(fitted, 0.0f);
+  picture.ScaleWidth = 2.0f * fitted; // as a zoom would leave it
+  graph.PIC_Section_Paint();
+  EXPECT_FLOAT_EQ(picture.ScaleWidth, 2.0f * fitted);
+  state.Model.Holds[1].SectionNo = static_cast<std::int16_t>(state.Model.Holds[1].SectionNo + 1); // another item
+  graph.PIC_Section_Paint();
+  EXPECT_FLOAT_EQ(picture.ScaleWidth, fitted);
+}
+
 } // namespace
