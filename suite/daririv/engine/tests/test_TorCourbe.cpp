@@ -253,4 +253,20 @@ TEST(TorCourbe, OverlayPutsTheExtremesOnTheMarginsAndSkipsAFlatCurve)
   EXPECT_TRUE(flat.calls().empty());
 }
 
+TEST(TorCourbe, UnderTheShipPictureTheHoldsStandUnderTheirPlaces)
+{
+  DaririvModel model = torCourbeModel();
+  Draw::RecordingSurface shipSurface(600, 100), surface(600, 400);
+  Draw::PictureBox ship{&shipSurface, "", -8.0f, 30.0f, 216.0f, -36.0f};
+  Draw::PictureBox picture{&surface, "", 0.0f, 0.0f, 15.0f, 10.0f};
+  TorCourbe::DrawCurvesGraph(picture, model, torCourbeBsd(), 0.6f, 0.6f, 13.8f, 8.8f, 1, {TorCourbe::ForcesAndMoments}, &ship);
+  const auto boxes = surface.callsOf(Draw::Call::Rectangle);
+  ASSERT_EQ(boxes.size(), 2u); // the two hold bands
+  TorCourbe::Canvas shipCanvas(ship);
+  for (int h = 1; h <= 2; ++h) {
+    EXPECT_NEAR(boxes[h - 1].points[0].x, shipCanvas.PixelX(model.Holds[h].Xst), 1);
+    EXPECT_NEAR(boxes[h - 1].points[1].x, shipCanvas.PixelX(model.Holds[h].Xend), 1);
+  }
+}
+
 } // namespace
