@@ -178,6 +178,8 @@ FM_Beam::FM_Beam(QWidget* parent) : QDialog(parent)
     data->addWidget(LB_Unit[k], i, 2);
   }
   BT_Auto = named(new QPushButton(QStringLiteral("&Auto"), FR_Data), "BT_Auto");
+  // Enter in a box takes its value and presses no button.
+  BT_Auto->setAutoDefault(false);
   connect(BT_Auto, &QPushButton::clicked, this, &FM_Beam::BT_Auto_Click);
   data->addWidget(BT_Auto, 0, 3, 3, 1, Qt::AlignVCenter);
   right->addWidget(FR_Data);
@@ -334,12 +336,16 @@ void FM_Beam::cellChanged(QTableWidgetItem* item)
   const int count = g == 0 ? SuiteList::upperBound(myCopy.Nodes) : SuiteList::upperBound(myCopy.Plates);
   if (row < 1 || row > count)
     return;
-  if (!value) {
-    // Refused: the cell shows the stored value again.
+  // A refused text gives way to the stored value; a number taken is shown
+  // as the model holds it.
+  const auto showStored = [&] {
     const bool kept = myFilling;
     myFilling = true;
     item->setText(cellText(g, row, column));
     myFilling = kept;
+  };
+  if (!value) {
+    showStored();
     return;
   }
   if (g == 0) {
@@ -352,6 +358,7 @@ void FM_Beam::cellChanged(QTableWidgetItem* item)
     else
       (column == 0 ? plate.Start : plate.End) = static_cast<std::int16_t>(*value);
   }
+  showStored();
   setChanged(true);
   redraw();
 }
