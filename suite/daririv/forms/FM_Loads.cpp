@@ -254,8 +254,10 @@ void FM_Loads::RefreshControls()
 {
   ProgramState& state = program();
   DaririvModel& model = state.Model;
+  // The rule curves divide by the ship's length: without one there are
+  // none to show.
   const bool hasHolds = SuiteList::upperBound(model.Holds) > 0;
-  if (hasHolds)
+  if (hasHolds && state.Bsd.Sd[1] > 0.0f)
     TorRunHvr::ComputeRuleLoads(state.Bsd, model);
   const bool kept = myFilling;
   myFilling = true;
@@ -274,7 +276,8 @@ void FM_Loads::RefreshControls()
     const float values[4] = {model.RuleTorqueExtremes[c][1], model.RuleTorqueExtremes[c][2], model.RuleShearExtremes[c][1],
                              model.RuleShearExtremes[c][2]};
     for (std::size_t i = 0; i < 4; ++i)
-      LB_View[i]->setText(QString::fromStdString(Vbrt::format(values[i], LoadsExtremeFormat)).trimmed());
+      LB_View[i]->setText(std::isfinite(values[i]) ? QString::fromStdString(Vbrt::format(values[i], LoadsExtremeFormat)).trimmed()
+                                                   : QString());
   }
   OP_RuleTorque[model.CtnIsUser ? 1 : 0]->setChecked(true);
   showValue(FTX_Slot[0], model.CtnNRow);

@@ -276,3 +276,18 @@ TEST_F(FM_LoadsTest, AModelWithoutHolds)
   EXPECT_FALSE(window.CanAdd());
   EXPECT_FALSE(window.CanRemove());
 }
+
+// Basic ship data without a length give no rule curves: the extremes are
+// not computed (they would be divisions by 0), nothing else suffers.
+TEST_F(FM_LoadsTest, NoLengthNoRuleCurves)
+{
+  program().Bsd.Sd[1] = 0.0f;
+  model().RuleTorqueExtremes[1] = {0.0f, 0.0f, 0.0f};
+  model().RuleShearExtremes[1] = {0.0f, 0.0f, 0.0f};
+  FM_Loads window;
+  window.RefreshControls();
+  for (QLabel* label : window.LB_View)
+    EXPECT_EQ(label->text(), "0.");
+  EXPECT_EQ(window.FTX_Torque[0]->text(), "0.000");
+  EXPECT_EQ(window.FTX_Coef[0]->text(), "0.92");
+}
