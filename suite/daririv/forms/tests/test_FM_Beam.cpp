@@ -35,30 +35,30 @@
 using namespace Daririv;
 
 namespace {
-struct NodeAt
+struct BeamTestNode
 {
   float y, z, area;
 };
-struct PlateOf
+struct BeamTestPlate
 {
   int start, end;
   float th;
 };
 
-BeamModel beamModel(const std::vector<NodeAt>& nodes, const std::vector<PlateOf>& plates, bool notSym)
+BeamModel beamTestModel(const std::vector<BeamTestNode>& nodes, const std::vector<BeamTestPlate>& plates, bool notSym)
 {
   BeamModel model;
   model.NotSym = notSym ? SuiteTrue : SuiteFalse;
   model.Nodes.resize(1);
-  for (const NodeAt& n : nodes)
+  for (const BeamTestNode& n : nodes)
     model.Nodes.push_back({n.y, n.z, n.area});
   model.Plates.resize(1);
-  for (const PlateOf& p : plates)
+  for (const BeamTestPlate& p : plates)
     model.Plates.push_back({static_cast<std::int16_t>(p.start), static_cast<std::int16_t>(p.end), p.th});
   return model;
 }
 
-std::vector<std::pair<int, int>> plateEnds(const BeamModel& model)
+std::vector<std::pair<int, int>> beamTestPlateEnds(const BeamModel& model)
 {
   std::vector<std::pair<int, int>> ends;
   for (std::size_t k = 1; k < model.Plates.size(); ++k)
@@ -67,15 +67,16 @@ std::vector<std::pair<int, int>> plateEnds(const BeamModel& model)
 }
 
 // A box of 2 m by 1 m, walls of 10 mm, centred on the origin.
-BeamModel tube()
+BeamModel beamTestTube()
 {
-  return beamModel({{-1, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0}, {-1, 0.5f, 0}}, {{1, 2, 10}, {2, 3, 10}, {3, 4, 10}, {4, 1, 10}}, true);
+  return beamTestModel({{-1, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0}, {-1, 0.5f, 0}}, {{1, 2, 10}, {2, 3, 10}, {3, 4, 10}, {4, 1, 10}},
+                       true);
 }
 
 // Four nodes in a line of three plates, not symmetric.
-BeamModel chainOfFour()
+BeamModel beamTestChain()
 {
-  return beamModel({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}}, {{1, 2, 12}, {2, 3, 12}, {3, 4, 12}}, true);
+  return beamTestModel({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {2, 1, 0}}, {{1, 2, 12}, {2, 3, 12}, {3, 4, 12}}, true);
 }
 
 class FM_BeamTest : public ::testing::Test
@@ -87,11 +88,11 @@ protected:
     resetProgramForTest();
     SuiteProgram::state().Title = "Daririv";
     TorControls::SetRefreshHook([this] { ++myRefreshes; });
-    BeamModel first = tube();
+    BeamModel first = beamTestTube();
     first.Inr = 0.5f;
     first.Shear = 0.25f;
     first.Tors = 0.125f;
-    program().Model.BeamModels = {BeamModel{}, first, chainOfFour(), beamModel({{0, 0, 0}, {0, 1, 0}}, {{1, 2, 8}}, false)};
+    program().Model.BeamModels = {BeamModel{}, first, beamTestChain(), beamTestModel({{0, 0, 0}, {0, 1, 0}}, {{1, 2, 8}}, false)};
   }
   void TearDown() override
   {
@@ -179,13 +180,13 @@ TEST_F(FM_BeamTest, DeletingANodeRenumbersThePlates)
   myBoxes.answers = {WinPrompts::Answer::Yes};
   clickTool(editor, 0, "Delete");
   EXPECT_EQ(SuiteList::upperBound(editor.workingCopy().Nodes), 3);
-  EXPECT_EQ(plateEnds(editor.workingCopy()), (std::vector<std::pair<int, int>>{{1, 0}, {0, 2}, {2, 3}}));
+  EXPECT_EQ(beamTestPlateEnds(editor.workingCopy()), (std::vector<std::pair<int, int>>{{1, 0}, {0, 2}, {2, 3}}));
   EXPECT_EQ(editor.currentNode(), 1);
   EXPECT_TRUE(editor.Changed());
   EXPECT_EQ(editor.windowTitle(), "Beam 2 *");
   EXPECT_EQ(editor.SS_Beam[0]->rowCount(), 3);
   EXPECT_EQ(editor.SS_Beam[1]->item(0, 1)->text(), "0");
-  EXPECT_EQ(program().Model.BeamModels[2], chainOfFour()) << "the model waits for Ok";
+  EXPECT_EQ(program().Model.BeamModels[2], beamTestChain()) << "the model waits for Ok";
 
   myBoxes.messages.clear();
   editor.BT_Auto->click();
@@ -384,18 +385,19 @@ TEST_F(FM_BeamTest, EditOpensTheModelModally)
 TEST(FM_BeamValidation, NamesTheFirstFault)
 {
   const std::vector<std::pair<BeamModel, std::string>> cases = {
-      {beamModel({{0.5f, 0, 0}, {1, 1, 0}}, {{1, 2, 10}}, false), "A symmetric beam must have at least one node at y=0"},
-      {beamModel({{0.5f, 0, 0}, {1, 1, 0}}, {{1, 2, 10}}, true), ""},
-      {beamModel({{0.0005f, 0, 0}, {1, 1, 0}}, {{1, 2, 10}}, false), ""},
-      {beamModel({{0, 0, 0}, {1, 0, 0}}, {{1, 3, 10}, {0, 2, 10}, {1, 2, 10}}, false), "Plate(s) 1, 2 have invalid node reference"},
-      {beamModel({{0, 0, 0}, {1, 0, 0}, {1, 0.0005f, 0}}, {{1, 2, 10}, {2, 3, 10}}, false), "Plate(s) 2 have no size"},
-      {beamModel({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {{1, 2, 0}, {2, 3, 0.0005f}}, false), "Plate(s) 1, 2 have no thickness"},
-      {beamModel({{0, 0, 0}, {1, 0, 0}, {5, 5, 0}, {6, 6, 0}}, {{1, 2, 10}}, false), "Node(s) 3, 4 not used in plates"},
+      {beamTestModel({{0.5f, 0, 0}, {1, 1, 0}}, {{1, 2, 10}}, false), "A symmetric beam must have at least one node at y=0"},
+      {beamTestModel({{0.5f, 0, 0}, {1, 1, 0}}, {{1, 2, 10}}, true), ""},
+      {beamTestModel({{0.0005f, 0, 0}, {1, 1, 0}}, {{1, 2, 10}}, false), ""},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}}, {{1, 3, 10}, {0, 2, 10}, {1, 2, 10}}, false), "Plate(s) 1, 2 have invalid node reference"},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}, {1, 0.0005f, 0}}, {{1, 2, 10}, {2, 3, 10}}, false), "Plate(s) 2 have no size"},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {{1, 2, 0}, {2, 3, 0.0005f}}, false), "Plate(s) 1, 2 have no thickness"},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}, {5, 5, 0}, {6, 6, 0}}, {{1, 2, 10}}, false), "Node(s) 3, 4 not used in plates"},
       // Joined end to end at node 2: no overlap.
-      {beamModel({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{1, 2, 10}, {2, 3, 10}}, false), ""},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{1, 2, 10}, {2, 3, 10}}, false), ""},
       // 1 to 3 with 1 to 2 lying on it: plates 1 and 2, in that order.
-      {beamModel({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{1, 3, 10}, {1, 2, 10}}, false), "Plates 1, 2 are overlaping"},
-      {beamModel({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}}, {{1, 4, 10}, {2, 3, 10}, {1, 3, 10}}, false), "Plates 2, 3 are overlaping"},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{1, 3, 10}, {1, 2, 10}}, false), "Plates 1, 2 are overlaping"},
+      {beamTestModel({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}}, {{1, 4, 10}, {2, 3, 10}, {1, 3, 10}}, false),
+       "Plates 2, 3 are overlaping"},
   };
   for (const auto& [model, expected] : cases)
     EXPECT_EQ(FM_Beam::ValidateBeam(model), expected) << expected;
@@ -421,7 +423,7 @@ TEST_F(FM_BeamTest, AutoComputesTheConstantsOfTheNodesAndPlates)
 
   // The same tube as its symmetric half gives the same constants.
   program().Model.BeamModels[3] =
-      beamModel({{0, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0}, {0, 0.5f, 0}}, {{1, 2, 10}, {2, 3, 10}, {3, 4, 10}}, false);
+      beamTestModel({{0, -0.5f, 0}, {1, -0.5f, 0}, {1, 0.5f, 0}, {0, 0.5f, 0}}, {{1, 2, 10}, {2, 3, 10}, {3, 4, 10}}, false);
   FM_Beam half;
   half.setIBeam(3);
   half.BT_Auto->click();
@@ -431,7 +433,7 @@ TEST_F(FM_BeamTest, AutoComputesTheConstantsOfTheNodesAndPlates)
 
 TEST_F(FM_BeamTest, AutoRefusesAModelWithoutNodesOrPlates)
 {
-  program().Model.BeamModels[3] = beamModel({{0, 0, 0}, {0, 1, 0}}, {}, false);
+  program().Model.BeamModels[3] = beamTestModel({{0, 0, 0}, {0, 1, 0}}, {}, false);
   FM_Beam editor;
   editor.setIBeam(3);
   editor.BT_Auto->click();
@@ -443,7 +445,7 @@ TEST_F(FM_BeamTest, AutoRefusesAModelWithoutNodesOrPlates)
 // take them: its message is shown and the constants stay as they were.
 TEST_F(FM_BeamTest, AFailedComputationKeepsTheConstants)
 {
-  BeamModel apart = beamModel({{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {1, 2, 0}}, {{1, 2, 10}, {3, 4, 10}}, true);
+  BeamModel apart = beamTestModel({{0, 0, 0}, {1, 0, 0}, {0, 2, 0}, {1, 2, 0}}, {{1, 2, 10}, {3, 4, 10}}, true);
   apart.Inr = 0.0214f;
   apart.Shear = 0.0362f;
   apart.Tors = 0.0437f;
@@ -467,7 +469,7 @@ TEST(FM_BeamDrawing, NodesPlatesAndTheCurrentOnesOnTop)
   Draw::RecordingSurface surface(400, 300);
   Draw::PictureBox picture;
   picture.surface = &surface;
-  const BeamModel model = tube();
+  const BeamModel model = beamTestTube();
   FM_Beam::DrawBeam(picture, model, 3, 2);
   // The whole tube lies inside the picture, centred on y = 0.
   EXPECT_NEAR(picture.ScaleLeft, -picture.ScaleWidth / 2.0f, 1e-5f);
@@ -503,7 +505,7 @@ TEST(FM_BeamDrawing, NodesPlatesAndTheCurrentOnesOnTop)
   // A symmetric model shows its half y >= 0 only, in the middle.
   Draw::RecordingSurface halfSurface(400, 300);
   picture.surface = &halfSurface;
-  FM_Beam::DrawBeam(picture, beamModel({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {{1, 2, 10}, {2, 3, 10}}, false), 0, 0);
+  FM_Beam::DrawBeam(picture, beamTestModel({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {{1, 2, 10}, {2, 3, 10}}, false), 0, 0);
   EXPECT_NEAR(picture.ScaleLeft + picture.ScaleWidth / 2.0f, 0.5f, 1e-5f) << "the span 0 to 1 in the middle";
 
   // No node: the picture is cleared and nothing drawn.

@@ -55,7 +55,7 @@ protected:
 
 // The rule torque and horizontal shear force of wave case 1 or 2 at x, as
 // the rule writes them.
-struct RuleWave
+struct LoadsTestRuleWave
 {
   double L, B, T, CB, Cw, H, n;
   double torque(int waveCase, double x) const
@@ -78,7 +78,7 @@ TEST_F(FM_LoadsTest, ShowsTheRuleExtremesOfTheWaveCases)
   ASSERT_NE(model().CwIsUser, SuiteFalse);
   ASSERT_EQ(model().HIsUser, SuiteFalse);
   // L 217, B 32.26, T 14.2, CB 0.86; the model's own Cw 0.915, the rule's H.
-  RuleWave rule{bsd.Sd[1], bsd.Sd[2], bsd.Sd[6], bsd.Sd[9], model().CwUser, 0.0, 1.0};
+  LoadsTestRuleWave rule{bsd.Sd[1], bsd.Sd[2], bsd.Sd[6], bsd.Sd[9], model().CwUser, 0.0, 1.0};
   rule.H = 8.13 - std::pow((250.0 - 0.7 * rule.L) / 125.0, 3.0);
   EXPECT_NEAR(rule.H, 7.6466, 1e-3);
   const TorRunHvr::OutputStations stations = TorRunHvr::PlaceOutputStations(model());
