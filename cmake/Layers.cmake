@@ -121,7 +121,7 @@ if(TARGET SuiteCommon)
     vh_layer(KespRuleForms suite-programs HEADERS KespulState.h)
   endif()
   if(TARGET DaririvForms)
-    vh_layer(DaririvForms suite-programs HEADERS DaririvProgram.h FM_Status.h)
+    vh_layer(DaririvForms suite-programs HEADERS DaririvProgram.h FM_Status.h DaririvWindows.h TorControls.h FM_Beam.h)
   endif()
 endif()
 

@@ -399,7 +399,7 @@ void FM_Loads::OP_View_Click()
     return;
   takeViewChoice();
   RefreshControls();
-  TorControls::RefreshAll();
+  TorControls::RedrawShip();
 }
 
 void FM_Loads::TAB_Loads_Click(int tab)
@@ -410,7 +410,7 @@ void FM_Loads::TAB_Loads_Click(int tab)
     takeViewChoice();
   else
     myViewCase = 3;
-  TorControls::RefreshAll();
+  TorControls::RedrawShip();
 }
 
 } // namespace Daririv

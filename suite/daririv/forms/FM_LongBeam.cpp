@@ -269,3 +269,10 @@ bool FM_LongBeam::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace Daririv
+
+void Daririv::FM_LongBeam::SelectItem(int item)
+{
+  QListWidget* list = LI_Beam;
+  if (item >= 1 && item <= list->count())
+    list->setCurrentRow(item - 1);
+}

@@ -42,6 +42,9 @@ public:
 
   // The beam selected in the list (from 1); 0 when none is.
   int SelectedBeam() const;
+  // Beam `item` (from 1) of the current hold selected, as a pick on a
+  // drawing asks.
+  void SelectItem(int item) override;
 
   QLabel* LB_Title = nullptr;
   QListWidget* LI_Beam = nullptr;

@@ -63,7 +63,7 @@ void FM_TorResult::OP_Wave_Click(int index)
     return;
   myWaveCase = index + 1;
   // The result curves follow the chosen case.
-  TorControls::RefreshAll();
+  TorControls::RedrawShip();
 }
 
 } // namespace Daririv

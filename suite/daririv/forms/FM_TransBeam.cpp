@@ -476,3 +476,10 @@ bool FM_TransBeam::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace Daririv
+
+void Daririv::FM_TransBeam::SelectItem(int item)
+{
+  QListWidget* list = LI_Beam[1];
+  if (item >= 1 && item <= list->count())
+    list->setCurrentRow(item - 1);
+}

@@ -50,6 +50,9 @@ public:
   // The transverse beam of the current hold selected in its list, from 1; 0
   // when none is.
   int SelectedBeam() const;
+  // Beam `item` (from 1) of the current hold selected, as a pick on a
+  // drawing asks.
+  void SelectItem(int item) override;
 
   // Opens the beam model editor on model n (from 1), modally; set by the
   // program. Without it Add only appends the empty model.

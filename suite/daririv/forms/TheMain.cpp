@@ -77,6 +77,12 @@ std::int16_t TheMain::ItemNumber(const std::string& text)
   return static_cast<std::int16_t>(rounded);
 }
 
+std::function<void(FM_Main&)>& TheMain::WindowsMade()
+{
+  static std::function<void(FM_Main&)> hook;
+  return hook;
+}
+
 FM_Main* TheMain::mainWindow()
 {
   return theWindow().get();
@@ -129,6 +135,8 @@ bool TheMain::Main(const std::string& commandLine)
   theWindow() = std::make_unique<FM_Main>();
   FM_Main& window = *theWindow();
   window.setWindowTitle(QString::fromStdString(suite.Title));
+  if (WindowsMade())
+    WindowsMade()(window);
 
   // 7, 8. The settings, then the database and model of the command line.
   ConfigSettings& settings = config();

@@ -5,6 +5,7 @@
 // sections computed, and a new model when none was read.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Daririv {
@@ -38,6 +39,10 @@ std::int16_t ItemNumber(const std::string& text);
 // False when the program is to end at once: a library of the wrong version,
 // no database chosen.
 bool Main(const std::string& commandLine);
+
+// Called by Main as soon as it has made the main window (hidden), before
+// any model is read: the program joins its windows there.
+std::function<void(FM_Main&)>& WindowsMade();
 
 // The main window once Main has made it.
 FM_Main* mainWindow();

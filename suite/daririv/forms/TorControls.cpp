@@ -52,6 +52,20 @@ void RecordChange(const std::string& label)
   }
 }
 
+namespace {
+std::function<void()>& refreshObserver()
+{
+  static std::function<void()> observer;
+  return observer;
+}
+
+void notifyRefreshed()
+{
+  if (refreshObserver())
+    refreshObserver()();
+}
+} // namespace
+
 void RefreshAll()
 {
   ProgramState& state = program();
@@ -61,8 +75,10 @@ void RefreshAll()
       MHyperShared::TraceMessage(0);
     TorMethod::ComputeSections(state);
   }
-  if (!torMainWindow())
+  if (!torMainWindow()) {
+    notifyRefreshed();
     return;
+  }
   ShowObjectForm(GetObjectForm());
   torMainWindow()->RefreshMenuToolBar();
   UpdateMainCaption();
@@ -74,6 +90,12 @@ void RedrawShip()
   updating() = false;
   if (FM_Main* main = torMainWindow())
     main->RedrawShipPictures();
+  notifyRefreshed();
+}
+
+void SetRefreshHook(std::function<void()> hook)
+{
+  refreshObserver() = std::move(hook);
 }
 
 void RefreshMenuToolBar()

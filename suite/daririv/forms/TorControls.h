@@ -40,6 +40,10 @@ void RecordChange(const std::string& label);
 void RefreshAll();
 // The ship drawings painted anew (the refresh guard cleared first).
 void RedrawShip();
+// Told once each time the program is refreshed or the ship redrawn (a
+// test's observer; empty to stop).
+void SetRefreshHook(std::function<void()> hook);
+
 // The main window's menus and toolbars, when there is one.
 void RefreshMenuToolBar();
 

@@ -4,7 +4,7 @@
 // sections of its holds, runs the global torsion calculation and saves the
 // model with its results.
 #include "DaririvProgram.h"
-#include "FM_Display.h"
+#include "DaririvWindows.h"
 #include "FM_Main.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
@@ -13,7 +13,6 @@
 #include "TorControls.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <clocale>
 
 int main(int argc, char** argv)
@@ -38,15 +37,7 @@ int main(int argc, char** argv)
     QApplication::quit();
   });
 
-  // The window of each object kind, made in the main window's client area
-  // the first time it is asked for.
-  QPointer<Daririv::FM_Display> display;
-  Daririv::TorControls::SetObjectFormTable([&display](int) -> Daririv::TorObjectWindow* {
-    Daririv::FM_Main* window = Daririv::TheMain::mainWindow();
-    if (!display && window)
-      display = new Daririv::FM_Display(window->client);
-    return display;
-  });
+  Daririv::TheMain::WindowsMade() = Daririv::WireWindows;
 
   if (!Daririv::TheMain::Main(Outils::CommandLineFromArguments(argc, argv)))
     return 1;

@@ -100,6 +100,7 @@ protected:
   void TearDown() override
   {
     Daririv::TheMain::CloseWindows();
+    Daririv::TheMain::WindowsMade() = {};
     Daririv::TorControls::SetObjectFormTable({});
     Daririv::resetProgramForTest();
     Daririv::FM_Main::RunFunction() = {};

@@ -8,6 +8,8 @@
 #include "ZqToolbar.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QPushButton>
 
 using namespace Daririv;
 

@@ -1,0 +1,88 @@
+// The program's windows joined: each object kind shows its own window, the
+// drawings sit in the client area, a pick on a drawing selects in the
+// object window and a click on a node fills the node box being edited.
+
+#include "DaririvMainTest.h"
+#include "DaririvProgram.h"
+#include "DaririvWindows.h"
+#include "FM_Display.h"
+#include "FM_Draw.h"
+#include "FM_Graph.h"
+#include "FM_Hold.h"
+#include "FM_LongBeam.h"
+#include "FM_Main.h"
+#include "FM_TransBeam.h"
+#include "TheMain.h"
+#include "TorControls.h"
+#include "ZqInput.h"
+
+#include <QListWidget>
+
+using namespace Daririv;
+
+namespace {
+class DaririvWindows : public DaririvMainTest
+{
+protected:
+  FM_Main& startJoined(int item)
+  {
+    TheMain::WindowsMade() = WireWindows;
+    return startOnItem(item);
+  }
+};
+} // namespace
+
+TEST_F(DaririvWindows, EachKindShowsItsOwnWindowBesideTheDrawings)
+{
+  FM_Main& window = startJoined(3);
+  ASSERT_NE(dynamic_cast<FM_Draw*>(window.DrawWindow()), nullptr);
+  ASSERT_NE(dynamic_cast<FM_Graph*>(window.GraphWindow()), nullptr);
+  struct Case
+  {
+    int kind;
+    const char* window;
+  };
+  const Case cases[] = {{TorControls::KindHold, "FM_Hold"},
+                        {TorControls::KindTransBeam, "FM_TransBeam"},
+                        {TorControls::KindLongBeam, "FM_LongBeam"},
+                        {TorControls::KindModel, "FM_Display"}};
+  for (const Case& c : cases) {
+    TorObjectWindow* shown = TorControls::GetObjectForm(c.kind);
+    ASSERT_NE(shown, nullptr) << c.kind;
+    EXPECT_STREQ(shown->metaObject()->className(), (std::string("Daririv::") + c.window).c_str()) << c.kind;
+    EXPECT_EQ(TorControls::GetObjectForm(c.kind), shown) << "made once";
+  }
+}
+
+TEST_F(DaririvWindows, APickOnTheDrawingSelectsTheBeamInItsWindow)
+{
+  FM_Main& window = startJoined(3);
+  window.SelectObject(TorControls::KindTransBeam, 2, 2);
+  auto* beams = dynamic_cast<FM_TransBeam*>(TorControls::GetObjectForm(TorControls::KindTransBeam));
+  ASSERT_NE(beams, nullptr);
+  EXPECT_EQ(program().Model.CurrentHold, 2);
+  EXPECT_EQ(beams->SelectedBeam(), 2);
+  window.SelectObject(TorControls::KindLongBeam, 2, 1);
+  auto* longBeams = dynamic_cast<FM_LongBeam*>(TorControls::GetObjectForm(TorControls::KindLongBeam));
+  ASSERT_NE(longBeams, nullptr);
+  EXPECT_EQ(longBeams->SelectedBeam(), 1);
+}
+
+TEST_F(DaririvWindows, ANodeClickedOnTheSectionGoesToTheTransverseBeamWindow)
+{
+  FM_Main& window = startJoined(3);
+  window.SelectObject(TorControls::KindTransBeam, 2, 1);
+  auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(graph, nullptr);
+  ASSERT_TRUE(static_cast<bool>(graph->OnNodeClicked)) << "the transverse beam window listens to the section's clicks";
+  const TransBeam before = program().Model.Holds[2].TransBeams[1];
+  auto* beams = dynamic_cast<FM_TransBeam*>(TorControls::GetObjectForm(TorControls::KindTransBeam));
+  ASSERT_NE(beams, nullptr);
+  beams->FTX_Node[1]->setFocus();
+  // The start node of beam 1 moved to the section's first node.
+  graph->OnNodeClicked(1);
+  const TransBeam after = program().Model.Holds[2].TransBeams[1];
+  EXPECT_NE(after.EndNode, before.EndNode) << "the end node box had the focus";
+  EXPECT_EQ(after.StartNode, before.StartNode);
+  EXPECT_EQ(program().UndoText.empty(), false) << "the change was recorded";
+}
