@@ -27,7 +27,7 @@
 namespace Daririv {
 namespace {
 // The width of the column of the hold selector and the object windows.
-constexpr int objectColumnWidth = 340;
+constexpr int objectColumnWidth = 400;
 
 // The object windows among the client area's children. The interface has no
 // meta-object of its own, so a cast by Qt's type data would take every
@@ -238,7 +238,7 @@ void FM_Main::ArrangeWindows()
   CB_Error->setFixedWidth(share);
   // The hold selector in the top right corner; the ship drawing to its left
   // along the top; the section drawing under it down to the bottom.
-  CBPanel->setGeometry(width - CBPanel->width(), 0, CBPanel->width(), CBPanel->height());
+  CBPanel->setGeometry(width - objectColumnWidth, 0, objectColumnWidth, CBPanel->height());
   const int left = CBPanel->x();
   myDraw->setGeometry(0, 0, std::max(0, left), height / 5);
   myGraph->setGeometry(0, myDraw->height(), std::max(0, left), std::max(0, height - myDraw->height()));
