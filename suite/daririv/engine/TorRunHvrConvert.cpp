@@ -48,6 +48,9 @@ std::string TorRunHvr::RunRefusal(const DaririvModel& model, const BsdRecord& bs
       why << "No section data for " << label << '\n';
     if (hold.Xend - hold.Xst < 0.001f)
       why << "Bad x limit for " << label << '\n';
+    // The analysis measures the hatch diagonal of every hold from this node.
+    if (hold.ElongNode1.Ipan == 0 || hold.ElongNode1.Inod == 0)
+      why << "No point for the elongation of the hatchway diagonal in " << label << '\n';
     const std::size_t trans = hold.TransBeams.empty() ? 0 : hold.TransBeams.size() - 1;
     const std::size_t longs = hold.LongBeams.empty() ? 0 : hold.LongBeams.size() - 1;
     if (trans > static_cast<std::size_t>(MaxBeamsOfAKind))
