@@ -4,9 +4,18 @@
 // items 2 and 1) and on seven holds of 20 m along the ship, alternately on
 // the half section (item 2) and the whole one (item 1), each with its
 // coaming and beams. A user waits for it: above 1.5 s the run feels stuck.
+// And one edit of a large model as the editors make it: the undo copy, the
+// model brought up to date and both pictures drawn; above 0.1 s typing in
+// the editors lags.
 
 #include "BenchSupport.h"
 #include "DaririvRunner.h"
+#include "GrKespDraw.h"
+#include "PictureBox.h"
+#include "RecordingSurface.h"
+#include "ShipProfile.h"
+#include "TorEdit.h"
+#include "TorModelMethods.h"
 #include "MHyperShared.h"
 #include "TorRunHvr.h"
 #include "WinPrompts.h"
@@ -68,3 +77,52 @@ static void BM_DaririvSevenHolds(benchmark::State& state)
     VhBench::fail(state, "the seven holds were not run on their two sections");
 }
 BENCHMARK(BM_DaririvSevenHolds)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+// Nineteen holds of 9 m on the whole midship section (item 1), each with
+// three transverse and three longitudinal beams: one change recorded, the
+// model's sections and drawing shapes brought up to date, the ship profile
+// and the current hold's section drawn.
+static void BM_DaririvOneEditOfNineteenHolds(benchmark::State& state)
+{
+  Daririv::ProgramState program;
+  if (!loadExample(state, program))
+    return;
+  DaririvHold hold = program.Model.Holds[2];
+  hold.TransBeams.resize(2);
+  while (hold.TransBeams.size() < 4)
+    hold.TransBeams.push_back(hold.TransBeams[1]);
+  while (hold.LongBeams.size() < 4) {
+    LongBeam beam = hold.LongBeams.back();
+    beam.Y -= 1.0f;
+    hold.LongBeams.push_back(beam);
+  }
+  program.Model.Holds.resize(1);
+  for (int i = 0; i < 19; ++i) {
+    hold.Xst = 25.0f + 9.0f * static_cast<float>(i);
+    hold.Xend = hold.Xst + 9.0f;
+    program.Model.Holds.push_back(hold);
+  }
+  program.Model.CurrentHold = 10;
+  program.CurrentKind = 2;
+  program.SectionsComputed = false;
+  TorMethod::ComputeSections(program);
+  ShipDraw::ShipDrawOptions options;
+  options.CurrentKind = 2;
+  ViewOptions view;
+  float end = 0.0f;
+  VhBench::warmUpThenTime(state, [&] {
+    TorEdit::RecordChange(program, "Transverse beam changes");
+    program.Model.Holds[10].Xend += 0.001f;
+    TorMethod::ComputeSections(program);
+    // Fresh pictures each time: a recording keeps every call drawn on it.
+    Draw::RecordingSurface profileSurface{1000, 200}, planSurface{1000, 200}, sectionSurface{1000, 600};
+    Draw::PictureBox profile{&profileSurface}, plan{&planSurface}, section{&sectionSurface};
+    section.Scale(-20.0f, 25.0f, 20.0f, -2.0f);
+    ShipDraw::DrawShip(program.Model, program.Bsd, profile, plan, options);
+    GrKesp::TraceSection(*section.surface, program.Model.Holds[10].Section, view);
+    end = program.Model.Holds[19].Xend;
+  });
+  if (!program.SectionsComputed || end <= 0.0f)
+    VhBench::fail(state, "the edit did not bring the model up to date");
+}
+BENCHMARK(BM_DaririvOneEditOfNineteenHolds)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steadySlow);
