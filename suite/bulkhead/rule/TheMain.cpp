@@ -88,32 +88,6 @@ void endStart()
 }
 } // namespace
 
-TheMain::CommandLine TheMain::ParseCommandLine(const std::string& line)
-{
-  CommandLine parsed;
-  std::string rest = line;
-  parsed.SwitchV = Outils::ExtractSwitch(rest, "/V");
-  parsed.Kvb = Outils::ExtractSwitch(rest, "/KVB");
-  std::vector<std::string> more(1);
-  parsed.Database = Outils::SplitCommandLine(rest, parsed.Debug, parsed.Military, more);
-  parsed.ItemText = more[0];
-  return parsed;
-}
-
-std::int16_t TheMain::ItemNumber(const std::string& text)
-{
-  double value = 0.0;
-  try {
-    value = Vbrt::val(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= 1.0 && rounded <= 32767.0))
-    return 0;
-  return static_cast<std::int16_t>(rounded);
-}
-
 std::vector<Mgeneral::VersionCheck> TheMain::VersionChecks()
 {
   // The bulkhead programs' libraries, with the result record this program

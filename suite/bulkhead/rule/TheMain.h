@@ -6,6 +6,7 @@
 // named, and the run dialog.
 
 #include "Mgeneral.h"
+#include "ProgramCommandLine.h"
 
 #include <cstdint>
 #include <string>
@@ -20,24 +21,10 @@ namespace Septrule::TheMain {
 inline constexpr const char* SettingsFile = "VandrelHull.ini";
 inline constexpr const char* ProgramTitle = "VANDREL HULL Bulkhead Rule";
 
-// The command line as the shell writes it: "/d", "/mil", "/KVB" (each
-// followed by a blank), the database path in quotes and the item number;
-// "/V" and "/KVB" anywhere and in any case, "/d" and "/mil" before the
-// path.
-struct CommandLine
-{
-  bool SwitchV = false;
-  bool Kvb = false;
-  bool Debug = false;
-  bool Military = false;
-  std::string Database; // empty: the settings file's
-  std::string ItemText;
-};
-CommandLine ParseCommandLine(const std::string& line);
-
-// The item text as a 16-bit item number, rounded to the nearest integer
-// (2.6 is item 3); 0 for no item (empty, not a number, out of range).
-std::int16_t ItemNumber(const std::string& text);
+// The command line as the shell writes it, and its item number.
+using CommandLine = ProgramCommandLine::CommandLine;
+inline CommandLine ParseCommandLine(const std::string& line) { return ProgramCommandLine::Parse(line); }
+inline std::int16_t ItemNumber(const std::string& text) { return ProgramCommandLine::ItemNumber(text); }
 
 // The libraries the program calls, in the order they are checked.
 std::vector<Mgeneral::VersionCheck> VersionChecks();

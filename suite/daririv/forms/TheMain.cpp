@@ -51,32 +51,6 @@ void readModel(ProgramState& state)
 }
 } // namespace
 
-TheMain::CommandLine TheMain::ParseCommandLine(const std::string& line)
-{
-  CommandLine parsed;
-  std::string rest = line;
-  parsed.SwitchV = Outils::ExtractSwitch(rest, "/V");
-  parsed.Kvb = Outils::ExtractSwitch(rest, "/KVB");
-  std::vector<std::string> more(1);
-  parsed.Database = Outils::SplitCommandLine(rest, parsed.Debug, parsed.Military, more);
-  parsed.ItemText = more[0];
-  return parsed;
-}
-
-std::int16_t TheMain::ItemNumber(const std::string& text)
-{
-  double value = 0.0;
-  try {
-    value = Vbrt::val(text);
-  } catch (const std::exception&) {
-    return 0;
-  }
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= 1.0 && rounded <= 32767.0))
-    return 0;
-  return static_cast<std::int16_t>(rounded);
-}
-
 std::function<void(FM_Main&)>& TheMain::WindowsMade()
 {
   static std::function<void(FM_Main&)> hook;

@@ -4,6 +4,8 @@
 // ship data and the torsion model, the main window with the model's
 // sections computed, and a new model when none was read.
 
+#include "ProgramCommandLine.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,23 +19,10 @@ namespace Daririv::TheMain {
 inline constexpr const char* SettingsFile = "VandrelHull.ini";
 inline constexpr const char* ProgramTitle = "VANDREL HULL Daririv";
 
-// The command line as the shell writes it: "/d", "/mil", "/KVB" (each
-// followed by a blank), the database path in quotes and the model number;
-// "/V" and "/KVB" anywhere and in any case, "/d" and "/mil" before the path.
-struct CommandLine
-{
-  bool SwitchV = false;
-  bool Kvb = false;
-  bool Debug = false;
-  bool Military = false;
-  std::string Database; // empty: the settings file's
-  std::string ItemText;
-};
-CommandLine ParseCommandLine(const std::string& line);
-
-// The model number text rounded to the nearest integer (2.6 is item 3); 0
-// for an empty text, a text that is no number or one outside 1 to 32767.
-std::int16_t ItemNumber(const std::string& text);
+// The command line as the shell writes it, and its item number.
+using CommandLine = ProgramCommandLine::CommandLine;
+inline CommandLine ParseCommandLine(const std::string& line) { return ProgramCommandLine::Parse(line); }
+inline std::int16_t ItemNumber(const std::string& text) { return ProgramCommandLine::ItemNumber(text); }
 
 // The start on the command line (everything after the program's name).
 // False when the program is to end at once: a library of the wrong version,
