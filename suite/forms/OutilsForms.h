@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -42,6 +43,11 @@ void EnableControls(QWidget& form, bool enabled = true, bool clear = false);
 void EnableMenus(QWidget& form, bool enabled = true);
 // The form centred on its screen; a splash form centred across and within
 // the upper three quarters of it.
+// A row of an editor's grid: the caption (a label whose buddy is the
+// control, so its mnemonic focuses it), the control, and the unit when one
+// is given.
+void AddGridRow(QGridLayout& grid, int row, const char* caption, QWidget* control, const char* unit = nullptr);
+
 void CenterForm(QWidget& form);
 void CenterSplash(QWidget& form);
 // Selects item n when -1 <= n < count, otherwise clears the selection.

@@ -4,11 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPalette>
 #include <QTableWidget>
-
 #include <type_traits>
 
 namespace {
@@ -111,4 +112,15 @@ QVariant Outils::GetSpreadText(const QTableWidget& grid, int row, int column)
   if (item == nullptr || item->text().isEmpty())
     return QVariant(0);
   return QVariant(item->text());
+}
+
+void Outils::AddGridRow(QGridLayout& grid, int row, const char* caption, QWidget* control, const char* unit)
+{
+  QWidget* parent = control->parentWidget();
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setBuddy(control);
+  grid.addWidget(label, row, 0);
+  grid.addWidget(control, row, 1);
+  if (unit)
+    grid.addWidget(new QLabel(QString::fromLatin1(unit), parent), row, 2);
 }

@@ -70,18 +70,6 @@ ZqInput* bandFormBox(QWidget* parent, const char* name, const char* format)
   return box;
 }
 
-// A row of the grid: the label (buddy of the control), the control, the unit.
-void bandFormRow(QGridLayout& grid, int row, const char* caption, QWidget* control, const char* unit = nullptr)
-{
-  QWidget* parent = control->parentWidget();
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setBuddy(control);
-  grid.addWidget(label, row, 0);
-  grid.addWidget(control, row, 1);
-  if (unit)
-    grid.addWidget(new QLabel(QString::fromLatin1(unit), parent), row, 2);
-}
-
 constexpr double BandFormLargest = std::numeric_limits<float>::max();
 } // namespace
 
@@ -99,7 +87,7 @@ FM_Band::FM_Band(QWidget* parent) : BhaEditorForm(parent)
   LI_Band = bandFormList(PAN_Band, "LI_Band");
   bandGrid->addWidget(LI_Band, 0, 0, 1, 3);
   FTX_m = bandFormBox(PAN_Band, "FTX_m", "0.000");
-  bandFormRow(*bandGrid, 1, "&Z :", FTX_m, "m");
+  Outils::AddGridRow(*bandGrid, 1, "&Z :", FTX_m, "m");
   layout->addWidget(PAN_Band);
 
   PAN_Strake = new QGroupBox(QStringLiteral("Horizontal distribution"), this);
@@ -108,13 +96,13 @@ FM_Band::FM_Band(QWidget* parent) : BhaEditorForm(parent)
   LI_Strake = bandFormList(PAN_Strake, "LI_Strake");
   strakeGrid->addWidget(LI_Strake, 0, 0, 1, 3);
   FTX_Y = bandFormBox(PAN_Strake, "FTX_Y", "0.000");
-  bandFormRow(*strakeGrid, 1, "&Y :", FTX_Y, "m");
+  Outils::AddGridRow(*strakeGrid, 1, "&Y :", FTX_Y, "m");
   // Thicknesses show their decimals as typed, up to three.
   FTX_Th = bandFormBox(PAN_Strake, "FTX_Th", "0.0##");
-  bandFormRow(*strakeGrid, 2, "&Thickness :", FTX_Th, "mm");
+  Outils::AddGridRow(*strakeGrid, 2, "&Thickness :", FTX_Th, "mm");
   CB_Mat = new QComboBox(PAN_Strake);
   CB_Mat->setObjectName(QStringLiteral("CB_Mat"));
-  bandFormRow(*strakeGrid, 3, "&Material :", CB_Mat);
+  Outils::AddGridRow(*strakeGrid, 3, "&Material :", CB_Mat);
   SS_AddDel = new ZqToolbar(PAN_Strake);
   SS_AddDel->setObjectName(QStringLiteral("SS_AddDel"));
   SS_AddDel->addButton(QStringLiteral("Add strake"), false);

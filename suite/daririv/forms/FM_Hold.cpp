@@ -41,17 +41,6 @@ float holdFormRead(const ZqInput& box, const QString& shown, float stored)
   return static_cast<float>(NumberField::value(box, stored));
 }
 
-void holdFormRow(QGridLayout& grid, int row, const char* caption, QWidget* control, const char* unit = nullptr)
-{
-  QWidget* parent = control->parentWidget();
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setBuddy(control);
-  grid.addWidget(label, row, 0);
-  grid.addWidget(control, row, 1);
-  if (unit)
-    grid.addWidget(new QLabel(QString::fromLatin1(unit), parent), row, 2);
-}
-
 constexpr double HoldFormLargest = std::numeric_limits<float>::max();
 } // namespace
 
@@ -70,7 +59,7 @@ FM_Hold::FM_Hold(QWidget* parent) : TorObjectWindow(parent)
   auto* modelFrame = named(new QGroupBox(QStringLiteral("Daririv Model"), this), "Frame1_0");
   auto* modelGrid = new QGridLayout(modelFrame);
   FTX_Name = named(new QLineEdit(modelFrame), "FTX_Name");
-  holdFormRow(*modelGrid, 0, "&Name :", FTX_Name);
+  Outils::AddGridRow(*modelGrid, 0, "&Name :", FTX_Name);
   layout->addWidget(modelFrame);
 
   auto* holdFrame = named(new QGroupBox(QStringLiteral("Hold"), this), "Frame1_1");
@@ -78,7 +67,7 @@ FM_Hold::FM_Hold(QWidget* parent) : TorObjectWindow(parent)
   CB_Section = named(new QComboBox(holdFrame), "CB_Section");
   CB_Section->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   CB_Section->setMinimumContentsLength(28);
-  holdFormRow(*holdGrid, 0, "Se&ction :", CB_Section);
+  Outils::AddGridRow(*holdGrid, 0, "Se&ction :", CB_Section);
   const char* captions[2] = {"X &start :", "X &end :"};
   for (int k = 0; k < 2; ++k) {
     // Limits may lie aft of the aft perpendicular: a sign is allowed.
@@ -86,7 +75,7 @@ FM_Hold::FM_Hold(QWidget* parent) : TorObjectWindow(parent)
         indexed(NumberField::make(holdFrame, "FTX_m", -HoldFormLargest, HoldFormLargest, NumberField::Kind::SignedDecimal), "FTX_m", k);
     FTX_m[k]->setFormat("0.000");
     FTX_m[k]->setMinimumWidth(90);
-    holdFormRow(*holdGrid, k + 1, captions[k], FTX_m[k], "m");
+    Outils::AddGridRow(*holdGrid, k + 1, captions[k], FTX_m[k], "m");
     FTX_m[k]->installEventFilter(this);
     connect(FTX_m[k], &ZqInput::changed, this, [this, k] { myLimitEdited[k] = true; });
     connect(FTX_m[k], &QLineEdit::editingFinished, this, [this, k] { limitEntered(k); });
