@@ -73,6 +73,8 @@ void WireWindows(FM_Main& window)
       if (made) {
         // A click on a node of the section fills the node box being edited.
         graph->OnNodeClicked = [beams](int node) { beams->ChangedNodeByClick(node); };
+        // The pointing hand over the section while a node box waits for a click.
+        beams->OnNodePointer = [graph](bool finger) { graph->setCursor(finger ? Qt::PointingHandCursor : Qt::ArrowCursor); };
         beams->EditBeamModel = [main](int model) {
           if (main->EditBeamModel)
             main->EditBeamModel(model);

@@ -16,6 +16,7 @@
 #include "TorControls.h"
 #include "ZqInput.h"
 
+#include <QApplication>
 #include <QListWidget>
 
 using namespace Daririv;
@@ -79,6 +80,9 @@ TEST_F(DaririvWindows, ANodeClickedOnTheSectionGoesToTheTransverseBeamWindow)
   auto* beams = dynamic_cast<FM_TransBeam*>(TorControls::GetObjectForm(TorControls::KindTransBeam));
   ASSERT_NE(beams, nullptr);
   beams->FTX_Node[1]->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(beams->FTX_Node[1]->hasFocus());
+  EXPECT_EQ(graph->cursor().shape(), Qt::PointingHandCursor) << "the section asks for a click on a node";
   // The start node of beam 1 moved to the section's first node.
   graph->OnNodeClicked(1);
   const TransBeam after = program().Model.Holds[2].TransBeams[1];
