@@ -116,7 +116,10 @@ static void BM_DaririvOneEditOfNineteenHolds(benchmark::State& state)
     TorMethod::ComputeSections(program);
     // Fresh pictures each time: a recording keeps every call drawn on it.
     Draw::RecordingSurface profileSurface{1000, 200}, planSurface{1000, 200}, sectionSurface{1000, 600};
-    Draw::PictureBox profile{&profileSurface}, plan{&planSurface}, section{&sectionSurface};
+    Draw::PictureBox profile, plan, section;
+    profile.surface = &profileSurface;
+    plan.surface = &planSurface;
+    section.surface = &sectionSurface;
     section.Scale(-20.0f, 25.0f, 20.0f, -2.0f);
     ShipDraw::DrawShip(program.Model, program.Bsd, profile, plan, options);
     GrKesp::TraceSection(*section.surface, program.Model.Holds[10].Section, view);

@@ -80,9 +80,11 @@ TEST_F(OccurStrakeHolesTest, TheHolesOfStrakesAreTheOpeningsOfTheTorsionProgram)
   for (std::size_t i = 1; i < lists[1].size(); ++i)
     abscissae.push_back(lists[1][i].S);
   EXPECT_TRUE(std::is_sorted(abscissae.begin(), abscissae.end()));
-  for (std::size_t i = 1; i < lists[1].size(); ++i)
-    if (lists[1][i].Type == OccurOpeningEnd)
+  for (std::size_t i = 1; i < lists[1].size(); ++i) {
+    if (lists[1][i].Type == OccurOpeningEnd) {
       EXPECT_EQ(0, lists[1][i].HdlOcc) << "an opening's end is linked to nothing";
+    }
+  }
 }
 
 TEST_F(OccurStrakeHolesTest, TheDefaultStillTakesStrakesWithoutPlatingAndIgnoresHoles)

@@ -132,8 +132,9 @@ TEST(TorsionLoads, IntensitiesAreTheSlopesOfTheMoments)
           CRuleKernel::WaveLoadMoments(bsd, loadCase, static_cast<float>((i + 1) * dx), H, terms, xc, user, mh, mt);
           const double scale = loadCase == 3 ? terms.Container : H * 200.0 / 4.0 * 2.0 * terms.Torsional;
           EXPECT_NEAR(torsional, mt, 1e-3 * scale) << "case " << loadCase << " xc " << xc << " at " << (i + 1) * dx;
-          if (loadCase != 3)
+          if (loadCase != 3) {
             EXPECT_NEAR(horizontal, mh, 1e-3 * H * 200.0 / 4.0 * terms.Horizontal) << "case " << loadCase;
+          }
         }
       }
     }

@@ -65,18 +65,20 @@ ShipDraw::ShipViewState shipProfileState(int lastFrame = -1)
   return state;
 }
 
+Draw::PictureBox shipProfilePicture(Draw::DrawSurface& surface)
+{
+  Draw::PictureBox picture;
+  picture.surface = &surface;
+  return picture;
+}
+
 struct ShipProfilePictures
 {
   Draw::RecordingSurface surface{800, 300};
   Draw::RecordingSurface planSurface{800, 300};
-  Draw::PictureBox profile{&surface};
-  Draw::PictureBox plan{&planSurface};
+  Draw::PictureBox profile = shipProfilePicture(surface);
+  Draw::PictureBox plan = shipProfilePicture(planSurface);
 };
-
-std::vector<std::string> shipProfileTexts(const Draw::RecordingSurface& s)
-{
-  return s.texts();
-}
 
 bool shipProfileHasText(const Draw::RecordingSurface& s, const std::string& t)
 {
@@ -113,7 +115,7 @@ TEST(ShipProfile, ScalesGiveEqualUnitsAndTheBaseLineAQuarterOfTheHeightUp)
 TEST(ShipProfile, AVeryWidePictureGetsATallerScaleSoTheShipFits)
 {
   Draw::RecordingSurface s{1000, 100}, s2{1000, 100};
-  Draw::PictureBox profile{&s}, plan{&s2};
+  Draw::PictureBox profile = shipProfilePicture(s), plan = shipProfilePicture(s2);
   ShipDraw::SetShipScales(shipProfileBsd(), profile, plan, shipProfileState());
   // 216 * 100 / 1000 = 21.6 < 1.25 * 32 = 40: the height governs.
   EXPECT_FLOAT_EQ(profile.ScaleHeight, -40.0f);
