@@ -136,8 +136,7 @@ void FM_Main::buildMenus()
 
   AddMenu(bar, ME_Check, "ME_Check", "&Check");
   AddItem(ME_Check, ME_3D, "ME_3D", "3D View...");
-  // The three-dimensional view of the hull comes with its own window.
-  ME_3D->setEnabled(false);
+  connect(ME_3D, &QAction::triggered, this, [this] { ME_3D_Click(); });
 
   AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
   AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12));

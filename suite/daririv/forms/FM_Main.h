@@ -90,6 +90,7 @@ public:
   void ME_OptionPref_Click();
   void ME_RefreshSection_Click();
   void ME_DebugSect_Click();
+  void ME_3D_Click();
   void ME_About_Click();
   // Add (0) or delete (1) an object of the current kind: the undo copy
   // under "Add " or "Delete " and the kind's name, the object window's

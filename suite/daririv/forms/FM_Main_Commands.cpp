@@ -6,6 +6,7 @@
 #include "DatabaseError.h"
 #include "FIBulbData.h"
 #include "FIke2.h"
+#include "FM_3D.h"
 #include "FM_About.h"
 #include "FM_CBPanel.h"
 #include "FM_Main.h"
@@ -201,6 +202,12 @@ void FM_Main::RunCalculation()
   // After the calculation the model's own window comes back.
   state.CurrentKind = TorControls::KindModel;
   TorControls::RefreshAll();
+}
+
+void FM_Main::ME_3D_Click()
+{
+  FM_3D window(this);
+  showModal(window);
 }
 
 void FM_Main::ME_DebugSect_Click()
