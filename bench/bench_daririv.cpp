@@ -9,6 +9,11 @@
 // the editors lags.
 
 #include "BenchSupport.h"
+#include "CViewMae.h"
+#include "FIBulbData.h"
+#include "Hull3D.h"
+#include "OffscreenApplication.h"
+#include "PainterSurface.h"
 #include "DaririvRunner.h"
 #include "GrKespDraw.h"
 #include "PictureBox.h"
@@ -20,6 +25,7 @@
 #include "TorRunHvr.h"
 #include "WinPrompts.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <string>
 
@@ -129,3 +135,65 @@ static void BM_DaririvOneEditOfNineteenHolds(benchmark::State& state)
     VhBench::fail(state, "the edit did not bring the model up to date");
 }
 BENCHMARK(BM_DaririvOneEditOfNineteenHolds)->Unit(benchmark::kMicrosecond)->Apply(VhBench::steadySlow);
+
+// The three-dimensional view of nineteen holds of 9 m on the whole midship
+// section (item 1), both sides, deformed by the run's first load case: the
+// plates built and painted on a window-sized picture (a user waits on "View":
+// above 2 s it feels stuck), and the repaint after a drag (above 1 s turning
+// the model feels broken).
+static void BM_Daririv3DNineteenHolds(benchmark::State& state)
+{
+  ensureOffscreenApplication<QGuiApplication>("bench_daririv"); // the axes' labels need fonts
+  Daririv::ProgramState program;
+  if (!loadExample(state, program))
+    return;
+  DaririvHold hold = program.Model.Holds[2];
+  program.Model.Holds.resize(1);
+  for (int i = 0; i < 19; ++i) {
+    hold.Xst = 25.0f + 9.0f * static_cast<float>(i);
+    hold.Xend = hold.Xst + 9.0f;
+    program.Model.Holds.push_back(hold);
+  }
+  WinPrompts::ConsolePrompts prompts("bench: ");
+  if (!TorRunHvr::RunDaririv(program, 0, BenchBulbFolder)) {
+    VhBench::fail(state, "the run failed");
+    return;
+  }
+  BulbTable bulbs;
+  FIBulbData::LoadBulbData(bulbs, program.Bsd, BenchBulbFolder);
+  const BsdRecord bsd = program.Bsd;
+  auto convert = [&](const DaririvModel& model, Hvr32::TY_BeamModel& beam, std::vector<Hvr32::TY_ThinWallSection>& sections) {
+    Hvr32::HvrGlobalInput input;
+    std::string fault;
+    return TorRunHvr::ConvertModel(model, beam, sections, input, bulbs, bsd, fault);
+  };
+  Tor3D::Hull3DOptions options;
+  options.AngleFactor = options.TranslationFactor = 20.0f;
+  options.BothSides = true;
+  Draw::ImageSurface surface(1100, 650);
+  Draw::PictureBox picture;
+  picture.surface = &surface;
+  FiMae::CViewMae view;
+  std::vector<FiMae::ViewPlate> plates;
+  const bool redraw = state.range(0) != 0;
+  if (redraw) {
+    Tor3D::BuildDaririv3D(program.Model, convert, options, true, plates);
+    view.AppendPlates(plates, true);
+    view.Draw(picture, false);
+  }
+  float x = 500.0f;
+  VhBench::warmUpThenTime(state, [&] {
+    if (redraw) {
+      x -= 10.0f;
+      view.PictureMouseMove(picture, 1, x, 300.0f, 1);
+    } else {
+      Tor3D::BuildDaririv3D(program.Model, convert, options, true, plates);
+      view.AppendPlates(plates, true);
+    }
+    view.Draw(picture, false);
+  });
+  state.counters["plates"] = static_cast<double>(view.plates().size());
+  if (view.plates().size() < 10000)
+    VhBench::fail(state, "the hull has too few plates");
+}
+BENCHMARK(BM_Daririv3DNineteenHolds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);

@@ -46,12 +46,14 @@ FM_3D::FM_3D(QWidget* parent) : QDialog(parent)
   FTX_Angle->setObjectName("FTX_Angle");
   FTX_Angle->setFormat("##0.000");
   FTX_Angle->setValue(20.0);
+  FTX_Angle->setMinimumWidth(80);
   auto* angleLabel = new QLabel("&angle x", this);
   angleLabel->setBuddy(FTX_Angle);
   FTX_Trans = new ZqInput(this);
   FTX_Trans->setObjectName("FTX_Trans");
   FTX_Trans->setFormat("##0.000");
   FTX_Trans->setValue(20.0);
+  FTX_Trans->setMinimumWidth(80);
   auto* transLabel = new QLabel("&trans x", this);
   transLabel->setBuddy(FTX_Trans);
 

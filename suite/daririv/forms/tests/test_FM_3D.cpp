@@ -79,6 +79,17 @@ TEST_F(FM_3DWindow, BuildsTheDeformedHullOnBothSidesAndShadesWithoutRebuilding)
   EXPECT_FALSE(updating());
   EXPECT_GT(colouredPixels(form.PIC_3D->image()), 1000);
 
+  const auto case3 = form.view().plates();
+  form.CB_Case->setCurrentIndex(0);
+  form.BT_View->click();
+  const auto case1 = form.view().plates();
+  EXPECT_TRUE(case1 != case3) << "each load case deforms the hull its own way";
+  form.FTX_Angle->setValue(0.0);
+  form.FTX_Trans->setValue(0.0);
+  form.BT_View->click();
+  const auto undeformed = form.view().plates();
+  EXPECT_TRUE(undeformed != case1) << "the wave twists the hull";
+
   form.OP_Sym->click(); // rebuilds at once
   const std::size_t both = form.view().plates().size();
   EXPECT_GT(both, half);
