@@ -150,8 +150,6 @@ void CViewMae::ProjectAndColour()
     double f = 1.0;
     if (Shading && depthRange > 0.0f)
       f = (pp.ShadeDepth - depthMin) / double(depthRange) + 0.3;
-    else if (Shading)
-      f = 1.0;
     const auto& rgb = palette_[index];
     auto channel = [f](std::uint8_t c) { return static_cast<std::uint32_t>(std::min(255, viewMaeRoundEven(c * f))); };
     pp.Colour = channel(rgb[0]) | (channel(rgb[1]) << 8) | (channel(rgb[2]) << 16);
