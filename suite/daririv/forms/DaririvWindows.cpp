@@ -10,6 +10,7 @@
 #include "FM_Loads.h"
 #include "FM_LongBeam.h"
 #include "FM_Main.h"
+#include "FM_ShearResult.h"
 #include "FM_TorResult.h"
 #include "FM_TransBeam.h"
 #include "PictureBoxControl.h"
@@ -29,6 +30,7 @@ struct ObjectWindows
   QPointer<FM_LongBeam> longBeam;
   QPointer<FM_Loads> loads;
   QPointer<FM_TorResult> results;
+  QPointer<FM_ShearResult> stresses;
 };
 
 ObjectWindows& objectWindows()
@@ -88,6 +90,8 @@ void WireWindows(FM_Main& window)
       return madeIn(windows.loads, client);
     case TorControls::KindResults:
       return madeIn(windows.results, client);
+    case TorControls::KindStresses:
+      return madeIn(windows.stresses, client);
     default:
       return madeIn(windows.display, client);
     }
