@@ -304,7 +304,9 @@ void FM_Graph::PaintShear(Draw::PictureBox& picture)
   ViewOptions view = View;
   view.ShowShearFlow = SuiteTrue;
   view.ShearComponent = shear.ShearComponent;
-  view.Sizes.LabelOffset *= shear.ShearScale;
+  // The diagram's largest value stands out by the label offset (a few
+  // characters when the view sets none) times the appearance factor.
+  view.Sizes.LabelOffset = (view.Sizes.LabelOffset > 0.0f ? view.Sizes.LabelOffset : 1.5f) * shear.ShearScale;
   FillShearDrawing(shear.Data, shear.Drawing);
   GrKesp::TraceResults(*picture.surface, section, view, shear.Drawing);
 }
