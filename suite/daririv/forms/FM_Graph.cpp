@@ -306,7 +306,7 @@ void FM_Graph::PaintShear(Draw::PictureBox& picture)
   view.ShearComponent = shear.ShearComponent;
   // The diagram's largest value stands out by the label offset (a few
   // characters when the view sets none) times the appearance factor.
-  view.Sizes.LabelOffset = (view.Sizes.LabelOffset > 0.0f ? view.Sizes.LabelOffset : 1.5f) * shear.ShearScale;
+  view.Sizes.LabelOffset = (view.Sizes.LabelOffset > 0.0f ? view.Sizes.LabelOffset : 0.5f) * shear.ShearScale;
   FillShearDrawing(shear.Data, shear.Drawing);
   GrKesp::TraceResults(*picture.surface, section, view, shear.Drawing);
 }
