@@ -106,6 +106,14 @@ void WireWindows(FM_Main& window)
     draw->DrawOptions.SelectedLongBeam = windows.longBeam ? windows.longBeam->SelectedBeam() : 0;
     graph->SelectedTransBeam = draw->DrawOptions.SelectedTransBeam;
     graph->SelectedLongBeam = draw->DrawOptions.SelectedLongBeam;
+    // The stresses' curve along the ship: the case and the inducing
+    // quantity of the stress window, at its abscissa and its section's.
+    const ShearResultState& shear = shearResults();
+    draw->DrawOptions.StressCase = shear.Data.LoadCase - 1;
+    draw->DrawOptions.StressCurve = shear.ShearComponent - 10;
+    draw->DrawOptions.StressX = shear.ShearX;
+    draw->DrawOptions.StressSectionX = shear.ShearSection.Main.SectX;
+    draw->DrawOptions.StressSectionID = shear.ShearSection.NPanels >= 1 ? shear.ShearSection.Main.ID : std::string();
     draw->Redraw();
     // The curves of the load case the loads or results window shows.
     int loadCase = 1;

@@ -4,6 +4,7 @@
 
 #include "DaririvMainTest.h"
 #include "DaririvWindows.h"
+#include "FM_Draw.h"
 #include "FM_Graph.h"
 #include "FM_Main.h"
 #include "FM_ShearResult.h"
@@ -37,6 +38,16 @@ TEST_F(DaririvMainTest, TheStressesKindShowsTheShearWindowAndTheSectionItsDiagra
   ASSERT_TRUE(stresses->Run());
   const QImage withDiagram = graph->PIC_Section->image().copy();
   EXPECT_NE(withDiagram, sectionAlone) << "the run's diagram is drawn on the section";
+  // the profile carries the curve of the case and quantity shown, at X
+  stresses->SelectCase(2);
+  stresses->SelectComponent(0);
+  auto* draw = dynamic_cast<FM_Draw*>(window.DrawWindow());
+  ASSERT_NE(draw, nullptr);
+  EXPECT_EQ(draw->DrawOptions.StressCase, 2);
+  EXPECT_EQ(draw->DrawOptions.StressCurve, 0);
+  EXPECT_FLOAT_EQ(draw->DrawOptions.StressX, 108.5f);
+  EXPECT_EQ(draw->DrawOptions.StressSectionID, shearResults().ShearSection.Main.ID);
+  EXPECT_FALSE(draw->DrawOptions.StressSectionID.empty());
 
   TorControls::RecordChange("Edit hold");
   TorControls::RefreshAll();
