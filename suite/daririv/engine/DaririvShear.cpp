@@ -2,6 +2,7 @@
 
 #include "CIniDataforHvr.h"
 #include "CShear.h"
+#include "Hvr32Section.h"
 #include "MHyperShared.h"
 #include "ShearElements.h"
 
@@ -78,9 +79,14 @@ void FillShearDrawing(const ShearSectionData& data, ::RuleRunResults& drawing)
   HullGirderResults& hullGirder = drawing.HullGirder;
   hullGirder.Coefficients = {};
   hullGirder.TypeCode = data.LoadCase;
-  for (std::size_t c = 1; c <= ::TorResults::Cases; ++c)
+  for (std::size_t c = 1; c <= ::TorResults::Cases; ++c) {
     for (std::size_t kind = 1; kind <= ::TorResults::Kinds; ++kind)
       hullGirder.Coefficients[c][kind] = data.GlobalsAtX[kind][c];
+    // The local analysis gives the Saint Venant flows of a unit torque
+    // times G/E; the pure torque takes E/G so that a closed cell carries
+    // T / 2At.
+    hullGirder.Coefficients[c][4] = float(double(data.GlobalsAtX[4][c]) * (Hvr32::YoungModulus / Hvr32::ShearModulus));
+  }
   if (!data.Valid)
     return;
 

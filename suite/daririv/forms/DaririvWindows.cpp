@@ -10,6 +10,7 @@
 #include "FM_Loads.h"
 #include "FM_LongBeam.h"
 #include "FM_Main.h"
+#include "FM_ShearResult.h"
 #include "FM_TorResult.h"
 #include "FM_TransBeam.h"
 #include "PictureBoxControl.h"
@@ -29,6 +30,7 @@ struct ObjectWindows
   QPointer<FM_LongBeam> longBeam;
   QPointer<FM_Loads> loads;
   QPointer<FM_TorResult> results;
+  QPointer<FM_ShearResult> stresses;
 };
 
 ObjectWindows& objectWindows()
@@ -88,6 +90,8 @@ void WireWindows(FM_Main& window)
       return madeIn(windows.loads, client);
     case TorControls::KindResults:
       return madeIn(windows.results, client);
+    case TorControls::KindStresses:
+      return madeIn(windows.stresses, client);
     default:
       return madeIn(windows.display, client);
     }
@@ -102,6 +106,14 @@ void WireWindows(FM_Main& window)
     draw->DrawOptions.SelectedLongBeam = windows.longBeam ? windows.longBeam->SelectedBeam() : 0;
     graph->SelectedTransBeam = draw->DrawOptions.SelectedTransBeam;
     graph->SelectedLongBeam = draw->DrawOptions.SelectedLongBeam;
+    // The stresses' curve along the ship: the case and the inducing
+    // quantity of the stress window, at its abscissa and its section's.
+    const ShearResultState& shear = shearResults();
+    draw->DrawOptions.StressCase = shear.Data.LoadCase - 1;
+    draw->DrawOptions.StressCurve = shear.ShearComponent - 10;
+    draw->DrawOptions.StressX = shear.ShearX;
+    draw->DrawOptions.StressSectionX = shear.ShearSection.Main.SectX;
+    draw->DrawOptions.StressSectionID = shear.ShearSection.NPanels >= 1 ? shear.ShearSection.Main.ID : std::string();
     draw->Redraw();
     // The curves of the load case the loads or results window shows.
     int loadCase = 1;

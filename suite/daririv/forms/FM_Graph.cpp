@@ -3,6 +3,7 @@
 #include "DaririvProgram.h"
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
+#include "FM_ShearResult.h"
 #include "GrKespDraw.h"
 #include "GrKesp_Geometry.h"
 #include "MCompute.h"
@@ -130,6 +131,8 @@ void FM_Graph::PIC_Section_Paint(int loadCase)
     TorCourbe::PlotOptions options{kind == 4 ? TorCourbe::RuleLoads : TorCourbe::ForcesAndMoments};
     TorCourbe::DrawCurvesGraph(picture, model, state.Bsd, margin / 2.0f, margin / 2.0f, picture.ScaleWidth - margin,
                                picture.ScaleHeight - margin, loadCase, options, ShipPicture);
+  } else if (kind == 6) {
+    PaintShear(picture);
   } else {
     picture.Cls();
   }
@@ -278,6 +281,34 @@ bool FM_Graph::eventFilter(QObject* watched, QEvent* event)
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+} // namespace Daririv
+
+namespace Daririv {
+
+void FM_Graph::PaintShear(Draw::PictureBox& picture)
+{
+  ShearResultState& shear = shearResults();
+  picture.Cls();
+  ExtentKey = -1111.0f;
+  if (!picture.surface || shear.ShearSection.NPanels < 1)
+    return;
+  SectionRecord section = shear.ShearSection;
+  FIke2::ComputeSectionExtent(program().Bsd, section);
+  FIke2::ScalePictureToRecord(picture, section, View);
+  FIke2::SetPictureWindow(picture);
+  // The diagram of the current panel only, its current element marked;
+  // the appearance factor stretches the diagram's largest value.
+  section.CurPanel = static_cast<std::int16_t>(shear.CurrentPanel);
+  ViewOptions view = View;
+  view.ShowShearFlow = SuiteTrue;
+  view.ShearComponent = shear.ShearComponent;
+  // The diagram's largest value stands out by the label offset (a few
+  // characters when the view sets none) times the appearance factor.
+  view.Sizes.LabelOffset = (view.Sizes.LabelOffset > 0.0f ? view.Sizes.LabelOffset : 0.5f) * shear.ShearScale;
+  FillShearDrawing(shear.Data, shear.Drawing);
+  GrKesp::TraceResults(*picture.surface, section, view, shear.Drawing);
 }
 
 } // namespace Daririv

@@ -90,6 +90,8 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
+  // The section of the stresses window with its shear distribution.
+  void PaintShear(Draw::PictureBox& picture);
   int myLoadCase = 1;
   QLabel* myYz = nullptr;
   QLabel* myObject = nullptr;

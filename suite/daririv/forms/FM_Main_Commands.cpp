@@ -13,6 +13,7 @@
 #include "FM_Pref.h"
 #include "FM_Save.h"
 #include "FM_SelSec.h"
+#include "FM_ShearResult.h"
 #include "FM_Status.h"
 #include "Hvr32Records.h"
 #include "MHyperShared.h"
@@ -333,6 +334,7 @@ void FM_Main::ME_New_Click()
   ProgramState& state = program();
   state.ItemNumber = 0;
   TorMethod::NewModel(state);
+  ForgetShearResults();
   markSaved();
   TorControls::RefreshAll();
 }
@@ -368,6 +370,7 @@ void FM_Main::ME_Load_Click()
   markSaved();
   state.SectionsComputed = false;
   state.RunOutputValid = false;
+  ForgetShearResults();
   updating() = false;
   QApplication::processEvents();
   TorControls::RefreshAll();

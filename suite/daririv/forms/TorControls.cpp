@@ -3,6 +3,7 @@
 #include "DaririvProgram.h"
 #include "FM_CBPanel.h"
 #include "FM_Main.h"
+#include "FM_ShearResult.h"
 #include "MHyperShared.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
@@ -45,6 +46,7 @@ std::string ObjectKindName(int kind)
 void RecordChange(const std::string& label)
 {
   TorEdit::RecordChange(program(), label);
+  ForgetShearResults();
   UpdateMainCaption();
   if (FM_Main* main = torMainWindow()) {
     main->RefreshUndoMenu();

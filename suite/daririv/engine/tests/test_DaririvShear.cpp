@@ -8,6 +8,7 @@
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "GrKespDraw.h"
+#include "Hvr32Section.h"
 #include "KernelFixtures.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
@@ -371,7 +372,8 @@ TEST_F(DaririvShearTest, TheDiagramOfTheTorqueIsDrawnFromTheStationsTorque)
 
   data.LoadCase = 3;
   Daririv::FillShearDrawing(data, drawing);
-  EXPECT_EQ(25000.0f, drawing.HullGirder.Coefficients[3][4]);
+  // The pure torque meets unit Saint Venant flows that carry G/E.
+  EXPECT_FLOAT_EQ(float(25000.0 * Hvr32::YoungModulus / Hvr32::ShearModulus), drawing.HullGirder.Coefficients[3][4]);
   EXPECT_EQ(40000.0f, drawing.HullGirder.Coefficients[3][5]);
   const std::vector<Draw::RecordedCall> pieces = diagramPieces(drawing);
   ASSERT_GT(pieces.size(), 20u);

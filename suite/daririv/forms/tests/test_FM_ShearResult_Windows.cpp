@@ -1,0 +1,79 @@
+// The stresses window in the joined program: it is the window of the
+// "Stresses" kind, and the section window draws its diagram after a run and
+// the section alone once the model changes.
+
+#include "DaririvMainTest.h"
+#include "DaririvWindows.h"
+#include "FM_Draw.h"
+#include "FM_Graph.h"
+#include "FM_Main.h"
+#include "FM_ShearResult.h"
+#include "PictureBoxControl.h"
+#include "TheMain.h"
+#include "TorControls.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+
+using namespace Daririv;
+
+TEST_F(DaririvMainTest, TheStressesKindShowsTheShearWindowAndTheSectionItsDiagram)
+{
+  TheMain::WindowsMade() = WireWindows;
+  FM_Main& window = startOnItem(3);
+  window.resize(1200, 800);
+  shearResults() = {};
+  program().CurrentKind = TorControls::KindStresses;
+  TorControls::RefreshAll();
+  auto* stresses = dynamic_cast<FM_ShearResult*>(TorControls::GetObjectForm(TorControls::KindStresses));
+  ASSERT_NE(stresses, nullptr);
+  auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(graph, nullptr);
+  stresses->BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+
+  stresses->ChooseSection(1);
+  stresses->SetX(108.5f);
+  const QImage sectionAlone = graph->PIC_Section->image().copy();
+  ASSERT_TRUE(stresses->Run());
+  const QImage withDiagram = graph->PIC_Section->image().copy();
+  EXPECT_NE(withDiagram, sectionAlone) << "the run's diagram is drawn on the section";
+  // the profile carries the curve of the case and quantity shown, at X
+  stresses->SelectCase(2);
+  stresses->SelectComponent(0);
+  auto* draw = dynamic_cast<FM_Draw*>(window.DrawWindow());
+  ASSERT_NE(draw, nullptr);
+  EXPECT_EQ(draw->DrawOptions.StressCase, 2);
+  EXPECT_EQ(draw->DrawOptions.StressCurve, 0);
+  EXPECT_FLOAT_EQ(draw->DrawOptions.StressX, 108.5f);
+  EXPECT_EQ(draw->DrawOptions.StressSectionID, shearResults().ShearSection.Main.ID);
+  EXPECT_FALSE(draw->DrawOptions.StressSectionID.empty());
+
+  TorControls::RecordChange("Edit hold");
+  TorControls::RefreshAll();
+  EXPECT_EQ(graph->PIC_Section->image(), sectionAlone) << "a changed model shows no stresses";
+  shearResults() = {};
+}
+
+// A new model has no stresses of the old one.
+TEST_F(DaririvMainTest, ANewModelForgetsTheStresses)
+{
+  TheMain::WindowsMade() = WireWindows;
+  FM_Main& window = startOnItem(3);
+  shearResults() = {};
+  program().CurrentKind = TorControls::KindStresses;
+  TorControls::RefreshAll();
+  auto* stresses = dynamic_cast<FM_ShearResult*>(TorControls::GetObjectForm(TorControls::KindStresses));
+  ASSERT_NE(stresses, nullptr);
+  stresses->BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  stresses->ChooseSection(1);
+  stresses->SetX(108.5f);
+  ASSERT_TRUE(stresses->Run());
+  ASSERT_EQ(program().Model.StressesComputed, SuiteTrue);
+  program().Modified = false;
+  window.ME_New_Click();
+  EXPECT_FALSE(shearResults().Data.Valid);
+  EXPECT_TRUE(shearResults().Drawing.Shear.empty());
+  EXPECT_EQ(program().Model.StressesComputed, SuiteFalse);
+  shearResults() = {};
+}
