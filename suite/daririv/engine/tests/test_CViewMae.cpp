@@ -105,7 +105,8 @@ TEST(CViewMae, PaintsFarToNearAndBothOfEqualDepth)
   view.ShowAxes = false;
   view.AppendPlates({flatPlate(-100, 10, 5), flatPlate(500, 10, 6), flatPlate(-100, 20, 7)}, true);
   Draw::RecordingSurface surface(400, 400);
-  Draw::PictureBox picture{&surface};
+  Draw::PictureBox picture;
+  picture.surface = &surface;
   view.Draw(picture, false);
   // the plate at z 500 is the farthest: painted first; the nearer two both
   ASSERT_EQ(view.order().size(), 3u);
@@ -140,7 +141,8 @@ TEST(CViewMae, APlateWithACornerAtTheEyeIsSkipped)
   atEye.Corners[0].z = -view.eyeDistance();
   view.AppendPlates({atEye, flatPlate(0, 10, 4)}, true);
   Draw::RecordingSurface surface(400, 400);
-  Draw::PictureBox picture{&surface};
+  Draw::PictureBox picture;
+  picture.surface = &surface;
   view.Draw(picture, false);
   EXPECT_FALSE(view.projected()[0].Visible);
   EXPECT_EQ(surface.callsOf(Draw::Call::Polygon).size(), 1u);
@@ -154,7 +156,8 @@ TEST(CViewMae, ASquareModelOnATwoToOnePictureIsCentredWithWidthTwoS)
   const float S = 1000.0f;
   view.AppendPlates({flatPlate(0, S, 5)}, true); // projects to x in [-S, 0], y in [0, S]
   Draw::RecordingSurface surface(800, 400);
-  Draw::PictureBox picture{&surface};
+  Draw::PictureBox picture;
+  picture.surface = &surface;
   view.ProjectAndColour();
   view.FitScale(picture, true);
   const float W = 2 * S, m = W / 40;
@@ -169,7 +172,8 @@ TEST(CViewMae, OverlayKeepsThePictureAndItsScale)
   CViewMae view;
   view.AppendPlates({flatPlate(0, 100, 5)}, true);
   Draw::RecordingSurface surface(400, 300);
-  Draw::PictureBox picture{&surface};
+  Draw::PictureBox picture;
+  picture.surface = &surface;
   view.Draw(picture, false);
   EXPECT_EQ(surface.callsOf(Draw::Call::Clear).size(), 1u);
   const float left = picture.ScaleLeft, width = picture.ScaleWidth;
@@ -185,7 +189,8 @@ TEST(CViewMae, DragTurnsFourDegreesAMoveTheFirstNoneAxesInXor)
   CViewMae view;
   view.AppendPlates({flatPlate(0, 100, 5)}, true);
   Draw::RecordingSurface surface(400, 300);
-  Draw::PictureBox picture{&surface};
+  Draw::PictureBox picture;
+  picture.surface = &surface;
   view.Draw(picture, false);
   view.ResetAngles();
   const std::size_t before = surface.calls().size();
