@@ -249,8 +249,9 @@ TEST_F(FM_ShearResultTest, RunsTheSectionAtAnAbscissaOfTheHoldsAndStepsThroughIt
       ASSERT_FALSE(quantity.isEmpty());
       // the example carries no containers: nothing drives case 3
       const bool driven = !quantity.startsWith(QStringLiteral("0 "));
-      if (c == 0)
+      if (c == 0) {
         EXPECT_TRUE(driven) << "the waves load the example";
+      }
       bool seen = false;
       const int last = int(s.Data.Occurrences[1].size()) - 1;
       for (int step = 0; step < last; ++step) {
