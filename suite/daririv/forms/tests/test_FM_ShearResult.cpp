@@ -3,6 +3,7 @@
 // example's section, the results forgotten after a change, and the Bredt
 // stress of a closed box under the container torque.
 
+#include "DaririvBoxSection.h"
 #include "DaririvProgram.h"
 #include "FIke2.h"
 #include "FM_ShearResult.h"
@@ -296,32 +297,7 @@ TEST_F(FM_ShearResultTest, AChangeOfTheModelForgetsTheStresses)
 // the container case: the flow T / 2A is the same in every wall.
 TEST_F(FM_ShearResultTest, AClosedBoxCarriesTheBredtStressOnEveryWall)
 {
-  SectionRecord box;
-  box.Main.SymFlag = 1;
-  addKernelPanel(box, {{0.0f, 0.0f}, {10.0f, 0.0f}});
-  addKernelPanel(box, {{10.0f, 0.0f}, {10.0f, 5.0f}});
-  addKernelPanel(box, {{10.0f, 5.0f}, {0.0f, 5.0f}});
-  addKernelPanel(box, {{0.0f, 5.0f}, {0.0f, 0.0f}});
-  const auto copy = [&](int panel, int node, std::int16_t ipan, std::int16_t inod) {
-    NodeRecord& n = box.Panels[std::size_t(panel)].Nodes[std::size_t(node)];
-    n.Inter = 3;
-    n.Ipan = ipan;
-    n.Inod = inod;
-  };
-  copy(2, 1, 1, 2);
-  copy(3, 1, 2, 2);
-  copy(4, 1, 3, 2);
-  copy(4, 2, 1, 1);
-  for (int p = 1; p <= 4; ++p) {
-    PanelRecord& panel = box.Panels[std::size_t(p)];
-    panel.Bending = 100.0f;
-    panel.Nodes[2].Shape.Cur = NodeShape::Straight;
-    StrakeRecord& strake = SuiteList::append(panel.NStrake, panel.Strakes);
-    strake.Cot = 4;
-    strake.Th = 12.0f;
-    strake.Material = 1;
-  }
-  MCompute::ComputeSectionGeometry(box);
+  SectionRecord box = shearBox();
 
   const BsdRecord bsd = exampleBulkCarrier();
   BulbTable bulbs;
