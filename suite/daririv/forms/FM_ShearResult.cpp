@@ -10,6 +10,7 @@
 #include "MHyperShared.h"
 #include "ShearElements.h"
 #include "TorControls.h"
+#include "TorPrint.h"
 #include "ZqInput.h"
 
 #include <QApplication>
@@ -135,20 +136,7 @@ QString FM_ShearResult::WaveCaseString(int waveCase)
 
 QString FM_ShearResult::InducingQuantityText(int component, const TorsionBlock& globals, int loadCase)
 {
-  if (loadCase < 1 || loadCase > 3)
-    return {};
-  const auto at = [&](int kind) { return double(globals[static_cast<std::size_t>(kind)][static_cast<std::size_t>(loadCase)]); };
-  // The same kinds ShearValue multiplies the unit flows by.
-  switch (component) {
-  case 10:
-    return QString::number(at(2), 'g', 7) + QStringLiteral(" kN");
-  case 11:
-    return QString::number(float(at(4) + at(5)), 'g', 7) + QStringLiteral(" kN·m");
-  case 12:
-    return QString::number(at(8), 'g', 7) + QStringLiteral(" kN·m²");
-  default:
-    return {};
-  }
+  return TorPrint::LoadComponentText(component, globals, loadCase);
 }
 
 FM_ShearResult::FM_ShearResult(QWidget* parent) : TorObjectWindow(parent)

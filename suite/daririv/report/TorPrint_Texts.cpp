@@ -1,0 +1,60 @@
+// The report's small texts: the chapter names of the print dialog, the load
+// inducing a stress component and the printed name of an element.
+
+#include "TorPrint.h"
+
+#include "Occur.h"
+
+#include <array>
+
+namespace TorPrint {
+
+std::string ChapterTitle(int chapter)
+{
+  static const std::array<const char*, ChapterCount> titles{
+      "Front Page", "Input Daririv Data", "Loads",           "Plot: Loads",         "Sections Geometric properties",
+      "Bimoment",   "Plot: Bimoment",     "Hatchway Results", "Transverse Beams: Shear Force", "Stresses"};
+  if (chapter < 0 || chapter >= ChapterCount)
+    return {};
+  return titles[static_cast<std::size_t>(chapter)];
+}
+
+QString LoadComponentText(int component, const Daririv::TorsionBlock& block, int loadCase)
+{
+  if (loadCase < 1 || loadCase > ::TorResults::Cases)
+    return {};
+  const auto at = [&](int kind) { return block[static_cast<std::size_t>(kind)][static_cast<std::size_t>(loadCase)]; };
+  // The result kinds the stresses of the component are proportional to:
+  // the horizontal shear force, the pure and the warping torque, the bimoment.
+  switch (component) {
+  case 10:
+    return QString::number(double(at(2)), 'g', 7) + QStringLiteral(" kN");
+  case 11:
+    return QString::number(double(float(at(4) + at(5))), 'g', 7) + QStringLiteral(" kN·m");
+  case 12:
+    return QString::number(double(at(8)), 'g', 7) + QStringLiteral(" kN·m²");
+  default:
+    return {};
+  }
+}
+
+QString ElementName(const OccurrenceRecord& occurrence)
+{
+  const QString number = QString::number(occurrence.AbsNu);
+  switch (occurrence.Type) {
+  case OccurNode:
+    return QStringLiteral("Node ") + number;
+  case OccurStrakeJunction:
+    return QStringLiteral("Strake ") + number;
+  case OccurStiffener:
+    return QStringLiteral("Stiff. ") + number;
+  case OccurKnuckle:
+    return QStringLiteral("Corr. ") + number;
+  case OccurOpeningEnd:
+    return occurrence.AbsNu != 0 ? QStringLiteral("End hole") : QStringLiteral("Start hole");
+  default:
+    return {};
+  }
+}
+
+} // namespace TorPrint
