@@ -33,7 +33,7 @@
 namespace {
 
 constexpr double StressUnitsPerCm = 10000.0;
-const std::string WaveTitle = "Stresses - Case: Wave 60° - X = 108.5 m";
+const std::string StressWaveTitle = "Stresses - Case: Wave 60° - X = 108.5 m";
 
 // One text drawn: where (cm) and on which page.
 struct StressText
@@ -51,7 +51,7 @@ struct StressRow
   std::vector<std::string> cells;
 };
 
-using Cells = std::vector<std::string>;
+using StressCells = std::vector<std::string>;
 
 // "###0.000", rounded to nearest.
 std::string stressNumber(double value)
@@ -63,21 +63,21 @@ std::string stressNumber(float value)
   return PrintUtilities::FormatNumber(value).toStdString();
 }
 
-bool isNumberText(const std::string& text)
+bool isStressNumberText(const std::string& text)
 {
   return !text.empty() && text.find_first_not_of("-0123456789.") == std::string::npos;
 }
 
 // A first line of a pair: panel, element, Y, Z and three stresses.
-bool isFirstLine(const StressRow& row)
+bool isStressFirstLine(const StressRow& row)
 {
-  return row.cells.size() == 7 && isNumberText(row.cells[0]) && !isNumberText(row.cells[1]) &&
-         std::all_of(row.cells.begin() + 2, row.cells.end(), isNumberText);
+  return row.cells.size() == 7 && isStressNumberText(row.cells[0]) && !isStressNumberText(row.cells[1]) &&
+         std::all_of(row.cells.begin() + 2, row.cells.end(), isStressNumberText);
 }
 // A second line: Y, Z and three stresses.
-bool isSecondLine(const StressRow& row)
+bool isStressSecondLine(const StressRow& row)
 {
-  return row.cells.size() == 5 && std::all_of(row.cells.begin(), row.cells.end(), isNumberText);
+  return row.cells.size() == 5 && std::all_of(row.cells.begin(), row.cells.end(), isStressNumberText);
 }
 
 // A printer page of A4 width at 100 pixels a centimetre (shorter when asked)
@@ -138,7 +138,7 @@ public:
 };
 
 // The lines of one load case's table: from its title to the next title.
-std::vector<StressRow> caseRows(const std::vector<StressRow>& rows, int loadCase)
+std::vector<StressRow> stressCaseRows(const std::vector<StressRow>& rows, int loadCase)
 {
   std::vector<StressRow> out;
   int seen = 0;
@@ -154,11 +154,11 @@ std::vector<StressRow> caseRows(const std::vector<StressRow>& rows, int loadCase
 }
 
 // The data lines only (both lines of each pair), in order.
-std::vector<Cells> dataLines(const std::vector<StressRow>& rows)
+std::vector<StressCells> stressDataLines(const std::vector<StressRow>& rows)
 {
-  std::vector<Cells> out;
+  std::vector<StressCells> out;
   for (const StressRow& row : rows)
-    if (isFirstLine(row) || isSecondLine(row))
+    if (isStressFirstLine(row) || isStressSecondLine(row))
       out.push_back(row.cells);
   return out;
 }
@@ -269,20 +269,20 @@ protected:
   }
 
   // The six lines each of panels 1 and 2 in case c.
-  std::vector<Cells> expectedLines(int c) const
+  std::vector<StressCells> expectedStressLines(int c) const
   {
     auto first = [&](int p, const char* name, int s, float y, float z, float factor) {
-      return Cells{std::to_string(p),
-                   name,
-                   stressNumber(y),
-                   stressNumber(z),
-                   handStress(p, s, 1, 10, c, factor),
-                   handStress(p, s, 1, 11, c, factor),
-                   handStress(p, s, 1, 12, c, factor)};
+      return StressCells{std::to_string(p),
+                         name,
+                         stressNumber(y),
+                         stressNumber(z),
+                         handStress(p, s, 1, 10, c, factor),
+                         handStress(p, s, 1, 11, c, factor),
+                         handStress(p, s, 1, 12, c, factor)};
     };
     auto second = [&](int p, int k, float y, float z, float factor) {
-      return Cells{stressNumber(y), stressNumber(z), handStress(p, k, 0, 10, c, factor), handStress(p, k, 0, 11, c, factor),
-                   handStress(p, k, 0, 12, c, factor)};
+      return StressCells{stressNumber(y), stressNumber(z), handStress(p, k, 0, 10, c, factor), handStress(p, k, 0, 11, c, factor),
+                         handStress(p, k, 0, 12, c, factor)};
     };
     return {
         // the first element: both lines are its own
@@ -322,8 +322,8 @@ TEST_F(StressesChapter, PrintsBothEndsOfEveryElementOfTheChosenPanelsInEachCase)
                           "Stresses - Case: Container - X = 108.5 m"};
   for (int c = 1; c <= 3; ++c) {
     EXPECT_TRUE(page.find(titles[c - 1])) << titles[c - 1];
-    const std::vector<StressRow> table = caseRows(rows, c);
-    EXPECT_EQ(dataLines(table), expectedLines(c)) << "case " << c;
+    const std::vector<StressRow> table = stressCaseRows(rows, c);
+    EXPECT_EQ(stressDataLines(table), expectedStressLines(c)) << "case " << c;
   }
   // the window's case is left as it was
   EXPECT_EQ(data.LoadCase, 2);
@@ -334,12 +334,12 @@ TEST_F(StressesChapter, HeadingNamesTheInducingLoadsOfItsCase)
   StressPage page(settings);
   const std::size_t before = page.surface->calls().size();
   TorPrint::PrintStresses(*page.target, settings, inputs);
-  const std::vector<StressRow> table = caseRows(page.rows(), 2);
+  const std::vector<StressRow> table = stressCaseRows(page.rows(), 2);
   ASSERT_GE(table.size(), 4u);
-  EXPECT_EQ(table[0].cells, Cells{"Stresses induced by:"});
-  EXPECT_EQ(table[1].cells, (Cells{"Panel", "Object", "Y", "Z", "Horiz. Shear Force", "Total Int. Torque", "Warping moment"}));
-  EXPECT_EQ(table[2].cells, (Cells{"N°", "(2 kN)", "(4 kN·m)", "(-6 kN·m²)"}));
-  EXPECT_EQ(table[3].cells, (Cells{"(m)", "(m)", "(N/mm²)", "(N/mm²)", "(N/mm²)"}));
+  EXPECT_EQ(table[0].cells, StressCells{"Stresses induced by:"});
+  EXPECT_EQ(table[1].cells, (StressCells{"Panel", "Object", "Y", "Z", "Horiz. Shear Force", "Total Int. Torque", "Warping moment"}));
+  EXPECT_EQ(table[2].cells, (StressCells{"N°", "(2 kN)", "(4 kN·m)", "(-6 kN·m²)"}));
+  EXPECT_EQ(table[3].cells, (StressCells{"(m)", "(m)", "(N/mm²)", "(N/mm²)", "(N/mm²)"}));
   // the lines above and below the heading, as wide as the table
   const double width = PrintUtilities::TabToX(*page.target, 95);
   int rules = 0;
@@ -378,11 +378,11 @@ TEST_F(StressesChapter, CellsStandOnTheirColumns)
   }
 
   // the title, bold one point larger, centred over the table
-  const std::optional<StressText> title = page.find(WaveTitle);
+  const std::optional<StressText> title = page.find(StressWaveTitle);
   ASSERT_TRUE(title);
   target.FontSize = settings.FontSize + 1;
   target.FontBold = true;
-  const double titleWidth = target.TextWidth(QString::fromStdString(WaveTitle));
+  const double titleWidth = target.TextWidth(QString::fromStdString(StressWaveTitle));
   target.FontBold = false;
   target.FontSize = settings.FontSize;
   EXPECT_NEAR(title->x + titleWidth / 2.0, column(95) / 2.0, 1e-3);
@@ -396,16 +396,16 @@ TEST_F(StressesChapter, ThirdResultTypePrintsEveryPanelAndNoSelectionNone)
     TorPrint::PrintStresses(*page.target, settings, inputs);
     const std::vector<StressRow> rows = page.rows();
     for (int c = 1; c <= 3; ++c) {
-      EXPECT_TRUE(dataLines(caseRows(rows, c)).empty()) << "case " << c;
-      EXPECT_EQ(caseRows(rows, c).size(), 4u) << "the heading alone";
+      EXPECT_TRUE(stressDataLines(stressCaseRows(rows, c)).empty()) << "case " << c;
+      EXPECT_EQ(stressCaseRows(rows, c).size(), 4u) << "the heading alone";
     }
   }
 
   inputs.ResultDetail = 3;
   StressPage page(settings);
   TorPrint::PrintStresses(*page.target, settings, inputs);
-  const std::vector<Cells> lines = dataLines(caseRows(page.rows(), 1));
-  std::vector<Cells> expected = expectedLines(1);
+  const std::vector<StressCells> lines = stressDataLines(stressCaseRows(page.rows(), 1));
+  std::vector<StressCells> expected = expectedStressLines(1);
   expected.push_back({"4", "Node 9", "0.000", "8.000", handStress(4, 1, 1, 10, 1, 1.0f), handStress(4, 1, 1, 11, 1, 1.0f),
                       handStress(4, 1, 1, 12, 1, 1.0f)});
   expected.push_back(
@@ -447,13 +447,13 @@ TEST_F(StressesChapter, AShortPageKeepsEachPairTogetherUnderARepeatedHeading)
   std::set<int> headed; // the pages where a heading stands
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const StressRow& row = rows[i];
-    if (row.cells == Cells{"Stresses induced by:"})
+    if (row.cells == StressCells{"Stresses induced by:"})
       headed.insert(row.page);
-    if (isFirstLine(row)) {
+    if (isStressFirstLine(row)) {
       ++firstLines;
       EXPECT_TRUE(headed.count(row.page)) << "page " << row.page << " starts with a pair and no heading";
       ASSERT_LT(i + 1, rows.size());
-      EXPECT_TRUE(isSecondLine(rows[i + 1])) << "line " << i;
+      EXPECT_TRUE(isStressSecondLine(rows[i + 1])) << "line " << i;
       EXPECT_EQ(rows[i + 1].page, row.page) << "a pair split over two pages";
       EXPECT_LT(rows[i + 1].y + lineHeight, foot) << "line " << i << " in the foot of page " << row.page;
     }
@@ -492,7 +492,7 @@ TEST(StressesChapterRun, AClosedBoxCarriesTheBredtStressOnEveryWall)
   ASSERT_TRUE(page.find("Stresses - Case: Container - X = 50 m"));
 
   const double bredt = torque / (2.0 * 50.0 * 0.012) * 0.001; // N/mm²
-  const std::vector<Cells> lines = dataLines(caseRows(page.rows(), 3));
+  const std::vector<StressCells> lines = stressDataLines(stressCaseRows(page.rows(), 3));
   std::size_t line = 0;
   int walls = 0;
   for (int p = 1; p <= 4; ++p) {
@@ -516,7 +516,7 @@ TEST(StressesChapterRun, AClosedBoxCarriesTheBredtStressOnEveryWall)
   EXPECT_EQ(line, lines.size()) << "two lines for each element";
   EXPECT_EQ(walls, 4);
   // the waves carry nothing here
-  for (const Cells& cells : dataLines(caseRows(page.rows(), 1)))
+  for (const StressCells& cells : stressDataLines(stressCaseRows(page.rows(), 1)))
     for (std::size_t i = cells.size() - 3; i < cells.size(); ++i)
       EXPECT_EQ(std::fabs(std::stod(cells[i])), 0.0);
 }
@@ -554,15 +554,15 @@ TEST(StressesChapterRun, TheExampleSectionUnderTheWaves)
   PrintSettings settings = stressSettings();
   StressPage page(settings);
   TorPrint::PrintStresses(*page.target, settings, inputs);
-  ASSERT_TRUE(page.find(WaveTitle));
+  ASSERT_TRUE(page.find(StressWaveTitle));
   EXPECT_EQ(data.LoadCase, 3);
 
   const std::vector<StressRow> rows = page.rows();
   const std::size_t elements = data.Occurrences[1].size() - 1;
-  const std::vector<Cells> waves = dataLines(caseRows(rows, 1));
+  const std::vector<StressCells> waves = stressDataLines(stressCaseRows(rows, 1));
   ASSERT_EQ(waves.size(), 2 * elements);
   bool stressed = false;
-  for (const Cells& cells : waves)
+  for (const StressCells& cells : waves)
     for (std::size_t i = cells.size() - 3; i < cells.size(); ++i)
       stressed = stressed || std::stod(cells[i]) != 0.0;
   EXPECT_TRUE(stressed) << "the waves load the example's bottom";
