@@ -101,7 +101,8 @@ void PrintStresses(PrintTarget& target, PrintSettings& settings, const StressInp
 
 // The load inducing the stress component (10 horizontal shear force, 11
 // total internal torque, 12 warping moment) in the load case, with its
-// unit: "350 kN", "120.5 kN·m", "-2.5e+06 kN·m²"; empty for another
+// unit, the value in the general number form: "350 kN", "120.5 kN·m",
+// "-2500000 kN·m²"; empty for another
 // component or case.
 QString LoadComponentText(int component, const Daririv::TorsionBlock& block, int loadCase);
 // The printed name of an element: "Node 3", "Strake 2", "Stiff. 5",

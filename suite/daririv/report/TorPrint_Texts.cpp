@@ -4,6 +4,7 @@
 #include "TorPrint.h"
 
 #include "Occur.h"
+#include "Vbrt.h"
 
 #include <array>
 
@@ -24,15 +25,16 @@ QString LoadComponentText(int component, const Daririv::TorsionBlock& block, int
   if (loadCase < 1 || loadCase > ::TorResults::Cases)
     return {};
   const auto at = [&](int kind) { return block[static_cast<std::size_t>(kind)][static_cast<std::size_t>(loadCase)]; };
+  const auto general = [](float value) { return QString::fromStdString(Vbrt::generalNumber(value)); };
   // The result kinds the stresses of the component are proportional to:
   // the horizontal shear force, the pure and the warping torque, the bimoment.
   switch (component) {
   case 10:
-    return QString::number(double(at(2)), 'g', 7) + QStringLiteral(" kN");
+    return general(at(2)) + QStringLiteral(" kN");
   case 11:
-    return QString::number(double(float(at(4) + at(5))), 'g', 7) + QStringLiteral(" kN·m");
+    return general(at(4) + at(5)) + QStringLiteral(" kN·m");
   case 12:
-    return QString::number(double(at(8)), 'g', 7) + QStringLiteral(" kN·m²");
+    return general(at(8)) + QStringLiteral(" kN·m²");
   default:
     return {};
   }
