@@ -220,8 +220,14 @@ TEST_F(TorResultChapters, LoadTablesPrintTheRecomputedRuleLoadsOfEachCaseAtTheir
       EXPECT_EQ(all[std::size_t(row)].texts, want) << "case " << c << " station " << i;
     }
   }
-  // the container case is headed with its own symbols
-  EXPECT_GE(lineWith(all, "Q", lineStarting(all, titles[2])), 0);
+  // the wave cases are headed with the wave's symbols, the container case
+  // with its own: the lowered letters after Q and M
+  for (std::size_t c = 0; c < 3; ++c) {
+    const int q = lineWith(all, "Q", lineStarting(all, titles[c]));
+    ASSERT_GE(q, 0);
+    const Texts lowered = all[std::size_t(q + 1)].texts;
+    EXPECT_EQ(lowered, c < 2 ? (Texts{"W", "H", "W", "T"}) : (Texts{"H", "T"})) << "case " << c + 1;
+  }
   EXPECT_TRUE(printed("(KN m)"));
 }
 
