@@ -48,7 +48,8 @@ bool torPlotChapter(PrintTarget& target, PrintSettings& settings, const DaririvM
   // The page's own coordinates: the curves land where the report's text does.
   Draw::PictureBox picture;
   picture.surface = &target.surface();
-  picture.FontName = target.FontName;
+  // the curves take the report's font, the one chosen for printing
+  picture.FontName = settings.FontName;
   picture.Scale(float(target.ScaleLeft()), float(target.ScaleTop()), float(target.ScaleLeft() + target.ScaleWidth()),
                 float(target.ScaleTop() + target.ScaleHeight()));
   const TorCourbe::PlotOptions options{mode};

@@ -167,6 +167,16 @@ TEST_F(TorPlotChapters, OnThePrinterTheSecondCaseStandsAWholeBandLower)
   EXPECT_NEAR(first->points[0].y, 0.0, 2.0);
 }
 
+TEST_F(TorPlotChapters, TheCurvesTakeTheFontChosenForPrinting)
+{
+  mySettings.FontName = "Courier New";
+  myTarget.FontName = "Times New Roman"; // what the last table left
+  TorPrint::PlotBimoment(myTarget, mySettings, myModel, myBsd);
+  const std::optional<Draw::RecordedCall> title = textCall("Forces and Moments - (Wave 60°)");
+  ASSERT_TRUE(title);
+  EXPECT_EQ(title->font.face, "Courier New");
+}
+
 TEST_F(TorPlotChapters, LoadPlotRecomputesTheRuleLoads)
 {
   myModel.RuleTorque[1][1] = 0.0f;
