@@ -4,11 +4,15 @@
 
 #include "DLL_GrKesp.h"
 #include "Outils.h"
+#include "FM_PrintScreen.h"
 #include "PainterSurface.h"
 #include "TorPrintFixture.h"
 
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
+#include <deque>
 #include <filesystem>
 
 using TorPrintFixture::Chosen;
@@ -228,4 +232,68 @@ TEST_F(TorPrintReport, OnAPdfFile)
   EXPECT_TRUE(printed[1].contains(QRegularExpression("Page 2\\s*$")));
   EXPECT_TRUE(printed[2].contains("Geometric Properties for the section : MIDSHIP A"));
   EXPECT_TRUE(printed[2].contains(QString::fromStdString(ShipLine)));
+}
+
+// On the preview: the window shows while the report prints, each page is
+// kept for paging, and the report ends with the window.
+class TorPrintPreview : public TorPrintTest
+{
+protected:
+  TorPrintPreview()
+  {
+    // While the report waits for the user, the next button of the script.
+    QObject::connect(&myTimer, &QTimer::timeout, [this] {
+      if (SuiteProgram::state().Busy == 0)
+        return;
+      if (myButtons.empty()) {
+        ADD_FAILURE() << "the report waits and the script has no step left";
+        myWindow->close();
+        return;
+      }
+      const int button = myButtons.front();
+      myButtons.pop_front();
+      myWindow->BT_Print(button).click();
+    });
+    myTimer.start(1);
+  }
+
+  void print(std::initializer_list<int> chapters)
+  {
+    mySettings.PrintItems = Chosen(chapters);
+    TorPrint::PrintReport(myPreview, mySettings, myState, TorPrint::ReportInputs{});
+  }
+
+  std::unique_ptr<FM_PrintScreen> myWindow = PrintUtilities::MakePreviewWindow("Daririv");
+  PrintTarget myPreview{*myWindow};
+  std::deque<int> myButtons; // 0 previous, 1 next, 2 close
+  QTimer myTimer;
+};
+
+TEST_F(TorPrintPreview, EveryPageIsKeptUntilTheUserClosesTheLast)
+{
+  myButtons = {1, 1, 0, 1, 2};
+  print({0, 1, 4});
+  EXPECT_TRUE(myButtons.empty());
+  ASSERT_EQ(myPreview.PIC_Store().size(), 3u);
+  EXPECT_NE(myPreview.PIC_Store()[1], myPreview.PIC_Store()[2]);
+  EXPECT_EQ(PrintUtilities::state().PreviewLastPage, 2);
+  EXPECT_FALSE(myWindow->isVisible());
+}
+
+TEST_F(TorPrintPreview, ClosingThePreviewEndsTheReportAtThatPage)
+{
+  // Input data of several pages.
+  DaririvModel& model = myState.Model;
+  const DaririvHold third = model.Holds[3];
+  for (int k = 4; k <= 90; ++k)
+    model.Holds.push_back(third);
+  myButtons = {2};
+  print({0, 1, 4, 5});
+  EXPECT_TRUE(myButtons.empty());
+  // Closed on the front page: the page the break opened for the input data
+  // was never drawn, nor any later one.
+  ASSERT_EQ(myPreview.PIC_Store().size(), 2u);
+  EXPECT_FALSE(myPreview.PIC_Store()[0].isNull());
+  EXPECT_TRUE(myPreview.PIC_Store()[1].isNull());
+  EXPECT_TRUE(PrintUtilities::PrintCancelled(myPreview));
 }
