@@ -3,13 +3,13 @@
 // printer and on a PDF file.
 
 #include "DLL_GrKesp.h"
-#include "Outils.h"
 #include "FM_PrintScreen.h"
+#include "Outils.h"
 #include "PainterSurface.h"
 #include "TorPrintFixture.h"
 
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <deque>
