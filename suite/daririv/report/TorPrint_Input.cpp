@@ -8,6 +8,7 @@
 #include "TorPrint.h"
 
 #include <QString>
+#include <algorithm>
 #include <vector>
 
 namespace TorPrint {
@@ -18,7 +19,7 @@ using PrintUtilities::PrintCellRight;
 
 // The midpoint of two tab columns, to the nearest whole column, a half going
 // to the even one.
-constexpr int torMidColumn(int a, int b)
+constexpr int inputMidColumn(int a, int b)
 {
   const int sum = a + b;
   const int low = sum / 2;
@@ -28,92 +29,92 @@ constexpr int torMidColumn(int a, int b)
 }
 
 // The hold table's columns; the last is the table's width.
-const std::vector<int> HoldColumns{5, 15, 28, 50, 60, 75, 88, 95};
-constexpr int LimitsColumn = torMidColumn(15, 28);
-constexpr int GirdersColumn = torMidColumn(75, 88);
-static_assert(LimitsColumn == 22 && GirdersColumn == 82);
+const std::vector<int> InputHoldColumns{5, 15, 28, 50, 60, 75, 88, 95};
+constexpr int InputLimitsColumn = inputMidColumn(15, 28);
+constexpr int InputGirdersColumn = inputMidColumn(75, 88);
+static_assert(InputLimitsColumn == 22 && InputGirdersColumn == 82);
 
 // The girder tables' columns.
-const std::vector<int> GirderColumns{5, 20, 40, 55, 70, 85, 95};
+const std::vector<int> InputGirderColumns{5, 20, 40, 55, 70, 85, 95};
 // The clamping of a transverse girder's ends into the hold's structure.
-constexpr float ClampingCoefficient = 0.7f;
+constexpr float InputClampingCoefficient = 0.7f;
 
-constexpr int TitleColumn = 95;
+constexpr int InputTitleColumn = 95;
 
 // The section properties' columns: label, symbol, value, unit; the title is
 // centred over the unit column.
-constexpr int PropertySymbolColumn = 70;
-constexpr int PropertyValueColumn = 85;
-constexpr int PropertyUnitColumn = 90;
+constexpr int InputPropertySymbolColumn = 70;
+constexpr int InputPropertyValueColumn = 85;
+constexpr int InputPropertyUnitColumn = 90;
 
-QString torSectionName(const DaririvHold& hold)
+QString inputSectionName(const DaririvHold& hold)
 {
   return ReportText::Plain(Outils::Trim(hold.Section.Main.Name));
 }
 
-void torRule(PrintTarget& target, const std::vector<int>& columns)
+void inputRule(PrintTarget& target, const std::vector<int>& columns)
 {
   PrintUtilities::PrintRule(target, PrintUtilities::LastTabX(target, columns));
 }
 
 // One heading line of centred cells, then the line's end.
-void torHeadingLine(PrintTarget& target, const std::vector<std::pair<int, const char*>>& cells)
+void inputHeadingLine(PrintTarget& target, const std::vector<std::pair<int, const char*>>& cells)
 {
   for (const auto& [column, text] : cells)
     PrintCellCentered(target, column, text);
   PrintUtilities::NewLine(target);
 }
 
-void torHoldHeading(PrintTarget& target)
+void inputHoldHeading(PrintTarget& target)
 {
-  torRule(target, HoldColumns);
-  torHeadingLine(target, {{5, "Hold"}, {LimitsColumn, "Limits (m)"}, {50, "Section"}, {GirdersColumn, "Girders"}});
-  torHeadingLine(target, {{15, "X_s_t_a_r_t"}, {28, "X_e_n_d"}, {75, "Transv."}, {88, "Longit."}});
-  torRule(target, HoldColumns);
+  inputRule(target, InputHoldColumns);
+  inputHeadingLine(target, {{5, "Hold"}, {InputLimitsColumn, "Limits (m)"}, {50, "Section"}, {InputGirdersColumn, "Girders"}});
+  inputHeadingLine(target, {{15, "X_s_t_a_r_t"}, {28, "X_e_n_d"}, {75, "Transv."}, {88, "Longit."}});
+  inputRule(target, InputHoldColumns);
 }
 
-void torTransHeading(PrintTarget& target)
+void inputTransHeading(PrintTarget& target)
 {
-  torRule(target, GirderColumns);
-  torHeadingLine(target, {{5, "Hold"}, {20, "Transv."}, {40, "Moment of"}, {55, "Shear"}, {70, "Torsional"}, {85, "Clamping"}});
-  torHeadingLine(target, {{20, "Girder"}, {40, "Inertia"}, {55, "Sect. Area"}, {70, "Constant"}, {85, "Coefficient"}});
-  torHeadingLine(target, {{40, "(m^4)"}, {55, "(m^2)"}, {70, "(m^4)"}});
-  torRule(target, GirderColumns);
+  inputRule(target, InputGirderColumns);
+  inputHeadingLine(target, {{5, "Hold"}, {20, "Transv."}, {40, "Moment of"}, {55, "Shear"}, {70, "Torsional"}, {85, "Clamping"}});
+  inputHeadingLine(target, {{20, "Girder"}, {40, "Inertia"}, {55, "Sect. Area"}, {70, "Constant"}, {85, "Coefficient"}});
+  inputHeadingLine(target, {{40, "(m^4)"}, {55, "(m^2)"}, {70, "(m^4)"}});
+  inputRule(target, InputGirderColumns);
 }
 
-void torLongHeading(PrintTarget& target)
+void inputLongHeading(PrintTarget& target)
 {
-  torRule(target, GirderColumns);
-  torHeadingLine(target, {{5, "Hold"}, {20, "Long."}, {40, "Y"}, {55, "Z"}, {70, "Cross"}, {85, "Efficiency"}});
-  torHeadingLine(target, {{20, "Girder"}, {70, "Sect. Area"}, {85, "Coefficient"}});
-  torHeadingLine(target, {{40, "(m)"}, {55, "(m)"}, {70, "(m^2)"}, {85, "(%)"}});
-  torRule(target, GirderColumns);
+  inputRule(target, InputGirderColumns);
+  inputHeadingLine(target, {{5, "Hold"}, {20, "Long."}, {40, "Y"}, {55, "Z"}, {70, "Cross"}, {85, "Efficiency"}});
+  inputHeadingLine(target, {{20, "Girder"}, {70, "Sect. Area"}, {85, "Coefficient"}});
+  inputHeadingLine(target, {{40, "(m)"}, {55, "(m)"}, {70, "(m^2)"}, {85, "(%)"}});
+  inputRule(target, InputGirderColumns);
 }
 
-void torHoldTable(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
+void inputHoldTable(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
 {
   PrintUtilities::CheckPageBreak(target, settings, 5);
   PrintUtilities::PrintTitle(target, "Hold Data Properties", std::nullopt, 0.0);
-  torHoldHeading(target);
+  inputHoldHeading(target);
   for (int k = 1; k <= SuiteList::upperBound(model.Holds); ++k) {
     const DaririvHold& hold = model.Holds[static_cast<std::size_t>(k)];
     if (PrintUtilities::CheckPageBreak(target, settings, 3))
-      torHoldHeading(target);
+      inputHoldHeading(target);
     PrintCellRight(target, 5, k);
     PrintCellNumber(target, 15, hold.Xst);
     PrintCellNumber(target, 28, hold.Xend);
-    PrintCellRight(target, 60, torSectionName(hold));
+    PrintCellRight(target, 60, inputSectionName(hold));
     PrintCellCentered(target, 75, int(SuiteList::upperBound(hold.TransBeams)));
     PrintCellCentered(target, 88, int(SuiteList::upperBound(hold.LongBeams)));
     PrintUtilities::NewLine(target);
   }
-  torRule(target, HoldColumns);
+  inputRule(target, InputHoldColumns);
 }
 
 // The rows of one girder table: per hold with girders, the hold's number
 // and girder count, then one line per girder.
 template <class Girder, class Heading, class Row>
-void torGirderRows(PrintTarget& target, PrintSettings& settings, const DaririvModel& model, std::vector<Girder> DaririvHold::*girders,
+void inputGirderRows(PrintTarget& target, PrintSettings& settings, const DaririvModel& model, std::vector<Girder> DaririvHold::*girders,
                    Heading heading, Row row)
 {
   for (int k = 1; k <= SuiteList::upperBound(model.Holds); ++k) {
@@ -132,15 +133,15 @@ void torGirderRows(PrintTarget& target, PrintSettings& settings, const DaririvMo
     }
     PrintUtilities::NewLine(target);
   }
-  torRule(target, GirderColumns);
+  inputRule(target, InputGirderColumns);
 }
 
-void torTransTable(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
+void inputTransTable(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
 {
   PrintUtilities::CheckPageBreak(target, settings, 7);
   PrintUtilities::PrintTitle(target, "Transversal Girders Properties", std::nullopt, 0.0);
-  torTransHeading(target);
-  torGirderRows(target, settings, model, &DaririvHold::TransBeams, torTransHeading, [&](const TransBeam& beam) {
+  inputTransHeading(target);
+  inputGirderRows(target, settings, model, &DaririvHold::TransBeams, inputTransHeading, [&](const TransBeam& beam) {
     // A beam whose model is not in the library has no properties to print.
     if (beam.Model >= 1 && beam.Model <= SuiteList::upperBound(model.BeamModels)) {
       const BeamModel& properties = model.BeamModels[static_cast<std::size_t>(beam.Model)];
@@ -148,16 +149,16 @@ void torTransTable(PrintTarget& target, PrintSettings& settings, const DaririvMo
       PrintCellNumber(target, 55, properties.Shear);
       PrintCellNumber(target, 70, properties.Tors);
     }
-    PrintCellNumber(target, 85, ClampingCoefficient);
+    PrintCellNumber(target, 85, InputClampingCoefficient);
   });
 }
 
-void torLongTable(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
+void inputLongTable(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
 {
   PrintUtilities::CheckPageBreak(target, settings, 7);
   PrintUtilities::PrintTitle(target, "Longitudinal Girders Properties", std::nullopt, 0.0);
-  torLongHeading(target);
-  torGirderRows(target, settings, model, &DaririvHold::LongBeams, torLongHeading, [&](const LongBeam& beam) {
+  inputLongHeading(target);
+  inputGirderRows(target, settings, model, &DaririvHold::LongBeams, inputLongHeading, [&](const LongBeam& beam) {
     PrintCellNumber(target, 40, beam.Y);
     PrintCellNumber(target, 55, beam.Z);
     PrintCellNumber(target, 70, beam.Area);
@@ -165,7 +166,7 @@ void torLongTable(PrintTarget& target, PrintSettings& settings, const DaririvMod
   });
 }
 
-template <class Girder> bool torAnyGirder(const DaririvModel& model, std::vector<Girder> DaririvHold::*girders)
+template <class Girder> bool inputAnyGirder(const DaririvModel& model, std::vector<Girder> DaririvHold::*girders)
 {
   for (int k = 1; k <= SuiteList::upperBound(model.Holds); ++k)
     if (SuiteList::upperBound(model.Holds[static_cast<std::size_t>(k)].*girders) > 0)
@@ -175,7 +176,7 @@ template <class Girder> bool torAnyGirder(const DaririvModel& model, std::vector
 
 // One property line: label, leader dots to the symbol (when there is one)
 // and to the value, the unit.
-struct PropertyLine
+struct InputPropertyLine
 {
   const char* label;
   const char* symbol; // empty: none
@@ -184,15 +185,15 @@ struct PropertyLine
   const char* unit;
 };
 
-struct PropertyGroup
+struct InputPropertyGroup
 {
   int room; // lines the group needs on the page, 0: no check
-  std::vector<PropertyLine> lines;
+  std::vector<InputPropertyLine> lines;
 };
 
-const std::vector<PropertyGroup>& torPropertyGroups()
+const std::vector<InputPropertyGroup>& inputPropertyGroups()
 {
-  static const std::vector<PropertyGroup> groups{
+  static const std::vector<InputPropertyGroup> groups{
       {0, {{"Geometric area of cross-section", "", &HvrGlobalOutput::Area, "##0.000000", "m^2"}}},
       {3,
        {{"Moment of inertia / G_y axis", "(IG_y)", &HvrGlobalOutput::InertiaGy, "##0.000000", "m^4"},
@@ -213,23 +214,23 @@ const std::vector<PropertyGroup>& torPropertyGroups()
   return groups;
 }
 
-void torPropertyBlock(PrintTarget& target, PrintSettings& settings, const DaririvHold& hold, const HvrGlobalOutput& output,
+void inputPropertyBlock(PrintTarget& target, PrintSettings& settings, const DaririvHold& hold, const HvrGlobalOutput& output,
                       std::size_t section)
 {
   PrintUtilities::CheckPageBreak(target, settings, 5);
-  PrintUtilities::PrintTitle(target, QStringLiteral("Geometric Properties for the section : ") + torSectionName(hold),
-                             PrintUtilities::TabToX(target, PropertyUnitColumn), 1.0);
+  PrintUtilities::PrintTitle(target, QStringLiteral("Geometric Properties for the section : ") + inputSectionName(hold),
+                             PrintUtilities::TabToX(target, InputPropertyUnitColumn), 1.0);
   PrintUtilities::NewLine(target);
-  for (const PropertyGroup& group : torPropertyGroups()) {
+  for (const InputPropertyGroup& group : inputPropertyGroups()) {
     if (group.room > 0)
       PrintUtilities::CheckPageBreak(target, settings, group.room);
-    for (const PropertyLine& line : group.lines) {
+    for (const InputPropertyLine& line : group.lines) {
       PrintUtilities::PrintCellLeft(target, 0, line.label);
       if (*line.symbol != '\0')
-        PrintUtilities::PrintDotsRight(target, PropertySymbolColumn, line.symbol);
+        PrintUtilities::PrintDotsRight(target, InputPropertySymbolColumn, line.symbol);
       const float value = (output.*line.values)[section];
-      PrintUtilities::PrintDotsRight(target, PropertyValueColumn, PrintUtilities::Value(value).formatted(line.format));
-      PrintCellRight(target, PropertyUnitColumn, line.unit);
+      PrintUtilities::PrintDotsRight(target, InputPropertyValueColumn, PrintUtilities::Value(value).formatted(line.format));
+      PrintCellRight(target, InputPropertyUnitColumn, line.unit);
       PrintUtilities::NewLine(target);
     }
     PrintUtilities::NewLine(target);
@@ -239,18 +240,18 @@ void torPropertyBlock(PrintTarget& target, PrintSettings& settings, const Dariri
 
 void PrintInputData(PrintTarget& target, PrintSettings& settings, const DaririvModel& model)
 {
-  PrintUtilities::PrintTitle(target, "Input Data for Daririv calculations", PrintUtilities::TabToX(target, TitleColumn), 1.0);
+  PrintUtilities::PrintTitle(target, "Input Data for Daririv calculations", PrintUtilities::TabToX(target, InputTitleColumn), 1.0);
   PrintUtilities::NewLine(target);
-  torHoldTable(target, settings, model);
-  if (torAnyGirder(model, &DaririvHold::TransBeams)) {
+  inputHoldTable(target, settings, model);
+  if (inputAnyGirder(model, &DaririvHold::TransBeams)) {
     PrintUtilities::NewLine(target);
     PrintUtilities::NewLine(target);
-    torTransTable(target, settings, model);
+    inputTransTable(target, settings, model);
   }
-  if (torAnyGirder(model, &DaririvHold::LongBeams)) {
+  if (inputAnyGirder(model, &DaririvHold::LongBeams)) {
     PrintUtilities::NewLine(target);
     PrintUtilities::NewLine(target);
-    torLongTable(target, settings, model);
+    inputLongTable(target, settings, model);
   }
 }
 
@@ -268,7 +269,7 @@ void PrintSectionProperties(PrintTarget& target, PrintSettings& settings, const 
     // model no longer has, or a section beyond them, has none to print.
     if (k > SuiteList::upperBound(model.Holds) || section < 1 || section > 20)
       continue;
-    torPropertyBlock(target, settings, model.Holds[static_cast<std::size_t>(k)], model.HvrGlobalOutput, static_cast<std::size_t>(section));
+    inputPropertyBlock(target, settings, model.Holds[static_cast<std::size_t>(k)], model.HvrGlobalOutput, static_cast<std::size_t>(section));
   }
 }
 

@@ -16,19 +16,19 @@
 namespace TorPrint {
 namespace {
 // A chapter flag; flags past the end of the selection count as not chosen.
-bool torChosen(const std::vector<std::int16_t>& chapters, int chapter)
+bool driverChosen(const std::vector<std::int16_t>& chapters, int chapter)
 {
   return chapter >= 0 && chapter < static_cast<int>(chapters.size()) && chapters[static_cast<std::size_t>(chapter)] != 0;
 }
 
-bool torChosenFrom(const std::vector<std::int16_t>& chapters, int first)
+bool driverChosenFrom(const std::vector<std::int16_t>& chapters, int first)
 {
   return !PrintUtilities::NothingSelected(chapters, first);
 }
 
 // A header line of the user's text (names, paths): printed as it stands,
 // ended by the zero character the header printing cuts at.
-std::string torHeaderLine(const std::string& text)
+std::string driverHeaderLine(const std::string& text)
 {
   std::string line = ReportText::Plain(text).toStdString();
   line += '\0';
@@ -36,14 +36,14 @@ std::string torHeaderLine(const std::string& text)
 }
 
 // The identification text k of the ship, trimmed in the record itself.
-const std::string& torTrimmedIdent(BsdRecord& bsd, std::size_t k)
+const std::string& driverTrimmedIdent(BsdRecord& bsd, std::size_t k)
 {
   std::string& text = bsd.Ident[k];
   text = Outils::Trim(text);
   return text;
 }
 
-void torNewPage(PrintTarget& target, PrintSettings& settings, bool noFooter = false)
+void driverNewPage(PrintTarget& target, PrintSettings& settings, bool noFooter = false)
 {
   PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak, noFooter);
 }
@@ -78,16 +78,16 @@ bool ChapterAvailable(int chapter, const Daririv::ProgramState& state)
 
 void SetPageHeader(PrintSettings& settings, BsdRecord& bsd, const DaririvModel& model, const std::string& databasePath)
 {
-  const std::string shipName = torTrimmedIdent(bsd, 1);
-  const std::string description = torTrimmedIdent(bsd, 4);
-  const std::string sectionNumber = torTrimmedIdent(bsd, 5);
+  const std::string shipName = driverTrimmedIdent(bsd, 1);
+  const std::string description = driverTrimmedIdent(bsd, 4);
+  const std::string sectionNumber = driverTrimmedIdent(bsd, 5);
   // The program line is the suite's own text: its markers stay markers.
   settings.HeaderLeft1 = SuiteProgram::state().Title + DLL_GrKesp::GetResString(114) + Outils::FormatVersion() + '\0';
-  settings.HeaderLeft2 = torHeaderLine(Outils::Trim(model.Name));
-  settings.HeaderLeft3 = torHeaderLine(databasePath);
-  settings.HeaderRight1 = torHeaderLine("Ship : " + shipName);
-  settings.HeaderRight2 = torHeaderLine(description);
-  settings.HeaderRight3 = torHeaderLine(sectionNumber);
+  settings.HeaderLeft2 = driverHeaderLine(Outils::Trim(model.Name));
+  settings.HeaderLeft3 = driverHeaderLine(databasePath);
+  settings.HeaderRight1 = driverHeaderLine("Ship : " + shipName);
+  settings.HeaderRight2 = driverHeaderLine(description);
+  settings.HeaderRight3 = driverHeaderLine(sectionNumber);
 }
 
 void PrintReport(PrintTarget& target, PrintSettings& settings, Daririv::ProgramState& state, const ReportInputs& inputs)
@@ -105,24 +105,24 @@ void PrintReport(PrintTarget& target, PrintSettings& settings, Daririv::ProgramS
     preview->show();
 
   DaririvModel& model = state.Model;
-  const bool more = torChosenFrom(chapters, ChapterInputData);
-  if (torChosen(chapters, ChapterFrontPage)) {
+  const bool more = driverChosenFrom(chapters, ChapterInputData);
+  if (driverChosen(chapters, ChapterFrontPage)) {
     MPrShare::PrintFrontPage(target, state.Bsd, inputs.Logo, settings);
     // The break heads the next page; the front page keeps no footer.
     if (more)
-      torNewPage(target, settings, true);
+      driverNewPage(target, settings, true);
   } else if (more) {
     PrintUtilities::PrintPageHeader(target, settings);
   }
 
   // A chapter is printed when chosen and while the preview is open: the
   // user who closes it ends the report at that page.
-  const auto print = [&](int chapter) { return torChosen(chapters, chapter) && !PrintUtilities::PrintCancelled(target); };
+  const auto print = [&](int chapter) { return driverChosen(chapters, chapter) && !PrintUtilities::PrintCancelled(target); };
   // The input data and the section properties end their pages when a later
   // chapter follows; a chapter not printed leaves no empty page behind.
   const auto pageAfter = [&](int chapter) {
-    if (torChosenFrom(chapters, chapter + 1) && !PrintUtilities::PrintCancelled(target))
-      torNewPage(target, settings);
+    if (driverChosenFrom(chapters, chapter + 1) && !PrintUtilities::PrintCancelled(target))
+      driverNewPage(target, settings);
   };
 
   if (print(ChapterInputData)) {
