@@ -171,6 +171,8 @@ inline Daririv::ProgramState ThreeHoldState()
   state.Bsd.Sd[1] = 180.0f; // length
   state.Bsd.Sd[2] = 30.0f;  // breadth
   state.Bsd.Sd[3] = 16.0f;  // depth
+  state.Bsd.Sd[6] = 11.0f;  // draught
+  state.Bsd.Sd[9] = 0.82f;  // block coefficient
   state.Model = ThreeHolds();
   state.BeamModel = ThreeHoldBeamModel();
   state.SectionsComputed = true;
