@@ -10,18 +10,24 @@
 
 #include "BenchSupport.h"
 #include "CViewMae.h"
+#include "DaririvRunner.h"
+#include "DaririvShear.h"
 #include "FIBulbData.h"
+#include "GrKespDraw.h"
 #include "Hull3D.h"
+#include "MCompute.h"
+#include "MHyperShared.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
-#include "DaririvRunner.h"
-#include "GrKespDraw.h"
 #include "PictureBox.h"
+#include "PrintTarget.h"
+#include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ScratchDir.h"
 #include "ShipProfile.h"
 #include "TorEdit.h"
 #include "TorModelMethods.h"
-#include "MHyperShared.h"
+#include "TorPrint.h"
 #include "TorRunHvr.h"
 #include "WinPrompts.h"
 
@@ -197,3 +203,52 @@ static void BM_Daririv3DNineteenHolds(benchmark::State& state)
     VhBench::fail(state, "the hull has too few plates");
 }
 BENCHMARK(BM_Daririv3DNineteenHolds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);
+
+// The whole report of the example to a PDF file, as "Print Data..." writes
+// it after a run and a stresses run on the first section at 108.5 m: every
+// chapter, the stresses of every panel. A user waits on it: above 5 s the
+// print command feels stuck.
+static void BM_DaririvFullReportToPdf(benchmark::State& state)
+{
+  ensureOffscreenApplication<QGuiApplication>("bench_daririv"); // the report's fonts
+  Daririv::ProgramState program;
+  if (!loadExample(state, program))
+    return;
+  WinPrompts::ConsolePrompts prompts("bench: ");
+  if (!TorRunHvr::RunDaririv(program, 0, BenchBulbFolder)) {
+    VhBench::fail(state, "the run failed");
+    return;
+  }
+  const DaririvHold& hold = program.Model.Holds[1];
+  SectionRecord section = hold.Section;
+  MCompute::ComputeSection(section, program.Bsd);
+  BulbTable bulbs;
+  FIBulbData::LoadBulbData(bulbs, program.Bsd, BenchBulbFolder);
+  Daririv::ShearSectionData data;
+  RuleRunResults drawing;
+  if (!Daririv::ShearSectionRun(program.Bsd, section, program.Model.TorResults, 108.5f, bulbs, data, drawing)) {
+    VhBench::fail(state, "the stresses run failed");
+    return;
+  }
+  program.Model.StressesComputed = SuiteTrue;
+  TorPrint::ReportInputs inputs;
+  inputs.Stresses.Section = &section;
+  inputs.Stresses.Data = &data;
+  inputs.Stresses.X = 108.5f;
+  inputs.Stresses.ResultDetail = 3;
+  PrintSettings settings;
+  settings.FontName = "DejaVu Sans";
+  settings.FontSize = 9;
+  settings.LeftMargin = 1.5f;
+  settings.FootMargin = 1.0f;
+  settings.BottomMargin = 1.5f;
+  settings.PrintItems.assign(TorPrint::ChapterCount, SuiteTrue);
+  ScratchDir scratch;
+  const std::string path = (scratch.path() / "report.pdf").string();
+  VhBench::warmUpThenTime(state, [&] {
+    Draw::PdfSurface pdf(path);
+    PrintTarget target(pdf, "Daririv report");
+    TorPrint::PrintReport(target, settings, program, inputs);
+  });
+}
+BENCHMARK(BM_DaririvFullReportToPdf)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);

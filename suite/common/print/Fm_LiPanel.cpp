@@ -106,6 +106,27 @@ void Fm_LiPanel::LoadBulkheads(const BhaRecord& bha, const std::vector<bool>& ch
   Outils::MouseDefault();
 }
 
+void Fm_LiPanel::LoadTorsionPanels(const SectionRecord& section)
+{
+  Outils::CenterForm(*this);
+  setWindowTitle(tr("Local Scantling"));
+  LBOptionStrSti->setText(tr("Selection of Panels and Type of Results"));
+  LI_Panel->clear();
+  for (int i = 1; i <= section.NPanels && i < static_cast<int>(section.Panels.size()); ++i)
+    LI_Panel->addItem(QString::number(i) + QStringLiteral(" - ") +
+                      QString::fromStdString(Outils::Trim(section.Panels[static_cast<std::size_t>(i)].Name)));
+  LI_Panel->selectAll();
+  // The stresses are printed alike for the first two types, on the
+  // chosen panels; the third takes every panel.
+  for (std::size_t i = 0; i < 2; ++i)
+    OP_Detail[i]->setText(QString::fromLatin1(LiPanelDetailWords[i]) + QLatin1Char(' ') + QLatin1String(LiPanelResultsWord));
+  OP_Detail[Detailed]->setText(tr("Every panel"));
+  myPanelChoice = {true, true, false};
+  OP_Detail[Normal]->setChecked(true);
+  detailClicked(Normal);
+  Outils::MouseDefault();
+}
+
 void Fm_LiPanel::GetPanelsAndDetail(std::vector<int>& panels, int& detail) const
 {
   panels = myPanels;

@@ -40,6 +40,12 @@ public:
   // the list is disabled while they are chosen.
   void LoadBulkheads(const BhaRecord& bha, const std::vector<bool>& chosen);
 
+  // The torsion program's loading ("Local Scantling"): one line per panel
+  // of its stress section, every line selected, the second result type;
+  // the third type prints every panel, so the list is disabled while it is
+  // chosen.
+  void LoadTorsionPanels(const SectionRecord& section);
+
   // Index 0 selects every line, index 1 none.
   void BT_Select_Click(int index);
   void BT_OK_Click();

@@ -22,6 +22,12 @@ bool& updating()
   return flag;
 }
 
+PrintSettings& printSettings()
+{
+  static PrintSettings settings;
+  return settings;
+}
+
 ViewOptions& screenView()
 {
   static ViewOptions view;
@@ -55,6 +61,7 @@ void resetProgramForTest()
   services() = {};
   updating() = false;
   screenView() = {};
+  printSettings() = {};
   displayBits() = 0;
 }
 

@@ -23,6 +23,10 @@ ConfigSettings& config();
 // the toolbars, lists and boxes then change nothing.
 bool& updating();
 
+// The print settings of the report, read from the settings file before the
+// print dialog and written back after it.
+PrintSettings& printSettings();
+
 // The screen's drawing sizes (the preferences' "Screen Sizes").
 ViewOptions& screenView();
 

@@ -109,9 +109,8 @@ void FM_Main::buildMenus()
   on(AddItem(ME_File, ME_Load, "ME_Load", "&Open...", QKeySequence(QStringLiteral("Ctrl+O"))), &FM_Main::ME_Load_Click);
   on(AddItem(ME_File, ME_Save, "ME_Save", "&Save...", QKeySequence(QStringLiteral("Ctrl+S"))), &FM_Main::ME_Save_Click);
   AddSeparator(ME_File, "ME_FileSep1");
-  AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P")));
-  // The printed report of the model comes with the report pages.
-  ME_PrintData->setEnabled(false);
+  on(AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))),
+     &FM_Main::ME_PrintData_Click);
   on(AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &FM_Main::ME_Plot_Click);
   AddSeparator(ME_File, "ME_FileSep2");
   on(AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &FM_Main::ME_Quit_Click);

@@ -81,6 +81,7 @@ public:
   // Save: the save dialog without No; the model written as its item (a new
   // model as the item after the last, a number it keeps).
   void ME_Save_Click();
+  void ME_PrintData_Click();
   void ME_Plot_Click();
   void ME_Quit_Click();
   void ME_EditUndo_Click();

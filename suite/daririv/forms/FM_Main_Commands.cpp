@@ -44,6 +44,8 @@ void FM_Main::SS_File_Click(int index)
     return;
   if (index == 0)
     ME_Save_Click();
+  else if (index == 1)
+    ME_PrintData_Click();
   else if (index == 2)
     ME_Quit_Click();
 }
@@ -187,12 +189,6 @@ void FM_Main::ME_About_Click()
   about.setTitle(QString::fromStdString(SuiteProgram::state().Title + DLL_GrKesp::GetResString(114) + Outils::FormatVersion()));
   about.setIcon(windowIcon().pixmap(32, 32));
   showModal(about);
-}
-
-void FM_Main::ME_Plot_Click()
-{
-  // Only a stress section is printed, and the stress window shows none yet.
-  Outils::MsgWarning("No Section to Print");
 }
 
 void FM_Main::RunCalculation()

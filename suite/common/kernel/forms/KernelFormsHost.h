@@ -78,4 +78,10 @@ public:
   // section, panel, current-panel flag, mode and options); empty for the
   // shared colouring.
   virtual std::function<void(SectionRecord&, int, bool, std::int32_t, const ViewOptions&)> panelColouring() const { return {}; }
+  // The program's own title of the plotted drawing of a view mode; empty
+  // for the shared one.
+  virtual std::string ownResultTitle(std::int32_t /*mode*/) const { return {}; }
+  // The program's own changes to the title block's default texts, made
+  // after the shared ones and before the dialog shows them.
+  virtual void completeTitleBlock(CartoucheRecord& /*cartouche*/) const {}
 };

@@ -63,6 +63,8 @@ void Tracing::UpdateMainCaption(KernelFormsHost& host, const std::string& applic
 
 std::string Tracing::ResultTitle(KernelFormsHost& host, std::int32_t mode)
 {
+  if (std::string own = host.ownResultTitle(mode); !own.empty())
+    return own;
   if (mode == Maffect::Ratio) {
     const RatioWindow& window = host.ratioWindow();
     std::string title = Mgeneral::ObjectKindName(mode);
@@ -147,6 +149,7 @@ Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::stri
   KespIni::ReadPrintSettings(program.SettingsFile, cartouche);
   Mcontrols::ComposeViewOptions(options, program.Always, mode, 0.0f);
   FillCartouche(cartouche, section, program.Bsd, mode, options);
+  host.completeTitleBlock(cartouche);
 
   TitleBlockEdit edit;
   edit.Caption = caption;

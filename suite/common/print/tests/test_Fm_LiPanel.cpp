@@ -93,3 +93,37 @@ TEST(PrintSelectionDialog, CancelKeepsNoChoice)
   EXPECT_EQ(detail, Fm_LiPanel::Normal);
 }
 } // namespace
+
+// The torsion program's loading: its caption, every panel by its trimmed
+// name, the second type; the third type disables the list.
+TEST(PrintSelectionDialog, TorsionLoadingTakesEveryPanelOnTheThirdType)
+{
+  ensureApplication();
+  Fm_LiPanel dialog;
+  SectionRecord section = liPanelThreePanelSection();
+  section.Panels[2].Name = "  Side shell   ";
+  dialog.LoadTorsionPanels(section);
+  EXPECT_EQ(dialog.windowTitle(), "Local Scantling");
+  EXPECT_EQ(dialog.LBOptionStrSti->text(), "Selection of Panels and Type of Results");
+  ASSERT_EQ(dialog.LI_Panel->count(), 3);
+  EXPECT_EQ(dialog.LI_Panel->item(1)->text(), "2 - Side shell");
+  EXPECT_EQ(liPanelSelectedRows(*dialog.LI_Panel), (std::vector<int>{0, 1, 2}));
+  EXPECT_TRUE(dialog.OP_Detail[Fm_LiPanel::Normal]->isChecked());
+  EXPECT_TRUE(dialog.LI_Panel->isEnabled());
+
+  dialog.OP_Detail[Fm_LiPanel::Detailed]->click();
+  EXPECT_FALSE(dialog.LI_Panel->isEnabled());
+  dialog.OP_Detail[Fm_LiPanel::Summary]->click();
+  EXPECT_TRUE(dialog.LI_Panel->isEnabled());
+
+  dialog.BT_Select_Click(1);
+  dialog.LI_Panel->item(2)->setSelected(true);
+  dialog.BT_OK_Click();
+  std::vector<int> panels;
+  int detail = -1;
+  dialog.GetPanelsAndDetail(panels, detail);
+  EXPECT_EQ(dialog.tag(), "Ok");
+  EXPECT_EQ(panels, std::vector<int>{3});
+  EXPECT_EQ(detail, Fm_LiPanel::Summary);
+  QApplication::restoreOverrideCursor();
+}

@@ -170,16 +170,15 @@ TEST_F(TorPrintReport, TheInputDataAndThePropertiesEndTheirPagesWhenMoreFollows)
     std::size_t pages;
   };
   const std::vector<Case> cases{
-      {Chosen({1, 5}), 2},       // the bimoment on a page of its own
-      {Chosen({1, 2}), 2},       // the loads too
-      {Chosen({1, 9}), 2},       // and the stresses
-      {Chosen({4}), 1},          // the properties alone end the report
-      {Chosen({4, 7}), 2},       // the hatchway results on a new page
-      {Chosen({4, 8}), 2},       // the beams' shear forces too
-      {Chosen({1, 4}), 2},       // input, then properties
-      {Chosen({1, 4, 9}), 3},    //
-      {Chosen({2, 5, 7, 8}), 1}, // the others follow on the current page
-      {Chosen({0, 5}), 2},       // after the front page only its own break
+      {Chosen({1, 5}), 2},    // the bimoment on a page of its own
+      {Chosen({1, 9}), 2},    // and the stresses
+      {Chosen({4}), 1},       // the properties alone end the report
+      {Chosen({4, 7}), 2},    // the hatchway results on a new page
+      {Chosen({4, 8}), 2},    // the beams' shear forces too
+      {Chosen({1, 4}), 2},    // input, then properties
+      {Chosen({1, 4, 9}), 3}, //
+      {Chosen({7, 8}), 1},    // the others follow on the current page
+      {Chosen({0, 5}), 2},    // after the front page only its own break
   };
   for (const Case& c : cases) {
     Draw::RecordingSurface printer{2100, 2970, 254};
@@ -296,4 +295,20 @@ TEST_F(TorPrintPreview, ClosingThePreviewEndsTheReportAtThatPage)
   EXPECT_FALSE(myPreview.PIC_Store()[0].isNull());
   EXPECT_TRUE(myPreview.PIC_Store()[1].isNull());
   EXPECT_TRUE(PrintUtilities::PrintCancelled(myPreview));
+}
+
+// The loads, several pages long, begin on the page after the input data.
+TEST_F(TorPrintReport, TheLoadsBeginOnTheirOwnPageAfterTheInputData)
+{
+  Draw::RecordingSurface printer{2100, 2970, 254};
+  {
+    PrintTarget target{printer, "report"};
+    mySettings.PrintItems = Chosen({1, 2});
+    TorPrint::PrintReport(target, mySettings, myState, TorPrint::ReportInputs{});
+  }
+  const auto printed = ReportPages::Recorded(printer);
+  ASSERT_GE(printed.size(), 3u);
+  EXPECT_TRUE(ReportPages::Has(printed[0], InputTitle));
+  EXPECT_FALSE(ReportPages::Has(printed[0], "Integrated load components"));
+  EXPECT_TRUE(ReportPages::Has(printed[1], "Case Wave 60° - Integrated load components"));
 }

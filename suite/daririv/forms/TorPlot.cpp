@@ -1,0 +1,162 @@
+#include "TorPlot.h"
+
+#include "DaririvProgram.h"
+#include "FIke2_Extent.h"
+#include "FIke2_Preview.h"
+#include "FM_Cartouche.h"
+#include "FM_Preview.h"
+#include "FM_ShearResult.h"
+#include "FiBSD2000.h"
+#include "GrKespDraw.h"
+#include "KernelDrawing.h"
+#include "Mcontrols.h"
+#include "PictureBox.h"
+#include "TheMain.h"
+#include "TitleBlockDialog.h"
+#include "TorControls.h"
+#include "Vbrt.h"
+
+#include <QGroupBox>
+#include <QString>
+
+namespace Daririv {
+namespace {
+// The view mode of the suite's drawings that shows the stress diagram.
+constexpr std::int32_t StressViewMode = 26;
+
+std::string lowered(const QString& text)
+{
+  return text.toLower().toStdString();
+}
+
+// The stress section as the drawing shows it: computed, the window's panel
+// current (0 for every panel), with the run's results for the window's
+// load case.
+void fillStressProgram(KernelProgram& p)
+{
+  ShearResultState& shear = shearResults();
+  p.Bsd = program().Bsd;
+  p.Section = shear.ShearSection;
+  p.Section.CurPanel = static_cast<std::int16_t>(shear.CurrentPanel);
+  FillShearDrawing(shear.Data, shear.Drawing);
+  p.Results = shear.Drawing;
+  p.View = screenView();
+  p.View.ShearComponent = shear.ShearComponent;
+  p.ViewMode = StressViewMode;
+  p.DatabasePath = program().DatabasePath;
+  p.ItemNumber = static_cast<std::int16_t>(shear.SectionItem);
+  p.SettingsFile = TheMain::SettingsFile;
+}
+
+// The dialog's preview: the diagram in the printer's sizes.
+void drawStressPreview(Draw::PictureBox& picture, const KernelProgram& p)
+{
+  if (picture.surface == nullptr || !FiBSD2000::IsBsdComplete(p.Bsd) || p.Section.NPanels < 1)
+    return;
+  SectionRecord section = p.Section;
+  ViewOptions view = p.View;
+  KernelDrawing::ReadPrinterSizes(p.SettingsFile, view);
+  KernelDrawing::ReadPrinterColours(p.SettingsFile, view, false);
+  view.ShowShearFlow = SuiteTrue;
+  FIke2::ComputeSectionExtent(p.Bsd, section);
+  FIke2::ScalePictureToRecord(picture, section, view);
+  FIke2::SetPictureWindow(picture);
+  GrKesp::TraceResults(*picture.surface, section, view, p.Results);
+}
+} // namespace
+
+std::string StressDrawingTitle(int component, int loadCase)
+{
+  std::string title = FM_ShearResult::DisplayLabel(component).toStdString();
+  title += " induced by ";
+  title += lowered(FM_ShearResult::InducedString(component));
+  title += " (gross scantling) - case ";
+  title += lowered(FM_ShearResult::WaveCaseString(loadCase));
+  return title;
+}
+
+void FillStressTitleBlock(CartoucheRecord& cartouche, float x)
+{
+  cartouche.InfoRight2 = Vbrt::generalNumber(x);
+}
+
+bool HasStressDrawing()
+{
+  const ShearResultState& shear = shearResults();
+  return shear.Data.Valid && shear.ShearSection.NPanels >= 1 && program().Model.StressesComputed != SuiteFalse;
+}
+
+KernelProgram& TorPlotHost::program()
+{
+  static KernelProgram p;
+  // The title block is kept from one plot to the next.
+  CartoucheRecord kept = p.TitleBlock;
+  p = KernelProgram{};
+  fillStressProgram(p);
+  p.TitleBlock = std::move(kept);
+  return p;
+}
+
+const RatioWindow& TorPlotHost::ratioWindow() const
+{
+  return myRatioWindow;
+}
+
+std::string TorPlotHost::easyRatioString(int /*family*/, int /*option*/) const
+{
+  return {};
+}
+
+std::string TorPlotHost::stressName(int component) const
+{
+  return FM_ShearResult::DisplayLabel(component).toStdString();
+}
+
+std::string TorPlotHost::stressLoadName(int component) const
+{
+  return FM_ShearResult::InducedString(component).toStdString();
+}
+
+void TorPlotHost::setMainCaption(const std::string& /*caption*/) {}
+
+void TorPlotHost::refreshViews()
+{
+  TorControls::RedrawShip();
+}
+
+bool TorPlotHost::editTitleBlock(TitleBlockEdit& edit)
+{
+  const KernelProgram view = [] {
+    KernelProgram p;
+    fillStressProgram(p);
+    return p;
+  }();
+  // No drawing options: the diagram is drawn as the stresses window shows it.
+  CartoucheBoxes boxes;
+  boxes.drawPreview = [&view](Draw::PictureBox& picture) { drawStressPreview(picture, view); };
+  FM_Cartouche dialog(std::move(boxes), myParent);
+  if (auto* plot = dialog.findChild<QGroupBox*>(QStringLiteral("FR_Plot")))
+    plot->hide();
+  Tracing::FillTitleBlockDialog(dialog, edit);
+  showModal(dialog);
+  return Tracing::ReadTitleBlockDialog(dialog, edit);
+}
+
+void TorPlotHost::showPreview(FM_Preview& preview)
+{
+  showModal(preview);
+}
+
+std::string TorPlotHost::ownResultTitle(std::int32_t /*mode*/) const
+{
+  const ShearResultState& shear = shearResults();
+  return StressDrawingTitle(shear.ShearComponent, shear.Data.LoadCase);
+}
+
+void TorPlotHost::completeTitleBlock(CartoucheRecord& cartouche) const
+{
+  const ShearResultState& shear = shearResults();
+  FillStressTitleBlock(cartouche, shear.ShearX);
+}
+
+} // namespace Daririv

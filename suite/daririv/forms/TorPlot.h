@@ -1,0 +1,52 @@
+#pragma once
+// The torsion program's printed drawing: the stress diagram of the section
+// of the stresses window, with its title block, plotted by the suite's
+// section plot. The program's own parts are the drawing's title (the
+// stress, the load inducing it and the load case), the title block's
+// eighth text (the abscissa of the stresses) and the print dialog without
+// drawing options, whose preview draws the diagram.
+
+#include "KernelFormsHost.h"
+
+#include <string>
+
+class QWidget;
+
+namespace Daririv {
+
+// "Shear induced by total internal torque (gross scantling) - case wave 60
+// deg.": the window's stress component and load case.
+std::string StressDrawingTitle(int component, int loadCase);
+
+// The title block's eighth text: the abscissa of the stresses in its
+// general number form (the shared plot writes the section's own abscissa).
+void FillStressTitleBlock(CartoucheRecord& cartouche, float x);
+
+class TorPlotHost : public KernelFormsHost
+{
+public:
+  explicit TorPlotHost(QWidget* parent) : myParent(parent) {}
+
+  // The program's view of the stress drawing, made anew from the stresses
+  // window's data.
+  KernelProgram& program() override;
+  const RatioWindow& ratioWindow() const override;
+  std::string easyRatioString(int family, int option) const override;
+  std::string stressName(int component) const override;
+  std::string stressLoadName(int component) const override;
+  void setMainCaption(const std::string& caption) override;
+  void refreshViews() override;
+  bool editTitleBlock(TitleBlockEdit& edit) override;
+  void showPreview(FM_Preview& preview) override;
+  std::string ownResultTitle(std::int32_t mode) const override;
+  void completeTitleBlock(CartoucheRecord& cartouche) const override;
+
+private:
+  QWidget* myParent;
+  RatioWindow myRatioWindow;
+};
+
+// Whether the stresses window holds a valid run to print.
+bool HasStressDrawing();
+
+} // namespace Daririv

@@ -1,0 +1,254 @@
+// The main window's print commands: the report's chapters offered, those
+// without data dropped with a word to the user, the stresses chapter's
+// panels asked for, the report written to a PDF file, the settings written
+// back whatever the answer; the drawing of the stresses with its title
+// block once the stresses window has run.
+
+#include "DaririvMainTest.h"
+#include "DaririvWindows.h"
+#include "FM_Cartouche.h"
+#include "FM_Print.h"
+#include "FM_ShearResult.h"
+#include "Fm_LiPanel.h"
+#include "PrintUtilities.h"
+#include "TorPlot.h"
+#include "TorPrint.h"
+#include "TorRunHvr.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+using namespace Daririv;
+
+namespace {
+class DaririvPrintCommand : public DaririvMainTest
+{
+protected:
+  void SetUp() override
+  {
+    DaririvMainTest::SetUp();
+    PrintUtilities::state().CurrentPrinter = PrintUtilities::PdfFilePrinter;
+    shearResults() = {};
+  }
+  void TearDown() override
+  {
+    shearResults() = {};
+    while (QApplication::overrideCursor())
+      QApplication::restoreOverrideCursor();
+    DaririvMainTest::TearDown();
+  }
+
+  // The print dialog answered: the chapters ticked, then a button; the
+  // panel dialog with its result type, the panels kept (all when empty)
+  // and its button.
+  void answer(std::vector<int> chapters, const char* button, int type = Fm_LiPanel::Normal, std::vector<int> panelRows = {},
+              const char* panelButton = "BT_OK")
+  {
+    myAnswerModal = [=, this](QDialog& dialog) {
+      if (auto* print = qobject_cast<FM_Print*>(&dialog)) {
+        myCaption = print->windowTitle().toStdString();
+        auto* list = print->findChild<QListWidget*>(QStringLiteral("LI_Print"));
+        myRows.clear();
+        for (int row = 0; row < list->count(); ++row) {
+          QListWidgetItem* item = list->item(row);
+          const int chapter = item->data(Qt::UserRole).toInt();
+          myRows.push_back({chapter, item->text().toStdString()});
+          item->setSelected(std::find(chapters.begin(), chapters.end(), chapter) != chapters.end());
+        }
+        print->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+      } else if (auto* panels = qobject_cast<Fm_LiPanel*>(&dialog)) {
+        myPanelCaption = panels->windowTitle().toStdString();
+        panels->OP_Detail[static_cast<std::size_t>(type)]->click();
+        if (!panelRows.empty()) {
+          panels->BT_Select_Click(1);
+          for (int row : panelRows)
+            panels->LI_Panel->item(row)->setSelected(true);
+        }
+        panels->findChild<QPushButton*>(QString::fromLatin1(panelButton))->click();
+      } else if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+        auto* plot = cartouche->findChild<QGroupBox*>(QStringLiteral("FR_Plot"));
+        myPlotFrameShown = plot != nullptr && !plot->isHidden();
+        myTitleBlock.clear();
+        for (std::size_t i = 1; i < cartouche->TX_Print.size(); ++i)
+          myTitleBlock.push_back(cartouche->TX_Print[i]->text().toStdString());
+        cartouche->BT_Ok->click();
+      }
+    };
+  }
+
+  // The stresses window's run on the example's first section at X.
+  void runStresses(float x = 108.5f)
+  {
+    FM_ShearResult window;
+    window.BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+    window.ChooseSection(1);
+    window.SetX(x);
+    ASSERT_TRUE(window.Run());
+  }
+
+  // The torsion calculation as the run dialog makes it.
+  void runCalculation()
+  {
+    ASSERT_TRUE(TorRunHvr::RunDaririv(program(), 0, std::string(VH_BULB_TABLE_DIR) + "/"));
+    TorControls::RefreshAll();
+    ASSERT_TRUE(program().RunOutputValid);
+  }
+
+  std::filesystem::path pdf() const { return myScratch / "report.pdf"; }
+
+  // The words of the PDF as pdftotext reads them.
+  std::string pdfText() const
+  {
+    const std::filesystem::path text = myScratch / "report.txt";
+    const std::string command = "pdftotext -layout '" + pdf().string() + "' '" + text.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+      return {};
+    std::ifstream in(text);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+
+  std::string myCaption, myPanelCaption;
+  std::vector<std::pair<int, std::string>> myRows;
+  bool myPlotFrameShown = true;
+  std::vector<std::string> myTitleBlock;
+};
+} // namespace
+
+TEST_F(DaririvPrintCommand, LoadsWithoutResultsAreDroppedWithAWordAndTheRestIsPrinted)
+{
+  FM_Main& window = startOnItem(3);
+  program().Model.HasResults = SuiteFalse;
+  myBoxes.files.push_back(pdf().string());
+  answer({TorPrint::ChapterInputData, TorPrint::ChapterLoads}, "BT_Ok");
+  window.ME_PrintData->trigger();
+
+  EXPECT_EQ(myCaption, "Print");
+  ASSERT_EQ(myRows.size(), 10u);
+  EXPECT_EQ(myRows[0], (std::pair<int, std::string>{0, "Front Page"}));
+  EXPECT_EQ(myRows[8], (std::pair<int, std::string>{8, "Transverse Beams: Shear Force"}));
+  EXPECT_EQ(myRows[9], (std::pair<int, std::string>{9, "Stresses"}));
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Please run calculation"});
+  ASSERT_TRUE(std::filesystem::exists(pdf()));
+  const std::string text = pdfText();
+  ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
+  EXPECT_NE(text.find("Input Data for Daririv calculations"), std::string::npos);
+  EXPECT_EQ(text.find("Integrated load components"), std::string::npos);
+  // The choice is made exactly ten chapters long.
+  EXPECT_EQ(printSettings().PrintItems.size(), 10u);
+}
+
+TEST_F(DaririvPrintCommand, TheFrontPageAloneNeedsNoCalculation)
+{
+  FM_Main& window = startOnItem(3);
+  program().Model.HasResults = SuiteFalse;
+  myBoxes.files.push_back(pdf().string());
+  answer({TorPrint::ChapterFrontPage}, "BT_Ok");
+  window.ME_PrintData->trigger();
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_TRUE(std::filesystem::exists(pdf()));
+}
+
+TEST_F(DaririvPrintCommand, AfterASaveTheRunsOutputIsStillPrinted)
+{
+  FM_Main& window = startOnItem(3);
+  runCalculation();
+  // Saving clears the unsaved results, not the run's output.
+  program().ResultsUnsaved = false;
+  myBoxes.files.push_back(pdf().string());
+  answer({TorPrint::ChapterSectionProperties, TorPrint::ChapterHatchwayResults, TorPrint::ChapterBeamShear}, "BT_Ok");
+  window.ME_PrintData->trigger();
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  ASSERT_TRUE(std::filesystem::exists(pdf()));
+  const std::string text = pdfText();
+  ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
+  EXPECT_NE(text.find("Geometric Properties for the section : "), std::string::npos);
+  EXPECT_NE(text.find("Elongation of the hatchway diagonal"), std::string::npos);
+  EXPECT_NE(text.find("Ship : "), std::string::npos);
+}
+
+TEST_F(DaririvPrintCommand, TheStressesChapterAsksForItsPanels)
+{
+  FM_Main& window = startOnItem(3);
+  // Before the stresses window has run, the chapter is refused.
+  myBoxes.files.push_back(pdf().string());
+  answer({TorPrint::ChapterStresses}, "BT_Ok");
+  window.ME_PrintData->trigger();
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please run calculation", "Nothing to print !"}));
+  EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "Fm_LiPanel"), 0);
+  // Nothing is left: no file asked for.
+  EXPECT_FALSE(std::filesystem::exists(pdf()));
+
+  runStresses();
+  myBoxes.messages.clear();
+  // Cancelled panel dialog: nothing printed.
+  answer({TorPrint::ChapterStresses}, "BT_Ok", Fm_LiPanel::Normal, {}, "BT_Cancel");
+  window.ME_PrintData->trigger();
+  EXPECT_EQ(myPanelCaption, "Local Scantling");
+  EXPECT_FALSE(std::filesystem::exists(pdf()));
+  EXPECT_TRUE(boxTexts().empty());
+
+  // Panel 1 chosen: its stresses in the three cases.
+  answer({TorPrint::ChapterStresses}, "BT_Ok", Fm_LiPanel::Normal, {0});
+  window.ME_PrintData->trigger();
+  ASSERT_TRUE(std::filesystem::exists(pdf()));
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const std::string text = pdfText();
+  ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
+  EXPECT_NE(text.find("Stresses - Case: Wave 60° - X = 108.5 m"), std::string::npos);
+  EXPECT_NE(text.find("Stresses - Case: Container - X = 108.5 m"), std::string::npos);
+}
+
+TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
+{
+  FM_Main& window = startOnItem(3);
+  window.ME_Plot->trigger();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Section to Print"});
+  EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "FM_Cartouche"), 0);
+
+  runStresses();
+  myBoxes.messages.clear();
+  shearResults().ShearComponent = 12;
+  shearResults().Data.LoadCase = 3;
+  myBoxes.files.push_back(pdf().string());
+  answer({}, "BT_Ok");
+  window.ME_Plot->trigger();
+  EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "FM_Cartouche"), 1);
+  EXPECT_FALSE(myPlotFrameShown) << "the torsion drawing has no drawing options";
+  ASSERT_EQ(myTitleBlock.size(), 7u);
+  EXPECT_EQ(myTitleBlock[6], "108.5") << "the eighth text is the abscissa of the stresses";
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  ASSERT_TRUE(std::filesystem::exists(pdf()));
+  const std::string text = pdfText();
+  ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
+  EXPECT_NE(text.find("Warping induced by warping moment"), std::string::npos);
+}
+
+TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)
+{
+  struct Case
+  {
+    int component, loadCase;
+    const char* title;
+  };
+  const Case cases[] = {
+      {10, 1, "Shear induced by horizontal shear force (gross scantling) - case wave 60 deg."},
+      {11, 2, "Shear induced by total internal torque (gross scantling) - case wave 120 deg."},
+      {12, 3, "Warping induced by warping moment (gross scantling) - case non uniform distribution of cargo (containers)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StressDrawingTitle(c.component, c.loadCase), c.title);
+
+  CartoucheRecord cartouche;
+  cartouche.InfoRight2 = "x = 100 m";
+  FillStressTitleBlock(cartouche, 108.25f);
+  EXPECT_EQ(cartouche.InfoRight2, "108.25");
+}
