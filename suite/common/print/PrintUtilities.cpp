@@ -122,6 +122,7 @@ void PrintUtilities::InitPage(PrintTarget& target, PrintSettings& settings)
   Draw::DrawSurface& dc = target.surface();
   target.FontBold = false;
   target.FontItalic = false;
+  state().PageTop = 0.0;
   if (target.isPrinter()) {
     target.SetCentimetreScale(-settings.LeftMargin, 0.0);
     dc.selectBrush({0x000000, Draw::BrushStyle::Solid});
@@ -175,6 +176,7 @@ void PrintUtilities::PrintPageHeader(PrintTarget& target, const PrintSettings& s
   PrintRightAligned(target, QString::fromStdString(asText(settings.HeaderRight3)));
   PrintRule(target);
   endLine(target);
+  state().PageTop = target.CurrentY;
   target.FontName = name;
   target.FontSize = size;
 }

@@ -47,6 +47,7 @@ struct State
   int PreviewLastPage = -1;      // last page of a finished document, -1 before
   std::string CurrentSymbolFont; // font named for "~" pieces; their letters print in the report font
   std::string CurrentPrinter;    // an installed printer's name or PdfFilePrinter; empty: the default
+  double PageTop = 0.0;          // cm: the print position under the current page's header, 0 without one
 };
 State& state();
 
@@ -90,6 +91,9 @@ void PrintPageHeader(PrintTarget& target, const PrintSettings& settings);
 void PrintPageFooter(PrintTarget& target, PrintSettings& settings);
 bool FitsOnPage(PrintTarget& target, double bottomMargin, double lineCount = 0.0);
 bool CheckPageBreak(PrintTarget& target, PrintSettings& settings, int lineCount = 0, bool noFooter = false);
+// Nothing printed yet on the current page but its header: a chapter that
+// wants a page of its own needs no new one.
+bool AtPageTop(const PrintTarget& target);
 // The end of a report: the last footer when `withFooter` (a report of more
 // than its front page), the printer's document ended or the preview's last
 // page kept for browsing, the preview window closed, the default pointer.

@@ -70,6 +70,7 @@ bool PrintUtilities::CheckPageBreak(PrintTarget& target, PrintSettings& settings
     if (!noFooter)
       PrintPageFooter(target, settings);
     target.NewPage();
+    state().PageTop = 0.0;
     PrintPageHeader(target, settings);
     return true;
   }
@@ -86,7 +87,14 @@ bool PrintUtilities::CheckPageBreak(PrintTarget& target, PrintSettings& settings
     store.emplace_back();
   QCoreApplication::processEvents();
   target.Cls();
+  state().PageTop = 0.0;
   return true;
+}
+
+bool PrintUtilities::AtPageTop(const PrintTarget& target)
+{
+  // A hundredth of a millimetre covers the rounding of the positions.
+  return target.CurrentY <= state().PageTop + 1e-3;
 }
 
 bool PrintUtilities::PrintCancelled(const PrintTarget& target)

@@ -37,7 +37,9 @@ bool torPlotChapter(PrintTarget& target, PrintSettings& settings, const DaririvM
                     int nextChapter)
 {
   bool paged = false;
-  if (target.CurrentY > 0.0)
+  // Below the page's header something is printed already: the plots
+  // begin a page of their own, never one holding a header alone.
+  if (!PrintUtilities::AtPageTop(target))
     paged = torPlotNewPage(target, settings);
 
   double h = std::min(TorPlotBandHeight, target.ScaleHeight());

@@ -312,3 +312,31 @@ TEST_F(TorPrintReport, TheLoadsBeginOnTheirOwnPageAfterTheInputData)
   EXPECT_FALSE(ReportPages::Has(printed[0], "Integrated load components"));
   EXPECT_TRUE(ReportPages::Has(printed[1], "Case Wave 60° - Integrated load components"));
 }
+
+// A plot chapter that begins right under a page's header keeps that page:
+// no page of the report holds a header alone.
+TEST_F(TorPrintReport, NoPageHoldsAHeaderAlone)
+{
+  struct Case
+  {
+    std::vector<std::int16_t> chosen;
+    std::size_t pages;
+  };
+  const std::vector<Case> cases{
+      {Chosen({3, 6}), 4}, // two plot chapters, cases 1 and 2 on one page, 3 on the next
+      {Chosen({4, 6}), 3}, // the properties' page, then the bimoment's plots
+      {Chosen({1, 3}), 3}, // the input data's page, then the loads' plots
+  };
+  for (const Case& c : cases) {
+    Draw::RecordingSurface printer{2100, 2970, 254};
+    {
+      PrintTarget target{printer, "report"};
+      mySettings.PrintItems = c.chosen;
+      TorPrint::PrintReport(target, mySettings, myState, TorPrint::ReportInputs{});
+    }
+    const auto printed = ReportPages::Recorded(printer);
+    EXPECT_EQ(printed.size(), c.pages) << ::testing::PrintToString(c.chosen);
+    for (std::size_t p = 0; p < printed.size(); ++p)
+      EXPECT_GT(printed[p].size(), 10u) << ::testing::PrintToString(c.chosen) << " page " << p + 1 << " holds its header alone";
+  }
+}
