@@ -163,7 +163,6 @@ void FM_Main::buildToolbars()
   SS_File =
       MainWindowMenus::AddToolbar(this, "SS_File", {{"Save", "Save current section"}, {"Print", "Print Data"}, {"Exit", "Exit Kespin"}});
   SS_File->setWindowTitle(QStringLiteral("File"));
-  SS_File->setBtnEnabled(1, false);
   connect(SS_File, &ZqToolbar::buttonClicked, this, &FM_Main::SS_File_Click);
 
   SS_Objects = MainWindowMenus::AddToolbar(this, "SS_Objects", {{"Run calculation", "Run calculation"}});

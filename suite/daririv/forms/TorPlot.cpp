@@ -9,6 +9,7 @@
 #include "FiBSD2000.h"
 #include "GrKespDraw.h"
 #include "KernelDrawing.h"
+#include "Maffect.h"
 #include "Mcontrols.h"
 #include "PictureBox.h"
 #include "TheMain.h"
@@ -38,6 +39,8 @@ void fillStressProgram(KernelProgram& p)
   p.Bsd = program().Bsd;
   p.Section = shear.ShearSection;
   p.Section.CurPanel = static_cast<std::int16_t>(shear.CurrentPanel);
+  if (p.Section.NPanels >= 1)
+    FIke2::ComputeSectionExtent(p.Bsd, p.Section);
   FillShearDrawing(shear.Data, shear.Drawing);
   p.Results = shear.Drawing;
   p.View = screenView();
@@ -57,7 +60,10 @@ void drawStressPreview(Draw::PictureBox& picture, const KernelProgram& p)
   ViewOptions view = p.View;
   KernelDrawing::ReadPrinterSizes(p.SettingsFile, view);
   KernelDrawing::ReadPrinterColours(p.SettingsFile, view, false);
-  view.ShowShearFlow = SuiteTrue;
+  // The elements and colours the plot itself gives the page.
+  Mcontrols::ComposeViewOptions(view, p.Always, StressViewMode, 0.0f);
+  view.PanelOutlines = view.Strakes != 0 ? SuiteFalse : SuiteTrue;
+  Maffect::AffectColors(section, view, StressViewMode);
   FIke2::ComputeSectionExtent(p.Bsd, section);
   FIke2::ScalePictureToRecord(picture, section, view);
   FIke2::SetPictureWindow(picture);

@@ -52,6 +52,21 @@ QString inputSectionName(const DaririvHold& hold)
   return ReportText::Plain(Outils::Trim(hold.Section.Main.Name));
 }
 
+// The section's name ends at its column; a name too long for the room
+// after the abscissae starts a blank after them instead of running into
+// them.
+void inputSectionCell(PrintTarget& target, const QString& name)
+{
+  const double blank = target.TextWidth(QStringLiteral(" "));
+  const double room = PrintUtilities::TabToX(target, 60) - target.CurrentX - blank;
+  if (PrintUtilities::PrintRichText(target, name, true) <= room) {
+    PrintUtilities::PrintCellRight(target, 60, name);
+    return;
+  }
+  target.CurrentX += blank;
+  PrintUtilities::PrintRichText(target, name);
+}
+
 void inputRule(PrintTarget& target, const std::vector<int>& columns)
 {
   PrintUtilities::PrintRule(target, PrintUtilities::LastTabX(target, columns));
@@ -103,7 +118,7 @@ void inputHoldTable(PrintTarget& target, PrintSettings& settings, const DaririvM
     PrintCellRight(target, 5, k);
     PrintCellNumber(target, 15, hold.Xst);
     PrintCellNumber(target, 28, hold.Xend);
-    PrintCellRight(target, 60, inputSectionName(hold));
+    inputSectionCell(target, inputSectionName(hold));
     PrintCellCentered(target, 75, int(SuiteList::upperBound(hold.TransBeams)));
     PrintCellCentered(target, 88, int(SuiteList::upperBound(hold.LongBeams)));
     PrintUtilities::NewLine(target);

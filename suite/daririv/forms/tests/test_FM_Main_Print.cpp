@@ -10,6 +10,7 @@
 #include "FM_Print.h"
 #include "FM_ShearResult.h"
 #include "Fm_LiPanel.h"
+#include "IniCommon.h"
 #include "PrintUtilities.h"
 #include "TorPlot.h"
 #include "TorPrint.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -152,9 +154,37 @@ TEST_F(DaririvPrintCommand, TheFrontPageAloneNeedsNoCalculation)
   program().Model.HasResults = SuiteFalse;
   myBoxes.files.push_back(pdf().string());
   answer({TorPrint::ChapterFrontPage}, "BT_Ok");
-  window.ME_PrintData->trigger();
+  // The file toolbar's print button is the menu's command.
+  ASSERT_TRUE(window.SS_File->BtnEnabled(1));
+  QToolButton* print = nullptr;
+  for (QToolButton* button : window.SS_File->findChildren<QToolButton*>())
+    if (button->text() == QLatin1String("Print"))
+      print = button;
+  ASSERT_NE(print, nullptr);
+  print->click();
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_Print"});
   EXPECT_TRUE(boxTexts().empty());
   EXPECT_TRUE(std::filesystem::exists(pdf()));
+}
+
+TEST_F(DaririvPrintCommand, CancelPrintsNothingAndStillWritesTheSettingsBack)
+{
+  FM_Main& window = startOnItem(3);
+  const auto settingsText = [this] {
+    std::ifstream in(settings() / TheMain::SettingsFile);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  };
+  ASSERT_EQ(settingsText().find("[Print Data]"), std::string::npos);
+  answer({TorPrint::ChapterInputData}, "BT_Cancel");
+  window.ME_PrintData->trigger();
+  EXPECT_FALSE(std::filesystem::exists(pdf()));
+  EXPECT_TRUE(boxTexts().empty());
+  EXPECT_NE(settingsText().find("[Print Data]"), std::string::npos);
+  PrintSettings written;
+  IniCommon::ReadPrintData(TheMain::SettingsFile, written);
+  EXPECT_EQ(written.FontSize, printSettings().FontSize);
 }
 
 TEST_F(DaririvPrintCommand, AfterASaveTheRunsOutputIsStillPrinted)

@@ -325,3 +325,18 @@ TEST_F(TorPrintInput, HoldsTheModelNoLongerHasArePassedOver)
   const std::vector<std::string> printed = printProperties();
   EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](const std::string& t) { return t.rfind(PropertiesTitle, 0) == 0; }), 1);
 }
+
+// A section name too long for its column starts after the hold's
+// abscissae rather than over them; a short one ends at its column.
+TEST_F(TorPrintInput, ALongSectionNameKeepsClearOfTheAbscissae)
+{
+  myState.Model.Holds[2].Section.Main.Name = "Midship section fr. 129, hold No.5";
+  printInput();
+  const Draw::RecordedCall xEnd = textAt("70.500");
+  const Draw::RecordedCall longName = textAt("Midship section fr. 129, hold No.5");
+  const double xEndRight = xEnd.points.at(0).x / UnitsPerCm + myTarget.TextWidth(QStringLiteral("70.500"));
+  EXPECT_GT(longName.points.at(0).x / UnitsPerCm, xEndRight);
+  const Draw::RecordedCall shortName = textAt("MIDSHIP A");
+  const double shortRight = shortName.points.at(0).x / UnitsPerCm + myTarget.TextWidth(QStringLiteral("MIDSHIP A"));
+  EXPECT_NEAR(shortRight, PrintUtilities::TabToX(myTarget, 60), 0.05);
+}
