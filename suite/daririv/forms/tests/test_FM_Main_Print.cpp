@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -116,6 +117,22 @@ protected:
     std::stringstream all;
     all << in.rdbuf();
     return all.str();
+  }
+
+  // Dark pixels of the PDF's first page, drawn small, in the middle half of
+  // its width and height.
+  int inkInTheMiddle() const
+  {
+    const std::filesystem::path stem = myScratch / "page";
+    const std::string command = "pdftoppm -r 30 -gray -singlefile '" + pdf().string() + "' '" + stem.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+      return -1;
+    const QImage page(QString::fromStdString(stem.string() + ".pgm"));
+    int ink = 0;
+    for (int y = page.height() / 4; y < page.height() * 3 / 4; ++y)
+      for (int x = page.width() / 4; x < page.width() * 3 / 4; ++x)
+        ink += qGray(page.pixel(x, y)) < 160 ? 1 : 0;
+    return ink;
   }
 
   std::string myCaption, myPanelCaption;
@@ -260,6 +277,8 @@ TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
   const std::string text = pdfText();
   ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
   EXPECT_NE(text.find("Warping induced by warping moment"), std::string::npos);
+  // The section and its diagram fill the page inside the frame.
+  EXPECT_GT(inkInTheMiddle(), 100);
 }
 
 TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)
