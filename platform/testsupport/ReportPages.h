@@ -27,6 +27,29 @@ inline std::vector<std::vector<std::string>> Recorded(const Draw::RecordingSurfa
   return result;
 }
 
+// A recorded text where it was drawn: its upper left corner in centimetres
+// (the surface's pixels at `unitsPerCm`) and its page, 1 the first.
+struct PlacedText
+{
+  std::string text;
+  double x = 0.0, y = 0.0;
+  int page = 0;
+};
+
+// Every non-empty text of the recording printer, in the order drawn.
+inline std::vector<PlacedText> Placed(const Draw::RecordingSurface& printer, double unitsPerCm)
+{
+  std::vector<PlacedText> out;
+  int page = 0;
+  for (const Draw::RecordedCall& call : printer.calls()) {
+    if (call.call == Draw::Call::StartPage)
+      ++page;
+    else if (call.call == Draw::Call::Text && !call.text.empty())
+      out.push_back({call.text, call.points[0].x / unitsPerCm, call.points[0].y / unitsPerCm, page});
+  }
+  return out;
+}
+
 inline bool Has(const std::vector<std::string>& texts, const std::string& text)
 {
   return std::find(texts.begin(), texts.end(), text) != texts.end();

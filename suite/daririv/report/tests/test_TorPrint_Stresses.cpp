@@ -16,6 +16,7 @@
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportPages.h"
 #include "RuleRunRecord.h"
 #include "SuiteProgram.h"
 #include "TorPrint.h"
@@ -36,12 +37,7 @@ constexpr double StressUnitsPerCm = 10000.0;
 const std::string StressWaveTitle = "Stresses - Case: Wave 60° - X = 108.5 m";
 
 // One text drawn: where (cm) and on which page.
-struct StressText
-{
-  std::string text;
-  double x = 0.0, y = 0.0;
-  int page = 0;
-};
+using StressText = ReportPages::PlacedText;
 
 // The texts of one printed line, left to right.
 struct StressRow
@@ -92,18 +88,7 @@ public:
     PrintUtilities::InitPage(*target, settings);
   }
 
-  std::vector<StressText> printed() const
-  {
-    std::vector<StressText> out;
-    int page = 0;
-    for (const Draw::RecordedCall& call : surface->calls()) {
-      if (call.call == Draw::Call::StartPage)
-        ++page;
-      else if (call.call == Draw::Call::Text && !call.text.empty())
-        out.push_back({call.text, call.points[0].x / StressUnitsPerCm, call.points[0].y / StressUnitsPerCm, page});
-    }
-    return out;
-  }
+  std::vector<StressText> printed() const { return ReportPages::Placed(*surface, StressUnitsPerCm); }
 
   // Every printed line, in page order, top down.
   std::vector<StressRow> rows() const

@@ -17,6 +17,7 @@
 #include "PrintTransverse.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
+#include "ReportPages.h"
 #include "ReportTestSupport.h"
 #include "RuleRunRecord.h"
 #include "RunFixtures.h"
@@ -50,12 +51,7 @@ std::string fmt(float value, const char* pattern)
 }
 
 // One text drawn: where (cm, the target's coordinates) and on which page.
-struct Printed
-{
-  std::string text;
-  double x = 0.0, y = 0.0;
-  int page = 0;
-};
+using Printed = ReportPages::PlacedText;
 
 void setUpSettings(PrintSettings& settings)
 {
@@ -81,18 +77,7 @@ public:
     PrintUtilities::InitPage(*target, settings);
   }
 
-  std::vector<Printed> printed() const
-  {
-    std::vector<Printed> out;
-    int page = 0;
-    for (const Draw::RecordedCall& call : surface->calls()) {
-      if (call.call == Draw::Call::StartPage)
-        ++page;
-      else if (call.call == Draw::Call::Text && !call.text.empty())
-        out.push_back({call.text, call.points[0].x / UnitsPerCm, call.points[0].y / UnitsPerCm, page});
-    }
-    return out;
-  }
+  std::vector<Printed> printed() const { return ReportPages::Placed(*surface, UnitsPerCm); }
   std::vector<std::string> texts() const
   {
     std::vector<std::string> out;
