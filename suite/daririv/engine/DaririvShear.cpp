@@ -85,7 +85,7 @@ void FillShearDrawing(const ShearSectionData& data, ::RuleRunResults& drawing)
     // The local analysis gives the Saint Venant flows of a unit torque
     // times G/E; the pure torque takes E/G so that a closed cell carries
     // T / 2At.
-    hullGirder.Coefficients[c][4] = float(double(data.GlobalsAtX[4][c]) * (Hvr32::YoungModulus / Hvr32::ShearModulus));
+    hullGirder.Coefficients[c][4] = float(double(data.GlobalsAtX[4][c]) * Hvr32::SaintVenantTorqueFactor);
   }
   if (!data.Valid)
     return;

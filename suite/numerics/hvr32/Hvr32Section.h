@@ -23,6 +23,9 @@ namespace Hvr32 {
 // kN/m² for the global one: the same numbers).
 constexpr double YoungModulus = 206000000.0;
 constexpr double ShearModulus = 79230776.0; // E / 2.6 as the single-precision value
+// The unit Saint Venant stresses of the local analysis carry G / E: a real
+// pure torque (G·J·θ') gives stresses through them once multiplied by E / G.
+constexpr double SaintVenantTorqueFactor = YoungModulus / ShearModulus;
 constexpr int TorsionCentreIterationLimit = 100;
 constexpr double TorsionCentreTolerance = 0.001;
 

@@ -1,11 +1,10 @@
 #include "CStresses.h"
 
-#include "Occur.h"
-
 #include "CRuleKernel.h"
+#include "Hvr32Section.h"
+#include "Occur.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
-
 #include "TextException.h"
 
 #include <algorithm>
@@ -433,8 +432,11 @@ float HullGirderCriterionStress(int criterion, const BsdRecord& bsd, const RuleR
       return 0.0f;
     for (int j = 1; j <= 2; ++j) {
       double torque = 0.0;
+      // The unit Saint Venant flow carries G/E, the torsion results the
+      // real pure torque: E/G brings a closed cell to T / 2At.
       for (int i = 1; i <= 3; ++i)
-        torque = std::max(torque, std::fabs(unit(j, UnitSaintVenant) * SaintVenantTorque(check, i) + unit(j, UnitWarping) * WarpingTorque(check, i)));
+        torque = std::max(torque, std::fabs(unit(j, UnitSaintVenant) * SaintVenantTorque(check, i) * Hvr32::SaintVenantTorqueFactor +
+                                            unit(j, UnitWarping) * WarpingTorque(check, i)));
       value = std::max(value, std::fabs(unit(j, UnitShear) * loads.TotalShear) + torque);
     }
     break;

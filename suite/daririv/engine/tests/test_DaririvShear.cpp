@@ -4,7 +4,7 @@
 // the results record the section drawing reads.
 
 #include "CShear.h"
-#include "DaririvBoxSection.h"
+#include "ClosedBoxSection.h"
 #include "DaririvShear.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"

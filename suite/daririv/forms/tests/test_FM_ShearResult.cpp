@@ -3,7 +3,7 @@
 // example's section, the results forgotten after a change, and the Bredt
 // stress of a closed box under the container torque.
 
-#include "DaririvBoxSection.h"
+#include "ClosedBoxSection.h"
 #include "DaririvProgram.h"
 #include "FIke2.h"
 #include "FM_ShearResult.h"

@@ -10,7 +10,7 @@
 // 3 from 70.5 to 95 m on "MIDSHIP A" again with two longitudinal girders.
 // The analysis numbered the sections 1 (A) and 2 (B).
 
-#include "DaririvBoxSection.h"
+#include "ClosedBoxSection.h"
 #include "DaririvState.h"
 #include "PrintTestSupport.h"
 #include "ReportPages.h"

@@ -5,7 +5,7 @@
 // between the pairs; a closed box under the container torque, whose walls
 // carry the Bredt stress; and the example's section at 108.5 m.
 
-#include "DaririvBoxSection.h"
+#include "ClosedBoxSection.h"
 #include "FIBulbData.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"

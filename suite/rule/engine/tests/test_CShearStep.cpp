@@ -1,17 +1,18 @@
 // The shear flow step and the navigation over the occurrences that carry
 // shear results.
 
-#include "CShear.h"
-#include "NetScantlings.h"
-#include "RunFixtures.h"
 #include "CIniEPP.h"
 #include "CIniKespResult.h"
+#include "CShear.h"
+#include "CStresses.h"
+#include "ClosedBoxSection.h"
 #include "FIBulbData.h"
+#include "NetScantlings.h"
 #include "Occur.h"
-
-#include <gtest/gtest.h>
+#include "RunFixtures.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 OccurrenceList shearNavigationList(const std::vector<std::pair<std::int32_t, std::int16_t>>& kindsAndLinks)
@@ -110,4 +111,42 @@ TEST_F(ShearStep, AnInputThatCannotBeBuiltLeavesTheMarkerUnsetAndTheResultsAsThe
   ASSERT_FALSE(messages().empty());
   EXPECT_EQ(0u, messages().back().find("Shear calculation: ")) << messages().back();
   EXPECT_EQ(before, globals.Run.Occurrences);
+}
+
+// A closed box 10 m x 5 m, walls of 12 mm, under a Saint Venant torque of
+// 1000 kN·m from the torsion results: the torque's part of the combined
+// shear stress of every plate is Bredt's T / 2At, the same in every wall.
+TEST_F(ShearStep, TheTorqueShearStressOfAClosedCellIsBredts)
+{
+  load(1);
+  const SectionRecord box = shearBox();
+  KespRule::RuleRunResults& run = globals.Run;
+  run.Occurrences = Occur::ComputeAllOccurrences(box);
+  KespRule::CIniKespResult::IniKespResult(globals.Bsd, box, run);
+  FIBulbData::LoadBulbData(bulbs, globals.Bsd, globals.DataFolder);
+  bool done = false;
+  KespRule::CShear::RunShear(false, box, globals.Bsd, run, bulbs, done);
+  ASSERT_TRUE(done);
+
+  run.Options.UseDaririvResults = true;
+  run.Global.Loads.TotalShear = 0.0f;
+  const float torque = 1000.0f;
+  run.Global.Check.DaririvValues = {};
+  run.Global.Check.DaririvValues[KespRule::CStresses::SaintVenantKind][3] = torque;
+  const double bredt = torque / (2.0 * 50.0 * 0.012) * 0.001; // N/mm²
+  int checked = 0;
+  for (int p = 1; p <= 4; ++p) {
+    const OccurrenceList& list = run.Occurrences[std::size_t(p)];
+    KespRule::EppCalcContext plate;
+    plate.Kind = 1.0f;
+    plate.Material = 1;
+    plate.Bending = 100.0f;
+    plate.First = 1;
+    plate.Last = static_cast<std::int16_t>(list.size() - 1);
+    ASSERT_GE(plate.Last, 2) << "panel " << p;
+    const double tau = KespRule::CStresses::HullGirderCriterionStress(4, globals.Bsd, run, plate, list);
+    EXPECT_NEAR(tau, bredt, 0.01 * bredt) << "panel " << p;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 4);
 }

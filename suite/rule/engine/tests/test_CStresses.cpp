@@ -502,9 +502,11 @@ TEST_F(StressTest, CriterionStressesWithTorsion)
   const double hog = 2.5 * 152.0 + 2000.0 - 50000.0 + 0.4 * 20000.0;
   const double sag = 2.5 * 152.0 + 2000.0 + 8000.0 + 0.4 * 30000.0;
   EXPECT_NEAR(KespRule::CStresses::HullGirderCriterionStress(2, bsd, run, s, occurrences), std::max(hog, sag) * 0.001, 1e-4);
-  // 4: per end |u_Q Q_T| + the largest |u_SV T_SV,i + u_W T_W,i|.
-  const double c4end1 = 122.0 * 1000.0 + std::max(std::fabs(132.0 + 142.0), std::fabs(132.0 * -3.0 + 142.0));
-  const double c4end2 = 321.0 * 1000.0 + std::max(std::fabs(331.0 + 341.0), std::fabs(331.0 * -3.0 + 341.0));
+  // 4: per end |u_Q Q_T| + the largest |u_SV T_SV,i E/G + u_W T_W,i| (the
+  // unit Saint Venant flow carries G/E).
+  const double eg = 206000000.0 / 79230776.0;
+  const double c4end1 = 122.0 * 1000.0 + std::max(std::fabs(132.0 * eg + 142.0), std::fabs(132.0 * -3.0 * eg + 142.0));
+  const double c4end2 = 321.0 * 1000.0 + std::max(std::fabs(331.0 * eg + 341.0), std::fabs(331.0 * -3.0 * eg + 341.0));
   EXPECT_NEAR(KespRule::CStresses::HullGirderCriterionStress(4, bsd, run, p, occurrences), std::max(c4end1, c4end2) * 0.001, 1e-3);
   EXPECT_EQ(KespRule::CStresses::HullGirderCriterionStress(4, bsd, run, s, occurrences), 0.0f);
 }

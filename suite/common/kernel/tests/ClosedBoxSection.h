@@ -1,5 +1,5 @@
 #pragma once
-// A small closed section for the torsion program's shear tests, where the
+// A small closed section for the shear and torsion tests, where the
 // Bredt stress T / 2At is known by hand.
 
 #include "KernelFixtures.h"
