@@ -3,12 +3,25 @@
 #include "Vbrt.h"
 #include "ZqUtil32.h"
 
+#include <QLocale>
+#include <QString>
 #include <cmath>
 
 int Outils::ParseValues(const std::string& line, std::vector<double>& values)
 {
   values.assign(401, 0.0); // values(1..400); element 0 is not used
   return ZqUtil32::GetValsC(line, values.data() + 1, 400);
+}
+
+std::optional<double> Outils::ReadTypedNumber(const std::string& text)
+{
+  QLocale c = QLocale::c();
+  c.setNumberOptions(QLocale::RejectGroupSeparator);
+  bool ok = false;
+  const double value = c.toDouble(QString::fromStdString(text).trimmed(), &ok);
+  if (!ok || !std::isfinite(value))
+    return std::nullopt;
+  return value;
 }
 
 float Outils::RoundTo(float value, int n)

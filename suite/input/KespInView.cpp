@@ -211,11 +211,7 @@ void KespInView::DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& 
   // No panel is drawn as the current one.
   section.CurPanel = 0;
   FIke2::ComputeSectionExtent(state.Bsd, section);
-  ViewOptions options = state.View;
-  KernelDrawing::ReadPrinterSizes(state.SettingsFile, options);
-  KernelDrawing::ReadPrinterColours(state.SettingsFile, options, false);
-  Mcontrols::ComposeViewOptions(options, elements, state.ObjectKind, 0.0f);
-  options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
+  ViewOptions options = KernelDrawing::PlotPreviewOptions(state.SettingsFile, state.View, elements, state.ObjectKind);
   KespInColours::Colour(section, options, state.ObjectKind, state.Bsd);
   FIke2::ScalePictureToRecord(picture, section, options);
   FIke2::SetPictureWindow(picture);

@@ -131,11 +131,7 @@ void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements, st
   SectionRecord section = s.Section;
   FIke2::ComputeSectionExtent(s.Bsd, section);
   // The preview shows the page in the printer's sizes and colours.
-  ViewOptions options = s.View;
-  KernelDrawing::ReadPrinterSizes(s.SettingsFile, options);
-  KernelDrawing::ReadPrinterColours(s.SettingsFile, options, false);
-  Mcontrols::ComposeViewOptions(options, elements, mode, 0.0f);
-  options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
+  ViewOptions options = KernelDrawing::PlotPreviewOptions(s.SettingsFile, s.View, elements, mode);
   Maffect::AffectColors(section, options, mode, Tracing::ColourInputsOf(host()));
   FIke2::ScalePictureToRecord(picture, section, options);
   FIke2::SetPictureWindow(picture);

@@ -1,10 +1,10 @@
 #include "BhaNumberEntry.h"
 
 #include "BhaProgramControls.h"
+#include "Outils.h"
 #include "OutilsForms.h"
 #include "ZqInput.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -65,11 +65,5 @@ bool BhaNumberEntry::finish()
 std::optional<double> BhaNumberEntry::ReadNumber(const QString& text)
 {
   // "1,5" is refused, not read as 15.
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double value = c.toDouble(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(value))
-    return std::nullopt;
-  return value;
+  return Outils::ReadTypedNumber(text.toStdString());
 }

@@ -102,3 +102,19 @@ TEST(OutilsGeneral, HoldShipTypes)
   }
 }
 } // namespace
+
+// A number typed in a box: the C locale only, no group separators, finite.
+TEST(OutilsReadTypedNumber, TakesPlainNumbersAndRefusesTheRest)
+{
+  struct Case
+  {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"1.5", 1.5},       {" -2 ", -2.0},        {"3e2", 300.0},        {"1,5", std::nullopt}, {"1,000", std::nullopt},
+      {"", std::nullopt}, {"abc", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e400", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Outils::ReadTypedNumber(c.text), c.value) << '"' << c.text << '"';
+}

@@ -2,6 +2,7 @@
 
 #include "CIniDataforHvr.h"
 #include "CShear.h"
+#include "GrKespDraw.h"
 #include "Hvr32Section.h"
 #include "MHyperShared.h"
 #include "ShearElements.h"
@@ -70,6 +71,21 @@ void CShear::InitStrakeResults(const BsdRecord& bsd, const SectionRecord& sectio
   strakes.assign(static_cast<std::size_t>(panels) + 1, {});
   for (int p = 1; p <= panels; ++p)
     KespRule::CIniKespResult::InitStrakeResults(bsd, section, strakes[static_cast<std::size_t>(p)], static_cast<std::int16_t>(p));
+}
+
+float StressFactor(const ShearSectionData& data, const SectionRecord& section, std::size_t panel, const OccurrenceRecord& occurrence)
+{
+  if (panel >= section.Panels.size() || panel >= data.Strakes.size())
+    return 0.0f;
+  const std::vector<KespRule::StrakeResult>& strakes = data.Strakes[panel];
+  if (occurrence.Strake < 1 || static_cast<std::size_t>(occurrence.Strake) >= strakes.size())
+    return 0.0f;
+  return section.Panels[panel].Bending / 100.0f * strakes[static_cast<std::size_t>(occurrence.Strake)].ModulusFactor;
+}
+
+double OccurrenceStress(const OccurrenceRecord& occurrence, int component, int side, const HullGirderResults& globals, float factor)
+{
+  return GrKesp::ShearValue(KespRule::ShearElementOf(occurrence), component, side, globals, factor) * 0.001;
 }
 
 void FillShearDrawing(const ShearSectionData& data, ::RuleRunResults& drawing)

@@ -19,6 +19,7 @@
 #include "RuleResultRecord.h"
 #include "SectionRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -86,5 +87,16 @@ bool ShearSectionRun(const BsdRecord& bsd, const SectionRecord& section, const :
 // case, the current case as the row used. Data that are not valid give no
 // shear elements, so that the drawing shows the section alone.
 void FillShearDrawing(const ShearSectionData& data, ::RuleRunResults& drawing);
+
+// The factor of an occurrence's stresses in panel `panel`: the panel's
+// bending efficiency times the modulus ratio of the strake the occurrence
+// lies on; 0 for a strake the run holds no result for, or a panel the
+// section does not have.
+float StressFactor(const ShearSectionData& data, const SectionRecord& section, std::size_t panel, const OccurrenceRecord& occurrence);
+
+// The stress of component 10, 11 or 12 on side 1 (the element that starts
+// at the occurrence) or 0 (the one that ends there), N/mm², in the load
+// case of the drawing's torsion results.
+double OccurrenceStress(const OccurrenceRecord& occurrence, int component, int side, const HullGirderResults& globals, float factor);
 
 } // namespace Daririv

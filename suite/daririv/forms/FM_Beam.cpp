@@ -24,7 +24,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -64,12 +63,10 @@ QRegularExpression beamEntryPattern(BeamEntryKind kind)
 
 std::optional<double> beamReadNumber(const QString& text, BeamEntryKind kind)
 {
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double value = c.toDouble(text.trimmed(), &ok);
-  if (!ok || !std::isfinite(value))
+  const std::optional<double> typed = Outils::ReadTypedNumber(text.toStdString());
+  if (!typed)
     return std::nullopt;
+  const double value = *typed;
   if (kind != BeamEntryKind::Signed && value < 0.0)
     return std::nullopt;
   if (kind == BeamEntryKind::Whole && (value != std::floor(value) || value > 32767.0))

@@ -2,6 +2,7 @@
 
 #include "DaririvProgram.h"
 #include "NamedControl.h"
+#include "Outils.h"
 #include "OutilsForms.h"
 #include "TorControls.h"
 #include "TorRunHvr.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -308,12 +308,10 @@ void FM_Loads::EnableLoadControls()
 
 std::optional<double> FM_Loads::readEntry(const ZqInput* box) const
 {
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double value = c.toDouble(box->text().trimmed(), &ok);
-  if (!ok || !std::isfinite(value))
+  const std::optional<double> typed = Outils::ReadTypedNumber(box->text().toStdString());
+  if (!typed)
     return std::nullopt;
+  const double value = *typed;
   const auto bounds = myBounds.find(box);
   if (bounds != myBounds.end() && (value < bounds->second.minimum || value > bounds->second.maximum))
     return std::nullopt;

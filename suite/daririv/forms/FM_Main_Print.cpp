@@ -50,11 +50,6 @@ bool chooseStressPanels(QWidget* parent, TorPrint::StressInputs& stresses)
   return true;
 }
 
-bool chosen(const PrintSettings& settings, int chapter)
-{
-  return chapter < static_cast<int>(settings.PrintItems.size()) && settings.PrintItems[static_cast<std::size_t>(chapter)] != 0;
-}
-
 void printReportOn(PrintTarget& target, PrintSettings& settings, const TorPrint::StressInputs& stresses)
 {
   TorPrint::ReportInputs inputs;
@@ -93,7 +88,7 @@ void FM_Main::ME_PrintData_Click()
     // The front page needs no data; every other chapter without its data is
     // dropped, the user told once for each.
     for (int chapter = 1; chapter < TorPrint::ChapterCount; ++chapter)
-      if (chosen(settings, chapter) && !TorPrint::ChapterAvailable(chapter, state))
+      if (TorPrint::ChapterChosen(settings, chapter) && !TorPrint::ChapterAvailable(chapter, state))
         settings.PrintItems[static_cast<std::size_t>(chapter)] = SuiteFalse;
 
     TorPrint::StressInputs stresses;
@@ -102,7 +97,7 @@ void FM_Main::ME_PrintData_Click()
     stresses.Data = &shear.Data;
     stresses.X = shear.ShearX;
     bool go = true;
-    if (chosen(settings, TorPrint::ChapterStresses)) {
+    if (TorPrint::ChapterChosen(settings, TorPrint::ChapterStresses)) {
       go = chooseStressPanels(this, stresses);
       if (go && stresses.PanelSelection.empty() && stresses.ResultDetail != 3)
         settings.PrintItems[TorPrint::ChapterStresses] = SuiteFalse;

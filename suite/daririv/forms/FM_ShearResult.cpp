@@ -8,7 +8,6 @@
 #include "GrKesp_Geometry.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
-#include "ShearElements.h"
 #include "TorControls.h"
 #include "TorPrint.h"
 #include "ZqInput.h"
@@ -86,18 +85,11 @@ ElementStresses StressesAt(const ShearResultState& state, int panel, int current
   if (p == current)
     return out;
   // A strake without a result record carries nothing rather than a stray value.
-  float strakeFactor = 0.0f;
-  if (panel < static_cast<int>(data.Strakes.size())) {
-    const auto& strakes = data.Strakes[static_cast<std::size_t>(panel)];
-    if (c.Strake >= 1 && c.Strake < static_cast<int>(strakes.size()))
-      strakeFactor = strakes[static_cast<std::size_t>(c.Strake)].ModulusFactor;
-  }
-  const float factor = state.ShearSection.Panels[static_cast<std::size_t>(panel)].Bending / 100.0f * strakeFactor;
+  const float factor = StressFactor(data, state.ShearSection, static_cast<std::size_t>(panel), c);
   HullGirderResults globals = state.Drawing.HullGirder;
   globals.TypeCode = data.LoadCase;
-  out.Start =
-      GrKesp::ShearValue(KespRule::ShearElementOf(list[static_cast<std::size_t>(p)]), state.ShearComponent, 1, globals, factor) * 0.001;
-  out.End = GrKesp::ShearValue(KespRule::ShearElementOf(c), state.ShearComponent, 0, globals, factor) * 0.001;
+  out.Start = OccurrenceStress(list[static_cast<std::size_t>(p)], state.ShearComponent, 1, globals, factor);
+  out.End = OccurrenceStress(c, state.ShearComponent, 0, globals, factor);
   return out;
 }
 

@@ -10,7 +10,6 @@
 #include "GrKespDraw.h"
 #include "KernelDrawing.h"
 #include "Maffect.h"
-#include "Mcontrols.h"
 #include "PictureBox.h"
 #include "TheMain.h"
 #include "TitleBlockDialog.h"
@@ -51,20 +50,22 @@ void fillStressProgram(KernelProgram& p)
   p.SettingsFile = TheMain::SettingsFile;
 }
 
+// The program's view of the stress drawing that the plot reads.
+KernelProgram& stressProgram()
+{
+  static KernelProgram p;
+  return p;
+}
+
 // The dialog's preview: the diagram in the printer's sizes.
 void drawStressPreview(Draw::PictureBox& picture, const KernelProgram& p)
 {
   if (picture.surface == nullptr || !FiBSD2000::IsBsdComplete(p.Bsd) || p.Section.NPanels < 1)
     return;
-  SectionRecord section = p.Section;
-  ViewOptions view = p.View;
-  KernelDrawing::ReadPrinterSizes(p.SettingsFile, view);
-  KernelDrawing::ReadPrinterColours(p.SettingsFile, view, false);
+  SectionRecord section = p.Section; // its extent computed
   // The elements and colours the plot itself gives the page.
-  Mcontrols::ComposeViewOptions(view, p.Always, StressViewMode, 0.0f);
-  view.PanelOutlines = view.Strakes != 0 ? SuiteFalse : SuiteTrue;
+  ViewOptions view = KernelDrawing::PlotPreviewOptions(p.SettingsFile, p.View, p.Always, StressViewMode);
   Maffect::AffectColors(section, view, StressViewMode);
-  FIke2::ComputeSectionExtent(p.Bsd, section);
   FIke2::ScalePictureToRecord(picture, section, view);
   FIke2::SetPictureWindow(picture);
   GrKesp::TraceResults(*picture.surface, section, view, p.Results);
@@ -92,15 +93,20 @@ bool HasStressDrawing()
   return shear.Data.Valid && shear.ShearSection.NPanels >= 1 && program().Model.StressesComputed != SuiteFalse;
 }
 
-KernelProgram& TorPlotHost::program()
+TorPlotHost::TorPlotHost(QWidget* parent) : myParent(parent)
 {
-  static KernelProgram p;
-  // The title block is kept from one plot to the next.
-  CartoucheRecord kept = p.TitleBlock;
+  // The drawing made anew for each plot; the title block is kept from one
+  // plot to the next.
+  KernelProgram& p = stressProgram();
+  CartoucheRecord kept = std::move(p.TitleBlock);
   p = KernelProgram{};
   fillStressProgram(p);
   p.TitleBlock = std::move(kept);
-  return p;
+}
+
+KernelProgram& TorPlotHost::program()
+{
+  return stressProgram();
 }
 
 const RatioWindow& TorPlotHost::ratioWindow() const
@@ -132,11 +138,7 @@ void TorPlotHost::refreshViews()
 
 bool TorPlotHost::editTitleBlock(TitleBlockEdit& edit)
 {
-  const KernelProgram view = [] {
-    KernelProgram p;
-    fillStressProgram(p);
-    return p;
-  }();
+  const KernelProgram& view = stressProgram();
   // No drawing options: the diagram is drawn as the stresses window shows it.
   CartoucheBoxes boxes;
   boxes.drawPreview = [&view](Draw::PictureBox& picture) { drawStressPreview(picture, view); };

@@ -25,10 +25,10 @@ void FillStressTitleBlock(CartoucheRecord& cartouche, float x);
 class TorPlotHost : public KernelFormsHost
 {
 public:
-  explicit TorPlotHost(QWidget* parent) : myParent(parent) {}
+  // The program's view of the stress drawing made anew from the stresses
+  // window's data, for one plot.
+  explicit TorPlotHost(QWidget* parent);
 
-  // The program's view of the stress drawing, made anew from the stresses
-  // window's data.
   KernelProgram& program() override;
   const RatioWindow& ratioWindow() const override;
   std::string easyRatioString(int family, int option) const override;

@@ -47,6 +47,9 @@ constexpr int ChapterCount = 10;
 
 // The chapter's text in the print dialog ("Front Page" ... "Stresses").
 std::string ChapterTitle(int chapter);
+// Whether the settings' chapter flags choose the chapter; a flag past the
+// end of the list is not chosen.
+bool ChapterChosen(const PrintSettings& settings, int chapter);
 
 // Whether the data of the chapter exist: the input data always; the
 // section properties, hatchway results and beam shear forces while the last

@@ -18,14 +18,6 @@ namespace {
 // The curves of one case fill a band of this height at most, cm.
 constexpr double TorPlotBandHeight = 11.5;
 
-bool torPlotLaterChosen(const PrintSettings& settings, int from)
-{
-  for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < settings.PrintItems.size(); ++i)
-    if (settings.PrintItems[i] != 0)
-      return true;
-  return false;
-}
-
 bool torPlotNewPage(PrintTarget& target, PrintSettings& settings)
 {
   return PrintUtilities::CheckPageBreak(target, settings, PrintUtilities::ForcedBreak);
@@ -77,7 +69,7 @@ bool torPlotChapter(PrintTarget& target, PrintSettings& settings, const DaririvM
   if (PrintUtilities::PrintCancelled(target))
     return paged;
   drawCase(3);
-  if (torPlotLaterChosen(settings, nextChapter))
+  if (!PrintUtilities::NothingSelected(settings.PrintItems, nextChapter))
     paged = torPlotNewPage(target, settings);
   return paged;
 }

@@ -15,12 +15,6 @@
 
 namespace TorPrint {
 namespace {
-// A chapter flag; flags past the end of the selection count as not chosen.
-bool driverChosen(const std::vector<std::int16_t>& chapters, int chapter)
-{
-  return chapter >= 0 && chapter < static_cast<int>(chapters.size()) && chapters[static_cast<std::size_t>(chapter)] != 0;
-}
-
 bool driverChosenFrom(const std::vector<std::int16_t>& chapters, int first)
 {
   return !PrintUtilities::NothingSelected(chapters, first);
@@ -106,7 +100,7 @@ void PrintReport(PrintTarget& target, PrintSettings& settings, Daririv::ProgramS
 
   DaririvModel& model = state.Model;
   const bool more = driverChosenFrom(chapters, ChapterInputData);
-  if (driverChosen(chapters, ChapterFrontPage)) {
+  if (ChapterChosen(settings, ChapterFrontPage)) {
     MPrShare::PrintFrontPage(target, state.Bsd, inputs.Logo, settings);
     // The break heads the next page; the front page keeps no footer.
     if (more)
@@ -117,7 +111,7 @@ void PrintReport(PrintTarget& target, PrintSettings& settings, Daririv::ProgramS
 
   // A chapter is printed when chosen and while the preview is open: the
   // user who closes it ends the report at that page.
-  const auto print = [&](int chapter) { return driverChosen(chapters, chapter) && !PrintUtilities::PrintCancelled(target); };
+  const auto print = [&](int chapter) { return ChapterChosen(settings, chapter) && !PrintUtilities::PrintCancelled(target); };
   // The input data and the section properties end their pages when a later
   // chapter follows; a chapter not printed leaves no empty page behind.
   const auto pageAfter = [&](int chapter) {

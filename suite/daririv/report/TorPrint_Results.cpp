@@ -29,15 +29,10 @@ using PrintUtilities::PrintTitle;
 
 constexpr int TorResCases = ::TorResults::Cases;
 
-bool torResIsSet(std::int16_t flag)
-{
-  return flag != 0;
-}
-
 // The count of a one-based list (element 0 unused).
 template <typename T> std::size_t torResCount(const std::vector<T>& list)
 {
-  return list.empty() ? 0 : list.size() - 1;
+  return static_cast<std::size_t>(SuiteList::upperBound(list));
 }
 
 int torResStationCount(int nx)
@@ -210,30 +205,26 @@ void torResNodeTable(PrintTarget& target, PrintSettings& settings, const Daririv
     if (CheckPageBreak(target, settings, 1))
       torResNodeHeading(target, width);
     PrintCellRight(target, 4, static_cast<int>(k));
-    // The analysis reports one node pair per hold.
-    constexpr std::size_t pairs = 1;
-    for (std::size_t j = 0; j < pairs; ++j) {
-      if (CheckPageBreak(target, settings, 1))
-        torResNodeHeading(target, width);
-      const NodeRecord aft = FIke2::GetNode(hold.Section, hold.ElongNode1);
-      PrintCellCentered(target, 10, int(aft.Absn));
-      PrintCellNumber(target, 16, aft.y);
-      PrintCellNumber(target, 24, aft.z);
-      torResDisplacements(target, beamHold.AftCorner[c], j, {33, 41, 49});
-      if (hold.Section.Main.SymFlag != 0) {
-        const NodeRecord fore = FIke2::GetNode(hold.Section, hold.ElongNode2);
-        PrintCellCentered(target, 57, int(fore.Absn));
-        PrintCellNumber(target, 63, fore.y);
-        PrintCellNumber(target, 71, fore.z);
-      } else {
-        // a section described by one half: the other side's corner is the
-        // mirror of the first, which has no node of its own
-        PrintCellNumber(target, 63, -aft.y);
-        PrintCellNumber(target, 71, aft.z);
-      }
-      torResDisplacements(target, beamHold.ForeCorner[c], j, {80, 88, 96});
-      NewLine(target);
+    // The analysis reports one node pair per hold, the first of the records.
+    constexpr std::size_t pair = 0;
+    const NodeRecord aft = FIke2::GetNode(hold.Section, hold.ElongNode1);
+    PrintCellCentered(target, 10, int(aft.Absn));
+    PrintCellNumber(target, 16, aft.y);
+    PrintCellNumber(target, 24, aft.z);
+    torResDisplacements(target, beamHold.AftCorner[c], pair, {33, 41, 49});
+    if (hold.Section.Main.SymFlag != 0) {
+      const NodeRecord fore = FIke2::GetNode(hold.Section, hold.ElongNode2);
+      PrintCellCentered(target, 57, int(fore.Absn));
+      PrintCellNumber(target, 63, fore.y);
+      PrintCellNumber(target, 71, fore.z);
+    } else {
+      // a section described by one half: the other side's corner is the
+      // mirror of the first, which has no node of its own
+      PrintCellNumber(target, 63, -aft.y);
+      PrintCellNumber(target, 71, aft.z);
     }
+    torResDisplacements(target, beamHold.ForeCorner[c], pair, {80, 88, 96});
+    NewLine(target);
   }
   PrintRule(target, width);
   NewLine(target);
@@ -312,7 +303,7 @@ void PrintLoads(PrintTarget& target, PrintSettings& settings, DaririvModel& mode
 {
   if (torResCount(model.Holds) > 0)
     TorRunHvr::ComputeRuleLoads(bsd, model);
-  if (!torResIsSet(model.HasResults))
+  if (model.HasResults == 0)
     return;
   // The rule loads are worked out at the model's own output stations: those
   // are the abscissae their values belong to.

@@ -3,11 +3,9 @@
 // induce at the start and the end of every element of the chosen panels of
 // the stresses window's section.
 
-#include "GrKespDraw.h"
 #include "Occur.h"
 #include "PrintUtilities.h"
 #include "RuleRunRecord.h"
-#include "ShearElements.h"
 #include "TorPrint.h"
 
 #include <algorithm>
@@ -76,24 +74,11 @@ void stressValues(PrintTarget& target, const OccurrenceRecord& occurrence, int s
 {
   PrintCellCentered(target, StressYColumn, PrintUtilities::FormatNumber(occurrence.Y));
   PrintCellCentered(target, StressZColumn, PrintUtilities::FormatNumber(occurrence.Z));
-  const ShearElement element = KespRule::ShearElementOf(occurrence);
   for (std::size_t i = 0; i < StressComponents.size(); ++i) {
-    const double stress = GrKesp::ShearValue(element, StressComponents[i], side, globals, factor) * 0.001;
+    const double stress = Daririv::OccurrenceStress(occurrence, StressComponents[i], side, globals, factor);
     PrintCellCentered(target, StressComponentColumns[i], PrintUtilities::FormatNumber(stress));
   }
   PrintUtilities::NewLine(target);
-}
-
-// The strake factor of an occurrence: the modulus ratio of its strake; a
-// strake the run holds no result for carries nothing.
-float stressStrakeFactor(const Daririv::ShearSectionData& data, std::size_t panel, const OccurrenceRecord& occurrence)
-{
-  if (panel >= data.Strakes.size())
-    return 0.0f;
-  const std::vector<KespRule::StrakeResult>& strakes = data.Strakes[panel];
-  if (occurrence.Strake < 1 || static_cast<std::size_t>(occurrence.Strake) >= strakes.size())
-    return 0.0f;
-  return strakes[static_cast<std::size_t>(occurrence.Strake)].ModulusFactor;
 }
 
 bool stressPanelChosen(const StressInputs& stresses, std::size_t panel)
@@ -135,14 +120,13 @@ void PrintStresses(PrintTarget& target, PrintSettings& settings, const StressInp
       const OccurrenceList& list = data.Occurrences[p];
       if (!stressPanelChosen(stresses, p) || list.size() < 2)
         continue;
-      const float bending = p < section.Panels.size() ? section.Panels[p].Bending / 100.0f : 0.0f;
       for (int k = 1; k < static_cast<int>(list.size()); ++k) {
         if (PrintUtilities::CheckPageBreak(target, settings, 2))
           stressHeading(target, data.GlobalsAtX, loadCase);
         const int s = Daririv::CShear::PreviousShearElement(list, k);
         const OccurrenceRecord& start = list[static_cast<std::size_t>(s)];
         const OccurrenceRecord& occurrence = list[static_cast<std::size_t>(k)];
-        const float factor = bending * stressStrakeFactor(data, p, occurrence);
+        const float factor = Daririv::StressFactor(data, section, p, occurrence);
         PrintCellCentered(target, StressPanelColumn, static_cast<int>(p));
         PrintCellLeft(target, StressObjectColumn, ElementName(start));
         stressValues(target, start, 1, globals, factor);

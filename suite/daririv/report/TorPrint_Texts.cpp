@@ -1,5 +1,6 @@
-// The report's small texts: the chapter names of the print dialog, the load
-// inducing a stress component and the printed name of an element.
+// The report's small texts and choices: the chapter names of the print
+// dialog and whether one is chosen, the load inducing a stress component and
+// the printed name of an element.
 
 #include "TorPrint.h"
 
@@ -18,6 +19,12 @@ std::string ChapterTitle(int chapter)
   if (chapter < 0 || chapter >= ChapterCount)
     return {};
   return titles[static_cast<std::size_t>(chapter)];
+}
+
+bool ChapterChosen(const PrintSettings& settings, int chapter)
+{
+  return chapter >= 0 && chapter < static_cast<int>(settings.PrintItems.size()) &&
+         settings.PrintItems[static_cast<std::size_t>(chapter)] != 0;
 }
 
 QString LoadComponentText(int component, const Daririv::TorsionBlock& block, int loadCase)

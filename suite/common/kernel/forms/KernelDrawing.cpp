@@ -21,6 +21,17 @@ void KernelDrawing::ReadPrinterColours(const std::string& settingsFile, ViewOpti
   KespIni::ReadColors(settingsFile, PrinterScheme(blackAndWhite), options.Colors, false);
 }
 
+ViewOptions KernelDrawing::PlotPreviewOptions(const std::string& settingsFile, const ViewOptions& screen, const ViewSwitches& elements,
+                                              std::int32_t mode)
+{
+  ViewOptions options = screen;
+  ReadPrinterSizes(settingsFile, options);
+  ReadPrinterColours(settingsFile, options, false);
+  Mcontrols::ComposeViewOptions(options, elements, mode, 0.0f);
+  options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
+  return options;
+}
+
 ViewSwitches KernelDrawing::SwitchesOf(const ViewOptions& o)
 {
   ViewSwitches s;

@@ -24,6 +24,10 @@ std::string PrinterScheme(bool blackAndWhite);
 void ReadPrinterSizes(const std::string& settingsFile, ViewOptions& options);
 // The colour table and item colours of that printer scheme.
 void ReadPrinterColours(const std::string& settingsFile, ViewOptions& options, bool blackAndWhite);
+// The options of the plot dialog's preview: the screen's options with the
+// printer's sizes and colour scheme, the elements chosen for the view mode,
+// and the panel outlines unless the strakes are drawn.
+ViewOptions PlotPreviewOptions(const std::string& settingsFile, const ViewOptions& screen, const ViewSwitches& elements, std::int32_t mode);
 // The captions of the fourteen element check boxes OP_View of the view
 // options window and the title-block dialog, in their order.
 inline constexpr std::array<const char*, 14> ViewElementCaptions{
