@@ -34,6 +34,11 @@ WinPrompts::Handler* WinPrompts::handler()
   return theHandler;
 }
 
+bool WinPrompts::installed()
+{
+  return theHandler != &theUnattended;
+}
+
 WinPrompts::Answer WinPrompts::message(const Message& box)
 {
   return theHandler->message(box);

@@ -74,6 +74,9 @@ public:
 // The handler in use; nullptr puts back the unattended one.
 void setHandler(Handler* handler);
 Handler* handler();
+// A handler was installed (a program's windows or a test's script), not the
+// unattended one.
+bool installed();
 
 Answer message(const Message& box);
 std::optional<std::string> file(const FilePrompt& prompt);

@@ -29,8 +29,19 @@ TEST(WinPrompts, AScriptAnswersAndRecords)
     ASSERT_EQ(script.prompts.size(), 1u);
     EXPECT_EQ(script.prompts[0].title, "Save DB as...");
   }
-  EXPECT_EQ(handler(), handler()) << "the script is removed when it ends";
+  EXPECT_FALSE(installed()) << "the script is removed when it ends";
   EXPECT_FALSE(file({}));
+}
+
+TEST(WinPrompts, InstalledTellsAHandlerFromTheUnattendedOne)
+{
+  EXPECT_FALSE(installed());
+  {
+    ScriptedPrompts script;
+    EXPECT_TRUE(installed());
+    EXPECT_EQ(handler(), &script);
+  }
+  EXPECT_FALSE(installed());
 }
 TEST(WinPrompts, ChoicesAreCancelledUnattendedAndAnsweredInRangeByAScript)
 {
