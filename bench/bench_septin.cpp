@@ -60,18 +60,17 @@ struct Workplace
     std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database);
     WinProfile::WritePrivateProfileString("Config", "Work_Path", scratch.path().string() + "/", "VandrelHull.ini");
   }
-  ~Workplace() { TheMain::CloseWindows(); }
+  ~Workplace() { TheMain::End(); }
 
   // The program on the example's arrangement, then the arrangement made of
   // section `item` in its place.
   bool startOnImport(int item)
   {
-    TheMain::CloseWindows();
+    TheMain::End();
     BhaProgram::resetForTest();
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "VANDREL HULL Bha Input";
     BhaProgram::services().ShowModal = [](QDialog&) {};
-    if (!TheMain::Main("\"" + database + "\" 4"))
+    if (!TheMain::Start("\"" + database + "\" 4"))
       return false;
     SectionRecord section;
     bool quiet = true;

@@ -21,6 +21,7 @@
 #include "ScratchDir.h"
 #include "SeptruleState.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 #include "report/PrBhaResult.h"
 
@@ -268,6 +269,7 @@ bool programWithSevenBulkheads(benchmark::State& state)
   }
   BhaProgram::resetForTest();
   Septrule::resetProgramForTest();
+  Septrule::TheMain::Wire();
   BhaProgram::state().Bha = run.bha;
   BhaProgram::state().Bsd = run.bsd;
   BhaProgram::state().Bha.CurBulkhead = 1;

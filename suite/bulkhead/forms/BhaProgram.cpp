@@ -183,11 +183,11 @@ void resetForTest()
 {
   theState = State{};
   theWindow = Window{};
+  // Emptied: the host ties itself to the state again on its next use; what
+  // a program connects to it is its start-up's work.
   theHost = BhaHost{};
-  wireHost();
-  theHost.state.CurrentTool = MouseSelect;
   BhaProgramControls::ForgetForms();
+  BhaProgramControls::SetEditorFactory({});
   BhaProgramControls::windows() = {};
-  BhaProgramControls::Wire();
 }
 } // namespace BhaProgram

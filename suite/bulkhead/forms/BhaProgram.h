@@ -80,6 +80,7 @@ void showModal(QDialog& dialog);
 // The program title (caption of the main window and of message boxes).
 std::string title();
 
-// The whole state reset and the windows forgotten (a test's clean start).
+// The whole state emptied and the windows and editors forgotten (a test's
+// clean start); nothing is connected: that is the start-up's.
 void resetForTest();
 } // namespace BhaProgram

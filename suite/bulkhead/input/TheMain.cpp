@@ -20,6 +20,7 @@
 #include "OutilsForms.h"
 #include "SeptinEditors.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "Vbrt.h"
 
 #include <QAction>
@@ -47,7 +48,6 @@ void loadForms(FM_Main& window)
   // The right column is as wide as the widest editor (the stiffener
   // editor's type tools) needs, so that no tool is folded away.
   w.chooser->resize(420, w.chooser->sizeHint().height());
-  SeptinEditors::Install();
   BhaProgram::Window& main = BhaProgram::window();
   main.RefreshMenuToolBar = [&window] { window.RefreshMenuToolBar(); };
   main.RefreshUndoMenu = [&window] { window.RefreshUndoMenu(); };
@@ -79,6 +79,33 @@ void readArrangement()
   state.Config.ItemNumber = 0;
 }
 } // namespace
+
+void TheMain::Wire()
+{
+  BhaProgramControls::Wire();
+  SeptinEditors::Install();
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  SuiteStart::Begin({ProgramTitle, 2, 0, 14, 0}, [] { return static_cast<QWidget*>(mainWindow()); });
+  Wire();
+  return Main(commandLine);
+}
+
+void TheMain::End()
+{
+  CloseWindows();
+  BhaProgramControls::SetEditorFactory({});
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
+}
 
 FM_Main* TheMain::mainWindow()
 {

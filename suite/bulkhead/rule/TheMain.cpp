@@ -18,6 +18,7 @@
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
 #include "ZqBeam.h"
@@ -48,7 +49,6 @@ void loadForms(FM_Main& window)
   WireResultDrawing(*w.graph);
   w.chooser = new BhaForms::FM_CBPanel(host, window.client);
   w.chooser->resize(420, w.chooser->sizeHint().height());
-  BhaProgramControls::Wire();
   SeptruleControls::Install();
   BhaProgram::Window& main = BhaProgram::window();
   main.RefreshMenuToolBar = [&window] { window.RefreshMenuToolBar(); };
@@ -107,6 +107,33 @@ void TheMain::SetDefaults()
   BhaProgram::state().View.BhaExtraFlags = 33;
   BhaProgram::mouseMode() = BhaProgram::MouseSelect;
   BhaProgram::setBusy(true);
+}
+
+void TheMain::Wire()
+{
+  BhaProgramControls::Wire();
+  WireForms();
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  SuiteStart::Begin({ProgramTitle, 2, 0, 14, 0}, [] { return static_cast<QWidget*>(mainWindow()); });
+  Wire();
+  return Main(commandLine);
+}
+
+void TheMain::End()
+{
+  CloseWindows();
+  forms() = {};
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
 }
 
 FM_Main* TheMain::mainWindow()

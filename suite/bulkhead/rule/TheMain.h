@@ -33,6 +33,18 @@ std::vector<Mgeneral::VersionCheck> VersionChecks();
 // display bits (axes and stools), the normal pointer; the program busy.
 void SetDefaults();
 
+// Everything the program connects before it opens anything: the shared
+// editing cycle and the program's result windows and dialogs. Start calls
+// it; a test of a window that runs without the main window calls it too.
+void Wire();
+// The program started as the shell starts it (its title and version, its
+// end, its boxes; Wire; Main): what main and the tests call.
+bool Start(const std::string& commandLine);
+// The windows closed, the boxes given back.
+void End();
+// The whole run of the program: Start, the event loop, End; the status.
+int Run(const std::string& commandLine);
+
 // The start on the command line (everything after the program's name).
 // False when the program is to end at once: "/KVB", a library of the
 // wrong version, no database chosen.

@@ -1,9 +1,11 @@
 #pragma once
-// The bulkhead input program's state for a test: the example database
-// copied into a scratch folder, its basic ship data read, an arrangement
-// imported from one of its sections (or none), the screen view options with
-// the start's display mask, a client area for the editor forms, scripted
-// boxes and prompts, and modal dialogs handed to the test.
+// The bulkhead input program's state for a test of its editors without
+// the main window: the program wired by its own start-up's Wire (nothing
+// of the test's own), the example database copied into a scratch folder,
+// its basic ship data read, an arrangement imported from one of its
+// sections (or none), the screen view options with the start's display
+// mask, a client area for the editor forms, scripted boxes and prompts, and
+// modal dialogs handed to the test.
 
 #include "BhaEditorForm.h"
 #include "BhaImport.h"
@@ -15,6 +17,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 
 #include <QDialog>
@@ -33,8 +36,9 @@ protected:
   {
     ensureApplication();
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "VANDREL HULL Bha Input";
+    SuiteProgram::state().Title = TheMain::ProgramTitle;
     BhaProgram::resetForTest();
+    TheMain::Wire();
     database = (scratch / "ship.ke2").string();
     std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database);
     BhaProgram::State& state = BhaProgram::state();
@@ -92,14 +96,7 @@ protected:
   void SetUp() override
   {
     SeptinFixture::SetUp();
-    BhaProgramControls::SetEditorFactory(
-        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == Kind ? new Form(parent) : nullptr; });
     BhaProgram::currentKind() = Kind;
-  }
-  void TearDown() override
-  {
-    BhaProgramControls::SetEditorFactory({});
-    SeptinFixture::TearDown();
   }
 
   Form& form()

@@ -1,9 +1,10 @@
 #pragma once
-// A fresh bulkhead input program for each test, started as the shell starts
-// it: the offscreen application, scripted boxes and prompts, a scratch
-// folder holding the settings folder and a working folder with a copy of
-// the example database, the program's end and its modal dialogs recorded
-// instead of run.
+// A fresh bulkhead input program for each test, started through its own
+// start-up as the shell starts it: the offscreen application, scripted
+// boxes and prompts, a scratch folder holding the settings folder and a
+// working folder with a copy of the example database, its modal dialogs
+// answered by the test instead of a person. The test connects nothing of
+// the program: everything is wired by the start-up.
 
 #include "BhaImport.h"
 #include "BhaProgram.h"
@@ -14,6 +15,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
@@ -43,8 +45,6 @@ protected:
     fs::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database());
     BhaProgram::resetForTest();
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "VANDREL HULL Bha Input";
-    SuiteProgram::SetEndHandler([this] { ++myEnds; });
     BhaProgram::services().ShowModal = [this](QDialog& dialog) {
       myModals.push_back(dialog.objectName().toStdString());
       if (myAnswerModal)
@@ -56,8 +56,7 @@ protected:
 
   void TearDown() override
   {
-    TheMain::CloseWindows();
-    SuiteProgram::SetEndHandler({});
+    TheMain::End();
     MHyperShared::ResetMainWindow();
     BhaProgram::resetForTest();
     std::filesystem::current_path(myFolder);
@@ -75,7 +74,7 @@ protected:
   // The program started on the command line; its main window.
   FM_Main& start(const std::string& commandLine)
   {
-    const bool started = TheMain::Main(commandLine);
+    const bool started = TheMain::Start(commandLine);
     EXPECT_TRUE(started) << commandLine;
     FM_Main* window = TheMain::mainWindow();
     if (!started || !window)
@@ -83,6 +82,18 @@ protected:
     return *window;
   }
   FM_Main& startOnItem(int item) { return start(quoted(database()) + " " + std::to_string(item)); }
+  // The program ended and started again on the item, as after a Quit and a
+  // new start from the shell.
+  FM_Main& restartOnItem(int item)
+  {
+    TheMain::End();
+    BhaProgram::resetForTest();
+    SuiteProgram::state() = {};
+    MHyperShared::ResetMainWindow();
+    return startOnItem(item);
+  }
+  // The program asked to end (its Quit, or a check of the start).
+  static bool ended() { return SuiteStart::Ended(); }
 
   // The arrangement made of section `item` of the database, as an import
   // leaves it (the new-arrangement dialog's work).
@@ -113,7 +124,6 @@ protected:
 
   WinPrompts::ScriptedPrompts myBoxes;
   ScratchDir myScratch;
-  int myEnds = 0;
   std::vector<std::string> myModals;
   std::function<void(QDialog&)> myAnswerModal;
 

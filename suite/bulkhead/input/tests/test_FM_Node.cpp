@@ -48,8 +48,6 @@ protected:
   {
     SeptinFixture::SetUp();
     BhaProgram::currentKind() = 2;
-    BhaProgramControls::SetEditorFactory(
-        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == 2 ? new FM_Node(parent) : nullptr; });
     BhaProgram::window().RefreshMenuToolBar = [this] { ++menuRefreshes; };
     form = dynamic_cast<FM_Node*>(BhaProgramControls::GetObjectForm(2));
     ASSERT_NE(form, nullptr);

@@ -45,7 +45,7 @@ TEST_F(SeptinMainTest, AnItemThatIsNoArrangementStartsANewOne)
   EXPECT_EQ(BhaProgram::currentKind(), 1);
   EXPECT_EQ(BhaProgram::mouseMode(), BhaProgram::MouseSelect);
   EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(ended());
 }
 
 TEST_F(SeptinMainTest, SwitchesMakeTheTitle)
@@ -79,8 +79,8 @@ TEST_F(SeptinMainTest, ThePromptedFileIsTestedAsADatabase)
 TEST_F(SeptinMainTest, ACancelledPromptEndsTheStart)
 {
   myBoxes.files = {std::nullopt};
-  EXPECT_FALSE(TheMain::Main(quoted(work() / "missing.ke2") + " 1"));
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_FALSE(TheMain::Start(quoted(work() / "missing.ke2") + " 1"));
+  EXPECT_TRUE(ended());
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
 }
 
@@ -96,9 +96,8 @@ TEST_F(SeptinMainTest, TheStartCopyIsMadeOrTold)
   EXPECT_TRUE(std::filesystem::is_directory(old));
   EXPECT_TRUE(contains(boxTexts(), "cannot be written"));
   std::filesystem::remove(old);
-  TheMain::CloseWindows();
   myBoxes.messages.clear();
-  ASSERT_TRUE(TheMain::Main(quoted(database()) + " 1"));
+  restartOnItem(1);
   EXPECT_TRUE(std::filesystem::is_regular_file(old));
 }
 
@@ -143,11 +142,11 @@ TEST_F(SeptinMainTest, AFailedSaveOnQuittingKeepsTheWindow)
   EXPECT_FALSE(window.close());
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(BhaProgram::state().ChangedSinceSaved);
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(ended());
   // "No" forgets them and closes.
   myBoxes.answers = {WinPrompts::Answer::No};
   EXPECT_TRUE(window.close());
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(ended());
 }
 
 // Undo after two changes reverts the second; the arrangement still differs
@@ -182,10 +181,8 @@ TEST_F(SeptinMainTest, OpenTakesTheItemOnlyWhenItReads)
   const std::string name = BhaProgram::state().Bha.Name;
 
   // A fresh program on the saved item, and the item chosen in Open.
-  TheMain::CloseWindows();
-  BhaProgram::resetForTest();
   myModals.clear();
-  FM_Main& again = startOnItem(saved);
+  FM_Main& again = restartOnItem(saved);
   EXPECT_EQ(BhaProgram::state().Bha.Name, name);
   EXPECT_TRUE(myModals.empty());
   BhaProgram::state().Bha.Name = "Edited";

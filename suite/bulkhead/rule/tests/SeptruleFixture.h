@@ -22,6 +22,8 @@
 #include <QDialog>
 #include <QWidget>
 #include <filesystem>
+#include "TheMain.h"
+
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,10 +39,11 @@ protected:
   {
     ensureApplication();
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "VANDREL HULL Bulkhead Rule";
+    SuiteProgram::state().Title = Septrule::TheMain::ProgramTitle;
     SuiteProgram::state().BulkheadCalculation = true;
     BhaProgram::resetForTest();
     Septrule::resetProgramForTest();
+    Septrule::TheMain::Wire();
     MHyperShared::ResetMainWindow();
     database = (scratch / "ship.ke2").string();
     std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database);

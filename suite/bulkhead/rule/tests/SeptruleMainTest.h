@@ -1,10 +1,11 @@
 #pragma once
-// A fresh bulkhead calculation program for each test, started as the shell
-// starts it: the offscreen application, scripted boxes and prompts, a
-// scratch folder holding the settings folder, a working folder with a copy
-// of the example database and the trace folder, the program's end, its
-// modal dialogs and its run dialog recorded instead of run, and result
-// windows of the test's own in place of the real ones.
+// A fresh bulkhead calculation program for each test, started through its
+// own start-up as the shell starts it: the offscreen application, scripted
+// boxes and prompts, a scratch folder holding the settings folder, a
+// working folder with a copy of the example database and the trace folder,
+// and its modal dialogs (the run dialog, the print dialog) answered by the
+// test instead of a person. The test connects nothing of the program: its
+// windows are its own, wired by the start-up.
 
 #include "BhaEditorForm.h"
 #include "BhaManagerGeneral.h"
@@ -18,6 +19,7 @@
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
@@ -28,23 +30,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
-
-// A result window that only counts its refreshes; shown under the bulkhead
-// chooser.
-class FakeResultForm : public BhaEditorForm
-{
-public:
-  FakeResultForm(const QString& name, QWidget* parent) : BhaEditorForm(parent)
-  {
-    setObjectName(name);
-    Tag = QStringLiteral("1");
-  }
-  void RefreshControls() override { ++refreshes; }
-  int refreshes = 0;
-};
 
 class SeptruleMainTest : public ::testing::Test
 {
@@ -64,10 +52,10 @@ protected:
     BhaProgram::resetForTest();
     Septrule::resetProgramForTest();
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = Septrule::TheMain::ProgramTitle;
-    SuiteProgram::SetEndHandler([this] { ++myEnds; });
     BhaProgram::services().ShowModal = [this](QDialog& dialog) {
       myModals.push_back(dialog.objectName().toStdString());
+      if (dialog.objectName() == "FM_Prerun" && myRun)
+        myRun();
       if (myAnswerModal)
         myAnswerModal(dialog);
     };
@@ -77,27 +65,14 @@ protected:
     Septrule::FiBhaResult::SetTraceFolder(trace().string() + "/");
     Septrule::FiBhaResult::ResetTraceCounters();
     Septrule::CManagerGeneral::SetBulbFolder(VH_BULB_TABLE_DIR "/");
-    Septrule::Forms& f = Septrule::forms();
-    f.Strake = [this](QWidget* parent) { return make("FakeStrake", parent); };
-    f.Second = [this](QWidget* parent) { return make("FakeSecond", parent); };
-    f.Ratio = [this](QWidget* parent) { return make("FakeRatio", parent); };
-    f.Renewal = [this](QWidget* parent) { return make("FakeRenewal", parent); };
-    f.RunDialog = [this](QWidget*) {
-      ++myRunDialogs;
-      if (myRun)
-        myRun();
-    };
-    f.PrintResults = [this](QWidget*) { ++myPrints; };
   }
 
   void TearDown() override
   {
-    Septrule::TheMain::CloseWindows();
-    Septrule::forms() = {};
+    Septrule::TheMain::End();
     Septrule::resetProgramForTest();
     Septrule::FiBhaResult::SetTraceFolder("");
     Septrule::CManagerGeneral::SetBulbFolder("");
-    SuiteProgram::SetEndHandler({});
     MHyperShared::ResetMainWindow();
     BhaProgram::resetForTest();
     std::filesystem::current_path(myFolder);
@@ -116,7 +91,7 @@ protected:
   // The program started on the command line; its main window.
   Septrule::FM_Main& start(const std::string& commandLine)
   {
-    const bool started = Septrule::TheMain::Main(commandLine);
+    const bool started = Septrule::TheMain::Start(commandLine);
     EXPECT_TRUE(started) << commandLine;
     Septrule::FM_Main* window = Septrule::TheMain::mainWindow();
     if (!started || !window)
@@ -124,6 +99,29 @@ protected:
     return *window;
   }
   Septrule::FM_Main& startOnItem(int item) { return start(quoted(database()) + " " + std::to_string(item)); }
+  // The program ended and started again, as after a Quit and a new start
+  // from the shell.
+  Septrule::FM_Main& restart(const std::string& commandLine)
+  {
+    Septrule::TheMain::End();
+    BhaProgram::resetForTest();
+    Septrule::resetProgramForTest();
+    SuiteProgram::state() = {};
+    MHyperShared::ResetMainWindow();
+    return start(commandLine);
+  }
+  // The program asked to end (its Quit, or a check of the start).
+  static bool ended() { return SuiteStart::Ended(); }
+  // The modal dialogs shown so far of one name.
+  int modalsShown(const char* name) const { return static_cast<int>(std::count(myModals.begin(), myModals.end(), std::string(name))); }
+  int runDialogs() const { return modalsShown("FM_Prerun"); }
+  int printDialogs() const { return modalsShown("FM_Print"); }
+  // How many windows of a name the program made in its client area.
+  int windowsMade(const char* name) const
+  {
+    QWidget* client = BhaProgramControls::windows().client;
+    return client ? static_cast<int>(client->findChildren<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly).size()) : 0;
+  }
 
   // One run as the run dialog makes it: every bulkhead, the given steps,
   // outside a reassessment unless `calcMode` says otherwise.
@@ -175,21 +173,11 @@ protected:
 
   WinPrompts::ScriptedPrompts myBoxes;
   ScratchDir myScratch;
-  int myEnds = 0;
-  int myRunDialogs = 0;
-  int myPrints = 0;
-  std::function<void()> myRun; // what the run dialog does
+  std::function<void()> myRun; // what is done while the run dialog is shown
   std::vector<std::string> myModals;
   std::function<void(QDialog&)> myAnswerModal;
-  std::map<std::string, int> myMade; // result windows made, by name
 
 private:
-  BhaEditorForm* make(const char* name, QWidget* parent)
-  {
-    ++myMade[name];
-    return new FakeResultForm(QString::fromLatin1(name), parent);
-  }
-
   std::filesystem::path myFolder;
   std::string myKeptWindowsDir;
 };

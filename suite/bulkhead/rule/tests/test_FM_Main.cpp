@@ -143,11 +143,11 @@ TEST_F(SeptruleMainWindow, AfterARunTheResultCommandsFollowItsOptions)
     std::string shown;
   };
   const Case cases[] = {
-      {false, true, false, 1, {false, true, false, true}, 1, "FakeSecond"},
-      {true, true, true, 1, {true, true, true, true}, 0, "FakeStrake"},
+      {false, true, false, 1, {false, true, false, true}, 1, "FM_Second"},
+      {true, true, true, 1, {true, true, true, true}, 0, "FM_Strake"},
       // A reassessment: no renewal button, the strake button opens the
       // renewal window.
-      {true, false, true, 2, {true, false, false, true}, 0, "FakeRenewal"},
+      {true, false, true, 2, {true, false, false, true}, 0, "FM_Renewal"},
   };
   for (const Case& c : cases) {
     // Each case from a program without results.
@@ -166,28 +166,28 @@ TEST_F(SeptruleMainWindow, AfterARunTheResultCommandsFollowItsOptions)
   // reassessment the stiffener menu stays disabled, the ratio opens.
   trigger(window, "ME_Ratio");
   EXPECT_EQ(BhaProgram::currentKind(), 8);
-  EXPECT_EQ(shownForm(), "FakeRatio");
+  EXPECT_EQ(shownForm(), "FM_Ratio");
   EXPECT_EQ(pressedButton(*window.SS_Objects), 3);
-  EXPECT_EQ(myMade["FakeRatio"], 1);
+  EXPECT_EQ(windowsMade("FM_Ratio"), 1);
   trigger(window, "ME_Obj_0");
   EXPECT_EQ(BhaProgram::currentKind(), 6);
   EXPECT_EQ(BhaProgram::currentDetail(), 7);
-  EXPECT_EQ(shownForm(), "FakeRenewal");
-  EXPECT_EQ(myMade["FakeRenewal"], 1) << "made once, kept";
+  EXPECT_EQ(shownForm(), "FM_Renewal");
+  EXPECT_EQ(windowsMade("FM_Renewal"), 1) << "made once, kept";
 }
 
 TEST_F(SeptruleMainWindow, ReleasingTheButtonShowsTheDisplayOptions)
 {
   FM_Main& window = startOnExample();
   run(true, true);
-  ASSERT_EQ(shownForm(), "FakeStrake");
+  ASSERT_EQ(shownForm(), "FM_Strake");
   window.SS_Objects->setBtnValue(0, false);
   EXPECT_EQ(BhaProgram::currentKind(), 0);
   EXPECT_EQ(shownForm(), "FM_Display");
   trigger(window, "ME_Obj_1");
   EXPECT_EQ(BhaProgram::currentKind(), 4);
   EXPECT_EQ(BhaProgram::currentDetail(), 3);
-  EXPECT_EQ(shownForm(), "FakeSecond");
+  EXPECT_EQ(shownForm(), "FM_Second");
   EXPECT_EQ(pressedButton(*window.SS_Objects), 1);
   EXPECT_FALSE(window.SS_Objects->BtnValue(0)) << "one button at a time";
 }
@@ -197,7 +197,7 @@ TEST_F(SeptruleMainWindow, OpenDropsTheResultsOfTheFormerArrangement)
   FM_Main& window = startOnExample();
   run(true, true);
   ASSERT_FALSE(program().Results.Bulkheads.empty());
-  ASSERT_EQ(shownForm(), "FakeStrake");
+  ASSERT_EQ(shownForm(), "FM_Strake");
   program().Results.Run.LoadCase = 2;
   myAnswerModal = [](QDialog& dialog) {
     auto* chooser = dynamic_cast<FM_SelSec*>(&dialog);
@@ -288,7 +288,7 @@ TEST_F(SeptruleMainWindow, ZoomTwiceComesBack)
   trigger(window, "ME_Zoom");
   EXPECT_EQ(window.ME_Zoom->text(), "&Zoom");
   EXPECT_EQ(BhaProgram::mouseMode(), 5);
-  EXPECT_EQ(shownForm(), "FakeStrake") << "back to the window of the object";
+  EXPECT_EQ(shownForm(), "FM_Strake") << "back to the window of the object";
   // "No Zoom (1:1)" releases the zoom.
   window.SS_Select->setBtnValue(0, true);
   emit window.SS_Select->buttonClicked(1);
@@ -299,17 +299,17 @@ TEST_F(SeptruleMainWindow, ZoomTwiceComesBack)
 TEST_F(SeptruleMainWindow, RunAndPrintGoToTheirDialogs)
 {
   FM_Main& window = startOnExample();
-  ASSERT_EQ(myRunDialogs, 1) << "at start";
+  ASSERT_EQ(runDialogs(), 1) << "at start";
   trigger(window, "ME_Compute");
-  EXPECT_EQ(myRunDialogs, 2);
+  EXPECT_EQ(runDialogs(), 2);
   BhaProgram::setBusy(true);
   window.SS_Run_Click(0);
-  EXPECT_EQ(myRunDialogs, 2) << "nothing while busy";
+  EXPECT_EQ(runDialogs(), 2) << "nothing while busy";
   BhaProgram::setBusy(false);
   trigger(window, "ME_PrintData");
-  EXPECT_EQ(myPrints, 1);
+  EXPECT_EQ(printDialogs(), 1);
   emit window.SS_File->buttonClicked(0);
-  EXPECT_EQ(myPrints, 2);
+  EXPECT_EQ(printDialogs(), 2);
   // The drawing's print dialog, with the menu's caption as its title.
   QString plotTitle;
   myAnswerModal = [&plotTitle](QDialog& dialog) {
@@ -387,5 +387,5 @@ TEST_F(SeptruleMainWindow, QuitEndsTheProgram)
 {
   FM_Main& window = startOnExample();
   trigger(window, "ME_Quit");
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(ended());
 }

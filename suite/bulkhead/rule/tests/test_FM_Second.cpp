@@ -7,6 +7,7 @@
 #include "FM_Second.h"
 #include "FiBSD2000.h"
 #include "OutilsForms.h"
+#include "SeptruleControls.h"
 #include "SeptruleFixture.h"
 #include "Vbrt.h"
 
@@ -21,13 +22,19 @@ namespace {
 class FM_SecondTest : public SeptruleFixture
 {
 protected:
-  // The window as the main window has it: the form of the ordinary
-  // stiffeners, which the step routines refresh.
+  void TearDown() override
+  {
+    Septrule::SeptruleControls::Uninstall();
+    SeptruleFixture::TearDown();
+  }
+
+  // The window as the main window has it: the program's window of the
+  // ordinary stiffeners, which the step routines refresh.
   void open()
   {
-    BhaProgramControls::SetEditorFactory(
-        [](std::int32_t kind, QWidget* parent) -> BhaEditorForm* { return kind == 4 ? new Septrule::FM_Second(parent) : nullptr; });
+    Septrule::SeptruleControls::Install();
     BhaProgram::currentKind() = 4;
+    BhaProgram::currentDetail() = 0;
     window = qobject_cast<Septrule::FM_Second*>(BhaProgramControls::GetObjectForm(4));
     ASSERT_NE(window, nullptr);
     window->show();

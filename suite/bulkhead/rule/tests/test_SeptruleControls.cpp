@@ -15,25 +15,14 @@
 using namespace Septrule;
 
 namespace {
-class CountingForm : public BhaEditorForm
-{
-public:
-  CountingForm(const QString& name, QWidget* parent) : BhaEditorForm(parent) { setObjectName(name); }
-  void RefreshControls() override { ++refreshes; }
-  int refreshes = 0;
-};
-
+// The program's own result windows, as its start-up wires them, given to
+// the shared refresh as the main window's start gives them.
 class SeptruleControlsTest : public SeptruleFixture
 {
 protected:
   void SetUp() override
   {
     SeptruleFixture::SetUp();
-    Forms& f = forms();
-    f.Strake = [this](QWidget* parent) { return make("Strake", parent); };
-    f.Second = [this](QWidget* parent) { return make("Second", parent); };
-    f.Ratio = [this](QWidget* parent) { return make("Ratio", parent); };
-    f.Renewal = [this](QWidget* parent) { return make("Renewal", parent); };
     SeptruleControls::Install();
   }
   void TearDown() override
@@ -41,14 +30,15 @@ protected:
     SeptruleControls::Uninstall();
     SeptruleFixture::TearDown();
   }
-  BhaEditorForm* make(const char* name, QWidget* parent)
+  // The windows made in the client area, by name.
+  std::map<std::string, int> made() const
   {
-    ++made[name];
-    return new CountingForm(QString::fromLatin1(name), parent);
+    std::map<std::string, int> names;
+    for (const BhaEditorForm* form : client->findChildren<BhaEditorForm*>(QString(), Qt::FindDirectChildrenOnly))
+      ++names[form->objectName().toStdString()];
+    return names;
   }
   static std::string nameOf(BhaEditorForm* form) { return form ? form->objectName().toStdString() : "null"; }
-
-  std::map<std::string, int> made;
 };
 } // namespace
 
@@ -57,14 +47,18 @@ TEST_F(SeptruleControlsTest, EachModeAndKindHasItsWindow)
   const std::string display = nameOf(BhaProgramControls::DisplayForm());
   const std::string checks = nameOf(BhaProgramControls::ChecksForm());
   const std::tuple<std::int32_t, std::int32_t, std::string> cases[] = {
-      {6, 7, "Renewal"}, {6, 0, "Strake"}, {6, 3, "Strake"}, {4, 7, "Renewal"}, {4, 3, "Second"}, {4, 0, "Second"},
-      {8, 0, "Ratio"},   {9, 7, "Ratio"},  {10, 5, checks},  {11, 9, checks},   {12, 0, checks},  {0, 0, display},
-      {1, 7, display},   {5, 0, display},  {7, 7, display},  {13, 0, display},  {-1, 0, display},
+      {6, 7, "FM_Renewal"}, {6, 0, "FM_Strake"}, {6, 3, "FM_Strake"}, {4, 7, "FM_Renewal"}, {4, 3, "FM_Second"},
+      {4, 0, "FM_Second"},  {8, 0, "FM_Ratio"},  {9, 7, "FM_Ratio"},  {10, 5, checks},       {11, 9, checks},
+      {12, 0, checks},      {0, 0, display},     {1, 7, display},     {5, 0, display},       {7, 7, display},
+      {13, 0, display},     {-1, 0, display},
   };
   for (const auto& [mode, kind, window] : cases)
     EXPECT_EQ(nameOf(SeptruleControls::GetObjectForm(mode, kind)), window) << mode << "/" << kind;
   // Made on first use only, with the client area as parent.
-  EXPECT_EQ(made, (std::map<std::string, int>{{"Renewal", 1}, {"Strake", 1}, {"Second", 1}, {"Ratio", 1}}));
+  std::map<std::string, int> results = made();
+  results.erase(display);
+  results.erase(checks);
+  EXPECT_EQ(results, (std::map<std::string, int>{{"FM_Renewal", 1}, {"FM_Strake", 1}, {"FM_Second", 1}, {"FM_Ratio", 1}}));
   EXPECT_EQ(SeptruleControls::GetObjectForm(6, 0)->parentWidget(), client.get());
 }
 
@@ -74,16 +68,17 @@ TEST_F(SeptruleControlsTest, TheSharedRefreshUsesTheTable)
   BhaProgram::currentKind() = 4;
   BhaProgram::currentDetail() = 3;
   BhaProgramControls::RefreshAll();
-  BhaEditorForm* form = BhaProgramControls::GetObjectForm();
-  ASSERT_EQ(nameOf(form), "Second");
+  auto* form = dynamic_cast<FM_Second*>(BhaProgramControls::GetObjectForm());
+  ASSERT_NE(form, nullptr);
   EXPECT_FALSE(form->isHidden());
-  EXPECT_EQ(static_cast<CountingForm*>(form)->refreshes, 1);
+  EXPECT_FALSE(form->TX_Second->text().isEmpty()) << "refreshed";
   EXPECT_EQ(BhaProgram::currentKind(), 4) << "the stiffener kind is kept whatever the bulkhead's type";
 
   // The engine's host: RefreshAll refreshes the window shown.
+  form->TX_Second->clear();
   SeptruleHost& host = Septrule::host();
   host.RefreshAll();
-  EXPECT_EQ(static_cast<CountingForm*>(form)->refreshes, 2);
+  EXPECT_FALSE(form->TX_Second->text().isEmpty());
 }
 
 TEST_F(SeptruleControlsTest, AWindowTheProgramHasNotShowsTheDisplayOptions)
@@ -92,7 +87,7 @@ TEST_F(SeptruleControlsTest, AWindowTheProgramHasNotShowsTheDisplayOptions)
   forms().Renewal = nullptr;
   EXPECT_NE(dynamic_cast<FM_Display*>(SeptruleControls::GetObjectForm(8, 0)), nullptr);
   EXPECT_NE(dynamic_cast<FM_Display*>(SeptruleControls::GetObjectForm(6, 7)), nullptr);
-  EXPECT_EQ(nameOf(SeptruleControls::GetObjectForm(6, 0)), "Strake");
+  EXPECT_EQ(nameOf(SeptruleControls::GetObjectForm(6, 0)), "FM_Strake");
 }
 
 TEST_F(SeptruleControlsTest, EnableResultsFollowsTheRunOptions)

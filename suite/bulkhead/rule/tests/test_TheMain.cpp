@@ -86,7 +86,7 @@ TEST_F(SeptruleStart, KvbIsRefusedBeforeAnyWindow)
   for (const std::string& line :
        {"/KVB " + quoted(database()) + " 4", "/d /kvb " + quoted(database()) + " 4", quoted(database()) + " 4 /Kvb"}) {
     myBoxes.messages.clear();
-    EXPECT_FALSE(TheMain::Main(line)) << line;
+    EXPECT_FALSE(TheMain::Start(line)) << line;
     ASSERT_EQ(myBoxes.messages.size(), 1u) << line;
     const WinPrompts::Message& box = myBoxes.messages[0];
     EXPECT_EQ(box.text, "Execution Error : \rThis program cannot perform KVB calculation \r");
@@ -95,7 +95,7 @@ TEST_F(SeptruleStart, KvbIsRefusedBeforeAnyWindow)
     EXPECT_EQ(box.icon, WinPrompts::Icon::Exclamation);
     EXPECT_EQ(TheMain::mainWindow(), nullptr) << line;
     EXPECT_TRUE(BhaProgram::state().Config.CurrentDb.empty()) << "no settings read";
-    EXPECT_EQ(myRunDialogs, 0);
+    EXPECT_EQ(runDialogs(), 0);
   }
 }
 
@@ -133,11 +133,11 @@ TEST_F(SeptruleStart, TheShellsCommandLineShowsTheArrangementAndTheRunDialog)
   ASSERT_NE(BhaProgramControls::windows().graph, nullptr);
   EXPECT_TRUE(BhaProgramControls::windows().graph->isVisible());
   EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "FM_SelSec"), 0);
-  EXPECT_EQ(myRunDialogs, 1);
+  EXPECT_EQ(runDialogs(), 1);
   EXPECT_FALSE(busyAtRun);
   EXPECT_TRUE(window.SS_Run->BtnValue(0));
   EXPECT_TRUE(myBoxes.messages.empty()) << myBoxes.messages.front().text;
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(ended());
 }
 
 TEST_F(SeptruleStart, WithoutAnItemTheUserOpensOneThenTheRunDialog)
@@ -146,9 +146,11 @@ TEST_F(SeptruleStart, WithoutAnItemTheUserOpensOneThenTheRunDialog)
   WinProfile::WritePrivateProfileString("Config", "BAKFile", "1", TheMain::SettingsFile);
   int runsAtOpen = -1;
   myAnswerModal = [&](QDialog& dialog) {
+    if (dialog.objectName() == "FM_Prerun")
+      return; // closed without a run
     auto* chooser = dynamic_cast<FM_SelSec*>(&dialog);
     ASSERT_NE(chooser, nullptr);
-    runsAtOpen = myRunDialogs;
+    runsAtOpen = runDialogs();
     EXPECT_EQ(chooser->windowTitle(), "Open section...");
     ASSERT_EQ(chooser->LI_Sections->count(), 1) << "the arrangements only";
     chooser->LI_Sections->setCurrentRow(0);
@@ -156,7 +158,7 @@ TEST_F(SeptruleStart, WithoutAnItemTheUserOpensOneThenTheRunDialog)
   };
   start("");
   EXPECT_EQ(runsAtOpen, 0) << "Open comes before the run dialog";
-  EXPECT_EQ(myRunDialogs, 1);
+  EXPECT_EQ(runDialogs(), 1);
   EXPECT_EQ(BhaProgram::state().Config.CurrentDb, database().string());
   EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 4);
   EXPECT_EQ(BhaProgram::state().Bha.Name, "Bulkhead from Frame 129, hold No.5");
@@ -178,7 +180,7 @@ TEST_F(SeptruleStart, AnItemNotInTheFileIsToldAndOpenIsOffered)
   EXPECT_NE(myBoxes.messages[0].text.find("Can not find BHA 9"), std::string::npos) << myBoxes.messages[0].text;
   EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 0);
   EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "FM_SelSec"), 1) << "as if no item had been named";
-  EXPECT_EQ(myRunDialogs, 1);
+  EXPECT_EQ(runDialogs(), 1);
   EXPECT_FALSE(fs::exists(old)) << "BAKFile 0: no copy";
 }
 
@@ -200,12 +202,12 @@ TEST_F(SeptruleStart, AChosenFileThatIsNoDatabaseIsRefusedAndAskedAgain)
 TEST_F(SeptruleStart, NoDatabaseChosenEndsTheProgram)
 {
   WinProfile::WritePrivateProfileString("Config", "Current_DB", (work() / "none.ke2").string(), TheMain::SettingsFile);
-  EXPECT_FALSE(TheMain::Main("")) << "the prompt was cancelled";
+  EXPECT_FALSE(TheMain::Start("")) << "the prompt was cancelled";
   ASSERT_FALSE(myBoxes.messages.empty());
   EXPECT_EQ(myBoxes.messages[0].text, "Database file on command line or in kesp.ini invalid");
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
-  EXPECT_EQ(myEnds, 1);
-  EXPECT_EQ(myRunDialogs, 0);
+  EXPECT_TRUE(ended());
+  EXPECT_EQ(runDialogs(), 0);
 }
 
 TEST_F(SeptruleStart, DebugMovesToTheProgramFolderFirst)
@@ -216,5 +218,5 @@ TEST_F(SeptruleStart, DebugMovesToTheProgramFolderFirst)
   EXPECT_EQ(myBoxes.messages[0].text, "Debug : change dir to exe dir : " + work().string() + "/");
   EXPECT_TRUE(SuiteProgram::state().DebugMode);
   EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 4) << "the start goes on";
-  EXPECT_EQ(myRunDialogs, 1);
+  EXPECT_EQ(runDialogs(), 1);
 }
