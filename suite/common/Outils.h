@@ -33,9 +33,13 @@ std::string SplitCommandLine(const std::string& commandLine, bool& debug, bool& 
 // suite's programs read: separated by blanks, an argument holding a blank
 // quoted again, as it was when typed.
 std::string CommandLineFromArguments(int argc, const char* const* argv);
-// True when another instance of this program (same title) runs: the title
-// then becomes "...duplicate instance" and the caller ends.
+// True when another instance of this program (same title) runs on the same
+// desktop for the same user: the title then becomes "...duplicate
+// instance" and the caller ends.
 bool CheckSingleInstance();
+// The desktop the program's windows go to: the X display, else the Wayland
+// display, else the login session; empty when none is named.
+std::string DesktopName();
 // The program's version text: major.minor and the revision letter, or the
 // given version number through "#0.0###" ("Unknown ver." for 0).
 std::string FormatVersion();

@@ -182,6 +182,14 @@ std::string Outils::CommandLineFromArguments(int argc, const char* const* argv)
   return line;
 }
 
+std::string Outils::DesktopName()
+{
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_ID"})
+    if (const char* value = std::getenv(variable); value && *value)
+      return value;
+  return {};
+}
+
 bool Outils::CheckSingleInstance()
 {
   static InstanceLock lock;
@@ -195,7 +203,17 @@ bool Outils::CheckSingleInstance()
     name = std::filesystem::path(SuiteProgram::ProgramFolder()).filename().string();
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const std::filesystem::path folder = runtime && *runtime ? runtime : std::filesystem::temp_directory_path().string();
-  const std::string base = (folder / ("VandrelHull-" + std::to_string(::getuid()) + "-" + name)).string();
+  // One instance per desktop: the same user on another display runs one
+  // there too, instead of raising a window nobody sees.
+  std::string lockName = "VandrelHull-" + std::to_string(::getuid());
+  if (const std::string desktop = DesktopName(); !desktop.empty()) {
+    lockName += "-";
+    for (const char c : desktop)
+      lockName += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  lockName += "-";
+  lockName += name;
+  const std::string base = (folder / lockName).string();
   const int fd = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0)
     return false; // nothing to lock with: let the program run

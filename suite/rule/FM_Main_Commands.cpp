@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,7 +55,8 @@ bool startDetached(const QString& program, const QStringList& arguments)
 }
 
 // The view options window shown in the panel chooser's column, beside the
-// section picture rather than over it.
+// section picture rather than over it: the whole column, in front of the
+// result window there, which a result command shows again.
 void showViewOptions()
 {
   FM_View* view = Kespul::windows().view;
@@ -62,6 +64,8 @@ void showViewOptions()
     return;
   view->show();
   MHyperShared::PositionForm(*view, false);
+  if (const QWidget* client = view->parentWidget())
+    view->setGeometry(view->x(), 0, std::max(view->width(), client->width() - view->x()), client->height());
   view->raise();
 }
 

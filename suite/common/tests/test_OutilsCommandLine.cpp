@@ -7,6 +7,9 @@
 #include "SuiteTestSupport.h"
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -165,6 +168,57 @@ TEST_F(OutilsCommandLine, ASecondInstanceSeesTheFirst)
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_FALSE(Outils::CheckSingleInstance()) << "the first instance keeps running";
+}
+
+// The same user on another desktop (another X display) runs a program of
+// their own there; on the same desktop the first one answers.
+TEST_F(OutilsCommandLine, TheLockIsPerDesktop)
+{
+  SuiteProgram::state().Title = "SingleInstanceTest" + std::to_string(::getpid());
+  EXPECT_FALSE(Outils::CheckSingleInstance());
+  // What another start by the same user sees: 1 the running program, 0 none.
+  const auto childSees = [](const std::optional<std::string>& display) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      if (display)
+        ::setenv("DISPLAY", display->c_str(), 1);
+      SuiteProgram::state().Title = "SingleInstanceTest" + std::to_string(::getppid());
+      ::_exit(Outils::CheckSingleInstance() ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+      return -1;
+    return WEXITSTATUS(status);
+  };
+  EXPECT_EQ(childSees(Outils::DesktopName() + "7"), 0) << "another display: a program of its own";
+  EXPECT_EQ(childSees(std::nullopt), 1) << "the same desktop: the running one";
+}
+
+TEST(DesktopName, TheDisplayThenTheWaylandDisplayThenTheSession)
+{
+  struct Kept
+  {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Kept> kept;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_ID"}) {
+    const char* value = std::getenv(name);
+    kept.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+    ::unsetenv(name);
+  }
+  EXPECT_EQ(Outils::DesktopName(), "");
+  ::setenv("XDG_SESSION_ID", "c2", 1);
+  EXPECT_EQ(Outils::DesktopName(), "c2");
+  ::setenv("WAYLAND_DISPLAY", "wayland-0", 1);
+  EXPECT_EQ(Outils::DesktopName(), "wayland-0");
+  ::setenv("DISPLAY", ":1", 1);
+  EXPECT_EQ(Outils::DesktopName(), ":1");
+  for (const Kept& k : kept)
+    if (k.value)
+      ::setenv(k.name, k.value->c_str(), 1);
+    else
+      ::unsetenv(k.name);
 }
 
 TEST_F(OutilsCommandLine, ASecondStartBringsTheRunningWindowForward)

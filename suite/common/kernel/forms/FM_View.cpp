@@ -18,9 +18,13 @@ bool busy()
 }
 } // namespace
 
-FM_View::FM_View(KernelFormsHost& host, QWidget* parent) : QWidget(parent), myHost(host)
+FM_View::FM_View(KernelFormsHost& host, QWidget* parent) : QFrame(parent), myHost(host)
 {
   setObjectName("FM_View");
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Window);
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
   auto* layout = new QGridLayout(this);
   for (std::size_t i = 0; i < OP_View.size(); ++i) {
     OP_View[i] = new QCheckBox(KernelDrawing::ViewElementCaptions[i], this);

@@ -2,12 +2,15 @@
 // FM_View: the small window in which the user chooses the drawing elements
 // every view of the section shows besides those of its view mode, and the
 // grid of the section picture. Each change is drawn at once; Save keeps the
-// choice in the settings file ("Display Always").
+// choice in the settings file ("Display Always"). It stands docked in the
+// column of the program's docked windows, often in front of a result window:
+// it paints its own background inside a frame, so that neither shows
+// through the other.
 
 #include "McontrolsForms.h"
 #include "SettingsRecords.h"
 
-#include <QWidget>
+#include <QFrame>
 #include <array>
 
 class KernelFormsHost;
@@ -15,7 +18,7 @@ class QCheckBox;
 class QPushButton;
 class ZqInput;
 
-class FM_View : public QWidget
+class FM_View : public QFrame
 {
   Q_OBJECT
 

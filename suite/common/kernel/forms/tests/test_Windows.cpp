@@ -106,6 +106,29 @@ protected:
 };
 } // namespace
 
+// Docked over a result window, the window hides it: nothing of the window
+// under it shows through.
+TEST_F(ViewWindowTest, InFrontOfAnotherWindowItsOwnBackgroundHidesIt)
+{
+  QWidget client;
+  client.resize(400, 600);
+  auto* result = new QWidget(&client);
+  result->setGeometry(0, 0, 400, 600);
+  result->setAutoFillBackground(true);
+  QPalette red = result->palette();
+  red.setColor(QPalette::Window, QColor(255, 0, 0));
+  result->setPalette(red);
+  auto* window = new FM_View(host, &client);
+  window->setGeometry(50, 0, 350, 600);
+  window->raise();
+  client.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&client));
+  const QImage seen = client.grab().toImage();
+  EXPECT_EQ(countColour(seen, window->geometry(), QColor(255, 0, 0)), 0);
+  EXPECT_GT(countColour(seen, QRect(0, 0, 50, 600), QColor(255, 0, 0)), 0) << "the window under it is there";
+  EXPECT_NE(window->frameShape(), QFrame::NoFrame);
+}
+
 TEST_F(ViewWindowTest, CheckingGridWithoutAStepGivesOneMetre)
 {
   FM_View window(host);
