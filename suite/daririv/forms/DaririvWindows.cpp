@@ -59,9 +59,13 @@ void WireWindows(FM_Main& window)
 
   FM_Main* main = &window;
   window.EditBeamModel = [main](int model) { FM_Beam::Edit(model, main); };
-  const auto select = [main](int kind, int hold, int item) { main->SelectObject(kind, hold, item); };
-  draw->OnPicked = select;
-  graph->OnPicked = select;
+  // The profile has made the hold current and a beam's kind the current
+  // one; a hold keeps the window shown, a beam is selected in its list.
+  draw->OnPicked = [main](int kind, int hold, int item) {
+    if (kind != TorControls::KindHold)
+      main->SelectObject(kind, hold, item);
+  };
+  graph->OnPicked = [main](int kind, int hold, int item) { main->SelectObject(kind, hold, item); };
 
   TorControls::SetObjectFormTable([main, graph](int kind) -> TorObjectWindow* {
     ObjectWindows& windows = objectWindows();
@@ -75,6 +79,8 @@ void WireWindows(FM_Main& window)
       if (made) {
         // A click on a node of the section fills the node box being edited.
         graph->OnNodeClicked = [beams](int node) { beams->ChangedNodeByClick(node); };
+        // A click on a hatch node: the box of that elongation point.
+        graph->OnHatchNodeClicked = [beams](int hatchNode) { beams->FocusHatchNode(hatchNode); };
         // The pointing hand over the section while a node box waits for a click.
         beams->OnNodePointer = [graph](bool finger) { graph->setCursor(finger ? Qt::PointingHandCursor : Qt::ArrowCursor); };
         beams->EditBeamModel = [main](int model) {

@@ -325,6 +325,17 @@ void FM_TransBeam::ChangedNodeByClick(int absoluteNode)
   box->setFocus(Qt::OtherFocusReason);
 }
 
+void FM_TransBeam::FocusHatchNode(int hatchNode)
+{
+  RefreshControls();
+  if (hatchNode < 1 || hatchNode > static_cast<int>(FTX_Point.size()))
+    return;
+  ZqInput* box = FTX_Point[static_cast<std::size_t>(hatchNode - 1)];
+  if (!box->isEnabled() || box->isHidden())
+    return;
+  box->setFocus(Qt::OtherFocusReason);
+}
+
 void FM_TransBeam::NewBeamModel()
 {
   DaririvModel& model = program().Model;

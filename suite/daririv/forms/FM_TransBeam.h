@@ -44,6 +44,10 @@ public:
   // last had) the focus, and the boxes applied to the model as if typed; the
   // box gets the focus back. Nothing when no node box is enabled to take it.
   void ChangedNodeByClick(int absoluteNode);
+  // The window filled again and the box of elongation point `hatchNode`
+  // (1 or 2) given the focus, as a click on that hatch node of the section
+  // asks; nothing more when the box is hidden or disabled.
+  void FocusHatchNode(int hatchNode);
 
   // The beam model selected in the model list, from 1; 0 when none is.
   int SelectedModel() const;

@@ -3,6 +3,7 @@
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
 #include "DaririvProgram.h"
+#include "DaririvWindows.h"
 #include "DatabaseChoice.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
@@ -12,6 +13,8 @@
 #include "KespIni.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
+#include "TorControls.h"
 #include "TorEdit.h"
 #include "TorModelMethods.h"
 #include "Vbrt.h"
@@ -50,6 +53,42 @@ void readModel(ProgramState& state)
   state.ItemNumber = 0;
 }
 } // namespace
+
+void TheMain::Wire()
+{
+  WindowsMade() = WireWindows;
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  SuiteStart::Identity identity;
+  identity.Title = ProgramTitle;
+  identity.Major = 1;
+  identity.Minor = 0;
+  identity.Revision = 0;
+  // A shared check that ends the program (a library of the wrong version,
+  // no database) makes the start answer false, and Run's status is then 1;
+  // the end asked for once the program runs is the Quit of its window.
+  identity.CheckEndStatus = 0;
+  SuiteStart::Begin(identity, []() -> QWidget* { return mainWindow(); });
+  Wire();
+  return Main(commandLine);
+}
+
+void TheMain::End()
+{
+  CloseWindows();
+  TorControls::SetObjectFormTable({});
+  WindowsMade() = {};
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
+}
 
 std::function<void(FM_Main&)>& TheMain::WindowsMade()
 {

@@ -24,13 +24,29 @@ using CommandLine = ProgramCommandLine::CommandLine;
 inline CommandLine ParseCommandLine(const std::string& line) { return ProgramCommandLine::Parse(line); }
 inline std::int16_t ItemNumber(const std::string& text) { return ProgramCommandLine::ItemNumber(text); }
 
-// The start on the command line (everything after the program's name).
-// False when the program is to end at once: a library of the wrong version,
-// no database chosen.
+// Everything the program connects before it opens anything: the joining of
+// its windows once the main window is made (the window of each object kind,
+// the drawings and what a click in one does in another). Start calls it; a
+// test of a form that runs without the main window calls it too, and wires
+// nothing of its own.
+void Wire();
+// The program started as the shell starts it: the suite's start with the
+// program's identity, Wire(), then Main(commandLine). False when the
+// program is to end at once.
+bool Start(const std::string& commandLine);
+// The windows closed, the wiring dropped, the suite's start finished.
+void End();
+// main's whole body: Start, the event loop, End; the process status (1 when
+// the start ended the program).
+int Run(const std::string& commandLine);
+
+// The start-up steps on the command line (everything after the program's
+// name). False when the program is to end at once: a library of the wrong
+// version, no database chosen.
 bool Main(const std::string& commandLine);
 
 // Called by Main as soon as it has made the main window (hidden), before
-// any model is read: the program joins its windows there.
+// any model is read: the program joins its windows there (set by Wire).
 std::function<void(FM_Main&)>& WindowsMade();
 
 // The main window once Main has made it.

@@ -1,17 +1,19 @@
 #pragma once
-// A fresh torsion program for each test, started as the shell starts it: the
-// offscreen application, scripted boxes and prompts, a scratch folder with
-// the settings folder and a working folder holding a copy of the example
-// database, the program's end counted and its modal dialogs recorded and
-// answered by the test.
+// A fresh torsion program for each test, started as the shell starts it,
+// through the program's own start-up: the offscreen application, scripted
+// boxes and prompts, a scratch folder with the settings folder and a working
+// folder holding a copy of the example database, and the program's modal
+// dialogs recorded and answered by the test. The fixture only empties state
+// and answers for the person; every window, table and hook is the one the
+// start-up makes.
 
 #include "DaririvProgram.h"
-#include "FM_Display.h"
 #include "FM_Main.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "TorControls.h"
 #include "TorObjectWindow.h"
@@ -19,8 +21,6 @@
 #include "WinPrompts.h"
 
 #include <QDialog>
-#include <QLabel>
-#include <QPointer>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -28,48 +28,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-// An object window of the current hold's objects that adds and removes
-// holds: what the main window and the editing cycle see of a real editor.
-class FakeHoldWindow : public Daririv::TorObjectWindow
-{
-public:
-  explicit FakeHoldWindow(QWidget* parent) : Daririv::TorObjectWindow(parent)
-  {
-    setObjectName(QStringLiteral("FakeHoldWindow"));
-    (new QLabel(this))->setObjectName(QStringLiteral("LB_Title"));
-  }
-  void RefreshControls() override
-  {
-    ++refreshes;
-    guardedRefreshes += Daririv::updating() ? 1 : 0;
-  }
-  bool CanAdd() const override { return SuiteList::upperBound(Daririv::program().Model.Holds) < 19; }
-  bool CanRemove() const override { return SuiteList::upperBound(Daririv::program().Model.Holds) >= 1; }
-  void AddItem() override
-  {
-    DaririvModel& model = Daririv::program().Model;
-    if (model.Holds.empty())
-      model.Holds.resize(1);
-    DaririvHold hold = model.Holds.size() > 1 ? model.Holds.back() : DaririvHold{};
-    hold.Xst = hold.Xend;
-    hold.Xend += 10.0f;
-    model.Holds.push_back(hold);
-    model.CurrentHold = SuiteList::upperBound(model.Holds);
-  }
-  void RemoveItem() override
-  {
-    DaririvModel& model = Daririv::program().Model;
-    model.Holds.pop_back();
-    model.CurrentHold = SuiteList::upperBound(model.Holds);
-  }
-  bool PerHold() const override { return true; }
-  void SelectItem(int item) override { selected = item; }
-
-  int refreshes = 0;
-  int guardedRefreshes = 0;
-  int selected = 0;
-};
 
 class DaririvMainTest : public ::testing::Test
 {
@@ -85,26 +43,15 @@ protected:
     fs::create_directories(work());
     ::setenv("VANDRELHULL_WINDOWS_DIR", settings().c_str(), 1);
     fs::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database());
-    Daririv::resetProgramForTest();
-    Daririv::FM_Main::RunFunction() = {};
-    SuiteProgram::state() = {};
-    SuiteProgram::state().Title = Daririv::TheMain::ProgramTitle;
-    SuiteProgram::SetEndHandler([this] { ++myEnds; });
-    answerDialogs();
-    setObjectForms();
-    MHyperShared::ResetMainWindow();
+    emptyState();
     WinProfile::WritePrivateProfileString("Config", "Work_Path", work().string() + "/", Daririv::TheMain::SettingsFile);
     WinProfile::WritePrivateProfileString("Config", "BAKFile", "0", Daririv::TheMain::SettingsFile);
   }
 
   void TearDown() override
   {
-    Daririv::TheMain::CloseWindows();
-    Daririv::TheMain::WindowsMade() = {};
-    Daririv::TorControls::SetObjectFormTable({});
+    Daririv::TheMain::End();
     Daririv::resetProgramForTest();
-    Daririv::FM_Main::RunFunction() = {};
-    SuiteProgram::SetEndHandler({});
     SuiteProgram::state() = {};
     MHyperShared::ResetMainWindow();
     std::filesystem::current_path(myFolder);
@@ -121,7 +68,7 @@ protected:
 
   Daririv::FM_Main& start(const std::string& commandLine)
   {
-    const bool started = Daririv::TheMain::Main(commandLine);
+    const bool started = Daririv::TheMain::Start(commandLine);
     EXPECT_TRUE(started) << commandLine;
     Daririv::FM_Main* window = Daririv::TheMain::mainWindow();
     if (!started || !window)
@@ -130,19 +77,21 @@ protected:
   }
   Daririv::FM_Main& startOnItem(int item) { return start(quoted(database()) + " " + std::to_string(item)); }
 
-  // The program gone and the next start as on a fresh machine, in the same
+  // The program ended and the next start as on a fresh machine, in the same
   // folders.
   void restart()
   {
-    Daririv::TheMain::CloseWindows();
-    Daririv::resetProgramForTest();
-    answerDialogs();
-    SuiteProgram::state() = {};
-    SuiteProgram::state().Title = Daririv::TheMain::ProgramTitle;
-    MHyperShared::ResetMainWindow();
+    Daririv::TheMain::End();
+    emptyState();
     myBoxes.messages.clear();
     myModals.clear();
   }
+
+  // The program asked to end (its Quit, or a check at start).
+  static bool ended() { return SuiteStart::Ended(); }
+
+  // The window the program shows for an object kind.
+  template <class Window> static Window* objectWindow(int kind) { return dynamic_cast<Window*>(Daririv::TorControls::GetObjectForm(kind)); }
 
   std::vector<std::string> boxTexts() const
   {
@@ -154,45 +103,18 @@ protected:
 
   WinPrompts::ScriptedPrompts myBoxes;
   ScratchDir myScratch;
-  int myEnds = 0;
   std::vector<std::string> myModals;
   std::function<void(QDialog&)> myAnswerModal;
 
-  // The window of every kind, as the program's main sets it: the model's
-  // display window, made in the main window's client area when first asked.
-  void setObjectForms()
-  {
-    Daririv::TorControls::SetObjectFormTable([this](int) -> Daririv::TorObjectWindow* {
-      Daririv::FM_Main* window = Daririv::TheMain::mainWindow();
-      if (!myDisplay && window)
-        myDisplay = new Daririv::FM_Display(window->client);
-      return myDisplay;
-    });
-  }
-
-  // Kinds 1 to 3 shown by a FakeHoldWindow, the others by the display
-  // window.
-  void useFakeHoldWindows()
-  {
-    Daririv::TorControls::SetObjectFormTable([this](int kind) -> Daririv::TorObjectWindow* {
-      Daririv::FM_Main* window = Daririv::TheMain::mainWindow();
-      if (!window)
-        return nullptr;
-      if (kind >= 1 && kind <= 3) {
-        if (!myFake)
-          myFake = new FakeHoldWindow(window->client);
-        return myFake;
-      }
-      if (!myDisplay)
-        myDisplay = new Daririv::FM_Display(window->client);
-      return myDisplay;
-    });
-  }
-
-  QPointer<Daririv::FM_Display> myDisplay;
-  QPointer<FakeHoldWindow> myFake;
-
 private:
+  void emptyState()
+  {
+    Daririv::resetProgramForTest();
+    SuiteProgram::state() = {};
+    MHyperShared::ResetMainWindow();
+    answerDialogs();
+  }
+
   // The program's modal dialogs recorded and answered by the test.
   void answerDialogs()
   {

@@ -4,7 +4,6 @@
 
 #include "DaririvMainTest.h"
 #include "DaririvProgram.h"
-#include "DaririvWindows.h"
 #include "FM_Display.h"
 #include "FM_Draw.h"
 #include "FM_Graph.h"
@@ -14,22 +13,21 @@
 #include "FM_TransBeam.h"
 #include "TheMain.h"
 #include "TorControls.h"
+#include "TorPoly.h"
 #include "ZqInput.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListWidget>
 
 using namespace Daririv;
 
 namespace {
+// The windows as the start-up joins them.
 class DaririvWindows : public DaririvMainTest
 {
 protected:
-  FM_Main& startJoined(int item)
-  {
-    TheMain::WindowsMade() = WireWindows;
-    return startOnItem(item);
-  }
+  FM_Main& startJoined(int item) { return startOnItem(item); }
 };
 } // namespace
 
@@ -89,4 +87,30 @@ TEST_F(DaririvWindows, ANodeClickedOnTheSectionGoesToTheTransverseBeamWindow)
   EXPECT_NE(after.EndNode, before.EndNode) << "the end node box had the focus";
   EXPECT_EQ(after.StartNode, before.StartNode);
   EXPECT_EQ(program().UndoText.empty(), false) << "the change was recorded";
+}
+
+TEST_F(DaririvWindows, AClickOnAHatchNodeOfTheSectionPutsTheFocusInItsPointBox)
+{
+  FM_Main& window = startJoined(3);
+  program().Model.CurrentHold = 1;
+  window.ME_Obj[0]->trigger(); // the holds
+  ASSERT_EQ(program().CurrentKind, TorControls::KindHold);
+  QApplication::setActiveWindow(&window);
+  auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(graph, nullptr);
+  graph->PIC_Section_Paint();
+  PolyShape hatch = program().Model.Holds[1].PickShapes[3].HatchNodes[1];
+  ASSERT_FALSE(hatch.Points.empty()) << "hold 1 has its first elongation point";
+  poly::ComputeCentroid(hatch);
+  ASSERT_EQ(FM_Graph::HitTest(program().Model, graph->View, hatch.CentroidX, hatch.CentroidY, graph->PickTolerance).Kind,
+            GraphHit::HitHatchNode);
+
+  graph->MouseDownAt(hatch.CentroidX, hatch.CentroidY);
+  EXPECT_EQ(program().CurrentKind, TorControls::KindTransBeam);
+  auto* beams = dynamic_cast<FM_TransBeam*>(TorControls::GetObjectForm(TorControls::KindTransBeam));
+  ASSERT_NE(beams, nullptr);
+  EXPECT_TRUE(beams->isVisible());
+  QApplication::processEvents();
+  EXPECT_TRUE(beams->FTX_Point[0]->hasFocus()) << "the box of the point clicked";
+  EXPECT_TRUE(program().UndoText.empty()) << "a click that only chooses changes nothing";
 }

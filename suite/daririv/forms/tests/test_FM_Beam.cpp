@@ -11,6 +11,7 @@
 #include "PictureBoxControl.h"
 #include "RecordingSurface.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 #include "TorControls.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
@@ -86,6 +87,8 @@ protected:
   {
     ensureApplication();
     resetProgramForTest();
+    // The program's own wiring, as its start-up makes it.
+    TheMain::Wire();
     SuiteProgram::state().Title = "Daririv";
     TorControls::SetRefreshHook([this] { ++myRefreshes; });
     BeamModel first = beamTestTube();
@@ -96,6 +99,7 @@ protected:
   }
   void TearDown() override
   {
+    TheMain::End();
     TorControls::SetRefreshHook({});
     SuiteProgram::state() = {};
     resetProgramForTest();

@@ -3,7 +3,9 @@
 
 #include "DaririvMainTest.h"
 #include "FM_CBPanel.h"
+#include "FM_Hold.h"
 #include "TorControls.h"
+#include "ZqInput.h"
 #include "ZqToolbar.h"
 
 #include <QAbstractItemModel>
@@ -56,24 +58,27 @@ TEST_F(DaririvHoldSelector, ListsTheHoldsWithTheCurrentOneAndKeepsItsItemsWhenTh
 
 TEST_F(DaririvHoldSelector, ChoosingAHoldMakesItCurrentAndRefreshesItsWindow)
 {
-  useFakeHoldWindows();
   FM_Main& window = startOnItem(3);
   window.SS_Objects->setBtnValue(TorControls::KindHold, true);
   ASSERT_EQ(program().CurrentKind, TorControls::KindHold);
-  ASSERT_NE(myFake, nullptr);
-  const int before = myFake->refreshes;
+  auto* holds = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(holds, nullptr);
+  ASSERT_EQ(program().Model.CurrentHold, 1);
+  ASSERT_EQ(holds->FTX_m[1]->text(), QStringLiteral("94.640"));
   int redraws = 0;
-  window.OnRedrawShip = [&redraws] { ++redraws; };
+  TorControls::SetRefreshHook([&redraws] { ++redraws; });
 
   window.CBPanel->CB_Panel->setCurrentIndex(1);
+  TorControls::SetRefreshHook({});
   EXPECT_EQ(program().Model.CurrentHold, 2);
-  EXPECT_EQ(myFake->refreshes, before + 1);
+  EXPECT_EQ(holds->FTX_m[0]->text(), QStringLiteral("94.640")) << "the window shows hold 2";
+  EXPECT_EQ(holds->FTX_m[1]->text(), QStringLiteral("122.360"));
   EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(program().UndoText.empty()) << "choosing a hold is no edit";
 }
 
 TEST_F(DaririvHoldSelector, NextAndPreviousHoldWrapAtTheEnds)
 {
-  useFakeHoldWindows();
   FM_Main& window = startOnItem(3);
   window.SS_Objects->setBtnValue(TorControls::KindHold, true);
   DaririvModel& model = program().Model;

@@ -13,9 +13,10 @@ using DaririvDisplayWindow = DaririvMainTest;
 
 TEST_F(DaririvDisplayWindow, NeverTicksItsBoxAndAClickOnlyRedraws)
 {
-  FM_Main& window = startOnItem(3);
-  ASSERT_NE(myDisplay, nullptr);
-  FM_Display& display = *myDisplay;
+  startOnItem(3);
+  auto* shown = objectWindow<FM_Display>(TorControls::KindModel);
+  ASSERT_NE(shown, nullptr) << "the model's window, shown at start";
+  FM_Display& display = *shown;
   EXPECT_EQ(display.windowTitle(), "FM_View");
   EXPECT_EQ(FM_Display::OptionBit(0), 0);
   EXPECT_FALSE(display.CanAdd());
@@ -27,12 +28,14 @@ TEST_F(DaririvDisplayWindow, NeverTicksItsBoxAndAClickOnlyRedraws)
   EXPECT_FALSE(display.OP_View[0]->isChecked()) << "every bit set, still no box ticked";
 
   int redraws = 0;
-  window.OnRedrawShip = [&redraws] { ++redraws; };
+  TorControls::SetRefreshHook([&redraws] { ++redraws; });
   displayBits() = 5;
   display.OP_View[0]->setChecked(true);
   EXPECT_EQ(displayBits(), 5);
   EXPECT_EQ(redraws, 1);
   display.OP_View[0]->setChecked(false);
+  TorControls::SetRefreshHook({});
   EXPECT_EQ(displayBits(), 5);
   EXPECT_EQ(redraws, 2);
+  EXPECT_TRUE(program().UndoText.empty());
 }

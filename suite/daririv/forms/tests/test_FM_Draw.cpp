@@ -3,11 +3,18 @@
 // example's torsion model.
 
 #include "DaririvMainTest.h"
+#include "FM_CBPanel.h"
 #include "FM_Draw.h"
+#include "FM_LongBeam.h"
+#include "FM_TransBeam.h"
 #include "PictureBoxControl.h"
 #include "TorPoly.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <stdexcept>
 
 namespace {
 
@@ -65,18 +72,23 @@ TEST(FM_DrawHits, ABeamWithoutShapeIsSkipped)
 
 class FM_DrawTest : public DaririvMainTest
 {
+protected:
+  // The program's own profile, beside its windows.
+  static Daririv::FM_Draw& profile(Daririv::FM_Main& window)
+  {
+    auto* draw = dynamic_cast<Daririv::FM_Draw*>(window.DrawWindow());
+    if (!draw)
+      throw std::runtime_error("no profile in the main window");
+    return *draw;
+  }
 };
 
 TEST_F(FM_DrawTest, TheExampleModelIsDrawnAndAClickOnAHoldMakesItCurrent)
 {
-  startOnItem(3);
-  Daririv::program().CurrentKind = 3;
-  Daririv::FM_Draw draw;
-  QLabel yz, object, help;
-  draw.SetStatusPanels(&yz, &object, &help);
-  std::vector<std::array<int, 3>> picked;
-  draw.OnPicked = [&](int kind, int hold, int item) { picked.push_back({kind, hold, item}); };
-  draw.resize(900, 200);
+  Daririv::FM_Main& window = startOnItem(3);
+  window.ME_Obj[2]->trigger(); // the longitudinal beams
+  ASSERT_EQ(Daririv::program().CurrentKind, 3);
+  Daririv::FM_Draw& draw = profile(window);
   draw.Redraw();
   const QImage image = draw.PIC_View->image();
   if (const char* dump = std::getenv("VH_DUMP_PICTURES"))
@@ -89,47 +101,57 @@ TEST_F(FM_DrawTest, TheExampleModelIsDrawnAndAClickOnAHoldMakesItCurrent)
 
   DaririvModel& model = Daririv::program().Model;
   ASSERT_GE(model.Holds.size(), 3u);
+  ASSERT_EQ(model.CurrentHold, 1);
   PolyShape region = model.Holds[2].PickShapes[1].Region;
   poly::ComputeCentroid(region);
   const float x = region.CentroidX, y = region.CentroidY;
   draw.MouseMoveAt(x, y);
-  EXPECT_EQ(help.text().toStdString(), "Hold 2");
-  EXPECT_EQ(object.text().left(3), "Fr ");
+  EXPECT_EQ(window.PAN_Help->text().toStdString(), "Hold 2");
+  EXPECT_EQ(window.PAN_Object->text().left(3), "Fr ");
   draw.MouseDownAt(x, y);
   EXPECT_EQ(model.CurrentHold, 2);
-  EXPECT_EQ(Daririv::program().CurrentKind, 3); // a hold keeps the object window
-  EXPECT_EQ(picked, (std::vector<std::array<int, 3>>{{1, 2, 0}}));
+  // A hold keeps the object window.
+  EXPECT_EQ(Daririv::program().CurrentKind, 3);
+  EXPECT_TRUE(window.SS_Objects->BtnValue(3));
+  auto* beams = objectWindow<Daririv::FM_LongBeam>(3);
+  ASSERT_NE(beams, nullptr);
+  EXPECT_TRUE(beams->isVisible());
+  EXPECT_EQ(window.CBPanel->CB_Panel->currentIndex(), 1);
+  EXPECT_TRUE(Daririv::program().UndoText.empty());
 
   draw.MouseDownAt(-1000.0f, -1000.0f); // outside every shape
   EXPECT_EQ(model.CurrentHold, 2);
-  EXPECT_EQ(picked.size(), 1u);
+  EXPECT_EQ(Daririv::program().CurrentKind, 3);
 }
 
 TEST_F(FM_DrawTest, AClickOnATransverseBeamShowsTheBeamsWithItSelected)
 {
-  startOnItem(3);
-  Daririv::program().CurrentKind = 1;
-  Daririv::FM_Draw draw;
-  std::vector<std::array<int, 3>> picked;
-  draw.OnPicked = [&](int kind, int hold, int item) { picked.push_back({kind, hold, item}); };
-  draw.resize(900, 200);
+  Daririv::FM_Main& window = startOnItem(3);
+  window.ME_Obj[0]->trigger(); // the holds
+  ASSERT_EQ(Daririv::program().CurrentKind, 1);
+  Daririv::FM_Draw& draw = profile(window);
   draw.Redraw();
   DaririvModel& model = Daririv::program().Model;
   ASSERT_GE(model.Holds.size(), 3u);
   ASSERT_GE(model.Holds[1].TransBeams.size(), 2u);
+  model.CurrentHold = 2;
   PolyShape beam = model.Holds[1].PickShapes[1].Beams[1];
   poly::ComputeCentroid(beam);
   const auto hits = Daririv::FM_Draw::FindObjectsAt(model, 1, beam.CentroidX, beam.CentroidY);
   ASSERT_FALSE(hits.empty());
+  ASSERT_EQ(hits[0].Kind, 2) << "the transverse beam over its hold";
+  ASSERT_EQ(hits[0].Item, 1);
   draw.MouseDownAt(beam.CentroidX, beam.CentroidY);
-  EXPECT_EQ(Daririv::program().CurrentKind, hits[0].Kind);
+  EXPECT_EQ(Daririv::program().CurrentKind, 2);
   EXPECT_EQ(model.CurrentHold, 1);
-  ASSERT_EQ(picked.size(), 1u);
-  EXPECT_EQ(picked[0], (std::array<int, 3>{hits[0].Kind, 1, hits[0].Item}));
-  if (hits[0].Kind == 2) {
-    EXPECT_EQ(hits[0].Item, 1);
-    EXPECT_EQ(draw.DrawOptions.SelectedTransBeam, 0); // list position of beam 1
-  }
+  EXPECT_TRUE(window.SS_Objects->BtnValue(2));
+  EXPECT_FALSE(window.SS_Objects->BtnValue(1));
+  auto* beams = objectWindow<Daririv::FM_TransBeam>(2);
+  ASSERT_NE(beams, nullptr);
+  EXPECT_TRUE(beams->isVisible());
+  EXPECT_EQ(beams->LI_Beam[1]->currentRow(), 0) << "line 0 of the hold's beams";
+  EXPECT_EQ(beams->SelectedBeam(), 1);
+  EXPECT_EQ(draw.DrawOptions.SelectedTransBeam, 0); // list position of beam 1
 }
 
 } // namespace

@@ -4,8 +4,13 @@
 
 #include "DaririvMainTest.h"
 #include "FM_Graph.h"
+#include "FM_TransBeam.h"
+#include "MCompute.h"
 #include "PictureBoxControl.h"
+#include "TorEdit.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
 
 namespace {
@@ -93,16 +98,14 @@ class FM_GraphTest : public DaririvMainTest
 
 TEST_F(FM_GraphTest, TheHoldsSectionIsPaintedAndAClickedNodeGoesToTheBeamEditor)
 {
-  startOnItem(3);
+  Daririv::FM_Main& window = startOnItem(3);
   Daririv::ProgramState& state = Daririv::program();
-  state.CurrentKind = 2;
   state.Model.CurrentHold = 1;
-  Daririv::FM_Graph graph;
-  QLabel yz, object;
-  graph.SetStatusPanels(&yz, &object);
-  std::vector<int> nodes;
-  graph.OnNodeClicked = [&](int node) { nodes.push_back(node); };
-  graph.resize(700, 500);
+  window.ME_Obj[1]->trigger(); // the transverse beams
+  ASSERT_EQ(state.CurrentKind, 2);
+  auto* shown = dynamic_cast<Daririv::FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(shown, nullptr);
+  Daririv::FM_Graph& graph = *shown;
   graph.PIC_Section_Paint();
   if (const char* dump = std::getenv("VH_DUMP_PICTURES"))
     graph.PIC_Section->image().save(QString(dump) + "/graph_section.png");
@@ -118,30 +121,42 @@ TEST_F(FM_GraphTest, TheHoldsSectionIsPaintedAndAClickedNodeGoesToTheBeamEditor)
     ++n;
   const NodeRecord& node = panel.Nodes[static_cast<std::size_t>(n)];
   const Daririv::GraphHit hit = Daririv::FM_Graph::HitTest(state.Model, graph.View, node.y, node.z, graph.PickTolerance);
-  if (hit.Kind == Daririv::GraphHit::HitNode) {
-    graph.MouseMoveAt(node.y, node.z);
-    EXPECT_EQ(object.text().toStdString(), "Node " + std::to_string(hit.AbsNode));
-    graph.MouseDownAt(node.y, node.z);
-    EXPECT_EQ(nodes, std::vector<int>{hit.AbsNode});
-    EXPECT_GT(hit.AbsNode, 0);
-  } else {
-    ADD_FAILURE() << "a beam or an elongation node covers node " << n << " of panel 1";
-  }
+  ASSERT_EQ(hit.Kind, Daririv::GraphHit::HitNode) << "a beam or an elongation node covers node " << n << " of panel 1";
+  ASSERT_GT(hit.AbsNode, 0);
+  graph.MouseMoveAt(node.y, node.z);
+  EXPECT_EQ(window.PAN_Object->text().toStdString(), "Node " + std::to_string(hit.AbsNode));
+
+  // The start node box of the hold's beam had the focus: the click enters
+  // the node there as if it had been typed.
+  auto* beams = objectWindow<Daririv::FM_TransBeam>(2);
+  ASSERT_NE(beams, nullptr);
+  QApplication::setActiveWindow(&window);
+  beams->FTX_Node[0]->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(beams->FTX_Node[0]->hasFocus());
+  graph.MouseDownAt(node.y, node.z);
+  NodeRef clicked;
+  MCompute::RelNode(static_cast<std::int16_t>(hit.AbsNode), clicked, section);
+  EXPECT_EQ(state.Model.Holds[1].TransBeams[1].StartNode, clicked);
+  EXPECT_EQ(beams->FTX_Node[0]->text(), QString::number(hit.AbsNode));
+  EXPECT_EQ(state.UndoText, "Hold Transverse Beam changes");
 
   // in the hold editor a click on a node enters nothing
-  state.CurrentKind = 1;
+  TorEdit::ForgetUndo(state);
+  window.ME_Obj[0]->trigger();
+  ASSERT_EQ(state.CurrentKind, 1);
   graph.MouseDownAt(node.y, node.z);
-  EXPECT_EQ(nodes.size(), 1u);
+  EXPECT_TRUE(state.UndoText.empty());
 }
 
 TEST_F(FM_GraphTest, LoadsAndResultsAreDrawnAlongTheShipWithoutCoordinates)
 {
-  startOnItem(3);
+  Daririv::FM_Main& window = startOnItem(3);
   Daririv::ProgramState& state = Daririv::program();
-  Daririv::FM_Graph graph;
-  QLabel yz, object;
-  graph.SetStatusPanels(&yz, &object);
-  graph.resize(700, 400);
+  auto* shown = dynamic_cast<Daririv::FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(shown, nullptr);
+  Daririv::FM_Graph& graph = *shown;
+  QLabel& yz = *window.PAN_yz;
   for (int kind : {4, 5}) {
     state.CurrentKind = kind;
     graph.PIC_Section_Paint(2);

@@ -204,7 +204,6 @@ TEST_F(DaririvMainWindow, QuitAsksOnlyWhenSomethingIsUnsaved)
   };
   for (const Case& c : cases) {
     restart();
-    myEnds = 0;
     FM_Main& window = startOnItem(3);
     program().UndoText = c.undo;
     program().Modified = !c.undo.empty();
@@ -218,7 +217,7 @@ TEST_F(DaririvMainWindow, QuitAsksOnlyWhenSomethingIsUnsaved)
     if (c.button) {
       EXPECT_TRUE(answer.noShown) << c.what << ": leaving the model may say No";
     }
-    EXPECT_EQ(myEnds, c.ends ? 1 : 0) << c.what;
+    EXPECT_EQ(ended(), c.ends) << c.what;
     EXPECT_EQ(window.isVisible(), !c.ends) << c.what;
     DaririvModel read;
     ASSERT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
@@ -240,7 +239,7 @@ TEST_F(DaririvMainWindow, AFailedSaveOnQuitKeepsTheProgramRunning)
   window.ME_Quit->trigger();
   EXPECT_EQ(answer.shown, 1);
   EXPECT_EQ(myBoxes.prompts.size(), 1u) << "Save DB as...";
-  EXPECT_EQ(myEnds, 0) << "the unsaved model is not dropped";
+  EXPECT_FALSE(ended()) << "the unsaved model is not dropped";
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(program().UndoText, "Hold");
   EXPECT_TRUE(program().Modified);
@@ -281,7 +280,7 @@ TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveI
   window.ME_Quit->trigger();
   EXPECT_EQ(answer.shown, 1);
   EXPECT_TRUE(answer.resultsOffered);
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(ended());
 }
 
 // The toolbar's run is the torsion analysis itself: the example model's

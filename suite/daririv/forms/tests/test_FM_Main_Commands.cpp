@@ -4,6 +4,7 @@
 
 #include "DaririvMainTest.h"
 #include "FIke2.h"
+#include "FM_Beam.h"
 #include "FM_Pref.h"
 #include "FM_SelSec.h"
 #include "KespIni.h"
@@ -119,10 +120,10 @@ TEST_F(DaririvMainCommands, PreferencesPreviewRedrawsTheShipThenRestoresAndOkWri
   FM_Main& window = startOnItem(3);
   int redraws = 0;
   std::int16_t sizeAtRedraw = 0;
-  window.OnRedrawShip = [&] {
+  TorControls::SetRefreshHook([&] {
     ++redraws;
     sizeAtRedraw = screenView().Sizes.Node_FontSize;
-  };
+  });
   const std::int16_t before = screenView().Sizes.Node_FontSize;
   const std::int16_t typed = static_cast<std::int16_t>(before + 7);
 
@@ -143,6 +144,7 @@ TEST_F(DaririvMainCommands, PreferencesPreviewRedrawsTheShipThenRestoresAndOkWri
     pressIn(dialog, "BT_Ok");
   };
   window.ME_OptionPref->trigger();
+  TorControls::SetRefreshHook({});
   EXPECT_EQ(redraws, 0) << "OK redraws nothing";
   EXPECT_EQ(screenView().Sizes.Node_FontSize, typed);
   DisplaySizes written;
@@ -169,13 +171,18 @@ TEST_F(DaririvMainCommands, DebugSectionShowsTheConvertedSectionAsBeamModelOneTh
   state.Model.CurrentHold = 2;
   BeamModel shown;
   int calls = 0;
-  window.EditBeamModel = [&](int n) {
+  // The beam model editor, opened by the command, closed unchanged.
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* editor = qobject_cast<FM_Beam*>(&dialog);
+    ASSERT_NE(editor, nullptr) << dialog.objectName().toStdString();
     ++calls;
-    EXPECT_EQ(n, 1);
+    EXPECT_EQ(editor->iBeam(), 1);
     shown = state.Model.BeamModels[1];
+    editor->BT_Cancel->click();
   };
   window.ME_DebugSect->trigger();
   ASSERT_EQ(calls, 1) << boxTexts().size();
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_Beam"});
   EXPECT_EQ(shown.Inr, 0.0f);
   EXPECT_EQ(shown.Tors, 0.0f);
   ASSERT_GT(SuiteList::upperBound(shown.Plates), 3);

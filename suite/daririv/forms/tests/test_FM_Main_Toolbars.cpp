@@ -4,10 +4,15 @@
 
 #include "DaririvMainTest.h"
 #include "FM_CBPanel.h"
+#include "FM_Draw.h"
+#include "FM_Graph.h"
+#include "FM_Hold.h"
+#include "FM_TransBeam.h"
 #include "TorControls.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 
 using namespace Daririv;
@@ -132,7 +137,6 @@ TEST_F(DaririvMainMenus, TheKindIsChosenByItsButtonOrMenuAndReleasedToTheModel)
 
 TEST_F(DaririvMainMenus, AddAndDeleteRecordTheChangeUnderTheKindsName)
 {
-  useFakeHoldWindows();
   FM_Main& window = startOnItem(3);
   ProgramState& state = program();
   window.SS_Objects->setBtnValue(TorControls::KindHold, true);
@@ -146,7 +150,9 @@ TEST_F(DaririvMainMenus, AddAndDeleteRecordTheChangeUnderTheKindsName)
   EXPECT_TRUE(state.SectionsComputed) << "refreshed after the change";
   EXPECT_EQ(window.CBPanel->CB_Panel->count(), 3);
 
+  myBoxes.answers.push_back(WinPrompts::Answer::Yes);
   window.ME_Delete->trigger();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Are you sure to erase Hold 3 ?"});
   EXPECT_EQ(SuiteList::upperBound(state.Model.Holds), 2);
   EXPECT_EQ(state.UndoText, "Delete Hold");
   EXPECT_EQ(window.CBPanel->CB_Panel->count(), 2);
@@ -154,7 +160,6 @@ TEST_F(DaririvMainMenus, AddAndDeleteRecordTheChangeUnderTheKindsName)
 
 TEST_F(DaririvMainMenus, TheWindowsTakeTheirPlacesInTheClientArea)
 {
-  useFakeHoldWindows();
   FM_Main& window = startOnItem(3);
   window.SS_Objects->setBtnValue(TorControls::KindHold, true);
   window.resize(1000, 700);
@@ -163,38 +168,47 @@ TEST_F(DaririvMainMenus, TheWindowsTakeTheirPlacesInTheClientArea)
   const QWidget& panel = *window.CBPanel;
   EXPECT_EQ(panel.x() + panel.width(), client.width()) << "the hold selector in the top right corner";
   EXPECT_EQ(panel.y(), 0);
+  // The program's drawings, given after the window was made, in the empty
+  // frames' places.
   const QWidget& draw = *window.DrawWindow();
   const QWidget& graph = *window.GraphWindow();
+  EXPECT_NE(dynamic_cast<const FM_Draw*>(&draw), nullptr);
+  EXPECT_NE(dynamic_cast<const FM_Graph*>(&graph), nullptr);
+  EXPECT_EQ(draw.parentWidget(), &client);
+  EXPECT_EQ(graph.parentWidget(), &client);
+  for (const QWidget* child : client.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->objectName() == QLatin1String("FM_Draw") || child->objectName() == QLatin1String("FM_Graph")) {
+      EXPECT_TRUE(child == &draw || child == &graph) << "the empty frames are gone";
+    }
+  }
   EXPECT_EQ(draw.geometry(), QRect(0, 0, panel.x(), client.height() / 5));
   EXPECT_EQ(graph.geometry(), QRect(0, draw.height(), panel.x(), client.height() - draw.height()));
-  ASSERT_NE(myFake, nullptr);
-  EXPECT_EQ(myFake->x(), panel.x());
-  EXPECT_EQ(myFake->y(), panel.height());
-  EXPECT_EQ(myFake->y() + myFake->height(), client.height());
-
-  // The drawing windows given later take the empty frames' places.
-  auto* ship = new QWidget;
-  window.SetDrawingWindows(ship, nullptr);
-  EXPECT_EQ(window.DrawWindow(), ship);
-  EXPECT_EQ(ship->parentWidget(), &client);
-  EXPECT_EQ(ship->geometry(), QRect(0, 0, panel.x(), client.height() / 5));
+  auto* holds = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(holds, nullptr);
+  EXPECT_EQ(holds->x(), panel.x());
+  EXPECT_EQ(holds->y(), panel.height());
+  EXPECT_EQ(holds->y() + holds->height(), client.height());
 }
 
 TEST_F(DaririvMainMenus, APickOnTheProfileMakesTheHoldCurrentAndSelectsTheBeam)
 {
-  useFakeHoldWindows();
   FM_Main& window = startOnItem(3);
   window.SelectObject(TorControls::KindTransBeam, 2, 1);
   const ProgramState& state = program();
   EXPECT_EQ(state.Model.CurrentHold, 2);
   EXPECT_EQ(state.CurrentKind, TorControls::KindTransBeam);
   EXPECT_TRUE(window.SS_Objects->BtnValue(TorControls::KindTransBeam));
-  ASSERT_NE(myFake, nullptr);
-  EXPECT_EQ(myFake->selected, 1);
+  auto* beams = objectWindow<FM_TransBeam>(TorControls::KindTransBeam);
+  ASSERT_NE(beams, nullptr);
+  EXPECT_TRUE(beams->isVisible());
+  EXPECT_EQ(beams->SelectedBeam(), 1);
+  window.SelectObject(TorControls::KindTransBeam, 2, 3);
+  EXPECT_EQ(beams->SelectedBeam(), 3);
   EXPECT_EQ(window.CBPanel->CB_Panel->currentIndex(), 1);
 
   // A hold the model does not have changes nothing.
   window.SelectObject(TorControls::KindHold, 9, 0);
   EXPECT_EQ(state.Model.CurrentHold, 2);
   EXPECT_EQ(state.CurrentKind, TorControls::KindTransBeam);
+  EXPECT_TRUE(state.UndoText.empty());
 }

@@ -12,6 +12,7 @@
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
+#include "TheMain.h"
 #include "TorControls.h"
 
 #include <QCheckBox>
@@ -49,11 +50,14 @@ protected:
   {
     ensureApplication();
     resetProgramForTest();
+    // The program's own wiring, as its start-up makes it.
+    TheMain::Wire();
     shearResults() = {};
     MHyperShared::ResetMainWindow();
   }
   void TearDown() override
   {
+    TheMain::End();
     shearResults() = {};
     resetProgramForTest();
     MHyperShared::ResetMainWindow();

@@ -3,7 +3,6 @@
 // the section alone once the model changes.
 
 #include "DaririvMainTest.h"
-#include "DaririvWindows.h"
 #include "FM_Draw.h"
 #include "FM_Graph.h"
 #include "FM_Main.h"
@@ -20,7 +19,6 @@ using namespace Daririv;
 
 TEST_F(DaririvMainTest, TheStressesKindShowsTheShearWindowAndTheSectionItsDiagram)
 {
-  TheMain::WindowsMade() = WireWindows;
   FM_Main& window = startOnItem(3);
   window.resize(1200, 800);
   shearResults() = {};
@@ -58,7 +56,6 @@ TEST_F(DaririvMainTest, TheStressesKindShowsTheShearWindowAndTheSectionItsDiagra
 // A new model has no stresses of the old one.
 TEST_F(DaririvMainTest, ANewModelForgetsTheStresses)
 {
-  TheMain::WindowsMade() = WireWindows;
   FM_Main& window = startOnItem(3);
   shearResults() = {};
   program().CurrentKind = TorControls::KindStresses;

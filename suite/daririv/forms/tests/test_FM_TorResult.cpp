@@ -5,6 +5,7 @@
 #include "DaririvProgram.h"
 #include "FM_TorResult.h"
 #include "OffscreenApplication.h"
+#include "TheMain.h"
 #include "TorControls.h"
 
 #include <QGroupBox>
@@ -22,10 +23,13 @@ protected:
   {
     ensureApplication();
     resetProgramForTest();
+    // The program's own wiring, as its start-up makes it.
+    TheMain::Wire();
     TorControls::SetRefreshHook([this] { ++myRedraws; });
   }
   void TearDown() override
   {
+    TheMain::End();
     TorControls::SetRefreshHook({});
     resetProgramForTest();
   }

@@ -3,6 +3,8 @@
 // end nodes and the elongation points as typed or clicked on the section,
 // and what it enables, hides and refuses.
 
+#include "FM_Beam.h"
+#include "FM_Main.h"
 #include "FM_TransBeam.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
@@ -119,8 +121,14 @@ TEST_F(FM_TransBeamTest, AddStopsAt20ModelsAndOpensTheEditorOnTheNewOne)
 {
   model().BeamModels.resize(20); // 19 models
   FM_TransBeam& window = show<FM_TransBeam>();
+  // The program's beam model editor, opened modally and closed unchanged.
   std::vector<int> opened;
-  window.EditBeamModel = [&opened](int m) { opened.push_back(m); };
+  myAnswerModal = [&opened](QDialog& dialog) {
+    auto* editor = qobject_cast<FM_Beam*>(&dialog);
+    ASSERT_NE(editor, nullptr) << dialog.objectName().toStdString();
+    opened.push_back(editor->iBeam());
+    editor->BT_Cancel->click();
+  };
   ASSERT_TRUE(window.BT_Model[0]->isEnabled());
   window.BT_Model[0]->click();
   EXPECT_EQ(SuiteList::upperBound(model().BeamModels), 20);
@@ -266,8 +274,8 @@ TEST_F(FM_TransBeamTest, AClickOnANodeFillsTheLastFocusedBox)
 {
   model().CurrentHold = 2;
   FM_TransBeam& window = show<FM_TransBeam>();
-  std::vector<bool> pointer;
-  window.OnNodePointer = [&pointer](bool finger) { pointer.push_back(finger); };
+  // The section drawing shows the finger while a node box waits for a click.
+  const QWidget& section = *TheMain::mainWindow()->GraphWindow();
   const int node52 = absolute(2, 5, 2);
   ASSERT_GT(node52, 0);
 
@@ -277,9 +285,10 @@ TEST_F(FM_TransBeamTest, AClickOnANodeFillsTheLastFocusedBox)
 
   clickRow(*window.LI_Beam[1], 1);
   window.FTX_Node[0]->setFocus();
+  EXPECT_EQ(section.cursor().shape(), Qt::PointingHandCursor);
   // The click on the section takes the focus away from the box.
   leave(*window.LI_Beam[1]);
-  EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
+  EXPECT_EQ(section.cursor().shape(), Qt::ArrowCursor);
   window.ChangedNodeByClick(node52);
   EXPECT_EQ(hold(2).TransBeams[2].StartNode, MCompute::MakeNodeRef(5, 2));
   EXPECT_EQ(undoText(), "Hold Transverse Beam changes");

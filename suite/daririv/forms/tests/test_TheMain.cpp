@@ -9,7 +9,11 @@
 #include "TheMain.h"
 #include "ZqToolbar.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QThread>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -76,7 +80,7 @@ TEST_F(DaririvStart, TheShellsCommandLineOpensTheModelWithItsSectionsComputed)
   EXPECT_TRUE(window.SS_Objects->isEnabled());
   EXPECT_TRUE(window.SS_Objects->BtnEnabled(0)) << "Run calculation";
   EXPECT_EQ(window.SS_Objects->BtnCaption(0), "Run calculation");
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(ended());
   EXPECT_TRUE(myModals.empty());
 }
 
@@ -150,10 +154,43 @@ TEST_F(DaririvStart, ADatabaseIsAskedForUntilOneIsChosen)
 TEST_F(DaririvStart, ACancelledDatabasePromptEndsTheProgram)
 {
   myBoxes.files = {std::nullopt};
-  EXPECT_FALSE(TheMain::Main(quoted(work() / "missing.ke2") + " 3"));
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_FALSE(TheMain::Start(quoted(work() / "missing.ke2") + " 3"));
+  EXPECT_TRUE(ended());
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid"});
+
+  // The program's whole run: the event loop never entered, the status 1.
+  restart();
+  myBoxes.files = {std::nullopt};
+  EXPECT_EQ(TheMain::Run(quoted(work() / "missing.ke2") + " 3"), 1);
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
+}
+
+TEST_F(DaririvStart, TheRunLivesInItsWindowUntilQuitAndThenEndsWell)
+{
+  // Quit chosen once the event loop runs (the start's own event processing
+  // passes it by): an unchanged model asks nothing.
+  bool shownAtQuit = false;
+  QTimer quit;
+  QObject::connect(&quit, &QTimer::timeout, [&] {
+    if (QThread::currentThread()->loopLevel() == 0 || !TheMain::mainWindow())
+      return;
+    quit.stop();
+    shownAtQuit = TheMain::mainWindow()->isVisible();
+    TheMain::mainWindow()->ME_Quit->trigger();
+  });
+  quit.start(0);
+  // A loop that would not end fails the test rather than hang it.
+  QTimer stuck;
+  stuck.setSingleShot(true);
+  QObject::connect(&stuck, &QTimer::timeout, [] { QApplication::exit(99); });
+  stuck.start(20000);
+
+  EXPECT_EQ(TheMain::Run(quoted(database()) + " 3"), 0);
+  EXPECT_TRUE(shownAtQuit);
+  EXPECT_TRUE(myModals.empty());
+  EXPECT_EQ(TheMain::mainWindow(), nullptr) << "the windows closed at the end";
+  EXPECT_FALSE(ended()) << "the end forgotten for the next start";
 }
 
 TEST_F(DaririvStart, SwitchesMarkTheTitleAndTheModes)

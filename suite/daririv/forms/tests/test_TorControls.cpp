@@ -3,12 +3,17 @@
 
 #include "DaririvMainTest.h"
 #include "FM_CBPanel.h"
+#include "FM_Display.h"
+#include "FM_Loads.h"
+#include "FM_TransBeam.h"
 #include "TorControls.h"
 #include "TorEdit.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace Daririv;
@@ -72,31 +77,43 @@ TEST_F(DaririvEditingCycle, RecordingAChangeMarksTheCaptionOffersUndoAndDropsThe
 
 TEST_F(DaririvEditingCycle, RefreshShowsTheKindsWindowTitledAndTheHoldSelectorOnlyBesidePerHoldWindows)
 {
-  useFakeHoldWindows();
   FM_Main& window = startOnItem(3);
   window.show();
   ProgramState& state = program();
-  ASSERT_NE(myDisplay, nullptr) << "the model's window is shown at start";
-  EXPECT_TRUE(myDisplay->isVisible());
-  EXPECT_EQ(myDisplay->LB_Title->text(), "Daririv Model");
+  auto* display = objectWindow<FM_Display>(TorControls::KindModel);
+  ASSERT_NE(display, nullptr) << "the model's window is shown at start";
+  EXPECT_TRUE(display->isVisible());
+  EXPECT_EQ(display->LB_Title->text(), "Daririv Model");
   EXPECT_FALSE(window.CBPanel->isVisible());
 
   state.CurrentKind = TorControls::KindTransBeam;
   TorControls::RefreshAll();
-  ASSERT_NE(myFake, nullptr);
-  EXPECT_TRUE(myFake->isVisible());
-  EXPECT_FALSE(myDisplay->isVisible()) << "one object window at a time";
-  EXPECT_EQ(myFake->findChild<QLabel*>("LB_Title")->text(), "Transverse Beam");
-  EXPECT_GE(myFake->refreshes, 1);
-  EXPECT_EQ(myFake->guardedRefreshes, myFake->refreshes) << "change handlers stay quiet while the window is filled";
+  auto* beams = objectWindow<FM_TransBeam>(TorControls::KindTransBeam);
+  ASSERT_NE(beams, nullptr);
+  EXPECT_TRUE(beams->isVisible());
+  EXPECT_FALSE(display->isVisible()) << "one object window at a time";
+  EXPECT_EQ(beams->LB_Title->text(), "Transverse Beam");
+  ASSERT_GE(state.Model.CurrentHold, 1);
+  EXPECT_EQ(beams->LI_Beam[1]->count(),
+            SuiteList::upperBound(state.Model.Holds[static_cast<std::size_t>(state.Model.CurrentHold)].TransBeams))
+      << "filled with the current hold's beams";
+  // Filling the window's lists and boxes is no edit of the model.
+  EXPECT_TRUE(state.UndoText.empty());
+  EXPECT_FALSE(state.Modified);
+  EXPECT_FALSE(window.windowTitle().endsWith(" *"));
   EXPECT_TRUE(window.CBPanel->isVisible());
   EXPECT_EQ(window.CBPanel->CB_Panel->count(), 2);
-  EXPECT_GE(myFake->y(), window.CBPanel->y() + window.CBPanel->height()) << "under the hold selector";
+  EXPECT_GE(beams->y(), window.CBPanel->y() + window.CBPanel->height()) << "under the hold selector";
 
   state.CurrentKind = TorControls::KindLoads;
   TorControls::RefreshAll();
+  auto* loads = objectWindow<FM_Loads>(TorControls::KindLoads);
+  ASSERT_NE(loads, nullptr);
+  EXPECT_TRUE(loads->isVisible());
+  EXPECT_FALSE(beams->isVisible());
   EXPECT_FALSE(window.CBPanel->isVisible());
-  EXPECT_EQ(myDisplay->LB_Title->text(), "Loads");
+  EXPECT_EQ(loads->LB_Title->text(), "Loads");
+  EXPECT_TRUE(state.UndoText.empty());
 }
 
 TEST_F(DaririvEditingCycle, UndoThroughTheMenuPutsTheModelBackAndQuitStillAsks)
@@ -128,6 +145,6 @@ TEST_F(DaririvEditingCycle, UndoThroughTheMenuPutsTheModelBackAndQuitStillAsks)
   };
   window.ME_Quit->trigger();
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(ended());
   EXPECT_TRUE(window.isVisible());
 }

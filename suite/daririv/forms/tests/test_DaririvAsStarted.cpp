@@ -1,0 +1,139 @@
+// The torsion program as an engineer meets it: started as the shell starts
+// it on the example's torsion model, worked through its widgets alone (a
+// toolbar button, a click on the ship profile, a number typed and Enter),
+// quit with the save question answered, and started again on the same item.
+
+#include "DaririvMainTest.h"
+#include "FIke2.h"
+#include "FM_Draw.h"
+#include "FM_Hold.h"
+#include "FM_Save.h"
+#include "Outils.h"
+#include "PictureBoxControl.h"
+#include "ZqInput.h"
+#include "ZqToolbar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <optional>
+
+using namespace Daririv;
+
+namespace {
+// The toolbar button of that caption.
+QToolButton* toolButton(const ZqToolbar& bar, const QString& caption)
+{
+  for (QToolButton* button : bar.findChildren<QToolButton*>())
+    if (button->text() == caption)
+      return button;
+  return nullptr;
+}
+
+// A point of the profile picture whose first object is hold `hold`.
+std::optional<QPoint> pointOnHold(const FM_Draw& draw, int hold)
+{
+  const QWidget& picture = *draw.PIC_View;
+  for (int y = 2; y < picture.height(); y += 3)
+    for (int x = 2; x < picture.width(); x += 3) {
+      const auto hits = FM_Draw::FindObjectsAt(program().Model, 1, draw.UnitX(x), draw.UnitY(y));
+      if (!hits.empty() && hits.front().Kind == TorControls::KindHold && hits.front().Hold == hold)
+        return QPoint(x, y);
+    }
+  return std::nullopt;
+}
+
+class DaririvAsStarted : public DaririvMainTest
+{
+protected:
+  // The program started with the line the shell writes for a torsion model
+  // (the arguments after the program's name, one by one).
+  FM_Main& startAsTheShellDoes()
+  {
+    const std::string path = database().string();
+    const char* const argv[] = {"Daririv", path.c_str(), "3"};
+    FM_Main& window = start(Outils::CommandLineFromArguments(3, argv));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return window;
+  }
+};
+} // namespace
+
+TEST_F(DaririvAsStarted, AHoldEndTypedIsMarkedUndoableAskedForAtQuitSavedAndThereAtTheNextStart)
+{
+  FM_Main& window = startAsTheShellDoes();
+  ASSERT_EQ(program().ItemNumber, 3);
+  ASSERT_FALSE(window.windowTitle().endsWith(" *"));
+  ASSERT_FALSE(window.ME_EditUndo->isEnabled());
+
+  // The holds, by their toolbar button.
+  QToolButton* holdsButton = toolButton(*window.SS_Objects, window.SS_Objects->BtnCaption(TorControls::KindHold));
+  ASSERT_NE(holdsButton, nullptr);
+  QTest::mouseClick(holdsButton, Qt::LeftButton);
+  auto* holds = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(holds, nullptr);
+  ASSERT_TRUE(holds->isVisible());
+  ASSERT_EQ(program().Model.CurrentHold, 1);
+
+  // Hold 2, by a click on it in the ship profile.
+  auto* draw = dynamic_cast<FM_Draw*>(window.DrawWindow());
+  ASSERT_NE(draw, nullptr);
+  const std::optional<QPoint> onHold2 = pointOnHold(*draw, 2);
+  ASSERT_TRUE(onHold2.has_value()) << "hold 2 is drawn in the profile";
+  QTest::mouseClick(draw->PIC_View, Qt::LeftButton, {}, *onHold2);
+  EXPECT_EQ(program().Model.CurrentHold, 2);
+  EXPECT_EQ(program().CurrentKind, TorControls::KindHold) << "a hold keeps its window";
+  EXPECT_TRUE(holds->isVisible());
+  ASSERT_EQ(holds->FTX_m[1]->text(), QStringLiteral("122.360")) << "the window shows hold 2";
+
+  // Its end typed, and Enter.
+  ZqInput& end = *holds->FTX_m[1];
+  end.setFocus();
+  end.selectAll();
+  QTest::keyClicks(&end, QStringLiteral("125.5"));
+  QTest::keyClick(&end, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(program().Model.Holds[2].Xend, 125.5f);
+  EXPECT_TRUE(window.windowTitle().endsWith(" *")) << window.windowTitle().toStdString();
+  EXPECT_TRUE(window.ME_EditUndo->isEnabled());
+  EXPECT_EQ(window.ME_EditUndo->text(), "Undo Hold data changes");
+
+  // Quit asks; the answer saves.
+  int asked = 0;
+  std::string question;
+  bool noOffered = false;
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* save = qobject_cast<FM_Save*>(&dialog);
+    ASSERT_NE(save, nullptr) << dialog.objectName().toStdString();
+    ++asked;
+    question = save->LB_Save->text().toStdString();
+    noOffered = !save->BT_No->isHidden();
+    QTest::mouseClick(save->BT_Ok, Qt::LeftButton);
+  };
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(question, "Save 'Torsion model, holds No.4 and No.5' in 'bulk_carrier.ke2' at ID = 3");
+  EXPECT_TRUE(noOffered) << "leaving may say No";
+  EXPECT_TRUE(ended());
+  EXPECT_FALSE(window.isVisible());
+
+  // Started again on the same item: the end typed is there.
+  restart();
+  FM_Main& again = startAsTheShellDoes();
+  ASSERT_EQ(program().ItemNumber, 3);
+  EXPECT_FLOAT_EQ(program().Model.Holds[2].Xend, 125.5f);
+  EXPECT_FALSE(again.windowTitle().endsWith(" *"));
+  EXPECT_FALSE(again.ME_EditUndo->isEnabled());
+  program().Model.CurrentHold = 2;
+  again.ME_Obj[0]->trigger();
+  auto* shown = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->FTX_m[1]->text(), QStringLiteral("125.500"));
+  DaririvModel read;
+  ASSERT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
+  EXPECT_FLOAT_EQ(read.Holds[2].Xend, 125.5f);
+}
