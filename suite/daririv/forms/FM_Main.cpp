@@ -88,12 +88,10 @@ FM_Main::~FM_Main()
   MHyperShared::SetChangeHandler({});
 }
 
-std::function<bool(ProgramState&, NumUtil::WindowHandle)>& FM_Main::RunFunction()
+std::string& FM_Main::BulbFolder()
 {
-  static std::function<bool(ProgramState&, NumUtil::WindowHandle)> run = [](ProgramState& state, NumUtil::WindowHandle window) {
-    return TorRunHvr::RunDaririv(state, window);
-  };
-  return run;
+  static std::string folder;
+  return folder;
 }
 
 void FM_Main::buildMenus()

@@ -34,9 +34,9 @@ public:
   explicit FM_Main(QWidget* parent = nullptr);
   ~FM_Main() override;
 
-  // The calculation the program runs on its model (set by the program's
-  // main); without one the calculation dialog runs nothing.
-  static std::function<bool(ProgramState&, NumUtil::WindowHandle)>& RunFunction();
+  // The folder of the bulb tables the calculation reads, ending with "/";
+  // empty: the data folder beside the program.
+  static std::string& BulbFolder();
 
   // The ship drawing and the section drawing, hosted in the client area in
   // place of the empty frames that stand there until they are given.

@@ -194,7 +194,7 @@ void FM_Main::ME_About_Click()
 void FM_Main::RunCalculation()
 {
   ProgramState& state = program();
-  FM_Status dialog([&state](NumUtil::WindowHandle window) { return RunFunction() ? RunFunction()(state, window) : false; }, this);
+  FM_Status dialog([&state](NumUtil::WindowHandle window) { return TorRunHvr::RunDaririv(state, window, BulbFolder()); }, this);
   showModal(dialog);
   // After the calculation the model's own window comes back.
   state.CurrentKind = TorControls::KindModel;

@@ -62,11 +62,12 @@ void giveResults(DaririvModel& model)
   r.aXout[3] = 1;
 }
 
-// Puts the program's own calculation back after a test replaced it.
-struct RunHookRestore
+// The calculation reads the bulb tables of the build's data folder, where
+// the programs find them beside themselves.
+struct BulbTablesOfTheBuild
 {
-  std::function<bool(ProgramState&, NumUtil::WindowHandle)> saved = FM_Main::RunFunction();
-  ~RunHookRestore() { FM_Main::RunFunction() = saved; }
+  BulbTablesOfTheBuild() { FM_Main::BulbFolder() = std::string(VH_BULB_TABLE_DIR) + "/"; }
+  ~BulbTablesOfTheBuild() { FM_Main::BulbFolder().clear(); }
 };
 
 // The run dialog answered with "&Start".
@@ -249,16 +250,9 @@ TEST_F(DaririvMainWindow, AFailedSaveOnQuitKeepsTheProgramRunning)
 TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveItsResults)
 {
   FM_Main& window = startOnItem(3);
-  int runs = 0;
-  const RunHookRestore restore;
-  FM_Main::RunFunction() = [&runs](ProgramState& state, NumUtil::WindowHandle window) {
-    ++runs;
-    EXPECT_NE(window, 0);
-    state.Model.HasResults = SuiteTrue;
-    state.ResultsUnsaved = true;
-    state.RunOutputValid = true;
-    return true;
-  };
+  const BulbTablesOfTheBuild bulbs;
+  program().RunOutputValid = false;
+  program().ResultsUnsaved = false;
   myAnswerModal = [](QDialog& dialog) {
     auto* status = qobject_cast<FM_Status*>(&dialog);
     ASSERT_NE(status, nullptr);
@@ -270,7 +264,7 @@ TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveI
       run = button;
   ASSERT_NE(run, nullptr);
   run->click();
-  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(program().RunOutputValid) << "the calculation ran";
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_Status"});
   EXPECT_TRUE(program().ResultsUnsaved);
 
@@ -288,10 +282,7 @@ TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveI
 TEST_F(DaririvMainWindow, TheRunCalculatesTheModelAndSaveKeepsItsResultsForTheRuleProgram)
 {
   FM_Main& window = startOnItem(3);
-  const RunHookRestore restore;
-  FM_Main::RunFunction() = [](ProgramState& state, NumUtil::WindowHandle status) {
-    return TorRunHvr::RunDaririv(state, status, VH_BULB_TABLE_DIR);
-  };
+  const BulbTablesOfTheBuild bulbs;
   program().Model.TorResults = TorResults{};
   program().Model.HasResults = SuiteFalse;
   myAnswerModal = startTheRun;
