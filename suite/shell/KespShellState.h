@@ -39,7 +39,7 @@ struct State
   bool ListRefreshing = false;
   // Brings the main window up to date with this state; set by the window.
   std::function<void()> RefreshMainWindow;
-  // The old-database side and the libraries, filled by the program.
+  // The old-database side and the libraries, wired by the start-up.
   ShellDialogs Dialogs;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the shell's commands need of the old-database side of the shell (the
 // database dialog, the conversion of an old database, the basic ship data
-// of an old database) and of its libraries, as functions the program fills
-// at start and a test fills with its own. An empty function is a part that
-// is not there: its command shows text 1012 "Not implemented".
+// of an old database) and of its libraries, as functions the start-up
+// wires (TheMain::Wire). An empty function is a part that is not there: its
+// command shows text 1012 "Not implemented".
 
 #include <cstdint>
 #include <functional>

@@ -8,18 +8,19 @@
 #include "GrKesp.h"
 #include "KespIni.h"
 #include "KespShellState.h"
+#include "MKespShellDatabase.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TextException.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
+#include "ZqKespExports.h"
 #include "ZqUtil32.h"
 #include "ZqUtil32Process.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QThread>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -33,6 +34,49 @@ std::unique_ptr<FM_Main>& theWindow()
 
 bool ended = false;
 } // namespace
+
+SuiteStart::Identity TheMain::Identity()
+{
+  // A failed library check ends the shell with status 1, as a start that
+  // cannot go on does.
+  return {KespShell::ProgramTitle, 6, 1, 207, 1};
+}
+
+void TheMain::Wire()
+{
+  KespShell::ShellDialogs& dialogs = KespShell::state().Dialogs;
+  dialogs.ZqKesp32Version = ZqKesp32::getzqkesp32version;
+  dialogs.OpenDatabase = MKespShell::OpenDatabaseDialog;
+  dialogs.ConvertOldDatabase = [](const std::string& path) { MKespShell::ConvertOldDatabase(path); };
+  dialogs.ImportOldBsd = MKespShell::ImportOldBsd;
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  SuiteStart::Begin(Identity(), []() -> QWidget* { return mainWindow(); });
+  Wire();
+  return Main(commandLine);
+}
+
+void TheMain::End()
+{
+  CloseWindows();
+  // What Wire connected; how a modal dialog is shown is not the shell's
+  // wiring and stays.
+  KespShell::ShellDialogs& dialogs = KespShell::state().Dialogs;
+  dialogs.ZqKesp32Version = {};
+  dialogs.OpenDatabase = {};
+  dialogs.ConvertOldDatabase = {};
+  dialogs.ImportOldBsd = {};
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
+}
 
 std::vector<Mgeneral::VersionCheck> TheMain::ShellChecks()
 {
@@ -169,10 +213,7 @@ void TheMain::EndProgram()
     window->hide();
     window->deleteLater();
   }
-  // Only a running event loop is ended: a quit asked before one runs would
-  // end the next loop at once.
-  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
-    QCoreApplication::quit();
+  SuiteStart::RequestEnd(0);
 }
 
 FM_Main* TheMain::mainWindow()

@@ -24,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <functional>
@@ -45,28 +44,13 @@ PrintSettings& printSettings()
   return settings;
 }
 
-// The results window, kept open between commands and reused.
-FM_PrintScreen& resultsWindow(QWidget* owner)
-{
-  static QPointer<FM_PrintScreen> window;
-  if (!window) {
-    window = new FM_PrintScreen(QStringList{"Close"}, owner);
-    window->setObjectName("FM_PrintScreen");
-    window->setWindowFlag(Qt::Window);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-  }
-  return *window;
-}
-
-// A report on the chosen printer or, for a preview, in the results window
-// with the caption given (none: the window keeps its own).
+// A report on the chosen printer or, for a preview, in the results view
+// window with the caption given (none: the window's own), paged as every
+// report of the suite is: previous, next and close, the report waiting on
+// each page until the engineer moves on or closes the window.
 void runReport(QWidget* owner, const std::string& name, bool preview, const QString& caption,
                const std::function<void(PrintTarget&)>& print)
 {
-  if (const auto& run = Yarb::services().RunReport) {
-    run(name, preview, print);
-    return;
-  }
   if (!preview) {
     const std::unique_ptr<Draw::DrawSurface> printer = PrintUtilities::OpenPrinter();
     if (!printer)
@@ -75,11 +59,10 @@ void runReport(QWidget* owner, const std::string& name, bool preview, const QStr
     print(target);
     return;
   }
-  FM_PrintScreen& window = resultsWindow(owner);
-  if (!caption.isEmpty())
-    window.setWindowTitle(caption);
-  window.show();
-  PrintTarget target(window);
+  const std::unique_ptr<FM_PrintScreen> window =
+      PrintUtilities::MakePreviewWindow(caption.isEmpty() ? QStringLiteral("Results View") : caption, owner);
+  window->show();
+  PrintTarget target(*window);
   print(target);
 }
 

@@ -5,6 +5,7 @@
 #include "FiBSD2000.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "Vbrt.h"
 #include "Yarb.h"
 #include "YarbState.h"
@@ -21,6 +22,44 @@ std::unique_ptr<FM_Bsd>& theWindow()
   return window;
 }
 } // namespace
+
+SuiteStart::Identity TheMain::Identity()
+{
+  // A failed shared check ends the program with status 1, as a start that
+  // cannot go on does.
+  return {"Yarb2000", 6, 1, 207, 1};
+}
+
+void TheMain::Wire()
+{
+  // The main window has closed (its question answered): every other window
+  // closes with it and the program ends.
+  Yarb::services().EndProgram = [] {
+    QApplication::closeAllWindows();
+    SuiteStart::RequestEnd(0);
+  };
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  SuiteStart::Begin(Identity(), []() -> QWidget* { return mainWindow(); });
+  Wire();
+  return Main(commandLine);
+}
+
+void TheMain::End()
+{
+  CloseWindows();
+  Yarb::services().EndProgram = {};
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
+}
 
 FM_Bsd* TheMain::mainWindow()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The state of the basic ship data program for its whole run: the record
 // being edited and the file it came from, the program's modes and flags,
-// the last results, and the services a test replaces: modal dialogs, the
-// reports' printer or window, the end of the program.
+// the last results, and its services: how a modal dialog is shown (a test
+// answers it instead) and the end of the program (the start-up wires it).
 
 #include "BsdRecord.h"
 #include "BsdRuleResults.h"
@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class PrintTarget;
 class QDialog;
 
 namespace Yarb {
@@ -38,9 +37,6 @@ struct Services
 {
   // Shows a dialog modally; the default runs its own event loop.
   std::function<void(QDialog&)> ShowModal;
-  // Runs a report on the printer or in the results window; the default
-  // opens the chosen printer, or shows the window and prints into it.
-  std::function<void(const std::string& name, bool preview, const std::function<void(PrintTarget&)>& print)> RunReport;
   // The program ends (the main window has closed).
   std::function<void()> EndProgram;
 };

@@ -1,13 +1,15 @@
 #pragma once
-// A clean shell for each test: its settings in a scratch Windows folder, its
-// boxes and prompts scripted, an empty status line, a fresh shell state and
-// the current folder put back at the end.
+// A clean shell for each test, without its main window: its settings in a
+// scratch Windows folder, its boxes and prompts scripted, an empty status
+// line, a fresh shell state wired as the start-up wires it, and the current
+// folder put back at the end.
 
 #include "KespShellState.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
 
@@ -27,15 +29,18 @@ protected:
     myFolder = std::filesystem::current_path();
     WinProfile::SetWindowsDirectory(myWindows.path().string());
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "Kesp2000";
+    SuiteProgram::state().Title = TheMain::Identity().Title;
     KespShell::state() = {};
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
   }
   void TearDown() override
   {
+    TheMain::End();
     MHyperShared::ResetMainWindow();
     KespShell::state() = {};
     WinProfile::SetWindowsDirectory("");
+    SuiteProgram::state() = {};
     std::filesystem::current_path(myFolder);
   }
 

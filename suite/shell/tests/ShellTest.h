@@ -2,7 +2,9 @@
 // A fresh shell for each test: the offscreen application, scripted boxes, a
 // scratch folder with the settings folder, the working folder holding a copy
 // of the example database and a program folder, and the programs' start
-// recorded instead of made.
+// recorded instead of made. The shell is started by its own start-up, as
+// the desktop starts it; the fixture only empties its state and scripts the
+// person's answers (boxes, the about box shown, the programs started).
 
 #include "FM_Main.h"
 #include "KespShellState.h"
@@ -10,6 +12,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
@@ -49,10 +52,7 @@ protected:
     ::setenv("XDG_RUNTIME_DIR", myScratch.path().c_str(), 1);
     fs::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database());
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = KespShell::ProgramTitle;
-    SuiteProgram::SetEndHandler([this] { ++myEnds; });
     KespShell::state() = {};
-    KespShell::state().Dialogs.ZqKesp32Version = [] { return 2.0f; };
     KespShell::state().Dialogs.ShowModal = [this](QDialog& dialog) {
       myModals.push_back(dialog.objectName());
       if (const QLabel* title = dialog.findChild<QLabel*>("LB_Title_0"))
@@ -70,10 +70,9 @@ protected:
 
   void TearDown() override
   {
-    TheMain::CloseWindows();
+    TheMain::End();
     ZqUtil32::SetLauncher({});
-    SuiteProgram::SetEndHandler({});
-    SuiteProgram::state().StatusLineMessages = false;
+    SuiteProgram::state() = {};
     MHyperShared::ResetMainWindow();
     KespShell::state() = {};
     std::filesystem::current_path(myFolder);
@@ -114,7 +113,7 @@ protected:
   // test's program folder.
   FM_Main& start(const std::string& commandLine)
   {
-    EXPECT_TRUE(TheMain::Main(commandLine)) << commandLine;
+    EXPECT_TRUE(TheMain::Start(commandLine)) << commandLine;
     FM_Main* window = TheMain::mainWindow();
     if (!window)
       throw std::runtime_error("the shell did not start");
@@ -156,7 +155,6 @@ protected:
   std::function<void()> myDuringLaunch;
   std::vector<QString> myModals; // the dialogs shown modally, by name
   std::vector<QString> myModalTitles;
-  int myEnds = 0;
 
 private:
   std::filesystem::path myFolder;

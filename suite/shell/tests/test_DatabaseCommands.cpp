@@ -3,6 +3,7 @@
 
 #include "BsdRecord.h"
 #include "FIke2.h"
+#include "FM_Inport.h"
 #include "FiBSD2000.h"
 #include "KespFile.h"
 #include "MKespShellDatabase.h"
@@ -176,26 +177,22 @@ TEST_F(DatabaseCommands, ImportIntoIncompleteBasicShipDataAsksNothing)
 TEST_F(DatabaseCommands, ImportFromAnOldDatabaseGoesThroughItsReader)
 {
   FM_Main& window = startOnExample();
+  // An old fixed-record database, which the text reader cannot read.
   const std::filesystem::path old = work() / "old.kes";
-  std::ofstream(old) << "old";
-  std::string readFrom;
-  KespShell::state().Dialogs.ImportOldBsd = [&readFrom](const std::string& path, BsdRecord& bsd) {
-    readFrom = path;
-    bsd.Ident[1] = "Old database ship";
-    return std::int16_t{0};
-  };
+  const BsdRecord oldShip = oldShipData("OLD DATABASE SHIP");
+  writeKes(old.string(), {}, &oldShip);
+  myBoxes.answers = {WinPrompts::Answer::OK};
   myBoxes.files = {old.string()};
   trigger(window, "ME_FileImportBSD");
-  EXPECT_EQ(readFrom, old.string());
   BsdRecord written;
   FiBSD2000::ReadBsdFromDatabase(database().string(), written);
-  EXPECT_EQ(Outils::Trim(written.Ident[1]), "Old database ship");
+  EXPECT_EQ(Outils::Trim(written.Ident[1]), "OLD DATABASE SHIP");
+  EXPECT_EQ(Outils::Trim(KespShell::state().Bsd.Ident[1]), "OLD DATABASE SHIP");
 }
 
 TEST_F(DatabaseCommands, ShipDataOfAnOldDatabaseAreImportedAndAFailedReadChangesNothing)
 {
   FM_Main& window = startOnExample();
-  KespShell::state().Dialogs.ImportOldBsd = MKespShell::ImportOldBsd;
   BsdRecord before;
   FiBSD2000::ReadBsdFromDatabase(database().string(), before);
   const std::string withData = (work() / "ship.kes").string(), without = (work() / "empty.kes").string();
@@ -277,18 +274,23 @@ TEST_F(DatabaseCommands, AnOldExtensionIsCopiedOnlyWhenAskedAndAFailedCopyOpensN
   EXPECT_EQ(myBoxes.prompts.size(), 2u);
 }
 
-TEST_F(DatabaseCommands, CommandsWhosePartIsNotThereSayNotImplemented)
+TEST_F(DatabaseCommands, OpenShowsTheDatabaseDialogAndItsCancelChangesNothing)
 {
   FM_Main& window = startOnExample();
+  QString caption;
+  FM_Inport::Player user([&caption](FM_Inport& form) {
+    caption = form.windowTitle();
+    form.findChild<QPushButton*>("BT_Cancel")->click();
+    return form.result();
+  });
   trigger(window, "ME_FileOpen");
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Not implemented"});
+  EXPECT_EQ(caption, "Open database");
+  EXPECT_TRUE(boxTexts().empty()) << "the dialog is there, no \"Not implemented\"";
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
 }
 
 TEST_F(DatabaseCommands, AboutShowsTheTitleAndVersion)
 {
-  SuiteProgram::state().Major = 6;
-  SuiteProgram::state().Minor = 1;
-  SuiteProgram::state().Revision = 207;
   FM_Main& window = startOnExample();
   trigger(window, "ME_HelpAbout");
   EXPECT_EQ(myModals, std::vector<QString>{"FM_About"});
@@ -299,6 +301,8 @@ TEST_F(DatabaseCommands, QuitEndsTheProgram)
 {
   FM_Main& window = startOnExample();
   trigger(window, "ME_FileQuit");
+  EXPECT_TRUE(SuiteStart::Ended());
+  EXPECT_EQ(SuiteStart::EndStatus(), 0);
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
   EXPECT_EQ(setting("Current_DB"), database().string()) << "the next start opens the same database";
 }

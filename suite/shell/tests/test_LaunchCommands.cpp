@@ -43,7 +43,6 @@ TEST_F(LaunchCommands, TheRuleCommandHandsTheSwitchesTheDatabaseAndTheItem)
   };
   for (const Case& c : cases) {
     myLaunches.clear();
-    SuiteProgram::state().Title = "VANDREL HULL";
     FM_Main& window = start(std::string(c.switches) + " " + db);
     selectItem(window, c.item);
     if (c.item == 3)
@@ -51,7 +50,7 @@ TEST_F(LaunchCommands, TheRuleCommandHandsTheSwitchesTheDatabaseAndTheItem)
     else
       child<QPushButton>(window, "BT_Rule")->click();
     EXPECT_EQ(myLaunches, std::vector<std::string>{c.line}) << c.switches << " " << c.item;
-    TheMain::CloseWindows();
+    TheMain::End();
   }
 }
 

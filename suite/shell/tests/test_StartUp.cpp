@@ -1,10 +1,15 @@
 // The shell's start-up over a database and its main window's item list,
 // rule option and title; its end and the settings it writes back.
 
+#include "BoxSection.h"
 #include "BsdRecord.h"
+#include "FM_Inport.h"
+#include "KespFile.h"
 #include "KespIni.h"
+#include "Mgeneral.h"
 #include "PictureBoxControl.h"
 #include "ShellTest.h"
+#include "TextException.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -126,14 +131,13 @@ TEST_F(StartUp, RuleOptionFromTheSwitchesAndTheTitle)
       {"/KVB /mil", 1, "VANDREL HULL KVB", true, false},
   };
   for (const Case& c : cases) {
-    SuiteProgram::state().Title = "VANDREL HULL";
     FM_Main& window = start(std::string(c.line) + " " + quoted(database()));
     EXPECT_EQ(window.RuleOption(), c.option) << c.line;
     EXPECT_EQ(SuiteProgram::state().Title, c.title) << c.line;
     EXPECT_EQ(KespShell::state().Kvb, c.kvb) << c.line;
     EXPECT_EQ(SuiteProgram::state().MilitaryMode, c.military) << c.line;
     EXPECT_EQ(child<QRadioButton>(window, "OP_Rule_2")->isVisibleTo(&window), c.option == 2) << c.line;
-    TheMain::CloseWindows();
+    TheMain::End();
   }
 }
 
@@ -150,6 +154,33 @@ TEST_F(StartUp, ChangingTheRuleOptionNeverDoublesTheSuffix)
   child<QRadioButton>(window, "OP_Rule_0")->click();
   EXPECT_EQ(SuiteProgram::state().Title, "VANDREL HULL");
   EXPECT_FALSE(KespShell::state().Kvb);
+}
+
+TEST_F(StartUp, AnOldDatabaseOnTheCommandLineIsConvertedThroughItsDialogAndOpened)
+{
+  // Its extension in capitals: an old database all the same.
+  const std::filesystem::path dos = myScratch / "dos";
+  std::filesystem::create_directories(dos);
+  const std::filesystem::path old = dos / "Midship.KES";
+  const BsdRecord ship = oldShipData();
+  writeKes(old.string(), {boxSection()}, &ship);
+  QString pattern;
+  bool shownFirst = false;
+  FM_Inport::Player user([&](FM_Inport& form) {
+    pattern = form.filePattern();
+    shownFirst = TheMain::mainWindow() && TheMain::mainWindow()->isVisible();
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  });
+  FM_Main& window = start(quoted(old));
+  EXPECT_EQ(pattern, "*.kes");
+  EXPECT_TRUE(shownFirst) << "the main window is shown before the dialog";
+  const std::string created = (work() / "midship.ke2").string();
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
+  EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text().toStdString(), created);
+  ASSERT_EQ(itemList(window).topLevelItemCount(), 1);
+  EXPECT_EQ(itemList(window).topLevelItem(0)->text(0), "MIDSHIP FR. 120");
+  EXPECT_TRUE(boxTexts().empty());
 }
 
 TEST_F(StartUp, AWordThatBeginsWithTheSwitchIsNoSwitch)
@@ -178,7 +209,7 @@ TEST_F(StartUp, ADatabaseThatIsNoReadableFileIsRefusedAndTheSettingsOneStays)
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + refused.string() + " does not exist"});
     EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string()) << refused;
     EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
-    TheMain::CloseWindows();
+    TheMain::End();
   }
 }
 
@@ -218,18 +249,42 @@ TEST_F(StartUp, WithoutADatabaseTheWindowSaysSo)
   EXPECT_EQ(MHyperShared::mainWindow().Status, "Basic Ship Data not set or incomplete...");
 }
 
-TEST_F(StartUp, ALibraryThatCannotBeReachedEndsTheStartWithoutTouchingTheSettings)
+TEST_F(StartUp, TheLibrariesAreCheckedInTheirOrderAndAFailedCheckEndsTheShell)
 {
-  KespShell::state().Dialogs.ZqKesp32Version = {};
-  const std::string before = ScratchDir::read(settingsFile());
-  EXPECT_FALSE(TheMain::Main(quoted(database())));
-  EXPECT_EQ(myEnds, 1);
+  startOnExample();
+  struct Case
+  {
+    const char* label;
+    float expected;
+    bool atLeast;
+  };
+  const Case cases[] = {{"GrKesp Data", 2.002f, false},
+                        {"ZqUtil32", 3.73f, true},
+                        {"BsdKesp", 5.0f, true},
+                        {"ZqKesp32", 2.0f, true},
+                        {"GrKesp Bulkhead Data", 0.443f, false}};
+  std::vector<Mgeneral::VersionCheck> checks = TheMain::ShellChecks();
+  ASSERT_EQ(checks.size(), std::size(cases));
+  for (std::size_t k = 0; k < checks.size(); ++k) {
+    EXPECT_EQ(checks[k].Label, cases[k].label);
+    EXPECT_EQ(checks[k].Expected, cases[k].expected) << cases[k].label;
+    EXPECT_EQ(checks[k].AtLeast, cases[k].atLeast) << cases[k].label;
+    // The libraries the start reaches are there and of their version.
+    const float found = checks[k].Version();
+    EXPECT_TRUE(cases[k].atLeast ? found >= cases[k].expected : found == cases[k].expected) << cases[k].label;
+  }
+  EXPECT_FALSE(SuiteStart::Ended());
+
+  // A library that cannot be called is named and ends the shell with the
+  // status of a start that cannot go on.
+  checks[3].Version = []() -> float { throw TextException("The old-database library ZqKesp32 cannot be reached"); };
+  EXPECT_FALSE(Mgeneral::CheckExtensionVersions(KespShell::state().Config, checks));
+  EXPECT_TRUE(SuiteStart::Ended());
+  EXPECT_EQ(SuiteStart::EndStatus(), 1);
   ASSERT_EQ(myBoxes.messages.size(), 1u);
   EXPECT_EQ(myBoxes.messages[0].text.rfind("Program extension 'ZqKesp32.dll' version is Unknown ver. instead of 2.0\r", 0), 0u)
       << myBoxes.messages[0].text;
   EXPECT_NE(myBoxes.messages[0].text.find("cannot be reached"), std::string::npos);
-  EXPECT_EQ(TheMain::mainWindow(), nullptr);
-  EXPECT_EQ(ScratchDir::read(settingsFile()), before);
 }
 
 struct NumericLocale
@@ -243,15 +298,25 @@ TEST_F(StartUp, RegionalSettingsWithADecimalCommaAreRepairedOnlyWithConsent)
   NumericLocale keep;
   if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
     GTEST_SKIP() << "no locale with a decimal comma on this machine";
+  const std::string comma = std::setlocale(LC_NUMERIC, nullptr);
+  // The start takes the suite's "." itself: a desktop in another language
+  // is never asked.
+  startOnExample();
+  EXPECT_TRUE(myBoxes.messages.empty());
+  EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+
+  // Settings that do not suit are repaired only with consent.
+  std::setlocale(LC_NUMERIC, comma.c_str());
   myBoxes.answers = {WinPrompts::Answer::No};
-  EXPECT_FALSE(TheMain::Main(quoted(database())));
+  EXPECT_FALSE(TheMain::CheckRegionalSettings());
   ASSERT_EQ(myBoxes.messages.size(), 1u);
   EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::YesNo);
+  EXPECT_EQ(myBoxes.messages[0].title, "VANDREL HULL");
   EXPECT_EQ(myBoxes.messages[0].text.find("Decimal symbol and/or digit grouping symbol are not set correctly"), 0u);
   EXPECT_NE(myBoxes.messages[0].text.find("\r\r(Program will be closed if you choose 'No'.)"), std::string::npos);
-  EXPECT_EQ(setting("StartPage", "Print Data"), "<none>") << "nothing is written before the check";
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",") << "No changes nothing";
   myBoxes.answers = {WinPrompts::Answer::Yes};
-  EXPECT_TRUE(TheMain::Main(quoted(database())));
+  EXPECT_TRUE(TheMain::CheckRegionalSettings());
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
 }
 
@@ -270,7 +335,7 @@ TEST_F(StartUp, TheEndWritesBackOnlyWhatTheShellChanged)
   KespShell::state().Dialogs.OpenDatabase = [&other](const std::string&, const std::string&) { return other.string(); };
   trigger(window, "ME_FileOpen");
   ASSERT_EQ(KespShell::state().Config.CurrentDb, other.string());
-  TheMain::EndProgram();
+  trigger(window, "ME_FileQuit");
   EXPECT_EQ(setting("Current_DB"), other.string());
   EXPECT_EQ(setting("Default_Radius"), "2.5") << "the started program's change stays";
   EXPECT_EQ(setting("BAKFile"), "0");
@@ -279,19 +344,19 @@ TEST_F(StartUp, TheEndWritesBackOnlyWhatTheShellChanged)
 TEST_F(StartUp, AnEndWithNothingChangedLeavesTheSettingsAsTheyAre)
 {
   writeSetting("Current_DB", database().string());
-  start("");
+  FM_Main& window = start("");
   writeSetting("Current_DB", (work() / "elsewhere.ke2").string());
   const std::string before = ScratchDir::read(settingsFile());
-  TheMain::EndProgram();
+  trigger(window, "ME_FileQuit");
   EXPECT_EQ(ScratchDir::read(settingsFile()), before);
 }
 
 TEST_F(StartUp, TheEndMakesTheStartUpFolderCurrentAgain)
 {
   const std::filesystem::path startFolder = std::filesystem::current_path();
-  startOnExample();
+  FM_Main& window = startOnExample();
   EXPECT_EQ(std::filesystem::current_path(), work()) << "the working folder while it runs";
-  TheMain::EndProgram();
+  trigger(window, "ME_FileQuit");
   EXPECT_EQ(std::filesystem::current_path(), startFolder);
 }
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "BsdRecord.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +56,14 @@ inline BsdRecord yarbBulkCarrier()
   return bsd;
 }
 
-// Each test starts in merchant mode.
+// Each test starts in merchant mode, under the program's title.
 class YarbTest : public ::testing::Test
 {
 protected:
   void SetUp() override
   {
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "Yarb2000";
+    SuiteProgram::state().Title = TheMain::Identity().Title;
   }
   void TearDown() override { SuiteProgram::state() = {}; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 // A fresh basic ship data program for each test: the offscreen application,
 // scripted boxes, a scratch settings folder and a copy of the example
-// database, the modal dialogs handed to the test instead of shown.
+// database, the modal dialogs handed to the test instead of shown. The
+// program is started by its own start-up, as the shell starts it; the
+// fixture only empties its state and scripts the person's answers.
 
 #include "BsdRecord.h"
 #include "FM_Bsd.h"
@@ -9,6 +11,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "WinPrompts.h"
 #include "YarbState.h"
@@ -52,7 +55,7 @@ protected:
 
   void TearDown() override
   {
-    TheMain::CloseWindows();
+    TheMain::End();
     Yarb::state() = {};
     Yarb::services() = {};
     SuiteProgram::state() = {};
@@ -66,10 +69,11 @@ protected:
       ::setenv("VANDRELHULL_WINDOWS_DIR", myKeptWindowsDir.c_str(), 1);
   }
 
-  // The program as a new start finds it.
+  // The program ended and emptied, as a new start finds it; the modal
+  // dialogs answered by the test.
   void resetProgram()
   {
-    TheMain::CloseWindows();
+    TheMain::End();
     Yarb::state() = {};
     Yarb::services() = {};
     Yarb::services().ShowModal = [this](QDialog& dialog) {
@@ -77,9 +81,7 @@ protected:
       if (myDuringModal)
         myDuringModal(dialog);
     };
-    Yarb::services().EndProgram = [this] { ++myEnds; };
     SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "Yarb2000";
   }
 
   std::string database() const { return (myScratch.path() / "bulk_carrier.ke2").string(); }
@@ -87,7 +89,7 @@ protected:
 
   FM_Bsd& start(const std::string& commandLine)
   {
-    if (!TheMain::Main(commandLine) || !TheMain::mainWindow())
+    if (!TheMain::Start(commandLine) || !TheMain::mainWindow())
       throw std::runtime_error("the program did not start on " + commandLine);
     return *TheMain::mainWindow();
   }
@@ -146,7 +148,6 @@ protected:
   WinPrompts::ScriptedPrompts myPrompts;
   std::vector<std::string> myModals;
   std::function<void(QDialog&)> myDuringModal;
-  int myEnds = 0;
 
 private:
   ScratchDir myScratch;

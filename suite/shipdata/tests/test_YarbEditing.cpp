@@ -1,6 +1,7 @@
 // The editing handlers of the main window and its commands.
 #include "YarbWindowTest.h"
 
+#include "FM_PrintScreen.h"
 #include "Yarb.h"
 #include "YarbWidgets.h"
 
@@ -9,6 +10,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -229,14 +231,25 @@ TEST_F(YarbWindowTest, FrameGroupEntriesCheckedAndNextPrepared)
 TEST_F(YarbWindowTest, ViewResultsWithNothingChosenWarns)
 {
   FM_Bsd& form = startOnExample();
-  std::vector<std::string> reports;
-  Yarb::services().RunReport = [&](const std::string& name, bool, const std::function<void(PrintTarget&)>&) { reports.push_back(name); };
+  // The results are shown in the results view window, the report waiting
+  // there on its page until the engineer closes the window.
+  QStringList shown;
+  QTimer engineer;
+  QObject::connect(&engineer, &QTimer::timeout, [&] {
+    auto* window = form.findChild<FM_PrintScreen*>("FM_PrintScreen");
+    if (SuiteProgram::state().Busy == 0 || !window || !window->isVisible())
+      return;
+    shown << window->windowTitle();
+    QTest::mouseClick(&window->BT_Print(2), Qt::LeftButton);
+  });
+  engineer.start(1);
+  const auto resultsShown = [&shown] { return !shown.isEmpty(); };
   for (QCheckBox* each : form.CHK_Base)
     each->setChecked(false);
   form.BT_Compute->click();
   ASSERT_EQ(myPrompts.messages.size(), 1u);
   EXPECT_EQ(myPrompts.messages[0].text, "Please choose an item to display");
-  EXPECT_TRUE(reports.empty());
+  EXPECT_FALSE(resultsShown());
   // The rule parameters were computed all the same.
   EXPECT_GT(Yarb::state().Bsd.Sd[24], 0.0f);
 
@@ -247,11 +260,12 @@ TEST_F(YarbWindowTest, ViewResultsWithNothingChosenWarns)
   form.BT_Compute->click();
   ASSERT_EQ(myPrompts.messages.size(), 1u);
   EXPECT_EQ(myPrompts.messages[0].text, "Please enter gravity center coordinates");
-  EXPECT_TRUE(reports.empty());
+  EXPECT_FALSE(resultsShown());
 
   form.CHK_Base[0]->setChecked(true);
   form.BT_Compute->click();
-  EXPECT_EQ(reports, std::vector<std::string>{"Results"});
+  EXPECT_EQ(shown, QStringList{"View Results"});
+  EXPECT_EQ(form.findChild<FM_PrintScreen*>("FM_PrintScreen"), nullptr) << "the window ends with its report";
 }
 
 TEST_F(YarbWindowTest, PrintDialogsOfferTheirChapters)

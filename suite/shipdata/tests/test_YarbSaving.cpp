@@ -101,7 +101,7 @@ TEST_F(YarbWindowTest, IncompleteRecordIsQuestionedAndCancelKeepsTheClosingQuest
   EXPECT_EQ(myPrompts.messages[1].text, "Do you want to save data ?");
   EXPECT_EQ(myPrompts.messages[1].buttons, WinPrompts::Buttons::YesNoCancel);
   EXPECT_EQ(readFile(database()), before);
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(SuiteStart::Ended());
 }
 
 TEST_F(YarbWindowTest, IncompleteRecordWrittenAfterOk)
@@ -122,7 +122,7 @@ TEST_F(YarbWindowTest, ClosingYesSavesWithoutTheCompletenessQuestion)
   EXPECT_TRUE(form.close());
   ASSERT_EQ(myPrompts.messages.size(), 1u);
   EXPECT_EQ(readRecord(database()).Sd[1], 0.0f);
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(SuiteStart::Ended());
 }
 
 TEST_F(YarbWindowTest, ClosingCancelKeepsTheWindow)
@@ -134,7 +134,7 @@ TEST_F(YarbWindowTest, ClosingCancelKeepsTheWindow)
   myPrompts.answers = {WinPrompts::Answer::Cancel};
   EXPECT_FALSE(form.close());
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(SuiteStart::Ended());
   EXPECT_TRUE(Yarb::state().BsdModified);
 }
 
@@ -143,7 +143,7 @@ TEST_F(YarbWindowTest, ClosingWithoutChangesAsksNothing)
   FM_Bsd& form = startOnExample();
   EXPECT_TRUE(form.close());
   EXPECT_TRUE(myPrompts.messages.empty());
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(SuiteStart::Ended());
 }
 
 TEST_F(YarbWindowTest, ReadOnlyFileRefusedOnClosingKeepsWindowAndEdits)
@@ -159,7 +159,7 @@ TEST_F(YarbWindowTest, ReadOnlyFileRefusedOnClosingKeepsWindowAndEdits)
   ASSERT_EQ(myPrompts.messages.size(), 2u);
   EXPECT_EQ(myPrompts.messages[1].text, database() + " is read only!");
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(SuiteStart::Ended());
   EXPECT_TRUE(Yarb::state().BsdModified);
   EXPECT_EQ(form.FTX_Main[2]->text(), "0.80");
   EXPECT_EQ(readFile(database()), before);

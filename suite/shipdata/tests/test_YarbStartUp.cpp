@@ -92,7 +92,7 @@ TEST_F(YarbWindowTest, SwitchesAnyCaseAndOnlyWhole)
   }
   // "/bx" is no browse switch and no file either.
   resetProgram();
-  EXPECT_FALSE(TheMain::Main("/bx"));
+  EXPECT_FALSE(TheMain::Start("/bx"));
   EXPECT_FALSE(Yarb::state().BrowseMode);
 }
 
@@ -216,7 +216,7 @@ TEST_F(YarbWindowTest, StartUpEndsWithOneWarning)
       path = scratch(c.file);
       std::ofstream(path, std::ios::binary) << c.content;
     }
-    EXPECT_FALSE(TheMain::Main("\"" + path + "\"")) << c.file;
+    EXPECT_FALSE(TheMain::Start("\"" + path + "\"")) << c.file;
     EXPECT_EQ(TheMain::mainWindow(), nullptr);
     ASSERT_EQ(myPrompts.messages.size(), 1u) << c.file;
     EXPECT_NE(myPrompts.messages[0].text.find(c.warning), std::string::npos) << myPrompts.messages[0].text;

@@ -1,0 +1,104 @@
+// The shell as an engineer meets it: started by its own start-up on a copy
+// of the example, driven through its widgets alone (clicks on the item
+// list, the menus and the buttons), quit from its menu and started again.
+//
+// The shell keeps no data of its own to undo or to save: what its commands
+// change goes into the database at once, so its window has no change mark,
+// no Undo and no save question. What it offers is checked instead: an item
+// chosen with the mouse, copied through the menu and found in the database,
+// the basic ship data program started on that database, Quit writing the
+// database back into the settings, and a new start opening it again.
+
+#include "FIke2.h"
+#include "ShellTest.h"
+
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+class ShellAsStarted : public ShellTest
+{
+protected:
+  // A click on the list line of the item number.
+  static void clickItem(QTreeWidget& list, int number)
+  {
+    for (int k = 0; k < list.topLevelItemCount(); ++k) {
+      QTreeWidgetItem* item = list.topLevelItem(k);
+      if (item->text(2).trimmed().toInt() == number) {
+        list.scrollToItem(item);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+        return;
+      }
+    }
+    ADD_FAILURE() << "no item " << number << " in the list";
+  }
+
+  // A menu command chosen as a person does: the menu's title clicked in the
+  // menu bar, then the command in the menu that opens.
+  static void choose(FM_Main& window, const char* menuName, const char* commandName)
+  {
+    QMenuBar& bar = *window.menuBar();
+    QMenu* menu = child<QMenu>(window, menuName);
+    QAction* command = child<QAction>(window, commandName);
+    ASSERT_TRUE(menu && command);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(menu->isVisible()) << menuName << " did not open";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(command).center());
+  }
+
+  static std::vector<std::string> listedNames(const QTreeWidget& list)
+  {
+    std::vector<std::string> names;
+    for (int k = 0; k < list.topLevelItemCount(); ++k)
+      names.push_back(list.topLevelItem(k)->text(0).toStdString());
+    return names;
+  }
+};
+
+TEST_F(ShellAsStarted, AnItemCopiedThroughTheMenuIsThereAfterQuitAndANewStart)
+{
+  installPrograms({"Yarb2000"});
+  FM_Main& window = startOnExample();
+  ASSERT_TRUE(window.isVisible());
+  QTreeWidget& list = itemList(window);
+  ASSERT_EQ(list.topLevelItemCount(), 4);
+
+  // Item 2 chosen with the mouse: it becomes the current item.
+  clickItem(list, 2);
+  EXPECT_EQ(KespShell::state().CurrentItem, 2);
+  const std::string second = listedNames(list)[1];
+
+  // Section > Copy..., the copy's name typed in the box the shell shows.
+  myBoxes.typed = {std::string("Copy made by the engineer")};
+  choose(window, "ME_Section", "ME_SectionCopy");
+  ASSERT_EQ(myBoxes.textPrompts.size(), 1u);
+  EXPECT_EQ(myBoxes.textPrompts[0].text, "Copy of " + second);
+  std::vector<std::string> expected = {"Midship section fr. 129, hold No.5", second, listedNames(list)[2], listedNames(list)[3],
+                                       "Copy made by the engineer"};
+  EXPECT_EQ(listedNames(list), expected) << "the list shows the copy";
+  DatabaseItemList items;
+  ASSERT_EQ(FIke2::ListItems(database().string(), items), 5) << "the copy is in the database at once";
+  EXPECT_EQ(items.Names[5], "Copy made by the engineer");
+
+  // Basic Data starts the basic ship data program on the database.
+  QTest::mouseClick(child<QPushButton>(window, "BT_Bsd"), Qt::LeftButton);
+  EXPECT_EQ(myLaunches, std::vector<std::string>{program("Yarb2000") + " " + quoted(database())});
+
+  // File > Quit ends the shell and keeps the database for the next start.
+  choose(window, "ME_File", "ME_FileQuit");
+  EXPECT_TRUE(SuiteStart::Ended());
+  EXPECT_EQ(SuiteStart::EndStatus(), 0);
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
+  EXPECT_TRUE(myBoxes.messages.empty()) << "no question on the way out";
+  EXPECT_EQ(setting("Current_DB"), database().string());
+
+  // Started again without a database: the settings' one, with the copy.
+  TheMain::End();
+  FM_Main& again = start("");
+  EXPECT_FALSE(SuiteStart::Ended());
+  EXPECT_EQ(child<QLineEdit>(again, "TX_DataBase")->text().toStdString(), database().string());
+  EXPECT_EQ(listedNames(itemList(again)), expected);
+  EXPECT_EQ(again.windowTitle(), "VANDREL HULL - bulk_carrier - Vandrel Trader");
+}
+} // namespace
