@@ -60,20 +60,17 @@ struct Workplace
     database = (scratch / "bulk_carrier.ke2").string();
     std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database);
     WinProfile::WritePrivateProfileString("Config", "Work_Path", scratch.path().string() + "/", "VandrelHull.ini");
-    SuiteProgram::state().Title = "KespIn2000";
-    Kespin::resetForTest();
-    Kespin::services().ShowModal = [](QDialog&) {};
-    Kespin::services().EndProgram = [] {};
   }
-  ~Workplace() { TheMain::CloseWindows(); }
+  ~Workplace() { TheMain::End(); }
 
+  // The program started as the shell starts it on item 1, its modal
+  // dialogs answered at once.
   bool start()
   {
-    TheMain::CloseWindows();
+    TheMain::End();
     Kespin::resetForTest();
     Kespin::services().ShowModal = [](QDialog&) {};
-    Kespin::services().EndProgram = [] {};
-    return TheMain::Main("\"" + database + "\" 1");
+    return TheMain::Start("\"" + database + "\" 1");
   }
 };
 

@@ -16,6 +16,7 @@
 #include "OffscreenApplication.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
+#include "TheMain.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -36,6 +37,7 @@ struct PickedSection
   {
     VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 5});
     VhBench::showInRulePicture(view);
+    TheMain::Wire();
     Kespul::State& s = Kespul::state();
     Kespul::setViewKind(Kespul::KindStiffeners);
     s.MouseMode = Kespul::MousePick;
@@ -45,7 +47,7 @@ struct PickedSection
   }
   ~PickedSection()
   {
-    Mkespul::ForgetResultForms();
+    TheMain::End();
     Kespul::resetForTest();
   }
 

@@ -14,8 +14,8 @@
 #include "RuleProgramSection.h"
 #include "OffscreenApplication.h"
 #include "PictureBoxControl.h"
-#include "ResultWindows.h"
 #include "SectionWindows.h"
+#include "TheMain.h"
 
 #include <QImage>
 #include <QWidget>
@@ -38,15 +38,14 @@ struct SteppedSection
     VhBench::runItemOneInRuleProgram(factor, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     VhBench::showInRulePicture(view);
     Kespul::State& s = Kespul::state();
-    Kespul::RegisterResultWindows();
+    TheMain::Wire();
     s.Section.CurPanel = 1;
     Kespul::setViewKind(kind);
     Mkespul::ShowResultForm(kind);
   }
   ~SteppedSection()
   {
-    Mkespul::ForgetResultForms();
-    Kespul::UnregisterResultWindows();
+    TheMain::End();
     Kespul::resetForTest();
   }
 };

@@ -34,6 +34,7 @@
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
 
@@ -132,7 +133,9 @@ void loadForms(FM_Main& window)
   w.panelChooser->resize(column, w.panelChooser->height());
   QApplication::processEvents();
 
-  Mcontrols::SectionProgramWindows shared;
+  // The shared view commands' records and hooks are wired; their windows
+  // are these.
+  Mcontrols::SectionProgramWindows shared = Mcontrols::programWindows();
   shared.client = window.client;
   shared.statusField = window.PAN_Help;
   shared.firstStatusField = window.PAN_Object;
@@ -140,13 +143,6 @@ void loadForms(FM_Main& window)
   shared.graph = w.graph;
   shared.panelChooser = w.panelChooser;
   shared.menu = w.menu;
-  shared.screenView = &s.View;
-  shared.section = &s.Section;
-  shared.fitSectionPicture = [] {
-    if (Kespin::windows().graph)
-      Minul::FitView(*Kespin::windows().graph, Kespin::state().Bsd);
-  };
-  shared.refreshViews = [] { Mkespin::RefreshViews(); };
   Mcontrols::SetProgramWindows(shared);
 }
 
@@ -184,17 +180,11 @@ void readSection()
   s.ItemNumber = 0;
   Mkespin::NewSection(DLL_GrKesp::GetResString(102));
 }
-} // namespace
 
-FM_Main* TheMain::mainWindow()
-{
-  return theWindow().get();
-}
-
-void TheMain::CloseWindows()
+// The windows closed and forgotten; nothing is written.
+void closeWindows()
 {
   CloseSplash();
-  Mcontrols::SetProgramWindows({});
   if (theWindow()) {
     FM_Main* window = theWindow().release();
     window->setClosingForTest();
@@ -204,8 +194,66 @@ void TheMain::CloseWindows()
   // The forms are the main window's children and went with it.
   Kespin::windows() = {};
 }
+} // namespace
 
-bool TheMain::Main(const std::string& commandLine)
+namespace TheMain {
+namespace {
+// The start-up's steps on the command line, once the program is wired.
+bool Main(const std::string& commandLine);
+} // namespace
+} // namespace TheMain
+
+FM_Main* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::Wire()
+{
+  // The main window's unload ends the event loop; a shared check's end is
+  // SuiteStart's.
+  Kespin::services().EndProgram = [] { SuiteStart::RequestEnd(0); };
+  // The records the shared view commands read and what they call to fit
+  // the picture and to redraw; the start-up adds the windows they work on.
+  Mcontrols::SectionProgramWindows shared;
+  shared.screenView = &Kespin::state().View;
+  shared.section = &Kespin::state().Section;
+  shared.fitSectionPicture = [] {
+    if (Kespin::windows().graph)
+      Minul::FitView(*Kespin::windows().graph, Kespin::state().Bsd);
+  };
+  shared.refreshViews = [] { Mkespin::RefreshViews(); };
+  Mcontrols::SetProgramWindows(shared);
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  // The suite's programs share one version; a shared check ends this one
+  // with status 1.
+  SuiteStart::Begin({"KespIn2000", 6, 1, 207, 1}, [] { return static_cast<QWidget*>(mainWindow()); });
+  Wire();
+  return Main(commandLine);
+}
+
+void TheMain::End()
+{
+  closeWindows();
+  Mcontrols::SetProgramWindows({});
+  Kespin::services().EndProgram = {};
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  // A start that ends before the main window opens ends with status 1.
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
+}
+
+namespace TheMain {
+namespace {
+bool Main(const std::string& commandLine)
 {
   Kespin::State& s = Kespin::state();
   SuiteProgram::State& program = SuiteProgram::state();
@@ -339,6 +387,8 @@ bool TheMain::Main(const std::string& commandLine)
   QApplication::processEvents();
   return true;
 }
+} // namespace
+} // namespace TheMain
 
 void TheMain::ShutDown()
 {

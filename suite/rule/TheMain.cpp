@@ -23,6 +23,7 @@
 #include "ResultWindows.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "Tracing.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
@@ -110,7 +111,6 @@ void readSection(Kespul::State& s)
 // The windows kept loaded from start to end, inside the main window.
 void loadForms(FM_Main& window)
 {
-  Kespul::State& s = Kespul::state();
   Kespul::Windows& w = Kespul::windows();
   w.main = &window;
   w.panelChooser = new FM_CBPanel(window.client);
@@ -121,25 +121,15 @@ void loadForms(FM_Main& window)
   w.graph->hide();
   Minul::AttachSectionView(*w.graph);
 
-  Mcontrols::SectionProgramWindows shared;
+  // The shared view commands' records and hooks are wired; their windows
+  // are these.
+  Mcontrols::SectionProgramWindows shared = Mcontrols::programWindows();
   shared.client = window.client;
   shared.statusField = window.PAN_Help;
   shared.firstStatusField = window.PAN_State;
   shared.CB_Error = window.CB_Error;
   shared.graph = w.graph;
   shared.panelChooser = w.panelChooser;
-  shared.screenView = &s.View;
-  shared.section = &s.Section;
-  shared.fitSectionPicture = [] {
-    // While a run holds the section there is nothing to fit the picture
-    // to: the next refresh after the run fits it.
-    Kespul::State& state = Kespul::state();
-    if (state.SectionLent)
-      state.PictureFitPending = true;
-    else if (Kespul::windows().graph)
-      Minul::InitSectionView(*Kespul::windows().graph, state.Bsd);
-  };
-  shared.refreshViews = [] { Mkespul::RefreshViews(); };
   Mcontrols::SetProgramWindows(shared);
 }
 
@@ -235,8 +225,6 @@ bool start(const std::string& commandLine)
   s.Engine.TempFolder = Outils::GetTempDir();
   s.Engine.DataFolder = SuiteProgram::ProgramFolder() + "/data/";
   s.Engine.DatabasePath = s.DatabasePath;
-  Kespul::ConnectEngineHost();
-  Kespul::RegisterResultWindows();
 
   // 12. Sizes, colours and the view options window.
   KespIni::ReadSizes(s.SettingsFile, DLL_GrKesp::GetResString(301), s.Sizes);
@@ -300,19 +288,12 @@ bool start(const std::string& commandLine)
   Outils::MouseDefault();
   return true;
 }
-} // namespace
 
-FM_Main* TheMain::mainWindow()
-{
-  return theWindow().get();
-}
-
-void TheMain::CloseWindows()
+// The windows closed and forgotten; nothing is written.
+void closeWindows()
 {
   CloseSplash();
-  Mcontrols::SetProgramWindows({});
   Mkespul::ForgetResultForms();
-  Kespul::UnregisterResultWindows();
   if (theWindow()) {
     FM_Main* window = theWindow().release();
     window->setClosingForTest();
@@ -321,6 +302,79 @@ void TheMain::CloseWindows()
   }
   // The child windows were the main window's children and went with it.
   Kespul::windows() = {};
+}
+
+// The start-up's steps on the command line, once the program is wired; a
+// failure is shown and ends the program.
+bool startUp(const std::string& commandLine)
+{
+  try {
+    return start(commandLine);
+  } catch (const std::exception& failure) {
+    CloseSplash();
+    Outils::MouseDefault();
+    DLL_GrKesp::ShowErrorRes(1027, {failure.what(), "Main"});
+    SuiteProgram::EndProgram();
+    return false;
+  }
+}
+} // namespace
+
+FM_Main* TheMain::mainWindow()
+{
+  return theWindow().get();
+}
+
+void TheMain::Wire()
+{
+  // The main window's unload ends the event loop; a shared check's end is
+  // SuiteStart's.
+  Kespul::services().EndProgram = [] { SuiteStart::RequestEnd(0); };
+  Kespul::ConnectEngineHost();
+  Kespul::RegisterResultWindows();
+  // The records the shared view commands read and what they call to fit
+  // the picture and to redraw; the start-up adds the windows they work on.
+  Mcontrols::SectionProgramWindows shared;
+  shared.screenView = &Kespul::state().View;
+  shared.section = &Kespul::state().Section;
+  shared.fitSectionPicture = [] {
+    // While a run holds the section there is nothing to fit the picture
+    // to: the next refresh after the run fits it.
+    Kespul::State& state = Kespul::state();
+    if (state.SectionLent)
+      state.PictureFitPending = true;
+    else if (Kespul::windows().graph)
+      Minul::InitSectionView(*Kespul::windows().graph, state.Bsd);
+  };
+  shared.refreshViews = [] { Mkespul::RefreshViews(); };
+  Mcontrols::SetProgramWindows(shared);
+}
+
+bool TheMain::Start(const std::string& commandLine)
+{
+  // The suite's programs share one version; a shared check ends this one
+  // with status 1.
+  SuiteStart::Begin({Kespul::ProgramTitle, 6, 1, 207, 1}, [] { return static_cast<QWidget*>(mainWindow()); });
+  Wire();
+  return startUp(commandLine);
+}
+
+void TheMain::End()
+{
+  closeWindows();
+  Mcontrols::SetProgramWindows({});
+  Kespul::UnregisterResultWindows();
+  Kespul::state().Engine.Host = {};
+  Kespul::services().EndProgram = {};
+  SuiteStart::Finish();
+}
+
+int TheMain::Run(const std::string& commandLine)
+{
+  // A start that ends before the main window opens ends with status 1.
+  const int status = Start(commandLine) ? SuiteStart::Exec() : 1;
+  End();
+  return status;
 }
 
 void TheMain::InitGlobals()
@@ -347,19 +401,6 @@ void TheMain::SetDefaultRunOptions()
   options.UseDesignShear = true;
   engine.UltOptions.Solution = 2;
   engine.UltOptions.MomentOption = 5;
-}
-
-bool TheMain::Main(const std::string& commandLine)
-{
-  try {
-    return start(commandLine);
-  } catch (const std::exception& failure) {
-    CloseSplash();
-    Outils::MouseDefault();
-    DLL_GrKesp::ShowErrorRes(1027, {failure.what(), "Main"});
-    SuiteProgram::EndProgram();
-    return false;
-  }
 }
 
 void TheMain::EndProgram()

@@ -1,7 +1,8 @@
 #pragma once
-// A main window with the object, add/delete and file toolbars and the menu
-// items the controller of the docked forms sets, the panel chooser, the
-// panel, node, view options and checks forms, and a section of panels.
+// The program started as the shell starts it on a new section of a copy of
+// the example (item 0), so that the controller of the docked forms works on
+// the main window, the panel chooser and the forms the start-up made and
+// wired; the tests then build their own section of panels.
 
 #include "CtrlPhg.h"
 #include "FM_Main.h"
@@ -9,57 +10,27 @@
 #include "FM_Node.h"
 #include "FM_Panel.h"
 #include "FM_View.h"
+#include "KespInMainTest.h"
 #include "KespInState.h"
 #include "McontrolsForms.h"
-#include "OffscreenApplication.h"
 #include "SectionWindows.h"
 #include "ZqToolbar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <gtest/gtest.h>
-#include <memory>
 
-class CtrlPhgTest : public ::testing::Test
+class CtrlPhgTest : public KespInMainTest
 {
 protected:
   void SetUp() override
   {
-    ensureApplication();
-    Kespin::resetForTest();
-    main = std::make_unique<FM_Main>();
-    addToolbar(main->SS_File, {"Save", "Print", "Exit"}, false);
-    addToolbar(
-        main->SS_Objects,
-        {"Panels", "Nodes", "Strakes", "Stiffeners", "Transverse Stiffening", "Special Span", "Compartments", "Deck Load", "Fatigue"},
-        true);
-    addToolbar(main->SS_AddDel, {"Add", "Delete"}, false);
-    for (QAction** item : {&main->ME_Add, &main->ME_Delete, &main->ME_FileViewData, &main->ME_PrintData})
-      if (!*item)
-        *item = new QAction(main.get());
-    QWidget* client = main->client ? main->client : main.get();
-    Kespin::Windows& w = Kespin::windows();
-    w.main = main.get();
-    w.panelChooser = new FM_CBPanel(client);
-    w.panel = new FM_Panel(client);
-    w.node = new FM_Node(client);
-    w.view = new FM_View(Kespin::host(), client);
-    w.checks = new FM_Mat(Kespin::state().View, nullptr, client);
-    for (QWidget* form : std::initializer_list<QWidget*>{w.panel, w.node, w.view, w.checks})
-      form->hide();
-    w.panelChooser->hide();
-
-    Mcontrols::SectionProgramWindows programWindows;
-    programWindows.panelChooser = w.panelChooser;
-    programWindows.section = &Kespin::state().Section;
-    Mcontrols::SetProgramWindows(programWindows);
-  }
-
-  void TearDown() override
-  {
-    Mcontrols::SetProgramWindows({});
-    Kespin::resetForTest();
-    main.reset();
+    KespInMainTest::SetUp();
+    main = &start(quoted(database()) + " 0");
+    ASSERT_EQ(section().NPanels, 0) << "a new section";
+    // The panels the tests add stand for a drawn section: the commands are
+    // those of a section with an extent.
+    Kespin::state().EmptySection = false;
   }
 
   static SectionRecord& section() { return Kespin::state().Section; }
@@ -92,15 +63,5 @@ protected:
   ZqToolbar& objects() const { return *main->SS_Objects; }
   ZqToolbar& addDelete() const { return *main->SS_AddDel; }
 
-  std::unique_ptr<FM_Main> main;
-
-private:
-  void addToolbar(ZqToolbar*& toolbar, std::initializer_list<const char*> captions, bool twoState)
-  {
-    if (toolbar)
-      return;
-    toolbar = new ZqToolbar(main.get());
-    for (const char* caption : captions)
-      toolbar->addButton(caption, twoState);
-  }
+  FM_Main* main = nullptr;
 };

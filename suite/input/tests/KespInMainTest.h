@@ -1,8 +1,9 @@
 #pragma once
 // A fresh section input program for each test: the offscreen application,
 // scripted boxes and prompts, a scratch folder holding the settings folder
-// and a working folder with a copy of the example database, the program's
-// end and its modal dialogs recorded instead of made.
+// and a working folder with a copy of the example database, its modal
+// dialogs recorded instead of made. The program is started as the shell
+// starts it (TheMain::Start); the test reads its end from SuiteStart.
 
 #include "FM_Main.h"
 #include "KespInState.h"
@@ -10,6 +11,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
@@ -41,24 +43,13 @@ protected:
     // The single-instance lock apart from a program running on the machine.
     ::setenv("XDG_RUNTIME_DIR", myScratch.path().c_str(), 1);
     fs::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database());
-    Kespin::resetForTest();
-    SuiteProgram::state() = {};
-    SuiteProgram::state().Title = "KespIn2000";
-    SuiteProgram::SetEndHandler([this] { ++myProgramEnds; });
-    Kespin::services().EndProgram = [this] { ++myEnds; };
-    Kespin::services().ShowModal = [this](QDialog& dialog) {
-      myModals.push_back(dialog.objectName().toStdString());
-      if (myAnswerModal)
-        myAnswerModal(dialog);
-    };
-    MHyperShared::ResetMainWindow();
+    emptyProgram();
     writeSetting("Work_Path", work().string() + "/");
   }
 
   void TearDown() override
   {
-    TheMain::CloseWindows();
-    SuiteProgram::SetEndHandler({});
+    TheMain::End();
     MHyperShared::ResetMainWindow();
     Kespin::resetForTest();
     std::filesystem::current_path(myFolder);
@@ -80,10 +71,37 @@ protected:
     return WinProfile::GetPrivateProfileString(section, key, "<none>", "VandrelHull.ini", 400);
   }
 
+  // The program's state as before a process starts, the modal dialogs
+  // answered by the test.
+  void emptyProgram()
+  {
+    Kespin::resetForTest();
+    SuiteProgram::state() = {};
+    MHyperShared::ResetMainWindow();
+    Kespin::services().ShowModal = [this](QDialog& dialog) {
+      myModals.push_back(dialog.objectName().toStdString());
+      if (myAnswerModal)
+        myAnswerModal(dialog);
+    };
+  }
+
+  // The program ended and started again on the command line, as a new
+  // process would find it.
+  FM_Main& restart(const std::string& commandLine)
+  {
+    TheMain::End();
+    emptyProgram();
+    return start(commandLine);
+  }
+
+  // The program ended through its main window (status 0) or a shared
+  // check (status 1).
+  static bool endedWith(int status) { return SuiteStart::Ended() && SuiteStart::EndStatus() == status; }
+
   // The program started on the command line; its main window.
   FM_Main& start(const std::string& commandLine)
   {
-    const bool started = TheMain::Main(commandLine);
+    const bool started = TheMain::Start(commandLine);
     EXPECT_TRUE(started) << commandLine;
     FM_Main* window = TheMain::mainWindow();
     if (!started || !window)
@@ -117,8 +135,6 @@ protected:
 
   WinPrompts::ScriptedPrompts myBoxes;
   ScratchDir myScratch;
-  int myEnds = 0;
-  int myProgramEnds = 0;
   std::vector<std::string> myModals;
   std::function<void(QDialog&)> myAnswerModal;
 

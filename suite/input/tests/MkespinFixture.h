@@ -2,7 +2,8 @@
 // The section input program's state on a copy of the example database
 // (section item 1 of bulk_carrier.ke2 with its basic ship data) or on a
 // small section built by hand, with a colour table whose entries are told
-// apart, scripted prompts and an empty message list.
+// apart, scripted prompts and an empty message list. The program is wired
+// as its start-up wires it (TheMain::Wire), without its main window.
 
 #include "FIke2.h"
 #include "FiBSD2000.h"
@@ -14,6 +15,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 
 #include <filesystem>
@@ -66,6 +68,7 @@ protected:
     SuiteProgram::state() = {};
     SuiteProgram::state().Title = "KespIn2000";
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     // The screen's sizes and colours as the settings give them; every
     // refresh puts them into the drawing options.
     Kespin::state().View = testView();
@@ -73,7 +76,11 @@ protected:
     Kespin::state().Colors = Kespin::state().View.Colors;
     Kespin::state().SettingsFile = (scratch / "VandrelHull.ini").string();
   }
-  ~KespInTest() override { Kespin::resetForTest(); }
+  ~KespInTest() override
+  {
+    TheMain::End();
+    Kespin::resetForTest();
+  }
 
   // Item 1 of a copy of the example, read and refreshed as Open leaves it.
   void loadExample()

@@ -159,7 +159,7 @@ TEST_F(CtrlPhgForms, CompartmentsShowTheirFormWithoutTheChooserAndTheMainWindowA
 {
   addPanels(1);
   Kespin::Windows& w = Kespin::windows();
-  auto form = std::make_unique<FM_Compload>(main->client ? main->client : main.get());
+  auto form = std::make_unique<FM_Compload>(main->client ? main->client : main);
   w.compartment = form.get();
   form->hide();
   chooseKind(Kespin::KindCompartments);

@@ -13,6 +13,7 @@
 #include "GrKesp_Geometry.h"
 #include "MCCComp.h"
 #include "MkespinFixture.h"
+#include "SuiteStart.h"
 #include "ZqInput.h"
 
 #include <QCheckBox>
@@ -372,14 +373,12 @@ TEST_F(MilitaryCompartments, TheListOffersFourDestinationsAndAStoredThreeShowsNo
 
 TEST_F(MilitaryCompartments, AnImpossibleDestinationIsRefusedAndTheProgramGoesOn)
 {
-  bool ended = false;
-  Kespin::services().EndProgram = [&] { ended = true; };
   QTest::keyClicks(form->FTX_Name, " unsaved");
   const SectionRecord before = section();
   const std::string undoText = Kespin::state().UndoText;
   form->destinationChosen(7);
   form->destinationChosen(-1);
-  EXPECT_FALSE(ended);
+  EXPECT_FALSE(SuiteStart::Ended()) << "the program's end is wired and was not asked for";
   EXPECT_TRUE(prompts.messages.empty()) << "no message box";
   EXPECT_EQ(section(), before) << "the destination and the unsaved name stay";
   EXPECT_EQ(Kespin::state().UndoText, undoText);

@@ -346,9 +346,7 @@ TEST_F(MainCommands, ExportDrawingWritesABitmapOfTheViewsSize)
 
 TEST_F(MainCommands, AboutNamesTheProgramAndItsVersion)
 {
-  SuiteProgram::state().Major = 6;
-  SuiteProgram::state().Minor = 1;
-  SuiteProgram::state().Revision = 207;
+  // The title and version are the ones the program's start gives itself.
   FM_Main& window = startOnItem(1);
   QString title;
   myAnswerModal = [&title](QDialog& dialog) {

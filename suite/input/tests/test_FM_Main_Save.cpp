@@ -104,11 +104,8 @@ TEST_F(MainSave, AnUnchangedItemSavesLineForLine)
   EXPECT_EQ(FIke2::CountItems(database().string()), 4);
 
   // Once written by the program, a further save changes nothing at all.
-  TheMain::CloseWindows();
-  Kespin::resetForTest();
-  Kespin::services().EndProgram = [this] { ++myEnds; };
   const std::string saved = fileText(database());
-  startOnItem(1).ME_Save_Click();
+  restart(quoted(database()) + " 1").ME_Save_Click();
   const std::vector<std::string> first = lines(saved);
   const std::vector<std::string> second = lines(fileText(database()));
   ASSERT_EQ(second.size(), first.size());
@@ -278,7 +275,7 @@ TEST_F(MainSave, ASaveThatFailsKeepsTheMarkAndTheWindow)
   ASSERT_GE(myBoxes.messages.size(), 2u);
   EXPECT_NE(myBoxes.messages.back().text.find("bulk_carrier.ke2"), std::string::npos) << myBoxes.messages.back().text;
   EXPECT_TRUE(Kespin::state().SectionModified);
-  EXPECT_EQ(myEnds, 0);
+  EXPECT_FALSE(SuiteStart::Ended());
   EXPECT_TRUE(window.isVisible());
 }
 
@@ -287,7 +284,7 @@ TEST_F(MainSave, QuitWithoutChangesEndsTheProgramWithoutAsking)
   FM_Main& window = startOnItem(1);
   window.Quit();
   EXPECT_TRUE(myBoxes.messages.empty());
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(endedWith(0));
   EXPECT_FALSE(window.isVisible());
 }
 } // namespace

@@ -83,7 +83,7 @@ TEST_F(PanelForm, EnterMovesTheFocusToTheNextBox)
 {
   main->show();
   form().show();
-  QApplication::setActiveWindow(main.get());
+  QApplication::setActiveWindow(main);
   ZqInput& bending = *form().FTX_Panel[FM_Panel::Bending];
   bending.setFocus();
   ASSERT_TRUE(bending.hasFocus());

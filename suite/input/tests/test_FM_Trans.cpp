@@ -576,7 +576,7 @@ TEST_F(TransverseKind, ShowsTheFormUnderTheChooserAndAddsStiffenings)
 {
   addPanels(1);
   Kespin::Windows& w = Kespin::windows();
-  w.trans = new FM_Trans(main->client ? main->client : main.get());
+  w.trans = new FM_Trans(main->client ? main->client : main);
   w.trans->hide();
   chooseKind(Kespin::KindPanels);
   chooseKind(Kespin::KindTransverse);

@@ -1,6 +1,7 @@
 // The section view of the section input program: its paint, the typed
-// phrase that plays the animated display, its scroll bars; the panel
-// chooser; the plot dialog without the neutral axis; the section chooser.
+// phrase that plays the animated display; the panel chooser; the plot
+// dialog without the neutral axis; the section chooser. (The keys and the
+// scroll bars of the program's own view: test_TheMain_Drawing.cpp.)
 
 #include "FM_Cartouche.h"
 #include "FM_Preview.h"
@@ -107,38 +108,6 @@ TEST_F(KespInViewTest, TheTwelfthKeyAfterElevenOfThePhrasePlaysTheAnimation)
   EXPECT_GT(inkedPixels(drawing()), 100);
   // The collection starts afresh.
   EXPECT_FALSE(KespInView::KeyTyped(view, 'V'));
-}
-
-TEST_F(KespInViewTest, KeysTypedOnTheViewReachTheHandler)
-{
-  loadAndFit();
-  KespInView::AttachSectionView(view);
-  bool ended = false;
-  QTimer::singleShot(60, [&] {
-    ended = true;
-    Mkespin::RefreshViews();
-  });
-  QTest::keyClicks(view.PIC_Section, "Vandrel Hull");
-  EXPECT_TRUE(ended);
-  EXPECT_FALSE(Kespin::filling());
-}
-
-TEST_F(KespInViewTest, ScrollingRecentresTheViewUnlessBusy)
-{
-  loadAndFit();
-  KespInView::AttachSectionView(view);
-  view.HS_Section->setRange(-1000, 1000);
-  view.VS_Section->setRange(-1000, 1000);
-  Draw::PictureBox& picture = view.PIC_Section->picture();
-  const float width = picture.ScaleWidth, left = picture.ScaleLeft;
-  Kespin::setFilling(true);
-  view.HS_Section->setValue(320);
-  EXPECT_EQ(picture.ScaleLeft, left) << "a change by code while filling moves nothing";
-  Kespin::setFilling(false);
-  view.VS_Section->setValue(64);
-  EXPECT_FLOAT_EQ(picture.ScaleLeft + picture.ScaleWidth / 2.0f, 10.0f);
-  EXPECT_FLOAT_EQ(picture.ScaleTop + picture.ScaleHeight / 2.0f, 2.0f);
-  EXPECT_FLOAT_EQ(picture.ScaleWidth, width) << "at the present scale";
 }
 
 TEST_F(KespInViewTest, ChoosingAPanelMakesItCurrentWithItsFirstObjects)

@@ -9,6 +9,7 @@
 #include "Mouse.h"
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
+#include "ViewPixels.h"
 #include "ZqToolbar.h"
 
 #include <QRegularExpression>
@@ -51,12 +52,6 @@ Plate straightPlate(float tolerance)
   return {};
 }
 
-QPoint pixelOf(FM_Graph& view, float y, float z)
-{
-  const Draw::PictureBox& picture = view.PIC_Section->picture();
-  return {int(std::lround((y - picture.ScaleLeft) / picture.ScaleWidth * view.PIC_Section->width())),
-          int(std::lround((z - picture.ScaleTop) / picture.ScaleHeight * view.PIC_Section->height()))};
-}
 } // namespace
 
 class MouseMain : public KespInMainTest

@@ -6,6 +6,7 @@
 #include "MHyperShared.h"
 #include "Nodes.h"
 #include "NodesFixture.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,12 @@ protected:
   {
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     section() = NodesFixture::threePanels();
   }
   void TearDown() override
   {
+    TheMain::End();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
   }

@@ -7,6 +7,7 @@
 #include "MHyperShared.h"
 #include "NodesFixture.h"
 #include "OffscreenApplication.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -30,6 +31,7 @@ protected:
     ensureApplication();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     form = std::make_unique<FM_Node>();
     Kespin::windows().node = form.get();
     Kespin::state().ObjectKind = Kespin::KindNodes;
@@ -38,6 +40,7 @@ protected:
   }
   void TearDown() override
   {
+    TheMain::End();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
   }

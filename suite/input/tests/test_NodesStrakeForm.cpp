@@ -7,6 +7,7 @@
 #include "MHyperShared.h"
 #include "NodesFixture.h"
 #include "OffscreenApplication.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -63,6 +64,7 @@ protected:
     ensureApplication();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     form = std::make_unique<FM_Strake>();
     Kespin::windows().strake = form.get();
     Kespin::State& state = Kespin::state();
@@ -77,6 +79,7 @@ protected:
   }
   void TearDown() override
   {
+    TheMain::End();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
   }

@@ -10,6 +10,7 @@
 #include "Nodes.h"
 #include "NodesFixture.h"
 #include "OffscreenApplication.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -33,6 +34,7 @@ protected:
     ensureApplication();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     nodeForm = std::make_unique<FM_Node>();
     strakeForm = std::make_unique<FM_Strake>();
     Kespin::windows().node = nodeForm.get();
@@ -52,6 +54,7 @@ protected:
   }
   void TearDown() override
   {
+    TheMain::End();
     Kespin::resetForTest();
     MHyperShared::ResetMainWindow();
   }

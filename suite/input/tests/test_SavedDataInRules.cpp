@@ -594,10 +594,7 @@ TEST_F(FatigueDataInRules, KvbConnectionTypesWatertightAndXfAreCheckedAndKeptByA
 
   // Opened again without "/KVB" and edited elsewhere, the section keeps its
   // connection types 14 to 21, watertight flags and Xf through the save.
-  TheMain::CloseWindows();
-  Kespin::resetForTest();
-  Kespin::services().EndProgram = [this] { ++myEnds; };
-  FM_Main& plain = startOnItem(1);
+  FM_Main& plain = restart(quoted(database()) + " 1");
   ASSERT_FALSE(Kespin::state().KvbMode);
   edit("panel name change", [](SectionRecord& section) { section.Panels[innerBottom].Name = "Inner bottom plating"; });
   ASSERT_NO_FATAL_FAILURE(save(plain));

@@ -60,10 +60,7 @@ TEST_F(TheMainStart, SwitchesQuotesAndItemArguments)
       {"/kvb \"" + db + "\" 1", 0, "KespIn2000", false, false, false},
   };
   for (const Case& c : cases) {
-    SuiteProgram::state().Title = "KespIn2000";
-    Kespin::resetForTest();
-    Kespin::services().EndProgram = [this] { ++myEnds; };
-    FM_Main& window = start(c.line);
+    FM_Main& window = restart(c.line);
     const Kespin::State& s = Kespin::state();
     EXPECT_EQ(s.DatabasePath, db) << c.line;
     EXPECT_EQ(s.ItemNumber, c.item) << c.line;
@@ -76,7 +73,6 @@ TEST_F(TheMainStart, SwitchesQuotesAndItemArguments)
     if (c.item == 0) {
       EXPECT_EQ(s.Section.NPanels, 0) << c.line << ": a new section, nothing of an item";
     }
-    TheMain::CloseWindows();
   }
 }
 
@@ -108,9 +104,9 @@ TEST_F(TheMainStart, AMissingDatabaseIsRefusedAndPromptedForWithoutBeingMade)
 TEST_F(TheMainStart, NoUsableChoiceEndsTheProgram)
 {
   myBoxes.files = {std::nullopt};
-  EXPECT_FALSE(TheMain::Main(""));
+  EXPECT_FALSE(TheMain::Start(""));
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid"});
-  EXPECT_EQ(myProgramEnds, 1);
+  EXPECT_TRUE(endedWith(1));
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
 }
 
@@ -132,10 +128,10 @@ TEST_F(TheMainStart, AnExistingFileOfAnotherKindIsRefusedWithItsItem)
   const std::filesystem::path other = work() / "ship.bsd";
   std::ofstream(other) << "basic ship data\r\n";
   myBoxes.files = {std::nullopt};
-  EXPECT_FALSE(TheMain::Main(quoted(other) + " 2"));
+  EXPECT_FALSE(TheMain::Start(quoted(other) + " 2"));
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid"});
   EXPECT_EQ(myBoxes.prompts.size(), 1u);
-  EXPECT_EQ(myProgramEnds, 1);
+  EXPECT_TRUE(endedWith(1));
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
 }
 
@@ -195,7 +191,7 @@ TEST_F(TheMainStart, ShutDownWritesTheSettingsBackAndEndsTheProgram)
   startOnItem(1);
   TheMain::ShutDown();
   EXPECT_EQ(setting("Current_DB"), database().string());
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(endedWith(0));
   EXPECT_EQ(Kespin::state().Section.NPanels, 0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A fresh section rule program for each test: the offscreen application,
 // scripted boxes and prompts, a scratch folder holding the settings folder
-// and a working folder with a copy of the example database, the program's
-// end and its modal dialogs recorded instead of shown.
+// and a working folder with a copy of the example database, its modal
+// dialogs recorded instead of shown. The program is started as the shell
+// starts it (TheMain::Start); the test reads its end from SuiteStart.
 
 #include "FM_Main.h"
 #include "KespulState.h"
@@ -10,6 +11,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "SuiteStart.h"
 #include "TheMain.h"
 #include "WinProfile.h"
 #include "WinPrompts.h"
@@ -49,8 +51,7 @@ protected:
 
   void TearDown() override
   {
-    TheMain::CloseWindows();
-    SuiteProgram::SetEndHandler({});
+    TheMain::End();
     MHyperShared::ResetMainWindow();
     Kespul::resetForTest();
     std::filesystem::current_path(myFolder);
@@ -58,14 +59,14 @@ protected:
     restore("XDG_RUNTIME_DIR", myKeptRuntimeDir);
   }
 
-  // The program's state as before a start, the services recorded.
+  // The program's state as before a process starts (a program started
+  // before is ended), the modal dialogs recorded.
   void resetProgram()
   {
-    TheMain::CloseWindows();
+    TheMain::End();
     Kespul::resetForTest();
     SuiteProgram::state() = {};
-    SuiteProgram::SetEndHandler([this] { ++myProgramEnds; });
-    Kespul::services().EndProgram = [this] { ++myEnds; };
+    MHyperShared::ResetMainWindow();
     Kespul::services().ShowModal = [this](QDialog& dialog) {
       myModals.push_back(dialog.metaObject()->className());
       if (myAnswerModal)
@@ -88,10 +89,22 @@ protected:
     return WinProfile::GetPrivateProfileString(section, key, "<none>", "VandrelHull.ini", 400);
   }
 
+  // The program ended through its main window (status 0) or a shared
+  // check (status 1).
+  static bool endedWith(int status) { return SuiteStart::Ended() && SuiteStart::EndStatus() == status; }
+
+  // The program ended and started again on the command line, as a new
+  // process would find it.
+  FM_Main& restart(const std::string& commandLine)
+  {
+    resetProgram();
+    return start(commandLine);
+  }
+
   // The program started on the command line; its main window.
   FM_Main& start(const std::string& commandLine)
   {
-    const bool started = TheMain::Main(commandLine);
+    const bool started = TheMain::Start(commandLine);
     EXPECT_TRUE(started) << commandLine;
     FM_Main* window = TheMain::mainWindow();
     if (!started || !window)
@@ -126,8 +139,6 @@ protected:
 
   WinPrompts::ScriptedPrompts myBoxes;
   ScratchDir myScratch;
-  int myEnds = 0;
-  int myProgramEnds = 0;
   std::vector<std::string> myModals; // class names of the dialogs shown
   std::function<void(QDialog&)> myAnswerModal;
 

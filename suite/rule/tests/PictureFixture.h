@@ -3,7 +3,9 @@
 // record made by hand beside it: occurrences along each panel, strake
 // results with their plate panels, stiffener results and transverse
 // results with their spans. Also the screen's drawing options, an empty
-// message list and the program's windows forgotten after each test.
+// message list and the program's windows forgotten after each test. The
+// program is wired as its start-up wires it (TheMain::Wire), without its
+// main window.
 
 #include "FIke2.h"
 #include "KespulState.h"
@@ -13,6 +15,7 @@
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -173,6 +176,7 @@ protected:
     Mkespul::ForgetResultForms();
     SuiteProgram::state() = {};
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     Kespul::State& s = Kespul::state();
     s.Section = section();
     s.Engine.Run = runRecord(s.Section);
@@ -186,7 +190,7 @@ protected:
   }
   ~PictureTest() override
   {
-    Mkespul::ForgetResultForms();
+    TheMain::End();
     Kespul::resetForTest();
   }
 

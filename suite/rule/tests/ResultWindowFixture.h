@@ -1,8 +1,9 @@
 #pragma once
 // The result windows' tests: the program state of the section rule program
 // with a section item of the example database (or a survey copy of item 1)
-// after a run as the run dialog makes it, no main window, the result windows
-// registered with the navigation, dialogs and prompts scripted.
+// after a run as the run dialog makes it, no main window, the program wired
+// as its start-up wires it (TheMain::Wire: the result windows registered
+// with the navigation), dialogs and prompts scripted.
 
 #include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
@@ -16,6 +17,7 @@
 #include "OffscreenApplication.h"
 #include "ResultWindows.h"
 #include "ScratchDir.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 
 #include <QDialog>
@@ -35,7 +37,7 @@ protected:
     Kespul::services().ShowModal = [](QDialog&) {};
     MHyperShared::ResetMainWindow();
     prompts = std::make_unique<WinPrompts::ScriptedPrompts>();
-    Kespul::RegisterResultWindows();
+    TheMain::Wire();
     Kespul::State& s = Kespul::state();
     KespRule::InitialiseGlobales(s.Engine, false, false);
     s.Engine.TempFolder = scratch.path().string() + "/";
@@ -44,8 +46,7 @@ protected:
   }
   void TearDown() override
   {
-    Mkespul::ForgetResultForms();
-    Kespul::UnregisterResultWindows();
+    TheMain::End();
     prompts.reset();
     MHyperShared::ResetMainWindow();
     Kespul::resetForTest();

@@ -5,6 +5,7 @@
 #include "OffscreenApplication.h"
 #include "ResultLabels.h"
 #include "ResultWindowFixture.h"
+#include "TheMain.h"
 #include "ZqInput.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ protected:
     Kespul::resetForTest();
     Mkespul::ForgetResultForms();
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     Kespul::State& s = Kespul::state();
     s.Section.Main.SdX[1] = 20.0f;
     s.Section.Main.SdX[2] = 20.0f;
@@ -38,7 +40,7 @@ protected:
   ~GeoWindowTest() override
   {
     window.reset();
-    Mkespul::ForgetResultForms();
+    TheMain::End();
     Kespul::resetForTest();
   }
 

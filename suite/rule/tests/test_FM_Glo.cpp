@@ -9,6 +9,7 @@
 #include "OffscreenApplication.h"
 #include "OutilsForms.h"
 #include "ScratchDir.h"
+#include "TheMain.h"
 #include "Vbrt.h"
 #include "WinPrompts.h"
 
@@ -36,6 +37,7 @@ protected:
     ensureApplication();
     Kespul::resetForTest();
     Kespul::services().ShowModal = [](QDialog&) {};
+    TheMain::Wire();
     Kespul::State& s = Kespul::state();
     s.Bsd.Sd[1] = 200.0f;
     s.Section.Main.SectX = 100.0f;
@@ -65,7 +67,11 @@ protected:
     check.ReductionBottom = 0.94f;
     check.ReductionTop = 0.91f;
   }
-  ~GloWindowTest() override { Kespul::resetForTest(); }
+  ~GloWindowTest() override
+  {
+    TheMain::End();
+    Kespul::resetForTest();
+  }
 
   KespRule::RuleRunResults& run() { return Kespul::state().Engine.Run; }
   KespRule::HullGirderCheck& check() { return run().Global.Check; }
@@ -405,6 +411,7 @@ protected:
     Kespul::resetForTest();
     Kespul::services().ShowModal = [](QDialog&) {};
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     prompts = std::make_unique<WinPrompts::ScriptedPrompts>();
     Kespul::State& s = Kespul::state();
     KespRule::InitialiseGlobales(s.Engine, false, false);
@@ -425,6 +432,7 @@ protected:
   }
   void TearDown() override
   {
+    TheMain::End();
     prompts.reset();
     MHyperShared::ResetMainWindow();
     Kespul::resetForTest();

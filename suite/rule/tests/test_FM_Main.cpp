@@ -308,20 +308,15 @@ TEST_F(RuleMainWindow, TheRunCommandOpensTheRunDialog)
 TEST_F(RuleMainWindow, TheRunCommandClosesTheStrakeAndStiffenerWindows)
 {
   FM_Main& window = startOnItem(1);
-  QPointer<QWidget> strakes, stiffeners, legend;
-  Mkespul::RegisterResultForm(Kespul::KindStrakes, {[&] { return strakes = new QWidget(&window); }, {}, true});
-  Mkespul::RegisterResultForm(Kespul::KindStiffeners, {[&] { return stiffeners = new QWidget(&window); }, {}, true});
-  Mkespul::GetResultForm(Kespul::KindStrakes);
-  Mkespul::GetResultForm(Kespul::KindStiffeners);
-  legend = Mkespul::GetResultForm(Kespul::KindCheckThickness);
+  const QPointer<QWidget> strakes = Mkespul::GetResultForm(Kespul::KindStrakes);
+  const QPointer<QWidget> stiffeners = Mkespul::GetResultForm(Kespul::KindStiffeners);
+  const QPointer<QWidget> legend = Mkespul::GetResultForm(Kespul::KindCheckThickness);
   ASSERT_TRUE(strakes && stiffeners && legend);
   window.SS_Run_Click("", 0, 0, true);
   EXPECT_TRUE(strakes.isNull());
   EXPECT_TRUE(stiffeners.isNull());
   EXPECT_FALSE(legend.isNull()) << "other windows stay";
   EXPECT_NE(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr) << "made again when next asked for";
-  Mkespul::RegisterResultForm(Kespul::KindStrakes, {});
-  Mkespul::RegisterResultForm(Kespul::KindStiffeners, {});
 }
 
 TEST_F(RuleMainWindow, ChecksShowTheirKindAndReleaseTheObjectButtons)

@@ -7,6 +7,7 @@
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
 #include "ScratchDir.h"
+#include "TheMain.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 
@@ -47,10 +48,12 @@ protected:
     Kespul::resetForTest();
     Kespul::services().ShowModal = [](QDialog&) {};
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     prompts = std::make_unique<WinPrompts::ScriptedPrompts>();
   }
   void TearDown() override
   {
+    TheMain::End();
     prompts.reset();
     MHyperShared::ResetMainWindow();
     Kespul::resetForTest();

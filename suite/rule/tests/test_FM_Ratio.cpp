@@ -5,6 +5,7 @@
 #include "Mkespul.h"
 #include "OffscreenApplication.h"
 #include "SuiteProgram.h"
+#include "TheMain.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -30,6 +31,7 @@ protected:
     Mkespul::ForgetResultForms();
     SuiteProgram::state() = {};
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     SectionRecord& section = Kespul::state().Section;
     section.NPanels = 4;
     section.Panels.resize(5);
@@ -41,7 +43,7 @@ protected:
   ~RatioWindowTest() override
   {
     window.reset();
-    Mkespul::ForgetResultForms();
+    TheMain::End();
     Kespul::resetForTest();
   }
 

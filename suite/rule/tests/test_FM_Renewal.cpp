@@ -671,7 +671,6 @@ TEST_F(RenewalWindowTest, TheOptionsOfANewRunAreReadAtTheFirstRefreshAfterIt)
 
 TEST_F(RenewalWindowTest, NavigationButtonsMoveTheElementOfTheView)
 {
-  Kespul::RegisterResultWindows();
   open(2);
   Kespul::setViewKind(32);
   Mkespul::ShowResultForm(32);
@@ -690,6 +689,5 @@ TEST_F(RenewalWindowTest, NavigationButtonsMoveTheElementOfTheView)
   Mkespul::ShowResultForm(33);
   shown->BT_Next->click();
   EXPECT_EQ(run().PanelResults[1].CurrentStiffener, 2);
-  Kespul::UnregisterResultWindows();
 }
 } // namespace

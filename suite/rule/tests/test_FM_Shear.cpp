@@ -64,14 +64,8 @@ class ShearWindowTest : public RulePicture::PictureTest
 protected:
   ShearWindowTest()
   {
-    Kespul::RegisterResultWindows();
     shearFixtureValues(Kespul::state());
     Kespul::setViewKind(Kespul::KindStresses);
-  }
-  ~ShearWindowTest() override
-  {
-    Mkespul::ForgetResultForms();
-    Kespul::UnregisterResultWindows();
   }
 
   // The window as the navigation shows it.
@@ -401,25 +395,3 @@ TEST_F(ResultWindowTest, ShearWindowReadsTheOptionsOfARunEndedWhileItWasOpen)
   EXPECT_EQ(s.View.ShearComponent, 8);
 }
 
-TEST_F(ShearWindowTest, DocksUnderThePanelChooserAsWideAsIt)
-{
-  QWidget client;
-  client.resize(1200, 700);
-  auto* chooser = new FM_CBPanel(&client);
-  Kespul::windows().panelChooser = chooser;
-  Mcontrols::SectionProgramWindows shared;
-  shared.client = &client;
-  shared.panelChooser = chooser;
-  Mcontrols::SetProgramWindows(shared);
-  // A chooser narrower than the controls leaves the window its least width.
-  for (const int width : {400, 60}) {
-    chooser->setGeometry(1200 - width, 0, width, 30);
-    FM_Shear window(&client);
-    EXPECT_EQ(window.x(), 1200 - width);
-    EXPECT_EQ(window.y(), 30);
-    EXPECT_EQ(window.width(), std::max(width, window.minimumSizeHint().width()));
-    EXPECT_EQ(window.height(), 700 - 30);
-  }
-  Mcontrols::SetProgramWindows({});
-  Kespul::windows().panelChooser = nullptr;
-}

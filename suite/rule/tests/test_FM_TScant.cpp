@@ -385,7 +385,6 @@ TEST_F(TScantWindowTest, WithoutTransverseStiffeningsTheWindowSaysSo)
 
 TEST_F(TScantWindowTest, TheButtonsMoveTheStiffeningAndTheSpanAndRefreshTheWindow)
 {
-  Kespul::RegisterResultWindows();
   Kespul::setViewKind(Kespul::KindTransverse);
   Mkespul::ShowResultForm(Kespul::KindTransverse);
   auto* shown = dynamic_cast<FM_TScant*>(Mkespul::GetResultForm(Kespul::KindTransverse));

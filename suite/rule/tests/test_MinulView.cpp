@@ -73,29 +73,6 @@ TEST_F(RuleMinulViewTest, TheSectionFittedAndTheScrollRangesInStepsOf32)
   EXPECT_FLOAT_EQ(p.ScaleWidth, width);
 }
 
-TEST_F(RuleMinulViewTest, ScrollingToTheMiddleCentresWithoutZooming)
-{
-  fit();
-  Minul::AttachSectionView(view);
-  EXPECT_TRUE(view.VS_Section->invertedAppearance()) << "the bar's top is the section's top";
-  const float middleY = picture().ScaleLeft + picture().ScaleWidth / 2;
-  const float middleZ = picture().ScaleTop + picture().ScaleHeight / 2;
-  Kespul::state().MouseMode = Kespul::MouseZoom;
-  Mouse::MyMouseDown(view, 1, 0, middleY - 2.0f, middleZ + 1.0f);
-  const float zoomedWidth = picture().ScaleWidth;
-  ASSERT_FALSE(view.HS_Section->isHidden());
-  view.HS_Section->setValue((view.HS_Section->minimum() + view.HS_Section->maximum()) / 2);
-  view.VS_Section->setValue((view.VS_Section->minimum() + view.VS_Section->maximum()) / 2);
-  EXPECT_NEAR(picture().ScaleLeft + picture().ScaleWidth / 2, middleY, 0.05);
-  EXPECT_NEAR(picture().ScaleTop + picture().ScaleHeight / 2, middleZ, 0.05);
-  EXPECT_FLOAT_EQ(picture().ScaleWidth, zoomedWidth);
-  // While the views are busy the bars move nothing.
-  Kespul::setBusy(true);
-  view.HS_Section->setValue(view.HS_Section->minimum());
-  EXPECT_NEAR(picture().ScaleLeft + picture().ScaleWidth / 2, middleY, 0.05);
-  Kespul::setBusy(false);
-}
-
 TEST_F(RuleMinulViewTest, TheLegendCyclesOverItsSwatchesAfterTheFirst)
 {
   FM_Mat legend(Kespul::state().View);

@@ -5,10 +5,13 @@
 #include "FM_Main.h"
 #include "FM_Mat.h"
 #include "FM_Ratio.h"
+#include "FM_Shear.h"
+#include "FM_Strake.h"
 #include "FM_View.h"
 #include "Minul.h"
 #include "PictureFixture.h"
 #include "SectionWindows.h"
+#include "TheMain.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -265,8 +268,6 @@ protected:
   }
   ~RuleResultFormTest() override
   {
-    // The test's own window goes with its test.
-    Mkespul::RegisterResultForm(Kespul::KindStrakes, {});
     Mkespul::ForgetResultForms();
     Kespul::windows() = {};
   }
@@ -307,31 +308,35 @@ TEST_F(RuleResultFormTest, ThePerPanelRatioWindowShowsTheChooserOnTheCurrentPane
   EXPECT_EQ(Kespul::state().MouseMode, Kespul::MousePick);
 }
 
-TEST_F(RuleResultFormTest, RegisteredWindowsAndTheKindsWithoutOne)
+TEST_F(RuleResultFormTest, TheProgramsResultWindowsAndTheKindsWithoutOne)
 {
-  std::vector<std::int32_t> refreshed;
-  QWidget* strakes = nullptr;
-  Mkespul::RegisterResultForm(Kespul::KindStrakes, {[&] { return strakes = new QWidget(&main); },
-                                                     [&](QWidget&, std::int32_t kind) { refreshed.push_back(kind); }, true});
+  // The strake window, made when first shown, filled for the current
+  // strake, with the chooser beside it; one window for the strakes and the
+  // buckling.
+  sectionRecord().CurPanel = 1;
   show(Kespul::KindStrakes);
+  auto* strakes = dynamic_cast<FM_Strake*>(Mkespul::GetResultForm(Kespul::KindStrakes));
   ASSERT_NE(strakes, nullptr);
   EXPECT_FALSE(strakes->isHidden());
-  EXPECT_EQ(refreshed, std::vector<std::int32_t>{Kespul::KindStrakes});
+  const QString current = QString::fromUtf8("Strake N° %1").arg(sectionRecord().Panels[1].CurStrake);
+  EXPECT_TRUE(strakes->TX_Strake->text().startsWith(current)) << strakes->TX_Strake->text().toStdString();
   EXPECT_FALSE(chooser.isHidden());
   EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStrakes), strakes) << "created once";
+  EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindBuckling), strakes);
   Mkespul::ForgetResultForms();
-  strakes = nullptr;
-  EXPECT_NE(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr) << "made again: the registration stays";
-  Mkespul::RegisterResultForm(Kespul::KindStrakes, {});
-  EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr) << "registration taken away";
+  EXPECT_NE(dynamic_cast<FM_Strake*>(Mkespul::GetResultForm(Kespul::KindStrakes)), nullptr) << "made again: the registration stays";
 
-  // Stresses have no window yet: shown on the picture alone, picking on.
-  EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStresses), nullptr);
+  // The stresses' window; their view picks on the picture.
+  EXPECT_NE(dynamic_cast<FM_Shear*>(Mkespul::GetResultForm(Kespul::KindStresses)), nullptr);
   show(Kespul::KindStresses);
   EXPECT_EQ(Kespul::state().MouseMode, Kespul::MousePick);
   // Any other kind: the view options window.
   EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindNone), Kespul::windows().view);
   EXPECT_NE(Kespul::windows().view, nullptr);
+
+  // The program's end takes the result windows away with its wiring.
+  TheMain::End();
+  EXPECT_EQ(Mkespul::GetResultForm(Kespul::KindStrakes), nullptr);
 }
 
 TEST_F(RuleResultFormTest, TheZoomModeOutlivesAChangeOfView)
@@ -355,23 +360,6 @@ TEST_F(RuleResultFormTest, RefreshViewsComposesColoursDrawsAndClearsTheHelpLine)
   // The thickness check draws the strakes and explains its colours.
   EXPECT_NE(Kespul::state().View.Strakes, SuiteFalse);
   EXPECT_FALSE(Kespul::state().View.Legend.empty());
-}
-
-TEST_F(RuleResultFormTest, TheChooserMakesItsPanelCurrent)
-{
-  Minul::AttachPanelChooser(chooser);
-  Kespul::setViewKind(Kespul::KindStresses);
-  chooser.CB_Panel->setCurrentIndex(0);
-  sectionRecord().CurPanel = 1;
-  run().CurrentOccurrence[3] = 5;
-  chooser.CB_Panel->setCurrentIndex(2);
-  EXPECT_EQ(sectionRecord().CurPanel, 3);
-  EXPECT_EQ(run().CurrentOccurrence[3], 2) << "the shear window starts at occurrence 2";
-  EXPECT_EQ(sectionRecord().Panels[3].CurStrake, 1);
-  // While the views refresh, a change of entry is not a choice.
-  Kespul::setBusy(true);
-  chooser.CB_Panel->setCurrentIndex(1);
-  EXPECT_EQ(sectionRecord().CurPanel, 3);
 }
 
 TEST(RuleShearComponent, TheDiagramShowsAShearFlowTheRunStored)

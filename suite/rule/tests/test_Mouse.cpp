@@ -32,10 +32,12 @@ protected:
   }
   ~RuleMouseTest() override { Kespul::windows() = {}; }
 
-  // The view of the kind as the program shows it, clicks picking.
+  // The view of the kind as the program shows it, with its result window,
+  // clicks picking.
   void showKind(std::int32_t kind)
   {
     Kespul::setViewKind(kind);
+    Mkespul::ShowResultForm(kind);
     Kespul::state().MouseMode = Kespul::MousePick;
     Mkespul::RefreshViews();
   }

@@ -10,6 +10,7 @@
 #include "MCCComp.h"
 #include "PictureFixture.h"
 #include "RuleDisplay.h"
+#include "TheMain.h"
 
 #include <set>
 
@@ -369,6 +370,7 @@ protected:
     ensureApplication();
     Kespul::resetForTest();
     MHyperShared::ResetMainWindow();
+    TheMain::Wire();
     Kespul::State& s = Kespul::state();
     KespRule::InitialiseGlobales(s.Engine, false, false);
     s.DatabasePath = std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2";
@@ -379,7 +381,11 @@ protected:
     MCompute::ComputeSection(s.Section, s.Bsd);
     MCCComp::ComputeCompartments(s.Section, true);
   }
-  ~RuleDisplayItemTest() override { Kespul::resetForTest(); }
+  ~RuleDisplayItemTest() override
+  {
+    TheMain::End();
+    Kespul::resetForTest();
+  }
 
   void runWith(std::initializer_list<int> flags)
   {

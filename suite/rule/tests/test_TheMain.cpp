@@ -96,7 +96,7 @@ TEST_F(RuleStart, KvbIsRefusedBeforeAnyFileIsRead)
   for (const std::string& line : {"/KVB " + db + " 1", "/kvb " + db + " 1", db + " 1 /Kvb", "/mil /KVB /d " + db + " 2"}) {
     resetProgram();
     myBoxes.messages.clear();
-    EXPECT_FALSE(TheMain::Main(line)) << line;
+    EXPECT_FALSE(TheMain::Start(line)) << line;
     ASSERT_EQ(myBoxes.messages.size(), 1u) << line;
     const WinPrompts::Message& box = myBoxes.messages[0];
     EXPECT_EQ(box.text, "Execution Error : \rThis program cannot perform KVB calculation \r");
@@ -150,12 +150,14 @@ TEST_F(RuleStart, AVersionOffByAFractionStopsAndALaterUtilityPasses)
       {5, 5.0f, true, ""},
   };
   for (const Case& c : cases) {
+    // The program as started, whose end a failed check asks for.
+    restart(quoted(database()) + " 1");
     myBoxes.messages.clear();
-    myProgramEnds = 0;
     std::vector<Mgeneral::VersionCheck> checks = Mgeneral::RuleProgramChecks();
     checks[c.library].Version = [found = c.found] { return found; };
     EXPECT_EQ(Mgeneral::CheckExtensionVersions(ConfigSettings{}, checks), c.passes) << checks[c.library].Label;
-    EXPECT_EQ(myProgramEnds, c.passes ? 0 : 1);
+    EXPECT_EQ(SuiteStart::Ended(), !c.passes);
+    EXPECT_EQ(SuiteStart::EndStatus(), c.passes ? 0 : 1);
     if (c.passes) {
       EXPECT_TRUE(myBoxes.messages.empty());
     } else {
@@ -167,9 +169,12 @@ TEST_F(RuleStart, AVersionOffByAFractionStopsAndALaterUtilityPasses)
 
 TEST_F(RuleStart, ALibraryThatCannotBeAskedNamesTheFailure)
 {
+  startOnItem(1);
+  myBoxes.messages.clear();
   std::vector<Mgeneral::VersionCheck> checks = Mgeneral::RuleProgramChecks();
   checks[1].Version = []() -> float { throw std::runtime_error("GrKesp is missing"); };
   EXPECT_FALSE(Mgeneral::CheckExtensionVersions(ConfigSettings{}, checks));
+  EXPECT_TRUE(endedWith(1)) << "a shared check ends the program with status 1";
   ASSERT_EQ(myBoxes.messages.size(), 1u);
   EXPECT_EQ(myBoxes.messages[0].text,
             "Program extension 'Result in GrKesp.dll' version is Unknown ver. instead of 0.159\rMust end ! GrKesp is missing\r");
@@ -200,9 +205,9 @@ TEST_F(RuleStart, ANonDatabaseIsPromptedForAgainAndAChosenOneTestedToo)
 TEST_F(RuleStart, ACancelledPromptEndsTheProgram)
 {
   myBoxes.files = {std::nullopt};
-  EXPECT_FALSE(TheMain::Main(quoted(work() / "missing.ke2") + " 1"));
+  EXPECT_FALSE(TheMain::Start(quoted(work() / "missing.ke2") + " 1"));
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid"});
-  EXPECT_EQ(myProgramEnds, 1);
+  EXPECT_TRUE(endedWith(1));
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(work() / "missing.ke2"));
 }
@@ -266,7 +271,7 @@ TEST_F(RuleStart, TheEndWritesConfigAndPrintDataOnly)
   const std::string afterStart = fileText(settingsFile());
   Kespul::state().Print.User = "Inspector";
   TheMain::EndProgram();
-  EXPECT_EQ(myEnds, 1);
+  EXPECT_TRUE(endedWith(0));
   EXPECT_EQ(Kespul::state().Section.NPanels, 0) << "the section emptied";
   EXPECT_EQ(setting("Current_DB"), database().string());
   std::map<std::string, std::string> before = settingsFileSections(afterStart);
