@@ -55,8 +55,9 @@ bool startDetached(const QString& program, const QStringList& arguments)
 }
 
 // The view options window shown in the panel chooser's column, beside the
-// section picture rather than over it: the whole column, in front of the
-// result window there, which a result command shows again.
+// section picture rather than over it: the whole column under the chooser
+// when the chooser is shown, in front of the result window there, which a
+// result command shows again.
 void showViewOptions()
 {
   FM_View* view = Kespul::windows().view;
@@ -64,8 +65,11 @@ void showViewOptions()
     return;
   view->show();
   MHyperShared::PositionForm(*view, false);
-  if (const QWidget* client = view->parentWidget())
-    view->setGeometry(view->x(), 0, std::max(view->width(), client->width() - view->x()), client->height());
+  if (const QWidget* client = view->parentWidget()) {
+    const QWidget* chooser = Kespul::windows().panelChooser;
+    const int top = chooser && chooser->isVisible() ? std::max(view->y(), chooser->y() + chooser->height()) : 0;
+    view->setGeometry(view->x(), top, std::max(view->width(), client->width() - view->x()), client->height() - top);
+  }
   view->raise();
 }
 

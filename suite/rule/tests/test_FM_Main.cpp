@@ -545,10 +545,25 @@ TEST_F(RuleMainWindow, DisplayAlwaysReleasesTheButtonsAndShowsTheOptions)
   FM_Main& window = startOnItem(1);
   enableAll(window);
   window.SS_Objects->setBtnValue(3, true);
+  QWidget* client = Kespul::windows().panelChooser->parentWidget();
+  // The docked column as the result window left it.
+  QRect column;
+  for (QWidget* docked : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (docked->isVisible() && docked->x() >= Kespul::windows().panelChooser->x())
+      column = column.united(docked->geometry());
+  ASSERT_FALSE(column.isEmpty());
   window.ME_DisplayAlways->trigger();
   EXPECT_FALSE(window.SS_Objects->BtnValue(3));
-  EXPECT_TRUE(Kespul::windows().view->isVisible());
-  EXPECT_EQ(Kespul::windows().view->x(), Kespul::windows().panelChooser->x());
+  FM_View* view = Kespul::windows().view;
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_EQ(view->x(), Kespul::windows().panelChooser->x());
+  // Whatever stood in the column, the options are what is seen there.
+  for (const QPoint at : {column.center(), QPoint(column.right() - 2, column.center().y()), QPoint(column.x() + 2, column.bottom() - 2)}) {
+    const QWidget* seen = client->childAt(at);
+    while (seen && seen != view)
+      seen = seen->parentWidget();
+    EXPECT_EQ(seen, view) << at.x() << "," << at.y();
+  }
 }
 
 TEST_F(RuleMainWindow, ThePlotDialogPreviewsTheSectionWithItsBoxes)
