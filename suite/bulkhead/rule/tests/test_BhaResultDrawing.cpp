@@ -1,13 +1,11 @@
 // The drawing window's click on the result drawing of item 4: what each kind
 // of hit makes current, the ratio views and the zoom tool that pick nothing,
-// a failing click that is dropped whole, and the window's wiring.
+// and a failing click that is dropped whole. (The program's drawing window,
+// wired by its start, is tried in the started program's tests.)
 #include "BhaResultDrawing.h"
 #include "FM_BhaGraph.h"
-#include "PictureBoxControl.h"
 #include "SeptruleFixture.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 
 namespace {
 class ResultDrawing : public SeptruleFixture
@@ -21,7 +19,6 @@ protected:
     graph = std::make_unique<BhaForms::FM_Graph>(BhaProgram::host());
     graph->PickTolerance = 0.05f;
     BhaProgram::state().View.BhaFlags = BhaMethod::HitNodes | BhaMethod::HitMembers | BhaMethod::HitStiffeners | BhaMethod::HitStrakes;
-    BhaProgram::host().controls.RefreshAll = [this] { ++refreshes; };
     BhaProgram::mouseMode() = BhaProgram::MouseSelect;
     bha().CurBulkhead = 0;
   }
@@ -31,7 +28,14 @@ protected:
     SeptruleFixture::TearDown();
   }
 
-  void click(float y, float z, Qt::MouseButton button = Qt::LeftButton) { Septrule::PIC_Section_MouseDown(*graph, button, false, y, z); }
+  // A click on the drawing; the program's refresh after it recomputes the
+  // geometry, which is marked out of date first so that refreshed() tells.
+  void click(float y, float z, Qt::MouseButton button = Qt::LeftButton)
+  {
+    BhaProgram::state().GeometryValid = false;
+    Septrule::PIC_Section_MouseDown(*graph, button, false, y, z);
+  }
+  static bool refreshed() { return BhaProgram::state().GeometryValid; }
 
   // Points of bulkhead 1 of the example: inside its lower strake (band 1),
   // inside its upper strake (band 2), on the first span of stiffener 1.
@@ -41,7 +45,6 @@ protected:
 
   BulkheadRecord& first() { return bha().Bulkheads[1]; }
   std::unique_ptr<BhaForms::FM_Graph> graph;
-  int refreshes = 0;
 };
 
 TEST_F(ResultDrawing, AClickOnAStrakeMakesItCurrentWithItsBulkhead)
@@ -53,7 +56,7 @@ TEST_F(ResultDrawing, AClickOnAStrakeMakesItCurrentWithItsBulkhead)
   EXPECT_EQ(BhaProgram::currentKind(), 6);
   EXPECT_EQ(first().CurBand, 2);
   EXPECT_EQ(first().Bands[2].CurStrake, 1);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(refreshed());
 }
 
 TEST_F(ResultDrawing, InPanelModeAStrakeClickMovesTheCurrentPanelToThePanelClicked)
@@ -95,7 +98,7 @@ TEST_F(ResultDrawing, AClickOnAStiffenerMakesItTheOnlySelectedOne)
   for (std::size_t s = 1; s < first().Stiffeners.size(); ++s)
     EXPECT_EQ(first().Stiffeners[s].ResultSwitch != 0, s == 1) << "stiffener " << s;
   EXPECT_GE(first().CurLevel, 1) << "the span clicked is current in a span check";
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(refreshed());
 }
 
 TEST_F(ResultDrawing, TheOutlineMakesTheBulkheadOrItsNodeCurrent)
@@ -135,13 +138,12 @@ TEST_F(ResultDrawing, TheRatioViewsAndTheZoomToolPickNothing)
     bha().CurBulkhead = 0;
     first().CurBand = 0;
     first().Stiffeners[3].ResultSwitch = SuiteTrue;
-    refreshes = 0;
     click(c.y, c.z);
     EXPECT_EQ(bha().CurBulkhead, 0);
     EXPECT_EQ(first().CurBand, 0);
     EXPECT_EQ(first().Stiffeners[3].ResultSwitch, SuiteTrue);
     EXPECT_EQ(BhaProgram::currentKind(), c.kind);
-    EXPECT_EQ(refreshes, 0);
+    EXPECT_FALSE(refreshed());
   }
 }
 
@@ -154,7 +156,7 @@ TEST_F(ResultDrawing, AStrakeClickInTheDetailedRatioViewKeepsTheRatioWindow)
   EXPECT_EQ(BhaProgram::currentKind(), 8);
   EXPECT_EQ(bha().CurBulkhead, 1);
   EXPECT_EQ(first().CurBand, 2);
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_TRUE(refreshed());
 }
 
 TEST_F(ResultDrawing, AClickThatFailsHalfWayIsDroppedWholeAndLogged)
@@ -172,55 +174,10 @@ TEST_F(ResultDrawing, AClickThatFailsHalfWayIsDroppedWholeAndLogged)
   EXPECT_EQ(BhaProgram::currentKind(), 4);
   EXPECT_EQ(first().CurBand, 1);
   EXPECT_EQ(first().Bands[2].CurStrake, 0);
-  EXPECT_EQ(refreshes, 0) << "nothing to refresh";
+  EXPECT_FALSE(refreshed()) << "nothing to refresh";
   const auto& messages = MHyperShared::mainWindow().Messages;
   ASSERT_FALSE(messages.empty());
   EXPECT_NE(messages.back().find("Error : "), std::string::npos);
   EXPECT_NE(messages.back().find("in MouseDown"), std::string::npos);
-}
-
-TEST_F(ResultDrawing, TheWiredWindowPaintsTheResultsAndPicksThroughTheProgram)
-{
-  Septrule::WireResultDrawing(*graph);
-  BhaProgram::state().View.BhaMode = 6;
-  graph->resize(600, 400);
-  graph->show();
-  QApplication::processEvents();
-  const Draw::PictureBox& picture = graph->PIC_Section->picture();
-  ASSERT_NE(picture.ScaleWidth, 0.0f) << "the first paint fitted the drawing";
-  const QPoint pixel(static_cast<int>((UpperStrakeY - picture.ScaleLeft) * picture.pixelWidth() / picture.ScaleWidth),
-                     static_cast<int>((UpperStrakeZ - picture.ScaleTop) * picture.pixelHeight() / picture.ScaleHeight));
-  QMouseEvent press(QEvent::MouseButtonPress, pixel, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(graph->PIC_Section, &press);
-  EXPECT_EQ(bha().CurBulkhead, 1);
-  EXPECT_EQ(first().CurBand, 2);
-  EXPECT_EQ(BhaProgram::currentKind(), 6);
-}
-} // namespace
-
-namespace {
-TEST_F(ResultDrawing, TheWiredWindowDrawsTheResultsOverTheArrangement)
-{
-  // The strake view shades the current panel of the current strake from the
-  // results' cells; the arrangement's own drawing knows nothing of them.
-  BhaProgram::state().View.BhaMode = 6;
-  Septrule::program().EppMode = true; // the results per plate panel
-  BhaProgram::state().View.Sizes.UnitsPerMetre = 200;
-  BhaProgram::state().View.Sizes.Tracing_Reduction = 40;
-  bha().CurBulkhead = 1;
-  first().CurBand = 1;
-  first().Bands[1].CurStrake = 1;
-  results().Bulkheads[1].Strakes[1].CurEpp = 1;
-  graph->resize(600, 400);
-  graph->show();
-  QApplication::processEvents();
-  const QImage plain = graph->PIC_Section->grab().toImage();
-  Septrule::WireResultDrawing(*graph);
-  graph->PIC_Section->update();
-  QApplication::processEvents();
-  const QImage withResults = graph->PIC_Section->grab().toImage();
-  ASSERT_EQ(plain.size(), withResults.size());
-  EXPECT_NE(plain, withResults);
-  EXPECT_EQ(BhaProgram::state().View.ShowStrakeResults, SuiteTrue) << "the drawing told to show the panels";
 }
 } // namespace

@@ -5,8 +5,10 @@
 // so nothing is asked on quitting and the file is as it was.
 
 #include "FM_BhaCBPanel.h"
+#include "FM_BhaGraph.h"
 #include "FM_Prerun.h"
 #include "FM_Strake.h"
+#include "PictureBoxControl.h"
 #include "SeptruleMainTest.h"
 #include "ZqToolbar.h"
 
@@ -41,7 +43,58 @@ void computeWithClicks(QDialog& dialog)
   ASSERT_TRUE(run->OP_Calc[0]->isChecked());
   QTest::mouseClick(run->BT_Compute, Qt::LeftButton);
 }
+
+// The pixel of the program's drawing window where a point of the
+// arrangement (metres) is drawn.
+QPoint pixelOf(BhaForms::FM_Graph& graph, float y, float z)
+{
+  const Draw::PictureBox& picture = graph.PIC_Section->picture();
+  return {static_cast<int>((y - picture.ScaleLeft) * picture.pixelWidth() / picture.ScaleWidth),
+          static_cast<int>((z - picture.ScaleTop) * picture.pixelHeight() / picture.ScaleHeight)};
+}
 } // namespace
+
+// The drawing window the start wires draws the results of a run over the
+// arrangement, and a click on it picks through the program: the strake
+// clicked with its bulkhead, shown in the strake window.
+TEST_F(SeptruleMainTest, TheProgramsDrawingShowsTheResultsAndPicksWhatIsClicked)
+{
+  myAnswerModal = [](QDialog& dialog) {
+    if (dialog.objectName() == "FM_Prerun")
+      QTest::mouseClick(static_cast<Septrule::FM_Prerun&>(dialog).BT_Cancel, Qt::LeftButton);
+  };
+  Septrule::FM_Main& window = startOnItem(ArrangementItem);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  BhaForms::FM_Graph* graph = BhaProgramControls::windows().graph;
+  ASSERT_NE(graph, nullptr);
+  QApplication::processEvents();
+  const QImage before = graph->PIC_Section->grab().toImage();
+
+  myAnswerModal = [](QDialog& dialog) {
+    if (dialog.objectName() == "FM_Prerun")
+      computeWithClicks(dialog);
+  };
+  trigger(window, "ME_Compute");
+  ASSERT_TRUE(Septrule::program().ResultsValid);
+  ASSERT_EQ(shownForm(), "FM_Strake");
+  QApplication::processEvents();
+  const QImage after = graph->PIC_Section->grab().toImage();
+  ASSERT_EQ(before.size(), after.size());
+  EXPECT_NE(before, after) << "the results drawn over the arrangement";
+
+  // The upper strake of the hold bulkhead (band 2, 12.5 mm), clicked.
+  BhaRecord& bha = BhaProgram::state().Bha;
+  bha.CurBulkhead = 2;
+  QTest::mouseClick(graph->PIC_Section, Qt::LeftButton, Qt::NoModifier, pixelOf(*graph, 3.0f, 13.0f));
+  EXPECT_EQ(bha.CurBulkhead, 1);
+  EXPECT_EQ(bha.Bulkheads.at(1).CurBand, 2);
+  EXPECT_EQ(BhaProgram::currentKind(), 6);
+  EXPECT_EQ(BhaProgramControls::windows().chooser->CB_Panel->currentIndex(), 0) << "the chooser follows the click";
+  auto* strakes = BhaProgramControls::windows().client->findChild<Septrule::FM_Strake*>("FM_Strake");
+  ASSERT_NE(strakes, nullptr);
+  EXPECT_TRUE(strakes->TXT_Gen[0]->text().startsWith(QStringLiteral("12.5"))) << strakes->TXT_Gen[0]->text().toStdString();
+}
 
 TEST_F(SeptruleMainTest, ARunFromTheStartFollowsTheChosenBulkheadAndQuittingWritesNothing)
 {
