@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <algorithm>
 
 namespace {
 template <class List> void fillModelList(List& list, const std::string& path, int kindFilter)
@@ -41,6 +42,18 @@ void MHyperShared::PositionForm(QWidget& form)
         sibling->x() + sibling->width() == client->width())
       top = std::max(top, sibling->y() + sibling->height());
   form.move(client->width() - form.width(), top);
+}
+
+void MHyperShared::DockInFront(QWidget& form)
+{
+  QWidget* client = form.parentWidget();
+  if (!client)
+    return;
+  PositionForm(form, false);
+  const QWidget* chooser = Mcontrols::programWindows().panelChooser;
+  const int top = chooser && chooser->isVisible() ? std::max(form.y(), chooser->y() + chooser->height()) : 0;
+  form.setGeometry(form.x(), top, std::max(form.width(), client->width() - form.x()), client->height() - top);
+  form.raise();
 }
 
 void MHyperShared::PositionForm(QWidget& form, bool atRight)

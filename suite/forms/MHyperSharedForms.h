@@ -23,4 +23,9 @@ void PositionForm(QWidget& form);
 // top when its "Tag" property reads as 0, otherwise under the chooser; down
 // to the bottom of the client area.
 void PositionForm(QWidget& form, bool atRight);
+// A window shown in front of the docked column (the view options): from
+// the program's panel chooser to the right side of the client area, under
+// the chooser while it is shown, otherwise from the top, down to the
+// bottom; raised over the window the column held.
+void DockInFront(QWidget& form);
 } // namespace MHyperShared

@@ -15,6 +15,7 @@
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "MHyperSharedForms.h"
 #include "McontrolsForms.h"
 #include "Mgeneral.h"
 #include "Minul.h"
@@ -394,9 +395,12 @@ void FM_Main::SelectButton(int index, bool pressed)
     if (pressed) {
       s.SavedMouseMode = s.MouseMode;
       s.MouseMode = Kespin::MouseZoom;
-      if (view)
-        view->show();
       CtrlPhg::ShowObjectForm(s.ObjectKind, false);
+      // The view options in the docked column, in place of the form.
+      if (view) {
+        view->show();
+        MHyperShared::DockInFront(*view);
+      }
       Mcontrols::SelectPointer();
     } else {
       CtrlPhg::ShowObjectForm(s.ObjectKind, true);

@@ -39,7 +39,6 @@
 #include <QMenu>
 #include <QProcess>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -55,22 +54,15 @@ bool startDetached(const QString& program, const QStringList& arguments)
 }
 
 // The view options window shown in the panel chooser's column, beside the
-// section picture rather than over it: the whole column under the chooser
-// when the chooser is shown, in front of the result window there, which a
-// result command shows again.
+// section picture rather than over it, in front of the result window
+// there, which a result command shows again.
 void showViewOptions()
 {
   FM_View* view = Kespul::windows().view;
   if (!view)
     return;
   view->show();
-  MHyperShared::PositionForm(*view, false);
-  if (const QWidget* client = view->parentWidget()) {
-    const QWidget* chooser = Kespul::windows().panelChooser;
-    const int top = chooser && chooser->isVisible() ? std::max(view->y(), chooser->y() + chooser->height()) : 0;
-    view->setGeometry(view->x(), top, std::max(view->width(), client->width() - view->x()), client->height() - top);
-  }
-  view->raise();
+  MHyperShared::DockInFront(*view);
 }
 
 // The panel typed in the debugging prompt: empty, cancelled or not a

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -319,12 +320,23 @@ TEST_F(MainCommands, PrintDrawingToAPdfFile)
 TEST_F(MainCommands, TheZoomButtonSwapsTheDockedFormForTheViewOptions)
 {
   FM_Main& window = startOnItem(1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   Kespin::State& s = Kespin::state();
   s.MouseMode = Kespin::MouseSelect;
   trigger(window, "ME_Zoom");
   EXPECT_TRUE(window.SS_Select->BtnValue(0));
   EXPECT_EQ(s.MouseMode, Kespin::MouseZoom);
-  EXPECT_TRUE(Kespin::windows().view->isVisible());
+  FM_View* view = Kespin::windows().view;
+  EXPECT_TRUE(view->isVisible());
+  // What is seen in the docked column, under the panel chooser, is the
+  // options window.
+  const QWidget* chooser = Kespin::windows().panelChooser;
+  const QPoint inColumn(chooser->x() + chooser->width() / 2, chooser->y() + chooser->height() + 40);
+  const QWidget* seen = view->parentWidget()->childAt(inColumn);
+  while (seen && seen != view)
+    seen = seen->parentWidget();
+  EXPECT_EQ(seen, view);
   window.SS_Select->findChild<QToolButton*>("Btn_1")->click();
   EXPECT_FALSE(window.SS_Select->BtnValue(0)) << "1:1 releases the zoom";
   EXPECT_EQ(s.MouseMode, Kespin::MouseSelect);
