@@ -1,27 +1,124 @@
 #include "ZqInput.h"
 
+#include "NearestRounding.h"
 #include "Vbrt.h"
+#include "WinPrompts.h"
 
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPointer>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
-ZqInput::ZqInput(QWidget* parent)
-  : QLineEdit(parent), myMinimum(-std::numeric_limits<double>::max()), myMaximum(std::numeric_limits<double>::max())
+namespace {
+constexpr double Unbounded = std::numeric_limits<double>::max();
+// The largest number a single-precision field holds: a bound there is the
+// storage's, which a warning states apart from the engineer's bounds.
+constexpr double StorageLimit = std::numeric_limits<float>::max();
+constexpr const char* EnterPressesDefault = "ZqInputEnterPressesDefault";
+
+// A caption as the engineer reads it: no mnemonic "&", no ":", one line.
+QString plainCaption(QString caption)
 {
-  connect(this, &QLineEdit::textEdited, this, &ZqInput::changed);
-  connect(this, &QLineEdit::returnPressed, this, &ZqInput::enterPressed);
+  caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  caption.remove('&');
+  caption.replace(QChar(0x01), QChar('&'));
+  caption.remove(':');
+  return caption.simplified();
+}
+
+bool layoutHolds(QLayoutItem* item, const QWidget* widget)
+{
+  if (!item)
+    return false;
+  if (item->widget() == widget)
+    return true;
+  if (const QLayout* layout = item->layout())
+    for (int i = 0; i < layout->count(); ++i)
+      if (layoutHolds(layout->itemAt(i), widget))
+        return true;
+  return false;
+}
+
+// The label of the form layout's row that holds the widget.
+QString formRowCaption(const QWidget& root, const QWidget* widget)
+{
+  for (const QFormLayout* form : root.findChildren<QFormLayout*>())
+    for (int row = 0; row < form->rowCount(); ++row)
+      if (layoutHolds(form->itemAt(row, QFormLayout::FieldRole), widget))
+        if (QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole))
+          if (const auto* caption = qobject_cast<const QLabel*>(label->widget()))
+            return caption->text();
+  return {};
+}
+
+// The nearest label to the left of the widget in its grid row.
+QString gridRowCaption(const QWidget& root, const QWidget* widget)
+{
+  for (QGridLayout* grid : root.findChildren<QGridLayout*>())
+    for (int i = 0; i < grid->count(); ++i) {
+      if (!layoutHolds(grid->itemAt(i), widget))
+        continue;
+      int row = 0, column = 0, rows = 0, columns = 0;
+      grid->getItemPosition(i, &row, &column, &rows, &columns);
+      for (int c = column - 1; c >= 0; --c)
+        if (QLayoutItem* left = grid->itemAtPosition(row, c))
+          if (const auto* caption = qobject_cast<const QLabel*>(left->widget()); caption && !caption->text().trimmed().isEmpty())
+            return caption->text();
+      return {};
+    }
+  return {};
+}
+
+std::string boundNumber(double bound)
+{
+  const NearestRounding nearest;
+  // Seven digits, as a single-precision box shows them, where they hold it.
+  if (std::fabs(bound) <= std::numeric_limits<float>::max())
+    return Vbrt::generalNumber(static_cast<float>(bound));
+  return Vbrt::generalNumber(bound);
+}
+} // namespace
+
+ZqInput::ZqInput(QWidget* parent) : QLineEdit(parent), myMinimum(-Unbounded), myMaximum(Unbounded)
+{
+  // Qt tells a user's edit before the change of text it makes; a change not
+  // told as an edit is the code's.
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (myShowing)
+      return;
+    myPending = true;
+    myTyped = text;
+  });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (myShowing || (myPending && text == myTyped))
+      return;
+    textSet(text);
+  });
 }
 
 double ZqInput::value() const
 {
-  return std::clamp(Vbrt::val(text().toStdString()), myMinimum, myMaximum);
+  return std::clamp(myValue.value_or(0.0), myMinimum, myMaximum);
+}
+
+bool ZqInput::hasValue() const
+{
+  return myValue.has_value();
 }
 
 void ZqInput::setValue(double value)
 {
   value = std::clamp(value, myMinimum, myMaximum);
-  const std::string shown = myFormat.empty() ? QString::number(value, 'g', 7).toStdString() : Vbrt::format(value, myFormat);
-  setText(QString::fromStdString(shown).trimmed());
+  myValue = value;
+  myHeldText = shown(value);
+  myPending = false;
+  showQuietly(myHeldText);
 }
 
 void ZqInput::setFormat(const std::string& pattern)
@@ -33,4 +130,251 @@ void ZqInput::setBounds(double minimum, double maximum)
 {
   myMinimum = std::min(minimum, maximum);
   myMaximum = std::max(minimum, maximum);
+}
+
+void ZqInput::setLowerBoundExcluded(bool excluded)
+{
+  myLowerExcluded = excluded;
+}
+
+void ZqInput::setWholeNumbers(bool whole)
+{
+  myWhole = whole;
+}
+
+void ZqInput::setEmptyAccepted(bool accepted)
+{
+  myEmptyAccepted = accepted;
+}
+
+void ZqInput::setFieldName(const QString& name)
+{
+  myFieldName = name;
+}
+
+QString ZqInput::fieldName() const
+{
+  if (!myFieldName.isEmpty())
+    return myFieldName;
+  const QWidget& root = *window();
+  QString caption;
+  for (const QLabel* label : root.findChildren<QLabel*>())
+    if (label->buddy() == this) {
+      caption = label->text();
+      break;
+    }
+  if (caption.isEmpty())
+    caption = formRowCaption(root, this);
+  if (caption.isEmpty())
+    caption = gridRowCaption(root, this);
+  if (caption.isEmpty())
+    caption = accessibleName();
+  caption = plainCaption(caption);
+  return caption.isEmpty() ? objectName() : caption;
+}
+
+bool ZqInput::commit()
+{
+  if (!myPending || myRefusing)
+    return true;
+  myPending = false;
+  const QString typed = text();
+  std::optional<double> number;
+  const Verdict verdict = judge(typed, number);
+  if (verdict != Verdict::Taken) {
+    refuse(verdict, typed);
+    return false;
+  }
+  // The text stays as typed until the form shows the stored value again; a
+  // later refusal shows the value in the box's format.
+  const bool same = number == myValue;
+  myValue = number;
+  myHeldText = number && !myFormat.empty() ? shown(*number) : typed.trimmed();
+  if (!same)
+    emit changed();
+  return true;
+}
+
+bool ZqInput::commitAll(const QWidget& form)
+{
+  QList<ZqInput*> boxes = form.findChildren<ZqInput*>();
+  if (auto* self = qobject_cast<ZqInput*>(const_cast<QWidget*>(&form)))
+    boxes.prepend(self);
+  for (const QPointer<ZqInput> box : boxes)
+    if (box && box->pending() && !box->commit())
+      return false;
+  return true;
+}
+
+void ZqInput::setEnterPressesDefault(QWidget& dialog, bool presses)
+{
+  dialog.setProperty(EnterPressesDefault, presses);
+}
+
+void ZqInput::keyPressEvent(QKeyEvent* event)
+{
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier)) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  // Enter is the box's own: it reaches a dialog's default button only where
+  // the dialog makes that button its accept key, and only after the number
+  // was taken.
+  event->accept();
+  if (!commit())
+    return;
+  static const QMetaMethod enterSignal = QMetaMethod::fromSignal(&ZqInput::enterPressed);
+  const bool heard = isSignalConnected(enterSignal);
+  if (!heard && window()->property(EnterPressesDefault).toBool()) {
+    event->ignore();
+    return;
+  }
+  const QPointer<ZqInput> self(this);
+  emit enterPressed();
+  if (!heard && self && hasFocus())
+    focusNextChild();
+}
+
+void ZqInput::focusOutEvent(QFocusEvent* event)
+{
+  QLineEdit::focusOutEvent(event);
+  // A menu or a list popping up leaves the typing under way; the refusal's
+  // own box takes the focus while it is shown.
+  if (event->reason() == Qt::PopupFocusReason || myRefusing)
+    return;
+  commit();
+}
+
+ZqInput::Verdict ZqInput::judge(const QString& text, std::optional<double>& number) const
+{
+  number.reset();
+  if (text.trimmed().isEmpty())
+    return myEmptyAccepted ? Verdict::Taken : Verdict::Empty;
+  number = Vbrt::typedNumber(text.toStdString());
+  if (!number)
+    return Verdict::NotANumber;
+  if (myWhole && *number != std::trunc(*number))
+    return Verdict::NotWhole;
+  if (lowerBounded()) {
+    if (myLowerExcluded ? !(*number > myMinimum) : *number < myMinimum - boundTolerance(myMinimum))
+      return lowerBoundSaid() ? Verdict::OutOfBounds : Verdict::TooSmall;
+  }
+  if (upperBounded() && *number > myMaximum + boundTolerance(myMaximum))
+    return upperBoundSaid() ? Verdict::OutOfBounds : Verdict::TooLarge;
+  number = std::clamp(*number, myMinimum, myMaximum);
+  return Verdict::Taken;
+}
+
+double ZqInput::boundTolerance(double bound) const
+{
+  const std::size_t point = myFormat.find('.');
+  if (point == std::string::npos)
+    return myFormat.empty() ? 5e-7 * std::max(1.0, std::fabs(bound)) : 0.5;
+  int decimals = 0;
+  for (std::size_t i = point + 1; i < myFormat.size() && (myFormat[i] == '0' || myFormat[i] == '#'); ++i)
+    ++decimals;
+  return 0.5 * std::pow(10.0, -decimals);
+}
+
+bool ZqInput::lowerBounded() const
+{
+  return myMinimum > -Unbounded;
+}
+
+bool ZqInput::upperBounded() const
+{
+  return myMaximum < Unbounded;
+}
+
+bool ZqInput::lowerBoundSaid() const
+{
+  return lowerBounded() && myMinimum > -StorageLimit;
+}
+
+bool ZqInput::upperBoundSaid() const
+{
+  return upperBounded() && myMaximum < StorageLimit;
+}
+
+std::string ZqInput::boundsText() const
+{
+  const std::string low = lowerBoundSaid() ? boundNumber(myMinimum) : std::string();
+  const std::string high = upperBoundSaid() ? boundNumber(myMaximum) : std::string();
+  std::string text = "the value must ";
+  if (lowerBoundSaid() && upperBoundSaid()) {
+    if (myLowerExcluded)
+      text.append("be greater than ").append(low).append(" and at most ").append(high);
+    else
+      text.append("lie between ").append(low).append(" and ").append(high);
+  } else if (lowerBoundSaid()) {
+    text.append(myLowerExcluded ? "be greater than " : "be at least ").append(low);
+  } else {
+    text.append("be at most ").append(high);
+  }
+  return text;
+}
+
+std::string ZqInput::refusalText(Verdict verdict, const QString& typed) const
+{
+  std::string text = fieldName().toStdString();
+  const std::string quoted = "\"" + typed.trimmed().toStdString() + "\"";
+  switch (verdict) {
+  case Verdict::NotANumber: text.append(": ").append(quoted).append(" is not a number."); break;
+  case Verdict::NotWhole: text.append(": ").append(quoted).append(" is not a whole number."); break;
+  case Verdict::Empty: text.append(": the box is empty; it needs a number."); break;
+  case Verdict::OutOfBounds: text.append(": ").append(quoted).append(" is out of bounds: ").append(boundsText()).append("."); break;
+  case Verdict::TooLarge:
+    text.append(": ").append(quoted).append(" is larger than the box can hold (").append(boundNumber(myMaximum)).append(").");
+    break;
+  case Verdict::TooSmall:
+    text.append(": ").append(quoted).append(" is smaller than the box can hold (").append(boundNumber(myMinimum)).append(").");
+    break;
+  case Verdict::Taken: break;
+  }
+  if (myHeldText.isEmpty())
+    text.append("\rThe box stays empty.");
+  else
+    text.append("\rThe box keeps ").append(myHeldText.toStdString()).append(".");
+  return text;
+}
+
+QString ZqInput::shown(double value) const
+{
+  const NearestRounding nearest;
+  const std::string text = myFormat.empty() ? QString::number(value, 'g', 7).toStdString() : Vbrt::format(value, myFormat);
+  return QString::fromStdString(text).trimmed();
+}
+
+void ZqInput::showQuietly(const QString& text)
+{
+  const bool showing = myShowing;
+  myShowing = true;
+  setText(text);
+  myShowing = showing;
+}
+
+void ZqInput::refuse(Verdict verdict, const QString& typed)
+{
+  myRefusing = true;
+  showQuietly(myHeldText);
+  // A window closed with a text still typed in it (Cancel, Escape) drops the
+  // text quietly; a window not yet shown is a form a test drives.
+  const QWidget* top = window();
+  const bool closing = top->testAttribute(Qt::WA_WState_Hidden) && top->testAttribute(Qt::WA_WState_ExplicitShowHide);
+  if (!closing)
+    WinPrompts::message({refusalText(verdict, typed), "", WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
+  myRefusing = false;
+  if (!closing && isEnabled()) {
+    if (!hasFocus())
+      setFocus(Qt::OtherFocusReason);
+    selectAll();
+  }
+}
+
+void ZqInput::textSet(const QString& text)
+{
+  myPending = false;
+  myHeldText = text;
+  myValue = Vbrt::typedNumber(text.toStdString());
 }

@@ -180,3 +180,48 @@ std::size_t Vbrt::valLength(std::string_view text)
 {
   return read(text).length;
 }
+
+std::optional<double> Vbrt::typedNumber(std::string_view text)
+{
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && blank(text.back()))
+    text.remove_suffix(1);
+  std::string number(text);
+  std::size_t at = 0;
+  const auto digits = [&] {
+    const std::size_t from = at;
+    while (at < number.size() && number[at] >= '0' && number[at] <= '9')
+      ++at;
+    return at - from;
+  };
+  bool negative = false;
+  if (at < number.size() && (number[at] == '+' || number[at] == '-'))
+    negative = number[at++] == '-';
+  const std::size_t mantissa = at;
+  std::size_t count = digits();
+  if (at < number.size() && number[at] == '.') {
+    ++at;
+    count += digits();
+  }
+  if (count == 0)
+    return std::nullopt;
+  if (at < number.size() && (number[at] == 'e' || number[at] == 'E')) {
+    ++at;
+    if (at < number.size() && (number[at] == '+' || number[at] == '-'))
+      ++at;
+    if (digits() == 0)
+      return std::nullopt;
+  }
+  if (at != number.size())
+    return std::nullopt;
+  std::string unsignedPart = number.substr(mantissa);
+  if (unsignedPart.front() == '.')
+    unsignedPart.insert(unsignedPart.begin(), '0');
+  double value = 0.0;
+  const auto result = std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), value);
+  if (result.ec != std::errc() || result.ptr != unsignedPart.data() + unsignedPart.size() || !std::isfinite(value))
+    return std::nullopt;
+  return negative ? -value : value;
+}

@@ -11,6 +11,7 @@
 // legacy runtime raised its overflow error.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,14 @@ double val(std::string_view text);
 // The number of characters of `text` that `val` reads, blanks inside the
 // number included; 0 when the text holds no number at its start.
 std::size_t valLength(std::string_view text);
+
+// A number a person typed, read strictly, unlike Val: the whole text must be
+// one decimal number (an optional sign, digits with at most one ".", an
+// optional exponent after "E"), blanks and tabs around it allowed, "." the
+// decimal point whatever the locale. Nothing for an empty text, "abc",
+// "0.8x", "0,8", "12abc", "nan", "inf", a hexadecimal or "&H" literal, or a
+// number beyond the range of a double.
+std::optional<double> typedNumber(std::string_view text);
 
 // Conversion to an integer as the runtime does it: to the nearest, a half to
 // the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

@@ -18,7 +18,7 @@ enum class Answer { OK, Cancel, Yes, No };
 struct Message
 {
   std::string text; // line breaks as carriage returns
-  std::string title;
+  std::string title; // empty: the program's title, which the program's handler knows
   Buttons buttons = Buttons::OK;
   Icon icon = Icon::None;
 };

@@ -149,9 +149,10 @@ Position CenterSplash(int screenWidth, int screenHeight, int formWidth, int form
 // The numbers of a line into values(1..400), every other element 0; returns
 // how many were found.
 int ParseValues(const std::string& line, std::vector<double>& values);
-// A number the user typed in a box: the C locale's decimal point, no group
-// separators ("1,5" is refused, not read as 15), finite; blanks around it
-// are ignored. Nothing when the text is no such number.
+// A number the user typed in a box, read as the numeric boxes read it
+// (Vbrt::typedNumber): wholly one decimal number with "." as its point
+// ("1,5" is refused, not read as 15), finite; blanks around it are ignored.
+// Nothing when the text is no such number.
 std::optional<double> ReadTypedNumber(const std::string& text);
 float RoundTo(float value, int n);
 bool IsZero(double value, double tolerance = 0.001);

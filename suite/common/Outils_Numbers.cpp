@@ -3,8 +3,6 @@
 #include "Vbrt.h"
 #include "ZqUtil32.h"
 
-#include <QLocale>
-#include <QString>
 #include <cmath>
 
 int Outils::ParseValues(const std::string& line, std::vector<double>& values)
@@ -15,13 +13,7 @@ int Outils::ParseValues(const std::string& line, std::vector<double>& values)
 
 std::optional<double> Outils::ReadTypedNumber(const std::string& text)
 {
-  QLocale c = QLocale::c();
-  c.setNumberOptions(QLocale::RejectGroupSeparator);
-  bool ok = false;
-  const double value = c.toDouble(QString::fromStdString(text).trimmed(), &ok);
-  if (!ok || !std::isfinite(value))
-    return std::nullopt;
-  return value;
+  return Vbrt::typedNumber(text);
 }
 
 float Outils::RoundTo(float value, int n)

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -51,6 +53,11 @@ FM_Pref::FM_Pref(const PreferencesHost& host, QWidget* parent) : QDialog(parent)
   TX_Radius = numberBox("TX_Radius", "###0.0##");
   TX_Mouse = numberBox("TX_Mouse", "###0.0##");
   TX_Zoom = numberBox("TX_Zoom", "###0.0##");
+  // Stored in single precision; a radius or tolerance is never negative, and
+  // a zoom factor is greater than 0.
+  for (ZqInput* box : {TX_Radius, TX_Mouse, TX_Zoom})
+    box->setBounds(0.0, std::numeric_limits<float>::max());
+  TX_Zoom->setLowerBoundExcluded(true);
   OP_Bak = named(new QCheckBox(tr("Keep a backup copy of the database")), "OP_Bak");
   OP_Device = {named(new QRadioButton(tr("Screen")), "OP_Device_0"), named(new QRadioButton(tr("Printer")), "OP_Device_1")};
   CB_Font = named(new QComboBox, "CB_Font");
@@ -61,6 +68,11 @@ FM_Pref::FM_Pref(const PreferencesHost& host, QWidget* parent) : QDialog(parent)
   TX_Stiff = numberBox("TX_Stiff", "#0");
   TX_Margin = numberBox("TX_Margin", "##0.0#");
   TX_Factor = numberBox("TX_Factor", "#0");
+  // The sizes and the factor are stored as 16-bit integers: a font size is
+  // at least 1, and no value beyond what 16 bits hold is taken.
+  for (ZqInput* size : {TX_Panel, TX_Node, TX_Axis, TX_Stiff})
+    size->setBounds(1, std::numeric_limits<std::int16_t>::max());
+  TX_Factor->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
   BT_Preview = named(new QPushButton(tr("Preview")), "BT_Preview");
   BT_Ok = named(new QPushButton(tr("OK")), "BT_Ok");
   BT_cancel = named(new QPushButton(tr("Cancel")), "BT_cancel");
@@ -176,6 +188,8 @@ int FM_Pref::shownDevice() const
 
 void FM_Pref::deviceClicked(int index)
 {
+  // A size still being typed belongs to the device shown until now.
+  ZqInput::commitAll(*this);
   BT_Preview->setEnabled(index == 0);
   GetSizes(1 - index); // the record shown until now keeps its edits
   ShowSizes(index);
@@ -183,7 +197,7 @@ void FM_Pref::deviceClicked(int index)
 
 void FM_Pref::previewClicked()
 {
-  if (shownDevice() != 0)
+  if (shownDevice() != 0 || !ZqInput::commitAll(*this))
     return;
   const DisplaySizes kept = myHost.screenView->Sizes;
   GetSizes(0);
@@ -199,6 +213,9 @@ void FM_Pref::previewClicked()
 
 void FM_Pref::okClicked()
 {
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   const std::string path = Outils::AddBackslash(TX_Path->text().toStdString());
   if (!Outils::IsFolder(path)) {
     Outils::MsgWarning("The directory\xC2\xB2" + path + "\xC2\xB2" "does not exist");

@@ -1,5 +1,7 @@
 #include "SuitePrompts.h"
 
+#include "SuiteProgram.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -31,7 +33,10 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
                                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
   static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
                                             QMessageBox::Information};
-  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], myOwner ? myOwner() : nullptr);
+  // A box of a control that does not know the program (a numeric box's
+  // refusal) carries no title: it takes the program's.
+  const std::string& title = box.title.empty() ? SuiteProgram::state().Title : box.title;
+  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(title), shown(box.text), buttons[static_cast<int>(box.buttons)], myOwner ? myOwner() : nullptr);
   switch (dialog.exec()) {
   case QMessageBox::Cancel:
     return Answer::Cancel;

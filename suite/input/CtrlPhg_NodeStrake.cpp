@@ -16,7 +16,6 @@
 #include "NodeStrakeSupport.h"
 #include "Nodes.h"
 #include "OutilsForms.h"
-#include "Vbrt.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
@@ -33,10 +32,11 @@ namespace {
 using MCompute::usable;
 using NodeStrakeSupport::ShowValue;
 
-// The number at the start of a box's text, as the runtime reads it.
+// The number a box holds (0 for an emptied one); a text still being typed
+// is not yet the box's number.
 float nodeBoxNumber(const ZqInput& box)
 {
-  return static_cast<float>(Vbrt::val(box.text().toStdString()));
+  return static_cast<float>(box.value());
 }
 
 // The entry of the strake list: its absolute number, at least 3 wide, " - ",

@@ -1,5 +1,7 @@
 #include "DialogButtons.h"
 
+#include "ZqInput.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -10,7 +12,9 @@ QHBoxLayout* DialogButtons::OkCancelRow(QWidget& dialog, QPushButton*& ok, QPush
   cancel = new QPushButton("&Cancel", &dialog);
   cancel->setObjectName(cancelName);
   if (enter == Enter::Ok) {
+    // Enter in a box, once its number is taken, presses Ok.
     ok->setDefault(true);
+    ZqInput::setEnterPressesDefault(dialog);
   } else {
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);

@@ -9,7 +9,8 @@ class QWidget;
 namespace DialogButtons {
 // How the dialog answers the Enter key.
 enum class Enter {
-  Ok,       // Ok is the default button
+  Ok,       // Ok is the default button, which Enter in a box presses once
+            // the box's number is taken
   NextBox,  // no button answers it: the boxes take it to move on
 };
 

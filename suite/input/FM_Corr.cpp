@@ -184,6 +184,9 @@ void FM_Corr::StoreCorrugation()
 void FM_Corr::okClicked()
 {
   QCoreApplication::processEvents();
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   NodeStrakeSupport::SaveUndo(984);
   StoreCorrugation();
   Tracing::RefreshAfterEdit();

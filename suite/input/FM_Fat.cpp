@@ -225,6 +225,10 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
     connect(box, &ZqInput::enterPressed, this, &FM_Fat::enterPressed);
   }
   FTX_Fat[BoxB]->setFormat("0.000");
+  // A blank box stands for the selected stiffeners' differing values:
+  // entered blank, it leaves them as they are.
+  for (ZqInput* box : FTX_Fat)
+    box->setEmptyAccepted(true);
   FTX_Fat[BoxKm]->setBounds(FatigueForm::SmallestFactor, std::numeric_limits<double>::max());
   FTX_Fat[BoxXf]->setBounds(FatigueForm::SmallestFactor, std::numeric_limits<double>::max());
   auto* bLabel = new QLabel("&b :", this);
@@ -263,6 +267,7 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
       ZqInput*& box = boxes[static_cast<std::size_t>(k)];
       box = new ZqInput(page);
       box->setObjectName(QString(t == 0 ? "FTX_FullLoad_%1" : "FTX_Ballast_%1").arg(FatigueForm::CaseLetters[static_cast<std::size_t>(k)]));
+      box->setEmptyAccepted(true);
       connect(box, &ZqInput::changed, this, &FM_Fat::boxChanged);
       auto* caseLabel = new QLabel(QString("Case %1:").arg(FatigueForm::CaseLetters[static_cast<std::size_t>(k)]), page);
       caseLabel->setBuddy(box);
@@ -482,9 +487,8 @@ void FM_Fat::StoreFatigueData()
 
 void FM_Fat::boxChanged()
 {
-  // The box being typed into keeps the user's text while the others are
-  // shown again: a selection whose values differ would blank it at the
-  // first key.
+  // The box just entered keeps the user's text while the others are shown
+  // again: a selection whose values differ would blank it.
   myTypedBox = qobject_cast<ZqInput*>(sender());
   StoreFatigueData();
   myTypedBox = nullptr;

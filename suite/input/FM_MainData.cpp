@@ -760,6 +760,9 @@ void FM_MainData::okClicked()
   // dialog is gone: it is refused here, and the dialog stays open.
   if (nameRefused())
     return;
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   hide();
   ReadMainData();
   Mkespin::SaveUndo(DLL_GrKesp::GetResString(957));

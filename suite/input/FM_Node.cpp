@@ -172,6 +172,7 @@ FM_Node::FM_Node(QWidget* parent) : QWidget(parent)
   FTX_inode = new ZqInput(PIC_With);
   FTX_inode->setObjectName("FTX_inode");
   FTX_inode->setFormat("0");
+  FTX_inode->setWholeNumbers(true);
   withNode->addWidget(nodeFormCaption("With Node :", PIC_With, FTX_inode));
   withNode->addWidget(FTX_inode);
   connect(FTX_inode, &ZqInput::changed, this, &FM_Node::GetControls);

@@ -49,6 +49,9 @@ FM_PanelTransform::FM_PanelTransform(QWidget* parent) : QDialog(parent)
 
 void FM_PanelTransform::okClicked()
 {
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   setProperty("Tag", QString());
   hide();
 }

@@ -87,9 +87,15 @@ FM_SSPan::FM_SSPan(QWidget* parent) : QWidget(parent)
     LB_Span[static_cast<std::size_t>(k)]->setObjectName(QString("LB_Span_%1").arg(k));
     grid->addWidget(LB_Span[static_cast<std::size_t>(k)], 4, 2 + k);
   }
+  // No span value is refused (negative ones included); what a float cannot
+  // hold is.
+  for (int k = 0; k < 2; ++k)
+    FTX_Span[static_cast<std::size_t>(SpanS + k)]->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
   for (int i = 0; i < 6; ++i) {
     ZqInput* box = FTX_Span[static_cast<std::size_t>(i)];
     box->setObjectName(QString("FTX_Span_%1").arg(i));
+    // A blank box has its meaning: no limit there, or the panel's value.
+    box->setEmptyAccepted(true);
     connect(box, &ZqInput::changed, this, [this, i] { spanChanged(i); });
     connect(box, &ZqInput::enterPressed, this, &FM_SSPan::enterPressed);
   }

@@ -202,6 +202,10 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   FTX_Stiff[BoxNumber]->setBounds(0, std::numeric_limits<std::int16_t>::max());
   FTX_Stiff[BoxNode]->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
   FTX_Stiff[BoxEfficiency]->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  // A blank box of the selected stiffeners stands for their own, differing
+  // values: entered blank, it leaves them as they are.
+  for (int i = BoxWebHeight; i < BoxCount; ++i)
+    FTX_Stiff[static_cast<std::size_t>(i)]->setEmptyAccepted(true);
 
   const char* const groupLabels[3] = {"&Start :", "S&pacing :", "&Number :"};
   for (int i = 0; i < 3; ++i) {

@@ -13,7 +13,6 @@
 #include "Minul.h"
 #include "Mkespin.h"
 #include "OutilsForms.h"
-#include "TextException.h"
 #include "Vbrt.h"
 #include "ZoneLimitInput.h"
 #include "ZqInput.h"
@@ -82,23 +81,18 @@ void focusStiffBoxIfEnabled(ZqInput& box)
 std::optional<double> FM_Stiff::typed(int index) const
 {
   const ZqInput& box = *FTX_Stiff[static_cast<std::size_t>(index)];
-  const std::string text = box.text().toStdString();
-  if (Mgeneral::IsBlank(box) || Vbrt::valLength(text) == 0)
+  if (Mgeneral::IsBlank(box) || !box.hasValue())
     return std::nullopt;
-  try {
-    double value = Vbrt::val(text);
-    double low = 0.0, high = 0.0;
-    if (stiffWholeNumberBox(index, low, high)) {
-      value = Vbrt::roundHalfEven(value);
-      if (!(value >= low && value <= high))
-        return std::nullopt;
-    } else if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+  double value = box.value();
+  double low = 0.0, high = 0.0;
+  if (stiffWholeNumberBox(index, low, high)) {
+    value = Vbrt::roundHalfEven(value);
+    if (!(value >= low && value <= high))
       return std::nullopt;
-    }
-    return value;
-  } catch (const TextException&) {
+  } else if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
     return std::nullopt;
   }
+  return value;
 }
 
 void FM_Stiff::rewriteLine(int number)

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 using MCompute::usable;
@@ -47,6 +48,10 @@ FM_Strake::FM_Strake(QWidget* parent) : QWidget(parent)
     FTX_m[i]->setObjectName(QString("FTX_m_%1").arg(i));
     FTX_m[i]->setFormat("0.000");
   }
+  // A plate thickness is greater than 0; a width of 0 or below is taken,
+  // and the strake computation deletes the strake.
+  FTX_m[BoxThickness]->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_m[BoxThickness]->setLowerBoundExcluded(true);
 
   LI_Strake = new QListWidget(this);
   LI_Strake->setObjectName("LI_Strake");

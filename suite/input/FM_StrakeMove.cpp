@@ -39,6 +39,7 @@ FM_StrakeMove::FM_StrakeMove(QWidget* parent) : QDialog(parent)
   FTX_inode->setObjectName("FTX_inode");
   FTX_inode->setFormat("0");
   FTX_inode->setBounds(1, 999);
+  FTX_inode->setWholeNumbers(true);
   FTX_inode->setValue(1);
 
   FTX_m = new ZqInput(this);
@@ -105,6 +106,9 @@ bool FM_StrakeMove::target(float& y, float& z, float& s) const
 
 void FM_StrakeMove::okClicked()
 {
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   const PanelRecord* panel = Kespin::currentPanel();
   float y = 0.0f, z = 0.0f, s = 0.0f;
   if (panel && panel->CurStrake >= 1 && panel->CurStrake <= usable(panel->NStrake, panel->Strakes) &&

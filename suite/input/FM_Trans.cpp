@@ -86,6 +86,9 @@ FM_Trans::FM_Trans(QWidget* parent) : QWidget(parent)
   FTX_Spacing = new ZqInput(frame);
   FTX_Spacing->setObjectName("FTX_Spacing");
   FTX_Spacing->setFormat("0.000");
+  // A spacing is greater than 0.
+  FTX_Spacing->setBounds(0.0, std::numeric_limits<float>::max());
+  FTX_Spacing->setLowerBoundExcluded(true);
   FTX_Spacing->setMaximumWidth(60);
   connect(FTX_Spacing, &ZqInput::changed, this, &FM_Trans::spacingChanged);
   connect(FTX_Spacing, &ZqInput::enterPressed, this, &FM_Trans::enterPressed);

@@ -195,6 +195,9 @@ void FM_Wheel::chooseConfiguration()
 
 void FM_Wheel::okClicked()
 {
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   if (FM_DeckL::CurrentDeckLoad()) {
     Mkespin::SaveUndo("wheel load data");
     SaveWheelData();

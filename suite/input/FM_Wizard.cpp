@@ -226,6 +226,9 @@ void FM_Wizard::DrawPreview(SectionRecord& wizardSection, const BsdRecord& bsd, 
 
 void FM_Wizard::okClicked()
 {
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   Kespin::setFilling(true);
   hide();
   GetControls();

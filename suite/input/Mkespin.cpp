@@ -23,10 +23,7 @@
 #include "ZqUtil32.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLineEdit>
 #include <QThread>
-#include <optional>
 #include <random>
 
 using Kespin::state;
@@ -65,56 +62,11 @@ std::string Mkespin::UndoCaption(const std::string& changeText)
   return caption;
 }
 
-namespace {
-// A value typed into a box tells a change at every key. The undo copy of
-// the first key is the one to keep: a copy at each key would leave Undo
-// the value half typed ("-" of "-9"), not the one before the edit.
-struct TypingEdit
-{
-  const QWidget* box = nullptr; // the box with the keyboard focus
-  std::string changeText;
-  std::int32_t kind = 0;
-  std::int16_t panel = 0, node = 0, strake = 0, group = 0;
-
-  bool operator==(const TypingEdit&) const = default;
-};
-
-std::optional<TypingEdit>& lastTyping()
-{
-  static std::optional<TypingEdit> edit;
-  return edit;
-}
-
-TypingEdit typingEdit(const std::string& changeText)
-{
-  const Kespin::State& s = state();
-  TypingEdit edit;
-  edit.box = qobject_cast<const QLineEdit*>(QApplication::focusWidget());
-  edit.changeText = changeText;
-  edit.kind = s.ObjectKind;
-  edit.panel = s.Section.CurPanel;
-  if (const PanelRecord* panel = Kespin::currentPanel()) {
-    edit.node = panel->CurNode;
-    edit.strake = panel->CurStrake;
-    edit.group = panel->CurGroup;
-  }
-  return edit;
-}
-} // namespace
-
 void Mkespin::SaveUndo(const std::string& changeText)
 {
   Kespin::State& s = state();
-  // The next key typed into the same box, on the same object, continues
-  // the edit whose undo copy is held.
-  const TypingEdit edit = typingEdit(changeText);
-  const bool continued = edit.box != nullptr && s.UndoAvailable && lastTyping() == edit;
-  lastTyping() = edit.box != nullptr ? std::optional<TypingEdit>(edit) : std::nullopt;
-  if (continued) {
-    s.SectionModified = true;
-    s.Changed = true;
-    return;
-  }
+  // A box tells a value once it is entered (Enter or leaving the box), so
+  // each entered value is one undo step.
   s.UndoText = changeText;
   captionUndoCommand(true, UndoCaption(changeText));
   s.SectionModified = true;
@@ -130,7 +82,6 @@ void Mkespin::Undo()
     return;
   s.Section = s.UndoSection;
   s.UndoText.clear();
-  lastTyping().reset();
   captionUndoCommand(false, UndoCaption(""));
   RecomputeAndRefresh();
 }
@@ -138,7 +89,6 @@ void Mkespin::Undo()
 void Mkespin::ForgetUndo()
 {
   Kespin::State& s = state();
-  lastTyping().reset();
   s.UndoSection = SectionRecord{};
   s.UndoText.clear();
   captionUndoCommand(false, UndoCaption(""));

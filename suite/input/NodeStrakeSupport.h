@@ -15,10 +15,10 @@ namespace NodeStrakeSupport {
 // The undo step of an edit, its change text taken from the catalogue.
 void SaveUndo(int changeText);
 
-// The value in the box with its format. A box the user is typing into is
-// left as typed while it holds that value already: the form is filled again
-// after each keystroke, and rewriting the text would move the caret and
-// turn "1" into "1.000" under the user's fingers.
+// The value in the box with its format. The box the user has just entered
+// a value in is left as typed while it holds that value already: the form
+// is filled again after each entry, and rewriting the text would turn "1"
+// into "1.000" under the user's eyes.
 void ShowValue(ZqInput& box, double value);
 
 // Every button of the toolbar released (their handlers see the busy flag).

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 QString prerunControlName(const char* name, int i)
@@ -135,7 +136,14 @@ void FM_Prerun::buildControls()
   OP_MVWave = {prerunIndexed(new QRadioButton(tr("Rule value")), "OP_MVWave", 0), prerunIndexed(new QRadioButton(tr("User defined value")), "OP_MVWave", 1)};
   OP_MVWave[0]->setChecked(true);
   FTX_Options = named(new ZqInput, "FTX_Options");
+  // The ratio is any number a single-precision value holds.
+  FTX_Options->setBounds(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
   LB_Ultimate = {named(new QLabel(tr("Solution")), "LB_Solution"), named(new QLabel(tr("Moment")), "LB_Moment"), named(new QLabel(tr("Ratio")), "LB_Ratio")};
+  LB_Ultimate[2]->setBuddy(FTX_Options);
+  // The default button (Compute, or Ok while the reassessment panel is
+  // shown) is the dialog's accept key: Enter in the ratio box presses it once
+  // the ratio is taken.
+  ZqInput::setEnterPressesDefault(*this);
   {
     auto* scantling = new QWidget;
     auto* layout = new QVBoxLayout(scantling);

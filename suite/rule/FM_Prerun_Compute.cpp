@@ -130,6 +130,9 @@ void FM_Prerun::dropNetScantlingSteps()
 void FM_Prerun::BT_Compute_Click()
 {
   Kespul::State& s = Kespul::state();
+  // A ratio still being typed counts; a refused one starts nothing.
+  if (!ZqInput::commitAll(*this))
+    return;
   readOptions();
   if (!checkOptions()) {
     activateWindow();

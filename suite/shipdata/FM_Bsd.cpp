@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -57,6 +58,8 @@ ZqInput* number(QWidget* parent, const QString& name, double minimum, double max
   auto* box = made<ZqInput>(parent, name);
   box->setBounds(minimum, maximum);
   box->setFormat(format);
+  // A box shown without decimals holds a count or a frame number.
+  box->setWholeNumbers(std::string_view(format) == "0");
   box->setMaximumWidth(110);
   return box;
 }
@@ -356,6 +359,7 @@ void FM_Bsd::build()
   const char* defCaptions[3] = {QT_TR_NOOP("From frame &N° :"), " T&o frame N° :", "Frame &spacing :"};
   for (int k = 0; k < 3; ++k) {
     FTX_FramDef[k] = number(spacing, indexed("FTX_FramDef", k), k == 2 ? 0 : -32768, k == 2 ? 100 : 32767, k == 2 ? "" : "0");
+    FTX_FramDef[k]->setLowerBoundExcluded(k == 2); // a spacing is greater than 0
     auto* caption = label(spacing, QString::fromUtf8(defCaptions[k]));
     caption->setBuddy(FTX_FramDef[k]);
     spacingGrid->addWidget(caption, k, 1);
@@ -548,7 +552,8 @@ bool FM_Bsd::SaveRecordToFile(const std::string& path, BsdRecord& record)
 bool FM_Bsd::SaveData(bool checkComplete)
 {
   Yarb::State& s = Yarb::state();
-  if (s.BrowseMode)
+  // A number still being typed is entered first; a refused one stops the save.
+  if (s.BrowseMode || !ZqInput::commitAll(*this))
     return false;
   Yarb::ReadForm(*this, s.Bsd);
   if (checkComplete && !FiBSD2000::IsBsdComplete(s.Bsd) && !Yarb::ConfirmIncomplete()) {

@@ -17,6 +17,7 @@
 #include "PictureBoxControl.h"
 #include "SuiteProgram.h"
 #include "WinPrompts.h"
+#include "ZqInput.h"
 #include "Yarb.h"
 #include "YarbState.h"
 #include "YarbTools.h"
@@ -80,6 +81,10 @@ QString titleOf(const QPushButton& button)
 bool FM_Bsd::GetOptionsAndCompute()
 {
   Yarb::State& s = Yarb::state();
+  // The record is read back from the window: a number still being typed is
+  // entered first, and a refused one stops the computation.
+  if (!ZqInput::commitAll(*this))
+    return false;
   if (!FiBSD2000::IsBsdComplete(s.Bsd) && !Yarb::ConfirmIncomplete())
     return false;
   Outils::MouseWait();
@@ -166,6 +171,8 @@ void FM_Bsd::PrintData()
 {
   Yarb::State& s = Yarb::state();
   QApplication::processEvents();
+  if (!ZqInput::commitAll(*this))
+    return;
   PrintSettings& settings = printSettings();
   IniCommon::ReadPrintData(Yarb::SettingsFile, settings);
   Yarb::ReadForm(*this, s.Bsd);

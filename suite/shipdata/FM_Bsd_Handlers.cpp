@@ -87,7 +87,7 @@ void FM_Bsd::connectHandlers()
   connect(FTX_Modu, &ZqInput::changed, this, [this] { Yarb::state().Bsd.Modu = static_cast<float>(FTX_Modu->value()); });
   connect(FTX_Frame[1], &ZqInput::changed, this, [this] { firstFrameTyped(); });
   for (int k = 0; k < 2; ++k)
-    connect(FTX_Frame[k], &QLineEdit::editingFinished, this, [this, k] { frameEdited(k); });
+    connect(FTX_Frame[k], &ZqInput::changed, this, [this, k] { frameEdited(k); });
 
   const auto listChanged = [this, &s](QComboBox* list, std::function<void()> more) {
     connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [&s, more] {
@@ -272,6 +272,8 @@ void FM_Bsd::ValidFrameGroup()
   Yarb::State& s = Yarb::state();
   BsdRecord& r = s.Bsd;
   const std::string& title = SuiteProgram::state().Title;
+  if (!ZqInput::commitAll(*this))
+    return;
   const auto spacing = static_cast<float>(FTX_FramDef[2]->value());
   const auto from = static_cast<int>(std::lround(FTX_FramDef[0]->value()));
   if (from < r.FirstFrame) {

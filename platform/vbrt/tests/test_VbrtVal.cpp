@@ -4,6 +4,7 @@
 #include "Vbrt.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 struct ValCase
@@ -57,3 +58,23 @@ TEST(Val, ReadsBackWhatThePrintFormWrites)
     EXPECT_NEAR(Vbrt::val(Vbrt::printForm(value)), value, 1e-14 * std::abs(value)) << value;
 }
 } // namespace
+
+// A typed number is wholly one decimal number, or nothing.
+TEST(TypedNumber, TakesOnlyAWholeDecimalNumber)
+{
+  struct Case
+  {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {{"1.5", 1.5},          {" -2 ", -2.0},         {"\t+7\t", 7.0},         {".5", 0.5},
+                        {"-.25", -0.25},       {"3.", 3.0},            {"3e2", 300.0},          {"1.5E-3", 0.0015},
+                        {"0", 0.0},            {"", std::nullopt},     {"   ", std::nullopt},   {"abc", std::nullopt},
+                        {"0.8x", std::nullopt}, {"0,8", std::nullopt}, {"1,000", std::nullopt}, {"12abc", std::nullopt},
+                        {"nan", std::nullopt}, {"inf", std::nullopt},  {"-inf", std::nullopt},  {"0x1A", std::nullopt},
+                        {"&HFF", std::nullopt}, {"1e", std::nullopt},  {"1e+", std::nullopt},   {".", std::nullopt},
+                        {"-", std::nullopt},   {"1.2.3", std::nullopt}, {"1 2", std::nullopt},  {"--1", std::nullopt},
+                        {"1D2", std::nullopt}, {"1e400", std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Vbrt::typedNumber(c.text), c.value) << '"' << c.text << '"';
+}

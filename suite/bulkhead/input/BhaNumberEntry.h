@@ -1,16 +1,15 @@
 #pragma once
-// A numeric box of the arrangement editors. The value is taken when the
-// user has finished entering it (Enter, or the focus leaving the box after
-// an edit), not at each keystroke: storing a value refreshes the editor,
-// which would rewrite a number still being typed, and the box's bounds
-// judge the whole number, not its first digit. A text that is not wholly a
-// number, or a number beyond the bounds, is refused: nothing is stored, the
-// box shows the stored value again and keeps the focus.
+// A numeric box of the arrangement editors. The value is stored when the
+// user has entered it (Enter, or the focus leaving the box), not at each
+// keystroke: storing a value refreshes the editor, which would rewrite a
+// number still being typed, and the box's bounds judge the whole number, not
+// its first digit. The box's own rule (ZqInput) refuses a text that is not
+// wholly a number within the bounds: nothing is stored, a warning names the
+// box, the box shows the stored value again and keeps the focus. Enter after
+// an accepted value moves the focus to the next control of the editor.
 
 #include <QObject>
-#include <QString>
 #include <functional>
-#include <optional>
 
 class QWidget;
 class ZqInput;
@@ -20,27 +19,18 @@ class BhaNumberEntry : public QObject
   Q_OBJECT
 
 public:
-  // `store` receives an accepted number; `restore` puts the stored value
-  // back into the box.
-  BhaNumberEntry(ZqInput& box, QWidget& form, std::function<void(double)> store, std::function<void()> restore);
+  // `store` receives an accepted number.
+  BhaNumberEntry(ZqInput& box, QWidget& form, std::function<void(double)> store);
 
   // The box's bounds, which the entered number must respect (within half
   // of the last shown decimal, the number then held within them).
   void setBounds(double minimum, double maximum);
   void clearBounds();
 
-  // Takes what the user typed since the last entry: true when it was stored
+  // Enters what the user typed since the last entry: true when it was stored
   // or nothing was typed, false when it was refused.
   bool finish();
 
-  // The number a text reads as wholly, blanks around it allowed; nothing
-  // for an empty text, a word, "12abc", or a value that is not finite.
-  static std::optional<double> ReadNumber(const QString& text);
-
 private:
   ZqInput& myBox;
-  QWidget& myForm;
-  std::function<void(double)> myStore;
-  std::function<void()> myRestore;
-  std::optional<double> myMinimum, myMaximum;
 };

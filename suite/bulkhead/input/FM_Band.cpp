@@ -116,19 +116,16 @@ FM_Band::FM_Band(QWidget* parent) : BhaEditorForm(parent)
   for (int m = 1; m <= bsd.SdN[9]; ++m)
     CB_Mat->addItem(QString::fromStdString(FiBSD2000::GetMaterialName(m, bsd)));
 
-  const auto restore = [this] { RefreshControls(true, true); };
-  myZ = new BhaNumberEntry(
-      *FTX_m, *this, [this](double) { valueEntered("Strake Band position change"); }, restore);
-  myY = new BhaNumberEntry(
-      *FTX_Y, *this, [this](double) { valueEntered("Strake position change"); }, restore);
-  myThickness = new BhaNumberEntry(
-      *FTX_Th, *this, [this](double) { valueEntered("Strake thickness change"); }, restore);
+  myZ = new BhaNumberEntry(*FTX_m, *this, [this](double) { valueEntered("Strake Band position change"); });
+  myY = new BhaNumberEntry(*FTX_Y, *this, [this](double) { valueEntered("Strake position change"); });
+  myThickness = new BhaNumberEntry(*FTX_Th, *this, [this](double) { valueEntered("Strake thickness change"); });
   // Levels and ends out of order or beyond the plating are the geometry
   // step's to correct; only what a float cannot hold is refused here. A
-  // thickness is never negative.
+  // thickness is greater than 0.
   myZ->setBounds(-BandFormLargest, BandFormLargest);
   myY->setBounds(-BandFormLargest, BandFormLargest);
   myThickness->setBounds(0.0, BandFormLargest);
+  FTX_Th->setLowerBoundExcluded(true);
 
   connect(LI_Band, &QListWidget::currentRowChanged, this, &FM_Band::bandClicked);
   connect(LI_Strake, &QListWidget::currentRowChanged, this, &FM_Band::strakeClicked);

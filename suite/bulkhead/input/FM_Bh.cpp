@@ -100,8 +100,7 @@ FM_Bh::FM_Bh(QWidget* parent) : BhaEditorForm(parent)
     layout->addWidget(FTX_m[k], row, 1);
     layout->addWidget(bhFormLabel("m", this), row++, 2);
     connect(OP_Stool[k], &QCheckBox::clicked, this, &FM_Bh::stoolClicked);
-    myHeights[k] = new BhaNumberEntry(
-        *FTX_m[k], *this, [this](double) { SaveChanges(true, true); }, [this, i] { showStoredStoolHeight(i); });
+    myHeights[k] = new BhaNumberEntry(*FTX_m[k], *this, [this](double) { SaveChanges(true, true); });
   }
   OP_UpStoolSloped = new QCheckBox(QStringLiteral("Upper stool is sloped"), this);
   OP_UpStoolSloped->setObjectName(QStringLiteral("OP_UpStoolSloped"));
@@ -262,15 +261,6 @@ void FM_Bh::nameEdited()
   SaveChanges(false, false);
   if (BhaForms::FM_CBPanel* chooser = BhaProgramControls::windows().chooser)
     chooser->RefreshControls();
-}
-
-void FM_Bh::showStoredStoolHeight(int stool)
-{
-  const BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
-  if (!bulkhead)
-    return;
-  const BusyFlagScope filling;
-  FTX_m[static_cast<std::size_t>(stool)]->setValue(stool == 0 ? bulkhead->Stool1Z : bulkhead->Stool2Z);
 }
 
 void FM_Bh::stoolClicked()

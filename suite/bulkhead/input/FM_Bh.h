@@ -51,7 +51,6 @@ private:
 
   void listClicked(QComboBox* list);
   void nameEdited();
-  void showStoredStoolHeight(int stool);
   void stoolClicked();
   void slopedClicked();
   // The stool handlers recompute and redraw without the whole refresh.

@@ -73,8 +73,7 @@ FM_Corr::FM_Corr(QWidget* parent) : BhaEditorForm(parent)
     label->setBuddy(box);
     grid->addWidget(label, i, 0);
     grid->addWidget(box, i, 1);
-    myEntries[k] = new BhaNumberEntry(
-        *box, *this, [this](double) { SaveChanges(); }, [this, i] { showStoredValue(i); });
+    myEntries[k] = new BhaNumberEntry(*box, *this, [this](double) { SaveChanges(); });
     // Offsets and sizes of the corrugations: never negative, and within what
     // the record's single precision holds.
     myEntries[k]->setBounds(0.0, std::numeric_limits<float>::max());
@@ -159,13 +158,3 @@ void FM_Corr::SaveChanges()
   BhaProgramControls::RefreshAll();
 }
 
-void FM_Corr::showStoredValue(int index)
-{
-  BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
-  if (!bulkhead)
-    return;
-  const BusyFlagScope filling;
-  const auto i = static_cast<std::size_t>(index);
-  FTX_m[i]->setValue(*corrFormLengths(*bulkhead)[i]);
-  myShown[i] = FTX_m[i]->text();
-}

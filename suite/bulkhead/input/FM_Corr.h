@@ -38,7 +38,6 @@ public:
 private:
   void GetControls();
   void SaveChanges();
-  void showStoredValue(int index);
 
   std::array<BhaNumberEntry*, 4> myEntries{}; // owned by their boxes
   // What the refresh wrote into each box: a box still showing it keeps the

@@ -31,17 +31,6 @@ enum : int { MainDataInputOfText = 3755, MainDataNameLength = 26 };
 constexpr double MainDataStateMin = std::numeric_limits<std::int16_t>::min();
 constexpr double MainDataStateMax = std::numeric_limits<std::int16_t>::max();
 
-// The text reads whole as one number within the bounds.
-bool mainDataIsNumber(const QString& text, double minimum = -std::numeric_limits<double>::max(),
-                      double maximum = std::numeric_limits<double>::max())
-{
-  const std::string trimmed = text.trimmed().toStdString();
-  if (trimmed.empty() || Vbrt::valLength(trimmed) != trimmed.size())
-    return false;
-  const double value = Vbrt::val(trimmed);
-  return value >= minimum && value <= maximum;
-}
-
 ZqInput* mainDataBox(const char* name)
 {
   auto* box = named(new ZqInput, name);
@@ -158,10 +147,7 @@ QWidget* FM_MainData::buildMainTab()
   grid->setRowStretch(3, 1);
 
   connect(FTX_Ident, &QLineEdit::textEdited, this, [this](const QString& text) { myWork.Name = text.toStdString(); });
-  connect(FTX_m, &ZqInput::changed, this, [this] {
-    if (mainDataIsNumber(FTX_m->text()))
-      myWork.X = static_cast<float>(FTX_m->value());
-  });
+  connect(FTX_m, &ZqInput::changed, this, [this] { myWork.X = static_cast<float>(FTX_m->value()); });
   connect(FTX_m, &ZqInput::enterPressed, this, [this] { Outils::FocusNextControl(*this); });
   connect(CB_Sym, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
     if (!BhaProgram::busy())
@@ -208,6 +194,7 @@ QWidget* FM_MainData::buildStateTab()
   mainDataRow(*grid, 0, "State type :", CB_State);
   TX_State = mainDataBox("TX_State");
   TX_State->setBounds(MainDataStateMin, MainDataStateMax);
+  TX_State->setWholeNumbers(true);
   mainDataRow(*grid, 1, "State index :", TX_State);
   LB_Solandix = named(new QLabel("(SolanDIX State)"), "LB_Solandix");
   grid->addWidget(LB_Solandix, 2, 0, 1, 2);
@@ -262,28 +249,16 @@ bool FM_MainData::inputRefused()
     DLL_GrKesp::ShowErrorRes(std::string(refused.what()));
     return true;
   }
-  struct Box
-  {
-    ZqInput* box;
-    Tab tab;
-    double stored;
-    double minimum, maximum;
-  };
-  constexpr double any = std::numeric_limits<double>::max();
-  const Box boxes[] = {{FTX_m, TabMain, myWork.X, -any, any},
-                       {FTX_Hold[0], TabHold, myWork.StoolVol, -any, any},
-                       {FTX_Hold[1], TabHold, myWork.ForeHopBreadth, -any, any},
-                       {FTX_Hold[2], TabHold, myWork.ForeHopTop, -any, any},
-                       {FTX_Hold[3], TabHold, myWork.AftHopBreadth, -any, any},
-                       {FTX_Hold[4], TabHold, myWork.AftHopTop, -any, any},
-                       {TX_State, TabState, double(myWork.StateIndex), MainDataStateMin, MainDataStateMax}};
-  for (const Box& b : boxes) {
-    if (mainDataIsNumber(b.box->text(), b.minimum, b.maximum))
+  // A number still being typed counts; the box refuses one that is not a
+  // number within its bounds, on its own page.
+  const std::pair<ZqInput*, Tab> boxes[] = {{FTX_m, TabMain},      {FTX_Hold[0], TabHold}, {FTX_Hold[1], TabHold}, {FTX_Hold[2], TabHold},
+                                            {FTX_Hold[3], TabHold}, {FTX_Hold[4], TabHold}, {TX_State, TabState}};
+  for (const auto& [box, tab] : boxes) {
+    if (!box->pending())
       continue;
-    b.box->setValue(b.stored);
-    TAB_Prop->setCurrentIndex(b.tab);
-    b.box->setFocus();
-    return true;
+    TAB_Prop->setCurrentIndex(tab);
+    if (!box->commit())
+      return true;
   }
   return false;
 }

@@ -11,7 +11,6 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PictureBoxControl.h"
-#include "Vbrt.h"
 #include "ZqInput.h"
 
 #include <QButtonGroup>
@@ -24,13 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// The text reads whole as one number.
-bool newBhaIsNumber(const QString& text)
-{
-  const std::string trimmed = text.trimmed().toStdString();
-  return !trimmed.empty() && Vbrt::valLength(trimmed) == trimmed.size();
-}
-
 // The dialog's caption: the New command's title and the kind it makes.
 QString newBhaCaption()
 {
@@ -92,10 +84,7 @@ FM_NewBha::FM_NewBha(QWidget* parent) : QDialog(parent)
       sectionClicked();
   });
   connect(LI_Sections, &QListWidget::itemDoubleClicked, this, &FM_NewBha::okClicked);
-  connect(FTX_m, &ZqInput::changed, this, [this] {
-    if (newBhaIsNumber(FTX_m->text()))
-      myLocation = FTX_m->value();
-  });
+  connect(FTX_m, &ZqInput::changed, this, [this] { myLocation = FTX_m->value(); });
   connect(BT_ok, &QPushButton::clicked, this, &FM_NewBha::okClicked);
   connect(BT_cancel, &QPushButton::clicked, this, &FM_NewBha::reject);
   PIC_Section->installEventFilter(this);
@@ -191,11 +180,9 @@ void FM_NewBha::okClicked()
     Outils::MsgWarning("Please select a valid section");
     return;
   }
-  if (!newBhaIsNumber(FTX_m->text())) {
-    FTX_m->setValue(myLocation);
-    FTX_m->setFocus();
+  // A location still being typed counts; a refused one creates nothing.
+  if (!FTX_m->commit())
     return;
-  }
   BhaRecord& bha = BhaProgram::state().Bha;
   if (fromSection) {
     if (!BhaImport::ImportSection(mySection, bha))
@@ -203,7 +190,7 @@ void FM_NewBha::okClicked()
   } else {
     BhaMethod::InitBhaRecord(bha);
   }
-  bha.X = static_cast<float>(FTX_m->value());
+  bha.X = static_cast<float>(myLocation);
   Tag.clear();
   accept();
 }

@@ -7,7 +7,6 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "SuiteProgram.h"
-#include "Vbrt.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -65,14 +64,6 @@ NodeRecord* editedNode()
     return nullptr;
   const int k = bulkhead->CurNode;
   return k >= 1 && k <= outlineNodeCount(*bulkhead) ? &bulkhead->Outline[static_cast<std::size_t>(k)] : nullptr;
-}
-
-// The whole text reads as a number (blanks around it allowed); an empty
-// box, a lone sign or trailing letters are not one.
-bool nodeBoxHoldsNumber(const QString& text)
-{
-  const std::string trimmed = text.trimmed().toStdString();
-  return !trimmed.empty() && Vbrt::valLength(trimmed) == trimmed.size();
 }
 
 float& nodeBoxField(NodeRecord& node, int box)
@@ -160,10 +151,11 @@ FM_Node::FM_Node(QWidget* parent) : BhaEditorForm(parent)
     box->setFormat("0.000");
     FTX_m[static_cast<std::size_t>(index)] = box;
     // A value counts as entered when the user leaves the box or presses
-    // Enter: storing at every keystroke would refresh the box under the
-    // typing and reformat a half-typed number.
-    connect(box, &QLineEdit::editingFinished, this, [this, index] { boxEntered(index); });
-    connect(box, &ZqInput::enterPressed, this, [this, index] { enterPressed(index); });
+    // Enter (the box refuses what is not a number): storing at every
+    // keystroke would refresh the box under the typing and reformat a
+    // half-typed number.
+    connect(box, &ZqInput::changed, this, [this] { SaveChanges(); });
+    connect(box, &ZqInput::enterPressed, this, [this] { Outils::FocusNextControl(*this); });
     return box;
   };
   auto addRow = [this](QGridLayout* grid, int row, const char* caption, ZqInput* box) {
@@ -287,10 +279,11 @@ void FM_Node::GetControls()
   NodeRecord* node = editedNode();
   if (!node)
     return;
-  // A box that holds no number keeps the stored value.
+  // A box that holds no number (the emptied tangent point of an arc) keeps
+  // the stored value.
   for (int box = BoxY; box < Boxes; ++box) {
     const ZqInput& input = *FTX_m[static_cast<std::size_t>(box)];
-    if (nodeBoxHoldsNumber(input.text()))
+    if (input.hasValue())
       nodeBoxField(*node, box) = static_cast<float>(input.value());
   }
   // Tested in this order, as a pressed "Corrugated" alone leaves the type.
@@ -309,32 +302,6 @@ void FM_Node::SaveChanges()
   BhaProgramControls::SaveUndo("Node data changes");
   GetControls();
   BhaProgramControls::RefreshAll();
-}
-
-bool FM_Node::boxEntered(int index)
-{
-  ZqInput* box = FTX_m[static_cast<std::size_t>(index)];
-  if (!box->isModified())
-    return true;
-  box->setModified(false);
-  NodeRecord* node = editedNode();
-  if (!node)
-    return true;
-  if (!nodeBoxHoldsNumber(box->text())) {
-    box->setValue(nodeBoxField(*node, index));
-    BhaProgramControls::FocusControl(this, box);
-    return false;
-  }
-  SaveChanges();
-  return true;
-}
-
-void FM_Node::enterPressed(int index)
-{
-  // Leaving the box stores its value (or refuses it and comes back); a box
-  // that cannot lose the focus stores it here.
-  Outils::FocusNextControl(*this);
-  boxEntered(index);
 }
 
 void FM_Node::curveClicked(int index)

@@ -59,10 +59,6 @@ private:
   void GetControls();
   void SaveChanges();
 
-  // A value entered in box `index` (Enter or leaving it); false when it was
-  // refused.
-  bool boxEntered(int index);
-  void enterPressed(int index);
   void curveClicked(int index);
   void nodeButtonClicked(int index);
 };

@@ -69,8 +69,7 @@ FM_Prim::FM_Prim(QWidget* parent) : BhaEditorForm(parent)
   LB_yz->setBuddy(FTX_m);
   layout->addWidget(LB_yz, row, 0);
   layout->addWidget(FTX_m, row++, 1, 1, 2);
-  myPosition = new BhaNumberEntry(
-      *FTX_m, *this, [this](double) { SaveChanges(); }, [this] { showStoredPosition(); });
+  myPosition = new BhaNumberEntry(*FTX_m, *this, [this](double) { SaveChanges(); });
 
   CB_HorVer = new QComboBox(this);
   CB_HorVer->setObjectName(QStringLiteral("CB_HorVer"));
@@ -138,15 +137,6 @@ void FM_Prim::SaveChanges()
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
   SortMembers(bulkhead->Members, bulkhead->CurMember);
   BhaProgramControls::RefreshAll();
-}
-
-void FM_Prim::showStoredPosition()
-{
-  const PrimaryMemberRecord* member = primFormCurrentMember();
-  if (!member)
-    return;
-  const BusyFlagScope filling;
-  FTX_m->setValue(member->Pos);
 }
 
 void FM_Prim::stepClicked(int index)

@@ -53,7 +53,6 @@ public:
 private:
   void GetControls();
   void SaveChanges();
-  void showStoredPosition();
   void stepClicked(int index);
 
   BhaNumberEntry* myPosition = nullptr; // owned by its box

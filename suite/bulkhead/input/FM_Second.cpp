@@ -86,18 +86,22 @@ FM_Second::FM_Second(QWidget* parent) : BhaEditorForm(parent)
     LB_yz[k]->setObjectName(QStringLiteral("LB_yz_%1").arg(i));
     positions->addWidget(LB_yz[k], i, 0);
     positions->addWidget(FTX_m[k], i, 1);
-    myPositions[k] = new BhaNumberEntry(
-        *FTX_m[k], *this, [this, i](double value) { positionEntered(i, value); }, [this] { ShowCurrent(false, true); });
+    myPositions[k] = new BhaNumberEntry(*FTX_m[k], *this, [this, i](double value) { positionEntered(i, value); });
   }
+  // A spacing is greater than 0. An empty spacing or dimension box stands
+  // for the selected stiffeners' own differing values: entered empty, it
+  // changes none of them.
   myPositions[1]->setBounds(0.0, SecondLargest);
+  FTX_m[1]->setLowerBoundExcluded(true);
+  FTX_m[1]->setEmptyAccepted(true);
   layout->addLayout(positions);
 
   for (int i = 0; i < 8; ++i) {
     const auto k = static_cast<std::size_t>(i);
     FTX_Stiff[k] = secondBox(this, QStringLiteral("FTX_Stiff_%1").arg(i), i < 4 ? "0.0" : "0.000");
-    myDimensions[k] = new BhaNumberEntry(
-        *FTX_Stiff[k], *this, [this, i](double) { dimensionEntered(i); }, [this] { ShowCurrent(false, true); });
+    myDimensions[k] = new BhaNumberEntry(*FTX_Stiff[k], *this, [this, i](double) { dimensionEntered(i); });
     myDimensions[k]->setBounds(0.0, SecondLargest);
+    FTX_Stiff[k]->setEmptyAccepted(true);
   }
 
   PIC_Scant = new QWidget(this);
@@ -584,7 +588,7 @@ void FM_Second::spanClicked()
 void FM_Second::positionEntered(int index, double value)
 {
   BulkheadRecord* bulkhead = BhaProgram::currentBulkhead();
-  if (!bulkhead)
+  if (!bulkhead || !FTX_m[static_cast<std::size_t>(index)]->hasValue())
     return;
   BhaProgramControls::SaveUndo("Ordinary stiffener position change");
   if (index == 0)

@@ -47,14 +47,11 @@ FM_SecondWiz::FM_SecondWiz(QWidget* parent) : QDialog(parent)
     label->setBuddy(FTX_m[k]);
     layout->addWidget(label, i, 0);
     layout->addWidget(FTX_m[k], i, 1);
-    myEntries[k] = new BhaNumberEntry(
-        *FTX_m[k], *this,
-        [this, k](double value) {
-          myValues[k] = value;
-          FTX_m[k]->setValue(value);
-          valueEntered(static_cast<int>(k));
-        },
-        [this, k] { FTX_m[k]->setValue(myValues[k]); });
+    myEntries[k] = new BhaNumberEntry(*FTX_m[k], *this, [this, k](double value) {
+      myValues[k] = value;
+      FTX_m[k]->setValue(value);
+      valueEntered(static_cast<int>(k));
+    });
   }
   myEntries[2]->setBounds(0.0, SecondWizMostStiffeners);
 

@@ -86,11 +86,13 @@ FM_LcmKesp::FM_LcmKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
     row->addWidget(field);
     row->addWidget(new QLabel(QString::fromLatin1(spec.unit)));
     forms[i <= 4 ? 0 : i <= 7 ? 1 : 2]->addRow(tr(spec.caption), row);
-    connect(field, &ZqInput::enterPressed, this, [this] { focusNextChild(); });
+    connect(field, &ZqInput::enterPressed, this, [this, field] { NumberField::FocusNextField(*this, *field); });
   }
   LB_Note = named(new QLabel(tr("Check Hold data in Main Section data")), "LB_Note");
   BT_ok = named(new QPushButton(tr("&Ok")), "BT_ok");
   BT_cancel = named(new QPushButton(tr("&Cancel")), "BT_cancel");
+  // Ok is the dialog's accept key; Enter in a field only moves on.
+  BT_ok->setDefault(true);
 
   auto* hold = new QVBoxLayout;
   hold->addWidget(FR_Hold);
@@ -171,6 +173,9 @@ void FM_LcmKesp::refreshAlternate()
 
 void FM_LcmKesp::okClicked()
 {
+  // A value still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   if (myEditing.saveUndo)
     myEditing.saveUndo(DLL_GrKesp::GetResString(LoadingUndoText));
   // A field left empty keeps the value it stands for.

@@ -41,7 +41,7 @@ FM_LemKesp::FM_LemKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
         return;
       myCopy.VcoG[static_cast<std::size_t>(i)] = static_cast<float>(NumberField::value(*field, myCopy.VcoG[static_cast<std::size_t>(i)]));
     });
-    connect(field, &ZqInput::enterPressed, this, [this] { focusNextChild(); });
+    connect(field, &ZqInput::enterPressed, this, [this, field] { NumberField::FocusNextField(*this, *field); });
   }
   auto field = [this](int i) { return FTX_vcog[static_cast<std::size_t>(i)]; };
   OP_UseCalcYZ = named(new QCheckBox(tr("Always use computed values")), "OP_UseCalcYZ");
@@ -74,9 +74,15 @@ FM_LemKesp::FM_LemKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
     roll->addWidget(new QLabel(tr(signs[row])), row + 1, 1);
     roll->addWidget(field(11 + 2 * row), row + 1, 2);
     roll->addWidget(field(12 + 2 * row), row + 1, 3);
+    // The column heads name these boxes, with the case and sign of their row.
+    const QString rowName = QStringLiteral(", case %1, %2").arg(QString::fromLatin1(cases[row]), tr(signs[row]));
+    field(11 + 2 * row)->setFieldName(tr("Yh") + rowName);
+    field(12 + 2 * row)->setFieldName(tr("Zh") + rowName);
   }
   BT_ok = named(new QPushButton(tr("&Ok")), "BT_ok");
   BT_cancel = named(new QPushButton(tr("&Cancel")), "BT_cancel");
+  // Ok is the dialog's accept key; Enter in a field only moves on.
+  BT_ok->setDefault(true);
 
   auto* top = new QHBoxLayout;
   top->addWidget(dimensions);
@@ -138,6 +144,9 @@ void FM_LemKesp::FillControls()
 
 void FM_LemKesp::okClicked()
 {
+  // A value still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   if (myEditing.saveUndo)
     myEditing.saveUndo(DLL_GrKesp::GetResString(DimensionsUndoText));
   if (CompartmentRecord* compartment = myEditing.current ? myEditing.current() : nullptr)

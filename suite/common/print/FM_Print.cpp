@@ -233,6 +233,9 @@ void FM_Print::selectAll(bool selected)
 void FM_Print::okClicked()
 {
   QCoreApplication::processEvents();
+  // A number still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   // Read into a copy: the caller's record changes only when the dialog closes.
   PrintSettings chosen = mySettings;
   GetControls(chosen);
@@ -272,6 +275,8 @@ bool FM_Print::goOn(std::string warning)
 
 void FM_Print::previewClicked()
 {
+  if (!ZqInput::commitAll(*this))
+    return;
   Outils::MouseWait();
   QCoreApplication::processEvents();
   PrintSettings chosen = mySettings;

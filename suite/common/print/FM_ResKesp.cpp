@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -28,9 +29,9 @@
 #include <limits>
 
 namespace {
-constexpr double LargestLength = std::numeric_limits<float>::max();
+constexpr double LargestEffectiveLength = 1.0e6;
 
-// The grid's cells are edited in number fields: a letter is refused as it
+// The grid's cells are edited in number lines: a letter is refused as it
 // is typed.
 class ResonanceCellDelegate : public QStyledItemDelegate
 {
@@ -38,7 +39,9 @@ public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
   {
-    return NumberField::make(parent, "SS_Res_Editor", 0.0, LargestLength, NumberField::Kind::Decimal);
+    QLineEdit* editor = NumberField::makeCellEditor(parent, NumberField::Kind::Decimal);
+    editor->setObjectName("SS_Res_Editor");
+    return editor;
   }
 };
 
@@ -59,10 +62,14 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
 {
   setObjectName("FM_ResKesp");
   setModal(true);
-  FTX_el = NumberField::make(nullptr, "FTX_el", 0.0, LargestLength, NumberField::Kind::Decimal);
-  FTX_eb = NumberField::make(nullptr, "FTX_eb", 0.0, LargestLength, NumberField::Kind::Decimal);
-  for (ZqInput* field : {FTX_el, FTX_eb})
+  // An effective length or breadth is greater than 0 (0 stands for "not
+  // given" and is replaced by the length or breadth at opening).
+  FTX_el = NumberField::make(nullptr, "FTX_el", 0.0, LargestEffectiveLength, NumberField::Kind::Decimal);
+  FTX_eb = NumberField::make(nullptr, "FTX_eb", 0.0, LargestEffectiveLength, NumberField::Kind::Decimal);
+  for (ZqInput* field : {FTX_el, FTX_eb}) {
     field->setFormat("###0.0##");
+    field->setLowerBoundExcluded(true);
+  }
   SS_Res = named(new QTableWidget(0, 3), "SS_Res");
   SS_Res->setHorizontalHeaderLabels({tr("Level"), tr("Length"), tr("Breadth")});
   SS_Res->setItemDelegate(new ResonanceCellDelegate(SS_Res));
@@ -80,6 +87,9 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
                     named(new QRadioButton(tr("Bottom transverses height is not less than 0,1H")), "OP_TransSmooth_1")};
   BT_ok = named(new QPushButton(tr("&Ok")), "BT_ok");
   BT_cancel = named(new QPushButton(tr("&Cancel")), "BT_cancel");
+  // Ok is the dialog's accept key, never "Default" (which adds ten rows):
+  // Enter in a field only moves on.
+  BT_ok->setDefault(true);
 
   auto* surfaces = new QWidget;
   auto* surfacesLayout = new QVBoxLayout(surfaces);
@@ -147,7 +157,7 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
     SetChanged(true);
   });
   for (ZqInput* field : {FTX_el, FTX_eb})
-    connect(field, &ZqInput::enterPressed, this, [this] { focusNextChild(); });
+    connect(field, &ZqInput::enterPressed, this, [this, field] { NumberField::FocusNextField(*this, *field); });
   for (int i = 1; i <= 3; ++i)
     connect(OP_Risk[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i](bool ticked) {
       if (BusyFlagScope::busy())
@@ -287,6 +297,9 @@ void FM_ResKesp::deleteRow()
 
 void FM_ResKesp::defaultRows()
 {
+  // The rows take the effective length and breadth as entered.
+  if (!ZqInput::commitAll(*this))
+    return;
   const BusyFlagScope filling;
   const float height = myCopy.VcoG[10];
   const QString length = FTX_el->text(), breadth = FTX_eb->text();
@@ -305,6 +318,9 @@ void FM_ResKesp::defaultRows()
 
 void FM_ResKesp::okClicked()
 {
+  // A value still being typed counts; a refused one keeps the dialog open.
+  if (!ZqInput::commitAll(*this))
+    return;
   if (myChanged) {
     if (myEditing.saveUndo)
       myEditing.saveUndo("Compartment resonance changes");

@@ -3,23 +3,44 @@
 #include "NamedControl.h"
 #include "ZqInput.h"
 
+#include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 ZqInput* NumberField::make(QWidget* parent, const char* name, double minimum, double maximum, Kind kind)
 {
   auto* field = named(new ZqInput(parent), name);
-  field->setBounds(minimum, maximum);
+  field->setBounds(kind == Kind::SignedDecimal ? minimum : std::max(minimum, 0.0), maximum);
+  field->setWholeNumbers(kind == Kind::Whole);
+  return field;
+}
+
+double NumberField::value(const ZqInput& field, double unchanged)
+{
+  return field.hasValue() ? field.value() : unchanged;
+}
+
+QLineEdit* NumberField::makeCellEditor(QWidget* parent, Kind kind)
+{
+  auto* editor = new QLineEdit(parent);
   QString pattern;
   switch (kind) {
   case Kind::Whole: pattern = QStringLiteral("\\s*\\d+\\s*"); break;
   case Kind::Decimal: pattern = QStringLiteral("\\s*(\\d+\\.?\\d*|\\.\\d+)\\s*"); break;
   case Kind::SignedDecimal: pattern = QStringLiteral("\\s*-?(\\d+\\.?\\d*|\\.\\d+)\\s*"); break;
   }
-  field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
-  return field;
+  editor->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), editor));
+  return editor;
 }
 
-double NumberField::value(const ZqInput& field, double unchanged)
+void NumberField::FocusNextField(QWidget& dialog, const ZqInput& from)
 {
-  return field.hasAcceptableInput() ? field.value() : unchanged;
+  const auto canTake = [&dialog](const QWidget* w) {
+    return qobject_cast<const ZqInput*>(w) && dialog.isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->isWindow();
+  };
+  for (QWidget* next = from.nextInFocusChain(); next && next != &from; next = next->nextInFocusChain())
+    if (canTake(next)) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
 }

@@ -108,6 +108,9 @@ void FM_3D::redraw()
 
 void FM_3D::BT_View_Click()
 {
+  // A factor still being typed counts; a refused one draws nothing.
+  if (!ZqInput::commitAll(*this))
+    return;
   BT_View->setEnabled(false);
   bool& busy = updating();
   busy = true;

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -164,9 +165,9 @@ FM_Beam::FM_Beam(QWidget* parent) : QDialog(parent)
     const auto k = static_cast<std::size_t>(i);
     FTX_m[k] = indexed(new ZqInput(FR_Data), "FTX_m", i);
     FTX_m[k]->setAlignment(Qt::AlignRight);
-    FTX_m[k]->setValidator(new QRegularExpressionValidator(beamEntryPattern(BeamEntryKind::Positive), FTX_m[k]));
-    FTX_m[k]->installEventFilter(this);
-    connect(FTX_m[k], &QLineEdit::editingFinished, this, [this, i] { constantEntered(i); });
+    // Never negative, and within what the model's single precision holds.
+    FTX_m[k]->setBounds(0.0, std::numeric_limits<float>::max());
+    connect(FTX_m[k], &ZqInput::changed, this, [this, i] { constantEntered(i); });
     auto* label = new QLabel(QString::fromLatin1(captions[i]), FR_Data);
     label->setBuddy(FTX_m[k]);
     LB_Unit[k] = indexed(new QLabel(QString::fromUtf8(units[i]), FR_Data), "LB_Unit", i);
@@ -272,7 +273,6 @@ void FM_Beam::showConstants()
   const float values[3] = {myCopy.Inr, myCopy.Shear, myCopy.Tors};
   for (std::size_t i = 0; i < 3; ++i) {
     FTX_m[i]->setValue(values[i]);
-    FTX_m[i]->setModified(false);
   }
   OP_Sym->setChecked(myCopy.NotSym == SuiteFalse);
   myFilling = kept;
@@ -380,24 +380,20 @@ void FM_Beam::OP_Sym_Click()
 
 void FM_Beam::constantEntered(int index)
 {
-  ZqInput& box = *FTX_m[static_cast<std::size_t>(index)];
-  if (myFilling || !box.isModified())
+  if (myFilling)
     return;
-  box.setModified(false);
   float* const fields[3] = {&myCopy.Inr, &myCopy.Shear, &myCopy.Tors};
-  const std::optional<double> value = beamReadNumber(box.text(), BeamEntryKind::Positive);
-  if (value && static_cast<float>(*value) != *fields[index]) {
-    *fields[index] = static_cast<float>(*value);
+  const auto value = static_cast<float>(FTX_m[static_cast<std::size_t>(index)]->value());
+  if (value != *fields[index]) {
+    *fields[index] = value;
     setChanged(true);
   }
-  // A refused text gives way to the stored value.
   showConstants();
 }
 
-void FM_Beam::finishEntries()
+bool FM_Beam::finishEntries()
 {
-  for (int i = 0; i < 3; ++i)
-    constantEntered(i);
+  return ZqInput::commitAll(*FR_Data);
 }
 
 bool FM_Beam::eventFilter(QObject* watched, QEvent* event)
@@ -414,12 +410,6 @@ bool FM_Beam::eventFilter(QObject* watched, QEvent* event)
         LB_XY->setText(QString::fromStdString(Vbrt::format(x, "#0.00") + ", " + Vbrt::format(y, "#0.00")));
       }
     }
-  } else if (event->type() == QEvent::FocusOut) {
-    // Leaving a box whose text is not a number (left empty, a sign alone)
-    // shows the stored constant again.
-    for (int i = 0; i < 3; ++i)
-      if (watched == FTX_m[static_cast<std::size_t>(i)] && FTX_m[static_cast<std::size_t>(i)]->isModified())
-        constantEntered(i);
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -485,7 +475,9 @@ void FM_Beam::SS_AddDel_ToolClick(int grid, int tool)
 
 void FM_Beam::BT_OK_Click()
 {
-  finishEntries();
+  // A constant still being typed counts; a refused one keeps the editor open.
+  if (!finishEntries())
+    return;
   DaririvModel& model = program().Model;
   const bool exists = myBeam >= 1 && myBeam <= SuiteList::upperBound(model.BeamModels);
   if (myChanged && exists) {
@@ -521,7 +513,8 @@ void FM_Beam::reject()
 
 void FM_Beam::BT_Auto_Click()
 {
-  finishEntries();
+  if (!finishEntries())
+    return;
   if (SuiteList::upperBound(myCopy.Nodes) < 1 || SuiteList::upperBound(myCopy.Plates) < 1) {
     Outils::MsgWarning(SuiteProgram::state().Title + " needs nodes and plates to compute beam properties");
     return;

@@ -115,7 +115,8 @@ private:
   void fillGrids();
   void redraw();
   void constantEntered(int index);
-  void finishEntries();
+  // Enters the constants still being typed; false when one was refused.
+  bool finishEntries();
   void cellChanged(QTableWidgetItem* item);
   void cellEntered(int grid, int row, int previousRow);
   void OP_Sym_Click();

@@ -76,9 +76,7 @@ FM_Hold::FM_Hold(QWidget* parent) : TorObjectWindow(parent)
     FTX_m[k]->setFormat("0.000");
     FTX_m[k]->setMinimumWidth(90);
     Outils::AddGridRow(*holdGrid, k + 1, captions[k], FTX_m[k], "m");
-    FTX_m[k]->installEventFilter(this);
-    connect(FTX_m[k], &ZqInput::changed, this, [this, k] { myLimitEdited[k] = true; });
-    connect(FTX_m[k], &QLineEdit::editingFinished, this, [this, k] { limitEntered(k); });
+    connect(FTX_m[k], &ZqInput::changed, this, [this, k] { limitEntered(k); });
   }
   layout->addWidget(holdFrame);
   layout->addStretch();
@@ -123,7 +121,6 @@ void FM_Hold::RefreshControls()
       box->clear();
     }
     myShownLimit = {};
-    myLimitEdited = {};
     return;
   }
   if (model.CurrentHold < 1)
@@ -145,7 +142,6 @@ void FM_Hold::RefreshControls()
     FTX_m[k]->setBounds(-50.0, length + 50.0);
     FTX_m[k]->setValue(limits[k]);
     myShownLimit[k] = FTX_m[k]->text();
-    myLimitEdited[k] = false;
   }
 }
 
@@ -236,9 +232,8 @@ void FM_Hold::sectionChosen()
 
 void FM_Hold::limitEntered(int k)
 {
-  if (BusyFlagScope::busy() || !myLimitEdited[static_cast<std::size_t>(k)])
+  if (BusyFlagScope::busy())
     return;
-  myLimitEdited[static_cast<std::size_t>(k)] = false;
   if (FTX_m[k]->text() == myShownLimit[static_cast<std::size_t>(k)])
     return;
   ApplyHoldChanges();
@@ -252,19 +247,6 @@ void FM_Hold::nameEntered()
   if (FTX_Name->text().toStdString() == program().Model.Name)
     return;
   ApplyHoldChanges();
-}
-
-bool FM_Hold::eventFilter(QObject* watched, QEvent* event)
-{
-  // A box left holding no number (only a sign or a point, or emptied) shows
-  // the stored value again: nothing was stored.
-  if (event->type() == QEvent::FocusOut)
-    for (int k = 0; k < 2; ++k)
-      if (watched == FTX_m[k] && !FTX_m[k]->hasAcceptableInput() && !BusyFlagScope::busy()) {
-        myLimitEdited[static_cast<std::size_t>(k)] = false;
-        RefreshControls();
-      }
-  return TorObjectWindow::eventFilter(watched, event);
 }
 
 } // namespace Daririv

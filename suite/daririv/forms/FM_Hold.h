@@ -45,9 +45,6 @@ public:
   QComboBox* CB_Section = nullptr;
   std::array<ZqInput*, 2> FTX_m{}; // 0 X start, 1 X end
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   // The section list rebuilt when the model's list of database sections
   // differs from what it shows.
@@ -64,7 +61,6 @@ private:
   // What the refresh wrote into each limit box: a box still showing it keeps
   // the stored value whole instead of its rounded text.
   std::array<QString, 2> myShownLimit;
-  std::array<bool, 2> myLimitEdited{};
   bool myNameEdited = false;
   QString mySectionListKey;
 };

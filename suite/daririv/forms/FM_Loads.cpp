@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -201,33 +200,15 @@ ZqInput* FM_Loads::makeBox(QWidget* parent, const char* name, int index, const c
 
 void FM_Loads::makeUserEntry(ZqInput* box, double minimum, double maximum, bool whole)
 {
-  myBounds[box] = {minimum, maximum};
-  // What is not a number cannot be typed; an empty box is not taken.
-  const QString pattern = whole ? QStringLiteral("\\s*\\d*\\s*") : minimum < 0.0 ? QStringLiteral("\\s*-?\\d*\\.?\\d*\\s*")
-                                                                                  : QStringLiteral("\\s*\\d*\\.?\\d*\\s*");
-  box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
-  connect(box, &QLineEdit::editingFinished, this, [this, box] { entryFinished(box); });
-  box->installEventFilter(this);
-}
-
-bool FM_Loads::eventFilter(QObject* watched, QEvent* event)
-{
-  // Leaving a box whose text cannot be taken (left empty, a sign alone)
-  // shows the stored value again.
-  if (event->type() == QEvent::FocusOut) {
-    auto* box = qobject_cast<ZqInput*>(watched);
-    if (box && myBounds.count(box) && box->isModified() && !readEntry(box)) {
-      box->setModified(false);
-      RefreshControls();
-    }
-  }
-  return TorObjectWindow::eventFilter(watched, event);
+  // The box takes only a number within its bounds, when it is entered.
+  box->setBounds(minimum, maximum);
+  box->setWholeNumbers(whole);
+  connect(box, &ZqInput::changed, this, [this] { entryFinished(); });
 }
 
 void FM_Loads::showValue(ZqInput* box, double value)
 {
   box->setValue(value);
-  box->setModified(false);
   myShown[box] = box->text();
 }
 
@@ -308,14 +289,9 @@ void FM_Loads::EnableLoadControls()
 
 std::optional<double> FM_Loads::readEntry(const ZqInput* box) const
 {
-  const std::optional<double> typed = Outils::ReadTypedNumber(box->text().toStdString());
-  if (!typed)
+  if (!box->hasValue())
     return std::nullopt;
-  const double value = *typed;
-  const auto bounds = myBounds.find(box);
-  if (bounds != myBounds.end() && (value < bounds->second.minimum || value > bounds->second.maximum))
-    return std::nullopt;
-  return value;
+  return box->value();
 }
 
 FM_Loads::LoadData FM_Loads::GetLoadControls() const
@@ -370,19 +346,10 @@ void FM_Loads::LoadChanged()
   TorControls::RefreshAll();
 }
 
-void FM_Loads::entryFinished(ZqInput* box)
+void FM_Loads::entryFinished()
 {
-  if (myFilling || !box->isModified())
-    return;
-  box->setModified(false);
-  if (!readEntry(box)) {
-    // Refused: the stored value is shown again and the box keeps the focus.
-    RefreshControls();
-    if (box->isEnabled())
-      box->setFocus();
-    return;
-  }
-  LoadChanged();
+  if (!myFilling)
+    LoadChanged();
 }
 
 void FM_Loads::optionClicked()

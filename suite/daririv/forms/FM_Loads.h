@@ -65,9 +65,6 @@ public:
   // Enabled for a model with holds; they carry no command.
   std::array<QPushButton*, 3> BT_View{};
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   // The load data the window edits.
   struct LoadData
@@ -97,19 +94,15 @@ private:
   void takeViewChoice();
   // An edit: one undo step when the load data differ, then the refresh.
   void LoadChanged();
-  void entryFinished(ZqInput* box);
+  // A number entered in a box of the user's values (the box refuses one
+  // that is not a number within its bounds).
+  void entryFinished();
   void optionClicked();
   void OP_View_Click();
   void TAB_Loads_Click(int tab);
-  // The number the box holds wholly and within its bounds.
+  // The number the box holds, nothing when it holds none.
   std::optional<double> readEntry(const ZqInput* box) const;
 
-  struct Bounds
-  {
-    double minimum = 0.0, maximum = 0.0;
-  };
-  // The bounds of the user's boxes.
-  std::map<const ZqInput*, Bounds> myBounds;
   // What the last refresh wrote into each box, so that a box the user did
   // not touch keeps the stored value whole.
   std::map<const ZqInput*, QString> myShown;

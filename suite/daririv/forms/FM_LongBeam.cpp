@@ -87,9 +87,7 @@ FM_LongBeam::FM_LongBeam(QWidget* parent) : TorObjectWindow(parent)
     grid->addWidget(label, k, 0);
     grid->addWidget(FTX_m[k], k, 1);
     grid->addWidget(new QLabel(QString::fromUtf8(spec.unit), this), k, 2);
-    FTX_m[k]->installEventFilter(this);
-    connect(FTX_m[k], &ZqInput::changed, this, [this, k] { myEdited[static_cast<std::size_t>(k)] = true; });
-    connect(FTX_m[k], &QLineEdit::editingFinished, this, [this, k] { valueEntered(k); });
+    connect(FTX_m[k], &ZqInput::changed, this, [this, k] { valueEntered(k); });
   }
   layout->addLayout(grid);
   layout->addStretch();
@@ -140,7 +138,6 @@ void FM_LongBeam::ShowBeam()
   for (int k = 0; k < 4; ++k) {
     FTX_m[k]->setValue(values[k]);
     myShown[static_cast<std::size_t>(k)] = FTX_m[k]->text();
-    myEdited[static_cast<std::size_t>(k)] = false;
   }
 }
 
@@ -152,7 +149,6 @@ void FM_LongBeam::EnableBoxes()
     Outils::EnableCombo(*FTX_m[k], enable);
     if (!enable) {
       myShown[static_cast<std::size_t>(k)].clear();
-      myEdited[static_cast<std::size_t>(k)] = false;
     }
   }
 }
@@ -231,10 +227,7 @@ void FM_LongBeam::StoreBeam()
 void FM_LongBeam::valueEntered(int k)
 {
   const std::size_t index = static_cast<std::size_t>(k);
-  if (BusyFlagScope::busy() || !myEdited[index])
-    return;
-  myEdited[index] = false;
-  if (FTX_m[k]->text() == myShown[index])
+  if (BusyFlagScope::busy() || FTX_m[k]->text() == myShown[index])
     return;
   TorControls::RecordChange("Beam data changes");
   StoreBeam();
@@ -254,18 +247,6 @@ void FM_LongBeam::beamClicked(int row)
   }
   // The drawing shows the selected beam.
   TorControls::RefreshAll();
-}
-
-bool FM_LongBeam::eventFilter(QObject* watched, QEvent* event)
-{
-  // A box left holding no number shows the stored value again.
-  if (event->type() == QEvent::FocusOut && !BusyFlagScope::busy())
-    for (int k = 0; k < 4; ++k)
-      if (watched == FTX_m[k] && FTX_m[k]->isEnabled() && !FTX_m[k]->hasAcceptableInput()) {
-        BusyFlagScope filling;
-        ShowBeam();
-      }
-  return TorObjectWindow::eventFilter(watched, event);
 }
 
 } // namespace Daririv

@@ -50,9 +50,6 @@ public:
   QListWidget* LI_Beam = nullptr;
   std::array<ZqInput*, 4> FTX_m{}; // 0 y, 1 z, 2 area, 3 bending efficiency
 
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
   void FillList();
   void ShowBeam();
@@ -63,7 +60,6 @@ private:
 
   int myCurrent = 0; // the current beam, from 1; 0 when none
   std::array<QString, 4> myShown;
-  std::array<bool, 4> myEdited{};
 };
 
 } // namespace Daririv

@@ -63,7 +63,7 @@ void transBeamFormSetLines(QListWidget& list, const QStringList& lines)
 // pair, a number no node of the section bears leaves it as it was.
 void transBeamFormReadNode(const ZqInput& box, NodeRef& pair, const SectionRecord& section)
 {
-  if (!box.hasAcceptableInput())
+  if (!box.hasValue())
     return;
   const double number = Vbrt::roundHalfEven(box.value());
   NodeRef found;
@@ -74,7 +74,7 @@ void transBeamFormReadNode(const ZqInput& box, NodeRef& pair, const SectionRecor
 
 ZqInput* transBeamFormNodeBox(QWidget* parent, const char* name, int index)
 {
-  // Whole node numbers only: a letter or a sign is refused as it is typed.
+  // Whole node numbers only, never negative.
   ZqInput* box = indexed(NumberField::make(parent, name, 0.0, 32767.0, NumberField::Kind::Whole), name, index);
   box->setFormat("0");
   box->setMaximumWidth(80);
@@ -149,12 +149,9 @@ FM_TransBeam::FM_TransBeam(QWidget* parent) : TorObjectWindow(parent)
 
   for (ZqInput* box : {FTX_Node[0], FTX_Node[1], FTX_Point[0], FTX_Point[1]}) {
     box->installEventFilter(this);
-    connect(box, &ZqInput::changed, this, [this] { myNodeEdited = true; });
-    connect(box, &QLineEdit::editingFinished, this, [this] {
-      if (BusyFlagScope::busy() || !myNodeEdited)
-        return;
-      myNodeEdited = false;
-      applyNodeBoxes();
+    connect(box, &ZqInput::changed, this, [this] {
+      if (!BusyFlagScope::busy())
+        applyNodeBoxes();
     });
   }
   connect(BT_Model[0], &QPushButton::clicked, this, [this] {
@@ -257,7 +254,6 @@ void FM_TransBeam::ShowBeamNodes()
   }
   ShowNode(*FTX_Point[0], hold->ElongNode1, hold->Section);
   ShowNode(*FTX_Point[1], hold->ElongNode2, hold->Section);
-  myNodeEdited = false;
 }
 
 void FM_TransBeam::RefreshEnables()
@@ -476,11 +472,6 @@ bool FM_TransBeam::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::FocusOut) {
       if (OnNodePointer)
         OnNodePointer(false);
-      // A box left empty shows the stored node again: nothing was stored.
-      if (!box->hasAcceptableInput() && !BusyFlagScope::busy()) {
-        BusyFlagScope filling;
-        ShowBeamNodes();
-      }
     }
   }
   return TorObjectWindow::eventFilter(watched, event);

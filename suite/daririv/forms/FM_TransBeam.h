@@ -103,7 +103,6 @@ private:
 
   int myBeamListHold = 0; // the hold whose beams the list shows
   ZqInput* myLastNodeBox = nullptr;
-  bool myNodeEdited = false;
 };
 
 } // namespace Daririv

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <initializer_list>
 #include <memory>
@@ -96,11 +97,16 @@ protected:
     for (const int k : numbers)
       form->LI_Stiff->item(k - 1)->setSelected(true);
   }
-  // A value the user entered into box i: one change told.
+  // A value the user entered into box i: the box's text typed over, then
+  // entered as the box is left; the box tells one change when it takes it.
   void enter(int i, const QString& text) const
   {
-    box(i).setText(text);
-    form->FTX_Stiff_Change(i);
+    box(i).selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(&box(i), Qt::Key_Delete);
+    else
+      QTest::keyClicks(&box(i), text);
+    box(i).commit();
   }
   // The user's click on button b of a toolbar.
   static void click(ZqToolbar& toolbar, int b) { toolbar.findChild<QToolButton*>(QString("Btn_%1").arg(b))->click(); }

@@ -39,6 +39,7 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
 
   // Opens the dialog through the program's way of showing it and lets the
@@ -156,7 +157,8 @@ TEST_F(CorrDialog, TheSegmentBoxKeepsToFourTo499)
 {
   FM_Corr dialog;
   dialog.show();
-  const std::pair<const char*, double> cases[] = {{"2", 4.0}, {"4", 4.0}, {"499", 499.0}, {"600", 499.0}, {"-3", 4.0}};
+  // A count beyond 4 to 499 is refused: the box keeps its count.
+  const std::pair<const char*, double> cases[] = {{"2", 6.0}, {"4", 4.0}, {"499", 499.0}, {"600", 499.0}, {"-3", 499.0}};
   for (const auto& [typed, value] : cases) {
     type(*dialog.FTX_N, typed);
     EXPECT_EQ(dialog.FTX_N->value(), value) << typed;

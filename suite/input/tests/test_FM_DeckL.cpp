@@ -6,6 +6,7 @@
 #include "FM_DeckL.h"
 #include "MkespinFixture.h"
 #include "Transverse.h"
+#include "WinPrompts.h"
 #include "ZqInput.h"
 
 #include <QCheckBox>
@@ -60,6 +61,7 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
   // Visible once the form is shown.
   static bool shown(const QWidget* widget) { return !widget->isHidden(); }
@@ -237,7 +239,6 @@ TEST_F(DeckLoadForm, ALimitIsANodeOnThePanel)
       {"a node of another panel", 1, 1, "4", "The node 4 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
       {"node 0", 1, 0, "0", "The node 0 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
       {"a node beyond the section", 1, 1, "77", "The node 77 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
-      {"a number beyond 16 bits", 1, 1, "99999", "The node 32767 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
       {"an intersection node lying on the panel", 2, 0, "3", "", {1, 3, 0, 0, 0, 0, 0, 0}},
       {"a node of the other panel lying on it", 2, 1, "3", "", {0, 0, 1, 3, 0, 0, 0, 0}},
       {"the panel's own node", 2, 1, "4", "", {0, 0, 2, 2, 0, 0, 0, 0}},
@@ -291,8 +292,14 @@ TEST_F(DeckLoadForm, ValueEditsStoreTheirField)
   EXPECT_FLOAT_EQ(current().Load, 7.25f);
   type(*form->FTX_Wheel, "6");
   EXPECT_EQ(current().Wheel, 6);
+  // A count beyond 16 bits is refused by the box: the count stays.
+  WinPrompts::ScriptedPrompts prompts;
   type(*form->FTX_Wheel, "99999");
-  EXPECT_EQ(current().Wheel, 32767) << "the box holds 16-bit counts";
+  EXPECT_EQ(current().Wheel, 6);
+  EXPECT_EQ(prompts.messages.size(), 1u);
+  type(*form->FTX_inode[1], "99999");
+  EXPECT_EQ(current().Inod2, 3);
+  EXPECT_EQ(prompts.messages.size(), 2u);
   form->OP_LiftTrunck->click();
   EXPECT_EQ(current().LiftTruck, SuiteFalse);
   form->OP_LiftTrunck->click();

@@ -29,6 +29,7 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
   // A new deck load from `from` to `to` of the current panel, of the type
   // at list item `item`.

@@ -97,6 +97,7 @@ protected:
     box.setFocus();
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
   // The user's click on the watertight box, which takes the focus.
   void clickWatertight() const

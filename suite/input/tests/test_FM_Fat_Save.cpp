@@ -69,6 +69,7 @@ protected:
     box.setFocus();
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
   // Item 1 as the program reads it again.
   SectionRecord savedSection() const

@@ -36,6 +36,8 @@ protected:
     box.setFocus();
     box.selectAll();
     QTest::keyClicks(&box, text);
+    if (auto* number = qobject_cast<ZqInput*>(&box))
+      number->commit(); // the box left: the value is entered
   }
   // The state right after a load: no undo step, not modified.
   static void expectUntouched(const SectionRecord& before)
@@ -423,9 +425,12 @@ TEST_F(MainDataDialog, AStateTypeAboveThreeShowsSurveyAndIsSavedAsThree)
   EXPECT_EQ(mainData().StateType, 3);
 }
 
+// The state index is rounded to a whole number; one beyond 16 bits is
+// refused by its box, which keeps the stored index.
 TEST_F(MainDataDialog, TheStateIndexIsRoundedAndHeldToAWholeNumberOfSixteenBits)
 {
-  const std::pair<const char*, std::int16_t> cases[] = {{"4.6", 5}, {"70000", 32767}, {"-2", -2}};
+  WinPrompts::ScriptedPrompts prompts;
+  const std::pair<const char*, std::int16_t> cases[] = {{"4.6", 5}, {"70000", 5}, {"-2", -2}};
   for (const auto& [typed, stored] : cases) {
     FM_MainData dialog;
     type(*dialog.TX_State, typed);

@@ -24,6 +24,8 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    if (auto* number = qobject_cast<ZqInput*>(&box))
+      number->commit(); // the box left: the value is entered
   }
 };
 } // namespace

@@ -26,6 +26,8 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    if (auto* number = qobject_cast<ZqInput*>(&box))
+      number->commit(); // the box left: the value is entered
   }
 };
 } // namespace
@@ -36,19 +38,19 @@ TEST_F(PanelForm, TypedValuesGoIntoTheCurrentPanel)
   type(*form().FTX_Panel[FM_Panel::Bending], "85");
   const PanelRecord& panel = section().Panels[1];
   EXPECT_EQ(panel.Bending, 85.0f);
-  // Each change the box tells of (here each key) is one undo step holding
-  // the section as it was before it.
+  // Each value entered is one undo step holding the section as it was
+  // before it.
   EXPECT_TRUE(Kespin::state().SectionModified);
   EXPECT_EQ(Kespin::state().UndoText, "panel data change");
   EXPECT_EQ(main->ME_EditUndo->text(), "&Undo panel data change");
-  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Bending, 8.0f);
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Bending, 10.0f) << "the panel before the value, not the \"8\" typed first";
   type(*form().FTX_Panel[FM_Panel::Spacing], "2.4");
   EXPECT_EQ(panel.SpanS, 2.4f);
   EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Bending, 85.0f);
-  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].SpanS, 2.0f); // "2." before the last key
-  // The bending efficiency box holds its value within 0 to 100.
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].SpanS, 1.0f) << "the panel before the value, not the \"2.\" typed first";
+  // The bending efficiency box takes only a value within 0 to 100.
   type(*form().FTX_Panel[FM_Panel::Bending], "150");
-  EXPECT_EQ(panel.Bending, 100.0f);
+  EXPECT_EQ(panel.Bending, 85.0f);
   // The span L box is disabled after filling; its change still writes SpanL.
   form().FTX_Panel[FM_Panel::SpanL]->setText("4.5");
   form().panelChanged(FM_Panel::SpanL);

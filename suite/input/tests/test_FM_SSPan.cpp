@@ -66,6 +66,7 @@ protected:
       QTest::keyClick(&box(i), Qt::Key_Backspace);
     else
       QTest::keyClicks(&box(i), text);
+    box(i).commit(); // the box left: the value is entered
   }
   std::vector<QString> texts() const
   {

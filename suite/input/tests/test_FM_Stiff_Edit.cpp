@@ -52,19 +52,23 @@ TEST_F(StiffEdit, RaisingTheNumberCopiesTheFirstProfile)
   EXPECT_FALSE(stiffener(1, 5).Fatigue.has_value());
 }
 
-// A number typed key by key passes through its first digits: "10" is "1"
-// first. The stiffeners the final number keeps keep their data, and Undo
-// gives back the group before the typing.
+// A number typed key by key is taken when entered, never at its first
+// digits: "10" typed over 4 stiffeners never passes through "1", which would
+// cut the group to one stiffener and lose the others' data. Undo gives back
+// the group before the entry.
 TEST_F(StiffEdit, ANumberTypedKeyByKeyKeepsTheStiffenersItKeeps)
 {
   form->show();
   QApplication::setActiveWindow(form.get());
-  box(FM_Stiff::BoxNumber).setFocus();
-  ASSERT_TRUE(box(FM_Stiff::BoxNumber).hasFocus());
+  ZqInput& number = box(FM_Stiff::BoxNumber);
+  number.setFocus();
+  ASSERT_TRUE(number.hasFocus());
   const StiffGroupRecord before = group(1);
-  enter(FM_Stiff::BoxNumber, "1");
-  ASSERT_EQ(group(1).Nstiff, 1);
-  enter(FM_Stiff::BoxNumber, "10");
+  number.selectAll();
+  QTest::keyClick(&number, Qt::Key_1);
+  EXPECT_EQ(group(1), before) << "nothing stored while typed";
+  QTest::keyClick(&number, Qt::Key_0);
+  QTest::keyClick(&number, Qt::Key_Return);
   ASSERT_EQ(group(1).Nstiff, 10);
   EXPECT_EQ(stiffener(1, 3).Scant.Type, 2) << "the bulb stays";
   EXPECT_EQ(stiffener(1, 2).Scant, before.Stiffeners[2].Scant);

@@ -5,6 +5,7 @@
 #include "FM_StrakeMove.h"
 #include "MkespinFixture.h"
 #include "NodesFixture.h"
+#include "WinPrompts.h"
 #include "ZqInput.h"
 
 #include <QComboBox>
@@ -54,6 +55,7 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
 
   // The dialog run as the strake menu runs it, answered by the script.
@@ -105,11 +107,16 @@ TEST_F(StrakeMove, TheBoxesKeepToTheirRanges)
 {
   FM_StrakeMove dialog;
   dialog.show();
-  const std::pair<const char*, double> nodes[] = {{"0", 1.0}, {"1", 1.0}, {"999", 999.0}, {"1500", 999.0}, {"-4", 1.0}};
+  // A node number beyond 1 to 999, or not whole, is refused: the box keeps
+  // its number.
+  WinPrompts::ScriptedPrompts prompts;
+  const std::pair<const char*, double> nodes[] = {{"0", 1.0}, {"1", 1.0}, {"999", 999.0}, {"1500", 999.0}, {"-4", 999.0}, {"2.5", 999.0}};
   for (const auto& [typed, value] : nodes) {
     type(*dialog.FTX_inode, typed);
     EXPECT_EQ(dialog.FTX_inode->value(), value) << typed;
   }
+  ASSERT_EQ(prompts.messages.size(), 4u);
+  EXPECT_EQ(prompts.messages[1].text, "From Node: \"1500\" is out of bounds: the value must lie between 1 and 999.\rThe box keeps 999.");
   type(*dialog.FTX_m, "-12.5");
   EXPECT_EQ(dialog.FTX_m->value(), -12.5);
 }

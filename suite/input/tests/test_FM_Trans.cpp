@@ -87,6 +87,7 @@ protected:
       QTest::keyClick(&box, Qt::Key_Backspace);
     else
       QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
   // The user's click on a toolbar button.
   static void press(ZqToolbar& bar, int button)
@@ -435,7 +436,6 @@ TEST_F(TransForm, RefusedLimitsWriteNothing)
       {"a node of another panel", 1, true, 1, "4", "The node 4 is not in panel 1 - Bottom", "4"},
       {"node 0", 1, true, 0, "0", "The node 0 is not in panel 1 - Bottom", "0"},
       {"a node beyond the section", 1, true, 1, "77", "The node 77 is not in panel 1 - Bottom", "77"},
-      {"a node beyond 16 bits", 1, true, 0, "99999", "The node 32767 is not in panel 1 - Bottom", "99999"},
       {"a stiffener beyond the panel's", 1, false, 1, "4", "Bad stiffener !", "2"},
       {"stiffener 0 where none was", 1, false, 0, "0", "Bad stiffener !", ""},
       {"a stiffener on a panel without any", 2, false, 0, "1", "Bad stiffener !", ""},
@@ -470,6 +470,18 @@ TEST_F(TransForm, RefusedLimitsWriteNothing)
   EXPECT_EQ(section().Panels[2].Trans[1].Ipan1, 1) << "the intersection node is named by its own panel";
   EXPECT_EQ(section().Panels[2].Trans[1].Inod1, 3);
   EXPECT_EQ(section().Panels[2].Trans[1].Inod2, 2);
+  // A node number beyond 16 bits is the box's to refuse: a warning, nothing
+  // stored, no undo step.
+  WinPrompts::ScriptedPrompts prompts;
+  section().CurPanel = 1;
+  CtrlPhg::RefreshTransverseForm();
+  Kespin::state().SectionModified = false;
+  const SectionRecord before = section();
+  type(*form->FTX_inode[0], "99999");
+  EXPECT_EQ(section(), before);
+  EXPECT_FALSE(modified());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text.rfind("from Node: \"99999\" is out of bounds", 0), 0u) << prompts.messages[0].text;
 }
 
 TEST_F(TransForm, AStiffeningEndingBeforeItsStartIsStoredAndReported)
@@ -502,8 +514,11 @@ TEST_F(TransForm, ValueEditsWriteTheirField)
   for (int i = 0; i < 4; ++i)
     type(*form->FTX_Scant[static_cast<std::size_t>(i)], QString::number(300 + i));
   EXPECT_EQ(current().Scant[1], (ScantlingRecord{3, 300.0f, 301.0f, 302.0f, 303.0f}));
+  // An emptied box is refused: the thickness stays.
+  WinPrompts::ScriptedPrompts prompts;
   type(*form->FTX_Scant[1], "");
-  EXPECT_EQ(current().Scant[1].tweb, 0.0f);
+  EXPECT_EQ(current().Scant[1].tweb, 301.0f);
+  EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
 TEST_F(TransForm, EveryEditIsOneUndoStep)

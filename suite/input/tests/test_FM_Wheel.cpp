@@ -47,6 +47,7 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
   // The label, box and unit of the row of `box`, as the dialog shows them.
   static std::vector<bool> rowShown(const FM_Wheel& dialog, const ZqInput* box)

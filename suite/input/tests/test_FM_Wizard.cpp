@@ -42,6 +42,7 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
 
   static std::vector<double> boxes(const FM_Wizard& wizard)

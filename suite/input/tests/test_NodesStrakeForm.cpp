@@ -93,6 +93,7 @@ protected:
     box.setFocus();
     box.selectAll();
     QTest::keyClicks(&box, text);
+    box.commit(); // the box left: the value is entered
   }
 
   WinPrompts::ScriptedPrompts prompts;

@@ -122,7 +122,9 @@ TEST_F(NodeStrakeUndo, EveryEditGivesBackTheSectionBeforeIt)
   }
 }
 
-TEST_F(NodeStrakeUndo, AValueTypedKeyByKeyIsOneEdit)
+// A value is stored once, when entered: nothing while it is typed, one
+// undo step holding the node as it was, and the next entry its own step.
+TEST_F(NodeStrakeUndo, AnEnteredValueIsOneEdit)
 {
   showNode(1, 2);
   nodeForm->show();
@@ -134,16 +136,26 @@ TEST_F(NodeStrakeUndo, AValueTypedKeyByKeyIsOneEdit)
   ASSERT_EQ(QApplication::focusWidget(), &y);
   y.selectAll();
   QTest::keyClicks(&y, "-9.5");
+  EXPECT_EQ(section(), before) << "nothing stored while typed";
+  QTest::keyClick(&y, Qt::Key_Return);
   EXPECT_FLOAT_EQ(section().Panels[1].Nodes[2].y, -9.5f);
   // Undo gives back the node before the value, not the "-" typed first.
   EXPECT_EQ(Kespin::state().UndoSection, before);
 
-  // Typing into another box is the next edit.
+  // The next value entered, in the same box or another, is the next edit.
   const SectionRecord afterY = section();
+  y.setFocus();
+  y.selectAll();
+  QTest::keyClicks(&y, "-9");
+  QTest::keyClick(&y, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(section().Panels[1].Nodes[2].y, -9.0f);
+  EXPECT_EQ(Kespin::state().UndoSection, afterY);
+  const SectionRecord afterSecondY = section();
   z.setFocus();
   z.selectAll();
   QTest::keyClicks(&z, "1");
-  EXPECT_EQ(Kespin::state().UndoSection, afterY);
+  y.setFocus();
+  EXPECT_EQ(Kespin::state().UndoSection, afterSecondY);
 }
 
 TEST_F(NodeStrakeUndo, ArcAndTangentCircleDefaults)

@@ -42,6 +42,7 @@ TEST_F(KespInMainTest, SpecialSpanZonesAreAddedEditedAndDeleted)
   const SectionRecord before = Kespin::state().Section;
   form->FTX_Span[FM_SSPan::SpanS]->selectAll();
   QTest::keyClicks(form->FTX_Span[FM_SSPan::SpanS], "4");
+  QTest::keyClick(form->FTX_Span[FM_SSPan::SpanS], Qt::Key_Return);
   EXPECT_FLOAT_EQ(Kespin::currentPanel()->Spans.back().SpanS, 4.0f);
   trigger(window, "ME_EditUndo");
   EXPECT_EQ(Kespin::state().Section, before);

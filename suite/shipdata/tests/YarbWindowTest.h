@@ -105,13 +105,16 @@ public:
   }
 
 protected:
-  // Typed by the user: the entry's text replaced, its change told.
+  // Typed by the user: the entry's text replaced, its change told; a
+  // number box's text entered with Enter.
   static void type(QLineEdit& entry, const QString& text)
   {
     entry.selectAll();
     QTest::keyClicks(&entry, text);
     if (text.isEmpty())
       QTest::keyClick(&entry, Qt::Key_Delete);
+    if (qobject_cast<ZqInput*>(&entry))
+      QTest::keyClick(&entry, Qt::Key_Return);
   }
 
   static std::string readFile(const std::string& path)

@@ -389,7 +389,7 @@ TEST_F(FM_BandTest, ValuesEntered)
       {&FM_Band::FTX_m, "7.5", "Strake Band position change", 7.5f, y, th},
       {&FM_Band::FTX_Y, " 3.25 ", "Strake position change", z, 3.25f, th},
       {&FM_Band::FTX_Th, "14.5", "Strake thickness change", z, y, 14.5f},
-      {&FM_Band::FTX_Th, "0", "Strake thickness change", z, y, 0.0f},
+      {&FM_Band::FTX_Th, "0.5", "Strake thickness change", z, y, 0.5f},
   };
   for (const Case& c : cases) {
     withBands({bandOf(z, {{y, th, 2}, {16.13f, 10.0f, 1}}), bandOf(21.6f, {{16.13f, 9.0f, 1}})});
@@ -407,7 +407,7 @@ TEST_F(FM_BandTest, ValuesEntered)
     EXPECT_FALSE(box.hasFocus()) << "Enter moves on";
   }
   // The lists follow.
-  EXPECT_EQ(rowsOf(*form().LI_Strake)[0], "1 - 8.000 0.0");
+  EXPECT_EQ(rowsOf(*form().LI_Strake)[0], "1 - 8.000 0.5");
 }
 
 // A level or end beyond its neighbours or the plating is stored, then held

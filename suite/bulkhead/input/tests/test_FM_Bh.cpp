@@ -227,10 +227,10 @@ TEST_F(FM_BhTest, StoolsShowTheirHeightOrTheContourLimit)
   EXPECT_FLOAT_EQ(b.Stool2Z, zMax);
   EXPECT_TRUE(editor.OP_Stool[0]->isChecked());
   EXPECT_TRUE(editor.FTX_m[0]->isEnabled());
-  EXPECT_DOUBLE_EQ(editor.FTX_m[0]->value(), std::round(zMin * 1000.0) / 1000.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(editor.FTX_m[0]->value()), zMin);
   EXPECT_FALSE(editor.OP_Stool[1]->isChecked());
   EXPECT_FALSE(editor.FTX_m[1]->isEnabled());
-  EXPECT_DOUBLE_EQ(editor.FTX_m[1]->value(), std::round(zMax * 1000.0) / 1000.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(editor.FTX_m[1]->value()), zMax);
   EXPECT_TRUE(editor.OP_UpStoolSloped->isChecked());
   EXPECT_FALSE(editor.OP_UpStoolSloped->isEnabled());
 
@@ -240,9 +240,9 @@ TEST_F(FM_BhTest, StoolsShowTheirHeightOrTheContourLimit)
   b.Stool2On = SuiteTrue;
   b.Stool2Z = zMax - 1.0f;
   editor.RefreshControls();
-  EXPECT_DOUBLE_EQ(editor.FTX_m[0]->value(), std::round(zMin * 1000.0) / 1000.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(editor.FTX_m[0]->value()), zMin);
   EXPECT_FLOAT_EQ(b.Stool1Z, zMin + 1.0f);
-  EXPECT_DOUBLE_EQ(editor.FTX_m[1]->value(), std::round((zMax - 1.0f) * 1000.0) / 1000.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(editor.FTX_m[1]->value()), zMax - 1.0f);
   EXPECT_TRUE(editor.FTX_m[1]->isEnabled());
   EXPECT_TRUE(editor.OP_UpStoolSloped->isEnabled());
 }

@@ -1,11 +1,12 @@
 // The compartment load dialog and the compartment geometry dialog: what
 // each shows of the compartment, how the options enable and hide fields,
-// the refused keystrokes, and Ok (with its undo point) against Cancel.
+// the refused texts, and Ok (with its undo point) against Cancel.
 
 #include "BhaTestHost.h"
 #include "CompartmentEditing.h"
 #include "FM_LcmKesp.h"
 #include "FM_LemKesp.h"
+#include "WinPrompts.h"
 #include "ZqInput.h"
 
 #include <QCheckBox>
@@ -32,12 +33,18 @@ protected:
       c.VcoG[static_cast<std::size_t>(i)] = 0.5f * float(i);
   }
   CompartmentRecord& compartment() { return bha.Bulkheads[1].Compartments[1]; }
-  static void type(ZqInput& field, const char* keys)
+  // Typed over the field's text; entered with Enter when `enter` says so,
+  // otherwise when a button is pressed.
+  static void type(ZqInput& field, const char* keys, bool enter = false)
   {
     field.setFocus();
     field.selectAll();
     QTest::keyClicks(&field, keys);
+    if (enter)
+      QTest::keyClick(&field, Qt::Key_Return);
   }
+
+  WinPrompts::ScriptedPrompts prompts;
 };
 
 TEST_F(CompartmentDialogTest, NotLoadedShowsSevenEmptyDisabledFields)
@@ -103,8 +110,14 @@ TEST_F(CompartmentDialogTest, ALetterInALoadFieldIsRefusedAndCancelChangesNothin
   compartment().VloaT = 1;
   const CompartmentRecord before = compartment();
   FM_LcmKesp dialog(BhaCompartmentEditing(host));
-  type(*dialog.FTX_m[3], "1x.q02");
-  EXPECT_EQ(dialog.FTX_m[3]->text(), "1.02");
+  type(*dialog.FTX_m[3], "1x.q02", true);
+  EXPECT_EQ(dialog.FTX_m[3]->text(), "3.000");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Density liquid: \"1x.q02\" is not a number.\rThe box keeps 3.000.");
+  type(*dialog.FTX_m[4], "-2", true);
+  ASSERT_EQ(prompts.messages.size(), 2u);
+  EXPECT_EQ(prompts.messages[1].text,
+            "Setting pressure: \"-2\" is out of bounds: the value must lie between 0 and 1E+09.\rThe box keeps 4.000.");
   dialog.OP_Type[2]->click();
   dialog.BT_cancel->click();
   EXPECT_EQ(compartment(), before);
@@ -150,10 +163,13 @@ TEST_F(CompartmentDialogTest, EditsReachTheCompartmentOnlyOnOk)
   const CompartmentRecord before = compartment();
   {
     FM_LemKesp dialog(BhaCompartmentEditing(host));
-    type(*dialog.FTX_vcog[11], "-4.5");
+    type(*dialog.FTX_vcog[11], "-4.5", true);
     EXPECT_FLOAT_EQ(dialog.compartment().VcoG[11], -4.5f);
-    type(*dialog.FTX_vcog[1], "2a0");
-    EXPECT_EQ(dialog.FTX_vcog[1]->text(), "20");
+    type(*dialog.FTX_vcog[1], "2a0", true);
+    EXPECT_EQ(dialog.FTX_vcog[1]->text(), "0.5");
+    EXPECT_FLOAT_EQ(dialog.compartment().VcoG[1], 0.5f);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Length: \"2a0\" is not a number.\rThe box keeps 0.5.");
     dialog.BT_cancel->click();
   }
   EXPECT_EQ(compartment(), before);

@@ -42,11 +42,17 @@ protected:
     return *widget;
   }
   void select(int row) { control<QListWidget>("LI_Print").item(row)->setSelected(true); }
+  // The field's text typed over; it is entered when the focus leaves the
+  // field (a button clicked) or with Enter.
   void type(const char* name, const QString& text)
   {
     auto& field = control<QLineEdit>(name);
-    field.clear();
-    QTest::keyClicks(&field, text);
+    field.setFocus();
+    field.selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(&field, Qt::Key_Delete);
+    else
+      QTest::keyClicks(&field, text);
   }
   void click(const char* name) { QTest::mouseClick(&control<QPushButton>(name), Qt::LeftButton); }
 
@@ -184,33 +190,46 @@ TEST_F(PrintDialog, CancelLeavesTheRecordAsItWas)
   EXPECT_EQ(mySettings.PrintItems, before.PrintItems);
 }
 
-TEST_F(PrintDialog, ANumberFieldRefusesWhatIsNotANumberWhereItIsTyped)
+// A field takes only a number within its bounds: anything else is refused
+// when entered, with a warning, and the field keeps its value.
+TEST_F(PrintDialog, ANumberFieldRefusesWhatIsNotANumberWithinItsBounds)
 {
   struct Case
   {
     const char* field;
     const char* typed;
-    const char* shown;
+    const char* said;
   };
-  const std::vector<Case> cases{{"TX_StartPage", "1a2", "12"},
-                                {"TX_StartPage", "-3", "3"},
-                                {"TX_FontSize", "x", ""},
-                                {"TX_Margin_0", "1.5.2", "1.52"},
-                                {"TX_Margin_2", "abc", ""},
-                                {"TX_Margin_1", "2,5", "25"}};
+  const std::vector<Case> cases{
+      {"TX_StartPage", "1a2", "Start page: \"1a2\" is not a number.\rThe box keeps 1."},
+      {"TX_StartPage", "-3", "Start page: \"-3\" is out of bounds: the value must lie between 0 and 32766.\rThe box keeps 1."},
+      {"TX_StartPage", "2.5", "Start page: \"2.5\" is not a whole number.\rThe box keeps 1."},
+      {"TX_FontSize", "x", "Font size: \"x\" is not a number.\rThe box keeps 10."},
+      {"TX_FontSize", "", "Font size: the box is empty; it needs a number.\rThe box keeps 10."},
+      {"TX_Margin_0", "1.5.2", "Left (cm): \"1.5.2\" is not a number.\rThe box keeps 2.2."},
+      {"TX_Margin_2", "abc", "Foot (cm): \"abc\" is not a number.\rThe box keeps 1."},
+      {"TX_Margin_1", "2,5", "Bottom (cm): \"2,5\" is not a number.\rThe box keeps 2."},
+      {"TX_Margin_1", "25", "Bottom (cm): \"25\" is out of bounds: the value must lie between 0 and 20.\rThe box keeps 2."}};
   for (const Case& c : cases) {
+    const QString shown = control<QLineEdit>(c.field).text();
     type(c.field, c.typed);
-    EXPECT_EQ(control<QLineEdit>(c.field).text(), c.shown) << c.field << " " << c.typed;
+    QTest::keyClick(&control<QLineEdit>(c.field), Qt::Key_Return);
+    EXPECT_EQ(control<QLineEdit>(c.field).text(), shown) << c.field << " " << c.typed;
+    ASSERT_FALSE(myBoxes.messages.empty());
+    EXPECT_EQ(myBoxes.messages.back().text, c.said);
   }
-  // A field left empty keeps its value: it is never read as 0.
+  EXPECT_EQ(myBoxes.messages.size(), cases.size());
+  EXPECT_TRUE(myDialog->isVisible());
+  // Refused texts left every value as it was; a number still being typed
+  // when a button is pressed counts.
   select(0);
-  type("TX_Margin_1", "25");
+  type("TX_Margin_1", "2.5");
   click("BT_Preview");
   EXPECT_FLOAT_EQ(mySettings.FootMargin, 1.0f);
   EXPECT_EQ(mySettings.FontSize, 10);
-  EXPECT_EQ(mySettings.StartPage, 3);
-  EXPECT_FLOAT_EQ(mySettings.LeftMargin, 1.52f);
-  EXPECT_FLOAT_EQ(mySettings.BottomMargin, 20.0f); // held within its bounds
+  EXPECT_EQ(mySettings.StartPage, 1);
+  EXPECT_FLOAT_EQ(mySettings.LeftMargin, 2.2f);
+  EXPECT_FLOAT_EQ(mySettings.BottomMargin, 2.5f);
 }
 
 TEST_F(PrintDialog, ThePdfFilePrinterAsksForItsFile)

@@ -5,6 +5,7 @@
 #include "BhaTestHost.h"
 #include "CompartmentEditing.h"
 #include "FM_ResKesp.h"
+#include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -133,19 +135,37 @@ TEST_F(ResonanceTest, ACellEditIsReadBackAndALetterIsRefused)
   EXPECT_FLOAT_EQ(dialog->compartment().Levels[1].FreeLength, 7.25f);
   EXPECT_TRUE(dialog->changed());
 
+  WinPrompts::ScriptedPrompts prompts;
+  const QString length = dialog->FTX_el->text();
   dialog->FTX_el->setFocus();
   dialog->FTX_el->selectAll();
   QTest::keyClicks(dialog->FTX_el, "8x.5");
-  EXPECT_EQ(dialog->FTX_el->text(), "8.5") << "the letter is refused where typed";
-  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[2], 8.5f);
+  QTest::keyClick(dialog->FTX_el, Qt::Key_Return);
+  EXPECT_EQ(dialog->FTX_el->text(), length) << "the text is refused where entered";
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[2], 12.0f);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Effective length: \"8x.5\" is not a number.\rThe box keeps 12.0.");
   dialog->FTX_eb->setFocus();
   dialog->FTX_eb->selectAll();
   QTest::keyClick(dialog->FTX_eb, Qt::Key_Backspace);
+  QTest::keyClick(dialog->FTX_eb, Qt::Key_Return);
   EXPECT_FLOAT_EQ(dialog->compartment().VcoG[4], 6.0f) << "an emptied field is not 0";
+  EXPECT_EQ(prompts.messages.size(), 2u);
+  dialog->FTX_eb->selectAll();
+  QTest::keyClicks(dialog->FTX_eb, "0");
+  QTest::keyClick(dialog->FTX_eb, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[4], 6.0f) << "an effective breadth is greater than 0";
+  ASSERT_EQ(prompts.messages.size(), 3u);
+  EXPECT_EQ(prompts.messages[2].text,
+            "Effective breadth: \"0\" is out of bounds: the value must be greater than 0 and at most 1000000.\rThe box keeps 6.0.");
+  dialog->FTX_eb->selectAll();
+  QTest::keyClicks(dialog->FTX_eb, "5.5");
+  QTest::keyClick(dialog->FTX_eb, Qt::Key_Return);
+  EXPECT_FLOAT_EQ(dialog->compartment().VcoG[4], 5.5f);
 
   dialog->SS_Res->setCurrentCell(0, 2);
   dialog->SS_Res->editItem(dialog->SS_Res->item(0, 2));
-  auto* editor = dialog->SS_Res->findChild<ZqInput*>("SS_Res_Editor");
+  auto* editor = dialog->SS_Res->findChild<QLineEdit*>("SS_Res_Editor");
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
   QTest::keyClicks(editor, "a4");

@@ -229,46 +229,59 @@ TEST_F(FM_HoldTest, TypedLimitsAreStoredAndTheNextHoldFollows)
   EXPECT_EQ(window.FTX_m[0]->text(), QStringLiteral("-12.250"));
 }
 
-TEST_F(FM_HoldTest, LimitsAreKeptWithinFiftyMetresOfTheShip)
+// A limit more than fifty metres beyond the ship is refused with a word,
+// never held at the bound and stored.
+TEST_F(FM_HoldTest, LimitsBeyondFiftyMetresOfTheShipAreRefused)
 {
   FM_Hold& window = show<FM_Hold>();
   model().CurrentHold = 1;
   window.RefreshControls();
-  const float length = program().Bsd.Sd[1];
+  const DaririvModel before = model();
+  myBoxes.messages.clear();
   enter(*window.FTX_m[1], QStringLiteral("5000"));
-  EXPECT_FLOAT_EQ(hold(1).Xend, length + 50.0f);
   enter(*window.FTX_m[0], QStringLiteral("-80"));
+  EXPECT_TRUE(model().Holds == before.Holds);
+  EXPECT_TRUE(undoText().empty());
+  ASSERT_EQ(myBoxes.messages.size(), 2u);
+  EXPECT_EQ(myBoxes.messages[0].text, "X end: \"5000\" is out of bounds: the value must lie between -50 and 267.\rThe box keeps 94.640.");
+  EXPECT_EQ(myBoxes.messages[1].text, "X start: \"-80\" is out of bounds: the value must lie between -50 and 267.\rThe box keeps 66.920.");
+  EXPECT_TRUE(window.FTX_m[0]->hasFocus());
+  enter(*window.FTX_m[0], QStringLiteral("-50"));
   EXPECT_FLOAT_EQ(hold(1).Xst, -50.0f);
 }
 
+// What is not wholly a number is refused when entered (Enter or leaving
+// the box): nothing is stored, the warning names the box and the text, and
+// the stored value comes back.
 TEST_F(FM_HoldTest, TextThatIsNoNumberIsRefusedNeverStoredAsZero)
 {
   FM_Hold& window = show<FM_Hold>();
   model().CurrentHold = 1;
   window.RefreshControls();
   const DaririvModel before = model();
-  struct Case
-  {
-    const char* typed;
-    const char* shown; // what the box holds after the typing
-  };
-  // Letters are refused as they are typed: the selected text stays.
-  const Case cases[] = {{"abc", "94.640"}, {"1x2", "12"}, {"--3", "-3"}, {"1e5", "15"}, {"7,5", "75"}};
-  for (const Case& c : cases) {
-    type(*window.FTX_m[1], QString::fromLatin1(c.typed));
-    EXPECT_EQ(window.FTX_m[1]->text(), QString::fromLatin1(c.shown)) << c.typed;
-  }
-  // Left empty or with a sign only: nothing is stored, the value comes back.
-  for (const char* typed : {"", "-", "."}) {
-    type(*window.FTX_m[1], QString());
-    QTest::keyClick(window.FTX_m[1], Qt::Key_Backspace);
-    QTest::keyClicks(window.FTX_m[1], QString::fromLatin1(typed));
-    QTest::keyClick(window.FTX_m[1], Qt::Key_Return);
-    leave(*window.FTX_Name);
+  myBoxes.messages.clear();
+  bool byEnter = true;
+  for (const char* typed : {"abc", "1x2", "--3", "7,5", "nan", "", "-", "."}) {
+    type(*window.FTX_m[1], QString::fromLatin1(typed));
+    if (*typed == '\0')
+      QTest::keyClick(window.FTX_m[1], Qt::Key_Delete);
+    if (byEnter)
+      QTest::keyClick(window.FTX_m[1], Qt::Key_Return);
+    else
+      leave(*window.FTX_Name);
+    byEnter = !byEnter;
     EXPECT_TRUE(model().Holds == before.Holds) << typed;
     EXPECT_EQ(window.FTX_m[1]->text(), QStringLiteral("94.640")) << typed;
+    EXPECT_TRUE(window.FTX_m[1]->hasFocus()) << typed;
+    ASSERT_FALSE(myBoxes.messages.empty()) << typed;
+    EXPECT_EQ(myBoxes.messages.back().text.rfind("X end: ", 0), 0u) << myBoxes.messages.back().text;
   }
+  EXPECT_EQ(myBoxes.messages.size(), 8u);
   EXPECT_TRUE(undoText().empty());
+  // "1e5" is a number, and beyond the ship.
+  enter(*window.FTX_m[1], QStringLiteral("1e5"));
+  EXPECT_TRUE(model().Holds == before.Holds);
+  EXPECT_EQ(myBoxes.messages.size(), 9u);
 }
 
 TEST_F(FM_HoldTest, TheNameIsStoredWhenEntered)

@@ -203,24 +203,34 @@ TEST_F(FM_LongBeamTest, TextThatIsNoNumberIsRefusedNeverStoredAsZero)
   model().CurrentHold = 1;
   FM_LongBeam& window = show<FM_LongBeam>();
   const LongBeam before = hold(1).LongBeams[1];
-  // Emptied and left: nothing stored, the value shown again.
+  myBoxes.messages.clear();
+  // Emptied and left: refused, nothing stored, the value shown again.
   for (int k = 0; k < 4; ++k) {
+    const QString shown = window.FTX_m[k]->text();
     type(*window.FTX_m[k], QString());
     QTest::keyClick(window.FTX_m[k], Qt::Key_Backspace);
-    QTest::keyClick(window.FTX_m[k], Qt::Key_Return);
     leave(*window.LI_Beam);
-    EXPECT_FALSE(window.FTX_m[k]->text().isEmpty()) << k;
+    EXPECT_EQ(window.FTX_m[k]->text(), shown) << k;
   }
+  EXPECT_EQ(myBoxes.messages.size(), 4u);
   EXPECT_EQ(hold(1).LongBeams[1], before);
   EXPECT_TRUE(undoText().empty());
-  // Letters are refused as typed; an area and an efficiency take no sign.
-  type(*window.FTX_m[2], QStringLiteral("-x"));
+  // Letters are refused; an area and an efficiency take no sign.
+  enter(*window.FTX_m[2], QStringLiteral("-x"));
   EXPECT_EQ(window.FTX_m[2]->text(), QStringLiteral("0.0320"));
-  type(*window.FTX_m[3], QStringLiteral("9a9"));
-  EXPECT_EQ(window.FTX_m[3]->text(), QStringLiteral("99"));
-  leave(*window.LI_Beam);
+  enter(*window.FTX_m[2], QStringLiteral("-1"));
+  EXPECT_EQ(window.FTX_m[2]->text(), QStringLiteral("0.0320"));
+  ASSERT_EQ(myBoxes.messages.size(), 6u);
+  EXPECT_EQ(myBoxes.messages[5].text.rfind("Area: \"-1\" is out of bounds: the value must be at least 0.", 0), 0u)
+      << myBoxes.messages[5].text;
+  enter(*window.FTX_m[3], QStringLiteral("9a9"));
+  EXPECT_EQ(hold(1).LongBeams[1], before);
+  EXPECT_TRUE(undoText().empty());
+  enter(*window.FTX_m[3], QStringLiteral("99"));
   EXPECT_EQ(hold(1).LongBeams[1].Eff, 99);
-  // An efficiency beyond what the record holds is kept within it.
+  // An efficiency beyond what the record holds is refused, not held at it.
   enter(*window.FTX_m[3], QStringLiteral("99999"));
-  EXPECT_EQ(hold(1).LongBeams[1].Eff, 32767);
+  EXPECT_EQ(hold(1).LongBeams[1].Eff, 99);
+  EXPECT_EQ(myBoxes.messages.back().text,
+            "Bending efficiency: \"99999\" is out of bounds: the value must lie between 0 and 32767.\rThe box keeps 99.");
 }

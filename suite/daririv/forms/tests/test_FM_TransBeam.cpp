@@ -253,13 +253,14 @@ TEST_F(FM_TransBeamTest, NodeBoxesRefuseWhatIsNoWholeNumber)
   FM_TransBeam& window = show<FM_TransBeam>();
   const QString shown = window.FTX_Node[0]->text();
   const NodeRef start = hold(2).TransBeams[1].StartNode;
+  myBoxes.messages.clear();
   for (const char* typed : {"x", "-", "-5", ".5", "2.5"}) {
-    type(*window.FTX_Node[0], QString::fromLatin1(typed));
-    EXPECT_EQ(window.FTX_Node[0]->text().contains(QLatin1Char('-')) || window.FTX_Node[0]->text().contains(QLatin1Char('.')), false)
-        << typed;
-    // Put back what the box showed before the next case.
-    window.RefreshControls();
+    enter(*window.FTX_Node[0], QString::fromLatin1(typed));
+    EXPECT_EQ(window.FTX_Node[0]->text(), shown) << typed;
+    EXPECT_EQ(hold(2).TransBeams[1].StartNode, start) << typed;
   }
+  ASSERT_EQ(myBoxes.messages.size(), 5u);
+  EXPECT_EQ(myBoxes.messages[3].text.rfind("Start Node: \".5\" is not a whole number.", 0), 0u) << myBoxes.messages[3].text;
   // Emptied and left: nothing stored, the node shown again.
   type(*window.FTX_Node[0], QString());
   QTest::keyClick(window.FTX_Node[0], Qt::Key_Backspace);

@@ -98,10 +98,12 @@ namespace {
 class ViewWindowTest : public KernelFormsTest
 {
 protected:
+  // The step typed over the box's text and entered with Enter.
   void typeGrid(FM_View& window, const QString& text)
   {
-    window.FTX_Grid->clear();
+    window.FTX_Grid->selectAll();
     QTest::keyClicks(window.FTX_Grid, text);
+    QTest::keyClick(window.FTX_Grid, Qt::Key_Return);
   }
 };
 } // namespace
