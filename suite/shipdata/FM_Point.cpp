@@ -28,10 +28,13 @@ namespace {
 // frame and a vertical scroll bar.
 int wholeTextWidth(const QListWidget& list)
 {
+  // An item view draws a tab to the next multiple of 80 pixels (the
+  // default tab stop of its text layout).
+  constexpr int TabStop = 80;
   const QFontMetrics metrics(list.font());
-  int widest = metrics.horizontalAdvance(QStringLiteral("Frame n\u00B0 -000\t-000.000 m"));
+  int widest = metrics.size(Qt::TextExpandTabs, QStringLiteral("Frame n\u00B0 -000\t-000.000 m"), TabStop).width();
   for (int i = 0; i < list.count(); ++i)
-    widest = std::max(widest, metrics.size(Qt::TextExpandTabs, list.item(i)->text()).width());
+    widest = std::max(widest, metrics.size(Qt::TextExpandTabs, list.item(i)->text(), TabStop).width());
   const QStyle* style = list.style();
   const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + metrics.averageCharWidth();
   return widest + margins + 2 * list.frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);

@@ -142,7 +142,8 @@ TEST_F(YarbWindowTest, TheSelectedFramesShowTheirAbscissaeWhole)
     for (int i = 0; i < list->count(); ++i) {
       const QString text = list->item(i)->text();
       ASSERT_TRUE(text.contains('\t') && text.endsWith(" m")) << text.toStdString();
-      EXPECT_LE(metrics.size(Qt::TextExpandTabs, text).width() + margins, list->viewport()->width())
+      // A tab is drawn to the next multiple of 80 pixels.
+      EXPECT_LE(metrics.size(Qt::TextExpandTabs, text, 80).width() + margins, list->viewport()->width())
           << list->objectName().toStdString() << ": " << text.toStdString();
     }
   }
