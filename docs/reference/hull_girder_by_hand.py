@@ -31,9 +31,11 @@ idealisation is the thin-walled one of the rules:
   raise the net I_y by a few 1e-7 of itself);
 - the corrosion additions are worked out by hand in Corrosion below from the
   compartments on both faces of each member.
-For the net sections it also gives the fully plastic moment and the shear
-force at which the side shell reaches its permissible shear stress, the
-plausibility bounds of the ultimate moments and the permissible shear force.
+For the gross and net sections it gives the fully plastic moment (the bound
+of an ultimate moment computed on the same scantlings); for the net sections
+also the shear force at which the side shell reaches its permissible shear
+stress, the plausibility bounds of the ultimate moments and the permissible
+shear force.
 
 Rule formulas: the figures the rules give from the ship's data, and those
 they give from the pressures and hull-girder stresses of the run (listed in
@@ -81,7 +83,9 @@ def read_items(path):
             continue
         if item is not None and block:
             items[item].setdefault(block, []).append(line)
-    return items
+    # The kind word follows the number: torsion models and bulkhead
+    # arrangements are no sections.
+    return {n: blocks for n, blocks in items.items() if blocks.get("SECTION", ["SECTION"])[0].strip() == "SECTION"}
 
 
 def numbers(line):
@@ -729,6 +733,11 @@ def main():
             title = "item %d %s%s" % (item, "net" if corrosion else "gross", ", exact arcs" if exact else "")
             total, z_top, y_top = properties(plates, profiles)
             report(title, total, z_top, y_top)
+            if not corrosion and not exact:
+                # The gross section's bound, for the ultimate moments of runs
+                # on gross scantlings.
+                m_p, z_p = plastic_moment(plates, profiles)
+                print("%-28s fully plastic moment %.0f kN.m (axis %.3f m)" % ("", m_p, z_p))
             if corrosion:
                 m_p, z_p = plastic_moment(plates, profiles)
                 na, inertia = total.na(), total.inertia()

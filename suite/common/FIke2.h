@@ -55,13 +55,17 @@ ItemKind GetItemKind(const std::string& kindWord);
 // depth in `bsd` too). Shows text 1086 and writes nothing when the file is
 // read-only.
 void CreateDatabase(const std::string& path, BsdRecord& bsd);
-// Number of item headers; 0 when the file cannot be read.
+// Number of item headers that head an item (a header followed directly by
+// another marker line heads none); 0 when the file cannot be read.
 int CountItems(const std::string& path);
 // From the reader's position: true with the reader on the header of item n
 // (of the given kind unless the kind is empty) and the kind word returned in
 // `kind`; false at the end of the file. When n is not found and a number
 // line that holds no item number was passed (one that may have been item
-// n), throws DatabaseError naming that line.
+// n), throws DatabaseError naming that line. A file with an item header
+// that heads no item (a marker line where the number or the kind stands) is
+// refused first, naming that header's line: every reader and every save
+// finds its item here.
 bool FindItem(TextDbReader& source, int n, std::string& kind);
 // Number of items; the arrays (from 1) hold their names and kinds, and with
 // positions also their positions.

@@ -12,6 +12,9 @@
 #include "TextDbValues.h"
 #include "TextDbWriter.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 using namespace FIke2::Detail;
 using TextDbNumber::flag;
 using TextDbNumber::formatted;
@@ -34,7 +37,22 @@ FIke2::Detail::CompartmentForm arrangementCompartments()
 {
   FIke2::Detail::CompartmentForm form;
   form.flagLineEnd = "*";
+  form.exactCounts = true;
   return form;
+}
+
+// "3", "9 or 13", "11, 12 or 13": the counts a line may hold, for a message.
+std::string countsText(std::initializer_list<int> counts)
+{
+  std::string text;
+  std::size_t k = 0;
+  for (int count : counts) {
+    if (k > 0)
+      text += k + 1 == counts.size() ? " or " : ", ";
+    text += std::to_string(count);
+    ++k;
+  }
+  return text;
 }
 
 // The extremities as written: the first and last, when there are any.
@@ -259,6 +277,23 @@ public:
   float run();
 
 private:
+  // The values of a list line of the block, which holds one of `counts` of
+  // them as the arrangement's writer puts them on it: a line of more or
+  // fewer is refused, not partly taken.
+  TextDbValues values(const std::string& line, std::initializer_list<int> counts, const std::string& what)
+  {
+    TextDbValues v(in, line);
+    if (std::find(counts.begin(), counts.end(), v.count()) == counts.end())
+      in.fail(what + " holds " + std::to_string(v.count()) + " values, not " + countsText(counts));
+    return v;
+  }
+  // The rest of a block whose lines are all read: a further line would be
+  // lost on the next save.
+  void noFurtherLine(const std::string& block)
+  {
+    if (listLine())
+      in.fail("the " + block + " block holds a line where none belongs");
+  }
   BulkheadRecord& bulkhead(const TextDbValues& v)
   {
     return bha.Bulkheads[static_cast<std::size_t>(v.index(1, last(bha.Bulkheads), "bulkhead"))];
@@ -285,9 +320,14 @@ private:
 
 float BhaReader::run()
 {
+  // Within a block no marker of the arrangement names (its lines are passed
+  // over); outside one, a data line belongs nowhere.
+  bool unknownBlock = false;
   next = in.readLine();
   while (next) {
     const std::string& line = *next;
+    if (TextDbReader::isBlockEnd(line))
+      unknownBlock = false;
     if (isMarker(line, SECTION)) {
       const std::string* number = in.readDataLine();
       if (!number || !isItemNumber(*number, item))
@@ -298,11 +338,9 @@ float BhaReader::run()
       const std::string* data = listLine();
       if (!data)
         in.fail("the data version is missing");
-      const TextDbValues v(in, *data);
-      if (v.count() < 1)
-        in.fail("the data version is missing");
+      const TextDbValues v = values(*data, {1}, "the data version line");
       version = v.single(1);
-      skipBlock();
+      noFurtherLine("VERSION");
     } else if (isMarker(line, MAIN)) {
       readMain();
     } else if (isMarker(line, PANELS)) {
@@ -327,13 +365,17 @@ float BhaReader::run()
       const std::string* data = listLine();
       if (!data)
         in.fail("the number of lines of each compartment is missing");
-      compartmentLines = TextDbValues(in, *data).integer(1);
+      compartmentLines = values(*data, {1}, "the number of lines of each compartment").integer(1);
       if (compartmentLines < 1)
         in.fail("the number of lines of each compartment must be at least 1");
-      skipBlock();
+      noFurtherLine("COMPLINES");
     } else if (isMarker(line, COMPARTMENTS)) {
       readCompartments();
     } else {
+      if (TextDbReader::isBlockEnd(line))
+        unknownBlock = true;
+      else if (!unknownBlock && !TextDbReader::isComment(line) && line.find_first_not_of(" \t") != std::string::npos)
+        in.fail("this line belongs to no block of the bulkhead arrangement");
       next = in.readLine();
     }
   }
@@ -344,7 +386,7 @@ float BhaReader::run()
 
 void BhaReader::readMain()
 {
-  readArrangementMain(in, version, bha);
+  readArrangementMain(in, version, bha, true);
   next = in.current();
 }
 
@@ -354,9 +396,11 @@ void BhaReader::readBulkheads()
     if (bha.Bulkheads.empty())
       bha.Bulkheads.resize(1);
     BulkheadRecord& b = bha.Bulkheads.emplace_back();
-    std::string values;
-    b.Name = nameField(*line, values);
-    const TextDbValues v(in, values);
+    std::string text;
+    b.Name = nameField(*line, text);
+    // The stool ends, after the nine values read, are written for
+    // information; older lines may end before them.
+    const TextDbValues v = values(text, {9, 13}, "a bulkhead line");
     b.Type = v.longInteger(1);
     b.Material = v.integer(2);
     b.HV = v.longInteger(3);
@@ -377,7 +421,7 @@ void BhaReader::readBulkheads()
 void BhaReader::readNodes()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    const TextDbValues v = values(*line, {13}, "a node line");
     BulkheadRecord& b = bulkhead(v);
     if (b.Outline.empty())
       b.Outline.resize(1);
@@ -389,7 +433,7 @@ void BhaReader::readNodes()
 void BhaReader::readMembers()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    const TextDbValues v = values(*line, {3, 5}, "a primary member line");
     BulkheadRecord& b = bulkhead(v);
     if (b.Members.empty())
       b.Members.resize(1);
@@ -405,7 +449,9 @@ void BhaReader::readMembers()
 void BhaReader::readStiffeners()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    // Data versions before 0.443 wrote no connection type, before 0.442 no
+    // span reduction either.
+    const TextDbValues v = version > 0.442f ? values(*line, {13}, "a stiffener line") : values(*line, {11, 12, 13}, "a stiffener line");
     BulkheadRecord& b = bulkhead(v);
     if (b.Stiffeners.empty())
       b.Stiffeners.resize(1);
@@ -427,7 +473,9 @@ void BhaReader::readStiffeners()
 void BhaReader::readBrackets()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    // A disabled bracket's line ends after its fixed flag.
+    const TextDbValues v = TextDbValues(in, *line).value(4) != 0.0 ? values(*line, {11}, "an enabled bracket's line")
+                                                                  : values(*line, {5}, "a disabled bracket's line");
     BulkheadRecord& b = bulkhead(v);
     SecondaryStiffRecord& s = b.Stiffeners[static_cast<std::size_t>(v.index(2, last(b.Stiffeners), "stiffener"))];
     BhaBracketRecord& bracket = s.Brackets[static_cast<std::size_t>(v.index(3, 2, "bracket"))];
@@ -443,7 +491,8 @@ void BhaReader::readBrackets()
 void BhaReader::readSpanScantlings()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    // The writer puts nine values; a line may also carry the bracket lengths.
+    const TextDbValues v = values(*line, {9, 11}, "a span scantling line");
     BulkheadRecord& b = bulkhead(v);
     SecondaryStiffRecord& s = b.Stiffeners[static_cast<std::size_t>(v.index(2, last(b.Stiffeners), "stiffener"))];
     BhaSpanRecord& span = s.Spans[static_cast<std::size_t>(v.index(3, last(s.Spans), "span"))];
@@ -458,7 +507,7 @@ void BhaReader::readSpanScantlings()
 void BhaReader::readSpanBrackets()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    const TextDbValues v = values(*line, {5}, "a span bracket line");
     BulkheadRecord& b = bulkhead(v);
     SecondaryStiffRecord& s = b.Stiffeners[static_cast<std::size_t>(v.index(2, last(b.Stiffeners), "stiffener"))];
     BhaSpanRecord& span = s.Spans[static_cast<std::size_t>(v.index(3, last(s.Spans), "span"))];
@@ -470,7 +519,7 @@ void BhaReader::readSpanBrackets()
 void BhaReader::readCorrugations()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    const TextDbValues v = values(*line, {7}, "a corrugation line");
     BulkheadRecord& b = bulkhead(v);
     b.CorrStart = v.single(2);
     b.CorrS1 = v.single(3);
@@ -484,7 +533,7 @@ void BhaReader::readCorrugations()
 void BhaReader::readStrakes()
 {
   while (const std::string* line = listLine()) {
-    const TextDbValues v(in, *line);
+    const TextDbValues v = values(*line, {7}, "a strake line");
     BulkheadRecord& b = bulkhead(v);
     const int j = v.integer(2), k = v.integer(3);
     if (j < 1 || k < 1)
@@ -535,21 +584,27 @@ void BhaReader::readCompartments()
 } // namespace
 
 // A block end met on the way leaves the rest of the block unread.
-void FIke2::Detail::readArrangementMain(TextDbReader& in, float version, BhaRecord& bha)
+void FIke2::Detail::readArrangementMain(TextDbReader& in, float version, BhaRecord& bha, bool exact)
 {
+  const auto numbers = [&](const std::string& line, int count, const std::string& what) {
+    TextDbValues v(in, line);
+    if (exact && v.count() != count)
+      in.fail(what + " holds " + std::to_string(v.count()) + " values, not " + std::to_string(count));
+    return v;
+  };
   const std::string* line = in.readListLine(true);
   if (!line)
     return;
   bha.Name = fileText(*line);
   if (!(line = in.readListLine()))
     return;
-  const TextDbValues place(in, *line);
+  const TextDbValues place = numbers(*line, 3, "the line of the abscissa, stool volume and symmetry");
   bha.X = place.single(1);
   bha.StoolVol = place.single(2);
   bha.SymFlag = place.longInteger(3);
   if (!(line = in.readListLine()))
     return;
-  const TextDbValues hopper(in, *line);
+  const TextDbValues hopper = numbers(*line, 4, "the line of the hoppers");
   bha.AftHopBreadth = hopper.single(1);
   bha.AftHopTop = hopper.single(2);
   bha.ForeHopBreadth = hopper.single(3);
@@ -557,7 +612,7 @@ void FIke2::Detail::readArrangementMain(TextDbReader& in, float version, BhaReco
   if (version >= 0.44f) {
     if (!(line = in.readListLine()))
       return;
-    const TextDbValues state(in, *line);
+    const TextDbValues state = numbers(*line, 2, "the line of the state");
     bha.StateType = state.longInteger(1);
     bha.StateIndex = state.integer(2);
   }
@@ -565,6 +620,8 @@ void FIke2::Detail::readArrangementMain(TextDbReader& in, float version, BhaReco
     return;
   bha.ID = fileText(*line);
   while (in.readListLine()) {
+    if (exact)
+      in.fail("the MAIN block holds a line where none belongs");
   }
 }
 

@@ -285,6 +285,14 @@ private:
     return v;
   }
 
+  // The rest of a block whose lines are all read: a further line would be
+  // lost on the next save. Leaves the line that ends the block in `next`.
+  void noFurtherLine(const std::string& block)
+  {
+    if (listLine())
+      in.fail("the " + block + " block holds a line where none belongs");
+  }
+
   void readMain();
   void readHolds();
   void readTransBeams();
@@ -297,14 +305,24 @@ private:
 
 void DaririvReader::run()
 {
+  // Within a block no marker of the model names (its lines are passed
+  // over); outside one, a data line belongs nowhere.
+  bool unknownBlock = false;
   next = in.readLine();
   while (next) {
     const std::string& line = *next;
+    if (TextDbReader::isBlockEnd(line))
+      unknownBlock = false;
     if (isMarker(line, SECTION)) {
       const std::string* number = in.readDataLine();
       if (!number || !isItemNumber(*number, item))
         break;
+      in.readDataLine(); // the kind word
       next = in.readLine();
+    } else if (isMarker(line, VERSION)) {
+      // The data version, which is not checked, and nothing after it.
+      if (listLine())
+        noFurtherLine("VERSION");
     } else if (isMarker(line, MAIN)) {
       readMain();
     } else if (line == HoldsMarker) {
@@ -317,8 +335,19 @@ void DaririvReader::run()
       readBeamModels();
     } else if (line == TorResultsMarker) {
       model.HasResults = FIke2::ReadTorResults(in, model.TorResults) ? SuiteTrue : SuiteFalse;
-      next = in.readLine();
+      // Results of other counts are passed over line by line; results read
+      // whole end their block.
+      if (model.HasResults) {
+        noFurtherLine("TOR RESULTS");
+      } else {
+        unknownBlock = true;
+        next = in.readLine();
+      }
     } else {
+      if (TextDbReader::isBlockEnd(line))
+        unknownBlock = true;
+      else if (!unknownBlock && !TextDbReader::isComment(line) && line.find_first_not_of(" \t") != std::string::npos)
+        in.fail("this line belongs to no block of the torsion model");
       next = in.readLine();
     }
   }
@@ -339,7 +368,7 @@ void DaririvReader::readMain()
   model.HIsUser = wave.flag(1);
   model.HUser = wave.single(2);
   model.XUser = wave.single(3);
-  next = in.readLine();
+  noFurtherLine("MAIN");
 }
 
 void DaririvReader::readHolds()

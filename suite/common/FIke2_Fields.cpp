@@ -82,10 +82,22 @@ void appendZoneLimits(std::vector<std::string>& line, const ZoneLimits& z, bool 
     line.insert(line.end(), {print(z.Igrp1), print(z.Igrp2), print(z.Istf1), print(z.Istf2)});
 }
 
+namespace {
+// The values of a compartment line; with the form's exact counts, a line
+// holding another number of values than `count` fails.
+TextDbValues compartmentValues(TextDbReader& in, const std::string& what, const CompartmentForm& form, int count)
+{
+  TextDbValues v(in, in.requireBlockLine(what));
+  if (form.exactCounts && v.count() != count)
+    in.fail(what + " holds " + std::to_string(v.count()) + " values, not " + std::to_string(count));
+  return v;
+}
+} // namespace
+
 void readCompartmentLines(TextDbReader& in, int lines, CompartmentRecord& c, const CompartmentForm& form)
 {
   if (lines >= 3) {
-    const TextDbValues v(in, in.requireBlockLine("the type line of a compartment"));
+    const TextDbValues v = compartmentValues(in, "the type line of a compartment", form, form.calcFlags ? 4 : 2);
     c.Type = v.longInteger(1);
     c.MainDest = v.longInteger(2);
     if (form.calcFlags) {
@@ -94,14 +106,14 @@ void readCompartmentLines(TextDbReader& in, int lines, CompartmentRecord& c, con
     }
   }
   if (lines >= 4) {
-    const TextDbValues v(in, in.requireBlockLine("the dimensions of a compartment"));
+    const TextDbValues v = compartmentValues(in, "the dimensions line of a compartment", form, 20);
     for (int k = 1; k <= 20; ++k)
       c.VcoG[k] = v.single(k);
   }
   if (lines >= 5)
-    c.VloaT = TextDbValues(in, in.requireBlockLine("the load type of a compartment")).longInteger(1);
+    c.VloaT = compartmentValues(in, "the load type line of a compartment", form, 1).longInteger(1);
   if (lines >= 6) {
-    const TextDbValues v(in, in.requireBlockLine("the loads of a compartment"));
+    const TextDbValues v = compartmentValues(in, "the loads line of a compartment", form, 20);
     for (int k = 1; k <= 10; ++k) {
       c.Vload[k] = v.single(k);
       c.Vload2[k] = form.secondLoads ? v.single(10 + k) : c.Vload[k];
@@ -109,6 +121,12 @@ void readCompartmentLines(TextDbReader& in, int lines, CompartmentRecord& c, con
   }
   if (lines >= 7) {
     const TextDbValues v(in, in.requireBlockLine("the filling levels of a compartment"));
+    if (form.exactCounts) {
+      const int levels = v.value(1) >= 1.0 ? v.integer(1) : 0;
+      if (v.count() != 1 + 3 * levels)
+        in.fail("the filling levels line of a compartment holds " + std::to_string(v.count()) + " values, not " +
+                std::to_string(1 + 3 * levels) + " for its " + std::to_string(levels) + " levels");
+    }
     if (v.value(1) >= 1.0) {
       const int n = v.integer(1);
       if (3 * n + 1 > TextDbValues::MaxValues)
@@ -124,6 +142,9 @@ void readCompartmentLines(TextDbReader& in, int lines, CompartmentRecord& c, con
         flags.compare(flags.size() - form.flagLineEnd.size(), std::string::npos, form.flagLineEnd) == 0)
       flags.resize(flags.size() - form.flagLineEnd.size());
     const TextDbValues v(in, flags);
+    if (form.exactCounts && v.count() != (form.sixthFlag ? 6 : 5))
+      in.fail("the load flags line of a compartment holds " + std::to_string(v.count()) + " values, not " +
+              std::to_string(form.sixthFlag ? 6 : 5));
     for (int k = 1; k <= 3; ++k)
       c.LoadFlag[k] = v.flag(k);
     c.LoadFlag4 = v.flag(4);

@@ -43,6 +43,10 @@ struct CompartmentForm
   bool secondLoads = true; // values 11 to 20 of the load line are the second loads (else a copy of the first)
   bool sixthFlag = true;   // the flag line holds the sixth flag
   std::string flagLineEnd; // what ends the flag line ("*" in an arrangement)
+  // Each line must hold exactly the values its writer puts on it (4, 20, 1,
+  // 20, 1 + 3 per filling level, 6): a line of more or fewer values is
+  // refused rather than partly taken.
+  bool exactCounts = false;
 };
 
 // Lines 3 (type) to `lines` (at most 8 known) of a compartment; the name and
@@ -54,6 +58,7 @@ void writeCompartmentLines(TextDbWriter& out, const CompartmentRecord& compartme
 void writeCompartmentsHead(TextDbWriter& out);
 
 // The MAIN block of a bulkhead arrangement (name, abscissa, hold data, state
-// and ID), which a section reader also meets.
-void readArrangementMain(TextDbReader& in, float version, BhaRecord& bha);
+// and ID), which a section reader also meets. `exact`: each line holds the
+// values its writer puts on it and no line follows the ID.
+void readArrangementMain(TextDbReader& in, float version, BhaRecord& bha, bool exact = false);
 } // namespace FIke2::Detail

@@ -23,6 +23,38 @@ bool isItemHeader(const std::string& line)
   return isMarker(line, SECTION);
 }
 
+// Whether the item header just read stands before an item: its next two
+// data lines, the item number and the kind word, are no marker lines. A file
+// that ends before them holds a cut item, which counts as the last one.
+// The reader is left where it was.
+bool headsAnItem(TextDbReader& in)
+{
+  const std::size_t after = in.position();
+  const std::string* number = in.readDataLine();
+  const std::string* kind = number && !TextDbReader::isBlockEnd(*number) ? in.readDataLine() : nullptr;
+  const bool item = !(number && TextDbReader::isBlockEnd(*number)) && !(kind && TextDbReader::isBlockEnd(*kind));
+  in.seek(after);
+  return item;
+}
+
+// A header that heads no item (headers one after the other, a block marker
+// where the number or the kind stands) is a damaged file: no item can be
+// told from the next, and a save would write an item beside the one it
+// replaces. Refused with the header's line; the reader is left where it was.
+void requireWholeItemHeaders(TextDbReader& in)
+{
+  const std::size_t kept = in.position();
+  in.seek(0);
+  while (const std::string* line = in.readDataLine()) {
+    if (isItemHeader(*line) && !headsAnItem(in)) {
+      const std::size_t header = in.lineNumber();
+      in.seek(kept);
+      throw DatabaseError(in.path(), header, "this item header is not followed by an item number and a kind; the file is damaged");
+    }
+  }
+  in.seek(kept);
+}
+
 // The first number of a line, 0 when it holds none; for listing, which must
 // not fail on an item it only shows.
 float firstNumber(const std::string& line)
@@ -86,7 +118,7 @@ int listItems(const std::string& path, DatabaseItemList& items, bool withPositio
     return 0;
   int count = 0;
   while (const std::string* line = in.readDataLine()) {
-    if (!isItemHeader(*line))
+    if (!isItemHeader(*line) || !headsAnItem(in))
       continue;
     ++count;
     items.Names.emplace_back();
@@ -173,9 +205,11 @@ int FIke2::CountItems(const std::string& path)
   TextDbReader in;
   if (!in.open(path))
     return 0;
+  // Headers that head no item are not counted: the count is that of the
+  // items the other procedures find (and none of them reads such a file).
   int count = 0;
   while (const std::string* line = in.readDataLine())
-    count += isItemHeader(*line) ? 1 : 0;
+    count += isItemHeader(*line) && headsAnItem(in) ? 1 : 0;
   return count;
 }
 
@@ -186,6 +220,7 @@ bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
   // copied. A number line that holds no item number may have been meant for
   // item n: when n is not found, that line is named rather than the item
   // said missing.
+  requireWholeItemHeaders(source);
   std::size_t unreadable = 0;
   std::string unreadableText;
   const auto notFound = [&] {

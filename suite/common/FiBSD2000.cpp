@@ -81,6 +81,19 @@ template <class T, std::size_t N> std::vector<std::string> bsdNumbers(const std:
   return texts;
 }
 
+// A word of the file as a message quotes it (UTF-8): a long one cut after
+// its first 24 characters, so that a field of a thousand digits does not
+// fill the message.
+std::string bsdQuoted(const std::string& word)
+{
+  constexpr std::size_t Shown = 24;
+  if (word.size() <= Shown)
+    return Windows1252::toUtf8(word);
+  std::string shown = Windows1252::toUtf8(word.substr(0, Shown));
+  shown += "...";
+  return shown;
+}
+
 // The record text's lines, read one at a time: each numeric line holds
 // exactly its set of values.
 class BsdLineReader
@@ -115,15 +128,26 @@ public:
                 std::to_string(words.size()));
     std::vector<double> values;
     for (const std::string& word : words) {
-      if (Vbrt::valLength(word) != word.size())
-        myIn.fail("a number was expected in " + what + ", not \"" + Windows1252::toUtf8(word) + "\"");
-      try {
-        values.push_back(Vbrt::val(word));
-      } catch (const TextException&) {
-        myIn.fail("the number \"" + word + "\" in " + what + " is too large");
-      }
+      const std::optional<double> value = bsdValue(word, what);
+      if (!value)
+        myIn.fail("a number was expected in " + what + ", not \"" + bsdQuoted(word) + "\"");
+      values.push_back(*value);
     }
     return values;
+  }
+
+  // The value of a word that is wholly a number; nothing for any other
+  // word. A number beyond the range of a double (a field of a thousand
+  // digits) fails, naming the line.
+  std::optional<double> bsdValue(const std::string& word, const std::string& what)
+  {
+    try {
+      if (Vbrt::valLength(word) != word.size())
+        return std::nullopt;
+      return Vbrt::val(word);
+    } catch (const TextException&) {
+      myIn.fail("the number \"" + bsdQuoted(word) + "\" in " + what + " is too large");
+    }
   }
 
   template <std::size_t N> void floats(std::array<float, N>& target, std::size_t first, std::size_t last, const std::string& what)
@@ -267,10 +291,11 @@ void FiBSD2000::ReadBsdRecord(TextDbReader& in, BsdRecord& bsd)
   const std::string& first = read.text("the format number (line 1 of the basic ship data)");
   const std::size_t start = std::min(first.find_first_not_of(" \t"), first.size());
   const std::string version = first.substr(start, std::min(first.find_first_of(" \t,", start), first.size()) - start);
-  if (version.empty() || Vbrt::valLength(version) != version.size())
-    in.fail("a format number was expected, not \"" + Windows1252::toUtf8(first) + "\"");
+  const std::optional<double> format =
+      version.empty() ? std::nullopt : read.bsdValue(version, "the format number (line 1 of the basic ship data)");
+  if (!format)
+    in.fail("a format number was expected, not \"" + bsdQuoted(first) + "\"");
   r.Version = Windows1252::toUtf8(bsdFitBytes(version, BsdVersionWidth));
-  const double format = Vbrt::val(version);
 
   for (std::size_t k = 1; k <= 5; ++k)
     r.Ident[k] = Windows1252::toUtf8(bsdFitBytes(read.text("identification text " + std::to_string(k)), BsdIdentWidth));
@@ -278,7 +303,7 @@ void FiBSD2000::ReadBsdRecord(TextDbReader& in, BsdRecord& bsd)
   read.integers(r.SdN, 1, 5, "the codes SdN(1) to SdN(5)");
   read.integers(r.SdN, 6, 10, "the codes SdN(6) to SdN(10)");
   read.within(r.SdN[9], 6, "the number of materials");
-  if (format < 3) {
+  if (*format < 3) {
     // The navigation notations were numbered otherwise before format 3.
     switch (r.SdN[2]) {
     case 2:
@@ -297,7 +322,7 @@ void FiBSD2000::ReadBsdRecord(TextDbReader& in, BsdRecord& bsd)
   read.floats(r.MaterialIndexes, 1, 6, "the material types");
   for (std::size_t k = 1; k <= 30; k += 5)
     read.floats(r.Sd, k, k + 4, "the main data Sd(" + std::to_string(k) + ") to Sd(" + std::to_string(k + 4) + ")");
-  if (format < 2)
+  if (*format < 2)
     for (std::size_t k = 11; k <= 16; ++k)
       r.Sd[k] = 0.0f;
 
@@ -382,7 +407,7 @@ void FiBSD2000::ReadBsdRecord(TextDbReader& in, BsdRecord& bsd)
   r.SailingFactor = read.single(read.numbers(1, "the sailing factor")[0], "the sailing factor");
   if (Outils::IsZero(r.SailingFactor))
     r.SailingFactor = 0.85f;
-  if (format >= 4)
+  if (*format >= 4)
     read.floats(r.BowFlare, 1, 4, "the bow flare parameters");
 
   if (r.SdN[9] >= 1)

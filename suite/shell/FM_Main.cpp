@@ -80,16 +80,15 @@ FM_Main::FM_Main(QWidget* parent) : QMainWindow(parent)
   MHyperShared::SetChangeHandler([this] { showStatusLine(); });
   showStatusLine();
   KespShell::state().RefreshMainWindow = [this] { RefreshMainWindow(); };
-  if (KespShell::state().Kvb) {
-    OP_Rule[2]->setVisible(false);
-    SelectRuleOption(1);
-  } else if (SuiteProgram::state().MilitaryMode) {
-    OP_Rule[2]->setVisible(true);
-    SelectRuleOption(2);
-  } else {
-    OP_Rule[2]->setVisible(false);
-    SelectRuleOption(0);
-  }
+  // The rule option of the switches is applied without the refresh that
+  // selecting one brings: loading the window reads no database. The
+  // start-up refreshes the window once it has its database (the one of the
+  // command line, or the settings' own), so that the errors of a database
+  // it does not open are never shown.
+  const int option = KespShell::state().Kvb ? 1 : (SuiteProgram::state().MilitaryMode ? 2 : 0);
+  OP_Rule[2]->setVisible(option == 2);
+  OP_Rule[static_cast<std::size_t>(option)]->setChecked(true);
+  applyRuleOption(option, false);
 }
 
 FM_Main::~FM_Main()
@@ -252,13 +251,14 @@ void FM_Main::SelectRuleOption(int i)
   applyRuleOption(i);
 }
 
-void FM_Main::applyRuleOption(int i)
+void FM_Main::applyRuleOption(int i, bool refresh)
 {
   KespShell::state().Kvb = i == 1;
   SuiteProgram::state().MilitaryMode = i == 2;
   takeIcon(*BT_Rule, RuleProgramPath());
   retitle();
-  RefreshMainWindow();
+  if (refresh)
+    RefreshMainWindow();
 }
 
 // --- The window brought up to date ---------------------------------------------

@@ -81,7 +81,7 @@ private:
   void buildControls();
   void buildMenus();
   void connectControls();
-  void applyRuleOption(int i);
+  void applyRuleOption(int i, bool refresh = true);
   void clearPreview();
   void repaintPreview();
   void showStatusLine();

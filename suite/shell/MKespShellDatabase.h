@@ -40,5 +40,6 @@ std::int16_t ImportOldBsd(const std::string& path, BsdRecord& bsd);
 // with the old database's basic ship data. An existing file of that name
 // is never replaced unasked: another name is asked for, and none converts
 // nothing. The main window is refreshed unless the dialog was cancelled.
-void ConvertOldDatabase(const std::string& path = "");
+// True when the new database became the shell's.
+bool ConvertOldDatabase(const std::string& path = "");
 } // namespace MKespShell

@@ -157,7 +157,7 @@ std::int16_t MKespShell::ImportOldBsd(const std::string& path, BsdRecord& bsd)
   return error;
 }
 
-void MKespShell::ConvertOldDatabase(const std::string& path)
+bool MKespShell::ConvertOldDatabase(const std::string& path)
 {
   KespShell::State& shell = KespShell::state();
   const std::string remembered = currentFolder();
@@ -174,8 +174,9 @@ void MKespShell::ConvertOldDatabase(const std::string& path)
   form.ShowModal();
   if (form.tag() == "Cancel") {
     Outils::ChangeToDirectory(shell.Config.WorkPath);
-    return;
+    return false;
   }
+  bool converted = false;
   const std::string oldPath = form.tag().toStdString();
   if (!oldPath.empty()) {
     Outils::MouseWait();
@@ -201,6 +202,7 @@ void MKespShell::ConvertOldDatabase(const std::string& path)
               convertSections(oldPath, newPath, form.sections(), count);
               shell.Bsd = bsd;
               shell.Config.CurrentDb = newPath;
+              converted = true;
             }
           }
         }
@@ -216,4 +218,5 @@ void MKespShell::ConvertOldDatabase(const std::string& path)
   Outils::MouseDefault();
   if (shell.RefreshMainWindow)
     shell.RefreshMainWindow();
+  return converted;
 }

@@ -25,8 +25,9 @@ struct ShellDialogs
   std::function<std::string(const std::string& folder, const std::string& currentFile)> OpenDatabase;
   // The conversion of an old fixed-record database (".kes") given on the
   // command line into a new text database; it refreshes the main window
-  // when it has run.
-  std::function<void(const std::string& path)> ConvertOldDatabase;
+  // when it has run. True when the new database became the shell's; false
+  // when the conversion was cancelled or refused.
+  std::function<bool(const std::string& path)> ConvertOldDatabase;
   // The basic ship data of an old database read into the record, its texts
   // turned from the OEM code page. Answers the library's error word: 0 when
   // read, otherwise the record is left as it was.

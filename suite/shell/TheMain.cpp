@@ -47,7 +47,7 @@ void TheMain::Wire()
   KespShell::ShellDialogs& dialogs = KespShell::state().Dialogs;
   dialogs.ZqKesp32Version = ZqKesp32::getzqkesp32version;
   dialogs.OpenDatabase = MKespShell::OpenDatabaseDialog;
-  dialogs.ConvertOldDatabase = [](const std::string& path) { MKespShell::ConvertOldDatabase(path); };
+  dialogs.ConvertOldDatabase = [](const std::string& path) { return MKespShell::ConvertOldDatabase(path); };
   dialogs.ImportOldBsd = MKespShell::ImportOldBsd;
 }
 
@@ -154,13 +154,21 @@ bool TheMain::Main(const std::string& commandLine)
     if (Outils::FileExist(argument) && Outils::GetExtension(argument) == "kes") {
       window.show();
       CloseSplash();
+      // The settings' database is not the shell's until the start-up takes
+      // it up below: the conversion's refresh reads none. A conversion that
+      // is cancelled or refused goes on with it as a start without the
+      // argument does; one that converts has opened its own database.
+      const std::string settingsDatabase = s.Config.CurrentDb;
+      s.Config.CurrentDb.clear();
+      bool converted = false;
       if (s.Dialogs.ConvertOldDatabase)
-        s.Dialogs.ConvertOldDatabase(Outils::AbsolutePath(argument));
+        converted = s.Dialogs.ConvertOldDatabase(Outils::AbsolutePath(argument));
       else
         window.NotImp();
-      return true;
-    }
-    if (Outils::FileExist(argument)) {
+      if (converted)
+        return true;
+      s.Config.CurrentDb = settingsDatabase;
+    } else if (Outils::FileExist(argument)) {
       s.Config.CurrentDb = Outils::AbsolutePath(argument);
     } else {
       CloseSplash();

@@ -8,17 +8,38 @@
 #include "YarbState.h"
 #include "YarbWidgets.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <vector>
+
+namespace {
+// The width a list of frames needs to show its longest text whole, the
+// abscissa after its tab included: the text, the item's margins, the
+// frame and a vertical scroll bar.
+int wholeTextWidth(const QListWidget& list)
+{
+  // An item view draws a tab to the next multiple of 80 pixels (the
+  // default tab stop of its text layout).
+  constexpr int TabStop = 80;
+  const QFontMetrics metrics(list.font());
+  int widest = metrics.size(Qt::TextExpandTabs, QStringLiteral("Frame n\u00B0 -000\t-000.000 m"), TabStop).width();
+  for (int i = 0; i < list.count(); ++i)
+    widest = std::max(widest, metrics.size(Qt::TextExpandTabs, list.item(i)->text(), TabStop).width());
+  const QStyle* style = list.style();
+  const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + metrics.averageCharWidth();
+  return widest + margins + 2 * list.frameWidth() + style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+}
+} // namespace
 
 FM_Point::FM_Point(QWidget* parent) : QDialog(parent)
 {
@@ -62,7 +83,11 @@ FM_Point::FM_Point(QWidget* parent) : QDialog(parent)
   FillFrameList();
   ShowStoredPoints();
   frameClicked();
-  resize(620, 420);
+  // Both lists show each frame's abscissa after its number, not cut off.
+  const int listWidth = wholeTextWidth(*LI_Frame);
+  LI_Frame->setMinimumWidth(listWidth);
+  LI_Sel->setMinimumWidth(listWidth);
+  resize(std::max(620, sizeHint().width()), 420);
   Outils::CenterForm(*this);
 }
 

@@ -509,8 +509,11 @@ void MPrintResults::PrintLoadDistribution(PrintTarget& target, PrintSettings& se
         if (curves.PointFrame[i] != CalcPoint::NoFrame)
           PrintCellRight(target, c(1), curves.PointFrame[i]);
         PrintCellNumber(target, c(2), curves.PointX[i], "###0.000");
+        // The curves are singles; widened to a double, a moment of seven
+        // digits and more keeps the decimal it has rather than the ".0"
+        // the formatting of a single's seven digits would add.
         for (int k = 0; k < 3; ++k)
-          PrintCellNumber(target, c(3 + k), (*table.values[k])[i], "#####0.0");
+          PrintCellNumber(target, c(3 + k), double((*table.values[k])[i]), "#####0.0");
         EndLine(target);
       }
       PrintRule(target, width);

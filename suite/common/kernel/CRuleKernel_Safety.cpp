@@ -9,8 +9,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -96,6 +98,10 @@ void CRuleKernel::LoadPartialSafetyFactors(std::int32_t kind, PartialSafetyFacto
       const std::optional<double> value = leadingSafetyValue(line);
       if (!value)
         throw DatabaseError(path, lineNumber, "a number was expected, not \"" + line + "\"");
+      // A factor is a single: a value beyond its range would become an
+      // infinite factor.
+      if (std::fabs(*value) > double(std::numeric_limits<float>::max()))
+        throw DatabaseError(path, lineNumber, "the factor \"" + line + "\" is beyond the range of a single-precision number");
       read.factor(g, 6) = static_cast<float>(*value);
     }
   }

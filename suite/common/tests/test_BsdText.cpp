@@ -325,6 +325,9 @@ TEST_F(BsdText, MalformedTextsAreRefusedNamingTheFileAndTheLine)
       {"decimal comma", 12, "14.2\t7.2\t0\t0.86\t14,5\t"},
       {"format that is no number", 1, "five"},
       {"whole number too large", 7, "7\t1\t0\t0\t40000\t"},
+      // Numbers too long for any double: refused, not thrown past the reader.
+      {"number of 1,200 digits", 12, "14.2\t" + std::string(1200, '9') + "\t0\t0.86\t14.5\t"},
+      {"format number of 1,200 digits", 1, std::string(1200, '7')},
       {"materials above 6", 8, "20\t4\t1\t7\t0\t"},
       {"zone material above 6", 31, "1\t7\t1\t"},
       {"frame groups above 40", 37, "41\t-8"},

@@ -185,6 +185,28 @@ TEST_F(TheMainStart, AnItemTheReaderRefusesIsShownAndANewSectionFollows)
   EXPECT_EQ(fileText(database()), before);
 }
 
+TEST_F(TheMainStart, ShipDataWithANumberTooLongForAnyDoubleAreNamedAndTheStartGoesOn)
+{
+  // A field of 1,200 digits in the basic ship data: the reader's error,
+  // with the file and the line, not an escaped "Overflow" that ends the
+  // program; the section is edited all the same and the file is left alone.
+  std::string text = fileText(database());
+  text.replace(text.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
+  std::ofstream(database(), std::ios::binary) << text;
+  startOnItem(1);
+  // First the reader's error; then what the program says of ship data it
+  // does not have.
+  ASSERT_GE(myBoxes.messages.size(), 1u);
+  const std::string& box = myBoxes.messages[0].text;
+  EXPECT_NE(box.find("File \"" + database().string() + "\", line 21: "), std::string::npos) << box;
+  EXPECT_NE(box.find("is too large"), std::string::npos) << box;
+  for (std::size_t k = 1; k < myBoxes.messages.size(); ++k)
+    EXPECT_EQ(myBoxes.messages[k].text.find("Overflow"), std::string::npos) << myBoxes.messages[k].text;
+  EXPECT_EQ(Kespin::state().ItemNumber, 1);
+  EXPECT_GT(Kespin::state().Section.NPanels, 0);
+  EXPECT_EQ(fileText(database()), text);
+}
+
 TEST_F(TheMainStart, ShutDownWritesTheSettingsBackAndEndsTheProgram)
 {
   writeSetting("Current_DB", (work() / "elsewhere.ke2").string());

@@ -212,6 +212,29 @@ int halfWaveNumber(double k, int otherwise)
   return otherwise;
 }
 
+double transverseLengthShare(double l, double b, double tp, double yield, double modulus, double absEr)
+{
+  // r in single precision, as the plate's two fields are compared.
+  float r = static_cast<float>(l / b);
+  // A plate longer between its transverse stiffeners than it is broad
+  // buckles as the square panel of its breadth: the curve goes on from
+  // r = 1 without a step, so a breadth rounded to either side of its span
+  // gives the same stress (port and starboard twins alike).
+  double side = l;
+  if (!(r <= 1.0f)) {
+    r = 1.0f;
+    side = b;
+  }
+  const double beta = slenderness(side, tp, yield, modulus) * std::sqrt(absEr);
+  // The square panel's share, 1.8/beta - 0.8/beta^2, is 1 where the plate
+  // is stocky enough to yield (beta <= 1, as the plating's effective
+  // breadth is b up to its beta of 1); below 0.44 the expression alone
+  // would turn negative, a just-compressed plate pulling in tension.
+  const double square = beta > 1.0 ? 1.8 / beta - 0.8 / (beta * beta) : 1.0;
+  const double share = square * r + 0.1 * (1.0 - r) * std::pow(1.0 + 1.0 / (beta * beta), 2);
+  return std::clamp(share, 0.0, 1.0);
+}
+
 int governingMode(const std::array<double, 4>& stresses)
 {
   int mode = ModePlate;
@@ -271,18 +294,9 @@ double CurveSet::stress(int k, double eps, int phase, int mode)
   }
   case CurveShape::PlateTransverseFlat: {
     const double l = e.span;
-    if (!(l > 0.0))
+    if (!(l > 0.0) || er >= 0.0f)
       return phi * yield;
-    const float r = static_cast<float>(l / in.b);
-    double effectiveLength = l;
-    if (r > 1.0f)
-      effectiveLength = 0.0;
-    else if (er < 0.0f) {
-      const double beta = slenderness(l, in.tp, yield, modulus) * std::sqrt(absEr);
-      effectiveLength = ((1.8 / beta - 0.8 / (beta * beta)) * r + 0.1 * (1.0 - r) * std::pow(1.0 + 1.0 / (beta * beta), 2)) * l;
-      effectiveLength = std::min(effectiveLength, l);
-    }
-    return phi * yield * effectiveLength / l;
+    return phi * yield * transverseLengthShare(l, in.b, in.tp, yield, modulus, absEr);
   }
   case CurveShape::PlateTransverseCurved: {
     double critical = yield;

@@ -58,6 +58,13 @@ double effectiveBreadth(double beta, double b);
 // m^2 (m-1)^2 < K <= m^2 (m+1)^2, `otherwise` when none qualifies.
 int halfWaveNumber(double k, int otherwise);
 
+// The share l_E / l of a transversely stiffened flat plate of span l (between
+// its transverse stiffeners), breadth b and thickness tp that carries at a
+// compressive relative strain of magnitude absEr: within 0..1, 1 where the
+// plate yields before it buckles, and for l > b that of the square panel of
+// side b.
+double transverseLengthShare(double l, double b, double tp, double yield, double modulus, double absEr);
+
 // The failure mode of the smallest of the absolute stresses of modes 3 to 6;
 // on equal values the lower mode.
 int governingMode(const std::array<double, 4>& stresses);

@@ -239,6 +239,10 @@ void GSSZCJ(SectionAnalysis& analysis, SectionWork& work)
     const double swept = work.yHat[a] * work.zHat[b] - work.yHat[b] * work.zHat[a];
     J += g.thickness[static_cast<std::size_t>(e)] / length[static_cast<std::size_t>(e)] * swept * swept;
   }
+  // J is the sum less what the warping takes of it: for a wall graph
+  // without a closed cell the two are equal and J is a rounding residue of
+  // either sign.
+  double sweptSum = J;
   J -= GSDOTS(1.0, omega, work.torsionLoad);
   const std::vector<double> mOmega = timesM(work, omega);
   double Iww = GSDOTS(1.0, omega, mOmega);
@@ -253,9 +257,18 @@ void GSSZCJ(SectionAnalysis& analysis, SectionWork& work)
   c.zSRel = c.Iyy != 0.0 ? yMoment * whole / c.Iyy : 0.0;
   if (g.halfSection) {
     J *= 2.0;
+    sweptSum *= 2.0;
     Iww *= 2.0;
     c.ySRel = 0.0;
   }
+  // An open section has no closed cell to carry a Saint Venant torque
+  // (this J leaves out the thin walls' own b t^3 / 3): below this share of
+  // the sum, or of the size such constants have in this section
+  // (Iyy + Izz), the residue is 0, as for Iw below. Every figure divided
+  // by J (a unit torque's stress, kappa, the hold element's stiffness) then
+  // takes the section as carrying no Saint Venant torque.
+  if (std::fabs(J) < 1.0e-7 * std::max(sweptSum, c.Iyy + c.Izz))
+    J = 0.0;
   c.J = J;
   c.Iw = Iww - c.ySRel * c.ySRel * c.Izz - c.zSRel * c.zSRel * c.Iyy;
   // A section without warping stiffness (a square tube, a cross of plates)

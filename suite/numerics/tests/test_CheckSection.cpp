@@ -56,6 +56,35 @@ TEST(CheckSection, ReadsTheTubeSampleAndPrintsItsConstantsAndUnitStresses)
   EXPECT_EQ(rows, 8u);
 }
 
+TEST(CheckSection, AnOpenChannelCarriesNoSaintVenantTorqueInEitherNodeOrder)
+{
+  // No closed cell: J is 0, not a rounding residue, and so is the Saint
+  // Venant stress of a unit torque in every row; warping carries the torque.
+  ScratchDir dir;
+  const std::string nodes = "full 1\nnode 1 0.3 0.4 0\nnode 2 0 0.4 0\nnode 3 0 -0.4 0\nnode 4 0.3 -0.4 0\n";
+  const std::string forward = writeSectionFile(dir, "channel.txt", nodes + "element 1 1 2 0.012\nelement 2 2 3 0.012\nelement 3 3 4 0.012\n");
+  const std::string turned = writeSectionFile(dir, "turned.txt", nodes + "element 1 2 1 0.012\nelement 2 3 2 0.012\nelement 3 4 3 0.012\n");
+  for (const std::string& path : {forward, turned}) {
+    SCOPED_TRACE(path);
+    const SectionCheckRun run = checkSection({"section", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Saint Venant J                                 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("kappa = J / Iw'                                0\n"), std::string::npos) << run.out;
+    // Six rows, the fourth number of each (the Saint Venant column) 0.
+    std::istringstream rows(run.out.substr(run.out.find("warping moment\n") + 15));
+    int count = 0;
+    for (std::string row; std::getline(rows, row) && !row.empty(); ++count) {
+      std::istringstream values(row);
+      int element = 0, end = 0, node = 0;
+      double horizontal = 0, vertical = 0, saintVenant = 1, warpingTorque = 0, warpingMoment = 0;
+      values >> element >> end >> node >> horizontal >> vertical >> saintVenant >> warpingTorque >> warpingMoment;
+      EXPECT_EQ(saintVenant, 0.0) << row;
+      EXPECT_NE(warpingMoment, 0.0) << row;
+    }
+    EXPECT_EQ(count, 6);
+  }
+}
+
 TEST(CheckSection, GirderConstantsOfAHalfSection)
 {
   ScratchDir dir;

@@ -11,6 +11,7 @@
 #include "SettingsRecords.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -260,6 +261,25 @@ TEST_F(RuleStart, NoBackupCopyAndTheDatabaseUnchangedByStartRunAndEnd)
   TheMain::EndProgram();
   EXPECT_EQ(fileText(database()), before);
   EXPECT_FALSE(std::filesystem::exists(work() / "bulk_carrier.old"));
+}
+
+TEST_F(RuleStart, ShipDataWithANumberTooLongForAnyDoubleAreNamedAndTheStartGoesOn)
+{
+  // A field of 1,200 digits in the basic ship data: the reader's error,
+  // with the file and the line, not an escaped "Overflow" that ends the
+  // program.
+  std::string text = fileText(database());
+  text.replace(text.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
+  std::ofstream(database(), std::ios::binary) << text;
+  startOnItem(1);
+  // First the reader's error; then what the program says of ship data it
+  // does not have ("No material specified in Basic Ship Data").
+  ASSERT_GE(myBoxes.messages.size(), 1u);
+  const std::string& box = myBoxes.messages[0].text;
+  EXPECT_NE(box.find("File \"" + database().string() + "\", line 21: "), std::string::npos) << box;
+  EXPECT_NE(box.find("is too large"), std::string::npos) << box;
+  EXPECT_GT(Kespul::state().Section.NPanels, 0) << "the section is read all the same";
+  EXPECT_EQ(fileText(database()), text);
 }
 
 TEST_F(RuleStart, TheEndWritesConfigAndPrintDataOnly)

@@ -17,7 +17,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegExp>
+#include <algorithm>
 #include <clocale>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -181,6 +184,83 @@ TEST_F(StartUp, AnOldDatabaseOnTheCommandLineIsConvertedThroughItsDialogAndOpene
   ASSERT_EQ(itemList(window).topLevelItemCount(), 1);
   EXPECT_EQ(itemList(window).topLevelItem(0)->text(0), "MIDSHIP FR. 120");
   EXPECT_TRUE(boxTexts().empty());
+}
+
+namespace {
+// A copy of the example whose first section cannot be read: a word where a
+// number stands on line 146. Its basic ship data are whole.
+std::filesystem::path damagedCopy(const std::filesystem::path& folder, const std::filesystem::path& example)
+{
+  const std::filesystem::path damaged = folder / "damaged.ke2";
+  std::ifstream in(example, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t at = 0;
+  for (int line = 1; line < 146; ++line)
+    at = text.find('\n', at) + 1;
+  text.replace(at, text.find('\r', at) - at, " 1 \t-14.13\t12abc\t 1 \t 0 ");
+  std::ofstream(damaged, std::ios::binary) << text;
+  return damaged;
+}
+} // namespace
+
+TEST_F(StartUp, ADatabaseArgumentIsTheOnlyDatabaseTheStartReads)
+{
+  // The settings name a database whose first section does not read: loading
+  // the window must not read it, so its error never shows.
+  const std::filesystem::path damaged = damagedCopy(work(), database());
+  writeSetting("Current_DB", damaged.string());
+  FM_Main& window = startOnExample();
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text().toStdString(), database().string());
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
+}
+
+TEST_F(StartUp, ACancelledOrRefusedConversionGoesOnWithTheSettingsDatabase)
+{
+  // An old database cut short: its ship data cannot be read, the
+  // conversion is refused. The settings' database, damaged in its first
+  // section, is then opened as a start without argument opens it: its ship
+  // data read (so New is offered and an import of ship data asks first),
+  // its error shown once.
+  const std::filesystem::path dos = myScratch / "dos";
+  std::filesystem::create_directories(dos);
+  const std::filesystem::path old = dos / "Midship.kes";
+  const BsdRecord ship = oldShipData();
+  writeKes(old.string(), {boxSection()}, &ship);
+  std::filesystem::resize_file(old, 1000);
+  const std::filesystem::path damaged = damagedCopy(work(), database());
+  writeSetting("Current_DB", damaged.string());
+  for (const char* button : {"BT_Ok", "BT_Cancel"}) {
+    SCOPED_TRACE(button);
+    myBoxes.messages.clear();
+    FM_Inport::Player user([&](FM_Inport& form) {
+      form.findChild<QPushButton*>(button)->click();
+      return form.result();
+    });
+    FM_Main& window = start(quoted(old));
+    const std::vector<std::string> boxes = boxTexts();
+    // The old-database library says what it could not read ("RKespRec 2"),
+    // the conversion that it failed; the settings' database's error shows
+    // once, when the start-up opens it.
+    const auto count = [&](const std::string& text) {
+      return std::count_if(boxes.begin(), boxes.end(), [&](const std::string& box) { return box.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(count("Import from " + old.string() + " failed"), std::string(button) == "BT_Ok" ? 1 : 0);
+    ASSERT_EQ(count("12abc"), 1);
+    EXPECT_NE(boxes.back().find("12abc"), std::string::npos) << boxes.back();
+    EXPECT_EQ(KespShell::state().Config.CurrentDb, damaged.string());
+    EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text().toStdString(), damaged.string());
+    EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
+    EXPECT_TRUE(child<QAction>(window, "ME_New_Menu")->isEnabled());
+    EXPECT_NE(MHyperShared::mainWindow().Status, "Basic Ship Data not set or incomplete...");
+    EXPECT_EQ(window.windowTitle().toStdString().rfind("VANDREL HULL - damaged - ", 0), 0u) << window.windowTitle().toStdString();
+    // Importing ship data over them asks first; cancelled, nothing changes.
+    myBoxes.answers.push_back(WinPrompts::Answer::Cancel);
+    trigger(window, "ME_FileImportBSD");
+    EXPECT_EQ(boxTexts().back(), "You will erase the current BSD !");
+    EXPECT_TRUE(myBoxes.prompts.empty());
+    TheMain::End();
+  }
 }
 
 TEST_F(StartUp, AWordThatBeginsWithTheSwitchIsNoSwitch)

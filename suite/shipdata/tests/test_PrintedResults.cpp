@@ -6,6 +6,7 @@
 #include "GRLow.h"
 #include "MPrintResults.h"
 #include "TrapScope.h"
+#include "Vbrt.h"
 #include "YarbPrintFixture.h"
 
 #include <cmath>
@@ -126,6 +127,27 @@ TEST_F(PrintedResults, PointByAbscissaHasNoFrameNumber)
   EXPECT_GE(frames, 3);
   EXPECT_TRUE(printed("50.000"));
   EXPECT_TRUE(printed("(SWBM based on Builder's Proposal)"));
+}
+
+TEST_F(PrintedResults, LoadTablesShowTheDecimalOfEveryCurve)
+{
+  // Moments of seven digits and more: a single formatted with its own seven
+  // digits would print ".0" whatever its first decimal is.
+  compute();
+  MPrintResults::PrintLoadDistribution(myTarget, mySettings, myShip, myCurves, 1);
+  ASSERT_EQ(myCurves.NbPoints, 2);
+  int wide = 0, withDecimal = 0;
+  for (const std::vector<float>* curve : {&myCurves.SwHog, &myCurves.WaveHog, &myCurves.TotalHog, &myCurves.SwSag, &myCurves.WaveSag,
+                                          &myCurves.TotalSag, &myCurves.ShearPos, &myCurves.ShearNeg, &myCurves.WaveHoriz})
+    for (std::size_t i = 1; i <= 2; ++i) {
+      const float value = (*curve)[i];
+      const std::string shown = Vbrt::format(double(value), "#####0.0");
+      EXPECT_TRUE(printed(shown)) << shown << " of " << value;
+      wide += std::fabs(value) >= 1.0e6f;
+      withDecimal += std::fabs(value) >= 1.0e6f && shown.back() != '0';
+    }
+  EXPECT_GE(wide, 4) << "the ship's moments are the size this test is about";
+  EXPECT_GE(withDecimal, 2);
 }
 
 TEST_F(PrintedResults, NoPointSkipsTheTablesButNotThePlots)

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -120,6 +123,30 @@ TEST_F(YarbWindowTest, SelectionLabelCountsFrames)
     EXPECT_EQ(dialog.LI_Sel->count(), count);
   }
   EXPECT_TRUE(dialog.LI_Frame->item(0)->text().startsWith("Frame n° -8\t"));
+}
+
+TEST_F(YarbWindowTest, TheSelectedFramesShowTheirAbscissaeWhole)
+{
+  // Each selected frame's text, its abscissa after a tab, fits in the list
+  // as shown: nothing of it is cut off at the list's edge, in either list.
+  startOnExample();
+  FM_Point dialog;
+  for (int i : {0, 10, 137, dialog.LI_Frame->count() - 1})
+    dialog.LI_Frame->item(i)->setSelected(true);
+  dialog.show();
+  QApplication::processEvents();
+  ASSERT_GE(dialog.LI_Sel->count(), 4);
+  for (QListWidget* list : {dialog.LI_Sel, dialog.LI_Frame}) {
+    const QFontMetrics metrics(list->font());
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int i = 0; i < list->count(); ++i) {
+      const QString text = list->item(i)->text();
+      ASSERT_TRUE(text.contains('\t') && text.endsWith(" m")) << text.toStdString();
+      // A tab is drawn to the next multiple of 80 pixels.
+      EXPECT_LE(metrics.size(Qt::TextExpandTabs, text, 80).width() + margins, list->viewport()->width())
+          << list->objectName().toStdString() << ": " << text.toStdString();
+    }
+  }
 }
 
 TEST_F(YarbWindowTest, NoFrameGroupsNoFrames)

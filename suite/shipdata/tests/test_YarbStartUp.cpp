@@ -203,10 +203,15 @@ TEST_F(YarbWindowTest, StartUpEndsWithOneWarning)
   const std::string example = readFile(database());
   std::string broken = example;
   broken.replace(broken.find("217\t32.26"), 9, "217\tabc");
+  // A field of 1,200 digits, beyond any double: named with its file and
+  // line like any other, not a bare "Overflow".
+  std::string overlong = example;
+  overlong.replace(overlong.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
   const std::vector<Case> cases{
       {"", "", "Please specify a BSD or KEW file on the command line"},
       {"ship.txt", "text", "I can't read txt files"},
       {"broken.ke2", broken, "line"},
+      {"overlong.ke2", overlong, "\", line 21: the number \"999999999999999999999999...\" in the main data Sd(6) to Sd(10) is too large"},
   };
   for (const Case& c : cases) {
     resetProgram();

@@ -106,6 +106,9 @@ TEST_F(SafetyFactorsTest, AMalformedFileIsRefusedWithItsLineAndNoneOfItIsUsed)
       {"a block cut short", "NOT STANDARD\n1.3\n1.3\n1.3\n1.3\n1.3\n1.3\n", 8},
       {"a number in a second, bad block", "NOT STANDARD\n2\n2\n2\n2\n2\n2\n2\nNOT STANDARD\nnan\n", 10},
       {"a sign alone", "NOT STANDARD\n-\n", 2},
+      // A double, but no single: it would be an infinite factor.
+      {"a factor beyond a single's range", "NOT STANDARD\n1.3\n1.3\n1e39\n1\n1\n1\n1\n", 4},
+      {"a negative one", "NOT STANDARD\n-3.5e38\n", 2},
   };
   for (const Case& c : cases)
   {

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace {
 using namespace ErgonTest;
 
@@ -93,6 +97,61 @@ TEST(ErgonCurves, PlateCurveFollowsTheEffectiveBreadth)
   const double b4 = (2.25 / 4.0 - 1.25 / 16.0);
   EXPECT_NEAR(curves.stress(1, -4.0 * epsY, PhaseSteps, ModePlate), -b4 * Yield, 1e-3);
   EXPECT_NEAR(curves.stress(1, -4.0 * epsY, PhaseChoice, ModePlate), -0.8125 * Yield, 1e-3);
+}
+
+TEST(ErgonCurves, TransverselyStiffenedPlateCarriesOnEitherSideOfASquarePanel)
+{
+  // A plate 800 broad and 12 thick between transverse stiffeners `span`
+  // apart: below, at and above r = span / breadth = 1.
+  TrapScope traps;
+  const auto stressOf = [](double span, double er) {
+    TY_UltSection s;
+    setSteel(s);
+    s.MirrorHalf = 0;
+    s.Plates.push_back(flatPlate(0.0, 0.0, 800.0, 0.0, 12.0, span));
+    s.Plates[0].Transverse = -1;
+    s.PlateCount = 1;
+    const ElementTable e = elementsOf(s);
+    CurveSet curves(e);
+    return curves.stress(1, er * Yield / double(Young), PhaseSteps, ModePlate);
+  };
+  const double spans[] = {400.0, 720.0, 790.0, 799.999, 800.0, 800.001, 810.0, 960.0, 2400.0};
+  const double compressions[] = {-0.005, -0.02, -0.1, -0.2, -0.35, -0.6, -1.0, -1.5, -3.0};
+  for (double span : spans) {
+    SCOPED_TRACE("span " + std::to_string(span));
+    // In tension the whole plate carries, whatever its proportions.
+    for (double er : {0.02, 0.5, 1.0, 2.5})
+      EXPECT_NEAR(stressOf(span, er), std::min(er, 1.0) * Yield, 1e-3) << er;
+    // Compressed, it carries compression, never tension, up to the yield.
+    double before = 0.0;
+    for (double er : compressions) {
+      const double sigma = stressOf(span, er);
+      EXPECT_LE(sigma, 0.0) << er;
+      EXPECT_GE(sigma, -Yield - 1e-9) << er;
+      // At first it carries its whole length: the stress grows with the strain.
+      if (er >= -0.2) {
+        EXPECT_LT(sigma, before) << er;
+      }
+      before = sigma;
+    }
+  }
+  for (double er : compressions) {
+    SCOPED_TRACE("strain " + std::to_string(er));
+    // No step at r = 1: a breadth rounded to either side of the span gives
+    // the same stress.
+    EXPECT_NEAR(stressOf(799.999, er), stressOf(800.001, er), 1e-3);
+    EXPECT_NEAR(stressOf(790.0, er), stressOf(810.0, er), 0.03 * Yield);
+    // Longer than broad: the square panel of its breadth.
+    EXPECT_DOUBLE_EQ(stressOf(960.0, er), stressOf(800.0, er));
+    EXPECT_DOUBLE_EQ(stressOf(2400.0, er), stressOf(800.0, er));
+  }
+  // The square panel yields where it is stocky (beta = 1 at this strain)
+  // and follows 1.8/beta - 0.8/beta^2 beyond.
+  const double betaAtYield = 800.0 / 12.0 * std::sqrt(Yield / double(Young));
+  const double stocky = -1.0 / (betaAtYield * betaAtYield);
+  EXPECT_NEAR(stressOf(800.0, stocky), stocky * Yield, 1e-3);
+  const double beta = betaAtYield * std::sqrt(3.0);
+  EXPECT_NEAR(stressOf(800.0, -3.0), -Yield * (1.8 / beta - 0.8 / (beta * beta)), 1e-3);
 }
 
 TEST(ErgonCurves, LocalModeOfFlatBarAndTee)

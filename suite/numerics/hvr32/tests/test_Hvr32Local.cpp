@@ -292,6 +292,30 @@ TEST(Hvr32Local, PlatesCrossingAtTheCentroidCarryNoTorque)
   EXPECT_EQ(webFlows.at(1, 1).HorizontalShear, 0.0f);
 }
 
+TEST(Hvr32Local, AnOpenSectionCarriesNoSaintVenantTorqueInEitherNodeOrder)
+{
+  // A channel's J and the shear strain of its unit torque are both rounding
+  // residues: their quotient gave a stress of some hundred per unit torque.
+  TY_ThinWallSection forward = channel(0.3, 0.8, 0.012);
+  TY_ThinWallSection turned = forward;
+  for (auto& e : turned.Elements)
+    std::swap(e.Node1, e.Node2);
+  for (const TY_ThinWallSection& s : {forward, turned}) {
+    UnitShearFlows flows(3);
+    WinPrompts::ScriptedPrompts prompts;
+    {
+      TrapScope traps;
+      ASSERT_EQ(hvr32local(s, flows), 0);
+    }
+    for (int e = 1; e <= 3; ++e)
+      for (int end = 1; end <= 2; ++end) {
+        EXPECT_EQ(flows.at(e, end).SaintVenantTorque, 0.0f) << "element " << e << " end " << end;
+        // Warping carries the torque instead.
+        EXPECT_NE(flows.at(e, end).WarpingMoment, 0.0f);
+      }
+  }
+}
+
 TEST(Hvr32Girder, OpenGirderHasNoTorsionConstant)
 {
   // No Σ b·t³/3 of the plates: only closed cells give J here.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,46 @@ TEST(Hvr32Section, ChannelShearCentreAndWarpingConstant)
   expectRelative(c.Iw, t * b * b * b * h * h * (3 * b + 2 * h) / (12 * (6 * b + h)), 1e-6, "Iw");
   // An open section: no Saint Venant constant of the wall graph.
   EXPECT_NEAR(c.J, 0.0, 1e-12 * c.Iyy);
+}
+
+// The walls of a record given the other way round, in the other order.
+TY_ThinWallSection turnedRound(TY_ThinWallSection s)
+{
+  for (auto& e : s.Elements)
+    std::swap(e.Node1, e.Node2);
+  std::reverse(s.Elements.begin(), s.Elements.end());
+  return s;
+}
+
+TEST(Hvr32Section, OpenSectionsHaveNoTorsionConstantInEitherNodeOrder)
+{
+  // J is a sum less an equal sum for a wall graph without a cell: the
+  // rounding residue must not stand as a constant (of either sign) that a
+  // unit torque's stress or κ is then divided by.
+  const struct
+  {
+    const char* what;
+    TY_ThinWallSection record;
+  } cases[] = {
+    {"channel", channel(0.3, 0.8, 0.012)},
+    {"wide channel", channel(1.1, 0.45, 0.02)},
+    {"angle", section({{0.0, 0.35}, {0.0, 0.0}, {0.17, 0.0}}, {{1, 2, 0.011}, {2, 3, 0.016}})},
+    {"I-beam", iBeam(0.4, 1.2, 0.025, 0.012)},
+    {"half channel", section({{0.0, 0.6}, {0.5, 0.6}, {0.5, 0.0}}, {{1, 2, 0.014}, {2, 3, 0.01}}, false)},
+  };
+  for (const auto& c : cases)
+    for (const TY_ThinWallSection& record : {c.record, turnedRound(c.record)}) {
+      SCOPED_TRACE(c.what);
+      const SectionConstants k = analysed(record).constants;
+      EXPECT_EQ(k.J, 0.0);
+      EXPECT_EQ(k.kappa, 0.0);
+    }
+  // A closed cell keeps its constant, however thin one of its walls.
+  TY_ThinWallSection lidded = channel(0.3, 0.8, 0.02);
+  lidded.Elements.push_back({4, 1, 0.00005f});
+  lidded.ElementCount = 4;
+  const double cell = 4 * 0.3 * 0.3 * 0.8 * 0.8 / (0.8 / 0.00005 + (0.3 + 0.8 + 0.3) / 0.02);
+  expectRelative(analysed(lidded).constants.J, cell, 1e-3, "J of the lidded channel");
 }
 
 TEST(Hvr32Section, IBeamWarpingConstant)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -146,15 +147,23 @@ TEST(ZqKespFile, RefusedPathsLeaveFilesAlone)
 {
     ScratchDir dir;
     // A path one character over the limit whose first 127 characters name
-    // an existing database: it is refused, not cut and truncated.
+    // an existing database: it is refused, not cut and truncated. The
+    // folder and file names fill the 127 characters whatever the length of
+    // the scratch folder's own path.
     const std::string keep = (dir / "keep.kes").string();
     KespDatabase db;
     ASSERT_EQ(createKespDatabase(db, keep), 0);
     ASSERT_EQ(extendKespDatabase(db, keep), 0);
-    std::string prefix = (dir / "").string();
-    std::filesystem::create_directories(prefix + std::string(100, 'd'));
-    const std::string longDir = prefix + std::string(100, 'd') + "/";
-    std::string target = longDir + std::string(127 - longDir.size(), 'x');
+    const std::string prefix = (dir / "").string();
+    // At least one character of folder name, its "/" and one of file name.
+    if (prefix.size() + 3 > 127)
+        GTEST_SKIP() << "the scratch folder " << prefix << " alone is " << prefix.size()
+                     << " characters long: no path of 127 characters can be made inside it";
+    const std::size_t folderLength = std::min<std::size_t>(100, 127 - prefix.size() - 2);
+    const std::string longDir = prefix + std::string(folderLength, 'd') + "/";
+    std::filesystem::create_directories(longDir);
+    const std::string target = longDir + std::string(127 - longDir.size(), 'x');
+    ASSERT_EQ(target.size(), 127u);
     { std::ofstream(target) << "precious"; }
     const std::string tooLong = target + "y";
     EXPECT_EQ(createKespDatabase(db, tooLong), 1);
@@ -163,7 +172,16 @@ TEST(ZqKespFile, RefusedPathsLeaveFilesAlone)
     EXPECT_EQ(ScratchDir::read(target), "precious");
     EXPECT_FALSE(std::filesystem::exists(tooLong));
     EXPECT_EQ(loadKespDatabase(db, tooLong), 1);
+    EXPECT_EQ(ScratchDir::read(keep).size(), 607u * 128u);
+}
 
+TEST(ZqKespFile, FoldersAndPipesAreRefusedAtOnce)
+{
+    ScratchDir dir;
+    const std::string keep = (dir / "keep.kes").string();
+    KespDatabase db;
+    ASSERT_EQ(createKespDatabase(db, keep), 0);
+    ASSERT_EQ(extendKespDatabase(db, keep), 0);
     // A folder and a named pipe are refused at once, never waited on.
     const std::string pipe = (dir / "pipe.kes").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
