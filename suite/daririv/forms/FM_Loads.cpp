@@ -1,10 +1,12 @@
 #include "FM_Loads.h"
 
 #include "DaririvProgram.h"
+#include "MHyperShared.h"
 #include "NamedControl.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "TorControls.h"
+#include "TorEdit.h"
 #include "TorRunHvr.h"
 #include "Vbrt.h"
 #include "ZqInput.h"
@@ -361,13 +363,19 @@ void FM_Loads::LoadChanged()
   const LoadData entered = GetLoadControls();
   takeViewChoice();
   // A click or an entry that leaves the data as they are changes nothing:
-  // the results stay valid.
+  // the results stay valid. A change holds them aside, and loads set back
+  // to those they were computed for give them back.
+  TorEdit::LoadsOutcome outcome = TorEdit::LoadsOutcome::NoResults;
   if (entered != loadDataOf(model)) {
-    TorControls::RecordChange("Load changes");
+    TorControls::RecordLoadChange("Load changes");
     storeLoadData(entered, program().Model);
+    outcome = TorEdit::SettleLoadChange(program());
   }
   RefreshControls();
   TorControls::RefreshAll();
+  // After the refresh, which empties the message list of a recomputed model.
+  if (const std::string told = TorEdit::LoadsOutcomeText(outcome); !told.empty())
+    MHyperShared::AddMessageLine(told);
 }
 
 void FM_Loads::entryFinished(ZqInput* box)
