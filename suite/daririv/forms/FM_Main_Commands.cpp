@@ -196,8 +196,10 @@ void FM_Main::RunCalculation()
   ProgramState& state = program();
   FM_Status dialog([&state](NumUtil::WindowHandle window) { return TorRunHvr::RunDaririv(state, window, BulbFolder()); }, this);
   showModal(dialog);
-  // After the calculation the model's own window comes back.
-  state.CurrentKind = TorControls::KindModel;
+  // A calculation that gave results shows them at once; otherwise (none
+  // run, or it failed and said why in the message list) the model's own
+  // window comes back.
+  state.CurrentKind = dialog.succeeded() && state.Model.HasResults != SuiteFalse ? TorControls::KindResults : TorControls::KindModel;
   TorControls::RefreshAll();
 }
 
