@@ -93,6 +93,32 @@ ElementStresses StressesAt(const ShearResultState& state, int panel, int current
   return out;
 }
 
+std::optional<StressRange> DiagramStressRange(const ShearResultState& state)
+{
+  const ShearSectionData& data = state.Data;
+  if (!data.Valid)
+    return std::nullopt;
+  std::optional<StressRange> range;
+  const int panels = std::min<int>(int(data.Occurrences.size()), int(state.ShearSection.Panels.size())) - 1;
+  for (int p = 1; p <= panels; ++p) {
+    if (state.CurrentPanel != 0 && p != state.CurrentPanel)
+      continue;
+    const OccurrenceList& list = data.Occurrences[static_cast<std::size_t>(p)];
+    for (int c = 2; c < int(list.size()); ++c) {
+      if (!CShear::IsShearElement(list[static_cast<std::size_t>(c)]))
+        continue;
+      const ElementStresses e = StressesAt(state, p, c);
+      for (const double v : {e.Start, e.End}) {
+        if (!range)
+          range = StressRange{v, v};
+        range->Smallest = std::min(range->Smallest, v);
+        range->Largest = std::max(range->Largest, v);
+      }
+    }
+  }
+  return range;
+}
+
 QString FM_ShearResult::DisplayLabel(int component)
 {
   return component == 10 || component == 11 ? QStringLiteral("Shear") : component == 12 ? QStringLiteral("Warping") : QString();
