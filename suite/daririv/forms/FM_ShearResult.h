@@ -101,6 +101,8 @@ public:
   QPushButton* BT_Run = nullptr;
   std::array<QLabel*, 2> LB_X{};
   ZqInput* FTX_X = nullptr;
+  // Why "&Run" is refused, or what it would do, shown under it.
+  QLabel* LB_RunState = nullptr;
   QWidget* PIC_Shear = nullptr;
   QComboBox* CB_Case = nullptr;
   QComboBox* CB_Panel = nullptr;
