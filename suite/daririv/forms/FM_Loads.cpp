@@ -127,13 +127,20 @@ FM_Loads::FM_Loads(QWidget* parent) : TorObjectWindow(parent)
   // Maximum before minimum, as the labels are filled.
   extremesLayout->addWidget(loadsLabel("Max", extremes), 0, 1, Qt::AlignRight);
   extremesLayout->addWidget(loadsLabel("Min", extremes), 0, 2, Qt::AlignRight);
-  extremesLayout->addWidget(loadsLabel("Torque                (kNm)", extremes), 1, 0);
-  extremesLayout->addWidget(loadsLabel("Horiz. Shear Force (kN)", extremes), 2, 0);
+  // The captions take what the values leave of the window's column, on
+  // two lines where one is too short, never cut.
+  for (int row = 1; row <= 2; ++row) {
+    QLabel* caption = loadsLabel(row == 1 ? "Torque                (kNm)" : "Horiz. Shear Force (kN)", extremes);
+    caption->setWordWrap(true);
+    extremesLayout->addWidget(caption, row, 0);
+  }
+  extremesLayout->setColumnStretch(0, 1);
   for (int i = 0; i < 4; ++i) {
     QLabel*& label = LB_View[static_cast<std::size_t>(i)];
     label = indexed(new QLabel(extremes), "LB_View", i);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(90);
+    // Room for the largest forces the rule gives, "-9 999 999." and a margin.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("-9 999 999.")) + 8);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     extremesLayout->addWidget(label, 1 + i / 2, 1 + i % 2);
