@@ -403,6 +403,7 @@ void FM_Main::forgetCurrentItem()
   clearPreview();
   LB_X->clear();
   LB_Frame->clear();
+  ME_Section->setTitle(qs(ItemKindName()));
   enableItemCommands();
 }
 

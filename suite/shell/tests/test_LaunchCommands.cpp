@@ -183,6 +183,7 @@ TEST_F(LaunchCommands, WithTheSelectionClearedNoProgramStartsOnTheItemLastSelect
     ASSERT_TRUE(list.selectedItems().isEmpty()) << c.item;
 
     EXPECT_EQ(KespShell::state().CurrentItem, 0) << c.item;
+    EXPECT_EQ(child<QMenu>(window, "ME_Section")->title(), QStringLiteral("Section")) << "no kind of the item gone";
     for (const char* button : {"BT_Open", "BT_Rule"})
       EXPECT_FALSE(child<QPushButton>(window, button)->isEnabled()) << button;
     for (const char* entry : {"ME_SectionInput", "ME_SectionKespRule", "ME_SectionCopy", "ME_SectionRemove"})
