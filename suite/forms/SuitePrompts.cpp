@@ -4,8 +4,13 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 QString shown(const std::string& text)
@@ -61,12 +66,29 @@ std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prom
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
+std::unique_ptr<QInputDialog> SuitePrompts::TextDialog(const WinPrompts::TextPrompt& prompt, QWidget* owner)
+{
+  auto dialog = std::make_unique<QInputDialog>(owner);
+  dialog->setInputMode(QInputDialog::TextInput);
+  dialog->setWindowTitle(shown(prompt.title));
+  dialog->setLabelText(shown(prompt.label));
+  const QString text = QString::fromStdString(prompt.text);
+  dialog->setTextValue(text);
+  if (auto* field = dialog->findChild<QLineEdit*>()) {
+    const QFontMetrics metrics = field->fontMetrics();
+    // The text, the field's frame and margins, and room for the cursor.
+    int wanted = metrics.horizontalAdvance(text) + 6 * metrics.averageCharWidth();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+      wanted = std::min(wanted, screen->availableGeometry().width() * 4 / 5);
+    field->setMinimumWidth(std::max(field->minimumSizeHint().width(), wanted));
+  }
+  return dialog;
+}
+
 std::optional<std::string> SuitePrompts::text(const WinPrompts::TextPrompt& prompt)
 {
-  bool ok = false;
-  const QString typed =
-      QInputDialog::getText(myOwner ? myOwner() : nullptr, shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
-  if (!ok)
+  const std::unique_ptr<QInputDialog> dialog = TextDialog(prompt, myOwner ? myOwner() : nullptr);
+  if (dialog->exec() != QDialog::Accepted)
     return std::nullopt;
-  return typed.toStdString();
+  return dialog->textValue().toStdString();
 }

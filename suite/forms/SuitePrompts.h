@@ -6,8 +6,10 @@
 #include "WinPrompts.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+class QInputDialog;
 class QWidget;
 
 class SuitePrompts : public WinPrompts::Handler
@@ -19,6 +21,11 @@ public:
   WinPrompts::Answer message(const WinPrompts::Message& box) override;
   std::optional<std::string> file(const WinPrompts::FilePrompt& prompt) override;
   std::optional<std::string> text(const WinPrompts::TextPrompt& prompt) override;
+
+  // The input box of a text prompt, not yet shown: its field wide enough to
+  // show the proposed text whole (a name to copy, to change), up to most of
+  // the screen's width.
+  static std::unique_ptr<QInputDialog> TextDialog(const WinPrompts::TextPrompt& prompt, QWidget* owner);
 
 private:
   std::function<QWidget*()> myOwner;

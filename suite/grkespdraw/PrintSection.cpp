@@ -5,8 +5,11 @@
 #include "NearestRounding.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace GrKesp {
 using Draw::PenStyle;
@@ -35,6 +38,70 @@ private:
   Draw::Mapping mapping_;
   Draw::MixMode mix_;
 };
+
+// The most lines the title takes in the title block.
+constexpr std::size_t MaxTitleLines = 5;
+
+// Where the next character of a UTF-8 text begins.
+std::size_t nextCharacter(const std::string& text, std::size_t at)
+{
+  ++at;
+  while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+    ++at;
+  return at;
+}
+
+// The title in lines as wide as the cell at most, in the selected font:
+// broken at blanks, a word wider than the cell broken where it reaches the
+// edge; at most `maxLines`, the last shortened with "..." when the title
+// runs on.
+std::vector<std::string> titleLines(const Draw::DrawSurface& dc, const std::string& text, int cellWidth, std::size_t maxLines)
+{
+  const auto fits = [&](const std::string& line) { return cellWidth <= 0 || dc.textExtent(line).cx <= cellWidth; };
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string::npos)
+      break;
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    words.push_back(text.substr(start, end - start));
+    at = end;
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::string word : words) {
+    std::string joined = line.empty() ? word : line + " " + word;
+    if (fits(joined)) {
+      line = std::move(joined);
+      continue;
+    }
+    if (!line.empty())
+      lines.push_back(line);
+    // A word wider than the cell takes lines of its own, cut at the edge.
+    while (!fits(word)) {
+      std::size_t cut = nextCharacter(word, 0);
+      while (cut < word.size() && fits(word.substr(0, nextCharacter(word, cut))))
+        cut = nextCharacter(word, cut);
+      lines.push_back(word.substr(0, cut));
+      word.erase(0, cut);
+    }
+    line = word;
+  }
+  if (!line.empty() || lines.empty())
+    lines.push_back(line);
+  if (lines.size() > maxLines) {
+    lines.resize(maxLines);
+    std::string& last = lines.back();
+    while (!last.empty() && !fits(last + "...")) {
+      std::size_t back = last.size() - 1;
+      while (back > 0 && (static_cast<unsigned char>(last[back]) & 0xC0) == 0x80)
+        --back;
+      last.erase(back);
+    }
+    last += "...";
+  }
+  return lines;
+}
 } // namespace
 
 bool ScaleWindow(Draw::DrawSurface& dc, float xLeft, float yBottom, float xRight, float yTop, std::int16_t factor)
@@ -138,31 +205,36 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
     lh = pageHeight / 45;
 
   if (!cartouche.Title.empty() && cartouche.Title != "NO") {
+    const int third = W / 3;
+    const int cellWidth = third - k - 2 * inset;
+    // The title keeps the block's font, in as many lines as the left cell
+    // needs (the band grows by a line for each line after the first): a
+    // long result title stays readable on paper.
+    const std::vector<std::string> title = titleLines(dc, cartouche.Title, cellWidth, MaxTitleLines);
+    const int extra = 2 * lh * (static_cast<int>(title.size()) - 1);
     dc.selectBrush({0, Draw::BrushStyle::Null});
     dc.rectangle(k, -k, W - k, k - H);
-    const int y1 = k - H + 5 * lh;
-    const int third = W / 3;
+    const int y1 = k - H + 5 * lh + extra;
     dc.line(k, y1, W - k, y1);
     dc.line(third, y1, third, k - H);
     const int yA = y1 - 2 * lh, yB = y1 - 4 * lh;
     const int rightEdge = W - k - inset;
     dc.setTextAlign(Draw::AlignCenter | Draw::AlignBaseline);
     const int titleX = (third - k) / 2 + k;
+    for (std::size_t i = 0; i < title.size(); ++i)
+      dc.textOut(titleX, yA - 2 * lh * static_cast<int>(i), title[i]);
     // The names of the drawn elements can be longer than the left cell is
     // wide: such a text is drawn in a font made smaller in proportion, so
     // that it stays in its cell instead of running over the next one.
-    const int cellWidth = third - k - 2 * inset;
-    for (const auto& [y, text] : {std::pair{yA, &cartouche.Title}, std::pair{yB, &cartouche.Subtitle}}) {
-      const int width = dc.textExtent(*text).cx;
-      if (width > cellWidth && cellWidth > 0) {
-        long fitted = static_cast<long>(fontHeight) * cellWidth / width;
-        if (fitted == 0)
-          fitted = fontHeight < 0 ? -1 : 1;
-        dc.selectFont({cartouche.FontName, static_cast<int>(fitted), true, false});
-      }
-      dc.textOut(titleX, y, *text);
-      dc.selectFont({cartouche.FontName, fontHeight, true, false});
+    const int width = dc.textExtent(cartouche.Subtitle).cx;
+    if (width > cellWidth && cellWidth > 0) {
+      long fitted = static_cast<long>(fontHeight) * cellWidth / width;
+      if (fitted == 0)
+        fitted = fontHeight < 0 ? -1 : 1;
+      dc.selectFont({cartouche.FontName, static_cast<int>(fitted), true, false});
     }
+    dc.textOut(titleX, yB - extra, cartouche.Subtitle);
+    dc.selectFont({cartouche.FontName, fontHeight, true, false});
     dc.setTextAlign(Draw::AlignLeft | Draw::AlignBaseline);
     dc.textOut(third + inset, yA, cartouche.InfoLeft1);
     dc.textOut(third + inset, yB, cartouche.InfoLeft2);

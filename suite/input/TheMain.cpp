@@ -160,8 +160,21 @@ void readSection()
     DLL_GrKesp::ShowErrorRes(failure.what());
   }
   // Another kind of item (a bulkhead arrangement, a torsion model) is no
-  // section to edit, and must not be saved over.
-  if (s.ItemNumber > count || (s.ItemNumber > 0 && items.Kinds[static_cast<std::size_t>(s.ItemNumber)] != ItemSection))
+  // section to edit, and must not be saved over. The engineer is told, and
+  // gets a new section as File > New makes it: Save asks for its name
+  // instead of writing an empty untitled section unasked.
+  if (s.ItemNumber > 0 && s.ItemNumber <= count && items.Kinds[static_cast<std::size_t>(s.ItemNumber)] != ItemSection) {
+    std::string told = "Item ";
+    told += std::to_string(s.ItemNumber);
+    told += " of ";
+    told += s.DatabasePath;
+    told += " is no section: a new section is started.";
+    Outils::MsgWarning(told);
+    s.ItemNumber = 0;
+    Mkespin::NewSection(DLL_GrKesp::GetResString(101));
+    return;
+  }
+  if (s.ItemNumber > count)
     s.ItemNumber = 0;
   if (s.ItemNumber > 0) {
     try {

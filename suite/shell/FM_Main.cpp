@@ -228,6 +228,12 @@ void FM_Main::connectControls()
   connect(ME_SectionRemove, &QAction::triggered, this, &FM_Main::ME_SectionRemove_Click);
   connect(ME_HelpAbout, &QAction::triggered, this, &FM_Main::ME_HelpAbout_Click);
   connect(LI_Sections, &QTreeWidget::itemClicked, this, [this] { ShowCurrentItem(); });
+  // However the selection goes (a Ctrl+click on the selected item, Ctrl+Space),
+  // no item stays current behind the user's back.
+  connect(LI_Sections, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (!myFillingList && !selectedItem())
+      forgetCurrentItem();
+  });
   connect(LI_Sections, &QTreeWidget::itemDoubleClicked, this, [this] { ME_SectionInput_Click(); });
   connect(LI_Sections->header(), &QHeaderView::sectionClicked, this, &FM_Main::sortByColumn);
   connect(OP_Preview, &QCheckBox::toggled, this, [this] { ShowCurrentItem(); });
@@ -272,6 +278,7 @@ void FM_Main::RefreshMainWindow()
       if (s.CurrentItem == 0)
         s.CurrentItem = 1;
       TX_DataBase->setText(qs(s.Config.CurrentDb));
+      myFillingList = true;
       MKespShell::FillItemList(*LI_Sections, s.Config.CurrentDb);
       if (!hasItems())
         clearPreview();
@@ -282,6 +289,7 @@ void FM_Main::RefreshMainWindow()
           break;
         }
       }
+      myFillingList = false;
       std::string caption = SuiteProgram::state().Title;
       caption += " - ";
       caption += Outils::RemoveExtension(Outils::GetFileName(s.Config.CurrentDb));
@@ -291,11 +299,14 @@ void FM_Main::RefreshMainWindow()
       ShowCurrentItem();
     } else {
       TX_DataBase->setText(tr("No database selected"));
+      myFillingList = true;
       LI_Sections->clear();
+      myFillingList = false;
       clearPreview();
       setWindowTitle(qs(SuiteProgram::state().Title));
     }
   } catch (const std::exception& error) {
+    myFillingList = false;
     DLL_GrKesp::ShowErrorRes(error.what());
   }
   BT_Bsd->setEnabled(database);
@@ -305,8 +316,7 @@ void FM_Main::RefreshMainWindow()
   const bool list = database && hasItems();
   LI_Sections->setEnabled(list);
   ME_Section->menuAction()->setEnabled(list);
-  BT_Open->setEnabled(list);
-  BT_Rule->setEnabled(list);
+  enableItemCommands();
   MHyperShared::SetStatusText("");
   if (!FiBSD2000::IsBsdComplete(s.Bsd))
     DLL_GrKesp::ShowStatusRes(1066);
@@ -318,8 +328,10 @@ void FM_Main::RefreshMainWindow()
 void FM_Main::ShowCurrentItem()
 {
   QTreeWidgetItem* item = selectedItem();
-  if (!item)
+  if (!item) {
+    forgetCurrentItem();
     return;
+  }
   KespShell::State& s = KespShell::state();
   s.CurrentItem = MKespShell::ItemTag(*item);
   const std::int16_t kind = CurrentItemKind();
@@ -377,7 +389,33 @@ void FM_Main::ShowCurrentItem()
   takeIcon(*BT_Open, EditProgramPath());
   PIC_Temp->clear();
   takeIcon(*BT_Rule, RuleProgramPath());
-  ME_SectionCopy->setEnabled(hasItems() && kind != ShellLaunch::DaririvKind);
+  enableItemCommands();
+}
+
+void FM_Main::forgetCurrentItem()
+{
+  KespShell::State& s = KespShell::state();
+  // A number of 1 or more would keep naming the item last selected, and the
+  // kind read from the list (none selected: a section) would start a
+  // program on an item it cannot edit.
+  if (s.CurrentItem >= 1)
+    s.CurrentItem = 0;
+  clearPreview();
+  LB_X->clear();
+  LB_Frame->clear();
+  ME_Section->setTitle(qs(ItemKindName()));
+  enableItemCommands();
+}
+
+void FM_Main::enableItemCommands()
+{
+  const bool selected = LI_Sections->isEnabled() && selectedItem() != nullptr;
+  BT_Open->setEnabled(selected);
+  BT_Rule->setEnabled(selected);
+  ME_SectionInput->setEnabled(selected);
+  ME_SectionKespRule->setEnabled(selected);
+  ME_SectionRemove->setEnabled(selected);
+  ME_SectionCopy->setEnabled(selected && CurrentItemKind() != ShellLaunch::DaririvKind);
 }
 
 void FM_Main::NotImp()

@@ -35,7 +35,9 @@ public:
 
   // Brings the whole window up to date with the shell's state.
   void RefreshMainWindow();
-  // The selected list item becomes the current item, with its details.
+  // The selected list item becomes the current item, with its details; with
+  // no item selected there is no current item, and the commands that act on
+  // one are off.
   void ShowCurrentItem();
   // Text 1012 "Not implemented".
   void NotImp();
@@ -88,8 +90,21 @@ private:
   void takeIcon(QAbstractButton& button, const std::string& programPath);
   QTreeWidgetItem* selectedItem() const;
   bool hasItems() const;
-  // What the edit and rule commands share: the program file checked (false,
-  // text 1020, when missing), the status text, the locked run with the item.
+  // The current item is an item of the database (1 or more) and it is the
+  // one selected in the list, whose kind the program is chosen by.
+  bool currentItemSelected() const;
+  // No item selected: no current item, no preview, no item details, and
+  // the commands that act on an item are off.
+  void forgetCurrentItem();
+  // The edit, rule, copy and delete commands on while an item is selected.
+  void enableItemCommands();
+  // The edit command once the item is settled: the selected item, or a new
+  // one of the kind the "Create" command set.
+  void startEditor();
+  // What the edit and rule commands share: a program is started only on
+  // the item selected (text 1071 otherwise) or on a new item; the program
+  // file checked (false, text 1020, when missing), the status text, the
+  // locked run with the item.
   bool launch(const std::string& programPath);
   void openDatabase(const std::string& path);
   void sortByColumn(int column);
@@ -136,4 +151,7 @@ private:
   int mySortColumn = 0;
   bool mySortDescending = true;
   bool myClosing = false;
+  // The list is being filled by the window itself: the selection it drops
+  // on the way is no choice of the user's.
+  bool myFillingList = false;
 };

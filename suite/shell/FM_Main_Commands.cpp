@@ -10,6 +10,7 @@
 #include "KespShellState.h"
 #include "Outils.h"
 #include "SafeFile.h"
+#include "ShellFileCheck.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
 #include "WinPrompts.h"
@@ -126,11 +127,9 @@ void FM_Main::ME_FileOpen_Click()
 void FM_Main::openDatabase(const std::string& path)
 {
   // A folder, a pipe or a file that cannot be read is no database: it is
-  // refused before anything reads (or waits on) it.
-  if (!Outils::FileExist(path)) {
-    DLL_GrKesp::ShowErrorRes(1020, {path});
+  // refused, saying what is there, before anything reads (or waits on) it.
+  if (!ShellFileCheck::Readable(path))
     return;
-  }
   KespShell::State& s = KespShell::state();
   s.Config.CurrentDb = path;
   s.CurrentItem = 1;

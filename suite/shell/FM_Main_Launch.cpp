@@ -120,7 +120,28 @@ void FM_Main::ME_FileBSD_Click()
     DLL_GrKesp::ShowStatusRes(1066);
 }
 
+bool FM_Main::currentItemSelected() const
+{
+  const QTreeWidgetItem* selected = selectedItem();
+  const std::int16_t item = KespShell::state().CurrentItem;
+  return selected && item >= 1 && MKespShell::ItemTag(*selected) == item;
+}
+
 void FM_Main::ME_SectionInput_Click()
+{
+  KespShell::State& s = KespShell::state();
+  if (!Outils::FileExist(s.Config.CurrentDb))
+    return;
+  // The edit command works on the item selected; a new item is asked for
+  // by the "Create" commands.
+  if (!currentItemSelected()) {
+    DLL_GrKesp::ShowErrorRes(1071);
+    return;
+  }
+  startEditor();
+}
+
+void FM_Main::startEditor()
 {
   KespShell::State& s = KespShell::state();
   if (!Outils::FileExist(s.Config.CurrentDb))
@@ -140,7 +161,7 @@ void FM_Main::ME_SectionKespRule_Click()
   KespShell::State& s = KespShell::state();
   if (s.Config.CurrentDb.empty())
     return;
-  if (s.CurrentItem < 1) {
+  if (s.CurrentItem < 1 || !currentItemSelected()) {
     DLL_GrKesp::ShowErrorRes(1071);
     return;
   }
@@ -151,6 +172,12 @@ void FM_Main::ME_SectionKespRule_Click()
 
 bool FM_Main::launch(const std::string& program)
 {
+  // The program was chosen by the kind of the item selected: an item number
+  // that is not the selected one's could be of another kind.
+  if (KespShell::state().CurrentItem >= 1 && !currentItemSelected()) {
+    DLL_GrKesp::ShowErrorRes(1071);
+    return false;
+  }
   Outils::MouseWait();
   const std::string switches = switchText();
   if (!Outils::FileExist(program)) {
@@ -165,17 +192,17 @@ bool FM_Main::launch(const std::string& program)
 void FM_Main::ME_SectionNew_Click()
 {
   KespShell::state().CurrentItem = 0;
-  ME_SectionInput_Click();
+  startEditor();
 }
 
 void FM_Main::ME_NewBulkhead_Click()
 {
   KespShell::state().CurrentItem = -1;
-  ME_SectionInput_Click();
+  startEditor();
 }
 
 void FM_Main::ME_NewDaririv_Click()
 {
   KespShell::state().CurrentItem = -2;
-  ME_SectionInput_Click();
+  startEditor();
 }

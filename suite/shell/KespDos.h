@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct BsdRecord;
 struct SectionRecord;
@@ -33,9 +34,10 @@ bool ConvertSection(SectionRecord& section, const ZqKesp32::MainSecRecord& main,
                     const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount);
 
 // Reads section slot 1..20 of the old database into the section record and
-// clears the status line. A missing file shows text 1020; a read that the
+// clears the status line. A path that is no readable file is refused as
+// ShellFileCheck says (text 1020 when nothing is there); a read that the
 // library refuses shows text 1072 with the path and the library's error
-// word; records the conversion refuses are warned of. In each of these
+// word, its own codes after them (OldDatabaseRefusal); records the conversion refuses are warned of. In each of these
 // cases false, and the section record is unchanged: a section is never
 // taken half read.
 bool ImportSection(SectionRecord& section, const std::string& path, std::int16_t slot);
@@ -44,4 +46,10 @@ bool ImportSection(SectionRecord& section, const std::string& path, std::int16_t
 // database, held there as OEM bytes, made program texts, each left-aligned
 // in its 30 characters.
 void BsdTextsFromOem(BsdRecord& bsd);
+
+// The refusal of an old database its library could not read: text 1072
+// "Import from ¤ failed (returned value : ¤)" with the file and the error
+// word; the library's own codes ("RKespRec 2") follow on a line of their
+// own, as the detail.
+std::string OldDatabaseRefusal(const std::string& path, std::int16_t error, const std::vector<std::string>& codes);
 } // namespace KespDos

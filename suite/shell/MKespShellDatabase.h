@@ -11,15 +11,18 @@ struct DatabaseItemList;
 
 namespace MKespShell {
 // The names and kind codes of the database's items, indexed from 1. An old
-// database (extension "kes") lists its sections, of kind 0, whatever its
-// library answers besides; any other file is read as a text database.
+// database (extension "kes") lists its sections, of kind 0; one its library
+// cannot read lists none, and `refusal` (when given) receives why
+// (KespDos::OldDatabaseRefusal). Any other file is read as a text database.
 // Returns the count.
-int ListDatabaseItems(const std::string& path, DatabaseItemList& items);
+int ListDatabaseItems(const std::string& path, DatabaseItemList& items, std::string* refusal = nullptr);
 
 // The list box emptied and filled with the database's items, each with its
 // item number as data, the first selected. A database without items gives
 // the single line "No Section neither bulkead", a missing file "No DB
-// Vandrel Hull"; the list box is then disabled.
+// Vandrel Hull"; an old database its library cannot read is refused in a
+// warning naming the file, and its single line says the import failed. The
+// list box is then disabled.
 void FillItemListBox(const std::string& path, QListWidget& list);
 
 // The database dialog for opening a text database: every item listed,
@@ -30,7 +33,8 @@ std::string OpenDatabaseDialog(const std::string& folder, const std::string& cur
 
 // The basic ship data of an old database read into the record, its texts
 // made program texts. Answers the library's error word: on a failure the
-// record is left as it was.
+// record is left as it was, and the caller says so (the library shows no
+// box of its own).
 std::int16_t ImportOldBsd(const std::string& path, BsdRecord& bsd);
 
 // The database dialog in its conversion mode, on the old database at

@@ -86,18 +86,27 @@ void convertSections(const std::string& oldPath, const std::string& newPath, con
 }
 } // namespace
 
-int MKespShell::ListDatabaseItems(const std::string& path, DatabaseItemList& items)
+int MKespShell::ListDatabaseItems(const std::string& path, DatabaseItemList& items, std::string* refusal)
 {
   items = {};
+  if (refusal)
+    refusal->clear();
   if (lowerCase(Outils::GetExtension(path)) != "kes")
     return FIke2::ListItems(path, items);
   ZqKesp32::KespLibrary library;
+  library.holdMessages();
   std::int16_t count = 0;
   ZqKesp32::SectionList sections{};
-  ZqKesp32::getkespsections(library, path, count, sections);
-  const int listed = std::clamp<int>(count, 0, static_cast<int>(sections.size()));
+  const std::int16_t error = ZqKesp32::getkespsections(library, path, count, sections);
   items.Names.assign(1, std::string());
   items.Kinds.assign(1, 0);
+  if (error != 0) {
+    // A damaged file: its library's codes are no message for the user.
+    if (refusal)
+      *refusal = KespDos::OldDatabaseRefusal(path, error, library.takeMessages());
+    return 0;
+  }
+  const int listed = std::clamp<int>(count, 0, static_cast<int>(sections.size()));
   for (int i = 0; i < listed; ++i) {
     const auto& name = sections[std::size_t(i)].Name;
     items.Names.push_back(Outils::OemBytesToString(std::vector<std::uint8_t>(name.begin(), name.end())));
@@ -116,7 +125,14 @@ void MKespShell::FillItemListBox(const std::string& path, QListWidget& list)
   }
   list.setEnabled(true);
   DatabaseItemList items;
-  const int count = ListDatabaseItems(path, items);
+  std::string refusal;
+  const int count = ListDatabaseItems(path, items, &refusal);
+  if (!refusal.empty()) {
+    DLL_GrKesp::ShowErrorRes(refusal);
+    Outils::AddListItem(list, QString::fromStdString(refusal.substr(0, refusal.find('\r'))), 0);
+    list.setEnabled(false);
+    return;
+  }
   for (int i = 1; i <= count; ++i)
     Outils::AddListItem(list, QString::fromStdString(items.Names[std::size_t(i)]), i);
   if (count == 0) {
@@ -151,6 +167,7 @@ std::string MKespShell::OpenDatabaseDialog(const std::string& folder, const std:
 std::int16_t MKespShell::ImportOldBsd(const std::string& path, BsdRecord& bsd)
 {
   ZqKesp32::KespLibrary library;
+  library.holdMessages();
   const std::int16_t error = ZqKesp32::importkespnavi(library, path, bsd);
   if (error == 0)
     KespDos::BsdTextsFromOem(bsd);
@@ -182,6 +199,7 @@ bool MKespShell::ConvertOldDatabase(const std::string& path)
     Outils::MouseWait();
     shell.Config.KespDosDbPath = Outils::AddBackslash(Outils::GetFolder(oldPath));
     ZqKesp32::KespLibrary library;
+    library.holdMessages();
     BsdRecord bsd;
     std::int16_t error = ZqKesp32::importkespnavi(library, oldPath, bsd);
     if (error == 0) {
@@ -211,7 +229,7 @@ bool MKespShell::ConvertOldDatabase(const std::string& path)
       }
     }
     if (error != 0)
-      DLL_GrKesp::ShowErrorRes(1072, {oldPath, static_cast<int>(error)});
+      DLL_GrKesp::ShowErrorRes(KespDos::OldDatabaseRefusal(oldPath, error, library.takeMessages()));
   }
   form.close();
   Outils::ChangeToDirectory(remembered);

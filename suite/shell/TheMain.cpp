@@ -11,6 +11,7 @@
 #include "MKespShellDatabase.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "ShellFileCheck.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
 #include "TextException.h"
@@ -151,7 +152,8 @@ bool TheMain::Main(const std::string& commandLine)
   // be read is the database; anything else (a missing file, a folder, a
   // pipe) is refused and the settings' database stays.
   if (!argument.empty()) {
-    if (Outils::FileExist(argument) && Outils::GetExtension(argument) == "kes") {
+    const std::string refusal = ShellFileCheck::Refusal(argument);
+    if (refusal.empty() && Outils::GetExtension(argument) == "kes") {
       window.show();
       CloseSplash();
       // The settings' database is not the shell's until the start-up takes
@@ -168,11 +170,11 @@ bool TheMain::Main(const std::string& commandLine)
       if (converted)
         return true;
       s.Config.CurrentDb = settingsDatabase;
-    } else if (Outils::FileExist(argument)) {
+    } else if (refusal.empty()) {
       s.Config.CurrentDb = Outils::AbsolutePath(argument);
     } else {
       CloseSplash();
-      DLL_GrKesp::ShowErrorRes(1020, {argument});
+      DLL_GrKesp::ShowErrorRes(refusal);
     }
   }
 

@@ -10,6 +10,7 @@
 #include "Hvr32GlobalRecords.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Daririv {
@@ -51,6 +52,22 @@ struct ProgramState
   // analysis wrote into its hold records (corner displacements, girder
   // forces).
   Hvr32::TY_BeamModel BeamModel;
+
+  // Results that a change of the loads made stale, kept while nothing but
+  // the loads changes: the model as its results were computed (its loads
+  // and its results), with what was saved and valid then. They come back
+  // when the loads are those again; any other change, a run, Undo, Open,
+  // New and Save let them go.
+  struct HeldResults
+  {
+    DaririvModel Model;
+    bool ResultsUnsaved = false;
+    bool RunOutputValid = false;
+  };
+  std::optional<HeldResults> ResultsHeld;
+
+  // The model's item as read or last saved holds calculation results.
+  bool SavedWithResults = false;
 };
 
 } // namespace Daririv

@@ -16,22 +16,27 @@ constexpr int kCourbeWindowText = 8;
 constexpr int kCourbeButtonFace = 15;
 
 // One curve of the requested load case through the used stations, broken
-// after the last station of every hold.
+// after the last station of every hold: each piece one line, so that a
+// dashed or dotted pen runs on along it.
 template <class ValueOf>
 void courbeTraceCurve(TorCourbe::Canvas& canvas, const TorCourbe::Stations& stations, const std::vector<int>& used, ValueOf valueOf)
 {
-  bool penDown = false;
-  float px = 0.0f, py = 0.0f;
+  std::vector<std::pair<float, float>> piece;
+  const auto draw = [&] {
+    if (piece.size() >= 2)
+      canvas.Polyline(piece);
+    piece.clear();
+  };
   for (int i : used) {
-    const float x = stations.Xout[i];
-    const float y = valueOf(i);
-    if (penDown && !(i > 1 && stations.aXout[i - 1] == 1))
-      canvas.Line(px, py, x, y);
-    penDown = true;
-    px = x;
-    py = y;
+    if (i > 1 && stations.aXout[i - 1] == 1)
+      draw();
+    piece.emplace_back(stations.Xout[i], valueOf(i));
   }
+  draw();
 }
+
+// The printed curves' line width, mm: about a point, as a drawing's lines.
+constexpr float CourbePrintedLineWidth = 0.35f;
 } // namespace
 
 namespace TorCourbe {
@@ -289,8 +294,11 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
     if (Outils::IsZero(c.Maximum - c.Minimum))
       continue;
     if (printer) {
+      // Told apart by their style on paper, in page units, the legend's
+      // sample drawn with the same pen.
       canvas.DrawWidth = 1;
       canvas.DrawStyle = static_cast<LineStyle>(std::min<int>(int(k), 2));
+      canvas.PenMillimetres = CourbePrintedLineWidth;
       canvas.ForeColor = 0;
     } else {
       canvas.DrawWidth = 2;
@@ -306,6 +314,7 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
   }
   canvas.SetFontSize(keptSize);
   canvas.ForeColor = 0;
+  canvas.PenMillimetres = 0.0f;
   picture = kept; // scale and font name as they were
 }
 

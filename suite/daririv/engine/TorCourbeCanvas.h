@@ -40,6 +40,12 @@ public:
   bool FillSolid = true;
   int DrawWidth = 1; // pixels
   LineStyle DrawStyle = LineStyle::Solid;
+  // Lines in the page's own units (a printed page): above 0, lines are this
+  // many millimetres wide and the dashes and dots of DrawStyle are measured
+  // in millimetres along the line, whatever the device's resolution, so
+  // that they read on paper at full size. 0: DrawWidth pixels with the
+  // surface's own pattern.
+  float PenMillimetres = 0.0f;
 
   float FontSize() const { return myFontSize; }
   void SetFontSize(float points);
@@ -55,6 +61,10 @@ public:
   // left corner.
   void Cls();
   void Line(float x1, float y1, float x2, float y2);
+  // One line through the points: its dashes or dots run on along the whole
+  // line instead of starting afresh at each point. The print position ends
+  // at the last point.
+  void Polyline(const std::vector<std::pair<float, float>>& points);
   // A box with the fore colour as border and fill.
   void FilledBox(float x1, float y1, float x2, float y2);
   // A closed polygon: border in the fore colour, filled in the fill colour
@@ -75,8 +85,15 @@ public:
   // helpers, which draw with the surface's own).
   void SelectOnSurface();
 
+  // The on and off lengths of DrawStyle in device pixels, with lines in
+  // page units; {0, 0} for a solid line.
+  std::pair<double, double> DashPattern() const;
+  // The width of a line in device pixels, with lines in page units.
+  int PagePenPixels() const;
+
 private:
   void applyFont();
+  double pixelsPerMillimetre() const;
 
   Draw::PictureBox& myPicture;
   Draw::Mapping mySavedMapping;

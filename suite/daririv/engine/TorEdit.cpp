@@ -4,6 +4,7 @@
 
 void TorEdit::RecordChange(Daririv::ProgramState& state, const std::string& label)
 {
+  state.ResultsHeld.reset();
   state.UndoModel = state.Model;
   state.UndoText = label;
   state.Model.HasResults = SuiteFalse;
@@ -33,4 +34,53 @@ void TorEdit::ForgetUndo(Daririv::ProgramState& state)
 {
   state.UndoText.clear();
   state.UndoModel = DaririvModel();
+  state.ResultsHeld.reset();
+}
+
+bool TorEdit::SameLoads(const DaririvModel& a, const DaririvModel& b)
+{
+  return a.HIsUser == b.HIsUser && a.HUser == b.HUser && a.CwIsUser == b.CwIsUser && a.CwUser == b.CwUser &&
+         a.CtnIsUser == b.CtnIsUser && a.CtnNRow == b.CtnNRow && a.CtnNTier == b.CtnNTier && a.XUser == b.XUser &&
+         a.CtnUser == b.CtnUser;
+}
+
+std::string TorEdit::LoadsOutcomeText(LoadsOutcome outcome)
+{
+  switch (outcome) {
+  case LoadsOutcome::Cleared:
+    return "results cleared: loads changed";
+  case LoadsOutcome::Restored:
+    return "results restored: loads as calculated";
+  default:
+    return {};
+  }
+}
+
+void TorEdit::RecordLoadChange(Daririv::ProgramState& state, const std::string& label)
+{
+  std::optional<Daririv::ProgramState::HeldResults> held = std::move(state.ResultsHeld);
+  if (!held && state.Model.HasResults != SuiteFalse)
+    held = Daririv::ProgramState::HeldResults{state.Model, state.ResultsUnsaved, state.RunOutputValid};
+  RecordChange(state, label);
+  state.ResultsHeld = std::move(held);
+}
+
+TorEdit::LoadsOutcome TorEdit::SettleLoadChange(Daririv::ProgramState& state)
+{
+  if (!state.ResultsHeld)
+    return LoadsOutcome::NoResults;
+  const Daririv::ProgramState::HeldResults& held = *state.ResultsHeld;
+  if (!SameLoads(state.Model, held.Model))
+    // Told once, when the results first go.
+    return state.UndoModel.HasResults != SuiteFalse ? LoadsOutcome::Cleared : LoadsOutcome::StillStale;
+  // Nothing but the loads changed since, and they are back: the results
+  // belong to the model again.
+  DaririvModel& model = state.Model;
+  model.TorResults = held.Model.TorResults;
+  model.HvrGlobalOutput = held.Model.HvrGlobalOutput;
+  model.HasResults = held.Model.HasResults;
+  state.ResultsUnsaved = held.ResultsUnsaved;
+  state.RunOutputValid = held.RunOutputValid;
+  state.ResultsHeld.reset();
+  return LoadsOutcome::Restored;
 }

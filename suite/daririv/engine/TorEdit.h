@@ -17,6 +17,31 @@ void RecordChange(Daririv::ProgramState& state, const std::string& label);
 // false, nothing changed, when there is nothing to undo. The model stays
 // marked modified and its sections are computed anew.
 bool Undo(Daririv::ProgramState& state);
-// Nothing left to undo (Open, Save, a new model).
+// Nothing left to undo (Open, Save, a new model); results held aside by a
+// change of the loads are let go.
 void ForgetUndo(Daririv::ProgramState& state);
+
+// The loads of the model that the calculation reads (the wave parameter,
+// the waterplane coefficient, the container torque, each by rule or the
+// user's): the same in both models.
+bool SameLoads(const DaririvModel& a, const DaririvModel& b);
+
+// What a change of the loads did to the model's results.
+enum class LoadsOutcome
+{
+  NoResults, // there were none to lose
+  Cleared,   // the loads differ from those the results were computed for
+  StillStale, // they differ still; the results stay aside
+  Restored,  // the loads are back to those of the results: they are back
+};
+// The message list's line for an outcome; empty when there is nothing to
+// tell.
+std::string LoadsOutcomeText(LoadsOutcome outcome);
+
+// Before a change of the loads: RecordChange, the model's results (if any)
+// held aside with the loads they belong to rather than lost.
+void RecordLoadChange(Daririv::ProgramState& state, const std::string& label);
+// After the new loads are stored: the results held come back when the
+// loads are those they were computed for.
+LoadsOutcome SettleLoadChange(Daririv::ProgramState& state);
 } // namespace TorEdit

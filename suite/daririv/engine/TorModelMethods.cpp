@@ -55,8 +55,11 @@ void TorMethod::NewModel(Daririv::ProgramState& state)
   state.Model.ID = ZqUtil32::GenerateID();
   state.SectionsComputed = false;
   state.RunOutputValid = false;
-  // A model without results has none waiting to be saved.
+  // A model without results has none waiting to be saved, nor any in the
+  // database to lose.
   state.ResultsUnsaved = false;
+  state.SavedWithResults = false;
+  state.ResultsHeld.reset();
 }
 
 void TorMethod::ComputeSections(Daririv::ProgramState& state)

@@ -23,6 +23,7 @@ void torRunReport(const std::string& text)
 
 void torRunFailed(Daririv::ProgramState& state)
 {
+  state.ResultsHeld.reset();
   state.Model.HasResults = SuiteFalse;
   state.Model.StressesComputed = SuiteFalse;
   state.ResultsUnsaved = false;
@@ -129,6 +130,7 @@ bool TorRunHvr::RunDaririv(Daririv::ProgramState& state, NumUtil::WindowHandle s
         results.Values[kind][k][c] = input.Forces[c - 1][k - 1][kind - 1];
   torRunKeepOutput(output, state.Model.HvrGlobalOutput);
   state.BeamModel = std::move(beam);
+  state.ResultsHeld.reset();
   state.Model.HasResults = SuiteTrue;
   state.Model.StressesComputed = SuiteFalse;
   state.ResultsUnsaved = true;

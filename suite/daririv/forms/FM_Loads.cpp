@@ -1,10 +1,12 @@
 #include "FM_Loads.h"
 
 #include "DaririvProgram.h"
+#include "MHyperShared.h"
 #include "NamedControl.h"
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "TorControls.h"
+#include "TorEdit.h"
 #include "TorRunHvr.h"
 #include "Vbrt.h"
 #include "ZqInput.h"
@@ -124,13 +126,20 @@ FM_Loads::FM_Loads(QWidget* parent) : TorObjectWindow(parent)
   // Maximum before minimum, as the labels are filled.
   extremesLayout->addWidget(loadsLabel("Max", extremes), 0, 1, Qt::AlignRight);
   extremesLayout->addWidget(loadsLabel("Min", extremes), 0, 2, Qt::AlignRight);
-  extremesLayout->addWidget(loadsLabel("Torque                (kNm)", extremes), 1, 0);
-  extremesLayout->addWidget(loadsLabel("Horiz. Shear Force (kN)", extremes), 2, 0);
+  // The captions take what the values leave of the window's column, on
+  // two lines where one is too short, never cut.
+  for (int row = 1; row <= 2; ++row) {
+    QLabel* caption = loadsLabel(row == 1 ? "Torque                (kNm)" : "Horiz. Shear Force (kN)", extremes);
+    caption->setWordWrap(true);
+    extremesLayout->addWidget(caption, row, 0);
+  }
+  extremesLayout->setColumnStretch(0, 1);
   for (int i = 0; i < 4; ++i) {
     QLabel*& label = LB_View[static_cast<std::size_t>(i)];
     label = indexed(new QLabel(extremes), "LB_View", i);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(90);
+    // Room for the largest forces the rule gives, "-9 999 999." and a margin.
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("-9 999 999.")) + 8);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     extremesLayout->addWidget(label, 1 + i / 2, 1 + i % 2);
@@ -337,13 +346,19 @@ void FM_Loads::LoadChanged()
   const LoadData entered = GetLoadControls();
   takeViewChoice();
   // A click or an entry that leaves the data as they are changes nothing:
-  // the results stay valid.
+  // the results stay valid. A change holds them aside, and loads set back
+  // to those they were computed for give them back.
+  TorEdit::LoadsOutcome outcome = TorEdit::LoadsOutcome::NoResults;
   if (entered != loadDataOf(model)) {
-    TorControls::RecordChange("Load changes");
+    TorControls::RecordLoadChange("Load changes");
     storeLoadData(entered, program().Model);
+    outcome = TorEdit::SettleLoadChange(program());
   }
   RefreshControls();
   TorControls::RefreshAll();
+  // After the refresh, which empties the message list of a recomputed model.
+  if (const std::string told = TorEdit::LoadsOutcomeText(outcome); !told.empty())
+    MHyperShared::AddMessageLine(told);
 }
 
 void FM_Loads::entryFinished()

@@ -196,8 +196,10 @@ void FM_Main::RunCalculation()
   ProgramState& state = program();
   FM_Status dialog([&state](NumUtil::WindowHandle window) { return TorRunHvr::RunDaririv(state, window, BulbFolder()); }, this);
   showModal(dialog);
-  // After the calculation the model's own window comes back.
-  state.CurrentKind = TorControls::KindModel;
+  // A calculation that gave results shows them at once; otherwise (none
+  // run, or it failed and said why in the message list) the model's own
+  // window comes back.
+  state.CurrentKind = dialog.succeeded() && state.Model.HasResults != SuiteFalse ? TorControls::KindResults : TorControls::KindModel;
   TorControls::RefreshAll();
 }
 
@@ -259,7 +261,8 @@ bool FM_Main::AskSave(bool showNo, bool& withResults, QString& answer, int& item
   // A model not yet in the database goes after its last item.
   item = state.ItemNumber > 0 ? state.ItemNumber : FIke2::CountItems(state.DatabasePath) + 1;
   FM_Save dialog(this);
-  dialog.Load(state.Model.Name, state.DatabasePath, item, state.Model.HasResults != SuiteFalse, showNo);
+  const bool results = state.Model.HasResults != SuiteFalse;
+  dialog.Load(state.Model.Name, state.DatabasePath, item, results, showNo, !results && state.SavedWithResults && item == state.ItemNumber);
   showModal(dialog);
   withResults = dialog.includeResults();
   answer = dialog.answer();
@@ -289,6 +292,7 @@ bool FM_Main::SaveModel(int item, bool withResults)
   // "Save DB as..." may have chosen another file; the model lives there now.
   state.DatabasePath = saved;
   state.ItemNumber = item;
+  state.SavedWithResults = withResults && state.Model.HasResults != SuiteFalse;
   markSaved();
   return true;
 }
@@ -363,6 +367,7 @@ void FM_Main::ME_Load_Click()
   }
   state.Model = std::move(read);
   state.ItemNumber = item;
+  state.SavedWithResults = state.Model.HasResults != SuiteFalse;
   markSaved();
   state.SectionsComputed = false;
   state.RunOutputValid = false;

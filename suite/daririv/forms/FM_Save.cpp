@@ -20,6 +20,11 @@ FM_Save::FM_Save(QWidget* parent) : QDialog(parent)
   OP_Result = new QCheckBox(QStringLiteral("&Include calculation results"), this);
   OP_Result->setObjectName(QStringLiteral("OP_Result"));
   layout->addWidget(OP_Result);
+  LB_NoResults = new QLabel(this);
+  LB_NoResults->setObjectName(QStringLiteral("LB_NoResults"));
+  LB_NoResults->setWordWrap(true);
+  LB_NoResults->hide();
+  layout->addWidget(LB_NoResults);
   auto* buttons = new QHBoxLayout;
   auto button = [this, buttons](QPushButton*& into, const char* name, const char* caption, const char* answer) {
     into = new QPushButton(QString::fromUtf8(caption), this);
@@ -35,7 +40,8 @@ FM_Save::FM_Save(QWidget* parent) : QDialog(parent)
   layout->addLayout(buttons);
 }
 
-void FM_Save::Load(const std::string& modelName, const std::string& databasePath, int item, bool hasResults, bool showNo)
+void FM_Save::Load(const std::string& modelName, const std::string& databasePath, int item, bool hasResults, bool showNo,
+                  bool resultsLost)
 {
   const std::size_t slash = databasePath.find_last_of("/\\");
   const std::string file = slash == std::string::npos ? databasePath : databasePath.substr(slash + 1);
@@ -43,6 +49,10 @@ void FM_Save::Load(const std::string& modelName, const std::string& databasePath
   OP_Result->setVisible(hasResults);
   OP_Result->setChecked(hasResults);
   BT_No->setVisible(showNo);
+  LB_NoResults->setText(resultsLost ? QStringLiteral("The calculation results stored with this model were cleared by a change "
+                                                     "of the model: it is saved without them.")
+                                    : QString());
+  LB_NoResults->setVisible(resultsLost);
   myAnswer = QStringLiteral("Cancel");
   adjustSize();
 }

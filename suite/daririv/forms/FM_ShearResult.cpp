@@ -93,6 +93,32 @@ ElementStresses StressesAt(const ShearResultState& state, int panel, int current
   return out;
 }
 
+std::optional<StressRange> DiagramStressRange(const ShearResultState& state)
+{
+  const ShearSectionData& data = state.Data;
+  if (!data.Valid)
+    return std::nullopt;
+  std::optional<StressRange> range;
+  const int panels = std::min<int>(int(data.Occurrences.size()), int(state.ShearSection.Panels.size())) - 1;
+  for (int p = 1; p <= panels; ++p) {
+    if (state.CurrentPanel != 0 && p != state.CurrentPanel)
+      continue;
+    const OccurrenceList& list = data.Occurrences[static_cast<std::size_t>(p)];
+    for (int c = 2; c < int(list.size()); ++c) {
+      if (!CShear::IsShearElement(list[static_cast<std::size_t>(c)]))
+        continue;
+      const ElementStresses e = StressesAt(state, p, c);
+      for (const double v : {e.Start, e.End}) {
+        if (!range)
+          range = StressRange{v, v};
+        range->Smallest = std::min(range->Smallest, v);
+        range->Largest = std::max(range->Largest, v);
+      }
+    }
+  }
+  return range;
+}
+
 QString FM_ShearResult::DisplayLabel(int component)
 {
   return component == 10 || component == 11 ? QStringLiteral("Shear") : component == 12 ? QStringLiteral("Warping") : QString();
@@ -152,6 +178,10 @@ FM_ShearResult::FM_ShearResult(QWidget* parent) : TorObjectWindow(parent)
   sg->addWidget(LB_X[0], 1, 0);
   sg->addWidget(FTX_X, 1, 1);
   sg->addWidget(LB_X[1], 1, 2, 1, 2);
+  LB_RunState = new QLabel(PAN_Section);
+  LB_RunState->setObjectName(QStringLiteral("LB_RunState"));
+  LB_RunState->setWordWrap(true);
+  sg->addWidget(LB_RunState, 2, 0, 1, 4);
   grid->addWidget(PAN_Section, 1, 0, 1, 4);
 
   PIC_Shear = new QWidget(this);
@@ -209,7 +239,9 @@ FM_ShearResult::FM_ShearResult(QWidget* parent) : TorObjectWindow(parent)
     CB_Shear->addItem(InducedString(c));
   const DaririvModel& model = program().Model;
   for (std::size_t i = 1; i < model.DatabaseSections.size(); ++i)
-    CB_Section->addItem(QString::number(i) + QStringLiteral(" - ") + QString::fromStdString(model.DatabaseSections[i].Name),
+    // Named by its item number, as the hold editor names it.
+    CB_Section->addItem(QString::number(model.DatabaseSections[i].Item) + QStringLiteral(" - ") +
+                            QString::fromStdString(model.DatabaseSections[i].Name),
                         int(model.DatabaseSections[i].Item));
   CB_Section->setCurrentIndex(-1);
   HScroll1->setValue(int(std::lround(s.ShearScale * 100.0f)));
@@ -269,7 +301,6 @@ void FM_ShearResult::ChooseSection(int item)
     MCompute::ComputeSection(s.ShearSection, state.Bsd);
     GrKesp::QuickCompute(s.ShearSection, ViewOptions{});
     s.ShearX = s.ShearSection.Main.SectX;
-    LB_X[1]->setText(QStringLiteral("X = ") + QString::number(double(s.ShearX), 'f', 3) + QStringLiteral(" m"));
     FTX_X->setValue(double(s.ShearX));
   }
   RefreshControls();
@@ -295,6 +326,8 @@ void FM_ShearResult::UpdateRunState()
                         : QStringLiteral("No Vandrel Hull section data");
   CB_Section->setToolTip(myRunState);
   PAN_Section->setToolTip(myRunState);
+  BT_Run->setToolTip(myRunState);
+  LB_RunState->setText(myRunState);
   BT_Run->setEnabled(ready);
   const bool results = ready && s.Data.Valid;
   PAN_Shear->setEnabled(results);
@@ -328,6 +361,14 @@ void FM_ShearResult::RefreshControls()
   ShearResultState& s = shearResults();
   LB_Title->setText(QString::fromStdString(TorControls::ObjectKindName(TorControls::KindStresses)));
   UpdateRunState();
+  // The abscissa of the stresses shown: that of the last run, or before one
+  // the section's own.
+  if (s.Data.Valid)
+    LB_X[1]->setText(QStringLiteral("X = ") + QString::number(double(s.ShearX), 'f', 3) + QStringLiteral(" m"));
+  else if (s.ShearSection.NPanels >= 1)
+    LB_X[1]->setText(QStringLiteral("X = ") + QString::number(double(s.ShearSection.Main.SectX), 'f', 3) + QStringLiteral(" m"));
+  else
+    LB_X[1]->clear();
   CB_Shear->setCurrentIndex(std::clamp(s.ShearComponent - 10, 0, 2));
   CB_Case->setCurrentIndex(std::clamp(int(s.Data.LoadCase) - 1, 0, 2));
   CB_Panel->clear();

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -53,6 +54,14 @@ struct ElementStresses
 // earlier shear element, the end value at `current`, both 0 when there is
 // none. An occurrence whose strake has no result gets factor 0.
 ElementStresses StressesAt(const ShearResultState& state, int panel, int current);
+// The smallest and largest stress of the diagram drawn, N/mm²: over the
+// current panel, or every panel when none is current; nothing when there
+// are no stresses.
+struct StressRange
+{
+  double Smallest = 0.0, Largest = 0.0;
+};
+std::optional<StressRange> DiagramStressRange(const ShearResultState& state);
 // One step (-1 or +1) through a panel's list, wrapping between 2 and the
 // last, until an element that takes part in the shear flow.
 int StepOccurrence(const OccurrenceList& list, int current, int direction);
@@ -92,6 +101,8 @@ public:
   QPushButton* BT_Run = nullptr;
   std::array<QLabel*, 2> LB_X{};
   ZqInput* FTX_X = nullptr;
+  // Why "&Run" is refused, or what it would do, shown under it.
+  QLabel* LB_RunState = nullptr;
   QWidget* PIC_Shear = nullptr;
   QComboBox* CB_Case = nullptr;
   QComboBox* CB_Panel = nullptr;

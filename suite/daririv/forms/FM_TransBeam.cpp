@@ -126,7 +126,8 @@ FM_TransBeam::FM_TransBeam(QWidget* parent) : TorObjectWindow(parent)
 
   auto* holdLayout = new QVBoxLayout(Frame1[1]);
   holdLayout->addWidget(LI_Beam[1]);
-  // A caption too long for the window puts its box on the line below.
+  // A caption too long for the window's column stands, wrapped, on lines
+  // of its own above its box; a short one beside it.
   auto* grid = new QFormLayout;
   grid->setRowWrapPolicy(QFormLayout::WrapLongRows);
   const char* nodeCaptions[2] = {"&Start Node :", "End &Node :"};
@@ -142,7 +143,9 @@ FM_TransBeam::FM_TransBeam(QWidget* parent) : TorObjectWindow(parent)
     FTX_Point[k] = transBeamFormNodeBox(Frame1[1], "FTX_Point", k);
     LB_Point[k] = indexed(new QLabel(QString::fromLatin1(pointCaptions[k]), Frame1[1]), "LB_Point", k);
     LB_Point[k]->setBuddy(FTX_Point[k]);
-    grid->addRow(LB_Point[k], FTX_Point[k]);
+    LB_Point[k]->setWordWrap(true);
+    grid->addRow(LB_Point[k]);
+    grid->addRow(FTX_Point[k]);
   }
   holdLayout->addLayout(grid);
   layout->addWidget(Frame1[1]);

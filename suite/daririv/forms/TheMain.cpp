@@ -200,6 +200,7 @@ bool TheMain::Main(const std::string& commandLine)
   // 15, 16. The model, with the list of the database's sections the reader
   // builds.
   readModel(state);
+  state.SavedWithResults = state.Model.HasResults != SuiteFalse;
   TorEdit::ForgetUndo(state);
   state.Modified = false;
   state.SectionsComputed = false;

@@ -43,15 +43,28 @@ std::string ObjectKindName(int kind)
   }
 }
 
-void RecordChange(const std::string& label)
+namespace {
+void changeRecorded()
 {
-  TorEdit::RecordChange(program(), label);
   ForgetShearResults();
   UpdateMainCaption();
   if (FM_Main* main = torMainWindow()) {
     main->RefreshUndoMenu();
     main->RefreshResultToolBar();
   }
+}
+} // namespace
+
+void RecordLoadChange(const std::string& label)
+{
+  TorEdit::RecordLoadChange(program(), label);
+  changeRecorded();
+}
+
+void RecordChange(const std::string& label)
+{
+  TorEdit::RecordChange(program(), label);
+  changeRecorded();
 }
 
 namespace {

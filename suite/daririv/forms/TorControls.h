@@ -33,6 +33,9 @@ std::string ObjectKindName(int kind);
 // Before a change of the model: the undo copy (TorEdit::RecordChange on the
 // program's state), then the caption, the undo menu and the result toolbar.
 void RecordChange(const std::string& label);
+// The same before a change of the loads: results the change makes stale
+// are held aside (TorEdit::RecordLoadChange), not lost.
+void RecordLoadChange(const std::string& label);
 // The program brought up to date after a change: the message list emptied
 // and the sections computed when they are not, the window of the current
 // kind shown and filled, the menus and toolbars, the caption, the drawings.

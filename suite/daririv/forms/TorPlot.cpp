@@ -15,6 +15,7 @@
 #include "TitleBlockDialog.h"
 #include "TorControls.h"
 #include "Vbrt.h"
+#include "WinSysColors.h"
 
 #include <QGroupBox>
 #include <QString>
@@ -85,6 +86,23 @@ std::string StressDrawingTitle(int component, int loadCase)
 void FillStressTitleBlock(CartoucheRecord& cartouche, float x)
 {
   cartouche.InfoRight2 = Vbrt::generalNumber(x);
+}
+
+std::vector<LegendEntry> StressLegend(int component, const std::optional<StressRange>& range)
+{
+  if (!range)
+    return {};
+  // The diagram's pieces are drawn in the button shadow and face colours.
+  const std::uint32_t colour = WinSysColors::GetSysColor(WinSysColors::ButtonShadow);
+  const std::string stress = lowered(FM_ShearResult::DisplayLabel(component)) + " stress : ";
+  const auto line = [&](const char* which, double value) {
+    std::string text = which;
+    text += stress;
+    text += QString::number(value == 0.0 ? 0.0 : value, 'f', 3).toStdString(); // no "-0.000"
+    text += " N/mm\xC2\xB2";
+    return LegendEntry{colour, text};
+  };
+  return {line("Largest ", range->Largest), line("Smallest ", range->Smallest)};
 }
 
 bool HasStressDrawing()
@@ -165,6 +183,12 @@ void TorPlotHost::completeTitleBlock(CartoucheRecord& cartouche) const
 {
   const ShearResultState& shear = shearResults();
   FillStressTitleBlock(cartouche, shear.ShearX);
+}
+
+std::vector<LegendEntry> TorPlotHost::ownLegend(std::int32_t /*mode*/) const
+{
+  const ShearResultState& shear = shearResults();
+  return StressLegend(shear.ShearComponent, DiagramStressRange(shear));
 }
 
 } // namespace Daririv

@@ -6,9 +6,12 @@
 // eighth text (the abscissa of the stresses) and the print dialog without
 // drawing options, whose preview draws the diagram.
 
+#include "FM_ShearResult.h"
 #include "KernelFormsHost.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +43,9 @@ public:
   void showPreview(FM_Preview& preview) override;
   std::string ownResultTitle(std::int32_t mode) const override;
   void completeTitleBlock(CartoucheRecord& cartouche) const override;
+  // The diagram's smallest and largest stress, as the stresses window gives
+  // its values.
+  std::vector<LegendEntry> ownLegend(std::int32_t mode) const override;
 
 private:
   QWidget* myParent;
@@ -48,5 +54,10 @@ private:
 
 // Whether the stresses window holds a valid run to print.
 bool HasStressDrawing();
+
+// The legend's lines of the stress diagram: "Largest warping stress :
+// 12.345 N/mm²" and its smallest, each beside a box of the diagram's
+// colour; none without stresses.
+std::vector<LegendEntry> StressLegend(int component, const std::optional<StressRange>& range);
 
 } // namespace Daririv

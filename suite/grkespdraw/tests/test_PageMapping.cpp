@@ -134,6 +134,57 @@ TEST(Cartouche, ATextWiderThanTheLeftCellIsMadeSmallerToStayInIt)
   EXPECT_EQ(checked, 2);
 }
 
+// A result title longer than the left cell is set in the block's own font
+// on as many lines as it needs, each within the cell, the subtitle below
+// the last; one too long for five lines ends them with "...".
+TEST(Cartouche, ALongTitleKeepsTheBlocksFontOnLinesOfItsOwn)
+{
+  // The printer's page: 209 mm wide, k = 25, the cell 2090 / 3 - 25 - 2 x 25.
+  const int cell = 2090 / 3 - 25 - 2 * 25;
+  const struct
+  {
+    std::string title;
+    bool whole;
+  } cases[] = {{"Shear induced by total internal torque (gross scantling) - case wave 60 deg.", true},
+               {"Warping induced by warping moment (gross scantling) - case non uniform distribution of cargo (containers) "
+                "as the rule for holds of container ships at sea asks",
+                false},
+               {"FRAME 120", true}};
+  for (const auto& c : cases) {
+    RecordingSurface printer(4960, 7015, 600);
+    CartoucheRecord block = titleBlock(c.title);
+    GrKesp::Cartouche(printer, block, {}, 0, 0);
+    std::vector<Draw::RecordedCall> lines;
+    int subtitleY = 0;
+    for (const Draw::RecordedCall& text : printer.callsOf(Call::Text)) {
+      if (text.text == block.Subtitle)
+        subtitleY = text.points.at(0).y;
+      else if (text.font.bold && text.points.at(0).x == (2090 / 3 - 25) / 2 + 25)
+        lines.push_back(text);
+    }
+    ASSERT_FALSE(lines.empty()) << c.title;
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const Draw::RecordedCall& line = lines[i];
+      EXPECT_EQ(line.font.height, block.FontHeight) << line.text << ": the block's font, never smaller";
+      printer.selectFont(line.font);
+      EXPECT_LE(printer.textExtent(line.text).cx, cell) << line.text;
+      if (i > 0) {
+        EXPECT_LT(line.points[0].y, lines[i - 1].points[0].y) << "each line below the one before";
+      }
+      joined += (joined.empty() ? "" : " ") + line.text;
+    }
+    EXPECT_LT(subtitleY, lines.back().points[0].y) << "the subtitle under the title";
+    if (c.whole) {
+      EXPECT_EQ(joined, c.title);
+    } else {
+      EXPECT_EQ(lines.size(), 5u);
+      EXPECT_TRUE(joined.ends_with("...")) << joined;
+      EXPECT_EQ(c.title.rfind(joined.substr(0, joined.size() - 3), 0), 0u) << joined;
+    }
+  }
+}
+
 TEST(Cartouche, OnThePrintersPageWorksInTenthsOfAMillimetre)
 {
   RecordingSurface printer(4960, 7015, 600);

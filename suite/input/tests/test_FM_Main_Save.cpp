@@ -159,6 +159,41 @@ TEST_F(MainSave, SaveOfANewSectionIsSaveAsAndACancelKeepsItsNumber)
   EXPECT_EQ(read.NPanels, Kespin::state().Section.NPanels);
 }
 
+// Started on the torsion model or the bulkhead arrangement (a shell that
+// started the wrong program), the program edits a new section: Save never
+// writes a section at that item's place; a new section goes after the last
+// item.
+TEST_F(MainSave, StartedOnAnItemThatIsNoSectionSaveLeavesThatItemAlone)
+{
+  for (const int item : {3, 4}) {
+    std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", database(),
+                               std::filesystem::copy_options::overwrite_existing);
+    myBoxes.messages.clear();
+    FM_Main& window = restart(quoted(database()) + " " + std::to_string(item));
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{"Item " + std::to_string(item) + " of " + database().string() +
+                                                   " is no section: a new section is started."});
+    EXPECT_EQ(Kespin::state().ItemNumber, 0) << item;
+    EXPECT_EQ(Kespin::state().Section.NPanels, 0) << item;
+    // The new section is saved as a new one: its name asked for, and
+    // nothing written when that is cancelled.
+    const std::string before = fileText(database());
+    myModals.clear();
+    answerSaveAs(std::nullopt);
+    window.ME_Save_Click();
+    EXPECT_EQ(myModals, std::vector<std::string>{"FM_SaveAs"}) << item;
+    EXPECT_TRUE(fileText(database()) == before) << item << ": nothing written";
+    // Named, it is appended.
+    answerSaveAs(std::string("Frame 140"));
+    window.ME_Save_Click();
+    DatabaseItemList items;
+    ASSERT_EQ(FIke2::ListItems(database().string(), items), 5) << item;
+    EXPECT_EQ(items.Kinds[3], ItemDaririv) << item;
+    EXPECT_EQ(items.Kinds[4], ItemBha) << item;
+    EXPECT_EQ(items.Kinds[5], ItemSection) << item;
+    EXPECT_NE(items.Names[5].find("Frame 140"), std::string::npos) << item;
+  }
+}
+
 TEST_F(MainSave, SaveAsReplacesTheChosenItemWithANewIdentity)
 {
   FM_Main& window = startOnItem(1);

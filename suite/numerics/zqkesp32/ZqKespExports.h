@@ -3,7 +3,7 @@
 // them. Each takes the database path, loads the database, works, saves when
 // it wrote anything and keeps no file open. Every operation returns an error
 // word, 0 on success; the record layer shows its own messages before it
-// returns a failure. Section indexes run from 1 to 20.
+// returns a failure, or keeps them for the caller (holdMessages). Section indexes run from 1 to 20.
 //
 // The library's working memory (the section data that the records do not
 // carry, the navigation data last read) is the KespLibrary the caller holds:
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct BsdRecord;
 
@@ -41,8 +43,19 @@ public:
   struct Memory; // defined by the library
   Memory& memory() { return *myMemory; }
 
+  // The record layer's messages kept here, in order, instead of shown in
+  // the library's message box: a caller that refuses a file with a message
+  // of its own gives them as its detail.
+  void holdMessages(bool hold = true) { myHoldMessages = hold; }
+  bool holdsMessages() const { return myHoldMessages; }
+  void keepMessages(const std::vector<std::string>& messages) { myMessages.insert(myMessages.end(), messages.begin(), messages.end()); }
+  // The messages kept so far; none are kept afterwards.
+  std::vector<std::string> takeMessages() { return std::exchange(myMessages, {}); }
+
 private:
   std::unique_ptr<Memory> myMemory;
+  bool myHoldMessages = false;
+  std::vector<std::string> myMessages;
 };
 
 // 2.0.

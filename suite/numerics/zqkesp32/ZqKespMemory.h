@@ -30,7 +30,10 @@ template <class Operation> std::int16_t runKespOperation(KespLibrary& library, O
   KespLibrary::Memory work = library.memory();
   KespDatabase db;
   const std::int16_t status = operation(db, work);
-  showKespMessages(db);
+  if (library.holdsMessages())
+    library.keepMessages(db.messages);
+  else
+    showKespMessages(db);
   if (status == 0)
     library.memory() = work;
   return status;

@@ -234,6 +234,7 @@ TEST_F(ConvertOldDatabase, ASectionThatCannotBeReadIsReportedAndNotSavedHalfRead
   const std::string created = workFile("midship.ke2");
   EXPECT_EQ(itemNames(created), std::vector<std::string>{"MIDSHIP FR. 120"});
   ASSERT_FALSE(warnings().empty());
-  EXPECT_EQ(warnings().back(), "Import from " + myKes + " failed (returned value : 1)");
+  // The library's own code comes as the detail, under the refusal.
+  EXPECT_EQ(warnings().back(), "Import from " + myKes + " failed (returned value : 1)\rRKespRec 1");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
 }

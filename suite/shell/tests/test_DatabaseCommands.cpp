@@ -239,7 +239,7 @@ TEST_F(DatabaseCommands, OpenTakesTheDialogsChoiceAndRefusesWhatIsNoFile)
   EXPECT_EQ(askedFolder, work().string());
   EXPECT_EQ(askedFile, "bulk_carrier.ke2");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string());
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + (work() / "folder.ke2").string() + " does not exist"});
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{(work() / "folder.ke2").string() + " is a folder, not a file"});
   KespShell::state().CurrentItem = 3;
   trigger(window, "ME_FileOpen");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, other.string());

@@ -134,7 +134,8 @@ TEST_F(LaunchCommands, RefusalsBeforeAnyStart)
   // No item: the rule command asks for one.
   KespShell::state().CurrentItem = 0;
   window.ME_SectionKespRule_Click();
-  // Incomplete basic ship data: no editor.
+  // Incomplete basic ship data: no editor (on the item selected).
+  selectItem(window, 1);
   KespShell::state().Bsd.Sd[1] = 0.0f;
   window.ME_SectionInput_Click();
   trigger(window, "ME_SectionNew");
@@ -148,6 +149,69 @@ TEST_F(LaunchCommands, RefusalsBeforeAnyStart)
   window.ME_SectionInput_Click();
   EXPECT_TRUE(myLaunches.empty());
   EXPECT_TRUE(myBoxes.messages.empty());
+}
+
+// A Ctrl+click on the selected item clears the selection: no item is
+// current any more, and neither Rule nor Edit starts a program, whatever
+// kind the item last selected was; the "Create" commands still start a new
+// item's editor.
+TEST_F(LaunchCommands, WithTheSelectionClearedNoProgramStartsOnTheItemLastSelected)
+{
+  const std::string db = quoted(database());
+  const struct
+  {
+    int item;
+    std::string rule; // what Rule starts once the item is selected again
+  } cases[] = {{1, program("KespRule2000") + " " + db + " 1"},
+               {3, program("Daririv") + " " + db + " 3"},
+               {4, program("Septrule") + " " + db + " 4"}};
+  for (const auto& c : cases) {
+    myLaunches.clear();
+    myBoxes.messages.clear();
+    FM_Main& window = startOnExample();
+    window.show();
+    QTreeWidget& list = itemList(window);
+    QTreeWidgetItem* row = nullptr;
+    for (int k = 0; k < list.topLevelItemCount(); ++k)
+      if (list.topLevelItem(k)->text(2).trimmed().toInt() == c.item)
+        row = list.topLevelItem(k);
+    ASSERT_NE(row, nullptr) << c.item;
+    const QPoint at = list.visualItemRect(row).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(KespShell::state().CurrentItem, c.item);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_TRUE(list.selectedItems().isEmpty()) << c.item;
+
+    EXPECT_EQ(KespShell::state().CurrentItem, 0) << c.item;
+    EXPECT_EQ(child<QMenu>(window, "ME_Section")->title(), QStringLiteral("Section")) << "no kind of the item gone";
+    for (const char* button : {"BT_Open", "BT_Rule"})
+      EXPECT_FALSE(child<QPushButton>(window, button)->isEnabled()) << button;
+    for (const char* entry : {"ME_SectionInput", "ME_SectionKespRule", "ME_SectionCopy", "ME_SectionRemove"})
+      EXPECT_FALSE(child<QAction>(window, entry)->isEnabled()) << entry;
+    QTest::mouseClick(child<QPushButton>(window, "BT_Rule"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "BT_Open"), Qt::LeftButton);
+    EXPECT_TRUE(boxTexts().empty()) << "the buttons are off";
+    // The commands reached all the same (the menu entries' shortcuts, the
+    // list's Enter key, a caller) are refused with the catalogue's text.
+    trigger(window, "ME_SectionKespRule");
+    trigger(window, "ME_SectionInput");
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Return);
+    window.ME_SectionKespRule_Click();
+    window.ME_SectionInput_Click();
+    EXPECT_TRUE(myLaunches.empty()) << c.item << ": " << (myLaunches.empty() ? "" : myLaunches.front());
+    EXPECT_EQ(boxTexts(), std::vector<std::string>(5, "Please select a section in the list !")) << c.item;
+
+    // A new item is still made from the "Create" menu.
+    trigger(window, "ME_SectionNew");
+    EXPECT_EQ(myLaunches, std::vector<std::string>{program("KespIn2000") + " " + db}) << c.item;
+    // Selected again, the item gets its own program.
+    myLaunches.clear();
+    selectItem(window, c.item);
+    trigger(window, "ME_SectionKespRule");
+    EXPECT_EQ(myLaunches, std::vector<std::string>{c.rule});
+    TheMain::End();
+  }
 }
 
 TEST_F(LaunchCommands, TheBasicShipDataAreReadAgainOnlyWhenTheFileChanged)

@@ -11,6 +11,8 @@
 #include "OldDatabaseTest.h"
 
 #include <QListWidget>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 KespRecords secondSection()
@@ -140,4 +142,54 @@ TEST_F(OldDatabaseRead, ShipDataComeWithTheirTextsMadeReadable)
   EXPECT_EQ(MKespShell::ImportOldBsd(myKes, bsd), 0);
   EXPECT_EQ(bsd.Ident[1], "NAVIRE éCOLE" + std::string(18, ' '));
   EXPECT_EQ(bsd.Sd[2], 20.0f);
+}
+
+// An old database cut short (a copy broken off, a damaged disk): choosing
+// it in the database dialog gives one warning that names the file and says
+// the import failed, the library's codes as its detail; the library shows
+// no box of its own, and the list does not pretend the file holds no
+// section.
+TEST_F(OldDatabaseRead, ADamagedOldDatabaseIsRefusedNamingTheFile)
+{
+  const std::string damaged = (myScratch.path() / "damaged.kes").string();
+  std::filesystem::copy_file(myKes, damaged);
+  std::filesystem::resize_file(damaged, 900);
+  QListWidget list;
+  MKespShell::FillItemListBox(damaged, list);
+  const std::string told = "Import from " + damaged + " failed (returned value : ";
+  ASSERT_EQ(warnings().size(), 1u) << (warnings().empty() ? "" : warnings().front());
+  EXPECT_EQ(warnings().front().rfind(told, 0), 0u) << warnings().front();
+  EXPECT_NE(myBoxes.messages.front().title, "Message") << "not the library's box";
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(list.item(0)->text().toStdString().rfind(told, 0), 0u);
+  EXPECT_FALSE(list.isEnabled());
+
+  // Importing a section of it: the same refusal, the record kept.
+  myBoxes.messages.clear();
+  SectionRecord section;
+  section.Main.Name = "kept";
+  EXPECT_FALSE(KespDos::ImportSection(section, damaged, 1));
+  EXPECT_EQ(section.Main.Name, "kept");
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings().front().rfind(told, 0), 0u) << warnings().front();
+}
+
+// What is no file is refused saying what is there; a named pipe is not
+// opened (the import would wait on it for ever).
+TEST_F(OldDatabaseRead, APathThatIsNoFileIsRefusedSayingWhatIsThere)
+{
+  const std::filesystem::path folder = myScratch.path() / "folder.kes";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path pipe = myScratch.path() / "pipe.kes";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::filesystem::path, std::string> cases[] = {{folder, folder.string() + " is a folder, not a file"},
+                                                                 {pipe, pipe.string() + " is a named pipe, not a file"}};
+  for (const auto& [path, told] : cases) {
+    myBoxes.messages.clear();
+    SectionRecord section;
+    section.Main.Name = "kept";
+    EXPECT_FALSE(KespDos::ImportSection(section, path.string(), 1));
+    EXPECT_EQ(section.Main.Name, "kept");
+    EXPECT_EQ(warnings(), std::vector<std::string>{told});
+  }
 }

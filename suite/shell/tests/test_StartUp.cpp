@@ -281,12 +281,19 @@ TEST_F(StartUp, ADatabaseThatIsNoReadableFileIsRefusedAndTheSettingsOneStays)
   std::filesystem::copy_file(database(), locked);
   std::filesystem::permissions(locked, std::filesystem::perms::none);
   const bool root = ::geteuid() == 0; // root reads a file whatever its rights
-  for (const std::filesystem::path& refused : {pipe, folder, work() / "missing.ke2", locked}) {
+  // Each refusal says what is there instead of a file, or why it cannot
+  // be read; the pipe is never opened (the start would wait on it).
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {pipe, pipe.string() + " is a named pipe, not a file"},
+      {folder, folder.string() + " is a folder, not a file"},
+      {work() / "missing.ke2", "File " + (work() / "missing.ke2").string() + " does not exist"},
+      {locked, "File " + locked.string() + " cannot be read: Permission denied"}};
+  for (const auto& [refused, told] : cases) {
     if (refused == locked && root)
       continue;
     myBoxes.messages.clear();
     FM_Main& window = start(quoted(refused));
-    EXPECT_EQ(boxTexts(), std::vector<std::string>{"File " + refused.string() + " does not exist"});
+    EXPECT_EQ(boxTexts(), std::vector<std::string>{told});
     EXPECT_EQ(KespShell::state().Config.CurrentDb, database().string()) << refused;
     EXPECT_EQ(itemList(window).topLevelItemCount(), 4);
     TheMain::End();

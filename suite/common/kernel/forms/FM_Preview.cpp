@@ -85,6 +85,8 @@ void FM_Preview::recolour()
 {
   KernelDrawing::ReadPrinterColours(myHost.program().SettingsFile, myOptions, ME_Mono->isChecked());
   Maffect::AffectColors(mySection, myOptions, myMode, Tracing::ColourInputsOf(myHost));
+  for (LegendEntry& entry : myHost.ownLegend(myMode))
+    myOptions.Legend.push_back(std::move(entry));
 }
 
 void FM_Preview::drawPage(QPainter& painter, QPaintDevice& device, int width, int height, bool recolourFirst)

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class FM_Preview;
 
@@ -84,4 +85,7 @@ public:
   // The program's own changes to the title block's default texts, made
   // after the shared ones and before the dialog shows them.
   virtual void completeTitleBlock(CartoucheRecord& /*cartouche*/) const {}
+  // Lines the program adds to the legend of the plotted drawing of a view
+  // mode (what its diagram's values are); none for the shared drawing.
+  virtual std::vector<LegendEntry> ownLegend(std::int32_t /*mode*/) const { return {}; }
 };

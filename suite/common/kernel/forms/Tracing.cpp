@@ -164,9 +164,15 @@ Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::stri
   Mcontrols::ComposeViewOptions(options, edit.Elements, mode, 0.0f);
   options.PanelOutlines = options.Strakes != 0 ? SuiteFalse : SuiteTrue;
 
+  // The program's lines of the legend, after the colours' own.
+  const auto addOwnLegend = [&] {
+    for (LegendEntry& entry : host.ownLegend(mode))
+      options.Legend.push_back(std::move(entry));
+  };
   if (edit.Preview) {
     cartouche.Scale = 0.0f;
     Maffect::AffectColors(section, options, mode, inputs);
+    addOwnLegend();
     FM_Preview preview(host, options, cartouche, mode);
     host.showPreview(preview);
     return PlotOutcome::Previewed;
@@ -182,6 +188,7 @@ Tracing::PlotOutcome Tracing::PlotSection(KernelFormsHost& host, const std::stri
     cartouche.Scale = edit.NormalScale ? PlotScale(*printer, section) : 0.0f;
     KernelDrawing::ReadPrinterColours(program.SettingsFile, options, PrintsBlackAndWhite(PrintUtilities::state().CurrentPrinter));
     Maffect::AffectColors(section, options, mode, inputs);
+    addOwnLegend();
     std::string why;
     if (!KernelDrawing::PrintPage(*printer, section, options, cartouche, program.Results, why)) {
       host.refreshViews();

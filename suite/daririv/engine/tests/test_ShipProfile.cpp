@@ -205,10 +205,12 @@ TEST(ShipProfile, InKindSixNoFrameNumbersEveryHoldATriangleAndTheStressOverlay)
   EXPECT_EQ(triangles, 2);
   EXPECT_EQ(highlighted, 1); // the hold of the chosen section
   int curve = 0, markers = 0;
-  for (const auto& c : p.surface.callsOf(Draw::Call::Line)) {
-    curve += c.pen.colour == WinSysColors::rgb(0, 0, 192) && c.pen.width == 2;
+  for (const auto& c : p.surface.callsOf(Draw::Call::Line))
     markers += c.pen.width == 3;
-  }
+  // The curve through its three stations, one line of two steps.
+  for (const auto& c : p.surface.callsOf(Draw::Call::Polyline))
+    if (c.pen.colour == WinSysColors::rgb(0, 0, 192) && c.pen.width == 2)
+      curve += static_cast<int>(c.points.size()) - 1;
   EXPECT_EQ(curve, 2);
   EXPECT_EQ(markers, 2);
 }

@@ -2,14 +2,20 @@
 // legend's factor, the framed graph leaving the picture as it found it, the
 // breaks at hold ends and the rule curves on stations of their own.
 
+#include "OffscreenApplication.h"
+#include "PainterSurface.h"
 #include "RecordingSurface.h"
 #include "TorCourbe.h"
 #include "TorCourbeCanvas.h"
 #include "TorRunHvr.h"
 #include "WinSysColors.h"
 
+#include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <numeric>
 
 namespace {
 
@@ -43,12 +49,31 @@ DaririvModel torCourbeModel()
   return model;
 }
 
+// The lines drawn: single lines and lines through several points.
+std::vector<Draw::RecordedCall> torCourbeLines(const Draw::RecordingSurface& s)
+{
+  std::vector<Draw::RecordedCall> lines;
+  for (const Draw::RecordedCall& c : s.calls())
+    if (c.call == Draw::Call::Line || c.call == Draw::Call::Polyline)
+      lines.push_back(c);
+  return lines;
+}
+
 int torCourbeLinesOf(const Draw::RecordingSurface& s, std::uint32_t colour, int width)
 {
   int n = 0;
-  for (const auto& c : s.callsOf(Draw::Call::Line))
+  for (const auto& c : torCourbeLines(s))
     n += c.pen.colour == colour && c.pen.width == width;
   return n;
+}
+
+// Length of a line through its points, pixels.
+double torCourbeLength(const std::vector<Draw::Point>& points)
+{
+  double length = 0.0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    length += std::hypot(double(points[i].x - points[i - 1].x), double(points[i].y - points[i - 1].y));
+  return length;
 }
 
 TEST(TorCourbe, CurveListsOfBothModes)
@@ -194,23 +219,176 @@ TEST(TorCourbe, CurvesBreakAtHoldEndsAndTheThreeGraphsShareOneScale)
   EXPECT_EQ(tickTextsPerCase, (std::vector<int>{1, 1, 1})); // up to 42 in every case
 }
 
+// On paper the three curves are black and told apart by their style: a
+// line a third of a millimetre wide, solid, in dashes of 3 mm, in dots, the
+// pattern measured on the page whatever the printer's resolution, and the
+// legend's sample drawn with the same pen.
 TEST(TorCourbe, OnThePrinterTheCurvesDifferByLineStyleInBlack)
 {
   DaririvModel model = torCourbeModel();
   for (int i = 1; i <= 4; ++i)
     for (int k : {2, 4, 8})
       model.TorResults.Values[k][i][1] = float(k * i);
-  Draw::RecordingSurface surface(600, 400);
-  Draw::PictureBox picture{&surface, "", 0, 0, 15.0f, 10.0f};
-  TorCourbe::DrawCurvesGraph(picture, model, torCourbeBsd(), 0.5f, 0.5f, 14.0f, 9.0f, 1, {TorCourbe::ForcesAndMoments}, nullptr, true);
-  int dashed = 0, dotted = 0;
-  for (const auto& c : surface.callsOf(Draw::Call::Line)) {
-    EXPECT_EQ(c.pen.colour, 0u);
-    dashed += c.pen.style == Draw::PenStyle::Dash;
-    dotted += c.pen.style == Draw::PenStyle::Dot;
+  for (const int dpi : {300, 600}) {
+    // An A4 page at that resolution, the graph 14 by 9 cm on it.
+    Draw::RecordingSurface surface(2100 * dpi / 254, 2970 * dpi / 254, dpi);
+    Draw::PictureBox picture{&surface, "", 0, 0, 21.0f, 29.7f};
+    TorCourbe::DrawCurvesGraph(picture, model, torCourbeBsd(), 0.5f, 0.5f, 14.0f, 9.0f, 1, {TorCourbe::ForcesAndMoments}, nullptr, true);
+    const int pen = static_cast<int>(std::lround(0.35 * dpi / 25.4));
+    std::vector<double> marks; // the lengths of the curves' pieces and marks, mm
+    int curveLines = 0;
+    for (const auto& c : torCourbeLines(surface)) {
+      EXPECT_EQ(c.pen.colour, 0u);
+      if (c.pen.width != pen)
+        continue; // the frame, ticks and axis
+      ++curveLines;
+      EXPECT_EQ(c.pen.style, Draw::PenStyle::Solid) << "marks drawn whole";
+      marks.push_back(torCourbeLength(c.points) * 25.4 / dpi);
+    }
+    // Solid: the legend's sample and the two pieces, each one line. Dashed:
+    // marks of 3 mm (the last of a piece or the sample shorter). Dotted:
+    // marks shorter than half a millimetre.
+    const long dashes = std::count_if(marks.begin(), marks.end(), [](double mm) { return std::fabs(mm - 3.0) < 0.1; });
+    const long dots = std::count_if(marks.begin(), marks.end(), [](double mm) { return mm < 0.5; });
+    EXPECT_GE(dashes, 10) << dpi;
+    EXPECT_GE(dots, 30) << dpi;
+    EXPECT_GT(curveLines, dashes + dots) << dpi;
+    const long longer = std::count_if(marks.begin(), marks.end(), [](double mm) { return mm > 3.1; });
+    EXPECT_EQ(longer, 3) << dpi << ": the solid curve's sample and two pieces";
   }
-  EXPECT_EQ(dashed, 3); // the torque: legend sample and two pieces
-  EXPECT_EQ(dotted, 3);
+}
+
+// The rule loads' graph as "Plot: Loads" prints it, rendered at 200 dpi on
+// an A4 page: along its whole length the torque curve (dashed) shows gaps
+// a person sees on paper, the horizontal shear force curve (solid) none;
+// both lines are a third of a millimetre thick. Where each curve runs is
+// read from the screen's rendering, which draws them in their colours.
+TEST(TorCourbe, APrintedPageOfTheLoadsTellsTheTwoCurvesApart)
+{
+  ensureApplication();
+  DaririvModel model = torCourbeModel();
+  BsdRecord bsd = torCourbeBsd();
+  bsd.Sd[6] = 11.0f; // the draught
+  bsd.SdN[2] = 1;
+  model.CwIsUser = SuiteFalse;
+  model.HIsUser = SuiteFalse;
+  TorRunHvr::ComputeRuleLoads(bsd, model);
+  constexpr int dpi = 200;
+  constexpr double mm = dpi / 25.4;
+  const auto render = [&](bool printer) {
+    Draw::ImageSurface page(2100 * dpi / 254, 2970 * dpi / 254, dpi);
+    Draw::PictureBox picture{&page, "Arial", 0, 0, 21.0f, 29.7f};
+    TorCourbe::DrawCurvesGraph(picture, model, bsd, 0.5f, 2.0f, 19.5f, 10.5f, 1, {TorCourbe::RuleLoads}, nullptr, printer);
+    return page.image().copy();
+  };
+  const QImage screen = render(false), paper = render(true);
+  ASSERT_FALSE(paper.isNull());
+  const auto ink = [&](int x, int y) { return y >= 0 && y < paper.height() && qGray(paper.pixel(x, y)) < 140; };
+  struct Path
+  {
+    std::vector<std::pair<int, int>> points; // column, row
+  };
+  // The rows of the curve of that colour in each column of the graph.
+  const auto course = [&](bool blue) {
+    Path path;
+    for (int x = 0; x < screen.width(); ++x) {
+      int sum = 0, n = 0;
+      for (int y = int(20 * mm); y < int(125 * mm); ++y) {
+        const QRgb p = screen.pixel(x, y);
+        const bool hit = blue ? qBlue(p) > 150 && qRed(p) < 90 && qGreen(p) < 90 : qRed(p) > 150 && qBlue(p) < 90 && qGreen(p) < 90;
+        if (hit) {
+          sum += y;
+          ++n;
+        }
+      }
+      if (n > 0 && n < 12) // a curve crossing the column, not a legend's sample
+        path.points.emplace_back(x, sum / n);
+    }
+    return path;
+  };
+  const Path shear = course(true), torque = course(false);
+  ASSERT_GT(shear.points.size(), 1000u);
+  ASSERT_GT(torque.points.size(), 1000u);
+  // Along a curve, away from the other one and from the page's black
+  // lines: is there ink on the curve, and how thick is it where it is flat.
+  const auto along = [&](const Path& path, const Path& other, std::vector<bool>& inked, double& thickness) {
+    std::map<int, int> otherRow(other.points.begin(), other.points.end());
+    int flat = 0;
+    thickness = 0.0;
+    for (std::size_t i = 0; i < path.points.size(); ++i) {
+      const auto [x, y] = path.points[i];
+      const auto near = otherRow.find(x);
+      if (near != otherRow.end() && std::abs(near->second - y) < int(1.5 * mm))
+        continue;
+      bool hit = false;
+      for (int dy = -3; dy <= 3 && !hit; ++dy)
+        hit = ink(x, y + dy);
+      inked.push_back(hit);
+      if (hit && i > 0 && i + 1 < path.points.size() && path.points[i - 1].second == y && path.points[i + 1].second == y) {
+        int run = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+          run += ink(x, y + dy);
+        thickness += run;
+        ++flat;
+      }
+    }
+    thickness = flat > 0 ? thickness / flat / mm : 0.0;
+  };
+  std::vector<bool> shearInk, torqueInk;
+  double shearThickness = 0.0, torqueThickness = 0.0;
+  along(shear, torque, shearInk, shearThickness);
+  along(torque, shear, torqueInk, torqueThickness);
+  ASSERT_GT(torqueInk.size(), 800u);
+  const auto share = [](const std::vector<bool>& v) { return double(std::count(v.begin(), v.end(), true)) / double(v.size()); };
+  // The gaps along the torque curve: as many as its dashes, each wide
+  // enough to see.
+  std::vector<int> gaps;
+  for (std::size_t i = 0, run = 0; i < torqueInk.size(); ++i) {
+    if (!torqueInk[i]) {
+      ++run;
+    } else if (run > 0) {
+      gaps.push_back(int(run));
+      run = 0;
+    }
+  }
+  EXPECT_GT(share(shearInk), 0.98);
+  EXPECT_LT(share(torqueInk), 0.85);
+  EXPECT_GT(share(torqueInk), 0.45);
+  ASSERT_GE(gaps.size(), 20u);
+  const double meanGap = double(std::accumulate(gaps.begin(), gaps.end(), 0)) / double(gaps.size()) / mm;
+  EXPECT_GT(meanGap, 0.6) << "gaps of " << meanGap << " mm";
+  EXPECT_GT(shearThickness, 0.25);
+  EXPECT_GT(torqueThickness, 0.25);
+}
+
+// A dashed line through many short steps keeps its pattern across them:
+// each mark is 3 mm of the line and each gap 1.5 mm, wherever the steps
+// fall.
+TEST(TorCourbe, ThePatternRunsOnAlongTheLine)
+{
+  const int dpi = 600;
+  Draw::RecordingSurface surface(5000, 5000, dpi);
+  Draw::PictureBox picture{&surface, "", 0, 0, 5000.0f, 5000.0f}; // a unit a pixel
+  TorCourbe::Canvas canvas(picture);
+  canvas.PenMillimetres = 0.35f;
+  canvas.DrawStyle = TorCourbe::LineStyle::Dash;
+  const double mm = dpi / 25.4;
+  // Steps of 0.4 mm, a zigzag: a pattern started afresh at each step would
+  // never leave a gap.
+  std::vector<std::pair<float, float>> points;
+  for (int i = 0; i <= 200; ++i)
+    points.emplace_back(100.0f + float(i * 0.4 * mm), 1000.0f + float((i % 2) * 0.2 * mm));
+  canvas.Polyline(points);
+  const auto lines = torCourbeLines(surface);
+  ASSERT_GE(lines.size(), 15u);
+  double drawn = 0.0;
+  for (std::size_t k = 0; k + 1 < lines.size(); ++k) {
+    EXPECT_NEAR(torCourbeLength(lines[k].points) / mm, 3.0, 0.25) << k;
+    drawn += torCourbeLength(lines[k].points);
+    const Draw::Point end = lines[k].points.back(), next = lines[k + 1].points.front();
+    EXPECT_GT(std::hypot(double(next.x - end.x), double(next.y - end.y)) / mm, 1.0) << "a gap after mark " << k;
+  }
+  EXPECT_EQ(canvas.CurrentX, points.back().first);
 }
 
 TEST(TorCourbe, RuleCurvesRunOnTheModelsOwnStationsAndLeaveTheResultsAlone)
@@ -238,7 +416,7 @@ TEST(TorCourbe, OverlayPutsTheExtremesOnTheMarginsAndSkipsAFlatCurve)
   Draw::RecordingSurface surface(800, 200);
   Draw::PictureBox picture{&surface, "", -8.0f, 70.0f, 216.0f, -100.0f};
   TorCourbe::DrawCurveOnShip(picture, model, torCourbeBsd(), 2, 3);
-  const auto lines = surface.callsOf(Draw::Call::Line);
+  const auto lines = torCourbeLines(surface);
   ASSERT_EQ(lines.size(), 3u); // zero line, 1-2, 3-4
   // one twentieth in from either edge: -25 holds -100, 65 holds 300, 0 at -2.5
   TorCourbe::Canvas canvas(picture);

@@ -63,3 +63,40 @@ TEST(TorEdit, UndoOfAChangeAfterARunKeepsTheResultsOfTheModelItRestores)
   EXPECT_EQ(state.Model.TorResults.NX, 50);
   EXPECT_FALSE(state.RunOutputValid) << "the analysis' own output may be a later run's";
 }
+
+// A change of the loads holds the results aside with the loads they were
+// computed for: loads set back give them back whole; another kind of
+// change, or loads that stay changed, let them go. Each step says what it
+// did, once.
+TEST(TorEdit, ResultsComeBackWhenTheLoadsAreThoseTheyWereComputedFor)
+{
+  Daririv::ProgramState state = calculatedState();
+  state.Model.CwIsUser = SuiteTrue;
+  state.Model.CwUser = 0.915f;
+  state.Model.TorResults.NX = 50;
+  state.Model.TorResults.Values[4][10][1] = 1234.5f;
+  const auto change = [&](auto edit) {
+    TorEdit::RecordLoadChange(state, "Load changes");
+    edit(state.Model);
+    return TorEdit::SettleLoadChange(state);
+  };
+  using Outcome = TorEdit::LoadsOutcome;
+  // The rule coefficient and back.
+  EXPECT_EQ(change([](DaririvModel& m) { m.CwIsUser = SuiteFalse; }), Outcome::Cleared);
+  EXPECT_EQ(state.Model.HasResults, SuiteFalse);
+  EXPECT_EQ(change([](DaririvModel& m) { m.CwUser = 0.9f; }), Outcome::StillStale) << "told once";
+  EXPECT_EQ(change([](DaririvModel& m) { m.CwUser = 0.915f; }), Outcome::StillStale);
+  EXPECT_EQ(change([](DaririvModel& m) { m.CwIsUser = SuiteTrue; }), Outcome::Restored);
+  EXPECT_EQ(state.Model.HasResults, SuiteTrue);
+  EXPECT_EQ(state.Model.TorResults.Values[4][10][1], 1234.5f);
+  EXPECT_TRUE(state.ResultsUnsaved);
+  EXPECT_TRUE(state.RunOutputValid);
+  EXPECT_EQ(TorEdit::LoadsOutcomeText(Outcome::Cleared), "results cleared: loads changed");
+  EXPECT_TRUE(TorEdit::LoadsOutcomeText(Outcome::StillStale).empty());
+
+  // Another change between: the results belong to no model any more.
+  EXPECT_EQ(change([](DaririvModel& m) { m.HUser = 7.0f; }), Outcome::Cleared);
+  TorEdit::RecordChange(state, "Add Hold");
+  EXPECT_EQ(change([](DaririvModel& m) { m.HUser = 0.0f; }), Outcome::NoResults);
+  EXPECT_EQ(state.Model.HasResults, SuiteFalse);
+}

@@ -8,6 +8,7 @@
 #include "FM_Draw.h"
 #include "FM_Graph.h"
 #include "FM_Hold.h"
+#include "FM_Loads.h"
 #include "FM_LongBeam.h"
 #include "FM_Main.h"
 #include "FM_TransBeam.h"
@@ -18,11 +19,43 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 
 using namespace Daririv;
 
 namespace {
+// The captions of a window that do not show whole where its layout put
+// them: a line wider than its label, or wrapped lines taller than it, or a
+// caption its box stands over.
+std::vector<std::string> cutCaptions(const QWidget& form)
+{
+  std::vector<std::string> cut;
+  for (const QLabel* label : form.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&form) || label->text().isEmpty())
+      continue;
+    QString text = label->text();
+    text.remove(QLatin1Char('&'));
+    const QRect room = label->contentsRect();
+    bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                  : label->fontMetrics().horizontalAdvance(text) <= room.width();
+    // Nor may the label run out of the widgets it stands in.
+    for (const QWidget* inside = label->parentWidget(); fits && inside; inside = inside->parentWidget()) {
+      const QPoint corner = label->mapTo(inside, QPoint(label->width(), label->height()));
+      fits = inside->rect().contains(corner - QPoint(1, 1));
+      if (inside == &form)
+        break;
+    }
+    const QWidget* box = label->buddy();
+    const bool covered = box && box->isVisibleTo(&form) &&
+                         QRect(label->mapTo(&form, QPoint(0, 0)), label->size())
+                             .intersects(QRect(box->mapTo(&form, QPoint(0, 0)), box->size()));
+    if (!fits || covered)
+      cut.push_back(text.toStdString());
+  }
+  return cut;
+}
+
 // The windows as the start-up joins them.
 class DaririvWindows : public DaririvMainTest
 {
@@ -113,4 +146,26 @@ TEST_F(DaririvWindows, AClickOnAHatchNodeOfTheSectionPutsTheFocusInItsPointBox)
   QApplication::processEvents();
   EXPECT_TRUE(beams->FTX_Point[0]->hasFocus()) << "the box of the point clicked";
   EXPECT_TRUE(program().UndoText.empty()) << "a click that only chooses changes nothing";
+}
+
+// In the window's column beside the drawings, the long captions of the
+// transverse beams and of the loads show whole: wrapped on lines of their
+// own rather than cut.
+TEST_F(DaririvWindows, TheCaptionsOfTheTransverseBeamAndLoadsWindowsShowWhole)
+{
+  FM_Main& window = startJoined(3);
+  window.resize(1200, 800);
+  window.show();
+  for (const int kind : {TorControls::KindTransBeam, TorControls::KindLoads}) {
+    window.ME_Obj[static_cast<std::size_t>(kind - 1)]->trigger();
+    QApplication::processEvents();
+    TorObjectWindow* shown = TorControls::GetObjectForm(kind);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_LE(shown->width(), 400) << "the window's column";
+    EXPECT_EQ(cutCaptions(*shown), std::vector<std::string>{}) << kind;
+  }
+  auto* beams = dynamic_cast<FM_TransBeam*>(TorControls::GetObjectForm(TorControls::KindTransBeam));
+  ASSERT_NE(beams, nullptr);
+  EXPECT_EQ(beams->LB_Point[0]->text(), QStringLiteral("&Point to calculate the elongation of the hatchway diagonal :"));
 }

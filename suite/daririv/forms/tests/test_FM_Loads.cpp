@@ -6,11 +6,17 @@
 
 #include "DaririvMainTest.h"
 #include "DaririvProgram.h"
+#include "FIke2.h"
+#include "FM_Main.h"
+#include "FM_Save.h"
+#include "MHyperShared.h"
 #include "FM_Loads.h"
 #include "TorControls.h"
 #include "TorRunHvr.h"
 #include "ZqInput.h"
+#include "ZqToolbar.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -290,4 +296,54 @@ TEST_F(FM_LoadsTest, NoLengthNoRuleCurves)
     EXPECT_EQ(label->text(), "0.");
   EXPECT_EQ(window.FTX_Torque[0]->text(), "0.000");
   EXPECT_EQ(window.FTX_Coef[0]->text(), "0.92");
+}
+
+// The engineer opens the loads of the example's model, which holds its
+// results, toggles the rule waterplane coefficient on and back, and saves:
+// the item keeps its TOR RESULTS. A real change of the loads clears the
+// results and the message list says so; the save dialog tells before
+// writing that the item goes without them, and it does.
+TEST_F(FM_LoadsTest, ResultsGoOnlyWhenTheLoadsReallyChangeAndTheEngineerIsTold)
+{
+  FM_Main& main = *TheMain::mainWindow();
+  main.show();
+  main.ME_Obj[3]->trigger(); // "Loads"
+  auto* window = objectWindow<FM_Loads>(TorControls::KindLoads);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->isVisible());
+  const auto savedWithResults = [this] {
+    DaririvModel read;
+    EXPECT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
+    return read.HasResults != SuiteFalse;
+  };
+  bool includeOffered = false, told = false;
+  myAnswerModal = [&](QDialog& dialog) {
+    if (auto* save = dynamic_cast<FM_Save*>(&dialog)) {
+      includeOffered = save->OP_Result->isVisibleTo(save) && save->OP_Result->isChecked();
+      told = save->LB_NoResults->isVisibleTo(save) && !save->LB_NoResults->text().isEmpty();
+      QTest::mouseClick(save->BT_Ok, Qt::LeftButton);
+    }
+  };
+  const auto clickRule = [&] { QTest::mouseClick(window->OP_Rule, Qt::LeftButton, Qt::NoModifier, QPoint(4, window->OP_Rule->height() / 2)); };
+
+  // On and back: the loads are those the results were computed for.
+  clickRule();
+  clickRule();
+  EXPECT_NE(model().HasResults, SuiteFalse);
+  EXPECT_TRUE(main.SS_Result->BtnEnabled(0));
+  main.ME_Save->trigger();
+  EXPECT_TRUE(includeOffered);
+  EXPECT_FALSE(told);
+  EXPECT_TRUE(savedWithResults());
+
+  // A real change: the results go, and the engineer reads why.
+  clickRule();
+  EXPECT_EQ(model().HasResults, SuiteFalse);
+  EXPECT_FALSE(main.SS_Result->BtnEnabled(0));
+  const std::vector<std::string>& messages = MHyperShared::mainWindow().Messages;
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "results cleared: loads changed"), messages.end());
+  main.ME_Save->trigger();
+  EXPECT_FALSE(includeOffered);
+  EXPECT_TRUE(told) << "said before the item is written";
+  EXPECT_FALSE(savedWithResults());
 }

@@ -267,6 +267,12 @@ TEST_F(DaririvMainWindow, RunCalculationRunsTheProgramsCalculationAndAsksToSaveI
   EXPECT_TRUE(program().RunOutputValid) << "the calculation ran";
   EXPECT_EQ(myModals, std::vector<std::string>{"FM_Status"});
   EXPECT_TRUE(program().ResultsUnsaved);
+  // The results are shown at once, their button pressed.
+  EXPECT_EQ(program().CurrentKind, TorControls::KindResults);
+  EXPECT_TRUE(window.SS_Result->BtnValue(0));
+  TorObjectWindow* results = TorControls::GetObjectForm(TorControls::KindResults);
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->isVisibleTo(&window));
 
   // The results unsaved, Quit asks even though the model did not change.
   SaveAnswer answer("BT_Cancel");

@@ -119,6 +119,24 @@ protected:
     return all.str();
   }
 
+  // The PDF's words in the order they were printed, one blank between
+  // them: a text set on several lines reads as one.
+  std::string pdfWords() const
+  {
+    const std::filesystem::path text = myScratch / "report.raw.txt";
+    const std::string command = "pdftotext -raw '" + pdf().string() + "' '" + text.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+      return {};
+    std::ifstream in(text);
+    std::string words, word;
+    while (in >> word) {
+      if (!words.empty())
+        words += ' ';
+      words += word;
+    }
+    return words;
+  }
+
   // Dark pixels of the PDF's first page, drawn small, in the middle half of
   // its width and height.
   int inkInTheMiddle() const
@@ -276,9 +294,26 @@ TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
   ASSERT_TRUE(std::filesystem::exists(pdf()));
   const std::string text = pdfText();
   ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
-  EXPECT_NE(text.find("Warping induced by warping moment"), std::string::npos);
+  const std::string words = pdfWords();
+  EXPECT_NE(words.find("Warping induced by warping moment (gross scantling) - case non uniform distribution of cargo"), std::string::npos)
+      << words;
   // The section and its diagram fill the page inside the frame.
   EXPECT_GT(inkInTheMiddle(), 100);
+
+  // The legend gives the diagram's extreme values, as the window gives
+  // them: here the shear of the first wave case.
+  shearResults().ShearComponent = 11;
+  shearResults().Data.LoadCase = 1;
+  myBoxes.files.push_back(pdf().string());
+  window.ME_Plot->trigger();
+  const std::optional<StressRange> range = DiagramStressRange(shearResults());
+  ASSERT_TRUE(range.has_value());
+  EXPECT_LT(range->Smallest, range->Largest);
+  const std::string waveWords = pdfWords();
+  for (const auto& [which, value] : {std::pair{"Largest", range->Largest}, std::pair{"Smallest", range->Smallest}}) {
+    const std::string line = std::string(which) + " shear stress : " + QString::number(value, 'f', 3).toStdString() + " N/mm";
+    EXPECT_NE(waveWords.find(line), std::string::npos) << line << " in " << waveWords;
+  }
 }
 
 TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)
@@ -295,6 +330,14 @@ TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)
   };
   for (const Case& c : cases)
     EXPECT_EQ(StressDrawingTitle(c.component, c.loadCase), c.title);
+
+  // The legend's lines of the diagram's values, as the window writes them.
+  const std::vector<LegendEntry> legend = StressLegend(12, StressRange{-4.5, 12.25});
+  ASSERT_EQ(legend.size(), 2u);
+  EXPECT_EQ(legend[0].Text, "Largest warping stress : 12.250 N/mm\xC2\xB2");
+  EXPECT_EQ(legend[1].Text, "Smallest warping stress : -4.500 N/mm\xC2\xB2");
+  EXPECT_EQ(StressLegend(10, StressRange{-0.0, 0.0})[0].Text, "Largest shear stress : 0.000 N/mm\xC2\xB2");
+  EXPECT_TRUE(StressLegend(11, std::nullopt).empty());
 
   CartoucheRecord cartouche;
   cartouche.InfoRight2 = "x = 100 m";

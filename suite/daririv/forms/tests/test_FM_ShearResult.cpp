@@ -12,8 +12,11 @@
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "OffscreenApplication.h"
+#include "ScratchDir.h"
+#include "SectionMap.h"
 #include "TheMain.h"
 #include "TorControls.h"
+#include "ZqInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +24,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace Daririv;
@@ -277,6 +282,62 @@ TEST_F(FM_ShearResultTest, RunsTheSectionAtAnAbscissaOfTheHoldsAndStepsThroughIt
   window.SetX(108.0f);
   EXPECT_FALSE(s.Data.Valid);
   EXPECT_FALSE(window.PIC_Shear->isEnabled());
+}
+
+// The engineer enters another abscissa and runs there: the label gives the
+// abscissa of the stresses shown, the run's; why Run is refused is written
+// under it, not only in a tooltip.
+TEST_F(FM_ShearResultTest, TheLabelShowsTheAbscissaOfTheRunAndTheRefusalIsWritten)
+{
+  loadExample();
+  FM_ShearResult window;
+  window.BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  window.show();
+  window.ChooseSection(1);
+  const float stored = shearResults().ShearSection.Main.SectX;
+  ASSERT_NE(stored, 100.0f);
+  EXPECT_EQ(window.LB_X[1]->text(), QStringLiteral("X = ") + QString::number(double(stored), 'f', 3) + QStringLiteral(" m"));
+  const auto enter = [&window](const QString& text) {
+    window.FTX_X->setFocus();
+    window.FTX_X->selectAll();
+    QTest::keyClicks(window.FTX_X, text);
+    QTest::keyClick(window.FTX_X, Qt::Key_Return);
+  };
+
+  enter(QStringLiteral("-500"));
+  EXPECT_FALSE(window.BT_Run->isEnabled());
+  EXPECT_TRUE(window.LB_RunState->isVisible());
+  EXPECT_EQ(window.LB_RunState->text(), QStringLiteral("X is not in holds"));
+
+  enter(QStringLiteral("100"));
+  ASSERT_TRUE(window.BT_Run->isEnabled());
+  EXPECT_EQ(window.LB_RunState->text(), QStringLiteral("Click Run to start Shear Stress Computation"));
+  QTest::mouseClick(window.BT_Run, Qt::LeftButton);
+  ASSERT_TRUE(shearResults().Data.Valid);
+  EXPECT_EQ(window.LB_X[1]->text(), QStringLiteral("X = 100.000 m"));
+}
+
+// Sections are named by their item number in the database, as the hold
+// editor names them, also when other kinds of item stand before them.
+TEST_F(FM_ShearResultTest, TheSectionListNamesEachSectionByItsItemNumber)
+{
+  ScratchDir scratch;
+  const std::filesystem::path db = scratch / "ship.ke2";
+  std::filesystem::copy_file(shearExample(), db);
+  FIke2::CopyItem(db.string(), 1, ItemSection, "Frame 121", false); // item 5, after the torsion and bulkhead items
+  ProgramState& state = program();
+  state.DatabasePath = db.string();
+  FiBSD2000::ReadBsdFromDatabase(state.DatabasePath, state.Bsd);
+  ASSERT_EQ(FIke2::ReadDaririv(state.DatabasePath, 3, state.Model), 0.0f);
+  SectionMap::Build(state.DatabasePath, state.Model.DatabaseSections);
+  ASSERT_EQ(state.Model.DatabaseSections.size(), 4u);
+  FM_ShearResult window;
+  ASSERT_EQ(window.CB_Section->count(), 3);
+  for (int row = 0; row < window.CB_Section->count(); ++row) {
+    const int item = window.CB_Section->itemData(row).toInt();
+    EXPECT_TRUE(window.CB_Section->itemText(row).startsWith(QString::number(item) + QStringLiteral(" - "))) << window.CB_Section->itemText(row).toStdString();
+  }
+  EXPECT_EQ(window.CB_Section->itemText(2), QStringLiteral("5 - Frame 121"));
 }
 
 TEST_F(FM_ShearResultTest, AChangeOfTheModelForgetsTheStresses)
