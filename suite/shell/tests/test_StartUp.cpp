@@ -239,13 +239,15 @@ TEST_F(StartUp, ACancelledOrRefusedConversionGoesOnWithTheSettingsDatabase)
     });
     FM_Main& window = start(quoted(old));
     const std::vector<std::string> boxes = boxTexts();
-    // The old-database library says what it could not read ("RKespRec 2"),
-    // the conversion that it failed; the settings' database's error shows
-    // once, when the start-up opens it.
+    // The dialog's list of the old database's sections says first that the
+    // file cannot be read, with the library's codes ("RKespRec 2"); a
+    // conversion asked for all the same says it again. The settings'
+    // database's error shows once, when the start-up opens it.
     const auto count = [&](const std::string& text) {
       return std::count_if(boxes.begin(), boxes.end(), [&](const std::string& box) { return box.find(text) != std::string::npos; });
     };
-    EXPECT_EQ(count("Import from " + old.string() + " failed"), std::string(button) == "BT_Ok" ? 1 : 0);
+    EXPECT_EQ(count("Import from " + old.string() + " failed"), std::string(button) == "BT_Ok" ? 2 : 1);
+    EXPECT_EQ(count("RKespRec 2"), count("Import from " + old.string() + " failed"));
     ASSERT_EQ(count("12abc"), 1);
     EXPECT_NE(boxes.back().find("12abc"), std::string::npos) << boxes.back();
     EXPECT_EQ(KespShell::state().Config.CurrentDb, damaged.string());
