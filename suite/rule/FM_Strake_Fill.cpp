@@ -176,9 +176,10 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
     strakeText(TXT_Gen[8], minimum ? QStringLiteral("MIN") : strakeCaseName(result.CompCase, 0));
   }
   // Without the shear flow there is no shear stress to buckle the plating:
-  // not computed, rather than a stress of 0 that passes.
+  // not computed, rather than a stress of 0 that passes; nor does any plate
+  // panel govern with its critical stress.
   strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(result.ShearStress) : QStringLiteral("N.C."), LongShip);
-  strakeText(TXT_Gen[10], Fmt(result.ShearCritical), LongShip);
+  strakeText(TXT_Gen[10], ShearFlowOn ? Fmt(result.ShearCritical) : QStringLiteral("N.C."), LongShip);
   strakeText(TXT_Gen[11], strakeCaseName(result.ShearCase, 0), LongShip);
   if (caseOn) {
     strakeText(TXT_Yield[0], Fmt(result.LoadNet));

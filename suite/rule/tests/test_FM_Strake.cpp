@@ -184,10 +184,11 @@ TEST_F(StrakeWindowTest, ShearBucklingWithoutTheShearFlowIsNotComputed)
   run().Options.NetShearDone = false;
   open();
   EXPECT_EQ(gen(9), QStringLiteral("N.C."));
-  EXPECT_EQ(gen(10), QStringLiteral("90.75")) << "the plate's critical shear stress is its own";
+  EXPECT_EQ(gen(10), QStringLiteral("N.C.")) << "no plate panel governs";
   strake().CurrentEpp = 2;
   chooseEpp(true);
   EXPECT_EQ(gen(9), QStringLiteral("N.C."));
+  EXPECT_EQ(gen(10), QStringLiteral("66.00")) << "the plate panel's own critical shear stress";
 }
 
 TEST_F(StrakeWindowTest, TheEppViewShowsThePlatePanelWithItsSpacingAndSpan)
