@@ -31,11 +31,11 @@ idealisation is the thin-walled one of the rules:
   raise the net I_y by a few 1e-7 of itself);
 - the corrosion additions are worked out by hand in Corrosion below from the
   compartments on both faces of each member.
-For the gross and net sections it gives the fully plastic moment (the bound
-of an ultimate moment computed on the same scantlings); for the net sections
-also the shear force at which the side shell reaches its permissible shear
-stress, the plausibility bounds of the ultimate moments and the permissible
-shear force.
+It gives the fully plastic moment of the gross and of the net section, each
+labelled: an ultimate moment is bounded by the plastic moment of the same
+scantlings. For the net sections also the first yield moments and the shear
+force at which the side shell reaches its permissible shear stress, the
+plausibility bounds of the ultimate moments and the permissible shear force.
 
 Rule formulas: the figures the rules give from the ship's data, and those
 they give from the pressures and hull-girder stresses of the run (listed in
@@ -67,9 +67,13 @@ JIS_BULBS = {
 # ---------------------------------------------------------------- the file
 
 def read_items(path):
-    """Blocks of every section item: {item: {block name: [data lines]}}."""
+    """Blocks of every section item: {item: {block name: [data lines]}}.
+
+    The database also holds torsion models and bulkhead arrangements: the
+    word after an item's number names its kind, and only sections are
+    kept."""
     lines = path.read_bytes().decode("cp1252").replace("\r\n", "\n").split("\n")
-    items, item, block, expect_number = {}, None, None, False
+    items, kinds, item, block, expect_number, expect_kind = {}, {}, None, None, False, False
     for line in lines:
         if line.startswith("------------------"):
             block = line.strip("- ").strip()
@@ -78,14 +82,15 @@ def read_items(path):
         if line.startswith("*"):
             continue
         if expect_number:
-            item, expect_number = int(line), False
+            item, expect_number, expect_kind = int(line), False, True
             items[item] = {}
+            continue
+        if expect_kind:
+            kinds[item], expect_kind = line.strip(), False
             continue
         if item is not None and block:
             items[item].setdefault(block, []).append(line)
-    # The kind word follows the number: torsion models and bulkhead
-    # arrangements are no sections.
-    return {n: blocks for n, blocks in items.items() if blocks.get("SECTION", ["SECTION"])[0].strip() == "SECTION"}
+    return {n: blocks for n, blocks in items.items() if kinds.get(n) == "SECTION"}
 
 
 def numbers(line):
@@ -733,13 +738,13 @@ def main():
             title = "item %d %s%s" % (item, "net" if corrosion else "gross", ", exact arcs" if exact else "")
             total, z_top, y_top = properties(plates, profiles)
             report(title, total, z_top, y_top)
-            if not corrosion and not exact:
-                # The gross section's bound, for the ultimate moments of runs
-                # on gross scantlings.
+            if not exact:
+                # The fully plastic moment of the same scantlings as the
+                # ultimate moment it bounds: gross beside a gross run, net
+                # beside a net one.
                 m_p, z_p = plastic_moment(plates, profiles)
-                print("%-28s fully plastic moment %.0f kN.m (axis %.3f m)" % ("", m_p, z_p))
+                print("%-28s fully plastic moment, %s scantlings: %.0f kN.m (axis %.3f m)" % ("", "net" if corrosion else "gross", m_p, z_p))
             if corrosion:
-                m_p, z_p = plastic_moment(plates, profiles)
                 na, inertia = total.na(), total.inertia()
                 deck_distance = max(D - na, (z_top - na) * (0.9 + 0.2 * y_top / B))
                 # Shear: the two side shells carry the shear flow at the
@@ -748,8 +753,8 @@ def main():
                 # reaches its permissible net shear stress 120 / k.
                 shear = 120 / 0.78 * 1e3 * 2 * 0.015 * inertia / first_moment_above(plates, profiles, na)
                 print("%-28s shear force at which the side shell reaches its permissible shear stress %.0f kN" % ("", shear))
-                print("%-28s fully plastic moment %.0f kN.m (axis %.3f m); first yield at the deck %.0f kN.m (Z_AD R_eH 355),"
-                      " at the bottom %.0f kN.m (Z_AB R_eH 315)" % ("", m_p, z_p, inertia / deck_distance * 355e3, inertia / na * 315e3))
+                print("%-28s net scantlings: first yield at the deck %.0f kN.m (Z_AD R_eH 355), at the bottom %.0f kN.m (Z_AB R_eH 315)"
+                      % ("", inertia / deck_distance * 355e3, inertia / na * 315e3))
 
 
 if __name__ == "__main__":

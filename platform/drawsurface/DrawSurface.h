@@ -35,7 +35,7 @@ enum class MapMode {
   LoMetric     // tenths of a millimetre, y up
 };
 
-enum class PenStyle { Solid, Dash, Dot, DashDot, Null };
+enum class PenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null };
 enum class BrushStyle { Solid, Null, DiagCross };
 enum class MixMode { CopyPen, MaskPen, XorPen, NotXorPen };
 

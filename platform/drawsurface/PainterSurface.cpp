@@ -22,6 +22,8 @@ Qt::PenStyle toQtStyle(PenStyle style)
     return Qt::DotLine;
   case PenStyle::DashDot:
     return Qt::DashDotLine;
+  case PenStyle::DashDotDot:
+    return Qt::DashDotDotLine;
   case PenStyle::Null:
     return Qt::NoPen;
   case PenStyle::Solid:
@@ -104,7 +106,9 @@ void PainterSurface::preparePen(bool withBrush)
   const double width = pen().width == 0 ? 0.0 : std::max(1.0, pen().width * std::fabs(scaleX()));
   qpen.setWidthF(width);
   qpen.setCosmetic(pen().width == 0);
-  qpen.setCapStyle(Qt::RoundCap);
+  // A styled line ends its dashes and dots square, as the drawing model's
+  // pens do: round caps would fill the gaps of a thin line's pattern.
+  qpen.setCapStyle(pen().style == PenStyle::Solid ? Qt::RoundCap : Qt::FlatCap);
   qpen.setJoinStyle(Qt::RoundJoin);
   painter_->setPen(qpen);
   if (!withBrush || brush().style == BrushStyle::Null)

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -216,4 +219,62 @@ bool SafeFile::readRegularFile(const std::string& path, std::string& contents)
     }
     contents.append(buffer, static_cast<std::size_t>(count));
   }
+}
+
+namespace
+{
+// A real folder (not a link) of the current user that nobody else may
+// enter; one of the user's that others may enter is closed to them first.
+bool isOwnPrivateFolder(const std::string& folder)
+{
+  struct stat info;
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+    return false;
+  return (info.st_mode & 077) == 0 || ::chmod(folder.c_str(), 0700) == 0;
+}
+
+std::string makePrivateFolder(const std::string& base)
+{
+  std::string folder = base;
+  while (folder.size() > 1 && folder.back() == '/')
+    folder.pop_back();
+  if (folder.empty())
+    return {};
+  const std::string prefix = folder + "/VandrelHull-" + std::to_string(::geteuid());
+  if (::mkdir(prefix.c_str(), 0700) == 0 || errno == EEXIST) {
+    if (isOwnPrivateFolder(prefix))
+      return prefix + "/";
+  }
+  // The name is taken by another user or a link: a folder of this process.
+  std::vector<char> name(prefix.begin(), prefix.end());
+  const std::string unique = "-XXXXXX";
+  name.insert(name.end(), unique.begin(), unique.end());
+  name.push_back('\0');
+  if (::mkdtemp(name.data()) == nullptr)
+    return {};
+  return std::string(name.data()) + "/";
+}
+} // namespace
+
+std::string SafeFile::privateTempFolderIn(const std::string& base)
+{
+  // One answer per base for the process: the writers of a run and the
+  // viewers opened later must meet in the same folder.
+  static std::mutex guard;
+  static std::map<std::string, std::string> chosen;
+  const std::lock_guard<std::mutex> lock(guard);
+  std::string& folder = chosen[base];
+  // A folder removed meanwhile (a cleaned temporary folder) is made again.
+  if (folder.empty() || !isOwnPrivateFolder(folder.substr(0, folder.size() - 1)))
+    folder = makePrivateFolder(base);
+  return folder;
+}
+
+std::string SafeFile::privateTempFolder()
+{
+  std::error_code failed;
+  std::string base = std::filesystem::temp_directory_path(failed).string();
+  if (failed || base.empty())
+    base = "/tmp";
+  return privateTempFolderIn(base);
 }

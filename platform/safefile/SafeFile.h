@@ -43,4 +43,16 @@ bool isReadableRegularFile(const std::string& path);
 // The whole of a regular file; false for anything else or when it cannot
 // be read.
 bool readRegularFile(const std::string& path, std::string& contents);
+
+// The folder of the current user's own temporary files, ending with "/":
+// "VandrelHull-" and the user's number in the system's temporary folder,
+// made on first use, a real folder of the user's that nobody else may
+// enter. Files written there under fixed names (trace files a viewer opens
+// afterwards) can be neither read nor replaced by another user. A folder of
+// that name that is another user's, or a link, is never used: the process
+// then keeps a fresh folder of its own for its whole life. Empty when no
+// folder can be made at all.
+std::string privateTempFolder();
+// The same below `base` in place of the system's temporary folder.
+std::string privateTempFolderIn(const std::string& base);
 } // namespace SafeFile

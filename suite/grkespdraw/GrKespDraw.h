@@ -13,6 +13,7 @@
 
 namespace Draw {
 class DrawSurface;
+struct Font;
 }
 struct BhaResults;
 struct HullGirderResults;
@@ -51,9 +52,20 @@ double ShearValue(const ShearElement& element, std::int32_t component, std::int3
 // the special stiffeners, the transverse results and the stiffener values.
 // With the stiffener values on, the view's StiffNumbers goes off.
 void TraceResults(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const RuleRunResults& results);
-// The same on one page with its title block.
+// The same on one page with its title block. The drawing's character unit
+// is taken from the page's own font (PageFont), so that the page, its
+// preview and a copy of it are drawn in the same proportions whatever the
+// device: the shear-flow diagram and the labels stand to the section as on
+// the printed sheet.
 void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
                          float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results);
+// The font a page of `pageHeightPixels` device pixels measures its
+// character unit with, in the surface's current mapping: the view's face,
+// as high on the page as a 9-point letter on an A4 sheet. A picture box's
+// or a printer's own font is of the device, not of the page: on a small
+// preview it made every result symbol, and the shear-flow diagram with
+// them, several times too large.
+Draw::Font PageFont(const Draw::DrawSurface& dc, const ViewOptions& view, int pageHeightPixels);
 
 // --- Bulkhead arrangements -------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "DrawingState.h"
 #include "NearestRounding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -309,11 +310,24 @@ void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
             [&] { TraceSection(dc, section, view); });
 }
 
+Draw::Font PageFont(const Draw::DrawSurface& dc, const ViewOptions& view, int pageHeightPixels)
+{
+  // 9 points of the 11.69 inches of an A4 sheet's height.
+  constexpr double LetterOfPage = 9.0 / 72.0 / 11.69;
+  const double perUnit = std::fabs(dc.scaleY());
+  const double logical = perUnit > 0.0 ? LetterOfPage * pageHeightPixels / perUnit : 0.0;
+  return {view.Sizes.FontName, -std::max(1, static_cast<int>(std::lround(logical))), false, false};
+}
+
 void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
                          float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results)
 {
-  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
-            [&] { TraceResults(dc, section, view, results); });
+  const int pagePixels = pageWidth == 0 || pageHeight == 0 ? dc.pixelHeight() : pageHeight;
+  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument, [&] {
+    const Draw::Font previous = dc.selectFont(PageFont(dc, view, pagePixels));
+    TraceResults(dc, section, view, results);
+    dc.selectFont(previous);
+  });
 }
 
 void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,

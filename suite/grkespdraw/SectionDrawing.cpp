@@ -207,6 +207,15 @@ void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& 
   }
 }
 
+Draw::Extent StrakeTagHalfSize(Draw::DrawSurface& dc, const ViewOptions& view, int number, float thickness)
+{
+  const int c = state().c;
+  const FontScope font(dc, view, view.Sizes.Axis_FontSize, false, false, Draw::AlignCenter | Draw::AlignTop);
+  const Draw::Extent a = dc.textExtent(IntegerText(number)), b = dc.textExtent(OneDecimalText(thickness));
+  const Draw::Extent longer = a.cx >= b.cx ? a : b;
+  return {longer.cx / 2 + 2 * c, longer.cy - c};
+}
+
 void DrawStrakeTag(Draw::DrawSurface& dc, const ViewOptions& view, Point at, int number, float thickness)
 {
   const int c = state().c;
@@ -235,7 +244,7 @@ void DrawCross(Draw::DrawSurface& dc, Point at)
   dc.line(at.x - half, at.y + half, at.x + half, at.y - half);
 }
 
-void WriteAtWebEnd(Draw::DrawSurface& dc, const StiffenerCalc& calc, const std::string& text)
+Point WebEndTextPoint(Draw::DrawSurface& dc, const StiffenerCalc& calc, const std::string& text)
 {
   const Point foot{lp(calc.Y), lp(calc.Z)}, web{lp(calc.YTop), lp(calc.ZTop)};
   const double dx = web.x - foot.x, dy = web.y - foot.y;
@@ -247,7 +256,22 @@ void WriteAtWebEnd(Draw::DrawSurface& dc, const StiffenerCalc& calc, const std::
     at.x += static_cast<int>(double(3 * h / 2) * dx / length);
     at.y += static_cast<int>(double(h) * dy / length) + extent.cy / 2;
   }
+  return at;
+}
+
+void WriteAtWebEnd(Draw::DrawSurface& dc, const StiffenerCalc& calc, const std::string& text)
+{
+  const Point at = WebEndTextPoint(dc, calc, text);
   dc.textOut(at.x, at.y, text);
+}
+
+std::string StiffenerNumberText(const StiffenerRecord& stiffener)
+{
+  if (stiffener.Scant.Type == 20)
+    return "C" + IntegerText(stiffener.AbsNo);
+  if (stiffener.AbsNo == 1 || (stiffener.AbsNo > 0 && stiffener.AbsNo % 5 == 0))
+    return IntegerText(stiffener.AbsNo);
+  return {};
 }
 
 void DrawStiffener(Draw::DrawSurface& dc, const ViewOptions& view, const StiffenerRecord& stiffener, bool withNumber)
@@ -273,11 +297,7 @@ void DrawStiffener(Draw::DrawSurface& dc, const ViewOptions& view, const Stiffen
   }
   if (!withNumber)
     return;
-  std::string text;
-  if (type == 20)
-    text = "C" + IntegerText(stiffener.AbsNo);
-  else if (stiffener.AbsNo == 1 || (stiffener.AbsNo > 0 && stiffener.AbsNo % 5 == 0))
-    text = IntegerText(stiffener.AbsNo);
+  const std::string text = StiffenerNumberText(stiffener);
   if (text.empty())
     return;
   const FontScope font(dc, view, view.Sizes.Stiff_FontSize, false, true, Draw::AlignCenter | Draw::AlignTop);

@@ -31,6 +31,8 @@ void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& 
 
 // The tag of a strake: its number over its thickness in a box at `at`.
 void DrawStrakeTag(Draw::DrawSurface& dc, const ViewOptions& view, Draw::Point at, int number, float thickness);
+// Half the width and half the height of that box, logical units.
+Draw::Extent StrakeTagHalfSize(Draw::DrawSurface& dc, const ViewOptions& view, int number, float thickness);
 
 // A cross of half-size 5c in the window-text colour.
 void DrawCross(Draw::DrawSurface& dc, Draw::Point at);
@@ -41,6 +43,12 @@ void DrawStiffener(Draw::DrawSurface& dc, const ViewOptions& view, const Stiffen
 // A label next to the web end of a stiffener, offset along the web by its
 // text extent; in the surface's current font and alignment.
 void WriteAtWebEnd(Draw::DrawSurface& dc, const StiffenerCalc& calc, const std::string& text);
+// Where WriteAtWebEnd writes the text (centred, top-aligned).
+Draw::Point WebEndTextPoint(Draw::DrawSurface& dc, const StiffenerCalc& calc, const std::string& text);
+// The stiffener's number as the drawing writes it ("C" and the number of a
+// corrugation, the number of the first and of every fifth stiffener), empty
+// for a stiffener left without one.
+std::string StiffenerNumberText(const StiffenerRecord& stiffener);
 
 // "%d" and "%.1f" written to nearest whatever the caller's rounding mode.
 std::string IntegerText(int value);

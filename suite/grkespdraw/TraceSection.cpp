@@ -4,7 +4,10 @@
 #include "PanelStretches.h"
 #include "SectionDrawing.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace GrKesp {
 using namespace Drawing;
@@ -128,6 +131,7 @@ public:
   void thickness() const
   {
     const int current = section.CurPanel;
+    const std::vector<DeviceBox> numbers = stiffenerLabelBoxes();
     for (int p = 1; p <= panelCount(); ++p) {
       if (current >= 1 && current <= panelCount() && p != current)
         continue;
@@ -139,12 +143,31 @@ public:
         PointOnPanel at;
         if (!PointAtS(panel, (s0 + strake.Send) / 2.0f, at))
           continue;
-        int dx = static_cast<int>(15.0f * float(c) * at.uz), dy = static_cast<int>(-15.0f * float(c) * at.uy);
+        double ny = at.uz, nz = -at.uy; // the side the tag stands on
         if (section.Main.SymFlag == 1 && at.y < 0.0f) {
-          dx = -dx;
-          dy = -dy;
+          ny = -ny;
+          nz = -nz;
         }
-        DrawStrakeTag(dc, view, {lp(at.y) + dx, lp(at.z) + dy}, strake.AbsNo, strake.Th);
+        const Point foot{lp(at.y), lp(at.z)};
+        const Draw::Extent half = StrakeTagHalfSize(dc, view, strake.AbsNo, strake.Th);
+        // 15 character units off the plating; where a stiffener's number
+        // stands there, a tag's height further, then on the other side:
+        // over a number, "17.0" beside a "5" read "17.05".
+        const auto placed = [&](double side, int step) {
+          const double off = side * (15.0 * c + step * 2.0 * half.cy);
+          return Point{foot.x + static_cast<int>(off * ny), foot.y + static_cast<int>(off * nz)};
+        };
+        Point centre = placed(1.0, 0);
+        if (collides(centre, half, numbers)) {
+          for (int attempt = 1; attempt < 10; ++attempt) {
+            const Point tried = placed(attempt < 5 ? 1.0 : -1.0, attempt < 5 ? attempt : attempt - 5);
+            if (!collides(tried, half, numbers)) {
+              centre = tried;
+              break;
+            }
+          }
+        }
+        DrawStrakeTag(dc, view, centre, strake.AbsNo, strake.Th);
       }
     }
   }
@@ -211,6 +234,57 @@ public:
   }
 
 private:
+  // A text's or a box's place on the device, pixels.
+  struct DeviceBox
+  {
+    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+    bool overlaps(const DeviceBox& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+  };
+
+  DeviceBox deviceBox(double x1, double y1, double x2, double y2) const
+  {
+    const double a = dc.deviceX(x1), b = dc.deviceX(x2), c = dc.deviceY(y1), d = dc.deviceY(y2);
+    return {std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
+  }
+
+  // Where the stiffeners' numbers will be written: the drawing's own
+  // numbers, or every stiffener's result value (the widest, "40+") when the
+  // result drawing writes those instead.
+  std::vector<DeviceBox> stiffenerLabelBoxes() const
+  {
+    std::vector<DeviceBox> boxes;
+    if (!view.Stiffeners || (!view.StiffNumbers && !view.StiffenerLabels))
+      return boxes;
+    const FontScope font(dc, view, view.Sizes.Stiff_FontSize, false, true, Draw::AlignCenter | Draw::AlignTop);
+    const int current = section.CurPanel >= 1 && section.CurPanel <= panelCount() ? section.CurPanel : 0;
+    for (int p = 1; p <= panelCount(); ++p) {
+      const PanelRecord& panel = panelAt(p);
+      if (!view.StiffenerLabels && current != 0 && current != p)
+        continue;
+      for (int g = 1; g <= itemCount(panel.Groups); ++g) {
+        const StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
+        for (int s = 1; s <= itemCount(group.Stiffeners); ++s) {
+          const StiffenerRecord& stiffener = group.Stiffeners[static_cast<std::size_t>(s)];
+          const std::string text = view.StiffenerLabels ? std::string("40+") : StiffenerNumberText(stiffener);
+          if (text.empty() || stiffener.Calc.Colour == NoLineColor)
+            continue;
+          const Point at = WebEndTextPoint(dc, stiffener.Calc, text);
+          const Draw::Extent extent = dc.textExtent(text);
+          const double x = dc.deviceX(at.x), y = dc.deviceY(at.y);
+          const double w = std::fabs(extent.cx * dc.scaleX()), h = std::fabs(extent.cy * dc.scaleY());
+          boxes.push_back({x - w / 2.0, y, x + w / 2.0, y + h});
+        }
+      }
+    }
+    return boxes;
+  }
+
+  bool collides(Point centre, Draw::Extent half, const std::vector<DeviceBox>& numbers) const
+  {
+    const DeviceBox tag = deviceBox(centre.x - half.cx, centre.y - half.cy, centre.x + half.cx, centre.y + half.cy);
+    return std::any_of(numbers.begin(), numbers.end(), [&](const DeviceBox& n) { return tag.overlaps(n); });
+  }
+
   int panelCount() const { return itemCount(section.Panels); }
   const PanelRecord& panelAt(int p) const { return section.Panels[static_cast<std::size_t>(p)]; }
 

@@ -176,6 +176,8 @@ QWidget* FM_Glo::buildUltimatePage()
       grid->addWidget(myUltimate[r][c], int(r) + 1, int(c) + 1);
     }
   }
+  myNoMaximum = gloTitle(*page, QString(), QStringLiteral("LB_Ult_NoMaximum"));
+  outer->addWidget(myNoMaximum);
   myNotRequired = gloTitle(*page, QStringLiteral("The ultimate bending moment capacity is not a rule requirement"),
                            QStringLiteral("LB_Ult_NotRequired"));
   outer->addWidget(myNotRequired);
@@ -183,6 +185,11 @@ QWidget* FM_Glo::buildUltimatePage()
                             QStringLiteral("Mu: incremental-iterative method, the section's curvature raised step by step "
                                            "until the bending moment passes its maximum"),
                             QStringLiteral("LB_Ult_Method")));
+  // The notes wrap within the table's width: on one line each they made
+  // the window wider than a screen.
+  for (QLabel* note : page->findChildren<QLabel*>())
+    if (note == myNoMaximum || note == myNotRequired || note->objectName() == QLatin1String("LB_Ult_Method"))
+      note->setWordWrap(true);
   outer->addStretch(1);
   return page;
 }

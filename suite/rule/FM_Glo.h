@@ -69,6 +69,8 @@ private:
   std::array<std::array<QLabel*, 4>, 2> myUltimate{};
   QLabel* myScantlingLine = nullptr;
   QLabel* myNotRequired = nullptr;
+  // A side whose moment still grew at the end of the curvature range.
+  QLabel* myNoMaximum = nullptr;
 
   // " Net/Gross Moduli": [row][column], rows deck, bottom, top; columns
   // reference, net, percent.

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QStringList>
 #include <QTabWidget>
 
 namespace {
@@ -27,10 +28,14 @@ const QString GloNotComputed = QStringLiteral("N.C.");
 
 // Values are Singles and are formatted as Singles (seven significant
 // digits), so that 154.178 reads "154.17800", not its double expansion.
+// A value that rounds to zero reads without a sign ("0.", not "-0.").
 QString gloText(float value, const char* pattern)
 {
   const NearestRounding nearest;
-  return QString::fromStdString(Vbrt::format(value, pattern));
+  std::string text = Vbrt::format(value, pattern);
+  if (!text.empty() && text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
+    text.erase(0, 1);
+  return QString::fromStdString(text);
 }
 
 QString gloPercent(float ratio)
@@ -77,7 +82,6 @@ void FM_Glo::Form_Load()
   TAB_Glo->setTabVisible(PageTorque, false);
   TAB_Glo->setTabVisible(PageUltimate, false);
   TAB_Glo->setCurrentIndex(PageModuli);
-  Outils::CenterForm(*this);
 
   if (Kespul::runFlag(options, 15)) {
     TAB_Glo->setTabVisible(PageTorque, true);
@@ -90,6 +94,10 @@ void FM_Glo::Form_Load()
     TAB_Glo->setTabVisible(PageUltimate, true);
     fillUltimate();
   }
+  // Centred at the size its pages give it: centred before, at the size of a
+  // window not yet laid out, it grew off the screen.
+  adjustSize();
+  Outils::CenterForm(*this);
 }
 
 void FM_Glo::fillTorque()
@@ -216,19 +224,29 @@ void FM_Glo::fillUltimate()
                                                                  : QStringLiteral("Calculated with gross scantling"));
 
   const float mu[2] = {capacity.HogMaximum, capacity.SagMaximum};
+  QStringList noMaximum;
   for (std::size_t r = 0; r < 2; ++r) {
     const std::size_t i = r + 1;
     for (QLabel* box : myUltimate[r])
       gloClearMarks(box);
     // A moment the run did not find has no capacity and no ratio: "N.C."
-    // rather than a ratio of 0 that would read as a pass.
+    // rather than a ratio of 0 that would read as a pass. A moment still
+    // growing at the end of the curvature range is said to be so, with the
+    // largest value it reached.
     const bool found = check.UltFound[i];
-    myUltimate[r][0]->setText(found ? gloText(mu[r], GloWhole) : GloNotComputed);
+    const bool growing = check.UltOutcome[i] == KespRule::UltNoMaximum;
+    if (growing)
+      noMaximum << QStringLiteral("%1: %2; largest moment reached %3 kN.m")
+                       .arg(r == 0 ? QStringLiteral("Hogging") : QStringLiteral("Sagging"), QLatin1String(KespRule::UltNoMaximumText),
+                            gloText(check.UltLargest[i], GloWhole));
+    myUltimate[r][0]->setText(found ? gloText(mu[r], GloWhole) : growing ? QStringLiteral("no maximum") : GloNotComputed);
     myUltimate[r][1]->setText(found ? gloText(check.UltDesignMoment[i], GloWhole) : GloNotComputed);
     myUltimate[r][2]->setText(gloText(run.Global.Loads.Factored[i], GloWhole));
     myUltimate[r][3]->setText(found ? gloPercent(check.UltRatio[i]) : GloNotComputed);
     Outils::SetRedIf(*myUltimate[r][3], found && check.UltRatio[i] > 1.0f);
   }
+  myNoMaximum->setText(noMaximum.join(QLatin1Char('\n')));
+  myNoMaximum->setVisible(!noMaximum.isEmpty());
 
   // Below 150 m the capacity is shown for information only.
   const bool notRequired = s.Bsd.Sd[1] < 150.0f;

@@ -23,6 +23,7 @@
 #include "Pelkcoll.h"
 #include "TextException.h"
 #include "PictureBoxControl.h"
+#include "SafeFile.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "ToolBarTools.h"
@@ -257,7 +258,7 @@ void FM_Main::ViewResultFile(const std::string& fileName)
 {
   std::string folder = Kespul::state().Engine.TempFolder;
   if (folder.empty())
-    folder = Outils::GetTempDir();
+    folder = SafeFile::privateTempFolder();
   // The viewer reports a missing file itself.
   viewerStarter()(viewerProgram(), {QString::fromStdString(folder + fileName)});
 }
@@ -267,10 +268,17 @@ void FM_Main::CreateIacsFile(bool stiffeners)
   const Kespul::State& s = Kespul::state();
   const std::string file = s.Config.WorkPath + (stiffeners ? "FileIACSFormatStiff.txt" : "FileIACSFormatStr.txt");
   std::int16_t code = 0;
-  if (stiffeners)
-    KespRule::FIResult::WriteIacsStiffenerFile(file, s.Bsd, s.Section, s.Engine.Run, code);
-  else
-    KespRule::FIResult::WriteIacsPlatingFile(file, s.Bsd, s.Section, s.Engine.Run, code);
+  try {
+    if (stiffeners)
+      KespRule::FIResult::WriteIacsStiffenerFile(file, s.Bsd, s.Section, s.Engine.Run, code);
+    else
+      KespRule::FIResult::WriteIacsPlatingFile(file, s.Bsd, s.Section, s.Engine.Run, code);
+  } catch (const TextException& failure) {
+    // A folder that cannot take the table, or a read-only table: said, and
+    // the program goes on with its results.
+    box(failure.what());
+    return;
+  }
   const std::string failed = "Error creating file: " + file + " !\r";
   if (code == 0)
     box("File " + file + " created!");

@@ -278,7 +278,7 @@ void FM_Prerun::load()
 
   CB_Options[1]->setCurrentIndex(0);
   if (myLongShip)
-    setPrerunBox(OP_Options[0], false);
+    setPrerunBox(OP_Options[0], KespRule::DesignShearAtOpening);
   else
     OP_Options[0]->setEnabled(false);
 

@@ -101,7 +101,9 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const bool shown[] = {true, myShearOn, myTorqueOn, myShearOn && myTorqueOn};
   const bool show = item >= 0 && item <= 3 && shown[item];
   const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(renewalCriterionOf(item))];
-  SetControlText(*TXT_Thick[2], Fmt(stress.Stress), show);
+  // A stress the run did not compute (without the design shear force or
+  // the torsion results) says so, as the strake window does.
+  SetControlText(*TXT_Thick[2], show ? Fmt(stress.Stress) : QStringLiteral("N.C."));
   SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), show);
 
   const float renewals[] = {result.RenewalMinimum, result.RenewalYielding, result.RenewalCompression, result.RenewalShear};

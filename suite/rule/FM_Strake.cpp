@@ -222,6 +222,7 @@ void FM_Strake::LoadRunOptions()
   TorqueOn = options.UseDaririvResults;
   PlatingOn = options.RunFlags[5];
   LongShip = options.PsfKind == 1;
+  ShearFlowOn = options.NetShearDone;
   BucklingOn = s.Bsd.Sd[1] >= 65.0f;
   YieldingOn = options.RunFlags[3];
   myRunsRead = s.RunsDone;

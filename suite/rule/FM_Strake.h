@@ -88,6 +88,9 @@ private:
   bool TorqueOn = false;
   bool PlatingOn = false;
   bool LongShip = false;
+  // The local criteria's shear flow was computed: without it the shear
+  // stress of the buckling check is not known.
+  bool ShearFlowOn = false;
   bool BucklingOn = false;
   bool YieldingOn = false;
   // The count of runs done when the options were read.

@@ -175,8 +175,11 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
     const bool minimum = FindEppOfBucklingStress(result, result.CompAppliedStress) != 0;
     strakeText(TXT_Gen[8], minimum ? QStringLiteral("MIN") : strakeCaseName(result.CompCase, 0));
   }
-  strakeText(TXT_Gen[9], Fmt(result.ShearStress), LongShip);
-  strakeText(TXT_Gen[10], Fmt(result.ShearCritical), LongShip);
+  // Without the shear flow there is no shear stress to buckle the plating:
+  // not computed, rather than a stress of 0 that passes; nor does any plate
+  // panel govern with its critical stress.
+  strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(result.ShearStress) : QStringLiteral("N.C."), LongShip);
+  strakeText(TXT_Gen[10], ShearFlowOn ? Fmt(result.ShearCritical) : QStringLiteral("N.C."), LongShip);
   strakeText(TXT_Gen[11], strakeCaseName(result.ShearCase, 0), LongShip);
   if (caseOn) {
     strakeText(TXT_Yield[0], Fmt(result.LoadNet));
@@ -203,7 +206,7 @@ void FM_Strake::ShowEppResults(const KespRule::EppRecord& epp)
     strakeText(TXT_Gen[7], Fmt(epp.CompCritical[std::size_t(k)]));
     strakeText(TXT_Gen[8], epp.CompMark ? QStringLiteral("MIN") : strakeCaseName(k, 0));
   }
-  strakeText(TXT_Gen[9], Fmt(epp.ShearStress), LongShip);
+  strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(epp.ShearStress) : QStringLiteral("N.C."), LongShip);
   strakeText(TXT_Gen[10], Fmt(epp.ShearCritical), LongShip);
   strakeText(TXT_Gen[11], strakeCaseName(epp.ShearCase, 0), LongShip);
   if (caseOn) {

@@ -135,7 +135,11 @@ void DrawPlotPreview(Draw::PictureBox& picture, const ViewSwitches& elements, st
   Maffect::AffectColors(section, options, mode, Tracing::ColourInputsOf(host()));
   FIke2::ScalePictureToRecord(picture, section, options);
   FIke2::SetPictureWindow(picture);
+  // The picture stands for the page: its symbols and the shear-flow
+  // diagram in the page's proportions, not in those of the picture's font.
+  const Draw::Font previous = picture.surface->selectFont(GrKesp::PageFont(*picture.surface, options, picture.pixelHeight()));
   GrKesp::TraceResults(*picture.surface, section, options, s.Results);
+  picture.surface->selectFont(previous);
 }
 
 void RuleProgramHost::showPreview(FM_Preview& preview)

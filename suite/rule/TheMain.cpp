@@ -20,6 +20,7 @@
 #include "Mkespul.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "PrintUtilities.h"
 #include "ResultWindows.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
@@ -167,6 +168,8 @@ bool settle(Kespul::State& s, const std::string& databaseArgument, const std::st
   // it either.
   s.DatabasePath = s.Config.CurrentDb;
   s.ItemNumber = item;
+  // A drawing or report printed to a PDF file is proposed beside it.
+  PrintUtilities::state().DatabasePath = s.DatabasePath;
   return true;
 }
 
@@ -222,7 +225,6 @@ bool start(const std::string& commandLine)
   // The rule engine's state: the default run, the folders it writes to and
   // reads the bulb tables from.
   KespRule::InitialiseGlobales(s.Engine, s.MilitaryMode, s.DebugMode);
-  s.Engine.TempFolder = Outils::GetTempDir();
   s.Engine.DataFolder = SuiteProgram::ProgramFolder() + "/data/";
   s.Engine.DatabasePath = s.DatabasePath;
 

@@ -1,5 +1,7 @@
 // Replacing a file's contents: new and existing files, permissions kept, and
-// failures that leave the old file and no temporary file behind.
+// failures that leave the old file and no temporary file behind. The user's
+// own temporary folder: made closed to others, and never one that another
+// user or a link holds under its name.
 
 #include "SafeFile.h"
 #include "ScratchDir.h"
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -193,5 +196,76 @@ TEST_F(SafeFileTest, OnlyRegularFilesAreRead)
     EXPECT_FALSE(SafeFile::readRegularFile(other.string(), contents));
     EXPECT_EQ(contents, "");
   }
+}
+
+mode_t modeOf(const std::string& path)
+{
+  struct stat info;
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode;
+}
+
+std::string ownName(const ScratchDir& base)
+{
+  return (base / ("VandrelHull-" + std::to_string(::geteuid()))).string() + "/";
+}
+
+TEST_F(SafeFileTest, ThePrivateFolderIsTheUsersAloneAndTheSameForTheWholeProcess)
+{
+  const std::string folder = SafeFile::privateTempFolderIn(myDir.path().string());
+  EXPECT_EQ(folder, ownName(myDir));
+  EXPECT_TRUE(S_ISDIR(modeOf(folder)));
+  EXPECT_EQ(modeOf(folder) & 0777, 0700u) << "nobody else may list, read or replace the files";
+  EXPECT_EQ(SafeFile::privateTempFolderIn(myDir.path().string()), folder) << "writers and viewers meet in one folder";
+  // A folder removed meanwhile is made again, under the same name.
+  fs::remove_all(folder);
+  EXPECT_EQ(SafeFile::privateTempFolderIn(myDir.path().string()), folder);
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
+TEST_F(SafeFileTest, AnOpenFolderOfTheUsersIsClosedToOthers)
+{
+  const std::string own = ownName(myDir);
+  ASSERT_EQ(::mkdir(own.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(own.c_str(), 0777), 0);
+  EXPECT_EQ(SafeFile::privateTempFolderIn(myDir.path().string()), own);
+  EXPECT_EQ(modeOf(own) & 0777, 0700u);
+}
+
+TEST_F(SafeFileTest, ALinkUnderThePrivateNameIsNeverFollowed)
+{
+  const fs::path elsewhere = myDir / "elsewhere";
+  fs::create_directory(elsewhere);
+  fs::permissions(elsewhere, fs::perms::all);
+  const std::string own = ownName(myDir);
+  fs::create_directory_symlink(elsewhere, own.substr(0, own.size() - 1));
+  const std::string folder = SafeFile::privateTempFolderIn(myDir.path().string());
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder, own);
+  EXPECT_EQ(folder.rfind(own.substr(0, own.size() - 1) + "-", 0), 0u) << folder;
+  EXPECT_TRUE(S_ISDIR(modeOf(folder)));
+  EXPECT_EQ(modeOf(folder) & 0777, 0700u);
+  EXPECT_EQ(fs::status(elsewhere).permissions() & fs::perms::all, fs::perms::all) << "the link's target is left alone";
+  EXPECT_EQ(SafeFile::privateTempFolderIn(myDir.path().string()), folder) << "the process keeps its own folder";
+}
+
+TEST_F(SafeFileTest, AnotherUsersFolderUnderThePrivateNameIsNeverUsed)
+{
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "only the superuser can give a folder to another user";
+  const std::string own = ownName(myDir);
+  ASSERT_EQ(::mkdir(own.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(own.c_str(), 0777), 0);
+  ASSERT_EQ(::chown(own.c_str(), 65534, 65534), 0); // nobody's
+  const std::string folder = SafeFile::privateTempFolderIn(myDir.path().string());
+  ASSERT_FALSE(folder.empty());
+  EXPECT_NE(folder, own);
+  struct stat info;
+  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, ::geteuid());
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  ASSERT_EQ(::stat(own.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 65534u) << "the other user's folder is not taken over";
+  EXPECT_EQ(info.st_mode & 0777, 0777u);
 }
 } // namespace

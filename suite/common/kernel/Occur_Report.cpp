@@ -7,6 +7,7 @@
 #include "DatabaseError.h"
 #include "NearestRounding.h"
 #include "Outils.h"
+#include "SafeFile.h"
 #include "TextDbWriter.h"
 
 namespace {
@@ -49,7 +50,8 @@ std::string Occur::WriteOccurrenceReport(const SectionRecord& section, const std
     return {};
   }
   const OccurrenceList& list = lists[std::size_t(p)];
-  const std::string path = Outils::GetTempDir() + "occur.txt";
+  // The user's own folder: another user's listing cannot stand in its place.
+  const std::string path = SafeFile::privateTempFolder() + "occur.txt";
   try {
     TextDbWriter file;
     {

@@ -48,6 +48,9 @@ struct State
   std::string CurrentSymbolFont; // font named for "~" pieces; their letters print in the report font
   std::string CurrentPrinter;    // an installed printer's name or PdfFilePrinter; empty: the default
   double PageTop = 0.0;          // cm: the print position under the current page's header, 0 without one
+  // The program's database: the "PDF file" prompt proposes a file beside
+  // it, named after it. Empty: the prompt opens where the system puts it.
+  std::string DatabasePath;
 };
 State& state();
 
@@ -137,8 +140,9 @@ bool WaitPreviewCommand(PrintTarget& target, bool last);
 // next and close, titled with the caption.
 std::unique_ptr<FM_PrintScreen> MakePreviewWindow(const QString& caption, QWidget* parent = nullptr);
 // The current printer opened for a document: for "PDF file" a PDF surface
-// on the file the user names (nothing when the prompt is cancelled), else
-// the installed printer.
+// on the file the user names (nothing when the prompt is cancelled; the
+// prompt proposes the database's name with ".pdf" beside the database, not
+// the program's folder), else the installed printer.
 std::unique_ptr<Draw::DrawSurface> OpenPrinter();
 // Paper height less the printable height of the current printer, cm.
 double UnprintableHeight();

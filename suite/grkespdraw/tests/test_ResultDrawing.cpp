@@ -397,3 +397,38 @@ TEST(PrintResultsDrawing, PrintsTheSectionAndItsResultsOnOnePage)
   EXPECT_EQ(dc.callsOf(Call::StartDoc)[0].text, "Box");
   EXPECT_EQ(callsWhere(dc, Call::Polygon, [](const auto& c) { return c.mix == Draw::MixMode::MaskPen; }).size(), 4u);
 }
+
+// The diagram's ordinates on a page stand to the section as on the page it
+// previews: its character unit comes from the page's own font, not from
+// the device's. A 96-dpi preview picture's own font, large against a small
+// page, drew the diagram several times too large, out of the hull.
+TEST(PrintResultsDrawing, TheDiagramKeepsItsProportionsOnEveryPage)
+{
+  const SectionRecord section = bendingBox();
+  const RuleRunResults results = bottomResults();
+  CartoucheRecord cartouche;
+  cartouche.FontName = "Arial";
+  cartouche.FontHeight = 60;
+  // The diagram's largest ordinate, metres: the displaced corners of its
+  // pieces stand off the bottom (z = 0) by their values.
+  const auto largest = [&](RecordingSurface& dc, int pageWidth, int pageHeight) {
+    ViewOptions view = resultView();
+    view.ShowShearFlow = SuiteTrue;
+    view.Sizes.LabelOffset = 0.0666667f;
+    GrKesp::PrintResultsDrawing(dc, section, view, cartouche, 20.0f, 15.0f, pageWidth, pageHeight, false, results);
+    int far = 0;
+    for (const auto& call : callsWhere(dc, Call::Polygon, [](const auto& c) { return c.mix == Draw::MixMode::MaskPen; }))
+      for (const Draw::Point& p : call.points)
+        far = std::max(far, std::abs(p.y));
+    return double(far) / view.Sizes.UnitsPerMetre;
+  };
+  RecordingSurface printer(4960, 7015, 600); // an A4 page at 600 dpi
+  RecordingSurface preview(800, 1000, 96);    // a preview of that page
+  RecordingSurface small(300, 400, 96);      // the plot dialog's little page
+  const double onPaper = largest(printer, 0, 0);
+  ASSERT_GT(onPaper, 0.0);
+  EXPECT_LT(onPaper, 0.1 * 20.0) << "within a tenth of the section's breadth";
+  EXPECT_NEAR(largest(preview, 595, 842), onPaper, 0.2 * onPaper);
+  EXPECT_NEAR(largest(small, 240, 340), onPaper, 0.25 * onPaper);
+}
+

@@ -197,3 +197,47 @@ TEST(TraceSection, StrakeTagsShowNumberAndThicknessWithOneDecimal)
   EXPECT_TRUE(hasText(dc, "14.0"));
   EXPECT_TRUE(hasText(dc, "12.0"));
 }
+
+// A strake's tag stands 15 character units off its plating; where a
+// stiffener's number is written there, the tag moves clear of it: over
+// the number, "17.0" beside a "5" read "17.05". A tag with nothing in its
+// way stays where it was.
+TEST(TraceSection, StrakeTagsKeepOffStiffenerNumbers)
+{
+  SectionRecord section = boxSection();
+  // The first stiffener's web hangs below the bottom: its number is written
+  // where the first strake's tag stands.
+  StiffenerRecord& hanging = section.Panels[1].Groups[1].Stiffeners[1];
+  hanging.Calc.ZTop = -0.4f;
+  hanging.Calc.ZFl = {0.0f, -0.4f, -0.4f};
+  const ViewOptions view = fullView();
+  RecordingSurface dc = windowOn(section);
+  GrKesp::TraceSection(dc, section, view);
+
+  const auto tags = callsWhere(dc, Call::Rectangle, [](const auto& c) { return c.brush.colour == 0xC0FFFFu; });
+  ASSERT_EQ(tags.size(), 3u);
+  const auto numbers = callsWhere(dc, Call::Text, [](const auto& c) { return c.text == "1" && c.font.italic; });
+  ASSERT_EQ(numbers.size(), 1u);
+  const Draw::RecordedCall& number = numbers[0];
+  RecordingSurface measure = windowOn(section);
+  measure.selectFont(number.font);
+  const Draw::Extent extent = measure.textExtent("1");
+  // Centred on its point, its top there, written downward (Z up).
+  const int nx1 = number.points[0].x - extent.cx / 2, nx2 = number.points[0].x + extent.cx / 2;
+  const int ny1 = number.points[0].y - extent.cy, ny2 = number.points[0].y;
+  for (const auto& tag : tags) {
+    const int x1 = std::min(tag.points[0].x, tag.points[1].x), x2 = std::max(tag.points[0].x, tag.points[1].x);
+    const int y1 = std::min(tag.points[0].y, tag.points[1].y), y2 = std::max(tag.points[0].y, tag.points[1].y);
+    EXPECT_FALSE(x1 < nx2 && nx1 < x2 && y1 < ny2 && ny1 < y2) << "a tag over the number at " << number.points[0].x << ", "
+                                                                 << number.points[0].y;
+  }
+  // The second strake's tag, with nothing in its way, stands where it did:
+  // 15 character units below the middle of its stretch (y 7 m).
+  RecordingSurface plain = windowOn(section);
+  GrKesp::TraceSection(plain, boxSection(), view);
+  const auto plainTags = callsWhere(plain, Call::Rectangle, [](const auto& c) { return c.brush.colour == 0xC0FFFFu; });
+  ASSERT_EQ(plainTags.size(), 3u);
+  EXPECT_EQ(tags[1].points, plainTags[1].points);
+  EXPECT_NE(tags[0].points, plainTags[0].points) << "the first tag moved";
+}
+

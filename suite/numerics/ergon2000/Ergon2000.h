@@ -156,7 +156,7 @@ double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& o
 float getergon2000version();
 
 // Computes the ultimate strength of the section with the options, writes the
-// result and the trace file "33" in the temporary folder. Input outside the
+// result and the trace file "33" in the user's own temporary folder. Input outside the
 // records' limits is refused before any work: a message names the field,
 // the six statuses become 2 and nothing else of the result changes.
 void ergon2000(const TY_UltSection& section, TY_UltResult& result, const TY_UltOptions& options);

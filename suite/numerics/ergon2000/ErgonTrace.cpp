@@ -1,8 +1,7 @@
 #include "ErgonTrace.h"
 
-#include "NumText.h"
+#include "SafeFile.h"
 
-#include <array>
 #include <string>
 
 namespace Ergon2000 {
@@ -16,9 +15,9 @@ ErgonTrace::ErgonTrace(const std::string& path) : path_(path)
 
 std::string ErgonTrace::tracePath()
 {
-  std::array<char, 150> folder;
-  NumUtil::TEMPPATH(folder);
-  std::string path(folder.data(), static_cast<std::size_t>(NumUtil::LENSTR(folder)));
+  // The user's own folder: the fixed name is neither another user's file
+  // nor readable by another user.
+  std::string path = SafeFile::privateTempFolder();
   path += "33";
   return path;
 }

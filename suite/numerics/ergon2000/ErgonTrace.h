@@ -1,6 +1,7 @@
 #pragma once
 // The trace of one ultimate strength computation: a plain text log for the
-// engineer, the file "33" in the temporary folder, replaced by every
+// engineer, the file "33" in the user's own temporary folder (SafeFile::
+// privateTempFolder), replaced by every
 // computation. Each line is a label followed by its values, separated by
 // blanks; numbers are written round-to-nearest whatever mode the computation
 // runs in. A trace that cannot be opened is skipped: it is a log, not data.
@@ -16,7 +17,7 @@ namespace Ergon2000 {
 class ErgonTrace
 {
 public:
-  // The trace file of the temporary folder, opened anew.
+  // The trace file of the user's temporary folder, opened anew.
   ErgonTrace();
   explicit ErgonTrace(const std::string& path);
 
@@ -32,7 +33,7 @@ public:
     out_ << '\n';
   }
 
-  // The path of the trace file: the temporary folder followed by "33".
+  // The path of the trace file: the user's temporary folder followed by "33".
   static std::string tracePath();
 
 private:

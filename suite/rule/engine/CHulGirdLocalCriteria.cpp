@@ -163,9 +163,27 @@ void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run
     StiffenerCriteria(p, bsd, section, run, run.Occurrences[at(p)], run.PanelResults[at(p)].Stiffeners);
   }
   ::HullGirderResults& loads = run.Global.Loads;
+  // Without the shear flow there is no admissible force: the still water
+  // values would be the wave shear forces themselves, passing for results.
+  run.Options.AdmissibleShearDone = run.Options.GrossShearDone;
+  if (!run.Options.AdmissibleShearDone) {
+    loads.AdmissibleShear = {};
+    return;
+  }
   loads.AdmissibleShear[1] = admissible;
   loads.AdmissibleShear[2] = std::fabs(admissible - loads.WaveShearSection[1]);
   loads.AdmissibleShear[3] = std::fabs(admissible - std::fabs(loads.WaveShearSection[2]));
+}
+
+std::string AdmissibleShearNotComputed(const RunOptions& options)
+{
+  if (options.AdmissibleShearDone)
+    return {};
+  if (!options.RunFlags[3])
+    return "the yielding check was not chosen";
+  if (!options.UseDesignShear)
+    return "the design still water shear force was not taken into account, so no shear flow was computed";
+  return "the shear flow could not be computed";
 }
 
 } // namespace KespRule::CHulGirdLocalCriteria

@@ -6,10 +6,17 @@
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 
+#include <string>
 #include <vector>
 
 namespace KespRule::CHulGirdLocalCriteria {
+// The criteria of every strake and stiffener; the admissible shear forces
+// only when the gross shear flow was computed (AdmissibleShearDone), else
+// all three 0 and not computed.
 void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run);
+// Why the admissible shear forces of the run were not computed, for the
+// report and the test driver; empty when they were.
+std::string AdmissibleShearNotComputed(const RunOptions& options);
 
 // Criteria 1 to 4 of every strake of panel p; returns the panel's
 // admissible vertical shear force, the smallest of its strakes' (kN).

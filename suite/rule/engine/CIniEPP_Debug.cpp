@@ -8,6 +8,7 @@
 #include "DatabaseError.h"
 #include "NearestRounding.h"
 #include "Outils.h"
+#include "SafeFile.h"
 #include "TextDbWriter.h"
 
 namespace KespRule::CIniEPP {
@@ -58,7 +59,8 @@ std::string WriteEppDebugFile(const BsdRecord& bsd, const SectionRecord& section
     Outils::MsgWarning("No EPP");
     return {};
   }
-  const std::string path = Outils::GetTempDir() + "EPP.txt";
+  // The user's own folder: another user's listing cannot stand in its place.
+  const std::string path = SafeFile::privateTempFolder() + "EPP.txt";
   try {
     TextDbWriter file;
     {

@@ -72,10 +72,14 @@ StiffenerSource sourceOf(const PanelInput& in, const StiffResult& result, const 
   return source;
 }
 
+// The note of a stiffener that is not computed, once a run: the local
+// criteria and the fatigue step both build its context.
 void notComputed(const PanelInput& in, const StiffResult& result, const std::string& why)
 {
-  MHyperShared::AddMessageLine("Panel " + std::to_string(in.Panel) + ", stiffener at occurrence " + std::to_string(result.Occur) +
-                               ": not computed (" + why + ")");
+  const std::string note = "Panel " + std::to_string(in.Panel) + ", stiffener at occurrence " + std::to_string(result.Occur) +
+                           ": not computed (" + why + ")";
+  if (in.Run.NotesGiven.insert(note).second)
+    MHyperShared::AddMessageLine(note);
 }
 } // namespace
 

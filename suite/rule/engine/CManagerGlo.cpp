@@ -126,6 +126,10 @@ void ComputeRequirements(const BsdRecord& bsd, const SectionRecord& section, Glo
 
 void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalResults& global, RunOptions& options)
 {
+  // Without the section's properties every ratio would be 0 and the stress
+  // "above the allowable": nothing is checked, and the message says why.
+  if (!options.GrossGeometryDone)
+    throw TextException(NotComputedText(section, global.GrossProperties));
   ComputeRequirements(bsd, section, global, options);
   options.HullGirderDone = true;
   if (options.RunKind == 2 || options.RunKind == 3) {
@@ -137,6 +141,22 @@ void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalR
     c.ReqModulusTop *= 0.9f;
     computeRatios(c, global.GrossProperties);
   }
+}
+
+std::string NotComputedText(const SectionRecord& section, const HullGirderResults& gross)
+{
+  std::string cause;
+  if (Outils::IsZero(gross.PartGrossArea, 0.001))
+    cause = "the section has no area";
+  else if (Outils::IsZero(gross.PartEffectiveArea, 0.001))
+    cause = "no effective area: every bending efficiency is 0";
+  else
+    cause = "its geometric properties could not be computed";
+  std::string text = "Hull girder strength of section ";
+  text += section.Main.Name;
+  text += " not computed: ";
+  text += cause;
+  return text;
 }
 
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
@@ -162,16 +182,32 @@ void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults&
   c.UltDesignMoment = {};
   c.UltRatio = {};
   c.UltFound = {};
+  c.UltOutcome = {};
+  c.UltLargest = {};
   // A moment counts as found when its run passed the maximum and went on
   // to the last step: a run that broke down after a dip has no ultimate
-  // moment to trust. The moments are stored as magnitudes.
-  if (result.status_hogging_after_ultimate_bending_moment == 1) {
-    c.UltMoment[1] = std::fabs(result.HogMaximum);
-    c.UltFound[1] = true;
-  }
-  if (result.status_sagging_after_ultimate_bending_moment == 1) {
-    c.UltMoment[2] = std::fabs(result.SagMaximum);
-    c.UltFound[2] = true;
+  // moment to trust. A run that went to the last step without a maximum
+  // has none either: its largest moment is kept to be shown as such. The
+  // moments are stored as magnitudes.
+  const struct
+  {
+    std::int16_t before, after;
+    std::int32_t lastStep;
+    float maximum;
+  } sides[2] = {{result.status_hogging_before_ultimate_bending_moment, result.status_hogging_after_ultimate_bending_moment,
+                 result.HogLastStep, result.HogMaximum},
+                {result.status_sagging_before_ultimate_bending_moment, result.status_sagging_after_ultimate_bending_moment,
+                 result.SagLastStep, result.SagMaximum}};
+  for (std::size_t i = 1; i <= 2; ++i) {
+    const auto& side = sides[i - 1];
+    if (side.after == 1) {
+      c.UltMoment[i] = std::fabs(side.maximum);
+      c.UltFound[i] = true;
+      c.UltOutcome[i] = UltFoundMaximum;
+    } else if (side.lastStep == Ergon2000::StepCount && side.before != 1) {
+      c.UltOutcome[i] = UltNoMaximum;
+      c.UltLargest[i] = std::fabs(side.maximum);
+    }
   }
 
   PartialSafetyFactors& psf = global.Psf;

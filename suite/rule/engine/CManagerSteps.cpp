@@ -35,6 +35,7 @@ void CManagerSteps::StartFresh(KespulGlobales& g)
   options.GrossGeometryDone = options.NetGeometryDone = false;
   options.NetShearDone = options.GrossShearDone = false;
   options.HullGirderDone = options.UltimateStrengthDone = false;
+  options.AdmissibleShearDone = false;
   options.EppDone = options.TransverseInitDone = options.ResultRecordsDone = false;
   g.Run = RuleRunResults{};
   g.Run.Options = options;

@@ -3,7 +3,7 @@
 #include "CRuleKernel.h"
 #include "FIResultText.h"
 #include "MHyperShared.h"
-#include "Outils.h"
+#include "SafeFile.h"
 
 #include <algorithm>
 #include <fstream>
@@ -34,12 +34,12 @@ const char* traceFileName(int which)
 }
 
 // Writes a block to its trace file: the run's first block begins the file
-// anew with the date line, later ones are appended. A file that cannot be
-// written is reported once a run and leaves the run going; it stays
+// anew with the date line, later ones are appended. Each file that cannot
+// be written is named once a run and leaves the run going; it stays
 // unbegun, so that a later block still starts it with its date line.
 void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
 {
-  const std::string folder = files.Folder.empty() ? Outils::GetTempDir() : files.Folder;
+  const std::string folder = files.Folder.empty() ? SafeFile::privateTempFolder() : files.Folder;
   std::string path = folder;
   path += traceFileName(which);
   const bool begin = !files.Begun[static_cast<std::size_t>(which)];
@@ -55,12 +55,13 @@ void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
-    if (!files.FailureReported) {
+    bool& reported = files.FailureReported[static_cast<std::size_t>(which)];
+    if (!reported) {
       std::string message = "The result file ";
       message += path;
       message += " could not be written; the run goes on without it.";
       MHyperShared::AddMessageLine(message);
-      files.FailureReported = true;
+      reported = true;
     }
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "CRuleKernel.h"
 #include "FIResultText.h"
+#include "FIke2_Internal.h"
 #include "FiBSD2000.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
@@ -80,6 +81,14 @@ template <class T> const T* iacsItem(const std::vector<T>& list, int i)
 
 void iacsWrite(const std::string& path, const TextLines& lines)
 {
+  // The table is replaced by a rename, which would pass over a read-only
+  // file: such a file is refused, whoever runs the program.
+  if (FIke2::Detail::isReadOnly(path)) {
+    std::string message = "Error creating file: ";
+    message += path;
+    message += " ! The file is read-only; it was left as it was.";
+    throw TextException(message);
+  }
   if (!SafeFile::replaceContents(path, lines.bytes())) {
     std::string message = "Error creating file: ";
     message += path;
@@ -208,7 +217,9 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
                            : stiffener   ? MCompute::GetStiffMaterial(section, static_cast<std::int16_t>(p), group, index)
                                          : 0;
       iacsRow(lines, {j == 1 ? Outils::Trim(panel.Name) : "", iacsStiffenerDescription(j, record.Scant), F2(result.Modulus1), "cm3",
-                      FiBSD2000::GetMaterialName(material, bsd), F2(result.RequiredModulus), "cm3",
+                      // Gross beside gross: the rule's gross modulus, as the
+                      // stiffener window shows it, not the net requirement.
+                      FiBSD2000::GetMaterialName(material, bsd), F2(result.ProfileLimit), "cm3",
                       iacsBasis(result.ModulusCase, result.CaseCount, result.Cases), IacsReference,
                       renewal ? F2(result.WebRenewal.Thickness) : "", renewal ? "mm" : "", renewal ? F2(result.FlangeRenewal.Thickness) : "",
                       renewal ? "mm" : ""});

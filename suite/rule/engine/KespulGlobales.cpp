@@ -1,6 +1,7 @@
 #include "KespulGlobales.h"
 
 #include "Outils.h"
+#include "SafeFile.h"
 #include "SuiteProgram.h"
 
 namespace KespRule {
@@ -12,6 +13,7 @@ void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug)
   globals.UltOptions = Ergon2000::TY_UltOptions{};
   globals.UltOptions.Solution = 2;     // "Standard control"
   globals.UltOptions.MomentOption = 5; // "Fixed horizontal/vertical curvatures ratio"
+  globals.UltOptions.NetScantling = UltimateOnNetScantlings ? SuiteTrue : SuiteFalse;
 
   RunOptions& options = globals.Run.Options;
   options.RunFlags[1] = true; // geometric properties
@@ -22,7 +24,9 @@ void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug)
 
   SuiteProgram::state().MilitaryMode = military;
   SuiteProgram::state().DebugMode = debug;
-  globals.TempFolder = Outils::GetTempDir();
+  // The trace files go under fixed names: into the user's own folder,
+  // which no other user's run can write over or read.
+  globals.TempFolder = SafeFile::privateTempFolder();
 }
 
 } // namespace KespRule

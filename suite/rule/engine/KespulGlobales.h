@@ -54,10 +54,22 @@ struct KespulGlobales
   RuleHost Host;
 };
 
+// The choices a run starts from unless the engineer changes them, one for
+// the run dialog and the test driver alike, so that their "default"
+// results are the same:
+// - the design still water shear force is left out (the dialog opens with
+//   its box clear): the shear flow, the admissible shear forces and the
+//   shear stresses of the checks are then not computed, and say so;
+// - the ultimate strength is the rule calculation (standard control, a
+//   fixed horizontal/vertical curvature ratio of 0, net scantlings).
+inline constexpr bool DesignShearAtOpening = false;
+inline constexpr bool UltimateOnNetScantlings = true;
+
 // The state at the program's start: an empty run record with the default
-// choices (calculations 1, 2, 3 and 5, the design shear force, the
-// standard ultimate solution with a fixed curvature ratio), the switches
-// given made the suite program's, and the temporary folder.
+// choices (calculations 1, 2, 3 and 5, the design shear force in the
+// record until the run dialog sets its own choice, the ultimate strength's
+// rule calculation), the switches given made the suite program's, and the
+// user's own temporary folder.
 void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug);
 
 } // namespace KespRule

@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -378,13 +379,14 @@ struct TransResult
   bool operator==(const TransResult&) const = default;
 };
 
-// The run's trace files in the temporary folder: each is begun anew by its
-// first write of a run; a file that cannot be written is reported once.
+// The run's trace files in the user's own temporary folder: each is begun
+// anew by its first write of a run; each file that cannot be written is
+// reported once a run.
 struct ResultFiles
 {
   std::string Folder; // ending with "/"
   OneBased<bool, 4> Begun{}; // pressures, stiffeners, transverse, ultimate strength
-  bool FailureReported = false;
+  OneBased<bool, 4> FailureReported{};
 
   bool operator==(const ResultFiles&) const = default;
 };
@@ -449,6 +451,9 @@ struct RunOptions
   bool NetGeometryDone = false;
   bool NetShearDone = false;
   bool GrossShearDone = false;
+  // The admissible vertical shear forces were derived from the gross shear
+  // flow by the hull girder criteria; without it they are not computed.
+  bool AdmissibleShearDone = false;
   bool HullGirderDone = false;
   bool UltimateStrengthDone = false;
   bool EppDone = false;
@@ -457,6 +462,14 @@ struct RunOptions
 
   bool operator==(const RunOptions&) const = default;
 };
+
+// How the ultimate strength step ended on one side: its moment found (a
+// maximum passed and the run went on to the end), no maximum (the moment
+// still grew at the end of the curvature range, as an elastic ideally
+// plastic section nearing its plastic moment does), or not computed (the
+// run stopped before the end, or was not made).
+enum UltOutcome : std::int16_t { UltNotComputed = 0, UltFoundMaximum = 1, UltNoMaximum = 2 };
+inline constexpr const char* UltNoMaximumText = "no maximum in the curvature range";
 
 // The hull girder checks at the section: requirements and ratios of the
 // moduli and inertia, the bending stress check, the ultimate strength check
@@ -482,6 +495,11 @@ struct HullGirderCheck
   // Whether UltMoment(i) was found by the last ultimate strength step; a
   // missing moment is shown as not computed, not as a ratio of 0.
   OneBased<bool, 2> UltFound{};
+  // How the step ended on each side (UltOutcome), and for a moment that
+  // still grew at the end of the curvature range the largest it reached
+  // (kN.m, positive): that is no ultimate moment, and there is no ratio.
+  OneBased<std::int16_t, 2> UltOutcome{};
+  OneBased<float, 2> UltLargest{};
   std::array<float, 9> AsBuiltModuli{}; // ModulusDeck .. TopPointZ of the as-built section
   float ReductionDeck = 0.0f, ReductionBottom = 0.0f, ReductionTop = 0.0f;
   bool ModuliKept = false;
@@ -520,6 +538,9 @@ struct RuleRunResults
   float CentreLineDepth = 0.0f; // m
   std::vector<PanelNetScantlings> Net; // 0..panel count
   ResultFiles Files;
+  // The notes of what a step could not compute, given once a run although
+  // several steps meet the same element (local criteria and fatigue).
+  std::set<std::string> NotesGiven;
 
   bool operator==(const RuleRunResults&) const = default;
 };

@@ -16,7 +16,7 @@ ShearElement ShearElementOf(const OccurrenceRecord& o)
   // The tangent before the point points back along the panel, the one after
   // it forward: the diagram turns each by a quarter to the same side.
   e.D = {o.TangentY[1], o.TangentY[2], o.TangentZ[1], o.TangentZ[2]};
-  e.Skip = o.Type == OccurMidPoint ? 1 : 0;
+  e.Skip = o.Type == OccurMidPoint || o.HdlOcc != 0 ? 1 : 0;
   std::copy(o.NetShear.Values.begin(), o.NetShear.Values.end(), e.E.begin());
   std::copy(o.GrossShear.Values.begin(), o.GrossShear.Values.end(), e.E.begin() + 10);
   e.Node = o.HdlNd;

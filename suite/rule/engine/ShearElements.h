@@ -15,7 +15,9 @@ namespace KespRule {
 // The shear element of one occurrence. Its unit values are the net
 // scantlings' ten, then the gross ones, as ShearValue reads them. Mid-points
 // between corrugation knuckles are no part of the wall the shear flow is
-// computed on: they are skipped, so the diagram does not drop to zero there.
+// computed on, and an occurrence chained to a coincident one (a strake
+// junction on a node) carries no values: the chain's end holds them. Both
+// are skipped, so the diagram does not drop to zero there.
 ShearElement ShearElementOf(const OccurrenceRecord& occurrence);
 // The elements of a whole list, element k for occurrence k (element 0
 // unused); `into` is overwritten and keeps its storage.

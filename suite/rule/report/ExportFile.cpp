@@ -1,5 +1,6 @@
 #include "ExportFile.h"
 
+#include "FIke2_Internal.h"
 #include "SafeFile.h"
 #include "TextException.h"
 
@@ -11,6 +12,12 @@ void ExportFile::RequirePanels(const SectionRecord& section)
 
 void ExportFile::Replace(const std::string& path, const std::string& bytes)
 {
+  if (FIke2::Detail::isReadOnly(path)) {
+    std::string message = "The file ";
+    message += path;
+    message += " is read-only: it was not replaced.";
+    throw TextException(message);
+  }
   if (!SafeFile::replaceContents(path, bytes))
     throw TextException("The file " + path + " could not be written.");
 }

@@ -34,6 +34,14 @@ std::string typeName(const PanelRecord& panel, const OccurrenceRecord& occ, cons
   return panelTypeName(node ? node->PCod : 0);
 }
 
+// Whether the occurrence lies on model node `node` (mm) within the section's
+// tolerance (m).
+bool atNode(const MaestraModel& model, std::int16_t node, const OccurrenceRecord& occ, float tolerance)
+{
+  const MaestraNode& n = model.Nodes[static_cast<std::size_t>(node - 1)];
+  return ZqUtil32::IsSamePoint(n.Y / 1000.0f, n.Z / 1000.0f, occ.Y, occ.Z, tolerance > 0.0f ? tolerance : 0.001f);
+}
+
 struct Curve
 {
   float Y = 0.0f, Z = 0.0f;
@@ -71,6 +79,11 @@ void gatherPlates(const SectionRecord& section, const std::vector<OccurrenceList
         continue;
       if (j == 1)
         firstOfOther = otherPanel;
+      // An occurrence lying on the node just written (a strake junction at
+      // a node) adds nothing: taken as a point of its own it wrote a plate
+      // of no length, or an arc a second time with its two ends on one node.
+      if (j != 1 && previous > 0 && occ.Type != OccurOpeningEnd && atNode(model, previous, occ, section.Tolerance))
+        continue;
       const std::string name = "Str. " + std::to_string(occ.Strake) + " " + typeName(panel, occ, panelTypeName);
       const NodeRecord* node = panelNode(panel, occ.HdlNd);
       const bool openingEnd = occ.Type == OccurOpeningEnd && occ.AbsNu == 1;

@@ -1,6 +1,7 @@
 #include "PrintGloStrengthCrit.h"
 
 #include "BsdRecord.h"
+#include "CHulGirdLocalCriteria.h"
 #include "CRuleKernel.h"
 #include "CStresses.h"
 #include "NearestRounding.h"
@@ -157,10 +158,22 @@ private:
     endLine();
     const std::array<const char*, 3> labels = {"Total Admissible Vert. Shear Force", "Positive Admissible Vert. Still Water Shear Force",
                                                "Negative Admissible Vert. Still Water Shear Force"};
+    // Forces the run did not derive are said to be missing, not printed
+    // as 0 and as the wave shear forces.
+    const std::string why = KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options);
     for (std::size_t i = 0; i < labels.size(); ++i) {
       PrintUtilities::PrintCellLeft(t, C1, labels[i]);
       PrintUtilities::PrintDotsRight(t, C5 + 12, "(KN)");
-      PrintUtilities::PrintDotsRight(t, C8 + 4, ReportFormat::Number(loads.AdmissibleShear[i + 1], MomentFormat));
+      PrintUtilities::PrintDotsRight(t, C8 + 4,
+                                     why.empty() ? ReportFormat::Number(loads.AdmissibleShear[i + 1], MomentFormat) : QStringLiteral("not computed"));
+      endLine();
+    }
+    if (!why.empty()) {
+      std::string note = "* Not computed: ";
+      note += why;
+      note += ".";
+      emptyLines(1);
+      PrintUtilities::PrintCellLeft(t, C1, QString::fromStdString(note));
       endLine();
     }
   }

@@ -60,6 +60,11 @@ void legend(const PlotFrame& frame, const QString& text, double y)
 }
 } // namespace
 
+int PrintedLinePixels(int dotsPerInch)
+{
+  return std::max(1, static_cast<int>(std::lround(dotsPerInch / 150.0)));
+}
+
 CheckValues CheckValuesOf(const KespRule::RuleRunResults& results)
 {
   const KespRule::HullGirderCheck& c = results.Global.Check;
@@ -72,6 +77,12 @@ CheckValues CheckValuesOf(const KespRule::RuleRunResults& results)
   v.SagApplied = results.Global.Loads.Factored[2];
   v.HogRatio = c.UltRatio[1];
   v.SagRatio = c.UltRatio[2];
+  v.HogFound = c.UltFound[1];
+  v.SagFound = c.UltFound[2];
+  v.HogNoMaximum = c.UltOutcome[1] == KespRule::UltNoMaximum;
+  v.SagNoMaximum = c.UltOutcome[2] == KespRule::UltNoMaximum;
+  v.HogLargest = c.UltLargest[1];
+  v.SagLargest = c.UltLargest[2];
   return v;
 }
 
@@ -159,16 +170,34 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
 
   PrintTableHeader(target, settings, columns, tableWidth);
   const CheckValues v = CheckValuesOf(results);
-  const auto row = [&](const char* label, float mu, float ultimate, float applied, float ratio) {
+  // A moment the run did not find has no capacity and no ratio: said so,
+  // not printed as 0 and a ratio of 0.00 % that reads as a pass.
+  const QString notComputed = QStringLiteral("N.C.");
+  const auto row = [&](const char* label, bool found, bool growing, float mu, float ultimate, float applied, float ratio) {
     PrintUtilities::PrintCellLeft(target, 1, label);
-    PrintUtilities::PrintDotsRight(target, 51, fmt(mu, TableFormat));
-    PrintUtilities::PrintCellRight(target, 67, fmt(ultimate, TableFormat));
+    PrintUtilities::PrintDotsRight(target, 51, found ? fmt(mu, TableFormat) : growing ? QStringLiteral("no maximum") : notComputed);
+    PrintUtilities::PrintCellRight(target, 67, found ? fmt(ultimate, TableFormat) : notComputed);
     PrintUtilities::PrintCellRight(target, 83, fmt(applied, TableFormat));
-    PrintUtilities::PrintCellCentered(target, 95, fmt(double(ratio) * 100.0, RatioFormat));
+    PrintUtilities::PrintCellCentered(target, 95, found ? fmt(double(ratio) * 100.0, RatioFormat) : notComputed);
   };
-  row("Hogging", v.HogMu, v.HogUltimate, v.HogApplied, v.HogRatio);
+  row("Hogging", v.HogFound, v.HogNoMaximum, v.HogMu, v.HogUltimate, v.HogApplied, v.HogRatio);
   PrintUtilities::NewLine(target);
-  row("Sagging", v.SagMu, v.SagUltimate, v.SagApplied, v.SagRatio);
+  row("Sagging", v.SagFound, v.SagNoMaximum, v.SagMu, v.SagUltimate, v.SagApplied, v.SagRatio);
+  const std::pair<const char*, float> growing[] = {{v.HogNoMaximum ? "Hogging" : nullptr, v.HogLargest},
+                                                   {v.SagNoMaximum ? "Sagging" : nullptr, v.SagLargest}};
+  for (const auto& [side, largest] : growing) {
+    if (!side)
+      continue;
+    PrintUtilities::NewLine(target);
+    std::string note = "* ";
+    note += side;
+    note += ": ";
+    note += KespRule::UltNoMaximumText;
+    note += "; largest moment reached ";
+    note += fmt(largest, TableFormat).toStdString();
+    note += " kN.m";
+    PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
+  }
 }
 
 void PrintChapter(PrintTarget& target, PrintSettings& settings, const BsdRecord& bsd, const KespRule::RuleRunResults& results,
@@ -366,10 +395,11 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
     const std::array<const char*, 3> names = {" Vertical ", " Horizontal  ", " Resultant "};
     const std::array<Draw::PenStyle, 3> printerStyles = {Draw::PenStyle::Solid, Draw::PenStyle::Dash, Draw::PenStyle::Dot};
     const std::array<std::uint32_t, 3> screenColours = {rgb(0, 0, 255), rgb(0, 255, 0), rgb(255, 0, 0)};
+    const int printerPixels = PrintedLinePixels(dc.dotsPerInchX());
     const double lineHeight = frame.textHeight();
     for (std::size_t k = 0; k < 3; ++k) {
       if (printer)
-        setPen(target, 1, printerStyles[k], 0);
+        setPen(target, printerPixels, printerStyles[k], 0);
       else
         setPen(target, 2, Draw::PenStyle::Solid, screenColours[k]);
       legend(frame, QString::fromLatin1(names[k]), yMax + double(k) * lineHeight);
@@ -381,10 +411,8 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
       }
     }
 
-    // The drawing model has no dash-dot-dot line: the printer's applied
-    // moments take the dash-dot one.
     if (printer)
-      setPen(target, 1, Draw::PenStyle::DashDot, 0);
+      setPen(target, printerPixels, Draw::PenStyle::DashDotDot, 0);
     else
       setPen(target, 1, Draw::PenStyle::DashDot, rgb(225, 0, 225));
     legend(frame, QStringLiteral(" Applied "), yMax + 3.0 * lineHeight);

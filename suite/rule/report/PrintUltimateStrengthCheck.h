@@ -25,8 +25,19 @@ struct CheckValues
   float HogUltimate = 0.0f, SagUltimate = 0.0f;
   float HogApplied = 0.0f, SagApplied = 0.0f;
   float HogRatio = 0.0f, SagRatio = 0.0f;
+  // Whether the run found each side's ultimate moment; for a side whose
+  // moment still grew at the end of the curvature range, the largest it
+  // reached (0 otherwise).
+  bool HogFound = true, SagFound = true;
+  bool HogNoMaximum = false, SagNoMaximum = false;
+  float HogLargest = 0.0f, SagLargest = 0.0f;
 };
 CheckValues CheckValuesOf(const KespRule::RuleRunResults& results);
+
+// The width in device pixels of the printed curves and applied moments:
+// a 150th of an inch. A pen of one pixel of a 600 dpi page draws dashes and
+// dots so short that they merge into a solid line on any coarser output.
+int PrintedLinePixels(int dotsPerInch);
 
 // The rectangle of the plot below the current position, in the target's
 // centimetres: nearly the whole width, and a height of 11.5 cm or the

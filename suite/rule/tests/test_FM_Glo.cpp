@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -364,6 +367,46 @@ TEST_F(GloWindowTest, MomentNotFoundIsNotComputedRatherThanZero)
   EXPECT_EQ(text(window, "LB_Ult_Hog_Ratio"), "71.90");
 }
 
+// The elastic ideally plastic solution nears the plastic moment without a
+// maximum: the page says so, with the largest moment reached, and shows no
+// capacity and no ratio.
+TEST_F(GloWindowTest, MomentWithoutAMaximumIsSaidToBeSo)
+{
+  withUltimate();
+  check().UltFound[1] = false;
+  check().UltOutcome[1] = KespRule::UltNoMaximum;
+  check().UltLargest[1] = 7123456.0f;
+  check().UltMoment[1] = check().UltDesignMoment[1] = check().UltRatio[1] = 0.0f;
+  check().UltOutcome[2] = KespRule::UltFoundMaximum;
+  FM_Glo window;
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Mu"), "no maximum");
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Ultimate"), "N.C.");
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Ratio"), "N.C.");
+  EXPECT_TRUE(shown(window, "LB_Ult_NoMaximum"));
+  EXPECT_EQ(text(window, "LB_Ult_NoMaximum"), "Hogging: no maximum in the curvature range; largest moment reached 7 123 456. kN.m");
+  EXPECT_EQ(text(window, "LB_Ult_Sag_Ratio"), "105.00");
+  withUltimate();
+  check().UltOutcome[1] = check().UltOutcome[2] = KespRule::UltFoundMaximum;
+  FM_Glo found;
+  EXPECT_FALSE(shown(found, "LB_Ult_NoMaximum"));
+}
+
+// Sized first, then centred: the window stands on the screen whole.
+TEST_F(GloWindowTest, OpensCentredOnTheScreenAtItsOwnSize)
+{
+  withUltimate();
+  run().Options.UseDaririvResults = true;
+  FM_Glo window;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect placed = window.frameGeometry();
+  EXPECT_TRUE(screen.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+  EXPECT_GE(window.width(), window.sizeHint().width());
+  EXPECT_LE(std::abs(placed.center().x() - screen.center().x()), 1);
+  EXPECT_LE(std::abs(placed.center().y() - screen.center().y()), 1);
+  window.show();
+  EXPECT_TRUE(screen.contains(window.frameGeometry()));
+}
+
 TEST_F(GloWindowTest, TorquePageReadsTheStationNearestTheSection)
 {
   run().Options.UseDaririvResults = true;
@@ -386,6 +429,15 @@ TEST_F(GloWindowTest, TorquePageReadsTheStationNearestTheSection)
   EXPECT_EQ(text(window, "LB_Torque_2_2"), "205 003.");
   EXPECT_EQ(text(window, "LB_Torque_3_0"), "409 002."); // 204 001 + 205 001
   EXPECT_EQ(text(window, "LB_Torque_4_2"), "208 003.");
+
+  // A torque that rounds to nothing reads "0.", not "-0.".
+  for (std::size_t station = 1; station <= 3; ++station)
+    for (std::size_t kind = 1; kind <= 8; ++kind)
+      for (std::size_t c = 1; c <= 3; ++c)
+        tor.Values[kind][station][c] = -0.2f;
+  FM_Glo small;
+  for (const char* name : {"LB_Torque_0_0", "LB_Torque_1_1", "LB_Torque_3_2", "LB_Torque_4_0"})
+    EXPECT_EQ(text(small, name), "0.") << name;
 }
 
 TEST_F(GloWindowTest, CloseButtonClosesTheWindow)

@@ -3,6 +3,7 @@
 // checks, zoom and panel stepping, the viewers, IACS tables, debugging
 // files and the plot dialog with its preview.
 
+#include "SafeFile.h"
 #include "KespRuleMainTest.h"
 
 #include "CManagerGeneral.h"
@@ -483,6 +484,36 @@ TEST_F(RuleMainWindow, IacsTablesReportTheirOutcome)
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Error creating file: " + stiffeners + " !\rNo stiffner results!"});
 }
 
+// A work folder that cannot take the table, and a table kept read-only:
+// the program says so, naming the file, and goes on with its results.
+TEST_F(RuleMainWindow, IacsTablesThatCannotBeWrittenAreSaidAndTheProgramGoesOn)
+{
+  FM_Main& window = startOnItem(1);
+  Kespul::State& s = Kespul::state();
+  for (int f : {1, 2, 5})
+    s.Engine.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
+  s.Config.WorkPath = (myScratch / "missing" / "").string();
+  window.ME_CreateFileIACS_Plating->trigger();
+  window.ME_CreateFileIACS_Stiff->trigger();
+  ASSERT_EQ(boxTexts().size(), 2u);
+  EXPECT_EQ(boxTexts()[0].rfind("Error creating file: " + s.Config.WorkPath + "FileIACSFormatStr.txt !", 0), 0u) << boxTexts()[0];
+  EXPECT_EQ(boxTexts()[1].rfind("Error creating file: " + s.Config.WorkPath + "FileIACSFormatStiff.txt !", 0), 0u) << boxTexts()[1];
+  EXPECT_TRUE(window.isVisible());
+
+  // Read-only, also for the superuser the tests may run as.
+  s.Config.WorkPath = (myScratch / "").string();
+  const std::filesystem::path table = myScratch / "FileIACSFormatStr.txt";
+  std::ofstream(table, std::ios::binary) << "kept";
+  std::filesystem::permissions(table, std::filesystem::perms::owner_read);
+  myBoxes.messages.clear();
+  window.ME_CreateFileIACS_Plating->trigger();
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_NE(boxTexts()[0].find(table.string()), std::string::npos) << boxTexts()[0];
+  EXPECT_NE(boxTexts()[0].find("read-only"), std::string::npos) << boxTexts()[0];
+  EXPECT_EQ(fileText(table), "kept");
+  std::filesystem::permissions(table, std::filesystem::perms::owner_all);
+}
+
 TEST_F(RuleMainWindow, DebugPromptsAskForThePanel)
 {
   FM_Main& window = startOnItem(1);
@@ -501,7 +532,7 @@ TEST_F(RuleMainWindow, DebugPromptsAskForThePanel)
 TEST_F(RuleMainWindow, TheEppDebugFileOfTheTypedPanel)
 {
   FM_Main& window = startOnItem(1);
-  const std::filesystem::path file = Outils::GetTempDir() + "EPP.txt";
+  const std::filesystem::path file = SafeFile::privateTempFolder() + "EPP.txt";
   std::filesystem::remove(file);
   myBoxes.typed = {std::string("1")};
   Kespul::state().Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
@@ -521,7 +552,7 @@ TEST_F(RuleMainWindow, ADebugPanelOutsideTheSectionWritesNothing)
     const char* file;
   };
   for (const Case& c : {Case{window.ME_DebugEPP, "EPP.txt"}, Case{window.ME_DebugOccur, "occur.txt"}}) {
-    const std::filesystem::path file = Outils::GetTempDir() + c.file;
+    const std::filesystem::path file = SafeFile::privateTempFolder() + c.file;
     std::filesystem::remove(file);
     myBoxes.messages.clear();
     myBoxes.typed = {std::string("99")};
@@ -616,6 +647,10 @@ TEST_F(RuleMainWindow, PrintDrawingToAPdfFile)
   };
   window.ME_Plot->trigger();
   EXPECT_TRUE(answered);
+  // The file prompt proposes the drawing beside the database, named after
+  // it: not in the program's folder.
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(myBoxes.prompts[0].proposedPath, (work() / "bulk_carrier.pdf").string());
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
   EXPECT_EQ(fileText(pdf).rfind("%PDF", 0), 0u);

@@ -109,3 +109,30 @@ TEST_F(RuleMainExport, UnwritableFileIsNamedAndNotOpened)
   EXPECT_TRUE(myStarted.empty()) << "nothing to view";
   EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
 }
+
+// The engineer answered the prompt's "replace?" with Yes, but the file is
+// kept read-only: neither export replaces it, also when the program runs as
+// the superuser, whom the replacing rename would let through.
+TEST_F(RuleMainExport, AReadOnlyFileIsNamedAndKeptByBothExports)
+{
+  FM_Main& window = startOnItem(1);
+  for (const char* command : {"ME_PelkMae", "ME_PelkColl"}) {
+    SCOPED_TRACE(command);
+    const std::filesystem::path kept = myScratch.path() / "kept.dat";
+    std::filesystem::remove(kept);
+    std::ofstream(kept, std::ios::binary) << "kept\r\n";
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    myBoxes.messages.clear();
+    myStarted.clear();
+    myBoxes.files.push_back(kept.string());
+    action(window, command)->trigger();
+    ASSERT_EQ(myBoxes.messages.size(), 1u);
+    EXPECT_NE(myBoxes.messages[0].text.find(kept.string()), std::string::npos) << myBoxes.messages[0].text;
+    EXPECT_NE(myBoxes.messages[0].text.find("read-only"), std::string::npos) << myBoxes.messages[0].text;
+    EXPECT_TRUE(myStarted.empty()) << "nothing to view";
+    std::ifstream file(kept, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), "kept\r\n");
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_all);
+  }
+}
+

@@ -276,10 +276,11 @@ TEST_F(RenewalWindowTest, StrakeStressFollowsTheListAndTheRunOptions)
     const char* actual;
     const char* after;
   };
-  // Sig Nor criterion 1, Tau Nor 3, Sig Comb 2, Tau Comb 4.
-  const Case cases[] = {{0, false, false, "101.00", "201.00"}, {1, false, true, "", ""},       {1, true, false, "103.00", "203.00"},
-                        {2, true, false, "", ""},              {2, false, true, "102.00", "202.00"}, {3, true, false, "", ""},
-                        {3, false, true, "", ""},              {3, true, true, "104.00", "204.00"}};
+  // Sig Nor criterion 1, Tau Nor 3, Sig Comb 2, Tau Comb 4. A stress the
+  // run did not compute says so ("N.C."), as in the strake window.
+  const Case cases[] = {{0, false, false, "101.00", "201.00"}, {1, false, true, "N.C.", ""},     {1, true, false, "103.00", "203.00"},
+                        {2, true, false, "N.C.", ""},          {2, false, true, "102.00", "202.00"}, {3, true, false, "N.C.", ""},
+                        {3, false, true, "N.C.", ""},          {3, true, true, "104.00", "204.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "item " << c.item << " shear " << c.shear << " torque " << c.torque);
     window.reset();
@@ -292,7 +293,7 @@ TEST_F(RenewalWindowTest, StrakeStressFollowsTheListAndTheRunOptions)
     window->CB_Stress->setCurrentIndex(c.item); // the user's choice refreshes
     EXPECT_EQ(text("TXT_Thick", 2), c.actual);
     EXPECT_EQ(text("TXT_Thick", 3), c.after);
-    EXPECT_EQ(renewalRed(window->TXT_Thick[3]), std::string(c.actual) != "");
+    EXPECT_EQ(renewalRed(window->TXT_Thick[3]), std::string(c.after) != "");
   }
 }
 

@@ -54,6 +54,7 @@ protected:
     options.RunFlags[3] = true;
     options.RunFlags[5] = true;
     options.UseDesignShear = true;
+    options.NetShearDone = true; // the local criteria's shear flow
     options.PsfKind = 1;
     run().Net.resize(4);
     run().Net[1].Strakes = {0.0f, 9.5f, 10.0f, 11.0f};
@@ -173,6 +174,21 @@ TEST_F(StrakeWindowTest, TheStrakeViewShowsTheStrakeResultAndItsGoverningLoadCas
     EXPECT_TRUE(cell("TXT_Yield", i)->isHidden()) << i;
   EXPECT_EQ(Kespul::state().View.ShowStrakeResults, SuiteFalse);
   EXPECT_EQ(window->property("Tag").toString(), QStringLiteral("1"));
+}
+
+// Without the design shear force the local criteria have no shear flow:
+// the plating's shear buckling has no stress, "N.C." rather than 0.00.
+TEST_F(StrakeWindowTest, ShearBucklingWithoutTheShearFlowIsNotComputed)
+{
+  run().Options.UseDesignShear = false;
+  run().Options.NetShearDone = false;
+  open();
+  EXPECT_EQ(gen(9), QStringLiteral("N.C."));
+  EXPECT_EQ(gen(10), QStringLiteral("N.C.")) << "no plate panel governs";
+  strake().CurrentEpp = 2;
+  chooseEpp(true);
+  EXPECT_EQ(gen(9), QStringLiteral("N.C."));
+  EXPECT_EQ(gen(10), QStringLiteral("66.00")) << "the plate panel's own critical shear stress";
 }
 
 TEST_F(StrakeWindowTest, TheEppViewShowsThePlatePanelWithItsSpacingAndSpan)

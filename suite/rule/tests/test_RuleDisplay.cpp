@@ -92,7 +92,7 @@ TEST_F(RuleDisplayTest, TheDiagramReadsTheOccurrencesUnitValues)
     }
 }
 
-TEST_F(RuleDisplayTest, CorrugationMidPointsAreLeftOutOfTheDiagram)
+TEST_F(RuleDisplayTest, CorrugationMidPointsAndChainedOccurrencesAreLeftOutOfTheDiagram)
 {
   run().Occurrences[1][5].Type = OccurMidPoint;
   run().Occurrences[1][6].Type = OccurOpeningEnd;
@@ -100,6 +100,10 @@ TEST_F(RuleDisplayTest, CorrugationMidPointsAreLeftOutOfTheDiagram)
   EXPECT_EQ(drawing.Shear[1].Elements[5].Skip, 1);
   EXPECT_EQ(drawing.Shear[1].Elements[6].Skip, 0); // the drawing passes over kind 11 itself
   EXPECT_EQ(drawing.Shear[1].Elements[4].Skip, 0);
+  // An occurrence chained to a coincident one has no values of its own.
+  run().Occurrences[1][4].HdlOcc = 3;
+  fill();
+  EXPECT_EQ(drawing.Shear[1].Elements[4].Skip, 1);
 }
 
 TEST_F(RuleDisplayTest, StrakeResultsHoldTheirPlatePanelsAndRenewal)
@@ -437,6 +441,33 @@ TEST_F(RuleDisplayItemTest, StrakesAreColouredAndTheDiagramShowsTheEnginesValues
     }
   EXPECT_GT(nonZero, 10);
   EXPECT_GT(drawing.HullGirder.Horizontal.Z, 0.0f);
+}
+
+// A strake junction on a node is chained to the node's occurrence, which
+// holds the shear flow there; the junction's own values are 0. The diagram
+// passes over it instead of dropping to 0 at every such junction.
+TEST_F(RuleDisplayItemTest, TheDiagramRunsOnOverAStrakeJunctionOnANode)
+{
+  runWith({1, 2, 3, 5, 9});
+  fill();
+  const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
+  ASSERT_TRUE(run.Options.GrossShearDone);
+  int chained = 0, flowing = 0;
+  for (std::size_t p = 1; p < run.Occurrences.size(); ++p)
+    for (std::size_t k = 1; k < run.Occurrences[p].size(); ++k) {
+      const OccurrenceRecord& o = run.Occurrences[p][k];
+      if (o.HdlOcc == 0)
+        continue;
+      ++chained;
+      EXPECT_EQ(drawing.Shear[p].Elements[k].Skip, 1) << "panel " << p << " occurrence " << k << " is drawn with no values";
+      // Where the flow runs through the junction, the chain's end has it.
+      int end = static_cast<int>(k);
+      while (run.Occurrences[p][static_cast<std::size_t>(end)].HdlOcc != 0)
+        end = run.Occurrences[p][static_cast<std::size_t>(end)].HdlOcc;
+      flowing += o.GrossShear.at(1, 2) == 0.0f && run.Occurrences[p][static_cast<std::size_t>(end)].GrossShear.at(1, 2) != 0.0f;
+    }
+  EXPECT_GT(chained, 0) << "the example has strake junctions on nodes";
+  EXPECT_GT(flowing, 0) << "and the flow runs through some of them";
 }
 
 TEST_F(RuleDisplayItemTest, ARefillAfterASmallerRunKeepsNothingOfTheLargerOne)

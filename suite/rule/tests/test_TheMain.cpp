@@ -2,6 +2,7 @@
 // the library versions, the database settled, the state at start and the
 // run dialog it ends with; and its end, which writes the settings only.
 
+#include "SafeFile.h"
 #include "KespRuleMainTest.h"
 
 #include "CManagerGeneral.h"
@@ -228,7 +229,10 @@ TEST_F(RuleStart, TheStateAtStart)
     EXPECT_EQ(Kespul::runFlag(options, k), k == 0 || k == 1 || k == 2 || k == 4 || k == 14) << "position " << k;
   EXPECT_EQ(s.Engine.UltOptions.Solution, 2);
   EXPECT_EQ(s.Engine.UltOptions.MomentOption, 5);
-  EXPECT_EQ(s.Engine.TempFolder, Outils::GetTempDir());
+  // The trace files go to the user's own folder, not the shared one.
+  EXPECT_EQ(s.Engine.TempFolder, SafeFile::privateTempFolder());
+  EXPECT_NE(s.Engine.TempFolder, Outils::GetTempDir());
+  EXPECT_EQ(s.Engine.UltOptions.NetScantling != 0, KespRule::UltimateOnNetScantlings);
   EXPECT_EQ(s.Engine.DataFolder, SuiteProgram::ProgramFolder() + "/data/");
   EXPECT_TRUE(s.Engine.Host.enableResultMenus) << "a run enables the main window's commands";
   EXPECT_TRUE(SuiteProgram::state().SplashShown == false);

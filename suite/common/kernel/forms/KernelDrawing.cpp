@@ -12,8 +12,16 @@ std::string KernelDrawing::PrinterScheme(bool blackAndWhite)
 
 void KernelDrawing::ReadPrinterSizes(const std::string& settingsFile, ViewOptions& options)
 {
+  // The shear-flow diagram keeps the length factor of the view it is
+  // printed from (the screen's, or the appearance chosen there): the
+  // printer sizes' 0.4, on a page whose character unit stands to the
+  // drawing as the screen's does, drew it six times the screen's, out of
+  // the hull.
+  const float labelOffset = options.Sizes.LabelOffset;
   KespIni::ReadSizes(settingsFile, DLL_GrKesp::GetResString(302), options.Sizes);
   options.Sizes.UnitsPerMetre = PageUnitsPerMetre;
+  if (labelOffset > 0.0f)
+    options.Sizes.LabelOffset = labelOffset;
 }
 
 void KernelDrawing::ReadPrinterColours(const std::string& settingsFile, ViewOptions& options, bool blackAndWhite)

@@ -20,7 +20,9 @@ namespace KernelDrawing {
 inline constexpr std::int16_t PageUnitsPerMetre = 200;
 // "B&W Printer Colors" (text 304) or "Color Printer Colors" (305).
 std::string PrinterScheme(bool blackAndWhite);
-// [Printer Sizes] into the options, and the page's drawing units.
+// [Printer Sizes] into the options, and the page's drawing units; the
+// shear-flow diagram's length factor (LabelOffset) stays the options' own,
+// so that the printed diagram keeps the screen's proportions.
 void ReadPrinterSizes(const std::string& settingsFile, ViewOptions& options);
 // The colour table and item colours of that printer scheme.
 void ReadPrinterColours(const std::string& settingsFile, ViewOptions& options, bool blackAndWhite);

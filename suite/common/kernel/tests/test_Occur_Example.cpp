@@ -19,6 +19,7 @@
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 class OccurExampleTest : public KernelTest
@@ -166,7 +167,8 @@ TEST_F(OccurExampleTest, TheDebuggingListOfAPanelHoldsItsOccurrencesInColumns)
   EXPECT_EQ(Occur::WriteOccurrenceReport(mySection, myLists, 0), "");
   EXPECT_TRUE(myBoxes.messages.empty());
   const std::string path = Occur::WriteOccurrenceReport(mySection, myLists, CoamingS);
-  ASSERT_EQ(path, (folder.path() / "occur.txt").string());
+  // In the user's own folder of the temporary folder.
+  ASSERT_EQ(path, (folder.path() / ("VandrelHull-" + std::to_string(::geteuid())) / "occur.txt").string());
   std::ifstream in(path, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // The coaming: the deck's node at its foot, its stiffener 1 m up, its top;
@@ -186,7 +188,7 @@ TEST_F(OccurExampleTest, TheDebuggingListOfAPanelHoldsItsOccurrencesInColumns)
   // warning, and no path.
   {
     ScratchDir blocked;
-    std::filesystem::create_directory(blocked.path() / "occur.txt");
+    std::filesystem::create_directories(blocked.path() / ("VandrelHull-" + std::to_string(::geteuid())) / "occur.txt");
     const TemporaryFolderScope elsewhere(blocked.path());
     EXPECT_EQ(Occur::WriteOccurrenceReport(mySection, myLists, CoamingS), "");
     ASSERT_EQ(myBoxes.messages.size(), 1u);

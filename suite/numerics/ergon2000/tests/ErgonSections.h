@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace ErgonTest {
@@ -173,7 +174,8 @@ inline TY_UltSection box(const BoxSpec& spec)
 class ErgonRun : public ::testing::Test
 {
 protected:
-  std::string tracePath() const { return (scratch_.path() / "33").string(); }
+  // The trace goes to the user's own folder in the temporary folder.
+  std::string tracePath() const { return (scratch_.path() / ("VandrelHull-" + std::to_string(::geteuid())) / "33").string(); }
   std::vector<std::string> messages() const
   {
     std::vector<std::string> texts;

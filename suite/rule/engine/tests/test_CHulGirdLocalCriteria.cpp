@@ -82,6 +82,10 @@ protected:
     g.Check.StressMaterial = 3.0f;
     g.Check.StressOk = true;
     run.Options.RunKind = 1;
+    // The yielding check with the design shear force: its shear flow ran.
+    run.Options.RunFlags[3] = true;
+    run.Options.UseDesignShear = true;
+    run.Options.GrossShearDone = true;
   }
   void TearDown() override
   {
@@ -238,6 +242,27 @@ TEST_F(GirdTest, NoShearFlowGivesNoAdmissibleForce)
   EXPECT_EQ(q[1], 0.0f);
   EXPECT_EQ(q[2], 5000.0f);
   EXPECT_EQ(q[3], 6000.0f);
+  EXPECT_TRUE(run.Options.AdmissibleShearDone);
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options), "");
+}
+
+// The design shear force option off (the run dialog's default): no shear
+// flow, so no admissible force. The wave shear forces are not stored as
+// still water values, and what was not computed says why.
+TEST_F(GirdTest, WithoutTheShearFlowTheAdmissibleForcesAreNotComputed)
+{
+  setFlow(1, 1, 2, -2.0f); // left from an earlier computation: not read
+  run.Options.UseDesignShear = false;
+  run.Options.GrossShearDone = false;
+  runStep();
+  EXPECT_EQ(run.Global.Loads.AdmissibleShear, (OneBased<float, 3>{}));
+  EXPECT_FALSE(run.Options.AdmissibleShearDone);
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options),
+            "the design still water shear force was not taken into account, so no shear flow was computed");
+  // The criteria themselves are still checked.
+  EXPECT_NEAR(run.PanelResults[3].Strakes[2].HullGirderCriteria[1].Stress, 10.0, 1e-5);
+  run.Options.RunFlags[3] = false;
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options), "the yielding check was not chosen");
 }
 
 TEST_F(GirdTest, StiffenerCriteria)
@@ -327,6 +352,7 @@ TEST_F(GirdTest, ExampleMidshipSectionCriteriaAndAdmissibleShearForce)
   run = {};
   run.Occurrences = example.lists;
   run.Options.RunKind = 1;
+  run.Options.GrossShearDone = true; // the unit shear flows below
   run.Global = example.global;
   KespRule::GlobalResults& g = run.Global;
   {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -381,7 +382,8 @@ TEST_F(EppNet, TheDebuggingListShowsOnePanelsEppsAndStiffeners)
     setenv("TMPDIR", kept.c_str(), 1);
   else
     unsetenv("TMPDIR");
-  ASSERT_EQ(path, (folder.path() / "EPP.txt").string());
+  // The user's own folder in the temporary folder.
+  ASSERT_EQ(path, (folder.path() / ("VandrelHull-" + std::to_string(::geteuid())) / "EPP.txt").string());
   std::ifstream file(path, std::ios::binary);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) {

@@ -221,6 +221,28 @@ TEST_F(LocalExample, AnUnknownEndConnectionIsNotComputedAndSaidSo)
   EXPECT_TRUE(said);
 }
 
+// The local criteria and the fatigue step both meet the stiffener: it is
+// said once a run that it is not computed, and said again in the next run.
+TEST_F(LocalExample, AStiffenerNotComputedIsSaidOnceARun)
+{
+  load(1);
+  globals.TempFolder = folder.string() + "/";
+  StiffenerRecord& stiffener = globals.Section.Panels[1].Groups[1].Stiffeners[1];
+  ASSERT_NE(stiffener.Scant.Type, 0);
+  stiffener.TypeConn = 2;
+  const auto said = [this] {
+    return std::count_if(messages().begin(), messages().end(), [](const std::string& m) {
+      return m.find("end connection code 2") != std::string::npos && m.find("not computed") != std::string::npos;
+    });
+  };
+  choose({1, 2, 5, 7});
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_TRUE(globals.Run.Options.NetGeometryDone);
+  EXPECT_EQ(said(), 1);
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_EQ(said(), 2);
+}
+
 // With the roll resonance chosen only sloshing and impact cases are made,
 // and they have no ultimate-check copies.
 TEST_F(LocalExample, ResonanceChoiceKeepsOnlySloshingAndImpact)

@@ -227,3 +227,27 @@ TEST_F(Manager, AMaterialTheShipDataLacksEndsItsCalculationsWithAMessageAndTheRu
   ASSERT_EQ(1u, menus.size());       // and the run ends as every run does
   EXPECT_EQ("", MHyperShared::mainWindow().Status);
 }
+
+// Every bending efficiency 0: the properties find no effective area, and
+// the hull girder check is not made on the zeros they leave. Its button
+// stays off and the message names the section and the cause.
+TEST_F(Manager, NoEffectiveAreaLeavesTheHullGirderCheckNotComputed)
+{
+  load(1);
+  for (PanelRecord& panel : globals.Section.Panels)
+    panel.Bending = 0.0f;
+  choose({1, 2});
+  KespRule::CManagerGeneral::Run(globals);
+  const RunOptions& o = globals.Run.Options;
+  EXPECT_FALSE(o.GrossGeometryDone);
+  EXPECT_FALSE(o.HullGirderDone);
+  EXPECT_EQ(KespRule::HullGirderCheck{}.RatioDeck, globals.Run.Global.Check.RatioDeck);
+  EXPECT_FALSE(globals.Run.Global.Check.StressOk);
+  ASSERT_EQ(1u, menus.size());
+  EXPECT_FALSE(menus[0].ME_Glo);
+  EXPECT_FALSE(menus[0].Buttons[1]);
+  const std::string expected = "Hull girder strength of section " + globals.Section.Main.Name +
+                               " not computed: no effective area: every bending efficiency is 0";
+  EXPECT_NE(std::find(messages().begin(), messages().end(), expected), messages().end())
+      << (messages().empty() ? std::string("no message") : messages().back());
+}

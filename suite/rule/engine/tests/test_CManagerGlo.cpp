@@ -46,8 +46,12 @@ protected:
     g.TopHeight = 20.0f;
     global.Loads.Total = {0.0f, 3000000.0f, -2000000.0f};
     global.Loads.WaveUsed = {0.0f, 2000000.0f, -2500000.0f};
+    g.PartGrossArea = 1.2f;
+    g.PartEffectiveArea = 1.1f;
     CRuleKernel::ComputeRuleParameters(bsd, global.RulePar);
     options.RunKind = 1;
+    options.GrossGeometryDone = true;
+    section.Main.Name = "Midship";
   }
 
   double zMin0() const { return CRuleKernel::SaggingMomentTerm(bsd, global.RulePar); }
@@ -88,6 +92,38 @@ TEST_F(GloTest, FailedCheckLeavesItsMarkerUnset)
   TrapScope traps;
   EXPECT_THROW(KespRule::CManagerGlo::HullGirderCheck(bsd, section, global, options), TextException);
   EXPECT_FALSE(options.HullGirderDone);
+}
+
+// A section whose properties failed (every bending efficiency 0: "no
+// effective area") is not checked: no ratios of 0 passing as results, no
+// stress "above the allowable"; the message names the section and why.
+TEST_F(GloTest, WithoutGeometricPropertiesNothingIsChecked)
+{
+  struct Case
+  {
+    float area, effective;
+    const char* cause;
+  };
+  const Case cases[] = {{0.0f, 0.0f, "no area"}, {1.2f, 0.0f, "no effective area: every bending efficiency is 0"},
+                        {1.2f, 1.1f, "could not be computed"}};
+  for (const Case& k : cases) {
+    options.GrossGeometryDone = false;
+    options.HullGirderDone = false;
+    global.GrossProperties.PartGrossArea = k.area;
+    global.GrossProperties.PartEffectiveArea = k.effective;
+    global.Check = {};
+    try {
+      check();
+      ADD_FAILURE() << k.cause << ": checked without properties";
+    } catch (const TextException& e) {
+      const std::string text = e.what();
+      EXPECT_NE(text.find("section Midship"), std::string::npos) << text;
+      EXPECT_NE(text.find("not computed"), std::string::npos) << text;
+      EXPECT_NE(text.find(k.cause), std::string::npos) << text;
+    }
+    EXPECT_FALSE(options.HullGirderDone) << k.cause;
+    EXPECT_EQ(global.Check, KespRule::HullGirderCheck{}) << k.cause;
+  }
 }
 
 TEST_F(GloTest, ThirdFibreOnlyWithATopAboveTheDeck)
@@ -265,6 +301,8 @@ struct UltCase
   std::int16_t sagBefore;
   double resistance; // γm γR used
   bool hogFound, sagFound;
+  std::int32_t sagLastStep = 100; // how far the sagging run came
+  std::int16_t sagOutcome = KespRule::UltFoundMaximum;
 };
 
 void PrintTo(const UltCase& c, std::ostream* os)
@@ -291,11 +329,14 @@ TEST_P(UltimateCheck, MomentsRatiosAndFactors)
   result.status_hogging_after_ultimate_bending_moment = k.hogStatus;
   result.status_sagging_before_ultimate_bending_moment = k.sagBefore;
   result.status_sagging_after_ultimate_bending_moment = k.sagStatus;
+  result.HogLastStep = k.hogStatus == 1 ? 100 : 0;
+  result.SagLastStep = k.sagLastStep;
   Ergon2000::TY_UltOptions ultOptions;
   ultOptions.NetScantling = k.net;
   // An earlier run's values must not survive.
   global.Check.UltRatio = {0.0f, 9.0f, 9.0f};
   global.Check.UltFound = {false, true, true};
+  global.Check.UltLargest = {0.0f, 7.0f, 7.0f};
   {
     TrapScope traps;
     KespRule::CManagerGlo::UltimateStrengthCheck(result, global, section, ultOptions);
@@ -312,6 +353,12 @@ TEST_P(UltimateCheck, MomentsRatiosAndFactors)
     EXPECT_EQ(c.UltMoment[1], 0.0f);
     EXPECT_EQ(c.UltRatio[1], 0.0f);
   }
+  EXPECT_EQ(c.UltOutcome[1], k.hogFound ? KespRule::UltFoundMaximum : KespRule::UltNotComputed);
+  EXPECT_EQ(c.UltOutcome[2], k.sagOutcome);
+  EXPECT_EQ(c.UltLargest[1], 0.0f);
+  // Without a maximum the largest moment reached is kept, as a magnitude,
+  // to be shown for what it is; there is no ultimate moment and no ratio.
+  EXPECT_EQ(c.UltLargest[2], k.sagOutcome == KespRule::UltNoMaximum ? 5000000.0f : 0.0f);
   if (k.sagFound) {
     EXPECT_EQ(c.UltMoment[2], 5000000.0f); // positive
     EXPECT_NEAR(c.UltDesignMoment[2], 5000000.0 / k.resistance, 1.0);
@@ -329,9 +376,13 @@ INSTANTIATE_TEST_SUITE_P(
                       UltCase{"gross scantlings: factors 1.0", 1, 0, 1, 1, 1, 1.0, true, true},
                       UltCase{"survey section: 1.02 x 1.02", 3, -1, 1, 1, 1, 1.02 * 1.02, true, true},
                       UltCase{"survey section on gross scantlings: still 1.02", 3, 0, 1, 1, 1, 1.02 * 1.02, true, true},
-                      UltCase{"sagging maximum not found", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false},
-                      UltCase{"sagging run broke down after its maximum", 1, -1, 1, 2, 1, 1.02 * 1.08, true, false},
-                      UltCase{"nothing computed", 1, -1, 2, 2, 2, 1.02 * 1.08, false, false}));
+                      UltCase{"sagging moment still growing at the end: no maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 100,
+                              KespRule::UltNoMaximum},
+                      UltCase{"sagging run broke down before a maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 40,
+                              KespRule::UltNotComputed},
+                      UltCase{"sagging run broke down after its maximum", 1, -1, 1, 2, 1, 1.02 * 1.08, true, false, 60,
+                              KespRule::UltNotComputed},
+                      UltCase{"nothing computed", 1, -1, 2, 2, 2, 1.02 * 1.08, false, false, 0, KespRule::UltNotComputed}));
 
 TEST_F(GloTest, PositiveSaggingMaximumIsStoredAsItStands)
 {

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace ult_example {
 namespace {
@@ -136,6 +138,78 @@ TEST_F(UltExample, ElementsHoldTheWholeSectionsArea)
       std::printf("item %d, %s: elements %.5f m2, section %.5f m2\n", item, net ? "net" : "gross", area, p.GrossArea);
       EXPECT_NEAR(area, p.GrossArea, 0.002 * p.GrossArea) << "item " << item << (net ? " net" : " gross");
     }
+  }
+}
+
+// The fully plastic moment of the elements handed to Ergon (kN.m): every
+// element at its yield stress, the axis where the forces above and below
+// balance; mirrored elements counted twice, as in the area above.
+double plasticMoment(const KespRule::CResult::UltSectionModel& m, const BsdRecord& bsd)
+{
+  struct Piece
+  {
+    double z, force; // m, N
+  };
+  std::vector<Piece> pieces;
+  const auto yield = [&](int material) { return double(bsd.MatProps[static_cast<std::size_t>(material)][1]); };
+  for (std::size_t k = 1; k < m.Plates.size(); ++k) {
+    const KespRule::CResult::UltPlateElement& p = m.Plates[k];
+    const double w = p.Boundary == 0 ? 2.0 : 1.0;
+    pieces.push_back({0.5 * (double(p.Start[1]) + p.End[1]), w * p.Area * 1e6 * yield(p.Material)});
+  }
+  for (std::size_t s = 1; s < m.Stiffeners.size(); ++s) {
+    const KespRule::CResult::UltStiffenerElement& e = m.Stiffeners[s];
+    const double w = e.Mirrored == 0 ? 2.0 : 1.0;
+    pieces.push_back({e.CentroidZ / 1000.0, w * e.Area * 1e6 * yield(e.Material)});
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.z < b.z; });
+  double total = 0.0;
+  for (const Piece& p : pieces)
+    total += p.force;
+  // The plastic axis: half the force below it.
+  double below = 0.0, axis = pieces.front().z;
+  for (const Piece& p : pieces) {
+    if (below + p.force >= total / 2.0) {
+      axis = p.z;
+      break;
+    }
+    below += p.force;
+  }
+  double moment = 0.0;
+  for (const Piece& p : pieces)
+    moment += p.force * std::fabs(p.z - axis);
+  return moment / 1000.0;
+}
+
+// An ultimate moment is bounded by the plastic moment of the same
+// scantlings: gross beside gross, net beside net. (The gross run's moment
+// seemed above "the" plastic moment only because that one was the net
+// section's.) The plastic moments stand near the hand calculator's
+// (docs/reference/hull_girder_by_hand.py), which lays the section out on
+// its own.
+TEST_F(UltExample, UltimateMomentsStayBelowThePlasticMomentOfTheSameScantlings)
+{
+  struct Case
+  {
+    int item;
+    bool net;
+    double byHand; // kN.m
+  };
+  const Case cases[] = {{1, false, 8254754.0}, {1, true, 7377908.0}, {2, false, 8204405.0}, {2, true, 7333354.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "item " << c.item << (c.net ? " net" : " gross"));
+    ExampleUltRun run(c.item);
+    run.options.NetScantling = c.net ? SuiteTrue : SuiteFalse;
+    const double mp = plasticMoment(run.model(), run.bsd);
+    run.compute();
+    const Ergon2000::TY_UltResult& r = run.result;
+    std::printf("item %d %s: plastic moment %.0f (by hand %.0f), ultimate hogging %.0f, sagging %.0f kN.m\n", c.item,
+                c.net ? "net" : "gross", mp, c.byHand, r.HogMaximum, -r.SagMaximum);
+    EXPECT_NEAR(mp, c.byHand, 0.02 * c.byHand);
+    ASSERT_EQ(r.status_hogging_after_ultimate_bending_moment, 1);
+    ASSERT_EQ(r.status_sagging_after_ultimate_bending_moment, 1);
+    EXPECT_LT(r.HogMaximum, mp);
+    EXPECT_LT(std::fabs(r.SagMaximum), mp);
   }
 }
 

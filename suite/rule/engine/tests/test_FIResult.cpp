@@ -195,7 +195,9 @@ TEST_F(FIResultTraceTest, EachRunBeginsItsFilesAnew)
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 4 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
 }
 
-TEST_F(FIResultTraceTest, AFileThatCannotBeWrittenIsReportedOnce)
+// Each file that cannot be written is named once a run: the first one
+// named alone left the engineer looking for the others.
+TEST_F(FIResultTraceTest, EachFileThatCannotBeWrittenIsNamedOnce)
 {
   files.Folder = (scratch / "missing").string() + "/";
   EppRecord none;
@@ -203,9 +205,11 @@ TEST_F(FIResultTraceTest, AFileThatCannotBeWrittenIsReportedOnce)
   KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
   KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
   KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 2, stiffener, 0.8f, 3.0f);
   const auto& messages = MHyperShared::mainWindow().Messages;
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("pressures.txt could not be written"), std::string::npos) << messages[0];
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("missing/pressures.txt could not be written"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[1].find("missing/Stiffeners.txt could not be written"), std::string::npos) << messages[1];
   EXPECT_FALSE(files.Begun[1]);
   EXPECT_FALSE(files.Begun[2]);
 }

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 
 namespace {
 using KespRule::EppRecord;
@@ -90,7 +93,8 @@ protected:
     stiffener.Kind = 1;
     stiffener.Occur = 2;
     stiffener.Modulus1 = 1234.567f;
-    stiffener.RequiredModulus = 1100.0f;
+    stiffener.RequiredModulus = 1100.0f; // net
+    stiffener.ProfileLimit = 1287.5f;    // the rule's gross modulus
     stiffener.CaseCount = 1;
     stiffener.ModulusCase = 1;
     stiffener.Cases = {LoadCaseResult{}, sea};
@@ -141,7 +145,8 @@ TEST_F(IacsTableTest, StiffenerTableWithoutRenewal)
             "Item\tItem Description\tScant.Gross\t\tMaterial\tReq.Gross\t\tBasis\tReference\tRenewal (web)\t\tRenewal (flange)\t\tNotes");
   const std::string material = FiBSD2000::GetMaterialName(MCompute::GetStiffMaterial(section, 1, 1, 1), ship);
   EXPECT_EQ(lines[10], "Bottom\tStiff1/ 400.00x12.00 + 150.00x16.00 (t-bar)\t1234.57\tcm3\t" + material +
-                           "\t1100.00\tcm3\tSEA a1\tPt B, Ch 7\t\t\t\t\t");
+                           "\t1287.50\tcm3\tSEA a1\tPt B, Ch 7\t\t\t\t\t")
+      << "the required gross modulus beside the actual gross one, not the net requirement";
 }
 
 TEST_F(IacsTableTest, MissingResultsKeepThePreviousTables)
@@ -182,4 +187,27 @@ TEST_F(IacsTableTest, AFolderThatCannotBeWrittenIsAnError)
 {
   std::int16_t code = -1;
   EXPECT_THROW(KespRule::FIResult::WriteIacsPlatingFile(path("missing/plating.txt"), ship, section, run, code), TextException);
+}
+
+TEST_F(IacsTableTest, AReadOnlyTableIsRefusedAndKept)
+{
+  // Refused also for the superuser, whom the replacing rename would let
+  // through.
+  using Writer = void (*)(const std::string&, const BsdRecord&, const SectionRecord&, const KespRule::RuleRunResults&, std::int16_t&);
+  for (const Writer write : {Writer(KespRule::FIResult::WriteIacsPlatingFile), Writer(KespRule::FIResult::WriteIacsStiffenerFile)}) {
+    const std::filesystem::path table = scratch / "table.txt";
+    std::filesystem::remove(table);
+    { std::ofstream(table, std::ios::binary) << "kept"; }
+    std::filesystem::permissions(table, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::int16_t code = -1;
+    try {
+      write(table.string(), ship, section, run, code);
+      ADD_FAILURE() << "a read-only table was replaced";
+    } catch (const TextException& e) {
+      EXPECT_NE(std::string(e.what()).find(table.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ScratchDir::read(table), "kept");
+    std::filesystem::permissions(table, std::filesystem::perms::owner_all);
+  }
 }

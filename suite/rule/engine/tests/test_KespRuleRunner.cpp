@@ -3,6 +3,7 @@
 
 #include "FIke2.h"
 #include "KespRuleRunner.h"
+#include "SafeFile.h"
 #include "Outils.h"
 #include "RunFixtures.h"
 #include "TemporaryFolderScope.h"
@@ -120,7 +121,7 @@ TEST_F(RunnerOnExample, ExitStatusesOfFilesAndSteps)
 TEST_F(RunnerOnExample, PrintsTheRunOfTheMidshipSection)
 {
   std::string printed;
-  ASSERT_EQ(0, run({exampleDatabase(), "1", "--panel", "1"}, printed)) << printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--panel", "1", "--shear", "on"}, printed)) << printed;
   for (const char* part : {"Gross geometric properties", "Net geometric properties", "Hull girder loads at the section",
                            "Hull girder modulus check", "Admissible vertical shear forces", "Hull girder criteria",
                            "Unit shear results of panel 1", "Hull girder ultimate strength"})
@@ -141,7 +142,10 @@ TEST_F(RunnerOnExample, WritesTheDebugListingsAskedFor)
   ASSERT_TRUE(KespRuleRunner::Parse({exampleDatabase(), "1", "--occur", "2", "--epp", "2"}, parsed, error));
   std::ostringstream said;
   KespRuleRunner::WriteDebugFiles(said, parsed, globals);
-  const std::string occur = Outils::GetTempDir() + "occur.txt", epp = Outils::GetTempDir() + "EPP.txt";
+  // In the user's own folder of the temporary folder.
+  const std::string own = (folder / ("VandrelHull-" + std::to_string(::geteuid()))).string() + "/";
+  EXPECT_EQ(SafeFile::privateTempFolder(), own);
+  const std::string occur = own + "occur.txt", epp = own + "EPP.txt";
   EXPECT_NE(std::string::npos, said.str().find(occur)) << said.str();
   EXPECT_NE(std::string::npos, said.str().find(epp)) << said.str();
   std::ifstream occurFile(occur), eppFile(epp);
@@ -153,4 +157,74 @@ TEST_F(RunnerOnExample, WritesTheDebugListingsAskedFor)
   occurFile.close();
   eppFile.close();
   std::filesystem::remove_all(folder);
+}
+
+// The driver starts from the run dialog's opening choices: the design
+// still water shear force left out, the ultimate strength's rule
+// calculation on net scantlings. What the left-out shear force leaves
+// uncomputed says so and why; it is a choice, not a failure.
+TEST_F(RunnerOnExample, DefaultsAreTheRunDialogsAndWhatTheyLeaveOutSaysSo)
+{
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "1,2,3,5"}, printed)) << printed;
+  EXPECT_EQ(globals.Run.Options.UseDesignShear, KespRule::DesignShearAtOpening);
+  EXPECT_EQ(globals.UltOptions.NetScantling != 0, KespRule::UltimateOnNetScantlings);
+  EXPECT_NE(std::string::npos,
+            printed.find("not computed: the design still water shear force was not taken into account, so no shear flow was computed"))
+      << printed;
+  EXPECT_EQ(std::string::npos, printed.find("  total = ")) << "no admissible force of 0";
+  // The shear buckling of the plating has no shear stress to work with.
+  EXPECT_NE(std::string::npos, printed.find("shear buckling not computed")) << printed.substr(0, 2000);
+
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "1,2,3,5", "--shear", "on"}, printed)) << printed;
+  EXPECT_TRUE(globals.Run.Options.AdmissibleShearDone);
+  EXPECT_NE(std::string::npos, printed.find("  total = ")) << printed;
+  EXPECT_EQ(std::string::npos, printed.find("not computed")) << printed;
+}
+
+// Every bending efficiency 0: the properties find no effective area; the
+// hull girder check is not made on the zeros and the driver ends with 2,
+// the message naming the section and the cause.
+TEST_F(RunnerOnExample, NoEffectiveAreaIsNotComputedAndExitsWithTwo)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-bending-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string database = (folder / "no-bending.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(database, 1, section, true, quiet);
+  for (PanelRecord& panel : section.Panels)
+    panel.Bending = 0.0f;
+  FIke2::SaveSection(database, section, 1, false);
+  std::string printed;
+  EXPECT_EQ(2, run({database, "1", "--flags", "1,2"}, printed));
+  EXPECT_FALSE(globals.Run.Options.HullGirderDone);
+  EXPECT_NE(std::string::npos, printed.find("Hull girder modulus check\n  not computed: Hull girder strength of section " +
+                                            section.Main.Name + " not computed: no effective area"))
+      << printed;
+  EXPECT_EQ(std::string::npos, printed.find("above the allowable stress")) << printed;
+  EXPECT_EQ(std::string::npos, printed.find("ratio")) << printed;
+  std::filesystem::remove_all(folder);
+}
+
+// The elastic ideally plastic solution approaches the plastic moment
+// without a maximum: no ultimate moment, no ratio; the largest moment
+// reached is said for what it is, and the driver ends with 2.
+TEST_F(RunnerOnExample, AnUltimateRunWithoutAMaximumSaysSoAndExitsWithTwo)
+{
+  std::string printed;
+  EXPECT_EQ(2, run({exampleDatabase(), "1", "--flags", "4", "--ult", "1,5,0,net"}, printed)) << printed;
+  const KespRule::HullGirderCheck& c = globals.Run.Global.Check;
+  bool noMaximum = false;
+  for (std::size_t i = 1; i <= 2; ++i)
+    if (c.UltOutcome[i] == KespRule::UltNoMaximum) {
+      noMaximum = true;
+      EXPECT_GT(c.UltLargest[i], 0.0f);
+      EXPECT_EQ(c.UltRatio[i], 0.0f);
+      EXPECT_FALSE(c.UltFound[i]);
+    }
+  ASSERT_TRUE(noMaximum);
+  EXPECT_NE(std::string::npos, printed.find("no maximum in the curvature range: largest moment reached ")) << printed;
+  EXPECT_NE(std::string::npos, printed.find(", no ratio")) << printed;
 }

@@ -1,9 +1,11 @@
 // The MAESTRA file of small sections built for each case and of the
 // example's sections: node coordinates, mirror flags, plates, stiffeners,
-// the head and the tail, and a file that cannot be written.
+// the head and the tail, and a file that cannot be written or is read-only
+// (both exports).
 
 #include "ExportFixtures.h"
 #include "PelkMaestra.h"
+#include "Pelkcoll.h"
 #include "ScratchDir.h"
 #include "TextException.h"
 #include "Occur.h"
@@ -12,7 +14,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 
 namespace {
 using MaestraTest = KernelTest;
@@ -252,6 +256,23 @@ TEST_F(MaestraTest, TheExampleSectionsReadBack)
                 }
                 return starts;
               }()) << item;
+    // No plate of no length, no arc whose ends coincide, every arc once: a
+    // strake junction on a node adds nothing of its own.
+    const auto point = [&](const std::string& number) {
+      const auto f = fieldsOf(nodes[static_cast<std::size_t>(std::stoi(number) - 1)]);
+      return std::pair{f[1], f[2]};
+    };
+    for (const std::string& line : plates) {
+      const auto f = fieldsOf(line);
+      EXPECT_NE(point(f[1]), point(f[2])) << "a plate of no length: " << line;
+    }
+    std::set<std::pair<std::string, std::string>> arcs;
+    for (const std::string& line : curves) {
+      const auto f = fieldsOf(line);
+      EXPECT_NE(point(f[1]), point(f[2])) << "an arc whose ends coincide: " << line;
+      EXPECT_TRUE(arcs.insert(point(f[3])).second) << "an arc written twice: " << line;
+    }
+    EXPECT_FALSE(curves.empty()) << item << ": the bilge";
     const OccurrenceRecord& first = lists[1][1];
     EXPECT_EQ(nodes.front(), " 1 \t" + Vbrt::format(first.Y * 1000.0f, "#0; -#0") + "\t" + Vbrt::format(first.Z * 1000.0f, "#0; -#0"));
     if (!stiffeners.empty()) {
@@ -300,4 +321,32 @@ TEST_F(MaestraTest, SectionWithoutPanelsIsRefused)
   const std::string path = (dir.path() / "none.dat").string();
   EXPECT_THROW(PelkMaestra::ExportMaestra(path, SectionRecord{}, shipData(), "/data/star.ke2", typeName), TextException);
   EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(MaestraTest, BothExportsRefuseAReadOnlyFile)
+{
+  // The file prompt asked "replace?" and the engineer said Yes: a file kept
+  // read-only is still not replaced, also for the superuser, whom the
+  // rename would let through; the refusal names it.
+  const BsdRecord bsd = exampleBulkCarrier();
+  const SectionRecord section = exampleSection(1, bsd);
+  const std::function<void(const std::string&)> exports[] = {
+      [&](const std::string& path) { PelkMaestra::ExportMaestra(path, section, bsd, "/data/star.ke2", typeName); },
+      [&](const std::string& path) { Pelkcoll::ExportCollapseData(path, section, bsd); }};
+  for (const auto& write : exports) {
+    ScratchDir dir;
+    const std::filesystem::path path = dir.path() / "kept.dat";
+    std::ofstream(path, std::ios::binary) << "kept\r\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+    try {
+      write(path.string());
+      ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const TextException& e) {
+      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("read-only"), std::string::npos) << e.what();
+    }
+    std::ifstream kept(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), "kept\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
 }

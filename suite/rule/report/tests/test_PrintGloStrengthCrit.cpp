@@ -164,6 +164,9 @@ protected:
     loads.HorizontalUsed = 1765432.0f;
     loads.WaveShearSection = {0.0f, 34567.0f, -32109.0f};
     loads.AdmissibleShear = {0.0f, 98765.0f, 45678.0f, -43210.0f};
+    run.Options.RunFlags[3] = true;
+    run.Options.UseDesignShear = true;
+    run.Options.AdmissibleShearDone = true;
 
     KespRule::HullGirderCheck& c = run.Global.Check;
     c.ReqGroup[1] = {0.0f, 38.1234f, 36.5678f, 30.1111f};
@@ -302,6 +305,26 @@ TEST_F(GloChapter, DesignShearStandsInTheColumnOfItsSign)
         ++dots;
     EXPECT_GT(dots, 10u) << c.shear;
   }
+}
+
+// Without the design shear force the yielding step computes no shear flow
+// and so no admissible force: the rows say "not computed" and why, where
+// they printed 0 and the wave shear forces as still water values.
+TEST_F(GloChapter, AdmissibleShearForcesNotComputedSaySoAndWhy)
+{
+  run.Options.UseDesignShear = false;
+  run.Options.AdmissibleShearDone = false;
+  run.Global.Loads.AdmissibleShear = {};
+  auto p = print();
+  EXPECT_EQ(p->count("not computed"), 3u);
+  EXPECT_TRUE(p->endsOn("not computed", 83));
+  EXPECT_TRUE(p->sameLine("Total Admissible Vert. Shear Force", "not computed"));
+  for (const char* label : {"Positive Admissible Vert. Still Water Shear Force", "Negative Admissible Vert. Still Water Shear Force"})
+    EXPECT_TRUE(p->has(label)) << label;
+  const std::string why = "* Not computed: the design still water shear force was not taken into account, so no shear flow was computed.";
+  EXPECT_TRUE(p->has(why));
+  EXPECT_TRUE(p->startsOn(why, GloC1));
+  EXPECT_FALSE(p->has("34 567.") && p->count("34 567.") > 1) << "the wave shear force is not repeated as a still water value";
 }
 
 TEST_F(GloChapter, ShearNoteAndTorqueTableFollowTheRunsOptions)

@@ -12,6 +12,8 @@
 #include "SuiteProgram.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -247,6 +249,7 @@ TEST_F(UltimateChapter, CheckTableRowsAndPercent)
   KespRule::RuleRunResults run;
   run.Options.RunKind = 1;
   KespRule::HullGirderCheck& c = run.Global.Check;
+  c.UltFound = {false, true, true};
   c.UltMoment[1] = 1234567.0f;
   c.UltMoment[2] = 2345678.0f;
   c.UltDesignMoment[1] = 1000000.0f;
@@ -262,6 +265,30 @@ TEST_F(UltimateChapter, CheckTableRowsAndPercent)
   // The hogging row above the sagging row, its ratio centred on column 95.
   EXPECT_LT(textCall("87.50")->points[0].y, textCall("50.00")->points[0].y);
   EXPECT_LT(textCall("Mu")->points[0].y, textCall("Hogging")->points[0].y);
+}
+
+// A moment the run did not find is not printed as 0 with a ratio of 0.00 %:
+// the cells say "N.C.", a moment still growing at the end of the curvature
+// range "no maximum", with a note of the largest moment reached.
+TEST_F(UltimateChapter, MomentsNotFoundAreSaidSoInTheTable)
+{
+  KespRule::RuleRunResults run;
+  run.Options.RunKind = 1;
+  KespRule::HullGirderCheck& c = run.Global.Check;
+  c.UltFound = {false, false, false};
+  c.UltOutcome = {0, KespRule::UltNoMaximum, KespRule::UltNotComputed};
+  c.UltLargest = {0.0f, 7123456.0f, 0.0f};
+  run.Global.Loads.Factored[1] = 875000.0f;
+  run.Global.Loads.Factored[2] = -1000000.0f;
+  U::PrintCheckTable(target, settings, run, {}, {1, 30, 41, 47, 53, 63, 67, 79, 83, 95, 99, 100}, 15.0);
+  EXPECT_TRUE(printed("no maximum"));
+  const std::vector<std::string> all = texts();
+  EXPECT_EQ(std::count(all.begin(), all.end(), std::string("N.C.")), 5); // hogging: ultimate, %; sagging: Mu, ultimate, %
+  EXPECT_TRUE(printed("* Hogging: no maximum in the curvature range; largest moment reached 7 123 456. kN.m"));
+  EXPECT_TRUE(printed("875 000."));
+  EXPECT_FALSE(printed("0.")) << "no moment of 0";
+  const std::vector<std::string> texts = this->texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("0.00")), 1) << "the options' ratio only, no ratio of 0.00 %";
 }
 
 TEST_F(UltimateChapter, NoteBelowAScantlingLengthOf150)
@@ -303,6 +330,37 @@ TEST_F(UltimateChapter, EmptyResultsDrawNothingAndRestoreTheTarget)
   EXPECT_TRUE(printed("HOGGING"));
   EXPECT_TRUE(printed("SAGGING"));
   EXPECT_TRUE(printed(" Resultant "));
+}
+
+// On paper the three curves are solid, dashed and dotted and the applied
+// moments dash-dot-dot, each line a 150th of an inch wide, whatever the
+// printer's resolution: one pixel of a 600 dpi page drew dashes and dots
+// too short to be seen apart below 600 dpi.
+TEST_F(UltimateChapter, PrintedLinesKeepTheirPatternsOnPaper)
+{
+  for (int dpi : {300, 600, 1200}) {
+    SCOPED_TRACE(dpi);
+    Draw::RecordingSurface surface{int(8.27 * dpi), int(11.69 * dpi), dpi};
+    PrintTarget t{surface, "pens"};
+    ASSERT_TRUE(t.isPrinter());
+    U::CheckValues check;
+    check.HogMu = 3.0e6f;
+    check.HogApplied = 2.0e6f;
+    check.SagApplied = -1.5e6f;
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, curves(), bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    std::map<Draw::PenStyle, double> widest; // device pixels, per style
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Line)) {
+      Draw::RecordingSurface mapped;
+      mapped.setMapping(call.mapping);
+      widest[call.pen.style] = std::max(widest[call.pen.style], call.pen.width * std::fabs(mapped.scaleX()));
+    }
+    for (Draw::PenStyle style : {Draw::PenStyle::Dash, Draw::PenStyle::Dot, Draw::PenStyle::DashDotDot}) {
+      ASSERT_TRUE(widest.count(style)) << int(style);
+      EXPECT_NEAR(widest[style], dpi / 150.0, 0.6) << int(style);
+    }
+    EXPECT_FALSE(widest.count(Draw::PenStyle::DashDot)) << "the applied moments are dash-dot-dot on paper";
+  }
 }
 
 TEST_F(UltimateChapter, MilitaryModeChangesNothing)

@@ -31,10 +31,11 @@ protected:
     settings = ReportTestSupport::PageSettings();
   }
 
+  // As the report formats a value: from its double.
   static std::string table(float value)
   {
     const NearestRounding nearest;
-    return Vbrt::format(value, "# ### ### ##0.");
+    return Vbrt::format(double(value), "# ### ### ##0.");
   }
 
   PrintSettings settings;

@@ -39,6 +39,22 @@ protected:
 };
 } // namespace
 
+// The printer's sizes come from their own section of the settings, but
+// the shear-flow diagram keeps the length factor of the view printed (the
+// screen's, which the stresses window's appearance sets): the printer
+// sizes' 0.4 drew it six times the screen's, out of the hull.
+TEST_F(PreviewTest, PrinterSizesKeepTheViewsDiagramLength)
+{
+  ViewOptions options = host.state.View;
+  options.Sizes.LabelOffset = 0.12f;
+  options.Sizes.UnitsPerMetre = 7;
+  KernelDrawing::ReadPrinterSizes(host.state.SettingsFile, options);
+  EXPECT_FLOAT_EQ(options.Sizes.LabelOffset, 0.12f);
+  EXPECT_NE(options.Sizes.UnitsPerMetre, 7) << "the page's own drawing units";
+  const ViewOptions preview = KernelDrawing::PlotPreviewOptions(host.state.SettingsFile, options, ViewSwitches{}, 26);
+  EXPECT_FLOAT_EQ(preview.Sizes.LabelOffset, 0.12f);
+}
+
 TEST_F(PreviewTest, TheMonochromeMarkSwitchesThePrinterColours)
 {
   host.state.Section.CurPanel = 1;

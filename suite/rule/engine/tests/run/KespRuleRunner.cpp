@@ -1,8 +1,10 @@
 #include "KespRuleRunner.h"
 
+#include "CHulGirdLocalCriteria.h"
 #include "CIniEPP.h"
 #include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
+#include "CManagerGlo.h"
 #include "FIResult.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
@@ -155,9 +157,14 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
   const KespRule::RuleRunResults& run = g.Run;
   const HullGirderResults& l = run.Global.Loads;
   out.heading("Admissible vertical shear forces (kN)");
-  out.value("total", l.AdmissibleShear[1], "%.0f");
-  out.value("positive still water", l.AdmissibleShear[2], "%.0f");
-  out.value("negative still water", l.AdmissibleShear[3], "%.0f");
+  const std::string why = KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options);
+  if (!why.empty()) {
+    out.line("not computed: " + why);
+  } else {
+    out.value("total", l.AdmissibleShear[1], "%.0f");
+    out.value("positive still water", l.AdmissibleShear[2], "%.0f");
+    out.value("negative still water", l.AdmissibleShear[3], "%.0f");
+  }
   out.heading("Hull girder criteria (stress / allowable / ratio; N/mm2)");
   const auto triple = [](const KespRule::CriterionValues& v) {
     return Lines::number(v.Stress, "%.1f") + "/" + Lines::number(v.Allowable, "%.1f") + "/" + Lines::number(v.Ratio, "%.3f");
@@ -194,8 +201,10 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
                Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") + " gross, ratio " +
                Lines::number(r.RequiredRatio, "%.3f") + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " +
-               Lines::number(r.LoadNet, "%.2f") + "; compression " + Lines::number(r.CompRatio, "%.3f") + ", shear " +
-               Lines::number(r.ShearRatio, "%.3f"));
+               Lines::number(r.LoadNet, "%.2f") + "; compression " + Lines::number(r.CompRatio, "%.3f") +
+               // Without the shear flow the plating has no shear stress:
+               // its shear buckling is not computed, not a ratio of 0.
+               (run.Options.NetShearDone ? ", shear " + Lines::number(r.ShearRatio, "%.3f") : ", shear buckling not computed"));
     }
   }
   out.heading("Local criteria of longitudinals (cm3, cm2: modulus actual/required, ratio; shear area ratio; buckling, ultimate ratios)");
@@ -283,8 +292,13 @@ void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
   out.heading("Hull girder ultimate strength (kN.m; hogging / sagging)");
   const char* names[] = {"", "hogging", "sagging"};
   for (std::size_t i = 1; i <= 2; ++i) {
+    if (c.UltOutcome[i] == KespRule::UltNoMaximum) {
+      out.text(names[i], std::string(KespRule::UltNoMaximumText) + ": largest moment reached " + Lines::number(c.UltLargest[i], "%.0f") +
+                             ", no ratio");
+      continue;
+    }
     if (!c.UltFound[i]) {
-      out.text(names[i], "not computed");
+      out.text(names[i], "not computed: the calculation stopped before the end of the curvature range");
       continue;
     }
     out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.0f") + ", design capacity " +
@@ -329,6 +343,13 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
     }
     else if (a == "--vodu")
       parsed.Vodu = true;
+    else if (a == "--shear") {
+      if (!next(value) || (value != "on" && value != "off")) {
+        error = "--shear takes on or off";
+        return false;
+      }
+      parsed.DesignShear = value == "on";
+    }
     else if (a == "--iacs") {
       if (!next(value) || value.empty()) {
         error = "--iacs takes a folder";
@@ -424,8 +445,12 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
   if (options.RunFlags[2])
     options.RunFlags[1] = true;
   options.DesignShearGiven = !Outils::IsZero(globals.Section.Main.ShearStrength[1]);
-  // The run dialog opens with "Gross scantling calculation" clear: net.
-  globals.UltOptions.NetScantling = SuiteTrue;
+  // The run dialog's box is offered on a long ship only.
+  options.UseDesignShear = arguments.DesignShear.value_or(KespRule::DesignShearAtOpening) && Outils::IsLongShip(globals.Bsd.Sd[1]);
+  if (options.UseDesignShear && !options.DesignShearGiven) {
+    error = "You have to enter a value of design still water shear force in the main section data";
+    return 1;
+  }
   if (arguments.Ultimate)
     globals.UltOptions = *arguments.Ultimate;
   options.UseDaririvResults = arguments.Daririv != 0;
@@ -452,6 +477,11 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
   if (flags[3] && options.UseDesignShear && !options.GrossShearDone)
     complete = false;
   if (flags[4] && (!options.NetGeometryDone || !options.UltimateStrengthDone))
+    complete = false;
+  // An ultimate moment not found (no maximum in the curvature range, or a
+  // run that stopped) is a result missing, not a pass.
+  const KespRule::HullGirderCheck& check = globals.Run.Global.Check;
+  if (flags[4] && (!check.UltFound[1] || !check.UltFound[2]))
     complete = false;
   if ((flags[5] || flags[7]) && !options.NetGeometryDone)
     complete = false;
@@ -518,8 +548,12 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
     const KespRule::HullGirderCheck& c = g.Run.Global.Check;
     lines.text("net / gross modulus at deck, bottom", Lines::number(c.ReductionDeck, "%.3f") + ", " + Lines::number(c.ReductionBottom, "%.3f"));
   }
-  if (options.HullGirderDone)
+  if (options.HullGirderDone) {
     printLoadsAndCheck(lines, g.Run.Global);
+  } else if (options.RunFlags[2]) {
+    lines.heading("Hull girder modulus check");
+    lines.line("not computed: " + KespRule::CManagerGlo::NotComputedText(g.Section, g.Run.Global.GrossProperties));
+  }
   if (options.RunFlags[3])
     printCriteria(lines, g);
   if (options.RunFlags[5])

@@ -28,11 +28,16 @@ struct Arguments
   bool Vodu = false;  // a survey section's run with the "Vodu class" option
   int LoadCase = 0;   // LoadCaseChoice: 0 all cases, 1..4 case a..d, 5 roll, 6 sway resonance
   std::string IacsFolder; // where the IACS tables are written after the run, empty none
+  // The design still water shear force taken into account ("--shear on"),
+  // on a long ship as the run dialog allows it; the dialog's opening choice
+  // when not given.
+  std::optional<bool> DesignShear;
 };
 
 inline constexpr const char* Usage =
     "usage: KespRuleRun [/mil] [/d] DB ITEM [--flags 1,2,...|all] [--ult S,M,R,gross|net] [--daririv ITEM]\n"
-    "                   [--panel P] [--occur P] [--epp P] [--reference ITEM] [--vodu] [--loadcase N] [--iacs DIR]\n";
+    "                   [--panel P] [--occur P] [--epp P] [--reference ITEM] [--vodu] [--loadcase N] [--iacs DIR]\n"
+    "                   [--shear on|off]\n";
 
 // False, with the reason in `error`, for arguments it cannot take.
 bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string& error);
@@ -40,9 +45,12 @@ bool Parse(const std::vector<std::string>& args, Arguments& parsed, std::string&
 // Reads the section and basic ship data into `globals`, sets the run's
 // options from the arguments and runs the general manager, or for a survey
 // section (state 3) the corroded one, against the --reference item when
-// given (a full reassessment). Returns 0, 1
-// when the files cannot be read (the reason in `error`), 2 when a chosen
-// calculation has no result.
+// given (a full reassessment). The choices not given are the run dialog's
+// opening ones (KespRule::DesignShearAtOpening, the ultimate strength's
+// rule calculation). Returns 0, 1 when the files cannot be read or the
+// run cannot be made as asked (the reason in `error`), 2 when a chosen calculation has no result (the hull
+// girder check without geometric properties, an ultimate moment not
+// found, a shear flow that could not be computed, ...).
 int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::string& error);
 
 // The debug listings the arguments ask for (occur.txt, EPP.txt) in the
