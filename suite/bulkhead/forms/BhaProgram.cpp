@@ -8,6 +8,7 @@
 #include "FiBSD2000.h"
 #include "SuiteProgram.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
 
@@ -172,6 +173,23 @@ void showModal(QDialog& dialog)
     theServices.ShowModal(dialog);
   else
     dialog.exec();
+  ActivateMainWindow();
+}
+
+void ActivateMainWindow()
+{
+  // A closed dialog or splash leaves no window active when no window
+  // manager hands the keys back: the main window's shortcuts would be lost
+  // until the engineer clicked into it.
+  QWidget* client = BhaProgramControls::windows().client;
+  QWidget* main = client ? client->window() : nullptr;
+  if (!main || !main->isVisible())
+    return;
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active != main && active->isVisible())
+    return;
+  main->raise();
+  main->activateWindow();
 }
 
 std::string title()
