@@ -1,5 +1,6 @@
 #include "SuitePrompts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -20,6 +21,27 @@ QString dialogFilter(const std::string& pairs)
     filters << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
   return filters.join(";;");
 }
+// A closed box or prompt leaves no window active when no window manager
+// hands the keys back: the window it stood over gets them again, or its
+// shortcuts would be lost until a click.
+void giveBackKeys(QWidget* owner)
+{
+  QWidget* window = owner ? owner->window() : nullptr;
+  if (!window || !window->isVisible())
+    return;
+  const QWidget* active = QApplication::activeWindow();
+  if (active && active != window && active->isVisible())
+    return;
+  window->activateWindow();
+}
+
+// Runs the dialog modally; the owner has the keys afterwards.
+int runOver(QDialog& dialog, QWidget* owner)
+{
+  const int result = dialog.exec();
+  giveBackKeys(owner);
+  return result;
+}
 } // namespace
 
 WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
@@ -31,8 +53,9 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
                                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel};
   static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question, QMessageBox::Warning,
                                             QMessageBox::Information};
-  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], myOwner ? myOwner() : nullptr);
-  switch (dialog.exec()) {
+  QWidget* owner = myOwner ? myOwner() : nullptr;
+  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(box.title), shown(box.text), buttons[static_cast<int>(box.buttons)], owner);
+  switch (runOver(dialog, owner)) {
   case QMessageBox::Cancel:
     return Answer::Cancel;
   case QMessageBox::Yes:
@@ -46,12 +69,13 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
 
 std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prompt)
 {
-  QFileDialog dialog(myOwner ? myOwner() : nullptr, shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
+  QWidget* owner = myOwner ? myOwner() : nullptr;
+  QFileDialog dialog(owner, shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
   const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setDefaultSuffix(QString::fromStdString(prompt.defaultExtension));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  if (runOver(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
@@ -59,8 +83,10 @@ std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prom
 std::optional<std::string> SuitePrompts::text(const WinPrompts::TextPrompt& prompt)
 {
   bool ok = false;
+  QWidget* owner = myOwner ? myOwner() : nullptr;
   const QString typed =
-      QInputDialog::getText(myOwner ? myOwner() : nullptr, shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
+      QInputDialog::getText(owner, shown(prompt.title), shown(prompt.label), QLineEdit::Normal, QString::fromStdString(prompt.text), &ok);
+  giveBackKeys(owner);
   if (!ok)
     return std::nullopt;
   return typed.toStdString();
