@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 QString shown(const std::string& text)
@@ -23,16 +24,21 @@ QString dialogFilter(const std::string& pairs)
 }
 // A closed box or prompt leaves no window active when no window manager
 // hands the keys back: the window it stood over gets them again, or its
-// shortcuts would be lost until a click.
+// shortcuts would be lost until a click. It is done once the events of the
+// close have run, and not when another dialog has come up meanwhile.
 void giveBackKeys(QWidget* owner)
 {
   QWidget* window = owner ? owner->window() : nullptr;
-  if (!window || !window->isVisible())
+  if (!window)
     return;
-  const QWidget* active = QApplication::activeWindow();
-  if (active && active != window && active->isVisible())
-    return;
-  window->activateWindow();
+  QTimer::singleShot(0, window, [window] {
+    if (!window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != window && active->isVisible())
+      return;
+    window->activateWindow();
+  });
 }
 
 // Runs the dialog modally; the owner has the keys afterwards.

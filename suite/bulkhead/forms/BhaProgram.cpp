@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
+#include <QTimer>
 
 namespace BhaProgram {
 namespace {
@@ -180,16 +181,22 @@ void ActivateMainWindow()
 {
   // A closed dialog or splash leaves no window active when no window
   // manager hands the keys back: the main window's shortcuts would be lost
-  // until the engineer clicked into it.
+  // until the engineer clicked into it. It is done once the events of the
+  // close have run, and not when another dialog has come up meanwhile (the
+  // main data after a new arrangement), which keeps the keys.
   QWidget* client = BhaProgramControls::windows().client;
   QWidget* main = client ? client->window() : nullptr;
-  if (!main || !main->isVisible())
+  if (!main)
     return;
-  const QWidget* active = QApplication::activeWindow();
-  if (active && active != main && active->isVisible())
-    return;
-  main->raise();
-  main->activateWindow();
+  QTimer::singleShot(0, main, [main] {
+    if (!main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != main && active->isVisible())
+      return;
+    main->raise();
+    main->activateWindow();
+  });
 }
 
 std::string title()
