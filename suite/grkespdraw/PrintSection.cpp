@@ -191,7 +191,11 @@ PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, co
     const int third = W / 3;
     // The scale line stands on a line above the block's upper line.
     const int blockTop = cartouche.Scale != 0.0f ? y1 + 3 * lh : y1;
-    layout.free.bottom = std::min(layout.free.bottom, deviceBox(0, 0, W, blockTop).bottom);
+    // Inside the frame, above the block.
+    const PageBox inside = deviceBox(k, -k, W - k, blockTop);
+    layout.free.left = std::max(layout.free.left, inside.left);
+    layout.free.right = std::min(layout.free.right, inside.right);
+    layout.free.bottom = std::min(layout.free.bottom, inside.bottom);
     dc.line(k, y1, W - k, y1);
     dc.line(third, y1, third, k - H);
     const int yA = y1 - 2 * lh, yB = y1 - 4 * lh;

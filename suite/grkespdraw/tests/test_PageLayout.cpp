@@ -96,7 +96,7 @@ struct DeviceOf
 
 struct PageParts
 {
-  DeviceBox structure, legend;
+  DeviceBox structure, legend, frame;
   double blockTop = 0.0;
 };
 
@@ -118,6 +118,9 @@ PageParts partsOf(const RecordingSurface& page, const CartoucheRecord& cartouche
       if (legendBox)
         for (const Draw::Point& p : call.points)
           device.add(parts.legend, call, p.x, p.y);
+      if (call.call == Call::Rectangle && call.brush.style == Draw::BrushStyle::Null && parts.frame.empty())
+        for (const Draw::Point& p : call.points)
+          device.add(parts.frame, call, p.x, p.y);
       if (legendText) {
         device.scratch.setMapping(call.mapping);
         device.scratch.selectFont(call.font);
@@ -164,9 +167,10 @@ TEST(PageLayout, TheStructureLiesClearOfTheLegendAndAboveTheBlockOnEveryPage)
     ASSERT_FALSE(parts.legend.empty());
     EXPECT_FALSE(parts.structure.meets(parts.legend)) << "structure " << parts.structure << ", legend " << parts.legend;
     EXPECT_LE(parts.structure.bottom, parts.blockTop) << "the title block's upper line";
-    EXPECT_GE(parts.structure.left, 0.0);
-    EXPECT_GE(parts.structure.top, 0.0) << "the coaming above the deck is on the page";
-    EXPECT_LE(parts.structure.right, c.deviceWidth);
+    ASSERT_FALSE(parts.frame.empty());
+    EXPECT_GT(parts.structure.left, parts.frame.left) << "inside the frame";
+    EXPECT_GT(parts.structure.top, parts.frame.top) << "the coaming above the deck is on the page, inside the frame";
+    EXPECT_LT(parts.structure.right, parts.frame.right);
     // Fitted, the drawing still uses the page: it is not shrunk to a corner.
     EXPECT_TRUE(parts.structure.right - parts.structure.left > 0.4 * c.deviceWidth ||
                 parts.structure.bottom - parts.structure.top > 0.4 * c.deviceHeight)
