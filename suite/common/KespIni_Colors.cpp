@@ -111,7 +111,7 @@ std::uint32_t KespIni::ResolveSystemColor(std::uint32_t colour)
   if ((colour & SystemColour) == 0)
     return colour;
   const std::uint32_t current = WinSysColors::GetSysColor(static_cast<int>(colour & ~SystemColour));
-  static constexpr std::uint32_t Lightest = 192;
+  static constexpr std::uint32_t Lightest{192};
   const auto part = [current](int shift) { return std::min((current >> shift) & 0xFFu, Lightest); };
   return rgb(static_cast<int>(part(0)), static_cast<int>(part(8)), static_cast<int>(part(16)));
 }
