@@ -5,6 +5,7 @@
 #include "Vbrt.h"
 #include "WinSysColors.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -94,37 +95,57 @@ std::uint32_t KespIni::DefaultColorTable(std::int16_t index)
   return index >= 0 && index < 28 ? table[index] : 0u;
 }
 
+std::uint32_t KespIni::DefaultItemColor(std::int16_t index)
+{
+  // Dark and light by turns, each hue unlike its neighbours', so that a
+  // black-and-white printer still tells neighbouring classes apart.
+  static const std::uint32_t table[16] = {rgb(128, 128, 128), rgb(0, 0, 192),     rgb(255, 200, 0),   rgb(0, 150, 0),
+                                          rgb(255, 140, 200), rgb(128, 0, 128),   rgb(0, 220, 220),   rgb(200, 0, 0),
+                                          rgb(170, 230, 80),  rgb(0, 90, 160),    rgb(255, 150, 60),  rgb(110, 70, 20),
+                                          rgb(180, 160, 255), rgb(0, 120, 120),   rgb(240, 240, 100), rgb(64, 64, 64)};
+  return index >= 0 && index < 16 ? table[index] : 0u;
+}
+
+std::uint32_t KespIni::ResolveSystemColor(std::uint32_t colour)
+{
+  if ((colour & SystemColour) == 0)
+    return colour;
+  const std::uint32_t current = WinSysColors::GetSysColor(static_cast<int>(colour & ~SystemColour));
+  static constexpr std::uint32_t Lightest{192};
+  const auto part = [current](int shift) { return std::min((current >> shift) & 0xFFu, Lightest); };
+  return rgb(static_cast<int>(part(0)), static_cast<int>(part(8)), static_cast<int>(part(16)));
+}
+
 void KespIni::ReadColors(const std::string& file, const std::string& section, ColorScheme& scheme, bool keepSystemColours)
 {
+  // Codes are kept while reading and resolved at the end, so that a default
+  // entry and a value read from the file resolve alike.
+  const auto resolved = [keepSystemColours](std::uint32_t colour) { return keepSystemColours ? colour : ResolveSystemColor(colour); };
   scheme.Color.resize(28, 0u);
   scheme.Item.resize(16, 0u);
   for (std::size_t i = 0; i < scheme.Color.size(); ++i) {
     const std::string key = keyName(ColorKey, i);
     const std::string text = SettingsValues::text(section, key, "&h1", file);
     bool valid = true;
-    std::uint32_t colour = ParseColor(text, keepSystemColours, &valid);
+    std::uint32_t colour = ParseColor(text, true, &valid);
     if (!valid)
       SettingsValues::warnBadValue(file, section, key, text, "&h1");
-    // 1 (and a text that is no colour) stands for the default table's entry,
-    // taken as it is, a system colour included.
+    // 1 (and a text that is no colour) stands for the default table's entry.
     if (colour == 1u || !valid)
       colour = DefaultColorTable(static_cast<std::int16_t>(i));
-    scheme.Color[i] = colour;
+    scheme.Color[i] = resolved(colour);
   }
-  const int step = Vbrt::toInteger(255.0 / static_cast<double>(scheme.Item.size() - 1));
   for (std::size_t i = 0; i < scheme.Item.size(); ++i) {
-    const int g = step * static_cast<int>(i);
-    std::string grey = "&H";
-    grey += Vbrt::hex(rgb(g, g, g));
+    const std::string fallback = colourText(DefaultItemColor(static_cast<std::int16_t>(i)));
     const std::string key = keyName(ItemKey, i);
-    const std::string text = SettingsValues::text(section, key, grey, file);
+    const std::string text = SettingsValues::text(section, key, fallback, file);
     bool valid = true;
-    std::uint32_t colour = ParseColor(text, keepSystemColours, &valid);
+    std::uint32_t colour = ParseColor(text, true, &valid);
     if (!valid) {
-      SettingsValues::warnBadValue(file, section, key, text, grey);
-      colour = ParseColor(grey, keepSystemColours);
+      SettingsValues::warnBadValue(file, section, key, text, fallback);
+      colour = DefaultItemColor(static_cast<std::int16_t>(i));
     }
-    scheme.Item[i] = colour;
+    scheme.Item[i] = resolved(colour);
   }
 }
 

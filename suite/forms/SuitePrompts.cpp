@@ -2,6 +2,7 @@
 
 #include "SuiteProgram.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -27,6 +29,32 @@ QString dialogFilter(const std::string& pairs)
     filters << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
   return filters.join(";;");
 }
+// A closed box or prompt leaves no window active when no window manager
+// hands the keys back: the window it stood over gets them again, or its
+// shortcuts would be lost until a click. It is done once the events of the
+// close have run, and not when another dialog has come up meanwhile.
+void giveBackKeys(QWidget* owner)
+{
+  QWidget* window = owner ? owner->window() : nullptr;
+  if (!window)
+    return;
+  QTimer::singleShot(0, window, [window] {
+    if (!window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != window && active->isVisible())
+      return;
+    window->activateWindow();
+  });
+}
+
+// Runs the dialog modally; the owner has the keys afterwards.
+int runOver(QDialog& dialog, QWidget* owner)
+{
+  const int result = dialog.exec();
+  giveBackKeys(owner);
+  return result;
+}
 } // namespace
 
 WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
@@ -41,8 +69,9 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
   // A box of a control that does not know the program (a numeric box's
   // refusal) carries no title: it takes the program's.
   const std::string& title = box.title.empty() ? SuiteProgram::state().Title : box.title;
-  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(title), shown(box.text), buttons[static_cast<int>(box.buttons)], myOwner ? myOwner() : nullptr);
-  switch (dialog.exec()) {
+  QWidget* owner = myOwner ? myOwner() : nullptr;
+  QMessageBox dialog(icons[static_cast<int>(box.icon)], shown(title), shown(box.text), buttons[static_cast<int>(box.buttons)], owner);
+  switch (runOver(dialog, owner)) {
   case QMessageBox::Cancel:
     return Answer::Cancel;
   case QMessageBox::Yes:
@@ -56,12 +85,13 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
 
 std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prompt)
 {
-  QFileDialog dialog(myOwner ? myOwner() : nullptr, shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
+  QWidget* owner = myOwner ? myOwner() : nullptr;
+  QFileDialog dialog(owner, shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
   const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setDefaultSuffix(QString::fromStdString(prompt.defaultExtension));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+  if (runOver(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
@@ -87,8 +117,9 @@ std::unique_ptr<QInputDialog> SuitePrompts::TextDialog(const WinPrompts::TextPro
 
 std::optional<std::string> SuitePrompts::text(const WinPrompts::TextPrompt& prompt)
 {
-  const std::unique_ptr<QInputDialog> dialog = TextDialog(prompt, myOwner ? myOwner() : nullptr);
-  if (dialog->exec() != QDialog::Accepted)
+  QWidget* owner = myOwner ? myOwner() : nullptr;
+  const std::unique_ptr<QInputDialog> dialog = TextDialog(prompt, owner);
+  if (runOver(*dialog, owner) != QDialog::Accepted)
     return std::nullopt;
   return dialog->textValue().toStdString();
 }

@@ -9,10 +9,12 @@
 #include "BhaResultRecord.h"
 #include "DrawingState.h"
 #include "GrKesp_Geometry.h"
+#include "KespIni.h"
 #include "ResultClasses.h"
 #include "SectionDrawing.h"
 #include "ZqUtil32Colors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GrKesp {
@@ -37,7 +39,7 @@ std::uint32_t greyLevel(const ViewOptions& view, float value)
 {
   const auto& items = view.Colors.Item;
   const double index = std::trunc(value);
-  return index >= 0.0 && index < static_cast<double>(items.size()) ? items[static_cast<std::size_t>(index)] : 0u;
+  return index >= 0.0 && index < static_cast<double>(items.size()) ? KespIni::ResolveSystemColor(items[static_cast<std::size_t>(index)]) : 0u;
 }
 
 // The closed polygon of a contour in logical units; it grows with the
@@ -490,6 +492,36 @@ void TraceBhaResults(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, c
     dc.polygon(points);
   }
   dc.setMixMode(previousMix);
+}
+
+BhaExtent BhaDrawingExtent(const BhaRecord& bha, float frameBreadth, float frameDepth)
+{
+  constexpr float OnCentreLine = 0.01f;
+  // Room beyond the outermost contour for the node numbers and strake tags
+  // drawn beside it, as a share of the drawing's size.
+  constexpr float LabelRoom = 0.03f;
+  float halfBreadth = std::max(0.0f, frameBreadth / 2.0f), top = std::max(0.0f, frameDepth);
+  float yMax = 0.0f, zMax = 0.0f;
+  bool contour = false, crossesCentreLine = false;
+  for (int b = 1; b <= itemCount(bha.Bulkheads); ++b) {
+    const BulkheadRecord& bulkhead = bha.Bulkheads[static_cast<std::size_t>(b)];
+    for (int k = 1; k <= itemCount(bulkhead.Outline); ++k) {
+      const NodeRecord& node = bulkhead.Outline[static_cast<std::size_t>(k)];
+      contour = true;
+      yMax = std::max(yMax, std::abs(node.y));
+      zMax = std::max(zMax, node.z);
+      crossesCentreLine = crossesCentreLine || node.y < -OnCentreLine;
+    }
+    // The profile of a vertically corrugated bulkhead stands above the deck.
+    if (bulkhead.Type == Corrugated && bulkhead.HV == 1 && itemCount(bulkhead.Corrugations) >= 1)
+      zMax = std::max(zMax, 1.05f * frameDepth + bulkhead.CorrHeight);
+  }
+  if (contour) {
+    const float room = LabelRoom * std::max({2.0f * yMax, zMax, frameBreadth, frameDepth});
+    halfBreadth = std::max(halfBreadth, yMax + room);
+    top = std::max(top, zMax + room);
+  }
+  return {2.0f * halfBreadth, top, crossesCentreLine ? 1 : bha.SymFlag};
 }
 
 } // namespace GrKesp

@@ -1,5 +1,6 @@
 #include "DrawingState.h"
 
+#include "KespIni.h"
 #include "WinPrompts.h"
 #include "WinSysColors.h"
 #include "ZqUtil32.h"
@@ -69,8 +70,10 @@ void begin(Draw::DrawSurface& dc, const ViewOptions& view, float tolerance)
 
 std::uint32_t TableColor(const ViewOptions& view, int index)
 {
+  // A scheme read with its system colours kept holds their codes, which a
+  // surface would take for dark reds: they are resolved here.
   const auto& table = view.Colors.Color;
-  return index >= 0 && index < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(index)] : 0u;
+  return index >= 0 && index < static_cast<int>(table.size()) ? KespIni::ResolveSystemColor(table[static_cast<std::size_t>(index)]) : 0u;
 }
 
 int PenWidthOf(float metres)

@@ -11,6 +11,8 @@
 #include "DrawingRecords.h"
 #include "SectionRecord.h"
 
+#include <optional>
+
 namespace Draw {
 class DrawSurface;
 struct Font;
@@ -27,13 +29,34 @@ namespace GrKesp {
 // took.
 bool ScaleWindow(Draw::DrawSurface& dc, float xLeft, float yBottom, float xRight, float yTop, std::int16_t factor);
 
+// A box of the page in device pixels, y downward.
+struct PageBox
+{
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+// What the title block leaves of the page to the drawing: the page above
+// its block (the whole page without a block), and the box the legend takes
+// with a little room round it (none without a legend).
+struct PageLayout
+{
+  PageBox free;
+  std::optional<PageBox> legend;
+};
+
 // The title block, its frame, its legend and its scale line; a page size of
-// 0, 0 is the printer's own page.
-void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth, int pageHeight);
+// 0, 0 is the printer's own page. Returns what it leaves to the drawing.
+PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth,
+                     int pageHeight);
 
 // Maps the drawing of breadth and depth (m) onto the upper nine tenths of
-// the page, or at the title block's scale on the printer's page.
-void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre, int pageWidth, int pageHeight);
+// the page, or at the title block's scale on the printer's page. Given the
+// title block's layout, the drawing is kept on the part of the page the
+// block leaves free and clear of the legend: it is fitted beside or below
+// the legend, whichever shows it larger, and at a fixed scale centred there.
+void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre,
+             int pageWidth, int pageHeight, const PageLayout* layout = nullptr);
 
 // One transverse section with what the view options switch on.
 void TraceSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view);
@@ -82,7 +105,20 @@ void TraceBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view);
 // The arrangement with its results shown (view.Extensions set), then the
 // cells of the current strake of the current bulkhead in modes 6 and 8.
 void TraceBhaResults(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const BhaResults& results);
-// The arrangement on one page with its title block (document "Bulkhead").
+// The extent a bulkhead drawing is fitted to: the frame (the ship's breadth
+// and depth) grown to hold every bulkhead's contour, with room for the
+// labels beside it, and the corrugation profile drawn above the deck; the
+// symmetry is the arrangement's, or both sides (1) when a contour crosses
+// the centre line.
+struct BhaExtent
+{
+  float width = 0.0f, height = 0.0f;
+  std::int32_t symmetry = 0;
+};
+BhaExtent BhaDrawingExtent(const BhaRecord& bha, float frameBreadth, float frameDepth);
+// The arrangement on one page with its title block (document "Bulkhead"):
+// breadth and depth are the frame, which BhaDrawingExtent grows to the
+// whole drawing.
 void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
               int pageWidth, int pageHeight, bool startDocument);
 

@@ -2,6 +2,7 @@
 
 #include "DrawSurface.h"
 #include "DrawingState.h"
+#include "KespIni.h"
 #include "NearestRounding.h"
 
 #include <algorithm>
@@ -117,26 +118,60 @@ bool ScaleWindow(Draw::DrawSurface& dc, float xLeft, float yBottom, float xRight
   return ok;
 }
 
-void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre,
-             int pageWidth, int pageHeight)
+namespace {
+// The model window of the page mapping before the fit (metres).
+struct ModelWindow
+{
+  double left, right, lower, upper;
+};
+
+ModelWindow modelWindow(float breadth, float depth, float margin, float scale, bool both)
 {
   const double B = breadth, D = depth, m = margin;
+  if (scale == 0.0f)
+    return {both ? -0.5 * B * (1 + m) : -0.5 * B * m, 0.5 * B * (1 + m), -D * m, D * (1 + m)};
+  return {both ? -0.5 * B : 0.0, 0.5 * B, 0.0, D};
+}
+
+// The box of the page the drawing goes into: the given one, narrowed to
+// what the title block leaves free and moved beside or below the legend,
+// whichever shows a model of that width and height larger.
+PageBox drawingBox(PageBox box, const PageLayout* layout, double modelWidth, double modelHeight)
+{
+  if (!layout)
+    return box;
+  box.left = std::max(box.left, layout->free.left);
+  box.top = std::max(box.top, layout->free.top);
+  box.right = std::min(box.right, layout->free.right);
+  box.bottom = std::min(box.bottom, layout->free.bottom);
+  if (!layout->legend)
+    return box;
+  const PageBox& legend = *layout->legend;
+  if (legend.right <= box.left || legend.left >= box.right || legend.bottom <= box.top || legend.top >= box.bottom)
+    return box;
+  PageBox beside = box, below = box;
+  beside.left = legend.right;
+  below.top = legend.bottom;
+  const auto shown = [&](const PageBox& b) {
+    return b.width() <= 0.0 || b.height() <= 0.0 ? 0.0 : std::min(b.width() / modelWidth, b.height() / modelHeight);
+  };
+  return shown(beside) >= shown(below) ? beside : below;
+}
+} // namespace
+
+void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, float scale, std::int32_t symmetry, std::int16_t unitsPerMetre,
+             int pageWidth, int pageHeight, const PageLayout* layout)
+{
   const bool both = symmetry == 1;
-  double left, right, lower, upper;
-  if (scale == 0.0f) {
-    left = both ? -0.5 * B * (1 + m) : -0.5 * B * m;
-    right = 0.5 * B * (1 + m);
-    lower = -D * m;
-    upper = D * (1 + m);
-  } else {
-    left = both ? -0.5 * B : 0.0;
-    right = 0.5 * B;
-    lower = 0.0;
-    upper = D;
-  }
+  auto [left, right, lower, upper] = modelWindow(breadth, depth, margin, scale, both);
   const bool printerPage = pageWidth == 0 || pageHeight == 0;
-  double viewWidth = printerPage ? dc.pixelWidth() : pageWidth;
-  double viewHeight = printerPage ? dc.pixelHeight() : cut(9.0 * pageHeight / 10.0);
+  const PageBox page{0.0, 0.0, printerPage ? double(dc.pixelWidth()) : double(pageWidth),
+                     printerPage ? double(dc.pixelHeight()) : double(cut(9.0 * pageHeight / 10.0))};
+  const PageBox box = drawingBox(page, layout, right - left, upper - lower);
+  const bool fixedScale = printerPage && scale != 0.0f;
+  // A fixed scale is centred on the page as a whole, then moved to the box.
+  double viewWidth = fixedScale ? page.width() : std::max(1.0, box.width());
+  double viewHeight = fixedScale ? page.height() : std::max(1.0, box.height());
   // Keep the model's proportions: widen the range that would be stretched.
   const double fx = viewWidth / (right - left), fz = viewHeight / (upper - lower);
   if (fx > fz) {
@@ -150,7 +185,8 @@ void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, fl
   }
   const double U = unitsPerMetre;
   const int windowWidth = cut(U * right) - cut(U * left), windowHeight = cut(U * lower) - cut(U * upper);
-  if (printerPage && scale != 0.0f) {
+  int originX = cut(box.left), originY = cut(box.top);
+  if (fixedScale) {
     // One metre of the model is 1/scale metre on paper, centred on the page.
     viewWidth = cut(dc.dotsPerInchX() * (right - left) / (scale * 0.0254));
     viewHeight = cut(dc.dotsPerInchY() * (upper - lower) / (scale * 0.0254));
@@ -158,16 +194,25 @@ void MapPage(Draw::DrawSurface& dc, float breadth, float depth, float margin, fl
     if (both)
       left -= right;
     upper = 0.5 * (dc.pixelHeight() * upper / viewHeight - upper) + upper;
+    originX = cut(0.5 * (box.left + box.right - page.width()));
+    originY = cut(0.5 * (box.top + box.bottom - page.height()));
   }
   dc.setMapMode(Draw::MapMode::Anisotropic);
   dc.setViewportExt(static_cast<int>(viewWidth), static_cast<int>(viewHeight));
   dc.setWindowExt(windowWidth, windowHeight);
-  dc.setViewportOrg(0, 0);
+  dc.setViewportOrg(originX, originY);
   dc.setWindowOrg(cut(U * left), cut(U * upper));
 }
 
-void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth, int pageHeight)
+PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const std::vector<LegendEntry>& legend, int pageWidth,
+                     int pageHeight)
 {
+  // The layout in device pixels, from logical points of the block's mapping.
+  const auto deviceBox = [&dc](double x1, double y1, double x2, double y2) {
+    const double a = dc.deviceX(x1), b = dc.deviceX(x2), c = dc.deviceY(y1), d = dc.deviceY(y2);
+    return PageBox{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
+  };
+  PageLayout layout;
   const Draw::Mapping previousMapping = dc.mapping();
   const Draw::Pen previousPen = dc.selectPen({0, 0, PenStyle::Solid});
   const Draw::Brush previousBrush = dc.selectBrush({dc.backgroundColor(), Draw::BrushStyle::Solid});
@@ -204,6 +249,7 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
   int lh = cartouche.Title.empty() ? 0 : dc.textExtent(cartouche.Title).cy / 2;
   if (lh == 0)
     lh = pageHeight / 45;
+  layout.free = deviceBox(0, 0, W, -H);
 
   if (!cartouche.Title.empty() && cartouche.Title != "NO") {
     const int third = W / 3;
@@ -216,6 +262,13 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
     dc.selectBrush({0, Draw::BrushStyle::Null});
     dc.rectangle(k, -k, W - k, k - H);
     const int y1 = k - H + 5 * lh + extra;
+    // The scale line stands on a line above the block's upper line.
+    const int blockTop = cartouche.Scale != 0.0f ? y1 + 3 * lh : y1;
+    // Inside the frame, above the block.
+    const PageBox inside = deviceBox(k, -k, W - k, blockTop);
+    layout.free.left = std::max(layout.free.left, inside.left);
+    layout.free.right = std::min(layout.free.right, inside.right);
+    layout.free.bottom = std::min(layout.free.bottom, inside.bottom);
     dc.line(k, y1, W - k, y1);
     dc.line(third, y1, third, k - H);
     const int yA = y1 - 2 * lh, yB = y1 - 4 * lh;
@@ -244,8 +297,14 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
     dc.textOut(rightEdge, yB, cartouche.InfoRight2);
     dc.setTextAlign(Draw::AlignRight | Draw::AlignTop);
     dc.textOut(rightEdge, -k, cartouche.CornerText);
+    int cornerBottom = cartouche.CornerText.empty() ? -k : -k - dc.textExtent(cartouche.CornerText).cy;
     dc.selectFont({cartouche.FontName, 7 * fontHeight / 10, false, false});
     dc.textOut(rightEdge, -k - 2 * lh, cartouche.CornerSmallText);
+    if (!cartouche.CornerSmallText.empty())
+      cornerBottom = std::min(cornerBottom, -k - 2 * lh - dc.textExtent(cartouche.CornerSmallText).cy);
+    // The drawing starts below the corner's texts.
+    if (cornerBottom != -k)
+      layout.free.top = std::max(layout.free.top, deviceBox(0, 0, W, cornerBottom - lh / 2).bottom);
     if (cartouche.Scale != 0.0f) {
       char text[64];
       {
@@ -265,9 +324,18 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
   dc.setTextAlign(Draw::AlignLeft | Draw::AlignBottom);
   for (std::size_t i = 0; i < legend.size(); ++i) {
     const int x = 2 * k, y = -3 * k - 2 * hh * static_cast<int>(i);
-    dc.selectBrush({legend[i].Color, Draw::BrushStyle::Solid});
+    dc.selectBrush({KespIni::ResolveSystemColor(legend[i].Color), Draw::BrushStyle::Solid});
     dc.rectangle(x, y, x + hh, y + hh);
     dc.textOut(x + hh + hh / 2, y, legend[i].Text);
+    const Draw::Extent text = dc.textExtent(legend[i].Text);
+    // The entry's box and text, with half a box of room round them.
+    const PageBox entry = deviceBox(x - hh / 2, y - hh / 2, x + hh + hh / 2 + text.cx + hh / 2, y + std::max(hh, text.cy) + hh / 2);
+    if (!layout.legend)
+      layout.legend = entry;
+    layout.legend->left = std::min(layout.legend->left, entry.left);
+    layout.legend->top = std::min(layout.legend->top, entry.top);
+    layout.legend->right = std::max(layout.legend->right, entry.right);
+    layout.legend->bottom = std::max(layout.legend->bottom, entry.bottom);
   }
 
   dc.selectPen(previousPen);
@@ -276,6 +344,7 @@ void Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, const st
   dc.setTextAlign(previousAlign);
   dc.setTextColor(previousText);
   dc.setMapping(previousMapping);
+  return layout;
 }
 
 namespace {
@@ -293,8 +362,8 @@ void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const CartoucheRe
     dc.startDoc(documentName);
     dc.startPage();
   }
-  Cartouche(dc, cartouche, view.Legend, pageWidth, pageHeight);
-  MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, symmetry, view.Sizes.UnitsPerMetre, pageWidth, pageHeight);
+  const PageLayout layout = Cartouche(dc, cartouche, view.Legend, pageWidth, pageHeight);
+  MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, symmetry, view.Sizes.UnitsPerMetre, pageWidth, pageHeight, &layout);
   draw();
   if (startDocument) {
     dc.endPage();
@@ -333,7 +402,8 @@ void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, Vi
 void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
               int pageWidth, int pageHeight, bool startDocument)
 {
-  printPage(dc, view, cartouche, "Bulkhead", bha.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+  const BhaExtent extent = BhaDrawingExtent(bha, breadth, depth);
+  printPage(dc, view, cartouche, "Bulkhead", extent.symmetry, extent.width, extent.height, pageWidth, pageHeight, startDocument,
             [&] { TraceBha(dc, bha, view); });
 }
 

@@ -10,6 +10,7 @@
 #include "FM_BhaGraph.h"
 #include "FM_BhaPreview.h"
 #include "FM_Cartouche.h"
+#include "FM_Mat.h"
 #include "GrKespDraw.h"
 #include "KespIni.h"
 #include "Outils.h"
@@ -80,9 +81,25 @@ CartoucheRecord& BhaPlot::TitleBlock()
   return theTitleBlock;
 }
 
+std::string BhaPlot::ViewTitle(const ViewOptions& view)
+{
+  std::string title;
+  switch (view.BhaMode) {
+  case 8: title = "Ratio - Strakes"; break;
+  case 9: title = "Ratio - Stiffeners"; break;
+  case 10:
+  case 11:
+  case 12: title = FM_Mat::CheckTitle(view.BhaSubMode).toStdString(); break;
+  default: title = BhaConstantes::ObjectKindName(view.BhaMode); break;
+  }
+  // A title block is drawn only under a title: the arrangement's name for
+  // a view that has none of its own.
+  return title.empty() ? BhaConstantes::ObjectKindName(BhaConstantes::KindArrangement) : title;
+}
+
 void BhaPlot::FillCartouche(CartoucheRecord& c, const BhaRecord& bha, const BsdRecord& bsd, const ViewOptions& view)
 {
-  c.Title = BhaConstantes::ObjectKindName(view.BhaMode);
+  c.Title = ViewTitle(view);
   c.Subtitle = DLL_ZqUtil32::GetLoginName() + " " + QSysInfo::machineHostName().toStdString();
   c.CornerSmallText = BhaProgram::title() + DLL_GrKesp::GetResString(VersionText) + Outils::FormatVersion();
   const QDate today = QDate::currentDate();
@@ -106,7 +123,8 @@ BhaPlot::PlotOutcome BhaPlot::PrintOnCurrentPrinter(BhaRecord& bha, ViewOptions&
     if (normalisedScale) {
       const double widthCm = 2.54 * printer->pixelWidth() / std::max(1, printer->dotsPerInchX());
       const double heightCm = 2.54 * printer->pixelHeight() / std::max(1, printer->dotsPerInchY());
-      cartouche.Scale = BhaTools::FitDrawingScale(widthCm, heightCm, bha.FrameBreadth, bha.FrameDepth, bha.SymFlag);
+      const GrKesp::BhaExtent extent = GrKesp::BhaDrawingExtent(bha, bha.FrameBreadth, bha.FrameDepth);
+      cartouche.Scale = BhaTools::FitDrawingScale(widthCm, heightCm, extent.width, extent.height, extent.symmetry);
     }
     const bool blackAndWhite = PrintsBlackAndWhite(PrintUtilities::state().CurrentPrinter);
     KespIni::ReadColors(plotSettingsFile(),

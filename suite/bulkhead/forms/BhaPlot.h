@@ -15,7 +15,11 @@ namespace BhaPlot {
 // user typed in the plot dialog come back at the next plot.
 CartoucheRecord& TitleBlock();
 
-// The title block's texts: the name of the view's current kind, the user
+// The title of the drawing the view shows: the name of its object kind,
+// of its check ("Check Thickness") or of its ratio ("Ratio - Strakes").
+std::string ViewTitle(const ViewOptions& view);
+
+// The title block's texts: the view's title (ViewTitle), the user
 // and the computer, the program and its version, today's date, the ship
 // name (only where the block holds none), the arrangement's name, the
 // section number (only where the block holds none) and its abscissa. The

@@ -8,8 +8,10 @@
 #include "FiBSD2000.h"
 #include "SuiteProgram.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
+#include <QTimer>
 
 namespace BhaProgram {
 namespace {
@@ -172,6 +174,29 @@ void showModal(QDialog& dialog)
     theServices.ShowModal(dialog);
   else
     dialog.exec();
+  ActivateMainWindow();
+}
+
+void ActivateMainWindow()
+{
+  // A closed dialog or splash leaves no window active when no window
+  // manager hands the keys back: the main window's shortcuts would be lost
+  // until the engineer clicked into it. It is done once the events of the
+  // close have run, and not when another dialog has come up meanwhile (the
+  // main data after a new arrangement), which keeps the keys.
+  QWidget* client = BhaProgramControls::windows().client;
+  QWidget* main = client ? client->window() : nullptr;
+  if (!main)
+    return;
+  QTimer::singleShot(0, main, [main] {
+    if (!main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != main && active->isVisible())
+      return;
+    main->raise();
+    main->activateWindow();
+  });
 }
 
 std::string title()

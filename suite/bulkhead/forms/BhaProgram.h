@@ -74,8 +74,13 @@ BulkheadRecord* currentBulkhead();
 bool busy();
 void setBusy(bool on);
 
-// Shows the dialog modally through the services, or by its own loop.
+// Shows the dialog modally through the services, or by its own loop; the
+// main window has the keys again afterwards (ActivateMainWindow).
 void showModal(QDialog& dialog);
+// The program's main window made the active window, unless another of its
+// windows is: after a dialog or the splash closed, its shortcuts reach it
+// without a click.
+void ActivateMainWindow();
 
 // The program title (caption of the main window and of message boxes).
 std::string title();

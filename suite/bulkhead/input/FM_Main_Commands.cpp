@@ -177,6 +177,9 @@ void FM_Main::StepBulkhead(int step)
 void FM_Main::RefreshSection()
 {
   BhaProgram::state().GeometryValid = false;
+  // The drawing is fitted anew to the whole arrangement.
+  if (BhaForms::FM_Graph* graph = BhaProgramControls::windows().graph)
+    graph->NoZoom();
   BhaProgramControls::RefreshAll();
 }
 

@@ -239,6 +239,7 @@ bool TheMain::Main(const std::string& commandLine)
 
   // 16, 17.
   CloseSplash();
+  BhaProgram::ActivateMainWindow();
   Outils::MouseDefault();
   if (state.Config.ItemNumber == 0)
     BhaMethod::NewArrangement();

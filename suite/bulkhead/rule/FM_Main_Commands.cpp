@@ -116,6 +116,9 @@ void FM_Main::ME_RefreshSection_Click()
 {
   // The geometry warnings are shown again.
   BhaProgram::state().GeometryValid = false;
+  // The drawing is fitted anew to the whole arrangement.
+  if (BhaForms::FM_Graph* graph = BhaProgramControls::windows().graph)
+    graph->NoZoom();
   BhaProgramControls::RefreshAll();
 }
 

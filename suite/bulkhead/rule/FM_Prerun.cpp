@@ -15,6 +15,7 @@
 #include "ZqUtil32.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -23,9 +24,12 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -228,6 +232,7 @@ void FM_Prerun::Form_Load()
   clearCurrentLine(*LI_Bhead);
 
   Outils::CenterForm(*this);
+  keepOnScreen();
   Outils::MouseDefault();
 }
 
@@ -248,17 +253,83 @@ void FM_Prerun::ShowComputePanel(bool show)
 
 void FM_Prerun::arrange()
 {
-  Pan_Reassess->layout()->invalidate();
-  Pan_Compute->layout()->invalidate();
+  // On a screen too low for the whole dialog, the bulkhead list gives up
+  // rows (two stay, the others scroll), then the space under the panel
+  // shrinks to the panels' margin, so that it lies on the available area.
+  LI_Bhead->setMaximumHeight(QWIDGETSIZE_MAX);
+  int bottomMargin = twips(BottomMarginTwips);
+  int height = placePanels(bottomMargin);
+  const QRect area = availableArea();
+  const auto excess = [&] { return area.isEmpty() ? 0 : height + frameExtra().height() - area.height(); };
+  const int rows = 2 * LI_Bhead->fontMetrics().height() + 2 * LI_Bhead->frameWidth() + 4;
+  int listHeight = LI_Bhead->sizeHint().height();
+  // The panels do not always give up all the list does: measured again.
+  for (int pass = 0; pass < 4 && excess() > 0 && listHeight > rows; ++pass) {
+    listHeight = std::max(rows, listHeight - excess());
+    LI_Bhead->setMaximumHeight(listHeight);
+    height = placePanels(bottomMargin);
+  }
+  if (excess() > 0) {
+    bottomMargin = std::max(PanelMargin, bottomMargin - excess());
+    height = placePanels(bottomMargin);
+  }
+  setFixedSize(width(), height);
+  keepOnScreen();
+}
+
+int FM_Prerun::placePanels(int bottomMargin)
+{
+  // The panels' sizes follow the list's: every layout measures afresh.
+  LI_Bhead->updateGeometry();
+  Frame1->updateGeometry();
+  for (QLayout* layout : findChildren<QLayout*>())
+    layout->invalidate();
   const QSize reassess = Pan_Reassess->sizeHint();
   const QSize compute = Pan_Compute->sizeHint();
   const int width = std::max(reassess.width(), compute.width());
   Pan_Reassess->setGeometry(PanelMargin, PanelMargin, width, reassess.height());
   const int computeTop = Pan_Reassess->isVisibleTo(this) ? Pan_Reassess->geometry().bottom() + 1 + PanelMargin : PanelMargin;
   Pan_Compute->setGeometry(PanelMargin, computeTop, width, compute.height());
-  const int height =
-      myComputeShown ? Pan_Compute->geometry().bottom() + 1 + twips(BottomMarginTwips) : Pan_Reassess->height() + twips(BottomMarginTwips);
-  setFixedSize(width + 2 * PanelMargin, height);
+  setFixedWidth(width + 2 * PanelMargin);
+  return myComputeShown ? Pan_Compute->geometry().bottom() + 1 + bottomMargin : Pan_Reassess->height() + bottomMargin;
+}
+
+QRect FM_Prerun::availableArea() const
+{
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize FM_Prerun::frameExtra() const
+{
+  // Shown, the window system says how much its frame adds; before, the
+  // title bar is reckoned with.
+  if (isVisible())
+    return frameGeometry().size() - size();
+  return {0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this)};
+}
+
+void FM_Prerun::keepOnScreen()
+{
+  // The dialog grows downward when the compute panel comes under the
+  // reassessment panel: it is moved back onto the screen's available area,
+  // its frame and title bar with it.
+  const QRect area = availableArea();
+  if (area.isEmpty())
+    return;
+  const QPoint at = OnScreen(QRect(pos(), size() + frameExtra()), area);
+  if (at != pos())
+    move(at);
+}
+
+QPoint FM_Prerun::OnScreen(const QRect& frame, const QRect& area)
+{
+  // Moved no further than needed; a frame larger than the area keeps its
+  // upper left corner (title bar and first controls) on it.
+  QPoint at = frame.topLeft();
+  at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+  at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+  return at;
 }
 
 void FM_Prerun::BT_OK_Click()

@@ -11,6 +11,8 @@
 // afresh.
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
 #include <array>
 #include <vector>
 
@@ -60,6 +62,8 @@ public:
   bool computed() const { return myComputed; }
   // The panel the buttons and Escape act on.
   bool computePanelShown() const { return myComputeShown; }
+  // Where a window's frame goes to lie on the screen's available area.
+  static QPoint OnScreen(const QRect& frame, const QRect& area);
 
   QLabel* LB_RuleEdition;
   QLabel* Label1;
@@ -96,6 +100,14 @@ private:
   void buildControls();
   // The panels placed and the dialog sized for the panel shown.
   void arrange();
+  // The panels placed; the dialog's height they need with that space under
+  // them.
+  int placePanels(int bottomMargin);
+  QRect availableArea() const;
+  // What the window's frame and title bar add to its size.
+  QSize frameExtra() const;
+  // The whole dialog, frame included, on the screen's available area.
+  void keepOnScreen();
   int twips(int value) const;
 
   bool ReassessMode = false;

@@ -268,6 +268,7 @@ bool TheMain::Main(const std::string& commandLine)
   window.ArrangeWindows();
   BhaProgramControls::RefreshAll();
   CloseSplash();
+  BhaProgram::ActivateMainWindow();
 
   // 19 to 21. An arrangement to calculate, then the run dialog.
   if (state.Config.ItemNumber == 0)

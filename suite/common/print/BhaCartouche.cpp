@@ -31,7 +31,8 @@ void DrawBhaPreview(BhaHost& host, Draw::PictureBox& picture)
   state.bha->CurBulkhead = 0;
   float width = 0.0f, height = 0.0f;
   FIke2::BsdSectionExtent(*state.bsd, width, height);
-  FIke2::ScalePictureToSection(picture, width, height, state.bha->SymFlag, *state.view);
+  const GrKesp::BhaExtent extent = GrKesp::BhaDrawingExtent(*state.bha, width, height);
+  FIke2::ScalePictureToSection(picture, extent.width, extent.height, extent.symmetry, *state.view);
   FIke2::SetPictureWindow(picture);
   GrKesp::TraceBha(*picture.surface, *state.bha, *state.view);
 }

@@ -118,18 +118,33 @@ void FM_Graph::PIC_Section_Paint()
   PickTolerance = clickTolerance * std::abs(picture.ScaleWidth) / 600.0f;
 }
 
-void FM_Graph::FitWindow()
+GrKesp::BhaExtent FM_Graph::fittedExtent() const
 {
   float width = 0.0f, height = 0.0f;
   drawingExtent(width, height);
+  if (!myHost.state.bha)
+    return {width, height, 0};
+  return GrKesp::BhaDrawingExtent(*myHost.state.bha, width, height);
+}
+
+void FM_Graph::FitWindow()
+{
+  // The whole drawing is fitted anew when its extent, its symmetry, the
+  // arrangement or the main window's size changed: an arrangement imported
+  // from a full section shows both sides at once, and a contour that rises
+  // above the deck is not cut.
+  const GrKesp::BhaExtent extent = fittedExtent();
+  const std::string arrangement = myHost.state.bha ? myHost.state.bha->ID : std::string();
   const QWidget* client = parentWidget() ? parentWidget() : this;
-  const float s = width + height + static_cast<float>(client->width()) + static_cast<float>(client->height());
-  if (std::abs(s - LastExtent) >= 0.001f) {
-    FIke2::ScalePictureToSection(PIC_Section->picture(), width, height, myHost.state.bha ? myHost.state.bha->SymFlag : 0,
-                                 *myHost.state.view);
+  const float s = extent.width + extent.height + static_cast<float>(client->width()) + static_cast<float>(client->height());
+  if (std::abs(s - LastExtent) >= 0.001f || extent.symmetry != myFittedSymmetry || arrangement != myFittedArrangement) {
+    if (myHost.state.view)
+      FIke2::ScalePictureToSection(PIC_Section->picture(), extent.width, extent.height, extent.symmetry, *myHost.state.view);
     SetScrollRanges();
   }
   LastExtent = s;
+  myFittedSymmetry = extent.symmetry;
+  myFittedArrangement = arrangement;
 }
 
 void FM_Graph::SetScrollRanges()
@@ -198,10 +213,9 @@ void FM_Graph::ShowScrollBars(bool hide)
 {
   bool shown = false;
   if (!hide) {
-    float width = 0.0f, height = 0.0f;
-    drawingExtent(width, height);
+    const GrKesp::BhaExtent extent = fittedExtent();
     const Draw::PictureBox& picture = PIC_Section->picture();
-    shown = std::abs(picture.ScaleWidth) < std::abs(width) || std::abs(picture.ScaleHeight) < std::abs(height);
+    shown = std::abs(picture.ScaleWidth) < std::abs(extent.width) || std::abs(picture.ScaleHeight) < std::abs(extent.height);
   }
   HS_Section->setVisible(shown);
   VS_Section->setVisible(shown);

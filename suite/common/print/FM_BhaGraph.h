@@ -5,9 +5,11 @@
 // a window of the same name of their own; this one is BhaForms::FM_Graph.
 
 #include "BhaHost.h"
+#include "GrKespDraw.h"
 
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class PictureBoxControl;
 class QLabel;
@@ -67,9 +69,15 @@ protected:
 private:
   void refreshDrawing();
   void scrolled();
+  // The ship's breadth and depth: the frame new nodes stay within.
   void drawingExtent(float& width, float& height) const;
+  // The extent the whole drawing is fitted to.
+  GrKesp::BhaExtent fittedExtent() const;
 
   BhaHost& myHost;
+  // What the last fit was made for, beside LastExtent.
+  std::int32_t myFittedSymmetry = 0;
+  std::string myFittedArrangement;
 };
 
 } // namespace BhaForms

@@ -7,6 +7,7 @@
 #include "SuiteTestSupport.h"
 #include "WinSysColors.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/inotify.h>
@@ -50,15 +51,21 @@ TEST_F(Settings, AFreshMachineGetsTheDefaults)
   EXPECT_EQ(screen.LabelOffset, 0.1f * 0.1f / 0.15f) << "computed in single precision";
   EXPECT_EQ(printer.LabelOffset, 0.4f);
 
+  // Every colour is its default entry, a system colour resolved as a
+  // drawing paints it: no system-colour code is left for a surface.
   ColorScheme scheme;
   KespIni::ReadColors(Ini, "Color Screen Colors", scheme, false);
   ASSERT_EQ(scheme.Color.size(), 28u);
-  for (std::int16_t i = 0; i < 28; ++i)
-    EXPECT_EQ(scheme.Color[static_cast<std::size_t>(i)], KespIni::DefaultColorTable(i)) << i;
+  for (std::int16_t i = 0; i < 28; ++i) {
+    EXPECT_EQ(scheme.Color[static_cast<std::size_t>(i)], KespIni::ResolveSystemColor(KespIni::DefaultColorTable(i))) << i;
+    EXPECT_EQ(scheme.Color[static_cast<std::size_t>(i)] & 0x80000000u, 0u) << i;
+  }
+  EXPECT_EQ(scheme.Color[0], 0xC0C0C0u) << "button face, light grey yet seen on white";
+  EXPECT_EQ(scheme.Color[4], 0xA0A0A0u) << "button shadow";
+  EXPECT_EQ(scheme.Color[2], 0x00FFFFu) << "yellow stays";
   ASSERT_EQ(scheme.Item.size(), 16u);
-  EXPECT_EQ(scheme.Item[0], 0x000000u);
-  EXPECT_EQ(scheme.Item[1], 0x111111u);
-  EXPECT_EQ(scheme.Item[15], 0xFFFFFFu);
+  for (std::int16_t i = 0; i < 16; ++i)
+    EXPECT_EQ(scheme.Item[static_cast<std::size_t>(i)], KespIni::DefaultItemColor(i)) << i;
   EXPECT_TRUE(myBoxes.messages.empty()) << "nothing is reported for a missing file";
   EXPECT_FALSE(fs::exists(myWindows / Ini)) << "reading creates nothing";
 }
@@ -152,11 +159,75 @@ TEST_F(Settings, ColourSectionsReadAndWriteBack)
 
   KespIni::WriteColors(Ini, "B&W Printer Colors", scheme);
   EXPECT_EQ(WinProfile::GetPrivateProfileString("B&W Printer Colors", "Color2", "", Ini), "&hFF0000");
-  EXPECT_EQ(WinProfile::GetPrivateProfileString("B&W Printer Colors", "Item0", "", Ini), "&h0");
+  EXPECT_EQ(WinProfile::GetPrivateProfileString("B&W Printer Colors", "Item0", "", Ini), "&h808080");
   ColorScheme back;
   KespIni::ReadColors(Ini, "B&W Printer Colors", back, true);
   EXPECT_EQ(back.Color, scheme.Color);
   EXPECT_EQ(back.Item, scheme.Item);
+}
+
+// A system colour reaches a drawing resolved, whether it is a default
+// entry or a value the colour dialog wrote back; kept, it stays a code.
+TEST_F(Settings, SystemColoursResolveAlikeFromTheFileAndTheDefaults)
+{
+  write("[Color Screen Colors]\r\nColor0=&h8000000F\r\nColor4=&h80000010\r\nColor12=&h8000000F\r\n");
+  ColorScheme fromFile, kept;
+  KespIni::ReadColors(Ini, "Color Screen Colors", fromFile, false);
+  KespIni::ReadColors(Ini, "Color Screen Colors", kept, true);
+  ColorScheme defaults;
+  KespIni::ReadColors(Ini, "Color Printer Colors", defaults, false);
+  EXPECT_EQ(fromFile.Color[0], defaults.Color[0]);
+  EXPECT_EQ(fromFile.Color[4], defaults.Color[4]);
+  EXPECT_EQ(fromFile.Color[12], 0xC0C0C0u) << "the face colour where the default is the shadow's";
+  EXPECT_EQ(kept.Color[0], 0x8000000Fu);
+  EXPECT_EQ(kept.Color[1], 0x8000000Fu) << "a default entry kept as its code";
+
+  // The current system colour is followed, no component above 192.
+  const struct
+  {
+    std::uint32_t current, drawn;
+  } cases[] = {{WinSysColors::rgb(240, 240, 240), 0xC0C0C0u}, {WinSysColors::rgb(50, 60, 70), WinSysColors::rgb(50, 60, 70)},
+               {WinSysColors::rgb(255, 100, 0), WinSysColors::rgb(192, 100, 0)}};
+  for (const auto& c : cases) {
+    WinSysColors::SetSysColor(WinSysColors::ButtonFace, c.current);
+    ColorScheme scheme;
+    KespIni::ReadColors(Ini, "Color Printer Colors", scheme, false);
+    EXPECT_EQ(scheme.Color[0], c.drawn) << std::hex << c.current;
+    EXPECT_EQ(KespIni::ResolveSystemColor(0x8000000Fu), c.drawn);
+  }
+  WinSysColors::ResetSysColors();
+  EXPECT_EQ(KespIni::ResolveSystemColor(0xFFFFFFu), 0xFFFFFFu) << "a plain colour is left as it is";
+}
+
+// Without Item keys the classes of a check are told apart: neighbouring
+// entries differ clearly, none is the white of the page; an Item the file
+// sets is kept.
+TEST_F(Settings, ItemDefaultsTellNeighbouringClassesApart)
+{
+  write("[Color Screen Colors]\r\nItem3=&h123456\r\nItem15=&hFFFFFF\r\n");
+  ColorScheme scheme;
+  KespIni::ReadColors(Ini, "Color Screen Colors", scheme, false);
+  const auto component = [](std::uint32_t colour, int shift) { return static_cast<int>((colour >> shift) & 0xFFu); };
+  const auto distance = [&](std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (int shift : {0, 8, 16})
+      sum += std::abs(component(a, shift) - component(b, shift));
+    return sum;
+  };
+  const auto lightness = [&](std::uint32_t c) { return (component(c, 0) + component(c, 8) + component(c, 16)) / 3; };
+  for (std::int16_t i = 0; i < 16; ++i) {
+    const std::uint32_t colour = KespIni::DefaultItemColor(i);
+    EXPECT_NE(colour, 0xFFFFFFu) << i;
+    EXPECT_LT(lightness(colour), 230) << i;
+    if (i > 0) {
+      const std::uint32_t before = KespIni::DefaultItemColor(static_cast<std::int16_t>(i - 1));
+      EXPECT_GE(distance(colour, before), 150) << i;
+      EXPECT_GE(std::abs(lightness(colour) - lightness(before)), 25) << i << ": told apart in black and white too";
+    }
+  }
+  EXPECT_EQ(scheme.Item[3], 0x123456u);
+  EXPECT_EQ(scheme.Item[15], 0xFFFFFFu);
+  EXPECT_EQ(scheme.Item[2], KespIni::DefaultItemColor(2));
 }
 
 TEST_F(Settings, SizesWriteAndReadBack)

@@ -1,15 +1,22 @@
-// The input box of the suite's prompts: the name proposed (the shell's
-// "Copy of" a long item name) shows whole in its field, and what the user
-// types is the answer.
+// The suite's real boxes and prompts: the name proposed in an input box
+// (the shell's "Copy of" a long item name) shows whole in its field and what
+// the user types is the answer; when a box or prompt closes over a main
+// window, that window has the keys again, so that its shortcuts work
+// without a click.
 
 #include "OffscreenApplication.h"
 #include "SuitePrompts.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 TEST(SuitePromptsTextBox, TheProposedNameShowsWhole)
 {
@@ -33,5 +40,39 @@ TEST(SuitePromptsTextBox, TheProposedNameShowsWhole)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->textValue(), QStringLiteral("Frame 121"));
+  }
+}
+
+namespace {
+// The box or prompt shown is closed as the user closes it, once it is up.
+void closeWhenShown()
+{
+  QTimer::singleShot(50, [] {
+    if (QWidget* modal = QApplication::activeModalWidget())
+      modal->close();
+  });
+}
+} // namespace
+
+TEST(SuitePrompts, TheMainWindowHasTheKeysAgainAfterABoxOrAPrompt)
+{
+  ensureApplication();
+  QMainWindow main;
+  main.resize(400, 300);
+  main.show();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  SuitePrompts prompts([&main] { return static_cast<QWidget*>(&main); });
+
+  const std::function<void()> shows[] = {
+      [&] { prompts.message({"Save changes ?", "Title", WinPrompts::Buttons::YesNoCancel, WinPrompts::Icon::Question}); },
+      [&] { prompts.file({"bmp", "Bitmap (*.bmp)|*.bmp", "", "Export", WinPrompts::PromptToSave}); },
+      [&] { prompts.text({"Name", "New name :", "", "Hold 3"}); },
+  };
+  for (std::size_t i = 0; i < std::size(shows); ++i) {
+    SCOPED_TRACE(i);
+    closeWhenShown();
+    shows[i]();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "the keys are the main window's again";
   }
 }

@@ -208,10 +208,12 @@ TEST_F(ColourForms, PreviewDrawsTheCurrentDeviceOnceAndLeavesTheSettingsAlone)
     EXPECT_EQ(lists(Kespin::state().Colors), lists(programColours));
     EXPECT_EQ(temporary.entries(), 0u) << "the preview's file is gone";
 
-    // A system colour is resolved for the drawing.
+    // A system colour is resolved for the drawing, as every drawing paints
+    // it (light grey for the button face, seen on white).
     form.OP_Device[FM_Colors::Screen]->setChecked(true);
     QTest::mouseClick(form.BT_Preview, Qt::LeftButton);
-    EXPECT_EQ(Kespin::state().View.Colors.Color[0], WinSysColors::GetSysColor(WinSysColors::ButtonFace));
+    EXPECT_EQ(Kespin::state().View.Colors.Color[0], KespIni::ResolveSystemColor(0x80000000u | WinSysColors::ButtonFace));
+    EXPECT_EQ(Kespin::state().View.Colors.Color[0], 0xC0C0C0u);
     EXPECT_EQ(Kespin::state().View.Colors.Color[3], Blue);
     QTest::mouseClick(form.BT_Cancel, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
@@ -238,8 +240,9 @@ TEST_F(ColourForms, OkWritesTheThreeSchemesAndTakesTheScreenColours)
   EXPECT_NE(text.find("Color3=&hFF0000"), std::string::npos);
   // The program draws with the screen's colours, system colours resolved.
   const ColorScheme& colours = Kespin::state().Colors;
-  EXPECT_EQ(colours.Color[0], WinSysColors::GetSysColor(WinSysColors::ButtonFace));
-  EXPECT_EQ(colours.Color[5], WinSysColors::GetSysColor(8));
+  EXPECT_EQ(colours.Color[0], KespIni::ResolveSystemColor(0x80000000u | WinSysColors::ButtonFace));
+  EXPECT_EQ(colours.Color[5], KespIni::ResolveSystemColor(0x80000008u));
+  EXPECT_EQ(colours.Color[5], WinSysColors::GetSysColor(8)) << "the window text's black, as it is";
   EXPECT_EQ(colours.Item[1], 0x123456u);
   EXPECT_EQ(lists(Kespin::state().View.Colors), lists(colours));
 }

@@ -8,6 +8,7 @@
 #include "DLL_ZqUtil32.h"
 #include "FM_BhaPreview.h"
 #include "FM_Cartouche.h"
+#include "GrKespDraw.h"
 #include "Outils.h"
 #include "PainterSurface.h"
 #include "PrintUtilities.h"
@@ -118,6 +119,32 @@ TEST_F(BhaPlotTest, FillCartoucheWritesEachTextOfTheTitleBlock)
   EXPECT_EQ(c.Scale, 150.0f);
 }
 
+// Every view has a title, without which no title block is drawn: its
+// object kind's name, its check's or its ratio's.
+TEST_F(BhaPlotTest, EveryViewTitlesItsTitleBlock)
+{
+  const struct
+  {
+    std::int32_t mode, subMode;
+    std::string title;
+  } cases[] = {{0, 0, "Bulkhead Arrangement"},      {1, 0, "Bulkhead"},
+               {6, 7, "Strake band"},               {4, 3, "Ordinary Stiffener"},
+               {8, 0, "Ratio - Strakes"},           {9, 0, "Ratio - Stiffeners"},
+               {10, 6, "Check Thickness"},          {10, 5, "Check Material"},
+               {11, 5, "Check Material"},           {11, 0, "Check Ordinary stiffeners"},
+               {11, 9, "Check bracket scantling"},  {11, 11, "Check type connection"},
+               {12, 10, "Check bracket length"},    {10, 3, "Bulkhead Arrangement"},
+               {13, 0, "Bulkhead Arrangement"}};
+  for (const auto& c : cases) {
+    ViewOptions view;
+    view.BhaMode = c.mode;
+    view.BhaSubMode = c.subMode;
+    CartoucheRecord block;
+    BhaPlot::FillCartouche(block, bha(), BhaProgram::state().Bsd, view);
+    EXPECT_EQ(block.Title, c.title) << c.mode << "/" << c.subMode;
+  }
+}
+
 // The ship name and the section number are defaults: a text the user typed
 // stays, a blank one is replaced.
 TEST_F(BhaPlotTest, FillCartoucheKeepsTheShipAndSectionTheUserTyped)
@@ -209,9 +236,10 @@ TEST_F(BhaPlotTest, TheNormalisedScaleIsTheStandardScaleThatFitsThePage)
   ASSERT_EQ(BhaPlot::PlotBulkheads(), BhaPlot::PlotOutcome::Printed);
   // The page the PDF file is printed on.
   const Draw::PdfSurface page((scratch.path() / "page.pdf").string());
-  const float expected =
-      BhaTools::FitDrawingScale(2.54 * page.pixelWidth() / page.dotsPerInchX(), 2.54 * page.pixelHeight() / page.dotsPerInchY(),
-                                bha().FrameBreadth, bha().FrameDepth, bha().SymFlag);
+  // The scale fits the whole drawing: the frame grown to the contours.
+  const GrKesp::BhaExtent extent = GrKesp::BhaDrawingExtent(bha(), bha().FrameBreadth, bha().FrameDepth);
+  const float expected = BhaTools::FitDrawingScale(2.54 * page.pixelWidth() / page.dotsPerInchX(),
+                                                   2.54 * page.pixelHeight() / page.dotsPerInchY(), extent.width, extent.height, extent.symmetry);
   ASSERT_GT(expected, 0.0f);
   EXPECT_FLOAT_EQ(BhaPlot::TitleBlock().Scale, expected);
   const std::string text = allPages(pdf);

@@ -8,6 +8,9 @@
 #include "report/PrDataCells.h"
 #include "report/PrDataChapters.h"
 
+#include <algorithm>
+#include <cmath>
+
 // The chapters' own names, apart from those of the report's other files
 // (the files of a library are compiled together).
 namespace PrDataNodeChapter {
@@ -17,6 +20,7 @@ using PrData::StartHeight;
 using namespace PrDataCells;
 
 void printCircles(PrintTarget& target, ReportContext& context, StartHeight start);
+void printCircleSketch(PrintTarget& target, PrintSettings& settings, double tableWidth, double tableTop);
 
 bool isCircleCurve(std::int32_t curve)
 {
@@ -152,11 +156,34 @@ void printCircles(PrintTarget& target, ReportContext& context, StartHeight start
     }
   }
   PrintRule(target, width);
-  // The sketch at its own size, one centimetre right of the table.
-  const FM_Pic::Picture sketch{FM_Pic::Set::PIC_Circle, 0};
-  const double left = width + 1.0;
-  ReportPicture::Paint(target, sketch, left, pictureTop, ReportPicture::NaturalWidthCm(sketch), ReportPicture::NaturalHeightCm(sketch));
+  printCircleSketch(target, settings, width, pictureTop);
   EndLine(target);
+}
+
+void printCircleSketch(PrintTarget& target, PrintSettings& settings, double tableWidth, double tableTop)
+{
+  // The sketch one centimetre right of the table, at its own size when the
+  // page is wide enough, made smaller down to half its size where it is
+  // not, and below the table, within the printable width, where even that
+  // does not fit.
+  const FM_Pic::Picture sketch{FM_Pic::Set::PIC_Circle, 0};
+  const double naturalWidth = ReportPicture::NaturalWidthCm(sketch), naturalHeight = ReportPicture::NaturalHeightCm(sketch);
+  const double rightEdge = target.ScaleLeft() + target.ScaleWidth();
+  const double besideLeft = tableWidth + 1.0;
+  const double room = rightEdge - besideLeft;
+  if (room >= naturalWidth / 2.0) {
+    const double scale = std::min(1.0, room / naturalWidth);
+    ReportPicture::Paint(target, sketch, besideLeft, tableTop, naturalWidth * scale, naturalHeight * scale);
+    // What follows starts below the sketch, which may be taller than a short table.
+    target.CurrentY = std::max(target.CurrentY, tableTop + naturalHeight * scale);
+    return;
+  }
+  const double scale = std::min(1.0, std::max(0.0, rightEdge) / naturalWidth);
+  const double lineHeight = std::max(0.01, target.TextHeight(QStringLiteral("\u00C9g")));
+  PrintUtilities::CheckPageBreak(target, settings, static_cast<int>(std::ceil(naturalHeight * scale / lineHeight)) + 1);
+  const double left = std::max(0.0, std::min(tableWidth, rightEdge) - naturalWidth * scale);
+  ReportPicture::Paint(target, sketch, left, target.CurrentY, naturalWidth * scale, naturalHeight * scale);
+  target.CurrentY += naturalHeight * scale;
 }
 } // namespace PrDataNodeChapter
 

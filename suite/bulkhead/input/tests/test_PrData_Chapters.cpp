@@ -160,6 +160,51 @@ TEST_F(PrDataChapter, NodeRowsCutsAndTheCircleTable)
   EXPECT_TRUE(sketch) << "the circle sketch beside the table";
 }
 
+// The sketch of the circle columns stays within the printable width,
+// beside the table when there is room, else made smaller or put below it;
+// no text of the chapter is printed over it.
+TEST_F(PrDataChapter, TheCircleSketchLiesWithinThePrintableWidth)
+{
+  BulkheadRecord& first = addBulkhead("First");
+  NodeRecord arc = node(6.0f, 2.5f, NodeShape::Arc, 18);
+  arc.Shape.R = 1.25f;
+  setNodes(first, {node(4.0f, 0.5f, NodeShape::FirstNode, 1), arc});
+  const struct
+  {
+    int fontSize;
+    float leftMargin;
+  } cases[] = {{10, 2.2f}, {8, 1.0f}, {6, 1.0f}, {12, 3.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("font " + std::to_string(c.fontSize) + ", margin " + std::to_string(c.leftMargin));
+    printer = Draw::RecordingSurface{2100, 2970, 254};
+    settings.FontSize = static_cast<std::int16_t>(c.fontSize);
+    settings.LeftMargin = c.leftMargin;
+    double rightEdge = 0.0;
+    recordChapter([&](PrintTarget& target, ReportContext& context) {
+      rightEdge = target.ScaleLeft() + target.ScaleWidth();
+      PrintNodes(target, context);
+    });
+    Draw::RecordingSurface scratch(2100, 2970, 254);
+    const auto device = [&](const Draw::RecordedCall& call, const Draw::Point& p) {
+      scratch.setMapping(call.mapping);
+      return std::pair{scratch.deviceX(p.x), scratch.deviceY(p.y)};
+    };
+    const std::vector<Draw::RecordedCall> pictures = printer.callsOf(Draw::Call::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    const auto [left, top] = device(pictures[0], pictures[0].points[0]);
+    const auto [right, bottom] = device(pictures[0], pictures[0].points[1]);
+    // The printable area ends at the right edge (cm from the left margin),
+    // 0.1 mm a pixel on this printer.
+    EXPECT_LE(right, (c.leftMargin + rightEdge) * 100.0 + 1.0);
+    EXPECT_GE(left, 0.0);
+    EXPECT_GT(right - left, 0.5 * 180 * 254.0 / 96.0) << "at least half its own size";
+    for (const Draw::RecordedCall& text : printer.callsOf(Draw::Call::Text)) {
+      const auto [x, y] = device(text, text.points[0]);
+      EXPECT_FALSE(x > left && x < right && y > top && y < bottom) << "\"" << text.text << "\" under the sketch";
+    }
+  }
+}
+
 TEST_F(PrDataChapter, NoCircleNodeNoCircleTable)
 {
   BulkheadRecord& only = addBulkhead("Plain");

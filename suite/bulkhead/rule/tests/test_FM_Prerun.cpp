@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <fstream>
@@ -178,7 +179,15 @@ TEST_F(FM_PrerunTest, ReassessmentPanelsAndTheirSizes)
   EXPECT_FALSE(dialog->Pan_Reassess->isEnabled());
   EXPECT_FALSE(shown(*dialog, dialog->Pan_Misc));
   EXPECT_GT(dialog->Pan_Compute->y(), dialog->Pan_Reassess->geometry().bottom());
-  EXPECT_EQ(dialog->height(), dialog->Pan_Compute->geometry().bottom() + 1 + twips500(*dialog));
+  // 500 twips under the panel, less on a screen too low for them (the
+  // offscreen screen is 600 pixels high).
+  const int wanted = dialog->Pan_Compute->geometry().bottom() + 1 + twips500(*dialog);
+  if (wanted <= dialog->screen()->availableGeometry().height())
+    EXPECT_EQ(dialog->height(), wanted);
+  else
+    EXPECT_TRUE(dialog->height() > dialog->Pan_Compute->geometry().bottom() + 1 && dialog->height() < wanted &&
+                dialog->height() <= dialog->screen()->availableGeometry().height())
+        << dialog->height() << ": some space under the panel, within the screen";
   EXPECT_TRUE(dialog->BT_Compute->isDefault());
   EXPECT_TRUE(Septrule::program().AsBuilt.Bulkheads.empty());
 
@@ -197,6 +206,51 @@ TEST_F(FM_PrerunTest, ReassessmentPanelsAndTheirSizes)
   dialog->BT_CancelReassess->click();
   EXPECT_EQ(finished.count(), 1);
   EXPECT_FALSE(dialog->computed());
+}
+
+// OK on the reassessment panel puts the compute panel under it and the
+// dialog grows downward: the dialog, frame included, stays wholly on the
+// screen's available area.
+TEST_F(FM_PrerunTest, TheGrownDialogStaysOnTheScreen)
+{
+  openSurvey();
+  auto dialog = open();
+  const QRect area = dialog->screen()->availableGeometry();
+  ASSERT_LE(dialog->frameGeometry().height(), area.height());
+  // As low on the screen as the centred reassessment panel may stand.
+  dialog->move(dialog->x(), area.bottom() + 1 - dialog->frameGeometry().height());
+  dialog->OP_Reassess[1]->click();
+  QTest::mouseClick(dialog->BT_OK, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_TRUE(dialog->computePanelShown());
+  EXPECT_TRUE(area.contains(dialog->frameGeometry())) << "dialog " << dialog->frameGeometry().top() << ".."
+                                                      << dialog->frameGeometry().bottom() << ", screen " << area.top() << ".."
+                                                      << area.bottom();
+  EXPECT_TRUE(area.contains(dialog->BT_Compute->mapToGlobal(QPoint(0, dialog->BT_Compute->height()))));
+  EXPECT_GE(dialog->LI_Bhead->height(), 2 * dialog->LI_Bhead->fontMetrics().height()) << "two bulkheads in sight at least";
+  // Back on the reassessment panel the list has its room again as soon as
+  // the screen allows it.
+  QTest::mouseClick(dialog->BT_Cancel, Qt::LeftButton);
+  EXPECT_TRUE(area.contains(dialog->frameGeometry()));
+}
+
+// The placement itself, on the engineer's screen of 1600 x 1000 pixels
+// with a task bar of 40 at its foot.
+TEST(FM_PrerunPlacement, AFrameIsMovedOntoTheAvailableArea)
+{
+  const QRect area(0, 0, 1600, 960);
+  const struct
+  {
+    QRect frame;
+    QPoint at;
+  } cases[] = {
+      {{450, 250, 700, 640}, {450, 250}},   // on the area: left where it is
+      {{450, 450, 700, 640}, {450, 320}},   // grown below the task bar: moved up
+      {{1200, -30, 700, 640}, {900, 0}},    // beyond the right and the top
+      {{450, 100, 700, 1100}, {450, 0}},    // taller than the area: its top on it
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FM_Prerun::OnScreen(c.frame, area), c.at) << c.frame.x() << "," << c.frame.y();
 }
 
 TEST_F(FM_PrerunTest, FullReassessmentWarnsOfTheDifferenceAndComputes)

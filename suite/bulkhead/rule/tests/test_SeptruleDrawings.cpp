@@ -1,0 +1,172 @@
+// What the bulkhead calculation program draws, as an engineer with fresh
+// settings (no colour sections in the settings file) sees it after a run:
+// the strakes of the other bands light grey, not black; the thickness
+// check's classes told apart; the ratio view plotted with its title block;
+// and the window's keys on the shown window.
+
+#include "FM_BhaCBPanel.h"
+#include "FM_BhaGraph.h"
+#include "FM_Cartouche.h"
+#include "FM_Prerun.h"
+#include "PictureBoxControl.h"
+#include "PrintUtilities.h"
+#include "ReportPages.h"
+#include "SeptruleMainTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+// Helper names of this file's own: the test files of a program are
+// compiled together.
+namespace {
+constexpr int DrawnArrangementItem = 4;
+
+void computedWithClicks(QDialog& dialog)
+{
+  auto* run = dynamic_cast<Septrule::FM_Prerun*>(&dialog);
+  ASSERT_NE(run, nullptr);
+  dialog.show();
+  for (QCheckBox* box : run->OP_Calc)
+    if (!box->isChecked())
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+  QTest::mouseClick(run->BT_Compute, Qt::LeftButton);
+}
+
+QPoint drawnPixelOf(BhaForms::FM_Graph& graph, float y, float z)
+{
+  const Draw::PictureBox& picture = graph.PIC_Section->picture();
+  return {static_cast<int>((y - picture.ScaleLeft) * picture.pixelWidth() / picture.ScaleWidth),
+          static_cast<int>((z - picture.ScaleTop) * picture.pixelHeight() / picture.ScaleHeight)};
+}
+
+int colourPart(std::uint32_t colour, int shift)
+{
+  return static_cast<int>((colour >> shift) & 0xFFu);
+}
+int colourDistance(std::uint32_t a, std::uint32_t b)
+{
+  int sum = 0;
+  for (int shift : {0, 8, 16})
+    sum += std::abs(colourPart(a, shift) - colourPart(b, shift));
+  return sum;
+}
+} // namespace
+
+class SeptruleDrawings : public SeptruleMainTest
+{
+protected:
+  // Started on the example's arrangement, computed at the start with the
+  // plating and the stiffeners, shown.
+  Septrule::FM_Main& computedAndShown()
+  {
+    myAnswerModal = [](QDialog& dialog) {
+      if (dialog.objectName() == "FM_Prerun")
+        computedWithClicks(dialog);
+    };
+    Septrule::FM_Main& window = startOnItem(DrawnArrangementItem);
+    myAnswerModal = {};
+    window.resize(1400, 900);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the keys are the main window's after the run dialog";
+    EXPECT_TRUE(Septrule::program().ResultsValid);
+    QApplication::processEvents();
+    return window;
+  }
+  BhaForms::FM_Graph& graph() { return *BhaProgramControls::windows().graph; }
+  QImage drawing()
+  {
+    QApplication::processEvents();
+    return graph().PIC_Section->grab().toImage();
+  }
+};
+
+// The strake window after a run: the current band's strakes in their own
+// colours, those of the other band in the light grey of the button face.
+TEST_F(SeptruleDrawings, StrakesOfTheOtherBandAreLightGreyWithFreshSettings)
+{
+  computedAndShown();
+  ASSERT_EQ(shownForm(), "FM_Strake");
+  BhaRecord& bha = BhaProgram::state().Bha;
+  ASSERT_EQ(bha.CurBulkhead, 1);
+  ASSERT_EQ(bha.Bulkheads.at(1).CurBand, 1) << "the lower band is current";
+  BhaProgramControls::RefreshDrawing();
+  const QImage image = drawing();
+  const QColor upperBand = image.pixelColor(drawnPixelOf(graph(), 3.0f, 13.0f));
+  EXPECT_GE(upperBand.red(), 150) << upperBand.name().toStdString();
+  EXPECT_GE(upperBand.green(), 150) << upperBand.name().toStdString();
+  EXPECT_GE(upperBand.blue(), 150) << upperBand.name().toStdString();
+  EXPECT_LT(upperBand.lightness(), 250) << "a fill, not the white of the picture";
+  // No colour entry of the drawing is a system colour's code.
+  for (const std::uint32_t colour : BhaProgram::state().View.Colors.Color)
+    EXPECT_EQ(colour & 0x80000000u, 0u);
+}
+
+// Check > Thickness: three classes, three clearly different colours, each
+// painted on the drawing.
+TEST_F(SeptruleDrawings, TheThicknessCheckTellsItsClassesApart)
+{
+  Septrule::FM_Main& window = computedAndShown();
+  trigger(window, "ME_CheckThick");
+  const std::vector<LegendEntry>& legend = BhaProgram::state().View.Legend;
+  ASSERT_EQ(legend.size(), 3u);
+  const QImage image = drawing();
+  for (std::size_t i = 0; i < legend.size(); ++i) {
+    const std::uint32_t c = legend[i].Color;
+    EXPECT_GT((colourPart(c, 0) + colourPart(c, 8) + colourPart(c, 16)) / 3, 40) << legend[i].Text;
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if ((image.pixel(x, y) | 0xFF000000u) == qRgb(colourPart(c, 0), colourPart(c, 8), colourPart(c, 16)))
+          ++painted;
+    EXPECT_GT(painted, 100) << legend[i].Text;
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_GE(colourDistance(c, legend[j].Color), 150) << legend[i].Text << " and " << legend[j].Text;
+  }
+}
+
+// Print Drawing from the ratio window, to a PDF file through the plot
+// dialog: the title block names the ratio and holds the arrangement.
+TEST_F(SeptruleDrawings, APlottedRatioViewKeepsItsTitleBlock)
+{
+  Septrule::FM_Main& window = computedAndShown();
+  trigger(window, "ME_Ratio");
+  ASSERT_EQ(shownForm(), "FM_Ratio");
+  const std::string pdf = (work() / "ratio.pdf").string();
+  myBoxes.files.push_back(pdf);
+  myAnswerModal = [](QDialog& dialog) {
+    if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+      cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
+      cartouche->OP_Preview->setChecked(false);
+      QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
+    }
+  };
+  trigger(window, "ME_Plot");
+  const std::vector<QString> pages = ReportPages::Pdf(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  const std::string text = pages[0].toStdString();
+  for (const char* expected : {"Ratio - Strakes", "Bulkhead from Frame 129, hold No.5", "x = 108.5 m"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+}
+
+// F5 and F6 step through the bulkheads on the shown window, whatever has
+// the focus in it.
+TEST_F(SeptruleDrawings, F5AndF6StepThroughTheBulkheads)
+{
+  Septrule::FM_Main& window = computedAndShown();
+  BhaRecord& bha = BhaProgram::state().Bha;
+  ASSERT_EQ(bha.CurBulkhead, 1);
+  ASSERT_TRUE(window.ME_NextPanel->isEnabled());
+  for (QWidget* focus : {static_cast<QWidget*>(BhaProgramControls::windows().chooser->CB_Panel), static_cast<QWidget*>(&window)}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    focus->setFocus();
+    QApplication::processEvents();
+    const int before = bha.CurBulkhead;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_F6);
+    EXPECT_EQ(bha.CurBulkhead, before % 4 + 1);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_F5);
+    EXPECT_EQ(bha.CurBulkhead, before);
+  }
+}
