@@ -7,6 +7,7 @@
 
 #include "KespRuleRunner.h"
 #include "RunFixtures.h"
+#include "SafeFile.h"
 #include "TemporaryFolderScope.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +107,9 @@ TEST_F(UltimateStrengthOfTheExample, TwinPlatesCarryAlikeAndVerticalBendingStays
 
     // Every transversely stiffened plate and its twin across the centre
     // line: the same four stresses of the failure-mode choice.
-    const std::map<int, TracedPlate> plates = tracedPlates(myTrace / "33");
+    // The run writes its trace into the user's own folder of the test's
+    // temporary folder.
+    const std::map<int, TracedPlate> plates = tracedPlates(SafeFile::privateTempFolderIn(myTrace.string()) + "33");
     int twins = 0;
     for (const auto& [k, plate] : plates) {
       if (!plate.transverse || plate.y <= 0.0)
