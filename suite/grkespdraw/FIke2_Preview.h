@@ -24,4 +24,13 @@ void ScalePictureToSection(Draw::PictureBox& picture, float width, float height,
 void ScalePictureToRecord(Draw::PictureBox& picture, const SectionRecord& section, const ViewOptions& view);
 // Hands the picture's coordinate system to the library and clears it.
 void SetPictureWindow(Draw::PictureBox& picture);
+// The pixels the labels written beyond the plating reach out from it in
+// that view's sizes on that picture (node numbers, strake tags when the
+// view shows strakes), measured with the picture's own font.
+int LabelRoom(Draw::PictureBox& picture, const ViewOptions& view);
+// As ScalePictureToSection, at equal scales, into the part of the picture
+// `seenWidth` pixels wide from its left edge (the rest is covered by a
+// docked window), leaving LabelRoom pixels round the section for its labels.
+void FitPictureWithRoom(Draw::PictureBox& picture, float width, float height, std::int32_t symmetry, const ViewOptions& view,
+                        int seenWidth);
 } // namespace FIke2

@@ -219,7 +219,10 @@ void FM_Wizard::DrawPreview(SectionRecord& wizardSection, const BsdRecord& bsd, 
     node.CodeColour = static_cast<std::int32_t>(view.Colors.Color[continued ? 6 : 4]);
   }
   FIke2::ComputeSectionExtent(bsd, wizardSection);
-  FIke2::ScalePictureToRecord(picture, wizardSection, view);
+  // Room round the section for the node numbers written beside the nodes:
+  // fitted edge to edge, the side shell's numbers fell off the picture.
+  FIke2::FitPictureWithRoom(picture, wizardSection.DrawWidth, wizardSection.DrawHeight, wizardSection.Main.SymFlag, view,
+                            picture.pixelWidth());
   FIke2::SetPictureWindow(picture);
   GrKesp::TraceSection(*picture.surface, wizardSection, view);
 }

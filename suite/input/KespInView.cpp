@@ -29,8 +29,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -52,6 +54,8 @@ public:
       if (!text.isEmpty())
         KespInView::KeyTyped(myView, text.at(0).toLatin1());
     } else if (event->type() == QEvent::Resize && watched == myView.PIC_Section) {
+      const QSize old = static_cast<QResizeEvent*>(event)->oldSize();
+      KespInView::PictureResized(myView, old.width(), old.height());
       KespInView::RedrawSectionView(myView);
     } else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) && watched == myView.PIC_Section) {
       mouseEvent(*static_cast<QMouseEvent*>(event));
@@ -123,6 +127,31 @@ void KespInView::PaintSectionView(FM_Graph& view)
   FIke2::SetPictureWindow(picture);
   if (picture.surface != nullptr)
     GrKesp::TraceSection(*picture.surface, state.Section, state.View);
+}
+
+void KespInView::PictureResized(FM_Graph& view, int oldWidth, int oldHeight)
+{
+  const Kespin::State& state = Kespin::state();
+  Draw::PictureBox& picture = view.PIC_Section->picture();
+  // Zoomed in is when a part of the section is out of sight, as the zoom
+  // itself decides.
+  const bool zoomed = picture.ScaleWidth != 0.0f && picture.ScaleHeight != 0.0f &&
+                      (std::fabs(picture.ScaleHeight) < std::fabs(state.Section.DrawHeight) ||
+                      std::fabs(picture.ScaleWidth) < std::fabs(state.Section.DrawWidth));
+  if (!zoomed || state.EmptySection) {
+    Minul::FitView(view, state.Bsd);
+    return;
+  }
+  const int width = picture.pixelWidth(), height = picture.pixelHeight();
+  if (oldWidth <= 0 || oldHeight <= 0 || width <= 0 || height <= 0 || picture.surface == nullptr)
+    return;
+  const float perPixelX = picture.ScaleWidth / float(oldWidth), perPixelY = picture.ScaleHeight / float(oldHeight);
+  const float centreX = picture.ScaleLeft + picture.ScaleWidth / 2.0f, centreY = picture.ScaleTop + picture.ScaleHeight / 2.0f;
+  const float halfWidth = perPixelX * float(width) / 2.0f, halfHeight = perPixelY * float(height) / 2.0f;
+  picture.Scale(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight);
+  GrKesp::ScaleWindow(*picture.surface, picture.ScaleLeft, picture.ScaleTop + picture.ScaleHeight, picture.ScaleLeft + picture.ScaleWidth,
+                      picture.ScaleTop, state.View.Sizes.UnitsPerMetre > 0 ? state.View.Sizes.UnitsPerMetre : 200);
+  Minul::SetScrollRanges(view);
 }
 
 void KespInView::RedrawSectionView(FM_Graph& view)

@@ -25,6 +25,11 @@ inline constexpr const char* KeyPhrase = "VANDREL HULL";
 void PaintSectionView(FM_Graph& view);
 // The paint, then the picture shown again.
 void RedrawSectionView(FM_Graph& view);
+// The picture of the view took a new size (it had `oldWidth` by
+// `oldHeight` pixels): the section fitted again on it, or, zoomed in, the
+// same part seen at the same metres per pixel about the same centre, so
+// that both directions keep one scale.
+void PictureResized(FM_Graph& view, int oldWidth, int oldHeight);
 // The view's keys, scroll bars and size changes handled from now on.
 void AttachSectionView(FM_Graph& view);
 // One key typed on the view; true when it set off the animated display.

@@ -40,11 +40,39 @@ bool Minul::ComputeViewExtent(const BsdRecord& bsd)
   return !state.EmptySection;
 }
 
+namespace {
+// The width of the picture, pixels from its left edge, that no docked
+// window stands over.
+int uncoveredWidth(const FM_Graph& view)
+{
+  const QWidget& picture = *view.PIC_Section;
+  int seen = picture.width();
+  const QWidget* client = view.parentWidget();
+  if (!client)
+    return seen;
+  const int left = picture.mapTo(client, QPoint(0, 0)).x();
+  for (const QWidget* form : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (form != &view && !form->isHidden() && form->property("Tag").isValid() && form->x() > left)
+      seen = std::min(seen, form->x() - left);
+  return seen;
+}
+
+// The whole section, at equal scales on the picture's present size, in the
+// part no docked window covers and with room round it for the node numbers
+// and strake tags written beyond the plating.
+void fitPicture(FM_Graph& view)
+{
+  const Kespin::State& state = Kespin::state();
+  FIke2::FitPictureWithRoom(view.PIC_Section->picture(), state.Section.DrawWidth, state.Section.DrawHeight, state.Section.Main.SymFlag,
+                            state.View, uncoveredWidth(view));
+}
+} // namespace
+
 void Minul::FitView(FM_Graph& view, const BsdRecord& bsd)
 {
   if (!ComputeViewExtent(bsd))
     return;
-  FIke2::ScalePictureToRecord(view.PIC_Section->picture(), Kespin::state().Section, Kespin::state().View);
+  fitPicture(view);
   SetScrollRanges(view);
 }
 
@@ -62,7 +90,7 @@ void Minul::ResetZoom(FM_Graph& view)
 {
   view.HS_Section->hide();
   view.VS_Section->hide();
-  FIke2::ScalePictureToRecord(view.PIC_Section->picture(), Kespin::state().Section, Kespin::state().View);
+  fitPicture(view);
   SetScrollRanges(view);
 }
 

@@ -5,6 +5,7 @@
 #include "FM_Wizard.h"
 #include "MkespinFixture.h"
 #include "NodesFixture.h"
+#include "PainterSurface.h"
 #include "PictureBoxControl.h"
 #include "ZqInput.h"
 
@@ -264,4 +265,40 @@ TEST_F(Wizard, EnterMovesToTheNextBox)
   }
   // Enter takes no step and changes nothing in the program's section.
   EXPECT_FALSE(Kespin::state().UndoAvailable);
+}
+
+namespace {
+// Pixels of the outer band of a picture that differ from its corner: what
+// the edge cuts of a drawing or a number.
+int inkOnTheEdges(const QImage& image, int band)
+{
+  const QRgb background = image.pixel(0, 0);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((x < band || y < band || x >= image.width() - band || y >= image.height() - band) && image.pixel(x, y) != background)
+        ++count;
+  return count;
+}
+} // namespace
+
+TEST_F(Wizard, ThePreviewHoldsTheSectionAndItsNodeNumbersWhole)
+{
+  loadExample();
+  // Each panel in turn, in a wide and in a tall picture: the side shell's
+  // numbers stand right of the section, the deck's above it.
+  for (const auto& [width, height] : {std::pair{420, 300}, std::pair{300, 420}}) {
+    for (std::int16_t p = 1; p <= std::min<std::int16_t>(section().NPanels, 3); ++p) {
+      section().CurPanel = p;
+      FM_Wizard wizard;
+      SectionRecord wizardSection = wizard.WizardSection();
+      Draw::ImageSurface surface(width, height);
+      Draw::PictureBox picture;
+      picture.surface = &surface;
+      FM_Wizard::DrawPreview(wizardSection, Kespin::state().Bsd, picture);
+      const QImage image = surface.image();
+      EXPECT_GT(bluePixels(image), 20) << "panel " << p;
+      EXPECT_EQ(inkOnTheEdges(image, 3), 0) << "panel " << p << " in " << width << "x" << height;
+    }
+  }
 }
