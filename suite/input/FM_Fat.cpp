@@ -21,12 +21,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -171,11 +173,24 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
   setProperty("Tag", "-1");
   const bool kvb = Kespin::state().KvbMode;
 
-  auto* layout = new QVBoxLayout(this);
+  // The list keeps ten lines at least; the fields below it scroll into
+  // sight where the dock is too short for them all.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("ScrollFat");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+  auto* content = new QWidget(scroll);
+  scroll->setWidget(content);
+  auto* layout = new QVBoxLayout(content);
   LI_Stiff = new QListWidget(this);
   LI_Stiff->setObjectName("LI_Stiff");
   LI_Stiff->setSelectionMode(QAbstractItemView::MultiSelection);
   LI_Stiff->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  LI_Stiff->setMinimumHeight(10 * (QFontMetrics(LI_Stiff->font()).lineSpacing() + 2) + 2 * LI_Stiff->frameWidth());
   connect(LI_Stiff, &QListWidget::itemSelectionChanged, this, &FM_Fat::listClicked);
   layout->addWidget(LI_Stiff, 1);
 

@@ -264,7 +264,8 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
     fixed.setFixedPitch(true);
   }
   LI_Stiff->setFont(fixed);
-  LI_Stiff->setMinimumHeight(6 * QFontMetrics(fixed).lineSpacing());
+  // Ten lines at least; the form scrolls to the fields below.
+  LI_Stiff->setMinimumHeight(10 * (QFontMetrics(fixed).lineSpacing() + 2) + 2 * LI_Stiff->frameWidth());
   connect(LI_Stiff, &QListWidget::itemSelectionChanged, this, &FM_Stiff::LI_Stiff_Click);
   layout->addWidget(LI_Stiff, 1);
 
