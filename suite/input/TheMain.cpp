@@ -32,6 +32,7 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PictureBoxControl.h"
+#include "PrintUtilities.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
@@ -331,6 +332,8 @@ bool Main(const std::string& commandLine)
     return false;
   }
   s.DatabasePath = database;
+  // A drawing or report printed to a PDF file is proposed beside it.
+  PrintUtilities::state().DatabasePath = database;
   if (item > FIke2::CountItems(database))
     item = 0;
   s.ItemNumber = item;
