@@ -51,6 +51,24 @@ QString resonanceText(float value)
   return QString::fromStdString(MHyperShared::FormatValue(value)).trimmed();
 }
 
+// A note wrapped on as many lines as its width asks: a tab page does not
+// pass a label's height for its width on to the dialog, so the note kept the
+// height of one long line and lost its last words.
+class WrappedNote : public QLabel
+{
+public:
+  explicit WrappedNote(const QString& text) : QLabel(text) { setWordWrap(true); }
+
+protected:
+  void resizeEvent(QResizeEvent* event) override
+  {
+    QLabel::resizeEvent(event);
+    const int needed = heightForWidth(width());
+    if (needed > 0 && needed != minimumHeight())
+      setMinimumHeight(needed);
+  }
+};
+
 float resonanceCell(const QTableWidget& grid, int row, int column)
 {
   return static_cast<float>(Vbrt::val(Outils::GetSpreadText(grid, row, column).toString().toStdString()));
@@ -111,8 +129,8 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
   auto* checkLayout = new QVBoxLayout(check);
   for (int i = 1; i <= 3; ++i)
     checkLayout->addWidget(OP_Risk[static_cast<std::size_t>(i)]);
-  auto* note = new QLabel(tr("the corresponding dynamic pressure would be considered in rule scantling."));
-  note->setWordWrap(true);
+  auto* note = new WrappedNote(tr("the corresponding dynamic pressure would be considered in rule scantling."));
+  note->setObjectName("LB_RiskNote");
   checkLayout->addWidget(note);
   risksLayout->addWidget(check);
   auto* smooth = new QGroupBox(tr("Tank geometry"));

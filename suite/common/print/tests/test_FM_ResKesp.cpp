@@ -9,7 +9,10 @@
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -214,3 +217,25 @@ TEST_F(ResonanceTest, CancelWithChangesAsksFirst)
   EXPECT_TRUE(undoLabels.empty());
 }
 } // namespace
+
+TEST_F(ResonanceTest, TheRiskNoteIsShownWholeOnItsTab)
+{
+  const auto dialog = open();
+  auto* tabs = dialog->findChild<QTabWidget*>("SSTab1");
+  ASSERT_NE(tabs, nullptr);
+  QLabel* note = dialog->findChild<QLabel*>("LB_RiskNote");
+  ASSERT_NE(note, nullptr);
+  // As the dialog opens, and narrower, where the note takes more lines.
+  for (const int width : {0, 360}) {
+    if (width > 0)
+      dialog->resize(width, dialog->height());
+    dialog->show();
+    tabs->setCurrentIndex(1);
+    for (int i = 0; i < 4; ++i)
+      QApplication::processEvents();
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "at width " << dialog->width();
+    if (width > 0)
+      EXPECT_GT(note->height(), 3 * note->fontMetrics().height() / 2) << "on two lines or more at width " << dialog->width();
+  }
+}
