@@ -302,7 +302,12 @@ void DrawStiffener(Draw::DrawSurface& dc, const ViewOptions& view, const Stiffen
     return;
   const FontScope font(dc, view, view.Sizes.Stiff_FontSize, false, true, Draw::AlignCenter | Draw::AlignTop);
   const std::uint32_t textColour = dc.setTextColor(TableColor(view, CurrentStiffenersColor));
-  WriteAtWebEnd(dc, calc, text);
+  // Through the placer the node numbers and strake tags went through: a
+  // number written over another label read as one figure with it.
+  State& s = state();
+  const Point at = s.labels.place(WebEndTextPoint(dc, calc, text), 9 * s.c / 2);
+  dc.textOut(at.x, at.y, text);
+  s.labels.add(at);
   dc.setTextColor(textColour);
 }
 

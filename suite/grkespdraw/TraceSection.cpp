@@ -168,6 +168,8 @@ public:
           }
         }
         DrawStrakeTag(dc, view, centre, strake.AbsNo, strake.Th);
+        // The node and stiffener numbers written later keep off the tag.
+        state().labels.add(centre);
       }
     }
   }
