@@ -5,8 +5,10 @@
 #include "PanelStretches.h"
 #include "ZqUtil32.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace GrKesp::Drawing {
 using Draw::Point;
@@ -304,8 +306,11 @@ void DrawStiffener(Draw::DrawSurface& dc, const ViewOptions& view, const Stiffen
   const std::uint32_t textColour = dc.setTextColor(TableColor(view, CurrentStiffenersColor));
   // Through the placer the node numbers and strake tags went through: a
   // number written over another label read as one figure with it.
+  // Two letters' height apart: the anchors of a number (centre, top) and of
+  // a node's label (left, baseline) stand that far apart when they overlap.
   State& s = state();
-  const Point at = s.labels.place(WebEndTextPoint(dc, calc, text), 9 * s.c / 2);
+  const int letter = std::abs(DrawingUnits::FontHeight(view.Sizes.Stiff_FontSize, s.c));
+  const Point at = s.labels.place(WebEndTextPoint(dc, calc, text), std::max(9 * s.c / 2, 2 * letter));
   dc.textOut(at.x, at.y, text);
   s.labels.add(at);
   dc.setTextColor(textColour);

@@ -5,6 +5,7 @@
 #include "DrawFixtures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace DrawFixtures;
@@ -241,3 +242,44 @@ TEST(TraceSection, StrakeTagsKeepOffStiffenerNumbers)
   EXPECT_NE(tags[0].points, plainTags[0].points) << "the first tag moved";
 }
 
+
+TEST(TraceSection, StiffenerNumbersKeepOffNodeNumbers)
+{
+  const ViewOptions view = fullView();
+  const auto drawn = [&view](const SectionRecord& section) {
+    RecordingSurface dc = windowOn(section);
+    GrKesp::TraceSection(dc, section, view);
+    return dc;
+  };
+  const auto numberOne = [](const RecordingSurface& dc) {
+    const auto found = callsWhere(dc, Call::Text, [](const auto& c) { return c.text == "1" && c.font.italic; });
+    return found.empty() ? Draw::Point{} : found[0].points[0];
+  };
+  SectionRecord section = boxSection();
+  const RecordingSurface first = drawn(section);
+  const auto nodeNumbers = callsWhere(first, Call::Text, [](const auto& c) { return c.font.bold; });
+  ASSERT_FALSE(nodeNumbers.empty());
+  const Draw::Point node = nodeNumbers[0].points[0];
+  const Draw::Point number = numberOne(first);
+
+  // The first stiffener moved so that its number falls on the node's.
+  const float dy = float(node.x - number.x) / 200.0f, dz = float(node.y - number.y) / 200.0f;
+  StiffenerCalc& calc = section.Panels[1].Groups[1].Stiffeners[1].Calc;
+  calc.Y += dy;
+  calc.YTop += dy;
+  calc.Z += dz;
+  calc.ZTop += dz;
+  for (std::size_t end = 1; end <= 2; ++end) {
+    calc.YFl[end] += dy;
+    calc.ZFl[end] += dz;
+  }
+  const RecordingSurface moved = drawn(section);
+  const Draw::Point placed = numberOne(moved);
+  const Draw::Extent letter = [&] {
+    RecordingSurface measure = windowOn(section);
+    measure.selectFont(nodeNumbers[0].font);
+    return measure.textExtent("1");
+  }();
+  EXPECT_GT(std::max(std::abs(placed.x - node.x), std::abs(placed.y - node.y)), letter.cy)
+      << "the stiffener's number stands off the node's, at " << placed.x << ", " << placed.y;
+}
