@@ -63,8 +63,12 @@ int uncoveredWidth(const FM_Graph& view)
 void fitPicture(FM_Graph& view)
 {
   const Kespin::State& state = Kespin::state();
+  // Room for the strake tags whatever kind is shown: the drawing does not
+  // jump when the engineer turns to the strakes.
+  ViewOptions options = state.View;
+  options.Strakes = SuiteTrue;
   FIke2::FitPictureWithRoom(view.PIC_Section->picture(), state.Section.DrawWidth, state.Section.DrawHeight, state.Section.Main.SymFlag,
-                            state.View, uncoveredWidth(view));
+                            options, uncoveredWidth(view));
 }
 } // namespace
 
