@@ -235,7 +235,8 @@ TEST_F(ResonanceTest, TheRiskNoteIsShownWholeOnItsTab)
       QApplication::processEvents();
     ASSERT_TRUE(note->isVisible());
     EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "at width " << dialog->width();
-    if (width > 0)
+    if (width > 0) {
       EXPECT_GT(note->height(), 3 * note->fontMetrics().height() / 2) << "on two lines or more at width " << dialog->width();
+    }
   }
 }
