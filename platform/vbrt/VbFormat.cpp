@@ -323,3 +323,23 @@ std::string Vbrt::format(std::int64_t value, std::string_view pattern)
 {
   return formatNumber(VbDecimal::fromInteger(value), pattern, generalInteger);
 }
+
+std::string Vbrt::unsignedZero(std::string text)
+{
+  const std::size_t minus = text.find('-');
+  if (minus == std::string::npos)
+    return text;
+  const std::size_t exponent = text.find_first_of("Ee", minus);
+  const std::size_t end = exponent == std::string::npos ? text.size() : exponent;
+  bool zeros = false;
+  for (std::size_t k = 0; k < end; ++k) {
+    if (text[k] >= '1' && text[k] <= '9')
+      return text;
+    zeros = zeros || text[k] == '0';
+  }
+  // A minus before nothing but zeros, or before a bare point ("-." of a
+  // pattern without required digits).
+  if (zeros || text.find('.', minus) != std::string::npos)
+    text.erase(minus, 1);
+  return text;
+}

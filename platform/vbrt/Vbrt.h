@@ -48,6 +48,13 @@ std::string format(double value, std::string_view pattern);
 std::string format(std::int32_t value, std::string_view pattern);
 std::string format(std::int64_t value, std::string_view pattern);
 
+// A number text that shows no digit but 0 (before any exponent) without its
+// minus sign: a value that rounds to zero is neither side of it, so "-0.00"
+// reads "0.00" and "-0.0E+00" reads "0.0E+00". Any other text is returned
+// unchanged. For texts a person reads (files, reports, panels); `format`
+// itself writes what the runtime wrote.
+std::string unsignedZero(std::string text);
+
 // Val: the number at the start of a text. Blanks, tabs and line feeds are
 // passed over wherever they stand (" 1 2" reads 12); an optional sign, digits
 // with one ".", an exponent after "E" or "D"; "&H" hexadecimal and "&O" octal

@@ -183,16 +183,19 @@ void MCCComp::ComputeCentroid(const SectionRecord& section, CompartmentRecord& c
     points.push_back(pointOf(section, startOf(scratch[std::size_t(k)])));
     points.push_back(pointOf(section, endOf(scratch[std::size_t(k)])));
   }
-  PolygonProperties(compartment, std::move(points), write);
+  PolygonProperties(compartment, std::move(points), write, section.Main.SymFlag == 0);
 }
 
-void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write)
+void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection)
 {
   if (points.size() < 2)
     return;
   const Point first = points[1], last = points.back();
   const bool closed = ZqUtil32::IsSamePoint(first.y, first.z, last.y, last.z, 0.001f);
-  const bool onCentreLine = std::fabs(last.y) < 0.001f || std::fabs(first.y) < 0.001f;
+  // Only a half section is closed by the centre line, its other half being
+  // the mirror image; a full section draws both sides, so a contour that
+  // merely touches the centre line is closed straight like any other.
+  const bool onCentreLine = halfSection && (std::fabs(last.y) < 0.001f || std::fabs(first.y) < 0.001f);
   if (!closed && onCentreLine) {
     // Closed along the centre line: edges there add no area and no moment.
     if (first.y == 0.0f)

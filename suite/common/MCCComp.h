@@ -62,9 +62,11 @@ int CheckCompartment(const SectionRecord& section, const CompartmentRecord& comp
 // The polygon of the expanded contour: with `write`, its centre into
 // VcoG(6), VcoG(7) and its lowest and highest z into VcoG(8), VcoG(9).
 void ComputeCentroid(const SectionRecord& section, CompartmentRecord& compartment, bool write);
-// The same from a list of points (entries 1..n). An open polygon with an end
-// on the centre line is closed along the centre line and centred on it.
-void PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write);
+// The same from a list of points (entries 1..n). In a half section an open
+// polygon with an end on the centre line is closed along the centre line and
+// centred on it; otherwise an open polygon is closed straight from its last
+// point to its first.
+void PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection = true);
 
 // One edge from a to b added to the sums; the bounding box takes b.
 void AccumulateEdge(const Point& a, const Point& b, EdgeSums& sums);

@@ -32,9 +32,15 @@ enum StiffenerStatus : std::int32_t { Placed = 0, FlangeMissing = 3, PanelEnded 
 
 // --- The whole section ------------------------------------------------------
 
+// What the material check does with a strake or stiffener material the
+// basic ship data lack: a computation takes the default in its place (the
+// material set to 0); the section input program keeps the number, which the
+// engineer gave or a file brought, so that saving writes it back.
+enum class UnknownMaterials { UseDefault, Keep };
+
 // The geometry, the compartment contours, then the materials against the
 // basic ship data.
-void ComputeSection(SectionRecord& section, const BsdRecord& bsd);
+void ComputeSection(SectionRecord& section, const BsdRecord& bsd, UnknownMaterials unknown = UnknownMaterials::UseDefault);
 void ComputeSectionGeometry(SectionRecord& section);
 // The nodes of panel i (first those of the higher panels they cut or copy),
 // then its strakes.
@@ -43,7 +49,8 @@ void ComputeStrakes(PanelList& panels, std::int16_t i, float tolerance);
 void ComputeTransverseZones(SectionRecord& section);
 void ComputeZoneLimits(SectionRecord& section, std::int16_t i, ZoneLimits& zone, std::int16_t n, const std::string& label);
 void CheckNodesOnPanels(const SectionRecord& section);
-void CheckMaterials(SectionRecord& section, const BsdRecord& bsd);
+// Each material beyond the basic ship data's is listed in the message list.
+void CheckMaterials(SectionRecord& section, const BsdRecord& bsd, UnknownMaterials unknown = UnknownMaterials::UseDefault);
 // The drawing unit: the drawn web height of a stiffener without scantling.
 float DefWebLoc(const SectionRecord& section);
 // Lets the missing-materials warning be shown again (a new program run).

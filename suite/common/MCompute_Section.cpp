@@ -40,13 +40,13 @@ template <class Zone> void checkZones(SectionRecord& section, std::int16_t i, st
 }
 } // namespace
 
-void MCompute::ComputeSection(SectionRecord& section, const BsdRecord& bsd)
+void MCompute::ComputeSection(SectionRecord& section, const BsdRecord& bsd, UnknownMaterials unknown)
 {
   ComputeSectionGeometry(section);
   // The stored contours are the stretches between boundary points as the
   // engineer gave them; the centres are computed on the expanded contour.
   MCCComp::ComputeCompartments(section, false);
-  CheckMaterials(section, bsd);
+  CheckMaterials(section, bsd, unknown);
 }
 
 void MCompute::ComputeSectionGeometry(SectionRecord& section)
@@ -194,8 +194,9 @@ void MCompute::CheckNodesOnPanels(const SectionRecord& section)
   }
 }
 
-void MCompute::CheckMaterials(SectionRecord& section, const BsdRecord& bsd)
+void MCompute::CheckMaterials(SectionRecord& section, const BsdRecord& bsd, UnknownMaterials unknown)
 {
+  const bool keep = unknown == UnknownMaterials::Keep;
   const int m = bsd.SdN[9];
   if (m == 0) {
     if (!materialWarningShown) {
@@ -217,7 +218,8 @@ void MCompute::CheckMaterials(SectionRecord& section, const BsdRecord& bsd)
       StrakeRecord& strake = panel.Strakes[std::size_t(n)];
       if (strake.Material > m) {
         MHyperShared::TraceMessage(1024, {int(strake.Material), "strake", int(strake.AbsNo)});
-        strake.Material = 0;
+        if (!keep)
+          strake.Material = 0;
       }
     }
     for (int g = 1; g <= usable(panel.Nstigr, panel.Groups); ++g) {
@@ -226,7 +228,8 @@ void MCompute::CheckMaterials(SectionRecord& section, const BsdRecord& bsd)
         StiffenerRecord& stiffener = group.Stiffeners[std::size_t(k)];
         if (stiffener.Mater > m) {
           MHyperShared::TraceMessage(1024, {int(stiffener.Mater), "stiff", int(stiffener.AbsNo), DLL_GrKesp::GetResString(1049), i});
-          stiffener.Mater = 0;
+          if (!keep)
+            stiffener.Mater = 0;
         }
       }
     }

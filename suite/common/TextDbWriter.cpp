@@ -65,7 +65,8 @@ std::string TextDbNumber::flag(int value)
 
 std::string TextDbNumber::formatted(float value)
 {
-  return Vbrt::format(value, FIke2::Detail::text(801));
+  // A centre on the centre line computed as -0.00001 is written 0.0.
+  return Vbrt::unsignedZero(Vbrt::format(value, FIke2::Detail::text(801)));
 }
 
 std::string TextDbNumber::threeDecimals(float value)

@@ -229,6 +229,9 @@ void FM_DeckL::limitChanged(int index)
   const std::int16_t n = ZoneLimitInput::TypedNumber(*FTX_inode[static_cast<std::size_t>(index)]);
   NodeRef ref;
   if (!ZoneLimitInput::NodeOnPanel(section, n, p, ref)) {
+    // The limit stays as stored and its box shows it again.
+    const NodeRef stored = index == 0 ? NodeRef{load->Ipan1, load->Inod1} : NodeRef{load->Ipan2, load->Inod2};
+    FTX_inode[static_cast<std::size_t>(index)]->setValue(stored.Inod != 0 ? MCompute::AbsNode(stored, section) : 0);
     MHyperShared::TraceMessage(1056, {int(n), int(p), Outils::Trim(panel.Name)});
     return;
   }

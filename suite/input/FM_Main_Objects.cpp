@@ -378,7 +378,7 @@ void FM_Main::RefreshSection()
   s.MouseMode = Kespin::MouseSelect;
   Outils::MouseWait();
   MHyperShared::TraceMessage(0);
-  MCompute::ComputeSection(s.Section, s.Bsd);
+  MCompute::ComputeSection(s.Section, s.Bsd, MCompute::UnknownMaterials::Keep);
   if (Kespin::windows().view)
     Mcontrols::GetViewOptions(Kespin::windows().view->OP_View, s.Always, s.ObjectKind);
   Mkespin::RefreshViews();

@@ -1,5 +1,6 @@
 #include "FM_SSPan.h"
 
+#include "BusyFlagScope.h"
 #include "CtrlPhg.h"
 #include "DLL_GrKesp.h"
 #include "GrKesp_Geometry.h"
@@ -168,18 +169,20 @@ void FM_SSPan::spanChanged(int index)
   if (!panel || !currentZone(*panel))
     return;
   MHyperShared::TraceMessage(0);
-  Mkespin::SaveUndo(DLL_GrKesp::GetResString(985));
   // A limit is a node or a stiffener, never both: what the user typed in
   // one box of a limit empties the other.
   if (index <= EndStiffener)
     FTX_Span[static_cast<std::size_t>(index ^ 1)]->clear();
 
-  SpecialSpanRecord& zone = *currentZone(*panel);
+  // The boxes are read into a copy; the zone takes it only when the limit
+  // just entered names a node or a stiffener of the panel.
+  SpecialSpanRecord zone = *currentZone(*panel);
   const std::int16_t p = section.CurPanel;
   std::int16_t* const ipan[2] = {&zone.Ipan1, &zone.Ipan2};
   std::int16_t* const inod[2] = {&zone.Inod1, &zone.Inod2};
   std::int16_t* const igrp[2] = {&zone.Igrp1, &zone.Igrp2};
   std::int16_t* const istf[2] = {&zone.Istf1, &zone.Istf2};
+  bool refused = false;
   for (int k = 0; k < 2; ++k) {
     const ZqInput& nodeBox = *FTX_Span[static_cast<std::size_t>(2 * k)];
     if (!Mgeneral::IsBlank(nodeBox)) {
@@ -191,6 +194,7 @@ void FM_SSPan::spanChanged(int index)
         *igrp[k] = *istf[k] = 0;
       } else {
         MHyperShared::TraceMessage(1056, {int(n), int(p), Outils::Trim(panel->Name)});
+        refused = refused || index == 2 * k;
       }
     }
     const ZqInput& stiffenerBox = *FTX_Span[static_cast<std::size_t>(2 * k + 1)];
@@ -203,14 +207,25 @@ void FM_SSPan::spanChanged(int index)
         *istf[k] = st;
       } else {
         MHyperShared::TraceMessage(1029);
+        refused = refused || index == 2 * k + 1;
       }
     }
+  }
+  if (refused) {
+    // Nothing is stored and no undo step is taken: the boxes show the
+    // zone's limits again, the message says why.
+    BusyFlagScope filling;
+    DisplaySSPan();
+    return;
   }
   // An empty box gives 0: the panel's value applies.
   zone.SpanS = static_cast<float>(FTX_Span[SpanS]->value());
   zone.SpanL = static_cast<float>(FTX_Span[SpanL]->value());
 
-  MCompute::ComputeZoneLimits(section, p, zone, panel->CurSpan, DLL_GrKesp::GetResString(219));
+  Mkespin::SaveUndo(DLL_GrKesp::GetResString(985));
+  SpecialSpanRecord& stored = *currentZone(*Kespin::currentPanel());
+  stored = zone;
+  MCompute::ComputeZoneLimits(section, p, stored, Kespin::currentPanel()->CurSpan, DLL_GrKesp::GetResString(219));
   Mkespin::RefreshViews();
 }
 

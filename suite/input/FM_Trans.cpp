@@ -361,13 +361,24 @@ void FM_Trans::nodeChanged(int i)
   SectionRecord& section = Kespin::state().Section;
   const std::int16_t p = section.CurPanel;
   const std::int16_t n = ZoneLimitInput::TypedNumber(*FTX_inode[k]);
-  if (n != 0)
-    FTX_istiff[k]->clear();
   NodeRef ref;
   if (!ZoneLimitInput::NodeOnPanel(section, n, p, ref)) {
+    // The limit stays as stored and both its boxes show it again.
+    BusyFlagScope filling;
+    const std::int16_t storedNode = i == 0 ? trans->Inod1 : trans->Inod2;
+    if (storedNode != 0)
+      FTX_inode[k]->setValue(MCompute::AbsNode({i == 0 ? trans->Ipan1 : trans->Ipan2, storedNode}, section));
+    else
+      FTX_inode[k]->clear();
+    const std::int16_t storedGroup = i == 0 ? trans->Igrp1 : trans->Igrp2;
+    if (storedGroup != 0)
+      FTX_istiff[k]->setValue(GrKesp::AbsStiff(*panel, storedGroup, i == 0 ? trans->Istf1 : trans->Istf2));
+    else
+      FTX_istiff[k]->clear();
     MHyperShared::TraceMessage(1056, {int(n), int(p), Outils::Trim(panel->Name)});
     return;
   }
+  FTX_istiff[k]->clear();
   Mkespin::SaveUndo(DLL_GrKesp::GetResString(986));
   (i == 0 ? trans->Ipan1 : trans->Ipan2) = ref.Ipan;
   (i == 0 ? trans->Inod1 : trans->Inod2) = ref.Inod;

@@ -132,7 +132,7 @@ void Mkespin::RecomputeAndRefresh()
   Mcontrols::DefaultPointer();
   Outils::MouseWait();
   Kespin::setFilling(true);
-  MCompute::ComputeSection(s.Section, s.Bsd);
+  MCompute::ComputeSection(s.Section, s.Bsd, MCompute::UnknownMaterials::Keep);
   CtrlPhg::RefreshObjectForm();
   Mcontrols::SyncPanelCombo();
   RefreshViews();

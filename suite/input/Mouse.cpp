@@ -408,7 +408,8 @@ void Mouse::MyMouseMove(FM_Graph& view, int /*button*/, int /*shift*/, float x, 
     const float tolerance = PickTolerance(view.PIC_Section->picture().ScaleWidth);
     if (FM_Main* main = Kespin::windows().main; main && main->PAN_yz) {
       const NearestRounding nearest;
-      main->PAN_yz->setText(QString::fromStdString(Vbrt::format(x, "#0.00") + "," + Vbrt::format(y, "#0.00")));
+      main->PAN_yz->setText(
+          QString::fromStdString(Vbrt::unsignedZero(Vbrt::format(x, "#0.00")) + "," + Vbrt::unsignedZero(Vbrt::format(y, "#0.00"))));
     }
     const Hit hit = findAt(x, y, tolerance);
     const SectionRecord& section = Kespin::state().Section;

@@ -381,7 +381,7 @@ bool Main(const std::string& commandLine)
   FM_Graph& graph = *Kespin::windows().graph;
   Minul::InitSectionView(graph);
   s.Section.Tolerance = (s.Section.DrawHeight + s.Section.DrawWidth) / 10000.0f + 0.001f;
-  MCompute::ComputeSection(s.Section, s.Bsd);
+  MCompute::ComputeSection(s.Section, s.Bsd, MCompute::UnknownMaterials::Keep);
   Mcontrols::GetViewOptions(Kespin::windows().view->OP_View, s.Always, s.ObjectKind);
 
   // 23, 24. The windows shown and filled.

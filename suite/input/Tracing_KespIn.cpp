@@ -14,7 +14,7 @@ void Tracing::RefreshAfterEdit()
   Outils::MouseWait();
   MHyperShared::TraceMessage(0);
   if (state.MouseMode == Kespin::MouseSelect) {
-    MCompute::ComputeSection(state.Section, state.Bsd);
+    MCompute::ComputeSection(state.Section, state.Bsd, MCompute::UnknownMaterials::Keep);
     if (FM_View* view = Kespin::windows().view)
       Mcontrols::GetViewOptions(view->OP_View, state.Always, state.ObjectKind);
     Mkespin::RefreshViews();

@@ -84,4 +84,24 @@ TEST(PatternInteger, FormatsIntegersExactly)
   EXPECT_EQ(Vbrt::format(std::int64_t{1234567890123}, "#,##0"), "1,234,567,890,123");
   EXPECT_EQ(Vbrt::format(std::int32_t{1}, "0"), "1");
 }
+
+TEST(UnsignedZero, AValueRoundingToZeroHasNoSign)
+{
+  struct Case
+  {
+    std::string text, read;
+  };
+  const Case cases[] = {
+      {"-0.00", "0.00"},      {"-0.0", "0.0"},   {"-0", "0"},           {"-.", "."},
+      {"-0.0E+00", "0.0E+00"}, {"-0.01", "-0.01"}, {"-1.2E-05", "-1.2E-05"}, {"1E-05", "1E-05"},
+      {"0.00", "0.00"},       {" -.500 ", " -.500 "}, {"-10", "-10"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Vbrt::unsignedZero(c.text), c.read) << c.text;
+  // format keeps the runtime's sign; the reader's text drops it.
+  EXPECT_EQ(Vbrt::format(-0.001, "0.00"), "-0.00");
+  EXPECT_EQ(Vbrt::unsignedZero(Vbrt::format(-0.001, "0.00")), "0.00");
+  EXPECT_EQ(Vbrt::unsignedZero(Vbrt::format(-0.04f, "###0.0")), "0.0");
+}
 } // namespace

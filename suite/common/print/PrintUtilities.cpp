@@ -86,12 +86,13 @@ QString PrintUtilities::Value::formatted(const std::string& pattern) const
   if (!value)
     return text();
   const NearestRounding nearest;
-  // A single keeps its own digits, as the runtime formats a Single.
+  // A single keeps its own digits, as the runtime formats a Single. A value
+  // that prints as zero prints without a sign.
   if (const float* single = std::get_if<float>(&myValue))
-    return QString::fromStdString(Vbrt::format(*single, pattern));
+    return QString::fromStdString(Vbrt::unsignedZero(Vbrt::format(*single, pattern)));
   if (const std::int32_t* whole = std::get_if<std::int32_t>(&myValue))
     return QString::fromStdString(Vbrt::format(*whole, pattern));
-  return QString::fromStdString(Vbrt::format(*value, pattern));
+  return QString::fromStdString(Vbrt::unsignedZero(Vbrt::format(*value, pattern)));
 }
 
 std::optional<double> PrintUtilities::Value::number() const

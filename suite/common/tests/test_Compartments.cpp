@@ -178,6 +178,47 @@ TEST_F(Compartments, CentresAndHeightRangesOfThePolygon)
   EXPECT_FLOAT_EQ(n.VcoG[9], 0.0f);
 }
 
+TEST_F(Compartments, OnlyAHalfSectionClosesAContourAlongTheCentreLine)
+{
+  struct Case
+  {
+    const char* what;
+    std::int32_t symmetry;
+    std::vector<NodeRef> points;
+    float yG, zG;
+  };
+  // The box of side 10 from the centre line out and back: a half section
+  // mirrors it (centred on the centre line); a full section or a thin-walled
+  // structure closes it straight along y = 0 and finds the box's own centre.
+  // The part inside the wall, from the centre line at the bottom to the
+  // centre line at the deck, likewise.
+  const Case cases[] = {
+      {"half section, the whole box", 0, hold, 0.0f, 5.0f},
+      {"full section, the whole box", 1, hold, 5.0f, 5.0f},
+      {"thin-walled, the whole box", 2, hold, 5.0f, 5.0f},
+      {"half section, inside the wall", 0, {{1, 1}, {1, 2}, {4, 2}, {3, 3}}, 0.0f, 5.0f},
+      {"full section, inside the wall", 1, {{1, 1}, {1, 2}, {4, 2}, {3, 3}}, 2.5f, 5.0f},
+      {"full section, closed off the centre line", 1, wing, 7.5f, 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SectionRecord section = boxSection(c.symmetry);
+    CompartmentRecord& compartment = addCompartment(section, "Hold", c.points);
+    compartment.VcoG[6] = 99.0f;
+    MCCComp::ComputeCentroid(section, compartment, true);
+    EXPECT_NEAR(compartment.VcoG[6], c.yG, 1e-5);
+    EXPECT_NEAR(compartment.VcoG[7], c.zG, 1e-5);
+    EXPECT_FLOAT_EQ(compartment.VcoG[8], 0.0f);
+    EXPECT_FLOAT_EQ(compartment.VcoG[9], 10.0f);
+  }
+  // A list of points with no section to say its symmetry (a bulkhead's
+  // outline) is a half outline, as before.
+  CompartmentRecord outline;
+  MCCComp::PolygonProperties(outline, {{}, {0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, true);
+  EXPECT_FLOAT_EQ(outline.VcoG[6], 0.0f);
+  EXPECT_NEAR(outline.VcoG[7], 1.0f, 1e-5);
+}
+
 TEST_F(Compartments, AFlatContourKeepsItsCentreButGetsItsHeights)
 {
   SectionRecord section = boxSection(2);

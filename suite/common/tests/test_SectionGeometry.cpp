@@ -172,6 +172,21 @@ TEST_F(SectionGeometry, MaterialsBeyondTheBasicShipData)
   EXPECT_EQ(section.Main.Mat[2], 1);
   EXPECT_EQ(section.Panels[1].Strakes[1].Material, 0);
   EXPECT_EQ(section.Panels[1].Groups[1].Stiffeners[1].Mater, 0);
+
+  // The section input program keeps what the record holds, and the same
+  // lines tell which strakes and stiffeners have an unknown material, at
+  // every computation.
+  section.Panels[1].Strakes[1].Material = 5;
+  section.Panels[1].Groups[1].Stiffeners[1].Mater = 4;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    MHyperShared::TraceMessage(0);
+    ComputeSection(section, bsd, UnknownMaterials::Keep);
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Material 5 does not exist in BSD for strake 1. Default set",
+                                                    "Material 4 does not exist in BSD for stiff 1. Default set  in panel  1"}));
+    EXPECT_EQ(section.Panels[1].Strakes[1].Material, 5);
+    EXPECT_EQ(section.Panels[1].Groups[1].Stiffeners[1].Mater, 4);
+  }
 }
 
 TEST_F(SectionGeometry, BasicShipDataWithoutMaterialsIsReportedOncePerRun)

@@ -104,6 +104,17 @@ TEST_F(SectionItem, NegativeHullGirderValuesKeepTheirSign)
   EXPECT_EQ(read.Main.BS[2][3], -3.0f);
 }
 
+TEST_F(SectionItem, ACentreOnTheCentreLineIsWrittenWithoutASign)
+{
+  // The residue of a centre computed on the centre line; the formatted form
+  // of the compartment lines.
+  EXPECT_EQ(TextDbNumber::formatted(-0.00001f), "0.0");
+  EXPECT_EQ(TextDbNumber::formatted(-0.0004f), "0.0");
+  EXPECT_EQ(TextDbNumber::formatted(-0.0006f), "-0.001");
+  EXPECT_EQ(TextDbNumber::formatted(-2.73f), "-2.73");
+  EXPECT_EQ(TextDbNumber::formatted(0.0f), "0.0");
+}
+
 TEST_F(SectionItem, ASectionWithoutIdIsSavedWithANewOne)
 {
   SectionRecord section = smallSection();

@@ -298,7 +298,7 @@ void MPrintData::PrintFatigue(PrintTarget& target, ReportContext& context)
     return;
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   const std::vector<FatigueStiffener> stiffeners = fatigueStiffeners(section);
   if (stiffeners.empty()) {
     printNoFatigue(target);

@@ -131,7 +131,7 @@ void PrintStiffLocation(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, StiffLocationTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
   PrintChapterTitle(target, ChapterStiffLocation, width);
   PrintStiffLocationHeader(target, width);
@@ -210,7 +210,7 @@ void PrintStiffScantling(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, StiffScantlingTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 5);
   PrintChapterTitle(target, ChapterStiffScantling, width);
   PrintStiffScantlingHeader(target, width);
@@ -292,7 +292,7 @@ void PrintStiffBrackets(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, StiffBracketTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, groupCount(section, 1) + 4);
   PrintChapterTitle(target, ChapterStiffBrackets, width);
   PrintStiffBracketsHeader(target, width);

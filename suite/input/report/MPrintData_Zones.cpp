@@ -122,7 +122,7 @@ void PrintWheelLoads(PrintTarget& target, MPrintData::ReportContext& context)
   const std::vector<WheelLoadAt> loads = wheelLoads(context.section, context.military);
 
   double width = LastTabX(target, StrakeWheelTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, 6);
   PrintTitle(target, "Wheel load data for strakes scantling", width);
   PrintRule(target, width);
@@ -192,7 +192,7 @@ void PrintTransStiffenings(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, TransTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, firstPanelCount(section, &PanelRecord::Trans) * 5 + 6);
   PrintChapterTitle(target, ChapterTransverse, width);
   printTransHeader(target, width);
@@ -242,7 +242,7 @@ void PrintSpecialSpans(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, SpanTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, firstPanelCount(section, &PanelRecord::Spans) + 5);
   PrintChapterTitle(target, ChapterSpecialSpans, width);
   printSpanHeader(target, width);
@@ -275,7 +275,7 @@ void PrintDeckLoads(PrintTarget& target, ReportContext& context)
   const NearestRounding nearest;
   const SectionRecord& section = context.section;
   const double width = LastTabX(target, DeckLoadTabs);
-  CheckPageBreak(target, context.settings, 100);
+  ReportCells::StartChapterPage(target, context.settings);
   CheckPageBreak(target, context.settings, 7);
   PrintChapterTitle(target, ChapterDeckLoads, width);
   printDeckLoadHeader(target, width);

@@ -70,6 +70,14 @@ inline std::string ZoneEnd(const SectionRecord& section, std::int16_t i, std::in
   return DLL_GrKesp::FormatRes(3634, {static_cast<int>(MCompute::AbsNode(MCompute::MakeNodeRef(ipan, inod), section))});
 }
 
+// A chapter begins a page of its own, but never leaves one empty or holding
+// its header alone: on a page where nothing is printed yet it starts there.
+inline void StartChapterPage(PrintTarget& target, PrintSettings& settings)
+{
+  if (!PrintUtilities::AtPageTop(target))
+    PrintUtilities::CheckPageBreak(target, settings, 100);
+}
+
 // The font size of the settings (0 is taken as 10).
 inline double SettingsFontSize(const PrintSettings& settings)
 {

@@ -95,3 +95,51 @@ TEST_F(SavedCompartments, ACompartmentDescribedInTheFormIsImportedWithItsCircuit
   EXPECT_NEAR(centroid.Z(), zG, 0.05) << "the rules application finds the centre the program computed";
 }
 } // namespace CompartmentsInRules
+
+namespace CompartmentsInRules {
+// Item 1 is a full section (both sides drawn). A compartment from the centre
+// line out and back, open there: the bottom from node 5 (y 0) to node 7
+// (y 5.46), up the girder to node 27 and back along the inner bottom to node
+// 26 (y 0). It is the box 5.46 m by 1.8 m beside the centre line, whose
+// centre lies off it; the rules application finds the same centre.
+TEST_F(SavedCompartments, AFullSectionCompartmentOpenAtTheCentreLineHasItsOwnCentre)
+{
+  FM_Main& window = startOnItem(1);
+  SectionRecord& section = Kespin::state().Section;
+  ASSERT_EQ(section.Main.SymFlag, 1) << "a full section";
+  window.ObjectButton(6);
+  window.AddDelete(0);
+  FM_Compload& form = *Kespin::windows().compartment;
+  form.FTX_Name->selectAll();
+  QTest::keyClicks(form.FTX_Name, "Centre box");
+  form.FTX_circuit->clear();
+  QTest::keyClicks(form.FTX_circuit, "5 7 27 26");
+  QTest::keyClick(form.FTX_circuit, Qt::Key_Return);
+  const CompartmentRecord& added = section.Compartments[static_cast<std::size_t>(section.NComp)];
+  ASSERT_EQ(added.Name, "Centre box");
+  ASSERT_GE(added.Np.size(), 5u);
+  EXPECT_EQ(added.Np[1], (NodeRef{1, 5}));
+  EXPECT_EQ(added.Np[4], (NodeRef{8, 3})) << "back on the centre line";
+  ASSERT_NE(added.UseCalcYZ, SuiteFalse);
+  Mkespin::RecomputeAndRefresh();
+  EXPECT_NEAR(added.VcoG[6], 2.73f, 1e-4) << "not on the centre line";
+  EXPECT_NEAR(added.VcoG[7], 0.9f, 1e-4);
+
+  window.ME_Save_Click();
+  ASSERT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
+  SectionRecord read;
+  bool quiet = true;
+  FIke2::ReadSection(database().string(), 1, read, true, quiet);
+  const CompartmentRecord& back = read.Compartments[static_cast<std::size_t>(read.NComp)];
+  ASSERT_EQ(back.Name, "Centre box");
+  EXPECT_NEAR(back.VcoG[6], 2.73f, 1e-4) << "saved";
+
+  ImportedSection imported(database().string(), 1);
+  ASSERT_NE(imported.section(), nullptr);
+  SM_Tech_Compartment* copy = importedNamed("Centre box");
+  ASSERT_NE(copy, nullptr);
+  const SM_GeomYZ_Point centroid = copy->getCentroid();
+  EXPECT_NEAR(centroid.Y(), added.VcoG[6], 1e-3) << "the rules application finds the centre the program computed";
+  EXPECT_NEAR(centroid.Z(), added.VcoG[7], 1e-3);
+}
+} // namespace CompartmentsInRules

@@ -266,6 +266,8 @@ TEST_F(DeckLoadForm, ALimitIsANodeOnThePanel)
       ASSERT_EQ(messages().size(), 1u);
       EXPECT_EQ(messages()[0], c.message);
       EXPECT_EQ(section(), before) << "a rejected node writes nothing";
+      const std::int16_t storedNode = c.box == 0 ? 2 : 3; // nodes 2 and 3 of panel 1
+      EXPECT_EQ(form->FTX_inode[static_cast<std::size_t>(c.box)]->text(), QString::number(storedNode)) << "the box shows the stored limit";
       EXPECT_FALSE(Kespin::state().UndoAvailable);
       EXPECT_FALSE(Kespin::state().SectionModified);
     } else {

@@ -1,7 +1,7 @@
 // The special span zone form: the boxes of the current zone of the current
-// panel, limits typed as node or stiffener numbers (a rejected one reported
-// and kept), spans left blank for the panel's values, the direction check,
-// the navigation between zones, and one undo step per edit.
+// panel, limits typed as node or stiffener numbers (a rejected one reported,
+// the stored one shown again), spans left blank for the panel's values, the
+// direction check, the navigation between zones, and one undo step per edit.
 #include "CtrlPhg.h"
 #include "FM_SSPan.h"
 #include "MkespinFixture.h"
@@ -164,16 +164,19 @@ TEST_F(SpanForm, RejectedLimitsAreReportedAndKept)
     const char* typed;
     const char* message; // "" when accepted
     ZoneLimits limits;
+    std::vector<QString> shown; // the four limit boxes after the edit
   };
   // Panel 2 "Side" starts on a copy of node 3 of panel 1 and ends at node 4.
+  // A refused limit leaves the zone as it was, with no undo step, and the
+  // boxes show the stored limits again, never a number that is not stored.
   const Case cases[] = {
-      {"a node of another panel", 1, FM_SSPan::EndNode, "4", "The node 4 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
-      {"node 0", 1, FM_SSPan::StartNode, "0", "The node 0 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
-      {"a node beyond the section", 1, FM_SSPan::EndNode, "77", "The node 77 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}},
-      {"a stiffener beyond the panel's", 1, FM_SSPan::StartStiffener, "4", "Bad stiffener !", {1, 2, 1, 3, 0, 0, 0, 0}},
-      {"stiffener 0", 1, FM_SSPan::EndStiffener, "0", "Bad stiffener !", {1, 2, 1, 3, 0, 0, 0, 0}},
-      {"an intersection node lying on the panel", 2, FM_SSPan::StartNode, "3", "", {1, 3, 0, 0, 0, 0, 0, 0}},
-      {"a node of the panel itself", 2, FM_SSPan::EndNode, "4", "", {0, 0, 2, 2, 0, 0, 0, 0}},
+      {"a node of another panel", 1, FM_SSPan::EndNode, "4", "The node 4 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}, {"2", "", "3", ""}},
+      {"node 0", 1, FM_SSPan::StartNode, "0", "The node 0 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}, {"2", "", "3", ""}},
+      {"a node beyond the section", 1, FM_SSPan::EndNode, "77", "The node 77 is not in panel 1 - Bottom", {1, 2, 1, 3, 0, 0, 0, 0}, {"2", "", "3", ""}},
+      {"a stiffener beyond the panel's", 1, FM_SSPan::StartStiffener, "4", "Bad stiffener !", {1, 2, 1, 3, 0, 0, 0, 0}, {"2", "", "3", ""}},
+      {"stiffener 0", 1, FM_SSPan::EndStiffener, "0", "Bad stiffener !", {1, 2, 1, 3, 0, 0, 0, 0}, {"2", "", "3", ""}},
+      {"an intersection node lying on the panel", 2, FM_SSPan::StartNode, "3", "", {1, 3, 0, 0, 0, 0, 0, 0}, {"3", "", "", ""}},
+      {"a node of the panel itself", 2, FM_SSPan::EndNode, "4", "", {0, 0, 2, 2, 0, 0, 0, 0}, {"", "", "4", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -184,16 +187,21 @@ TEST_F(SpanForm, RejectedLimitsAreReportedAndKept)
     panel.CurSpan = panel.NSpan;
     zone(c.panel) = c.panel == 1 ? SpecialSpanRecord{{1, 2, 1, 3, 0, 0, 0, 0}, 0.0f, 0.0f} : SpecialSpanRecord{};
     CtrlPhg::RefreshSpanZoneForm();
+    Mkespin::ForgetUndo();
+    Kespin::state().SectionModified = false;
     type(c.box, c.typed);
     EXPECT_EQ(static_cast<const ZoneLimits&>(zone(c.panel)), c.limits);
     if (*c.message) {
       ASSERT_EQ(messages().size(), 1u);
       EXPECT_EQ(messages()[0], c.message);
+      EXPECT_FALSE(Kespin::state().SectionModified) << "a refused limit takes no undo step";
+      EXPECT_FALSE(Kespin::state().UndoAvailable);
     } else {
       EXPECT_TRUE(messages().empty());
+      EXPECT_TRUE(Kespin::state().SectionModified) << "the edit recorded its undo step";
     }
-    EXPECT_EQ(box(c.box).text(), c.typed) << "the typed text stays";
-    EXPECT_TRUE(Kespin::state().SectionModified) << "the edit recorded its undo step";
+    const std::vector<QString> all = texts();
+    EXPECT_EQ(std::vector<QString>(all.begin(), all.begin() + 4), c.shown);
   }
 }
 
@@ -239,7 +247,7 @@ TEST_F(SpanForm, EveryEditIsOneUndoStep)
   Mkespin::RecomputeAndRefresh();
   for (const std::pair<int, const char*>& edit : {std::pair<int, const char*>{FM_SSPan::StartNode, "1"},
                                                   {FM_SSPan::StartStiffener, "2"},
-                                                  {FM_SSPan::EndNode, "4"},
+                                                  {FM_SSPan::EndNode, "1"},
                                                   {FM_SSPan::EndStiffener, "3"},
                                                   {FM_SSPan::SpanS, "5"},
                                                   {FM_SSPan::SpanL, ""}}) {
@@ -251,6 +259,13 @@ TEST_F(SpanForm, EveryEditIsOneUndoStep)
     Mkespin::Undo();
     EXPECT_EQ(section(), before);
   }
+  // A refused limit (node 4 is not on the panel) takes no step: Undo then
+  // still undoes the edit before it.
+  const SectionRecord before = section();
+  type(FM_SSPan::SpanS, "6");
+  type(FM_SSPan::EndNode, "4");
+  Mkespin::Undo();
+  EXPECT_EQ(section(), before);
 }
 
 TEST_F(SpanForm, EnterMovesOnAndWritesNothing)

@@ -433,9 +433,11 @@ TEST_F(TransForm, RefusedLimitsWriteNothing)
   };
   // Panel 2 "Side" starts on a copy of node 3 of panel 1 and ends at node 4.
   const Case cases[] = {
-      {"a node of another panel", 1, true, 1, "4", "The node 4 is not in panel 1 - Bottom", "4"},
-      {"node 0", 1, true, 0, "0", "The node 0 is not in panel 1 - Bottom", "0"},
-      {"a node beyond the section", 1, true, 1, "77", "The node 77 is not in panel 1 - Bottom", "77"},
+      // A refused node leaves the box showing the stored limit: the end is
+      // stiffener 2 (no node), the start node 1.
+      {"a node of another panel", 1, true, 1, "4", "The node 4 is not in panel 1 - Bottom", ""},
+      {"node 0", 1, true, 0, "0", "The node 0 is not in panel 1 - Bottom", "1"},
+      {"a node beyond the section", 1, true, 1, "77", "The node 77 is not in panel 1 - Bottom", ""},
       {"a stiffener beyond the panel's", 1, false, 1, "4", "Bad stiffener !", "2"},
       {"stiffener 0 where none was", 1, false, 0, "0", "Bad stiffener !", ""},
       {"a stiffener on a panel without any", 2, false, 0, "1", "Bad stiffener !", ""},
@@ -459,6 +461,9 @@ TEST_F(TransForm, RefusedLimitsWriteNothing)
     type(box, c.typed);
     ASSERT_EQ(messages().size(), *c.message ? 1u : 0u) << "the list is cleared first";
     EXPECT_EQ(box.text(), c.shown);
+    if (*c.message && c.node && c.limit == 1) {
+      EXPECT_EQ(form->FTX_istiff[k]->text(), "2") << "the stored stiffener limit still shows";
+    }
     if (*c.message) {
       EXPECT_EQ(messages()[0], c.message);
       EXPECT_EQ(section(), before);

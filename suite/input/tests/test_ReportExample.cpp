@@ -53,7 +53,7 @@ TEST_F(ReportExample, ItemOneChaptersToPdf)
   const int transverse = pageWith(pages, "Transverse Stiffening");
   const int spans = pageWith(pages, "Special Span Areas");
   const int deck = pageWith(pages, "Deck Load");
-  EXPECT_EQ(location, 1);
+  EXPECT_EQ(location, 0) << "the first chapter on the first page, none left empty";
   EXPECT_GT(scantling, location);
   EXPECT_GT(brackets, scantling);
   EXPECT_GT(transverse, brackets);
@@ -71,10 +71,9 @@ TEST_F(ReportExample, ItemOneChaptersToPdf)
   EXPECT_TRUE(pages[static_cast<std::size_t>(scantling)].contains("H1×E1 H2×E2 (mm)") ||
               pages[static_cast<std::size_t>(scantling)].contains("H ×E H ×E"));
   EXPECT_TRUE(pages[static_cast<std::size_t>(location)].contains("Direc-"));
-  // Each chapter's first page ends with its footer, counted on from the
-  // start page.
+  // Each page ends with its footer, counted on from the start page.
   EXPECT_TRUE(pages[0].contains("Page 2"));
-  EXPECT_TRUE(pages[static_cast<std::size_t>(location)].contains("Page 3"));
+  EXPECT_TRUE(pages[static_cast<std::size_t>(scantling)].contains("Page " + QString::number(scantling + 2)));
 }
 } // namespace KespInCore
 

@@ -65,14 +65,15 @@ TEST_F(ReportFatigue, WithoutFatigueDataOnlyTheTitleOnANewPage)
   const SectionRecord section = stiffenedSection();
   MPrintData::ReportContext c = context(section);
   MPrintData::PrintFatigue(myTarget, c);
-  // The first page ends with its footer only.
+  // Nothing was printed before: the title stands on the first page, never
+  // after a page left empty.
   std::vector<Line> chapter;
   for (const Line& line : lines())
-    if (line.page == 1)
+    if (line.page == 0)
       chapter.push_back(line);
   ASSERT_EQ(chapter.size(), 1u);
   EXPECT_EQ(chapter[0].texts(), (std::vector<std::string>{"No Fatigue"}));
-  EXPECT_EQ(pagesStarted(), 2);
+  EXPECT_EQ(pagesStarted(), 1);
   EXPECT_EQ(picturesDrawn(), 0);
 }
 
@@ -82,7 +83,7 @@ TEST_F(ReportFatigue, RowsShowProfileFatigueDataAndWeldDefaults)
   MPrintData::ReportContext c = context(section);
   MPrintData::PrintFatigue(myTarget, c);
 
-  EXPECT_EQ(lineWith("Fatigue").page, 1);
+  EXPECT_EQ(lineWith("Fatigue").page, 0);
   // Weld class 0 and grind 0 fall back on the section's class 1 without
   // grinding: 2.1 and the first toe angle.
   EXPECT_EQ(lineWith("F").texts(), (std::vector<std::string>{"1", "1", "F", "200.0×10.0", "0.100", "2", "2.1", "45", "1.1"}));
@@ -91,7 +92,7 @@ TEST_F(ReportFatigue, RowsShowProfileFatigueDataAndWeldDefaults)
   EXPECT_EQ(lineWith("T").texts(), (std::vector<std::string>{"1", "4", "T", "300.0×12.0", "100.0×15.0", "0.100", "11", "1.6", "30", "1.1"}));
   // The deflections of the three stiffeners, then the sketch of b and the
   // seven connection-type pictures.
-  EXPECT_EQ(lineWith("Relative Deflection Range").page, 1);
+  EXPECT_EQ(lineWith("Relative Deflection Range").page, 0);
   EXPECT_EQ(lineWith("5.5").texts(), (std::vector<std::string>{"1", "1", "1", "2", "3", "4", "5.5", "6.5", "7.5", "8.5"}));
   EXPECT_EQ(lineWith("a").texts(), (std::vector<std::string>{"N°", "N°", "a", "b", "c", "d", "a", "b", "c", "d"}));
   EXPECT_EQ(picturesDrawn(), 1 + 7);

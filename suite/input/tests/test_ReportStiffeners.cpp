@@ -52,7 +52,7 @@ TEST_F(ReportStiffeners, LocationPrintsOneLinePerGroup)
   MPrintData::ReportContext c = context(section);
   MPrintData::PrintStiffLocation(myTarget, c);
 
-  EXPECT_EQ(lineWith("Stiffener Location").page, 1) << "the table begins on a new page";
+  EXPECT_EQ(lineWith("Stiffener Location").page, 0) << "on a page where nothing is printed yet the table begins there";
   EXPECT_EQ(lineWith("node 1").texts(), (std::vector<std::string>{"1", "1", "node 1", "3", "1.000", "1.000", MCompute::AxisText(4),
                                                                    MCompute::DirectionText(0), "left", ">", " 1  -  3 "}));
   EXPECT_EQ(lineWith("prev.st.").texts(), (std::vector<std::string>{"2", "prev.st.", "2", "1.000", "1.000", MCompute::AxisText(1),
@@ -177,11 +177,11 @@ TEST_F(ReportStiffeners, EveryTableStartsAPageAndRepeatsItsHeadingOnTheNext)
   const int afterScantling = pagesStarted();
   MPrintData::PrintStiffBrackets(myTarget, c);
 
-  EXPECT_GE(afterLocation, 3) << "a first page, then the table over at least two";
+  EXPECT_GE(afterLocation, 2) << "the table from the empty first page over at least two";
   EXPECT_EQ(lineWith("Stiffener Scantling").page, afterLocation);
   EXPECT_EQ(lineWith("Stiffener Brackets").page, afterScantling);
   // Every page of the location table holds its heading once.
-  for (int page = 1; page < afterLocation; ++page) {
+  for (int page = 0; page < afterLocation; ++page) {
     int headings = 0;
     for (const Line& line : lines())
       if (line.page == page && line.has("Spacing"))

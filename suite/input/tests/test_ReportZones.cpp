@@ -92,7 +92,7 @@ TEST_F(ReportZones, TransverseStiffeningsPrintFourLinesOrTwoForAPrimaryMember)
   MPrintData::ReportContext c = context(section);
   MPrintData::PrintTransStiffenings(myTarget, c);
 
-  EXPECT_EQ(lineWith("Transverse Stiffening").page, 1);
+  EXPECT_EQ(lineWith("Transverse Stiffening").page, 0) << "nothing printed before it: no empty page";
   const std::string steel = FiBSD2000::GetMaterialName(2, Kespin::state().Bsd);
   const std::vector<Line> all = lines();
   const auto first = std::find_if(all.begin(), all.end(), [](const Line& line) { return line.has("stiff 5"); });
@@ -147,7 +147,7 @@ TEST_F(ReportZones, DeckLoadsShowLoadAndWheelsByTypeAndSwitch)
       MPrintData::PrintDeckLoads(target, c);
     }
     myRead = &printer;
-    EXPECT_EQ(lineWith("Deck Load").page, 1);
+    EXPECT_EQ(lineWith("Deck Load").page, 0);
     EXPECT_EQ(lineWith(typeText(1)).texts(), (std::vector<std::string>{"1", "1", "node 1", "node 2", "1.500", typeText(1)}));
     const std::size_t wheel = k.wheelType == 5 ? 2 : 3, other = k.wheelType == 5 ? 3 : 2;
     EXPECT_EQ(lineWith(typeText(k.wheelType)).texts(),
@@ -158,7 +158,7 @@ TEST_F(ReportZones, DeckLoadsShowLoadAndWheelsByTypeAndSwitch)
         << k.military;
     EXPECT_EQ(lineWith(typeText(3)).texts(), (std::vector<std::string>{"2", "1", "node 3", "node 4", typeText(3)}));
     // One wheel load: one row in each wheel-load table.
-    EXPECT_EQ(lineWith("Wheel load data for strakes scantling").page, 2) << "the wheel tables begin a page";
+    EXPECT_EQ(lineWith("Wheel load data for strakes scantling").page, 1) << "the wheel tables begin a page";
     EXPECT_EQ(lineWith(MCompute::TyreDirectionText(1)).texts(),
               (std::vector<std::string>{"1", std::to_string(wheel), MCompute::TyreDirectionText(1), "0.120", "2"}));
     EXPECT_EQ(linesContaining(MCompute::AxleCaseText(0)).size(), 1u);
@@ -195,7 +195,7 @@ TEST_F(ReportZones, NoWheelLoadNoWheelTables)
   MPrintData::ReportContext c = context(section);
   MPrintData::PrintDeckLoads(myTarget, c);
   EXPECT_EQ(linesContaining("Wheel load data").size(), 0u);
-  EXPECT_EQ(pagesStarted(), 2);
+  EXPECT_EQ(pagesStarted(), 1);
 }
 
 TEST_F(ReportZones, ChaptersPrintNothingOnceThePreviewIsClosed)

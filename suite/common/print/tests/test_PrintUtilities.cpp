@@ -337,3 +337,13 @@ TEST(PrintNumbers, FormatExpTurnsToTheExponentFormFromTheThreshold)
   // The size counts, not the sign.
   EXPECT_TRUE(FormatExp(-15000.0, 10000.0f, "#0.00").contains(" E"));
 }
+
+TEST(PrintNumbers, AValueThatPrintsAsZeroHasNoSign)
+{
+  // A centre on the centre line computed as a tiny negative residue.
+  EXPECT_EQ(Value(-0.0004f).formatted("###0.000"), "0.000");
+  EXPECT_EQ(Value(-1e-7).formatted("###0.000"), "0.000");
+  EXPECT_EQ(FormatNumber(-0.00001f).toStdString().find('-'), std::string::npos);
+  EXPECT_EQ(Value(-0.0006f).formatted("###0.000"), "-0.001") << "a value shown not zero keeps its sign";
+  EXPECT_EQ(Value(-2).formatted("0"), "-2");
+}

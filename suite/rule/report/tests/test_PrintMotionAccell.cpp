@@ -40,7 +40,8 @@ constexpr double MotionTolerance = 2.0e-3; // cm
 std::string motionNumber(float value)
 {
   const NearestRounding nearest;
-  return Vbrt::format(value, "###0.000");
+  // A value printing as zero prints without a sign.
+  return Vbrt::unsignedZero(Vbrt::format(value, "###0.000"));
 }
 
 bool isMotionRowNumber(const std::string& text)
