@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 // The item data the suite stores is a whole number; anything else (an item
@@ -153,9 +154,19 @@ void Outils::EnableMenus(QWidget& form, bool enabled)
 
 void Outils::CenterForm(QWidget& form)
 {
+  // A form centred while it loads, before it was first shown, has not its
+  // size yet: it takes the size its layout asks for now, as showing it
+  // would, or it is centred at a size it does not have and runs off the
+  // screen's right and lower edges.
+  if (!form.isVisible() && !form.testAttribute(Qt::WA_Resized)) {
+    form.adjustSize();
+    // Showing it still sizes it to what it holds then.
+    form.setAttribute(Qt::WA_Resized, false);
+  }
   const QRect screen = screenOf(form);
   const QSize size = form.frameGeometry().size();
-  form.move(screen.left() + (screen.width() - size.width()) / 2, screen.top() + (screen.height() - size.height()) / 2);
+  // A form larger than the screen keeps its upper left corner on it.
+  form.move(screen.left() + std::max(0, (screen.width() - size.width()) / 2), screen.top() + std::max(0, (screen.height() - size.height()) / 2));
 }
 
 void Outils::CenterSplash(QWidget& form)

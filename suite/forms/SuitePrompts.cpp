@@ -25,8 +25,15 @@ QString dialogFilter(const std::string& pairs)
 {
   const QStringList parts = QString::fromStdString(pairs).split('|');
   QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2)
-    filters << QString("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
+    // A caption that already shows its patterns ("PDF file (*.pdf)") is
+    // not given them twice.
+    if (parts[i].trimmed().endsWith('(' + patterns + ')'))
+      filters << parts[i].trimmed();
+    else
+      filters << QString("%1 (%2)").arg(parts[i], patterns);
+  }
   return filters.join(";;");
 }
 // A closed box or prompt leaves no window active when no window manager

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,33 @@ TEST_F(ListsAndForms, PlacesFormsOnTheScreen)
   const Outils::Position at = Outils::CenterSplash(area.width(), area.height(), size.width(), size.height());
   EXPECT_EQ(form.pos(), QPoint(area.left() + at.left, area.top() + at.top));
   EXPECT_LT(form.pos().y(), area.top() + (area.height() - size.height()) / 2) << "a splash stands higher than a centred form";
+}
+
+// A dialog centred while it loads, before it was ever shown or sized: it is
+// centred at the size its layout gives it, wholly on the screen. Centred at
+// a widget's size before layout, a print dialog opened with its upper left
+// corner near the screen's middle, its buttons off the screen.
+TEST_F(ListsAndForms, AFormCentredBeforeItIsShownLiesOnTheScreen)
+{
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const QSize wanted : {QSize(area.width() / 2, area.height() / 3), QSize(area.width() * 2, area.height() / 2)}) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* content = new QWidget(&dialog);
+    content->setMinimumSize(wanted);
+    layout->addWidget(content);
+    Outils::CenterForm(dialog);
+    dialog.show();
+    QApplication::processEvents();
+    const QRect placed = dialog.frameGeometry();
+    EXPECT_GE(placed.left(), area.left()) << wanted.width();
+    EXPECT_GE(placed.top(), area.top()) << wanted.width();
+    if (wanted.width() <= area.width()) {
+      EXPECT_TRUE(area.contains(placed)) << "at " << placed.x() << "," << placed.y() << " size " << placed.width() << "x" << placed.height();
+      EXPECT_NEAR(placed.center().x(), area.center().x(), 2);
+      EXPECT_NEAR(placed.center().y(), area.center().y(), 2);
+    }
+  }
 }
 
 TEST_F(ListsAndForms, TopMostKeepsPlaceSizeAndVisibility)

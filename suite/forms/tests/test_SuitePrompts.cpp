@@ -8,6 +8,7 @@
 #include "SuitePrompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,5 +75,28 @@ TEST(SuitePrompts, TheMainWindowHasTheKeysAgainAfterABoxOrAPrompt)
     closeWhenShown();
     shows[i]();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "the keys are the main window's again";
+  }
+}
+
+// The file prompt's types read as the caption gives them, each pattern once.
+TEST(SuitePrompts, TheFilePromptNamesEachTypeWithItsPatternsOnce)
+{
+  ensureApplication();
+  SuitePrompts prompts([] { return static_cast<QWidget*>(nullptr); });
+  const std::pair<std::string, QStringList> cases[] = {
+      {"PDF file (*.pdf)|*.pdf", {"PDF file (*.pdf)"}},
+      {"Bitmap|*.bmp|Text files|*.txt;*.prn", {"Bitmap (*.bmp)", "Text files (*.txt *.prn)"}},
+  };
+  for (const auto& [filter, expected] : cases) {
+    SCOPED_TRACE(filter);
+    QStringList shown;
+    QTimer::singleShot(50, [&shown] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        shown = dialog->nameFilters();
+        dialog->reject();
+      }
+    });
+    EXPECT_FALSE(prompts.file({"pdf", filter, "", "Print", WinPrompts::PromptToSave}).has_value());
+    EXPECT_EQ(shown, expected);
   }
 }

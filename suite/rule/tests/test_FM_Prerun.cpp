@@ -480,11 +480,18 @@ TEST_F(PrerunDialogTest, TheDialogGrownByTheComputePanelStaysOnTheScreen)
   dialog.OP_Reassess[1]->setChecked(true);
   dialog.BT_OK->click();
   ASSERT_TRUE(dialog.Pan_Compute->isVisibleTo(&dialog));
-  // Centred again at its new size (the test screen is smaller than the
-  // dialog; on a real screen centred means whole).
+  // Centred again at its new size; along a side where it is larger than
+  // the screen (the test screen is small) its upper left corner stays on
+  // the screen, so that its title bar can be reached.
   const QRect frame = dialog.frameGeometry();
-  EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
-  EXPECT_NEAR(frame.center().y(), screen.center().y(), 2);
+  if (frame.width() <= screen.width())
+    EXPECT_NEAR(frame.center().x(), screen.center().x(), 2);
+  else
+    EXPECT_EQ(frame.left(), screen.left());
+  if (frame.height() <= screen.height())
+    EXPECT_NEAR(frame.center().y(), screen.center().y(), 2);
+  else
+    EXPECT_EQ(frame.top(), screen.top());
 }
 
 TEST_F(PrerunDialogTest, CancelOfTheComputePanelGoesBackToTheReassessment)
