@@ -10,6 +10,7 @@
 
 class PictureBoxControl;
 class QPushButton;
+class QScrollArea;
 
 class FM_PrintScreen : public QWidget
 {
@@ -25,6 +26,11 @@ public:
   QPushButton& BT_Print(int index) const;
   int buttonCount() const { return static_cast<int>(myButtons.size()); }
 
+  // Sized to show the whole page picture and the buttons, within the
+  // screen's free area (the page then scrolls, the buttons stay in sight),
+  // and centred there.
+  void FitToPage();
+
   // The index of the last button pressed, as text; empty before any.
   const QString& tag() const { return myTag; }
   void setTag(const QString& tag) { myTag = tag; }
@@ -32,6 +38,7 @@ public:
 private:
   void buttonClicked(int index);
 
+  QScrollArea* myPage;
   PictureBoxControl* myPrint;
   PictureBoxControl* myStore;
   PictureBoxControl* myPicture2;

@@ -3,7 +3,6 @@
 #include "DrawSurface.h"
 #include "FM_PrintScreen.h"
 #include "PainterSurface.h"
-#include "OutilsForms.h"
 #include "PictureBoxControl.h"
 
 #include <cmath>
@@ -30,8 +29,7 @@ PrintTarget::PrintTarget(FM_PrintScreen& window) : myWindow(&window)
   PictureBoxControl& page = window.PIC_Print();
   if (page.minimumSize() != QSize(PreviewPixelWidth, PreviewPixelHeight) || page.maximumSize() != page.minimumSize()) {
     page.setFixedSize(PreviewPixelWidth, PreviewPixelHeight);
-    window.adjustSize();
-    Outils::CenterForm(window);
+    window.FitToPage();
   }
   myStore.emplace_back();
   SetCentimetreScale(0.0, 0.0);

@@ -8,6 +8,9 @@
 #include "PictureBoxControl.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -141,5 +144,30 @@ TEST_F(PreviewPaging, ThePreviewPageBreaksAboveItsOwnBottomMargin)
   myTarget.CurrentY = myTarget.ScaleHeight() - PreviewBottomMargin - 2.0 * h - 0.01;
   EXPECT_FALSE(CheckPageBreak(myTarget, mySettings, 2));
   EXPECT_EQ(myDrawn, 0);
+  EXPECT_TRUE(myScript.empty());
+}
+
+// The preview's page is taller than a small screen: the window stays within
+// the screen's free area, its buttons in sight, and the page scrolls in it
+// at its own size.
+TEST_F(PreviewPaging, OnASmallScreenTheButtonsStayInSightAndThePageScrolls)
+{
+  myScript = {[](FM_PrintScreen& window) {
+    const QRect free = window.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(window.geometry())) << window.geometry().width() << "x" << window.geometry().height();
+    for (int i = 0; i < window.buttonCount(); ++i) {
+      const QRect button(window.BT_Print(i).mapToGlobal(QPoint(0, 0)), window.BT_Print(i).size());
+      EXPECT_TRUE(window.BT_Print(i).isVisible()) << i;
+      EXPECT_TRUE(free.contains(button)) << "button " << i;
+    }
+    EXPECT_EQ(window.PIC_Print().size(), QSize(640, 905)) << "the page keeps its picture";
+    // The offscreen test screen (800x600) is lower than the page.
+    ASSERT_LT(free.height(), 905);
+    auto* page = window.findChild<QScrollArea*>("SC_Print");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->verticalScrollBar()->isVisible());
+    click(window, 2);
+  }};
+  printPages(1);
   EXPECT_TRUE(myScript.empty());
 }
