@@ -38,19 +38,19 @@ FM_PrintScreen::FM_PrintScreen(const QStringList& buttonCaptions, QWidget* paren
   myPicture2->resize(420, 594);
   myPicture2->hide();
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
+  myButtonRow = new QHBoxLayout;
+  myButtonRow->addStretch();
   for (int i = 0; i < buttonCaptions.size(); ++i) {
     auto* button = new QPushButton(buttonCaptions[i], this);
     button->setObjectName(QStringLiteral("BT_Print_%1").arg(i));
     connect(button, &QPushButton::clicked, this, [this, i] { buttonClicked(i); });
-    buttons->addWidget(button);
+    myButtonRow->addWidget(button);
     myButtons.push_back(button);
   }
   auto* layout = new QVBoxLayout(this);
   myPage->setWidget(myPrint);
   layout->addWidget(myPage, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(myButtonRow);
 
   Outils::SetTopMost(*this);
   FitToPage();
@@ -62,7 +62,7 @@ void FM_PrintScreen::FitToPage()
   const int frame = 2 * myPage->frameWidth();
   const QSize page = myPrint->minimumSize().expandedTo(myPrint->minimumSizeHint());
   const QMargins margins = layout()->contentsMargins();
-  const int buttonsHeight = layout()->itemAt(1)->sizeHint().height() + layout()->spacing();
+  const int buttonsHeight = myButtonRow->sizeHint().height() + layout()->spacing();
   int width = page.width() + frame + margins.left() + margins.right();
   int height = page.height() + frame + buttonsHeight + margins.top() + margins.bottom();
   // The screen's free area less the window's title bar and borders, which

@@ -9,6 +9,7 @@
 #include <vector>
 
 class PictureBoxControl;
+class QHBoxLayout;
 class QPushButton;
 class QScrollArea;
 
@@ -39,6 +40,7 @@ private:
   void buttonClicked(int index);
 
   QScrollArea* myPage;
+  QHBoxLayout* myButtonRow;
   PictureBoxControl* myPrint;
   PictureBoxControl* myStore;
   PictureBoxControl* myPicture2;

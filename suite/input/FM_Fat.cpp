@@ -2,6 +2,7 @@
 
 #include "CtrlStiff.h"
 #include "DLL_GrKesp.h"
+#include "DockedForm.h"
 #include "FM_DeflectionImage.h"
 #include "FM_HelpPicture.h"
 #include "FM_Pic.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -175,17 +175,7 @@ FM_Fat::FM_Fat(QWidget* parent) : QWidget(parent), myWeldClass(FM_Weld::NoValue)
 
   // The list keeps ten lines at least; the fields below it scroll into
   // sight where the dock is too short for them all.
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("ScrollFat");
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  outer->addWidget(scroll);
-  auto* content = new QWidget(scroll);
-  scroll->setWidget(content);
-  auto* layout = new QVBoxLayout(content);
+  auto* layout = DockedForm::ScrolledContent(*this, "ScrollFat");
   LI_Stiff = new QListWidget(this);
   LI_Stiff->setObjectName("LI_Stiff");
   LI_Stiff->setSelectionMode(QAbstractItemView::MultiSelection);

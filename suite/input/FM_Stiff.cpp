@@ -4,6 +4,7 @@
 
 #include "CtrlStiff.h"
 #include "DLL_GrKesp.h"
+#include "DockedForm.h"
 #include "FiBSD2000.h"
 #include "GrKesp_Geometry.h"
 #include "KespInState.h"
@@ -30,7 +31,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -165,17 +165,7 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
   setProperty("Tag", "-1");
   // The form is taller than many docks: its controls scroll rather than
   // being squeezed.
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto* scroll = new QScrollArea(this);
-  scroll->setObjectName("ScrollStiff");
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  outer->addWidget(scroll);
-  auto* content = new QWidget(scroll);
-  scroll->setWidget(content);
-  auto* layout = new QVBoxLayout(content);
+  auto* layout = DockedForm::ScrolledContent(*this, "ScrollStiff");
 
   // Group part.
   auto* groupPart = new QWidget(this);

@@ -32,10 +32,7 @@ const QString GloNotComputed = QStringLiteral("N.C.");
 QString gloText(float value, const char* pattern)
 {
   const NearestRounding nearest;
-  std::string text = Vbrt::format(value, pattern);
-  if (!text.empty() && text.front() == '-' && text.find_first_of("123456789") == std::string::npos)
-    text.erase(0, 1);
-  return QString::fromStdString(text);
+  return QString::fromStdString(Vbrt::unsignedZero(Vbrt::format(value, pattern)));
 }
 
 QString gloPercent(float ratio)
@@ -94,9 +91,7 @@ void FM_Glo::Form_Load()
     TAB_Glo->setTabVisible(PageUltimate, true);
     fillUltimate();
   }
-  // Centred at the size its pages give it: centred before, at the size of a
-  // window not yet laid out, it grew off the screen.
-  adjustSize();
+  // Centred at the size its pages give it.
   Outils::CenterForm(*this);
 }
 

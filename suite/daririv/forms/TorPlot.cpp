@@ -98,7 +98,7 @@ std::vector<LegendEntry> StressLegend(int component, const std::optional<StressR
   const auto line = [&](const char* which, double value) {
     std::string text = which;
     text += stress;
-    text += QString::number(value == 0.0 ? 0.0 : value, 'f', 3).toStdString(); // no "-0.000"
+    text += Vbrt::unsignedZero(QString::number(value, 'f', 3).toStdString());
     text += " N/mm\xC2\xB2";
     return LegendEntry{colour, text};
   };

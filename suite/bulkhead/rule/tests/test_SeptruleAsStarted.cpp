@@ -9,6 +9,7 @@
 #include "FM_Prerun.h"
 #include "FM_Strake.h"
 #include "PictureBoxControl.h"
+#include "SeptruleClicks.h"
 #include "SeptruleMainTest.h"
 #include "ZqToolbar.h"
 
@@ -29,28 +30,6 @@ std::string fileText(const std::filesystem::path& path)
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Plating and stiffeners ticked with the mouse, then Compute.
-void computeWithClicks(QDialog& dialog)
-{
-  auto* run = dynamic_cast<Septrule::FM_Prerun*>(&dialog);
-  ASSERT_NE(run, nullptr);
-  dialog.show();
-  for (QCheckBox* box : run->OP_Calc)
-    if (!box->isChecked())
-      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
-  ASSERT_TRUE(run->OP_Calc[0]->isChecked());
-  QTest::mouseClick(run->BT_Compute, Qt::LeftButton);
-}
-
-// The pixel of the program's drawing window where a point of the
-// arrangement (metres) is drawn.
-QPoint pixelOf(BhaForms::FM_Graph& graph, float y, float z)
-{
-  const Draw::PictureBox& picture = graph.PIC_Section->picture();
-  return {static_cast<int>((y - picture.ScaleLeft) * picture.pixelWidth() / picture.ScaleWidth),
-          static_cast<int>((z - picture.ScaleTop) * picture.pixelHeight() / picture.ScaleHeight)};
 }
 } // namespace
 
@@ -73,7 +52,7 @@ TEST_F(SeptruleMainTest, TheProgramsDrawingShowsTheResultsAndPicksWhatIsClicked)
 
   myAnswerModal = [](QDialog& dialog) {
     if (dialog.objectName() == "FM_Prerun")
-      computeWithClicks(dialog);
+      SeptruleClicks::ComputeWithClicks(dialog);
   };
   trigger(window, "ME_Compute");
   ASSERT_TRUE(Septrule::program().ResultsValid);
@@ -86,7 +65,7 @@ TEST_F(SeptruleMainTest, TheProgramsDrawingShowsTheResultsAndPicksWhatIsClicked)
   // The upper strake of the hold bulkhead (band 2, 12.5 mm), clicked.
   BhaRecord& bha = BhaProgram::state().Bha;
   bha.CurBulkhead = 2;
-  QTest::mouseClick(graph->PIC_Section, Qt::LeftButton, Qt::NoModifier, pixelOf(*graph, 3.0f, 13.0f));
+  QTest::mouseClick(graph->PIC_Section, Qt::LeftButton, Qt::NoModifier, SeptruleClicks::DrawnPixelOf(*graph, 3.0f, 13.0f));
   EXPECT_EQ(bha.CurBulkhead, 1);
   EXPECT_EQ(bha.Bulkheads.at(1).CurBand, 2);
   EXPECT_EQ(BhaProgram::currentKind(), 6);
@@ -101,7 +80,7 @@ TEST_F(SeptruleMainTest, ARunFromTheStartFollowsTheChosenBulkheadAndQuittingWrit
   const std::string before = fileText(database());
   myAnswerModal = [](QDialog& dialog) {
     if (dialog.objectName() == "FM_Prerun")
-      computeWithClicks(dialog);
+      SeptruleClicks::ComputeWithClicks(dialog);
   };
   Septrule::FM_Main& window = startOnItem(ArrangementItem);
   myAnswerModal = {};

@@ -11,6 +11,7 @@
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
 #include "ReportPages.h"
+#include "SeptruleClicks.h"
 #include "SeptruleMainTest.h"
 
 #include <QCheckBox>
@@ -24,24 +25,6 @@
 // compiled together.
 namespace {
 constexpr int DrawnArrangementItem = 4;
-
-void computedWithClicks(QDialog& dialog)
-{
-  auto* run = dynamic_cast<Septrule::FM_Prerun*>(&dialog);
-  ASSERT_NE(run, nullptr);
-  dialog.show();
-  for (QCheckBox* box : run->OP_Calc)
-    if (!box->isChecked())
-      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
-  QTest::mouseClick(run->BT_Compute, Qt::LeftButton);
-}
-
-QPoint drawnPixelOf(BhaForms::FM_Graph& graph, float y, float z)
-{
-  const Draw::PictureBox& picture = graph.PIC_Section->picture();
-  return {static_cast<int>((y - picture.ScaleLeft) * picture.pixelWidth() / picture.ScaleWidth),
-          static_cast<int>((z - picture.ScaleTop) * picture.pixelHeight() / picture.ScaleHeight)};
-}
 
 int colourPart(std::uint32_t colour, int shift)
 {
@@ -65,7 +48,7 @@ protected:
   {
     myAnswerModal = [](QDialog& dialog) {
       if (dialog.objectName() == "FM_Prerun")
-        computedWithClicks(dialog);
+        SeptruleClicks::ComputeWithClicks(dialog);
     };
     Septrule::FM_Main& window = startOnItem(DrawnArrangementItem);
     myAnswerModal = {};
@@ -94,7 +77,7 @@ TEST_F(SeptruleDrawings, StrakesOfTheOtherBandAreLightGreyWithFreshSettings)
   ASSERT_EQ(bha.Bulkheads.at(1).CurBand, 1) << "the lower band is current";
   BhaProgramControls::RefreshDrawing();
   const QImage image = drawing();
-  const QColor upperBand = image.pixelColor(drawnPixelOf(graph(), 3.0f, 13.0f));
+  const QColor upperBand = image.pixelColor(SeptruleClicks::DrawnPixelOf(graph(), 3.0f, 13.0f));
   EXPECT_GE(upperBand.red(), 150) << upperBand.name().toStdString();
   EXPECT_GE(upperBand.green(), 150) << upperBand.name().toStdString();
   EXPECT_GE(upperBand.blue(), 150) << upperBand.name().toStdString();
