@@ -296,3 +296,17 @@ void Mcontrols::FillPlateList(QComboBox& list, const SectionRecord& section, int
 {
   fillPlateList(list, section, panel);
 }
+
+int Mcontrols::UncoveredWidth(const FM_Graph& view)
+{
+  const QWidget& picture = *view.PIC_Section;
+  int seen = picture.width();
+  const QWidget* client = view.parentWidget();
+  if (!client)
+    return seen;
+  const int left = picture.mapTo(client, QPoint(0, 0)).x();
+  for (const QWidget* form : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (form != &view && !form->isHidden() && form->property("Tag").isValid() && form->x() > left)
+      seen = std::min(seen, form->x() - left);
+  return seen;
+}

@@ -50,6 +50,9 @@ inline constexpr int ScrollStepsPerMetre = 32;
 // so a section farther than about 1023 m from the origin is held at the end
 // of the range rather than wrapped round.
 int ScrollSteps(double metres);
+// The width of the section view's picture, pixels from its left edge, that
+// no docked window (a form with a dock "Tag") stands over.
+int UncoveredWidth(const FM_Graph& view);
 // The section view's scroll ranges from its picture's visible window, the
 // busy flag set meanwhile so that the bars' handlers do not re-centre it.
 void SetScrollRanges(FM_Graph& view);

@@ -41,22 +41,6 @@ bool Minul::ComputeViewExtent(const BsdRecord& bsd)
 }
 
 namespace {
-// The width of the picture, pixels from its left edge, that no docked
-// window stands over.
-int uncoveredWidth(const FM_Graph& view)
-{
-  const QWidget& picture = *view.PIC_Section;
-  int seen = picture.width();
-  const QWidget* client = view.parentWidget();
-  if (!client)
-    return seen;
-  const int left = picture.mapTo(client, QPoint(0, 0)).x();
-  for (const QWidget* form : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (form != &view && !form->isHidden() && form->property("Tag").isValid() && form->x() > left)
-      seen = std::min(seen, form->x() - left);
-  return seen;
-}
-
 // The whole section, at equal scales on the picture's present size, in the
 // part no docked window covers and with room round it for the node numbers
 // and strake tags written beyond the plating.
@@ -68,7 +52,7 @@ void fitPicture(FM_Graph& view)
   ViewOptions options = state.View;
   options.Strakes = SuiteTrue;
   FIke2::FitPictureWithRoom(view.PIC_Section->picture(), state.Section.DrawWidth, state.Section.DrawHeight, state.Section.Main.SymFlag,
-                            options, uncoveredWidth(view));
+                            options, Mcontrols::UncoveredWidth(view));
 }
 } // namespace
 

@@ -26,12 +26,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 constexpr int ColourPrinterSchemeText = 305;
@@ -85,32 +83,6 @@ void pictureScrolled(FM_Graph& view)
   }
 }
 
-// The width of the picture, pixels from its left edge, that no docked
-// window stands over.
-int uncoveredWidth(const FM_Graph& view)
-{
-  const QWidget& picture = *view.PIC_Section;
-  int seen = picture.width();
-  const QWidget* client = view.parentWidget();
-  if (!client)
-    return seen;
-  const int left = picture.mapTo(client, QPoint(0, 0)).x();
-  for (const QWidget* form : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (form != &view && !form->isHidden() && form->property("Tag").isValid() && form->x() > left)
-      seen = std::min(seen, form->x() - left);
-  return seen;
-}
-
-// The reach of a strake tag beyond its plating, pixels: the tag stands 15
-// character units off the plating and is half as wide as its thickness
-// text plus two character units (the section drawing's own measures).
-int labelRoom(const FM_Graph& view, const ViewOptions& options)
-{
-  const QFontMetrics metrics(view.PIC_Section->font());
-  const double c = double(metrics.height()) / std::max<int>(1, options.Sizes.Tracing_Reduction) * 5.2;
-  return static_cast<int>(std::ceil(15.0 * c + metrics.horizontalAdvance(QStringLiteral("00.0")) / 2.0 + 3.0 * c));
-}
-
 // The whole section in the part of the picture no docked window covers,
 // with room round it for the labels the drawing writes beyond its plating
 // (strake tags off the side shell, the bottom and the deck). Fitted to the
@@ -119,29 +91,11 @@ int labelRoom(const FM_Graph& view, const ViewOptions& options)
 void fitPictureToSection(FM_Graph& view)
 {
   const Kespul::State& state = Kespul::state();
-  Draw::PictureBox& picture = view.PIC_Section->picture();
-  const SectionRecord& section = state.Section;
-  const int width = picture.pixelWidth(), height = picture.pixelHeight();
-  const int room = labelRoom(view, state.View);
-  const int seen = std::min(width, uncoveredWidth(view));
-  const float m = state.View.Sizes.Margin;
-  const float B = section.DrawWidth, D = section.DrawHeight;
-  const float x2 = B / 2.0f * (m / 2.0f + 1.0f);
-  const float x1 = section.Main.SymFlag == 1 ? -x2 : -(B / 2.0f) * m / 2.0f;
-  const float y1 = -D * m / 2.0f, y2 = (1.0f + m) * D;
-  const int fitWidth = seen - 2 * room, fitHeight = height - 2 * room;
-  if (fitWidth <= 0 || fitHeight <= 0 || Outils::IsZero(x2 - x1) || Outils::IsZero(y2 - y1)) {
-    FIke2::ScalePictureToRecord(picture, section, state.View);
-    return;
-  }
-  // Metres per pixel: the section fills one direction of the fitted area.
-  const float perPixel = std::max((x2 - x1) / float(fitWidth), (y2 - y1) / float(fitHeight));
-  const float left = (x1 + x2) / 2.0f - float(seen) / 2.0f * perPixel;
-  const float top = (y1 + y2) / 2.0f + float(height) / 2.0f * perPixel;
-  const float right = left + float(width) * perPixel, bottom = top - float(height) * perPixel;
-  picture.Scale(left, top, right, bottom);
-  if (picture.surface)
-    GrKesp::ScaleWindow(*picture.surface, left, bottom, right, top, state.View.Sizes.UnitsPerMetre > 0 ? state.View.Sizes.UnitsPerMetre : 200);
+  // Room for the strake tags whatever the view shows.
+  ViewOptions options = state.View;
+  options.Strakes = SuiteTrue;
+  FIke2::FitPictureWithRoom(view.PIC_Section->picture(), state.Section.DrawWidth, state.Section.DrawHeight, state.Section.Main.SymFlag,
+                            options, Mcontrols::UncoveredWidth(view));
 }
 } // namespace
 
