@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -175,6 +176,22 @@ void Outils::CenterSplash(QWidget& form)
   const QSize size = form.frameGeometry().size();
   const Position at = CenterSplash(screen.width(), screen.height(), size.width(), size.height());
   form.move(screen.left() + at.left, screen.top() + at.top);
+}
+
+void Outils::GiveBackKeys(QWidget* owner)
+{
+  QWidget* window = owner ? owner->window() : nullptr;
+  if (!window)
+    return;
+  QTimer::singleShot(0, window, [window] {
+    if (!window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+      return;
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != window && active->isVisible())
+      return;
+    window->raise();
+    window->activateWindow();
+  });
 }
 
 void Outils::SetTopMost(QWidget& form)

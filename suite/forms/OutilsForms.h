@@ -69,6 +69,12 @@ bool CanTakeFocus(const QWidget& control);
 void FocusNextControl(QWidget& form);
 // The form kept above every other window, where and as large as it is.
 void SetTopMost(QWidget& form);
+// The window `owner` belongs to gets the keys again once a dialog, box or
+// splash over it has closed: without a window manager that hands them back
+// no window would be active and its shortcuts lost until a click. Done once
+// the events of the close have run, and not when another dialog has come
+// up meanwhile (which keeps the keys).
+void GiveBackKeys(QWidget* owner);
 // The icon the desktop shows for the file becomes the picture's image;
 // nothing changes when the file does not exist or has no icon.
 void DrawFileIcon(QLabel& picture, const QString& path);

@@ -1,8 +1,8 @@
 #include "SuitePrompts.h"
 
+#include "OutilsForms.h"
 #include "SuiteProgram.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -36,30 +35,11 @@ QString dialogFilter(const std::string& pairs)
   }
   return filters.join(";;");
 }
-// A closed box or prompt leaves no window active when no window manager
-// hands the keys back: the window it stood over gets them again, or its
-// shortcuts would be lost until a click. It is done once the events of the
-// close have run, and not when another dialog has come up meanwhile.
-void giveBackKeys(QWidget* owner)
-{
-  QWidget* window = owner ? owner->window() : nullptr;
-  if (!window)
-    return;
-  QTimer::singleShot(0, window, [window] {
-    if (!window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
-      return;
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active != window && active->isVisible())
-      return;
-    window->activateWindow();
-  });
-}
-
 // Runs the dialog modally; the owner has the keys afterwards.
 int runOver(QDialog& dialog, QWidget* owner)
 {
   const int result = dialog.exec();
-  giveBackKeys(owner);
+  Outils::GiveBackKeys(owner);
   return result;
 }
 } // namespace

@@ -6,12 +6,11 @@
 #include "BhaMethod.h"
 #include "BhaProgramControls.h"
 #include "FiBSD2000.h"
+#include "OutilsForms.h"
 #include "SuiteProgram.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QMetaObject>
-#include <QTimer>
 
 namespace BhaProgram {
 namespace {
@@ -179,24 +178,7 @@ void showModal(QDialog& dialog)
 
 void ActivateMainWindow()
 {
-  // A closed dialog or splash leaves no window active when no window
-  // manager hands the keys back: the main window's shortcuts would be lost
-  // until the engineer clicked into it. It is done once the events of the
-  // close have run, and not when another dialog has come up meanwhile (the
-  // main data after a new arrangement), which keeps the keys.
-  QWidget* client = BhaProgramControls::windows().client;
-  QWidget* main = client ? client->window() : nullptr;
-  if (!main)
-    return;
-  QTimer::singleShot(0, main, [main] {
-    if (!main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
-      return;
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active != main && active->isVisible())
-      return;
-    main->raise();
-    main->activateWindow();
-  });
+  Outils::GiveBackKeys(BhaProgramControls::windows().client);
 }
 
 std::string title()
