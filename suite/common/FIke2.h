@@ -55,17 +55,16 @@ ItemKind GetItemKind(const std::string& kindWord);
 // depth in `bsd` too). Shows text 1086 and writes nothing when the file is
 // read-only.
 void CreateDatabase(const std::string& path, BsdRecord& bsd);
-// Number of item headers that head an item (a header followed directly by
-// another marker line heads none); 0 when the file cannot be read.
+// Number of items: item headers followed by their number and kind (a
+// damaged header is not counted, nor is anything read or saved in such a
+// file); 0 when the file cannot be read.
 int CountItems(const std::string& path);
 // From the reader's position: true with the reader on the header of item n
 // (of the given kind unless the kind is empty) and the kind word returned in
-// `kind`; false at the end of the file. When n is not found and a number
-// line that holds no item number was passed (one that may have been item
-// n), throws DatabaseError naming that line. A file with an item header
-// that heads no item (a marker line where the number or the kind stands) is
-// refused first, naming that header's line: every reader and every save
-// finds its item here.
+// `kind`; false when there is none. A damaged file (an item header not
+// followed by one whole number and a kind word, items not numbered 1, 2, 3
+// ... in file order) is refused first with a DatabaseError naming the line of
+// the header at fault: every reader and every save finds its item here.
 bool FindItem(TextDbReader& source, int n, std::string& kind);
 // Number of items; the arrays (from 1) hold their names and kinds, and with
 // positions also their positions.
@@ -74,13 +73,15 @@ int ListItemsWithPosition(const std::string& path, DatabaseItemList& items);
 // Position of item n; -1 when it does not exist.
 float GetItemPosition(const std::string& path, int n);
 
-// Copies every line before the first item header; the reader is left on it.
+// Copies every line before the first item header, byte for byte; the reader
+// is left on it.
 void CopyHeaderLines(TextDbReader& source, TextDbWriter& target);
-// Copies items first to last (last -1: to the end), adding offset to their
-// numbers when it is not 0; an item whose number cannot be renumbered fails
-// with a DatabaseError naming its line.
+// Copies items first to last (last -1: to the end) byte for byte, adding
+// offset to their numbers when it is not 0 (then only the number lines
+// change). A damaged file is refused as FindItem refuses it.
 void CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset);
-// Rewrites the database without item n, renumbering the items after it.
+// Rewrites the database without item n, renumbering the items after it; a
+// missing item n leaves the file as it is.
 void RemoveItem(const std::string& path, int n, bool backup);
 // Copies the file to the same path with `extension` (".bak") in place of its
 // own. Throws DatabaseError when the copy cannot be made.
@@ -167,9 +168,11 @@ bool CompareSections(const SectionRecord& section, const SectionRecord& referenc
 // ---- Saving and copying ----
 
 // Rewrites the database with item n written anew from the record (appended
-// when n is beyond the last item). A read-only database shows text 1086 and
+// when n is beyond the last item); every byte before and after the item is
+// carried across as it stands. A read-only database shows text 1086 and
 // offers "Save DB as..."; the path saved to is returned ("" when nothing was
-// saved). A failure leaves the database as it was and throws DatabaseError.
+// saved). A damaged file, an item n of another kind or any other failure
+// leaves the database as it was, writes no backup and throws DatabaseError.
 std::string SaveSection(const std::string& path, SectionRecord& section, int n, bool backup);
 std::string SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup);
 std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults);

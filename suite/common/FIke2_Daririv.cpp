@@ -569,5 +569,5 @@ float FIke2::ReadDaririv(const std::string& path, int n, DaririvModel& model)
 
 std::string FIke2::SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults)
 {
-  return saveItem(path, n, backup, [&](TextDbWriter& out) { WriteDaririv(out, model, n, withResults); });
+  return saveItem(path, n, ItemDaririv, backup, [&](TextDbWriter& out) { WriteDaririv(out, model, n, withResults); });
 }

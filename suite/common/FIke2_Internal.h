@@ -3,6 +3,7 @@
 // catalogue texts they write and compare, and the ways they speak to the user.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -100,11 +101,10 @@ inline const char* SettingsFile = "VandrelHull.ini";
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {
-// Copies lines from the reader's position, as FIke2::CopyItems does once it
-// has found its first item.
-void copyItemsFromHere(TextDbReader& source, TextDbWriter& target, int last, int offset);
-// On the header of item n, passes over that item; elsewhere does nothing.
-void skipItem(TextDbReader& source, int n);
+struct ItemPlace;
+// Copies one item found by the item locator, adding offset to its number
+// when it is not 0; every other byte of it goes as it stands.
+void copyItem(const TextDbReader& source, TextDbWriter& target, const ItemPlace& item, int offset);
 // Opens the file and finds item n in it (FIke2::FindItem); a failure it
 // passes on clears the status line first.
 bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind);
@@ -114,8 +114,12 @@ bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::stri
 void copyFile(const std::string& source, const std::string& target);
 } // namespace FIke2::Detail
 
+enum ItemKind : std::int32_t;
+
 namespace FIke2::Detail {
-// The rewrite of the database with item n produced by `writeItem`, as every
-// item's save does it: the path saved to, "" when nothing was saved.
-std::string saveItem(const std::string& path, int n, bool backup, const std::function<void(TextDbWriter&)>& writeItem);
+// The rewrite of the database with item n, of the given kind, produced by
+// `writeItem`, as every item's save does it: the path saved to, "" when
+// nothing was saved.
+std::string saveItem(const std::string& path, int n, ItemKind kind, bool backup,
+                     const std::function<void(TextDbWriter&)>& writeItem);
 } // namespace FIke2::Detail

@@ -5,6 +5,7 @@
 #include "FIke2.h"
 #include "FiBSD2000.h"
 #include "FIke2_Internal.h"
+#include "FIke2_ItemLocator.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
 #include "SafeFile.h"
@@ -23,38 +24,6 @@ bool isItemHeader(const std::string& line)
   return isMarker(line, SECTION);
 }
 
-// Whether the item header just read stands before an item: its next two
-// data lines, the item number and the kind word, are no marker lines. A file
-// that ends before them holds a cut item, which counts as the last one.
-// The reader is left where it was.
-bool headsAnItem(TextDbReader& in)
-{
-  const std::size_t after = in.position();
-  const std::string* number = in.readDataLine();
-  const std::string* kind = number && !TextDbReader::isBlockEnd(*number) ? in.readDataLine() : nullptr;
-  const bool item = !(number && TextDbReader::isBlockEnd(*number)) && !(kind && TextDbReader::isBlockEnd(*kind));
-  in.seek(after);
-  return item;
-}
-
-// A header that heads no item (headers one after the other, a block marker
-// where the number or the kind stands) is a damaged file: no item can be
-// told from the next, and a save would write an item beside the one it
-// replaces. Refused with the header's line; the reader is left where it was.
-void requireWholeItemHeaders(TextDbReader& in)
-{
-  const std::size_t kept = in.position();
-  in.seek(0);
-  while (const std::string* line = in.readDataLine()) {
-    if (isItemHeader(*line) && !headsAnItem(in)) {
-      const std::size_t header = in.lineNumber();
-      in.seek(kept);
-      throw DatabaseError(in.path(), header, "this item header is not followed by an item number and a kind; the file is damaged");
-    }
-  }
-  in.seek(kept);
-}
-
 // The first number of a line, 0 when it holds none; for listing, which must
 // not fail on an item it only shows.
 float firstNumber(const std::string& line)
@@ -67,24 +36,6 @@ float firstNumber(const std::string& line)
   if (!TextDbValues::parseNumber(line.substr(start, end == std::string::npos ? std::string::npos : end - start), value))
     return 0.0f;
   return static_cast<float>(value);
-}
-
-// Reads lines up to the next item header, which is then read again, or to
-// the end of the file; copies them when given a target.
-void toNextItemHeader(TextDbReader& source, TextDbWriter* target)
-{
-  for (;;) {
-    const std::size_t before = source.position();
-    const std::string* line = source.readLine();
-    if (!line)
-      return;
-    if (isItemHeader(*line)) {
-      source.seek(before);
-      return;
-    }
-    if (target)
-      target->raw(*line);
-  }
 }
 
 // Reads data lines up to the item's MAIN marker; false at the end of the file
@@ -116,35 +67,26 @@ int listItems(const std::string& path, DatabaseItemList& items, bool withPositio
   TextDbReader in;
   if (!in.open(path))
     return 0;
-  int count = 0;
-  while (const std::string* line = in.readDataLine()) {
-    if (!isItemHeader(*line) || !headsAnItem(in))
-      continue;
-    ++count;
+  // The items that have a number and a kind, as the readers find them; a
+  // damaged header is left out here and refused by whatever reads or saves.
+  const ItemLocator located(in);
+  for (const ItemPlace& place : located.items()) {
     items.Names.emplace_back();
-    items.Kinds.push_back(ItemSection);
+    items.Kinds.push_back(FIke2::GetItemKind(place.kindWord));
     if (withPositions)
-      items.Positions.push_back(0.0f);
-    if (!in.readDataLine())
-      break;
-    const std::string* kind = in.readDataLine();
-    if (!kind)
-      break;
-    items.Kinds.back() = FIke2::GetItemKind(*kind);
+      items.Positions.push_back(items.Kinds.back() == ItemDaririv ? -1.0f : 0.0f);
+    in.seek(place.header + 1);
     if (!findMainMarker(in))
       continue;
     const std::string* name = in.readDataLine();
     if (!name)
-      break;
+      continue;
     items.Names.back() = fileText(*name);
-    if (withPositions) {
-      const std::string* place = in.readDataLine();
-      if (!place)
-        break;
-      items.Positions.back() = items.Kinds.back() == ItemDaririv ? -1.0f : firstNumber(*place);
-    }
+    if (withPositions && items.Kinds.back() != ItemDaririv)
+      if (const std::string* line = in.readDataLine())
+        items.Positions.back() = firstNumber(*line);
   }
-  return count;
+  return static_cast<int>(located.items().size());
 }
 
 // The path with the extension of its file name replaced; a dot in a folder
@@ -205,53 +147,22 @@ int FIke2::CountItems(const std::string& path)
   TextDbReader in;
   if (!in.open(path))
     return 0;
-  // Headers that head no item are not counted: the count is that of the
-  // items the other procedures find (and none of them reads such a file).
-  int count = 0;
-  while (const std::string* line = in.readDataLine())
-    count += isItemHeader(*line) && headsAnItem(in) ? 1 : 0;
-  return count;
+  return static_cast<int>(ItemLocator(in).items().size());
 }
 
 bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
 {
   // The position kept is that of the header line itself: comment lines
   // before it belong to the item before, and go with it when items are
-  // copied. A number line that holds no item number may have been meant for
-  // item n: when n is not found, that line is named rather than the item
-  // said missing.
-  requireWholeItemHeaders(source);
-  std::size_t unreadable = 0;
-  std::string unreadableText;
-  const auto notFound = [&] {
-    if (unreadable != 0)
-      throw DatabaseError(source.path(), unreadable, "the item number \"" + fileText(unreadableText) + "\" is no number an item can have");
+  // copied.
+  const ItemLocator located(source);
+  located.requireUndamaged();
+  const ItemPlace* place = located.find(n, kind, source.position());
+  if (!place)
     return false;
-  };
-  for (;;) {
-    const std::size_t header = source.position();
-    const std::string* line = source.readLine();
-    if (!line)
-      return notFound();
-    if (!isItemHeader(*line))
-      continue;
-    const std::string* number = source.readDataLine();
-    if (!number)
-      return notFound();
-    if (!itemNumber(*number) && unreadable == 0) {
-      unreadable = source.lineNumber();
-      unreadableText = *number;
-    }
-    const bool sameNumber = isItemNumber(*number, n);
-    const std::string* word = source.readDataLine();
-    if (!word)
-      return notFound();
-    if (sameNumber && (kind.empty() || *word == kind)) {
-      kind = *word;
-      source.seek(header);
-      return true;
-    }
-  }
+  kind = place->kindWord;
+  source.seek(place->header);
+  return true;
 }
 
 int FIke2::ListItems(const std::string& path, DatabaseItemList& items)
@@ -285,58 +196,36 @@ float FIke2::GetItemPosition(const std::string& path, int n)
 
 void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)
 {
-  toNextItemHeader(source, &target);
+  const std::size_t head = ItemLocator(source).firstHeader();
+  target.copied(source.bytes(0, head));
+  source.seek(head);
 }
 
 void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset)
 {
-  std::string anyKind;
-  if (FindItem(source, first, anyKind))
-    copyItemsFromHere(source, target, last, offset);
-}
-
-void FIke2::Detail::copyItemsFromHere(TextDbReader& source, TextDbWriter& target, int last, int offset)
-{
-  for (;;) {
-    const std::size_t before = source.position();
-    const std::string* line = source.readLine();
-    if (!line)
-      return;
-    if (!isItemHeader(*line)) {
-      target.raw(*line);
-      continue;
-    }
-    const std::string* number = source.readDataLine();
-    if (!number)
-      return;
-    if (isItemNumber(*number, last + 1)) {
-      source.seek(before);
-      return;
-    }
-    target.raw(*line);
-    target.raw("*");
-    if (offset == 0) {
-      target.raw(*number);
-      continue;
-    }
-    // Item numbers are 16-bit: only such a number can be renumbered.
-    const std::optional<double> value = itemNumber(*number);
-    if (!value || !(*value >= -32768.0 && *value <= 32767.0))
-      source.fail("the item number \"" + fileText(*number) + "\" cannot be renumbered");
-    target.line(TextDbNumber::print(static_cast<int>(*value) + offset));
+  const ItemLocator located(source);
+  located.requireUndamaged();
+  const std::vector<ItemPlace>& items = located.items();
+  std::size_t k = 0;
+  while (k < items.size() && items[k].number != first)
+    ++k;
+  for (; k < items.size() && items[k].number != last + 1; ++k) {
+    copyItem(source, target, items[k], offset);
+    source.seek(items[k].end);
   }
 }
 
-void FIke2::Detail::skipItem(TextDbReader& source, int n)
+void FIke2::Detail::copyItem(const TextDbReader& source, TextDbWriter& target, const ItemPlace& item, int offset)
 {
-  const std::size_t start = source.position();
-  const std::string* header = source.readLine();
-  const std::string* number = header && isItemHeader(*header) ? source.readDataLine() : nullptr;
-  if (!number || !isItemNumber(*number, n)) {
-    source.seek(start);
+  if (offset == 0 || item.numberLine == std::string::npos) {
+    target.copied(source.bytes(item.header, item.end));
     return;
   }
-  toNextItemHeader(source, nullptr);
+  // Only the number line changes; the header, its comments and the item's
+  // lines go as they stand.
+  target.copied(source.bytes(item.header, item.numberLine));
+  target.line(TextDbNumber::print(item.number + offset));
+  target.copied(source.bytes(item.numberLine + 1, item.end));
 }
 
 bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind)
@@ -361,18 +250,19 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
       TextDbReader in;
       if (!in.open(path))
         throw DatabaseError("The database \"" + path + "\" cannot be read.");
-      // An item n that is missing leaves the file as it is; one that may
-      // stand behind a number line that cannot be read is refused.
-      std::string anyKind;
-      FindItem(in, n, anyKind);
-      in.seek(0);
-      TextDbWriter out;
-      CopyHeaderLines(in, out);
-      CopyItems(in, out, 1, n - 1, 0);
-      CopyItems(in, out, n + 1, -1, -1);
-      if (backup)
-        BackupFile(path, ".bak");
-      out.replaceFile(path);
+      const ItemLocator located(in);
+      located.requireUndamaged();
+      // An item n that is missing leaves the file as it is.
+      if (const ItemPlace* removed = located.find(n)) {
+        TextDbWriter out;
+        out.copied(in.bytes(0, removed->header));
+        for (const ItemPlace& item : located.items())
+          if (item.header > removed->header)
+            copyItem(in, out, item, -1);
+        if (backup)
+          BackupFile(path, ".bak");
+        out.replaceFile(path);
+      }
     } catch (...) {
       MHyperShared::SetStatusText("");
       throw;

@@ -217,8 +217,9 @@ void SectionReader::readMain()
       m.ShearStrength[2] = version >= 2.0019f && v.count() >= 5 ? v.single(5) : 0.0f;
     }
   }
-  if (version >= 1.998f)
-    m.ID = fileText(blockLine("the section ID"));
+  // A section written before IDs existed is known by its name: the holds of
+  // a torsion model that refer to it find it by that, read after read.
+  m.ID = version >= 1.998f ? fileText(blockLine("the section ID")) : m.Name;
   if (version < 2.0019f) {
     m.FatSwbmVal = {};
     m.FatSwbmOpt = {};

@@ -4,6 +4,7 @@
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
+#include "FIke2_ItemLocator.h"
 #include "MHyperShared.h"
 #include "MIniName.h"
 #include "SectionRecord.h"
@@ -32,28 +33,36 @@ std::string writablePath(const std::string& path)
   return target;
 }
 
-// Rewrites the database with item n produced by `writeItem`: the head and the
-// other items are copied, and the whole is put in place of the database in
-// one step.
-void rewrite(const std::string& target, int n, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
+// Rewrites the database with item n produced by `writeItem`. The bytes
+// before the item and after it are carried across as they stand, and the
+// whole is put in place of the database in one step. A damaged file, or an
+// item n of another kind, is refused before anything is written.
+void rewrite(const std::string& target, int n, ItemKind kind, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
 {
   TextDbReader in;
   if (!in.open(target))
     throw DatabaseError("The database \"" + target + "\" cannot be read; nothing was saved.");
+  const ItemLocator located(in);
+  located.requireUndamaged();
+  const ItemPlace* replaced = located.find(n);
+  if (replaced && !replaced->kindWord.empty() && FIke2::GetItemKind(replaced->kindWord) != kind) {
+    std::string what = "item " + std::to_string(n) + " is " + ItemLocator::kindName(FIke2::GetItemKind(replaced->kindWord));
+    what += ": ";
+    what += ItemLocator::kindName(kind);
+    what += " is not saved over it; nothing was saved";
+    throw DatabaseError(target, replaced->header + 1, what);
+  }
   TextDbWriter out;
-  FIke2::CopyHeaderLines(in, out);
-  FIke2::CopyItems(in, out, 1, n - 1, 0);
+  out.copied(in.bytes(0, replaced ? replaced->header : in.lineCount()));
   writeItem(out);
-  // The items after n follow as they stand, each behind its own header:
-  // an item whose number line cannot be read is carried across, not lost.
-  skipItem(in, n);
-  copyItemsFromHere(in, out, -1, 0);
+  if (replaced)
+    out.copied(in.bytes(replaced->end, in.lineCount()));
   if (backup && std::filesystem::exists(target))
     FIke2::BackupFile(target, ".bak");
   out.replaceFile(target);
 }
 
-std::string save(const std::string& path, int n, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
+std::string save(const std::string& path, int n, ItemKind kind, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
 {
   if (path.empty())
     return std::string();
@@ -62,7 +71,7 @@ std::string save(const std::string& path, int n, bool backup, const std::functio
     return std::string();
   MIniName::ShowStatusRes(602, {target});
   try {
-    rewrite(target, n, backup, writeItem);
+    rewrite(target, n, kind, backup, writeItem);
   } catch (...) {
     MHyperShared::SetStatusText("");
     throw;
@@ -72,19 +81,20 @@ std::string save(const std::string& path, int n, bool backup, const std::functio
 }
 } // namespace
 
-std::string FIke2::Detail::saveItem(const std::string& path, int n, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
+std::string FIke2::Detail::saveItem(const std::string& path, int n, ItemKind kind, bool backup,
+                                    const std::function<void(TextDbWriter&)>& writeItem)
 {
-  return save(path, n, backup, writeItem);
+  return save(path, n, kind, backup, writeItem);
 }
 
 std::string FIke2::SaveSection(const std::string& path, SectionRecord& section, int n, bool backup)
 {
-  return save(path, n, backup, [&](TextDbWriter& out) { WriteSection(out, section, n); });
+  return save(path, n, ItemSection, backup, [&](TextDbWriter& out) { WriteSection(out, section, n); });
 }
 
 std::string FIke2::SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup)
 {
-  return save(path, n, backup, [&](TextDbWriter& out) { WriteBha(out, bha, n); });
+  return save(path, n, ItemBha, backup, [&](TextDbWriter& out) { WriteBha(out, bha, n); });
 }
 
 std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup)
@@ -127,11 +137,16 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
     TextDbReader in;
     if (!in.open(source))
       throw DatabaseError("The database \"" + source + "\" cannot be read; nothing was saved.");
+    const ItemLocator located(in);
+    located.requireUndamaged();
+    const ItemPlace* model = located.find(n);
+    if (!model) {
+      MHyperShared::SetStatusText("");
+      return std::string();
+    }
     TextDbWriter out;
-    CopyHeaderLines(in, out);
-    CopyItems(in, out, 1, -1, 0);
-    in.seek(0);
-    CopyItems(in, out, n, n, count + 1 - n);
+    out.copied(in.bytes(0, in.lineCount()));
+    copyItem(in, out, *model, count + 1 - n);
     if (backup && std::filesystem::exists(target))
       BackupFile(target, ".bak");
     out.replaceFile(target);

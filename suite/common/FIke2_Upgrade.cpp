@@ -28,7 +28,9 @@ void FIke2::UpgradeSection(SectionRecord& section, float dataVersion, bool& quie
     m.ShearStrength[1] = 0.0f;
     m.ShearStrength[2] = 0.0f;
   }
-  if (v < 1.998f)
+  // A section of a version before IDs has its name as ID (and keeps it, so
+  // that what refers to it finds it again); only one without any gets a new.
+  if (v < 1.998f && m.ID.empty())
     m.ID = Detail::newId();
   if (v < 1.9984f) {
     m.OptFull = 1;

@@ -1,32 +1,86 @@
 #include "SectionMap.h"
 
 #include "DaririvRecord.h"
-#include "DatabaseError.h"
 #include "FIke2.h"
-#include "SectionRecord.h"
+#include "FIke2_Internal.h"
+#include "FIke2_ItemLocator.h"
+#include "Outils.h"
+#include "TextDbReader.h"
+
+using namespace FIke2::Detail;
+
+namespace {
+// Data lines of the MAIN block between its second line and the ID line, by
+// kind: a section's ID is its 11th line, an arrangement's its 4th, and a
+// torsion model's ID stands second, where the others have their position.
+std::size_t linesBeforeId(ItemKind kind)
+{
+  switch (kind) {
+  case ItemBha:
+    return 2;
+  case ItemDaririv:
+    return 0;
+  default:
+    return 9;
+  }
+}
+
+// The name and ID of an item, read from its MAIN block as every program
+// writes it; false when the block ends before its ID line (an item written
+// before IDs existed), whose name then stands for its ID.
+bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, std::string& id)
+{
+  in.seek(item.header + 1);
+  const std::string* line = nullptr;
+  do
+    line = in.readDataLine();
+  while (line && in.position() <= item.end && !isMarker(*line, MAIN));
+  if (!line || in.position() > item.end)
+    return true; // no MAIN block: nothing to name, nothing older
+  const std::string* nameLine = in.readDataLine();
+  if (!nameLine || TextDbReader::isBlockEnd(*nameLine))
+    return false;
+  name = fileText(*nameLine);
+  const std::string* last = in.readDataLine(); // the position, or a torsion model's ID
+  for (std::size_t k = 0; k < linesBeforeId(FIke2::GetItemKind(item.kindWord)) && last && !TextDbReader::isBlockEnd(*last); ++k)
+    last = in.readDataLine();
+  if (!last || TextDbReader::isBlockEnd(*last)) {
+    id = name;
+    return false;
+  }
+  id = fileText(*last);
+  return true;
+}
+} // namespace
 
 void SectionMap::Build(const std::string& path, std::vector<DatabaseSection>& sections)
 {
   sections.clear();
-  DatabaseItemList items;
-  const int count = FIke2::ListItems(path, items);
-  for (int n = 1; n <= count; ++n) {
-    if (items.Kinds[static_cast<std::size_t>(n)] != ItemSection)
+  TextDbReader in;
+  if (!in.open(path))
+    return;
+  // The items old enough to lack their ID line, by their place in the file:
+  // the engineer is told once, when the whole file has been looked at.
+  std::string oldItems;
+  const ItemLocator located(in);
+  for (std::size_t k = 0; k < located.items().size(); ++k) {
+    const ItemPlace& item = located.items()[k];
+    std::string name, id;
+    if (!readNameAndId(in, item, name, id)) {
+      oldItems += ' ';
+      oldItems += std::to_string(k + 1);
+    }
+    if (FIke2::GetItemKind(item.kindWord) != ItemSection)
       continue;
     if (sections.empty())
       sections.resize(1);
-    DatabaseSection& entry = sections.emplace_back();
-    entry.Name = items.Names[static_cast<std::size_t>(n)];
-    entry.Item = static_cast<std::int16_t>(n);
-    try {
-      SectionRecord section;
-      bool quiet = true;
-      FIke2::ReadSection(path, n, section, true, quiet);
-      entry.Name = section.Main.Name;
-      entry.ID = section.Main.ID;
-    } catch (const DatabaseError&) {
-      // Reading the section itself will say what is wrong with it.
-    }
+    sections.push_back({name, id, static_cast<std::int16_t>(item.number)});
+  }
+  if (!oldItems.empty()) {
+    std::string warning = "Section";
+    warning += oldItems;
+    warning += " version too old. You should check and resave using the Vandrel Hull Input module";
+    Outils::MsgWarning(warning);
   }
 }
 

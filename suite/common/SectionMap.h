@@ -10,8 +10,11 @@ struct DatabaseSection;
 
 namespace SectionMap {
 // Fills the list (from 1) with the name, ID and item number of every section
-// item of the database, in database order. A section item that cannot be read
-// is listed with its name and no ID, so that a hold can still find it by name.
+// item of the database, in database order, as their MAIN blocks give them.
+// An item written before IDs existed (its MAIN block ends before the ID
+// line) has its name as ID, as the section reader gives it, so that a hold
+// finds it read after read; one warning names every such item of the file by
+// its place.
 void Build(const std::string& path, std::vector<DatabaseSection>& sections);
 // Index of the first entry whose ID equals the text; 0 when there is none.
 std::int16_t FindSection(const std::vector<DatabaseSection>& sections, const std::string& id);

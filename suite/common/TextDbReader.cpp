@@ -7,14 +7,16 @@
 bool TextDbReader::open(const std::string& path)
 {
   myPath = path;
+  myBytes.clear();
   myLines.clear();
+  myStarts.clear();
   myNext = 0;
   myCurrent = nullptr;
   // What a save killed half way left beside the database goes first.
   SafeFile::removeStaleTemporaries(path);
-  std::string bytes;
-  if (!SafeFile::readRegularFile(path, bytes))
+  if (!SafeFile::readRegularFile(path, myBytes))
     return false;
+  const std::string& bytes = myBytes;
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find('\n', start);
@@ -24,9 +26,17 @@ bool TextDbReader::open(const std::string& path)
     if (end > start && bytes[end - 1] == '\r')
       --end;
     myLines.emplace_back(bytes, start, end - start);
+    myStarts.push_back(start);
     start = next;
   }
   return true;
+}
+
+std::string TextDbReader::bytes(std::size_t from, std::size_t to) const
+{
+  const auto offset = [this](std::size_t line) { return line < myStarts.size() ? myStarts[line] : myBytes.size(); };
+  const std::size_t start = offset(from), end = offset(to);
+  return end > start ? myBytes.substr(start, end - start) : std::string();
 }
 
 const std::string* TextDbReader::readLine()

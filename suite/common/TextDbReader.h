@@ -40,6 +40,14 @@ public:
   // The line read last; null before the first and at the end of the file.
   const std::string* current() const { return myCurrent; }
 
+  // The number of lines, and line i (from 0) as the file holds it.
+  std::size_t lineCount() const { return myLines.size(); }
+  const std::string& lineAt(std::size_t i) const { return myLines[i]; }
+  // The file's bytes from the start of line `from` to the start of line
+  // `to` (indices from 0; lineCount() is the end of the file), line ends
+  // included as the file has them: what a save copies of other items.
+  std::string bytes(std::size_t from, std::size_t to) const;
+
   // The number, from 1, of the last line read; 0 before the first.
   std::size_t lineNumber() const { return myNext; }
   // Throws a DatabaseError naming the file and the last line read.
@@ -52,7 +60,9 @@ public:
 
 private:
   std::string myPath;
+  std::string myBytes;
   std::vector<std::string> myLines;
+  std::vector<std::size_t> myStarts; // byte offset of each line
   std::size_t myNext = 0;
   const std::string* myCurrent = nullptr;
 };

@@ -9,10 +9,26 @@
 #include <cstdint>
 #include <optional>
 
+namespace {
+// A file's last line may lack its line end: what follows it starts a line.
+void closeLastLine(std::string& contents)
+{
+  if (!contents.empty() && contents.back() != '\n')
+    contents += "\r\n";
+}
+} // namespace
+
 void TextDbWriter::raw(const std::string& bytes)
 {
+  closeLastLine(myContents);
   myContents += bytes;
   myContents += "\r\n";
+}
+
+void TextDbWriter::copied(const std::string& bytes)
+{
+  closeLastLine(myContents);
+  myContents += bytes;
 }
 
 void TextDbWriter::line(const std::string& text)

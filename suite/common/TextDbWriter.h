@@ -15,6 +15,9 @@ class TextDbWriter
 public:
   // A line of Windows-1252 bytes, as read from a database.
   void raw(const std::string& bytes);
+  // Bytes of another database taken whole, line ends included (a file's
+  // last line may lack its own: the next line written still starts a line).
+  void copied(const std::string& bytes);
   // A line of UTF-8 text; every character must exist in Windows-1252.
   void line(const std::string& text);
   // A line of values, each followed by `separator` except the last.
@@ -22,7 +25,7 @@ public:
   // A line of values, each followed by a tab.
   void valuesEachWithTab(const std::vector<std::string>& values);
   // The lines of another writer.
-  void append(const TextDbWriter& other) { myContents += other.myContents; }
+  void append(const TextDbWriter& other) { copied(other.myContents); }
 
   const std::string& contents() const { return myContents; }
   bool empty() const { return myContents.empty(); }

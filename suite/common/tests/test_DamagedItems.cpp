@@ -2,7 +2,8 @@
 // and lines of a bulkhead arrangement or a torsion model that their blocks do
 // not hold. Every reader and every save refuses such a file with its line,
 // the record in memory and the file as they were; counting and listing take
-// the same items the readers find.
+// the same items the readers find. A save of a whole file changes no byte
+// outside the item it replaces.
 
 #include "BhaRecord.h"
 #include "DaririvRecord.h"
@@ -16,8 +17,11 @@ namespace {
 const std::string Header = "------------------ SECTION ------------------";
 
 // Lines of the example database (from 1) this file names.
+constexpr std::size_t FirstHeaderLine = 82;    // item 1, a section
+constexpr std::size_t SecondHeaderLine = 500;  // item 2, a section
 constexpr std::size_t DaririvHeaderLine = 741; // item 3, the torsion model
 constexpr std::size_t BhaHeaderLine = 845;     // item 4, the bulkhead arrangement
+constexpr std::size_t HeaderLines[] = {FirstHeaderLine, SecondHeaderLine, DaririvHeaderLine, BhaHeaderLine};
 
 // The text with `lines` put in before line `at` (from 1), or line `at`
 // replaced by them.
@@ -78,7 +82,7 @@ protected:
 
 TEST_F(DamagedItems, AHeaderThatHeadsNoItemIsRefusedByEveryReaderAndEverySave)
 {
-  const std::string stray = "is not followed by an item number and a kind";
+  const std::string noNumber = "where its item number belongs";
   const struct
   {
     const char* what;
@@ -87,15 +91,18 @@ TEST_F(DamagedItems, AHeaderThatHeadsNoItemIsRefusedByEveryReaderAndEverySave)
     bool replace;                    // in place of the line
     std::size_t failing;             // the line refused
     int items;                       // the items that head an item
+    std::string stray;               // what the refusal says
   } cases[] = {
-      {"three headers before the arrangement's own", BhaHeaderLine, {Header, Header, Header}, false, BhaHeaderLine, 4},
-      {"one header before the torsion model's, behind a comment", DaririvHeaderLine, {Header, "*"}, false, DaririvHeaderLine, 4},
-      {"a header at the end of the torsion model", BhaHeaderLine, {Header}, false, BhaHeaderLine, 4},
+      {"three headers before the arrangement's own", BhaHeaderLine, {Header, Header, Header}, false, BhaHeaderLine, 4, noNumber},
+      {"one header before the torsion model's, behind a comment", DaririvHeaderLine, {Header, "*"}, false, DaririvHeaderLine, 4,
+       noNumber},
+      {"a header at the end of the torsion model", BhaHeaderLine, {Header}, false, BhaHeaderLine, 4, noNumber},
       {"a block marker where the kind stands", BhaHeaderLine + 3, {"------------------ VERSION ------------------"}, true,
-       BhaHeaderLine, 3},
+       BhaHeaderLine, 3, "where its kind (SECTION, BHA or DARIRIV) belongs"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    const std::string& stray = c.stray;
     const std::string path = (scratch / "damaged.ke2").string();
     writeFile(path, edited(readFile(examplePath()), c.at, c.lines, c.replace));
 
@@ -249,4 +256,197 @@ TEST_F(DamagedItems, TheExampleItemsReadAndSaveToTheSameText)
   ASSERT_EQ(again.Holds.size(), model.Holds.size());
   for (std::size_t h = 1; h < again.Holds.size(); ++h)
     EXPECT_EQ(again.Holds[h].TransBeams, model.Holds[h].TransBeams);
+}
+
+namespace {
+// Byte offsets of the start of item k's header (from 1) and of the line after
+// the item (the next header, or the end of the text).
+std::pair<std::size_t, std::size_t> itemBytes(const std::string& text, int k)
+{
+  const std::string header = "\n" + Header;
+  std::size_t start = 0;
+  for (int i = 0; i < k; ++i) {
+    start = text.find(header, start);
+    if (start == std::string::npos)
+      return {text.size(), text.size()};
+    ++start;
+  }
+  const std::size_t next = text.find(header, start);
+  return {start, next == std::string::npos ? text.size() : next + 1};
+}
+
+// Expects `after` to hold `before`'s bytes outside item k, whatever item k
+// became.
+void expectOnlyItemChanged(const std::string& before, const std::string& after, int k)
+{
+  const auto [start, end] = itemBytes(before, k);
+  const auto [newStart, newEnd] = itemBytes(after, k);
+  EXPECT_EQ(newStart, start);
+  EXPECT_TRUE(after.compare(0, start, before, 0, start) == 0) << "the bytes before item " << k << " changed";
+  EXPECT_EQ(after.size() - newEnd, before.size() - end);
+  EXPECT_TRUE(after.compare(newEnd, std::string::npos, before, end, std::string::npos) == 0)
+      << "the bytes after item " << k << " changed";
+}
+} // namespace
+
+TEST_F(DamagedItems, NoSaveCopyOrRemovalWritesIntoADamagedFile)
+{
+  const std::string original = readFile(examplePath());
+  const std::vector<std::string> example = linesOf(original);
+  ASSERT_EQ(example[145].substr(0, 7), " 1 \t-14");
+  ASSERT_EQ(example[SecondHeaderLine + 2], "SECTION");
+  ASSERT_EQ(example[DaririvHeaderLine + 1], " 3 ");
+  ASSERT_EQ(example[BhaHeaderLine + 1], " 4 ");
+  const std::string whereKind = "where its kind (SECTION, BHA or DARIRIV) belongs";
+  struct Damage
+  {
+    std::string what;
+    std::size_t at; // the line put in before, or replaced
+    std::string line;
+    bool replace;
+    std::size_t failing; // the line the refusal names
+    std::string message;
+  };
+  std::vector<Damage> damages;
+  for (std::size_t k = 0; k < 4; ++k) {
+    // A stray number between the header's "*" and the item's number: the
+    // number is then read as the item number and the item's own number as its
+    // kind, which used to be taken for another item by the saves.
+    damages.push_back({"a stray number line after the header of item " + std::to_string(k + 1), HeaderLines[k] + 2, " 7 ", false,
+                       HeaderLines[k], "followed by \"" + std::to_string(k + 1) + "\" " + whereKind});
+  }
+  damages.push_back({"a stray header inside a section", 146, Header, false, 146,
+                     "followed by \"1 \t-14.13\t0.0\t 1 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0...\" where its item number belongs"});
+  damages.push_back({"a kind word misspelt", SecondHeaderLine + 3, "SECTOIN", true, SecondHeaderLine,
+                     "followed by \"SECTOIN\" " + whereKind});
+  damages.push_back({"a number line with two numbers", DaririvHeaderLine + 2, " 3 \t-16.13", true, DaririvHeaderLine,
+                     "followed by \"3 \t-16.13\" where its item number belongs"});
+  damages.push_back({"items out of order", BhaHeaderLine + 2, " 5 ", true, BhaHeaderLine,
+                     "this item is numbered 5 but it is item 4 of the file (items are numbered 1, 2, 3 ... in file order)"});
+  damages.push_back({"a number written twice", SecondHeaderLine + 2, " 1 ", true, SecondHeaderLine,
+                     "this item is numbered 1, as is the item whose header is at line 82"});
+
+  const std::string path = (scratch / "damaged.ke2").string();
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    writeFile(path, edited(original, d.at, {d.line}, d.replace));
+    const std::string refusal = d.message + "; the file is damaged";
+    // Every save of every item, every copy and every removal.
+    for (int n = 1; n <= 2; ++n) {
+      SectionRecord section = mySection;
+      expectRefused(path, d.failing, refusal, [&] { FIke2::SaveSection(path, section, n, true); });
+    }
+    SectionRecord appended = mySection;
+    expectRefused(path, d.failing, refusal, [&] { FIke2::SaveSection(path, appended, 5, true); });
+    DaririvModel model = myModel;
+    expectRefused(path, d.failing, refusal, [&] { FIke2::SaveDaririv(path, model, 3, true, true); });
+    BhaRecord bha = myArrangement;
+    expectRefused(path, d.failing, refusal, [&] { FIke2::SaveBha(path, bha, 4, true); });
+    expectRefused(path, d.failing, refusal, [&] { FIke2::CopyItem(path, 1, ItemSection, "Copy", true); });
+    expectRefused(path, d.failing, refusal, [&] { FIke2::CopyItem(path, 3, ItemDaririv, "Copy", true); });
+    expectRefused(path, d.failing, refusal, [&] { FIke2::CopyItem(path, 4, ItemBha, "Copy", true); });
+    for (int n = 1; n <= 4; ++n)
+      expectRefused(path, d.failing, refusal, [&] { FIke2::RemoveItem(path, n, true); });
+    // And every reader.
+    SectionRecord read;
+    bool quiet = true;
+    expectRefused(path, d.failing, refusal, [&] { FIke2::ReadSection(path, 2, read, true, quiet); });
+    DaririvModel readModel;
+    expectRefused(path, d.failing, refusal, [&] { FIke2::ReadDaririv(path, 3, readModel); });
+    EXPECT_FALSE(std::filesystem::exists(scratch / "damaged.bak"));
+  }
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(DamagedItems, ASaveChangesNoByteOutsideItsItem)
+{
+  // The example as it is, and as an editor on another system leaves it: LF
+  // line ends and no line end after the last line.
+  const std::string crlfText = readFile(examplePath());
+  std::string lfText;
+  for (char c : crlfText)
+    if (c != '\r')
+      lfText += c;
+  lfText.pop_back();
+  for (const std::string& text : {crlfText, lfText}) {
+    SCOPED_TRACE(text == crlfText ? "CR LF" : "LF");
+    const std::string path = (scratch / "vessel.ke2").string();
+    const auto saved = [&](int k, const std::function<void()>& save) {
+      SCOPED_TRACE(k);
+      writeFile(path, text);
+      save();
+      expectOnlyItemChanged(text, readFile(path), k);
+      EXPECT_EQ(readFile(scratch / "vessel.bak"), text);
+    };
+    saved(1, [&] {
+      SectionRecord section = mySection;
+      section.Main.Name = "Saved as item 1";
+      ASSERT_EQ(FIke2::SaveSection(path, section, 1, true), path);
+    });
+    saved(2, [&] {
+      SectionRecord section = mySection;
+      ASSERT_EQ(FIke2::SaveSection(path, section, 2, true), path);
+    });
+    saved(3, [&] {
+      DaririvModel model = myModel;
+      model.Name = "Saved as item 3";
+      ASSERT_EQ(FIke2::SaveDaririv(path, model, 3, true, false), path);
+    });
+    saved(4, [&] {
+      BhaRecord bha = myArrangement;
+      bha.Name = "Saved as item 4";
+      ASSERT_EQ(FIke2::SaveBha(path, bha, 4, true), path);
+    });
+    // A new item follows the file's last byte; the file before it is whole.
+    writeFile(path, text);
+    SectionRecord section = mySection;
+    ASSERT_EQ(FIke2::SaveSection(path, section, 5, false), path);
+    const std::string after = readFile(path);
+    EXPECT_EQ(after.compare(0, text.size(), text), 0);
+    EXPECT_EQ(FIke2::CountItems(path), 5);
+    EXPECT_EQ(namesOf(path), (std::vector<std::string>{myNames[0], myNames[1], myNames[2], myNames[3], myNames[0]}));
+  }
+}
+
+TEST_F(DamagedItems, AnItemOfAnotherKindIsNotSavedOver)
+{
+  const std::string path = exampleCopy();
+  const std::string before = readFile(path);
+  DaririvModel model = myModel;
+  expectRefused(path, SecondHeaderLine, "item 2 is a section: a torsion model is not saved over it",
+                [&] { FIke2::SaveDaririv(path, model, 2, true, true); });
+  SectionRecord section = mySection;
+  expectRefused(path, DaririvHeaderLine, "item 3 is a torsion model: a section is not saved over it",
+                [&] { FIke2::SaveSection(path, section, 3, true); });
+  BhaRecord bha = myArrangement;
+  expectRefused(path, FirstHeaderLine, "item 1 is a section: a bulkhead arrangement is not saved over it",
+                [&] { FIke2::SaveBha(path, bha, 1, true); });
+  EXPECT_EQ(readFile(path), before);
+  EXPECT_FALSE(std::filesystem::exists(scratch / "vessel.bak"));
+}
+
+TEST_F(DamagedItems, ARemovalAndACopyChangeOnlyTheNumbersTheyMust)
+{
+  const std::string path = exampleCopy();
+  const std::string before = readFile(path);
+  FIke2::RemoveItem(path, 2, false);
+  // Items 3 and 4 are now 2 and 3: their number lines alone changed.
+  std::string expected = before;
+  const auto [second, third] = itemBytes(before, 2);
+  expected.erase(second, third - second);
+  for (const auto& [was, now] : {std::pair<std::string, std::string>{"\r\n 3 \r\nDARIRIV", "\r\n 2 \r\nDARIRIV"},
+                                 std::pair<std::string, std::string>{"\r\n 4 \r\nBHA", "\r\n 3 \r\nBHA"}}) {
+    const std::size_t at = expected.find(Header + "\r\n*" + was);
+    ASSERT_NE(at, std::string::npos);
+    expected.replace(at + Header.size() + 3, was.size(), now);
+  }
+  EXPECT_EQ(readFile(path), expected);
+
+  // The torsion model copied: the file whole, then the model numbered 4.
+  const std::string kept = readFile(path);
+  ASSERT_EQ(FIke2::CopyItem(path, 2, ItemDaririv, "ignored", false), path);
+  const auto [model, modelEnd] = itemBytes(kept, 2);
+  std::string copy = kept.substr(model, modelEnd - model);
+  copy.replace(copy.find("\r\n 2 \r\n"), 7, "\r\n 4 \r\n");
+  EXPECT_EQ(readFile(path), kept + copy);
 }

@@ -6,6 +6,7 @@
 #include "DaririvRecord.h"
 #include "DatabaseError.h"
 #include "SectionMap.h"
+#include "SectionRecord.h"
 #include "SuiteDbTest.h"
 #include "TextDbReader.h"
 #include "TextDbWriter.h"
@@ -203,16 +204,16 @@ TEST_F(DaririvItem, SavingKeepsTheOtherItemsAndAppendsANewOne)
 
   // One past the last item appends it; without results it reads back without.
   m.Name = "Second model";
-  ASSERT_EQ(FIke2::SaveDaririv(path, m, 4, false, false), path);
-  EXPECT_EQ(FIke2::CountItems(path), 4);
+  ASSERT_EQ(FIke2::SaveDaririv(path, m, 5, false, false), path);
+  EXPECT_EQ(FIke2::CountItems(path), 5);
   DaririvModel again;
-  ASSERT_EQ(FIke2::ReadDaririv(path, 4, again), 0.0f);
+  ASSERT_EQ(FIke2::ReadDaririv(path, 5, again), 0.0f);
   EXPECT_EQ(again.Name, "Second model");
   EXPECT_EQ(again.Holds, m.Holds);
   EXPECT_EQ(again.BeamModels, m.BeamModels);
   EXPECT_EQ(again.HasResults, SuiteFalse);
   EXPECT_EQ(again.TorResults, TorResults{});
-  // Item 3 is untouched by the save of item 4.
+  // Item 3 is untouched by the save of item 5.
   DaririvModel third;
   ASSERT_EQ(FIke2::ReadDaririv(path, 3, third), 0.0f);
   EXPECT_EQ(third.TorResults, m.TorResults);
@@ -427,7 +428,7 @@ const DaririvSpoil daririvSpoils[] = {
     {"a result line short of the stations", 72, stations49.c_str(), 72,
      "the line of result 1 of load case 1 must hold a value for each of the 50 output stations"},
     {"an item cut short in its results", 85, "------------------ SECTION ------------------", 85,
-     "the block ends where result 4 of load case 2 is expected"},
+     "\" where its item number belongs; the file is damaged"},
 };
 
 std::string daririvSpoilt(const std::vector<std::string>& lines, std::size_t line, const char* replacement)
@@ -550,7 +551,63 @@ TEST_F(DaririvItem, TheSectionMapListsSectionItemsWithTheirItemNumbers)
   EXPECT_EQ(sections, (std::vector<DatabaseSection>{{},
                                                      {"Midship section fr. 129, hold No.5", "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}", 1},
                                                      {"Frame 129, hold No.5", "{8D1C5B27-3F4A-4E0B-9C61-2A7E5D903F14}", 3},
-                                                     {"Broken", "", 4}}));
+                                                     {"Broken", "Broken", 4}}));
   EXPECT_EQ(SectionMap::FindSection(sections, "{8D1C5B27-3F4A-4E0B-9C61-2A7E5D903F14}"), 2);
   EXPECT_EQ(SectionMap::FindSection({}, ""), 0);
+  // The arrangement and the broken section end their MAIN blocks before an
+  // ID: one warning names both by their place in the file.
+  EXPECT_EQ(warnings(),
+            (std::vector<std::string>{"Section 2 4 version too old. You should check and resave using the Vandrel Hull Input module"}));
+}
+
+TEST_F(DaririvItem, AHoldKeepsASectionWrittenBeforeIdsExisted)
+{
+  // The example's first section as a version before IDs wrote it (an old
+  // fatigue line, no ID line nor what follows it in MAIN), and the torsion
+  // model's second hold naming it by its name, as the section list gave it.
+  std::vector<std::string> lines = linesOf(readFile(examplePath()));
+  ASSERT_EQ(lines[87], " 2.002 ");
+  ASSERT_EQ(lines[111], " 30 \t 45 \t 5 \t 2 ");
+  ASSERT_EQ(lines[115], "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}");
+  ASSERT_EQ(lines[773], "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}");
+  const std::string name = "Midship section fr. 129, hold No.5";
+  lines[773] = name;
+  lines[111] = " 1.5 \t 2 \t 3 \t 4 \t 5 \t 6 \t 1 ";
+  lines[87] = " 1.99 ";
+  lines.erase(lines.begin() + 115, lines.begin() + 120);
+  const std::string path = (scratch / "old.ke2").string();
+  writeFile(path, crlf(lines));
+
+  // The section reads with its name as ID, the same at every read.
+  for (int read = 0; read < 2; ++read) {
+    SectionRecord section;
+    bool quiet = true;
+    ASSERT_FLOAT_EQ(FIke2::ReadSection(path, 1, section, true, quiet), 1.99f);
+    EXPECT_EQ(section.Main.ID, name);
+  }
+  const auto holdSection = [&](const DaririvModel& m) {
+    const std::int16_t index = SectionMap::FindSection(m.DatabaseSections, m.Holds[2].SectionID);
+    return index > 0 ? m.DatabaseSections[std::size_t(index)].Item : std::int16_t(0);
+  };
+  DaririvModel m;
+  ASSERT_EQ(FIke2::ReadDaririv(path, 3, m), 0.0f);
+  EXPECT_EQ(holdSection(m), 1);
+  EXPECT_EQ(warnings(),
+            (std::vector<std::string>{"Section 1 version too old. You should check and resave using the Vandrel Hull Input module"}));
+
+  // Saved and opened again, the hold still finds its section; so it does
+  // once the section itself was saved by the current version.
+  ASSERT_EQ(FIke2::SaveDaririv(path, m, 3, false, true), path);
+  DaririvModel again;
+  ASSERT_EQ(FIke2::ReadDaririv(path, 3, again), 0.0f);
+  EXPECT_EQ(again.Holds[2].SectionID, name);
+  EXPECT_EQ(holdSection(again), 1);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(path, 1, section, true, quiet);
+  ASSERT_EQ(FIke2::SaveSection(path, section, 1, false), path);
+  DaririvModel resaved;
+  ASSERT_EQ(FIke2::ReadDaririv(path, 3, resaved), 0.0f);
+  EXPECT_EQ(holdSection(resaved), 1);
+  EXPECT_EQ(warnings().size(), 2u) << "the resaved section is no longer old";
 }

@@ -69,7 +69,8 @@ TEST_F(DatabaseItems, ItemsAreFoundByTheValueOfTheirNumberLine)
   std::vector<std::string> third = shortItem(3, "BHA", "Third", " 1 ");
   third[2] = "3"; // written by another writer, without blanks
   third.insert(third.begin() + 1, "* Data version :  .443 ");
-  const std::string path = file("items.ke2", database({shortItem(1, "SECTION", "First", " 1 "), third}));
+  const std::string path =
+      file("items.ke2", database({shortItem(1, "SECTION", "First", " 1 "), shortItem(2, "SECTION", "Second", " 2 "), third}));
   TextDbReader in;
   ASSERT_TRUE(in.open(path));
   std::string kind = "SECTION";
@@ -81,7 +82,7 @@ TEST_F(DatabaseItems, ItemsAreFoundByTheValueOfTheirNumberLine)
   const std::string* header = in.readDataLine();
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(*header, "------------------ SECTION ------------------");
-  EXPECT_EQ(FIke2::CountItems(path), 2);
+  EXPECT_EQ(FIke2::CountItems(path), 3);
   EXPECT_EQ(FIke2::CountItems((scratch / "missing.ke2").string()), 0);
 }
 

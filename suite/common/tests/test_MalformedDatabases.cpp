@@ -152,11 +152,12 @@ TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
 }
 
 namespace {
-// Number lines that no item can have: numbers beyond any range.
-const char* const unreadableNumbers[] = {" 1e400 ", "-1E999", " 1D400 ", "9e99999"};
+// Number lines that no item can have: numbers beyond any range, and numbers
+// that are no whole item number.
+const char* const unreadableNumbers[] = {" 1e400 ", "-1E999", " 1D400 ", "9e99999", " 2.5 ", " 0 ", " 2abc "};
 
-// Expects the operation to be refused with the file and the line named and
-// the file left as it was.
+// Expects the operation to be refused with the file and the header's line
+// named and the file left as it was.
 template <class Operation> void expectRefused(const std::string& path, std::size_t line, Operation operation)
 {
   const std::string before = readFile(path);
@@ -164,45 +165,38 @@ template <class Operation> void expectRefused(const std::string& path, std::size
     operation();
     ADD_FAILURE() << "not refused";
   } catch (const DatabaseError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(line) + ": the item number \"", 0), 0u)
+    EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(line) + ": this item header is followed by \"", 0),
+              0u)
         << e.what();
   }
   EXPECT_EQ(readFile(path), before);
 }
 } // namespace
 
-TEST_F(MalformedDatabases, AnItemWhoseNumberCannotBeReadIsRefusedAlone)
+TEST_F(MalformedDatabases, AnItemWhoseNumberCannotBeReadDamagesTheWholeFile)
 {
+  // Nothing tells where the item behind such a header ends, nor which item
+  // a save would replace: no item of the file is read, saved, copied or
+  // removed, and the header is named.
   const std::string original = readFile(examplePath());
   const std::string path = (scratch / "spoilt.ke2").string();
   for (const char* number : unreadableNumbers) {
     SCOPED_TRACE(number);
     writeFile(path, spoilt(original, 502, number));
-    const std::string before = readFile(path);
 
     SectionRecord second;
     bool quiet = true;
-    expectRefused(path, 502, [&] { FIke2::ReadSection(path, 2, second, true, quiet); });
-    expectRefused(path, 502, [&] { FIke2::CopyItem(path, 2, ItemSection, "Copy", false); });
-    expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 2, false); });
-    expectRefused(path, 502, [&] { FIke2::RemoveItem(path, 1, false); }); // item 2 would need a new number
+    expectRefused(path, 500, [&] { FIke2::ReadSection(path, 2, second, true, quiet); });
+    expectRefused(path, 500, [&] { FIke2::CopyItem(path, 2, ItemSection, "Copy", false); });
+    expectRefused(path, 500, [&] { FIke2::RemoveItem(path, 2, false); });
+    expectRefused(path, 500, [&] { FIke2::RemoveItem(path, 1, false); });
     EXPECT_EQ(FIke2::GetItemPosition(path, 2), -1.0f);
-    EXPECT_EQ(FIke2::CountItems(path), 4);
+    EXPECT_EQ(FIke2::CountItems(path), 3) << "the damaged header heads no item";
 
-    // Item 1 reads, and saves with item 2 carried across as it stands.
     SectionRecord first;
-    ASSERT_FLOAT_EQ(FIke2::ReadSection(path, 1, first, true, quiet), 2.002f);
-    EXPECT_EQ(first.NPanels, 17);
+    expectRefused(path, 500, [&] { FIke2::ReadSection(path, 1, first, true, quiet); });
     first.Main.Name = "Saved again";
-    ASSERT_EQ(FIke2::SaveSection(path, first, 1, false), path);
-    const std::vector<std::string> was = linesOf(before);
-    const std::vector<std::string> now = linesOf(readFile(path));
-    ASSERT_EQ(now.size(), was.size());
-    EXPECT_TRUE(std::equal(was.begin() + 499, was.end(), now.begin() + 499)) << "item 2 is kept line for line";
-    SectionRecord read;
-    FIke2::ReadSection(path, 1, read, true, quiet);
-    EXPECT_EQ(read.Main.Name, "Saved again");
-    EXPECT_TRUE(std::filesystem::exists(path));
+    expectRefused(path, 500, [&] { FIke2::SaveSection(path, first, 1, false); });
     EXPECT_TRUE(warnings().empty());
   }
 }
@@ -213,9 +207,8 @@ TEST_F(MalformedDatabases, AFirstItemWhoseNumberCannotBeReadIsRefused)
   writeFile(path, spoilt(readFile(examplePath()), 84, " 1e400 "));
   SectionRecord section;
   bool quiet = true;
-  expectRefused(path, 84, [&] { FIke2::ReadSection(path, 1, section, true, quiet); });
-  // Item 2, behind it, is still found by its number.
-  EXPECT_FLOAT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 2.002f);
+  expectRefused(path, 82, [&] { FIke2::ReadSection(path, 1, section, true, quiet); });
+  expectRefused(path, 82, [&] { FIke2::ReadSection(path, 2, section, true, quiet); });
 }
 
 TEST_F(MalformedDatabases, WhatIsNoRegularFileIsRefusedWithoutWaiting)

@@ -105,7 +105,7 @@ TEST_F(SectionVersions, AnItemWithoutVersionIsReadInItsOldestForm)
   // What the upgrade fills in.
   EXPECT_EQ(m.UseCalcMoments, SuiteFalse);
   EXPECT_EQ(m.UseCalcWaveMoments, SuiteTrue);
-  EXPECT_EQ(m.ID.size(), 38u);
+  EXPECT_EQ(m.ID, "Old section") << "a section older than IDs is known by its name";
   EXPECT_EQ(m.OptFull, 1);
   EXPECT_EQ(m.OptGrind, 2);
   EXPECT_EQ(m.ToeAngle[1], 30.0f);

@@ -162,9 +162,8 @@ TEST_F(TorResultsLoad, TheNextItemsBlockIsNeverRead)
     if (example[k] == example[header] && ++items == 3)
       start = k;
   ASSERT_NE(start, 0u);
-  std::vector<std::string> item(example.begin() + std::ptrdiff_t(start), example.end());
-  while (!item.empty() && item.back().empty())
-    item.pop_back();
+  const std::size_t end = std::size_t(std::find(example.begin() + std::ptrdiff_t(start) + 1, example.end(), example[header]) - example.begin());
+  std::vector<std::string> item(example.begin() + std::ptrdiff_t(start), example.begin() + std::ptrdiff_t(end));
   std::vector<std::string> lines(example.begin(), example.begin() + std::ptrdiff_t(indexOf(example, TorMarker)));
   ASSERT_EQ(item[2], " 3 ");
   item[2] = " 4 ";

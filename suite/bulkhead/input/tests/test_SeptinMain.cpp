@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace {
 bool contains(const std::vector<std::string>& texts, const std::string& part)
@@ -147,6 +148,43 @@ TEST_F(SeptinMainTest, AFailedSaveOnQuittingKeepsTheWindow)
   myBoxes.answers = {WinPrompts::Answer::No};
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(ended());
+}
+
+// A database damaged by a stray number line after the arrangement's item
+// header: the start names that line and goes on with a new arrangement; its
+// Save, and the save asked for at Quit, are refused naming the same line,
+// and the file stays byte for byte as it was, without a backup.
+TEST_F(SeptinMainTest, ADamagedDatabaseIsNamedAndNeverWrittenInto)
+{
+  const auto contents = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::string text = contents(database());
+  const std::string header = "------------------ SECTION ------------------\r\n*\r\n";
+  const std::size_t arrangement = text.find(header + " 4 \r\nBHA\r\n");
+  ASSERT_NE(arrangement, std::string::npos);
+  text.insert(arrangement + header.size(), " 7 \r\n");
+  std::ofstream(database(), std::ios::binary) << text;
+  const std::string refusal = "File \"" + database().string() +
+                              "\", line 845: this item header is followed by \"4\" where its kind (SECTION, BHA or DARIRIV) belongs";
+
+  FM_Main& window = startOnItem(4);
+  ASSERT_FALSE(boxTexts().empty());
+  EXPECT_EQ(boxTexts().front().rfind(refusal, 0), 0u) << boxTexts().front();
+  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 0) << "the item was not read";
+
+  importSection(2);
+  BhaProgramControls::SaveUndo("Main data changes");
+  myBoxes.messages.clear();
+  EXPECT_FALSE(window.ME_Save_Click());
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(boxTexts().front().rfind(refusal, 0), 0u) << boxTexts().front();
+  myBoxes.answers = {WinPrompts::Answer::Yes};
+  EXPECT_FALSE(window.close()) << "a refused save keeps the window";
+  EXPECT_TRUE(BhaProgram::state().ChangedSinceSaved);
+  EXPECT_EQ(contents(database()), text);
+  EXPECT_FALSE(std::filesystem::exists(work() / "bulk_carrier.bak"));
 }
 
 // Undo after two changes reverts the second; the arrangement still differs
@@ -317,8 +355,9 @@ TEST_F(SeptinMainTest, ZoomModeAndBack)
 }
 
 // The example's arrangement, started as the shell starts an item: read,
-// computed, drawn; saved, then saved again: the second save differs only in
-// the version lines (program, user and date).
+// computed, drawn; saved, then saved again by another user: each save
+// differs from the example as it came only in the version lines (program,
+// user and date).
 TEST_F(SeptinMainTest, TheExampleArrangementReadsAndSavesAsItWas)
 {
   FM_Main& window = startOnItem(4);
@@ -338,20 +377,24 @@ TEST_F(SeptinMainTest, TheExampleArrangementReadsAndSavesAsItWas)
       read.push_back(line);
     return read;
   };
+  const std::vector<std::string> example = lines(database());
+  const auto expectAsTheExample = [&](const std::filesystem::path& saved) {
+    const std::vector<std::string> after = lines(saved);
+    ASSERT_EQ(after.size(), example.size());
+    for (std::size_t i = 0; i < example.size(); ++i)
+      if (example[i] != after[i]) {
+        const std::string head = after[i].substr(0, after[i].find(':'));
+        EXPECT_TRUE(head == "* Software version " || head == "* User " || head == "* Login ") << after[i];
+      }
+  };
   ASSERT_TRUE(window.ME_Save_Click());
+  expectAsTheExample(database());
   BhaProgram::State& state = BhaProgram::state();
   state.Config.CurrentDb = (work() / "second.ke2").string();
   std::filesystem::copy_file(database(), state.Config.CurrentDb);
   WinProfile::WritePrivateProfileString("Print Data", "User", "Another Engineer", "VandrelHull.ini");
-  const std::vector<std::string> before = lines(state.Config.CurrentDb);
   ASSERT_TRUE(window.ME_Save_Click());
-  const std::vector<std::string> after = lines(state.Config.CurrentDb);
-  ASSERT_EQ(after.size(), before.size());
-  for (std::size_t i = 0; i < before.size(); ++i)
-    if (before[i] != after[i]) {
-      const std::string head = after[i].substr(0, after[i].find(':'));
-      EXPECT_TRUE(head == "* Software version " || head == "* User " || head == "* Login ") << after[i];
-    }
+  expectAsTheExample(state.Config.CurrentDb);
 }
 
 // Each kind button shows its editor beside the drawing; a check of the Check

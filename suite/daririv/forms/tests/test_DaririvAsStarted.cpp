@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
 #include <optional>
 
 using namespace Daririv;
@@ -136,4 +137,57 @@ TEST_F(DaririvAsStarted, AHoldEndTypedIsMarkedUndoableAskedForAtQuitSavedAndTher
   DaririvModel read;
   ASSERT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
   EXPECT_FLOAT_EQ(read.Holds[2].Xend, 125.5f);
+}
+
+TEST_F(DaririvAsStarted, ASaveIntoADatabaseDamagedMeanwhileIsRefusedAndTheFileKept)
+{
+  FM_Main& window = startAsTheShellDoes();
+  ASSERT_EQ(program().ItemNumber, 3);
+  program().Model.CurrentHold = 2;
+  window.ME_Obj[0]->trigger();
+  auto* holds = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(holds, nullptr);
+  ZqInput& end = *holds->FTX_m[1];
+  end.setFocus();
+  end.selectAll();
+  QTest::keyClicks(&end, QStringLiteral("125.5"));
+  QTest::keyClick(&end, Qt::Key_Return);
+  ASSERT_TRUE(window.windowTitle().endsWith(" *"));
+
+  // Meanwhile another program leaves a stray number line after the header of
+  // the section before the model: the model can no longer be told from it.
+  const std::string original = ScratchDir::read(database());
+  const std::string header = "------------------ SECTION ------------------\r\n*\r\n";
+  std::string damaged = original;
+  const std::size_t second = damaged.find(header + " 2 \r\nSECTION\r\n");
+  ASSERT_NE(second, std::string::npos);
+  damaged.insert(second + header.size(), " 3 \r\n");
+  std::ofstream(database(), std::ios::binary) << damaged;
+  const std::string refusal =
+      "File \"" + database().string() + "\", line 500: this item header is followed by \"2\" where its kind (SECTION, BHA or DARIRIV) belongs";
+
+  int asked = 0;
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* save = qobject_cast<FM_Save*>(&dialog);
+    ASSERT_NE(save, nullptr) << dialog.objectName().toStdString();
+    ++asked;
+    QTest::mouseClick(save->BT_Ok, Qt::LeftButton);
+  };
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1);
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().text.rfind(refusal, 0), 0u) << myBoxes.messages.back().text;
+  EXPECT_TRUE(ScratchDir::read(database()) == damaged) << "the file was written";
+  EXPECT_TRUE(window.windowTitle().endsWith(" *")) << "the model is still unsaved";
+
+  // Quit asks again; the refused save keeps the program and its model.
+  myBoxes.messages.clear();
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(asked, 2);
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().text.rfind(refusal, 0), 0u) << myBoxes.messages.back().text;
+  EXPECT_FALSE(ended());
+  EXPECT_FLOAT_EQ(program().Model.Holds[2].Xend, 125.5f);
+  EXPECT_TRUE(ScratchDir::read(database()) == damaged);
+  EXPECT_FALSE(std::filesystem::exists(work() / "bulk_carrier.bak"));
 }
