@@ -2,6 +2,7 @@
 
 #include "BsdKesp.h"
 #include "BsdRecord.h"
+#include "DLL_GrKesp.h"
 #include "DatabaseError.h"
 #include "FIke2_Internal.h"
 #include "NearestRounding.h"
@@ -445,6 +446,20 @@ void FiBSD2000::ReadBsdFromDatabase(const std::string& path, BsdRecord& bsd)
   if (Outils::Trim(r.Ident[1]).empty())
     r.Ident[1] = bsdFieldText(GetBsdText(101), BsdIdentWidth);
   bsd = r;
+}
+
+bool FiBSD2000::ReadBsdOrGoOnWithout(const std::string& path, BsdRecord& bsd, const std::string& withoutShipData)
+{
+  try {
+    ReadBsdFromDatabase(path, bsd);
+    return true;
+  } catch (const DatabaseError& failure) {
+    std::string text = failure.what();
+    text += "\n\n";
+    text += withoutShipData;
+    DLL_GrKesp::ShowErrorRes(text);
+    return false;
+  }
 }
 
 BsdRecord FiBSD2000::NewBsdRecord(const std::string& name)

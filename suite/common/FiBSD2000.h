@@ -45,6 +45,11 @@ void ReadBsdRecord(TextDbReader& in, BsdRecord& bsd);
 // exist; a file without the block shows a warning and leaves the record. A
 // blank ship name becomes text 101.
 void ReadBsdFromDatabase(const std::string& path, BsdRecord& bsd);
+// The same for a program that goes on without ship data when they do not
+// read: the reader's error (file and line) and `withoutShipData`, what the
+// program does without them, are shown in one message, and the record is
+// left as it was. False then.
+bool ReadBsdOrGoOnWithout(const std::string& path, BsdRecord& bsd, const std::string& withoutShipData);
 // Rewrites the BSD block of a database, every other line kept. Nothing is
 // done for an empty path or a missing file; a read-only file is refused with
 // a warning; a database without the block fails, left as it was.

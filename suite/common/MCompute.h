@@ -55,6 +55,9 @@ void CheckMaterials(SectionRecord& section, const BsdRecord& bsd, UnknownMateria
 float DefWebLoc(const SectionRecord& section);
 // Lets the missing-materials warning be shown again (a new program run).
 void ResetMaterialWarning();
+// Counts the missing-materials warning as given: the program has already
+// said that it goes on without ship data.
+void SkipMaterialWarning();
 
 // --- Stiffener groups -------------------------------------------------------
 

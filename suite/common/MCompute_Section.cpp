@@ -245,3 +245,8 @@ void MCompute::ResetMaterialWarning()
 {
   materialWarningShown = false;
 }
+
+void MCompute::SkipMaterialWarning()
+{
+  materialWarningShown = true;
+}

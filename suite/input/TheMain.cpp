@@ -47,6 +47,11 @@
 #include <memory>
 
 namespace {
+// Said with the error of ship data that do not read.
+constexpr const char* WithoutShipData =
+    "The program goes on without ship data: the section can be edited and saved, but its materials are not checked "
+    "and its rule values not computed until the basic ship data are mended (Basic Data in the shell).";
+
 std::unique_ptr<FM_Main>& theWindow()
 {
   static std::unique_ptr<FM_Main> window;
@@ -370,11 +375,8 @@ bool Main(const std::string& commandLine)
   loadForms(window);
 
   // 19, 20. The ship and the section.
-  try {
-    FiBSD2000::ReadBsdFromDatabase(database, s.Bsd);
-  } catch (const DatabaseError& failure) {
-    DLL_GrKesp::ShowErrorRes(failure.what());
-  }
+  if (!FiBSD2000::ReadBsdOrGoOnWithout(database, s.Bsd, WithoutShipData))
+    MCompute::SkipMaterialWarning();
   readSection();
 
   // 21, 22.

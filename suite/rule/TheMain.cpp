@@ -37,6 +37,11 @@
 namespace {
 constexpr std::int16_t ScreenUnitsPerMetre = 200;
 
+// Said with the error of ship data that do not read.
+constexpr const char* WithoutShipData =
+    "The program goes on without ship data: the section is drawn, but no rule calculation runs until the basic ship "
+    "data are mended (Basic Data in the shell).";
+
 std::unique_ptr<FM_Main>& theWindow()
 {
   static std::unique_ptr<FM_Main> window;
@@ -249,11 +254,8 @@ bool start(const std::string& commandLine)
   Mcontrols::ArrangeChildWindows(*Kespul::windows().graph, false);
 
   // 14, 15. The ship and the section.
-  try {
-    FiBSD2000::ReadBsdFromDatabase(s.DatabasePath, s.Bsd);
-  } catch (const DatabaseError& failure) {
-    DLL_GrKesp::ShowErrorRes(failure.what());
-  }
+  if (!FiBSD2000::ReadBsdOrGoOnWithout(s.DatabasePath, s.Bsd, WithoutShipData))
+    MCompute::SkipMaterialWarning();
   readSection(s);
 
   // 16. The picture, the caption, the geometry and every compartment.

@@ -194,14 +194,13 @@ TEST_F(TheMainStart, ShipDataWithANumberTooLongForAnyDoubleAreNamedAndTheStartGo
   text.replace(text.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
   std::ofstream(database(), std::ios::binary) << text;
   startOnItem(1);
-  // First the reader's error; then what the program says of ship data it
-  // does not have.
-  ASSERT_GE(myBoxes.messages.size(), 1u);
+  // One message: the reader's error and that the program goes on without
+  // ship data; nothing after it about the materials those data would hold.
+  ASSERT_EQ(myBoxes.messages.size(), 1u) << myBoxes.messages.back().text;
   const std::string& box = myBoxes.messages[0].text;
   EXPECT_NE(box.find("File \"" + database().string() + "\", line 21: "), std::string::npos) << box;
   EXPECT_NE(box.find("is too large"), std::string::npos) << box;
-  for (std::size_t k = 1; k < myBoxes.messages.size(); ++k)
-    EXPECT_EQ(myBoxes.messages[k].text.find("Overflow"), std::string::npos) << myBoxes.messages[k].text;
+  EXPECT_NE(box.find("The program goes on without ship data: the section can be edited and saved"), std::string::npos) << box;
   EXPECT_EQ(Kespin::state().ItemNumber, 1);
   EXPECT_GT(Kespin::state().Section.NPanels, 0);
   EXPECT_EQ(fileText(database()), text);

@@ -7,6 +7,8 @@
 #include "CRuleKernel.h"
 #include "CShear.h"
 #include "CStrengthOnHull.h"
+#include "DLL_GrKesp.h"
+#include "FiBSD2000.h"
 #include "FIke2.h"
 #include "Mkespul.h"
 #include "NetScantlings.h"
@@ -23,6 +25,14 @@ bool CManagerSteps::Begin(KespulGlobales& g)
   const auto& chosen = g.Run.Options.RunFlags;
   if (std::none_of(chosen.begin() + 1, chosen.end(), [](bool f) { return f; }))
     return false;
+  // Every step reads the ship's main dimensions and materials: without them
+  // (ship data refused at the start, or never typed) a run would only fill
+  // the result windows with what it could not compute.
+  if (!FiBSD2000::IsBsdComplete(g.Bsd)) {
+    DLL_GrKesp::ShowErrorRes(std::string("The basic ship data are incomplete: the rule length, the breadth, the depth and "
+                                         "the block coefficient must all be greater than 0. Nothing was computed."));
+    return false;
+  }
   if (g.Host.focusMainWindow)
     g.Host.focusMainWindow();
   Outils::MouseWait();

@@ -276,13 +276,17 @@ TEST_F(RuleStart, ShipDataWithANumberTooLongForAnyDoubleAreNamedAndTheStartGoesO
   text.replace(text.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
   std::ofstream(database(), std::ios::binary) << text;
   startOnItem(1);
-  // First the reader's error; then what the program says of ship data it
-  // does not have ("No material specified in Basic Ship Data").
-  ASSERT_GE(myBoxes.messages.size(), 1u);
+  // One message: the reader's error, and that the program goes on without
+  // ship data; nothing after it about the materials those data would hold.
+  ASSERT_EQ(myBoxes.messages.size(), 1u) << boxTexts().back();
   const std::string& box = myBoxes.messages[0].text;
   EXPECT_NE(box.find("File \"" + database().string() + "\", line 21: "), std::string::npos) << box;
   EXPECT_NE(box.find("is too large"), std::string::npos) << box;
+  EXPECT_NE(box.find("The program goes on without ship data: the section is drawn, but no rule calculation runs"),
+            std::string::npos)
+      << box;
   EXPECT_GT(Kespul::state().Section.NPanels, 0) << "the section is read all the same";
+  EXPECT_FALSE(Kespul::state().DrawingEmpty) << "and drawn at its own extent";
   EXPECT_EQ(fileText(database()), text);
 }
 

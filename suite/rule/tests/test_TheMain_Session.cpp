@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 class KespRuleSession : public KespRuleMainTest
@@ -55,6 +58,28 @@ protected:
   int myRunDialogs = 0;
   bool myTransverseOffered = false;
 };
+
+TEST_F(KespRuleSession, WithoutShipDataTheRunComputesNothingAndNoResultIsOffered)
+{
+  // Ship data that do not read (a number no double holds): the start says so
+  // once, and the run asked for at the start computes nothing.
+  std::ifstream in(database(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  text.replace(text.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
+  std::ofstream(database(), std::ios::binary) << text;
+  answerTheRunDialog();
+  FM_Main& window = start(quoted(database()) + " 1");
+  ASSERT_EQ(myRunDialogs, 1);
+  ASSERT_EQ(boxTexts().size(), 2u);
+  EXPECT_NE(boxTexts()[0].find("The program goes on without ship data"), std::string::npos) << boxTexts()[0];
+  EXPECT_EQ(boxTexts()[1], "The basic ship data are incomplete: the rule length, the breadth, the depth and the block coefficient "
+                           "must all be greater than 0. Nothing was computed.");
+  for (int button = 0; button < 8; ++button)
+    EXPECT_FALSE(window.SS_Objects->BtnEnabled(button)) << "result button " << button;
+  EXPECT_FALSE(window.SS_Print->BtnEnabled(0)) << "nothing to print";
+  EXPECT_FALSE(Kespul::state().Engine.Run.Options.HullGirderDone);
+}
 
 TEST_F(KespRuleSession, ARunItsResultWindowsAndTheViewOptionsKeptOverARestart)
 {

@@ -174,8 +174,8 @@ TEST_F(SeptinMainTest, ADamagedDatabaseIsNamedAndNeverWrittenInto)
   EXPECT_EQ(boxTexts().front().rfind(refusal, 0), 0u) << boxTexts().front();
   EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 0) << "the item was not read";
 
-  importSection(2);
   BhaProgramControls::SaveUndo("Main data changes");
+  BhaProgram::state().Bha.Name = "Typed while the file was damaged";
   myBoxes.messages.clear();
   EXPECT_FALSE(window.ME_Save_Click());
   ASSERT_EQ(boxTexts().size(), 1u);
