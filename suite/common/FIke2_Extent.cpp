@@ -20,17 +20,9 @@ void bsdSectionExtent(const BsdRecord& bsd, float& width, float& height)
 
 void FIke2::ComputeSectionExtent(const BsdRecord& bsd, SectionRecord& section)
 {
-  const float ownHeight = std::min(section.Main.SdX[1], section.Main.SdX[2]);
-  const float ownWidth = section.Main.SdX[3];
   bsdSectionExtent(bsd, section.DrawWidth, section.DrawHeight);
-  // Without ship data (refused at the start, or not typed yet) the section's
-  // own depths and breadth give the extent: it is drawn all the same.
-  if (!(section.DrawHeight > 0.0f))
-    section.DrawHeight = ownHeight;
-  if (!(section.DrawWidth > 0.0f))
-    section.DrawWidth = ownWidth;
-  section.DrawHeight = std::min(section.DrawHeight, ownHeight);
-  section.DrawWidth = std::min(section.DrawWidth, ownWidth);
+  section.DrawHeight = std::min({section.DrawHeight, section.Main.SdX[1], section.Main.SdX[2]});
+  section.DrawWidth = std::min(section.DrawWidth, section.Main.SdX[3]);
 }
 
 std::string FIke2::CompartmentTypeText(int type)

@@ -14,8 +14,7 @@ struct SectionRecord;
 namespace FIke2 {
 // The drawing extent (DrawWidth, DrawHeight) of the section: the ship's
 // default extent from its basic ship data, shrunk to the section's own
-// depths and breadth, never enlarged by them; the section's own when the
-// ship data give none.
+// depths and breadth, never enlarged by them.
 void ComputeSectionExtent(const BsdRecord& bsd, SectionRecord& section);
 // Texts 260 to 267 for types 1 to 8, text 268 otherwise.
 std::string CompartmentTypeText(int type);

@@ -49,8 +49,8 @@
 namespace {
 // Said with the error of ship data that do not read.
 constexpr const char* WithoutShipData =
-    "The program goes on without ship data: the section can be edited and saved, but its materials are not checked "
-    "and its rule values not computed until the basic ship data are mended (Basic Data in the shell).";
+    "The program goes on without ship data until they are mended (Basic Data in the shell): the section is not "
+    "drawn, its materials are not checked and its rule values are not computed.";
 
 std::unique_ptr<FM_Main>& theWindow()
 {

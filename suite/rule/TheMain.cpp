@@ -39,8 +39,8 @@ constexpr std::int16_t ScreenUnitsPerMetre = 200;
 
 // Said with the error of ship data that do not read.
 constexpr const char* WithoutShipData =
-    "The program goes on without ship data: the section is drawn, but no rule calculation runs until the basic ship "
-    "data are mended (Basic Data in the shell).";
+    "The program goes on without ship data until they are mended (Basic Data in the shell): the section is not "
+    "drawn and no rule calculation runs.";
 
 std::unique_ptr<FM_Main>& theWindow()
 {

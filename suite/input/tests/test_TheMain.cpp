@@ -200,7 +200,8 @@ TEST_F(TheMainStart, ShipDataWithANumberTooLongForAnyDoubleAreNamedAndTheStartGo
   const std::string& box = myBoxes.messages[0].text;
   EXPECT_NE(box.find("File \"" + database().string() + "\", line 21: "), std::string::npos) << box;
   EXPECT_NE(box.find("is too large"), std::string::npos) << box;
-  EXPECT_NE(box.find("The program goes on without ship data: the section can be edited and saved"), std::string::npos) << box;
+  EXPECT_NE(box.find("The program goes on without ship data until they are mended (Basic Data in the shell)"), std::string::npos)
+      << box;
   EXPECT_EQ(Kespin::state().ItemNumber, 1);
   EXPECT_GT(Kespin::state().Section.NPanels, 0);
   EXPECT_EQ(fileText(database()), text);

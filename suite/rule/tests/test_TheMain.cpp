@@ -282,11 +282,11 @@ TEST_F(RuleStart, ShipDataWithANumberTooLongForAnyDoubleAreNamedAndTheStartGoesO
   const std::string& box = myBoxes.messages[0].text;
   EXPECT_NE(box.find("File \"" + database().string() + "\", line 21: "), std::string::npos) << box;
   EXPECT_NE(box.find("is too large"), std::string::npos) << box;
-  EXPECT_NE(box.find("The program goes on without ship data: the section is drawn, but no rule calculation runs"),
+  EXPECT_NE(box.find("The program goes on without ship data until they are mended (Basic Data in the shell): the section "
+                     "is not drawn and no rule calculation runs."),
             std::string::npos)
       << box;
   EXPECT_GT(Kespul::state().Section.NPanels, 0) << "the section is read all the same";
-  EXPECT_FALSE(Kespul::state().DrawingEmpty) << "and drawn at its own extent";
   EXPECT_EQ(fileText(database()), text);
 }
 
