@@ -12,7 +12,6 @@
 #include "SM_Tech_StrakeResults.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace PR = HtmlRes_PlateResults;
 namespace SS = HtmlRes_StrakeShared;
@@ -52,8 +51,9 @@ QString iacsLine(const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
-  // The table's columns are net scantlings: the plate less its corrosion
-  // addition, and the governing net requirement as computed.
+  // The plate as built against the requirement the Results page checks it
+  // with: the largest net requirement rounded to 0.5 mm, plus the corrosion
+  // addition. A strake that passes there passes here.
   QString source = "---";
   if (r.is_t_R_Net_min_Dimensioning())
     source = "min";
@@ -66,9 +66,9 @@ QString iacsLine(const SM_Tech_Strake& strake)
   const QStringList fields = {QString::fromStdString(strake.panel()->getName()).simplified(),
                               QString("Strake%1").arg(strake.Id()),
                               HtmlPres_Material::toString(*strake.material()),
-                              number(r.t_Net_Local(t)),
+                              number(t),
                               "mm",
-                              number(std::max({r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB})),
+                              number(r.t_R_Gross()),
                               "mm",
                               source,
                               "",

@@ -1,6 +1,7 @@
 // The written reports as a reader outside the program meets them: web pages
 // whose every link leads to a page written beside them, a compact report that
-// is one document showing its logo, IACS tables of net scantlings, and the
+// is one document showing its logo, IACS tables whose strakes pass as their
+// pages say, and the
 // same files again when a recorded session is replayed in a fresh window.
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
@@ -195,7 +196,7 @@ TEST_F(ReportOutputs, TheCompactReportIsOneDocumentWithoutProgramLinksShowingIts
   EXPECT_FALSE(logo.isNull());
 }
 
-TEST_F(ReportOutputs, IacsStrakeLinesHoldNetScantlingsUnderTheNetLabels)
+TEST_F(ReportOutputs, IacsStrakeLinesHoldThePlateAgainstTheRequirementItsPageChecks)
 {
   openExampleAndCalculate();
   prompts.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::Yes};
@@ -211,10 +212,12 @@ TEST_F(ReportOutputs, IacsStrakeLinesHoldNetScantlingsUnderTheNetLabels)
       const QString line = table.section(QString("\tStrake%1\t").arg(strake->Id()), 1).section("\r\n", 0, 0);
       const QStringList fields = line.split('\t');
       ASSERT_EQ(fields.size(), 11) << line.toStdString();
-      const double required = std::max({r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB});
-      EXPECT_EQ(fields.mid(1, 4), (QStringList{number(strake->myt_Gross - r.myt_C), "mm", number(required), "mm"}))
-          << line.toStdString();
+      EXPECT_EQ(fields.mid(1, 4), (QStringList{number(strake->myt_Gross), "mm", number(r.t_R_Gross()), "mm"})) << line.toStdString();
       EXPECT_EQ(fields.mid(9), (QStringList{number(r.myt_C), "mm"}));
+      // The Results page passes the net plate against the largest rounded
+      // requirement; the table's two figures say the same.
+      const bool passesOnPage = !(r.t_Net_Local(strake->myt_Gross) < r.t_R_Net() - 1e-9);
+      EXPECT_EQ(fields[1].toDouble() >= fields[3].toDouble(), passesOnPage) << line.toStdString();
       ++checked;
     }
   EXPECT_GT(checked, 0);
