@@ -1,6 +1,7 @@
 #include "SK2D_View.h"
 
 #include "ActMan_Uri.h"
+#include "PrinterChoice.h"
 #include "SK2D_AbstractColorScale.h"
 #include "SK2D_AbstractViewBldr.h"
 #include "SkObj_HighlightArea.h"
@@ -404,15 +405,16 @@ void SK2D_View::drawCanvas(QPainter& painter)
 
 void SK2D_View::print()
 {
+  // A machine without a printer prints the view to a PDF file.
   QPrinter printer(QPrinter::ScreenResolution);
-  if (printer.printerName().isEmpty()) {
-    (ML::__mlException<ML::__mlError>() << "Sketcher 2D contents cannot be printed: there is no printer available").log();
+  printer.setPageOrientation(QPageLayout::Landscape);
+  if (!PrinterChoice::setUp(printer, printDialog()))
+    return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    (ML::__mlException<ML::__mlError>() << "Sketcher 2D contents cannot be printed: the printer or file cannot be opened").log();
     return;
   }
-  printer.setPageOrientation(QPageLayout::Landscape);
-  if (!printDialog() || !printDialog()(printer))
-    return;
-  QPainter painter(&printer);
   drawCanvas(painter);
 }
 

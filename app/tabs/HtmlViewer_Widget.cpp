@@ -8,6 +8,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_Registry.h"
 #include "ML_Tracklog.h"
+#include "PrinterChoice.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SafeFile.h"
@@ -28,7 +29,10 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace {
@@ -241,6 +245,35 @@ bool HtmlViewer_Widget::saveHtml(const ActMan_Action& action)
   return true;
 }
 
+namespace {
+// The printed pages are cut every body height. The breaks a page asks for
+// are meant for the written report (each page of it on a sheet of its own);
+// honoured here they would leave the first sheet blank and its header apart
+// from its tables.
+void withoutForcedBreaks(QTextDocument& document)
+{
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    if (format.pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      QTextCursor(block).setBlockFormat(format);
+    }
+  }
+  std::vector<QTextFrame*> frames{document.rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    QTextFrameFormat format = frame->frameFormat();
+    if (format.pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      frame->setFrameFormat(format);
+    }
+    for (QTextFrame* child : frame->childFrames())
+      frames.push_back(child);
+  }
+}
+} // namespace
+
 void HtmlViewer_Widget::printDataTables()
 {
   WSP_MainWindowBase* window = WSP_Program::mainWindow();
@@ -251,27 +284,44 @@ void HtmlViewer_Widget::printDataTables()
     ML_Tracklog::GetInstance()->AppendHint("Promote Data Viewer to foreground to enable printing", false);
     return;
   }
+  // On a machine without a printer the tables go to a PDF file.
   QPrinter printer(QPrinter::HighResolution);
-  if (printer.printerName().isEmpty()) {
-    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: there is no printer available", false);
-    return;
-  }
   printer.setFullPage(true);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  QPainter painter;
-  if (!painter.begin(&printer))
+  const bool toPdf = PrinterChoice::installedPrinters().empty();
+  const auto dialog = [this](QPrinter& chosen) {
+    QPrintDialog shown(&chosen, this);
+    return shown.exec() == QDialog::Accepted;
+  };
+  if (!PrinterChoice::setUp(printer, dialog))
     return;
   QFont font = this->font();
   font.setPointSize(10);
-  const int margin = static_cast<int>(printer.logicalDpiY() * 0.7874015748031495);
-  const QRect body(margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin);
+  // Laid out in the printer's own units: laid out for the screen, the text
+  // would be drawn a dozen times too small on a high-resolution page.
   QTextDocument document;
+  document.documentLayout()->setPaintDevice(&printer);
   document.setDefaultFont(font);
   document.setHtml(toHtml());
-  document.setPageSize(QSizeF(body.width(), body.height()));
-  if (document.idealWidth() > body.width() && printer.pageLayout().orientation() == QPageLayout::Portrait) {
+  withoutForcedBreaks(document);
+  const auto bodyOf = [&printer] {
+    const int margin = static_cast<int>(printer.logicalDpiY() * 0.7874015748031495);
+    return QRect(margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin);
+  };
+  const auto tooWide = [&document](const QRect& body) {
+    document.setPageSize(QSizeF(body.width(), body.height()));
+    return document.idealWidth() > body.width();
+  };
+  // A PDF file has no set-up dialog in which to turn the page: tables too
+  // wide for a portrait page go on landscape pages.
+  if (toPdf && printer.pageLayout().orientation() == QPageLayout::Portrait && tooWide(bodyOf()))
+    printer.setPageOrientation(QPageLayout::Landscape);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: the printer or file cannot be opened", false);
+    return;
+  }
+  const QRect body = bodyOf();
+  if (tooWide(body) && printer.pageLayout().orientation() == QPageLayout::Portrait) {
     printer.abort();
     WinPrompts::Message box;
     box.title = "Printing warning";
