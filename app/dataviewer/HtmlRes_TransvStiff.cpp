@@ -1,3 +1,4 @@
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_TransvStiff.h"
 
 #include "HtmlMan_Composer.h"
@@ -175,7 +176,8 @@ QString HtmlRes_TransvStiff::transvStiffResults(SM_Tech_TransvStiffener& t)
   fillChecks(c, t);
   transvStiffSpanList(c, t);
   c.setValue("__TAG_TransvStiff_Data__", dataLink(t));
-  return html;
+  // Local checks computed without hull-girder stress say so above them.
+  return HtmlRes_RunSteps::localChecksNote() + html;
 }
 
 QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)

@@ -216,11 +216,46 @@ TEST_F(ReportOutputs, IacsStrakeLinesHoldThePlateAgainstTheRequirementItsPageChe
       EXPECT_EQ(fields.mid(9), (QStringList{number(r.myt_C), "mm"}));
       // The Results page passes the net plate against the largest rounded
       // requirement; the table's two figures say the same.
-      const bool passesOnPage = !(r.t_Net_Local(strake->myt_Gross) < r.t_R_Net() - 1e-9);
+      const bool passesOnPage = !(r.t_Net_Local(strake->myt_Gross) < r.t_R_Gross() - r.myt_C - 1e-9);
       EXPECT_EQ(fields[1].toDouble() >= fields[3].toDouble(), passesOnPage) << line.toStdString();
       ++checked;
     }
   EXPECT_GT(checked, 0);
+}
+
+// A run with only "Plating" ticked: the written report says "not computed"
+// where a step did not run, and that its local checks exclude hull-girder
+// stress; its IACS table has no requirement from a step that did not run.
+TEST_F(ReportOutputs, APartialRunsReportMarksWhatItDidNotCompute)
+{
+  prompts.files.push_back(exampleDatabase());
+  prompts.picks.push_back(0);
+  action("m_acFileOpen")->trigger();
+  modal.answerDialog([](QDialog& shown) {
+    for (QCheckBox* box : shown.findChildren<QCheckBox*>())
+      box->setChecked(box->objectName() == "ckb_Plating");
+    return static_cast<int>(QDialog::Accepted);
+  });
+  window->getToolbar()->button(WSP_ToolbarButtons::RUNCALC_BTN)->click();
+  action("m_acEditSelectAll")->trigger();
+  ScratchDir folder;
+  report(Kind::Compact, folder.path());
+  static const QRegularExpression tag("<[^>]*>");
+  const QString html = text(folder / (baseName() + ".html"));
+  const QString shown = QString(html).replace(tag, " ").replace("&nbsp;", " ").simplified();
+  EXPECT_TRUE(shown.contains("Geometric Area of Section [m 2 ] not computed")) << shown.left(4000).toStdString();
+  EXPECT_TRUE(shown.contains("Vertical Shear Force [kN] not computed"));
+  // One note above each table of local checks.
+  const int tables = html.count("<TABLE WIDTH=100% BORDER=1 BORDERCOLOR='#000000'");
+  EXPECT_GT(tables, 1);
+  EXPECT_EQ(shown.count("Local checks computed without hull-girder stress"), tables);
+
+  prompts.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::Yes};
+  ScratchDir iacs;
+  report(Kind::Iacs, iacs.path());
+  const QString table = text(iacs / (baseName() + ".strake.txt"));
+  EXPECT_TRUE(table.contains("excludes hull-girder stress (hull-girder loads not computed)"));
+  EXPECT_FALSE(table.contains("\tmin\t")) << "the minimum thickness was not computed";
 }
 
 TEST_F(ReportOutputs, RecordedReportsReplayedInAFreshWindowWriteTheSameFiles)
