@@ -408,14 +408,15 @@ void SK2D_View::print()
   // A machine without a printer prints the view to a PDF file.
   QPrinter printer(QPrinter::ScreenResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  if (!PrinterChoice::setUp(printer, printDialog()))
-    return;
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    (ML::__mlException<ML::__mlError>() << "Sketcher 2D contents cannot be printed: the printer or file cannot be opened").log();
-    return;
-  }
-  drawCanvas(painter);
+  const auto paint = [this](QPrinter& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+      return false;
+    drawCanvas(painter);
+    return painter.end();
+  };
+  if (PrinterChoice::print(printer, printDialog(), paint) == PrinterChoice::Outcome::Failed)
+    (ML::__mlException<ML::__mlError>() << "Sketcher 2D contents cannot be printed: the printer or file cannot be written").log();
 }
 
 void SK2D_View::decodeAction(const ActMan_Action& action)

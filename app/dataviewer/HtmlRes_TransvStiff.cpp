@@ -1,8 +1,8 @@
-#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_TransvStiff.h"
 
 #include "HtmlMan_Composer.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "HtmlRes_TransvSpanChecks.h"
@@ -188,7 +188,7 @@ QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
     HtmlMan_Composer c(html, false);
     fillChecks(c, t);
     transvStiffSpanList(c, t);
-    return html;
+    return HtmlRes_RunSteps::localChecksNote() + html;
   } catch (const TextException&) {
     QString html = HtmlRes::dataTable(dataRows()) + "mySpanList";
     HtmlMan_Composer c(html, false);

@@ -181,9 +181,17 @@ void Graph_Base::print()
     QPrintDialog shown(&chosen);
     return shown.exec() == QDialog::Accepted;
   };
-  if (!PrinterChoice::setUp(printer, dialog))
-    return;
-  printOn(printer);
+  const auto paint = [this](QPrinter& device) {
+    printOn(device);
+    return device.printerState() != QPrinter::Error;
+  };
+  if (PrinterChoice::print(printer, dialog, paint) == PrinterChoice::Outcome::Failed) {
+    WinPrompts::Message box;
+    box.title = "Print Graph";
+    box.text = "The graph cannot be printed: the printer or file cannot be written.";
+    box.icon = WinPrompts::Icon::Critical;
+    WinPrompts::message(box);
+  }
 }
 
 QImage Graph_Base::plotImage() const

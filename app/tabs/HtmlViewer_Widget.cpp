@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -292,59 +293,70 @@ void HtmlViewer_Widget::printDataTables()
     QPrintDialog shown(&chosen, this);
     return shown.exec() == QDialog::Accepted;
   };
-  if (!PrinterChoice::setUp(printer, dialog))
-    return;
-  QFont font = this->font();
-  font.setPointSize(10);
-  // Laid out in the printer's own units: laid out for the screen, the text
-  // would be drawn a dozen times too small on a high-resolution page.
-  QTextDocument document;
-  document.documentLayout()->setPaintDevice(&printer);
-  document.setDefaultFont(font);
-  document.setHtml(toHtml());
-  withoutForcedBreaks(document);
-  const auto bodyOf = [&printer] {
-    const int margin = static_cast<int>(printer.logicalDpiY() * 0.7874015748031495);
-    return QRect(margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin);
+  bool refused = false; // too wide for a portrait page: the user was told
+  const auto paint = [&](QPrinter& device) {
+    QFont font = this->font();
+    font.setPointSize(10);
+    // Laid out in the printer's own units: laid out for the screen, the
+    // text would be drawn a dozen times too small on a high-resolution page.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDefaultFont(font);
+    // The pictures the browser shows (the logo) come from the browser's own
+    // store: the printed document is given them.
+    const QString html = toHtml();
+    static const QRegularExpression picture("<img[^>]*\\bsrc=\"([^\"]+)\"", QRegularExpression::CaseInsensitiveOption);
+    for (auto found = picture.globalMatch(html); found.hasNext();) {
+      const QUrl name(found.next().captured(1));
+      document.addResource(QTextDocument::ImageResource, name, loadResource(QTextDocument::ImageResource, name));
+    }
+    document.setHtml(html);
+    withoutForcedBreaks(document);
+    const auto bodyOf = [&device] {
+      const int margin = static_cast<int>(device.logicalDpiY() * 0.7874015748031495);
+      return QRect(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin);
+    };
+    const auto tooWide = [&document](const QRect& body) {
+      document.setPageSize(QSizeF(body.width(), body.height()));
+      return document.idealWidth() > body.width();
+    };
+    // A PDF file has no set-up dialog in which to turn the page: tables
+    // too wide for a portrait page go on landscape pages.
+    if (toPdf && device.pageLayout().orientation() == QPageLayout::Portrait && tooWide(bodyOf()))
+      device.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&device))
+      return false;
+    const QRect body = bodyOf();
+    if (tooWide(body) && device.pageLayout().orientation() == QPageLayout::Portrait) {
+      device.abort();
+      refused = true;
+      WinPrompts::Message box;
+      box.title = "Printing warning";
+      box.text = "Current page exceeds printing area limits ( current page orientation is Portrait). \r"
+                 "Please try to select Landscape orientation in the printer setup dialog";
+      box.buttons = WinPrompts::Buttons::OK;
+      box.icon = WinPrompts::Icon::Exclamation;
+      WinPrompts::message(box);
+      return false;
+    }
+    const int pages = document.pageCount();
+    for (int n = 1; n <= pages; ++n) {
+      if (n > 1)
+        device.newPage();
+      painter.save();
+      painter.translate(body.left(), body.top() - (n - 1) * body.height());
+      document.drawContents(&painter, QRectF(0, (n - 1) * body.height(), body.width(), body.height()));
+      painter.restore();
+      painter.setFont(font);
+      const QString number = QString::number(n);
+      painter.drawText(body.right() - painter.fontMetrics().horizontalAdvance(number),
+                       body.bottom() + painter.fontMetrics().ascent() + 5, number);
+    }
+    return painter.end();
   };
-  const auto tooWide = [&document](const QRect& body) {
-    document.setPageSize(QSizeF(body.width(), body.height()));
-    return document.idealWidth() > body.width();
-  };
-  // A PDF file has no set-up dialog in which to turn the page: tables too
-  // wide for a portrait page go on landscape pages.
-  if (toPdf && printer.pageLayout().orientation() == QPageLayout::Portrait && tooWide(bodyOf()))
-    printer.setPageOrientation(QPageLayout::Landscape);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: the printer or file cannot be opened", false);
-    return;
-  }
-  const QRect body = bodyOf();
-  if (tooWide(body) && printer.pageLayout().orientation() == QPageLayout::Portrait) {
-    printer.abort();
-    WinPrompts::Message box;
-    box.title = "Printing warning";
-    box.text = "Current page exceeds printing area limits ( current page orientation is Portrait). \r"
-               "Please try to select Landscape orientation in the printer setup dialog";
-    box.buttons = WinPrompts::Buttons::OK;
-    box.icon = WinPrompts::Icon::Exclamation;
-    WinPrompts::message(box);
-    return;
-  }
-  const int pages = document.pageCount();
-  for (int n = 1; n <= pages; ++n) {
-    if (n > 1)
-      printer.newPage();
-    painter.save();
-    painter.translate(body.left(), body.top() - (n - 1) * body.height());
-    document.drawContents(&painter, QRectF(0, (n - 1) * body.height(), body.width(), body.height()));
-    painter.restore();
-    painter.setFont(font);
-    const QString number = QString::number(n);
-    painter.drawText(body.right() - painter.fontMetrics().horizontalAdvance(number),
-                     body.bottom() + painter.fontMetrics().ascent() + 5, number);
-  }
+  if (PrinterChoice::print(printer, dialog, paint) == PrinterChoice::Outcome::Failed && !refused)
+    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: the printer or file cannot be written", false);
 }
 
 void HtmlViewer_Widget::onAnchorClicked(const QUrl& url)

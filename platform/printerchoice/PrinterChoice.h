@@ -19,6 +19,9 @@ namespace PrinterChoice {
 // The print dialog for an installed printer: shows it and answers whether it
 // was accepted.
 using Dialog = std::function<bool(QPrinter&)>;
+// Draws the pages on the printer, its painter begun and ended inside;
+// answers whether the pages were drawn.
+using Paint = std::function<bool(QPrinter&)>;
 
 // The document a PDF is proposed beside (a database): asked at each print,
 // from the source the program sets at its start. None: nothing is proposed.
@@ -30,10 +33,16 @@ std::string documentPath();
 void setInstalledPrinters(std::function<std::vector<std::string>()> list);
 std::vector<std::string> installedPrinters();
 
-// Sets the printer up for one print: with a printer installed through
-// `dialog`; with none as a PDF file, on A4 in the orientation the printer
-// was given, named through the prompt. False when the user cancels the
-// dialog or the prompt: nothing is to be printed.
-bool setUp(QPrinter& printer, const Dialog& dialog);
+enum class Outcome { Printed, Cancelled, Failed };
+
+// One print. With a printer installed: `dialog`, then `paint` on the
+// printer. With none: the prompt, and for a file that exists the question
+// whether to replace it; then `paint` on A4 pages, in the orientation the
+// printer was given, into a temporary file beside the one named, which takes
+// its name only once the pages are drawn (SafeFile): a failed print leaves
+// an earlier file as it was and nothing half written. Cancelled when the
+// user cancels the dialog, the prompt or the question; Failed when the
+// pages could not be drawn or the file written.
+Outcome print(QPrinter& printer, const Dialog& dialog, const Paint& paint);
 
 } // namespace PrinterChoice

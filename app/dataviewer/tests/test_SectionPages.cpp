@@ -278,6 +278,7 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
   SM_Tech_Strake& strake = *section().getPanelList().front()->getStrakeList().front();
   const QString results = shown(page(ActMan_Uri::toPath(strake) + "#Results"));
   EXPECT_TRUE(results.contains("Local checks computed without hull-girder stress")) << results.toStdString();
+  EXPECT_TRUE(shown(page(ActMan_Uri::toPath(strake) + "#Summary")).contains("Local checks computed without hull-girder stress"));
   EXPECT_TRUE(results.contains("H.G. Sig. Nor. [N/mm 2 ] not computed not computed")) << results.toStdString();
   EXPECT_TRUE(results.contains("Min. Thick. [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
   EXPECT_FALSE(results.contains("Local Yielding t [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
