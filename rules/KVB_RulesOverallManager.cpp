@@ -243,7 +243,13 @@ void KVB_RulesOverallManager::Start_Calc()
     guarded("KVB_LocalYieldingChecksManager", [&] {
       KVB_LocalYieldingChecksManager yielding(bsd, section, in);
       yielding.CalcYieldingChecks(options);
-      markComputed(Step::LocalYielding);
+      // The manager checks the kinds of members the options ask for.
+      if (options.myb_CalcPlating)
+        markComputed(Step::LocalYieldingPlating);
+      if (options.myb_CalcLongStiffeners)
+        markComputed(Step::LocalYieldingLongitudinals);
+      if (options.myb_CalcTransStiffeners)
+        markComputed(Step::LocalYieldingTransverse);
     });
     guarded("KVB_BucklingChecksManager", [&] {
       KVB_BucklingChecksManager buckling(bsd, section, options, in);

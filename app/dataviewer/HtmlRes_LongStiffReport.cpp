@@ -65,7 +65,7 @@ QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
-    HtmlRes_RunSteps::markStiffenerNotComputed(c);
+    HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals);
     setReportProfile(c, s.myScantling);
     SM_Tech_Material* material = s.material();
     setText(c, "myMaterial", materialName(material->myType));
@@ -103,7 +103,7 @@ QString HtmlRes_LongStiff::longStiffIacsRow(const SM_Tech_LongStiffener& s)
     c.setValue("myAshANet", r.scantling_Net_Local(s.myScantling, s.plateTCYield()).getShearArea() / 100.0, 2);
     // Requirements of a run without the local yielding step are no figures.
     const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
-    const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYielding);
+    const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYieldingLongitudinals);
     if (!localYield) {
       for (const char* required : {"myWRNet", "myAshRNet"})
         c.setValue(required, "not computed");

@@ -123,7 +123,7 @@ void fillTorsion(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_Lo
 
 void HtmlRes_LongStiffChecks::fill(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, Ratios ratios)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals);
   const SM_Tech_Scantling& gross = s.myScantling;
   const double tcPlate = s.plateTCYield();
   const SM_Tech_Scantling netLocal = r.scantling_Net_Local(gross, tcPlate);

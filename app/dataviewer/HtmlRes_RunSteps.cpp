@@ -52,11 +52,11 @@ void markPlatingNotComputed(HtmlMan_Composer& composer)
              {"my_rounded_t_R_Net_min (myt_R_Net_min)", "my_rounded_t_R_Net_min", "myt_R_Net_min", "mypEpp_t_R_Net_min",
               "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", "myt_A_Net_GRAB",
               "mypEpp_t_R_Net_GRAB"});
-  markUnless(composer, steps.computed(S::LocalYielding),
+  markUnless(composer, steps.computed(S::LocalYieldingPlating),
              {"my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)", "my_rounded_t_R_Net_local_yielding",
               "myt_R_Net_local_yielding", "mypEpp_Net_local_yielding", "mySource_Net_local_yielding", "myPs_Net_local_yielding",
               "myPw_Net_local_yielding", "myLco_Net_local_yielding", "myLca_Net_local_yielding", "mySigma_Net_local_yielding"});
-  markUnless(composer, steps.computed(S::MinThickness) || steps.computed(S::LocalYielding), {"myt_R_Gross"});
+  markUnless(composer, steps.computed(S::MinThickness) || steps.computed(S::LocalYieldingPlating), {"myt_R_Gross"});
   std::vector<const char*> buckling = {"myRatio_Net_Sigma_Comb_buckling", "myRatio_Net_Tau_Comb_buckling"};
   static const std::vector<std::string> modeNames = [] {
     std::vector<std::string> names;
@@ -73,14 +73,14 @@ void markPlatingNotComputed(HtmlMan_Composer& composer)
   markUnless(composer, steps.computed(S::Buckling), buckling);
 }
 
-void markStiffenerNotComputed(HtmlMan_Composer& composer)
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
 {
   const SM_Tech_RunSteps steps = current();
   using S = SM_Tech_RunSteps;
   markUnless(composer, steps.computed(S::YieldCheckNet), {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield"});
   markUnless(composer, steps.computed(S::MinThickness),
              {"my_rounded_t_web_R_Net_min (myt_web_R_Net_min)", "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
-  markUnless(composer, steps.computed(S::LocalYielding),
+  markUnless(composer, steps.computed(localYielding),
              {"my_w_R_Net_Local", "my_Ash_R_Net_Local", "mySigma_w_Net_local_yielding", "myPs_w_Net_local_yielding",
               "myPw_w_Net_local_yielding", "mySource_w_Net_local_yielding", "myLco_w_Net_local_yielding", "myLca_w_Net_local_yielding",
               "myPs_Ash_Net_local_yielding", "myPw_Ash_Net_local_yielding", "mySource_Ash_Net_local_yielding",
@@ -100,7 +100,7 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer)
 QString localChecksNote()
 {
   const SM_Tech_RunSteps steps = current();
-  const bool localRan = steps.computed(SM_Tech_RunSteps::LocalYielding) || steps.computed(SM_Tech_RunSteps::Buckling);
+  const bool localRan = steps.anyLocalYielding() || steps.computed(SM_Tech_RunSteps::Buckling);
   if (!localRan || steps.localChecksIncludeHullGirderStress())
     return QString();
   return "<P><FONT COLOR=\"#c00000\"><I>Local checks computed without hull-girder stress: the hull-girder loads were not "

@@ -30,7 +30,9 @@ bool markUnless(HtmlMan_Composer& composer, bool isComputed, const std::vector<c
 // not hold is passed over): hull-girder stresses, minimum and grab
 // thicknesses, local yielding, buckling and fatigue.
 void markPlatingNotComputed(HtmlMan_Composer& composer);
-void markStiffenerNotComputed(HtmlMan_Composer& composer);
+// `localYielding`: the step of the stiffener's kind (longitudinals or
+// transverse stiffeners).
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding);
 
 // The note above local results computed without hull-girder stress (the
 // hull-girder loads were not computed in the run); empty when they include

@@ -54,7 +54,7 @@ QString iacsLine(const SM_Tech_Strake& strake)
   const double t = strake.myt_Gross;
   const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
   const bool minimum = steps.computed(SM_Tech_RunSteps::MinThickness);
-  const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYielding);
+  const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYieldingPlating);
   // The plate as built against the requirement the Results page checks it
   // with: the largest net requirement rounded to 0.5 mm, plus the corrosion
   // addition. A strake that passes there passes here. Without any of the

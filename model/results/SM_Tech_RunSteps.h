@@ -29,7 +29,10 @@ public:
     MinThickness,    // minimum and grab net thicknesses
     Accelerations,   // ship motions, compartment accelerations, highest points
     Pressures,       // static, dynamic, combined and uniform cargo pressures
-    LocalYielding,   // local yielding requirements
+    // Local yielding requirements, each kind of member on its own option.
+    LocalYieldingPlating,
+    LocalYieldingLongitudinals,
+    LocalYieldingTransverse,
     Buckling,        // buckling checks
     Fatigue,         // fatigue checks
     UltimateStrength,
@@ -39,6 +42,11 @@ public:
   bool computed(Step step) const { return !myMissing.test(step); }
   void markNoneComputed() { myMissing.set(); }
   void markComputed(Step step) { myMissing.reset(step); }
+
+  bool anyLocalYielding() const
+  {
+    return computed(LocalYieldingPlating) || computed(LocalYieldingLongitudinals) || computed(LocalYieldingTransverse);
+  }
 
   // Whether the local checks include the hull-girder stresses: the design
   // moments they are computed from ran before them. Without them the local

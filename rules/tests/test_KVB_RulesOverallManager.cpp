@@ -167,7 +167,7 @@ TEST_F(RulesOverallManager, TheResultsSayWhichStepsWereComputed)
   platingOnly.myb_CalcPlating = true;
   ASSERT_NO_THROW(KVB_RulesOverallManager(platingOnly, &ship, 0).Start_Calc());
   EXPECT_EQ(computedSteps(), (std::vector<int>{Step::TauBucklingNet, Step::SigmaLocal, Step::Accelerations, Step::Pressures,
-                                                Step::LocalYielding, Step::Buckling}));
+                                                Step::LocalYieldingPlating, Step::Buckling}));
   EXPECT_FALSE(results().myRunSteps.localChecksIncludeHullGirderStress());
 
   platingOnly.mybCalcHullGirderLoads = true;

@@ -10,6 +10,7 @@
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_StrakeResults.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Panel.h"
 #include "SM_BSD.h"
 #include "SM_Tech_ShipMotionResults.h"
@@ -282,6 +283,12 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
   EXPECT_TRUE(results.contains("H.G. Sig. Nor. [N/mm 2 ] not computed not computed")) << results.toStdString();
   EXPECT_TRUE(results.contains("Min. Thick. [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
   EXPECT_FALSE(results.contains("Local Yielding t [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
+
+  // The longitudinals were not checked: their requirements were not
+  // computed, though the plating's local yielding was.
+  SM_Tech_LongStiffener& longitudinal = **SM::LongStiffenerSet().begin();
+  const QString stiffener = shown(page(ActMan_Uri::toPath(longitudinal) + "#Results"));
+  EXPECT_TRUE(QRegularExpression("Modulus \\[cm 3 \\] [0-9.]+ not computed").match(stiffener).hasMatch()) << stiffener.toStdString();
 
   // A complete run marks nothing.
   runCompleteCalculation(ship);

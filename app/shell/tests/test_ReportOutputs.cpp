@@ -256,6 +256,10 @@ TEST_F(ReportOutputs, APartialRunsReportMarksWhatItDidNotCompute)
   const QString table = text(iacs / (baseName() + ".strake.txt"));
   EXPECT_TRUE(table.contains("excludes hull-girder stress (hull-girder loads not computed)"));
   EXPECT_FALSE(table.contains("\tmin\t")) << "the minimum thickness was not computed";
+  // The longitudinals were not checked: no requirement of theirs is written.
+  const QString stiffeners = text(iacs / (baseName() + ".stiff.txt"));
+  EXPECT_TRUE(stiffeners.contains("\tcm3\tnot computed\tcm3\t"));
+  EXPECT_FALSE(stiffeners.contains("\t0.00\tcm3\t"));
 }
 
 TEST_F(ReportOutputs, RecordedReportsReplayedInAFreshWindowWriteTheSameFiles)
