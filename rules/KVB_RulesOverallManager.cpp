@@ -22,6 +22,7 @@
 #include "KVB_UniformCargoPressuresManager.h"
 #include "ML_Tracklog.h"
 #include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Ship.h"
 #include "TextException.h"
 
@@ -110,9 +111,21 @@ void KVB_RulesOverallManager::runPressureSteps(const KVB_RuleInputs& inputs) con
   uniformCargo.Calc_Uniform_Cargo_Pressures();
 }
 
+void KVB_RulesOverallManager::markComputed(SM_Tech_RunSteps::Step step) const
+{
+  section->results()->myRunSteps.markComputed(step);
+}
+
 void KVB_RulesOverallManager::Start_Calc()
 {
-  guarded("KVB_ResultsManager::InitShipResults", [&] { KVB_ResultsManager::InitShipResults(ship); });
+  using Step = SM_Tech_RunSteps;
+  guarded("KVB_ResultsManager::InitShipResults", [&] {
+    KVB_ResultsManager::InitShipResults(ship);
+    // Nothing is computed until its step ends well: the figures of a step
+    // that does not run are no results.
+    for (SM_Tech_Section* each : ship->getSectionList())
+      each->results()->myRunSteps.markNoneComputed();
+  });
 
   guarded("FO_KVB_Rules_Applicability", [&] {
     FO_KVB_Rules_Applicability applicability(bsd->myL, bsd->myB, bsd->myD_strength, bsd->myCB);
@@ -131,20 +144,33 @@ void KVB_RulesOverallManager::Start_Calc()
   std::unique_ptr<KVB_GrossHullGirderManager> gross;
   guarded("KVB_GrossHullGirderManager", [&] { gross = std::make_unique<KVB_GrossHullGirderManager>(bsd, section, in); });
   if (options.mybCalcGeomPropGross)
-    guarded("KVB_GrossHullGirderManager::Calc_GeomProp", [&] { gross->Calc_GeomProp(); });
+    guarded("KVB_GrossHullGirderManager::Calc_GeomProp", [&] {
+      gross->Calc_GeomProp();
+      markComputed(Step::GeomPropGross);
+    });
 
   std::unique_ptr<KVB_HullGirderLoadsManager> loads;
   guarded("KVB_HullGirderLoadsManager", [&] { loads = std::make_unique<KVB_HullGirderLoadsManager>(bsd, section, in); });
   if (options.mybCalcHullGirderLoads)
-    guarded("KVB_HullGirderLoadsManager::Calc_HullGirderLoads", [&] { loads->Calc_HullGirderLoads(); });
+    guarded("KVB_HullGirderLoadsManager::Calc_HullGirderLoads", [&] {
+      loads->Calc_HullGirderLoads();
+      markComputed(Step::HullGirderLoads);
+    });
   if (options.mybCalcGeomCheckGross)
-    guarded("KVB_GrossHullGirderManager::Calc_GeomCheck", [&] { gross->Calc_GeomCheck(); });
+    guarded("KVB_GrossHullGirderManager::Calc_GeomCheck", [&] {
+      gross->Calc_GeomCheck();
+      markComputed(Step::GeomCheckGross);
+    });
   if (options.mybCalcYieldCheckGross)
-    guarded("KVB_GrossHullGirderManager::Calc_Sigma_Bend_IACS", [&] { gross->Calc_Sigma_Bend_IACS(); });
+    guarded("KVB_GrossHullGirderManager::Calc_Sigma_Bend_IACS", [&] {
+      gross->Calc_Sigma_Bend_IACS();
+      markComputed(Step::YieldCheckGross);
+    });
   if (options.mybCalcShearCheckGross)
     guarded("KVB_GrossHullGirderManager::Calc_Tau_Shear_IACS", [&] {
       gross->Calc_Tau_Shear_IACS();
       gross->Calc_Torsional_Shear_GeomProp();
+      markComputed(Step::ShearCheckGross);
     });
 
   std::unique_ptr<KVB_Corroder> corroder;
@@ -158,24 +184,38 @@ void KVB_RulesOverallManager::Start_Calc()
   std::unique_ptr<KVB_NetHullGirderManager> net;
   guarded("KVB_NetHullGirderManager", [&] { net = std::make_unique<KVB_NetHullGirderManager>(bsd, section, in); });
   if (options.mybCalcGeomPropNet)
-    guarded("KVB_NetHullGirderManager::Calc_GeomProp", [&] { net->Calc_GeomProp(); });
+    guarded("KVB_NetHullGirderManager::Calc_GeomProp", [&] {
+      net->Calc_GeomProp();
+      markComputed(Step::GeomPropNet);
+    });
   if (options.mybCalcGeomCheckNet)
-    guarded("KVB_NetHullGirderManager::Calc_GeomCheck", [&] { net->Calc_GeomCheck(); });
+    guarded("KVB_NetHullGirderManager::Calc_GeomCheck", [&] {
+      net->Calc_GeomCheck();
+      markComputed(Step::GeomCheckNet);
+    });
   if (options.mybCalcYieldCheckNet)
-    guarded("KVB_NetHullGirderManager::Calc_Tensile_Yielding_Check", [&] { net->Calc_Tensile_Yielding_Check(); });
+    guarded("KVB_NetHullGirderManager::Calc_Tensile_Yielding_Check", [&] {
+      net->Calc_Tensile_Yielding_Check();
+      markComputed(Step::YieldCheckNet);
+    });
   if (options.mybCalcShearCheckNet)
-    guarded("KVB_NetHullGirderManager::Calc_Shear_Yielding_Check", [&] { net->Calc_Shear_Yielding_Check(); });
+    guarded("KVB_NetHullGirderManager::Calc_Shear_Yielding_Check", [&] {
+      net->Calc_Shear_Yielding_Check();
+      markComputed(Step::ShearCheckNet);
+    });
 
   const bool local = localChecksAsked();
   if (local) {
     guarded("KVB_NetHullGirderManager::Calc_Tau_Buckling", [&] {
       net->Calc_Tau_Buckling();
       net->Calc_Torsional_Shear_GeomProp();
+      markComputed(Step::TauBucklingNet);
     });
     guarded("KVB_NetHullGirderManager::Calc_Sigma_Local", [&] {
       net->Calc_Sigma_Local();
       net->Calc_Sigma_Buckling();
       net->Assign_Tau_To_LongStiff();
+      markComputed(Step::SigmaLocal);
     });
   }
 
@@ -185,6 +225,7 @@ void KVB_RulesOverallManager::Start_Calc()
       minimum.Calc_MinThick();
       KVB_GRABNetThicknessCheckManager grab(bsd, section, in);
       grab.Calc_GRAB_Thickness();
+      markComputed(Step::MinThickness);
     });
 
   if (local) {
@@ -193,15 +234,27 @@ void KVB_RulesOverallManager::Start_Calc()
       accelerations.Calc_Ship_Motions_Accelerations();
       accelerations.Calc_Compartments_Accelerations();
       accelerations.Calc_Compartments_Highest_Points();
+      markComputed(Step::Accelerations);
     });
-    guarded("the pressure managers", [&] { runPressureSteps(*in); });
+    guarded("the pressure managers", [&] {
+      runPressureSteps(*in);
+      markComputed(Step::Pressures);
+    });
     guarded("KVB_LocalYieldingChecksManager", [&] {
       KVB_LocalYieldingChecksManager yielding(bsd, section, in);
       yielding.CalcYieldingChecks(options);
+      // The manager checks the kinds of members the options ask for.
+      if (options.myb_CalcPlating)
+        markComputed(Step::LocalYieldingPlating);
+      if (options.myb_CalcLongStiffeners)
+        markComputed(Step::LocalYieldingLongitudinals);
+      if (options.myb_CalcTransStiffeners)
+        markComputed(Step::LocalYieldingTransverse);
     });
     guarded("KVB_BucklingChecksManager", [&] {
       KVB_BucklingChecksManager buckling(bsd, section, options, in);
       buckling.CalcBucklingChecks();
+      markComputed(Step::Buckling);
     });
   }
 
@@ -209,12 +262,14 @@ void KVB_RulesOverallManager::Start_Calc()
     guarded("KVB_FatigueChecksManager", [&] {
       KVB_FatigueChecksManager fatigue(bsd, section, in);
       fatigue.CalcFatigueChecks();
+      markComputed(Step::Fatigue);
     });
 
   if (options.mybCalcUltimateStrengthCheckNet)
     guarded("KVB_HullGirderUltimateStrengthManager", [&] {
       KVB_HullGirderUltimateStrengthManager ultimate(bsd, section);
       ultimate.CalcUltimateStrength();
+      markComputed(Step::UltimateStrength);
     });
 
   net.reset();

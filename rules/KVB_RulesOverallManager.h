@@ -5,6 +5,7 @@
 // Every manager writes straight into the section model's result records.
 
 #include "KVB_CalcOptions.h"
+#include "SM_Tech_RunSteps.h"
 
 class KVB_RuleInputs;
 class SM_BSD;
@@ -63,4 +64,6 @@ private:
   bool localChecksAsked() const;
   bool sectionIsSymmetric() const;
   void runPressureSteps(const KVB_RuleInputs& inputs) const;
+  // Records in the section's results that a step ended well.
+  void markComputed(SM_Tech_RunSteps::Step step) const;
 };

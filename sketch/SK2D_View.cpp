@@ -1,6 +1,7 @@
 #include "SK2D_View.h"
 
 #include "ActMan_Uri.h"
+#include "PrinterChoice.h"
 #include "SK2D_AbstractColorScale.h"
 #include "SK2D_AbstractViewBldr.h"
 #include "SkObj_HighlightArea.h"
@@ -404,16 +405,18 @@ void SK2D_View::drawCanvas(QPainter& painter)
 
 void SK2D_View::print()
 {
+  // A machine without a printer prints the view to a PDF file.
   QPrinter printer(QPrinter::ScreenResolution);
-  if (printer.printerName().isEmpty()) {
-    (ML::__mlException<ML::__mlError>() << "Sketcher 2D contents cannot be printed: there is no printer available").log();
-    return;
-  }
   printer.setPageOrientation(QPageLayout::Landscape);
-  if (!printDialog() || !printDialog()(printer))
-    return;
-  QPainter painter(&printer);
-  drawCanvas(painter);
+  const auto paint = [this](QPrinter& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+      return false;
+    drawCanvas(painter);
+    return painter.end();
+  };
+  if (PrinterChoice::print(printer, printDialog(), paint) == PrinterChoice::Outcome::Failed)
+    (ML::__mlException<ML::__mlError>() << "Sketcher 2D contents cannot be printed: the printer or file cannot be written").log();
 }
 
 void SK2D_View::decodeAction(const ActMan_Action& action)

@@ -82,7 +82,10 @@ public:
   // each left to right, then top to bottom): texts over each other read as
   // one wrong text. A zoom that leaves them room shows them again.
   void separateLabels();
-  // Prints the canvas on the printer, after the print dialog.
+  // Prints the canvas in landscape on the printer chosen in the print
+  // dialog, or, on a machine without a printer, into the PDF file named
+  // through the file prompt, proposed beside the program's document
+  // (PrinterChoice).
   void print();
   // Draws the whole canvas into the painter (printing, pictures).
   void drawCanvas(QPainter& painter);

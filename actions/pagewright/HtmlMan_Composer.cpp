@@ -9,6 +9,7 @@
 
 const char* const HtmlMan_Composer::smy_undefinedMark = "<I>undef.</I>";
 const char* const HtmlMan_Composer::smy_unavailableMark = "<I>n.a.</I>";
+const char* const HtmlMan_Composer::smy_notComputedMark = "<I>not computed</I>";
 
 namespace {
 // A link whose target the browser hands back as written.
@@ -94,6 +95,10 @@ void HtmlMan_Composer::setUndefined(const char* placeholder)
 void HtmlMan_Composer::setUnavailable(const char* placeholder)
 {
   setValue(placeholder, smy_unavailableMark);
+}
+void HtmlMan_Composer::setNotComputed(const char* placeholder)
+{
+  setValue(placeholder, smy_notComputedMark);
 }
 
 QString HtmlMan_Composer::extractBody() const

@@ -66,11 +66,14 @@ public:
   // Red when value > limit (a usage ratio against 1.0).
   void setValueMaxLimit(const char* placeholder, const double& value, const double& limit, int decimals = 2);
 
-  // The marks of a value the model leaves undefined and of one not computed.
+  // The marks of a value the model leaves undefined, of one that does not
+  // apply, and of one whose step of the rule run did not run.
   static const char* const smy_undefinedMark;
   static const char* const smy_unavailableMark;
+  static const char* const smy_notComputedMark;
   void setUndefined(const char* placeholder);
   void setUnavailable(const char* placeholder);
+  void setNotComputed(const char* placeholder);
 
   // The text between the page's body tags (the whole page when it has none).
   QString extractBody() const;

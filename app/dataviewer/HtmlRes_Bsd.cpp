@@ -121,13 +121,34 @@ QString pageTemplate(bool withResults)
 
 QString motionBlock(const SM_BSD& bsd, const SM_Tech_SectionResults& results)
 {
+  if (!results.myRunSteps.computed(SM_Tech_RunSteps::Accelerations))
+    return HtmlRes::heading("Ship Absolute Motions") + "<P>" + HtmlMan_Composer::smy_notComputedMark + "</P>\n";
   return HtmlRes::heading("Ship Absolute Motions Yielding (10<SUP>-8</SUP>)") +
          HtmlRes_Bsd::motionTables(bsd, results.myShipMotions_yield) + HtmlRes::heading("Ship Absolute Motions Fatigue (10<SUP>-4</SUP>)") +
          HtmlRes_Bsd::motionTables(bsd, results.myShipMotions_fat);
 }
 } // namespace
 
-QString HtmlRes_Bsd::shipDataTables(const SM_BSD& bsd)
+namespace {
+// A metacentric height or roll radius of a loading condition as the ship
+// motions took it (see shipDataTables).
+QString usedValue(double given, const SM_Tech_ShipMotionResults* used, std::size_t lco, double SM_Tech_ShipMotionDetails::*field)
+{
+  const bool defaulted = !(given > 0.0);
+  if (used == nullptr || lco >= used->myDetails.size())
+    return defaulted ? QString("default") : HtmlMan_Composer::fixed(given, 3);
+  const QString value = HtmlMan_Composer::fixed(used->myDetails[lco].*field, 3);
+  return defaulted ? value + " (default)" : value;
+}
+
+// The motions of the section's results, when the calculation computed them.
+const SM_Tech_ShipMotionResults* computedMotions(const SM_Tech_SectionResults& results)
+{
+  return results.myRunSteps.computed(SM_Tech_RunSteps::Accelerations) ? &results.myShipMotions_yield : nullptr;
+}
+} // namespace
+
+QString HtmlRes_Bsd::shipDataTables(const SM_BSD& bsd, const SM_Tech_ShipMotionResults* used)
 {
   QString html = identification() +
                  fieldUnitValue("Main Dimensions and Features", {{"Scantling Length", "[m]", "myL"},
@@ -164,12 +185,15 @@ QString HtmlRes_Bsd::shipDataTables(const SM_BSD& bsd)
   fillDraughtsAndNotations(composer, bsd);
   composer.setValue("myCB", bsd.myCB, 2);
   composer.setValue("myV", bsd.myV, 2);
-  composer.setValue("myGM_FL", bsd.myGM_FL, 3);
-  composer.setValue("myk_r_FL", bsd.myk_r_FL, 3);
-  composer.setValue("myGM_NB", bsd.myGM_NB, 3);
-  composer.setValue("myk_r_NB", bsd.myk_r_NB, 3);
-  composer.setValue("myGM_HB", bsd.myGM_HB, 3);
-  composer.setValue("myk_r_HB", bsd.myk_r_HB, 3);
+  // Loading conditions: 0 full load (homogeneous), 2 normal and 3 heavy
+  // ballast.
+  using D = SM_Tech_ShipMotionDetails;
+  composer.setValue("myGM_FL", usedValue(bsd.myGM_FL, used, 0, &D::myGM));
+  composer.setValue("myk_r_FL", usedValue(bsd.myk_r_FL, used, 0, &D::myk_r));
+  composer.setValue("myGM_NB", usedValue(bsd.myGM_NB, used, 2, &D::myGM));
+  composer.setValue("myk_r_NB", usedValue(bsd.myk_r_NB, used, 2, &D::myk_r));
+  composer.setValue("myGM_HB", usedValue(bsd.myGM_HB, used, 3, &D::myGM));
+  composer.setValue("myk_r_HB", usedValue(bsd.myk_r_HB, used, 3, &D::myk_r));
   composer.setValue("myHoldRegLocAft", bsd.myHoldRegLocAft, 3);
   composer.setValue("myHoldRegLocFore", bsd.myHoldRegLocFore, 3);
   composer.setValue("myM_SW_H", bsd.myM_SW_H, 2);
@@ -297,7 +321,7 @@ QString HtmlRes_Bsd::__results(const std::string& uri) const
       HtmlRes::fail(e.what());
     }
     composer.setValue("__TAG_PageHeader__", HtmlRes::pageHeader(HtmlRes::sectionPath(section), ActMan_Uri::toFragmentResults()));
-    composer.setValue("myBsdData", shipDataTables(bsd));
+    composer.setValue("myBsdData", shipDataTables(bsd, computedMotions(*results)));
     composer.setValue("myBsdResults", motionBlock(bsd, *results));
     return page;
   });
@@ -311,12 +335,9 @@ QString HtmlRes_Bsd::__compactReport(const std::string& uri) const
     HtmlMan_Composer composer(page, false);
     composer.setValue("__TAG_PageHeader__", "");
     const SM_Tech_Section& section = HtmlRes::currentSectionOrInvalid();
-    composer.setValue("myBsdData", shipDataTables(bsd));
-    try {
-      composer.setValue("myBsdResults", motionBlock(bsd, *section.results()));
-    } catch (const TextException&) {
-      composer.setValue("myBsdResults", "");
-    }
+    const SM_Tech_SectionResults* results = section.findResults();
+    composer.setValue("myBsdData", shipDataTables(bsd, results ? computedMotions(*results) : nullptr));
+    composer.setValue("myBsdResults", results ? motionBlock(bsd, *results) : QString(""));
     return page;
   } catch (const HtmlRes::Error& e) {
     QString error = HtmlRes::errorPage(uri, e.text());

@@ -22,7 +22,11 @@ public:
   QString __compactReport(const std::string& uri) const override;
   QString __url(const std::string& uri) const override;
 
-  static QString shipDataTables(const SM_BSD& bsd);
+  // The ship data; with the motions a calculation computed, the metacentric
+  // heights and roll radii it used: a value not given (0) is the rules'
+  // default, shown with the mark " (default)" (before a calculation, the
+  // word "default" alone).
+  static QString shipDataTables(const SM_BSD& bsd, const SM_Tech_ShipMotionResults* used = nullptr);
   static QString shortShipDataTables(const SM_BSD& bsd);
   static QString motionTables(const SM_BSD& bsd, const SM_Tech_ShipMotionResults& motions);
 };

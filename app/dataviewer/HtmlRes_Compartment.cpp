@@ -3,6 +3,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Tables.h"
 #include "SM_GeomYZ_Segment.h"
 #include "SM_Tech_Compartment.h"
@@ -158,7 +159,9 @@ QString HtmlRes_Compartment::accelerations(const SM_Tech_Compartment& c, const s
                    value(number(a.a_roll_z, 2)) + value(number(a.a_x, 2)) + value(number(a.a_y, 2)) + value(number(a.a_z, 2)) +
                    value(number(a.x_B, 3)) + value(number(a.y_B, 3)) + value(number(a.z_B, 3)));
   };
-  if (byLoadCase)
+  if (!HtmlRes_RunSteps::computed(HtmlRes_RunSteps::Step::Accelerations))
+    rowsHtml = tr(label("") + value(HtmlMan_Composer::smy_notComputedMark, 10));
+  else if (byLoadCase)
     for (int k = 0; k < SM_Tech::nbLoadCases; ++k)
       addRow(HtmlPres_LoadCase::toString(k), k, lco);
   else

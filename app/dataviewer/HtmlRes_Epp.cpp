@@ -4,14 +4,15 @@
 #include "HtmlRes_EppShared.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_PlateResults.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Tables.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_Epp.h"
-#include "SM_Tech_Panel.h"
-#include "SM_Tech_WeldJoint.h"
 #include "SM_Tech_EppResults.h"
+#include "SM_Tech_Panel.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_WeldJoint.h"
 #include "TextException.h"
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
 
 void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
 {
+  HtmlRes_RunSteps::markPlatingNotComputed(composer);
   composer.setAnchor("myStrakeId", strake);
   // The row's unit is millimetres, as on the stiffener pages; the model
   // holds metres.
@@ -189,7 +191,8 @@ QString HtmlRes_Epp::eppResults(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
   PR::setLocalYielding(composer, ES::localYield(epp, strake), caseTarget);
   ES::setBucklingColumns(composer, epp, caseTarget, [](PR::BucklingMode, PR::BucklingNames&) {});
   ES::setTail(composer, epp, strake, ActMan_Uri::toFragmentResults(), true);
-  return body;
+  // Local checks computed without hull-girder stress say so above them.
+  return HtmlRes_RunSteps::localChecksNote() + body;
 }
 
 namespace HtmlRes_EppShared {

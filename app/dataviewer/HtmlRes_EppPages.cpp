@@ -5,6 +5,7 @@
 #include "HtmlRes_EppShared.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_PressureChoice.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Tables.h"
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Epp.h"
@@ -84,7 +85,7 @@ QString HtmlRes_Epp::eppSummary(const SM_Tech_Epp& epp, const SM_Tech_Strake* gi
       names = PR::BucklingNames{names.ratio};
     });
     ES::setTail(composer, epp, strake, ActMan_Uri::toFragmentSummary(), false);
-    return body;
+    return HtmlRes_RunSteps::localChecksNote() + body;
   } catch (const TextException&) {
     return HtmlRes::dataTable(mainRows(epp));
   }

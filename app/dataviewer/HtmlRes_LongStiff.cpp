@@ -7,6 +7,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LongStiffChecks.h"
 #include "HtmlRes_Points.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "NearestRounding.h"
 #include "SM_GeomYZ.h"
@@ -196,7 +197,7 @@ QString HtmlRes_LongStiff::longStiffSummary(const SM_Tech_LongStiffener& s)
     HtmlMan_Composer c(body, false);
     HtmlRes_LongStiffChecks::fill(c, s, r, HtmlRes_LongStiffChecks::Ratios::Stored);
     c.setValue("__TAG_lcalco__", loadCaseBlock(s, ActMan_Uri::toFragmentSummary()));
-    return body;
+    return HtmlRes_RunSteps::localChecksNote() + body;
   } catch (const TextException&) {
     QString table = HtmlRes::dataTable(profileRows());
     HtmlMan_Composer c(table, false);

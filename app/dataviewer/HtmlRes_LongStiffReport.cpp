@@ -5,6 +5,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LongStiff.h"
 #include "HtmlRes_LongStiffChecks.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "SM_GeomYZ.h"
 #include "SM_Tech_LongStiffResults.h"
@@ -64,6 +65,7 @@ QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
+    HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals);
     setReportProfile(c, s.myScantling);
     SM_Tech_Material* material = s.material();
     setText(c, "myMaterial", materialName(material->myType));
@@ -98,12 +100,22 @@ QString HtmlRes_LongStiff::longStiffIacsRow(const SM_Tech_LongStiffener& s)
     HtmlMan_Composer c(row, false);
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
     c.setValue("myWANet", s.modulusYield(false) / 1000.0, 2);
-    c.setValue("myWRNet", r.myw_R_Net_Local_yield / 1000.0, 2);
     c.setValue("myAshANet", r.scantling_Net_Local(s.myScantling, s.plateTCYield()).getShearArea() / 100.0, 2);
+    // Requirements of a run without the local yielding step are no figures.
+    const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
+    const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYieldingLongitudinals);
+    if (!localYield) {
+      for (const char* required : {"myWRNet", "myAshRNet"})
+        c.setValue(required, "not computed");
+    }
+    c.setValue("myWRNet", r.myw_R_Net_Local_yield / 1000.0, 2);
     c.setValue("myAshRNet", r.myA_Sh_R_Net_Local_yield / 100.0, 2);
-    const auto source = [](const SM_Tech_OneSidePressures* p, int condition, int lca, int lco) {
-      return p ? HtmlPres_PressureSource::toSourceText(p->myOrigin, condition, lca, lco) : QString("---");
+    const auto source = [localYield](const SM_Tech_OneSidePressures* p, int condition, int lca, int lco) {
+      return p && localYield ? HtmlPres_PressureSource::toSourceText(p->myOrigin, condition, lca, lco) : QString("---");
     };
+    // The Notes column, after the empty Reference and Renewal columns.
+    if (localYield && !steps.localChecksIncludeHullGirderStress())
+      row += QString("\t\t\t") + HtmlRes_RunSteps::smy_withoutHullGirderStress;
     const QString panel = s.panel() ? QString::fromStdString(s.panel()->getName()).simplified() : QString("");
     // Texts last: a name is never searched for placeholders.
     c.setValue("myWSource", source(r.mypOneSideP_w_Net_Local_yield, r.myPressureCond_w_Net_Local_yield, r.mylca_w_Net_Local_yield,

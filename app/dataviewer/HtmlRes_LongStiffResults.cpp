@@ -6,6 +6,7 @@
 #include "HtmlRes_LongStiff.h"
 #include "HtmlRes_LongStiffChecks.h"
 #include "HtmlRes_PlateResults.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "SM_GeomYZ.h"
@@ -122,6 +123,7 @@ void fillTorsion(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_Lo
 
 void HtmlRes_LongStiffChecks::fill(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, Ratios ratios)
 {
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals);
   const SM_Tech_Scantling& gross = s.myScantling;
   const double tcPlate = s.plateTCYield();
   const SM_Tech_Scantling netLocal = r.scantling_Net_Local(gross, tcPlate);
@@ -198,7 +200,8 @@ QString HtmlRes_LongStiff::longStiffResults(const SM_Tech_LongStiffener& stiffen
   HtmlRes_LongStiffChecks::fill(composer, stiffener, *stiffener.results(), HtmlRes_LongStiffChecks::Ratios::FromRecords);
   composer.setValue("__TAG_lcalco__", loadCaseBlock(stiffener, ActMan_Uri::toFragmentResults()));
   composer.setValue("__TAG_LongStiff_Data__", dataLink(stiffener));
-  return body;
+  // Local checks computed without hull-girder stress say so above them.
+  return HtmlRes_RunSteps::localChecksNote() + body;
 }
 
 // ---- load tables ------------------------------------------------------------

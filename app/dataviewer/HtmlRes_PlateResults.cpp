@@ -4,6 +4,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Tables.h"
 #include "SM_Tech.h"
 #include "SM_Tech_LoadResults_BuckEpp.h"
@@ -267,6 +268,9 @@ QString reportHeadRows(const QString& first, const QString& last, const char* sp
 
 void setReportThickness(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, double minimum, double localYield, double grab)
 {
+  // The report's rows of plating begin here: what the run did not compute
+  // is marked before anything is set.
+  HtmlRes_RunSteps::markPlatingNotComputed(composer);
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
   const double rMin = SM_Tech::roundnear05(minimum);

@@ -3,6 +3,7 @@
 // the ultimate bending strength, each in a full and a compact form.
 #include "HtmlMan_Composer.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Section.h"
 #include "HtmlRes_Tables.h"
 #include "SM_Tech_Section.h"
@@ -14,6 +15,8 @@
 #include <cmath>
 
 using namespace HtmlRes_Tables;
+
+namespace RS = HtmlRes_RunSteps;
 
 namespace {
 const char* const smy_kNm = "[kN&middot;m]";
@@ -91,6 +94,13 @@ QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const 
   ActMan_Uri::appendFragment(target, fragment);
   composer.setAnchor("__TAG_Section_NetGross_Results__", target, net ? "Gross" : "Net");
   const SM_Tech_SectionModuliResults& m = results.myModuli;
+  RS::markUnless(composer, RS::computed(net ? RS::Step::GeomPropNet : RS::Step::GeomPropGross),
+                 {"myArea", "myEffectiveArea", "myI_CG_yz", "myI_CG_y", "myI_CG_z", "myCG_Z", "myCG_Y", "myZ_AD", "myZ_AB", "myAngle_y_1",
+                  "myI_CG_1", "myI_CG_2"});
+  // The torsional properties come with the shear check (gross) or the shear
+  // stresses of the local checks (net).
+  RS::markUnless(composer, RS::computed(net ? RS::Step::TauBucklingNet : RS::Step::ShearCheckGross),
+                 {"myshear_center_Y", "myshear_center_Z", "myK", "myA_shear_eta", "myA_shear_csi", "myI_omega_s"});
   composer.setValue("myArea", g.myArea, 3);
   composer.setValue("myEffectiveArea", g.myEffectiveArea, 3);
   composer.setValue("myI_CG_yz", g.myI_CG_yz, 3);
@@ -113,6 +123,27 @@ QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const 
 }
 
 namespace {
+// The figures of the moduli tables whose steps did not run: the rules
+// moduli (either geometric check), the actual moduli and inertia (the
+// geometric properties), the positions of deck, bottom and top, and the
+// ratios of two of them.
+void markModuliNotComputed(HtmlMan_Composer& composer)
+{
+  const bool rules = RS::computed(RS::Step::GeomCheckGross) || RS::computed(RS::Step::GeomCheckNet);
+  const bool gross = RS::computed(RS::Step::GeomPropGross), net = RS::computed(RS::Step::GeomPropNet);
+  RS::markUnless(composer, rules,
+                 {"myZ_R_MIN_k1", "myZ_R_MIN_AD", "myZ_R_MIN_AB", "myZ_R_MIN_AT", "myZ_R_Deck_Yield_H_I", "myZ_R_Bottom_Yield_H_I",
+                  "myZ_R_Top_Yield_H_I", "myZ_R_Deck_Yield_S_I", "myZ_R_Bottom_Yield_S_I", "myZ_R_Top_Yield_S_I", "myZ_R_Deck_Yield_H_F",
+                  "myZ_R_Bottom_Yield_H_F", "myZ_R_Top_Yield_H_F", "myZ_R_Deck_Yield_S_F", "myZ_R_Bottom_Yield_S_F", "myZ_R_Top_Yield_S_F",
+                  "myZ_R_AD", "myZ_R_AB", "myZ_R_AT", "myI_R_y"});
+  RS::markUnless(composer, gross, {"myz_D", "myz_B", "myz_T", "myI_CG_y", "my_Z_AD_Gross", "my_Z_AB_Gross", "my_Z_AT_Gross"});
+  RS::markUnless(composer, net, {"myZ_AD_Net", "myZ_AB_Net", "myZ_AT_Net", "my_Z_AD_Net", "my_Z_AB_Net", "my_Z_AT_Net"});
+  RS::markUnless(composer, gross && net, {"ratio_NetGross_Z_AD", "ratio_NetGross_Z_AB", "ratio_NetGross_Z_AT"});
+  RS::markUnless(composer, rules && net, {"ratio_Z_AD", "ratio_Z_AB", "ratio_Z_AT"});
+  RS::markUnless(composer, rules && gross, {"ratio_I_y"});
+  RS::markUnless(composer, RS::computed(RS::Step::HullGirderLoads), {"myM_SW_H_Design", "myM_SW_S_Design"});
+}
+
 // The rules against actual moduli rows and the inertia row shared by the
 // full and the compact moduli tables.
 void fillModuli(HtmlMan_Composer& composer, const SM_Tech_SectionResults& results)
@@ -198,6 +229,7 @@ QString HtmlRes_Section::moduliResultsTable(const SM_Tech_Section& section)
   QString html =
       HtmlRes::heading("Section Moduli and Inertia Results") + position + "<BR>\n" + table(rules) + "<BR>\n" + checks + "<BR>\n" + netGross;
   HtmlMan_Composer composer(html, false);
+  markModuliNotComputed(composer);
   composer.setValue("myLongLocation", section.getProperties().myLongLocation, 3);
   composer.setValue("myXmidMinus02L", 0.3 * L, 3);
   composer.setValue("myXmidPlus02L", 0.7 * L, 3);
@@ -240,6 +272,7 @@ QString HtmlRes_Section::compactModuliResultsTable(const SM_Tech_Section& sectio
                  HtmlRes::heading("Section Moduli Results - Gross vs. Net") + grossVsNet + HtmlRes::heading("Ultimate Strength Check") +
                  ultimateStrengthTable(section);
   HtmlMan_Composer composer(html, false);
+  markModuliNotComputed(composer);
   composer.setValue("ratio_Z_AD", percentOf([&] { return m.ratio_Z_AD(); }));
   composer.setValue("ratio_Z_AB", percentOf([&] { return m.ratio_Z_AB(); }));
   composer.setValue("ratio_Z_AT", percentOf([&] { return m.ratio_Z_AT(); }));
@@ -257,6 +290,7 @@ QString HtmlRes_Section::ultimateStrengthTable(const SM_Tech_Section& section)
             valueRow("Actual Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Actual", "my_M_US_Actual"}) +
             valueRow("Rules Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Rules", "my_M_US_Rules"}));
   HtmlMan_Composer composer(html, false);
+  RS::markUnless(composer, RS::computed(RS::Step::UltimateStrength), {"my_M_UH_Actual", "my_M_US_Actual", "my_M_UH_Rules", "my_M_US_Rules"});
   composer.setValueMinLimit("my_M_UH_Actual", u.myM_UH, u.myM_UH_Rules);
   composer.setValueMaxLimit("my_M_US_Actual", u.myM_US, u.myM_US_Rules);
   composer.setValue("my_M_UH_Rules", u.myM_UH_Rules, 2);
@@ -279,6 +313,11 @@ double sagging(double moment)
 
 void fillLoads(HtmlMan_Composer& composer, const SM_Tech_HullGirderLoadsResults& h)
 {
+  RS::markUnless(composer, RS::computed(RS::Step::HullGirderLoads),
+                 {"myM_SW_H_BsdAtX", "myM_SW_S_BsdAtX", "myM_SW_H_PrelimAtX", "myM_SW_S_PrelimAtX", "myM_SW_H_Prelim", "myM_SW_S_Prelim",
+                  "myM_SW_H_Design", "myM_SW_S_Design", "myM_WV_H_Design", "myM_WV_S_Design", "myM_WH_Rule", "myQ_SW_Design",
+                  "myQ_WV_Pos_Rule", "myQ_WV_Neg_Rule"});
+  RS::markUnless(composer, RS::computed(RS::Step::ShearCheckNet), {"myQ_Tot_Perm", "myQ_SW_Pos_Perm", "myQ_SW_Neg_Perm"});
   const std::pair<const char*, double> values[] = {
       {"myM_SW_H_BsdAtX", hogging(h.myM_SW_H_BsdAtX)},
       {"myM_SW_S_BsdAtX", sagging(h.myM_SW_S_BsdAtX)},

@@ -11,6 +11,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Section.h"
 #include "HtmlRes_Tables.h"
 #include "NearestRounding.h"
@@ -232,10 +233,21 @@ QString HtmlRes_Section::shipMotionsTables(const SM_Tech_Section& section)
   const QString accelHeads = th("a<sub>X</sub> " + a) + th("a<sub>Y</sub> " + a) + th("a<sub>Z</sub> " + a);
   const QString totalHeads = th("a<sub>TY</sub> " + a) + th("a<sub>TZ</sub> " + a) + th("&phi; [rad]");
   const QString pointHeads = th("Y<sub>B</sub> [m]") + th("Z<sub>B</sub> [m]");
-  QString html = HtmlRes::heading("Ship Motions and Accelerations") +
-                 table(titleRow("Coordinates of Center of Gravity", 4) + tr(th("Compartment", 1, 2) + th("Value", 3)) +
-                       tr(th("X<sub>G</sub> [m]") + th("Y<sub>G</sub> [m]") + th("Z<sub>G</sub> [m]")) + "myCGTableRow") +
-                 "<BR>\n" +
+  const QString centres = HtmlRes::heading("Ship Motions and Accelerations") +
+                         table(titleRow("Coordinates of Center of Gravity", 4) + tr(th("Compartment", 1, 2) + th("Value", 3)) +
+                               tr(th("X<sub>G</sub> [m]") + th("Y<sub>G</sub> [m]") + th("Z<sub>G</sub> [m]")) + "myCGTableRow") +
+                         "<BR>\n";
+  // Without the accelerations step every acceleration and highest point
+  // would read 0: the tables give way to the mark.
+  if (!HtmlRes_RunSteps::computed(HtmlRes_RunSteps::Step::Accelerations)) {
+    QString html = centres + "<P>Accelerations and highest points: " + HtmlMan_Composer::smy_notComputedMark + "</P>\n";
+    HtmlMan_Composer composer(html, false);
+    for (SM_Tech_Compartment* compartment : section.getCompartmentList())
+      composer.setValue("myCGTableRow", cgRow(*compartment) + "myCGTableRow");
+    composer.setValue("myCGTableRow", "");
+    return html;
+  }
+  QString html = centres +
                  table(titleRow("Accelerations - Upright Conditions", 8) +
                        tr(th("Compartment", 1, 2) + th("Draught [m]", 1, 2) + th("Case H", 3) + th("Case F", 3)) +
                        tr(accelHeads + accelHeads) + "myAccelTableRow_Upright") +

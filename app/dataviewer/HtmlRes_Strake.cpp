@@ -5,6 +5,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StrakeShared.h"
 #include "HtmlRes_Tables.h"
 #include "SM_Tech_Epp.h"
@@ -109,7 +110,7 @@ QString HtmlRes_Strake::strakeSummary(const SM_Tech_Strake& strake)
       names.epp = epp;
     });
     composer.setValue("__TAG_lcalco__", HtmlRes::loadCaseBlock(ActMan_Uri::toPath(strake), "", ActMan_Uri::toFragmentSummary()));
-    return body;
+    return HtmlRes_RunSteps::localChecksNote() + body;
   } catch (const TextException&) {
     return HtmlRes::dataTable(dataRows(strake));
   }

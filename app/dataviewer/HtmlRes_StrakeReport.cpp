@@ -4,6 +4,7 @@
 #include "HtmlMan_Manager.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Strake.h"
 #include "HtmlRes_StrakeShared.h"
 #include "SM_Tech_Material.h"
@@ -12,7 +13,6 @@
 #include "SM_Tech_StrakeResults.h"
 
 #include <QStringList>
-#include <algorithm>
 
 namespace PR = HtmlRes_PlateResults;
 namespace SS = HtmlRes_StrakeShared;
@@ -52,30 +52,41 @@ QString iacsLine(const SM_Tech_Strake& strake)
 {
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
-  // The table's columns are net scantlings: the plate less its corrosion
-  // addition, and the governing net requirement as computed.
-  QString source = "---";
-  if (r.is_t_R_Net_min_Dimensioning())
+  const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
+  const bool minimum = steps.computed(SM_Tech_RunSteps::MinThickness);
+  const bool localYield = steps.computed(SM_Tech_RunSteps::LocalYieldingPlating);
+  // The plate as built against the requirement the Results page checks it
+  // with: the largest net requirement rounded to 0.5 mm, plus the corrosion
+  // addition. A strake that passes there passes here. Without any of the
+  // requirements' steps there is no requirement to write.
+  QString source = "---", note;
+  if (minimum && r.is_t_R_Net_min_Dimensioning()) {
     source = "min";
-  else if (r.is_t_R_Net_GRAB_Dimensioning())
+  } else if (minimum && r.is_t_R_Net_GRAB_Dimensioning()) {
     source = "GRAB";
-  else if (r.is_t_R_Net_Local_yield_Dimensioning() && r.mypOneSideP_Net_local_yielding != nullptr)
+  } else if (localYield && r.is_t_R_Net_Local_yield_Dimensioning() && r.mypOneSideP_Net_local_yielding != nullptr) {
     source = HtmlPres_PressureSource::toSourceText(r.mypOneSideP_Net_local_yielding->myOrigin, r.myPressureCond_Net_local_yielding,
                                                    r.myLca_Net_local_yielding, r.myLco_Net_local_yielding);
+    if (!steps.localChecksIncludeHullGirderStress())
+      note = HtmlRes_RunSteps::smy_withoutHullGirderStress;
+  }
   const auto number = [](double value) { return HtmlRes::number(value, 2); };
-  const QStringList fields = {QString::fromStdString(strake.panel()->getName()).simplified(),
-                              QString("Strake%1").arg(strake.Id()),
-                              HtmlPres_Material::toString(*strake.material()),
-                              number(r.t_Net_Local(t)),
-                              "mm",
-                              number(std::max({r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB})),
-                              "mm",
-                              source,
-                              "",
-                              number(t - r.myt_C),
-                              "mm",
-                              number(r.myt_C),
-                              "mm"};
+  QStringList fields = {QString::fromStdString(strake.panel()->getName()).simplified(),
+                        QString("Strake%1").arg(strake.Id()),
+                        HtmlPres_Material::toString(*strake.material()),
+                        number(t),
+                        "mm",
+                        minimum || localYield ? number(r.t_R_Gross()) : QString("not computed"),
+                        "mm",
+                        source,
+                        "",
+                        number(t - r.myt_C),
+                        "mm",
+                        number(r.myt_C),
+                        "mm"};
+  // The Notes column: only where there is something to say.
+  if (!note.isEmpty())
+    fields << note;
   return "\r\n" + fields.join('\t');
 }
 

@@ -5,6 +5,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_LoadRows.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_Strake.h"
 #include "HtmlRes_StrakeShared.h"
 #include "HtmlRes_Tables.h"
@@ -38,6 +39,7 @@ void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const 
 
 void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bool withUnrounded)
 {
+  HtmlRes_RunSteps::markPlatingNotComputed(composer);
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
   composer.setValue("myt_Gross", t, 2);
@@ -149,7 +151,8 @@ QString HtmlRes_Strake::strakeResults(const SM_Tech_Strake& strake)
   PR::setLocalYielding(composer, SS::localYield(strake), SS::caseTarget(strake));
   SS::setBucklingColumns(composer, strake, [](PR::BucklingMode, PR::BucklingNames&) {});
   setTail(composer, strake);
-  return body;
+  // Local checks computed without hull-girder stress say so above them.
+  return HtmlRes_RunSteps::localChecksNote() + body;
 }
 
 QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const std::string& reference)

@@ -5,6 +5,7 @@
 #include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_TransvSpanChecks.h"
 #include "SM_Tech_Compartment.h"
@@ -170,7 +171,7 @@ QString HtmlRes_TransvSpan::transvSpanSummary(const SM_Tech_TransvSpan& span)
     else
       c.setUnavailable("myRatio_Net_Bend_buckling");
     c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentSummary()));
-    return html;
+    return HtmlRes_RunSteps::localChecksNote() + html;
   } catch (const TextException&) {
     return geometryOnly();
   }

@@ -5,6 +5,7 @@
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_PlateResults.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "HtmlRes_TransvSpan.h"
@@ -62,6 +63,7 @@ void fillScantlings(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 
 void fillMinWeb(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
   const SM_Tech_TransvStiffener& t = stiffenerOf(span);
   const SM_Tech_Scantling net = span.results()->scantling_Net_Local(t.myScantling, span.plateTCYield());
   setMinWeb(c, net.tWeb(), t.results()->myt_web_R_Net_min);
@@ -69,6 +71,7 @@ void fillMinWeb(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 
 void fillModulus(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
   const SM_Tech_TransvSpanResults& r = *span.results();
   c.setValueMinLimit("my_w_A_Net_Local", span.modulusYield(false) / 1000.0, r.myw_R_Net_Local_yield / 1000.0);
   c.setValue("my_w_R_Net_Local", r.myw_R_Net_Local_yield / 1000.0, 2);
@@ -80,6 +83,7 @@ void fillModulus(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 
 void fillShear(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
   const SM_Tech_TransvSpanResults& r = *span.results();
   c.setValueMinLimit("my_Ash_A_Net_Local", span.shearAreaYield(false) / 100.0, r.myA_Sh_R_Net_Local_yield / 100.0);
   c.setValue("my_Ash_R_Net_Local", r.myA_Sh_R_Net_Local_yield / 100.0, 2);
@@ -104,6 +108,7 @@ bool hasBucklingCase(const SM_Tech_TransvSpan& span)
 
 void fillBuckling(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingTransverse);
   SM_Tech_TransvSpanResults& r = *span.results();
   if (!hasBucklingCase(span)) {
     setBendBucklingUnavailable(c);
@@ -187,7 +192,8 @@ QString HtmlRes_TransvSpan::transvSpanResults(const SM_Tech_TransvSpan& span)
   HtmlRes_TransvSpanChecks::fillYieldChecks(c, span);
   c.setValue("__TAG_lcalco__", loadCaseBlock(span, ActMan_Uri::toFragmentResults()));
   c.setValue("__TAG_TransvSpan_Data__", dataLink(span));
-  return body;
+  // Local checks computed without hull-girder stress say so above them.
+  return HtmlRes_RunSteps::localChecksNote() + body;
 }
 
 // ---- load-case tables -------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "HtmlMan_Composer.h"
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 #include "HtmlRes_StiffShared.h"
 #include "HtmlRes_Tables.h"
 #include "HtmlRes_TransvSpanChecks.h"
@@ -175,7 +176,8 @@ QString HtmlRes_TransvStiff::transvStiffResults(SM_Tech_TransvStiffener& t)
   fillChecks(c, t);
   transvStiffSpanList(c, t);
   c.setValue("__TAG_TransvStiff_Data__", dataLink(t));
-  return html;
+  // Local checks computed without hull-girder stress say so above them.
+  return HtmlRes_RunSteps::localChecksNote() + html;
 }
 
 QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
@@ -186,7 +188,7 @@ QString HtmlRes_TransvStiff::transvStiffSummary(SM_Tech_TransvStiffener& t)
     HtmlMan_Composer c(html, false);
     fillChecks(c, t);
     transvStiffSpanList(c, t);
-    return html;
+    return HtmlRes_RunSteps::localChecksNote() + html;
   } catch (const TextException&) {
     QString html = HtmlRes::dataTable(dataRows()) + "mySpanList";
     HtmlMan_Composer c(html, false);

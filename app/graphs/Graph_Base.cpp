@@ -2,6 +2,7 @@
 
 #include "Graph_PlotParts.h"
 
+#include "PrinterChoice.h"
 #include "SafeFile.h"
 #include "WinPrompts.h"
 
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -174,23 +174,24 @@ void Graph_Base::printOn(QPrinter& printer) const
 
 void Graph_Base::print()
 {
+  // Without a printer the graph goes to a PDF file beside the database.
   QPrinter printer(QPrinter::ScreenResolution);
-  if (QPrinterInfo::availablePrinters().isEmpty()) {
-    WinPrompts::FilePrompt prompt;
-    prompt.title = "Print Graph";
-    prompt.filter = "PDF Files (*.pdf)|*.pdf";
-    prompt.defaultExtension = "pdf";
-    const std::optional<std::string> path = WinPrompts::file(prompt);
-    if (!path || path->empty())
-      return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(*path));
-  } else {
-    QPrintDialog dialog(&printer);
-    if (dialog.exec() != QDialog::Accepted)
-      return;
+  printer.setPageOrientation(QPageLayout::Landscape);
+  const auto dialog = [](QPrinter& chosen) {
+    QPrintDialog shown(&chosen);
+    return shown.exec() == QDialog::Accepted;
+  };
+  const auto paint = [this](QPrinter& device) {
+    printOn(device);
+    return device.printerState() != QPrinter::Error;
+  };
+  if (PrinterChoice::print(printer, dialog, paint) == PrinterChoice::Outcome::Failed) {
+    WinPrompts::Message box;
+    box.title = "Print Graph";
+    box.text = "The graph cannot be printed: the printer or file cannot be written.";
+    box.icon = WinPrompts::Icon::Critical;
+    WinPrompts::message(box);
   }
-  printOn(printer);
 }
 
 QImage Graph_Base::plotImage() const

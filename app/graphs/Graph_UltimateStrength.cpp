@@ -32,6 +32,20 @@ QwtPlotMarker* momentMarker(QwtPlot* plot, const QString& label, Qt::Alignment a
   return m;
 }
 
+// The labels of a requirement and of the ultimate moment it is checked
+// against stand on the same side of the plot, the higher line's label above
+// it and the lower line's below it: however close the two moments, neither
+// label is written over the other. Equal moments: the requirement above.
+struct PairedLabels
+{
+  Qt::Alignment required, ultimate;
+};
+PairedLabels pairedLabels(Qt::Alignment side, double required, double ultimate)
+{
+  const bool requiredHigher = !(ultimate > required);
+  return {side | (requiredHigher ? Qt::AlignTop : Qt::AlignBottom), side | (requiredHigher ? Qt::AlignBottom : Qt::AlignTop)};
+}
+
 // A moment's label: the text with the moment in place of %1.
 QString withMoment(const char* text, double moment)
 {
@@ -67,20 +81,24 @@ Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name
   line(myPlot, "<qt>z<sub>NA</sub>=0", true, QwtPlot::yRight, white);
   line(myPlot, "<qt>&chi;=0</qt>", false, QwtPlot::xBottom, white);
 
-  momentMarker(myPlot, withMoment("<qt>M<sub>H Required</sub> = %1 [kN·m]</qt>", ult.myM_UH_Rules), Qt::AlignLeft | Qt::AlignBottom,
-               Qt::white, 0.0, ult.myM_UH_Rules);
-  momentMarker(myPlot, withMoment("<qt>M<sub>S Required</sub> = %1 [kN·m]</qt>", ult.myM_US_Rules), Qt::AlignRight | Qt::AlignTop,
-               Qt::white, 0.0, ult.myM_US_Rules);
+  const PairedLabels hogLabels = pairedLabels(Qt::AlignLeft, ult.myM_UH_Rules, ult.myM_UH);
+  const PairedLabels sagLabels = pairedLabels(Qt::AlignRight, ult.myM_US_Rules, ult.myM_US);
+  myMarkers[HoggingRequired] = momentMarker(myPlot, withMoment("<qt>M<sub>H Required</sub> = %1 [kN·m]</qt>", ult.myM_UH_Rules),
+                                            hogLabels.required, Qt::white, 0.0, ult.myM_UH_Rules);
+  myMarkers[SaggingRequired] = momentMarker(myPlot, withMoment("<qt>M<sub>S Required</sub> = %1 [kN·m]</qt>", ult.myM_US_Rules),
+                                            sagLabels.required, Qt::white, 0.0, ult.myM_US_Rules);
 
   const auto symbol = [](const QColor& colour) { return new QwtSymbol(QwtSymbol::Diamond, QBrush(colour), QPen(colour), QSize(7, 7)); };
   const QColor hogColour = hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? Qt::green : Qt::red;
-  myHogging = momentMarker(myPlot, withMoment("<qt>M<sub>UH</sub> = %1 [kN·m]</qt>", ult.myM_UH), Qt::AlignLeft | Qt::AlignBottom,
-                           hogColour, ult.myCurv_UH, ult.myM_UH);
+  myHogging = momentMarker(myPlot, withMoment("<qt>M<sub>UH</sub> = %1 [kN·m]</qt>", ult.myM_UH), hogLabels.ultimate, hogColour,
+                           ult.myCurv_UH, ult.myM_UH);
   myHogging->setSymbol(symbol(hogColour));
   const QColor sagColour = saggingCovered(ult.myM_US_Rules, ult.myM_US) ? Qt::green : Qt::red;
-  mySagging = momentMarker(myPlot, withMoment("<qt>M<sub>US</sub> = %1 [kN·m]</qt>", ult.myM_US), Qt::AlignRight | Qt::AlignTop, sagColour,
+  mySagging = momentMarker(myPlot, withMoment("<qt>M<sub>US</sub> = %1 [kN·m]</qt>", ult.myM_US), sagLabels.ultimate, sagColour,
                            ult.myCurv_US, ult.myM_US);
   mySagging->setSymbol(symbol(sagColour));
+  myMarkers[HoggingUltimate] = myHogging;
+  myMarkers[SaggingUltimate] = mySagging;
 
   setNumberFormat(QwtPlot::xBottom, Curvature);
   setNumberFormat(QwtPlot::yLeft, Moment);
@@ -138,6 +156,11 @@ QPointF Graph_UltimateStrength::ultimateMarker(int which) const
 QString Graph_UltimateStrength::ultimateLabel(int which) const
 {
   return (which == 0 ? myHogging : mySagging)->label().text();
+}
+
+Qt::Alignment Graph_UltimateStrength::labelAlignment(MomentMarker which) const
+{
+  return myMarkers[which]->labelAlignment();
 }
 
 QColor Graph_UltimateStrength::ultimateColour(int which) const

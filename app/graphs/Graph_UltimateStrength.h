@@ -31,6 +31,10 @@ public:
   QPointF ultimateMarker(int which) const;
   QString ultimateLabel(int which) const;
   QColor ultimateColour(int which) const;
+  // Where a moment marker's label stands: the side of the plot, and above
+  // or below its line.
+  enum MomentMarker { HoggingRequired, SaggingRequired, HoggingUltimate, SaggingUltimate };
+  Qt::Alignment labelAlignment(MomentMarker which) const;
 
   // Whether an ultimate moment covers its requirement: hogging M_UH at
   // least the required, sagging M_US at most the required (both negative);
@@ -50,4 +54,5 @@ private:
   QwtPlotCurve* myNeutralAxisCurve = nullptr;
   QwtPlotMarker* myHogging = nullptr;
   QwtPlotMarker* mySagging = nullptr;
+  QwtPlotMarker* myMarkers[4] = {};
 };

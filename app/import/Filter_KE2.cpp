@@ -4,6 +4,7 @@
 
 #include "KE2_Block.h"
 #include "KE2_ImportError.h"
+#include "KE2_LineFailure.h"
 #include "KE2_RegistryRollback.h"
 #include "SM.h"
 #include "SM_SectionPreparation.h"
@@ -79,6 +80,8 @@ void Filter_KE2::Load(std::uint32_t sectionId)
     *ship() = shipBefore;
     try {
       throw;
+    } catch (const KE2_LineFailure& failure) {
+      failWithLine(failure.what(), failure.line());
     } catch (const TextException& failure) {
       failWithLine(failure.what());
     } catch (const std::bad_alloc&) {
@@ -91,7 +94,11 @@ void Filter_KE2::Load(std::uint32_t sectionId)
 
 void Filter_KE2::failWithLine(const std::string& text) const
 {
-  const std::uint32_t line = myLines.lineCount();
+  failWithLine(text, myLines.lineCount());
+}
+
+void Filter_KE2::failWithLine(const std::string& text, std::uint32_t line) const
+{
   throw KE2_ImportError(KE2_Block::format("' Line %lu : ", static_cast<unsigned long>(line)) + text, sourceFileName(), line);
 }
 

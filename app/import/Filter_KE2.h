@@ -74,7 +74,9 @@ public:
 
 private:
   void runReaders(std::uint32_t sectionId);
+  // Throws the text as the failure of the last line read, or of that line.
   [[noreturn]] void failWithLine(const std::string& text) const;
+  [[noreturn]] void failWithLine(const std::string& text, std::uint32_t line) const;
 
   KE2_LineReader myLines; // the open file, the line count and the last line
 

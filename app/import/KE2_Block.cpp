@@ -1,11 +1,14 @@
 #include "KE2_Block.h"
 
+#include "KE2_LineFailure.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
+#include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Tie.h"
 #include "TextException.h"
+#include "__filter_BSD.h"
 
 #include <algorithm>
 
@@ -93,6 +96,22 @@ void KE2_Block::requireCount(int count, std::initializer_list<int> allowed, cons
 void KE2_Block::refuseSave()
 {
   throw TextException("Save not yet implemented");
+}
+
+SM_Tech_Material* KE2_Block::lineMaterial(const Filter_KE2& owner, std::uint32_t number, const LineObject& of, const char* reader,
+                                          const char* operation)
+{
+  if (SM_Tech_Material* material = SM::lookUpObj(SM_Tech_Material(), static_cast<SM_Id>(number)))
+    return material;
+  const std::int32_t count = owner.bsdReader() != nullptr ? owner.bsdReader()->materialCount() : 0;
+  std::string detail = format("material %lu of ", static_cast<unsigned long>(number));
+  detail.append(of.object).append(" is not defined: the ship data hold ");
+  if (count <= 0)
+    detail.append("no materials");
+  else
+    detail.append(format(count == 1 ? "%d material" : "%d materials", static_cast<int>(count)));
+  detail.append(". Set the ").append(of.kind).append("'s material in the section, or add the material to the ship data");
+  throw KE2_LineFailure(text("_e_undefinedMaterial", reader, operation, detail.c_str()), of.line);
 }
 
 SM_Tech_Section& KE2_Block::firstSection(const char* reader, const char* operation)

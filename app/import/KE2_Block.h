@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <string>
 
+class SM_Tech_Material;
 class SM_Tech_Object;
 class SM_Tech_Panel;
 class SM_Tech_Section;
@@ -52,6 +53,20 @@ int scan(const char* reader, const char* parser, const char* line, const char* f
 // fails with "Invalid section found in <reader>::<operation>" when there is
 // none.
 SM_Tech_Section& firstSection(const char* reader, const char* operation);
+
+// The material of a strake or stiffener line: the ship data's material of
+// that number. A number the ship data do not hold (the section input keeps
+// one it does not know) fails on the line itself (KE2_LineFailure) with
+// "_e_undefinedMaterial in <reader>::<operation> (material <n> of <object> is
+// not defined: the ship data hold <count> materials. Set the <kind>'s
+// material in the section, or add the material to the ship data)".
+struct LineObject
+{
+  const char* kind;       // "strake", "longitudinal", "transverse stiffener"
+  std::string object;     // "the strake on panel 3"
+  std::uint32_t line = 0; // its line in the file
+};
+SM_Tech_Material* lineMaterial(const Filter_KE2& owner, std::uint32_t number, const LineObject& of, const char* reader, const char* operation);
 
 // Messages to the logger; formatted texts are printf-style with fixed formats,
 // their numbers written in round-to-nearest mode.

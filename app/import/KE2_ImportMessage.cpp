@@ -64,6 +64,8 @@ std::string whatIsWrong(const std::string& text, std::uint32_t sectionId)
   const std::string block = "the " + f.block + " block";
   if (f.kind == "_e_itemNotFound")
     return "the file holds no section item " + std::to_string(sectionId);
+  if (f.kind == "_e_undefinedMaterial")
+    return f.detail; // it says what is wrong and what to do, in words
   if (f.kind == "_e_fileRead")
     return "the file ends inside " + block;
   if (f.kind == "_e_invalidLineFormat" && f.operation == "parseHeader")

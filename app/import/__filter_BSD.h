@@ -58,6 +58,8 @@ public:
   double Sd(int k) const { return mySd[k]; }
   // The bulb standard as read, whatever its value.
   std::int32_t bulbStandard() const { return myBulbStd; }
+  // The number of materials the ship data hold (ids 1 to it).
+  std::int32_t materialCount() const { return myNbMaterials; }
 
   std::vector<LineHandler> lineHandlers;
   std::uint32_t firstDataLine = 0;

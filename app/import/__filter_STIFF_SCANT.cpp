@@ -55,6 +55,7 @@ void __filter_STIFF_SCANT::parseStiffScant(const char* line)
   // value is no efficiency.
   if (s.bendEff < -1)
     KE2_Block::fail("_e_invalidField", ClassName, "parseStiffScant", "bending efficiency");
+  s.fileLine = myOwner->lineCount();
   myLines.push_back(s);
 }
 
@@ -73,10 +74,15 @@ void __filter_STIFF_SCANT::setScantlings()
   for (std::uint32_t i = 0; i < myLines.size(); ++i) {
     const StiffLine& line = myLines[i];
     SM_Tech_Panel* panel = SM::findObj(SM_Tech_Panel(), line.panel);
-    SM_Tech_LongStiffener* stiffener = panel->nthLongStiff(i - firstStiffOfPanel(line.panel));
+    const std::uint32_t nth = i - firstStiffOfPanel(line.panel);
+    SM_Tech_LongStiffener* stiffener = panel->nthLongStiff(nth);
     stiffener->mySpanRed = line.spanReduction;
     if (line.material > 0) {
-      stiffener->setMaterial(SM::findObj(SM_Tech_Material(), line.material));
+      const KE2_Block::LineObject of{"longitudinal",
+                                     KE2_Block::format("longitudinal %lu on panel %lu", static_cast<unsigned long>(nth + 1),
+                                                       static_cast<unsigned long>(line.panel)),
+                                     line.fileLine};
+      stiffener->setMaterial(KE2_Block::lineMaterial(*myOwner, line.material, of, ClassName, "setScantlings"));
     } else {
       // The strake under the stiffener; at the panel's start, the one that
       // starts there.

@@ -30,6 +30,7 @@ public:
     std::uint32_t bracket = 0;   // 0 none, 2 both ends, other values the first end
     double bracketLength = 0.0;
     Profile bracketProfile;
+    std::uint32_t fileLine = 0; // the line's number in the file
   };
 
   explicit __filter_STIFF_SCANT(Filter_KE2* owner) : myOwner(owner) {}

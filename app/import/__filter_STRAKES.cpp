@@ -50,6 +50,7 @@ void __filter_STRAKES::parseStrake(const char* line)
   KE2_Limits::require(s.thickness, discarded ? KE2_Limits::thickness : KE2_Limits::plateThickness, ClassName, "parseStrake", "Th");
   KE2_Limits::require(s.holeStart, KE2_Limits::length, ClassName, "parseStrake", "HLoc");
   KE2_Limits::require(s.holeBreadth, KE2_Limits::length, ClassName, "parseStrake", "HBr");
+  s.fileLine = myOwner->lineCount();
   myStrakes.push_back(s);
 }
 
@@ -115,7 +116,13 @@ void __filter_STRAKES::createStrakes()
     strake->myShearEfficiency = static_cast<std::uint32_t>(std::trunc(panel->myDefaultShearEfficiency));
     strake->myHoleStart_s = line.holeStart;
     strake->myHoleBreadth = line.holeBreadth;
-    strake->setMaterial(line.material != 0 ? SM::findObj(SM_Tech_Material(), line.material) : zoneMaterial(*strake));
+    if (line.material != 0) {
+      const KE2_Block::LineObject of{"strake", KE2_Block::format("the strake on panel %lu", static_cast<unsigned long>(line.panel)),
+                                     line.fileLine};
+      strake->setMaterial(KE2_Block::lineMaterial(*myOwner, line.material, of, ClassName, "createStrakes"));
+    } else {
+      strake->setMaterial(zoneMaterial(*strake));
+    }
     panel->addStrake(strake);
 
     const double holeEnd = line.holeStart + line.holeBreadth;

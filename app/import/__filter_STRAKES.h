@@ -25,6 +25,7 @@ public:
     double holeStart = 0.0;      // HLoc
     double holeBreadth = 0.0;    // HBr
     std::uint32_t material = 0;  // 0: the zone material
+    std::uint32_t fileLine = 0;  // the line's number in the file
   };
 
   explicit __filter_STRAKES(Filter_KE2* owner) : myOwner(owner) {}

@@ -73,6 +73,7 @@ void __filter_TRANS_2000::parseLocation(const char* line)
                   {&r.panel, &r.inod1, &r.ipan1, &r.inod2, &r.ipan2, &r.igrp1, &r.igrp2, &r.istf1, &r.istf2, &r.spacing, &r.side, &r.material,
                    &r.connection});
   KE2_Limits::require(r.spacing, KE2_Limits::span, ClassName, "parseLocation", "Spac.");
+  r.fileLine = myOwner->lineCount();
   myRecords.push_back(r);
 }
 
@@ -132,8 +133,11 @@ void __filter_TRANS_2000::createTransvStiffeners()
     stiffener->myStart_s = s1;
     stiffener->myEnd_s = s2;
     stiffener->mySpacing = r.spacing;
-    if (r.material != 0)
-      stiffener->setMaterial(SM::findObj(SM_Tech_Material(), r.material));
+    if (r.material != 0) {
+      const KE2_Block::LineObject of{"transverse stiffener",
+                                     KE2_Block::format("the transverse stiffener on panel %lu", static_cast<unsigned long>(r.panel)), r.fileLine};
+      stiffener->setMaterial(KE2_Block::lineMaterial(*myOwner, r.material, of, ClassName, "createTransvStiffeners"));
+    }
     stiffener->myIsOnLeftSide = r.side == 1;
     stiffener->myFlangeDirection = false;
     stiffener->myScantling = r.stiffener.grossScantling(bulbStandard);

@@ -24,6 +24,7 @@ public:
     double spacing = 0.0;
     std::int32_t side = 0;       // 1 sets the side flag
     std::uint32_t material = 0;  // 0: none
+    std::uint32_t fileLine = 0;  // the number of its location line in the file
     std::int32_t connection = 0; // read when present, not used
     KE2_Profile stiffener;
     KE2_Profile startBracket;

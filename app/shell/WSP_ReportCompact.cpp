@@ -5,6 +5,7 @@
 #include "ActMan_Uri.h"
 #include "HtmlMan_Composer.h"
 #include "HtmlMan_Manager.h"
+#include "HtmlRes_RunSteps.h"
 #include "SM.h"
 #include "SelMan_Manager.h"
 #include "TextException.h"
@@ -61,8 +62,10 @@ void WSP_ReportController::addTableRow(HtmlMan_Composer& composer, const char* c
   for (const WSP_ReportTemplates::TableKind& kind : WSP_ReportTemplates::tableKinds()) {
     if (std::strcmp(kind.className, className) != 0)
       continue;
+    // Every table of the report holds local checks: computed without
+    // hull-girder stress, the table says so above it.
     if (composer.page().contains(QString::fromLatin1(kind.tablePlaceholder)))
-      composer.setValue(kind.tablePlaceholder, WSP_ReportTemplates::tableTemplate(className));
+      composer.setValue(kind.tablePlaceholder, HtmlRes_RunSteps::localChecksNote() + WSP_ReportTemplates::tableTemplate(className));
     composer.setValue(kind.rowPlaceholder, rows + QString::fromLatin1(kind.rowPlaceholder));
     return;
   }

@@ -6,6 +6,7 @@
 #include "HeapReuse.h"
 #include "HtmlMan_Manager.h"
 #include "ML_Tracklog.h"
+#include "PrinterChoice.h"
 #include "SM.h"
 #include "SM_Tech_Ship.h"
 #include "SelMan_Manager.h"
@@ -125,6 +126,8 @@ WSP_MainWindow* WSP_StartUp::openMainWindow(bool showMaximized)
 {
   auto* window = new WSP_MainWindow(nullptr, nullptr);
   WSP_Program::state().mainWindow = window;
+  // A print to a PDF file proposes it beside the open project's database.
+  PrinterChoice::setDocumentSource([] { return WSP_Program::state().projectFile; });
   if (showMaximized) {
     // Without a window manager that honours it (a bare X server) the window
     // would keep its small default size: give it most of the screen first.

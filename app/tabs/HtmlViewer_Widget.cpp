@@ -8,6 +8,7 @@
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_Registry.h"
 #include "ML_Tracklog.h"
+#include "PrinterChoice.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SafeFile.h"
@@ -28,7 +29,11 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
 
 namespace {
@@ -241,6 +246,35 @@ bool HtmlViewer_Widget::saveHtml(const ActMan_Action& action)
   return true;
 }
 
+namespace {
+// The printed pages are cut every body height. The breaks a page asks for
+// are meant for the written report (each page of it on a sheet of its own);
+// honoured here they would leave the first sheet blank and its header apart
+// from its tables.
+void withoutForcedBreaks(QTextDocument& document)
+{
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    if (format.pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      QTextCursor(block).setBlockFormat(format);
+    }
+  }
+  std::vector<QTextFrame*> frames{document.rootFrame()};
+  while (!frames.empty()) {
+    QTextFrame* frame = frames.back();
+    frames.pop_back();
+    QTextFrameFormat format = frame->frameFormat();
+    if (format.pageBreakPolicy() != QTextFormat::PageBreak_Auto) {
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+      frame->setFrameFormat(format);
+    }
+    for (QTextFrame* child : frame->childFrames())
+      frames.push_back(child);
+  }
+}
+} // namespace
+
 void HtmlViewer_Widget::printDataTables()
 {
   WSP_MainWindowBase* window = WSP_Program::mainWindow();
@@ -251,50 +285,78 @@ void HtmlViewer_Widget::printDataTables()
     ML_Tracklog::GetInstance()->AppendHint("Promote Data Viewer to foreground to enable printing", false);
     return;
   }
+  // On a machine without a printer the tables go to a PDF file.
   QPrinter printer(QPrinter::HighResolution);
-  if (printer.printerName().isEmpty()) {
-    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: there is no printer available", false);
-    return;
-  }
   printer.setFullPage(true);
-  QPrintDialog dialog(&printer, this);
-  if (dialog.exec() != QDialog::Accepted)
-    return;
-  QPainter painter;
-  if (!painter.begin(&printer))
-    return;
-  QFont font = this->font();
-  font.setPointSize(10);
-  const int margin = static_cast<int>(printer.logicalDpiY() * 0.7874015748031495);
-  const QRect body(margin, margin, printer.width() - 2 * margin, printer.height() - 2 * margin);
-  QTextDocument document;
-  document.setDefaultFont(font);
-  document.setHtml(toHtml());
-  document.setPageSize(QSizeF(body.width(), body.height()));
-  if (document.idealWidth() > body.width() && printer.pageLayout().orientation() == QPageLayout::Portrait) {
-    printer.abort();
-    WinPrompts::Message box;
-    box.title = "Printing warning";
-    box.text = "Current page exceeds printing area limits ( current page orientation is Portrait). \r"
-               "Please try to select Landscape orientation in the printer setup dialog";
-    box.buttons = WinPrompts::Buttons::OK;
-    box.icon = WinPrompts::Icon::Exclamation;
-    WinPrompts::message(box);
-    return;
-  }
-  const int pages = document.pageCount();
-  for (int n = 1; n <= pages; ++n) {
-    if (n > 1)
-      printer.newPage();
-    painter.save();
-    painter.translate(body.left(), body.top() - (n - 1) * body.height());
-    document.drawContents(&painter, QRectF(0, (n - 1) * body.height(), body.width(), body.height()));
-    painter.restore();
-    painter.setFont(font);
-    const QString number = QString::number(n);
-    painter.drawText(body.right() - painter.fontMetrics().horizontalAdvance(number),
-                     body.bottom() + painter.fontMetrics().ascent() + 5, number);
-  }
+  const bool toPdf = PrinterChoice::installedPrinters().empty();
+  const auto dialog = [this](QPrinter& chosen) {
+    QPrintDialog shown(&chosen, this);
+    return shown.exec() == QDialog::Accepted;
+  };
+  bool refused = false; // too wide for a portrait page: the user was told
+  const auto paint = [&](QPrinter& device) {
+    QFont font = this->font();
+    font.setPointSize(10);
+    // Laid out in the printer's own units: laid out for the screen, the
+    // text would be drawn a dozen times too small on a high-resolution page.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    document.setDefaultFont(font);
+    // The pictures the browser shows (the logo) come from the browser's own
+    // store: the printed document is given them.
+    const QString html = toHtml();
+    static const QRegularExpression picture("<img[^>]*\\bsrc=\"([^\"]+)\"", QRegularExpression::CaseInsensitiveOption);
+    for (auto found = picture.globalMatch(html); found.hasNext();) {
+      const QUrl name(found.next().captured(1));
+      document.addResource(QTextDocument::ImageResource, name, loadResource(QTextDocument::ImageResource, name));
+    }
+    document.setHtml(html);
+    withoutForcedBreaks(document);
+    const auto bodyOf = [&device] {
+      const int margin = static_cast<int>(device.logicalDpiY() * 0.7874015748031495);
+      return QRect(margin, margin, device.width() - 2 * margin, device.height() - 2 * margin);
+    };
+    const auto tooWide = [&document](const QRect& body) {
+      document.setPageSize(QSizeF(body.width(), body.height()));
+      return document.idealWidth() > body.width();
+    };
+    // A PDF file has no set-up dialog in which to turn the page: tables
+    // too wide for a portrait page go on landscape pages.
+    if (toPdf && device.pageLayout().orientation() == QPageLayout::Portrait && tooWide(bodyOf()))
+      device.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&device))
+      return false;
+    const QRect body = bodyOf();
+    if (tooWide(body) && device.pageLayout().orientation() == QPageLayout::Portrait) {
+      device.abort();
+      refused = true;
+      WinPrompts::Message box;
+      box.title = "Printing warning";
+      box.text = "Current page exceeds printing area limits ( current page orientation is Portrait). \r"
+                 "Please try to select Landscape orientation in the printer setup dialog";
+      box.buttons = WinPrompts::Buttons::OK;
+      box.icon = WinPrompts::Icon::Exclamation;
+      WinPrompts::message(box);
+      return false;
+    }
+    const int pages = document.pageCount();
+    for (int n = 1; n <= pages; ++n) {
+      if (n > 1)
+        device.newPage();
+      painter.save();
+      painter.translate(body.left(), body.top() - (n - 1) * body.height());
+      document.drawContents(&painter, QRectF(0, (n - 1) * body.height(), body.width(), body.height()));
+      painter.restore();
+      painter.setFont(font);
+      const QString number = QString::number(n);
+      painter.drawText(body.right() - painter.fontMetrics().horizontalAdvance(number),
+                       body.bottom() + painter.fontMetrics().ascent() + 5, number);
+    }
+    return painter.end();
+  };
+  if (PrinterChoice::print(printer, dialog, paint) == PrinterChoice::Outcome::Failed && !refused)
+    ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: the printer or file cannot be written", false);
 }
 
 void HtmlViewer_Widget::onAnchorClicked(const QUrl& url)

@@ -7,9 +7,28 @@
 #include "SM_Tech_Ship.h"
 #include "TrapScope.h"
 
-inline void runCompleteCalculation(SM_Tech_Ship& ship)
+inline void runCalculation(SM_Tech_Ship& ship, const KVB_CalcOptions& options)
 {
   TrapScope traps;
-  KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+  KVB_RulesOverallManager manager(options, &ship, 0);
   manager.Start_Calc();
+}
+
+inline void runCompleteCalculation(SM_Tech_Ship& ship)
+{
+  runCalculation(ship, KVB_CalcOptions());
+}
+
+// The options of a run of the plating checks alone: no hull-girder step, no
+// minimum thickness, no other local check.
+inline KVB_CalcOptions platingOnly()
+{
+  KVB_CalcOptions options;
+  for (bool* step : {&options.mybCalcGeomPropGross, &options.mybCalcHullGirderLoads, &options.mybCalcGeomCheckGross,
+                     &options.mybCalcYieldCheckGross, &options.mybCalcShearCheckGross, &options.mybCalcUltimateStrengthCheckGross,
+                     &options.mybCalcGeomPropNet, &options.mybCalcGeomCheckNet, &options.mybCalcYieldCheckNet, &options.mybCalcShearCheckNet,
+                     &options.mybCalcUltimateStrengthCheckNet, &options.myb_CalcLongStiffeners, &options.myb_CalcTransStiffeners,
+                     &options.myb_CalcFatigue, &options.myb_CalcMinThickness})
+    *step = false;
+  return options;
 }

@@ -2,6 +2,8 @@
 // framework's line counting and block search, and the rules of each block.
 
 #include "ImportTest.h"
+#include "KE2_ImportError.h"
+#include "KE2_ImportMessage.h"
 #include "SmallVariant.h"
 
 #include "SM_Tech_Compartment.h"
@@ -413,4 +415,48 @@ TEST_F(EdgeCase, FatigueLinesByTheirNumberOfValues)
   EXPECT_FALSE(panel(2)->nthLongStiff(0)->fatigueData().myIsWatertight);
   EXPECT_EQ(panel(2)->nthLongStiff(0)->fatigueData().myXf, 0.0);
   EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{"Illegal stiffener definition on panel 4 for fatigue data: skipped"});
+}
+
+// A material number the ship data do not hold (the section input keeps one
+// on save) is refused on the strake's or stiffener's own line, not on the
+// last line of its block, saying what holds and what to do; nothing of the
+// import stays.
+TEST_F(EdgeCase, AnUndefinedMaterialIsRefusedOnItsOwnLine)
+{
+  ASSERT_EQ(importVariant(small), "");
+  const std::size_t materials = SM::MaterialSet().size();
+  ASSERT_GT(materials, 1u);
+  const std::string hold = " is not defined: the ship data hold " + std::to_string(materials) + " materials. Set the ";
+  const struct
+  {
+    int line;
+    std::string from, to;
+    std::string failure;
+  } cases[] = {
+      {163, "\t 0 \t 1 ", "\t 0 \t 7 ",
+       "' Line 163 : _e_undefinedMaterial in __filter_STRAKES::createStrakes (material 7 of the strake on panel 3" + hold +
+           "strake's material in the section, or add the material to the ship data)"},
+      {185, "\t 0 \t 3 \t 2", "\t 0 \t 9 \t 2",
+       "' Line 185 : _e_undefinedMaterial in __filter_STIFF_SCANT::setScantlings (material 9 of longitudinal 5 on panel 1" + hold +
+           "longitudinal's material in the section, or add the material to the ship data)"},
+      {235, "\t 1 \t 0 \t 0 ", "\t 1 \t 8 \t 0 ",
+       "' Line 235 : _e_undefinedMaterial in __filter_TRANS_2000::createTransvStiffeners (material 8 of the transverse stiffener on "
+       "panel 2" + hold + "transverse stiffener's material in the section, or add the material to the ship data)"},
+  };
+  for (const auto& c : cases) {
+    SM::clean();
+    ship = SM_Tech_Ship();
+    const std::string path = SmallVariant(small).change(c.line, c.from, c.to).write(myDir);
+    try {
+      import(path, 1);
+      ADD_FAILURE() << c.line << " imported";
+    } catch (const KE2_ImportError& e) {
+      EXPECT_EQ(std::string(e.what()), c.failure);
+      EXPECT_EQ(e.line(), static_cast<std::uint32_t>(c.line));
+      const std::string message = KE2_ImportMessage::describe(e, path, 1);
+      EXPECT_EQ(message.substr(0, message.find(": material")), "Cannot load section 1 of '" + path + "', line " + std::to_string(c.line))
+          << message;
+    }
+    EXPECT_EQ(registered(), 0u) << c.line;
+  }
 }

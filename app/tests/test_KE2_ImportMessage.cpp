@@ -29,6 +29,10 @@ TEST(KE2_ImportMessage, EachFailureOfTheImporterReadsAsASentence)
       {"_a_noMemory in __filter_TRANS_2000::Load", at + "there is not enough memory to read the TRANS 2000 block"},
       {"_a_IOerror in __filter_BSD::Load", at + "the file could not be read at the BSD block"},
       {"_a_noMemory in Filter_KE2::Load", at + "there is not enough memory to read the file"},
+      {"_e_undefinedMaterial in __filter_STRAKES::createStrakes (material 7 of the strake on panel 3 is not defined: the ship data "
+       "hold 6 materials. Set the strake's material in the section, or add the material to the ship data)",
+       at + "material 7 of the strake on panel 3 is not defined: the ship data hold 6 materials. Set the strake's material in the "
+            "section, or add the material to the ship data"},
       {"Object not found in SM_Factory::findObjById (class SM_Tech_Panel, id = 7)",
        at + "the section cannot be built from the file's data: Object not found in SM_Factory::findObjById (class SM_Tech_Panel, id = 7)"},
   };

@@ -6,6 +6,7 @@
 
 #include "SM_Tech_HullGirderLoadsResults.h"
 #include "SM_Tech_Object.h"
+#include "SM_Tech_RunSteps.h"
 #include "SM_Tech_SectionGeomResults.h"
 #include "SM_Tech_SectionModuliResults.h"
 #include "SM_Tech_SectionUltResults.h"
@@ -30,4 +31,5 @@ public:
   SM_Tech_HullGirderLoadsResults myHullGirderLoads;
   SM_Tech_ShipMotionResults myShipMotions_yield; // probability factor 1.0, for yielding checks
   SM_Tech_ShipMotionResults myShipMotions_fat;   // probability factor 0.5, for fatigue checks
+  SM_Tech_RunSteps myRunSteps;                   // which of these figures the last run computed
 };

@@ -62,6 +62,22 @@ std::optional<std::string> WinPrompts::text(const TextPrompt& prompt)
   return theHandler->text(prompt);
 }
 
+WinPrompts::FilePrompt WinPrompts::pdfFilePrompt(const std::string& documentPath)
+{
+  FilePrompt prompt;
+  prompt.defaultExtension = "pdf";
+  prompt.filter = "PDF file (*.pdf)|*.pdf";
+  prompt.title = "PDF file";
+  prompt.flags = PromptToSave;
+  if (!documentPath.empty()) {
+    const std::size_t slash = documentPath.rfind('/');
+    const std::size_t dot = documentPath.rfind('.');
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    prompt.proposedPath = (extension ? documentPath.substr(0, dot) : documentPath) + ".pdf";
+  }
+  return prompt;
+}
+
 WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)
 {
   switch (buttons) {

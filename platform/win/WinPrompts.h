@@ -84,6 +84,12 @@ std::optional<std::string> file(const FilePrompt& prompt);
 std::optional<int> choose(const Choice& choice);
 std::optional<std::string> text(const TextPrompt& prompt);
 
+// The prompt of a print to a PDF file: titled "PDF file", *.pdf, a file to
+// write. It proposes the document printed from with ".pdf" in place of its
+// extension, beside it: not the program's folder, where a PDF is neither
+// looked for nor always writable. An empty document proposes nothing.
+FilePrompt pdfFilePrompt(const std::string& documentPath);
+
 // The answer given to a box when nobody chooses: its first button.
 Answer firstButton(Buttons buttons);
 

@@ -148,6 +148,40 @@ TEST_F(RulesOverallManager, AShipOutsideTheRulesIsRefusedWithItsReasonLoggedOnce
   EXPECT_EQ(results().myGeomGross.myArea, 0.0);
 }
 
+// The results say which steps computed their figures: the steps switched
+// off, and every step after a failure, are not computed; results made
+// outside a run count as computed.
+TEST_F(RulesOverallManager, TheResultsSayWhichStepsWereComputed)
+{
+  using Step = SM_Tech_RunSteps;
+  const auto computedSteps = [&] {
+    std::vector<int> steps;
+    for (int step = 0; step < Step::Count; ++step)
+      if (results().myRunSteps.computed(Step::Step(step)))
+        steps.push_back(step);
+    return steps;
+  };
+  EXPECT_TRUE(SM_Tech_RunSteps().computed(Step::GeomPropNet));
+  TrapScope traps;
+  KVB_CalcOptions platingOnly = allSwitchesOff();
+  platingOnly.myb_CalcPlating = true;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(platingOnly, &ship, 0).Start_Calc());
+  EXPECT_EQ(computedSteps(), (std::vector<int>{Step::TauBucklingNet, Step::SigmaLocal, Step::Accelerations, Step::Pressures,
+                                                Step::LocalYieldingPlating, Step::Buckling}));
+  EXPECT_FALSE(results().myRunSteps.localChecksIncludeHullGirderStress());
+
+  platingOnly.mybCalcHullGirderLoads = true;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(platingOnly, &ship, 0).Start_Calc());
+  EXPECT_TRUE(results().myRunSteps.localChecksIncludeHullGirderStress());
+
+  ASSERT_NO_THROW(KVB_RulesOverallManager(KVB_CalcOptions(), &ship, 0).Start_Calc());
+  EXPECT_EQ(computedSteps().size(), std::size_t(Step::Count));
+
+  ship.getBSD().myL = 350.0;
+  EXPECT_FALSE(thrownText([&] { KVB_RulesOverallManager(KVB_CalcOptions(), &ship, 0).Start_Calc(); }).empty());
+  EXPECT_TRUE(computedSteps().empty());
+}
+
 TEST_F(RulesOverallManager, AZeroLengthIsRefusedBeforeAnyRatio)
 {
   ship.getBSD().myL = 0.0;

@@ -2,6 +2,8 @@
 // tests, the highlight area, the rubber band, the stripe mask, colouring and
 // deleting items.
 
+#include "PrinterChoice.h"
+#include "ReportPages.h"
 #include "SK2D_AbstractColorScale.h"
 #include "SK2D_AbstractViewBldr.h"
 #include "SK2D_View.h"
@@ -10,12 +12,15 @@
 #include "SkObj_ItemFactory.h"
 #include "SkObj_Label.h"
 #include "SkObj_Marker.h"
+#include "ScratchDir.h"
 #include "SketchTestSupport.h"
+#include "WinPrompts.h"
 #include "__mlException.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPrinter>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -285,7 +290,9 @@ TEST_F(SK2D_ViewTest, AColourMapPaintsEveryItemAlsoTheSelectedOnes)
   EXPECT_GT(countColour(image, QRect(95, 95, 11, 11), Qt::red), 20);
 }
 
-TEST_F(SK2D_ViewTest, PrintingWithoutAPrinterPostsAnErrorAndPrintsNothing)
+// A machine without a printer prints the view into a PDF file, proposed
+// beside the document; an installed printer is chosen in the dialog.
+TEST_F(SK2D_ViewTest, PrintingWithoutAPrinterWritesAPdfFile)
 {
   show();
   int dialogs = 0;
@@ -293,14 +300,33 @@ TEST_F(SK2D_ViewTest, PrintingWithoutAPrinterPostsAnErrorAndPrintsNothing)
     ++dialogs;
     return false;
   });
-  const bool noPrinter = QPrinter(QPrinter::ScreenResolution).printerName().isEmpty();
+  PrinterChoice::setDocumentSource([] { return std::string("/ships/midship.ke2"); });
+  PrinterChoice::setInstalledPrinters([] { return std::vector<std::string>{}; });
+  WinPrompts::ScriptedPrompts prompts;
+  ScratchDir scratch;
+  const std::string pdf = (scratch / "view.pdf").string();
+  prompts.files = {pdf};
   view.print();
-  if (noPrinter) {
-    EXPECT_EQ(posted(ML_MSG_ERROR), std::vector<std::string>{"Sketcher 2D contents cannot be printed: there is no printer available"});
-    EXPECT_EQ(dialogs, 0);
-  } else {
-    EXPECT_EQ(dialogs, 1);
-  }
+  EXPECT_EQ(dialogs, 0);
+  ASSERT_EQ(prompts.prompts.size(), 1u);
+  EXPECT_EQ(prompts.prompts[0].proposedPath, "/ships/midship.pdf");
+  EXPECT_TRUE(posted(ML_MSG_ERROR).empty());
+  ASSERT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_EQ(ScratchDir::read(pdf).substr(0, 5), "%PDF-");
+  EXPECT_EQ(ReportPages::Pdf(pdf).size(), 1u);
+
+  // Cancelled: nothing is written.
+  prompts.files = {std::nullopt};
+  std::filesystem::remove(pdf);
+  view.print();
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+
+  PrinterChoice::setInstalledPrinters([] { return std::vector<std::string>{"Plotter"}; });
+  view.print();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(prompts.prompts.size(), 2u);
+  PrinterChoice::setInstalledPrinters({});
+  PrinterChoice::setDocumentSource({});
   SK2D_View::setPrintDialog({});
 }
 

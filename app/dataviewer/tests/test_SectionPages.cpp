@@ -8,6 +8,11 @@
 #include "SM_Tech_CompartmentResults.h"
 #include "SM_GeomYZ_Point.h"
 #include "SM_Tech_SectionResults.h"
+#include "SM_Tech_StrakeResults.h"
+#include "SM_Tech_Strake.h"
+#include "SM_Tech_LongStiffener.h"
+#include "SM_Tech_Panel.h"
+#include "SM_BSD.h"
 #include "SM_Tech_ShipMotionResults.h"
 
 #include <cfenv>
@@ -249,4 +254,78 @@ TEST_F(SectionPages, CompartmentAccelerationsByLoadingCondition)
   const QString none = shown(page(path + "?lca&eq;nothing#Results"));
   EXPECT_FALSE(none.contains("Accelerations"));
   EXPECT_TRUE(shown(page(path + "#Results")).contains("Compartment Extended Results"));
+}
+
+// A run of the plating checks alone computes no hull-girder figure: the
+// section's tables say "not computed" where they would show zeros, and the
+// plating's pages mark their hull-girder stresses and minimum thicknesses
+// and say that the local checks exclude hull-girder stress.
+TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
+{
+  load(2, false);
+  runCalculation(ship, platingOnly());
+  const std::string path = ActMan_Uri::toPath(section());
+  const QString geometry = shown(page(path + "/__Section_Geom_Results_REF__#Results"));
+  EXPECT_TRUE(geometry.contains("Geometric Area of Section [m 2 ] not computed")) << geometry.toStdString();
+  EXPECT_TRUE(geometry.contains("Moment of Inertia / GY axis [m 4 ] not computed"));
+  const QString loads = shown(page(path + "/__Section_HGLoads_Results_REF__#Results"));
+  EXPECT_TRUE(loads.contains("Still Water Bending Moment [kN&middot;m] not computed not computed")) << loads.toStdString();
+  EXPECT_TRUE(loads.contains("Actual Ultimate Strength Vertical Bending Moment [kN&middot;m] not computed not computed"));
+  const QString moduli = shown(page(path + "/__Section_Moduli_Results_REF__#Results"));
+  EXPECT_TRUE(moduli.contains("Modulus at Deck not computed not computed not computed")) << moduli.toStdString();
+  // The motions and accelerations ran with the plating.
+  EXPECT_FALSE(shown(page(path + "/__Section_ShipMot_Results_REF__#Results")).contains("not computed"));
+
+  SM_Tech_Strake& strake = *section().getPanelList().front()->getStrakeList().front();
+  const QString results = shown(page(ActMan_Uri::toPath(strake) + "#Results"));
+  EXPECT_TRUE(results.contains("Local checks computed without hull-girder stress")) << results.toStdString();
+  EXPECT_TRUE(shown(page(ActMan_Uri::toPath(strake) + "#Summary")).contains("Local checks computed without hull-girder stress"));
+  EXPECT_TRUE(results.contains("H.G. Sig. Nor. [N/mm 2 ] not computed not computed")) << results.toStdString();
+  EXPECT_TRUE(results.contains("Min. Thick. [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
+  EXPECT_FALSE(results.contains("Local Yielding t [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
+
+  // The longitudinals were not checked: their requirements were not
+  // computed, though the plating's local yielding was.
+  SM_Tech_LongStiffener& longitudinal = **SM::LongStiffenerSet().begin();
+  const QString stiffener = shown(page(ActMan_Uri::toPath(longitudinal) + "#Results"));
+  EXPECT_TRUE(QRegularExpression("Modulus \\[cm 3 \\] [0-9.]+ not computed").match(stiffener).hasMatch()) << stiffener.toStdString();
+
+  // A complete run marks nothing.
+  runCompleteCalculation(ship);
+  EXPECT_FALSE(page(path + "/__Section_Geom_Results_REF__#Results").contains("not computed"));
+  EXPECT_FALSE(page(ActMan_Uri::toPath(strake) + "#Results").contains("not computed"));
+  EXPECT_FALSE(page(ActMan_Uri::toPath(strake) + "#Results").contains("without hull-girder stress"));
+}
+
+// The main dimensions print the metacentric height and roll radius the
+// motions used: a value not given is the rules' default, marked so.
+TEST_F(SectionPages, TheShipDataShowTheMotionValuesTheCalculationUsed)
+{
+  load(1, false);
+  SM_BSD& bsd = ship.getBSD();
+  bsd.myGM_NB = 0.0;
+  bsd.myk_r_HB = 0.0;
+  bsd.myGM_FL = 2.5;
+  EXPECT_TRUE(shown(page("__BSD_REF__#Data")).contains("Normal Ballast Transverse Metacenter [m] default"));
+  runCompleteCalculation(ship);
+  const SM_Tech_ShipMotionResults& used = section().results()->myShipMotions_yield;
+  ASSERT_GE(used.myDetails.size(), 4u);
+  const double B = section().getProperties().myBreadth;
+  ASSERT_NEAR(used.myDetails[2].myGM, 0.33 * B, 1e-9); // the rules' default in normal ballast
+  for (const char* fragment : {"#Results", "#CompactReport"}) {
+    const QString text = shown(page(std::string("__BSD_REF__") + fragment));
+    EXPECT_TRUE(text.contains("Normal Ballast Transverse Metacenter [m] " + fixed(used.myDetails[2].myGM, 3) + " (default)"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Heavy Ballast Roll Radius [m] " + fixed(used.myDetails[3].myk_r, 3) + " (default)"));
+    EXPECT_TRUE(text.contains("Full Load (Scantling) Transverse Metacenter [m] 2.500 Full"));
+  }
+  // Without the motions step the given values stand, the missing ones as
+  // "default".
+  runCalculation(ship, [] {
+    KVB_CalcOptions options = platingOnly();
+    options.myb_CalcPlating = false;
+    return options;
+  }());
+  EXPECT_TRUE(shown(page("__BSD_REF__#Results")).contains("Normal Ballast Transverse Metacenter [m] default"));
+  EXPECT_TRUE(shown(page("__BSD_REF__#Results")).contains("Ship Absolute Motions not computed"));
 }

@@ -136,12 +136,37 @@ TEST_F(StrakePages, IacsLineHoldsThicknessRequirementRenewalAndSource)
   ASSERT_EQ(fields.size(), 13) << line.toStdString();
   EXPECT_EQ(fields[0], "Deck Plate");
   EXPECT_EQ(fields[1], QString("Strake%1").arg(strake->Id()));
-  EXPECT_EQ(fields.mid(3, 5).join('|'), "10.50|mm|9.50|mm|min"); // net, under the net labels
+  EXPECT_EQ(fields.mid(3, 5).join('|'), "12.00|mm|11.00|mm|min"); // the plate against the gross requirement
   EXPECT_EQ(fields.mid(8).join('|'), "|10.50|mm|1.50|mm");
 
   onlyRequirement(0.0, 9.5, 0.0);
   r->mypOneSideP_Net_local_yielding = nullptr;
   EXPECT_EQ(page(path(*strake) + "#IacsReport").split('\t')[7], "---");
+}
+
+// A requirement off the half millimetre: the table's verdict is the page's.
+TEST_F(StrakePages, IacsLinePassesOrFailsAsTheResultsPageDoes)
+{
+  strake->myt_Gross = 14.0;
+  r->myt_C = 1.5; // net 12.50
+  const struct
+  {
+    double required;
+    const char* rulesOnPage;
+    const char* requiredInTable;
+    bool fails;
+  } cases[] = {{12.52, "12.50 (12.52)", "14.00", false}, {12.24, "12.00 (12.24)", "13.50", false}, {12.76, "13.00 (12.76)", "14.50", true}};
+  for (const auto& c : cases) {
+    onlyRequirement(c.required, 0.0, 0.0);
+    const QString html = results();
+    ASSERT_TRUE(shown(html).contains(QString("Min. Thick. [mm] 12.50 ") + c.rulesOnPage)) << c.required << shown(html).toStdString();
+    ASSERT_EQ(html.contains(red("12.50")), c.fails) << c.required;
+    const QStringList fields = page(path(*strake) + "#IacsReport").mid(2).split('\t');
+    ASSERT_EQ(fields.size(), 13);
+    EXPECT_EQ(fields[3], "14.00") << c.required;
+    EXPECT_EQ(fields[5], c.requiredInTable) << c.required;
+    EXPECT_EQ(fields[3].toDouble() < fields[5].toDouble(), c.fails) << c.required;
+  }
 }
 
 TEST_F(StrakePages, CompactRowsShowTheAllowableShearStressBesideTheActual)

@@ -7,9 +7,11 @@
 #include "Filter_KE2.h"
 #include "Graph_PlotParts.h"
 #include "Graph_UltimateStrength.h"
+#include "KVB_ResultsManager.h"
 #include "KVB_RulesOverallManager.h"
 #include "ML_Tracklog.h"
 #include "OffscreenApplication.h"
+#include "PrinterChoice.h"
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
@@ -97,6 +99,38 @@ TEST_F(GraphsTest, CurvesPeakAtTheUltimateMomentsOfTheResults)
   EXPECT_TRUE(graph.ultimateLabel(0).startsWith("<qt>M<sub>UH</sub> = "));
 }
 
+// A requirement and the ultimate moment checked against it, however close,
+// never write their labels over each other: on the same side of the plot,
+// the higher line's label stands above it and the lower line's below it.
+TEST_F(GraphsTest, RequiredAndUltimateLabelsStandApart)
+{
+  KVB_ResultsManager::InitShipResults(&ship);
+  SM_Tech_SectionUltResults& ult = section->results()->myUltimate;
+  using M = Graph_UltimateStrength::MomentMarker;
+  const std::pair<double, double> cases[] = {{4.0e6, 4.01e6}, {4.0e6, 3.99e6}, {4.0e6, 4.0e6}}; // required, ultimate
+  for (const auto& [required, ultimate] : cases) {
+    ult.myM_UH_Rules = required;
+    ult.myM_UH = ultimate;
+    ult.myM_US_Rules = -required;
+    ult.myM_US = -ultimate;
+    Graph_UltimateStrength graph(nullptr, "graph");
+    const struct
+    {
+      M required, ultimate;
+      Qt::Alignment side;
+      bool requiredHigher;
+    } pairs[] = {{M::HoggingRequired, M::HoggingUltimate, Qt::AlignLeft, required >= ultimate},
+                 {M::SaggingRequired, M::SaggingUltimate, Qt::AlignRight, -required >= -ultimate}};
+    for (const auto& pair : pairs) {
+      const Qt::Alignment r = graph.labelAlignment(pair.required), u = graph.labelAlignment(pair.ultimate);
+      EXPECT_EQ(r & Qt::AlignHorizontal_Mask, pair.side) << required << " " << ultimate;
+      EXPECT_EQ(u & Qt::AlignHorizontal_Mask, pair.side) << required << " " << ultimate;
+      EXPECT_EQ(r & Qt::AlignVertical_Mask, pair.requiredHigher ? Qt::AlignTop : Qt::AlignBottom) << required << " " << ultimate;
+      EXPECT_EQ(u & Qt::AlignVertical_Mask, pair.requiredHigher ? Qt::AlignBottom : Qt::AlignTop) << required << " " << ultimate;
+    }
+  }
+}
+
 TEST(UltimateStrengthCover, RequirementsAndNotANumber)
 {
   EXPECT_TRUE(Graph_UltimateStrength::hoggingCovered(1.0e6, 1.2e6));
@@ -148,12 +182,19 @@ TEST_F(GraphsTest, PrintsToPdf)
   EXPECT_TRUE(bytes.startsWith("%PDF"));
   EXPECT_GT(bytes.size(), 2000);
 
-  // Without a printer the print command asks for a PDF file.
+  // Without a printer the print command asks for a PDF file, proposed
+  // beside the database.
+  PrinterChoice::setInstalledPrinters([] { return std::vector<std::string>{}; });
+  PrinterChoice::setDocumentSource([] { return std::string("/ships/bulk_carrier.ke2"); });
   WinPrompts::ScriptedPrompts prompts;
   const std::string chosen = (scratch / "asked.pdf").string();
   prompts.files.push_back(chosen);
   graph.print();
+  PrinterChoice::setInstalledPrinters({});
+  PrinterChoice::setDocumentSource({});
   EXPECT_TRUE(contents(QString::fromStdString(chosen)).startsWith("%PDF"));
+  ASSERT_EQ(prompts.prompts.size(), 1u);
+  EXPECT_EQ(prompts.prompts[0].proposedPath, "/ships/bulk_carrier.pdf");
 }
 
 TEST_F(GraphsTest, SavingAsksBeforeReplacingAFile)

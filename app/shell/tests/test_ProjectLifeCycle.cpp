@@ -150,6 +150,7 @@ TEST_F(ProjectLifeCycle, FileOpenCancelledStartsNothing)
   EXPECT_EQ(prompts.prompts[0].title, "Load Data");
   EXPECT_EQ(prompts.prompts[0].filter, "KE2 files|*.ke2|All files|*.*");
   EXPECT_EQ(WSP_QtPrompts::dialogFilter(prompts.prompts[0].filter), "KE2 files (*.ke2);;All files (*.*)");
+  EXPECT_EQ(WSP_QtPrompts::dialogFilter(WinPrompts::pdfFilePrompt("/ships/bc.ke2").filter), "PDF file (*.pdf)");
 }
 
 TEST_F(ProjectLifeCycle, FileOpenAsksWhichSectionWhenTheDatabaseHoldsSeveral)

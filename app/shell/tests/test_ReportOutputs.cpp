@@ -1,6 +1,7 @@
 // The written reports as a reader outside the program meets them: web pages
 // whose every link leads to a page written beside them, a compact report that
-// is one document showing its logo, IACS tables of net scantlings, and the
+// is one document showing its logo, IACS tables whose strakes pass as their
+// pages say, and the
 // same files again when a recorded session is replayed in a fresh window.
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
@@ -195,7 +196,7 @@ TEST_F(ReportOutputs, TheCompactReportIsOneDocumentWithoutProgramLinksShowingIts
   EXPECT_FALSE(logo.isNull());
 }
 
-TEST_F(ReportOutputs, IacsStrakeLinesHoldNetScantlingsUnderTheNetLabels)
+TEST_F(ReportOutputs, IacsStrakeLinesHoldThePlateAgainstTheRequirementItsPageChecks)
 {
   openExampleAndCalculate();
   prompts.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::Yes};
@@ -211,13 +212,54 @@ TEST_F(ReportOutputs, IacsStrakeLinesHoldNetScantlingsUnderTheNetLabels)
       const QString line = table.section(QString("\tStrake%1\t").arg(strake->Id()), 1).section("\r\n", 0, 0);
       const QStringList fields = line.split('\t');
       ASSERT_EQ(fields.size(), 11) << line.toStdString();
-      const double required = std::max({r.myt_R_Net_min, r.myt_R_Net_local_yielding, r.myt_R_Net_GRAB});
-      EXPECT_EQ(fields.mid(1, 4), (QStringList{number(strake->myt_Gross - r.myt_C), "mm", number(required), "mm"}))
-          << line.toStdString();
+      EXPECT_EQ(fields.mid(1, 4), (QStringList{number(strake->myt_Gross), "mm", number(r.t_R_Gross()), "mm"})) << line.toStdString();
       EXPECT_EQ(fields.mid(9), (QStringList{number(r.myt_C), "mm"}));
+      // The Results page passes the net plate against the largest rounded
+      // requirement; the table's two figures say the same.
+      const bool passesOnPage = !(r.t_Net_Local(strake->myt_Gross) < r.t_R_Gross() - r.myt_C - 1e-9);
+      EXPECT_EQ(fields[1].toDouble() >= fields[3].toDouble(), passesOnPage) << line.toStdString();
       ++checked;
     }
   EXPECT_GT(checked, 0);
+}
+
+// A run with only "Plating" ticked: the written report says "not computed"
+// where a step did not run, and that its local checks exclude hull-girder
+// stress; its IACS table has no requirement from a step that did not run.
+TEST_F(ReportOutputs, APartialRunsReportMarksWhatItDidNotCompute)
+{
+  prompts.files.push_back(exampleDatabase());
+  prompts.picks.push_back(0);
+  action("m_acFileOpen")->trigger();
+  modal.answerDialog([](QDialog& shown) {
+    for (QCheckBox* box : shown.findChildren<QCheckBox*>())
+      box->setChecked(box->objectName() == "ckb_Plating");
+    return static_cast<int>(QDialog::Accepted);
+  });
+  window->getToolbar()->button(WSP_ToolbarButtons::RUNCALC_BTN)->click();
+  action("m_acEditSelectAll")->trigger();
+  ScratchDir folder;
+  report(Kind::Compact, folder.path());
+  static const QRegularExpression tag("<[^>]*>");
+  const QString html = text(folder / (baseName() + ".html"));
+  const QString shown = QString(html).replace(tag, " ").replace("&nbsp;", " ").simplified();
+  EXPECT_TRUE(shown.contains("Geometric Area of Section [m 2 ] not computed")) << shown.left(4000).toStdString();
+  EXPECT_TRUE(shown.contains("Vertical Shear Force [kN] not computed"));
+  // One note above each table of local checks.
+  const int tables = html.count("<TABLE WIDTH=100% BORDER=1 BORDERCOLOR='#000000'");
+  EXPECT_GT(tables, 1);
+  EXPECT_EQ(shown.count("Local checks computed without hull-girder stress"), tables);
+
+  prompts.answers = {WinPrompts::Answer::Yes, WinPrompts::Answer::Yes};
+  ScratchDir iacs;
+  report(Kind::Iacs, iacs.path());
+  const QString table = text(iacs / (baseName() + ".strake.txt"));
+  EXPECT_TRUE(table.contains("excludes hull-girder stress (hull-girder loads not computed)"));
+  EXPECT_FALSE(table.contains("\tmin\t")) << "the minimum thickness was not computed";
+  // The longitudinals were not checked: no requirement of theirs is written.
+  const QString stiffeners = text(iacs / (baseName() + ".stiff.txt"));
+  EXPECT_TRUE(stiffeners.contains("\tcm3\tnot computed\tcm3\t"));
+  EXPECT_FALSE(stiffeners.contains("\t0.00\tcm3\t"));
 }
 
 TEST_F(ReportOutputs, RecordedReportsReplayedInAFreshWindowWriteTheSameFiles)

@@ -74,3 +74,19 @@ TEST(WinPrompts, TextPromptsAreAnsweredFromTheScriptOrCancelled)
   EXPECT_EQ(script.textPrompts[0].note, "note");
 }
 } // namespace
+
+TEST(WinPrompts, APdfIsProposedBesideTheDocumentUnderItsName)
+{
+  const std::pair<const char*, const char*> cases[] = {{"/ships/bulk_carrier.ke2", "/ships/bulk_carrier.pdf"},
+                                                       {"/ships/v1.2/hull", "/ships/v1.2/hull.pdf"},
+                                                       {"hull.KE2", "hull.pdf"},
+                                                       {"", ""}};
+  for (const auto& [document, proposed] : cases) {
+    const WinPrompts::FilePrompt prompt = WinPrompts::pdfFilePrompt(document);
+    EXPECT_EQ(prompt.proposedPath, proposed) << document;
+    EXPECT_EQ(prompt.title, "PDF file");
+    EXPECT_EQ(prompt.filter, "PDF file (*.pdf)|*.pdf");
+    EXPECT_EQ(prompt.defaultExtension, "pdf");
+    EXPECT_EQ(prompt.flags & WinPrompts::PromptToSave, WinPrompts::PromptToSave);
+  }
+}

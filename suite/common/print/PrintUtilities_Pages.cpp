@@ -188,20 +188,8 @@ std::unique_ptr<Draw::DrawSurface> PrintUtilities::OpenPrinter()
   const std::string printer = currentPrinter();
   if (printer != PdfFilePrinter)
     return std::make_unique<PrinterSurface>(printer);
-  WinPrompts::FilePrompt prompt;
-  prompt.defaultExtension = "pdf";
-  prompt.filter = "PDF file (*.pdf)|*.pdf";
-  prompt.title = PdfFilePrinter;
-  prompt.flags = WinPrompts::PromptToSave;
-  // Beside the engineer's database, named after it: not in the program's
-  // folder, where a PDF is neither expected nor always writable.
-  if (const std::string& database = state().DatabasePath; !database.empty()) {
-    const std::size_t slash = database.rfind('/');
-    const std::size_t dot = database.rfind('.');
-    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? database.substr(0, dot) : database;
-    prompt.proposedPath = stem + ".pdf";
-  }
-  const std::optional<std::string> path = WinPrompts::file(prompt);
+  // Beside the engineer's database, named after it.
+  const std::optional<std::string> path = WinPrompts::file(WinPrompts::pdfFilePrompt(state().DatabasePath));
   if (!path || path->empty())
     return nullptr;
   return std::make_unique<Draw::PdfSurface>(*path);

@@ -1,0 +1,110 @@
+#include "HtmlRes_RunSteps.h"
+
+#include "HtmlMan_Composer.h"
+#include "SM.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace HtmlRes_RunSteps {
+
+const char* const smy_withoutHullGirderStress = "excludes hull-girder stress (hull-girder loads not computed)";
+
+SM_Tech_RunSteps current()
+{
+  const auto& sections = SM::SectionSet();
+  if (sections.empty() || *sections.begin() == nullptr)
+    return {};
+  const SM_Tech_SectionResults* results = (*sections.begin())->findResults();
+  return results != nullptr ? results->myRunSteps : SM_Tech_RunSteps();
+}
+
+bool computed(Step step)
+{
+  return current().computed(step);
+}
+
+bool markUnless(HtmlMan_Composer& composer, bool isComputed, const std::vector<const char*>& placeholders)
+{
+  if (isComputed)
+    return true;
+  std::vector<const char*> longestFirst(placeholders);
+  std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                   [](const char* a, const char* b) { return std::strlen(a) > std::strlen(b); });
+  for (const char* placeholder : longestFirst)
+    composer.setNotComputed(placeholder);
+  return false;
+}
+
+void markPlatingNotComputed(HtmlMan_Composer& composer)
+{
+  const SM_Tech_RunSteps steps = current();
+  using S = SM_Tech_RunSteps;
+  markUnless(composer, steps.computed(S::YieldCheckNet), {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield"});
+  markUnless(composer, steps.computed(S::ShearCheckNet), {"mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield"});
+  // A rules cell that shows the rounded and the unrounded requirement
+  // becomes one mark.
+  markUnless(composer, steps.computed(S::MinThickness),
+             {"my_rounded_t_R_Net_min (myt_R_Net_min)", "my_rounded_t_R_Net_min", "myt_R_Net_min", "mypEpp_t_R_Net_min",
+              "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", "myt_A_Net_GRAB",
+              "mypEpp_t_R_Net_GRAB"});
+  markUnless(composer, steps.computed(S::LocalYieldingPlating),
+             {"my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)", "my_rounded_t_R_Net_local_yielding",
+              "myt_R_Net_local_yielding", "mypEpp_Net_local_yielding", "mySource_Net_local_yielding", "myPs_Net_local_yielding",
+              "myPw_Net_local_yielding", "myLco_Net_local_yielding", "myLca_Net_local_yielding", "mySigma_Net_local_yielding"});
+  markUnless(composer, steps.computed(S::MinThickness) || steps.computed(S::LocalYieldingPlating), {"myt_R_Gross"});
+  std::vector<const char*> buckling = {"myRatio_Net_Sigma_Comb_buckling", "myRatio_Net_Tau_Comb_buckling"};
+  static const std::vector<std::string> modeNames = [] {
+    std::vector<std::string> names;
+    for (const char* mode : {"Sigma", "Tau", "Comb"})
+      for (const char* pattern : {"myRatio_Net_%1_buckling", "myNet_%1_A_buckling", "myNet_%1_R_buckling", "myComb_Net_%1_Buckling",
+                                  "myLca_Net_%1_buckling", "myLco_Net_%1_buckling", "myDeflCond_Net_%1_Buckling", "myEpp_Net_%1_buckling"})
+        names.push_back(QString(pattern).arg(mode).toStdString());
+    return names;
+  }();
+  for (const std::string& name : modeNames)
+    buckling.push_back(name.c_str());
+  for (const char* name : {"myKappa_X_Net_Sigma_buckling", "myKappa_Tau_Net_Tau_buckling", "myKappa_Tau_Net_Sigma_buckling", "my_e1", "my_e3"})
+    buckling.push_back(name);
+  markUnless(composer, steps.computed(S::Buckling), buckling);
+}
+
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
+{
+  const SM_Tech_RunSteps steps = current();
+  using S = SM_Tech_RunSteps;
+  markUnless(composer, steps.computed(S::YieldCheckNet), {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield"});
+  markUnless(composer, steps.computed(S::MinThickness),
+             {"my_rounded_t_web_R_Net_min (myt_web_R_Net_min)", "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
+  markUnless(composer, steps.computed(localYielding),
+             {"my_w_R_Net_Local", "my_Ash_R_Net_Local", "mySigma_w_Net_local_yielding", "myPs_w_Net_local_yielding",
+              "myPw_w_Net_local_yielding", "mySource_w_Net_local_yielding", "myLco_w_Net_local_yielding", "myLca_w_Net_local_yielding",
+              "myPs_Ash_Net_local_yielding", "myPw_Ash_Net_local_yielding", "mySource_Ash_Net_local_yielding",
+              "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding", "myFormalPs_w_Net_local_yielding",
+              "myFormalPw_w_Net_local_yielding", "myFormalPs_Ash_Net_local_yielding", "myFormalPw_Ash_Net_local_yielding"});
+  markUnless(composer, steps.computed(S::Buckling),
+             {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling", "my_Net_Bend_Sigma_R_buckling",
+              "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling",
+              "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling", "mySigma_A_Net_Bend_buckling", "myPsi_A_Net_Bend_buckling",
+              "myRatio_Net_Tors_buckling", "my_Net_Tors_Sigma_A_buckling", "my_Net_Tors_Sigma_R_buckling", "myLco_Net_Tors_buckling",
+              "myLca_Net_Tors_buckling", "myDeflCond_Net_Tors_Buckling", "myKappa_T_Net_Tors_buckling"});
+  markUnless(composer, steps.computed(S::Fatigue),
+             {"myFatigueDamage", "myFatigueLife", "myFat_K_gh", "myFat_K_gl", "myFat_K_S", "myFat_K_f", "myFatigue_K_gh", "myFatigue_K_gl",
+              "myFatigue_K_S", "myFatigue_K_f"});
+}
+
+QString localChecksNote()
+{
+  const SM_Tech_RunSteps steps = current();
+  const bool localRan = steps.anyLocalYielding() || steps.computed(SM_Tech_RunSteps::Buckling);
+  if (!localRan || steps.localChecksIncludeHullGirderStress())
+    return QString();
+  return "<P><FONT COLOR=\"#c00000\"><I>Local checks computed without hull-girder stress: the hull-girder loads were not "
+         "computed in this run.</I></FONT></P>\n";
+}
+
+} // namespace HtmlRes_RunSteps

@@ -1,0 +1,58 @@
+#pragma once
+// Which steps of the last rule run computed the figures of a section's
+// results. The steps of a run are independent, each switched by its own
+// option, and a step that did not run (switched off, or stopped by a failure
+// before it) leaves its figures at the values the results start with: a 0
+// there is no result and must not read as one.
+//
+// Results made outside a rule run (by hand, by a test) count every step as
+// computed; a run marks every step missing when it starts and each step
+// computed when it ends well.
+
+#include <bitset>
+
+class SM_Tech_RunSteps
+{
+public:
+  enum Step {
+    GeomPropGross,   // gross geometric properties and moduli
+    HullGirderLoads, // design moments and shear forces
+    GeomCheckGross,  // rules moduli and inertia on the gross section
+    YieldCheckGross, // gross hull-girder bending stresses
+    ShearCheckGross, // gross hull-girder shear stresses and torsional properties
+    GeomPropNet,     // net geometric properties and moduli
+    GeomCheckNet,    // rules moduli and inertia on the net section
+    YieldCheckNet,   // net hull-girder bending stresses against the permissible
+    ShearCheckNet,   // net hull-girder shear stresses, permissible shear forces
+    TauBucklingNet,  // net shear stresses for buckling, net torsional properties
+    SigmaLocal,      // hull-girder stresses of the local checks
+    MinThickness,    // minimum and grab net thicknesses
+    Accelerations,   // ship motions, compartment accelerations, highest points
+    Pressures,       // static, dynamic, combined and uniform cargo pressures
+    // Local yielding requirements, each kind of member on its own option.
+    LocalYieldingPlating,
+    LocalYieldingLongitudinals,
+    LocalYieldingTransverse,
+    Buckling,        // buckling checks
+    Fatigue,         // fatigue checks
+    UltimateStrength,
+    Count
+  };
+
+  bool computed(Step step) const { return !myMissing.test(step); }
+  void markNoneComputed() { myMissing.set(); }
+  void markComputed(Step step) { myMissing.reset(step); }
+
+  bool anyLocalYielding() const
+  {
+    return computed(LocalYieldingPlating) || computed(LocalYieldingLongitudinals) || computed(LocalYieldingTransverse);
+  }
+
+  // Whether the local checks include the hull-girder stresses: the design
+  // moments they are computed from ran before them. Without them the local
+  // requirements and buckling checks are computed with no hull-girder stress.
+  bool localChecksIncludeHullGirderStress() const { return computed(HullGirderLoads); }
+
+private:
+  std::bitset<Count> myMissing;
+};
