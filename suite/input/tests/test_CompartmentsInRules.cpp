@@ -51,6 +51,7 @@ TEST_F(SavedCompartments, ACompartmentDescribedInTheFormIsImportedWithItsCircuit
   FM_Compload& form = *Kespin::windows().compartment;
   form.FTX_Name->selectAll();
   QTest::keyClicks(form.FTX_Name, "Wing tank copy");
+  QTest::keyClick(form.FTX_Name, Qt::Key_Return);
   form.FTX_circuit->clear();
   QTest::keyClicks(form.FTX_circuit, QString::fromStdString(circuit));
   QTest::keyClick(form.FTX_circuit, Qt::Key_Return);
@@ -112,6 +113,7 @@ TEST_F(SavedCompartments, AFullSectionCompartmentOpenAtTheCentreLineHasItsOwnCen
   FM_Compload& form = *Kespin::windows().compartment;
   form.FTX_Name->selectAll();
   QTest::keyClicks(form.FTX_Name, "Centre box");
+  QTest::keyClick(form.FTX_Name, Qt::Key_Return);
   form.FTX_circuit->clear();
   QTest::keyClicks(form.FTX_circuit, "5 7 27 26");
   QTest::keyClick(form.FTX_circuit, Qt::Key_Return);

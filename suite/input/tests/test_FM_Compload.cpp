@@ -298,6 +298,8 @@ TEST_F(CompartmentFormTest, DeletingTheOnlyOneLeavesTheControlsDisabledAndEmpty)
 TEST_F(CompartmentFormTest, TheNameTypeAndDestinationAreEditedWithTheirUndoSteps)
 {
   QTest::keyClicks(form->FTX_Name, " B");
+  EXPECT_EQ(current().Name, "Tank 2") << "a key is no edit";
+  QTest::keyClick(form->FTX_Name, Qt::Key_Return);
   EXPECT_EQ(current().Name, "Tank 2 B");
   EXPECT_EQ(form->LI_comp->item(1)->text(), "Tank 2 B");
   EXPECT_EQ(Kespin::state().UndoText, DLL_GrKesp::GetResString(952));
@@ -325,7 +327,7 @@ TEST_F(CompartmentFormTest, EveryEditFollowedByUndoGivesBackTheSectionBeforeIt)
 {
   const std::vector<std::pair<const char*, std::function<void()>>> edits{
       {"circuit", [&] { enter(*form->FTX_circuit, "4 3 1"); }},
-      {"name", [&] { QTest::keyClicks(form->FTX_Name, "x"); }},
+      {"name", [&] { enter(*form->FTX_Name, "Tank x"); }},
       {"type", [&] { form->CB_Type->setCurrentIndex(5); }},
       {"destination", [&] { form->CB_MainDest->setCurrentIndex(4); }},
       {"add", [&] {
@@ -373,7 +375,7 @@ TEST_F(MilitaryCompartments, TheListOffersFourDestinationsAndAStoredThreeShowsNo
 
 TEST_F(MilitaryCompartments, AnImpossibleDestinationIsRefusedAndTheProgramGoesOn)
 {
-  QTest::keyClicks(form->FTX_Name, " unsaved");
+  enter(*form->FTX_Name, "Tank unsaved");
   const SectionRecord before = section();
   const std::string undoText = Kespin::state().UndoText;
   form->destinationChosen(7);
