@@ -362,7 +362,7 @@ TEST_F(Compartments, AStretchAlongAnArcFollowsTheArc)
     EXPECT_NEAR(box.VcoG[7], c.y, 1e-5);
     EXPECT_NEAR(box.VcoG[8], 0.0, 1e-6);
     EXPECT_NEAR(box.VcoG[9], 2.0, 1e-6);
-    // The area, from the sums the centre divides by.
+    // The area, from the sums the centre divides by: the chords and the arc.
     std::vector<MCCComp::Point> chords(1);
     for (const auto& [y, z] : {std::pair{2.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 2.0f}, {2.0f, 2.0f}, {2.0f, 0.0f}})
       chords.push_back({y, z, 0.0f});
@@ -374,7 +374,8 @@ TEST_F(Compartments, AStretchAlongAnArcFollowsTheArc)
     ASSERT_TRUE(MCompute::NodeToS(section, {1, 2}, 1, sFrom));
     ASSERT_TRUE(MCompute::NodeToS(section, {1, 3}, 1, sTo));
     MCCComp::AddArcSegment(section, 1, sFrom, sTo, arc);
-    EXPECT_NEAR((sums.area + arc.area) / 2.0, c.area, 1e-5);
+    // The circuit runs clockwise: a negative sum.
+    EXPECT_NEAR(-(sums.area + arc.area) / 2.0, c.area, 1e-5);
   }
 }
 

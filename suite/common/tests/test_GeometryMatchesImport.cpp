@@ -87,7 +87,10 @@ std::map<std::string, ImportedCompartment> importedCompartments(const std::strin
     filter.Load(std::uint32_t(n));
     for (SM_Tech_Compartment* compartment : ship.getSectionList().front()->getCompartmentList()) {
       const SM_GeomYZ_Point centre = compartment->getCentroid();
-      compartments[compartment->getName()] = {compartment->getArea(), centre.Y(), centre.Z()};
+      // The import keeps the line's end with the name.
+      std::string name = compartment->getName();
+      name.erase(name.find_last_not_of(" \t\r\n") + 1);
+      compartments[name] = {compartment->getArea(), centre.Y(), centre.Z()};
     }
   }
   SM::clean();

@@ -191,6 +191,8 @@ TEST_F(ResonanceTest, ACellTextThatIsNotANumberIsRefusedWithItsColumnAndRow)
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
     QApplication::processEvents();
+    // The closed editor goes, so that the next edit finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   };
   struct Case
   {

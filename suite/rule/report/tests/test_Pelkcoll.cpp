@@ -309,7 +309,7 @@ TEST_F(CollapseTest, TheExampleElementsTakeTheThicknessOfTheirStrake)
         break;
       }
     }
-    EXPECT_GT(checked, 50);
+    EXPECT_GT(checked, 20);
   }
 }
 

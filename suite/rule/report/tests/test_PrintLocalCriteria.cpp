@@ -667,7 +667,16 @@ TEST_F(LocalCriteriaChapter, ReassessmentLongitudinalBlock)
   r.WebRenewal.Ratio = 1.1f;
   r.FlangeRenewal.Thickness = 12.75f;
   r.FlangeRenewal.Ratio = 1.3f;
+  // The compression criterion needs the torsion results: without them it
+  // is not computed, and the chapter says why.
   PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
+  EXPECT_FALSE(printed("145.00"));
+  EXPECT_FALSE(printed("160.00"));
+  EXPECT_TRUE(printed("N.C."));
+  EXPECT_TRUE(printed("N.C.: the compression criterion not computed: the torsion results were not taken into account."));
+  run.Options.UseDaririvResults = true;
+  PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
+  EXPECT_FALSE(printed("N.C."));
   const Draw::RecordedCall renewal = first("480.50");
   EXPECT_NEAR(pointColumn(renewal), 31.0, 0.1);
   EXPECT_EQ(marksOnLineOf(renewal), (std::vector<int>{24, 98}));
