@@ -132,13 +132,13 @@ void select(const Hit& hit, int shift)
   case Minul::StrakeFound:
   case Minul::WeldJointFound: {
     const StrakeRecord& strake = panelOf(section, hit.panel).Strakes.at(static_cast<std::size_t>(hit.index));
-    panelChosen(section, hit.panel);
     Kespin::setFilling(true);
     {
       const NearestRounding nearest;
       Minul::ShowHelpText(Outils::FormatMessage(DLL_GrKesp::GetResString(StrakeHelp),
                                                 {hit.panel, static_cast<int>(strake.AbsNo), formatted(strake.Yend), formatted(strake.Zend)}));
     }
+    section.CurPanel = static_cast<std::int16_t>(hit.panel);
     panelOf(section, hit.panel).CurStrake = static_cast<std::int16_t>(hit.index);
     CtrlPhg::RefreshObjectForm();
     Mkespin::RefreshViews();
@@ -152,7 +152,7 @@ void select(const Hit& hit, int shift)
     MHyperShared::ShowHint(StiffenerHint, {number, formatted(hit.value)});
     Minul::ShowHelpText(Outils::FormatMessage(DLL_GrKesp::GetResString(StiffenerHelp),
                                               {hit.panel, number, formatted(stiffener.Calc.Y), formatted(stiffener.Calc.Z)}));
-    panelChosen(section, hit.panel);
+    section.CurPanel = static_cast<std::int16_t>(hit.panel);
     panel.CurGroup = static_cast<std::int16_t>(hit.index);
     if (shift == Mouse::NoShift)
       Minul::SelectStiffener(section, hit.subIndex, false);
@@ -165,7 +165,7 @@ void select(const Hit& hit, int shift)
   case Minul::TransverseFound:
   case Minul::SpecialSpanFound:
   case Minul::DeckLoadFound: {
-    panelChosen(section, hit.panel);
+    section.CurPanel = static_cast<std::int16_t>(hit.panel);
     PanelRecord& panel = panelOf(section, hit.panel);
     const auto index = static_cast<std::int16_t>(hit.index);
     if (kind == Minul::TransverseFound)
