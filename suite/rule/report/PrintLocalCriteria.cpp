@@ -446,16 +446,36 @@ void localNotComputedNotes(const Chapter& chapter)
   if (notes.empty())
     return;
   PrintTarget& target = chapter.target;
-  PrintUtilities::CheckPageBreak(target, chapter.settings, static_cast<int>(notes.size()) + 1);
+  PrintUtilities::CheckPageBreak(target, chapter.settings, 2 * static_cast<int>(notes.size()) + 1);
+  // Each note on as many lines as the chapter's width asks, the lines after
+  // the first indented.
+  const double width = chapter.right - PrintUtilities::TabToX(target, 1);
   for (const auto& [what, why] : notes) {
     std::string text = "N.C.: ";
     text += what;
     text += " not computed: ";
     text += why;
     text += ".";
-    PrintCellLeft(target, 1, QString::fromStdString(text));
+    QString line;
+    for (const QString& word : QString::fromStdString(text).split(u' ', Qt::SkipEmptyParts)) {
+      QString longer = line;
+      if (!longer.isEmpty())
+        longer += u' ';
+      longer += word;
+      if (!line.trimmed().isEmpty() && target.TextWidth(longer) > width) {
+        PrintCellLeft(target, 1, line);
+        PrintUtilities::NewLine(target);
+        line = QStringLiteral("      ");
+        line += word;
+      } else {
+        line = longer;
+      }
+    }
+    PrintCellLeft(target, 1, line);
     PrintUtilities::NewLine(target);
   }
+  // Apart from the first panel's title.
+  PrintUtilities::SkipLine(target, 1.5);
 }
 
 void localPrintElement(const Chapter& chapter, int panel, int j)

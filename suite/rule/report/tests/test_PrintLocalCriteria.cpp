@@ -285,6 +285,18 @@ protected:
                       kind == 0 ? std::vector<int>{102, 103, 109} : std::vector<int>{116, 113, 127}, choice);
   }
 
+  // Every text printed, in order, one blank between them and blanks run
+  // together: a note wrapped on several lines reads whole.
+  std::string allText() const
+  {
+    std::string all;
+    for (const Draw::RecordedCall& c : texts()) {
+      all += ' ';
+      all += c.text;
+    }
+    return QString::fromStdString(all).simplified().toStdString();
+  }
+
   // The first text call equal to `text` whose y lies at or below `from`.
   Draw::RecordedCall first(const std::string& text, int from = std::numeric_limits<int>::min()) const
   {
@@ -388,7 +400,7 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
     printAsBuilt(0, chosen({1}));
     run.Options = kept;
     EXPECT_TRUE(printed("N.C."));
-    EXPECT_TRUE(printed(c.note)) << c.note;
+    EXPECT_NE(allText().find(c.note), std::string::npos) << c.note << "\n" << allText();
     for (const std::string& text : c.gone)
       EXPECT_FALSE(printed(text)) << text;
     for (const std::string& text : c.kept)
@@ -673,7 +685,8 @@ TEST_F(LocalCriteriaChapter, ReassessmentLongitudinalBlock)
   EXPECT_FALSE(printed("145.00"));
   EXPECT_FALSE(printed("160.00"));
   EXPECT_TRUE(printed("N.C."));
-  EXPECT_TRUE(printed("N.C.: the compression criterion not computed: the torsion results were not taken into account."));
+  EXPECT_NE(allText().find("N.C.: the compression criterion not computed: the torsion results were not taken into account."), std::string::npos)
+      << allText();
   run.Options.UseDaririvResults = true;
   PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
   EXPECT_FALSE(printed("N.C."));
