@@ -14,7 +14,7 @@
 namespace {
 constexpr int Panels = 10;
 constexpr int StiffenersPerPanel = 100;
-constexpr double LongestSeconds = 0.050;
+constexpr double MedianSeconds = 0.050;
 
 // Ten panels of ten strakes and one group of a hundred stiffeners each,
 // with forty different profiles and thirteen thicknesses.
@@ -57,16 +57,17 @@ void checkView(benchmark::State& state, std::int32_t mode, std::size_t legendEnt
   const SectionRecord base = thousandStiffeners();
   SectionRecord section;
   ViewOptions view = benchView();
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] { section = base; }, [&] {
     const auto start = std::chrono::steady_clock::now();
     Maffect::AffectColors(section, view, mode);
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   if (view.Legend.size() != legendEntries)
     VhBench::fail(state, "the legend has " + std::to_string(view.Legend.size()) + " entries, not " + std::to_string(legendEntries));
-  if (longest > LongestSeconds)
-    VhBench::fail(state, "the view took " + std::to_string(longest * 1000.0) + " ms, more than 50 ms");
+  durations.report(state);
+  if (durations.median() > MedianSeconds)
+    VhBench::fail(state, "the median view took " + std::to_string(durations.median() * 1000.0) + " ms, more than 50 ms");
 }
 
 void stiffenerScantlingView(benchmark::State& state)

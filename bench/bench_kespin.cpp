@@ -38,10 +38,10 @@
 #include <string>
 
 namespace {
-constexpr double LongestRefreshSeconds = 0.1;
-constexpr double LongestHitTestSeconds = 0.016;
-constexpr double LongestStiffenerEditSeconds = 0.2;
-constexpr double LongestReportSeconds = 5.0;
+constexpr double MedianRefreshSeconds = 0.1;
+constexpr double MedianHitTestSeconds = 0.016;
+constexpr double MedianStiffenerEditSeconds = 0.2;
+constexpr double MedianReportSeconds = 5.0;
 
 // A scratch copy of the example with its settings folder, the program's
 // boxes answered unattended.
@@ -112,16 +112,17 @@ void refreshAfterEdit(benchmark::State& state, int factor)
     return;
   }
   multiplyStiffeners(Kespin::state().Section, factor);
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     Kespin::state().Section.Panels[1].Strakes[1].Th += 0.5f;
     Mkespin::RecomputeAndRefresh();
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["stiffeners"] = FIke2::CountStiffeners(Kespin::state().Section);
-  if (factor == 1 && longest > LongestRefreshSeconds)
-    VhBench::fail(state, "one edit's refresh took " + std::to_string(longest) + " s, more than 0.1 s");
+  durations.report(state);
+  if (factor == 1 && durations.median() > MedianRefreshSeconds)
+    VhBench::fail(state, "the median edit's refresh took " + std::to_string(durations.median()) + " s, more than 0.1 s");
 }
 
 void refreshItemOne(benchmark::State& state)
@@ -150,7 +151,7 @@ void hitTestOnMove(benchmark::State& state, int factor)
   const float tolerance = Mouse::PickTolerance(picture.ScaleWidth);
   constexpr int Steps = 20;
   int step = 0, hits = 0;
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const float x = picture.ScaleLeft + picture.ScaleWidth * float(step % Steps) / Steps;
     const float y = picture.ScaleTop + picture.ScaleHeight * float(step / Steps % Steps) / Steps;
@@ -159,12 +160,13 @@ void hitTestOnMove(benchmark::State& state, int factor)
     float value = 0.0f;
     const auto start = std::chrono::steady_clock::now();
     hits += Minul::FindObject(x, y, panel, index, sub, value, tolerance) != Minul::NothingFound;
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["stiffeners"] = FIke2::CountStiffeners(Kespin::state().Section);
   state.counters["hits"] = hits;
-  if (longest > LongestHitTestSeconds)
-    VhBench::fail(state, "one hit test took " + std::to_string(longest) + " s, more than a 16 ms frame");
+  durations.report(state);
+  if (durations.median() > MedianHitTestSeconds)
+    VhBench::fail(state, "the median hit test took " + std::to_string(durations.median()) + " s, more than a 16 ms frame");
 }
 
 void hitTestItemOne(benchmark::State& state)
@@ -213,19 +215,19 @@ void typeWebHeightIntoThreeHundredStiffeners(benchmark::State& state)
   FM_Stiff& form = *Kespin::windows().stiff;
   form.LI_Stiff->selectAll();
   ZqInput& web = *form.FTX_Stiff[FM_Stiff::BoxWebHeight];
-  double longest = 0.0;
+  VhBench::Durations durations;
   int height = 200;
   VhBench::warmUpThenTime(state, [&] {
     web.setText(QString::number(++height % 400 + 100));
     const auto start = std::chrono::steady_clock::now();
     form.FTX_Stiff_Change(FM_Stiff::BoxWebHeight);
     QApplication::processEvents();
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["stiffeners"] = form.LI_Stiff->selectedItems().size();
-  state.counters["longest_s"] = longest;
-  if (longest > LongestStiffenerEditSeconds)
-    VhBench::fail(state, "one typed web height took " + std::to_string(longest) + " s, more than 0.2 s");
+  durations.report(state);
+  if (durations.median() > MedianStiffenerEditSeconds)
+    VhBench::fail(state, "the median typed web height took " + std::to_string(durations.median()) + " s, more than 0.2 s");
 }
 } // namespace
 
@@ -246,7 +248,7 @@ void printAllChaptersToPdf(benchmark::State& state)
   settings.FontSize = 10;
   settings.FontName = "Arial";
   settings.StartPage = 1;
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     settings.PrintItems.assign(MPrintData::ChapterStiffBrackets + 1, SuiteTrue);
@@ -257,11 +259,12 @@ void printAllChaptersToPdf(benchmark::State& state)
       MPrintData::ReportContext context{settings, s.Section, s.Bsd, s.KvbMode, s.MilitaryMode};
       MPrintData::PrintInputData(target, context);
     }
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
-  if (longest > LongestReportSeconds)
-    VhBench::fail(state, "the report took " + std::to_string(longest) + " s, more than 5 s");
+  durations.report(state);
+  if (durations.median() > MedianReportSeconds)
+    VhBench::fail(state, "the median report took " + std::to_string(durations.median()) + " s, more than 5 s");
 }
 
 BENCHMARK(startToItemOneDrawn)->Unit(benchmark::kMillisecond)->Apply(VhBench::steadySlow);

@@ -17,7 +17,7 @@
 namespace {
 constexpr int FrameTables = 5;     // about nine pages each
 constexpr int LeastPages = 40;
-constexpr double LongestSeconds = 5.0;
+constexpr double MedianSeconds = 5.0;
 
 void printSampleReport(benchmark::State& state)
 {
@@ -31,7 +31,7 @@ void printSampleReport(benchmark::State& state)
   const ScratchDir scratch;
   const std::string path = (scratch / "sample.pdf").string();
   int pages = 0;
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     PrintSettings settings;
@@ -47,13 +47,14 @@ void printSampleReport(benchmark::State& state)
       PrintSamples::PrintSampleReport(target, settings, data);
     }
     pages = printer.pagesStarted();
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["pages"] = pages;
   if (pages < LeastPages)
     VhBench::fail(state, "the sample report has " + std::to_string(pages) + " pages, fewer than 40");
-  if (longest > LongestSeconds)
-    VhBench::fail(state, "the sample report took " + std::to_string(longest) + " s, more than 5 s");
+  durations.report(state);
+  if (durations.median() > MedianSeconds)
+    VhBench::fail(state, "the median sample report took " + std::to_string(durations.median()) + " s, more than 5 s");
 }
 } // namespace
 

@@ -1,7 +1,7 @@
 // The drawing's results of KespRule2000 filled from the run record, as at
 // every refresh of the program: on item 1 of the example after a complete
-// rule run, and on item 1 with ten times its longitudinals. One fill must
-// stay well under 10 ms.
+// rule run, and on item 1 with ten times its longitudinals. A fill, as the
+// median of the timed fills, must stay well under 10 ms.
 
 #include "BenchSupport.h"
 #include "FIke2.h"
@@ -14,7 +14,7 @@
 #include <string>
 
 namespace {
-constexpr double LongestFillSeconds = 0.01;
+constexpr double MedianFillSeconds = 0.01;
 
 // Item 1 with every calculation of the run dialog done on it.
 void loadAndRun(int factor)
@@ -26,11 +26,11 @@ void fillDrawing(benchmark::State& state, int factor)
 {
   loadAndRun(factor);
   Kespul::State& s = Kespul::state();
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     RuleDisplay::Fill(s.Engine.Run, s.Section, s.Results, s.Ratios);
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     benchmark::DoNotOptimize(s.Results);
   });
   std::size_t elements = 0, stiffeners = 0;
@@ -40,12 +40,12 @@ void fillDrawing(benchmark::State& state, int factor)
   }
   state.counters["longitudinals"] = FIke2::CountStiffeners(s.Section);
   state.counters["shear_elements"] = static_cast<double>(elements);
-  state.counters["longest_ms"] = longest * 1000.0;
   // A fill of a run that left no results would measure nothing.
   if (stiffeners == 0 || elements == 0)
     VhBench::fail(state, "the run left no stiffener results or occurrences to fill");
-  if (longest > LongestFillSeconds)
-    VhBench::fail(state, "one fill took " + std::to_string(longest) + " s, more than 0.01 s");
+  durations.report(state);
+  if (durations.median() > MedianFillSeconds)
+    VhBench::fail(state, "the median fill took " + std::to_string(durations.median()) + " s, more than 0.01 s");
   Kespul::resetForTest();
 }
 

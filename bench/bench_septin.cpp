@@ -39,9 +39,9 @@
 #include <string>
 
 namespace {
-constexpr double LongestRefreshSeconds = 0.1;
-constexpr double LongestReportSeconds = 2.0;
-constexpr double LongestCheckSeconds = 0.05;
+constexpr double MedianRefreshSeconds = 0.1;
+constexpr double MedianReportSeconds = 2.0;
+constexpr double MedianCheckSeconds = 0.05;
 
 // A scratch copy of the example with its settings folder, the program's
 // boxes and dialogs answered unattended.
@@ -117,13 +117,13 @@ void refreshAfterEdit(benchmark::State& state, int stiffeners)
     BhaProgramControls::RefreshAll();
   }
   PictureBoxControl& picture = *BhaProgramControls::windows().graph->PIC_Section;
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     BhaProgramControls::SaveUndo("Bulkhead data changes");
     BhaProgramControls::RefreshAll();
     picture.repaint();
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   std::size_t total = 0, spans = 0;
   for (std::size_t b = 1; b < bha.Bulkheads.size(); ++b)
@@ -135,8 +135,9 @@ void refreshAfterEdit(benchmark::State& state, int stiffeners)
   state.counters["visible"] = picture.isVisible() ? 1.0 : 0.0;
   state.counters["bulkheads"] = double(bha.Bulkheads.size() - 1);
   state.counters["stiffeners"] = double(total);
-  if (longest > LongestRefreshSeconds)
-    VhBench::fail(state, "one refresh took " + std::to_string(longest) + " s, more than " + std::to_string(LongestRefreshSeconds) + " s");
+  durations.report(state);
+  if (durations.median() > MedianRefreshSeconds)
+    VhBench::fail(state, "the median refresh took " + std::to_string(durations.median()) + " s, more than " + std::to_string(MedianRefreshSeconds) + " s");
 }
 
 // The profile check over every bulkhead, the stiffeners of ten profiles
@@ -172,11 +173,11 @@ void checkOrdinaryStiffeners(benchmark::State& state)
   BhaProgram::currentDetail() = 0;
   const BhaCheck& check = BhaProgram::host().checks.CheckOrdinaryStiffeners;
   ViewOptions& view = BhaProgram::state().View;
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     check(bha, view);
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["bulkheads"] = double(bha.Bulkheads.size() - 1);
   state.counters["stiffeners"] = double(stiffeners);
@@ -184,8 +185,9 @@ void checkOrdinaryStiffeners(benchmark::State& state)
   state.counters["legend"] = double(view.Legend.size());
   if (view.Legend.empty())
     VhBench::fail(state, "the check listed no profile");
-  if (longest > LongestCheckSeconds)
-    VhBench::fail(state, "one check took " + std::to_string(longest) + " s, more than " + std::to_string(LongestCheckSeconds) + " s");
+  durations.report(state);
+  if (durations.median() > MedianCheckSeconds)
+    VhBench::fail(state, "the median check took " + std::to_string(durations.median()) + " s, more than " + std::to_string(MedianCheckSeconds) + " s");
 }
 
 // The whole input report of the example's arrangement (item 4: a member,
@@ -212,7 +214,7 @@ void wholeReportToPdf(benchmark::State& state)
   settings.StartPage = 1;
   settings.PrintItems.assign(PrData::ChapterCorrugations + 1, SuiteTrue);
   const std::string pdf = (place.scratch / "report.pdf").string();
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     {
@@ -221,11 +223,12 @@ void wholeReportToPdf(benchmark::State& state)
       PrData::ReportContext context{settings, bha, bsd};
       PrData::PrintInputData(target, context);
     }
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["bytes"] = double(std::filesystem::file_size(pdf));
-  if (longest > LongestReportSeconds)
-    VhBench::fail(state, "the report took " + std::to_string(longest) + " s, more than " + std::to_string(LongestReportSeconds) + " s");
+  durations.report(state);
+  if (durations.median() > MedianReportSeconds)
+    VhBench::fail(state, "the median report took " + std::to_string(durations.median()) + " s, more than " + std::to_string(MedianReportSeconds) + " s");
 }
 
 void refreshItemOneImport(benchmark::State& state)

@@ -14,7 +14,7 @@
 #include <string>
 
 namespace {
-constexpr double LongestSeconds = 3.0;
+constexpr double MedianSeconds = 3.0;
 
 void printBothReports(benchmark::State& state)
 {
@@ -24,19 +24,20 @@ void printBothReports(benchmark::State& state)
   const ScratchDir scratch;
   const std::string dataPath = (scratch / "data.pdf").string(), resultsPath = (scratch / "results.pdf").string();
   int pages = 0;
-  double longest = 0.0;
+  VhBench::Durations durations;
   VhBench::warmUpThenTime(state, [&] {
     const auto start = std::chrono::steady_clock::now();
     BsdRecord bsd = YarbReportRun::LoadShip(ship);
     const YarbReportRun::Computed computed = YarbReportRun::ComputeAll(bsd, 1);
     pages = YarbReportRun::PrintDataPdf(bsd, ship, dataPath) + YarbReportRun::PrintResultsPdf(bsd, computed, ship, resultsPath);
-    longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    durations.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   });
   state.counters["pages"] = pages;
   if (pages < 8)
     VhBench::fail(state, "the two reports have " + std::to_string(pages) + " pages, fewer than 8");
-  if (longest > LongestSeconds)
-    VhBench::fail(state, "the two reports took " + std::to_string(longest) + " s, more than 3 s");
+  durations.report(state);
+  if (durations.median() > MedianSeconds)
+    VhBench::fail(state, "the median of the two reports took " + std::to_string(durations.median()) + " s, more than 3 s");
 }
 } // namespace
 

@@ -9,14 +9,18 @@
 # Fails naming each file and the line that calls or assigns one of the
 # connections below.
 
-set(_folders
-  suite/shell/tests
-  suite/shipdata/tests
-  suite/input/tests
-  suite/rule/tests
-  suite/bulkhead/input/tests
-  suite/bulkhead/rule/tests
-  suite/daririv/forms/tests)
+# The folders of the programs: every test folder below one, at any depth
+# and with its own subfolders (a driver under tests/run, a helper under
+# tests/helper), is read. The shared libraries' tests give the shared code
+# hosts of their own and are not read.
+set(_programs
+  suite/shell
+  suite/shipdata
+  suite/input
+  suite/rule
+  suite/bulkhead/input
+  suite/bulkhead/rule
+  suite/daririv)
 
 # What only a start-up connects, as it is written in a source.
 set(_connections
@@ -63,9 +67,15 @@ set(_connections
   "ShipPicture *=")
 
 set(_found "")
-foreach(_folder ${_folders})
-  file(GLOB _sources "${SOURCE_DIR}/${_folder}/*.cpp" "${SOURCE_DIR}/${_folder}/*.h")
+set(_read 0)
+foreach(_program ${_programs})
+  file(GLOB_RECURSE _sources "${SOURCE_DIR}/${_program}/*.cpp" "${SOURCE_DIR}/${_program}/*.h")
   foreach(_source ${_sources})
+    file(RELATIVE_PATH _name "${SOURCE_DIR}/${_program}" "${_source}")
+    if(NOT _name MATCHES "(^|/)tests/")
+      continue()
+    endif()
+    math(EXPR _read "${_read} + 1")
     file(RELATIVE_PATH _name "${SOURCE_DIR}" "${_source}")
     foreach(_connection ${_connections})
       file(STRINGS "${_source}" _hits REGEX "${_connection}")
@@ -79,6 +89,11 @@ foreach(_folder ${_folders})
     endforeach()
   endforeach()
 endforeach()
+
+# A program folder moved or renamed must not leave its tests unread.
+if(_read EQUAL 0)
+  message(FATAL_ERROR "No test sources found under the program folders of ${SOURCE_DIR}")
+endif()
 
 if(_found)
   message(FATAL_ERROR "Tests connect what only a program's start-up connects:\n${_found}"

@@ -2,6 +2,8 @@
 
 #include "ML_Tracklog.h"
 
+#include <algorithm>
+
 namespace VhBench {
 namespace {
 bool anyFailed = false;
@@ -38,6 +40,27 @@ void fail(benchmark::State& state, const std::string& message)
 bool failed()
 {
   return anyFailed;
+}
+
+double Durations::longest() const
+{
+  return mySeconds.empty() ? 0.0 : *std::max_element(mySeconds.begin(), mySeconds.end());
+}
+
+double Durations::median() const
+{
+  if (mySeconds.empty())
+    return 0.0;
+  std::vector<double> sorted = mySeconds;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t n = sorted.size();
+  return n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2.0;
+}
+
+void Durations::report(benchmark::State& state) const
+{
+  state.counters["longest_ms"] = longest() * 1000.0;
+  state.counters["median_ms"] = median() * 1000.0;
 }
 
 std::string loggedErrors()

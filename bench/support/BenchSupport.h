@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 #include <string>
+#include <vector>
 
 namespace VhBench {
 // Repetitions, median reporting (only the aggregates are shown) and a
@@ -21,6 +22,23 @@ void fail(benchmark::State& state, const std::string& message);
 
 // Whether a benchmark was reported as failed.
 bool failed();
+
+// The time of each call of a timed body. A benchmark reports figures: the
+// longest call and the median are shown, and a limit a benchmark keeps is
+// judged on the median, so that one call slowed by a loaded machine fails
+// nothing.
+class Durations
+{
+public:
+  void add(double seconds) { mySeconds.push_back(seconds); }
+  double longest() const;
+  double median() const;
+  // The longest and the median call, in milliseconds, as counters.
+  void report(benchmark::State& state) const;
+
+private:
+  std::vector<double> mySeconds;
+};
 
 // The errors the message logger received since its history was last
 // cleared, joined into one text; empty when there were none.

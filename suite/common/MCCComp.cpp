@@ -5,6 +5,7 @@
 #include "MCCComp.h"
 
 #include "DLL_GrKesp.h"
+#include "GrKesp_Geometry.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "Outils.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 // The boundary points in use: entries 1..n up to the first empty one.
@@ -179,14 +181,84 @@ void MCCComp::ComputeCentroid(const SectionRecord& section, CompartmentRecord& c
   std::vector<CompartmentStretch> scratch;
   BuildContour(section, compartment, scratch, true);
   std::vector<Point> points(1);
+  ArcSums arcs;
   for (int k = 1; k <= stretchCount(scratch); ++k) {
-    points.push_back(pointOf(section, startOf(scratch[std::size_t(k)])));
-    points.push_back(pointOf(section, endOf(scratch[std::size_t(k)])));
+    const CompartmentStretch& stretch = scratch[std::size_t(k)];
+    points.push_back(pointOf(section, startOf(stretch)));
+    points.push_back(pointOf(section, endOf(stretch)));
+    // A stretch along an arc bounds the figure by the arc: the chord alone
+    // cut the rounded corner of a hopper tank off its area and centre.
+    float sFrom = 0.0f, sTo = 0.0f;
+    if (MCompute::NodeToS(section, startOf(stretch), stretch.Ipan, sFrom) && MCompute::NodeToS(section, endOf(stretch), stretch.Ipan, sTo))
+      AddArcSegment(section, stretch.Ipan, sFrom, sTo, arcs);
   }
-  PolygonProperties(compartment, std::move(points), write, section.Main.SymFlag == 0);
+  PolygonProperties(compartment, std::move(points), write, section.Main.SymFlag == 0, arcs);
 }
 
-void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection)
+void MCCComp::AddArcSegment(const SectionRecord& section, std::int16_t p, float sFrom, float sTo, ArcSums& sums)
+{
+  const PanelRecord* panel = MCompute::FindPanel(section, p);
+  const float t = section.Tolerance;
+  const float lo = std::min(sFrom, sTo), hi = std::max(sFrom, sTo);
+  if (panel == nullptr || !(hi - lo > t))
+    return;
+  // The piece of the panel at an abscissa, and the point there.
+  const auto at = [&](float s, Point& point) -> std::int16_t {
+    std::int16_t piece = 0;
+    return GrKesp::SToYZ(*panel, s, point.y, point.z, &piece, t) ? piece : std::int16_t(0);
+  };
+  Point a, b, m, inside;
+  const std::int16_t piece = at(0.5f * (sFrom + sTo), m);
+  if (piece < 2 || piece >= static_cast<std::int16_t>(panel->Nodes.size()))
+    return;
+  const NodeShape& shape = panel->Nodes[std::size_t(piece)].Shape;
+  if (shape.Cur != NodeShape::Arc && shape.Cur != NodeShape::TangentCircle)
+    return;
+  // Both ends on that same arc, a little inside the stretch.
+  const float inset = std::min(t, 0.25f * (hi - lo));
+  if (at(lo + inset, inside) != piece || at(hi - inset, inside) != piece || at(sFrom, a) == 0 || at(sTo, b) == 0)
+    return;
+  const double r = std::fabs(double(shape.R));
+  if (!(r > double(t)))
+    return;
+  const double theta = double(hi - lo) / r; // the angle the stretch spans
+  if (theta < 1e-6 || theta >= 2.0 * std::numbers::pi)
+    return;
+  // The side of the chord the arc bulges to: on the right of the contour's
+  // way from a to b it adds to the figure, on the left it takes away.
+  const auto side = [&](const Point& q) {
+    return Cross2D({q.y - a.y, q.z - a.z, 0.0f}, {b.y - a.y, b.z - a.z, 0.0f});
+  };
+  const double bulge = side(m);
+  if (bulge == 0.0)
+    return;
+  const double sign = bulge > 0.0 ? 1.0 : -1.0;
+  // The circular segment: its area and the distance of its centroid from
+  // the centre, along the radius through the arc's middle.
+  const double area = 0.5 * r * r * (theta - std::sin(theta));
+  const double half = std::sin(0.5 * theta);
+  const double distance = 4.0 * r * half * half * half / (3.0 * (theta - std::sin(theta)));
+  const double ry = double(m.y) - shape.cY, rz = double(m.z) - shape.cZ;
+  const double length = std::hypot(ry, rz);
+  if (!(length > 0.0))
+    return;
+  const double gy = shape.cY + distance * ry / length, gz = shape.cZ + distance * rz / length;
+  sums.area += 2.0 * sign * area;
+  sums.momentY += 2.0 * sign * area * gy;
+  sums.momentZ += 2.0 * sign * area * gz;
+  // The heights the arc reaches: its ends, and the top or the bottom of
+  // its circle where the arc passes there (on the chord's side of its
+  // middle).
+  sums.zMin = std::min({sums.zMin, a.z, b.z});
+  sums.zMax = std::max({sums.zMax, a.z, b.z});
+  const Point top{shape.cY, static_cast<float>(shape.cZ + r), 0.0f}, bottom{shape.cY, static_cast<float>(shape.cZ - r), 0.0f};
+  if (side(top) * bulge > 0.0)
+    sums.zMax = std::max(sums.zMax, top.z);
+  if (side(bottom) * bulge > 0.0)
+    sums.zMin = std::min(sums.zMin, bottom.z);
+}
+
+void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection, const ArcSums& arcs)
 {
   if (points.size() < 2)
     return;
@@ -210,6 +282,11 @@ void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Poin
   sums.min = sums.max = points[1];
   for (std::size_t i = 1; i + 1 < points.size(); ++i)
     AccumulateEdge(points[i], points[i + 1], sums);
+  sums.area += arcs.area;
+  sums.momentY += arcs.momentY;
+  sums.momentZ += arcs.momentZ;
+  sums.min.z = std::min(sums.min.z, arcs.zMin);
+  sums.max.z = std::max(sums.max.z, arcs.zMax);
   if (!closed && onCentreLine)
     sums.momentY = 0.0; // the compartment straddles the centre line
   if (!write)

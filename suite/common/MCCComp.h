@@ -39,6 +39,17 @@ struct EdgeSums
   double momentZ = 0.0;
 };
 
+// What the arcs of a contour add to the polygon of its chords: the circular
+// segments between each arc and its chord (twice their signed areas and
+// first moments, as EdgeSums counts them) and the heights the arcs reach.
+struct ArcSums
+{
+  double area = 0.0;
+  double momentY = 0.0;
+  double momentZ = 0.0;
+  float zMin = 1e38f, zMax = -1e38f;
+};
+
 // Builds every compartment's contour, computes the centre and height range
 // of those that use computed values, and lists the wrong (text 1030) and
 // open (text 1031) ones in the message list; nothing stops the loop.
@@ -59,14 +70,22 @@ bool FindNextNodeOnPanel(const SectionRecord& section, std::int16_t panel, const
 // their nodes) or not closed (7) for the section's symmetry.
 int CheckCompartment(const SectionRecord& section, const CompartmentRecord& compartment);
 
-// The polygon of the expanded contour: with `write`, its centre into
-// VcoG(6), VcoG(7) and its lowest and highest z into VcoG(8), VcoG(9).
+// The figure of the expanded contour: with `write`, its centre into
+// VcoG(6), VcoG(7) and its lowest and highest z into VcoG(8), VcoG(9). A
+// stretch along an arc of its panel (a bilge, a rounded hopper) follows the
+// arc, not its chord.
 void ComputeCentroid(const SectionRecord& section, CompartmentRecord& compartment, bool write);
-// The same from a list of points (entries 1..n). In a half section an open
-// polygon with an end on the centre line is closed along the centre line and
+// The same from a list of points (entries 1..n) joined by straight edges,
+// with what the arcs between them add. In a half section an open polygon
+// with an end on the centre line is closed along the centre line and
 // centred on it; otherwise an open polygon is closed straight from its last
 // point to its first.
-void PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection = true);
+void PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection = true, const ArcSums& arcs = {});
+// The circular segment between the arc of panel p joining two of its points
+// (abscissae sFrom, sTo) and their chord, counted for the contour running
+// from the first to the second, added to `sums`; nothing when the stretch
+// does not lie along one arc of the panel.
+void AddArcSegment(const SectionRecord& section, std::int16_t p, float sFrom, float sTo, ArcSums& sums);
 
 // One edge from a to b added to the sums; the bounding box takes b.
 void AccumulateEdge(const Point& a, const Point& b, EdgeSums& sums);

@@ -8,6 +8,7 @@
 #include "Outils.h"
 #include "SuiteProgram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -15,14 +16,19 @@
 namespace {
 using MCompute::usable;
 
-// The material of a zone at the given heights: the deck zone above the
-// strength deck less its extent, the bottom zone below its extent.
-std::int16_t zoneMaterial(const SectionMainData& main, float zmin, float zmax)
+// The material of a zone at the given heights: the deck zone from the
+// strength deck less its depth up, the bottom zone from its height down. A
+// strake or stiffener that reaches a zone's limit within the section's
+// tolerance belongs to the zone: the deck strake at the strength deck, the
+// bottom strakes and girders on the base line, whatever the rounding of
+// their heights (with zones of no depth, a noise of 1e-7 m decided).
+std::int16_t zoneMaterial(const SectionMainData& main, float zmin, float zmax, float tolerance)
 {
+  const float reach = std::max(tolerance, 0.0f);
   std::int16_t material = main.Mat[1];
-  if (zmax > main.SdX[1] - main.Mext[1])
+  if (zmax >= main.SdX[1] - main.Mext[1] - reach)
     material = main.Mat[2];
-  if (zmin < main.Mext[2])
+  if (zmin <= main.Mext[2] + reach)
     material = main.Mat[3];
   return material;
 }
@@ -151,7 +157,7 @@ std::int16_t MCompute::DefaultStrakeMaterial(const SectionRecord& section, std::
   float zmin = 1e38f, zmax = -1e38f;
   if (const PanelRecord* panel = FindPanel(section, i))
     StrakeZBounds(*panel, n, zmin, zmax, section.Tolerance);
-  return zoneMaterial(section.Main, zmin, zmax);
+  return zoneMaterial(section.Main, zmin, zmax, section.Tolerance);
 }
 
 void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zmin, float& zmax, float tolerance)
@@ -201,7 +207,7 @@ std::int16_t MCompute::DefaultStiffMaterial(const SectionRecord& section, std::i
     return panel->Strakes[std::size_t(strake)].Material;
   const StiffenerRecord* stiffener = FindStiffener(*panel, g, n);
   const float z = stiffener ? stiffener->Calc.Z : 0.0f;
-  return zoneMaterial(section.Main, z, z);
+  return zoneMaterial(section.Main, z, z, section.Tolerance);
 }
 
 std::int16_t MCompute::StrakeOfStiffener(const PanelRecord& panel, std::int16_t g, std::int16_t n)

@@ -28,6 +28,7 @@
 #include "PrintUtilities.h"
 #include "SectionWindows.h"
 #include "ToolBarTools.h"
+#include "TypedText.h"
 #include "Vbrt.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"

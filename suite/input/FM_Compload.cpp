@@ -20,11 +20,11 @@
 #include "Mkespin.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "TypedText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,7 +69,7 @@ FM_Compload::FM_Compload(QWidget* parent) : QWidget(parent)
     layout->addWidget(label);
     layout->addWidget(field);
   };
-  FTX_Name = new QLineEdit(this);
+  FTX_Name = new TypedText(this);
   FTX_Name->setObjectName("FTX_Name");
   addField("&Name :", FTX_Name);
   CB_MainDest = new QComboBox(this);
@@ -87,7 +87,7 @@ FM_Compload::FM_Compload(QWidget* parent) : QWidget(parent)
   for (int type = 1; type <= 8; ++type)
     CB_Type->addItem(compartmentListEntry(type, FIke2::CompartmentTypeText(type)));
   addField("&Type :", CB_Type);
-  FTX_circuit = new QLineEdit(this);
+  FTX_circuit = new TypedText(this);
   FTX_circuit->setObjectName("FTX_circuit");
   addField("&Description by node circuit (space is separator) :", FTX_circuit);
   for (QComboBox* list : {CB_MainDest, CB_Type})
@@ -103,11 +103,12 @@ FM_Compload::FM_Compload(QWidget* parent) : QWidget(parent)
     layout->addWidget(button);
 
   connect(LI_comp, &QListWidget::currentRowChanged, this, &FM_Compload::compartmentChosen);
-  connect(FTX_Name, &QLineEdit::textEdited, this, &FM_Compload::nameEdited);
-  // A circuit is taken when its entry ends (Enter or leaving the field):
-  // typing "12" must not pass through node 1.
-  connect(FTX_circuit, &QLineEdit::editingFinished, this, &FM_Compload::circuitEntered);
-  for (QLineEdit* field : {FTX_Name, FTX_circuit})
+  // A name or a circuit is taken when its typing ends (Enter, leaving the
+  // field, a command that reads the form): one edit, one undo step, and
+  // typing "12" does not pass through node 1.
+  connect(FTX_Name, &TypedText::entered, this, &FM_Compload::nameEdited);
+  connect(FTX_circuit, &TypedText::entered, this, &FM_Compload::circuitEntered);
+  for (TypedText* field : {FTX_Name, FTX_circuit})
     connect(field, &QLineEdit::returnPressed, this, [this] { Outils::FocusNextControl(*this); });
   connect(CB_Type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FM_Compload::typeChosen);
   connect(CB_MainDest, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FM_Compload::destinationChosen);
@@ -174,7 +175,6 @@ void FM_Compload::DisplayComp(std::int16_t n)
   Outils::SetListIndex(*CB_Type, compartment.Type - 1);
   Outils::SetListIndex(*CB_MainDest, EntryOfDestination(compartment.MainDest));
   FTX_circuit->setText(QString::fromStdString(Mgeneral::NodeListText(section, compartment)));
-  FTX_circuit->setModified(false);
 }
 
 void FM_Compload::compartmentChosen(int row)
@@ -197,8 +197,10 @@ void FM_Compload::nameEdited(const QString& text)
   CompartmentRecord* compartment = CompLoad::CurrentCompartment();
   if (!compartment)
     return;
-  MHyperShared::TraceMessage(0);
   const std::string name = Outils::Trim(text.toStdString());
+  if (name == compartment->Name)
+    return;
+  MHyperShared::TraceMessage(0);
   // A name the database cannot hold would stop the next Save: it is refused
   // here, and the field shows the stored name again.
   try {
@@ -220,10 +222,7 @@ void FM_Compload::nameEdited(const QString& text)
 
 void FM_Compload::circuitEntered()
 {
-  if (Kespin::filling() || !FTX_circuit->isModified())
-    return;
-  FTX_circuit->setModified(false);
-  if (!CompLoad::CurrentCompartment())
+  if (Kespin::filling() || !CompLoad::CurrentCompartment())
     return;
   MHyperShared::TraceMessage(0);
   const std::string text = Outils::Trim(FTX_circuit->text().toStdString());

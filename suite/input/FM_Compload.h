@@ -2,17 +2,17 @@
 // FM_Compload: the docked form of the section's compartments: the list, and
 // the name, main destination, type and node circuit of the current one,
 // with the buttons of its dimension, loading and resonance dialogs. Each
-// edit of the user is one undo step on the current compartment; the dialogs
-// write back only on Ok.
+// edit of the user is one undo step on the current compartment (a name or a
+// circuit when its typing ends); the dialogs write back only on Ok.
 
 #include <QWidget>
 
 #include <cstdint>
 
 class QComboBox;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
+class TypedText;
 struct CompartmentEditing;
 
 class FM_Compload : public QWidget
@@ -39,10 +39,10 @@ public:
   static CompartmentEditing Editing();
 
   QListWidget* LI_comp = nullptr;
-  QLineEdit* FTX_Name = nullptr;
+  TypedText* FTX_Name = nullptr;
   QComboBox* CB_MainDest = nullptr; // under "/mil" only destinations 1, 2, 6, 7
   QComboBox* CB_Type = nullptr;     // entry i is type i + 1
-  QLineEdit* FTX_circuit = nullptr;
+  TypedText* FTX_circuit = nullptr;
   QPushButton* BT_Lem = nullptr;
   QPushButton* BT_lcm = nullptr;
   QPushButton* BT_R = nullptr;

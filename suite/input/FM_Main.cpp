@@ -60,7 +60,10 @@ void FM_Main::buildMenus()
           &FM_Main::PrintResStrings);
   MainWindowMenus::AddSeparator(ME_File, "ME_Sep2");
   connect(MainWindowMenus::AddItem(ME_File, ME_PrintData, "ME_PrintData", "&Print Data...", QKeySequence(QStringLiteral("Ctrl+P"))), &QAction::triggered,
-          this, [this] { ReportCommands::PrintData(this); });
+          this, [this] {
+            if (EnterTyped())
+              ReportCommands::PrintData(this);
+          });
   connect(MainWindowMenus::AddItem(ME_File, ME_Plot, "ME_Plot", "Print &Drawing..."), &QAction::triggered, this, &FM_Main::PrintDrawing);
   MainWindowMenus::AddSeparator(ME_File, "ME_Sep3");
   connect(MainWindowMenus::AddItem(ME_File, ME_Quit, "ME_Quit", "&Quit", QKeySequence(QStringLiteral("Ctrl+Q"))), &QAction::triggered, this, &FM_Main::Quit);
@@ -111,7 +114,10 @@ void FM_Main::buildMenus()
   check(transverse, ME_StiffConn, "ME_StiffConn", "Stiffeners connection", 36);
   MainWindowMenus::AddSeparator(ME_Check, "ME_CheckSep1");
   connect(MainWindowMenus::AddItem(ME_Check, ME_FileViewData, "ME_FileViewData", "Data &List...", QKeySequence(QStringLiteral("Ctrl+L"))),
-          &QAction::triggered, this, [this] { ReportCommands::ViewData(Outils::CaptionToTitle(ME_FileViewData->text().toStdString()), this); });
+          &QAction::triggered, this, [this] {
+            if (EnterTyped())
+              ReportCommands::ViewData(Outils::CaptionToTitle(ME_FileViewData->text().toStdString()), this);
+          });
 
   MainWindowMenus::AddMenu(bar, ME_Tools, "ME_Tools", "&Tools");
   connect(MainWindowMenus::AddItem(ME_Tools, ME_Add, "ME_Add", "A&dd object", QKeySequence(Qt::Key_F12)), &QAction::triggered, this, [this] { AddDelete(0); });
@@ -148,7 +154,7 @@ void FM_Main::buildToolbars()
   connect(SS_File, &ZqToolbar::buttonClicked, this, [this](int index) {
     if (index == 0)
       ME_Save_Click();
-    else if (index == 1)
+    else if (index == 1 && EnterTyped())
       ReportCommands::PrintData(this);
     else if (index == 2)
       Quit();

@@ -30,6 +30,10 @@ public:
   void SetObjectKind(std::int32_t kind);
   // The save-changes prompt; true when the caller must not go on.
   bool Check();
+  // What the user is typing in a docked form (a name, a number) entered
+  // before a command reads the section or changes the object the forms
+  // show; false when a typed number was refused, and the command stops.
+  bool EnterTyped();
   void FocusObjectsToolbar();
   // The object and add/delete commands for the section and kind shown
   // (the object-form controller), the commands of later work kept off.

@@ -170,12 +170,20 @@ QWidget* FM_MainData::buildMainTab()
     materialGrid->addWidget(LB_Zone[std::size_t(z)], z, 1, 1, 3);
   }
   materialGrid->addWidget(new QLabel("Extension heights :", materials), 3, 0);
+  // Each height says which zone it delimits: the deck zone reaches this
+  // depth below the strength deck, the bottom zone this height above the
+  // base line.
+  const char* const zoneLimits[2] = {"Deck zone depth :", "Bottom zone height :"};
   for (int i = 4; i <= 5; ++i) {
     FTX_m[std::size_t(i)] = mainDataBox(materials, QString("FTX_m_%1").arg(i));
+    auto* caption = new QLabel(zoneLimits[i - 4], materials);
+    caption->setObjectName(QString("LB_Extension_%1").arg(i - 4));
+    caption->setBuddy(FTX_m[std::size_t(i)]);
     auto* row = new QHBoxLayout;
+    row->addWidget(caption);
     row->addWidget(FTX_m[std::size_t(i)]);
     row->addWidget(new QLabel("m", materials));
-    materialGrid->addLayout(row, 3, i - 3);
+    materialGrid->addLayout(row, i - 1, 1, 1, 3);
   }
   materialGrid->setColumnStretch(3, 1);
   layout->addWidget(materials);

@@ -31,6 +31,7 @@
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "Tracing.h"
+#include "TypedText.h"
 #include "WinPrompts.h"
 #include "ZqUtil32.h"
 
@@ -45,8 +46,15 @@ void updateCaption()
 }
 } // namespace
 
+bool FM_Main::EnterTyped()
+{
+  return TypedText::enterAll(*this);
+}
+
 bool FM_Main::Check()
 {
+  if (!EnterTyped())
+    return true;
   Kespin::State& s = Kespin::state();
   if (!s.SectionModified)
     return false;
@@ -86,6 +94,8 @@ bool FM_Main::writeSection(int item)
 
 void FM_Main::ME_Save_Click()
 {
+  if (!EnterTyped())
+    return;
   Kespin::State& s = Kespin::state();
   if (s.ItemNumber == 0)
     s.ItemNumber = static_cast<std::int16_t>(FIke2::CountItems(s.DatabasePath) + 1);
@@ -98,6 +108,8 @@ void FM_Main::ME_Save_Click()
 
 void FM_Main::SaveAs()
 {
+  if (!EnterTyped())
+    return;
   Kespin::State& s = Kespin::state();
   // Only a section can be replaced by the section: a bulkhead arrangement
   // or a torsion model is no place for it.
@@ -199,6 +211,9 @@ void FM_Main::OpenSection()
 
 void FM_Main::Undo()
 {
+  // A name being typed is one edit: entered, it is what Undo takes back.
+  if (!EnterTyped())
+    return;
   Kespin::State& s = Kespin::state();
   if (!s.UndoAvailable && !ME_EditUndo->isEnabled())
     return;
@@ -216,11 +231,15 @@ void FM_Main::Quit()
 
 void FM_Main::CopyDrawing()
 {
+  if (!EnterTyped())
+    return;
   Minul::CopySectionDrawing();
 }
 
 void FM_Main::ExportDrawing()
 {
+  if (!EnterTyped())
+    return;
   const FM_Graph* graph = Kespin::windows().graph;
   const QSize size = graph ? graph->PIC_Section->size() : QSize(800, 600);
   MHyperShared::ExportBitmap(Kespin::host(), size.width(), size.height());
@@ -228,6 +247,8 @@ void FM_Main::ExportDrawing()
 
 void FM_Main::PrintDrawing()
 {
+  if (!EnterTyped())
+    return;
   KespInView::PlotSection(Outils::CaptionToTitle(ME_Plot->text().toStdString()));
 }
 

@@ -82,7 +82,7 @@ void FM_Main::RefreshCommands()
 void FM_Main::SetObjectKind(std::int32_t kind)
 {
   Kespin::State& s = Kespin::state();
-  if (s.Section.NPanels < 1)
+  if (s.Section.NPanels < 1 || !EnterTyped())
     return;
   const std::int32_t previous = s.ObjectKind;
   s.Section.CurPanel = 0;
@@ -99,7 +99,7 @@ void FM_Main::SetObjectKind(std::int32_t kind)
 void FM_Main::ObjectButton(int index)
 {
   Kespin::State& s = Kespin::state();
-  if (Kespin::filling() || index < 0 || index > 8)
+  if (Kespin::filling() || index < 0 || index > 8 || !EnterTyped())
     return;
   SectionRecord& section = s.Section;
   if (section.NPanels < 1) {
@@ -162,7 +162,7 @@ void FM_Main::ObjectButton(int index)
 
 void FM_Main::AddDelete(int index)
 {
-  if (Kespin::filling())
+  if (Kespin::filling() || !EnterTyped())
     return;
   if (index == 0)
     addObject();
@@ -339,6 +339,8 @@ void FM_Main::deleteObject()
 
 void FM_Main::InsertObject()
 {
+  if (!EnterTyped())
+    return;
   Kespin::State& s = Kespin::state();
   std::string change = DLL_GrKesp::GetResString(954);
   change += ' ';
@@ -359,6 +361,9 @@ void FM_Main::InsertObject()
 
 void FM_Main::StepPanel(int step)
 {
+  // A name typed for the panel shown goes to that panel, not the next.
+  if (!EnterTyped())
+    return;
   Kespin::setFilling(false);
   FM_CBPanel* chooser = Kespin::windows().panelChooser;
   if (!chooser || chooser->CB_Panel->count() == 0)
@@ -374,6 +379,8 @@ void FM_Main::StepPanel(int step)
 
 void FM_Main::RefreshSection()
 {
+  if (!EnterTyped())
+    return;
   Kespin::State& s = Kespin::state();
   s.MouseMode = Kespin::MouseSelect;
   Outils::MouseWait();
@@ -471,6 +478,8 @@ void FM_Main::ShowContextHint()
 
 void FM_Main::MainData()
 {
+  if (!EnterTyped())
+    return;
   Outils::MouseWait();
   FM_MainData dialog(this);
   Kespin::showModal(dialog);

@@ -6,6 +6,7 @@
 #include "Mkespin.h"
 #include "OutilsForms.h"
 #include "SectionWindows.h"
+#include "TypedText.h"
 #include "ZqInput.h"
 
 #include <QCursor>
@@ -30,7 +31,7 @@ FM_Panel::FM_Panel(QWidget* parent) : QWidget(parent)
   setProperty("Tag", "-1");
 
   auto* grid = new QGridLayout(this);
-  FTX_PanelName = new QLineEdit(this);
+  FTX_PanelName = new TypedText(this);
   FTX_PanelName->setObjectName("FTX_PanelName");
   auto* nameLabel = new QLabel("&Name :", this);
   nameLabel->setBuddy(FTX_PanelName);
@@ -59,7 +60,8 @@ FM_Panel::FM_Panel(QWidget* parent) : QWidget(parent)
   grid->addWidget(BT_Choose, 4, 1, 1, 2, Qt::AlignRight);
   grid->setRowStretch(5, 1);
 
-  connect(FTX_PanelName, &QLineEdit::textEdited, this, &FM_Panel::panelNameChanged);
+  // The name is entered when its typing ends: one edit, one undo step.
+  connect(FTX_PanelName, &TypedText::entered, this, &FM_Panel::panelNameChanged);
   connect(FTX_PanelName, &QLineEdit::returnPressed, this, &FM_Panel::enterPressed);
   connect(BT_Choose, &QPushButton::clicked, this, &FM_Panel::chooseClicked);
 }
@@ -80,10 +82,11 @@ void FM_Panel::panelChanged(int index)
 void FM_Panel::panelNameChanged()
 {
   PanelRecord* panel = Kespin::currentPanel();
-  if (Kespin::state().ObjectKind != Kespin::KindPanels || !panel)
+  const std::string name = FTX_PanelName->text().toStdString();
+  if (Kespin::state().ObjectKind != Kespin::KindPanels || !panel || panel->Name == name)
     return;
   Mkespin::SaveUndo(panelDataChangeText());
-  panel->Name = FTX_PanelName->text().toStdString();
+  panel->Name = name;
   Mcontrols::SyncPanelCombo();
 }
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-class QLineEdit;
+class TypedText;
 class QPushButton;
 class ZqInput;
 
@@ -22,7 +22,7 @@ public:
   // transverse structure (m), span L (m).
   enum Box { Bending = 0, Spacing = 1, SpanL = 2 };
 
-  QLineEdit* FTX_PanelName;
+  TypedText* FTX_PanelName;
   std::array<ZqInput*, 3> FTX_Panel{};
   QPushButton* BT_Choose;
 

@@ -206,7 +206,10 @@ void KespInView::Scrolled(FM_Graph& view)
 
 void KespInView::AttachPanelChooser(FM_CBPanel& chooser)
 {
-  QObject::connect(chooser.CB_Panel, QOverload<int>::of(&QComboBox::activated), &chooser, [](int index) { PanelChosen(index); });
+  // The panel stepping chooses an entry from code, which a click's signal
+  // would not tell: the form and every edit stayed on the panel before
+  // while the chooser named the next one.
+  QObject::connect(chooser.CB_Panel, QOverload<int>::of(&QComboBox::currentIndexChanged), &chooser, [](int index) { PanelChosen(index); });
 }
 
 void KespInView::PanelChosen(int index)

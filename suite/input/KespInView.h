@@ -37,8 +37,10 @@ bool KeyTyped(FM_Graph& view, char key);
 // The view centred on the scroll bars' position at its present scale.
 void Scrolled(FM_Graph& view);
 
-// The panel chooser's clicks handled from now on; `PanelChosen` is one
-// click on entry `index` (panel index + 1).
+// The panel chooser's choices followed from now on, whoever makes them (a
+// click, a key, the panel stepping): `PanelChosen` makes the panel of
+// entry `index` (panel index + 1) the current panel, its form and drawing with it. The
+// chooser set while the controls are filled changes nothing.
 void AttachPanelChooser(FM_CBPanel& chooser);
 void PanelChosen(int index);
 

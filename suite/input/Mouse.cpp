@@ -368,6 +368,10 @@ void Mouse::MyMouseDown(FM_Graph& view, int button, int shift, float x, float y)
   Kespin::State& state = Kespin::state();
   if (state.EmptySection)
     return;
+  // What is being typed in a form belongs to the object it shows, before a
+  // click makes another one current.
+  if (FM_Main* main = Kespin::windows().main; main && !main->EnterTyped())
+    return;
   tried("MyMouseDown", [&] {
     NodeRecord node;
     if (Kespin::currentPanel())

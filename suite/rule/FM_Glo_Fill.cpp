@@ -240,6 +240,9 @@ void FM_Glo::fillUltimate()
     myUltimate[r][3]->setText(found ? gloPercent(check.UltRatio[i]) : GloNotComputed);
     Outils::SetRedIf(*myUltimate[r][3], found && check.UltRatio[i] > 1.0f);
   }
+  // A step that computed no moment at all says why.
+  if (!check.UltNotComputed.empty() && !check.UltFound[1] && !check.UltFound[2])
+    noMaximum << QStringLiteral("Not computed: ") + QString::fromStdString(check.UltNotComputed);
   myNoMaximum->setText(noMaximum.join(QLatin1Char('\n')));
   myNoMaximum->setVisible(!noMaximum.isEmpty());
 

@@ -3,6 +3,7 @@
 // marks on the picture, and the navigation over the stiffener results.
 #include "FM_Stiff.h"
 
+#include "CManagerGlo.h"
 #include "KespulState.h"
 #include "MHyperSharedForms.h"
 #include "Minul.h"
@@ -266,6 +267,7 @@ void FM_Stiff::LoadRunOptions()
   PlatingOn = options.RunFlags[5];
   YieldingOn = options.RunFlags[3];
   FatigueOn = options.RunFlags[7];
+  NoStress = QString::fromStdString(KespRule::CManagerGlo::HullGirderStressNotComputed(state.Engine.Run));
   myRunsRead = state.RunsDone;
 
   for (QComboBox* list : {CB_Stress, CB_ModShear, CB_Fat})

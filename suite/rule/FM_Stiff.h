@@ -96,5 +96,8 @@ private:
   bool PlatingOn = false;
   bool YieldingOn = false;
   bool FatigueOn = false;
+  // Why the run has no hull girder stresses (empty when it has): the hull
+  // girder criteria and the ultimate strength are then not computed.
+  QString NoStress;
   std::uint32_t myRunsRead = 0;
 };

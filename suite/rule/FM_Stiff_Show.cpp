@@ -55,6 +55,14 @@ void stiffShow(QLabel* cell, const QString& text, bool show = true)
   Outils::SetControlText(*cell, text, show);
 }
 
+// A value the run did not compute: "N.C.", and why when the cell is
+// pointed at.
+void stiffNotComputed(QLabel* cell, const QString& why, bool show = true)
+{
+  stiffShow(cell, QStringLiteral("N.C."), show);
+  cell->setToolTip(QStringLiteral("Not computed: ") + why);
+}
+
 float stiffFatigueLimit()
 {
   return Kespul::state().MilitaryMode ? StiffFatigueLifeMilitary : StiffFatigueLifeMerchant;
@@ -79,13 +87,19 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
     stiffShow(TXT_Gen[0], Fmt(S.Modulus1));
     stiffShow(TXT_Gen[1], Fmt(S.ProfileLimit));
   }
+  // Without the hull girder stresses neither the hull girder criteria nor
+  // the ultimate strength are computed: a stress of 0 would pass them.
+  const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
     const bool combined = CB_Stress->currentIndex() == 1;
     const KespRule::CriterionValues& criterion = S.HullGirderCriteria[combined ? 2 : 1];
-    const bool show = isStiff && (!combined || TorqueOn);
+    const bool show = isStiff && (!combined || TorqueOn) && stressKnown;
     stiffShow(TXT_Gen[15], Fmt(criterion.Stress), show);
     stiffShow(TXT_Gen[16], Fmt(criterion.Allowable), show);
-    stiffShow(TXT_Gen[17], QStringLiteral("N.C."), combined && !TorqueOn && isStiff);
+    if (!stressKnown)
+      stiffNotComputed(TXT_Gen[17], NoStress, isStiff);
+    else
+      stiffShow(TXT_Gen[17], QStringLiteral("N.C."), combined && !TorqueOn && isStiff);
   }
   if (PlatingOn) {
     switch (CB_ModShear->currentIndex()) {
@@ -117,9 +131,14 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
       const QString name = S.BuckMark ? QStringLiteral("MIN") : QString::fromStdString(CRuleKernel::LoadCaseName(k, 0));
       stiffShow(TXT_Gen[8], name, LongShip);
     }
-    stiffShow(TXT_Gen[9], Fmt(S.UltStress), UltimateOn);
-    stiffShow(TXT_Gen[10], Fmt(S.UltCapacity), UltimateOn);
-    if (ultCase != nullptr)
+    if (stressKnown) {
+      stiffShow(TXT_Gen[9], Fmt(S.UltStress), UltimateOn);
+      stiffShow(TXT_Gen[10], Fmt(S.UltCapacity), UltimateOn);
+    } else {
+      stiffNotComputed(TXT_Gen[9], NoStress, UltimateOn);
+      stiffNotComputed(TXT_Gen[10], NoStress, UltimateOn);
+    }
+    if (ultCase != nullptr && stressKnown)
       stiffShow(TXT_Gen[11], QString::fromStdString(CRuleKernel::LoadCaseName(ultCase->Kind, ultCase->Variant)), UltimateOn && LongShip);
   }
   if (FatigueOn) {
@@ -173,7 +192,7 @@ void FM_Stiff::ShowTabValues(const Current& shown)
     }
     break;
   case TabUltimate:
-    if (const KespRule::LoadCaseResult* c = UltimateOn ? stiffCase(S.UltCases, S.UltCase) : nullptr) {
+    if (const KespRule::LoadCaseResult* c = UltimateOn && NoStress.isEmpty() ? stiffCase(S.UltCases, S.UltCase) : nullptr) {
       stiffShow(TXT_Ult[0], Fmt(S.UltCapacity));
       spacingAndSpan(TXT_Ult[3], TXT_Ult[6]);
       stiffShow(TXT_Ult[1], Fmt(c->Ps));
@@ -237,7 +256,7 @@ void FM_Stiff::ColourValues(const KespRule::StiffResult& S)
                                     (item == 2 && S.MinimumWebRatio > 1.0f));
   const int k = S.BuckCase;
   Outils::SetRedIf(*TXT_Gen[7], stiffBuckKindValid(k) && S.BuckRatio[static_cast<std::size_t>(k)] > 1.0f);
-  Outils::SetRedIf(*TXT_Gen[10], S.UltRatio > 1.0f);
+  Outils::SetRedIf(*TXT_Gen[10], NoStress.isEmpty() && S.UltRatio > 1.0f);
   const bool life = CB_Fat->currentIndex() == 1;
   Outils::SetRedIf(*TXT_Gen[14], (!life && S.FatigueRatio > 1.0f) || (life && S.FatigueLife < stiffFatigueLimit()));
   const bool combined = CB_Stress->currentIndex() == 1;
@@ -270,6 +289,7 @@ void FM_Stiff::ClearValues()
     for (QLabel* cell : cells)
       if (cell != nullptr) {
         cell->clear();
+        cell->setToolTip(QString());
         Outils::SetRedIf(*cell, false);
       }
   };

@@ -3,6 +3,7 @@
 // What the values are is in FM_Strake_Fill.cpp.
 #include "FM_Strake.h"
 
+#include "CManagerGlo.h"
 #include "KespulState.h"
 #include "MHyperSharedForms.h"
 #include "Mkespul.h"
@@ -225,6 +226,7 @@ void FM_Strake::LoadRunOptions()
   ShearFlowOn = options.NetShearDone;
   BucklingOn = s.Bsd.Sd[1] >= 65.0f;
   YieldingOn = options.RunFlags[3];
+  NoStress = QString::fromStdString(KespRule::CManagerGlo::HullGirderStressNotComputed(s.Engine.Run));
   myRunsRead = s.RunsDone;
 
   TAB_Strake->setTabEnabled(0, PlatingOn);

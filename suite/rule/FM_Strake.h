@@ -93,6 +93,9 @@ private:
   bool ShearFlowOn = false;
   bool BucklingOn = false;
   bool YieldingOn = false;
+  // Why the run has no hull girder stresses (empty when it has): the hull
+  // girder criteria and the thickness for the loads are then not computed.
+  QString NoStress;
   // The count of runs done when the options were read.
   std::uint32_t myRunsRead = 0;
 };

@@ -62,6 +62,14 @@ void strakeText(QLabel* cell, const QString& text, bool show = true)
 {
   Outils::SetControlText(*cell, text, show);
 }
+
+// A value the run did not compute: "N.C.", and why when the cell is
+// pointed at.
+void strakeNotComputed(QLabel* cell, const QString& why, bool show = true)
+{
+  strakeText(cell, QStringLiteral("N.C."), show);
+  cell->setToolTip(why.isEmpty() ? QString() : QStringLiteral("Not computed: ") + why);
+}
 } // namespace
 
 void FM_Strake::RefreshStrake()
@@ -109,10 +117,13 @@ void FM_Strake::clearValues()
   TX_Strake->clear();
   for (QLabel* cell : TXT_Gen) {
     cell->clear();
+    cell->setToolTip(QString());
     Outils::SetRedIf(*cell, false);
   }
-  for (QLabel* cell : TXT_Yield)
+  for (QLabel* cell : TXT_Yield) {
     cell->clear();
+    cell->setToolTip(QString());
+  }
   for (QLabel* cell : TXT_Data)
     cell->clear();
   SetPressureLabels({});
@@ -147,8 +158,15 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   const KespRule::EppRecord* governing = strakeItem(result.Epps, result.GoverningEpp);
   const KespRule::LoadCaseResult* loadCase = governing != nullptr ? strakeGoverningCase(*governing) : nullptr;
   const bool caseOn = loadCase != nullptr;
-  if (PlatingOn)
-    strakeText(TXT_Gen[1], Fmt(result.RequiredRounded));
+  // Without the hull girder stresses the thickness for the loads, and the
+  // required thickness it governs, rest on a stress of 0: not computed.
+  const bool stressKnown = NoStress.isEmpty();
+  if (PlatingOn) {
+    if (stressKnown)
+      strakeText(TXT_Gen[1], Fmt(result.RequiredRounded));
+    else
+      strakeNotComputed(TXT_Gen[1], NoStress);
+  }
 
   if (YieldingOn) {
     // Per list item: the hull girder criterion shown and whether the run
@@ -158,16 +176,24 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
     const bool computed[] = {true, ShearOn, TorqueOn, ShearOn && TorqueOn};
     if (item >= 0 && item <= 3) {
       const KespRule::CriterionValues& criterion = result.HullGirderCriteria[std::size_t(criteria[item])];
-      strakeText(TXT_Gen[14], Fmt(criterion.Stress), computed[item]);
-      strakeText(TXT_Gen[13], Fmt(criterion.Allowable), computed[item]);
-      strakeText(TXT_Gen[12], computed[item] ? QStringLiteral(" ") : QStringLiteral("N.C."));
+      const bool known = computed[item] && stressKnown;
+      strakeText(TXT_Gen[14], Fmt(criterion.Stress), known);
+      strakeText(TXT_Gen[13], Fmt(criterion.Allowable), known);
+      if (known)
+        strakeText(TXT_Gen[12], QStringLiteral(" "));
+      else
+        strakeNotComputed(TXT_Gen[12], stressKnown ? QString() : NoStress);
     }
   }
 
   if (!PlatingOn)
     return;
-  strakeText(TXT_Gen[4], Fmt(result.LoadRounded));
-  strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  if (stressKnown) {
+    strakeText(TXT_Gen[4], Fmt(result.LoadRounded));
+    strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  } else {
+    strakeNotComputed(TXT_Gen[4], NoStress);
+  }
   strakeText(TXT_Gen[16], Fmt(result.MinimumRounded));
   strakeText(TXT_Gen[6], Fmt(result.CompAppliedStress), BucklingOn);
   strakeText(TXT_Gen[7], Fmt(result.CompCriticalStress), BucklingOn);
@@ -181,9 +207,11 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(result.ShearStress) : QStringLiteral("N.C."), LongShip);
   strakeText(TXT_Gen[10], ShearFlowOn ? Fmt(result.ShearCritical) : QStringLiteral("N.C."), LongShip);
   strakeText(TXT_Gen[11], strakeCaseName(result.ShearCase, 0), LongShip);
-  if (caseOn) {
+  if (caseOn && stressKnown) {
     strakeText(TXT_Yield[0], Fmt(result.LoadNet));
     showLoadCase(*loadCase);
+  } else if (!stressKnown) {
+    strakeNotComputed(TXT_Yield[0], NoStress);
   }
 }
 
@@ -191,10 +219,15 @@ void FM_Strake::ShowEppResults(const KespRule::EppRecord& epp)
 {
   ColourEppValues(epp);
   const KespRule::LoadCaseResult* loadCase = strakeGoverningCase(epp);
-  const bool caseOn = loadCase != nullptr;
+  const bool stressKnown = NoStress.isEmpty();
+  const bool caseOn = loadCase != nullptr && stressKnown;
   strakeText(TXT_Gen[1], QString());
-  strakeText(TXT_Gen[4], Fmt(epp.LoadRounded));
-  strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  if (stressKnown) {
+    strakeText(TXT_Gen[4], Fmt(epp.LoadRounded));
+    strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  } else {
+    strakeNotComputed(TXT_Gen[4], NoStress);
+  }
   if (!PlatingOn)
     return;
   strakeText(TXT_Gen[16], Fmt(epp.MinimumRounded));
@@ -209,6 +242,8 @@ void FM_Strake::ShowEppResults(const KespRule::EppRecord& epp)
   strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(epp.ShearStress) : QStringLiteral("N.C."), LongShip);
   strakeText(TXT_Gen[10], Fmt(epp.ShearCritical), LongShip);
   strakeText(TXT_Gen[11], strakeCaseName(epp.ShearCase, 0), LongShip);
+  if (!stressKnown)
+    strakeNotComputed(TXT_Yield[0], NoStress);
   if (caseOn) {
     strakeText(TXT_Yield[0], Fmt(epp.LoadNet));
     strakeText(TXT_Yield[6], PrintUtilities::FormatNumber(epp.Spac));
@@ -235,7 +270,7 @@ void FM_Strake::showLoadCase(const KespRule::LoadCaseResult& loadCase)
 
 void FM_Strake::ColourStrakeValues(const KespRule::StrakeResult& result)
 {
-  Outils::SetRedIf(*TXT_Gen[4], strakeExceeds(result.LoadRatio));
+  Outils::SetRedIf(*TXT_Gen[4], NoStress.isEmpty() && strakeExceeds(result.LoadRatio));
   const bool over = strakeExceeds(result.CompRatio);
   const bool overAccepted = strakeExceeds(result.CompRatioAccepted);
   if (over && overAccepted)
@@ -246,14 +281,14 @@ void FM_Strake::ColourStrakeValues(const KespRule::StrakeResult& result)
   Outils::SetRedIf(*TXT_Gen[16], strakeExceeds(result.MinimumRatio));
   const auto r = [&result](int n) { return strakeExceeds(result.HullGirderCriteria[std::size_t(n)].Ratio); };
   const int item = CB_Stress->currentIndex();
-  Outils::SetRedIf(*TXT_Gen[13], (item == 0 && r(1)) || (item == 1 && r(3) && ShearOn) ||
-                                     (TorqueOn && ((item == 2 && r(2)) || (item == 3 && r(4) && ShearOn))));
+  Outils::SetRedIf(*TXT_Gen[13], NoStress.isEmpty() && ((item == 0 && r(1)) || (item == 1 && r(3) && ShearOn) ||
+                                                        (TorqueOn && ((item == 2 && r(2)) || (item == 3 && r(4) && ShearOn)))));
 }
 
 void FM_Strake::ColourEppValues(const KespRule::EppRecord& epp)
 {
   const int k = epp.CompCase;
-  Outils::SetRedIf(*TXT_Gen[4], strakeExceeds(epp.LoadRatio));
+  Outils::SetRedIf(*TXT_Gen[4], NoStress.isEmpty() && strakeExceeds(epp.LoadRatio));
   Outils::SetRedIf(*TXT_Gen[7], strakeKindKnown(k) && strakeExceeds(epp.CompRatio[std::size_t(k)]));
   Outils::SetRedIf(*TXT_Gen[10], strakeExceeds(epp.ShearRatio));
   Outils::SetRedIf(*TXT_Gen[16], strakeExceeds(epp.MinimumRatio));

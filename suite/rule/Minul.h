@@ -31,6 +31,11 @@ void AttachPanelChooser(FM_CBPanel& chooser);
 void PanelChosen(int index);
 // The picture drawn again (nothing while the busy flag is set).
 void RedrawSectionView(FM_Graph& view);
+// The picture has its new size: the whole section fitted to it again (at
+// equal scales across and up), unless a zoom shows a part of it; while a run
+// holds the section, at the next refresh after it. Also while the controls
+// are filled: the first layout of the window is a resize like any other.
+void PictureResized(FM_Graph& view);
 
 void InitSectionView(FM_Graph& view, const BsdRecord& ship);
 void UpdateScrollBars(FM_Graph& view);

@@ -30,6 +30,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int ColourPrinterSchemeText = 305;
@@ -46,8 +47,10 @@ public:
   {
     if (watched != myView.PIC_Section)
       return false;
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
+      Minul::PictureResized(myView);
       Minul::RedrawSectionView(myView);
+    }
     else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove)
       mouse(*static_cast<QMouseEvent*>(event));
     return false;
@@ -123,6 +126,30 @@ void Minul::RedrawSectionView(FM_Graph& view)
   if (picture.surface != nullptr)
     GrKesp::TraceResults(*picture.surface, state.Section, state.View, state.Results);
   view.PIC_Section->update();
+}
+
+void Minul::PictureResized(FM_Graph& view)
+{
+  Kespul::State& state = Kespul::state();
+  if (state.DrawingEmpty)
+    return;
+  if (state.SectionLent) {
+    state.PictureFitPending = true;
+    return;
+  }
+  // Zoomed in is when a part of the section is out of sight.
+  const Draw::PictureBox& picture = view.PIC_Section->picture();
+  const bool zoomed = picture.ScaleWidth != 0.0f && picture.ScaleHeight != 0.0f &&
+                      (std::fabs(picture.ScaleHeight) < std::fabs(state.Section.DrawHeight) ||
+                       std::fabs(picture.ScaleWidth) < std::fabs(state.Section.DrawWidth));
+  if (zoomed)
+    return;
+  // The scroll ranges are set under the busy flag and leave it as it was:
+  // a resize in the middle of a refresh does not end it.
+  const bool wasBusy = Kespul::busy();
+  fitPictureToSection(view);
+  UpdateScrollBars(view);
+  Kespul::setBusy(wasBusy);
 }
 
 void Minul::InitSectionView(FM_Graph& view, const BsdRecord& ship)

@@ -6,6 +6,7 @@
 #include "NearestRounding.h"
 #include "NumberField.h"
 #include "OutilsForms.h"
+#include "WinPrompts.h"
 #include "ZqInput.h"
 
 #include <QCheckBox>
@@ -33,7 +34,11 @@ FM_LemKesp::FM_LemKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
   for (int i = 1; i <= 19; ++i) {
     if (i == 2 || i == 4)
       continue;
-    ZqInput* field = NumberField::make(nullptr, ("FTX_vcog_" + std::to_string(i)).c_str(), -1.0e6, 1.0e6, NumberField::Kind::SignedDecimal);
+    // A length, a breadth or a height is a dimension: greater than 0.
+    const bool dimension = i == 1 || i == 3 || i == 10;
+    ZqInput* field = NumberField::make(nullptr, ("FTX_vcog_" + std::to_string(i)).c_str(), dimension ? 0.0 : -1.0e6, 1.0e6,
+                                       dimension ? NumberField::Kind::Decimal : NumberField::Kind::SignedDecimal);
+    field->setLowerBoundExcluded(dimension);
     field->setFormat("###0.0##");
     FTX_vcog[static_cast<std::size_t>(i)] = field;
     connect(field, &ZqInput::changed, this, [this, i, field] {
@@ -147,6 +152,21 @@ void FM_LemKesp::okClicked()
   // A value still being typed counts; a refused one keeps the dialog open.
   if (!ZqInput::commitAll(*this))
     return;
+  // A compartment of no length, breadth or height is no compartment: a
+  // dimension left at 0 (a new compartment's) is asked for, not saved.
+  for (const int i : {1, 3, 10}) {
+    if (myCopy.VcoG[static_cast<std::size_t>(i)] > 0.0f)
+      continue;
+    ZqInput& field = *FTX_vcog[static_cast<std::size_t>(i)];
+    std::string text = field.fieldName().toStdString();
+    text += ": \"";
+    text += field.text().trimmed().toStdString();
+    text += "\" is out of bounds: the value must be greater than 0.";
+    WinPrompts::message({text, "", WinPrompts::Buttons::OK, WinPrompts::Icon::Exclamation});
+    field.setFocus(Qt::OtherFocusReason);
+    field.selectAll();
+    return;
+  }
   if (myEditing.saveUndo)
     myEditing.saveUndo(DLL_GrKesp::GetResString(DimensionsUndoText));
   if (CompartmentRecord* compartment = myEditing.current ? myEditing.current() : nullptr)

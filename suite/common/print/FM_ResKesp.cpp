@@ -13,6 +13,7 @@
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -27,29 +28,41 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <limits>
+#include <optional>
 
 namespace {
 constexpr double LargestEffectiveLength = 1.0e6;
-
-// The grid's cells are edited in number lines: a letter is refused as it
-// is typed.
-class ResonanceCellDelegate : public QStyledItemDelegate
-{
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-  {
-    QLineEdit* editor = NumberField::makeCellEditor(parent, NumberField::Kind::Decimal);
-    editor->setObjectName("SS_Res_Editor");
-    return editor;
-  }
-};
 
 QString resonanceText(float value)
 {
   const NearestRounding nearest;
   return QString::fromStdString(MHyperShared::FormatValue(value)).trimmed();
 }
+
+// A grid cell takes a number as every box does: a text that is not wholly
+// one ("0,8", "8x") or a negative number is refused, with a warning naming
+// the column and the row, and the cell keeps what it held.
+class ResonanceCellDelegate : public QStyledItemDelegate
+{
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+  {
+    QLineEdit* editor = NumberField::makeCellEditor(parent);
+    editor->setObjectName("SS_Res_Editor");
+    return editor;
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+  {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr)
+      return;
+    const QString column = model->headerData(index.column(), Qt::Horizontal).toString();
+    const QString kept = model->data(index).toString();
+    if (const std::optional<double> number = NumberField::CellNumber(line->text(), NumberField::Kind::Decimal, column, index.row() + 1, kept))
+      model->setData(index, resonanceText(static_cast<float>(*number)));
+  }
+};
 
 // A note wrapped on as many lines as its width asks: a tab page does not
 // pass a label's height for its width on to the dialog, so the note kept the

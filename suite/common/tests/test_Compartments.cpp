@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace {
 using Stretches = std::vector<CompartmentStretch>;
@@ -310,4 +312,81 @@ TEST_F(Compartments, TheNodeListAndItsExtremes)
   EXPECT_EQ(highest, (NodeRef{2, 2}));
   EXPECT_EQ(lowest, (NodeRef{1, 1}));
   EXPECT_FALSE(MCCComp::ExtremePointsInDirection(section, {}, 0.0f, highest, lowest));
+}
+
+namespace {
+// A 2 m box whose corner at the origin is rounded with a radius of 1 m: a
+// shell (2, 0) (1, 0), an arc to (0, 1), then (0, 2); a box panel (0, 2)
+// (2, 2) (2, 0) closes it. With a negative radius the arc's centre is
+// (1, 1) and it cuts the corner off, as a bilge does; with a positive one
+// the centre is the origin and the arc bites into the box.
+SectionRecord roundedBox(float radius)
+{
+  SectionRecord section = emptySection();
+  section.Main.SymFlag = 1;
+  PanelRecord& shell = addPanel(section, "Shell", {{2.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 2.0f}});
+  shell.Nodes[3].Shape.Cur = NodeShape::Arc;
+  shell.Nodes[3].Shape.R = radius;
+  addPanel(section, "Box", {{0.0f, 2.0f}, {2.0f, 2.0f}, {2.0f, 0.0f}});
+  WinPrompts::ScriptedPrompts boxes;
+  MCompute::ComputeSectionGeometry(section);
+  return section;
+}
+} // namespace
+
+TEST_F(Compartments, AStretchAlongAnArcFollowsTheArc)
+{
+  const double pi = std::numbers::pi;
+  // The corner square [0, 1] x [0, 1] less or more the quarter disc.
+  const double quarter = pi / 4.0;
+  const double discCentroid = 4.0 / (3.0 * pi); // of a quarter disc, from its centre
+  struct Case
+  {
+    float radius;
+    double area, y;
+  };
+  // Centre (1, 1): the corner square less the quarter disc is cut off.
+  const double cornerArea = 1.0 - quarter;
+  const double cornerY = (0.5 - quarter * (1.0 - discCentroid)) / cornerArea;
+  // Centre (0, 0): the quarter disc itself is cut off.
+  const Case cases[] = {{-1.0f, 4.0 - cornerArea, (4.0 - cornerArea * cornerY) / (4.0 - cornerArea)},
+                        {1.0f, 4.0 - quarter, (4.0 - quarter * discCentroid) / (4.0 - quarter)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radius);
+    SectionRecord section = roundedBox(c.radius);
+    ASSERT_TRUE(messages().empty()) << messages().front();
+    CompartmentRecord& box = addCompartment(section, "Rounded", {{1, 1}, {1, 4}, {2, 2}, {2, 3}, {1, 1}});
+    MCCComp::ComputeCentroid(section, box, true);
+    // Symmetric about the diagonal: the centre's z is its y.
+    EXPECT_NEAR(box.VcoG[6], c.y, 1e-5);
+    EXPECT_NEAR(box.VcoG[7], c.y, 1e-5);
+    EXPECT_NEAR(box.VcoG[8], 0.0, 1e-6);
+    EXPECT_NEAR(box.VcoG[9], 2.0, 1e-6);
+    // The area, from the sums the centre divides by: the chords and the arc.
+    std::vector<MCCComp::Point> chords(1);
+    for (const auto& [y, z] : {std::pair{2.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 2.0f}, {2.0f, 2.0f}, {2.0f, 0.0f}})
+      chords.push_back({y, z, 0.0f});
+    MCCComp::EdgeSums sums;
+    for (std::size_t i = 1; i + 1 < chords.size(); ++i)
+      MCCComp::AccumulateEdge(chords[i], chords[i + 1], sums);
+    MCCComp::ArcSums arc;
+    float sFrom = 0.0f, sTo = 0.0f;
+    ASSERT_TRUE(MCompute::NodeToS(section, {1, 2}, 1, sFrom));
+    ASSERT_TRUE(MCompute::NodeToS(section, {1, 3}, 1, sTo));
+    MCCComp::AddArcSegment(section, 1, sFrom, sTo, arc);
+    // The circuit runs clockwise: a negative sum.
+    EXPECT_NEAR(-(sums.area + arc.area) / 2.0, c.area, 1e-5);
+  }
+}
+
+TEST_F(Compartments, StraightStretchesAddNoArc)
+{
+  SectionRecord section = boxSection(1);
+  MCCComp::ArcSums arc;
+  float sFrom = 0.0f, sTo = 0.0f;
+  ASSERT_TRUE(MCompute::NodeToS(section, {1, 1}, 1, sFrom));
+  ASSERT_TRUE(MCompute::NodeToS(section, {1, 3}, 1, sTo));
+  MCCComp::AddArcSegment(section, 1, sFrom, sTo, arc);
+  EXPECT_EQ(arc.area, 0.0);
+  EXPECT_EQ(arc.momentY, 0.0);
 }

@@ -16,6 +16,12 @@
 #include "SM_Tech_Ship.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_Tie.h"
+#include "SM_Tech_Compartment.h"
+#include "MCCComp.h"
+#include "GrKesp_Geometry.h"
+
+#include <cmath>
+#include <map>
 #include "SuiteDbTest.h"
 
 namespace {
@@ -59,6 +65,37 @@ std::vector<ImportedPanel> importedPanels(const std::string& path, int n)
   SM::clean();
   ML_Tracklog::ReleaseInstance();
   return panels;
+}
+} // namespace
+
+namespace {
+struct ImportedCompartment
+{
+  double area = 0.0, y = 0.0, z = 0.0;
+};
+
+// The compartments of item n as the rules application reads them, by name.
+std::map<std::string, ImportedCompartment> importedCompartments(const std::string& path, int n)
+{
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  std::map<std::string, ImportedCompartment> compartments;
+  {
+    SM_Tech_Ship ship;
+    AsyncExceptionEnabler traps;
+    Filter_KE2 filter(path, &ship);
+    filter.Load(std::uint32_t(n));
+    for (SM_Tech_Compartment* compartment : ship.getSectionList().front()->getCompartmentList()) {
+      const SM_GeomYZ_Point centre = compartment->getCentroid();
+      // The import keeps the line's end with the name.
+      std::string name = compartment->getName();
+      name.erase(name.find_last_not_of(" \t\r\n") + 1);
+      compartments[name] = {compartment->getArea(), centre.Y(), centre.Z()};
+    }
+  }
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  return compartments;
 }
 } // namespace
 
@@ -120,6 +157,37 @@ TEST_P(GeometryMatchesImport, ForEverySectionOfTheExample)
   }
 }
 
+// The centres of the closed compartments that use computed values follow
+// the section's own outline, arcs included (the rounded hopper tanks), as
+// the rules application's compartments do.
+TEST_P(GeometryMatchesImport, CompartmentCentresOfTheExample)
+{
+  const int n = GetParam();
+  SectionRecord section;
+  bool quiet = true;
+  ASSERT_GT(FIke2::ReadSection(examplePath(), n, section, true, quiet), 0.0f);
+  section.DrawWidth = 32.26f;
+  MCompute::ComputeSectionGeometry(section);
+  MCCComp::ComputeCompartments(section, true);
+  const std::map<std::string, ImportedCompartment> imported = importedCompartments(examplePath(), n);
+  int compared = 0;
+  for (int c = 1; c <= section.NComp; ++c) {
+    const CompartmentRecord& compartment = section.Compartments[std::size_t(c)];
+    int points = 0;
+    while (std::size_t(points + 1) < compartment.Np.size() && compartment.Np[std::size_t(points + 1)].Ipan != 0)
+      ++points;
+    const bool closed = points > 2 && compartment.Np[1] == compartment.Np[std::size_t(points)];
+    const auto other = imported.find(compartment.Name);
+    if (!closed || compartment.UseCalcYZ == SuiteFalse || other == imported.end())
+      continue;
+    SCOPED_TRACE(compartment.Name);
+    EXPECT_NEAR(compartment.VcoG[6], other->second.y, 1e-3);
+    EXPECT_NEAR(compartment.VcoG[7], other->second.z, 1e-3);
+    ++compared;
+  }
+  EXPECT_GT(compared, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ExampleSections, GeometryMatchesImport, ::testing::Values(1, 2));
 
 // The items above are every section item of the example.
@@ -132,4 +200,62 @@ TEST(GeometryOfTheExample, CoversEverySectionItem)
     if (items.Kinds[std::size_t(n)] == ItemSection)
       sections.push_back(n);
   EXPECT_EQ(sections, (std::vector<int>{1, 2}));
+}
+
+// The starboard hopper tank of item 1, rounded at its bilge: its centre
+// against an integration by hand along the section's own outline, each
+// stretch of its circuit walked in small steps on its panel.
+class HopperTank : public SuiteDbTest
+{
+};
+
+TEST_F(HopperTank, CentreFollowsTheBilgeArc)
+{
+  SectionRecord section;
+  bool quiet = true;
+  ASSERT_GT(FIke2::ReadSection(examplePath(), 1, section, true, quiet), 0.0f);
+  section.DrawWidth = 32.26f;
+  MCompute::ComputeSectionGeometry(section);
+  MCCComp::ComputeCompartments(section, true);
+  const CompartmentRecord* hopper = nullptr;
+  for (int c = 1; c <= section.NComp; ++c)
+    if (section.Compartments[std::size_t(c)].Name == "No.5 Hopper ballast tank (S)")
+      hopper = &section.Compartments[std::size_t(c)];
+  ASSERT_NE(hopper, nullptr);
+
+  // Green's theorem over the outline, 2,000 steps on every stretch.
+  double area = 0.0, momentY = 0.0, momentZ = 0.0;
+  int arcs = 0;
+  for (const CompartmentStretch& stretch : hopper->Contour) {
+    if (stretch.Ipan == 0)
+      continue;
+    const PanelRecord& panel = section.Panels[std::size_t(stretch.Ipan)];
+    float s1 = 0.0f, s2 = 0.0f;
+    ASSERT_TRUE(MCompute::NodeToS(section, {stretch.Ipan1, stretch.Inod1}, stretch.Ipan, s1));
+    ASSERT_TRUE(MCompute::NodeToS(section, {stretch.Ipan2, stretch.Inod2}, stretch.Ipan, s2));
+    constexpr int Steps = 2000;
+    double y0 = 0.0, z0 = 0.0;
+    for (int k = 0; k <= Steps; ++k) {
+      float y = 0.0f, z = 0.0f;
+      std::int16_t piece = 0;
+      ASSERT_TRUE(GrKesp::SToYZ(panel, s1 + (s2 - s1) * float(k) / float(Steps), y, z, &piece, section.Tolerance));
+      if (k == Steps / 2 && (panel.Nodes[std::size_t(piece)].Shape.Cur == NodeShape::Arc ||
+                              panel.Nodes[std::size_t(piece)].Shape.Cur == NodeShape::TangentCircle))
+        ++arcs;
+      if (k > 0) {
+        const double cross = y0 * z - z0 * y;
+        area += cross / 2.0;
+        momentY += (y0 + y) * cross / 6.0;
+        momentZ += (z0 + z) * cross / 6.0;
+      }
+      y0 = y;
+      z0 = z;
+    }
+  }
+  EXPECT_GE(arcs, 1) << "the circuit runs along the bilge arc";
+  EXPECT_NEAR(std::fabs(area), 24.17, 0.005);
+  EXPECT_NEAR(hopper->VcoG[6], momentY / area, 1e-3);
+  EXPECT_NEAR(hopper->VcoG[7], momentZ / area, 1e-3);
+  EXPECT_NEAR(hopper->VcoG[6], 13.872, 5e-4);
+  EXPECT_NEAR(hopper->VcoG[7], 2.627, 5e-4);
 }

@@ -122,3 +122,56 @@ TEST_F(SectionReferences, MaterialsByHeight)
   ComputeSectionGeometry(tall);
   EXPECT_EQ(DefaultStrakeMaterial(tall, 1, 1), 3);
 }
+
+// With zones of no depth (the extension heights 0, as a new section has
+// them), the strakes and stiffeners on the base line belong to the bottom
+// zone and those at the strength deck to the deck zone, whatever the
+// rounding of their heights: the same for every one of them.
+TEST_F(SectionReferences, AZoneLimitReachedWithinTheToleranceHoldsTheMember)
+{
+  struct Case
+  {
+    const char* what;
+    float z1, z2;
+    std::int16_t material;
+  };
+  const Case cases[] = {
+      {"bottom on the base line", 0.0f, 0.0f, 3},
+      {"bottom a rounding above it", 1e-6f, 1e-6f, 3},
+      {"bottom a rounding below it", -1e-6f, -1e-6f, 3},
+      {"girder standing on the base line", 1e-6f, 1.8f, 3},
+      {"deck at the strength deck", 20.0f, 20.0f, 2},
+      {"deck a rounding below it", 19.99999f, 19.99999f, 2},
+      {"sheer strake up to the deck", 17.5f, 19.9999f, 2},
+      {"side shell between the zones", 2.0f, 17.5f, 1},
+      {"inner bottom clear of the base line", 1.8f, 1.8f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SectionRecord section = emptySection();
+    section.Main.Mat = {0, 1, 2, 3};
+    section.Main.SdX[1] = 20.0f;
+    section.Main.Mext = {0.0f, 0.0f, 0.0f};
+    const bool flat = c.z1 == c.z2;
+    PanelRecord& panel = addPanel(section, "Member", {{0.0f, c.z1}, {flat ? 5.0f : 0.0f, c.z2}});
+    addStrake(panel, flat ? 5.0f : c.z2 - c.z1);
+    addGroup(panel, 1, flat ? 2.5f : 0.0f, 1.0f); // a stiffener on the plating, or at its foot
+    ComputeSectionGeometry(section);
+    EXPECT_EQ(DefaultStrakeMaterial(section, 1, 1), c.material);
+    if (flat) {
+      EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 1), c.material) << "a stiffener takes its strake's zone";
+    }
+  }
+
+  // A stiffener on a panel without strakes goes by its own height: on a
+  // bottom whose ends lie a rounding either side of the base line, in the
+  // bottom zone.
+  SectionRecord section = emptySection();
+  section.Main.Mat = {0, 1, 2, 3};
+  section.Main.SdX[1] = 20.0f;
+  PanelRecord& bottom = addPanel(section, "Bottom", {{0.0f, -1e-6f}, {6.0f, 1e-6f}});
+  addGroup(bottom, 2, 1.0f, 4.0f);
+  ComputeSectionGeometry(section);
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 1), 3);
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 2), 3);
+}

@@ -13,10 +13,12 @@
 #include "SM_Tech_Compartment.h"
 #include "SM_Tech_Node.h"
 #include "ZqInput.h"
+#include "TypedText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 
 namespace CompartmentsInRules {
 // The importer keeps the line end of a name line (a CR of the CR LF that
@@ -51,6 +53,7 @@ TEST_F(SavedCompartments, ACompartmentDescribedInTheFormIsImportedWithItsCircuit
   FM_Compload& form = *Kespin::windows().compartment;
   form.FTX_Name->selectAll();
   QTest::keyClicks(form.FTX_Name, "Wing tank copy");
+  QTest::keyClick(form.FTX_Name, Qt::Key_Return);
   form.FTX_circuit->clear();
   QTest::keyClicks(form.FTX_circuit, QString::fromStdString(circuit));
   QTest::keyClick(form.FTX_circuit, Qt::Key_Return);
@@ -59,8 +62,11 @@ TEST_F(SavedCompartments, ACompartmentDescribedInTheFormIsImportedWithItsCircuit
   ASSERT_EQ(added.Np, section.Compartments[1].Np) << circuit;
   myAnswerModal = [](QDialog& dialog) {
     auto& dimensions = static_cast<FM_LemKesp&>(dialog);
-    dimensions.FTX_vcog[1]->setText("25");
-    emit dimensions.FTX_vcog[1]->changed();
+    // A compartment has a length, a breadth and a height: Ok asks for all.
+    for (const auto& [field, value] : {std::pair{1, "25"}, {3, "10"}, {10, "8"}}) {
+      dimensions.FTX_vcog[std::size_t(field)]->setText(value);
+      emit dimensions.FTX_vcog[std::size_t(field)]->changed();
+    }
     dialog.findChild<QPushButton*>("BT_ok")->click();
   };
   form.BT_Lem->click();
@@ -112,6 +118,7 @@ TEST_F(SavedCompartments, AFullSectionCompartmentOpenAtTheCentreLineHasItsOwnCen
   FM_Compload& form = *Kespin::windows().compartment;
   form.FTX_Name->selectAll();
   QTest::keyClicks(form.FTX_Name, "Centre box");
+  QTest::keyClick(form.FTX_Name, Qt::Key_Return);
   form.FTX_circuit->clear();
   QTest::keyClicks(form.FTX_circuit, "5 7 27 26");
   QTest::keyClick(form.FTX_circuit, Qt::Key_Return);

@@ -7,6 +7,7 @@
 #include "Mgeneral.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
+#include "TypedText.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -28,7 +29,11 @@ TEST_F(CtrlPhgForms, LastPanelCurrentIsShownInTheChooserAndThePanelFormIsFilled)
   ASSERT_EQ(w.panelChooser->CB_Panel->count(), 0); // the chooser is filled by its own refresh
   Mcontrols::SyncPanelCombo();
   section().CurPanel = 3;
+  // The chooser left on another entry by a filling (a choice of the user
+  // would make that panel current).
+  Kespin::setFilling(true);
   w.panelChooser->CB_Panel->setCurrentIndex(0);
+  Kespin::setFilling(false);
   CtrlPhg::RefreshObjectForm();
   EXPECT_EQ(w.panelChooser->CB_Panel->currentIndex(), 2);
   EXPECT_FALSE(w.panelChooser->isHidden());

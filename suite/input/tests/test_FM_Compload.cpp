@@ -15,6 +15,7 @@
 #include "MkespinFixture.h"
 #include "SuiteStart.h"
 #include "ZqInput.h"
+#include "TypedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -77,11 +79,14 @@ protected:
   static SectionRecord& section() { return Kespin::state().Section; }
   static CompartmentRecord& current() { return section().Compartments[static_cast<std::size_t>(section().CurComp)]; }
 
-  // The user types the text into the field and ends the entry with Enter.
+  // The user types the text over the field's and ends the entry with Enter.
   static void enter(QLineEdit& field, const QString& text)
   {
-    field.clear();
-    QTest::keyClicks(&field, text);
+    field.selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(&field, Qt::Key_Delete);
+    else
+      QTest::keyClicks(&field, text);
     QTest::keyClick(&field, Qt::Key_Return);
   }
 
@@ -298,6 +303,8 @@ TEST_F(CompartmentFormTest, DeletingTheOnlyOneLeavesTheControlsDisabledAndEmpty)
 TEST_F(CompartmentFormTest, TheNameTypeAndDestinationAreEditedWithTheirUndoSteps)
 {
   QTest::keyClicks(form->FTX_Name, " B");
+  EXPECT_EQ(current().Name, "Tank 2") << "a key is no edit";
+  QTest::keyClick(form->FTX_Name, Qt::Key_Return);
   EXPECT_EQ(current().Name, "Tank 2 B");
   EXPECT_EQ(form->LI_comp->item(1)->text(), "Tank 2 B");
   EXPECT_EQ(Kespin::state().UndoText, DLL_GrKesp::GetResString(952));
@@ -325,7 +332,7 @@ TEST_F(CompartmentFormTest, EveryEditFollowedByUndoGivesBackTheSectionBeforeIt)
 {
   const std::vector<std::pair<const char*, std::function<void()>>> edits{
       {"circuit", [&] { enter(*form->FTX_circuit, "4 3 1"); }},
-      {"name", [&] { QTest::keyClicks(form->FTX_Name, "x"); }},
+      {"name", [&] { enter(*form->FTX_Name, "Tank x"); }},
       {"type", [&] { form->CB_Type->setCurrentIndex(5); }},
       {"destination", [&] { form->CB_MainDest->setCurrentIndex(4); }},
       {"add", [&] {
@@ -373,7 +380,7 @@ TEST_F(MilitaryCompartments, TheListOffersFourDestinationsAndAStoredThreeShowsNo
 
 TEST_F(MilitaryCompartments, AnImpossibleDestinationIsRefusedAndTheProgramGoesOn)
 {
-  QTest::keyClicks(form->FTX_Name, " unsaved");
+  enter(*form->FTX_Name, "Tank unsaved");
   const SectionRecord before = section();
   const std::string undoText = Kespin::state().UndoText;
   form->destinationChosen(7);
@@ -419,8 +426,11 @@ TEST_F(CompartmentDialogs, OkOfTheDimensionsWritesBackWithAnUndoStepThatGivesThe
   const SectionRecord before = section();
   answer = [](QDialog& dialog) {
     auto& dimensions = static_cast<FM_LemKesp&>(dialog);
-    dimensions.FTX_vcog[1]->setText("12.5");
-    emit dimensions.FTX_vcog[1]->changed();
+    // A compartment has a length, a breadth and a height: Ok asks for all.
+    for (const auto& [field, value] : {std::pair{1, "12.5"}, {3, "6"}, {10, "4"}}) {
+      dimensions.FTX_vcog[std::size_t(field)]->setText(value);
+      emit dimensions.FTX_vcog[std::size_t(field)]->changed();
+    }
     press(dialog, "BT_ok");
   };
   form->BT_Lem->click();

@@ -2,6 +2,7 @@
 // the panel chooser at once, Enter moves on, and the tools button opens the
 // panel menu.
 #include "CtrlPhgFixture.h"
+#include "TypedText.h"
 #include "ZqInput.h"
 
 #include <QLineEdit>
@@ -26,8 +27,11 @@ protected:
   {
     box.selectAll();
     QTest::keyClicks(&box, text);
+    // The box left: the value or the name is entered.
     if (auto* number = qobject_cast<ZqInput*>(&box))
-      number->commit(); // the box left: the value is entered
+      number->commit();
+    else if (auto* name = qobject_cast<TypedText*>(&box))
+      name->commit();
   }
 };
 } // namespace
@@ -63,14 +67,19 @@ TEST_F(PanelForm, TypedValuesGoIntoTheCurrentPanel)
   EXPECT_EQ(section().Panels[2].Bending, 20.0f);
 }
 
-TEST_F(PanelForm, TypedNameRenamesThePanelAndItsChooserEntryAtOnce)
+TEST_F(PanelForm, TypedNameRenamesThePanelAndItsChooserEntryWhenEntered)
 {
   QComboBox& chooser = *Kespin::windows().panelChooser->CB_Panel;
   const QString before = chooser.itemText(0);
-  type(*form().FTX_PanelName, "Inner bottom");
+  const std::string old = section().Panels[1].Name;
+  form().FTX_PanelName->selectAll();
+  QTest::keyClicks(form().FTX_PanelName, "Inner bottom");
+  EXPECT_EQ(section().Panels[1].Name, old) << "a key is no edit";
+  EXPECT_FALSE(Kespin::state().UndoAvailable);
+  form().FTX_PanelName->commit();
   EXPECT_EQ(section().Panels[1].Name, "Inner bottom");
   EXPECT_EQ(Kespin::state().UndoText, "panel data change");
-  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Name, "Inner botto");
+  EXPECT_EQ(Kespin::state().UndoSection.Panels[1].Name, old) << "one undo step holds the whole name before";
   EXPECT_NE(chooser.itemText(0), before);
   EXPECT_TRUE(chooser.itemText(0).endsWith("Inner bottom"));
   EXPECT_EQ(chooser.currentIndex(), 0);

@@ -12,6 +12,7 @@
 #include "ViewPixels.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
+#include "TypedText.h"
 
 #include <QApplication>
 #include <QLineEdit>

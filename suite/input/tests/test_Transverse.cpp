@@ -2,6 +2,7 @@
 // span zones and deck loads.
 #include "CtrlPhgFixture.h"
 #include "Transverse.h"
+#include "TypedText.h"
 
 #include <QLineEdit>
 

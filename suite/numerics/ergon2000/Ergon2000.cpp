@@ -123,9 +123,14 @@ double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& o
   return stiffness > 0.0 ? std::fabs(double(options.Ratio)) / stiffness : 0.0;
 }
 
+std::optional<std::string> InputFault(const TY_UltSection& section, const TY_UltOptions& options)
+{
+  return checkInput(section, options);
+}
+
 void ergon2000(const TY_UltSection& section, TY_UltResult& result, const TY_UltOptions& options)
 {
-  if (const auto fault = checkInput(section, options)) {
+  if (const auto fault = InputFault(section, options)) {
     std::string text = "ERGON2000 - ergon2000: ";
     text += *fault;
     NumUtil::MESSAGEWIN(text);

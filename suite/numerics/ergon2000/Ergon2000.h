@@ -14,6 +14,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Ergon2000 {
@@ -154,6 +156,10 @@ double fixedMomentCurvature(const TY_UltSection& section, const TY_UltOptions& o
 
 // The version of this interface, 0.003.
 float getergon2000version();
+
+// What of the input lies outside the records' limits (the field named), as
+// `ergon2000` refuses it; nothing for an input it computes.
+std::optional<std::string> InputFault(const TY_UltSection& section, const TY_UltOptions& options);
 
 // Computes the ultimate strength of the section with the options, writes the
 // result and the trace file "33" in the user's own temporary folder. Input outside the

@@ -157,6 +157,8 @@ void CManagerCorroded::Run(KespulGlobales& g)
     Guarded([&] { CManagerSteps::Shear(g, false, bulbs); });
 
   CManagerSteps::Finish(g);
+  if (prepared)
+    CManagerSteps::TellStressNotComputed(g);
   EnableResultMenus(g);
 }
 

@@ -158,6 +158,8 @@ void CManagerGeneral::Run(KespulGlobales& g)
 
   Outils::MouseDefault();
   MHyperShared::SetStatusText("");
+  if (prepared)
+    CManagerSteps::TellStressNotComputed(g);
   EnableResultMenus(g);
   CManagerSteps::Finish(g);
 }

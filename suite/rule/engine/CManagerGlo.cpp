@@ -143,20 +143,37 @@ void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalR
   }
 }
 
+namespace {
+// What the gross properties of a section that could not be computed lack.
+std::string propertiesCause(const HullGirderResults& gross)
+{
+  if (Outils::IsZero(gross.PartGrossArea, 0.001))
+    return "the section has no area";
+  if (Outils::IsZero(gross.PartEffectiveArea, 0.001))
+    return "no effective area: every bending efficiency is 0";
+  return "its geometric properties could not be computed";
+}
+} // namespace
+
 std::string NotComputedText(const SectionRecord& section, const HullGirderResults& gross)
 {
-  std::string cause;
-  if (Outils::IsZero(gross.PartGrossArea, 0.001))
-    cause = "the section has no area";
-  else if (Outils::IsZero(gross.PartEffectiveArea, 0.001))
-    cause = "no effective area: every bending efficiency is 0";
-  else
-    cause = "its geometric properties could not be computed";
   std::string text = "Hull girder strength of section ";
   text += section.Main.Name;
   text += " not computed: ";
-  text += cause;
+  text += propertiesCause(gross);
   return text;
+}
+
+std::string HullGirderStressNotComputed(const RuleRunResults& run)
+{
+  const RunOptions& options = run.Options;
+  if (options.GrossGeometryDone)
+    return {};
+  if (!options.RunFlags[1])
+    return "no hull girder stress: the geometric properties were not part of the run";
+  std::string cause = "no hull girder stress: ";
+  cause += propertiesCause(run.Global.GrossProperties);
+  return cause;
 }
 
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)

@@ -24,6 +24,13 @@ void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalR
 // Why the hull girder check of the section cannot be made: the section
 // named, and what its gross properties lack.
 std::string NotComputedText(const SectionRecord& section, const HullGirderResults& gross);
+// Why the run has no hull girder stresses for the local checks: empty when
+// the section's gross geometric properties were computed; else the cause.
+// The results that rest on those stresses (the hull girder criteria of
+// strakes and longitudinals, the plating's thickness for the loads, the
+// stiffeners' ultimate strength ratios) are then not computed: a stress of
+// 0 would pass them all.
+std::string HullGirderStressNotComputed(const RuleRunResults& run);
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference);
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
                            const Ergon2000::TY_UltOptions& options);

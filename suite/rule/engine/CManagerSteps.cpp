@@ -130,6 +130,27 @@ void CManagerSteps::Shear(KespulGlobales& g, bool net, const BulbTable& bulbs)
   CShear::RunShear(net, g.Section, g.Bsd, g.Run, bulbs, net ? options.NetShearDone : options.GrossShearDone);
 }
 
+void CManagerSteps::TellStressNotComputed(const KespulGlobales& g)
+{
+  const RunOptions& options = g.Run.Options;
+  if (!options.RunFlags[3] && !options.RunFlags[5])
+    return;
+  const std::string cause = CManagerGlo::HullGirderStressNotComputed(g.Run);
+  if (cause.empty())
+    return;
+  std::string text = "Not computed: ";
+  if (options.RunFlags[3])
+    text += "the hull girder criteria of strakes and longitudinals";
+  if (options.RunFlags[3] && options.RunFlags[5])
+    text += ", ";
+  if (options.RunFlags[5])
+    text += "the plating's thickness for the loads and the stiffeners' ultimate strength";
+  text += " (";
+  text += cause;
+  text += ")";
+  MHyperShared::AddMessageLine(text);
+}
+
 void CManagerSteps::Finish(KespulGlobales& g)
 {
   Outils::MouseDefault();

@@ -53,4 +53,8 @@ void Shear(KespulGlobales& g, bool net, const BulbTable& bulbs);
 // The end of a run: default pointer, status cleared, the first panel and
 // strake current.
 void Finish(KespulGlobales& g);
+// After the yielding or the local criteria: when the run has no hull girder
+// stresses for them, the message list says which results are not computed
+// and why.
+void TellStressNotComputed(const KespulGlobales& g);
 } // namespace KespRule::CManagerSteps

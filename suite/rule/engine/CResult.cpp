@@ -441,7 +441,20 @@ void ComputeWithLists(const ElementSource& source, const BsdRecord& bsd, RuleRun
   FillSectionValues(source.section, bsd, run, source.netScantling, model.Values);
   ConvertUnits(model);
   MHyperShared::SetStatusText(StatusText);
-  Ergon2000::ergon2000(ErgonSection(model), result, options);
+  const Ergon2000::TY_UltSection section = ErgonSection(model);
+  // A section the calculation refuses has no curve: the reason is kept for
+  // the results, which would otherwise only tell that no moment was found.
+  if (const std::optional<std::string> fault = Ergon2000::InputFault(section, options)) {
+    std::string cause = "the section values were refused (";
+    cause += *fault;
+    cause += ")";
+    if (!run.Options.GrossGeometryDone)
+      cause += ": the section's gross geometric properties were not computed";
+    run.Global.Check.UltNotComputed = cause;
+  } else {
+    run.Global.Check.UltNotComputed.clear();
+  }
+  Ergon2000::ergon2000(section, result, options);
   // Ergon reports its failures through the statuses: the step is done only
   // when it came as far as the yield moment.
   if (result.status_yield_moment_evaluation == 1)
@@ -454,6 +467,7 @@ void ComputeUltimateStrength(const SectionRecord& section, const BsdRecord& bsd,
   const bool netScantling = (options.NetScantling & 1) != 0;
   if (netScantling && section.NComp == 0) {
     Outils::MsgWarning(NoCompartmentText);
+    run.Global.Check.UltNotComputed = "no compartment: the net thicknesses cannot be evaluated";
     return;
   }
   // Epps and stiffener lists of this step's own, the stiffener rule of the

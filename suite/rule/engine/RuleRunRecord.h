@@ -500,6 +500,10 @@ struct HullGirderCheck
   // (kN.m, positive): that is no ultimate moment, and there is no ratio.
   OneBased<std::int16_t, 2> UltOutcome{};
   OneBased<float, 2> UltLargest{};
+  // Why the ultimate strength step computed no moment at all (the section
+  // values refused, no compartment for the net thicknesses); empty when it
+  // ran, or was not made.
+  std::string UltNotComputed;
   std::array<float, 9> AsBuiltModuli{}; // ModulusDeck .. TopPointZ of the as-built section
   float ReductionDeck = 0.0f, ReductionBottom = 0.0f, ReductionTop = 0.0f;
   bool ModuliKept = false;

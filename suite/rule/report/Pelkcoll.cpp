@@ -9,6 +9,7 @@
 #include "TextException.h"
 #include "Vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,17 +79,46 @@ private:
       myModel.Nodes.push_back({static_cast<std::int16_t>(myModel.Nodes.size() + 1), p.Y, p.Z});
   }
 
+  // The plating an element lies on: its thickness and material.
+  struct Plating
+  {
+    float thick = 0.0f;
+    std::int16_t material = 0;
+  };
+
+  // The plating that ends at an occurrence (its own stretch's).
+  static Plating before(const OccurrenceRecord& occ) { return {occ.Thick, occ.Mat}; }
+
+  // The plating of panel i at abscissa s: the strake there, or `otherwise`
+  // where the panel has no strake holding s.
+  Plating platingAt(int i, float s, const Plating& otherwise) const
+  {
+    const PanelRecord& panel = mySection.Panels[static_cast<std::size_t>(i)];
+    const int count = std::min<int>(panel.NStrake, SuiteList::upperBound(panel.Strakes));
+    if (count < 1 || s > panel.Strakes[static_cast<std::size_t>(count)].Send)
+      return otherwise;
+    const int k = Occur::FindStrakeAt(mySection, i, s);
+    return {panel.Strakes[static_cast<std::size_t>(k)].Th,
+            MCompute::GetStrakeMaterial(mySection, static_cast<std::int16_t>(i), static_cast<std::int16_t>(k))};
+  }
+
+  // The plating that starts at an occurrence: where the strake changes at a
+  // node, the element after the node lies on the next strake, not on the
+  // one that ends there.
+  Plating after(int i, const OccurrenceRecord& occ) const { return platingAt(i, occ.S + std::max(mySection.Tolerance, 1e-4f), before(occ)); }
+
   // Nodes a and b of element k (k, k-1, k-2 counted back from the last one
   // created: their nodes are appended in element order).
-  void setProperties(float breadth, const OccurrenceRecord& occ, CollElement& e, bool stiffened)
+  static void setProperties(float breadth, const Plating& plating, CollElement& e, bool stiffened)
   {
     e.B = breadth;
-    e.T = occ.Thick;
-    e.NEMAT = occ.Mat;
+    e.T = plating.thick;
+    e.NEMAT = plating.material;
     e.NPDIST = 2;
     e.DFAB = e.ETA = e.PRESTN = e.PRSS = 0.0f;
-    // The plating's thickness at the point: the strake's where one covers it.
-    e.AET = e.ASEF = occ.Thick;
+    // The plating's thickness under the element: the strake's where one
+    // covers it.
+    e.AET = e.ASEF = plating.thick;
     e.IHC = stiffened ? 0 : 1;
   }
 
@@ -141,7 +171,7 @@ private:
         const Point a{p0.Y + (m1.Y - m2.Y) / 2.0f, p0.Z + (m1.Z - m2.Z) / 2.0f};
         const Point b{p0.Y + (m2.Y - m1.Y) / 2.0f, p0.Z + (m2.Z - m1.Z) / 2.0f};
         addNodePair(a, b);
-        setProperties(distance(m1, m2), o, e, true);
+        setProperties(distance(m1, m2), before(o), e, true);
         if (o.Position == 3)
           e.IHC = 1;
         profile(e, *stiffener, i, o);
@@ -154,8 +184,8 @@ private:
         const Point before = mid(P(j - 1), P(j)), after = mid(P(j), P(j + 1));
         addNodePair(before, P(j));
         addNodePair(P(j), after);
-        setProperties(distance(before, P(j)), o, element(k - 1), false);
-        setProperties(distance(P(j), after), o, element(k), false);
+        setProperties(distance(before, P(j)), Builder::before(o), element(k - 1), false);
+        setProperties(distance(P(j), after), Builder::after(i, o), element(k), false);
       } else if (c == HardCorner && j == 1 && L == 2) {
         // A plate between two hard corners: a sixth at each end.
         for (int n = 0; n < 3; ++n)
@@ -167,9 +197,11 @@ private:
         addNodePair(p, s1);
         addNodePair(s1, s5);
         addNodePair(s5, q);
-        setProperties(distance(p, s1), occ(2), element(k - 2), false);
-        setProperties(distance(s1, s5), occ(2), element(k - 1), false);
-        setProperties(distance(s5, q), occ(2), element(k), false);
+        // Each sixth on the plating at its end, the middle on the plating at
+        // the middle of the panel.
+        setProperties(distance(p, s1), after(i, occ(1)), element(k - 2), false);
+        setProperties(distance(s1, s5), platingAt(i, (occ(1).S + occ(2).S) / 2.0f, before(occ(2))), element(k - 1), false);
+        setProperties(distance(s5, q), before(occ(2)), element(k), false);
         element(k - 1).IHC = occ(2).Position == 3 ? 1 : 0;
       } else if (c == FreeEnd || (c == HardCorner && (j == 1 || j == L) && L > 2)) {
         newPlateElement();
@@ -177,8 +209,10 @@ private:
         const Point a = j == 1 ? P(j) : mid(P(j - 1), P(j));
         const Point b = j == 1 ? mid(P(j), P(j + 1)) : P(j);
         addNodePair(a, b);
-        const OccurrenceRecord& from = j == 1 && L >= 2 ? occ(2) : o;
-        setProperties(distance(a, b), from, element(k), false);
+        // From the end point to the middle of the next stretch, the plating
+        // that starts there; from the middle of the last stretch to the
+        // end, the plating that ends there.
+        setProperties(distance(a, b), j == 1 ? after(i, o) : before(o), element(k), false);
         if (c == FreeEnd)
           element(k).IHC = o.Position == 3 ? 1 : 0;
       }

@@ -3,6 +3,7 @@
 
 #include "PrintLocalCriteria.h"
 
+#include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
 #include "KespulRes.h"
@@ -15,6 +16,9 @@
 #include "RuleRunRecord.h"
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace PrintLocalCriteria {
 namespace {
@@ -130,6 +134,36 @@ void RatioMark(PrintTarget& target, int column, float ratio)
 {
   if (RatioExceeds(ratio))
     PrintCellCentered(target, column, "*");
+}
+
+void ValueCell(PrintTarget& target, int column, float value, const char* pattern, const std::string& why)
+{
+  if (why.empty())
+    NumberCell(target, column, value, pattern);
+  else
+    PrintUtilities::PrintCellNumber(target, column, PrintUtilities::Value("N.C."));
+}
+
+Missing MissingOf(const KespRule::RuleRunResults& results)
+{
+  const KespRule::RunOptions& options = results.Options;
+  Missing m;
+  m.stress = KespRule::CManagerGlo::HullGirderStressNotComputed(results);
+  if (!options.RunFlags[3])
+    m.normal = "the yielding check was not chosen";
+  else
+    m.normal = m.stress;
+  m.shear = m.normal;
+  if (m.shear.empty() && !options.UseDesignShear)
+    m.shear = "the design still water shear force was not taken into account";
+  m.compression = m.normal;
+  if (m.compression.empty() && !options.UseDaririvResults)
+    m.compression = "the torsion results were not taken into account";
+  // A short ship's plating has no hull girder shear stress by the rule.
+  if (options.PsfKind == 1 && !options.NetShearDone)
+    m.shearBuckling = options.UseDesignShear ? "the shear flow could not be computed"
+                                             : "the design still water shear force was not taken into account, so no shear flow was computed";
+  return m;
 }
 
 QString CaseLabel(const KespRule::LoadCaseResult& loadCase)
@@ -380,6 +414,70 @@ void localLayoutHeadings(const Chapter& chapter)
   }
 }
 
+// Under the first headings, why the "N.C." of the chapter's blocks were not
+// computed: one line for each cause, naming the values.
+void localNotComputedNotes(const Chapter& chapter)
+{
+  const Missing& m = chapter.missing;
+  std::vector<std::pair<std::string, std::string>> notes; // what, why
+  const auto note = [&notes](const std::string& what, const std::string& why) {
+    if (!why.empty())
+      notes.emplace_back(what, why);
+  };
+  switch (chapter.layout) {
+  case Layout::AsBuiltStrakes:
+    note("the thickness for the loads", m.stress);
+    note("the normal stress criterion", m.normal);
+    note("the shear stress criterion", m.shear);
+    note("the shear buckling", m.shearBuckling);
+    break;
+  case Layout::AsBuiltLongitudinals:
+    note("the ultimate strength (SigU)", m.stress);
+    break;
+  case Layout::CorrodedStrakes:
+    note("the normal stress criterion", m.normal);
+    note("the shear stress criterion", m.shear);
+    break;
+  case Layout::CorrodedLongitudinals:
+    note("the normal stress criterion", m.normal);
+    note("the compression criterion", m.compression);
+    break;
+  }
+  if (notes.empty())
+    return;
+  PrintTarget& target = chapter.target;
+  PrintUtilities::CheckPageBreak(target, chapter.settings, 2 * static_cast<int>(notes.size()) + 1);
+  // Each note on as many lines as the chapter's width asks, the lines after
+  // the first indented.
+  const double width = chapter.right - PrintUtilities::TabToX(target, 1);
+  for (const auto& [what, why] : notes) {
+    std::string text = "N.C.: ";
+    text += what;
+    text += " not computed: ";
+    text += why;
+    text += ".";
+    QString line;
+    for (const QString& word : QString::fromStdString(text).split(u' ', Qt::SkipEmptyParts)) {
+      QString longer = line;
+      if (!longer.isEmpty())
+        longer += u' ';
+      longer += word;
+      if (!line.trimmed().isEmpty() && target.TextWidth(longer) > width) {
+        PrintCellLeft(target, 1, line);
+        PrintUtilities::NewLine(target);
+        line = QStringLiteral("      ");
+        line += word;
+      } else {
+        line = longer;
+      }
+    }
+    PrintCellLeft(target, 1, line);
+    PrintUtilities::NewLine(target);
+  }
+  // Apart from the first panel's title.
+  PrintUtilities::SkipLine(target, 1.5);
+}
+
 void localPrintElement(const Chapter& chapter, int panel, int j)
 {
   switch (chapter.layout) {
@@ -410,10 +508,11 @@ void localRunChapter(PrintTarget& target, PrintSettings& settings, const Section
   const double right = PrintUtilities::LastTabX(target, std::vector<int>(columns.begin() + 1, columns.end()));
   // Without ids the element is named by the chapter itself.
   const int elementId = ids.empty() ? (stiffeners ? 116 : 102) : ids.front();
-  const Chapter chapter{target, settings, section, bsd, results, layout, columns, right, elementId};
+  const Chapter chapter{target, settings, section, bsd, results, layout, columns, right, elementId, MissingOf(results)};
 
   PrintUtilities::CheckPageBreak(target, settings, 15);
   localLayoutHeadings(chapter);
+  localNotComputedNotes(chapter);
   const int last = PrintManagerResult::LastChosenPanel(panels, section);
   for (int p = 1; p <= last; ++p) {
     if (!PrintManagerResult::PanelIsPrinted(panels, section, p, stiffeners))

@@ -20,6 +20,19 @@ struct StiffResult;
 } // namespace KespRule
 
 namespace PrintLocalCriteria {
+// Why values of the chapter were not computed by the run, empty where they
+// were: each is printed "N.C." where the value would stand, as the result
+// windows show it, and the chapter says why under its first headings.
+struct Missing
+{
+  std::string stress;        // the hull girder stresses: the thickness for the loads, SigU
+  std::string normal;        // the normal stress criterion (the yielding check)
+  std::string shear;         // the shear stress criterion
+  std::string compression;   // the combined compression criterion (torsion)
+  std::string shearBuckling; // the shear buckling of the plating
+};
+Missing MissingOf(const KespRule::RuleRunResults& results);
+
 // One call of a chapter: the target and the records it reads, its layout
 // and columns, its right edge (the x of c14) and the title's element id.
 struct Chapter
@@ -33,6 +46,7 @@ struct Chapter
   Columns c;
   double right;
   int elementId;
+  Missing missing;
 
   bool longitudinals() const { return layout == Layout::AsBuiltLongitudinals || layout == Layout::CorrodedLongitudinals; }
   // The column midway between c[a] and c[b].
@@ -51,6 +65,9 @@ QString RuleText(int id);
 void NumberCell(PrintTarget& target, int column, float value, const char* pattern);
 // "*" centred on the column when the ratio exceeds 1.
 void RatioMark(PrintTarget& target, int column, float ratio);
+// A value with its pattern, or "N.C." ending at the column when the run did
+// not compute it (`why` not empty).
+void ValueCell(PrintTarget& target, int column, float value, const char* pattern, const std::string& why);
 // The load-type text trimmed, "-" and the load case's name.
 QString CaseLabel(const KespRule::LoadCaseResult& loadCase);
 // The name of a governing buckling case kind ("a" to "d").

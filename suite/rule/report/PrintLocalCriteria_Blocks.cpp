@@ -184,21 +184,28 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   strakeFirstLine(chapter, panel, strake, epp);
   afterFirstLine(target);
 
+  const Missing& missing = chapter.missing;
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
   if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
     NumberCell(target, chapter.col(2), *thickness, Stress);
-  RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
-  NumberCell(target, chapter.col(5), r.LoadRounded, Stress);
-  strakeLoadCase(chapter, epp);
+  // The thickness for the loads and its load case rest on the hull girder
+  // stresses: without them, "N.C." and no case.
+  if (missing.stress.empty())
+    RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
+  ValueCell(target, chapter.col(5), r.LoadRounded, Stress, missing.stress);
+  if (missing.stress.empty())
+    strakeLoadCase(chapter, epp);
   PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
   RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
   if (epp != nullptr)
     NumberCell(target, chapter.col(5), epp->MinimumRounded, Stress);
-  NumberCell(target, chapter.col(6), normal.Stress, Stress);
-  RatioMark(target, chapter.mid(6, 7), normal.Ratio);
-  NumberCell(target, chapter.col(7), normal.Allowable, Stress);
+  ValueCell(target, chapter.col(6), normal.Stress, Stress, missing.normal);
+  if (missing.normal.empty()) {
+    RatioMark(target, chapter.mid(6, 7), normal.Ratio);
+    NumberCell(target, chapter.col(7), normal.Allowable, Stress);
+  }
   PrintCellCentered(target, chapter.col(10),
                     BucklingMinimumFlag(r, r.CompAppliedStress) != 0 ? QStringLiteral("MIN") : BucklingCaseName(r.CompCase));
   NumberCell(target, chapter.col(12), r.CompAppliedStress, Stress);
@@ -210,13 +217,16 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
 
   const KespRule::CriterionValues& shear = r.HullGirderCriteria[3];
   NumberCell(target, chapter.col(1), r.CorrosionAddition, Stress);
-  NumberCell(target, chapter.col(6), shear.Stress, Stress);
-  RatioMark(target, chapter.mid(6, 7), shear.Ratio);
-  NumberCell(target, chapter.col(7), shear.Allowable, Stress);
+  ValueCell(target, chapter.col(6), shear.Stress, Stress, missing.shear);
+  if (missing.shear.empty()) {
+    RatioMark(target, chapter.mid(6, 7), shear.Ratio);
+    NumberCell(target, chapter.col(7), shear.Allowable, Stress);
+  }
   PrintCellRight(target, chapter.col(10), BucklingCaseName(r.CompCase));
-  NumberCell(target, chapter.col(12), r.ShearStress, Stress);
-  RatioMark(target, chapter.mid(12, 13), r.ShearRatio);
-  NumberCell(target, chapter.col(13), r.ShearCritical, Stress);
+  ValueCell(target, chapter.col(12), r.ShearStress, Stress, missing.shearBuckling);
+  if (missing.shearBuckling.empty())
+    RatioMark(target, chapter.mid(12, 13), r.ShearRatio);
+  ValueCell(target, chapter.col(13), r.ShearCritical, Stress, missing.shearBuckling);
   PrintUtilities::NewLine(target);
   blockEnd(target);
 }
@@ -247,11 +257,14 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   // thicknesses for compression and shear buckling.
   const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
   const KespRule::CriterionValues& shear = r.HullGirderCriteria[3];
-  NumberCell(target, chapter.col(5), normal.Stress, Stress);
-  NumberCell(target, chapter.col(6), normal.Allowable, Stress);
+  const Missing& missing = chapter.missing;
+  ValueCell(target, chapter.col(5), normal.Stress, Stress, missing.normal);
+  if (missing.normal.empty())
+    NumberCell(target, chapter.col(6), normal.Allowable, Stress);
   RatioMark(target, chapter.mid(6, 7), r.CompRatio);
-  NumberCell(target, chapter.col(7), shear.Stress, Stress);
-  NumberCell(target, chapter.col(8), shear.Allowable, Stress);
+  ValueCell(target, chapter.col(7), shear.Stress, Stress, missing.shear);
+  if (missing.shear.empty())
+    NumberCell(target, chapter.col(8), shear.Allowable, Stress);
   RatioMark(target, chapter.mid(8, 9), r.ShearRatio);
   PrintUtilities::NewLine(target);
   blockEnd(target);
@@ -288,7 +301,11 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   }
   PrintUtilities::NewLine(target);
 
-  if (const KespRule::LoadCaseResult* loadCase = Item(r.UltCases, r.UltCase)) {
+  // The ultimate strength rests on the hull girder stress: without it,
+  // "N.C." in place of the line's values.
+  if (!chapter.missing.stress.empty()) {
+    ValueCell(target, chapter.col(5), 0.0f, Stress, chapter.missing.stress);
+  } else if (const KespRule::LoadCaseResult* loadCase = Item(r.UltCases, r.UltCase)) {
     RatioMark(target, chapter.mid(3, 4), r.UltRatio);
     NumberCell(target, chapter.col(5), r.UltCapacity, Stress);
     NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
@@ -339,9 +356,11 @@ void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
-    NumberCell(target, chapter.col(12), normal.Stress, Stress);
-    NumberCell(target, chapter.col(13), normal.Allowable, Stress);
-    RatioMark(target, markColumn, normal.Ratio);
+    ValueCell(target, chapter.col(12), normal.Stress, Stress, chapter.missing.normal);
+    if (chapter.missing.normal.empty()) {
+      NumberCell(target, chapter.col(13), normal.Allowable, Stress);
+      RatioMark(target, markColumn, normal.Ratio);
+    }
   }
   PrintUtilities::NewLine(target);
 
@@ -350,9 +369,11 @@ void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
   RatioMark(target, chapter.col(8) - 3, r.WebRenewal.Ratio);
   NumberCell(target, chapter.col(9), r.FlangeRenewal.Thickness, Stress);
   RatioMark(target, chapter.col(10) - 3, r.FlangeRenewal.Ratio);
-  NumberCell(target, chapter.col(12), compression.Stress, Stress);
-  NumberCell(target, chapter.col(13), compression.Allowable, Stress);
-  RatioMark(target, markColumn, compression.Ratio);
+  ValueCell(target, chapter.col(12), compression.Stress, Stress, chapter.missing.compression);
+  if (chapter.missing.compression.empty()) {
+    NumberCell(target, chapter.col(13), compression.Allowable, Stress);
+    RatioMark(target, markColumn, compression.Ratio);
+  }
   PrintUtilities::NewLine(target);
   blockEnd(target);
 }

@@ -198,6 +198,15 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
     note += " kN.m";
     PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
   }
+  // A step that computed no moment at all says why.
+  const std::string& why = results.Global.Check.UltNotComputed;
+  if (!why.empty() && !v.HogFound && !v.SagFound) {
+    PrintUtilities::NewLine(target);
+    std::string note = "* Not computed: ";
+    note += why;
+    note += ".";
+    PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
+  }
 }
 
 void PrintChapter(PrintTarget& target, PrintSettings& settings, const BsdRecord& bsd, const KespRule::RuleRunResults& results,

@@ -24,7 +24,8 @@ protected:
     Kespul::State& s = Kespul::state();
     s.Bsd.Sd[1] = 200.0f;
     KespRule::RunOptions& options = run().Options;
-    options.RunFlags[3] = options.RunFlags[5] = options.RunFlags[7] = true;
+    options.RunFlags[1] = options.RunFlags[3] = options.RunFlags[5] = options.RunFlags[7] = true;
+    options.GrossGeometryDone = true; // the hull girder stresses have their section
     options.PsfKind = 1;
     OccurrenceList& bottom = run().Occurrences[1];
     bottom[2].Strake = 1;
@@ -239,6 +240,26 @@ TEST_F(StiffHandTest, TheShipsLengthDecidesTheBucklingAndUltimateRows)
     EXPECT_EQ(text("TXT_Ult", 0), c.ultimate) << "L " << c.L;
     EXPECT_EQ(text("TXT_Ult", 4), c.L >= 150.0f ? "BULK d+ " : "");
   }
+}
+
+// Without the gross properties the run has no hull girder stress: the
+// ultimate strength and the hull girder criteria are "N.C." with the cause,
+// not a capacity and a stress of 0 that pass.
+TEST_F(StiffHandTest, WithoutHullGirderStressTheUltimateAndCriteriaAreNotComputed)
+{
+  run().Options.GrossGeometryDone = false;
+  open();
+  window->TAB_Stiff->setCurrentIndex(FM_Stiff::TabUltimate);
+  for (const int cell : {9, 10, 17}) {
+    EXPECT_EQ(text("TXT_Gen", cell), "N.C.") << cell;
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("TXT_Gen_%1").arg(cell))->toolTip(),
+              "Not computed: no hull girder stress: the section has no area")
+        << cell;
+  }
+  EXPECT_EQ(text("TXT_Gen", 15), "");
+  EXPECT_EQ(text("TXT_Gen", 16), "");
+  EXPECT_EQ(text("TXT_Ult", 0), "") << "no capacity";
+  EXPECT_EQ(text("TXT_Gen", 7), "202.00") << "the buckling needs no hull girder stress of its own";
 }
 
 TEST_F(StiffHandTest, ABucklingKindOutsideOneToFourShowsNothingAndIsNeverRed)

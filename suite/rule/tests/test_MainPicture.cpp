@@ -10,9 +10,11 @@
 #include "PictureBoxControl.h"
 #include "SectionWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 class RuleMainPicture : public KespRuleMainTest
@@ -28,6 +30,38 @@ protected:
     KespRule::CManagerGeneral::Run(s.Engine);
   }
 };
+
+// The picture shown at its final size, with no result window docked over
+// it, holds the whole section at equal scales across and up; and again
+// after the window is made smaller, whether or not the program is busy.
+TEST_F(RuleMainPicture, TheSectionIsFittedAtEqualScalesToThePictureAsShown)
+{
+  FM_Main& window = startOnItem(1);
+  window.show();
+  QApplication::processEvents();
+  FM_Graph& view = *Kespul::windows().graph;
+  const auto check = [&view](const char* when) {
+    SCOPED_TRACE(when);
+    const Draw::PictureBox& picture = view.PIC_Section->picture();
+    ASSERT_GT(picture.pixelWidth(), 100);
+    ASSERT_GT(picture.pixelHeight(), 100);
+    const double across = picture.pixelWidth() / double(picture.ScaleWidth);
+    const double up = picture.pixelHeight() / std::fabs(double(picture.ScaleHeight));
+    EXPECT_NEAR(across / up, 1.0, 0.02) << across << " px/m across, " << up << " px/m up";
+    const SectionRecord& section = Kespul::state().Section;
+    EXPECT_GE(picture.ScaleWidth, section.DrawWidth * 0.999f) << "the whole breadth in sight";
+    EXPECT_GE(std::fabs(picture.ScaleHeight), section.DrawHeight * 0.999f) << "the whole depth in sight";
+  };
+  check("as started");
+  window.resize(window.width() * 3 / 4, window.height() * 3 / 4);
+  QApplication::processEvents();
+  check("made smaller");
+  Kespul::setBusy(true);
+  window.resize(window.width() * 5 / 4, window.height());
+  QApplication::processEvents();
+  Kespul::setBusy(false);
+  check("made wider while busy");
+}
 
 TEST_F(RuleMainPicture, ScrollingToTheMiddleCentresWithoutZooming)
 {

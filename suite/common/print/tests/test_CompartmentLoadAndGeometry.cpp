@@ -179,4 +179,50 @@ TEST_F(CompartmentDialogTest, EditsReachTheCompartmentOnlyOnOk)
   EXPECT_FLOAT_EQ(compartment().VcoG[1], 20.0f);
   EXPECT_EQ(undoLabels, (std::vector<std::string>{"compartment dimensions change"}));
 }
+
+// A length, a breadth or a height is greater than 0: a typed 0 or negative
+// one is refused with the field named, and Ok does not save a dimension
+// left at 0.
+TEST_F(CompartmentDialogTest, ADimensionMustBeGreaterThanZero)
+{
+  struct Case
+  {
+    std::size_t field;
+    const char* typed;
+    const char* name;
+  };
+  const Case cases[] = {{1, "0", "Length"}, {3, "-2.5", "Breadth"}, {10, "-5", "Height"}};
+  const CompartmentRecord before = compartment();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompts.messages.clear();
+    FM_LemKesp dialog(BhaCompartmentEditing(host));
+    const float kept = dialog.compartment().VcoG[c.field];
+    type(*dialog.FTX_vcog[c.field], c.typed, true);
+    EXPECT_FLOAT_EQ(dialog.compartment().VcoG[c.field], kept);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text.rfind(std::string(c.name) + ": \"" + c.typed + "\" is out of bounds: the value must be greater than 0", 0), 0u)
+        << prompts.messages[0].text;
+    dialog.BT_ok->click();
+    EXPECT_EQ(compartment(), before) << "nothing else was changed: Ok writes the dimensions kept";
+  }
+  EXPECT_EQ(undoLabels.size(), 3u);
+
+  // A new compartment's dimensions are 0: Ok asks for them, names the
+  // first, and writes nothing.
+  undoLabels.clear();
+  compartment().VcoG[10] = 0.0f;
+  const CompartmentRecord zero = compartment();
+  prompts.messages.clear();
+  FM_LemKesp dialog(BhaCompartmentEditing(host));
+  dialog.BT_ok->click();
+  EXPECT_EQ(compartment(), zero);
+  EXPECT_TRUE(undoLabels.empty());
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Height: \"0.0\" is out of bounds: the value must be greater than 0.");
+  type(*dialog.FTX_vcog[10], "8.5");
+  dialog.BT_ok->click();
+  EXPECT_FLOAT_EQ(compartment().VcoG[10], 8.5f);
+  EXPECT_EQ(undoLabels.size(), 1u);
+}
 } // namespace

@@ -166,13 +166,63 @@ TEST_F(ResonanceTest, ACellEditIsReadBackAndALetterIsRefused)
   QTest::keyClick(dialog->FTX_eb, Qt::Key_Return);
   EXPECT_FLOAT_EQ(dialog->compartment().VcoG[4], 5.5f);
 
-  dialog->SS_Res->setCurrentCell(0, 2);
-  dialog->SS_Res->editItem(dialog->SS_Res->item(0, 2));
-  auto* editor = dialog->SS_Res->findChild<QLineEdit*>("SS_Res_Editor");
-  ASSERT_NE(editor, nullptr);
-  editor->selectAll();
-  QTest::keyClicks(editor, "a4");
-  EXPECT_EQ(editor->text(), "4");
+}
+
+// A cell takes a number as every box does: "0,8" is not 8, a letter is not
+// dropped; the refusal names the column and the row, and the cell and the
+// table keep their value. What is a number is entered, shown as a number.
+TEST_F(ResonanceTest, ACellTextThatIsNotANumberIsRefusedWithItsColumnAndRow)
+{
+  compartment().Levels = {{}, {1.0f, 2.0f, 3.0f}, {5.0f, 6.0f, 0.8f}};
+  const auto dialog = open();
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  WinPrompts::ScriptedPrompts prompts;
+  const auto typeInCell = [&](int row, int column, const QString& text) {
+    dialog->SS_Res->setFocus();
+    dialog->SS_Res->setCurrentCell(row, column);
+    dialog->SS_Res->editItem(dialog->SS_Res->item(row, column));
+    auto* editor = dialog->SS_Res->findChild<QLineEdit*>("SS_Res_Editor");
+    if (editor == nullptr) {
+      ADD_FAILURE() << "no cell editor";
+      return;
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    // The closed editor goes, so that the next edit finds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  struct Case
+  {
+    int row, column;
+    const char* typed;
+    const char* message;
+  };
+  const Case refused[] = {
+      {0, 0, "0,8", "Level, row 1: \"0,8\" is not a number.\rThe cell keeps 1.0."},
+      {1, 2, "a4", "Breadth, row 2: \"a4\" is not a number.\rThe cell keeps 0.8."},
+      {1, 1, "-3", "Length, row 2: \"-3\" is out of bounds: the value must be at least 0.\rThe cell keeps 6.0."},
+  };
+  const CompartmentRecord before = dialog->compartment();
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.typed);
+    prompts.messages.clear();
+    const QString kept = dialog->SS_Res->item(c.row, c.column)->text();
+    typeInCell(c.row, c.column, c.typed);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, c.message);
+    EXPECT_EQ(dialog->SS_Res->item(c.row, c.column)->text(), kept);
+  }
+  EXPECT_EQ(dialog->compartment().Levels, before.Levels);
+  EXPECT_FALSE(dialog->changed()) << "nothing was taken";
+
+  prompts.messages.clear();
+  typeInCell(1, 0, "0.8");
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_FLOAT_EQ(dialog->compartment().Levels[2].Level, 0.8f);
+  EXPECT_TRUE(dialog->changed());
 }
 
 TEST_F(ResonanceTest, RisksAndSmoothnessFollowTheClicks)

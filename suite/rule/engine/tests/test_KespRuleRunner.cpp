@@ -2,7 +2,9 @@
 // it prints of a run on the example's midship section.
 
 #include "FIke2.h"
+#include "CManagerGlo.h"
 #include "KespRuleRunner.h"
+#include "MHyperShared.h"
 #include "SafeFile.h"
 #include "Outils.h"
 #include "RunFixtures.h"
@@ -206,6 +208,49 @@ TEST_F(RunnerOnExample, NoEffectiveAreaIsNotComputedAndExitsWithTwo)
   EXPECT_EQ(std::string::npos, printed.find("above the allowable stress")) << printed;
   EXPECT_EQ(std::string::npos, printed.find("ratio")) << printed;
   std::filesystem::remove_all(folder);
+}
+
+// Without the gross properties there is no hull girder stress: the
+// yielding criteria, the plating's thickness for the loads and the
+// stiffeners' ultimate ratios are not computed, with the cause, rather than
+// run on a stress of 0 that passes them; the hull girder ultimate strength
+// names the section values it refused. With the design shear force off,
+// the shear criterion is not computed either.
+TEST_F(RunnerOnExample, WithoutHullGirderStressTheLocalResultsAreNotComputed)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-stress-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string database = (folder / "no-bending.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(database, 1, section, true, quiet);
+  for (PanelRecord& panel : section.Panels)
+    panel.Bending = 0.0f;
+  FIke2::SaveSection(database, section, 1, false);
+  std::string printed;
+  EXPECT_EQ(2, run({database, "1", "--flags", "1,2,3,4,5", "--ult", "3,5,0,gross"}, printed));
+  const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
+  EXPECT_EQ(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run), cause);
+  EXPECT_NE(std::string::npos, printed.find("Hull girder criteria (stress / allowable / ratio; N/mm2)\n  not computed: " + cause)) << printed;
+  EXPECT_NE(std::string::npos, printed.find("not computed: the thickness for the loads and the ultimate strength of stiffeners (" + cause + ")"))
+      << printed;
+  EXPECT_NE(std::string::npos, printed.find(", load N.C.;")) << printed;
+  EXPECT_NE(std::string::npos, printed.find(", ultimate N.C.")) << printed;
+  EXPECT_EQ(std::string::npos, printed.find(", load 0.00;")) << printed;
+  EXPECT_NE(std::string::npos, printed.find("not computed: the section values were refused (")) << printed;
+  EXPECT_EQ(std::string::npos, printed.find("stopped before the end of the curvature range")) << printed;
+  // The run's message list says it too.
+  bool told = false;
+  for (const std::string& line : MHyperShared::mainWindow().Messages)
+    told = told || line.find(cause) != std::string::npos;
+  EXPECT_TRUE(told);
+  std::filesystem::remove_all(folder);
+
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "1,2,3"}, printed)) << printed;
+  EXPECT_NE(std::string::npos, printed.find("  3: N.C.")) << "not 0.0/141.0/0.000";
+  EXPECT_EQ(std::string::npos, printed.find("  3: 0.0/")) << printed;
+  EXPECT_NE(std::string::npos, printed.find("  1: ")) << printed;
 }
 
 // The elastic ideally plastic solution approaches the plastic moment

@@ -3,11 +3,14 @@
 // the mirrored half, the materials block and a file that cannot be written.
 
 #include "ExportFixtures.h"
+#include "GrKesp_Geometry.h"
+#include "Occur.h"
 #include "Pelkcoll.h"
 #include "ScratchDir.h"
 #include "TextException.h"
 #include "Vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +240,76 @@ TEST_F(CollapseTest, TheExampleSectionsReadBack)
           stiffenerPoints += section.Main.SymFlag == 0 && std::fabs(points[p].Points[static_cast<std::size_t>(j)].Y) >= 0.001f ? 2 : 1;
     EXPECT_EQ(stiffened, stiffenerPoints) << item << " symmetry " << section.Main.SymFlag;
     EXPECT_EQ(lines.back().substr(0, 7), "206000.") << item;
+  }
+}
+
+// Where the strake changes at a knuckle, each of the node's two elements
+// takes the plating it lies on: the one before the node the first strake,
+// the one after it the second, with its thickness and material.
+TEST_F(CollapseTest, ElementsAtAStrakeChangeTakeThePlatingTheyLieOn)
+{
+  SectionRecord section;
+  section.Main.SymFlag = 2;
+  // A free bottom with a knuckle at (3, 0), a strake of 12 mm to the
+  // knuckle and one of 16.5 mm (material 2) after it.
+  PanelRecord& bottom = addExportPanel(section, {{0.0f, 0.0f}, {3.0f, 0.0f}, {6.0f, 1.0f}}, 12.0f);
+  bottom.Strakes[1].Wid = 3.0f;
+  StrakeRecord& second = SuiteList::append(bottom.NStrake, bottom.Strakes);
+  second.Cot = 4;
+  second.Wid = 100.0f;
+  second.Th = 16.5f;
+  second.Material = 2;
+  MCompute::ComputeSectionGeometry(section);
+  const Pelkcoll::CollapseModel model = modelOf(section);
+  // The first end, the knuckle's two elements, the last end.
+  ASSERT_EQ(model.Elements.size(), 4u);
+  const float thickness[] = {12.0f, 12.0f, 16.5f, 16.5f};
+  const std::int16_t material[] = {1, 1, 2, 2};
+  for (std::size_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_FLOAT_EQ(model.Elements[k].T, thickness[k]);
+    EXPECT_FLOAT_EQ(model.Elements[k].AET, thickness[k]);
+    EXPECT_FLOAT_EQ(model.Elements[k].ASEF, thickness[k]);
+    EXPECT_EQ(model.Elements[k].NEMAT, material[k]);
+  }
+}
+
+// On the example's sections every element of plating that lies on one
+// strake (both its ends within it) takes that strake's thickness.
+TEST_F(CollapseTest, TheExampleElementsTakeTheThicknessOfTheirStrake)
+{
+  const BsdRecord bsd = exampleBulkCarrier();
+  for (int item : {1, 2}) {
+    SCOPED_TRACE(item);
+    const SectionRecord section = exampleSection(item, bsd);
+    const Pelkcoll::CollapseModel model = modelOf(section);
+    int checked = 0;
+    for (std::size_t k = 0; k < model.Elements.size(); ++k) {
+      const Pelkcoll::CollElement& e = model.Elements[k];
+      if (e.NS != 0)
+        continue; // a stiffener's element stands across its point
+      const Pelkcoll::CollNode& a = model.Nodes[std::size_t(e.ND1 - 1)];
+      const Pelkcoll::CollNode& b = model.Nodes[std::size_t(e.ND2 - 1)];
+      for (int p = 1; p <= section.NPanels; ++p) {
+        const PanelRecord& panel = section.Panels[std::size_t(p)];
+        float sa = 0.0f, sb = 0.0f;
+        std::int16_t piece = 0;
+        if (panel.NStrake < 1 || !GrKesp::YZToS(panel, a.Y, a.Z, sa, &piece, 1e-3f) ||
+            !GrKesp::YZToS(panel, b.Y, b.Z, sb, (piece = 0, &piece), 1e-3f))
+          continue;
+        const float lo = std::min(sa, sb) + 1e-3f, hi = std::max(sa, sb) - 1e-3f;
+        if (!(hi > lo))
+          continue;
+        const int first = Occur::FindStrakeAt(section, p, lo), last = Occur::FindStrakeAt(section, p, hi);
+        if (first != last)
+          continue; // across a strake junction
+        EXPECT_FLOAT_EQ(e.T, panel.Strakes[std::size_t(first)].Th) << "element " << k + 1 << " on panel " << p << " strake " << first;
+        EXPECT_FLOAT_EQ(e.AET, panel.Strakes[std::size_t(first)].Th) << "element " << k + 1;
+        ++checked;
+        break;
+      }
+    }
+    EXPECT_GT(checked, 20);
   }
 }
 

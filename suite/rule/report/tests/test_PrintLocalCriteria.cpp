@@ -10,6 +10,7 @@
 #include "SectionRecord.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace PLC = PrintLocalCriteria;
@@ -125,6 +126,14 @@ protected:
     bsd.MatProps[1][1] = 235.0f;
 
     run.Options.RunKind = 1;
+    // A run that computed what the blocks print: the geometry, the yielding
+    // check with the design shear force, the local criteria with their
+    // shear flow, of a long ship.
+    run.Options.RunFlags[1] = run.Options.RunFlags[3] = run.Options.RunFlags[5] = true;
+    run.Options.GrossGeometryDone = true;
+    run.Options.UseDesignShear = true;
+    run.Options.NetShearDone = true;
+    run.Options.PsfKind = 1;
     run.PanelResults.resize(4);
     run.Occurrences.resize(4);
     run.Net.resize(4);
@@ -276,6 +285,18 @@ protected:
                       kind == 0 ? std::vector<int>{102, 103, 109} : std::vector<int>{116, 113, 127}, choice);
   }
 
+  // Every text printed, in order, one blank between them and blanks run
+  // together: a note wrapped on several lines reads whole.
+  std::string allText() const
+  {
+    std::string all;
+    for (const Draw::RecordedCall& c : texts()) {
+      all += ' ';
+      all += c.text;
+    }
+    return QString::fromStdString(all).simplified().toStdString();
+  }
+
   // The first text call equal to `text` whose y lies at or below `from`.
   Draw::RecordedCall first(const std::string& text, int from = std::numeric_limits<int>::min()) const
   {
@@ -346,6 +367,48 @@ TEST_F(LocalCriteriaChapter, AsBuiltStrakeBlockPutsEachValueUnderItsColumn)
     }
   EXPECT_NEAR(pointColumn(first("40.00")), 41.0, 0.1);
   EXPECT_NEAR(pointColumn(first("90.00")), 50.0, 0.1);
+}
+
+// What the run did not compute is printed "N.C.", as the strake window
+// shows it, never a stress of 0 that passes; the chapter says why under its
+// headings.
+TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
+{
+  struct Case
+  {
+    const char* what;
+    std::function<void(KespRule::RunOptions&)> option;
+    std::vector<std::string> gone; // values no longer printed
+    std::vector<std::string> kept;
+    const char* note;
+  };
+  const std::vector<Case> cases = {
+      {"design shear force off", [](KespRule::RunOptions& o) { o.UseDesignShear = false; o.NetShearDone = false; },
+       {"40.00", "90.00", "30.00", "60.00"}, {"150.50", "175.00", "10.75"},
+       "N.C.: the shear stress criterion not computed: the design still water shear force was not taken into account."},
+      {"no gross properties", [](KespRule::RunOptions& o) { o.GrossGeometryDone = false; },
+       {"10.75", "101.25", "150.50", "175.00", "40.00"}, {"9.50", "30.00"},
+       "N.C.: the thickness for the loads not computed: no hull girder stress: the section has no area."},
+      {"yielding not chosen", [](KespRule::RunOptions& o) { o.RunFlags[3] = false; },
+       {"150.50", "175.00", "40.00", "90.00"}, {"10.75", "30.00"},
+       "N.C.: the normal stress criterion not computed: the yielding check was not chosen."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const KespRule::RunOptions kept = run.Options;
+    c.option(run.Options);
+    printAsBuilt(0, chosen({1}));
+    run.Options = kept;
+    EXPECT_TRUE(printed("N.C."));
+    EXPECT_NE(allText().find(c.note), std::string::npos) << c.note << "\n" << allText();
+    for (const std::string& text : c.gone)
+      EXPECT_FALSE(printed(text)) << text;
+    for (const std::string& text : c.kept)
+      EXPECT_TRUE(printed(text)) << text;
+  }
+  // Everything computed: no "N.C." and no note.
+  printAsBuilt(0, chosen({1}));
+  EXPECT_FALSE(printed("N.C."));
 }
 
 TEST_F(LocalCriteriaChapter, CompressionMarkNeedsBothBucklingRatiosAboveOne)
@@ -616,7 +679,17 @@ TEST_F(LocalCriteriaChapter, ReassessmentLongitudinalBlock)
   r.WebRenewal.Ratio = 1.1f;
   r.FlangeRenewal.Thickness = 12.75f;
   r.FlangeRenewal.Ratio = 1.3f;
+  // The compression criterion needs the torsion results: without them it
+  // is not computed, and the chapter says why.
   PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
+  EXPECT_FALSE(printed("145.00"));
+  EXPECT_FALSE(printed("160.00"));
+  EXPECT_TRUE(printed("N.C."));
+  EXPECT_NE(allText().find("N.C.: the compression criterion not computed: the torsion results were not taken into account."), std::string::npos)
+      << allText();
+  run.Options.UseDaririvResults = true;
+  PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));
+  EXPECT_FALSE(printed("N.C."));
   const Draw::RecordedCall renewal = first("480.50");
   EXPECT_NEAR(pointColumn(renewal), 31.0, 0.1);
   EXPECT_EQ(marksOnLineOf(renewal), (std::vector<int>{24, 98}));

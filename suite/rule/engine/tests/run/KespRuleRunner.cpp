@@ -166,16 +166,28 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
     out.value("negative still water", l.AdmissibleShear[3], "%.0f");
   }
   out.heading("Hull girder criteria (stress / allowable / ratio; N/mm2)");
+  // A criterion the run could not compute is said so, not printed as a
+  // stress of 0 that passes: none without the hull girder stresses, the
+  // shear criteria without the design shear force, the torsion ones
+  // without the torsion results.
+  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
+  if (!noStress.empty()) {
+    out.line("not computed: " + noStress);
+    return;
+  }
   const auto triple = [](const KespRule::CriterionValues& v) {
     return Lines::number(v.Stress, "%.1f") + "/" + Lines::number(v.Allowable, "%.1f") + "/" + Lines::number(v.Ratio, "%.3f");
   };
+  const bool computed[] = {false, true, run.Options.UseDaririvResults, run.Options.UseDesignShear,
+                           run.Options.UseDesignShear && run.Options.UseDaririvResults};
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
       const KespRule::StrakeResult& r = set.Strakes[s];
       std::string line = "panel " + std::to_string(p) + " strake " + std::to_string(s);
       for (int n = 1; n <= 4; ++n)
-        line += "  " + std::to_string(n) + ": " + triple(r.HullGirderCriteria[static_cast<std::size_t>(n)]);
+        line += "  " + std::to_string(n) + ": " +
+                (computed[n] ? triple(r.HullGirderCriteria[static_cast<std::size_t>(n)]) : std::string("N.C."));
       out.line(line);
     }
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
@@ -183,7 +195,7 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
       if (r.Kind != 1)
         continue;
       out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + "  1: " + triple(r.HullGirderCriteria[1]) +
-               "  2: " + triple(r.HullGirderCriteria[2]));
+               "  2: " + (computed[2] ? triple(r.HullGirderCriteria[2]) : std::string("N.C.")));
     }
   }
 }
@@ -192,16 +204,25 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
 {
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Local criteria of strakes (mm: net thickness required, its ratio; minimum, load; buckling ratios)");
+  // Without the hull girder stresses the thickness for the loads, and so
+  // the required thickness, and the stiffeners' ultimate ratios are not
+  // computed.
+  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
+  if (!noStress.empty())
+    out.line("not computed: the thickness for the loads and the ultimate strength of stiffeners (" + noStress + ")");
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     const PanelRecord& panel = g.Section.Panels[p];
     for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
       const KespRule::StrakeResult& r = set.Strakes[s];
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
+      const std::string required = noStress.empty() ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") +
+                                                          " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
+                                                    : std::string("N.C.");
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
-               Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") + " gross, ratio " +
-               Lines::number(r.RequiredRatio, "%.3f") + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " +
-               Lines::number(r.LoadNet, "%.2f") + "; compression " + Lines::number(r.CompRatio, "%.3f") +
+               required + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " +
+               (noStress.empty() ? Lines::number(r.LoadNet, "%.2f") : std::string("N.C.")) + "; compression " +
+               Lines::number(r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
                (run.Options.NetShearDone ? ", shear " + Lines::number(r.ShearRatio, "%.3f") : ", shear buckling not computed"));
@@ -222,7 +243,7 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
         buckling = std::max(buckling, r.BuckRatio[c]);
       out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + Lines::number(r.RequiredModulus, "%.1f") + ", ratio " +
                Lines::number(r.ModulusRatio, "%.3f") + "; shear area " + Lines::number(r.ShearAreaRatio, "%.3f") + "; buckling " +
-               Lines::number(buckling, "%.3f") + ", ultimate " + Lines::number(r.UltRatio, "%.3f"));
+               Lines::number(buckling, "%.3f") + ", ultimate " + (noStress.empty() ? Lines::number(r.UltRatio, "%.3f") : std::string("N.C.")));
     }
   }
 }
@@ -298,7 +319,8 @@ void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
       continue;
     }
     if (!c.UltFound[i]) {
-      out.text(names[i], "not computed: the calculation stopped before the end of the curvature range");
+      out.text(names[i], "not computed: " + (c.UltNotComputed.empty() ? std::string("the calculation stopped before the end of the curvature range")
+                                                                     : c.UltNotComputed));
       continue;
     }
     out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.0f") + ", design capacity " +
