@@ -139,10 +139,15 @@ bool WaitPreviewCommand(PrintTarget& target, bool last);
 // The page window of a preview, its buttons BT_Print(0, 1, 2) previous,
 // next and close, titled with the caption.
 std::unique_ptr<FM_PrintScreen> MakePreviewWindow(const QString& caption, QWidget* parent = nullptr);
+// The file a print or an export of the program proposes: beside the
+// database, named after it, with the extension ("pdf", "bmp"); empty
+// without a database. Never the program's folder, where a file is neither
+// expected nor always writable.
+std::string FileBesideDatabase(const std::string& database, const std::string& extension);
 // The current printer opened for a document: for "PDF file" a PDF surface
 // on the file the user names (nothing when the prompt is cancelled; the
-// prompt proposes the database's name with ".pdf" beside the database, not
-// the program's folder), else the installed printer.
+// prompt proposes the file beside State::DatabasePath), else the
+// installed printer.
 std::unique_ptr<Draw::DrawSurface> OpenPrinter();
 // Paper height less the printable height of the current printer, cm.
 double UnprintableHeight();

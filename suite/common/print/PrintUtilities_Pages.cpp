@@ -183,6 +183,19 @@ void PrintUtilities::SelectPrinter(const QComboBox& combo)
     state().CurrentPrinter = combo.itemText(combo.currentIndex()).toStdString();
 }
 
+std::string PrintUtilities::FileBesideDatabase(const std::string& database, const std::string& extension)
+{
+  if (database.empty())
+    return {};
+  const std::size_t slash = database.rfind('/');
+  const std::size_t dot = database.rfind('.');
+  const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? database.substr(0, dot) : database;
+  std::string file = stem;
+  file += '.';
+  file += extension;
+  return file;
+}
+
 std::unique_ptr<Draw::DrawSurface> PrintUtilities::OpenPrinter()
 {
   const std::string printer = currentPrinter();
@@ -193,14 +206,7 @@ std::unique_ptr<Draw::DrawSurface> PrintUtilities::OpenPrinter()
   prompt.filter = "PDF file (*.pdf)|*.pdf";
   prompt.title = PdfFilePrinter;
   prompt.flags = WinPrompts::PromptToSave;
-  // Beside the engineer's database, named after it: not in the program's
-  // folder, where a PDF is neither expected nor always writable.
-  if (const std::string& database = state().DatabasePath; !database.empty()) {
-    const std::size_t slash = database.rfind('/');
-    const std::size_t dot = database.rfind('.');
-    const std::string stem = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? database.substr(0, dot) : database;
-    prompt.proposedPath = stem + ".pdf";
-  }
+  prompt.proposedPath = FileBesideDatabase(state().DatabasePath, "pdf");
   const std::optional<std::string> path = WinPrompts::file(prompt);
   if (!path || path->empty())
     return nullptr;

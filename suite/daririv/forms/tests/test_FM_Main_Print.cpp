@@ -9,6 +9,7 @@
 #include "FM_Cartouche.h"
 #include "FM_Print.h"
 #include "FM_ShearResult.h"
+#include "FileProposals.h"
 #include "Fm_LiPanel.h"
 #include "IniCommon.h"
 #include "PrintUtilities.h"
@@ -314,6 +315,21 @@ TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
     const std::string line = std::string(which) + " shear stress : " + QString::number(value, 'f', 3).toStdString() + " N/mm";
     EXPECT_NE(waveWords.find(line), std::string::npos) << line << " in " << waveWords;
   }
+}
+
+// Started as the shell starts it on a database in a folder of the
+// engineer's, the report and the drawing on the PDF printer propose their
+// files beside the database, named after it.
+TEST_F(DaririvPrintCommand, PrintsAreProposedBesideTheDatabase)
+{
+  // Nothing another program left in the print layer proposes anything.
+  PrintUtilities::state().DatabasePath.clear();
+  FM_Main& window = startOnItem(3);
+  answer({TorPrint::ChapterFrontPage}, "BT_Ok");
+  window.ME_PrintData->trigger();
+  runStresses();
+  window.ME_Plot->trigger();
+  FileProposals::ExpectBesideDatabase(myBoxes.prompts, database(), {"pdf", "pdf"});
 }
 
 TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)
