@@ -136,7 +136,9 @@ private:
     const bool squares = view.Nodes != 0, numbers = view.NodeNumbers != 0;
     const int count = itemCount(b.Outline);
     for (int k = 1; k <= count; ++k)
-      DrawNode(dc, view, b.Outline[static_cast<std::size_t>(k)], squares, numbers);
+      // Bulkheads that share a corner number it each: the numbers are kept
+      // apart on their line, or "4" and "15" would read "415".
+      DrawNode(dc, view, b.Outline[static_cast<std::size_t>(k)], squares, numbers, true);
     if (const NodeRecord* current = itemAt(b.Outline, b.CurNode))
       DrawNode(dc, view, *current, squares, false);
   }

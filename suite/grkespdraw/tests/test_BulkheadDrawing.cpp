@@ -159,6 +159,39 @@ TEST(TraceBha, TheRatioViewsShowTheChosenBulkheadTheChecksEveryOne)
   }
 }
 
+// The fixture's two bulkheads share every node, and each closes its
+// outline on its first node: with no current bulkhead all their numbers
+// are drawn at the same points, the second's numbered on from 11. None
+// runs into another on its line ("4" and "15" would read "415").
+TEST(TraceBha, NodeNumbersAtOnePointStandApart)
+{
+  const Drawn d = draw(1, [](Drawn& x) {
+    x.bha.CurBulkhead = 0;
+    for (NodeRecord& node : x.bha.Bulkheads[2].Outline)
+      node.Absn = static_cast<std::int16_t>(node.Absn + 10);
+  });
+  struct Label
+  {
+    Draw::Point at;
+    Draw::Extent size;
+    std::string text;
+  };
+  std::vector<Label> labels;
+  RecordingSurface measure = bulkheadWindow();
+  for (const auto& call : callsWhere(d.dc, Call::Text, [](const auto& c) { return !c.text.empty() && std::isdigit(c.text[0]); })) {
+    measure.selectFont(call.font);
+    labels.push_back({call.points[0], measure.textExtent(call.text), call.text});
+  }
+  ASSERT_EQ(labels.size(), 10u) << "five numbers a bulkhead";
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const Label &a = labels[i], &b = labels[j];
+      const bool oneLine = std::abs(a.at.y - b.at.y) < std::abs(a.size.cy);
+      const bool apart = a.at.x + a.size.cx < b.at.x || b.at.x + b.size.cx < a.at.x;
+      EXPECT_TRUE(!oneLine || apart) << a.text << " at " << a.at.x << "," << a.at.y << " and " << b.text << " at " << b.at.x << "," << b.at.y;
+    }
+}
+
 TEST(TraceBha, PrimaryMembersTakeTheirColoursAndLabels)
 {
   const Drawn d = draw(3, [](Drawn& x) { x.bha.Bulkheads[1].CurMember = 2; });
