@@ -6,6 +6,7 @@
 #include "RecordingSurface.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -79,5 +80,27 @@ inline std::vector<QString> Pdf(const std::string& pdf)
   if (!found.empty() && found.back().trimmed().isEmpty())
     found.pop_back();
   return found;
+}
+// The number the footer of each page prints ("Page N", the page's last
+// text), 0 for a page without a footer.
+inline std::vector<int> FooterNumbers(const std::vector<QString>& pages)
+{
+  static const QRegularExpression footer(QStringLiteral("\\bPage (\\d+)\\s*$"));
+  std::vector<int> numbers;
+  for (const QString& page : pages) {
+    const QRegularExpressionMatch found = footer.match(page);
+    numbers.push_back(found.hasMatch() ? found.captured(1).toInt() : 0);
+  }
+  return numbers;
+}
+
+// Every page from `first` (0 the first) to the last carries its footer, the
+// first of them numbered `number` and each next one more: the printed
+// numbers follow the sheets.
+inline void ExpectSheetsNumbered(const std::vector<QString>& pages, std::size_t first, int number)
+{
+  const std::vector<int> numbers = FooterNumbers(pages);
+  for (std::size_t p = first; p < numbers.size(); ++p)
+    EXPECT_EQ(numbers[p], number + static_cast<int>(p - first)) << "the footer of sheet " << p + 1 << " of " << numbers.size();
 }
 } // namespace ReportPages

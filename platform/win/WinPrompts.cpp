@@ -69,13 +69,20 @@ WinPrompts::FilePrompt WinPrompts::pdfFilePrompt(const std::string& documentPath
   prompt.filter = "PDF file (*.pdf)|*.pdf";
   prompt.title = "PDF file";
   prompt.flags = PromptToSave;
-  if (!documentPath.empty()) {
-    const std::size_t slash = documentPath.rfind('/');
-    const std::size_t dot = documentPath.rfind('.');
-    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    prompt.proposedPath = (extension ? documentPath.substr(0, dot) : documentPath) + ".pdf";
-  }
+  prompt.proposedPath = fileBeside(documentPath, "pdf");
   return prompt;
+}
+
+std::string WinPrompts::fileBeside(const std::string& documentPath, const std::string& extension)
+{
+  if (documentPath.empty())
+    return {};
+  const std::size_t slash = documentPath.rfind('/');
+  const std::size_t dot = documentPath.rfind('.');
+  std::string file = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? documentPath.substr(0, dot) : documentPath;
+  file += '.';
+  file += extension;
+  return file;
 }
 
 WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)

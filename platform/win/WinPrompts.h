@@ -89,6 +89,11 @@ std::optional<std::string> text(const TextPrompt& prompt);
 // extension, beside it: not the program's folder, where a PDF is neither
 // looked for nor always writable. An empty document proposes nothing.
 FilePrompt pdfFilePrompt(const std::string& documentPath);
+// The file a print or an export proposes: beside the document, named after
+// it, with the extension ("pdf", "bmp") in place of its own; empty without a
+// document. Never the program's folder, where a file is neither expected nor
+// always writable.
+std::string fileBeside(const std::string& documentPath, const std::string& extension);
 
 // The answer given to a box when nobody chooses: its first button.
 Answer firstButton(Buttons buttons);

@@ -136,7 +136,9 @@ private:
     const bool squares = view.Nodes != 0, numbers = view.NodeNumbers != 0;
     const int count = itemCount(b.Outline);
     for (int k = 1; k <= count; ++k)
-      DrawNode(dc, view, b.Outline[static_cast<std::size_t>(k)], squares, numbers);
+      // Bulkheads that share a corner number it each: the numbers are kept
+      // apart on their line, or "4" and "15" would read "415".
+      DrawNode(dc, view, b.Outline[static_cast<std::size_t>(k)], squares, numbers, true);
     if (const NodeRecord* current = itemAt(b.Outline, b.CurNode))
       DrawNode(dc, view, *current, squares, false);
   }
@@ -409,6 +411,11 @@ private:
 };
 } // namespace
 
+bool BhaModePaintsClasses(std::int32_t mode)
+{
+  return mode >= 8 && mode <= 12;
+}
+
 int BulkheadFlags(const ViewOptions& view)
 {
   const int mode = view.BhaMode;
@@ -446,7 +453,9 @@ void TraceBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view)
     painter.colourNodes();
     if (!isOneOf(mode, {1, 2, 3, 4, 5, 6, 7}))
       view.NodeNumbers = SuiteFalse;
-    if (mode == 0 || (mode == 8 && !view.ShowStrakeResults) || (mode >= 9 && mode <= 12))
+    // The arrangement view and the checks show every bulkhead alike; the
+    // ratio views, like the result views, show the one the chooser names.
+    if (mode == 0 || (mode >= 10 && mode <= 12))
       bha.CurBulkhead = 0;
     if (mode == 4)
       for (BulkheadRecord& b : bha.Bulkheads)

@@ -5,6 +5,7 @@
 #include "WinSysColors.h"
 #include "ZqUtil32.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GrKesp::Drawing {
@@ -27,11 +28,11 @@ void LabelTable::clear()
   warned_ = false;
 }
 
-void LabelTable::add(Draw::Point p)
+void LabelTable::add(Draw::Point p, Draw::Extent size)
 {
   ++count_;
   if (count_ <= Capacity) {
-    points_.push_back(p);
+    points_.push_back({p, size});
     return;
   }
   // One box per drawing, not one for every label past the table.
@@ -41,14 +42,29 @@ void LabelTable::add(Draw::Point p)
   }
 }
 
-Draw::Point LabelTable::place(Draw::Point start, int distance) const
+namespace {
+// Two texts anchored at their left ends on their baselines run into each
+// other: on one line (less than a text's height apart) and less than a
+// quarter of that height between them.
+bool runTogether(Draw::Point a, Draw::Extent aSize, Draw::Point b, Draw::Extent bSize)
+{
+  if (aSize.cx <= 0 || bSize.cx <= 0)
+    return false;
+  const int height = std::max(std::abs(aSize.cy), std::abs(bSize.cy));
+  const int gap = height / 4;
+  return std::abs(a.y - b.y) < height && a.x < b.x + bSize.cx + gap && b.x < a.x + aSize.cx + gap;
+}
+} // namespace
+
+Draw::Point LabelTable::place(Draw::Point start, int distance, Draw::Extent size) const
 {
   Draw::Point p = start;
   for (int move = 0; move < 500; ++move) {
     const Draw::Point* hit = nullptr;
-    for (const Draw::Point& stored : points_)
-      if (ZqUtil32::IsSamePoint(float(p.x), float(p.y), float(stored.x), float(stored.y), float(distance))) {
-        hit = &stored;
+    for (const Placed& stored : points_)
+      if (ZqUtil32::IsSamePoint(float(p.x), float(p.y), float(stored.p.x), float(stored.p.y), float(distance)) ||
+          runTogether(p, size, stored.p, stored.size)) {
+        hit = &stored.p;
         break;
       }
     if (!hit)

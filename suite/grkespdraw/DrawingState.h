@@ -25,14 +25,24 @@ class LabelTable
 public:
   static constexpr int Capacity = 1000;
   void clear();
-  void add(Draw::Point p);
+  // A label's anchor; with its text's size when the anchor is the text's
+  // left end on its baseline (a node's number), which the placer then
+  // keeps clear of the texts of the same kind.
+  void add(Draw::Point p, Draw::Extent size = {0, 0});
   // The point a label starting at `start` takes: moved away from the first
-  // stored label closer than `distance` until none is, at most 500 moves.
-  Draw::Point place(Draw::Point start, int distance) const;
+  // stored label closer than `distance`, or, for two texts whose sizes are
+  // known, from one that would run into it on its line (two numbers read
+  // as one, "4" and "15" as "415"), until none is, at most 500 moves.
+  Draw::Point place(Draw::Point start, int distance, Draw::Extent size = {0, 0}) const;
   int count() const { return count_; }
 
 private:
-  std::vector<Draw::Point> points_;
+  struct Placed
+  {
+    Draw::Point p;
+    Draw::Extent size;
+  };
+  std::vector<Placed> points_;
   int count_ = 0;
   bool warned_ = false;
 };

@@ -98,9 +98,9 @@ int BulkheadFlags(const ViewOptions& view);
 
 // The arrangement as the drawing mode (view.BhaMode) says. It writes into
 // the caller's records: the node colours of every bulkhead, the current
-// bulkhead cleared in modes 0, 8 (without strake results) and 9 to 12, the
-// current primary member cleared in mode 4, and the view's BhaFlags, Nodes
-// and NodeNumbers.
+// bulkhead cleared in modes 0 and 10 to 12 (the ratio views 8 and 9 keep
+// it), the current primary member cleared in mode 4, and the view's
+// BhaFlags, Nodes and NodeNumbers.
 void TraceBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view);
 // The arrangement with its results shown (view.Extensions set), then the
 // cells of the current strake of the current bulkhead in modes 6 and 8.
@@ -116,9 +116,13 @@ struct BhaExtent
   std::int32_t symmetry = 0;
 };
 BhaExtent BhaDrawingExtent(const BhaRecord& bha, float frameBreadth, float frameDepth);
+// Whether the bulkhead drawing mode paints its objects in the classes of a
+// legend: the ratio views (8, 9) and the checks (10 to 12).
+bool BhaModePaintsClasses(std::int32_t mode);
 // The arrangement on one page with its title block (document "Bulkhead"):
 // breadth and depth are the frame, which BhaDrawingExtent grows to the
-// whole drawing.
+// whole drawing. The title block holds the legend only in a mode that
+// paints classes.
 void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
               int pageWidth, int pageHeight, bool startDocument);
 

@@ -348,11 +348,13 @@ PageLayout Cartouche(Draw::DrawSurface& dc, const CartoucheRecord& cartouche, co
 }
 
 namespace {
-// One page: the title block, the drawing mapped onto the rest of the page,
-// and the drawing; with `startDocument` the page is a document of its own.
+// One page: the title block with the legend, the drawing mapped onto the
+// rest of the page, and the drawing; with `startDocument` the page is a
+// document of its own.
 template <class DrawOnPage>
-void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const CartoucheRecord& cartouche, const std::string& documentName,
-               std::int32_t symmetry, float breadth, float depth, int pageWidth, int pageHeight, bool startDocument, DrawOnPage draw)
+void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const std::vector<LegendEntry>& legend, const CartoucheRecord& cartouche,
+               const std::string& documentName, std::int32_t symmetry, float breadth, float depth, int pageWidth, int pageHeight,
+               bool startDocument, DrawOnPage draw)
 {
   if (view.Colors.Color.empty())
     return;
@@ -362,7 +364,7 @@ void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const CartoucheRe
     dc.startDoc(documentName);
     dc.startPage();
   }
-  const PageLayout layout = Cartouche(dc, cartouche, view.Legend, pageWidth, pageHeight);
+  const PageLayout layout = Cartouche(dc, cartouche, legend, pageWidth, pageHeight);
   MapPage(dc, breadth, depth, view.Sizes.Margin, cartouche.Scale, symmetry, view.Sizes.UnitsPerMetre, pageWidth, pageHeight, &layout);
   draw();
   if (startDocument) {
@@ -375,7 +377,7 @@ void printPage(Draw::DrawSurface& dc, const ViewOptions& view, const CartoucheRe
 void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const CartoucheRecord& cartouche, float breadth,
                   float depth, int pageWidth, int pageHeight, bool startDocument)
 {
-  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+  printPage(dc, view, view.Legend, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
             [&] { TraceSection(dc, section, view); });
 }
 
@@ -392,18 +394,23 @@ void PrintResultsDrawing(Draw::DrawSurface& dc, const SectionRecord& section, Vi
                          float depth, int pageWidth, int pageHeight, bool startDocument, const RuleRunResults& results)
 {
   const int pagePixels = pageWidth == 0 || pageHeight == 0 ? dc.pixelHeight() : pageHeight;
-  printPage(dc, view, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument, [&] {
-    const Draw::Font previous = dc.selectFont(PageFont(dc, view, pagePixels));
-    TraceResults(dc, section, view, results);
-    dc.selectFont(previous);
-  });
+  printPage(dc, view, view.Legend, cartouche, section.Main.Name, section.Main.SymFlag, breadth, depth, pageWidth, pageHeight, startDocument,
+            [&] {
+              const Draw::Font previous = dc.selectFont(PageFont(dc, view, pagePixels));
+              TraceResults(dc, section, view, results);
+              dc.selectFont(previous);
+            });
 }
 
 void PrintBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, const CartoucheRecord& cartouche, float breadth, float depth,
               int pageWidth, int pageHeight, bool startDocument)
 {
   const BhaExtent extent = BhaDrawingExtent(bha, breadth, depth);
-  printPage(dc, view, cartouche, "Bulkhead", extent.symmetry, extent.width, extent.height, pageWidth, pageHeight, startDocument,
+  // The legend of the classes the mode paints; a plain view has none, even
+  // when a check left its legend in the options.
+  static const std::vector<LegendEntry> none;
+  const std::vector<LegendEntry>& legend = BhaModePaintsClasses(view.BhaMode) ? view.Legend : none;
+  printPage(dc, view, legend, cartouche, "Bulkhead", extent.symmetry, extent.width, extent.height, pageWidth, pageHeight, startDocument,
             [&] { TraceBha(dc, bha, view); });
 }
 

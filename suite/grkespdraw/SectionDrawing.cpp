@@ -188,7 +188,7 @@ void DrawStretch(Draw::DrawSurface& dc, const PanelRecord& panel, std::uint32_t 
   drawPart(dc, panel, k2, start2.y, start2.z, y2, z2, colour, tangentColour, style, width);
 }
 
-void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& node, bool squares, bool numbers)
+void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& node, bool squares, bool numbers, bool numbersApart)
 {
   State& s = state();
   const int h = 5 * s.c / 2;
@@ -202,9 +202,11 @@ void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& 
     const FontScope font(dc, view, view.Sizes.Node_FontSize, true, false, Draw::AlignLeft | Draw::AlignBaseline);
     const std::uint32_t textColour = dc.setTextColor(colour);
     const int d = 12 * h / 10;
-    const Point at = s.labels.place({x + d, y + d}, 3 * d / 2);
-    dc.textOut(at.x, at.y, IntegerText(node.Absn));
-    s.labels.add(at);
+    const std::string text = IntegerText(node.Absn);
+    const Draw::Extent size = numbersApart ? dc.textExtent(text) : Draw::Extent{0, 0};
+    const Point at = s.labels.place({x + d, y + d}, 3 * d / 2, size);
+    dc.textOut(at.x, at.y, text);
+    s.labels.add(at, size);
     dc.setTextColor(textColour);
   }
 }

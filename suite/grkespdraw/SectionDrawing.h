@@ -27,7 +27,9 @@ void DrawStretch(Draw::DrawSurface& dc, const PanelRecord& panel, std::uint32_t 
 // The node's square (when `squares` and its code is 0 or more) and its
 // number (when `numbers` and its absolute number is 1 or more), placed
 // clear of the labels already drawn.
-void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& node, bool squares, bool numbers);
+// With `numbersApart` the number is also kept off the other numbers placed
+// so on its line (the nodes several bulkheads share).
+void DrawNode(Draw::DrawSurface& dc, const ViewOptions& view, const NodeRecord& node, bool squares, bool numbers, bool numbersApart = false);
 
 // The tag of a strake: its number over its thickness in a box at `at`.
 void DrawStrakeTag(Draw::DrawSurface& dc, const ViewOptions& view, Draw::Point at, int number, float thickness);

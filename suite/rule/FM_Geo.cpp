@@ -192,6 +192,10 @@ void FM_Geo::RefreshGeo()
     shown = s.Engine.Run.Global.GrossProperties;
   else if (OP_GrossNet[1]->isChecked())
     shown = s.Engine.Run.Global.NetProperties;
+  // The area is the whole area of the scantlings shown: gross or net.
+  const bool net = OP_GrossNet[1]->isChecked();
+  for (const std::size_t area : {std::size_t{0}, std::size_t{GeoHalfIndex}})
+    LB_Libel[area]->setText(net ? QStringLiteral("Net area of cross-section") : QString::fromUtf8(GeoFullLines[0].caption));
   for (std::size_t i = 0; i < 7; ++i)
     geoShow(TXT_Gen[i], shown.*GeoFullLines[i].value);
   for (std::size_t i = 0; i < TXT_GenH.size(); ++i)

@@ -15,6 +15,7 @@
 #include "TheMain.h"
 #include "WinPrompts.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QString>
 #include <exception>
@@ -49,6 +50,19 @@ bool copyDatabase(const std::string& source, const std::string& target)
   });
 }
 
+// Where a new database is proposed: the folder of the current one, or the
+// user's home when there is none (or its folder is gone); never the
+// program's folder, where the shell happens to run.
+std::string newDatabaseFolder(const std::string& currentDatabase)
+{
+  if (!currentDatabase.empty()) {
+    const std::string folder = Outils::GetFolder(Outils::AbsolutePath(currentDatabase));
+    if (Outils::IsFolder(folder))
+      return folder;
+  }
+  return Outils::AddBackslash(QDir::homePath().toStdString());
+}
+
 void warnCopyFailed(const std::string& source, const std::string& target)
 {
   std::string text = "The database ";
@@ -61,11 +75,11 @@ void warnCopyFailed(const std::string& source, const std::string& target)
 
 void FM_Main::ME_FileNew_Click()
 {
-  const std::string path =
-      Outils::PromptForFileName("ke2", "", Outils::CaptionToTitle("&New database..."), databaseFilter(), WinPrompts::PromptToSave);
+  KespShell::State& s = KespShell::state();
+  const std::string path = Outils::PromptForFileName(
+      "ke2", newDatabaseFolder(s.Config.CurrentDb), Outils::CaptionToTitle("&New database..."), databaseFilter(), WinPrompts::PromptToSave);
   if (path.empty())
     return;
-  KespShell::State& s = KespShell::state();
   const QString name = QString::fromStdString(Outils::RemoveExtension(Outils::GetFileName(path))).left(8).toUpper();
   BsdRecord bsd = FiBSD2000::NewBsdRecord(name.toStdString());
   try {

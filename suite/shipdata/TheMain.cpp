@@ -4,6 +4,7 @@
 #include "FM_Bsd.h"
 #include "FiBSD2000.h"
 #include "Outils.h"
+#include "PrintUtilities.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
 #include "Vbrt.h"
@@ -126,6 +127,9 @@ bool TheMain::Main(const std::string& commandLine)
     return false;
   }
   s.BsdPath = Outils::AbsolutePath(s.BsdPath);
+  // A report printed to a file is proposed beside the database or the
+  // basic ship data file.
+  PrintUtilities::state().DatabasePath = s.BsdPath;
   const std::string extension = Outils::GetExtension(s.BsdPath);
   try {
     if (extension == "kew" || extension == "ke2") {

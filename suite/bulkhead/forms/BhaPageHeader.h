@@ -1,7 +1,8 @@
 #pragma once
 // The page header of a bulkhead program's printed reports: the program and
-// its version, the ship's description and the database on the left; the
-// ship's name, description and section number on the right.
+// its version, the arrangement and the database on the left; the ship's
+// name with its section number, the arrangement's abscissa and the ship's
+// description on the right, each labelled.
 
 struct BsdRecord;
 struct PrintSettings;

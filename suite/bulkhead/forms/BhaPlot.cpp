@@ -166,10 +166,13 @@ BhaPlot::PlotOutcome BhaPlot::PlotBulkheads(const std::string& caption)
   KespIni::ReadPrintSettings(plotSettingsFile(), cartouche);
   FillCartouche(cartouche, bha, state.Bsd, view);
 
-  // The dialog's preview draws the copy: drawing it marks the records and
-  // clears the current bulkhead, which the arrangement being edited keeps.
+  // The dialog's preview draws a copy of its own: drawing it marks the
+  // records and clears the current bulkhead, which neither the arrangement
+  // being edited nor the page printed after it loses (a ratio view prints
+  // the bulkhead the chooser names).
+  BhaRecord previewed = state.Bha;
   BhaHost plotHost = BhaProgram::host();
-  plotHost.state.bha = &bha;
+  plotHost.state.bha = &previewed;
   BhaProgram::setBusy(true);
   const std::unique_ptr<FM_Cartouche> dialog = MakeBhaCartouche(plotHost, BhaProgramControls::windows().client);
   if (!caption.empty())
@@ -203,7 +206,9 @@ BhaPlot::ExportOutcome BhaPlot::ExportBitmap(int pictureWidth, int pictureHeight
   BhaProgram::State& state = BhaProgram::state();
   const QString remembered = QDir::currentPath();
   Outils::ChangeToDirectory(state.SolandixMode ? Outils::GetFolder(state.Config.CurrentDb) : Outils::GetTempDir());
-  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", WinPrompts::PromptToSave);
+  // The bitmap is proposed beside the database, named after it.
+  const std::string path = Outils::PromptForFileName("bmp", WinPrompts::fileBeside(state.Config.CurrentDb, "bmp"), "Export",
+                                                     "Bitmap (*.bmp)|*.bmp", WinPrompts::PromptToSave);
   Outils::ChangeToDirectory(remembered.toStdString());
   if (path.empty())
     return ExportOutcome::Cancelled;

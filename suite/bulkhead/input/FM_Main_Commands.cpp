@@ -16,6 +16,7 @@
 #include "FM_SelSec.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "PrintUtilities.h"
 #include "SuiteProgram.h"
 #include "ZqToolbar.h"
 #include "ZqUtil32.h"
@@ -33,6 +34,7 @@ bool FM_Main::save(std::int16_t item)
       return false;
     // A read-only database may have been saved under another name.
     state.Config.CurrentDb = saved;
+    PrintUtilities::state().DatabasePath = saved;
   } catch (const DatabaseError& failure) {
     DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
     return false;

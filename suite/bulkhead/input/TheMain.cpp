@@ -18,6 +18,7 @@
 #include "NewArrangement.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "PrintUtilities.h"
 #include "SeptinEditors.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
@@ -195,6 +196,8 @@ bool TheMain::Main(const std::string& commandLine)
     }
     state.Config.CurrentDb = chosen;
   }
+  // A drawing or report printed or exported to a file is proposed beside it.
+  PrintUtilities::state().DatabasePath = state.Config.CurrentDb;
 
   // 9. The copy made at start; a failed copy is told and the start goes on.
   if (state.Config.BakFile != 0) {

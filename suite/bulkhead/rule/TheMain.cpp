@@ -15,6 +15,7 @@
 #include "GrKesp.h"
 #include "KespIni.h"
 #include "Outils.h"
+#include "PrintUtilities.h"
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
 #include "SuiteProgram.h"
@@ -226,6 +227,8 @@ bool TheMain::Main(const std::string& commandLine)
     }
     state.Config.CurrentDb = chosen;
   }
+  // A drawing or report printed to a file is proposed beside it.
+  PrintUtilities::state().DatabasePath = state.Config.CurrentDb;
 
   // 13. The copy made at start; a failed copy is told and the start goes on.
   if (state.Config.BakFile != 0) {

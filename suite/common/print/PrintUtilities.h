@@ -141,8 +141,8 @@ bool WaitPreviewCommand(PrintTarget& target, bool last);
 std::unique_ptr<FM_PrintScreen> MakePreviewWindow(const QString& caption, QWidget* parent = nullptr);
 // The current printer opened for a document: for "PDF file" a PDF surface
 // on the file the user names (nothing when the prompt is cancelled; the
-// prompt proposes the database's name with ".pdf" beside the database, not
-// the program's folder), else the installed printer.
+// prompt proposes the file beside State::DatabasePath), else the
+// installed printer.
 std::unique_ptr<Draw::DrawSurface> OpenPrinter();
 // Paper height less the printable height of the current printer, cm.
 double UnprintableHeight();

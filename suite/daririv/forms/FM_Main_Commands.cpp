@@ -19,6 +19,7 @@
 #include "MHyperShared.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "PrintUtilities.h"
 #include "SuiteProgram.h"
 #include "TheMain.h"
 #include "ToolBarTools.h"
@@ -291,6 +292,7 @@ bool FM_Main::SaveModel(int item, bool withResults)
     return false;
   // "Save DB as..." may have chosen another file; the model lives there now.
   state.DatabasePath = saved;
+  PrintUtilities::state().DatabasePath = saved;
   state.ItemNumber = item;
   state.SavedWithResults = withResults && state.Model.HasResults != SuiteFalse;
   markSaved();

@@ -12,6 +12,7 @@
 #include "FiBSD2000.h"
 #include "KespIni.h"
 #include "Outils.h"
+#include "PrintUtilities.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
 #include "TorControls.h"
@@ -174,6 +175,8 @@ bool TheMain::Main(const std::string& commandLine)
   }
   state.DatabasePath = settings.CurrentDb;
   state.ItemNumber = settings.ItemNumber;
+  // A drawing or report printed to a file is proposed beside it.
+  PrintUtilities::state().DatabasePath = state.DatabasePath;
 
   // 10. The copy made at start; a failed copy is told and the start goes on.
   if (settings.BakFile != 0) {

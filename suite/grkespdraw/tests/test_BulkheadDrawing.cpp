@@ -139,6 +139,59 @@ TEST(TraceBha, OnlyTheCurrentBulkheadShowsItsDetailsWhenOneIsCurrent)
   EXPECT_EQ(verticalLinesAt(none.dc, 2.0f).size(), 6u) << "both bulkheads without a current one";
 }
 
+// The two bulkheads of the fixture lie on each other: a view that drew both
+// would show the second's stiffeners and strakes over the first's. The
+// ratio views show the chosen one's, the arrangement view and the checks
+// every bulkhead's.
+TEST(TraceBha, TheRatioViewsShowTheChosenBulkheadTheChecksEveryOne)
+{
+  struct Case
+  {
+    int mode;
+    std::int16_t currentAfter;
+    std::size_t stiffenerLines, strakes;
+  };
+  for (const Case& c : {Case{8, 2, 3, 3}, Case{9, 2, 3, 0}, Case{10, 0, 6, 6}, Case{11, 0, 6, 0}, Case{12, 0, 6, 6}}) {
+    const Drawn d = draw(c.mode, [](Drawn& x) { x.bha.CurBulkhead = 2; });
+    EXPECT_EQ(d.bha.CurBulkhead, c.currentAfter) << "mode " << c.mode;
+    EXPECT_EQ(verticalLinesAt(d.dc, 2.0f).size(), c.stiffenerLines) << "mode " << c.mode;
+    EXPECT_EQ(callsWhere(d.dc, Call::Polygon, [](const auto& call) { return call.points.size() == 5; }).size(), c.strakes) << "mode " << c.mode;
+  }
+}
+
+// The fixture's two bulkheads share every node, and each closes its
+// outline on its first node: with no current bulkhead all their numbers
+// are drawn at the same points, the second's numbered on from 11. None
+// runs into another on its line ("4" and "15" would read "415").
+TEST(TraceBha, NodeNumbersAtOnePointStandApart)
+{
+  const Drawn d = draw(1, [](Drawn& x) {
+    x.bha.CurBulkhead = 0;
+    for (NodeRecord& node : x.bha.Bulkheads[2].Outline)
+      node.Absn = static_cast<std::int16_t>(node.Absn + 10);
+  });
+  struct Label
+  {
+    Draw::Point at;
+    Draw::Extent size;
+    std::string text;
+  };
+  std::vector<Label> labels;
+  RecordingSurface measure = bulkheadWindow();
+  for (const auto& call : callsWhere(d.dc, Call::Text, [](const auto& c) { return !c.text.empty() && std::isdigit(c.text[0]); })) {
+    measure.selectFont(call.font);
+    labels.push_back({call.points[0], measure.textExtent(call.text), call.text});
+  }
+  ASSERT_EQ(labels.size(), 10u) << "five numbers a bulkhead";
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t j = i + 1; j < labels.size(); ++j) {
+      const Label &a = labels[i], &b = labels[j];
+      const bool oneLine = std::abs(a.at.y - b.at.y) < std::abs(a.size.cy);
+      const bool apart = a.at.x + a.size.cx < b.at.x || b.at.x + b.size.cx < a.at.x;
+      EXPECT_TRUE(!oneLine || apart) << a.text << " at " << a.at.x << "," << a.at.y << " and " << b.text << " at " << b.at.x << "," << b.at.y;
+    }
+}
+
 TEST(TraceBha, PrimaryMembersTakeTheirColoursAndLabels)
 {
   const Drawn d = draw(3, [](Drawn& x) { x.bha.Bulkheads[1].CurMember = 2; });
@@ -171,9 +224,8 @@ TEST(TraceBha, SpansByResultTakeTheRatioClassOfTheirValue)
     x.bha.Bulkheads[1].Stiffeners[2].Spans[1].Result = -0.1f;
     x.bha.Bulkheads[1].Stiffeners[2].Spans[2].Result = 0.5f;
   });
-  EXPECT_EQ(d.bha.CurBulkhead, 0) << "modes 9 to 12 have no current bulkhead";
+  EXPECT_EQ(d.bha.CurBulkhead, 1) << "the ratio view keeps the chosen bulkhead";
   const auto first = verticalLinesAt(d.dc, 2.0f), second = verticalLinesAt(d.dc, 4.0f);
-  // Both bulkheads draw; the first bulkhead's lines come first.
   ASSERT_GE(first.size(), 3u);
   ASSERT_GE(second.size(), 3u);
   EXPECT_EQ(first[0].pen.colour, legendColour(6)) << "exactly 1.0 is class 6";

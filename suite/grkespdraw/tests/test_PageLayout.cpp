@@ -159,7 +159,7 @@ TEST(PageLayout, TheStructureLiesClearOfTheLegendAndAboveTheBlockOnEveryPage)
     SCOPED_TRACE(std::string(c.page) + (c.fullBreadth ? ", whole breadth" : ", one side"));
     RecordingSurface page(c.deviceWidth, c.deviceHeight, c.dpi);
     BhaRecord bha = c.fullBreadth ? fullBreadthArrangement() : arrangement();
-    ViewOptions view = bulkheadView(6);
+    ViewOptions view = bulkheadView(10); // a check: its legend on the page
     const CartoucheRecord cartouche = layoutTitleBlock();
     GrKesp::PrintBha(page, bha, view, cartouche, bha.FrameBreadth, bha.FrameDepth, c.pageWidth, c.pageHeight, false);
     const PageParts parts = partsOf(page, cartouche, view, c.pageWidth, c.pageHeight);
@@ -182,7 +182,7 @@ TEST(PageLayout, AtAFixedScaleTheDrawingIsCentredOnThePartTheBlockLeaves)
 {
   RecordingSurface printer(2480, 3508, 300);
   BhaRecord bha = arrangement();
-  ViewOptions view = bulkheadView(6);
+  ViewOptions view = bulkheadView(10); // a check: its legend on the page
   const CartoucheRecord cartouche = layoutTitleBlock(200.0f);
   GrKesp::PrintBha(printer, bha, view, cartouche, bha.FrameBreadth, bha.FrameDepth, 0, 0, false);
   const PageParts parts = partsOf(printer, cartouche, view, 0, 0);
@@ -203,7 +203,7 @@ TEST(PageLayout, WithoutATitleBlockTheDrawingMayTakeThePageFoot)
     node.y *= 0.3f;
   const CartoucheRecord titled = layoutTitleBlock();
   RecordingSurface withBlock(2480, 3508, 300);
-  ViewOptions view = bulkheadView(6);
+  ViewOptions view = bulkheadView(10); // a check: its legend on the page
   GrKesp::PrintBha(withBlock, bha, view, titled, bha.FrameBreadth, bha.FrameDepth, 0, 0, false);
   const PageParts block = partsOf(withBlock, titled, view, 0, 0);
 
@@ -227,13 +227,12 @@ TEST(PageLayout, AFittedPreviewHasNoLegendPixelInTheSectionsBox)
     SCOPED_TRACE(fullBreadth ? "whole breadth" : "one side");
     Draw::ImageSurface surface(600, 850);
     BhaRecord bha = fullBreadth ? fullBreadthArrangement() : arrangement();
-    ViewOptions view = bulkheadView(6); // strakes filled in colour 11
+    ViewOptions view = bulkheadView(10); // a check: its legend on the page
     for (LegendEntry& entry : view.Legend)
       entry.Color = LegendGreen;
     GrKesp::PrintBha(surface, bha, view, layoutTitleBlock(), bha.FrameBreadth, bha.FrameDepth, 600, 850, false);
     const QImage& image = surface.image();
-    // The strakes filled in colour 11 (0xAAAA00: green and blue 170) and
-    // the outlines in colour 6 (0x0000AA: red 170).
+    // The outlines in colour 6 (0x0000AA: red 170).
     const auto outline = [](QRgb p) {
       return (qRed(p) < 80 && qGreen(p) > 120 && qBlue(p) > 120) || (qRed(p) > 110 && qGreen(p) < 90 && qBlue(p) < 90);
     };

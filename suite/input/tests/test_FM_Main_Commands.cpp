@@ -351,6 +351,7 @@ TEST_F(MainCommands, ExportDrawingWritesABitmapOfTheViewsSize)
   trigger(window, "ME_ExportMetafile");
   ASSERT_EQ(myBoxes.prompts.size(), 1u);
   EXPECT_EQ(myBoxes.prompts[0].defaultExtension, "bmp");
+  EXPECT_EQ(myBoxes.prompts[0].proposedPath, std::filesystem::path(database()).replace_extension("bmp").string()) << "beside the database";
   ASSERT_TRUE(std::filesystem::exists(bmp));
   const QImage written(QString::fromStdString(bmp.string()));
   EXPECT_EQ(written.size(), Kespin::windows().graph->PIC_Section->size());

@@ -4,6 +4,7 @@
 #include "KespInMainTest.h"
 #include "FM_PrintScreen.h"
 #include "PrintUtilities.h"
+#include "ReportPages.h"
 #include "ZqToolbar.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
+#include <numeric>
 
 namespace {
 class ReportCommandsTest : public KespInMainTest
@@ -76,6 +78,23 @@ TEST_F(ReportCommandsTest, PrintDataOffersEveryChapterPrintsAndKeepsTheRunningPa
   EXPECT_TRUE(all.contains("Page 8")) << "one page after the front page, counted on from 7";
   EXPECT_FALSE(all.contains("Page 9"));
   EXPECT_EQ(setting("StartPage", "Print Data"), "8");
+}
+
+// The whole report: every sheet after the front page carries its footer,
+// numbered on from the settings' start page to the last sheet.
+TEST_F(ReportCommandsTest, EverySheetOfTheWholeReportIsNumbered)
+{
+  FM_Main& window = startOnItem(1);
+  const std::string pdf = (myScratch / "whole.pdf").string();
+  myBoxes.files.push_back(pdf);
+  std::vector<int> every(15);
+  std::iota(every.begin(), every.end(), 0);
+  answerPrintDialog(every, "BT_Ok");
+  trigger(window, "ME_PrintData");
+  const std::vector<QString> pages = ReportPages::Pdf(pdf);
+  ASSERT_GE(pages.size(), 8u);
+  EXPECT_FALSE(pages[0].contains("Page ")) << "the front page";
+  ReportPages::ExpectSheetsNumbered(pages, 1, 8);
 }
 
 TEST_F(ReportCommandsTest, PrintButtonOpensTheDialogAndCancelPrintsNothing)

@@ -203,6 +203,10 @@ struct Chapter
         QStringLiteral("m^3"));
   }
 
+  // The whole area of the section's elements, on the scantlings the
+  // chapter prints.
+  QString areaLabel() const { return net ? QStringLiteral("Net area of cross-section") : QStringLiteral("Gross area of cross-section"); }
+
   void halfSection() const
   {
     PrintUtilities::CheckPageBreak(target, settings, 3);
@@ -233,7 +237,7 @@ struct Chapter
   void fullSection() const
   {
     PrintUtilities::CheckPageBreak(target, settings, 2);
-    row(target, QStringLiteral("Gross area of cross-section"), QString(), r.GrossArea, "m^2");
+    row(target, areaLabel(), QString(), r.GrossArea, "m^2");
     row(target, QStringLiteral("Effective area"), QString(), r.EffectiveArea, "m^2");
     PrintUtilities::NewLine(target);
     heading(target, QStringLiteral("Result in reference axes centered at G' (0.,Z_g)"));
@@ -259,7 +263,7 @@ struct Chapter
   void thinWalled() const
   {
     PrintUtilities::CheckPageBreak(target, settings, 2);
-    row(target, QStringLiteral("Gross area of cross-section"), QString(), r.GrossArea, "m^2");
+    row(target, areaLabel(), QString(), r.GrossArea, "m^2");
     row(target, QStringLiteral("Effective area"), QString(), r.EffectiveArea, "m^2");
     PrintUtilities::NewLine(target);
     row(target, QStringLiteral("Centre of gravity / Y axis"), QStringLiteral("(Y_g)"), r.Yg, "m ", F5);

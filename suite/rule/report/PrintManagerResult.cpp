@@ -262,12 +262,9 @@ PartBreak BreakAfter(std::int16_t part)
   case PartRenewalLongitudinals:
   case PartRenewalTransverse:
     return PartBreak::None;
-  // The front page, the motions, the ultimate strength plot and the
-  // renewal of strakes leave their last page without a footer.
+  // The front page stands bare; every other sheet carries its footer, so
+  // that the printed numbers follow the sheets.
   case PartFrontPage:
-  case PartMotions:
-  case PartUltimate:
-  case PartRenewalStrakes:
     return PartBreak::NewPageNoFooter;
   default:
     return PartBreak::NewPage;

@@ -163,6 +163,10 @@ TEST_F(GeoWindowTest, TheScantlingOptionsFollowWhatTheRunWorkedOut)
     EXPECT_EQ(window->OP_GrossNet[1]->isEnabled(), c.netEnabled);
     EXPECT_EQ(window->OP_GrossNet[1]->isChecked(), c.netChosen);
     EXPECT_EQ(window->TXT_Gen[0]->text(), c.area);
+    // The area's label says which scantlings it is the area of, on both tabs.
+    const QString areaLabel = c.netChosen ? "Net area of cross-section" : "Gross area of cross-section";
+    EXPECT_EQ(window->LB_Libel[0]->text(), areaLabel);
+    EXPECT_EQ(window->LB_Libel[10]->text(), areaLabel);
   }
 }
 

@@ -41,6 +41,28 @@ TEST_F(DatabaseCommands, ANewDatabaseHasTheBasicShipDataOfItsNameAndCannotCreate
   EXPECT_EQ(KespShell::state().Config.CurrentDb, made.string());
 }
 
+// A new database is proposed in the current one's folder; without one, in
+// the engineer's home; never where the shell happens to run.
+TEST_F(DatabaseCommands, ANewDatabaseIsProposedBesideTheCurrentOneOrAtHome)
+{
+  const std::filesystem::path home = myScratch / "home";
+  std::filesystem::create_directories(home);
+  const std::string keptHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  ::setenv("HOME", home.c_str(), 1);
+  std::filesystem::current_path(programs());
+
+  trigger(start(""), "ME_FileNew");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "") << "started without a database";
+  TheMain::End();
+  std::filesystem::current_path(programs());
+  trigger(startOnExample(), "ME_FileNew");
+  ::setenv("HOME", keptHome.c_str(), 1);
+
+  ASSERT_EQ(myBoxes.prompts.size(), 2u);
+  EXPECT_EQ(myBoxes.prompts[0].proposedPath, home.string() + "/");
+  EXPECT_EQ(myBoxes.prompts[1].proposedPath, work().string() + "/");
+}
+
 TEST_F(DatabaseCommands, ANewDatabaseThatCouldNotBeWrittenIsNotTaken)
 {
   FM_Main& window = startOnExample();

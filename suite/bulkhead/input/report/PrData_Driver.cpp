@@ -107,7 +107,7 @@ void PrintInputData(PrintTarget& target, ReportContext& context)
     if (PrDataDriver::chapterChosen(flags, step.flag))
       step.print(target, context, std::nullopt);
 
-  // No footer closes the last page: footers come with the page breaks only.
-  EndReport(target, settings, false);
+  // The last sheet carries its footer like every other after the front page.
+  EndReport(target, settings, others);
 }
 } // namespace PrData

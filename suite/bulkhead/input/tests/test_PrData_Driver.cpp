@@ -1,6 +1,7 @@
 // The arrangement's input data report as a whole: its chapter list, what
 // it prints for the chapters chosen, the page header and the preview.
 
+#include "DLL_GrKesp.h"
 #include "PrDataFixture.h"
 #include "report/PrDataChapters.h"
 
@@ -68,12 +69,15 @@ TEST_F(PrDataDriver, FrontPageStandsAloneThenHeaderTitleAndChapters)
     EXPECT_TRUE(pages[p].contains("Ship : Vandrel Trader")) << "header on page " << p + 1;
     EXPECT_TRUE(pages[p].contains("Fr. 129")) << "header on page " << p + 1;
     EXPECT_TRUE(pages[p].contains("File : ")) << "header on page " << p + 1;
-    EXPECT_EQ(pages[p].count("Panamax bulk carrier"), 2) << "the description left and right, page " << p + 1;
+    EXPECT_EQ(pages[p].count("Panamax bulk carrier"), 1) << "the description once, page " << p + 1;
     rest += pages[p];
   }
   EXPECT_EQ(rest.count("Bulkhead Arrangement Input data"), 1) << "the report title once";
   for (const char* title : {"Bulkhead Arrangement", "Hold Data", "Bulkhead Description", "Nodes - Geometry"})
     EXPECT_TRUE(rest.contains(title)) << title;
+  // Every sheet after the front page carries its footer, the last too,
+  // numbered on from the start page 1.
+  ReportPages::ExpectSheetsNumbered(pages, 1, 2);
 }
 
 TEST_F(PrDataDriver, FrontPageAloneHasNoSecondPageNoHeaderNoTitle)
@@ -114,6 +118,7 @@ TEST_F(PrDataDriver, ChaptersPrintInTheirOrderWhateverTheTicking)
 TEST_F(PrDataDriver, PageHeaderLinesFromTheShipWithItsTextsTrimmedInPlace)
 {
   BhaProgram::state().Config.CurrentDb = "/Data/Ships/My_Ship.KE2";
+  BhaProgram::state().Bha.Name = " Hold 5 aft ";
   PrData::ReportContext c = context();
   BuildPageHeaderTexts(c);
   const BsdRecord& bsd = BhaProgram::state().Bsd;
@@ -123,12 +128,14 @@ TEST_F(PrDataDriver, PageHeaderLinesFromTheShipWithItsTextsTrimmedInPlace)
   const std::string nul(1, '\0');
   EXPECT_EQ(settings.HeaderLeft1.back(), '\0');
   EXPECT_EQ(settings.HeaderLeft1.rfind("VANDREL HULL Bha Input v", 0), 0u) << settings.HeaderLeft1;
-  EXPECT_EQ(settings.HeaderLeft2, "Panamax bulk carrier" + nul);
+  EXPECT_EQ(settings.HeaderLeft2, "Bulkhead Arrangement : Hold 5 aft" + nul);
   // The path prints as it is: its "_" is no lowering marker.
   EXPECT_EQ(settings.HeaderLeft3, "File : /data/ships/my__ship.ke2" + nul);
-  EXPECT_EQ(settings.HeaderRight1, "Ship : Vandrel Trader" + nul);
-  EXPECT_EQ(settings.HeaderRight2, "Panamax bulk carrier" + nul);
-  EXPECT_EQ(settings.HeaderRight3, "Fr. 129" + nul);
+  // Each text once, labelled with what it is.
+  EXPECT_EQ(settings.HeaderRight1, "Ship : Vandrel Trader (Fr. 129)" + nul);
+  EXPECT_EQ(settings.HeaderRight2, DLL_GrKesp::FormatRes(116, {BhaProgram::state().Bha.X}) + nul);
+  EXPECT_NE(settings.HeaderRight2.find("x = "), std::string::npos);
+  EXPECT_EQ(settings.HeaderRight3, "Description : Panamax bulk carrier" + nul);
 }
 
 TEST_F(PrDataDriver, PathWithMarkersPrintsAsTyped)

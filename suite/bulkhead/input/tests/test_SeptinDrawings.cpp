@@ -11,6 +11,7 @@
 #include "PrintUtilities.h"
 #include "ReportPages.h"
 #include "SeptinMainTest.h"
+#include "ZqToolbar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 
 // Helper names of this file's own: the test files of a program are
@@ -252,6 +254,42 @@ TEST_F(SeptinDrawings, APlottedCheckViewKeepsItsTitleBlock)
   const std::string text = pages[0].toStdString();
   for (const char* expected : {"Check Thickness", "Bulkhead from Frame 129, hold No.5", "x = 108.5 m", "12.5 mm", "15.0 mm"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+}
+
+// Back from Check > Thickness to a plain view (the whole arrangement, then
+// the bulkhead): the drawing printed and exported is uncoloured, and so is
+// its title block: no legend of the check is left beside it.
+TEST_F(SeptinDrawings, APlainViewAfterACheckIsPrintedAndExportedWithoutTheChecksLegend)
+{
+  FM_Main& window = shownOnItem(DrawnArrangementItem);
+  trigger(window, "ME_CheckThick");
+  const std::vector<LegendEntry> legend = BhaProgram::state().View.Legend;
+  ASSERT_EQ(legend.size(), 3u);
+  QToolButton* bulkheads = window.SS_Objects->findChild<QToolButton*>("Btn_0");
+  ASSERT_NE(bulkheads, nullptr);
+  // The bulkhead button stayed down through the check: released, the
+  // whole arrangement; pressed again, the bulkhead.
+  for (const int kind : {0, 1}) {
+    SCOPED_TRACE(kind);
+    QTest::mouseClick(bulkheads, Qt::LeftButton);
+    ASSERT_EQ(BhaProgram::currentKind(), kind);
+
+    const std::string pdf = (work() / ("plain" + std::to_string(kind) + ".pdf")).string();
+    answerPlotToPdf(pdf);
+    trigger(window, "ME_Plot");
+    const std::vector<QString> pages = ReportPages::Pdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    for (const LegendEntry& entry : legend)
+      EXPECT_FALSE(pages[0].contains(QString::fromStdString(entry.Text))) << entry.Text << " in\n" << pages[0].toStdString();
+
+    const std::string bitmap = (work() / ("plain" + std::to_string(kind) + ".bmp")).string();
+    myBoxes.files.push_back(bitmap);
+    trigger(window, "ME_ExportDrawing");
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(bitmap), "BMP"));
+    for (const LegendEntry& entry : legend)
+      EXPECT_EQ(pixelsIn(image, asDrawn(entry.Color)), 0) << "no swatch of " << entry.Text;
+  }
 }
 
 // The window's shortcuts reach it while an editor's box has the focus, at

@@ -135,14 +135,16 @@ void PrintResults(PrintTarget& target, PrintSettings& settings, const BsdRecord&
       NewLine(target);
     }
   }
+  // Every sheet after the front page carries its footer, the last one too,
+  // so that the printed numbers follow the sheets.
   if (chapterChosen(flags, ChapterStrakes)) {
     PrintStrakes(target, settings, bha, results);
     if (chapterChosen(flags, ChapterStiffeners))
-      CheckPageBreak(target, settings, ForcedBreak, true);
+      CheckPageBreak(target, settings, ForcedBreak);
   }
   if (chapterChosen(flags, ChapterStiffeners))
     PrintStiffeners(target, settings, bsd, bha, results);
-  EndReport(target, settings, false);
+  EndReport(target, settings, others);
 }
 
 } // namespace PrintResult

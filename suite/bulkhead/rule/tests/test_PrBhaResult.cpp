@@ -47,7 +47,8 @@ TEST_F(PrBhaResultFixture, TheResultChaptersFollowTheHeaderAndTitleAndTheStiffen
   ASSERT_GE(pages.size(), 2u);
   EXPECT_EQ(pageOf(pages, ReportTitle), 0);
   EXPECT_EQ(pageOf(pages, StrakeTitle), 0);
-  const std::string shipLine = "Ship : " + Outils::Trim(BhaProgram::state().Bsd.Ident[1]);
+  const BsdRecord& ship = BhaProgram::state().Bsd;
+  const std::string shipLine = "Ship : " + Outils::Trim(ship.Ident[1]) + " (" + Outils::Trim(ship.Ident[5]) + ")";
   EXPECT_TRUE(ReportPages::Has(pages[0], shipLine)) << "the page header comes first";
   const int stiffeners = pageOf(pages, StiffenerTitle);
   EXPECT_GT(stiffeners, pageOf(pages, StrakeTitle));

@@ -118,6 +118,34 @@ TEST_F(PrBhaResultCommand, PrintsTheExampleResultsToAPdfFile)
   EXPECT_TRUE(stiffeners);
   for (std::size_t b = 1; b < bha().Bulkheads.size(); ++b)
     EXPECT_TRUE(pages[1].contains(QString::fromStdString(title(static_cast<int>(b))))) << b;
+  // Every sheet after the front page carries its footer, the last of the
+  // strakes and the last of the report too, numbered from the settings'
+  // start page on.
+  EXPECT_FALSE(pages[0].contains("Page "));
+  ReportPages::ExpectSheetsNumbered(pages, 1, 2);
+  // The header says what each line is, the ship's description once.
+  const QString description = QString::fromStdString(Outils::Trim(BhaProgram::state().Bsd.Ident[4]));
+  for (std::size_t p = 1; p < pages.size(); ++p) {
+    EXPECT_EQ(pages[p].count(description), 1) << "sheet " << p + 1;
+    EXPECT_TRUE(pages[p].contains("Description : " + description)) << "sheet " << p + 1;
+    EXPECT_TRUE(pages[p].contains("Bulkhead Arrangement : ")) << "sheet " << p + 1;
+  }
+}
+
+// The page counter the footers leave goes to the settings: the next report
+// goes on numbering where this one ended.
+TEST_F(PrBhaResultCommand, TheNextReportGoesOnNumberingFromTheLastSheet)
+{
+  chapters = {1, 2};
+  prompts.files.push_back(pdf());
+  Septrule::PrintResults(client.get());
+  const std::vector<int> first = ReportPages::FooterNumbers(ReportPages::Pdf(pdf()));
+  ASSERT_GE(first.size(), 2u);
+  ReportPages::ExpectSheetsNumbered(ReportPages::Pdf(pdf()), 0, 2);
+  const std::string second = (scratch / "again.pdf").string();
+  prompts.files.push_back(second);
+  Septrule::PrintResults(client.get());
+  ReportPages::ExpectSheetsNumbered(ReportPages::Pdf(second), 0, first.back() + 1);
 }
 
 TEST_F(PrBhaResultCommand, TheSelectionDialogOpensOnTheBulkheadsOfTheLastRunWithNormalResults)

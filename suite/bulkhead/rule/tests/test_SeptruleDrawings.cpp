@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -132,6 +133,67 @@ TEST_F(SeptruleDrawings, APlottedRatioViewKeepsItsTitleBlock)
   const std::string text = pages[0].toStdString();
   for (const char* expected : {"Ratio - Strakes", "Bulkhead from Frame 129, hold No.5", "x = 108.5 m"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+}
+
+// The bulkheads of the arrangement lie in one plane. With the first one
+// chosen, the strake ratio view and its plot show its strakes, coloured by
+// their ratios, and no other bulkhead's strakes over them; the chooser
+// keeps naming it. Its strakes are given a ratio of the lowest class
+// (blue), the others' strakes one above 1 (red).
+TEST_F(SeptruleDrawings, TheRatioViewAndItsPlotShowTheBulkheadTheChooserNames)
+{
+  Septrule::FM_Main& window = computedAndShown();
+  trigger(window, "ME_Ratio");
+  ASSERT_EQ(shownForm(), "FM_Ratio");
+  BhaRecord& bha = BhaProgram::state().Bha;
+  ASSERT_EQ(bha.CurBulkhead, 1);
+  ASSERT_GE(bha.Bulkheads.size(), 3u) << "more than one bulkhead";
+  for (std::size_t b = 1; b < bha.Bulkheads.size(); ++b)
+    for (StrakeBandRecord& band : bha.Bulkheads[b].Bands)
+      for (BhaStrakeRecord& strake : band.Strakes)
+        strake.Result = b == 1 ? 0.3f : 1.5f;
+  const std::vector<LegendEntry>& legend = BhaProgram::state().View.Legend;
+  ASSERT_EQ(legend.size(), 8u);
+  const QRgb lowest = qRgb(colourPart(legend[0].Color, 0), colourPart(legend[0].Color, 8), colourPart(legend[0].Color, 16));
+  const QRgb highest = qRgb(colourPart(legend[7].Color, 0), colourPart(legend[7].Color, 8), colourPart(legend[7].Color, 16));
+  const auto pixelsOf = [](const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        count += (image.pixel(x, y) | 0xFF000000u) == colour ? 1 : 0;
+    return count;
+  };
+
+  BhaProgramControls::RefreshDrawing();
+  const QImage screen = drawing();
+  EXPECT_EQ(bha.CurBulkhead, 1) << "the drawing keeps the chosen bulkhead";
+  EXPECT_EQ(BhaProgramControls::windows().chooser->CB_Panel->currentIndex(), 0);
+  EXPECT_GT(pixelsOf(screen, lowest), 10000) << "the chosen bulkhead's strakes";
+  EXPECT_EQ(pixelsOf(screen, highest), 0) << "no other bulkhead's strakes";
+
+  // The plot, its dialog shown with its preview drawn, to a PDF file.
+  const std::string pdf = (work() / "ratio.pdf").string();
+  myBoxes.files.push_back(pdf);
+  myAnswerModal = [](QDialog& dialog) {
+    if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+      cartouche->show();
+      QApplication::processEvents();
+      cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
+      cartouche->OP_Preview->setChecked(false);
+      QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
+    }
+  };
+  trigger(window, "ME_Plot");
+  const QString prefix = QString::fromStdString((myScratch.path() / "ratio").string());
+  ReportPages::Run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf), prefix});
+  QImage page;
+  for (const QString& name : QDir(QString::fromStdString(myScratch.path().string())).entryList({"ratio*.png"}))
+    page.load(QString::fromStdString(myScratch.path().string()) + "/" + name);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(pixelsOf(page, lowest), 2000) << "the chosen bulkhead's strakes";
+  // The legend's swatch of the class is all there is of its colour.
+  EXPECT_LT(pixelsOf(page, highest), 100) << "no other bulkhead's strakes";
+  EXPECT_EQ(bha.CurBulkhead, 1);
 }
 
 // F5 and F6 step through the bulkheads on the shown window, whatever has

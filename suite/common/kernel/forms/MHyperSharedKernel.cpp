@@ -7,9 +7,10 @@
 #include "MHyperShared.h"
 #include "Maffect.h"
 #include "Outils.h"
-#include "WinPrompts.h"
 #include "PainterSurface.h"
+#include "PrintUtilities.h"
 #include "Tracing.h"
+#include "WinPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +31,9 @@ MHyperShared::ExportOutcome MHyperShared::ExportBitmap(KernelFormsHost& host, in
     return ExportOutcome::Cancelled;
   const QString remembered = QDir::currentPath();
   Outils::ChangeToDirectory(program.SwitchV ? Outils::GetFolder(program.DatabasePath) : QDir::tempPath().toStdString());
-  const std::string path = Outils::PromptForFileName("bmp", "", "Export", "Bitmap (*.bmp)|*.bmp", WinPrompts::PromptToSave);
+  // The bitmap is proposed beside the database, named after it.
+  const std::string path = Outils::PromptForFileName("bmp", WinPrompts::fileBeside(program.DatabasePath, "bmp"), "Export",
+                                                     "Bitmap (*.bmp)|*.bmp", WinPrompts::PromptToSave);
   Outils::ChangeToDirectory(remembered.toStdString());
   if (path.empty())
     return ExportOutcome::Cancelled;

@@ -9,9 +9,11 @@
 #include "FM_Cartouche.h"
 #include "FM_Print.h"
 #include "FM_ShearResult.h"
+#include "FileProposals.h"
 #include "Fm_LiPanel.h"
 #include "IniCommon.h"
 #include "PrintUtilities.h"
+#include "ReportPages.h"
 #include "TorPlot.h"
 #include "TorPrint.h"
 #include "TorRunHvr.h"
@@ -314,6 +316,38 @@ TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
     const std::string line = std::string(which) + " shear stress : " + QString::number(value, 'f', 3).toStdString() + " N/mm";
     EXPECT_NE(waveWords.find(line), std::string::npos) << line << " in " << waveWords;
   }
+}
+
+// The whole report after a run and the stresses window's: every sheet after
+// the front page carries its footer, numbered on to the last sheet.
+TEST_F(DaririvPrintCommand, EverySheetOfTheWholeReportIsNumbered)
+{
+  FM_Main& window = startOnItem(3);
+  runCalculation();
+  runStresses();
+  myBoxes.files.push_back(pdf().string());
+  answer({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, "BT_Ok", Fm_LiPanel::Detailed);
+  window.ME_PrintData->trigger();
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const std::vector<QString> pages = ReportPages::Pdf(pdf().string());
+  ASSERT_GE(pages.size(), 5u);
+  EXPECT_FALSE(pages[0].contains("Page ")) << "the front page";
+  ReportPages::ExpectSheetsNumbered(pages, 1, 2);
+}
+
+// Started as the shell starts it on a database in a folder of the
+// engineer's, the report and the drawing on the PDF printer propose their
+// files beside the database, named after it.
+TEST_F(DaririvPrintCommand, PrintsAreProposedBesideTheDatabase)
+{
+  // Nothing another program left in the print layer proposes anything.
+  PrintUtilities::state().DatabasePath.clear();
+  FM_Main& window = startOnItem(3);
+  answer({TorPrint::ChapterFrontPage}, "BT_Ok");
+  window.ME_PrintData->trigger();
+  runStresses();
+  window.ME_Plot->trigger();
+  FileProposals::ExpectBesideDatabase(myBoxes.prompts, database(), {"pdf", "pdf"});
 }
 
 TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)

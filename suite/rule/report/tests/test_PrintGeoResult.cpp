@@ -375,6 +375,9 @@ TEST_F(GeoChapter, FullSectionShowsTheTopPointOnceForTheGrossSection)
   const GeoPrinted net = print(true);
   EXPECT_FALSE(net.has("(Zvt = 19.250 m; Vt = 10.485 m; Yt = 3.500 m; Zt = 19.750 m)"));
   EXPECT_TRUE(net.has(geoFormat(1.987654f, G::F6)));
+  // The net chapter's area is the net section's, and says so.
+  EXPECT_TRUE(net.has("Net area of cross-section"));
+  EXPECT_FALSE(net.has("Gross area of cross-section"));
 }
 
 TEST_F(GeoChapter, ThinWalledStructure)

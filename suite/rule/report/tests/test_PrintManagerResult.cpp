@@ -102,9 +102,9 @@ TEST(PrintManagerResultParts, PageEndAfterEachPart)
                                                      {6, PartBreak::NewPage},
                                                      {7, PartBreak::None},
                                                      {8, PartBreak::None},
-                                                     {9, PartBreak::NewPageNoFooter},
-                                                     {10, PartBreak::NewPageNoFooter},
-                                                     {11, PartBreak::NewPageNoFooter},
+                                                     {9, PartBreak::NewPage},
+                                                     {10, PartBreak::NewPage},
+                                                     {11, PartBreak::NewPage},
                                                      {12, PartBreak::None},
                                                      {13, PartBreak::None}};
   for (const auto& [part, expected] : cases)
@@ -363,6 +363,10 @@ TEST_F(PrintManagerReport, OnAPdfFile)
     EXPECT_TRUE(pages[p].contains("Section : ")) << "header on page " << p + 1;
   }
   EXPECT_TRUE(pages[1].contains(QRegularExpression("Page 2\\s*$"))) << "the footer of the first chapter page";
+  // Every sheet after the bare front page carries its footer, the ends of
+  // the motions, of the ultimate strength and of the renewal of strakes
+  // too: the printed numbers follow the sheets to the last.
+  ReportPages::ExpectSheetsNumbered(pages, 1, 2);
   for (const char* title :
        {"Cross Section Characteristics", "Gross scantling", "Net scantling", "Hull Girder Loads", "Section moduli and Inertia",
         "Local Rule Requirements - Strake", "Local Rule Requirements - Stiffener", "Local Rule Requirements - Transverse Stiffeners",
