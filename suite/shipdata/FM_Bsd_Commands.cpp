@@ -85,6 +85,10 @@ bool FM_Bsd::GetOptionsAndCompute()
   // entered first, and a refused one stops the computation.
   if (!ZqInput::commitAll(*this))
     return false;
+  // The completeness is that of the window as it stands: the record is read
+  // from it first, or the question would be asked of the record as last
+  // read (a new ship's empty one) although every box is filled.
+  Yarb::ReadForm(*this, s.Bsd);
   if (!FiBSD2000::IsBsdComplete(s.Bsd) && !Yarb::ConfirmIncomplete())
     return false;
   Outils::MouseWait();
@@ -98,7 +102,6 @@ bool FM_Bsd::GetOptionsAndCompute()
       s.SwbmOption = i + 1;
       break;
     }
-  Yarb::ReadForm(*this, s.Bsd);
   std::array<bool, 5> options{};
   for (std::size_t i = 0; i < options.size(); ++i)
     options[i] = s.ComputeOptions[i];

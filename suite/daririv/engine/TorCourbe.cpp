@@ -1,6 +1,7 @@
 #include "TorCourbe.h"
 
 #include "Outils.h"
+#include "ShipGeometry.h"
 #include "TorCourbeCanvas.h"
 #include "TorModelMethods.h"
 #include "TorRunHvr.h"
@@ -178,6 +179,36 @@ void DrawValueTicks(Canvas& canvas, float x, float e)
   canvas.SetFontSize(keptSize);
 }
 
+std::vector<int> LabelledStations(Canvas& canvas, const Stations& stations, int n)
+{
+  // The first and the last station, then every tenth of the count, each
+  // only where its abscissa clears those placed by a blank: stations crowd
+  // at the ends of the holds, and labels there ran into one another.
+  const int labelStep = std::max(1, int(Vbrt::roundHalfEven(n / 10.0)));
+  const float gap = std::fabs(canvas.TextWidth(" "));
+  std::vector<std::pair<float, float>> taken;
+  std::vector<int> labelled;
+  const auto place = [&](int i) {
+    const float w = std::fabs(canvas.TextWidth(Vbrt::format(stations.Xout[i], "##0")));
+    const float left = stations.Xout[i] - w / 2.0f, right = stations.Xout[i] + w / 2.0f;
+    for (const auto& [l, r] : taken)
+      if (left < r + gap && right > l - gap)
+        return;
+    taken.emplace_back(left, right);
+    labelled.push_back(i);
+  };
+  if (n < 1)
+    return labelled;
+  place(1);
+  if (n > 1)
+    place(n);
+  for (int i = labelStep; i < n; i += labelStep)
+    if (i > 1)
+      place(i);
+  std::sort(labelled.begin(), labelled.end());
+  return labelled;
+}
+
 void DrawStationAxis(Canvas& canvas, const Stations& stations, const DaririvModel& model, float lower, float upper)
 {
   const std::uint32_t keptFore = canvas.ForeColor;
@@ -196,17 +227,15 @@ void DrawStationAxis(Canvas& canvas, const Stations& stations, const DaririvMode
   for (int i = 1; i <= ::TorResults::Stations; ++i)
     if (!Outils::IsZero(stations.Xout[i]))
       n = i;
-  const int labelStep = std::max(1, int(Vbrt::roundHalfEven(n / 10.0)));
   canvas.DrawWidth = 1;
   canvas.DrawStyle = LineStyle::Solid;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i)
     canvas.Line(stations.Xout[i], 0.0f, stations.Xout[i], th);
-    if (i % labelStep == 0 || i == 1 || i == n) {
-      const std::string s = Vbrt::format(stations.Xout[i], "##0");
-      canvas.CurrentY += th / 2.0f;
-      canvas.CurrentX -= canvas.TextWidth(s) / 2.0f;
-      canvas.Print(s, true);
-    }
+  for (int i : LabelledStations(canvas, stations, n)) {
+    const std::string s = Vbrt::format(stations.Xout[i], "##0");
+    canvas.CurrentX = stations.Xout[i] - canvas.TextWidth(s) / 2.0f;
+    canvas.CurrentY = th + th / 2.0f;
+    canvas.Print(s, true);
   }
   canvas.SetFontSize(keptSize);
   canvas.SetFontBold(true);
@@ -319,13 +348,13 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
 }
 
 void PlotCurveOverShip(Canvas& canvas, const ::TorResults& results, const std::vector<int>& kinds, int loadCase, std::uint32_t colour,
-                       float L)
+                       float L, float lower, float upper)
 {
-  if (kinds.empty())
+  if (kinds.empty() || !(upper > lower))
     return;
-  const Draw::PictureBox& pic = canvas.Picture();
-  const float bottom = pic.ScaleTop + pic.ScaleHeight + std::fabs(pic.ScaleHeight / 20.0f);
-  const float top = pic.ScaleTop - std::fabs(pic.ScaleHeight / 20.0f);
+  // A twentieth of the band's height in from either side.
+  const float bottom = lower + (upper - lower) / 20.0f;
+  const float top = upper - (upper - lower) / 20.0f;
   Stations stations;
   stations.NX = results.NX;
   stations.Xout = results.Xout;
@@ -355,8 +384,12 @@ void DrawCurveOnShip(Draw::PictureBox& shipPicture, const DaririvModel& model, c
   const std::vector<CurveDescriptor> list = BuildCurveList(PlotOptions{ForcesAndMoments});
   if (curve < 1 || curve > static_cast<int>(list.size()))
     return;
+  // Over the hull, from its keel to its deck: the metre scale stands above
+  // it, the perpendiculars' names below, the picture's edges beyond both.
+  float lower = 0.0f, upper = 0.0f;
+  ShipDraw::GetViewRange(bsd, ShipDraw::ProfileView, lower, upper);
   Canvas canvas(shipPicture);
-  PlotCurveOverShip(canvas, model.TorResults, list[curve - 1].Kinds, loadCase, list[curve - 1].Colour, bsd.Sd[1]);
+  PlotCurveOverShip(canvas, model.TorResults, list[curve - 1].Kinds, loadCase, list[curve - 1].Colour, bsd.Sd[1], lower, upper);
 }
 
 } // namespace TorCourbe

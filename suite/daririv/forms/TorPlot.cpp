@@ -39,8 +39,10 @@ void fillStressProgram(KernelProgram& p)
   p.Bsd = program().Bsd;
   p.Section = shear.ShearSection;
   p.Section.CurPanel = static_cast<std::int16_t>(shear.CurrentPanel);
-  if (p.Section.NPanels >= 1)
+  if (p.Section.NPanels >= 1) {
     FIke2::ComputeSectionExtent(p.Bsd, p.Section);
+    FIke2::GrowExtentToNodes(p.Section);
+  }
   FillShearDrawing(shear.Data, shear.Drawing);
   p.Results = shear.Drawing;
   p.View = screenView();
