@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kCourbeWindowText = 8;
@@ -181,31 +182,49 @@ void DrawValueTicks(Canvas& canvas, float x, float e)
 
 std::vector<int> LabelledStations(Canvas& canvas, const Stations& stations, int n)
 {
-  // The first and the last station, then every tenth of the count, each
-  // only where its abscissa clears those placed by a blank: stations crowd
-  // at the ends of the holds, and labels there ran into one another.
-  const int labelStep = std::max(1, int(Vbrt::roundHalfEven(n / 10.0)));
-  const float gap = std::fabs(canvas.TextWidth(" "));
-  std::vector<std::pair<float, float>> taken;
+  // The first and the last station, then every tenth of the count; where
+  // two of those would come nearer than a blank's width, every second
+  // tenth, and so on: stations crowd at the ends of the holds, and labels
+  // there ran into one another. One that would run into the first or the
+  // last is left out.
   std::vector<int> labelled;
-  const auto place = [&](int i) {
-    const float w = std::fabs(canvas.TextWidth(Vbrt::format(stations.Xout[i], "##0")));
-    const float left = stations.Xout[i] - w / 2.0f, right = stations.Xout[i] + w / 2.0f;
-    for (const auto& [l, r] : taken)
-      if (left < r + gap && right > l - gap)
-        return;
-    taken.emplace_back(left, right);
-    labelled.push_back(i);
-  };
   if (n < 1)
     return labelled;
-  place(1);
-  if (n > 1)
-    place(n);
-  for (int i = labelStep; i < n; i += labelStep)
-    if (i > 1)
-      place(i);
-  std::sort(labelled.begin(), labelled.end());
+  const int base = std::max(1, int(Vbrt::roundHalfEven(n / 10.0)));
+  const float gap = std::fabs(canvas.TextWidth(" "));
+  struct Box
+  {
+    float left, right;
+  };
+  const auto boxOf = [&](int i) {
+    const float w = std::fabs(canvas.TextWidth(Vbrt::format(stations.Xout[i], "##0")));
+    return Box{stations.Xout[i] - w / 2.0f, stations.Xout[i] + w / 2.0f};
+  };
+  const auto apart = [gap](const Box& a, const Box& b) { return a.right + gap <= b.left || b.right + gap <= a.left; };
+  const Box first = boxOf(1), last = boxOf(n);
+  const bool withLast = n > 1 && apart(first, last);
+  for (int step = base;; step += base) {
+    labelled.assign(1, 1);
+    bool fits = true;
+    std::optional<Box> previous;
+    for (int i = step; i < n && fits; i += step) {
+      if (i == 1)
+        continue;
+      const Box box = boxOf(i);
+      if (!apart(box, first) || (withLast && !apart(box, last)))
+        continue;
+      if (previous && !apart(*previous, box)) {
+        fits = false;
+        break;
+      }
+      labelled.push_back(i);
+      previous = box;
+    }
+    if (fits || step >= n)
+      break;
+  }
+  if (withLast)
+    labelled.push_back(n);
   return labelled;
 }
 

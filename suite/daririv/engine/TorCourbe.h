@@ -85,8 +85,9 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
                      bool printer = false);
 
 // The stations of 1..n whose abscissa is written under the axis, in order:
-// the first, the last and every tenth of the count between, each only
-// where it keeps a blank's width from those written before it.
+// the first, the last and every tenth of the count between, or every
+// second tenth (third ...) where a tenth would bring two labels nearer
+// than a blank's width; one too near the first or the last is left out.
 std::vector<int> LabelledStations(Canvas& canvas, const Stations& stations, int n);
 
 // The holds as bands between lower and upper, the station ticks on the zero

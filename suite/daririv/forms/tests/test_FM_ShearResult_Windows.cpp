@@ -118,7 +118,7 @@ TEST_F(DaririvMainTest, TheStressDiagramStaysInsideItsPicture)
       const QImage image = graph->PIC_Section->image().convertToFormat(QImage::Format_RGB32);
       ASSERT_GT(image.height(), 300);
       EXPECT_TRUE(blankEdges(image)) << "component " << component;
-      if (const char* folder = std::getenv("VH_SHOTS"))
+      if (const char* folder = std::getenv("VH_KEEP_GRABS"))
         image.save(QString("%1/stress_%2_%3.png").arg(folder).arg(scale).arg(component));
     }
   }
