@@ -112,7 +112,9 @@ void FIke2::DrawSectionPreview(SectionRecord& section, const BsdRecord& bsd, Dra
   section.CurPanel = 0;
   GrKesp::QuickCompute(section, view);
   provisionalWindow(picture);
-  ScalePictureToRecord(picture, section, view);
+  // The whole item with room round it for the axis figures and node marks
+  // that stand beyond its plating.
+  FitPictureWithRoom(picture, section.DrawWidth, section.DrawHeight, section.Main.SymFlag, view, picture.pixelWidth());
   SetPictureWindow(picture);
   GrKesp::TraceSection(*picture.surface, section, view);
   section.CurPanel = currentPanel;

@@ -10,6 +10,8 @@
 namespace FIke2 {
 // Draws the section into the picture when the basic ship data are complete
 // and the section has a panel; otherwise the picture keeps its content. The
+// whole item is fitted: the extent of the basic ship data grown to every
+// node (GrowExtentToNodes), room left round it for its labels. The
 // section's drawing extent and node colours are set on the way; its current
 // panel comes back as it was.
 void DrawSectionPreview(SectionRecord& section, const BsdRecord& bsd, Draw::PictureBox& picture);

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -105,7 +106,15 @@ bool FM_Bsd::GetOptionsAndCompute()
   std::array<bool, 5> options{};
   for (std::size_t i = 0; i < options.size(); ++i)
     options[i] = s.ComputeOptions[i];
-  CManagerGeneral::ComputeHullGirder(s.Bsd, s.Results, static_cast<std::int16_t>(s.SwbmOption), options, s.Curves);
+  try {
+    CManagerGeneral::ComputeHullGirder(s.Bsd, s.Results, static_cast<std::int16_t>(s.SwbmOption), options, s.Curves);
+  } catch (const std::exception& failure) {
+    // Data the rules cannot work on (a ship without materials): said, and
+    // nothing is shown or printed, rather than the program ending.
+    Outils::MouseDefault();
+    Outils::MsgWarning(failure.what());
+    return false;
+  }
   Outils::MouseDefault();
   return true;
 }

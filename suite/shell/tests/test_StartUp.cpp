@@ -137,6 +137,10 @@ TEST_F(StartUp, ThePreviewHoldsTheHatchCoaming)
     ++top;
   ASSERT_LT(top, drawn.height()) << "the section is drawn";
   EXPECT_GE(top, 3) << "the coaming runs to the picture's upper edge";
+  int bottom = drawn.height() - 1;
+  while (bottom > top && blankRow(bottom))
+    --bottom;
+  EXPECT_LE(bottom, drawn.height() - 4) << "the keel's marks and the axis figures run to the lower edge";
   // The highest node, the coaming's top, maps inside the picture.
   const Draw::PictureBox& picture = preview->picture();
   float highest = 0.0f;

@@ -326,4 +326,14 @@ TEST_F(YarbWindowTest, NewShipFilledInIsNotAskedForItsMainValues)
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Please choose an item to display"});
   EXPECT_EQ(Yarb::state().Bsd.Sd[1], 180.0f);
   EXPECT_TRUE(FiBSD2000::IsBsdComplete(Yarb::state().Bsd));
+
+  // Its materials not yet given, the rule moduli cannot be computed: the
+  // warning says why, nothing is shown, and the program goes on.
+  myPrompts.messages.clear();
+  form.CHK_Base[2]->setChecked(true);
+  form.BT_Compute->click();
+  ASSERT_EQ(myPrompts.messages.size(), 1u);
+  EXPECT_NE(myPrompts.messages[0].text.find("yield stress"), std::string::npos) << myPrompts.messages[0].text;
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.findChild<FM_PrintScreen*>("FM_PrintScreen"), nullptr);
 }
