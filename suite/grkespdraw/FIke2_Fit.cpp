@@ -56,21 +56,32 @@ void FIke2::FitPictureWithRoom(Draw::PictureBox& picture, float width, float hei
   ScalePictureToSection(picture, width, height, symmetry, view);
   if (!picture.surface)
     return;
+  const int room = LabelRoom(picture, view);
+  FitPictureWithRooms(picture, width, height, symmetry, view, seenWidth, {room, room, room, room});
+}
+
+void FIke2::FitPictureWithRooms(Draw::PictureBox& picture, float width, float height, std::int32_t symmetry, const ViewOptions& view,
+                                int seenWidth, const PictureRooms& rooms)
+{
+  ScalePictureToSection(picture, width, height, symmetry, view);
+  if (!picture.surface)
+    return;
   const int pictureWidth = picture.pixelWidth(), pictureHeight = picture.pixelHeight();
   const int seen = std::clamp(seenWidth, 1, std::max(1, pictureWidth));
-  const int room = LabelRoom(picture, view);
   const float m = view.Sizes.Margin;
   const float x2 = width / 2.0f * (m / 2.0f + 1.0f);
   const float x1 = symmetry == 1 ? -x2 : (symmetry == 0 || symmetry == 2) ? -(width / 2.0f) * m / 2.0f : 0.0f;
   const float y1 = -height * m / 2.0f, y2 = (1.0f + m) * height;
-  const int fitWidth = seen - 2 * room, fitHeight = pictureHeight - 2 * room;
+  const int fitWidth = seen - rooms.left - rooms.right, fitHeight = pictureHeight - rooms.top - rooms.bottom;
   // A picture too small for the labels keeps the plain fit.
   if (fitWidth < seen / 3 || fitHeight < pictureHeight / 3 || Outils::IsZero(x2 - x1) || Outils::IsZero(y2 - y1))
     return;
-  // Metres per pixel: the section fills one direction of the fitted area.
+  // Metres per pixel: the section fills one direction of the fitted area,
+  // and stands in the middle of it.
   const float perPixel = std::max((x2 - x1) / float(fitWidth), (y2 - y1) / float(fitHeight));
-  const float left = (x1 + x2) / 2.0f - float(seen) / 2.0f * perPixel;
-  const float top = (y1 + y2) / 2.0f + float(pictureHeight) / 2.0f * perPixel;
+  const float middleX = float(rooms.left) + float(fitWidth) / 2.0f, middleY = float(rooms.top) + float(fitHeight) / 2.0f;
+  const float left = (x1 + x2) / 2.0f - middleX * perPixel;
+  const float top = (y1 + y2) / 2.0f + middleY * perPixel;
   const float right = left + float(pictureWidth) * perPixel, bottom = top - float(pictureHeight) * perPixel;
   picture.Scale(left, top, right, bottom);
   GrKesp::ScaleWindow(*picture.surface, left, bottom, right, top, FitUnitsPerMetre);

@@ -7,6 +7,7 @@
 #include "WinSysColors.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr std::int16_t PreviewUnitsPerMetre = 200;
@@ -73,6 +74,20 @@ void FIke2::ScalePictureToSection(Draw::PictureBox& picture, float width, float 
   GrKesp::ScaleWindow(*picture.surface, x1, y1, x2, y2, PreviewUnitsPerMetre);
 }
 
+void FIke2::GrowExtentToNodes(SectionRecord& section)
+{
+  const int panels = std::min<int>(section.NPanels, static_cast<int>(section.Panels.size()) - 1);
+  for (int p = 1; p <= panels; ++p) {
+    const PanelRecord& panel = section.Panels[static_cast<std::size_t>(p)];
+    const int nodes = std::min<int>(panel.Nnode, static_cast<int>(panel.Nodes.size()) - 1);
+    for (int n = 1; n <= nodes; ++n) {
+      const NodeRecord& node = panel.Nodes[static_cast<std::size_t>(n)];
+      section.DrawWidth = std::max(section.DrawWidth, 2.0f * std::fabs(node.y));
+      section.DrawHeight = std::max(section.DrawHeight, node.z);
+    }
+  }
+}
+
 void FIke2::ScalePictureToRecord(Draw::PictureBox& picture, const SectionRecord& section, const ViewOptions& view)
 {
   ScalePictureToSection(picture, section.DrawWidth, section.DrawHeight, section.Main.SymFlag, view);
@@ -91,12 +106,15 @@ void FIke2::DrawSectionPreview(SectionRecord& section, const BsdRecord& bsd, Dra
   if (!picture.surface || !FiBSD2000::IsBsdComplete(bsd) || section.NPanels < 1)
     return;
   BsdSectionExtent(bsd, section.DrawWidth, section.DrawHeight);
+  GrowExtentToNodes(section);
   const ViewOptions view = PreviewViewOptions(section.DrawWidth, picture.FontName);
   const std::int16_t currentPanel = section.CurPanel;
   section.CurPanel = 0;
   GrKesp::QuickCompute(section, view);
   provisionalWindow(picture);
-  ScalePictureToRecord(picture, section, view);
+  // The whole item with room round it for the axis figures and node marks
+  // that stand beyond its plating.
+  FitPictureWithRoom(picture, section.DrawWidth, section.DrawHeight, section.Main.SymFlag, view, picture.pixelWidth());
   SetPictureWindow(picture);
   GrKesp::TraceSection(*picture.surface, section, view);
   section.CurPanel = currentPanel;

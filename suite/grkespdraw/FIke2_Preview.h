@@ -10,6 +10,8 @@
 namespace FIke2 {
 // Draws the section into the picture when the basic ship data are complete
 // and the section has a panel; otherwise the picture keeps its content. The
+// whole item is fitted: the extent of the basic ship data grown to every
+// node (GrowExtentToNodes), room left round it for its labels. The
 // section's drawing extent and node colours are set on the way; its current
 // panel comes back as it was.
 void DrawSectionPreview(SectionRecord& section, const BsdRecord& bsd, Draw::PictureBox& picture);
@@ -17,6 +19,10 @@ void DrawSectionPreview(SectionRecord& section, const BsdRecord& bsd, Draw::Pict
 ViewOptions PreviewViewOptions(float drawWidth, const std::string& fontName);
 // Breadth (main data value 2) and height (smallest of values 3, 4 and 5).
 void BsdSectionExtent(const BsdRecord& bsd, float& width, float& height);
+// The section's drawing extent grown to hold every node: twice the largest
+// |y| and the highest z. A hatch coaming or a bulwark stands above the
+// depths the extent starts from, and was cut at the picture's edge.
+void GrowExtentToNodes(SectionRecord& section);
 // Fits the picture's coordinate system to a section of that extent, with
 // the view options' margin and the axes in proportion, and hands it to the
 // library.
@@ -33,4 +39,13 @@ int LabelRoom(Draw::PictureBox& picture, const ViewOptions& view);
 // docked window), leaving LabelRoom pixels round the section for its labels.
 void FitPictureWithRoom(Draw::PictureBox& picture, float width, float height, std::int32_t symmetry, const ViewOptions& view,
                         int seenWidth);
+// The pixels left free on each side of the fitted area.
+struct PictureRooms
+{
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+// As FitPictureWithRoom, with the rooms the caller measured, one for each
+// side, the section in the middle of what they leave.
+void FitPictureWithRooms(Draw::PictureBox& picture, float width, float height, std::int32_t symmetry, const ViewOptions& view,
+                         int seenWidth, const PictureRooms& rooms);
 } // namespace FIke2

@@ -70,6 +70,17 @@ void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
 // One value of the shear-flow diagram: the component (0 to 12; 0 above) at
 // the element's first (0) or second (1) end, times the factor.
 double ShearValue(const ShearElement& element, std::int32_t component, std::int32_t end, const HullGirderResults& hullGirder, float factor);
+// The box (metres: y and z) the shear-flow diagram of TraceResults covers
+// when drawn on that surface at its present mapping, each piece as it would
+// be painted; nothing when the view shows no diagram or it has no piece.
+// The diagram stands off the plating by a number of character units of the
+// surface's font, a fixed number of pixels whatever the scale.
+struct DiagramBox
+{
+  double yMin = 0.0, yMax = 0.0, zMin = 0.0, zMax = 0.0;
+};
+std::optional<DiagramBox> ShearFlowBox(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view,
+                                       const RuleRunResults& results);
 // The section, then what the view options switch on of the results: the
 // neutral axis, the current strake's result bands, the shear-flow diagram,
 // the special stiffeners, the transverse results and the stiffener values.

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace GrKesp {
 using namespace Drawing;
@@ -38,11 +40,64 @@ Line lineThrough(float y, float z, double degrees)
   return line;
 }
 
+// The box, in logical units, of what the diagram would paint.
+struct LogicalBox
+{
+  int left = 0, top = 0, right = 0, bottom = 0; // left < right, top < bottom whatever the axes
+  bool empty = true;
+
+  void add(const Point& p)
+  {
+    if (empty) {
+      left = right = p.x;
+      top = bottom = p.y;
+      empty = false;
+      return;
+    }
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  void add(const LogicalBox& other)
+  {
+    if (other.empty)
+      return;
+    add(Point{other.left, other.top});
+    add(Point{other.right, other.bottom});
+  }
+};
+
+// A region's box: that of its points, the union of its parts' for an
+// exclusive or, their intersection for an and.
+LogicalBox regionBox(const Region& region)
+{
+  LogicalBox box;
+  if (region.kind == Region::Kind::Ellipse || region.kind == Region::Kind::Polygon) {
+    for (const Point& p : region.points)
+      box.add(p);
+    return box;
+  }
+  if (region.parts.size() != 2)
+    return box;
+  const LogicalBox a = regionBox(region.parts[0]), b = regionBox(region.parts[1]);
+  if (region.kind == Region::Kind::Xor) {
+    box.add(a);
+    box.add(b);
+    return box;
+  }
+  if (a.empty || b.empty)
+    return box;
+  const LogicalBox both{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom), false};
+  return both.left <= both.right && both.top <= both.bottom ? both : LogicalBox{};
+}
+
 class ResultPainter
 {
 public:
-  ResultPainter(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const RuleRunResults& results)
-    : dc(dc), section(section), view(view), results(results)
+  ResultPainter(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view, const RuleRunResults& results,
+                LogicalBox* measured = nullptr)
+    : dc(dc), section(section), view(view), results(results), measured(measured)
   {
   }
 
@@ -142,12 +197,13 @@ public:
     if (m < 0.001)
       return;
     const int current = itemAt(section.Panels, section.CurPanel) ? section.CurPanel : 0;
-    const Draw::MixMode previous = dc.setMixMode(Draw::MixMode::MaskPen);
+    const Draw::MixMode previous = measured ? dc.mixMode() : dc.setMixMode(Draw::MixMode::MaskPen);
     const double k = double(state().c) * view.Sizes.LabelOffset / m;
     for (int p = 1; p <= std::min(itemCount(section.Panels), itemCount(results.Shear)); ++p)
       if (!current || p == current)
         shearFlowOf(p, k, current != 0);
-    dc.setMixMode(previous);
+    if (!measured)
+      dc.setMixMode(previous);
   }
 
 private:
@@ -236,8 +292,12 @@ private:
       else
         colour = SystemColor(pair % 2 == 0 ? ButtonFace : ButtonShadow);
       ++pair;
-      const PenScope pen(dc, colour, 0, colour);
-      piece(panel, ea, eb, va, vb);
+      if (measured) {
+        piece(panel, ea, eb, va, vb);
+      } else {
+        const PenScope pen(dc, colour, 0, colour);
+        piece(panel, ea, eb, va, vb);
+      }
       a = b;
     }
   }
@@ -250,7 +310,12 @@ private:
     const NodeRecord* node = itemAt(panel.Nodes, b.Node);
     const bool arc = node && (node->Shape.Cur == NodeShape::Arc || node->Shape.Cur == NodeShape::TangentCircle);
     if (!arc) {
-      dc.polygon({{lp(a.Y), lp(a.Z)}, {logical(ay), logical(az)}, {logical(by), logical(bz)}, {lp(b.Y), lp(b.Z)}});
+      const std::vector<Point> corners{{lp(a.Y), lp(a.Z)}, {logical(ay), logical(az)}, {logical(by), logical(bz)}, {lp(b.Y), lp(b.Z)}};
+      if (measured)
+        for (const Point& p : corners)
+          measured->add(p);
+      else
+        dc.polygon(corners);
       return;
     }
     const float cy = node->Shape.cY, cz = node->Shape.cZ, R = std::fabs(node->Shape.R);
@@ -280,13 +345,18 @@ private:
     const Region wedge = Region::polygon({{lp(cy), lp(cz)},
                                           {logical(cy + f * a.D[3]), logical(cz - f * a.D[1])},
                                           {logical(cy - f * b.D[2]), logical(cz + f * b.D[0])}});
-    dc.paintRegion(Region::combine(Region::combine(disc, displaced, Region::Kind::Xor), wedge, Region::Kind::And));
+    const Region painted = Region::combine(Region::combine(disc, displaced, Region::Kind::Xor), wedge, Region::Kind::And);
+    if (measured)
+      measured->add(regionBox(painted));
+    else
+      dc.paintRegion(painted);
   }
 
   Draw::DrawSurface& dc;
   const SectionRecord& section;
   const ViewOptions& view;
   const RuleRunResults& results;
+  LogicalBox* measured;
 };
 } // namespace
 
@@ -314,6 +384,22 @@ double ShearValue(const ShearElement& element, std::int32_t component, std::int3
   default: value = 0.0; break;
   }
   return value * double(factor);
+}
+
+std::optional<DiagramBox> ShearFlowBox(Draw::DrawSurface& dc, const SectionRecord& section, const ViewOptions& view,
+                                       const RuleRunResults& results)
+{
+  if (!view.ShowShearFlow || section.Panels.empty() || results.Shear.empty() || !DrawingUnits::CanDraw(view) || view.Colors.Color.empty())
+    return std::nullopt;
+  // The drawing's units as TraceSection takes them from the surface.
+  begin(dc, view, section.Tolerance);
+  LogicalBox box;
+  ResultPainter(dc, section, view, results, &box).shearFlow();
+  state().labels.clear();
+  if (box.empty)
+    return std::nullopt;
+  const double U = state().U;
+  return DiagramBox{box.left / U, box.right / U, box.top / U, box.bottom / U};
 }
 
 void TraceResults(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptions& view, const RuleRunResults& results)

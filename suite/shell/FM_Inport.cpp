@@ -245,6 +245,12 @@ void FM_Inport::FIL_Db_Click()
     if (isOldDatabase(path)) {
       MKespShell::FillItemListBox(path, *LI_Sections);
       Outils::SelectAllItems(*LI_Sections);
+    } else if (!FIke2::IsDatabaseFile(path)) {
+      // A file of another kind: the list says which and why, rather than
+      // showing nothing.
+      LI_Sections->clear();
+      Outils::AddListItem(*LI_Sections, QString::fromStdString(Outils::GetFileName(path) + " is not a KespWin database"), 0);
+      LI_Sections->setEnabled(false);
     } else {
       // A list that an old database left disabled takes the items again.
       LI_Sections->setEnabled(true);

@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 #include <exception>
 
 namespace {
@@ -123,6 +124,9 @@ void FM_Main::buildControls()
   PIC_Section = named(new PictureBoxControl(central), "PIC_Section");
   PIC_Section->setMinimumSize(300, 240);
   PIC_Section->installEventFilter(this);
+  LB_Preview = named(new QLabel(central), "LB_Preview");
+  LB_Preview->setWordWrap(true);
+  LB_Preview->setVisible(false);
   LB_X = named(new QLabel(central), "LB_X");
   LB_Frame = named(new QLabel(central), "LB_Frame");
 
@@ -159,6 +163,7 @@ void FM_Main::buildControls()
   auto* right = new QVBoxLayout;
   right->addWidget(OP_Preview);
   right->addWidget(PIC_Section, 1);
+  right->addWidget(LB_Preview);
   right->addWidget(LB_X);
   right->addWidget(LB_Frame);
   auto* middle = new QHBoxLayout;
@@ -275,7 +280,7 @@ void FM_Main::RefreshMainWindow()
   const bool database = !s.Config.CurrentDb.empty();
   try {
     if (database) {
-      if (s.CurrentItem == 0)
+      if (s.CurrentItem == 0 && !s.SelectionCleared)
         s.CurrentItem = 1;
       TX_DataBase->setText(qs(s.Config.CurrentDb));
       myFillingList = true;
@@ -334,37 +339,55 @@ void FM_Main::ShowCurrentItem()
   }
   KespShell::State& s = KespShell::state();
   s.CurrentItem = MKespShell::ItemTag(*item);
+  s.SelectionCleared = false;
   const std::int16_t kind = CurrentItemKind();
-  float x = -1.0f;
-  try {
-    if (OP_Preview->isChecked() && kind != ShellLaunch::DaririvKind) {
-      Outils::MouseWait();
+  // A torsion model stores no abscissa (its second MAIN line is its ID,
+  // which the position reader would take for 0) and is never read into the
+  // preview's record: it shows neither abscissa nor frame.
+  std::optional<float> x;
+  std::string unreadable; // why the preview could not be read
+  if (kind != ShellLaunch::DaririvKind && OP_Preview->isChecked()) {
+    Outils::MouseWait();
+    try {
       bool quiet = true;
-      FIke2::ReadSection(s.Config.CurrentDb, s.CurrentItem, s.Preview, false, quiet);
-      x = s.Preview.Main.SectX;
-      s.Preview.CurPanel = 0;
-      repaintPreview();
+      if (FIke2::ReadSection(s.Config.CurrentDb, s.CurrentItem, s.Preview, false, quiet) > 0.0f) {
+        x = s.Preview.Main.SectX;
+        s.Preview.CurPanel = 0;
+        repaintPreview();
+      } else {
+        unreadable = "the item does not read as a section";
+      }
+    } catch (const std::exception& error) {
+      unreadable = error.what();
       Outils::MouseDefault();
-    } else {
-      // A torsion model is never read into the preview's record, and it
-      // stores no abscissa (its second MAIN line is its ID, which the
-      // position reader would take for 0).
-      clearPreview();
-      x = kind == ShellLaunch::DaririvKind ? -1.0f : FIke2::GetItemPosition(s.Config.CurrentDb, s.CurrentItem);
+      DLL_GrKesp::ShowErrorRes(unreadable);
     }
-  } catch (const std::exception& error) {
     Outils::MouseDefault();
-    DLL_GrKesp::ShowErrorRes(error.what());
   }
-  {
+  if (!x) {
+    // Nothing of an item read before stays to be drawn again when the
+    // picture is resized.
+    s.Preview = SectionRecord();
+    clearPreview();
+    // The abscissa the item list shows, from the position reader.
+    if (kind != ShellLaunch::DaririvKind)
+      if (const float position = FIke2::GetItemPosition(s.Config.CurrentDb, s.CurrentItem); position >= 0.0f)
+        x = position;
+  }
+  LB_Preview->setVisible(!unreadable.empty());
+  LB_Preview->setText(unreadable.empty() ? QString() : qs("Preview could not be read: " + unreadable));
+  if (!x) {
+    LB_X->clear();
+    LB_Frame->clear();
+  } else {
     const NearestRounding nearest;
-    LB_X->setText(qs(DLL_GrKesp::FormatRes(116, {x})));
+    LB_X->setText(qs(DLL_GrKesp::FormatRes(116, {*x})));
     if (s.Bsd.NbFrameGroups < 1) {
       LB_Frame->setText(tr("No frame in BSD"));
     } else {
       LB_Frame->setVisible(true);
       float distance = 0.0f;
-      const int frame = Outils::FindNearestFrame(x, s.Bsd, distance);
+      const int frame = Outils::FindNearestFrame(*x, s.Bsd, distance);
       std::string text;
       if (std::fabs(distance) < 0.001f) {
         text = "Frame : " + Outils::Arg(frame).text;
@@ -400,7 +423,14 @@ void FM_Main::forgetCurrentItem()
   // program on an item it cannot edit.
   if (s.CurrentItem >= 1)
     s.CurrentItem = 0;
+  // The user cleared it in a list of items: a refresh (the rule option
+  // switched) keeps it cleared rather than selecting item 1 again, which a
+  // following Return would start a program on.
+  if (hasItems())
+    s.SelectionCleared = true;
   clearPreview();
+  LB_Preview->clear();
+  LB_Preview->setVisible(false);
   LB_X->clear();
   LB_Frame->clear();
   ME_Section->setTitle(qs(ItemKindName()));

@@ -116,6 +116,8 @@ private:
   PictureBoxControl* PIC_Section;
   QLabel* LB_X;
   QLabel* LB_Frame;
+  // Why the selected item's preview could not be read; hidden otherwise.
+  QLabel* LB_Preview;
   std::array<QRadioButton*, 3> OP_Rule;
   QPushButton* BT_Open;
   QPushButton* BT_Rule;

@@ -7,6 +7,7 @@
 #include "FM_About.h"
 #include "FM_Main.h"
 #include "FiBSD2000.h"
+#include "KespDos.h"
 #include "KespShellState.h"
 #include "Outils.h"
 #include "SafeFile.h"
@@ -206,7 +207,7 @@ void FM_Main::ME_FileImportBSD_Click()
       // current database as they were.
       BsdRecord read = s.Bsd;
       if (const std::int16_t error = s.Dialogs.ImportOldBsd(file, read); error != 0) {
-        DLL_GrKesp::ShowErrorRes(1072, {file, static_cast<long>(error)});
+        DLL_GrKesp::ShowErrorRes(KespDos::OldDatabaseRefusal(file, error, {}));
         return;
       }
       s.Bsd = read;

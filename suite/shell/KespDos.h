@@ -49,7 +49,13 @@ void BsdTextsFromOem(BsdRecord& bsd);
 
 // The refusal of an old database its library could not read: text 1072
 // "Import from ¤ failed (returned value : ¤)" with the file and the error
-// word; the library's own codes ("RKespRec 2") follow on a line of their
-// own, as the detail.
+// word, then on a line of its own the reason in words (OldDatabaseReason),
+// the library's own codes ("RKespRec 2") after it as the detail.
 std::string OldDatabaseRefusal(const std::string& path, std::int16_t error, const std::vector<std::string>& codes);
+// Why the library refused the file, from what the file is and the error
+// word: no readable file, too short or without the header of an old
+// section database (a foreign file), no basic ship data (error 2), the
+// ship data text not written (error 4), or a database damaged past its
+// header.
+std::string OldDatabaseReason(const std::string& path, std::int16_t error);
 } // namespace KespDos

@@ -136,7 +136,9 @@ void MKespShell::FillItemListBox(const std::string& path, QListWidget& list)
   for (int i = 1; i <= count; ++i)
     Outils::AddListItem(list, QString::fromStdString(items.Names[std::size_t(i)]), i);
   if (count == 0) {
-    Outils::AddListItem(list, "No Section neither bulkead", 0);
+    // Named, so that a file chosen by mistake is told apart from one that
+    // holds nothing.
+    Outils::AddListItem(list, QString::fromStdString("No Section neither bulkead in " + Outils::GetFileName(path)), 0);
     list.setEnabled(false);
   } else {
     list.setCurrentRow(0, QItemSelectionModel::ClearAndSelect);

@@ -175,6 +175,9 @@ void FM_Bsd::build()
   const double mainMaxima[6] = {1000, 200, 1, 60, 200, 60};
   for (int k = 0; k < 6; ++k) {
     FTX_Main[k] = number(dim, indexed("FTX_Main", k), 0, mainMaxima[k]);
+    // A ship has a length and a breadth: 0 is no value for them, and is
+    // refused at the box rather than caught by Save's question.
+    FTX_Main[k]->setLowerBoundExcluded(k <= 1);
     LAB_Main[mainLabels[k]] = label(dim, mainCaptions[k], indexed("LAB_Main", mainLabels[k]));
     QLabel* unit = nullptr;
     if (unitLabels[k] >= 0)

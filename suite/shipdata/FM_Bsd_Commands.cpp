@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -85,6 +86,10 @@ bool FM_Bsd::GetOptionsAndCompute()
   // entered first, and a refused one stops the computation.
   if (!ZqInput::commitAll(*this))
     return false;
+  // The completeness is that of the window as it stands: the record is read
+  // from it first, or the question would be asked of the record as last
+  // read (a new ship's empty one) although every box is filled.
+  Yarb::ReadForm(*this, s.Bsd);
   if (!FiBSD2000::IsBsdComplete(s.Bsd) && !Yarb::ConfirmIncomplete())
     return false;
   Outils::MouseWait();
@@ -98,11 +103,18 @@ bool FM_Bsd::GetOptionsAndCompute()
       s.SwbmOption = i + 1;
       break;
     }
-  Yarb::ReadForm(*this, s.Bsd);
   std::array<bool, 5> options{};
   for (std::size_t i = 0; i < options.size(); ++i)
     options[i] = s.ComputeOptions[i];
-  CManagerGeneral::ComputeHullGirder(s.Bsd, s.Results, static_cast<std::int16_t>(s.SwbmOption), options, s.Curves);
+  try {
+    CManagerGeneral::ComputeHullGirder(s.Bsd, s.Results, static_cast<std::int16_t>(s.SwbmOption), options, s.Curves);
+  } catch (const std::exception& failure) {
+    // Data the rules cannot work on (a ship without materials): said, and
+    // nothing is shown or printed, rather than the program ending.
+    Outils::MouseDefault();
+    Outils::MsgWarning(failure.what());
+    return false;
+  }
   Outils::MouseDefault();
   return true;
 }

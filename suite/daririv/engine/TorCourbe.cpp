@@ -1,6 +1,7 @@
 #include "TorCourbe.h"
 
 #include "Outils.h"
+#include "ShipGeometry.h"
 #include "TorCourbeCanvas.h"
 #include "TorModelMethods.h"
 #include "TorRunHvr.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kCourbeWindowText = 8;
@@ -178,6 +180,54 @@ void DrawValueTicks(Canvas& canvas, float x, float e)
   canvas.SetFontSize(keptSize);
 }
 
+std::vector<int> LabelledStations(Canvas& canvas, const Stations& stations, int n)
+{
+  // The first and the last station, then every tenth of the count; where
+  // two of those would come nearer than a blank's width, every second
+  // tenth, and so on: stations crowd at the ends of the holds, and labels
+  // there ran into one another. One that would run into the first or the
+  // last is left out.
+  std::vector<int> labelled;
+  if (n < 1)
+    return labelled;
+  const int base = std::max(1, int(Vbrt::roundHalfEven(n / 10.0)));
+  const float gap = std::fabs(canvas.TextWidth(" "));
+  struct Box
+  {
+    float left, right;
+  };
+  const auto boxOf = [&](int i) {
+    const float w = std::fabs(canvas.TextWidth(Vbrt::format(stations.Xout[i], "##0")));
+    return Box{stations.Xout[i] - w / 2.0f, stations.Xout[i] + w / 2.0f};
+  };
+  const auto apart = [gap](const Box& a, const Box& b) { return a.right + gap <= b.left || b.right + gap <= a.left; };
+  const Box first = boxOf(1), last = boxOf(n);
+  const bool withLast = n > 1 && apart(first, last);
+  for (int step = base;; step += base) {
+    labelled.assign(1, 1);
+    bool fits = true;
+    std::optional<Box> previous;
+    for (int i = step; i < n && fits; i += step) {
+      if (i == 1)
+        continue;
+      const Box box = boxOf(i);
+      if (!apart(box, first) || (withLast && !apart(box, last)))
+        continue;
+      if (previous && !apart(*previous, box)) {
+        fits = false;
+        break;
+      }
+      labelled.push_back(i);
+      previous = box;
+    }
+    if (fits || step >= n)
+      break;
+  }
+  if (withLast)
+    labelled.push_back(n);
+  return labelled;
+}
+
 void DrawStationAxis(Canvas& canvas, const Stations& stations, const DaririvModel& model, float lower, float upper)
 {
   const std::uint32_t keptFore = canvas.ForeColor;
@@ -196,17 +246,15 @@ void DrawStationAxis(Canvas& canvas, const Stations& stations, const DaririvMode
   for (int i = 1; i <= ::TorResults::Stations; ++i)
     if (!Outils::IsZero(stations.Xout[i]))
       n = i;
-  const int labelStep = std::max(1, int(Vbrt::roundHalfEven(n / 10.0)));
   canvas.DrawWidth = 1;
   canvas.DrawStyle = LineStyle::Solid;
-  for (int i = 1; i <= n; ++i) {
+  for (int i = 1; i <= n; ++i)
     canvas.Line(stations.Xout[i], 0.0f, stations.Xout[i], th);
-    if (i % labelStep == 0 || i == 1 || i == n) {
-      const std::string s = Vbrt::format(stations.Xout[i], "##0");
-      canvas.CurrentY += th / 2.0f;
-      canvas.CurrentX -= canvas.TextWidth(s) / 2.0f;
-      canvas.Print(s, true);
-    }
+  for (int i : LabelledStations(canvas, stations, n)) {
+    const std::string s = Vbrt::format(stations.Xout[i], "##0");
+    canvas.CurrentX = stations.Xout[i] - canvas.TextWidth(s) / 2.0f;
+    canvas.CurrentY = th + th / 2.0f;
+    canvas.Print(s, true);
   }
   canvas.SetFontSize(keptSize);
   canvas.SetFontBold(true);
@@ -319,13 +367,13 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
 }
 
 void PlotCurveOverShip(Canvas& canvas, const ::TorResults& results, const std::vector<int>& kinds, int loadCase, std::uint32_t colour,
-                       float L)
+                       float L, float lower, float upper)
 {
-  if (kinds.empty())
+  if (kinds.empty() || !(upper > lower))
     return;
-  const Draw::PictureBox& pic = canvas.Picture();
-  const float bottom = pic.ScaleTop + pic.ScaleHeight + std::fabs(pic.ScaleHeight / 20.0f);
-  const float top = pic.ScaleTop - std::fabs(pic.ScaleHeight / 20.0f);
+  // A twentieth of the band's height in from either side.
+  const float bottom = lower + (upper - lower) / 20.0f;
+  const float top = upper - (upper - lower) / 20.0f;
   Stations stations;
   stations.NX = results.NX;
   stations.Xout = results.Xout;
@@ -355,8 +403,12 @@ void DrawCurveOnShip(Draw::PictureBox& shipPicture, const DaririvModel& model, c
   const std::vector<CurveDescriptor> list = BuildCurveList(PlotOptions{ForcesAndMoments});
   if (curve < 1 || curve > static_cast<int>(list.size()))
     return;
+  // Over the hull, from its keel to its deck: the metre scale stands above
+  // it, the perpendiculars' names below, the picture's edges beyond both.
+  float lower = 0.0f, upper = 0.0f;
+  ShipDraw::GetViewRange(bsd, ShipDraw::ProfileView, lower, upper);
   Canvas canvas(shipPicture);
-  PlotCurveOverShip(canvas, model.TorResults, list[curve - 1].Kinds, loadCase, list[curve - 1].Colour, bsd.Sd[1]);
+  PlotCurveOverShip(canvas, model.TorResults, list[curve - 1].Kinds, loadCase, list[curve - 1].Colour, bsd.Sd[1], lower, upper);
 }
 
 } // namespace TorCourbe

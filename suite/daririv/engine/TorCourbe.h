@@ -84,6 +84,12 @@ void DrawCurvesGraph(Draw::PictureBox& picture, const DaririvModel& model, const
                      float height, int loadCase, const PlotOptions& options, const Draw::PictureBox* shipPicture = nullptr,
                      bool printer = false);
 
+// The stations of 1..n whose abscissa is written under the axis, in order:
+// the first, the last and every tenth of the count between, or every
+// second tenth (third ...) where a tenth would bring two labels nearer
+// than a blank's width; one too near the first or the last is left out.
+std::vector<int> LabelledStations(Canvas& canvas, const Stations& stations, int n);
+
 // The holds as bands between lower and upper, the station ticks on the zero
 // line with their abscissae and the hold names.
 void DrawStationAxis(Canvas& canvas, const Stations& stations, const DaririvModel& model, float lower, float upper);
@@ -92,13 +98,15 @@ void DrawStationAxis(Canvas& canvas, const Stations& stations, const DaririvMode
 void DrawValueTicks(Canvas& canvas, float x, float e);
 
 // Curve `curve` (1 horizontal shear force, 2 torque, 3 bimoment) of the
-// results for the load case over the ship profile, scaled to the picture's
-// height; nothing for a curve number outside the list.
+// results for the load case over the ship profile, scaled to the hull's
+// height between keel and deck, clear of the metre scale above it and the
+// perpendiculars' names below; nothing for a curve number outside the list.
 void DrawCurveOnShip(Draw::PictureBox& shipPicture, const DaririvModel& model, const BsdRecord& bsd, int loadCase, int curve);
 
 // The overlay curve on a canvas holding the ship profile's scale, with its
-// zero line from 0 to L.
+// zero line from 0 to L, its extremes a twentieth of the band's height
+// inside the band from lower to upper (picture units).
 void PlotCurveOverShip(Canvas& canvas, const ::TorResults& results, const std::vector<int>& kinds, int loadCase, std::uint32_t colour,
-                       float L);
+                       float L, float lower, float upper);
 
 } // namespace TorCourbe

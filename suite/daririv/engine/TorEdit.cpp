@@ -15,10 +15,30 @@ void TorEdit::RecordChange(Daririv::ProgramState& state, const std::string& labe
   state.Modified = true;
 }
 
+void TorEdit::RecordNameChange(Daririv::ProgramState& state, const std::string& label)
+{
+  // Results held aside by a change of the loads stay aside: the name
+  // changes nothing of what they wait for.
+  state.UndoModel = state.Model;
+  state.UndoText = label;
+  state.Modified = true;
+}
+
 bool TorEdit::Undo(Daririv::ProgramState& state)
 {
   if (state.UndoText.empty())
     return false;
+  // Undoing a change of the name alone gives back a model the results, the
+  // sections and the run's output still belong to.
+  DaririvModel renamed = state.UndoModel;
+  renamed.Name = state.Model.Name;
+  if (renamed == state.Model) {
+    state.Model.Name = state.UndoModel.Name;
+    state.UndoText.clear();
+    state.UndoModel = DaririvModel();
+    state.Modified = true;
+    return true;
+  }
   state.Model = state.UndoModel;
   state.Model.StressesComputed = SuiteFalse;
   ForgetUndo(state);

@@ -13,6 +13,10 @@ namespace TorEdit {
 // section computation and the run's output no longer the model's; the
 // model marked modified.
 void RecordChange(Daririv::ProgramState& state, const std::string& label);
+// Before a change of what the calculation does not read (the model's
+// name): the undo copy under `label` and the modified mark; the results,
+// the computed sections and the run's output stay the model's.
+void RecordNameChange(Daririv::ProgramState& state, const std::string& label);
 // The model of before the last recorded change, and nothing left to undo;
 // false, nothing changed, when there is nothing to undo. The model stays
 // marked modified and its sections are computed anew.

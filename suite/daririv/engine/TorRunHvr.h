@@ -60,6 +60,11 @@ struct LoadParameters
 std::string RunRefusal(const DaririvModel& model, const BsdRecord& bsd);
 std::string RunRefusal(const Daririv::ProgramState& state);
 
+// What a run of the model computes, for the dialog that starts it: the
+// model, its holds and their extent, the distinct sections, the three load
+// cases.
+std::string RunDescription(const DaririvModel& model);
+
 // The station abscissae of the model's holds: two inside the ends of every
 // hold, one hundredth of the first hold's length from them, the others
 // shared out evenly (the remainder one each to the first holds), spaced

@@ -5,7 +5,9 @@
 #include "DaririvState.h"
 #include "MHyperShared.h"
 #include "Occur.h"
+#include "NearestRounding.h"
 #include "TorRunHvr.h"
+#include "Vbrt.h"
 
 #include <cmath>
 #include <exception>
@@ -48,9 +50,11 @@ std::string TorRunHvr::RunRefusal(const DaririvModel& model, const BsdRecord& bs
       why << "No section data for " << label << '\n';
     if (hold.Xend - hold.Xst < 0.001f)
       why << "Bad x limit for " << label << '\n';
-    // The analysis measures the hatch diagonal of every hold from this node.
+    // The analysis measures the hatch diagonal of every hold from this node;
+    // the line says where it is chosen.
     if (hold.ElongNode1.Ipan == 0 || hold.ElongNode1.Inod == 0)
-      why << "No point for the elongation of the hatchway diagonal in " << label << '\n';
+      why << "No point for the elongation of the hatchway diagonal in " << label
+          << ": choose it in the Transverse beam window, under \"Point to calculate the elongation of the hatchway diagonal\"\n";
     const std::size_t trans = hold.TransBeams.empty() ? 0 : hold.TransBeams.size() - 1;
     const std::size_t longs = hold.LongBeams.empty() ? 0 : hold.LongBeams.size() - 1;
     if (trans > static_cast<std::size_t>(MaxBeamsOfAKind))
@@ -79,6 +83,28 @@ std::string TorRunHvr::RunRefusal(const DaririvModel& model, const BsdRecord& bs
 std::string TorRunHvr::RunRefusal(const Daririv::ProgramState& state)
 {
   return RunRefusal(state.Model, state.Bsd);
+}
+
+std::string TorRunHvr::RunDescription(const DaririvModel& model)
+{
+  const NearestRounding nearest;
+  const std::size_t holds = model.Holds.empty() ? 0 : model.Holds.size() - 1;
+  std::ostringstream text;
+  text << "Global torsion analysis of the model";
+  if (!model.Name.empty())
+    text << " \"" << model.Name << '"';
+  if (holds == 0) {
+    text << ", which has no hold.";
+    return text.str();
+  }
+  std::map<int, bool> sections;
+  for (std::size_t i = 1; i <= holds; ++i)
+    sections[torRunSectionKey(model.Holds[i], i)] = true;
+  text << ": " << holds << (holds == 1 ? " hold" : " holds") << " from " << Vbrt::format(model.Holds[1].Xst, "0.000") << " m to "
+       << Vbrt::format(model.Holds[holds].Xend, "0.000") << " m on " << sections.size()
+       << (sections.size() == 1 ? " section" : " sections")
+       << ", under the load cases Wave 60 deg., Wave 120 deg. and Non uniform distribution of cargo (containers).";
+  return text.str();
 }
 
 std::int16_t TorRunHvr::NodeToSectionPoint(const SectionRecord& section, const NodeRef& node, const Hvr32::TY_ThinWallSection& record)

@@ -20,6 +20,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kGraphSelectedColour = 17;
@@ -287,6 +288,54 @@ bool FM_Graph::eventFilter(QObject* watched, QEvent* event)
 
 namespace Daririv {
 
+void FM_Graph::FitShearPicture(Draw::PictureBox& picture, const SectionRecord& section, const ViewOptions& view, const RuleRunResults& drawing)
+{
+  // The section with room round it for its node numbers and for the
+  // diagram, which stands off the outer plating (below the bottom, beside
+  // the side shell, over the coaming) as far as its largest value: a fixed
+  // number of pixels whatever the scale. The diagram is measured where the
+  // fit puts it, and the room of a side it crosses grown by what it
+  // crosses by, until it stays inside.
+  const float width = section.DrawWidth, height = section.DrawHeight;
+  const std::int32_t symmetry = section.Main.SymFlag;
+  FIke2::ScalePictureToRecord(picture, section, view);
+  if (!picture.surface)
+    return;
+  const int labels = FIke2::LabelRoom(picture, view);
+  FIke2::PictureRooms rooms{labels, labels, labels, labels};
+  const int pictureWidth = picture.pixelWidth(), pictureHeight = picture.pixelHeight();
+  for (int pass = 0; pass < 4; ++pass) {
+    if (pass > 0)
+      FIke2::FitPictureWithRooms(picture, width, height, symmetry, view, pictureWidth, rooms);
+    const std::optional<GrKesp::DiagramBox> box = GrKesp::ShearFlowBox(*picture.surface, section, view, drawing);
+    if (!box || picture.ScaleWidth == 0.0f || picture.ScaleHeight == 0.0f)
+      return;
+    const auto pixelX = [&](double y) { return (y - picture.ScaleLeft) / picture.ScaleWidth * pictureWidth; };
+    const auto pixelY = [&](double z) { return (z - picture.ScaleTop) / picture.ScaleHeight * pictureHeight; };
+    const int gap = 2; // the diagram's pen
+    const int outLeft = int(std::ceil(gap - pixelX(box->yMin))), outRight = int(std::ceil(pixelX(box->yMax) + gap - pictureWidth));
+    const int outTop = int(std::ceil(gap - pixelY(box->zMax))), outBottom = int(std::ceil(pixelY(box->zMin) + gap - pictureHeight));
+    if (pass > 0 && outLeft <= 0 && outRight <= 0 && outTop <= 0 && outBottom <= 0)
+      return;
+    rooms.left += std::max(0, outLeft);
+    rooms.right += std::max(0, outRight);
+    rooms.top += std::max(0, outTop);
+    rooms.bottom += std::max(0, outBottom);
+    // The section keeps a third of the picture at least: a very large
+    // appearance factor stretches the diagram beyond the rest.
+    const auto keepAThird = [](int& a, int& b, int size) {
+      const int most = size - size / 3 - 2;
+      if (a + b > most && a + b > 0) {
+        const int total = a + b;
+        a = a * most / total;
+        b = most - a;
+      }
+    };
+    keepAThird(rooms.left, rooms.right, pictureWidth);
+    keepAThird(rooms.top, rooms.bottom, pictureHeight);
+  }
+}
+
 void FM_Graph::PaintShear(Draw::PictureBox& picture)
 {
   ShearResultState& shear = shearResults();
@@ -296,8 +345,7 @@ void FM_Graph::PaintShear(Draw::PictureBox& picture)
     return;
   SectionRecord section = shear.ShearSection;
   FIke2::ComputeSectionExtent(program().Bsd, section);
-  FIke2::ScalePictureToRecord(picture, section, View);
-  FIke2::SetPictureWindow(picture);
+  FIke2::GrowExtentToNodes(section);
   // The diagram of the current panel only, its current element marked;
   // the appearance factor stretches the diagram's largest value.
   section.CurPanel = static_cast<std::int16_t>(shear.CurrentPanel);
@@ -308,6 +356,8 @@ void FM_Graph::PaintShear(Draw::PictureBox& picture)
   // characters when the view sets none) times the appearance factor.
   view.Sizes.LabelOffset = (view.Sizes.LabelOffset > 0.0f ? view.Sizes.LabelOffset : 0.5f) * shear.ShearScale;
   FillShearDrawing(shear.Data, shear.Drawing);
+  FitShearPicture(picture, section, view, shear.Drawing);
+  FIke2::SetPictureWindow(picture);
   GrKesp::TraceResults(*picture.surface, section, view, shear.Drawing);
 }
 

@@ -15,6 +15,7 @@
 
 class PictureBoxControl;
 class QLabel;
+struct RuleRunResults;
 
 namespace Daririv {
 
@@ -55,6 +56,10 @@ public:
   static GraphHit HitTest(const DaririvModel& model, const ViewOptions& view, float y, float z, float tolerance);
   static GraphHit HoldPickTest(const DaririvHold& hold, float y, float z);
   static GraphHit SectionHitTest(const SectionRecord& section, const ViewOptions& view, float y, float z, float tolerance);
+  // The picture fitted to the section of the stresses with room round it
+  // for its node numbers and the whole stress diagram of that drawing.
+  static void FitShearPicture(Draw::PictureBox& picture, const SectionRecord& section, const ViewOptions& view,
+                              const RuleRunResults& drawing);
   // "Panel 3", "Node 12", "Tr. beam 1", "Lg. beam 2", "Hatch nd. 1"; empty for nothing.
   static std::string HintOf(const GraphHit& hit);
 

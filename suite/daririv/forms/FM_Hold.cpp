@@ -246,7 +246,12 @@ void FM_Hold::nameEntered()
   myNameEdited = false;
   if (FTX_Name->text().toStdString() == program().Model.Name)
     return;
-  ApplyHoldChanges();
+  // The calculation does not read the name: the results stay with the
+  // model, and KespRule2000 still finds its torque stresses once it is saved.
+  TorControls::RecordNameChange("Model name change");
+  program().Model.Name = FTX_Name->text().toStdString();
+  TorControls::RefreshAll();
+  RefreshControls();
 }
 
 } // namespace Daririv

@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <algorithm>
 
 namespace Daririv {
@@ -196,6 +197,7 @@ void FM_Main::RunCalculation()
 {
   ProgramState& state = program();
   FM_Status dialog([&state](NumUtil::WindowHandle window) { return TorRunHvr::RunDaririv(state, window, BulbFolder()); }, this);
+  dialog.LB_Run->setText(QString::fromStdString(TorRunHvr::RunDescription(state.Model)));
   showModal(dialog);
   // A calculation that gave results shows them at once; otherwise (none
   // run, or it failed and said why in the message list) the model's own

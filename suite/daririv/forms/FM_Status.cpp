@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,10 @@ FM_Status::FM_Status(Calculation calculation, QWidget* parent) : QDialog(parent)
   setObjectName(QStringLiteral("FM_Status"));
   setWindowTitle(QStringLiteral("TorHVR Calculation"));
   auto* layout = new QVBoxLayout(this);
+  LB_Run = new QLabel(this);
+  LB_Run->setObjectName(QStringLiteral("LB_Run"));
+  LB_Run->setWordWrap(true);
+  layout->addWidget(LB_Run);
   TX_Status = new QLineEdit(this);
   TX_Status->setObjectName(QStringLiteral("TX_Status"));
   TX_Status->setReadOnly(true);

@@ -1,6 +1,6 @@
 #pragma once
 // FM_Status: the confirmation of the torsion calculation and its progress.
-// Start runs the calculation it was given, its progress texts shown in
+// LB_Run says what the calculation computes; Start runs it, its progress texts shown in
 // TX_Status, and closes the dialog; Cancel closes it with nothing
 // calculated.
 
@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +32,8 @@ public:
   bool started() const { return myStarted; }
   bool succeeded() const { return mySucceeded; }
 
+  // What Start runs, said before it is pressed.
+  QLabel* LB_Run = nullptr;
   QLineEdit* TX_Status = nullptr;
   QPushButton* BT_YES = nullptr;
   QPushButton* BT_NO = nullptr;

@@ -67,6 +67,14 @@ void RecordChange(const std::string& label)
   changeRecorded();
 }
 
+void RecordNameChange(const std::string& label)
+{
+  TorEdit::RecordNameChange(program(), label);
+  UpdateMainCaption();
+  if (FM_Main* main = torMainWindow())
+    main->RefreshUndoMenu();
+}
+
 namespace {
 std::function<void()>& refreshObserver()
 {

@@ -36,6 +36,9 @@ void RecordChange(const std::string& label);
 // The same before a change of the loads: results the change makes stale
 // are held aside (TorEdit::RecordLoadChange), not lost.
 void RecordLoadChange(const std::string& label);
+// The same before a change of the model's name, which the calculation does
+// not read: the results and the stresses stay (TorEdit::RecordNameChange).
+void RecordNameChange(const std::string& label);
 // The program brought up to date after a change: the message list emptied
 // and the sections computed when they are not, the window of the current
 // kind shown and filled, the menus and toolbars, the caption, the drawings.

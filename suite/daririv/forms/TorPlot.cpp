@@ -4,6 +4,7 @@
 #include "FIke2_Extent.h"
 #include "FIke2_Preview.h"
 #include "FM_Cartouche.h"
+#include "FM_Graph.h"
 #include "FM_Preview.h"
 #include "FM_ShearResult.h"
 #include "FiBSD2000.h"
@@ -39,8 +40,10 @@ void fillStressProgram(KernelProgram& p)
   p.Bsd = program().Bsd;
   p.Section = shear.ShearSection;
   p.Section.CurPanel = static_cast<std::int16_t>(shear.CurrentPanel);
-  if (p.Section.NPanels >= 1)
+  if (p.Section.NPanels >= 1) {
     FIke2::ComputeSectionExtent(p.Bsd, p.Section);
+    FIke2::GrowExtentToNodes(p.Section);
+  }
   FillShearDrawing(shear.Data, shear.Drawing);
   p.Results = shear.Drawing;
   p.View = screenView();
@@ -67,7 +70,8 @@ void drawStressPreview(Draw::PictureBox& picture, const KernelProgram& p)
   // The elements and colours the plot itself gives the page.
   ViewOptions view = KernelDrawing::PlotPreviewOptions(p.SettingsFile, p.View, p.Always, StressViewMode);
   Maffect::AffectColors(section, view, StressViewMode);
-  FIke2::ScalePictureToRecord(picture, section, view);
+  // The whole diagram in the little picture, as in the section window.
+  FM_Graph::FitShearPicture(picture, section, view, p.Results);
   FIke2::SetPictureWindow(picture);
   GrKesp::TraceResults(*picture.surface, section, view, p.Results);
 }

@@ -92,6 +92,10 @@ void PrintReport(PrintTarget& target, PrintSettings& settings, Daririv::ProgramS
 
 // The chapters, each at the print position.
 void PrintInputData(PrintTarget& target, PrintSettings& settings, const DaririvModel& model);
+// The section properties open with a note on the section model they are
+// those of (SectionModelNote): straight walls between the points of each
+// panel, an arc as its chords.
+const std::vector<const char*>& SectionModelNote();
 void PrintSectionProperties(PrintTarget& target, PrintSettings& settings, const DaririvModel& model, const Hvr32::TY_BeamModel& beamModel);
 void PrintLoads(PrintTarget& target, PrintSettings& settings, DaririvModel& model, const BsdRecord& bsd);
 // The plots return whether their last page check started a page.

@@ -270,10 +270,30 @@ void PrintInputData(PrintTarget& target, PrintSettings& settings, const DaririvM
   }
 }
 
+const std::vector<const char*>& SectionModelNote()
+{
+  static const std::vector<const char*> lines{
+      "Section model of the torsion analysis: every panel is straight walls between its",
+      "nodes, strake ends and stiffeners, an arc the chords between those on it (a bilge",
+      "without longitudinals is one chord). Area, inertias and the Saint Venant constant",
+      "come out smaller than those of the curved outline, J by a few per cent."};
+  return lines;
+}
+
 void PrintSectionProperties(PrintTarget& target, PrintSettings& settings, const DaririvModel& model, const Hvr32::TY_BeamModel& beamModel)
 {
   // Holds on the same section share one block, printed for the first.
   const int holds = std::min<int>(beamModel.NHolds, static_cast<int>(beamModel.HoldSection.size()));
+  if (holds >= 1) {
+    // The properties are those of the analysis's own thin-walled section,
+    // not of the section's curved outline: said once, before the blocks.
+    PrintUtilities::CheckPageBreak(target, settings, static_cast<int>(SectionModelNote().size()) + 1);
+    for (const char* line : SectionModelNote()) {
+      PrintUtilities::PrintCellLeft(target, 0, line, true);
+      PrintUtilities::NewLine(target);
+    }
+    PrintUtilities::NewLine(target);
+  }
   std::vector<std::int16_t> printed;
   for (int k = 1; k <= holds; ++k) {
     const std::int16_t section = beamModel.HoldSection[static_cast<std::size_t>(k - 1)];

@@ -208,7 +208,7 @@ TEST_F(ConvertOldDatabase, AnOldDatabaseWithoutShipDataIsReportedAndNothingChang
     return form.result();
   });
   MKespShell::ConvertOldDatabase(bare);
-  EXPECT_EQ(warnings(), std::vector<std::string>{"Import from " + bare + " failed (returned value : 2)"});
+  EXPECT_EQ(warnings(), std::vector<std::string>{"Import from " + bare + " failed (returned value : 2)\rThe old database holds no basic ship data."});
   EXPECT_FALSE(std::filesystem::exists(workFile("bare.ke2")));
   EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
   EXPECT_EQ(myRefreshes, 1);
@@ -234,7 +234,8 @@ TEST_F(ConvertOldDatabase, ASectionThatCannotBeReadIsReportedAndNotSavedHalfRead
   const std::string created = workFile("midship.ke2");
   EXPECT_EQ(itemNames(created), std::vector<std::string>{"MIDSHIP FR. 120"});
   ASSERT_FALSE(warnings().empty());
-  // The library's own code comes as the detail, under the refusal.
-  EXPECT_EQ(warnings().back(), "Import from " + myKes + " failed (returned value : 1)\rRKespRec 1");
+  // The reason under the refusal, the library's own code as its detail.
+  EXPECT_EQ(warnings().back(),
+            "Import from " + myKes + " failed (returned value : 1)\rThe old database is damaged: a table of it cannot be read. (RKespRec 1)");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
 }

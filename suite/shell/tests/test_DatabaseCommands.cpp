@@ -227,7 +227,8 @@ TEST_F(DatabaseCommands, ShipDataOfAnOldDatabaseAreImportedAndAFailedReadChanges
   myBoxes.files = {without};
   trigger(window, "ME_FileImportBSD");
   ASSERT_FALSE(myBoxes.messages.empty());
-  EXPECT_EQ(myBoxes.messages.back().text, "Import from " + without + " failed (returned value : 2)");
+  EXPECT_EQ(myBoxes.messages.back().text,
+            "Import from " + without + " failed (returned value : 2)\rThe old database holds no basic ship data.");
   BsdRecord written;
   FiBSD2000::ReadBsdFromDatabase(database().string(), written);
   EXPECT_EQ(written.Ident[1], before.Ident[1]);

@@ -144,7 +144,7 @@ TEST_F(Inport, AnOldDatabaseWithoutSectionsSaysSoAndOkStillAnswersIt)
 {
   writeKes((myScratch.path() / "empty.kes").string(), {}, nullptr);
   ASSERT_TRUE(myForm.selectFile("empty.kes"));
-  EXPECT_EQ(lines(sections()), std::vector<std::string>{"No Section neither bulkead"});
+  EXPECT_EQ(lines(sections()), std::vector<std::string>{"No Section neither bulkead in empty.kes"});
   EXPECT_FALSE(sections().isEnabled());
   click("BT_Ok");
   EXPECT_TRUE(warnings().empty());
@@ -232,4 +232,32 @@ TEST_F(Inport, OpeningADatabaseListsEveryItemAndNeedsNoChoice)
   const std::string answer = MKespShell::OpenDatabaseDialog(myScratch.path().string() + "/", "SHIP.KE2");
   EXPECT_FALSE(refreshing);
   EXPECT_EQ(answer, (myScratch.path() / "ship.ke2").string());
+}
+
+// Files of other kinds chosen in the dialog: the list names the file and
+// says why it holds nothing to choose; an old database's refusal says it in
+// a warning too.
+TEST_F(Inport, AFileOfAnotherKindIsNamedWithTheReason)
+{
+  std::ofstream(myScratch.path() / "notes.ke2", std::ios::binary) << "Notes of the survey\r\n";
+  std::ofstream(myScratch.path() / "notes.kes", std::ios::binary) << std::string(300, 'x');
+  ASSERT_TRUE(myForm.selectFile("notes.ke2"));
+  EXPECT_EQ(lines(sections()), std::vector<std::string>{"notes.ke2 is not a KespWin database"});
+  EXPECT_FALSE(sections().isEnabled());
+  EXPECT_TRUE(warnings().empty());
+
+  ASSERT_TRUE(myForm.selectFile("notes.kes"));
+  const std::string path = (myScratch.path() / "notes.kes").string();
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0], "Import from " + path +
+                               " failed (returned value : 1)\rThe file is no old section database: it does not begin with the header of "
+                               "one. (RKespRec 2)");
+  ASSERT_EQ(sections().count(), 1);
+  EXPECT_EQ(sections().item(0)->text().toStdString(), "Import from " + path + " failed (returned value : 1)");
+  EXPECT_FALSE(sections().isEnabled());
+
+  // Back on a database: its items again.
+  ASSERT_TRUE(myForm.selectFile("ship.ke2"));
+  EXPECT_TRUE(sections().isEnabled());
+  EXPECT_EQ(lines(sections()).front(), "Midship");
 }

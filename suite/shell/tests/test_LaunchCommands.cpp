@@ -7,6 +7,7 @@
 #include "Outils.h"
 #include "ShellTest.h"
 
+#include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 #include <fstream>
@@ -212,6 +213,39 @@ TEST_F(LaunchCommands, WithTheSelectionClearedNoProgramStartsOnTheItemLastSelect
     EXPECT_EQ(myLaunches, std::vector<std::string>{c.rule});
     TheMain::End();
   }
+}
+
+// The selection cleared, switching the rule option (which refreshes the
+// window) selects nothing again: a following Return starts no program on
+// item 1.
+TEST_F(LaunchCommands, TheRuleOptionKeepsAClearedSelectionCleared)
+{
+  FM_Main& window = startOnExample();
+  window.show();
+  QApplication::setActiveWindow(&window);
+  QTreeWidget& list = itemList(window);
+  QTreeWidgetItem* row = list.topLevelItem(1);
+  const QPoint at = list.visualItemRect(row).center();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+  ASSERT_TRUE(list.selectedItems().isEmpty());
+  for (const char* option : {"OP_Rule_1", "OP_Rule_2", "OP_Rule_0"}) {
+    SCOPED_TRACE(option);
+    QTest::mouseClick(child<QRadioButton>(window, option), Qt::LeftButton);
+    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(KespShell::state().CurrentItem, 0);
+    EXPECT_FALSE(child<QPushButton>(window, "BT_Open")->isEnabled());
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Return);
+  }
+  EXPECT_TRUE(myLaunches.empty()) << myLaunches.front();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>(3, "Please select a section in the list !"));
+  // An item chosen again is current, and stays so through the switch.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseClick(child<QRadioButton>(window, "OP_Rule_1"), Qt::LeftButton);
+  EXPECT_EQ(KespShell::state().CurrentItem, 2);
+  ASSERT_EQ(list.selectedItems().size(), 1);
+  EXPECT_EQ(list.selectedItems().front()->text(2).trimmed(), "2");
 }
 
 TEST_F(LaunchCommands, TheBasicShipDataAreReadAgainOnlyWhenTheFileChanged)

@@ -115,7 +115,7 @@ TEST_F(OldDatabaseRead, AListBoxWithoutItemsSaysWhyAndIsDisabled)
     std::string path, line;
   };
   for (const Case& c :
-       {Case{empty, "No Section neither bulkead #0"}, Case{(myScratch.path() / "none.kes").string(), "No DB Vandrel Hull #0"}}) {
+       {Case{empty, "No Section neither bulkead in empty.kes #0"}, Case{(myScratch.path() / "none.kes").string(), "No DB Vandrel Hull #0"}}) {
     QListWidget list;
     MKespShell::FillItemListBox(c.path, list);
     EXPECT_EQ(texts(list), std::vector<std::string>{c.line});

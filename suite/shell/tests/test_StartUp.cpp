@@ -70,7 +70,8 @@ TEST_F(StartUp, ATorsionModelHidesRuleCentresEditAndCannotBeCopied)
   EXPECT_EQ(edit->x(), (editPlace + rulePlace) / 2);
   EXPECT_FALSE(child<QAction>(window, "ME_SectionCopy")->isEnabled());
   EXPECT_EQ(child<QMenu>(window, "ME_Section")->title(), "Daririv");
-  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "x = -1 m");
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "") << "a torsion model has no section abscissa";
+  EXPECT_EQ(child<QLabel>(window, "LB_Frame")->text(), "");
   // Back on a section: both buttons in their places.
   selectItem(window, 2);
   EXPECT_TRUE(rule->isVisible());
@@ -116,6 +117,76 @@ TEST_F(StartUp, ThePreviewDrawsTheSelectedSection)
   selectItem(window, 3);
   const QImage cleared = preview->image();
   EXPECT_EQ(countColour(cleared, cleared.rect(), Qt::white), cleared.width() * cleared.height()) << "a torsion model has no preview";
+}
+
+// The preview in a picture wider than the section: the fit is set by the
+// height, where the hatch coaming stands 1.6 m above the deck. The whole
+// item is drawn, the coaming's top inside the picture.
+TEST_F(StartUp, ThePreviewHoldsTheHatchCoaming)
+{
+  FM_Main& window = startOnExample();
+  window.show();
+  window.resize(1500, 560);
+  selectItem(window, 1);
+  auto* preview = child<PictureBoxControl>(window, "PIC_Section");
+  const QImage drawn = preview->image().convertToFormat(QImage::Format_RGB32);
+  ASSERT_GT(double(drawn.width()) / drawn.height(), 1.6) << "a picture wider than the section";
+  const auto blankRow = [&drawn](int y) { return countColour(drawn, QRect(0, y, drawn.width(), 1), Qt::white) == drawn.width(); };
+  int top = 0;
+  while (top < drawn.height() && blankRow(top))
+    ++top;
+  ASSERT_LT(top, drawn.height()) << "the section is drawn";
+  EXPECT_GE(top, 3) << "the coaming runs to the picture's upper edge";
+  int bottom = drawn.height() - 1;
+  while (bottom > top && blankRow(bottom))
+    --bottom;
+  EXPECT_LE(bottom, drawn.height() - 4) << "the keel's marks and the axis figures run to the lower edge";
+  // The highest node, the coaming's top, maps inside the picture.
+  const Draw::PictureBox& picture = preview->picture();
+  float highest = 0.0f;
+  const SectionRecord& section = KespShell::state().Preview;
+  for (int p = 1; p <= section.NPanels; ++p)
+    for (int n = 1; n <= section.Panels[std::size_t(p)].Nnode; ++n)
+      highest = std::max(highest, section.Panels[std::size_t(p)].Nodes[std::size_t(n)].z);
+  EXPECT_FLOAT_EQ(highest, 21.6f);
+  EXPECT_LT(picture.ScaleTop, picture.ScaleTop - picture.ScaleHeight) << "heights grow upward";
+  EXPECT_GT(picture.ScaleTop, highest);
+}
+
+// An item the list shows (its abscissa read from the MAIN block) whose
+// section cannot be read: the window says so and why, beside the item's
+// abscissa and frame as the list gives them, and no stale drawing.
+TEST_F(StartUp, APreviewThatCannotBeReadSaysWhy)
+{
+  {
+    std::ifstream in(database(), std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string node = " 1 \t-10.63\t0.0\t";
+    const std::size_t at = text.find(node);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, node.size(), " 1 \tabc\t0.0\t");
+    std::ofstream(database(), std::ios::binary | std::ios::trunc) << text;
+  }
+  FM_Main& window = startOnExample();
+  window.show();
+  selectItem(window, 2);
+  myBoxes.messages.clear();
+  selectItem(window, 1);
+  QLabel* why = child<QLabel>(window, "LB_Preview");
+  EXPECT_TRUE(why->isVisible());
+  EXPECT_EQ(why->text().left(27), "Preview could not be read: ");
+  // The reader's box says it too, once.
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_NE(why->text().indexOf(QString::fromStdString(boxTexts()[0])), -1);
+  EXPECT_NE(why->text().indexOf("bulk_carrier.ke2"), -1) << why->text().toStdString();
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "x = 108.5 m");
+  EXPECT_TRUE(QRegExp("Closer Frame : 1(29|30) \\(0.42 m\\)").exactMatch(child<QLabel>(window, "LB_Frame")->text()));
+  const QImage cleared = child<PictureBoxControl>(window, "PIC_Section")->image();
+  EXPECT_EQ(countColour(cleared, cleared.rect(), Qt::white), cleared.width() * cleared.height());
+  // A readable item again: the note goes.
+  selectItem(window, 2);
+  EXPECT_FALSE(why->isVisible());
+  EXPECT_EQ(child<QLabel>(window, "LB_X")->text(), "x = 108.5 m");
 }
 
 TEST_F(StartUp, RuleOptionFromTheSwitchesAndTheTitle)

@@ -1,10 +1,12 @@
 // The editing handlers of the main window and its commands.
 #include "YarbWindowTest.h"
 
+#include "FIke2.h"
 #include "FM_PrintScreen.h"
 #include "Yarb.h"
 #include "YarbWidgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -299,4 +301,39 @@ TEST_F(YarbWindowTest, MaterialRowsKeepTheZonePicturesPitch)
   const int pitch = YarbTwips::toPixels(YarbZonePicture::lineTop(1) - YarbZonePicture::lineTop(0));
   for (int row = 0; row < 6; ++row)
     EXPECT_EQ(form.SPR_Mat->rowHeight(row), pitch) << row;
+}
+
+// A new ship as the shell creates it, its four main values typed, each with
+// Enter: the first View Results asks nothing about them, since the
+// completeness is that of the window, not of the record as last read.
+TEST_F(YarbWindowTest, NewShipFilledInIsNotAskedForItsMainValues)
+{
+  const std::string fresh = scratch("newship.ke2");
+  BsdRecord bsd = FiBSD2000::NewBsdRecord("NEWSHIP");
+  FIke2::CreateDatabase(fresh, bsd);
+  FM_Bsd& form = start("\"" + fresh + "\"");
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_FALSE(FiBSD2000::IsBsdComplete(Yarb::state().Bsd));
+  type(*form.FTX_Main[0], "180");
+  type(*form.FTX_Main[1], "30");
+  type(*form.FTX_Depth[0], "17");
+  type(*form.FTX_Main[2], "0.82");
+  myPrompts.messages.clear();
+  for (QCheckBox* each : form.CHK_Base)
+    each->setChecked(false);
+  form.BT_Compute->click();
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Please choose an item to display"});
+  EXPECT_EQ(Yarb::state().Bsd.Sd[1], 180.0f);
+  EXPECT_TRUE(FiBSD2000::IsBsdComplete(Yarb::state().Bsd));
+
+  // Its materials not yet given, the rule moduli cannot be computed: the
+  // warning says why, nothing is shown, and the program goes on.
+  myPrompts.messages.clear();
+  form.CHK_Base[2]->setChecked(true);
+  form.BT_Compute->click();
+  ASSERT_EQ(myPrompts.messages.size(), 1u);
+  EXPECT_NE(myPrompts.messages[0].text.find("yield stress"), std::string::npos) << myPrompts.messages[0].text;
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.findChild<FM_PrintScreen*>("FM_PrintScreen"), nullptr);
 }

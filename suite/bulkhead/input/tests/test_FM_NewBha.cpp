@@ -5,6 +5,7 @@
 #include "SeptinFixture.h"
 #include "ZqInput.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,4 +344,27 @@ TEST_F(NewBhaTest, ASectionWithoutCompartmentWarnsAndStays)
   EXPECT_EQ(newBhaTag, "Cancel");
   EXPECT_EQ(bha(), before);
   EXPECT_EQ(mainDataShown, 0);
+}
+
+// The preview of a section in a picture wider than the section: its height
+// sets the fit, where the hatch coaming stands 1.6 m above the deck. The
+// whole section is drawn, nothing on the picture's upper or lower edge.
+TEST_F(NewBhaTest, ThePreviewHoldsTheWholeSectionWithItsCoaming)
+{
+  FM_NewBha dialog;
+  dialog.resize(1100, 380);
+  dialog.show();
+  QApplication::processEvents();
+  dialog.LI_Sections->setCurrentRow(rowOfItem(*dialog.LI_Sections, 1));
+  const QImage image = dialog.PIC_Section->image();
+  ASSERT_GT(double(image.width()) / image.height(), 1.6) << "a picture wider than the section";
+  ASSERT_TRUE(hasDrawing(*dialog.PIC_Section));
+  const auto blankRow = [&image](int y) {
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) != Qt::white)
+        return false;
+    return true;
+  };
+  for (int y : {0, 1, 2, image.height() - 3, image.height() - 2, image.height() - 1})
+    EXPECT_TRUE(blankRow(y)) << "row " << y;
 }

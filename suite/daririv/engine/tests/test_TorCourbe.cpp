@@ -408,7 +408,10 @@ TEST(TorCourbe, RuleCurvesRunOnTheModelsOwnStationsAndLeaveTheResultsAlone)
   EXPECT_NE(std::find(texts.begin(), texts.end(), "Integrated Forces and Moments - (Wave 120°)"), texts.end());
 }
 
-TEST(TorCourbe, OverlayPutsTheExtremesOnTheMarginsAndSkipsAFlatCurve)
+// The curve over the profile stands over the hull, from its keel (0) to
+// its deck (20 m): the metre scale above the deck and the perpendiculars'
+// names under the keel stay clear of it, and so do the picture's edges.
+TEST(TorCourbe, OverlayStandsOverTheHullAndSkipsAFlatCurve)
 {
   DaririvModel model = torCourbeModel();
   model.TorResults.Values[8][1][2] = -100.0f;
@@ -418,17 +421,64 @@ TEST(TorCourbe, OverlayPutsTheExtremesOnTheMarginsAndSkipsAFlatCurve)
   TorCourbe::DrawCurveOnShip(picture, model, torCourbeBsd(), 2, 3);
   const auto lines = torCourbeLines(surface);
   ASSERT_EQ(lines.size(), 3u); // zero line, 1-2, 3-4
-  // one twentieth in from either edge: -25 holds -100, 65 holds 300, 0 at -2.5
+  // one twentieth of the hull's 20 m in from keel and deck: 1 m holds -100,
+  // 19 m holds 300, 0 at 5.5 m
   TorCourbe::Canvas canvas(picture);
-  EXPECT_EQ(lines[0].points[0].y, canvas.PixelY(-2.5f));
-  EXPECT_EQ(lines[1].points[0].y, canvas.PixelY(-25.0f));
-  EXPECT_EQ(lines[2].points[1].y, canvas.PixelY(65.0f));
+  EXPECT_EQ(lines[0].points[0].y, canvas.PixelY(5.5f));
+  EXPECT_EQ(lines[1].points[0].y, canvas.PixelY(1.0f));
+  EXPECT_EQ(lines[2].points[1].y, canvas.PixelY(19.0f));
+  for (const Draw::RecordedCall& line : lines)
+    for (const Draw::Point& p : line.points) {
+      EXPECT_LE(p.y, canvas.PixelY(0.0f)) << "under the keel";
+      EXPECT_GE(p.y, canvas.PixelY(20.0f)) << "over the deck";
+    }
 
   Draw::RecordingSurface flat(800, 200);
   picture.surface = &flat;
   TorCourbe::DrawCurveOnShip(picture, model, torCourbeBsd(), 1, 3); // case 1 all zero
   TorCourbe::DrawCurveOnShip(picture, model, torCourbeBsd(), 2, 4); // no fourth curve
   EXPECT_TRUE(flat.calls().empty());
+}
+
+// The station abscissae under the axis of a plot of the example's two
+// holds, 50 stations on 55 m, on a graph 10 cm wide: each label keeps a
+// blank's width from its neighbours, the first and the last written.
+TEST(TorCourbe, StationLabelsAreThinnedToWhatFits)
+{
+  DaririvModel model;
+  model.Holds.resize(3);
+  model.Holds[1].Xst = 66.92f;
+  model.Holds[1].Xend = 94.64f;
+  model.Holds[2].Xst = 94.64f;
+  model.Holds[2].Xend = 122.36f;
+  const TorRunHvr::OutputStations stations = TorRunHvr::PlaceOutputStations(model);
+  model.TorResults.NX = stations.NX;
+  model.TorResults.Xout = stations.Xout;
+  model.TorResults.aXout = stations.aXout;
+  Draw::RecordingSurface surface(450, 300);
+  Draw::PictureBox picture{&surface, "Arial", 0.0f, 0.0f, 12.0f, 8.0f};
+  TorCourbe::DrawCurvesGraph(picture, model, torCourbeBsd(), 1.0f, 0.5f, 10.0f, 7.0f, 1, {TorCourbe::ForcesAndMoments}, nullptr, true);
+
+  // The station labels: the numbers written on the row most of them share.
+  std::map<int, std::vector<Draw::RecordedCall>> rows;
+  for (const Draw::RecordedCall& c : surface.callsOf(Draw::Call::Text))
+    if (!c.text.empty() && std::all_of(c.text.begin(), c.text.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+      rows[c.points[0].y].push_back(c);
+  std::vector<Draw::RecordedCall> labels;
+  for (const auto& [y, row] : rows)
+    if (row.size() > labels.size())
+      labels = row;
+  ASSERT_GE(labels.size(), 4u);
+  std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.points[0].x < b.points[0].x; });
+  EXPECT_EQ(labels.front().text, "67");
+  EXPECT_EQ(labels.back().text, "122");
+  for (std::size_t i = 1; i < labels.size(); ++i) {
+    surface.selectFont(labels[i - 1].font);
+    const int right = labels[i - 1].points[0].x + surface.textExtent(labels[i - 1].text).cx;
+    const int blank = surface.textExtent(" ").cx;
+    // (a pixel for the rounding of both positions)
+    EXPECT_GE(labels[i].points[0].x, right + blank - 1) << labels[i - 1].text << " runs into " << labels[i].text;
+  }
 }
 
 TEST(TorCourbe, UnderTheShipPictureTheHoldsStandUnderTheirPlaces)

@@ -216,7 +216,9 @@ TEST_F(TorRunTest, RefusalsNameTheHoldAndTheBeam)
          m.Holds[2].TransBeams[2].StartNode = {0, 0};
        }},
       {"No beam model 3 for Beam 1 in Hold 1", [](DaririvModel& m) { m.Holds[1].TransBeams[1].Model = 3; }},
-      {"No point for the elongation of the hatchway diagonal in Hold 2", [](DaririvModel& m) { m.Holds[2].ElongNode1 = NodeRef{}; }},
+      {"No point for the elongation of the hatchway diagonal in Hold 2: choose it in the Transverse beam window, under \"Point to "
+       "calculate the elongation of the hatchway diagonal\"",
+       [](DaririvModel& m) { m.Holds[2].ElongNode1 = NodeRef{}; }},
       {"Hold 2 has 4 transverse beams, at most 3", [](DaririvModel& m) { m.Holds[2].TransBeams.push_back(m.Holds[2].TransBeams[1]); }},
       {"Hold 1 has 4 longitudinal beams, at most 3", [](DaririvModel& m) { m.Holds[1].LongBeams.resize(5, m.Holds[1].LongBeams[1]); }},
       {"The model has 20 holds, at most 19 can be calculated",

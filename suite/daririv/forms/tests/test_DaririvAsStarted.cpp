@@ -191,3 +191,58 @@ TEST_F(DaririvAsStarted, ASaveIntoADatabaseDamagedMeanwhileIsRefusedAndTheFileKe
   EXPECT_TRUE(ScratchDir::read(database()) == damaged);
   EXPECT_FALSE(std::filesystem::exists(work() / "bulk_carrier.bak"));
 }
+
+// The model renamed in the hold window keeps its results: the calculation
+// does not read the name, and the section rule program reads the saved
+// results for its torque stresses. Undo gives the old name back, results
+// still there.
+TEST_F(DaririvAsStarted, ANewNameKeepsTheResultsSavedForTheRuleProgram)
+{
+  FM_Main& window = startAsTheShellDoes();
+  ASSERT_NE(program().Model.HasResults, SuiteFalse);
+  const TorResults results = program().Model.TorResults;
+  const bool outputValid = program().RunOutputValid;
+  QToolButton* holdsButton = toolButton(*window.SS_Objects, window.SS_Objects->BtnCaption(TorControls::KindHold));
+  ASSERT_NE(holdsButton, nullptr);
+  QTest::mouseClick(holdsButton, Qt::LeftButton);
+  auto* holds = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(holds, nullptr);
+
+  QLineEdit& name = *holds->FTX_Name;
+  QTest::mouseClick(&name, Qt::LeftButton);
+  name.selectAll();
+  QTest::keyClicks(&name, QStringLiteral("Holds 4 and 5, renamed"));
+  QTest::keyClick(&name, Qt::Key_Return);
+  EXPECT_EQ(program().Model.Name, "Holds 4 and 5, renamed");
+  EXPECT_NE(program().Model.HasResults, SuiteFalse);
+  EXPECT_EQ(program().RunOutputValid, outputValid) << "the section properties stay printable";
+  EXPECT_TRUE(window.windowTitle().endsWith(" *"));
+  EXPECT_EQ(window.ME_EditUndo->text(), "Undo Model name change");
+  EXPECT_TRUE(window.SS_Result->BtnEnabled(0)) << "the results are still shown";
+
+  // Undo: the old name, the results kept; the name again, then Ctrl+S.
+  window.ME_EditUndo->trigger();
+  EXPECT_EQ(program().Model.Name, "Torsion model, holds No.4 and No.5");
+  EXPECT_NE(program().Model.HasResults, SuiteFalse);
+  EXPECT_EQ(program().RunOutputValid, outputValid);
+  holds = objectWindow<FM_Hold>(TorControls::KindHold);
+  ASSERT_NE(holds, nullptr);
+  QTest::mouseClick(holds->FTX_Name, Qt::LeftButton);
+  holds->FTX_Name->selectAll();
+  QTest::keyClicks(holds->FTX_Name, QStringLiteral("Holds 4 and 5, renamed"));
+  QTest::keyClick(holds->FTX_Name, Qt::Key_Return);
+  bool resultsOffered = false;
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* save = qobject_cast<FM_Save*>(&dialog);
+    ASSERT_NE(save, nullptr);
+    resultsOffered = !save->OP_Result->isHidden() && save->OP_Result->isChecked();
+    QTest::mouseClick(save->BT_Ok, Qt::LeftButton);
+  };
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(resultsOffered);
+  DaririvModel read;
+  ASSERT_EQ(FIke2::ReadDaririv(database().string(), 3, read), 0.0f);
+  EXPECT_EQ(read.Name, "Holds 4 and 5, renamed");
+  EXPECT_NE(read.HasResults, SuiteFalse);
+  EXPECT_EQ(read.TorResults, results);
+}

@@ -289,7 +289,7 @@ TEST_F(FM_HoldTest, TheNameIsStoredWhenEntered)
   FM_Hold& window = show<FM_Hold>();
   enter(*window.FTX_Name, QStringLiteral("Model A"));
   EXPECT_EQ(model().Name, "Model A");
-  EXPECT_EQ(undoText(), "Hold data changes");
+  EXPECT_EQ(undoText(), "Model name change");
   // Leaving the box without a change records nothing more.
   TorEdit::ForgetUndo(program());
   window.FTX_Name->setFocus();

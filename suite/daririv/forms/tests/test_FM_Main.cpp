@@ -316,6 +316,34 @@ TEST_F(DaririvMainWindow, TheRunCalculatesTheModelAndSaveKeepsItsResultsForTheRu
     EXPECT_NEAR(read.Values[4][k][1], computed.Values[4][k][1], 1e-5f * largestTorque) << k;
 }
 
+// The run dialog says what Start will compute; a run refused for a hold
+// without its hatch-diagonal point names the hold and where the point is
+// chosen.
+TEST_F(DaririvMainWindow, TheRunDialogSaysWhatItRunsAndARefusalWhereTheMissingPointIsChosen)
+{
+  FM_Main& window = startOnItem(3);
+  const BulbTablesOfTheBuild bulbs;
+  program().Model.Holds[2].ElongNode1 = NodeRef{};
+  QString described;
+  myAnswerModal = [&described](QDialog& dialog) {
+    auto* status = qobject_cast<FM_Status*>(&dialog);
+    ASSERT_NE(status, nullptr);
+    described = status->LB_Run->text();
+    status->BT_YES->click();
+  };
+  window.RunCalculation();
+  EXPECT_EQ(described.toStdString(),
+            "Global torsion analysis of the model \"Torsion model, holds No.4 and No.5\": 2 holds from 66.920 m to 122.360 m on 2 "
+            "sections, under the load cases Wave 60 deg., Wave 120 deg. and Non uniform distribution of cargo (containers).");
+  EXPECT_FALSE(program().RunOutputValid);
+  EXPECT_EQ(program().CurrentKind, TorControls::KindModel);
+  QStringList lines;
+  for (int i = 0; i < window.CB_Error->count(); ++i)
+    lines << window.CB_Error->itemText(i);
+  EXPECT_EQ(lines, QStringList{"No point for the elongation of the hatchway diagonal in Hold 2: choose it in the Transverse beam window, "
+                               "under \"Point to calculate the elongation of the hatchway diagonal\""});
+}
+
 TEST_F(DaririvMainWindow, TheModelsMessagesFillTheMessageList)
 {
   FM_Main& window = startOnItem(3);

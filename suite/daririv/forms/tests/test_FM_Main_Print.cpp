@@ -12,6 +12,7 @@
 #include "FileProposals.h"
 #include "Fm_LiPanel.h"
 #include "IniCommon.h"
+#include "PictureBoxControl.h"
 #include "PrintUtilities.h"
 #include "ReportPages.h"
 #include "TorPlot.h"
@@ -83,6 +84,13 @@ protected:
         myTitleBlock.clear();
         for (std::size_t i = 1; i < cartouche->TX_Print.size(); ++i)
           myTitleBlock.push_back(cartouche->TX_Print[i]->text().toStdString());
+        // The preview as the engineer sees it, the dialog at its own size.
+        cartouche->show();
+        QApplication::processEvents();
+        cartouche->RefreshPreview();
+        myCartouchePreview = cartouche->PIC_Section->image().convertToFormat(QImage::Format_RGB32);
+        if (const char* keep = std::getenv("VH_KEEP_GRABS"))
+          myCartouchePreview.save(QString("%1/cartouche_%2.png").arg(keep).arg(shearResults().ShearComponent));
         cartouche->BT_Ok->click();
       }
     };
@@ -159,6 +167,7 @@ protected:
   std::vector<std::pair<int, std::string>> myRows;
   bool myPlotFrameShown = true;
   std::vector<std::string> myTitleBlock;
+  QImage myCartouchePreview;
 };
 } // namespace
 
@@ -348,6 +357,34 @@ TEST_F(DaririvPrintCommand, PrintsAreProposedBesideTheDatabase)
   runStresses();
   window.ME_Plot->trigger();
   FileProposals::ExpectBesideDatabase(myBoxes.prompts, database(), {"pdf", "pdf"});
+}
+
+// The title block dialog's preview of the stress drawing holds the whole
+// diagram, as the section window does: nothing drawn on its edges.
+TEST_F(DaririvPrintCommand, TheTitleBlockPreviewHoldsTheWholeDiagram)
+{
+  FM_Main& window = startOnItem(3);
+  runStresses();
+  for (const int component : {12, 10}) {
+    SCOPED_TRACE(component);
+    shearResults().ShearComponent = component;
+    shearResults().Data.LoadCase = 1;
+    myBoxes.files.push_back(pdf().string());
+    answer({}, "BT_Ok");
+    window.ME_Plot->trigger();
+    ASSERT_GT(myCartouchePreview.height(), 50);
+    const QRgb white = qRgb(255, 255, 255);
+    int edgeInk = 0, ink = 0;
+    for (int y = 0; y < myCartouchePreview.height(); ++y)
+      for (int x = 0; x < myCartouchePreview.width(); ++x)
+        if (myCartouchePreview.pixel(x, y) != white) {
+          ++ink;
+          if (x < 2 || y < 2 || x >= myCartouchePreview.width() - 2 || y >= myCartouchePreview.height() - 2)
+            ++edgeInk;
+        }
+    EXPECT_GT(ink, 200);
+    EXPECT_EQ(edgeInk, 0);
+  }
 }
 
 TEST(TorsionDrawingTitle, NamesTheStressItsLoadAndTheCase)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QScrollBar>
 
 using namespace Daririv;
 
@@ -72,5 +73,54 @@ TEST_F(DaririvMainTest, ANewModelForgetsTheStresses)
   EXPECT_FALSE(shearResults().Data.Valid);
   EXPECT_TRUE(shearResults().Drawing.Shear.empty());
   EXPECT_EQ(program().Model.StressesComputed, SuiteFalse);
+  shearResults() = {};
+}
+
+// The diagram stands off the outer plating by its largest value: below the
+// bottom, beside the side shell, over the coaming. At the appearance factor
+// the window starts with, and at half and one and a half times it, it stays
+// inside the section window's picture: no drawn pixel on its edges.
+TEST_F(DaririvMainTest, TheStressDiagramStaysInsideItsPicture)
+{
+  FM_Main& window = startOnItem(3);
+  window.resize(1200, 800);
+  window.show();
+  shearResults() = {};
+  program().CurrentKind = TorControls::KindStresses;
+  TorControls::RefreshAll();
+  auto* stresses = dynamic_cast<FM_ShearResult*>(TorControls::GetObjectForm(TorControls::KindStresses));
+  ASSERT_NE(stresses, nullptr);
+  auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(graph, nullptr);
+  stresses->BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  stresses->ChooseSection(1);
+  stresses->SetX(108.5f);
+  ASSERT_TRUE(stresses->Run());
+  const auto blankEdges = [](const QImage& image) {
+    const QRgb white = qRgb(255, 255, 255);
+    for (int x = 0; x < image.width(); ++x)
+      for (int y : {0, 1, image.height() - 2, image.height() - 1})
+        if (image.pixel(x, y) != white)
+          return false;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x : {0, 1, image.width() - 2, image.width() - 1})
+        if (image.pixel(x, y) != white)
+          return false;
+    return true;
+  };
+  for (int scale : {50, 100, 150}) {
+    SCOPED_TRACE(scale);
+    for (int component = 0; component < 3; ++component) {
+      stresses->SelectComponent(component);
+      stresses->HScroll1->setValue(scale);
+      stresses->SetAllPanels(true);
+      graph->PIC_Section_Paint(0);
+      const QImage image = graph->PIC_Section->image().convertToFormat(QImage::Format_RGB32);
+      ASSERT_GT(image.height(), 300);
+      EXPECT_TRUE(blankEdges(image)) << "component " << component;
+      if (const char* folder = std::getenv("VH_KEEP_GRABS"))
+        image.save(QString("%1/stress_%2_%3.png").arg(folder).arg(scale).arg(component));
+    }
+  }
   shearResults() = {};
 }

@@ -340,3 +340,19 @@ TEST_F(TorPrintInput, ALongSectionNameKeepsClearOfTheAbscissae)
   const double shortRight = shortName.points.at(0).x / UnitsPerCm + myTarget.TextWidth(QStringLiteral("MIDSHIP A"));
   EXPECT_NEAR(shortRight, PrintUtilities::TabToX(myTarget, 60), 0.05);
 }
+
+// The properties are those of the analysis's own thin-walled section, whose
+// walls run straight between the points of each panel: the chapter says so
+// before its first block, once, in italics.
+TEST_F(TorPrintInput, ThePropertiesOpenWithTheSectionModelTheyAreOf)
+{
+  const std::vector<std::string> printed = printProperties();
+  const std::vector<const char*>& note = TorPrint::SectionModelNote();
+  ASSERT_GT(printed.size(), note.size());
+  for (std::size_t i = 0; i < note.size(); ++i)
+    EXPECT_EQ(printed[i], note[i]);
+  EXPECT_EQ(printed[note.size()], PropertiesTitle + "MIDSHIP A");
+  EXPECT_TRUE(textAt(note[0]).font.italic);
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), std::string(note[0])), 1);
+  EXPECT_NE(std::string(note[1]).find("an arc the chords between those on it"), std::string::npos);
+}
