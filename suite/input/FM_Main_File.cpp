@@ -80,6 +80,10 @@ bool FM_Main::writeSection(int item)
     const std::string written = FIke2::SaveSection(s.DatabasePath, s.Section, item, s.Config.BakFile != 0);
     if (written.empty())
       return false;
+    // A read-only database may have been saved under another name: the
+    // section lives there now, and prints are proposed beside it.
+    s.DatabasePath = written;
+    PrintUtilities::state().DatabasePath = written;
     s.ItemNumber = static_cast<std::int16_t>(item);
     Mkespin::SetModified(false);
     updateCaption();

@@ -120,6 +120,7 @@ FM_Bh::FM_Bh(QWidget* parent) : BhaEditorForm(parent)
     connect(list, qOverload<int>(&QComboBox::activated), this, [this, list] { listClicked(list); });
   connect(FTX_Name, &QLineEdit::textEdited, this, &FM_Bh::nameEdited);
   connect(FTX_Name, &QLineEdit::returnPressed, this, [this] { Outils::FocusNextControl(*this); });
+  connect(FTX_Name, &QLineEdit::editingFinished, this, [this] { myNameUndoFor = 0; });
   connect(OP_UpStoolSloped, &QCheckBox::clicked, this, &FM_Bh::slopedClicked);
   resize(320, 420);
 }
@@ -131,6 +132,7 @@ bool FM_Bh::CanRemove()
 
 void FM_Bh::RefreshControls()
 {
+  myNameUndoFor = 0;
   BhaRecord& bha = BhaProgram::state().Bha;
   const int n = SuiteList::upperBound(bha.Bulkheads);
   if (n < 1) {
@@ -211,6 +213,7 @@ void FM_Bh::SaveChanges(bool refreshDrawing, bool refreshAll)
 {
   if (!BhaProgram::currentBulkhead())
     return;
+  myNameUndoFor = 0;
   BhaProgramControls::SaveUndo("Bulkhead data changes");
   GetControls();
   if (refreshAll) {
@@ -256,9 +259,16 @@ void FM_Bh::nameEdited()
     DLL_GrKesp::ShowErrorRes(std::string(refused.what()));
     return;
   }
-  // The name is stored before the chooser is refilled, so that the chooser
-  // shows the name as typed.
-  SaveChanges(false, false);
+  // The name is stored as typed, before the chooser is refilled, so that the
+  // chooser shows it; the first key of the name keeps the arrangement as it
+  // was, so that one Undo gives the whole former name back.
+  const int current = BhaProgram::state().Bha.CurBulkhead;
+  if (myNameUndoFor != current) {
+    BhaProgramControls::SaveUndo("Bulkhead data changes");
+    myNameUndoFor = current;
+  }
+  GetControls();
+  BhaProgramControls::RefreshCaption();
   if (BhaForms::FM_CBPanel* chooser = BhaProgramControls::windows().chooser)
     chooser->RefreshControls();
 }

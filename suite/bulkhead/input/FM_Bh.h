@@ -57,4 +57,7 @@ private:
   void recomputeAndRedraw();
 
   std::array<BhaNumberEntry*, 2> myHeights{}; // owned by their boxes
+  // The bulkhead whose name is being typed, its undo step taken (0: none):
+  // a name typed is one undo step, however many keys it takes.
+  int myNameUndoFor = 0;
 };

@@ -8,6 +8,8 @@
 #include "FIke2.h"
 #include "FM_SaveAs.h"
 #include "ImportedProperties.h"
+#include "PrintUtilities.h"
+#include "SectionRecord.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -312,6 +314,32 @@ TEST_F(MainSave, ASaveThatFailsKeepsTheMarkAndTheWindow)
   EXPECT_TRUE(Kespin::state().SectionModified);
   EXPECT_FALSE(SuiteStart::Ended());
   EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainSave, ASectionSavedUnderAnotherNameLivesThereFromThen)
+{
+  // A read-only database: the save goes where the engineer chooses, and the
+  // next save, the caption and the print prompt follow it there.
+  FM_Main& window = startOnItem(1);
+  editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Changed"; });
+  const std::string readOnly = fileText(database());
+  ::chmod(database().c_str(), 0444);
+  const std::string chosen = (work() / "writable.ke2").string();
+  myBoxes.files.push_back(chosen);
+  window.ME_Save_Click();
+  EXPECT_EQ(fileText(database()), readOnly);
+  EXPECT_EQ(Kespin::state().DatabasePath, chosen);
+  EXPECT_EQ(PrintUtilities::state().DatabasePath, chosen);
+  ASSERT_EQ(myBoxes.prompts.size(), 1u);
+
+  editRecord(window, [](SectionRecord& section) { section.Panels[1].Name = "Changed again"; });
+  window.ME_Save_Click();
+  EXPECT_EQ(myBoxes.prompts.size(), 1u) << "the second save asks nothing";
+  SectionRecord saved;
+  bool quiet = true;
+  FIke2::ReadSection(chosen, 1, saved, true, quiet);
+  EXPECT_EQ(saved.Panels[1].Name, "Changed again");
+  EXPECT_EQ(fileText(database()), readOnly);
 }
 
 TEST_F(MainSave, QuitWithoutChangesEndsTheProgramWithoutAsking)

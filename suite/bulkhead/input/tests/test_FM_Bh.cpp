@@ -400,19 +400,29 @@ TEST_F(FM_BhTest, StoolHeightRefused)
   }
 }
 
-// The name is stored as it is typed and the chooser shows it at once.
+// The name is stored as it is typed and the chooser shows it at once; the
+// whole name typed is one undo step, which gives the former name back.
 TEST_F(FM_BhTest, NameTypedRenamesTheBulkheadInTheChooser)
 {
   importSection(2);
   auto chooser = std::make_unique<BhaForms::FM_CBPanel>(BhaProgram::host(), client.get());
   BhaProgramControls::windows().chooser = chooser.get();
   FM_Bh& editor = shown();
+  const std::string former = current().Name;
 
   type(*editor.FTX_Name, "Aft bulkhead");
   EXPECT_EQ(current().Name, "Aft bulkhead");
   EXPECT_EQ(BhaProgram::state().UndoLabel, "Bulkhead data changes");
-  EXPECT_EQ(undone().Name, "Aft bulkhea");
+  EXPECT_EQ(undone().Name, former);
   EXPECT_TRUE(chooser->CB_Panel->itemText(0).endsWith("Aft bulkhead")) << chooser->CB_Panel->itemText(0).toStdString();
+  BhaProgramControls::Undo();
+  EXPECT_EQ(current().Name, former);
+  EXPECT_EQ(editor.FTX_Name->text().toStdString(), former);
+  // Typed again after the Undo: a new undo step, back to the former name.
+  type(*editor.FTX_Name, "Fore bulkhead");
+  EXPECT_EQ(current().Name, "Fore bulkhead");
+  EXPECT_EQ(undone().Name, former);
+  EXPECT_TRUE(chooser->CB_Panel->itemText(0).endsWith("Fore bulkhead")) << chooser->CB_Panel->itemText(0).toStdString();
   BhaProgramControls::windows().chooser = nullptr;
 }
 
