@@ -2,6 +2,7 @@
 #include "CLocalCriteria_Kernel.h"
 
 #include "CBuckAll.h"
+#include "CManagerGlo.h"
 #include "CPressure.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
@@ -695,7 +696,7 @@ void CheckPanelStrakes(const PanelInput& in)
         CRuleShared::AddGrabAllowance(in.Section, kernel, in.Run.Global.GrossProperties.NeutralAxis, g);
       SummariseEpp(epp, g, result.CorrosionAddition, tNet);
       FIResult::WritePressureFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), strake.AbsNo, static_cast<std::int16_t>(e), epp,
-                                  context.Spacing, context.Span);
+                                  context.Spacing, context.Span, CManagerGlo::HullGirderStressNotComputed(in.Run).empty());
     }
     SummariseStrake(result, tNet);
   }

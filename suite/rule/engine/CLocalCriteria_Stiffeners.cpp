@@ -4,6 +4,7 @@
 #include "CBuckAll.h"
 #include "CGeoStiff.h"
 #include "CIniEPP.h"
+#include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "CRuleShared.h"
 #include "FIResult.h"
@@ -349,7 +350,7 @@ void CheckPanelStiffeners(const PanelInput& in)
     FIResult::WriteStiffenerFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), static_cast<std::int16_t>(k), result, context.Spacing,
                                  context.Span);
     FIResult::WriteUltimateStrengthFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), static_cast<std::int16_t>(k), result,
-                                        context.Spacing, context.Span);
+                                        context.Spacing, context.Span, CManagerGlo::HullGirderStressNotComputed(in.Run).empty());
   }
 }
 

@@ -167,13 +167,18 @@ std::string NotComputedText(const SectionRecord& section, const HullGirderResult
 std::string HullGirderStressNotComputed(const RuleRunResults& run)
 {
   const RunOptions& options = run.Options;
-  if (options.GrossGeometryDone)
-    return {};
-  if (!options.RunFlags[1])
-    return "no hull girder stress: the geometric properties were not part of the run";
-  std::string cause = "no hull girder stress: ";
-  cause += propertiesCause(run.Global.GrossProperties);
-  return cause;
+  if (!options.GrossGeometryDone) {
+    if (!options.RunFlags[1])
+      return "no hull girder stress: the geometric properties were not part of the run";
+    std::string cause = "no hull girder stress: ";
+    cause += propertiesCause(run.Global.GrossProperties);
+    return cause;
+  }
+  // The stresses also need the bending moments and shear forces, which only
+  // the hull girder loads step sets: without it they are all 0.
+  if (!options.HullGirderLoadsDone)
+    return "no hull girder stress: the hull girder loads were not computed in this run";
+  return {};
 }
 
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)

@@ -25,7 +25,8 @@ void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalR
 // named, and what its gross properties lack.
 std::string NotComputedText(const SectionRecord& section, const HullGirderResults& gross);
 // Why the run has no hull girder stresses for the local checks: empty when
-// the section's gross geometric properties were computed; else the cause.
+// the section's gross geometric properties and the hull girder loads were
+// computed; else the cause.
 // The results that rest on those stresses (the hull girder criteria of
 // strakes and longitudinals, the plating's thickness for the loads, the
 // stiffeners' ultimate strength ratios) are then not computed: a stress of

@@ -44,7 +44,7 @@ void CManagerSteps::StartFresh(KespulGlobales& g)
   RunOptions options = g.Run.Options;
   options.GrossGeometryDone = options.NetGeometryDone = false;
   options.NetShearDone = options.GrossShearDone = false;
-  options.HullGirderDone = options.UltimateStrengthDone = false;
+  options.HullGirderLoadsDone = options.HullGirderDone = options.UltimateStrengthDone = false;
   options.AdmissibleShearDone = false;
   options.EppDone = options.TransverseInitDone = options.ResultRecordsDone = false;
   g.Run = RuleRunResults{};
@@ -122,6 +122,7 @@ void CManagerSteps::HullGirderLoads(KespulGlobales& g)
   OneBased<std::int16_t, 40> flags{};
   flags[22] = g.Run.Options.UserWaveMoment ? SuiteTrue : SuiteFalse;
   CStrengthOnHull::ComputeHullGirderStrength(g.Bsd, g.Section, global.Loads, flags);
+  g.Run.Options.HullGirderLoadsDone = true;
 }
 
 void CManagerSteps::Shear(KespulGlobales& g, bool net, const BulbTable& bulbs)

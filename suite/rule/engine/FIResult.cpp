@@ -98,9 +98,16 @@ void tracePressureHeading(TextLines& lines)
   lines.column(36) << "NCase";
 }
 
+// A value of the run, or "N.C." where the run did not compute it.
+std::string traceValue(float value, bool computed)
+{
+  return computed ? F3(value) : std::string(FIResult::NotComputed);
+}
+
 // The lines of the stiffener and plate-panel blocks' load cases, with or
-// without the shear area column.
-void traceCaseLines(TextLines& lines, std::int16_t count, const std::vector<LoadCaseResult>& cases, bool shearArea)
+// without the shear area column; the hull girder stresses and the
+// requirement resting on them "N.C." when not computed.
+void traceCaseLines(TextLines& lines, std::int16_t count, const std::vector<LoadCaseResult>& cases, bool shearArea, bool stressComputed)
 {
   const std::size_t n = traceListed(count, cases);
   if (n == 0)
@@ -115,9 +122,9 @@ void traceCaseLines(TextLines& lines, std::int16_t count, const std::vector<Load
   for (std::size_t k = 1; k <= n; ++k) {
     const LoadCaseResult& c = cases[k];
     tracePressureColumns(lines, c.Ps, c.Pw, c);
-    lines.column(48) << F3(c.SigmaX1);
-    lines.column(60) << F3(c.Tau1);
-    lines.column(72) << F3(c.Result1);
+    lines.column(48) << traceValue(c.SigmaX1, stressComputed);
+    lines.column(60) << traceValue(c.Tau1, stressComputed);
+    lines.column(72) << traceValue(c.Result1, stressComputed);
     if (shearArea)
       lines.column(84) << F3(c.Result2);
     lines.endLine();
@@ -136,7 +143,7 @@ void traceStiffenerHead(TextLines& lines, std::int16_t panel, std::int16_t stiff
 } // namespace
 
 void FIResult::WritePressureFile(ResultFiles& files, std::int16_t panel, std::int16_t strake, std::int16_t epp, const EppRecord& record,
-                                 float spacing, float span)
+                                 float spacing, float span, bool stressComputed)
 {
   TextLines lines;
   lines << "Panel :" << I(panel);
@@ -145,7 +152,7 @@ void FIResult::WritePressureFile(ResultFiles& files, std::int16_t panel, std::in
   lines.tab() << "Spac :" << F3(spacing);
   lines.tab() << "Span :" << S(span);
   lines.endLine();
-  traceCaseLines(lines, record.CaseCount, record.Cases, false);
+  traceCaseLines(lines, record.CaseCount, record.Cases, false, stressComputed);
   writeTraceBlock(files, PressureTrace, lines);
 }
 
@@ -154,12 +161,13 @@ void FIResult::WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::i
 {
   TextLines lines;
   traceStiffenerHead(lines, panel, stiffener, spacing, span);
-  traceCaseLines(lines, result.CaseCount, result.Cases, true);
+  // The stiffener's modulus cases stand as the stiffener window shows them.
+  traceCaseLines(lines, result.CaseCount, result.Cases, true, true);
   writeTraceBlock(files, StiffenerTrace, lines);
 }
 
 void FIResult::WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result,
-                                         float spacing, float span)
+                                         float spacing, float span, bool stressComputed)
 {
   TextLines lines;
   traceStiffenerHead(lines, panel, stiffener, spacing, span);
@@ -172,8 +180,8 @@ void FIResult::WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel,
     for (std::size_t k = 1; k <= n; ++k) {
       const LoadCaseResult& c = result.UltCases[k];
       tracePressureColumns(lines, c.Ps, c.Pw, c);
-      lines.column(48) << F3(c.SigmaX1);
-      lines.column(60) << F3(c.Result3);
+      lines.column(48) << traceValue(c.SigmaX1, stressComputed);
+      lines.column(60) << traceValue(c.Result3, stressComputed);
       lines.endLine();
     }
   }

@@ -11,12 +11,16 @@
 #include <string>
 
 namespace KespRule::FIResult {
+// Without the hull girder stresses (`stressComputed` false) a plate panel's
+// stresses and the thickness its loads ask, and a stiffener's ultimate
+// check stress and capacity, are written "N.C.": they would be figures
+// worked out on a stress of 0.
 void WritePressureFile(ResultFiles& files, std::int16_t panel, std::int16_t strake, std::int16_t epp, const EppRecord& record,
-                       float spacing, float span);
+                       float spacing, float span, bool stressComputed);
 void WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result, float spacing,
                         float span);
 void WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result,
-                               float spacing, float span);
+                               float spacing, float span, bool stressComputed);
 void WriteTransverseFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffening, const TransResult& result);
 // Code 0 written, 1 results missing, 2 (stiffeners) no stiffener results.
 void WriteIacsPlatingFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,

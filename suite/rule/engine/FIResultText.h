@@ -17,6 +17,8 @@ std::string S(float value);
 std::string F3(float value);
 std::string F2(float value);
 std::string F0(float value);
+// What stands in a file where the run did not compute the value.
+inline constexpr const char* NotComputed = "N.C.";
 // "Date :" and the date, a tab, "Time :" and the time of day.
 std::string DateLine();
 

@@ -3,6 +3,7 @@
 
 #include "FIResult.h"
 
+#include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "FIResultText.h"
 #include "FIke2_Internal.h"
@@ -97,8 +98,12 @@ void iacsWrite(const std::string& path, const TextLines& lines)
   }
 }
 
-std::string iacsPlatingBasis(const StrakeResult& strake)
+// Without the hull girder stresses the thickness for the loads is not
+// known, so neither is whether it or the minimum governs: no basis.
+std::string iacsPlatingBasis(const StrakeResult& strake, bool stressComputed)
 {
+  if (!stressComputed)
+    return " ";
   if (strake.MinimumRounded > strake.LoadRounded)
     return "min";
   const EppRecord* epp = iacsItem(strake.Epps, strake.GoverningEpp);
@@ -158,6 +163,11 @@ void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bs
   }
   code = 0;
   const bool renewal = run.Options.RunFlags[8];
+  // The required thickness rests on the thickness for the loads, and so
+  // does the renewal thickness, the largest of those of the criteria: both
+  // are not computed without the hull girder stresses.
+  const bool stressComputed = CManagerGlo::HullGirderStressNotComputed(run).empty();
+  const auto computed = [stressComputed](float value) { return stressComputed ? F2(value) : std::string(FIResult::NotComputed); };
   TextLines lines;
   iacsHead(lines, bsd, "Longitudinal Plating");
   lines << "Item\tItem Description\tScant.Gross\t\tMaterial\tReq.Gross\t\tBasis\tReference\tRenewal\t\tNotes    ";
@@ -175,8 +185,8 @@ void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bs
       const int material = MCompute::GetStrakeMaterial(section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(s));
       iacsRow(lines, {s == 1 ? Outils::Trim(panel.Name) : "", "Strake " + F0(static_cast<float>(number)),
                       F2(panel.Strakes[static_cast<std::size_t>(s)].Th), "mm", FiBSD2000::GetMaterialName(material, bsd),
-                      F2(strake.RequiredGross), "mm", iacsPlatingBasis(strake), IacsReference,
-                      renewal ? F2(strake.RenewalNet) : "", renewal ? "mm" : ""});
+                      computed(strake.RequiredGross), "mm", iacsPlatingBasis(strake, stressComputed), IacsReference,
+                      renewal ? computed(strake.RenewalNet) : "", renewal ? "mm" : ""});
     }
   }
   iacsWrite(path, lines);

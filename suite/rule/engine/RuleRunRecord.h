@@ -454,6 +454,9 @@ struct RunOptions
   // The admissible vertical shear forces were derived from the gross shear
   // flow by the hull girder criteria; without it they are not computed.
   bool AdmissibleShearDone = false;
+  // The hull girder loads at the section were computed: the local checks'
+  // hull girder stresses rest on them.
+  bool HullGirderLoadsDone = false;
   bool HullGirderDone = false;
   bool UltimateStrengthDone = false;
   bool EppDone = false;

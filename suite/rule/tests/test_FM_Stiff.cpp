@@ -24,8 +24,9 @@ protected:
     Kespul::State& s = Kespul::state();
     s.Bsd.Sd[1] = 200.0f;
     KespRule::RunOptions& options = run().Options;
-    options.RunFlags[1] = options.RunFlags[3] = options.RunFlags[5] = options.RunFlags[7] = true;
-    options.GrossGeometryDone = true; // the hull girder stresses have their section
+    options.RunFlags[1] = options.RunFlags[2] = options.RunFlags[3] = options.RunFlags[5] = options.RunFlags[7] = true;
+    // The hull girder stresses have their section and their loads.
+    options.GrossGeometryDone = options.HullGirderLoadsDone = true;
     options.PsfKind = 1;
     OccurrenceList& bottom = run().Occurrences[1];
     bottom[2].Strake = 1;
@@ -242,24 +243,35 @@ TEST_F(StiffHandTest, TheShipsLengthDecidesTheBucklingAndUltimateRows)
   }
 }
 
-// Without the gross properties the run has no hull girder stress: the
-// ultimate strength and the hull girder criteria are "N.C." with the cause,
-// not a capacity and a stress of 0 that pass.
+// Without the gross properties, or without the hull girder loads, the run
+// has no hull girder stress: the ultimate strength and the hull girder
+// criteria are "N.C." with the cause, not a capacity and a stress of 0 that
+// pass.
 TEST_F(StiffHandTest, WithoutHullGirderStressTheUltimateAndCriteriaAreNotComputed)
 {
-  run().Options.GrossGeometryDone = false;
-  open();
-  window->TAB_Stiff->setCurrentIndex(FM_Stiff::TabUltimate);
-  for (const int cell : {9, 10, 17}) {
-    EXPECT_EQ(text("TXT_Gen", cell), "N.C.") << cell;
-    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("TXT_Gen_%1").arg(cell))->toolTip(),
-              "Not computed: no hull girder stress: the section has no area")
-        << cell;
+  const struct
+  {
+    void (*lacking)(KespRule::RunOptions&);
+    const char* cause;
+  } runs[] = {{[](KespRule::RunOptions& o) { o.GrossGeometryDone = false; }, "no hull girder stress: the section has no area"},
+              {[](KespRule::RunOptions& o) { o.RunFlags[2] = o.HullGirderLoadsDone = false; },
+               "no hull girder stress: the hull girder loads were not computed in this run"}};
+  const KespRule::RunOptions computed = run().Options;
+  for (const auto& r : runs) {
+    run().Options = computed;
+    r.lacking(run().Options);
+    open();
+    window->TAB_Stiff->setCurrentIndex(FM_Stiff::TabUltimate);
+    for (const int cell : {9, 10, 17}) {
+      EXPECT_EQ(text("TXT_Gen", cell), "N.C.") << cell;
+      EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("TXT_Gen_%1").arg(cell))->toolTip(), QStringLiteral("Not computed: ") + r.cause)
+          << cell;
+    }
+    EXPECT_EQ(text("TXT_Gen", 15), "");
+    EXPECT_EQ(text("TXT_Gen", 16), "");
+    EXPECT_EQ(text("TXT_Ult", 0), "") << "no capacity";
+    EXPECT_EQ(text("TXT_Gen", 7), "202.00") << "the buckling needs no hull girder stress of its own";
   }
-  EXPECT_EQ(text("TXT_Gen", 15), "");
-  EXPECT_EQ(text("TXT_Gen", 16), "");
-  EXPECT_EQ(text("TXT_Ult", 0), "") << "no capacity";
-  EXPECT_EQ(text("TXT_Gen", 7), "202.00") << "the buckling needs no hull girder stress of its own";
 }
 
 TEST_F(StiffHandTest, ABucklingKindOutsideOneToFourShowsNothingAndIsNeverRed)

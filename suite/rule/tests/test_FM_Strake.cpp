@@ -51,8 +51,9 @@ protected:
     Kespul::State& s = Kespul::state();
     s.Bsd.Sd[1] = 150.0f;
     KespRule::RunOptions& options = run().Options;
-    options.RunFlags[1] = options.RunFlags[3] = options.RunFlags[5] = true;
-    options.GrossGeometryDone = true; // the hull girder stresses have their section
+    options.RunFlags[1] = options.RunFlags[2] = options.RunFlags[3] = options.RunFlags[5] = true;
+    // The hull girder stresses have their section and their loads.
+    options.GrossGeometryDone = options.HullGirderLoadsDone = true;
     options.UseDesignShear = true;
     options.NetShearDone = true; // the local criteria's shear flow
     options.PsfKind = 1;
@@ -319,31 +320,42 @@ TEST_F(StrakeWindowTest, TheStressRowShowsWhatTheRunComputed)
   }
 }
 
-// Without the gross properties the run has no hull girder stress: the
-// thickness for the loads, the required thickness and every hull girder
-// criterion are "N.C." with the cause, not the values worked out on a
-// stress of 0.
+// Without the gross properties, or without the hull girder loads, the run
+// has no hull girder stress: the thickness for the loads, the required
+// thickness and every hull girder criterion are "N.C." with the cause, not
+// the values worked out on a stress of 0.
 TEST_F(StrakeWindowTest, WithoutHullGirderStressTheLoadAndCriteriaAreNotComputed)
 {
-  run().Options.GrossGeometryDone = false;
-  open();
-  const QString cause = QStringLiteral("Not computed: no hull girder stress: the section has no area");
-  for (const int cell : {1, 4}) {
-    EXPECT_EQ(gen(cell), "N.C.") << cell << ": not 12.50 or 11.00";
-    EXPECT_EQ(window->TXT_Gen[std::size_t(cell)]->toolTip(), cause) << cell;
+  const struct
+  {
+    void (*lacking)(KespRule::RunOptions&);
+    const char* cause;
+  } runs[] = {{[](KespRule::RunOptions& o) { o.GrossGeometryDone = false; }, "no hull girder stress: the section has no area"},
+              {[](KespRule::RunOptions& o) { o.RunFlags[2] = o.HullGirderLoadsDone = false; },
+               "no hull girder stress: the hull girder loads were not computed in this run"}};
+  const KespRule::RunOptions computed = run().Options;
+  for (const auto& r : runs) {
+    run().Options = computed;
+    r.lacking(run().Options);
+    open();
+    const QString cause = QStringLiteral("Not computed: ") + r.cause;
+    for (const int cell : {1, 4}) {
+      EXPECT_EQ(gen(cell), "N.C.") << cell << ": not 12.50 or 11.00";
+      EXPECT_EQ(window->TXT_Gen[std::size_t(cell)]->toolTip(), cause) << cell;
+    }
+    EXPECT_EQ(colour(4), strakeTestColour(Outils::SystemWindowText)) << "never red";
+    for (int item = 0; item <= 3; ++item) {
+      chooseStress(item);
+      EXPECT_EQ(gen(14), "") << item;
+      EXPECT_EQ(gen(13), "") << item;
+      EXPECT_EQ(gen(12), "N.C.") << item;
+      EXPECT_EQ(window->TXT_Gen[12]->toolTip(), cause) << item;
+    }
+    EXPECT_EQ(gen(16), QString("%1").arg(strake().MinimumRounded, 0, 'f', 2)) << "the minimum needs no hull girder stress";
   }
-  EXPECT_EQ(colour(4), strakeTestColour(Outils::SystemWindowText)) << "never red";
-  for (int item = 0; item <= 3; ++item) {
-    chooseStress(item);
-    EXPECT_EQ(gen(14), "") << item;
-    EXPECT_EQ(gen(13), "") << item;
-    EXPECT_EQ(gen(12), "N.C.") << item;
-    EXPECT_EQ(window->TXT_Gen[12]->toolTip(), cause) << item;
-  }
-  EXPECT_EQ(gen(16), QString("%1").arg(strake().MinimumRounded, 0, 'f', 2)) << "the minimum needs no hull girder stress";
 
-  // The next run with its properties shows the values again.
-  run().Options.GrossGeometryDone = true;
+  // The next run with its stresses shows the values again.
+  run().Options = computed;
   ++Kespul::state().RunsDone;
   window->RefreshStrake();
   EXPECT_EQ(gen(4), "11.00");

@@ -3,12 +3,18 @@
 // from fresh results.
 
 #include "CManagerGeneral.h"
+#include "CManagerGlo.h"
 #include "CRuleKernel.h"
+#include "FIResult.h"
 #include "RunFixtures.h"
+#include "TemporaryFolderScope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using KespRule::CManagerGeneral::ResultMenus;
 using KespRule::ResultMenuStates;
@@ -250,4 +256,54 @@ TEST_F(Manager, NoEffectiveAreaLeavesTheHullGirderCheckNotComputed)
                                " not computed: no effective area: every bending efficiency is 0";
   EXPECT_NE(std::find(messages().begin(), messages().end(), expected), messages().end())
       << (messages().empty() ? std::string("no message") : messages().back());
+}
+
+// The local checks' hull girder stresses rest on the moments and shear
+// forces of the hull girder loads step. A run of the plating and
+// longitudinals without that step would work them out on moments of 0:
+// their stresses, the thickness for the loads and the ultimate checks are
+// not computed, the message list and the trace files say so. The same run
+// with the step has them.
+TEST_F(Manager, PlatingWithoutTheHullGirderLoadsIsNotComputedOnZeroMoments)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("cmanager-loads-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  TemporaryFolderScope temporary(folder);
+  const std::string cause = "no hull girder stress: the hull girder loads were not computed in this run";
+  const auto pressureRow = [this] {
+    std::ifstream in(std::filesystem::path(globals.TempFolder) / "pressures.txt", std::ios::binary);
+    std::string line;
+    while (std::getline(in, line))
+      if (line.rfind("Ps ", 0) == 0 && std::getline(in, line))
+        return line.substr(0, line.find('\r'));
+    return std::string("<no load case row>");
+  };
+
+  load(1);
+  choose({1, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_TRUE(globals.Run.Options.GrossGeometryDone);
+  EXPECT_FALSE(globals.Run.Options.HullGirderLoadsDone);
+  EXPECT_EQ(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run), cause);
+  const std::string told = "Not computed: the plating's thickness for the loads and the stiffeners' ultimate strength (" + cause + ")";
+  EXPECT_NE(std::find(messages().begin(), messages().end(), told), messages().end())
+      << (messages().empty() ? std::string("no message") : messages().back());
+  const std::string without = pressureRow();
+  EXPECT_EQ(without.substr(47), "N.C.        N.C.        N.C.") << without;
+  // Nor is there an IACS table to write.
+  std::int16_t code = -1;
+  KespRule::FIResult::WriteIacsPlatingFile((folder / "plating.txt").string(), globals.Bsd, globals.Section, globals.Run, code);
+  EXPECT_EQ(code, 1);
+
+  MHyperShared::ResetMainWindow();
+  choose({1, 2, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_TRUE(globals.Run.Options.HullGirderLoadsDone);
+  EXPECT_EQ(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run), "");
+  for (const std::string& line : messages())
+    EXPECT_EQ(std::string::npos, line.find("Not computed")) << line;
+  const std::string with = pressureRow();
+  EXPECT_EQ(std::string::npos, with.find("N.C.")) << with;
+  std::filesystem::remove_all(folder);
 }

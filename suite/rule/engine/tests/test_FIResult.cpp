@@ -131,7 +131,7 @@ TEST_F(FIResultTraceTest, PressureBlockLayout)
   EppRecord epp;
   epp.CaseCount = 2;
   epp.Cases = {LoadCaseResult{}, fiCase(1, 1, "SEA", 142.78455f, 20.0f), fiCase(3, 2, "LIQ 3", 5.0f, 0.5f)};
-  KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f);
+  KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f, true);
   const std::vector<std::string> expected = {
       "Panel : 2 \tStrake : 7 \tE.P.P. : 1 \tSpac :0.850\tSpan : .5 ",
       "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad",
@@ -151,7 +151,7 @@ TEST_F(FIResultTraceTest, StiffenerAndUltimateBlocksLayout)
   stiffener.UltCount = 1;
   stiffener.UltCases = {LoadCaseResult{}, fiCase(4, 1, "SEA", 60.0f, 10.0f)};
   KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
-  KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f, true);
   const std::vector<std::string> stiff = {
       "Panel : 1 \tStiff : 3 \tSpac :0.800\tSpan : 2.85 ",
       "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad      ALoad",
@@ -166,6 +166,38 @@ TEST_F(FIResultTraceTest, StiffenerAndUltimateBlocksLayout)
   EXPECT_EQ(lines("UltimateStrength.txt"), ult);
 }
 
+// Without the hull girder stresses a plate panel's stresses and the
+// thickness for its loads, and a stiffener's ultimate check, read "N.C."
+// in their columns; the pressures, the stiffener's modulus cases and the
+// layout stay as they are.
+TEST_F(FIResultTraceTest, ValuesOnAStressNotComputedReadNotComputed)
+{
+  EppRecord epp;
+  epp.CaseCount = 1;
+  epp.Cases = {LoadCaseResult{}, fiCase(1, 1, "SEA", 142.78455f, 20.0f)};
+  StiffResult stiffener;
+  stiffener.CaseCount = 1;
+  stiffener.Cases = {LoadCaseResult{}, fiCase(2, 1, "BULK", 80.0f, 30.0f)};
+  stiffener.UltCount = 1;
+  stiffener.UltCases = {LoadCaseResult{}, fiCase(4, 1, "SEA", 60.0f, 10.0f)};
+  KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f, false);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f, false);
+  const std::vector<std::string> pressures = {
+      "Panel : 2 \tStrake : 7 \tE.P.P. : 1 \tSpac :0.850\tSpan : .5 ",
+      "Ps         Pw          Type        NCase       SigX1       Tau1        TWLoad",
+      "142.785    20.000      SEA         a1          N.C.        N.C.        N.C.",
+  };
+  EXPECT_EQ(lines("pressures.txt"), pressures);
+  EXPECT_EQ(lines("Stiffeners.txt").back(), "80.000     30.000      BULK        b           -120.500    12.250      11.500      7.125");
+  const std::vector<std::string> ult = {
+      "Panel : 1 \tStiff : 3 \tSpac :0.800\tSpan : 2.85 ",
+      "Ps         Pw          Type        NCase       SigX1       SigCrit",
+      "60.000     10.000      SEA         d+          N.C.        N.C.",
+  };
+  EXPECT_EQ(lines("UltimateStrength.txt"), ult);
+}
+
 TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
 {
   EppRecord none;
@@ -173,7 +205,7 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
   StiffResult stiffener;
   stiffener.CaseCount = 5;
   stiffener.Cases = {LoadCaseResult{}, fiCase(1, 2, "SEA Slosh 12 longer", 1.0f, 2.0f)};
-  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
   KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 1 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
   const std::vector<std::string> stiff = lines("Stiffeners.txt");
@@ -185,13 +217,13 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
 TEST_F(FIResultTraceTest, EachRunBeginsItsFilesAnew)
 {
   EppRecord none;
-  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f, true);
   EXPECT_EQ(lines("pressures.txt").size(), 2u);
   // The next run's record starts with nothing begun.
   ResultFiles next;
   next.Folder = files.Folder;
-  KespRule::FIResult::WritePressureFile(next, 4, 1, 1, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(next, 4, 1, 1, none, 0.8f, 3.0f, true);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 4 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
 }
 
@@ -202,8 +234,8 @@ TEST_F(FIResultTraceTest, EachFileThatCannotBeWrittenIsNamedOnce)
   files.Folder = (scratch / "missing").string() + "/";
   EppRecord none;
   StiffResult stiffener;
-  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f);
-  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
+  KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f, true);
   KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
   KespRule::FIResult::WriteStiffenerFile(files, 1, 2, stiffener, 0.8f, 3.0f);
   const auto& messages = MHyperShared::mainWindow().Messages;

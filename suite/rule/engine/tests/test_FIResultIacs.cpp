@@ -57,6 +57,8 @@ protected:
 
     for (int f : {1, 2, 5})
       run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
+    // The local checks had their hull girder stresses.
+    run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
     run.Occurrences.resize(2);
     run.Occurrences[1].resize(3);
     run.Occurrences[1][2].Type = OccurStiffener;
@@ -131,6 +133,49 @@ TEST_F(IacsTableTest, PlatingTable)
   EXPECT_EQ(lines[11], "Bottom\tStrake 1\t15.50\tmm\t" + material + "\t14.25\tmm\tLIQ 3 c-\tPt B, Ch 7\t11.50\tmm\t");
   EXPECT_EQ(lines[12].substr(0, 19), "\tStrake 2\t14.00\tmm\t");
   EXPECT_NE(lines[12].find("\t12.00\tmm\tmin\tPt B, Ch 7\t0.00\tmm\t"), std::string::npos) << lines[12];
+}
+
+// Without the hull girder stresses the plating's required thickness, and
+// the renewal thickness that rests on it too, read "N.C.", with no basis:
+// the thickness for the loads was not computed, so nor is whether it or the
+// minimum governs. The columns and the rest of the line are as before; the
+// stiffener line, which the stiffener window shows whole, is unchanged.
+TEST_F(IacsTableTest, WithoutHullGirderStressTheRequirementIsNotComputed)
+{
+  run.Options.RunFlags[8] = true;
+  const auto tables = [this] {
+    std::int16_t code = -1;
+    KespRule::FIResult::WriteIacsPlatingFile(path("plating.txt"), ship, section, run, code);
+    EXPECT_EQ(code, 0);
+    KespRule::FIResult::WriteIacsStiffenerFile(path("stiff.txt"), ship, section, run, code);
+    EXPECT_EQ(code, 0);
+    std::vector<std::string> lines = iacsLines(ScratchDir::read(scratch / "plating.txt"));
+    const std::vector<std::string> stiff = iacsLines(ScratchDir::read(scratch / "stiff.txt"));
+    lines.insert(lines.end(), stiff.begin() + 1, stiff.end()); // past its date line
+    return std::vector<std::string>(lines.begin() + 1, lines.end());
+  };
+  const std::vector<std::string> computed = tables();
+  const std::string material = FiBSD2000::GetMaterialName(MCompute::GetStrakeMaterial(section, 1, 1), ship);
+  const struct
+  {
+    const char* cause;
+    void (*apply)(KespRule::RunOptions&);
+  } causes[] = {{"no gross properties", [](KespRule::RunOptions& o) { o.GrossGeometryDone = false; }},
+                {"no hull girder loads", [](KespRule::RunOptions& o) { o.HullGirderLoadsDone = false; }}};
+  for (const auto& c : causes) {
+    KespRule::RunOptions& options = run.Options;
+    const KespRule::RunOptions saved = options;
+    c.apply(options);
+    std::vector<std::string> lines = tables();
+    options = saved;
+    ASSERT_EQ(lines.size(), computed.size()) << c.cause;
+    EXPECT_EQ(lines[10], "Bottom\tStrake 1\t15.50\tmm\t" + material + "\tN.C.\tmm\t \tPt B, Ch 7\tN.C.\tmm\t") << c.cause;
+    EXPECT_EQ(lines[11], "\tStrake 2\t14.00\tmm\t" + material + "\tN.C.\tmm\t \tPt B, Ch 7\tN.C.\tmm\t") << c.cause;
+    // Everything else, the head and the stiffener table, as computed.
+    lines[10] = computed[10];
+    lines[11] = computed[11];
+    EXPECT_EQ(lines, computed) << c.cause;
+  }
 }
 
 TEST_F(IacsTableTest, StiffenerTableWithoutRenewal)

@@ -253,6 +253,145 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheLocalResultsAreNotComputed)
   EXPECT_NE(std::string::npos, printed.find("  1: ")) << printed;
 }
 
+namespace {
+// The lines of a written file, CR LF or LF ended.
+std::vector<std::string> writtenLines(const std::filesystem::path& file)
+{
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> tabColumns(const std::string& line)
+{
+  std::vector<std::string> columns;
+  std::size_t start = 0;
+  for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+    columns.push_back(line.substr(start, tab - start));
+  columns.push_back(line.substr(start));
+  return columns;
+}
+
+// The load-case rows of a trace file: neither a block's first line, nor a
+// heading, nor the date line.
+std::vector<std::string> traceRows(const std::vector<std::string>& lines)
+{
+  std::vector<std::string> rows;
+  for (const std::string& line : lines)
+    if (line.rfind("Panel :", 0) != 0 && line.rfind("Ps ", 0) != 0 && line.rfind("Date :", 0) != 0)
+      rows.push_back(line);
+  return rows;
+}
+
+// The text of a trace row at character column n (1 the first), up to the
+// next blank.
+std::string atColumn(const std::string& row, std::size_t n)
+{
+  if (row.size() < n)
+    return {};
+  const std::string rest = row.substr(n - 1);
+  return rest.substr(0, rest.find(' '));
+}
+} // namespace
+
+// What the run writes says "N.C." where the strake and stiffener windows
+// do. Without hull girder stresses (every bending efficiency 0): in the
+// IACS plating table the required thickness and the renewal thickness that
+// rests on it, with no basis; in pressures.txt a plate panel's stresses and
+// the thickness for its loads; in UltimateStrength.txt a stiffener's check
+// stress and capacity. The rest of each line is as a computed run writes
+// it, the stiffener table and Stiffeners.txt have figures throughout.
+TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-written-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  TemporaryFolderScope temporary(folder);
+  const std::string database = (folder / "no-bending.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(database, 1, section, true, quiet);
+  for (PanelRecord& panel : section.Panels)
+    panel.Bending = 0.0f;
+  FIke2::SaveSection(database, section, 1, false);
+
+  struct Written
+  {
+    std::vector<std::string> plating, stiffeners, pressures, stiffenerTrace, ultimate;
+  };
+  const auto runAndRead = [&](const std::string& db, const std::string& name) {
+    const std::filesystem::path iacs = folder / name;
+    std::filesystem::create_directories(iacs);
+    const std::vector<std::string> args = {db, "1", "--flags", "1,2,3,4,5,8", "--ult", "3,5,0,gross", "--iacs", iacs.string()};
+    std::string printed;
+    run(args, printed);
+    Arguments parsed;
+    std::string error;
+    EXPECT_TRUE(KespRuleRunner::Parse(args, parsed, error));
+    std::ostringstream said;
+    KespRuleRunner::WriteIacsTables(said, parsed, globals);
+    EXPECT_EQ(std::string::npos, said.str().find("Error")) << said.str();
+    const std::filesystem::path trace = globals.TempFolder;
+    return Written{writtenLines(iacs / "FileIACSFormatStr.txt"), writtenLines(iacs / "FileIACSFormatStiff.txt"),
+                   traceRows(writtenLines(trace / "pressures.txt")), traceRows(writtenLines(trace / "Stiffeners.txt")),
+                   traceRows(writtenLines(trace / "UltimateStrength.txt"))};
+  };
+  const Written computed = runAndRead(exampleDatabase(), "computed");
+  ASSERT_TRUE(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run).empty());
+  const Written none = runAndRead(database, "none");
+  ASSERT_FALSE(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run).empty());
+
+  // The plating table: a line per strake past the head's eleven.
+  ASSERT_GT(computed.plating.size(), 11u);
+  ASSERT_EQ(none.plating.size(), computed.plating.size());
+  for (std::size_t i = 11; i < none.plating.size(); ++i) {
+    const std::vector<std::string> was = tabColumns(computed.plating[i]), is = tabColumns(none.plating[i]);
+    ASSERT_EQ(is.size(), 12u) << none.plating[i];
+    ASSERT_EQ(was.size(), 12u) << computed.plating[i];
+    EXPECT_NE(was[5], "N.C.") << computed.plating[i];
+    EXPECT_EQ(is[5], "N.C.") << none.plating[i];
+    EXPECT_EQ(is[7], " ") << none.plating[i];
+    EXPECT_EQ(is[9], "N.C.") << none.plating[i];
+    for (std::size_t c : {0u, 1u, 2u, 3u, 4u, 6u, 8u, 10u, 11u})
+      EXPECT_EQ(is[c], was[c]) << "column " << c << ": " << none.plating[i];
+  }
+  // The stiffener table: figures as the stiffener window shows them.
+  ASSERT_GT(none.stiffeners.size(), 10u);
+  ASSERT_EQ(none.stiffeners.size(), computed.stiffeners.size());
+  for (std::size_t i = 10; i < none.stiffeners.size(); ++i) {
+    EXPECT_EQ(std::string::npos, none.stiffeners[i].find("N.C.")) << none.stiffeners[i];
+    const std::vector<std::string> was = tabColumns(computed.stiffeners[i]), is = tabColumns(none.stiffeners[i]);
+    ASSERT_EQ(is.size(), 14u) << none.stiffeners[i];
+    for (std::size_t c : {0u, 1u, 2u, 3u, 4u, 6u, 8u})
+      EXPECT_EQ(is[c], was[c]) << "column " << c << ": " << none.stiffeners[i];
+  }
+
+  // The trace files: SigX1, Tau1 and TWLoad of every plate-panel case, the
+  // check stress and capacity of every ultimate case; the pressures stand.
+  ASSERT_FALSE(none.pressures.empty());
+  ASSERT_FALSE(none.ultimate.empty());
+  ASSERT_FALSE(none.stiffenerTrace.empty());
+  for (const std::string& row : computed.pressures)
+    EXPECT_NE("N.C.", atColumn(row, 72)) << row;
+  for (const std::string& row : none.pressures) {
+    for (std::size_t column : {48u, 60u, 72u})
+      EXPECT_EQ("N.C.", atColumn(row, column)) << row;
+    EXPECT_NE("N.C.", atColumn(row, 1)) << row;
+  }
+  for (const std::string& row : none.ultimate)
+    for (std::size_t column : {48u, 60u})
+      EXPECT_EQ("N.C.", atColumn(row, column)) << row;
+  for (const std::string& row : none.stiffenerTrace)
+    EXPECT_EQ(std::string::npos, row.find("N.C.")) << row;
+  std::filesystem::remove_all(folder);
+}
+
 // The elastic ideally plastic solution approaches the plastic moment
 // without a maximum: no ultimate moment, no ratio; the largest moment
 // reached is said for what it is, and the driver ends with 2.

@@ -129,8 +129,8 @@ protected:
     // A run that computed what the blocks print: the geometry, the yielding
     // check with the design shear force, the local criteria with their
     // shear flow, of a long ship.
-    run.Options.RunFlags[1] = run.Options.RunFlags[3] = run.Options.RunFlags[5] = true;
-    run.Options.GrossGeometryDone = true;
+    run.Options.RunFlags[1] = run.Options.RunFlags[2] = run.Options.RunFlags[3] = run.Options.RunFlags[5] = true;
+    run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
     run.Options.UseDesignShear = true;
     run.Options.NetShearDone = true;
     run.Options.PsfKind = 1;
@@ -389,6 +389,9 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
       {"no gross properties", [](KespRule::RunOptions& o) { o.GrossGeometryDone = false; },
        {"10.75", "101.25", "150.50", "175.00", "40.00"}, {"9.50", "30.00"},
        "N.C.: the thickness for the loads not computed: no hull girder stress: the section has no area."},
+      {"no hull girder loads", [](KespRule::RunOptions& o) { o.RunFlags[2] = o.HullGirderLoadsDone = false; },
+       {"10.75", "101.25", "150.50", "175.00", "40.00"}, {"9.50", "30.00"},
+       "N.C.: the thickness for the loads not computed: no hull girder stress: the hull girder loads were not computed in this run."},
       {"yielding not chosen", [](KespRule::RunOptions& o) { o.RunFlags[3] = false; },
        {"150.50", "175.00", "40.00", "90.00"}, {"10.75", "30.00"},
        "N.C.: the normal stress criterion not computed: the yielding check was not chosen."},
