@@ -7,7 +7,6 @@
 #include "WinPrompts.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -217,18 +216,9 @@ void Graph_Base::saveAs()
   prompt.filter = "JPEG Files (*.jpg)|*.jpg|BMP Files (*.bmp)|*.bmp";
   prompt.flags = WinPrompts::PromptToSave;
   const std::optional<std::string> chosen = WinPrompts::file(prompt);
-  if (!chosen || chosen->empty())
+  if (!chosen || chosen->empty() || !WinPrompts::mayReplace(*chosen, "Save Graph"))
     return;
   const QString path = QString::fromStdString(*chosen);
-  if (QFileInfo::exists(path)) {
-    WinPrompts::Message ask;
-    ask.title = "Save Graph";
-    ask.text = "The file " + *chosen + " already exists.\rDo you want to replace it?";
-    ask.buttons = WinPrompts::Buttons::YesNo;
-    ask.icon = WinPrompts::Icon::Question;
-    if (WinPrompts::message(ask) != WinPrompts::Answer::Yes)
-      return;
-  }
   // The filter chosen names the format, whatever the name's extension.
   const char* format = prompt.chosenFilter == 1                                               ? "BMP"
                        : prompt.chosenFilter < 0 && path.endsWith(".bmp", Qt::CaseInsensitive) ? "BMP"

@@ -3,7 +3,6 @@
 #include "SafeFile.h"
 #include "WinPrompts.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,17 +27,8 @@ std::function<std::vector<std::string>()>& printerList()
 std::optional<std::string> pdfFile()
 {
   const std::optional<std::string> path = WinPrompts::file(WinPrompts::pdfFilePrompt(documentPath()));
-  if (!path || path->empty())
+  if (!path || path->empty() || !WinPrompts::mayReplace(*path, "PDF file"))
     return std::nullopt;
-  if (QFileInfo::exists(QString::fromStdString(*path))) {
-    WinPrompts::Message ask;
-    ask.title = "PDF file";
-    ask.text = "The file " + *path + " already exists.\rDo you want to replace it?";
-    ask.buttons = WinPrompts::Buttons::YesNo;
-    ask.icon = WinPrompts::Icon::Question;
-    if (WinPrompts::message(ask) != WinPrompts::Answer::Yes)
-      return std::nullopt;
-  }
   return path;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "WinPrompts.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
@@ -83,6 +84,19 @@ std::string WinPrompts::fileBeside(const std::string& documentPath, const std::s
   file += '.';
   file += extension;
   return file;
+}
+
+bool WinPrompts::mayReplace(const std::string& path, const std::string& title)
+{
+  std::error_code ignored;
+  if (!std::filesystem::exists(path, ignored))
+    return true;
+  Message ask;
+  ask.title = title;
+  ask.text = "The file " + path + " already exists.\rDo you want to replace it?";
+  ask.buttons = Buttons::YesNo;
+  ask.icon = Icon::Question;
+  return message(ask) == Answer::Yes;
 }
 
 WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)

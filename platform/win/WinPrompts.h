@@ -94,6 +94,9 @@ FilePrompt pdfFilePrompt(const std::string& documentPath);
 // document. Never the program's folder, where a file is neither expected nor
 // always writable.
 std::string fileBeside(const std::string& documentPath, const std::string& extension);
+// Whether a file may be written at `path`: it does not exist, or the user,
+// asked in a box titled `title`, agrees to replace it.
+bool mayReplace(const std::string& path, const std::string& title);
 
 // The answer given to a box when nobody chooses: its first button.
 Answer firstButton(Buttons buttons);
