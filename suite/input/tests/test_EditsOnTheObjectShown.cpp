@@ -147,24 +147,8 @@ TEST_F(EditsOnTheObjectShown, ANameTypedBeforeAClickOnAnotherPanelStaysWithItsPa
   const int first = section().CurPanel;
   FM_Graph& view = *Kespin::windows().graph;
   const float tolerance = Mouse::PickTolerance(view.PIC_Section->picture().ScaleWidth);
-  // A third of the way along a straight plate of another panel.
-  int other = 0;
   float y = 0.0f, z = 0.0f;
-  for (int p = 1; p <= section().NPanels && other == 0; ++p) {
-    const PanelRecord& panel = section().Panels[std::size_t(p)];
-    for (int n = 2; n <= panel.Nnode && p != first && other == 0; ++n) {
-      const NodeRecord& a = panel.Nodes[std::size_t(n - 1)];
-      const NodeRecord& b = panel.Nodes[std::size_t(n)];
-      if (b.Shape.Cur != NodeShape::Straight)
-        continue;
-      y = a.y + (b.y - a.y) / 3;
-      z = a.z + (b.z - a.z) / 3;
-      int found = 0, index = 0, sub = 0;
-      float value = 0.0f;
-      if (Minul::FindObject(y, z, found, index, sub, value, tolerance) == Minul::PanelFound && found == p)
-        other = p;
-    }
-  }
+  const int other = otherPanelPoint(tolerance, y, z);
   ASSERT_GT(other, 0);
   const std::string otherName = panelName(other);
   typeName("Flat bar keel", false);

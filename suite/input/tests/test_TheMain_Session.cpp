@@ -23,31 +23,6 @@ namespace {
 class KespInSession : public KespInMainTest
 {
 protected:
-  // A point a third along a straight plate of a panel other than the
-  // current one, which a click picks as that panel; 0 when there is none.
-  static int otherPanelPoint(float tolerance, float& y, float& z)
-  {
-    const SectionRecord& s = Kespin::state().Section;
-    for (int p = 1; p <= s.NPanels; ++p) {
-      if (p == s.CurPanel)
-        continue;
-      const PanelRecord& panel = s.Panels[std::size_t(p)];
-      for (int n = 2; n <= panel.Nnode; ++n) {
-        const NodeRecord& a = panel.Nodes[std::size_t(n - 1)];
-        const NodeRecord& b = panel.Nodes[std::size_t(n)];
-        if (b.Shape.Cur != NodeShape::Straight)
-          continue;
-        y = a.y + (b.y - a.y) / 3;
-        z = a.z + (b.z - a.z) / 3;
-        int found = 0, index = 0, sub = 0;
-        float value = 0.0f;
-        if (Minul::FindObject(y, z, found, index, sub, value, tolerance) == Minul::PanelFound && found == p)
-          return p;
-      }
-    }
-    return 0;
-  }
-
   static void clickToolButton(ZqToolbar& toolbar, int button)
   {
     auto* control = toolbar.findChild<QToolButton*>(QStringLiteral("Btn_%1").arg(button));

@@ -18,21 +18,33 @@
 
 using namespace Daririv;
 
-TEST_F(DaririvMainTest, TheStressesKindShowsTheShearWindowAndTheSectionItsDiagram)
+namespace {
+// The stresses window of the program, on the example's section 1 at
+// X = 108.5 m, not yet run; null when the kind shows no such window.
+FM_ShearResult* stressesOnSection1()
 {
-  FM_Main& window = startOnItem(3);
-  window.resize(1200, 800);
   shearResults() = {};
   program().CurrentKind = TorControls::KindStresses;
   TorControls::RefreshAll();
   auto* stresses = dynamic_cast<FM_ShearResult*>(TorControls::GetObjectForm(TorControls::KindStresses));
+  if (!stresses)
+    return nullptr;
+  stresses->BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  stresses->ChooseSection(1);
+  stresses->SetX(108.5f);
+  return stresses;
+}
+} // namespace
+
+TEST_F(DaririvMainTest, TheStressesKindShowsTheShearWindowAndTheSectionItsDiagram)
+{
+  FM_Main& window = startOnItem(3);
+  window.resize(1200, 800);
+  FM_ShearResult* stresses = stressesOnSection1();
   ASSERT_NE(stresses, nullptr);
   auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
   ASSERT_NE(graph, nullptr);
-  stresses->BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
 
-  stresses->ChooseSection(1);
-  stresses->SetX(108.5f);
   const QImage sectionAlone = graph->PIC_Section->image().copy();
   ASSERT_TRUE(stresses->Run());
   const QImage withDiagram = graph->PIC_Section->image().copy();
@@ -85,16 +97,10 @@ TEST_F(DaririvMainTest, TheStressDiagramStaysInsideItsPicture)
   FM_Main& window = startOnItem(3);
   window.resize(1200, 800);
   window.show();
-  shearResults() = {};
-  program().CurrentKind = TorControls::KindStresses;
-  TorControls::RefreshAll();
-  auto* stresses = dynamic_cast<FM_ShearResult*>(TorControls::GetObjectForm(TorControls::KindStresses));
+  FM_ShearResult* stresses = stressesOnSection1();
   ASSERT_NE(stresses, nullptr);
   auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
   ASSERT_NE(graph, nullptr);
-  stresses->BulbFolder = std::string(VH_BULB_TABLE_DIR) + "/";
-  stresses->ChooseSection(1);
-  stresses->SetX(108.5f);
   ASSERT_TRUE(stresses->Run());
   const auto blankEdges = [](const QImage& image) {
     const QRgb white = qRgb(255, 255, 255);
