@@ -678,6 +678,8 @@ void CheckPanelStrakes(const PanelInput& in)
       epp.CaseCount = 0;
       EppCalcContext context;
       BuildPlateContext(context, in, s, epp, y1, z1, strake.Yend, strake.Zend);
+      if (!PositionCodeDefined(context.Position))
+        result.NoPositionCode = true;
       const bool exposed = DeckFlag(context, panel);
       const DeckLoadRecord* zone = deckLoadOf(context, panel);
       const ::EppRecord kernel = KernelEpp(context);
@@ -725,6 +727,33 @@ void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run
     }
   for (int p = 1; p <= section.NPanels; ++p)
     MHyperShared::SetStatusText(withPanel("Transv. Local Criteria panel ", p));
+  TellNoPositionCode(section, run);
+}
+
+void TellNoPositionCode(const SectionRecord& section, const RuleRunResults& run)
+{
+  std::string names;
+  const std::size_t panels = std::min(section.Panels.size(), run.PanelResults.size());
+  for (std::size_t p = 1; p < panels; ++p) {
+    const PanelResultSet& set = run.PanelResults[p];
+    const bool without = std::any_of(set.Strakes.begin(), set.Strakes.end(), [](const StrakeResult& r) { return r.NoPositionCode; }) ||
+                         std::any_of(set.Stiffeners.begin(), set.Stiffeners.end(), [](const StiffResult& r) { return r.NoPositionCode; });
+    if (!without)
+      continue;
+    if (!names.empty())
+      names += ", ";
+    const std::string name = Outils::Trim(section.Panels[p].Name);
+    names += name.empty() ? std::to_string(p) : name;
+  }
+  if (names.empty())
+    return;
+  std::string text = "Not computed: the plating and stiffeners of panel";
+  text += names.find(", ") != std::string::npos ? "s " : " ";
+  text += names;
+  text += " (";
+  text += NoPositionCodeText;
+  text += ")";
+  MHyperShared::AddMessageLine(text);
 }
 
 } // namespace KespRule::CLocalCriteria

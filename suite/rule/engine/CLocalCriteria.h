@@ -14,6 +14,9 @@
 namespace KespRule::CLocalCriteria {
 // The step "Local Criteria" of a run.
 void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run, const BulbTable& bulbs);
+// One message line naming the panels whose plating or stiffeners stand
+// without a position code; nothing when there are none.
+void TellNoPositionCode(const SectionRecord& section, const RuleRunResults& run);
 
 // Per side of the context (1 the right compartment, 2 the left, as the
 // context lists them): the compartment's load type, and the draught index

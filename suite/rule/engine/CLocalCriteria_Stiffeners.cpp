@@ -340,6 +340,7 @@ void CheckPanelStiffeners(const PanelInput& in)
       result.Status = 1;
       continue;
     }
+    result.NoPositionCode = !PositionCodeDefined(context.Position);
     const bool exposed = DeckFlag(context, panel);
     result.MinimumWeb = CRuleShared::MinimumWebThickness(KernelEpp(context), in.Bsd);
     CaseOwner owner;
@@ -347,10 +348,11 @@ void CheckPanelStiffeners(const PanelInput& in)
     ApplyCriteria(in, context, exposed, owner);
     CBuckAll::StiffenerBuckling(in.Run.Options, in.Bsd, context, in.occurrences(), in.Run.Global, result, set.Strakes, in.Bulbs);
     SummariseStiffener(result, context);
+    const bool stressComputed = CManagerGlo::HullGirderStressNotComputed(in.Run).empty();
     FIResult::WriteStiffenerFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), static_cast<std::int16_t>(k), result, context.Spacing,
-                                 context.Span);
+                                 context.Span, stressComputed);
     FIResult::WriteUltimateStrengthFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), static_cast<std::int16_t>(k), result,
-                                        context.Spacing, context.Span, CManagerGlo::HullGirderStressNotComputed(in.Run).empty());
+                                        context.Spacing, context.Span, stressComputed);
   }
 }
 

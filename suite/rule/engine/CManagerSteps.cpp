@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace KespRule {
 
@@ -45,6 +46,7 @@ void CManagerSteps::StartFresh(KespulGlobales& g)
   options.GrossGeometryDone = options.NetGeometryDone = false;
   options.NetShearDone = options.GrossShearDone = false;
   options.HullGirderLoadsDone = options.HullGirderDone = options.UltimateStrengthDone = false;
+  options.MotionsDone = false;
   options.AdmissibleShearDone = false;
   options.EppDone = options.TransverseInitDone = options.ResultRecordsDone = false;
   g.Run = RuleRunResults{};
@@ -91,6 +93,7 @@ void CManagerSteps::MotionsBlock(KespulGlobales& g)
   CRuleKernel::ComputeCompartmentExtents(g.Section, global.Extents);
   CRuleKernel::ComputeUpperSlopeHeights(g.Section, global.Extents);
   g.Run.CentreLineDepth = static_cast<float>(CRuleKernel::DepthOnCentreLine(g.Section));
+  g.Run.Options.MotionsDone = true;
 }
 
 void CManagerSteps::GeometricProperties(KespulGlobales& g, bool net, const BulbTable& bulbs)
@@ -134,18 +137,26 @@ void CManagerSteps::Shear(KespulGlobales& g, bool net, const BulbTable& bulbs)
 void CManagerSteps::TellStressNotComputed(const KespulGlobales& g)
 {
   const RunOptions& options = g.Run.Options;
-  if (!options.RunFlags[3] && !options.RunFlags[5])
+  if (!options.RunFlags[3] && !options.RunFlags[5] && !options.RunFlags[7])
     return;
   const std::string cause = CManagerGlo::HullGirderStressNotComputed(g.Run);
   if (cause.empty())
     return;
-  std::string text = "Not computed: ";
+  std::vector<std::string> parts;
   if (options.RunFlags[3])
-    text += "the hull girder criteria of strakes and longitudinals";
-  if (options.RunFlags[3] && options.RunFlags[5])
-    text += ", ";
-  if (options.RunFlags[5])
-    text += "the plating's thickness for the loads and the stiffeners' ultimate strength";
+    parts.emplace_back("the hull girder criteria of strakes and longitudinals");
+  if (options.RunFlags[5]) {
+    parts.emplace_back("the plating's thickness for the loads, the stiffeners' required modulus, the buckling of plating and stiffeners "
+                       "and the stiffeners' ultimate strength");
+    if (options.RunFlags[8])
+      parts.emplace_back("the renewal thicknesses of plating and the stiffeners' renewal modulus");
+  }
+  // The fatigue's stress ranges are hull girder stresses too.
+  if (options.RunFlags[7])
+    parts.emplace_back("the fatigue of longitudinals");
+  std::string text = "Not computed: ";
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    text += (i > 0 ? ", " : "") + parts[i];
   text += " (";
   text += cause;
   text += ")";

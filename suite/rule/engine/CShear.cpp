@@ -52,4 +52,13 @@ int CShear::NextShearElement(const OccurrenceList& list, int index)
   return index;
 }
 
+std::string CShear::NetShearNotComputed(const RunOptions& options)
+{
+  if (options.NetShearDone)
+    return {};
+  if (!options.UseDesignShear)
+    return "the design still water shear force was not taken into account, so no shear flow was computed";
+  return "the shear flow could not be computed";
+}
+
 } // namespace KespRule

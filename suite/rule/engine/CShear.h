@@ -7,10 +7,15 @@
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 
+#include <string>
+
 namespace KespRule::CShear {
 // On net (net true) or gross scantlings; `done` is cleared first and set
 // only when the results were stored.
 void RunShear(bool net, const SectionRecord& section, const BsdRecord& bsd, RuleRunResults& run, const BulbTable& bulbs, bool& done);
+// Why the run has no net shear flow for the plating's shear buckling:
+// empty when it has one.
+std::string NetShearNotComputed(const RunOptions& options);
 // Navigation of the shear results: an occurrence that is no opening end and
 // not linked to a coincident one.
 bool IsShearElement(const OccurrenceRecord& occurrence);

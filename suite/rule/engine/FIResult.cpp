@@ -157,12 +157,13 @@ void FIResult::WritePressureFile(ResultFiles& files, std::int16_t panel, std::in
 }
 
 void FIResult::WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result, float spacing,
-                                  float span)
+                                  float span, bool stressComputed)
 {
   TextLines lines;
   traceStiffenerHead(lines, panel, stiffener, spacing, span);
-  // The stiffener's modulus cases stand as the stiffener window shows them.
-  traceCaseLines(lines, result.CaseCount, result.Cases, true, true);
+  // The modulus a case asks rests on the hull girder stress; the shear
+  // area on the pressures alone.
+  traceCaseLines(lines, result.CaseCount, result.Cases, true, stressComputed);
   writeTraceBlock(files, StiffenerTrace, lines);
 }
 

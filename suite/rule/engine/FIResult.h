@@ -12,13 +12,14 @@
 
 namespace KespRule::FIResult {
 // Without the hull girder stresses (`stressComputed` false) a plate panel's
-// stresses and the thickness its loads ask, and a stiffener's ultimate
-// check stress and capacity, are written "N.C.": they would be figures
-// worked out on a stress of 0.
+// stresses and the thickness its loads ask, a stiffener's stresses and the
+// modulus its loads ask, and its ultimate check stress and capacity, are
+// written "N.C.": they would be figures worked out on a stress of 0 or on
+// the rule's floor stress.
 void WritePressureFile(ResultFiles& files, std::int16_t panel, std::int16_t strake, std::int16_t epp, const EppRecord& record,
                        float spacing, float span, bool stressComputed);
 void WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result, float spacing,
-                        float span);
+                        float span, bool stressComputed);
 void WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result,
                                float spacing, float span, bool stressComputed);
 void WriteTransverseFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffening, const TransResult& result);

@@ -167,7 +167,6 @@ void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bs
   // does the renewal thickness, the largest of those of the criteria: both
   // are not computed without the hull girder stresses.
   const bool stressComputed = CManagerGlo::HullGirderStressNotComputed(run).empty();
-  const auto computed = [stressComputed](float value) { return stressComputed ? F2(value) : std::string(FIResult::NotComputed); };
   TextLines lines;
   iacsHead(lines, bsd, "Longitudinal Plating");
   lines << "Item\tItem Description\tScant.Gross\t\tMaterial\tReq.Gross\t\tBasis\tReference\tRenewal\t\tNotes    ";
@@ -183,10 +182,13 @@ void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bs
       const StrakeResult* found = results ? iacsItem(*results, s) : nullptr;
       const StrakeResult& strake = found ? *found : none;
       const int material = MCompute::GetStrakeMaterial(section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(s));
+      // Plating without a position code has no requirement by the rule.
+      const bool known = stressComputed && !strake.NoPositionCode;
+      const auto figure = [known](float value) { return known ? F2(value) : std::string(FIResult::NotComputed); };
       iacsRow(lines, {s == 1 ? Outils::Trim(panel.Name) : "", "Strake " + F0(static_cast<float>(number)),
                       F2(panel.Strakes[static_cast<std::size_t>(s)].Th), "mm", FiBSD2000::GetMaterialName(material, bsd),
-                      computed(strake.RequiredGross), "mm", iacsPlatingBasis(strake, stressComputed), IacsReference,
-                      renewal ? computed(strake.RenewalNet) : "", renewal ? "mm" : ""});
+                      figure(strake.RequiredGross), "mm", iacsPlatingBasis(strake, known), IacsReference,
+                      renewal ? figure(strake.RenewalNet) : "", renewal ? "mm" : ""});
     }
   }
   iacsWrite(path, lines);
@@ -201,6 +203,9 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
   }
   code = 0;
   const bool renewal = run.Options.RunFlags[8];
+  // The required modulus rests on the hull girder stress, as the plating's
+  // thickness for the loads does.
+  const bool stressComputed = CManagerGlo::HullGirderStressNotComputed(run).empty();
   TextLines lines;
   iacsHead(lines, bsd, "Longitudinal Stiffeners");
   lines << "Item\tItem Description\tScant.Gross\t\tMaterial\tReq.Gross\t\tBasis\tReference\tRenewal (web)\t\tRenewal (flange)\t\tNotes";
@@ -219,6 +224,7 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
     someHadAny = true;
     for (std::size_t j = 1; j <= count; ++j) {
       const StiffResult& result = results[j];
+      const bool known = stressComputed && !result.NoPositionCode;
       std::int16_t group = 0, index = 0;
       const StiffenerRecord* stiffener = iacsStiffener(section, run, p, result, group, index);
       const StiffenerRecord none;
@@ -229,8 +235,9 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
       iacsRow(lines, {j == 1 ? Outils::Trim(panel.Name) : "", iacsStiffenerDescription(j, record.Scant), F2(result.Modulus1), "cm3",
                       // Gross beside gross: the rule's gross modulus, as the
                       // stiffener window shows it, not the net requirement.
-                      FiBSD2000::GetMaterialName(material, bsd), F2(result.ProfileLimit), "cm3",
-                      iacsBasis(result.ModulusCase, result.CaseCount, result.Cases), IacsReference,
+                      FiBSD2000::GetMaterialName(material, bsd),
+                      known ? F2(result.ProfileLimit) : std::string(FIResult::NotComputed), "cm3",
+                      known ? iacsBasis(result.ModulusCase, result.CaseCount, result.Cases) : std::string(" "), IacsReference,
                       renewal ? F2(result.WebRenewal.Thickness) : "", renewal ? "mm" : "", renewal ? F2(result.FlangeRenewal.Thickness) : "",
                       renewal ? "mm" : ""});
     }

@@ -121,6 +121,14 @@ struct PressureEntry
 
 // --- Results of strakes, plate panels and longitudinal stiffeners ---------
 
+// Why the local results of an element on plating without a position code
+// (outside 1 to 23) are not computed.
+inline constexpr const char* NoPositionCodeText = "the panel has no position code";
+inline bool PositionCodeDefined(std::int32_t code)
+{
+  return code >= 1 && code <= 23;
+}
+
 // The three values of one hull girder criterion: stress, allowable, ratio.
 struct CriterionValues
 {
@@ -209,6 +217,10 @@ struct StrakeResult
   float RenewalShear = 0.0f;
   float RenewalNet = 0.0f;
   float RenewalGross = 0.0f;
+  // A plate panel of the strake lies on plating without a position code:
+  // the rule gives it no loads and no minimum, so its local results are
+  // not computed (NoPositionCodeText).
+  bool NoPositionCode = false;
 
   bool operator==(const StrakeResult&) const = default;
 };
@@ -288,6 +300,9 @@ struct StiffResult
   // renewal thicknesses as the rule kernel gives them.
   float RenewalModulus = 0.0f;
   PartRenewal WebRenewal{}, FlangeRenewal{};
+  // The stiffener stands on plating without a position code: its local
+  // results are not computed.
+  bool NoPositionCode = false;
 
   bool operator==(const StiffResult&) const = default;
 };
@@ -457,6 +472,9 @@ struct RunOptions
   // The hull girder loads at the section were computed: the local checks'
   // hull girder stresses rest on them.
   bool HullGirderLoadsDone = false;
+  // The ship motions and the compartments' accelerations were computed (by
+  // the steps of plating, transverse stiffeners and fatigue).
+  bool MotionsDone = false;
   bool HullGirderDone = false;
   bool UltimateStrengthDone = false;
   bool EppDone = false;

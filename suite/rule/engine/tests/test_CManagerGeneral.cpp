@@ -286,7 +286,8 @@ TEST_F(Manager, PlatingWithoutTheHullGirderLoadsIsNotComputedOnZeroMoments)
   EXPECT_TRUE(globals.Run.Options.GrossGeometryDone);
   EXPECT_FALSE(globals.Run.Options.HullGirderLoadsDone);
   EXPECT_EQ(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run), cause);
-  const std::string told = "Not computed: the plating's thickness for the loads and the stiffeners' ultimate strength (" + cause + ")";
+  const std::string told = "Not computed: the plating's thickness for the loads, the stiffeners' required modulus, the buckling of "
+                           "plating and stiffeners and the stiffeners' ultimate strength (" + cause + ")";
   EXPECT_NE(std::find(messages().begin(), messages().end(), told), messages().end())
       << (messages().empty() ? std::string("no message") : messages().back());
   const std::string without = pressureRow();

@@ -150,7 +150,7 @@ TEST_F(FIResultTraceTest, StiffenerAndUltimateBlocksLayout)
   stiffener.Cases = {LoadCaseResult{}, fiCase(2, 1, "BULK", 80.0f, 30.0f)};
   stiffener.UltCount = 1;
   stiffener.UltCases = {LoadCaseResult{}, fiCase(4, 1, "SEA", 60.0f, 10.0f)};
-  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f, true);
   KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f, true);
   const std::vector<std::string> stiff = {
       "Panel : 1 \tStiff : 3 \tSpac :0.800\tSpan : 2.85 ",
@@ -181,7 +181,7 @@ TEST_F(FIResultTraceTest, ValuesOnAStressNotComputedReadNotComputed)
   stiffener.UltCount = 1;
   stiffener.UltCases = {LoadCaseResult{}, fiCase(4, 1, "SEA", 60.0f, 10.0f)};
   KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f, false);
-  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 3, stiffener, 0.8f, 2.85f, true);
   KespRule::FIResult::WriteUltimateStrengthFile(files, 1, 3, stiffener, 0.8f, 2.85f, false);
   const std::vector<std::string> pressures = {
       "Panel : 2 \tStrake : 7 \tE.P.P. : 1 \tSpac :0.850\tSpan : .5 ",
@@ -206,7 +206,7 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
   stiffener.CaseCount = 5;
   stiffener.Cases = {LoadCaseResult{}, fiCase(1, 2, "SEA Slosh 12 longer", 1.0f, 2.0f)};
   KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
-  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f, true);
   EXPECT_EQ(lines("pressures.txt"), std::vector<std::string>{"Panel : 1 \tStrake : 1 \tE.P.P. : 1 \tSpac :0.800\tSpan : 3 "});
   const std::vector<std::string> stiff = lines("Stiffeners.txt");
   ASSERT_EQ(stiff.size(), 4u);
@@ -236,8 +236,8 @@ TEST_F(FIResultTraceTest, EachFileThatCannotBeWrittenIsNamedOnce)
   StiffResult stiffener;
   KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
   KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f, true);
-  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f);
-  KespRule::FIResult::WriteStiffenerFile(files, 1, 2, stiffener, 0.8f, 3.0f);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 1, stiffener, 0.8f, 3.0f, true);
+  KespRule::FIResult::WriteStiffenerFile(files, 1, 2, stiffener, 0.8f, 3.0f, true);
   const auto& messages = MHyperShared::mainWindow().Messages;
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_NE(messages[0].find("missing/pressures.txt could not be written"), std::string::npos) << messages[0];

@@ -138,8 +138,8 @@ TEST_F(IacsTableTest, PlatingTable)
 // Without the hull girder stresses the plating's required thickness, and
 // the renewal thickness that rests on it too, read "N.C.", with no basis:
 // the thickness for the loads was not computed, so nor is whether it or the
-// minimum governs. The columns and the rest of the line are as before; the
-// stiffener line, which the stiffener window shows whole, is unchanged.
+// minimum governs; nor is a stiffener's required modulus. The columns and
+// the rest of each line are as before.
 TEST_F(IacsTableTest, WithoutHullGirderStressTheRequirementIsNotComputed)
 {
   run.Options.RunFlags[8] = true;
@@ -171,9 +171,18 @@ TEST_F(IacsTableTest, WithoutHullGirderStressTheRequirementIsNotComputed)
     ASSERT_EQ(lines.size(), computed.size()) << c.cause;
     EXPECT_EQ(lines[10], "Bottom\tStrake 1\t15.50\tmm\t" + material + "\tN.C.\tmm\t \tPt B, Ch 7\tN.C.\tmm\t") << c.cause;
     EXPECT_EQ(lines[11], "\tStrake 2\t14.00\tmm\t" + material + "\tN.C.\tmm\t \tPt B, Ch 7\tN.C.\tmm\t") << c.cause;
-    // Everything else, the head and the stiffener table, as computed.
+    // The stiffener's required gross modulus rests on the hull girder
+    // stress too: N.C. and no basis; its renewal of web and flange stands.
+    const std::string stiffener = computed.back();
+    const std::string required = "\tSteel 315\t1287.50\tcm3\tSEA a1\t";
+    ASSERT_NE(stiffener.find(required), std::string::npos) << stiffener;
+    std::string expected = stiffener;
+    expected.replace(expected.find(required), required.size(), "\tSteel 315\tN.C.\tcm3\t \t");
+    EXPECT_EQ(lines.back(), expected) << c.cause;
+    // Everything else, the heads, as computed.
     lines[10] = computed[10];
     lines[11] = computed[11];
+    lines.back() = computed.back();
     EXPECT_EQ(lines, computed) << c.cause;
   }
 }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <unistd.h>
 #include <sstream>
@@ -233,7 +234,8 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheLocalResultsAreNotComputed)
   const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
   EXPECT_EQ(KespRule::CManagerGlo::HullGirderStressNotComputed(globals.Run), cause);
   EXPECT_NE(std::string::npos, printed.find("Hull girder criteria (stress / allowable / ratio; N/mm2)\n  not computed: " + cause)) << printed;
-  EXPECT_NE(std::string::npos, printed.find("not computed: the thickness for the loads and the ultimate strength of stiffeners (" + cause + ")"))
+  EXPECT_NE(std::string::npos, printed.find("not computed: the thickness for the loads, the buckling of plating and stiffeners, the "
+                                            "stiffeners' required modulus and their ultimate strength (" + cause + ")"))
       << printed;
   EXPECT_NE(std::string::npos, printed.find(", load N.C.;")) << printed;
   EXPECT_NE(std::string::npos, printed.find(", ultimate N.C.")) << printed;
@@ -304,8 +306,9 @@ std::string atColumn(const std::string& row, std::size_t n)
 // IACS plating table the required thickness and the renewal thickness that
 // rests on it, with no basis; in pressures.txt a plate panel's stresses and
 // the thickness for its loads; in UltimateStrength.txt a stiffener's check
-// stress and capacity. The rest of each line is as a computed run writes
-// it, the stiffener table and Stiffeners.txt have figures throughout.
+// stress and capacity; in the stiffener table and Stiffeners.txt the
+// modulus the loads ask. The rest of each line is as a computed run writes
+// it.
 TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
 {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-written-" + std::to_string(::getpid()));
@@ -361,13 +364,16 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
     for (std::size_t c : {0u, 1u, 2u, 3u, 4u, 6u, 8u, 10u, 11u})
       EXPECT_EQ(is[c], was[c]) << "column " << c << ": " << none.plating[i];
   }
-  // The stiffener table: figures as the stiffener window shows them.
+  // The stiffener table: the required gross modulus rests on the hull
+  // girder stress, as the stiffener window shows it: N.C., no basis.
   ASSERT_GT(none.stiffeners.size(), 10u);
   ASSERT_EQ(none.stiffeners.size(), computed.stiffeners.size());
   for (std::size_t i = 10; i < none.stiffeners.size(); ++i) {
-    EXPECT_EQ(std::string::npos, none.stiffeners[i].find("N.C.")) << none.stiffeners[i];
     const std::vector<std::string> was = tabColumns(computed.stiffeners[i]), is = tabColumns(none.stiffeners[i]);
     ASSERT_EQ(is.size(), 14u) << none.stiffeners[i];
+    EXPECT_NE(was[5], "N.C.") << computed.stiffeners[i];
+    EXPECT_EQ(is[5], "N.C.") << none.stiffeners[i];
+    EXPECT_EQ(is[7], " ") << none.stiffeners[i];
     for (std::size_t c : {0u, 1u, 2u, 3u, 4u, 6u, 8u})
       EXPECT_EQ(is[c], was[c]) << "column " << c << ": " << none.stiffeners[i];
   }
@@ -387,8 +393,13 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
   for (const std::string& row : none.ultimate)
     for (std::size_t column : {48u, 60u})
       EXPECT_EQ("N.C.", atColumn(row, column)) << row;
-  for (const std::string& row : none.stiffenerTrace)
-    EXPECT_EQ(std::string::npos, row.find("N.C.")) << row;
+  // Stiffeners.txt: the stresses and the modulus a case asks, not the
+  // shear area, which rests on the pressures alone.
+  for (const std::string& row : none.stiffenerTrace) {
+    for (std::size_t column : {48u, 60u, 72u})
+      EXPECT_EQ("N.C.", atColumn(row, column)) << row;
+    EXPECT_NE("N.C.", atColumn(row, 84)) << row;
+  }
   std::filesystem::remove_all(folder);
 }
 
@@ -411,4 +422,178 @@ TEST_F(RunnerOnExample, AnUltimateRunWithoutAMaximumSaysSoAndExitsWithTwo)
   ASSERT_TRUE(noMaximum);
   EXPECT_NE(std::string::npos, printed.find("no maximum in the curvature range: largest moment reached ")) << printed;
   EXPECT_NE(std::string::npos, printed.find(", no ratio")) << printed;
+}
+
+namespace {
+// The printed lines of a run, each keyed by its heading and the text before
+// its first ": " or " = ": the same figure of two runs has the same key.
+std::map<std::string, std::string> keyedLines(const std::string& printed)
+{
+  std::map<std::string, std::string> lines;
+  std::istringstream in(printed);
+  std::string heading;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("  ", 0) != 0) {
+      heading = line;
+      continue;
+    }
+    std::size_t cut = line.find(": ");
+    const std::size_t equals = line.find(" = ");
+    if (equals != std::string::npos && (cut == std::string::npos || equals < cut))
+      cut = equals;
+    lines[heading + "|" + line.substr(0, cut)] = cut == std::string::npos ? std::string() : line.substr(cut);
+  }
+  return lines;
+}
+
+std::vector<std::string> figureTokens(const std::string& text)
+{
+  std::vector<std::string> tokens;
+  std::string token;
+  for (char c : text) {
+    if (c == ' ' || c == '/' || c == ',' || c == ';') {
+      if (!token.empty())
+        tokens.push_back(token);
+      token.clear();
+    } else {
+      token += c;
+    }
+  }
+  if (!token.empty())
+    tokens.push_back(token);
+  return tokens;
+}
+
+bool marked(const std::string& text)
+{
+  return text.find("N.C.") != std::string::npos || text.find("not computed") != std::string::npos;
+}
+
+// Every line of `partial` that differs from the complete run's line of the
+// same key is marked not computed, token by token where the lines keep
+// their shape; a line the complete run has not is itself a "not computed"
+// line. Returns the lines that break this.
+std::vector<std::string> unmarkedDifferences(const std::string& complete, const std::string& partial)
+{
+  const std::map<std::string, std::string> all = keyedLines(complete), some = keyedLines(partial);
+  std::vector<std::string> faults;
+  for (const auto& [key, text] : some) {
+    const auto found = all.find(key);
+    if (found == all.end()) {
+      if (!marked(key + text))
+        faults.push_back(key + text + "   (no such line in the complete run)");
+      continue;
+    }
+    if (found->second == text)
+      continue;
+    const std::vector<std::string> was = figureTokens(found->second), is = figureTokens(text);
+    if (was.size() != is.size()) {
+      if (!marked(text))
+        faults.push_back(key + text + "   (complete run: " + found->second + ")");
+      continue;
+    }
+    for (std::size_t i = 0; i < is.size(); ++i)
+      if (is[i] != was[i] && is[i] != "N.C.") {
+        faults.push_back(key + text + "   (complete run: " + found->second + ")");
+        break;
+      }
+  }
+  return faults;
+}
+} // namespace
+
+// Each calculation alone, pairs of them, and the section without hull
+// girder stress: every line the driver prints is the complete run's line,
+// or says "N.C." or "not computed" where it differs. A figure that was not
+// computed never stands as one that was.
+TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComputed)
+{
+  // Every run with the run dialog's opening choices (no design shear
+  // force, no torsion results).
+  std::string complete;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "all"}, complete)) << complete;
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-differential-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string noBending = (folder / "no-bending.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), noBending, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(noBending, 1, section, true, quiet);
+  for (PanelRecord& panel : section.Panels)
+    panel.Bending = 0.0f;
+  FIke2::SaveSection(noBending, section, 1, false);
+
+  const std::pair<std::string, std::string> cases[] = {
+      {exampleDatabase(), "1"},   {exampleDatabase(), "2"},   {exampleDatabase(), "3"}, {exampleDatabase(), "4"},
+      {exampleDatabase(), "5"},   {exampleDatabase(), "6"},   {exampleDatabase(), "7"}, {exampleDatabase(), "8"},
+      {exampleDatabase(), "9"},   {exampleDatabase(), "3,9"}, {exampleDatabase(), "5,7"}, {exampleDatabase(), "4,6"},
+      {exampleDatabase(), "8,9"}, {noBending, "all"},
+  };
+  for (const auto& [database, flags] : cases) {
+    SCOPED_TRACE(database + " --flags " + flags);
+    std::string partial;
+    run({database, "1", "--flags", flags}, partial);
+    // Every chosen calculation prints something past the header line.
+    EXPECT_NE(std::string::npos, partial.find("\n  ")) << partial;
+    const std::vector<std::string> faults = unmarkedDifferences(complete, partial);
+    std::string shown;
+    for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
+      shown += "\n" + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " unmarked:" << shown;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+// The example's item 1 without hull girder stress (every bending efficiency
+// 0): the side longitudinal 5 that fails a complete run (318.2 against
+// 364.9 cm3, ratio 1.147), the topside tank's sloping plating, strake 27,
+// that fails its compression buckling (3.48), and the renewal thicknesses
+// of that plating, the centre girder and the side girders read N.C. with
+// the cause, never the figures of the rule's floor stress that pass.
+TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderStress)
+{
+  std::string complete;
+  run({exampleDatabase(), "1", "--flags", "all"}, complete);
+  ASSERT_EQ(globals.Section.Panels[11].Strakes[1].AbsNo, 27);
+  const KespRule::StiffResult side = globals.Run.PanelResults[2].Stiffeners[5];
+  EXPECT_NEAR(side.ModulusRatio, 1.147f, 0.001f);
+  EXPECT_GT(globals.Run.PanelResults[11].Strakes[1].CompRatio, 3.4f);
+  EXPECT_NE(std::string::npos, complete.find("  panel 2 stiffener 5: modulus 318.2/364.9, ratio 1.147;")) << complete;
+  EXPECT_NE(std::string::npos, complete.find("  panel 11 strake 1: 7.10, 8.89, 23.44, N.C.; 23.44, 26.44")) << complete;
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-item1-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string database = (folder / "no-bending.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(database, 1, section, true, quiet);
+  for (PanelRecord& panel : section.Panels)
+    panel.Bending = 0.0f;
+  FIke2::SaveSection(database, section, 1, false);
+  std::string printed;
+  run({database, "1", "--flags", "all"}, printed);
+  std::filesystem::remove_all(folder);
+  const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
+  const std::string lines[] = {
+      "  panel 2 stiffener 5: modulus 318.2/N.C., ratio N.C.; shear area 0.594; buckling N.C., ultimate N.C.",
+      "  panel 11 strake 1: t 17.0, required N.C.; minimum 7.10, load N.C.; compression N.C., shear buckling not computed",
+      "  panel 11 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
+      "  panel 13 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
+      "  panel 14 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
+      "  not computed: the renewal thicknesses resting on the hull girder stress (" + cause + ")",
+      "  not computed: the fatigue of longitudinals (" + cause + ")",
+  };
+  for (const std::string& line : lines)
+    EXPECT_NE(std::string::npos, printed.find(line + "\n")) << line << "\n" << printed;
+  // The message list names what is not computed and why, once.
+  std::size_t told = 0;
+  for (const std::string& message : MHyperShared::mainWindow().Messages)
+    if (message.find(cause) != std::string::npos) {
+      ++told;
+      EXPECT_NE(std::string::npos, message.find("the stiffeners' required modulus, the buckling of plating and stiffeners")) << message;
+      EXPECT_NE(std::string::npos, message.find("the renewal thicknesses of plating")) << message;
+    }
+  EXPECT_EQ(told, 1u);
 }

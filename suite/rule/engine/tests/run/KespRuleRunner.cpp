@@ -204,28 +204,35 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
 {
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Local criteria of strakes (mm: net thickness required, its ratio; minimum, load; buckling ratios)");
-  // Without the hull girder stresses the thickness for the loads, and so
-  // the required thickness, and the stiffeners' ultimate ratios are not
-  // computed.
+  // Without the hull girder stresses the thickness for the loads (and so
+  // the required thickness), the stiffeners' required modulus, the buckling
+  // of plating and stiffeners and the stiffeners' ultimate ratios are not
+  // computed: each would rest on a stress of 0 or on the rule's floor.
   const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
-  if (!noStress.empty())
-    out.line("not computed: the thickness for the loads and the ultimate strength of stiffeners (" + noStress + ")");
+  const bool stress = noStress.empty();
+  const auto orNotComputed = [stress](double v, const char* format) { return stress ? Lines::number(v, format) : std::string("N.C."); };
+  if (!stress)
+    out.line("not computed: the thickness for the loads, the buckling of plating and stiffeners, the stiffeners' required modulus "
+             "and their ultimate strength (" + noStress + ")");
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     const PanelRecord& panel = g.Section.Panels[p];
     for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
       const KespRule::StrakeResult& r = set.Strakes[s];
+      if (r.NoPositionCode) {
+        out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": N.C. (" + KespRule::NoPositionCodeText + ")");
+        continue;
+      }
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
-      const std::string required = noStress.empty() ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") +
-                                                          " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
-                                                    : std::string("N.C.");
+      const std::string required = stress ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") +
+                                                " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
+                                          : std::string("N.C.");
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
-               required + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " +
-               (noStress.empty() ? Lines::number(r.LoadNet, "%.2f") : std::string("N.C.")) + "; compression " +
-               Lines::number(r.CompRatio, "%.3f") +
+               required + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " + orNotComputed(r.LoadNet, "%.2f") +
+               "; compression " + orNotComputed(r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
-               (run.Options.NetShearDone ? ", shear " + Lines::number(r.ShearRatio, "%.3f") : ", shear buckling not computed"));
+               (!run.Options.NetShearDone ? ", shear buckling not computed" : ", shear " + orNotComputed(r.ShearRatio, "%.3f")));
     }
   }
   out.heading("Local criteria of longitudinals (cm3, cm2: modulus actual/required, ratio; shear area ratio; buckling, ultimate ratios)");
@@ -238,12 +245,62 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
         out.line(name + ": not checked");
         continue;
       }
+      if (r.NoPositionCode) {
+        out.line(name + ": N.C. (" + KespRule::NoPositionCodeText + ")");
+        continue;
+      }
       float buckling = 0.0f;
       for (std::size_t c = 1; c <= 4; ++c)
         buckling = std::max(buckling, r.BuckRatio[c]);
-      out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + Lines::number(r.RequiredModulus, "%.1f") + ", ratio " +
-               Lines::number(r.ModulusRatio, "%.3f") + "; shear area " + Lines::number(r.ShearAreaRatio, "%.3f") + "; buckling " +
-               Lines::number(buckling, "%.3f") + ", ultimate " + (noStress.empty() ? Lines::number(r.UltRatio, "%.3f") : std::string("N.C.")));
+      out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + orNotComputed(r.RequiredModulus, "%.1f") + ", ratio " +
+               orNotComputed(r.ModulusRatio, "%.3f") + "; shear area " + Lines::number(r.ShearAreaRatio, "%.3f") + "; buckling " +
+               orNotComputed(buckling, "%.3f") + ", ultimate " + orNotComputed(r.UltRatio, "%.3f"));
+    }
+  }
+}
+
+void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
+{
+  const KespRule::RuleRunResults& run = g.Run;
+  out.heading("Renewal thicknesses of strakes (mm: minimum, yielding, compression, shear; renewal net, gross)");
+  // The renewal rests on the local criteria: without them, or without the
+  // hull girder stress under the yielding and buckling ones, the
+  // thicknesses are not computed; the governing one is the largest of all.
+  std::string why;
+  if (!run.Options.RunFlags[5])
+    why = "the plating and longitudinals were not part of the run";
+  else
+    why = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
+  if (!why.empty())
+    out.line("not computed: the renewal thicknesses resting on the hull girder stress (" + why + ")");
+  const bool stress = why.empty();
+  const auto orNotComputed = [](bool known, double v, const char* format) { return known ? Lines::number(v, format) : std::string("N.C."); };
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
+      const KespRule::StrakeResult& r = set.Strakes[s];
+      if (r.NoPositionCode) {
+        out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": N.C. (" + KespRule::NoPositionCodeText + ")");
+        continue;
+      }
+      // The minimum's renewal takes the position code of the governing plate
+      // panel, which the thickness for the loads decides.
+      out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": " + orNotComputed(stress, r.RenewalMinimum, "%.2f") +
+               ", " + orNotComputed(stress, r.RenewalYielding, "%.2f") + ", " + orNotComputed(stress, r.RenewalCompression, "%.2f") +
+               ", " + orNotComputed(stress && run.Options.NetShearDone, r.RenewalShear, "%.2f") + "; " +
+               orNotComputed(stress, r.RenewalNet, "%.2f") + ", " + orNotComputed(stress, r.RenewalGross, "%.2f"));
+    }
+  }
+  out.heading("Renewal of longitudinals (cm3: renewal modulus; mm: web, flange)");
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
+    const KespRule::PanelResultSet& set = run.PanelResults[p];
+    for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
+      const KespRule::StiffResult& r = set.Stiffeners[i];
+      if (r.Status == 1)
+        continue;
+      const bool known = stress && !r.NoPositionCode;
+      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + orNotComputed(known, r.RenewalModulus, "%.1f") +
+               "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") + ", " + Lines::number(r.FlangeRenewal.Thickness, "%.2f"));
     }
   }
 }
@@ -252,6 +309,12 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
 {
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Fatigue of longitudinals (cm3: required fatigue modulus, ratio; fatigue life, years)");
+  // The stress ranges of the fatigue are the hull girder stresses'.
+  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
+  if (!noStress.empty()) {
+    out.line("not computed: the fatigue of longitudinals (" + noStress + ")");
+    return;
+  }
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
@@ -305,6 +368,19 @@ void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
       values += (q > 2 ? "  " : "") + Lines::number(b.at(1, q), "%.4g") + "/" + Lines::number(b.at(2, q), "%.4g");
     out.line(std::to_string(i) + ", " + std::to_string(o.Type) + ", " + Lines::number(o.S, "%.3f") + ": " + values);
   }
+}
+
+// The shear flow chosen on its own: the unit shear results of every panel,
+// or why there are none.
+void printShearFlow(Lines& out, const KespRule::RuleRunResults& run)
+{
+  if (!run.Options.GrossShearDone) {
+    out.heading("Unit shear results (gross scantlings)");
+    out.line("not computed: the shear flow could not be computed");
+    return;
+  }
+  for (std::size_t p = 1; p < run.Occurrences.size(); ++p)
+    printShear(out, run, static_cast<int>(p));
 }
 
 void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
@@ -461,6 +537,9 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
   options.RunFlags = arguments.Flags;
   // As the run dialog gives them: every check needs the hull girder loads,
   // and those the geometric properties.
+  // The renewal rests on the criteria of plating and longitudinals.
+  if (options.RunFlags[8])
+    options.RunFlags[5] = true;
   for (std::size_t flag : {3, 4, 5, 6, 7})
     if (options.RunFlags[flag])
       options.RunFlags[2] = true;
@@ -584,8 +663,12 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
     printFatigue(lines, g);
   if (options.RunFlags[6])
     printTransverses(lines, g);
+  if (options.RunFlags[8])
+    printRenewal(lines, g);
   if (arguments.ShearPanel != 0 && (options.GrossShearDone || options.NetShearDone))
     printShear(lines, g.Run, arguments.ShearPanel);
+  else if (options.RunFlags[9])
+    printShearFlow(lines, g.Run);
   if (options.RunFlags[4])
     printUltimate(lines, g);
 }
