@@ -7,6 +7,7 @@
 # Our own layers in place of platform services.
 vh_layer(TextException platform HEADERS TextException.h)
 vh_layer(NearestRounding platform HEADERS NearestRounding.h)
+vh_layer(MaterialZones platform HEADERS MaterialZones.h)
 vh_layer(Tracklog platform HEADERS ML_Tracklog.h)
 vh_layer(SafeFile platform HEADERS SafeFile.h)
 vh_layer(AsyncFault platform HEADERS AsyncFault.h)

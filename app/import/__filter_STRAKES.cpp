@@ -2,6 +2,7 @@
 
 #include "KE2_Block.h"
 #include "KE2_Limits.h"
+#include "MaterialZones.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
@@ -64,16 +65,14 @@ bool __filter_STRAKES::isLastOfPanel(std::size_t i) const
 
 SM_Tech_Material* __filter_STRAKES::zoneMaterial(const SM_Tech_Strake& strake) const
 {
-  // The last zone that the strake reaches into wins: bottom over deck over
-  // neutral.
+  // The one zone rule of every program that reads a section: the suite's
+  // programs give the same strake the same material.
   const __filter_MAIN& main = *myOwner->mainReader();
   const double z1 = strake.WJ1()->tie().point().Z();
   const double z2 = strake.WJ2()->tie().point().Z();
-  std::int32_t zone = main.Mat(1);
-  if (std::max(z1, z2) > main.mouldedDepth() - main.Mext(1))
-    zone = main.Mat(2);
-  if (std::min(z1, z2) < main.Mext(2))
-    zone = main.Mat(3);
+  const MaterialZones::Zone where =
+      MaterialZones::zoneOf(std::min(z1, z2), std::max(z1, z2), main.mouldedDepth(), main.Mext(1), main.Mext(2));
+  const std::int32_t zone = MaterialZones::materialOf(where, main.Mat(1), main.Mat(2), main.Mat(3));
   return SM::findObj(SM_Tech_Material(), static_cast<SM_Id>(zone));
 }
 

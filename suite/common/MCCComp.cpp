@@ -49,6 +49,64 @@ int stretchCount(const std::vector<CompartmentStretch>& segments)
   return n;
 }
 
+// A piece of a panel with plating, as its abscissa runs: from `start` to
+// `end`, ending at node k. The pieces are measured as the abscissa of a point
+// is, from the last node with plating before them; a piece without plating
+// takes no length.
+struct PanelPiece
+{
+  int k = 0;
+  double start = 0.0, end = 0.0;
+};
+
+std::vector<PanelPiece> piecesOf(const PanelRecord& panel)
+{
+  std::vector<PanelPiece> pieces;
+  const int last = MCompute::usable(panel.Nnode, panel.Nodes);
+  if (last < 2)
+    return pieces;
+  const NodeRecord* previous = &panel.Nodes[1];
+  double length = 0.0;
+  for (int k = 2; k <= last; ++k) {
+    const NodeRecord& node = panel.Nodes[std::size_t(k)];
+    double piece = 0.0;
+    switch (node.Shape.Cur) {
+    case NodeShape::Straight:
+    case NodeShape::Corrugation:
+      piece = ZqUtil32::Distance(previous->y, previous->z, node.y, node.z);
+      break;
+    case NodeShape::Arc:
+    case NodeShape::TangentCircle:
+      piece = ZqUtil32::ArcLength(node.Shape.a1, node.Shape.a2, node.Shape.R);
+      break;
+    default:
+      continue;
+    }
+    pieces.push_back({k, length, length + piece});
+    length += piece;
+    previous = &node;
+  }
+  return pieces;
+}
+
+bool isRound(const NodeShape& shape)
+{
+  return shape.Cur == NodeShape::Arc || shape.Cur == NodeShape::TangentCircle;
+}
+
+// The point of a round piece ending at abscissa `end` at abscissa s.
+MCCComp::Point arcPoint(const NodeShape& shape, double end, double s)
+{
+  const double theta = double(shape.a2) - (end - s) / double(shape.R);
+  const double r = std::fabs(double(shape.R));
+  return {static_cast<float>(shape.cY + r * std::cos(theta)), static_cast<float>(shape.cZ + r * std::sin(theta)), static_cast<float>(s)};
+}
+
+// How far inside a stretch a panel's node or arc must lie to count: the
+// noise of abscissae computed in single precision, not a program's drawing
+// tolerance, so that every program follows the same outline.
+constexpr double OutlineNoise = 1e-4;
+
 int nodeTotal(const SectionRecord& section)
 {
   int total = 0;
@@ -185,77 +243,93 @@ void MCCComp::ComputeCentroid(const SectionRecord& section, CompartmentRecord& c
   for (int k = 1; k <= stretchCount(scratch); ++k) {
     const CompartmentStretch& stretch = scratch[std::size_t(k)];
     points.push_back(pointOf(section, startOf(stretch)));
-    points.push_back(pointOf(section, endOf(stretch)));
-    // A stretch along an arc bounds the figure by the arc: the chord alone
-    // cut the rounded corner of a hopper tank off its area and centre.
+    // A stretch follows its panel: through every knuckle of the panel it
+    // passes, and along every arc, wherever the arc lies in it (the chord
+    // alone cut the rounded corner of a hopper tank off its area and
+    // centre).
     float sFrom = 0.0f, sTo = 0.0f;
-    if (MCompute::NodeToS(section, startOf(stretch), stretch.Ipan, sFrom) && MCompute::NodeToS(section, endOf(stretch), stretch.Ipan, sTo))
+    if (MCompute::NodeToS(section, startOf(stretch), stretch.Ipan, sFrom) && MCompute::NodeToS(section, endOf(stretch), stretch.Ipan, sTo)) {
+      AddPanelNodes(section, stretch.Ipan, sFrom, sTo, points);
       AddArcSegment(section, stretch.Ipan, sFrom, sTo, arcs);
+    }
+    points.push_back(pointOf(section, endOf(stretch)));
   }
   PolygonProperties(compartment, std::move(points), write, section.Main.SymFlag == 0, arcs);
+}
+
+void MCCComp::AddPanelNodes(const SectionRecord& section, std::int16_t p, float sFrom, float sTo, std::vector<Point>& points)
+{
+  const PanelRecord* panel = MCompute::FindPanel(section, p);
+  if (panel == nullptr)
+    return;
+  const double lo = std::min(sFrom, sTo), hi = std::max(sFrom, sTo);
+  std::vector<Point> inside;
+  for (const PanelPiece& piece : piecesOf(*panel)) {
+    if (piece.end > lo + OutlineNoise && piece.end < hi - OutlineNoise) {
+      const NodeRecord& node = panel->Nodes[std::size_t(piece.k)];
+      inside.push_back({node.y, node.z, static_cast<float>(piece.end)});
+    }
+  }
+  if (sFrom > sTo)
+    std::reverse(inside.begin(), inside.end());
+  points.insert(points.end(), inside.begin(), inside.end());
 }
 
 void MCCComp::AddArcSegment(const SectionRecord& section, std::int16_t p, float sFrom, float sTo, ArcSums& sums)
 {
   const PanelRecord* panel = MCompute::FindPanel(section, p);
-  const float t = section.Tolerance;
-  const float lo = std::min(sFrom, sTo), hi = std::max(sFrom, sTo);
-  if (panel == nullptr || !(hi - lo > t))
+  if (panel == nullptr)
     return;
-  // The piece of the panel at an abscissa, and the point there.
-  const auto at = [&](float s, Point& point) -> std::int16_t {
-    std::int16_t piece = 0;
-    return GrKesp::SToYZ(*panel, s, point.y, point.z, &piece, t) ? piece : std::int16_t(0);
-  };
-  Point a, b, m, inside;
-  const std::int16_t piece = at(0.5f * (sFrom + sTo), m);
-  if (piece < 2 || piece >= static_cast<std::int16_t>(panel->Nodes.size()))
-    return;
-  const NodeShape& shape = panel->Nodes[std::size_t(piece)].Shape;
-  if (shape.Cur != NodeShape::Arc && shape.Cur != NodeShape::TangentCircle)
-    return;
-  // Both ends on that same arc, a little inside the stretch.
-  const float inset = std::min(t, 0.25f * (hi - lo));
-  if (at(lo + inset, inside) != piece || at(hi - inset, inside) != piece || at(sFrom, a) == 0 || at(sTo, b) == 0)
-    return;
-  const double r = std::fabs(double(shape.R));
-  if (!(r > double(t)))
-    return;
-  const double theta = double(hi - lo) / r; // the angle the stretch spans
-  if (theta < 1e-6 || theta >= 2.0 * std::numbers::pi)
-    return;
-  // The side of the chord the arc bulges to: on the right of the contour's
-  // way from a to b it adds to the figure, on the left it takes away.
-  const auto side = [&](const Point& q) {
-    return Cross2D({q.y - a.y, q.z - a.z, 0.0f}, {b.y - a.y, b.z - a.z, 0.0f});
-  };
-  const double bulge = side(m);
-  if (bulge == 0.0)
-    return;
-  const double sign = bulge > 0.0 ? 1.0 : -1.0;
-  // The circular segment: its area and the distance of its centroid from
-  // the centre, along the radius through the arc's middle.
-  const double area = 0.5 * r * r * (theta - std::sin(theta));
-  const double half = std::sin(0.5 * theta);
-  const double distance = 4.0 * r * half * half * half / (3.0 * (theta - std::sin(theta)));
-  const double ry = double(m.y) - shape.cY, rz = double(m.z) - shape.cZ;
-  const double length = std::hypot(ry, rz);
-  if (!(length > 0.0))
-    return;
-  const double gy = shape.cY + distance * ry / length, gz = shape.cZ + distance * rz / length;
-  sums.area += 2.0 * sign * area;
-  sums.momentY += 2.0 * sign * area * gy;
-  sums.momentZ += 2.0 * sign * area * gz;
-  // The heights the arc reaches: its ends, and the top or the bottom of
-  // its circle where the arc passes there (on the chord's side of its
-  // middle).
-  sums.zMin = std::min({sums.zMin, a.z, b.z});
-  sums.zMax = std::max({sums.zMax, a.z, b.z});
-  const Point top{shape.cY, static_cast<float>(shape.cZ + r), 0.0f}, bottom{shape.cY, static_cast<float>(shape.cZ - r), 0.0f};
-  if (side(top) * bulge > 0.0)
-    sums.zMax = std::max(sums.zMax, top.z);
-  if (side(bottom) * bulge > 0.0)
-    sums.zMin = std::min(sums.zMin, bottom.z);
+  const double lo = std::min(sFrom, sTo), hi = std::max(sFrom, sTo);
+  for (const PanelPiece& piece : piecesOf(*panel)) {
+    const NodeShape& shape = panel->Nodes[std::size_t(piece.k)].Shape;
+    if (!isRound(shape))
+      continue;
+    // The part of the arc inside the stretch, walked the contour's way.
+    const double from = std::max(lo, piece.start), to = std::min(hi, piece.end);
+    if (!(to - from > OutlineNoise))
+      continue;
+    const double r = std::fabs(double(shape.R));
+    const double theta = (to - from) / r; // the angle the part spans
+    if (!(r > 0.0) || theta < 1e-6 || theta >= 2.0 * std::numbers::pi)
+      continue;
+    const bool forward = sFrom <= sTo;
+    const Point a = arcPoint(shape, piece.end, forward ? from : to);
+    const Point b = arcPoint(shape, piece.end, forward ? to : from);
+    const Point m = arcPoint(shape, piece.end, 0.5 * (from + to));
+    // The side of the chord the arc bulges to: on the right of the contour's
+    // way from a to b it adds to the figure, on the left it takes away.
+    const auto side = [&](const Point& q) {
+      return Cross2D({q.y - a.y, q.z - a.z, 0.0f}, {b.y - a.y, b.z - a.z, 0.0f});
+    };
+    const double bulge = side(m);
+    if (bulge == 0.0)
+      continue;
+    const double sign = bulge > 0.0 ? 1.0 : -1.0;
+    // The circular segment: its area and the distance of its centroid from
+    // the centre, along the radius through the arc's middle.
+    const double area = 0.5 * r * r * (theta - std::sin(theta));
+    const double half = std::sin(0.5 * theta);
+    const double distance = 4.0 * r * half * half * half / (3.0 * (theta - std::sin(theta)));
+    const double ry = double(m.y) - shape.cY, rz = double(m.z) - shape.cZ;
+    const double length = std::hypot(ry, rz);
+    if (!(length > 0.0))
+      continue;
+    const double gy = shape.cY + distance * ry / length, gz = shape.cZ + distance * rz / length;
+    sums.area += 2.0 * sign * area;
+    sums.momentY += 2.0 * sign * area * gy;
+    sums.momentZ += 2.0 * sign * area * gz;
+    // The heights the arc reaches: its ends, and the top or the bottom of
+    // its circle where the arc passes there (on the chord's side of its
+    // middle).
+    sums.zMin = std::min({sums.zMin, a.z, b.z});
+    sums.zMax = std::max({sums.zMax, a.z, b.z});
+    const Point top{shape.cY, static_cast<float>(shape.cZ + r), 0.0f}, bottom{shape.cY, static_cast<float>(shape.cZ - r), 0.0f};
+    if (side(top) * bulge > 0.0)
+      sums.zMax = std::max(sums.zMax, top.z);
+    if (side(bottom) * bulge > 0.0)
+      sums.zMin = std::min(sums.zMin, bottom.z);
+  }
 }
 
 void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection, const ArcSums& arcs)

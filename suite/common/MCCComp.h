@@ -72,8 +72,9 @@ int CheckCompartment(const SectionRecord& section, const CompartmentRecord& comp
 
 // The figure of the expanded contour: with `write`, its centre into
 // VcoG(6), VcoG(7) and its lowest and highest z into VcoG(8), VcoG(9). A
-// stretch along an arc of its panel (a bilge, a rounded hopper) follows the
-// arc, not its chord.
+// stretch follows its panel through its knuckles and along its arcs (a
+// bilge, a rounded hopper), not the chord between its ends. Every program
+// computes a compartment's figure here.
 void ComputeCentroid(const SectionRecord& section, CompartmentRecord& compartment, bool write);
 // The same from a list of points (entries 1..n) joined by straight edges,
 // with what the arcs between them add. In a half section an open polygon
@@ -81,11 +82,14 @@ void ComputeCentroid(const SectionRecord& section, CompartmentRecord& compartmen
 // centred on it; otherwise an open polygon is closed straight from its last
 // point to its first.
 void PolygonProperties(CompartmentRecord& compartment, std::vector<Point> points, bool write, bool halfSection = true, const ArcSums& arcs = {});
-// The circular segment between the arc of panel p joining two of its points
-// (abscissae sFrom, sTo) and their chord, counted for the contour running
-// from the first to the second, added to `sums`; nothing when the stretch
-// does not lie along one arc of the panel.
+// The circular segments between the arcs of panel p and their chords, for
+// every arc or part of an arc that the stretch from abscissa sFrom to sTo
+// runs along (at its start, inside it or at its end), counted for the
+// contour running from sFrom to sTo, added to `sums`.
 void AddArcSegment(const SectionRecord& section, std::int16_t p, float sFrom, float sTo, ArcSums& sums);
+// The points of panel p's knuckles and arc ends that lie inside the stretch
+// from sFrom to sTo, in the order the stretch passes them, added to `points`.
+void AddPanelNodes(const SectionRecord& section, std::int16_t p, float sFrom, float sTo, std::vector<Point>& points);
 
 // One edge from a to b added to the sums; the bounding box takes b.
 void AccumulateEdge(const Point& a, const Point& b, EdgeSums& sums);

@@ -5,6 +5,7 @@
 #include "GrKesp_Geometry.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
+#include "MaterialZones.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
 
@@ -16,21 +17,13 @@
 namespace {
 using MCompute::usable;
 
-// The material of a zone at the given heights: the deck zone from the
-// strength deck less its depth up, the bottom zone from its height down. A
-// strake or stiffener that reaches a zone's limit within the section's
-// tolerance belongs to the zone: the deck strake at the strength deck, the
-// bottom strakes and girders on the base line, whatever the rounding of
-// their heights (with zones of no depth, a noise of 1e-7 m decided).
-std::int16_t zoneMaterial(const SectionMainData& main, float zmin, float zmax, float tolerance)
+// The material of the zone a member spanning the heights zmin to zmax lies
+// in, by the one zone rule every program of the suite and the rules
+// application's import share.
+std::int16_t zoneMaterial(const SectionMainData& main, float zmin, float zmax)
 {
-  const float reach = std::max(tolerance, 0.0f);
-  std::int16_t material = main.Mat[1];
-  if (zmax >= main.SdX[1] - main.Mext[1] - reach)
-    material = main.Mat[2];
-  if (zmin <= main.Mext[2] + reach)
-    material = main.Mat[3];
-  return material;
+  const MaterialZones::Zone zone = MaterialZones::zoneOf(zmin, zmax, main.SdX[1], main.Mext[1], main.Mext[2]);
+  return MaterialZones::materialOf(zone, main.Mat[1], main.Mat[2], main.Mat[3]);
 }
 } // namespace
 
@@ -157,7 +150,7 @@ std::int16_t MCompute::DefaultStrakeMaterial(const SectionRecord& section, std::
   float zmin = 1e38f, zmax = -1e38f;
   if (const PanelRecord* panel = FindPanel(section, i))
     StrakeZBounds(*panel, n, zmin, zmax, section.Tolerance);
-  return zoneMaterial(section.Main, zmin, zmax, section.Tolerance);
+  return zoneMaterial(section.Main, zmin, zmax);
 }
 
 void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zmin, float& zmax, float tolerance)
@@ -207,7 +200,7 @@ std::int16_t MCompute::DefaultStiffMaterial(const SectionRecord& section, std::i
     return panel->Strakes[std::size_t(strake)].Material;
   const StiffenerRecord* stiffener = FindStiffener(*panel, g, n);
   const float z = stiffener ? stiffener->Calc.Z : 0.0f;
-  return zoneMaterial(section.Main, z, z, section.Tolerance);
+  return zoneMaterial(section.Main, z, z);
 }
 
 std::int16_t MCompute::StrakeOfStiffener(const PanelRecord& panel, std::int16_t g, std::int16_t n)

@@ -390,3 +390,165 @@ TEST_F(Compartments, StraightStretchesAddNoArc)
   EXPECT_EQ(arc.area, 0.0);
   EXPECT_EQ(arc.momentY, 0.0);
 }
+
+namespace {
+// The figure of an outline worked out by hand: the outline as a fine
+// polygon, each arc drawn through a thousand points of its circle, summed
+// edge by edge (area, then the centre from the first moments).
+struct Figure
+{
+  double area = 0.0, y = 0.0, z = 0.0;
+};
+
+using Outline = std::vector<std::pair<double, double>>;
+
+// The points of the arc of centre (cy, cz) and radius r from angle a to b,
+// its first point left out.
+void addArc(Outline& outline, double cy, double cz, double r, double a, double b)
+{
+  constexpr int steps = 1000;
+  for (int i = 1; i <= steps; ++i) {
+    const double t = a + (b - a) * i / steps;
+    outline.emplace_back(cy + r * std::cos(t), cz + r * std::sin(t));
+  }
+}
+
+Figure handFigure(const Outline& outline)
+{
+  double twice = 0.0, my = 0.0, mz = 0.0;
+  for (std::size_t i = 0; i < outline.size(); ++i) {
+    const auto& [y0, z0] = outline[i];
+    const auto& [y1, z1] = outline[(i + 1) % outline.size()];
+    const double c = y0 * z1 - y1 * z0;
+    twice += c;
+    my += (y0 + y1) * c;
+    mz += (z0 + z1) * c;
+  }
+  return {std::fabs(twice) / 2.0, my / (3.0 * twice), mz / (3.0 * twice)};
+}
+
+// A hopper tank as the example's half section has it: the shell along the
+// base line from the side girder at y 10.63, through the 2 m bilge arc
+// (centre (14.13, 2)) and up the side to the hopper knuckle at z 7.3; the
+// hopper's sloping plating back to the girder's top at (10.63, 1.8); the
+// girder down to the shell. A flat at z 2 from the arc's end to the girder
+// closes a box whose stretch along the shell ends at the arc.
+//   panel 1 Shell   (0, 0) (10.63, 0) (14.13, 0) (16.13, 2) arc (16.13, 7.3)
+//   panel 2 Hopper  (10.63, 1.8) (16.13, 7.3)
+//   panel 3 Girder  (10.63, 0) (10.63, 1.8) (10.63, 2)
+//   panel 4 Flat    (16.13, 2) (10.63, 2)
+SectionRecord hopperSection(float tolerance)
+{
+  SectionRecord section = emptySection();
+  section.Main.SymFlag = 0;
+  section.Tolerance = tolerance;
+  PanelRecord& shell = addPanel(section, "Shell", {{0.0f, 0.0f}, {10.63f, 0.0f}, {14.13f, 0.0f}, {16.13f, 2.0f}, {16.13f, 7.3f}});
+  shell.Nodes[4].Shape.Cur = NodeShape::Arc;
+  shell.Nodes[4].Shape.R = 2.0f; // turning left, the centre at (14.13, 2)
+  addPanel(section, "Hopper", {{10.63f, 1.8f}, {16.13f, 7.3f}});
+  addPanel(section, "Girder", {{10.63f, 0.0f}, {10.63f, 1.8f}, {10.63f, 2.0f}});
+  addPanel(section, "Flat", {{16.13f, 2.0f}, {10.63f, 2.0f}});
+  WinPrompts::ScriptedPrompts boxes;
+  MCompute::ComputeSectionGeometry(section);
+  return section;
+}
+
+Outline hopperOutline()
+{
+  Outline outline = {{10.63, 0.0}, {14.13, 0.0}};
+  addArc(outline, 14.13, 2.0, 2.0, -std::numbers::pi / 2.0, 0.0);
+  outline.emplace_back(16.13, 7.3);
+  outline.emplace_back(10.63, 1.8);
+  return outline;
+}
+
+Outline bilgeBoxOutline()
+{
+  Outline outline = {{10.63, 0.0}, {14.13, 0.0}};
+  addArc(outline, 14.13, 2.0, 2.0, -std::numbers::pi / 2.0, 0.0);
+  outline.emplace_back(10.63, 2.0);
+  return outline;
+}
+} // namespace
+
+// The stretch along the shell from the girder to the hopper knuckle holds
+// the bilge arc inside it, and a stretch along the shell ending at the arc's
+// end holds it at its end: either way, and in either direction round the
+// circuit, the figure follows the arc. The drawing tolerances of the
+// programs (1 mm, the input program's some 7 mm, the rule program's 5 cm)
+// change nothing.
+TEST_F(Compartments, TheFigureFollowsAnArcWhereverItLiesInAStretch)
+{
+  struct Case
+  {
+    const char* what;
+    std::vector<NodeRef> circuit;
+    Outline outline;
+    float zMax;
+  };
+  const std::vector<NodeRef> hopper = {{1, 2}, {1, 5}, {2, 1}, {1, 2}};
+  const std::vector<NodeRef> box = {{1, 2}, {1, 4}, {4, 2}, {1, 2}};
+  const Case cases[] = {
+      {"hopper: the arc inside the stretch", hopper, hopperOutline(), 7.3f},
+      {"hopper, the other way round", std::vector<NodeRef>(hopper.rbegin(), hopper.rend()), hopperOutline(), 7.3f},
+      {"box: the arc at the stretch's end", box, bilgeBoxOutline(), 2.0f},
+      {"box, the other way round: the arc at the stretch's start", std::vector<NodeRef>(box.rbegin(), box.rend()), bilgeBoxOutline(), 2.0f},
+  };
+  for (const float tolerance : {0.001f, 0.007f, 0.05f}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + ", tolerance " + std::to_string(tolerance));
+      SectionRecord section = hopperSection(tolerance);
+      ASSERT_TRUE(messages().empty()) << messages().front();
+      CompartmentRecord& tank = addCompartment(section, "Tank", c.circuit);
+      MCCComp::ComputeCentroid(section, tank, true);
+      const Figure hand = handFigure(c.outline);
+      EXPECT_NEAR(tank.VcoG[6], hand.y, 1e-3);
+      EXPECT_NEAR(tank.VcoG[7], hand.z, 1e-3);
+      EXPECT_NEAR(tank.VcoG[8], 0.0, 1e-4);
+      EXPECT_NEAR(tank.VcoG[9], c.zMax, 1e-4);
+
+      // The same figure with the contour the section computation stores.
+      SectionRecord again = hopperSection(tolerance);
+      addCompartment(again, "Tank", c.circuit);
+      MCCComp::ComputeCompartments(again, false);
+      EXPECT_FLOAT_EQ(again.Compartments[1].VcoG[6], tank.VcoG[6]);
+      EXPECT_FLOAT_EQ(again.Compartments[1].VcoG[7], tank.VcoG[7]);
+    }
+  }
+  // The hopper's figures by hand, as an engineer checks them.
+  const Figure hand = handFigure(hopperOutline());
+  EXPECT_NEAR(hand.area, 24.167, 1e-3);
+  EXPECT_NEAR(hand.y, 13.872, 1e-3);
+  EXPECT_NEAR(hand.z, 2.627, 1e-3);
+}
+
+// A stretch whose arc the contour does not split at the panel's nodes (the
+// stored contour, one stretch per pair of boundary points) is followed
+// through the panel's knuckles and along the arc just the same.
+TEST_F(Compartments, AStretchOverSeveralPiecesFollowsThePanel)
+{
+  SectionRecord section = hopperSection(0.001f);
+  float sFrom = 0.0f, sTo = 0.0f;
+  ASSERT_TRUE(MCompute::NodeToS(section, {1, 2}, 1, sFrom));
+  ASSERT_TRUE(MCompute::NodeToS(section, {1, 5}, 1, sTo));
+  std::vector<MCCComp::Point> points(1);
+  points.push_back({10.63f, 0.0f, sFrom});
+  MCCComp::AddPanelNodes(section, 1, sFrom, sTo, points);
+  points.push_back({16.13f, 7.3f, sTo});
+  ASSERT_EQ(points.size(), 5u) << "the knuckle at the arc's start and the arc's end";
+  EXPECT_NEAR(points[2].y, 14.13f, 1e-4);
+  EXPECT_NEAR(points[3].z, 2.0f, 1e-4);
+  points.push_back({10.63f, 1.8f, 0.0f});
+  MCCComp::ArcSums arcs;
+  MCCComp::AddArcSegment(section, 1, sFrom, sTo, arcs);
+  CompartmentRecord tank;
+  MCCComp::PolygonProperties(tank, points, true, false, arcs);
+  const Figure hand = handFigure(hopperOutline());
+  EXPECT_NEAR(tank.VcoG[6], hand.y, 1e-3);
+  EXPECT_NEAR(tank.VcoG[7], hand.z, 1e-3);
+  // Walked the other way, the arc's segment counts with the other sign.
+  MCCComp::ArcSums back;
+  MCCComp::AddArcSegment(section, 1, sTo, sFrom, back);
+  EXPECT_NEAR(back.area, -arcs.area, 1e-9);
+  EXPECT_NEAR(std::fabs(arcs.area), 2.0 * (std::numbers::pi - 2.0), 1e-4) << "twice the segment of a quarter circle of radius 2";
+}

@@ -1,6 +1,9 @@
 // Node references, zone tests and materials taken from the section's zones.
 
 #include "GeometrySections.h"
+#include "MaterialZones.h"
+
+#include <algorithm>
 
 using namespace MCompute;
 
@@ -123,55 +126,71 @@ TEST_F(SectionReferences, MaterialsByHeight)
   EXPECT_EQ(DefaultStrakeMaterial(tall, 1, 1), 3);
 }
 
-// With zones of no depth (the extension heights 0, as a new section has
-// them), the strakes and stiffeners on the base line belong to the bottom
-// zone and those at the strength deck to the deck zone, whatever the
-// rounding of their heights: the same for every one of them.
-TEST_F(SectionReferences, AZoneLimitReachedWithinTheToleranceHoldsTheMember)
+// A member takes a zone's material when it reaches beyond the zone's limit
+// by more than 1 mm, whatever the program's drawing tolerance; a zone of no
+// height is empty. The deck zone's limit is 20 - 6 = 14 m, the bottom
+// zone's 2 m.
+TEST_F(SectionReferences, AMemberTakesAZoneItReachesIntoByMoreThanAMillimetre)
 {
   struct Case
   {
     const char* what;
-    float z1, z2;
+    float z1, z2;     // the strake's ends
+    float deck, bottom; // the zones' depth and height
     std::int16_t material;
   };
   const Case cases[] = {
-      {"bottom on the base line", 0.0f, 0.0f, 3},
-      {"bottom a rounding above it", 1e-6f, 1e-6f, 3},
-      {"bottom a rounding below it", -1e-6f, -1e-6f, 3},
-      {"girder standing on the base line", 1e-6f, 1.8f, 3},
-      {"deck at the strength deck", 20.0f, 20.0f, 2},
-      {"deck a rounding below it", 19.99999f, 19.99999f, 2},
-      {"sheer strake up to the deck", 17.5f, 19.9999f, 2},
-      {"side shell between the zones", 2.0f, 17.5f, 1},
-      {"inner bottom clear of the base line", 1.8f, 1.8f, 1},
+      {"top 10 mm below the deck zone", 8.0f, 13.990f, 6.0f, 2.0f, 1},
+      {"top 1 mm below it", 8.0f, 13.999f, 6.0f, 2.0f, 1},
+      {"top at the limit", 8.0f, 14.0f, 6.0f, 2.0f, 1},
+      {"top 0.5 mm above it", 8.0f, 14.0005f, 6.0f, 2.0f, 1},
+      {"top 1.5 mm above it", 8.0f, 14.0015f, 6.0f, 2.0f, 2},
+      {"top 10 mm above it", 8.0f, 14.010f, 6.0f, 2.0f, 2},
+      {"bottom 10 mm above the bottom zone", 2.010f, 5.0f, 6.0f, 2.0f, 1},
+      {"bottom 1 mm above it", 2.001f, 5.0f, 6.0f, 2.0f, 1},
+      {"bottom at the limit", 2.0f, 5.0f, 6.0f, 2.0f, 1},
+      {"bottom 0.5 mm below it", 1.9995f, 5.0f, 6.0f, 2.0f, 1},
+      {"bottom 1.5 mm below it", 1.9985f, 5.0f, 6.0f, 2.0f, 3},
+      {"bottom 10 mm below it", 1.990f, 5.0f, 6.0f, 2.0f, 3},
+      {"reaching both zones: the bottom's", 1.0f, 19.0f, 6.0f, 2.0f, 3},
+      {"deck strake, zones of no height", 20.0f, 20.0f, 0.0f, 0.0f, 1},
+      {"bottom strake, zones of no height", 0.0f, 0.0f, 0.0f, 0.0f, 1},
+      {"coaming above the deck, zones of no height", 20.0f, 21.6f, 0.0f, 0.0f, 1},
+      {"deck strake, deck zone 6 m", 20.0f, 20.0f, 6.0f, 0.0f, 2},
+      {"bottom strake, bottom zone 2 m", 0.0f, 0.0f, 0.0f, 2.0f, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SectionRecord section = emptySection();
     section.Main.Mat = {0, 1, 2, 3};
     section.Main.SdX[1] = 20.0f;
-    section.Main.Mext = {0.0f, 0.0f, 0.0f};
+    section.Main.Mext = {0.0f, c.deck, c.bottom};
     const bool flat = c.z1 == c.z2;
     PanelRecord& panel = addPanel(section, "Member", {{0.0f, c.z1}, {flat ? 5.0f : 0.0f, c.z2}});
     addStrake(panel, flat ? 5.0f : c.z2 - c.z1);
     addGroup(panel, 1, flat ? 2.5f : 0.0f, 1.0f); // a stiffener on the plating, or at its foot
+    // A drawing tolerance far coarser than the rule's millimetre decides
+    // nothing.
+    section.Tolerance = 0.05f;
     ComputeSectionGeometry(section);
     EXPECT_EQ(DefaultStrakeMaterial(section, 1, 1), c.material);
-    if (flat) {
-      EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 1), c.material) << "a stiffener takes its strake's zone";
-    }
+    section.Tolerance = 0.001f;
+    EXPECT_EQ(DefaultStrakeMaterial(section, 1, 1), c.material);
+    EXPECT_EQ(MaterialZones::materialOf(MaterialZones::zoneOf(std::min(c.z1, c.z2), std::max(c.z1, c.z2), 20.0, c.deck, c.bottom),
+                                        1, 2, 3),
+              c.material)
+        << "the rule the rules application's import shares";
   }
 
-  // A stiffener on a panel without strakes goes by its own height: on a
-  // bottom whose ends lie a rounding either side of the base line, in the
-  // bottom zone.
+  // A stiffener on a panel without strakes goes by its own height.
   SectionRecord section = emptySection();
   section.Main.Mat = {0, 1, 2, 3};
   section.Main.SdX[1] = 20.0f;
-  PanelRecord& bottom = addPanel(section, "Bottom", {{0.0f, -1e-6f}, {6.0f, 1e-6f}});
-  addGroup(bottom, 2, 1.0f, 4.0f);
+  section.Main.Mext = {0.0f, 6.0f, 2.0f};
+  PanelRecord& side = addPanel(section, "Side", {{0.0f, 1.0f}, {0.0f, 19.0f}});
+  addGroup(side, 3, 0.5f, 8.5f); // z 1.5, 10, 18.5
   ComputeSectionGeometry(section);
   EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 1), 3);
-  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 2), 3);
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 2), 1);
+  EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 3), 2);
 }
