@@ -1,6 +1,7 @@
 #include "FM_ResKesp.h"
 
 #include "BusyFlagScope.h"
+#include "GridCell.h"
 #include "MHyperShared.h"
 #include "NamedControl.h"
 #include "NearestRounding.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,31 +38,6 @@ QString resonanceText(float value)
   const NearestRounding nearest;
   return QString::fromStdString(MHyperShared::FormatValue(value)).trimmed();
 }
-
-// A grid cell takes a number as every box does: a text that is not wholly
-// one ("0,8", "8x") or a negative number is refused, with a warning naming
-// the column and the row, and the cell keeps what it held.
-class ResonanceCellDelegate : public QStyledItemDelegate
-{
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
-  {
-    QLineEdit* editor = NumberField::makeCellEditor(parent);
-    editor->setObjectName("SS_Res_Editor");
-    return editor;
-  }
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-  {
-    const auto* line = qobject_cast<QLineEdit*>(editor);
-    if (line == nullptr)
-      return;
-    const QString column = model->headerData(index.column(), Qt::Horizontal).toString();
-    const QString kept = model->data(index).toString();
-    if (const std::optional<double> number = NumberField::CellNumber(line->text(), NumberField::Kind::Decimal, column, index.row() + 1, kept))
-      model->setData(index, resonanceText(static_cast<float>(*number)));
-  }
-};
 
 // A note wrapped on as many lines as its width asks: a tab page does not
 // pass a label's height for its width on to the dialog, so the note kept the
@@ -103,7 +78,13 @@ FM_ResKesp::FM_ResKesp(CompartmentEditing editing, QWidget* parent) : QDialog(pa
   }
   SS_Res = named(new QTableWidget(0, 3), "SS_Res");
   SS_Res->setHorizontalHeaderLabels({tr("Level"), tr("Length"), tr("Breadth")});
-  SS_Res->setItemDelegate(new ResonanceCellDelegate(SS_Res));
+  // A cell takes a number as every box does: a text that is not wholly one
+  // ("0,8", "8x") or a negative number is refused, naming the column and the
+  // row, and the cell keeps what it held.
+  auto* cells = new GridCellDelegate([](const QModelIndex&) { return CellBounds::notNegative(); }, SS_Res,
+                                     [](double number) { return resonanceText(static_cast<float>(number)); });
+  cells->setEditorName("SS_Res_Editor");
+  SS_Res->setItemDelegate(cells);
   SS_Res->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   SS_AddDel = named(new ZqToolbar, "SS_AddDel");
   SS_AddDel->addButton(tr("Add"), false);
@@ -301,6 +282,9 @@ void FM_ResKesp::addRow()
     SS_Res->setCurrentCell(rows - 1, 0);
   }
   myCurrentRow = rows;
+  // What is typed next goes into the new row, and Return opens its cell
+  // rather than pressing Ok.
+  SS_Res->setFocus(Qt::OtherFocusReason);
 }
 
 void FM_ResKesp::deleteRow()
@@ -352,6 +336,8 @@ void FM_ResKesp::okClicked()
   // A value still being typed counts; a refused one keeps the dialog open.
   if (!ZqInput::commitAll(*this))
     return;
+  if (myChanged && !rowsHoldValues())
+    return;
   if (myChanged) {
     if (myEditing.saveUndo)
       myEditing.saveUndo("Compartment resonance changes");
@@ -359,6 +345,34 @@ void FM_ResKesp::okClicked()
       *compartment = myCopy;
   }
   accept();
+}
+
+bool FM_ResKesp::rowsHoldValues()
+{
+  // A row left at level, length and breadth 0 (an Add not filled in) is no
+  // free surface: it is not stored as one.
+  const int rows = SuiteList::upperBound(myCopy.Levels);
+  for (int r = 1; r <= rows; ++r) {
+    const FillingLevelRecord& level = myCopy.Levels[static_cast<std::size_t>(r)];
+    if (level.Level != 0.0f || level.FreeLength != 0.0f || level.FreeBreadth != 0.0f)
+      continue;
+    WinPrompts::Message warning;
+    warning.text = "Free surfaces, row " + std::to_string(r) + ": the row holds no value.\rType its level, length and breadth, or delete it.";
+    warning.title = SuiteProgram::state().Title;
+    warning.buttons = WinPrompts::Buttons::OK;
+    warning.icon = WinPrompts::Icon::Exclamation;
+    WinPrompts::message(warning);
+    {
+      const BusyFlagScope moving;
+      SS_Res->setCurrentCell(r - 1, 0);
+    }
+    myCurrentRow = r;
+    if (auto* tabs = findChild<QTabWidget*>("SSTab1"))
+      tabs->setCurrentIndex(0);
+    SS_Res->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
+  return true;
 }
 
 bool FM_ResKesp::cancelConfirmed()

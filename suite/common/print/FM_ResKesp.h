@@ -52,6 +52,8 @@ private:
   void deleteRow();
   void defaultRows();
   void okClicked();
+  // False, after a warning naming it, when a row holds no value.
+  bool rowsHoldValues();
   bool cancelConfirmed();
 
   CompartmentEditing myEditing;

@@ -5,6 +5,7 @@
 #include "BhaTestHost.h"
 #include "CompartmentEditing.h"
 #include "FM_ResKesp.h"
+#include "TypedCells.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -223,6 +224,65 @@ TEST_F(ResonanceTest, ACellTextThatIsNotANumberIsRefusedWithItsColumnAndRow)
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_FLOAT_EQ(dialog->compartment().Levels[2].Level, 0.8f);
   EXPECT_TRUE(dialog->changed());
+}
+
+// The one table of bad texts, typed into a level and a breadth: refused
+// with the column and the row, the compartment's copy unchanged.
+TEST_F(ResonanceTest, EveryBadTextIsRefusedAndTheLevelKept)
+{
+  compartment().Levels = {{}, {1.0f, 2.0f, 3.0f}, {5.0f, 6.0f, 0.8f}};
+  const auto dialog = open();
+  dialog->show();
+  TypedCells::CheckRefusals(*dialog->SS_Res, 1, 0, [&] { return dialog->compartment().Levels[2].Level; }, prompts);
+  TypedCells::CheckRefusals(*dialog->SS_Res, 0, 2, [&] { return dialog->compartment().Levels[1].FreeBreadth; }, prompts);
+  EXPECT_FALSE(dialog->changed());
+}
+
+// After Add the grid has the keys: what is typed next fills the new row's
+// level, and Return opens the cell instead of pressing Ok.
+TEST_F(ResonanceTest, AfterAddTheKeysGoToTheNewRow)
+{
+  compartment().Levels = {{}, {1.0f, 2.0f, 3.0f}};
+  const auto dialog = open();
+  dialog->show();
+  QApplication::setActiveWindow(dialog.get());
+  press(*dialog, 0);
+  EXPECT_TRUE(dialog->SS_Res->hasFocus());
+  QTest::keyClick(dialog->SS_Res, Qt::Key_Return);
+  EXPECT_TRUE(dialog->isVisible()) << "Return on the grid pressed Ok";
+  QLineEdit* editor = TypedCells::OpenEditor(*dialog->SS_Res);
+  ASSERT_NE(editor, nullptr) << "Return did not open the new row's cell";
+  QTest::keyClicks(editor, "4.5");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_TRUE(prompts.messages.empty()) << (prompts.messages.empty() ? "" : prompts.messages[0].text);
+  EXPECT_FLOAT_EQ(dialog->compartment().Levels[2].Level, 4.5f);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
+// Add then Ok would store a free surface of level, length and breadth 0:
+// Ok refuses, names the row and makes it current; once filled it is stored.
+TEST_F(ResonanceTest, OkRefusesARowThatHoldsNoValue)
+{
+  compartment().Levels = {{}, {1.0f, 2.0f, 3.0f}};
+  const CompartmentRecord before = compartment();
+  const auto dialog = open();
+  dialog->show();
+  press(*dialog, 0);
+  dialog->SS_Res->setCurrentCell(0, 0);
+  dialog->BT_ok->click();
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(compartment(), before);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, "Free surfaces, row 2: the row holds no value.\rType its level, length and breadth, or delete it.");
+  EXPECT_EQ(dialog->SS_Res->currentRow(), 1);
+  EXPECT_TRUE(undoLabels.empty());
+
+  ASSERT_TRUE(TypedCells::TypeInto(*dialog->SS_Res, 1, 0, "2.5"));
+  dialog->BT_ok->click();
+  EXPECT_FALSE(dialog->isVisible());
+  ASSERT_EQ(compartment().Levels.size(), 3u);
+  EXPECT_FLOAT_EQ(compartment().Levels[2].Level, 2.5f);
 }
 
 TEST_F(ResonanceTest, RisksAndSmoothnessFollowTheClicks)
