@@ -1,6 +1,7 @@
 #include "FM_Beam.h"
 
 #include "DaririvProgram.h"
+#include "GridCell.h"
 #include "Hvr32Local.h"
 #include "NamedControl.h"
 #include "Outils.h"
@@ -26,8 +27,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,68 +36,23 @@
 
 namespace {
 
-// What a cell or box of the editor takes: node coordinates may be
-// negative, areas, thicknesses and constants not; node numbers are whole
-// (0 names no node).
-enum class BeamEntryKind { Signed, Positive, Whole };
-
-BeamEntryKind beamCellKind(int grid, int column)
+// What a cell of the editor takes: node coordinates may be negative, areas
+// and thicknesses not; node numbers are whole (0 names no node) and within
+// what the model's node number holds. The whole text is judged when the
+// edit ends, by the grid cell rule every grid follows.
+CellBounds beamCellBounds(int grid, int column)
 {
+  if (column == 2)
+    return CellBounds::notNegative();
   if (grid == 0)
-    return column < 2 ? BeamEntryKind::Signed : BeamEntryKind::Positive;
-  return column < 2 ? BeamEntryKind::Whole : BeamEntryKind::Positive;
-}
-
-// The patterns let a number be typed character by character (a sign, a
-// point, an exponent still to come); what is finally taken must read wholly
-// as a number.
-QRegularExpression beamEntryPattern(BeamEntryKind kind)
-{
-  switch (kind) {
-  case BeamEntryKind::Signed: return QRegularExpression(QStringLiteral("\\s*-?\\d*\\.?\\d*([eE][-+]?\\d*)?\\s*"));
-  case BeamEntryKind::Positive: return QRegularExpression(QStringLiteral("\\s*\\d*\\.?\\d*([eE][-+]?\\d*)?\\s*"));
-  case BeamEntryKind::Whole: break;
-  }
-  return QRegularExpression(QStringLiteral("\\s*\\d*\\s*"));
-}
-
-std::optional<double> beamReadNumber(const QString& text, BeamEntryKind kind)
-{
-  const std::optional<double> typed = Outils::ReadTypedNumber(text.toStdString());
-  if (!typed)
-    return std::nullopt;
-  const double value = *typed;
-  if (kind != BeamEntryKind::Signed && value < 0.0)
-    return std::nullopt;
-  if (kind == BeamEntryKind::Whole && (value != std::floor(value) || value > 32767.0))
-    return std::nullopt;
-  if (std::fabs(value) > 3.0e38)
-    return std::nullopt;
-  return value;
+    return CellBounds::anySign();
+  return CellBounds::wholeNumber(0.0, 32767.0);
 }
 
 QString beamNumberText(float value)
 {
   return QString::fromStdString(Vbrt::generalNumber(value));
 }
-
-// The cell editor: a line whose validator refuses what cannot become a
-// number as it is typed.
-class BeamCellDelegate : public QStyledItemDelegate
-{
-public:
-  BeamCellDelegate(int grid, QObject* parent) : QStyledItemDelegate(parent), myGrid(grid) {}
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
-  {
-    auto* editor = new QLineEdit(parent);
-    editor->setValidator(new QRegularExpressionValidator(beamEntryPattern(beamCellKind(myGrid, index.column())), editor));
-    return editor;
-  }
-
-private:
-  int myGrid;
-};
 
 // The drawing colours by their roles, as values of the drawing surface
 // (red in the low byte).
@@ -207,7 +161,9 @@ FM_Beam::FM_Beam(QWidget* parent) : QDialog(parent)
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setItemDelegate(new BeamCellDelegate(g, grid));
+    auto* cells = new GridCellDelegate([g](const QModelIndex& index) { return beamCellBounds(g, index.column()); }, grid);
+    cells->setEditorName(QStringLiteral("SS_Beam_Editor"));
+    grid->setItemDelegate(cells);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     palette.setColor(QPalette::Text, QApplication::palette().color(QPalette::ButtonText));
@@ -329,7 +285,10 @@ void FM_Beam::cellChanged(QTableWidgetItem* item)
     return;
   const int g = item->tableWidget() == SS_Beam[0] ? 0 : 1;
   const int row = item->row() + 1, column = item->column();
-  const std::optional<double> value = beamReadNumber(item->text(), beamCellKind(g, column));
+  // The editor has judged what was typed; a text set otherwise is judged
+  // by the same rule, silently.
+  const GridCell::Verdict verdict = GridCell::judge(item->text(), beamCellBounds(g, column), {}, row, {});
+  const std::optional<double> value = verdict.taken ? verdict.number : std::nullopt;
   const int count = g == 0 ? SuiteList::upperBound(myCopy.Nodes) : SuiteList::upperBound(myCopy.Plates);
   if (row < 1 || row > count)
     return;

@@ -13,6 +13,7 @@
 #include "SuiteProgram.h"
 #include "TheMain.h"
 #include "TorControls.h"
+#include "TypedCells.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
@@ -22,11 +23,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-#include <QValidator>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -242,50 +241,73 @@ TEST_F(FM_BeamTest, AddingAndDeletingRows)
   EXPECT_TRUE(single.Changed());
 }
 
-// What the cells take: a number, within what the column means; anything
-// else is refused and the cell shows the stored value again.
-TEST_F(FM_BeamTest, CellsThatAreNoNumberAreRefused)
+// What the cells take, typed as the engineer types: a number within what
+// the column means is stored and shown as the model holds it; anything else
+// is refused with a warning naming the column and the row, and the cell
+// shows the stored value.
+TEST_F(FM_BeamTest, CellsTakeOnlyANumberWithinTheColumnsBounds)
 {
   struct Case
   {
     int grid, row, column;
     const char* typed;
     const char* shown; // the cell afterwards
-    bool changed;
+    const char* said;  // in the warning; empty when taken
   };
   const Case cases[] = {
-      {0, 0, 0, "abc", "-1", false},  {0, 0, 0, "", "-1", false},          {0, 0, 0, "12abc", "-1", false}, {0, 0, 0, "-1.5", "-1.5", true},
-      {0, 0, 2, "-0.01", "0", false}, {0, 0, 2, "2.5E-3", "0.0025", true}, {1, 0, 0, "2.5", "1", false},    {1, 0, 1, "-3", "2", false},
-      {1, 0, 1, "3", "3", true},      {1, 0, 2, "1,5", "10", false},       {1, 0, 2, "", "10", false},      {1, 0, 2, "11", "11", true},
+      {0, 0, 0, "-1.5", "-1.5", ""},
+      {0, 0, 0, "", "-1", "X (m), row 1: the cell is empty"},
+      {0, 0, 2, "2.5E-3", "0.0025", ""},
+      {0, 0, 2, "-0.01", "0", "\"-0.01\" is out of bounds: the value must be at least 0"},
+      {1, 0, 0, "2.5", "1", "\"2.5\" is not a whole number"},
+      {1, 0, 1, "-3", "2", "\"-3\" is out of bounds"},
+      {1, 0, 1, "40000", "2", "larger than the cell can hold (32767)"},
+      {1, 0, 1, "3", "3", ""},
+      {1, 0, 2, "11", "11", ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
     FM_Beam editor;
     editor.setIBeam(1);
+    editor.show();
+    myBoxes.messages.clear();
     QTableWidget& grid = *editor.SS_Beam[static_cast<std::size_t>(c.grid)];
-    grid.item(c.row, c.column)->setText(QString::fromLatin1(c.typed));
-    EXPECT_EQ(grid.item(c.row, c.column)->text().toStdString(), c.shown) << c.typed;
-    EXPECT_EQ(editor.Changed(), c.changed) << c.typed;
+    ASSERT_TRUE(TypedCells::TypeInto(grid, c.row, c.column, c.typed));
+    EXPECT_EQ(grid.item(c.row, c.column)->text().toStdString(), c.shown);
+    const bool taken = *c.said == '\0';
+    EXPECT_EQ(editor.Changed(), taken);
+    if (taken) {
+      EXPECT_TRUE(myBoxes.messages.empty()) << myBoxes.messages.front().text;
+    } else {
+      ASSERT_EQ(myBoxes.messages.size(), 1u);
+      EXPECT_NE(myBoxes.messages[0].text.find(c.said), std::string::npos) << myBoxes.messages[0].text;
+    }
   }
   FM_Beam editor;
   editor.setIBeam(1);
-  editor.SS_Beam[0]->item(0, 0)->setText(QStringLiteral("-1.5"));
-  EXPECT_FLOAT_EQ(editor.workingCopy().Nodes[1].Y, -1.5f);
-  editor.SS_Beam[1]->item(0, 1)->setText(QStringLiteral("3"));
+  editor.show();
+  ASSERT_TRUE(TypedCells::TypeInto(*editor.SS_Beam[0], 0, 1, "-1.5e0"));
+  EXPECT_FLOAT_EQ(editor.workingCopy().Nodes[1].Z, -1.5f);
+  ASSERT_TRUE(TypedCells::TypeInto(*editor.SS_Beam[1], 0, 1, "3"));
   EXPECT_EQ(editor.workingCopy().Plates[1].End, 3);
+}
 
-  // The cell editor does not let a letter in.
-  QStyledItemDelegate* delegate = qobject_cast<QStyledItemDelegate*>(editor.SS_Beam[1]->itemDelegate());
-  ASSERT_NE(delegate, nullptr);
-  QWidget* cellEditor = delegate->createEditor(editor.SS_Beam[1]->viewport(), {}, editor.SS_Beam[1]->model()->index(0, 0));
-  auto* line = qobject_cast<QLineEdit*>(cellEditor);
-  ASSERT_NE(line, nullptr);
-  QString text = QStringLiteral("4x");
-  int at = 2;
-  EXPECT_EQ(line->validator()->validate(text, at), QValidator::Invalid);
-  text = QStringLiteral("4");
-  at = 1;
-  EXPECT_NE(line->validator()->validate(text, at), QValidator::Invalid);
-  delete cellEditor;
+// The texts a validator once cut down ("3a5" to 35, "-1,5" to -15) and the
+// number no float holds: refused in each column of both grids, the working
+// copy unchanged, nothing drawn anew.
+TEST_F(FM_BeamTest, EveryBadTextIsRefusedAndTheStoredValueKept)
+{
+  FM_Beam editor;
+  editor.setIBeam(1);
+  editor.show();
+  const BeamModel& copy = editor.workingCopy();
+  TypedCells::CheckRefusals(*editor.SS_Beam[0], 1, 0, [&] { return double(copy.Nodes[2].Y); }, myBoxes);
+  TypedCells::CheckRefusals(*editor.SS_Beam[0], 2, 1, [&] { return double(copy.Nodes[3].Z); }, myBoxes);
+  TypedCells::CheckRefusals(*editor.SS_Beam[0], 0, 2, [&] { return double(copy.Nodes[1].Area); }, myBoxes);
+  TypedCells::CheckRefusals(*editor.SS_Beam[1], 1, 0, [&] { return double(copy.Plates[2].Start); }, myBoxes);
+  TypedCells::CheckRefusals(*editor.SS_Beam[1], 3, 2, [&] { return double(copy.Plates[4].Th); }, myBoxes);
+  EXPECT_FALSE(editor.Changed());
+  EXPECT_EQ(copy, program().Model.BeamModels[1]);
 }
 
 TEST_F(FM_BeamTest, ConstantsAreTakenWhenEnteredAndRefusedWhenNoNumber)
