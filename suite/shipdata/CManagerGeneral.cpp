@@ -4,9 +4,11 @@
 #include "CStrengthOnHull.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
+#include "TextException.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 // The still-water pair at x: the user's moments of the navigation condition
@@ -61,8 +63,14 @@ void CManagerGeneral::ComputeRuleModuli(const BsdRecord& bsd, BsdRuleResults& re
   const double ZS = (std::fabs(MwS) + std::fabs(bsd.Swbm[2][1])) / 175.0 * 0.001;
   const bool military = SuiteProgram::state().MilitaryMode;
   for (int zone = 1; zone <= 2; ++zone) {
-    const std::size_t material = static_cast<std::size_t>(bsd.MatIndexes[static_cast<std::size_t>(zone + 1)]);
-    const float yield = material < bsd.MatProps.size() ? bsd.MatProps[material][1] : 0.0f;
+    const std::int16_t chosen = bsd.MatIndexes[static_cast<std::size_t>(zone + 1)];
+    const std::size_t material = static_cast<std::size_t>(std::max<std::int16_t>(chosen, 0));
+    const float yield = material >= 1 && material < bsd.MatProps.size() ? bsd.MatProps[material][1] : 0.0f;
+    // The zone whose material has no yield stress is named, so that the
+    // engineer knows which icon to drag onto which row.
+    if (!(yield > 0.0f))
+      throw TextException(std::string(zone == 1 ? "Deck zone" : "Bottom zone") + ", material " + std::to_string(chosen) +
+                          ": the yield stress must be greater than 0 N/mm2. Drag the zone's icon onto a material row that has one.");
     const double k = CRuleKernel::MaterialFactor(yield);
     OneBased<float, 3>& moduli = zone == 1 ? results.ModuliDeck : results.ModuliBottom;
     moduli[1] = static_cast<float>(std::fabs(ZH) * k);

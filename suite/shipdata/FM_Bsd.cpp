@@ -316,7 +316,8 @@ void FM_Bsd::build()
     SPR_Mat->setColumnWidth(column, column == 0 ? 150 : 160);
   SPR_Mat->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SPR_Mat->setMinimumWidth(150 + 3 * 160 + SPR_Mat->verticalHeader()->sizeHint().width() + 4);
-  SPR_Mat->setItemDelegate(new YarbNumberDelegate(SPR_Mat));
+  // A yield stress, a modulus and a weld coefficient are each greater than 0.
+  YarbNumberCells(*SPR_Mat, [](int) { return CellBounds::positive(); });
   SPR_Mat->setFixedHeight(YarbTwips::toPixels(YarbTwips::HeaderHeight + 6 * YarbTwips::RowHeight) + 2 * SPR_Mat->frameWidth() + 2);
   SPR_Mat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int row = 0; row < 6; ++row) {

@@ -18,7 +18,8 @@ FM_CG::FM_CG(QWidget* parent) : QDialog(parent)
   SPR_CG = new QTableWidget(10, 3, this);
   SPR_CG->setObjectName("SPR_CG");
   SPR_CG->setHorizontalHeaderLabels({"XG", "YG", "ZG"});
-  SPR_CG->setItemDelegate(new YarbNumberDelegate(SPR_CG));
+  // Coordinates of either sign; a row without ZG is no centre.
+  YarbNumberCells(*SPR_CG, [](int) { return CellBounds::anySign().orEmpty(); });
   for (int row = 0; row < 10; ++row)
     for (int column = 0; column < 3; ++column)
       SPR_CG->setItem(row, column, new QTableWidgetItem);
@@ -53,7 +54,7 @@ void FM_CG::StoreCentres()
   BsdRecord& r = Yarb::state().Bsd;
   r.NbCg = 0;
   for (int row = 0; row < 10; ++row) {
-    const auto value = [&](int column) { return static_cast<float>(Vbrt::val(SPR_CG->item(row, column)->text().toStdString())); };
+    const auto value = [&](int column) { return static_cast<float>(YarbCellNumber(SPR_CG->item(row, column)->text())); };
     if (SPR_CG->item(row, 2)->text().trimmed().isEmpty())
       continue;
     ++r.NbCg;

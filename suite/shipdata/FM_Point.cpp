@@ -65,7 +65,8 @@ FM_Point::FM_Point(QWidget* parent) : QDialog(parent)
   SPR_Point = new QTableWidget(GridRows, 1, points);
   SPR_Point->setObjectName("SPR_Point");
   SPR_Point->setHorizontalHeaderLabels({"X (m)"});
-  SPR_Point->setItemDelegate(new YarbNumberDelegate(SPR_Point));
+  // An abscissa may lie on either side of the aft end; an empty row is no point.
+  YarbNumberCells(*SPR_Point, [](int) { return CellBounds::anySign().orEmpty(); });
   for (int row = 0; row < GridRows; ++row)
     SPR_Point->setItem(row, 0, new QTableWidgetItem);
   pointsLayout->addWidget(SPR_Point);
@@ -147,7 +148,7 @@ void FM_Point::sortPoints()
   for (int row = 0; row < SPR_Point->rowCount(); ++row) {
     const QString text = SPR_Point->item(row, 0)->text().trimmed();
     if (!text.isEmpty())
-      values.push_back(Vbrt::val(text.toStdString()));
+      values.push_back(YarbCellNumber(text));
   }
   std::stable_sort(values.begin(), values.end());
   for (int row = 0; row < SPR_Point->rowCount(); ++row)
@@ -176,7 +177,7 @@ bool FM_Point::StorePoints()
       Outils::MsgWarning("Maximum number of X locations is 15");
       return false;
     }
-    abscissae.push_back(static_cast<float>(Vbrt::val(text.toStdString())));
+    abscissae.push_back(static_cast<float>(YarbCellNumber(text)));
   }
   if (frames.size() + abscissae.size() >= 31) {
     Outils::MsgWarning("Maximum number of calculation points is 30");

@@ -210,11 +210,11 @@ void Yarb::ReadForm(FM_Bsd& form, BsdRecord& r)
   for (int i = 1; i <= count; ++i) {
     const int t = qobject_cast<QComboBox*>(form.SPR_Mat->cellWidget(i - 1, 0))->currentIndex();
     r.MaterialIndexes[i] = static_cast<float>(t);
-    r.MatProps[i][1] = static_cast<float>(Vbrt::val(cell(form, i, 2).text().toStdString()));
+    r.MatProps[i][1] = static_cast<float>(YarbCellNumber(cell(form, i, 2).text()));
     if (t > 1)
-      r.MatProps[i][2] = static_cast<float>(Vbrt::val(cell(form, i, 3).text().toStdString()));
+      r.MatProps[i][2] = static_cast<float>(YarbCellNumber(cell(form, i, 3).text()));
     if (t > 2)
-      r.MatProps[i][3] = static_cast<float>(Vbrt::val(cell(form, i, 4).text().toStdString()));
+      r.MatProps[i][3] = static_cast<float>(YarbCellNumber(cell(form, i, 4).text()));
   }
   r.SdN[8] = static_cast<std::int16_t>(listCode(*form.CMD_Mat));
   r.FrameX0 = static_cast<float>(form.FTX_Frame[0]->value());
@@ -334,7 +334,7 @@ void Yarb::SetMaterialRow(FM_Bsd& form, int row, int type, bool force)
   }
   const auto fill = [&](int column, const char* value) {
     QTableWidgetItem& item = cell(form, row, column);
-    if (force || Vbrt::val(item.text().toStdString()) == 0.0)
+    if (force || YarbCellNumber(item.text()) == 0.0)
       item.setText(value);
   };
   if (type == 1 || type == 2) {

@@ -1,14 +1,15 @@
 #include "YarbWidgets.h"
 
+#include "Vbrt.h"
+
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
+#include <QTableWidget>
+#include <cmath>
 
 namespace {
 const char* const ZoneMime = "application/x-vandrelhull-zone";
@@ -70,8 +71,16 @@ YarbZonePicture::YarbZonePicture(QWidget* parent) : QWidget(parent)
   setFixedSize(width, YarbTwips::toPixels(lineTop(6)) + 1);
   for (int zone = 0; zone < 3; ++zone) {
     myIcons[static_cast<std::size_t>(zone)] = new YarbZoneIcon(zone, this);
-    moveIcon(zone, lineTop(0));
+    moveIconAboveRows(zone);
   }
+}
+
+void YarbZonePicture::moveIconAboveRows(int zone)
+{
+  // In the band of the column captions, where a drop finds no row: an icon
+  // drawn on row 1 would say material 1 while none is stored.
+  const int rowHeight = lineTop(1) - lineTop(0);
+  moveIcon(zone, lineTop(0) - rowHeight + static_cast<int>(std::lround(0.15 * rowHeight)));
 }
 
 int YarbZonePicture::lineTop(int row)
@@ -197,24 +206,12 @@ void YarbBowFlareSketch::paintEvent(QPaintEvent*)
   }
 }
 
-bool YarbNumberDelegate::acceptable(const QString& text)
+void YarbNumberCells(QTableWidget& grid, std::function<CellBounds(int column)> bounds)
 {
-  static const QRegularExpression number(QStringLiteral("^\\s*([-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?)?\\s*$"));
-  return number.match(text).hasMatch();
+  grid.setItemDelegate(new GridCellDelegate([bounds = std::move(bounds)](const QModelIndex& index) { return bounds(index.column()); }, &grid));
 }
 
-QWidget* YarbNumberDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+double YarbCellNumber(const QString& text)
 {
-  auto* editor = new QLineEdit(parent);
-  static const QRegularExpression typing(QStringLiteral("^[-+]?\\d*\\.?\\d*([eE][-+]?\\d*)?$"));
-  editor->setValidator(new QRegularExpressionValidator(typing, editor));
-  return editor;
-}
-
-void YarbNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
-{
-  auto* line = qobject_cast<QLineEdit*>(editor);
-  if (!line || !acceptable(line->text()))
-    return; // the cell keeps what it held
-  model->setData(index, line->text().trimmed(), Qt::EditRole);
+  return Vbrt::typedNumber(text.trimmed().toStdString()).value_or(0.0);
 }

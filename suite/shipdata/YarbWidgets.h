@@ -4,11 +4,14 @@
 // and the cell editor of number grids that refuses a text that is no number
 // where it is typed.
 
+#include "GridCell.h"
+
 #include <QLabel>
-#include <QStyledItemDelegate>
 #include <QWidget>
 #include <array>
 #include <functional>
+
+class QTableWidget;
 
 // Positions are in twips, 15 to a pixel, as the window's design gives them.
 namespace YarbTwips {
@@ -51,6 +54,8 @@ public:
   YarbZoneIcon& icon(int zone) const { return *myIcons[static_cast<std::size_t>(zone)]; }
   // Moves an icon, its top in twips; its left is that of its column.
   void moveIcon(int zone, int topTwips);
+  // Moves an icon above the first row: its zone has no material.
+  void moveIconAboveRows(int zone);
   // Where an icon stands now, in twips.
   int iconTop(int zone) const;
   void setDropEnabled(bool enabled);
@@ -81,16 +86,12 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
-// The editor of a number cell: what is typed must read as a number (an
-// empty cell is allowed); anything else is not accepted into the cell.
-class YarbNumberDelegate : public QStyledItemDelegate
-{
-  Q_OBJECT
-
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-  // True for a text a number cell takes: empty, or a whole decimal number.
-  static bool acceptable(const QString& text);
-};
+// The number cells of the window's grids: the suite's grid cell rule
+// (`GridCellDelegate`) with the bounds of each column, so that a text that
+// is not wholly a number within them is refused naming the column and the
+// row, and the cell keeps its value.
+void YarbNumberCells(QTableWidget& grid, std::function<CellBounds(int column)> bounds);
+// The number a cell holds, as the rule took it; 0 for an empty cell. It
+// never throws: a cell holds only what the rule took or what the window
+// wrote from the record.
+double YarbCellNumber(const QString& text);

@@ -4,6 +4,7 @@
 #include "CManagerGeneral.h"
 #include "CRuleKernel.h"
 #include "CStrengthOnHull.h"
+#include "TextException.h"
 #include "TrapScope.h"
 #include "YarbFixtures.h"
 
@@ -224,4 +225,33 @@ TEST_F(HullGirderComputation, OptionsChooseWhatIsComputed)
   results.PointAccelerations.resize(5);
   CManagerGeneral::ComputeHullGirder(bsd, results, 1, {false, false, false, true, false}, curves);
   EXPECT_EQ(results.PointAccelerations.size(), 5u);
+}
+
+// A zone whose icon stands on no material (a new database) or on a material
+// without yield stress: the modulus is not computed and the refusal names
+// the zone and its material.
+TEST_F(HullGirderComputation, AZoneWithoutYieldStressIsNamed)
+{
+  TrapScope traps;
+  struct Case
+  {
+    std::size_t field; // MatIndexes: 2 deck, 3 bottom
+    std::int16_t material;
+    const char* said;
+  };
+  for (const Case& c : {Case{3, 0, "Bottom zone, material 0: "}, Case{2, 0, "Deck zone, material 0: "}, Case{2, 5, "Deck zone, material 5: "}}) {
+    SCOPED_TRACE(c.said);
+    BsdRecord bsd = yarbBulkCarrier();
+    bsd.MatIndexes[c.field] = c.material;
+    BsdRuleResults results;
+    HullGirderCurves curves;
+    try {
+      CManagerGeneral::ComputeHullGirder(bsd, results, 1, {false, false, true, false, false}, curves);
+      ADD_FAILURE() << "computed without a yield stress";
+    } catch (const TextException& refused) {
+      const std::string text = refused.what();
+      EXPECT_EQ(text.rfind(c.said, 0), 0u) << text;
+      EXPECT_NE(text.find("the yield stress must be greater than 0"), std::string::npos) << text;
+    }
+  }
 }

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 
 namespace {
 void selectFrames(FM_Point& dialog, int count)
@@ -202,32 +201,4 @@ TEST_F(YarbWindowTest, CancelStoresNothing)
   EXPECT_EQ(Yarb::state().Bsd.NbCg, kept.NbCg);
   EXPECT_EQ(Yarb::state().Bsd.NbSelFrames, kept.NbSelFrames);
   EXPECT_FALSE(Yarb::state().BsdModified);
-}
-
-TEST(YarbNumberCells, TextThatIsNoNumberIsRefusedWhereTyped)
-{
-  const std::vector<std::pair<QString, bool>> cases{{"12", true},   {"-3.5", true},  {".5", true},    {"1e3", true}, {"", true},
-                                                    {"12abc", false}, {"abc", false}, {"nan", false}, {"0x10", false}, {"1,5", false}};
-  for (const auto& [text, accepted] : cases)
-    EXPECT_EQ(YarbNumberDelegate::acceptable(text), accepted) << text.toStdString();
-
-  ensureApplication();
-  QTableWidget grid(1, 1);
-  grid.setItem(0, 0, new QTableWidgetItem("42"));
-  YarbNumberDelegate delegate;
-  const QModelIndex cell = grid.model()->index(0, 0);
-  std::unique_ptr<QWidget> editor(delegate.createEditor(&grid, QStyleOptionViewItem(), cell));
-  auto* line = qobject_cast<QLineEdit*>(editor.get());
-  ASSERT_NE(line, nullptr);
-  // The editor does not let letters in at all.
-  QTest::keyClicks(line, "7x");
-  EXPECT_EQ(line->text(), "7");
-  // A text that got in whole but is no number leaves the cell as it was.
-  line->setValidator(nullptr);
-  line->setText("12abc");
-  delegate.setModelData(line, grid.model(), cell);
-  EXPECT_EQ(grid.item(0, 0)->text(), "42");
-  line->setText("8.25");
-  delegate.setModelData(line, grid.model(), cell);
-  EXPECT_EQ(grid.item(0, 0)->text(), "8.25");
 }
