@@ -136,7 +136,9 @@ std::int16_t GetTransverseMaterial(const SectionRecord& section, std::int16_t i,
 
 std::int16_t GetStrakeMaterial(const SectionRecord& section, std::int16_t i, std::int16_t n);
 std::int16_t DefaultStrakeMaterial(const SectionRecord& section, std::int16_t i, std::int16_t n);
-void StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zmin, float& zmax, float tolerance);
+// The lowest and highest points of strake n, found along its panel with one
+// fixed abscissa tolerance, not the program's drawing tolerance.
+void StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zmin, float& zmax);
 std::int16_t GetStiffMaterial(const SectionRecord& section, std::int16_t i, std::int16_t g, std::int16_t n);
 std::int16_t DefaultStiffMaterial(const SectionRecord& section, std::int16_t i, std::int16_t g, std::int16_t n);
 std::int16_t StrakeOfStiffener(const PanelRecord& panel, std::int16_t g, std::int16_t n);

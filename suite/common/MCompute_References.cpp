@@ -17,6 +17,26 @@
 namespace {
 using MCompute::usable;
 
+// How far beyond a panel's node an abscissa may lie and still be taken on
+// the piece before it, when a member's heights are found for its zone. A
+// program's drawing tolerance (some 5 cm in the rule program) would take a
+// point a few centimetres past a knuckle on the line of the piece before,
+// and so another height; the zone of a member is found with this one figure
+// in every program.
+constexpr float ZoneAbscissaTolerance = 0.001f;
+
+// The height of the panel's point at abscissa s, or false when s is not on
+// the panel.
+bool heightAt(const PanelRecord& panel, float s, float& z)
+{
+  float y = 0.0f, found = 0.0f;
+  std::int16_t piece = 0;
+  if (!GrKesp::SToYZ(panel, s, y, found, &piece, ZoneAbscissaTolerance))
+    return false;
+  z = found;
+  return true;
+}
+
 // The material of the zone a member spanning the heights zmin to zmax lies
 // in, by the one zone rule every program of the suite and the rules
 // application's import share.
@@ -149,11 +169,11 @@ std::int16_t MCompute::DefaultStrakeMaterial(const SectionRecord& section, std::
 {
   float zmin = 1e38f, zmax = -1e38f;
   if (const PanelRecord* panel = FindPanel(section, i))
-    StrakeZBounds(*panel, n, zmin, zmax, section.Tolerance);
+    StrakeZBounds(*panel, n, zmin, zmax);
   return zoneMaterial(section.Main, zmin, zmax);
 }
 
-void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zmin, float& zmax, float tolerance)
+void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zmin, float& zmax)
 {
   if (n == 0 || n > panel.NStrake || n >= static_cast<int>(panel.Strakes.size()))
     return;
@@ -163,9 +183,8 @@ void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zm
     zmax = -1e38f;
     zmin = 1e38f;
     auto take = [&](float s) {
-      float y = 0.0f, z = 0.0f;
-      std::int16_t piece = 0;
-      if (!GrKesp::SToYZ(panel, s, y, z, &piece, tolerance))
+      float z = 0.0f;
+      if (!heightAt(panel, s, z))
         return;
       zmax = std::max(zmax, z);
       zmin = std::min(zmin, z);
@@ -199,7 +218,12 @@ std::int16_t MCompute::DefaultStiffMaterial(const SectionRecord& section, std::i
   if (strake >= 1 && panel->Strakes[std::size_t(strake)].Material != 0)
     return panel->Strakes[std::size_t(strake)].Material;
   const StiffenerRecord* stiffener = FindStiffener(*panel, g, n);
-  const float z = stiffener ? stiffener->Calc.Z : 0.0f;
+  float z = stiffener ? stiffener->Calc.Z : 0.0f;
+  // Its height again from its abscissa, as a strake's: the height placed
+  // with the program's drawing tolerance may lie on the line of the piece
+  // before a knuckle.
+  if (stiffener)
+    heightAt(*panel, stiffener->Calc.S, z);
   return zoneMaterial(section.Main, z, z);
 }
 

@@ -100,7 +100,7 @@ TEST_F(SectionReferences, MaterialsByHeight)
   side.Strakes[2].Material = 5;
   ComputeSectionGeometry(section);
   float zmin = 0, zmax = 0;
-  StrakeZBounds(section.Panels[1], 2, zmin, zmax, 0.001f);
+  StrakeZBounds(section.Panels[1], 2, zmin, zmax);
   EXPECT_NEAR(zmin, 3.0f, 1e-4);
   EXPECT_NEAR(zmax, 7.0f, 1e-4);
   EXPECT_EQ(DefaultStrakeMaterial(section, 1, 1), 3);
@@ -193,4 +193,29 @@ TEST_F(SectionReferences, AMemberTakesAZoneItReachesIntoByMoreThanAMillimetre)
   EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 1), 3);
   EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 2), 1);
   EXPECT_EQ(DefaultStiffMaterial(section, 1, 1, 3), 2);
+
+  // Past a knuckle: a stringer at 13.99 m turning up the side. The first
+  // strake, and a stiffener at its end, reach 30 mm up the side, into the
+  // deck zone; a drawing tolerance of 5 cm would take them on the
+  // stringer's line, 10 mm below the limit.
+  for (const float tolerance : {0.05f, 0.001f}) {
+    SCOPED_TRACE(tolerance);
+    SectionRecord knuckled = emptySection();
+    knuckled.Main = section.Main;
+    knuckled.Tolerance = tolerance;
+    PanelRecord& stringer = addPanel(knuckled, "Stringer", {{10.0f, 13.99f}, {5.0f, 13.99f}, {5.0f, 20.0f}});
+    addStrake(stringer, 5.03f);
+    addStrake(stringer, 5.97f);
+    addGroup(stringer, 2, 4.9f, 0.13f); // S 4.9 on the stringer, 5.03 on the side
+    ComputeSectionGeometry(knuckled);
+    float zmin = 0.0f, zmax = 0.0f;
+    StrakeZBounds(knuckled.Panels[1], 1, zmin, zmax);
+    EXPECT_NEAR(zmax, 14.02f, 1e-4);
+    EXPECT_EQ(DefaultStrakeMaterial(knuckled, 1, 1), 2);
+    knuckled.Panels[1].Strakes[1].Material = 5; // a stiffener takes its strake's own material
+    EXPECT_EQ(DefaultStiffMaterial(knuckled, 1, 1, 1), 5);
+    knuckled.Panels[1].Strakes[1].Material = 0;
+    EXPECT_EQ(DefaultStiffMaterial(knuckled, 1, 1, 1), 1);
+    EXPECT_EQ(DefaultStiffMaterial(knuckled, 1, 1, 2), 2);
+  }
 }
