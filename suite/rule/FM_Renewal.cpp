@@ -467,8 +467,10 @@ void FM_Renewal::ClearValues()
 {
   const auto clear = [](auto& cells) {
     for (QLabel* cell : cells)
-      if (cell != nullptr)
+      if (cell != nullptr) {
         cell->clear();
+        cell->setToolTip(QString());
+      }
   };
   clear(TXT_Thick);
   clear(TXT_ThickDet);
@@ -483,6 +485,17 @@ void FM_Renewal::RefreshControls()
 {
   followRuns();
   RenewalLock lock;
+  // A cause of a figure not computed belongs to the element it was shown
+  // for.
+  const auto untip = [](auto& cells) {
+    for (QLabel* cell : cells)
+      if (cell != nullptr)
+        cell->setToolTip(QString());
+  };
+  untip(TXT_Thick);
+  untip(TXT_ThickDet);
+  untip(TXT_Yield);
+  untip(TXT_Mod);
   bool nextSpan = false;
   bool previousSpan = false;
   Kespul::State& s = Kespul::state();

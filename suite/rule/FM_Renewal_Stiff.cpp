@@ -6,6 +6,8 @@
 
 #include "FiBSD2000.h"
 #include "KespulState.h"
+#include "CManagerGlo.h"
+#include "LocalResultCause.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "OutilsForms.h"
@@ -137,24 +139,30 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
     return;
   }
 
+  // What the figures rest on and the run did not compute.
+  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
+  const std::string renewal = KespRule::LocalResultCause::StiffenerRenewal(run, r);
+  const std::string modulus = KespRule::LocalResultCause::StiffenerModulus(run, r);
   const KespRule::CriterionValues& stress = r.HullGirderCriteria[stressIndex() == 0 ? 1 : 2];
-  SetControlText(*TXT_Thick[2], Fmt(stress.Stress));
-  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable));
+  ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
+  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), noStress.empty());
   SetControlText(*TXT_Thick[0], Fmt(r.Modulus));
-  SetControlText(*TXT_Thick[1], Fmt(r.RenewalModulus));
+  ResultLabels::ShowFigure(TXT_Thick[1], Fmt(r.RenewalModulus), renewal);
+  if (!noStress.empty())
+    Outils::SetRedIf(*TXT_Thick[3], false);
   SetControlText(*TXT_Thick[4], Fmt(line.tweb));
   SetControlText(*TXT_Thick[5], Fmt(r.WebRenewal.Thickness));
   SetControlText(*TXT_Thick[6], Fmt(line.tflan));
   SetControlText(*TXT_Thick[7], Fmt(r.FlangeRenewal.Thickness));
 
   // The governing case, shown only when there is one.
-  const KespRule::LoadCaseResult* governing = Item(r.Cases, r.ModulusCase);
+  const KespRule::LoadCaseResult* governing = modulus.empty() ? Item(r.Cases, r.ModulusCase) : nullptr;
   const bool present = governing != nullptr;
   const KespRule::LoadCaseResult none;
   const KespRule::LoadCaseResult& c = present ? *governing : none;
-  SetControlText(*TXT_Mod[1], Fmt(r.RequiredModulus), present);
-  SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present);
-  SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(r.Span), present);
+  ResultLabels::ShowFigure(TXT_Mod[1], Fmt(r.RequiredModulus), modulus, present || !modulus.empty());
+  SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present || !modulus.empty());
+  SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(r.Span), present || !modulus.empty());
   SetControlText(*TXT_Mod[2], Fmt(c.SigmaX1), present);
   SetControlText(*TXT_Mod[3], Fmt(c.Ps), present);
   SetControlText(*TXT_Mod[4], Fmt(c.Pw), present);

@@ -5,6 +5,8 @@
 
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
+#include "LocalResultCause.h"
+#include "CManagerGlo.h"
 #include "MCompute.h"
 #include "NearestRounding.h"
 #include "OutilsForms.h"
@@ -71,15 +73,24 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   using Outils::SetControlText;
   using ResultLabels::Fmt;
   const std::int32_t runKind = run.Options.RunKind;
+  // What each figure rests on and the run did not compute.
+  using namespace KespRule::LocalResultCause;
+  const std::string minimum = PlatingMinimum(result.NoPositionCode);
+  const std::string load = PlatingLoad(run, result.NoPositionCode);
+  const std::string compression = PlatingCompression(run, result.NoPositionCode);
+  const std::string shear = PlatingShear(run, result.NoPositionCode);
+  const std::string renewal = StrakeRenewal(run, result);
+  const std::string shearRenewal = StrakeShearRenewal(run, result);
+  const std::string* detailCauses[] = {&minimum, &renewal, &load, &renewal, &compression, &renewal, &shear, &shearRenewal};
   if (runKind == 1) {
     // A gross run marks nothing, also where a reassessment marked before.
     ClearMarks();
     SetControlText(*TXT_Thick[1], Fmt(strake.Th));
-    SetControlText(*TXT_Thick[3], Fmt(result.RenewalNet));
+    ResultLabels::ShowFigure(TXT_Thick[3], Fmt(result.RenewalNet), renewal);
     const float details[] = {result.MinimumNet, result.RenewalMinimum, result.LoadNet,        result.RenewalYielding,
                              result.CompThickness, result.RenewalCompression, result.ShearThickness, result.RenewalShear};
     for (int i = 0; i < 8; ++i)
-      SetControlText(*TXT_ThickDet[static_cast<std::size_t>(i)], Fmt(details[i]));
+      ResultLabels::ShowFigure(TXT_ThickDet[static_cast<std::size_t>(i)], Fmt(details[i]), *detailCauses[i]);
     SetControlText(*TXT_Data[0], Fmt(result.CorrosionAddition));
     // The net thickness the plate panels worked out, when they did.
     const std::vector<float>* net = static_cast<std::size_t>(panel) < run.Net.size() ? &run.Net[static_cast<std::size_t>(panel)].Strakes : nullptr;
@@ -95,7 +106,7 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   // The governing yielding case: a plate panel of the strake and a load
   // case of it, each within its list.
   const KespRule::EppRecord* epp = Item(result.Epps, result.GoverningEpp);
-  const KespRule::LoadCaseResult* governing = epp ? Item(epp->Cases, epp->GoverningCase) : nullptr;
+  const KespRule::LoadCaseResult* governing = load.empty() && epp ? Item(epp->Cases, epp->GoverningCase) : nullptr;
 
   const int item = stressIndex();
   const bool shown[] = {true, myShearOn, myTorqueOn, myShearOn && myTorqueOn};
@@ -103,21 +114,27 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(renewalCriterionOf(item))];
   // A stress the run did not compute (without the design shear force or
   // the torsion results) says so, as the strake window does.
-  SetControlText(*TXT_Thick[2], show ? Fmt(stress.Stress) : QStringLiteral("N.C."));
-  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), show);
+  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
+  if (show)
+    ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
+  else
+    SetControlText(*TXT_Thick[2], QStringLiteral("N.C."));
+  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), show && noStress.empty());
+  if (!noStress.empty())
+    Outils::SetRedIf(*TXT_Thick[3], false);
 
   const float renewals[] = {result.RenewalMinimum, result.RenewalYielding, result.RenewalCompression, result.RenewalShear};
   for (int r = 0; r < 4; ++r) {
     SetControlText(*TXT_ThickDet[static_cast<std::size_t>(2 * r)], Fmt(strake.Th));
-    SetControlText(*TXT_ThickDet[static_cast<std::size_t>(2 * r + 1)], Fmt(renewals[r]));
+    ResultLabels::ShowFigure(TXT_ThickDet[static_cast<std::size_t>(2 * r + 1)], Fmt(renewals[r]), *detailCauses[2 * r + 1]);
   }
   SetControlText(*TXT_ThickDet[9], governing ? QString::fromStdString(CRuleKernel::LoadCaseName(governing->Kind, governing->Variant)) : QString());
-  SetControlText(*TXT_ThickDet[10], QString::fromStdString(CRuleKernel::LoadCaseName(result.CompCase, 0)));
-  SetControlText(*TXT_ThickDet[11], QString::fromStdString(CRuleKernel::LoadCaseName(result.ShearCase, 0)));
-  SetControlText(*TXT_Thick[1], Fmt(result.RenewalNet));
+  SetControlText(*TXT_ThickDet[10], QString::fromStdString(CRuleKernel::LoadCaseName(result.CompCase, 0)), compression.empty());
+  SetControlText(*TXT_ThickDet[11], QString::fromStdString(CRuleKernel::LoadCaseName(result.ShearCase, 0)), shear.empty());
+  ResultLabels::ShowFigure(TXT_Thick[1], Fmt(result.RenewalNet), renewal);
 
   // The governing yielding case, shown only when there is one.
-  SetControlText(*TXT_Yield[0], Fmt(result.LoadNet), governing != nullptr);
+  ResultLabels::ShowFigure(TXT_Yield[0], Fmt(result.LoadNet), load, governing != nullptr || !load.empty());
   if (governing == nullptr) {
     for (int i = 1; i <= 5; ++i)
       TXT_Yield[static_cast<std::size_t>(i)]->clear();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QComboBox;
 class QGroupBox;
@@ -73,6 +74,13 @@ private:
     float netWeb = 0.0f, netFlange = 0.0f;
     bool netKnown = false;
   };
+
+  // Why each local result of a stiffener was not computed (empty: it was).
+  struct Causes
+  {
+    std::string modulus, shearArea, buckling, ultimate, fatigue;
+  };
+  Causes causesOf(const KespRule::StiffResult& S) const;
 
   void buildControls();
   void buildGrid();

@@ -8,6 +8,7 @@
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
+#include "LocalResultCause.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "NearestRounding.h"
@@ -75,6 +76,7 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
   const KespRule::StiffResult& S = *shown.result;
   ClearValues();
   ColourValues(S);
+  const Causes causes = causesOf(S);
   const KespRule::LoadCaseResult* modulusCase = stiffCase(S.Cases, S.ModulusCase);
   const KespRule::LoadCaseResult* shearCase = stiffCase(S.Cases, S.ShearAreaCase);
   const KespRule::LoadCaseResult* ultCase = stiffCase(S.UltCases, S.UltCase);
@@ -87,8 +89,8 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
     stiffShow(TXT_Gen[0], Fmt(S.Modulus1));
     stiffShow(TXT_Gen[1], Fmt(S.ProfileLimit));
   }
-  // Without the hull girder stresses neither the hull girder criteria nor
-  // the ultimate strength are computed: a stress of 0 would pass them.
+  // Without the hull girder stresses the hull girder criteria are not
+  // computed: a stress of 0 would pass them.
   const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
     const bool combined = CB_Stress->currentIndex() == 1;
@@ -105,25 +107,28 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
     switch (CB_ModShear->currentIndex()) {
     case 0:
       stiffShow(TXT_Gen[3], Fmt(S.Modulus));
-      stiffShow(TXT_Gen[4], Fmt(S.RequiredModulus));
-      if (modulusCase != nullptr)
+      ResultLabels::ShowFigure(TXT_Gen[4], Fmt(S.RequiredModulus), causes.modulus);
+      if (modulusCase != nullptr && causes.modulus.empty())
         stiffShow(TXT_Gen[5], QString::fromStdString(CRuleKernel::LoadCaseName(modulusCase->Kind, modulusCase->Variant)), LongShip);
       break;
     case 1:
       stiffShow(TXT_Gen[3], Fmt(S.ShearArea));
-      stiffShow(TXT_Gen[4], Fmt(S.RequiredShearArea));
-      if (shearCase != nullptr)
+      ResultLabels::ShowFigure(TXT_Gen[4], Fmt(S.RequiredShearArea), causes.shearArea);
+      if (shearCase != nullptr && causes.shearArea.empty())
         stiffShow(TXT_Gen[5], QString::fromStdString(CRuleKernel::LoadCaseName(shearCase->Kind, shearCase->Variant)), LongShip);
       break;
     case 2:
       stiffShow(TXT_Gen[3], Fmt(shown.netWeb), !shown.corrugation && shown.netKnown);
-      stiffShow(TXT_Gen[4], Fmt(S.MinimumWeb));
+      ResultLabels::ShowFigure(TXT_Gen[4], Fmt(S.MinimumWeb), causes.shearArea);
       stiffShow(TXT_Gen[5], QStringLiteral(" "));
       break;
     default:
       break;
     }
-    if (buckOn) {
+    if (!causes.buckling.empty()) {
+      ResultLabels::ShowFigure(TXT_Gen[6], QString(), causes.buckling, BucklingOn);
+      ResultLabels::ShowFigure(TXT_Gen[7], QString(), causes.buckling, BucklingOn);
+    } else if (buckOn) {
       const std::vector<float> applied(S.BuckApplied.begin(), S.BuckApplied.end());
       const std::vector<float> critical(S.BuckCritical.begin(), S.BuckCritical.end());
       Outils::SetControlFromArray(*TXT_Gen[6], applied, k, "#0.00");
@@ -131,37 +136,45 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
       const QString name = S.BuckMark ? QStringLiteral("MIN") : QString::fromStdString(CRuleKernel::LoadCaseName(k, 0));
       stiffShow(TXT_Gen[8], name, LongShip);
     }
-    if (stressKnown) {
-      stiffShow(TXT_Gen[9], Fmt(S.UltStress), UltimateOn);
-      stiffShow(TXT_Gen[10], Fmt(S.UltCapacity), UltimateOn);
-    } else {
-      stiffNotComputed(TXT_Gen[9], NoStress, UltimateOn);
-      stiffNotComputed(TXT_Gen[10], NoStress, UltimateOn);
-    }
-    if (ultCase != nullptr && stressKnown)
+    ResultLabels::ShowFigure(TXT_Gen[9], Fmt(S.UltStress), causes.ultimate, UltimateOn);
+    ResultLabels::ShowFigure(TXT_Gen[10], Fmt(S.UltCapacity), causes.ultimate, UltimateOn);
+    if (ultCase != nullptr && causes.ultimate.empty())
       stiffShow(TXT_Gen[11], QString::fromStdString(CRuleKernel::LoadCaseName(ultCase->Kind, ultCase->Variant)), UltimateOn && LongShip);
   }
   if (FatigueOn) {
+    // The actual modulus and the life asked are no results of the run.
+    const bool show = fatOn || !causes.fatigue.empty();
     if (CB_Fat->currentIndex() == 0) {
-      stiffShow(TXT_Gen[13], Fmt(S.Modulus), fatOn);
-      stiffShow(TXT_Gen[14], Fmt(S.FatigueModulus), fatOn);
+      stiffShow(TXT_Gen[13], Fmt(S.Modulus), show);
+      ResultLabels::ShowFigure(TXT_Gen[14], Fmt(S.FatigueModulus), causes.fatigue, show);
     } else {
-      stiffShow(TXT_Gen[13], ResultLabels::Formatted(S.FatigueLife, "0"), fatOn);
-      stiffShow(TXT_Gen[14], ResultLabels::Formatted(stiffFatigueLimit(), "0"), fatOn);
+      ResultLabels::ShowFigure(TXT_Gen[13], ResultLabels::Formatted(S.FatigueLife, "0"), causes.fatigue, show);
+      stiffShow(TXT_Gen[14], ResultLabels::Formatted(stiffFatigueLimit(), "0"), show);
     }
   }
-  // A mark on a cell that shows nothing (a value not computed, a stress
-  // without the torsion results) would read as a failed check.
-  for (int i : {4, 7, 10, 14, 16})
-    if (TXT_Gen[static_cast<std::size_t>(i)]->text().isEmpty())
-      Outils::SetRedIf(*TXT_Gen[static_cast<std::size_t>(i)], false);
+  // A mark on a cell that shows nothing or a figure not computed (a value
+  // not computed, a stress without the torsion results) would read as a
+  // failed check.
+  for (int i : {4, 7, 10, 13, 14, 16}) {
+    QLabel& cell = *TXT_Gen[static_cast<std::size_t>(i)];
+    if (cell.text().isEmpty() || cell.text() == QLatin1String(ResultLabels::NotComputedText))
+      Outils::SetRedIf(cell, false);
+  }
   ShowTabValues(shown);
+}
+
+FM_Stiff::Causes FM_Stiff::causesOf(const KespRule::StiffResult& S) const
+{
+  using namespace KespRule::LocalResultCause;
+  const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
+  return {StiffenerModulus(run, S), StiffenerShearArea(S), StiffenerBuckling(run, S), StiffenerUltimate(run, S), StiffenerFatigue(run, S)};
 }
 
 void FM_Stiff::ShowTabValues(const Current& shown)
 {
   const NearestRounding nearest;
   const KespRule::StiffResult& S = *shown.result;
+  const Causes causes = causesOf(S);
   const KespRule::LoadCaseResult* modulusCase = stiffCase(S.Cases, S.ModulusCase);
   // The pressure labels of the Modulus and Shear A. tabs both follow the
   // modulus case's origin.
@@ -173,7 +186,11 @@ void FM_Stiff::ShowTabValues(const Current& shown)
   };
   switch (TAB_Stiff->currentIndex()) {
   case TabModulus:
-    if (modulusCase != nullptr) {
+    // Without what the modulus rests on no case governs it.
+    if (!causes.modulus.empty()) {
+      ResultLabels::ShowFigure(TXT_Mod[1], QString(), causes.modulus);
+      spacingAndSpan(TXT_Mod[5], TXT_Mod[6]);
+    } else if (modulusCase != nullptr) {
       stiffShow(TXT_Mod[1], Fmt(S.RequiredModulus));
       spacingAndSpan(TXT_Mod[5], TXT_Mod[6]);
       stiffShow(TXT_Mod[2], Fmt(modulusCase->SigmaX1));
@@ -183,7 +200,10 @@ void FM_Stiff::ShowTabValues(const Current& shown)
     }
     break;
   case TabShear:
-    if (const KespRule::LoadCaseResult* c = stiffCase(S.Cases, S.ShearAreaCase)) {
+    if (!causes.shearArea.empty()) {
+      ResultLabels::ShowFigure(TXT_Shear[2], QString(), causes.shearArea);
+      spacingAndSpan(TXT_Shear[5], TXT_Shear[6]);
+    } else if (const KespRule::LoadCaseResult* c = stiffCase(S.Cases, S.ShearAreaCase)) {
       stiffShow(TXT_Shear[2], Fmt(S.RequiredShearArea));
       spacingAndSpan(TXT_Shear[5], TXT_Shear[6]);
       stiffShow(TXT_Shear[3], Fmt(c->Ps));
@@ -192,7 +212,12 @@ void FM_Stiff::ShowTabValues(const Current& shown)
     }
     break;
   case TabUltimate:
-    if (const KespRule::LoadCaseResult* c = UltimateOn && NoStress.isEmpty() ? stiffCase(S.UltCases, S.UltCase) : nullptr) {
+    if (!UltimateOn)
+      break;
+    if (!causes.ultimate.empty()) {
+      ResultLabels::ShowFigure(TXT_Ult[0], QString(), causes.ultimate);
+      spacingAndSpan(TXT_Ult[3], TXT_Ult[6]);
+    } else if (const KespRule::LoadCaseResult* c = stiffCase(S.UltCases, S.UltCase)) {
       stiffShow(TXT_Ult[0], Fmt(S.UltCapacity));
       spacingAndSpan(TXT_Ult[3], TXT_Ult[6]);
       stiffShow(TXT_Ult[1], Fmt(c->Ps));

@@ -68,7 +68,7 @@ private:
   void LoadRunOptions();
   void ShowStrakeData(const SectionRecord& section, const BsdRecord& bsd);
   void ShowStrakeResults(const KespRule::StrakeResult& result);
-  void ShowEppResults(const KespRule::EppRecord& epp);
+  void ShowEppResults(const KespRule::StrakeResult& strake, const KespRule::EppRecord& epp);
   void ColourStrakeValues(const KespRule::StrakeResult& result);
   void ColourEppValues(const KespRule::EppRecord& epp);
   void SetPressureLabels(const std::string& origin);

@@ -8,6 +8,7 @@
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
+#include "LocalResultCause.h"
 #include "MCompute.h"
 #include "Outils.h"
 #include "OutilsForms.h"
@@ -104,7 +105,7 @@ void FM_Strake::RefreshStrake()
     const int e = result != nullptr ? result->CurrentEpp : 0;
     TX_Strake->setText(QStringLiteral("Strake N° %1 Epp N° %2").arg(number).arg(e));
     if (const KespRule::EppRecord* epp = result != nullptr ? strakeItem(result->Epps, e) : nullptr)
-      ShowEppResults(*epp);
+      ShowEppResults(*result, *epp);
   } else {
     TX_Strake->setText(QStringLiteral("Strake N° %1").arg(number));
     if (result != nullptr)
@@ -155,19 +156,21 @@ void FM_Strake::ShowStrakeData(const SectionRecord& section, const BsdRecord& bs
 void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
 {
   ColourStrakeValues(result);
+  const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
   const KespRule::EppRecord* governing = strakeItem(result.Epps, result.GoverningEpp);
   const KespRule::LoadCaseResult* loadCase = governing != nullptr ? strakeGoverningCase(*governing) : nullptr;
-  const bool caseOn = loadCase != nullptr;
-  // Without the hull girder stresses the thickness for the loads, and the
-  // required thickness it governs, rest on a stress of 0: not computed.
-  const bool stressKnown = NoStress.isEmpty();
-  if (PlatingOn) {
-    if (stressKnown)
-      strakeText(TXT_Gen[1], Fmt(result.RequiredRounded));
-    else
-      strakeNotComputed(TXT_Gen[1], NoStress);
-  }
+  // What each figure rests on and the run did not compute: the position
+  // code, the hull girder stress, the shear flow.
+  const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result.NoPositionCode);
+  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(result.NoPositionCode);
+  const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result.NoPositionCode);
+  const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result.NoPositionCode);
+  const bool caseOn = loadCase != nullptr && load.empty();
+  // The required thickness is the larger of the minimum and the load's.
+  if (PlatingOn)
+    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), minimum.empty() ? load : minimum);
 
+  const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
     // Per list item: the hull girder criterion shown and whether the run
     // computed it.
@@ -188,64 +191,59 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
 
   if (!PlatingOn)
     return;
-  if (stressKnown) {
-    strakeText(TXT_Gen[4], Fmt(result.LoadRounded));
-    strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
-  } else {
-    strakeNotComputed(TXT_Gen[4], NoStress);
-  }
-  strakeText(TXT_Gen[16], Fmt(result.MinimumRounded));
-  strakeText(TXT_Gen[6], Fmt(result.CompAppliedStress), BucklingOn);
-  strakeText(TXT_Gen[7], Fmt(result.CompCriticalStress), BucklingOn);
-  if (BucklingOn) {
-    const bool minimum = FindEppOfBucklingStress(result, result.CompAppliedStress) != 0;
-    strakeText(TXT_Gen[8], minimum ? QStringLiteral("MIN") : strakeCaseName(result.CompCase, 0));
+  ResultLabels::ShowFigure(TXT_Gen[4], Fmt(result.LoadRounded), load);
+  strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
+  ResultLabels::ShowFigure(TXT_Gen[16], Fmt(result.MinimumRounded), minimum);
+  ResultLabels::ShowFigure(TXT_Gen[6], Fmt(result.CompAppliedStress), compression, BucklingOn);
+  ResultLabels::ShowFigure(TXT_Gen[7], Fmt(result.CompCriticalStress), compression, BucklingOn);
+  if (BucklingOn && compression.empty()) {
+    const bool minimumStress = FindEppOfBucklingStress(result, result.CompAppliedStress) != 0;
+    strakeText(TXT_Gen[8], minimumStress ? QStringLiteral("MIN") : strakeCaseName(result.CompCase, 0));
   }
   // Without the shear flow there is no shear stress to buckle the plating:
   // not computed, rather than a stress of 0 that passes; nor does any plate
   // panel govern with its critical stress.
-  strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(result.ShearStress) : QStringLiteral("N.C."), LongShip);
-  strakeText(TXT_Gen[10], ShearFlowOn ? Fmt(result.ShearCritical) : QStringLiteral("N.C."), LongShip);
-  strakeText(TXT_Gen[11], strakeCaseName(result.ShearCase, 0), LongShip);
-  if (caseOn && stressKnown) {
-    strakeText(TXT_Yield[0], Fmt(result.LoadNet));
+  ResultLabels::ShowFigure(TXT_Gen[9], Fmt(result.ShearStress), shear, LongShip);
+  ResultLabels::ShowFigure(TXT_Gen[10], Fmt(result.ShearCritical), shear, LongShip);
+  strakeText(TXT_Gen[11], strakeCaseName(result.ShearCase, 0), LongShip && shear.empty());
+  ResultLabels::ShowFigure(TXT_Yield[0], Fmt(result.LoadNet), load, caseOn || !load.empty());
+  if (caseOn)
     showLoadCase(*loadCase);
-  } else if (!stressKnown) {
-    strakeNotComputed(TXT_Yield[0], NoStress);
-  }
 }
 
-void FM_Strake::ShowEppResults(const KespRule::EppRecord& epp)
+void FM_Strake::ShowEppResults(const KespRule::StrakeResult& strake, const KespRule::EppRecord& epp)
 {
   ColourEppValues(epp);
+  const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
   const KespRule::LoadCaseResult* loadCase = strakeGoverningCase(epp);
-  const bool stressKnown = NoStress.isEmpty();
-  const bool caseOn = loadCase != nullptr && stressKnown;
+  const std::string load = KespRule::LocalResultCause::PlatingLoad(run, strake.NoPositionCode);
+  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(strake.NoPositionCode);
+  const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, strake.NoPositionCode);
+  const std::string shear = KespRule::LocalResultCause::PlatingShear(run, strake.NoPositionCode);
+  const bool caseOn = loadCase != nullptr && load.empty();
   strakeText(TXT_Gen[1], QString());
-  if (stressKnown) {
-    strakeText(TXT_Gen[4], Fmt(epp.LoadRounded));
-    strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
-  } else {
-    strakeNotComputed(TXT_Gen[4], NoStress);
-  }
+  ResultLabels::ShowFigure(TXT_Gen[4], Fmt(epp.LoadRounded), load);
+  strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
   if (!PlatingOn)
     return;
-  strakeText(TXT_Gen[16], Fmt(epp.MinimumRounded));
+  ResultLabels::ShowFigure(TXT_Gen[16], Fmt(epp.MinimumRounded), minimum);
   // A governing buckling kind outside a to d indexes none of the four
   // per-kind values: the compressive buckling row stays empty.
   const int k = epp.CompCase;
-  if (BucklingOn && strakeKindKnown(k)) {
+  if (BucklingOn && !compression.empty()) {
+    ResultLabels::ShowFigure(TXT_Gen[6], QString(), compression);
+    ResultLabels::ShowFigure(TXT_Gen[7], QString(), compression);
+  } else if (BucklingOn && strakeKindKnown(k)) {
     strakeText(TXT_Gen[6], Fmt(epp.CompApplied[std::size_t(k)]));
     strakeText(TXT_Gen[7], Fmt(epp.CompCritical[std::size_t(k)]));
     strakeText(TXT_Gen[8], epp.CompMark ? QStringLiteral("MIN") : strakeCaseName(k, 0));
   }
-  strakeText(TXT_Gen[9], ShearFlowOn ? Fmt(epp.ShearStress) : QStringLiteral("N.C."), LongShip);
-  strakeText(TXT_Gen[10], Fmt(epp.ShearCritical), LongShip);
-  strakeText(TXT_Gen[11], strakeCaseName(epp.ShearCase, 0), LongShip);
-  if (!stressKnown)
-    strakeNotComputed(TXT_Yield[0], NoStress);
+  ResultLabels::ShowFigure(TXT_Gen[9], Fmt(epp.ShearStress), shear, LongShip);
+  // A plate panel's own critical shear stress rests on its geometry alone.
+  ResultLabels::ShowFigure(TXT_Gen[10], Fmt(epp.ShearCritical), minimum, LongShip);
+  strakeText(TXT_Gen[11], strakeCaseName(epp.ShearCase, 0), LongShip && shear.empty());
+  ResultLabels::ShowFigure(TXT_Yield[0], Fmt(epp.LoadNet), load, caseOn || !load.empty());
   if (caseOn) {
-    strakeText(TXT_Yield[0], Fmt(epp.LoadNet));
     strakeText(TXT_Yield[6], PrintUtilities::FormatNumber(epp.Spac));
     strakeText(TXT_Yield[7], PrintUtilities::FormatNumber(epp.Span));
     showLoadCase(*loadCase);
@@ -270,7 +268,8 @@ void FM_Strake::showLoadCase(const KespRule::LoadCaseResult& loadCase)
 
 void FM_Strake::ColourStrakeValues(const KespRule::StrakeResult& result)
 {
-  Outils::SetRedIf(*TXT_Gen[4], NoStress.isEmpty() && strakeExceeds(result.LoadRatio));
+  // A figure not computed carries no mark: ShowFigure takes it away.
+  Outils::SetRedIf(*TXT_Gen[4], strakeExceeds(result.LoadRatio));
   const bool over = strakeExceeds(result.CompRatio);
   const bool overAccepted = strakeExceeds(result.CompRatioAccepted);
   if (over && overAccepted)
@@ -288,7 +287,7 @@ void FM_Strake::ColourStrakeValues(const KespRule::StrakeResult& result)
 void FM_Strake::ColourEppValues(const KespRule::EppRecord& epp)
 {
   const int k = epp.CompCase;
-  Outils::SetRedIf(*TXT_Gen[4], NoStress.isEmpty() && strakeExceeds(epp.LoadRatio));
+  Outils::SetRedIf(*TXT_Gen[4], strakeExceeds(epp.LoadRatio));
   Outils::SetRedIf(*TXT_Gen[7], strakeKindKnown(k) && strakeExceeds(epp.CompRatio[std::size_t(k)]));
   Outils::SetRedIf(*TXT_Gen[10], strakeExceeds(epp.ShearRatio));
   Outils::SetRedIf(*TXT_Gen[16], strakeExceeds(epp.MinimumRatio));

@@ -1,6 +1,7 @@
 #include "ResultLabels.h"
 
 #include "NearestRounding.h"
+#include "OutilsForms.h"
 #include "Vbrt.h"
 
 #include <QLabel>
@@ -42,4 +43,23 @@ QString ResultLabels::Fmt(float value)
 QLabel* ResultLabels::FindCell(const QWidget& window, const char* name, int index)
 {
   return window.findChild<QLabel*>(IndexedName(name, index));
+}
+
+void ResultLabels::ShowFigure(QLabel* cell, const QString& text, const std::string& cause, bool show)
+{
+  if (cell == nullptr)
+    return;
+  if (!show) {
+    cell->clear();
+    cell->setToolTip(QString());
+    return;
+  }
+  if (cause.empty()) {
+    cell->setText(text);
+    cell->setToolTip(QString());
+    return;
+  }
+  Outils::SetRedIf(*cell, false);
+  cell->setText(QString::fromLatin1(NotComputedText));
+  cell->setToolTip(QStringLiteral("Not computed: ") + QString::fromStdString(cause));
 }

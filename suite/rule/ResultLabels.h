@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QLabel;
 class QWidget;
 
@@ -32,6 +34,13 @@ QLabel* Caption(QWidget* parent, const QString& text, const char* name, int inde
 QString Formatted(float value, const char* pattern);
 // "#0.00", the result windows' usual pattern.
 QString Fmt(float value);
+
+// A figure in its cell, or, where the run did not compute it (`cause` not
+// empty), "N.C." with the cause as the cell's tooltip; with `show` false
+// the cell is emptied. Never a red mark on a figure not computed.
+void ShowFigure(QLabel* cell, const QString& text, const std::string& cause, bool show = true);
+// What a cell of a figure not computed reads.
+inline constexpr const char* NotComputedText = "N.C.";
 
 // The cell found in the window by name and index (null when none).
 QLabel* FindCell(const QWidget& window, const char* name, int index);

@@ -54,6 +54,12 @@ protected:
     group.Stiffeners[2].Beff = -1;
     bottom.Trans[1].Scant[1] = {4, 600.0f, 11.0f, 150.0f, 14.0f};
     KespRule::RuleRunResults& r = run();
+    // A complete run: the plating and longitudinals with the renewal, on
+    // the hull girder stress and the shear flow.
+    for (std::size_t flag : {1, 2, 3, 5, 8})
+      r.Options.RunFlags[flag] = true;
+    r.Options.GrossGeometryDone = r.Options.HullGirderLoadsDone = r.Options.NetShearDone = true;
+    r.Options.UseDesignShear = true;
     r.Occurrences[1][2].Strake = 1;
     r.Occurrences[1][7].Strake = 3;
     r.Net.resize(4);

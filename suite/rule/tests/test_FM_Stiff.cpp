@@ -244,9 +244,9 @@ TEST_F(StiffHandTest, TheShipsLengthDecidesTheBucklingAndUltimateRows)
 }
 
 // Without the gross properties, or without the hull girder loads, the run
-// has no hull girder stress: the ultimate strength and the hull girder
-// criteria are "N.C." with the cause, not a capacity and a stress of 0 that
-// pass.
+// has no hull girder stress: the ultimate strength, the hull girder
+// criteria, the required modulus and the buckling are "N.C." with the
+// cause, not a capacity and a stress of 0 or the rule's floor that pass.
 TEST_F(StiffHandTest, WithoutHullGirderStressTheUltimateAndCriteriaAreNotComputed)
 {
   const struct
@@ -262,15 +262,17 @@ TEST_F(StiffHandTest, WithoutHullGirderStressTheUltimateAndCriteriaAreNotCompute
     r.lacking(run().Options);
     open();
     window->TAB_Stiff->setCurrentIndex(FM_Stiff::TabUltimate);
-    for (const int cell : {9, 10, 17}) {
+    for (const int cell : {4, 7, 9, 10, 17}) {
       EXPECT_EQ(text("TXT_Gen", cell), "N.C.") << cell;
       EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("TXT_Gen_%1").arg(cell))->toolTip(), QStringLiteral("Not computed: ") + r.cause)
           << cell;
     }
     EXPECT_EQ(text("TXT_Gen", 15), "");
     EXPECT_EQ(text("TXT_Gen", 16), "");
-    EXPECT_EQ(text("TXT_Ult", 0), "") << "no capacity";
-    EXPECT_EQ(text("TXT_Gen", 7), "202.00") << "the buckling needs no hull girder stress of its own";
+    EXPECT_EQ(text("TXT_Ult", 0), "N.C.") << "no capacity";
+    EXPECT_EQ(text("TXT_Ult", 2), "") << "no hull girder stress of a governing case";
+    EXPECT_EQ(text("TXT_Gen", 3), "499.99") << "the actual modulus stands";
+    EXPECT_FALSE(red(4)) << "a modulus not computed fails nothing";
   }
 }
 

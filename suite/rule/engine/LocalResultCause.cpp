@@ -1,0 +1,99 @@
+#include "LocalResultCause.h"
+
+#include "CManagerGlo.h"
+#include "CShear.h"
+
+#include <initializer_list>
+
+namespace KespRule {
+namespace {
+// The first cause found, in the order the figure's inputs are computed.
+std::string firstOf(std::initializer_list<std::string> causes)
+{
+  for (const std::string& cause : causes)
+    if (!cause.empty())
+      return cause;
+  return {};
+}
+
+std::string positionCode(bool none)
+{
+  return none ? std::string(NoPositionCodeText) : std::string();
+}
+
+std::string localCriteria(const RuleRunResults& run)
+{
+  return run.Options.RunFlags[5] ? std::string() : std::string("the plating and longitudinals were not part of the run");
+}
+
+// A run on the as-built scantlings renews only when asked; a survey
+// section's run always does, inside the local criteria.
+std::string renewalChosen(const RuleRunResults& run)
+{
+  if (run.Options.RunKind == 1 && !run.Options.RunFlags[8])
+    return "the replacement thickness was not part of the run";
+  return localCriteria(run);
+}
+} // namespace
+
+std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, bool noPositionCode)
+{
+  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::PlatingMinimum(bool noPositionCode)
+{
+  return positionCode(noPositionCode);
+}
+
+std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)
+{
+  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPositionCode)
+{
+  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run), CShear::NetShearNotComputed(run.Options)});
+}
+
+std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::StiffenerShearArea(const StiffResult& result)
+{
+  return positionCode(result.NoPositionCode);
+}
+
+std::string LocalResultCause::StiffenerBuckling(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::StiffenerUltimate(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::StiffenerFatigue(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const StrakeResult& result)
+{
+  return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)
+{
+  return firstOf({StrakeRenewal(run, result), CShear::NetShearNotComputed(run.Options)});
+}
+
+std::string LocalResultCause::StiffenerRenewal(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+} // namespace KespRule

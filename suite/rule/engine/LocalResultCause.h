@@ -1,0 +1,49 @@
+#pragma once
+// Why a local result of a run was not computed, asked in one place by the
+// result windows, the test driver and the message list, so that a figure
+// shown computed in one of them is never "N.C." in another. Each function
+// returns the cause in the words a window's tooltip and a "not computed"
+// line carry, or an empty text when the figure was computed.
+//
+// A local result rests on what the run computed before it: the plate
+// panel's position code (its loads and minimum), the hull girder stress
+// (the yielding and buckling criteria, the modulus a stiffener's loads ask,
+// the fatigue's stress ranges) and the net shear flow (the shear stress
+// that buckles the plating).
+
+#include "RuleRunRecord.h"
+
+#include <string>
+
+namespace KespRule::LocalResultCause {
+// The plating: the thickness for the loads, and the required thickness the
+// loads govern.
+std::string PlatingLoad(const RuleRunResults& run, bool noPositionCode);
+// The rule's minimum thickness.
+std::string PlatingMinimum(bool noPositionCode);
+// The compression buckling of the plating and the thickness it asks.
+std::string PlatingCompression(const RuleRunResults& run, bool noPositionCode);
+// The shear buckling of the plating and the thickness it asks.
+std::string PlatingShear(const RuleRunResults& run, bool noPositionCode);
+
+// A longitudinal's required modulus and its ratio.
+std::string StiffenerModulus(const RuleRunResults& run, const StiffResult& result);
+// Its required shear area and minimum web thickness: the pressures alone.
+std::string StiffenerShearArea(const StiffResult& result);
+// Its buckling.
+std::string StiffenerBuckling(const RuleRunResults& run, const StiffResult& result);
+// Its ultimate strength.
+std::string StiffenerUltimate(const RuleRunResults& run, const StiffResult& result);
+// Its fatigue.
+std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& result);
+
+// The renewal thicknesses of a strake: those of the minimum, the yielding
+// and the compression, and the largest of all, rest on the criteria of the
+// plating (the minimum's renewal takes the position code of the plate panel
+// the thickness for the loads decides).
+std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal of the shear buckling.
+std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result);
+// A longitudinal's renewal modulus.
+std::string StiffenerRenewal(const RuleRunResults& run, const StiffResult& result);
+} // namespace KespRule::LocalResultCause
