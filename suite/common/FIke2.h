@@ -29,12 +29,17 @@ struct TorResults;
 // The kind of an item, from the word on its fourth line.
 enum ItemKind : std::int32_t { ItemSection = 0, ItemBha = 1, ItemDaririv = 2 };
 
-// The shell's list of the items of a database, indexed by item number from 1
-// (element 0 unused). Positions are -1 for torsion models.
+// The shell's list of the items of a database, in file order from 1 (element
+// 0 unused): each item's name, kind, own number (0 for a cut item without
+// one), whether it is cut, and its position (-1 for torsion models and cut
+// items). A damaged header is left out, so a place in the list is not always
+// the item's number.
 struct DatabaseItemList
 {
   std::vector<std::string> Names;
   std::vector<std::int32_t> Kinds;
+  std::vector<std::int32_t> Numbers;
+  std::vector<std::uint8_t> Cut;
   std::vector<float> Positions;
 };
 

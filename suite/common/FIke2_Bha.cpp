@@ -328,13 +328,7 @@ float BhaReader::run()
     const std::string& line = *next;
     if (TextDbReader::isBlockEnd(line))
       unknownBlock = false;
-    if (isMarker(line, SECTION)) {
-      const std::string* number = in.readDataLine();
-      if (!number || !isItemNumber(*number, item))
-        break;
-      in.readDataLine(); // the kind word
-      next = in.readLine();
-    } else if (isMarker(line, VERSION)) {
+    if (isMarker(line, VERSION)) {
       const std::string* data = listLine();
       if (!data)
         in.fail("the data version is missing");

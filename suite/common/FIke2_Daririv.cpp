@@ -313,13 +313,7 @@ void DaririvReader::run()
     const std::string& line = *next;
     if (TextDbReader::isBlockEnd(line))
       unknownBlock = false;
-    if (isMarker(line, SECTION)) {
-      const std::string* number = in.readDataLine();
-      if (!number || !isItemNumber(*number, item))
-        break;
-      in.readDataLine(); // the kind word
-      next = in.readLine();
-    } else if (isMarker(line, VERSION)) {
+    if (isMarker(line, VERSION)) {
       // The data version, which is not checked, and nothing after it.
       if (listLine())
         noFurtherLine("VERSION");
@@ -500,8 +494,8 @@ bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& resul
       MIniName::ShowErrorRes("Can not find Daririv \u00A4 in file '\u00A4'", {model, path});
       return false;
     }
-    // The scan starts on the item's own header line and stops at the next
-    // item's, so that no block of a later item is taken for this one's.
+    // The scan reads the item alone, so that no block of a later item is
+    // taken for this one's.
     const std::string* line = in.readLine();
     while (line) {
       if (*line == TorResultsMarker) {
@@ -516,14 +510,6 @@ bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& resul
           line = in.current();
           continue;
         }
-      } else if (isMarker(*line, SECTION)) {
-        const std::string* number = in.readDataLine();
-        if (number && TextDbReader::isBlockEnd(*number)) {
-          line = number;
-          continue;
-        }
-        if (!number || !isItemNumber(*number, model))
-          break;
       }
       line = in.readDataLine();
     }

@@ -59,21 +59,6 @@ bool isReadOnly(const std::string& path)
   return ::stat(path.c_str(), &status) == 0 && (status.st_mode & 0222) == 0;
 }
 
-std::optional<double> itemNumber(const std::string& line)
-{
-  try {
-    return Vbrt::val(line);
-  } catch (const TextException&) {
-    return std::nullopt; // Overflow
-  }
-}
-
-bool isItemNumber(const std::string& line, int n)
-{
-  const std::optional<double> value = itemNumber(line);
-  return value && *value == double(n);
-}
-
 void itemHeader(TextDbWriter& out, int n, const std::string& kindWord)
 {
   out.line(text(SECTION));

@@ -2,6 +2,8 @@
 // What the procedures of the database module share among their files: the
 // catalogue texts they write and compare, and the ways they speak to the user.
 
+#include "ItemLocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,12 +48,6 @@ std::string trim(const std::string& text);
 std::string fileText(const std::string& line);
 // True when the file is read-only (no write permission bit set).
 bool isReadOnly(const std::string& path);
-// The value of an item's number line, read as the runtime's Val reads it
-// (" 3 " and "3" are both item 3, a line without a number 0); nothing when
-// the number is beyond any range ("1e400"), so that no item can be it.
-std::optional<double> itemNumber(const std::string& line);
-// Whether the number line holds item n.
-bool isItemNumber(const std::string& line, int n);
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {
@@ -101,13 +97,18 @@ inline const char* SettingsFile = "VandrelHull.ini";
 } // namespace FIke2::Detail
 
 namespace FIke2::Detail {
-struct ItemPlace;
+using ItemPlace = DbItemPlace;
 // Copies one item found by the item locator, adding offset to its number
 // when it is not 0; every other byte of it goes as it stands.
 void copyItem(const TextDbReader& source, TextDbWriter& target, const ItemPlace& item, int offset);
-// Opens the file and finds item n in it (FIke2::FindItem); a failure it
-// passes on clears the status line first.
+// Opens the file and finds the whole item n in it, of the kind word given
+// unless it is empty, returning its kind word; the reader is left on the
+// first line of its blocks, limited to its span, so that the item's reader
+// ends with the item. A file no item of which may be read, and a cut item n,
+// are refused with a DatabaseError (the status line cleared first).
 bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind);
+// The kind a kind word asks for; nothing for an empty word (any kind).
+std::optional<int> kindAsked(const std::string& kind);
 
 // Copies a file whole, the copy written safely; throws DatabaseError when the
 // file cannot be read or the copy written.

@@ -19,11 +19,6 @@
 using namespace FIke2::Detail;
 
 namespace {
-bool isItemHeader(const std::string& line)
-{
-  return isMarker(line, SECTION);
-}
-
 // The first number of a line, 0 when it holds none; for listing, which must
 // not fail on an item it only shows.
 float firstNumber(const std::string& line)
@@ -38,23 +33,14 @@ float firstNumber(const std::string& line)
   return static_cast<float>(value);
 }
 
-// Reads data lines up to the item's MAIN marker; false at the end of the file
-// or at the next item's header (an item without MAIN has no name), which is
-// then read again.
+// Reads data lines up to the item's MAIN marker; false at the end of the
+// item (an item without MAIN has no name).
 bool findMainMarker(TextDbReader& in)
 {
-  for (;;) {
-    const std::size_t before = in.position();
-    const std::string* line = in.readDataLine();
-    if (!line)
-      return false;
-    if (isItemHeader(*line)) {
-      in.seek(before);
-      return false;
-    }
+  while (const std::string* line = in.readDataLine())
     if (isMarker(*line, MAIN))
       return true;
-  }
+  return false;
 }
 
 int listItems(const std::string& path, DatabaseItemList& items, bool withPositions)
@@ -62,28 +48,37 @@ int listItems(const std::string& path, DatabaseItemList& items, bool withPositio
   items = DatabaseItemList();
   items.Names.resize(1);
   items.Kinds.resize(1);
+  items.Numbers.resize(1);
+  items.Cut.resize(1);
   if (withPositions)
     items.Positions.resize(1);
   TextDbReader in;
   if (!in.open(path))
     return 0;
-  // The items that have a number and a kind, as the readers find them; a
-  // damaged header is left out here and refused by whatever reads or saves.
+  // The items that have a number and a kind, as the readers find them, and
+  // a cut last item marked as such; a damaged header is left out here and
+  // refused by whatever reads or saves. A file that is no database lists
+  // nothing.
   const ItemLocator located(in);
+  if (located.notDatabase())
+    return 0;
   for (const ItemPlace& place : located.items()) {
     items.Names.emplace_back();
-    items.Kinds.push_back(FIke2::GetItemKind(place.kindWord));
+    items.Kinds.push_back(ItemLocator::kindOf(place));
+    items.Numbers.push_back(place.number);
+    items.Cut.push_back(place.cut() ? 1 : 0);
     if (withPositions)
-      items.Positions.push_back(items.Kinds.back() == ItemDaririv ? -1.0f : 0.0f);
-    in.seek(place.header + 1);
-    if (!findMainMarker(in))
+      items.Positions.push_back(items.Kinds.back() == ItemDaririv || place.cut() ? -1.0f : 0.0f);
+    in.seek(place.body());
+    in.limit(place.end);
+    if (place.cut() || !findMainMarker(in))
       continue;
     const std::string* name = in.readDataLine();
-    if (!name)
+    if (!name || TextDbReader::isBlockEnd(*name))
       continue;
     items.Names.back() = fileText(*name);
     if (withPositions && items.Kinds.back() != ItemDaririv)
-      if (const std::string* line = in.readDataLine())
+      if (const std::string* line = in.readDataLine(); line && !TextDbReader::isBlockEnd(*line))
         items.Positions.back() = firstNumber(*line);
   }
   return static_cast<int>(located.items().size());
@@ -102,24 +97,12 @@ std::string withExtension(const std::string& path, const std::string& extension)
 bool FIke2::IsDatabaseFile(const std::string& path)
 {
   TextDbReader in;
-  if (!in.open(path))
-    return false;
-  if (const std::string* line = in.readDataLine()) {
-    std::string head = trim(*line);
-    for (char& c : head)
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return isMarker(head, KESPWIN);
-  }
-  return false;
+  return in.open(path) && !ItemLocator(in).notDatabase();
 }
 
 ItemKind FIke2::GetItemKind(const std::string& kindWord)
 {
-  if (kindWord == "BHA")
-    return ItemBha;
-  if (kindWord == "DARIRIV")
-    return ItemDaririv;
-  return ItemSection;
+  return static_cast<ItemKind>(DbItemLocator::kindOf(kindWord).value_or(DbItemLocator::Section));
 }
 
 void FIke2::CreateDatabase(const std::string& path, BsdRecord& bsd)
@@ -147,7 +130,8 @@ int FIke2::CountItems(const std::string& path)
   TextDbReader in;
   if (!in.open(path))
     return 0;
-  return static_cast<int>(ItemLocator(in).items().size());
+  const ItemLocator located(in);
+  return located.notDatabase() ? 0 : static_cast<int>(located.items().size());
 }
 
 bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
@@ -156,11 +140,11 @@ bool FIke2::FindItem(TextDbReader& source, int n, std::string& kind)
   // before it belong to the item before, and go with it when items are
   // copied.
   const ItemLocator located(source);
-  located.requireUndamaged();
-  const ItemPlace* place = located.find(n, kind, source.position());
+  located.requireReadable();
+  const ItemPlace* place = located.find(n, kindAsked(kind), source.position());
   if (!place)
     return false;
-  kind = place->kindWord;
+  kind = DbItemLocator::kindWord(place->kind);
   source.seek(place->header);
   return true;
 }
@@ -180,12 +164,11 @@ float FIke2::GetItemPosition(const std::string& path, int n)
   TextDbReader in;
   std::string kind;
   try {
-    if (!in.open(path) || !FindItem(in, n, kind))
+    if (!openAndFindItem(in, path, n, kind))
       return -1.0f;
   } catch (const DatabaseError&) {
     return -1.0f; // an item whose number cannot be read is not there
   }
-  in.readDataLine(); // the header itself
   if (!findMainMarker(in) || !in.readDataLine())
     return 0.0f;
   const std::string* line = in.readDataLine();
@@ -204,7 +187,7 @@ void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)
 void FIke2::CopyItems(TextDbReader& source, TextDbWriter& target, int first, int last, int offset)
 {
   const ItemLocator located(source);
-  located.requireUndamaged();
+  located.requireReadable();
   const std::vector<ItemPlace>& items = located.items();
   std::size_t k = 0;
   while (k < items.size() && items[k].number != first)
@@ -231,11 +214,32 @@ void FIke2::Detail::copyItem(const TextDbReader& source, TextDbWriter& target, c
 bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind)
 {
   try {
-    return in.open(path) && FindItem(in, n, kind);
+    if (!in.open(path))
+      return false;
+    const ItemLocator located(in);
+    located.requireReadable();
+    const ItemPlace* place = located.find(n, kindAsked(kind));
+    if (!place) {
+      // The item a list shows as cut cannot be opened: say why.
+      if (const ItemPlace* cut = located.numbered(n); cut && cut->cut())
+        throw DatabaseError(path, cut->header + 1, "item " + std::to_string(n) + " is cut: the file ends after its header, and nothing of the item can be read");
+      return false;
+    }
+    kind = DbItemLocator::kindWord(place->kind);
+    in.seek(place->body());
+    in.limit(place->end);
+    return true;
   } catch (...) {
     MHyperShared::SetStatusText("");
     throw;
   }
+}
+
+std::optional<int> FIke2::Detail::kindAsked(const std::string& kind)
+{
+  if (kind.empty())
+    return std::nullopt;
+  return DbItemLocator::kindOf(kind).value_or(DbItemLocator::Section);
 }
 
 void FIke2::RemoveItem(const std::string& path, int n, bool backup)
@@ -251,10 +255,11 @@ void FIke2::RemoveItem(const std::string& path, int n, bool backup)
       if (!in.open(path))
         throw DatabaseError("The database \"" + path + "\" cannot be read.");
       const ItemLocator located(in);
-      located.requireUndamaged();
+      located.requireWritable("; nothing was removed");
       // An item n that is missing leaves the file as it is.
       if (const ItemPlace* removed = located.find(n)) {
         TextDbWriter out;
+        out.setLineEnd(in.lineEnd());
         out.copied(in.bytes(0, removed->header));
         for (const ItemPlace& item : located.items())
           if (item.header > removed->header)

@@ -19,20 +19,20 @@ using namespace FIke2::Detail;
 namespace {
 // The markers a section reader dispatches on, in the order it compares them.
 constexpr Marker dispatchOrder[] = {MAIN,        PANELS,     NODES,        STRAKES,   STIFF_LOC, STIFF_SCANT, COMPLINES, COMPARTMENTS,
-                                    TRANS_STIFF, TRANS_2000, SPECIAL_SPAN, DECK_LOAD, VERSION,   SECTION,     FATIGUE};
+                                    TRANS_STIFF, TRANS_2000, SPECIAL_SPAN, DECK_LOAD, VERSION,   FATIGUE};
 
 class SectionReader : FIke2::Detail::BlockWalker
 {
 public:
   SectionReader(TextDbReader& in, SectionRecord& section, int item, bool isBha) : BlockWalker(in), s(section), item(item), isBha(isBha) {}
 
-  // Reads from the item's header to its end; returns the data version.
+  // Reads the item's blocks, the reader limited to the item; returns the
+  // data version.
   float run();
 
 private:
   const std::string& blockLine(const std::string& expected) { return in.requireBlockLine(expected); }
 
-  bool readSectionHeader();
   void readVersion();
   void readMain();
   void readBhaMain();
@@ -116,10 +116,6 @@ float SectionReader::run()
     case VERSION:
       readVersion();
       break;
-    case SECTION:
-      if (!readSectionHeader())
-        next = nullptr;
-      break;
     case FATIGUE:
       readFatigue();
       break;
@@ -130,18 +126,6 @@ float SectionReader::run()
   }
   finish();
   return version;
-}
-
-bool SectionReader::readSectionHeader()
-{
-  // Only the item's own number lets the reading go on; the kind word that
-  // follows is passed over. The next item, however it is cut or numbered,
-  // ends this one.
-  const std::string* number = in.readListLine(true);
-  if (!number || !isItemNumber(*number, item))
-    return false;
-  next = in.readLine();
-  return true;
 }
 
 void SectionReader::readVersion()

@@ -35,24 +35,33 @@ std::string writablePath(const std::string& path)
 
 // Rewrites the database with item n produced by `writeItem`. The bytes
 // before the item and after it are carried across as they stand, and the
-// whole is put in place of the database in one step. A damaged file, or an
-// item n of another kind, is refused before anything is written.
+// whole is put in place of the database in one step. A file that is no whole
+// database, an item n of another kind, or an item beyond the next one, is
+// refused before anything is written.
 void rewrite(const std::string& target, int n, ItemKind kind, bool backup, const std::function<void(TextDbWriter&)>& writeItem)
 {
   TextDbReader in;
   if (!in.open(target))
     throw DatabaseError("The database \"" + target + "\" cannot be read; nothing was saved.");
   const ItemLocator located(in);
-  located.requireUndamaged();
+  located.requireWritable();
   const ItemPlace* replaced = located.find(n);
-  if (replaced && !replaced->kindWord.empty() && FIke2::GetItemKind(replaced->kindWord) != kind) {
-    std::string what = "item " + std::to_string(n) + " is " + ItemLocator::kindName(FIke2::GetItemKind(replaced->kindWord));
+  if (replaced && ItemLocator::kindOf(*replaced) != kind) {
+    std::string what = "item " + std::to_string(n) + " is " + ItemLocator::kindName(ItemLocator::kindOf(*replaced));
     what += ": ";
     what += ItemLocator::kindName(kind);
     what += " is not saved over it; nothing was saved";
     throw DatabaseError(target, replaced->header + 1, what);
   }
+  // A new item follows the last one: an item numbered beyond would leave a
+  // gap that every reader refuses.
+  const int count = static_cast<int>(located.items().size());
+  if (!replaced && n != count + 1)
+    throw DatabaseError(target, in.lineCount(),
+                        "the file holds " + std::to_string(count) + " items, so a new item is item " + std::to_string(count + 1) +
+                            ", not item " + std::to_string(n) + "; nothing was saved");
   TextDbWriter out;
+  out.setLineEnd(in.lineEnd());
   out.copied(in.bytes(0, replaced ? replaced->header : in.lineCount()));
   writeItem(out);
   if (replaced)
@@ -105,17 +114,23 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
   if (target.empty())
     return std::string();
   const std::string& source = target;
+  // Nothing is copied into a file that is no whole database, nor from an
+  // item that is not there or cannot be read: each says why.
+  TextDbReader in;
+  if (!in.open(source))
+    throw DatabaseError("The database \"" + source + "\" cannot be read; nothing was copied.");
+  const ItemLocator located(in);
+  located.requireWritable("; nothing was copied");
+  const ItemPlace* item = located.find(n, kind);
+  if (!item) {
+    MIniName::ShowErrorRes(1011, {n, source});
+    return std::string();
+  }
   const std::string id = newId();
-  const int count = CountItems(source);
+  const int count = static_cast<int>(located.items().size());
   // Sections and arrangements are read and saved anew, always with a backup;
-  // one that cannot be read is not copied.
+  // a reader that refuses the item throws, and nothing is copied.
   if (kind == ItemSection) {
-    TextDbReader in;
-    std::string word;
-    if (!in.open(source) || !FindItem(in, n, word) || GetItemKind(word) != ItemSection) {
-      MIniName::ShowErrorRes(1011, {n, source});
-      return std::string();
-    }
     SectionRecord section;
     bool quiet = true;
     ReadSection(source, n, section, true, quiet);
@@ -134,19 +149,10 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
   // A torsion model is copied line by line, keeping its name and ID.
   MIniName::ShowStatusRes(602, {target});
   try {
-    TextDbReader in;
-    if (!in.open(source))
-      throw DatabaseError("The database \"" + source + "\" cannot be read; nothing was saved.");
-    const ItemLocator located(in);
-    located.requireUndamaged();
-    const ItemPlace* model = located.find(n);
-    if (!model) {
-      MHyperShared::SetStatusText("");
-      return std::string();
-    }
     TextDbWriter out;
+    out.setLineEnd(in.lineEnd());
     out.copied(in.bytes(0, in.lineCount()));
-    copyItem(in, out, *model, count + 1 - n);
+    copyItem(in, out, *item, count + 1 - n);
     if (backup && std::filesystem::exists(target))
       BackupFile(target, ".bak");
     out.replaceFile(target);

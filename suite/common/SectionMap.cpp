@@ -30,19 +30,20 @@ std::size_t linesBeforeId(ItemKind kind)
 // before IDs existed), whose name then stands for its ID.
 bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, std::string& id)
 {
-  in.seek(item.header + 1);
+  in.seek(item.body());
+  in.limit(item.end);
   const std::string* line = nullptr;
   do
     line = in.readDataLine();
-  while (line && in.position() <= item.end && !isMarker(*line, MAIN));
-  if (!line || in.position() > item.end)
+  while (line && !isMarker(*line, MAIN));
+  if (!line)
     return true; // no MAIN block: nothing to name, nothing older
   const std::string* nameLine = in.readDataLine();
   if (!nameLine || TextDbReader::isBlockEnd(*nameLine))
     return false;
   name = fileText(*nameLine);
   const std::string* last = in.readDataLine(); // the position, or a torsion model's ID
-  for (std::size_t k = 0; k < linesBeforeId(FIke2::GetItemKind(item.kindWord)) && last && !TextDbReader::isBlockEnd(*last); ++k)
+  for (std::size_t k = 0; k < linesBeforeId(ItemLocator::kindOf(item)) && last && !TextDbReader::isBlockEnd(*last); ++k)
     last = in.readDataLine();
   if (!last || TextDbReader::isBlockEnd(*last)) {
     id = name;
@@ -65,12 +66,14 @@ void SectionMap::Build(const std::string& path, std::vector<DatabaseSection>& se
   const ItemLocator located(in);
   for (std::size_t k = 0; k < located.items().size(); ++k) {
     const ItemPlace& item = located.items()[k];
+    if (item.cut())
+      continue;
     std::string name, id;
     if (!readNameAndId(in, item, name, id)) {
       oldItems += ' ';
       oldItems += std::to_string(k + 1);
     }
-    if (FIke2::GetItemKind(item.kindWord) != ItemSection)
+    if (ItemLocator::kindOf(item) != ItemSection)
       continue;
     if (sections.empty())
       sections.resize(1);

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "FiBSD2000.h"
+#include "ItemLocator.h"
 #include "SafeFile.h"
 
 bool TextDbReader::open(const std::string& path)
@@ -11,24 +12,14 @@ bool TextDbReader::open(const std::string& path)
   myLines.clear();
   myStarts.clear();
   myNext = 0;
+  myEnd = 0;
   myCurrent = nullptr;
   // What a save killed half way left beside the database goes first.
   SafeFile::removeStaleTemporaries(path);
   if (!SafeFile::readRegularFile(path, myBytes))
     return false;
-  const std::string& bytes = myBytes;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-    if (end == std::string::npos)
-      end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r')
-      --end;
-    myLines.emplace_back(bytes, start, end - start);
-    myStarts.push_back(start);
-    start = next;
-  }
+  myLines = DbItemLocator::splitLines(myBytes, &myStarts);
+  myEnd = myLines.size();
   return true;
 }
 
@@ -37,6 +28,12 @@ std::string TextDbReader::bytes(std::size_t from, std::size_t to) const
   const auto offset = [this](std::size_t line) { return line < myStarts.size() ? myStarts[line] : myBytes.size(); };
   const std::size_t start = offset(from), end = offset(to);
   return end > start ? myBytes.substr(start, end - start) : std::string();
+}
+
+std::string TextDbReader::lineEnd() const
+{
+  const std::size_t end = myBytes.find('\n');
+  return end != std::string::npos && (end == 0 || myBytes[end - 1] != '\r') ? "\n" : "\r\n";
 }
 
 const std::string* TextDbReader::readLine()
@@ -57,7 +54,7 @@ const std::string& TextDbReader::requireDataLine(const std::string& expected)
 {
   const std::string* line = readDataLine();
   if (!line)
-    fail("the file ends where " + expected + " is expected");
+    fail((myEnd < myLines.size() ? "the item ends where " : "the file ends where ") + expected + " is expected");
   return *line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "DatabaseError.h"
 #include "FIke2_Internal.h"
+#include "ItemLocator.h"
 #include "SafeFile.h"
 #include "Vbrt.h"
 #include "Windows1252.h"
@@ -11,24 +12,37 @@
 
 namespace {
 // A file's last line may lack its line end: what follows it starts a line.
-void closeLastLine(std::string& contents)
+void closeLastLine(std::string& contents, const std::string& lineEnd)
 {
   if (!contents.empty() && contents.back() != '\n')
-    contents += "\r\n";
+    contents += lineEnd;
 }
 } // namespace
 
 void TextDbWriter::raw(const std::string& bytes)
 {
-  closeLastLine(myContents);
+  closeLastLine(myContents, myLineEnd);
   myContents += bytes;
-  myContents += "\r\n";
+  myContents += myLineEnd;
 }
 
 void TextDbWriter::copied(const std::string& bytes)
 {
-  closeLastLine(myContents);
+  closeLastLine(myContents, myLineEnd);
   myContents += bytes;
+}
+
+void TextDbWriter::append(const TextDbWriter& other)
+{
+  if (other.myLineEnd == myLineEnd) {
+    copied(other.myContents);
+    return;
+  }
+  // Lines hold no line break of their own: every line end is one to change.
+  std::string bytes;
+  for (const std::string& line : DbItemLocator::splitLines(other.myContents))
+    bytes += line + myLineEnd;
+  copied(bytes);
 }
 
 void TextDbWriter::line(const std::string& text)

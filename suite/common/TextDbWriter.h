@@ -4,8 +4,10 @@
 // folder, flushed to disk and renamed over it. Until that rename the previous
 // file stays whole, whatever happens to the program or the disk.
 //
-// Lines end with CR LF. Texts given as UTF-8 are written in Windows-1252;
-// lines copied from another database keep their bytes.
+// Lines end with CR LF, or with the line end a database being rewritten has
+// (setLineEnd), so that a save leaves no file with mixed line ends. Texts
+// given as UTF-8 are written in Windows-1252; lines copied from another
+// database keep their bytes.
 
 #include <string>
 #include <vector>
@@ -24,8 +26,10 @@ public:
   void values(const std::vector<std::string>& values, const std::string& separator = "\t");
   // A line of values, each followed by a tab.
   void valuesEachWithTab(const std::vector<std::string>& values);
-  // The lines of another writer.
-  void append(const TextDbWriter& other) { copied(other.myContents); }
+  // The lines of another writer, their line ends made this writer's.
+  void append(const TextDbWriter& other);
+  // The line end of the lines written from now on: "\r\n" or "\n".
+  void setLineEnd(const std::string& lineEnd) { myLineEnd = lineEnd; }
 
   const std::string& contents() const { return myContents; }
   bool empty() const { return myContents.empty(); }
@@ -36,6 +40,7 @@ public:
 
 private:
   std::string myContents;
+  std::string myLineEnd = "\r\n";
 };
 
 // Number forms of the data lines.

@@ -227,9 +227,12 @@ void FM_Main::ME_SectionCopy_Click()
   if (s.CurrentItem < 1)
     return;
   DatabaseItemList items;
-  const int count = FIke2::ListItems(s.Config.CurrentDb, items);
-  const std::size_t at = static_cast<std::size_t>(s.CurrentItem);
-  if (s.CurrentItem > count || at >= items.Names.size())
+  FIke2::ListItems(s.Config.CurrentDb, items);
+  // The listed item of that number: the list leaves damaged headers out.
+  std::size_t at = 1;
+  while (at < items.Numbers.size() && items.Numbers[at] != s.CurrentItem)
+    ++at;
+  if (at >= items.Numbers.size() || at >= items.Names.size())
     return;
   const std::optional<std::string> answer =
       WinPrompts::text({SuiteProgram::state().Title, "Input the name of the copy", "", "Copy of " + Outils::Trim(items.Names[at])});

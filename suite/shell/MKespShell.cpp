@@ -39,17 +39,23 @@ void MKespShell::FillItemList(QTreeWidget& list, const std::string& databasePath
     const std::size_t at = static_cast<std::size_t>(i);
     const std::int32_t kind = at < items.Kinds.size() ? items.Kinds[at] : ItemSection;
     const float x = at < items.Positions.size() ? items.Positions[at] : -1.0f;
+    // Each item under its own number: a damaged header left out of the list
+    // shifts no other item.
+    const int number = at < items.Numbers.size() ? items.Numbers[at] : i;
+    const bool cut = at < items.Cut.size() && items.Cut[at] != 0;
     auto* item = new QTreeWidgetItem(&list);
     const int icon = kind == ItemBha ? BulkheadIcon : kind == ItemDaririv ? DaririvIcon : SectionIcon;
-    item->setText(0, QString::fromStdString(at < items.Names.size() ? items.Names[at] : std::string()));
+    item->setText(0, cut ? QString("(cut: the file ends inside this item's header)")
+                         : QString::fromStdString(at < items.Names.size() ? items.Names[at] : std::string()));
     item->setIcon(0, smallImage(icon));
     if (x >= 0.0f) {
       const NearestRounding nearest;
       item->setText(1, QString::fromStdString(Vbrt::format(x, "#0.000")));
     }
-    item->setText(2, QString::fromStdString(i < 10 ? " " + std::to_string(i) : std::to_string(i)));
-    item->setText(3, kind == ItemBha ? "Bulkhead" : kind == ItemDaririv ? "Daririv" : "Section");
-    item->setData(0, TagRole, i);
+    if (number > 0)
+      item->setText(2, QString::fromStdString(number < 10 ? " " + std::to_string(number) : std::to_string(number)));
+    item->setText(3, cut ? "Cut" : kind == ItemBha ? "Bulkhead" : kind == ItemDaririv ? "Daririv" : "Section");
+    item->setData(0, TagRole, number);
     item->setData(0, IconRole, icon);
   }
   MHyperShared::SetStatusText("");
