@@ -95,6 +95,7 @@ FM_Inport::FM_Inport(QWidget* parent) : QDialog(parent)
   PIC_Section->setMinimumSize(260, 200);
   PIC_Section->installEventFilter(this);
   LB_Service = named(new QLabel, "LB_Service");
+  LB_Service->setWordWrap(true);
   BT_Ok = named(new QPushButton("&Ok"), "BT_Ok");
   BT_Cancel = named(new QPushButton("&Cancel"), "BT_Cancel");
   BT_Ok->setDefault(true);
@@ -297,9 +298,14 @@ void FM_Inport::showPreview(const std::string& path, long item)
   SectionRecord section;
   BsdRecord bsd;
   bool drawn = false;
+  std::string unreadable;
   try {
     if (isOldDatabase(path)) {
-      drawn = KespDos::ImportSection(section, path, static_cast<std::int16_t>(item));
+      // A section that cannot be read is said under the picture, not in a
+      // box: the conversion that Ok starts refuses it once, in its own.
+      KespDos::ImportReport report;
+      drawn = KespDos::ImportSection(section, path, static_cast<std::int16_t>(item), &report);
+      unreadable = report.refusal;
       // Ship data that cannot be read leave the record empty, and an empty
       // record draws no preview.
       static_cast<void>(MKespShell::ImportOldBsd(path, bsd));
@@ -316,6 +322,8 @@ void FM_Inport::showPreview(const std::string& path, long item)
   }
   if (!drawn) {
     clearPreview();
+    if (!unreadable.empty())
+      LB_Service->setText(QString::fromStdString("Preview could not be read: " + unreadable).replace('\r', ' '));
     return;
   }
   Draw::PictureBox& picture = PIC_Section->picture();

@@ -51,13 +51,13 @@ bool copyDatabase(const std::string& source, const std::string& target)
   });
 }
 
-// Where a new database is proposed: the folder of the current one, or the
-// user's home when there is none (or its folder is gone); never the
-// program's folder, where the shell happens to run.
-std::string newDatabaseFolder(const std::string& currentDatabase)
+// Where a database is proposed, to create or to open: beside the current
+// one, or in the user's home when there is none (or its folder is gone);
+// never the program's folder, where the shell happens to run.
+std::string databaseFolder(const std::string& currentDatabase)
 {
   if (!currentDatabase.empty()) {
-    const std::string folder = Outils::GetFolder(Outils::AbsolutePath(currentDatabase));
+    const std::string folder = Outils::GetFolder(WinPrompts::fileBeside(Outils::AbsolutePath(currentDatabase), "ke2"));
     if (Outils::IsFolder(folder))
       return folder;
   }
@@ -78,7 +78,7 @@ void FM_Main::ME_FileNew_Click()
 {
   KespShell::State& s = KespShell::state();
   const std::string path = Outils::PromptForFileName(
-      "ke2", newDatabaseFolder(s.Config.CurrentDb), Outils::CaptionToTitle("&New database..."), databaseFilter(), WinPrompts::PromptToSave);
+      "ke2", databaseFolder(s.Config.CurrentDb), Outils::CaptionToTitle("&New database..."), databaseFilter(), WinPrompts::PromptToSave);
   if (path.empty())
     return;
   const QString name = QString::fromStdString(Outils::RemoveExtension(Outils::GetFileName(path))).left(8).toUpper();
@@ -109,7 +109,7 @@ void FM_Main::ME_FileOpen_Click()
     NotImp();
     return;
   }
-  const std::string tag = s.Dialogs.OpenDatabase(Outils::StripBackslash(s.Config.WorkPath), Outils::GetFileName(s.Config.CurrentDb));
+  const std::string tag = s.Dialogs.OpenDatabase(Outils::StripBackslash(databaseFolder(s.Config.CurrentDb)), Outils::GetFileName(s.Config.CurrentDb));
   if (tag.empty() || tag == "Cancel")
     return;
   std::string path = tag;

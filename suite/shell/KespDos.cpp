@@ -12,9 +12,56 @@ namespace {
 using namespace KespDos::Detail;
 using ZqKesp32::KespRecordPanels;
 
-// Shown, with the section's name and the reason, when the records hold a
-// number that runs past its list.
-const char* const RefusedSectionText = "The section '¤' of the old database was not read: ¤.";
+// The refusal of a section whose records hold a number that runs past its
+// list: the section, the file when known, and the reason.
+std::string refusedSection(const std::string& name, const std::string& path, const std::string& fault)
+{
+  return "The section '" + name + "' of the old database " + (path.empty() ? std::string() : path + " ") + "was not read: " + fault + ".";
+}
+
+// The names of the panels, in order, of which the condition holds; "panel
+// n" for a panel without a name.
+template <class Holds> std::string panelsWhere(const SectionRecord& section, int panelCount, Holds holds)
+{
+  std::string names;
+  for (int p = 1; p <= panelCount; ++p) {
+    if (!holds(p))
+      continue;
+    std::string name = std::size_t(p) < section.Panels.size() ? Outils::Trim(section.Panels[std::size_t(p)].Name) : std::string();
+    if (name.empty())
+      name = "panel " + std::to_string(p);
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return names;
+}
+
+// What the old records hold, or lack, that the section record does not
+// take. The old database keeps of a transverse stiffening only whether its
+// profile is a flat bar, its spacing and its bracket lengths: the frame's
+// dimensions, its brackets' scantlings and its material are not there, and
+// a rule run on the zeros the section gets instead computes nothing true.
+// A special span's long span is not taken either.
+std::vector<std::string> notCarried(const SectionRecord& section, const ZqKesp32::SectionGeometryRecord& g)
+{
+  std::vector<std::string> lines;
+  const int panels = g.PanelCount;
+  const std::string framed =
+      panelsWhere(section, panels, [&g](int p) { return KespDos::Detail::runOf(g.PanelFirstTrans, g.PanelTransCount, p).count > 0; });
+  if (!framed.empty())
+    lines.push_back("transverse stiffenings of " + framed +
+                    ": the old database holds no profile dimensions, bracket scantlings or material for them (only the kind of "
+                    "profile, the spacing and the bracket lengths)");
+  const std::string longSpans = panelsWhere(section, panels, [&g](int p) {
+    const KespDos::Detail::Run run = KespDos::Detail::runOf(g.PanelFirstSpec, g.PanelSpecCount, p);
+    for (int e = run.first; e <= run.last(); ++e)
+      if (KespDos::Detail::item(g.SpecSpanL, e) != 0.0f)
+        return true;
+    return false;
+  });
+  if (!longSpans.empty())
+    lines.push_back("special spans of " + longSpans + ": their long span is not taken over (0 instead)");
+  return lines;
+}
 
 // The status line keeps the import's own text while the computations inside
 // run, whatever way the conversion ends.
@@ -154,7 +201,8 @@ std::string KespDos::Detail::Converter::prepare()
 }
 
 bool KespDos::ConvertSection(SectionRecord& section, const ZqKesp32::MainSecRecord& main, const ZqKesp32::SectionGeometryRecord& geometry,
-                             const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount)
+                             const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount, ImportReport* report,
+                             const std::string& path)
 {
   const std::string name = oemText(main.Name);
   // The section is built aside and taken whole, so that a refused or failed
@@ -162,7 +210,11 @@ bool KespDos::ConvertSection(SectionRecord& section, const ZqKesp32::MainSecReco
   SectionRecord converted = section;
   Converter converter(converted, geometry, compartments, compartmentCount);
   if (const std::string fault = converter.prepare(); !fault.empty()) {
-    DLL_GrKesp::ShowErrorRes(RefusedSectionText, {name, fault});
+    const std::string refusal = refusedSection(name, path, fault);
+    if (report)
+      report->refusal = refusal;
+    else
+      DLL_GrKesp::ShowErrorRes(refusal);
     return false;
   }
   DLL_GrKesp::ShowStatusRes(610, {name});
@@ -174,6 +226,8 @@ bool KespDos::ConvertSection(SectionRecord& section, const ZqKesp32::MainSecReco
     MCompute::ComputeSectionGeometry(converted);
     converter.lists();
   }
+  if (report)
+    report->notCarried = notCarried(converted, geometry);
   section = std::move(converted);
   return true;
 }

@@ -24,23 +24,42 @@ struct BsdRecord;
 struct SectionRecord;
 
 namespace KespDos {
+// What became of one section read from an old database, for a caller that
+// says so itself (the conversion gathers it into one box, the database
+// dialog's preview shows it under the picture) instead of a box for each.
+struct ImportReport
+{
+  // Why the section was not read, naming the file and the reason; empty
+  // when it was read.
+  std::string refusal;
+  // What the old records hold, or lack, that the section could not take:
+  // one line for each ("transverse stiffenings of SIDE SHELL: ..."), for
+  // the engineer to enter before a rule run.
+  std::vector<std::string> notCarried;
+};
+
 // Converts the three records of one section (the compartment count travels
 // beside the compartment record) into the section record: main data,
 // geometry (then computed), the zone lists and the compartments. Problems
 // of a step are warnings and the next step goes on. The status line shows
 // "Importing '<name>'" and is frozen meanwhile. False when the records are
-// refused: the section record is then unchanged.
+// refused: the section record is then unchanged. The refusal names the
+// old database `path`; it is shown in a warning box unless `report` is
+// given, which receives it and what could not be carried over.
 bool ConvertSection(SectionRecord& section, const ZqKesp32::MainSecRecord& main, const ZqKesp32::SectionGeometryRecord& geometry,
-                    const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount);
+                    const ZqKesp32::CompLoadRecord& compartments, std::int16_t compartmentCount, ImportReport* report = nullptr,
+                    const std::string& path = "");
 
 // Reads section slot 1..20 of the old database into the section record and
 // clears the status line. A path that is no readable file is refused as
 // ShellFileCheck says (text 1020 when nothing is there); a read that the
 // library refuses shows text 1072 with the path and the library's error
-// word, its own codes after them (OldDatabaseRefusal); records the conversion refuses are warned of. In each of these
-// cases false, and the section record is unchanged: a section is never
-// taken half read.
-bool ImportSection(SectionRecord& section, const std::string& path, std::int16_t slot);
+// word, its own codes after them (OldDatabaseRefusal); records the
+// conversion refuses are refused naming the section and the file. In each
+// of these cases false, and the section record is unchanged: a section is
+// never taken half read. The refusal is a warning box, or, when `report`
+// is given, its text there, with what could not be carried over.
+bool ImportSection(SectionRecord& section, const std::string& path, std::int16_t slot, ImportReport* report = nullptr);
 
 // The five identification texts of basic ship data read from an old
 // database, held there as OEM bytes, made program texts, each left-aligned

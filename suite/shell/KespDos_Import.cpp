@@ -13,10 +13,18 @@
 #include <cstdint>
 #include <fstream>
 
-bool KespDos::ImportSection(SectionRecord& section, const std::string& path, std::int16_t slot)
+bool KespDos::ImportSection(SectionRecord& section, const std::string& path, std::int16_t slot, ImportReport* report)
 {
-  if (!ShellFileCheck::Readable(path))
+  if (report)
+    *report = {};
+  if (report) {
+    if (const std::string refusal = ShellFileCheck::Refusal(path); !refusal.empty()) {
+      report->refusal = refusal;
+      return false;
+    }
+  } else if (!ShellFileCheck::Readable(path)) {
     return false;
+  }
   ZqKesp32::KespLibrary library;
   library.holdMessages();
   ZqKesp32::MainSecRecord main{};
@@ -29,10 +37,14 @@ bool KespDos::ImportSection(SectionRecord& section, const std::string& path, std
   if (error == 0)
     error = ZqKesp32::importkespcompload(library, path, slot, compartmentCount, compartments);
   if (error != 0) {
-    DLL_GrKesp::ShowErrorRes(OldDatabaseRefusal(path, error, library.takeMessages()));
+    const std::string refusal = OldDatabaseRefusal(path, error, library.takeMessages());
+    if (report)
+      report->refusal = refusal;
+    else
+      DLL_GrKesp::ShowErrorRes(refusal);
     return false;
   }
-  const bool converted = ConvertSection(section, main, geometry, compartments, compartmentCount);
+  const bool converted = ConvertSection(section, main, geometry, compartments, compartmentCount, report, path);
   MHyperShared::SetStatusText("");
   return converted;
 }

@@ -20,9 +20,10 @@ int ListDatabaseItems(const std::string& path, DatabaseItemList& items, std::str
 // The list box emptied and filled with the database's items, each with its
 // item number as data, the first selected. A database without items gives
 // the single line "No Section neither bulkead", a missing file "No DB
-// Vandrel Hull"; an old database its library cannot read is refused in a
-// warning naming the file, and its single line says the import failed. The
-// list box is then disabled.
+// Vandrel Hull"; an old database its library cannot read lists a single
+// line saying the import from that file failed (the reason as its tip),
+// and no box: the conversion refuses it once. The list box is then
+// disabled.
 void FillItemListBox(const std::string& path, QListWidget& list);
 
 // The database dialog for opening a text database: every item listed,
@@ -39,11 +40,16 @@ std::int16_t ImportOldBsd(const std::string& path, BsdRecord& bsd);
 
 // The database dialog in its conversion mode, on the old database at
 // `path` (or, without one, in the folder of old databases); the sections
-// chosen there become the items of a new text database in the working
-// folder, named after the old file, which becomes the shell's database
-// with the old database's basic ship data. An existing file of that name
-// is never replaced unasked: another name is asked for, and none converts
-// nothing. The main window is refreshed unless the dialog was cancelled.
-// True when the new database became the shell's.
+// chosen there are read whole, then become the items of a new text
+// database beside the old file, named after it, which becomes the shell's
+// database with the old database's basic ship data. An existing file of
+// that name, or a folder that cannot be written, is never written unasked:
+// the save prompt asks where, and no answer converts nothing. The database
+// is written whole or not at all: when no section can be read, or the file
+// cannot be written, no file is left and the shell's database stays. Each
+// refusal, the sections left out and what the old records could not carry
+// over are said once, in one box naming the file. The main window is
+// refreshed unless the dialog was cancelled. True when the new database
+// became the shell's.
 bool ConvertOldDatabase(const std::string& path = "");
 } // namespace MKespShell

@@ -13,6 +13,7 @@
 #include "SectionRecord.h"
 #include "SuiteText.h"
 #include "WinPrompts.h"
+#include "SafeFile.h"
 #include "ZqKespExports.h"
 
 #include <QDir>
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 std::string lowerCase(const std::string& text)
@@ -48,41 +51,104 @@ std::string currentFolder()
   return failed ? std::string() : folder.string();
 }
 
-// The file of the new database in the working folder, named after the old
-// database (or, for the old default name "rivo", after the section-number
-// text of its basic ship data), in lower case, so that the path the shell
-// keeps names the very file on a system that tells cases apart. A name
-// already taken is not replaced unasked: the save-as prompt proposes it and
-// its answer is taken; "" when it is cancelled.
+bool writableFolder(const std::string& folder)
+{
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// The file of the new database: beside the old one, named after it (or,
+// for the old default name "rivo", after the section-number text of its
+// basic ship data), in lower case, so that the path the shell keeps names
+// the very file on a system that tells cases apart. Never the program's
+// folder or wherever the shell runs: the engineer looks for the new
+// database where the old one lies. A name already taken, or a folder that
+// cannot be written, is not written unasked: the save prompt proposes the
+// file and its answer is taken (the prompt asks before a file is
+// replaced); "" when it is cancelled.
 std::string newDatabasePath(const std::string& oldPath, const BsdRecord& bsd)
 {
   std::string name = Outils::RemoveExtension(Outils::GetFileName(oldPath));
   if (lowerCase(name) == "rivo")
     name = Outils::CleanName(bsd.Ident[5]);
-  const std::string path = Outils::AddBackslash(currentFolder()) + lowerCase(name) + ".ke2";
-  if (!std::filesystem::exists(path))
+  const std::string folder = Outils::GetFolder(Outils::AbsolutePath(oldPath));
+  const std::string path = Outils::AddBackslash(folder) + lowerCase(name) + ".ke2";
+  std::error_code failed;
+  if (!std::filesystem::exists(path, failed) && writableFolder(folder))
     return path;
   return Outils::PromptForFileName("ke2", path, "Save DB as...", DLL_GrKesp::GetResString(103), WinPrompts::PromptToSave);
 }
 
-// The old database's sections chosen in the dialog, saved one after the
-// other as items 1, 2 ... of the new database. A section that cannot be
-// read is warned of and left out.
-void convertSections(const std::string& oldPath, const std::string& newPath, const QListWidget& chosen, int count)
+std::string joined(const std::vector<std::string>& lines)
 {
-  int n = 0;
+  std::string text;
+  for (const std::string& line : lines)
+    text += (text.empty() ? "" : "\r") + line;
+  return text;
+}
+
+struct ReadSection
+{
+  std::string name;
+  SectionRecord record;
+  std::vector<std::string> notCarried;
+};
+
+// The old database's sections chosen in the dialog, read whole before
+// anything is written. A section that cannot be read is left out, its
+// refusal (naming the file and the reason) kept for the one box that
+// follows.
+std::vector<ReadSection> readSections(const std::string& oldPath, const QListWidget& chosen, int count,
+                                      std::vector<std::string>& refusals)
+{
+  std::vector<ReadSection> sections;
   for (int i = 1; i <= count && i <= chosen.count(); ++i) {
     const QListWidgetItem* entry = chosen.item(i - 1);
     if (!entry->isSelected())
       continue;
-    SectionRecord section;
+    ReadSection read;
+    KespDos::ImportReport report;
     const auto slot = static_cast<std::int16_t>(entry->data(Qt::UserRole).toLongLong());
-    if (!KespDos::ImportSection(section, oldPath, slot))
+    if (!KespDos::ImportSection(read.record, oldPath, slot, &report)) {
+      refusals.push_back(report.refusal);
       continue;
+    }
     bool quiet = true;
-    FIke2::UpgradeSection(section, 0.0f, quiet);
-    FIke2::SaveSection(newPath, section, ++n, false);
+    FIke2::UpgradeSection(read.record, 0.0f, quiet);
+    read.name = Outils::Trim(read.record.Main.Name);
+    read.notCarried = std::move(report.notCarried);
+    sections.push_back(std::move(read));
   }
+  return sections;
+}
+
+// The new database written whole, through a temporary file beside it: its
+// head with the basic ship data, then the sections as items 1, 2 ... A
+// failure leaves no file behind (and an earlier file of that name, which
+// the user agreed to replace, as it was); its reason is returned, empty on
+// success.
+std::string writeDatabase(const std::string& path, BsdRecord& bsd, std::vector<ReadSection>& sections)
+{
+  std::string reason;
+  const bool written = SafeFile::replaceBy(path, [&](const std::string& temporary) {
+    try {
+      FIke2::CreateDatabase(temporary, bsd);
+      if (!FIke2::IsDatabaseFile(temporary) || FIke2::CountItems(temporary) != 0)
+        return false;
+      int n = 0;
+      for (ReadSection& section : sections)
+        if (FIke2::SaveSection(temporary, section.record, ++n, false) != temporary)
+          return false;
+      return FIke2::CountItems(temporary) == n;
+    } catch (const std::exception& failure) {
+      reason = failure.what();
+      return false;
+    }
+  });
+  if (written)
+    return {};
+  if (reason.empty())
+    reason = "the folder cannot be written or the disk is full";
+  return reason;
 }
 } // namespace
 
@@ -128,8 +194,10 @@ void MKespShell::FillItemListBox(const std::string& path, QListWidget& list)
   std::string refusal;
   const int count = ListDatabaseItems(path, items, &refusal);
   if (!refusal.empty()) {
-    DLL_GrKesp::ShowErrorRes(refusal);
+    // Said in the list, not in a box: the conversion that Ok starts
+    // refuses the file once, in its own box.
     Outils::AddListItem(list, QString::fromStdString(refusal.substr(0, refusal.find('\r'))), 0);
+    list.item(list.count() - 1)->setToolTip(QString::fromStdString(refusal).replace('\r', '\n'));
     list.setEnabled(false);
     return;
   }
@@ -200,38 +268,51 @@ bool MKespShell::ConvertOldDatabase(const std::string& path)
   if (!oldPath.empty()) {
     Outils::MouseWait();
     shell.Config.KespDosDbPath = Outils::AddBackslash(Outils::GetFolder(oldPath));
+    // Every refusal names the file and the reason, in one box after the
+    // dialog; nothing is written until the sections have been read.
+    std::string refusal;
     ZqKesp32::KespLibrary library;
     library.holdMessages();
     BsdRecord bsd;
+    std::int16_t count = 0;
+    ZqKesp32::SectionList list{};
     std::int16_t error = ZqKesp32::importkespnavi(library, oldPath, bsd);
-    if (error == 0) {
+    if (error == 0)
+      error = ZqKesp32::getkespsections(library, oldPath, count, list);
+    if (error != 0) {
+      refusal = KespDos::OldDatabaseRefusal(oldPath, error, library.takeMessages());
+    } else {
       KespDos::BsdTextsFromOem(bsd);
-      Outils::ChangeToDirectory(shell.Config.WorkPath);
-      const std::string newPath = newDatabasePath(oldPath, bsd);
-      std::int16_t count = 0;
-      ZqKesp32::SectionList sections{};
-      try {
-        if (!newPath.empty()) {
-          bsd.Ident[5] = identText(upperCase(Outils::RemoveExtension(Outils::GetFileName(newPath))));
-          FIke2::CreateDatabase(newPath, bsd);
-          // A database that could not be written (a read-only file chosen at
-          // the prompt) takes no sections.
-          if (FIke2::IsDatabaseFile(newPath) && FIke2::CountItems(newPath) == 0) {
-            error = ZqKesp32::getkespsections(library, oldPath, count, sections);
-            if (error == 0) {
-              convertSections(oldPath, newPath, form.sections(), count);
-              shell.Bsd = bsd;
-              shell.Config.CurrentDb = newPath;
-              converted = true;
-            }
+      std::vector<std::string> refusals;
+      std::vector<ReadSection> sections = readSections(oldPath, form.sections(), count, refusals);
+      std::string report = joined(refusals);
+      if (sections.empty()) {
+        refusal = "No section of " + oldPath + " could be read: no database was written." + (report.empty() ? "" : "\r" + report);
+      } else if (const std::string newPath = newDatabasePath(oldPath, bsd); !newPath.empty()) {
+        bsd.Ident[5] = identText(upperCase(Outils::RemoveExtension(Outils::GetFileName(newPath))));
+        if (const std::string reason = writeDatabase(newPath, bsd, sections); !reason.empty()) {
+          refusal = "The database " + newPath + " could not be written from " + oldPath + ": " + reason + ".";
+        } else {
+          shell.Bsd = bsd;
+          shell.Config.CurrentDb = newPath;
+          converted = true;
+          // What was left out or could not be carried over, said once.
+          std::vector<std::string> missing;
+          for (const ReadSection& section : sections)
+            for (const std::string& line : section.notCarried)
+              missing.push_back("'" + section.name + "': " + line);
+          if (!report.empty() || !missing.empty()) {
+            refusal = "The database " + newPath + " was written from " + oldPath + ".";
+            if (!report.empty())
+              refusal += "\rThese sections were left out:\r" + report;
+            if (!missing.empty())
+              refusal += "\rNot carried over, to be entered in the section input program before a rule run:\r" + joined(missing);
           }
         }
-      } catch (const std::exception& failure) {
-        DLL_GrKesp::ShowErrorRes(std::string(failure.what()));
       }
     }
-    if (error != 0)
-      DLL_GrKesp::ShowErrorRes(KespDos::OldDatabaseRefusal(oldPath, error, library.takeMessages()));
+    if (!refusal.empty())
+      DLL_GrKesp::ShowErrorRes(refusal);
   }
   form.close();
   Outils::ChangeToDirectory(remembered);

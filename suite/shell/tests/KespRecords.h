@@ -50,12 +50,14 @@ struct KespRecords
   }
 
   // A node entry of panel p: its point, NodeKind (1 or 2 a crossing copy,
-  // 10 + c circle c, 20 + c corrugation c) and NodeShape.
+  // 10 + c circle c, 20 + c corrugation c), NodeShape and the position code
+  // of the plating that ends at the node (0 none).
   struct Entry
   {
     int point = 0;
     std::int16_t kind = 0;
     std::int16_t shape = 0;
+    std::int16_t positionCode = 0;
   };
   void panel(int p, const std::vector<Entry>& entries, const std::string& panelName = "")
   {
@@ -67,6 +69,7 @@ struct KespRecords
       geometry.PlNo[n - 1] = static_cast<std::int16_t>(entry.point);
       geometry.NodeKind[n - 1] = entry.kind;
       geometry.NodeShape[n - 1] = entry.shape;
+      geometry.NodePCod[n - 1] = entry.positionCode;
     }
   }
 

@@ -1,9 +1,10 @@
 // An old database converted into a new text database through the database
 // dialog (played by the test): the sections chosen become its items, the
-// old ship data its basic ship data, and it becomes the shell's database.
-// An existing database of the same name is never replaced unasked, a
-// section that cannot be read is reported and left out, and Cancel changes
-// nothing.
+// old ship data its basic ship data, and it becomes the shell's database,
+// written beside the old file. An existing database of the same name is
+// never replaced unasked, a section that cannot be read is reported once
+// and left out, a conversion that reads no section writes nothing, and
+// Cancel changes nothing.
 
 #include "BoxSection.h"
 #include "FIke2.h"
@@ -18,6 +19,7 @@
 #include "ZqKespSections.h"
 #include "ZqKespTables.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <fstream>
@@ -71,7 +73,8 @@ protected:
     return form.result();
   }
 
-  std::string workFile(const std::string& name) const { return (myWork.path() / name).string(); }
+  // A file beside the old database, where the new one is written.
+  std::string besideFile(const std::string& name) const { return (myDos.path() / name).string(); }
 
   std::vector<std::string> itemNames(const std::string& path) const
   {
@@ -101,7 +104,7 @@ TEST_F(ConvertOldDatabase, TheChosenSectionsBecomeANewDatabaseThatTheShellOpens)
 
   EXPECT_EQ(pattern, "*.kes");
   EXPECT_FALSE(allItems);
-  const std::string created = workFile("midship.ke2");
+  const std::string created = besideFile("midship.ke2");
   ASSERT_TRUE(std::filesystem::exists(created));
   EXPECT_EQ(itemNames(created), std::vector<std::string>{"FORE HOLD"});
   SectionRecord section;
@@ -138,7 +141,7 @@ TEST_F(ConvertOldDatabase, WithoutAPathTheDialogOpensInTheFolderOfOldDatabases)
   });
   MKespShell::ConvertOldDatabase();
   EXPECT_EQ(folder, myDos.path().string());
-  EXPECT_EQ(itemNames(workFile("midship.ke2")), std::vector<std::string>{"FORE HOLD"});
+  EXPECT_EQ(itemNames(besideFile("midship.ke2")), std::vector<std::string>{"FORE HOLD"});
 }
 
 TEST_F(ConvertOldDatabase, CancelChangesNothing)
@@ -148,7 +151,7 @@ TEST_F(ConvertOldDatabase, CancelChangesNothing)
     return form.result();
   });
   MKespShell::ConvertOldDatabase(myKes);
-  EXPECT_FALSE(std::filesystem::exists(workFile("midship.ke2")));
+  EXPECT_FALSE(std::filesystem::exists(besideFile("midship.ke2")));
   EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
   EXPECT_EQ(KespShell::state().Config.KespDosDbPath, myWindows.path().string() + "/");
   EXPECT_EQ(myRefreshes, 0);
@@ -165,7 +168,7 @@ TEST_F(ConvertOldDatabase, ADatabaseNamedRivoIsNamedAfterItsSectionNumberText)
     return form.result();
   });
   MKespShell::ConvertOldDatabase(rivo);
-  const std::string created = workFile("sect12a.ke2");
+  const std::string created = besideFile("sect12a.ke2");
   EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
   EXPECT_EQ(itemNames(created), std::vector<std::string>{"MIDSHIP FR. 120"});
   EXPECT_EQ(KespShell::state().Bsd.Ident[5], padded("SECT12A"));
@@ -173,28 +176,28 @@ TEST_F(ConvertOldDatabase, ADatabaseNamedRivoIsNamedAfterItsSectionNumberText)
 
 TEST_F(ConvertOldDatabase, AnExistingDatabaseOfThatNameIsKeptAndAnotherNameAsked)
 {
-  const std::string existing = workFile("midship.ke2");
+  const std::string existing = besideFile("midship.ke2");
   writeFile(existing, "keep me");
-  myBoxes.files.push_back(workFile("midship-2.ke2"));
+  myBoxes.files.push_back(besideFile("midship-2.ke2"));
   FM_Inport::Player user(keepAllButTheFirst);
   MKespShell::ConvertOldDatabase(myKes);
   ASSERT_EQ(myBoxes.prompts.size(), 1u);
   EXPECT_EQ(myBoxes.prompts[0].proposedPath, existing);
   EXPECT_EQ(myBoxes.prompts[0].defaultExtension, "ke2");
   EXPECT_EQ(ScratchDir::read(existing), "keep me");
-  EXPECT_EQ(itemNames(workFile("midship-2.ke2")), std::vector<std::string>{"FORE HOLD"});
-  EXPECT_EQ(KespShell::state().Config.CurrentDb, workFile("midship-2.ke2"));
+  EXPECT_EQ(itemNames(besideFile("midship-2.ke2")), std::vector<std::string>{"FORE HOLD"});
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, besideFile("midship-2.ke2"));
 }
 
 TEST_F(ConvertOldDatabase, NoOtherNameConvertsNothing)
 {
-  const std::string existing = workFile("midship.ke2");
+  const std::string existing = besideFile("midship.ke2");
   writeFile(existing, "keep me");
   FM_Inport::Player user(keepAllButTheFirst);
   MKespShell::ConvertOldDatabase(myKes); // the prompt is cancelled
   EXPECT_EQ(myBoxes.prompts.size(), 1u);
   EXPECT_EQ(ScratchDir::read(existing), "keep me");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(myWork.path()), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(myDos.path()), {}), 2) << "the old database and the file kept";
   EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
   EXPECT_EQ(KespShell::state().Bsd.Ident[1], "Current ship");
 }
@@ -209,33 +212,100 @@ TEST_F(ConvertOldDatabase, AnOldDatabaseWithoutShipDataIsReportedAndNothingChang
   });
   MKespShell::ConvertOldDatabase(bare);
   EXPECT_EQ(warnings(), std::vector<std::string>{"Import from " + bare + " failed (returned value : 2)\rThe old database holds no basic ship data."});
-  EXPECT_FALSE(std::filesystem::exists(workFile("bare.ke2")));
+  EXPECT_FALSE(std::filesystem::exists(besideFile("bare.ke2")));
   EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
   EXPECT_EQ(myRefreshes, 1);
 }
 
-TEST_F(ConvertOldDatabase, ASectionThatCannotBeReadIsReportedAndNotSavedHalfRead)
+namespace {
+// The geometry of section s of the old database made unreadable: its
+// first record points past the end of the file, its main data still read.
+void damageGeometry(const std::string& kes, int s)
 {
-  // The first record of the second section's geometry points past the end
-  // of the file: its main data read, its geometry does not.
-  {
-    ZqKesp32::KespDatabase db;
-    ASSERT_EQ(ZqKesp32::loadKespDatabase(db, myKes), 0);
-    const int index = ZqKesp32::selectKespTable(db, ZqKesp32::kespPartTable(2, 2));
-    ASSERT_GT(index, 0);
-    db.directory[std::size_t(index - 1)].FirstEntry = 32000;
-    ASSERT_EQ(ZqKesp32::saveKespDatabase(db), 0);
-  }
-  FM_Inport::Player user([](FM_Inport& form) {
-    form.findChild<QPushButton*>("BT_Ok")->click();
-    return form.result();
+  ZqKesp32::KespDatabase db;
+  ASSERT_EQ(ZqKesp32::loadKespDatabase(db, kes), 0);
+  const int index = ZqKesp32::selectKespTable(db, ZqKesp32::kespPartTable(s, 2));
+  ASSERT_GT(index, 0);
+  db.directory[std::size_t(index - 1)].FirstEntry = 32000;
+  ASSERT_EQ(ZqKesp32::saveKespDatabase(db), 0);
+}
+
+int clickOk(FM_Inport& form)
+{
+  form.findChild<QPushButton*>("BT_Ok")->click();
+  return form.result();
+}
+
+const std::string DamagedTable = "failed (returned value : 1)\rThe old database is damaged: a table of it cannot be read. (RKespRec 1)";
+} // namespace
+
+TEST_F(ConvertOldDatabase, ASectionThatCannotBeReadIsReportedOnceAndLeftOut)
+{
+  damageGeometry(myKes, 2);
+  // The dialog's preview of the damaged section says why under the
+  // picture, in no box of its own.
+  std::string underPreview;
+  FM_Inport::Player user([&](FM_Inport& form) {
+    QListWidget& list = *form.findChild<QListWidget*>("LI_Sections");
+    list.setCurrentRow(1, QItemSelectionModel::ClearAndSelect);
+    underPreview = form.findChild<QLabel*>("LB_Service")->text().toStdString();
+    list.selectAll();
+    return clickOk(form);
   });
-  MKespShell::ConvertOldDatabase(myKes);
-  const std::string created = workFile("midship.ke2");
+  EXPECT_TRUE(MKespShell::ConvertOldDatabase(myKes));
+  const std::string created = besideFile("midship.ke2");
   EXPECT_EQ(itemNames(created), std::vector<std::string>{"MIDSHIP FR. 120"});
-  ASSERT_FALSE(warnings().empty());
-  // The reason under the refusal, the library's own code as its detail.
-  EXPECT_EQ(warnings().back(),
-            "Import from " + myKes + " failed (returned value : 1)\rThe old database is damaged: a table of it cannot be read. (RKespRec 1)");
+  EXPECT_EQ(underPreview.rfind("Preview could not be read: Import from " + myKes, 0), 0u) << underPreview;
+  // One box after Ok: the database written, the section left out with the
+  // file and the reason.
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0], "The database " + created + " was written from " + myKes + ".\rThese sections were left out:\rImport from " +
+                               myKes + " " + DamagedTable);
   EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
+}
+
+TEST_F(ConvertOldDatabase, AConversionThatReadsNoSectionLeavesNoFileAndTheShellAsItWas)
+{
+  damageGeometry(myKes, 1);
+  damageGeometry(myKes, 2);
+  FM_Inport::Player user(clickOk);
+  EXPECT_FALSE(MKespShell::ConvertOldDatabase(myKes));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(myDos.path()), {}), 1) << "the old database alone";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(myWork.path()), {}), 0);
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, "/somewhere/current.ke2");
+  EXPECT_EQ(KespShell::state().Bsd.Ident[1], "Current ship");
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0], "No section of " + myKes + " could be read: no database was written.\rImport from " + myKes + " " +
+                               DamagedTable + "\rImport from " + myKes + " " + DamagedTable);
+}
+
+TEST_F(ConvertOldDatabase, WhatTheOldRecordsCannotCarryIsSaidNamingTheSectionAndPanel)
+{
+  // Side frames, of which the old database keeps the kind of profile, the
+  // spacing and the brackets, and a special span with a long span.
+  KespRecords framed = boxSection();
+  framed.transverse(2, 2, 0, 3, 0, 1, 0.8f, 0.5f, 0.4f);
+  framed.specialSpan(4, 3, 0, 4, 0, 2.0f, 3.5f);
+  const BsdRecord bsd = oldShipData();
+  writeKes(myKes, {framed}, &bsd);
+  FM_Inport::Player user(clickOk);
+  ASSERT_TRUE(MKespShell::ConvertOldDatabase(myKes));
+  const std::string created = besideFile("midship.ke2");
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0], "The database " + created + " was written from " + myKes +
+                               ".\rNot carried over, to be entered in the section input program before a rule run:"
+                               "\r'MIDSHIP FR. 120': transverse stiffenings of SIDE: the old database holds no profile dimensions, bracket "
+                               "scantlings or material for them (only the kind of profile, the spacing and the bracket lengths)"
+                               "\r'MIDSHIP FR. 120': special spans of DECK: their long span is not taken over (0 instead)");
+  // What the old record holds is there: the kind of profile, the spacing
+  // and the brackets.
+  SectionRecord section;
+  bool quiet = true;
+  ASSERT_NE(FIke2::ReadSection(created, 1, section, false, quiet), 0.0f);
+  ASSERT_EQ(section.Panels[2].NTrans, 1);
+  const TransStiffRecord& frame = section.Panels[2].Trans[1];
+  EXPECT_EQ(frame.Scant[1].Type, 3);
+  EXPECT_FLOAT_EQ(frame.Spac, 0.8f);
+  EXPECT_FLOAT_EQ(frame.BrackLen[2], 0.5f);
+  EXPECT_FLOAT_EQ(frame.BrackLen[3], 0.4f);
 }

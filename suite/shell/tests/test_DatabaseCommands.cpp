@@ -330,3 +330,22 @@ TEST_F(DatabaseCommands, QuitEndsTheProgram)
   EXPECT_EQ(setting("Current_DB"), database().string()) << "the next start opens the same database";
 }
 } // namespace
+
+TEST_F(DatabaseCommands, OpenStartsBesideTheCurrentDatabaseNotInTheWorkingOrProgramFolder)
+{
+  const std::filesystem::path elsewhere = myScratch / "ships";
+  std::filesystem::create_directories(elsewhere);
+  const std::filesystem::path ship = elsewhere / "ship.ke2";
+  std::filesystem::copy_file(database(), ship);
+  FM_Main& window = start(quoted(ship));
+  std::string askedFolder, askedFile;
+  KespShell::state().Dialogs.OpenDatabase = [&](const std::string& folder, const std::string& file) {
+    askedFolder = folder;
+    askedFile = file;
+    return std::string("Cancel");
+  };
+  trigger(window, "ME_FileOpen");
+  EXPECT_EQ(askedFolder, elsewhere.string());
+  EXPECT_EQ(askedFile, "ship.ke2");
+  EXPECT_EQ(KespShell::state().Config.CurrentDb, ship.string());
+}

@@ -235,8 +235,7 @@ TEST_F(Inport, OpeningADatabaseListsEveryItemAndNeedsNoChoice)
 }
 
 // Files of other kinds chosen in the dialog: the list names the file and
-// says why it holds nothing to choose; an old database's refusal says it in
-// a warning too.
+// says why it holds nothing to choose.
 TEST_F(Inport, AFileOfAnotherKindIsNamedWithTheReason)
 {
   std::ofstream(myScratch.path() / "notes.ke2", std::ios::binary) << "Notes of the survey\r\n";
@@ -248,12 +247,14 @@ TEST_F(Inport, AFileOfAnotherKindIsNamedWithTheReason)
 
   ASSERT_TRUE(myForm.selectFile("notes.kes"));
   const std::string path = (myScratch.path() / "notes.kes").string();
-  ASSERT_EQ(warnings().size(), 1u);
-  EXPECT_EQ(warnings()[0], "Import from " + path +
-                               " failed (returned value : 1)\rThe file is no old section database: it does not begin with the header of "
-                               "one. (RKespRec 2)");
+  // Said in the list, with the reason as the line's tip, in no box: the
+  // conversion that Ok would start refuses the file once.
+  EXPECT_TRUE(warnings().empty());
   ASSERT_EQ(sections().count(), 1);
   EXPECT_EQ(sections().item(0)->text().toStdString(), "Import from " + path + " failed (returned value : 1)");
+  EXPECT_EQ(sections().item(0)->toolTip().toStdString(),
+            "Import from " + path +
+                " failed (returned value : 1)\nThe file is no old section database: it does not begin with the header of one. (RKespRec 2)");
   EXPECT_FALSE(sections().isEnabled());
 
   // Back on a database: its items again.

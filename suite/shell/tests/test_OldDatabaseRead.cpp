@@ -145,10 +145,10 @@ TEST_F(OldDatabaseRead, ShipDataComeWithTheirTextsMadeReadable)
 }
 
 // An old database cut short (a copy broken off, a damaged disk): choosing
-// it in the database dialog gives one warning that names the file and says
-// the import failed, the library's codes as its detail; the library shows
-// no box of its own, and the list does not pretend the file holds no
-// section.
+// it in the database dialog says in the list that the import from the file
+// failed, the library's codes in the line's tip; no box, neither the
+// library's nor the shell's (the conversion refuses it once), and the list
+// does not pretend the file holds no section.
 TEST_F(OldDatabaseRead, ADamagedOldDatabaseIsRefusedNamingTheFile)
 {
   const std::string damaged = (myScratch.path() / "damaged.kes").string();
@@ -157,11 +157,10 @@ TEST_F(OldDatabaseRead, ADamagedOldDatabaseIsRefusedNamingTheFile)
   QListWidget list;
   MKespShell::FillItemListBox(damaged, list);
   const std::string told = "Import from " + damaged + " failed (returned value : ";
-  ASSERT_EQ(warnings().size(), 1u) << (warnings().empty() ? "" : warnings().front());
-  EXPECT_EQ(warnings().front().rfind(told, 0), 0u) << warnings().front();
-  EXPECT_NE(myBoxes.messages.front().title, "Message") << "not the library's box";
+  EXPECT_TRUE(warnings().empty()) << warnings().front();
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.item(0)->text().toStdString().rfind(told, 0), 0u);
+  EXPECT_NE(list.item(0)->toolTip().toStdString().find("(RKespRec"), std::string::npos) << list.item(0)->toolTip().toStdString();
   EXPECT_FALSE(list.isEnabled());
 
   // Importing a section of it: the same refusal, the record kept.

@@ -96,7 +96,7 @@ TEST_F(OldDatabaseToKvbRules, ASmallBoxKeepsItsHandComputedAreaAndInertia)
   });
   MKespShell::ConvertOldDatabase(kes);
   ASSERT_TRUE(warnings().empty()) << warnings().front();
-  const std::string converted = (myWork.path() / "box.ke2").string();
+  const std::string converted = (myDos.path() / "box.ke2").string(); // beside the old database
   ASSERT_EQ(KespShell::state().Config.CurrentDb, converted);
 
   SM_Tech_Ship ship;

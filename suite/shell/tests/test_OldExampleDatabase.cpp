@@ -49,8 +49,15 @@ TEST_F(OldExampleInTheShell, StartedOnTheShippedFileTheShellConvertsItsSections)
   window.show();
   window.resize(1000, 700);
   EXPECT_EQ(offered, (std::vector<std::string>{"MIDSHIP FR. 129, HOLD NO.5 *", "FR. 100, HOLD NO.4 *"}));
-  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
-  const std::string created = (work() / "old_bulk_carrier.ke2").string();
+  const std::string created = (dos / "old_bulk_carrier.ke2").string();
+  // The old database keeps no scantlings or material of the side frames:
+  // the one box after the conversion says so, naming the panel.
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(boxTexts()[0].rfind("The database " + created + " was written from " + old.string() + ".\rNot carried over", 0), 0u)
+      << boxTexts()[0];
+  EXPECT_NE(boxTexts()[0].find("'MIDSHIP FR. 129, HOLD NO.5': transverse stiffenings of SIDE SHELL: the old database holds no profile"),
+            std::string::npos)
+      << boxTexts()[0];
   EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
   QTreeWidget& list = itemList(window);
   ASSERT_EQ(list.topLevelItemCount(), 2);
@@ -68,6 +75,14 @@ TEST_F(OldExampleInTheShell, StartedOnTheShippedFileTheShellConvertsItsSections)
   EXPECT_EQ(section.NComp, 2);
   EXPECT_EQ(section.Panels[1].NStrake, 3);
   EXPECT_EQ(section.Panels[1].Groups[1].Nstiff, 16);
+  // The position codes the old records hold come with every node: the rules
+  // give the plating and the longitudinals their local criteria.
+  for (int p = 1; p <= section.NPanels; ++p)
+    for (int k = 1; k <= section.Panels[std::size_t(p)].Nnode; ++k)
+      EXPECT_GT(section.Panels[std::size_t(p)].Nodes[std::size_t(k)].PCod, 0) << section.Panels[std::size_t(p)].Name << " node " << k;
+  EXPECT_EQ(section.Panels[1].Nodes[2].PCod, 2);  // bottom
+  EXPECT_EQ(section.Panels[3].Nodes[2].PCod, 6);  // upper deck
+  EXPECT_EQ(section.Panels[5].Nodes[2].PCod, 10); // inner bottom
   selectItem(window, 1);
   const QImage drawn = child<PictureBoxControl>(window, "PIC_Section")->image();
   EXPECT_LT(countColour(drawn, drawn.rect(), Qt::white), drawn.width() * drawn.height() - 200) << "the section is drawn";

@@ -246,10 +246,16 @@ TEST_F(StartUp, AnOldDatabaseOnTheCommandLineIsConvertedThroughItsDialogAndOpene
     form.findChild<QPushButton*>("BT_Ok")->click();
     return form.result();
   });
+  // Started from another folder than the old database's, with the
+  // working folder elsewhere again: the new database goes beside the old
+  // file, where the engineer looks for it.
+  std::filesystem::current_path(programs());
   FM_Main& window = start(quoted(old));
   EXPECT_EQ(pattern, "*.kes");
   EXPECT_TRUE(shownFirst) << "the main window is shown before the dialog";
-  const std::string created = (work() / "midship.ke2").string();
+  const std::string created = (dos / "midship.ke2").string();
+  EXPECT_FALSE(std::filesystem::exists(work() / "midship.ke2"));
+  EXPECT_FALSE(std::filesystem::exists(programs() / "midship.ke2"));
   EXPECT_EQ(KespShell::state().Config.CurrentDb, created);
   EXPECT_EQ(child<QLineEdit>(window, "TX_DataBase")->text().toStdString(), created);
   ASSERT_EQ(itemList(window).topLevelItemCount(), 1);
@@ -304,21 +310,28 @@ TEST_F(StartUp, ACancelledOrRefusedConversionGoesOnWithTheSettingsDatabase)
   for (const char* button : {"BT_Ok", "BT_Cancel"}) {
     SCOPED_TRACE(button);
     myBoxes.messages.clear();
+    std::string listed;
     FM_Inport::Player user([&](FM_Inport& form) {
+      if (form.sections().count() > 0)
+        listed = form.sections().item(0)->text().toStdString();
       form.findChild<QPushButton*>(button)->click();
       return form.result();
     });
     FM_Main& window = start(quoted(old));
     const std::vector<std::string> boxes = boxTexts();
-    // The dialog's list of the old database's sections says first that the
-    // file cannot be read, with the library's codes ("RKespRec 2"); a
-    // conversion asked for all the same says it again. The settings'
-    // database's error shows once, when the start-up opens it.
+    // The dialog's list of the old database's sections says that the file
+    // cannot be read, in the list, not in a box; a conversion asked for
+    // all the same refuses it once, with the library's codes ("RKespRec
+    // 2"). The settings' database's error shows once, when the start-up
+    // opens it.
     const auto count = [&](const std::string& text) {
       return std::count_if(boxes.begin(), boxes.end(), [&](const std::string& box) { return box.find(text) != std::string::npos; });
     };
-    EXPECT_EQ(count("Import from " + old.string() + " failed"), std::string(button) == "BT_Ok" ? 2 : 1);
+    EXPECT_EQ(listed.rfind("Import from " + old.string() + " failed", 0), 0u) << listed;
+    EXPECT_EQ(count("Import from " + old.string() + " failed"), std::string(button) == "BT_Ok" ? 1 : 0);
     EXPECT_EQ(count("RKespRec 2"), count("Import from " + old.string() + " failed"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dos), {}), 1) << "no file beside the old one";
+    EXPECT_FALSE(std::filesystem::exists(work() / "midship.ke2"));
     ASSERT_EQ(count("12abc"), 1);
     EXPECT_NE(boxes.back().find("12abc"), std::string::npos) << boxes.back();
     EXPECT_EQ(KespShell::state().Config.CurrentDb, damaged.string());

@@ -97,13 +97,19 @@ inline KespRecords MidshipSection(const std::string& name, float x, float bottom
   r.point(7, 1, 7.73f, 21.6f);
   r.point(8, 1, 0.0f, 1.8f);
   r.point(9, 1, 11.0f, 1.8f);
-  r.panel(1, {{1}, {2}, {3}}, "BOTTOM");
-  r.panel(2, {{3}, {4, 2}, {5}}, "SIDE SHELL");
-  r.panel(3, {{5}, {6}}, "UPPER DECK");
-  r.panel(4, {{6}, {7}}, "HATCH COAMING");
-  r.panel(5, {{8}, {9}}, "INNER BOTTOM");
-  r.panel(6, {{9}, {4}}, "HOPPER");
-  r.panel(7, {{1}, {8}}, "CENTRE GIRDER");
+  // Each node entry carries the position code of the plating that ends at
+  // it (the first entry of a panel that of the plating after it), as the
+  // old programs kept them: 2 bottom, 3 bilge, 4 side shell, 6 upper
+  // strength deck, 10 inner bottom, 11 double bottom girder, 12 inner side
+  // (the hopper), 22 miscellaneous (the coaming). Without them the rules
+  // give the plating and the longitudinals no local criteria.
+  r.panel(1, {{1, 0, 0, 2}, {2, 0, 0, 2}, {3, 0, 0, 3}}, "BOTTOM");
+  r.panel(2, {{3, 0, 0, 4}, {4, 2, 0, 4}, {5, 0, 0, 4}}, "SIDE SHELL");
+  r.panel(3, {{5, 0, 0, 6}, {6, 0, 0, 6}}, "UPPER DECK");
+  r.panel(4, {{6, 0, 0, 22}, {7, 0, 0, 22}}, "HATCH COAMING");
+  r.panel(5, {{8, 0, 0, 10}, {9, 0, 0, 10}}, "INNER BOTTOM");
+  r.panel(6, {{9, 0, 0, 12}, {4, 0, 0, 12}}, "HOPPER");
+  r.panel(7, {{1, 0, 0, 11}, {8, 0, 0, 11}}, "CENTRE GIRDER");
   for (int p = 0; p < 7; ++p) {
     r.geometry.PanelBending[p] = 100.0f;
     r.geometry.PanelSpanS[p] = 2.52f;
