@@ -16,6 +16,7 @@
 #include "PictureBoxControl.h"
 #include "WinSysColors.h"
 #include "ZqInput.h"
+#include "ZqUtil32.h"
 
 #include <QEvent>
 #include <QFont>
@@ -238,13 +239,48 @@ void FM_Wizard::okClicked()
   // The nodes as the preview computes them: the tangent points placed.
   GrKesp::QuickCompute(mySection, previewOptions(PIC_Section->picture().FontName));
   NodeStrakeSupport::SaveUndo(976);
+  const std::array<bool, 3> appended = NodesToAppend();
   SectionRecord& section = Kespin::state().Section;
   for (int offset = 1; offset <= 3; ++offset)
-    Nodes::AppendNode(section, node(offset));
+    if (appended[std::size_t(offset - 1)])
+      Nodes::AppendNode(section, node(offset));
   // The full refresh recomputes the arc in the section and clears the busy
   // flag.
   Mkespin::RecomputeAndRefresh();
   accept();
+}
+
+std::array<bool, 3> FM_Wizard::NodesToAppend()
+{
+  std::array<bool, 3> appended{true, true, true};
+  // "Already there" is the section's drawing tolerance, the one by which
+  // its plates are found to overlap.
+  const float tolerance = mySection.Tolerance;
+  const auto samePlace = [tolerance](const NodeRecord& a, const NodeRecord& b) {
+    return ZqUtil32::Distance(a.y, a.z, b.y, b.z) <= tolerance;
+  };
+  const NodeRecord& last = node(0);
+  const NodeRecord& start = node(1);
+  const NodeShape& arc = node(2).Shape;
+  // The arc starts from the last node itself when that node stands at its
+  // start, is a plain node of this panel alone (the ends of an arc are
+  // never tied to another panel), and the line into it is the leg into the
+  // corner: the arc then comes out the same, without a plate of no length.
+  const PanelRecord* current = Kespin::currentPanel();
+  const bool tied = current && myBase <= usable(current->Nnode, current->Nodes) && current->Nodes[std::size_t(myBase)].Inter != 0;
+  const bool plain = last.Shape.Cur == NodeShape::Straight || last.Shape.Cur == NodeShape::FirstNode;
+  bool legKept = myBase == 1;
+  if (myBase > 1) {
+    const NodeRecord& before = node(-1);
+    legKept = ZqUtil32::IsPointInSegment(before.y, before.z, arc.yT, arc.zT, last.y, last.z, tolerance);
+  }
+  if (samePlace(last, start) && plain && !tied && legKept)
+    appended[0] = false;
+  // The arc ends where the end point is: the arc's node is the panel's end,
+  // its leg out of the corner the same line through its end.
+  if (samePlace(node(2), node(3)))
+    appended[2] = false;
+  return appended;
 }
 
 void FM_Wizard::cancelClicked()

@@ -4,8 +4,8 @@
 // node pair forming an arc of a given radius tangent to both legs, then an
 // end node. The corner and end point are proposed from the quarter of the
 // section the last node lies in; the user corrects them and the radius
-// while a preview shows the result, and Ok appends the three nodes as one
-// undo step.
+// while a preview shows the result, and Ok appends the new nodes as one
+// undo step, none that is already there.
 
 #include "SectionRecord.h"
 
@@ -69,6 +69,10 @@ private:
   void boxChanged();
   void repaintPreview();
   NodeRecord& node(int offset);
+  // Which of the three new nodes, once computed, Ok appends: none that is
+  // already there (the arc's start on the last node, the end point at the
+  // arc's end), where leaving it out keeps the arc as the preview drew it.
+  std::array<bool, 3> NodesToAppend();
 
   SectionRecord mySection;
   int myBase = 0;

@@ -3,6 +3,7 @@
 // preview, the three nodes Ok appends as one undo step, and Cancel.
 #include "FM_Node.h"
 #include "FM_Wizard.h"
+#include "MHyperShared.h"
 #include "MkespinFixture.h"
 #include "NodesFixture.h"
 #include "PainterSurface.h"
@@ -172,6 +173,78 @@ TEST_F(Wizard, OkAppendsTheRoundedCornerAsOneUndoStep)
   EXPECT_FALSE(Kespin::filling());
   Mkespin::Undo();
   EXPECT_EQ(panel().Nnode, 2);
+}
+
+// The bottom already runs to where the arc starts, or the end point is
+// where the arc ends: Ok adds no node already there, so no plate of no
+// length and no overlap; the arc is the one the boxes asked for.
+TEST_F(Wizard, OkAddsNoNodeThatIsAlreadyThere)
+{
+  struct Case
+  {
+    float lastY;   // the bottom's last node, on the leg into the corner (9, 0), clear of the side
+    float endZ;    // the end point above the corner
+    int appended;  // nodes Ok appends
+    int arcNode;   // where the arc node lands
+  };
+  const Case cases[] = {
+      {7.5f, 2.5f, 2, 3}, // the last node at the arc's start
+      {5.0f, 1.5f, 2, 4}, // the end point at the arc's end
+      {7.5f, 1.5f, 1, 3}, // both
+      {5.0f, 2.5f, 3, 4}, // neither: the three nodes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lastY);
+    SCOPED_TRACE(c.endZ);
+    panel() = NodesFixture::panel("Bottom", {node(3, 0, NodeShape::FirstNode), node(c.lastY, 0)});
+    MHyperShared::TraceMessage(0);
+    ASSERT_TRUE(run([&](FM_Wizard& w) {
+      type(*w.FTX_m[FM_Wizard::BoxCornerY], "9");
+      type(*w.FTX_m[FM_Wizard::BoxCornerZ], "0");
+      type(*w.FTX_m[FM_Wizard::BoxEndY], "9");
+      type(*w.FTX_m[FM_Wizard::BoxEndZ], QString::number(c.endZ));
+      type(*w.FTX_m[FM_Wizard::BoxRadius], "1.5");
+      w.BT_Ok->click();
+    }));
+    ASSERT_EQ(panel().Nnode, 2 + c.appended);
+    EXPECT_EQ(panel().CurNode, panel().Nnode);
+    const NodeRecord& arc = panel().Nodes[std::size_t(c.arcNode)];
+    EXPECT_EQ(arc.Shape.Cur, NodeShape::TangentCircle);
+    // Recomputed in the section: tangent at (7.5, 0) and (9, 1.5).
+    const NodeRecord& start = panel().Nodes[std::size_t(c.arcNode - 1)];
+    EXPECT_NEAR(start.y, 7.5f, 1e-3);
+    EXPECT_NEAR(start.z, 0.0f, 1e-3);
+    EXPECT_NEAR(arc.y, 9.0f, 1e-3);
+    EXPECT_NEAR(arc.z, 1.5f, 1e-3);
+    const NodeRecord& end = panel().Nodes[std::size_t(panel().Nnode)];
+    EXPECT_NEAR(end.z, c.endZ, 1e-3);
+    for (int n = 2; n <= panel().Nnode; ++n) {
+      const NodeRecord& a = panel().Nodes[std::size_t(n - 1)];
+      const NodeRecord& b = panel().Nodes[std::size_t(n)];
+      EXPECT_GT(std::hypot(b.y - a.y, b.z - a.z), 1e-3) << "a plate of no length ends at node " << n;
+    }
+    // The fixture's other panels overlap each other; the bottom overlaps none.
+    for (const std::string& message : MHyperShared::mainWindow().Messages)
+      EXPECT_EQ(message.find("anel 1, plate"), std::string::npos) << message;
+    EXPECT_EQ(Kespin::state().UndoText, "round shape creation");
+  }
+}
+
+// The last node at the arc's start but reached at a knuckle: the line into
+// it is not the leg into the corner, so the arc needs a node of its own.
+TEST_F(Wizard, AKnuckleAtTheArcsStartKeepsItsNode)
+{
+  panel() = NodesFixture::panel("Bottom", {node(3, 1, NodeShape::FirstNode), node(7.5f, 0)});
+  ASSERT_TRUE(run([&](FM_Wizard& w) {
+    type(*w.FTX_m[FM_Wizard::BoxCornerY], "9");
+    type(*w.FTX_m[FM_Wizard::BoxCornerZ], "0");
+    type(*w.FTX_m[FM_Wizard::BoxEndY], "9");
+    type(*w.FTX_m[FM_Wizard::BoxEndZ], "2.5");
+    w.BT_Ok->click();
+  }));
+  ASSERT_EQ(panel().Nnode, 5);
+  EXPECT_EQ(panel().Nodes[4].Shape.Cur, NodeShape::TangentCircle);
+  EXPECT_NEAR(panel().Nodes[2].y, 7.5f, 1e-6) << "the knuckle stays where it was";
 }
 
 TEST_F(Wizard, TheEditedBoxesAreWhatOkAppends)
