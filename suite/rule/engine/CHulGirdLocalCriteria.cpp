@@ -1,5 +1,6 @@
 #include "CHulGirdLocalCriteria.h"
 
+#include "CManagerGlo.h"
 #include "CStresses.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
@@ -141,31 +142,21 @@ void StiffenerCriteria(int p, const BsdRecord& bsd, const SectionRecord& section
   }
 }
 
-void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run)
+namespace {
+bool panelExists(const SectionRecord& section, const RuleRunResults& run, int p)
 {
-  const auto exists = [&](int p) {
-    return section.Panels[at(p)].Nnode > 1 && at(p) < run.PanelResults.size() && at(p) < run.Occurrences.size();
-  };
-  float admissible = 0.0f;
-  for (int p = 1; p <= section.NPanels; ++p) {
-    if (!exists(p))
-      continue;
-    MHyperShared::SetStatusText(withPanel("Hull Girder Criteria Strake panel ", p));
-    const float force = StrakeCriteria(p, bsd, section, run, run.Occurrences[at(p)], run.PanelResults[at(p)].Strakes);
-    // A panel without shear flow does not lower the section's value.
-    if (force != 0.0f)
-      admissible = admissible == 0.0f ? force : std::min(admissible, force);
-  }
-  for (int p = 1; p <= section.NPanels; ++p) {
-    if (!exists(p))
-      continue;
-    MHyperShared::SetStatusText(withPanel("Hull Stiff Criteria Longi panel ", p));
-    StiffenerCriteria(p, bsd, section, run, run.Occurrences[at(p)], run.PanelResults[at(p)].Stiffeners);
-  }
+  return section.Panels[at(p)].Nnode > 1 && at(p) < run.PanelResults.size() && at(p) < run.Occurrences.size();
+}
+
+// Q_adm and the still water values from it, when the gross shear flow and
+// the hull girder stress it is weighed with exist.
+void storeAdmissible(RuleRunResults& run, float admissible)
+{
   ::HullGirderResults& loads = run.Global.Loads;
   // Without the shear flow there is no admissible force: the still water
   // values would be the wave shear forces themselves, passing for results.
-  run.Options.AdmissibleShearDone = run.Options.GrossShearDone;
+  // Without the hull girder stress every strake's force is 0.
+  run.Options.AdmissibleShearDone = run.Options.GrossShearDone && CManagerGlo::HullGirderStressNotComputed(run).empty();
   if (!run.Options.AdmissibleShearDone) {
     loads.AdmissibleShear = {};
     return;
@@ -175,13 +166,57 @@ void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run
   loads.AdmissibleShear[3] = std::fabs(admissible - std::fabs(loads.WaveShearSection[2]));
 }
 
-std::string AdmissibleShearNotComputed(const RunOptions& options)
+// The section's value: the smallest panel value that is not 0.
+void lowerTo(float& admissible, float force)
 {
+  // A panel without shear flow does not lower the section's value.
+  if (force != 0.0f)
+    admissible = admissible == 0.0f ? force : std::min(admissible, force);
+}
+} // namespace
+
+void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run)
+{
+  float admissible = 0.0f;
+  for (int p = 1; p <= section.NPanels; ++p) {
+    if (!panelExists(section, run, p))
+      continue;
+    MHyperShared::SetStatusText(withPanel("Hull Girder Criteria Strake panel ", p));
+    lowerTo(admissible, StrakeCriteria(p, bsd, section, run, run.Occurrences[at(p)], run.PanelResults[at(p)].Strakes));
+  }
+  for (int p = 1; p <= section.NPanels; ++p) {
+    if (!panelExists(section, run, p))
+      continue;
+    MHyperShared::SetStatusText(withPanel("Hull Stiff Criteria Longi panel ", p));
+    StiffenerCriteria(p, bsd, section, run, run.Occurrences[at(p)], run.PanelResults[at(p)].Stiffeners);
+  }
+  storeAdmissible(run, admissible);
+}
+
+void AdmissibleShearForces(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run)
+{
+  float admissible = 0.0f;
+  for (int p = 1; p <= section.NPanels; ++p) {
+    if (!panelExists(section, run, p))
+      continue;
+    // The strakes' criteria are worked on a copy: a run without the
+    // yielding check shows none of them.
+    std::vector<StrakeResult> strakes = run.PanelResults[at(p)].Strakes;
+    lowerTo(admissible, StrakeCriteria(p, bsd, section, run, run.Occurrences[at(p)], strakes));
+  }
+  storeAdmissible(run, admissible);
+}
+
+std::string AdmissibleShearNotComputed(const RuleRunResults& run)
+{
+  const RunOptions& options = run.Options;
   if (options.AdmissibleShearDone)
     return {};
-  if (!options.RunFlags[3])
-    return "the yielding check was not chosen";
-  if (!options.UseDesignShear)
+  if (!options.RunFlags[3] && !options.RunFlags[9])
+    return "neither the yielding check nor the shear flow was chosen";
+  if (std::string stress = CManagerGlo::HullGirderStressNotComputed(run); !stress.empty())
+    return stress;
+  if (!options.RunFlags[9] && !options.UseDesignShear)
     return "the design still water shear force was not taken into account, so no shear flow was computed";
   return "the shear flow could not be computed";
 }

@@ -11,12 +11,15 @@
 
 namespace KespRule::CHulGirdLocalCriteria {
 // The criteria of every strake and stiffener; the admissible shear forces
-// only when the gross shear flow was computed (AdmissibleShearDone), else
-// all three 0 and not computed.
+// only when the gross shear flow and the hull girder stress were computed
+// (AdmissibleShearDone), else all three 0 and not computed.
 void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run);
+// The admissible shear forces alone, as Run derives them, for a shear flow
+// chosen without the yielding check: the strakes' criteria are not kept.
+void AdmissibleShearForces(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run);
 // Why the admissible shear forces of the run were not computed, for the
 // report and the test driver; empty when they were.
-std::string AdmissibleShearNotComputed(const RunOptions& options);
+std::string AdmissibleShearNotComputed(const RuleRunResults& run);
 
 // Criteria 1 to 4 of every strake of panel p; returns the panel's
 // admissible vertical shear force, the smallest of its strakes' (kN).

@@ -154,7 +154,16 @@ void CManagerCorroded::Run(KespulGlobales& g)
   // Fatigue (7) and the separate renewal step (8) are not offered for a
   // survey section.
   if (prepared && flags[9])
-    Guarded([&] { CManagerSteps::Shear(g, false, bulbs); });
+    Guarded([&] {
+      CManagerSteps::Shear(g, false, bulbs);
+      // The shear flow chosen without the yielding check (or after a
+      // yielding check that had none) still gives the section's admissible
+      // shear forces, when the hull girder stress to weigh it with exists.
+      if (!options.AdmissibleShearDone && CManagerGlo::HullGirderStressNotComputed(run).empty()) {
+        CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+        CHulGirdLocalCriteria::AdmissibleShearForces(g.Bsd, g.Section, run);
+      }
+    });
 
   CManagerSteps::Finish(g);
   if (prepared)

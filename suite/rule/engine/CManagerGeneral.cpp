@@ -154,7 +154,16 @@ void CManagerGeneral::Run(KespulGlobales& g)
       CRuleShared::ComputeRenewalTransverses(g.Section, g.Section, g.Bsd, run);
     });
   if (prepared && flags[9])
-    Guarded([&] { CManagerSteps::Shear(g, false, bulbs); });
+    Guarded([&] {
+      CManagerSteps::Shear(g, false, bulbs);
+      // The shear flow chosen without the yielding check (or after a
+      // yielding check that had none) still gives the section's admissible
+      // shear forces, when the hull girder stress to weigh it with exists.
+      if (!options.AdmissibleShearDone && CManagerGlo::HullGirderStressNotComputed(run).empty()) {
+        CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+        CHulGirdLocalCriteria::AdmissibleShearForces(g.Bsd, g.Section, run);
+      }
+    });
 
   Outils::MouseDefault();
   MHyperShared::SetStatusText("");

@@ -181,6 +181,34 @@ std::string HullGirderStressNotComputed(const RuleRunResults& run)
   return {};
 }
 
+std::string NetModuliNotComputed(const RuleRunResults& run)
+{
+  const RunOptions& options = run.Options;
+  const bool asBuilt = options.RunKind != 2 && options.RunKind != 3;
+  if (!options.NetGeometryDone) {
+    if (!asBuilt)
+      return "the properties of the corroded section were not computed: the geometric properties were not part of the run";
+    // The as-built run works out its net section only for the checks that
+    // stand on net scantlings.
+    if (options.RunFlags[4] || options.RunFlags[5] || options.RunFlags[7])
+      return "the net section's properties could not be computed";
+    return "the net scantlings were not computed in this run (they are worked out for the ultimate strength, the plating and the "
+           "fatigue checks)";
+  }
+  if (!asBuilt && !std::any_of(run.Global.Check.AsBuiltModuli.begin(), run.Global.Check.AsBuiltModuli.end(),
+                               [](float modulus) { return modulus != 0.0f; }))
+    return "no as-built section to compare with: a full reassessment with the hull girder loads gives it";
+  return {};
+}
+
+std::string MotionsNotComputed(const RuleRunResults& run)
+{
+  if (run.Options.MotionsDone)
+    return {};
+  return "the ship motions were not computed in this run (they are worked out for the plating, the transverse stiffeners and the "
+         "fatigue checks)";
+}
+
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
 {
   KespRule::HullGirderCheck& c = global.Check;

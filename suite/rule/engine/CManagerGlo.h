@@ -32,6 +32,13 @@ std::string NotComputedText(const SectionRecord& section, const HullGirderResult
 // stiffeners' ultimate strength ratios) are then not computed: a stress of
 // 0 would pass them all.
 std::string HullGirderStressNotComputed(const RuleRunResults& run);
+// Why the run has no moduli of the net section to set against the gross
+// ones (after a reassessment: of the corroded section against the as-built
+// one); empty when it has them.
+std::string NetModuliNotComputed(const RuleRunResults& run);
+// Why the run has no ship motions and compartment accelerations; empty
+// when it has them.
+std::string MotionsNotComputed(const RuleRunResults& run);
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference);
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
                            const Ergon2000::TY_UltOptions& options);

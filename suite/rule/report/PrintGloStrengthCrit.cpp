@@ -2,12 +2,15 @@
 
 #include "BsdRecord.h"
 #include "CHulGirdLocalCriteria.h"
+#include "CManagerGlo.h"
+#include "FIResultText.h"
 #include "CRuleKernel.h"
 #include "CStresses.h"
 #include "NearestRounding.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
 #include "ReportFormat.h"
+#include "ReportNotes.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
@@ -160,7 +163,7 @@ private:
                                                "Negative Admissible Vert. Still Water Shear Force"};
     // Forces the run did not derive are said to be missing, not printed
     // as 0 and as the wave shear forces.
-    const std::string why = KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options);
+    const std::string why = KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run);
     for (std::size_t i = 0; i < labels.size(); ++i) {
       PrintUtilities::PrintCellLeft(t, C1, labels[i]);
       PrintUtilities::PrintDotsRight(t, C5 + 12, "(KN)");
@@ -369,12 +372,17 @@ private:
     // as-built section's moduli, stored by the run.
     const std::array<float, 9>& asBuiltModuli = check.AsBuiltModuli;
     const KespRule::HullGirderResults& net = global.NetProperties;
+    // Without a net (or corroded) section, or without its reference, the
+    // comparison stands as not computed rather than as a net modulus of 0.
+    const std::string why = KespRule::CManagerGlo::NetModuliNotComputed(run);
+    const QString notComputed = QString::fromLatin1(KespRule::FIResult::NotComputed);
     const auto row = [&](const char* label, float point, float reference, float corroded, float ratio) {
       PrintUtilities::PrintCellLeft(t, C1, label);
       PrintUtilities::PrintDotsRight(t, C2, pointText(point));
-      PrintUtilities::PrintDotsRight(t, C7, ReportFormat::Number(reference, CompareFormat));
-      PrintUtilities::PrintCellRight(t, C9, ReportFormat::Number(corroded, CompareFormat));
-      PrintUtilities::PrintCellCentered(t, C10, ReportFormat::Number(ratio * 100.0f, PercentFormat));
+      const bool referenceKnown = asBuilt || why.empty();
+      PrintUtilities::PrintDotsRight(t, C7, referenceKnown ? ReportFormat::Number(reference, CompareFormat) : notComputed);
+      PrintUtilities::PrintCellRight(t, C9, why.empty() ? ReportFormat::Number(corroded, CompareFormat) : notComputed);
+      PrintUtilities::PrintCellCentered(t, C10, why.empty() ? ReportFormat::Number(ratio * 100.0f, PercentFormat) : notComputed);
     };
     row("Deck", gross.DeckHeight, asBuilt ? gross.ModulusDeck : asBuiltModuli[0], net.ModulusDeck, check.ReductionDeck);
     endLine();
@@ -382,6 +390,10 @@ private:
     if (top()) {
       endLine();
       row("Top", gross.TopHeight, asBuilt ? gross.ModulusTop : asBuiltModuli[4], net.ModulusTop, check.ReductionTop);
+    }
+    if (!why.empty()) {
+      emptyLines(2);
+      ReportNotes::PrintNotes(t, settings, {{asBuilt ? "the net moduli" : "the corroded moduli", why}}, xe);
     }
   }
 

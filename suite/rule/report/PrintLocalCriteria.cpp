@@ -6,6 +6,7 @@
 #include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
+#include "FIResultText.h"
 #include "KespulRes.h"
 #include "NearestRounding.h"
 #include "Outils.h"
@@ -13,6 +14,7 @@
 #include "PrintLocalCriteriaParts.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportNotes.h"
 #include "RuleRunRecord.h"
 
 #include <functional>
@@ -141,13 +143,17 @@ void ValueCell(PrintTarget& target, int column, float value, const char* pattern
   if (why.empty())
     NumberCell(target, column, value, pattern);
   else
-    PrintUtilities::PrintCellNumber(target, column, PrintUtilities::Value("N.C."));
+    PrintUtilities::PrintCellNumber(target, column, PrintUtilities::Value(KespRule::FIResult::NotComputed));
 }
 
 Missing MissingOf(const KespRule::RuleRunResults& results)
 {
   const KespRule::RunOptions& options = results.Options;
   Missing m;
+  // The strakes print after a yielding check alone, the longitudinals after
+  // the fatigue alone: the local requirements were then not worked out.
+  if (!options.RunFlags[5])
+    m.plating = "the plating and longitudinal stiffeners were not checked in this run";
   m.stress = KespRule::CManagerGlo::HullGirderStressNotComputed(results);
   if (!options.RunFlags[3])
     m.normal = "the yielding check was not chosen";
@@ -160,10 +166,43 @@ Missing MissingOf(const KespRule::RuleRunResults& results)
   if (m.compression.empty() && !options.UseDaririvResults)
     m.compression = "the torsion results were not taken into account";
   // A short ship's plating has no hull girder shear stress by the rule.
-  if (options.PsfKind == 1 && !options.NetShearDone)
+  if (!m.plating.empty())
+    m.shearBuckling = m.plating;
+  else if (!m.stress.empty())
+    m.shearBuckling = m.stress;
+  else if (options.PsfKind == 1 && !options.NetShearDone)
     m.shearBuckling = options.UseDesignShear ? "the shear flow could not be computed"
                                              : "the design still water shear force was not taken into account, so no shear flow was computed";
   return m;
+}
+
+std::string ElementNotComputed(const KespRule::StrakeResult& result)
+{
+  return result.NoPositionCode ? KespRule::NoPositionCodeText : std::string();
+}
+
+std::string ElementNotComputed(const KespRule::StiffResult& result)
+{
+  if (result.NoPositionCode)
+    return KespRule::NoPositionCodeText;
+  if (result.Status == 1)
+    return "the stiffener could not be checked (the message list says why)";
+  return {};
+}
+
+std::string LoadThicknessNotComputed(const Missing& missing, const KespRule::StrakeResult& result)
+{
+  if (!missing.plating.empty())
+    return missing.plating;
+  if (std::string own = ElementNotComputed(result); !own.empty())
+    return own;
+  if (!missing.stress.empty())
+    return missing.stress;
+  // Every plate panel without a load case leaves no thickness for the
+  // loads: a 0 there would read as a requirement met.
+  if (result.GoverningEpp == 0)
+    return NoPressureText;
+  return {};
 }
 
 QString CaseLabel(const KespRule::LoadCaseResult& loadCase)
@@ -414,25 +453,72 @@ void localLayoutHeadings(const Chapter& chapter)
   }
 }
 
+// The elements of the printed panels whose own results were not computed,
+// by cause: the cause, then the elements' numbers as the blocks print them.
+std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& chapter, const ReportPanelChoice& panels,
+                                                                bool loadThickness)
+{
+  std::vector<std::pair<std::string, QString>> causes;
+  const auto add = [&causes](const std::string& why, const QString& number) {
+    if (why.empty())
+      return;
+    for (auto& [cause, numbers] : causes)
+      if (cause == why) {
+        numbers += QStringLiteral(", ") + number;
+        return;
+      }
+    causes.emplace_back(why, number);
+  };
+  const bool stiffeners = chapter.longitudinals();
+  const int last = PrintManagerResult::LastChosenPanel(panels, chapter.section);
+  for (int p = 1; p <= last; ++p) {
+    if (!PrintManagerResult::PanelIsPrinted(panels, chapter.section, p, stiffeners))
+      continue;
+    const KespRule::PanelResultSet* set = Item(chapter.results.PanelResults, p);
+    if (set == nullptr)
+      continue;
+    const int n = localElementCount(chapter, p);
+    for (int j = 1; j <= n; ++j) {
+      if (stiffeners) {
+        if (const KespRule::StiffResult* r = Item(set->Stiffeners, j))
+          add(ElementNotComputed(*r), LongitudinalNumber(chapter, p, j));
+      } else if (const KespRule::StrakeResult* r = Item(set->Strakes, j)) {
+        const std::string own = ElementNotComputed(*r);
+        add(loadThickness ? (own.empty() && LoadThicknessNotComputed(chapter.missing, *r) == NoPressureText ? NoPressureText : "")
+                          : own,
+            StrakeNumber(chapter, p, j));
+      }
+    }
+  }
+  return causes;
+}
+
 // Under the first headings, why the "N.C." of the chapter's blocks were not
 // computed: one line for each cause, naming the values.
-void localNotComputedNotes(const Chapter& chapter)
+void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& panels)
 {
   const Missing& m = chapter.missing;
-  std::vector<std::pair<std::string, std::string>> notes; // what, why
+  std::vector<ReportNotes::Note> notes;
   const auto note = [&notes](const std::string& what, const std::string& why) {
     if (!why.empty())
       notes.emplace_back(what, why);
   };
   switch (chapter.layout) {
   case Layout::AsBuiltStrakes:
-    note("the thickness for the loads", m.stress);
+    note("the thicknesses, the net thickness and the buckling", m.plating);
+    if (m.plating.empty())
+      note("the thickness for the loads and the compression buckling", m.stress);
     note("the normal stress criterion", m.normal);
     note("the shear stress criterion", m.shear);
-    note("the shear buckling", m.shearBuckling);
+    if (m.shearBuckling != m.plating && m.shearBuckling != m.stress)
+      note("the shear buckling", m.shearBuckling);
     break;
   case Layout::AsBuiltLongitudinals:
-    note("the ultimate strength (SigU)", m.stress);
+    note("the required modulus and shear area, the ultimate strength (SigU) and the buckling", m.plating);
+    if (m.plating.empty())
+      note("the required modulus, the ultimate strength (SigU) and the buckling", m.stress);
+    if (chapter.results.Options.RunFlags[7])
+      note("the fatigue", m.stress);
     break;
   case Layout::CorrodedStrakes:
     note("the normal stress criterion", m.normal);
@@ -443,37 +529,24 @@ void localNotComputedNotes(const Chapter& chapter)
     note("the compression criterion", m.compression);
     break;
   }
-  if (notes.empty())
+  // The elements' own causes, when the chapter's results were computed.
+  if (m.plating.empty()) {
+    const bool strakes = !chapter.longitudinals();
+    const auto elements = [strakes](const QString& numbers) {
+      const bool several = numbers.contains(u',');
+      std::string text = strakes ? "strake" : "longitudinal";
+      text += several ? "s " : " ";
+      return text + numbers.toStdString();
+    };
+    for (const auto& [why, numbers] : localElementCauses(chapter, panels, false))
+      note("the local results of " + elements(numbers), why);
+    if (strakes && m.stress.empty() && chapter.layout == Layout::AsBuiltStrakes)
+      for (const auto& [why, numbers] : localElementCauses(chapter, panels, true))
+        note("the thickness for the loads of " + elements(numbers), why);
+  }
+  if (ReportNotes::PrintNotes(chapter.target, chapter.settings, notes, chapter.right) == 0)
     return;
   PrintTarget& target = chapter.target;
-  PrintUtilities::CheckPageBreak(target, chapter.settings, 2 * static_cast<int>(notes.size()) + 1);
-  // Each note on as many lines as the chapter's width asks, the lines after
-  // the first indented.
-  const double width = chapter.right - PrintUtilities::TabToX(target, 1);
-  for (const auto& [what, why] : notes) {
-    std::string text = "N.C.: ";
-    text += what;
-    text += " not computed: ";
-    text += why;
-    text += ".";
-    QString line;
-    for (const QString& word : QString::fromStdString(text).split(u' ', Qt::SkipEmptyParts)) {
-      QString longer = line;
-      if (!longer.isEmpty())
-        longer += u' ';
-      longer += word;
-      if (!line.trimmed().isEmpty() && target.TextWidth(longer) > width) {
-        PrintCellLeft(target, 1, line);
-        PrintUtilities::NewLine(target);
-        line = QStringLiteral("      ");
-        line += word;
-      } else {
-        line = longer;
-      }
-    }
-    PrintCellLeft(target, 1, line);
-    PrintUtilities::NewLine(target);
-  }
   // Apart from the first panel's title.
   PrintUtilities::SkipLine(target, 1.5);
 }
@@ -512,13 +585,18 @@ void localRunChapter(PrintTarget& target, PrintSettings& settings, const Section
 
   PrintUtilities::CheckPageBreak(target, settings, 15);
   localLayoutHeadings(chapter);
-  localNotComputedNotes(chapter);
+  localNotComputedNotes(chapter, panels);
   const int last = PrintManagerResult::LastChosenPanel(panels, section);
   for (int p = 1; p <= last; ++p) {
     if (!PrintManagerResult::PanelIsPrinted(panels, section, p, stiffeners))
       continue;
     if (PrintUtilities::PrintCancelled(target))
       return;
+    // A panel without elements prints its title alone and no block tests
+    // the page for it: the title tests it, so that titles in a row never
+    // run onto the footer.
+    if (PrintUtilities::CheckPageBreak(target, settings, 3))
+      localLayoutHeadings(chapter);
     PrintPanelTitle(target, section, p, 1);
     const int n = localElementCount(chapter, p);
     for (int j = 1; j <= n; ++j) {

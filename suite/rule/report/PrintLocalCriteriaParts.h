@@ -17,6 +17,7 @@ struct EppRecord;
 struct LoadCaseResult;
 struct RuleRunResults;
 struct StiffResult;
+struct StrakeResult;
 } // namespace KespRule
 
 namespace PrintLocalCriteria {
@@ -25,13 +26,24 @@ namespace PrintLocalCriteria {
 // windows show it, and the chapter says why under its first headings.
 struct Missing
 {
-  std::string stress;        // the hull girder stresses: the thickness for the loads, SigU
+  std::string plating;       // the check of plating and longitudinal stiffeners: every local requirement and the buckling
+  std::string stress;        // the hull girder stresses: the thickness for the loads, the stiffeners' modulus, SigU, buckling, fatigue
   std::string normal;        // the normal stress criterion (the yielding check)
   std::string shear;         // the shear stress criterion
   std::string compression;   // the combined compression criterion (torsion)
   std::string shearBuckling; // the shear buckling of the plating
 };
 Missing MissingOf(const KespRule::RuleRunResults& results);
+// Why the local results of one strake or longitudinal were not computed
+// although the chapter's were: no position code, a stiffener left
+// unchecked; empty when they were.
+std::string ElementNotComputed(const KespRule::StrakeResult& result);
+std::string ElementNotComputed(const KespRule::StiffResult& result);
+// Why a strake has no thickness for the loads (the first cause that holds:
+// the chapter's, the strake's own, the hull girder stress, no pressure on
+// its plate panels); empty when it has one.
+std::string LoadThicknessNotComputed(const Missing& missing, const KespRule::StrakeResult& result);
+inline constexpr const char* NoPressureText = "no pressure acts on its plate panels";
 
 // One call of a chapter: the target and the records it reads, its layout
 // and columns, its right edge (the x of c14) and the title's element id.

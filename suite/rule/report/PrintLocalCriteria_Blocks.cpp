@@ -185,48 +185,62 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   afterFirstLine(target);
 
   const Missing& missing = chapter.missing;
+  // The strake's own cause (no position code) stands before the chapter's
+  // hull girder stress; the chapter's choice before both.
+  const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
+  const std::string load = LoadThicknessNotComputed(missing, r);
+  const std::string compression = own.empty() ? missing.stress : own;
+  const std::string shearBuckling = own.empty() ? missing.shearBuckling : own;
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);
   if (const float* thickness = net != nullptr ? Item(net->Strakes, strake) : nullptr)
     NumberCell(target, chapter.col(2), *thickness, Stress);
   // The thickness for the loads and its load case rest on the hull girder
   // stresses: without them, "N.C." and no case.
-  if (missing.stress.empty())
+  if (load.empty())
     RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
-  ValueCell(target, chapter.col(5), r.LoadRounded, Stress, missing.stress);
-  if (missing.stress.empty())
+  ValueCell(target, chapter.col(5), r.LoadRounded, Stress, load);
+  if (load.empty())
     strakeLoadCase(chapter, epp);
   PrintUtilities::NewLine(target);
 
+  // The minimum thickness of the plate panel governing for the loads; of
+  // the strake (the largest of its panels', as its window shows it) where
+  // no panel governs or the governing one has none.
   const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
-  RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
-  if (epp != nullptr)
-    NumberCell(target, chapter.col(5), epp->MinimumRounded, Stress);
+  if (own.empty())
+    RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
+  const float minimum = epp != nullptr && epp->MinimumRounded != 0.0f ? epp->MinimumRounded : r.MinimumRounded;
+  ValueCell(target, chapter.col(5), minimum, Stress, own);
   ValueCell(target, chapter.col(6), normal.Stress, Stress, missing.normal);
   if (missing.normal.empty()) {
     RatioMark(target, chapter.mid(6, 7), normal.Ratio);
     NumberCell(target, chapter.col(7), normal.Allowable, Stress);
   }
-  PrintCellCentered(target, chapter.col(10),
-                    BucklingMinimumFlag(r, r.CompAppliedStress) != 0 ? QStringLiteral("MIN") : BucklingCaseName(r.CompCase));
-  NumberCell(target, chapter.col(12), r.CompAppliedStress, Stress);
-  // Over 1 both before and after the buckling tolerance.
-  if (RatioExceeds(r.CompRatio) && RatioExceeds(r.CompRatioAccepted))
-    PrintCellCentered(target, chapter.mid(12, 13), "*");
-  NumberCell(target, chapter.col(13), r.CompCriticalStress, Stress);
+  if (compression.empty()) {
+    PrintCellCentered(target, chapter.col(10),
+                      BucklingMinimumFlag(r, r.CompAppliedStress) != 0 ? QStringLiteral("MIN") : BucklingCaseName(r.CompCase));
+    NumberCell(target, chapter.col(12), r.CompAppliedStress, Stress);
+    // Over 1 both before and after the buckling tolerance.
+    if (RatioExceeds(r.CompRatio) && RatioExceeds(r.CompRatioAccepted))
+      PrintCellCentered(target, chapter.mid(12, 13), "*");
+  }
+  ValueCell(target, chapter.col(13), r.CompCriticalStress, Stress, compression);
   PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& shear = r.HullGirderCriteria[3];
-  NumberCell(target, chapter.col(1), r.CorrosionAddition, Stress);
+  if (missing.plating.empty())
+    NumberCell(target, chapter.col(1), r.CorrosionAddition, Stress);
   ValueCell(target, chapter.col(6), shear.Stress, Stress, missing.shear);
   if (missing.shear.empty()) {
     RatioMark(target, chapter.mid(6, 7), shear.Ratio);
     NumberCell(target, chapter.col(7), shear.Allowable, Stress);
   }
-  PrintCellRight(target, chapter.col(10), BucklingCaseName(r.CompCase));
-  ValueCell(target, chapter.col(12), r.ShearStress, Stress, missing.shearBuckling);
-  if (missing.shearBuckling.empty())
+  if (shearBuckling.empty()) {
+    PrintCellRight(target, chapter.col(10), BucklingCaseName(r.CompCase));
     RatioMark(target, chapter.mid(12, 13), r.ShearRatio);
-  ValueCell(target, chapter.col(13), r.ShearCritical, Stress, missing.shearBuckling);
+  }
+  ValueCell(target, chapter.col(12), r.ShearStress, Stress, shearBuckling);
+  ValueCell(target, chapter.col(13), r.ShearCritical, Stress, shearBuckling);
   PrintUtilities::NewLine(target);
   blockEnd(target);
 }
@@ -280,10 +294,17 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   longitudinalFirstLine(chapter, panel, r, s);
   afterFirstLine(target);
 
+  const Missing& missing = chapter.missing;
+  const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
+  // The required modulus, the ultimate strength, the buckling and the
+  // fatigue rest on the hull girder stress; the shear area on the
+  // pressures alone.
+  const std::string stress = own.empty() ? missing.stress : own;
   NumberCell(target, chapter.col(2), r.Modulus, Stress);
-  RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
-  NumberCell(target, chapter.col(5), r.RequiredModulus, Stress);
-  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 ? Item(r.Cases, r.ModulusCase) : nullptr) {
+  if (stress.empty())
+    RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
+  ValueCell(target, chapter.col(5), r.RequiredModulus, Stress, stress);
+  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 && stress.empty() ? Item(r.Cases, r.ModulusCase) : nullptr) {
     NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
@@ -292,9 +313,10 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   PrintUtilities::NewLine(target);
 
   NumberCell(target, chapter.col(2), r.ShearArea, Stress);
-  RatioMark(target, chapter.mid(3, 4), r.ShearAreaRatio);
-  NumberCell(target, chapter.col(5), r.RequiredShearArea, Stress);
-  if (const KespRule::LoadCaseResult* loadCase = r.ShearAreaCase != 0 ? Item(r.Cases, r.ShearAreaCase) : nullptr) {
+  if (own.empty())
+    RatioMark(target, chapter.mid(3, 4), r.ShearAreaRatio);
+  ValueCell(target, chapter.col(5), r.RequiredShearArea, Stress, own);
+  if (const KespRule::LoadCaseResult* loadCase = r.ShearAreaCase != 0 && own.empty() ? Item(r.Cases, r.ShearAreaCase) : nullptr) {
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
@@ -303,8 +325,8 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
 
   // The ultimate strength rests on the hull girder stress: without it,
   // "N.C." in place of the line's values.
-  if (!chapter.missing.stress.empty()) {
-    ValueCell(target, chapter.col(5), 0.0f, Stress, chapter.missing.stress);
+  if (!stress.empty()) {
+    ValueCell(target, chapter.col(5), 0.0f, Stress, stress);
   } else if (const KespRule::LoadCaseResult* loadCase = Item(r.UltCases, r.UltCase)) {
     RatioMark(target, chapter.mid(3, 4), r.UltRatio);
     NumberCell(target, chapter.col(5), r.UltCapacity, Stress);
@@ -322,12 +344,19 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   PrintUtilities::NewLine(target);
 
   NumberCell(target, chapter.col(1), r.CM, Stress);
-  if (chapter.results.Options.RunFlags[7] && (r.FatigueEntryScantling >= 1 || r.FatigueEntryBallast >= 1)) {
-    NumberCell(target, chapter.col(2), r.Modulus, Stress);
-    NumberCell(target, chapter.col(5), r.FatigueModulus, Stress);
+  if (chapter.results.Options.RunFlags[7]) {
+    // The fatigue's stress ranges are hull girder stresses too.
+    if (!missing.stress.empty()) {
+      ValueCell(target, chapter.col(5), 0.0f, Stress, missing.stress);
+    } else if (r.FatigueEntryScantling >= 1 || r.FatigueEntryBallast >= 1) {
+      NumberCell(target, chapter.col(2), r.Modulus, Stress);
+      NumberCell(target, chapter.col(5), r.FatigueModulus, Stress);
+    }
   }
   const int k = r.BuckCase;
-  if (k >= 1 && k <= 4) {
+  if (!stress.empty()) {
+    ValueCell(target, chapter.col(13), 0.0f, Stress, stress);
+  } else if (k >= 1 && k <= 4) {
     const std::size_t i = static_cast<std::size_t>(k);
     PrintCellRight(target, chapter.col(10), r.BuckMark ? QStringLiteral("MIN") : BucklingCaseName(k));
     NumberCell(target, chapter.col(12), r.BuckApplied[i], Stress);

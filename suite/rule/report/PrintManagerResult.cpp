@@ -5,6 +5,7 @@
 #include "Ergon2000.h"
 #include "FM_PrintScreen.h"
 #include "KespulRes.h"
+#include "MHyperShared.h"
 #include "MPrShare.h"
 #include "Outils.h"
 #include "PrintTarget.h"
@@ -166,57 +167,69 @@ std::string PartName(std::int16_t part)
 bool IsPartComputed(std::int16_t part, const KespRule::RunOptions& options)
 {
   const auto& flags = options.RunFlags;
-  bool computed = false;
   switch (part) {
   // The chosen flags say what the user asked for; a step that failed (or a
   // survey run without that step) leaves its own marker clear, and printing
   // its empty records would show zeros as results.
   case PartGeoGross:
   case PartMotions:
-    computed = options.GrossGeometryDone;
-    break;
+    return options.GrossGeometryDone;
   case PartGeoNet:
-    computed = options.NetGeometryDone;
-    break;
+    return options.NetGeometryDone;
   case PartGlobalStrength:
-    computed = options.HullGirderDone;
-    break;
+    return options.HullGirderDone;
+  // The strakes' window shows the hull girder criteria of a yielding check
+  // alone: so does the report.
   case PartStrakes:
-    computed = flags[5];
-    break;
+    return flags[3] || flags[5];
   case PartLongitudinals:
-    computed = flags[5] || flags[7];
-    break;
+    return flags[5] || flags[7];
   case PartTransverse:
-    computed = flags[6];
-    break;
+    return flags[6];
   case PartFatigue:
-    computed = flags[7];
-    break;
+    return flags[7];
   case PartUltimate:
-    computed = options.UltimateStrengthDone;
-    break;
+    return options.UltimateStrengthDone;
   case PartRenewalStrakes:
   case PartRenewalLongitudinals:
   case PartRenewalTransverse:
-    computed = flags[8];
-    break;
+    return flags[8];
   default:
     // The front page is never asked about; the additional buckling
     // criteria are never computed.
-    computed = false;
-    break;
+    return false;
   }
-  if (!computed)
-    Outils::MsgWarning(PartName(part) + KespulRes::LoadRuleString(143));
-  return computed;
+}
+
+std::string PartsNotComputedText(const std::vector<std::int16_t>& parts)
+{
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0)
+      text += ", ";
+    text += PartName(parts[i]);
+  }
+  if (text.empty())
+    return text;
+  text += KespulRes::LoadRuleString(143);
+  text += ": left out of the report";
+  return text;
 }
 
 void DropPartsNotComputed(std::vector<std::int16_t>& chapters, const KespRule::RunOptions& options)
 {
+  std::vector<std::int16_t> dropped;
   for (int part = PartGeoGross; part < static_cast<int>(chapters.size()); ++part)
-    if (ticked(chapters, part))
-      setTicked(chapters, part, IsPartComputed(static_cast<std::int16_t>(part), options));
+    if (ticked(chapters, part) && !IsPartComputed(static_cast<std::int16_t>(part), options)) {
+      setTicked(chapters, part, false);
+      dropped.push_back(static_cast<std::int16_t>(part));
+    }
+  // Said once for the whole print, in the message list and in one box.
+  const std::string text = PartsNotComputedText(dropped);
+  if (text.empty())
+    return;
+  MHyperShared::AddMessageLine(text);
+  Outils::MsgWarning(text);
 }
 
 bool NeedsPanelChoice(const std::vector<std::int16_t>& chapters, std::int32_t runKind)

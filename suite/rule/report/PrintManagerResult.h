@@ -59,12 +59,14 @@ std::string PartName(std::int16_t part);
 
 // Whether the results the part prints exist. The geometric, global strength
 // and ultimate strength parts look at what the run really finished, not at
-// what was chosen: a step that failed leaves its marker clear. A part that
-// was not computed is told in a box ("<name> not computed").
+// what was chosen: a step that failed leaves its marker clear.
 bool IsPartComputed(std::int16_t part, const KespRule::RunOptions& options);
+// The parts' names and that they were not computed and are left out ("A,
+// B not computed: left out of the report"); empty for no part.
+std::string PartsNotComputedText(const std::vector<std::int16_t>& parts);
 
-// The ticked parts from part 1 on that were not computed dropped, each with
-// its box.
+// The ticked parts from part 1 on that were not computed dropped, and told
+// once: one line in the message list and one box naming them all.
 void DropPartsNotComputed(std::vector<std::int16_t>& chapters, const KespRule::RunOptions& options);
 // Whether the panel selection dialog must be asked: a local part (strakes,
 // longitudinals, and after an as-built run the renewal of strakes or of

@@ -1,10 +1,13 @@
 #include "PrintMotionAccell.h"
 
 #include "BsdRecord.h"
+#include "CManagerGlo.h"
+#include "FIResultText.h"
 #include "NearestRounding.h"
 #include "Outils.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportNotes.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 #include "SuiteProgram.h"
@@ -115,7 +118,7 @@ const std::vector<int>& HighestPointColumns()
   return columns;
 }
 
-void PrintRelativeMotion(PrintTarget& target, float abscissa, const ShipMotions& motions)
+void PrintRelativeMotion(PrintTarget& target, float abscissa, const ShipMotions& motions, bool computed)
 {
   const std::vector<int>& c = RelativeMotionColumns();
   const double right = LastTabX(target, c);
@@ -138,7 +141,9 @@ void PrintRelativeMotion(PrintTarget& target, float abscissa, const ShipMotions&
       PrintUtilities::NewLine(target);
     PrintCellLeft(target, col(c, 1), lines[i].label);
     PrintUtilities::PrintDotsRight(target, col(c, 3), lines[i].symbol);
-    PrintUtilities::PrintDotsRight(target, col(c, 4), PrintUtilities::Value(lines[i].value).formatted(MotionFormat));
+    PrintUtilities::PrintDotsRight(target, col(c, 4),
+                                   computed ? PrintUtilities::Value(lines[i].value).formatted(MotionFormat)
+                                            : QString::fromLatin1(KespRule::FIResult::NotComputed));
     PrintCellLeft(target, col(c, 5), "m");
   }
 }
@@ -356,7 +361,15 @@ void PrintMotions(PrintTarget& target, PrintSettings& settings, const SectionRec
   PrintTitle(target, QStringLiteral("Motions and Accelerations"));
   PrintUtilities::NewLine(target);
   PrintUtilities::NewLine(target);
-  PrintRelativeMotion(target, section.Main.SectX, results.Global.Motions);
+  // Motions the run did not work out read "N.C.", not a relative motion
+  // of 0 m.
+  const std::string why = KespRule::CManagerGlo::MotionsNotComputed(results);
+  PrintRelativeMotion(target, section.Main.SectX, results.Global.Motions, why.empty());
+  if (!why.empty()) {
+    PrintUtilities::NewLine(target);
+    PrintUtilities::NewLine(target);
+    ReportNotes::PrintNotes(target, settings, {{"the ship motions and accelerations", why}}, LastTabX(target, AccelerationColumns()));
+  }
   PrintUtilities::NewLine(target);
   PrintUtilities::NewLine(target);
   PrintCentresOfGravity(target, settings, section.Compartments);

@@ -28,8 +28,9 @@ const std::vector<int>& AccelerationColumns();
 const std::vector<int>& TotalAccelerationColumns();
 const std::vector<int>& HighestPointColumns();
 
-// The three lines of the relative motion, the last one left open.
-void PrintRelativeMotion(PrintTarget& target, float abscissa, const ShipMotions& motions);
+// The three lines of the relative motion, the last one left open; "N.C."
+// in place of the values when the motions were not `computed`.
+void PrintRelativeMotion(PrintTarget& target, float abscissa, const ShipMotions& motions, bool computed);
 
 // Rows for compartments 1 to the list's last index.
 void PrintCentresOfGravity(PrintTarget& target, PrintSettings& settings, const std::vector<CompartmentRecord>& compartments);

@@ -1,12 +1,15 @@
 #include "PrintRenewal.h"
 
+#include "CManagerGlo.h"
 #include "DLL_GrKesp.h"
+#include "FIResultText.h"
 #include "MHyperShared.h"
 #include "NearestRounding.h"
 #include "Outils.h"
 #include "PanelSelection.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportNotes.h"
 #include "RuleRunRecord.h"
 
 #include <algorithm>
@@ -248,6 +251,11 @@ void PrintStrakes(PrintTarget& target, PrintSettings& settings, const SectionRec
   const double rightEdge = PrintUtilities::LastTabX(target, c);
   PrintUtilities::CheckPageBreak(target, settings, 10);
   PrintUtilities::PrintTitle(target, QStringLiteral("Renewal Thickness - Strake"), rightEdge);
+  // The renewal thickness of plating rests on the hull girder stress:
+  // without it the table says "N.C." and why, not a floor value.
+  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(results);
+  if (ReportNotes::PrintNotes(target, settings, {{"the renewal thicknesses", noStress}}, rightEdge) > 0)
+    PrintUtilities::NewLine(target);
   PrintStrakeHeadings(target, c, rightEdge);
 
   // The strakes are numbered on through the panels printed, so the number
@@ -275,8 +283,13 @@ void PrintStrakes(PrintTarget& target, PrintSettings& settings, const SectionRec
       PrintCellNumber(target, c[1], panel.Strakes[static_cast<std::size_t>(j)].Th, ThicknessFormat);
       // A strake the run left without a result has no renewal to show.
       if (const KespRule::StrakeResult* r = set ? itemAt(set->Strakes, j) : nullptr) {
-        PrintCellNumber(target, c[2], r->RenewalNet, ThicknessFormat);
-        PrintCellNumber(target, c[3], r->RenewalGross, ThicknessFormat);
+        if (noStress.empty() && !r->NoPositionCode) {
+          PrintCellNumber(target, c[2], r->RenewalNet, ThicknessFormat);
+          PrintCellNumber(target, c[3], r->RenewalGross, ThicknessFormat);
+        } else {
+          PrintUtilities::PrintCellNumber(target, c[2], PrintUtilities::Value(KespRule::FIResult::NotComputed));
+          PrintUtilities::PrintCellNumber(target, c[3], PrintUtilities::Value(KespRule::FIResult::NotComputed));
+        }
       }
       PrintUtilities::NewLine(target);
     }

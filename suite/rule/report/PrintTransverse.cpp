@@ -166,6 +166,7 @@ void printChapter(PrintTarget& target, PrintSettings& settings, const SectionRec
   breakUnlessFits(target, settings, 15.0);
   heading();
   static const OccurrenceList noOccurrences;
+  bool anyStiffening = false;
   for (int p = 1; p <= section.NPanels; ++p) {
     if (PrintUtilities::PrintCancelled(target))
       break;
@@ -175,6 +176,7 @@ void printChapter(PrintTarget& target, PrintSettings& settings, const SectionRec
     const int count = std::min<int>(panel->NTrans, static_cast<int>(panel->Trans.size()) - 1);
     if (count < 1)
       continue;
+    anyStiffening = true;
     const KespRule::PanelResultSet* set = item(results.PanelResults, p);
     const OccurrenceList* found = item(results.Occurrences, p);
     const OccurrenceList& occurrences = found ? *found : noOccurrences;
@@ -214,6 +216,11 @@ void printChapter(PrintTarget& target, PrintSettings& settings, const SectionRec
           PrintSpanLines(target, v.tabs, s, *result, *span, occurrences);
       }
     }
+  }
+  // Headings over nothing would read as a table lost in printing.
+  if (!anyStiffening && !PrintUtilities::PrintCancelled(target)) {
+    PrintCellLeft(target, tab(v.tabs, 1), NoTransverseText);
+    PrintUtilities::NewLine(target);
   }
 }
 } // namespace

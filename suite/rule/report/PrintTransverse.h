@@ -32,6 +32,9 @@ namespace PrintTransverse {
 const std::vector<int>& AsBuiltColumns();
 const std::vector<int>& CorrodedColumns();
 
+// The line under the headings of a section without transverse stiffeners.
+inline constexpr const char* NoTransverseText = "The section has no transverse stiffener.";
+
 // "Nd 12", "Stiff 3", "NdCor 2"; any other kind of occurrence gives its
 // number after a blank.
 QString OccurrenceLabel(const OccurrenceRecord& occurrence);

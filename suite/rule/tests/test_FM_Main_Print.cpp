@@ -213,8 +213,10 @@ TEST_F(RulePrintCommand, APartNotComputedIsToldAndNothingLeftIsNotPrinted)
   ASSERT_FALSE(Kespul::state().Engine.Run.Options.HullGirderDone);
   answer({3, 7}, "BT_Ok");
   window.ME_Print_Click();
-  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Global Strength Criteria not computed", "Additional Buckling Criteria not computed",
-                                                  "Nothing to print !"}));
+  // One box for the parts left out, not one per part.
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{
+                            "Global Strength Criteria, Additional Buckling Criteria not computed: left out of the report",
+                            "Nothing to print !"}));
   // No printer document was begun for it.
   EXPECT_TRUE(myBoxes.prompts.empty());
   EXPECT_FALSE(std::filesystem::exists(pdf()));

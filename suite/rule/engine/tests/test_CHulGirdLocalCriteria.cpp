@@ -86,6 +86,9 @@ protected:
     run.Options.RunFlags[3] = true;
     run.Options.UseDesignShear = true;
     run.Options.GrossShearDone = true;
+    // The section's properties and the hull girder loads the stresses rest on.
+    run.Options.RunFlags[1] = run.Options.RunFlags[2] = true;
+    run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
   }
   void TearDown() override
   {
@@ -243,7 +246,7 @@ TEST_F(GirdTest, NoShearFlowGivesNoAdmissibleForce)
   EXPECT_EQ(q[2], 5000.0f);
   EXPECT_EQ(q[3], 6000.0f);
   EXPECT_TRUE(run.Options.AdmissibleShearDone);
-  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options), "");
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run), "");
 }
 
 // The design shear force option off (the run dialog's default): no shear
@@ -257,12 +260,57 @@ TEST_F(GirdTest, WithoutTheShearFlowTheAdmissibleForcesAreNotComputed)
   runStep();
   EXPECT_EQ(run.Global.Loads.AdmissibleShear, (OneBased<float, 3>{}));
   EXPECT_FALSE(run.Options.AdmissibleShearDone);
-  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options),
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run),
             "the design still water shear force was not taken into account, so no shear flow was computed");
   // The criteria themselves are still checked.
   EXPECT_NEAR(run.PanelResults[3].Strakes[2].HullGirderCriteria[1].Stress, 10.0, 1e-5);
+  // The shear flow chosen on its own gives the forces; what neither step
+  // nor the stresses give is said.
+  run.Options.RunFlags[9] = true;
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run), "the shear flow could not be computed");
+  run.Options.RunFlags[3] = run.Options.RunFlags[9] = false;
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run), "neither the yielding check nor the shear flow was chosen");
+  run.Options.RunFlags[9] = true;
+  run.Options.HullGirderLoadsDone = false;
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run),
+            "no hull girder stress: the hull girder loads were not computed in this run");
+}
+
+// A shear flow without the hull girder loads has no stress to weigh it
+// with: every strake would admit 0 kN, which is not a result.
+TEST_F(GirdTest, WithoutTheHullGirderLoadsTheAdmissibleForcesAreNotComputed)
+{
+  setFlow(1, 1, 2, -2.0f);
+  run.Options.HullGirderLoadsDone = false;
+  runStep();
+  EXPECT_FALSE(run.Options.AdmissibleShearDone);
+  EXPECT_EQ(run.Global.Loads.AdmissibleShear, (OneBased<float, 3>{}));
+}
+
+// The forces alone, as a shear flow chosen without the yielding check
+// derives them: the same as the yielding check's, and no criterion kept.
+TEST_F(GirdTest, AdmissibleForcesWithoutTheCriteria)
+{
+  setFlow(1, 1, 2, -2.0f);
+  setFlow(1, 3, 1, 1.0f);
+  setFlow(1, 3, 2, 1.0f);
+  setFlow(1, 4, 1, 0.5f);
+  runStep();
+  const OneBased<float, 3> withCriteria = run.Global.Loads.AdmissibleShear;
+  ASSERT_NEAR(withCriteria[1], 55000.0, 0.1);
+  for (auto& set : run.PanelResults)
+    for (auto& strake : set.Strakes)
+      strake.HullGirderCriteria = {};
+  run.Global.Loads.AdmissibleShear = {};
+  run.Options.AdmissibleShearDone = false;
   run.Options.RunFlags[3] = false;
-  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options), "the yielding check was not chosen");
+  run.Options.RunFlags[9] = true;
+  KespRule::CHulGirdLocalCriteria::AdmissibleShearForces(bsd, section, run);
+  EXPECT_TRUE(run.Options.AdmissibleShearDone);
+  EXPECT_EQ(run.Global.Loads.AdmissibleShear, withCriteria);
+  for (const auto& set : run.PanelResults)
+    for (const auto& strake : set.Strakes)
+      EXPECT_EQ(strake.HullGirderCriteria, (OneBased<KespRule::CriterionValues, 4>{}));
 }
 
 TEST_F(GirdTest, StiffenerCriteria)
@@ -353,6 +401,7 @@ TEST_F(GirdTest, ExampleMidshipSectionCriteriaAndAdmissibleShearForce)
   run.Occurrences = example.lists;
   run.Options.RunKind = 1;
   run.Options.GrossShearDone = true; // the unit shear flows below
+  run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
   run.Global = example.global;
   KespRule::GlobalResults& g = run.Global;
   {

@@ -2,6 +2,7 @@
 // order, what it leaves for the result menus, and that every run starts
 // from fresh results.
 
+#include "CHulGirdLocalCriteria.h"
 #include "CManagerGeneral.h"
 #include "CManagerGlo.h"
 #include "CRuleKernel.h"
@@ -215,6 +216,40 @@ TEST_F(Manager, YieldingGivesTheAdmissibleShearForceOfTheRulesApplication)
   // them linked to a stiffener standing there, whose wall node carries the
   // shear flow; the rules application finds 80,746 kN on its own model.
   EXPECT_NEAR(80746.0, globals.Run.Global.Loads.AdmissibleShear[1], 0.05 * 80746.0);
+}
+
+// "Shear (gross scantling)" chosen without the yielding check gives what
+// the shear flow gives: the section's admissible shear forces, the same as
+// the yielding check's; the strakes' criteria, not chosen, stay empty.
+TEST_F(Manager, TheShearFlowAloneGivesTheAdmissibleShearForces)
+{
+  load(1);
+  choose({1, 2, 3});
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_TRUE(globals.Run.Options.AdmissibleShearDone);
+  const OneBased<float, 3> withYielding = globals.Run.Global.Loads.AdmissibleShear;
+  ASSERT_GT(withYielding[1], 0.0f);
+
+  load(1);
+  choose({1, 2, 9});
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_TRUE(globals.Run.Options.GrossShearDone);
+  EXPECT_TRUE(globals.Run.Options.AdmissibleShearDone);
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(globals.Run), "");
+  EXPECT_EQ(globals.Run.Global.Loads.AdmissibleShear, withYielding);
+  for (const auto& set : globals.Run.PanelResults)
+    for (const auto& strake : set.Strakes)
+      EXPECT_EQ(strake.HullGirderCriteria[1], KespRule::CriterionValues{});
+
+  // Without the loads the flow has no stress to weigh: not computed, and why.
+  load(1);
+  choose({9});
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_TRUE(globals.Run.Options.GrossShearDone);
+  EXPECT_FALSE(globals.Run.Options.AdmissibleShearDone);
+  EXPECT_EQ(globals.Run.Global.Loads.AdmissibleShear, (OneBased<float, 3>{}));
+  EXPECT_EQ(KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(globals.Run),
+            "no hull girder stress: the geometric properties were not part of the run");
 }
 
 TEST_F(Manager, AMaterialTheShipDataLacksEndsItsCalculationsWithAMessageAndTheRunGoesOn)

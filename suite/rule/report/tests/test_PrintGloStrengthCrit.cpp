@@ -5,10 +5,12 @@
 
 #include "BsdRecord.h"
 #include "CManagerGeneral.h"
+#include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "CStresses.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
+#include "Outils.h"
 #include "PainterSurface.h"
 #include "PrintGloStrengthCrit.h"
 #include "PrintTarget.h"
@@ -164,7 +166,8 @@ protected:
     loads.HorizontalUsed = 1765432.0f;
     loads.WaveShearSection = {0.0f, 34567.0f, -32109.0f};
     loads.AdmissibleShear = {0.0f, 98765.0f, 45678.0f, -43210.0f};
-    run.Options.RunFlags[3] = true;
+    run.Options.RunFlags[1] = run.Options.RunFlags[2] = run.Options.RunFlags[3] = true;
+    run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
     run.Options.UseDesignShear = true;
     run.Options.AdmissibleShearDone = true;
 
@@ -193,6 +196,7 @@ protected:
     net.ModulusDeck = 38.0f;
     net.ModulusBottom = 42.0f;
     net.ModulusTop = 41.0f;
+    run.Options.NetGeometryDone = true;
   }
 
   std::unique_ptr<GloPrinted> print()
@@ -207,6 +211,19 @@ protected:
   SectionRecord section;
   KespRule::RuleRunResults run;
 };
+
+// The chapter's texts in the order printed, one blank between them: a note
+// wrapped over several lines reads as one text.
+std::string gloText(const GloPrinted& printed)
+{
+  std::string all;
+  for (const Draw::RecordedCall& call : printed.texts()) {
+    const std::string trimmed = Outils::Trim(call.text);
+    if (!trimmed.empty())
+      all += (all.empty() ? "" : " ") + trimmed;
+  }
+  return all;
+}
 
 constexpr int GloC1 = 1, GloC2 = 30, GloC5 = 53, GloC6 = 63, GloC7 = 67, GloC8 = 79, GloC9 = 83, GloC10 = 95, GloC11 = 99;
 } // namespace
@@ -618,6 +635,45 @@ TEST_F(GloChapter, NetAgainstGrossOrCorrodedAgainstAsBuilt)
   }
 }
 
+// Without a net section (or, after a reassessment, without the as-built
+// reference) the comparison reads "N.C." with its cause, never a net
+// modulus of 0.0000 and 0.0 %.
+TEST_F(GloChapter, NetModuliNotComputedSaySoAndWhy)
+{
+  run.Global.Check.ThirdFibre = true;
+  struct Case
+  {
+    std::int32_t kind;
+    bool netDone;
+    std::array<float, 9> asBuilt;
+    bool referencePrinted;
+    const char* note;
+  };
+  const std::array<float, 9> reference = {41.5f, 20.0f, 46.25f, 0.0f, 45.125f, 21.5f, 0.0f, 0.0f, 0.0f};
+  for (const Case& c : {
+           Case{1, false, {}, true, "N.C.: the net moduli not computed: the net scantlings were not computed in this run"},
+           Case{2, false, reference, false,
+                "N.C.: the corroded moduli not computed: the properties of the corroded section were not computed"},
+           Case{2, true, {}, false, "N.C.: the corroded moduli not computed: no as-built section to compare with"},
+       }) {
+    run.Options.RunKind = c.kind;
+    run.Options.NetGeometryDone = c.netDone;
+    run.Global.Check.AsBuiltModuli = c.asBuilt;
+    run.Global.NetProperties = {};
+    run.Global.Check.ReductionDeck = run.Global.Check.ReductionBottom = run.Global.Check.ReductionTop = 0.0f;
+    auto p = print();
+    // Three rows: net and ratio N.C. on each, the reference too when it
+    // is missing.
+    EXPECT_EQ(p->count("N.C."), c.referencePrinted ? 6u : 9u) << c.kind;
+    EXPECT_FALSE(p->has("0.0000")) << c.kind;
+    EXPECT_FALSE(p->has("0.0")) << c.kind;
+    if (c.referencePrinted)
+      EXPECT_TRUE(p->endsOn("40.5000", GloC7)) << c.kind;
+    EXPECT_NE(gloText(*p).find(c.note), std::string::npos) << c.kind;
+    EXPECT_NE(gloText(*p).find(KespRule::CManagerGlo::NetModuliNotComputed(run) + "."), std::string::npos) << c.kind;
+  }
+}
+
 // --- Runs of the example's first section ------------------------------------
 
 namespace {
@@ -691,6 +747,28 @@ TEST_F(GloChapterRun, PrintsTheRunRecordsValues)
   for (const std::string& text : p->page.texts())
     EXPECT_EQ(text.find("have been calculated with Cb"), std::string::npos) << text;
   EXPECT_EQ(p->pageOf("Section moduli and Inertia"), 2);
+}
+
+// A run of the hull girder loads alone has no net section: its chapter
+// says so, where a run with the plating prints the net moduli.
+TEST_F(GloChapterRun, NetModuliOnlyFromARunThatComputedThem)
+{
+  load(1);
+  choose({1, 2, 3});
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_TRUE(globals.Run.Options.HullGirderDone);
+  ASSERT_FALSE(globals.Run.Options.NetGeometryDone);
+  auto p = print();
+  EXPECT_TRUE(p->has("Check of Net/Gross Moduli"));
+  EXPECT_EQ(p->count("N.C."), 4u); // deck and bottom: net and %
+  EXPECT_NE(gloText(*p).find("N.C.: the net moduli not computed: " + KespRule::CManagerGlo::NetModuliNotComputed(globals.Run) + "."),
+            std::string::npos);
+
+  runExample();
+  ASSERT_TRUE(globals.Run.Options.NetGeometryDone);
+  auto complete = print();
+  EXPECT_FALSE(complete->has("N.C."));
+  EXPECT_TRUE(complete->endsOn(gloFormat(globals.Run.Global.NetProperties.ModulusDeck, "##0.0000"), GloC9));
 }
 
 TEST_F(GloChapterRun, NoteNamesTheBlockCoefficientOfMerchantAndNavalRuns)

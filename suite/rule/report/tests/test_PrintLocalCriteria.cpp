@@ -386,12 +386,20 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
       {"design shear force off", [](KespRule::RunOptions& o) { o.UseDesignShear = false; o.NetShearDone = false; },
        {"40.00", "90.00", "30.00", "60.00"}, {"150.50", "175.00", "10.75"},
        "N.C.: the shear stress criterion not computed: the design still water shear force was not taken into account."},
+      // The buckling's applied stresses are hull girder stresses too.
       {"no gross properties", [](KespRule::RunOptions& o) { o.GrossGeometryDone = false; },
-       {"10.75", "101.25", "150.50", "175.00", "40.00"}, {"9.50", "30.00"},
-       "N.C.: the thickness for the loads not computed: no hull girder stress: the section has no area."},
+       {"10.75", "101.25", "150.50", "175.00", "40.00", "120.25", "110.50", "30.00", "60.00"}, {"9.50", "2.50"},
+       "N.C.: the thickness for the loads and the compression buckling not computed: no hull girder stress: the section has no area."},
       {"no hull girder loads", [](KespRule::RunOptions& o) { o.RunFlags[2] = o.HullGirderLoadsDone = false; },
-       {"10.75", "101.25", "150.50", "175.00", "40.00"}, {"9.50", "30.00"},
-       "N.C.: the thickness for the loads not computed: no hull girder stress: the hull girder loads were not computed in this run."},
+       {"10.75", "101.25", "150.50", "175.00", "40.00", "120.25", "110.50", "30.00", "60.00"}, {"9.50", "2.50"},
+       "N.C.: the thickness for the loads and the compression buckling not computed: no hull girder stress: the hull girder loads "
+       "were not computed in this run."},
+      // The strakes print after a yielding check alone: none of the local
+      // requirements stands, the hull girder criteria do.
+      {"plating not chosen", [](KespRule::RunOptions& o) { o.RunFlags[5] = false; },
+       {"10.75", "9.50", "120.25", "110.50", "30.00", "60.00", "2.50"}, {"150.50", "175.00", "40.00", "90.00"},
+       "N.C.: the thicknesses, the net thickness and the buckling not computed: the plating and longitudinal stiffeners were not "
+       "checked in this run."},
       {"yielding not chosen", [](KespRule::RunOptions& o) { o.RunFlags[3] = false; },
        {"150.50", "175.00", "40.00", "90.00"}, {"10.75", "30.00"},
        "N.C.: the normal stress criterion not computed: the yielding check was not chosen."},
@@ -409,9 +417,14 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
     for (const std::string& text : c.kept)
       EXPECT_TRUE(printed(text)) << text;
   }
-  // Everything computed: no "N.C." and no note.
+  // Everything computed: "N.C." only for the strake on which no pressure
+  // acts (strake 12 has no load case), which its note names.
   printAsBuilt(0, chosen({1}));
-  EXPECT_FALSE(printed("N.C."));
+  EXPECT_EQ(textsOf("N.C.").size(), 1u);
+  EXPECT_NE(allText().find("N.C.: the thickness for the loads of strake 12 not computed: no pressure acts on its plate panels."),
+            std::string::npos)
+      << allText();
+  EXPECT_EQ(allText().find("N.C.: the thickness for the loads not computed"), std::string::npos);
 }
 
 TEST_F(LocalCriteriaChapter, CompressionMarkNeedsBothBucklingRatiosAboveOne)

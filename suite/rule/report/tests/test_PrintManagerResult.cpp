@@ -116,7 +116,7 @@ class PrintManagerComputed : public RuleRunTest
 };
 
 // What was chosen is not what was computed: a failed or skipped step leaves
-// its marker clear, and its part is dropped with its box.
+// its marker clear, and its part is dropped.
 TEST_F(PrintManagerComputed, PartsAskForTheirResultsNotForTheChoice)
 {
   KespRule::RunOptions chosenOnly;
@@ -130,41 +130,53 @@ TEST_F(PrintManagerComputed, PartsAskForTheirResultsNotForTheChoice)
     int part;
     bool withChoice; // computed with every flag chosen and no marker set
     bool withMarkers;
-    const char* box; // of a part not computed
   };
   const std::vector<Case> cases{
-      {0, false, false, "Front Page not computed"},
-      {1, false, true, "Geometric Properties Gross not computed"},
-      {2, false, true, "Geometric Properties Net not computed"},
-      {3, false, true, "Global Strength Criteria not computed"},
-      {4, true, false, "Strakes not computed"},
-      {5, true, false, "Longitudinals not computed"},
-      {6, true, false, "Transverse Stiffeners not computed"},
-      {7, false, false, "Additional Buckling Criteria not computed"},
-      {8, true, false, "Fatigue not computed"},
-      {9, false, true, "Ship Motions and Acceleration not computed"},
-      {10, false, true, "Ultimate strength not computed"},
-      {11, true, false, "Renewal thickness - Strakes not computed"},
-      {12, true, false, "Renewal thickness - Longi. Stiffeners not computed"},
-      {13, true, false, "Renewal thickness - Trans. Stiffeners not computed"},
+      {0, false, false}, {1, false, true}, {2, false, true}, {3, false, true},  {4, true, false},  {5, true, false},  {6, true, false},
+      {7, false, false}, {8, true, false}, {9, false, true}, {10, false, true}, {11, true, false}, {12, true, false}, {13, true, false},
   };
-  for (const Case& c : cases) {
-    for (const auto& [options, expected] : {std::pair{chosenOnly, c.withChoice}, std::pair{doneOnly, c.withMarkers}}) {
-      myBoxes.messages.clear();
+  for (const Case& c : cases)
+    for (const auto& [options, expected] : {std::pair{chosenOnly, c.withChoice}, std::pair{doneOnly, c.withMarkers}})
       EXPECT_EQ(IsPartComputed(static_cast<std::int16_t>(c.part), options), expected) << c.part;
-      if (expected) {
-        EXPECT_TRUE(myBoxes.messages.empty()) << c.part;
-      } else {
-        ASSERT_EQ(boxes(myBoxes), std::vector<std::string>{c.box}) << c.part;
-        EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::OK);
-        EXPECT_EQ(myBoxes.messages[0].title, SuiteProgram::state().Title);
-      }
-    }
-  }
-  // The longitudinals print with the fatigue alone.
+  // Asking says nothing: the print says it once.
+  EXPECT_TRUE(myBoxes.messages.empty());
+  // The longitudinals print with the fatigue alone, the strakes with the
+  // yielding check alone.
   KespRule::RunOptions fatigue;
   fatigue.RunFlags[7] = true;
   EXPECT_TRUE(IsPartComputed(PartLongitudinals, fatigue));
+  EXPECT_FALSE(IsPartComputed(PartStrakes, fatigue));
+  KespRule::RunOptions yielding;
+  yielding.RunFlags[3] = true;
+  EXPECT_TRUE(IsPartComputed(PartStrakes, yielding));
+  EXPECT_FALSE(IsPartComputed(PartLongitudinals, yielding));
+}
+
+// "All" ticked after a transverse stiffeners' run: the parts left out are
+// named in one box and one message line, in the report's order.
+TEST_F(PrintManagerComputed, PartsLeftOutAreToldOnce)
+{
+  KespRule::RunOptions options;
+  options.RunKind = 1;
+  options.RunFlags[6] = true;
+  std::vector<std::int16_t> chapters = tickedParts({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+  DropPartsNotComputed(chapters, options);
+  EXPECT_EQ(partsOf(chapters), (std::vector<int>{0, 6}));
+  const std::string expected = "Geometric Properties Gross, Geometric Properties Net, Global Strength Criteria, Strakes, Longitudinals, "
+                               "Additional Buckling Criteria, Fatigue, Ship Motions and Acceleration, Ultimate strength, Renewal "
+                               "thickness - Strakes, Renewal thickness - Longi. Stiffeners, Renewal thickness - Trans. Stiffeners not "
+                               "computed: left out of the report";
+  ASSERT_EQ(boxes(myBoxes), std::vector<std::string>{expected});
+  EXPECT_EQ(myBoxes.messages[0].buttons, WinPrompts::Buttons::OK);
+  EXPECT_EQ(myBoxes.messages[0].title, SuiteProgram::state().Title);
+  EXPECT_EQ(std::count(MHyperShared::mainWindow().Messages.begin(), MHyperShared::mainWindow().Messages.end(), expected), 1);
+
+  // Everything computed: no box at all.
+  myBoxes.messages.clear();
+  std::vector<std::int16_t> transverseOnly = tickedParts({0, 6});
+  DropPartsNotComputed(transverseOnly, options);
+  EXPECT_EQ(partsOf(transverseOnly), (std::vector<int>{0, 6}));
+  EXPECT_TRUE(myBoxes.messages.empty());
 }
 
 TEST_F(PrintManagerComputed, ARunOfTheGrossPropertiesHasNoNetPart)
@@ -178,7 +190,7 @@ TEST_F(PrintManagerComputed, ARunOfTheGrossPropertiesHasNoNetPart)
   std::vector<std::int16_t> chapters = tickedParts({0, 1, 2, 3, 9});
   DropPartsNotComputed(chapters, globals.Run.Options);
   EXPECT_EQ(partsOf(chapters), (std::vector<int>{0, 1, 3, 9}));
-  EXPECT_EQ(boxes(myBoxes), std::vector<std::string>{"Geometric Properties Net not computed"});
+  EXPECT_EQ(boxes(myBoxes), std::vector<std::string>{"Geometric Properties Net not computed: left out of the report"});
 }
 
 TEST_F(PrintManagerComputed, OnlyTheBucklingCriteriaLeaveNothingToPrint)
@@ -191,7 +203,8 @@ TEST_F(PrintManagerComputed, OnlyTheBucklingCriteriaLeaveNothingToPrint)
   DropPartsNotComputed(chapters, options);
   EXPECT_TRUE(partsOf(chapters).empty());
   EXPECT_TRUE(NothingToPrint(chapters, 1));
-  EXPECT_EQ(boxes(myBoxes), (std::vector<std::string>{"Additional Buckling Criteria not computed", "Nothing to print !"}));
+  EXPECT_EQ(boxes(myBoxes),
+            (std::vector<std::string>{"Additional Buckling Criteria not computed: left out of the report", "Nothing to print !"}));
   EXPECT_EQ(MHyperShared::mainWindow().Messages.back(), "Nothing to print !");
   // The front page is never tested and is something to print.
   EXPECT_FALSE(NothingToPrint(tickedParts({0}), 1));

@@ -3,6 +3,7 @@
 // and a run of the example's first section as the program makes it.
 
 #include "BsdRecord.h"
+#include "CManagerGlo.h"
 #include "CManagerGeneral.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
@@ -112,6 +113,7 @@ protected:
     results.Global.Motions.RelativeSection = 4.321f;
     results.Global.Motions.H2Section[1] = 7.654f;
     results.Global.Motions.H2Section[2] = 6.543f;
+    results.Options.MotionsDone = true;
   }
   ~MotionChapter() override { SuiteProgram::state() = {}; }
 
@@ -673,6 +675,40 @@ TEST_F(MotionChapterRun, PrintsTheRunRecordsValues)
   EXPECT_EQ(printed.count("Ballast"), 3 * ballast);
   EXPECT_GE(printed.count(motionNumber(globals.Bsd.Sd[6])), 3 * scantling);
   EXPECT_GE(printed.count(motionNumber(globals.Bsd.Sd[27])), 3 * ballast);
+}
+
+// Runs that work out no motions (yielding, ultimate strength, shear flow):
+// the relative motions read "N.C." with the cause, not "0.000 m".
+TEST_F(MotionChapterRun, MotionsNotComputedSaySoAndWhy)
+{
+  for (const std::initializer_list<int> flags : {std::initializer_list<int>{1, 2, 3}, {1, 4}, {1, 2, 9}}) {
+    choose(flags);
+    KespRule::CManagerGeneral::Run(globals);
+    ASSERT_TRUE(globals.Run.Options.GrossGeometryDone);
+    ASSERT_FALSE(globals.Run.Options.MotionsDone);
+    Draw::RecordingSurface page{2100, 2970, 254};
+    std::vector<MotionText> texts;
+    {
+      PrintTarget target{page, "motions"};
+      PrintUtilities::InitPage(target, settings);
+      PrintMotionAccell::PrintMotions(target, settings, globals.Section, globals.Bsd, globals.Run);
+      texts = motionTexts(page);
+    }
+    std::string all;
+    std::size_t notComputed = 0;
+    for (const MotionText& d : texts) {
+      all += d.text + " ";
+      notComputed += d.text.find("N.C.") != std::string::npos ? 1 : 0;
+    }
+    // h1 and both h2, then the note.
+    EXPECT_EQ(notComputed, 4u);
+    all = QString::fromStdString(all).simplified().toStdString(); // a wrapped note reads whole
+    EXPECT_NE(all.find("N.C.: the ship motions and accelerations not computed: " + KespRule::CManagerGlo::MotionsNotComputed(globals.Run) +
+                       "."),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("No Compartment Acceleration"), std::string::npos);
+  }
 }
 
 TEST_F(MotionChapterRun, OnAPdfPage)

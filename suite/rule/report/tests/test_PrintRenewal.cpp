@@ -198,6 +198,9 @@ protected:
   {
     section = {};
     run = {};
+    // A run with the hull girder stress the plating's renewal rests on.
+    run.Options.RunFlags[1] = run.Options.RunFlags[2] = true;
+    run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
     addPanel("Bottom");
     addPanel("Side");
     addPanel(" Deck ");

@@ -157,7 +157,7 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
   const KespRule::RuleRunResults& run = g.Run;
   const HullGirderResults& l = run.Global.Loads;
   out.heading("Admissible vertical shear forces (kN)");
-  const std::string why = KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run.Options);
+  const std::string why = KespRule::CHulGirdLocalCriteria::AdmissibleShearNotComputed(run);
   if (!why.empty()) {
     out.line("not computed: " + why);
   } else {
