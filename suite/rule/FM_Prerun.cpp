@@ -361,6 +361,7 @@ void FM_Prerun::onHgs(int i, bool v)
     } else {
       setPrerunBox(OP_HGS[1], false);
       setPrerunBox(OP_HGS[2], false);
+      setPrerunBox(OP_Misc[1], false);
       setPrerunBox(OP_HS[0], false);
       setPrerunBox(OP_HS[1], true);
       setPrerunBox(OP_HS[2], false);
@@ -399,6 +400,10 @@ void FM_Prerun::onMisc(int i, bool v)
 {
   if (i == 0 && v)
     setPrerunBox(OP_HS[0], true);
+  // The shear stresses are the shear flow under the hull girder's shear
+  // forces: without the loads the run would show stresses of 0.
+  if (i == 1 && v)
+    setPrerunBox(OP_HGS[0], true);
 }
 
 void FM_Prerun::onOptions(int i, bool v)

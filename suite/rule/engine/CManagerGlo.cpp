@@ -155,6 +155,11 @@ std::string propertiesCause(const HullGirderResults& gross)
 }
 } // namespace
 
+std::string GeometricPropertiesNotComputed(const HullGirderResults& properties)
+{
+  return propertiesCause(properties);
+}
+
 std::string NotComputedText(const SectionRecord& section, const HullGirderResults& gross)
 {
   std::string text = "Hull girder strength of section ";

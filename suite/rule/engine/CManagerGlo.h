@@ -21,6 +21,9 @@ void ComputeRequirements(const BsdRecord& bsd, const SectionRecord& section, Glo
 // requirements at 90 %. Without the gross geometric properties nothing is
 // checked: a TextException of NotComputedText, HullGirderDone unset.
 void HullGirderCheck(const BsdRecord& bsd, const SectionRecord& section, GlobalResults& global, RunOptions& options);
+// What a properties record the geometric properties step could not
+// compute lacks: no area, no effective area, or properties not computed.
+std::string GeometricPropertiesNotComputed(const HullGirderResults& properties);
 // Why the hull girder check of the section cannot be made: the section
 // named, and what its gross properties lack.
 std::string NotComputedText(const SectionRecord& section, const HullGirderResults& gross);

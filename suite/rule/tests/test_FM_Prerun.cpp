@@ -596,3 +596,34 @@ TEST_F(PrerunDialogTest, CancelClosesANonSurveyDialogWithoutRunning)
   EXPECT_FALSE(Kespul::state().Engine.Run.Options.GrossGeometryDone);
 }
 } // namespace
+
+// The shear stresses are the shear flow under the hull girder's shear
+// forces: "Shear (gross scantling)" chosen alone brings the hull girder
+// loads (and the geometric properties) with it, so that the run shows
+// stresses, not the 0 of forces never computed; clearing the loads clears
+// it.
+TEST_F(PrerunDialogTest, ShearAloneBringsTheHullGirderLoads)
+{
+  load(1);
+  FM_Prerun dialog;
+  dialog.OP_Geopro->setChecked(false);
+  for (QCheckBox* box : {dialog.OP_HS[0], dialog.OP_HS[1], dialog.OP_HS[2], dialog.OP_Misc[0], dialog.OP_Misc[1]})
+    box->setChecked(false);
+  ASSERT_FALSE(dialog.OP_HGS[0]->isChecked());
+  dialog.OP_Misc[1]->setChecked(true);
+  EXPECT_TRUE(dialog.OP_HGS[0]->isChecked());
+  EXPECT_TRUE(dialog.OP_Geopro->isChecked());
+  dialog.OP_HGS[0]->setChecked(false);
+  EXPECT_FALSE(dialog.OP_Misc[1]->isChecked());
+
+  dialog.OP_HS[1]->setChecked(false); // which clearing the loads checks
+  dialog.OP_Misc[1]->setChecked(true);
+  dialog.BT_Compute_Click();
+  const KespRule::RunOptions& options = Kespul::state().Engine.Run.Options;
+  for (int k = 1; k <= 9; ++k)
+    EXPECT_EQ(options.RunFlags[static_cast<std::size_t>(k)], k == 1 || k == 2 || k == 9) << "flag " << k;
+  EXPECT_TRUE(options.GrossShearDone);
+  EXPECT_TRUE(options.HullGirderLoadsDone);
+  const HullGirderResults& loads = Kespul::state().Engine.Run.Global.Loads;
+  EXPECT_NE(loads.WaveShearSection[1], 0.0f) << "the shear forces the stresses rest on";
+}

@@ -524,18 +524,45 @@ TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComput
     panel.Bending = 0.0f;
   FIke2::SaveSection(noBending, section, 1, false);
 
-  const std::pair<std::string, std::string> cases[] = {
-      {exampleDatabase(), "1"},   {exampleDatabase(), "2"},   {exampleDatabase(), "3"}, {exampleDatabase(), "4"},
-      {exampleDatabase(), "5"},   {exampleDatabase(), "6"},   {exampleDatabase(), "7"}, {exampleDatabase(), "8"},
-      {exampleDatabase(), "9"},   {exampleDatabase(), "3,9"}, {exampleDatabase(), "5,7"}, {exampleDatabase(), "4,6"},
-      {exampleDatabase(), "8,9"}, {noBending, "all"},
-  };
+  // Each calculation alone, each pair of them (the driver ties them to
+  // what they need as the run dialog does), and every calculation on the
+  // section without hull girder stress.
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (int a = 1; a <= 9; ++a) {
+    cases.emplace_back(exampleDatabase(), std::to_string(a));
+    for (int b = a + 1; b <= 9; ++b)
+      cases.emplace_back(exampleDatabase(), std::to_string(a) + "," + std::to_string(b));
+  }
+  cases.emplace_back(noBending, "all");
+  // The heading each chosen calculation prints its figures, or its "not
+  // computed" line, under.
+  const char* headings[] = {"",
+                            "Gross geometric properties",
+                            "Hull girder modulus check",
+                            "Hull girder criteria",
+                            "Hull girder ultimate strength",
+                            "Local criteria of strakes",
+                            "Transverse stiffeners",
+                            "Fatigue of longitudinals",
+                            "Renewal thicknesses of strakes",
+                            "Unit shear results"};
   for (const auto& [database, flags] : cases) {
     SCOPED_TRACE(database + " --flags " + flags);
     std::string partial;
     run({database, "1", "--flags", flags}, partial);
-    // Every chosen calculation prints something past the header line.
-    EXPECT_NE(std::string::npos, partial.find("\n  ")) << partial;
+    std::vector<int> chosen;
+    if (flags == "all")
+      chosen = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    else
+      for (char c : flags)
+        if (c != ',')
+          chosen.push_back(c - '0');
+    for (const int flag : chosen) {
+      const std::size_t heading = partial.find("\n" + std::string(headings[flag]));
+      ASSERT_NE(std::string::npos, heading) << "calculation " << flag << " says nothing:\n" << partial;
+      const std::size_t next = partial.find('\n', heading + 1);
+      EXPECT_EQ(partial.compare(next, 3, "\n  "), 0) << "calculation " << flag << ": a heading and nothing under it\n" << partial;
+    }
     const std::vector<std::string> faults = unmarkedDifferences(complete, partial);
     std::string shown;
     for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
@@ -578,7 +605,7 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
   const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
   const std::string lines[] = {
       "  panel 2 stiffener 5: modulus 318.2/N.C., ratio N.C.; shear area 0.594; buckling N.C., ultimate N.C.",
-      "  panel 11 strake 1: t 17.0, required N.C.; minimum 7.10, load N.C.; compression N.C., shear buckling not computed",
+      "  panel 11 strake 1: t 17.0, required N.C.; minimum 7.10, load N.C.; compression N.C., shear buckling not computed (" + cause + ")",
       "  panel 11 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
       "  panel 13 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
       "  panel 14 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",

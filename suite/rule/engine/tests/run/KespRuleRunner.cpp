@@ -8,6 +8,7 @@
 #include "FIResult.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
+#include "LocalResultCause.h"
 #include "MCCComp.h"
 #include "MCompute.h"
 #include "NearestRounding.h"
@@ -200,8 +201,15 @@ void printCriteria(Lines& out, const KespRule::KespulGlobales& g)
   }
 }
 
+// "N.C." where the figure was not computed, else the figure.
+std::string figureOr(const std::string& cause, double v, const char* format)
+{
+  return cause.empty() ? Lines::number(v, format) : std::string("N.C.");
+}
+
 void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
 {
+  namespace Cause = KespRule::LocalResultCause;
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Local criteria of strakes (mm: net thickness required, its ratio; minimum, load; buckling ratios)");
   // Without the hull girder stresses the thickness for the loads (and so
@@ -209,9 +217,7 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
   // of plating and stiffeners and the stiffeners' ultimate ratios are not
   // computed: each would rest on a stress of 0 or on the rule's floor.
   const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
-  const bool stress = noStress.empty();
-  const auto orNotComputed = [stress](double v, const char* format) { return stress ? Lines::number(v, format) : std::string("N.C."); };
-  if (!stress)
+  if (!noStress.empty())
     out.line("not computed: the thickness for the loads, the buckling of plating and stiffeners, the stiffeners' required modulus "
              "and their ultimate strength (" + noStress + ")");
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
@@ -223,16 +229,18 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
         out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": N.C. (" + KespRule::NoPositionCodeText + ")");
         continue;
       }
+      const std::string load = Cause::PlatingLoad(run, r.NoPositionCode);
+      const std::string shear = Cause::PlatingShear(run, r.NoPositionCode);
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
-      const std::string required = stress ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") +
-                                                " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
-                                          : std::string("N.C.");
+      const std::string required = load.empty() ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") +
+                                                      " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
+                                                : std::string("N.C.");
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
-               required + "; minimum " + Lines::number(r.MinimumNet, "%.2f") + ", load " + orNotComputed(r.LoadNet, "%.2f") +
-               "; compression " + orNotComputed(r.CompRatio, "%.3f") +
+               required + "; minimum " + figureOr(Cause::PlatingMinimum(r.NoPositionCode), r.MinimumNet, "%.2f") + ", load " +
+               figureOr(load, r.LoadNet, "%.2f") + "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
-               (!run.Options.NetShearDone ? ", shear buckling not computed" : ", shear " + orNotComputed(r.ShearRatio, "%.3f")));
+               (!run.Options.NetShearDone ? ", shear buckling not computed (" + shear + ")" : ", shear " + figureOr(shear, r.ShearRatio, "%.3f")));
     }
   }
   out.heading("Local criteria of longitudinals (cm3, cm2: modulus actual/required, ratio; shear area ratio; buckling, ultimate ratios)");
@@ -252,15 +260,18 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
       float buckling = 0.0f;
       for (std::size_t c = 1; c <= 4; ++c)
         buckling = std::max(buckling, r.BuckRatio[c]);
-      out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + orNotComputed(r.RequiredModulus, "%.1f") + ", ratio " +
-               orNotComputed(r.ModulusRatio, "%.3f") + "; shear area " + Lines::number(r.ShearAreaRatio, "%.3f") + "; buckling " +
-               orNotComputed(buckling, "%.3f") + ", ultimate " + orNotComputed(r.UltRatio, "%.3f"));
+      const std::string modulus = Cause::StiffenerModulus(run, r);
+      out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + figureOr(modulus, r.RequiredModulus, "%.1f") + ", ratio " +
+               figureOr(modulus, r.ModulusRatio, "%.3f") + "; shear area " + figureOr(Cause::StiffenerShearArea(r), r.ShearAreaRatio, "%.3f") +
+               "; buckling " + figureOr(Cause::StiffenerBuckling(run, r), buckling, "%.3f") + ", ultimate " +
+               figureOr(Cause::StiffenerUltimate(run, r), r.UltRatio, "%.3f"));
     }
   }
 }
 
 void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
 {
+  namespace Cause = KespRule::LocalResultCause;
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Renewal thicknesses of strakes (mm: minimum, yielding, compression, shear; renewal net, gross)");
   // The renewal rests on the local criteria: without them, or without the
@@ -273,8 +284,6 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
     why = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
   if (!why.empty())
     out.line("not computed: the renewal thicknesses resting on the hull girder stress (" + why + ")");
-  const bool stress = why.empty();
-  const auto orNotComputed = [](bool known, double v, const char* format) { return known ? Lines::number(v, format) : std::string("N.C."); };
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t s = 1; s < set.Strakes.size(); ++s) {
@@ -285,10 +294,11 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
       }
       // The minimum's renewal takes the position code of the governing plate
       // panel, which the thickness for the loads decides.
-      out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": " + orNotComputed(stress, r.RenewalMinimum, "%.2f") +
-               ", " + orNotComputed(stress, r.RenewalYielding, "%.2f") + ", " + orNotComputed(stress, r.RenewalCompression, "%.2f") +
-               ", " + orNotComputed(stress && run.Options.NetShearDone, r.RenewalShear, "%.2f") + "; " +
-               orNotComputed(stress, r.RenewalNet, "%.2f") + ", " + orNotComputed(stress, r.RenewalGross, "%.2f"));
+      const std::string renewal = Cause::StrakeRenewal(run, r);
+      out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": " + figureOr(renewal, r.RenewalMinimum, "%.2f") + ", " +
+               figureOr(renewal, r.RenewalYielding, "%.2f") + ", " + figureOr(renewal, r.RenewalCompression, "%.2f") + ", " +
+               figureOr(Cause::StrakeShearRenewal(run, r), r.RenewalShear, "%.2f") + "; " + figureOr(renewal, r.RenewalNet, "%.2f") + ", " +
+               figureOr(renewal, r.RenewalGross, "%.2f"));
     }
   }
   out.heading("Renewal of longitudinals (cm3: renewal modulus; mm: web, flange)");
@@ -298,9 +308,9 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
       const KespRule::StiffResult& r = set.Stiffeners[i];
       if (r.Status == 1)
         continue;
-      const bool known = stress && !r.NoPositionCode;
-      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + orNotComputed(known, r.RenewalModulus, "%.1f") +
-               "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") + ", " + Lines::number(r.FlangeRenewal.Thickness, "%.2f"));
+      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " +
+               figureOr(Cause::StiffenerRenewal(run, r), r.RenewalModulus, "%.1f") + "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") +
+               ", " + Lines::number(r.FlangeRenewal.Thickness, "%.2f"));
     }
   }
 }
@@ -319,10 +329,16 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
       const KespRule::StiffResult& r = set.Stiffeners[i];
+      const std::string name = "panel " + std::to_string(p) + " stiffener " + std::to_string(i);
+      const std::string cause = KespRule::LocalResultCause::StiffenerFatigue(run, r);
+      if (!cause.empty()) {
+        out.line(name + ": N.C. (" + cause + ")");
+        continue;
+      }
       if (!r.FatigueComputed)
         continue;
-      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + Lines::number(r.FatigueModulus, "%.1f") +
-               ", ratio " + Lines::number(r.FatigueRatio, "%.3f") + "; life " + Lines::number(r.FatigueLife, "%.1f"));
+      out.line(name + ": " + Lines::number(r.FatigueModulus, "%.1f") + ", ratio " + Lines::number(r.FatigueRatio, "%.3f") + "; life " +
+               Lines::number(r.FatigueLife, "%.1f"));
     }
   }
 }
@@ -540,7 +556,8 @@ int Run(const Arguments& arguments, KespRule::KespulGlobales& globals, std::stri
   // The renewal rests on the criteria of plating and longitudinals.
   if (options.RunFlags[8])
     options.RunFlags[5] = true;
-  for (std::size_t flag : {3, 4, 5, 6, 7})
+  // The shear stresses are the shear flow under the loads' shear forces.
+  for (std::size_t flag : {3, 4, 5, 6, 7, 9})
     if (options.RunFlags[flag])
       options.RunFlags[2] = true;
   if (options.RunFlags[2])
@@ -642,8 +659,12 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
   Lines lines(out);
   const KespRule::RunOptions& options = g.Run.Options;
   out << "Section " << g.Section.Main.Name << " (item " << arguments.Item << " of " << arguments.Database << ")\n";
-  if (options.GrossGeometryDone)
+  if (options.GrossGeometryDone) {
     printProperties(lines, "Gross geometric properties", g.Run.Global.GrossProperties);
+  } else if (options.RunFlags[1]) {
+    lines.heading("Gross geometric properties");
+    lines.line("not computed: " + KespRule::CManagerGlo::GeometricPropertiesNotComputed(g.Run.Global.GrossProperties));
+  }
   if (options.NetGeometryDone) {
     printProperties(lines, "Net geometric properties", g.Run.Global.NetProperties);
     const KespRule::HullGirderCheck& c = g.Run.Global.Check;
