@@ -383,4 +383,47 @@ TEST_F(RulesOverallManager, TheUltimateStrengthRunsOnItsOwnSwitch)
   EXPECT_GT(results().myUltimate.myM_UH, 0.0);
   EXPECT_LT(results().myUltimate.myM_US, 0.0);
 }
+
+// The checks against the design moments and shear forces do not run on
+// loads the run did not compute: the rules moduli, the bending and shear
+// stresses and the ultimate strength's requirement stay not computed, each
+// named once in one warning, while what rests on the section alone (the
+// geometry, the ultimate capacity, the gross torsional properties) is
+// computed as in a complete run.
+TEST_F(RulesOverallManager, ChecksOnTheDesignLoadsDoNotRunWithoutThem)
+{
+  using Step = SM_Tech_RunSteps;
+  TrapScope traps;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(KVB_CalcOptions(), &ship, 0).Start_Calc());
+  const SM_Tech_SectionResults complete = results();
+  ASSERT_GT(complete.myModuli.myZ_R_AD, 0.0);
+
+  KVB_CalcOptions withoutLoads;
+  withoutLoads.mybCalcHullGirderLoads = false;
+  ML_Tracklog::GetInstance()->ClearHistory();
+  ASSERT_NO_THROW(KVB_RulesOverallManager(withoutLoads, &ship, 0).Start_Calc());
+  const SM_Tech_RunSteps& steps = results().myRunSteps;
+  for (Step::Step step : {Step::HullGirderLoads, Step::GeomCheckGross, Step::YieldCheckGross, Step::ShearCheckGross, Step::GeomCheckNet,
+                          Step::YieldCheckNet, Step::ShearCheckNet, Step::UltimateRequirement})
+    EXPECT_FALSE(steps.computed(step)) << step;
+  for (Step::Step step : {Step::GeomPropGross, Step::TorsionalPropGross, Step::GeomPropNet, Step::UltimateStrength})
+    EXPECT_TRUE(steps.computed(step)) << step;
+  EXPECT_EQ(results().myModuli.myZ_R_AD, 0.0);
+  EXPECT_EQ(results().myUltimate.myM_UH_Rules, 0.0);
+  EXPECT_DOUBLE_EQ(results().myUltimate.myM_UH, complete.myUltimate.myM_UH);
+  EXPECT_DOUBLE_EQ(results().myGeomGross.myK, complete.myGeomGross.myK);
+  EXPECT_DOUBLE_EQ(results().myModuli.myZ_AD_Net, complete.myModuli.myZ_AD_Net);
+
+  std::vector<std::string> notComputed;
+  for (const std::string& text : logged(ML_MSG_WARNING))
+    if (text.find("hull-girder loads were not computed") != std::string::npos)
+      notComputed.push_back(text);
+  ASSERT_EQ(notComputed.size(), 1u);
+  for (const char* check : {"\"Check Modulus and Inertia\" (gross)", "\"Check Shear Stress\" (gross)", "\"Check 'Rules' Modulus and Inertia\"",
+                            "\"Check 'Rules' Tensile Stress\"", "\"Check 'Rules' Shear Stress\"", "required moments of the ultimate strength"})
+    EXPECT_NE(notComputed.front().find(check), std::string::npos) << check;
+  // Nothing was checked against a zero shear force.
+  for (const std::string& text : logged(ML_MSG_WARNING))
+    EXPECT_EQ(text.find("Shear Force found == 0"), std::string::npos) << text;
+}
 } // namespace
