@@ -432,7 +432,9 @@ double KVB_DynamicPressuresManager::_Calc_Partial_Or_Full_Hold_Dynamic_Pressure(
   const double percent = alternate ? r->percentFilled_A : r->percentFilled_H;
   if (percent >= 100.0)
     return p_CW_Full(psi, rho_C, compartment->getFullCargoHeight(deckHighestZ), d, y_G, lca, a_X, a_Y, a_Z);
-  return p_CW_Partial(psi, rho_C, r->B_H, section->getProperties().myHopper_h_BL, M, r->b_IB, compartment->myLength, d,
+  const double h_HT = section->getProperties().myHopper_h_BL;
+  return p_CW_Partial(psi, rho_C, KVB_PressureManagerUtils::PartialHoldBreadth(*compartment, r->B_H, h_HT), h_HT, M, r->b_IB,
+                      compartment->myLength, d,
                       y_G, lca, a_X, a_Y, a_Z);
 }
 

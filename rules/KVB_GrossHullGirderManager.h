@@ -20,6 +20,9 @@ public:
   void Calc_Sigma_Bend_IACS() const;
   void Calc_Tau_Shear_IACS() const;
   void Calc_Torsional_Shear_GeomProp() const;
+  // The shear and torsion potentials that the torsional properties rest on;
+  // Calc_Tau_Shear_IACS computes them first, a run without it calls this.
+  void Calc_Shear_Potentials() const { calcShearPotentials(); }
 
   const double& L = inputs().L;     // rule length, m
   const double& x = inputs().x;     // longitudinal position of the section, m

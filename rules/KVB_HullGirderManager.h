@@ -60,9 +60,10 @@ protected:
 
   // Vertical design shear force from the still-water force and the wave
   // forces (positive, negative) times waveFactor, the wave force of the
-  // still-water force's sign; a still-water force of 0 is warned of and
-  // takes the positive wave force.
-  static double verticalShearForce(double Q_SW, double Q_WV_Pos, double Q_WV_Neg, double waveFactor);
+  // still-water force's sign; a still-water force of 0 is warned of (with
+  // zeroText, which names the force) and takes the positive wave force.
+  static double verticalShearForce(double Q_SW, double Q_WV_Pos, double Q_WV_Neg, double waveFactor,
+                                   const char* zeroText = "Vertical Still Water Shear Force found == 0.");
 
   // Permissible bending stress of every strake and longitudinal.
   void assignPermissibleBending(KVB_Rules::sectioncorrosionType kind, const OfMaterialFactor& sigma_1_ALL) const;

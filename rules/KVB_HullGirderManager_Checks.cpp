@@ -175,13 +175,13 @@ void KVB_HullGirderManager::calcShearPotentials() const
   warnOnFailure([&] { coarseSection->Calc_Shear_Torsional_Potentials(); });
 }
 
-double KVB_HullGirderManager::verticalShearForce(double Q_SW, double Q_WV_Pos, double Q_WV_Neg, double waveFactor)
+double KVB_HullGirderManager::verticalShearForce(double Q_SW, double Q_WV_Pos, double Q_WV_Neg, double waveFactor, const char* zeroText)
 {
   if (Q_SW > 0.0)
     return Q_SW + waveFactor * Q_WV_Pos;
   if (Q_SW < 0.0)
     return Q_SW + waveFactor * Q_WV_Neg;
-  appendWarning("Vertical Still Water Shear Force found == 0.");
+  appendWarning(zeroText);
   return waveFactor * Q_WV_Pos;
 }
 

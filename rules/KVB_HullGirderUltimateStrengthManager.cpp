@@ -76,12 +76,17 @@ void KVB_HullGirderUltimateStrengthManager::init_Section_Params(ULT_Section_Para
 
 void KVB_HullGirderUltimateStrengthManager::CalcUltimateStrength() const
 {
+  CalcUltimateCapacity();
+  perform_Ultimate_Strength_Check();
+}
+
+void KVB_HullGirderUltimateStrengthManager::CalcUltimateCapacity() const
+{
   if (bsd->myL < RequiredFromLength)
     ML_Tracklog::GetInstance()->AppendInfo("The Ultimate Strength check is not required for ships lower than 150 meters in length", false);
   ultSection->Calc_Ultimate_Strength();
   section->results()->myUltimate = ultSection->Get_Results();
   ultSection->Store_Results_In_Data_Model();
-  perform_Ultimate_Strength_Check();
 }
 
 void KVB_HullGirderUltimateStrengthManager::perform_Ultimate_Strength_Check() const

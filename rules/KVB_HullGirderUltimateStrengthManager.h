@@ -28,6 +28,11 @@ public:
   // Meant to run once: a second run on the same model keeps the curve of
   // the first and logs every repeated curvature of every element.
   void CalcUltimateStrength() const;
+  // The two halves of CalcUltimateStrength: the capacity rests on the net
+  // section alone, the requirement on the design moments of the hull-girder
+  // loads, so a run without those loads computes the first only.
+  void CalcUltimateCapacity() const;
+  void CalcUltimateRequirement() const { perform_Ultimate_Strength_Check(); }
 
   SM_BSD* bsd = nullptr;
   SM_Tech_Section* section = nullptr;

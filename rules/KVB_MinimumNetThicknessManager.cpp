@@ -181,11 +181,32 @@ void KVB_MinimumNetThicknessManager::Calc_MinThick()
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList())
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList())
         _Calc_MinThickForLongStiffener(stiffener);
-    for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
-      _Calc_MinThickForTransvStiffener(stiffener);
+    if (withTransverseStiffeners)
+      for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList())
+        _Calc_MinThickForTransvStiffener(stiffener);
   }
-  governingSpans();
+  if (withTransverseStiffeners)
+    governingSpans();
 }
+
+namespace {
+// The required web over the net web of one span. A web that corrosion
+// leaves nothing of (or that has no thickness at all) cannot be checked:
+// the run is refused naming the stiffener and what to mend.
+double transverseWebRatio(const SM_Tech_TransvStiffener& stiffener, const SM_Tech_TransvSpan& span, double tR)
+{
+  try {
+    return span.results()->ratio_t_Net_min(tR, stiffener.myScantling, false);
+  } catch (const TextException&) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "Transverse Stiffener %lu: its web has no net thickness (web %.1f mm, corrosion addition %.1f mm); enter the web "
+                  "thickness of its scantling, or leave the transverse stiffeners out of the run",
+                  static_cast<unsigned long>(stiffener.Id()), stiffener.myScantling.tWeb(), span.results()->myt_C);
+    throw TextException(text);
+  }
+}
+} // namespace
 
 void KVB_MinimumNetThicknessManager::governingSpans() const
 {
@@ -195,9 +216,9 @@ void KVB_MinimumNetThicknessManager::governingSpans() const
       const double tR = r->myt_web_R_Net_min;
       double best = 0.0;
       if (r->mypSpan_t_Web_Net_Local != nullptr)
-        best = r->mypSpan_t_Web_Net_Local->results()->ratio_t_Net_min(tR, stiffener->myScantling, false);
+        best = transverseWebRatio(*stiffener, *r->mypSpan_t_Web_Net_Local, tR);
       for (SM_Tech_TransvSpan* span : stiffener->spanList()) {
-        const double ratio = span->results()->ratio_t_Net_min(tR, stiffener->myScantling, false);
+        const double ratio = transverseWebRatio(*stiffener, *span, tR);
         if (r->mypSpan_t_Web_Net_Local == nullptr || ratio > best) {
           r->mypSpan_t_Web_Net_Local = span;
           best = ratio;

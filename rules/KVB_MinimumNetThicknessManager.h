@@ -27,6 +27,11 @@ public:
 
   void Calc_MinThick();
 
+  // Whether the transverse stiffeners' web minimum is computed: only when
+  // the run checks them, so that a run without them is not refused for a
+  // web it does not check.
+  bool withTransverseStiffeners = true;
+
   // Gives every plate panel of the panel, for each of its strakes, the
   // largest rule(epp, strake, wall) over the walls on which the plate panel
   // and the strake share plating, or 0.0 where they share none: set(epp,

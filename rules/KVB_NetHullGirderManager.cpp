@@ -109,9 +109,12 @@ void KVB_NetHullGirderManager::Calc_Shear_Yielding_Check() const
   SM_Tech_HullGirderLoadsResults& loads = section->results()->myHullGirderLoads;
   const double Q_I = verticalShearForce(loads.myQ_SW_Design, loads.myQ_WV_Pos_Rule, loads.myQ_WV_Neg_Rule, 1.0);
   // The flooded still-water shear force is the section input's second
-  // shear value.
-  const double Q_F = verticalShearForce(section->getCalcParams().myOption, loads.myQ_WV_Pos_Rule, loads.myQ_WV_Neg_Rule, 0.8);
+  // shear value, only asked of BC-A and BC-B ships; its warning names it,
+  // so that it is not taken for the intact force the pages show.
   const bool flooded = additionalServiceFeature(*bsd) != BC_C;
+  const double Q_F = flooded ? verticalShearForce(section->getCalcParams().myOption, loads.myQ_WV_Pos_Rule, loads.myQ_WV_Neg_Rule, 0.8,
+                                                  "Flooded Vertical Still Water Shear Force found == 0.")
+                             : 0.0;
   const double Q = flooded && std::fabs(Q_F) > std::fabs(Q_I) ? Q_F : Q_I;
 
   assignPermissibleShear(Section_Net, 120.0);

@@ -1,7 +1,7 @@
 #include "KVB_PressureManagerUtils.h"
 
 #include "KVB_ManagerHelpers.h"
-
+#include "SM_Tech_Compartment.h"
 #include "SM_Tech_OneSidePLengths.h"
 #include "SM_Tech_OneSidePressures.h"
 #include "SM_Tech_TransvStiffener.h"
@@ -9,6 +9,7 @@
 #include "TextException.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace
@@ -143,4 +144,15 @@ void KVB_PressureManagerUtils::Calc_and_Store_Formal_Pressures_yielding_Left_Rig
   default:
     throw TextException("Alarm: Unknown Pressure condition");
   }
+}
+
+double KVB_PressureManagerUtils::PartialHoldBreadth(const SM_Tech_Compartment& hold, double B_H, double hopperHeight)
+{
+  if (B_H > 0.0)
+    return B_H;
+  const std::string name = hold.getName().empty() ? std::to_string(hold.Id()) : "'" + hold.getName() + "'";
+  char height[32];
+  std::snprintf(height, sizeof height, "%.3f", hopperHeight);
+  throw TextException("Hold " + name + " is partly filled, but has no breadth: none is given in its data and it has none at the " +
+                      "hopper's top height (" + height + " m above base line); enter the hold's breadth or the section's hopper height");
 }

@@ -5,6 +5,7 @@
 
 #include "SM_Tech.h"
 
+class SM_Tech_Compartment;
 class SM_Tech_Epp;
 class SM_Tech_LongStiffener;
 class SM_Tech_OneSidePLengths;
@@ -16,6 +17,12 @@ class KVB_PressureManagerUtils
 {
 public:
   KVB_PressureManagerUtils() = delete;
+
+  // The breadth B_H of a bulk hold partly filled, m: a hold whose breadth
+  // is neither given nor found at the hopper's top height (hopperHeight)
+  // gives no cargo level, and the run is refused naming the hold and what
+  // to mend.
+  static double PartialHoldBreadth(const SM_Tech_Compartment& hold, double B_H, double hopperHeight);
 
   // Throws unless exactly one of the three elements is given.
   static void CheckUniquePtr(SM_Tech_Epp* epp, SM_Tech_LongStiffener* stiffener, SM_Tech_TransvSpan* span);

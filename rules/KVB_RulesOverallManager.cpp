@@ -21,6 +21,7 @@
 #include "KVB_StaticPressuresManager.h"
 #include "KVB_UniformCargoPressuresManager.h"
 #include "ML_Tracklog.h"
+#include "SM_BSD.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Ship.h"
@@ -30,6 +31,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -111,6 +113,20 @@ void KVB_RulesOverallManager::runPressureSteps(const KVB_RuleInputs& inputs) con
   uniformCargo.Calc_Uniform_Cargo_Pressures();
 }
 
+void KVB_RulesOverallManager::warnUnlessBulkCarrier() const
+{
+  // The rules are those of bulk carriers whatever the ship: an engineer
+  // checking another kind of ship is told before reading any figure.
+  if (bsd->myServiceNotation == SM_BSD::BulkCarrier)
+    return;
+  const char* name = SM_BSD::serviceNotationText(bsd->myServiceNotation);
+  std::string notation = name != nullptr ? name : "undefined (" + std::to_string(bsd->myServiceNotation) + ")";
+  notation.erase(notation.find_last_not_of(' ') + 1);
+  const std::string text = "The service notation of the ship is " + notation +
+                           ", not BULKCARRIER: the bulk-carrier rules are applied all the same, and its results are those of a bulk carrier";
+  ML_Tracklog::GetInstance()->AppendWarning(text.c_str(), false);
+}
+
 void KVB_RulesOverallManager::markComputed(SM_Tech_RunSteps::Step step) const
 {
   section->results()->myRunSteps.markComputed(step);
@@ -131,6 +147,7 @@ void KVB_RulesOverallManager::Start_Calc()
     FO_KVB_Rules_Applicability applicability(bsd->myL, bsd->myB, bsd->myD_strength, bsd->myCB);
     applicability.check();
   });
+  warnUnlessBulkCarrier();
 
   // One set of inputs for every manager, its draughts checked here once: a
   // missing section or a negative draught stops the run before any manager.
@@ -156,21 +173,52 @@ void KVB_RulesOverallManager::Start_Calc()
       loads->Calc_HullGirderLoads();
       markComputed(Step::HullGirderLoads);
     });
-  if (options.mybCalcGeomCheckGross)
+  // The checks against the design moments and shear forces run only on the
+  // loads this run computed: on the zeros the results start with they would
+  // pass any section. Each one asked for without them is named once.
+  const bool loadsComputed = section->results()->myRunSteps.computed(Step::HullGirderLoads);
+  std::vector<std::string> withoutLoads;
+  const auto onLoads = [&](bool asked, const char* check) {
+    if (asked && !loadsComputed)
+      withoutLoads.emplace_back(check);
+    return asked && loadsComputed;
+  };
+  const bool geomCheckGross = onLoads(options.mybCalcGeomCheckGross, "\"Check Modulus and Inertia\" (gross)");
+  const bool yieldCheckGross = onLoads(options.mybCalcYieldCheckGross, "\"Check Tensile Stress\" (gross)");
+  const bool shearCheckGross = onLoads(options.mybCalcShearCheckGross, "\"Check Shear Stress\" (gross)");
+  const bool geomCheckNet = onLoads(options.mybCalcGeomCheckNet, "\"Check 'Rules' Modulus and Inertia\"");
+  const bool yieldCheckNet = onLoads(options.mybCalcYieldCheckNet, "\"Check 'Rules' Tensile Stress\"");
+  const bool shearCheckNet = onLoads(options.mybCalcShearCheckNet, "\"Check 'Rules' Shear Stress\"");
+  const bool ultimateRequirement = onLoads(options.mybCalcUltimateStrengthCheckNet, "the required moments of the ultimate strength");
+  if (!withoutLoads.empty()) {
+    std::string text = "Not computed, the hull-girder loads were not computed in this run (tick \"Compute Hull Girder Loads\"): ";
+    for (std::size_t i = 0; i < withoutLoads.size(); ++i)
+      text += (i == 0 ? "" : ", ") + withoutLoads[i];
+    ML_Tracklog::GetInstance()->AppendWarning(text.c_str(), false);
+  }
+
+  if (geomCheckGross)
     guarded("KVB_GrossHullGirderManager::Calc_GeomCheck", [&] {
       gross->Calc_GeomCheck();
       markComputed(Step::GeomCheckGross);
     });
-  if (options.mybCalcYieldCheckGross)
+  if (yieldCheckGross)
     guarded("KVB_GrossHullGirderManager::Calc_Sigma_Bend_IACS", [&] {
       gross->Calc_Sigma_Bend_IACS();
       markComputed(Step::YieldCheckGross);
     });
-  if (options.mybCalcShearCheckGross)
+  if (shearCheckGross)
     guarded("KVB_GrossHullGirderManager::Calc_Tau_Shear_IACS", [&] {
       gross->Calc_Tau_Shear_IACS();
-      gross->Calc_Torsional_Shear_GeomProp();
       markComputed(Step::ShearCheckGross);
+    });
+  // The torsional properties rest on the section alone.
+  if (options.mybCalcShearCheckGross)
+    guarded("KVB_GrossHullGirderManager::Calc_Torsional_Shear_GeomProp", [&] {
+      if (!shearCheckGross)
+        gross->Calc_Shear_Potentials();
+      gross->Calc_Torsional_Shear_GeomProp();
+      markComputed(Step::TorsionalPropGross);
     });
 
   std::unique_ptr<KVB_Corroder> corroder;
@@ -188,17 +236,17 @@ void KVB_RulesOverallManager::Start_Calc()
       net->Calc_GeomProp();
       markComputed(Step::GeomPropNet);
     });
-  if (options.mybCalcGeomCheckNet)
+  if (geomCheckNet)
     guarded("KVB_NetHullGirderManager::Calc_GeomCheck", [&] {
       net->Calc_GeomCheck();
       markComputed(Step::GeomCheckNet);
     });
-  if (options.mybCalcYieldCheckNet)
+  if (yieldCheckNet)
     guarded("KVB_NetHullGirderManager::Calc_Tensile_Yielding_Check", [&] {
       net->Calc_Tensile_Yielding_Check();
       markComputed(Step::YieldCheckNet);
     });
-  if (options.mybCalcShearCheckNet)
+  if (shearCheckNet)
     guarded("KVB_NetHullGirderManager::Calc_Shear_Yielding_Check", [&] {
       net->Calc_Shear_Yielding_Check();
       markComputed(Step::ShearCheckNet);
@@ -222,10 +270,13 @@ void KVB_RulesOverallManager::Start_Calc()
   if (options.myb_CalcMinThickness)
     guarded("KVB_MinimumNetThicknessManager and KVB_GRABNetThicknessCheckManager", [&] {
       KVB_MinimumNetThicknessManager minimum(bsd, section, in);
+      minimum.withTransverseStiffeners = options.myb_CalcTransStiffeners;
       minimum.Calc_MinThick();
       KVB_GRABNetThicknessCheckManager grab(bsd, section, in);
       grab.Calc_GRAB_Thickness();
       markComputed(Step::MinThickness);
+      if (options.myb_CalcTransStiffeners)
+        markComputed(Step::MinThicknessTransverse);
     });
 
   if (local) {
@@ -268,8 +319,12 @@ void KVB_RulesOverallManager::Start_Calc()
   if (options.mybCalcUltimateStrengthCheckNet)
     guarded("KVB_HullGirderUltimateStrengthManager", [&] {
       KVB_HullGirderUltimateStrengthManager ultimate(bsd, section);
-      ultimate.CalcUltimateStrength();
+      ultimate.CalcUltimateCapacity();
       markComputed(Step::UltimateStrength);
+      if (ultimateRequirement) {
+        ultimate.CalcUltimateRequirement();
+        markComputed(Step::UltimateRequirement);
+      }
     });
 
   net.reset();

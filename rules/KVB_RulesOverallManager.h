@@ -64,6 +64,9 @@ private:
   bool localChecksAsked() const;
   bool sectionIsSymmetric() const;
   void runPressureSteps(const KVB_RuleInputs& inputs) const;
+  // Warns once a run that the bulk-carrier rules are applied to a ship
+  // whose service notation is not a bulk carrier's.
+  void warnUnlessBulkCarrier() const;
   // Records in the section's results that a step ended well.
   void markComputed(SM_Tech_RunSteps::Step step) const;
 };

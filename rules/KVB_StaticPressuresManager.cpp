@@ -65,7 +65,8 @@ double cargoLevel(SM_Tech_Compartment* c, double percent, double M, double rho_C
       throw TextException("h_DB is found < 0.0 in p_CS calculation");
     return h_C + h_DB;
   }
-  return FO_p_CS_PartialHold::Calc_z_C(psi, rho_C, r->B_H, h_HT, M, r->b_IB, c->myLength, h_DB);
+  const double B_H = KVB_PressureManagerUtils::PartialHoldBreadth(*c, r->B_H, h_HT);
+  return FO_p_CS_PartialHold::Calc_z_C(psi, rho_C, B_H, h_HT, M, r->b_IB, c->myLength, h_DB);
 }
 } // namespace
 

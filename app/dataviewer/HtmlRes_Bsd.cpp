@@ -24,13 +24,8 @@ template <std::size_t N> QString codeText(const char* const (&texts)[N], int cod
 
 QString serviceNotation(int code)
 {
-  static const char* const texts[] = {"CARGO              ", "CONTAINERSHIP      ", "RORO               ", "PASSENGERFERRY     ",
-                                      "PASSENGERSHIP      ", "OILTANKER          ", "BULKCARRIER        ", "LIQUEFIEDGASCARRIER",
-                                      "CHEMICALCARRIER    ", "TANKER             ", "DREDGER            ", "HOPPERDREDGER      ",
-                                      "SPLITHOPERDREDGER  ", "FISHINGVESSEL      ", "LAUNCH             ", "SEAGOINGLAUNCH     ",
-                                      "YACHT              ", "TUGPUSHER          ", "SUPPLYVESSEL       ", "ORECARRIER         ",
-                                      "COMBINATIONCARRIER "};
-  return codeText(texts, code, 1);
+  const char* text = SM_BSD::serviceNotationText(code);
+  return text != nullptr ? QString(text) : QString("Undefined");
 }
 QString additionalFeature(int code)
 {

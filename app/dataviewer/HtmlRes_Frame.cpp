@@ -1,4 +1,5 @@
 #include "HtmlRes_Frame.h"
+#include "HtmlRes_RunSteps.h"
 
 #include "HtmlMan_Composer.h"
 #include "HtmlMan_Manager.h"
@@ -145,7 +146,25 @@ QString viewTip(const std::string& uri, const QString& base, const std::function
     const unsigned id = QString::fromStdString(view).toUInt(&ok, 10);
     if (!ok)
       return base;
-    const QString shown = value(id);
+    // An object the view gives a value shows "not computed" when the last
+    // run did not compute the view's check, whatever its record holds.
+    QString shown;
+    if (HtmlRes_RunSteps::current().viewComputed(id)) {
+      shown = value(id);
+    } else {
+      // A ratio whose stresses were never computed may refuse to be formed:
+      // it belongs to the view all the same.
+      bool refused = false;
+      try {
+        shown = value(id);
+      } catch (const Error&) {
+        refused = true;
+      } catch (const TextException&) {
+        refused = true;
+      }
+      if (!shown.isNull() || refused)
+        shown = HtmlMan_Composer::smy_notComputedMark;
+    }
     if (shown.isNull())
       return base;
     QString tip = tipTemplate();

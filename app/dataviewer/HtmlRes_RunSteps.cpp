@@ -13,6 +13,8 @@
 namespace HtmlRes_RunSteps {
 
 const char* const smy_withoutHullGirderStress = "excludes hull-girder stress (hull-girder loads not computed)";
+const char* const smy_withoutPlatingYielding = "excludes local yielding (plating not computed)";
+const char* const smy_withoutMinimumThickness = "excludes minimum and grab thicknesses (not computed)";
 
 SM_Tech_RunSteps current()
 {
@@ -57,7 +59,11 @@ void markPlatingNotComputed(HtmlMan_Composer& composer)
               "myt_R_Net_local_yielding", "mypEpp_Net_local_yielding", "mySource_Net_local_yielding", "myPs_Net_local_yielding",
               "myPw_Net_local_yielding", "myLco_Net_local_yielding", "myLca_Net_local_yielding", "mySigma_Net_local_yielding"});
   markUnless(composer, steps.computed(S::MinThickness) || steps.computed(S::LocalYieldingPlating), {"myt_R_Gross"});
-  std::vector<const char*> buckling = {"myRatio_Net_Sigma_Comb_buckling", "myRatio_Net_Tau_Comb_buckling"};
+  // The hull-girder stress the local yielding was computed with: none
+  // without the loads.
+  markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_Net_local_yielding"});
+  std::vector<const char*> buckling = {"myRatio_Net_Sigma_Comb_buckling", "myRatio_Net_Tau_Comb_buckling", "myRatio_Net_Comb_Sigma_buckling",
+                                       "myRatio_Net_Comb_Tau_buckling"};
   static const std::vector<std::string> modeNames = [] {
     std::vector<std::string> names;
     for (const char* mode : {"Sigma", "Tau", "Comb"})
@@ -70,7 +76,7 @@ void markPlatingNotComputed(HtmlMan_Composer& composer)
     buckling.push_back(name.c_str());
   for (const char* name : {"myKappa_X_Net_Sigma_buckling", "myKappa_Tau_Net_Tau_buckling", "myKappa_Tau_Net_Sigma_buckling", "my_e1", "my_e3"})
     buckling.push_back(name);
-  markUnless(composer, steps.computed(S::Buckling), buckling);
+  markUnless(composer, steps.bucklingComputed(), buckling);
 }
 
 void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
@@ -78,7 +84,8 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
   const SM_Tech_RunSteps steps = current();
   using S = SM_Tech_RunSteps;
   markUnless(composer, steps.computed(S::YieldCheckNet), {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield"});
-  markUnless(composer, steps.computed(S::MinThickness),
+  const Step minimum = localYielding == S::LocalYieldingTransverse ? S::MinThicknessTransverse : S::MinThickness;
+  markUnless(composer, steps.computed(minimum),
              {"my_rounded_t_web_R_Net_min (myt_web_R_Net_min)", "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
   markUnless(composer, steps.computed(localYielding),
              {"my_w_R_Net_Local", "my_Ash_R_Net_Local", "mySigma_w_Net_local_yielding", "myPs_w_Net_local_yielding",
@@ -86,7 +93,8 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
               "myPs_Ash_Net_local_yielding", "myPw_Ash_Net_local_yielding", "mySource_Ash_Net_local_yielding",
               "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding", "myFormalPs_w_Net_local_yielding",
               "myFormalPw_w_Net_local_yielding", "myFormalPs_Ash_Net_local_yielding", "myFormalPw_Ash_Net_local_yielding"});
-  markUnless(composer, steps.computed(S::Buckling),
+  markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_w_Net_local_yielding"});
+  markUnless(composer, steps.bucklingComputed(),
              {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling", "my_Net_Bend_Sigma_R_buckling",
               "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling",
               "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling", "mySigma_A_Net_Bend_buckling", "myPsi_A_Net_Bend_buckling",

@@ -38,7 +38,11 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding);
 // hull-girder loads were not computed in the run); empty when they include
 // it or when no local check ran.
 QString localChecksNote();
-// The same words as plain text, for the IACS tables.
+// The same words as plain text, for the IACS tables; and the notes of a
+// plating requirement formed without the local yielding or without the
+// minimum and grab thicknesses.
 extern const char* const smy_withoutHullGirderStress;
+extern const char* const smy_withoutPlatingYielding;
+extern const char* const smy_withoutMinimumThickness;
 
 } // namespace HtmlRes_RunSteps

@@ -99,7 +99,7 @@ QString HtmlRes_Section::geomResultsTable(const SM_Tech_Section& section, const 
                   "myI_CG_1", "myI_CG_2"});
   // The torsional properties come with the shear check (gross) or the shear
   // stresses of the local checks (net).
-  RS::markUnless(composer, RS::computed(net ? RS::Step::TauBucklingNet : RS::Step::ShearCheckGross),
+  RS::markUnless(composer, RS::computed(net ? RS::Step::TauBucklingNet : RS::Step::TorsionalPropGross),
                  {"myshear_center_Y", "myshear_center_Z", "myK", "myA_shear_eta", "myA_shear_csi", "myI_omega_s"});
   composer.setValue("myArea", g.myArea, 3);
   composer.setValue("myEffectiveArea", g.myEffectiveArea, 3);
@@ -290,9 +290,16 @@ QString HtmlRes_Section::ultimateStrengthTable(const SM_Tech_Section& section)
             valueRow("Actual Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Actual", "my_M_US_Actual"}) +
             valueRow("Rules Ultimate Strength Vertical Bending Moment", smy_kNm, {"my_M_UH_Rules", "my_M_US_Rules"}));
   HtmlMan_Composer composer(html, false);
-  RS::markUnless(composer, RS::computed(RS::Step::UltimateStrength), {"my_M_UH_Actual", "my_M_US_Actual", "my_M_UH_Rules", "my_M_US_Rules"});
-  composer.setValueMinLimit("my_M_UH_Actual", u.myM_UH, u.myM_UH_Rules);
-  composer.setValueMaxLimit("my_M_US_Actual", u.myM_US, u.myM_US_Rules);
+  RS::markUnless(composer, RS::computed(RS::Step::UltimateStrength), {"my_M_UH_Actual", "my_M_US_Actual"});
+  // The requirement rests on the hull-girder loads as well: without it the
+  // capacities stand alone, neither passing nor failing.
+  if (RS::markUnless(composer, RS::computed(RS::Step::UltimateRequirement), {"my_M_UH_Rules", "my_M_US_Rules"})) {
+    composer.setValueMinLimit("my_M_UH_Actual", u.myM_UH, u.myM_UH_Rules);
+    composer.setValueMaxLimit("my_M_US_Actual", u.myM_US, u.myM_US_Rules);
+  } else {
+    composer.setValue("my_M_UH_Actual", u.myM_UH, 2);
+    composer.setValue("my_M_US_Actual", u.myM_US, 2);
+  }
   composer.setValue("my_M_UH_Rules", u.myM_UH_Rules, 2);
   composer.setValue("my_M_US_Rules", u.myM_US_Rules, 2);
   return html;

@@ -59,7 +59,7 @@ QString iacsLine(const SM_Tech_Strake& strake)
   // with: the largest net requirement rounded to 0.5 mm, plus the corrosion
   // addition. A strake that passes there passes here. Without any of the
   // requirements' steps there is no requirement to write.
-  QString source = "---", note;
+  QString source = "---";
   if (minimum && r.is_t_R_Net_min_Dimensioning()) {
     source = "min";
   } else if (minimum && r.is_t_R_Net_GRAB_Dimensioning()) {
@@ -67,9 +67,19 @@ QString iacsLine(const SM_Tech_Strake& strake)
   } else if (localYield && r.is_t_R_Net_Local_yield_Dimensioning() && r.mypOneSideP_Net_local_yielding != nullptr) {
     source = HtmlPres_PressureSource::toSourceText(r.mypOneSideP_Net_local_yielding->myOrigin, r.myPressureCond_Net_local_yielding,
                                                    r.myLca_Net_local_yielding, r.myLco_Net_local_yielding);
-    if (!steps.localChecksIncludeHullGirderStress())
-      note = HtmlRes_RunSteps::smy_withoutHullGirderStress;
   }
+  // The requirement is the largest of those computed: whatever governs, it
+  // says what it was formed without.
+  QStringList notes;
+  if (minimum || localYield) {
+    if (localYield && !steps.localChecksIncludeHullGirderStress())
+      notes << HtmlRes_RunSteps::smy_withoutHullGirderStress;
+    if (!localYield)
+      notes << HtmlRes_RunSteps::smy_withoutPlatingYielding;
+    if (!minimum)
+      notes << HtmlRes_RunSteps::smy_withoutMinimumThickness;
+  }
+  const QString note = notes.join("; ");
   const auto number = [](double value) { return HtmlRes::number(value, 2); };
   QStringList fields = {QString::fromStdString(strake.panel()->getName()).simplified(),
                         QString("Strake%1").arg(strake.Id()),

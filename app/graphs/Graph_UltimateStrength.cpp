@@ -4,6 +4,7 @@
 
 #include "SM.h"
 #include "SM_Tech_Section.h"
+#include "SM_Tech_RunSteps.h"
 #include "SM_Tech_SectionResults.h"
 #include "TextException.h"
 
@@ -59,46 +60,22 @@ Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name
   setWindowTitle("Ultimate Strength");
   if (SM::SectionSet().empty())
     throw TextException("Cannot show the ultimate strength graph: no section is loaded");
-  const SM_Tech_SectionUltResults& ult = (*SM::SectionSet().begin())->results()->myUltimate;
-
-  for (const auto& [chi, step] : ult.myCurvatureMap) {
-    if (myCurvature.size() == MaxPoints)
-      break;
-    myCurvature.push_back(chi);
-    myMoment.push_back(step.M);
-    myNeutralAxis.push_back(step.z_NA);
-  }
-  const int n = static_cast<int>(myCurvature.size());
+  // The model's own failure when the section has no results.
+  (void)(*SM::SectionSet().begin())->results();
 
   using namespace Graph_PlotParts;
   myMomentCurve = curve(myPlot, "<qt>M<sub>U</sub>(&chi;) [kN&middot;m]</qt>", Qt::green, QwtPlot::yLeft, 3);
-  myMomentCurve->setSamples(myCurvature.data(), myMoment.data(), n);
   myNeutralAxisCurve = curve(myPlot, "<qt>z<sub>NA</sub>(&chi;) [m]</qt>", Qt::yellow, QwtPlot::yRight, 3);
-  myNeutralAxisCurve->setSamples(myCurvature.data(), myNeutralAxis.data(), n);
 
   const QPen white(Qt::white, 0, Qt::SolidLine);
   line(myPlot, "<qt>M<sub>U</sub>=0", true, QwtPlot::yLeft, white);
   line(myPlot, "<qt>z<sub>NA</sub>=0", true, QwtPlot::yRight, white);
   line(myPlot, "<qt>&chi;=0</qt>", false, QwtPlot::xBottom, white);
 
-  const PairedLabels hogLabels = pairedLabels(Qt::AlignLeft, ult.myM_UH_Rules, ult.myM_UH);
-  const PairedLabels sagLabels = pairedLabels(Qt::AlignRight, ult.myM_US_Rules, ult.myM_US);
-  myMarkers[HoggingRequired] = momentMarker(myPlot, withMoment("<qt>M<sub>H Required</sub> = %1 [kN·m]</qt>", ult.myM_UH_Rules),
-                                            hogLabels.required, Qt::white, 0.0, ult.myM_UH_Rules);
-  myMarkers[SaggingRequired] = momentMarker(myPlot, withMoment("<qt>M<sub>S Required</sub> = %1 [kN·m]</qt>", ult.myM_US_Rules),
-                                            sagLabels.required, Qt::white, 0.0, ult.myM_US_Rules);
-
-  const auto symbol = [](const QColor& colour) { return new QwtSymbol(QwtSymbol::Diamond, QBrush(colour), QPen(colour), QSize(7, 7)); };
-  const QColor hogColour = hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? Qt::green : Qt::red;
-  myHogging = momentMarker(myPlot, withMoment("<qt>M<sub>UH</sub> = %1 [kN·m]</qt>", ult.myM_UH), hogLabels.ultimate, hogColour,
-                           ult.myCurv_UH, ult.myM_UH);
-  myHogging->setSymbol(symbol(hogColour));
-  const QColor sagColour = saggingCovered(ult.myM_US_Rules, ult.myM_US) ? Qt::green : Qt::red;
-  mySagging = momentMarker(myPlot, withMoment("<qt>M<sub>US</sub> = %1 [kN·m]</qt>", ult.myM_US), sagLabels.ultimate, sagColour,
-                           ult.myCurv_US, ult.myM_US);
-  mySagging->setSymbol(symbol(sagColour));
-  myMarkers[HoggingUltimate] = myHogging;
-  myMarkers[SaggingUltimate] = mySagging;
+  for (QwtPlotMarker*& marker : myMarkers)
+    marker = momentMarker(myPlot, QString(), Qt::AlignLeft, Qt::white, 0.0, 0.0);
+  myHogging = myMarkers[HoggingUltimate];
+  mySagging = myMarkers[SaggingUltimate];
 
   setNumberFormat(QwtPlot::xBottom, Curvature);
   setNumberFormat(QwtPlot::yLeft, Moment);
@@ -115,7 +92,68 @@ Graph_UltimateStrength::Graph_UltimateStrength(QWidget* parent, const char* name
   myPlot->setCanvasBackground(Qt::black);
 
   myPlot->canvas()->installEventFilter(this);
+  refresh();
+}
+
+void Graph_UltimateStrength::refresh()
+{
+  if (SM::SectionSet().empty())
+    return;
+  const SM_Tech_SectionResults* results = (*SM::SectionSet().begin())->findResults();
+  const SM_Tech_SectionUltResults ult = results != nullptr ? results->myUltimate : SM_Tech_SectionUltResults();
+  const SM_Tech_RunSteps steps = results != nullptr ? results->myRunSteps : SM_Tech_RunSteps();
+  const bool capacity = results != nullptr && steps.computed(SM_Tech_RunSteps::UltimateStrength);
+  const bool requirement = results != nullptr && steps.computed(SM_Tech_RunSteps::UltimateRequirement);
+
+  myCurvature.clear();
+  myMoment.clear();
+  myNeutralAxis.clear();
+  if (capacity)
+    for (const auto& [chi, step] : ult.myCurvatureMap) {
+      if (myCurvature.size() == MaxPoints)
+        break;
+      myCurvature.push_back(chi);
+      myMoment.push_back(step.M);
+      myNeutralAxis.push_back(step.z_NA);
+    }
+  const int n = static_cast<int>(myCurvature.size());
+  myMomentCurve->setSamples(myCurvature.data(), myMoment.data(), n);
+  myNeutralAxisCurve->setSamples(myCurvature.data(), myNeutralAxis.data(), n);
+
+  // A moment marker: its label, line and symbol, or "not computed" with
+  // neither line nor symbol.
+  const auto show = [](QwtPlotMarker* marker, const QString& label, bool computed, Qt::Alignment alignment, const QColor& colour,
+                       double x, double y, bool withSymbol) {
+    QwtText text = marker->label();
+    text.setText(label);
+    marker->setLabel(text);
+    marker->setLabelAlignment(alignment);
+    marker->setLinePen(QPen(colour, 0, Qt::DashDotLine));
+    marker->setLineStyle(computed ? QwtPlotMarker::HLine : QwtPlotMarker::NoLine);
+    marker->setValue(computed ? x : 0.0, computed ? y : 0.0);
+    if (withSymbol)
+      marker->setSymbol(computed ? new QwtSymbol(QwtSymbol::Diamond, QBrush(colour), QPen(colour), QSize(7, 7)) : nullptr);
+  };
+  const PairedLabels hogLabels = pairedLabels(Qt::AlignLeft, ult.myM_UH_Rules, ult.myM_UH);
+  const PairedLabels sagLabels = pairedLabels(Qt::AlignRight, ult.myM_US_Rules, ult.myM_US);
+  show(myMarkers[HoggingRequired],
+       requirement ? withMoment("<qt>M<sub>H Required</sub> = %1 [kN·m]</qt>", ult.myM_UH_Rules)
+                   : QString("<qt>M<sub>H Required</sub> not computed</qt>"),
+       requirement, hogLabels.required, Qt::white, 0.0, ult.myM_UH_Rules, false);
+  show(myMarkers[SaggingRequired],
+       requirement ? withMoment("<qt>M<sub>S Required</sub> = %1 [kN·m]</qt>", ult.myM_US_Rules)
+                   : QString("<qt>M<sub>S Required</sub> not computed</qt>"),
+       requirement, sagLabels.required, Qt::white, 0.0, ult.myM_US_Rules, false);
+  const QColor hogColour = !requirement ? notComputedColour() : hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? Qt::green : Qt::red;
+  const QColor sagColour = !requirement ? notComputedColour() : saggingCovered(ult.myM_US_Rules, ult.myM_US) ? Qt::green : Qt::red;
+  show(myHogging,
+       capacity ? withMoment("<qt>M<sub>UH</sub> = %1 [kN·m]</qt>", ult.myM_UH) : QString("<qt>M<sub>UH</sub> not computed</qt>"),
+       capacity, hogLabels.ultimate, hogColour, ult.myCurv_UH, ult.myM_UH, true);
+  show(mySagging,
+       capacity ? withMoment("<qt>M<sub>US</sub> = %1 [kN·m]</qt>", ult.myM_US) : QString("<qt>M<sub>US</sub> not computed</qt>"),
+       capacity, sagLabels.ultimate, sagColour, ult.myCurv_US, ult.myM_US, true);
   autoScaleAll();
+  myPlot->replot();
 }
 
 bool Graph_UltimateStrength::eventFilter(QObject* watched, QEvent* event)
@@ -165,5 +203,16 @@ Qt::Alignment Graph_UltimateStrength::labelAlignment(MomentMarker which) const
 
 QColor Graph_UltimateStrength::ultimateColour(int which) const
 {
-  return (which == 0 ? myHogging : mySagging)->symbol()->brush().color();
+  const QwtSymbol* symbol = (which == 0 ? myHogging : mySagging)->symbol();
+  return symbol != nullptr ? symbol->brush().color() : notComputedColour();
+}
+
+QString Graph_UltimateStrength::markerLabel(int which) const
+{
+  return myMarkers[which]->label().text();
+}
+
+bool Graph_UltimateStrength::markerLineShown(int which) const
+{
+  return myMarkers[which]->lineStyle() != QwtPlotMarker::NoLine;
 }

@@ -23,6 +23,13 @@ public:
   // through when the section has no results.
   Graph_UltimateStrength(QWidget* parent, const char* name);
 
+  // Reads the section's results again: the graph shows the last run, so a
+  // window left open follows every run after the one it was opened on. A
+  // figure the run did not compute (the capacity, or the requirement
+  // without the hull-girder loads) says so, drawn at no moment, and an
+  // ultimate moment without its requirement is neither green nor red.
+  void refresh();
+
   // What the plot shows, for a reader without Qwt's headers.
   std::vector<QPointF> momentPoints() const;
   std::vector<QPointF> neutralAxisPoints() const;
@@ -31,6 +38,11 @@ public:
   QPointF ultimateMarker(int which) const;
   QString ultimateLabel(int which) const;
   QColor ultimateColour(int which) const;
+  // The label of any moment marker, and whether its line is drawn.
+  QString markerLabel(int which) const;
+  bool markerLineShown(int which) const;
+  // The colour of an ultimate moment whose requirement was not computed.
+  static QColor notComputedColour() { return Qt::lightGray; }
   // Where a moment marker's label stands: the side of the plot, and above
   // or below its line.
   enum MomentMarker { HoggingRequired, SaggingRequired, HoggingUltimate, SaggingUltimate };

@@ -3,6 +3,7 @@
 #include "ActMan_Action.h"
 #include "ActMan_Manager.h"
 #include "ActMan_Uri.h"
+#include "Graph_UltimateStrength.h"
 #include "KVB_CalcOptions.h"
 #include "KVB_RulesOverallManager.h"
 #include "ML_Tracklog.h"
@@ -39,6 +40,16 @@ std::optional<std::string> WSP_CalculationController::askOptions()
   return dialog.getCalcOptions().toString();
 }
 
+namespace {
+// The graph windows left open show the run that just ended, whole or
+// stopped: its figures, or "not computed" for what it did not compute.
+void refreshGraphs(QWidget& window)
+{
+  for (Graph_UltimateStrength* graph : window.findChildren<Graph_UltimateStrength*>())
+    graph->refresh();
+}
+} // namespace
+
 void WSP_CalculationController::run(const ActMan_Action& action)
 {
   WSP_Toolbar* toolbar = myWindow.getToolbar();
@@ -62,6 +73,7 @@ void WSP_CalculationController::run(const ActMan_Action& action)
       manager->Start_Calc();
     }
     enableResults(true);
+    refreshGraphs(myWindow);
     SelMan_Manager::self()->reset();
     QApplication::restoreOverrideCursor();
     const double seconds = static_cast<double>(stopwatch.elapsed()) / 1000.0;
@@ -75,6 +87,7 @@ void WSP_CalculationController::run(const ActMan_Action& action)
       ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_select, *toolbar, ActMan_Uri::toPath(**SM::SectionSet().begin()),
                                                         "", ActMan_Uri::toFragmentResults(), ActMan_Action::FollowUp));
   } catch (const TextException& error) {
+    refreshGraphs(myWindow);
     SelMan_Manager::self()->reset();
     QApplication::restoreOverrideCursor();
     ML_Tracklog::GetInstance()->AppendError((error.text() + " --- Calculation aborted").c_str(), false);

@@ -12,7 +12,7 @@ QColor SK2D_ColorScale::colorOf(const std::string& path) const
   if (path.empty())
     throw GuiTextException("Unexpected empty path passed to a color scale");
   const auto found = myColours.constFind(path);
-  return found == myColours.constEnd() ? QColor(Qt::lightGray) : found.value();
+  return found == myColours.constEnd() ? notComputedColour() : found.value();
 }
 
 void SK2D_ColorScale::reduceLegend(unsigned maxEntries)

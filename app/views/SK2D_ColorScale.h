@@ -16,6 +16,11 @@ using SK2D_Legend = QList<QPair<QString, QString>>;
 class SK2D_ColorScale : public SK2D_AbstractColorScale
 {
 public:
+  // The colour of an object without a value, which is also that of a check
+  // not computed (outside every ratio band), and the legend's word for it.
+  static QColor notComputedColour() { return Qt::lightGray; }
+  static constexpr const char* smy_notComputed = "not computed";
+
   // Replaces the colour map and the legend.
   void setColors(const QMap<std::string, QColor>& colours, const SK2D_Legend& legend);
   void setColor(const std::string& path, const QColor& colour) { myColours[path] = colour; }

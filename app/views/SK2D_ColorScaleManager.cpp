@@ -6,7 +6,10 @@
 #include "GuiTextException.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SK2D_ColorMapScales.h"
+#include "SK2D_ColorSets.h"
 #include "SK2D_Sketch.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
 #include "__mlException.h"
 
 #include <QMap>
@@ -39,7 +42,11 @@ public:
     sketch->selectView(viewId);
     const MapPresentation map = presentation(viewId);
     QMap<std::string, QString> texts;
-    SK2D_ColorScale scale = build(viewId, *section, texts);
+    // A check the last run did not compute colours nothing: every object
+    // keeps the neutral colour, which the legend names.
+    const SM_Tech_SectionResults* results = section->findResults();
+    const bool computed = results == nullptr || results->myRunSteps.viewComputed(static_cast<unsigned>(viewId));
+    SK2D_ColorScale scale = computed ? build(viewId, *section, texts) : notComputedScale();
     sketch->paintView(scale, texts, map.mark);
     SK2D_ColorMapLegend& legend = SK2D_ColorMapLegend::replace(map.title, map.valueName);
     if (map.legendRows != 0)
@@ -55,6 +62,18 @@ public:
                          ActMan_Action::Statement);
     action.__setType(ActMan_Action::FollowUp);
     ActMan_Manager::self()->actionStart(action);
+  }
+
+  // The scale of a check not computed: no object coloured, the ratio bands
+  // and the neutral colour in the legend.
+  static SK2D_ColorScale notComputedScale()
+  {
+    SK2D_ColorScale scale;
+    _Pres_ZP2DRatio_ColorSetGenerator ratios;
+    SK2D_Legend legend = ratios.legend();
+    legend.append({SK2D_ColorScale::notComputedColour().name(), SK2D_ColorScale::smy_notComputed});
+    scale.setColors({}, legend);
+    return scale;
   }
 
 protected:

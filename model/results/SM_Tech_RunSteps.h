@@ -19,14 +19,16 @@ public:
     HullGirderLoads, // design moments and shear forces
     GeomCheckGross,  // rules moduli and inertia on the gross section
     YieldCheckGross, // gross hull-girder bending stresses
-    ShearCheckGross, // gross hull-girder shear stresses and torsional properties
+    ShearCheckGross, // gross hull-girder shear stresses
+    TorsionalPropGross, // gross torsional and shear properties
     GeomPropNet,     // net geometric properties and moduli
     GeomCheckNet,    // rules moduli and inertia on the net section
     YieldCheckNet,   // net hull-girder bending stresses against the permissible
     ShearCheckNet,   // net hull-girder shear stresses, permissible shear forces
     TauBucklingNet,  // net shear stresses for buckling, net torsional properties
     SigmaLocal,      // hull-girder stresses of the local checks
-    MinThickness,    // minimum and grab net thicknesses
+    MinThickness,    // minimum and grab net thicknesses (plating, longitudinals)
+    MinThicknessTransverse, // minimum web thickness of the transverse stiffeners
     Accelerations,   // ship motions, compartment accelerations, highest points
     Pressures,       // static, dynamic, combined and uniform cargo pressures
     // Local yielding requirements, each kind of member on its own option.
@@ -35,7 +37,8 @@ public:
     LocalYieldingTransverse,
     Buckling,        // buckling checks
     Fatigue,         // fatigue checks
-    UltimateStrength,
+    UltimateStrength,    // ultimate bending capacity (the curve, M_UH, M_US)
+    UltimateRequirement, // the design moments the capacity is checked against
     Count
   };
 
@@ -50,8 +53,18 @@ public:
 
   // Whether the local checks include the hull-girder stresses: the design
   // moments they are computed from ran before them. Without them the local
-  // requirements and buckling checks are computed with no hull-girder stress.
+  // requirements are computed with no hull-girder stress (and say so).
   bool localChecksIncludeHullGirderStress() const { return computed(HullGirderLoads); }
+
+  // Buckling rests on the hull-girder stresses: without the loads there is
+  // no compression or shear to check, and a ratio of 0 is no result.
+  bool bucklingComputed() const { return computed(Buckling) && computed(HullGirderLoads); }
+
+  // Whether the check a result view of the rules application colours (by
+  // its view number) was computed: the hull-girder ratios, the strake,
+  // longitudinal and transverse ratios and their envelopes (which rest on
+  // every check they gather), fatigue. Views that show no check are.
+  bool viewComputed(unsigned viewId) const;
 
 private:
   std::bitset<Count> myMissing;

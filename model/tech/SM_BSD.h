@@ -66,6 +66,19 @@ public:
   // 14 fishing vessel, 15 launch, 16 sea-going launch, 17 yacht,
   // 18 tug or pusher, 19 supply vessel, 20 ore carrier, 21 combination carrier
   std::int32_t myServiceNotation = 0;
+  static constexpr std::int32_t BulkCarrier = 7;
+  // The name of a service notation as the ship data show it, blank-padded
+  // to 19 characters; null for a code outside 1 to 21.
+  static const char* serviceNotationText(std::int32_t code)
+  {
+    static const char* const texts[] = {"CARGO              ", "CONTAINERSHIP      ", "RORO               ", "PASSENGERFERRY     ",
+                                        "PASSENGERSHIP      ", "OILTANKER          ", "BULKCARRIER        ", "LIQUEFIEDGASCARRIER",
+                                        "CHEMICALCARRIER    ", "TANKER             ", "DREDGER            ", "HOPPERDREDGER      ",
+                                        "SPLITHOPERDREDGER  ", "FISHINGVESSEL      ", "LAUNCH             ", "SEAGOINGLAUNCH     ",
+                                        "YACHT              ", "TUGPUSHER          ", "SUPPLYVESSEL       ", "ORECARRIER         ",
+                                        "COMBINATIONCARRIER "};
+    return code >= 1 && code <= 21 ? texts[code - 1] : nullptr;
+  }
   std::int32_t myAdditionalServiceFeature = 0; // 0 BC-A, 1 BC-B, 2 BC-C
   std::int32_t myNavigationNotation = 0;       // 1 unrestricted, 2 summer, 3 tropical, 4 coastal, 5 sheltered
   double myGrabMass = 0.0;                     // grab mass of the GRAB notation, t

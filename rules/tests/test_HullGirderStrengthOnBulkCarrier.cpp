@@ -205,6 +205,7 @@ TEST_F(HullGirderStrengthRun, ShearStressesAndPermissibleShearForces)
 TEST_F(HullGirderStrengthRun, OnlyTheMissingFloodedShearForceIsWarnedOf)
 {
   EXPECT_TRUE(grossWarnings.empty());
-  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{"Vertical Still Water Shear Force found == 0."});
+  // In its own words: the intact force the pages show is not zero.
+  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{"Flooded Vertical Still Water Shear Force found == 0."});
 }
 } // namespace

@@ -180,18 +180,24 @@ TEST_F(NetHullGirderManager, ShearCheckTakesTheLargerOfIntactAndFloodedForce)
   m.Calc_Shear_Yielding_Check();
   const double perForce = largestStrakeShear() / (4.2e4 + Q_pos);
   ASSERT_GT(perForce, 0.0);
+  // A zero force is warned of by its own name: the flooded one only where
+  // it is asked for (BC-A and BC-B), never in the intact force's words.
+  const std::string intactZero = "Vertical Still Water Shear Force found == 0.";
+  const std::string floodedZero = "Flooded Vertical Still Water Shear Force found == 0.";
   const struct
   {
     std::int32_t feature;
     double Q_SW, Q_SW_F, Q;
-    int warnings;
+    std::vector<std::string> warnings;
   } cases[] = {
-      {0, 4.2e4, 1e5, 1e5 + 0.8 * Q_pos, 0},
-      {1, 4.2e4, -1e5, -1e5 + 0.8 * Q_neg, 0},
-      {2, 4.2e4, 1e5, 4.2e4 + Q_pos, 0},
-      {0, -4.2e4, 1.0, -4.2e4 + Q_neg, 0},
-      {0, 0.0, 1.0, Q_pos, 1},
-      {0, 0.0, 0.0, Q_pos, 2},
+      {0, 4.2e4, 1e5, 1e5 + 0.8 * Q_pos, {}},
+      {1, 4.2e4, -1e5, -1e5 + 0.8 * Q_neg, {}},
+      {2, 4.2e4, 1e5, 4.2e4 + Q_pos, {}},
+      {0, -4.2e4, 1.0, -4.2e4 + Q_neg, {}},
+      {0, 0.0, 1.0, Q_pos, {intactZero}},
+      {0, 0.0, 0.0, Q_pos, {intactZero, floodedZero}},
+      {0, 4.2e4, 0.0, 4.2e4 + Q_pos, {floodedZero}},
+      {2, 4.2e4, 0.0, 4.2e4 + Q_pos, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.feature << " " << c.Q_SW << " " << c.Q_SW_F);
@@ -202,7 +208,7 @@ TEST_F(NetHullGirderManager, ShearCheckTakesTheLargerOfIntactAndFloodedForce)
     clearStrakeStresses();
     m.Calc_Shear_Yielding_Check();
     EXPECT_NEAR(largestStrakeShear(), perForce * std::fabs(c.Q), 1e-9 * perForce * std::fabs(c.Q));
-    EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>(c.warnings, "Vertical Still Water Shear Force found == 0."));
+    EXPECT_EQ(logged(ML_MSG_WARNING), c.warnings);
   }
 }
 

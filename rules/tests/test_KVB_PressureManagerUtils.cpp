@@ -2,6 +2,7 @@
 // check of the pressure routines.
 
 #include "KVB_PressureManagerUtils.h"
+#include "SM_Tech_Compartment.h"
 #include "PreparedBulkCarrier.h"
 #include "TestHelpers.h"
 
@@ -199,3 +200,16 @@ TEST_F(SpanPressures, FormalIntactAndFloodingPressuresPerSide)
             "Alarm: Unknown Pressure condition");
 }
 } // namespace
+
+// A partly filled hold without breadth is refused naming the hold and what
+// to mend; a hold with a breadth gives it.
+TEST(PartialHoldBreadth, AHoldWithoutBreadthIsNamed)
+{
+  SM_Tech_Compartment hold;
+  hold.setName("No. 3 hold");
+  EXPECT_EQ(KVB_PressureManagerUtils::PartialHoldBreadth(hold, 21.5, 2.0), 21.5);
+  for (double none : {0.0, -1.0})
+    EXPECT_EQ(thrownText([&] { KVB_PressureManagerUtils::PartialHoldBreadth(hold, none, 2.125); }),
+              "Hold 'No. 3 hold' is partly filled, but has no breadth: none is given in its data and it has none at the hopper's top "
+              "height (2.125 m above base line); enter the hold's breadth or the section's hopper height");
+}

@@ -383,4 +383,98 @@ TEST_F(RulesOverallManager, TheUltimateStrengthRunsOnItsOwnSwitch)
   EXPECT_GT(results().myUltimate.myM_UH, 0.0);
   EXPECT_LT(results().myUltimate.myM_US, 0.0);
 }
+
+// The checks against the design moments and shear forces do not run on
+// loads the run did not compute: the rules moduli, the bending and shear
+// stresses and the ultimate strength's requirement stay not computed, each
+// named once in one warning, while what rests on the section alone (the
+// geometry, the ultimate capacity, the gross torsional properties) is
+// computed as in a complete run.
+TEST_F(RulesOverallManager, ChecksOnTheDesignLoadsDoNotRunWithoutThem)
+{
+  using Step = SM_Tech_RunSteps;
+  TrapScope traps;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(KVB_CalcOptions(), &ship, 0).Start_Calc());
+  const SM_Tech_SectionResults complete = results();
+  ASSERT_GT(complete.myModuli.myZ_R_AD, 0.0);
+
+  KVB_CalcOptions withoutLoads;
+  withoutLoads.mybCalcHullGirderLoads = false;
+  ML_Tracklog::GetInstance()->ClearHistory();
+  ASSERT_NO_THROW(KVB_RulesOverallManager(withoutLoads, &ship, 0).Start_Calc());
+  const SM_Tech_RunSteps& steps = results().myRunSteps;
+  for (Step::Step step : {Step::HullGirderLoads, Step::GeomCheckGross, Step::YieldCheckGross, Step::ShearCheckGross, Step::GeomCheckNet,
+                          Step::YieldCheckNet, Step::ShearCheckNet, Step::UltimateRequirement})
+    EXPECT_FALSE(steps.computed(step)) << step;
+  for (Step::Step step : {Step::GeomPropGross, Step::TorsionalPropGross, Step::GeomPropNet, Step::UltimateStrength})
+    EXPECT_TRUE(steps.computed(step)) << step;
+  EXPECT_EQ(results().myModuli.myZ_R_AD, 0.0);
+  EXPECT_EQ(results().myUltimate.myM_UH_Rules, 0.0);
+  EXPECT_DOUBLE_EQ(results().myUltimate.myM_UH, complete.myUltimate.myM_UH);
+  EXPECT_DOUBLE_EQ(results().myGeomGross.myK, complete.myGeomGross.myK);
+  EXPECT_DOUBLE_EQ(results().myModuli.myZ_AD_Net, complete.myModuli.myZ_AD_Net);
+
+  std::vector<std::string> notComputed;
+  for (const std::string& text : logged(ML_MSG_WARNING))
+    if (text.find("hull-girder loads were not computed") != std::string::npos)
+      notComputed.push_back(text);
+  ASSERT_EQ(notComputed.size(), 1u);
+  for (const char* check : {"\"Check Modulus and Inertia\" (gross)", "\"Check Shear Stress\" (gross)", "\"Check 'Rules' Modulus and Inertia\"",
+                            "\"Check 'Rules' Tensile Stress\"", "\"Check 'Rules' Shear Stress\"", "required moments of the ultimate strength"})
+    EXPECT_NE(notComputed.front().find(check), std::string::npos) << check;
+  // Nothing was checked against a zero shear force.
+  for (const std::string& text : logged(ML_MSG_WARNING))
+    EXPECT_EQ(text.find("Shear Force found == 0"), std::string::npos) << text;
+}
+
+// A frame whose web has no net thickness refuses the run in the engineer's
+// words, naming the frame and what to mend; a run that does not check the
+// transverse stiffeners does not look at their webs.
+TEST_F(RulesOverallManager, AFrameWithoutNetWebIsNamedAndOnlyCheckedWhenChosen)
+{
+  TrapScope traps;
+  SM_Tech_TransvStiffener* frame = fixture->sideFrame();
+  const SM_Tech_Scantling& s = frame->myScantling;
+  frame->myScantling = SM_Tech_Scantling(false, s.type(), s.bulbStandard(), s.hWeb(), 0.0, s.hFlange(), s.tFlange());
+  KVB_CalcOptions minimumOnly = allSwitchesOff();
+  minimumOnly.myb_CalcMinThickness = true;
+  minimumOnly.myb_CalcTransStiffeners = true;
+  const std::string refused = thrownText([&] { KVB_RulesOverallManager(minimumOnly, &ship, 0).Start_Calc(); });
+  const std::string expected = "Transverse Stiffener " + std::to_string(frame->Id()) + ": its web has no net thickness (web 0.0 mm";
+  EXPECT_EQ(refused.substr(0, expected.size()), expected) << refused;
+  EXPECT_NE(refused.find("enter the web thickness of its scantling"), std::string::npos) << refused;
+  EXPECT_EQ(logged(ML_MSG_ERROR), std::vector<std::string>{refused});
+
+  minimumOnly.myb_CalcTransStiffeners = false;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(minimumOnly, &ship, 0).Start_Calc());
+  EXPECT_TRUE(results().myRunSteps.computed(SM_Tech_RunSteps::MinThickness));
+  EXPECT_FALSE(results().myRunSteps.computed(SM_Tech_RunSteps::MinThicknessTransverse));
+  EXPECT_EQ(frame->results()->myt_web_R_Net_min, 0.0);
+}
+
+// The rules are those of bulk carriers: a ship of another notation is
+// warned of once a run, by its notation's name; a bulk carrier is not.
+TEST_F(RulesOverallManager, AShipThatIsNoBulkCarrierIsWarnedOfOnce)
+{
+  TrapScope traps;
+  const auto notationWarnings = [] {
+    std::vector<std::string> found;
+    for (const std::string& text : logged(ML_MSG_WARNING))
+      if (text.find("bulk-carrier rules are applied") != std::string::npos)
+        found.push_back(text);
+    return found;
+  };
+  ASSERT_EQ(ship.getBSD().myServiceNotation, SM_BSD::BulkCarrier);
+  ASSERT_NO_THROW(KVB_RulesOverallManager(allSwitchesOff(), &ship, 0).Start_Calc());
+  EXPECT_TRUE(notationWarnings().empty());
+  const std::pair<std::int32_t, std::string> cases[] = {{6, "OILTANKER"}, {2, "CONTAINERSHIP"}, {0, "undefined (0)"}};
+  for (const auto& [notation, name] : cases) {
+    ML_Tracklog::GetInstance()->ClearHistory();
+    ship.getBSD().myServiceNotation = notation;
+    ASSERT_NO_THROW(KVB_RulesOverallManager(allSwitchesOff(), &ship, 0).Start_Calc());
+    EXPECT_EQ(notationWarnings(), std::vector<std::string>{"The service notation of the ship is " + name +
+                                                           ", not BULKCARRIER: the bulk-carrier rules are applied all the same, and its "
+                                                           "results are those of a bulk carrier"});
+  }
+}
 } // namespace

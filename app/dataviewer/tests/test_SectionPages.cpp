@@ -297,6 +297,35 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
   EXPECT_FALSE(page(ActMan_Uri::toPath(strake) + "#Results").contains("without hull-girder stress"));
 }
 
+// The rules moduli and the ultimate strength's requirement rest on the
+// hull-girder loads: without them they read "not computed", and the actual
+// figures they would be checked against stand alone, neither red nor a pass.
+TEST_F(SectionPages, ChecksOnLoadsNotComputedReadNotComputed)
+{
+  load(1, false);
+  runCalculation(ship, onlySteps({&KVB_CalcOptions::mybCalcGeomPropGross, &KVB_CalcOptions::mybCalcGeomPropNet,
+                                  &KVB_CalcOptions::mybCalcGeomCheckNet, &KVB_CalcOptions::mybCalcUltimateStrengthCheckNet}));
+  const SM_Tech_SectionResults& r = *section().results();
+  const std::string path = ActMan_Uri::toPath(section());
+  const QString moduli = shown(page(path + "/__Section_Moduli_Results_REF__#Results"));
+  EXPECT_TRUE(moduli.contains("Modulus at Deck " + fixed(r.myModuli.myz_D, 3) + " not computed " + fixed(r.myModuli.myZ_AD_Net, 3)))
+      << moduli.toStdString();
+  EXPECT_TRUE(moduli.contains("Rules Modulus [m 3 ] not computed not computed not computed"));
+  EXPECT_TRUE(moduli.contains("Inertia [m 4 ] not computed " + fixed(r.myGeomGross.myI_CG_y, 3)));
+  EXPECT_FALSE(page(path + "/__Section_Moduli_Results_REF__#Results").contains("COLOR='RED'"));
+  const QString loads = shown(page(path + "/__Section_HGLoads_Results_REF__#Results"));
+  EXPECT_TRUE(loads.contains("Actual Ultimate Strength Vertical Bending Moment [kN&middot;m] " + fixed(r.myUltimate.myM_UH, 2) + " " +
+                             fixed(r.myUltimate.myM_US, 2)))
+      << loads.toStdString();
+  EXPECT_TRUE(loads.contains("Rules Ultimate Strength Vertical Bending Moment [kN&middot;m] not computed not computed"));
+
+  runCompleteCalculation(ship);
+  const QString complete = shown(page(path + "/__Section_HGLoads_Results_REF__#Results"));
+  EXPECT_TRUE(complete.contains("Rules Ultimate Strength Vertical Bending Moment [kN&middot;m] " +
+                                fixed(section().results()->myUltimate.myM_UH_Rules, 2)))
+      << complete.toStdString();
+}
+
 // The main dimensions print the metacentric height and roll radius the
 // motions used: a value not given is the rules' default, marked so.
 TEST_F(SectionPages, TheShipDataShowTheMotionValuesTheCalculationUsed)

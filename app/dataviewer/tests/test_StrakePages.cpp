@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 class StrakePages : public PlatePagesTest
 {
@@ -145,6 +148,54 @@ TEST_F(StrakePages, IacsLineHoldsThicknessRequirementRenewalAndSource)
 }
 
 // A requirement off the half millimetre: the table's verdict is the page's.
+// A requirement formed without some of what it rests on says so in the
+// Notes column, whatever governs it; one no step formed reads "not
+// computed" and needs no note.
+TEST_F(StrakePages, IacsLineSaysWhatItsRequirementWasFormedWithout)
+{
+  const std::string withoutLoads = "excludes hull-girder stress (hull-girder loads not computed)";
+  const std::string withoutPlating = "excludes local yielding (plating not computed)";
+  const std::string withoutMinimum = "excludes minimum and grab thicknesses (not computed)";
+  using O = KVB_CalcOptions;
+  const struct
+  {
+    const char* run;
+    KVB_CalcOptions options;
+    std::vector<std::string> notes; // of every line
+  } runs[] = {
+      {"complete", KVB_CalcOptions(), {}},
+      {"plating and minimum", onlySteps({&O::myb_CalcPlating, &O::myb_CalcMinThickness}), {withoutLoads}},
+      {"plating", onlySteps({&O::myb_CalcPlating}), {withoutLoads, withoutMinimum}},
+      {"minimum", onlySteps({&O::myb_CalcMinThickness}), {withoutPlating}},
+      {"minimum and loads", onlySteps({&O::myb_CalcMinThickness, &O::mybCalcHullGirderLoads}), {withoutPlating}},
+      {"plating, minimum and loads", onlySteps({&O::myb_CalcPlating, &O::myb_CalcMinThickness, &O::mybCalcHullGirderLoads}), {}},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.run);
+    runCalculation(ship, run.options);
+    std::set<QString> governing;
+    for (const SM_Tech_Strake* each : strakes()) {
+      const QStringList fields = page(path(*each) + "#IacsReport").mid(2).split('\t');
+      ASSERT_GE(fields.size(), 13);
+      governing.insert(fields[7]);
+      const QString expected = QString::fromStdString([&] {
+        std::string joined;
+        for (const std::string& note : run.notes)
+          joined += (joined.empty() ? "" : "; ") + note;
+        return joined;
+      }());
+      EXPECT_EQ(fields.size() > 13 ? fields[13] : QString(), expected) << each->Id() << " " << fields.join('|').toStdString();
+    }
+    // The notes hold whatever governs: "min" lines as well as pressures.
+    if (run.options.myb_CalcMinThickness)
+      EXPECT_TRUE(governing.count("min")) << run.run;
+  }
+  runCalculation(ship, onlySteps({&O::mybCalcGeomPropNet}));
+  const QStringList fields = page(path(*strake) + "#IacsReport").mid(2).split('\t');
+  EXPECT_EQ(fields[5], "not computed");
+  EXPECT_EQ(fields.size(), 13);
+}
+
 TEST_F(StrakePages, IacsLinePassesOrFailsAsTheResultsPageDoes)
 {
   strake->myt_Gross = 14.0;
@@ -237,6 +288,21 @@ TEST_F(StrakePages, TipShowsTheValueOfTheView)
   EXPECT_TRUE(shown(tip("40")).endsWith(fixed(r->myt_C)));
   r->mysigma_R_Net_HG_yield = 0.0;
   EXPECT_EQ(tip("41"), base);
+}
+
+// After a run of the plating alone, the tip of a view whose check was not
+// computed says so (whether its ratio could be formed or not); the local
+// yielding it computed shows its ratio.
+TEST_F(StrakePages, TipOfACheckNotComputedSaysSo)
+{
+  runCalculation(ship, platingOnly());
+  const auto tip = [&](const std::string& view) { return shown(page(path(*strake) + "?viewId&eq;" + view + "#Tip")); };
+  for (const char* view : {"23", "24", "25", "26", "27", "41", "42", "43"})
+    EXPECT_TRUE(tip(view).endsWith("not computed")) << view << ": " << tip(view).toStdString();
+  // The run made the results anew.
+  const double yielding = strake->results()->ratio_t_Net_Local_yield(strake->myt_Gross, true);
+  EXPECT_TRUE(tip("22").endsWith(fixed(yielding))) << tip("22").toStdString();
+  EXPECT_TRUE(tip("9").endsWith(fixed(strake->myt_Gross)));
 }
 
 TEST_F(StrakePages, SummaryShowsEachModesRatioAndItsPlatePanel)

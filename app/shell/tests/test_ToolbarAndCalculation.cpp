@@ -1,5 +1,7 @@
 #include "ActMan_Uri.h"
+#include "Graph_UltimateStrength.h"
 #include "GuiTextException.h"
+#include "SM_Tech_SectionResults.h"
 #include "KVB_CalcOptions.h"
 #include "SK2D_ColorMapLegend.h"
 #include "SK2D_Sketch.h"
@@ -212,6 +214,46 @@ TEST_F(Toolbar, ReplayedRunActionCalculatesWithoutTheDialog)
       ActMan_Action("ui://WSP_Toolbar/QToolButton/RUNCALC_BTN?" + options.toString(), ActMan_Action::Statement));
   EXPECT_TRUE(modal.dialogs().empty());
   EXPECT_NO_THROW((*SM::SectionSet().begin())->results());
+}
+
+// The ultimate-strength graph shows the run it was opened on, and every run
+// after it: its requirement "not computed" without the hull-girder loads,
+// then the complete run's moments.
+TEST_F(Toolbar, TheUltimateStrengthGraphFollowsEveryRun)
+{
+  loadExample();
+  const auto replayRun = [](const KVB_CalcOptions& options) {
+    ActMan_Manager::self()->actionStart(
+        ActMan_Action("ui://WSP_Toolbar/QToolButton/RUNCALC_BTN?" + options.toString(), ActMan_Action::Statement));
+  };
+  KVB_CalcOptions capacityOnly;
+  capacityOnly.mybCalcHullGirderLoads = false;
+  replayRun(capacityOnly);
+  action("m_acUltStrengthGraph")->trigger();
+  const QList<Graph_UltimateStrength*> graphs = window->findChildren<Graph_UltimateStrength*>();
+  ASSERT_EQ(graphs.size(), 1);
+  Graph_UltimateStrength& graph = *graphs.front();
+  using M = Graph_UltimateStrength::MomentMarker;
+  EXPECT_EQ(graph.markerLabel(M::HoggingRequired), "<qt>M<sub>H Required</sub> not computed</qt>");
+  EXPECT_EQ(graph.markerLabel(M::SaggingRequired), "<qt>M<sub>S Required</sub> not computed</qt>");
+  EXPECT_FALSE(graph.markerLineShown(M::HoggingRequired));
+  EXPECT_TRUE(graph.markerLineShown(M::HoggingUltimate));
+  EXPECT_EQ(graph.ultimateColour(0), Graph_UltimateStrength::notComputedColour());
+  EXPECT_FALSE(graph.momentPoints().empty());
+
+  replayRun(KVB_CalcOptions());
+  const SM_Tech_SectionUltResults& ult = (*SM::SectionSet().begin())->results()->myUltimate;
+  ASSERT_GT(ult.myM_UH_Rules, 0.0);
+  EXPECT_TRUE(graph.markerLabel(M::HoggingRequired).startsWith("<qt>M<sub>H Required</sub> = ")) << graph.markerLabel(0).toStdString();
+  EXPECT_TRUE(graph.markerLineShown(M::HoggingRequired));
+  EXPECT_EQ(graph.ultimateColour(0), Graph_UltimateStrength::hoggingCovered(ult.myM_UH_Rules, ult.myM_UH) ? QColor(Qt::green) : QColor(Qt::red));
+
+  // A run without the ultimate strength leaves nothing of the last one.
+  KVB_CalcOptions withoutUltimate;
+  withoutUltimate.mybCalcUltimateStrengthCheckNet = false;
+  replayRun(withoutUltimate);
+  EXPECT_TRUE(graph.momentPoints().empty());
+  EXPECT_EQ(graph.ultimateLabel(0), "<qt>M<sub>UH</sub> not computed</qt>");
 }
 
 TEST_F(Toolbar, AFailedRunLeavesTheResultViewsDisabledUntilTheNextSuccess)

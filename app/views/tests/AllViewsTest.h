@@ -34,10 +34,10 @@ protected:
                      [this](const ActMan_Action& action) { signalled.push_back(ActMan_Action(action).uri()); });
   }
 
-  void calculate()
+  void calculate(const KVB_CalcOptions& options = KVB_CalcOptions())
   {
     TrapScope traps;
-    KVB_RulesOverallManager manager(KVB_CalcOptions(), &ship, 0);
+    KVB_RulesOverallManager manager(options, &ship, 0);
     manager.Start_Calc();
   }
 

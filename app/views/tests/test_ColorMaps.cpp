@@ -2,10 +2,12 @@
 // rule calculation: every view builds, every colour map paints its items by
 // the values of the section and its results, and fills the legend.
 
+#include "ActMan_Uri.h"
 #include "GuiTextException.h"
 #include "KVB_RulesOverallManager.h"
 #include "SK2D_CheckViewBldr.h"
 #include "SK2D_ColorMapLegend.h"
+#include "SK2D_ColorScale.h"
 #include "SK2D_ColorScaleManager.h"
 #include "SK2D_ColorSets.h"
 #include "SK2D_ViewBldrTable.h"
@@ -116,6 +118,46 @@ TEST_F(ColorMapsTest, LongitudinalRatiosFollowTheBucklingResults)
   }
   // The strakes stay in their own colours, light gray where painted.
   EXPECT_EQ(SK2D_ColorMapLegend::current().title(), "Long. Stiffener Ratio: Buckling - Lateral Failure");
+}
+
+// A check the run did not compute colours no object: every one keeps the
+// neutral colour outside the ratio bands, which the legend names, and no
+// ratio is formed (none is posted as an error). The buckling rests on the
+// hull-girder loads; the local yielding of the plating was computed.
+TEST_F(ColorMapsTest, AViewOfACheckNotComputedStaysNeutralAndSaysSo)
+{
+  KVB_CalcOptions platingOnly;
+  for (bool* step : {&platingOnly.mybCalcGeomPropGross, &platingOnly.mybCalcHullGirderLoads, &platingOnly.mybCalcGeomCheckGross,
+                     &platingOnly.mybCalcYieldCheckGross, &platingOnly.mybCalcShearCheckGross, &platingOnly.mybCalcGeomPropNet,
+                     &platingOnly.mybCalcGeomCheckNet, &platingOnly.mybCalcYieldCheckNet, &platingOnly.mybCalcShearCheckNet,
+                     &platingOnly.mybCalcUltimateStrengthCheckNet, &platingOnly.myb_CalcLongStiffeners,
+                     &platingOnly.myb_CalcTransStiffeners, &platingOnly.myb_CalcFatigue, &platingOnly.myb_CalcMinThickness})
+    *step = false;
+  calculate(platingOnly);
+  ML_Tracklog::GetInstance()->ClearHistory();
+  const SK2D_ColorList bands = Pres_RatioColorList();
+  ASSERT_FALSE(bands.contains(SK2D_ColorScale::notComputedColour()));
+  const struct
+  {
+    int viewId;
+    bool computed;
+  } views[] = {{22, true}, {23, false}, {24, false}, {25, false}, {26, false}, {27, false}, {41, false}, {42, false}, {43, false},
+               {28, false}, {34, false}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.viewId);
+    paint(view.viewId);
+    const QList<SK2D_ColorMapLegend::Row>& rows = SK2D_ColorMapLegend::current().rows();
+    ASSERT_FALSE(rows.isEmpty());
+    const bool legendSaysSo = rows.back().text == "not computed" && rows.back().colour == SK2D_ColorScale::notComputedColour().name();
+    EXPECT_EQ(legendSaysSo, !view.computed);
+    for (const SM_Tech_Strake* strake : strakes()) {
+      const QColor colour = painted(view.viewId, ActMan_Uri::toPath(*strake));
+      if (!colour.isValid())
+        continue; // the view does not draw strakes
+      EXPECT_EQ(bands.contains(colour), view.computed) << strake->Id();
+    }
+  }
+  EXPECT_TRUE(posted(ML_MSG_ERROR).empty()) << posted(ML_MSG_ERROR).front();
 }
 
 TEST_F(ColorMapsTest, GrossThicknessLegendListsTheDistinctThicknesses)
