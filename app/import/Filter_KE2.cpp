@@ -3,10 +3,13 @@
 #include "AsyncFault.h"
 
 #include "KE2_Block.h"
+#include "ItemLocator.h"
 #include "KE2_ImportError.h"
+#include "KE2_ImportMessage.h"
 #include "KE2_LineFailure.h"
 #include "KE2_RegistryRollback.h"
 #include "SM.h"
+#include "SafeFile.h"
 #include "SM_SectionPreparation.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Ship.h"
@@ -30,6 +33,7 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 
 Filter_KE2::Filter_KE2(const std::string& fileName, SM_Tech_Ship* ship) : Filter(fileName, ship)
 {
@@ -62,6 +66,7 @@ void Filter_KE2::Load(std::uint32_t sectionId)
   KE2_Block::info("File : " + sourceFileName());
   if (!myLines.open(sourceFileName()))
     throw TextException("Cannot open file in Filter_KE2::Load");
+  refuseDamagedItems(sectionId);
 
   // A failure leaves no trace: the objects made so far are destroyed and the
   // ship gets back its sections and basic ship data.
@@ -89,6 +94,29 @@ void Filter_KE2::Load(std::uint32_t sectionId)
     } catch (const std::exception& failure) {
       failWithLine(failure.what());
     }
+  }
+}
+
+void Filter_KE2::refuseDamagedItems(std::uint32_t sectionId) const
+{
+  // The items as every program of the suite finds them: in a file whose item
+  // headers are damaged no item can be told from the next, so none is
+  // loaded, and the item asked for cannot be one the file ends inside.
+  std::string bytes;
+  if (!SafeFile::readRegularFile(sourceFileName(), bytes))
+    return; // the readers say what is wrong
+  const std::vector<std::string> lines = DbItemLocator::splitLines(bytes);
+  const DbItemLocator located(lines);
+  if (located.notDatabase())
+    return; // the KESPWIN reader refuses it
+  std::optional<DbFault> fault = located.damaged();
+  if (const DbItemPlace* cut = located.cutItem(); !fault && cut && cut->number == static_cast<int>(sectionId))
+    fault = DbFault{cut->header + 1, "item " + std::to_string(sectionId) + " is cut: the file ends after its header"};
+  if (fault) {
+    const auto line = static_cast<std::uint32_t>(fault->line);
+    throw KE2_ImportError(KE2_Block::format("' Line %lu : ", static_cast<unsigned long>(line)) + KE2_ImportMessage::DamagedDatabase +
+                              fault->what,
+                          sourceFileName(), line);
   }
 }
 

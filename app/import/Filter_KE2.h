@@ -74,6 +74,9 @@ public:
 
 private:
   void runReaders(std::uint32_t sectionId);
+  // Refuses a file whose item headers are damaged, or whose item asked for
+  // is cut, naming the line, before anything is read.
+  void refuseDamagedItems(std::uint32_t sectionId) const;
   // Throws the text as the failure of the last line read, or of that line.
   [[noreturn]] void failWithLine(const std::string& text) const;
   [[noreturn]] void failWithLine(const std::string& text, std::uint32_t line) const;

@@ -55,6 +55,8 @@ std::string withDetail(const std::string& sentence, const std::string& detail)
 
 std::string whatIsWrong(const std::string& text, std::uint32_t sectionId)
 {
+  if (text.rfind(KE2_ImportMessage::DamagedDatabase, 0) == 0)
+    return text.substr(std::strlen(KE2_ImportMessage::DamagedDatabase));
   ReaderFailure f;
   if (!splitReaderFailure(text, f)) {
     if (text.rfind("_a_noMemory", 0) == 0)

@@ -15,6 +15,9 @@ class TextException;
 
 namespace KE2_ImportMessage
 {
+// The beginning of the text of an import refused because the file's items
+// are damaged; the locator's words follow it.
+inline constexpr const char* DamagedDatabase = "_e_damagedDatabase: ";
 // The message for a failure of Filter_KE2::Load on that file and section.
 std::string describe(const TextException& failure, const std::string& fileName, std::uint32_t sectionId);
 } // namespace KE2_ImportMessage

@@ -3,11 +3,13 @@
 // before one is imported: each item's number and the section's name. Items of
 // other kinds (bulkhead arrangements, torsion models) are left out.
 //
-// The file is only read, line by line as the importer reads it; nothing of it
-// enters the model. A file that cannot be opened fails with
-// "Cannot open file '<name>'" (a TextException); a damaged item is listed
-// as far as it could be read (a missing name is empty) and the import of that
-// item reports the damage.
+// The items are those the item locator finds, as every program of the suite
+// finds them (the same kind word, the same span); nothing of the file enters
+// the model. A file that cannot be opened fails with "Cannot open file
+// '<name>'" (a TextException); a file that is no database or whose item
+// headers are damaged lists nothing, and its import says what is wrong; a
+// cut last item is not offered; an item without a name is listed with an
+// empty one.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -16,6 +16,7 @@
 #include "SM_Tech_WeldJoint.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace
 {
@@ -67,14 +68,34 @@ TEST_F(EdgeCase, CommentAndLongLinesTakeUpLinePositions)
             "' Line 104 : _e_invalidLineFormat in __filter_MAIN::parseDimensions");
 }
 
-TEST_F(EdgeCase, TheFirstItemOfTheNumberIsTakenAndBadKindLinesStopTheSearch)
+TEST_F(EdgeCase, DamagedItemHeadersAreRefusedNamingTheHeaderAsEveryProgramDoes)
 {
-  ASSERT_EQ(importVariant(SmallVariant(small).set(264, " 1 ")), "");
-  EXPECT_EQ(section().getProperties().myName, "Box section, full\n");
+  // An item number written twice, a number line that is no number and a
+  // kind line that is no kind: no item can be told from the next, so none
+  // is loaded, whichever is asked for.
+  const std::string damaged = "; the file is damaged, and nothing is read from it or saved into it until it is mended";
+  EXPECT_EQ(importVariant(SmallVariant(small).set(264, " 1 ")),
+            "' Line 262 : _e_damagedDatabase: this item is numbered 1, as is the item whose header is at line 81" + damaged);
   SM::clean();
   ship = SM_Tech_Ship();
-  // A malformed kind line of an item before the wanted one.
-  EXPECT_EQ(importVariant(SmallVariant(small).set(84, "SECTIONS"), 2), "' Line 84 : _e_invalidField in __filter_SECTION::parseSectionType");
+  EXPECT_EQ(importVariant(SmallVariant(small).set(83, " one ")),
+            "' Line 81 : _e_damagedDatabase: this item header is followed by \"one\" where its item number belongs" + damaged);
+  SM::clean();
+  ship = SM_Tech_Ship();
+  EXPECT_EQ(importVariant(SmallVariant(small).set(84, "SECTIONS"), 2),
+            "' Line 81 : _e_damagedDatabase: this item header is followed by \"SECTIONS\" where its kind (SECTION, BHA or "
+            "DARIRIV) belongs" + damaged);
+}
+
+TEST_F(EdgeCase, TheItemAskedForCutByTheEndOfTheFileIsRefusedNamingItsHeader)
+{
+  const std::string path = small.write(myDir);
+  std::ofstream(path, std::ios::binary | std::ios::app) << "------------------ SECTION ------------------\r\n*\r\n 5 \r\n";
+  EXPECT_EQ(failure(path, 5), "' Line 371 : _e_damagedDatabase: item 5 is cut: the file ends after its header");
+  // The whole items before it still load.
+  SM::clean();
+  ship = SM_Tech_Ship();
+  EXPECT_EQ(failure(path, 1), "");
 }
 
 TEST_F(EdgeCase, AnItemEndingAfterItsStrakesWarnsOnceForEachOptionalBlockWithAWarning)

@@ -33,7 +33,11 @@ const FailureCase failureCases[] = {
     {"small.ke2", 3, "' Line 370 : _e_itemNotFound in __filter_SECTION::parseBody"}, // item 3 is a bulkhead arrangement
     {"small.ke2", 0, "' Line 370 : _e_itemNotFound in __filter_SECTION::parseBody"},
     // Negative values where whole numbers of objects or percentages are read.
-    {"negative_item_number.ke2", 1, "' Line 83 : _e_invalidField in __filter_SECTION::parseSectionNumber (negative value in an unsigned field)"},
+    // An item header followed by no item number: no item of the file can be
+    // told from the next, and its header is named, as every program names it.
+    {"negative_item_number.ke2", 1,
+     "' Line 81 : _e_damagedDatabase: this item header is followed by \"-1\" where its item number belongs; the file is "
+     "damaged, and nothing is read from it or saved into it until it is mended"},
     {"negative_bending.ke2", 1, "' Line 123 : _e_invalidField in __filter_PANELS::parsePanel (bending efficiency)"},
     {"negative_stiffener_count.ke2", 1, "' Line 173 : _e_invalidField in __filter_STIFF_LOC::parseStiffLoc (negative value in an unsigned field)"},
     {"negative_stiffener_efficiency.ke2", 1, "' Line 182 : _e_invalidField in __filter_STIFF_SCANT::parseStiffScant (bending efficiency)"},

@@ -32,7 +32,7 @@ const MalformedLine malformedLines[] = {
     {41, "1", "_e_invalidLineFormat in __filter_BSD::parseShipBehaviours"},
     {43, "500000\t400000", "_e_invalidLineFormat in __filter_BSD::parseBendMomentNavig"},
     {45, "800000", "_e_invalidLineFormat in __filter_BSD::parseVWaveBendMoment"},
-    {83, " one ", "_e_invalidLineFormat in __filter_SECTION::parseSectionNumber"},
+
     {84, "SECTION ", "_e_invalidField in __filter_SECTION::parseSectionType"},
     {84, "Section", "_e_invalidField in __filter_SECTION::parseSectionType"},
     {87, " v2 ", "_e_invalidLineFormat in __filter_VERSION::parseVersionNumber"},

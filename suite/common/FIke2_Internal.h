@@ -106,7 +106,11 @@ void copyItem(const TextDbReader& source, TextDbWriter& target, const ItemPlace&
 // first line of its blocks, limited to its span, so that the item's reader
 // ends with the item. A file no item of which may be read, and a cut item n,
 // are refused with a DatabaseError (the status line cleared first).
-bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind);
+bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind, ItemPlace* found = nullptr);
+// Whether a section of this data version has its ID line in MAIN: sections
+// written before IDs existed are known by their name. The section reader and
+// the torsion program's section map decide it here alike.
+bool sectionHasIdLine(float dataVersion);
 // The kind a kind word asks for; nothing for an empty word (any kind).
 std::optional<int> kindAsked(const std::string& kind);
 

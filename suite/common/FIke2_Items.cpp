@@ -211,7 +211,7 @@ void FIke2::Detail::copyItem(const TextDbReader& source, TextDbWriter& target, c
   target.copied(source.bytes(item.numberLine + 1, item.end));
 }
 
-bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind)
+bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, int n, std::string& kind, ItemPlace* found)
 {
   try {
     if (!in.open(path))
@@ -226,6 +226,8 @@ bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, i
       return false;
     }
     kind = DbItemLocator::kindWord(place->kind);
+    if (found)
+      *found = *place;
     in.seek(place->body());
     in.limit(place->end);
     return true;
@@ -233,6 +235,11 @@ bool FIke2::Detail::openAndFindItem(TextDbReader& in, const std::string& path, i
     MHyperShared::SetStatusText("");
     throw;
   }
+}
+
+bool FIke2::Detail::sectionHasIdLine(float dataVersion)
+{
+  return dataVersion >= 1.998f;
 }
 
 std::optional<int> FIke2::Detail::kindAsked(const std::string& kind)

@@ -24,7 +24,10 @@ constexpr Marker dispatchOrder[] = {MAIN,        PANELS,     NODES,        STRAK
 class SectionReader : FIke2::Detail::BlockWalker
 {
 public:
-  SectionReader(TextDbReader& in, SectionRecord& section, int item, bool isBha) : BlockWalker(in), s(section), item(item), isBha(isBha) {}
+  SectionReader(TextDbReader& in, SectionRecord& section, const ItemPlace& item, bool isBha)
+      : BlockWalker(in), s(section), item(item), isBha(isBha)
+  {
+  }
 
   // Reads the item's blocks, the reader limited to the item; returns the
   // data version.
@@ -55,8 +58,9 @@ private:
   void checkStiffenerCounts(int panelIndex);
 
   SectionRecord& s;
-  const int item;
+  const ItemPlace item;
   const bool isBha;
+  bool mainRead = false;
   float version = 0.0f;
   int compartmentLines = 0;
   // Lines of the groups' STIFF LOC lines, to name them when their stiffeners
@@ -79,6 +83,7 @@ float SectionReader::run()
     switch (matched) {
     case MAIN:
       isBha ? readBhaMain() : readMain();
+      mainRead = true;
       break;
     case PANELS:
       readPanels();
@@ -124,6 +129,12 @@ float SectionReader::run()
       break;
     }
   }
+  // Without its MAIN block an item has no name, position, state or ID: read
+  // as empty, its next save would write zeros and a new ID over it.
+  if (!mainRead)
+    throw DatabaseError(in.path(), item.header + 1,
+                        "item " + std::to_string(item.number) + " has no line \"" + text(MAIN) +
+                            "\", so its main data cannot be read; nothing is read from it");
   finish();
   return version;
 }
@@ -203,7 +214,7 @@ void SectionReader::readMain()
   }
   // A section written before IDs existed is known by its name: the holds of
   // a torsion model that refer to it find it by that, read after read.
-  m.ID = version >= 1.998f ? fileText(blockLine("the section ID")) : m.Name;
+  m.ID = sectionHasIdLine(version) ? fileText(blockLine("the section ID")) : m.Name;
   if (version < 2.0019f) {
     m.FatSwbmVal = {};
     m.FatSwbmOpt = {};
@@ -308,6 +319,10 @@ void SectionReader::readStiffLoc()
     StiffGroupRecord& g = SuiteList::append(p.Nstigr, p.Groups);
     groupLines[static_cast<std::size_t>(i)].resize(static_cast<std::size_t>(p.Nstigr) + 1);
     groupLines[static_cast<std::size_t>(i)][static_cast<std::size_t>(p.Nstigr)] = in.lineNumber();
+    // A line cut short would leave the group with values its save does not
+    // write back.
+    if (v.count() < 10)
+      in.fail("a stiffener group line holds " + std::to_string(v.count()) + " values where 10 are expected");
     g.Ipan = v.integer(2);
     g.Inod = v.integer(3);
     g.Nstiff = v.integer(4);
@@ -585,7 +600,8 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
   MIniName::ShowStatusRes(601, {path, n});
   TextDbReader in;
   std::string kind;
-  if (!openAndFindItem(in, path, n, kind)) {
+  ItemPlace place;
+  if (!openAndFindItem(in, path, n, kind, &place)) {
     MIniName::ShowErrorRes(1011, {n, path});
     return 0.0f;
   }
@@ -603,7 +619,7 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
   ClearSection(read);
   float version = 0.0f;
   try {
-    version = SectionReader(in, read, n, itemKind == ItemBha).run();
+    version = SectionReader(in, read, place, itemKind == ItemBha).run();
   } catch (...) {
     MHyperShared::SetStatusText("");
     throw;

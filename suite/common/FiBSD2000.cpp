@@ -5,6 +5,7 @@
 #include "DLL_GrKesp.h"
 #include "DatabaseError.h"
 #include "FIke2_Internal.h"
+#include "FIke2_ItemLocator.h"
 #include "NearestRounding.h"
 #include "Outils.h"
 #include "SuiteProgram.h"
@@ -494,31 +495,28 @@ void FiBSD2000::WriteBsdToDatabase(const std::string& path, BsdRecord& bsd)
   }
   TextDbReader in;
   bsdOpen(in, path);
-  TextDbWriter out;
-  bool found = false;
-  while (const std::string* line = in.readLine()) {
-    if (*line == BsdBlockHeader) {
-      found = true;
-      break;
-    }
-    out.raw(*line);
-  }
+  // Only a whole database is written into, as every save of an item.
+  const FIke2::Detail::ItemLocator located(in);
+  located.requireWritable("; the basic ship data were not written");
+  std::size_t block = 0;
+  while (block < located.firstHeader() && in.lineAt(block) != BsdBlockHeader)
+    ++block;
   // Without the block there is no place to put the record: the database is
   // left as it was rather than given a block it never had.
-  if (!found)
+  if (block == located.firstHeader())
     throw DatabaseError(path + " : not a valid Vandrel Hull file; the basic ship data were not written.");
+  std::size_t after = block + 1;
+  while (after < in.lineCount() && !IsBlockEnd(in.lineAt(after)))
+    ++after;
+  // The block is written anew; every other byte goes as it stands, line
+  // ends and a last line without its own included.
+  TextDbWriter out;
+  out.setLineEnd(in.lineEnd());
+  out.copied(in.bytes(0, block));
   out.raw(BsdBlockHeader);
   out.line("*");
   WriteBsdRecord(out, bsd);
-  while (!in.atEnd()) {
-    const std::size_t before = in.position();
-    if (IsBlockEnd(*in.readLine())) {
-      in.seek(before);
-      break;
-    }
-  }
-  while (const std::string* line = in.readLine())
-    out.raw(*line);
+  out.copied(in.bytes(after, in.lineCount()));
   out.replaceFile(path);
 }
 

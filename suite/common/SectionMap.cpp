@@ -6,6 +6,7 @@
 #include "FIke2_ItemLocator.h"
 #include "Outils.h"
 #include "TextDbReader.h"
+#include "TextDbValues.h"
 
 using namespace FIke2::Detail;
 
@@ -25,11 +26,37 @@ std::size_t linesBeforeId(ItemKind kind)
   }
 }
 
+// The data version of a section item, as its reader takes it: the first
+// value after its VERSION marker, 0 without one.
+float sectionVersion(TextDbReader& in, const ItemPlace& item)
+{
+  in.seek(item.body());
+  in.limit(item.end);
+  while (const std::string* line = in.readDataLine())
+    if (isMarker(*line, VERSION)) {
+      const std::string* data = in.readDataLine();
+      if (!data || TextDbReader::isBlockEnd(*data))
+        return 0.0f;
+      const std::size_t start = data->find_first_not_of(" \t");
+      double value = 0.0;
+      if (start == std::string::npos ||
+          !TextDbValues::parseNumber(data->substr(start, data->find_first_of(" \t", start) - start), value))
+        return 0.0f;
+      return static_cast<float>(value);
+    }
+  return 0.0f;
+}
+
 // The name and ID of an item, read from its MAIN block as every program
-// writes it; false when the block ends before its ID line (an item written
-// before IDs existed), whose name then stands for its ID.
+// writes it; false for an item written before IDs existed, whose name then
+// stands for its ID. A section says so by its data version, as its reader
+// decides it; an arrangement or a torsion model by a MAIN block that ends
+// before its ID line. A section whose ID line is missing although its
+// version has one gets no ID: its reader refuses it.
 bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, std::string& id)
 {
+  const ItemKind kind = ItemLocator::kindOf(item);
+  const bool sectionWithId = kind != ItemSection || sectionHasIdLine(sectionVersion(in, item));
   in.seek(item.body());
   in.limit(item.end);
   const std::string* line = nullptr;
@@ -40,12 +67,18 @@ bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, s
     return true; // no MAIN block: nothing to name, nothing older
   const std::string* nameLine = in.readDataLine();
   if (!nameLine || TextDbReader::isBlockEnd(*nameLine))
-    return false;
+    return kind == ItemSection && sectionWithId;
   name = fileText(*nameLine);
+  if (!sectionWithId) {
+    id = name;
+    return false;
+  }
   const std::string* last = in.readDataLine(); // the position, or a torsion model's ID
-  for (std::size_t k = 0; k < linesBeforeId(ItemLocator::kindOf(item)) && last && !TextDbReader::isBlockEnd(*last); ++k)
+  for (std::size_t k = 0; k < linesBeforeId(kind) && last && !TextDbReader::isBlockEnd(*last); ++k)
     last = in.readDataLine();
   if (!last || TextDbReader::isBlockEnd(*last)) {
+    if (kind == ItemSection)
+      return true;
     id = name;
     return false;
   }

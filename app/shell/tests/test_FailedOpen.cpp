@@ -150,6 +150,11 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
   const std::string cut = copy("cut.ke2", [&](auto& text) { text.resize(nodesHeader + 4); });
   const std::string empty = copy("empty.ke2", [](auto& text) { text.clear(); });
   const std::string line = std::to_string(nodesHeader + 1);
+  // The second item numbered 7: no item of the file can be vouched for.
+  const auto secondHeader = static_cast<unsigned>(
+      std::find(example.begin() + nodesHeader, example.end(), "------------------ SECTION ------------------") - example.begin());
+  ASSERT_LT(secondHeader, example.size());
+  const std::string damaged = copy("damaged.ke2", [&](auto& text) { text[secondHeader + 2] = " 7 "; });
   const std::vector<Case> cases{
       {"a file that is not there", missing, 1, "Cannot load section 1 of '" + missing + "': the file cannot be opened"},
       {"a section the file does not hold", exampleDatabase(), 9, "Cannot load section 9 of '" + exampleDatabase() + "', line ",
@@ -159,6 +164,10 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
       {"a file cut inside a block", cut, 1, "Cannot load section 1 of '" + cut + "', line " + std::to_string(nodesHeader + 4) +
                                                 ": the file ends inside the NODES block"},
       {"an empty file", empty, 1, "Cannot load section 1 of '" + empty + "', line 0: the file ends inside the KESPWIN block"},
+      {"a damaged item header", damaged, 1,
+       "Cannot load section 1 of '" + damaged + "', line " + std::to_string(secondHeader + 1) +
+           ": this item is numbered 7 but it is item 2 of the file (items are numbered 1, 2, 3 ... in file order); the file is "
+           "damaged, and nothing is read from it or saved into it until it is mended"},
   };
   for (const Case& c : cases) {
     ML_Tracklog::GetInstance()->ClearHistory();

@@ -433,7 +433,7 @@ TEST_F(BsdText, ABlankShipNameInTheDatabaseBecomesTheDefaultName)
   EXPECT_EQ(read.Ident[1], std::string(30, ' '));
 }
 
-TEST_F(BsdText, RewritingKeepsTheOtherLinesAndEndsThemWithCrLf)
+TEST_F(BsdText, RewritingKeepsTheOtherLinesAndTheFilesLineEnds)
 {
   const std::string path = (scratch / "lf.ke2").string();
   std::vector<std::string> lines = {"------------------ KESPWIN ------------------", "* kept\tas it is "};
@@ -449,7 +449,11 @@ TEST_F(BsdText, RewritingKeepsTheOtherLinesAndEndsThemWithCrLf)
   bsd.Sd[1] = 218.5f;
   FiBSD2000::WriteBsdToDatabase(path, bsd);
   lines[2 + 2 + 9] = "218.5\t32.26\t20\t20\t20\t";
-  EXPECT_EQ(readFile(path), crlf(lines));
+  // An LF file stays LF: a mixed file is what no editor shows as it is.
+  std::string expected;
+  for (const std::string& line : lines)
+    expected += line + "\n";
+  EXPECT_EQ(readFile(path), expected);
 }
 
 TEST_F(BsdText, ReadOnlyFilesAreRefusedAndLeftAsTheyWere)

@@ -551,13 +551,14 @@ TEST_F(DaririvItem, TheSectionMapListsSectionItemsWithTheirItemNumbers)
   EXPECT_EQ(sections, (std::vector<DatabaseSection>{{},
                                                      {"Midship section fr. 129, hold No.5", "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}", 1},
                                                      {"Frame 129, hold No.5", "{8D1C5B27-3F4A-4E0B-9C61-2A7E5D903F14}", 3},
-                                                     {"Broken", "Broken", 4}}));
+                                                     {"Broken", "", 4}}));
   EXPECT_EQ(SectionMap::FindSection(sections, "{8D1C5B27-3F4A-4E0B-9C61-2A7E5D903F14}"), 2);
   EXPECT_EQ(SectionMap::FindSection({}, ""), 0);
-  // The arrangement and the broken section end their MAIN blocks before an
-  // ID: one warning names both by their place in the file.
+  // The arrangement ends its MAIN block before an ID: one warning names it
+  // by its place in the file. The broken section's data version has an ID
+  // line: it is not old, and its reader refuses it, so it gives no ID.
   EXPECT_EQ(warnings(),
-            (std::vector<std::string>{"Section 2 4 version too old. You should check and resave using the Vandrel Hull Input module"}));
+            (std::vector<std::string>{"Section 2 version too old. You should check and resave using the Vandrel Hull Input module"}));
 }
 
 TEST_F(DaririvItem, AHoldKeepsASectionWrittenBeforeIdsExisted)
