@@ -100,6 +100,9 @@ inline std::vector<int> FooterNumbers(const std::vector<QString>& pages)
 inline void ExpectSheetsNumbered(const std::vector<QString>& pages, std::size_t first, int number)
 {
   const std::vector<int> numbers = FooterNumbers(pages);
+  // A report that wrote nothing has no sheet to be numbered: that is a
+  // failure, not a pass.
+  EXPECT_GT(numbers.size(), first) << "no sheet from sheet " << first + 1 << " on";
   for (std::size_t p = first; p < numbers.size(); ++p)
     EXPECT_EQ(numbers[p], number + static_cast<int>(p - first)) << "the footer of sheet " << p + 1 << " of " << numbers.size();
 }

@@ -9,6 +9,7 @@
 #include "Outils.h"
 #include "Outils_Yarb.h"
 #include "PrintUtilities.h"
+#include "ReportText.h"
 #include "SuiteProgram.h"
 #include "YarbPrintBlocks.h"
 
@@ -76,21 +77,6 @@ QString MPrintData::FormatMoment(double value)
   return text;
 }
 
-namespace {
-// The header lines print as rich text: a path or a name keeps its "_", "^"
-// and "~" as characters by doubling them.
-std::string plainText(const std::string& text)
-{
-  std::string escaped;
-  for (char c : text) {
-    if (c == '_' || c == '^' || c == '~')
-      escaped += c;
-    escaped += c;
-  }
-  return escaped;
-}
-} // namespace
-
 void MPrintData::SetPageHeader(PrintSettings& settings, const BsdRecord& bsd, const std::string& filePath)
 {
   std::string first = SuiteProgram::state().Title;
@@ -98,12 +84,10 @@ void MPrintData::SetPageHeader(PrintSettings& settings, const BsdRecord& bsd, co
   first += Outils::FormatVersion();
   settings.HeaderLeft1 = first;
   std::string ship = "Ship : ";
-  ship += plainText(Outils::Trim(bsd.Ident[1]));
+  ship += ReportText::Plain(Outils::Trim(bsd.Ident[1])).toStdString();
   settings.HeaderLeft2 = ship;
-  std::string file = "File : ";
-  file += plainText(QString::fromStdString(filePath).toLower().toStdString());
-  settings.HeaderLeft3 = file;
-  settings.HeaderRight1 = plainText(Outils::Trim(bsd.Ident[5]));
+  settings.HeaderLeft3 = ReportText::FileLine(filePath);
+  settings.HeaderRight1 = ReportText::Plain(Outils::Trim(bsd.Ident[5])).toStdString();
   std::string length = "Length : ";
   length += pattern(bsd.Sd[1], "###0.0## m").toStdString();
   settings.HeaderRight2 = length;

@@ -41,7 +41,7 @@ void BhaPageHeader::Fill(PrintSettings& settings, BsdRecord& bsd)
   // reports' header does: the arrangement and its abscissa beside the ship.
   settings.HeaderLeft1 = BhaProgram::title() + DLL_GrKesp::GetResString(114) + Outils::FormatVersion() + '\0';
   settings.HeaderLeft2 = headerLine("Bulkhead Arrangement : " + Outils::Trim(state.Bha.Name));
-  settings.HeaderLeft3 = headerLine("File : " + QString::fromStdString(state.Config.CurrentDb).toLower().toStdString());
+  settings.HeaderLeft3 = ReportText::FileLine(state.Config.CurrentDb) + '\0';
   settings.HeaderRight1 = headerLine("Ship : " + shipName + " (" + sectionNumber + ")");
   settings.HeaderRight2 = headerLine(DLL_GrKesp::FormatRes(HeaderAbscissaText, {state.Bha.X}));
   settings.HeaderRight3 = headerLine("Description : " + description);

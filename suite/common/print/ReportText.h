@@ -16,4 +16,12 @@ inline QString Plain(const std::string& text)
   }
   return escaped;
 }
+
+// The page header's file line: the database path exactly as it names the
+// file on disk. Its letters keep their case, since on a case-sensitive file
+// system another spelling names another file.
+inline std::string FileLine(const std::string& path)
+{
+  return "File : " + Plain(path).toStdString();
+}
 } // namespace ReportText

@@ -10,6 +10,7 @@
 #include "Outils.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
+#include "ReportText.h"
 #include "RuleRunRecord.h"
 #include "SectionRecord.h"
 #include "SettingsRecords.h"
@@ -308,7 +309,7 @@ void SetPageHeader(PrintSettings& settings, const SectionRecord& section, const 
   const std::string end(1, '\0');
   settings.HeaderLeft1 = literal(cartouche.CornerSmallText) + end;
   settings.HeaderLeft2 = "Section : " + literal(cartouche.InfoLeft2) + end;
-  settings.HeaderLeft3 = "File : " + literal(QString::fromStdString(databasePath).toLower().toStdString()) + end;
+  settings.HeaderLeft3 = ReportText::FileLine(databasePath) + end;
   settings.HeaderRight1 = "Ship : " + literal(cartouche.InfoLeft1) + " (" + literal(cartouche.InfoRight1) + ")" + end;
   settings.HeaderRight2 = cartouche.InfoRight2 + end;
   settings.HeaderRight3 = cartouche.CornerText + end;

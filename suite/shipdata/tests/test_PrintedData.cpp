@@ -83,8 +83,9 @@ TEST_F(PrintedData, PageHeaderNamesShipFileAndLength)
   MPrintData::SetPageHeader(mySettings, yarbBulkCarrier(), "/Ships/Vandrel_Star.KE2");
   EXPECT_EQ(mySettings.HeaderLeft1.rfind("Yarb2000 v ", 0), 0u);
   EXPECT_EQ(mySettings.HeaderLeft2, "Ship : Vandrel Star");
-  // Lower case, the underscore kept as a character of the rich text.
-  EXPECT_EQ(mySettings.HeaderLeft3, "File : /ships/vandrel__star.ke2");
+  // The path as it names the file on disk, the underscore kept as a
+  // character of the rich text.
+  EXPECT_EQ(mySettings.HeaderLeft3, "File : /Ships/Vandrel__Star.KE2");
   EXPECT_EQ(mySettings.HeaderRight1, "Midship");
   EXPECT_EQ(mySettings.HeaderRight2, "Length : 217.0 m");
 }

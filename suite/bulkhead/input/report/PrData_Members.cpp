@@ -143,13 +143,14 @@ void printCorrugations(PrintTarget& target, ReportContext& context, StartHeight 
     return;
   const ColumnSet& c = CorrugationColumns;
   const double width = c.width(target);
-  // The chapter always starts on a page of its own.
-  PrDataCells::StartChapter(target, context.settings, 100, start);
   bool anyCorrugated = false;
   for (int b = 1; b <= Count(bha.Bulkheads); ++b)
     anyCorrugated = anyCorrugated || Item(bha.Bulkheads, b).Type == Corrugated;
+  // Nothing to list: no page of its own, which would stay empty.
   if (!anyCorrugated)
     return;
+  // The chapter starts on a page of its own.
+  PrDataCells::StartChapter(target, context.settings, 100, start);
   const auto heading = [&] { printCorrugationHeader(target, c, width); };
   OpenTable(target, context.settings, ChapterName(PrData::ChapterCorrugations), width, 7, std::nullopt, heading);
   for (int b = 1; b <= Count(bha.Bulkheads); ++b) {

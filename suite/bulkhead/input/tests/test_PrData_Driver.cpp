@@ -7,6 +7,8 @@
 
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 using namespace PrData;
@@ -129,8 +131,9 @@ TEST_F(PrDataDriver, PageHeaderLinesFromTheShipWithItsTextsTrimmedInPlace)
   EXPECT_EQ(settings.HeaderLeft1.back(), '\0');
   EXPECT_EQ(settings.HeaderLeft1.rfind("VANDREL HULL Bha Input v", 0), 0u) << settings.HeaderLeft1;
   EXPECT_EQ(settings.HeaderLeft2, "Bulkhead Arrangement : Hold 5 aft" + nul);
-  // The path prints as it is: its "_" is no lowering marker.
-  EXPECT_EQ(settings.HeaderLeft3, "File : /data/ships/my__ship.ke2" + nul);
+  // The path prints as it names the file on disk, capitals kept; its "_" is
+  // no lowering marker.
+  EXPECT_EQ(settings.HeaderLeft3, "File : /Data/Ships/My__Ship.KE2" + nul);
   // Each text once, labelled with what it is.
   EXPECT_EQ(settings.HeaderRight1, "Ship : Vandrel Trader (Fr. 129)" + nul);
   EXPECT_EQ(settings.HeaderRight2, DLL_GrKesp::FormatRes(116, {BhaProgram::state().Bha.X}) + nul);
@@ -138,13 +141,36 @@ TEST_F(PrDataDriver, PageHeaderLinesFromTheShipWithItsTextsTrimmedInPlace)
   EXPECT_EQ(settings.HeaderRight3, "Description : Panamax bulk carrier" + nul);
 }
 
-TEST_F(PrDataDriver, PathWithMarkersPrintsAsTyped)
+TEST_F(PrDataDriver, PathWithMarkersAndCapitalsPrintsAsItNamesTheFile)
 {
-  BhaProgram::state().Config.CurrentDb = scratch.path().string() + "/ship_a.ke2";
+  BhaProgram::state().Config.CurrentDb = scratch.path().string() + "/Ships/Bulk_Carrier_A.KE2";
   choose({ChapterMainData});
   const std::vector<QString> pages = printPdf();
   ASSERT_FALSE(pages.empty());
-  EXPECT_TRUE(pages[0].contains("ship_a.ke2")) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains("File : " + QString::fromStdString(BhaProgram::state().Config.CurrentDb))) << pages[0].toStdString();
+}
+
+TEST_F(PrDataDriver, AnArrangementWithoutCorrugationsEndsOnItsLastChapter)
+{
+  for (BulkheadRecord& b : bha().Bulkheads)
+    b.Type = SingleSkin;
+  choose({ChapterMainData, ChapterBulkheads, ChapterNodes, ChapterPrimaryMembers, ChapterStiffeners, ChapterStrakeBands,
+          ChapterCompartments, ChapterResonance, ChapterCorrugations});
+  const std::vector<QString> pages = printPdf("no_corrugation.pdf");
+  if (const char* keep = std::getenv("VH_KEEP_GRABS"))
+    std::filesystem::copy_file(scratch / "no_corrugation.pdf", std::filesystem::path(keep) / "no_corrugation.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  ASSERT_GE(pages.size(), 2u);
+  // What every sheet repeats (the header above, the footer below) is not
+  // content: the last sheet must carry more than that.
+  const QStringList first = pages.front().split('\n', Qt::SkipEmptyParts);
+  QStringList own;
+  for (const QString& line : pages.back().split('\n', Qt::SkipEmptyParts))
+    if (!first.contains(line) && !line.trimmed().startsWith("Page"))
+      own << line;
+  EXPECT_FALSE(own.isEmpty()) << "the last of " << pages.size() << " sheets has only its header and footer:\n"
+                              << pages.back().toStdString();
+  EXPECT_FALSE(pages.back().contains("Corrugation"));
 }
 
 TEST_F(PrDataDriver, PreviewClosedOnItsFirstPageStopsTheReport)

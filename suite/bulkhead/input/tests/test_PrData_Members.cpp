@@ -84,12 +84,14 @@ TEST_F(PrDataMembersTest, StrakesShareTheBandLineThenTakeOneLineEach)
   EXPECT_EQ(Words(empty[0]), (QStringList{"2", "6.000"}));
 }
 
-TEST_F(PrDataMembersTest, CorrugationStartsANewPageEvenWithoutCorrugatedBulkheads)
+TEST_F(PrDataMembersTest, CorrugationStartsANewPageOnlyWhenABulkheadIsCorrugated)
 {
+  // Without a corrugated bulkhead the chapter has nothing to say: no sheet
+  // of its own, which would be left empty.
   for (BulkheadRecord& b : arrangement.Bulkheads)
     b.Type = SingleSkin;
   const auto plain = recorded([](PrintTarget& t, PrData::ReportContext& c) { PrData::PrintCorrugations(t, c); });
-  EXPECT_EQ(plain->pages(), 2);
+  EXPECT_EQ(plain->pages(), 1);
   EXPECT_FALSE(plain->find("Corrugation"));
 
   BulkheadRecord& b2 = bulkhead(2);

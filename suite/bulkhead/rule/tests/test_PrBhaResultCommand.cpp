@@ -145,7 +145,12 @@ TEST_F(PrBhaResultCommand, TheNextReportGoesOnNumberingFromTheLastSheet)
   const std::string second = (scratch / "again.pdf").string();
   prompts.files.push_back(second);
   Septrule::PrintResults(client.get());
-  ReportPages::ExpectSheetsNumbered(ReportPages::Pdf(second), 0, first.back() + 1);
+  // The second report is written, as long as the first, its sheets numbered
+  // on from the first's last.
+  ASSERT_TRUE(std::filesystem::exists(second)) << "the second report was written";
+  const std::vector<QString> again = ReportPages::Pdf(second);
+  ASSERT_EQ(again.size(), first.size()) << "the same chapters, the same sheets";
+  ReportPages::ExpectSheetsNumbered(again, 0, first.back() + 1);
 }
 
 TEST_F(PrBhaResultCommand, TheSelectionDialogOpensOnTheBulkheadsOfTheLastRunWithNormalResults)

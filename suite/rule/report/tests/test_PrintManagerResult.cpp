@@ -286,7 +286,8 @@ TEST_F(PrintManagerReport, TheHeaderLinesNameProgramSectionFileShipAndDate)
   EXPECT_EQ(settings.HeaderLeft1, "VANDREL HULL Rule v" + Outils::FormatVersion() + nul);
   EXPECT_EQ(settings.HeaderLeft2, "Section : " + section + nul);
   // The marks of rich text in a name or path print as they stand.
-  EXPECT_EQ(settings.HeaderLeft3, "File : /data/ships/bulk__carrier.ke2" + nul);
+  // The path as it names the file on disk: capitals kept.
+  EXPECT_EQ(settings.HeaderLeft3, "File : /Data/Ships/BULK__Carrier.ke2" + nul);
   EXPECT_EQ(settings.HeaderRight1, "Ship : " + Outils::Trim(globals.Bsd.Ident[1]) + " (" + Outils::Trim(globals.Bsd.Ident[5]) + ")" + nul);
   EXPECT_EQ(settings.HeaderRight2, DLL_GrKesp::FormatRes(116, {globals.Section.Main.SectX}) + nul);
   EXPECT_NE(settings.HeaderRight2.find("x = "), std::string::npos);
@@ -313,7 +314,8 @@ TEST_F(PrintManagerReport, AfterTheFrontPageTheNextPageHasTheHeaderAndTheLastAFo
   EXPECT_FALSE(holds(pages[0], sectionLine));
   // Headed once, not printed over itself.
   EXPECT_EQ(std::count(pages[1].begin(), pages[1].end(), sectionLine), 1);
-  EXPECT_TRUE(holds(pages[1], "File : /data/ships/bulk_carrier.ke2"));
+  // The printed path names the file as it stands on disk, capitals kept.
+  EXPECT_TRUE(holds(pages[1], "File : /Data/Ships/BULK_Carrier.ke2"));
   EXPECT_TRUE(hasFooter(pages[1]));
 }
 
