@@ -5,6 +5,7 @@
 #include "MaterialZones.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
+#include "SM_GeomYZ_Point.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_WeldJoint.h"
@@ -63,15 +64,24 @@ bool __filter_STRAKES::isLastOfPanel(std::size_t i) const
   return true;
 }
 
-SM_Tech_Material* __filter_STRAKES::zoneMaterial(const SM_Tech_Strake& strake) const
+SM_Tech_Material* __filter_STRAKES::zoneMaterial(const SM_Tech_Strake& strake, const SM_Tech_Panel& panel) const
 {
   // The one zone rule of every program that reads a section: the suite's
-  // programs give the same strake the same material.
+  // programs give the same strake the same material. The heights are taken
+  // along the strake as they take them, every 0.1 m from its start and at
+  // its end, so that a strake over a knuckle or a crown reaches what its
+  // ends do not.
   const __filter_MAIN& main = *myOwner->mainReader();
-  const double z1 = strake.WJ1()->tie().point().Z();
-  const double z2 = strake.WJ2()->tie().point().Z();
-  const MaterialZones::Zone where =
-      MaterialZones::zoneOf(std::min(z1, z2), std::max(z1, z2), main.mouldedDepth(), main.Mext(1), main.Mext(2));
+  const SM_GeomYZ_Point start = strake.WJ1()->tie().point();
+  const SM_GeomYZ_Point end = strake.WJ2()->tie().point();
+  double zLow = std::min(start.Z(), end.Z()), zHigh = std::max(start.Z(), end.Z());
+  const double length = panel.sAtPoint(end) - panel.sAtPoint(start);
+  for (int step = 1; step * 0.1 < length; ++step) {
+    const double z = panel.pointAtS(step * 0.1, start).Z();
+    zLow = std::min(zLow, z);
+    zHigh = std::max(zHigh, z);
+  }
+  const MaterialZones::Zone where = MaterialZones::zoneOf(zLow, zHigh, main.mouldedDepth(), main.Mext(1), main.Mext(2));
   const std::int32_t zone = MaterialZones::materialOf(where, main.Mat(1), main.Mat(2), main.Mat(3));
   return SM::findObj(SM_Tech_Material(), static_cast<SM_Id>(zone));
 }
@@ -120,7 +130,7 @@ void __filter_STRAKES::createStrakes()
                                      line.fileLine};
       strake->setMaterial(KE2_Block::lineMaterial(*myOwner, line.material, of, ClassName, "createStrakes"));
     } else {
-      strake->setMaterial(zoneMaterial(*strake));
+      strake->setMaterial(zoneMaterial(*strake, *panel));
     }
     panel->addStrake(strake);
 

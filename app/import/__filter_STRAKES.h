@@ -8,6 +8,7 @@
 
 class Filter_KE2;
 class SM_Tech_Material;
+class SM_Tech_Panel;
 class SM_Tech_Strake;
 
 class __filter_STRAKES
@@ -46,7 +47,7 @@ public:
   const std::vector<StrakeLine>& strakes() const { return myStrakes; }
 
 private:
-  SM_Tech_Material* zoneMaterial(const SM_Tech_Strake& strake) const;
+  SM_Tech_Material* zoneMaterial(const SM_Tech_Strake& strake, const SM_Tech_Panel& panel) const;
 
   Filter_KE2* myOwner;
   std::vector<StrakeLine> myStrakes;

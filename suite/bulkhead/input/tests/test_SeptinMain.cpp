@@ -471,3 +471,26 @@ TEST_F(SeptinMainTest, AGroupOfStiffenersEditedSavedAndReadBack)
   ASSERT_FALSE(myBoxes.messages.empty());
   EXPECT_EQ(myBoxes.messages.back().buttons, WinPrompts::Buttons::YesNoCancel);
 }
+
+// The example's bulkhead arrangement opened and saved without an edit: the
+// database is the same, byte for byte, but for the lines that name the save.
+TEST_F(SeptinMainTest, APlainOpenAndSaveChangesNothingInTheFile)
+{
+  const auto linesBesidesTheSave = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("* User :", 0) != 0 && line.rfind("* Login :", 0) != 0 && line.rfind("* Software version :", 0) != 0)
+        lines.push_back(line);
+    return lines;
+  };
+  const std::vector<std::string> before = linesBesidesTheSave(database());
+  FM_Main& window = startOnItem(4);
+  ASSERT_EQ(BhaProgram::state().Config.ItemNumber, 4);
+  ASSERT_TRUE(window.ME_Save_Click());
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const std::vector<std::string> after = linesBesidesTheSave(database());
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(after[i], before[i]) << "line " << i + 1 << " besides the save's own";
+}

@@ -246,3 +246,41 @@ TEST_F(DaririvAsStarted, ANewNameKeepsTheResultsSavedForTheRuleProgram)
   EXPECT_NE(read.HasResults, SuiteFalse);
   EXPECT_EQ(read.TorResults, results);
 }
+
+namespace {
+// The lines of a file without those naming who saved it, with which
+// program and when.
+std::vector<std::string> linesBesidesTheSave(const std::filesystem::path& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("* User :", 0) != 0 && line.rfind("* Login :", 0) != 0 && line.rfind("* Software version :", 0) != 0)
+      lines.push_back(line);
+  return lines;
+}
+} // namespace
+
+// The example's torsion model opened and saved without an edit, its results
+// with it: the database is the same, byte for byte, but for the lines that
+// name the save.
+TEST_F(DaririvAsStarted, APlainOpenAndSaveChangesNothingInTheFile)
+{
+  const std::vector<std::string> before = linesBesidesTheSave(database());
+  FM_Main& window = startAsTheShellDoes();
+  ASSERT_EQ(program().ItemNumber, 3);
+  int asked = 0;
+  myAnswerModal = [&](QDialog& dialog) {
+    auto* save = qobject_cast<FM_Save*>(&dialog);
+    ASSERT_NE(save, nullptr) << dialog.objectName().toStdString();
+    ++asked;
+    QTest::mouseClick(save->BT_Ok, Qt::LeftButton);
+  };
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(boxTexts().empty()) << boxTexts().front();
+  const std::vector<std::string> after = linesBesidesTheSave(database());
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(after[i], before[i]) << "line " << i + 1 << " besides the save's own";
+}
