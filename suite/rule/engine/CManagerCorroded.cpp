@@ -131,7 +131,7 @@ void CManagerCorroded::Run(KespulGlobales& g)
       MHyperShared::SetStatusText("Net Geometric properties");
       CManagerSteps::GeometricProperties(g, true, bulbs);
       if (options.UseDesignShear)
-        CManagerSteps::Shear(g, true, bulbs);
+        CManagerSteps::PlatingShear(g, bulbs);
       MHyperShared::SetStatusText("Local Criteria");
       CLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
       MHyperShared::SetStatusText("Renewal");

@@ -129,7 +129,7 @@ void CManagerGeneral::Run(KespulGlobales& g)
     Guarded([&] {
       netSection();
       if (options.UseDesignShear)
-        CManagerSteps::Shear(g, true, bulbs);
+        CManagerSteps::PlatingShear(g, bulbs);
       safetyFactorsLoaded();
       MHyperShared::SetStatusText("Local Criteria");
       CLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);

@@ -6,6 +6,7 @@
 #include "CPressure.h"
 #include "CRuleKernel.h"
 #include "CShear.h"
+#include "CStresses.h"
 #include "CStrengthOnHull.h"
 #include "DLL_GrKesp.h"
 #include "FiBSD2000.h"
@@ -132,6 +133,18 @@ void CManagerSteps::Shear(KespulGlobales& g, bool net, const BulbTable& bulbs)
 {
   RunOptions& options = g.Run.Options;
   CShear::RunShear(net, g.Section, g.Bsd, g.Run, bulbs, net ? options.NetShearDone : options.GrossShearDone);
+}
+
+void CManagerSteps::PlatingShear(KespulGlobales& g, const BulbTable& bulbs)
+{
+  Shear(g, true, bulbs);
+  // The hull girder shear stress of the plating is read from the unit
+  // results of the section the stresses are taken on: the gross one when
+  // the net moduli fall below 90 % of the gross. Without its shear flow
+  // every shear stress would read 0, and the plating's thickness would
+  // differ with whether the yielding check ran before.
+  if (g.Run.Options.NetShearDone && !g.Run.Options.GrossShearDone && !CStresses::ChooseSection(g.Run.Global).Net)
+    Shear(g, false, bulbs);
 }
 
 void CManagerSteps::TellStressNotComputed(const KespulGlobales& g)

@@ -50,6 +50,10 @@ void LoadSafetyFactors(KespulGlobales& g);
 // the run dialog chose them.
 void HullGirderLoads(KespulGlobales& g);
 void Shear(KespulGlobales& g, bool net, const BulbTable& bulbs);
+// The shear flow of the plating's checks: on net scantlings, and on gross
+// ones too when the stresses are taken on the gross section and the run has
+// no gross shear flow yet.
+void PlatingShear(KespulGlobales& g, const BulbTable& bulbs);
 // The end of a run: default pointer, status cleared, the first panel and
 // strake current.
 void Finish(KespulGlobales& g);

@@ -252,6 +252,42 @@ TEST_F(Manager, TheShearFlowAloneGivesTheAdmissibleShearForces)
             "no hull girder stress: the geometric properties were not part of the run");
 }
 
+// The plating reads its hull girder shear stress from the shear flow of the
+// section its stresses are taken on (the gross one when the net moduli fall
+// below 90 %): the plating chosen alone gives the same results as with the
+// yielding check before it, whose step computes the gross flow.
+TEST_F(Manager, ThePlatingGivesTheSameResultsWithOrWithoutTheYieldingCheck)
+{
+  const auto platingAfter = [this](std::initializer_list<int> flags) {
+    load(1);
+    choose(flags);
+    globals.Run.Options.UseDesignShear = true;
+    KespRule::CManagerGeneral::Run(globals);
+    EXPECT_TRUE(globals.Run.Options.NetShearDone);
+    std::vector<KespRule::StrakeResult> strakes;
+    for (std::size_t p = 1; p < globals.Run.PanelResults.size(); ++p)
+      for (std::size_t s = 1; s < globals.Run.PanelResults[p].Strakes.size(); ++s)
+        strakes.push_back(globals.Run.PanelResults[p].Strakes[s]);
+    return strakes;
+  };
+  const std::vector<KespRule::StrakeResult> withYielding = platingAfter({1, 2, 3, 5});
+  const std::vector<KespRule::StrakeResult> alone = platingAfter({1, 2, 5});
+  ASSERT_EQ(alone.size(), withYielding.size());
+  ASSERT_GT(alone.size(), 10u);
+  bool sheared = false;
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(alone[i].LoadRounded, withYielding[i].LoadRounded) << i;
+    EXPECT_EQ(alone[i].ShearStress, withYielding[i].ShearStress) << i;
+    ASSERT_EQ(alone[i].Epps.size(), withYielding[i].Epps.size()) << i;
+    for (std::size_t e = 1; e < alone[i].Epps.size(); ++e)
+      for (std::size_t c = 1; c < alone[i].Epps[e].Cases.size() && c < withYielding[i].Epps[e].Cases.size(); ++c) {
+        EXPECT_EQ(alone[i].Epps[e].Cases[c].Tau1, withYielding[i].Epps[e].Cases[c].Tau1) << i << "/" << e << "/" << c;
+        sheared = sheared || alone[i].Epps[e].Cases[c].Tau1 != 0.0f;
+      }
+  }
+  EXPECT_TRUE(sheared) << "the shear flow gives the plating a shear stress";
+}
+
 TEST_F(Manager, AMaterialTheShipDataLacksEndsItsCalculationsWithAMessageAndTheRunGoesOn)
 {
   load(1);

@@ -1,0 +1,314 @@
+// The whole result report after runs of part of the calculations, set
+// against the report of the complete run of the same section: every printed
+// line either holds figures the complete run prints on its line, or is
+// marked not computed. And the stiffener chapter of panels without
+// stiffeners stays inside its page frames.
+
+#include "CManagerGeneral.h"
+#include "OffscreenApplication.h"
+#include "PrintLocalCriteria.h"
+#include "PrintManagerResult.h"
+#include "PrintTarget.h"
+#include "PrintTransverse.h"
+#include "PrintUtilities.h"
+#include "RecordingSurface.h"
+#include "ReportPages.h"
+#include "ReportTestSupport.h"
+#include "ReportFormat.h"
+#include "RunFixtures.h"
+#include "SuiteProgram.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+using namespace PrintManagerResult;
+
+namespace {
+constexpr double PartialUnits = 254.0 / 2.54; // recorder pixels per cm
+
+// One printed line: its texts left to right, those that are figures apart.
+struct PartialLine
+{
+  int page = 0;
+  std::string key;                  // the texts that are not figures, in order
+  std::vector<std::string> figures; // the figures, in order
+  bool marked = false;              // says "N.C." or "not computed"
+  std::string whole;
+};
+
+// A figure as the report prints it: digits with blanks between the
+// thousands, a sign, a decimal point; leaders of dots are not part of it.
+bool partialIsFigure(const std::string& text, std::string& figure)
+{
+  QString t = QString::fromStdString(text).trimmed();
+  while (t.startsWith(u'.') && t.size() > 1 && (t[1] == u'.' || t[1] == u' '))
+    t = t.mid(1).trimmed();
+  t.remove(u' ');
+  static const QRegularExpression number(QStringLiteral("^[-+]?(\\d+\\.?\\d*|\\.\\d+)$"));
+  if (!number.match(t).hasMatch())
+    return false;
+  figure = t.toStdString();
+  return true;
+}
+
+std::vector<PartialLine> partialLinesOf(const Draw::RecordingSurface& page)
+{
+  std::vector<ReportPages::PlacedText> texts = ReportPages::Placed(page, PartialUnits);
+  std::stable_sort(texts.begin(), texts.end(), [](const auto& a, const auto& b) {
+    if (a.page != b.page)
+      return a.page < b.page;
+    if (std::fabs(a.y - b.y) > 0.05)
+      return a.y < b.y;
+    return a.x < b.x;
+  });
+  std::vector<PartialLine> lines;
+  double y = -1.0;
+  int pageNo = 0;
+  for (const ReportPages::PlacedText& t : texts) {
+    const std::string trimmed = QString::fromStdString(t.text).trimmed().toStdString();
+    if (trimmed.empty())
+      continue;
+    if (lines.empty() || t.page != pageNo || std::fabs(t.y - y) > 0.05) {
+      lines.emplace_back();
+      lines.back().page = t.page;
+      pageNo = t.page;
+      y = t.y;
+    }
+    PartialLine& line = lines.back();
+    line.whole += trimmed + " | ";
+    std::string figure;
+    if (partialIsFigure(trimmed, figure)) {
+      line.figures.push_back(figure);
+    } else if (trimmed.find_first_not_of(". ") != std::string::npos) {
+      line.key += trimmed + " | ";
+      if (trimmed.find("N.C.") != std::string::npos || trimmed.find("not computed") != std::string::npos)
+        line.marked = true;
+    }
+  }
+  // A line is known by its texts under the last line of texts alone (a
+  // title or a heading): rows of figures alone are told apart by the table
+  // they stand in.
+  // The chapter too: the panels' titles stand in several chapters.
+  static const std::vector<std::string> chapters = {
+      "Cross Section Characteristics", "Gross scantling", "Net scantling", "Hull Girder Loads", "Section moduli and Inertia", "Local Rule Requirements",
+      "Motions and Accelerations",     "Ultimate strength", "Renewal Thickness"};
+  std::string chapter, heading;
+  for (PartialLine& line : lines) {
+    for (const std::string& title : chapters)
+      if (line.key.find(title) != std::string::npos)
+        chapter = line.key;
+    if (!line.key.empty() && line.figures.empty() && !line.marked && line.key.rfind("Page ", 0) != 0)
+      heading = line.key;
+    line.key = chapter + " || " + heading + " || " + line.key;
+  }
+  return lines;
+}
+
+std::vector<std::int16_t> partialEveryPart()
+{
+  return std::vector<std::int16_t>(PartCount, SuiteTrue);
+}
+
+class ReportPartialRuns : public RuleRunTest
+{
+protected:
+  void SetUp() override
+  {
+    ensureApplication();
+    RuleRunTest::SetUp();
+    SuiteProgram::state().Title = "VANDREL HULL Rule";
+  }
+
+  // The report of every part the run computed, every panel in detail.
+  std::vector<PartialLine> report()
+  {
+    PrintSettings settings = ReportTestSupport::PageSettings();
+    settings.PrintItems = partialEveryPart();
+    DropPartsNotComputed(settings.PrintItems, globals.Run.Options);
+    Draw::RecordingSurface page{2100, 2970, 254};
+    {
+      PrintTarget target{page, "report"};
+      const ReportInputs inputs{globals.UltOptions, ReportPanelChoice{3, {}}, QImage(), "/ships/bc.ke2"};
+      PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs);
+    }
+    return partialLinesOf(page);
+  }
+
+  std::vector<PartialLine> reportAfter(std::initializer_list<int> flags)
+  {
+    load(1);
+    choose(flags);
+    KespRule::CManagerGeneral::Run(globals);
+    return report();
+  }
+};
+
+// A figure that differs from the complete run's and stands unmarked would
+// read as a result: a 0 or the rule's floor where nothing was computed.
+// Each option alone (with what the run dialog ties to it), and runs that
+// leave the section without hull girder stress.
+TEST_F(ReportPartialRuns, NoFigureDiffersFromTheCompleteRunUnmarked)
+{
+  const std::vector<PartialLine> complete = reportAfter({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  std::map<std::string, std::vector<const PartialLine*>> byKey;
+  for (const PartialLine& line : complete)
+    byKey[line.key].push_back(&line);
+  ASSERT_GT(complete.size(), 500u);
+
+  const std::vector<std::vector<int>> runs = {
+      {1},    {1, 2},    {1, 2, 3},       {1, 2, 4}, {1, 2, 5}, {6}, {1, 2, 7}, {1, 2, 5, 8}, {1, 2, 9},
+      // No hull girder stress: the geometry or the loads not computed.
+      {3},    {5},       {7},             {1, 5},    {1, 3, 5, 7, 8},
+  };
+  for (const std::vector<int>& flags : runs) {
+    std::ostringstream name;
+    for (int f : flags)
+      name << f << " ";
+    SCOPED_TRACE("flags " + name.str());
+    load(1);
+    globals.Run.Options.RunFlags = {};
+    for (int f : flags)
+      globals.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
+    KespRule::CManagerGeneral::Run(globals);
+    const std::vector<PartialLine> partial = report();
+    int compared = 0, failures = 0;
+    for (const PartialLine& line : partial) {
+      if (line.marked || line.figures.empty())
+        continue;
+      const auto found = byKey.find(line.key);
+      if (found == byKey.end())
+        continue;
+      ++compared;
+      // Every figure of the line stands on a line of the complete run of the
+      // same table and texts (the elements of a table print alike); a cell
+      // left blank claims nothing.
+      const auto holds = [&line](const PartialLine* other) {
+        std::vector<std::string> rest = other->figures;
+        for (const std::string& figure : line.figures) {
+          const auto at = std::find(rest.begin(), rest.end(), figure);
+          if (at == rest.end())
+            return false;
+          rest.erase(at);
+        }
+        return true;
+      };
+      if (std::none_of(found->second.begin(), found->second.end(), holds) && ++failures <= 10)
+        ADD_FAILURE() << "unmarked figures on page " << line.page << ": " << line.whole << "\n  complete run: " << found->second.front()->whole;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(compared, 0);
+  }
+}
+
+// Panels without stiffeners print their titles in the stiffener chapter
+// (when chosen): however many stand in a row, each lies inside its page,
+// above the footer.
+TEST_F(ReportPartialRuns, PanelTitlesWithoutStiffenersStayAboveTheFooter)
+{
+  load(1);
+  // Every panel after the first without stiffeners: no later panel asks
+  // for a new page, and the titles follow one another.
+  const int panels = globals.Section.NPanels;
+  ASSERT_GT(panels, 10);
+  for (int p = 2; p <= panels; ++p) {
+    PanelRecord& panel = globals.Section.Panels[static_cast<std::size_t>(p)];
+    panel.Nstigr = 0;
+    panel.Groups.resize(1);
+  }
+  choose({1, 2, 5, 6});
+  KespRule::CManagerGeneral::Run(globals);
+
+  PrintSettings settings = ReportTestSupport::PageSettings();
+  settings.PrintItems = std::vector<std::int16_t>(PartCount, SuiteFalse);
+  settings.PrintItems[PartLongitudinals] = settings.PrintItems[PartTransverse] = SuiteTrue;
+  ReportPanelChoice every{2, std::vector<std::int16_t>(static_cast<std::size_t>(panels) + 1, SuiteTrue)};
+  every.Selection[0] = SuiteFalse;
+  // Their titles, more than a page of them.
+  std::vector<std::string> titles;
+  for (int p = 1; p <= panels; ++p)
+    titles.push_back(PrintLocalCriteria::PanelTitleText(globals.Section, p).toStdString());
+
+  Draw::RecordingSurface page{2100, 2970, 254};
+  {
+    PrintTarget target{page, "report"};
+    const ReportInputs inputs{globals.UltOptions, every, QImage(), "/ships/bc.ke2"};
+    PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs);
+  }
+  const std::vector<ReportPages::PlacedText> texts = ReportPages::Placed(page, PartialUnits);
+  std::map<int, double> footer; // page, y of "Page n"
+  for (const ReportPages::PlacedText& t : texts)
+    if (t.text.rfind("Page ", 0) == 0)
+      footer[t.page] = t.y;
+  int found = 0;
+  for (const ReportPages::PlacedText& t : texts) {
+    if (std::find(titles.begin(), titles.end(), t.text) == titles.end())
+      continue;
+    ++found;
+    ASSERT_TRUE(footer.count(t.page)) << "page " << t.page << " has its footer";
+    EXPECT_LT(t.y + 0.4, footer[t.page]) << t.text << " on page " << t.page;
+  }
+  EXPECT_GE(found, panels);
+  EXPECT_GE(footer.size(), 2u) << "the titles take more than one page";
+}
+
+// A section without transverse stiffeners: the chapter's table says so
+// under its headings.
+TEST_F(ReportPartialRuns, AnEmptyTransverseTableSaysTheSectionHasNone)
+{
+  load(1);
+  for (PanelRecord& panel : globals.Section.Panels) {
+    panel.NTrans = 0;
+    panel.Trans.resize(1);
+  }
+  choose({6});
+  KespRule::CManagerGeneral::Run(globals);
+  PrintSettings settings = ReportTestSupport::PageSettings();
+  Draw::RecordingSurface page{2100, 2970, 254};
+  {
+    PrintTarget target{page, "report"};
+    PrintUtilities::InitPage(target, settings);
+    PrintTransverse::PrintAsBuilt(target, settings, globals.Section, globals.Bsd, globals.Run);
+  }
+  const std::vector<std::string> texts = page.texts();
+  EXPECT_TRUE(ReportPages::Has(texts, PrintTransverse::NoTransverseText));
+  EXPECT_TRUE(ReportPages::Has(texts, "Span"));
+}
+} // namespace
+
+namespace {
+// The shear flow chosen without the yielding check: the report prints the
+// admissible shear forces it gave, not "not computed".
+TEST_F(ReportPartialRuns, TheShearFlowAlonePrintsTheAdmissibleShearForces)
+{
+  const std::vector<PartialLine> lines = reportAfter({1, 2, 9});
+  ASSERT_TRUE(globals.Run.Options.AdmissibleShearDone);
+  const auto total = std::find_if(lines.begin(), lines.end(),
+                                  [](const PartialLine& l) { return l.key.find("Total Admissible Vert. Shear Force") != std::string::npos; });
+  ASSERT_NE(total, lines.end());
+  EXPECT_FALSE(total->marked) << total->whole;
+  std::string expected;
+  ASSERT_TRUE(partialIsFigure(ReportFormat::Number(globals.Run.Global.Loads.AdmissibleShear[1], "# ### ##0.").toStdString(), expected));
+  EXPECT_EQ(total->figures, std::vector<std::string>{expected}) << total->whole;
+}
+
+// The fatigue alone: the longitudinals print their fatigue, and every
+// required modulus and shear area reads "N.C.", not 0.00.
+TEST_F(ReportPartialRuns, TheFatigueAlonePrintsNoRequiredModulus)
+{
+  const std::vector<PartialLine> lines = reportAfter({1, 2, 7});
+  std::size_t stiffeners = 0;
+  for (std::size_t p = 1; p < globals.Run.PanelResults.size(); ++p)
+    stiffeners += globals.Run.PanelResults[p].Stiffeners.empty() ? 0 : globals.Run.PanelResults[p].Stiffeners.size() - 1;
+  ASSERT_GT(stiffeners, 20u);
+  std::size_t notComputed = 0;
+  for (const PartialLine& line : lines)
+    if (line.key.find("Local Rule Requirements - Stiffener") != std::string::npos && line.marked)
+      ++notComputed;
+  // The modulus, shear area, SigU and buckling lines of each.
+  EXPECT_GE(notComputed, 4 * stiffeners);
+}
+} // namespace
