@@ -8,6 +8,7 @@
 #include "CManagerGeneral.h"
 #include "CManagerGlo.h"
 #include "CManagerSteps.h"
+#include "GatheredRefusals.h"
 #include "CRenewal.h"
 #include "CResult.h"
 #include "CRuleKernel.h"
@@ -60,6 +61,8 @@ void CManagerCorroded::Run(KespulGlobales& g)
 {
   if (!CManagerSteps::Begin(g))
     return;
+  // What the steps cannot compute is told once, when the run ends.
+  GatheredRefusals refusals(g.Section.Main.Name);
   // The fresh record holds no as-built moduli: a run without the
   // comparison keeps them 0.
   CManagerSteps::StartFresh(g);
@@ -168,6 +171,7 @@ void CManagerCorroded::Run(KespulGlobales& g)
   CManagerSteps::Finish(g);
   if (prepared)
     CManagerSteps::TellStressNotComputed(g);
+  refusals.tell();
   EnableResultMenus(g);
 }
 

@@ -8,6 +8,7 @@
 #include "CLocalCriteria.h"
 #include "CManagerGlo.h"
 #include "CManagerSteps.h"
+#include "GatheredRefusals.h"
 #include "CPressure.h"
 #include "CRenewal.h"
 #include "CResult.h"
@@ -53,6 +54,8 @@ void CManagerGeneral::Run(KespulGlobales& g)
 {
   if (!CManagerSteps::Begin(g))
     return;
+  // What the steps cannot compute is told once, when the run ends.
+  GatheredRefusals refusals(g.Section.Main.Name);
   CManagerSteps::StartFresh(g);
   RuleRunResults& run = g.Run;
   RunOptions& options = run.Options;
@@ -169,6 +172,7 @@ void CManagerGeneral::Run(KespulGlobales& g)
   MHyperShared::SetStatusText("");
   if (prepared)
     CManagerSteps::TellStressNotComputed(g);
+  refusals.tell();
   EnableResultMenus(g);
   CManagerSteps::Finish(g);
 }

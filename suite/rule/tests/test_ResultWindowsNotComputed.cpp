@@ -266,3 +266,32 @@ TEST_F(NotComputedWindowTest, APanelWithoutPositionCodes)
   for (int i : {1, 4, 16})
     expectFigure(again, "TXT_Gen", i, "panel " + std::to_string(other));
 }
+
+// A survey copy reassessed without hull girder stress: the strake's stress,
+// its renewal thicknesses and the longitudinal's renewal modulus read N.C.
+// with the cause, never a renewal that passes; the gauged thicknesses and
+// the actual modulus stand.
+TEST_F(NotComputedWindowTest, AReassessmentWithoutHullGirderStress)
+{
+  loadSurveyCopy(false);
+  for (PanelRecord& panel : Kespul::state().Section.Panels)
+    panel.Bending = 0.0f;
+  run({1, 2, 3, 5, 6});
+  ASSERT_EQ(Kespul::state().Engine.Run.Options.RunKind, 2);
+  auto& window = show<FM_Renewal>(Kespul::KindRenewalStrakes);
+  window.RefreshControls();
+  expectNotComputed(window, "TXT_Thick", 2, NoStress, "strake");
+  expectNotComputed(window, "TXT_Thick", 1, NoStress, "strake");
+  for (int i : {1, 3, 5, 7})
+    expectNotComputed(window, "TXT_ThickDet", i, NoStress, "strake");
+  expectFigure(window, "TXT_Thick", 0, "strake");
+  EXPECT_TRUE(cell(window, "TXT_Thick", 3).text().isEmpty()) << "no allowable beside a stress not computed";
+
+  auto& longitudinals = show<FM_Renewal>(Kespul::KindRenewalStiffeners);
+  longitudinals.RefreshControls();
+  ASSERT_TRUE(longitudinals.TX_Strake->text().startsWith(QStringLiteral("Group N° "))) << longitudinals.TX_Strake->text().toStdString();
+  expectNotComputed(longitudinals, "TXT_Thick", 1, NoStress, "longitudinal");
+  expectNotComputed(longitudinals, "TXT_Thick", 2, NoStress, "longitudinal");
+  expectFigure(longitudinals, "TXT_Thick", 0, "longitudinal");
+  expectNotComputed(longitudinals, "TXT_Mod", 1, NoStress, "longitudinal");
+}

@@ -199,9 +199,13 @@ TEST_F(Manager, AMissingTorsionModelIsWarnedOfAndTheRunGoesOn)
   choose({3});
   globals.Run.Options.UseDaririvResults = true;
   globals.Run.Options.DaririvModel = 1; // a section, not a torsion model
+  const std::size_t before = myBoxes.messages.size();
   KespRule::CManagerGeneral::Run(globals);
-  ASSERT_FALSE(myBoxes.messages.empty());
-  EXPECT_EQ("Failed to load Daririv Results at id 1", myBoxes.messages.back().text);
+  // One box at the end of the run, naming the section and each cause.
+  ASSERT_EQ(before + 1, myBoxes.messages.size());
+  EXPECT_EQ("Section " + globals.Section.Main.Name + ": the run could not compute everything:\r- Can not find Daririv 1 in file '" +
+                exampleDatabase() + "'\r- Failed to load Daririv Results at id 1",
+            myBoxes.messages.back().text);
   EXPECT_TRUE(globals.Run.Options.GrossShearDone);
   EXPECT_EQ(KespRule::HullGirderCheck{}.DaririvValues, globals.Run.Global.Check.DaririvValues);
 }
@@ -327,6 +331,43 @@ TEST_F(Manager, NoEffectiveAreaLeavesTheHullGirderCheckNotComputed)
                                " not computed: no effective area: every bending efficiency is 0";
   EXPECT_NE(std::find(messages().begin(), messages().end(), expected), messages().end())
       << (messages().empty() ? std::string("no message") : messages().back());
+}
+
+// A section without effective area met by every step of a run: the steps'
+// refusals (the geometric properties of the gross and net section, the
+// ultimate strength's and the shear flow's section values) are told once,
+// at the end of the run, in one box naming the section and each cause, and
+// in one line of the message list; the run does not stop for a click at
+// each step.
+TEST_F(Manager, RefusalsOfARunAreToldOnceNamingTheSectionAndEachCause)
+{
+  load(1);
+  for (PanelRecord& panel : globals.Section.Panels)
+    panel.Bending = 0.0f;
+  choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const std::size_t before = myBoxes.messages.size();
+  KespRule::CManagerGeneral::Run(globals);
+  ASSERT_EQ(before + 1, myBoxes.messages.size());
+  const std::string box = myBoxes.messages.back().text;
+  const std::string head = "Section " + globals.Section.Main.Name + ": the run could not compute everything:";
+  EXPECT_EQ(0u, box.rfind(head, 0)) << box;
+  std::vector<std::string> causes;
+  for (std::size_t at = box.find("\r- "); at != std::string::npos;) {
+    const std::size_t next = box.find("\r- ", at + 3);
+    causes.push_back(box.substr(at + 3, next == std::string::npos ? std::string::npos : next - at - 3));
+    at = next;
+  }
+  ASSERT_GE(causes.size(), 3u) << box;
+  EXPECT_EQ(causes[0], "no effective area");
+  for (const char* library : {"ERGON2000 - ", "HVR32.DLL - "})
+    EXPECT_EQ(1, std::count_if(causes.begin(), causes.end(), [&](const std::string& c) { return c.rfind(library, 0) == 0; }))
+        << library << " in " << box;
+  for (std::size_t i = 0; i < causes.size(); ++i)
+    for (std::size_t j = i + 1; j < causes.size(); ++j)
+      EXPECT_NE(causes[i], causes[j]) << "each cause once";
+  // The message list holds the same line once.
+  const auto lines = std::count_if(messages().begin(), messages().end(), [&](const std::string& line) { return line.rfind(head, 0) == 0; });
+  EXPECT_EQ(1, lines);
 }
 
 // The local checks' hull girder stresses rest on the moments and shear
