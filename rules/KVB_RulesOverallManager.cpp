@@ -190,6 +190,9 @@ void KVB_RulesOverallManager::Start_Calc()
   const bool yieldCheckNet = onLoads(options.mybCalcYieldCheckNet, "\"Check 'Rules' Tensile Stress\"");
   const bool shearCheckNet = onLoads(options.mybCalcShearCheckNet, "\"Check 'Rules' Shear Stress\"");
   const bool ultimateRequirement = onLoads(options.mybCalcUltimateStrengthCheckNet, "the required moments of the ultimate strength");
+  // Fatigue rests on the still-water and wave moments of the loading
+  // conditions.
+  const bool fatigue = onLoads(options.myb_CalcLongStiffeners && options.myb_CalcFatigue, "\"Fatigue of Structural Details\"");
   if (!withoutLoads.empty()) {
     std::string text = "Not computed, the hull-girder loads were not computed in this run (tick \"Compute Hull Girder Loads\"): ";
     for (std::size_t i = 0; i < withoutLoads.size(); ++i)
@@ -309,7 +312,7 @@ void KVB_RulesOverallManager::Start_Calc()
     });
   }
 
-  if (options.myb_CalcLongStiffeners && options.myb_CalcFatigue)
+  if (fatigue)
     guarded("KVB_FatigueChecksManager", [&] {
       KVB_FatigueChecksManager fatigue(bsd, section, in);
       fatigue.CalcFatigueChecks();

@@ -58,7 +58,9 @@ void markPlatingNotComputed(HtmlMan_Composer& composer)
              {"my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)", "my_rounded_t_R_Net_local_yielding",
               "myt_R_Net_local_yielding", "mypEpp_Net_local_yielding", "mySource_Net_local_yielding", "myPs_Net_local_yielding",
               "myPw_Net_local_yielding", "myLco_Net_local_yielding", "myLca_Net_local_yielding", "mySigma_Net_local_yielding"});
-  markUnless(composer, steps.computed(S::MinThickness) || steps.computed(S::LocalYieldingPlating), {"myt_R_Gross"});
+  // The plate's requirement is the largest of the minimum, grab and local
+  // yielding thicknesses: without one of them it is not the requirement.
+  markUnless(composer, steps.computed(S::MinThickness) && steps.computed(S::LocalYieldingPlating), {"myt_R_Gross"});
   // The hull-girder stress the local yielding was computed with: none
   // without the loads.
   markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_Net_local_yielding"});
@@ -95,7 +97,7 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
               "myFormalPw_w_Net_local_yielding", "myFormalPs_Ash_Net_local_yielding", "myFormalPw_Ash_Net_local_yielding"});
   markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_w_Net_local_yielding"});
   markUnless(composer, steps.bucklingComputed(),
-             {"myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling", "my_Net_Bend_Sigma_R_buckling",
+             {"myB_Plate_Net_Local_buck", "myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling", "my_Net_Bend_Sigma_R_buckling",
               "myLco_Net_Bend_buckling", "myLca_Net_Bend_buckling", "myDeflCond_Net_Bend_Buckling", "myPs_Net_Bend_buckling",
               "myPw_Net_Bend_buckling", "myTau_A_Net_Bend_buckling", "mySigma_A_Net_Bend_buckling", "myPsi_A_Net_Bend_buckling",
               "myRatio_Net_Tors_buckling", "my_Net_Tors_Sigma_A_buckling", "my_Net_Tors_Sigma_R_buckling", "myLco_Net_Tors_buckling",

@@ -39,6 +39,8 @@ namespace HtmlRes_TransvSpanChecks {
 
 void fillScantlings(HtmlMan_Composer& c, const SM_Tech_TransvSpan& span)
 {
+  // The plating attached for buckling is the buckling check's.
+  HtmlRes_RunSteps::markUnless(c, HtmlRes_RunSteps::current().bucklingComputed(), {"myB_Plate_Net_Local_buck"});
   const SM_Tech_TransvStiffener& t = stiffenerOf(span);
   const SM_Tech_TransvSpanResults& r = *span.results();
   const SM_Tech_Scantling& gross = t.myScantling;

@@ -156,6 +156,8 @@ TEST_F(ColorMapsTest, AViewOfACheckNotComputedStaysNeutralAndSaysSo)
         continue; // the view does not draw strakes
       EXPECT_EQ(bands.contains(colour), view.computed) << strake->Id();
     }
+    if (view.viewId == 24)
+      keep(shown(), "buckling-not-computed");
   }
   EXPECT_TRUE(posted(ML_MSG_ERROR).empty()) << posted(ML_MSG_ERROR).front();
 }
