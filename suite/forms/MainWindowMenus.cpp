@@ -3,6 +3,7 @@
 #include "MHyperShared.h"
 #include "ZqToolbar.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
 
 QMenu* MainWindowMenus::AddMenu(QMenuBar* bar, QMenu*& menu, const char* name, const char* caption)
 {
@@ -73,6 +76,9 @@ QWidget* MainWindowMenus::AddStatusLine(QMainWindow* window, const char* panelNa
   messages = new QComboBox(panel);
   messages->setObjectName(QStringLiteral("CB_Error"));
   messages->setMinimumWidth(messagesWidth);
+  // The message chosen reads in full in the list's tool tip.
+  QComboBox* list = messages;
+  QObject::connect(list, QOverload<int>::of(&QComboBox::currentIndexChanged), list, [list] { list->setToolTip(list->currentText()); });
   layout->addWidget(messages, 1);
   window->statusBar()->addWidget(panel, 1);
   return panel;
@@ -83,7 +89,23 @@ void MainWindowMenus::ShowMessages(QComboBox& messages)
   const MHyperShared::MainWindowLines& lines = MHyperShared::mainWindow();
   const QSignalBlocker blocker(&messages);
   messages.clear();
-  for (const std::string& line : lines.Messages)
-    messages.addItem(QString::fromStdString(line));
+  // The list is narrower than most messages: each one reads in full in its
+  // tool tip, and the open list is as wide as its longest line.
+  QAbstractItemView* list = messages.view();
+  int widest = 0;
+  for (const std::string& line : lines.Messages) {
+    const QString text = QString::fromStdString(line);
+    messages.addItem(text);
+    messages.setItemData(messages.count() - 1, text, Qt::ToolTipRole);
+    if (list)
+      widest = std::max(widest, list->fontMetrics().horizontalAdvance(text));
+  }
   messages.setCurrentIndex(lines.SelectedMessage);
+  messages.setToolTip(messages.currentText());
+  if (list) {
+    // The text, the item's margins and the frame and scroll bar around.
+    const int around = 2 * list->frameWidth() + 4 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                       list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setMinimumWidth(widest + around);
+  }
 }

@@ -83,12 +83,27 @@ public:
     }
   }
 
-  void bulkhead(BulkheadRecord& b, bool details) const
+  // The fills of a bulkhead (its current level, its strakes' plates): the
+  // screen masks them over what lies below, but a page (PDF file, printer)
+  // paints them opaque. Every bulkhead's fills are drawn before any line,
+  // number or tag, so that they hide nothing on either.
+  void fills(const BulkheadRecord& b, bool details) const
   {
-    outline(b);
     if (!details)
       return;
     const int flags = view.BhaFlags;
+    if ((flags & 64) && !view.Extensions)
+      currentLevel(b);
+    if (flags & 128)
+      strakeBands(b, StrakePass::Fills);
+  }
+
+  void bulkhead(BulkheadRecord& b, bool details) const
+  {
+    const int flags = view.BhaFlags;
+    outline(b);
+    if (!details)
+      return;
     if (flags & 1)
       stools(b);
     if (flags & (2 | 4))
@@ -97,12 +112,10 @@ public:
       members(b);
     if ((flags & 16) && !(b.Type == Corrugated && view.Extensions && mode == 6))
       stiffeners(b);
-    if ((flags & 64) && !view.Extensions)
-      currentLevel(b);
     if ((flags & 256) && b.Type == Corrugated)
       corrugations(b);
     if (flags & 128)
-      strakeBands(b);
+      strakeBands(b, StrakePass::Marks);
     if (mode == 7)
       for (int i = 1; i <= 2; ++i) {
         const CompartmentRecord& comp = b.Compartments[i];
@@ -320,15 +333,23 @@ private:
     dc.polyline(profile);
   }
 
-  void strakeBands(const BulkheadRecord& b) const
+  // A strake's plate is drawn in two passes: its filled contour below
+  // everything else, its tag and its edges above.
+  enum class StrakePass { Fills, Marks };
+
+  void strakeBands(const BulkheadRecord& b, StrakePass pass) const
   {
     const bool bandsHaveCurrent = mode == 6 || (mode == 8 && view.ShowStrakeResults);
     const int currentBand = bandsHaveCurrent ? b.CurBand : 0;
     currentLast(itemCount(b.Bands), currentBand, [&](int n) {
       const StrakeBandRecord& band = b.Bands[static_cast<std::size_t>(n)];
       const bool lastBand = n == itemCount(b.Bands);
-      currentLast(itemCount(band.Strakes), band.CurStrake,
-                  [&](int k) { strake(band, k, n == currentBand, lastBand, k == itemCount(band.Strakes)); });
+      currentLast(itemCount(band.Strakes), band.CurStrake, [&](int k) {
+        if (pass == StrakePass::Fills)
+          strakePlate(band, k, n == currentBand);
+        else
+          strakeMarks(band, k, n == currentBand, lastBand, k == itemCount(band.Strakes));
+      });
     });
   }
 
@@ -349,7 +370,7 @@ private:
     return ZqUtil32::LightColor(SystemColor(ScrollBar), 1.1);
   }
 
-  void strake(const StrakeBandRecord& band, int k, bool inCurrentBand, bool lastBand, bool lastStrake) const
+  void strakePlate(const StrakeBandRecord& band, int k, bool inCurrentBand) const
   {
     const BhaStrakeRecord& strake = band.Strakes[static_cast<std::size_t>(k)];
     const bool isCurrent = k == band.CurStrake;
@@ -374,9 +395,21 @@ private:
       }
       dc.setMixMode(previous);
     }
+  }
+
+  void strakeMarks(const StrakeBandRecord& band, int k, bool inCurrentBand, bool lastBand, bool lastStrake) const
+  {
+    const BhaStrakeRecord& strake = band.Strakes[static_cast<std::size_t>(k)];
+    const bool isCurrent = k == band.CurStrake;
+    const bool results = view.Extensions != 0;
+    const int c = state().c;
     const bool anyCurrent = bha.CurBulkhead >= 1;
+    // The strake ratio view tags every strake: what it shows, on screen and
+    // on paper, must not depend on which strake the strakes window last
+    // stepped to.
+    const bool everyStrake = mode == 8;
     if (!strake.Contour.empty() && itemCount(strake.Contour) >= 1 &&
-        (!anyCurrent || isCurrent || (inCurrentBand && (!results || isCurrent)))) {
+        (everyStrake || !anyCurrent || isCurrent || (inCurrentBand && (!results || isCurrent)))) {
       double y = 0.0, z = 0.0;
       const int n = itemCount(strake.Contour);
       for (int i = 1; i <= n; ++i) {
@@ -461,6 +494,11 @@ void TraceBha(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view)
       for (BulkheadRecord& b : bha.Bulkheads)
         b.CurMember = 0;
     const int current = bha.CurBulkhead >= 1 && bha.CurBulkhead <= count ? bha.CurBulkhead : 0;
+    for (int b = 1; b <= count; ++b)
+      if (b != current)
+        painter.fills(bha.Bulkheads[static_cast<std::size_t>(b)], current == 0);
+    if (current)
+      painter.fills(bha.Bulkheads[static_cast<std::size_t>(current)], true);
     for (int b = 1; b <= count; ++b)
       if (b != current)
         painter.bulkhead(bha.Bulkheads[static_cast<std::size_t>(b)], current == 0);

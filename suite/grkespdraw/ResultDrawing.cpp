@@ -198,7 +198,10 @@ public:
       return;
     const int current = itemAt(section.Panels, section.CurPanel) ? section.CurPanel : 0;
     const Draw::MixMode previous = measured ? dc.mixMode() : dc.setMixMode(Draw::MixMode::MaskPen);
-    const double k = double(state().c) * view.Sizes.LabelOffset / m;
+    // The displacements are metres of the section: a length the view gives
+    // draws alike on every surface, the character units differ from one to
+    // the next.
+    const double k = view.ShearFlowLength > 0.0f ? double(view.ShearFlowLength) / m : double(state().c) * view.Sizes.LabelOffset / m;
     for (int p = 1; p <= std::min(itemCount(section.Panels), itemCount(results.Shear)); ++p)
       if (!current || p == current)
         shearFlowOf(p, k, current != 0);
@@ -406,8 +409,19 @@ void TraceResults(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptio
 {
   if (view.StiffenerLabels)
     view.StiffNumbers = SuiteFalse;
+  const bool drawable = !section.Panels.empty() && !results.Shear.empty() && DrawingUnits::CanDraw(view) && !view.Colors.Color.empty();
+  // The shear-flow diagram is a fill the screen masks over the section but a
+  // page (PDF file, printer) paints opaque: it goes under the section, so
+  // that the plating, the nodes and the numbers show on both.
+  if (drawable && view.ShowShearFlow) {
+    begin(dc, view, section.Tolerance);
+    const Draw::MixMode previousMix = dc.setMixMode(Draw::MixMode::CopyPen);
+    ResultPainter(dc, section, view, results).shearFlow();
+    dc.setMixMode(previousMix);
+    state().labels.clear();
+  }
   TraceSection(dc, section, view);
-  if (section.Panels.empty() || results.Shear.empty() || !DrawingUnits::CanDraw(view) || view.Colors.Color.empty())
+  if (!drawable)
     return;
   const Draw::MixMode previousMix = dc.setMixMode(Draw::MixMode::CopyPen);
   const ResultPainter painter(dc, section, view, results);
@@ -415,8 +429,6 @@ void TraceResults(Draw::DrawSurface& dc, const SectionRecord& section, ViewOptio
     painter.neutralAxis();
   if (view.ShowStrakeResults)
     painter.strakeItems();
-  if (view.ShowShearFlow)
-    painter.shearFlow();
   if (view.ShowSpecialStiffeners)
     painter.specialStiffeners();
   if (view.ShowTransverseResults)

@@ -67,6 +67,11 @@ struct ViewOptions
   std::int16_t ShowTransverseResults = 0;
   std::int16_t GridStep = 0; // logical units between grid dots; 0 for none
   std::int16_t StiffenerLabels = 0;
+  // How far the shear-flow diagram's largest value stands off the plating,
+  // in metres of the section, so that every surface (screen, preview, page)
+  // shows it in the same proportion to the section; 0: `LabelOffset`
+  // character units of the surface.
+  float ShearFlowLength = 0.0f;
   DisplaySizes Sizes;
   ColorScheme Colors;
   std::int32_t BhaMode = 0; // bulkhead drawing mode, 0 to 12

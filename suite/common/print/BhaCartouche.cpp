@@ -28,7 +28,9 @@ void DrawBhaPreview(BhaHost& host, Draw::PictureBox& picture)
   if (!state.bsd || !state.bha || !state.view || !picture.surface || !FiBSD2000::IsBsdComplete(*state.bsd) ||
       state.bha->Bulkheads.size() < 2)
     return;
-  state.bha->CurBulkhead = 0;
+  // The current bulkhead stays: the drawing decides, view by view, whether
+  // the whole arrangement or the chosen bulkhead is shown, as it does for
+  // the printed page.
   float width = 0.0f, height = 0.0f;
   FIke2::BsdSectionExtent(*state.bsd, width, height);
   const GrKesp::BhaExtent extent = GrKesp::BhaDrawingExtent(*state.bha, width, height);

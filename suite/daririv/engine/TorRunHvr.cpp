@@ -71,14 +71,23 @@ void torRunKeepOutput(const Hvr32::HvrGlobalOutput& out, ::HvrGlobalOutput& kept
 }
 } // namespace
 
-bool TorRunHvr::RunDaririv(Daririv::ProgramState& state, NumUtil::WindowHandle statusWindow, const std::string& bulbFolder)
+bool TorRunHvr::RunDaririv(Daririv::ProgramState& state, NumUtil::WindowHandle statusWindow, const std::string& bulbFolder,
+                           std::string* refusal)
 {
-  const std::string refusal = RunRefusal(state);
-  if (!refusal.empty()) {
-    torRunReport(refusal);
+  // A refusal is said in the message list and handed back whole, so that the
+  // caller can show it in a box too.
+  const auto refuse = [&state, refusal](const std::string& why) {
+    torRunReport(why);
     torRunFailed(state);
+    if (refusal)
+      *refusal = why;
     return false;
-  }
+  };
+  if (refusal)
+    refusal->clear();
+  const std::string reason = RunRefusal(state);
+  if (!reason.empty())
+    return refuse(reason);
   CRuleKernel::SetYoungModulus(state.Bsd);
 
   Hvr32::TY_BeamModel beam;
@@ -91,24 +100,16 @@ bool TorRunHvr::RunDaririv(Daririv::ProgramState& state, NumUtil::WindowHandle s
       FIBulbData::LoadBulbData(bulbs, state.Bsd);
     else
       FIBulbData::LoadBulbData(bulbs, state.Bsd, bulbFolder);
-    if (!ConvertModel(state.Model, beam, sections, input, bulbs, state.Bsd, fault)) {
-      torRunReport(fault);
-      torRunFailed(state);
-      return false;
-    }
+    if (!ConvertModel(state.Model, beam, sections, input, bulbs, state.Bsd, fault))
+      return refuse(fault);
   } catch (const std::exception& e) {
-    torRunReport(e.what());
-    torRunFailed(state);
-    return false;
+    return refuse(e.what());
   }
   // What the analysis would refuse is said here in the message list, naming
   // its field.
   fault = Hvr32::globalInputFault(beam, sections, input);
-  if (!fault.empty()) {
-    torRunReport(fault);
-    torRunFailed(state);
-    return false;
-  }
+  if (!fault.empty())
+    return refuse(fault);
 
   MHyperShared::SetStatusText("Running calculation");
   Hvr32::HvrGlobalOutput output;

@@ -114,6 +114,10 @@ void ComputeRuleLoads(const BsdRecord& bsd, DaririvModel& model);
 // what the analysis wrote into it, and ResultsUnsaved and RunOutputValid are
 // set; on failure the model keeps no result and the three are cleared. The
 // analysis writes its progress to `statusWindow`. The bulb table is read
-// from `bulbFolder` (ending with "/"), by default beside the program.
-bool RunDaririv(Daririv::ProgramState& state, NumUtil::WindowHandle statusWindow, const std::string& bulbFolder = {});
+// from `bulbFolder` (ending with "/"), by default beside the program. A run
+// refused before the analysis (the model, its conversion or the analysis
+// input) puts its whole reason, as the message list has it, in `refusal`
+// when one is given.
+bool RunDaririv(Daririv::ProgramState& state, NumUtil::WindowHandle statusWindow, const std::string& bulbFolder = {},
+                std::string* refusal = nullptr);
 } // namespace TorRunHvr

@@ -352,9 +352,9 @@ void FM_Graph::PaintShear(Draw::PictureBox& picture)
   ViewOptions view = View;
   view.ShowShearFlow = SuiteTrue;
   view.ShearComponent = shear.ShearComponent;
-  // The diagram's largest value stands out by the label offset (a few
-  // characters when the view sets none) times the appearance factor.
-  view.Sizes.LabelOffset = (view.Sizes.LabelOffset > 0.0f ? view.Sizes.LabelOffset : 0.5f) * shear.ShearScale;
+  // The diagram's size is a length of the section, not of the screen: the
+  // printed page shows it in the same proportion.
+  view.ShearFlowLength = StressDiagramLength(section, shear.ShearScale);
   FillShearDrawing(shear.Data, shear.Drawing);
   FitShearPicture(picture, section, view, shear.Drawing);
   FIke2::SetPictureWindow(picture);

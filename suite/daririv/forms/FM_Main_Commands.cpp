@@ -196,14 +196,24 @@ void FM_Main::ME_About_Click()
 void FM_Main::RunCalculation()
 {
   ProgramState& state = program();
-  FM_Status dialog([&state](NumUtil::WindowHandle window) { return TorRunHvr::RunDaririv(state, window, BulbFolder()); }, this);
+  std::string refusal;
+  FM_Status dialog(
+      [&state, &refusal](NumUtil::WindowHandle window) { return TorRunHvr::RunDaririv(state, window, BulbFolder(), &refusal); }, this);
   dialog.LB_Run->setText(QString::fromStdString(TorRunHvr::RunDescription(state.Model)));
   showModal(dialog);
+  // The stresses rest on the torsion results a run replaces or takes away:
+  // the Stresses window shows none until it is run again.
+  if (dialog.started())
+    ForgetShearResults();
   // A calculation that gave results shows them at once; otherwise (none
   // run, or it failed and said why in the message list) the model's own
   // window comes back.
   state.CurrentKind = dialog.succeeded() && state.Model.HasResults != SuiteFalse ? TorControls::KindResults : TorControls::KindModel;
   TorControls::RefreshAll();
+  // A refused run is not only a line of the message list: the user is told
+  // why, in full, before going on.
+  if (!refusal.empty())
+    Outils::MsgWarning(refusal);
 }
 
 void FM_Main::ME_3D_Click()

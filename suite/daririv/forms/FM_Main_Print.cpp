@@ -130,9 +130,11 @@ void FM_Main::ME_Plot_Click()
 {
   if (updating())
     return;
-  // Only the stress diagram of a valid run of the stresses window is printed.
+  // Only the stress diagram of a valid run of the stresses window is printed;
+  // otherwise the user is told what to run for it.
   if (!HasStressDrawing()) {
-    Outils::MsgWarning("No Section to Print");
+    const std::string needed = TorPrint::RunNeeded(TorPrint::ChapterStresses, program());
+    Outils::MsgWarning(needed.empty() ? std::string("No Section to Print") : "No Section to Print: " + needed);
     return;
   }
   TorPlotHost host(this);

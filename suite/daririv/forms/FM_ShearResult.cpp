@@ -40,6 +40,14 @@ void ForgetShearResults()
   program().Model.StressesComputed = SuiteFalse;
 }
 
+float StressDiagramLength(const SectionRecord& section, float appearance)
+{
+  // A twentieth of the section at the appearance factor 1: clear of the
+  // plating without hiding the section.
+  constexpr float ShareOfSection = 0.05f;
+  return ShareOfSection * std::max(section.DrawWidth, section.DrawHeight) * std::max(0.0f, appearance);
+}
+
 bool IsInHolds(const DaririvModel& model, float x)
 {
   for (std::size_t h = 1; h < model.Holds.size(); ++h) {
@@ -376,8 +384,10 @@ void FM_ShearResult::RefreshControls()
     CB_Panel->addItem(QString::number(i) + QStringLiteral(" - ") +
                       QString::fromStdString(s.ShearSection.Panels[static_cast<std::size_t>(i)].Name));
   CB_Panel->setCurrentIndex(s.CurrentPanel - 1);
-  if (s.CurrentPanel == 0 || s.ShearSection.NPanels < 1) {
-    OP_AllPanels->setChecked(true);
+  // Values only from a valid run: after a new torsion calculation, or any
+  // change, the former stresses are gone from the window too.
+  if (s.CurrentPanel == 0 || s.ShearSection.NPanels < 1 || !s.Data.Valid) {
+    OP_AllPanels->setChecked(s.CurrentPanel == 0 || s.ShearSection.NPanels < 1);
     TXT_Gen[0]->clear();
     TXT_Gen[1]->clear();
     LB_Current->clear();
@@ -395,7 +405,10 @@ void FM_ShearResult::RefreshControls()
     }
   }
   LB_Display[0]->setText(DisplayLabel(s.ShearComponent) + QStringLiteral(" stress induced by :"));
-  LB_Display[2]->setText(InducingQuantityText(s.ShearComponent, s.Data.GlobalsAtX, s.Data.LoadCase));
+  if (s.Data.Valid)
+    LB_Display[2]->setText(InducingQuantityText(s.ShearComponent, s.Data.GlobalsAtX, s.Data.LoadCase));
+  else
+    LB_Display[2]->clear();
   FillShearDrawing(s.Data, s.Drawing);
   myInRefresh = false;
 }

@@ -62,6 +62,10 @@ struct StressRange
   double Smallest = 0.0, Largest = 0.0;
 };
 std::optional<StressRange> DiagramStressRange(const ShearResultState& state);
+// How far the diagram's largest stress stands off the plating, in metres:
+// a share of the section's larger dimension times the appearance factor, so
+// that the window, the preview and the page show it in one proportion.
+float StressDiagramLength(const SectionRecord& section, float appearance);
 // One step (-1 or +1) through a panel's list, wrapping between 2 and the
 // last, until an element that takes part in the shear flow.
 int StepOccurrence(const OccurrenceList& list, int current, int direction);

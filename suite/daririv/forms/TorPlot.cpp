@@ -48,6 +48,9 @@ void fillStressProgram(KernelProgram& p)
   p.Results = shear.Drawing;
   p.View = screenView();
   p.View.ShearComponent = shear.ShearComponent;
+  // The diagram at the window's proportion to the section, on the preview
+  // and the page alike.
+  p.View.ShearFlowLength = StressDiagramLength(p.Section, shear.ShearScale);
   p.ViewMode = StressViewMode;
   p.DatabasePath = program().DatabasePath;
   p.ItemNumber = static_cast<std::int16_t>(shear.SectionItem);

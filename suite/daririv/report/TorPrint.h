@@ -55,8 +55,13 @@ bool ChapterChosen(const PrintSettings& settings, int chapter);
 // section properties, hatchway results and beam shear forces while the last
 // run's output belongs to the model; the stresses once the stresses window
 // has run; the rest when the model has results. When not, the user is told
-// "Please run calculation" first. The front page is not asked about.
+// the chapter and what to run for it (RunNeeded) first. The front page is
+// not asked about.
 bool ChapterAvailable(int chapter, const Daririv::ProgramState& state);
+// What the user must run before the chapter can be printed ("please run
+// ..."), naming the command; empty when its data exist. The stress drawing
+// asks as the stresses chapter does.
+std::string RunNeeded(int chapter, const Daririv::ProgramState& state);
 
 // The stresses chapter's section: the section of the stresses window, its
 // abscissa and its last shear run, and the panels chosen for the report.

@@ -43,31 +43,38 @@ void driverNewPage(PrintTarget& target, PrintSettings& settings, bool noFooter =
 }
 } // namespace
 
-bool ChapterAvailable(int chapter, const Daririv::ProgramState& state)
+std::string RunNeeded(int chapter, const Daririv::ProgramState& state)
 {
-  bool available = false;
+  const std::string torsion = "please run the torsion calculation (Run calculation)";
   switch (chapter) {
   case ChapterInputData:
-    available = true;
-    break;
+    return {};
   // What the last run wrote besides the results (the section properties,
   // the corner displacements, the girder forces) stays valid after a save:
   // only a change, Open, New or a failed run takes it away.
   case ChapterSectionProperties:
   case ChapterHatchwayResults:
   case ChapterBeamShear:
-    available = state.RunOutputValid;
-    break;
+    return state.RunOutputValid ? std::string() : torsion;
   case ChapterStresses:
-    available = state.Model.StressesComputed != 0;
-    break;
+    // The stresses rest on the torsion results: both runs are named when
+    // neither has been made.
+    if (state.Model.StressesComputed != 0)
+      return {};
+    if (state.Model.HasResults == 0)
+      return torsion + ", then the stresses of a section (Run in the Stresses window)";
+    return "please run the stresses of a section (Run in the Stresses window)";
   default:
-    available = state.Model.HasResults != 0;
-    break;
+    return state.Model.HasResults != 0 ? std::string() : torsion;
   }
-  if (!available)
-    Outils::MsgWarning("Please run calculation");
-  return available;
+}
+
+bool ChapterAvailable(int chapter, const Daririv::ProgramState& state)
+{
+  const std::string needed = RunNeeded(chapter, state);
+  if (!needed.empty())
+    Outils::MsgWarning(ChapterTitle(chapter) + ": " + needed);
+  return needed.empty();
 }
 
 void SetPageHeader(PrintSettings& settings, BsdRecord& bsd, const DaririvModel& model, const std::string& databasePath)

@@ -307,6 +307,80 @@ TEST(TraceBha, StrakesOfTheCurrentBandInModeSix)
   EXPECT_TRUE(bandEdge);
 }
 
+// Results shown: the strakes window tags its current strake only, the
+// strake ratio view every strake of the chosen bulkhead, whichever strake
+// (if any) the strakes window last stepped to, so that screen and paper do
+// not depend on how the user clicked around.
+TEST(TraceBha, TheStrakeRatioViewTagsEveryStrakeWhateverIsCurrent)
+{
+  struct Case
+  {
+    int mode;
+    std::int16_t band, strake;
+    std::vector<const char*> tagged, untagged;
+  };
+  const Case cases[] = {
+      {8, 1, 1, {"14.5", "13.0", "11.0"}, {}},
+      {8, 2, 1, {"14.5", "13.0", "11.0"}, {}},
+      {8, 0, 0, {"14.5", "13.0", "11.0"}, {}},
+      // each band's current strake only
+      {6, 1, 1, {"14.5", "11.0"}, {"13.0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " band " + std::to_string(c.band) + " strake " + std::to_string(c.strake));
+    const Drawn d = draw(c.mode, [&](Drawn& x) {
+      x.view.Extensions = SuiteTrue;
+      x.bha.CurBulkhead = 2;
+      BulkheadRecord& b = x.bha.Bulkheads[2];
+      b.CurBand = c.band;
+      for (StrakeBandRecord& band : b.Bands)
+        band.CurStrake = c.strake;
+    });
+    const std::vector<std::string> texts = d.dc.texts();
+    for (const char* tag : c.tagged)
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), tag), 1) << tag << ": the chosen bulkhead's strake once, no other's";
+    for (const char* tag : c.untagged)
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), tag), 0) << tag;
+  }
+}
+
+// A page (PDF file, printer) paints the strake fills opaque where the
+// screen masks them: the fills come first, the outline, the nodes and their
+// numbers, the stiffeners and the strake tags after them, so that the page
+// shows every one of them as the screen does.
+TEST(TraceBha, StrakeFillsLieUnderEverythingElse)
+{
+  // Mode 0 draws both bulkheads with their details: the second one's fills
+  // must not cover the first one's stiffeners either.
+  for (const int mode : {0, 1, 2, 3, 4, 5, 6, 7}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const Drawn d = draw(mode, [](Drawn& x) { x.view.BhaExtraFlags = 2 | 4 | 16 | 128; });
+    const auto& calls = d.dc.calls();
+    long lastFill = -1, firstOther = -1;
+    long fills = 0, stiffenerLines = 0, numbers = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const Draw::RecordedCall& c = calls[i];
+      const bool fill = c.call == Call::Polygon && c.brush.style == Draw::BrushStyle::Solid;
+      const bool stiffener = c.call == Call::Line && c.points[0].x == c.points[1].x && (c.points[0].x == lp(2.0f) || c.points[0].x == lp(4.0f));
+      const bool number = c.call == Call::Text && (c.text == "1" || c.text == "2" || c.text == "3" || c.text == "4");
+      if (fill) {
+        ++fills;
+        lastFill = static_cast<long>(i);
+      }
+      if (stiffener || number) {
+        stiffenerLines += stiffener ? 1 : 0;
+        numbers += number ? 1 : 0;
+        if (firstOther < 0)
+          firstOther = static_cast<long>(i);
+      }
+    }
+    ASSERT_GT(fills, 0) << "the strakes are filled";
+    EXPECT_GT(stiffenerLines, 0);
+    EXPECT_GT(numbers, 0) << "node numbers (or strake tags) written";
+    EXPECT_LT(lastFill, firstOther) << "a fill drawn over a stiffener or a number";
+  }
+}
+
 TEST(TraceBha, AStrakeContourOfMoreThanAThousandPointsIsDrawnWhole)
 {
   const Drawn d = draw(12, [](Drawn& x) {

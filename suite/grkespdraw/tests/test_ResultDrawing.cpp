@@ -181,6 +181,47 @@ TEST(TraceResults, ShearFlowOnStraightPiecesSkipsElementsAndAlternatesColours)
   EXPECT_TRUE(callsWhere(none, Call::Polygon, [](const auto& c) { return c.mix == Draw::MixMode::MaskPen; }).empty());
 }
 
+// A length the view gives is metres of the section: the diagram stands off
+// the plating alike whatever the surface's character size (a window, a
+// page). It is drawn before the section, whose lines a page would otherwise
+// lose under the opaque fills.
+TEST(TraceResults, AShearFlowLengthIsMetresOnEverySurfaceAndTheDiagramLiesUnderTheSection)
+{
+  const SectionRecord section = bendingBox();
+  const RuleRunResults results = bottomResults();
+  ViewOptions view = resultView();
+  view.ShowShearFlow = SuiteTrue;
+  view.ShearFlowLength = 1.5f;
+  std::vector<int> standOff;
+  for (const int letter : {0, -120}) {
+    SCOPED_TRACE(letter);
+    RecordingSurface dc = windowOn();
+    if (letter != 0)
+      dc.selectFont({view.Sizes.FontName, letter, false, false});
+    GrKesp::TraceResults(dc, section, view, results);
+    const auto& calls = dc.calls();
+    long lastPiece = -1, firstLine = -1;
+    std::vector<Draw::Point> first;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i].call == Call::Polygon && calls[i].mix == Draw::MixMode::MaskPen && calls[i].points.size() == 4) {
+        lastPiece = static_cast<long>(i);
+        if (first.empty())
+          first = calls[i].points;
+      }
+      if (calls[i].call == Call::Line && firstLine < 0)
+        firstLine = static_cast<long>(i);
+    }
+    ASSERT_EQ(first.size(), 4u);
+    ASSERT_GE(firstLine, 0) << "the section is drawn";
+    EXPECT_LT(lastPiece, firstLine) << "the diagram under the section's lines";
+    // The largest value 5.5 stands 1.5 m off: element 1's second end (1.5)
+    // 1.5 x 1.5 / 5.5 m above the bottom.
+    EXPECT_NEAR(first[1].y, lp(float(1.5 * 1.5 / 5.5)), 1);
+    standOff.push_back(first[1].y);
+  }
+  EXPECT_EQ(standOff[0], standOff[1]) << "the same on both surfaces";
+}
+
 TEST(TraceResults, TheCurrentShearElementOfTheCurrentPanelIsMarked)
 {
   SectionRecord section = bendingBox();

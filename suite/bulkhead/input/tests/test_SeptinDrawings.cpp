@@ -24,7 +24,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 // Helper names of this file's own: the test files of a program are
 // compiled together.
@@ -238,6 +240,53 @@ TEST_F(SeptinDrawings, TheCoamingAboveTheDeckIsInsideTheViewThePlotAndTheBitmap)
   const int plotTop = firstRowOf(page, blue);
   ASSERT_GE(plotTop, 0) << "the current bulkhead is plotted";
   EXPECT_GT(plotTop, frameRowOf(page) + page.height() / 50) << "below the frame, with room";
+}
+
+// Print Drawing with the strakes, the nodes, their numbers and the ordinary
+// stiffeners ticked: the page shows the stiffeners over the strakes' fills,
+// as the preview does, seen as what changes on the page when their box
+// alone is unticked. (This view draws the node numbers whatever the boxes;
+// that they come after the fills the drawing's own test records.)
+TEST_F(SeptinDrawings, APlottedDrawingShowsTheStiffenersOverTheStrakes)
+{
+  FM_Main& window = shownOnItem(DrawnArrangementItem);
+  enum Box { Nodes = 2, NodeNumbers = 3, Stiffeners = 5, Strakes = 6 };
+  const auto plot = [&](const std::vector<int>& ticked, const std::string& name) {
+    const std::string pdf = (work() / (name + ".pdf")).string();
+    myBoxes.files.push_back(pdf);
+    myAnswerModal = [ticked](QDialog& dialog) {
+      if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+        for (std::size_t box = 0; box < cartouche->OP_View.size(); ++box) {
+          const bool wanted = std::find(ticked.begin(), ticked.end(), int(box)) != ticked.end();
+          if (cartouche->OP_View[box]->isChecked() != wanted)
+            cartouche->OP_View[box]->click();
+        }
+        cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
+        cartouche->OP_NormScale->setChecked(false);
+        cartouche->OP_Preview->setChecked(false);
+        QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
+      }
+    };
+    trigger(window, "ME_Plot");
+    myAnswerModal = {};
+    const std::filesystem::path stem = myScratch.path() / name;
+    ReportPages::Run("pdftoppm", {"-png", "-r", "60", "-singlefile", QString::fromStdString(pdf), QString::fromStdString(stem.string())});
+    if (const char* keep = std::getenv("VH_KEEP_GRABS"))
+      std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (name + ".pdf"), std::filesystem::copy_options::overwrite_existing);
+    return QImage(QString::fromStdString(stem.string() + ".png")).convertToFormat(QImage::Format_RGB32);
+  };
+  const auto changed = [](const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+      for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+        count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+  };
+  const QImage full = plot({Nodes, NodeNumbers, Stiffeners, Strakes}, "full");
+  ASSERT_FALSE(full.isNull());
+  const QImage noStiffeners = plot({Nodes, NodeNumbers, Strakes}, "no_stiffeners");
+  ASSERT_EQ(full.size(), noStiffeners.size());
+  EXPECT_GT(changed(full, noStiffeners), 300) << "the stiffeners show over the strakes";
 }
 
 // Print Drawing from a check view: the title block names the check and

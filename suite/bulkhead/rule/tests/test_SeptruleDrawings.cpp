@@ -4,12 +4,16 @@
 // check's classes told apart; the ratio view plotted with its title block;
 // and the window's keys on the shown window.
 
+#include "BhaCartouche.h"
+#include "BhaResultDrawing.h"
+#include "FIke2_Preview.h"
 #include "FM_BhaCBPanel.h"
 #include "FM_BhaGraph.h"
 #include "FM_Cartouche.h"
 #include "FM_Prerun.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
+#include "RecordingSurface.h"
 #include "ReportPages.h"
 #include "SeptruleClicks.h"
 #include "SeptruleMainTest.h"
@@ -19,8 +23,11 @@
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 // Helper names of this file's own: the test files of a program are
 // compiled together.
@@ -194,6 +201,84 @@ TEST_F(SeptruleDrawings, TheRatioViewAndItsPlotShowTheBulkheadTheChooserNames)
   // The legend's swatch of the class is all there is of its colour.
   EXPECT_LT(pixelsOf(page, highest), 100) << "no other bulkhead's strakes";
   EXPECT_EQ(bha.CurBulkhead, 1);
+}
+
+// Straight after Compute, the strake ratio view tags every strake of the
+// chosen bulkhead, whichever strake the strakes window had stepped to: on
+// the window's surface, in the title-block dialog's preview and on the
+// printed page alike. Each bulkhead in turn, the plane ones too.
+TEST_F(SeptruleDrawings, TheRatioViewTagsEveryStrakeOnScreenInThePreviewAndOnPaper)
+{
+  Septrule::FM_Main& window = computedAndShown();
+  trigger(window, "ME_Ratio");
+  ASSERT_EQ(shownForm(), "FM_Ratio");
+  BhaRecord& bha = BhaProgram::state().Bha;
+  const auto count = [](const std::vector<std::string>& texts, const std::string& text) {
+    return std::count(texts.begin(), texts.end(), text);
+  };
+  for (std::int16_t chosen = 1; chosen < static_cast<std::int16_t>(bha.Bulkheads.size()); ++chosen) {
+    SCOPED_TRACE("bulkhead " + std::to_string(chosen));
+    bha.CurBulkhead = chosen;
+    // The chosen bulkhead's tags: its strakes' numbers and thicknesses.
+    std::vector<std::string> tags;
+    for (const StrakeBandRecord& band : bha.Bulkheads[static_cast<std::size_t>(chosen)].Bands)
+      for (const BhaStrakeRecord& strake : band.Strakes)
+        if (strake.Contour.size() >= 2) {
+          tags.push_back(std::to_string(strake.Number));
+          tags.push_back(QString::number(double(strake.Th), 'f', 1).toStdString());
+        }
+    ASSERT_GE(tags.size(), 2u) << "a strake at least";
+    if (chosen == 1)
+      ASSERT_GE(tags.size(), 4u) << "the first bulkhead has several strakes";
+
+    // The window's own paint on a recording surface in the window's scale.
+    Draw::RecordingSurface screen(800, 600);
+    Draw::PictureBox picture;
+    const Draw::PictureBox& shown = graph().PIC_Section->picture();
+    picture.surface = &screen;
+    picture.Scale(shown.ScaleLeft, shown.ScaleTop, shown.ScaleLeft + shown.ScaleWidth, shown.ScaleTop + shown.ScaleHeight);
+    FIke2::SetPictureWindow(picture);
+    Septrule::PIC_Section_Paint(picture);
+    const std::vector<std::string> drawn = screen.texts();
+    for (const std::string& tag : tags)
+      EXPECT_GE(count(drawn, tag), count(tags, tag)) << tag << " on the window";
+
+    // The dialog's preview, drawn as the dialog draws it.
+    BhaRecord previewed = bha;
+    BhaHost host = BhaProgram::host();
+    host.state.bha = &previewed;
+    Draw::RecordingSurface preview(400, 300);
+    Draw::PictureBox previewPicture;
+    previewPicture.surface = &preview;
+    DrawBhaPreview(host, previewPicture);
+    EXPECT_EQ(previewed.CurBulkhead, chosen) << "the preview shows the chosen bulkhead";
+    for (const std::string& tag : tags)
+      EXPECT_GE(count(preview.texts(), tag), count(tags, tag)) << tag << " in the preview";
+
+    // The printed page.
+    const std::string pdf = (work() / ("ratio_" + std::to_string(chosen) + ".pdf")).string();
+    myBoxes.files.push_back(pdf);
+    myAnswerModal = [](QDialog& dialog) {
+      if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+        cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
+        cartouche->OP_Preview->setChecked(false);
+        QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
+      }
+    };
+    trigger(window, "ME_Plot");
+    myAnswerModal = {};
+    if (const char* keep = std::getenv("VH_KEEP_GRABS"))
+      std::filesystem::copy_file(pdf, std::filesystem::path(keep) / ("ratio_" + std::to_string(chosen) + ".pdf"),
+                                 std::filesystem::copy_options::overwrite_existing);
+    const std::vector<QString> pages = ReportPages::Pdf(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    std::vector<std::string> words;
+    for (const QString& word : pages[0].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+      words.push_back(word.toStdString());
+    for (const std::string& tag : tags)
+      EXPECT_GE(count(words, tag), count(tags, tag)) << tag << " on paper:\n" << pages[0].toStdString();
+    EXPECT_EQ(bha.CurBulkhead, chosen);
+  }
 }
 
 // F5 and F6 step through the bulkheads on the shown window, whatever has

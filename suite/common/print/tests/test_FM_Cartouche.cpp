@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
@@ -71,7 +72,40 @@ TEST_F(CartoucheTest, UntickingStrakesClearsBit128AndTheAxisStays)
   EXPECT_EQ(view.BhaExtraFlags, 32 + 2);
   EXPECT_EQ(view.BhaFlags & 128, 0) << "the preview was drawn again without strakes";
   EXPECT_NE(dialog->PIC_Section->image(), withStrakes);
-  EXPECT_EQ(bha.CurBulkhead, 0) << "the preview shows the whole arrangement";
+  EXPECT_EQ(bha.CurBulkhead, 0) << "the arrangement view shows the whole arrangement";
+}
+
+// The fixture's bulkheads lie on each other. A ratio view prints the
+// bulkhead the chooser names; the preview shows the same one, not every
+// bulkhead drawn over the others.
+TEST_F(CartoucheTest, ThePreviewOfARatioViewShowsTheChosenBulkheadOnly)
+{
+  view = BhaFixtures::bulkheadView(8);
+  view.BhaExtraFlags = 128;
+  // Bulkhead 1's strakes in legend entry 0, bulkhead 2's in entry 7.
+  for (std::size_t b = 1; b <= 2; ++b)
+    for (StrakeBandRecord& band : bha.Bulkheads[b].Bands)
+      for (BhaStrakeRecord& strake : band.Strakes)
+        strake.Result = b == 1 ? 0.3f : 1.5f;
+  const auto pixelsOf = [](const QImage& image, std::uint32_t colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        count += (image.pixel(x, y) & 0xFFFFFFu) == colour ? 1 : 0;
+    return count;
+  };
+  for (const std::int16_t chosen : {1, 2}) {
+    bha.CurBulkhead = chosen;
+    const auto dialog = MakeBhaCartouche(host);
+    dialog->resize(600, 500);
+    dialog->show();
+    const QImage image = dialog->PIC_Section->image();
+    EXPECT_EQ(bha.CurBulkhead, chosen);
+    const std::uint32_t mine = BhaFixtures::legendColour(chosen == 1 ? 0 : 7);
+    const std::uint32_t other = BhaFixtures::legendColour(chosen == 1 ? 7 : 0);
+    EXPECT_GT(pixelsOf(image, mine), 100) << "bulkhead " << chosen << "'s strake";
+    EXPECT_EQ(pixelsOf(image, other), 0) << "no other bulkhead's strake over it, bulkhead " << chosen << " chosen";
+  }
 }
 
 TEST_F(CartoucheTest, IncompleteShipDataOrNoBulkheadsLeaveThePreviewEmpty)

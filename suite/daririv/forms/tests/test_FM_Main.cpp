@@ -12,6 +12,7 @@
 #include "ZqToolbar.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -340,8 +341,15 @@ TEST_F(DaririvMainWindow, TheRunDialogSaysWhatItRunsAndARefusalWhereTheMissingPo
   QStringList lines;
   for (int i = 0; i < window.CB_Error->count(); ++i)
     lines << window.CB_Error->itemText(i);
-  EXPECT_EQ(lines, QStringList{"No point for the elongation of the hatchway diagonal in Hold 2: choose it in the Transverse beam window, "
-                               "under \"Point to calculate the elongation of the hatchway diagonal\""});
+  const std::string refusal = "No point for the elongation of the hatchway diagonal in Hold 2: choose it in the Transverse beam window, "
+                              "under \"Point to calculate the elongation of the hatchway diagonal\"";
+  EXPECT_EQ(lines, QStringList{QString::fromStdString(refusal)});
+  // Said in a box too, in full; the list narrower than the text shows it
+  // whole in its tool tip and its open list.
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{refusal});
+  EXPECT_EQ(window.CB_Error->toolTip().toStdString(), refusal);
+  EXPECT_EQ(window.CB_Error->itemData(0, Qt::ToolTipRole).toString().toStdString(), refusal);
+  EXPECT_GE(window.CB_Error->view()->minimumWidth(), window.CB_Error->fontMetrics().horizontalAdvance(QString::fromStdString(refusal)));
 }
 
 TEST_F(DaririvMainWindow, TheModelsMessagesFillTheMessageList)

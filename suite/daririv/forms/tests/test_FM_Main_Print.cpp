@@ -8,7 +8,11 @@
 #include "DaririvWindows.h"
 #include "FM_Cartouche.h"
 #include "FM_Print.h"
+#include "TorControls.h"
+#include "WinSysColors.h"
+#include "FM_Graph.h"
 #include "FM_ShearResult.h"
+#include "FM_Status.h"
 #include "FileProposals.h"
 #include "Fm_LiPanel.h"
 #include "IniCommon.h"
@@ -184,7 +188,8 @@ TEST_F(DaririvPrintCommand, LoadsWithoutResultsAreDroppedWithAWordAndTheRestIsPr
   EXPECT_EQ(myRows[0], (std::pair<int, std::string>{0, "Front Page"}));
   EXPECT_EQ(myRows[8], (std::pair<int, std::string>{8, "Transverse Beams: Shear Force"}));
   EXPECT_EQ(myRows[9], (std::pair<int, std::string>{9, "Stresses"}));
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Please run calculation"});
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{TorPrint::ChapterTitle(TorPrint::ChapterLoads) +
+                                                 ": please run the torsion calculation (Run calculation)"});
   ASSERT_TRUE(std::filesystem::exists(pdf()));
   const std::string text = pdfText();
   ASSERT_FALSE(text.empty()) << "pdftotext reads the file";
@@ -258,7 +263,10 @@ TEST_F(DaririvPrintCommand, TheStressesChapterAsksForItsPanels)
   myBoxes.files.push_back(pdf().string());
   answer({TorPrint::ChapterStresses}, "BT_Ok");
   window.ME_PrintData->trigger();
-  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Please run calculation", "Nothing to print !"}));
+  ASSERT_EQ(boxTexts().size(), 2u);
+  EXPECT_EQ(boxTexts()[0].rfind("Stresses: please run ", 0), 0u) << boxTexts()[0];
+  EXPECT_NE(boxTexts()[0].find("(Run in the Stresses window)"), std::string::npos) << boxTexts()[0];
+  EXPECT_EQ(boxTexts()[1], "Nothing to print !");
   EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "Fm_LiPanel"), 0);
   // Nothing is left: no file asked for.
   EXPECT_FALSE(std::filesystem::exists(pdf()));
@@ -287,7 +295,8 @@ TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
 {
   FM_Main& window = startOnItem(3);
   window.ME_Plot->trigger();
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Section to Print"});
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(boxTexts()[0].rfind("No Section to Print: please run ", 0), 0u) << boxTexts()[0];
   EXPECT_EQ(std::count(myModals.begin(), myModals.end(), "FM_Cartouche"), 0);
 
   runStresses();
@@ -327,6 +336,47 @@ TEST_F(DaririvPrintCommand, TheStressDrawingPrintsOnceTheStressesWindowHasRun)
   }
 }
 
+// A new torsion calculation replaces the results the stresses rest on: the
+// Stresses window shows no former diagram or value, and the prints of the
+// stresses say that the stresses, and only they, are to be run again.
+TEST_F(DaririvPrintCommand, ANewCalculationClearsTheStressesAndThePrintsSayWhatToRun)
+{
+  FM_Main& window = startOnItem(3);
+  runCalculation();
+  runStresses();
+  ASSERT_TRUE(HasStressDrawing());
+  shearResults().CurrentPanel = 1;
+  FM_ShearResult shown;
+  shown.RefreshControls();
+  ASSERT_FALSE(shown.TXT_Gen[0]->text().isEmpty()) << "the stresses of the run shown";
+
+  myAnswerModal = [](QDialog& dialog) {
+    if (auto* status = qobject_cast<FM_Status*>(&dialog))
+      status->BT_YES->click();
+  };
+  FM_Main::BulbFolder() = std::string(VH_BULB_TABLE_DIR) + "/";
+  window.RunCalculation();
+  FM_Main::BulbFolder().clear();
+  ASSERT_TRUE(program().RunOutputValid);
+  EXPECT_FALSE(HasStressDrawing());
+  EXPECT_FALSE(shearResults().Data.Valid);
+  EXPECT_TRUE(shearResults().Drawing.Shear.empty()) << "no former diagram";
+  shown.RefreshControls();
+  EXPECT_TRUE(shown.TXT_Gen[0]->text().isEmpty()) << shown.TXT_Gen[0]->text().toStdString();
+  EXPECT_TRUE(shown.TXT_Gen[1]->text().isEmpty());
+  EXPECT_TRUE(shown.LB_Display[2]->text().isEmpty()) << shown.LB_Display[2]->text().toStdString();
+
+  myAnswerModal = {};
+  myBoxes.messages.clear();
+  window.ME_Plot->trigger();
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Section to Print: please run the stresses of a section (Run in the Stresses window)"});
+  myBoxes.messages.clear();
+  answer({TorPrint::ChapterStresses}, "BT_Ok");
+  window.ME_PrintData->trigger();
+  ASSERT_FALSE(boxTexts().empty());
+  EXPECT_EQ(boxTexts()[0], "Stresses: please run the stresses of a section (Run in the Stresses window)");
+}
+
 // The whole report after a run and the stresses window's: every sheet after
 // the front page carries its footer, numbered on to the last sheet.
 TEST_F(DaririvPrintCommand, EverySheetOfTheWholeReportIsNumbered)
@@ -357,6 +407,83 @@ TEST_F(DaririvPrintCommand, PrintsAreProposedBesideTheDatabase)
   runStresses();
   window.ME_Plot->trigger();
   FileProposals::ExpectBesideDatabase(myBoxes.prompts, database(), {"pdf", "pdf"});
+}
+
+// The diagram's pieces painted in the button-face colour (the others, in
+// the button shadow, share their colour with the page's legend swatches):
+// how many pixels, and the width of the box they span.
+struct DiagramInk
+{
+  int pixels = 0, width = 0;
+  // The diagram's area against its span squared: in proportion to how far
+  // it stands off the plating against the section's size, whatever the
+  // resolution of the picture.
+  double proportion() const { return width > 0 ? double(pixels) / (double(width) * double(width)) : 0.0; }
+};
+
+DiagramInk diagramInk(const QImage& image)
+{
+  const std::uint32_t face = WinSysColors::GetSysColor(WinSysColors::ButtonFace);
+  const QRgb colour = qRgb(int(face & 0xFF), int((face >> 8) & 0xFF), int((face >> 16) & 0xFF));
+  DiagramInk ink;
+  int left = image.width(), right = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) | 0xFF000000u) == colour) {
+        ++ink.pixels;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ink.width = right >= left ? right - left + 1 : 0;
+  return ink;
+}
+
+// The printed stress drawing shows the diagram in the proportion to the
+// section that the window shows, at every appearance factor: its size is a
+// length of the section, not pixels of the screen.
+TEST_F(DaririvPrintCommand, ThePrintedStressDiagramHasTheWindowsProportion)
+{
+  FM_Main& window = startOnItem(3);
+  window.resize(1200, 800);
+  window.show();
+  runStresses();
+  shearResults().ShearComponent = 11;
+  shearResults().Data.LoadCase = 1;
+  shearResults().CurrentPanel = 0;
+  program().CurrentKind = TorControls::KindStresses;
+  TorControls::RefreshAll();
+  auto* graph = dynamic_cast<FM_Graph*>(window.GraphWindow());
+  ASSERT_NE(graph, nullptr);
+  double previous = 0.0;
+  for (const float appearance : {0.5f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(appearance);
+    shearResults().ShearScale = appearance;
+    graph->PIC_Section_Paint(0);
+    const DiagramInk screen = diagramInk(graph->PIC_Section->image().convertToFormat(QImage::Format_RGB32));
+    ASSERT_GT(screen.pixels, 100) << "the diagram on the window";
+
+    myBoxes.files.push_back(pdf().string());
+    answer({}, "BT_Ok");
+    window.ME_Plot->trigger();
+    ASSERT_TRUE(boxTexts().empty()) << boxTexts().front();
+    const std::filesystem::path stem = myScratch / ("stress_" + std::to_string(int(appearance * 10)));
+    ReportPages::Run("pdftoppm", {"-png", "-r", "100", "-singlefile", QString::fromStdString(pdf().string()),
+                                  QString::fromStdString(stem.string())});
+    const QImage page(QString::fromStdString(stem.string() + ".png"));
+    ASSERT_FALSE(page.isNull());
+    if (const char* keep = std::getenv("VH_KEEP_GRABS")) {
+      page.save(QString("%1/stress_paper_%2.png").arg(keep).arg(int(appearance * 10)));
+      graph->PIC_Section->image().save(QString("%1/stress_window_%2.png").arg(keep).arg(int(appearance * 10)));
+    }
+    const DiagramInk paper = diagramInk(page.convertToFormat(QImage::Format_RGB32));
+    ASSERT_GT(paper.pixels, 100) << "the diagram on paper";
+    const double ratio = paper.proportion() / screen.proportion();
+    EXPECT_GT(ratio, 0.6) << "paper " << paper.pixels << " in " << paper.width << ", window " << screen.pixels << " in " << screen.width;
+    EXPECT_LT(ratio, 1.6) << "paper " << paper.pixels << " in " << paper.width << ", window " << screen.pixels << " in " << screen.width;
+    // The appearance factor stretches the diagram on paper too.
+    EXPECT_GT(paper.proportion(), previous);
+    previous = paper.proportion();
+  }
 }
 
 // The title block dialog's preview of the stress drawing holds the whole

@@ -107,7 +107,10 @@ TEST_F(DaririvMainMenus, TheResultKindsNeedResults)
   EXPECT_FALSE(window.SS_Objects->BtnValue(TorControls::KindLoads));
   EXPECT_TRUE(window.ME_Plot->isEnabled());
   window.ME_Plot->trigger();
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"No Section to Print"});
+  // Not yet run: the box says what to run.
+  ASSERT_EQ(boxTexts().size(), 1u);
+  EXPECT_EQ(boxTexts()[0].rfind("No Section to Print: please run ", 0), 0u) << boxTexts()[0];
+  EXPECT_NE(boxTexts()[0].find("(Run in the Stresses window)"), std::string::npos) << boxTexts()[0];
 }
 
 TEST_F(DaririvMainMenus, TheKindIsChosenByItsButtonOrMenuAndReleasedToTheModel)

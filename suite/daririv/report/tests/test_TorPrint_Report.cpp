@@ -73,12 +73,22 @@ TEST_F(TorPrintReport, EachChapterAsksForItsOwnData)
       if (TorPrint::ChapterAvailable(chapter, myState))
         available.push_back(chapter);
     EXPECT_EQ(available, c.available) << c.what;
-    // One box per chapter refused, with an OK button and the program's title.
+    // One box per chapter refused, with an OK button and the program's
+    // title, naming the chapter and the command to run for it.
     ASSERT_EQ(myBoxes.messages.size(), std::size_t(TorPrint::ChapterCount) - c.available.size()) << c.what;
-    for (const WinPrompts::Message& box : myBoxes.messages) {
-      EXPECT_EQ(box.text, "Please run calculation");
-      EXPECT_EQ(box.buttons, WinPrompts::Buttons::OK);
-      EXPECT_EQ(box.title, "Daririv");
+    std::size_t box = 0;
+    for (int chapter = 0; chapter < TorPrint::ChapterCount; ++chapter) {
+      if (std::find(c.available.begin(), c.available.end(), chapter) != c.available.end())
+        continue;
+      ASSERT_LT(box, myBoxes.messages.size());
+      const WinPrompts::Message& message = myBoxes.messages[box++];
+      EXPECT_EQ(message.text.rfind(TorPrint::ChapterTitle(chapter) + ": please run ", 0), 0u) << c.what << ": " << message.text;
+      const bool stressesOnly = chapter == TorPrint::ChapterStresses && c.hasResults;
+      EXPECT_EQ(message.text.find("(Run calculation)") != std::string::npos, !stressesOnly) << c.what << ": " << message.text;
+      EXPECT_EQ(message.text.find("(Run in the Stresses window)") != std::string::npos, chapter == TorPrint::ChapterStresses)
+          << c.what << ": " << message.text;
+      EXPECT_EQ(message.buttons, WinPrompts::Buttons::OK);
+      EXPECT_EQ(message.title, "Daririv");
     }
   }
 }
