@@ -196,16 +196,20 @@ void fillNodeForm(FM_Node& form, SectionRecord& section, const PanelRecord& pane
   }
 }
 
+// The first entry of the material combo: the default material of strake s
+// of the current panel, the one its zone gives it.
+QString defaultMaterialEntry(const SectionRecord& section, const BsdRecord& bsd, int s)
+{
+  const int byDefault = MCompute::DefaultStrakeMaterial(section, section.CurPanel, static_cast<std::int16_t>(s));
+  return QString::fromStdString("(def : " + FiBSD2000::GetMaterialName(byDefault, bsd) + ")");
+}
+
 // The material combo: the strake's default material, then every material
 // of the basic ship data.
 void fillStrakeMaterials(FM_Strake& form, const SectionRecord& section, const BsdRecord& bsd, int s)
 {
   form.CB_Mat->clear();
-  const int byDefault = MCompute::DefaultStrakeMaterial(section, section.CurPanel, static_cast<std::int16_t>(s));
-  std::string first = "(def : ";
-  first += FiBSD2000::GetMaterialName(byDefault, bsd);
-  first += ")";
-  form.CB_Mat->addItem(QString::fromStdString(first));
+  form.CB_Mat->addItem(defaultMaterialEntry(section, bsd, s));
   for (int m = 1; m <= bsd.SdN[9]; ++m)
     form.CB_Mat->addItem(QString::fromStdString(FiBSD2000::GetMaterialName(m, bsd)));
 }
@@ -305,6 +309,9 @@ void RefreshStrakeForm(bool refillList)
   const int materials = state.Bsd.SdN[9];
   if (refillList)
     fillStrakeMaterials(*form, state.Section, state.Bsd, s);
+  else if (form->CB_Mat->count() > 0)
+    // Another strake of the list chosen: its own default, not the last one's.
+    form->CB_Mat->setItemText(0, defaultMaterialEntry(state.Section, state.Bsd, s));
   // A material number that names no entry is shown as it stands and told,
   // never changed by a filling: saving the section keeps it.
   while (form->CB_Mat->count() > materials + 1)

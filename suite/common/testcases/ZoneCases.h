@@ -6,10 +6,13 @@
 // zone materials are made 1 (neutral), 2 (deck) and 3 (bottom), so that
 // every zone has a material of its own.
 //
-// Most cases move the starboard side shell's third strake (panel 2, placed
-// by Z from 7.3 m), given no material of its own, so that its top or its
-// bottom stands at a zone's limit: `reach` is how far it passes the limit
-// into the zone (negative: short of it). It takes the zone's material only
+// Most cases set a zone's limit against the starboard side shell's third
+// strake (panel 2, placed by Z from 7.3 m up to 14.96 m, or from 6 m when
+// the bottom zone is tried), given no material of its own, so that its top
+// or its bottom stands at the limit: `reach` is how far it passes the limit
+// into the zone (negative: short of it). The limit moves rather than the
+// strake because the file keeps a strake's width to the millimetre and a
+// zone's depth to seven digits. The strake takes the zone's material only
 // when it passes the limit by more than 1 mm.
 
 #include "FIke2.h"
@@ -65,18 +68,20 @@ inline void edit(SectionRecord& section, const Case& c, std::int16_t material = 
     section.Main.Mext = {0.0f, 0.0f, 0.0f};
   std::vector<StrakeRecord>& side = section.Panels[SidePanel].Strakes;
   // Side shell strakes by Z: 0 to 2, 2 to 7.3, 7.3 to 14.96, 14.96 to 18,
-  // 18 to 20.
-  const float deckLimit = section.Main.SdX[1] - section.Main.Mext[1];
-  const float bottomLimit = section.Main.Mext[2];
+  // 18 to 20; the deck zone's limit 20 - 6 = 14 m, the bottom zone's 6 m.
   switch (c.kind) {
   case Case::TopAtDeckLimit:
-    side[3].Wid = deckLimit + c.reach - 7.3f;
-    side[4].Wid = 18.0f - (deckLimit + c.reach);
+    // The strake's top at 14 m, the deck zone's limit at 14 m - reach.
+    side[3].Wid = 14.0f - 7.3f;
+    side[4].Wid = 18.0f - 14.0f;
+    section.Main.Mext[1] = section.Main.SdX[1] - 14.0f + c.reach;
     break;
   case Case::BottomAtBottomLimit:
-    side[2].Wid = bottomLimit - c.reach - 2.0f;
-    side[3].Wid = 13.0f - (bottomLimit - c.reach);
-    side[4].Wid = 5.0f;
+    // The strake's bottom at 6 m, the bottom zone's limit at 6 m + reach.
+    side[2].Wid = 6.0f - 2.0f;
+    side[3].Wid = 13.0f - 6.0f;
+    side[4].Wid = 18.0f - 13.0f;
+    section.Main.Mext[2] = 6.0f + c.reach;
     break;
   case Case::DeckStrake:
   case Case::BottomStrake:
@@ -85,14 +90,20 @@ inline void edit(SectionRecord& section, const Case& c, std::int16_t material = 
   section.Panels[std::size_t(c.panel)].Strakes[std::size_t(c.strake)].Material = material;
 }
 
-// A copy of item 1 of `database` edited for the case, saved as its item 1.
-inline void saveEdited(const std::string& database, const Case& c, std::int16_t material = 0)
+// Item 1 of `database` edited for the case and saved as its item 1; false
+// when the file read back does not hold the edit as it was made.
+inline bool saveEdited(const std::string& database, const Case& c, std::int16_t material = 0)
 {
   SectionRecord section;
   bool quiet = true;
   FIke2::ReadSection(database, 1, section, true, quiet);
   edit(section, c, material);
   FIke2::SaveSection(database, section, 1, false);
+  SectionRecord read;
+  FIke2::ReadSection(database, 1, read, true, quiet);
+  return read.Main.Mext == section.Main.Mext && read.Main.Mat == section.Main.Mat &&
+         read.Panels[SidePanel].Strakes == section.Panels[SidePanel].Strakes &&
+         read.Panels[std::size_t(c.panel)].Strakes == section.Panels[std::size_t(c.panel)].Strakes;
 }
 
 } // namespace ZoneCases

@@ -7,6 +7,7 @@
 
 #include "FIke2.h"
 #include "FM_SaveAs.h"
+#include "HandFigures.h"
 #include "ImportedProperties.h"
 #include "PrintUtilities.h"
 #include "SectionRecord.h"
@@ -85,23 +86,22 @@ protected:
 
 TEST_F(MainSave, AnUnchangedItemSavesLineForLine)
 {
+  // Each section of the example opened and saved without an edit: the file
+  // is the same, byte for byte, but for the lines naming the save. Nothing
+  // the program computes (strake ends, compartment centres) is written
+  // other than the file holds it.
   const std::string before = fileText(database());
-  FM_Main& window = startOnItem(1);
-  window.ME_Save_Click();
-  EXPECT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
-  const std::vector<std::string> was = lines(before);
-  const std::vector<std::string> now = lines(fileText(database()));
-  ASSERT_EQ(now.size(), was.size());
-  // The example's compartment lines hold their computed centres rounded by
-  // hand; the program writes them as it computes them. Everything else is
-  // written back as it was read.
-  bool compartments = false;
-  for (std::size_t i = 0; i < was.size(); ++i) {
-    if (was[i].rfind("------------------", 0) == 0)
-      compartments = was[i].find("COMPARTMENTS") != std::string::npos;
-    if (!namesTheSave(was[i]) && !compartments) {
-      EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
-    }
+  for (int item = 1; item <= 2; ++item) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    restart(quoted(database()) + " " + std::to_string(item)).ME_Save_Click();
+    EXPECT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
+    const std::vector<std::string> was = lines(before);
+    const std::vector<std::string> now = lines(fileText(database()));
+    ASSERT_EQ(now.size(), was.size());
+    for (std::size_t i = 0; i < was.size(); ++i)
+      if (!namesTheSave(was[i])) {
+        EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+      }
   }
   EXPECT_EQ(FIke2::CountItems(database().string()), 4);
 
@@ -115,6 +115,121 @@ TEST_F(MainSave, AnUnchangedItemSavesLineForLine)
     if (!namesTheSave(first[i])) {
       EXPECT_EQ(second[i], first[i]) << "line " << i + 1;
     }
+}
+
+namespace {
+NodeRecord typedNode(float y, float z, std::int32_t shape = NodeShape::Straight, float radius = 0.0f)
+{
+  NodeRecord node;
+  node.y = y;
+  node.z = z;
+  node.Shape.Cur = shape;
+  node.Shape.R = radius;
+  node.PCod = 2;
+  return node;
+}
+
+NodeRecord typedRef(std::int16_t panel, std::int16_t node, std::int32_t shape = NodeShape::Straight)
+{
+  NodeRecord ref;
+  ref.Inter = 3;
+  ref.Ipan = panel;
+  ref.Inod = node;
+  ref.Shape.Cur = shape;
+  ref.PCod = 2;
+  return ref;
+}
+
+// A small tanker's half section typed from nothing, with the example's
+// midship data: a shell rounded at the bilge (R 2 m), an inner bottom, a
+// hopper and a girder, and the ballast tank they close, whose boundary
+// runs along the shell over the bilge arc.
+SectionRecord typedTanker(const SectionRecord& example)
+{
+  SectionRecord s;
+  s.Main = example.Main;
+  s.Main.Name = "Typed tanker section";
+  s.Panels.assign(1, PanelRecord{});
+  const auto add = [&](const char* name, std::vector<NodeRecord> nodes) {
+    PanelRecord panel;
+    panel.Name = name;
+    panel.Bending = example.Panels[1].Bending;
+    panel.SpanS = example.Panels[1].SpanS;
+    panel.SpanL = example.Panels[1].SpanL;
+    panel.Nodes = {NodeRecord{}};
+    panel.Nodes.insert(panel.Nodes.end(), nodes.begin(), nodes.end());
+    panel.Nnode = std::int16_t(nodes.size());
+    panel.Groups.assign(1, StiffGroupRecord{});
+    panel.Nstigr = 0;
+    StrakeRecord plate;
+    plate.Th = 14.0f;
+    plate.Cot = 4;
+    panel.Strakes = {StrakeRecord{}, plate};
+    panel.NStrake = 1;
+    panel.Trans.assign(1, TransStiffRecord{});
+    panel.NTrans = 0;
+    panel.Spans.assign(1, SpecialSpanRecord{});
+    panel.NSpan = 0;
+    panel.DeckLoads.assign(1, DeckLoadRecord{});
+    panel.NDeckL = 0;
+    s.Panels.push_back(panel);
+  };
+  add("Shell", {typedNode(0.0f, 0.0f, NodeShape::FirstNode), typedNode(6.0f, 0.0f), typedNode(8.0f, 2.0f, NodeShape::Arc, 2.0f),
+                typedNode(8.0f, 12.0f)});
+  add("Inner bottom", {typedNode(0.0f, 1.5f, NodeShape::FirstNode), typedNode(6.0f, 1.5f)});
+  add("Hopper", {typedRef(2, 2, NodeShape::FirstNode), typedNode(8.0f, 3.5f)});
+  add("Girder", {typedRef(1, 2, NodeShape::FirstNode), typedRef(2, 2)});
+  s.NPanels = 4;
+  CompartmentRecord tank = example.Compartments[1];
+  tank.Name = "Ballast tank";
+  tank.Np = {NodeRef{}, NodeRef{1, 2}, NodeRef{3, 2}, NodeRef{3, 1}, NodeRef{1, 2}};
+  tank.UseCalcYZ = SuiteTrue;
+  tank.Contour.clear();
+  s.Compartments = {CompartmentRecord{}, tank};
+  s.NComp = 1;
+  return s;
+}
+} // namespace
+
+// A section typed from nothing and saved once: opened and saved again
+// without an edit, the file is the same, byte for byte, but for the lines
+// naming the save; its ballast tank keeps the centre the hand integrates
+// along the bilge arc.
+TEST_F(MainSave, ATypedSectionSavedOnceIsUnchangedByAPlainOpenAndSave)
+{
+  SectionRecord example;
+  bool quiet = true;
+  ASSERT_GT(FIke2::ReadSection(database().string(), 2, example, true, quiet), 0.0f);
+  SectionRecord typed = typedTanker(example);
+  const int item = FIke2::CountItems(database().string()) + 1;
+  ASSERT_EQ(FIke2::SaveSection(database().string(), typed, item, false), database().string());
+
+  restart(quoted(database()) + " " + std::to_string(item)).ME_Save_Click();
+  EXPECT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
+  const SectionRecord& shown = Kespin::state().Section;
+  ASSERT_EQ(shown.NComp, 1);
+  const HandFigures::Figure hand = HandFigures::byHand(shown, shown.Compartments[1]);
+  // The shell from (6, 0) round the bilge to (8, 3.5), the hopper back to
+  // (6, 1.5) and the girder down: 5 m2 of trapezium less the 0.86 m2 the
+  // arc cuts off its corner.
+  EXPECT_NEAR(hand.area, 0.5 * 2.0 * (1.5 + 3.5) - 4.0 * (1.0 - M_PI / 4.0), 1e-3);
+  EXPECT_NEAR(shown.Compartments[1].VcoG[6], hand.y, 1e-3);
+  EXPECT_NEAR(shown.Compartments[1].VcoG[7], hand.z, 1e-3);
+
+  const std::string saved = fileText(database());
+  restart(quoted(database()) + " " + std::to_string(item)).ME_Save_Click();
+  EXPECT_TRUE(myBoxes.messages.empty()) << boxTexts().front();
+  const std::vector<std::string> first = lines(saved);
+  const std::vector<std::string> second = lines(fileText(database()));
+  ASSERT_EQ(second.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i)
+    if (!namesTheSave(first[i])) {
+      EXPECT_EQ(second[i], first[i]) << "line " << i + 1;
+    }
+  SectionRecord read;
+  ASSERT_GT(FIke2::ReadSection(database().string(), item, read, true, quiet), 0.0f);
+  EXPECT_NEAR(read.Compartments[1].VcoG[6], hand.y, 1e-3);
+  EXPECT_NEAR(read.Compartments[1].VcoG[7], hand.z, 1e-3);
 }
 
 TEST_F(MainSave, AnEditedStrakeIsWhatTheRulesApplicationReadsAndUndoGivesTheReference)

@@ -2,6 +2,7 @@
 // through the strakes, and the welding joint placed on a node.
 #include "CtrlPhg.h"
 #include "FM_Strake.h"
+#include "FiBSD2000.h"
 #include "KespInState.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
@@ -338,3 +339,27 @@ TEST_F(StrakeForm, AWeldingJointOnANodeOffThePanelIsTold)
   EXPECT_EQ(section(), before);
 }
 } // namespace
+
+// Another strake chosen in the list: the first entry of the material combo
+// offers that strake's default, the material of its own zone, not the one
+// of the strake shown before.
+TEST_F(StrakeForm, ChoosingAStrakeInTheListOffersItsOwnDefaultMaterial)
+{
+  SectionMainData& main = section().Main;
+  main.Mat = {0, 1, 2, 1};
+  main.SdX[1] = 4.0f;
+  main.Mext = {0.0f, 1.0f, 0.5f}; // deck zone from 3 m, bottom zone up to 0.5 m
+  MCompute::ComputeSectionGeometry(section());
+  CtrlPhg::RefreshStrakeForm();
+  const std::string bottom = "(def : " + FiBSD2000::GetMaterialName(1, Kespin::state().Bsd) + ")";
+  const std::string deck = "(def : " + FiBSD2000::GetMaterialName(2, Kespin::state().Bsd) + ")";
+  ASSERT_NE(bottom, deck);
+  EXPECT_EQ(form->CB_Mat->itemText(0).toStdString(), bottom) << "strake 1, from z 0 to 1";
+  form->show();
+  QListWidgetItem* third = form->LI_Strake->item(2);
+  ASSERT_NE(third, nullptr);
+  QTest::mouseClick(form->LI_Strake->viewport(), Qt::LeftButton, Qt::NoModifier, form->LI_Strake->visualItemRect(third).center());
+  ASSERT_EQ(panel().CurStrake, 3);
+  EXPECT_EQ(form->CB_Mat->itemText(0).toStdString(), deck) << "strake 3, from z 1.5 to 4";
+  EXPECT_EQ(form->CB_Mat->currentIndex(), 0);
+}
