@@ -521,6 +521,9 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
       note("the fatigue", m.stress);
     break;
   case Layout::CorrodedStrakes:
+    note("the renewal thicknesses", m.plating);
+    if (m.plating.empty())
+      note("the renewal thicknesses for the loads and for buckling", m.stress);
     note("the normal stress criterion", m.normal);
     note("the shear stress criterion", m.shear);
     break;

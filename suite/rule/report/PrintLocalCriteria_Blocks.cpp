@@ -255,16 +255,25 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   strakeFirstLine(chapter, panel, strake, epp);
   afterFirstLine(target);
 
-  NumberCell(target, chapter.col(2), r.RenewalNet, Stress);
-  RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
-  NumberCell(target, chapter.col(5), r.RenewalYielding, Stress);
-  strakeLoadCase(chapter, epp);
+  // The renewal thicknesses for the loads and for buckling rest on the hull
+  // girder stress, and so does the governing one; the minimum does not.
+  const std::string own = chapter.missing.plating.empty() ? ElementNotComputed(r) : chapter.missing.plating;
+  const std::string stress = own.empty() ? chapter.missing.stress : own;
+  ValueCell(target, chapter.col(2), r.RenewalNet, Stress, stress);
+  if (stress.empty()) {
+    RatioMark(target, chapter.mid(3, 4), r.LoadRatio);
+    NumberCell(target, chapter.col(5), r.RenewalYielding, Stress);
+    strakeLoadCase(chapter, epp);
+  } else {
+    ValueCell(target, chapter.col(5), r.RenewalYielding, Stress, stress);
+  }
   PrintUtilities::NewLine(target);
 
-  RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
-  NumberCell(target, chapter.col(5), r.RenewalMinimum, Stress);
-  NumberCell(target, chapter.col(6), r.RenewalCompression, Stress);
-  NumberCell(target, chapter.col(7), r.RenewalShear, Stress);
+  if (own.empty())
+    RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
+  ValueCell(target, chapter.col(5), r.RenewalMinimum, Stress, own);
+  ValueCell(target, chapter.col(6), r.RenewalCompression, Stress, stress);
+  ValueCell(target, chapter.col(7), r.RenewalShear, Stress, stress);
   PrintUtilities::NewLine(target);
 
   // In a reassessment the buckling ratios are those of the renewal

@@ -93,6 +93,18 @@ protected:
   }
 };
 
+// The requirements at top are printed for a section that has a modulus
+// there, never as zeros for one that has none.
+TEST_F(RunnerOnExample, RequirementsAtTopOnlyWithAModulusAtTop)
+{
+  std::string printed;
+  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "1,2"}, printed)) << printed;
+  ASSERT_TRUE(globals.Run.Options.HullGirderDone);
+  EXPECT_NE(std::string::npos, printed.find("required at deck (hogging, sagging, minimum), m3"));
+  EXPECT_EQ(globals.Run.Global.Check.ThirdFibre, printed.find("required at top (hogging, sagging, minimum), m3") != std::string::npos);
+  EXPECT_EQ(std::string::npos, printed.find("= 0.0000, 0.0000, 0.0000")) << printed;
+}
+
 TEST_F(RunnerOnExample, ExitStatusesOfFilesAndSteps)
 {
   std::string printed;

@@ -667,8 +667,9 @@ TEST_F(GloChapter, NetModuliNotComputedSaySoAndWhy)
     EXPECT_EQ(p->count("N.C."), c.referencePrinted ? 6u : 9u) << c.kind;
     EXPECT_FALSE(p->has("0.0000")) << c.kind;
     EXPECT_FALSE(p->has("0.0")) << c.kind;
-    if (c.referencePrinted)
+    if (c.referencePrinted) {
       EXPECT_TRUE(p->endsOn("40.5000", GloC7)) << c.kind;
+    }
     EXPECT_NE(gloText(*p).find(c.note), std::string::npos) << c.kind;
     EXPECT_NE(gloText(*p).find(KespRule::CManagerGlo::NetModuliNotComputed(run) + "."), std::string::npos) << c.kind;
   }

@@ -684,6 +684,28 @@ TEST_F(LocalCriteriaChapter, ReassessmentStrakeBlock)
   EXPECT_NEAR(centreColumn(first("SEA-c+")), 71.0, 0.1);
 }
 
+// A reassessment without the hull girder loads: the renewal thicknesses
+// that rest on the stress read "N.C.", the minimum stays.
+TEST_F(LocalCriteriaChapter, ReassessmentRenewalWithoutHullGirderStress)
+{
+  run.Options.RunKind = 2;
+  run.Options.RunFlags[2] = run.Options.HullGirderLoadsDone = false;
+  KespRule::StrakeResult& s = strake(1, 1);
+  s.RenewalNet = 11.25f;
+  s.RenewalYielding = 10.25f;
+  s.RenewalMinimum = 8.75f;
+  s.RenewalCompression = 9.25f;
+  s.RenewalShear = 7.75f;
+  PLC::PrintStrakesCorroded(newTarget(), settings, section, bsd, run, {102}, chosen({1}));
+  for (const char* gone : {"11.25", "10.25", "9.25", "7.75", "55.50"})
+    EXPECT_FALSE(printed(gone)) << gone;
+  EXPECT_TRUE(printed("8.75"));
+  EXPECT_NE(allText().find("N.C.: the renewal thicknesses for the loads and for buckling not computed: no hull girder stress: the hull "
+                           "girder loads were not computed in this run."),
+            std::string::npos)
+      << allText();
+}
+
 TEST_F(LocalCriteriaChapter, ReassessmentLongitudinalBlock)
 {
   run.Options.RunKind = 2;

@@ -255,6 +255,52 @@ TEST_F(ReportPartialRuns, PanelTitlesWithoutStiffenersStayAboveTheFooter)
   EXPECT_GE(footer.size(), 2u) << "the titles take more than one page";
 }
 
+// The same on paper: the PDF file read back has every title above its
+// page's footer line.
+TEST_F(ReportPartialRuns, PanelTitlesWithoutStiffenersStayAboveTheFooterOnPaper)
+{
+  load(1);
+  const int panels = globals.Section.NPanels;
+  for (int p = 2; p <= panels; ++p) {
+    PanelRecord& panel = globals.Section.Panels[static_cast<std::size_t>(p)];
+    panel.Nstigr = 0;
+    panel.Groups.resize(1);
+  }
+  choose({1, 2, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  PrintSettings settings = ReportTestSupport::PageSettings();
+  settings.PrintItems = std::vector<std::int16_t>(PartCount, SuiteFalse);
+  settings.PrintItems[PartLongitudinals] = SuiteTrue;
+  ReportPanelChoice every{2, std::vector<std::int16_t>(static_cast<std::size_t>(panels) + 1, SuiteTrue)};
+  every.Selection[0] = SuiteFalse;
+  const ReportInputs inputs{globals.UltOptions, every, QImage(), "/ships/bc.ke2"};
+  const auto path = ReportTestSupport::PrintPdf(
+      "stiffener_titles.pdf", settings,
+      [&](PrintTarget& target) { PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs); },
+      false);
+  const std::vector<QString> pages = ReportPages::Pdf(path.string());
+  ASSERT_GE(pages.size(), 2u);
+  // Every sheet ends on its footer, numbered on from the first.
+  ReportPages::ExpectSheetsNumbered(pages, 0, ReportPages::FooterNumbers(pages).front());
+  for (int p = 1; p <= panels; ++p) {
+    const QString title = PrintLocalCriteria::PanelTitleText(globals.Section, p);
+    bool found = false;
+    for (const QString& page : pages) {
+      const int at = page.indexOf(title);
+      if (at < 0)
+        continue;
+      found = true;
+      const int footer = page.lastIndexOf(QStringLiteral("Page "));
+      ASSERT_GE(footer, 0);
+      // On a line above the footer's, not beside it on the footer line.
+      EXPECT_LT(at, page.lastIndexOf(u'\n', footer)) << title.toStdString();
+      // Nothing but the footer on its line and after it.
+      EXPECT_EQ(page.mid(footer).trimmed().count(u'\n'), 0) << title.toStdString();
+    }
+    EXPECT_TRUE(found) << title.toStdString();
+  }
+}
+
 // A section without transverse stiffeners: the chapter's table says so
 // under its headings.
 TEST_F(ReportPartialRuns, AnEmptyTransverseTableSaysTheSectionHasNone)

@@ -139,7 +139,9 @@ void printLoadsAndCheck(Lines& out, const KespRule::GlobalResults& g)
   const KespRule::HullGirderCheck& c = g.Check;
   out.heading("Hull girder modulus check");
   const char* groups[] = {"", "deck", "bottom", "top"};
-  for (int i = 1; i <= 3; ++i)
+  // A section without a modulus at top has no requirement there: its
+  // zeros would read as requirements met.
+  for (int i = 1; i <= (c.ThirdFibre ? 3 : 2); ++i)
     out.text(std::string("required at ") + groups[i] + " (hogging, sagging, minimum), m3",
              Lines::number(c.ReqGroup[static_cast<std::size_t>(i)][1], "%.4f") + ", " +
                  Lines::number(c.ReqGroup[static_cast<std::size_t>(i)][2], "%.4f") + ", " +
