@@ -215,6 +215,7 @@ DbItemLocator::DbItemLocator(const std::vector<std::string>& lines) : myLines(li
 
 void DbItemLocator::checkDatabaseHead()
 {
+  const std::string marker = std::string("\"") + DatabaseMarker + "\"";
   static const std::string Bom = "\xEF\xBB\xBF";
   if (!myLines.empty() && myLines.front().compare(0, Bom.size(), Bom) == 0) {
     myNotDatabase = DbFault{1, "the file begins with a UTF-8 byte-order mark (an editor's \"UTF-8 with BOM\"), "
@@ -224,7 +225,7 @@ void DbItemLocator::checkDatabaseHead()
   }
   const std::size_t first = dataLineFrom(myLines, 0);
   if (first == myLines.size()) {
-    myNotDatabase = DbFault{1, "the file holds no database (it has no line " + quoted(DatabaseMarker) + ")"};
+    myNotDatabase = DbFault{1, "the file holds no database (it has no line " + marker + ")"};
     return;
   }
   // The marker in any case, with blanks around it.
@@ -233,7 +234,7 @@ void DbItemLocator::checkDatabaseHead()
   head = start == std::string::npos ? std::string() : head.substr(start, head.find_last_not_of(' ') + 1 - start);
   if (capitals(head) != DatabaseMarker)
     myNotDatabase = DbFault{first + 1, "this is no database: its first line is " + quoted(myLines[first]) + " where " +
-                                           quoted(DatabaseMarker) + " belongs"};
+                                           marker + " belongs"};
 }
 
 void DbItemLocator::damage(std::size_t line, const std::string& what)

@@ -1,26 +1,57 @@
 #include "DatabaseChoice.h"
 
 #include "DLL_GrKesp.h"
+#include "DatabaseError.h"
+#include "FIke2_ItemLocator.h"
+#include "FiBSD2000.h"
+#include "TextDbReader.h"
 #include "FIke2.h"
 #include "Outils.h"
 #include "Vbrt.h"
 
 #include <cmath>
 
+std::optional<std::string> DatabaseChoice::Refusal(const std::string& path)
+{
+  if (path.empty() || !Outils::FileExist(path))
+    return std::string();
+  TextDbReader in;
+  if (!in.open(path))
+    return "The file \"" + path + "\" cannot be read.";
+  const FIke2::Detail::ItemLocator located(in);
+  if (const std::optional<DbFault> fault = located.readFault())
+    return DatabaseError(path, fault->line, fault->what).text();
+  // A program works on the basic ship data of its database: without their
+  // block it would go on with none, and write its items beside nothing.
+  for (std::size_t i = 0; i < located.firstHeader(); ++i)
+    if (in.lineAt(i) == FiBSD2000::BsdBlockHeader)
+      return std::nullopt;
+  return DatabaseError(path, located.firstHeader() + (located.firstHeader() < in.lineCount() ? 1 : 0),
+                       "the database holds no basic ship data (no line \"" + std::string(FiBSD2000::BsdBlockHeader) +
+                           "\" before its first item)")
+      .text();
+}
+
 bool DatabaseChoice::IsUsableDatabase(const std::string& path)
 {
-  return !path.empty() && Outils::FileExist(path) && FIke2::IsDatabaseFile(path);
+  return !Refusal(path);
 }
 
 std::string DatabaseChoice::PromptForDatabase(const std::string& proposed)
 {
   std::string path = proposed;
+  std::optional<std::string> why = Refusal(proposed);
   for (;;) {
-    DLL_GrKesp::ShowErrorRes(1019);
+    // The file refused, and why, when there is one to name.
+    std::string text = DLL_GrKesp::GetResString(1019);
+    if (why && !why->empty())
+      text += "\n" + *why;
+    DLL_GrKesp::ShowErrorRes(text);
     const std::string chosen = Outils::PromptForFileName("ke2", path, "Select database", DLL_GrKesp::GetResString(103), 0);
     if (chosen.empty() || !Outils::FileExist(chosen))
       return {};
-    if (IsUsableDatabase(chosen))
+    why = Refusal(chosen);
+    if (!why)
       return Outils::AbsolutePath(chosen);
     path = chosen;
   }

@@ -4,15 +4,20 @@
 // and the item number of the command line.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace DatabaseChoice {
-// The path names an existing file whose first data line is the database
-// header line.
+// Why a program cannot work on the path as its database: empty when no file
+// is named or it does not exist; else the file, the line and the reason (no
+// database, a damaged item header, no basic ship data). Nothing when it can.
+std::optional<std::string> Refusal(const std::string& path);
+// The path names a database a program can work on: Refusal gives nothing.
 bool IsUsableDatabase(const std::string& path);
-// Message 1019 and the prompt ("Select database", starting at `proposed`),
-// again as long as the chosen file is not a database; the chosen database's
-// absolute path, or the empty text when the prompt is cancelled.
+// Message 1019, followed by the refusal of the file when there is one, and
+// the prompt ("Select database", starting at `proposed`), again as long as
+// the chosen file is refused; the chosen database's absolute path, or the
+// empty text when the prompt is cancelled.
 std::string PromptForDatabase(const std::string& proposed);
 // The item argument's number; anything that is not an item of a database
 // (empty, not a number, 0, negative, beyond the 16-bit items) gives 0.

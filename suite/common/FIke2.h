@@ -51,7 +51,8 @@ constexpr float BhaDataVersion = 0.443f;
 // ---- The file and its items ----
 
 // True when the first data line of the file, trimmed and in capitals, is the
-// KESPWIN marker; false on any failure.
+// KESPWIN marker (a UTF-8 byte-order mark before it makes no database); false
+// on any failure. The item locator decides it for every program.
 bool IsDatabaseFile(const std::string& path);
 ItemKind GetItemKind(const std::string& kindWord);
 
@@ -60,9 +61,9 @@ ItemKind GetItemKind(const std::string& kindWord);
 // depth in `bsd` too). Shows text 1086 and writes nothing when the file is
 // read-only.
 void CreateDatabase(const std::string& path, BsdRecord& bsd);
-// Number of items: item headers followed by their number and kind (a
-// damaged header is not counted, nor is anything read or saved in such a
-// file); 0 when the file cannot be read.
+// Number of items: item headers followed by their number and kind, and a cut
+// last item (a damaged header is not counted, nor is anything read or saved
+// in such a file); 0 when the file cannot be read or is no database.
 int CountItems(const std::string& path);
 // From the reader's position: true with the reader on the header of item n
 // (of the given kind unless the kind is empty) and the kind word returned in
@@ -173,15 +174,20 @@ bool CompareSections(const SectionRecord& section, const SectionRecord& referenc
 // ---- Saving and copying ----
 
 // Rewrites the database with item n written anew from the record (appended
-// when n is beyond the last item); every byte before and after the item is
-// carried across as it stands. A read-only database shows text 1086 and
+// when n is the item count + 1; any other missing n is refused); every byte
+// before and after the item is carried across as it stands, and the new
+// lines take the file's line end. A read-only database shows text 1086 and
 // offers "Save DB as..."; the path saved to is returned ("" when nothing was
 // saved). A damaged file, an item n of another kind or any other failure
-// leaves the database as it was, writes no backup and throws DatabaseError.
+// leaves the database as it was, writes no backup and throws DatabaseError;
+// so does a file that is no whole database (no database header, a damaged
+// header, a cut last item), naming the file and the line.
 std::string SaveSection(const std::string& path, SectionRecord& section, int n, bool backup);
 std::string SaveBha(const std::string& path, BhaRecord& bha, int n, bool backup);
 std::string SaveDaririv(const std::string& path, DaririvModel& model, int n, bool backup, bool withResults);
 // Appends a copy of item n of the given kind as the last item, under a new
-// name and a new ID (a torsion model keeps both).
+// name and a new ID (a torsion model keeps both). Nothing is copied into a
+// file that is no whole database, nor from an item that is missing (text
+// 1011) or that its reader refuses (the reader's DatabaseError).
 std::string CopyItem(const std::string& path, int n, ItemKind kind, const std::string& newName, bool backup);
 } // namespace FIke2

@@ -5,6 +5,7 @@
 #include "SuiteTestSupport.h"
 
 #include <fstream>
+#include <iterator>
 
 namespace {
 class DatabaseChoiceTest : public SuiteTest
@@ -45,4 +46,44 @@ TEST_F(DatabaseChoiceTest, ThePromptAsksUntilADatabaseIsChosen)
   EXPECT_EQ(myBoxes.prompts[1].proposedPath, notes);
   myBoxes.files = {std::nullopt};
   EXPECT_EQ(DatabaseChoice::PromptForDatabase(notes), "");
+}
+
+// A file a program cannot work on is named with the line and the reason, in
+// the box before the prompt: no database, a database header alone (no basic
+// ship data), damaged item headers, a byte-order mark.
+TEST_F(DatabaseChoiceTest, ARefusedFileIsNamedWithItsLineAndReason)
+{
+  std::ifstream in(examplePath(), std::ios::binary);
+  const std::string example((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string damaged = example;
+  damaged.replace(damaged.find("\r\n 2 \r\nSECTION"), 5, "\r\n 7 ");
+  const struct
+  {
+    const char* what;
+    std::string text;
+    std::size_t line;
+    std::string reason;
+  } cases[] = {
+      {"a text file", "Some notes\r\n", 1, "this is no database: its first line is \"Some notes\""},
+      {"the database header alone", "------------------ KESPWIN ------------------\r\n", 1, "holds no basic ship data"},
+      {"damaged item headers", damaged, 500, "this item is numbered 7 but it is item 2"},
+      {"a byte-order mark", "\xEF\xBB\xBF" + example, 1, "UTF-8 byte-order mark"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = (scratch / "refused.ke2").string();
+    std::ofstream(path, std::ios::binary) << c.text;
+    const std::optional<std::string> why = DatabaseChoice::Refusal(path);
+    ASSERT_TRUE(why) << c.what;
+    const std::string named = "File \"" + path + "\", line " + std::to_string(c.line) + ": ";
+    EXPECT_EQ(why->rfind(named, 0), 0u) << c.what << ": " << *why;
+    EXPECT_NE(why->find(c.reason), std::string::npos) << c.what << ": " << *why;
+    myBoxes.messages.clear();
+    myBoxes.files = {std::nullopt};
+    EXPECT_EQ(DatabaseChoice::PromptForDatabase(path), "") << c.what;
+    ASSERT_EQ(myBoxes.messages.size(), 1u) << c.what;
+    EXPECT_EQ(myBoxes.messages[0].text, "Database file on command line or in kesp.ini invalid\n" + *why) << c.what;
+  }
+  // A file that is not there is no file to name.
+  EXPECT_EQ(DatabaseChoice::Refusal((scratch / "missing.ke2").string()), std::string());
+  EXPECT_EQ(DatabaseChoice::Refusal(examplePath()), std::nullopt);
 }

@@ -116,7 +116,11 @@ TEST_F(TheMainStart, AChosenFileThatIsNoDatabaseIsRefusedAgain)
   std::ofstream(text) << "not a database\r\n";
   myBoxes.files = {text.string(), database().string()};
   start(quoted(work() / "missing.ke2"));
-  EXPECT_EQ(boxTexts(), std::vector<std::string>(2, "Database file on command line or in kesp.ini invalid"));
+  // The file chosen is named with the reason it is refused.
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Database file on command line or in kesp.ini invalid",
+                                                  "Database file on command line or in kesp.ini invalid\nFile \"" + text.string() +
+                                                      "\", line 1: this is no database: its first line is \"not a database\" "
+                                                      "where \"------------------ KESPWIN ------------------\" belongs"}));
   EXPECT_EQ(myBoxes.prompts.size(), 2u);
   EXPECT_EQ(myBoxes.prompts[1].proposedPath, text.string());
   EXPECT_EQ(Kespin::state().DatabasePath, database().string());

@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 class ShellAsStarted : public ShellTest
 {
@@ -100,5 +103,51 @@ TEST_F(ShellAsStarted, AnItemCopiedThroughTheMenuIsThereAfterQuitAndANewStart)
   EXPECT_EQ(child<QLineEdit>(again, "TX_DataBase")->text().toStdString(), database().string());
   EXPECT_EQ(listedNames(itemList(again)), expected);
   EXPECT_EQ(again.windowTitle(), "VANDREL HULL - bulk_carrier - Vandrel Trader");
+}
+TEST_F(ShellAsStarted, TheListOfADamagedOrCutDatabaseShowsEachItemUnderItsOwnNumber)
+{
+  // Item 1's number line spoilt: its header is damaged and left out; the
+  // others keep their numbers. A header the file ends inside follows them.
+  std::ifstream in(database(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string first = "------------------ SECTION ------------------\r\n*\r\n 1 \r\n";
+  ASSERT_NE(text.find(first), std::string::npos);
+  text.replace(text.find(first) + first.size() - 5, 3, " x ");
+  text += "------------------ SECTION ------------------\r\n*\r\n 5 \r\n";
+  std::ofstream(database(), std::ios::binary) << text;
+
+  FM_Main& window = startOnExample();
+  QTreeWidget& list = itemList(window);
+  ASSERT_EQ(list.topLevelItemCount(), 4);
+  std::vector<std::string> ids, types;
+  for (int k = 0; k < list.topLevelItemCount(); ++k) {
+    ids.push_back(list.topLevelItem(k)->text(2).trimmed().toStdString());
+    types.push_back(list.topLevelItem(k)->text(3).toStdString());
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"2", "3", "4", "5"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"Section", "Daririv", "Bulkhead", "Cut"}));
+  EXPECT_EQ(listedNames(list)[0], "Frame 129, hold No.5");
+  EXPECT_EQ(listedNames(list)[3], "(cut: the file ends inside this item's header)");
+
+  // Item 2 chosen with the mouse is item 2; a copy of it is refused, naming
+  // the file and the damaged header's line, and the file stays as it was.
+  clickItem(list, 2);
+  EXPECT_EQ(KespShell::state().CurrentItem, 2);
+  myBoxes.typed = {std::string("Copy")};
+  choose(window, "ME_Section", "ME_SectionCopy");
+  ASSERT_FALSE(myBoxes.messages.empty());
+  EXPECT_EQ(myBoxes.messages.back().text.rfind("File \"" + database().string() + "\", line 82: this item header is followed by", 0), 0u)
+      << myBoxes.messages.back().text;
+  std::ifstream after(database(), std::ios::binary);
+  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == text);
+}
+
+TEST_F(ShellAsStarted, AFileThatIsNoDatabaseListsNothing)
+{
+  std::ofstream(database(), std::ios::binary) << "\xEF\xBB\xBF------------------ KESPWIN ------------------\r\n"
+                                                 "------------------ SECTION ------------------\r\n*\r\n 1 \r\nSECTION\r\n";
+  FM_Main& window = startOnExample();
+  EXPECT_EQ(itemList(window).topLevelItemCount(), 0);
 }
 } // namespace

@@ -195,7 +195,12 @@ TEST_F(SeptruleStart, AChosenFileThatIsNoDatabaseIsRefusedAndAskedAgain)
   ASSERT_EQ(myBoxes.prompts.size(), 2u) << "asked again after a file that is no database";
   EXPECT_EQ(myBoxes.prompts[0].title, "Select database");
   const std::vector<std::string> texts = boxTexts();
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Database file on command line or in kesp.ini invalid"), 2);
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                          [](const std::string& t) { return t.rfind("Database file on command line or in kesp.ini invalid", 0) == 0; }),
+            2);
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+    return t.find("File \"" + notes.string() + "\", line 1: this is no database") != std::string::npos;
+  })) << "the file chosen is named with the reason";
   EXPECT_EQ(BhaProgram::state().Config.CurrentDb, database().string());
 }
 

@@ -86,7 +86,10 @@ TEST_F(DaririvMainCommands, OpenOfAnItemThatCannotBeReadKeepsTheModelAndItsNumbe
   };
   window.ME_Load->trigger();
   ASSERT_FALSE(boxTexts().empty());
-  EXPECT_EQ(boxTexts().back(), "Can not find Daririv 3 in file '" + database().string() + "'");
+  // The file now ends inside the model's header: the model is cut, and the
+  // refusal names its header's line.
+  EXPECT_EQ(boxTexts().back(), "File \"" + database().string() +
+                                   "\", line 741: item 3 is cut: the file ends after its header, and nothing of the item can be read");
   EXPECT_EQ(state.Model.Name, name);
   EXPECT_EQ(state.Model.Holds.size(), holds);
   EXPECT_EQ(state.ItemNumber, 3);

@@ -140,8 +140,13 @@ TEST_F(DaririvStart, ADatabaseIsAskedForUntilOneIsChosen)
   myBoxes.files = {notDatabase.string(), database().string()};
   start(quoted(work() / "missing.ke2") + " 3");
 
+  // The foreign file is named with its line and the reason; the program
+  // goes on only with the database chosen after it.
   EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Database file on command line or in kesp.ini invalid",
-                                                  "Database file on command line or in kesp.ini invalid"}));
+                                                  "Database file on command line or in kesp.ini invalid\nFile \"" +
+                                                      notDatabase.string() +
+                                                      "\", line 1: this is no database: its first line is \"not a database\" "
+                                                      "where \"------------------ KESPWIN ------------------\" belongs"}));
   ASSERT_EQ(myBoxes.prompts.size(), 2u);
   EXPECT_EQ(myBoxes.prompts[0].title, "Select database");
   EXPECT_EQ(myBoxes.prompts[0].defaultExtension, "ke2");
