@@ -3,6 +3,7 @@
 #include "NamedControl.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "ProgramWindow.h"
 #include "SuiteMark.h"
 #include "SuiteProgram.h"
 
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <memory>
 
 namespace {
 constexpr int PanelWidth = 460;
@@ -103,16 +103,16 @@ void FM_Load::placeLabels()
 }
 
 namespace {
-std::unique_ptr<FM_Load>& theSplash()
+ProgramWindow<FM_Load>& theSplash()
 {
-  static std::unique_ptr<FM_Load> splash;
+  static ProgramWindow<FM_Load> splash;
   return splash;
 }
 } // namespace
 
 void ShowSplash(const std::string& title)
 {
-  theSplash() = std::make_unique<FM_Load>();
+  theSplash().make();
   theSplash()->setTitle(QString::fromStdString(title));
   Outils::SetTopMost(*theSplash());
   theSplash()->show();

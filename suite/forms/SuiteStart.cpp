@@ -5,6 +5,7 @@
 #include "WinPrompts.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <clocale>
 #include <memory>
 #include <utility>
@@ -75,6 +76,10 @@ int SuiteStart::Exec()
   r.looping = true;
   const int status = QApplication::exec();
   r.looping = false;
+  // The quit the toolkit posts as the last window closes may still wait in
+  // the queue: run by a later loop it would set Qt's "quit now", and every
+  // modal dialog after it would close before it opened.
+  QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
   return r.ended ? r.status : status;
 }
 

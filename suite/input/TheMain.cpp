@@ -33,6 +33,7 @@
 #include "OutilsForms.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
+#include "ProgramWindow.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
@@ -44,7 +45,6 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <cmath>
-#include <memory>
 
 namespace {
 // Said with the error of ship data that do not read.
@@ -52,9 +52,9 @@ constexpr const char* WithoutShipData =
     "The program goes on without ship data until they are mended (Basic Data in the shell): the section is not "
     "drawn, its materials are not checked and its rule values are not computed.";
 
-std::unique_ptr<FM_Main>& theWindow()
+ProgramWindow<FM_Main>& theWindow()
 {
-  static std::unique_ptr<FM_Main> window;
+  static ProgramWindow<FM_Main> window;
   return window;
 }
 
@@ -316,7 +316,7 @@ bool Main(const std::string& commandLine)
   }
 
   // 7. The main window.
-  theWindow() = std::make_unique<FM_Main>();
+  theWindow().make();
   FM_Main& window = *theWindow();
   window.setWindowTitle(QString::fromStdString(program.Title));
 

@@ -21,6 +21,7 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PrintUtilities.h"
+#include "ProgramWindow.h"
 #include "ResultWindows.h"
 #include "SectionWindows.h"
 #include "SuiteProgram.h"
@@ -32,7 +33,6 @@
 #include <QApplication>
 #include <cmath>
 #include <filesystem>
-#include <memory>
 
 namespace {
 constexpr std::int16_t ScreenUnitsPerMetre = 200;
@@ -42,9 +42,9 @@ constexpr const char* WithoutShipData =
     "The program goes on without ship data until they are mended (Basic Data in the shell): the section is not "
     "drawn and no rule calculation runs.";
 
-std::unique_ptr<FM_Main>& theWindow()
+ProgramWindow<FM_Main>& theWindow()
 {
-  static std::unique_ptr<FM_Main> window;
+  static ProgramWindow<FM_Main> window;
   return window;
 }
 
@@ -243,7 +243,7 @@ bool start(const std::string& commandLine)
   s.View.Colors = s.Colors;
 
   // 13. The main window with its child windows.
-  theWindow() = std::make_unique<FM_Main>();
+  theWindow().make();
   FM_Main& window = *theWindow();
   loadForms(window);
   Kespul::windows().view = new FM_View(Kespul::host(), window.client);

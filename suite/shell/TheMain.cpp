@@ -11,6 +11,7 @@
 #include "MKespShellDatabase.h"
 #include "Outils.h"
 #include "OutilsForms.h"
+#include "ProgramWindow.h"
 #include "ShellFileCheck.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
@@ -24,12 +25,11 @@
 #include <QApplication>
 #include <exception>
 #include <filesystem>
-#include <memory>
 
 namespace {
-std::unique_ptr<FM_Main>& theWindow()
+ProgramWindow<FM_Main>& theWindow()
 {
-  static std::unique_ptr<FM_Main> window;
+  static ProgramWindow<FM_Main> window;
   return window;
 }
 
@@ -136,7 +136,7 @@ bool TheMain::Main(const std::string& commandLine)
   KespIni::ReadKespIniConfig(KespShell::SettingsFile, s.Config);
   s.ConfigRead = s.Config;
 
-  theWindow() = std::make_unique<FM_Main>();
+  theWindow().make();
   FM_Main& window = *theWindow();
 
   if (!program.DebugMode) {

@@ -5,6 +5,7 @@
 #include "FiBSD2000.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
+#include "ProgramWindow.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
 #include "Vbrt.h"
@@ -14,12 +15,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <memory>
 
 namespace {
-std::unique_ptr<FM_Bsd>& theWindow()
+ProgramWindow<FM_Bsd>& theWindow()
 {
-  static std::unique_ptr<FM_Bsd> window;
+  static ProgramWindow<FM_Bsd> window;
   return window;
 }
 } // namespace
@@ -150,7 +150,7 @@ bool TheMain::Main(const std::string& commandLine)
     return false;
   }
 
-  theWindow() = std::make_unique<FM_Bsd>();
+  theWindow().make();
   FM_Bsd& window = *theWindow();
   Yarb::SetCaption(window);
   QApplication::processEvents();

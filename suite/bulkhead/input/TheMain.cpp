@@ -19,6 +19,7 @@
 #include "Outils.h"
 #include "OutilsForms.h"
 #include "PrintUtilities.h"
+#include "ProgramWindow.h"
 #include "SeptinEditors.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
@@ -28,12 +29,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <cmath>
-#include <memory>
 
 namespace {
-std::unique_ptr<FM_Main>& theWindow()
+ProgramWindow<FM_Main>& theWindow()
 {
-  static std::unique_ptr<FM_Main> window;
+  static ProgramWindow<FM_Main> window;
   return window;
 }
 
@@ -169,7 +169,7 @@ bool TheMain::Main(const std::string& commandLine)
   }
 
   // 5. The main window, loaded hidden.
-  theWindow() = std::make_unique<FM_Main>();
+  theWindow().make();
   FM_Main& window = *theWindow();
   window.setWindowTitle(QString::fromStdString(program.Title));
 

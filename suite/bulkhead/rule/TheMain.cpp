@@ -16,6 +16,7 @@
 #include "KespIni.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
+#include "ProgramWindow.h"
 #include "SeptruleControls.h"
 #include "SeptruleState.h"
 #include "SuiteProgram.h"
@@ -28,13 +29,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <cmath>
-#include <memory>
 
 namespace Septrule {
 namespace {
-std::unique_ptr<FM_Main>& theWindow()
+ProgramWindow<FM_Main>& theWindow()
 {
-  static std::unique_ptr<FM_Main> window;
+  static ProgramWindow<FM_Main> window;
   return window;
 }
 
@@ -200,7 +200,7 @@ bool TheMain::Main(const std::string& commandLine)
   }
 
   // 7. The main window, loaded hidden.
-  theWindow() = std::make_unique<FM_Main>();
+  theWindow().make();
   FM_Main& window = *theWindow();
   window.setWindowTitle(QString::fromStdString(suite.Title));
 

@@ -1,5 +1,7 @@
 #include "DaririvProgram.h"
 
+#include "OutilsForms.h"
+
 #include <QDialog>
 
 namespace Daririv {
@@ -52,6 +54,10 @@ void showModal(QDialog& dialog)
     services().ShowModal(dialog);
   else
     dialog.exec();
+  // Without a window manager to hand them back, a closed dialog (the run's
+  // among them) would leave no window active and the main window's
+  // shortcuts dead until a click.
+  Outils::GiveBackKeys(dialog.parentWidget());
 }
 
 void resetProgramForTest()

@@ -40,7 +40,8 @@ struct Services
 };
 Services& services();
 
-// The dialog shown modally through the services, or by its own loop.
+// The dialog shown modally through the services, or by its own loop; the
+// window it stands over has the keys again afterwards.
 void showModal(QDialog& dialog);
 
 // A fresh state, settings and services (a test's start).

@@ -13,6 +13,7 @@
 #include "KespIni.h"
 #include "Outils.h"
 #include "PrintUtilities.h"
+#include "ProgramWindow.h"
 #include "SuiteProgram.h"
 #include "SuiteStart.h"
 #include "TorControls.h"
@@ -22,13 +23,12 @@
 
 #include <QApplication>
 #include <cmath>
-#include <memory>
 
 namespace Daririv {
 namespace {
-std::unique_ptr<FM_Main>& theWindow()
+ProgramWindow<FM_Main>& theWindow()
 {
-  static std::unique_ptr<FM_Main> window;
+  static ProgramWindow<FM_Main> window;
   return window;
 }
 
@@ -146,7 +146,7 @@ bool TheMain::Main(const std::string& commandLine)
   }
 
   // 6. The main window, loaded hidden.
-  theWindow() = std::make_unique<FM_Main>();
+  theWindow().make();
   FM_Main& window = *theWindow();
   window.setWindowTitle(QString::fromStdString(suite.Title));
   if (WindowsMade())

@@ -1,6 +1,7 @@
 // Start-up on a database or a standalone file, the switches, bad input.
 #include "YarbWindowTest.h"
 
+#include "EndedInsideModal.h"
 #include "Yarb.h"
 
 #include <QAction>
@@ -237,4 +238,21 @@ TEST_F(YarbWindowTest, UpperCaseDatabaseExtensionReadsTheDatabase)
   std::filesystem::copy_file(database(), upper);
   FM_Bsd& form = start("\"" + upper + "\"");
   EXPECT_EQ(form.TX_Name[0]->text(), "Vandrel Trader");
+}
+
+// The display gone while the print dialog is open: the toolkit ends the
+// program with exit() inside the dialog's loop. It ends with that status;
+// no static deletes the main window, nor with it the dialog that lives on
+// the stack of the print command.
+TEST_F(YarbWindowTest, EndedWhileThePrintDialogIsOpenNothingIsFreedOnTheWayOut)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FM_Bsd& form = startOnExample();
+        form.show();
+        Yarb::services().ShowModal = {}; // the real modal loop
+        EndedInsideModal::EndWhileOpen(form, [&form] { form.BT_Print->click(); });
+      },
+      ::testing::ExitedWithCode(EndedInsideModal::Ended), "");
 }

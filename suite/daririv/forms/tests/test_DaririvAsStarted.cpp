@@ -4,6 +4,7 @@
 // quit with the save question answered, and started again on the same item.
 
 #include "DaririvMainTest.h"
+#include "EndedInsideModal.h"
 #include "FIke2.h"
 #include "FM_Draw.h"
 #include "FM_Hold.h"
@@ -283,4 +284,20 @@ TEST_F(DaririvAsStarted, APlainOpenAndSaveChangesNothingInTheFile)
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i)
     EXPECT_EQ(after[i], before[i]) << "line " << i + 1 << " besides the save's own";
+}
+
+// The display gone while the model chooser of Open is up: the toolkit ends
+// the program with exit() inside the chooser's loop. It ends with that
+// status; no static deletes the main window, nor with it the chooser that
+// lives on the stack of Open.
+TEST_F(DaririvAsStarted, EndedWhileOpensChooserIsUpNothingIsFreedOnTheWayOut)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        FM_Main& window = startAsTheShellDoes();
+        services().ShowModal = {}; // the real modal loop
+        EndedInsideModal::EndWhileOpen(window, [&window] { window.ME_Load->trigger(); });
+      },
+      ::testing::ExitedWithCode(EndedInsideModal::Ended), "");
 }

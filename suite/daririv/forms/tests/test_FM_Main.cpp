@@ -6,16 +6,20 @@
 #include "FIke2.h"
 #include "FM_Main.h"
 #include "FM_Save.h"
+#include "FM_SelSec.h"
 #include "FM_Status.h"
 #include "ScratchDir.h"
 #include "TorRunHvr.h"
 #include "ZqToolbar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 #include <functional>
@@ -397,4 +401,81 @@ TEST_F(DaririvMainWindow, TheCalculationNeedsCompleteShipDataAndAHold)
     EXPECT_EQ(window.SS_Objects->BtnEnabled(0), c.complete && c.holds) << c.what;
     EXPECT_EQ(program().Model.CurrentHold, c.holds ? 1 : 0) << c.what << ": the first hold current";
   }
+}
+
+namespace {
+// The program's dialogs shown for real, each answered from inside its own
+// loop as a person would: the run started, a chooser cancelled, a save
+// question answered Ok. A dialog closed leaves no window active unless the
+// program hands the keys back.
+struct RealDialogs
+{
+  int saveAsked = 0;
+  void operator()(QDialog& dialog)
+  {
+    QTimer::singleShot(0, &dialog, [this, &dialog] {
+      if (auto* status = qobject_cast<FM_Status*>(&dialog)) {
+        status->BT_YES->click();
+      } else if (auto* chooser = qobject_cast<FM_SelSec*>(&dialog)) {
+        chooser->BT_Cancel->click();
+      } else if (auto* save = qobject_cast<FM_Save*>(&dialog)) {
+        ++saveAsked;
+        save->BT_Ok->click();
+      } else {
+        dialog.reject();
+      }
+    });
+    dialog.exec();
+  }
+};
+
+// A shortcut typed as the engineer types it: into the window that has the
+// keys, which must be the main window.
+void typeShortcut(FM_Main& window, Qt::Key key)
+{
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &window) << "the main window does not have the keys";
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus && focus->window() == &window ? focus : &window, key, Qt::ControlModifier);
+}
+} // namespace
+
+// Run calculation from the toolbar, then Ctrl+S: the results are saved.
+TEST_F(DaririvMainWindow, AfterARunCtrlSSaves)
+{
+  FM_Main& window = startOnItem(3);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  const BulbTablesOfTheBuild bulbs;
+  RealDialogs dialogs;
+  myAnswerModal = std::ref(dialogs);
+  QToolButton* run = nullptr;
+  for (QToolButton* button : window.SS_Objects->findChildren<QToolButton*>())
+    if (button->text() == QLatin1String("Run calculation"))
+      run = button;
+  ASSERT_NE(run, nullptr);
+  QTest::mouseClick(run, Qt::LeftButton);
+  ASSERT_TRUE(program().RunOutputValid) << "the calculation ran";
+  ASSERT_TRUE(program().ResultsUnsaved);
+  typeShortcut(window, Qt::Key_S);
+  EXPECT_EQ(dialogs.saveAsked, 1);
+  EXPECT_FALSE(program().ResultsUnsaved) << "Ctrl+S did not save";
+  TorResults read;
+  EXPECT_TRUE(FIke2::LoadTorResults(database(), 3, read));
+}
+
+// Open cancelled at the model chooser, then Ctrl+Q: the program ends.
+TEST_F(DaririvMainWindow, AfterACancelledOpenCtrlQQuits)
+{
+  FM_Main& window = startOnItem(3);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  RealDialogs dialogs;
+  myAnswerModal = std::ref(dialogs);
+  typeShortcut(window, Qt::Key_O);
+  EXPECT_EQ(myModals, std::vector<std::string>{"FM_SelSec"});
+  EXPECT_EQ(program().ItemNumber, 3) << "the model stays";
+  typeShortcut(window, Qt::Key_Q);
+  EXPECT_TRUE(ended()) << "Ctrl+Q did not quit";
+  EXPECT_FALSE(window.isVisible());
 }
