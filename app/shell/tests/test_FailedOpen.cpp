@@ -152,9 +152,9 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
   const std::string line = std::to_string(nodesHeader + 1);
   // The second item numbered 7: no item of the file can be vouched for.
   const auto secondHeader = static_cast<unsigned>(
-      std::find(example.begin() + nodesHeader, example.end(), "------------------ SECTION ------------------") - example.begin());
+      std::find(example.begin() + nodesHeader, example.end(), "------------------ SECTION ------------------\r") - example.begin());
   ASSERT_LT(secondHeader, example.size());
-  const std::string damaged = copy("damaged.ke2", [&](auto& text) { text[secondHeader + 2] = " 7 "; });
+  const std::string damaged = copy("damaged.ke2", [&](auto& text) { text[secondHeader + 2] = " 7 \r"; });
   const std::vector<Case> cases{
       {"a file that is not there", missing, 1, "Cannot load section 1 of '" + missing + "': the file cannot be opened"},
       {"a section the file does not hold", exampleDatabase(), 9, "Cannot load section 9 of '" + exampleDatabase() + "', line ",

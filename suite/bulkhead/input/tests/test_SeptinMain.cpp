@@ -169,20 +169,15 @@ TEST_F(SeptinMainTest, ADamagedDatabaseIsNamedAndNeverWrittenInto)
   const std::string refusal = "File \"" + database().string() +
                               "\", line 845: this item header is followed by \"4\" where its kind (SECTION, BHA or DARIRIV) belongs";
 
-  FM_Main& window = startOnItem(4);
+  // The start names the file, the line and the reason, and asks for another
+  // database; none chosen, the program ends without working on that file.
+  myBoxes.files = {std::nullopt};
+  EXPECT_FALSE(TheMain::Start(quoted(database()) + " 4"));
   ASSERT_FALSE(boxTexts().empty());
-  EXPECT_EQ(boxTexts().front().rfind(refusal, 0), 0u) << boxTexts().front();
-  EXPECT_EQ(BhaProgram::state().Config.ItemNumber, 0) << "the item was not read";
-
-  BhaProgramControls::SaveUndo("Main data changes");
-  BhaProgram::state().Bha.Name = "Typed while the file was damaged";
-  myBoxes.messages.clear();
-  EXPECT_FALSE(window.ME_Save_Click());
-  ASSERT_EQ(boxTexts().size(), 1u);
-  EXPECT_EQ(boxTexts().front().rfind(refusal, 0), 0u) << boxTexts().front();
-  myBoxes.answers = {WinPrompts::Answer::Yes};
-  EXPECT_FALSE(window.close()) << "a refused save keeps the window";
-  EXPECT_TRUE(BhaProgram::state().ChangedSinceSaved);
+  EXPECT_NE(boxTexts().front().find(refusal), std::string::npos) << boxTexts().front();
+  EXPECT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_TRUE(ended());
+  EXPECT_EQ(TheMain::mainWindow(), nullptr);
   EXPECT_EQ(contents(database()), text);
   EXPECT_FALSE(std::filesystem::exists(work() / "bulk_carrier.bak"));
 }
