@@ -128,6 +128,40 @@ void joinWordsInCells(QTextDocument& document)
         }
       }
 }
+
+// Lets the lines of pre-formatted paragraphs outside tables break between
+// words, as any paragraph's: a paragraph kept whole, and the blanks of a
+// plain text shown pre-formatted, which are non-breaking spaces.
+void breakPreformattedLines(QTextDocument& document)
+{
+  const QChar nonBreaking(0x00a0);
+  QTextCursor edit(&document);
+  // One edit: the document is laid out again once, at its end.
+  edit.beginEditBlock();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextCursor cursor(block);
+    if (cursor.currentTable())
+      continue;
+    if (block.blockFormat().nonBreakableLines()) {
+      QTextBlockFormat format;
+      format.setNonBreakableLines(false);
+      cursor.mergeBlockFormat(format);
+    }
+    // Fragment by fragment, each keeping its own format; replacing a
+    // fragment by text of the same length keeps the later ones in place.
+    QList<QPair<int, int>> spans;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().isValid() && it.fragment().text().contains(nonBreaking))
+        spans << qMakePair(it.fragment().position(), it.fragment().length());
+    for (const auto& [position, length] : spans) {
+      cursor.setPosition(position);
+      cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+      const QTextCharFormat format = cursor.charFormat();
+      cursor.insertText(cursor.selectedText().replace(nonBreaking, QLatin1Char(' ')), format);
+    }
+  }
+  edit.endEditBlock();
+}
 } // namespace
 
 double ReportPrint::layOutForBody(QTextDocument& document, const QSizeF& body)
@@ -140,13 +174,26 @@ double ReportPrint::layOutForBody(QTextDocument& document, const QSizeF& body)
   document.setDefaultTextOption(option);
   document.setPageSize(body);
   double width = body.width();
+  // The widest page that, shrunk to the body, still prints text one reads.
+  const double widest = body.width() / MinimumScale;
+  bool linesBroken = false;
   // A table given in per cent of the page takes its share of a wider page
   // again, so the width it needs is looked for a few times.
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
     const double needed = std::ceil(document.documentLayout()->documentSize().width());
     if (needed <= width)
       break;
-    width = needed;
+    if (needed > widest && !linesBroken) {
+      // Pre-formatted lines longer than that (a text table of many
+      // columns) break between words at the widest readable width and
+      // continue on the next line, instead of shrinking every page to the
+      // longest line.
+      breakPreformattedLines(document);
+      linesBroken = true;
+      width = widest;
+    } else {
+      width = needed;
+    }
     document.setPageSize(QSizeF(width, body.height() * width / body.width()));
   }
   // A table of the full width with its border may stand out a pixel or two

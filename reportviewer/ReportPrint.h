@@ -34,12 +34,20 @@ struct Outcome
   QVector<int> printed; // the numbers of the pages drawn, in order
 };
 
+// The least a document is shrunk to: 10 points become 7.5, still read
+// without a glass.
+constexpr double MinimumScale = 0.75;
+
 // Lays the document out for a body of that size, lines broken only between
 // words. A document that does not fit the body's width (a table whose cells
 // hold more than its columns' share) is laid out as wide as it needs and
-// shrunk to the body: the page then holds proportionally more text. Returns
-// the shrink factor, 1 when the document fits; the document's page size
-// times that factor is then the body's size or a pixel less.
+// shrunk to the body: the page then holds proportionally more text. It is
+// laid out no wider than MinimumScale allows where its lines can break:
+// pre-formatted lines longer than that (a plain text table) then break
+// between words and go on on the next line, and the text goes on on further
+// pages. Returns the shrink factor, 1 when the document fits; the
+// document's page size times that factor is then the body's size or a pixel
+// less.
 double layOutForBody(QTextDocument& document, const QSizeF& body);
 
 // Prints the document in the widget's font family at 10 points, in the

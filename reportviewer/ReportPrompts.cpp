@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 
 namespace {
@@ -80,11 +81,15 @@ QColor ScriptedReportPrompts::color(QWidget*, const QColor& initial)
 
 bool ScriptedReportPrompts::printSetup(QWidget*, QPrinter& printer)
 {
+  proposedFiles << printer.outputFileName();
   const std::optional<PrintAnswer> answer = takeFront(printAnswers, std::optional<PrintAnswer>());
   if (!answer)
     return false;
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(answer->pdfFile);
+  if (!answer->pdfFile.isEmpty())
+    printer.setOutputFileName(answer->pdfFile);
+  if (!paperMillimetres.isEmpty())
+    printer.setPageSize(QPageSize(paperMillimetres, QPageSize::Millimeter));
   if (answer->fromPage > 0 || answer->toPage > 0) {
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(answer->fromPage, answer->toPage);

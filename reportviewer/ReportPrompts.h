@@ -5,6 +5,7 @@
 // which records what was asked and answers from its script, so that no test
 // waits on a modal window.
 #include <QColor>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -49,7 +50,8 @@ public:
   bool printSetup(QWidget* parent, QPrinter& printer) override;
   void warning(QWidget* parent, const QString& title, const QString& text) override;
 
-  // A print set-up answer: PDF output to the file, all pages or a range.
+  // A print set-up answer: PDF output to the file (empty: the file the
+  // set-up proposed), all pages or a range.
   struct PrintAnswer
   {
     QString pdfFile;
@@ -64,4 +66,6 @@ public:
   QStringList filters;       // of the file dialogs, in order
   QList<QColor> colorsAsked; // the colour each colour dialog started from
   QStringList warnings;      // title, a colon and the text of each warning
+  QStringList proposedFiles; // the output file each print set-up proposed
+  QSizeF paperMillimetres;   // the paper every set-up chooses; empty: the printer's own
 };

@@ -5,6 +5,8 @@
 #include "ReportImages.h"
 #include "ReportPrint.h"
 #include "ReportPrompts.h"
+#include "SafeFile.h"
+#include "WinPrompts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -264,11 +266,29 @@ void TextEdit::filePrint()
     return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
+  // A PDF file is proposed beside the report, named after it.
+  const std::string beside = WinPrompts::fileBeside(QFileInfo(documentFiles.value(document)).absoluteFilePath().toStdString(), "pdf");
+  if (documentFiles.contains(document) && !beside.empty())
+    printer.setOutputFileName(QString::fromStdString(beside));
   if (!ReportPrompts::handler().printSetup(this, printer))
     return;
-  const ReportPrint::Outcome outcome =
-      ReportPrint::print(*document->document(), document->font(), palette(), printer, ReportPrint::selectionOf(printer));
-  if (!outcome.started)
+  const auto printDocument = [&] {
+    return ReportPrint::print(*document->document(), document->font(), palette(), printer, ReportPrint::selectionOf(printer));
+  };
+  bool printed = false;
+  const QString pdf = printer.outputFileName();
+  if (printer.outputFormat() == QPrinter::PdfFormat && !pdf.isEmpty()) {
+    // The PDF file is written whole or not at all: a print that fails
+    // leaves an earlier file of that name as it was.
+    printed = SafeFile::replaceBy(pdf.toStdString(), [&](const std::string& temporary) {
+      printer.setOutputFileName(QString::fromStdString(temporary));
+      return printDocument().started;
+    });
+    printer.setOutputFileName(pdf);
+  } else {
+    printed = printDocument().started;
+  }
+  if (!printed)
     ReportPrompts::handler().warning(this, windowTitle(), tr("The document could not be printed."));
 }
 

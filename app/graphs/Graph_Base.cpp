@@ -215,8 +215,10 @@ void Graph_Base::saveAs()
   prompt.title = "Save Graph";
   prompt.filter = "JPEG Files (*.jpg)|*.jpg|BMP Files (*.bmp)|*.bmp";
   prompt.flags = WinPrompts::PromptToSave;
+  // Beside the database the graph comes from, named after it.
+  prompt.proposedPath = WinPrompts::fileBeside(PrinterChoice::documentPath(), "jpg");
   const std::optional<std::string> chosen = WinPrompts::file(prompt);
-  if (!chosen || chosen->empty() || !WinPrompts::mayReplace(*chosen, "Save Graph"))
+  if (!chosen || chosen->empty())
     return;
   const QString path = QString::fromStdString(*chosen);
   // The filter chosen names the format, whatever the name's extension.

@@ -246,11 +246,11 @@ void WSP_MainWindowBase::FileSave()
 namespace {
 WSP_SaveFileChoice::Request htmlSaveRequest()
 {
-  static const std::string startDirectory;
   WSP_SaveFileChoice::Request request;
   request.prompt.title = "Export HTML File";
   request.prompt.filter = "HTML files|*.htm";
-  request.prompt.proposedPath = startDirectory;
+  // Beside the database, named after it.
+  request.prompt.proposedPath = WinPrompts::fileBeside(WSP_Program::state().projectFile, "htm");
   request.prompt.flags = WinPrompts::PromptToSave;
   request.extension = ".htm";
   request.abortWarning = "Export to HTML aborted";

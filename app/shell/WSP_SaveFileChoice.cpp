@@ -18,12 +18,7 @@ std::string withExtension(const std::string& name, const std::string& extension)
 
 WinPrompts::Answer askOverride(const std::string& name)
 {
-  WinPrompts::Message box;
-  box.title = "Overriding " + name;
-  box.text = QString("File %1 already exists <p><b>Do you want to override it?</b>").arg(QString::fromStdString(name)).toStdString();
-  box.buttons = WinPrompts::Buttons::YesNoCancel;
-  box.icon = WinPrompts::Icon::Exclamation;
-  return WinPrompts::message(box);
+  return WinPrompts::askReplace(name, WinPrompts::Buttons::YesNoCancel);
 }
 
 std::optional<std::string> choose(const Request& request, const std::optional<std::string>& firstName)
@@ -31,6 +26,10 @@ std::optional<std::string> choose(const Request& request, const std::optional<st
   std::optional<std::string> offered = firstName;
   for (;;) {
     std::string name;
+    // The prompt asks itself before the file it was answered is replaced
+    // (No there shows it again); the question is asked here only of a
+    // name it did not see: one given, or one the extension lengthened.
+    bool asked = false;
     if (offered) {
       name = *offered;
       offered.reset();
@@ -41,8 +40,9 @@ std::optional<std::string> choose(const Request& request, const std::optional<st
         return std::nullopt;
       }
       name = withExtension(*chosen, request.extension);
+      asked = name == *chosen && (request.prompt.flags & WinPrompts::PromptToSave) != 0;
     }
-    if (!QFileInfo::exists(QString::fromStdString(name)))
+    if (asked || !QFileInfo::exists(QString::fromStdString(name)))
       return name;
     switch (askOverride(name)) {
     case WinPrompts::Answer::Yes:

@@ -14,7 +14,8 @@ namespace WSP_SaveFileChoice {
 // stays, "page.html" becomes "page.html.htm".
 std::string withExtension(const std::string& name, const std::string& extension);
 
-// "Overriding <name>": whether the existing file may be replaced.
+// "Overriding <name>": whether the existing file may be replaced; the
+// one question of every program (WinPrompts::askReplace), with Cancel.
 WinPrompts::Answer askOverride(const std::string& name);
 
 struct Request

@@ -5,6 +5,10 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Draw {
 namespace {
@@ -377,9 +381,58 @@ bool PrinterPageSurface::endDoc()
   return painter_->isActive() && painter_->end();
 }
 
-PdfSurface::PdfSurface(const std::string& path, int dotsPerInch, bool landscape)
-  : PrinterPageSurface(pdfPrinter(path, dotsPerInch, landscape))
+namespace {
+// A new empty file beside `path`, named after it; empty when the folder
+// cannot be written.
+std::string temporaryBeside(const std::string& path)
 {
+  std::string pattern = path + ".tmpXXXXXX";
+  const int fd = ::mkstemp(pattern.data());
+  if (fd < 0)
+    return {};
+  // The finished file is readable as any file the user writes.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  return pattern;
+}
+} // namespace
+
+PdfSurface::PdfSurface(const std::string& path, int dotsPerInch, bool landscape)
+  : PdfSurface(path, temporaryBeside(path), dotsPerInch, landscape)
+{
+}
+
+PdfSurface::PdfSurface(const std::string& path, std::string temporary, int dotsPerInch, bool landscape)
+  // Without a temporary file the printer is given a name it cannot open,
+  // so that the start of the document fails instead of writing elsewhere.
+  : PrinterPageSurface(pdfPrinter(temporary.empty() ? path + "/" : temporary, dotsPerInch, landscape)), path_(path),
+    temporary_(std::move(temporary))
+{
+}
+
+PdfSurface::~PdfSurface()
+{
+  // A document not ended whole leaves nothing of itself.
+  if (!temporary_.empty()) {
+    PrinterPageSurface::endDoc();
+    ::unlink(temporary_.c_str());
+  }
+}
+
+bool PdfSurface::endDoc()
+{
+  if (temporary_.empty() || !PrinterPageSurface::endDoc())
+    return false;
+  const int written = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool flushed = written >= 0 && ::fsync(written) == 0;
+  if (written >= 0)
+    ::close(written);
+  if (!flushed || ::rename(temporary_.c_str(), path_.c_str()) != 0)
+    return false;
+  temporary_.clear();
+  return true;
 }
 
 } // namespace Draw

@@ -103,11 +103,25 @@ private:
 };
 
 // A printer writing a PDF file: A4 portrait by default, at the given
-// resolution.
+// resolution. The file is written whole or not at all: the pages go to a
+// temporary file beside it, which the end of the document renames over
+// the file; a print that fails or never ends leaves the file as it was and
+// no temporary file behind.
 class PdfSurface : public PrinterPageSurface
 {
 public:
   explicit PdfSurface(const std::string& path, int dotsPerInch = 600, bool landscape = false);
+  ~PdfSurface() override;
+  PdfSurface(const PdfSurface&) = delete;
+  PdfSurface& operator=(const PdfSurface&) = delete;
+
+  bool endDoc() override;
+
+private:
+  PdfSurface(const std::string& path, std::string temporary, int dotsPerInch, bool landscape);
+
+  std::string path_;
+  std::string temporary_; // empty once renamed or when none could be made
 };
 
 } // namespace Draw

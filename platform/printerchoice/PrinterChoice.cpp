@@ -27,7 +27,7 @@ std::function<std::vector<std::string>()>& printerList()
 std::optional<std::string> pdfFile()
 {
   const std::optional<std::string> path = WinPrompts::file(WinPrompts::pdfFilePrompt(documentPath()));
-  if (!path || path->empty() || !WinPrompts::mayReplace(*path, "PDF file"))
+  if (!path || path->empty())
     return std::nullopt;
   return path;
 }

@@ -47,7 +47,19 @@ WinPrompts::Answer WinPrompts::message(const Message& box)
 
 std::optional<std::string> WinPrompts::file(const FilePrompt& prompt)
 {
-  return theHandler->file(prompt);
+  for (;;) {
+    std::optional<std::string> chosen = theHandler->file(prompt);
+    if (!chosen || chosen->empty() || (prompt.flags & PromptToSave) == 0)
+      return chosen;
+    switch (askReplace(*chosen, Buttons::YesNoCancel)) {
+    case Answer::Yes:
+      return chosen;
+    case Answer::No:
+      continue;
+    default:
+      return std::nullopt;
+    }
+  }
 }
 
 std::optional<int> WinPrompts::choose(const Choice& choice)
@@ -74,29 +86,36 @@ WinPrompts::FilePrompt WinPrompts::pdfFilePrompt(const std::string& documentPath
   return prompt;
 }
 
-std::string WinPrompts::fileBeside(const std::string& documentPath, const std::string& extension)
+std::string WinPrompts::fileBeside(const std::string& documentPath, const std::string& extension, const std::string& nameEnding)
 {
   if (documentPath.empty())
     return {};
   const std::size_t slash = documentPath.rfind('/');
   const std::size_t dot = documentPath.rfind('.');
   std::string file = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? documentPath.substr(0, dot) : documentPath;
+  file += nameEnding;
   file += '.';
   file += extension;
   return file;
 }
 
-bool WinPrompts::mayReplace(const std::string& path, const std::string& title)
+WinPrompts::Answer WinPrompts::askReplace(const std::string& path, Buttons buttons)
 {
+  // A folder is no file to replace: the write that follows refuses it.
   std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored))
-    return true;
+  if (!std::filesystem::exists(path, ignored) || std::filesystem::is_directory(path, ignored))
+    return Answer::Yes;
   Message ask;
-  ask.title = title;
-  ask.text = "The file " + path + " already exists.\rDo you want to replace it?";
-  ask.buttons = Buttons::YesNo;
-  ask.icon = Icon::Question;
-  return message(ask) == Answer::Yes;
+  ask.title = "Overriding " + path;
+  ask.text = "File " + path + " already exists <p><b>Do you want to override it?</b>";
+  ask.buttons = buttons;
+  ask.icon = Icon::Exclamation;
+  return message(ask);
+}
+
+bool WinPrompts::mayReplace(const std::string& path)
+{
+  return askReplace(path, Buttons::YesNo) == Answer::Yes;
 }
 
 WinPrompts::Answer WinPrompts::firstButton(Buttons buttons)

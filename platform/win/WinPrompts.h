@@ -79,6 +79,10 @@ Handler* handler();
 bool installed();
 
 Answer message(const Message& box);
+// The chosen path, nothing when cancelled. A file to write (PromptToSave)
+// that already exists is asked about once, here, whatever handler shows
+// the prompt (askReplace): Yes takes it, No shows the prompt again, Cancel
+// gives nothing.
 std::optional<std::string> file(const FilePrompt& prompt);
 // Nothing also for an answer outside the items.
 std::optional<int> choose(const Choice& choice);
@@ -90,13 +94,19 @@ std::optional<std::string> text(const TextPrompt& prompt);
 // looked for nor always writable. An empty document proposes nothing.
 FilePrompt pdfFilePrompt(const std::string& documentPath);
 // The file a print or an export proposes: beside the document, named after
-// it, with the extension ("pdf", "bmp") in place of its own; empty without a
-// document. Never the program's folder, where a file is neither expected nor
-// always writable.
-std::string fileBeside(const std::string& documentPath, const std::string& extension);
-// Whether a file may be written at `path`: it does not exist, or the user,
-// asked in a box titled `title`, agrees to replace it.
-bool mayReplace(const std::string& path, const std::string& title);
+// it, with the extension ("pdf", "bmp") in place of its own, the name
+// followed by `nameEnding` when given ("coll" gives "<name>coll.dat"); empty
+// without a document. Never the program's folder, where a file is neither
+// expected nor always writable.
+std::string fileBeside(const std::string& documentPath, const std::string& extension, const std::string& nameEnding = "");
+// The one question before a file is replaced, for every program: a
+// warning box titled "Overriding <path>", "File <path> already exists
+// <p><b>Do you want to override it?</b>", with the buttons given (Yes and
+// No, or Yes, No and Cancel). Yes without a box when nothing is there.
+Answer askReplace(const std::string& path, Buttons buttons);
+// Whether a file may be written at `path` that no prompt chose: it does
+// not exist, or the user agrees to replace it (askReplace, Yes or No).
+bool mayReplace(const std::string& path);
 
 // The answer given to a box when nobody chooses: its first button.
 Answer firstButton(Buttons buttons);

@@ -5,6 +5,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 
 class Print : public ViewerTest
 {
@@ -187,4 +190,86 @@ TEST_F(Print, APrinterThatCannotBeOpenedIsReported)
   action(*window, "filePrint")->trigger();
   ASSERT_EQ(prompts.warnings.size(), 1);
   EXPECT_TRUE(prompts.warnings[0].contains("could not be printed"));
+}
+
+namespace {
+// A plain text table of the kind the rules application writes: a header and
+// `rows` lines much wider than a page, each starting with its row number.
+std::string wideTextTable(int rows)
+{
+  std::string text = "Row    Id        Strake  tGross   tNet     tReq     Ratio    Governing  Zone       Material  Remark\r\n";
+  for (int row = 1; row <= rows; ++row) {
+    char line[400];
+    std::snprintf(line, sizeof line,
+                  "R%03d   LS%04d    %6d  %7.2f  %7.2f  %7.2f  %7.3f  %-9s  %-9s  %-8s  %s\r\n", row, row, row % 40, 12.5 + row * 0.01,
+                  11.0 + row * 0.01, 10.0 + row * 0.02, 0.8 + row * 0.001, "pressure", "bottom", "AH32",
+                  "longitudinal framing, continuous through the floors and the transverse bulkheads");
+    text += line;
+  }
+  return text;
+}
+
+// The heights of the words of a page, in points (pdftotext's boxes).
+QList<double> wordHeights(const QString& pdf, int page)
+{
+  QList<double> heights;
+  const QString boxes = popplerOutput("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  const QRegularExpression word("yMin=\"([0-9.]+)\"[^>]*yMax=\"([0-9.]+)\"");
+  for (auto match = word.globalMatch(boxes); match.hasNext();) {
+    const auto found = match.next();
+    heights << found.captured(2).toDouble() - found.captured(1).toDouble();
+  }
+  return heights;
+}
+} // namespace
+
+TEST_F(Print, ALongWideTextTableGoesOnOverSeveralPagesOfReadableText)
+{
+  REQUIRE_POPPLER();
+  const std::filesystem::path table = scratch / "iacs.txt";
+  std::ofstream(table, std::ios::binary) << wideTextTable(145);
+  auto window = open({qpath(table)});
+  // The set-up proposes the PDF beside the table, named after it.
+  prompts.printAnswers.push_back(ScriptedReportPrompts::PrintAnswer{});
+  action(*window, "filePrint")->trigger();
+  ASSERT_EQ(prompts.proposedFiles, QStringList{qpath(scratch / "iacs.pdf")});
+  const QString pdf = qpath(scratch / "iacs.pdf");
+  EXPECT_TRUE(prompts.warnings.isEmpty()) << prompts.warnings.join("\n").toStdString();
+  const int pages = pdfPages(pdf);
+  ASSERT_GE(pages, 4) << "145 lines, each taking two, at a readable size";
+  QString text;
+  for (int page = 1; page <= pages; ++page) {
+    const QList<double> heights = wordHeights(pdf, page);
+    ASSERT_FALSE(heights.isEmpty()) << "page " << page;
+    QList<double> sorted = heights;
+    std::sort(sorted.begin(), sorted.end());
+    // 10-point text shrunk at most to 7.5 points: its words stand some 8
+    // points high, where a page shrunk to the longest line had 4.
+    EXPECT_GE(sorted[sorted.size() / 2], 7.0) << "page " << page;
+    text += pdfPageText(pdf, page);
+  }
+  // Every row, whole and in order, the end of each long line included.
+  int at = 0;
+  for (int row = 1; row <= 145; ++row) {
+    const QString id = QString("LS%1").arg(row, 4, 10, QChar('0'));
+    const int found = text.indexOf(id, at);
+    ASSERT_GE(found, 0) << id.toStdString();
+    at = found;
+  }
+  // The end of every long line is printed, on the line after it.
+  EXPECT_GE(text.count("the floors and the transverse bulkheads"), 145);
+}
+
+TEST_F(Print, AFailedPrintLeavesAnEarlierPdfAsItWasAndNoTemporaryFile)
+{
+  auto window = open({fixture("report.html")});
+  const std::filesystem::path pdf = scratch / "kept.pdf";
+  std::ofstream(pdf, std::ios::binary) << "an earlier print";
+  // A paper without room inside its margins: nothing can be printed.
+  prompts.paperMillimetres = QSizeF(30, 30);
+  prompts.printAnswers.push_back(ScriptedReportPrompts::PrintAnswer{qpath(pdf)});
+  action(*window, "filePrint")->trigger();
+  EXPECT_EQ(prompts.warnings, QStringList{window->windowTitle() + ": The document could not be printed."});
+  EXPECT_EQ(ScratchDir::read(pdf.string()), "an earlier print");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1) << "no temporary file left";
 }

@@ -78,6 +78,9 @@ std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prom
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setDefaultSuffix(QString::fromStdString(prompt.defaultExtension));
+  // The prompt layer asks before an existing file is replaced, the same
+  // question in every program: the dialog does not ask a second time.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
   if (runOver(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();

@@ -306,11 +306,12 @@ void FM_Main::ExportPelk(bool collapse)
 {
   const Kespul::State& s = Kespul::state();
   const QAction* command = collapse ? ME_PelkColl : ME_PelkMae;
-  // The dialog opens in the temporary folder, with the database's name.
-  const std::string name = Outils::RemoveExtension(Outils::GetFileName(s.Config.CurrentDb)) + (collapse ? "coll.dat" : ".dat");
+  // Proposed beside the database, named after it: "<database>coll.dat" or
+  // "<database>.dat".
+  const std::string proposed = WinPrompts::fileBeside(Outils::AbsolutePath(s.Config.CurrentDb), "dat", collapse ? "coll" : "");
   const std::string filter = collapse ? "Pelk Coll Dat File (*.dat)|*.dat" : "Pelk MAESTRA Dat File (*.dat)|*.dat";
-  const std::string path = Outils::PromptForFileName("dat", Outils::GetTempDir() + name, Outils::CaptionToTitle(command->text().toStdString()),
-                                                     filter, WinPrompts::PromptToSave);
+  const std::string path =
+      Outils::PromptForFileName("dat", proposed, Outils::CaptionToTitle(command->text().toStdString()), filter, WinPrompts::PromptToSave);
   if (path.empty())
     return;
   try {

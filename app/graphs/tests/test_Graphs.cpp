@@ -205,7 +205,12 @@ TEST_F(GraphsTest, SavingAsksBeforeReplacingAFile)
   WinPrompts::ScriptedPrompts prompts;
   const std::string path = (scratch / "graph").string(); // no extension: JPEG under that name
   prompts.files.push_back(path);
+  // Proposed beside the database the graph comes from.
+  PrinterChoice::setDocumentSource([] { return std::string("/ships/bulk_carrier.ke2"); });
   graph.saveAs();
+  PrinterChoice::setDocumentSource({});
+  ASSERT_EQ(prompts.prompts.size(), 1u);
+  EXPECT_EQ(prompts.prompts[0].proposedPath, "/ships/bulk_carrier.jpg");
   EXPECT_EQ(graph.statusText(), "Graph image saved successfully");
   EXPECT_TRUE(prompts.messages.empty());
   QImage saved;
@@ -218,8 +223,11 @@ TEST_F(GraphsTest, SavingAsksBeforeReplacingAFile)
   prompts.answers.push_back(WinPrompts::Answer::No);
   graph.resize(300, 200);
   graph.saveAs();
+  // The one question of every program (No shows the prompt again, which
+  // is cancelled here).
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].buttons, WinPrompts::Buttons::YesNo);
+  EXPECT_EQ(prompts.messages[0].title, "Overriding " + path);
+  EXPECT_EQ(prompts.messages[0].buttons, WinPrompts::Buttons::YesNoCancel);
   EXPECT_EQ(contents(QString::fromStdString(path)), before);
 
   // Agreed: replaced, as a BMP by its name.

@@ -52,6 +52,15 @@ TEST_F(WindowCommands, SaveHtmlAsAddsTheExtensionUnlessTheLastFourCharactersAreI
   EXPECT_TRUE(prompts.messages.empty());
 }
 
+TEST_F(WindowCommands, SaveHtmlAsProposesTheFileBesideTheDatabase)
+{
+  loadExample();
+  prompts.files.push_back(std::nullopt);
+  action("m_acFileSaveAs")->trigger();
+  ASSERT_EQ(prompts.prompts.size(), 1u);
+  EXPECT_EQ(prompts.prompts[0].proposedPath, std::filesystem::path(exampleDatabase()).replace_extension(".htm").string());
+}
+
 TEST_F(WindowCommands, SaveHtmlAsOverAnExistingFileAsksAndCancelStartsNothing)
 {
   ScratchDir dir;

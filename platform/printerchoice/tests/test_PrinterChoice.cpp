@@ -88,7 +88,11 @@ TEST_F(PrinterChoiceTest, AnExistingFileIsReplacedOnlyWhenTheUserAgreesAndOnlyBy
   QPrinter printer;
   EXPECT_EQ(PrinterChoice::print(printer, {}, paint), PrinterChoice::Outcome::Cancelled);
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text, "The file " + pdf + " already exists.\rDo you want to replace it?");
+  // The one question of every program; No shows the prompt again, which
+  // is cancelled here.
+  EXPECT_EQ(prompts.messages[0].title, "Overriding " + pdf);
+  EXPECT_EQ(prompts.messages[0].text, "File " + pdf + " already exists <p><b>Do you want to override it?</b>");
+  EXPECT_EQ(prompts.prompts.size(), 2u);
   EXPECT_EQ(painted, 0);
   EXPECT_EQ(ScratchDir::read(pdf), "earlier");
 

@@ -3,7 +3,12 @@
 
 #include "WinPrompts.h"
 
+#include "ScratchDir.h"
+
+#include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 using namespace WinPrompts;
@@ -89,4 +94,57 @@ TEST(WinPrompts, APdfIsProposedBesideTheDocumentUnderItsName)
     EXPECT_EQ(prompt.defaultExtension, "pdf");
     EXPECT_EQ(prompt.flags & WinPrompts::PromptToSave, WinPrompts::PromptToSave);
   }
+}
+
+TEST(WinPrompts, AFileIsProposedBesideItsDocumentWithItsNameEnding)
+{
+  EXPECT_EQ(WinPrompts::fileBeside("/ships/bulk_carrier.ke2", "dat"), "/ships/bulk_carrier.dat");
+  EXPECT_EQ(WinPrompts::fileBeside("/ships/bulk_carrier.ke2", "dat", "coll"), "/ships/bulk_carriercoll.dat");
+  EXPECT_EQ(WinPrompts::fileBeside("/ships/v1.2/hull", "htm"), "/ships/v1.2/hull.htm");
+  EXPECT_EQ(WinPrompts::fileBeside("", "dat", "coll"), "");
+}
+
+// One question before a file is replaced, asked by the prompt layer for a
+// file to write that already exists, whoever shows the prompt: Yes takes
+// the file, No shows the prompt again, Cancel gives nothing. A file to
+// read, or a new one, is never asked about.
+TEST(WinPrompts, AnExistingFileToWriteIsAskedAboutOnceInThePromptLayer)
+{
+  ScratchDir scratch;
+  const std::string existing = (scratch / "old.pdf").string();
+  std::ofstream(existing) << "earlier";
+  const std::string fresh = (scratch / "new.pdf").string();
+  WinPrompts::FilePrompt save = WinPrompts::pdfFilePrompt(existing);
+  struct Case
+  {
+    const char* name;
+    std::vector<std::optional<std::string>> files;
+    std::vector<WinPrompts::Answer> answers;
+    int flags;
+    std::optional<std::string> chosen;
+    std::size_t questions, prompts;
+  };
+  const Case cases[] = {
+      {"new file", {fresh}, {}, WinPrompts::PromptToSave, fresh, 0, 1},
+      {"yes", {existing}, {WinPrompts::Answer::Yes}, WinPrompts::PromptToSave, existing, 1, 1},
+      {"no, then another", {existing, fresh}, {WinPrompts::Answer::No}, WinPrompts::PromptToSave, fresh, 1, 2},
+      {"cancel", {existing, fresh}, {WinPrompts::Answer::Cancel}, WinPrompts::PromptToSave, std::nullopt, 1, 1},
+      {"a file to read", {existing}, {}, 0, existing, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WinPrompts::ScriptedPrompts prompts;
+    prompts.files.assign(c.files.begin(), c.files.end());
+    prompts.answers.assign(c.answers.begin(), c.answers.end());
+    save.flags = c.flags;
+    EXPECT_EQ(WinPrompts::file(save), c.chosen);
+    ASSERT_EQ(prompts.messages.size(), c.questions);
+    EXPECT_EQ(prompts.prompts.size(), c.prompts);
+    for (const WinPrompts::Message& asked : prompts.messages) {
+      EXPECT_EQ(asked.title, "Overriding " + existing);
+      EXPECT_EQ(asked.text, "File " + existing + " already exists <p><b>Do you want to override it?</b>");
+      EXPECT_EQ(asked.buttons, WinPrompts::Buttons::YesNoCancel);
+    }
+  }
+  EXPECT_EQ(ScratchDir::read(existing), "earlier");
 }

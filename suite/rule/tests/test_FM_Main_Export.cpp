@@ -50,7 +50,7 @@ TEST_F(RuleMainExport, MaestraWritesTheFileAndOpensItInTheViewer)
   EXPECT_EQ(prompt.title, "Export for Pelk Maestra");
   EXPECT_EQ(prompt.filter, "Pelk MAESTRA Dat File (*.dat)|*.dat");
   EXPECT_EQ(prompt.defaultExtension, "dat");
-  EXPECT_EQ(prompt.proposedPath, Outils::GetTempDir() + "bulk_carrier.dat") << "offered in the temporary folder";
+  EXPECT_EQ(prompt.proposedPath, (work() / "bulk_carrier.dat").string()) << "offered beside the database";
   EXPECT_EQ(QDir::currentPath().toStdString(), folderBefore) << "the current folder stays";
 
   const std::string bytes = readBack(path);
@@ -75,7 +75,7 @@ TEST_F(RuleMainExport, CollapseWritesTheFileAndOpensItInTheViewer)
   EXPECT_EQ(prompt.title, "Export for Pelk Coll");
   EXPECT_EQ(prompt.filter, "Pelk Coll Dat File (*.dat)|*.dat");
   EXPECT_EQ(prompt.defaultExtension, "dat");
-  EXPECT_EQ(prompt.proposedPath, Outils::GetTempDir() + "bulk_carriercoll.dat");
+  EXPECT_EQ(prompt.proposedPath, (work() / "bulk_carriercoll.dat").string()) << "offered beside the database";
 
   const std::string bytes = readBack(path);
   EXPECT_TRUE(bytes.starts_with("file chosencoll.dat ==> general block\r\n")) << bytes.substr(0, 40);
@@ -126,9 +126,11 @@ TEST_F(RuleMainExport, AReadOnlyFileIsNamedAndKeptByBothExports)
     myStarted.clear();
     myBoxes.files.push_back(kept.string());
     action(window, command)->trigger();
-    ASSERT_EQ(myBoxes.messages.size(), 1u);
-    EXPECT_NE(myBoxes.messages[0].text.find(kept.string()), std::string::npos) << myBoxes.messages[0].text;
-    EXPECT_NE(myBoxes.messages[0].text.find("read-only"), std::string::npos) << myBoxes.messages[0].text;
+    // The prompt's one question (answered Yes), then the refusal.
+    ASSERT_EQ(myBoxes.messages.size(), 2u);
+    EXPECT_EQ(myBoxes.messages[0].title, "Overriding " + kept.string());
+    EXPECT_NE(myBoxes.messages[1].text.find(kept.string()), std::string::npos) << myBoxes.messages[1].text;
+    EXPECT_NE(myBoxes.messages[1].text.find("read-only"), std::string::npos) << myBoxes.messages[1].text;
     EXPECT_TRUE(myStarted.empty()) << "nothing to view";
     std::ifstream file(kept, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()), "kept\r\n");
