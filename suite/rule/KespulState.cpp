@@ -2,6 +2,7 @@
 
 #include "FM_Preview.h"
 #include "KespulHost.h"
+#include "OutilsForms.h"
 #include "SuiteProgram.h"
 
 #include <QDialog>
@@ -41,11 +42,13 @@ KernelFormsHost& host()
 
 void showModal(QDialog& dialog)
 {
-  if (services().ShowModal) {
+  if (services().ShowModal)
     services().ShowModal(dialog);
-    return;
-  }
-  dialog.exec();
+  else
+    dialog.exec();
+  // The window the dialog stood over has the keys again: without a window
+  // manager to hand them back its shortcuts would be dead until a click.
+  Outils::GiveBackKeys(dialog.parentWidget());
 }
 
 bool busy()

@@ -1,5 +1,7 @@
 #include "YarbState.h"
 
+#include "OutilsForms.h"
+
 #include <QDialog>
 
 Yarb::State& Yarb::state()
@@ -20,4 +22,7 @@ void Yarb::showModal(QDialog& dialog)
     services().ShowModal(dialog);
   else
     dialog.exec();
+  // The window the dialog stood over has the keys again: without a window
+  // manager to hand them back its shortcuts would be dead until a click.
+  Outils::GiveBackKeys(dialog.parentWidget());
 }
