@@ -127,7 +127,7 @@ TEST_P(CompleteRuleRunOnExample, RunsWithoutATrapOrAnError)
   // flooded condition. The ballast tanks take their highest points from each
   // load case's accelerations, so no pressure on any wall comes out below
   // nothing.
-  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{"Vertical Still Water Shear Force found == 0."});
+  EXPECT_EQ(logged(ML_MSG_WARNING), std::vector<std::string>{"Flooded Vertical Still Water Shear Force found == 0."});
 }
 
 // The member sums of the gross and net sections give the program's section

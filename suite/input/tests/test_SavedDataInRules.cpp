@@ -70,7 +70,7 @@ protected:
     const std::vector<std::string> errors = ImportedSection::logged(ML_MSG_ERROR);
     EXPECT_TRUE(errors.empty()) << errors.front();
     for (const std::string& warning : ImportedSection::logged(ML_MSG_WARNING))
-      EXPECT_EQ(warning, "Vertical Still Water Shear Force found == 0.");
+      EXPECT_EQ(warning, "Flooded Vertical Still Water Shear Force found == 0.");
   }
 
   // An edit as the program's forms make it: its undo step, the change to the

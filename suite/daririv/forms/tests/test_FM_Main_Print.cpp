@@ -462,6 +462,8 @@ TEST_F(DaririvPrintCommand, ThePrintedStressDiagramHasTheWindowsProportion)
     const DiagramInk screen = diagramInk(graph->PIC_Section->image().convertToFormat(QImage::Format_RGB32));
     ASSERT_GT(screen.pixels, 100) << "the diagram on the window";
 
+    // Each factor prints afresh, so no question about replacing the former page.
+    std::filesystem::remove(pdf());
     myBoxes.files.push_back(pdf().string());
     answer({}, "BT_Ok");
     window.ME_Plot->trigger();
