@@ -1,9 +1,11 @@
 #include "__filter_SECTION.h"
 
 #include "KE2_Block.h"
+#include "ItemLocator.h"
 #include "KE2_SectionCatalogue.h"
 
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -56,7 +58,7 @@ void __filter_SECTION::parseBody(std::uint32_t sectionId)
     myItemNumber = 0;
     myItemKind.clear();
     parseBody();
-    if (myItemNumber == sectionId && myItemKind == "SECTION\n")
+    if (myItemNumber == sectionId && myItemKind == DbItemLocator::kindWord(DbItemLocator::Section))
       return;
     if (!nextItemHeader(*myOwner))
       KE2_Block::fail("_e_itemNotFound", ClassName, "parseBody");
@@ -75,7 +77,13 @@ void __filter_SECTION::parseSectionNumber(const char* line)
 
 void __filter_SECTION::parseSectionType(const char* line)
 {
-  if (std::strcmp(line, "SECTION\n") != 0 && std::strcmp(line, "DARIRIV\n") != 0 && std::strcmp(line, "BHA\n") != 0)
+  // The kind word is read as the suite's programs read it, so that an item
+  // the item list offers as a section is imported as one.
+  std::string word(line);
+  while (!word.empty() && (word.back() == '\n' || word.back() == '\r'))
+    word.pop_back();
+  const std::optional<DbItemLocator::Kind> kind = DbItemLocator::kindOf(word);
+  if (!kind)
     KE2_Block::fail("_e_invalidField", ClassName, "parseSectionType");
-  myItemKind = line;
+  myItemKind = DbItemLocator::kindWord(*kind);
 }

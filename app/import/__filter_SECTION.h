@@ -33,7 +33,7 @@ public:
   void parseSectionType(const char* line);
 
   std::uint32_t itemNumber() const { return myItemNumber; }
-  // The kind line as read, line end included.
+  // The kind word the kind line names, as the suite writes it.
   const std::string& itemKind() const { return myItemKind; }
 
   std::vector<LineHandler> lineHandlers;

@@ -33,8 +33,6 @@ const MalformedLine malformedLines[] = {
     {43, "500000\t400000", "_e_invalidLineFormat in __filter_BSD::parseBendMomentNavig"},
     {45, "800000", "_e_invalidLineFormat in __filter_BSD::parseVWaveBendMoment"},
 
-    {84, "SECTION ", "_e_invalidField in __filter_SECTION::parseSectionType"},
-    {84, "Section", "_e_invalidField in __filter_SECTION::parseSectionType"},
     {87, " v2 ", "_e_invalidLineFormat in __filter_VERSION::parseVersionNumber"},
     {104, " 50 \t 6 \t 6 \t 10 \t 1 \t 2 \t 3 \t 1.5 ", "_e_invalidLineFormat in __filter_MAIN::parseDimensions"},
     {104, " 50 \t 6 \t 6 \t 10 \t 1.5 \t 2 \t 3 \t 1.5 \t 1.5", "_e_invalidLineFormat in __filter_MAIN::parseDimensions"},

@@ -420,3 +420,22 @@ TEST_F(Robustness, ManyCopiesOfANodeLineCostLittleAndChangeNoContour)
   const double repeated = secondsToImport([&] { return importVariant(many); });
   EXPECT_LT(repeated, 30.0 * once) << repeated << " s against " << once << " s";
 }
+
+// The kind word read as the suite's programs and the item list read it: a
+// blank after it or another case still names a section; an arrangement is no
+// section, and a word of no kind is refused.
+TEST_F(Robustness, TheKindWordIsReadAsTheSuiteReadsIt)
+{
+  for (const char* kind : {"SECTION ", "Section", "\tSECTION"}) {
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(importVariant(SmallVariant(small).set(84, kind)), "");
+    EXPECT_EQ(ship.getSectionList().size(), 1u);
+  }
+  EXPECT_NE(importVariant(SmallVariant(small).set(84, "BHA ")), "");
+  EXPECT_TRUE(ship.getSectionList().empty());
+  // A word of no kind: the file is damaged, and refused at that item's header.
+  const std::string damaged = importVariant(SmallVariant(small).set(84, "SECTIONS"));
+  EXPECT_NE(damaged.find("Line 81"), std::string::npos) << damaged;
+  EXPECT_NE(damaged.find("\"SECTIONS\""), std::string::npos) << damaged;
+  EXPECT_TRUE(ship.getSectionList().empty());
+}
