@@ -10,6 +10,7 @@
 #include "Filter_KE2.h"
 #include "GeometrySections.h"
 #include "HandFigures.h"
+#include "ImportedCompartments.h"
 #include "MCCComp.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -24,28 +25,6 @@
 #include <map>
 
 namespace {
-// The compartments of item n as the rules application imports them, by name.
-std::map<std::string, HandFigures::Figure> importedFigures(const std::string& path, int n)
-{
-  SM::clean();
-  ML_Tracklog::ReleaseInstance();
-  std::map<std::string, HandFigures::Figure> figures;
-  {
-    SM_Tech_Ship ship;
-    AsyncExceptionEnabler traps;
-    Filter_KE2 filter(path, &ship);
-    filter.Load(std::uint32_t(n));
-    for (SM_Tech_Compartment* compartment : ship.getSectionList().front()->getCompartmentList()) {
-      const SM_GeomYZ_Point centre = compartment->getCentroid();
-      std::string name = compartment->getName();
-      name.erase(name.find_last_not_of(" \t\r\n") + 1);
-      figures[name] = {compartment->getArea(), centre.Y(), centre.Z()};
-    }
-  }
-  SM::clean();
-  ML_Tracklog::ReleaseInstance();
-  return figures;
-}
 
 // The drawing tolerances the programs give a section: the rule program's,
 // the input program's for the example's drawing size, and the one a section
@@ -66,7 +45,7 @@ protected:
     SectionRecord read;
     bool quiet = true;
     EXPECT_GT(FIke2::ReadSection(path, n, read, true, quiet), 0.0f);
-    const std::map<std::string, HandFigures::Figure> rules = importedFigures(path, n);
+    const std::map<std::string, HandFigures::Figure> rules = importedCompartments(path, n);
     int compared = 0;
     for (const float tolerance : programTolerances) {
       SectionRecord section = read;

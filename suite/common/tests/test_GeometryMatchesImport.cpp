@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <map>
+#include "ImportedCompartments.h"
 #include "SuiteDbTest.h"
 
 namespace {
@@ -68,36 +69,6 @@ std::vector<ImportedPanel> importedPanels(const std::string& path, int n)
 }
 } // namespace
 
-namespace {
-struct ImportedCompartment
-{
-  double area = 0.0, y = 0.0, z = 0.0;
-};
-
-// The compartments of item n as the rules application reads them, by name.
-std::map<std::string, ImportedCompartment> importedCompartments(const std::string& path, int n)
-{
-  SM::clean();
-  ML_Tracklog::ReleaseInstance();
-  std::map<std::string, ImportedCompartment> compartments;
-  {
-    SM_Tech_Ship ship;
-    AsyncExceptionEnabler traps;
-    Filter_KE2 filter(path, &ship);
-    filter.Load(std::uint32_t(n));
-    for (SM_Tech_Compartment* compartment : ship.getSectionList().front()->getCompartmentList()) {
-      const SM_GeomYZ_Point centre = compartment->getCentroid();
-      // The import keeps the line's end with the name.
-      std::string name = compartment->getName();
-      name.erase(name.find_last_not_of(" \t\r\n") + 1);
-      compartments[name] = {compartment->getArea(), centre.Y(), centre.Z()};
-    }
-  }
-  SM::clean();
-  ML_Tracklog::ReleaseInstance();
-  return compartments;
-}
-} // namespace
 
 class GeometryMatchesImport : public SuiteDbTest, public ::testing::WithParamInterface<int>
 {
@@ -169,7 +140,7 @@ TEST_P(GeometryMatchesImport, CompartmentCentresOfTheExample)
   section.DrawWidth = 32.26f;
   MCompute::ComputeSectionGeometry(section);
   MCCComp::ComputeCompartments(section, true);
-  const std::map<std::string, ImportedCompartment> imported = importedCompartments(examplePath(), n);
+  const std::map<std::string, HandFigures::Figure> imported = importedCompartments(examplePath(), n);
   int compared = 0;
   for (int c = 1; c <= section.NComp; ++c) {
     const CompartmentRecord& compartment = section.Compartments[std::size_t(c)];
