@@ -91,6 +91,24 @@ protected:
     printed = out.str();
     return status;
   }
+
+  // A copy of the example in `folder` whose item 1 has every bending
+  // efficiency 0: no effective area, so no hull girder stress. The
+  // section's name goes to `name` when asked.
+  static std::string exampleWithoutBending(const std::filesystem::path& folder, std::string* name = nullptr)
+  {
+    const std::string database = (folder / "no-bending.ke2").string();
+    std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+    SectionRecord section;
+    bool quiet = true;
+    FIke2::ReadSection(database, 1, section, true, quiet);
+    for (PanelRecord& panel : section.Panels)
+      panel.Bending = 0.0f;
+    FIke2::SaveSection(database, section, 1, false);
+    if (name)
+      *name = section.Main.Name;
+    return database;
+  }
 };
 
 // The requirements at top are printed for a section that has a modulus
@@ -204,19 +222,13 @@ TEST_F(RunnerOnExample, NoEffectiveAreaIsNotComputedAndExitsWithTwo)
 {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-bending-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::string database = (folder / "no-bending.ke2").string();
-  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
-  SectionRecord section;
-  bool quiet = true;
-  FIke2::ReadSection(database, 1, section, true, quiet);
-  for (PanelRecord& panel : section.Panels)
-    panel.Bending = 0.0f;
-  FIke2::SaveSection(database, section, 1, false);
+  std::string name;
+  const std::string database = exampleWithoutBending(folder, &name);
   std::string printed;
   EXPECT_EQ(2, run({database, "1", "--flags", "1,2"}, printed));
   EXPECT_FALSE(globals.Run.Options.HullGirderDone);
   EXPECT_NE(std::string::npos, printed.find("Hull girder modulus check\n  not computed: Hull girder strength of section " +
-                                            section.Main.Name + " not computed: no effective area"))
+                                            name + " not computed: no effective area"))
       << printed;
   EXPECT_EQ(std::string::npos, printed.find("above the allowable stress")) << printed;
   EXPECT_EQ(std::string::npos, printed.find("ratio")) << printed;
@@ -233,14 +245,7 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheLocalResultsAreNotComputed)
 {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-stress-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::string database = (folder / "no-bending.ke2").string();
-  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
-  SectionRecord section;
-  bool quiet = true;
-  FIke2::ReadSection(database, 1, section, true, quiet);
-  for (PanelRecord& panel : section.Panels)
-    panel.Bending = 0.0f;
-  FIke2::SaveSection(database, section, 1, false);
+  const std::string database = exampleWithoutBending(folder);
   std::string printed;
   EXPECT_EQ(2, run({database, "1", "--flags", "1,2,3,4,5", "--ult", "3,5,0,gross"}, printed));
   const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
@@ -327,14 +332,7 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   TemporaryFolderScope temporary(folder);
-  const std::string database = (folder / "no-bending.ke2").string();
-  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
-  SectionRecord section;
-  bool quiet = true;
-  FIke2::ReadSection(database, 1, section, true, quiet);
-  for (PanelRecord& panel : section.Panels)
-    panel.Bending = 0.0f;
-  FIke2::SaveSection(database, section, 1, false);
+  const std::string database = exampleWithoutBending(folder);
 
   struct Written
   {
@@ -527,14 +525,7 @@ TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComput
 
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-differential-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::string noBending = (folder / "no-bending.ke2").string();
-  std::filesystem::copy_file(exampleDatabase(), noBending, std::filesystem::copy_options::overwrite_existing);
-  SectionRecord section;
-  bool quiet = true;
-  FIke2::ReadSection(noBending, 1, section, true, quiet);
-  for (PanelRecord& panel : section.Panels)
-    panel.Bending = 0.0f;
-  FIke2::SaveSection(noBending, section, 1, false);
+  const std::string noBending = exampleWithoutBending(folder);
 
   // Each calculation alone, each pair of them (the driver ties them to
   // what they need as the run dialog does), and every calculation on the
@@ -603,14 +594,7 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
 
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-item1-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::string database = (folder / "no-bending.ke2").string();
-  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
-  SectionRecord section;
-  bool quiet = true;
-  FIke2::ReadSection(database, 1, section, true, quiet);
-  for (PanelRecord& panel : section.Panels)
-    panel.Bending = 0.0f;
-  FIke2::SaveSection(database, section, 1, false);
+  const std::string database = exampleWithoutBending(folder);
   std::string printed;
   run({database, "1", "--flags", "all"}, printed);
   std::filesystem::remove_all(folder);
