@@ -13,6 +13,7 @@
 
 class TextDbReader;
 class TextDbWriter;
+struct SectionRecord;
 
 namespace FIke2::Detail {
 // Catalogue text `number`, UTF-8.
@@ -111,6 +112,12 @@ bool openAndFindItem(TextDbReader& in, const std::string& path, int n, std::stri
 // written before IDs existed are known by their name. The section reader and
 // the torsion program's section map decide it here alike.
 bool sectionHasIdLine(float dataVersion);
+// Reads the section item found at `item` of the open file into the record
+// (emptied first) with the section reader itself, without the status line or
+// the data upgrade, and returns its data version: whoever needs to know what
+// a section holds, or whether it was written before IDs, gets the reader's
+// own verdict. Throws DatabaseError where the reader refuses the item.
+float readSectionItem(TextDbReader& in, const ItemPlace& item, SectionRecord& section);
 // The kind a kind word asks for; nothing for an empty word (any kind).
 std::optional<int> kindAsked(const std::string& kind);
 

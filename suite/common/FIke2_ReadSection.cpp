@@ -629,3 +629,11 @@ float FIke2::ReadSection(const std::string& path, int n, SectionRecord& section,
   MHyperShared::SetStatusText("");
   return version;
 }
+
+float FIke2::Detail::readSectionItem(TextDbReader& in, const ItemPlace& item, SectionRecord& section)
+{
+  in.seek(item.body());
+  in.limit(item.end);
+  ClearSection(section);
+  return SectionReader(in, section, item, false).run();
+}

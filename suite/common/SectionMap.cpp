@@ -1,62 +1,31 @@
 #include "SectionMap.h"
 
 #include "DaririvRecord.h"
+#include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
 #include "FIke2_ItemLocator.h"
 #include "Outils.h"
+#include "SectionRecord.h"
 #include "TextDbReader.h"
 #include "TextDbValues.h"
 
 using namespace FIke2::Detail;
 
 namespace {
-// Data lines of the MAIN block between its second line and the ID line, by
-// kind: a section's ID is its 11th line, an arrangement's its 4th, and a
-// torsion model's ID stands second, where the others have their position.
+// Data lines of the MAIN block between its second line and the ID line: an
+// arrangement's ID is its 4th line, and a torsion model's stands second,
+// where an arrangement has its position.
 std::size_t linesBeforeId(ItemKind kind)
 {
-  switch (kind) {
-  case ItemBha:
-    return 2;
-  case ItemDaririv:
-    return 0;
-  default:
-    return 9;
-  }
+  return kind == ItemBha ? 2 : 0;
 }
 
-// The data version of a section item, as its reader takes it: the first
-// value after its VERSION marker, 0 without one.
-float sectionVersion(TextDbReader& in, const ItemPlace& item)
+// The first line of an item's MAIN block, where every kind of item keeps its
+// name; null when the item has no MAIN block or the block ends first. The
+// reader is left after it.
+const std::string* mainNameLine(TextDbReader& in, const ItemPlace& item)
 {
-  in.seek(item.body());
-  in.limit(item.end);
-  while (const std::string* line = in.readDataLine())
-    if (isMarker(*line, VERSION)) {
-      const std::string* data = in.readDataLine();
-      if (!data || TextDbReader::isBlockEnd(*data))
-        return 0.0f;
-      const std::size_t start = data->find_first_not_of(" \t");
-      double value = 0.0;
-      if (start == std::string::npos ||
-          !TextDbValues::parseNumber(data->substr(start, data->find_first_of(" \t", start) - start), value))
-        return 0.0f;
-      return static_cast<float>(value);
-    }
-  return 0.0f;
-}
-
-// The name and ID of an item, read from its MAIN block as every program
-// writes it; false for an item written before IDs existed, whose name then
-// stands for its ID. A section says so by its data version, as its reader
-// decides it; an arrangement or a torsion model by a MAIN block that ends
-// before its ID line. A section whose ID line is missing although its
-// version has one gets no ID: its reader refuses it.
-bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, std::string& id)
-{
-  const ItemKind kind = ItemLocator::kindOf(item);
-  const bool sectionWithId = kind != ItemSection || sectionHasIdLine(sectionVersion(in, item));
   in.seek(item.body());
   in.limit(item.end);
   const std::string* line = nullptr;
@@ -64,26 +33,49 @@ bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, s
     line = in.readDataLine();
   while (line && !isMarker(*line, MAIN));
   if (!line)
-    return true; // no MAIN block: nothing to name, nothing older
+    return nullptr;
   const std::string* nameLine = in.readDataLine();
-  if (!nameLine || TextDbReader::isBlockEnd(*nameLine))
-    return kind == ItemSection && sectionWithId;
+  return nameLine && !TextDbReader::isBlockEnd(*nameLine) ? nameLine : nullptr;
+}
+
+// The name and ID of an arrangement or a torsion model, read from its MAIN
+// block as every program writes it; false for an item written before IDs
+// existed (its MAIN block ends before the ID line), whose name then stands
+// for its ID.
+bool readNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, std::string& id)
+{
+  const std::string* nameLine = mainNameLine(in, item);
+  if (!nameLine)
+    return true; // nothing to name, nothing older
   name = fileText(*nameLine);
-  if (!sectionWithId) {
-    id = name;
-    return false;
-  }
   const std::string* last = in.readDataLine(); // the position, or a torsion model's ID
-  for (std::size_t k = 0; k < linesBeforeId(kind) && last && !TextDbReader::isBlockEnd(*last); ++k)
+  for (std::size_t k = 0; k < linesBeforeId(ItemLocator::kindOf(item)) && last && !TextDbReader::isBlockEnd(*last); ++k)
     last = in.readDataLine();
   if (!last || TextDbReader::isBlockEnd(*last)) {
-    if (kind == ItemSection)
-      return true;
     id = name;
     return false;
   }
   id = fileText(*last);
   return true;
+}
+
+// The name and ID of a section as its reader reads them, and false when the
+// reader takes it for one written before IDs (its name is then its ID). A
+// section the reader refuses is named by its MAIN block's first line but
+// gets no ID: no hold finds it, and opening it says why.
+bool readSectionNameAndId(TextDbReader& in, const ItemPlace& item, std::string& name, std::string& id)
+{
+  SectionRecord section;
+  try {
+    const float version = readSectionItem(in, item, section);
+    name = section.Main.Name;
+    id = section.Main.ID;
+    return sectionHasIdLine(version);
+  } catch (const DatabaseError&) {
+    if (const std::string* nameLine = mainNameLine(in, item))
+      name = fileText(*nameLine);
+    return true;
+  }
 }
 } // namespace
 
@@ -102,7 +94,8 @@ void SectionMap::Build(const std::string& path, std::vector<DatabaseSection>& se
     if (item.cut())
       continue;
     std::string name, id;
-    if (!readNameAndId(in, item, name, id)) {
+    const bool withId = ItemLocator::kindOf(item) == ItemSection ? readSectionNameAndId(in, item, name, id) : readNameAndId(in, item, name, id);
+    if (!withId) {
       oldItems += ' ';
       oldItems += std::to_string(k + 1);
     }

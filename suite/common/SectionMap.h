@@ -10,9 +10,10 @@ struct DatabaseSection;
 
 namespace SectionMap {
 // Fills the list (from 1) with the name, ID and item number of every section
-// item of the database, in database order, as their MAIN blocks give them.
-// An item written before IDs existed (its MAIN block ends before the ID
-// line) has its name as ID, as the section reader gives it, so that a hold
+// item of the database, in database order. A section's name and ID are what
+// the section reader reads, and one it refuses has no ID; an arrangement
+// or a torsion model is taken from its MAIN block. An item written before
+// IDs existed has its name as ID, as its reader gives it, so that a hold
 // finds it read after read; one warning names every such item of the file by
 // its place.
 void Build(const std::string& path, std::vector<DatabaseSection>& sections);

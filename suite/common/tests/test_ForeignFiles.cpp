@@ -1,29 +1,54 @@
-// Files that are no whole database, met by every save, copy and removal and
-// by the ship data's save: each is refused naming the file and the line, the
-// file stays byte for byte as it was and no backup is left. Cases that still
-// read are read whole, the same by every program.
+// Files that are no whole database, met by every save, copy and removal, by
+// the ship data's save and by the rules application's open: each is refused
+// naming the file and the line, the file stays byte for byte as it was and
+// no backup is left. Cases that still read are read whole, the same by every
+// program.
 
+#include "AsyncExceptionEnabler.h"
 #include "BhaRecord.h"
 #include "BsdRecord.h"
 #include "DaririvRecord.h"
 #include "DatabaseError.h"
 #include "FiBSD2000.h"
+#include "Filter_KE2.h"
+#include "KE2_ImportError.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Ship.h"
 #include "SectionMap.h"
 #include "SectionRecord.h"
 #include "SuiteDbTest.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 const std::string ForeignItemHeader = "------------------ SECTION ------------------";
+const std::string MainMarker = "------------------ MAIN ------------------";
 
+// A refusal: the line it names (from 1) in the text made, and what it says.
+struct Refusal
+{
+  std::function<std::size_t(const std::vector<std::string>& lines)> line;
+  std::string what;
+};
+
+// A damaged or foreign file, made from the example's text. Where no write
+// is refused, every write is done and leaves a whole database; a section
+// that cannot be read is refused by the copy and by the rules' open alone.
 struct ForeignDamage
 {
   std::string name;
   std::function<std::string(const std::string& example)> make;
-  // The line every write must name (from 1), found in the text made.
-  std::function<std::size_t(const std::vector<std::string>& lines)> line;
-  std::string what;
+  std::optional<Refusal> everyWrite; // every save, copy and removal
+  // The line at which the rules application refuses to open any section
+  // (its own reader says where it looked for the database header); null
+  // where it opens them.
+  std::function<std::size_t(const std::vector<std::string>& lines)> rulesRefuseAt;
+  int unreadableSection = 0; // the item of a section without its main data
+  // The rules application compares a block header over its beginning only,
+  // so it reads that section whole where the suite's reader refuses it.
+  bool rulesReadTheUnreadable = false;
 };
 
 std::size_t lastLineOf(const std::vector<std::string>& lines)
@@ -31,29 +56,62 @@ std::size_t lastLineOf(const std::vector<std::string>& lines)
   return lines.size();
 }
 
+std::size_t itemHeaderLine(const std::vector<std::string>& lines, int item)
+{
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == ForeignItemHeader && --item == 0)
+      return i + 1;
+  return 0;
+}
+
+// Item 2's main marker with a blank after it, so that the item has no main
+// block; the example otherwise as it is.
+std::string withoutMainOfItem2(const std::string& example)
+{
+  std::vector<std::string> lines = linesOf(example);
+  auto main = std::find(lines.begin() + long(itemHeaderLine(lines, 2)), lines.end(), MainMarker);
+  *main += " ";
+  return crlf(lines);
+}
+
+// The arrangement's kind word with a blank after it.
+std::string kindWithBlank(const std::string& example)
+{
+  std::vector<std::string> lines = linesOf(example);
+  const std::size_t header = itemHeaderLine(lines, 4);
+  lines[header + 1] += " ";
+  return crlf(lines);
+}
+
 std::vector<ForeignDamage> foreignDamages()
 {
+  const auto firstHeader = [](const std::vector<std::string>& lines) {
+    std::size_t i = 0;
+    while (lines[i][0] == '*')
+      ++i;
+    return i + 1;
+  };
+  const auto firstLine = [](const std::vector<std::string>&) { return std::size_t(1); };
+  const auto cutHeader = [](const std::vector<std::string>& lines) { return itemHeaderLine(lines, 5); };
   return {
-      {"no database header",
-       [](const std::string& example) { return example.substr(example.find('\n') + 1); },
-       [](const std::vector<std::string>& lines) {
-         std::size_t i = 0;
-         while (lines[i][0] == '*')
-           ++i;
-         return i + 1;
-       },
-       "this is no database"},
+      {"no database header", [](const std::string& example) { return example.substr(example.find('\n') + 1); },
+       Refusal{firstHeader, "this is no database"}, firstHeader},
       {"a text file", [](const std::string&) { return std::string("Dear sir,\r\nplease find the drawings.\r\n"); },
-       [](const std::vector<std::string>&) { return std::size_t(1); }, "its first line is \"Dear sir,\""},
+       Refusal{firstLine, "its first line is \"Dear sir,\""}, lastLineOf},
       {"a UTF-8 byte-order mark", [](const std::string& example) { return "\xEF\xBB\xBF" + example; },
-       [](const std::vector<std::string>&) { return std::size_t(1); }, "UTF-8 byte-order mark"},
-      {"a cut last item with its number line", [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\n"; },
-       [](const std::vector<std::string>& lines) { return lastLineOf(lines) - 2; }, "its last item is cut"},
+       Refusal{firstLine, "UTF-8 byte-order mark"}, firstLine},
+      {"a cut last item with its number line",
+       [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\n"; },
+       Refusal{cutHeader, "its last item is cut"}, nullptr},
       {"a cut last item without its number line", [](const std::string& example) { return example + ForeignItemHeader + "\r\n"; },
-       lastLineOf, "its last item is cut"},
+       Refusal{cutHeader, "its last item is cut"}, nullptr},
       {"a cut last item after a line without its end",
-       [](const std::string& example) { return example.substr(0, example.size() - 2) + "\r\n" + ForeignItemHeader; }, lastLineOf,
-       "its last item is cut"},
+       [](const std::string& example) { return example.substr(0, example.size() - 2) + "\r\n" + ForeignItemHeader; },
+       Refusal{cutHeader, "its last item is cut"}, nullptr},
+      {"a section without its main marker", withoutMainOfItem2, std::nullopt, nullptr, 2, true},
+      {"a last section cut after its kind word",
+       [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\nSECTION\r\n"; }, std::nullopt, nullptr, 5, false},
+      {"a kind word with a blank after it", kindWithBlank, std::nullopt, nullptr},
   };
 }
 
@@ -80,18 +138,36 @@ protected:
     myExample = readFile(examplePath());
   }
 
-  // Every operation that writes into the database, by name.
-  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> writes()
+  // A write into the database, and the item it reads, if any.
+  struct Write
   {
+    std::string label;
+    std::function<void(const std::string&)> run;
+    int reads = 0;              // the section item it reads first
+    bool beyondTheNext = false; // a save numbered count + 2
+    int added = 0;              // items it adds to a whole database
+  };
+
+  // Every operation that writes into the database.
+  std::vector<Write> writes()
+  {
+    const auto lastItem = [](const std::string& p) { return std::max(FIke2::CountItems(p), 1); };
     return {
         {"save of section 1", [this](const std::string& p) { FIke2::SaveSection(p, mySection, 1, true); }},
-        {"save of a new section", [this](const std::string& p) { FIke2::SaveSection(p, mySection, 5, true); }},
+        {"save of a new section", [this, lastItem](const std::string& p) { FIke2::SaveSection(p, mySection, lastItem(p) + 1, true); }, 0, false, 1},
+        {"save of a section at count + 2",
+         [this, lastItem](const std::string& p) { FIke2::SaveSection(p, mySection, lastItem(p) + 2, true); }, 0, true},
+        {"save of an arrangement at count + 2",
+         [this, lastItem](const std::string& p) { FIke2::SaveBha(p, myArrangement, lastItem(p) + 2, false); }, 0, true},
         {"save of the arrangement", [this](const std::string& p) { FIke2::SaveBha(p, myArrangement, 4, true); }},
         {"save of the torsion model", [this](const std::string& p) { FIke2::SaveDaririv(p, myModel, 3, true, true); }},
-        {"copy of a section", [](const std::string& p) { FIke2::CopyItem(p, 2, ItemSection, "Copy", true); }},
-        {"copy of the arrangement", [](const std::string& p) { FIke2::CopyItem(p, 4, ItemBha, "Copy", true); }},
-        {"copy of the torsion model", [](const std::string& p) { FIke2::CopyItem(p, 3, ItemDaririv, "Copy", true); }},
-        {"removal", [](const std::string& p) { FIke2::RemoveItem(p, 2, true); }},
+        {"copy of section 2", [](const std::string& p) { FIke2::CopyItem(p, 2, ItemSection, "Copy", true); }, 2, false, 1},
+        {"copy of the last section", [lastItem](const std::string& p) { FIke2::CopyItem(p, lastItem(p), ItemSection, "Copy", true); },
+         5},
+        {"copy of the arrangement", [](const std::string& p) { FIke2::CopyItem(p, 4, ItemBha, "Copy", true); }, 0, false, 1},
+        {"copy of the torsion model", [](const std::string& p) { FIke2::CopyItem(p, 3, ItemDaririv, "Copy", true); }, 0, false, 1},
+        {"removal of item 2", [](const std::string& p) { FIke2::RemoveItem(p, 2, true); }, 0, false, -1},
+        {"removal of the last item listed", [lastItem](const std::string& p) { FIke2::RemoveItem(p, lastItem(p), true); }, 0, false, -1},
         {"ship data save", [this](const std::string& p) { FiBSD2000::WriteBsdToDatabase(p, myBsd); }},
     };
   }
@@ -114,30 +190,121 @@ protected:
     EXPECT_TRUE(leftBeside(scratch.path()).empty()) << label << ": " << leftBeside(scratch.path()).front();
   }
 
+  // Expects every item of the file listed and read whole, by its kind; a
+  // section without its main data, where the file holds one, is refused as
+  // such.
+  void expectReadWhole(const std::string& label, const std::string& path, bool sectionWithoutMain)
+  {
+    DatabaseItemList items;
+    const int count = FIke2::ListItems(path, items);
+    ASSERT_GT(count, 0) << label;
+    for (int n = 1; n <= count; ++n) {
+      EXPECT_EQ(items.Numbers[std::size_t(n)], n) << label;
+      EXPECT_EQ(items.Cut[std::size_t(n)], 0) << label << ": item " << n;
+      try {
+        if (items.Kinds[std::size_t(n)] == ItemBha) {
+          BhaRecord read;
+          EXPECT_GT(FIke2::ReadBha(path, n, read), 0.0f) << label << ": item " << n;
+        } else if (items.Kinds[std::size_t(n)] == ItemDaririv) {
+          DaririvModel read;
+          EXPECT_EQ(FIke2::ReadDaririv(path, n, read), 0.0f) << label << ": item " << n;
+        } else {
+          SectionRecord read;
+          bool quiet = true;
+          EXPECT_GT(FIke2::ReadSection(path, n, read, true, quiet), 0.0f) << label << ": item " << n;
+        }
+      } catch (const DatabaseError& e) {
+        EXPECT_TRUE(sectionWithoutMain && std::string(e.what()).find("has no line \"" + MainMarker + "\"") != std::string::npos)
+            << label << ": " << e.what();
+      }
+    }
+  }
+
   SectionRecord mySection;
   BhaRecord myArrangement;
   DaririvModel myModel;
   BsdRecord myBsd;
   std::string myExample;
 };
+
+// The rules application's open of a section item: the panels and nodes it
+// loaded, or nothing when it refused the file, which it must name at the
+// line.
+std::optional<std::pair<std::size_t, std::size_t>> rulesOpen(const std::string& path, std::uint32_t item, std::size_t refusedLine)
+{
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  std::optional<std::pair<std::size_t, std::size_t>> loaded;
+  {
+    SM_Tech_Ship ship;
+    try {
+      AsyncExceptionEnabler traps;
+      Filter_KE2 filter(path, &ship);
+      filter.Load(item);
+      loaded.emplace(SM::PanelSet().size(), SM::NodeSet().size());
+    } catch (const KE2_ImportError& e) {
+      EXPECT_EQ(e.fileName(), path) << e.what();
+      EXPECT_EQ(e.line(), refusedLine) << e.what();
+    }
+  }
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  return loaded;
+}
 } // namespace
 
-TEST_F(ForeignFiles, EveryWriteRefusesAFileThatIsNoWholeDatabase)
+// Every file that is no whole database, met by every save, copy and removal,
+// by the ship data's save and by the rules application's open: refused
+// naming the file and the line, the file byte for byte as it was and no
+// backup left; or, where the file still reads, the write done and every
+// item read whole afterwards.
+TEST_F(ForeignFiles, EveryWriteAndTheRulesOpenOfAFileThatIsNoWholeDatabase)
 {
   for (const ForeignDamage& damage : foreignDamages()) {
+    SCOPED_TRACE(damage.name);
     const std::string path = (scratch / "vessel.ke2").string();
-    writeFile(path, damage.make(myExample));
-    const std::size_t line = damage.line(linesOf(readFile(path)));
-    for (const auto& [label, write] : writes())
-      expectRefused(damage.name + ", " + label, path, line, damage.what, write);
+    const std::string made = damage.make(myExample);
+    const std::vector<std::string> lines = linesOf(made);
+    for (const Write& write : writes()) {
+      const std::string label = damage.name + ", " + write.label;
+      std::filesystem::remove_all(scratch.path());
+      std::filesystem::create_directories(scratch.path());
+      writeFile(path, made);
+      if (damage.everyWrite) {
+        expectRefused(label, path, damage.everyWrite->line(lines), damage.everyWrite->what, write.run);
+      } else if (write.beyondTheNext) {
+        const int count = FIke2::CountItems(path);
+        expectRefused(label, path, lastLineOf(lines), "a new item is item " + std::to_string(count + 1) + ", not item " +
+                                                           std::to_string(count + 2), write.run);
+      } else if (write.reads != 0 && write.reads == damage.unreadableSection) {
+        expectRefused(label, path, itemHeaderLine(lines, damage.unreadableSection), "has no line \"" + MainMarker + "\"", write.run);
+      } else {
+        EXPECT_NO_THROW(write.run(path)) << label;
+        expectReadWhole(label, path, damage.unreadableSection != 0);
+      }
+    }
+    // The rules application reads the file's two sections whole, as from
+    // the example, or refuses the file naming the line.
+    writeFile(path, made);
+    for (const std::uint32_t item : {1u, 2u}) {
+      SCOPED_TRACE("the rules' open of item " + std::to_string(item));
+      const bool unreadable = int(item) == damage.unreadableSection && !damage.rulesReadTheUnreadable;
+      const std::size_t line = damage.rulesRefuseAt ? damage.rulesRefuseAt(lines) : unreadable ? itemHeaderLine(lines, int(item)) : 0;
+      const auto opened = rulesOpen(path, item, line);
+      if (damage.rulesRefuseAt || unreadable)
+        EXPECT_FALSE(opened);
+      else
+        EXPECT_EQ(opened, rulesOpen(examplePath(), item, 0));
+    }
+    EXPECT_TRUE(readFile(path) == made) << "the rules' open changed the file";
   }
 }
 
 TEST_F(ForeignFiles, NoReaderTakesAFileThatIsNoDatabaseAndTheListIsEmpty)
 {
   for (const ForeignDamage& damage : foreignDamages()) {
-    if (damage.what.find("cut") != std::string::npos)
-      continue;
+    if (!damage.rulesRefuseAt)
+      continue; // a database, whole or with a cut last item
     const std::string path = (scratch / "vessel.ke2").string();
     writeFile(path, damage.make(myExample));
     EXPECT_FALSE(FIke2::IsDatabaseFile(path)) << damage.name;
@@ -172,20 +339,7 @@ TEST_F(ForeignFiles, ACutLastItemIsListedAsCutAndCannotBeOpenedWhileTheOthersRea
   }
 }
 
-TEST_F(ForeignFiles, ASaveBeyondTheNextItemIsRefusedAndTheNextOneAppends)
-{
-  const std::string path = exampleCopy();
-  const std::size_t last = linesOf(myExample).size();
-  expectRefused("save at count + 2", path, last, "a new item is item 5, not item 6",
-                [this](const std::string& p) { FIke2::SaveSection(p, mySection, 6, true); });
-  expectRefused("arrangement at count + 2", path, last, "not item 7",
-                [this](const std::string& p) { FIke2::SaveBha(p, myArrangement, 7, false); });
-  ASSERT_EQ(FIke2::SaveSection(path, mySection, 5, false), path);
-  EXPECT_EQ(FIke2::CountItems(path), 5);
-  EXPECT_EQ(readFile(path).substr(0, myExample.size()), myExample) << "the items before stay as they were";
-}
-
-TEST_F(ForeignFiles, ASectionWithoutItsMainBlockIsRefusedNamingItsHeaderAndIsNotCopied)
+TEST_F(ForeignFiles, ASectionWithoutItsMainBlockIsRefusedNamingItsHeader)
 {
   // One blank after item 1's MAIN marker, and a section cut after its kind
   // line: neither is read as an empty section.
@@ -215,8 +369,6 @@ TEST_F(ForeignFiles, ASectionWithoutItsMainBlockIsRefusedNamingItsHeaderAndIsNot
           << e.what();
     }
     EXPECT_EQ(section.Main.ID, mySection.Main.ID) << "the record is left as it was";
-    expectRefused("copy", c.path, c.header, "has no line",
-                  [&](const std::string& p) { FIke2::CopyItem(p, c.item, ItemSection, "Copy", true); });
   }
 }
 
@@ -267,22 +419,37 @@ TEST_F(ForeignFiles, AKindWordWithABlankIsTheSameKindForEveryProgram)
   EXPECT_TRUE(readFile(path) == before);
 }
 
-TEST_F(ForeignFiles, ASaveKeepsTheLineEndsOfTheFile)
+TEST_F(ForeignFiles, EverySaveKeepsTheLineEndsOfTheFile)
 {
   std::string lf = myExample;
   for (std::size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at))
     lf.erase(at, 1);
-  lf.pop_back(); // and its last line without its end
-  const std::string path = (scratch / "vessel.ke2").string();
-  writeFile(path, lf);
-  ASSERT_EQ(FIke2::SaveSection(path, mySection, 1, false), path);
-  ASSERT_EQ(FIke2::SaveSection(path, mySection, 5, false), path);
-  FIke2::CopyItem(path, 3, ItemDaririv, "Copy", false);
-  FIke2::RemoveItem(path, 2, false);
-  FiBSD2000::WriteBsdToDatabase(path, myBsd);
-  const std::string saved = readFile(path);
-  EXPECT_EQ(saved.find('\r'), std::string::npos) << "a CR LF line was written into an LF file";
-  EXPECT_EQ(FIke2::CountItems(path), 5);
+  const struct
+  {
+    const char* what;
+    std::string text;
+    bool crlf;
+  } files[] = {{"LF", lf, false},
+               {"LF, the last line without its end", lf.substr(0, lf.size() - 1), false},
+               {"CR LF", myExample, true},
+               {"CR LF, the last line without its end", myExample.substr(0, myExample.size() - 2), true}};
+  for (const auto& file : files)
+    for (const Write& write : writes()) {
+      if (write.beyondTheNext || write.reads == 5)
+        continue; // refused, or no section to copy
+      const std::string label = std::string(file.what) + ", " + write.label;
+      const std::string path = (scratch / "vessel.ke2").string();
+      writeFile(path, file.text);
+      write.run(path);
+      const std::string saved = readFile(path);
+      std::size_t lone = 0, paired = 0;
+      for (std::size_t at = 0; at < saved.size(); ++at)
+        if (saved[at] == '\n')
+          ++(at > 0 && saved[at - 1] == '\r' ? paired : lone);
+      EXPECT_EQ(file.crlf ? lone : paired, 0u) << label << ": the file's line ends were mixed";
+      EXPECT_EQ(saved.find('\r') == std::string::npos, !file.crlf) << label;
+      EXPECT_EQ(FIke2::CountItems(path), 4 + write.added) << label;
+    }
 }
 
 TEST_F(ForeignFiles, TheShipDataSaveChangesNoByteOutsideItsBlock)
@@ -295,22 +462,64 @@ TEST_F(ForeignFiles, TheShipDataSaveChangesNoByteOutsideItsBlock)
   EXPECT_EQ(readFile(path), text);
 }
 
-TEST_F(ForeignFiles, TheSectionMapAndTheReaderAgreeOnASectionWithoutItsIdLine)
+TEST_F(ForeignFiles, TheSectionMapAndTheReaderGiveASectionTheSameIdAndAge)
 {
-  // Item 1 of data version 2.002 whose MAIN block lacks its ID line: the
-  // reader refuses it, and the map neither calls it old nor takes its name
-  // for an ID.
-  std::vector<std::string> lines = linesOf(myExample);
-  ASSERT_EQ(lines[115], "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}");
-  lines.erase(lines.begin() + 115, lines.begin() + 120);
-  const std::string path = (scratch / "vessel.ke2").string();
-  writeFile(path, crlf(lines));
-  SectionRecord section;
-  bool quiet = true;
-  EXPECT_THROW(FIke2::ReadSection(path, 1, section, true, quiet), DatabaseError);
-  std::vector<DatabaseSection> sections;
-  SectionMap::Build(path, sections);
-  ASSERT_EQ(sections.size(), 3u);
-  EXPECT_EQ(sections[1].ID, "");
-  EXPECT_TRUE(warnings().empty()) << warnings().front();
+  // Item 1 (lines 87 to 121 of the example: VERSION at 87, its version 88,
+  // MAIN at 94, the ID at 116) edited in ways that make the reader take it
+  // for a section written before IDs, or refuse it. Whatever the reader
+  // makes of it, the torsion program's map makes the same: the same ID and
+  // the same "too old" warning, or no ID where the reader refuses it.
+  const std::vector<std::string> example = linesOf(myExample);
+  ASSERT_EQ(example[86], "------------------ VERSION ------------------");
+  ASSERT_EQ(example[93], MainMarker);
+  ASSERT_EQ(example[115], "{4B9E0F62-71D3-4C8A-B5E2-0F6A3D18C7A9}");
+  const auto withoutIdLine = [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 115, lines.begin() + 120); };
+  const struct
+  {
+    const char* what;
+    std::function<void(std::vector<std::string>&)> edit;
+  } cases[] = {
+      {"version 2.002 without the ID line", withoutIdLine},
+      {"the VERSION block after the MAIN block",
+       [](std::vector<std::string>& lines) {
+         std::vector<std::string> version(lines.begin() + 86, lines.begin() + 93);
+         lines.erase(lines.begin() + 86, lines.begin() + 93);
+         lines.insert(lines.begin() + 114, version.begin(), version.end());
+       }},
+      {"version 1.5 without the ID line and what came after it",
+       [&](std::vector<std::string>& lines) {
+         lines[87] = " 1.5 ";
+         withoutIdLine(lines);
+       }},
+      {"version 1.5 with its ID line", [](std::vector<std::string>& lines) { lines[87] = " 1.5 "; }},
+      {"no VERSION block", [](std::vector<std::string>& lines) { lines.erase(lines.begin() + 86, lines.begin() + 93); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = example;
+    c.edit(lines);
+    const std::string path = (scratch / "vessel.ke2").string();
+    writeFile(path, crlf(lines));
+    SectionRecord section;
+    bool quiet = true;
+    std::optional<float> version;
+    try {
+      version = FIke2::ReadSection(path, 1, section, true, quiet);
+    } catch (const DatabaseError&) {
+    }
+    prompts.messages.clear();
+    std::vector<DatabaseSection> sections;
+    SectionMap::Build(path, sections);
+    ASSERT_EQ(sections.size(), 3u);
+    const bool warned = !warnings().empty() && warnings().front().rfind("Section 1 version too old", 0) == 0;
+    if (!version) {
+      EXPECT_EQ(sections[1].ID, "") << "the reader refuses the section";
+      EXPECT_EQ(sections[1].Name, "Midship section fr. 129, hold No.5");
+      EXPECT_FALSE(warned) << "resaving is asked for a section the input program cannot open";
+      continue;
+    }
+    EXPECT_EQ(sections[1].ID, section.Main.ID);
+    EXPECT_EQ(sections[1].Name, section.Main.Name);
+    EXPECT_EQ(warned, *version < 1.998f);
+  }
 }
