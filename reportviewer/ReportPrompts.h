@@ -1,9 +1,11 @@
 #pragma once
-// The dialogs of the report viewer: open and save file names, the colour
-// and the print set-up, and the message that a file could not be written.
-// The program shows Qt's dialogs; a test installs ScriptedReportPrompts,
-// which records what was asked and answers from its script, so that no test
-// waits on a modal window.
+// The dialogs of the report viewer that the prompt layer (platform/win)
+// does not show: the colour, the print set-up, and the message that a file
+// could not be written. The program shows Qt's dialogs; a test installs
+// ScriptedReportPrompts, which records what was asked and answers from its
+// script, so that no test waits on a modal window. The open and save file
+// prompts and the question before a file is replaced go through the prompt
+// layer, as in every program; its Qt windows are windowPrompts().
 #include <QColor>
 #include <QSizeF>
 #include <QString>
@@ -13,25 +15,30 @@
 
 class QPrinter;
 class QWidget;
+namespace WinPrompts {
+class Handler;
+}
 
 namespace ReportPrompts {
 class Handler
 {
 public:
   virtual ~Handler() = default;
-  // A file name, empty when cancelled.
-  virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
-  virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
   // An invalid colour when cancelled.
   virtual QColor color(QWidget* parent, const QColor& initial) = 0;
-  // Sets up the printer (output, page range); false when cancelled.
-  virtual bool printSetup(QWidget* parent, QPrinter& printer) = 0;
+  // Sets up the printer (output, page range); its print to a file proposes
+  // `proposedFile` (empty: none). False when cancelled.
+  virtual bool printSetup(QWidget* parent, QPrinter& printer, const QString& proposedFile) = 0;
   virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 
 // The handler in use: Qt's dialogs unless a test installed its own.
 Handler& handler();
 void setHandler(Handler* handler); // nullptr puts Qt's dialogs back
+
+// The boxes and file prompts of the prompt layer as Qt windows over the
+// program's active window: what the program installs at its start.
+WinPrompts::Handler& windowPrompts();
 } // namespace ReportPrompts
 
 // For tests: installed for its lifetime; answers from the queues (a
@@ -44,10 +51,8 @@ public:
   ScriptedReportPrompts(const ScriptedReportPrompts&) = delete;
   ScriptedReportPrompts& operator=(const ScriptedReportPrompts&) = delete;
 
-  QString openFileName(QWidget* parent, const QString& filter) override;
-  QString saveFileName(QWidget* parent, const QString& filter) override;
   QColor color(QWidget* parent, const QColor& initial) override;
-  bool printSetup(QWidget* parent, QPrinter& printer) override;
+  bool printSetup(QWidget* parent, QPrinter& printer, const QString& proposedFile) override;
   void warning(QWidget* parent, const QString& title, const QString& text) override;
 
   // A print set-up answer: PDF output to the file (empty: the file the
@@ -59,11 +64,8 @@ public:
     int toPage = 0;
   };
 
-  std::deque<QString> openAnswers;
-  std::deque<QString> saveAnswers;
   std::deque<QColor> colorAnswers;
   std::deque<std::optional<PrintAnswer>> printAnswers;
-  QStringList filters;       // of the file dialogs, in order
   QList<QColor> colorsAsked; // the colour each colour dialog started from
   QStringList warnings;      // title, a colon and the text of each warning
   QStringList proposedFiles; // the output file each print set-up proposed

@@ -1,7 +1,9 @@
 #include "ReportViewerMain.h"
 
 #include "ReportImages.h"
+#include "ReportPrompts.h"
 #include "TextEdit.h"
+#include "WinPrompts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,14 +16,24 @@ void ReportViewerMain::dressWindow(TextEdit& window)
   window.resize(640, 800);
 }
 
+std::unique_ptr<TextEdit> ReportViewerMain::start(const QStringList& files)
+{
+  if (!WinPrompts::installed())
+    WinPrompts::setHandler(&ReportPrompts::windowPrompts());
+  auto window = std::make_unique<TextEdit>(files);
+  dressWindow(*window);
+  return window;
+}
+
 int ReportViewerMain::run(int argc, char** argv)
 {
   QApplication application(argc, argv);
   QStringList files = QApplication::arguments();
   files.removeFirst();
-  TextEdit window(files);
-  dressWindow(window);
-  window.show();
+  const std::unique_ptr<TextEdit> window = start(files);
+  window->show();
   application.setQuitOnLastWindowClosed(true);
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  WinPrompts::setHandler(nullptr);
+  return status;
 }

@@ -5,7 +5,7 @@
 #include "ReportImages.h"
 #include "ReportPrint.h"
 #include "ReportPrompts.h"
-#include "SafeFile.h"
+#include "PrinterChoice.h"
 #include "WinPrompts.h"
 
 #include <QAction>
@@ -25,7 +25,7 @@
 #include <QToolBar>
 
 namespace {
-const char* const FileFilter = "HTML-Files (*.htm *.html);;All Files (*)";
+const char* const FileFilter = "HTML-Files (*.htm *.html)|*.htm;*.html|All Files (*)|*";
 
 QFont documentFont()
 {
@@ -223,11 +223,23 @@ void TextEdit::openFile(const QString& path)
   documentFiles.insert(editor, path);
 }
 
+std::string TextEdit::currentFile() const
+{
+  QTextEdit* document = currentDocument();
+  if (!document || !documentFiles.contains(document))
+    return {};
+  return QFileInfo(documentFiles.value(document)).absoluteFilePath().toStdString();
+}
+
 void TextEdit::fileOpen()
 {
-  const QString path = ReportPrompts::handler().openFileName(this, FileFilter);
-  if (!path.isEmpty())
-    openFile(path);
+  WinPrompts::FilePrompt prompt;
+  prompt.filter = FileFilter;
+  // Reports are looked for beside the one in front.
+  prompt.proposedPath = currentFile();
+  const std::optional<std::string> path = WinPrompts::file(prompt);
+  if (path && !path->empty())
+    openFile(QString::fromStdString(*path));
 }
 
 void TextEdit::fileSave()
@@ -251,9 +263,17 @@ void TextEdit::fileSaveAs()
   QTextEdit* document = currentDocument();
   if (!document)
     return;
-  const QString path = ReportPrompts::handler().saveFileName(this, FileFilter);
-  if (path.isEmpty())
+  WinPrompts::FilePrompt prompt;
+  prompt.filter = FileFilter;
+  prompt.flags = WinPrompts::PromptToSave;
+  // The document's own file: a copy is named beside it. An existing file
+  // is replaced only once the user says so, the one question of every
+  // program.
+  prompt.proposedPath = currentFile();
+  const std::optional<std::string> chosen = WinPrompts::file(prompt);
+  if (!chosen || chosen->empty())
     return;
+  const QString path = QString::fromStdString(*chosen);
   documentFiles.insert(document, path);
   fileSave();
   myTabs->setTabText(myTabs->indexOf(document), QFileInfo(path).fileName());
@@ -267,27 +287,14 @@ void TextEdit::filePrint()
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   // A PDF file is proposed beside the report, named after it.
-  const std::string beside = WinPrompts::fileBeside(QFileInfo(documentFiles.value(document)).absoluteFilePath().toStdString(), "pdf");
-  if (documentFiles.contains(document) && !beside.empty())
-    printer.setOutputFileName(QString::fromStdString(beside));
-  if (!ReportPrompts::handler().printSetup(this, printer))
+  const QString beside = QString::fromStdString(WinPrompts::fileBeside(currentFile(), "pdf"));
+  if (!ReportPrompts::handler().printSetup(this, printer, beside))
     return;
-  const auto printDocument = [&] {
-    return ReportPrint::print(*document->document(), document->font(), palette(), printer, ReportPrint::selectionOf(printer));
-  };
-  bool printed = false;
-  const QString pdf = printer.outputFileName();
-  if (printer.outputFormat() == QPrinter::PdfFormat && !pdf.isEmpty()) {
-    // The PDF file is written whole or not at all: a print that fails
-    // leaves an earlier file of that name as it was.
-    printed = SafeFile::replaceBy(pdf.toStdString(), [&](const std::string& temporary) {
-      printer.setOutputFileName(QString::fromStdString(temporary));
-      return printDocument().started;
-    });
-    printer.setOutputFileName(pdf);
-  } else {
-    printed = printDocument().started;
-  }
+  // A PDF file is written whole or not at all: a print that fails leaves an
+  // earlier file of that name as it was.
+  const bool printed = PrinterChoice::paintWhole(printer, [&](QPrinter& device) {
+    return ReportPrint::print(*document->document(), document->font(), palette(), device, ReportPrint::selectionOf(device)).started;
+  });
   if (!printed)
     ReportPrompts::handler().warning(this, windowTitle(), tr("The document could not be printed."));
 }

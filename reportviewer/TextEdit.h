@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QStringList>
 #include <memory>
+#include <string>
 
 class MimeSourceFactory_textedit;
 class QAction;
@@ -29,6 +30,8 @@ public:
   // saved.
   QString documentFile(QTextEdit* document) const;
   QTabWidget* tabs() const { return myTabs; }
+  // The absolute path of the current document's file; empty without one.
+  std::string currentFile() const;
 
   // Opens the file in a new tab: nothing for a missing file, an empty tab
   // for one that cannot be read.

@@ -12,7 +12,6 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <vector>
@@ -20,10 +19,7 @@
 namespace {
 SK2D_View::PrintDialog& printDialog()
 {
-  static SK2D_View::PrintDialog dialog = [](QPrinter& printer) {
-    QPrintDialog shown(&printer);
-    return shown.exec() == QDialog::Accepted;
-  };
+  static SK2D_View::PrintDialog dialog = PrinterChoice::dialogOver(nullptr);
   return dialog;
 }
 
@@ -75,7 +71,8 @@ SK2D_View::~SK2D_View()
 
 void SK2D_View::setPrintDialog(PrintDialog dialog)
 {
-  printDialog() = std::move(dialog);
+  // Without one of its own, the program's dialog again.
+  printDialog() = dialog ? std::move(dialog) : PrinterChoice::dialogOver(nullptr);
 }
 
 QRect SK2D_View::canvasRect(const QGraphicsItem* item)

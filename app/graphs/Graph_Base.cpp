@@ -8,7 +8,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -176,15 +175,11 @@ void Graph_Base::print()
   // Without a printer the graph goes to a PDF file beside the database.
   QPrinter printer(QPrinter::ScreenResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  const auto dialog = [](QPrinter& chosen) {
-    QPrintDialog shown(&chosen);
-    return shown.exec() == QDialog::Accepted;
-  };
   const auto paint = [this](QPrinter& device) {
     printOn(device);
     return device.printerState() != QPrinter::Error;
   };
-  if (PrinterChoice::print(printer, dialog, paint) == PrinterChoice::Outcome::Failed) {
+  if (PrinterChoice::print(printer, PrinterChoice::dialogOver(this), paint) == PrinterChoice::Outcome::Failed) {
     WinPrompts::Message box;
     box.title = "Print Graph";
     box.text = "The graph cannot be printed: the printer or file cannot be written.";

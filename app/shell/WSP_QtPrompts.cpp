@@ -80,17 +80,7 @@ void WSP_QtPrompts::showOk(const QString& title, const QString& text, WinPrompts
 
 QString WSP_QtPrompts::dialogFilter(const std::string& pairs)
 {
-  const QStringList parts = QString::fromStdString(pairs).split('|');
-  QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    // A caption that shows its patterns already ("PDF file (*.pdf)") keeps
-    // them once.
-    if (parts[i].trimmed().endsWith('(' + parts[i + 1] + ')'))
-      filters << parts[i].trimmed();
-    else
-      filters << QString("%1 (%2)").arg(parts[i], parts[i + 1]);
-  }
-  return filters.join(";;");
+  return QString::fromStdString(WinPrompts::dialogFilter(pairs));
 }
 
 std::optional<std::string> WSP_QtPrompts::file(const WinPrompts::FilePrompt& prompt)

@@ -27,7 +27,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -289,10 +288,6 @@ void HtmlViewer_Widget::printDataTables()
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);
   const bool toPdf = PrinterChoice::installedPrinters().empty();
-  const auto dialog = [this](QPrinter& chosen) {
-    QPrintDialog shown(&chosen, this);
-    return shown.exec() == QDialog::Accepted;
-  };
   bool refused = false; // too wide for a portrait page: the user was told
   const auto paint = [&](QPrinter& device) {
     QFont font = this->font();
@@ -355,7 +350,7 @@ void HtmlViewer_Widget::printDataTables()
     }
     return painter.end();
   };
-  if (PrinterChoice::print(printer, dialog, paint) == PrinterChoice::Outcome::Failed && !refused)
+  if (PrinterChoice::print(printer, PrinterChoice::dialogOver(this), paint) == PrinterChoice::Outcome::Failed && !refused)
     ML_Tracklog::GetInstance()->AppendError("Cannot print data tables: the printer or file cannot be written", false);
 }
 

@@ -3,7 +3,10 @@
 #include "SafeFile.h"
 #include "WinPrompts.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <optional>
@@ -31,7 +34,64 @@ std::optional<std::string> pdfFile()
     return std::nullopt;
   return path;
 }
+
+// The dialog's check before it accepts a print to a file, which asks its own
+// question about an existing file: replaced by the one question of every
+// program. False when the dialog is not built as expected: it then offers
+// no print to a file at all, rather than one with another question.
+bool askTheOneQuestion(QPrintDialog& dialog)
+{
+  auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  auto* file = dialog.findChild<QLineEdit*>("filename");
+  if (buttons == nullptr || file == nullptr || !QObject::disconnect(buttons, SIGNAL(accepted()), &dialog, SLOT(_q_checkFields())))
+    return false;
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog, file] {
+    // The field is enabled only while the print goes to a file.
+    if (file->isEnabled() && !file->text().isEmpty()) {
+      switch (WinPrompts::askReplace(file->text().toStdString(), WinPrompts::Buttons::YesNoCancel)) {
+      case WinPrompts::Answer::Yes:
+        break;
+      case WinPrompts::Answer::No:
+        return;
+      default:
+        dialog.reject();
+        return;
+      }
+    }
+    dialog.accept();
+  });
+  return true;
+}
 } // namespace
+
+bool showDialog(QPrinter& printer, QWidget* parent, const std::string& proposedFile)
+{
+  QPrintDialog dialog(&printer, parent);
+  if (!askTheOneQuestion(dialog)) {
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  } else if (!proposedFile.empty()) {
+    dialog.findChild<QLineEdit*>("filename")->setText(QString::fromStdString(proposedFile));
+  }
+  return dialog.exec() == QDialog::Accepted;
+}
+
+Dialog dialogOver(QWidget* parent)
+{
+  return [parent](QPrinter& printer) { return showDialog(printer, parent, WinPrompts::fileBeside(documentPath(), "pdf")); };
+}
+
+bool paintWhole(QPrinter& printer, const Paint& paint)
+{
+  const QString file = printer.outputFileName();
+  if (file.isEmpty())
+    return paint(printer);
+  const bool written = SafeFile::replaceBy(file.toStdString(), [&](const std::string& temporaryPath) {
+    printer.setOutputFileName(QString::fromStdString(temporaryPath));
+    return paint(printer);
+  });
+  printer.setOutputFileName(file);
+  return written;
+}
 
 void setDocumentSource(std::function<std::string()> source)
 {
@@ -63,7 +123,7 @@ Outcome print(QPrinter& printer, const Dialog& dialog, const Paint& paint)
   if (!installedPrinters().empty()) {
     if (!dialog || !dialog(printer))
       return Outcome::Cancelled;
-    return paint(printer) ? Outcome::Printed : Outcome::Failed;
+    return paintWhole(printer, paint) ? Outcome::Printed : Outcome::Failed;
   }
   const std::optional<std::string> path = pdfFile();
   if (!path)
@@ -72,12 +132,8 @@ Outcome print(QPrinter& printer, const Dialog& dialog, const Paint& paint)
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setPageOrientation(orientation);
-  const bool written = SafeFile::replaceBy(*path, [&](const std::string& temporaryPath) {
-    printer.setOutputFileName(QString::fromStdString(temporaryPath));
-    return paint(printer);
-  });
   printer.setOutputFileName(QString::fromStdString(*path));
-  return written ? Outcome::Printed : Outcome::Failed;
+  return paintWhole(printer, paint) ? Outcome::Printed : Outcome::Failed;
 }
 
 } // namespace PrinterChoice

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPrinter;
+class QWidget;
 
 namespace PrinterChoice {
 
@@ -33,10 +34,26 @@ std::string documentPath();
 void setInstalledPrinters(std::function<std::vector<std::string>()> list);
 std::vector<std::string> installedPrinters();
 
+// The print dialog of an installed printer over `parent`. Its print to a
+// file proposes `proposedFile` (empty: the dialog's own proposal) and, for a
+// file that exists, asks the one question of every program
+// (WinPrompts::askReplace) in place of the dialog's own: No keeps the dialog
+// open for another name, Cancel closes it. Answers whether it was accepted.
+bool showDialog(QPrinter& printer, QWidget* parent, const std::string& proposedFile);
+// The same dialog as a Dialog, proposing the PDF beside the document
+// (documentPath()).
+Dialog dialogOver(QWidget* parent);
+
+// Draws the pages with `paint` on the printer as set up. A print to a file
+// goes into a temporary file beside it, which takes its name only once the
+// pages are drawn: a failed print leaves an earlier file as it was and
+// nothing half written.
+bool paintWhole(QPrinter& printer, const Paint& paint);
+
 enum class Outcome { Printed, Cancelled, Failed };
 
 // One print. With a printer installed: `dialog`, then `paint` on the
-// printer. With none: the prompt, and for a file that exists the question
+// printer (paintWhole, for a print to a file the dialog chose). With none: the prompt, and for a file that exists the question
 // whether to replace it; then `paint` on A4 pages, in the orientation the
 // printer was given, into a temporary file beside the one named, which takes
 // its name only once the pages are drawn (SafeFile): a failed print leaves

@@ -99,6 +99,36 @@ std::string WinPrompts::fileBeside(const std::string& documentPath, const std::s
   return file;
 }
 
+std::string WinPrompts::dialogFilter(const std::string& pairs)
+{
+  std::vector<std::string> parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = pairs.find('|', from);
+    parts.push_back(pairs.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos)
+      break;
+    from = bar + 1;
+  }
+  const auto trimmed = [](const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  };
+  std::string filters;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns = parts[i + 1];
+    std::replace(patterns.begin(), patterns.end(), ';', ' ');
+    const std::string caption = trimmed(parts[i]);
+    const std::string shown = "(" + patterns + ")";
+    if (!filters.empty())
+      filters += ";;";
+    if (caption.size() >= shown.size() && caption.compare(caption.size() - shown.size(), shown.size(), shown) == 0)
+      filters += caption;
+    else
+      filters += parts[i] + " " + shown;
+  }
+  return filters;
+}
+
 WinPrompts::Answer WinPrompts::askReplace(const std::string& path, Buttons buttons)
 {
   // A folder is no file to replace: the write that follows refuses it.

@@ -99,6 +99,11 @@ FilePrompt pdfFilePrompt(const std::string& documentPath);
 // without a document. Never the program's folder, where a file is neither
 // expected nor always writable.
 std::string fileBeside(const std::string& documentPath, const std::string& extension, const std::string& nameEnding = "");
+// A filter of caption and pattern pairs ("KE2 files|*.ke2|HTML|*.htm;*.html")
+// as a file dialog reads it ("KE2 files (*.ke2);;HTML (*.htm *.html)"); a
+// caption that shows its patterns already ("PDF file (*.pdf)") keeps them
+// once.
+std::string dialogFilter(const std::string& pairs);
 // The one question before a file is replaced, for every program: a
 // warning box titled "Overriding <path>", "File <path> already exists
 // <p><b>Do you want to override it?</b>", with the buttons given (Yes and

@@ -4,8 +4,10 @@
 // through the poppler tools.
 #include "OffscreenApplication.h"
 #include "ReportPrompts.h"
+#include "ReportViewerMain.h"
 #include "ScratchDir.h"
 #include "TextEdit.h"
+#include "WinPrompts.h"
 
 #include <QAction>
 #include <QProcess>
@@ -67,12 +69,8 @@ class ViewerTest : public ::testing::Test
 protected:
   void SetUp() override { ensureApplication(); }
 
-  // A window over the files, as the program makes it.
-  std::unique_ptr<TextEdit> open(const QStringList& files = {})
-  {
-    auto window = std::make_unique<TextEdit>(files);
-    return window;
-  }
+  // A window over the files, as the program starts it.
+  std::unique_ptr<TextEdit> open(const QStringList& files = {}) { return ReportViewerMain::start(files); }
 
   static QAction* action(TextEdit& window, const char* name)
   {
@@ -90,5 +88,8 @@ protected:
   }
 
   ScriptedReportPrompts prompts;
+  // The boxes and the open and save prompts, which the program shows
+  // through the prompt layer.
+  WinPrompts::ScriptedPrompts boxes;
   ScratchDir scratch;
 };

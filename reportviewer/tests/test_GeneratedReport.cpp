@@ -130,7 +130,7 @@ TEST_F(GeneratedReport, SavedAndOpenedAgainItHoldsTheSameCells)
 {
   auto window = open({fixture(generated)});
   const QString copy = qpath(scratch / "copy.html");
-  prompts.saveAnswers = {copy};
+  boxes.files = {copy.toStdString()};
   action(*window, "fileSaveAs")->trigger();
   ASSERT_TRUE(prompts.warnings.isEmpty()) << prompts.warnings.join("; ").toStdString();
   EXPECT_EQ(tabLabels(*window), QStringList{"copy.html"});

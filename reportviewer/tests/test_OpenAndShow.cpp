@@ -2,6 +2,8 @@
 #include "ReportImages.h"
 #include "ViewerTest.h"
 
+#include <QFileInfo>
+
 #include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -127,13 +129,17 @@ TEST_F(OpenAndShow, AFileThatCannotBeReadLeavesAnEmptyTabWithoutAFile)
 TEST_F(OpenAndShow, OpenAsksForAFileAndOpensItTwiceInTwoTabs)
 {
   auto window = open();
-  prompts.openAnswers = {fixture("plain.txt"), fixture("plain.txt"), QString()};
+  boxes.files = {fixture("plain.txt").toStdString(), fixture("plain.txt").toStdString(), std::nullopt};
   action(*window, "fileOpen")->trigger();
   action(*window, "fileOpen")->trigger();
   action(*window, "fileOpen")->trigger(); // cancelled
   EXPECT_EQ(tabLabels(*window), (QStringList{"noname", "plain.txt", "plain.txt"}));
-  ASSERT_EQ(prompts.filters.size(), 3);
-  EXPECT_EQ(prompts.filters[0], "HTML-Files (*.htm *.html);;All Files (*)");
+  ASSERT_EQ(boxes.prompts.size(), 3u);
+  EXPECT_EQ(WinPrompts::dialogFilter(boxes.prompts[0].filter), "HTML-Files (*.htm *.html);;All Files (*)");
+  EXPECT_EQ(boxes.prompts[0].flags & WinPrompts::PromptToSave, 0);
+  // Looked for beside the report in front, once there is one.
+  EXPECT_EQ(boxes.prompts[0].proposedPath, "");
+  EXPECT_EQ(boxes.prompts[2].proposedPath, QFileInfo(fixture("plain.txt")).absoluteFilePath().toStdString());
 }
 
 TEST(ReportFileDecode, DeclaredEncodingElseWindows1252)

@@ -1,7 +1,13 @@
 #include "ReportPrint.h"
 #include "ViewerTest.h"
 
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -272,4 +278,71 @@ TEST_F(Print, AFailedPrintLeavesAnEarlierPdfAsItWasAndNoTemporaryFile)
   EXPECT_EQ(prompts.warnings, QStringList{window->windowTitle() + ": The document could not be printed."});
   EXPECT_EQ(ScratchDir::read(pdf.string()), "an earlier print");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1) << "no temporary file left";
+}
+
+// The program's own print set-up, no script in its place: its print to a
+// file proposes the PDF beside the report and, for a file that is there,
+// asks the one question every program asks, never the dialog's own. No
+// keeps the dialog open and the earlier file byte for byte; Yes prints it
+// whole.
+TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestion)
+{
+  const std::filesystem::path report = scratch / "hold4.html";
+  std::filesystem::copy_file(fixture("report.html").toStdString(), report);
+  const std::filesystem::path pdf = scratch / "hold4.pdf";
+  const std::string earlier = "an earlier print\r\n";
+  std::ofstream(pdf, std::ios::binary) << earlier;
+  ReportPrompts::setHandler(nullptr); // the program's own dialogs
+  auto window = open({qpath(report)});
+
+  QStringList proposed, othersAsked;
+  bool openAfterNo = false;
+  int step = 0;
+  QTimer driver;
+  driver.setInterval(20);
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      othersAsked << box->text(); // a question not of the prompt layer
+      box->reject();
+      return;
+    }
+    auto* dialog = qobject_cast<QPrintDialog*>(modal);
+    if (dialog == nullptr)
+      return;
+    auto* file = dialog->findChild<QLineEdit*>("filename");
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    if (file == nullptr || buttons == nullptr) {
+      dialog->reject();
+      return;
+    }
+    if (step++ % 2 == 0) {
+      proposed << file->text();
+      buttons->button(QDialogButtonBox::Ok)->click();
+    } else {
+      openAfterNo = dialog->isVisible();
+      dialog->reject();
+    }
+  });
+  driver.start();
+
+  boxes.answers = {WinPrompts::Answer::No};
+  action(*window, "filePrint")->trigger();
+  EXPECT_EQ(proposed, QStringList{qpath(pdf)});
+  ASSERT_EQ(boxes.messages.size(), 1u);
+  EXPECT_EQ(boxes.messages[0].title, "Overriding " + pdf.string());
+  EXPECT_EQ(boxes.messages[0].text, "File " + pdf.string() + " already exists <p><b>Do you want to override it?</b>");
+  EXPECT_TRUE(openAfterNo) << "No leaves the set-up open for another name";
+  EXPECT_EQ(ScratchDir::read(pdf), earlier);
+  EXPECT_EQ(scratch.entries(), 2u);
+
+  step = 0;
+  boxes.answers = {WinPrompts::Answer::Yes};
+  action(*window, "filePrint")->trigger();
+  driver.stop();
+  EXPECT_EQ(boxes.messages.size(), 2u);
+  EXPECT_EQ(ScratchDir::read(pdf).substr(0, 5), "%PDF-");
+  EXPECT_TRUE(othersAsked.isEmpty()) << othersAsked.join("\n").toStdString();
+  EXPECT_TRUE(prompts.warnings.isEmpty());
+  EXPECT_EQ(scratch.entries(), 2u) << "no temporary file left";
 }

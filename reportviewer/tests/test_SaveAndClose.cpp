@@ -21,17 +21,18 @@ TEST_F(SaveAndClose, SavingANonameDocumentAsksForANameFirstThenSavesThereWithout
   QTextEdit* document = window->currentDocument();
   document->insertPlainText("First words");
   const QString path = qpath(scratch / "notes.html");
-  prompts.saveAnswers = {path};
+  boxes.files = {path.toStdString()};
   action(*window, "fileSave")->trigger();
-  ASSERT_EQ(prompts.filters.size(), 1);
-  EXPECT_EQ(prompts.filters[0], "HTML-Files (*.htm *.html);;All Files (*)");
+  ASSERT_EQ(boxes.prompts.size(), 1u);
+  EXPECT_EQ(WinPrompts::dialogFilter(boxes.prompts[0].filter), "HTML-Files (*.htm *.html);;All Files (*)");
+  EXPECT_EQ(boxes.prompts[0].proposedPath, ""); // a document of no file: nothing beside
   EXPECT_EQ(tabLabels(*window), QStringList{"notes.html"});
   EXPECT_EQ(window->documentFile(document), path);
   EXPECT_TRUE(contents(path).contains("First words"));
 
   document->insertPlainText(" and more");
   action(*window, "fileSave")->trigger();
-  EXPECT_EQ(prompts.filters.size(), 1); // no second prompt
+  EXPECT_EQ(boxes.prompts.size(), 1u); // no second prompt
   EXPECT_TRUE(contents(path).contains("First words and more"));
   EXPECT_EQ(scratch.entries(), 1u); // no temporary file left beside it
 }
@@ -49,7 +50,7 @@ TEST_F(SaveAndClose, ASavedReportOpensAgainAsTheSameRichText)
 {
   auto window = open({fixture("report.html")});
   const QString copy = qpath(scratch / "copy.html");
-  prompts.saveAnswers = {copy};
+  boxes.files = {copy.toStdString()};
   action(*window, "fileSaveAs")->trigger();
   EXPECT_EQ(tabLabels(*window), QStringList{"copy.html"});
 
@@ -81,7 +82,7 @@ TEST_F(SaveAndClose, CharactersOutsideTheCodePageAreSavedAsUtf8)
   auto window = open();
   window->currentDocument()->insertPlainText(QString::fromUtf8("σ = 235 N/mm²"));
   const QString path = qpath(scratch / "greek.html");
-  prompts.saveAnswers = {path};
+  boxes.files = {path.toStdString()};
   action(*window, "fileSaveAs")->trigger();
   EXPECT_TRUE(contents(path).contains("charset=utf-8"));
   auto again = open({path});
@@ -96,7 +97,7 @@ TEST_F(SaveAndClose, AFailedSaveIsReportedAndLeavesWhatWasThere)
   const auto folder = scratch / "report.html";
   std::filesystem::create_directory(folder);
   std::ofstream(folder / "inside.txt") << "kept";
-  prompts.saveAnswers = {qpath(folder)};
+  boxes.files = {qpath(folder).toStdString()};
   action(*window, "fileSaveAs")->trigger();
   ASSERT_EQ(prompts.warnings.size(), 1);
   EXPECT_TRUE(prompts.warnings[0].contains("could not be written")) << prompts.warnings[0].toStdString();
@@ -107,10 +108,52 @@ TEST_F(SaveAndClose, AFailedSaveIsReportedAndLeavesWhatWasThere)
   // Saved into a folder that is gone.
   const auto gone = scratch / "gone";
   std::filesystem::create_directory(gone);
-  prompts.saveAnswers = {qpath(gone / "a.html")};
+  boxes.files = {qpath(gone / "a.html").toStdString()};
   std::filesystem::remove(gone);
   action(*window, "fileSaveAs")->trigger();
   EXPECT_EQ(prompts.warnings.size(), 2);
+}
+
+// Save As proposes the report's own file, and before a file is replaced
+// asks the one question every program asks: No leaves the file byte for
+// byte and shows the prompt again, Cancel ends there, Yes replaces it.
+TEST_F(SaveAndClose, SaveAsProposesTheReportAndAsksTheOneQuestionBeforeReplacingAFile)
+{
+  const std::filesystem::path report = scratch / "rules.htm";
+  std::ofstream(report, std::ios::binary) << "<html><body><p>Rule check report</p></body></html>";
+  const std::filesystem::path other = scratch / "earlier.html";
+  const std::string earlier = "<html><body><p>An earlier report</p></body></html>\r\n";
+  std::ofstream(other, std::ios::binary) << earlier;
+  auto window = open({qpath(report)});
+  window->currentDocument()->insertPlainText("Touched up ");
+
+  for (const WinPrompts::Answer answer : {WinPrompts::Answer::No, WinPrompts::Answer::Cancel}) {
+    boxes.prompts.clear();
+    boxes.messages.clear();
+    boxes.files = {other.string()}; // after No, the prompt again is cancelled
+    boxes.answers = {answer};
+    action(*window, "fileSaveAs")->trigger();
+    ASSERT_EQ(boxes.messages.size(), 1u);
+    EXPECT_EQ(boxes.messages[0].title, "Overriding " + other.string());
+    EXPECT_EQ(boxes.messages[0].text, "File " + other.string() + " already exists <p><b>Do you want to override it?</b>");
+    EXPECT_EQ(boxes.messages[0].buttons, WinPrompts::Buttons::YesNoCancel);
+    EXPECT_EQ(boxes.prompts.size(), answer == WinPrompts::Answer::No ? 2u : 1u);
+    EXPECT_EQ(boxes.prompts[0].proposedPath, report.string()) << "beside the report, under its name";
+    EXPECT_EQ(boxes.prompts[0].flags & WinPrompts::PromptToSave, WinPrompts::PromptToSave);
+    EXPECT_EQ(ScratchDir::read(other), earlier);
+    EXPECT_EQ(window->documentFile(window->currentDocument()), qpath(report));
+    EXPECT_EQ(tabLabels(*window), QStringList{"rules.htm"});
+  }
+  EXPECT_TRUE(prompts.warnings.isEmpty());
+  EXPECT_EQ(scratch.entries(), 2u);
+
+  boxes.files = {other.string()};
+  boxes.answers = {WinPrompts::Answer::Yes};
+  action(*window, "fileSaveAs")->trigger();
+  EXPECT_TRUE(contents(qpath(other)).contains("Touched up Rule check report"));
+  EXPECT_EQ(tabLabels(*window), QStringList{"earlier.html"});
+  EXPECT_TRUE(contents(qpath(report)).contains("<p>Rule check report</p>")) << "the report itself untouched";
+  EXPECT_EQ(scratch.entries(), 2u);
 }
 
 TEST_F(SaveAndClose, CloseDropsTheTabAndALaterDocumentDoesNotTakeOverItsFile)

@@ -37,16 +37,21 @@ bool DatabaseChoice::IsUsableDatabase(const std::string& path)
   return !Refusal(path);
 }
 
+std::string DatabaseChoice::RefusalMessage(const std::optional<std::string>& why)
+{
+  // The file refused, and why, when there is one to name.
+  std::string text = DLL_GrKesp::GetResString(1019);
+  if (why && !why->empty())
+    text += "\n" + *why;
+  return text;
+}
+
 std::string DatabaseChoice::PromptForDatabase(const std::string& proposed)
 {
   std::string path = proposed;
   std::optional<std::string> why = Refusal(proposed);
   for (;;) {
-    // The file refused, and why, when there is one to name.
-    std::string text = DLL_GrKesp::GetResString(1019);
-    if (why && !why->empty())
-      text += "\n" + *why;
-    DLL_GrKesp::ShowErrorRes(text);
+    DLL_GrKesp::ShowErrorRes(RefusalMessage(why));
     const std::string chosen = Outils::PromptForFileName("ke2", path, "Select database", DLL_GrKesp::GetResString(103), 0);
     if (chosen.empty() || !Outils::FileExist(chosen))
       return {};

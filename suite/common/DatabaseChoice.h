@@ -14,6 +14,10 @@ namespace DatabaseChoice {
 std::optional<std::string> Refusal(const std::string& path);
 // The path names a database a program can work on: Refusal gives nothing.
 bool IsUsableDatabase(const std::string& path);
+// Message 1019, and on its next line the refusal `why` when it names a file
+// (file, line and reason): the box each program shows for a database it
+// cannot work on.
+std::string RefusalMessage(const std::optional<std::string>& why);
 // Message 1019, followed by the refusal of the file when there is one, and
 // the prompt ("Select database", starting at `proposed`), again as long as
 // the chosen file is refused; the chosen database's absolute path, or the

@@ -19,22 +19,6 @@ QString shown(const std::string& text)
   return QString::fromStdString(text).replace('\r', '\n');
 }
 
-// "Caption|pattern|..." as the file dialog takes it.
-QString dialogFilter(const std::string& pairs)
-{
-  const QStringList parts = QString::fromStdString(pairs).split('|');
-  QStringList filters;
-  for (int i = 0; i + 1 < parts.size(); i += 2) {
-    const QString patterns = QString(parts[i + 1]).replace(';', ' ');
-    // A caption that already shows its patterns ("PDF file (*.pdf)") is
-    // not given them twice.
-    if (parts[i].trimmed().endsWith('(' + patterns + ')'))
-      filters << parts[i].trimmed();
-    else
-      filters << QString("%1 (%2)").arg(parts[i], patterns);
-  }
-  return filters.join(";;");
-}
 // Runs the dialog modally; the owner has the keys afterwards.
 int runOver(QDialog& dialog, QWidget* owner)
 {
@@ -73,7 +57,7 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
 std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prompt)
 {
   QWidget* owner = myOwner ? myOwner() : nullptr;
-  QFileDialog dialog(owner, shown(prompt.title), QString::fromStdString(prompt.proposedPath), dialogFilter(prompt.filter));
+  QFileDialog dialog(owner, shown(prompt.title), QString::fromStdString(prompt.proposedPath), QString::fromStdString(WinPrompts::dialogFilter(prompt.filter)));
   const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -71,13 +71,16 @@ std::string promptForDatabase(const Kespul::State& s)
 {
   const std::filesystem::path kept = std::filesystem::current_path();
   std::string chosen;
+  // Each box names the file refused and why, when there is one to name.
+  std::optional<std::string> why = DatabaseChoice::Refusal(s.Config.CurrentDb);
   do {
-    DLL_GrKesp::ShowErrorRes(1019);
+    DLL_GrKesp::ShowErrorRes(DatabaseChoice::RefusalMessage(why));
     Outils::ChangeToDirectory(s.Config.WorkPath);
     chosen = Outils::PromptForFileName("ke2", "", "Open DB", DLL_GrKesp::GetResString(103), 0);
     std::error_code ignored;
     std::filesystem::current_path(kept, ignored);
-  } while (!chosen.empty() && !DatabaseChoice::IsUsableDatabase(chosen));
+    why = chosen.empty() ? std::nullopt : DatabaseChoice::Refusal(chosen);
+  } while (why);
   return Outils::AbsolutePath(chosen);
 }
 

@@ -1,4 +1,6 @@
 #include "ActMan_Uri.h"
+#include "PrinterChoice.h"
+#include "ScratchDir.h"
 #include "Graph_UltimateStrength.h"
 #include "GuiTextException.h"
 #include "SM_Tech_SectionResults.h"
@@ -24,9 +26,11 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <regex>
 
@@ -254,6 +258,65 @@ TEST_F(Toolbar, TheUltimateStrengthGraphFollowsEveryRun)
   replayRun(withoutUltimate);
   EXPECT_TRUE(graph.momentPoints().empty());
   EXPECT_EQ(graph.ultimateLabel(0), "<qt>M<sub>UH</sub> not computed</qt>");
+}
+
+// The graph's image and its print to a PDF file, as the engineer saves
+// them from the program: proposed beside the database, named after it, and
+// an existing file replaced only after the one question of every program;
+// No leaves it byte for byte.
+TEST_F(Toolbar, TheGraphsImageAndPdfAreProposedBesideTheDatabaseAndReplacedOnlyAfterTheOneQuestion)
+{
+  loadExample();
+  ActMan_Manager::self()->actionStart(
+      ActMan_Action("ui://WSP_Toolbar/QToolButton/RUNCALC_BTN?" + KVB_CalcOptions().toString(), ActMan_Action::Statement));
+  action("m_acUltStrengthGraph")->trigger();
+  const QList<Graph_UltimateStrength*> graphs = window->findChildren<Graph_UltimateStrength*>();
+  ASSERT_EQ(graphs.size(), 1);
+  Graph_UltimateStrength& graph = *graphs.front();
+  PrinterChoice::setInstalledPrinters([] { return std::vector<std::string>{}; });
+  ScratchDir scratch;
+  const std::filesystem::path database = exampleDatabase();
+  struct Case
+  {
+    const char* button;
+    const char* file;
+    std::string proposed;
+  };
+  const Case cases[] = {{"Save", "graph.jpg", std::filesystem::path(database).replace_extension(".jpg").string()},
+                        {"Print", "graph.pdf", std::filesystem::path(database).replace_extension(".pdf").string()}};
+  for (const Case& c : cases) {
+    const std::string path = (scratch / c.file).string();
+    const std::string earlier = std::string("an earlier ") + c.file + "\r\n";
+    std::ofstream(path, std::ios::binary) << earlier;
+    auto* button = graph.findChild<QToolButton*>(c.button);
+    ASSERT_NE(button, nullptr) << c.button;
+
+    // No: the prompt again, cancelled here; nothing written.
+    prompts.prompts.clear();
+    prompts.messages.clear();
+    prompts.files = {path};
+    prompts.answers = {WinPrompts::Answer::No};
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(prompts.prompts.size(), 2u) << c.button;
+    EXPECT_EQ(prompts.prompts[0].proposedPath, c.proposed) << c.button;
+    ASSERT_EQ(prompts.messages.size(), 1u) << c.button;
+    EXPECT_EQ(prompts.messages[0].title, "Overriding " + path) << c.button;
+    EXPECT_EQ(prompts.messages[0].text, "File " + path + " already exists <p><b>Do you want to override it?</b>") << c.button;
+    EXPECT_EQ(ScratchDir::read(path), earlier) << c.button;
+
+    // Yes: replaced whole.
+    prompts.messages.clear();
+    prompts.files = {path};
+    prompts.answers = {WinPrompts::Answer::Yes};
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(prompts.messages.size(), 1u) << c.button;
+    EXPECT_NE(ScratchDir::read(path), earlier) << c.button;
+  }
+  PrinterChoice::setInstalledPrinters({});
+  EXPECT_EQ(ScratchDir::read(scratch / "graph.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(ScratchDir::read(scratch / "graph.jpg").substr(0, 2), "\xff\xd8");
+  EXPECT_EQ(scratch.entries(), 2u) << "no temporary file left";
+  EXPECT_TRUE(logged(ML_MSG_ERROR).empty());
 }
 
 TEST_F(Toolbar, AFailedRunLeavesTheResultViewsDisabledUntilTheNextSuccess)

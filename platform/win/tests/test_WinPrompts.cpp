@@ -148,3 +148,17 @@ TEST(WinPrompts, AnExistingFileToWriteIsAskedAboutOnceInThePromptLayer)
   }
   EXPECT_EQ(ScratchDir::read(existing), "earlier");
 }
+
+TEST(WinPrompts, AFilterOfPairsReadsAsTheFileDialogTakesIt)
+{
+  const std::pair<const char*, const char*> cases[] = {
+      {"KE2 files|*.ke2|All files|*.*", "KE2 files (*.ke2);;All files (*.*)"},
+      {"PDF file (*.pdf)|*.pdf", "PDF file (*.pdf)"},
+      {"HTML-Files (*.htm *.html)|*.htm;*.html|All Files (*)|*", "HTML-Files (*.htm *.html);;All Files (*)"},
+      {"HTML|*.htm;*.html", "HTML (*.htm *.html)"},
+      {"Caption without pattern", ""},
+      {"", ""},
+  };
+  for (const auto& [pairs, expected] : cases)
+    EXPECT_EQ(WinPrompts::dialogFilter(pairs), expected) << pairs;
+}

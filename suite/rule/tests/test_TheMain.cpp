@@ -189,7 +189,11 @@ TEST_F(RuleStart, ANonDatabaseIsPromptedForAgainAndAChosenOneTestedToo)
   writeSetting("Current_DB", (work() / "missing.ke2").string());
   myBoxes.files = {notes.string(), database().string()};
   start("");
-  EXPECT_EQ(boxTexts(), std::vector<std::string>(2, "Database file on command line or in kesp.ini invalid"));
+  // The file chosen and refused is named with its line and the reason.
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Database file on command line or in kesp.ini invalid",
+                                                  "Database file on command line or in kesp.ini invalid\nFile \"" + notes.string() +
+                                                      "\", line 1: this is no database: its first line is \"not a database\" "
+                                                      "where \"------------------ KESPWIN ------------------\" belongs"}));
   ASSERT_EQ(myBoxes.prompts.size(), 2u);
   for (const WinPrompts::FilePrompt& prompt : myBoxes.prompts) {
     EXPECT_EQ(prompt.title, "Open DB");

@@ -6,6 +6,7 @@
 #include "DaririvProgram.h"
 #include "FM_Main.h"
 #include "Outils.h"
+#include "ScratchDir.h"
 #include "TheMain.h"
 #include "ZqToolbar.h"
 
@@ -154,6 +155,67 @@ TEST_F(DaririvStart, ADatabaseIsAskedForUntilOneIsChosen)
   EXPECT_EQ(program().DatabasePath, database().string());
   EXPECT_EQ(program().ItemNumber, 3);
   EXPECT_EQ(program().Model.Name, "Torsion model, holds No.4 and No.5");
+}
+
+// Refused files picked one after the other in the start's file question:
+// each box names the file and the reason, the program never works on one of
+// them and none of them is written; a sound database picked next opens, a
+// Cancel instead ends the program.
+TEST_F(DaririvStart, EveryRefusedFilePickedIsNamedWithItsReasonUntilASoundOneOrCancel)
+{
+  const std::string marker = "------------------ KESPWIN ------------------";
+  struct Refused
+  {
+    const char* name;
+    std::string bytes;
+    const char* reason; // a part of the box's text after the file's name
+  };
+  const Refused refused[] = {
+      {"header.ke2", marker + "\r\n", "no basic ship data"},
+      {"notes.ke2", "not a database\r\n", "this is no database"},
+      {"bom.ke2", "\xEF\xBB\xBF" + marker + "\r\n", "byte-order mark"},
+  };
+  std::vector<std::string> paths;
+  for (const Refused& r : refused) {
+    paths.push_back((work() / r.name).string());
+    std::ofstream(paths.back(), std::ios::binary) << r.bytes;
+  }
+  const auto untouched = [&] {
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      EXPECT_EQ(ScratchDir::read(paths[i]), refused[i].bytes) << paths[i];
+    EXPECT_FALSE(fs::exists(paths[0] + ".old"));
+  };
+
+  for (const bool sound : {true, false}) {
+    restart();
+    myBoxes.prompts.clear();
+    // Started on the first refused file; the others picked in turn, then a
+    // sound database or Cancel.
+    myBoxes.files = {paths[1], paths[2], paths[0]};
+    myBoxes.files.push_back(sound ? std::optional<std::string>(database().string()) : std::nullopt);
+    const bool started = TheMain::Start(quoted(paths[0]) + " 3");
+    EXPECT_EQ(started, sound);
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 4u) << sound;
+    const std::size_t order[] = {0, 1, 2, 0};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const Refused& r = refused[order[i]];
+      EXPECT_EQ(boxes[i].rfind("Database file on command line or in kesp.ini invalid\nFile \"" + paths[order[i]] + "\", line ", 0), 0u)
+          << boxes[i];
+      EXPECT_NE(boxes[i].find(r.reason), std::string::npos) << boxes[i];
+    }
+    EXPECT_EQ(myBoxes.prompts.size(), 4u);
+    EXPECT_TRUE(myBoxes.files.empty());
+    untouched();
+    if (sound) {
+      ASSERT_NE(TheMain::mainWindow(), nullptr);
+      EXPECT_EQ(program().DatabasePath, database().string());
+      EXPECT_EQ(program().Model.Name, "Torsion model, holds No.4 and No.5");
+    } else {
+      EXPECT_TRUE(ended());
+      EXPECT_EQ(TheMain::mainWindow(), nullptr);
+    }
+  }
 }
 
 TEST_F(DaririvStart, ACancelledDatabasePromptEndsTheProgram)
