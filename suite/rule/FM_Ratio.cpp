@@ -157,6 +157,15 @@ void FM_Ratio::buildControls()
     SH_Ratio[static_cast<std::size_t>(b)] = box;
     legend->addWidget(box, 2 * (RatioWindow::Bands - b) - 1, 0);
   }
+  // Below the bands, apart from them: the colour of a ratio the run did
+  // not compute.
+  legend->setRowMinimumHeight(2 * RatioWindow::Bands + 1, 8);
+  SH_NotComputed = named(new QLabel(PAN_Ratio), "SH_NotComputed");
+  SH_NotComputed->setFixedSize(24, 16);
+  SH_NotComputed->setStyleSheet(ratioBandStyle(GetRatio::NotComputedColour));
+  legend->addWidget(SH_NotComputed, 2 * RatioWindow::Bands + 2, 0);
+  LB_NotComputed = named(new QLabel(QString::fromLatin1(GetRatio::NotComputedText), PAN_Ratio), "LB_NotComputed");
+  legend->addWidget(LB_NotComputed, 2 * RatioWindow::Bands + 2, 1);
   layout->addWidget(PAN_Ratio);
   layout->addStretch();
 }

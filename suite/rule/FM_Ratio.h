@@ -36,11 +36,6 @@ public:
   void viewChanged(int option);
   void stepStrake(int direction);
 
-private:
-  void buildControls();
-  // The window's choices as the shared ratio colouring reads them.
-  void writeChoice();
-
   QGroupBox* Frame3 = nullptr;
   QComboBox* CB_Ratio = nullptr;
   std::array<QRadioButton*, 8> OP_Ratio{};
@@ -51,4 +46,12 @@ private:
   QWidget* PAN_Ratio = nullptr;
   std::array<QLabel*, 8> SH_Ratio{};
   std::array<QLabel*, 9> LB_Ratio{};
+  // The neutral colour of a ratio not computed, and its words.
+  QLabel* SH_NotComputed = nullptr;
+  QLabel* LB_NotComputed = nullptr;
+
+private:
+  void buildControls();
+  // The window's choices as the shared ratio colouring reads them.
+  void writeChoice();
 };

@@ -2,6 +2,7 @@
 
 #include "DLL_GrKesp.h"
 #include "FM_Main.h"
+#include "GetRatio.h"
 #include "GrKesp_Geometry.h"
 #include "KespulState.h"
 #include "MCompute.h"
@@ -87,6 +88,29 @@ int stiffenerNumberOf(int p, int g, int k)
   return GrKesp::AbsStiff(pickedPanel(p), static_cast<std::int16_t>(g), static_cast<std::int16_t>(k));
 }
 
+// In the ratio view, "N.C." and its cause for an element whose ratio the
+// run did not compute: it is drawn in the neutral colour, and the hint
+// says why. Empty for any other element or view.
+std::string ratioNotComputedTip(const Minul::Hit& hit)
+{
+  if (Kespul::viewKind() != Kespul::KindRatio)
+    return {};
+  int kind = 0, a = 0, b = 0;
+  switch (hit.Kind) {
+  case 3: kind = GetRatio::Strake; a = hit.Index; break;
+  case 5: kind = GetRatio::Stiffener; a = hit.Index; b = hit.Sub; break;
+  case 14: kind = GetRatio::Epp; a = hit.Index; b = hit.Sub; break;
+  case 15: kind = GetRatio::ExtraStiffener; b = hit.Index; break;
+  default: return {};
+  }
+  const Kespul::State& state = Kespul::state();
+  RatioView view = state.Ratio;
+  const int code = GetRatio::CriterionCode(state.RatioChoice, view);
+  if (code < 0)
+    return {};
+  return GetRatio::NotComputedTip(GetRatio::RatioOf(code, state.Bsd, state.Section, state.Results, state.Ratios, view, kind, hit.Panel, a, b));
+}
+
 void showPickHint(const Minul::Hit& hit)
 {
   const SectionRecord& section = Kespul::state().Section;
@@ -131,6 +155,8 @@ void showPickHint(const Minul::Hit& hit)
     MHyperShared::ShowHint(0);
     break;
   }
+  if (const std::string tip = ratioNotComputedTip(hit); !tip.empty())
+    MHyperShared::ShowHint(MHyperShared::mainWindow().Hint + "  " + tip);
 }
 
 // The picked panel made current, the chooser following it.

@@ -7,9 +7,11 @@
 #include "RuleDisplay.h"
 
 #include "KespulState.h"
+#include "LocalResultCause.h"
 #include "ShearElements.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -44,18 +46,54 @@ void fillStrake(const KespRule::StrakeResult& r, float thickness, bool corroded,
   }
 }
 
-// Hull girder criteria of a strake: 1 normal stress, 2 normal stress with
-// torsion, 3 shear stress, 4 shear stress with torsion.
-void fillStrakeRatios(const KespRule::StrakeResult& r, StrakeRatios& into)
+// What the run was asked to check, and what the hull girder criteria lack
+// when it could not compute them. A ratio of a check the run was not asked
+// for is no part of it; one of a check that ran is computed or carries the
+// cause it was not.
+struct RunChecks
 {
-  into.Sigma = r.HullGirderCriteria[1].Ratio;
-  into.SigmaTorque = r.HullGirderCriteria[2].Ratio;
-  into.Tau = r.HullGirderCriteria[3].Ratio;
-  into.TauTorque = r.HullGirderCriteria[4].Ratio;
-  into.ThicknessLoad = r.LoadRatio;
-  into.ThicknessMini = r.MinimumRatio;
-  into.BucklingNormal = r.CompRatio;
-  into.BucklingShear = r.ShearRatio;
+  bool yielding = false, designShear = false, torsion = false, plating = false, fatigue = false, transverse = false;
+  bool corroded = false;
+  std::string stress;      // the hull girder criteria's cause
+  std::string shearStress; // the shear criteria's cause
+
+  RunChecks(const KespRule::RuleRunResults& run, bool corrodedRun)
+    : yielding(run.Options.RunFlags[3]), designShear(run.Options.UseDesignShear), torsion(run.Options.UseDaririvResults),
+      plating(run.Options.RunFlags[5]), fatigue(run.Options.RunFlags[7]), transverse(run.Options.RunFlags[6]), corroded(corrodedRun),
+      stress(KespRule::LocalResultCause::HullGirderCriterion(run, false)),
+      shearStress(KespRule::LocalResultCause::HullGirderCriterion(run, true))
+  {
+  }
+};
+
+void setFigure(RatioFigure& into, bool partOfRun, float value, const std::string& cause)
+{
+  if (partOfRun)
+    into.set(value, cause);
+  else
+    into.setNotPartOfRun();
+}
+
+// Hull girder criteria of a strake: 1 normal stress, 2 normal stress with
+// torsion, 3 shear stress, 4 shear stress with torsion. In a corroded run
+// the local ratios are those of the renewal.
+void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& checks, const KespRule::StrakeResult& r, StrakeRatios& into)
+{
+  using namespace KespRule::LocalResultCause;
+  const auto& hg = r.HullGirderCriteria;
+  setFigure(into.Sigma, checks.yielding, hg[1].Ratio, checks.stress);
+  setFigure(into.SigmaTorque, checks.yielding && checks.torsion, hg[2].Ratio, checks.stress);
+  setFigure(into.Tau, checks.yielding && checks.designShear, hg[3].Ratio, checks.shearStress);
+  setFigure(into.TauTorque, checks.yielding && checks.designShear && checks.torsion, hg[4].Ratio, checks.shearStress);
+  const std::string renewal = checks.corroded && checks.plating ? StrakeRenewal(run, r) : std::string();
+  const std::string load = checks.corroded ? renewal : PlatingLoad(run, r.NoPositionCode);
+  const std::string minimum = checks.corroded ? renewal : PlatingMinimum(r.NoPositionCode);
+  const std::string compression = checks.corroded ? renewal : PlatingCompression(run, r.NoPositionCode);
+  const std::string shear = checks.corroded ? (checks.plating ? StrakeShearRenewal(run, r) : std::string()) : PlatingShear(run, r.NoPositionCode);
+  setFigure(into.ThicknessLoad, checks.plating, r.LoadRatio, load);
+  setFigure(into.ThicknessMini, checks.plating, r.MinimumRatio, minimum);
+  setFigure(into.BucklingNormal, checks.plating, r.CompRatio, compression);
+  setFigure(into.BucklingShear, checks.plating, r.ShearRatio, shear);
   into.GoverningCase = r.CompCase;
   const std::size_t epps = countOf(r.Epps);
   into.Panels.resize(epps + 1);
@@ -63,10 +101,12 @@ void fillStrakeRatios(const KespRule::StrakeResult& r, StrakeRatios& into)
   for (std::size_t k = 1; k <= epps; ++k) {
     const KespRule::EppRecord& e = r.Epps[k];
     EppRatios& p = into.Panels[k];
-    p.ThicknessLoad = e.LoadRatio;
-    p.ThicknessMini = e.MinimumRatio;
-    p.Buckling = {0.0f, e.CompRatio[1], e.CompRatio[2], e.CompRatio[3], e.CompRatio[4]};
-    p.BucklingShear = e.ShearRatio;
+    setFigure(p.ThicknessLoad, checks.plating, e.LoadRatio, load);
+    setFigure(p.ThicknessMini, checks.plating, e.MinimumRatio, minimum);
+    p.Buckling[0].setNotPartOfRun();
+    for (std::size_t c = 1; c <= 4; ++c)
+      setFigure(p.Buckling[c], checks.plating, e.CompRatio[c], compression);
+    setFigure(p.BucklingShear, checks.plating, e.ShearRatio, shear);
   }
 }
 
@@ -85,24 +125,33 @@ void fillStiffener(const KespRule::StiffResult& r, bool corroded, StiffenerResul
   into.Flange = r.FlangeRenewal;
 }
 
-// Longitudinal hull girder criteria: 1 normal stress, 2 with torsion.
-void fillStiffenerRatios(const KespRule::StiffResult& r, LongStiffRatios& into)
+// Longitudinal hull girder criteria: 1 normal stress, 2 with torsion; a
+// corrugation's stiffeners have none. In a corroded run the modulus ratio
+// is that of the renewal, beside the web's and the flange's.
+void fillStiffenerRatios(const KespRule::RuleRunResults& run, const RunChecks& checks, const KespRule::StiffResult& r, LongStiffRatios& into)
 {
+  using namespace KespRule::LocalResultCause;
   into.Skip = r.Status == 1 ? 1 : 0;
-  into.Sigma = r.HullGirderCriteria[1].Ratio;
-  into.SigmaTorque = r.HullGirderCriteria[2].Ratio;
-  into.NetModulus = r.ModulusRatio;
-  into.NetShearArea = r.ShearAreaRatio;
-  into.ThicknessMini = r.MinimumWebRatio;
-  into.Fatigue = r.FatigueRatio;
-  into.Ultimate = r.UltRatio;
-  into.Buckling = {0.0f, r.BuckRatio[1], r.BuckRatio[2], r.BuckRatio[3], r.BuckRatio[4]};
+  const bool longitudinal = r.Kind == 1;
+  setFigure(into.Sigma, checks.yielding && longitudinal, r.HullGirderCriteria[1].Ratio, checks.stress);
+  setFigure(into.SigmaTorque, checks.yielding && checks.torsion && longitudinal, r.HullGirderCriteria[2].Ratio, checks.stress);
+  const std::string renewal = checks.corroded && checks.plating ? StiffenerRenewal(run, r) : std::string();
+  setFigure(into.NetModulus, checks.plating, r.ModulusRatio, checks.corroded ? renewal : StiffenerModulus(run, r));
+  const std::string shearArea = StiffenerShearArea(r);
+  setFigure(into.NetShearArea, checks.plating, r.ShearAreaRatio, shearArea);
+  setFigure(into.ThicknessMini, checks.plating, r.MinimumWebRatio, shearArea);
+  setFigure(into.Fatigue, checks.fatigue, r.FatigueRatio, checks.fatigue ? StiffenerFatigue(run, r) : std::string());
+  setFigure(into.Ultimate, checks.plating, r.UltRatio, StiffenerUltimate(run, r));
+  const std::string buckling = StiffenerBuckling(run, r);
+  into.Buckling[0].setNotPartOfRun();
+  for (std::size_t c = 1; c <= 4; ++c)
+    setFigure(into.Buckling[c], checks.plating, r.BuckRatio[c], buckling);
   into.GoverningCase = r.BuckCase;
-  into.Web = r.WebRenewal.Ratio;
-  into.Flange = r.FlangeRenewal.Ratio;
+  setFigure(into.Web, checks.corroded && checks.plating, r.WebRenewal.Ratio, renewal);
+  setFigure(into.Flange, checks.corroded && checks.plating, r.FlangeRenewal.Ratio, renewal);
 }
 
-void fillTransverse(const KespRule::TransResult& r, bool corroded, TransverseResult& into, TransStiffRatios& ratios)
+void fillTransverse(const RunChecks& checks, const KespRule::TransResult& r, bool corroded, TransverseResult& into, TransStiffRatios& ratios)
 {
   const std::size_t spans = std::min<std::size_t>(r.SpanCount > 0 ? static_cast<std::size_t>(r.SpanCount) : 0, countOf(r.Spans));
   into.Count = static_cast<std::int16_t>(spans);
@@ -125,12 +174,15 @@ void fillTransverse(const KespRule::TransResult& r, bool corroded, TransverseRes
     span.GoverningPoint = s.ModulusPosition;
     span.RequiredModulus = s.RequiredModulus;
     span.Renewal = ModulusRenewal{s.RenewalModulus, s.RenewalGrossModulus, corroded ? s.ModulusRatio : 0.0f};
-    ratios.Spans[k] = TransSpanRatios{s.ModulusRatio, s.ShearRatio, s.WebRatio};
+    TransSpanRatios& spanRatios = ratios.Spans[k];
+    setFigure(spanRatios.NetModulus, checks.transverse, s.ModulusRatio, {});
+    setFigure(spanRatios.NetShearArea, checks.transverse, s.ShearRatio, {});
+    setFigure(spanRatios.ThicknessMini, checks.transverse, s.WebRatio, {});
   }
 }
 
-void fillPanel(const KespRule::RuleRunResults& run, const PanelRecord* panel, std::size_t p, bool corroded, RuleRunResults& drawing,
-               PanelRatios& ratios)
+void fillPanel(const KespRule::RuleRunResults& run, const RunChecks& checks, const PanelRecord* panel, std::size_t p, bool corroded,
+               RuleRunResults& drawing, PanelRatios& ratios)
 {
   static const OccurrenceList noOccurrences;
   static const KespRule::PanelResultSet noResults;
@@ -150,7 +202,7 @@ void fillPanel(const KespRule::RuleRunResults& run, const PanelRecord* panel, st
   for (std::size_t s = 1; s <= strakes; ++s) {
     const float thickness = panel && s < panel->Strakes.size() ? panel->Strakes[s].Th : 0.0f;
     fillStrake(results.Strakes[s], thickness, corroded, into.Strakes[s]);
-    fillStrakeRatios(results.Strakes[s], ratios.Strakes[s]);
+    fillStrakeRatios(run, checks, results.Strakes[s], ratios.Strakes[s]);
   }
 
   const std::size_t stiffeners = countOf(results.Stiffeners);
@@ -160,7 +212,7 @@ void fillPanel(const KespRule::RuleRunResults& run, const PanelRecord* panel, st
   ratios.Stiffeners[0] = LongStiffRatios{};
   for (std::size_t j = 1; j <= stiffeners; ++j) {
     fillStiffener(results.Stiffeners[j], corroded, into.Stiffeners[j]);
-    fillStiffenerRatios(results.Stiffeners[j], ratios.Stiffeners[j]);
+    fillStiffenerRatios(run, checks, results.Stiffeners[j], ratios.Stiffeners[j]);
   }
 
   const std::size_t transverses = countOf(results.Transverses);
@@ -169,7 +221,7 @@ void fillPanel(const KespRule::RuleRunResults& run, const PanelRecord* panel, st
   into.Transverse[0] = TransverseResult{};
   ratios.Transverse[0] = TransStiffRatios{};
   for (std::size_t t = 1; t <= transverses; ++t)
-    fillTransverse(results.Transverses[t], corroded, into.Transverse[t], ratios.Transverse[t]);
+    fillTransverse(checks, results.Transverses[t], corroded, into.Transverse[t], ratios.Transverse[t]);
 }
 
 void fillHullGirder(const KespRule::GlobalResults& global, HullGirderResults& into)
@@ -199,8 +251,9 @@ void RuleDisplay::Fill(const KespRule::RuleRunResults& run, const SectionRecord&
   drawing.Shear[0] = PanelShear{};
   drawing.Panels[0] = PanelResults{};
   ratios.Panels[0] = PanelRatios{};
+  const RunChecks checks(run, corroded);
   for (std::size_t p = 1; p < panels; ++p)
-    fillPanel(run, p < section.Panels.size() ? &section.Panels[p] : nullptr, p, corroded, drawing, ratios.Panels[p]);
+    fillPanel(run, checks, p < section.Panels.size() ? &section.Panels[p] : nullptr, p, corroded, drawing, ratios.Panels[p]);
 
   fillHullGirder(run.Global, drawing.HullGirder);
 

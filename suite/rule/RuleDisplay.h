@@ -11,6 +11,7 @@
 
 namespace RuleDisplay {
 // Fills `drawing` and `ratios` anew from the run record of the section;
-// what the run did not compute is left empty or zero.
+// results the run did not compute are left empty or zero, and each ratio
+// of a check the run made that it could not compute carries its cause.
 void Fill(const KespRule::RuleRunResults& run, const SectionRecord& section, RuleRunResults& drawing, RatioResults& ratios);
 } // namespace RuleDisplay

@@ -36,6 +36,12 @@ std::string renewalChosen(const RuleRunResults& run)
 }
 } // namespace
 
+std::string LocalResultCause::HullGirderCriterion(const RuleRunResults& run, bool shear)
+{
+  const bool noShearFlow = shear && !run.Options.GrossShearDone;
+  return firstOf({CManagerGlo::HullGirderStressNotComputed(run), noShearFlow ? std::string("the shear flow could not be computed") : std::string()});
+}
+
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, bool noPositionCode)
 {
   return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});

@@ -16,6 +16,10 @@
 #include <string>
 
 namespace KespRule::LocalResultCause {
+// The hull girder criteria of a strake or a longitudinal: they rest on the
+// hull girder stress, and the shear criteria on the gross shear flow too.
+std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
+
 // The plating: the thickness for the loads, and the required thickness the
 // loads govern.
 std::string PlatingLoad(const RuleRunResults& run, bool noPositionCode);

@@ -12,7 +12,10 @@
 #include "RuleDisplay.h"
 #include "TheMain.h"
 
+#include <array>
+#include <functional>
 #include <set>
+#include <string>
 
 namespace {
 class RuleDisplayTest : public RulePicture::PictureTest
@@ -37,6 +40,17 @@ protected:
   }
 
   void fill() { RuleDisplay::Fill(run(), sectionRecord(), drawing, ratios); }
+
+  // The run's options as after a run of every calculation that computed
+  // all it was asked for.
+  void completeRun()
+  {
+    KespRule::RunOptions& o = run().Options;
+    o.RunKind = 1;
+    for (std::size_t k = 1; k <= 9; ++k)
+      o.RunFlags[k] = true;
+    o.GrossGeometryDone = o.HullGirderLoadsDone = o.GrossShearDone = o.NetShearDone = true;
+  }
 
   RuleRunResults drawing;
   RatioResults ratios;
@@ -207,8 +221,8 @@ TEST_F(RuleDisplayTest, StiffenerAndTransverseResults)
   fill();
   BsdRecord ship;
   const RatioView view;
-  EXPECT_EQ(GetRatio::RatioOf(201, ship, sectionRecord(), drawing, ratios, view, GetRatio::Stiffener, 1, 1, 1), -1.0f);
-  EXPECT_EQ(GetRatio::RatioOf(301, ship, sectionRecord(), drawing, ratios, view, GetRatio::TransverseSpan, 1, 1, 1), -1.0f);
+  EXPECT_FALSE(GetRatio::RatioOf(201, ship, sectionRecord(), drawing, ratios, view, GetRatio::Stiffener, 1, 1, 1).partOfRun());
+  EXPECT_FALSE(GetRatio::RatioOf(301, ship, sectionRecord(), drawing, ratios, view, GetRatio::TransverseSpan, 1, 1, 1).partOfRun());
 }
 
 // The ratio each criterion of the ratio window reads, through the
@@ -245,6 +259,8 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   span.ModulusRatio = 0.61f;
   span.ShearRatio = 0.62f;
   span.WebRatio = 0.63f;
+  completeRun();
+  run().Options.UseDesignShear = run().Options.UseDaririvResults = true;
   fill();
 
   BsdRecord ship;
@@ -270,8 +286,71 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
       {303, GetRatio::TransverseSpan, 1, 2, 0.63f},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(GetRatio::RatioOf(c.code, ship, sectionRecord(), drawing, ratios, detailed, c.kind, 1, c.a, c.b), c.ratio)
+    EXPECT_EQ(GetRatio::RatioOf(c.code, ship, sectionRecord(), drawing, ratios, detailed, c.kind, 1, c.a, c.b).value(), c.ratio)
         << "code " << c.code << " kind " << c.kind;
+}
+
+// Each ratio of a check the run made is computed or carries the cause it
+// was not; a check the run was not asked for is no part of it, never a 0.
+TEST_F(RuleDisplayTest, ARatioTheRunDidNotComputeCarriesItsCause)
+{
+  const std::string noLoads = "no hull girder stress: the hull girder loads were not computed in this run";
+  const std::string noShearFlow = "the design still water shear force was not taken into account, so no shear flow was computed";
+  const std::string noPosition = "the panel has no position code";
+  KespRule::StrakeResult& strake = run().PanelResults[1].Strakes[1];
+  strake.LoadRatio = 0.4f;
+  strake.MinimumRatio = 0.5f;
+  KespRule::StiffResult& stiffener = run().PanelResults[1].Stiffeners[1];
+  stiffener.ModulusRatio = 0.6f;
+  stiffener.ShearAreaRatio = 0.7f;
+  struct Case
+  {
+    const char* what;
+    std::function<void(KespRule::RunOptions&)> change;
+    bool noPositionCode;
+    // Expected causes ("-" computed, "x" no part of the run): the strake's
+    // sigma, thickness for the loads, minimum, shear buckling; the
+    // stiffener's modulus and shear area.
+    std::array<std::string, 6> causes;
+  };
+  const std::string computed = "-", notRun = "x";
+  const Case cases[] = {
+      {"complete", [](KespRule::RunOptions&) {}, false, {computed, computed, computed, computed, computed, computed}},
+      {"no hull girder loads", [](KespRule::RunOptions& o) { o.HullGirderLoadsDone = false; }, false,
+       {noLoads, noLoads, computed, noLoads, noLoads, computed}},
+      {"no design shear", [](KespRule::RunOptions& o) { 
+         o.UseDesignShear = false;
+         o.NetShearDone = false;
+       }, false,
+       {computed, computed, computed, noShearFlow, computed, computed}},
+      {"no position code", [](KespRule::RunOptions&) {}, true, {computed, noPosition, noPosition, noPosition, noPosition, noPosition}},
+      {"no plating, no yielding", [](KespRule::RunOptions& o) { o.RunFlags[3] = o.RunFlags[5] = false; }, false,
+       {notRun, notRun, notRun, notRun, notRun, notRun}},
+  };
+  for (const Case& c : cases) {
+    completeRun();
+    run().Options.UseDesignShear = true;
+    c.change(run().Options);
+    strake.NoPositionCode = stiffener.NoPositionCode = c.noPositionCode;
+    fill();
+    const StrakeRatios& s = ratios.Panels[1].Strakes[1];
+    const LongStiffRatios& t = ratios.Panels[1].Stiffeners[1];
+    const RatioFigure* figures[] = {&s.Sigma, &s.ThicknessLoad, &s.ThicknessMini, &s.BucklingShear, &t.NetModulus, &t.NetShearArea};
+    for (std::size_t i = 0; i < 6; ++i) {
+      const RatioFigure& f = *figures[i];
+      const std::string& expected = c.causes[i];
+      if (expected == computed) {
+        EXPECT_TRUE(f.computed()) << c.what << " " << i << ": " << f.cause();
+        EXPECT_TRUE(f.cause().empty()) << c.what << " " << i;
+      } else if (expected == notRun) {
+        EXPECT_FALSE(f.partOfRun()) << c.what << " " << i;
+      } else {
+        EXPECT_TRUE(f.notComputed()) << c.what << " " << i;
+        EXPECT_EQ(f.cause(), expected) << c.what << " " << i;
+        EXPECT_FALSE(f.value().has_value()) << c.what << " " << i;
+      }
+    }
+  }
 }
 
 TEST_F(RuleDisplayTest, TheRunsSwitchesReachTheColouring)
@@ -283,19 +362,20 @@ TEST_F(RuleDisplayTest, TheRunsSwitchesReachTheColouring)
   s.HullGirderCriteria[2].Ratio = 0.9f;
   BsdRecord ship;
   RatioView view;
-  const auto all = [&] { return GetRatio::RatioOf(0, ship, sectionRecord(), drawing, ratios, view, GetRatio::Strake, 1, 1, 0); };
+  const auto all = [&] { return GetRatio::RatioOf(0, ship, sectionRecord(), drawing, ratios, view, GetRatio::Strake, 1, 1, 0).value(); };
+  completeRun();
   fill();
   EXPECT_FALSE(ratios.ShearInHullGirder);
   EXPECT_FALSE(ratios.Torsion);
-  EXPECT_FLOAT_EQ(all(), 0.3f);
+  EXPECT_EQ(all(), 0.3f);
   o.UseDesignShear = true;
   fill();
   EXPECT_TRUE(ratios.ShearInHullGirder);
-  EXPECT_FLOAT_EQ(all(), 0.6f);
+  EXPECT_EQ(all(), 0.6f);
   o.UseDaririvResults = true;
   fill();
   EXPECT_TRUE(ratios.Torsion);
-  EXPECT_FLOAT_EQ(all(), 0.9f);
+  EXPECT_EQ(all(), 0.9f);
 }
 
 TEST_F(RuleDisplayTest, FlagsAndHullGirderBlock)
@@ -360,8 +440,8 @@ TEST_F(RuleDisplayTest, ASecondFillLeavesNothingOfTheFirst)
   const PanelRatios& p = ratios.Panels[1];
   EXPECT_EQ(p.Stiffeners.size(), 2u);
   EXPECT_EQ(p.Strakes[1].Panels.size(), 2u);
-  EXPECT_FLOAT_EQ(p.Strakes[1].Sigma, 0.0f);
   EXPECT_EQ(p.Transverse[1].Spans.size(), 2u);
+  EXPECT_TRUE(ratios == freshRatios);
 }
 
 // Item 1 of the example after a rule run with the shear flow on gross
@@ -485,6 +565,6 @@ TEST_F(RuleDisplayItemTest, ARefillAfterASmallerRunKeepsNothingOfTheLargerOne)
   EXPECT_EQ(drawing, fresh);
   for (const PanelRatios& p : ratios.Panels)
     for (const StrakeRatios& r : p.Strakes)
-      EXPECT_EQ(r.Sigma, 0.0f);
+      EXPECT_FALSE(r.Sigma.partOfRun()) << "the yielding check was not part of the run";
 }
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 constexpr std::uint32_t rgb(int r, int g, int b)
@@ -13,16 +14,28 @@ constexpr std::uint32_t rgb(int r, int g, int b)
   return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16;
 }
 
-// No ratio colour.
-constexpr float NoRatio = -1.0f;
+using Figure = RatioFigure;
 
-float largest(float first, std::initializer_list<float> others)
+// No ratio colour: a figure no part of the run.
+const Figure NoRatio{};
+
+// The largest of the figures a criterion combines. Figures no part of the
+// run are left out. One not computed leaves the whole not computed (the
+// first cause met), unless a computed one already exceeds the rule: the
+// element then fails, and its class is the highest whatever the others.
+Figure largest(std::initializer_list<const Figure*> figures)
 {
-  float value = first;
-  for (const float v : others)
-    if (v > value)
-      value = v;
-  return value;
+  std::optional<float> top;
+  const Figure* missing = nullptr;
+  for (const Figure* f : figures) {
+    if (const std::optional<float> v = f->value())
+      top = top ? std::max(*top, *v) : *v;
+    else if (f->notComputed() && missing == nullptr)
+      missing = f;
+  }
+  if (top && (missing == nullptr || GetRatio::Band(*top) == RatioWindow::Bands - 1))
+    return Figure(*top);
+  return missing != nullptr ? *missing : NoRatio;
 }
 
 template <class T> const T* item(const std::vector<T>& list, int i)
@@ -35,26 +48,34 @@ bool caseInBounds(int governing)
   return governing >= 1 && governing <= 4;
 }
 
-float strakeRatio(int code, const StrakeRatios& s, const RatioResults& ratios, float L)
+// The buckling of the governing case. Without one, a buckling the run did
+// not compute stays not computed; otherwise there is none (`none`).
+Figure governingBuckling(const std::array<Figure, 5>& buckling, int governing, const Figure& none)
+{
+  if (caseInBounds(governing))
+    return buckling[static_cast<std::size_t>(governing)];
+  for (std::size_t k = 1; k < buckling.size(); ++k)
+    if (buckling[k].notComputed())
+      return buckling[k];
+  return none;
+}
+
+Figure strakeRatio(int code, const StrakeRatios& s, const RatioResults& ratios, float L)
 {
   switch (code) {
   case 0: {
-    float r = s.Sigma;
-    if (ratios.ShearInHullGirder)
-      r = largest(r, {s.Tau});
-    if (ratios.Torsion)
-      r = largest(r, {s.SigmaTorque, s.TauTorque});
-    return r;
+    const Figure none;
+    return largest({&s.Sigma, ratios.ShearInHullGirder ? &s.Tau : &none, ratios.Torsion ? &s.SigmaTorque : &none,
+                    ratios.Torsion ? &s.TauTorque : &none});
   }
   case 1: return s.Sigma;
   case 2: return s.Tau;
   case 3: return s.SigmaTorque;
   case 4: return s.TauTorque;
   case 100: {
-    float r = largest(s.ThicknessLoad, {s.ThicknessMini});
-    if (L >= 65.0f)
-      r = largest(r, {s.BucklingNormal, s.BucklingShear});
-    return r;
+    const Figure none;
+    const bool buckling = L >= 65.0f;
+    return largest({&s.ThicknessLoad, &s.ThicknessMini, buckling ? &s.BucklingNormal : &none, buckling ? &s.BucklingShear : &none});
   }
   case 101: return s.ThicknessLoad;
   case 102: return s.ThicknessMini;
@@ -86,41 +107,33 @@ bool boundsCurrentEpp(const SectionRecord& section, const RuleRunResults& result
   return false;
 }
 
-float stiffenerRatio(int code, const LongStiffRatios& s, bool corroded, float L, bool detailed, bool onCurrentPanel, bool boundsEpp)
+Figure stiffenerRatio(int code, const LongStiffRatios& s, bool corroded, float L, bool detailed, bool onCurrentPanel, bool boundsEpp)
 {
+  const Figure none;
   switch (code) {
   case 1: return s.Sigma;
   case 3: return s.SigmaTorque;
-  case 200:
+  case 200: {
     if (corroded)
-      return largest(s.NetModulus, {s.Web, s.Flange});
-    {
-      float r = largest(s.NetModulus, {s.NetShearArea, s.Fatigue, s.ThicknessMini});
-      if (L >= 65.0f && caseInBounds(s.GoverningCase))
-        r = largest(r, {s.Buckling[static_cast<std::size_t>(s.GoverningCase)]});
-      if (L >= 150.0f)
-        r = largest(r, {s.Ultimate});
-      return r;
-    }
+      return largest({&s.NetModulus, &s.Web, &s.Flange});
+    const Figure buckling = L >= 65.0f ? governingBuckling(s.Buckling, s.GoverningCase, none) : none;
+    return largest({&s.NetModulus, &s.NetShearArea, &s.Fatigue, &s.ThicknessMini, &buckling, L >= 150.0f ? &s.Ultimate : &none});
+  }
   case 201: return s.NetModulus;
   case 202: return corroded ? s.Web : s.NetShearArea;
   case 203:
     if (corroded)
       return s.Flange;
-    return caseInBounds(s.GoverningCase) ? s.Buckling[static_cast<std::size_t>(s.GoverningCase)] : NoRatio;
+    return governingBuckling(s.Buckling, s.GoverningCase, NoRatio);
   case 204: return s.Ultimate;
   case 205: return s.ThicknessMini;
   case 206:
   case 207: return s.Fatigue;
   case 1103: {
-    if (!detailed || !onCurrentPanel)
+    if (!detailed || !onCurrentPanel || !boundsEpp)
       return NoRatio;
-    float r = NoRatio;
-    if (L >= 65.0f && caseInBounds(s.GoverningCase))
-      r = s.Buckling[static_cast<std::size_t>(s.GoverningCase)];
-    if (L >= 150.0f)
-      r = largest(r, {s.Ultimate});
-    return boundsEpp ? r : NoRatio;
+    const Figure buckling = L >= 65.0f ? governingBuckling(s.Buckling, s.GoverningCase, none) : none;
+    return largest({&buckling, L >= 150.0f ? &s.Ultimate : &none});
   }
   default: return NoRatio;
   }
@@ -155,8 +168,8 @@ int GetRatio::CriterionCode(const RatioWindow& window, RatioView& view)
   return code;
 }
 
-float GetRatio::RatioOf(int code, const BsdRecord& ship, const SectionRecord& section, const RuleRunResults& results, const RatioResults& ratios,
-                        const RatioView& view, int kind, int panel, int a, int b)
+RatioFigure GetRatio::RatioOf(int code, const BsdRecord& ship, const SectionRecord& section, const RuleRunResults& results,
+                              const RatioResults& ratios, const RatioView& view, int kind, int panel, int a, int b)
 {
   const float L = ship.Sd[1];
   const PanelRatios* p = item(ratios.Panels, panel);
@@ -177,7 +190,7 @@ float GetRatio::RatioOf(int code, const BsdRecord& ship, const SectionRecord& se
     case 1101: return e->ThicknessLoad;
     case 1102: return e->ThicknessMini;
     case 1104: return e->BucklingShear;
-    case 1103: return caseInBounds(s->GoverningCase) ? e->Buckling[static_cast<std::size_t>(s->GoverningCase)] : 0.0f;
+    case 1103: return governingBuckling(e->Buckling, s->GoverningCase, s->BucklingNormal.notComputed() ? s->BucklingNormal : Figure(0.0f));
     default: return NoRatio;
     }
   }
@@ -191,8 +204,10 @@ float GetRatio::RatioOf(int code, const BsdRecord& ship, const SectionRecord& se
     const LongStiffRatios* s = item(p->Stiffeners, entry);
     if (s == nullptr || s->Skip != 0)
       return NoRatio;
-    if (code == 0)
-      return ratios.Torsion ? largest(s->Sigma, {s->SigmaTorque}) : s->Sigma;
+    if (code == 0) {
+      const Figure none;
+      return largest({&s->Sigma, ratios.Torsion ? &s->SigmaTorque : &none});
+    }
     // A corroded run's own criteria are those of the stiffeners addressed by group.
     const bool corrodedStiffener = corroded && kind == Stiffener;
     const bool bounds = code == 1103 && boundsCurrentEpp(section, results, a, b);
@@ -206,7 +221,7 @@ float GetRatio::RatioOf(int code, const BsdRecord& ship, const SectionRecord& se
     if (s == nullptr)
       return NoRatio;
     switch (code) {
-    case 300: return largest(s->NetModulus, {s->NetShearArea, s->ThicknessMini});
+    case 300: return largest({&s->NetModulus, &s->NetShearArea, &s->ThicknessMini});
     case 301: return s->NetModulus;
     case 302: return s->NetShearArea;
     case 303: return s->ThicknessMini;
@@ -223,15 +238,40 @@ std::int32_t GetRatio::RatioColour(const BsdRecord& ship, const SectionRecord& s
   const int code = CriterionCode(window, ratioView);
   if (code < 0)
     return -1;
-  const float r = RatioOf(code, ship, section, results, ratios, ratioView, kind, panel, a, b);
+  const RatioFigure r = RatioOf(code, ship, section, results, ratios, ratioView, kind, panel, a, b);
   // Only the codes listed give a ratio; a code-1103 stiffener that bounds
-  // no panel keeps its -1 and gets no colour either.
-  if (r == NoRatio)
+  // no panel gets no colour either.
+  if (!r.partOfRun())
     return -1;
   if (view.Legend.empty())
     LoadColourLegend(view, window);
-  const std::size_t band = static_cast<std::size_t>(Band(r));
+  const std::optional<float> value = r.value();
+  if (!value) {
+    AddNotComputedLegend(view);
+    return static_cast<std::int32_t>(NotComputedColour);
+  }
+  const std::size_t band = static_cast<std::size_t>(Band(*value));
   return band < view.Legend.size() ? static_cast<std::int32_t>(view.Legend[band].Color) : 0;
+}
+
+std::string GetRatio::NotComputedTip(const RatioFigure& figure)
+{
+  if (!figure.notComputed())
+    return {};
+  std::string tip = NotComputedMark;
+  if (!figure.cause().empty()) {
+    tip += ": ";
+    tip += figure.cause();
+  }
+  return tip;
+}
+
+void GetRatio::AddNotComputedLegend(ViewOptions& view)
+{
+  for (const LegendEntry& entry : view.Legend)
+    if (entry.Color == NotComputedColour && entry.Text == NotComputedText)
+      return;
+  view.Legend.push_back({NotComputedColour, NotComputedText});
 }
 
 std::int16_t GetRatio::SelectedRatioOption(const RatioWindow& window)

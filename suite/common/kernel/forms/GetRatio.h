@@ -52,15 +52,30 @@ int Band(float ratio);
 // cleared when the window hides the detailed option.
 int CriterionCode(const RatioWindow& window, RatioView& view);
 
-// The ratio the code reads for the element, or nothing (-1 in the legacy
-// form) when the element gets no ratio colour.
-float RatioOf(int code, const BsdRecord& ship, const SectionRecord& section, const RuleRunResults& results, const RatioResults& ratios,
+// The colour and the legend words of a ratio the run did not compute: a
+// neutral grey outside every class, as the rules application shows a check
+// not computed; the mark a tip puts before its cause.
+inline constexpr std::uint32_t NotComputedColour = 0xC0C0C0u; // (192, 192, 192)
+inline constexpr const char* NotComputedText = "not computed";
+inline constexpr const char* NotComputedMark = "N.C.";
+
+// The ratio the code reads for the element: computed, not computed with
+// its cause, or no part of the run when the element gets no ratio colour.
+RatioFigure RatioOf(int code, const BsdRecord& ship, const SectionRecord& section, const RuleRunResults& results, const RatioResults& ratios,
               const RatioView& view, int elementKind, int panel, int a, int b);
 
-// The band colour of the element's ratio, or -1 when it gets none (the
-// caller then uses its ordinary colour). The legend is loaded when empty.
+// The band colour of the element's ratio, the neutral colour when the run
+// did not compute it, or -1 when it gets none (the caller then uses its
+// ordinary colour). The legend is loaded when empty, and says "not
+// computed" once a ratio is.
 std::int32_t RatioColour(const BsdRecord& ship, const SectionRecord& section, const RuleRunResults& results, const RatioResults& ratios,
                          ViewOptions& view, RatioView& ratioView, const RatioWindow& window, int elementKind, int panel, int a, int b);
+
+// "N.C.: " and the cause of a ratio not computed; empty for any other.
+std::string NotComputedTip(const RatioFigure& figure);
+
+// The legend's "not computed" entry, added once after the bands.
+void AddNotComputedLegend(ViewOptions& view);
 
 // The index of the first chosen option of the window; 0 when none is.
 std::int16_t SelectedRatioOption(const RatioWindow& window);

@@ -3,6 +3,7 @@
 #include "BsdRecord.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 // One panel with two strakes (the first with two elementary plate panels)
@@ -199,4 +200,122 @@ TEST(GetRatio, DetailedBucklingColoursOnlyTheStiffenersThatBoundACurrentPanel)
   EXPECT_EQ(f.colour(GetRatio::Stiffener, 1, 2), -1) << "stiffener 2 bounds no panel of the current strake";
   f.ratioView.Detailed = false;
   EXPECT_EQ(f.colour(GetRatio::Stiffener, 1, 1), -1);
+}
+
+namespace {
+const std::string NoStress = "no hull girder stress: no effective area";
+
+// The strake's thickness for the loads and its buckling not computed, its
+// minimum computed; the stiffener's modulus not computed, its shear area
+// computed; the strake's plate panel as the strake.
+void withoutHullGirderStress(RatioFixture& f)
+{
+  StrakeRatios& s = f.ratios.Panels[1].Strakes[1];
+  s.ThicknessLoad.setNotComputed(NoStress);
+  s.BucklingNormal.setNotComputed(NoStress);
+  s.BucklingShear.setNotComputed(NoStress);
+  s.GoverningCase = 0;
+  s.Panels[1].ThicknessLoad.setNotComputed(NoStress);
+  for (std::size_t c = 1; c <= 4; ++c)
+    s.Panels[1].Buckling[c].setNotComputed(NoStress);
+  LongStiffRatios& t = f.ratios.Panels[1].Stiffeners[1];
+  t.NetModulus.setNotComputed(NoStress);
+  t.NetShearArea = 0.3f;
+  t.GoverningCase = 0;
+  for (std::size_t c = 1; c <= 4; ++c)
+    t.Buckling[c].setNotComputed(NoStress);
+}
+} // namespace
+
+TEST(GetRatio, ARatioIsComputedNotComputedWithItsCauseOrNoPartOfTheRun)
+{
+  RatioFigure none;
+  EXPECT_FALSE(none.partOfRun());
+  EXPECT_FALSE(none.value().has_value());
+  const RatioFigure missing = RatioFigure::NotComputed(NoStress);
+  EXPECT_TRUE(missing.notComputed());
+  EXPECT_FALSE(missing.value().has_value()) << "a ratio not computed has no value to compare";
+  EXPECT_EQ(missing.cause(), NoStress);
+  EXPECT_EQ(GetRatio::NotComputedTip(missing), "N.C.: " + NoStress);
+  RatioFigure figure = missing;
+  figure.set(0.0f);
+  EXPECT_TRUE(figure.computed());
+  EXPECT_EQ(figure.value(), 0.0f);
+  EXPECT_TRUE(figure.cause().empty());
+  EXPECT_EQ(GetRatio::NotComputedTip(figure), "");
+  figure.set(0.4f, NoStress);
+  EXPECT_TRUE(figure.notComputed()) << "a cause makes it not computed";
+}
+
+// Each view of an element whose ratio the run did not compute paints it
+// in the neutral colour, outside every class; a ratio computed keeps its
+// class; the legend says "not computed" once, after the eight bands.
+TEST(GetRatio, ARatioNotComputedIsPaintedNeutralAndTheLegendSaysSo)
+{
+  const std::int32_t neutral = static_cast<std::int32_t>(GetRatio::NotComputedColour);
+  RatioFixture f;
+  for (const std::uint32_t band : f.window.BandColours)
+    ASSERT_NE(band, GetRatio::NotComputedColour);
+  withoutHullGirderStress(f);
+  struct Case
+  {
+    const char* what;
+    int family, option;
+    bool detailed;
+    int kind, a, b;
+    std::int32_t colour; // -2: the neutral colour
+  };
+  const Case cases[] = {
+      {"strake, thickness for the loads", 1, 1, false, GetRatio::Strake, 1, 0, -2},
+      {"strake, minimum thickness", 1, 2, false, GetRatio::Strake, 1, 0, f.band(2)},
+      {"strake, All: the load's missing", 1, 0, false, GetRatio::Strake, 1, 0, -2},
+      {"strake, normal buckling", 1, 3, false, GetRatio::Strake, 1, 0, -2},
+      {"plate panel, load", 1, 1, true, GetRatio::Epp, 1, 1, -2},
+      {"plate panel, buckling without a governing case", 1, 3, true, GetRatio::Epp, 1, 1, -2},
+      {"stiffener, net modulus", 2, 1, false, GetRatio::Stiffener, 1, 1, -2},
+      {"stiffener, net shear area", 2, 2, false, GetRatio::Stiffener, 1, 1, f.band(0)},
+      {"stiffener, buckling without a governing case", 2, 3, false, GetRatio::Stiffener, 1, 1, -2},
+      {"stiffener, All", 2, 0, false, GetRatio::Stiffener, 1, 1, -2},
+      {"hull girder sigma, computed", 0, 1, false, GetRatio::Strake, 1, 0, f.band(1)},
+  };
+  for (const Case& c : cases) {
+    f.view.Legend.clear();
+    f.choose(c.family, c.option);
+    f.window.DetailedVisible = f.window.DetailedChosen = c.detailed;
+    f.ratioView.Detailed = c.detailed;
+    const std::int32_t expected = c.colour == -2 ? neutral : c.colour;
+    EXPECT_EQ(f.colour(c.kind, c.a, c.b), expected) << c.what;
+    const bool said = !f.view.Legend.empty() && f.view.Legend.back().Text == "not computed" &&
+                      f.view.Legend.back().Color == GetRatio::NotComputedColour;
+    EXPECT_EQ(said, c.colour == -2) << c.what;
+    if (said) {
+      EXPECT_EQ(f.view.Legend.size(), 9u) << c.what;
+      f.colour(c.kind, c.a, c.b);
+      EXPECT_EQ(f.view.Legend.size(), 9u) << c.what << ": said once";
+    }
+  }
+}
+
+// "All" is the largest of the criteria the run checked: a criterion not
+// part of the run is left out, one not computed leaves the whole not
+// computed, unless a computed one already fails the rule.
+TEST(GetRatio, AllIsNotComputedUnlessAComputedCriterionAlreadyFails)
+{
+  const std::int32_t neutral = static_cast<std::int32_t>(GetRatio::NotComputedColour);
+  RatioFixture f;
+  f.choose(1, 0);
+  StrakeRatios& s = f.ratios.Panels[1].Strakes[1];
+  s = StrakeRatios{};
+  s.ThicknessMini = 0.6f;
+  EXPECT_EQ(f.colour(GetRatio::Strake, 1, 0), f.band(1)) << "the criteria not part of the run are left out";
+  s.BucklingShear.setNotComputed("no shear flow");
+  EXPECT_EQ(f.colour(GetRatio::Strake, 1, 0), neutral) << "a passing figure beside one not computed";
+  s.ThicknessLoad = 1.3f;
+  EXPECT_EQ(f.colour(GetRatio::Strake, 1, 0), f.band(7)) << "a computed failure fails whatever the others";
+  s.ThicknessLoad = 1.0f;
+  EXPECT_EQ(f.colour(GetRatio::Strake, 1, 0), neutral) << "on the rule is no failure";
+  f.ship.Sd[1] = 60.0f;
+  EXPECT_EQ(f.colour(GetRatio::Strake, 1, 0), f.band(6)) << "below 65 m the buckling is no criterion";
+  s = StrakeRatios{};
+  EXPECT_EQ(f.colour(GetRatio::Strake, 1, 0), -1) << "nothing of the run: the ordinary colour";
 }

@@ -1,0 +1,299 @@
+// The ratio view of the program as the engineer uses it, started as the
+// shell starts it on the example's item 1: a ratio the run did not compute
+// (no hull girder stress, no shear flow) paints its strake or stiffener in
+// the neutral "not computed" colour, on screen and on the printed drawing,
+// the legend says so and the hint names the cause; a ratio computed keeps
+// its class colour, and a complete run has no neutral element.
+#include "KespRuleMainTest.h"
+
+#include "FIke2.h"
+#include "FM_Cartouche.h"
+#include "FM_Preview.h"
+#include "FM_Prerun.h"
+#include "FM_Ratio.h"
+#include "GetRatio.h"
+#include "MaffectSupport.h"
+#include "Mouse.h"
+#include "PictureBoxControl.h"
+#include "SectionWindows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+const std::string RatioNoStress = "no hull girder stress: no effective area: every bending efficiency is 0";
+
+// The runs of the table: the example's item 1 computed with every
+// calculation but the transverse stiffeners, the same with every bending
+// efficiency 0, and the plating alone (with the hull girder loads it rests
+// on) without the design shear force.
+enum class RatioRun { Complete, NoBending, PlatingOnly };
+
+// What a view shows of the elements it colours: each in its class, each
+// not computed, each not computed or failing, or the view is not offered.
+enum class Shown { Classes, NotComputed, NotComputedOrFailing, NotOffered };
+
+struct Colours
+{
+  int neutral = 0, classed = 0, top = 0, other = 0;
+};
+
+class RatioViewNotComputed : public KespRuleMainTest
+{
+protected:
+  static void clickBox(QCheckBox& box, bool wanted)
+  {
+    if (box.isChecked() != wanted)
+      QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(box.height() / 2, box.height() / 2));
+    ASSERT_EQ(box.isChecked(), wanted) << box.objectName().toStdString();
+  }
+
+  // The program started on item 1 of `database`, its run dialog answered
+  // for the run.
+  FM_Main& startRun(RatioRun run)
+  {
+    std::filesystem::path db = database();
+    if (run == RatioRun::NoBending)
+      db = withoutBending();
+    myAnswerModal = [this, run](QDialog& dialog) {
+      auto* prerun = qobject_cast<FM_Prerun*>(&dialog);
+      if (!prerun)
+        return;
+      Kespul::state().Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+      Kespul::state().Engine.TempFolder = (myScratch / "").string();
+      prerun->show();
+      clickBox(*prerun->OP_HS[1], false);
+      if (run == RatioRun::PlatingOnly)
+        clickBox(*prerun->OP_HGS[1], false);
+      clickBox(*prerun->OP_Options[0], run != RatioRun::PlatingOnly);
+      QTest::mouseClick(prerun->BT_Compute, Qt::LeftButton);
+    };
+    resetProgram();
+    FM_Main& window = start(quoted(db) + " 1");
+    myAnswerModal = nullptr;
+    return window;
+  }
+
+  // A copy of the database whose item 1 has every bending efficiency 0.
+  std::filesystem::path withoutBending()
+  {
+    const std::filesystem::path copy = work() / "no_bending.ke2";
+    std::filesystem::copy_file(database(), copy, std::filesystem::copy_options::overwrite_existing);
+    SectionRecord section;
+    bool quiet = true;
+    FIke2::ReadSection(copy.string(), 1, section, true, quiet);
+    for (PanelRecord& panel : section.Panels)
+      panel.Bending = 0.0f;
+    FIke2::SaveSection(copy.string(), section, 1, false);
+    return copy;
+  }
+
+  // The ratio view chosen in its window as the engineer chooses it: the
+  // family from the list, then the criterion; false when the criterion is
+  // not offered.
+  static bool choose(FM_Main& window, int family, int option)
+  {
+    window.ME_Ratio->trigger();
+    FM_Ratio* ratio = Kespul::windows().ratio;
+    if (ratio == nullptr)
+      return false;
+    ratio->CB_Ratio->setCurrentIndex(family);
+    emit ratio->CB_Ratio->activated(family);
+    QRadioButton* criterion = ratio->OP_Ratio[static_cast<std::size_t>(option)];
+    if (!criterion->isEnabled())
+      return false;
+    QTest::mouseClick(criterion, Qt::LeftButton, Qt::NoModifier, QPoint(criterion->height() / 2, criterion->height() / 2));
+    return criterion->isChecked();
+  }
+
+  static void count(Colours& c, std::uint32_t colour)
+  {
+    const RatioWindow& bands = Kespul::state().RatioChoice;
+    if (colour == GetRatio::NotComputedColour)
+      ++c.neutral;
+    else if (colour == bands.BandColours[RatioWindow::Bands - 1])
+      ++c.classed, ++c.top;
+    else if (std::find(bands.BandColours.begin(), bands.BandColours.end(), colour) != bands.BandColours.end())
+      ++c.classed;
+    else
+      ++c.other;
+  }
+  static Colours strakeColours(SectionRecord& section)
+  {
+    Colours c;
+    MaffectSupport::forPanels(section, [&](PanelRecord& panel, int) {
+      MaffectSupport::forItems(panel.Strakes, panel.NStrake, [&](StrakeRecord& s, int) { count(c, s.Colour); });
+    });
+    return c;
+  }
+  static Colours stiffenerColours(SectionRecord& section)
+  {
+    Colours c;
+    MaffectSupport::forPanels(section, [&](PanelRecord& panel, int) {
+      MaffectSupport::forStiffeners(panel, [&](StiffenerRecord& s, int, int) { count(c, s.Calc.Colour); });
+    });
+    return c;
+  }
+
+  static void expectShown(const Colours& c, Shown shown, const std::string& what)
+  {
+    switch (shown) {
+    case Shown::Classes:
+      EXPECT_EQ(c.neutral, 0) << what;
+      EXPECT_GT(c.classed, 0) << what;
+      break;
+    case Shown::NotComputed:
+      EXPECT_GT(c.neutral, 0) << what;
+      EXPECT_EQ(c.classed, 0) << what;
+      break;
+    case Shown::NotComputedOrFailing:
+      EXPECT_GT(c.neutral, 0) << what;
+      EXPECT_EQ(c.classed, c.top) << what << ": none passes";
+      break;
+    case Shown::NotOffered:
+      EXPECT_EQ(c.neutral + c.classed, 0) << what;
+      break;
+    }
+  }
+
+  static bool legendSaysNotComputed(const std::vector<LegendEntry>& legend)
+  {
+    return std::any_of(legend.begin(), legend.end(), [](const LegendEntry& entry) {
+      return entry.Color == GetRatio::NotComputedColour && entry.Text == GetRatio::NotComputedText;
+    });
+  }
+
+  // The hint over the middle of each strake of the section until one names
+  // the strake; the hint read there.
+  static std::optional<std::string> strakeHint()
+  {
+    FM_Graph& graph = *Kespul::windows().graph;
+    const SectionRecord& section = Kespul::state().Section;
+    for (int p = 1; p <= section.NPanels; ++p) {
+      const PanelRecord& panel = section.Panels[std::size_t(p)];
+      for (int k = 1; k <= panel.NStrake; ++k) {
+        const StrakeRecord& s = panel.Strakes[std::size_t(k)];
+        const float y0 = k == 1 ? panel.Nodes[1].y : panel.Strakes[std::size_t(k - 1)].Yend;
+        const float z0 = k == 1 ? panel.Nodes[1].z : panel.Strakes[std::size_t(k - 1)].Zend;
+        Mouse::MyMouseMove(graph, 0, 0, (y0 + s.Yend) / 2, (z0 + s.Zend) / 2);
+        const std::string hint = MHyperShared::mainWindow().Hint;
+        if (hint.rfind("Strk. : " + std::to_string(s.AbsNo) + " ", 0) == 0)
+          return hint;
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+// A table of ratio views by run: what each shows of its elements.
+TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
+{
+  struct View
+  {
+    const char* what;
+    int family, option;
+    bool stiffeners;
+    Shown complete, noBending, platingOnly;
+  };
+  const View views[] = {
+      {"hull girder sigma, strakes", 0, 1, false, Shown::Classes, Shown::NotComputed, Shown::NotOffered},
+      {"hull girder sigma, longitudinals", 0, 1, true, Shown::Classes, Shown::NotComputed, Shown::NotOffered},
+      {"strakes, thickness for the loads", 1, 1, false, Shown::Classes, Shown::NotComputed, Shown::Classes},
+      {"strakes, minimum thickness", 1, 2, false, Shown::Classes, Shown::Classes, Shown::Classes},
+      {"strakes, shear buckling", 1, 4, false, Shown::Classes, Shown::NotComputed, Shown::NotComputed},
+      {"strakes, all", 1, 0, false, Shown::Classes, Shown::NotComputedOrFailing, Shown::NotComputedOrFailing},
+      {"longitudinals, net modulus", 2, 1, true, Shown::Classes, Shown::NotComputed, Shown::Classes},
+      {"longitudinals, net shear area", 2, 2, true, Shown::Classes, Shown::Classes, Shown::Classes},
+  };
+  const struct
+  {
+    RatioRun run;
+    const char* name;
+  } runs[] = {{RatioRun::Complete, "complete run"}, {RatioRun::NoBending, "without hull girder stress"}, {RatioRun::PlatingOnly, "plating alone"}};
+  for (const auto& r : runs) {
+    FM_Main& window = startRun(r.run);
+    ASSERT_TRUE(Kespul::state().Engine.Run.Options.RunFlags[5]) << r.name << ": the plating was computed";
+    for (const View& v : views) {
+      const std::string what = std::string(r.name) + ", " + v.what;
+      const Shown shown = r.run == RatioRun::Complete ? v.complete : r.run == RatioRun::NoBending ? v.noBending : v.platingOnly;
+      const bool offered = choose(window, v.family, v.option);
+      EXPECT_EQ(offered, shown != Shown::NotOffered) << what;
+      if (!offered)
+        continue;
+      SectionRecord& section = Kespul::state().Section;
+      expectShown(v.stiffeners ? stiffenerColours(section) : strakeColours(section), shown, what);
+      // The window's scale explains the neutral colour beside the bands.
+      FM_Ratio& ratio = *Kespul::windows().ratio;
+      EXPECT_EQ(ratio.LB_NotComputed->text(), "not computed") << what;
+      EXPECT_TRUE(ratio.SH_NotComputed->styleSheet().contains("#c0c0c0")) << what;
+    }
+  }
+}
+
+// Without hull girder stress the strakes' thickness for the loads is not
+// computed: the hint over a strake names the cause, the printed drawing
+// paints the strakes in the neutral colour and its legend says "not
+// computed"; the minimum thickness, computed, prints no neutral strake.
+TEST_F(RatioViewNotComputed, TheHintAndThePrintedDrawingSayNotComputed)
+{
+  FM_Main& window = startRun(RatioRun::NoBending);
+  window.show();
+  ASSERT_TRUE(choose(window, 1, 1));
+  const std::optional<std::string> hint = strakeHint();
+  ASSERT_TRUE(hint.has_value()) << "a strake under the pointer";
+  EXPECT_NE(hint->find("  N.C.: " + RatioNoStress), std::string::npos) << *hint;
+
+  struct Printed
+  {
+    int option;
+    bool neutral;
+  };
+  for (const Printed p : {Printed{1, true}, Printed{2, false}}) {
+    ASSERT_TRUE(choose(window, 1, p.option));
+    std::optional<Colours> colours;
+    bool legend = false;
+    int neutralPixels = 0;
+    myAnswerModal = [&](QDialog& shown) {
+      if (auto* title = qobject_cast<FM_Cartouche*>(&shown)) {
+        title->OP_Preview->setChecked(true);
+        title->BT_Ok->click();
+      } else if (auto* preview = qobject_cast<FM_Preview*>(&shown)) {
+        preview->show();
+        preview->resize(700, 900);
+        QApplication::processEvents();
+        const QImage page = preview->pageImage().convertToFormat(QImage::Format_RGB32);
+        SectionRecord printed = preview->section();
+        colours = strakeColours(printed);
+        legend = legendSaysNotComputed(preview->options().Legend);
+        for (int y = 0; y < page.height(); ++y)
+          for (int x = 0; x < page.width(); ++x)
+            neutralPixels += (page.pixel(x, y) & 0xFFFFFF) == GetRatio::NotComputedColour;
+      }
+    };
+    window.ME_Plot->trigger();
+    myAnswerModal = nullptr;
+    ASSERT_TRUE(colours.has_value()) << "the drawing was previewed";
+    const std::string what = p.neutral ? "thickness for the loads" : "minimum thickness";
+    if (p.neutral) {
+      EXPECT_EQ(colours->classed, 0) << what;
+      EXPECT_GT(colours->neutral, 0) << what;
+      EXPECT_GT(neutralPixels, 50) << what << ": the neutral strakes and the legend's box on the page";
+    } else {
+      EXPECT_EQ(colours->neutral, 0) << what;
+      EXPECT_GT(colours->classed, 0) << what;
+    }
+    EXPECT_EQ(legend, p.neutral) << what;
+  }
+}
+} // namespace
