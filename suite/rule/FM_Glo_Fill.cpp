@@ -3,12 +3,14 @@
 // the run did not compute hidden.
 #include "FM_Glo.h"
 
+#include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "CStresses.h"
 #include "KespulState.h"
 #include "Mkespul.h"
 #include "NearestRounding.h"
 #include "OutilsForms.h"
+#include "ResultLabels.h"
 #include "Vbrt.h"
 
 #include <QLabel>
@@ -192,12 +194,19 @@ void FM_Glo::fillNetGross()
   }
   const float net[3] = {global.NetProperties.ModulusDeck, global.NetProperties.ModulusBottom, global.NetProperties.ModulusTop};
   const float ratios[3] = {check.ReductionDeck, check.ReductionBottom, check.ReductionTop};
+  // Moduli of a net section the run did not work out would read 0 and a
+  // ratio of 0 % beside them.
+  const std::string netCause = KespRule::CManagerGlo::NetModuliNotComputed(run);
+  const std::string referenceCause = reassessment                    ? netCause
+                                     : run.Options.GrossGeometryDone ? std::string()
+                                                                     : KespRule::CManagerGlo::GeometricPropertiesNotComputed(global.GrossProperties);
   for (std::size_t r = 0; r < myNetGross.size(); ++r) {
-    myNetGross[r][0]->setText(gloPlain(reference[r]));
-    myNetGross[r][1]->setText(gloPlain(net[r]));
-    myNetGross[r][2]->setText(gloPercent(ratios[r]));
-    gloClearMarks(myNetGross[r][2]);
-    Outils::SetBlueIf(*myNetGross[r][2], ratios[r] < 0.9f);
+    for (QLabel* box : myNetGross[r])
+      gloClearMarks(box);
+    ResultLabels::ShowFigure(myNetGross[r][0], gloPlain(reference[r]), referenceCause);
+    ResultLabels::ShowFigure(myNetGross[r][1], gloPlain(net[r]), netCause);
+    ResultLabels::ShowFigure(myNetGross[r][2], gloPercent(ratios[r]), netCause);
+    Outils::SetBlueIf(*myNetGross[r][2], netCause.empty() && ratios[r] < 0.9f);
   }
   myNetGrossTopTitle->setVisible(check.ThirdFibre);
   gloShowRow({myNetGross[2][0], myNetGross[2][1], myNetGross[2][2]}, check.ThirdFibre);

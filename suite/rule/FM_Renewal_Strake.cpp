@@ -75,7 +75,7 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const std::int32_t runKind = run.Options.RunKind;
   // What each figure rests on and the run did not compute.
   using namespace KespRule::LocalResultCause;
-  const std::string minimum = PlatingMinimum(result.NoPositionCode);
+  const std::string minimum = PlatingMinimum(run, result);
   const std::string load = PlatingLoad(run, result.NoPositionCode);
   const std::string compression = PlatingCompression(run, result.NoPositionCode);
   const std::string shear = PlatingShear(run, result.NoPositionCode);

@@ -87,7 +87,8 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
 
   if (PlatingOn) {
     stiffShow(TXT_Gen[0], Fmt(S.Modulus1));
-    stiffShow(TXT_Gen[1], Fmt(S.ProfileLimit));
+    // The rule's gross modulus is the required one plus the corrosion.
+    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(S.ProfileLimit), causes.modulus);
   }
   // Without the hull girder stresses the hull girder criteria are not
   // computed: a stress of 0 would pass them.
@@ -142,14 +143,17 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
       stiffShow(TXT_Gen[11], QString::fromStdString(CRuleKernel::LoadCaseName(ultCase->Kind, ultCase->Variant)), UltimateOn && LongShip);
   }
   if (FatigueOn) {
-    // The actual modulus and the life asked are no results of the run.
+    // The actual modulus and the life asked are no results of the run:
+    // beside a fatigue not computed they stay empty, as they do beside a
+    // detail the fatigue does not apply to.
     const bool show = fatOn || !causes.fatigue.empty();
+    const bool beside = fatOn && causes.fatigue.empty();
     if (CB_Fat->currentIndex() == 0) {
-      stiffShow(TXT_Gen[13], Fmt(S.Modulus), show);
+      stiffShow(TXT_Gen[13], Fmt(S.Modulus), beside);
       ResultLabels::ShowFigure(TXT_Gen[14], Fmt(S.FatigueModulus), causes.fatigue, show);
     } else {
       ResultLabels::ShowFigure(TXT_Gen[13], ResultLabels::Formatted(S.FatigueLife, "0"), causes.fatigue, show);
-      stiffShow(TXT_Gen[14], ResultLabels::Formatted(stiffFatigueLimit(), "0"), show);
+      stiffShow(TXT_Gen[14], ResultLabels::Formatted(stiffFatigueLimit(), "0"), beside);
     }
   }
   // A mark on a cell that shows nothing or a figure not computed (a value
@@ -187,9 +191,12 @@ void FM_Stiff::ShowTabValues(const Current& shown)
   switch (TAB_Stiff->currentIndex()) {
   case TabModulus:
     // Without what the modulus rests on no case governs it.
+    // The spacing and span stand beside a requirement not computed only
+    // where the stiffener has load cases to compute it from.
     if (!causes.modulus.empty()) {
       ResultLabels::ShowFigure(TXT_Mod[1], QString(), causes.modulus);
-      spacingAndSpan(TXT_Mod[5], TXT_Mod[6]);
+      if (S.CaseCount > 0)
+        spacingAndSpan(TXT_Mod[5], TXT_Mod[6]);
     } else if (modulusCase != nullptr) {
       stiffShow(TXT_Mod[1], Fmt(S.RequiredModulus));
       spacingAndSpan(TXT_Mod[5], TXT_Mod[6]);
@@ -216,7 +223,8 @@ void FM_Stiff::ShowTabValues(const Current& shown)
       break;
     if (!causes.ultimate.empty()) {
       ResultLabels::ShowFigure(TXT_Ult[0], QString(), causes.ultimate);
-      spacingAndSpan(TXT_Ult[3], TXT_Ult[6]);
+      if (S.UltCount > 0)
+        spacingAndSpan(TXT_Ult[3], TXT_Ult[6]);
     } else if (const KespRule::LoadCaseResult* c = stiffCase(S.UltCases, S.UltCase)) {
       stiffShow(TXT_Ult[0], Fmt(S.UltCapacity));
       spacingAndSpan(TXT_Ult[3], TXT_Ult[6]);

@@ -162,13 +162,13 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   // What each figure rests on and the run did not compute: the position
   // code, the hull girder stress, the shear flow.
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result.NoPositionCode);
-  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(result.NoPositionCode);
+  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, result);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result.NoPositionCode);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result.NoPositionCode);
   const bool caseOn = loadCase != nullptr && load.empty();
   // The required thickness is the larger of the minimum and the load's.
   if (PlatingOn)
-    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), minimum.empty() ? load : minimum);
+    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), load.empty() ? minimum : load);
 
   const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
@@ -217,7 +217,7 @@ void FM_Strake::ShowEppResults(const KespRule::StrakeResult& strake, const KespR
   const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
   const KespRule::LoadCaseResult* loadCase = strakeGoverningCase(epp);
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, strake.NoPositionCode);
-  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(strake.NoPositionCode);
+  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, strake);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, strake.NoPositionCode);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, strake.NoPositionCode);
   const bool caseOn = loadCase != nullptr && load.empty();

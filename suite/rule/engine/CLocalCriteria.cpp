@@ -694,8 +694,10 @@ void CheckPanelStrakes(const PanelInput& in)
       float g = 0.0f;
       const int service = in.Bsd.SdN[1];
       const bool bulkService = service == 1 || service == 7 || service == 20 || service == 21;
-      if (bulkService && (context.Position == 10 || context.Position == 12 || context.Position == 15))
+      if (bulkService && (context.Position == 10 || context.Position == 12 || context.Position == 15)) {
+        result.GrabAllowance = true;
         CRuleShared::AddGrabAllowance(in.Section, kernel, in.Run.Global.GrossProperties.NeutralAxis, g);
+      }
       SummariseEpp(epp, g, result.CorrosionAddition, tNet);
       FIResult::WritePressureFile(in.Run.Files, static_cast<std::int16_t>(in.Panel), strake.AbsNo, static_cast<std::int16_t>(e), epp,
                                   context.Spacing, context.Span, CManagerGlo::HullGirderStressNotComputed(in.Run).empty());

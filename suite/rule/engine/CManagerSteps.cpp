@@ -9,6 +9,7 @@
 #include "CStresses.h"
 #include "CStrengthOnHull.h"
 #include "DLL_GrKesp.h"
+#include "FIResult.h"
 #include "FiBSD2000.h"
 #include "FIke2.h"
 #include "Mkespul.h"
@@ -53,6 +54,7 @@ void CManagerSteps::StartFresh(KespulGlobales& g)
   g.Run = RuleRunResults{};
   g.Run.Options = options;
   g.Run.Files.Folder = g.TempFolder;
+  FIResult::ClearTraceFiles(g.Run.Files);
   g.UltResult = Ergon2000::TY_UltResult{};
 }
 

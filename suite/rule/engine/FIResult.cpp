@@ -6,6 +6,7 @@
 #include "SafeFile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace KespRule {
@@ -68,6 +69,19 @@ void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
   files.Begun[static_cast<std::size_t>(which)] = true;
 }
 
+} // namespace
+
+void FIResult::ClearTraceFiles(ResultFiles& files)
+{
+  const std::string folder = files.Folder.empty() ? SafeFile::privateTempFolder() : files.Folder;
+  for (int which : {PressureTrace, StiffenerTrace, TransverseTrace, UltimateTrace}) {
+    std::error_code ignored;
+    std::filesystem::remove(folder + traceFileName(which), ignored);
+    files.Begun[static_cast<std::size_t>(which)] = false;
+  }
+}
+
+namespace {
 // The records 1..count of a list, never past its end.
 std::size_t traceListed(std::int16_t count, const std::vector<LoadCaseResult>& list)
 {

@@ -23,6 +23,10 @@ void WriteStiffenerFile(ResultFiles& files, std::int16_t panel, std::int16_t sti
 void WriteUltimateStrengthFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffener, const StiffResult& result,
                                float spacing, float span, bool stressComputed);
 void WriteTransverseFile(ResultFiles& files, std::int16_t panel, std::int16_t stiffening, const TransResult& result);
+// The trace files of an earlier run taken away from the files' folder, so
+// that a run that writes none of a file leaves no earlier run's figures to
+// be read as its own; the files are begun afresh.
+void ClearTraceFiles(ResultFiles& files);
 // Code 0 written, 1 results missing, 2 (stiffeners) no stiffener results.
 void WriteIacsPlatingFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
                           std::int16_t& code);

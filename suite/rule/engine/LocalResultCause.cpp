@@ -47,9 +47,16 @@ std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, bool noPosi
   return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
-std::string LocalResultCause::PlatingMinimum(bool noPositionCode)
+std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
 {
-  return positionCode(noPositionCode);
+  if (strake.NoPositionCode)
+    return NoPositionCodeText;
+  if (!strake.GrabAllowance || run.Options.GrossGeometryDone)
+    return {};
+  std::string cause = "the grab allowance rests on the neutral axis of the gross section: ";
+  cause += run.Options.RunFlags[1] ? CManagerGlo::GeometricPropertiesNotComputed(run.Global.GrossProperties)
+                                   : std::string("the geometric properties were not part of the run");
+  return cause;
 }
 
 std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)

@@ -23,8 +23,10 @@ std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
 // The plating: the thickness for the loads, and the required thickness the
 // loads govern.
 std::string PlatingLoad(const RuleRunResults& run, bool noPositionCode);
-// The rule's minimum thickness.
-std::string PlatingMinimum(bool noPositionCode);
+// The rule's minimum thickness of a strake (and of its plate panels): the
+// position code, and where the grab allowance is part of it, the gross
+// section's neutral axis.
+std::string PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake);
 // The compression buckling of the plating and the thickness it asks.
 std::string PlatingCompression(const RuleRunResults& run, bool noPositionCode);
 // The shear buckling of the plating and the thickness it asks.

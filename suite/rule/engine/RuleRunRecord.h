@@ -221,6 +221,9 @@ struct StrakeResult
   // the rule gives it no loads and no minimum, so its local results are
   // not computed (NoPositionCodeText).
   bool NoPositionCode = false;
+  // Its minimum thickness holds the grab allowance, which rests on the
+  // neutral axis of the gross section.
+  bool GrabAllowance = false;
 
   bool operator==(const StrakeResult&) const = default;
 };

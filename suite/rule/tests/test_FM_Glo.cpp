@@ -1,5 +1,6 @@
 #include "CManagerGeneral.h"
 #include "FIke2.h"
+#include "CManagerGlo.h"
 #include "FM_Glo.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
@@ -47,6 +48,7 @@ protected:
     KespRule::RuleRunResults& run = s.Engine.Run;
     run.Options.RunKind = 1;
     run.Options.RunFlags[1] = run.Options.RunFlags[2] = true;
+    run.Options.GrossGeometryDone = run.Options.NetGeometryDone = run.Options.HullGirderDone = true;
     KespRule::HullGirderResults& gross = run.Global.GrossProperties;
     gross.ModulusDeck = 17.12345f;
     gross.DeckHeight = 20.9114f;
@@ -251,6 +253,26 @@ TEST_F(GloWindowTest, NetGrossRatiosBlueBelowNinetyPercent)
     EXPECT_EQ(text(window, "LB_NG_Deck_Ratio"), c.shown);
     EXPECT_EQ(fore(window, "LB_NG_Deck_Ratio"), c.blue ? GloBlue : gloWindowText());
   }
+}
+
+// A run that did not work out the net section (the geometric properties
+// and the loads alone) has no net moduli: they and their ratios read N.C.
+// with the cause, never 0 and "0.00 %" marked blue; the gross moduli stand.
+TEST_F(GloWindowTest, NetModuliNotComputedReadNotComputed)
+{
+  run().Options.NetGeometryDone = false;
+  run().Global.NetProperties = {};
+  check().ReductionDeck = check().ReductionBottom = 0.0f;
+  FM_Glo window;
+  for (const char* name : {"LB_NG_Deck_Net", "LB_NG_Deck_Ratio", "LB_NG_Bottom_Net", "LB_NG_Bottom_Ratio"}) {
+    const QLabel* cell = window.findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(cell, nullptr) << name;
+    EXPECT_EQ(cell->text(), "N.C.") << name;
+    EXPECT_EQ(cell->toolTip().toStdString(), "Not computed: " + KespRule::CManagerGlo::NetModuliNotComputed(run())) << name;
+  }
+  EXPECT_NE(fore(window, "LB_NG_Deck_Ratio"), GloBlue);
+  EXPECT_EQ(text(window, "LB_NG_Deck_Gross"), " 17.12345");
+  EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("LB_NG_Deck_Gross"))->toolTip().isEmpty());
 }
 
 TEST_F(GloWindowTest, ReferenceModuliAndTitlesByRunKind)

@@ -27,6 +27,7 @@ namespace {
 const std::string NoStress = "no hull girder stress: no effective area: every bending efficiency is 0";
 const std::string NoShearFlow = "the design still water shear force was not taken into account, so no shear flow was computed";
 const std::string NoPosition = "the panel has no position code";
+const std::string NoNeutralAxis = "the grab allowance rests on the neutral axis of the gross section: no effective area: every bending efficiency is 0";
 
 class NotComputedWindowTest : public ResultWindowTest
 {
@@ -94,6 +95,22 @@ protected:
       count += Kespul::state().Section.Panels[std::size_t(p)].NStrake;
     return count;
   }
+  // The current strake's results.
+  static const KespRule::StrakeResult& currentStrake()
+  {
+    const Kespul::State& s = Kespul::state();
+    const int p = s.Section.CurPanel;
+    return s.Engine.Run.PanelResults[std::size_t(p)].Strakes[std::size_t(s.Section.Panels[std::size_t(p)].CurStrake)];
+  }
+  // The minimum thickness stands, but where it holds the grab allowance,
+  // which rests on the neutral axis.
+  static void expectMinimum(const QWidget& window, const char* name, int i, const std::string& at)
+  {
+    if (currentStrake().GrabAllowance)
+      expectNotComputed(window, name, i, NoNeutralAxis, at);
+    else
+      expectFigure(window, name, i, at);
+  }
   static std::string where()
   {
     const SectionRecord& section = Kespul::state().Section;
@@ -107,7 +124,8 @@ protected:
 // buckling on the rule's floor stress: without hull girder stress its
 // required thickness, its thickness for the loads, its buckling and the
 // plate panels' loads read N.C. with the cause on every strake; the
-// minimum thickness, which rests on the position code alone, stands.
+// minimum thickness, which rests on the position code alone, stands but
+// where it holds the grab allowance.
 TEST_F(NotComputedWindowTest, StrakesWithoutHullGirderStress)
 {
   loadWithoutBending();
@@ -117,15 +135,18 @@ TEST_F(NotComputedWindowTest, StrakesWithoutHullGirderStress)
   auto& window = show<FM_Strake>(Kespul::KindStrakes);
   window.RefreshStrake();
   EXPECT_EQ(window.TX_Strake->text(), QStringLiteral("Strake N° 27"));
+  int grabs = 0;
   for (int shown = 0, strakes = strakeCount(); shown < strakes; ++shown) {
     const std::string at = where();
     for (int i : {1, 4, 6, 7, 9, 10})
       expectNotComputed(window, "TXT_Gen", i, NoStress, at);
     expectNotComputed(window, "TXT_Yield", 0, NoStress, at);
-    expectFigure(window, "TXT_Gen", 16, at);
+    expectMinimum(window, "TXT_Gen", 16, at);
+    grabs += currentStrake().GrabAllowance ? 1 : 0;
     EXPECT_TRUE(cell(window, "TXT_Gen", 5).text().isEmpty()) << at << ": no load case governs what was not computed";
     window.BT_Next->click();
   }
+  EXPECT_GT(grabs, 0) << "the inner bottom and hoppers hold the grab allowance";
 }
 
 // Side longitudinal 5 passed its modulus (ratio 0.913) on the rule's floor
@@ -172,7 +193,8 @@ TEST_F(NotComputedWindowTest, LongitudinalsWithoutHullGirderStress)
 // The renewal thicknesses rest on the criteria: without hull girder stress
 // those of the minimum, the yielding, the compression and the shear, and
 // the renewal itself, read N.C. (they were 12.75 mm on the topside sloping
-// plating where a complete run asks 23.44); the minimum thickness stands.
+// plating where a complete run asks 23.44); the minimum thickness stands
+// but where it holds the grab allowance.
 TEST_F(NotComputedWindowTest, RenewalWithoutHullGirderStress)
 {
   loadWithoutBending();
@@ -185,7 +207,7 @@ TEST_F(NotComputedWindowTest, RenewalWithoutHullGirderStress)
     expectNotComputed(window, "TXT_Thick", 3, NoStress, at);
     for (int i : {1, 2, 3, 4, 5, 6, 7})
       expectNotComputed(window, "TXT_ThickDet", i, NoStress, at);
-    expectFigure(window, "TXT_ThickDet", 0, at);
+    expectMinimum(window, "TXT_ThickDet", 0, at);
     expectFigure(window, "TXT_Thick", 1, at);
     window.NextClicked();
   }

@@ -153,6 +153,31 @@ TEST_F(Manager, EveryRunStartsFromFreshResults)
   EXPECT_FALSE(menus[1].ME_Glo);
 }
 
+// The trace files are the last run's: a run that writes none of them
+// leaves no file of an earlier run to be read as its own, and a run that
+// writes one begins it anew.
+TEST_F(Manager, ARunLeavesNoTraceFileOfAnEarlierRun)
+{
+  load(1);
+  const std::filesystem::path trace = globals.TempFolder;
+  const char* names[] = {"pressures.txt", "Stiffeners.txt", "Transverse.txt"};
+  choose({1, 2, 5, 6});
+  KespRule::CManagerGeneral::Run(globals);
+  for (const char* name : names)
+    ASSERT_TRUE(std::filesystem::exists(trace / name)) << name;
+  const auto size = std::filesystem::file_size(trace / "pressures.txt");
+
+  choose({9});
+  KespRule::CManagerGeneral::Run(globals);
+  for (const char* name : names)
+    EXPECT_FALSE(std::filesystem::exists(trace / name)) << name;
+
+  choose({1, 2, 5});
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_EQ(std::filesystem::file_size(trace / "pressures.txt"), size);
+  EXPECT_FALSE(std::filesystem::exists(trace / "Transverse.txt"));
+}
+
 TEST_F(Manager, LocalCriteriaTransversesFatigueAndRenewalRunTheirSteps)
 {
   load(1);

@@ -601,7 +601,9 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
   const std::string cause = "no hull girder stress: no effective area: every bending efficiency is 0";
   const std::string lines[] = {
       "  panel 2 stiffener 5: modulus 318.2/N.C., ratio N.C.; shear area 0.594; buckling N.C., ultimate N.C.",
-      "  panel 11 strake 1: t 17.0, required N.C.; minimum 7.10, load N.C.; compression N.C., shear buckling not computed (" + cause + ")",
+      // The sloping plating's minimum holds the grab allowance, which
+      // rests on the neutral axis.
+      "  panel 11 strake 1: t 17.0, required N.C.; minimum N.C., load N.C.; compression N.C., shear buckling not computed (" + cause + ")",
       "  panel 11 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
       "  panel 13 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",
       "  panel 14 strake 1: N.C., N.C., N.C., N.C.; N.C., N.C.",

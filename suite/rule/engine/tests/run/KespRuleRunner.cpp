@@ -238,7 +238,7 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
                                                       " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
                                                 : std::string("N.C.");
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
-               required + "; minimum " + figureOr(Cause::PlatingMinimum(r.NoPositionCode), r.MinimumNet, "%.2f") + ", load " +
+               required + "; minimum " + figureOr(Cause::PlatingMinimum(run, r), r.MinimumNet, "%.2f") + ", load " +
                figureOr(load, r.LoadNet, "%.2f") + "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
