@@ -19,6 +19,7 @@
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Material.h"
 #include "SM_Tech_Panel.h"
+#include "SM_Tech_RunSteps.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
@@ -179,7 +180,7 @@ void KVB_LocalYieldingChecksManager::_Calc_t_yielding(SM_Tech_Epp* epp, SM_Tech_
   if (wallB && wallB != wallA && arcRadius(wallB) != 0.0)
     cr = c_r(s, arcRadius(wallB));
 
-  const bool hullGirder = strake->myBendEfficiency > 0;
+  const bool hullGirder = SM_Tech_RunSteps::restsOnHullGirderStress(SM_Tech_RunSteps::LocalYieldingPlating, strake->myBendEfficiency);
   const bool longFramed = epp->yzLen() < epp->xLen();
 
   const FO_lambda_Plate lambdaPlate(R_Y);
@@ -212,7 +213,8 @@ void KVB_LocalYieldingChecksManager::_Calc_W_yielding(SM_Tech_LongStiffener* sti
   const double l = stiffener->reducedSpan();
   const FO_w_Intact_yielding wIntact(s, l, R_Y, false);
   const FO_w_Flooding_yielding wFlooding(s, l, R_Y, false);
-  const bool hullGirder = stiffener->myBendEfficiency > 0;
+  const bool hullGirder =
+      SM_Tech_RunSteps::restsOnHullGirderStress(SM_Tech_RunSteps::LocalYieldingLongitudinals, stiffener->myBendEfficiency);
 
   SM_Tech_LongStiffResults* res = stiffener->results();
   WarnOnce warn("Lambda Stiffener Found <= 0. in W_yielding calculation");

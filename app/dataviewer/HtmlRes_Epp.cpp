@@ -53,7 +53,8 @@ void setHullGirder(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
 
 void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_Tech_Strake& strake, bool withUnrounded)
 {
-  HtmlRes_RunSteps::markPlatingNotComputed(composer);
+  HtmlRes_RunSteps::markPlatingNotComputed(composer, strake);
+  const HtmlRes_RunSteps::PlatingRequirements computed = HtmlRes_RunSteps::platingRequirements(strake);
   composer.setAnchor("myStrakeId", strake);
   // The row's unit is millimetres, as on the stiffener pages; the model
   // holds metres.
@@ -67,10 +68,12 @@ void setScantlings(HtmlMan_Composer& composer, const SM_Tech_Epp& epp, const SM_
   setHullGirder(composer, epp, strake);
   const double tNet = own.t_Net_Local(t);
   const auto unrounded = [&](const char* name) { return withUnrounded ? name : nullptr; };
-  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, results.t_R_Net_min(&strake));
+  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, results.t_R_Net_min(&strake),
+                     computed.minimum);
   PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", unrounded("myt_R_Net_local_yielding"),
-                     tNet, results.t_R_Net_yielding_map(&strake));
-  PR::setGrabRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, results.myt_R_Net_GRAB);
+                     tNet, results.t_R_Net_yielding_map(&strake), computed.localYielding);
+  PR::setGrabRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, results.myt_R_Net_GRAB,
+                         computed.minimum);
 }
 
 PR::LocalYield localYield(const SM_Tech_Epp& epp, const SM_Tech_Strake& strake)

@@ -16,10 +16,6 @@ using namespace HtmlRes_Tables;
 namespace PR = HtmlRes_PlateResults;
 
 namespace {
-QString number(double value)
-{
-  return HtmlRes::number(value, 2);
-}
 
 QString compartmentName(const SM_Tech_Compartment* compartment, const char* side)
 {
@@ -44,6 +40,11 @@ QString HtmlRes_Epp::eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake
   const bool uniformCargo = epp.overlapsDeckLoad();
 
   QString yieldRows, cargoRows, sideRows, bucklingRows;
+  const HtmlRes_RunSteps::LoadRowSteps steps =
+      HtmlRes_RunSteps::loadRowSteps(HtmlRes_RunSteps::Step::LocalYieldingPlating, strake.myBendEfficiency);
+  const auto pressure = [&](double v) { return value(HtmlRes_LoadRows::figure(steps.pressures, v)); };
+  const auto buckling = [&](double v) { return value(HtmlRes_LoadRows::figure(steps.buckling, v)); };
+  const auto bucklingText = [&](const QString& text) { return value(steps.buckling ? text : QString(HtmlMan_Composer::smy_notComputedMark)); };
   for (const auto& [name, lca, lco] : choice.rows()) {
     const auto a = SM_Tech::extLoadCase_e(lca);
     const auto c = SM_Tech::extLoadingCond_e(lco);
@@ -51,21 +52,21 @@ QString HtmlRes_Epp::eppLoadResults(const SM_Tech_Epp& epp, const SM_Tech_Strake
     const double sag = results.HGLoads_Sagging_yielding_vect(&strake, a, c).mysigma;
     const SM_Tech_OneSidePressures& intact = results.OneSidePressuresIntact_yielding_vect(&strake, a, c);
     const SM_Tech_OneSidePressures& flooding = results.OneSidePressuresFlooding_yielding_vect(&strake, a, c);
-    yieldRows += HtmlRes_LoadRows::yieldRow(name, hog, sag, intact, flooding, results.t_R_Net_Intact_yielding_vect(&strake, a, c),
+    yieldRows += HtmlRes_LoadRows::yieldRow(name, steps, hog, sag, intact, flooding, results.t_R_Net_Intact_yielding_vect(&strake, a, c),
                                             results.t_R_Net_Flooding_yielding_vect(&strake, a, c));
     if (uniformCargo)
-      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, hog, sag, results.OneSidePressuresUniformC_yielding_vect(&strake, a, c),
+      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, steps, hog, sag, results.OneSidePressuresUniformC_yielding_vect(&strake, a, c),
                                                      results.t_R_Net_UniformC_yielding_vect(&strake, a, c));
     const SM_Tech_LoadResults_P& pi = results.PressureLoadsIntact_yielding_vect(&strake, a, c);
     const SM_Tech_LoadResults_P& pf = results.PressureLoadsFlooding_yielding_vect(&strake, a, c);
-    sideRows += tr(label(name) + value(number(pi.myLeft.myPs)) + value(number(pf.myLeft.myPs)) + value(number(pi.myLeft.myPw)) +
-                   value(number(pf.myLeft.myPw)) + value(number(pi.myRight.myPs)) + value(number(pf.myRight.myPs)) +
-                   value(number(pi.myRight.myPw)) + value(number(pf.myRight.myPw)));
+    sideRows += tr(label(name) + pressure(pi.myLeft.myPs) + pressure(pf.myLeft.myPs) + pressure(pi.myLeft.myPw) +
+                   pressure(pf.myLeft.myPw) + pressure(pi.myRight.myPs) + pressure(pf.myRight.myPs) + pressure(pi.myRight.myPw) +
+                   pressure(pf.myRight.myPw));
     const SM_Tech_LoadResults_BuckEpp& b = results.EppBucklingResults(a, c);
-    bucklingRows += tr(label(name) + value(HtmlPres_HogSag::toShortString(b.mydeflCond)) +
-                       value(HtmlPres_Combination::toString(b.mycomb)) + value(number(b.RatioComb())) +
-                       value(number(b.myratio_sigma)) + value(number(b.myratio_tau)) + value(number(b.mysigma_A)) +
-                       value(number(b.mytau_A)) + value(number(b.mykappa_x)) + value(number(b.mykappa_tau)));
+    bucklingRows += tr(label(name) + bucklingText(HtmlPres_HogSag::toShortString(b.mydeflCond)) +
+                       bucklingText(HtmlPres_Combination::toString(b.mycomb)) + buckling(b.RatioComb()) + buckling(b.myratio_sigma) +
+                       buckling(b.myratio_tau) + buckling(b.mysigma_A) + buckling(b.mytau_A) + buckling(b.mykappa_x) +
+                       buckling(b.mykappa_tau));
   }
 
   const QString title = choice.columnTitle();

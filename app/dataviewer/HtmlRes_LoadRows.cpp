@@ -1,5 +1,6 @@
 #include "HtmlRes_LoadRows.h"
 
+#include "HtmlMan_Composer.h"
 #include "HtmlPres.h"
 #include "HtmlRes_Frame.h"
 #include "HtmlRes_Tables.h"
@@ -85,17 +86,26 @@ QString uniformCargoTable(const QString& title, const QString& rows)
                tr(th("Hog") + th("Sag")) + rows);
 }
 
-QString yieldRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& intact,
-                 const SM_Tech_OneSidePressures& flooding, double tIntact, double tFlooding)
+QString figure(bool computed, double value)
 {
-  return tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(intact.myPs)) + value(number(flooding.myPs)) +
-            value(number(intact.myPw)) + value(number(flooding.myPw)) + value(number(tIntact)) + value(number(tFlooding)));
+  return computed ? number(value) : QString(HtmlMan_Composer::smy_notComputedMark);
 }
 
-QString uniformCargoRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& cargo, double t)
+QString yieldRow(const QString& name, const HtmlRes_RunSteps::LoadRowSteps& steps, double hog, double sag,
+                 const SM_Tech_OneSidePressures& intact, const SM_Tech_OneSidePressures& flooding, double tIntact, double tFlooding)
 {
-  return tr(label(name) + value(number(hog)) + value(number(sag)) + value(number(cargo.myPs)) + value(number(cargo.myPw)) +
-            value(number(t)));
+  const auto stress = [&](double v) { return value(figure(steps.hullGirderStress, v)); };
+  const auto pressure = [&](double v) { return value(figure(steps.pressures, v)); };
+  const auto required = [&](double v) { return value(figure(steps.requirement, v)); };
+  return tr(label(name) + stress(hog) + stress(sag) + pressure(intact.myPs) + pressure(flooding.myPs) + pressure(intact.myPw) +
+            pressure(flooding.myPw) + required(tIntact) + required(tFlooding));
+}
+
+QString uniformCargoRow(const QString& name, const HtmlRes_RunSteps::LoadRowSteps& steps, double hog, double sag,
+                        const SM_Tech_OneSidePressures& cargo, double t)
+{
+  return tr(label(name) + value(figure(steps.hullGirderStress, hog)) + value(figure(steps.hullGirderStress, sag)) +
+            value(figure(steps.pressures, cargo.myPs)) + value(figure(steps.pressures, cargo.myPw)) + value(figure(steps.requirement, t)));
 }
 
 } // namespace HtmlRes_LoadRows

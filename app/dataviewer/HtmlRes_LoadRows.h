@@ -2,6 +2,8 @@
 // The rows of a results page for one load case (over the four loading
 // conditions) or one loading condition (over the twelve load cases), chosen
 // by the anchor name that a load-case link carries.
+#include "HtmlRes_RunSteps.h"
+
 #include <QString>
 #include <string>
 #include <tuple>
@@ -35,9 +37,13 @@ Choice choose(const std::string& reference);
 // with the cargo's pressures and required thickness.
 QString yieldTable(const QString& title, const QString& rows);
 QString uniformCargoTable(const QString& title, const QString& rows);
-// One row of each, 2 decimals.
-QString yieldRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& intact,
-                 const SM_Tech_OneSidePressures& flooding, double tIntact, double tFlooding);
-QString uniformCargoRow(const QString& name, double hog, double sag, const SM_Tech_OneSidePressures& cargo, double t);
+// One row of each, 2 decimals; a figure of a step the run did not compute
+// (`steps`) reads "not computed".
+QString yieldRow(const QString& name, const HtmlRes_RunSteps::LoadRowSteps& steps, double hog, double sag,
+                 const SM_Tech_OneSidePressures& intact, const SM_Tech_OneSidePressures& flooding, double tIntact, double tFlooding);
+QString uniformCargoRow(const QString& name, const HtmlRes_RunSteps::LoadRowSteps& steps, double hog, double sag,
+                        const SM_Tech_OneSidePressures& cargo, double t);
+// A figure, 2 decimals, or the mark of a figure not computed.
+QString figure(bool computed, double value);
 
 } // namespace HtmlRes_LoadRows

@@ -65,7 +65,7 @@ QString HtmlRes_LongStiff::longStiffCompactRow(const SM_Tech_LongStiffener& s)
     QString rows = compactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(s.Id()));
-    HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals);
+    HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, s.myBendEfficiency);
     setReportProfile(c, s.myScantling);
     SM_Tech_Material* material = s.material();
     setText(c, "myMaterial", materialName(material->myType));
@@ -114,7 +114,7 @@ QString HtmlRes_LongStiff::longStiffIacsRow(const SM_Tech_LongStiffener& s)
       return p && localYield ? HtmlPres_PressureSource::toSourceText(p->myOrigin, condition, lca, lco) : QString("---");
     };
     // The Notes column, after the empty Reference and Renewal columns.
-    if (localYield && !steps.localChecksIncludeHullGirderStress())
+    if (localYield && !steps.localYieldingComputed(SM_Tech_RunSteps::LocalYieldingLongitudinals, s.myBendEfficiency))
       row += QString("\t\t\t") + HtmlRes_RunSteps::smy_withoutHullGirderStress;
     const QString panel = s.panel() ? QString::fromStdString(s.panel()->getName()).simplified() : QString("");
     // Texts last: a name is never searched for placeholders.

@@ -123,7 +123,7 @@ void fillTorsion(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_Lo
 
 void HtmlRes_LongStiffChecks::fill(HtmlMan_Composer& c, const SM_Tech_LongStiffener& s, SM_Tech_LongStiffResults& r, Ratios ratios)
 {
-  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals);
+  HtmlRes_RunSteps::markStiffenerNotComputed(c, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, s.myBendEfficiency);
   const SM_Tech_Scantling& gross = s.myScantling;
   const double tcPlate = s.plateTCYield();
   const SM_Tech_Scantling netLocal = r.scantling_Net_Local(gross, tcPlate);
@@ -149,7 +149,11 @@ void HtmlRes_LongStiffChecks::fill(HtmlMan_Composer& c, const SM_Tech_LongStiffe
   setMinWeb(c, netLocal.tWeb(), r.myt_web_R_Net_min);
   c.setValueAbsLimit("mysigma_A_Net_HG_yield", r.mysigma_A_Net_HG_yield, r.mysigma_R_Net_HG_yield);
   c.setValue("mysigma_R_Net_HG_yield", r.mysigma_R_Net_HG_yield, 2);
-  c.setValueMinLimit("my_w_A_Net_Local", s.modulusYield(false) / 1000.0, r.myw_R_Net_Local_yield / 1000.0);
+  // The modulus is checked only against a requirement the run computed.
+  if (HtmlRes_RunSteps::current().localYieldingComputed(SM_Tech_RunSteps::LocalYieldingLongitudinals, s.myBendEfficiency))
+    c.setValueMinLimit("my_w_A_Net_Local", s.modulusYield(false) / 1000.0, r.myw_R_Net_Local_yield / 1000.0);
+  else
+    c.setValue("my_w_A_Net_Local", s.modulusYield(false) / 1000.0, 2);
   c.setValue("my_w_R_Net_Local", r.myw_R_Net_Local_yield / 1000.0, 2);
   c.setValueMinLimit("my_Ash_A_Net_Local", s.shearAreaYield(false) / 100.0, r.myA_Sh_R_Net_Local_yield / 100.0);
   c.setValue("my_Ash_R_Net_Local", r.myA_Sh_R_Net_Local_yield / 100.0, 2);
@@ -253,8 +257,13 @@ QString loadTablesTemplate(bool deckLoad)
 }
 
 // One row of every table for load case a and loading condition c.
-void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
+void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, std::uint32_t bendEfficiency, const QString& name, Lca a, Lco c,
+             bool deckLoad)
 {
+  // Each row's figures of a step that did not run are marked first.
+  const auto mark = [bendEfficiency](HtmlMan_Composer& k) {
+    HtmlRes_RunSteps::markLoadRowNotComputed(k, HtmlRes_RunSteps::Step::LocalYieldingLongitudinals, bendEfficiency);
+  };
   const auto hogSag = [&](HtmlMan_Composer& k) {
     k.setValue("HgHogYield_mysigma_x", r.HGLoads_Hogging_yielding_vect(a, c).mysigma, 2);
     k.setValue("HgSagYield_mysigma_x", r.HGLoads_Sagging_yielding_vect(a, c).mysigma, 2);
@@ -263,6 +272,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          rowTemplate("myNameYield", {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsIntactYield", "PsFloodingYield", "PwIntactYield",
                                      "PwFloodingYield", "WIntactYield", "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            hogSag(k);
            setYieldCells(k, r.OneSidePressuresIntact_yielding_vect(a, c), r.OneSidePressuresFlooding_yielding_vect(a, c),
                          r.w_R_Net_Intact_yielding_vect(a, c), r.w_R_Net_Flooding_yielding_vect(a, c),
@@ -274,6 +284,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
            rowTemplate("myNameYield",
                        {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
            [&](HtmlMan_Composer& k) {
+             mark(k);
              hogSag(k);
              setUniformCargoCells(k, r.OneSidePressuresUniformC_yielding_vect(a, c), r.w_R_Net_UniformC_yielding_vect(a, c),
                                   r.A_Sh_R_Net_UniformC_yielding_vect(a, c));
@@ -283,6 +294,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          rowTemplate("myNameYield", {"L_PsIntactYield", "L_PsFloodingYield", "L_PwIntactYield", "L_PwFloodingYield", "R_PsIntactYield",
                                      "R_PsFloodingYield", "R_PwIntactYield", "R_PwFloodingYield"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            setSideCells(k, r.PressureLoadsIntact_yielding_vect(a, c), "IntactYield");
            setSideCells(k, r.PressureLoadsFlooding_yielding_vect(a, c), "FloodingYield");
            k.setValue("myNameYield", name);
@@ -291,6 +303,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_myTau", "Buck_myPs",
                                     "Buck_myPw", "Buck_myRatioTors", "Buck_mySigma_x", "Buck_myKappa_T"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            const SM_Tech_LoadResults_BuckLS& b = r.LSBucklingResults(a, c);
            setBucklingCells(k, b);
            k.setValue("Buck_myRatioTors", b.myratio_tors, 2);
@@ -300,6 +313,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          });
   addRow(page, "myLRStiffRowFat", rowTemplate("myNameFat", {"L_PsIntactFat", "L_PwIntactFat", "R_PsIntactFat", "R_PwIntactFat"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            setSideCells(k, r.PressureLoadsIntact_fatigue_vect(a, c), "IntactFat");
            k.setValue("myNameFat", name);
          });
@@ -307,6 +321,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_LongStiffResults& r, const QString&
          rowTemplate("myNameFat",
                      {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            k.setValue("Fat_mySigma_GS", r.Sigma_GS_vect(c), 2);
            k.setValue("Fat_mySigma_GW", r.Sigma_GW_vect(a, c), 2);
            k.setValue("Fat_myDelta_Sigma_W", r.Delta_Sigma_W_vect(SM_Tech::extLca_To_extLcaFat(a), c), 2);
@@ -330,8 +345,8 @@ QString HtmlRes_LongStiff::longStiffLoadResults(const SM_Tech_LongStiffener& s, 
         "__TAG_LongStiff_Data__",
         sides.first,
         sides.second,
-        [r, deckLoad](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
-          addRows(page, *r, name, Lca(lca), Lco(lco), deckLoad);
+        [r, deckLoad, bend = s.myBendEfficiency](HtmlMan_Composer& page, const QString& name, int lca, int lco) {
+          addRows(page, *r, bend, name, Lca(lca), Lco(lco), deckLoad);
         }};
   });
 }

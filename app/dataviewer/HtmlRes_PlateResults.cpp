@@ -35,19 +35,22 @@ void setUnavailable(HtmlMan_Composer& composer, std::initializer_list<const char
 }
 
 void setRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
-                    double required)
+                    double required, bool computed)
 {
   const double r = SM_Tech::roundnear05(required);
-  composer.setValueMinLimit(actual, actualValue, r);
+  if (computed)
+    composer.setValueMinLimit(actual, actualValue, r);
+  else
+    composer.setValue(actual, actualValue, 2);
   composer.setValue(rounded, r, 2);
   composer.setValue(unrounded, required, 2);
 }
 
 void setGrabRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
-                        double required)
+                        double required, bool computed)
 {
-  if (required > 0.0) {
-    setRequirement(composer, actual, rounded, unrounded, actualValue, required);
+  if (!computed || required > 0.0) {
+    setRequirement(composer, actual, rounded, unrounded, actualValue, required, computed);
     return;
   }
   // The rules cell reads "rounded (unrounded)" where it shows both.
@@ -270,7 +273,7 @@ void setReportThickness(HtmlMan_Composer& composer, const SM_Tech_Strake& strake
 {
   // The report's rows of plating begin here: what the run did not compute
   // is marked before anything is set.
-  HtmlRes_RunSteps::markPlatingNotComputed(composer);
+  HtmlRes_RunSteps::markPlatingNotComputed(composer, strake);
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
   const double rMin = SM_Tech::roundnear05(minimum);
@@ -286,7 +289,11 @@ void setReportThickness(HtmlMan_Composer& composer, const SM_Tech_Strake& strake
   composer.setValue("myMinimumYieldStress", material.myR_eH, 2);
   composer.setValue("myBendEfficiency", static_cast<unsigned long>(strake.myBendEfficiency));
   composer.setValue("myt_C", r.myt_C, 2);
-  composer.setValueMinLimit("myt_A_Net_local_yielding", r.t_Net_Local(t), std::max({rMin, rLy, rGrab}));
+  // Checked against the plate's requirement only where the run formed it.
+  if (HtmlRes_RunSteps::platingRequirements(strake).thickness)
+    composer.setValueMinLimit("myt_A_Net_local_yielding", r.t_Net_Local(t), std::max({rMin, rLy, rGrab}));
+  else
+    composer.setValue("myt_A_Net_local_yielding", r.t_Net_Local(t), 2);
   composer.setValue("my_rounded_t_R_Net_min", rMin, 2);
   composer.setValue("my_rounded_t_R_Net_local_yielding", rLy, 2);
 }

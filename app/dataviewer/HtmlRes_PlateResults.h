@@ -33,16 +33,17 @@ void setUnavailable(HtmlMan_Composer& composer, std::initializer_list<const char
 
 // An actual net thickness checked against the requirement rounded to the
 // nearest 0.5 mm; the rounded and (when a placeholder is given) the unrounded
-// requirement beside it.
+// requirement beside it. A requirement the run did not compute (`computed`
+// false, its cells marked before) checks nothing: the actual stands plain.
 void setRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
-                    double required);
+                    double required, bool computed);
 
 // The grab requirement as setRequirement, where grab loading applies: a
 // plating the rules give no grab thickness (anything but the inner bottom
 // and the sloping plates that meet it) shows its cells unavailable instead
 // of passing a check against 0.00.
 void setGrabRequirement(HtmlMan_Composer& composer, const char* actual, const char* rounded, const char* unrounded, double actualValue,
-                        double required);
+                        double required, bool computed);
 
 // The material kind's name ("Steel" ...), or a null text for a kind outside
 // the list.

@@ -4,6 +4,7 @@
 #include "SM.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
+#include "SM_Tech_Strake.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,6 +16,10 @@ namespace HtmlRes_RunSteps {
 const char* const smy_withoutHullGirderStress = "excludes hull-girder stress (hull-girder loads not computed)";
 const char* const smy_withoutPlatingYielding = "excludes local yielding (plating not computed)";
 const char* const smy_withoutMinimumThickness = "excludes minimum and grab thicknesses (not computed)";
+const char* const smy_localChecksNote =
+    "Local checks computed without hull-girder stress: the hull-girder loads were not computed in this run. What rests on the "
+    "hull-girder stress reads \"not computed\": the hull-girder stresses, the plating thickness and the longitudinals' modulus of "
+    "the members in hull-girder bending, and buckling.";
 
 SM_Tech_RunSteps current()
 {
@@ -42,25 +47,38 @@ bool markUnless(HtmlMan_Composer& composer, bool isComputed, const std::vector<c
   return false;
 }
 
-void markPlatingNotComputed(HtmlMan_Composer& composer)
+PlatingRequirements platingRequirements(const SM_Tech_Strake& strake)
 {
   const SM_Tech_RunSteps steps = current();
+  PlatingRequirements r;
+  r.minimum = steps.computed(SM_Tech_RunSteps::MinThickness);
+  r.localYielding = steps.localYieldingComputed(SM_Tech_RunSteps::LocalYieldingPlating, strake.myBendEfficiency);
+  // The plate's requirement is the largest of the minimum, grab and local
+  // yielding thicknesses: without one of them it is not the requirement.
+  r.thickness = r.minimum && r.localYielding;
+  return r;
+}
+
+void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& strake)
+{
+  const SM_Tech_RunSteps steps = current();
+  const PlatingRequirements required = platingRequirements(strake);
   using S = SM_Tech_RunSteps;
   markUnless(composer, steps.computed(S::YieldCheckNet), {"mysigma_A_Net_HG_yield", "mysigma_R_Net_HG_yield"});
   markUnless(composer, steps.computed(S::ShearCheckNet), {"mytau_A_Net_HG_yield", "mytau_R_Net_HG_yield"});
   // A rules cell that shows the rounded and the unrounded requirement
   // becomes one mark.
-  markUnless(composer, steps.computed(S::MinThickness),
+  markUnless(composer, required.minimum,
              {"my_rounded_t_R_Net_min (myt_R_Net_min)", "my_rounded_t_R_Net_min", "myt_R_Net_min", "mypEpp_t_R_Net_min",
               "my_rounded_t_R_Net_GRAB (myt_R_Net_GRAB)", "my_rounded_t_R_Net_GRAB", "myt_R_Net_GRAB", "myt_A_Net_GRAB",
               "mypEpp_t_R_Net_GRAB"});
-  markUnless(composer, steps.computed(S::LocalYieldingPlating),
+  // The governing case and its pressures are those of the largest
+  // requirement: with the requirement, they rest on what it rests on.
+  markUnless(composer, required.localYielding,
              {"my_rounded_t_R_Net_local_yielding (myt_R_Net_local_yielding)", "my_rounded_t_R_Net_local_yielding",
               "myt_R_Net_local_yielding", "mypEpp_Net_local_yielding", "mySource_Net_local_yielding", "myPs_Net_local_yielding",
               "myPw_Net_local_yielding", "myLco_Net_local_yielding", "myLca_Net_local_yielding", "mySigma_Net_local_yielding"});
-  // The plate's requirement is the largest of the minimum, grab and local
-  // yielding thicknesses: without one of them it is not the requirement.
-  markUnless(composer, steps.computed(S::MinThickness) && steps.computed(S::LocalYieldingPlating), {"myt_R_Gross"});
+  markUnless(composer, required.thickness, {"myt_R_Gross"});
   // The hull-girder stress the local yielding was computed with: none
   // without the loads.
   markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_Net_local_yielding"});
@@ -81,7 +99,7 @@ void markPlatingNotComputed(HtmlMan_Composer& composer)
   markUnless(composer, steps.bucklingComputed(), buckling);
 }
 
-void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, std::uint32_t bendEfficiency)
 {
   const SM_Tech_RunSteps steps = current();
   using S = SM_Tech_RunSteps;
@@ -89,12 +107,16 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
   const Step minimum = localYielding == S::LocalYieldingTransverse ? S::MinThicknessTransverse : S::MinThickness;
   markUnless(composer, steps.computed(minimum),
              {"my_rounded_t_web_R_Net_min (myt_web_R_Net_min)", "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
+  // The modulus, its governing case and that case's pressures rest on what
+  // the modulus rests on; the shear area on the pressures alone.
+  markUnless(composer, steps.localYieldingComputed(localYielding, bendEfficiency),
+             {"my_w_R_Net_Local", "mySigma_w_Net_local_yielding", "myPs_w_Net_local_yielding", "myPw_w_Net_local_yielding",
+              "mySource_w_Net_local_yielding", "myLco_w_Net_local_yielding", "myLca_w_Net_local_yielding",
+              "myFormalPs_w_Net_local_yielding", "myFormalPw_w_Net_local_yielding"});
   markUnless(composer, steps.computed(localYielding),
-             {"my_w_R_Net_Local", "my_Ash_R_Net_Local", "mySigma_w_Net_local_yielding", "myPs_w_Net_local_yielding",
-              "myPw_w_Net_local_yielding", "mySource_w_Net_local_yielding", "myLco_w_Net_local_yielding", "myLca_w_Net_local_yielding",
-              "myPs_Ash_Net_local_yielding", "myPw_Ash_Net_local_yielding", "mySource_Ash_Net_local_yielding",
-              "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding", "myFormalPs_w_Net_local_yielding",
-              "myFormalPw_w_Net_local_yielding", "myFormalPs_Ash_Net_local_yielding", "myFormalPw_Ash_Net_local_yielding"});
+             {"my_Ash_R_Net_Local", "myPs_Ash_Net_local_yielding", "myPw_Ash_Net_local_yielding", "mySource_Ash_Net_local_yielding",
+              "myLco_Ash_Net_local_yielding", "myLca_Ash_Net_local_yielding", "myFormalPs_Ash_Net_local_yielding",
+              "myFormalPw_Ash_Net_local_yielding"});
   markUnless(composer, steps.localChecksIncludeHullGirderStress(), {"mySigma_w_Net_local_yielding"});
   markUnless(composer, steps.bucklingComputed(),
              {"myB_Plate_Net_Local_buck", "myRatio_Net_Bend_buckling", "my_Net_Bend_Sigma_a_A_buckling", "my_Net_Bend_Sigma_b_A_buckling", "my_Net_Bend_Sigma_R_buckling",
@@ -107,14 +129,58 @@ void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding)
               "myFatigue_K_S", "myFatigue_K_f"});
 }
 
+LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency)
+{
+  const SM_Tech_RunSteps steps = current();
+  using S = SM_Tech_RunSteps;
+  LoadRowSteps row;
+  row.hullGirderStress = steps.computed(S::SigmaLocal) && steps.localChecksIncludeHullGirderStress();
+  row.pressures = steps.computed(S::Pressures);
+  row.requirement = steps.localYieldingComputed(localYielding, bendEfficiency);
+  row.shearArea = steps.computed(localYielding);
+  row.buckling = steps.bucklingComputed();
+  row.fatigue = steps.computed(S::Fatigue);
+  return row;
+}
+
+void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint32_t bendEfficiency)
+{
+  const LoadRowSteps steps = loadRowSteps(localYielding, bendEfficiency);
+  markUnless(row, steps.hullGirderStress, {"HgHogYield_mysigma_x", "HgSagYield_mysigma_x"});
+  // The pressures from either side, with their loaded lengths, and those of
+  // the fatigue checks, which the pressure step computes too.
+  std::vector<const char*> pressures = {"PsIntactYield", "PsFloodingYield", "PwIntactYield", "PwFloodingYield", "PsUclYield",
+                                        "PwUclYield",    "L1sUclYield",     "L1wUclYield"};
+  static const std::vector<std::string> sideNames = [] {
+    std::vector<std::string> names;
+    for (const char* side : {"L_", "R_"}) {
+      for (const char* kind : {"Ps", "Pw", "L1s", "L1w"})
+        for (const char* condition : {"IntactYield", "FloodingYield"})
+          names.push_back(std::string(side) + kind + condition);
+      for (const char* kind : {"Ps", "Pw"})
+        names.push_back(std::string(side) + kind + "IntactFat");
+    }
+    return names;
+  }();
+  for (const std::string& name : sideNames)
+    pressures.push_back(name.c_str());
+  markUnless(row, steps.pressures, pressures);
+  markUnless(row, steps.requirement, {"WIntactYield", "WFloodingYield", "WUclYield"});
+  markUnless(row, steps.shearArea, {"AShIntactYield", "AShFloodingYield", "AShUclYield"});
+  markUnless(row, steps.buckling,
+             {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_myTau", "Buck_myPs", "Buck_myPw",
+              "Buck_myRatioTors", "Buck_mySigma_x", "Buck_myKappa_T", "Buck_mySigma_X", "Buck_myPsi"});
+  markUnless(row, steps.fatigue,
+             {"Fat_mySigma_GS", "Fat_mySigma_GW", "Fat_myDelta_Sigma_W", "Fat_mySigma_mean", "Fat_my_f_mean_j", "Fat_my_D_j"});
+}
+
 QString localChecksNote()
 {
   const SM_Tech_RunSteps steps = current();
   const bool localRan = steps.anyLocalYielding() || steps.computed(SM_Tech_RunSteps::Buckling);
   if (!localRan || steps.localChecksIncludeHullGirderStress())
     return QString();
-  return "<P><FONT COLOR=\"#c00000\"><I>Local checks computed without hull-girder stress: the hull-girder loads were not "
-         "computed in this run.</I></FONT></P>\n";
+  return QString("<P><FONT COLOR=\"#c00000\"><I>") + smy_localChecksNote + "</I></FONT></P>\n";
 }
 
 } // namespace HtmlRes_RunSteps

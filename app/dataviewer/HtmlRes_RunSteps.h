@@ -5,9 +5,11 @@
 #include "SM_Tech_RunSteps.h"
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 class HtmlMan_Composer;
+class SM_Tech_Strake;
 
 namespace HtmlRes_RunSteps {
 
@@ -24,20 +26,62 @@ bool computed(Step step);
 // "myI_CG_yz") is never marked inside it.
 bool markUnless(HtmlMan_Composer& composer, bool isComputed, const std::vector<const char*>& placeholders);
 
+// Which requirements of a strake's plating the run computed: the minimum
+// and grab thicknesses, the local yielding thickness (with the hull-girder
+// stress where it rests on it), and the plate's requirement, the largest of
+// them. An actual thickness is checked (red below) only against a
+// requirement computed.
+struct PlatingRequirements
+{
+  bool minimum = true;
+  bool localYielding = true;
+  bool thickness = true;
+};
+PlatingRequirements platingRequirements(const SM_Tech_Strake& strake);
+
 // The figures of the plating pages (strakes and plate panels) and of the
 // stiffener pages (longitudinals, transverse stiffeners and spans) whose
 // steps did not run, marked on any of their pages (a placeholder a page does
 // not hold is passed over): hull-girder stresses, minimum and grab
-// thicknesses, local yielding, buckling and fatigue.
-void markPlatingNotComputed(HtmlMan_Composer& composer);
+// thicknesses, local yielding (with what it rests on: a requirement that
+// takes the hull-girder stress is not computed without the loads), buckling
+// and fatigue.
+void markPlatingNotComputed(HtmlMan_Composer& composer, const SM_Tech_Strake& strake);
 // `localYielding`: the step of the stiffener's kind (longitudinals or
-// transverse stiffeners).
-void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding);
+// transverse stiffeners); `bendEfficiency`: the member's, which decides
+// whether its modulus rests on the hull-girder stress.
+void markStiffenerNotComputed(HtmlMan_Composer& composer, Step localYielding, std::uint32_t bendEfficiency = 0);
+
+// What a row of a member's load-case tables (a load case or loading
+// condition) holds that the run computed: the hull-girder stresses of the
+// local checks, the pressures, the local yielding requirement that may rest
+// on the hull-girder stress (a plate's thickness, a stiffener's modulus),
+// the shear area, buckling and fatigue.
+struct LoadRowSteps
+{
+  bool hullGirderStress = true;
+  bool pressures = true;
+  bool requirement = true;
+  bool shearArea = true;
+  bool buckling = true;
+  bool fatigue = true;
+};
+LoadRowSteps loadRowSteps(Step localYielding, std::uint32_t bendEfficiency);
+
+// One row of a member's load-case tables (a load case or loading condition):
+// the hull-girder stresses, the pressures, the local yielding requirements
+// (the modulus or thickness "W"/"t" cells, the shear areas), the buckling
+// and the fatigue cells of the steps that did not run. `localYielding` and
+// `bendEfficiency` as above.
+void markLoadRowNotComputed(HtmlMan_Composer& row, Step localYielding, std::uint32_t bendEfficiency = 0);
 
 // The note above local results computed without hull-girder stress (the
 // hull-girder loads were not computed in the run); empty when they include
 // it or when no local check ran.
 QString localChecksNote();
+// Its words, which give the cause of each requirement marked for want of
+// the hull-girder stress.
+extern const char* const smy_localChecksNote;
 // The same words as plain text, for the IACS tables; and the notes of a
 // plating requirement formed without the local yielding or without the
 // minimum and grab thicknesses.

@@ -72,7 +72,7 @@ QString iacsLine(const SM_Tech_Strake& strake)
   // says what it was formed without.
   QStringList notes;
   if (minimum || localYield) {
-    if (localYield && !steps.localChecksIncludeHullGirderStress())
+    if (localYield && !HtmlRes_RunSteps::platingRequirements(strake).localYielding)
       notes << HtmlRes_RunSteps::smy_withoutHullGirderStress;
     if (!localYield)
       notes << HtmlRes_RunSteps::smy_withoutPlatingYielding;

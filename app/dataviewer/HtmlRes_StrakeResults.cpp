@@ -39,7 +39,8 @@ void setGoverningEpp(HtmlMan_Composer& composer, const char* placeholder, const 
 
 void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bool withUnrounded)
 {
-  HtmlRes_RunSteps::markPlatingNotComputed(composer);
+  HtmlRes_RunSteps::markPlatingNotComputed(composer, strake);
+  const HtmlRes_RunSteps::PlatingRequirements computed = HtmlRes_RunSteps::platingRequirements(strake);
   const SM_Tech_StrakeResults& r = *strake.results();
   const double t = strake.myt_Gross;
   composer.setValue("myt_Gross", t, 2);
@@ -48,10 +49,12 @@ void setThicknesses(HtmlMan_Composer& composer, const SM_Tech_Strake& strake, bo
   setHullGirder(composer, strake);
   const double tNet = r.t_Net_Local(t);
   const auto unrounded = [&](const char* name) { return withUnrounded ? name : nullptr; };
-  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, r.myt_R_Net_min);
+  PR::setRequirement(composer, "myt_A_Net_min", "my_rounded_t_R_Net_min", unrounded("myt_R_Net_min"), tNet, r.myt_R_Net_min,
+                     computed.minimum);
   PR::setRequirement(composer, "myt_A_Net_local_yielding", "my_rounded_t_R_Net_local_yielding", unrounded("myt_R_Net_local_yielding"), tNet,
-                     r.myt_R_Net_local_yielding);
-  PR::setGrabRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, r.myt_R_Net_GRAB);
+                     r.myt_R_Net_local_yielding, computed.localYielding);
+  PR::setGrabRequirement(composer, "myt_A_Net_GRAB", "my_rounded_t_R_Net_GRAB", unrounded("myt_R_Net_GRAB"), tNet, r.myt_R_Net_GRAB,
+                         computed.minimum);
   setGoverningEpp(composer, "mypEpp_t_R_Net_min", r.mypEpp_t_R_Net_min);
   setGoverningEpp(composer, "mypEpp_Net_local_yielding", r.mypEpp_Net_local_yielding);
   setGoverningEpp(composer, "mypEpp_t_R_Net_GRAB", r.mypEpp_t_R_Net_GRAB);
@@ -165,6 +168,13 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
   SM_Tech_StrakeResults& r = *strake->results();
   const bool uniformCargo = strake->overlapsDeckLoad();
   QString yieldRows, cargoRows;
+  HtmlRes_RunSteps::LoadRowSteps steps =
+      HtmlRes_RunSteps::loadRowSteps(HtmlRes_RunSteps::Step::LocalYieldingPlating, strake->myBendEfficiency);
+  // A strake's figures of a case are those of the plate panel whose
+  // requirement governs it there: chosen by the requirement, they rest on
+  // what it rests on.
+  steps.pressures = steps.pressures && steps.requirement;
+  steps.hullGirderStress = steps.hullGirderStress && steps.requirement;
   for (const auto& [name, lca, lco] : choice.rows()) {
     const auto a = SM_Tech::extLoadCase_e(lca);
     const auto c = SM_Tech::extLoadingCond_e(lco);
@@ -172,10 +182,10 @@ QString HtmlRes_Strake::strakeLoadResults(const SM_Tech_Strake* strake, const st
     const double sag = r.HGLoads_Sagging_yielding_vect(a, c).mysigma;
     const SM_Tech_OneSidePressures& intact = r.OneSidePressuresIntact_yielding_vect(a, c);
     const SM_Tech_OneSidePressures& flooding = r.OneSidePressuresFlooding_yielding_vect(a, c);
-    yieldRows += HtmlRes_LoadRows::yieldRow(name, hog, sag, intact, flooding, r.t_R_Net_Intact_yielding_vect(a, c),
+    yieldRows += HtmlRes_LoadRows::yieldRow(name, steps, hog, sag, intact, flooding, r.t_R_Net_Intact_yielding_vect(a, c),
                                             r.t_R_Net_Flooding_yielding_vect(a, c));
     if (uniformCargo)
-      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, hog, sag, r.OneSidePressuresUniformC_yielding_vect(a, c),
+      cargoRows += HtmlRes_LoadRows::uniformCargoRow(name, steps, hog, sag, r.OneSidePressuresUniformC_yielding_vect(a, c),
                                                      r.t_R_Net_UniformC_yielding_vect(a, c));
   }
   const QString title = choice.columnTitle();

@@ -245,10 +245,13 @@ QString spanLoadTablesTemplate(bool deckLoad)
 
 void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString& name, Lca a, Lco c, bool deckLoad)
 {
+  // Each row's figures of a step that did not run are marked first.
+  const auto mark = [](HtmlMan_Composer& k) { HtmlRes_RunSteps::markLoadRowNotComputed(k, HtmlRes_RunSteps::Step::LocalYieldingTransverse); };
   addRow(page, "mySpanRowYield",
          rowTemplate("myNameYield", {"PsIntactYield", "PsFloodingYield", "PwIntactYield", "PwFloodingYield", "WIntactYield",
                                      "WFloodingYield", "AShIntactYield", "AShFloodingYield"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            setYieldCells(k, r.OneSideP_Formal_Intact_yielding_vect(a, c), r.OneSideP_Formal_Flooding_yielding_vect(a, c),
                          r.w_R_Net_Intact_yielding_vect(a, c), r.w_R_Net_Flooding_yielding_vect(a, c),
                          r.A_Sh_R_Net_Intact_yielding_vect(a, c), r.A_Sh_R_Net_Flooding_yielding_vect(a, c));
@@ -258,6 +261,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString
     addRow(page, "mySpanUniformCargoLoadRow",
            rowTemplate("myNameYield", {"L1sUclYield", "L1wUclYield", "PsUclYield", "PwUclYield", "WUclYield", "AShUclYield"}),
            [&](HtmlMan_Composer& k) {
+           mark(k);
              const SM_Tech_OneSidePLengths& l = r.PLengths_UniformC_yielding_vect(a, c);
              k.setValue("L1sUclYield", l.myL1s, 3);
              k.setValue("L1wUclYield", l.myL1w, 3);
@@ -271,6 +275,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString
                                      pair("R_PsIntactYield", "R_L1sIntactYield"), pair("R_PsFloodingYield", "R_L1sFloodingYield"),
                                      pair("R_PwIntactYield", "R_L1wIntactYield"), pair("R_PwFloodingYield", "R_L1wFloodingYield")}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            setSideCells(k, r.PressureLoads_Formal_Intact_yielding_vect(a, c), "IntactYield");
            setSideCells(k, r.PressureLoads_Formal_Flooding_yielding_vect(a, c), "FloodingYield");
            const SM_Tech_LoadResults_PLengths& li = r.PLengths_Intact_yielding_vect(a, c);
@@ -289,6 +294,7 @@ void addRows(HtmlMan_Composer& page, SM_Tech_TransvSpanResults& r, const QString
          rowTemplate("myNameBuck", {"Buck_myDeflCond", "Buck_myRatioBend", "Buck_mySigma_a", "Buck_mySigma_b", "Buck_mySigma_X",
                                     "Buck_myPsi", "Buck_myTau", "Buck_myPs", "Buck_myPw"}),
          [&](HtmlMan_Composer& k) {
+           mark(k);
            const SM_Tech_LoadResults_BuckTS& b = r.TSBucklingResults(a, c);
            // "Buck_myPsi" before "Buck_myPs", which begins it.
            k.setValue("Buck_mySigma_X", b.mysigma_A, 2);

@@ -92,6 +92,16 @@ QString spanLinkText(const SM_Tech_TransvStiffener& t, const SM_Tech_TransvSpan&
 void fillChecks(HtmlMan_Composer& c, SM_Tech_TransvStiffener& t)
 {
   SM_Tech_TransvStiffResults& r = *t.results();
+  // A check the run did not make has no governing span: its span, actual
+  // and rules read "not computed".
+  const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
+  HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::MinThicknessTransverse),
+                               {"mySpan_t_Web_Net_Local", "myt_web_A_Net_min", "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)",
+                                "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
+  HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::LocalYieldingTransverse),
+                               {"mySpan_w_A_Net_Local", "my_w_A_Net_Local", "my_w_R_Net_Local", "mySpan_Ash_A_Net_Local",
+                                "my_Ash_A_Net_Local", "my_Ash_R_Net_Local"});
+  HtmlRes_RunSteps::markUnless(c, steps.bucklingComputed(), {"myRatio_Net_Bend_buckling"});
   setWebFlange(c, t.myScantling, "myt_Web_Gross", "myt_Flange_Gross");
   if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local) {
     c.setAnchor("mySpan_t_Web_Net_Local", *s, spanLinkText(t, *s));

@@ -10,6 +10,7 @@
 // computed when it ends well.
 
 #include <bitset>
+#include <cstdint>
 
 class SM_Tech_RunSteps
 {
@@ -55,6 +56,28 @@ public:
   // moments they are computed from ran before them. Without them the local
   // requirements are computed with no hull-girder stress (and say so).
   bool localChecksIncludeHullGirderStress() const { return computed(HullGirderLoads); }
+
+  // Whether a member's local yielding requirement rests on the hull-girder
+  // stress: the plating thickness and the longitudinals' modulus of a member
+  // that takes part in hull-girder bending (a bend efficiency above 0) are
+  // allowed less stress where the hull girder already loads the member. The
+  // shear areas and the transverse stiffeners rest on the pressures alone.
+  // The rule engine and every figure shown ask this one question.
+  static bool restsOnHullGirderStress(Step localYielding, std::uint32_t bendEfficiency)
+  {
+    return localYielding != LocalYieldingTransverse && bendEfficiency > 0;
+  }
+
+  // Whether a member's local yielding requirement (for a requirement that
+  // may rest on the hull-girder stress) was computed: its kind's step ran
+  // and, where the requirement rests on the hull-girder stress, on the
+  // stress of this run's loads. Without them the requirement found is lower
+  // than the member's and is no result.
+  bool localYieldingComputed(Step localYielding, std::uint32_t bendEfficiency) const
+  {
+    return computed(localYielding) &&
+           (!restsOnHullGirderStress(localYielding, bendEfficiency) || localChecksIncludeHullGirderStress());
+  }
 
   // Buckling rests on the hull-girder stresses: without the loads there is
   // no compression or shear to check, and a ratio of 0 is no result.

@@ -3,19 +3,29 @@
 // every results page and IACS line is the complete run's, or reads "not
 // computed".
 #include "DataViewerTest.h"
+#include "HtmlMan_Manager.h"
+#include "HtmlRes_RunSteps.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <deque>
+#include <set>
 #include <map>
 
 namespace {
 using O = KVB_CalcOptions;
 
-const QString withoutHullGirderStress =
-    QStringLiteral("Local checks computed without hull-girder stress: the hull-girder loads were not computed in this run.");
+const QString withoutHullGirderStress = QString::fromUtf8(HtmlRes_RunSteps::smy_localChecksNote);
+
+// Links to model classes that no page resource answers are not followed.
+bool servedByAPage(const std::string& target)
+{
+  const std::string first = target.substr(0, target.find_first_of("/?#"));
+  return HtmlMan_Manager::self()->resource(first) != nullptr;
+}
 
 // A figure of a partial run stands when it is the complete run's, or reads
 // "not computed" in place of every figure the run did not compute, or "---"
@@ -32,20 +42,6 @@ bool stands(const QString& partial, const QString& complete)
   for (QString& part : parts)
     part = QRegularExpression::escape(part.remove(' '));
   return QRegularExpression(QRegularExpression::anchoredPattern(parts.join(".+"))).match(QString(complete).remove(' ')).hasMatch();
-}
-
-// The local requirements of a run without the hull-girder loads are
-// computed without hull-girder stress, as the note above them says: their
-// rows (and the governing cases they name, and the plate's requirement
-// "Thickness" they may govern) may differ.
-bool localRequirementRow(const QString& figure)
-{
-  static const QStringList labels = {"Local Yielding t",          "Modulus",
-                                     "Shear",                     "Press. for modulus check",
-                                     "Press. for shear check",    "Sig. Nor. for Modulus Check",
-                                     "P S local yielding checks", "P W local yielding checks",
-                                     "&sigma; X local yielding checks", "Thickness"};
-  return labels.contains(figure.section('\t', 0, 0));
 }
 
 struct Figures
@@ -92,25 +88,54 @@ protected:
     return figures;
   }
 
-  // Every results page and IACS line of the section, by its address.
-  std::map<std::string, Figures> figures()
+  // Every page the data viewer reaches from its cover and lists (each
+  // object's pages, its load-case pages, its report rows), and every IACS
+  // line of the section, by its address: those of the complete run, which
+  // the partial runs are read at.
+  static std::vector<std::string> addresses()
+  {
+    // Of each kind of page (the same address but for its numbers), the
+    // first few reached: reading every load-case page of every object after
+    // every run would take minutes. The Results pages and IACS lines of
+    // every strake, longitudinal and span are read below.
+    std::map<QString, int> ofKind;
+    const auto sampled = [&](const std::string& target) {
+      static const QRegularExpression digits("\\d+");
+      return ++ofKind[QString::fromStdString(target).replace(digits, "N")] <= 3;
+    };
+    std::deque<std::string> toVisit;
+    for (const char* start : {"__COVERPAGE_REF__", "__PANELS_REF__", "__COMP_REF__", "__STRAKES_REF__", "__LONG_REF__", "__TRANSV_REF__",
+                              "__EPPS_REF__", "__NODES_REF__"})
+      toVisit.emplace_back(start);
+    std::set<std::string> seen(toVisit.begin(), toVisit.end());
+    std::vector<std::string> all;
+    while (!toVisit.empty()) {
+      const std::string target = toVisit.front();
+      toVisit.pop_front();
+      if (!servedByAPage(target))
+        continue;
+      if (sampled(target))
+        all.push_back(target);
+      for (const std::string& link : links(page(target)))
+        if (seen.insert(link).second)
+          toVisit.push_back(link);
+    }
+    for (const SM_Tech_Strake* strake : SM::StrakeSet())
+      for (const char* fragment : {"#Results", "#IacsReport"})
+        all.push_back(ActMan_Uri::toPath(*strake) + fragment);
+    for (const SM_Tech_LongStiffener* stiffener : SM::LongStiffenerSet())
+      for (const char* fragment : {"#Results", "#IacsReport"})
+        all.push_back(ActMan_Uri::toPath(*stiffener) + fragment);
+    for (const SM_Tech_TransvSpan* span : SM::TransvSpanSet())
+      all.push_back(ActMan_Uri::toPath(*span) + "#Results");
+    return all;
+  }
+
+  static std::map<std::string, Figures> figures(const std::vector<std::string>& addresses)
   {
     std::map<std::string, Figures> all;
-    const std::string section = ActMan_Uri::toPath(this->section());
-    for (const char* table : {"/__Section_Geom_Results_REF__", "/__Section_Gross_Results_REF__", "/__Section_Net_Results_REF__",
-                              "/__Section_Moduli_Results_REF__", "/__Section_HGLoads_Results_REF__", "/__Section_ShipMot_Results_REF__"})
-      all[section + table] = pageFigures(page(section + table + "#Results"));
-    const auto objectPages = [&](const std::string& path, bool iacs) {
-      all[path + "#Results"] = pageFigures(page(path + "#Results"));
-      if (iacs)
-        all[path + "#IacsReport"] = iacsFigures(page(path + "#IacsReport"));
-    };
-    for (const SM_Tech_Strake* strake : SM::StrakeSet())
-      objectPages(ActMan_Uri::toPath(*strake), true);
-    for (const SM_Tech_LongStiffener* stiffener : SM::LongStiffenerSet())
-      objectPages(ActMan_Uri::toPath(*stiffener), true);
-    for (const SM_Tech_TransvSpan* span : SM::TransvSpanSet())
-      objectPages(ActMan_Uri::toPath(*span), false);
+    for (const std::string& address : addresses)
+      all[address] = address.find("#IacsReport") != std::string::npos ? iacsFigures(page(address)) : pageFigures(page(address));
     return all;
   }
 };
@@ -118,7 +143,8 @@ protected:
 TEST_F(PartialRunTable, EveryFigureIsTheCompleteRunsOrNotComputed)
 {
   load(1, true);
-  const std::map<std::string, Figures> complete = figures();
+  const std::vector<std::string> pages = addresses();
+  const std::map<std::string, Figures> complete = figures(pages);
   const struct
   {
     const char* run;
@@ -150,7 +176,7 @@ TEST_F(PartialRunTable, EveryFigureIsTheCompleteRunsOrNotComputed)
     SCOPED_TRACE(run.run);
     runCalculation(ship, run.options);
     int differing = 0;
-    for (const auto& [address, partial] : figures()) {
+    for (const auto& [address, partial] : figures(pages)) {
       const QStringList& reference = complete.at(address).cells;
       const QStringList& cells = partial.cells;
       const bool iacs = address.find("#IacsReport") != std::string::npos;
@@ -170,11 +196,9 @@ TEST_F(PartialRunTable, EveryFigureIsTheCompleteRunsOrNotComputed)
       for (int i = 0; i < cells.size(); ++i) {
         if (stands(cells[i], reference[i]))
           continue;
-        // What local checks computed without hull-girder stress found,
-        // under its note: the local requirements; and an IACS line's
-        // requirements and their sources, formed without what its Notes
-        // column names.
-        if (partial.noted && (iacs ? i == 5 || i == 7 || i == 10 || i == 12 : localRequirementRow(cells[i])))
+        // An IACS line's requirements and their sources, formed without
+        // what its Notes column names.
+        if (partial.noted && iacs && (i == 5 || i == 7 || i == 10 || i == 12))
           continue;
         if (++differing <= 12)
           ADD_FAILURE() << address << ": \"" << cells[i].toStdString() << "\" where the complete run has \"" << reference[i].toStdString()

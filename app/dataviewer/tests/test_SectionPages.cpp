@@ -259,10 +259,14 @@ TEST_F(SectionPages, CompartmentAccelerationsByLoadingCondition)
 // A run of the plating checks alone computes no hull-girder figure: the
 // section's tables say "not computed" where they would show zeros, and the
 // plating's pages mark their hull-girder stresses and minimum thicknesses
-// and say that the local checks exclude hull-girder stress.
+// and say that the local checks exclude hull-girder stress. The thickness
+// of a plate in hull-girder bending rests on the hull-girder stress and is
+// not computed; that of a plate outside it rests on its pressures alone.
 TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
 {
   load(2, false);
+  SM_Tech_Strake& outOfBending = *section().getPanelList().back()->getStrakeList().back();
+  outOfBending.myBendEfficiency = 0;
   runCalculation(ship, platingOnly());
   const std::string path = ActMan_Uri::toPath(section());
   const QString geometry = shown(page(path + "/__Section_Geom_Results_REF__#Results"));
@@ -282,7 +286,17 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
   EXPECT_TRUE(shown(page(ActMan_Uri::toPath(strake) + "#Summary")).contains("Local checks computed without hull-girder stress"));
   EXPECT_TRUE(results.contains("H.G. Sig. Nor. [N/mm 2 ] not computed not computed")) << results.toStdString();
   EXPECT_TRUE(results.contains("Min. Thick. [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
-  EXPECT_FALSE(results.contains("Local Yielding t [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"));
+  ASSERT_GT(strake.myBendEfficiency, 0u);
+  EXPECT_TRUE(results.contains("Local Yielding t [mm] " + fixed(strake.results()->t_Net_Local(strake.myt_Gross), 2) + " not computed"))
+      << results.toStdString();
+  EXPECT_TRUE(results.contains("Thickness [mm] " + fixed(strake.myt_Gross, 2) + " not computed"));
+  const QString outside = shown(page(ActMan_Uri::toPath(outOfBending) + "#Results"));
+  const SM_Tech_StrakeResults& own = *outOfBending.results();
+  EXPECT_TRUE(outside.contains("Local Yielding t [mm] " + fixed(own.t_Net_Local(outOfBending.myt_Gross), 2) + " " +
+                               fixed(SM_Tech::roundnear05(own.myt_R_Net_local_yielding), 2) + " (" + fixed(own.myt_R_Net_local_yielding, 2) +
+                               ")"))
+      << outside.toStdString();
+  EXPECT_GT(own.myt_R_Net_local_yielding, 0.0);
 
   // The longitudinals were not checked: their requirements were not
   // computed, though the plating's local yielding was.
