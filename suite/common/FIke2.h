@@ -41,6 +41,9 @@ struct DatabaseItemList
   std::vector<std::int32_t> Numbers;
   std::vector<std::uint8_t> Cut;
   std::vector<float> Positions;
+  // Why no item of the file can be read, naming the file and the line (no
+  // database, a damaged item header); empty when they can.
+  std::string Refusal;
 };
 
 namespace FIke2 {

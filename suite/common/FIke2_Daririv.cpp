@@ -557,3 +557,10 @@ std::string FIke2::SaveDaririv(const std::string& path, DaririvModel& model, int
 {
   return saveItem(path, n, ItemDaririv, backup, [&](TextDbWriter& out) { WriteDaririv(out, model, n, withResults); });
 }
+
+void FIke2::Detail::readDaririvItem(TextDbReader& in, const ItemPlace& item, DaririvModel& model)
+{
+  in.seek(item.body());
+  in.limit(item.end);
+  DaririvReader(in, model, item.number).run();
+}

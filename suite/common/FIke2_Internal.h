@@ -14,6 +14,7 @@
 class TextDbReader;
 class TextDbWriter;
 struct SectionRecord;
+struct DaririvModel;
 
 namespace FIke2::Detail {
 // Catalogue text `number`, UTF-8.
@@ -118,6 +119,10 @@ bool sectionHasIdLine(float dataVersion);
 // a section holds, or whether it was written before IDs, gets the reader's
 // own verdict. Throws DatabaseError where the reader refuses the item.
 float readSectionItem(TextDbReader& in, const ItemPlace& item, SectionRecord& section);
+// Reads the torsion model item numbered n found at `item` of the open file
+// into the model with the torsion model's reader, without its list of the
+// database's sections; throws DatabaseError where the reader refuses it.
+void readDaririvItem(TextDbReader& in, const ItemPlace& item, DaririvModel& model);
 // The kind a kind word asks for; nothing for an empty word (any kind).
 std::optional<int> kindAsked(const std::string& kind);
 

@@ -60,6 +60,8 @@ int listItems(const std::string& path, DatabaseItemList& items, bool withPositio
   // refused by whatever reads or saves. A file that is no database lists
   // nothing.
   const ItemLocator located(in);
+  if (const std::optional<DbFault> fault = located.readFault())
+    items.Refusal = DatabaseError(path, fault->line, fault->what).text();
   if (located.notDatabase())
     return 0;
   for (const ItemPlace& place : located.items()) {

@@ -1,6 +1,7 @@
 // Saving an item into the database and copying an item.
 
 #include "BhaRecord.h"
+#include "DaririvRecord.h"
 #include "DatabaseError.h"
 #include "FIke2.h"
 #include "FIke2_Internal.h"
@@ -146,9 +147,12 @@ std::string FIke2::CopyItem(const std::string& path, int n, ItemKind kind, const
     bha.ID = id;
     return SaveBha(target, bha, count + 1, true);
   }
-  // A torsion model is copied line by line, keeping its name and ID.
+  // A torsion model is copied line by line, keeping its name and ID, once
+  // its reader has read it whole: an item it refuses is not copied.
   MIniName::ShowStatusRes(602, {target});
   try {
+    DaririvModel model;
+    readDaririvItem(in, *item, model);
     TextDbWriter out;
     out.setLineEnd(in.lineEnd());
     out.copied(in.bytes(0, in.lineCount()));

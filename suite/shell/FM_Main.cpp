@@ -500,7 +500,11 @@ QTreeWidgetItem* FM_Main::selectedItem() const
 
 bool FM_Main::hasItems() const
 {
-  return LI_Sections->topLevelItemCount() > 0;
+  // The line that says why no item can be opened is no item.
+  for (int k = 0; k < LI_Sections->topLevelItemCount(); ++k)
+    if (MKespShell::ItemTag(*LI_Sections->topLevelItem(k)) != 0)
+      return true;
+  return false;
 }
 
 void FM_Main::sortByColumn(int column)

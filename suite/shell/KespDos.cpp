@@ -7,6 +7,7 @@
 #include "Mgeneral.h"
 #include "Outils.h"
 #include "SuiteText.h"
+#include "Vbrt.h"
 
 namespace {
 using namespace KespDos::Detail;
@@ -35,31 +36,83 @@ template <class Holds> std::string panelsWhere(const SectionRecord& section, int
   return names;
 }
 
+// Whether any element of panel p's run of a list satisfies the condition.
+template <class Holds> bool anyInRun(const KespDos::Detail::Run& run, Holds holds)
+{
+  for (int e = run.first; e <= run.last(); ++e)
+    if (holds(e))
+      return true;
+  return false;
+}
+
 // What the old records hold, or lack, that the section record does not
 // take. The old database keeps of a transverse stiffening only whether its
 // profile is a flat bar, its spacing and its bracket lengths: the frame's
 // dimensions, its brackets' scantlings and its material are not there, and
 // a rule run on the zeros the section gets instead computes nothing true.
-// A special span's long span is not taken either.
-std::vector<std::string> notCarried(const SectionRecord& section, const ZqKesp32::SectionGeometryRecord& g)
+// A special span's long span is not taken either, nor are the values the
+// records keep that the section has no field for (main values 4 and 5, the
+// compartment numbers of node entries, a circle's second pair of values, a
+// compartment's second code), nor codes outside those the conversion knows:
+// each is said where the records hold one, so nothing goes unsaid.
+std::vector<std::string> notCarried(const SectionRecord& section, const ZqKesp32::MainSecRecord& main,
+                                    const ZqKesp32::SectionGeometryRecord& g, const ZqKesp32::CompLoadRecord& compartments,
+                                    std::int16_t compartmentCount)
 {
+  using KespDos::Detail::item;
+  using KespDos::Detail::runOf;
   std::vector<std::string> lines;
   const int panels = g.PanelCount;
-  const std::string framed =
-      panelsWhere(section, panels, [&g](int p) { return KespDos::Detail::runOf(g.PanelFirstTrans, g.PanelTransCount, p).count > 0; });
+  if (main.SdXSpare[0] != 0.0f || main.SdXSpare[1] != 0.0f)
+    lines.push_back("main values 4 and 5 of the old record (" + Vbrt::generalNumber(main.SdXSpare[0]) + ", " +
+                    Vbrt::generalNumber(main.SdXSpare[1]) + "): the section has no field for them");
+  const std::string framed = panelsWhere(section, panels, [&g](int p) { return runOf(g.PanelFirstTrans, g.PanelTransCount, p).count > 0; });
   if (!framed.empty())
     lines.push_back("transverse stiffenings of " + framed +
                     ": the old database holds no profile dimensions, bracket scantlings or material for them (only the kind of "
                     "profile, the spacing and the bracket lengths)");
   const std::string longSpans = panelsWhere(section, panels, [&g](int p) {
-    const KespDos::Detail::Run run = KespDos::Detail::runOf(g.PanelFirstSpec, g.PanelSpecCount, p);
-    for (int e = run.first; e <= run.last(); ++e)
-      if (KespDos::Detail::item(g.SpecSpanL, e) != 0.0f)
-        return true;
-    return false;
+    return anyInRun(runOf(g.PanelFirstSpec, g.PanelSpecCount, p), [&g](int e) { return item(g.SpecSpanL, e) != 0.0f; });
   });
   if (!longSpans.empty())
     lines.push_back("special spans of " + longSpans + ": their long span is not taken over (0 instead)");
+  const std::string nodeCompartments = panelsWhere(section, panels, [&g](int p) {
+    return anyInRun(runOf(g.PanelFirstNode, g.PanelNodeCount, p),
+                    [&g](int e) { return item(g.NodeCompA, e) != 0 || item(g.NodeCompB, e) != 0; });
+  });
+  if (!nodeCompartments.empty())
+    lines.push_back("node entries of " + nodeCompartments +
+                    ": the compartment numbers the old records keep with them are not taken over (compartments come from their own "
+                    "contours)");
+  const std::string circleValues = panelsWhere(section, panels, [&g](int p) {
+    return anyInRun(runOf(g.PanelFirstNode, g.PanelNodeCount, p), [&g](int e) {
+      const int j = item(g.NodeKind, e) - 10;
+      return item(g.NodeShape, e) == 1 && j >= 1 && j <= ZqKesp32::KespRecordCircles &&
+             (item(g.CircleV1, j) != 0.0f || item(g.CircleV2, j) != 0.0f);
+    });
+  });
+  if (!circleValues.empty())
+    lines.push_back("circles of " + circleValues + ": their second pair of values is not taken over (the radius and the tangent point are)");
+  std::string secondCodes;
+  for (int c = 1; c <= compartmentCount && c <= ZqKesp32::KespRecordCompartments; ++c)
+    if (compartments.CompCode2[std::size_t(c - 1)] != 0)
+      secondCodes += (secondCodes.empty() ? "" : ", ") + std::to_string(c);
+  if (!secondCodes.empty())
+    lines.push_back("compartments " + secondCodes + ": their second code is not taken over");
+  // Codes the conversion does not know become 0: the field is to be set.
+  const auto unknownCodes = [&](const char* what, const KespDos::Detail::PanelLimits& firsts, const KespDos::Detail::PanelLimits& counts,
+                                auto unknown) {
+    const std::string where = panelsWhere(section, panels, [&](int p) { return anyInRun(runOf(firsts, counts, p), unknown); });
+    if (!where.empty())
+      lines.push_back(std::string(what) + " of " + where + ": a code the old records hold there is none the section knows (0 instead)");
+  };
+  const auto outside = [](std::int16_t code, int last) { return code < 0 || code > last; };
+  unknownCodes("strakes' positioning", g.PanelFirstStrake, g.PanelStrakeCount, [&](int e) { return outside(item(g.StrakeCot, e), 2); });
+  unknownCodes("stiffener groups' positioning, direction, side or flange", g.PanelFirstGroup, g.PanelGroupCount, [&](int e) {
+    return outside(item(g.GroupCot, e), 2) || outside(item(g.GroupDir, e), 2) || outside(item(g.GroupSide, e), 1) ||
+           outside(item(g.GroupFlange, e), 1);
+  });
+  unknownCodes("stiffeners' profile type", g.PanelFirstScant, g.PanelScantCount, [&](int e) { return outside(item(g.ScantType, e), 4); });
   return lines;
 }
 
@@ -227,7 +280,7 @@ bool KespDos::ConvertSection(SectionRecord& section, const ZqKesp32::MainSecReco
     converter.lists();
   }
   if (report)
-    report->notCarried = notCarried(converted, geometry);
+    report->notCarried = notCarried(converted, main, geometry, compartments, compartmentCount);
   section = std::move(converted);
   return true;
 }

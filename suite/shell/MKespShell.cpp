@@ -58,6 +58,16 @@ void MKespShell::FillItemList(QTreeWidget& list, const std::string& databasePath
     item->setData(0, TagRole, number);
     item->setData(0, IconRole, icon);
   }
+  // A file no item of which can be read says why, in a last line that is no
+  // item: nobody is left to guess at an empty list or at items every
+  // command then refuses.
+  if (!items.Refusal.empty()) {
+    auto* why = new QTreeWidgetItem(&list);
+    why->setText(0, QString::fromStdString("(no item can be opened: " + items.Refusal + ")"));
+    why->setToolTip(0, QString::fromStdString(items.Refusal));
+    why->setFlags(Qt::NoItemFlags);
+    why->setData(0, TagRole, 0);
+  }
   MHyperShared::SetStatusText("");
 }
 

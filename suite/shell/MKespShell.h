@@ -15,8 +15,11 @@ inline constexpr int SectionIcon = 1;
 inline constexpr int BulkheadIcon = 2;
 inline constexpr int DaririvIcon = 3;
 
-// The list emptied and filled with items 1..n of the database, in file
-// order; the status line tells of the reading and is cleared after it.
+// The list emptied and filled with the items of the database, in file
+// order, each under its own number (a cut last item marked as such); a file
+// no item of which can be read ends the list with a line that is no item
+// (tag 0, not selectable) naming the file, the line and why. The status line
+// tells of the reading and is cleared after it.
 void FillItemList(QTreeWidget& list, const std::string& databasePath);
 
 // The tag (item number) and icon number of a list item.

@@ -199,7 +199,7 @@ TEST_F(DamagedItems, AnArrangementLineThatItsBlockDoesNotHoldIsRefused)
   }
 }
 
-TEST_F(DamagedItems, ATorsionModelLineWhereNoneBelongsIsRefused)
+TEST_F(DamagedItems, ATorsionModelLineWhereNoneBelongsIsRefusedAndTheModelNotCopied)
 {
   const std::size_t kind = DaririvHeaderLine + 3, version = DaririvHeaderLine + 6, wave = DaririvHeaderLine + 21;
   const std::size_t lastResult = BhaHeaderLine - 2;
@@ -227,6 +227,9 @@ TEST_F(DamagedItems, ATorsionModelLineWhereNoneBelongsIsRefused)
     expectRefused(path, c.at, c.message, [&] { FIke2::ReadDaririv(path, 3, model); });
     EXPECT_EQ(model.Name, myModel.Name);
     EXPECT_EQ(model.Holds.size(), myModel.Holds.size());
+    // Nor is a model its reader refuses copied, line by line as it stands.
+    expectRefused(path, c.at, c.message, [&] { FIke2::CopyItem(path, 3, ItemDaririv, "Copy", true); });
+    EXPECT_FALSE(std::filesystem::exists(scratch / "spoilt.bak"));
   }
 }
 

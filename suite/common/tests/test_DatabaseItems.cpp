@@ -233,11 +233,20 @@ TEST_F(DatabaseItems, ACopyDiffersOnlyInNameAndId)
 
 TEST_F(DatabaseItems, ATorsionModelIsCopiedLineByLine)
 {
-  const std::string path = file("five.ke2", fiveItems());
-  ASSERT_EQ(FIke2::CopyItem(path, 4, ItemDaririv, "ignored", false), path);
-  const std::string expected = fiveItems() + crlf(shortItem(6, "DARIRIV", "Fourth", " 40 "));
-  EXPECT_EQ(readFile(path), expected);
-  EXPECT_FALSE(std::filesystem::exists(scratch / "five.bak"));
+  // The example's torsion model, item 3, lies between the second section
+  // and the arrangement: its copy is its lines as they stand, numbered 5.
+  const std::string path = exampleCopy();
+  const std::string example = readFile(path);
+  const std::string header = "------------------ SECTION ------------------\r\n";
+  const std::size_t model = example.find(header + "*\r\n 3 \r\nDARIRIV\r\n");
+  const std::size_t arrangement = example.find(header, model + header.size());
+  ASSERT_NE(model, std::string::npos);
+  ASSERT_NE(arrangement, std::string::npos);
+  std::string copy = example.substr(model, arrangement - model);
+  copy.replace(copy.find("\r\n 3 \r\n"), 7, "\r\n 5 \r\n");
+  ASSERT_EQ(FIke2::CopyItem(path, 3, ItemDaririv, "ignored", false), path);
+  EXPECT_EQ(readFile(path), example + copy);
+  EXPECT_FALSE(std::filesystem::exists(scratch / "vessel.bak"));
 }
 
 TEST_F(DatabaseItems, AReadOnlyDatabaseIsSavedWhereTheUserChooses)

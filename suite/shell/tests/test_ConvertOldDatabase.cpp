@@ -309,3 +309,52 @@ TEST_F(ConvertOldDatabase, WhatTheOldRecordsCannotCarryIsSaidNamingTheSectionAnd
   EXPECT_FLOAT_EQ(frame.BrackLen[2], 0.5f);
   EXPECT_FLOAT_EQ(frame.BrackLen[3], 0.4f);
 }
+
+TEST_F(ConvertOldDatabase, EveryValueTheOldRecordsKeepIsTakenOverOrSaidNotToBe)
+{
+  // Values the section has no field for, and codes it does not know: each
+  // is named in the box, with its panel or compartment; what the records
+  // hold beside them is taken over.
+  KespRecords r = foreHold();
+  r.main.SdXSpare = {3.5f, 0.0f};
+  r.geometry.NodeCompA[0] = 1; // the bottom's first entry
+  r.geometry.NodeCompB[4] = 2; // the side's second entry
+  // The stringer ends with an arc of circle 1, whose second pair of values
+  // the section cannot hold.
+  const int stringerEnd = r.geometry.PanelFirstNode[4] + r.geometry.PanelNodeCount[4] - 2;
+  r.geometry.NodeKind[std::size_t(stringerEnd)] = 11;
+  r.geometry.NodeShape[std::size_t(stringerEnd)] = 1;
+  r.geometry.CircleR[0] = 20.0f;
+  r.geometry.CircleV1[0] = 0.25f;
+  r.compartments.CompCode2[1] = 7;
+  r.group(4, {3, 4, 0, 0, 3, 0, 1.0f, 2.0f}); // a side code of 3
+  r.scantling(4, 1, 4, 9, 200.0f, 12.0f);       // a profile code of 9
+  const BsdRecord bsd = oldShipData();
+  writeKes(myKes, {r}, &bsd);
+  FM_Inport::Player user(clickOk);
+  ASSERT_TRUE(MKespShell::ConvertOldDatabase(myKes));
+  const std::string created = besideFile("midship.ke2");
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_EQ(warnings()[0], "The database " + created + " was written from " + myKes +
+                               ".\rNot carried over, to be entered in the section input program before a rule run:"
+                               "\r'FORE HOLD': main values 4 and 5 of the old record (3.5, 0): the section has no field for them"
+                               "\r'FORE HOLD': node entries of BOTTOM, SIDE: the compartment numbers the old records keep with them are not "
+                               "taken over (compartments come from their own contours)"
+                               "\r'FORE HOLD': circles of STRINGER: their second pair of values is not taken over (the radius and the tangent "
+                               "point are)"
+                               "\r'FORE HOLD': compartments 2: their second code is not taken over"
+                               "\r'FORE HOLD': stiffener groups' positioning, direction, side or flange of DECK: a code the old records hold "
+                               "there is none the section knows (0 instead)"
+                               "\r'FORE HOLD': stiffeners' profile type of DECK: a code the old records hold there is none the section knows "
+                               "(0 instead)");
+  SectionRecord section;
+  bool quiet = true;
+  ASSERT_NE(FIke2::ReadSection(created, 1, section, false, quiet), 0.0f);
+  const NodeRecord& arcEnd = section.Panels[5].Nodes[std::size_t(section.Panels[5].Nnode)];
+  EXPECT_EQ(arcEnd.Shape.Cur, NodeShape::Arc);
+  EXPECT_FLOAT_EQ(arcEnd.Shape.R, 20.0f);
+  EXPECT_EQ(section.NComp, 2);
+  EXPECT_EQ(section.Panels[4].Nstigr, 1);
+  EXPECT_EQ(section.Panels[4].Groups[1].Nstiff, 4);
+  EXPECT_FLOAT_EQ(section.Panels[4].Groups[1].Stiffeners[1].Scant.hweb, 200.0f);
+}

@@ -16,6 +16,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <span>
 
 namespace {
 const std::string ShippedOldExample = std::string(VH_EXAMPLES_DIR) + "/old_bulk_carrier.kes";
@@ -102,5 +103,115 @@ TEST_F(OldExampleInTheShell, AnOldDatabaseWithoutShipDataIsRefusedSayingSo)
   EXPECT_EQ(boxTexts(), std::vector<std::string>{"Import from " + old.string() +
                                                  " failed (returned value : 2)\rThe old database holds no basic ship data."});
   EXPECT_FALSE(std::filesystem::exists(work() / "nodata.ke2"));
+}
+// Every value the old records of the shipped example hold comes back, read
+// from the database the shell wrote: main data, panels, strakes and their
+// materials, stiffener groups, scantlings and materials, the side frames'
+// spacing, kind of profile and brackets, and the compartments.
+TEST_F(OldExampleInTheShell, TheConvertedSectionsHoldEveryValueOfTheirOldRecords)
+{
+  const std::filesystem::path dos = myScratch / "dos";
+  std::filesystem::create_directories(dos);
+  const std::filesystem::path old = dos / "old_bulk_carrier.kes";
+  std::filesystem::copy_file(ShippedOldExample, old);
+  FM_Inport::Player user([](FM_Inport& form) {
+    form.findChild<QPushButton*>("BT_Ok")->click();
+    return form.result();
+  });
+  start(quoted(old));
+  const std::string created = (dos / "old_bulk_carrier.ke2").string();
+  const KespRecords records[] = {OldExample::MidshipSection("MIDSHIP FR. 129, HOLD NO.5", 108.5f, 16.5f),
+                                 OldExample::MidshipSection("FR. 100, HOLD NO.4", 83.72f, 16.0f)};
+  for (int item = 1; item <= 2; ++item) {
+    SCOPED_TRACE("item " + std::to_string(item));
+    const KespRecords& r = records[item - 1];
+    const ZqKesp32::SectionGeometryRecord& g = r.geometry;
+    SectionRecord s;
+    bool quiet = true;
+    ASSERT_NE(FIke2::ReadSection(created, item, s, false, quiet), 0.0f);
+
+    EXPECT_EQ(s.Main.Name, std::string(r.main.Name.data()));
+    EXPECT_FLOAT_EQ(s.Main.SectX, r.main.SectX);
+    for (std::size_t i = 1; i <= 3; ++i) {
+      EXPECT_FLOAT_EQ(s.Main.SdX[i], r.main.SdX[i - 1]);
+      EXPECT_EQ(s.Main.Mat[i], r.main.Mat[i - 1]);
+      for (std::size_t j = 1; j <= 2; ++j)
+        EXPECT_FLOAT_EQ(s.Main.BS[i][j], r.main.BS[3 * (j - 1) + i - 1]);
+    }
+    EXPECT_FLOAT_EQ(s.Main.Mext[1], r.main.Mext[0]);
+    EXPECT_FLOAT_EQ(s.Main.Mext[2], r.main.Mext[1]);
+    EXPECT_FLOAT_EQ(s.Main.BWav1, r.main.BWav[0]);
+    EXPECT_FLOAT_EQ(s.Main.BWav2, r.main.BWav[1]);
+
+    ASSERT_EQ(s.NPanels, g.PanelCount);
+    int strakesBefore = 0;
+    for (int p = 1; p <= g.PanelCount; ++p) {
+      SCOPED_TRACE("panel " + std::to_string(p));
+      const PanelRecord& panel = s.Panels[std::size_t(p)];
+      const std::size_t q = std::size_t(p - 1);
+      EXPECT_EQ(Outils::Trim(panel.Name), std::string(g.PanelName[q].data()));
+      EXPECT_FLOAT_EQ(panel.Bending, g.PanelBending[q]);
+      EXPECT_FLOAT_EQ(panel.SpanS, g.PanelSpanS[q]);
+      EXPECT_FLOAT_EQ(panel.SpanL, g.PanelSpanL[q]);
+      ASSERT_EQ(panel.NStrake, g.PanelStrakeCount[q]);
+      for (int k = 1; k <= panel.NStrake; ++k) {
+        const std::size_t e = std::size_t(g.PanelFirstStrake[q] + k - 2);
+        const StrakeRecord& strake = panel.Strakes[std::size_t(k)];
+        EXPECT_FLOAT_EQ(strake.Wid, g.StrakeWid[e]);
+        EXPECT_FLOAT_EQ(strake.Th, g.StrakeTh[e]);
+        // Strakes are numbered across the section in the material zones.
+        std::int16_t material = 0;
+        for (int z = 0; z < ZqKesp32::KespRecordZones; ++z)
+          if (g.StrakeMatFrom[std::size_t(z)] <= strakesBefore + k && strakesBefore + k <= g.StrakeMatTo[std::size_t(z)])
+            material = g.StrakeMat[std::size_t(z)];
+        EXPECT_EQ(strake.Material, material) << "strake " << k;
+      }
+      strakesBefore += panel.NStrake;
+      ASSERT_EQ(panel.Nstigr, g.PanelGroupCount[q]);
+      for (int k = 1; k <= panel.Nstigr; ++k) {
+        const std::size_t e = std::size_t(g.PanelFirstGroup[q] + k - 2);
+        const StiffGroupRecord& group = panel.Groups[std::size_t(k)];
+        ASSERT_EQ(group.Nstiff, g.GroupNStiff[e]);
+        EXPECT_FLOAT_EQ(group.Start, g.GroupStart[e]);
+        EXPECT_FLOAT_EQ(group.Spac, g.GroupSpac[e]);
+      }
+      // One scantling group per panel in the example, over all its
+      // stiffeners; profile codes 1 flat bar, 2 angle, 3 bulb, 4 T bar.
+      static constexpr std::int32_t types[] = {5, 1, 3, 2, 4};
+      for (int k = 1; k <= panel.Nstigr; ++k)
+        for (const StiffenerRecord& stiffener : std::span(panel.Groups[std::size_t(k)].Stiffeners).subspan(1)) {
+          const std::size_t e = std::size_t(g.PanelFirstScant[q] - 1);
+          EXPECT_EQ(stiffener.Scant.Type, types[g.ScantType[e]]);
+          EXPECT_FLOAT_EQ(stiffener.Scant.hweb, g.ScantHweb[e]);
+          EXPECT_FLOAT_EQ(stiffener.Scant.tweb, g.ScantTweb[e]);
+          EXPECT_FLOAT_EQ(stiffener.Scant.hflan, g.ScantHflan[e]);
+          EXPECT_FLOAT_EQ(stiffener.Scant.tflan, g.ScantTflan[e]);
+          const int zone = g.PanelStiffMatCount[q] > 0 ? g.PanelFirstStiffMat[q] - 1 : -1;
+          EXPECT_EQ(stiffener.Mater, zone >= 0 ? g.StiffMat[std::size_t(zone)] : 0);
+        }
+      ASSERT_EQ(panel.NTrans, g.PanelTransCount[q]);
+      for (int k = 1; k <= panel.NTrans; ++k) {
+        const std::size_t e = std::size_t(g.PanelFirstTrans[q] + k - 2);
+        const TransStiffRecord& frame = panel.Trans[std::size_t(k)];
+        EXPECT_FLOAT_EQ(frame.Spac, g.TransSpac[e]);
+        EXPECT_FLOAT_EQ(frame.BrackLen[2], g.TransBrLen1[e]);
+        EXPECT_FLOAT_EQ(frame.BrackLen[3], g.TransBrLen2[e]);
+        EXPECT_EQ(frame.Scant[1].Type, g.TransProfile[e] == 0 ? 1 : 3);
+        EXPECT_NE(frame.Inod1, 0) << "the frame's first node";
+        EXPECT_NE(frame.Inod2, 0) << "the frame's last node";
+      }
+    }
+    ASSERT_EQ(s.NComp, r.compartmentCount);
+    for (int c = 1; c <= s.NComp; ++c) {
+      const CompartmentRecord& compartment = s.Compartments[std::size_t(c)];
+      const std::size_t m = std::size_t(c - 1);
+      EXPECT_EQ(compartment.Type, r.compartments.CompType[m]);
+      EXPECT_EQ(compartment.VloaT, r.compartments.CompVloaT[m]);
+      std::size_t points = 0;
+      while (points < r.compartments.CompNode.size() && r.compartments.CompNode[points][m] != 0)
+        ++points;
+      EXPECT_EQ(compartment.Np.size() - 1, points) << "compartment " << c;
+    }
+  }
 }
 } // namespace

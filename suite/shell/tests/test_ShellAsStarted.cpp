@@ -119,9 +119,14 @@ TEST_F(ShellAsStarted, TheListOfADamagedOrCutDatabaseShowsEachItemUnderItsOwnNum
 
   FM_Main& window = startOnExample();
   QTreeWidget& list = itemList(window);
-  ASSERT_EQ(list.topLevelItemCount(), 4);
+  // The items, then a line that is none, saying why none can be opened.
+  ASSERT_EQ(list.topLevelItemCount(), 5);
+  EXPECT_EQ(list.topLevelItem(4)->text(0).toStdString().rfind(
+                "(no item can be opened: File \"" + database().string() + "\", line 82: this item header is followed by", 0),
+            0u)
+      << list.topLevelItem(4)->text(0).toStdString();
   std::vector<std::string> ids, types;
-  for (int k = 0; k < list.topLevelItemCount(); ++k) {
+  for (int k = 0; k < 4; ++k) {
     ids.push_back(list.topLevelItem(k)->text(2).trimmed().toStdString());
     types.push_back(list.topLevelItem(k)->text(3).toStdString());
   }
@@ -143,11 +148,23 @@ TEST_F(ShellAsStarted, TheListOfADamagedOrCutDatabaseShowsEachItemUnderItsOwnNum
   EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == text);
 }
 
-TEST_F(ShellAsStarted, AFileThatIsNoDatabaseListsNothing)
+TEST_F(ShellAsStarted, AFileThatIsNoDatabaseListsNoItemAndSaysWhy)
 {
-  std::ofstream(database(), std::ios::binary) << "\xEF\xBB\xBF------------------ KESPWIN ------------------\r\n"
-                                                 "------------------ SECTION ------------------\r\n*\r\n 1 \r\nSECTION\r\n";
+  std::ifstream in(database(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  std::ofstream(database(), std::ios::binary) << "\xEF\xBB\xBF" + text;
+  // The example saved with a byte-order mark: no item is listed, and the
+  // list says why in a line that cannot be chosen.
   FM_Main& window = startOnExample();
-  EXPECT_EQ(itemList(window).topLevelItemCount(), 0);
+  QTreeWidget& list = itemList(window);
+  ASSERT_EQ(list.topLevelItemCount(), 1);
+  const QTreeWidgetItem& why = *list.topLevelItem(0);
+  EXPECT_EQ(why.text(0).toStdString(), "(no item can be opened: File \"" + database().string() +
+                                           "\", line 1: the file begins with a UTF-8 byte-order mark (an editor's \"UTF-8 with "
+                                           "BOM\"), and a database is Windows-1252 text without it; it is not read as a database, "
+                                           "nor written into, until it is saved again without the mark)");
+  EXPECT_EQ(why.flags(), Qt::NoItemFlags);
+  EXPECT_FALSE(child<QAction>(window, "ME_SectionCopy")->isEnabled());
 }
 } // namespace
