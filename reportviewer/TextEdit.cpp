@@ -1,11 +1,11 @@
 #include "TextEdit.h"
 
+#include "PrinterChoice.h"
 #include "ReportEditor.h"
 #include "ReportFile.h"
 #include "ReportImages.h"
 #include "ReportPrint.h"
 #include "ReportPrompts.h"
-#include "PrinterChoice.h"
 #include "WinPrompts.h"
 
 #include <QAction>

@@ -318,6 +318,9 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
     }
     if (step++ % 2 == 0) {
       proposed << file->text();
+      // A picture of the set-up as the engineer sees it, when asked for.
+      if (const QByteArray folder = qgetenv("VH_SCREENSHOT_DIR"); !folder.isEmpty() && step == 1)
+        dialog->grab().save(QString::fromLocal8Bit(folder) + "/report-print-setup.png");
       buttons->button(QDialogButtonBox::Ok)->click();
     } else {
       openAfterNo = dialog->isVisible();

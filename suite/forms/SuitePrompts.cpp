@@ -57,7 +57,8 @@ WinPrompts::Answer SuitePrompts::message(const WinPrompts::Message& box)
 std::optional<std::string> SuitePrompts::file(const WinPrompts::FilePrompt& prompt)
 {
   QWidget* owner = myOwner ? myOwner() : nullptr;
-  QFileDialog dialog(owner, shown(prompt.title), QString::fromStdString(prompt.proposedPath), QString::fromStdString(WinPrompts::dialogFilter(prompt.filter)));
+  QFileDialog dialog(owner, shown(prompt.title), QString::fromStdString(prompt.proposedPath),
+                     QString::fromStdString(WinPrompts::dialogFilter(prompt.filter)));
   const bool save = (prompt.flags & WinPrompts::PromptToSave) != 0;
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

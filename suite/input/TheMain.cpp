@@ -87,7 +87,9 @@ std::string settleDatabase(ConfigSettings& config, const std::string& argument, 
   }
   if (!refused && DatabaseChoice::IsUsableDatabase(config.CurrentDb))
     return config.CurrentDb;
-  const std::string chosen = DatabaseChoice::PromptForDatabase(config.CurrentDb);
+  // The box names the file refused: the argument of another kind, else the
+  // settings' or the argument's database.
+  const std::string chosen = DatabaseChoice::PromptForDatabase(refused ? argument : config.CurrentDb);
   if (!chosen.empty())
     config.CurrentDb = chosen;
   return chosen;

@@ -141,3 +141,37 @@ TEST_F(PrinterChoiceTest, AnInstalledPrinterIsChosenInItsDialog)
   }
   EXPECT_TRUE(prompts.prompts.empty());
 }
+
+// A print dialog that chose a file (its print to a PDF file) gets the file
+// written whole or not at all, as the PDF prompt's file is.
+TEST_F(PrinterChoiceTest, AFileTheDialogChoseIsWrittenWholeOrNotAtAll)
+{
+  PrinterChoice::setInstalledPrinters([] { return std::vector<std::string>{"Plotter"}; });
+  const std::string pdf = (scratch / "graph.pdf").string();
+  std::ofstream(pdf, std::ios::binary) << "earlier";
+  const auto toFile = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  std::string paintedInto;
+  QPrinter printer;
+  EXPECT_EQ(PrinterChoice::print(printer, toFile,
+                                 [&](QPrinter& device) {
+                                   paintedInto = device.outputFileName().toStdString();
+                                   QPainter painter(&device);
+                                   return false; // the pages could not be drawn
+                                 }),
+            PrinterChoice::Outcome::Failed);
+  EXPECT_NE(paintedInto, pdf) << "drawn into a temporary file beside it";
+  EXPECT_EQ(std::filesystem::path(paintedInto).parent_path(), scratch.path());
+  EXPECT_EQ(ScratchDir::read(pdf), "earlier");
+  EXPECT_EQ(scratch.entries(), 1u) << "no temporary file left";
+
+  EXPECT_EQ(PrinterChoice::print(printer, toFile, twoPages), PrinterChoice::Outcome::Printed);
+  EXPECT_EQ(ReportPages::Pdf(pdf).size(), 2u);
+  EXPECT_EQ(scratch.entries(), 1u);
+  EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
+  EXPECT_TRUE(prompts.prompts.empty());
+  EXPECT_TRUE(prompts.messages.empty()) << "the dialog asked already";
+}

@@ -3,6 +3,7 @@
 // and its end.
 
 #include "KespInMainTest.h"
+#include "ScratchDir.h"
 
 #include "FIke2.h"
 #include "SectionWindows.h"
@@ -133,8 +134,12 @@ TEST_F(TheMainStart, AnExistingFileOfAnotherKindIsRefusedWithItsItem)
   std::ofstream(other) << "basic ship data\r\n";
   myBoxes.files = {std::nullopt};
   EXPECT_FALSE(TheMain::Start(quoted(other) + " 2"));
-  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid"});
+  // The box names the file refused and why.
+  EXPECT_EQ(boxTexts(), std::vector<std::string>{"Database file on command line or in kesp.ini invalid\nFile \"" + other.string() +
+                                                 "\", line 1: this is no database: its first line is \"basic ship data\" "
+                                                 "where \"------------------ KESPWIN ------------------\" belongs"});
   EXPECT_EQ(myBoxes.prompts.size(), 1u);
+  EXPECT_EQ(ScratchDir::read(other), "basic ship data\r\n");
   EXPECT_TRUE(endedWith(1));
   EXPECT_EQ(TheMain::mainWindow(), nullptr);
 }

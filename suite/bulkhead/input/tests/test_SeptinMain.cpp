@@ -36,6 +36,48 @@ std::string caption(const FM_Main& window)
 
 // Started on a database and an item that is no arrangement (item 1 is a
 // section): the reader says so and the program starts a new arrangement.
+// Started on a file that is no database, the program asks for another:
+// each refused file picked is named with its line and reason, none is
+// written, and the program works only on the sound database picked after
+// them; a Cancel instead ends it without a window.
+TEST_F(SeptinMainTest, RefusedFilesPickedAtStartAreEachNamedUntilASoundOneOrCancel)
+{
+  const std::filesystem::path notes = work() / "notes.ke2";
+  const std::filesystem::path header = work() / "header.ke2";
+  std::ofstream(notes, std::ios::binary) << "Some notes\r\n";
+  std::ofstream(header, std::ios::binary) << "------------------ KESPWIN ------------------\r\n";
+  for (const bool sound : {true, false}) {
+    TheMain::End();
+    BhaProgram::resetForTest();
+    SuiteProgram::state() = {};
+    MHyperShared::ResetMainWindow();
+    myBoxes.messages.clear();
+    myBoxes.prompts.clear();
+    myBoxes.files = {header.string(), notes.string()};
+    myBoxes.files.push_back(sound ? std::optional<std::string>(database().string()) : std::nullopt);
+    EXPECT_EQ(TheMain::Start(quoted(notes)), sound);
+    const std::vector<std::string> boxes = boxTexts();
+    ASSERT_EQ(boxes.size(), 3u) << sound;
+    const std::pair<std::filesystem::path, const char*> named[] = {
+        {notes, "this is no database"}, {header, "no basic ship data"}, {notes, "this is no database"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(boxes[i].rfind("Database file on command line or in kesp.ini invalid\nFile \"" + named[i].first.string() + "\", line ", 0), 0u)
+          << boxes[i];
+      EXPECT_NE(boxes[i].find(named[i].second), std::string::npos) << boxes[i];
+    }
+    EXPECT_EQ(myBoxes.prompts.size(), 3u);
+    EXPECT_EQ(ScratchDir::read(notes), "Some notes\r\n");
+    EXPECT_EQ(ScratchDir::read(header), "------------------ KESPWIN ------------------\r\n");
+    if (sound) {
+      ASSERT_NE(TheMain::mainWindow(), nullptr);
+      EXPECT_EQ(BhaProgram::state().Config.CurrentDb, database().string());
+    } else {
+      EXPECT_TRUE(ended());
+      EXPECT_EQ(TheMain::mainWindow(), nullptr);
+    }
+  }
+}
+
 TEST_F(SeptinMainTest, AnItemThatIsNoArrangementStartsANewOne)
 {
   FM_Main& window = startOnItem(1);
