@@ -236,7 +236,7 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
       // The window's scale explains the neutral colour beside the bands.
       FM_Ratio& ratio = *Kespul::windows().ratio;
       EXPECT_EQ(ratio.LB_NotComputed->text(), "not computed") << what;
-      EXPECT_TRUE(ratio.SH_NotComputed->styleSheet().contains("#c0c0c0")) << what;
+      EXPECT_TRUE(ratio.SH_NotComputed->styleSheet().contains("#606060")) << what;
     }
   }
 }

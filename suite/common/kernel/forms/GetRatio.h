@@ -53,9 +53,11 @@ int Band(float ratio);
 int CriterionCode(const RatioWindow& window, RatioView& view);
 
 // The colour and the legend words of a ratio the run did not compute: a
-// neutral grey outside every class, as the rules application shows a check
-// not computed; the mark a tip puts before its cause.
-inline constexpr std::uint32_t NotComputedColour = 0xC0C0C0u; // (192, 192, 192)
+// dark neutral grey, outside every class and apart from the light grey of
+// the elements without a ratio (thin lines on screen must still tell them
+// apart); the legend says it in the rules application's words. The mark a
+// tip puts before its cause.
+inline constexpr std::uint32_t NotComputedColour = 0x606060u; // (96, 96, 96)
 inline constexpr const char* NotComputedText = "not computed";
 inline constexpr const char* NotComputedMark = "N.C.";
 
