@@ -185,10 +185,10 @@ private:
     dc.setTextColor(textColour);
   }
 
-  std::uint32_t resultColour(float value, bool byResult) const
+  std::uint32_t resultColour(float value, bool byResult, bool notComputed) const
   {
     if (mode == 9)
-      return RatioClassColour(view, value);
+      return RatioClassColour(view, value, notComputed);
     if (mode == 11 || mode == 12)
       return greyLevel(view, value);
     if (isOneOf(mode, {6, 8, 10}))
@@ -219,7 +219,7 @@ private:
   void endBracket(const BhaBracketRecord& bracket, float y, float z, float ay, float az, bool byResult) const
   {
     const float half = 0.025f * float(state().c);
-    const std::uint32_t colour = resultColour(bracket.Result, byResult);
+    const std::uint32_t colour = resultColour(bracket.Result, byResult, bracket.RatioNotComputed);
     if (bracket.Length != 0.0f) {
       const PenScope pen(dc, colour, 0, colour);
       const float ey = y + ay * bracket.Length, ez = z + az * bracket.Length;
@@ -253,12 +253,13 @@ private:
       for (int j = 1; j <= spans; ++j) {
         const BhaSpanRecord* span = itemAt(stiffener.Spans, j);
         const float result = span ? span->Result : 0.0f;
+        const bool notComputed = span != nullptr && span->RatioNotComputed;
         float y1, z1, y2, z2;
         SecondarySegment(stiffener, b.HV, y1, z1, y2, z2, static_cast<std::int16_t>(j));
         int width = 0;
         if (byResult && (!(view.BhaFlags & 64) || (span && span->Level == b.CurLevel)))
           width = 5 * c / 2;
-        const std::uint32_t colour = resultColour(result, byResult);
+        const std::uint32_t colour = resultColour(result, byResult, notComputed);
         {
           const PenScope pen(dc, colour, width);
           dc.line(lp(y1), lp(z1), lp(y2), lp(z2));
@@ -356,7 +357,7 @@ private:
   std::uint32_t strakeFill(const BhaStrakeRecord& strake, bool inCurrentBand, bool isCurrent) const
   {
     if (mode == 8)
-      return RatioClassColour(view, strake.Result);
+      return RatioClassColour(view, strake.Result, strake.RatioNotComputed);
     if (mode == 10 || mode == 12)
       return greyLevel(view, strake.Result);
     if (mode == 6) {
@@ -534,7 +535,7 @@ void TraceBhaResults(Draw::DrawSurface& dc, BhaRecord& bha, ViewOptions& view, c
     const std::vector<Point> points = polygonOf(grid->cell(epp.CellY, epp.CellZ).Contour);
     if (points.size() < 4) // three corners and the closing point
       continue;
-    const std::uint32_t colour = mode == 8 ? RatioClassColour(view, epp.Ratio) : CellGrey;
+    const std::uint32_t colour = mode == 8 ? RatioClassColour(view, epp.Ratio, epp.RatioNotComputed) : CellGrey;
     const PenScope pen(dc, colour, 0, colour);
     dc.polygon(points);
   }

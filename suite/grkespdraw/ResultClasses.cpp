@@ -35,4 +35,9 @@ std::uint32_t RatioClassColour(const ViewOptions& view, float value)
   return band < static_cast<int>(view.Legend.size()) ? view.Legend[static_cast<std::size_t>(band)].Color : 0u;
 }
 
+std::uint32_t RatioClassColour(const ViewOptions& view, float value, bool notComputed)
+{
+  return notComputed ? NotComputedRatioColour : RatioClassColour(view, value);
+}
+
 } // namespace GrKesp::Drawing

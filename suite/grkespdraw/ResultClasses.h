@@ -19,4 +19,13 @@ int RatioClass(float value);
 // band (0 when the legend has no such entry).
 std::uint32_t RatioClassColour(const ViewOptions& view, float value);
 
+// The colour of a ratio the run did not compute: a dark neutral grey,
+// outside every band and apart from the light grey of the elements without
+// a ratio (thin lines on screen must still tell them apart); the legend's
+// words for it are the rules application's.
+inline constexpr std::uint32_t NotComputedRatioColour = 0x606060u; // (96, 96, 96)
+inline constexpr const char* NotComputedRatioText = "not computed";
+// The band colour of a ratio, or the neutral colour when not computed.
+std::uint32_t RatioClassColour(const ViewOptions& view, float value, bool notComputed);
+
 } // namespace GrKesp::Drawing

@@ -24,6 +24,8 @@ struct BhaBracketRecord
   float Length = 0.0f;
   ScantlingRecord Scant;
   float Result = 0.0f; // filled by the calculation
+  // The ratio view: the run did not compute the ratio Result would hold.
+  bool RatioNotComputed = false;
 
   bool operator==(const BhaBracketRecord&) const = default;
 };
@@ -37,6 +39,8 @@ struct BhaSpanRecord
   ScantlingRecord Scant;
   float LowerBrackLen = 0.0f, UpperBrackLen = 0.0f;
   float Result = 0.0f; // filled by the calculation
+  // The ratio view: the run did not compute the ratio Result would hold.
+  bool RatioNotComputed = false;
 
   bool operator==(const BhaSpanRecord&) const = default;
 };
@@ -73,6 +77,7 @@ struct BhaStrakeRecord
   std::int16_t Number = 0;               // computed
   std::vector<CorrugationPoint> Contour; // computed plate contour
   float Result = 0.0f;                   // filled by the calculation
+  bool RatioNotComputed = false;         // the ratio view: the run did not compute the ratio
   float NetThickness = 0.0f;             // computed by the calculation, mm; never stored
 
   bool operator==(const BhaStrakeRecord&) const = default;

@@ -89,6 +89,7 @@ struct BhaEppResult
   std::int16_t NbLoads = 0;
   std::vector<BhaEppLoad> Loads; // 1..NbLoads
   float Ratio = 0.0f;            // the ratio the ratio window colours the EPP by
+  bool RatioNotComputed = false; // the run did not compute that ratio
 
   bool operator==(const BhaEppResult&) const = default;
 };

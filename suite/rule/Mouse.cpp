@@ -204,7 +204,8 @@ void pickElement(const Minul::Hit& found)
     const StiffenerCalc& c =
         pickedPanel(p).Groups.at(static_cast<std::size_t>(found.Index)).Stiffeners.at(static_cast<std::size_t>(found.Sub)).Calc;
     const int number = stiffenerNumberOf(p, found.Index, found.Sub);
-    MHyperShared::ShowHint(StiffenerHintText, {number, hintNumber(found.Value)});
+    // The hover's hint, "N.C." and its cause included in the ratio view.
+    showPickHint(found);
     Minul::ShowHelpText(
         Outils::FormatMessage(DLL_GrKesp::GetResString(StiffenerHelpText), {p, number, hintNumber(c.Y), hintNumber(c.Z)}));
     pickPanel(p);

@@ -49,6 +49,13 @@ int strakeCount(const BulkheadRecord& bulkhead, int band)
   return validIndex(bulkhead.Bands, band) ? static_cast<int>(bulkhead.Bands[static_cast<std::size_t>(band)].Strakes.size()) - 1 : 0;
 }
 
+// Items 1..n of a list whose element 0 is unused.
+template <class T, class F> void forItems(std::vector<T>& list, F f)
+{
+  for (std::size_t i = 1; i < list.size(); ++i)
+    f(list[i]);
+}
+
 bool hasStrakes(const BulkheadRecord& bulkhead)
 {
   for (int g = 1; g <= bandCount(bulkhead); ++g)
@@ -144,6 +151,22 @@ void FM_Ratio::buildControls()
     SH_Ratio[static_cast<std::size_t>(b)] = box;
     legend->addWidget(box, 2 * (bands - b) - 1, 0);
   }
+  // Below the bands, apart from them: the colour of a ratio the run did
+  // not compute.
+  legend->setRowMinimumHeight(2 * bands + 1, 8);
+  SH_NotComputed = new QLabel(scale);
+  SH_NotComputed->setObjectName("SH_NotComputed");
+  SH_NotComputed->setFixedSize(24, 16);
+  SH_NotComputed->setAutoFillBackground(true);
+  QPalette neutral = SH_NotComputed->palette();
+  const std::uint32_t grey = GetRatio::NotComputedColour;
+  neutral.setColor(QPalette::Window, QColor(int(grey & 0xFF), int((grey >> 8) & 0xFF), int((grey >> 16) & 0xFF)));
+  SH_NotComputed->setPalette(neutral);
+  SH_NotComputed->setFrameShape(QFrame::Box);
+  legend->addWidget(SH_NotComputed, 2 * bands + 2, 0);
+  LB_NotComputed = new QLabel(QString::fromLatin1(GetRatio::NotComputedText), scale);
+  LB_NotComputed->setObjectName("LB_NotComputed");
+  legend->addWidget(LB_NotComputed, 2 * bands + 2, 1);
   layout->addWidget(scale);
   layout->addStretch();
 }
@@ -258,6 +281,35 @@ void FM_Ratio::RefreshControls()
   BhaResults& results = program().Results;
   BhaRecord& bha = BhaProgram::state().Bha;
   const BhaRunOptions& run = results.Run;
+  // Every element the view colours starts as not computed: a bulkhead the
+  // run did not choose, a step it did not make, a strake it left unchecked
+  // and a stiffener it could not calculate keep that, never a ratio of an
+  // earlier run or view. A strake of the detailed view has no ratio of its
+  // own (its plate panels are coloured).
+  const bool strakesShown = kind == StrakeRatioKind && !eppMode;
+  const bool eppsShown = kind == StrakeRatioKind && eppMode;
+  const bool stiffenersShown = kind == StiffenerRatioKind;
+  const auto mark = [](float& result, bool& notComputed, float ratio, bool computed, bool shown) {
+    result = computed ? ratio : -1.0f;
+    notComputed = shown && !computed;
+  };
+  forItems(bha.Bulkheads, [&](BulkheadRecord& bulkhead) {
+    if (kind == StrakeRatioKind)
+      forItems(bulkhead.Bands, [&](StrakeBandRecord& band) {
+        forItems(band.Strakes, [&](BhaStrakeRecord& strake) { mark(strake.Result, strake.RatioNotComputed, 0.0f, false, strakesShown); });
+      });
+    if (stiffenersShown)
+      forItems(bulkhead.Stiffeners, [&](SecondaryStiffRecord& stiffener) {
+        forItems(stiffener.Spans, [&](BhaSpanRecord& span) { mark(span.Result, span.RatioNotComputed, 0.0f, false, true); });
+      });
+  });
+  if (eppsShown)
+    forItems(results.Bulkheads, [&](BhaBulkheadResult& r) {
+      forItems(r.Strakes, [&](BhaStrakeResult& strake) {
+        forItems(strake.Epp, [&](BhaEppResult& epp) { mark(epp.Ratio, epp.RatioNotComputed, 0.0f, false, true); });
+      });
+    });
+
   for (int b = 1; b < static_cast<int>(results.Bulkheads.size()); ++b) {
     // Results of a bulkhead the arrangement no longer has are not written.
     if (!run.chosen(b) || !validIndex(bha.Bulkheads, b))
@@ -267,27 +319,66 @@ void FM_Ratio::RefreshControls()
     if (run.Compute[1] && kind == StrakeRatioKind) {
       for (int n = 1; n < static_cast<int>(r.Strakes.size()); ++n) {
         BhaStrakeResult& strake = r.Strakes[static_cast<std::size_t>(n)];
-        const float ratio = ElementRatio(results, GetRatio::Strake, eppMode, b, n, 0);
-        if (validIndex(bulkhead.Bands, strake.Band)) {
+        if (strakesShown && validIndex(bulkhead.Bands, strake.Band)) {
           StrakeBandRecord& band = bulkhead.Bands[static_cast<std::size_t>(strake.Band)];
-          if (validIndex(band.Strakes, strake.StrakeNo))
-            band.Strakes[static_cast<std::size_t>(strake.StrakeNo)].Result = ratio;
+          if (validIndex(band.Strakes, strake.StrakeNo)) {
+            BhaStrakeRecord& record = band.Strakes[static_cast<std::size_t>(strake.StrakeNo)];
+            mark(record.Result, record.RatioNotComputed, ElementRatio(results, GetRatio::Strake, eppMode, b, n, 0), strake.Done, true);
+          }
         }
-        if (eppMode)
-          for (int e = 1; e <= strake.NbEpp && validIndex(strake.Epp, e); ++e)
-            strake.Epp[static_cast<std::size_t>(e)].Ratio = ElementRatio(results, GetRatio::Epp, eppMode, b, n, e);
+        if (eppsShown)
+          for (int e = 1; e <= strake.NbEpp && validIndex(strake.Epp, e); ++e) {
+            BhaEppResult& epp = strake.Epp[static_cast<std::size_t>(e)];
+            mark(epp.Ratio, epp.RatioNotComputed, ElementRatio(results, GetRatio::Epp, eppMode, b, n, e), strake.Done, true);
+          }
       }
     }
-    if (run.Compute[2] && kind == StiffenerRatioKind) {
+    if (run.Compute[2] && stiffenersShown) {
       for (int j = 1; j < static_cast<int>(r.Stiffeners.size()); ++j) {
         if (!validIndex(bulkhead.Stiffeners, j))
           break;
         SecondaryStiffRecord& stiffener = bulkhead.Stiffeners[static_cast<std::size_t>(j)];
-        for (int s = 1; s <= r.Stiffeners[static_cast<std::size_t>(j)].NbSpan && validIndex(stiffener.Spans, s); ++s)
-          stiffener.Spans[static_cast<std::size_t>(s)].Result = ElementRatio(results, GetRatio::Stiffener, eppMode, b, j, s);
+        const bool calculated = r.Stiffeners[static_cast<std::size_t>(j)].NotCalc == 0;
+        for (int s = 1; s <= r.Stiffeners[static_cast<std::size_t>(j)].NbSpan && validIndex(stiffener.Spans, s); ++s) {
+          BhaSpanRecord& span = stiffener.Spans[static_cast<std::size_t>(s)];
+          mark(span.Result, span.RatioNotComputed, ElementRatio(results, GetRatio::Stiffener, eppMode, b, j, s), calculated, true);
+        }
       }
     }
   }
+
+  // The end brackets show the ratio of the span they close; the legend
+  // says "not computed" while an element shows it.
+  bool anyNotComputed = false;
+  forItems(bha.Bulkheads, [&](BulkheadRecord& bulkhead) {
+    if (strakesShown)
+      forItems(bulkhead.Bands, [&](StrakeBandRecord& band) {
+        forItems(band.Strakes, [&](BhaStrakeRecord& strake) { anyNotComputed = anyNotComputed || strake.RatioNotComputed; });
+      });
+    if (!stiffenersShown)
+      return;
+    forItems(bulkhead.Stiffeners, [&](SecondaryStiffRecord& stiffener) {
+      forItems(stiffener.Spans, [&](BhaSpanRecord& span) { anyNotComputed = anyNotComputed || span.RatioNotComputed; });
+      const std::size_t spans = stiffener.Spans.size();
+      if (spans < 2)
+        return;
+      const std::pair<std::size_t, std::size_t> ends[] = {{1, 1}, {2, spans - 1}};
+      for (const auto& [bracket, span] : ends) {
+        stiffener.Brackets[bracket].Result = stiffener.Spans[span].Result;
+        stiffener.Brackets[bracket].RatioNotComputed = stiffener.Spans[span].RatioNotComputed;
+      }
+    });
+  });
+  if (eppsShown)
+    forItems(results.Bulkheads, [&](BhaBulkheadResult& r) {
+      forItems(r.Strakes, [&](BhaStrakeResult& strake) {
+        for (int e = 1; e <= strake.NbEpp && validIndex(strake.Epp, e); ++e)
+          anyNotComputed = anyNotComputed || strake.Epp[static_cast<std::size_t>(e)].RatioNotComputed;
+      });
+    });
+  GetRatio::RemoveNotComputedLegend(view);
+  if (anyNotComputed)
+    GetRatio::AddNotComputedLegend(view);
 
   MHyperShared::SetStatusText("");
   Outils::MouseDefault();

@@ -55,6 +55,9 @@ public:
   QLabel* LB_Strake = nullptr;
   std::array<QLabel*, 8> SH_Ratio{};
   std::array<QLabel*, 9> LB_Ratio{};
+  // The neutral colour of a ratio not computed, and its words.
+  QLabel* SH_NotComputed = nullptr;
+  QLabel* LB_NotComputed = nullptr;
 
 private:
   void buildControls();

@@ -194,6 +194,34 @@ protected:
     }
     return std::nullopt;
   }
+
+  // The hint near the top of each longitudinal until one names it; with
+  // `click`, the hint after a click there (the ratio view picks).
+  static std::optional<std::string> stiffenerHint(bool click)
+  {
+    FM_Graph& graph = *Kespul::windows().graph;
+    const SectionRecord& section = Kespul::state().Section;
+    for (int p = 1; p <= section.NPanels; ++p) {
+      const PanelRecord& panel = section.Panels[std::size_t(p)];
+      for (int g = 1; g <= panel.Nstigr; ++g)
+        for (int k = 1; k <= panel.Groups[std::size_t(g)].Nstiff; ++k) {
+          const StiffenerCalc& c = panel.Groups[std::size_t(g)].Stiffeners[std::size_t(k)].Calc;
+          // Near its top: its foot lies on the plating, which is found first.
+          const float y = c.Y + 0.95f * (c.YTop - c.Y), z = c.Z + 0.95f * (c.ZTop - c.Z);
+          Mouse::MyMouseMove(graph, 0, 0, y, z);
+          std::string hint = MHyperShared::mainWindow().Hint;
+          if (hint.rfind("Stiff : ", 0) != 0)
+            continue;
+          if (click) {
+            MHyperShared::ShowHint(0);
+            Mouse::MyMouseDown(graph, 1, 0, y, z);
+            hint = MHyperShared::mainWindow().Hint;
+          }
+          return hint;
+        }
+    }
+    return std::nullopt;
+  }
 };
 
 // A table of ratio views by run: what each shows of its elements.
@@ -233,10 +261,17 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
         continue;
       SectionRecord& section = Kespul::state().Section;
       expectShown(v.stiffeners ? stiffenerColours(section) : strakeColours(section), shown, what);
+      // The hint over an element says "N.C." exactly where its ratio is.
+      const std::optional<std::string> hint = v.stiffeners ? stiffenerHint(false) : strakeHint();
+      ASSERT_TRUE(hint.has_value()) << what << ": an element under the pointer";
+      if (shown == Shown::Classes)
+        EXPECT_EQ(hint->find("N.C."), std::string::npos) << what << ": " << *hint;
+      else if (shown == Shown::NotComputed)
+        EXPECT_NE(hint->find("  N.C.: "), std::string::npos) << what << ": " << *hint;
       // The window's scale explains the neutral colour beside the bands.
       FM_Ratio& ratio = *Kespul::windows().ratio;
       EXPECT_EQ(ratio.LB_NotComputed->text(), "not computed") << what;
-      EXPECT_TRUE(ratio.SH_NotComputed->styleSheet().contains("#c0c0c0")) << what;
+      EXPECT_TRUE(ratio.SH_NotComputed->styleSheet().contains("#606060")) << what;
     }
   }
 }
@@ -253,6 +288,12 @@ TEST_F(RatioViewNotComputed, TheHintAndThePrintedDrawingSayNotComputed)
   const std::optional<std::string> hint = strakeHint();
   ASSERT_TRUE(hint.has_value()) << "a strake under the pointer";
   EXPECT_NE(hint->find("  N.C.: " + RatioNoStress), std::string::npos) << *hint;
+  // A longitudinal's net modulus: the same on the hint of a click.
+  ASSERT_TRUE(choose(window, 2, 1));
+  const std::optional<std::string> picked = stiffenerHint(true);
+  ASSERT_TRUE(picked.has_value()) << "a longitudinal under the pointer";
+  EXPECT_EQ(picked->rfind("Stiff : ", 0), 0u) << *picked;
+  EXPECT_NE(picked->find("  N.C.: " + RatioNoStress), std::string::npos) << *picked;
 
   struct Printed
   {

@@ -167,6 +167,7 @@ TEST_F(FM_RatioTest, StrakeRatiosByKind)
     EXPECT_GT(checked, 2);
   }
   EXPECT_FLOAT_EQ(strakeRatio(1, unchecked), -1.0f);
+  EXPECT_TRUE(bha().Bulkheads[1].Bands[unchecked.Band].Strakes[unchecked.StrakeNo].RatioNotComputed) << "an unchecked strake";
   // Load and minimum ratios differ somewhere, or the kinds were not told apart.
   bool differ = false;
   for (std::size_t n = 1; n < results().Bulkheads[1].Strakes.size(); ++n)
@@ -264,11 +265,17 @@ TEST_F(FM_RatioTest, StiffenerRatiosByKind)
   }
   ASSERT_GE(failed.NbSpan, 1);
   EXPECT_FLOAT_EQ(bha().Bulkheads[1].Stiffeners[2].Spans[1].Result, -1.0f);
+  EXPECT_TRUE(bha().Bulkheads[1].Stiffeners[2].Spans[1].RatioNotComputed) << "a stiffener not calculated";
+  EXPECT_TRUE(bha().Bulkheads[1].Stiffeners[2].Brackets[1].RatioNotComputed) << "and its end bracket";
+  EXPECT_FALSE(bha().Bulkheads[1].Stiffeners[1].Spans[1].RatioNotComputed);
   // No strake ratio written in the stiffener view.
   EXPECT_FLOAT_EQ(bha().Bulkheads[1].Bands[1].Strakes[1].Result, 7.0f);
 }
 
-TEST_F(FM_RatioTest, BulkheadsNotChosenKeepTheirRatios)
+// A bulkhead the run did not choose, or a step it did not make, has no
+// ratio of this run: its strakes read not computed, never a ratio an
+// earlier run or view left, and the legend says so.
+TEST_F(FM_RatioTest, BulkheadsNotChosenAndStepsNotMadeAreNotComputed)
 {
   readArrangement();
   compute();
@@ -279,15 +286,34 @@ TEST_F(FM_RatioTest, BulkheadsNotChosenKeepTheirRatios)
   markStrakes(7.0f);
   open();
   window->OP_Ratio[0]->click();
-  EXPECT_FLOAT_EQ(bha().Bulkheads[2].Bands[1].Strakes[1].Result, 7.0f);
+  const BhaStrakeRecord& notChosen = bha().Bulkheads[2].Bands[1].Strakes[1];
+  EXPECT_FLOAT_EQ(notChosen.Result, -1.0f);
+  EXPECT_TRUE(notChosen.RatioNotComputed);
+  const BhaStrakeRecord& beyondTheList = bha().Bulkheads[3].Bands[1].Strakes[1];
+  EXPECT_TRUE(beyondTheList.RatioNotComputed);
   const BhaStrakeResult& strake = results().Bulkheads[1].Strakes[1];
-  EXPECT_FLOAT_EQ(strakeRatio(1, strake), strake.Done ? std::max(strake.TLoadRatio, strake.TMiniRatio) : -1.0f);
+  ASSERT_TRUE(strake.Done);
+  EXPECT_FLOAT_EQ(strakeRatio(1, strake), std::max(strake.TLoadRatio, strake.TMiniRatio));
+  EXPECT_FALSE(bha().Bulkheads[1].Bands[strake.Band].Strakes[strake.StrakeNo].RatioNotComputed);
+  const std::vector<LegendEntry>& legend = BhaProgram::state().View.Legend;
+  ASSERT_EQ(legend.size(), 9u);
+  EXPECT_EQ(legend[8].Text, "not computed");
+  EXPECT_EQ(legend[8].Color, GetRatio::NotComputedColour);
 
-  // Without the plating step nothing of the plating is written.
+  // Without the plating step no strake has a ratio.
   markStrakes(7.0f);
   results().Run.Compute[1] = false;
   window->OP_Ratio[1]->click();
-  EXPECT_FLOAT_EQ(bha().Bulkheads[1].Bands[1].Strakes[1].Result, 7.0f);
+  EXPECT_FLOAT_EQ(bha().Bulkheads[1].Bands[1].Strakes[1].Result, -1.0f);
+  EXPECT_TRUE(bha().Bulkheads[1].Bands[1].Strakes[1].RatioNotComputed);
+
+  // Every bulkhead chosen and the plating computed: nothing is not computed,
+  // and the legend holds the bands alone.
+  results().Run.Chosen.assign(bha().Bulkheads.size(), true);
+  results().Run.Compute[1] = true;
+  window->OP_Ratio[1]->click();
+  EXPECT_FALSE(notChosen.RatioNotComputed);
+  EXPECT_EQ(legend.size(), 8u);
 }
 
 TEST_F(FM_RatioTest, ResultsBeyondTheArrangementAreLeftAlone)

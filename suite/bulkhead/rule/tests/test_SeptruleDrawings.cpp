@@ -11,6 +11,8 @@
 #include "FM_BhaGraph.h"
 #include "FM_Cartouche.h"
 #include "FM_Prerun.h"
+#include "FM_Ratio.h"
+#include "GetRatio.h"
 #include "PictureBoxControl.h"
 #include "PrintUtilities.h"
 #include "RecordingSurface.h"
@@ -201,6 +203,59 @@ TEST_F(SeptruleDrawings, TheRatioViewAndItsPlotShowTheBulkheadTheChooserNames)
   // The legend's swatch of the class is all there is of its colour.
   EXPECT_LT(pixelsOf(page, highest), 100) << "no other bulkhead's strakes";
   EXPECT_EQ(bha.CurBulkhead, 1);
+}
+
+// A strake the run left unchecked has no ratio of this run: the ratio view
+// paints it in the neutral "not computed" colour, outside every class, on
+// the screen and on the printed page, and the legend says so.
+TEST_F(SeptruleDrawings, AStrakeTheRunLeftUncheckedIsPaintedNotComputed)
+{
+  Septrule::FM_Main& window = computedAndShown();
+  trigger(window, "ME_Ratio");
+  ASSERT_EQ(shownForm(), "FM_Ratio");
+  auto* ratio = window.findChild<Septrule::FM_Ratio*>();
+  ASSERT_NE(ratio, nullptr);
+  const QRgb neutral = qRgb(colourPart(GetRatio::NotComputedColour, 0), colourPart(GetRatio::NotComputedColour, 8),
+                            colourPart(GetRatio::NotComputedColour, 16));
+  const auto pixelsOf = [](const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        count += (image.pixel(x, y) | 0xFF000000u) == colour ? 1 : 0;
+    return count;
+  };
+  ASSERT_EQ(BhaProgram::state().Bha.CurBulkhead, 1);
+  EXPECT_EQ(pixelsOf(drawing(), neutral), 0) << "every strake of a complete run has its class";
+
+  for (BhaStrakeResult& strake : Septrule::program().Results.Bulkheads[1].Strakes)
+    strake.Done = false;
+  QTest::mouseClick(ratio->OP_Ratio[1], Qt::LeftButton, Qt::NoModifier, QPoint(ratio->OP_Ratio[1]->height() / 2, ratio->OP_Ratio[1]->height() / 2));
+  ASSERT_TRUE(ratio->OP_Ratio[1]->isChecked());
+  EXPECT_GT(pixelsOf(drawing(), neutral), 10000) << "the unchecked strakes on the screen";
+  const std::vector<LegendEntry>& legend = BhaProgram::state().View.Legend;
+  ASSERT_FALSE(legend.empty());
+  EXPECT_EQ(legend.back().Text, "not computed");
+
+  const std::string pdf = (work() / "not_computed.pdf").string();
+  myBoxes.files.push_back(pdf);
+  myAnswerModal = [](QDialog& dialog) {
+    if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+      cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
+      cartouche->OP_Preview->setChecked(false);
+      QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
+    }
+  };
+  trigger(window, "ME_Plot");
+  const QString prefix = QString::fromStdString((myScratch.path() / "not_computed").string());
+  ReportPages::Run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf), prefix});
+  QImage page;
+  for (const QString& name : QDir(QString::fromStdString(myScratch.path().string())).entryList({"not_computed*.png"}))
+    page.load(QString::fromStdString(myScratch.path().string()) + "/" + name);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_GT(pixelsOf(page, neutral), 2000) << "the unchecked strakes on the printed page";
+  const std::vector<QString> pages = ReportPages::Pdf(pdf);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].contains("not computed")) << "the printed legend says it";
 }
 
 // Straight after Compute, the strake ratio view tags every strake of the

@@ -274,6 +274,11 @@ void GetRatio::AddNotComputedLegend(ViewOptions& view)
   view.Legend.push_back({NotComputedColour, NotComputedText});
 }
 
+void GetRatio::RemoveNotComputedLegend(ViewOptions& view)
+{
+  std::erase_if(view.Legend, [](const LegendEntry& entry) { return entry.Color == NotComputedColour && entry.Text == NotComputedText; });
+}
+
 std::int16_t GetRatio::SelectedRatioOption(const RatioWindow& window)
 {
   for (std::size_t i = 0; i < window.Options.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include "DrawingRecords.h"
 #include "RatioResults.h"
+#include "ResultClasses.h"
 #include "RuleResultRecord.h"
 
 #include <array>
@@ -52,11 +53,10 @@ int Band(float ratio);
 // cleared when the window hides the detailed option.
 int CriterionCode(const RatioWindow& window, RatioView& view);
 
-// The colour and the legend words of a ratio the run did not compute: a
-// neutral grey outside every class, as the rules application shows a check
-// not computed; the mark a tip puts before its cause.
-inline constexpr std::uint32_t NotComputedColour = 0xC0C0C0u; // (192, 192, 192)
-inline constexpr const char* NotComputedText = "not computed";
+// The colour and the legend words of a ratio the run did not compute, as
+// the drawing paints it; the mark a tip puts before its cause.
+inline constexpr std::uint32_t NotComputedColour = GrKesp::Drawing::NotComputedRatioColour;
+inline constexpr const char* NotComputedText = GrKesp::Drawing::NotComputedRatioText;
 inline constexpr const char* NotComputedMark = "N.C.";
 
 // The ratio the code reads for the element: computed, not computed with
@@ -74,8 +74,10 @@ std::int32_t RatioColour(const BsdRecord& ship, const SectionRecord& section, co
 // "N.C.: " and the cause of a ratio not computed; empty for any other.
 std::string NotComputedTip(const RatioFigure& figure);
 
-// The legend's "not computed" entry, added once after the bands.
+// The legend's "not computed" entry, added once after the bands; or taken
+// out again.
 void AddNotComputedLegend(ViewOptions& view);
+void RemoveNotComputedLegend(ViewOptions& view);
 
 // The index of the first chosen option of the window; 0 when none is.
 std::int16_t SelectedRatioOption(const RatioWindow& window);
