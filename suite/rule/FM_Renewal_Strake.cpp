@@ -76,12 +76,13 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   // What each figure rests on and the run did not compute.
   using namespace KespRule::LocalResultCause;
   const std::string minimum = PlatingMinimum(run, result);
-  const std::string load = PlatingLoad(run, result.NoPositionCode);
+  const std::string load = PlatingLoad(run, result);
   const std::string compression = PlatingCompression(run, result.NoPositionCode);
   const std::string shear = PlatingShear(run, result.NoPositionCode);
   const std::string renewal = StrakeRenewal(run, result);
+  const std::string yieldingRenewal = StrakeYieldingRenewal(run, result);
   const std::string shearRenewal = StrakeShearRenewal(run, result);
-  const std::string* detailCauses[] = {&minimum, &renewal, &load, &renewal, &compression, &renewal, &shear, &shearRenewal};
+  const std::string* detailCauses[] = {&minimum, &renewal, &load, &yieldingRenewal, &compression, &renewal, &shear, &shearRenewal};
   if (runKind == 1) {
     // A gross run marks nothing, also where a reassessment marked before.
     ClearMarks();

@@ -161,14 +161,15 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   const KespRule::LoadCaseResult* loadCase = governing != nullptr ? strakeGoverningCase(*governing) : nullptr;
   // What each figure rests on and the run did not compute: the position
   // code, the hull girder stress, the shear flow.
-  const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result.NoPositionCode);
+  const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result);
+  const std::string required = KespRule::LocalResultCause::PlatingRequired(run, result.NoPositionCode);
   const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, result);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result.NoPositionCode);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result.NoPositionCode);
   const bool caseOn = loadCase != nullptr && load.empty();
   // The required thickness is the larger of the minimum and the load's.
   if (PlatingOn)
-    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), load.empty() ? minimum : load);
+    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), minimum.empty() ? required : minimum);
 
   const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
@@ -216,7 +217,7 @@ void FM_Strake::ShowEppResults(const KespRule::StrakeResult& strake, const KespR
   ColourEppValues(epp);
   const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
   const KespRule::LoadCaseResult* loadCase = strakeGoverningCase(epp);
-  const std::string load = KespRule::LocalResultCause::PlatingLoad(run, strake.NoPositionCode);
+  const std::string load = KespRule::LocalResultCause::PlatingLoad(run, strake, epp);
   const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, strake);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, strake.NoPositionCode);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, strake.NoPositionCode);

@@ -86,8 +86,8 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
   setFigure(into.Tau, checks.yielding && checks.designShear, hg[3].Ratio, checks.shearStress);
   setFigure(into.TauTorque, checks.yielding && checks.designShear && checks.torsion, hg[4].Ratio, checks.shearStress);
   const std::string renewal = checks.corroded && checks.plating ? StrakeRenewal(run, r) : std::string();
-  const std::string load = checks.corroded ? renewal : PlatingLoad(run, r.NoPositionCode);
-  const std::string minimum = checks.corroded ? renewal : PlatingMinimum(r.NoPositionCode);
+  const std::string load = checks.corroded ? renewal : PlatingLoad(run, r);
+  const std::string minimum = checks.corroded ? renewal : PlatingMinimum(run, r);
   const std::string compression = checks.corroded ? renewal : PlatingCompression(run, r.NoPositionCode);
   const std::string shear = checks.corroded ? (checks.plating ? StrakeShearRenewal(run, r) : std::string()) : PlatingShear(run, r.NoPositionCode);
   setFigure(into.ThicknessLoad, checks.plating, r.LoadRatio, load);
@@ -101,7 +101,7 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
   for (std::size_t k = 1; k <= epps; ++k) {
     const KespRule::EppRecord& e = r.Epps[k];
     EppRatios& p = into.Panels[k];
-    setFigure(p.ThicknessLoad, checks.plating, e.LoadRatio, load);
+    setFigure(p.ThicknessLoad, checks.plating, e.LoadRatio, checks.corroded ? renewal : PlatingLoad(run, r, e));
     setFigure(p.ThicknessMini, checks.plating, e.MinimumRatio, minimum);
     p.Buckling[0].setNotPartOfRun();
     for (std::size_t c = 1; c <= 4; ++c)

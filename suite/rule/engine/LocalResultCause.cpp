@@ -26,6 +26,13 @@ std::string localCriteria(const RuleRunResults& run)
   return run.Options.RunFlags[5] ? std::string() : std::string("the plating and longitudinals were not part of the run");
 }
 
+// The plating was checked and yet no load case gave a thickness: no
+// pressure acts there. A 0 would read as a requirement met.
+std::string noPressure(const RuleRunResults& run, const char* text, bool none)
+{
+  return run.Options.RunFlags[5] && none ? std::string(text) : std::string();
+}
+
 // A run on the as-built scantlings renews only when asked; a survey
 // section's run always does, inside the local criteria.
 std::string renewalChosen(const RuleRunResults& run)
@@ -42,9 +49,19 @@ std::string LocalResultCause::HullGirderCriterion(const RuleRunResults& run, boo
   return firstOf({CManagerGlo::HullGirderStressNotComputed(run), noShearFlow ? std::string("the shear flow could not be computed") : std::string()});
 }
 
-std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, bool noPositionCode)
+std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool noPositionCode)
 {
   return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake)
+{
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), noPressure(run, NoPressureText, strake.GoverningEpp == 0)});
+}
+
+std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp)
+{
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), noPressure(run, NoPressureOnPanelText, epp.GoverningCase == 0)});
 }
 
 std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
@@ -97,6 +114,11 @@ std::string LocalResultCause::StiffenerFatigue(const RuleRunResults& run, const 
 std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
   return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result)
+{
+  return firstOf({StrakeRenewal(run, result), noPressure(run, NoPressureText, result.GoverningEpp == 0)});
 }
 
 std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)

@@ -15,14 +15,25 @@
 
 #include <string>
 
+namespace KespRule {
+// Why a strake, or one of its plate panels, has no thickness for the loads
+// although its plating was checked: no load case puts a pressure on it (a
+// wall inside one tank, a girder between two spaces of the same kind).
+inline constexpr const char* NoPressureText = "no pressure acts on its plate panels";
+inline constexpr const char* NoPressureOnPanelText = "no pressure acts on the plate panel";
+} // namespace KespRule
+
 namespace KespRule::LocalResultCause {
 // The hull girder criteria of a strake or a longitudinal: they rest on the
 // hull girder stress, and the shear criteria on the gross shear flow too.
 std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
 
-// The plating: the thickness for the loads, and the required thickness the
-// loads govern.
-std::string PlatingLoad(const RuleRunResults& run, bool noPositionCode);
+// The required thickness of the plating: the larger of the minimum and the
+// thickness for the loads, the minimum alone where no pressure acts.
+std::string PlatingRequired(const RuleRunResults& run, bool noPositionCode);
+// The thickness for the loads of a strake, and of one of its plate panels.
+std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake);
+std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp);
 // The rule's minimum thickness of a strake (and of its plate panels): the
 // position code, and where the grab allowance is part of it, the gross
 // section's neutral axis.
@@ -48,6 +59,8 @@ std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& resul
 // plating (the minimum's renewal takes the position code of the plate panel
 // the thickness for the loads decides).
 std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal of the yielding, which rests on the thickness for the loads.
+std::string StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the shear buckling.
 std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result);
 // A longitudinal's renewal modulus.

@@ -3,6 +3,8 @@
 
 #include "PrintLocalCriteria.h"
 
+#include "LocalResultCause.h"
+
 #include "CManagerGlo.h"
 #include "CRuleKernel.h"
 #include "DLL_GrKesp.h"
@@ -190,19 +192,11 @@ std::string ElementNotComputed(const KespRule::StiffResult& result)
   return {};
 }
 
-std::string LoadThicknessNotComputed(const Missing& missing, const KespRule::StrakeResult& result)
+std::string LoadThicknessNotComputed(const Missing& missing, const KespRule::RuleRunResults& results, const KespRule::StrakeResult& result)
 {
   if (!missing.plating.empty())
     return missing.plating;
-  if (std::string own = ElementNotComputed(result); !own.empty())
-    return own;
-  if (!missing.stress.empty())
-    return missing.stress;
-  // Every plate panel without a load case leaves no thickness for the
-  // loads: a 0 there would read as a requirement met.
-  if (result.GoverningEpp == 0)
-    return NoPressureText;
-  return {};
+  return KespRule::LocalResultCause::PlatingLoad(results, result);
 }
 
 QString CaseLabel(const KespRule::LoadCaseResult& loadCase)
@@ -484,7 +478,9 @@ std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& c
           add(ElementNotComputed(*r), LongitudinalNumber(chapter, p, j));
       } else if (const KespRule::StrakeResult* r = Item(set->Strakes, j)) {
         const std::string own = ElementNotComputed(*r);
-        add(loadThickness ? (own.empty() && LoadThicknessNotComputed(chapter.missing, *r) == NoPressureText ? NoPressureText : "")
+        add(loadThickness ? (own.empty() && LoadThicknessNotComputed(chapter.missing, chapter.results, *r) == KespRule::NoPressureText
+                               ? KespRule::NoPressureText
+                               : "")
                           : own,
             StrakeNumber(chapter, p, j));
       }

@@ -42,8 +42,7 @@ std::string ElementNotComputed(const KespRule::StiffResult& result);
 // Why a strake has no thickness for the loads (the first cause that holds:
 // the chapter's, the strake's own, the hull girder stress, no pressure on
 // its plate panels); empty when it has one.
-std::string LoadThicknessNotComputed(const Missing& missing, const KespRule::StrakeResult& result);
-inline constexpr const char* NoPressureText = "no pressure acts on its plate panels";
+std::string LoadThicknessNotComputed(const Missing& missing, const KespRule::RuleRunResults& results, const KespRule::StrakeResult& result);
 
 // One call of a chapter: the target and the records it reads, its layout
 // and columns, its right edge (the x of c14) and the title's element id.

@@ -188,7 +188,7 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   // The strake's own cause (no position code) stands before the chapter's
   // hull girder stress; the chapter's choice before both.
   const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
-  const std::string load = LoadThicknessNotComputed(missing, r);
+  const std::string load = LoadThicknessNotComputed(missing, chapter.results, r);
   const std::string compression = own.empty() ? missing.stress : own;
   const std::string shearBuckling = own.empty() ? missing.shearBuckling : own;
   const KespRule::PanelNetScantlings* net = Item(chapter.results.Net, panel);

@@ -329,7 +329,10 @@ TEST_F(RenewalWindowTest, StrakeYieldingTabShowsTheGoverningCaseOrNothing)
     strakeResult().Epps[2].GoverningCase = static_cast<std::int16_t>(governingCase);
     show(32);
     EXPECT_EQ(text("TXT_ThickDet", 9), "") << epp << " " << governingCase;
-    for (int i = 0; i <= 5; ++i)
+    // No governing plate panel: no pressure acts on the strake, its
+    // thickness for the loads is not computed.
+    EXPECT_EQ(text("TXT_Yield", 0), epp == 0 ? "N.C." : "") << epp;
+    for (int i = 1; i <= 5; ++i)
       EXPECT_EQ(text("TXT_Yield", i), "") << i;
   }
 }

@@ -498,8 +498,11 @@ TEST_F(StrakeWindowTest, MissingRecordsAndIndexesOutsideTheirListsShowEmptyCells
     refresh();
     for (const int i : c.emptied)
       EXPECT_EQ(gen(i), QString()) << c.what << " TXT_Gen_" << i;
+    // Without a governing plate panel no pressure acted on the strake: its
+    // thickness for the loads reads N.C.
+    const bool noPressure = std::string(c.what) == "no governing plate panel";
     for (int i = 0; i <= 7; ++i)
-      EXPECT_EQ(yield(i), QString()) << c.what << " TXT_Yield_" << i;
+      EXPECT_EQ(yield(i), noPressure && i == 0 ? QStringLiteral("N.C.") : QString()) << c.what << " TXT_Yield_" << i;
     for (const int i : {4, 7, 10, 16})
       EXPECT_EQ(colour(i), strakeTestColour(Outils::SystemWindowText)) << c.what << " TXT_Gen_" << i;
     EXPECT_EQ(gen(0).isEmpty(), !c.strakeShown) << c.what;

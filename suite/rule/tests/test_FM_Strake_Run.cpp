@@ -61,7 +61,6 @@ TEST_F(ResultWindowTest, StrakeWindowStepsOverEveryStrakeShowingTheEnginesValues
         {0, panel.Strakes[std::size_t(k)].Th},
         {1, r.RequiredRounded},
         {3, s.Engine.Run.Net[std::size_t(p)].Strakes[std::size_t(k)]},
-        {4, r.LoadRounded},
         {16, r.MinimumRounded},
         {6, r.CompAppliedStress},
         {7, r.CompCriticalStress},
@@ -70,6 +69,9 @@ TEST_F(ResultWindowTest, StrakeWindowStepsOverEveryStrakeShowingTheEnginesValues
     };
     for (const auto& [i, value] : values)
       EXPECT_EQ(strakeRunCell(*window, i), strakeRunFmt(value)) << where << " TXT_Gen_" << i;
+    // No pressure acts on a girder inside one tank: it has no thickness
+    // for the loads, as the report and the test driver say.
+    EXPECT_EQ(strakeRunCell(*window, 4), r.GoverningEpp == 0 ? QStringLiteral("N.C.") : strakeRunFmt(r.LoadRounded)) << where;
     EXPECT_EQ(strakeRunCell(*window, 9), longShip ? strakeRunFmt(r.ShearStress) : QString()) << where;
     EXPECT_EQ(strakeRunCell(*window, 10), longShip ? strakeRunFmt(r.ShearCritical) : QString()) << where;
     const KespRule::EppRecord& governing = r.Epps.at(std::size_t(r.GoverningEpp));

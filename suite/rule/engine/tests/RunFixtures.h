@@ -38,10 +38,19 @@ protected:
   }
 
   // The program's state after its start, with section `item` of the example.
-  void load(int item)
+  void load(int item) { load(exampleDatabase(), item); }
+
+  // A container ship's open midship section typed from nothing: double
+  // bottom, double side with a stringer, inner side, deck, hatch side and
+  // a continuous hatch coaming; its panels without stiffeners are the
+  // girders, the inner side, the stringer, the coaming and the hatch side.
+  static std::string containerShipDatabase() { return std::string(VH_RULE_TEST_DATA_DIR) + "/container_ship.ke2"; }
+
+  // The same with section `item` of `database`.
+  void load(const std::string& database, int item)
   {
     KespRule::InitialiseGlobales(globals, false, false);
-    globals.DatabasePath = exampleDatabase();
+    globals.DatabasePath = database;
     globals.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
     FiBSD2000::ReadBsdFromDatabase(globals.DatabasePath, globals.Bsd);
     bool quiet = true;

@@ -13,7 +13,6 @@
 
 
 namespace {
-using KespRule::EppRecord;
 using KespRule::LoadCaseResult;
 using KespRule::ResultFiles;
 using KespRule::StiffResult;
@@ -128,7 +127,7 @@ TEST(FIResultForms, ColumnMovesPadOrBreakTheLine)
 
 TEST_F(FIResultTraceTest, PressureBlockLayout)
 {
-  EppRecord epp;
+  KespRule::EppRecord epp;
   epp.CaseCount = 2;
   epp.Cases = {LoadCaseResult{}, fiCase(1, 1, "SEA", 142.78455f, 20.0f), fiCase(3, 2, "LIQ 3", 5.0f, 0.5f)};
   KespRule::FIResult::WritePressureFile(files, 2, 7, 1, epp, 0.85f, 0.5f, true);
@@ -172,7 +171,7 @@ TEST_F(FIResultTraceTest, StiffenerAndUltimateBlocksLayout)
 // layout stay as they are.
 TEST_F(FIResultTraceTest, ValuesOnAStressNotComputedReadNotComputed)
 {
-  EppRecord epp;
+  KespRule::EppRecord epp;
   epp.CaseCount = 1;
   epp.Cases = {LoadCaseResult{}, fiCase(1, 1, "SEA", 142.78455f, 20.0f)};
   StiffResult stiffener;
@@ -200,7 +199,7 @@ TEST_F(FIResultTraceTest, ValuesOnAStressNotComputedReadNotComputed)
 
 TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
 {
-  EppRecord none;
+  KespRule::EppRecord none;
   // A count beyond the list is held to the list.
   StiffResult stiffener;
   stiffener.CaseCount = 5;
@@ -216,7 +215,7 @@ TEST_F(FIResultTraceTest, BlocksWithoutCasesAndLongLabels)
 
 TEST_F(FIResultTraceTest, EachRunBeginsItsFilesAnew)
 {
-  EppRecord none;
+  KespRule::EppRecord none;
   KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
   KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f, true);
   EXPECT_EQ(lines("pressures.txt").size(), 2u);
@@ -232,7 +231,7 @@ TEST_F(FIResultTraceTest, EachRunBeginsItsFilesAnew)
 TEST_F(FIResultTraceTest, EachFileThatCannotBeWrittenIsNamedOnce)
 {
   files.Folder = (scratch / "missing").string() + "/";
-  EppRecord none;
+  KespRule::EppRecord none;
   StiffResult stiffener;
   KespRule::FIResult::WritePressureFile(files, 1, 1, 1, none, 0.8f, 3.0f, true);
   KespRule::FIResult::WritePressureFile(files, 1, 1, 2, none, 0.8f, 3.0f, true);

@@ -16,7 +16,6 @@
 
 
 namespace {
-using KespRule::EppRecord;
 using KespRule::LoadCaseResult;
 using KespRule::PanelResultSet;
 using KespRule::StiffResult;
@@ -73,7 +72,7 @@ protected:
     first.LoadRounded = 12.0f;
     first.GoverningEpp = 1;
     first.RenewalNet = 11.5f;
-    EppRecord epp;
+    KespRule::EppRecord epp;
     epp.CaseCount = 2;
     epp.GoverningCase = 2;
     LoadCaseResult sea;
@@ -85,7 +84,7 @@ protected:
     liquid.Variant = 2;
     liquid.Label = " LIQ 3  ";
     epp.Cases = {LoadCaseResult{}, sea, liquid};
-    first.Epps = {EppRecord{}, epp};
+    first.Epps = {KespRule::EppRecord{}, epp};
     KespRule::StrakeResult& second = results.Strakes[2];
     second.RequiredGross = 12.0f;
     second.MinimumRounded = 10.0f;

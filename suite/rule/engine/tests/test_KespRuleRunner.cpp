@@ -3,6 +3,7 @@
 
 #include "FIke2.h"
 #include "CManagerGlo.h"
+#include "CRuleShared.h"
 #include "KespRuleRunner.h"
 #include "MHyperShared.h"
 #include "SafeFile.h"
@@ -515,28 +516,15 @@ std::vector<std::string> unmarkedDifferences(const std::string& complete, const 
 // Each calculation alone, pairs of them, and the section without hull
 // girder stress: every line the driver prints is the complete run's line,
 // or says "N.C." or "not computed" where it differs. A figure that was not
-// computed never stands as one that was.
+// computed never stands as one that was. The example's bulk carrier and a
+// container ship typed from nothing, whose plating without stiffeners,
+// walls without pressure and missing fatigue details the example has not.
 TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComputed)
 {
-  // Every run with the run dialog's opening choices (no design shear
-  // force, no torsion results).
-  std::string complete;
-  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "all"}, complete)) << complete;
-
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-differential-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string noBending = exampleWithoutBending(folder);
 
-  // Each calculation alone, each pair of them (the driver ties them to
-  // what they need as the run dialog does), and every calculation on the
-  // section without hull girder stress.
-  std::vector<std::pair<std::string, std::string>> cases;
-  for (int a = 1; a <= 9; ++a) {
-    cases.emplace_back(exampleDatabase(), std::to_string(a));
-    for (int b = a + 1; b <= 9; ++b)
-      cases.emplace_back(exampleDatabase(), std::to_string(a) + "," + std::to_string(b));
-  }
-  cases.emplace_back(noBending, "all");
   // The heading each chosen calculation prints its figures, or its "not
   // computed" line, under.
   const char* headings[] = {"",
@@ -549,28 +537,46 @@ TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComput
                             "Fatigue of longitudinals",
                             "Renewal thicknesses of strakes",
                             "Unit shear results"};
-  for (const auto& [database, flags] : cases) {
-    SCOPED_TRACE(database + " --flags " + flags);
-    std::string partial;
-    run({database, "1", "--flags", flags}, partial);
-    std::vector<int> chosen;
-    if (flags == "all")
-      chosen = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    else
-      for (char c : flags)
-        if (c != ',')
-          chosen.push_back(c - '0');
-    for (const int flag : chosen) {
-      const std::size_t heading = partial.find("\n" + std::string(headings[flag]));
-      ASSERT_NE(std::string::npos, heading) << "calculation " << flag << " says nothing:\n" << partial;
-      const std::size_t next = partial.find('\n', heading + 1);
-      EXPECT_EQ(partial.compare(next, 3, "\n  "), 0) << "calculation " << flag << ": a heading and nothing under it\n" << partial;
+  for (const std::string& section : {exampleDatabase(), containerShipDatabase()}) {
+    // Every run with the run dialog's opening choices (no design shear
+    // force, no torsion results).
+    std::string complete;
+    ASSERT_EQ(0, run({section, "1", "--flags", "all"}, complete)) << complete;
+
+    // Each calculation alone, each pair of them (the driver ties them to
+    // what they need as the run dialog does), and every calculation on the
+    // section without hull girder stress.
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (int a = 1; a <= 9; ++a) {
+      cases.emplace_back(section, std::to_string(a));
+      for (int b = a + 1; b <= 9; ++b)
+        cases.emplace_back(section, std::to_string(a) + "," + std::to_string(b));
     }
-    const std::vector<std::string> faults = unmarkedDifferences(complete, partial);
-    std::string shown;
-    for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
-      shown += "\n" + faults[i];
-    EXPECT_TRUE(faults.empty()) << faults.size() << " unmarked:" << shown;
+    if (section == exampleDatabase())
+      cases.emplace_back(noBending, "all");
+    for (const auto& [database, flags] : cases) {
+      SCOPED_TRACE(database + " --flags " + flags);
+      std::string partial;
+      run({database, "1", "--flags", flags}, partial);
+      std::vector<int> chosen;
+      if (flags == "all")
+        chosen = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+      else
+        for (char c : flags)
+          if (c != ',')
+            chosen.push_back(c - '0');
+      for (const int flag : chosen) {
+        const std::size_t heading = partial.find("\n" + std::string(headings[flag]));
+        ASSERT_NE(std::string::npos, heading) << "calculation " << flag << " says nothing:\n" << partial;
+        const std::size_t next = partial.find('\n', heading + 1);
+        EXPECT_EQ(partial.compare(next, 3, "\n  "), 0) << "calculation " << flag << ": a heading and nothing under it\n" << partial;
+      }
+      const std::vector<std::string> faults = unmarkedDifferences(complete, partial);
+      std::string shown;
+      for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
+        shown += "\n" + faults[i];
+      EXPECT_TRUE(faults.empty()) << faults.size() << " unmarked:" << shown;
+    }
   }
   std::filesystem::remove_all(folder);
 }
@@ -621,4 +627,93 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
       EXPECT_NE(std::string::npos, message.find("the renewal thicknesses of plating")) << message;
     }
   EXPECT_EQ(told, 1u);
+}
+
+// A container ship's midship section typed from nothing, every calculation
+// chosen. Each figure the driver prints is computed from all it rests on or
+// reads N.C. with its cause; the zeros that stand are the rule's own.
+TEST_F(RunnerOnExample, AContainerShipTypedFromNothingPrintsNoZeroInPlaceOfAFigure)
+{
+  std::string printed;
+  ASSERT_EQ(0, run({containerShipDatabase(), "1", "--flags", "all"}, printed)) << printed;
+  const KespRule::RuleRunResults& run = globals.Run;
+
+  // The coaming is continuous up to the top of the continuous members: the
+  // top is a third fibre, required as the deck is, never 0.
+  ASSERT_TRUE(run.Global.Check.ThirdFibre);
+  const std::map<std::string, std::string> lines = keyedLines(printed);
+  const std::string check = "Hull girder modulus check|  required at ";
+  ASSERT_TRUE(lines.count(check + "top (hogging, sagging, minimum), m3"));
+  EXPECT_EQ(lines.at(check + "top (hogging, sagging, minimum), m3"), lines.at(check + "deck (hogging, sagging, minimum), m3"));
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_GT(run.Global.Check.ReqGroup[3][static_cast<std::size_t>(i)], 10.0f);
+  EXPECT_EQ(std::string::npos, printed.find("0.0000, 0.0000, 0.0000")) << printed;
+
+  // The walls inside one space carry no pressure: the stringer inside the
+  // wing tank, the side girder inside the double bottom tank, the hatch
+  // side inside the hold. No load case gives them a thickness for the
+  // loads: it reads N.C. with that cause, in the strakes and in the
+  // renewal, and the minimum alone is required.
+  struct Wall
+  {
+    int panel;
+    const char* name;
+  };
+  for (const Wall& wall : {Wall{6, "Stringer"}, Wall{8, "Side girder"}, Wall{10, "Hatch side"}}) {
+    SCOPED_TRACE(wall.name);
+    ASSERT_EQ(globals.Section.Panels[static_cast<std::size_t>(wall.panel)].Name, wall.name);
+    const KespRule::StrakeResult& r = run.PanelResults[static_cast<std::size_t>(wall.panel)].Strakes[1];
+    ASSERT_GT(r.EppCount, 0);
+    for (int e = 1; e <= r.EppCount; ++e)
+      EXPECT_EQ(r.Epps[static_cast<std::size_t>(e)].CaseCount, 0) << "plate panel " << e;
+    EXPECT_EQ(r.GoverningEpp, 0);
+    EXPECT_FLOAT_EQ(r.RequiredNet, r.MinimumNet);
+    const std::string strake = "  panel " + std::to_string(wall.panel) + " strake 1: ";
+    const std::size_t at = printed.find(strake + "t ");
+    ASSERT_NE(std::string::npos, at);
+    const std::string line = printed.substr(at, printed.find('\n', at) - at);
+    EXPECT_NE(std::string::npos, line.find(", load N.C. (no pressure acts on its plate panels);")) << line;
+    const std::size_t renewal = printed.find(strake, printed.find("\nRenewal thicknesses of strakes"));
+    ASSERT_NE(std::string::npos, renewal);
+    const std::string renewalLine = printed.substr(renewal, printed.find('\n', renewal) - renewal);
+    EXPECT_NE(std::string::npos, renewalLine.find(", N.C., ")) << renewalLine;
+    EXPECT_NE(std::string::npos, renewalLine.find("(yielding: no pressure acts on its plate panels)")) << renewalLine;
+  }
+  // The other panels without stiffeners carry a pressure and have their
+  // thickness for the loads: the coaming, the inner side and the girders
+  // under it and at the centre line.
+  for (const int panel : {3, 5, 7, 9}) {
+    const std::vector<KespRule::StrakeResult>& strakes = run.PanelResults[static_cast<std::size_t>(panel)].Strakes;
+    for (std::size_t s = 1; s < strakes.size(); ++s) {
+      EXPECT_NE(strakes[s].GoverningEpp, 0) << "panel " << panel << " strake " << s;
+      EXPECT_GT(strakes[s].LoadNet, 1.0f) << "panel " << panel << " strake " << s;
+    }
+  }
+
+  // The minimum thickness of 0 of the coaming, the stringer and the hatch
+  // side is the rule's: miscellaneous plating (position code 22) has no
+  // minimum, where the same plate panel as inner side has one.
+  for (const int panel : {3, 6, 10}) {
+    const PanelRecord& record = globals.Section.Panels[static_cast<std::size_t>(panel)];
+    EXPECT_EQ(record.Nodes[2].PCod, 22) << record.Name;
+    const KespRule::StrakeResult& r = run.PanelResults[static_cast<std::size_t>(panel)].Strakes[1];
+    EXPECT_FLOAT_EQ(r.MinimumNet, 0.0f) << record.Name;
+    ::EppRecord epp;
+    epp.PanelType = 22;
+    epp.Material = 1;
+    epp.YieldStress = 315.0f;
+    epp.EquivalentYield = 235.0f / 0.78f;
+    epp.Spacing = r.Epps[1].Spac;
+    epp.Span = r.Epps[1].Span;
+    epp.Y1 = epp.Y2 = 12.6f;
+    epp.Z1 = 20.0f, epp.Z2 = 22.2f;
+    EXPECT_FLOAT_EQ(CRuleShared::MinimumPlateThickness(epp, globals.Bsd, nullptr, nullptr, globals.Section.Main.SectX, 0), 0.0f);
+    epp.PanelType = 12;
+    EXPECT_GT(CRuleShared::MinimumPlateThickness(epp, globals.Bsd, nullptr, nullptr, globals.Section.Main.SectX, 0), 5.0f);
+  }
+
+  // No fatigue details, no transverse stiffeners: each says so.
+  EXPECT_NE(std::string::npos, printed.find("Fatigue of longitudinals (cm3: required fatigue modulus, ratio; fatigue life, years)\n"
+                                            "  no longitudinal checked: none has a fatigue detail the rule applies to\n"));
+  EXPECT_NE(std::string::npos, printed.find("  none: the section has no transverse stiffeners\n"));
 }

@@ -5,6 +5,7 @@
 // stiffeners stays inside its page frames.
 
 #include "CManagerGeneral.h"
+#include "CStresses.h"
 #include "OffscreenApplication.h"
 #include "PrintLocalCriteria.h"
 #include "PrintManagerResult.h"
@@ -138,9 +139,9 @@ protected:
     return partialLinesOf(page);
   }
 
-  std::vector<PartialLine> reportAfter(std::initializer_list<int> flags)
+  std::vector<PartialLine> reportAfter(std::initializer_list<int> flags, const std::string& database = exampleDatabase())
   {
-    load(1);
+    load(database, 1);
     choose(flags);
     KespRule::CManagerGeneral::Run(globals);
     return report();
@@ -153,54 +154,60 @@ protected:
 // leave the section without hull girder stress.
 TEST_F(ReportPartialRuns, NoFigureDiffersFromTheCompleteRunUnmarked)
 {
-  const std::vector<PartialLine> complete = reportAfter({1, 2, 3, 4, 5, 6, 7, 8, 9});
-  std::map<std::string, std::vector<const PartialLine*>> byKey;
-  for (const PartialLine& line : complete)
-    byKey[line.key].push_back(&line);
-  ASSERT_GT(complete.size(), 500u);
+  // The example's bulk carrier and a container ship typed from nothing,
+  // whose plating without stiffeners and walls without pressure the
+  // example has not.
+  for (const std::string& database : {exampleDatabase(), containerShipDatabase()}) {
+    SCOPED_TRACE(database);
+    const std::vector<PartialLine> complete = reportAfter({1, 2, 3, 4, 5, 6, 7, 8, 9}, database);
+    std::map<std::string, std::vector<const PartialLine*>> byKey;
+    for (const PartialLine& line : complete)
+      byKey[line.key].push_back(&line);
+    ASSERT_GT(complete.size(), 300u);
 
-  const std::vector<std::vector<int>> runs = {
-      {1},    {1, 2},    {1, 2, 3},       {1, 2, 4}, {1, 2, 5}, {6}, {1, 2, 7}, {1, 2, 5, 8}, {1, 2, 9},
-      // No hull girder stress: the geometry or the loads not computed.
-      {3},    {5},       {7},             {1, 5},    {1, 3, 5, 7, 8},
-  };
-  for (const std::vector<int>& flags : runs) {
-    std::ostringstream name;
-    for (int f : flags)
-      name << f << " ";
-    SCOPED_TRACE("flags " + name.str());
-    load(1);
-    globals.Run.Options.RunFlags = {};
-    for (int f : flags)
-      globals.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
-    KespRule::CManagerGeneral::Run(globals);
-    const std::vector<PartialLine> partial = report();
-    int compared = 0, failures = 0;
-    for (const PartialLine& line : partial) {
-      if (line.marked || line.figures.empty())
-        continue;
-      const auto found = byKey.find(line.key);
-      if (found == byKey.end())
-        continue;
-      ++compared;
-      // Every figure of the line stands on a line of the complete run of the
-      // same table and texts (the elements of a table print alike); a cell
-      // left blank claims nothing.
-      const auto holds = [&line](const PartialLine* other) {
-        std::vector<std::string> rest = other->figures;
-        for (const std::string& figure : line.figures) {
-          const auto at = std::find(rest.begin(), rest.end(), figure);
-          if (at == rest.end())
-            return false;
-          rest.erase(at);
-        }
-        return true;
-      };
-      if (std::none_of(found->second.begin(), found->second.end(), holds) && ++failures <= 10)
-        ADD_FAILURE() << "unmarked figures on page " << line.page << ": " << line.whole << "\n  complete run: " << found->second.front()->whole;
+    const std::vector<std::vector<int>> runs = {
+        {1},    {1, 2},    {1, 2, 3},       {1, 2, 4}, {1, 2, 5}, {6}, {1, 2, 7}, {1, 2, 5, 8}, {1, 2, 9},
+        // No hull girder stress: the geometry or the loads not computed.
+        {3},    {5},       {7},             {1, 5},    {1, 3, 5, 7, 8},
+    };
+    for (const std::vector<int>& flags : runs) {
+      std::ostringstream name;
+      for (int f : flags)
+        name << f << " ";
+      SCOPED_TRACE("flags " + name.str());
+      load(database, 1);
+      globals.Run.Options.RunFlags = {};
+      for (int f : flags)
+        globals.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
+      KespRule::CManagerGeneral::Run(globals);
+      const std::vector<PartialLine> partial = report();
+      int compared = 0, failures = 0;
+      for (const PartialLine& line : partial) {
+        if (line.marked || line.figures.empty())
+          continue;
+        const auto found = byKey.find(line.key);
+        if (found == byKey.end())
+          continue;
+        ++compared;
+        // Every figure of the line stands on a line of the complete run of
+        // the same table and texts (the elements of a table print alike); a
+        // cell left blank claims nothing.
+        const auto holds = [&line](const PartialLine* other) {
+          std::vector<std::string> rest = other->figures;
+          for (const std::string& figure : line.figures) {
+            const auto at = std::find(rest.begin(), rest.end(), figure);
+            if (at == rest.end())
+              return false;
+            rest.erase(at);
+          }
+          return true;
+        };
+        if (std::none_of(found->second.begin(), found->second.end(), holds) && ++failures <= 10)
+          ADD_FAILURE() << "unmarked figures on page " << line.page << ": " << line.whole << "\n  complete run: " << found->second.front()->whole;
+      }
+      EXPECT_EQ(failures, 0);
+      EXPECT_GT(compared, 0);
     }
-    EXPECT_EQ(failures, 0);
-    EXPECT_GT(compared, 0);
   }
 }
 
@@ -356,5 +363,114 @@ TEST_F(ReportPartialRuns, TheFatigueAlonePrintsNoRequiredModulus)
       ++notComputed;
   // The modulus, shear area, SigU and buckling lines of each.
   EXPECT_GE(notComputed, 4 * stiffeners);
+}
+} // namespace
+
+namespace {
+// The four lines of strake `number`'s block in the strake chapter: the
+// first names the material, the number stands a little below it.
+std::vector<const PartialLine*> strakeBlock(const std::vector<PartialLine>& lines, int number)
+{
+  for (std::size_t i = 0; i + 4 < lines.size(); ++i) {
+    const PartialLine& line = lines[i];
+    if (line.key.find("Local Rule Requirements - Strake") != std::string::npos && line.whole.find("Steel") != std::string::npos &&
+        lines[i + 1].whole == std::to_string(number) + " | ")
+      return {&lines[i], &lines[i + 2], &lines[i + 3], &lines[i + 4]};
+  }
+  return {};
+}
+
+// A container ship's section typed from nothing, every calculation chosen
+// with the run dialog's opening choices: the strake table prints each
+// figure computed from all it rests on, or N.C. with its cause; the zeros
+// that stand are the rule's own.
+TEST_F(ReportPartialRuns, AContainerShipTypedFromNothingPrintsEachFigureOrItsCause)
+{
+  load(containerShipDatabase(), 1);
+  choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  globals.Run.Options.UseDesignShear = KespRule::DesignShearAtOpening;
+  KespRule::CManagerGeneral::Run(globals);
+  const std::vector<PartialLine> lines = report();
+  const KespRule::RuleRunResults& run = globals.Run;
+
+  // The walls inside one space, on which no pressure acts: the stringer in
+  // the wing tank, the side girder in the double bottom tank, the hatch
+  // side in the hold. Their thickness for the loads reads N.C., no load
+  // case stands beside it, and the chapter says why once.
+  std::vector<int> walls;
+  for (const int panel : {6, 8, 10})
+    walls.push_back(globals.Section.Panels[static_cast<std::size_t>(panel)].Strakes[1].AbsNo);
+  ASSERT_EQ(walls, (std::vector<int>{15, 17, 19}));
+  for (const int number : walls) {
+    const std::vector<const PartialLine*> block = strakeBlock(lines, number);
+    ASSERT_EQ(block.size(), 4u) << "strake " << number;
+    EXPECT_TRUE(block[1]->marked) << block[1]->whole;
+    EXPECT_EQ(block[1]->figures.size(), 1u) << "the net thickness alone: " << block[1]->whole;
+  }
+  const auto note = std::find_if(lines.begin(), lines.end(), [](const PartialLine& l) {
+    // The note wraps at the chapter's width.
+    return l.whole.find("the thickness for the loads of strakes 15, 17, 19 not computed: no pressure acts on its") != std::string::npos;
+  });
+  EXPECT_NE(note, lines.end());
+
+  // Tau1 of the bottom's keel strake is 0.00: without the shear flow the
+  // rule's shear stress stands for it, which is 0 on plating within 20
+  // degrees of the horizontal; the side shell has one. With the shear
+  // flow the bottom has its own.
+  const auto governingTau = [&run](int panel, int strake) {
+    const KespRule::StrakeResult& r = run.PanelResults[static_cast<std::size_t>(panel)].Strakes[static_cast<std::size_t>(strake)];
+    const KespRule::EppRecord& epp = r.Epps[static_cast<std::size_t>(r.GoverningEpp)];
+    return epp.Cases[static_cast<std::size_t>(epp.GoverningCase)].Tau1;
+  };
+  const std::vector<const PartialLine*> keel = strakeBlock(lines, 1);
+  ASSERT_EQ(keel.size(), 4u);
+  EXPECT_EQ(keel[1]->figures.back(), "0.00") << keel[1]->whole;
+  EXPECT_EQ(governingTau(1, 1), 0.0f);
+  KespRule::EppCalcContext flat;
+  flat.Material = 1;
+  flat.LoadZ = 0.0f;
+  flat.UY = 1.0f;
+  EXPECT_EQ(KespRule::CStresses::RuleShearStress(globals.Bsd, flat), 0.0f);
+  KespRule::EppCalcContext upright = flat;
+  upright.UY = 0.0f, upright.UZ = 1.0f;
+  upright.LoadZ = 6.0f;
+  EXPECT_GT(KespRule::CStresses::RuleShearStress(globals.Bsd, upright), 20.0f);
+  const std::vector<const PartialLine*> side = strakeBlock(lines, 5); // the side shell from 2 to 10 m
+  ASSERT_EQ(side.size(), 4u);
+  EXPECT_GT(governingTau(1, 5), 10.0f);
+  EXPECT_NE(side[1]->figures.back(), "0.00") << side[1]->whole;
+
+  load(containerShipDatabase(), 1);
+  choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  globals.Run.Options.UseDesignShear = true;
+  KespRule::CManagerGeneral::Run(globals);
+  EXPECT_GT(governingTau(1, 1), 1.0f);
+
+  // On paper: the stringer's block reads N.C. for its thickness for the
+  // loads, and the page says why.
+  load(containerShipDatabase(), 1);
+  choose({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  globals.Run.Options.UseDesignShear = KespRule::DesignShearAtOpening;
+  KespRule::CManagerGeneral::Run(globals);
+  PrintSettings settings = ReportTestSupport::PageSettings();
+  settings.PrintItems = std::vector<std::int16_t>(PartCount, SuiteFalse);
+  settings.PrintItems[PartStrakes] = SuiteTrue;
+  const ReportInputs inputs{globals.UltOptions, ReportPanelChoice{3, {}}, QImage(), "/ships/container_ship.ke2"};
+  const auto path = ReportTestSupport::PrintPdf(
+      "container_ship_strakes.pdf", settings,
+      [&](PrintTarget& target) { PrintReport(target, settings, globals.Section, globals.Bsd, globals.Run, globals.UltResult, inputs); }, false);
+  const std::vector<QString> pages = ReportPages::Pdf(path.string());
+  bool stringer = false, cause = false;
+  for (const QString& page : pages) {
+    cause = cause || page.contains(QStringLiteral("strakes 15, 17, 19 not computed: no pressure acts on its"));
+    const int at = page.indexOf(QStringLiteral("6 - Stringer"));
+    if (at < 0)
+      continue;
+    // The block's second line: the net thickness, then N.C.
+    static const QRegularExpression second(QStringLiteral("\\n\\s+9\\.00\\s+N\\.C\\.\\s*\\n"));
+    stringer = second.match(page, at).hasMatch();
+  }
+  EXPECT_TRUE(stringer);
+  EXPECT_TRUE(cause);
 }
 } // namespace

@@ -231,15 +231,17 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
         out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": N.C. (" + KespRule::NoPositionCodeText + ")");
         continue;
       }
-      const std::string load = Cause::PlatingLoad(run, r.NoPositionCode);
+      const std::string load = Cause::PlatingLoad(run, r);
       const std::string shear = Cause::PlatingShear(run, r.NoPositionCode);
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
-      const std::string required = load.empty() ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") +
-                                                      " gross, ratio " + Lines::number(r.RequiredRatio, "%.3f")
-                                                : std::string("N.C.");
+      // Where no pressure acts the minimum alone is required.
+      const std::string required = Cause::PlatingRequired(run, r.NoPositionCode).empty() && Cause::PlatingMinimum(run, r).empty()
+                                       ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") + " gross, ratio " +
+                                             Lines::number(r.RequiredRatio, "%.3f")
+                                       : std::string("N.C.");
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
                required + "; minimum " + figureOr(Cause::PlatingMinimum(run, r), r.MinimumNet, "%.2f") + ", load " +
-               figureOr(load, r.LoadNet, "%.2f") + "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
+               figureOr(load, r.LoadNet, "%.2f") + (load == KespRule::NoPressureText ? " (" + load + ")" : std::string()) + "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
                (!run.Options.NetShearDone ? ", shear buckling not computed (" + shear + ")" : ", shear " + figureOr(shear, r.ShearRatio, "%.3f")));
@@ -297,10 +299,11 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
       // The minimum's renewal takes the position code of the governing plate
       // panel, which the thickness for the loads decides.
       const std::string renewal = Cause::StrakeRenewal(run, r);
+      const std::string yielding = Cause::StrakeYieldingRenewal(run, r);
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": " + figureOr(renewal, r.RenewalMinimum, "%.2f") + ", " +
-               figureOr(renewal, r.RenewalYielding, "%.2f") + ", " + figureOr(renewal, r.RenewalCompression, "%.2f") + ", " +
+               figureOr(yielding, r.RenewalYielding, "%.2f") + ", " + figureOr(renewal, r.RenewalCompression, "%.2f") + ", " +
                figureOr(Cause::StrakeShearRenewal(run, r), r.RenewalShear, "%.2f") + "; " + figureOr(renewal, r.RenewalNet, "%.2f") + ", " +
-               figureOr(renewal, r.RenewalGross, "%.2f"));
+               figureOr(renewal, r.RenewalGross, "%.2f") + (yielding == KespRule::NoPressureText ? " (yielding: " + yielding + ")" : std::string()));
     }
   }
   out.heading("Renewal of longitudinals (cm3: renewal modulus; mm: web, flange)");
@@ -327,6 +330,9 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
     out.line("not computed: the fatigue of longitudinals (" + noStress + ")");
     return;
   }
+  // Only longitudinals with a fatigue detail the rule applies to are
+  // checked: a run that checks none says so rather than printing nothing.
+  bool any = false;
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
@@ -335,22 +341,28 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
       const std::string cause = KespRule::LocalResultCause::StiffenerFatigue(run, r);
       if (!cause.empty()) {
         out.line(name + ": N.C. (" + cause + ")");
+        any = true;
         continue;
       }
       if (!r.FatigueComputed)
         continue;
+      any = true;
       out.line(name + ": " + Lines::number(r.FatigueModulus, "%.1f") + ", ratio " + Lines::number(r.FatigueRatio, "%.3f") + "; life " +
                Lines::number(r.FatigueLife, "%.1f"));
     }
   }
+  if (!any)
+    out.line("no longitudinal checked: none has a fatigue detail the rule applies to");
 }
 
 void printTransverses(Lines& out, const KespRule::KespulGlobales& g)
 {
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Transverse stiffeners (cm3, cm2: net modulus actual/required, ratio; shear area required, ratio)");
+  bool any = false;
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
+    any = any || set.Transverses.size() > 1;
     for (std::size_t t = 1; t < set.Transverses.size(); ++t) {
       const KespRule::TransResult& r = set.Transverses[t];
       const std::string name = "panel " + std::to_string(p) + " transverse " + std::to_string(t);
@@ -367,6 +379,8 @@ void printTransverses(Lines& out, const KespRule::KespulGlobales& g)
       }
     }
   }
+  if (!any)
+    out.line("none: the section has no transverse stiffeners");
 }
 
 void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
