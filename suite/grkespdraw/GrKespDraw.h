@@ -9,6 +9,7 @@
 
 #include "BhaRecord.h"
 #include "DrawingRecords.h"
+#include "GrKesp_Shear.h"
 #include "SectionRecord.h"
 
 #include <optional>
@@ -67,9 +68,6 @@ void PrintSection(Draw::DrawSurface& dc, const SectionRecord& section, const Vie
 
 // --- Results of a rule run -------------------------------------------------
 
-// One value of the shear-flow diagram: the component (0 to 12; 0 above) at
-// the element's first (0) or second (1) end, times the factor.
-double ShearValue(const ShearElement& element, std::int32_t component, std::int32_t end, const HullGirderResults& hullGirder, float factor);
 // The box (metres: y and z) the shear-flow diagram of TraceResults covers
 // when drawn on that surface at its present mapping, each piece as it would
 // be painted; nothing when the view shows no diagram or it has no piece.

@@ -62,26 +62,10 @@ ShearPath shearPathOf(KespRule::RuleRunResults& run, int p)
   return path;
 }
 
-// The panel's bending efficiency (percent) over 100 times the modulus
-// factor of the strake the occurrence lies on; 0 when either is missing.
-float shearFactor(const Kespul::State& s, int p, const OccurrenceRecord& occurrence)
-{
-  const auto at = static_cast<std::size_t>(p);
-  if (at >= s.Section.Panels.size() || at >= s.Engine.Run.PanelResults.size())
-    return 0.0f;
-  const std::vector<KespRule::StrakeResult>& strakes = s.Engine.Run.PanelResults[at].Strakes;
-  const auto strake = static_cast<std::size_t>(occurrence.Strake);
-  if (occurrence.Strake < 1 || strake >= strakes.size())
-    return 0.0f;
-  return s.Section.Panels[at].Bending / 100.0f * strakes[strake].ModulusFactor;
-}
-
-// The stress at one end of an element: 10 x the stored unit value.
+// The stress at one end of an element, as the test driver prints it.
 QString shearStressText(const OccurrenceRecord& occurrence, std::int32_t component, std::int32_t end, float factor)
 {
-  const Kespul::State& s = Kespul::state();
-  return PrintUtilities::FormatNumber(10.0 * GrKesp::ShearValue(KespRule::ShearElementOf(occurrence), component, end,
-                                                                 s.Engine.Run.Global.Loads, factor));
+  return PrintUtilities::FormatNumber(KespRule::UnitLoadStress(Kespul::state().Engine.Run, occurrence, component, end, factor));
 }
 } // namespace
 
@@ -262,7 +246,7 @@ void FM_Shear::RefreshControls()
     if (!path.hasElements() || c > path.upper()) {
       clearValues();
     } else {
-      const float f = shearFactor(s, p, path.at(c));
+      const float f = KespRule::ShearStressFactor(s.Section, s.Engine.Run, p, path.at(c));
       const int a = KespRule::CShear::PreviousShearElement(*path.list, c);
       TXT_Gen[0]->setText(a != c ? shearStressText(path.at(a), component, 1, f) : PrintUtilities::FormatNumber(0.0));
       const float s1 = path.at(a).S;

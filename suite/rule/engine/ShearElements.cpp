@@ -1,5 +1,7 @@
 #include "ShearElements.h"
 
+#include "GrKesp_Shear.h"
+
 #include <algorithm>
 
 namespace KespRule {
@@ -39,6 +41,23 @@ int GoverningOccurrence(const StrakeResult& strake)
   if (strake.GoverningEpp >= 1 && static_cast<std::size_t>(strake.GoverningEpp) < strake.Epps.size())
     return strake.Epps[static_cast<std::size_t>(strake.GoverningEpp)].Occfin;
   return strake.LastOccurrence;
+}
+
+float ShearStressFactor(const SectionRecord& section, const RuleRunResults& run, int panel, const OccurrenceRecord& occurrence)
+{
+  const auto at = static_cast<std::size_t>(panel);
+  if (panel < 1 || at >= section.Panels.size() || at >= run.PanelResults.size())
+    return 0.0f;
+  const std::vector<StrakeResult>& strakes = run.PanelResults[at].Strakes;
+  const auto strake = static_cast<std::size_t>(occurrence.Strake);
+  if (occurrence.Strake < 1 || strake >= strakes.size())
+    return 0.0f;
+  return section.Panels[at].Bending / 100.0f * strakes[strake].ModulusFactor;
+}
+
+double UnitLoadStress(const RuleRunResults& run, const OccurrenceRecord& occurrence, std::int32_t component, std::int32_t end, float factor)
+{
+  return 10.0 * GrKesp::ShearValue(ShearElementOf(occurrence), component, end, run.Global.Loads, factor);
 }
 
 } // namespace KespRule

@@ -25,4 +25,16 @@ void ShearElementsOf(const OccurrenceList& occurrences, std::vector<ShearElement
 // The occurrence that closes the strake's governing plate panel, else the
 // strake's last occurrence.
 int GoverningOccurrence(const StrakeResult& strake);
+
+// The factor the stresses of an element are shown with: the panel's
+// bending efficiency over 100 times the modulus factor of the strake the
+// occurrence closing the element lies on; 0 when either is missing.
+float ShearStressFactor(const SectionRecord& section, const RuleRunResults& run, int panel, const OccurrenceRecord& occurrence);
+// The shear (or warping) stress, N/mm2, at one end (0 first, 1 second) of
+// an occurrence's element under the unit inducing load of component 0 to 9
+// (net, then gross: vertical and horizontal shear force 10 000 kN, Saint
+// Venant and warping torque 10 000 kN.m, warping moment 10 000 kN.m2), as
+// the stresses window shows it: ten times the stored unit value, with the
+// factor above.
+double UnitLoadStress(const RuleRunResults& run, const OccurrenceRecord& occurrence, std::int32_t component, std::int32_t end, float factor);
 } // namespace KespRule

@@ -350,8 +350,16 @@ void PrintHeadings(const Chapter& chapter)
                            {c(6), RuleText(191)},
                            {c(7), RuleText(189)},
                            {c(8), RuleText(190)},
-                           {c(10), caseText}},
-                          {{c(2), a + net + actu}, {c(5), a + net + rule}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
+                           {c(10), caseText},
+                           {c(12), "~s_N" + actu},
+                           {c(13), "~s_N" + rule}},
+                          {{c(2), a + net + actu},
+                           {c(5), a + net + rule},
+                           {c(7), RuleText(189)},
+                           {c(8), RuleText(190)},
+                           {c(10), caseText},
+                           {c(12), "~s_C" + actu},
+                           {c(13), "~s_C" + rule}},
                           {{c(5), "SigU"}, {c(6), RuleText(191)}, {c(7), RuleText(189)}, {c(8), RuleText(190)}, {c(10), caseText}},
                           {{c(1), "C_M_A_R"},
                            {c(2), "W_F_a_t" + actu},
@@ -510,11 +518,16 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
       note("the shear buckling", m.shearBuckling);
     break;
   case Layout::AsBuiltLongitudinals:
-    note("the required modulus and shear area, the ultimate strength (SigU) and the buckling", m.plating);
+    // The fatigue works out the stiffeners' own moduli and shear area too.
+    note(chapter.results.Options.RunFlags[7] ? "the required modulus and shear area, the ultimate strength (SigU) and the buckling"
+                                             : "the moduli and shear areas, actual and required, the ultimate strength (SigU) and the buckling",
+         m.plating);
     if (m.plating.empty())
       note("the required modulus, the ultimate strength (SigU) and the buckling", m.stress);
     if (chapter.results.Options.RunFlags[7])
       note("the fatigue", m.stress);
+    note("the normal stress criterion", m.normal);
+    note("the compression criterion", m.compression);
     break;
   case Layout::CorrodedStrakes:
     note("the renewal thicknesses", m.plating);

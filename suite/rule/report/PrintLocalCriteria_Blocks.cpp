@@ -133,11 +133,25 @@ void strakeLoadCase(const Chapter& chapter, const KespRule::EppRecord* epp)
   NumberCell(target, chapter.col(12), loadCase->Tau1, Stress);
 }
 
-// Line 1 of both longitudinal layouts.
-void longitudinalFirstLine(const Chapter& chapter, int panel, const KespRule::StiffResult& result, const BlockScantling& s)
+// A hull girder criterion of a longitudinal in columns 12 (the stress, "*"
+// after it above 1) and 13 (the allowable), or "N.C." when not computed.
+void hullGirderCriterion(const Chapter& chapter, const KespRule::CriterionValues& criterion, const std::string& why)
 {
   PrintTarget& target = chapter.target;
-  NumberCell(target, chapter.col(2), result.Modulus1, Stress);
+  ValueCell(target, chapter.col(12), criterion.Stress, Stress, why);
+  if (!why.empty())
+    return;
+  RatioMark(target, chapter.mid(12, 13), criterion.Ratio);
+  NumberCell(target, chapter.col(13), criterion.Allowable, Stress);
+}
+
+// Line 1 of both longitudinal layouts. `geometry` says why the stiffener's
+// own moduli, spacing and span were not worked out, empty when they were.
+void longitudinalFirstLine(const Chapter& chapter, int panel, const KespRule::StiffResult& result, const BlockScantling& s,
+                           const std::string& geometry = {})
+{
+  PrintTarget& target = chapter.target;
+  ValueCell(target, chapter.col(2), result.Modulus1, Stress, geometry);
   if (s.record != nullptr) {
     const int material = result.Kind == 2 ? s.record->Mater
                                           : MCompute::GetStiffMaterial(chapter.section, static_cast<std::int16_t>(panel), s.group, s.index);
@@ -147,8 +161,10 @@ void longitudinalFirstLine(const Chapter& chapter, int panel, const KespRule::St
     NumberCell(target, chapter.col(8), s.record->Scant.hflan, Profile);
     NumberCell(target, chapter.col(9), s.record->Scant.tflan, Profile);
   }
-  NumberCell(target, chapter.mid(10, 11), result.Spacing, Length);
-  NumberCell(target, chapter.mid(11, 12), result.Span, Length);
+  if (geometry.empty()) {
+    NumberCell(target, chapter.mid(10, 11), result.Spacing, Length);
+    NumberCell(target, chapter.mid(11, 12), result.Span, Length);
+  }
   if (s.record != nullptr) {
     // -1: the panel's own bending efficiency.
     const PanelRecord& record = chapter.section.Panels[static_cast<std::size_t>(panel)];
@@ -300,16 +316,20 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   const BlockScantling s = blockScantling(chapter, panel, r);
   blockStart(chapter);
 
-  longitudinalFirstLine(chapter, panel, r, s);
+  const Missing& missing = chapter.missing;
+  // The stiffener's own moduli, shear area, spacing, span and corrosion
+  // addition are worked out by the plating check or by the fatigue; after
+  // a yielding check alone its block holds the hull girder criteria.
+  const std::string geometry = chapter.results.Options.RunFlags[7] ? std::string() : missing.plating;
+  longitudinalFirstLine(chapter, panel, r, s, geometry);
   afterFirstLine(target);
 
-  const Missing& missing = chapter.missing;
   const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
   // The required modulus, the ultimate strength, the buckling and the
   // fatigue rest on the hull girder stress; the shear area on the
   // pressures alone.
   const std::string stress = own.empty() ? missing.stress : own;
-  NumberCell(target, chapter.col(2), r.Modulus, Stress);
+  ValueCell(target, chapter.col(2), r.Modulus, Stress, geometry);
   if (stress.empty())
     RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
   ValueCell(target, chapter.col(5), r.RequiredModulus, Stress, stress);
@@ -319,9 +339,14 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
   }
+  // The hull girder criteria of an ordinary stiffener, as its window shows
+  // them: the normal stress, and the compression with the torsion results.
+  const bool criteria = r.Kind == 1;
+  if (criteria)
+    hullGirderCriterion(chapter, r.HullGirderCriteria[1], missing.normal);
   PrintUtilities::NewLine(target);
 
-  NumberCell(target, chapter.col(2), r.ShearArea, Stress);
+  ValueCell(target, chapter.col(2), r.ShearArea, Stress, geometry);
   if (own.empty())
     RatioMark(target, chapter.mid(3, 4), r.ShearAreaRatio);
   ValueCell(target, chapter.col(5), r.RequiredShearArea, Stress, own);
@@ -330,6 +355,8 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
   }
+  if (criteria)
+    hullGirderCriterion(chapter, r.HullGirderCriteria[2], missing.compression);
   PrintUtilities::NewLine(target);
 
   // The ultimate strength rests on the hull girder stress: without it,
@@ -352,7 +379,8 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   }
   PrintUtilities::NewLine(target);
 
-  NumberCell(target, chapter.col(1), r.CM, Stress);
+  if (geometry.empty())
+    NumberCell(target, chapter.col(1), r.CM, Stress);
   if (chapter.results.Options.RunFlags[7]) {
     // The fatigue's stress ranges are hull girder stresses too.
     if (!missing.stress.empty()) {

@@ -183,8 +183,10 @@ bool IsPartComputed(std::int16_t part, const KespRule::RunOptions& options)
   // alone: so does the report.
   case PartStrakes:
     return flags[3] || flags[5];
+  // The longitudinals' window shows their hull girder criteria after a
+  // yielding check alone, and their fatigue after the fatigue alone.
   case PartLongitudinals:
-    return flags[5] || flags[7];
+    return flags[3] || flags[5] || flags[7];
   case PartTransverse:
     return flags[6];
   case PartFatigue:

@@ -6,6 +6,7 @@
 #include "ResultWindowFixture.h"
 
 #include "CShear.h"
+#include "KespRuleRunner.h"
 #include "GrKespDraw.h"
 #include "KespulState.h"
 #include "McontrolsForms.h"
@@ -22,6 +23,8 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <map>
+#include <sstream>
 
 namespace {
 QString shearCell(const FM_Shear& window, const char* name, int index)
@@ -360,6 +363,86 @@ TEST_F(ResultWindowTest, ShearWindowOfItem1ShowsTenTimesTheUnitValues)
   } while (s.Engine.Run.CurrentOccurrence[static_cast<std::size_t>(p)] != KespRule::CShear::NextShearElement(list, 2) && ++steps < 200);
   EXPECT_TRUE(someNonZero);
   EXPECT_GT(steps, 2);
+}
+
+// The shear flow chosen alone, as KespRuleRun makes it (the hull girder
+// loads tied to it, no design shear force): the stresses the driver prints
+// for each element of a panel are those the stresses window shows for
+// every inducing load, start and end, not the stored unit flows.
+TEST_F(ResultWindowTest, ShearWindowShowsTheStressesKespRuleRunPrints)
+{
+  KespRuleRunner::Arguments arguments;
+  std::string error;
+  ASSERT_TRUE(KespRuleRunner::Parse({Kespul::state().DatabasePath, "1", "--flags", "9"}, arguments, error)) << error;
+  KespRule::KespulGlobales globals;
+  globals.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
+  ASSERT_EQ(KespRuleRunner::Run(arguments, globals, error), 0) << error;
+  std::ostringstream out;
+  KespRuleRunner::PrintResults(out, arguments, globals);
+  const std::string printed = out.str();
+  ASSERT_NE(std::string::npos, printed.find("\nShear stresses under unit loads (N/mm2, gross scantlings")) << printed;
+  EXPECT_EQ(std::string::npos, printed.find("Unit shear results")) << printed;
+
+  load(1);
+  run({1, 2, 9}, false);
+  Kespul::State& s = Kespul::state();
+  ASSERT_TRUE(s.Engine.Run.Options.GrossShearDone);
+  ASSERT_FALSE(s.Engine.Run.Options.NetShearDone);
+  Kespul::setViewKind(Kespul::KindStresses);
+  Mkespul::ShowResultForm(Kespul::KindStresses);
+  auto* window = dynamic_cast<FM_Shear*>(Mkespul::GetResultForm(Kespul::KindStresses));
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->OP_GrossNet[0]->isChecked());
+  const int p = s.Section.CurPanel;
+  ASSERT_GE(p, 1);
+
+  // The driver's elements of the panel by their stretch "s a to b".
+  std::map<std::string, std::vector<double>> printedElements;
+  std::istringstream lines(printed);
+  const std::string prefix = "  panel " + std::to_string(p) + " s ";
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(prefix, 0) != 0)
+      continue;
+    const std::size_t colon = line.find(": ");
+    std::vector<double> values;
+    std::string rest = line.substr(colon + 2);
+    for (char& c : rest)
+      if (c == '/')
+        c = ' ';
+    std::istringstream numbers(rest);
+    for (double v; numbers >> v;)
+      values.push_back(v);
+    printedElements["s = " + line.substr(prefix.size(), colon - prefix.size())] = values;
+  }
+  ASSERT_GT(printedElements.size(), 5u);
+
+  const OccurrenceList& list = s.Engine.Run.Occurrences[static_cast<std::size_t>(p)];
+  int compared = 0, steps = 0;
+  bool someNonZero = false;
+  do {
+    const std::string stretch = window->LB_Current->text().toStdString();
+    const auto found = printedElements.find(stretch);
+    EXPECT_NE(found, printedElements.end()) << stretch;
+    if (found != printedElements.end()) {
+      ASSERT_EQ(found->second.size(), 10u) << stretch;
+      for (int kind = 0; kind <= 4; ++kind) {
+        window->CB_Shear->setCurrentIndex(kind);
+        emit window->CB_Shear->activated(kind);
+        ASSERT_EQ(s.View.ShearComponent, 5 + kind);
+        for (int end = 0; end <= 1; ++end) {
+          const double shown = shearCell(*window, "TXT_Gen", end).toDouble();
+          EXPECT_NEAR(shown, found->second[static_cast<std::size_t>(2 * kind + end)], 0.0006) << stretch << " kind " << kind << " end " << end;
+          someNonZero = someNonZero || shown != 0.0;
+        }
+      }
+      ++compared;
+    }
+    window->CB_Shear->setCurrentIndex(0);
+    emit window->CB_Shear->activated(0);
+    window->BT_Move[1]->click();
+  } while (s.Engine.Run.CurrentOccurrence[static_cast<std::size_t>(p)] != KespRule::CShear::NextShearElement(list, 2) && ++steps < 200);
+  EXPECT_EQ(compared, static_cast<int>(printedElements.size()));
+  EXPECT_TRUE(someNonZero);
 }
 
 TEST_F(ResultWindowTest, ShearWindowReadsTheOptionsOfARunEndedWhileItWasOpen)

@@ -536,7 +536,7 @@ TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComput
                             "Transverse stiffeners",
                             "Fatigue of longitudinals",
                             "Renewal thicknesses of strakes",
-                            "Unit shear results"};
+                            "Shear stresses under unit loads"};
   for (const std::string& section : {exampleDatabase(), containerShipDatabase()}) {
     // Every run with the run dialog's opening choices (no design shear
     // force, no torsion results).

@@ -478,6 +478,12 @@ TEST_F(LocalCriteriaChapter, PanelTitleIsUnderlinedTwice)
 
 TEST_F(LocalCriteriaChapter, AsBuiltLongitudinalBlock)
 {
+  // Its hull girder criteria: the normal stress on the modulus line, the
+  // compression (with the torsion results) on the area line.
+  KespRule::StiffResult& l1 = run.PanelResults[1].Stiffeners[1];
+  l1.HullGirderCriteria[1] = {140.0f, 150.0f, 0.933f};
+  l1.HullGirderCriteria[2] = {165.0f, 160.0f, 1.031f};
+  run.Options.UseDaririvResults = true;
   printAsBuilt(1, chosen({1, 2}));
   EXPECT_TRUE(printed("Local Rule Requirements - Stiffener"));
   // Stiffener 101: profile, spacing, span, its own bending efficiency.
@@ -497,9 +503,14 @@ TEST_F(LocalCriteriaChapter, AsBuiltLongitudinalBlock)
   EXPECT_EQ(marksOnLineOf(modulus), std::vector<int>{24});
   EXPECT_NEAR(pointColumn(first("530.00")), 31.0, 0.1);
   EXPECT_NEAR(centreColumn(first("LIQ3-a2")), 71.0, 0.1);
-  // The area line without a load case: no pressures, no case.
+  EXPECT_NEAR(pointColumn(first("140.00")), 84.0, 0.1);
+  EXPECT_NEAR(pointColumn(first("150.00")), 94.0, 0.1);
+  // The area line without a load case: no pressures, no case; its
+  // compression criterion above 1 marked between c12 and c13.
   const Draw::RecordedCall area = first("28.50");
-  EXPECT_EQ(lineOf(area), (std::vector<std::string>{"28.50", "20.00"}));
+  EXPECT_EQ(lineOf(area), (std::vector<std::string>{"28.50", "20.00", "165.00", "*", "160.00"}));
+  EXPECT_NEAR(pointColumn(first("165.00")), 84.0, 0.1);
+  EXPECT_NEAR(pointColumn(first("160.00")), 94.0, 0.1);
   // SigU: its ratio exactly 1 marks nothing; the case label ends with a blank.
   const Draw::RecordedCall sigU = first("240.00");
   EXPECT_NEAR(pointColumn(sigU), 31.0, 0.1);

@@ -140,8 +140,9 @@ TEST_F(PrintManagerComputed, PartsAskForTheirResultsNotForTheChoice)
       EXPECT_EQ(IsPartComputed(static_cast<std::int16_t>(c.part), options), expected) << c.part;
   // Asking says nothing: the print says it once.
   EXPECT_TRUE(myBoxes.messages.empty());
-  // The longitudinals print with the fatigue alone, the strakes with the
-  // yielding check alone.
+  // The longitudinals print with the fatigue alone, both the strakes and
+  // the longitudinals with the yielding check alone (their hull girder
+  // criteria, as their windows show them).
   KespRule::RunOptions fatigue;
   fatigue.RunFlags[7] = true;
   EXPECT_TRUE(IsPartComputed(PartLongitudinals, fatigue));
@@ -149,7 +150,10 @@ TEST_F(PrintManagerComputed, PartsAskForTheirResultsNotForTheChoice)
   KespRule::RunOptions yielding;
   yielding.RunFlags[3] = true;
   EXPECT_TRUE(IsPartComputed(PartStrakes, yielding));
-  EXPECT_FALSE(IsPartComputed(PartLongitudinals, yielding));
+  EXPECT_TRUE(IsPartComputed(PartLongitudinals, yielding));
+  KespRule::RunOptions transverse;
+  transverse.RunFlags[6] = true;
+  EXPECT_FALSE(IsPartComputed(PartLongitudinals, transverse));
 }
 
 // "All" ticked after a transverse stiffeners' run: the parts left out are

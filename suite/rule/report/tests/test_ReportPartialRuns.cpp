@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 using namespace PrintManagerResult;
@@ -472,5 +473,45 @@ TEST_F(ReportPartialRuns, AContainerShipTypedFromNothingPrintsEachFigureOrItsCau
   }
   EXPECT_TRUE(stringer);
   EXPECT_TRUE(cause);
+}
+} // namespace
+
+namespace {
+// The yielding check alone: the longitudinals' window shows each ordinary
+// stiffener's hull girder criterion (its normal stress and the allowable),
+// and so does the report, in the stiffener chapter; the moduli the run did
+// not work out read N.C.
+TEST_F(ReportPartialRuns, TheYieldingCheckAlonePrintsTheLongitudinalsHullGirderCriteria)
+{
+  const std::vector<PartialLine> lines = reportAfter({1, 2, 3});
+  ASSERT_TRUE(globals.Run.Options.HullGirderDone);
+  std::multiset<std::vector<std::string>> expected;
+  for (std::size_t p = 1; p < globals.Run.PanelResults.size(); ++p)
+    for (std::size_t i = 1; i < globals.Run.PanelResults[p].Stiffeners.size(); ++i) {
+      const KespRule::StiffResult& r = globals.Run.PanelResults[p].Stiffeners[i];
+      if (r.Kind != 1)
+        continue;
+      std::vector<std::string> pair(2);
+      ASSERT_TRUE(partialIsFigure(ReportFormat::Number(r.HullGirderCriteria[1].Stress, "#0.00").toStdString(), pair[0]));
+      ASSERT_TRUE(partialIsFigure(ReportFormat::Number(r.HullGirderCriteria[1].Allowable, "#0.00").toStdString(), pair[1]));
+      EXPECT_GT(r.HullGirderCriteria[1].Allowable, 100.0f);
+      expected.insert(pair);
+    }
+  ASSERT_GT(expected.size(), 100u);
+  std::size_t found = 0, modulusNotComputed = 0;
+  for (const PartialLine& line : lines) {
+    if (line.key.find("Local Rule Requirements - Stiffener") == std::string::npos)
+      continue;
+    const auto at = expected.find(line.figures);
+    if (at != expected.end()) {
+      expected.erase(at);
+      ++found;
+      // The net modulus and its requirement on the same line: not worked out.
+      if (line.marked)
+        ++modulusNotComputed;
+    }
+  }
+  EXPECT_TRUE(expected.empty()) << expected.size() << " stiffeners without their criterion in the report";
+  EXPECT_EQ(modulusNotComputed, found);
 }
 } // namespace

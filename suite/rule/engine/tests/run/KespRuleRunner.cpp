@@ -14,6 +14,8 @@
 #include "NearestRounding.h"
 #include "Occur.h"
 #include "Outils.h"
+#include "ShearElements.h"
+#include "CShear.h"
 
 #include <algorithm>
 #include <charconv>
@@ -402,17 +404,34 @@ void printShear(Lines& out, const KespRule::RuleRunResults& run, int panel)
   }
 }
 
-// The shear flow chosen on its own: the unit shear results of every panel,
-// or why there are none.
-void printShearFlow(Lines& out, const KespRule::RuleRunResults& run)
+// The shear flow chosen on its own: the shear and warping stresses under
+// the unit inducing loads, element by element of every panel's shear path,
+// as the stresses window shows them; or why there are none.
+void printShearFlow(Lines& out, const KespRule::KespulGlobales& g)
 {
+  const KespRule::RuleRunResults& run = g.Run;
+  out.heading("Shear stresses under unit loads (N/mm2, gross scantlings; per 10 000 kN of vertical and horizontal shear force, "
+              "10 000 kN.m of Saint Venant and warping torque, 10 000 kN.m2 of warping moment; start/end of each element)");
   if (!run.Options.GrossShearDone) {
-    out.heading("Unit shear results (gross scantlings)");
     out.line("not computed: the shear flow could not be computed");
     return;
   }
-  for (std::size_t p = 1; p < run.Occurrences.size(); ++p)
-    printShear(out, run, static_cast<int>(p));
+  for (std::size_t p = 1; p < run.Occurrences.size(); ++p) {
+    const OccurrenceList& list = run.Occurrences[p];
+    for (int c = 2; c < static_cast<int>(list.size()); ++c) {
+      const OccurrenceRecord& end = list[static_cast<std::size_t>(c)];
+      const int a = KespRule::CShear::PreviousShearElement(list, c);
+      if (!KespRule::CShear::IsShearElement(end) || a == c)
+        continue;
+      const OccurrenceRecord& start = list[static_cast<std::size_t>(a)];
+      const float factor = KespRule::ShearStressFactor(g.Section, run, static_cast<int>(p), end);
+      std::string values;
+      for (std::int32_t component = 5; component <= 9; ++component)
+        values += (component > 5 ? "  " : "") + Lines::number(KespRule::UnitLoadStress(run, start, component, 1, factor), "%.3f") + "/" +
+                  Lines::number(KespRule::UnitLoadStress(run, end, component, 0, factor), "%.3f");
+      out.line("panel " + std::to_string(p) + " s " + Lines::number(start.S, "%.3f") + " to " + Lines::number(end.S, "%.3f") + ": " + values);
+    }
+  }
 }
 
 void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
@@ -705,7 +724,7 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
   if (arguments.ShearPanel != 0 && (options.GrossShearDone || options.NetShearDone))
     printShear(lines, g.Run, arguments.ShearPanel);
   else if (options.RunFlags[9])
-    printShearFlow(lines, g.Run);
+    printShearFlow(lines, g);
   if (options.RunFlags[4])
     printUltimate(lines, g);
 }
