@@ -6,6 +6,7 @@
 #include "HtmlMan_Manager.h"
 #include "HtmlRes_RunSteps.h"
 #include "SM.h"
+#include "SM_Tech_Epp.h"
 #include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Strake.h"
 #include "SM_Tech_TransvStiffener.h"
@@ -141,6 +142,23 @@ inline std::vector<std::string> addresses(int perKind)
       if (seen.insert(link).second)
         toVisit.push_back(link);
   }
+  // The summaries and report rows of the first few of each kind, which no
+  // page links to.
+  std::vector<std::string> objects;
+  const auto firstOf = [&](const auto& set) {
+    int n = 0;
+    for (const auto* object : set)
+      if (n++ < perKind)
+        objects.push_back(ActMan_Uri::toPath(*object));
+  };
+  firstOf(SM::StrakeSet());
+  firstOf(SM::LongStiffenerSet());
+  firstOf(SM::TransvStiffenerSet());
+  firstOf(SM::TransvSpanSet());
+  firstOf(SM::EppSet());
+  for (const std::string& object : objects)
+    for (const char* fragment : {"#Summary", "#CompactReport"})
+      all.push_back(object + fragment);
   for (const SM_Tech_Strake* strake : SM::StrakeSet())
     for (const char* fragment : {"#Results", "#IacsReport"})
       all.push_back(ActMan_Uri::toPath(*strake) + fragment);
