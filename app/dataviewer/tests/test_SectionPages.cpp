@@ -309,6 +309,11 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
   SM_Tech_LongStiffener& longitudinal = **SM::LongStiffenerSet().begin();
   const QString stiffener = shown(page(ActMan_Uri::toPath(longitudinal) + "#Results"));
   EXPECT_TRUE(QRegularExpression("Modulus \\[cm 3 \\] [0-9.]+ not computed").match(stiffener).hasMatch()) << stiffener.toStdString();
+  // A remark naming the governing case and source reads one mark.
+  EXPECT_TRUE(QRegularExpression("Modulus \\[cm 3 \\] [0-9.]+ not computed not computed Shear").match(stiffener).hasMatch())
+      << stiffener.toStdString();
+  for (const char* joined : {"not computed, not computed", "not computed and not computed", "not computed - not computed"})
+    EXPECT_FALSE(stiffener.contains(joined)) << joined;
 
   // A complete run marks nothing.
   runCompleteCalculation(ship);
