@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <tuple>
 
@@ -38,6 +39,24 @@ bool isCorrosionResistant(const SM_Tech_Material* material)
 
 // Both faces together, rounded up to half a millimetre, with the reserve.
 double withReserve(double faces) { return SM_Tech::roundup05(faces) + SM_Tech::my_t_reserve; }
+
+// The material of a stiffener, or none, named with what to mend: a stiffener
+// without material (an old database holds none for some frames) has no
+// corrosion addition, and the others are corroded all the same.
+SM_Tech_Material* materialOrNamed(const SM_Tech_Stiffener& stiffener, const char* kind, const char* option)
+{
+  try {
+    return stiffener.material();
+  } catch (const TextException&) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "%s %lu has no material, so its corrosion addition cannot be formed; enter its material, or leave the %s out "
+                  "of the run",
+                  kind, static_cast<unsigned long>(stiffener.Id()), option);
+    logWarning(text);
+    return nullptr;
+  }
+}
 
 // Runs one step; a failure it throws is logged as a warning and swallowed.
 void guarded(const std::function<void()>& step)
@@ -134,6 +153,9 @@ void KVB_Corroder::corrodeLongStiffeners()
   for (SM_Tech_Panel* panel : mySection->getPanelList()) {
     for (SM_Tech_LongStiffGroup* group : panel->getLongStiffGroupList()) {
       for (SM_Tech_LongStiffener* stiffener : group->getLongStiffList()) {
+        SM_Tech_Material* material = materialOrNamed(*stiffener, "Longitudinal Stiffener", "longitudinals");
+        if (material == nullptr)
+          continue;
         double c = 0.0;
         SM_Tech_Compartment* comp = nullptr;
         try {
@@ -144,7 +166,7 @@ void KVB_Corroder::corrodeLongStiffeners()
         if (comp != nullptr) {
           try {
             const double c1 =
-                comp->getCorrosionOneSide(stiffener->tie().point(), stiffener, stiffener->material(), *myBSD);
+                comp->getCorrosionOneSide(stiffener->tie().point(), stiffener, material, *myBSD);
             c = c1 > 0.0 ? c1 : 0.0;
           } catch (const TextException& e) {
             logWarning(e.what());
@@ -164,7 +186,9 @@ void KVB_Corroder::corrodeTransvStiffeners()
   bool missing = false;
   for (SM_Tech_Panel* panel : mySection->getPanelList()) {
     for (SM_Tech_TransvStiffener* stiffener : panel->getTransvStiffList()) {
-      SM_Tech_Material* material = stiffener->material();
+      SM_Tech_Material* material = materialOrNamed(*stiffener, "Transverse Stiffener", "transverse stiffeners");
+      if (material == nullptr)
+        continue;
       const bool flangedVariant = stiffener->myScantling.type() == SM_Tech::scant_TVariant;
       const double minimum = flangedVariant && !isCorrosionResistant(material) ? 1.0 : 0.0;
       for (SM_Tech_TransvSpan* span : stiffener->spanList()) {

@@ -150,7 +150,11 @@ double KVB_PressureManagerUtils::PartialHoldBreadth(const SM_Tech_Compartment& h
 {
   if (B_H > 0.0)
     return B_H;
-  const std::string name = hold.getName().empty() ? std::to_string(hold.Id()) : "'" + hold.getName() + "'";
+  // The name as the database holds it may end with its line's end: the
+  // message quotes the name alone.
+  std::string held = hold.getName();
+  held.erase(held.find_last_not_of(" \t\r\n") + 1);
+  const std::string name = held.empty() ? std::to_string(hold.Id()) : "'" + held + "'";
   char height[32];
   std::snprintf(height, sizeof height, "%.3f", hopperHeight);
   throw TextException("Hold " + name + " is partly filled, but has no breadth: none is given in its data and it has none at the " +

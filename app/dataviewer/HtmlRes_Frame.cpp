@@ -138,7 +138,8 @@ QString warned(const std::function<QString()>& compose)
   }
 }
 
-QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value)
+QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value,
+                std::uint32_t bendEfficiency)
 {
   try {
     const std::string view = ActMan_Uri::findQueryValue(ActMan_Uri::queryVector(ActMan_Uri::query(uri)), "viewId");
@@ -149,7 +150,7 @@ QString viewTip(const std::string& uri, const QString& base, const std::function
     // An object the view gives a value shows "not computed" when the last
     // run did not compute the view's check, whatever its record holds.
     QString shown;
-    if (HtmlRes_RunSteps::current().viewComputed(id)) {
+    if (HtmlRes_RunSteps::current().viewComputed(id, bendEfficiency)) {
       shown = value(id);
     } else {
       // A ratio whose stresses were never computed may refuse to be formed:

@@ -73,7 +73,10 @@ QString warned(const std::function<QString()>& compose);
 // gives for the view the query item "viewId" names (a whole number). The base
 // tip alone for a missing or malformed view, a view without a value (a null
 // text) or any failure of the model or the logger.
-QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value);
+// `bendEfficiency`: the member's, on which its local yielding ratios may
+// rest (SM_Tech_RunSteps::viewComputed).
+QString viewTip(const std::string& uri, const QString& base, const std::function<QString(unsigned view)>& value,
+                std::uint32_t bendEfficiency = 0);
 
 // The shared section summary: "Invalid section" when there is no current
 // section; the ship's name and the title with the section's id and name.

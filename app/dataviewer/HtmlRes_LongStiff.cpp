@@ -231,10 +231,9 @@ QString HtmlRes_LongStiff::__summary(const std::string& uri) const
 
 QString HtmlRes_LongStiff::__tip(const std::string& uri) const
 {
-  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
-    const auto* s = dynamic_cast<const SM_Tech_LongStiffener*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    return s ? tipValue(*s, view) : QString();
-  });
+  const auto* s = dynamic_cast<const SM_Tech_LongStiffener*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
+  return HtmlRes::viewTip(
+      uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) { return s ? tipValue(*s, view) : QString(); }, s ? s->myBendEfficiency : 0);
 }
 
 QString HtmlRes_LongStiff::__url(const std::string& uri) const

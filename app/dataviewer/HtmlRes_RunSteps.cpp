@@ -44,6 +44,19 @@ bool markUnless(HtmlMan_Composer& composer, bool isComputed, const std::vector<c
                    [](const char* a, const char* b) { return std::strlen(a) > std::strlen(b); });
   for (const char* placeholder : longestFirst)
     composer.setNotComputed(placeholder);
+  // A cell that names several figures ("FL-H, H1 and Sea", a load case and
+  // its deflection) none of which was computed reads one mark.
+  const QString mark = HtmlMan_Composer::smy_notComputedMark;
+  for (bool joinedAny = true; joinedAny;) {
+    joinedAny = false;
+    for (const char* separator : {", ", " and ", ";", " - "}) {
+      const QString joined = mark + separator + mark;
+      if (composer.page().contains(joined)) {
+        composer.setValue(joined.toStdString().c_str(), mark);
+        joinedAny = true;
+      }
+    }
+  }
   return false;
 }
 

@@ -134,8 +134,8 @@ QString HtmlRes_Strake::__summary(const std::string& uri) const
 
 QString HtmlRes_Strake::__tip(const std::string& uri) const
 {
-  return HtmlRes::viewTip(uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) {
-    const auto* strake = dynamic_cast<const SM_Tech_Strake*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
-    return strake ? tipValue(*strake, view) : QString();
-  });
+  const auto* strake = dynamic_cast<const SM_Tech_Strake*>(ActMan_Uri::techObject(ActMan_Uri::path(uri), 0));
+  return HtmlRes::viewTip(
+      uri, HtmlMan_Resource::__tip(uri), [&](unsigned view) { return strake ? tipValue(*strake, view) : QString(); },
+      strake ? strake->myBendEfficiency : 0);
 }

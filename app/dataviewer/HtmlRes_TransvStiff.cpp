@@ -13,6 +13,9 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "TextException.h"
 
+#include <string>
+#include <vector>
+
 using namespace HtmlRes_Stiff;
 
 namespace {
@@ -87,21 +90,34 @@ QString spanLinkText(const SM_Tech_TransvStiffener& t, const SM_Tech_TransvSpan&
   return QString("Span %1").arg(static_cast<unsigned long>(t.spanIndex(&span)) + 1);
 }
 
+// A check the run did not make has no governing span: its span, actual,
+// rules and governing case read "not computed", on the pages and in the
+// report's rows.
+void markChecksNotComputed(HtmlMan_Composer& c)
+{
+  const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
+  HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::MinThicknessTransverse),
+                               {"mySpan_t_Web_Net_Local", "myt_web_A_Net_min", "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)",
+                                "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
+  std::vector<std::string> yielding;
+  for (const char* kind : {"_w_", "_Ash_"})
+    for (const char* name : {"mySpan_w_A_Net_Local", "my_w_A_Net_Local", "my_w_R_Net_Local", "myFormalPs_w_Net_local_yielding",
+                             "myFormalPw_w_Net_local_yielding", "mySource_w_Net_local_yielding", "myLco_w_Net_local_yielding",
+                             "myLca_w_Net_local_yielding"})
+      yielding.push_back(QString(name).replace("_w_", kind).toStdString());
+  std::vector<const char*> names;
+  for (const std::string& name : yielding)
+    names.push_back(name.c_str());
+  HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::LocalYieldingTransverse), names);
+  HtmlRes_RunSteps::markUnless(c, steps.bucklingComputed(), {"myRatio_Net_Bend_buckling"});
+}
+
 // Steps shared by the results and the summary: each check from the span
 // that governs it.
 void fillChecks(HtmlMan_Composer& c, SM_Tech_TransvStiffener& t)
 {
   SM_Tech_TransvStiffResults& r = *t.results();
-  // A check the run did not make has no governing span: its span, actual
-  // and rules read "not computed".
-  const SM_Tech_RunSteps steps = HtmlRes_RunSteps::current();
-  HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::MinThicknessTransverse),
-                               {"mySpan_t_Web_Net_Local", "myt_web_A_Net_min", "my_rounded_t_web_R_Net_min (myt_web_R_Net_min)",
-                                "my_rounded_t_web_R_Net_min", "myt_web_R_Net_min"});
-  HtmlRes_RunSteps::markUnless(c, steps.computed(SM_Tech_RunSteps::LocalYieldingTransverse),
-                               {"mySpan_w_A_Net_Local", "my_w_A_Net_Local", "my_w_R_Net_Local", "mySpan_Ash_A_Net_Local",
-                                "my_Ash_A_Net_Local", "my_Ash_R_Net_Local"});
-  HtmlRes_RunSteps::markUnless(c, steps.bucklingComputed(), {"myRatio_Net_Bend_buckling"});
+  markChecksNotComputed(c);
   setWebFlange(c, t.myScantling, "myt_Web_Gross", "myt_Flange_Gross");
   if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local) {
     c.setAnchor("mySpan_t_Web_Net_Local", *s, spanLinkText(t, *s));
@@ -215,6 +231,7 @@ QString HtmlRes_TransvStiff::transvStiffCompactRow(SM_Tech_TransvStiffener& t)
     QString rows = transvStiffCompactTemplate();
     HtmlMan_Composer c(rows, false);
     c.setValue("myId", static_cast<unsigned long>(t.Id()));
+    markChecksNotComputed(c);
     if (const SM_Tech_TransvSpan* s = r.mypSpan_t_Web_Net_Local)
       HtmlRes_TransvSpanChecks::fillMinWeb(c, *s);
     else

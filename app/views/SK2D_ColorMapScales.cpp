@@ -110,6 +110,43 @@ template <class Fill> SK2D_ColorScale ratioScale(const SM_Tech_Section& section,
   return byGenerator(values, generator);
 }
 
+// The steps the section's last run computed; all of them for results made
+// outside a run.
+SM_Tech_RunSteps runSteps(const SM_Tech_Section& section)
+{
+  const SM_Tech_SectionResults* results = section.findResults();
+  return results != nullptr ? results->myRunSteps : SM_Tech_RunSteps();
+}
+
+// A member whose ratio of the view rests on a figure the run did not
+// compute (the hull-girder stress under its requirement) enters no value: it
+// keeps the colour of a check not computed, which the legend then names.
+class LeftOut
+{
+public:
+  LeftOut(const SM_Tech_Section& section, unsigned viewId) : mySteps(runSteps(section)), myView(viewId) {}
+  bool operator()(std::uint32_t bendEfficiency)
+  {
+    const bool out = !mySteps.viewComputed(myView, bendEfficiency);
+    myAny = myAny || out;
+    return out;
+  }
+  SK2D_ColorScale legended(SK2D_ColorScale scale) const
+  {
+    if (!myAny)
+      return scale;
+    SK2D_Legend legend = scale.legend();
+    legend.append({SK2D_ColorScale::notComputedColour().name(), SK2D_ColorScale::smy_notComputed});
+    scale.setColors(scale.colors(), legend);
+    return scale;
+  }
+
+private:
+  SM_Tech_RunSteps mySteps;
+  unsigned myView;
+  bool myAny = false;
+};
+
 // The hull-girder yielding ratio of a kind (0 normal stress, 1 shear, 2 the
 // worse), alike for strakes and longitudinals.
 template <class Results> double hullGirderRatio(const Results& r, int kind, const char* unexpected)
@@ -377,8 +414,11 @@ SK2D_ColorScale makeHGStrengthRatioScale(const SM_Tech_Section& section, int kin
 
 SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
 {
-  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+  LeftOut leftOut(section, 22u + static_cast<unsigned>(kind));
+  return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachStrake(panel, [&](const SM_Tech_Strake& s) {
+      if (leftOut(s.myBendEfficiency))
+        return;
       const SM_Tech_StrakeResults* r = s.results();
       const double t = s.myt_Gross;
       double ratio = 0.0;
@@ -406,13 +446,16 @@ SK2D_ColorScale makeStrakeRatioScale(const SM_Tech_Section& section, int kind)
       }
       enterRatio(values, s, ratio, "Ratio < 0 for strake: ", s.Id());
     });
-  });
+  }));
 }
 
 SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind)
 {
-  return ratioScale(section, [kind](const SM_Tech_Panel& panel, Values& values) {
+  LeftOut leftOut(section, 28u + static_cast<unsigned>(kind));
+  return leftOut.legended(ratioScale(section, [kind, &leftOut](const SM_Tech_Panel& panel, Values& values) {
     forEachLongStiff(panel, [&](const SM_Tech_LongStiffener& s) {
+      if (leftOut(s.myBendEfficiency))
+        return;
       const SM_Tech_LongStiffResults* r = s.results();
       const SM_Tech_Scantling& p = s.myScantling;
       double ratio = 0.0;
@@ -440,7 +483,7 @@ SK2D_ColorScale makeLongStiffRatioScale(const SM_Tech_Section& section, int kind
       }
       enterRatio(values, s, ratio, "Ratio < 0 for longitudinal stiffener: ", s.Id());
     });
-  });
+  }));
 }
 
 SK2D_ColorScale makeTransvStiffRatioScale(const SM_Tech_Section& section, int kind)

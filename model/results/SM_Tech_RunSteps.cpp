@@ -1,7 +1,9 @@
 #include "SM_Tech_RunSteps.h"
 
-bool SM_Tech_RunSteps::viewComputed(unsigned viewId) const
+bool SM_Tech_RunSteps::viewComputed(unsigned viewId, std::uint32_t bendEfficiency) const
 {
+  const bool plating = localYieldingComputed(LocalYieldingPlating, bendEfficiency);
+  const bool modulus = localYieldingComputed(LocalYieldingLongitudinals, bendEfficiency);
   const bool minimum = computed(MinThickness);
   const bool buckling = bucklingComputed();
   switch (viewId) {
@@ -12,7 +14,7 @@ bool SM_Tech_RunSteps::viewComputed(unsigned viewId) const
   case 43: // the worse of the two
     return computed(YieldCheckNet) && computed(ShearCheckNet);
   case 22: // strake local yielding
-    return computed(LocalYieldingPlating);
+    return plating;
   case 23: // strake minimum thickness
   case 30: // longitudinal minimum web thickness
     return minimum;
@@ -26,12 +28,13 @@ bool SM_Tech_RunSteps::viewComputed(unsigned viewId) const
   case 38: // transverse buckling
     return buckling;
   case 27: // strake envelope
-    return computed(LocalYieldingPlating) && minimum && buckling;
-  case 28: // longitudinal local yielding: modulus, shear area
-  case 29:
+    return plating && minimum && buckling;
+  case 28: // longitudinal local yielding: modulus
+    return modulus;
+  case 29: // longitudinal local yielding: shear area
     return computed(LocalYieldingLongitudinals);
   case 33: // longitudinal envelope
-    return computed(LocalYieldingLongitudinals) && minimum && buckling;
+    return modulus && minimum && buckling;
   case 34: // longitudinal fatigue
     return computed(Fatigue);
   case 35: // transverse local yielding: modulus, shear area

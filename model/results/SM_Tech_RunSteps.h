@@ -86,8 +86,11 @@ public:
   // Whether the check a result view of the rules application colours (by
   // its view number) was computed: the hull-girder ratios, the strake,
   // longitudinal and transverse ratios and their envelopes (which rest on
-  // every check they gather), fatigue. Views that show no check are.
-  bool viewComputed(unsigned viewId) const;
+  // every check they gather), fatigue. Views that show no check are. For
+  // one member (its bend efficiency given), the local yielding ratios of the
+  // plating and of the longitudinals' modulus, and their envelopes, also
+  // rest on the hull-girder stress where its requirement does.
+  bool viewComputed(unsigned viewId, std::uint32_t bendEfficiency = 0) const;
 
 private:
   std::bitset<Count> myMissing;

@@ -143,6 +143,47 @@ TEST_F(KVB_CorroderOnBulkCarrier, AFailingKindIsLoggedAndTheNextKindsStillRun)
   forEachSpan([](SM_Tech_TransvSpan* s) { EXPECT_GT(s->results()->myt_C, 0.0); });
 }
 
+// A stiffener without material (an old database holds none for some
+// frames) is named with what to mend; every other one is corroded.
+TEST_F(KVB_CorroderOnBulkCarrier, AStiffenerWithoutMaterialIsNamedAndTheOthersAreCorroded)
+{
+  SM_Tech_TransvStiffener* frame = nullptr;
+  for (SM_Tech_Panel* panel : section()->getPanelList())
+    if (frame == nullptr && !panel->getTransvStiffList().empty())
+      frame = panel->getTransvStiffList().front();
+  ASSERT_NE(frame, nullptr);
+  SM_Tech_LongStiffener* longitudinal = nullptr;
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    if (longitudinal == nullptr)
+      longitudinal = s;
+  });
+  ASSERT_NE(longitudinal, nullptr);
+  // The model refuses a null material, and holds none thereafter.
+  EXPECT_FALSE(thrownText([&] { frame->setMaterial(nullptr); }).empty());
+  EXPECT_FALSE(thrownText([&] { longitudinal->setMaterial(nullptr); }).empty());
+
+  KVB_Corroder(section(), bsd).Corrode();
+  EXPECT_EQ(logged(ML_MSG_WARNING),
+            (std::vector<std::string>{
+                "Longitudinal Stiffener " + std::to_string(longitudinal->Id()) +
+                    " has no material, so its corrosion addition cannot be formed; enter its material, or leave the longitudinals out of "
+                    "the run",
+                "Transverse Stiffener " + std::to_string(frame->Id()) +
+                    " has no material, so its corrosion addition cannot be formed; enter its material, or leave the transverse stiffeners "
+                    "out of the run"}));
+  forEachLongStiffener([&](SM_Tech_LongStiffener* s) {
+    if (s != longitudinal)
+      EXPECT_GT(s->results()->myt_C, 0.5) << s->Id();
+  });
+  forEachSpan([&](SM_Tech_TransvSpan* s) {
+    bool ofFrame = false;
+    for (SM_Tech_TransvSpan* own : frame->spanList())
+      ofFrame = ofFrame || own == s;
+    if (!ofFrame)
+      EXPECT_GT(s->results()->myt_C, 0.5) << s->Id();
+  });
+}
+
 TEST_F(KVB_CorroderOnBulkCarrier, StainlessStrakeHasNoMinimum)
 {
   SM_Tech_Material stainless(*ship->ah32());

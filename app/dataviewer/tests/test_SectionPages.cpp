@@ -297,12 +297,23 @@ TEST_F(SectionPages, APartialRunMarksWhatItDidNotCompute)
                                ")"))
       << outside.toStdString();
   EXPECT_GT(own.myt_R_Net_local_yielding, 0.0);
+  // The strake's tip in the colour view of the plating's yielding says the
+  // same: a ratio for the strake outside hull-girder bending alone.
+  const auto tip = [&](const SM_Tech_Strake& s) { return shown(page(ActMan_Uri::toPath(s) + "?viewId&eq;22#Tip")); };
+  EXPECT_TRUE(tip(strake).endsWith("not computed")) << tip(strake).toStdString();
+  EXPECT_FALSE(tip(outOfBending).contains("not computed")) << tip(outOfBending).toStdString();
+  EXPECT_TRUE(QRegularExpression("[0-9]\\.[0-9]+$").match(tip(outOfBending)).hasMatch()) << tip(outOfBending).toStdString();
 
   // The longitudinals were not checked: their requirements were not
   // computed, though the plating's local yielding was.
   SM_Tech_LongStiffener& longitudinal = **SM::LongStiffenerSet().begin();
   const QString stiffener = shown(page(ActMan_Uri::toPath(longitudinal) + "#Results"));
   EXPECT_TRUE(QRegularExpression("Modulus \\[cm 3 \\] [0-9.]+ not computed").match(stiffener).hasMatch()) << stiffener.toStdString();
+  // A remark naming the governing case and source reads one mark.
+  EXPECT_TRUE(QRegularExpression("Modulus \\[cm 3 \\] [0-9.]+ not computed not computed Shear").match(stiffener).hasMatch())
+      << stiffener.toStdString();
+  for (const char* joined : {"not computed, not computed", "not computed and not computed", "not computed - not computed"})
+    EXPECT_FALSE(stiffener.contains(joined)) << joined;
 
   // A complete run marks nothing.
   runCompleteCalculation(ship);

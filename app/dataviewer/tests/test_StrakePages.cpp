@@ -297,9 +297,14 @@ TEST_F(StrakePages, TipOfACheckNotComputedSaysSo)
 {
   runCalculation(ship, platingOnly());
   const auto tip = [&](const std::string& view) { return shown(page(path(*strake) + "?viewId&eq;" + view + "#Tip")); };
-  for (const char* view : {"23", "24", "25", "26", "27", "41", "42", "43"})
+  // The strake is in hull-girder bending: its yielding ratio rests on the
+  // hull-girder stress too.
+  ASSERT_GT(strake->myBendEfficiency, 0u);
+  for (const char* view : {"22", "23", "24", "25", "26", "27", "41", "42", "43"})
     EXPECT_TRUE(tip(view).endsWith("not computed")) << view << ": " << tip(view).toStdString();
-  // The run made the results anew.
+  // Outside it the run made its yielding ratio anew.
+  strake->myBendEfficiency = 0;
+  runCalculation(ship, platingOnly());
   const double yielding = strake->results()->ratio_t_Net_Local_yield(strake->myt_Gross, true);
   EXPECT_TRUE(tip("22").endsWith(fixed(yielding))) << tip("22").toStdString();
   EXPECT_TRUE(tip("9").endsWith(fixed(strake->myt_Gross)));

@@ -6,6 +6,7 @@
 #include "HtmlViewer_Widget.h"
 #include "SM.h"
 #include "SM_Tech_Epp.h"
+#include "SM_Tech_LongStiffener.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Section.h"
 #include "SM_Tech_Strake.h"
@@ -18,7 +19,9 @@
 #include "WSP_FormsWindow.h"
 #include "WSP_Toolbar.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -97,4 +100,35 @@ TEST_F(PlatePagesOnScreen, PressureTipShowsTheControlPanelsChoice)
   WSP_CP_PressureData unset = choice;
   unset.loadCase = -1;
   EXPECT_FALSE(WSP_ControlPanel::chosenPressure(epp, strake, unset).has_value());
+}
+
+// After a run without the hull-girder loads, the strake's page as a person
+// sees it: its local yielding thickness, which rests on the hull-girder
+// stress, "not computed" under the note that gives the cause; and a
+// longitudinal's load-case page with its hull-girder σ "not computed".
+TEST_F(PlatePagesOnScreen, ARunWithoutTheHullGirderLoadsShowsWhatItDidNotCompute)
+{
+  modal.answerDialog([](QDialog& dialog) {
+    dialog.findChild<QCheckBox*>("ckb_GrossHullGirdLoads")->setChecked(false);
+    return static_cast<int>(QDialog::Accepted);
+  });
+  window->getToolbar()->button(WSP_ToolbarButtons::RUNCALC_BTN)->click();
+  QApplication::processEvents();
+  const SM_Tech_Strake& strake = *section().getPanelList().front()->getStrakeList().front();
+  ASSERT_GT(strake.myBendEfficiency, 0u);
+  select(strake);
+  const QString text = viewer()->toPlainText();
+  EXPECT_TRUE(text.contains("Local checks computed without hull-girder stress")) << text.toStdString();
+  EXPECT_TRUE(QRegularExpression("Local Yielding t\\s+\\[mm\\]\\s+[0-9.]+\\s+not computed").match(text).hasMatch()) << text.toStdString();
+  window->grab().toImage().save(picturePath("kvb-rules-strake-without-loads.png"));
+
+  const SM_Tech_LongStiffener& longitudinal = **SM::LongStiffenerSet().begin();
+  ActMan_Manager::self()->actionStart(ActMan_Action(
+      "select://WSP_MainWindow/" + ActMan_Uri::toPath(longitudinal) + "?lco&eq;__lco_NB_REF__#Results", ActMan_Action::Statement));
+  QApplication::processEvents();
+  const QString loads = viewer()->toPlainText();
+  EXPECT_TRUE(loads.contains("Yielding Checks - Rules Pressures and Results")) << loads.toStdString();
+  EXPECT_FALSE(loads.contains("0.00\t0.00")) << loads.toStdString();
+  EXPECT_TRUE(loads.contains("not computed"));
+  window->grab().toImage().save(picturePath("kvb-rules-longitudinal-loads-without-loads.png"));
 }

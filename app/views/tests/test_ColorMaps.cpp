@@ -123,9 +123,17 @@ TEST_F(ColorMapsTest, LongitudinalRatiosFollowTheBucklingResults)
 // A check the run did not compute colours no object: every one keeps the
 // neutral colour outside the ratio bands, which the legend names, and no
 // ratio is formed (none is posted as an error). The buckling rests on the
-// hull-girder loads; the local yielding of the plating was computed.
+// hull-girder loads; the local yielding of the plating was computed, but
+// only for the strakes outside hull-girder bending: that of the others rests
+// on the hull-girder stress, and they stay neutral too.
 TEST_F(ColorMapsTest, AViewOfACheckNotComputedStaysNeutralAndSaysSo)
 {
+  SM_Tech_Strake* outOfBending = nullptr;
+  for (SM_Tech_Panel* panel : section->getPanelList())
+    if (outOfBending == nullptr && panel->hasStrakes())
+      outOfBending = panel->getStrakeList().front();
+  ASSERT_NE(outOfBending, nullptr);
+  outOfBending->myBendEfficiency = 0;
   KVB_CalcOptions platingOnly;
   for (bool* step : {&platingOnly.mybCalcGeomPropGross, &platingOnly.mybCalcHullGirderLoads, &platingOnly.mybCalcGeomCheckGross,
                      &platingOnly.mybCalcYieldCheckGross, &platingOnly.mybCalcShearCheckGross, &platingOnly.mybCalcGeomPropNet,
@@ -149,12 +157,13 @@ TEST_F(ColorMapsTest, AViewOfACheckNotComputedStaysNeutralAndSaysSo)
     const QList<SK2D_ColorMapLegend::Row>& rows = SK2D_ColorMapLegend::current().rows();
     ASSERT_FALSE(rows.isEmpty());
     const bool legendSaysSo = rows.back().text == "not computed" && rows.back().colour == SK2D_ColorScale::notComputedColour().name();
-    EXPECT_EQ(legendSaysSo, !view.computed);
+    // The example's other strakes are in hull-girder bending.
+    EXPECT_EQ(legendSaysSo, !view.computed || view.viewId == 22);
     for (const SM_Tech_Strake* strake : strakes()) {
       const QColor colour = painted(view.viewId, ActMan_Uri::toPath(*strake));
       if (!colour.isValid())
         continue; // the view does not draw strakes
-      EXPECT_EQ(bands.contains(colour), view.computed) << strake->Id();
+      EXPECT_EQ(bands.contains(colour), view.computed && (view.viewId != 22 || strake == outOfBending)) << strake->Id();
     }
     if (view.viewId == 24)
       keep(shown(), "buckling-not-computed");
