@@ -1,3 +1,4 @@
+#include "DatabaseChoice.h"
 #include "TheMain.h"
 
 #include "BsdKesp.h"
@@ -133,6 +134,13 @@ bool TheMain::Main(const std::string& commandLine)
   const std::string extension = Outils::GetExtension(s.BsdPath);
   try {
     if (extension == "kew" || extension == "ke2") {
+      // A database every other program refuses at start (no database, a
+      // damaged item header, no basic ship data) is refused here too, by
+      // the same verdict, rather than read and then never saved.
+      if (const std::optional<std::string> refusal = DatabaseChoice::Refusal(s.BsdPath)) {
+        Outils::MsgWarning(*refusal);
+        return false;
+      }
       FiBSD2000::ReadBsdFromDatabase(s.BsdPath, s.Bsd);
     } else if (extension == "bsd") {
       FiBSD2000::LoadBsdFile(s.BsdPath, s.Bsd);

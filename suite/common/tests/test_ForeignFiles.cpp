@@ -159,6 +159,8 @@ protected:
          [this, lastItem](const std::string& p) { FIke2::SaveSection(p, mySection, lastItem(p) + 2, true); }, 0, true},
         {"save of an arrangement at count + 2",
          [this, lastItem](const std::string& p) { FIke2::SaveBha(p, myArrangement, lastItem(p) + 2, false); }, 0, true},
+        {"save of a torsion model at count + 2",
+         [this, lastItem](const std::string& p) { FIke2::SaveDaririv(p, myModel, lastItem(p) + 2, false, true); }, 0, true},
         {"save of the arrangement", [this](const std::string& p) { FIke2::SaveBha(p, myArrangement, 4, true); }},
         {"save of the torsion model", [this](const std::string& p) { FIke2::SaveDaririv(p, myModel, 3, true, true); }},
         {"copy of section 2", [](const std::string& p) { FIke2::CopyItem(p, 2, ItemSection, "Copy", true); }, 2, false, 1},

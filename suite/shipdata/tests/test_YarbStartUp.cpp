@@ -208,8 +208,18 @@ TEST_F(YarbWindowTest, StartUpEndsWithOneWarning)
   // line like any other, not a bare "Overflow".
   std::string overlong = example;
   overlong.replace(overlong.find("14.2\t7.2\t"), 8, "14.2\t" + std::string(1200, '9'));
+  // Databases every program refuses at start: refused here by the same
+  // verdict, naming the file and the line, never read and never written.
+  std::string damaged = example;
+  const std::string second = "------------------ SECTION ------------------\r\n*\r\n 2 \r\n";
+  damaged.replace(damaged.find(second) + second.size() - 5, 3, " 7 ");
+  const std::string header = "------------------ KESPWIN ------------------\r\n";
   const std::vector<Case> cases{
       {"", "", "Please specify a BSD or KEW file on the command line"},
+      {"letter.ke2", "Dear sir,\r\n", "letter.ke2\", line 1: this is no database"},
+      {"marked.ke2", "\xEF\xBB\xBF" + example, "marked.ke2\", line 1: the file begins with a UTF-8 byte-order mark"},
+      {"damaged.ke2", damaged, "damaged.ke2\", line 500: this item is numbered 7 but it is item 2"},
+      {"headonly.kew", header, "headonly.kew\", line 1: the database holds no basic ship data"},
       {"ship.txt", "text", "I can't read txt files"},
       {"broken.ke2", broken, "line"},
       {"overlong.ke2", overlong, "\", line 21: the number \"999999999999999999999999...\" in the main data Sd(6) to Sd(10) is too large"},
