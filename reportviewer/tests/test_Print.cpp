@@ -2,6 +2,7 @@
 #include "ViewerTest.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
@@ -296,15 +297,35 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
   auto window = open({qpath(report)});
 
   QStringList proposed, othersAsked;
-  bool openAfterNo = false;
+  bool openAfterNo = false, gaveUp = false;
   int step = 0;
   QTimer driver;
   driver.setInterval(20);
+  QElapsedTimer running;
+  running.start();
+  // Each answer is given outside the driver's own tick, which a second
+  // modal window would otherwise hold; one at a time.
+  bool answering = false;
+  const auto answer = [&answering](QObject* target, const char* slot) {
+    answering = true;
+    QTimer::singleShot(0, target, [&answering, target, slot] {
+      answering = false;
+      QMetaObject::invokeMethod(target, slot);
+    });
+  };
   QObject::connect(&driver, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
+    if (running.elapsed() > 20000 && modal != nullptr) {
+      // Something else waits for an answer: closed, and the test fails.
+      gaveUp = true;
+      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+      return;
+    }
+    if (answering)
+      return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       othersAsked << box->text(); // a question not of the prompt layer
-      box->reject();
+      answer(box, "reject");
       return;
     }
     auto* dialog = qobject_cast<QPrintDialog*>(modal);
@@ -313,7 +334,7 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
     auto* file = dialog->findChild<QLineEdit*>("filename");
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     if (file == nullptr || buttons == nullptr) {
-      dialog->reject();
+      answer(dialog, "reject");
       return;
     }
     if (step++ % 2 == 0) {
@@ -321,10 +342,10 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
       // A picture of the set-up as the engineer sees it, when asked for.
       if (const QByteArray folder = qgetenv("VH_SCREENSHOT_DIR"); !folder.isEmpty() && step == 1)
         dialog->grab().save(QString::fromLocal8Bit(folder) + "/report-print-setup.png");
-      buttons->button(QDialogButtonBox::Ok)->click();
+      answer(buttons->button(QDialogButtonBox::Ok), "click");
     } else {
       openAfterNo = dialog->isVisible();
-      dialog->reject();
+      answer(dialog, "reject");
     }
   });
   driver.start();
@@ -336,7 +357,7 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
   EXPECT_EQ(boxes.messages[0].title, "Overriding " + pdf.string());
   EXPECT_EQ(boxes.messages[0].text, "File " + pdf.string() + " already exists <p><b>Do you want to override it?</b>");
   EXPECT_TRUE(openAfterNo) << "No leaves the set-up open for another name";
-  EXPECT_EQ(ScratchDir::read(pdf), earlier);
+  EXPECT_TRUE(ScratchDir::read(pdf) == earlier) << "the earlier file byte for byte";
   EXPECT_EQ(scratch.entries(), 2u);
 
   step = 0;
@@ -346,6 +367,7 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
   EXPECT_EQ(boxes.messages.size(), 2u);
   EXPECT_EQ(ScratchDir::read(pdf).substr(0, 5), "%PDF-");
   EXPECT_TRUE(othersAsked.isEmpty()) << othersAsked.join("\n").toStdString();
+  EXPECT_FALSE(gaveUp);
   EXPECT_TRUE(prompts.warnings.isEmpty());
   EXPECT_EQ(scratch.entries(), 2u) << "no temporary file left";
 }

@@ -1,6 +1,10 @@
 #include "ViewerTest.h"
 
 #include <QFile>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTimer>
 #include <fstream>
@@ -197,4 +201,68 @@ TEST_F(SaveAndClose, ExitEndsTheEventLoopWithStatusZero)
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
   guard.start(5000);
   EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The program's own windows for the prompt layer: the file dialog proposes
+// the file and asks nothing itself, the prompt layer asks the one question
+// in a message box; No there leaves the file as it was and the dialog
+// comes again.
+TEST(ReportWindowPrompts, TheSaveDialogAsksNothingItselfAndTheOneQuestionComesOnce)
+{
+  ensureApplication();
+  ScratchDir scratch;
+  const std::filesystem::path existing = scratch / "report.html";
+  std::ofstream(existing, std::ios::binary) << "kept\r\n";
+  WinPrompts::setHandler(&ReportPrompts::windowPrompts());
+  QStringList questions, proposed;
+  int dialogs = 0;
+  QTimer driver;
+  driver.setInterval(20);
+  // Each answer is given outside the driver's own tick, which a second
+  // modal window would otherwise hold; one at a time.
+  bool answering = false;
+  const auto answer = [&answering](QObject* target, const char* slot) {
+    answering = true;
+    QTimer::singleShot(0, target, [&answering, target, slot] {
+      answering = false;
+      QMetaObject::invokeMethod(target, slot);
+    });
+  };
+  QElapsedTimer running;
+  running.start();
+  bool gaveUp = false;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (running.elapsed() > 10000 && modal != nullptr) {
+      // Something else waits for an answer: closed, and the test fails.
+      gaveUp = true;
+      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+      return;
+    }
+    if (answering)
+      return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      questions << box->windowTitle() + "|" + box->text();
+      answer(box->button(QMessageBox::No), "click");
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      proposed << dialog->selectedFiles().value(0);
+      answer(dialog, ++dialogs == 1 ? "accept" : "reject"); // first the proposed file, which exists
+    }
+  });
+  driver.start();
+  WinPrompts::FilePrompt prompt;
+  prompt.filter = "HTML-Files (*.htm *.html)|*.htm;*.html|All Files (*)|*";
+  prompt.flags = WinPrompts::PromptToSave;
+  prompt.proposedPath = existing.string();
+  const std::optional<std::string> chosen = WinPrompts::file(prompt);
+  driver.stop();
+  WinPrompts::setHandler(nullptr);
+  EXPECT_FALSE(gaveUp);
+  EXPECT_FALSE(chosen.has_value());
+  EXPECT_EQ(dialogs, 2) << "No shows the dialog again";
+  ASSERT_FALSE(proposed.isEmpty());
+  EXPECT_EQ(proposed[0], qpath(existing));
+  const QString path = qpath(existing);
+  EXPECT_EQ(questions, QStringList{"Overriding " + path + "|File " + path + " already exists <p><b>Do you want to override it?</b>"});
+  EXPECT_EQ(ScratchDir::read(existing), "kept\r\n");
 }
