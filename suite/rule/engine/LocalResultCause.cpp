@@ -38,11 +38,13 @@ std::string renewalChosen(const RuleRunResults& run)
 
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, bool noPositionCode)
 {
-  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
 std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
 {
+  if (const std::string cause = localCriteria(run); !cause.empty())
+    return cause;
   if (strake.NoPositionCode)
     return NoPositionCodeText;
   if (!strake.GrabAllowance || run.Options.GrossGeometryDone)
@@ -55,12 +57,13 @@ std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const St
 
 std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)
 {
-  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
 std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPositionCode)
 {
-  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run), CShear::NetShearNotComputed(run.Options)});
+  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  CShear::NetShearNotComputed(run.Options)});
 }
 
 std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
@@ -96,6 +99,11 @@ std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const Str
 std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
   return firstOf({StrakeRenewal(run, result), CShear::NetShearNotComputed(run.Options)});
+}
+
+std::string LocalResultCause::ScantlingRenewal(const RuleRunResults& run, bool noPositionCode)
+{
+  return firstOf({renewalChosen(run), positionCode(noPositionCode)});
 }
 
 std::string LocalResultCause::StiffenerRenewal(const RuleRunResults& run, const StiffResult& result)

@@ -16,8 +16,9 @@
 #include <string>
 
 namespace KespRule::LocalResultCause {
-// The plating: the thickness for the loads, and the required thickness the
-// loads govern.
+// The plating (each cause first asks that the plating was part of the
+// run): the thickness for the loads, and the required thickness the loads
+// govern.
 std::string PlatingLoad(const RuleRunResults& run, bool noPositionCode);
 // The rule's minimum thickness of a strake (and of its plate panels): the
 // position code, and where the grab allowance is part of it, the gross
@@ -46,6 +47,9 @@ std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& resul
 std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the shear buckling.
 std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal thicknesses of a stiffener's web and flange (longitudinal or
+// transverse): the renewal step and the position code.
+std::string ScantlingRenewal(const RuleRunResults& run, bool noPositionCode);
 // A longitudinal's renewal modulus.
 std::string StiffenerRenewal(const RuleRunResults& run, const StiffResult& result);
 } // namespace KespRule::LocalResultCause

@@ -519,60 +519,64 @@ std::vector<std::string> unmarkedDifferences(const std::string& complete, const 
 TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComputed)
 {
   // Every run with the run dialog's opening choices (no design shear
-  // force, no torsion results).
-  std::string complete;
-  ASSERT_EQ(0, run({exampleDatabase(), "1", "--flags", "all"}, complete)) << complete;
+  // force, no torsion results), on item 1 and on item 2.
+  for (const char* item : {"1", "2"}) {
+    SCOPED_TRACE(std::string("item ") + item);
+    std::string complete;
+    ASSERT_EQ(0, run({exampleDatabase(), item, "--flags", "all"}, complete)) << complete;
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-differential-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string noBending = exampleWithoutBending(folder);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-differential-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string noBending = exampleWithoutBending(folder);
 
-  // Each calculation alone, each pair of them (the driver ties them to
-  // what they need as the run dialog does), and every calculation on the
-  // section without hull girder stress.
-  std::vector<std::pair<std::string, std::string>> cases;
-  for (int a = 1; a <= 9; ++a) {
-    cases.emplace_back(exampleDatabase(), std::to_string(a));
-    for (int b = a + 1; b <= 9; ++b)
-      cases.emplace_back(exampleDatabase(), std::to_string(a) + "," + std::to_string(b));
-  }
-  cases.emplace_back(noBending, "all");
-  // The heading each chosen calculation prints its figures, or its "not
-  // computed" line, under.
-  const char* headings[] = {"",
-                            "Gross geometric properties",
-                            "Hull girder modulus check",
-                            "Hull girder criteria",
-                            "Hull girder ultimate strength",
-                            "Local criteria of strakes",
-                            "Transverse stiffeners",
-                            "Fatigue of longitudinals",
-                            "Renewal thicknesses of strakes",
-                            "Unit shear results"};
-  for (const auto& [database, flags] : cases) {
-    SCOPED_TRACE(database + " --flags " + flags);
-    std::string partial;
-    run({database, "1", "--flags", flags}, partial);
-    std::vector<int> chosen;
-    if (flags == "all")
-      chosen = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    else
-      for (char c : flags)
-        if (c != ',')
-          chosen.push_back(c - '0');
-    for (const int flag : chosen) {
-      const std::size_t heading = partial.find("\n" + std::string(headings[flag]));
-      ASSERT_NE(std::string::npos, heading) << "calculation " << flag << " says nothing:\n" << partial;
-      const std::size_t next = partial.find('\n', heading + 1);
-      EXPECT_EQ(partial.compare(next, 3, "\n  "), 0) << "calculation " << flag << ": a heading and nothing under it\n" << partial;
+    // Each calculation alone, each pair of them (the driver ties them to
+    // what they need as the run dialog does), and every calculation on the
+    // section without hull girder stress.
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (int a = 1; a <= 9; ++a) {
+      cases.emplace_back(exampleDatabase(), std::to_string(a));
+      for (int b = a + 1; b <= 9; ++b)
+        cases.emplace_back(exampleDatabase(), std::to_string(a) + "," + std::to_string(b));
     }
-    const std::vector<std::string> faults = unmarkedDifferences(complete, partial);
-    std::string shown;
-    for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
-      shown += "\n" + faults[i];
-    EXPECT_TRUE(faults.empty()) << faults.size() << " unmarked:" << shown;
+    if (std::string(item) == "1")
+      cases.emplace_back(noBending, "all");
+    // The heading each chosen calculation prints its figures, or its "not
+    // computed" line, under.
+    const char* headings[] = {"",
+                              "Gross geometric properties",
+                              "Hull girder modulus check",
+                              "Hull girder criteria",
+                              "Hull girder ultimate strength",
+                              "Local criteria of strakes",
+                              "Transverse stiffeners",
+                              "Fatigue of longitudinals",
+                              "Renewal thicknesses of strakes",
+                              "Unit shear results"};
+    for (const auto& [database, flags] : cases) {
+      SCOPED_TRACE(database + " --flags " + flags);
+      std::string partial;
+      run({database, item, "--flags", flags}, partial);
+      std::vector<int> chosen;
+      if (flags == "all")
+        chosen = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+      else
+        for (char c : flags)
+          if (c != ',')
+            chosen.push_back(c - '0');
+      for (const int flag : chosen) {
+        const std::size_t heading = partial.find("\n" + std::string(headings[flag]));
+        ASSERT_NE(std::string::npos, heading) << "calculation " << flag << " says nothing:\n" << partial;
+        const std::size_t next = partial.find('\n', heading + 1);
+        EXPECT_EQ(partial.compare(next, 3, "\n  "), 0) << "calculation " << flag << ": a heading and nothing under it\n" << partial;
+      }
+      const std::vector<std::string> faults = unmarkedDifferences(complete, partial);
+      std::string shown;
+      for (std::size_t i = 0; i < faults.size() && i < 8; ++i)
+        shown += "\n" + faults[i];
+      EXPECT_TRUE(faults.empty()) << faults.size() << " unmarked:" << shown;
+    }
+    std::filesystem::remove_all(folder);
   }
-  std::filesystem::remove_all(folder);
 }
 
 // The example's item 1 without hull girder stress (every bending efficiency

@@ -327,6 +327,7 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
     out.line("not computed: the fatigue of longitudinals (" + noStress + ")");
     return;
   }
+  bool said = false;
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
@@ -335,14 +336,19 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
       const std::string cause = KespRule::LocalResultCause::StiffenerFatigue(run, r);
       if (!cause.empty()) {
         out.line(name + ": N.C. (" + cause + ")");
+        said = true;
         continue;
       }
       if (!r.FatigueComputed)
         continue;
       out.line(name + ": " + Lines::number(r.FatigueModulus, "%.1f") + ", ratio " + Lines::number(r.FatigueRatio, "%.3f") + "; life " +
                Lines::number(r.FatigueLife, "%.1f"));
+      said = true;
     }
   }
+  // A chosen calculation never leaves its heading alone.
+  if (!said)
+    out.line("none: no longitudinal of the section gave a fatigue requirement");
 }
 
 void printTransverses(Lines& out, const KespRule::KespulGlobales& g)
