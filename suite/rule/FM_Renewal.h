@@ -111,8 +111,8 @@ private:
   void ColourTransverse(const KespRule::TransResult& result);
   // Every value in the window-text colour.
   void ClearMarks();
-  void ShowWebAndFlangeRenewal(const PartRenewal& web, const PartRenewal& flange, const ScantlingRecord& line,
-                               bool corroded);
+  void ShowWebAndFlangeRenewal(const PartRenewal& web, const PartRenewal& flange, const ScantlingRecord& line, bool corroded,
+                               const std::string& cause);
   // The group and stiffener of the panel's current longitudinal result
   // (group 0 and the corrugation stiffener's number for a corrugation).
   void GetStiffenerIndexes(KespRule::RuleRunResults& run, int panel, int& group, int& stiffener);

@@ -133,7 +133,7 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   const bool corroded = runKind == 2 || runKind == 3;
   if (corroded)
     ColourLongitudinal(r);
-  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded);
+  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, KespRule::LocalResultCause::ScantlingRenewal(run, r.NoPositionCode));
   if (!corroded) {
     SetControlText(*TXT_Data[0], Fmt(r.CM));
     return;
@@ -223,7 +223,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   if (corroded)
     ColourTransverse(r);
   const KespRule::TransSpanResult* span = Item(r.Spans, r.CurrentSpan);
-  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded);
+  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, KespRule::LocalResultCause::ScantlingRenewal(run, false));
   if (!corroded) {
     SetControlText(*TXT_Data[0], span ? Fmt(span->Corrosion) : QString());
     return;
@@ -287,21 +287,23 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
 }
 
 // The web and flange renewal by criterion; in a gross run also the actual
-// and renewal thicknesses of the main grid, unmarked.
+// and renewal thicknesses of the main grid, unmarked. A renewal the run did
+// not compute (`cause`) reads N.C. with the cause.
 void FM_Renewal::ShowWebAndFlangeRenewal(const PartRenewal& web, const PartRenewal& flange, const ScantlingRecord& line,
-                                         bool corroded)
+                                         bool corroded, const std::string& cause)
 {
   using Outils::SetControlText;
   using ResultLabels::Fmt;
-  SetControlText(*TXT_Web[0], Fmt(web.ThicknessTerm));
-  SetControlText(*TXT_Flange[0], Fmt(flange.ThicknessTerm));
-  SetControlText(*TXT_Web[1], Fmt(web.SlendernessTerm));
-  SetControlText(*TXT_Flange[1], Fmt(flange.SlendernessTerm));
+  using ResultLabels::ShowFigure;
+  ShowFigure(TXT_Web[0], Fmt(web.ThicknessTerm), cause);
+  ShowFigure(TXT_Flange[0], Fmt(flange.ThicknessTerm), cause);
+  ShowFigure(TXT_Web[1], Fmt(web.SlendernessTerm), cause);
+  ShowFigure(TXT_Flange[1], Fmt(flange.SlendernessTerm), cause);
   if (corroded)
     return;
   ClearMarks();
   SetControlText(*TXT_Thick[0], Fmt(line.tweb));
-  SetControlText(*TXT_Thick[1], Fmt(web.Thickness));
+  ShowFigure(TXT_Thick[1], Fmt(web.Thickness), cause);
   SetControlText(*TXT_Thick[2], Fmt(line.tflan));
-  SetControlText(*TXT_Thick[3], Fmt(flange.Thickness));
+  ShowFigure(TXT_Thick[3], Fmt(flange.Thickness), cause);
 }

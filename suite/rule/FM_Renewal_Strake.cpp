@@ -83,6 +83,9 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const std::string yieldingRenewal = StrakeYieldingRenewal(run, result);
   const std::string shearRenewal = StrakeShearRenewal(run, result);
   const std::string* detailCauses[] = {&minimum, &renewal, &load, &yieldingRenewal, &compression, &renewal, &shear, &shearRenewal};
+  // The web and flange cells are the stiffener views': a strake has none.
+  for (QLabel* cell : {TXT_Web[0], TXT_Web[1], TXT_Flange[0], TXT_Flange[1]})
+    ResultLabels::ShowFigure(cell, QString(), std::string(), false);
   if (runKind == 1) {
     // A gross run marks nothing, also where a reassessment marked before.
     ClearMarks();

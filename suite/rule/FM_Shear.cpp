@@ -210,8 +210,8 @@ void FM_Shear::UpdateLabels(std::int32_t code)
 
 void FM_Shear::clearValues()
 {
-  TXT_Gen[0]->clear();
-  TXT_Gen[1]->clear();
+  for (QLabel* cell : TXT_Gen)
+    ResultLabels::ShowFigure(cell, QString(), std::string(), false);
   LB_Current->clear();
 }
 
@@ -254,6 +254,12 @@ void FM_Shear::RefreshControls()
       c = KespRule::CShear::NextShearElement(*path.list, c);
       *path.current = static_cast<std::int16_t>(c);
       TXT_Gen[1]->setText(c != a ? shearStressText(path.at(c), component, 0, f) : PrintUtilities::FormatNumber(0.0));
+      // Stresses of a flow this run did not compute (a window an earlier
+      // run offered) are not shown as stresses of 0.
+      const std::string cause =
+          component >= 5 ? KespRule::CShear::GrossShearNotComputed(options) : KespRule::CShear::NetShearNotComputed(options);
+      for (QLabel* cell : TXT_Gen)
+        ResultLabels::ShowFigure(cell, cell->text(), cause);
       QString range = QStringLiteral("s = ");
       range += PrintUtilities::FormatNumber(s1);
       range += QStringLiteral(" to ");

@@ -6,6 +6,7 @@
 #include "FM_Stiff.h"
 
 #include "CRuleKernel.h"
+#include "CShear.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
 #include "LocalResultCause.h"
@@ -102,7 +103,8 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
     if (!stressKnown)
       stiffNotComputed(TXT_Gen[17], NoStress, isStiff);
     else
-      stiffShow(TXT_Gen[17], QStringLiteral("N.C."), combined && !TorqueOn && isStiff);
+      ResultLabels::ShowFigure(TXT_Gen[17], QString(), KespRule::CShear::TorqueStressNotComputed(Kespul::state().Engine.Run.Options),
+                               combined && !TorqueOn && isStiff);
   }
   if (PlatingOn) {
     switch (CB_ModShear->currentIndex()) {

@@ -6,6 +6,7 @@
 #include "FM_Strake.h"
 
 #include "CRuleKernel.h"
+#include "CShear.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
 #include "LocalResultCause.h"
@@ -183,10 +184,15 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
       const bool known = computed[item] && stressKnown;
       strakeText(TXT_Gen[14], Fmt(criterion.Stress), known);
       strakeText(TXT_Gen[13], Fmt(criterion.Allowable), known);
+      // The shear stress of items 1 and 3 needs the shear flow, items 2
+      // and 3 the torsion results.
+      const KespRule::RunOptions& options = Kespul::state().Engine.Run.Options;
+      const std::string shear = item % 2 == 1 && !ShearOn ? KespRule::CShear::NetShearNotComputed(options) : std::string();
+      const std::string torque = item >= 2 ? KespRule::CShear::TorqueStressNotComputed(options) : std::string();
       if (known)
         strakeText(TXT_Gen[12], QStringLiteral(" "));
       else
-        strakeNotComputed(TXT_Gen[12], stressKnown ? QString() : NoStress);
+        strakeNotComputed(TXT_Gen[12], !stressKnown ? NoStress : QString::fromStdString(shear.empty() ? torque : shear));
     }
   }
 

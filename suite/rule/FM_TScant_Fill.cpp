@@ -123,6 +123,8 @@ void FM_TScant::RefreshTrans()
   if (t == 0) {
     TX_Trans->setText(QStringLiteral("no stiff"));
     ClearValues();
+    // No stiffening, no profile of the one shown before.
+    LB_Gen[15]->setText(QStringLiteral("Stiff Type"));
   } else if (result == nullptr) {
     // A stiffening without results (the run made none for it).
     TX_Trans->setText(QStringLiteral("Stiff N° %1").arg(t));

@@ -61,4 +61,20 @@ std::string CShear::NetShearNotComputed(const RunOptions& options)
   return "the shear flow could not be computed";
 }
 
+std::string CShear::GrossShearNotComputed(const RunOptions& options)
+{
+  if (options.GrossShearDone)
+    return {};
+  if (!options.RunFlags[9])
+    return "the shear on gross scantlings was not part of the run";
+  return "the shear flow could not be computed";
+}
+
+std::string CShear::TorqueStressNotComputed(const RunOptions& options)
+{
+  if (options.UseDaririvResults)
+    return {};
+  return "the stress due to the torque moment was not taken into account (no torsion results chosen)";
+}
+
 } // namespace KespRule

@@ -8,6 +8,7 @@
 #include "FIResultText.h"
 #include "FIke2_Internal.h"
 #include "FiBSD2000.h"
+#include "LocalResultCause.h"
 #include "MCompute.h"
 #include "MHyperShared.h"
 #include "Outils.h"
@@ -225,6 +226,9 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
     for (std::size_t j = 1; j <= count; ++j) {
       const StiffResult& result = results[j];
       const bool known = stressComputed && !result.NoPositionCode;
+      // The web and flange renewals, as the renewal window shows them.
+      const bool renewalKnown = LocalResultCause::ScantlingRenewal(run, result.NoPositionCode).empty();
+      const auto renewed = [renewalKnown](float value) { return renewalKnown ? F2(value) : std::string(FIResult::NotComputed); };
       std::int16_t group = 0, index = 0;
       const StiffenerRecord* stiffener = iacsStiffener(section, run, p, result, group, index);
       const StiffenerRecord none;
@@ -238,8 +242,8 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
                       FiBSD2000::GetMaterialName(material, bsd),
                       known ? F2(result.ProfileLimit) : std::string(FIResult::NotComputed), "cm3",
                       known ? iacsBasis(result.ModulusCase, result.CaseCount, result.Cases) : std::string(" "), IacsReference,
-                      renewal ? F2(result.WebRenewal.Thickness) : "", renewal ? "mm" : "", renewal ? F2(result.FlangeRenewal.Thickness) : "",
-                      renewal ? "mm" : ""});
+                      renewal ? renewed(result.WebRenewal.Thickness) : "", renewal ? "mm" : "",
+                      renewal ? renewed(result.FlangeRenewal.Thickness) : "", renewal ? "mm" : ""});
     }
   }
   if (someHadNone && !someHadAny)

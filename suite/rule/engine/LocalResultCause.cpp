@@ -51,7 +51,7 @@ std::string LocalResultCause::HullGirderCriterion(const RuleRunResults& run, boo
 
 std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool noPositionCode)
 {
-  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake)
@@ -66,6 +66,8 @@ std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const Strak
 
 std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
 {
+  if (const std::string cause = localCriteria(run); !cause.empty())
+    return cause;
   if (strake.NoPositionCode)
     return NoPositionCodeText;
   if (!strake.GrabAllowance || run.Options.GrossGeometryDone)
@@ -78,12 +80,13 @@ std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const St
 
 std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)
 {
-  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
 std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPositionCode)
 {
-  return firstOf({positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run), CShear::NetShearNotComputed(run.Options)});
+  return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  CShear::NetShearNotComputed(run.Options)});
 }
 
 std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
@@ -124,6 +127,11 @@ std::string LocalResultCause::StrakeYieldingRenewal(const RuleRunResults& run, c
 std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
   return firstOf({StrakeRenewal(run, result), CShear::NetShearNotComputed(run.Options)});
+}
+
+std::string LocalResultCause::ScantlingRenewal(const RuleRunResults& run, bool noPositionCode)
+{
+  return firstOf({renewalChosen(run), positionCode(noPositionCode)});
 }
 
 std::string LocalResultCause::StiffenerRenewal(const RuleRunResults& run, const StiffResult& result)

@@ -28,7 +28,8 @@ namespace KespRule::LocalResultCause {
 // hull girder stress, and the shear criteria on the gross shear flow too.
 std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
 
-// The required thickness of the plating: the larger of the minimum and the
+// The plating (each cause first asks that the plating was part of the
+// run). The required thickness: the larger of the minimum and the
 // thickness for the loads, the minimum alone where no pressure acts.
 std::string PlatingRequired(const RuleRunResults& run, bool noPositionCode);
 // The thickness for the loads of a strake, and of one of its plate panels.
@@ -63,6 +64,9 @@ std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result)
 std::string StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the shear buckling.
 std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal thicknesses of a stiffener's web and flange (longitudinal or
+// transverse): the renewal step and the position code.
+std::string ScantlingRenewal(const RuleRunResults& run, bool noPositionCode);
 // A longitudinal's renewal modulus.
 std::string StiffenerRenewal(const RuleRunResults& run, const StiffResult& result);
 } // namespace KespRule::LocalResultCause

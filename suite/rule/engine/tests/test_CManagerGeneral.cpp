@@ -155,9 +155,14 @@ TEST_F(Manager, EveryRunStartsFromFreshResults)
 
 // The trace files are the last run's: a run that writes none of them
 // leaves no file of an earlier run to be read as its own, and a run that
-// writes one begins it anew.
+// writes one begins it anew, not after the earlier run's blocks.
 TEST_F(Manager, ARunLeavesNoTraceFileOfAnEarlierRun)
 {
+  // A folder of the test's own: other programs write theirs meanwhile.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("cmanager-trace-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  TemporaryFolderScope temporary(folder);
   load(1);
   const std::filesystem::path trace = globals.TempFolder;
   const char* names[] = {"pressures.txt", "Stiffeners.txt", "Transverse.txt"};
@@ -176,6 +181,7 @@ TEST_F(Manager, ARunLeavesNoTraceFileOfAnEarlierRun)
   KespRule::CManagerGeneral::Run(globals);
   EXPECT_EQ(std::filesystem::file_size(trace / "pressures.txt"), size);
   EXPECT_FALSE(std::filesystem::exists(trace / "Transverse.txt"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(Manager, LocalCriteriaTransversesFatigueAndRenewalRunTheirSteps)

@@ -202,6 +202,22 @@ TEST_F(IacsTableTest, StiffenerTableWithoutRenewal)
       << "the required gross modulus beside the actual gross one, not the net requirement";
 }
 
+// A longitudinal on plating without a position code has no requirement
+// and no renewal by the rule: its line says N.C. where the renewal window
+// does, its scantlings stand.
+TEST_F(IacsTableTest, AStiffenerWithoutPositionCodeHasItsRenewalNotComputed)
+{
+  run.Options.RunFlags[8] = true;
+  run.PanelResults[1].Stiffeners[1].NoPositionCode = true;
+  std::int16_t code = -1;
+  KespRule::FIResult::WriteIacsStiffenerFile(path("stiff.txt"), ship, section, run, code);
+  EXPECT_EQ(code, 0);
+  const std::vector<std::string> lines = iacsLines(ScratchDir::read(scratch / "stiff.txt"));
+  const std::string material = FiBSD2000::GetMaterialName(MCompute::GetStiffMaterial(section, 1, 1, 1), ship);
+  EXPECT_EQ(lines.back(), "Bottom\tStiff1/ 400.00x12.00 + 150.00x16.00 (t-bar)\t1234.57\tcm3\t" + material +
+                              "\tN.C.\tcm3\t \tPt B, Ch 7\tN.C.\tmm\tN.C.\tmm\t");
+}
+
 TEST_F(IacsTableTest, MissingResultsKeepThePreviousTables)
 {
   // Written once with the results, then asked again without them.

@@ -537,11 +537,14 @@ TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComput
                             "Fatigue of longitudinals",
                             "Renewal thicknesses of strakes",
                             "Shear stresses under unit loads"};
-  for (const std::string& section : {exampleDatabase(), containerShipDatabase()}) {
+  // The example's items 1 and 2, and the container ship's section.
+  const std::pair<std::string, std::string> sections[] = {{exampleDatabase(), "1"}, {exampleDatabase(), "2"}, {containerShipDatabase(), "1"}};
+  for (const auto& [section, item] : sections) {
+    SCOPED_TRACE(section + " item " + item);
     // Every run with the run dialog's opening choices (no design shear
     // force, no torsion results).
     std::string complete;
-    ASSERT_EQ(0, run({section, "1", "--flags", "all"}, complete)) << complete;
+    ASSERT_EQ(0, run({section, item, "--flags", "all"}, complete)) << complete;
 
     // Each calculation alone, each pair of them (the driver ties them to
     // what they need as the run dialog does), and every calculation on the
@@ -552,12 +555,12 @@ TEST_F(RunnerOnExample, EveryFigureOfAPartialRunIsTheCompleteRunsOrSaysNotComput
       for (int b = a + 1; b <= 9; ++b)
         cases.emplace_back(section, std::to_string(a) + "," + std::to_string(b));
     }
-    if (section == exampleDatabase())
+    if (section == exampleDatabase() && item == "1")
       cases.emplace_back(noBending, "all");
     for (const auto& [database, flags] : cases) {
       SCOPED_TRACE(database + " --flags " + flags);
       std::string partial;
-      run({database, "1", "--flags", flags}, partial);
+      run({database, item, "--flags", flags}, partial);
       std::vector<int> chosen;
       if (flags == "all")
         chosen = {1, 2, 3, 4, 5, 6, 7, 8, 9};
