@@ -42,7 +42,7 @@ enum class RatioRun { Complete, NoBending, PlatingOnly };
 
 // What a view shows of the elements it colours: each in its class, each
 // not computed, each not computed or failing, or the view is not offered.
-enum class Shown { Classes, NotComputed, NotComputedOrFailing, NotOffered };
+enum class ColourShown { Classes, NotComputed, NotComputedOrFailing, NotOffered };
 
 struct Colours
 {
@@ -146,22 +146,22 @@ protected:
     return c;
   }
 
-  static void expectShown(const Colours& c, Shown shown, const std::string& what)
+  static void expectShown(const Colours& c, ColourShown shown, const std::string& what)
   {
     switch (shown) {
-    case Shown::Classes:
+    case ColourShown::Classes:
       EXPECT_EQ(c.neutral, 0) << what;
       EXPECT_GT(c.classed, 0) << what;
       break;
-    case Shown::NotComputed:
+    case ColourShown::NotComputed:
       EXPECT_GT(c.neutral, 0) << what;
       EXPECT_EQ(c.classed, 0) << what;
       break;
-    case Shown::NotComputedOrFailing:
+    case ColourShown::NotComputedOrFailing:
       EXPECT_GT(c.neutral, 0) << what;
       EXPECT_EQ(c.classed, c.top) << what << ": none passes";
       break;
-    case Shown::NotOffered:
+    case ColourShown::NotOffered:
       EXPECT_EQ(c.neutral + c.classed, 0) << what;
       break;
     }
@@ -232,17 +232,17 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
     const char* what;
     int family, option;
     bool stiffeners;
-    Shown complete, noBending, platingOnly;
+    ColourShown complete, noBending, platingOnly;
   };
   const View views[] = {
-      {"hull girder sigma, strakes", 0, 1, false, Shown::Classes, Shown::NotComputed, Shown::NotOffered},
-      {"hull girder sigma, longitudinals", 0, 1, true, Shown::Classes, Shown::NotComputed, Shown::NotOffered},
-      {"strakes, thickness for the loads", 1, 1, false, Shown::Classes, Shown::NotComputed, Shown::Classes},
-      {"strakes, minimum thickness", 1, 2, false, Shown::Classes, Shown::Classes, Shown::Classes},
-      {"strakes, shear buckling", 1, 4, false, Shown::Classes, Shown::NotComputed, Shown::NotComputed},
-      {"strakes, all", 1, 0, false, Shown::Classes, Shown::NotComputedOrFailing, Shown::NotComputedOrFailing},
-      {"longitudinals, net modulus", 2, 1, true, Shown::Classes, Shown::NotComputed, Shown::Classes},
-      {"longitudinals, net shear area", 2, 2, true, Shown::Classes, Shown::Classes, Shown::Classes},
+      {"hull girder sigma, strakes", 0, 1, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotOffered},
+      {"hull girder sigma, longitudinals", 0, 1, true, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotOffered},
+      {"strakes, thickness for the loads", 1, 1, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::Classes},
+      {"strakes, minimum thickness", 1, 2, false, ColourShown::Classes, ColourShown::Classes, ColourShown::Classes},
+      {"strakes, shear buckling", 1, 4, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotComputed},
+      {"strakes, all", 1, 0, false, ColourShown::Classes, ColourShown::NotComputedOrFailing, ColourShown::NotComputedOrFailing},
+      {"longitudinals, net modulus", 2, 1, true, ColourShown::Classes, ColourShown::NotComputed, ColourShown::Classes},
+      {"longitudinals, net shear area", 2, 2, true, ColourShown::Classes, ColourShown::Classes, ColourShown::Classes},
   };
   const struct
   {
@@ -254,9 +254,9 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
     ASSERT_TRUE(Kespul::state().Engine.Run.Options.RunFlags[5]) << r.name << ": the plating was computed";
     for (const View& v : views) {
       const std::string what = std::string(r.name) + ", " + v.what;
-      const Shown shown = r.run == RatioRun::Complete ? v.complete : r.run == RatioRun::NoBending ? v.noBending : v.platingOnly;
+      const ColourShown shown = r.run == RatioRun::Complete ? v.complete : r.run == RatioRun::NoBending ? v.noBending : v.platingOnly;
       const bool offered = choose(window, v.family, v.option);
-      EXPECT_EQ(offered, shown != Shown::NotOffered) << what;
+      EXPECT_EQ(offered, shown != ColourShown::NotOffered) << what;
       if (!offered)
         continue;
       SectionRecord& section = Kespul::state().Section;
@@ -264,9 +264,9 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
       // The hint over an element says "N.C." exactly where its ratio is.
       const std::optional<std::string> hint = v.stiffeners ? stiffenerHint(false) : strakeHint();
       ASSERT_TRUE(hint.has_value()) << what << ": an element under the pointer";
-      if (shown == Shown::Classes)
+      if (shown == ColourShown::Classes)
         EXPECT_EQ(hint->find("N.C."), std::string::npos) << what << ": " << *hint;
-      else if (shown == Shown::NotComputed)
+      else if (shown == ColourShown::NotComputed)
         EXPECT_NE(hint->find("  N.C.: "), std::string::npos) << what << ": " << *hint;
       // The window's scale explains the neutral colour beside the bands.
       FM_Ratio& ratio = *Kespul::windows().ratio;
