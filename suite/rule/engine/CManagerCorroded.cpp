@@ -132,7 +132,11 @@ void CManagerCorroded::Run(KespulGlobales& g)
       CManagerSteps::MotionsBlock(g);
       CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
       MHyperShared::SetStatusText("Net Geometric properties");
-      CManagerSteps::GeometricProperties(g, true, bulbs);
+      // The stresses of the plating are taken on the section the reduction
+      // of the moduli against the section's own gross ones decides, as after
+      // the ultimate strength: taken here too, they do not depend on whether
+      // that step ran before.
+      CManagerSteps::NetGeometricProperties(g, bulbs);
       if (options.UseDesignShear)
         CManagerSteps::PlatingShear(g, bulbs);
       MHyperShared::SetStatusText("Local Criteria");

@@ -210,3 +210,42 @@ TEST_F(CorrodedRunTest, WithoutCompartmentsTheRenewalStillRuns)
   EXPECT_GT(strake.RenewalNet, 0.0f);
   EXPECT_FLOAT_EQ(strake.RenewalGross, strake.RenewalNet + strake.CorrosionAddition);
 }
+
+// The plating's hull girder stresses, the renewal thicknesses and the
+// renewal moduli are taken on the section the net moduli decide: the same
+// whether the yielding and ultimate strength steps ran before or not.
+TEST_F(CorrodedRunTest, PlatingFiguresDoNotDependOnTheStepsRunBefore)
+{
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full reassessment" : "partial calculation");
+    runCorroded({1, 2, 3, 4, 5, 6, 9}, full);
+    const std::vector<KespRule::PanelResultSet> complete = globals.Run.PanelResults;
+    const bool keptInCompleteRun = globals.Run.Global.Check.ModuliKept;
+    runCorroded({1, 2, 5, 6}, full);
+    const std::vector<KespRule::PanelResultSet>& partial = globals.Run.PanelResults;
+    EXPECT_EQ(globals.Run.Global.Check.ModuliKept, keptInCompleteRun);
+    ASSERT_EQ(partial.size(), complete.size());
+    int stresses = 0;
+    for (std::size_t p = 1; p < complete.size(); ++p) {
+      ASSERT_EQ(partial[p].Strakes.size(), complete[p].Strakes.size());
+      for (std::size_t s = 1; s < complete[p].Strakes.size(); ++s) {
+        const KespRule::StrakeResult& was = complete[p].Strakes[s];
+        const KespRule::StrakeResult& is = partial[p].Strakes[s];
+        EXPECT_EQ(is.RenewalNet, was.RenewalNet) << "panel " << p << " strake " << s;
+        EXPECT_EQ(is.RenewalYielding, was.RenewalYielding) << "panel " << p << " strake " << s;
+        ASSERT_EQ(is.Epps.size(), was.Epps.size());
+        for (std::size_t e = 1; e < was.Epps.size(); ++e) {
+          ASSERT_EQ(is.Epps[e].Cases.size(), was.Epps[e].Cases.size());
+          for (std::size_t c = 1; c < was.Epps[e].Cases.size(); ++c) {
+            EXPECT_EQ(is.Epps[e].Cases[c].SigmaX1, was.Epps[e].Cases[c].SigmaX1) << "panel " << p << " strake " << s << " case " << c;
+            stresses += was.Epps[e].Cases[c].SigmaX1 != 0.0f;
+          }
+        }
+      }
+      ASSERT_EQ(partial[p].Stiffeners.size(), complete[p].Stiffeners.size());
+      for (std::size_t j = 1; j < complete[p].Stiffeners.size(); ++j)
+        EXPECT_EQ(partial[p].Stiffeners[j].RenewalModulus, complete[p].Stiffeners[j].RenewalModulus) << "panel " << p << " stiffener " << j;
+    }
+    EXPECT_GT(stresses, 0);
+  }
+}
