@@ -199,10 +199,24 @@ double transverseWebRatio(const SM_Tech_TransvStiffener& stiffener, const SM_Tec
     return span.results()->ratio_t_Net_min(tR, stiffener.myScantling, false);
   } catch (const TextException&) {
     char text[320];
-    std::snprintf(text, sizeof text,
-                  "Transverse Stiffener %lu: its web has no net thickness (web %.1f mm, corrosion addition %.1f mm); enter the web "
-                  "thickness of its scantling, or leave the transverse stiffeners out of the run",
-                  static_cast<unsigned long>(stiffener.Id()), stiffener.myScantling.tWeb(), span.results()->myt_C);
+    bool hasMaterial = true;
+    try {
+      hasMaterial = stiffener.material() != nullptr;
+    } catch (const TextException&) {
+      hasMaterial = false;
+    }
+    // Without material no corrosion addition was formed: a 0.0 mm would
+    // read as an addition that was worked out.
+    if (!hasMaterial)
+      std::snprintf(text, sizeof text,
+                    "Transverse Stiffener %lu: it has no material, so its corrosion addition and net web cannot be formed; enter its "
+                    "material, or leave the transverse stiffeners out of the run",
+                    static_cast<unsigned long>(stiffener.Id()));
+    else
+      std::snprintf(text, sizeof text,
+                    "Transverse Stiffener %lu: its web has no net thickness (web %.1f mm, corrosion addition %.1f mm); enter the web "
+                    "thickness of its scantling, or leave the transverse stiffeners out of the run",
+                    static_cast<unsigned long>(stiffener.Id()), stiffener.myScantling.tWeb(), span.results()->myt_C);
     throw TextException(text);
   }
 }

@@ -450,6 +450,16 @@ TEST_F(RulesOverallManager, AFrameWithoutNetWebIsNamedAndOnlyCheckedWhenChosen)
   EXPECT_TRUE(results().myRunSteps.computed(SM_Tech_RunSteps::MinThickness));
   EXPECT_FALSE(results().myRunSteps.computed(SM_Tech_RunSteps::MinThicknessTransverse));
   EXPECT_EQ(frame->results()->myt_web_R_Net_min, 0.0);
+
+  // A frame without material (an old database holds none for some) had no
+  // corrosion addition formed: the refusal says so, not "addition 0.0 mm".
+  minimumOnly.myb_CalcTransStiffeners = true;
+  EXPECT_FALSE(thrownText([&] { frame->setMaterial(nullptr); }).empty());
+  const std::string withoutMaterial = thrownText([&] { KVB_RulesOverallManager(minimumOnly, &ship, 0).Start_Calc(); });
+  EXPECT_EQ(withoutMaterial, "Transverse Stiffener " + std::to_string(frame->Id()) +
+                                 ": it has no material, so its corrosion addition and net web cannot be formed; enter its material, or leave "
+                                 "the transverse stiffeners out of the run");
+  EXPECT_EQ(withoutMaterial.find("corrosion addition 0.0"), std::string::npos);
 }
 
 // The rules are those of bulk carriers: a ship of another notation is

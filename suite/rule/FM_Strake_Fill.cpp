@@ -170,7 +170,7 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   const bool caseOn = loadCase != nullptr && load.empty();
   // The required thickness is the larger of the minimum and the load's.
   if (PlatingOn)
-    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), minimum.empty() ? required : minimum);
+    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), required.empty() ? minimum : required);
 
   const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {

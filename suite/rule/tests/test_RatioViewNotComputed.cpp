@@ -42,7 +42,7 @@ enum class RatioRun { Complete, NoBending, PlatingOnly };
 
 // What a view shows of the elements it colours: each in its class, each
 // not computed, each not computed or failing, or the view is not offered.
-enum class ColourShown { Classes, NotComputed, NotComputedOrFailing, NotOffered };
+enum class ColourShown { Classes, NotComputed, NotComputedOrFailing, Both, NotOffered };
 
 struct Colours
 {
@@ -161,6 +161,10 @@ protected:
       EXPECT_GT(c.neutral, 0) << what;
       EXPECT_EQ(c.classed, c.top) << what << ": none passes";
       break;
+    case ColourShown::Both:
+      EXPECT_GT(c.neutral, 0) << what;
+      EXPECT_GT(c.classed, 0) << what;
+      break;
     case ColourShown::NotOffered:
       EXPECT_EQ(c.neutral + c.classed, 0) << what;
       break;
@@ -237,8 +241,11 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
   const View views[] = {
       {"hull girder sigma, strakes", 0, 1, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotOffered},
       {"hull girder sigma, longitudinals", 0, 1, true, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotOffered},
-      {"strakes, thickness for the loads", 1, 1, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::Classes},
-      {"strakes, minimum thickness", 1, 2, false, ColourShown::Classes, ColourShown::Classes, ColourShown::Classes},
+      // Two girders between spaces of one kind carry no pressure: no
+      // thickness for the loads. Without an effective area the neutral
+      // axis, and so the grab allowance of the hold's plating, is unknown.
+      {"strakes, thickness for the loads", 1, 1, false, ColourShown::Both, ColourShown::NotComputed, ColourShown::Both},
+      {"strakes, minimum thickness", 1, 2, false, ColourShown::Classes, ColourShown::Both, ColourShown::Classes},
       {"strakes, shear buckling", 1, 4, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotComputed},
       {"strakes, all", 1, 0, false, ColourShown::Classes, ColourShown::NotComputedOrFailing, ColourShown::NotComputedOrFailing},
       {"longitudinals, net modulus", 2, 1, true, ColourShown::Classes, ColourShown::NotComputed, ColourShown::Classes},
@@ -295,12 +302,14 @@ TEST_F(RatioViewNotComputed, TheHintAndThePrintedDrawingSayNotComputed)
   EXPECT_EQ(picked->rfind("Stiff : ", 0), 0u) << *picked;
   EXPECT_NE(picked->find("  N.C.: " + RatioNoStress), std::string::npos) << *picked;
 
+  // The minimum thickness is computed but for the hold's plating, whose
+  // grab allowance rests on the neutral axis the run could not find.
   struct Printed
   {
     int option;
-    bool neutral;
+    bool classed;
   };
-  for (const Printed p : {Printed{1, true}, Printed{2, false}}) {
+  for (const Printed p : {Printed{1, false}, Printed{2, true}}) {
     ASSERT_TRUE(choose(window, 1, p.option));
     std::optional<Colours> colours;
     bool legend = false;
@@ -325,16 +334,11 @@ TEST_F(RatioViewNotComputed, TheHintAndThePrintedDrawingSayNotComputed)
     window.ME_Plot->trigger();
     myAnswerModal = nullptr;
     ASSERT_TRUE(colours.has_value()) << "the drawing was previewed";
-    const std::string what = p.neutral ? "thickness for the loads" : "minimum thickness";
-    if (p.neutral) {
-      EXPECT_EQ(colours->classed, 0) << what;
-      EXPECT_GT(colours->neutral, 0) << what;
-      EXPECT_GT(neutralPixels, 50) << what << ": the neutral strakes and the legend's box on the page";
-    } else {
-      EXPECT_EQ(colours->neutral, 0) << what;
-      EXPECT_GT(colours->classed, 0) << what;
-    }
-    EXPECT_EQ(legend, p.neutral) << what;
+    const std::string what = p.classed ? "minimum thickness" : "thickness for the loads";
+    EXPECT_EQ(colours->classed > 0, p.classed) << what;
+    EXPECT_GT(colours->neutral, 0) << what;
+    EXPECT_GT(neutralPixels, 50) << what << ": the neutral strakes and the legend's box on the page";
+    EXPECT_TRUE(legend) << what;
   }
 }
 } // namespace

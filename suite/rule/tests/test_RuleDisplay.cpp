@@ -7,6 +7,7 @@
 #include "GetRatio.h"
 #include "GrKespDraw.h"
 #include "GrKesp_Geometry.h"
+#include "LocalResultCause.h"
 #include "MCCComp.h"
 #include "PictureFixture.h"
 #include "RuleDisplay.h"
@@ -241,6 +242,9 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   s.ShearRatio = 0.24f;
   s.CompCase = 3;
   KespRule::EppRecord& epp = s.Epps[2];
+  // Plate panel 2 governs the strake's thickness for the loads.
+  s.GoverningEpp = 2;
+  epp.GoverningCase = 1;
   epp.LoadRatio = 0.31f;
   epp.MinimumRatio = 0.32f;
   epp.CompRatio = {0.0f, 0.331f, 0.332f, 0.333f, 0.334f};
@@ -300,6 +304,7 @@ TEST_F(RuleDisplayTest, ARatioTheRunDidNotComputeCarriesItsCause)
   KespRule::StrakeResult& strake = run().PanelResults[1].Strakes[1];
   strake.LoadRatio = 0.4f;
   strake.MinimumRatio = 0.5f;
+  strake.GoverningEpp = 1; // a load case puts a pressure on it
   KespRule::StiffResult& stiffener = run().PanelResults[1].Stiffeners[1];
   stiffener.ModulusRatio = 0.6f;
   stiffener.ShearAreaRatio = 0.7f;
@@ -351,6 +356,17 @@ TEST_F(RuleDisplayTest, ARatioTheRunDidNotComputeCarriesItsCause)
       }
     }
   }
+
+  // A strake no load case puts a pressure on has no thickness for the
+  // loads: not a ratio of 0 that passes; its minimum stands.
+  completeRun();
+  strake.NoPositionCode = stiffener.NoPositionCode = false;
+  strake.GoverningEpp = 0;
+  fill();
+  const StrakeRatios& unloaded = ratios.Panels[1].Strakes[1];
+  EXPECT_TRUE(unloaded.ThicknessLoad.notComputed());
+  EXPECT_EQ(unloaded.ThicknessLoad.cause(), KespRule::NoPressureText);
+  EXPECT_TRUE(unloaded.ThicknessMini.computed());
 }
 
 TEST_F(RuleDisplayTest, TheRunsSwitchesReachTheColouring)
