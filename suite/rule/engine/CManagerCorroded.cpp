@@ -77,6 +77,15 @@ void CManagerCorroded::Run(KespulGlobales& g)
   options.PsfKind = Outils::IsLongShip(g.Bsd.Sd[1]) ? 1 : 2;
 
   BulbTable bulbs;
+  // The measured plating less its corrosion additions: what the renewal of
+  // the plating and longitudinals works with, and what the transverse
+  // stiffeners stand on after it. Each of the two steps takes it, so that
+  // the transverse stiffeners' figures do not depend on whether the plating
+  // ran before.
+  const auto netOfCorrosion = [&] {
+    if (g.Section.NComp >= 1)
+      CIniEPP::ComputeNetScantlings(true, g.Bsd, g.Section, run.Occurrences, run.PanelResults, run.Net);
+  };
   const bool prepared = Guarded([&] {
     CManagerSteps::Prepare(g, bulbs);
     CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
@@ -143,8 +152,7 @@ void CManagerCorroded::Run(KespulGlobales& g)
       CLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
       MHyperShared::SetStatusText("Renewal");
       MHyperShared::SetStatusText("Net Scantling");
-      if (g.Section.NComp >= 1)
-        CIniEPP::ComputeNetScantlings(true, g.Bsd, g.Section, run.Occurrences, run.PanelResults, run.Net);
+      netOfCorrosion();
       CRuleShared::ComputeRenewalLongitudinals(g.Section, g.Reference, g.Bsd, run);
     });
   if (prepared && flags[6])
@@ -153,6 +161,7 @@ void CManagerCorroded::Run(KespulGlobales& g)
       CRuleKernel::ComputeRuleParameters(g.Bsd, global.RulePar);
       CManagerSteps::MotionsBlock(g);
       CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
+      netOfCorrosion();
       CIniTrans::InitialiseTransverses(g.Bsd, g.Section, run);
       MHyperShared::SetStatusText("Local Criteria");
       CLocalCritTrans::CheckAllPanels(g.Bsd, g.Section, run, bulbs);

@@ -249,3 +249,29 @@ TEST_F(CorrodedRunTest, PlatingFiguresDoNotDependOnTheStepsRunBefore)
     EXPECT_GT(stresses, 0);
   }
 }
+
+// The transverse stiffeners stand on the measured plating less its
+// corrosion additions, whether the plating ran before them or not.
+TEST_F(CorrodedRunTest, TransverseFiguresDoNotDependOnThePlatingRunBefore)
+{
+  runCorroded({1, 2, 5, 6}, false);
+  const std::vector<KespRule::PanelResultSet> complete = globals.Run.PanelResults;
+  runCorroded({1, 2, 6}, false);
+  const std::vector<KespRule::PanelResultSet>& alone = globals.Run.PanelResults;
+  ASSERT_EQ(alone.size(), complete.size());
+  int moduli = 0;
+  for (std::size_t p = 1; p < complete.size(); ++p) {
+    ASSERT_EQ(alone[p].Transverses.size(), complete[p].Transverses.size());
+    for (std::size_t t = 1; t < complete[p].Transverses.size(); ++t) {
+      const KespRule::TransResult& was = complete[p].Transverses[t];
+      const KespRule::TransResult& is = alone[p].Transverses[t];
+      ASSERT_EQ(is.Spans.size(), was.Spans.size());
+      for (std::size_t s = 1; s < was.Spans.size(); ++s) {
+        EXPECT_EQ(is.Spans[s].NetModulusStart, was.Spans[s].NetModulusStart) << "panel " << p << " transverse " << t << " span " << s;
+        EXPECT_EQ(is.Spans[s].RenewalModulus, was.Spans[s].RenewalModulus) << "panel " << p << " transverse " << t << " span " << s;
+        moduli += was.Spans[s].NetModulusStart != 0.0f;
+      }
+    }
+  }
+  EXPECT_GT(moduli, 0);
+}
