@@ -343,7 +343,7 @@ std::optional<DbFault> DbItemLocator::writeFault() const
 
 std::optional<DbFault> DbItemLocator::cutInside(const std::vector<std::string>& lines, const DbItemPlace& item)
 {
-  if (item.cut() || item.kind != Section || item.end != lines.size() || item.end > lines.size())
+  if (item.cut() || item.kind != Section || item.end != lines.size())
     return std::nullopt;
   std::vector<PanelCounts> announced; // by panel, from panel 1
   std::vector<PanelCounts> held;
