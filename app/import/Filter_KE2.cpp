@@ -112,6 +112,8 @@ void Filter_KE2::refuseDamagedItems(std::uint32_t sectionId) const
   std::optional<DbFault> fault = located.damaged();
   if (const DbItemPlace* cut = located.cutItem(); !fault && cut && cut->number == static_cast<int>(sectionId))
     fault = DbFault{cut->header + 1, "item " + std::to_string(sectionId) + " is cut: the file ends after its header"};
+  if (const DbItemPlace* item = located.find(static_cast<int>(sectionId), DbItemLocator::Section); !fault && item)
+    fault = DbItemLocator::cutInside(lines, *item);
   if (fault) {
     const auto line = static_cast<std::uint32_t>(fault->line);
     throw KE2_ImportError(KE2_Block::format("' Line %lu : ", static_cast<unsigned long>(line)) + KE2_ImportMessage::DamagedDatabase +

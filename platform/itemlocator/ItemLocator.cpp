@@ -2,6 +2,7 @@
 
 #include "Windows1252.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -89,6 +90,75 @@ std::optional<int> itemNumberAlone(const std::string& line)
     return std::nullopt;
   return static_cast<int>(*value);
 }
+
+// The words of a line, between blanks and tabs.
+std::vector<std::string> words(const std::string& line)
+{
+  std::vector<std::string> found;
+  std::size_t at = line.find_first_not_of(" \t");
+  while (at != std::string::npos) {
+    const std::size_t end = line.find_first_of(" \t", at);
+    found.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    at = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
+  }
+  return found;
+}
+
+// A count or an index as the readers take it: a number rounded to the
+// nearest whole one; nothing for a word that is no number or no count.
+std::optional<int> count(const std::string& word)
+{
+  const std::optional<double> value = number(word);
+  if (!value || !(*value > -0.5 && *value < 32767.5))
+    return std::nullopt;
+  return static_cast<int>(std::nearbyint(*value));
+}
+
+// The name a block marker line gives its block ("STIFF LOC"), blanks
+// between its words made one.
+std::string blockName(const std::string& marker)
+{
+  const std::size_t first = marker.find_first_not_of('-');
+  if (first == std::string::npos)
+    return std::string();
+  std::string name;
+  for (const std::string& word : words(marker.substr(first, marker.find_last_not_of('-') + 1 - first)))
+    name += (name.empty() ? "" : " ") + word;
+  return name;
+}
+
+// What a section's panel holds, in the order its PANELS line's counts are
+// compared.
+enum PanelList : std::size_t { Nodes, Groups, Strakes, TransStiffenings, SpecialSpans, DeckLoads, PanelLists };
+using PanelCounts = std::array<int, PanelLists>;
+constexpr const char* PanelListNames[PanelLists] = {"nodes", "stiffener groups", "strakes", "transverse stiffenings",
+                                                    "special spans", "deck loads"};
+// The position of each count among the values after a PANELS line's name
+// (Bending, SpanS, SpanL, Nnode, Nstigr, the panel number, NStrake, NTrans,
+// NSpan, NDeckL), from 1.
+constexpr int AnnouncedAt[PanelLists] = {4, 5, 7, 8, 9, 10};
+
+// The list a line of the block counts in; nothing for a block of no panel list.
+std::optional<PanelList> panelListOf(const std::string& block)
+{
+  if (block == "NODES")
+    return Nodes;
+  if (block == "STIFF LOC")
+    return Groups;
+  if (block == "STRAKES")
+    return Strakes;
+  if (block == "TRANS 2000" || block == "TRANS STIFF")
+    return TransStiffenings;
+  if (block == "SPECIAL SPAN")
+    return SpecialSpans;
+  if (block == "DECK LOAD")
+    return DeckLoads;
+  return std::nullopt;
+}
+
+// A transverse stiffening of TRANS 2000 is its zone line and three
+// scantling lines.
+constexpr std::size_t TransStiffeningLines = 4;
 
 const char* const Mended = "; the file is damaged, and nothing is read from it or saved into it until it is mended";
 } // namespace
@@ -266,7 +336,103 @@ std::optional<DbFault> DbItemLocator::writeFault() const
             "is mended (the cut item's lines removed, or the backup restored)";
     return DbFault{cut->header + 1, what};
   }
+  if (!myItems.empty())
+    return cutInside(myLines, myItems.back());
   return std::nullopt;
+}
+
+std::optional<DbFault> DbItemLocator::cutInside(const std::vector<std::string>& lines, const DbItemPlace& item)
+{
+  if (item.cut() || item.kind != Section || item.end != lines.size())
+    return std::nullopt;
+  std::vector<PanelCounts> announced; // by panel, from panel 1
+  std::vector<PanelCounts> held;
+  std::string block;
+  bool groupsWritten = false;
+  std::size_t transLines = 0;
+  int compartmentLines = 0;
+  std::size_t compartmentData = 0, blanksPending = 0;
+  for (std::size_t i = item.body(); i < item.end; ++i) {
+    const std::string& line = lines[i];
+    if (isComment(line))
+      continue;
+    if (line.compare(0, 6, "------") == 0) {
+      block = blockName(line);
+      groupsWritten = groupsWritten || block == "STIFF LOC";
+      continue;
+    }
+    const bool blank = line.find_first_not_of(" \t") == std::string::npos;
+    if (block == "COMPARTMENTS") {
+      // A compartment's name may be blank; blank lines count unless only
+      // blank lines follow them.
+      if (blank) {
+        ++blanksPending;
+      } else {
+        compartmentData += blanksPending + 1;
+        blanksPending = 0;
+      }
+      continue;
+    }
+    if (blank)
+      continue;
+    if (block == "PANELS") {
+      // The counts follow the name, which ends at the first tab.
+      const std::size_t tab = line.find('\t');
+      const std::vector<std::string> values = words(line.substr(tab == std::string::npos ? std::min<std::size_t>(1, line.size()) : tab + 1));
+      PanelCounts counts{};
+      for (std::size_t k = 0; k < PanelLists; ++k)
+        if (values.size() >= std::size_t(AnnouncedAt[k]))
+          counts[k] = count(values[std::size_t(AnnouncedAt[k] - 1)]).value_or(0);
+      announced.push_back(counts);
+      continue;
+    }
+    if (block == "COMPLINES") {
+      if (compartmentLines == 0)
+        compartmentLines = count(words(line).front()).value_or(0);
+      continue;
+    }
+    const std::optional<PanelList> list = panelListOf(block);
+    if (!list)
+      continue;
+    if (block == "TRANS 2000" && transLines++ % TransStiffeningLines != 0)
+      continue; // a scantling line
+    const std::optional<int> panel = count(words(line).front());
+    if (!panel || *panel < 1)
+      continue; // the reader names the line
+    if (held.size() < std::size_t(*panel))
+      held.resize(std::size_t(*panel), PanelCounts{});
+    ++held[std::size_t(*panel - 1)][*list];
+  }
+
+  std::string shortfall;
+  if (transLines % TransStiffeningLines != 0) {
+    shortfall = "its last transverse stiffening has " + std::to_string(transLines % TransStiffeningLines) + " of its " +
+                std::to_string(TransStiffeningLines) + " lines";
+  } else if (compartmentLines > 0 && compartmentData % std::size_t(compartmentLines) != 0) {
+    shortfall = "its last compartment has " + std::to_string(compartmentData % std::size_t(compartmentLines)) + " of the " +
+                std::to_string(compartmentLines) + " lines COMPLINES announces";
+  } else {
+    // The list of the block the file ends inside first: that is where it is cut.
+    const std::optional<PanelList> endList = panelListOf(block);
+    const auto shortOf = [&](std::size_t k) {
+      for (std::size_t p = 0; p < announced.size() && shortfall.empty(); ++p) {
+        const int has = p < held.size() ? held[p][k] : 0;
+        if (has < announced[p][k] && (k != Groups || groupsWritten))
+          shortfall = "panel " + std::to_string(p + 1) + " holds " + std::to_string(has) + " of the " +
+                      std::to_string(announced[p][k]) + " " + PanelListNames[k] + " its PANELS line announces";
+      }
+    };
+    if (endList)
+      shortOf(*endList);
+    for (std::size_t k = 0; k < PanelLists && shortfall.empty(); ++k)
+      shortOf(k);
+  }
+  if (shortfall.empty())
+    return std::nullopt;
+  return DbFault{lines.size(), "item " + std::to_string(item.number) + " is cut: the file ends inside its " + block + " block, where " +
+                                   shortfall + " (as a crash or a full disk leaves a file); it is not read as less than it holds, "
+                                               "and nothing is saved into the file until it is mended (the cut item's lines "
+                                               "removed, or the backup restored)"};
 }
 
 const DbItemPlace* DbItemLocator::find(int n, std::optional<int> kind, std::size_t from) const

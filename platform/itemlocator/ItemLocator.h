@@ -15,6 +15,14 @@
 // A file that ends after a header or its number line holds a cut last item:
 // it is listed as cut, cannot be opened, and the file is written into by no
 // one until it is mended.
+//
+// A section item announces what it holds: each PANELS line carries its
+// panel's counts of nodes, stiffener groups, strakes, transverse stiffenings,
+// special spans and deck loads, COMPLINES the lines of each compartment. The
+// format calls these counts information only, and a file written by hand may
+// carry stale ones in the middle; but the file's last item is the one a crash
+// or a full disk cuts, so a last section that holds less than it announces is
+// cut too: it is not read as less than it holds, nor is the file written into.
 
 #include <cstddef>
 #include <optional>
@@ -87,8 +95,18 @@ public:
   const DbItemPlace* cutItem() const;
   // What forbids reading any item of the file: no database, or damaged.
   std::optional<DbFault> readFault() const;
-  // What forbids writing into the file: the above, or a cut last item.
+  // What forbids writing into the file: the above, or a cut last item
+  // (cut in its header, or a section cut inside its blocks).
   std::optional<DbFault> writeFault() const;
+
+  // Why the section item, when it is the file's last, is cut inside its
+  // blocks: the line where the file ends, the block it ends inside and what
+  // falls short of what the item's own lines announce. Nothing for another
+  // item, another kind, or a section holding all it announces. Stiffener
+  // groups are owed only where a STIFF LOC block stands (a section whose
+  // groups hold no stiffener is written without one), and nothing announces
+  // how many compartments or fatigue lines an item holds.
+  static std::optional<DbFault> cutInside(const std::vector<std::string>& lines, const DbItemPlace& item);
 
   // The whole item numbered n whose header stands at line `from` or later,
   // of the given kind when one is given; null when there is none.

@@ -71,6 +71,11 @@ private:
 
 float SectionReader::run()
 {
+  // The file's last item, cut inside its blocks, would read as a section
+  // with fewer strakes, stiffeners or compartments than it holds.
+  if (!isBha)
+    if (const std::optional<DbFault> cut = DbItemLocator::cutInside(in.lines(), item))
+      throw DatabaseError(in.path(), cut->line, cut->what);
   next = in.readLine();
   while (next) {
     const std::string& line = *next;

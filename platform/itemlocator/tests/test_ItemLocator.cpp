@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 const std::string Head = "------------------ KESPWIN ------------------\n*\n------------------ BSD ------------------\nbsd\n";
 const std::string Header = "------------------ SECTION ------------------\n";
@@ -151,4 +153,166 @@ TEST(ItemLocator, ListsACutLastItemAsCutAndRefusesWritingNamingItsHeader)
   // A cut item whose number is not the next one is damage, as for any item.
   const Located wrongNumber(Head + item("1", "SECTION") + Header + "7\n");
   EXPECT_TRUE(wrongNumber.locator.damaged());
+}
+
+namespace {
+// A small section: two panels whose PANELS lines announce 2 nodes each, one
+// stiffener group and 2 strakes on panel 1, one strake on panel 2, a
+// transverse stiffening and a deck load on panel 1, a special span on
+// panel 2; two compartments of 3 lines (the second one's name blank), and
+// two fatigue lines nothing announces.
+const std::vector<std::string> SmallSection = {
+    "------------------ MAIN ------------------",
+    "name",
+    "------------------ PANELS ------------------",
+    "* Name\tBending\tSpanS\tSpanL\tNnode\tNstigr\tpan\tNStrake\tNTrans\tNSpan\tNDeckL",
+    "Deck                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 1 \t 1 \t 2 \t 1 \t 0 \t 1 ",
+    "Side                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 0 \t 2 \t 1 \t 0 \t 1 \t 0 ",
+    "------------------ NODES  ------------------",
+    " 1 \t 0 \t 0 ",
+    " 1 \t 1 \t 0 ",
+    "",
+    " 2 \t 1 \t 0 ",
+    " 2 \t 1 \t 1 ",
+    "------------------ STRAKES  ------------------",
+    " 1 \t 0.5 \t 10 ",
+    " 1 \t 0.5 \t 10 ",
+    " 2 \t 1 \t 12 ",
+    "*",
+    "------------------ STIFF LOC  ------------------",
+    " 1 \t 1 \t 1 \t 1 \t 0 \t 1 \t 0.5 \t 1 \t 1 \t 0 ",
+    "------------------ STIFF SCANT  ------------------",
+    " 1 \t 1 \t 100 \t 8 ",
+    "------------------ COMPLINES  ------------------",
+    " 3 ",
+    "------------------ COMPARTMENTS  ------------------",
+    "Hold",
+    " 1 \t 1 \t 0 ",
+    " 0 \t 0 ",
+    "*",
+    "",
+    " 2 \t 1 \t 0 ",
+    " 0 \t 0 ",
+    "------------------ TRANS 2000  ------------------",
+    " 1 \t 1 \t 1 \t 2 \t 1 \t 0 \t 0 \t 0 \t 0 \t .8 \t 1 \t 1 \t 0 ",
+    " 4 \t 300 \t 10 ",
+    " 1 \t 0 \t 0 ",
+    " 1 \t 0 \t 0 ",
+    "------------------ SPECIAL SPAN  ------------------",
+    " 2 \t 1 \t 2 \t 2 \t 2 ",
+    "------------------ DECK LOAD  ------------------",
+    " 1 \t 1 \t 1 \t 1 \t 2 \t 1 \t 10 ",
+    "*",
+    "------------------ FATIGUE  ------------------",
+    " 1 \t 1 \t 1 \t 0 \t 1 ",
+    " 1 \t 1 \t 1 \t 0 \t 1 ",
+};
+
+std::string joined(const std::vector<std::string>& lines, std::size_t count)
+{
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i)
+    text += lines[i] + "\n";
+  return text;
+}
+
+// The index of the line, the first at or after `from`.
+std::size_t lineOf(const std::string& text, std::size_t from = 0)
+{
+  return std::size_t(std::find(SmallSection.begin() + long(from), SmallSection.end(), text) - SmallSection.begin());
+}
+} // namespace
+
+// The file's last section cut after any line of its blocks: refused where
+// what it holds falls short of what it announces, naming the line the file
+// ends at and the block it ends inside; read where nothing tells the cut (the
+// fatigue lines). The same item in the middle of the file is read as it
+// stands, stale counts and all.
+TEST(ItemLocator, ALastSectionCutInsideItsBlocksIsCutWhereItsCountsFallShort)
+{
+  const std::size_t lastAnnounced = lineOf(" 1 \t 1 \t 1 \t 1 \t 2 \t 1 \t 10 "); // the deck load
+  for (std::size_t kept = lineOf("Side                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 0 \t 2 \t 1 \t 0 \t 1 \t 0 ") + 1;
+       kept <= SmallSection.size(); ++kept) {
+    SCOPED_TRACE("the section cut after its line " + std::to_string(kept) + ": " + SmallSection[kept - 1]);
+    const std::string body = joined(SmallSection, kept);
+    const Located last(Head + item("1", "SECTION", body));
+    const std::optional<DbFault> cut = DbItemLocator::cutInside(last.lines, last.locator.items().back());
+    EXPECT_FALSE(last.locator.readFault());
+    if (kept <= lastAnnounced) {
+      ASSERT_TRUE(cut);
+      EXPECT_EQ(cut->line, last.lines.size());
+      EXPECT_EQ(cut->what.rfind("item 1 is cut: the file ends inside its ", 0), 0u) << cut->what;
+      const std::optional<DbFault> write = last.locator.writeFault();
+      ASSERT_TRUE(write);
+      EXPECT_EQ(write->line, cut->line);
+      EXPECT_EQ(write->what, cut->what);
+    } else {
+      EXPECT_FALSE(cut) << cut->what;
+      EXPECT_FALSE(last.locator.writeFault());
+    }
+    // Followed by a whole item, the same lines are read as they stand.
+    const Located middle(Head + item("1", "SECTION", body) + item("2", "SECTION"));
+    EXPECT_FALSE(DbItemLocator::cutInside(middle.lines, middle.locator.items().front()));
+    EXPECT_FALSE(middle.locator.writeFault());
+  }
+
+  // What the refusal says at a few cut points: the block, the panel and the
+  // list that falls short.
+  const struct
+  {
+    std::string cutAfter;
+    std::string says;
+  } cases[] = {
+      {" 1 \t 0 \t 0 ", "inside its NODES block, where panel 1 holds 1 of the 2 nodes its PANELS line announces"},
+      {" 2 \t 1 \t 0 ", "inside its NODES block, where panel 2 holds 1 of the 2 nodes"},
+      {" 1 \t 0.5 \t 10 ", "inside its STRAKES block, where panel 1 holds 1 of the 2 strakes"},
+      // The strakes are whole: the groups announced are owed once STIFF LOC
+      // stands, the transverse stiffening always.
+      {"*", "inside its STRAKES block, where panel 1 holds 0 of the 1 transverse stiffenings"},
+      {"------------------ STIFF LOC  ------------------", "inside its STIFF LOC block, where panel 1 holds 0 of the 1 stiffener groups"},
+      {"Hold", "inside its COMPARTMENTS block, where its last compartment has 1 of the 3 lines COMPLINES announces"},
+      {" 4 \t 300 \t 10 ", "inside its TRANS 2000 block, where its last transverse stiffening has 2 of its 4 lines"},
+      {" 2 \t 1 \t 2 \t 2 \t 2 ", "inside its SPECIAL SPAN block, where panel 1 holds 0 of the 1 deck loads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cutAfter);
+    const std::size_t kept = lineOf(c.cutAfter) + 1;
+    const Located last(Head + item("1", "SECTION", joined(SmallSection, kept)));
+    const std::optional<DbFault> cut = DbItemLocator::cutInside(last.lines, last.locator.items().back());
+    ASSERT_TRUE(cut);
+    EXPECT_NE(cut->what.find(c.says), std::string::npos) << cut->what;
+  }
+  // The blank name of the second compartment counts as one of its lines.
+  const std::size_t circuit = lineOf(" 2 \t 1 \t 0 ", lineOf("Hold"));
+  const Located blankName(Head + item("1", "SECTION", joined(SmallSection, circuit + 1)));
+  const std::optional<DbFault> cut = DbItemLocator::cutInside(blankName.lines, blankName.locator.items().back());
+  ASSERT_TRUE(cut);
+  EXPECT_NE(cut->what.find("its last compartment has 2 of the 3 lines"), std::string::npos) << cut->what;
+}
+
+TEST(ItemLocator, OnlyALastSectionIsJudgedByItsCountsAndGroupsWithoutStiffLocAreNotOwed)
+{
+  // A section whose groups hold no stiffener is written without STIFF LOC.
+  std::vector<std::string> noStiffLoc(SmallSection.begin(), SmallSection.begin() + long(lineOf("*")));
+  const Located groupsOnly(Head + item("1", "SECTION", joined(noStiffLoc, noStiffLoc.size())));
+  // Its strakes and nodes are whole; the transverse stiffening is not.
+  const std::optional<DbFault> cut = DbItemLocator::cutInside(groupsOnly.lines, groupsOnly.locator.items().back());
+  ASSERT_TRUE(cut);
+  EXPECT_NE(cut->what.find("transverse stiffenings"), std::string::npos) << cut->what;
+
+  std::vector<std::string> noTrans = noStiffLoc;
+  noTrans[lineOf("Deck                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 1 \t 1 \t 2 \t 1 \t 0 \t 1 ")] =
+      "Deck                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 1 \t 1 \t 2 \t 0 \t 0 \t 0 ";
+  noTrans[lineOf("Side                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 0 \t 2 \t 1 \t 0 \t 1 \t 0 ")] =
+      "Side                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 0 \t 2 \t 1 \t 0 \t 0 \t 0 ";
+  const Located whole(Head + item("1", "SECTION", joined(noTrans, noTrans.size())));
+  EXPECT_FALSE(DbItemLocator::cutInside(whole.lines, whole.locator.items().back()));
+  EXPECT_FALSE(whole.locator.writeFault());
+
+  // An arrangement or a torsion model is not judged by a section's counts.
+  for (const char* kind : {"BHA", "DARIRIV"}) {
+    const Located other(Head + item("1", kind, joined(SmallSection, lineOf(" 1 \t 1 \t 0 ") + 1)));
+    EXPECT_FALSE(DbItemLocator::cutInside(other.lines, other.locator.items().back())) << kind;
+    EXPECT_FALSE(other.locator.writeFault()) << kind;
+  }
 }

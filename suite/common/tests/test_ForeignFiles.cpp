@@ -49,6 +49,8 @@ struct ForeignDamage
   // The rules application compares a block header over its beginning only,
   // so it reads that section whole where the suite's reader refuses it.
   bool rulesReadTheUnreadable = false;
+  // A database whose last section is cut inside its blocks.
+  bool cutInside = false;
 };
 
 std::size_t lastLineOf(const std::vector<std::string>& lines)
@@ -83,6 +85,22 @@ std::string kindWithBlank(const std::string& example)
   return crlf(lines);
 }
 
+// The example's first lines, up to `after` lines past the first line `from`
+// of item 1 (counted from that line, which is the first kept when `after`
+// is 1): a copy cut where a crash or a full disk leaves it, with item 1 its
+// last item.
+std::string cutAfter(const std::string& example, const std::string& from, std::size_t after)
+{
+  const std::vector<std::string> lines = linesOf(example);
+  const auto at = std::find(lines.begin(), lines.end(), from);
+  EXPECT_NE(at, lines.end()) << from;
+  return crlf(std::vector<std::string>(lines.begin(), at + long(after)));
+}
+
+const std::string StrakesMarker = "------------------ STRAKES  ------------------";
+const std::string CompartmentsMarker = "------------------ COMPARTMENTS  ------------------";
+const std::string TransMarker = "------------------ TRANS 2000  ------------------";
+
 std::vector<ForeignDamage> foreignDamages()
 {
   const auto firstHeader = [](const std::vector<std::string>& lines) {
@@ -112,6 +130,19 @@ std::vector<ForeignDamage> foreignDamages()
       {"a last section cut after its kind word",
        [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\nSECTION\r\n"; }, std::nullopt, nullptr, 5, false},
       {"a kind word with a blank after it", kindWithBlank, std::nullopt, nullptr},
+      // Item 1 the last item: the rules application refuses item 1 where the
+      // file ends, and holds no item 2.
+      {"a last section cut inside its STRAKES block",
+       [](const std::string& example) { return cutAfter(example, StrakesMarker, 12); },
+       Refusal{lastLineOf, "item 1 is cut: the file ends inside its STRAKES block"}, lastLineOf, 0, false, true},
+      {"a last section cut between two compartments",
+       [](const std::string& example) { return cutAfter(example, CompartmentsMarker, 17); },
+       Refusal{lastLineOf, "item 1 is cut: the file ends inside its COMPARTMENTS block, where panel 2 holds 0 of the 1 transverse"},
+       lastLineOf, 0, false, true},
+      {"a last section cut between two transverse stiffenings",
+       [](const std::string& example) { return cutAfter(example, TransMarker, 8); },
+       Refusal{lastLineOf, "item 1 is cut: the file ends inside its TRANS 2000 block, where panel 3 holds 0 of the 1 transverse"},
+       lastLineOf, 0, false, true},
   };
 }
 
@@ -305,7 +336,7 @@ TEST_F(ForeignFiles, EveryWriteAndTheRulesOpenOfAFileThatIsNoWholeDatabase)
 TEST_F(ForeignFiles, NoReaderTakesAFileThatIsNoDatabaseAndTheListIsEmpty)
 {
   for (const ForeignDamage& damage : foreignDamages()) {
-    if (!damage.rulesRefuseAt)
+    if (!damage.rulesRefuseAt || damage.cutInside)
       continue; // a database, whole or with a cut last item
     const std::string path = (scratch / "vessel.ke2").string();
     writeFile(path, damage.make(myExample));
@@ -339,6 +370,125 @@ TEST_F(ForeignFiles, ACutLastItemIsListedAsCutAndCannotBeOpenedWhileTheOthersRea
     EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(cutLine) + ": item 5 is cut", 0), 0u)
         << e.what();
   }
+}
+
+namespace {
+// The example's first lines up to `after` lines past the given line of item
+// `item` (that line the first kept when `after` is 1).
+std::string cutInItem(const std::string& example, int item, const std::string& from, std::size_t after)
+{
+  const std::vector<std::string> lines = linesOf(example);
+  const auto at = std::find(lines.begin() + long(itemHeaderLine(lines, item)), lines.end(), from);
+  EXPECT_NE(at, lines.end()) << from;
+  return crlf(std::vector<std::string>(lines.begin(), at + long(after)));
+}
+
+// The rules application's refusal to open the item: the line it names and
+// its text; nothing when it opens it.
+std::optional<std::pair<std::size_t, std::string>> rulesRefusal(const std::string& path, std::uint32_t item)
+{
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  std::optional<std::pair<std::size_t, std::string>> refused;
+  {
+    SM_Tech_Ship ship;
+    try {
+      AsyncExceptionEnabler traps;
+      Filter_KE2 filter(path, &ship);
+      filter.Load(item);
+    } catch (const KE2_ImportError& e) {
+      EXPECT_EQ(e.fileName(), path);
+      refused.emplace(e.line(), e.what());
+    }
+  }
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  return refused;
+}
+} // namespace
+
+// A copy cut, line ends intact, inside the blocks of its last section: the
+// section is refused by the suite's reader and by the rules application,
+// naming the line the file ends at and the block it ends inside, never read
+// as a section with fewer strakes, stiffeners, compartments or transverse
+// stiffenings; the items before it read whole.
+TEST_F(ForeignFiles, ALastSectionCutInsideItsBlocksIsRefusedNamingWhereTheFileEnds)
+{
+  const struct
+  {
+    int item;
+    std::string from;
+    std::size_t after;
+    std::string says;
+  } cases[] = {
+      {1, StrakesMarker, 12, "STRAKES block, where panel 3 holds 0 of the 5 strakes"},
+      // The strakes whole, the file ending before STIFF LOC.
+      {1, "------------------ STIFF LOC  ------------------", 0, "STRAKES block, where panel 2 holds 0 of the 1 transverse"},
+      {1, "------------------ STIFF LOC  ------------------", 4, "STIFF LOC block, where panel 2 holds 0 of the 3 stiffener groups"},
+      {1, "------------------ STIFF SCANT  ------------------", 20, "STIFF SCANT block"},
+      {1, "------------------ COMPLINES  ------------------", 3, "COMPLINES block, where panel 2 holds 0 of the 1 transverse"},
+      {1, CompartmentsMarker, 17, "COMPARTMENTS block, where panel 2 holds 0 of the 1 transverse"},
+      {1, CompartmentsMarker, 20, "COMPARTMENTS block, where its last compartment has 3 of the 8 lines COMPLINES announces"},
+      {1, TransMarker, 5, "TRANS 2000 block, where its last transverse stiffening has 2 of its 4 lines"},
+      {1, TransMarker, 8, "TRANS 2000 block, where panel 3 holds 0 of the 1 transverse stiffenings"},
+      {2, StrakesMarker, 6, "STRAKES block, where panel 1 holds 4 of the 8 strakes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.from + " + " + std::to_string(c.after));
+    const std::string path = (scratch / "cut.ke2").string();
+    const std::string made = cutInItem(myExample, c.item, c.from, c.after);
+    writeFile(path, made);
+    const std::size_t end = linesOf(made).size();
+    const std::string where = "item " + std::to_string(c.item) + " is cut: the file ends inside its " + c.says;
+
+    SectionRecord section = mySection;
+    section.Main.Name = "as it was";
+    bool quiet = true;
+    try {
+      FIke2::ReadSection(path, c.item, section, true, quiet);
+      ADD_FAILURE() << "read";
+    } catch (const DatabaseError& e) {
+      const std::string text = e.what();
+      EXPECT_EQ(text.rfind("File \"" + path + "\", line " + std::to_string(end) + ": item " + std::to_string(c.item) + " is cut", 0), 0u)
+          << text;
+      EXPECT_NE(text.find(where), std::string::npos) << text;
+    }
+    EXPECT_EQ(section.Main.Name, "as it was") << "the record is left as it was";
+
+    const auto refused = rulesRefusal(path, std::uint32_t(c.item));
+    ASSERT_TRUE(refused) << "the rules application loaded the cut section";
+    EXPECT_EQ(refused->first, end);
+    EXPECT_NE(refused->second.find(where), std::string::npos) << refused->second;
+
+    // The items before it read whole, by both.
+    for (int n = 1; n < c.item; ++n) {
+      SectionRecord read;
+      ASSERT_GT(FIke2::ReadSection(path, n, read, true, quiet), 0.0f);
+      EXPECT_EQ(read.Main.ID, mySection.Main.ID);
+      ASSERT_EQ(read.NPanels, mySection.NPanels);
+      for (int i = 1; i <= read.NPanels; ++i) {
+        EXPECT_EQ(read.Panels[std::size_t(i)].NStrake, mySection.Panels[std::size_t(i)].NStrake);
+        EXPECT_EQ(read.Panels[std::size_t(i)].NTrans, mySection.Panels[std::size_t(i)].NTrans);
+      }
+      EXPECT_EQ(read.NComp, mySection.NComp);
+      EXPECT_EQ(rulesOpen(path, std::uint32_t(n), 0), rulesOpen(examplePath(), std::uint32_t(n), 0));
+    }
+  }
+}
+
+// Nothing announces how many fatigue lines a section holds: a last section
+// cut between them reads with the fatigue data it keeps, all else whole.
+TEST_F(ForeignFiles, ALastSectionCutBetweenItsFatigueLinesReadsWhatItKeeps)
+{
+  const std::string path = (scratch / "cut.ke2").string();
+  writeFile(path, cutInItem(myExample, 1, "------------------ FATIGUE  ------------------", 3));
+  SectionRecord read;
+  bool quiet = true;
+  ASSERT_GT(FIke2::ReadSection(path, 1, read, true, quiet), 0.0f);
+  EXPECT_EQ(read.NComp, mySection.NComp);
+  EXPECT_EQ(read.Panels[2].NTrans, 1);
+  EXPECT_TRUE(read.Panels[2].Groups[2].Stiffeners[6].Fatigue == std::nullopt) << "the cut fatigue line";
+  EXPECT_TRUE(read.Panels[1].Groups[2].Stiffeners[1].Fatigue) << "the fatigue line kept";
 }
 
 TEST_F(ForeignFiles, ASectionWithoutItsMainBlockIsRefusedNamingItsHeader)

@@ -43,7 +43,7 @@ std::vector<std::string> onePanel()
 {
   return {"*",
           PANELS,
-          "Deck" + std::string(36, ' ') + "\t 100 \t 3 \t 2.5 \t 5 \t 1 \t 1 \t 1 \t 0 \t 0 \t 0 ",
+          "Deck" + std::string(36, ' ') + "\t 100 \t 3 \t 2.5 \t 2 \t 1 \t 1 \t 0 \t 0 \t 0 \t 0 ",
           "*",
           NODES,
           " 1 \t0.0\t20.0\t 1 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t 6 \t 0 ",
@@ -111,7 +111,8 @@ TEST_F(SectionVersions, AnItemWithoutVersionIsReadInItsOldestForm)
   EXPECT_EQ(m.ToeAngle[1], 30.0f);
   EXPECT_EQ(m.ToeAngle[2], 45.0f);
   EXPECT_EQ(m.FatSwbmUseRule, SuiteFalse);
-  // The counts of the PANELS line play no part: three node lines, three nodes.
+  // The lines are read as they stand, not by the counts of the PANELS line:
+  // two nodes announced, three node lines, three nodes.
   ASSERT_EQ(s.NPanels, 1);
   EXPECT_EQ(s.Panels[1].Nnode, 3);
   const StiffenerRecord& stiffener = s.Panels[1].Groups[1].Stiffeners[1];
