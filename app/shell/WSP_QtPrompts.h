@@ -1,23 +1,19 @@
 #pragma once
-// The message boxes, file prompts and choices of platform/win shown as Qt
-// windows over the main window: the handler the program installs at start-up
-// (tests install a script instead).
+// The rules application's use of the prompt layer's Qt windows (QtPrompts,
+// which the program installs at start-up over its main window; tests install
+// a script instead).
 #include "WinPrompts.h"
 
 #include <QString>
 
-class WSP_QtPrompts : public WinPrompts::Handler
-{
-public:
-  WinPrompts::Answer message(const WinPrompts::Message& box) override;
-  std::optional<std::string> file(const WinPrompts::FilePrompt& prompt) override;
-  std::optional<int> choose(const WinPrompts::Choice& choice) override;
-  std::optional<std::string> text(const WinPrompts::TextPrompt& prompt) override;
+namespace WSP_QtPrompts {
+// The handler the program installs: boxes over the main window.
+WinPrompts::Handler& windows();
 
-  // An OK box through the installed handler, whichever it is.
-  static void showOk(const QString& title, const QString& text, WinPrompts::Icon icon);
+// An OK box through the installed handler, whichever it is.
+void showOk(const QString& title, const QString& text, WinPrompts::Icon icon);
 
-  // A filter of caption and pattern pairs ("KE2 files|*.ke2|All files|*.*")
-  // as a file dialog reads it ("KE2 files (*.ke2);;All files (*.*)").
-  static QString dialogFilter(const std::string& pairs);
-};
+// A filter of caption and pattern pairs ("KE2 files|*.ke2|All files|*.*")
+// as a file dialog reads it ("KE2 files (*.ke2);;All files (*.*)").
+QString dialogFilter(const std::string& pairs);
+} // namespace WSP_QtPrompts

@@ -163,8 +163,7 @@ void WSP_StartUp::shutDown()
 int WSP_StartUp::run(int argc, char** argv)
 {
   HeapReuse::keepFreedMemoryForReuse();
-  static WSP_QtPrompts windows;
-  WinPrompts::setHandler(&windows);
+  WinPrompts::setHandler(&WSP_QtPrompts::windows());
   installLoggerCallbacks();
   createManagers();
   auto application = std::make_unique<WSP_GuiController>(argc, argv);

@@ -1,4 +1,6 @@
 #include "OutilsForms.h"
+
+#include "QtPrompts.h"
 #include "Outils.h"
 
 #include <QAbstractSpinBox>
@@ -180,18 +182,7 @@ void Outils::CenterSplash(QWidget& form)
 
 void Outils::GiveBackKeys(QWidget* owner)
 {
-  QWidget* window = owner ? owner->window() : nullptr;
-  if (!window)
-    return;
-  QTimer::singleShot(0, window, [window] {
-    if (!window->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
-      return;
-    const QWidget* active = QApplication::activeWindow();
-    if (active && active != window && active->isVisible())
-      return;
-    window->raise();
-    window->activateWindow();
-  });
+  QtPrompts::GiveBackKeys(owner);
 }
 
 void Outils::SetTopMost(QWidget& form)

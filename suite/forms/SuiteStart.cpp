@@ -1,7 +1,7 @@
 #include "SuiteStart.h"
 
 #include "SuiteProgram.h"
-#include "SuitePrompts.h"
+#include "QtPrompts.h"
 #include "WinPrompts.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ struct RunState
   bool ended = false;
   int status = 0;
   bool looping = false;
-  std::unique_ptr<SuitePrompts> prompts;
+  std::unique_ptr<QtPrompts> prompts;
 };
 
 RunState& run()
@@ -35,7 +35,9 @@ void SuiteStart::Begin(const Identity& identity, std::function<QWidget*()> boxOw
   // A handler already in place answers for the program (a test's script);
   // otherwise the boxes are real windows over the main window.
   if (!WinPrompts::installed()) {
-    r.prompts = std::make_unique<SuitePrompts>(std::move(boxOwner));
+    // A box of a control that does not know the program (a numeric box's
+    // refusal) carries no title: it takes the program's.
+    r.prompts = std::make_unique<QtPrompts>(std::move(boxOwner), [] { return SuiteProgram::state().Title; });
     WinPrompts::setHandler(r.prompts.get());
   }
   SuiteProgram::State& program = SuiteProgram::state();
