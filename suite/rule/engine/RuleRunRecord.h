@@ -398,7 +398,7 @@ struct TransResult
   bool operator==(const TransResult&) const = default;
 };
 
-// The run's trace files in the user's own temporary folder: each is begun
+// The run's trace files in the program's own temporary folder: each is begun
 // anew by its first write of a run; each file that cannot be written is
 // reported once a run.
 struct ResultFiles
