@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -277,4 +278,81 @@ std::string SafeFile::privateTempFolder()
   if (failed || base.empty())
     base = "/tmp";
   return privateTempFolderIn(base);
+}
+
+namespace {
+constexpr const char* RunPrefix = "run-";
+
+// The process folders made, removed when the process ends; only by the
+// process that made them (a forked child that exits leaves them alone).
+struct ProcessFolders
+{
+  std::mutex guard;
+  std::map<std::string, std::string> chosen;
+  ::pid_t owner = ::getpid();
+
+  ~ProcessFolders()
+  {
+    if (::getpid() != owner)
+      return;
+    for (const auto& entry : chosen) {
+      std::error_code ignored;
+      if (!entry.second.empty())
+        std::filesystem::remove_all(entry.second, ignored);
+    }
+  }
+};
+
+ProcessFolders& processFolders()
+{
+  static ProcessFolders folders;
+  return folders;
+}
+
+// The folders of the user's processes that no longer run.
+void removeEndedProcessFolders(const std::string& userFolder)
+{
+  std::error_code failed;
+  for (const auto& entry : std::filesystem::directory_iterator(userFolder, failed)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(RunPrefix, 0) != 0 || name.size() == std::char_traits<char>::length(RunPrefix))
+      continue;
+    const std::string digits = name.substr(std::char_traits<char>::length(RunPrefix));
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+      continue;
+    const ::pid_t pid = static_cast<::pid_t>(std::stol(digits));
+    if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) {
+      std::error_code ignored;
+      std::filesystem::remove_all(entry.path(), ignored);
+    }
+  }
+}
+} // namespace
+
+std::string SafeFile::processTempFolderIn(const std::string& base)
+{
+  const std::string user = privateTempFolderIn(base);
+  if (user.empty())
+    return {};
+  ProcessFolders& folders = processFolders();
+  const std::lock_guard<std::mutex> lock(folders.guard);
+  std::string& folder = folders.chosen[base];
+  const std::string wanted = user + RunPrefix + std::to_string(::getpid());
+  if (!folder.empty() && isOwnPrivateFolder(wanted))
+    return folder;
+  removeEndedProcessFolders(user);
+  if ((::mkdir(wanted.c_str(), 0700) == 0 || errno == EEXIST) && isOwnPrivateFolder(wanted))
+    folder = wanted + "/";
+  else
+    folder.clear();
+  return folder;
+}
+
+std::string SafeFile::processTempFolder()
+{
+  std::error_code failed;
+  std::string base = std::filesystem::temp_directory_path(failed).string();
+  if (failed || base.empty())
+    base = "/tmp";
+  return processTempFolderIn(base);
 }

@@ -55,4 +55,15 @@ bool readRegularFile(const std::string& path, std::string& contents);
 std::string privateTempFolder();
 // The same below `base` in place of the system's temporary folder.
 std::string privateTempFolderIn(const std::string& base);
+
+// A folder of this process alone inside the user's own temporary folder,
+// ending with "/": files of fixed names written there (a run's trace files)
+// are never removed or replaced by another program of the user running at
+// the same time. Made on first use ("run-" and the process number) and
+// removed with what it holds when the process ends; the folders of
+// processes that ended without removing theirs are removed on the way.
+// Empty when no folder can be made.
+std::string processTempFolder();
+// The same below `base` in place of the system's temporary folder.
+std::string processTempFolderIn(const std::string& base);
 } // namespace SafeFile

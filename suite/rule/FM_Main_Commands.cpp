@@ -258,7 +258,7 @@ void FM_Main::ViewResultFile(const std::string& fileName)
 {
   std::string folder = Kespul::state().Engine.TempFolder;
   if (folder.empty())
-    folder = SafeFile::privateTempFolder();
+    folder = SafeFile::processTempFolder();
   // The viewer reports a missing file itself.
   viewerStarter()(viewerProgram(), {QString::fromStdString(folder + fileName)});
 }

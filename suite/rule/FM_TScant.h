@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -72,4 +73,6 @@ private:
   void Form_Load();
   // The Data tab's profile name and flange lines for a profile type.
   void showProfile(std::int32_t type);
+  void showNotComputed(const KespRule::TransResult& result, const SectionRecord& section, const BsdRecord& bsd, std::int16_t t,
+                       const std::string& cause);
 };

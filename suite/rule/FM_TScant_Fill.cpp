@@ -8,6 +8,7 @@
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
+#include "LocalResultCause.h"
 #include "MHyperShared.h"
 #include "Outils.h"
 #include "OutilsForms.h"
@@ -153,6 +154,14 @@ void FM_TScant::ShowTransverseResults(const KespRule::TransResult& result, const
                                       std::int16_t& t)
 {
   using ResultLabels::Fmt;
+  if (Kespul::state().Engine.Run.Options.RunFlags[6])
+    if (const std::string cause = KespRule::LocalResultCause::TransverseStiffener(result); !cause.empty()) {
+      showNotComputed(result, section, bsd, t, cause);
+      return;
+    }
+  // A computed stiffening keeps no cause of one shown before.
+  for (QLabel* cell : {TXT_Gen[4], TXT_Gen[7], TXT_Gen[9], TXT_Mod[0], TXT_Shear[0]})
+    cell->setToolTip(QString());
   const KespRule::TransSpanResult* span = result.Skip > 0 ? nullptr : tscantItem(result.Spans, result.CurrentSpan);
   if (span == nullptr || result.CurrentSpan > result.SpanCount) {
     ClearValues();
@@ -246,6 +255,27 @@ void FM_TScant::ShowTransverseResults(const KespRule::TransResult& result, const
   }
 }
 
+// A stiffening the transverse step could not check: its requirements read
+// "N.C." with the cause, and only its own data stand beside them.
+void FM_TScant::showNotComputed(const KespRule::TransResult& result, const SectionRecord& section, const BsdRecord& bsd, std::int16_t t,
+                                const std::string& cause)
+{
+  ClearValues();
+  const PanelRecord* panel = tscantItem(section.Panels, section.CurPanel);
+  const TransStiffRecord* stiffening = panel ? tscantItem(panel->Trans, t) : nullptr;
+  if (panel)
+    tscantSet(TXT_Data[0], ResultLabels::Fmt(panel->Bending));
+  if (stiffening)
+    tscantSet(TXT_Data[1], QString::fromStdString(FiBSD2000::GetMaterialName(stiffening->Mater, bsd)));
+  showProfile(stiffening ? stiffening->Scant[1].Type : 0);
+  if (const KespRule::TransSpanResult* span = tscantItem(result.Spans, result.CurrentSpan)) {
+    tscantSet(TXT_Data[6], ResultLabels::Fmt(span->NetWeb));
+    tscantSet(TXT_Data[7], ResultLabels::Fmt(span->GrossWeb));
+  }
+  for (QLabel* cell : {TXT_Gen[4], TXT_Gen[7], TXT_Gen[9], TXT_Mod[0], TXT_Shear[0]})
+    ResultLabels::ShowFigure(cell, QString(), cause);
+}
+
 void FM_TScant::showProfile(std::int32_t type)
 {
   LB_Gen[15]->setText(QString::fromStdString(MHyperShared::ProfileTypeName(type)));
@@ -263,9 +293,13 @@ void FM_TScant::ColourValues(const KespRule::TransSpanResult& span)
 
 void FM_TScant::ClearValues()
 {
+  // The tooltip goes with the text: a cell emptied keeps no cause of a
+  // stiffening shown before.
   const auto clear = [](auto& cells) {
-    for (QLabel* cell : cells)
+    for (QLabel* cell : cells) {
       cell->clear();
+      cell->setToolTip(QString());
+    }
   };
   clear(TXT_Gen);
   clear(TXT_Mod);

@@ -101,6 +101,7 @@ std::string ratioNotComputedTip(const Minul::Hit& hit)
   case 5: kind = GetRatio::Stiffener; a = hit.Index; b = hit.Sub; break;
   case 14: kind = GetRatio::Epp; a = hit.Index; b = hit.Sub; break;
   case 15: kind = GetRatio::ExtraStiffener; b = hit.Index; break;
+  case 16: kind = GetRatio::TransverseSpan; a = hit.Index; b = hit.Sub; break;
   default: return {};
   }
   const Kespul::State& state = Kespul::state();
@@ -134,6 +135,7 @@ void showPickHint(const Minul::Hit& hit)
     MHyperShared::ShowHint(WeldHintText, {strakeNumberOf(hit.Panel, hit.Index), hintNumber(hit.Value)});
     break;
   case 7:
+  case 16: // a span of the stiffening
     MHyperShared::ShowHint(TransverseHintText, {static_cast<int>(hit.Index)});
     break;
   case 8:

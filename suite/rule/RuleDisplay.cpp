@@ -165,6 +165,9 @@ void fillTransverse(const RunChecks& checks, const KespRule::TransResult& r, boo
   ratios.Skip = r.Skip;
   ratios.Spans.resize(spans + 1);
   ratios.Spans[0] = TransSpanRatios{};
+  // A stiffener the transverse step gave up on: every ratio of its spans is
+  // not computed, for the one cause.
+  const std::string cause = checks.transverse ? KespRule::LocalResultCause::TransverseStiffener(r) : std::string();
   for (std::size_t k = 1; k <= spans; ++k) {
     const KespRule::TransSpanResult& s = r.Spans[k];
     into.Items[k] = ResultItem{s.StartOccurrence, s.EndOccurrence, 0};
@@ -175,9 +178,9 @@ void fillTransverse(const RunChecks& checks, const KespRule::TransResult& r, boo
     span.RequiredModulus = s.RequiredModulus;
     span.Renewal = ModulusRenewal{s.RenewalModulus, s.RenewalGrossModulus, corroded ? s.ModulusRatio : 0.0f};
     TransSpanRatios& spanRatios = ratios.Spans[k];
-    setFigure(spanRatios.NetModulus, checks.transverse, s.ModulusRatio, {});
-    setFigure(spanRatios.NetShearArea, checks.transverse, s.ShearRatio, {});
-    setFigure(spanRatios.ThicknessMini, checks.transverse, s.WebRatio, {});
+    setFigure(spanRatios.NetModulus, checks.transverse, s.ModulusRatio, cause);
+    setFigure(spanRatios.NetShearArea, checks.transverse, s.ShearRatio, cause);
+    setFigure(spanRatios.ThicknessMini, checks.transverse, s.WebRatio, cause);
   }
 }
 

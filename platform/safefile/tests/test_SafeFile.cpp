@@ -223,6 +223,41 @@ TEST_F(SafeFileTest, ThePrivateFolderIsTheUsersAloneAndTheSameForTheWholeProcess
   EXPECT_TRUE(fs::is_directory(folder));
 }
 
+// Each running program keeps its fixed-name files in a folder of its own
+// inside the user's: made private, the same for the whole process; the
+// folders of programs that ended without removing theirs go, those of
+// programs still running and anything else stay.
+TEST_F(SafeFileTest, EachProcessHasAFolderOfItsOwnAndThoseOfEndedOnesGo)
+{
+  const std::string user = ownName(myDir);
+  fs::create_directories(user);
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0)
+    ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const fs::path endedFolder = fs::path(user) / ("run-" + std::to_string(ended));
+  const fs::path runningFolder = fs::path(user) / ("run-" + std::to_string(::getppid()));
+  const fs::path otherFolder = fs::path(user) / "run-notes";
+  for (const fs::path& folder : {endedFolder, runningFolder, otherFolder}) {
+    fs::create_directory(folder);
+    std::ofstream(folder / "Stiffeners.txt") << "trace";
+  }
+
+  const std::string folder = SafeFile::processTempFolderIn(myDir.path().string());
+  EXPECT_EQ(folder, user + "run-" + std::to_string(::getpid()) + "/");
+  EXPECT_TRUE(S_ISDIR(modeOf(folder)));
+  EXPECT_EQ(modeOf(folder) & 0777, 0700u);
+  EXPECT_EQ(SafeFile::processTempFolderIn(myDir.path().string()), folder) << "writers and viewers meet in one folder";
+  EXPECT_FALSE(fs::exists(endedFolder)) << "its program has ended";
+  EXPECT_TRUE(fs::exists(runningFolder / "Stiffeners.txt")) << "its program still runs";
+  EXPECT_TRUE(fs::exists(otherFolder / "Stiffeners.txt")) << "not a program's folder";
+  // A folder removed meanwhile is made again.
+  fs::remove_all(folder);
+  EXPECT_EQ(SafeFile::processTempFolderIn(myDir.path().string()), folder);
+  EXPECT_TRUE(fs::is_directory(folder));
+}
+
 TEST_F(SafeFileTest, AnOpenFolderOfTheUsersIsClosedToOthers)
 {
   const std::string own = ownName(myDir);

@@ -157,8 +157,10 @@ void BuildTransverseSpans(int panel, const SectionRecord& section, const Occurre
       if (endOcc) {
         const bool leftConflict = NoteSideCompartment(section.Compartments, endOcc->LeftComp, result.LeftComp);
         const bool rightConflict = NoteSideCompartment(section.Compartments, endOcc->RightComp, result.RightComp);
-        if (leftConflict || rightConflict)
+        if (leftConflict || rightConflict) {
           result.Skip = 1;
+          result.SkipCause = "its spans meet two different loaded compartments on one side";
+        }
       }
       if (end >= last)
         break;
@@ -168,8 +170,10 @@ void BuildTransverseSpans(int panel, const SectionRecord& section, const Occurre
       result.Spans.back().StartOccurrence = static_cast<std::int16_t>(end);
     }
     result.MultiSpan = result.SpanCount >= 2;
-    if (Outils::IsZero(trans.Scant[1].tweb) || Outils::IsZero(trans.Scant[1].hweb))
+    if (Outils::IsZero(trans.Scant[1].tweb) || Outils::IsZero(trans.Scant[1].hweb)) {
       result.Skip = 1;
+      result.SkipCause = "its web height or thickness is 0";
+    }
   }
 }
 
@@ -219,8 +223,9 @@ void ComputeNetScantlings(const BsdRecord& bsd, const SectionRecord& section, Ru
         // The material tables hold six materials: there is no corrosion
         // addition, yield or modulus to take for another number.
         result.Skip = 1;
-        MHyperShared::AddMessageLine("Transverse stiffener " + std::to_string(t) + " of panel " + std::to_string(p) + ": material " +
-                                     std::to_string(trans.Mater) + " is not one of materials 1 to 6; not computed");
+        result.SkipCause = "material " + std::to_string(trans.Mater) + " is not one of materials 1 to 6";
+        MHyperShared::AddMessageLine("Transverse stiffener " + std::to_string(t) + " of panel " + std::to_string(p) + ": " + result.SkipCause +
+                                     "; not computed");
         continue;
       }
       const int side = trans.Side == 1 ? result.LeftComp : result.RightComp;

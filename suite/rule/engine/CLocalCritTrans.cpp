@@ -182,6 +182,7 @@ void PrepareBeamModel(TY_TransverseBeam& beam, const TransStiffRecord& trans, Tr
     CGeoStiff::ComputeNetProperties(true, geometry.Geometry, data.Spacing * 1000.0, bulbs, withPlate);
     if (Outils::IsZero(withPlate.Inertia)) {
       result.Skip = 1;
+      result.SkipCause = "the net inertia of span " + std::to_string(s) + " is 0";
       return;
     }
     beam.Spans[static_cast<std::size_t>(s)].Inertia = withPlate.Inertia / 100000000.0f;

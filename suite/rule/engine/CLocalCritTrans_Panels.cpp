@@ -16,6 +16,7 @@ namespace {
 void reportNotComputed(TransResult& result, int panel, int t, const std::string& why)
 {
   result.Skip = 1;
+  result.SkipCause = why;
   MHyperShared::AddMessageLine("Transverse stiffener " + std::to_string(t) + " of panel " + std::to_string(panel) + ": " + why +
                                "; not computed");
 }

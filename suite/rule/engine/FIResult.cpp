@@ -34,13 +34,19 @@ const char* traceFileName(int which)
   }
 }
 
+// The run's folder, or this program's own when the run names none.
+std::string traceFolder(const ResultFiles& files)
+{
+  return files.Folder.empty() ? SafeFile::processTempFolder() : files.Folder;
+}
+
 // Writes a block to its trace file: the run's first block begins the file
 // anew with the date line, later ones are appended. Each file that cannot
 // be written is named once a run and leaves the run going; it stays
 // unbegun, so that a later block still starts it with its date line.
 void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
 {
-  const std::string folder = files.Folder.empty() ? SafeFile::privateTempFolder() : files.Folder;
+  const std::string folder = traceFolder(files);
   std::string path = folder;
   path += traceFileName(which);
   const bool begin = !files.Begun[static_cast<std::size_t>(which)];
@@ -73,7 +79,7 @@ void writeTraceBlock(ResultFiles& files, int which, const TextLines& block)
 
 void FIResult::ClearTraceFiles(ResultFiles& files)
 {
-  const std::string folder = files.Folder.empty() ? SafeFile::privateTempFolder() : files.Folder;
+  const std::string folder = traceFolder(files);
   for (int which : {PressureTrace, StiffenerTrace, TransverseTrace, UltimateTrace}) {
     std::error_code ignored;
     std::filesystem::remove(folder + traceFileName(which), ignored);

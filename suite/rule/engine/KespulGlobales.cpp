@@ -24,9 +24,11 @@ void InitialiseGlobales(KespulGlobales& globals, bool military, bool debug)
 
   SuiteProgram::state().MilitaryMode = military;
   SuiteProgram::state().DebugMode = debug;
-  // The trace files go under fixed names: into the user's own folder,
-  // which no other user's run can write over or read.
-  globals.TempFolder = SafeFile::privateTempFolder();
+  // The trace files go under fixed names: into a folder of this program
+  // alone, inside the user's own folder, which neither another user nor
+  // another of the user's programs running meanwhile writes over, reads or
+  // clears when its run starts. It goes when the program ends.
+  globals.TempFolder = SafeFile::processTempFolder();
 }
 
 } // namespace KespRule

@@ -139,4 +139,12 @@ std::string LocalResultCause::StiffenerRenewal(const RuleRunResults& run, const 
   return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
+std::string LocalResultCause::TransverseStiffener(const TransResult& result)
+{
+  if (result.Skip == 0)
+    return {};
+  // Every place that gives up on a stiffener says why; a cause left empty
+  // must still never read as a ratio met.
+  return result.SkipCause.empty() ? std::string("the transverse criteria could not check it") : result.SkipCause;
+}
 } // namespace KespRule

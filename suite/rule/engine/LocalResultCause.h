@@ -55,6 +55,11 @@ std::string StiffenerUltimate(const RuleRunResults& run, const StiffResult& resu
 // Its fatigue.
 std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& result);
 
+// The criteria of a transverse stiffener (its modulus, shear area and
+// minimum web, on every span): the cause the transverse step could not
+// check it, when it gave up on it.
+std::string TransverseStiffener(const TransResult& result);
+
 // The renewal thicknesses of a strake: those of the minimum, the yielding
 // and the compression, and the largest of all, rest on the criteria of the
 // plating (the minimum's renewal takes the position code of the plate panel

@@ -381,6 +381,7 @@ struct TransResult
 {
   std::int16_t CurrentSpan = 0; // moved by the navigation
   std::int16_t Skip = 0;        // 1 not computed
+  std::string SkipCause;        // why not, in the engineer's words
   std::int16_t FirstOccurrence = 0, LastOccurrence = 0;
   std::int16_t LeftComp = 0, RightComp = 0; // the loaded compartment met on each side, 0 none
   float Spacing = 0.0f; // m
@@ -397,7 +398,7 @@ struct TransResult
   bool operator==(const TransResult&) const = default;
 };
 
-// The run's trace files in the user's own temporary folder: each is begun
+// The run's trace files in the program's own temporary folder: each is begun
 // anew by its first write of a run; each file that cannot be written is
 // reported once a run.
 struct ResultFiles

@@ -366,6 +366,37 @@ TEST_F(TScantWindowTest, ASkippedStiffenerShowsItsCaptionWithoutValues)
   EXPECT_FALSE(window->BT_PrevSpan->isEnabled());
 }
 
+// A stiffening the transverse step gave up on, in a run that checked the
+// transverse stiffeners: its requirements read "N.C." with the cause as
+// tooltip, never a red mark or an empty cell; its own data still stand.
+// Moving on to a computed stiffening leaves no cause behind.
+TEST_F(TScantWindowTest, AStiffeningTheRunCouldNotCheckReadsNotComputedWithItsCause)
+{
+  run().Options.RunFlags[6] = true;
+  result(1) = stiffening(3);
+  result(1).Skip = 1;
+  result(1).SkipCause = "connection code 4 has no end factor";
+  open();
+  const QString tip = "Not computed: connection code 4 has no end factor";
+  for (const auto& [name, index] : {std::pair{"TXT_Gen", 4}, {"TXT_Gen", 7}, {"TXT_Gen", 9}, {"TXT_Mod", 0}, {"TXT_Shear", 0}}) {
+    const QLabel* label = ResultLabels::FindCell(*window, name, index);
+    ASSERT_NE(label, nullptr) << name << index;
+    EXPECT_EQ(label->text(), "N.C.") << name << index;
+    EXPECT_EQ(label->toolTip(), tip) << name << index;
+  }
+  EXPECT_EQ(cell("TXT_Gen", 0), "") << "no gross modulus of a stiffening not checked";
+  EXPECT_EQ(cell("TXT_Data", 0), "85.00") << "the panel's bending efficiency";
+  EXPECT_FALSE(window->BT_NextSpan->isEnabled());
+
+  sectionRecord().Panels[1].CurTrans = 2;
+  open();
+  ASSERT_EQ(window->TX_Trans->text(), QString::fromUtf8("Stiff N° 2"));
+  for (const auto& [name, index] : {std::pair{"TXT_Gen", 4}, {"TXT_Gen", 7}, {"TXT_Mod", 0}, {"TXT_Shear", 0}}) {
+    EXPECT_NE(ResultLabels::FindCell(*window, name, index)->text(), "N.C.") << name << index;
+    EXPECT_EQ(ResultLabels::FindCell(*window, name, index)->toolTip(), "") << name << index;
+  }
+}
+
 TEST_F(TScantWindowTest, WithoutTransverseStiffeningsTheWindowSaysSo)
 {
   open();

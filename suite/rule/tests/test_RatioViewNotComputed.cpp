@@ -37,8 +37,15 @@ const std::string RatioNoStress = "no hull girder stress: no effective area: eve
 // The runs of the table: the example's item 1 computed with every
 // calculation but the transverse stiffeners, the same with every bending
 // efficiency 0, and the plating alone (with the hull girder loads it rests
-// on) without the design shear force.
-enum class RatioRun { Complete, NoBending, PlatingOnly };
+// on) without the design shear force, and the complete run with the
+// transverse stiffeners of a copy whose stiffenings are all of a material
+// the tables do not hold, so that the transverse step can check none.
+enum class RatioRun { Complete, NoBending, PlatingOnly, TransverseUnchecked };
+
+const std::string RatioNoMaterial = "material 7 is not one of materials 1 to 6";
+
+// The elements a view colours.
+enum class Elements { Strakes, Longitudinals, Transverses };
 
 // What a view shows of the elements it colours: each in its class, each
 // not computed, each not computed or failing, or the view is not offered.
@@ -66,6 +73,8 @@ protected:
     std::filesystem::path db = database();
     if (run == RatioRun::NoBending)
       db = withoutBending();
+    if (run == RatioRun::TransverseUnchecked)
+      db = withUnknownTransverseMaterial();
     myAnswerModal = [this, run](QDialog& dialog) {
       auto* prerun = qobject_cast<FM_Prerun*>(&dialog);
       if (!prerun)
@@ -73,7 +82,7 @@ protected:
       Kespul::state().Engine.DataFolder = std::string(VH_BULB_TABLE_DIR) + "/";
       Kespul::state().Engine.TempFolder = (myScratch / "").string();
       prerun->show();
-      clickBox(*prerun->OP_HS[1], false);
+      clickBox(*prerun->OP_HS[1], run == RatioRun::TransverseUnchecked);
       if (run == RatioRun::PlatingOnly)
         clickBox(*prerun->OP_HGS[1], false);
       clickBox(*prerun->OP_Options[0], run != RatioRun::PlatingOnly);
@@ -95,6 +104,24 @@ protected:
     FIke2::ReadSection(copy.string(), 1, section, true, quiet);
     for (PanelRecord& panel : section.Panels)
       panel.Bending = 0.0f;
+    FIke2::SaveSection(copy.string(), section, 1, false);
+    return copy;
+  }
+
+  // A copy of the database whose transverse stiffenings of item 1 are all
+  // of material 7.
+  std::filesystem::path withUnknownTransverseMaterial()
+  {
+    const std::filesystem::path copy = work() / "no_transverse_material.ke2";
+    std::filesystem::copy_file(database(), copy, std::filesystem::copy_options::overwrite_existing);
+    SectionRecord section;
+    bool quiet = true;
+    FIke2::ReadSection(copy.string(), 1, section, true, quiet);
+    int changed = 0;
+    for (PanelRecord& panel : section.Panels)
+      for (int t = 1; t <= panel.NTrans && t < static_cast<int>(panel.Trans.size()); ++t, ++changed)
+        panel.Trans[static_cast<std::size_t>(t)].Mater = 7;
+    EXPECT_GT(changed, 0) << "item 1 has transverse stiffenings";
     FIke2::SaveSection(copy.string(), section, 1, false);
     return copy;
   }
@@ -136,6 +163,26 @@ protected:
       MaffectSupport::forItems(panel.Strakes, panel.NStrake, [&](StrakeRecord& s, int) { count(c, s.Colour); });
     });
     return c;
+  }
+  // The spans of the transverse stiffenings, as the drawing colours them.
+  static Colours transverseColours()
+  {
+    Colours c;
+    for (const PanelResults& panel : Kespul::state().Results.Panels)
+      for (std::size_t t = 1; t < panel.Transverse.size(); ++t)
+        for (std::size_t k = 1; k < panel.Transverse[t].Items.size(); ++k)
+          count(c, panel.Transverse[t].Items[k].Colour);
+    return c;
+  }
+  static Colours colours(Elements elements)
+  {
+    SectionRecord& section = Kespul::state().Section;
+    switch (elements) {
+    case Elements::Strakes: return strakeColours(section);
+    case Elements::Longitudinals: return stiffenerColours(section);
+    case Elements::Transverses: return transverseColours();
+    }
+    return {};
   }
   static Colours stiffenerColours(SectionRecord& section)
   {
@@ -199,6 +246,31 @@ protected:
     return std::nullopt;
   }
 
+  // The hint over points along each strake until one names a transverse
+  // stiffening (the pick finds them first in the ratio view).
+  static std::optional<std::string> transverseHint()
+  {
+    FM_Graph& graph = *Kespul::windows().graph;
+    const SectionRecord& section = Kespul::state().Section;
+    for (int p = 1; p <= section.NPanels; ++p) {
+      const PanelRecord& panel = section.Panels[std::size_t(p)];
+      if (panel.NTrans < 1)
+        continue;
+      for (int k = 1; k <= panel.NStrake; ++k) {
+        const StrakeRecord& s = panel.Strakes[std::size_t(k)];
+        const float y0 = k == 1 ? panel.Nodes[1].y : panel.Strakes[std::size_t(k - 1)].Yend;
+        const float z0 = k == 1 ? panel.Nodes[1].z : panel.Strakes[std::size_t(k - 1)].Zend;
+        for (const float f : {0.25f, 0.5f, 0.75f}) {
+          Mouse::MyMouseMove(graph, 0, 0, y0 + f * (s.Yend - y0), z0 + f * (s.Zend - z0));
+          const std::string hint = MHyperShared::mainWindow().Hint;
+          if (hint.rfind("Trans. : ", 0) == 0)
+            return hint;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
   // The hint near the top of each longitudinal until one names it; with
   // `click`, the hint after a click there (the ratio view picks).
   static std::optional<std::string> stiffenerHint(bool click)
@@ -235,46 +307,59 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
   {
     const char* what;
     int family, option;
-    bool stiffeners;
-    ColourShown complete, noBending, platingOnly;
+    Elements elements;
+    ColourShown complete, noBending, platingOnly, transverseUnchecked;
   };
+  using enum ColourShown;
   const View views[] = {
-      {"hull girder sigma, strakes", 0, 1, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotOffered},
-      {"hull girder sigma, longitudinals", 0, 1, true, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotOffered},
+      {"hull girder sigma, strakes", 0, 1, Elements::Strakes, Classes, NotComputed, NotOffered, Classes},
+      {"hull girder sigma, longitudinals", 0, 1, Elements::Longitudinals, Classes, NotComputed, NotOffered, Classes},
       // Two girders between spaces of one kind carry no pressure: no
       // thickness for the loads. Without an effective area the neutral
       // axis, and so the grab allowance of the hold's plating, is unknown.
-      {"strakes, thickness for the loads", 1, 1, false, ColourShown::Both, ColourShown::NotComputed, ColourShown::Both},
-      {"strakes, minimum thickness", 1, 2, false, ColourShown::Classes, ColourShown::Both, ColourShown::Classes},
-      {"strakes, shear buckling", 1, 4, false, ColourShown::Classes, ColourShown::NotComputed, ColourShown::NotComputed},
-      {"strakes, all", 1, 0, false, ColourShown::Classes, ColourShown::NotComputedOrFailing, ColourShown::NotComputedOrFailing},
-      {"longitudinals, net modulus", 2, 1, true, ColourShown::Classes, ColourShown::NotComputed, ColourShown::Classes},
-      {"longitudinals, net shear area", 2, 2, true, ColourShown::Classes, ColourShown::Classes, ColourShown::Classes},
+      {"strakes, thickness for the loads", 1, 1, Elements::Strakes, Both, NotComputed, Both, Both},
+      {"strakes, minimum thickness", 1, 2, Elements::Strakes, Classes, Both, Classes, Classes},
+      {"strakes, shear buckling", 1, 4, Elements::Strakes, Classes, NotComputed, NotComputed, Classes},
+      {"strakes, all", 1, 0, Elements::Strakes, Classes, NotComputedOrFailing, NotComputedOrFailing, Classes},
+      {"longitudinals, net modulus", 2, 1, Elements::Longitudinals, Classes, NotComputed, Classes, Classes},
+      {"longitudinals, net shear area", 2, 2, Elements::Longitudinals, Classes, Classes, Classes, Classes},
+      {"transverse stiffeners, all", 3, 0, Elements::Transverses, NotOffered, NotOffered, NotOffered, NotComputed},
+      {"transverse stiffeners, net modulus", 3, 1, Elements::Transverses, NotOffered, NotOffered, NotOffered, NotComputed},
+      {"transverse stiffeners, minimum web", 3, 3, Elements::Transverses, NotOffered, NotOffered, NotOffered, NotComputed},
   };
   const struct
   {
     RatioRun run;
     const char* name;
-  } runs[] = {{RatioRun::Complete, "complete run"}, {RatioRun::NoBending, "without hull girder stress"}, {RatioRun::PlatingOnly, "plating alone"}};
+  } runs[] = {{RatioRun::Complete, "complete run"},
+              {RatioRun::NoBending, "without hull girder stress"},
+              {RatioRun::PlatingOnly, "plating alone"},
+              {RatioRun::TransverseUnchecked, "transverse stiffeners not checkable"}};
   for (const auto& r : runs) {
     FM_Main& window = startRun(r.run);
     ASSERT_TRUE(Kespul::state().Engine.Run.Options.RunFlags[5]) << r.name << ": the plating was computed";
     for (const View& v : views) {
       const std::string what = std::string(r.name) + ", " + v.what;
-      const ColourShown shown = r.run == RatioRun::Complete ? v.complete : r.run == RatioRun::NoBending ? v.noBending : v.platingOnly;
+      const ColourShown shown = r.run == RatioRun::Complete    ? v.complete
+                                : r.run == RatioRun::NoBending ? v.noBending
+                                : r.run == RatioRun::PlatingOnly ? v.platingOnly
+                                                                 : v.transverseUnchecked;
       const bool offered = choose(window, v.family, v.option);
       EXPECT_EQ(offered, shown != ColourShown::NotOffered) << what;
       if (!offered)
         continue;
-      SectionRecord& section = Kespul::state().Section;
-      expectShown(v.stiffeners ? stiffenerColours(section) : strakeColours(section), shown, what);
-      // The hint over an element says "N.C." exactly where its ratio is.
-      const std::optional<std::string> hint = v.stiffeners ? stiffenerHint(false) : strakeHint();
+      expectShown(colours(v.elements), shown, what);
+      // The hint over an element says "N.C." exactly where its ratio is,
+      // with the cause.
+      const std::optional<std::string> hint = v.elements == Elements::Longitudinals ? stiffenerHint(false)
+                                              : v.elements == Elements::Strakes    ? strakeHint()
+                                                                                   : transverseHint();
       ASSERT_TRUE(hint.has_value()) << what << ": an element under the pointer";
       if (shown == ColourShown::Classes)
         EXPECT_EQ(hint->find("N.C."), std::string::npos) << what << ": " << *hint;
       else if (shown == ColourShown::NotComputed)
-        EXPECT_NE(hint->find("  N.C.: "), std::string::npos) << what << ": " << *hint;
+        EXPECT_NE(hint->find("  N.C.: " + (v.elements == Elements::Transverses ? RatioNoMaterial : std::string())), std::string::npos)
+            << what << ": " << *hint;
       // The window's scale explains the neutral colour beside the bands.
       FM_Ratio& ratio = *Kespul::windows().ratio;
       EXPECT_EQ(ratio.LB_NotComputed->text(), "not computed") << what;

@@ -214,15 +214,33 @@ TEST_F(RuleDisplayTest, StiffenerAndTransverseResults)
   EXPECT_FLOAT_EQ(t.Flange.Thickness, 9.0f);
   ASSERT_EQ(ratios.Panels[1].Transverse[1].Spans.size(), 3u);
 
-  // A stiffener the criteria did not check, and a stiffening they could not
-  // compute, get no ratio colour.
+  // A stiffener the criteria did not check gets no ratio colour; a
+  // stiffening the transverse step could not check is not computed on every
+  // span and criterion, for the cause the step gave (a value it may still
+  // hold is no ratio), and no part of a run without the transverse step.
   run().PanelResults[1].Stiffeners[1].Status = 1;
   run().PanelResults[1].Stiffeners[1].ModulusRatio = 0.7f;
   run().PanelResults[1].Transverses[1].Skip = 1;
+  run().PanelResults[1].Transverses[1].SkipCause = "connection code 4 has no end factor";
+  run().PanelResults[1].Transverses[1].Spans[1].ModulusRatio = 0.4f;
+  completeRun();
   fill();
   BsdRecord ship;
   const RatioView view;
   EXPECT_FALSE(GetRatio::RatioOf(201, ship, sectionRecord(), drawing, ratios, view, GetRatio::Stiffener, 1, 1, 1).partOfRun());
+  for (const int code : {300, 301, 302, 303})
+    for (const int span : {1, 2}) {
+      const RatioFigure r = GetRatio::RatioOf(code, ship, sectionRecord(), drawing, ratios, view, GetRatio::TransverseSpan, 1, 1, span);
+      EXPECT_TRUE(r.notComputed()) << code << " span " << span;
+      EXPECT_EQ(GetRatio::NotComputedTip(r), "N.C.: connection code 4 has no end factor") << code << " span " << span;
+    }
+  run().PanelResults[1].Transverses[1].SkipCause.clear();
+  fill();
+  EXPECT_EQ(GetRatio::NotComputedTip(GetRatio::RatioOf(301, ship, sectionRecord(), drawing, ratios, view, GetRatio::TransverseSpan, 1, 1, 1)),
+            "N.C.: the transverse criteria could not check it")
+      << "a stiffening given up on without a word still says it was not computed";
+  run().Options.RunFlags[6] = false;
+  fill();
   EXPECT_FALSE(GetRatio::RatioOf(301, ship, sectionRecord(), drawing, ratios, view, GetRatio::TransverseSpan, 1, 1, 1).partOfRun());
 }
 

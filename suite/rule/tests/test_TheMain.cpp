@@ -233,8 +233,10 @@ TEST_F(RuleStart, TheStateAtStart)
     EXPECT_EQ(Kespul::runFlag(options, k), k == 0 || k == 1 || k == 2 || k == 4 || k == 14) << "position " << k;
   EXPECT_EQ(s.Engine.UltOptions.Solution, 2);
   EXPECT_EQ(s.Engine.UltOptions.MomentOption, 5);
-  // The trace files go to the user's own folder, not the shared one.
-  EXPECT_EQ(s.Engine.TempFolder, SafeFile::privateTempFolder());
+  // The trace files go to the program's own folder inside the user's own,
+  // not the shared one nor the one the user's other programs share.
+  EXPECT_EQ(s.Engine.TempFolder, SafeFile::processTempFolder());
+  EXPECT_EQ(s.Engine.TempFolder.rfind(SafeFile::privateTempFolder() + "run-", 0), 0u) << s.Engine.TempFolder;
   EXPECT_NE(s.Engine.TempFolder, Outils::GetTempDir());
   EXPECT_EQ(s.Engine.UltOptions.NetScantling != 0, KespRule::UltimateOnNetScantlings);
   EXPECT_EQ(s.Engine.DataFolder, SuiteProgram::ProgramFolder() + "/data/");

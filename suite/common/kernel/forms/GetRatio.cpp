@@ -215,10 +215,12 @@ RatioFigure GetRatio::RatioOf(int code, const BsdRecord& ship, const SectionReco
   }
   case TransverseSpan: {
     const TransStiffRatios* t = item(p->Transverse, a);
-    if (t == nullptr || t->Skip != 0)
-      return NoRatio;
-    const TransSpanRatios* s = item(t->Spans, b);
+    const TransSpanRatios* s = t == nullptr ? nullptr : item(t->Spans, b);
     if (s == nullptr)
+      return NoRatio;
+    // A stiffener the run could not check carries its cause on every
+    // figure; any value it may hold is no ratio.
+    if (t->Skip != 0 && !s->NetModulus.notComputed())
       return NoRatio;
     switch (code) {
     case 300: return largest({&s->NetModulus, &s->NetShearArea, &s->ThicknessMini});

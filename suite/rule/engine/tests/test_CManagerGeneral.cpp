@@ -15,7 +15,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using KespRule::CManagerGeneral::ResultMenus;
 using KespRule::ResultMenuStates;
@@ -181,6 +186,48 @@ TEST_F(Manager, ARunLeavesNoTraceFileOfAnEarlierRun)
   KespRule::CManagerGeneral::Run(globals);
   EXPECT_EQ(std::filesystem::file_size(trace / "pressures.txt"), size);
   EXPECT_FALSE(std::filesystem::exists(trace / "Transverse.txt"));
+  std::filesystem::remove_all(folder);
+}
+
+// Two programs running at once: each run writes and clears the trace files
+// of its own program only, and a program's folder goes when it ends.
+TEST_F(Manager, ASecondProgramsRunLeavesTheFirstsTraceFilesAlone)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("cmanager-two-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  TemporaryFolderScope temporary(folder);
+  load(1);
+  const std::filesystem::path trace = globals.TempFolder;
+  ASSERT_EQ(trace.parent_path().filename(), "run-" + std::to_string(::getpid()));
+  const std::filesystem::path user = trace.parent_path().parent_path();
+  ASSERT_EQ(user.parent_path(), folder) << "inside the user's own folder of the temporary folder";
+  choose({1, 2, 5, 6});
+  KespRule::CManagerGeneral::Run(globals);
+  const auto contents = [&trace](const char* name) {
+    std::ifstream in(trace / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const char* names[] = {"pressures.txt", "Stiffeners.txt", "Transverse.txt"};
+  std::vector<std::string> before;
+  for (const char* name : names) {
+    before.push_back(contents(name));
+    ASSERT_FALSE(before.back().empty()) << name;
+  }
+
+  // The second program: the engine's driver on the same section and the
+  // same temporary folder, its run writing the same files.
+  const std::string command =
+      std::string("'") + VH_KESPRULERUN + "' '" + exampleDatabase() + "' 1 --flags 1,2,5,6 > /dev/null 2> '" + (folder / "second.err").string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 1) << "the second program ran: " << status;
+  for (std::size_t k = 0; k < std::size(names); ++k)
+    EXPECT_EQ(contents(names[k]), before[k]) << names[k] << " is the first program's still";
+  std::vector<std::string> programs;
+  for (const auto& entry : std::filesystem::directory_iterator(user))
+    if (entry.path().filename().string().rfind("run-", 0) == 0)
+      programs.push_back(entry.path().filename().string());
+  EXPECT_EQ(programs, std::vector<std::string>{"run-" + std::to_string(::getpid())}) << "the second program's folder went with it";
   std::filesystem::remove_all(folder);
 }
 
