@@ -21,6 +21,13 @@ namespace KespRule {
 // wall inside one tank, a girder between two spaces of the same kind).
 inline constexpr const char* NoPressureText = "no pressure acts on its plate panels";
 inline constexpr const char* NoPressureOnPanelText = "no pressure acts on the plate panel";
+// Why a strake shows no minimum thickness: the rule's table has none for
+// the position of its plating.
+inline constexpr const char* NoRuleMinimumText = "the rule gives no minimum thickness for the position of this plating";
+// Why a longitudinal has no required modulus, shear area or ultimate
+// strength check although it was checked: the rule gives its position no
+// load case (a stiffener on a coaming), or none puts a pressure on it.
+inline constexpr const char* NoPressureOnStiffenerText = "no load case of the rule puts a pressure on the stiffener";
 } // namespace KespRule
 
 namespace KespRule::LocalResultCause {
@@ -32,6 +39,10 @@ std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
 // run). The required thickness: the larger of the minimum and the
 // thickness for the loads, the minimum alone where no pressure acts.
 std::string PlatingRequired(const RuleRunResults& run, bool noPositionCode);
+// The required thickness of a strake as a figure: as PlatingRequired, then
+// what the minimum rests on, and not computed where neither a load case nor
+// the rule's minimum gives the plating a thickness (a 0 would be met).
+std::string PlatingRequiredThickness(const RuleRunResults& run, const StrakeResult& strake);
 // The thickness for the loads of a strake, and of one of its plate panels.
 std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake);
 std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp);
@@ -39,18 +50,27 @@ std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, c
 // position code, and where the grab allowance is part of it, the gross
 // section's neutral axis.
 std::string PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake);
+// The minimum thickness itself as a figure (and its ratio), of a strake and
+// of one of its plate panels: computed, and yet a 0 where the rule gives
+// the plating no minimum (a coaming), which would read as a minimum met.
+// The required thickness still stands then: the thickness for the loads.
+std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake);
+std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp);
 // The compression buckling of the plating and the thickness it asks.
 std::string PlatingCompression(const RuleRunResults& run, bool noPositionCode);
 // The shear buckling of the plating and the thickness it asks.
 std::string PlatingShear(const RuleRunResults& run, bool noPositionCode);
 
-// A longitudinal's required modulus and its ratio.
+// A longitudinal's required modulus and its ratio (and the gross modulus
+// the rule asks): the hull girder stress and a pressure on the stiffener.
 std::string StiffenerModulus(const RuleRunResults& run, const StiffResult& result);
-// Its required shear area and minimum web thickness: the pressures alone.
-std::string StiffenerShearArea(const StiffResult& result);
+// Its required shear area: the pressures alone.
+std::string StiffenerShearArea(const RuleRunResults& run, const StiffResult& result);
+// Its minimum web thickness: the position code alone.
+std::string StiffenerMinimumWeb(const StiffResult& result);
 // Its buckling.
 std::string StiffenerBuckling(const RuleRunResults& run, const StiffResult& result);
-// Its ultimate strength.
+// Its ultimate strength: the hull girder stress and a load case to check.
 std::string StiffenerUltimate(const RuleRunResults& run, const StiffResult& result);
 // Its fatigue.
 std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& result);
@@ -65,6 +85,8 @@ std::string TransverseStiffener(const TransResult& result);
 // plating (the minimum's renewal takes the position code of the plate panel
 // the thickness for the loads decides).
 std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal of the minimum thickness: none where the rule gives none.
+std::string StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the yielding, which rests on the thickness for the loads.
 std::string StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the shear buckling.

@@ -455,10 +455,12 @@ void localLayoutHeadings(const Chapter& chapter)
   }
 }
 
-// The elements of the printed panels whose own results were not computed,
-// by cause: the cause, then the elements' numbers as the blocks print them.
-std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& chapter, const ReportPanelChoice& panels,
-                                                                bool loadThickness)
+// The elements of the printed panels whose figures `causeOf` says were not
+// computed, by cause: the cause, then the elements' numbers as the blocks
+// print them.
+std::vector<std::pair<std::string, QString>> localElementCauses(
+    const Chapter& chapter, const ReportPanelChoice& panels, const std::function<std::string(const KespRule::StrakeResult&)>& strakeCause,
+    const std::function<std::string(const KespRule::StiffResult&)>& stiffenerCause)
 {
   std::vector<std::pair<std::string, QString>> causes;
   const auto add = [&causes](const std::string& why, const QString& number) {
@@ -483,14 +485,9 @@ std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& c
     for (int j = 1; j <= n; ++j) {
       if (stiffeners) {
         if (const KespRule::StiffResult* r = Item(set->Stiffeners, j))
-          add(ElementNotComputed(*r), LongitudinalNumber(chapter, p, j));
+          add(stiffenerCause(*r), LongitudinalNumber(chapter, p, j));
       } else if (const KespRule::StrakeResult* r = Item(set->Strakes, j)) {
-        const std::string own = ElementNotComputed(*r);
-        add(loadThickness ? (own.empty() && LoadThicknessNotComputed(chapter.missing, chapter.results, *r) == KespRule::NoPressureText
-                               ? KespRule::NoPressureText
-                               : "")
-                          : own,
-            StrakeNumber(chapter, p, j));
+        add(strakeCause(*r), StrakeNumber(chapter, p, j));
       }
     }
   }
@@ -550,11 +547,42 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
       text += several ? "s " : " ";
       return text + numbers.toStdString();
     };
-    for (const auto& [why, numbers] : localElementCauses(chapter, panels, false))
+    namespace Cause = KespRule::LocalResultCause;
+    const KespRule::RuleRunResults& run = chapter.results;
+    // Only the causes the elements' own figures meet: the others are the
+    // chapter's, said above.
+    const auto only = [](const std::string& cause, const char* text) { return cause == text ? cause : std::string(); };
+    const auto none = [](const auto&) { return std::string(); };
+    for (const auto& [why, numbers] : localElementCauses(
+             chapter, panels, [](const KespRule::StrakeResult& r) { return ElementNotComputed(r); },
+             [](const KespRule::StiffResult& r) { return ElementNotComputed(r); }))
       note("the local results of " + elements(numbers), why);
     if (strakes && m.stress.empty() && chapter.layout == Layout::AsBuiltStrakes)
-      for (const auto& [why, numbers] : localElementCauses(chapter, panels, true))
+      for (const auto& [why, numbers] : localElementCauses(
+               chapter, panels,
+               [&](const KespRule::StrakeResult& r) {
+                 return ElementNotComputed(r).empty() ? only(LoadThicknessNotComputed(m, run, r), KespRule::NoPressureText) : std::string();
+               },
+               none))
         note("the thickness for the loads of " + elements(numbers), why);
+    if (strakes)
+      for (const auto& [why, numbers] : localElementCauses(
+               chapter, panels,
+               [&](const KespRule::StrakeResult& r) {
+                 return ElementNotComputed(r).empty() ? only(Cause::PlatingRuleMinimum(run, r), KespRule::NoRuleMinimumText) : std::string();
+               },
+               none))
+        note((chapter.layout == Layout::CorrodedStrakes ? "the renewal of the minimum thickness of " : "the minimum thickness of ") +
+                 elements(numbers),
+             why);
+    if (!strakes && chapter.layout == Layout::AsBuiltLongitudinals)
+      for (const auto& [why, numbers] : localElementCauses(chapter, panels, none, [&](const KespRule::StiffResult& r) {
+             return ElementNotComputed(r).empty() ? only(Cause::StiffenerShearArea(run, r), KespRule::NoPressureOnStiffenerText) : std::string();
+           }))
+        note((m.stress.empty() ? "the required modulus, the required shear area and the ultimate strength (SigU) of "
+                               : "the required shear area of ") +
+                 elements(numbers),
+             why);
   }
   if (ReportNotes::PrintNotes(chapter.target, chapter.settings, notes, chapter.right) == 0)
     return;

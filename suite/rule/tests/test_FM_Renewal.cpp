@@ -3,6 +3,7 @@
 // transverse stiffeners, the as-built column, the navigation line and the
 // run options it reads again after a run.
 #include "FM_Renewal.h"
+#include "LocalResultCause.h"
 #include "MHyperShared.h"
 #include "ResultLabels.h"
 #include "ResultWindows.h"
@@ -391,10 +392,17 @@ TEST_F(RenewalWindowTest, CorrodedLongitudinalShowsValuesMarksAndData)
   EXPECT_TRUE(renewalRed(window->TXT_Thick[3]));
   EXPECT_EQ(text("TXT_Thick", 2), "170.00");
 
-  // Without a governing case the Modulus tab is empty.
+  // Without a governing case no load case puts a pressure on it: the
+  // required modulus reads "N.C." with that cause beside its spacing and
+  // span, and no case's figures stand.
   angleResult().ModulusCase = 0;
+  angleResult().RequiredModulus = 0.0f;
   show(33);
-  for (int i = 1; i <= 7; ++i)
+  EXPECT_EQ(text("TXT_Mod", 1), "N.C.");
+  EXPECT_EQ(window->TXT_Mod[1]->toolTip().toStdString(), std::string("Not computed: ") + KespRule::NoPressureOnStiffenerText);
+  EXPECT_NE(text("TXT_Mod", 5), "");
+  EXPECT_NE(text("TXT_Mod", 6), "");
+  for (int i : {2, 3, 4, 7})
     EXPECT_EQ(text("TXT_Mod", i), "") << i;
 }
 

@@ -10,6 +10,8 @@
 #include "ResultLabels.h"
 #include "ResultWindowFixture.h"
 
+#include "LocalResultCause.h"
+
 #include "CManagerGlo.h"
 #include "Outils.h"
 
@@ -103,11 +105,14 @@ protected:
     return s.Engine.Run.PanelResults[std::size_t(p)].Strakes[std::size_t(s.Section.Panels[std::size_t(p)].CurStrake)];
   }
   // The minimum thickness stands, but where it holds the grab allowance,
-  // which rests on the neutral axis.
+  // which rests on the neutral axis, and where the rule gives the plating
+  // none (the coamings).
   static void expectMinimum(const QWidget& window, const char* name, int i, const std::string& at)
   {
     if (currentStrake().GrabAllowance)
       expectNotComputed(window, name, i, NoNeutralAxis, at);
+    else if (currentStrake().MinimumNet == 0.0f)
+      expectNotComputed(window, name, i, KespRule::NoRuleMinimumText, at);
     else
       expectFigure(window, name, i, at);
   }

@@ -675,7 +675,13 @@ TEST_F(RunnerOnExample, AContainerShipTypedFromNothingPrintsNoZeroInPlaceOfAFigu
     const std::size_t at = printed.find(strake + "t ");
     ASSERT_NE(std::string::npos, at);
     const std::string line = printed.substr(at, printed.find('\n', at) - at);
-    EXPECT_NE(std::string::npos, line.find(", load N.C. (no pressure acts on its plate panels);")) << line;
+    EXPECT_NE(std::string::npos, line.find(", load N.C. (no pressure acts on its plate panels)")) << line;
+    // The stringer and the hatch side have no rule minimum either: nothing
+    // gives them a thickness, so none is required, never a 0.00 met.
+    if (wall.panel != 8) {
+      EXPECT_NE(std::string::npos, line.find(", required N.C.; minimum N.C.")) << line;
+      EXPECT_NE(std::string::npos, line.find("(minimum: the rule gives no minimum thickness for the position of this plating)")) << line;
+    }
     const std::size_t renewal = printed.find(strake, printed.find("\nRenewal thicknesses of strakes"));
     ASSERT_NE(std::string::npos, renewal);
     const std::string renewalLine = printed.substr(renewal, printed.find('\n', renewal) - renewal);

@@ -184,6 +184,9 @@ protected:
     s2.CompAppliedStress = 70.0f;
     s2.CorrosionAddition = 3.0f;
     strake(2, 1).CorrosionAddition = 1.5f;
+    // The rule gives both a minimum thickness.
+    s2.MinimumRounded = 8.0f;
+    strake(2, 1).MinimumRounded = 7.5f;
 
     // Stiffeners: panel 1 has two of its group, panel 2 one and a corrugation.
     occurrence(1, 1, OccurStiffener, 1, 1, 101);

@@ -413,6 +413,21 @@ TEST_F(ReportPartialRuns, AContainerShipTypedFromNothingPrintsEachFigureOrItsCau
     return l.whole.find("the thickness for the loads of strakes 15, 17, 19 not computed: no pressure acts on its") != std::string::npos;
   });
   EXPECT_NE(note, lines.end());
+  // The stringer, the hatch side and the coaming are miscellaneous plating,
+  // for which the rule gives no minimum thickness: none is printed, not a
+  // 0.00 that is met, and the chapter says why once.
+  const int coaming = globals.Section.Panels[3].Strakes[1].AbsNo;
+  for (const int number : {coaming, walls[0], walls[2]}) {
+    const std::vector<const PartialLine*> block = strakeBlock(lines, number);
+    ASSERT_EQ(block.size(), 4u) << "strake " << number;
+    EXPECT_TRUE(block[2]->marked) << block[2]->whole;
+    EXPECT_EQ(block[2]->whole.rfind("N.C. | ", 0), 0u) << "the minimum first: " << block[2]->whole;
+  }
+  std::string allLines;
+  for (const PartialLine& l : lines)
+    allLines += l.whole + " ";
+  EXPECT_NE(allLines.find("the minimum thickness of strakes " + std::to_string(coaming)), std::string::npos) << allLines;
+  EXPECT_NE(allLines.find("not computed: the rule gives no minimum"), std::string::npos) << allLines;
 
   // Tau1 of the bottom's keel strake is 0.00: without the shear flow the
   // rule's shear stress stands for it, which is 0 on plating within 20
