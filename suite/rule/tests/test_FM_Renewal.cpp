@@ -2,6 +2,7 @@
 // each view and run, the values and red marks of strakes, longitudinal and
 // transverse stiffeners, the as-built column, the navigation line and the
 // run options it reads again after a run.
+#include "CShear.h"
 #include "FM_Renewal.h"
 #include "MHyperShared.h"
 #include "ResultLabels.h"
@@ -54,11 +55,12 @@ protected:
     group.Stiffeners[2].Beff = -1;
     bottom.Trans[1].Scant[1] = {4, 600.0f, 11.0f, 150.0f, 14.0f};
     KespRule::RuleRunResults& r = run();
-    // A complete run: the plating and longitudinals with the renewal, on
-    // the hull girder stress and the shear flow.
-    for (std::size_t flag : {1, 2, 3, 5, 8})
+    // A complete run: the plating, longitudinals and transverse
+    // stiffeners with the renewal, on the hull girder stress and the shear
+    // flow.
+    for (std::size_t flag : {1, 2, 3, 5, 6, 8})
       r.Options.RunFlags[flag] = true;
-    r.Options.GrossGeometryDone = r.Options.HullGirderLoadsDone = r.Options.NetShearDone = true;
+    r.Options.GrossGeometryDone = r.Options.HullGirderLoadsDone = r.Options.NetShearDone = r.Options.GrossShearDone = true;
     r.Options.UseDesignShear = true;
     r.Occurrences[1][2].Strake = 1;
     r.Occurrences[1][7].Strake = 3;
@@ -283,10 +285,11 @@ TEST_F(RenewalWindowTest, StrakeStressFollowsTheListAndTheRunOptions)
     const char* after;
   };
   // Sig Nor criterion 1, Tau Nor 3, Sig Comb 2, Tau Comb 4. A stress the
-  // run did not compute says so ("N.C."), as in the strake window.
-  const Case cases[] = {{0, false, false, "101.00", "201.00"}, {1, false, true, "N.C.", ""},     {1, true, false, "103.00", "203.00"},
-                        {2, true, false, "N.C.", ""},          {2, false, true, "102.00", "202.00"}, {3, true, false, "N.C.", ""},
-                        {3, false, true, "N.C.", ""},          {3, true, true, "104.00", "204.00"}};
+  // run did not compute and its allowable say so ("N.C." with the cause),
+  // unmarked.
+  const Case cases[] = {{0, false, false, "101.00", "201.00"}, {1, false, true, "N.C.", "N.C."},     {1, true, false, "103.00", "203.00"},
+                        {2, true, false, "N.C.", "N.C."},      {2, false, true, "102.00", "202.00"}, {3, true, false, "N.C.", "N.C."},
+                        {3, false, true, "N.C.", "N.C."},      {3, true, true, "104.00", "204.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "item " << c.item << " shear " << c.shear << " torque " << c.torque);
     window.reset();
@@ -299,7 +302,10 @@ TEST_F(RenewalWindowTest, StrakeStressFollowsTheListAndTheRunOptions)
     window->CB_Stress->setCurrentIndex(c.item); // the user's choice refreshes
     EXPECT_EQ(text("TXT_Thick", 2), c.actual);
     EXPECT_EQ(text("TXT_Thick", 3), c.after);
-    EXPECT_EQ(renewalRed(window->TXT_Thick[3]), std::string(c.after) != "");
+    const bool computed = std::string(c.after) != "N.C.";
+    EXPECT_EQ(renewalRed(window->TXT_Thick[3]), computed);
+    for (const int i : {2, 3})
+      EXPECT_EQ(window->TXT_Thick[static_cast<std::size_t>(i)]->toolTip().startsWith("Not computed: the "), !computed) << i;
   }
 }
 
@@ -387,9 +393,20 @@ TEST_F(RenewalWindowTest, CorrodedLongitudinalShowsValuesMarksAndData)
   angleResult().HullGirderCriteria[2].Ratio = 1.2f;
   show(33);
   EXPECT_FALSE(renewalRed(window->TXT_Thick[3]));
+  // The combined stress rests on the torsion results: without them it
+  // and its allowable are not computed, unmarked.
   window->CB_Stress->setCurrentIndex(1); // Sig Comb
+  for (const int i : {2, 3}) {
+    EXPECT_EQ(text("TXT_Thick", i), "N.C.") << i;
+    EXPECT_EQ(window->TXT_Thick[static_cast<std::size_t>(i)]->toolTip(), "Not computed: " + QString::fromStdString(KespRule::CShear::TorqueStressNotComputed(run().Options)));
+  }
+  EXPECT_FALSE(renewalRed(window->TXT_Thick[3]));
+  run().Options.UseDaririvResults = true;
+  window->CB_Stress->setCurrentIndex(0);
+  window->CB_Stress->setCurrentIndex(1);
   EXPECT_TRUE(renewalRed(window->TXT_Thick[3]));
   EXPECT_EQ(text("TXT_Thick", 2), "170.00");
+  EXPECT_EQ(text("TXT_Thick", 3), "190.00");
 
   // Without a governing case the Modulus tab is empty.
   angleResult().ModulusCase = 0;
