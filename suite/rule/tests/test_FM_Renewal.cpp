@@ -718,3 +718,90 @@ TEST_F(RenewalWindowTest, NavigationButtonsMoveTheElementOfTheView)
   EXPECT_EQ(run().PanelResults[1].CurrentStiffener, 2);
 }
 } // namespace
+
+// Each element shows its own figures and captions only: going from a strake
+// to a longitudinal and to a panel without transverse stiffening, and back,
+// leaves no figure, cause or caption of the element shown before.
+TEST_F(RenewalWindowTest, EachElementShowsOnlyItsOwnFiguresAndCaptions)
+{
+  open(2);
+  // A wheel load governs the strake: its pressures are forces.
+  strakeResult().Epps[2].Cases[2].Label = "Wheel";
+  show(32);
+  ASSERT_EQ(text("TXT_Yield", 0), "8.50");
+  ASSERT_EQ(window->LB_Yield[3]->text(), "Fs");
+  show(33);
+  ASSERT_EQ(text("TXT_Thick", 0), "350.00");
+  const QString angle = window->LB_Gen[15]->text();
+  ASSERT_EQ(angle, QString::fromStdString(MHyperShared::ProfileTypeName(3)));
+  // The strake's cells that the longitudinal view does not use.
+  for (const int i : {0, 1, 2, 3, 4, 5})
+    EXPECT_EQ(text("TXT_Yield", i), "") << i;
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(text("TXT_ThickDet", i), "") << i;
+  EXPECT_EQ(window->LB_Yield[3]->text(), "ps");
+
+  // A panel whose transverse stiffening has no result.
+  run().PanelResults[1].Transverses.resize(1);
+  show(34);
+  EXPECT_EQ(window->TX_Strake->text(), "no stiff");
+  EXPECT_TRUE(window->LB_Gen[15]->isHidden());
+  EXPECT_NE(window->LB_Gen[15]->text(), angle);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(text("TXT_Thick", i), "") << i;
+    EXPECT_TRUE(window->TXT_Thick[static_cast<std::size_t>(i)]->toolTip().isEmpty()) << i;
+  }
+  for (int i = 1; i < 8; ++i)
+    EXPECT_EQ(text("TXT_Mod", i), "") << i;
+
+  show(32);
+  EXPECT_EQ(window->TX_Strake->text(), QString::fromUtf8("Strake N° %1").arg(sectionRecord().Panels[1].Strakes[1].AbsNo));
+  EXPECT_EQ(text("TXT_Yield", 0), "8.50");
+  for (int i = 1; i < 8; ++i)
+    EXPECT_EQ(text("TXT_Mod", i), "") << i;
+}
+
+// A survey section's run without the check of the plating and
+// longitudinals, or without the transverse stiffeners: what rests on the
+// step left out reads N.C. with its cause, what the run computed stands.
+TEST_F(RenewalWindowTest, FiguresOfAStepLeftOutReadNotComputedWithTheirCause)
+{
+  const std::string noLocal = "Not computed: the plating and longitudinals were not part of the run";
+  const std::string noTransverse = "Not computed: the transverse stiffeners were not part of the run";
+  const auto expectNotComputed = [this](const char* name, int i, const std::string& tip) {
+    const QLabel* cell = ResultLabels::FindCell(*window, name, i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), "N.C.") << name << " " << i;
+    EXPECT_EQ(cell->toolTip().toStdString(), tip) << name << " " << i;
+    EXPECT_FALSE(renewalRed(cell)) << name << " " << i;
+  };
+  open(2);
+  run().Options.RunFlags[5] = false;
+  angleResult().WebRenewal.Ratio = 1.5f;
+  show(33);
+  for (const int i : {0, 1, 5, 7})
+    expectNotComputed("TXT_Thick", i, noLocal);
+  // The thicknesses as gauged and the yielding check's stress stand.
+  EXPECT_EQ(text("TXT_Thick", 4), "10.00");
+  EXPECT_EQ(text("TXT_Thick", 6), "12.00");
+  EXPECT_EQ(text("TXT_Thick", 2), "150.00");
+  EXPECT_EQ(text("TXT_Thick", 3), "190.00");
+
+  run().Options.RunFlags[5] = true;
+  run().Options.RunFlags[6] = false;
+  show(34);
+  for (const int i : {0, 1, 3, 5})
+    expectNotComputed("TXT_Thick", i, noTransverse);
+  EXPECT_EQ(text("TXT_Thick", 2), "11.00");
+  EXPECT_EQ(text("TXT_Thick", 4), "14.00");
+
+  // Without the yielding check the stress and its allowable are not
+  // computed.
+  run().Options.RunFlags[6] = true;
+  run().Options.RunFlags[3] = false;
+  for (const std::int32_t kind : {32, 33}) {
+    show(kind);
+    for (const int i : {2, 3})
+      expectNotComputed("TXT_Thick", i, "Not computed: the yielding check was not part of the run");
+  }
+}
