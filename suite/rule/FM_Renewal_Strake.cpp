@@ -114,20 +114,14 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const KespRule::EppRecord* epp = Item(result.Epps, result.GoverningEpp);
   const KespRule::LoadCaseResult* governing = load.empty() && epp ? Item(epp->Cases, epp->GoverningCase) : nullptr;
 
-  const int item = stressIndex();
-  const bool shown[] = {true, myShearOn, myTorqueOn, myShearOn && myTorqueOn};
-  const bool show = item >= 0 && item <= 3 && shown[item];
-  const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(renewalCriterionOf(item))];
-  // A stress the run did not compute (without the design shear force or
-  // the torsion results) says so, as the strake window does.
-  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
-  if (show)
-    ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
-  else
-    SetControlText(*TXT_Thick[2], QStringLiteral("N.C."));
-  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), show && noStress.empty());
-  if (!noStress.empty())
-    Outils::SetRedIf(*TXT_Thick[3], false);
+  // The stress of the list and its allowable, or why the run did not
+  // compute them (no yielding check, no hull girder stress, no design shear
+  // force, no torsion results).
+  const int criterion = renewalCriterionOf(stressIndex());
+  const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(criterion)];
+  const std::string noStress = YieldingCriterion(run, criterion);
+  ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
+  ResultLabels::ShowFigure(TXT_Thick[3], Fmt(stress.Allowable), noStress);
 
   const float renewals[] = {result.RenewalMinimum, result.RenewalYielding, result.RenewalCompression, result.RenewalShear};
   for (int r = 0; r < 4; ++r) {

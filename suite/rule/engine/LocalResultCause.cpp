@@ -50,6 +50,22 @@ std::string LocalResultCause::HullGirderCriterion(const RuleRunResults& run, boo
   return firstOf({CManagerGlo::HullGirderStressNotComputed(run), noShearFlow ? std::string("the shear flow could not be computed") : std::string()});
 }
 
+std::string LocalResultCause::YieldingCriterion(const RuleRunResults& run, int criterion)
+{
+  const RunOptions& options = run.Options;
+  if (!options.RunFlags[3])
+    return "the yielding check was not part of the run";
+  std::string shear;
+  if (criterion == 3 || criterion == 4) {
+    if (!options.UseDesignShear)
+      shear = "the design still water shear force was not taken into account, so no shear flow was computed";
+    else if (!options.GrossShearDone)
+      shear = "the shear flow could not be computed";
+  }
+  const std::string torque = criterion == 2 || criterion == 4 ? CShear::TorqueStressNotComputed(options) : std::string();
+  return firstOf({CManagerGlo::HullGirderStressNotComputed(run), shear, torque});
+}
+
 std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool noPositionCode)
 {
   return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
@@ -107,6 +123,13 @@ std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPos
 {
   return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
                   CShear::NetShearNotComputed(run.Options)});
+}
+
+std::string LocalResultCause::StiffenerActualModulus(const RuleRunResults& run, const StiffResult& result)
+{
+  if (!run.Options.RunFlags[5] && !run.Options.RunFlags[7])
+    return "the plating and longitudinals were not part of the run";
+  return result.Status == 1 ? std::string("the stiffener could not be checked (the message list says why)") : std::string();
 }
 
 std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
@@ -176,6 +199,19 @@ std::string LocalResultCause::StiffenerRenewal(const RuleRunResults& run, const 
   const std::string asBuilt =
       run.Options.RunKind == 1 ? std::string("the renewal modulus is formed only in a reassessment of a surveyed section") : std::string();
   return firstOf({renewalChosen(run), asBuilt, positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::TransverseRenewal(const RuleRunResults& run, const TransResult& result)
+{
+  // A run on the as-built scantlings renews them in its replacement step,
+  // a survey section's run in its transverse step.
+  if (run.Options.RunKind == 1) {
+    if (!run.Options.RunFlags[8])
+      return "the replacement thickness was not part of the run";
+  } else if (!run.Options.RunFlags[6]) {
+    return "the transverse stiffeners were not part of the run";
+  }
+  return TransverseStiffener(result);
 }
 
 std::string LocalResultCause::TransverseStiffener(const TransResult& result)

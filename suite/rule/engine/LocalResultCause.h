@@ -35,6 +35,13 @@ namespace KespRule::LocalResultCause {
 // hull girder stress, and the shear criteria on the gross shear flow too.
 std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
 
+// A hull girder criterion of a strake or a longitudinal as the yielding
+// check works it out (1 normal stress, 2 normal stress with the torque's,
+// 3 shear stress, 4 shear stress with the torque's): its stress and its
+// allowable rest on the yielding check, the hull girder stress, the gross
+// shear flow (3, 4) and the torsion results (2, 4).
+std::string YieldingCriterion(const RuleRunResults& run, int criterion);
+
 // The plating (each cause first asks that the plating was part of the
 // run). The required thickness: the larger of the minimum and the
 // thickness for the loads, the minimum alone where no pressure acts.
@@ -61,6 +68,10 @@ std::string PlatingCompression(const RuleRunResults& run, bool noPositionCode);
 // The shear buckling of the plating and the thickness it asks.
 std::string PlatingShear(const RuleRunResults& run, bool noPositionCode);
 
+// A longitudinal's own net modulus, as the plating check works it out:
+// the check of the longitudinals (or the fatigue) and a stiffener it could
+// check.
+std::string StiffenerActualModulus(const RuleRunResults& run, const StiffResult& result);
 // A longitudinal's required modulus and its ratio (and the gross modulus
 // the rule asks): the hull girder stress and a pressure on the stiffener.
 std::string StiffenerModulus(const RuleRunResults& run, const StiffResult& result);
@@ -94,6 +105,11 @@ std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& re
 // The renewal thicknesses of a stiffener's web and flange (longitudinal or
 // transverse): the renewal step and the position code.
 std::string ScantlingRenewal(const RuleRunResults& run, bool noPositionCode);
+// The renewal of a transverse stiffener (its modulus, web and flange),
+// which a survey section's transverse step and the replacement step of a
+// run on the as-built scantlings work out: that step part of the run and a
+// stiffener the criteria could check.
+std::string TransverseRenewal(const RuleRunResults& run, const TransResult& result);
 // A longitudinal's renewal modulus.
 std::string StiffenerRenewal(const RuleRunResults& run, const StiffResult& result);
 } // namespace KespRule::LocalResultCause

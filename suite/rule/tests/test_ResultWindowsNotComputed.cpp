@@ -312,13 +312,14 @@ TEST_F(NotComputedWindowTest, AReassessmentWithoutHullGirderStress)
   for (int i : {1, 3, 5, 7})
     expectNotComputed(window, "TXT_ThickDet", i, NoStress, "strake");
   expectFigure(window, "TXT_Thick", 0, "strake");
-  EXPECT_TRUE(cell(window, "TXT_Thick", 3).text().isEmpty()) << "no allowable beside a stress not computed";
+  expectNotComputed(window, "TXT_Thick", 3, NoStress, "strake allowable");
 
   auto& longitudinals = show<FM_Renewal>(Kespul::KindRenewalStiffeners);
   longitudinals.RefreshControls();
   ASSERT_TRUE(longitudinals.TX_Strake->text().startsWith(QStringLiteral("Group N° "))) << longitudinals.TX_Strake->text().toStdString();
   expectNotComputed(longitudinals, "TXT_Thick", 1, NoStress, "longitudinal");
   expectNotComputed(longitudinals, "TXT_Thick", 2, NoStress, "longitudinal");
+  expectNotComputed(longitudinals, "TXT_Thick", 3, NoStress, "longitudinal allowable");
   expectFigure(longitudinals, "TXT_Thick", 0, "longitudinal");
   expectNotComputed(longitudinals, "TXT_Mod", 1, NoStress, "longitudinal");
 }
