@@ -162,7 +162,7 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
       {"a block header changed", renamed, 1,
        "Cannot load section 1 of '" + renamed + "', line " + line + ": the NODES block is missing here, or its header line is not as expected"},
       {"a file cut inside a block", cut, 1, "Cannot load section 1 of '" + cut + "', line " + std::to_string(nodesHeader + 4) +
-                                                ": the file ends inside the NODES block"},
+                                                ": item 1 is cut: the file ends inside its NODES block"},
       {"an empty file", empty, 1, "Cannot load section 1 of '" + empty + "', line 0: the file ends inside the KESPWIN block"},
       {"a damaged item header", damaged, 1,
        "Cannot load section 1 of '" + damaged + "', line " + std::to_string(secondHeader + 1) +
