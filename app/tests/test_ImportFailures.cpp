@@ -21,10 +21,16 @@ struct FailureCase
 };
 
 const FailureCase failureCases[] = {
-    // Not a database, or not all of one.
-    {"not_a_database.ke2", 1, "' Line 2 : _e_fileRead in __filter_KESPWIN::parseHeader"},
-    {"empty.ke2", 1, "' Line 0 : _e_fileRead in __filter_KESPWIN::parseHeader"},
-    {"wrong_first_block.ke2", 1, "' Line 1 : _e_invalidLineFormat in __filter_KESPWIN::parseHeader"},
+    // Not a database: named as such, as every program names it, before any
+    // block is looked for.
+    {"not_a_database.ke2", 1,
+     "' Line 1 : _e_damagedDatabase: this is no database: its first line is \"This is a text file,\" where \"------------------ "
+     "KESPWIN ------------------\" belongs"},
+    {"empty.ke2", 1, "' Line 1 : _e_damagedDatabase: the file holds no database (it has no line \"------------------ KESPWIN ------------------\")"},
+    {"wrong_first_block.ke2", 1,
+     "' Line 1 : _e_damagedDatabase: this is no database: its first line is \"------------------ BSD -----------------...\" where "
+     "\"------------------ KESPWIN ------------------\" belongs"},
+    // Not all of one.
     {"truncated_bsd.ke2", 1, "' Line 40 : _e_fileRead in __filter_BSD::parseBody"},
     {"truncated_nodes.ke2", 1, "' Line 145 : _e_fileRead in __filter_NODES::parseBody"},
     // A last item cut inside a block is named as cut, as every program names it.
