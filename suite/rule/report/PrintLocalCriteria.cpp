@@ -457,9 +457,19 @@ void localLayoutHeadings(const Chapter& chapter)
 
 // The elements of the printed panels whose own results were not computed,
 // by cause: the cause, then the elements' numbers as the blocks print them.
-std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& chapter, const ReportPanelChoice& panels,
-                                                                bool loadThickness)
+enum class ElementCause { Own, LoadThickness, Fatigue };
+
+// The fatigue of a longitudinal whose check stopped before its required
+// modulus (the causes every longitudinal shares are noted apart).
+std::string fatigueStop(const KespRule::StiffResult& r)
 {
+  return r.FatigueChecked && !r.FatigueComputed ? r.FatigueCause : std::string();
+}
+
+std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& chapter, const ReportPanelChoice& panels,
+                                                                ElementCause which)
+{
+  const bool loadThickness = which == ElementCause::LoadThickness;
   std::vector<std::pair<std::string, QString>> causes;
   const auto add = [&causes](const std::string& why, const QString& number) {
     if (why.empty())
@@ -483,7 +493,7 @@ std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& c
     for (int j = 1; j <= n; ++j) {
       if (stiffeners) {
         if (const KespRule::StiffResult* r = Item(set->Stiffeners, j))
-          add(ElementNotComputed(*r), LongitudinalNumber(chapter, p, j));
+          add(which == ElementCause::Fatigue ? fatigueStop(*r) : ElementNotComputed(*r), LongitudinalNumber(chapter, p, j));
       } else if (const KespRule::StrakeResult* r = Item(set->Strakes, j)) {
         const std::string own = ElementNotComputed(*r);
         add(loadThickness ? (own.empty() && LoadThicknessNotComputed(chapter.missing, chapter.results, *r) == KespRule::NoPressureText
@@ -550,12 +560,16 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
       text += several ? "s " : " ";
       return text + numbers.toStdString();
     };
-    for (const auto& [why, numbers] : localElementCauses(chapter, panels, false))
+    for (const auto& [why, numbers] : localElementCauses(chapter, panels, ElementCause::Own))
       note("the local results of " + elements(numbers), why);
     if (strakes && m.stress.empty() && chapter.layout == Layout::AsBuiltStrakes)
-      for (const auto& [why, numbers] : localElementCauses(chapter, panels, true))
+      for (const auto& [why, numbers] : localElementCauses(chapter, panels, ElementCause::LoadThickness))
         note("the thickness for the loads of " + elements(numbers), why);
   }
+  // A fatigue alone leaves the plating's causes out, not the fatigue's.
+  if (chapter.layout == Layout::AsBuiltLongitudinals && chapter.results.Options.RunFlags[7] && m.stress.empty())
+    for (const auto& [why, numbers] : localElementCauses(chapter, panels, ElementCause::Fatigue))
+      note("the fatigue of longitudinal" + std::string(numbers.contains(u',') ? "s " : " ") + numbers.toStdString(), why);
   if (ReportNotes::PrintNotes(chapter.target, chapter.settings, notes, chapter.right) == 0)
     return;
   PrintTarget& target = chapter.target;
