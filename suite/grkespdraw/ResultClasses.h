@@ -11,6 +11,8 @@ namespace GrKesp::Drawing {
 // The stiffener value rounded half up to a whole number, "%d"; above 40 it
 // is written "40+".
 std::string StiffenerValueText(float result);
+// Written in place of a stiffener value the run could not compute.
+inline constexpr const char* StiffenerNotComputedText = "N.C.";
 
 // The band of a ratio: -1 below 0, else how many of the thresholds 0.5,
 // 0.8, 0.85, 0.9, 0.95, 0.975 and 1.0 it exceeds strictly (0 to 7).

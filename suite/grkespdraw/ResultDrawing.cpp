@@ -185,8 +185,10 @@ public:
       for (int g = 1; g <= itemCount(panel.Groups); ++g) {
         const StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(g)];
         for (int s = 1; s <= itemCount(group.Stiffeners); ++s)
-          if (const StiffenerResult* result = stiffenerResult(p, g, s))
-            WriteAtWebEnd(dc, group.Stiffeners[static_cast<std::size_t>(s)].Calc, StiffenerValueText(result->Value));
+          if (const StiffenerResult* result = stiffenerResult(p, g, s); result && result->Label != StiffenerLabel::None)
+            WriteAtWebEnd(dc, group.Stiffeners[static_cast<std::size_t>(s)].Calc,
+                          result->Label == StiffenerLabel::NotComputed ? std::string(StiffenerNotComputedText)
+                                                                      : StiffenerValueText(result->Value));
       }
     }
   }

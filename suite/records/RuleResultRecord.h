@@ -105,11 +105,17 @@ struct StrakeResult
   bool operator==(const StrakeResult&) const = default;
 };
 
+// What the drawing writes beside a stiffener when it writes the
+// stiffeners' values: the value, "N.C." (a value the run could not
+// compute), or nothing (no value belongs to the stiffener).
+enum class StiffenerLabel : std::uint8_t { Value, NotComputed, None };
+
 struct StiffenerResult
 {
   std::int32_t Kind = 0; // 1: addressed by group and stiffener through its element
   std::int16_t Element = 0;
   float Value = 0.0f;
+  StiffenerLabel Label = StiffenerLabel::Value;
   // What the local criteria leave for the renewal, and the renewal.
   float ActualModulus = 0.0f;   // net, cm3
   float Tc = 0.0f;              // corrosion addition, mm

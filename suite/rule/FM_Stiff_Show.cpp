@@ -148,13 +148,17 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
     // The actual modulus and the life asked are no results of the run:
     // beside a fatigue not computed they stay empty, as they do beside a
     // detail the fatigue does not apply to.
-    const bool show = fatOn || !causes.fatigue.empty();
-    const bool beside = fatOn && causes.fatigue.empty();
-    if (CB_Fat->currentIndex() == 0) {
+    // A detail whose check stopped short has no governing entry, and
+    // reads N.C. with the cause all the same.
+    const bool life = CB_Fat->currentIndex() == 1;
+    const std::string& cause = life ? causes.fatigueLife : causes.fatigue;
+    const bool show = fatOn || !cause.empty();
+    const bool beside = fatOn && cause.empty();
+    if (!life) {
       stiffShow(TXT_Gen[13], Fmt(S.Modulus), beside);
-      ResultLabels::ShowFigure(TXT_Gen[14], Fmt(S.FatigueModulus), causes.fatigue, show);
+      ResultLabels::ShowFigure(TXT_Gen[14], Fmt(S.FatigueModulus), cause, show);
     } else {
-      ResultLabels::ShowFigure(TXT_Gen[13], ResultLabels::Formatted(S.FatigueLife, "0"), causes.fatigue, show);
+      ResultLabels::ShowFigure(TXT_Gen[13], ResultLabels::Formatted(S.FatigueLife, "0"), cause, show);
       stiffShow(TXT_Gen[14], ResultLabels::Formatted(stiffFatigueLimit(), "0"), beside);
     }
   }
@@ -173,8 +177,8 @@ FM_Stiff::Causes FM_Stiff::causesOf(const KespRule::StiffResult& S) const
 {
   using namespace KespRule::LocalResultCause;
   const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
-  return {StiffenerModulus(run, S), StiffenerShearArea(run, S), StiffenerMinimumWeb(S), StiffenerBuckling(run, S), StiffenerUltimate(run, S),
-          StiffenerFatigue(run, S)};
+  return {StiffenerModulus(run, S),  StiffenerShearArea(run, S), StiffenerMinimumWeb(S),         StiffenerBuckling(run, S),
+          StiffenerUltimate(run, S), StiffenerFatigue(run, S),   StiffenerFatigueLife(run, S)};
 }
 
 void FM_Stiff::ShowTabValues(const Current& shown)

@@ -275,6 +275,9 @@ void Mkespul::RefreshViews()
   if (kind != Kespul::KindGeometry)
     state.ShowHalfSection = FiBSD2000::IsSplitHopperDredger(state.Bsd);
   Mcontrols::ComposeViewOptions(state.View, state.Always, kind, state.GridStep);
+  // The ratio view's "Fatigue Life" writes each longitudinal's fatigue life
+  // beside it in place of the stiffener numbers.
+  state.View.StiffenerLabels = kind == Kespul::KindRatio && state.RatioFatigueLifeMode ? SuiteTrue : SuiteFalse;
   Maffect::AffectColors(state.Section, state.View, kind, Tracing::ColourInputsOf(Kespul::host()));
   if (FM_Graph* graph = Kespul::windows().graph)
     Minul::RedrawSectionView(*graph);

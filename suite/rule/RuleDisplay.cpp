@@ -110,13 +110,27 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
   }
 }
 
-void fillStiffener(const KespRule::StiffResult& r, bool corroded, StiffenerResult& into)
+// A longitudinal has fatigue figures, computed or not, when the run's
+// fatigue checked its detail or could not for a cause every longitudinal
+// shares; one without a detail the rule checks has none.
+bool hasFatigueFigures(const RunChecks& checks, const std::string& cause, bool computed)
+{
+  return checks.fatigue && (computed || !cause.empty());
+}
+
+void fillStiffener(const KespRule::RuleRunResults& run, const RunChecks& checks, const KespRule::StiffResult& r, bool corroded,
+                   StiffenerResult& into)
 {
   into.Kind = r.Kind;
   into.Element = r.Occur;
   // The value written beside a stiffener: its fatigue life in whole years
-  // (the drawing caps it at 40).
-  into.Value = r.FatigueLife;
+  // (the drawing caps it at 40), "N.C." where the fatigue could not work
+  // it out.
+  const std::string life = checks.fatigue ? KespRule::LocalResultCause::StiffenerFatigueLife(run, r) : std::string();
+  into.Value = life.empty() && r.FatigueLifeComputed ? r.FatigueLife : 0.0f;
+  into.Label = !hasFatigueFigures(checks, life, r.FatigueLifeComputed) ? StiffenerLabel::None
+               : life.empty()                                          ? StiffenerLabel::Value
+                                                                       : StiffenerLabel::NotComputed;
   into.ActualModulus = r.Modulus;
   into.Tc = r.CM;
   into.RequiredModulus = r.RequiredModulus;
@@ -139,7 +153,8 @@ void fillStiffenerRatios(const KespRule::RuleRunResults& run, const RunChecks& c
   setFigure(into.NetModulus, checks.plating, r.ModulusRatio, checks.corroded ? renewal : StiffenerModulus(run, r));
   setFigure(into.NetShearArea, checks.plating, r.ShearAreaRatio, StiffenerShearArea(run, r));
   setFigure(into.ThicknessMini, checks.plating, r.MinimumWebRatio, StiffenerMinimumWeb(r));
-  setFigure(into.Fatigue, checks.fatigue, r.FatigueRatio, checks.fatigue ? StiffenerFatigue(run, r) : std::string());
+  const std::string fatigue = checks.fatigue ? StiffenerFatigueRatio(run, r) : std::string();
+  setFigure(into.Fatigue, hasFatigueFigures(checks, fatigue, r.FatigueRatioComputed), r.FatigueRatio, fatigue);
   setFigure(into.Ultimate, checks.plating, r.UltRatio, StiffenerUltimate(run, r));
   const std::string buckling = StiffenerBuckling(run, r);
   into.Buckling[0].setNotPartOfRun();
@@ -210,10 +225,13 @@ void fillPanel(const KespRule::RuleRunResults& run, const RunChecks& checks, con
   const std::size_t stiffeners = countOf(results.Stiffeners);
   into.Stiffeners.resize(stiffeners + 1);
   ratios.Stiffeners.resize(stiffeners + 1);
+  // The drawing labels a stiffener it finds no result for with element 0:
+  // nothing belongs to it.
   into.Stiffeners[0] = StiffenerResult{};
+  into.Stiffeners[0].Label = StiffenerLabel::None;
   ratios.Stiffeners[0] = LongStiffRatios{};
   for (std::size_t j = 1; j <= stiffeners; ++j) {
-    fillStiffener(results.Stiffeners[j], corroded, into.Stiffeners[j]);
+    fillStiffener(run, checks, results.Stiffeners[j], corroded, into.Stiffeners[j]);
     fillStiffenerRatios(run, checks, results.Stiffeners[j], ratios.Stiffeners[j]);
   }
 

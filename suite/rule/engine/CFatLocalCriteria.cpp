@@ -5,11 +5,15 @@
 #include "CRuleKernel.h"
 #include "CStresses.h"
 #include "MHyperShared.h"
+#include "Outils.h"
 #include "SuiteProgram.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace KespRule::CFatLocalCriteria {
 namespace {
@@ -48,13 +52,80 @@ void clearFatigue(StiffResult& result)
   result.FatigueEntryScantling = fresh.FatigueEntryScantling;
   result.FatigueEntryBallast = fresh.FatigueEntryBallast;
   result.FatigueDeflections = fresh.FatigueDeflections;
+  result.FatigueChecked = fresh.FatigueChecked;
   result.FatigueComputed = fresh.FatigueComputed;
+  result.FatigueRatioComputed = fresh.FatigueRatioComputed;
+  result.FatigueLifeComputed = fresh.FatigueLifeComputed;
+  result.FatigueCause.clear();
+}
+
+// Where the check of a detail stops: the figures from there on are not
+// computed, for this cause.
+void fatigueStops(StiffResult& result, const char* cause)
+{
+  result.FatigueCause = cause;
 }
 
 double cube(double v)
 {
   return v * v * v;
 }
+
+// The longitudinals whose check stopped short, gathered over the run: by
+// what was left out and its cause, the panels in order with the numbers
+// of their longitudinals.
+class StoppedChecks
+{
+public:
+  explicit StoppedChecks(const SectionRecord& section) : mySection(section) {}
+
+  void add(int p, const StiffResult& result, const OccurrenceList& occurrences)
+  {
+    if (!result.FatigueChecked || result.FatigueLifeComputed)
+      return;
+    const char* what = !result.FatigueComputed        ? "the fatigue"
+                       : !result.FatigueRatioComputed ? "the fatigue ratio and life"
+                                                      : "the fatigue life";
+    std::vector<std::pair<int, std::string>>& panels = myLines[{what, result.FatigueCause}];
+    if (panels.empty() || panels.back().first != p)
+      panels.emplace_back(p, std::string());
+    std::string& numbers = panels.back().second;
+    numbers += (numbers.empty() ? "" : ", ") + std::to_string(number(p, result, occurrences));
+  }
+
+  // One message line for each kind of stop.
+  void tell() const
+  {
+    for (const auto& [key, panels] : myLines) {
+      std::string names;
+      bool several = panels.size() > 1;
+      for (const auto& [p, numbers] : panels) {
+        several = several || numbers.find(',') != std::string::npos;
+        const std::string name = Outils::Trim(fatAt(p) < mySection.Panels.size() ? mySection.Panels[fatAt(p)].Name : "");
+        names += (names.empty() ? "" : "; ") + numbers + " of panel " + (name.empty() ? std::to_string(p) : name);
+      }
+      MHyperShared::AddMessageLine("Not computed: " + key.first + " of longitudinal" + (several ? "s " : " ") + names + " (" + key.second +
+                                   ")");
+    }
+  }
+
+private:
+  // The stiffener's number within its panel, as its window names it; the
+  // place of its result where the record cannot be found.
+  int number(int p, const StiffResult& result, const OccurrenceList& occurrences) const
+  {
+    if (result.Occur >= 1 && fatAt(result.Occur) < occurrences.size() && fatAt(p) < mySection.Panels.size()) {
+      const OccurrenceRecord& o = occurrences[fatAt(result.Occur)];
+      const PanelRecord& panel = mySection.Panels[fatAt(p)];
+      if (o.I1 >= 1 && fatAt(o.I1) < panel.Groups.size() && o.I2 >= 1 && fatAt(o.I2) < panel.Groups[fatAt(o.I1)].Stiffeners.size())
+        return panel.Groups[fatAt(o.I1)].Stiffeners[fatAt(o.I2)].AbsNo;
+    }
+    return result.Occur;
+  }
+
+  const SectionRecord& mySection;
+  std::map<std::pair<std::string, std::string>, std::vector<std::pair<int, std::string>>> myLines;
+};
 } // namespace
 
 void DetailFactors(int code, float& K1, float& K2)
@@ -226,9 +297,15 @@ void FatigueCheck(StiffResult& result, const FatigueDetail& detail, const BsdRec
   const double c = z >= 0.1 * D && z <= 0.9 * D ? 0.45 : 0.54;
   const double gamma = global.Psf.factor(8, 6), gammaP = global.Psf.factor(8, 4);
   const double g3 = std::cbrt(gamma);
-  const double allowable = std::cbrt(KSN) * detail.Mu / (g3 * c) - 0.7 * Ks * Km * K1 * hg;
-  if (nearZero(allowable) || allowable < 0.0)
+  const double fromCurve = std::cbrt(KSN) * detail.Mu / (g3 * c);
+  const double allowable = fromCurve - 0.7 * Ks * Km * K1 * hg;
+  result.FatigueChecked = true;
+  result.FatigueComputed = result.FatigueRatioComputed = result.FatigueLifeComputed = false;
+  // Written so that a range that is not a number stops here too.
+  if (nearZero(allowable) || !(allowable > 0.0)) {
+    fatigueStops(result, fromCurve > 0.0 ? FatigueNoAllowableRangeText : FatigueNoCurveRangeText);
     return;
+  }
 
   const double peq = EquivalentPressureRange(result, detail);
   const double l = result.Span, s = result.Spacing, W = result.Modulus, betaB = context.BetaB;
@@ -237,22 +314,29 @@ void FatigueCheck(StiffResult& result, const FatigueDetail& detail, const BsdRec
   const double Wf = local / allowable;
   result.FatigueModulus = static_cast<float>(Wf);
   result.FatigueComputed = true;
-  if (nearZero(W))
+  if (nearZero(W)) {
+    fatigueStops(result, FatigueNoModulusText);
     return;
+  }
   result.FatigueRatio = static_cast<float>(Wf / W);
+  result.FatigueRatioComputed = true;
   const double range = local / W + 0.7 * Ks * Km * K1 * hg;
   const double rangeAtToe = g3 * c * range;
   const double damage = cube(rangeAtToe) * std::tgamma(3.0 / detail.Xi + 1.0);
-  if (nearZero(damage))
+  if (nearZero(damage) || !(damage > 0.0)) {
+    fatigueStops(result, FatigueNoToeRangeText);
     return;
+  }
   const double L = bsd.Sd[1];
   result.FatigueLife = static_cast<float>(lifeYears() / cyclesOverLife(L) * KSN * std::pow(detail.LnNR, 3.0 / detail.Xi) / damage);
+  result.FatigueLifeComputed = true;
 }
 
 void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run, const BulbTable& bulbs)
 {
   FatigueDetail templ;
   InitRunData(templ, bsd);
+  StoppedChecks stopped(section);
   for (int p = 1; p <= section.NPanels && fatAt(p) < section.Panels.size(); ++p) {
     MHyperShared::SetStatusText("Stiff Fatigue Criteria panel " + std::to_string(p));
     if (fatAt(p) >= run.PanelResults.size() || fatAt(p) >= run.Occurrences.size())
@@ -272,8 +356,10 @@ void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run
       if (IsNotApplicable(detail, context, result))
         continue;
       FatigueCheck(result, detail, bsd, context, run.Options, run.Global, bulbs);
+      stopped.add(p, result, run.Occurrences[fatAt(p)]);
     }
   }
+  stopped.tell();
 }
 
 } // namespace KespRule::CFatLocalCriteria

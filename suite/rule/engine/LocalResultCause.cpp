@@ -162,9 +162,29 @@ std::string LocalResultCause::StiffenerUltimate(const RuleRunResults& run, const
                              result.UltCase == 0 && result.UltRatio == 0.0f)});
 }
 
+namespace {
+// What every fatigue figure of a longitudinal rests on, then the detail's
+// own stop when `computed` says the check did not reach the figure.
+std::string fatigueFigure(const RuleRunResults& run, const StiffResult& result, bool computed)
+{
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  result.FatigueChecked && !computed ? result.FatigueCause : std::string()});
+}
+} // namespace
+
 std::string LocalResultCause::StiffenerFatigue(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  return fatigueFigure(run, result, result.FatigueComputed);
+}
+
+std::string LocalResultCause::StiffenerFatigueRatio(const RuleRunResults& run, const StiffResult& result)
+{
+  return fatigueFigure(run, result, result.FatigueRatioComputed);
+}
+
+std::string LocalResultCause::StiffenerFatigueLife(const RuleRunResults& run, const StiffResult& result)
+{
+  return fatigueFigure(run, result, result.FatigueLifeComputed);
 }
 
 std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const StrakeResult& result)

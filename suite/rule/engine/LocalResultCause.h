@@ -83,8 +83,13 @@ std::string StiffenerMinimumWeb(const StiffResult& result);
 std::string StiffenerBuckling(const RuleRunResults& run, const StiffResult& result);
 // Its ultimate strength: the hull girder stress and a load case to check.
 std::string StiffenerUltimate(const RuleRunResults& run, const StiffResult& result);
-// Its fatigue.
+// Its fatigue: the required fatigue modulus, the ratio to the net modulus,
+// the fatigue life. Each rests on the position code, the hull girder
+// stress ranges and, for a detail the rule checked, on the check reaching
+// that figure.
 std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& result);
+std::string StiffenerFatigueRatio(const RuleRunResults& run, const StiffResult& result);
+std::string StiffenerFatigueLife(const RuleRunResults& run, const StiffResult& result);
 
 // The criteria of a transverse stiffener (its modulus, shear area and
 // minimum web, on every span): the cause the transverse step could not

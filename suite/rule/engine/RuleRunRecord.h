@@ -293,9 +293,17 @@ struct StiffResult
   std::int16_t FatigueEntryBallast = 0;   // of the heavy ballast draught
   // [draught 1 scantling, 2 heavy ballast][load case kind 1..4]
   OneBased<OneBased<FatigueDeflection, 4>, 2> FatigueDeflections{};
-  // W_f was worked out; false also where the hull girder stress range alone
-  // leaves no allowable range for the pressures.
-  bool FatigueComputed = false;
+  // The rule checked the stiffener's fatigue detail (it has one, and the
+  // rule applies to it), and which of its figures the check worked out:
+  // W_f rests on an allowable stress range for the pressures above 0, the
+  // ratio and the life on a net modulus, the life on a stress range at the
+  // weld toe. A figure not worked out has the cause that stopped the check
+  // there; each figure needs the one before it, so one cause serves them.
+  bool FatigueChecked = false;
+  bool FatigueComputed = false;      // W_f
+  bool FatigueRatioComputed = false; // W_f / Modulus
+  bool FatigueLifeComputed = false;
+  std::string FatigueCause;
 
   // The renewal results.
   // The section modulus below which the stiffener is renewed (cm³; in a

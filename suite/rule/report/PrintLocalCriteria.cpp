@@ -455,6 +455,13 @@ void localLayoutHeadings(const Chapter& chapter)
   }
 }
 
+// The fatigue of a longitudinal whose check stopped before its required
+// modulus (the causes every longitudinal shares are noted apart).
+std::string fatigueStop(const KespRule::StiffResult& r)
+{
+  return r.FatigueChecked && !r.FatigueComputed ? r.FatigueCause : std::string();
+}
+
 // The elements of the printed panels whose figures `causeOf` says were not
 // computed, by cause: the cause, then the elements' numbers as the blocks
 // print them.
@@ -584,6 +591,11 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
                  elements(numbers),
              why);
   }
+  // A fatigue alone leaves the plating's causes out, not the fatigue's.
+  if (chapter.layout == Layout::AsBuiltLongitudinals && chapter.results.Options.RunFlags[7] && m.stress.empty())
+    for (const auto& [why, numbers] :
+         localElementCauses(chapter, panels, [](const KespRule::StrakeResult&) { return std::string(); }, fatigueStop))
+      note("the fatigue of longitudinal" + std::string(numbers.contains(u',') ? "s " : " ") + numbers.toStdString(), why);
   if (ReportNotes::PrintNotes(chapter.target, chapter.settings, notes, chapter.right) == 0)
     return;
   PrintTarget& target = chapter.target;

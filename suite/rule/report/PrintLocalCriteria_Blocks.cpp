@@ -6,6 +6,7 @@
 
 #include "CRuleKernel.h"
 #include "FiBSD2000.h"
+#include "LocalResultCause.h"
 #include "MCompute.h"
 #include "LocalResultCause.h"
 #include "PrintLocalCriteriaParts.h"
@@ -400,9 +401,11 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   if (geometry.empty())
     NumberCell(target, chapter.col(1), r.CM, Stress);
   if (chapter.results.Options.RunFlags[7]) {
-    // The fatigue's stress ranges are hull girder stresses too.
-    if (!missing.stress.empty()) {
-      ValueCell(target, chapter.col(5), 0.0f, Stress, missing.stress);
+    // The fatigue's stress ranges are hull girder stresses too; a detail
+    // whose check stopped short has no governing entry and reads N.C.
+    const std::string fatigue = KespRule::LocalResultCause::StiffenerFatigue(chapter.results, r);
+    if (!fatigue.empty()) {
+      ValueCell(target, chapter.col(5), 0.0f, Stress, fatigue);
     } else if (r.FatigueEntryScantling >= 1 || r.FatigueEntryBallast >= 1) {
       NumberCell(target, chapter.col(2), r.Modulus, Stress);
       NumberCell(target, chapter.col(5), r.FatigueModulus, Stress);

@@ -172,6 +172,8 @@ TEST_F(RuleDisplayTest, StiffenerAndTransverseResults)
   st.RequiredModulus = 250.0f;
   st.RenewalModulus = 220.0f;
   st.FatigueLife = 31.6f;
+  st.FatigueChecked = st.FatigueComputed = st.FatigueRatioComputed = st.FatigueLifeComputed = true;
+  completeRun();
   st.WebRenewal.Thickness = 7.0f;
   KespRule::TransResult& tr = run().PanelResults[1].Transverses[1];
   tr.Spans[2].Corrosion = 2.0f;
@@ -188,6 +190,7 @@ TEST_F(RuleDisplayTest, StiffenerAndTransverseResults)
   EXPECT_EQ(s.Kind, 1);
   EXPECT_EQ(s.Element, 7);
   EXPECT_FLOAT_EQ(s.Value, 31.6f);
+  EXPECT_EQ(s.Label, StiffenerLabel::Value);
   EXPECT_FLOAT_EQ(s.ActualModulus, 300.0f);
   EXPECT_FLOAT_EQ(s.Tc, 1.5f);
   EXPECT_FLOAT_EQ(s.RequiredModulus, 250.0f);
@@ -281,6 +284,7 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   st.ModulusCase = st.ShearAreaCase = st.UltCase = 1;
   st.MinimumWebRatio = 0.55f;
   st.FatigueRatio = 0.56f;
+  st.FatigueChecked = st.FatigueComputed = st.FatigueRatioComputed = st.FatigueLifeComputed = true;
   KespRule::TransSpanResult& span = run().PanelResults[1].Transverses[1].Spans[2];
   span.ModulusRatio = 0.61f;
   span.ShearRatio = 0.62f;

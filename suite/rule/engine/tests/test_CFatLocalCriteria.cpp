@@ -7,11 +7,15 @@
 #include "CPressure.h"
 #include "CRuleKernel.h"
 #include "CStresses.h"
+#include "LocalResultCause.h"
+#include "Outils.h"
 #include "RunFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 
 namespace {
@@ -341,15 +345,48 @@ TEST_F(FatigueCriteria, CheckOfAFlatBar)
   const double life = 4.0 * std::log10(217.0) * 20.0 / 5.36e8 * KSN * std::pow(std::log(1e5), 3.0 / detail.Xi) / damage;
   EXPECT_NEAR(s.result.FatigueLife, life, 1e-3 * life);
   EXPECT_EQ(s.result.FatigueEntryScantling, 1);
+  EXPECT_TRUE(s.result.FatigueChecked && s.result.FatigueRatioComputed && s.result.FatigueLifeComputed);
+  EXPECT_EQ(s.result.FatigueCause, "");
 
-  // A hull girder range that leaves no allowable range for the pressures
-  // leaves the results as they were (the step clears them first).
-  StiffResult before = s.result;
-  before.FatigueModulus = 12.0f;
-  StiffResult after = before;
-  detail.Data.Km = 1000.0f;
-  CFatLocalCriteria::FatigueCheck(after, detail, s.bsd, s.context, options, global, BulbTable{});
-  EXPECT_FLOAT_EQ(after.FatigueModulus, 12.0f);
+  // Where the check stops short: which figures it still worked out, and
+  // the cause of the rest. The numbers it did not reach keep what they
+  // held (the step clears them first).
+  struct Stop
+  {
+    const char* named;
+    std::function<void(StiffResult&, CFatLocalCriteria::FatigueDetail&)> change;
+    bool modulus, ratio, life;
+    const char* cause;
+  };
+  const std::vector<Stop> stops = {
+      {"a hull girder range larger than the allowable range", [](StiffResult&, CFatLocalCriteria::FatigueDetail& d) { d.Data.Km = 1000.0f; },
+       false, false, false, CFatLocalCriteria::FatigueNoAllowableRangeText},
+      {"an S-N curve without range", [](StiffResult&, CFatLocalCriteria::FatigueDetail& d) { d.Mu = 0.0; }, false, false, false,
+       CFatLocalCriteria::FatigueNoCurveRangeText},
+      {"a range that is not a number", [](StiffResult&, CFatLocalCriteria::FatigueDetail& d) { d.Mu = std::nan(""); }, false, false, false,
+       CFatLocalCriteria::FatigueNoCurveRangeText},
+      {"a net modulus of 0", [](StiffResult& r, CFatLocalCriteria::FatigueDetail&) { r.Modulus = 0.0f; }, true, false, false,
+       CFatLocalCriteria::FatigueNoModulusText},
+      {"no stress range at the toe (no misalignment factor)", [](StiffResult&, CFatLocalCriteria::FatigueDetail& d) { d.Data.Km = 0.0f; },
+       true, true, false,
+       CFatLocalCriteria::FatigueNoToeRangeText},
+  };
+  for (const Stop& stop : stops) {
+    StiffResult after = s.result;
+    after.FatigueModulus = after.FatigueRatio = after.FatigueLife = 12.0f;
+    CFatLocalCriteria::FatigueDetail changed = detail;
+    stop.change(after, changed);
+    CFatLocalCriteria::FatigueCheck(after, changed, s.bsd, s.context, options, global, BulbTable{});
+    EXPECT_TRUE(after.FatigueChecked) << stop.named;
+    EXPECT_EQ(after.FatigueComputed, stop.modulus) << stop.named;
+    EXPECT_EQ(after.FatigueRatioComputed, stop.ratio) << stop.named;
+    EXPECT_EQ(after.FatigueLifeComputed, stop.life) << stop.named;
+    EXPECT_EQ(after.FatigueCause, stop.cause) << stop.named;
+    if (!stop.modulus)
+      EXPECT_FLOAT_EQ(after.FatigueModulus, 12.0f) << stop.named;
+    if (!stop.life)
+      EXPECT_FLOAT_EQ(after.FatigueLife, 12.0f) << stop.named;
+  }
 }
 
 class FatigueExample : public RuleRunTest
@@ -425,3 +462,55 @@ TEST_F(FatigueExample, BottomStiffenerListsTheStaticSeaPressure)
 }
 
 } // namespace
+
+// Two of the example's six fatigue details with a misalignment so large
+// that the hull girder stress range takes the whole allowable range: their
+// fatigue is not computed, each says why, and the message list names both
+// in one line; the other four are computed as before.
+TEST_F(FatigueExample, DetailsWithoutAllowableRangeAreNamedOnceAndNotComputed)
+{
+  load(1);
+  PanelRecord& bottom = globals.Section.Panels[1];
+  StiffGroupRecord& group = bottom.Groups[2];
+  for (const int n : {1, 8}) {
+    ASSERT_TRUE(group.Stiffeners[static_cast<std::size_t>(n)].Fatigue.has_value());
+    group.Stiffeners[static_cast<std::size_t>(n)].Fatigue->Km = 1000.0f;
+  }
+  // The fatigue with the geometry and the loads it rests on, as the run
+  // dialog ticks them.
+  choose({1, 2, 7});
+  CManagerGeneral::Run(globals);
+  const KespRule::RuleRunResults& run = globals.Run;
+  int stopped = 0, computed = 0;
+  for (std::size_t p = 1; p < run.PanelResults.size(); ++p)
+    for (std::size_t i = 1; i < run.PanelResults[p].Stiffeners.size(); ++i) {
+      const StiffResult& r = run.PanelResults[p].Stiffeners[i];
+      if (!r.FatigueChecked)
+        continue;
+      const OccurrenceRecord& o = run.Occurrences[p][static_cast<std::size_t>(r.Occur)];
+      const bool misaligned = p == 1 && o.I1 == 2 && (o.I2 == 1 || o.I2 == 8);
+      const std::string cause = KespRule::LocalResultCause::StiffenerFatigue(run, r);
+      if (misaligned) {
+        ++stopped;
+        EXPECT_FALSE(r.FatigueComputed);
+        EXPECT_EQ(cause, CFatLocalCriteria::FatigueNoAllowableRangeText);
+        EXPECT_EQ(KespRule::LocalResultCause::StiffenerFatigueLife(run, r), cause);
+        EXPECT_FLOAT_EQ(r.FatigueModulus, 0.0f);
+      } else {
+        ++computed;
+        EXPECT_TRUE(r.FatigueLifeComputed) << p << "/" << i;
+        EXPECT_EQ(cause, "");
+        EXPECT_GT(r.FatigueLife, 0.0f);
+      }
+    }
+  EXPECT_EQ(stopped, 2);
+  EXPECT_EQ(computed, 4);
+  const std::string name = Outils::Trim(bottom.Name);
+  const std::string expected = "Not computed: the fatigue of longitudinals " + std::to_string(group.Stiffeners[1].AbsNo) + ", " +
+                               std::to_string(group.Stiffeners[8].AbsNo) + " of panel " + name + " (" +
+                               CFatLocalCriteria::FatigueNoAllowableRangeText + ")";
+  const auto fatigueLines = std::count_if(messages().begin(), messages().end(),
+                                          [](const std::string& line) { return line.find("the fatigue") != std::string::npos; });
+  EXPECT_EQ(fatigueLines, 1);
+  EXPECT_NE(std::find(messages().begin(), messages().end(), expected), messages().end()) << expected;
+}

@@ -369,7 +369,8 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
       const KespRule::StiffResult& r = set.Stiffeners[i];
       const std::string name = "panel " + std::to_string(p) + " stiffener " + std::to_string(i);
-      const std::string cause = KespRule::LocalResultCause::StiffenerFatigue(run, r);
+      namespace Cause = KespRule::LocalResultCause;
+      const std::string cause = Cause::StiffenerFatigue(run, r);
       if (!cause.empty()) {
         out.line(name + ": N.C. (" + cause + ")");
         any = true;
@@ -378,8 +379,12 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
       if (!r.FatigueComputed)
         continue;
       any = true;
-      out.line(name + ": " + Lines::number(r.FatigueModulus, "%.1f") + ", ratio " + Lines::number(r.FatigueRatio, "%.3f") + "; life " +
-               Lines::number(r.FatigueLife, "%.1f"));
+      // A check that stopped after the required modulus: the ratio or the
+      // life N.C., with the cause once.
+      const std::string life = Cause::StiffenerFatigueLife(run, r);
+      out.line(name + ": " + Lines::number(r.FatigueModulus, "%.1f") + ", ratio " +
+               figureOr(Cause::StiffenerFatigueRatio(run, r), r.FatigueRatio, "%.3f") + "; life " + figureOr(life, r.FatigueLife, "%.1f") +
+               (life.empty() ? std::string() : " (" + life + ")"));
     }
   }
   if (!any)
