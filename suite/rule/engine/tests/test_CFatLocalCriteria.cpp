@@ -382,10 +382,12 @@ TEST_F(FatigueCriteria, CheckOfAFlatBar)
     EXPECT_EQ(after.FatigueRatioComputed, stop.ratio) << stop.named;
     EXPECT_EQ(after.FatigueLifeComputed, stop.life) << stop.named;
     EXPECT_EQ(after.FatigueCause, stop.cause) << stop.named;
-    if (!stop.modulus)
+    if (!stop.modulus) {
       EXPECT_FLOAT_EQ(after.FatigueModulus, 12.0f) << stop.named;
-    if (!stop.life)
+    }
+    if (!stop.life) {
       EXPECT_FLOAT_EQ(after.FatigueLife, 12.0f) << stop.named;
+    }
   }
 }
 
