@@ -541,6 +541,9 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
     note("the shear stress criterion", m.shear);
     break;
   case Layout::CorrodedLongitudinals:
+    note("the moduli, spacings and spans, and the renewals", m.plating);
+    if (m.plating.empty())
+      note("the modulus after renewal", m.stress);
     note("the normal stress criterion", m.normal);
     note("the compression criterion", m.compression);
     break;

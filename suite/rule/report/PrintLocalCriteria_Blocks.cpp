@@ -431,31 +431,41 @@ void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
   const BlockScantling s = blockScantling(chapter, panel, r);
   blockStart(chapter);
 
-  longitudinalFirstLine(chapter, panel, r, s);
+  // The stiffener's own modulus, spacing and span, its renewal modulus and
+  // its web and flange renewals are worked out by the check of the
+  // longitudinals; the renewal modulus rests on the hull girder stress too.
+  // After a yielding check alone its block holds the hull girder criteria.
+  const Missing& missing = chapter.missing;
+  const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
+  const std::string stress = own.empty() ? missing.stress : own;
+  longitudinalFirstLine(chapter, panel, r, s, own);
   afterFirstLine(target);
 
   const int markColumn = chapter.col(14) - 2;
-  RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
-  NumberCell(target, chapter.col(5), r.RenewalModulus, Stress);
-  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 ? Item(r.Cases, r.ModulusCase) : nullptr) {
-    const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+  if (stress.empty())
+    RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
+  ValueCell(target, chapter.col(5), r.RenewalModulus, Stress, stress);
+  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 && stress.empty() ? Item(r.Cases, r.ModulusCase) : nullptr) {
     NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
-    ValueCell(target, chapter.col(12), normal.Stress, Stress, chapter.missing.normal);
-    if (chapter.missing.normal.empty()) {
-      NumberCell(target, chapter.col(13), normal.Allowable, Stress);
-      RatioMark(target, markColumn, normal.Ratio);
-    }
+  }
+  const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+  ValueCell(target, chapter.col(12), normal.Stress, Stress, missing.normal);
+  if (missing.normal.empty()) {
+    NumberCell(target, chapter.col(13), normal.Allowable, Stress);
+    RatioMark(target, markColumn, normal.Ratio);
   }
   PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& compression = r.HullGirderCriteria[2];
-  NumberCell(target, chapter.col(7), r.WebRenewal.Thickness, Stress);
-  RatioMark(target, chapter.col(8) - 3, r.WebRenewal.Ratio);
-  NumberCell(target, chapter.col(9), r.FlangeRenewal.Thickness, Stress);
-  RatioMark(target, chapter.col(10) - 3, r.FlangeRenewal.Ratio);
+  ValueCell(target, chapter.col(7), r.WebRenewal.Thickness, Stress, own);
+  if (own.empty())
+    RatioMark(target, chapter.col(8) - 3, r.WebRenewal.Ratio);
+  ValueCell(target, chapter.col(9), r.FlangeRenewal.Thickness, Stress, own);
+  if (own.empty())
+    RatioMark(target, chapter.col(10) - 3, r.FlangeRenewal.Ratio);
   ValueCell(target, chapter.col(12), compression.Stress, Stress, chapter.missing.compression);
   if (chapter.missing.compression.empty()) {
     NumberCell(target, chapter.col(13), compression.Allowable, Stress);
