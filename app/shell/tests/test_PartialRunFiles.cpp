@@ -15,7 +15,9 @@
 #include "WSP_DlgCalcOptions.h"
 #include "ShellTest.h"
 #include "SpreadsheetServer.h"
+#include "SelMan_Manager.h"
 #include "WSP_DlgReportConfig.h"
+#include "WSP_HtmlEncoding.h"
 #include "WSP_ProjectLifeCycle.h"
 #include "WSP_ReportViewerLaunch.h"
 #include "WSP_Toolbar.h"
@@ -227,4 +229,23 @@ TEST_F(PartialRunFiles, EveryFileOfAPartialRunHoldsTheCompleteRunsFiguresOrNotCo
     EXPECT_EQ(fresh.femap, partial.femap);
     run(KVB_CalcOptions());
   }
+}
+
+// Save HTML As after a partial run that followed a complete one writes the
+// page of the partial run, as the data viewer serves it now, not the page
+// shown before the run.
+TEST_F(PartialRunFiles, SaveHtmlAsWritesThePageOfTheLastRun)
+{
+  run(KVB_CalcOptions());
+  window->getToolbar()->button(WSP_ToolbarButtons::SECTMODULI_BTN)->click();
+  KVB_CalcOptions withoutLoads;
+  withoutLoads.mybCalcHullGirderLoads = false;
+  run(withoutLoads);
+  const std::string shown = SelMan_Manager::self()->lastSelected();
+  ASSERT_FALSE(shown.empty());
+  prompts.files = {(dir / "page.htm").string()};
+  action("m_acFileSaveAs")->trigger();
+  const QString saved = partialRunFiles::latin1(dir / "page.htm");
+  EXPECT_EQ(saved, QString::fromLatin1(WSP_HtmlEncoding::windows1252(HtmlMan_Manager::self()->queryPage(shown)))) << shown;
+  EXPECT_TRUE(saved.contains("not computed"));
 }
