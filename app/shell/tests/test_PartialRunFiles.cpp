@@ -3,21 +3,27 @@
 // pages and the IACS tables hold the complete run's figures or read "not
 // computed" in place of each figure the run did not compute; the FEMAP model
 // and the spreadsheet carry no figure of a run, so they are the complete
-// run's, byte for byte.
+// run's, byte for byte. Each partial run follows a complete one, and writes
+// what the same run writes on the database opened afresh: no figure of an
+// earlier run stays behind in its place.
 #include "ActMan_Uri.h"
 #include "CompleteRun.h"
 #include "KVB_CalcOptions.h"
 #include "PageFigures.h"
 #include "PreProcessorServer.h"
 #include "ScratchDir.h"
+#include "WSP_DlgCalcOptions.h"
 #include "ShellTest.h"
 #include "SpreadsheetServer.h"
+#include "SelMan_Manager.h"
 #include "WSP_DlgReportConfig.h"
+#include "WSP_HtmlEncoding.h"
 #include "WSP_ProjectLifeCycle.h"
 #include "WSP_ReportViewerLaunch.h"
 #include "WSP_Toolbar.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -60,6 +66,17 @@ std::map<std::string, PageFigures::Figures> figuresOf(const std::map<std::string
   }
   return all;
 }
+// A report file with the moment of writing taken out: the date and time
+// lines of the IACS tables, and any date or time a page shows.
+QString withoutMoment(QString page)
+{
+  page.remove(QRegularExpression("(Date|Time)\\t\\t: [^\\r\\n]*"));
+  page.replace(QRegularExpression("\\b\\d{1,2}:\\d{2}(:\\d{2})?\\b"), "TIME");
+  for (const QString& date : {QDate::currentDate().toString(Qt::TextDate), QDate::currentDate().toString(Qt::ISODate),
+                              QDate::currentDate().toString("dd/MM/yyyy"), QDate::currentDate().toString("dd.MM.yyyy")})
+    page.replace(date, "DATE");
+  return page;
+}
 } // namespace partialRunFiles
 
 class PartialRunFiles : public ShellTest
@@ -71,6 +88,12 @@ protected:
     WSP_Toolbar::lastOutputFolder().clear();
     database = dir / "bulk_carrier.ke2";
     fs::copy_file(exampleDatabase(), database);
+    open();
+  }
+
+  // Opens the copy of the example afresh: no result of an earlier run.
+  void open()
+  {
     ActMan_Manager::self()->actionStart(ActMan_Action(ActMan_Uri::scheme_ui, *window, "QAction/m_acFileOpen",
                                                       WSP_ProjectLifeCycle::loadQuery(database.string(), 1), "",
                                                       ActMan_Action::Statement));
@@ -78,6 +101,8 @@ protected:
   void TearDown() override
   {
     ShellTest::TearDown();
+    // The options of the runs here are not the next test's.
+    WSP_DlgCalcOptions::resetRemembered();
     PreProcessorServer::uninstall();
     SpreadsheetServer::uninstall();
   }
@@ -186,5 +211,41 @@ TEST_F(PartialRunFiles, EveryFileOfAPartialRunHoldsTheCompleteRunsFiguresOrNotCo
     EXPECT_EQ(differing.size(), 0u);
     EXPECT_EQ(partial.femap, complete.femap);
     EXPECT_EQ(partial.workbook, complete.workbook);
+
+    // Nothing of the runs before stays in them: the same run on the
+    // database opened afresh writes the same files.
+    open();
+    run(r.options);
+    const partialRunFiles::Written fresh = writeAll("fresh" + std::to_string(index));
+    ASSERT_EQ(fresh.reports.size(), partial.reports.size());
+    int stale = 0;
+    for (const auto& [name, content] : partial.reports) {
+      const auto other = fresh.reports.find(name);
+      ASSERT_NE(other, fresh.reports.end()) << name;
+      if (partialRunFiles::withoutMoment(other->second) != partialRunFiles::withoutMoment(content) && ++stale <= 5)
+        ADD_FAILURE() << name << " differs from the same run's on a fresh project";
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_EQ(fresh.femap, partial.femap);
+    run(KVB_CalcOptions());
   }
+}
+
+// Save HTML As after a partial run that followed a complete one writes the
+// page of the partial run, as the data viewer serves it now, not the page
+// shown before the run.
+TEST_F(PartialRunFiles, SaveHtmlAsWritesThePageOfTheLastRun)
+{
+  run(KVB_CalcOptions());
+  window->getToolbar()->button(WSP_ToolbarButtons::SECTMODULI_BTN)->click();
+  KVB_CalcOptions withoutLoads;
+  withoutLoads.mybCalcHullGirderLoads = false;
+  run(withoutLoads);
+  const std::string shown = SelMan_Manager::self()->lastSelected();
+  ASSERT_FALSE(shown.empty());
+  prompts.files = {(dir / "page.htm").string()};
+  action("m_acFileSaveAs")->trigger();
+  const QString saved = partialRunFiles::latin1(dir / "page.htm");
+  EXPECT_EQ(saved, QString::fromLatin1(WSP_HtmlEncoding::windows1252(HtmlMan_Manager::self()->queryPage(shown)))) << shown;
+  EXPECT_TRUE(saved.contains("not computed"));
 }

@@ -7,6 +7,7 @@
 #include "KVB_CalcOptions.h"
 #include "PrinterChoice.h"
 #include "ScratchDir.h"
+#include "WSP_DlgCalcOptions.h"
 #include "ShellTest.h"
 
 #include <QToolButton>
@@ -31,6 +32,8 @@ protected:
   {
     PrinterChoice::setInstalledPrinters({});
     ShellTest::TearDown();
+    // The options of the runs here are not the next test's.
+    WSP_DlgCalcOptions::resetRemembered();
   }
 
   void runWithUltimateStrength()
