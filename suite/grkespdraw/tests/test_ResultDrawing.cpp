@@ -399,6 +399,17 @@ TEST(TraceResults, StiffenerValuesReplaceTheNumbersAndCapAtForty)
   // Stiffener 1: the first result of kind 1 for it; stiffener 2: kind 2
   // does not count, so 41; stiffener 3 has none and shows element 0's.
   EXPECT_EQ(texts, (std::vector<std::string>{"40", "40+", "3"}));
+
+  // A value the run could not compute reads "N.C."; a stiffener no value
+  // belongs to gets no label, whatever its result holds.
+  results.Panels[1].Stiffeners[1].Label = StiffenerLabel::NotComputed;
+  results.Panels[1].Stiffeners[0].Label = StiffenerLabel::None;
+  RecordingSurface again = windowOn();
+  GrKesp::TraceResults(again, section, view, results);
+  texts.clear();
+  for (const auto& c : callsWhere(again, Call::Text, [](const auto& c) { return c.font.italic; }))
+    texts.push_back(c.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"N.C.", "40+"}));
 }
 
 TEST(TraceResults, SpecialStiffenersAreNumberedOnTheCurrentPanel)

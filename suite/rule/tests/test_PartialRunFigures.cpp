@@ -12,6 +12,7 @@
 
 #include "FIke2.h"
 #include "Mkespul.h"
+#include "SafeFile.h"
 #include "ZqInput.h"
 #include "ZqToolbar.h"
 
@@ -69,9 +70,13 @@ protected:
       myKeptTemporary = kept;
     std::filesystem::create_directories(myScratch / "tmp");
     ::setenv("TMPDIR", (myScratch / "tmp").c_str(), 1);
+    // The exports open their file in a viewer: none is started here.
+    myKeptViewer = FM_Main::viewerStarter();
+    FM_Main::viewerStarter() = [](const QString&, const QStringList&) { return true; };
   }
   void TearDown() override
   {
+    FM_Main::viewerStarter() = myKeptViewer;
     KespRuleMainTest::TearDown();
     if (myKeptTemporary)
       ::setenv("TMPDIR", myKeptTemporary->c_str(), 1);
@@ -346,6 +351,30 @@ protected:
     for (const char* name : {"FileIACSFormatStr.txt", "FileIACSFormatStiff.txt"})
       if (std::filesystem::exists(work() / name))
         collectFile(work() / name, name, figures);
+    // The section's files for the outside structural and collapse programs
+    // and the debugging list of panel 1's occurrences (the run's), each
+    // made from the Tools menu as the engineer makes it.
+    const std::filesystem::path temporary = SafeFile::privateTempFolder();
+    const struct
+    {
+      QAction* command;
+      std::filesystem::path file;
+      bool asksPanel; // a panel number typed, else the file chosen
+    } others[] = {{window.ME_PelkMae, work() / "maestra.dat", false},
+                  {window.ME_PelkColl, work() / "collapse.dat", false},
+                  {window.ME_DebugOccur, temporary / "occur.txt", true}};
+    for (const auto& other : others) {
+      std::filesystem::remove(other.file);
+      if (other.asksPanel)
+        myBoxes.typed.push_back("1");
+      else
+        myBoxes.files.push_back(other.file.string());
+      other.command->trigger();
+      myBoxes.typed.clear();
+      myBoxes.files.clear();
+      if (std::filesystem::exists(other.file))
+        collectFile(other.file, other.file.filename().string(), figures);
+    }
     return figures;
   }
 
@@ -438,6 +467,7 @@ protected:
   std::string myCase; // the run the faults are of
   int myAsBuiltItem = 1; // the reference of a survey section's full reassessment
   std::optional<std::string> myKeptTemporary;
+  FM_Main::ProgramStarter myKeptViewer;
 
   // Item 1 of the working copy with every bending efficiency 0.
   void removeBending()
@@ -502,6 +532,11 @@ TEST_F(PartialRunFigures, EveryFigureOfAPartialRunIsTheCompleteRunsOrNotComputed
     ASSERT_EQ(runWith(first, all), all);
     const Figures complete = shownAfterRun(first);
     ASSERT_GT(complete.size(), 1000u);
+    // Every file the complete run offers was read back.
+    for (const char* name : {"pressures.txt", "Stiffeners.txt", "FileIACSFormatStr.txt", "FileIACSFormatStiff.txt", "maestra.dat",
+                             "collapse.dat", "occur.txt"})
+      EXPECT_NE(complete.lower_bound("file " + std::string(name) + "|"), complete.lower_bound("file " + std::string(name) + "}"))
+          << name;
     std::map<Flags, Figures> fresh;
     for (const Flags& wanted : partialChoices()) {
       FM_Main& window = startAgain(commandLine);

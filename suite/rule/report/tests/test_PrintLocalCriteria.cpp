@@ -542,6 +542,28 @@ TEST_F(LocalCriteriaChapter, FatigueLineNeedsTheFatigueStep)
   EXPECT_EQ(std::count(line.begin(), line.end(), "520.25"), 1); // W Net Actu. again at c2
 }
 
+// A detail whose fatigue check stopped before its required modulus has no
+// governing entry: its fatigue line reads "N.C." all the same, and a note
+// names the longitudinal and the cause.
+TEST_F(LocalCriteriaChapter, FatigueLineOfADetailStoppedShortReadsNotComputedWithItsNote)
+{
+  run.Options.RunFlags[7] = true;
+  printAsBuilt(1, chosen({1}));
+  const std::size_t before = textsOf("N.C.").size();
+  KespRule::StiffResult& detail = run.PanelResults[1].Stiffeners[1];
+  detail.FatigueChecked = true;
+  detail.FatigueComputed = false;
+  detail.FatigueEntryScantling = detail.FatigueEntryBallast = 0;
+  detail.FatigueCause = "the hull girder stress range leaves no allowable stress range for the pressures";
+  printAsBuilt(1, chosen({1}));
+  EXPECT_FALSE(printed("777.75"));
+  EXPECT_EQ(textsOf("N.C.").size(), before + 1);
+  EXPECT_NE(allText().find("N.C.: the fatigue of longitudinal 101 not computed: the hull girder stress range leaves no allowable stress "
+                           "range for the pressures."),
+            std::string::npos)
+      << allText();
+}
+
 TEST_F(LocalCriteriaChapter, MissingIndexesLeaveTheirCellsEmpty)
 {
   printAsBuilt(1, chosen({1}));
