@@ -382,7 +382,14 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
   for (std::size_t i = 10; i < none.stiffeners.size(); ++i) {
     const std::vector<std::string> was = tabColumns(computed.stiffeners[i]), is = tabColumns(none.stiffeners[i]);
     ASSERT_EQ(is.size(), 14u) << none.stiffeners[i];
-    EXPECT_NE(was[5], "N.C.") << computed.stiffeners[i];
+    // The coamings' stiffeners have no load case of the rule: no required
+    // modulus in either run, and no flange to renew.
+    const bool coaming = was[0].rfind("Hatch coaming", 0) == 0;
+    EXPECT_EQ(was[5] == "N.C.", coaming) << computed.stiffeners[i];
+    if (coaming) {
+      EXPECT_EQ(was[11], "") << computed.stiffeners[i];
+      EXPECT_EQ(was[12], "") << computed.stiffeners[i];
+    }
     EXPECT_EQ(is[5], "N.C.") << none.stiffeners[i];
     EXPECT_EQ(is[7], " ") << none.stiffeners[i];
     for (std::size_t c : {0u, 1u, 2u, 3u, 4u, 6u, 8u})
