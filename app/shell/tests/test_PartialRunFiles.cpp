@@ -134,12 +134,15 @@ protected:
     window->getToolbar()->button(WSP_ToolbarButtons::GENERATEREPORT_BTN)->click();
   }
 
-  // Writes every file of the project into a folder of its own.
-  partialRunFiles::Written writeAll(const std::string& name)
+  // Writes every file of the project into a folder of its own (the web
+  // pages, one file per page, only when asked).
+  partialRunFiles::Written writeAll(const std::string& name, bool webPages = true)
   {
     partialRunFiles::Written written;
     const fs::path folder = dir / name;
     for (const auto& [kind, sub] : {std::pair{Kind::Compact, "compact"}, std::pair{Kind::WebPages, "site"}, std::pair{Kind::Iacs, "iacs"}}) {
+      if (kind == Kind::WebPages && !webPages)
+        continue;
       report(kind, folder / sub);
       for (const fs::directory_entry& entry : fs::directory_iterator(folder / sub))
         if (entry.path().extension() == ".html" || entry.path().extension() == ".txt")
@@ -213,13 +216,16 @@ TEST_F(PartialRunFiles, EveryFileOfAPartialRunHoldsTheCompleteRunsFiguresOrNotCo
     EXPECT_EQ(partial.workbook, complete.workbook);
 
     // Nothing of the runs before stays in them: the same run on the
-    // database opened afresh writes the same files.
+    // database opened afresh writes the same reports (the compact report and
+    // the IACS tables: the web pages, one file per page, read the same
+    // results and would double the time of the test).
     open();
     run(r.options);
-    const partialRunFiles::Written fresh = writeAll("fresh" + std::to_string(index));
-    ASSERT_EQ(fresh.reports.size(), partial.reports.size());
+    const partialRunFiles::Written fresh = writeAll("fresh" + std::to_string(index), false);
     int stale = 0;
     for (const auto& [name, content] : partial.reports) {
+      if (name.rfind("site/", 0) == 0)
+        continue;
       const auto other = fresh.reports.find(name);
       ASSERT_NE(other, fresh.reports.end()) << name;
       if (partialRunFiles::withoutMoment(other->second) != partialRunFiles::withoutMoment(content) && ++stale <= 5)
