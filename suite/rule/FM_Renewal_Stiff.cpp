@@ -221,7 +221,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   const KespRule::TransResult* found = results ? Item(results->Transverses, t) : nullptr;
   const PanelRecord* panelRecord = Item(section.Panels, panel);
   const TransStiffRecord* stiffening = panelRecord ? Item(panelRecord->Trans, t) : nullptr;
-  if (found == nullptr || stiffening == nullptr || found->Skip > 0) {
+  if (found == nullptr || stiffening == nullptr) {
     ClearValues();
     return;
   }
@@ -233,8 +233,8 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
     ColourTransverse(r);
   const KespRule::TransSpanResult* span = Item(r.Spans, r.CurrentSpan);
   // The transverse step works out the criteria and the renewal: without it
-  // (or without the renewal of a run on the as-built scantlings) they read
-  // N.C. with the cause.
+  // (or without the renewal of a run on the as-built scantlings), or for a
+  // stiffening the criteria could not take, they read N.C. with the cause.
   const std::string renewal = KespRule::LocalResultCause::TransverseRenewal(run, r);
   ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, renewal);
   if (!corroded) {
@@ -243,8 +243,9 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   }
 
   // The span's actual modulus at its governing point, as the renewal
-  // compared it.
-  const std::string checked = run.Options.RunFlags[6] ? std::string() : renewal;
+  // compared it; in a reassessment the transverse step works out the
+  // moduli and the renewal together.
+  const std::string& checked = renewal;
   const KespRule::TransSpanResult none;
   const KespRule::TransSpanResult& S = span ? *span : none;
   const std::size_t point = renewalPointOf(S.ModulusPosition);
@@ -259,11 +260,11 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   // The governing case and its pressures at its own governing point; a
   // point outside the three the entry holds shows no pressure.
   const KespRule::TransLoadResult* governing = Item(S.Entries, S.ModulusEntry);
-  const bool present = governing != nullptr;
+  const bool present = governing != nullptr && checked.empty();
   const KespRule::TransLoadResult noEntry;
   const KespRule::TransLoadResult& c = present ? *governing : noEntry;
   const std::size_t k = renewalPointOf(c.ModulusPosition);
-  SetControlText(*TXT_Mod[1], Fmt(S.RequiredModulus), present);
+  ResultLabels::ShowFigure(TXT_Mod[1], Fmt(S.RequiredModulus), checked, present || !checked.empty());
   SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present);
   SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(S.Length), present);
   SetControlText(*TXT_Mod[3], k != 0 ? Fmt(c.Points[k][3]) : QString(), present);

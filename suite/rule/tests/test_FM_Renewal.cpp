@@ -516,11 +516,19 @@ TEST_F(RenewalWindowTest, CorrodedTransverseShowsTheGoverningSpanPoint)
     EXPECT_EQ(text("TXT_Mod", 1), "1450.00") << point;
   }
 
-  // A stiffening the criteria did not compute shows nothing.
+  // A stiffening the criteria could not take: its moduli and renewals read
+  // N.C. with the cause, its profile stands.
   transResult().Skip = 1;
+  transResult().SkipCause = "no span found between its ends";
   show(34);
-  for (int i = 0; i <= 5; ++i)
-    EXPECT_EQ(text("TXT_Thick", i), "") << i;
+  for (const auto& [name, i] : std::vector<std::pair<const char*, int>>{{"TXT_Thick", 0}, {"TXT_Thick", 1}, {"TXT_Thick", 3}, {"TXT_Thick", 5}, {"TXT_Mod", 1}}) {
+    EXPECT_EQ(text(name, i), "N.C.") << name << i;
+    EXPECT_EQ(ResultLabels::FindCell(*window, name, i)->toolTip(), "Not computed: no span found between its ends") << name << i;
+  }
+  EXPECT_EQ(text("TXT_Thick", 2), "11.00");
+  EXPECT_EQ(text("TXT_Thick", 4), "14.00");
+  for (int i = 2; i <= 7; ++i)
+    EXPECT_EQ(text("TXT_Mod", i), "") << i;
 }
 
 TEST_F(RenewalWindowTest, NoMarkStaysOnAValueThatIsNotExceeded)

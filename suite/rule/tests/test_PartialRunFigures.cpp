@@ -119,10 +119,14 @@ protected:
       if (!dialog)
         return;
       // A survey section: the full reassessment against the as-built item
-      // chosen first, then the calculations.
+      // (or the partial calculation) and "Vodu class" chosen first, then
+      // the calculations.
       if (dialog->corrodedMode() && !dialog->Pan_Compute->isVisibleTo(dialog)) {
-        dialog->OP_Reassess[0]->click();
-        dialog->CB_Reassess->setCurrentIndex(dialog->CB_Reassess->findData(myAsBuiltItem));
+        dialog->OP_Reassess[myAsBuiltItem > 0 ? 0 : 1]->click();
+        if (myAsBuiltItem > 0)
+          dialog->CB_Reassess->setCurrentIndex(dialog->CB_Reassess->findData(myAsBuiltItem));
+        if (dialog->OP_Options[4]->isChecked() != myVodu)
+          dialog->OP_Options[4]->click();
         dialog->BT_OK->click();
       }
       // Clearing the loads ticks the transverse stiffeners again.
@@ -465,7 +469,8 @@ protected:
   }
 
   std::string myCase; // the run the faults are of
-  int myAsBuiltItem = 1; // the reference of a survey section's full reassessment
+  int myAsBuiltItem = 1; // the reference of a survey section's full reassessment, 0 for the partial calculation
+  bool myVodu = false;    // a survey section's run of "Vodu class"
   std::optional<std::string> myKeptTemporary;
   FM_Main::ProgramStarter myKeptViewer;
 
@@ -496,6 +501,9 @@ protected:
     FIke2::SaveSection(database().string(), survey, item, false);
     return item;
   }
+
+  // The survey table below, for a run of `kind` (2, 3 "Vodu class").
+  void expectSurveyFiguresOfPartialRunsMarked(std::int32_t kind);
 
   // A cell of the renewal views, or a line of a trace file.
   static bool isRenewalFigure(const std::string& key)
@@ -603,13 +611,12 @@ TEST_F(PartialRunFigures, WithoutHullGirderStressEveryFigureIsTheCompleteRunsOrN
   EXPECT_GT(notComputed, 100);
 }
 
-// A survey section reassessed fully against its as-built item: each
-// calculation the run dialog offers it alone and each pair of them. Every
-// figure of the renewal views (strakes, longitudinals, transverse
-// stiffeners, each walked through every element, list item and page) and
-// of the trace files is the complete reassessment's, or N.C. with its
-// cause.
-TEST_F(PartialRunFigures, SurveySectionEveryFigureOfAPartialRunIsTheCompleteRunsOrNotComputed)
+// A survey section reassessed: each calculation the run dialog offers it
+// alone and each pair of them. Every figure of the renewal views (strakes,
+// longitudinals, transverse stiffeners, each walked through every element,
+// list item and page) and of the trace files is the complete
+// reassessment's, or N.C. with its cause.
+void PartialRunFigures::expectSurveyFiguresOfPartialRunsMarked(std::int32_t kind)
 {
   const int item = addSurveyCopy();
   const Flags all{1, 2, 3, 4, 5, 6, 9};
@@ -617,7 +624,7 @@ TEST_F(PartialRunFigures, SurveySectionEveryFigureOfAPartialRunIsTheCompleteRuns
   FM_Main& first = startAgain(commandLine);
   ASSERT_EQ(Kespul::state().Section.Main.StateType, 3);
   ASSERT_EQ(runWith(first, all), all);
-  ASSERT_EQ(Kespul::state().Engine.Run.Options.RunKind, 2);
+  ASSERT_EQ(Kespul::state().Engine.Run.Options.RunKind, kind);
   const Figures complete = shownAfterRun(first);
   // The renewal views were walked, each with its figures.
   for (const char* view : {"view 32|", "view 33|", "view 34|"}) {
@@ -662,4 +669,18 @@ TEST_F(PartialRunFigures, SurveySectionEveryFigureOfAPartialRunIsTheCompleteRuns
     }
     EXPECT_TRUE(stale.empty()) << listed(stale);
   }
+}
+
+// Reassessed fully against its as-built item.
+TEST_F(PartialRunFigures, SurveySectionEveryFigureOfAPartialRunIsTheCompleteRunsOrNotComputed)
+{
+  expectSurveyFiguresOfPartialRunsMarked(2);
+}
+
+// The partial calculation (no as-built reference) of "Vodu class".
+TEST_F(PartialRunFigures, SurveySectionOfVoduClassWithoutReferenceEveryFigureIsTheCompleteRunsOrNotComputed)
+{
+  myAsBuiltItem = 0;
+  myVodu = true;
+  expectSurveyFiguresOfPartialRunsMarked(3);
 }
