@@ -84,7 +84,7 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
   const int k = S.BuckCase;
   const bool buckOn = stiffBuckKindValid(k);
   const bool isStiff = S.Kind == 1;
-  const bool fatOn = S.FatigueEntryScantling > 0 || S.FatigueEntryBallast > 0;
+  const bool fatOn = KespRule::LocalResultCause::HasFatigueFigures(Kespul::state().Engine.Run, S);
 
   if (PlatingOn) {
     stiffShow(TXT_Gen[0], Fmt(S.Modulus1));
@@ -152,7 +152,7 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
     // reads N.C. with the cause all the same.
     const bool life = CB_Fat->currentIndex() == 1;
     const std::string& cause = life ? causes.fatigueLife : causes.fatigue;
-    const bool show = fatOn || !cause.empty();
+    const bool show = fatOn;
     const bool beside = fatOn && cause.empty();
     if (!life) {
       stiffShow(TXT_Gen[13], Fmt(S.Modulus), beside);

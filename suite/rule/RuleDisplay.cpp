@@ -110,14 +110,6 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
   }
 }
 
-// A longitudinal has fatigue figures, computed or not, when the run's
-// fatigue checked its detail or could not for a cause every longitudinal
-// shares; one without a detail the rule checks has none.
-bool hasFatigueFigures(const RunChecks& checks, const std::string& cause, bool computed)
-{
-  return checks.fatigue && (computed || !cause.empty());
-}
-
 void fillStiffener(const KespRule::RuleRunResults& run, const RunChecks& checks, const KespRule::StiffResult& r, bool corroded,
                    StiffenerResult& into)
 {
@@ -126,11 +118,10 @@ void fillStiffener(const KespRule::RuleRunResults& run, const RunChecks& checks,
   // The value written beside a stiffener: its fatigue life in whole years
   // (the drawing caps it at 40), "N.C." where the fatigue could not work
   // it out.
-  const std::string life = checks.fatigue ? KespRule::LocalResultCause::StiffenerFatigueLife(run, r) : std::string();
-  into.Value = life.empty() && r.FatigueLifeComputed ? r.FatigueLife : 0.0f;
-  into.Label = !hasFatigueFigures(checks, life, r.FatigueLifeComputed) ? StiffenerLabel::None
-               : life.empty()                                          ? StiffenerLabel::Value
-                                                                       : StiffenerLabel::NotComputed;
+  const bool fatigue = checks.fatigue && KespRule::LocalResultCause::HasFatigueFigures(run, r);
+  const std::string life = fatigue ? KespRule::LocalResultCause::StiffenerFatigueLife(run, r) : std::string();
+  into.Value = fatigue && life.empty() ? r.FatigueLife : 0.0f;
+  into.Label = !fatigue ? StiffenerLabel::None : life.empty() ? StiffenerLabel::Value : StiffenerLabel::NotComputed;
   into.ActualModulus = r.Modulus;
   into.Tc = r.CM;
   into.RequiredModulus = r.RequiredModulus;
@@ -153,8 +144,9 @@ void fillStiffenerRatios(const KespRule::RuleRunResults& run, const RunChecks& c
   setFigure(into.NetModulus, checks.plating, r.ModulusRatio, checks.corroded ? renewal : StiffenerModulus(run, r));
   setFigure(into.NetShearArea, checks.plating, r.ShearAreaRatio, StiffenerShearArea(run, r));
   setFigure(into.ThicknessMini, checks.plating, r.MinimumWebRatio, StiffenerMinimumWeb(r));
-  const std::string fatigue = checks.fatigue ? StiffenerFatigueRatio(run, r) : std::string();
-  setFigure(into.Fatigue, hasFatigueFigures(checks, fatigue, r.FatigueRatioComputed), r.FatigueRatio, fatigue);
+  // A longitudinal without fatigue figures takes no fatigue colour.
+  const bool fatigue = checks.fatigue && HasFatigueFigures(run, r);
+  setFigure(into.Fatigue, fatigue, r.FatigueRatio, fatigue ? StiffenerFatigueRatio(run, r) : std::string());
   setFigure(into.Ultimate, checks.plating, r.UltRatio, StiffenerUltimate(run, r));
   const std::string buckling = StiffenerBuckling(run, r);
   into.Buckling[0].setNotPartOfRun();

@@ -66,6 +66,15 @@ void fatigueStops(StiffResult& result, const char* cause)
   result.FatigueCause = cause;
 }
 
+// The detail's supports deflect relative to each other in a load case.
+bool deflects(const FatigueDetail& detail)
+{
+  for (int k = 1; k <= 4; ++k)
+    if (detail.Data.DeflFL[fatAt(k)] != 0.0f || detail.Data.DeflBa[fatAt(k)] != 0.0f)
+      return true;
+  return false;
+}
+
 double cube(double v)
 {
   return v * v * v;
@@ -307,8 +316,19 @@ void FatigueCheck(StiffResult& result, const FatigueDetail& detail, const BsdRec
     return;
   }
 
-  const double peq = EquivalentPressureRange(result, detail);
   const double l = result.Span, s = result.Spacing, W = result.Modulus, betaB = context.BetaB;
+  // W_f rests on the span and the spacing, and on the deflection
+  // pressures where the supports deflect: a 0 in their place would ask
+  // less than the rule.
+  if (l == 0.0 || s == 0.0) {
+    fatigueStops(result, FatigueNoSpanText);
+    return;
+  }
+  if (nearZero(W) && deflects(detail)) {
+    fatigueStops(result, FatigueNoDeflectionText);
+    return;
+  }
+  const double peq = EquivalentPressureRange(result, detail);
   const double spanFactor = l == 0.0 ? 0.0 : 1.0 - s / (2.0 * l);
   const double local = Ks * 0.7 * Km * Kn * K2 * spanFactor * betaB * gammaP * peq * s * l * l * 1000.0 / 12.0;
   const double Wf = local / allowable;

@@ -9,13 +9,16 @@
 namespace KespRule::CFatLocalCriteria {
 // Why the check of a detail stops short (StiffResult::FatigueCause): the
 // hull girder stress range takes the whole allowable stress range, or the
-// S-N curve leaves none; the net modulus the ratio and the life divide by
-// is 0; no stress range at the weld toe, so no damage to take the life
-// from.
+// S-N curve leaves none; W_f has no span or spacing to rest on, or no
+// deflection pressures where the supports deflect; the net modulus the
+// ratio and the life divide by is 0; no stress range at the weld toe, so
+// no damage to take the life from.
 inline constexpr const char* FatigueNoAllowableRangeText =
     "the hull girder stress range leaves no allowable stress range for the pressures";
 inline constexpr const char* FatigueNoCurveRangeText = "the S-N curve leaves no allowable stress range";
 inline constexpr const char* FatigueNoModulusText = "its net section modulus is 0";
+inline constexpr const char* FatigueNoSpanText = "its span or spacing is 0";
+inline constexpr const char* FatigueNoDeflectionText = "its deflection pressures need a net section modulus, which is 0";
 inline constexpr const char* FatigueNoToeRangeText = "no stress range at the weld toe";
 
 // The step: every longitudinal's fatigue block cleared, the details the

@@ -177,6 +177,12 @@ std::string LocalResultCause::StiffenerFatigue(const RuleRunResults& run, const 
   return fatigueFigure(run, result, result.FatigueComputed);
 }
 
+bool LocalResultCause::HasFatigueFigures(const RuleRunResults& run, const StiffResult& result)
+{
+  return run.Options.RunFlags[7] &&
+         (result.FatigueEntryScantling >= 1 || result.FatigueEntryBallast >= 1 || !StiffenerFatigue(run, result).empty());
+}
+
 std::string LocalResultCause::StiffenerFatigueRatio(const RuleRunResults& run, const StiffResult& result)
 {
   return fatigueFigure(run, result, result.FatigueRatioComputed);

@@ -88,6 +88,11 @@ std::string StiffenerUltimate(const RuleRunResults& run, const StiffResult& resu
 // stress ranges and, for a detail the rule checked, on the check reaching
 // that figure.
 std::string StiffenerFatigue(const RuleRunResults& run, const StiffResult& result);
+// Whether a longitudinal has fatigue figures to show, computed or "N.C.":
+// the run's fatigue gave it a governing pressure entry, or a cause keeps
+// its fatigue from being computed. One without either has no detail the
+// rule checks (or nothing the fatigue acts on), and shows nothing.
+bool HasFatigueFigures(const RuleRunResults& run, const StiffResult& result);
 std::string StiffenerFatigueRatio(const RuleRunResults& run, const StiffResult& result);
 std::string StiffenerFatigueLife(const RuleRunResults& run, const StiffResult& result);
 

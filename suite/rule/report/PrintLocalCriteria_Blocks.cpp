@@ -404,9 +404,11 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
     // The fatigue's stress ranges are hull girder stresses too; a detail
     // whose check stopped short has no governing entry and reads N.C.
     const std::string fatigue = KespRule::LocalResultCause::StiffenerFatigue(chapter.results, r);
-    if (!fatigue.empty()) {
+    if (!KespRule::LocalResultCause::HasFatigueFigures(chapter.results, r)) {
+      // No detail the rule checks: no fatigue line.
+    } else if (!fatigue.empty()) {
       ValueCell(target, chapter.col(5), 0.0f, Stress, fatigue);
-    } else if (r.FatigueEntryScantling >= 1 || r.FatigueEntryBallast >= 1) {
+    } else {
       NumberCell(target, chapter.col(2), r.Modulus, Stress);
       NumberCell(target, chapter.col(5), r.FatigueModulus, Stress);
     }

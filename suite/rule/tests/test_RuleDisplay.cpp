@@ -173,6 +173,7 @@ TEST_F(RuleDisplayTest, StiffenerAndTransverseResults)
   st.RenewalModulus = 220.0f;
   st.FatigueLife = 31.6f;
   st.FatigueChecked = st.FatigueComputed = st.FatigueRatioComputed = st.FatigueLifeComputed = true;
+  st.FatigueEntryScantling = 1;
   completeRun();
   st.WebRenewal.Thickness = 7.0f;
   KespRule::TransResult& tr = run().PanelResults[1].Transverses[1];
@@ -285,6 +286,7 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   st.MinimumWebRatio = 0.55f;
   st.FatigueRatio = 0.56f;
   st.FatigueChecked = st.FatigueComputed = st.FatigueRatioComputed = st.FatigueLifeComputed = true;
+  st.FatigueEntryScantling = 1;
   KespRule::TransSpanResult& span = run().PanelResults[1].Transverses[1].Spans[2];
   span.ModulusRatio = 0.61f;
   span.ShearRatio = 0.62f;
@@ -475,6 +477,62 @@ TEST_F(RuleDisplayTest, FlagsAndHullGirderBlock)
   // The torsion components weigh the gross unit values by the loads' row.
   const ShearElement& e = drawing.Shear[1].Elements[3];
   EXPECT_DOUBLE_EQ(GrKesp::ShearValue(e, 10, 0, drawing.HullGirder, 1.0f), 4.0 * e.E[10]);
+}
+
+// What the drawing writes beside a longitudinal and how the fatigue ratio
+// colours it, by how far the fatigue of its detail got.
+TEST_F(RuleDisplayTest, FatigueLifeLabelAndRatioFollowTheCheckOfTheDetail)
+{
+  completeRun();
+  const std::string stop = "its net section modulus is 0";
+  struct Case
+  {
+    const char* named;
+    std::function<void(KespRule::StiffResult&)> detail;
+    StiffenerLabel label;
+    float value;
+    bool ratioPartOfRun;
+    std::string ratioCause;
+  };
+  const std::vector<Case> cases = {
+      {"no detail the rule checks", [](KespRule::StiffResult&) {}, StiffenerLabel::None, 0.0f, false, ""},
+      {"every figure computed",
+       [](KespRule::StiffResult& r) {
+         r.FatigueChecked = r.FatigueComputed = r.FatigueRatioComputed = r.FatigueLifeComputed = true;
+         r.FatigueEntryBallast = 2;
+       },
+       StiffenerLabel::Value, 23.5f, true, ""},
+      {"stopped before the ratio",
+       [&stop](KespRule::StiffResult& r) {
+         r.FatigueChecked = r.FatigueComputed = true;
+         r.FatigueEntryScantling = 1;
+         r.FatigueCause = stop;
+       },
+       StiffenerLabel::NotComputed, 0.0f, true, stop},
+      {"stopped before the required modulus, no governing entry",
+       [&stop](KespRule::StiffResult& r) {
+         r.FatigueChecked = true;
+         r.FatigueCause = stop;
+       },
+       StiffenerLabel::NotComputed, 0.0f, true, stop},
+  };
+  for (const Case& c : cases) {
+    KespRule::StiffResult& st = run().PanelResults[1].Stiffeners[2];
+    st = KespRule::StiffResult{};
+    st.Kind = 1;
+    st.Occur = 7;
+    st.FatigueLife = 23.5f;
+    st.FatigueRatio = 0.4f;
+    c.detail(st);
+    fill();
+    const StiffenerResult& s = drawing.Panels[1].Stiffeners[2];
+    EXPECT_EQ(s.Label, c.label) << c.named;
+    EXPECT_FLOAT_EQ(s.Value, c.value) << c.named;
+    const RatioFigure& ratio = ratios.Panels[1].Stiffeners[2].Fatigue;
+    EXPECT_EQ(ratio.partOfRun(), c.ratioPartOfRun) << c.named;
+    EXPECT_EQ(ratio.cause(), c.ratioCause) << c.named;
+    EXPECT_EQ(drawing.Panels[1].Stiffeners[0].Label, StiffenerLabel::None) << "element 0 labels nothing";
+  }
 }
 
 // A refill after a smaller run keeps nothing of the larger one: the result

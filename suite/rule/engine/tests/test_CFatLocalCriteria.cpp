@@ -365,8 +365,19 @@ TEST_F(FatigueCriteria, CheckOfAFlatBar)
        CFatLocalCriteria::FatigueNoCurveRangeText},
       {"a range that is not a number", [](StiffResult&, CFatLocalCriteria::FatigueDetail& d) { d.Mu = std::nan(""); }, false, false, false,
        CFatLocalCriteria::FatigueNoCurveRangeText},
-      {"a net modulus of 0", [](StiffResult& r, CFatLocalCriteria::FatigueDetail&) { r.Modulus = 0.0f; }, true, false, false,
-       CFatLocalCriteria::FatigueNoModulusText},
+      {"a span of 0", [](StiffResult& r, CFatLocalCriteria::FatigueDetail&) { r.Span = 0.0f; }, false, false, false,
+       CFatLocalCriteria::FatigueNoSpanText},
+      {"a spacing of 0", [](StiffResult& r, CFatLocalCriteria::FatigueDetail&) { r.Spacing = 0.0f; }, false, false, false,
+       CFatLocalCriteria::FatigueNoSpanText},
+      {"a net modulus of 0 under deflecting supports", [](StiffResult& r, CFatLocalCriteria::FatigueDetail&) { r.Modulus = 0.0f; }, false,
+       false, false, CFatLocalCriteria::FatigueNoDeflectionText},
+      {"a net modulus of 0 without deflections",
+       [](StiffResult& r, CFatLocalCriteria::FatigueDetail& d) {
+         r.Modulus = 0.0f;
+         d.Data.DeflFL = {};
+         d.Data.DeflBa = {};
+       },
+       true, false, false, CFatLocalCriteria::FatigueNoModulusText},
       {"no stress range at the toe (no misalignment factor)", [](StiffResult&, CFatLocalCriteria::FatigueDetail& d) { d.Data.Km = 0.0f; },
        true, true, false,
        CFatLocalCriteria::FatigueNoToeRangeText},

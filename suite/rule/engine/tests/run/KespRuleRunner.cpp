@@ -370,15 +370,14 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
       const KespRule::StiffResult& r = set.Stiffeners[i];
       const std::string name = "panel " + std::to_string(p) + " stiffener " + std::to_string(i);
       namespace Cause = KespRule::LocalResultCause;
+      if (!Cause::HasFatigueFigures(run, r))
+        continue;
+      any = true;
       const std::string cause = Cause::StiffenerFatigue(run, r);
       if (!cause.empty()) {
         out.line(name + ": N.C. (" + cause + ")");
-        any = true;
         continue;
       }
-      if (!r.FatigueComputed)
-        continue;
-      any = true;
       // A check that stopped after the required modulus: the ratio or the
       // life N.C., with the cause once.
       const std::string life = Cause::StiffenerFatigueLife(run, r);
