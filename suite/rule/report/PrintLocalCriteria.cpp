@@ -19,6 +19,7 @@
 #include "ReportNotes.h"
 #include "RuleRunRecord.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -464,21 +465,27 @@ std::string fatigueStop(const KespRule::StiffResult& r)
 
 // The elements of the printed panels whose figures `causeOf` says were not
 // computed, by cause: the cause, then the elements' numbers as the blocks
-// print them.
+// print them. A number that stands under several panels (the example's
+// coaming stiffeners are each number 1) is followed by its panel.
 std::vector<std::pair<std::string, QString>> localElementCauses(
     const Chapter& chapter, const ReportPanelChoice& panels, const std::function<std::string(const KespRule::StrakeResult&)>& strakeCause,
     const std::function<std::string(const KespRule::StiffResult&)>& stiffenerCause)
 {
-  std::vector<std::pair<std::string, QString>> causes;
-  const auto add = [&causes](const std::string& why, const QString& number) {
+  struct Named
+  {
+    QString number;
+    int panel;
+  };
+  std::vector<std::pair<std::string, std::vector<Named>>> found;
+  const auto add = [&found](const std::string& why, const QString& number, int panel) {
     if (why.empty())
       return;
-    for (auto& [cause, numbers] : causes)
+    for (auto& [cause, names] : found)
       if (cause == why) {
-        numbers += QStringLiteral(", ") + number;
+        names.push_back({number, panel});
         return;
       }
-    causes.emplace_back(why, number);
+    found.emplace_back(why, std::vector<Named>{{number, panel}});
   };
   const bool stiffeners = chapter.longitudinals();
   const int last = PrintManagerResult::LastChosenPanel(panels, chapter.section);
@@ -492,11 +499,24 @@ std::vector<std::pair<std::string, QString>> localElementCauses(
     for (int j = 1; j <= n; ++j) {
       if (stiffeners) {
         if (const KespRule::StiffResult* r = Item(set->Stiffeners, j))
-          add(stiffenerCause(*r), LongitudinalNumber(chapter, p, j));
+          add(stiffenerCause(*r), LongitudinalNumber(chapter, p, j), p);
       } else if (const KespRule::StrakeResult* r = Item(set->Strakes, j)) {
-        add(strakeCause(*r), StrakeNumber(chapter, p, j));
+        add(strakeCause(*r), StrakeNumber(chapter, p, j), p);
       }
     }
+  }
+  std::vector<std::pair<std::string, QString>> causes;
+  for (const auto& [cause, names] : found) {
+    QString numbers;
+    for (const Named& name : names) {
+      const bool repeated = std::count_if(names.begin(), names.end(), [&name](const Named& other) { return other.number == name.number; }) > 1;
+      if (!numbers.isEmpty())
+        numbers += QStringLiteral(", ");
+      numbers += name.number;
+      if (repeated)
+        numbers += QStringLiteral(" (panel %1)").arg(name.panel);
+    }
+    causes.emplace_back(cause, numbers);
   }
   return causes;
 }

@@ -574,3 +574,30 @@ TEST_F(ReportPartialRuns, ASurveySectionsPartialRunsPrintNoFigureUnmarked)
     expectMarkedWhereTheyDiffer(byKey, lines);
   }
 }
+
+namespace {
+// The example's hatch coamings: their plating has no minimum thickness by
+// the rule and their stiffeners no load case of it. The blocks print N.C.
+// and the chapters say why once, naming each coaming's stiffener by its
+// panel, since both are number 1.
+TEST_F(ReportPartialRuns, TheCoamingsPrintNoMinimumAndNoStiffenerRequirement)
+{
+  const std::vector<PartialLine> lines = reportAfter({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  QString all;
+  for (const PartialLine& line : lines)
+    all += QString::fromStdString(line.whole).remove(QStringLiteral(" | ")) + QStringLiteral(" ");
+  all = all.simplified();
+  const int coamingStrake = globals.Section.Panels[6].Strakes[1].AbsNo;
+  EXPECT_TRUE(all.contains(QStringLiteral("the minimum thickness of strakes %1, %2 not computed: the rule gives no minimum thickness")
+                               .arg(coamingStrake)
+                               .arg(globals.Section.Panels[7].Strakes[1].AbsNo)))
+      << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("the required modulus, the required shear area and the ultimate strength (SigU) of longitudinals "
+                                          "1 (panel 6), 1 (panel 7) not computed: no load case of the rule puts a pressure on the stiffener")))
+      << all.toStdString();
+  // The coaming strake's minimum line opens with N.C., not a 0.00 met.
+  const std::vector<const PartialLine*> block = strakeBlock(lines, coamingStrake);
+  ASSERT_EQ(block.size(), 4u);
+  EXPECT_EQ(block[2]->whole.rfind("N.C. | ", 0), 0u) << block[2]->whole;
+}
+} // namespace
