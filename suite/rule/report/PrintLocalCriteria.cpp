@@ -158,16 +158,10 @@ Missing MissingOf(const KespRule::RuleRunResults& results)
   if (!options.RunFlags[5])
     m.plating = "the plating and longitudinal stiffeners were not checked in this run";
   m.stress = KespRule::CManagerGlo::HullGirderStressNotComputed(results);
-  if (!options.RunFlags[3])
-    m.normal = "the yielding check was not chosen";
-  else
-    m.normal = m.stress;
-  m.shear = m.normal;
-  if (m.shear.empty() && !options.UseDesignShear)
-    m.shear = "the design still water shear force was not taken into account";
-  m.compression = m.normal;
-  if (m.compression.empty() && !options.UseDaririvResults)
-    m.compression = "the torsion results were not taken into account";
+  // The hull girder criteria as the windows decide them.
+  m.normal = KespRule::LocalResultCause::YieldingCriterion(results, 1);
+  m.shear = KespRule::LocalResultCause::YieldingCriterion(results, 3);
+  m.compression = KespRule::LocalResultCause::YieldingCriterion(results, 2);
   // A short ship's plating has no hull girder shear stress by the rule.
   if (!m.plating.empty())
     m.shearBuckling = m.plating;
