@@ -276,8 +276,10 @@ void Mkespul::RefreshViews()
     state.ShowHalfSection = FiBSD2000::IsSplitHopperDredger(state.Bsd);
   Mcontrols::ComposeViewOptions(state.View, state.Always, kind, state.GridStep);
   // The ratio view's "Fatigue Life" writes each longitudinal's fatigue life
-  // beside it in place of the stiffener numbers.
-  state.View.StiffenerLabels = kind == Kespul::KindRatio && state.RatioFatigueLifeMode ? SuiteTrue : SuiteFalse;
+  // beside it in place of the stiffener numbers; after a run without the
+  // fatigue the numbers stay.
+  const bool lives = kind == Kespul::KindRatio && state.RatioFatigueLifeMode && state.Engine.Run.Options.RunFlags[7];
+  state.View.StiffenerLabels = lives ? SuiteTrue : SuiteFalse;
   Maffect::AffectColors(state.Section, state.View, kind, Tracing::ColourInputsOf(Kespul::host()));
   if (FM_Graph* graph = Kespul::windows().graph)
     Minul::RedrawSectionView(*graph);

@@ -310,6 +310,7 @@ void FatigueCheck(StiffResult& result, const FatigueDetail& detail, const BsdRec
   const double allowable = fromCurve - 0.7 * Ks * Km * K1 * hg;
   result.FatigueChecked = true;
   result.FatigueComputed = result.FatigueRatioComputed = result.FatigueLifeComputed = false;
+  result.FatigueCause.clear();
   // Written so that a range that is not a number stops here too.
   if (nearZero(allowable) || !(allowable > 0.0)) {
     fatigueStops(result, fromCurve > 0.0 ? FatigueNoAllowableRangeText : FatigueNoCurveRangeText);
@@ -324,12 +325,13 @@ void FatigueCheck(StiffResult& result, const FatigueDetail& detail, const BsdRec
     fatigueStops(result, FatigueNoSpanText);
     return;
   }
-  if (nearZero(W) && deflects(detail)) {
+  // The deflection pressures were left at 0 for want of a modulus.
+  if (W == 0.0 && deflects(detail)) {
     fatigueStops(result, FatigueNoDeflectionText);
     return;
   }
   const double peq = EquivalentPressureRange(result, detail);
-  const double spanFactor = l == 0.0 ? 0.0 : 1.0 - s / (2.0 * l);
+  const double spanFactor = 1.0 - s / (2.0 * l);
   const double local = Ks * 0.7 * Km * Kn * K2 * spanFactor * betaB * gammaP * peq * s * l * l * 1000.0 / 12.0;
   const double Wf = local / allowable;
   result.FatigueModulus = static_cast<float>(Wf);

@@ -158,7 +158,7 @@ protected:
 
 // After a complete run every detail has its life beside it; the picture
 // writes no stiffener number then, and the numbers come back with any
-// other criterion or view.
+// other criterion or view, and after a run without the fatigue.
 TEST_F(RatioViewFatigueLife, FatigueLifeIsWrittenBesideEachDetailAndNowhereElse)
 {
   FM_Main& window = startRun(database());
@@ -178,6 +178,26 @@ TEST_F(RatioViewFatigueLife, FatigueLifeIsWrittenBesideEachDetailAndNowhereElse)
   // Another view leaves the ratio view's mode behind.
   window.SS_Objects->setBtnValue(FM_Main::PlacedPosition(2), true);
   EXPECT_FALSE(Kespul::state().RatioFatigueLifeMode);
+  EXPECT_EQ(italicTexts(), numbers);
+  ASSERT_TRUE(choose(window, 2, 7));
+  EXPECT_EQ(sorted(italicTexts()), labels);
+  // A run without the fatigue: "Fatigue Life" is no longer offered, and
+  // the stiffeners' numbers are back.
+  myAnswerModal = [](QDialog& dialog) {
+    auto* prerun = qobject_cast<FM_Prerun*>(&dialog);
+    if (!prerun)
+      return;
+    prerun->show();
+    QCheckBox& fatigue = *prerun->OP_HS[2];
+    if (fatigue.isChecked())
+      QTest::mouseClick(&fatigue, Qt::LeftButton, Qt::NoModifier, QPoint(fatigue.height() / 2, fatigue.height() / 2));
+    EXPECT_FALSE(fatigue.isChecked());
+    QTest::mouseClick(prerun->BT_Compute, Qt::LeftButton);
+  };
+  window.ME_Compute->trigger();
+  myAnswerModal = nullptr;
+  ASSERT_FALSE(Kespul::state().Engine.Run.Options.RunFlags[7]);
+  EXPECT_FALSE(choose(window, 2, 7));
   EXPECT_EQ(italicTexts(), numbers);
 }
 

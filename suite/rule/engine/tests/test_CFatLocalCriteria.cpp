@@ -399,6 +399,12 @@ TEST_F(FatigueCriteria, CheckOfAFlatBar)
     if (!stop.life) {
       EXPECT_FLOAT_EQ(after.FatigueLife, 12.0f) << stop.named;
     }
+    // Checked again as it was: every figure, and no cause left over.
+    StiffResult again = s.result;
+    again.FatigueCause = after.FatigueCause;
+    CFatLocalCriteria::FatigueCheck(again, detail, s.bsd, s.context, options, global, BulbTable{});
+    EXPECT_TRUE(again.FatigueLifeComputed) << stop.named;
+    EXPECT_EQ(again.FatigueCause, "") << stop.named;
   }
 }
 

@@ -639,6 +639,45 @@ TEST_F(RunnerOnExample, SideLongitudinalStrake27AndTheRenewalWithoutHullGirderSt
   EXPECT_EQ(told, 1u);
 }
 
+// Two bottom details with a misalignment so large that the hull girder
+// stress range leaves no allowable stress range: the driver prints them
+// N.C. with the cause and the other four details as a complete run does.
+TEST_F(RunnerOnExample, FatigueDetailsWithoutAllowableRangeReadNotComputed)
+{
+  std::string complete;
+  run({exampleDatabase(), "1", "--flags", "7"}, complete);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-fatigue-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string database = (folder / "misaligned.ke2").string();
+  std::filesystem::copy_file(exampleDatabase(), database, std::filesystem::copy_options::overwrite_existing);
+  SectionRecord section;
+  bool quiet = true;
+  FIke2::ReadSection(database, 1, section, true, quiet);
+  for (const std::size_t n : {1u, 8u})
+    section.Panels[1].Groups[2].Stiffeners[n].Fatigue->Km = 1000.0f;
+  FIke2::SaveSection(database, section, 1, false);
+  std::string printed;
+  run({database, "1", "--flags", "7"}, printed);
+  std::filesystem::remove_all(folder);
+  const std::string cause = "the hull girder stress range leaves no allowable stress range for the pressures";
+  const auto block = [](const std::string& text) {
+    const std::size_t from = text.find("Fatigue of longitudinals");
+    return from == std::string::npos ? std::string() : text.substr(from, text.find("\n\n", from) - from);
+  };
+  std::istringstream was(block(complete)), is(block(printed));
+  int stopped = 0, same = 0;
+  for (std::string a, b; std::getline(was, a) && std::getline(is, b);) {
+    if (a == b)
+      ++same;
+    else if (b.find(": N.C. (" + cause + ")") != std::string::npos && b.substr(0, b.find(':')) == a.substr(0, a.find(':')))
+      ++stopped;
+    else
+      ADD_FAILURE() << "\"" << b << "\" where the complete run prints \"" << a << "\"";
+  }
+  EXPECT_EQ(stopped, 2) << printed;
+  EXPECT_EQ(same, 1 + 4) << "the heading and four details";
+}
+
 // A container ship's midship section typed from nothing, every calculation
 // chosen. Each figure the driver prints is computed from all it rests on or
 // reads N.C. with its cause; the zeros that stand are the rule's own.
