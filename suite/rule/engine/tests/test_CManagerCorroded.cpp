@@ -120,17 +120,35 @@ TEST_F(CorrodedRunTest, ModuliKeptIsTheComparisonsOwnResult)
   EXPECT_FALSE(c.ModuliKept);
 }
 
-TEST_F(CorrodedRunTest, UltimateStrengthRecomputesTheRatiosAgainstTheOwnGrossModuli)
+// "Ratio Corroded/As Built" is the comparison with the as-built section
+// whatever else the run computes: the ultimate strength and the plating
+// work out the net section again, and comparing it with the survey
+// section's own gross moduli would read 100 % and keep a worn section.
+TEST_F(CorrodedRunTest, TheStepsAfterTheLoadsKeepTheComparisonWithTheAsBuiltSection)
 {
-  runCorroded({1, 2, 4}, true);
-  const KespRule::GlobalResults& global = globals.Run.Global;
-  const KespRule::HullGirderCheck& c = global.Check;
-  EXPECT_NE(c.AsBuiltModuli, (std::array<float, 9>{}));
-  // The survey section keeps its measured thicknesses as net ones.
-  EXPECT_FLOAT_EQ(c.ReductionDeck, global.NetProperties.ModulusDeck / global.GrossProperties.ModulusDeck);
-  EXPECT_FLOAT_EQ(c.ReductionDeck, 1.0f);
-  EXPECT_EQ(globals.UltOptions.NetScantling, SuiteFalse);
-  EXPECT_TRUE(globals.Run.Options.UltimateStrengthDone);
+  for (const bool worn : {false, true}) {
+    if (worn)
+      for (std::size_t p = 1; p < asBuilt.Panels.size(); ++p)
+        for (std::size_t s = 1; s < asBuilt.Panels[p].Strakes.size(); ++s)
+          asBuilt.Panels[p].Strakes[s].Th *= 2.0f;
+    runCorroded({1, 2}, true);
+    const KespRule::HullGirderCheck loadsOnly = globals.Run.Global.Check;
+    ASSERT_NE(loadsOnly.AsBuiltModuli, (std::array<float, 9>{}));
+    EXPECT_LT(loadsOnly.ReductionDeck, worn ? 0.9f : 1.0f);
+    for (const std::initializer_list<int> flags : {std::initializer_list<int>{1, 2, 4}, std::initializer_list<int>{1, 2, 4, 5}}) {
+      runCorroded(flags, true);
+      const KespRule::GlobalResults& global = globals.Run.Global;
+      const KespRule::HullGirderCheck& c = global.Check;
+      EXPECT_FLOAT_EQ(c.ReductionDeck, loadsOnly.ReductionDeck) << worn << " " << flags.size();
+      EXPECT_FLOAT_EQ(c.ReductionBottom, loadsOnly.ReductionBottom) << worn << " " << flags.size();
+      EXPECT_EQ(c.ModuliKept, loadsOnly.ModuliKept) << worn << " " << flags.size();
+      EXPECT_EQ(c.ModuliKept, !worn);
+      // The survey section keeps its measured thicknesses as net ones.
+      EXPECT_FLOAT_EQ(global.NetProperties.ModulusDeck, global.GrossProperties.ModulusDeck);
+      EXPECT_EQ(globals.UltOptions.NetScantling, SuiteFalse);
+      EXPECT_TRUE(globals.Run.Options.UltimateStrengthDone);
+    }
+  }
 }
 
 TEST_F(CorrodedRunTest, VoduClassRunsTheSameSteps)
