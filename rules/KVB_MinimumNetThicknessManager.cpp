@@ -15,6 +15,7 @@
 #include "SM_Tech_TransvStiffener.h"
 #include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
+#include "ShownApart.h"
 #include "TextException.h"
 
 #include <cmath>
@@ -191,34 +192,39 @@ void KVB_MinimumNetThicknessManager::Calc_MinThick()
 
 namespace {
 // The required web over the net web of one span. A web that corrosion
-// leaves nothing of (or that has no thickness at all) cannot be checked:
-// the run is refused naming the stiffener and what to mend.
+// leaves nothing of (no thickness at all, or no more than its corrosion
+// addition) cannot be checked: the run is refused naming the stiffener and
+// what to mend.
 double transverseWebRatio(const SM_Tech_TransvStiffener& stiffener, const SM_Tech_TransvSpan& span, double tR)
 {
   try {
     return span.results()->ratio_t_Net_min(tR, stiffener.myScantling, false);
   } catch (const TextException&) {
-    char text[320];
-    bool hasMaterial = true;
-    try {
-      hasMaterial = stiffener.material() != nullptr;
-    } catch (const TextException&) {
-      hasMaterial = false;
-    }
-    // Without material no corrosion addition was formed: a 0.0 mm would
-    // read as an addition that was worked out.
-    if (!hasMaterial)
-      std::snprintf(text, sizeof text,
-                    "Transverse Stiffener %lu: it has no material, so its corrosion addition and net web cannot be formed; enter its "
-                    "material, or leave the transverse stiffeners out of the run",
-                    static_cast<unsigned long>(stiffener.Id()));
-    else
-      std::snprintf(text, sizeof text,
-                    "Transverse Stiffener %lu: its web has no net thickness (web %.1f mm, corrosion addition %.1f mm); enter the web "
-                    "thickness of its scantling, or leave the transverse stiffeners out of the run",
-                    static_cast<unsigned long>(stiffener.Id()), stiffener.myScantling.tWeb(), span.results()->myt_C);
-    throw TextException(text);
   }
+  char text[400];
+  bool hasMaterial = true;
+  try {
+    hasMaterial = stiffener.material() != nullptr;
+  } catch (const TextException&) {
+    hasMaterial = false;
+  }
+  // Without material no corrosion addition was formed: a 0.0 mm would
+  // read as an addition that was worked out.
+  if (!hasMaterial) {
+    std::snprintf(text, sizeof text,
+                  "Transverse Stiffener %lu: it has no material, so its corrosion addition and net web cannot be formed; enter its "
+                  "material, or leave the transverse stiffeners out of the run",
+                  static_cast<unsigned long>(stiffener.Id()));
+  } else {
+    // The web and the addition it does not exceed, with the digits that
+    // show it: a web of 11.96 mm under an addition of 12 mm.
+    const ShownApart shown(stiffener.myScantling.tWeb(), span.results()->myt_C);
+    std::snprintf(text, sizeof text,
+                  "Transverse Stiffener %lu: its web has no net thickness (web %s mm, corrosion addition %s mm); enter the web "
+                  "thickness of its scantling, or leave the transverse stiffeners out of the run",
+                  static_cast<unsigned long>(stiffener.Id()), shown.value.c_str(), shown.limit.c_str());
+  }
+  throw TextException(text);
 }
 } // namespace
 

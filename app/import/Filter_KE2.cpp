@@ -97,6 +97,13 @@ void Filter_KE2::Load(std::uint32_t sectionId)
   }
 }
 
+namespace {
+bool startsWithByteOrderMark(const std::string& bytes)
+{
+  return bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 || bytes.rfind("\xFE\xFF", 0) == 0;
+}
+} // namespace
+
 void Filter_KE2::refuseDamagedItems(std::uint32_t sectionId) const
 {
   // The items as every program of the suite finds them: in a file whose item
@@ -107,9 +114,15 @@ void Filter_KE2::refuseDamagedItems(std::uint32_t sectionId) const
     return; // the readers say what is wrong
   const std::vector<std::string> lines = DbItemLocator::splitLines(bytes);
   const DbItemLocator located(lines);
-  if (located.notDatabase())
-    return; // the KESPWIN reader refuses it
   std::optional<DbFault> fault = located.damaged();
+  // A file that is no database at all (a letter, a table) is named as such,
+  // in the words of every program of the suite, not as a KESPWIN block its
+  // readers fail to find. A byte-order mark is left to the KESPWIN reader,
+  // which names the encoding the file was saved in.
+  if (located.notDatabase() && !startsWithByteOrderMark(bytes))
+    fault = located.notDatabase();
+  else if (located.notDatabase())
+    return;
   if (const DbItemPlace* cut = located.cutItem(); !fault && cut && cut->number == static_cast<int>(sectionId))
     fault = DbFault{cut->header + 1, "item " + std::to_string(sectionId) + " is cut: the file ends after its header"};
   if (const DbItemPlace* item = located.find(static_cast<int>(sectionId), DbItemLocator::Section); !fault && item)

@@ -21,13 +21,23 @@ struct FailureCase
 };
 
 const FailureCase failureCases[] = {
-    // Not a database, or not all of one.
-    {"not_a_database.ke2", 1, "' Line 2 : _e_fileRead in __filter_KESPWIN::parseHeader"},
-    {"empty.ke2", 1, "' Line 0 : _e_fileRead in __filter_KESPWIN::parseHeader"},
-    {"wrong_first_block.ke2", 1, "' Line 1 : _e_invalidLineFormat in __filter_KESPWIN::parseHeader"},
+    // Not a database: named as such, as every program names it, before any
+    // block is looked for.
+    {"not_a_database.ke2", 1,
+     "' Line 1 : _e_damagedDatabase: this is no database: its first line is \"This is a text file,\" where \"------------------ "
+     "KESPWIN ------------------\" belongs"},
+    {"empty.ke2", 1, "' Line 1 : _e_damagedDatabase: the file holds no database (it has no line \"------------------ KESPWIN ------------------\")"},
+    {"wrong_first_block.ke2", 1,
+     "' Line 1 : _e_damagedDatabase: this is no database: its first line is \"------------------ BSD -----------------...\" where "
+     "\"------------------ KESPWIN ------------------\" belongs"},
+    // Not all of one.
     {"truncated_bsd.ke2", 1, "' Line 40 : _e_fileRead in __filter_BSD::parseBody"},
     {"truncated_nodes.ke2", 1, "' Line 145 : _e_fileRead in __filter_NODES::parseBody"},
-    {"truncated_trans_record.ke2", 1, "' Line 242 : _e_fileRead in __filter_TRANS_2000::parseTrans2000 (end bracket scantling)"},
+    // A last item cut inside a block is named as cut, as every program names it.
+    {"truncated_trans_record.ke2", 1,
+     "' Line 242 : _e_damagedDatabase: item 1 is cut: the file ends inside its TRANS 2000 block, where its last transverse stiffening "
+     "has 3 of its 4 lines (as a crash or a full disk leaves a file); it is not read as less than it holds, and nothing is saved into "
+     "the file until it is mended (the cut item's lines removed, or the backup restored)"},
     // No such section: the last line of the file is named.
     {"small.ke2", 7, "' Line 370 : _e_itemNotFound in __filter_SECTION::parseBody"},
     {"small.ke2", 3, "' Line 370 : _e_itemNotFound in __filter_SECTION::parseBody"}, // item 3 is a bulkhead arrangement

@@ -137,6 +137,12 @@ TEST_F(Robustness, ValuesBeyondWhatASectionCanHoldAreRefusedWithTheirLineAndFiel
        "' Line 157 : _e_invalidField in __filter_STRAKES::parseStrake (Th 1e+308 mm, allowed above 0 up to 500 mm)"},
       {"strake of no thickness", 157, edited(157, " 15 ", " 0 "),
        "' Line 157 : _e_invalidField in __filter_STRAKES::parseStrake (Th 0 mm, allowed above 0 up to 500 mm)"},
+      // Just beyond a bound: the value is written with the digits that
+      // show it beyond, not as the bound itself.
+      {"strake just too thick", 157, edited(157, " 15 ", " 500.0001 "),
+       "' Line 157 : _e_invalidField in __filter_STRAKES::parseStrake (Th 500.0001 mm, allowed above 0 up to 500 mm)"},
+      {"hole just before its panel", 165, edited(165, " 0.5 ", " -0.0000004 "),
+       "' Line 165 : _e_invalidField in __filter_STRAKES::parseStrake (HLoc -4e-07 m, allowed 0 to 10000 m)"},
       {"hole", 165, edited(165, " 0.5 ", " -0.5 "),
        "' Line 165 : _e_invalidField in __filter_STRAKES::parseStrake (HLoc -0.5 m, allowed 0 to 10000 m)"},
       {"flange", 182, edited(182, " 90 \t 12 ", " 90 \t 1e308 "),
@@ -147,6 +153,8 @@ TEST_F(Robustness, ValuesBeyondWhatASectionCanHoldAreRefusedWithTheirLineAndFiel
        "' Line 236 : _e_invalidField in __filter_TRANS_2000::parseStiffScant (flange thickness 1e+308 mm, allowed 0 to 500 mm)"},
       {"bracket length", 237, edited(237, " 0.4 ", " 400 "),
        "' Line 237 : _e_invalidField in __filter_TRANS_2000::parseStartBrkScant (BrackLen 400 m, allowed 0 to 100 m)"},
+      {"bracket length just too long", 237, edited(237, " 0.4 ", " 100.0000004 "),
+       "' Line 237 : _e_invalidField in __filter_TRANS_2000::parseStartBrkScant (BrackLen 100.0000004 m, allowed 0 to 100 m)"},
       {"stiffener count", 174, edited(174, " 2 \t 2.4 ", " 4294967295 \t 2.4 "),
        "' Line 174 : _e_invalidField in __filter_STIFF_LOC::parseStiffLoc (Nstiff 4.29497e+09, allowed 0 to 10000)"},
       {"span", 123, edited(123, " 2.4 ", " 2400 "),

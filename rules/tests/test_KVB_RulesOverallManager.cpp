@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -460,6 +461,57 @@ TEST_F(RulesOverallManager, AFrameWithoutNetWebIsNamedAndOnlyCheckedWhenChosen)
                                  ": it has no material, so its corrosion addition and net web cannot be formed; enter its material, or leave "
                                  "the transverse stiffeners out of the run");
   EXPECT_EQ(withoutMaterial.find("corrosion addition 0.0"), std::string::npos);
+}
+
+// A web just under, at and just over its corrosion addition: a refusal
+// shows the web and the addition with the digits that tell them apart, so
+// that the figures shown fail as the web did (one decimal, under the run's
+// upward rounding, showed a web of 11.96 mm as the 12.0 of its addition);
+// just over it, the run goes on.
+TEST_F(RulesOverallManager, AFrameWebNearItsCorrosionAdditionIsRefusedWithFiguresThatShowWhy)
+{
+  TrapScope traps;
+  SM_Tech_TransvStiffener* frame = fixture->sideFrame();
+  const SM_Tech_Scantling s = frame->myScantling;
+  KVB_CalcOptions minimumOnly = allSwitchesOff();
+  minimumOnly.myb_CalcMinThickness = true;
+  minimumOnly.myb_CalcTransStiffeners = true;
+  ASSERT_NO_THROW(KVB_RulesOverallManager(minimumOnly, &ship, 0).Start_Calc());
+  ASSERT_FALSE(frame->spanList().empty());
+  double tC = 0.0;
+  for (const SM_Tech_TransvSpan* span : frame->spanList())
+    tC = std::max(tC, span->results()->myt_C);
+  ASSERT_GT(tC, 0.5);
+  const struct
+  {
+    const char* what;
+    double web;
+    bool refused;
+  } cases[] = {{"0.04 mm under", tC - 0.04, true},
+               {"a millionth under", tC - 1e-6, true},
+               {"equal", tC, true},
+               {"0.04 mm over", tC + 0.04, false},
+               {"none", 0.0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    frame->myScantling = SM_Tech_Scantling(false, s.type(), s.bulbStandard(), s.hWeb(), c.web, s.hFlange(), s.tFlange());
+    const std::string refused = thrownText([&] { KVB_RulesOverallManager(minimumOnly, &ship, 0).Start_Calc(); });
+    if (!c.refused) {
+      EXPECT_EQ(refused, "");
+      continue;
+    }
+    std::smatch shown;
+    ASSERT_TRUE(std::regex_search(refused, shown, std::regex("\\(web (-?[0-9.]+) mm, corrosion addition ([0-9.]+) mm\\)"))) << refused;
+    const double web = std::stod(shown[1]);
+    const double addition = std::stod(shown[2]);
+    EXPECT_NEAR(web, c.web, 1e-9 + 1e-6 * c.web) << refused;
+    // The web shown is no more than the addition shown, and less when it is.
+    EXPECT_LE(web, addition) << refused;
+    EXPECT_EQ(web < addition, c.web < tC) << refused;
+    // A web that is there never reads as none.
+    EXPECT_EQ(web == 0.0, c.web == 0.0) << refused;
+  }
+  frame->myScantling = s;
 }
 
 // The rules are those of bulk carriers: a ship of another notation is

@@ -479,23 +479,21 @@ void FM_Renewal::ClearValues()
   clear(TXT_Data);
   clear(TXT_Web);
   clear(TXT_Flange);
+  // The captions of an element shown before (its profile type, the names
+  // of a wheel load's forces) do not stay beside no element.
+  ShowStiffenerData(false);
+  LB_Gen[15]->setText(QStringLiteral("Stiff Type"));
+  SetPressureLabels(std::string());
 }
 
 void FM_Renewal::RefreshControls()
 {
   followRuns();
   RenewalLock lock;
-  // A cause of a figure not computed belongs to the element it was shown
-  // for.
-  const auto untip = [](auto& cells) {
-    for (QLabel* cell : cells)
-      if (cell != nullptr)
-        cell->setToolTip(QString());
-  };
-  untip(TXT_Thick);
-  untip(TXT_ThickDet);
-  untip(TXT_Yield);
-  untip(TXT_Mod);
+  // A figure, its cause and the captions belong to the element they were
+  // shown for: the cells a view leaves alone (the strake's yielding case
+  // beside a stiffener) stay empty, not as the element before left them.
+  ClearValues();
   bool nextSpan = false;
   bool previousSpan = false;
   Kespul::State& s = Kespul::state();

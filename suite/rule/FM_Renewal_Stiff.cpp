@@ -32,6 +32,12 @@ bool renewalFlanged(std::int32_t type)
 // " " stands for an as-built value the reference section does not have.
 const QString RenewalNoAsBuilt = QStringLiteral(" ");
 
+// The first of two causes, the one of the figure's earlier input.
+std::string renewalFirstCause(const std::string& first, const std::string& second)
+{
+  return first.empty() ? second : first;
+}
+
 // A governing point of a span: 1 its start, 2 its end, 3 its largest
 // moment; 0 outside them.
 std::size_t renewalPointOf(int point)
@@ -133,36 +139,39 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   const bool corroded = runKind == 2 || runKind == 3;
   if (corroded)
     ColourLongitudinal(r);
-  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, KespRule::LocalResultCause::ScantlingRenewal(run, r.NoPositionCode));
+  const std::string partRenewal = KespRule::LocalResultCause::ScantlingRenewal(run, r.NoPositionCode);
+  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, partRenewal);
   if (!corroded) {
     SetControlText(*TXT_Data[0], Fmt(r.CM));
     return;
   }
 
   // What the figures rest on and the run did not compute.
-  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
-  const std::string renewal = KespRule::LocalResultCause::StiffenerRenewal(run, r);
-  const std::string modulus = KespRule::LocalResultCause::StiffenerModulus(run, r);
-  const KespRule::CriterionValues& stress = r.HullGirderCriteria[stressIndex() == 0 ? 1 : 2];
+  using namespace KespRule::LocalResultCause;
+  const int criterion = stressIndex() == 0 ? 1 : 2;
+  const std::string noStress = YieldingCriterion(run, criterion);
+  const std::string actual = StiffenerActualModulus(run, r);
+  const std::string renewal = StiffenerRenewal(run, r);
+  const std::string modulus = renewalFirstCause(actual, StiffenerModulus(run, r));
+  const KespRule::CriterionValues& stress = r.HullGirderCriteria[static_cast<std::size_t>(criterion)];
   ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
-  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), noStress.empty());
-  SetControlText(*TXT_Thick[0], Fmt(r.Modulus));
+  ResultLabels::ShowFigure(TXT_Thick[3], Fmt(stress.Allowable), noStress);
+  ResultLabels::ShowFigure(TXT_Thick[0], Fmt(r.Modulus), actual);
   ResultLabels::ShowFigure(TXT_Thick[1], Fmt(r.RenewalModulus), renewal);
-  if (!noStress.empty())
-    Outils::SetRedIf(*TXT_Thick[3], false);
   SetControlText(*TXT_Thick[4], Fmt(line.tweb));
-  SetControlText(*TXT_Thick[5], Fmt(r.WebRenewal.Thickness));
+  ResultLabels::ShowFigure(TXT_Thick[5], Fmt(r.WebRenewal.Thickness), partRenewal);
   SetControlText(*TXT_Thick[6], Fmt(line.tflan));
-  SetControlText(*TXT_Thick[7], Fmt(r.FlangeRenewal.Thickness));
+  ResultLabels::ShowFigure(TXT_Thick[7], Fmt(r.FlangeRenewal.Thickness), partRenewal);
 
-  // The governing case, shown only when there is one.
+  // The governing case, shown only when there is one; the spacing and span
+  // are the check's, which works them out.
   const KespRule::LoadCaseResult* governing = modulus.empty() ? Item(r.Cases, r.ModulusCase) : nullptr;
   const bool present = governing != nullptr;
   const KespRule::LoadCaseResult none;
   const KespRule::LoadCaseResult& c = present ? *governing : none;
   ResultLabels::ShowFigure(TXT_Mod[1], Fmt(r.RequiredModulus), modulus, present || !modulus.empty());
-  SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present || !modulus.empty());
-  SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(r.Span), present || !modulus.empty());
+  ResultLabels::ShowFigure(TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), actual, present || !modulus.empty());
+  ResultLabels::ShowFigure(TXT_Mod[6], PrintUtilities::FormatNumber(r.Span), actual, present || !modulus.empty());
   SetControlText(*TXT_Mod[2], Fmt(c.SigmaX1), present);
   SetControlText(*TXT_Mod[3], Fmt(c.Ps), present);
   SetControlText(*TXT_Mod[4], Fmt(c.Pw), present);
@@ -212,7 +221,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   const KespRule::TransResult* found = results ? Item(results->Transverses, t) : nullptr;
   const PanelRecord* panelRecord = Item(section.Panels, panel);
   const TransStiffRecord* stiffening = panelRecord ? Item(panelRecord->Trans, t) : nullptr;
-  if (found == nullptr || stiffening == nullptr || found->Skip > 0) {
+  if (found == nullptr || stiffening == nullptr) {
     ClearValues();
     return;
   }
@@ -223,33 +232,39 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   if (corroded)
     ColourTransverse(r);
   const KespRule::TransSpanResult* span = Item(r.Spans, r.CurrentSpan);
-  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, KespRule::LocalResultCause::ScantlingRenewal(run, false));
+  // The transverse step works out the criteria and the renewal: without it
+  // (or without the renewal of a run on the as-built scantlings), or for a
+  // stiffening the criteria could not take, they read N.C. with the cause.
+  const std::string renewal = KespRule::LocalResultCause::TransverseRenewal(run, r);
+  ShowWebAndFlangeRenewal(r.WebRenewal, r.FlangeRenewal, line, corroded, renewal);
   if (!corroded) {
     SetControlText(*TXT_Data[0], span ? Fmt(span->Corrosion) : QString());
     return;
   }
 
   // The span's actual modulus at its governing point, as the renewal
-  // compared it.
+  // compared it; in a reassessment the transverse step works out the
+  // moduli and the renewal together.
+  const std::string& checked = renewal;
   const KespRule::TransSpanResult none;
   const KespRule::TransSpanResult& S = span ? *span : none;
   const std::size_t point = renewalPointOf(S.ModulusPosition);
   const float actual[] = {0.0f, S.NetModulusStart, S.NetModulusEnd, S.MaxModulus};
-  SetControlText(*TXT_Thick[0], Fmt(actual[point]), span != nullptr && point != 0);
-  SetControlText(*TXT_Thick[1], Fmt(S.RenewalModulus), span != nullptr);
+  ResultLabels::ShowFigure(TXT_Thick[0], Fmt(actual[point]), checked, (span != nullptr && point != 0) || !checked.empty());
+  ResultLabels::ShowFigure(TXT_Thick[1], Fmt(S.RenewalModulus), renewal, span != nullptr || !renewal.empty());
   SetControlText(*TXT_Thick[2], Fmt(line.tweb));
-  SetControlText(*TXT_Thick[3], Fmt(r.WebRenewal.Thickness));
+  ResultLabels::ShowFigure(TXT_Thick[3], Fmt(r.WebRenewal.Thickness), renewal);
   SetControlText(*TXT_Thick[4], Fmt(line.tflan));
-  SetControlText(*TXT_Thick[5], Fmt(r.FlangeRenewal.Thickness));
+  ResultLabels::ShowFigure(TXT_Thick[5], Fmt(r.FlangeRenewal.Thickness), renewal);
 
   // The governing case and its pressures at its own governing point; a
   // point outside the three the entry holds shows no pressure.
   const KespRule::TransLoadResult* governing = Item(S.Entries, S.ModulusEntry);
-  const bool present = governing != nullptr;
+  const bool present = governing != nullptr && checked.empty();
   const KespRule::TransLoadResult noEntry;
   const KespRule::TransLoadResult& c = present ? *governing : noEntry;
   const std::size_t k = renewalPointOf(c.ModulusPosition);
-  SetControlText(*TXT_Mod[1], Fmt(S.RequiredModulus), present);
+  ResultLabels::ShowFigure(TXT_Mod[1], Fmt(S.RequiredModulus), checked, present || !checked.empty());
   SetControlText(*TXT_Mod[5], PrintUtilities::FormatNumber(r.Spacing), present);
   SetControlText(*TXT_Mod[6], PrintUtilities::FormatNumber(S.Length), present);
   SetControlText(*TXT_Mod[3], k != 0 ? Fmt(c.Points[k][3]) : QString(), present);

@@ -75,14 +75,16 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const std::int32_t runKind = run.Options.RunKind;
   // What each figure rests on and the run did not compute.
   using namespace KespRule::LocalResultCause;
-  const std::string minimum = PlatingMinimum(run, result);
   const std::string load = PlatingLoad(run, result);
   const std::string compression = PlatingCompression(run, result.NoPositionCode);
   const std::string shear = PlatingShear(run, result.NoPositionCode);
   const std::string renewal = StrakeRenewal(run, result);
   const std::string yieldingRenewal = StrakeYieldingRenewal(run, result);
   const std::string shearRenewal = StrakeShearRenewal(run, result);
-  const std::string* detailCauses[] = {&minimum, &renewal, &load, &yieldingRenewal, &compression, &renewal, &shear, &shearRenewal};
+  // No minimum where the rule gives the plating none, nor its renewal.
+  const std::string ruleMinimum = PlatingRuleMinimum(run, result);
+  const std::string minimumRenewal = StrakeMinimumRenewal(run, result);
+  const std::string* detailCauses[] = {&ruleMinimum, &minimumRenewal, &load, &yieldingRenewal, &compression, &renewal, &shear, &shearRenewal};
   // The web and flange cells are the stiffener views': a strake has none.
   for (QLabel* cell : {TXT_Web[0], TXT_Web[1], TXT_Flange[0], TXT_Flange[1]})
     ResultLabels::ShowFigure(cell, QString(), std::string(), false);
@@ -112,20 +114,14 @@ void FM_Renewal::ShowStrake(const BsdRecord& bsd, const SectionRecord& section, 
   const KespRule::EppRecord* epp = Item(result.Epps, result.GoverningEpp);
   const KespRule::LoadCaseResult* governing = load.empty() && epp ? Item(epp->Cases, epp->GoverningCase) : nullptr;
 
-  const int item = stressIndex();
-  const bool shown[] = {true, myShearOn, myTorqueOn, myShearOn && myTorqueOn};
-  const bool show = item >= 0 && item <= 3 && shown[item];
-  const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(renewalCriterionOf(item))];
-  // A stress the run did not compute (without the design shear force or
-  // the torsion results) says so, as the strake window does.
-  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
-  if (show)
-    ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
-  else
-    SetControlText(*TXT_Thick[2], QStringLiteral("N.C."));
-  SetControlText(*TXT_Thick[3], Fmt(stress.Allowable), show && noStress.empty());
-  if (!noStress.empty())
-    Outils::SetRedIf(*TXT_Thick[3], false);
+  // The stress of the list and its allowable, or why the run did not
+  // compute them (no yielding check, no hull girder stress, no design shear
+  // force, no torsion results).
+  const int criterion = renewalCriterionOf(stressIndex());
+  const KespRule::CriterionValues& stress = result.HullGirderCriteria[static_cast<std::size_t>(criterion)];
+  const std::string noStress = YieldingCriterion(run, criterion);
+  ResultLabels::ShowFigure(TXT_Thick[2], Fmt(stress.Stress), noStress);
+  ResultLabels::ShowFigure(TXT_Thick[3], Fmt(stress.Allowable), noStress);
 
   const float renewals[] = {result.RenewalMinimum, result.RenewalYielding, result.RenewalCompression, result.RenewalShear};
   for (int r = 0; r < 4; ++r) {

@@ -78,7 +78,7 @@ private:
   // Why each local result of a stiffener was not computed (empty: it was).
   struct Causes
   {
-    std::string modulus, shearArea, buckling, ultimate, fatigue, fatigueLife;
+    std::string modulus, shearArea, minimumWeb, buckling, ultimate, fatigue, fatigueLife;
   };
   Causes causesOf(const KespRule::StiffResult& S) const;
 

@@ -122,7 +122,7 @@ void FM_Stiff::ShowStiffenerResults(const Current& shown)
       break;
     case 2:
       stiffShow(TXT_Gen[3], Fmt(shown.netWeb), !shown.corrugation && shown.netKnown);
-      ResultLabels::ShowFigure(TXT_Gen[4], Fmt(S.MinimumWeb), causes.shearArea);
+      ResultLabels::ShowFigure(TXT_Gen[4], Fmt(S.MinimumWeb), causes.minimumWeb);
       stiffShow(TXT_Gen[5], QStringLiteral(" "));
       break;
     default:
@@ -177,8 +177,8 @@ FM_Stiff::Causes FM_Stiff::causesOf(const KespRule::StiffResult& S) const
 {
   using namespace KespRule::LocalResultCause;
   const KespRule::RuleRunResults& run = Kespul::state().Engine.Run;
-  return {StiffenerModulus(run, S),  StiffenerShearArea(S),      StiffenerBuckling(run, S),
-          StiffenerUltimate(run, S), StiffenerFatigue(run, S), StiffenerFatigueLife(run, S)};
+  return {StiffenerModulus(run, S),  StiffenerShearArea(run, S), StiffenerMinimumWeb(S),         StiffenerBuckling(run, S),
+          StiffenerUltimate(run, S), StiffenerFatigue(run, S),   StiffenerFatigueLife(run, S)};
 }
 
 void FM_Stiff::ShowTabValues(const Current& shown)

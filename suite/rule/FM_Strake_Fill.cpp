@@ -163,14 +163,12 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   // What each figure rests on and the run did not compute: the position
   // code, the hull girder stress, the shear flow.
   const std::string load = KespRule::LocalResultCause::PlatingLoad(run, result);
-  const std::string required = KespRule::LocalResultCause::PlatingRequired(run, result.NoPositionCode);
-  const std::string minimum = KespRule::LocalResultCause::PlatingMinimum(run, result);
   const std::string compression = KespRule::LocalResultCause::PlatingCompression(run, result.NoPositionCode);
   const std::string shear = KespRule::LocalResultCause::PlatingShear(run, result.NoPositionCode);
   const bool caseOn = loadCase != nullptr && load.empty();
   // The required thickness is the larger of the minimum and the load's.
   if (PlatingOn)
-    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), required.empty() ? minimum : required);
+    ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), KespRule::LocalResultCause::PlatingRequiredThickness(run, result));
 
   const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
@@ -200,7 +198,7 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
     return;
   ResultLabels::ShowFigure(TXT_Gen[4], Fmt(result.LoadRounded), load);
   strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
-  ResultLabels::ShowFigure(TXT_Gen[16], Fmt(result.MinimumRounded), minimum);
+  ResultLabels::ShowFigure(TXT_Gen[16], Fmt(result.MinimumRounded), KespRule::LocalResultCause::PlatingRuleMinimum(run, result));
   ResultLabels::ShowFigure(TXT_Gen[6], Fmt(result.CompAppliedStress), compression, BucklingOn);
   ResultLabels::ShowFigure(TXT_Gen[7], Fmt(result.CompCriticalStress), compression, BucklingOn);
   if (BucklingOn && compression.empty()) {
@@ -233,7 +231,7 @@ void FM_Strake::ShowEppResults(const KespRule::StrakeResult& strake, const KespR
   strakeText(TXT_Gen[5], caseOn ? strakeCaseName(loadCase->Kind, loadCase->Variant) : QString());
   if (!PlatingOn)
     return;
-  ResultLabels::ShowFigure(TXT_Gen[16], Fmt(epp.MinimumRounded), minimum);
+  ResultLabels::ShowFigure(TXT_Gen[16], Fmt(epp.MinimumRounded), KespRule::LocalResultCause::PlatingRuleMinimum(run, strake, epp));
   // A governing buckling kind outside a to d indexes none of the four
   // per-kind values: the compressive buckling row stays empty.
   const int k = epp.CompCase;

@@ -91,7 +91,7 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
   const std::string compression = checks.corroded ? renewal : PlatingCompression(run, r.NoPositionCode);
   const std::string shear = checks.corroded ? (checks.plating ? StrakeShearRenewal(run, r) : std::string()) : PlatingShear(run, r.NoPositionCode);
   setFigure(into.ThicknessLoad, checks.plating, r.LoadRatio, load);
-  setFigure(into.ThicknessMini, checks.plating, r.MinimumRatio, minimum);
+  setFigure(into.ThicknessMini, checks.plating, r.MinimumRatio, checks.corroded ? minimum : PlatingRuleMinimum(run, r));
   setFigure(into.BucklingNormal, checks.plating, r.CompRatio, compression);
   setFigure(into.BucklingShear, checks.plating, r.ShearRatio, shear);
   into.GoverningCase = r.CompCase;
@@ -102,7 +102,7 @@ void fillStrakeRatios(const KespRule::RuleRunResults& run, const RunChecks& chec
     const KespRule::EppRecord& e = r.Epps[k];
     EppRatios& p = into.Panels[k];
     setFigure(p.ThicknessLoad, checks.plating, e.LoadRatio, checks.corroded ? renewal : PlatingLoad(run, r, e));
-    setFigure(p.ThicknessMini, checks.plating, e.MinimumRatio, minimum);
+    setFigure(p.ThicknessMini, checks.plating, e.MinimumRatio, checks.corroded ? minimum : PlatingRuleMinimum(run, r, e));
     p.Buckling[0].setNotPartOfRun();
     for (std::size_t c = 1; c <= 4; ++c)
       setFigure(p.Buckling[c], checks.plating, e.CompRatio[c], compression);
@@ -142,9 +142,8 @@ void fillStiffenerRatios(const KespRule::RuleRunResults& run, const RunChecks& c
   setFigure(into.SigmaTorque, checks.yielding && checks.torsion && longitudinal, r.HullGirderCriteria[2].Ratio, checks.stress);
   const std::string renewal = checks.corroded && checks.plating ? StiffenerRenewal(run, r) : std::string();
   setFigure(into.NetModulus, checks.plating, r.ModulusRatio, checks.corroded ? renewal : StiffenerModulus(run, r));
-  const std::string shearArea = StiffenerShearArea(r);
-  setFigure(into.NetShearArea, checks.plating, r.ShearAreaRatio, shearArea);
-  setFigure(into.ThicknessMini, checks.plating, r.MinimumWebRatio, shearArea);
+  setFigure(into.NetShearArea, checks.plating, r.ShearAreaRatio, StiffenerShearArea(run, r));
+  setFigure(into.ThicknessMini, checks.plating, r.MinimumWebRatio, StiffenerMinimumWeb(r));
   // A longitudinal without fatigue figures takes no fatigue colour.
   const bool fatigue = checks.fatigue && HasFatigueFigures(run, r);
   setFigure(into.Fatigue, fatigue, r.FatigueRatio, fatigue ? StiffenerFatigueRatio(run, r) : std::string());

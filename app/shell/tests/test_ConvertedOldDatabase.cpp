@@ -131,8 +131,9 @@ bool refusedInTheEngineersWords(const std::vector<ML_Message>& messages)
 {
   bool refused = false;
   for (const ML_Message& message : messages) {
-    if (message.type == ML_MSG_WARNING || message.type == ML_MSG_ERROR || message.type == ML_MSG_FATAL)
+    if (message.type == ML_MSG_WARNING || message.type == ML_MSG_ERROR || message.type == ML_MSG_FATAL) {
       EXPECT_TRUE(inEngineersWords(message.text)) << message.text;
+    }
     if (message.type == ML_MSG_ERROR || message.type == ML_MSG_FATAL) {
       refused = true;
       EXPECT_TRUE(namesAMember(message.text)) << message.text;

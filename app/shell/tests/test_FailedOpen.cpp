@@ -162,8 +162,10 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
       {"a block header changed", renamed, 1,
        "Cannot load section 1 of '" + renamed + "', line " + line + ": the NODES block is missing here, or its header line is not as expected"},
       {"a file cut inside a block", cut, 1, "Cannot load section 1 of '" + cut + "', line " + std::to_string(nodesHeader + 4) +
-                                                ": the file ends inside the NODES block"},
-      {"an empty file", empty, 1, "Cannot load section 1 of '" + empty + "', line 0: the file ends inside the KESPWIN block"},
+                                                ": item 1 is cut: the file ends inside its NODES block"},
+      {"an empty file", empty, 1,
+       "Cannot load section 1 of '" + empty + "', line 1: the file holds no database (it has no line \"------------------ KESPWIN "
+       "------------------\")"},
       {"a damaged item header", damaged, 1,
        "Cannot load section 1 of '" + damaged + "', line " + std::to_string(secondHeader + 1) +
            ": this item is numbered 7 but it is item 2 of the file (items are numbered 1, 2, 3 ... in file order); the file is "
@@ -199,6 +201,45 @@ TEST_F(FailedOpen, TheOpenProjectItsResultsViewsAndGraphStayAsTheyWere)
   const QList<Graph_UltimateStrength*> graphs = window->findChildren<Graph_UltimateStrength*>();
   ASSERT_EQ(graphs.size(), 2);
   EXPECT_EQ(graphs.back()->momentPoints(), before.graphMoments);
+}
+
+// A file that is no database at all, chosen in File Open: the message says
+// so in the words of every program of the suite, naming the file and the
+// line, not as a block the import did not find; the project stays.
+TEST_F(FailedOpen, AFileThatIsNoDatabaseIsNamedAsSuch)
+{
+  loadExample(1);
+  const Project before = project();
+  const struct
+  {
+    const char* name;
+    std::string text;
+    std::string why;
+  } cases[] = {
+      {"notes.txt", "Dear sir,\r\nplease find the scantlings below.\r\n",
+       "line 1: this is no database: its first line is \"Dear sir,\" where \"------------------ KESPWIN ------------------\" belongs"},
+      {"hold.ke2", "* exported from a spreadsheet\r\n1;2;3\r\n",
+       "line 2: this is no database: its first line is \"1;2;3\" where \"------------------ KESPWIN ------------------\" belongs"},
+      {"comments.ke2", "* written by hand\r\n* nothing else\r\n", "line 1: the file holds no database (it has no line \"------------------ KESPWIN ------------------\")"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = (dir / c.name).string();
+    std::ofstream(file, std::ios::binary) << c.text;
+    ML_Tracklog::GetInstance()->ClearHistory();
+    prompts.messages.clear();
+    prompts.files.push_back(file);
+    action("m_acFileOpen")->trigger();
+    EXPECT_TRUE(prompts.choices.empty()) << "no section to choose from";
+    const std::vector<std::string> fatal = logged(ML_MSG_FATAL);
+    ASSERT_EQ(fatal.size(), 1u);
+    EXPECT_EQ(fatal[0], "Cannot load section 1 of '" + file + "', " + c.why + " --- The data cannot be loaded.");
+    EXPECT_EQ(fatal[0].find("KESPWIN block"), std::string::npos) << fatal[0];
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, fatal[0]);
+    EXPECT_TRUE(project() == before);
+    EXPECT_EQ(ScratchDir::read(file), c.text) << "the file is left as it was";
+  }
 }
 
 TEST_F(FailedOpen, ASuccessfulOpenReplacesTheProjectAndClosesItsGraph)

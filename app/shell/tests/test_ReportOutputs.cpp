@@ -10,6 +10,7 @@
 #include "SM_Tech_StrakeResults.h"
 #include "ScratchDir.h"
 #include "ShellTest.h"
+#include "WSP_DlgCalcOptions.h"
 #include "WSP_DlgReportConfig.h"
 #include "WSP_ReportViewerLaunch.h"
 #include "WSP_Toolbar.h"
@@ -103,6 +104,8 @@ class ReportOutputs : public ShellTest
 protected:
   void SetUp() override
   {
+    // The run dialog offers its own defaults, not the options of a test before.
+    WSP_DlgCalcOptions::resetRemembered();
     ShellTest::SetUp();
     WSP_Toolbar::lastOutputFolder().clear();
   }

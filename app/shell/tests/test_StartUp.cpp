@@ -1,10 +1,12 @@
 #include "ActMan_Uri.h"
 #include "SM_Tech_Section.h"
+#include "ScratchDir.h"
 #include "ShellTest.h"
 #include "WSP_Images.h"
 
 #include <QLabel>
 #include <QScreen>
+#include <fstream>
 
 namespace {
 std::size_t indexOf(const std::vector<std::string>& texts, const std::string& text)
@@ -154,4 +156,34 @@ TEST(Images, BitmapsComeOnlyFrom32By32TwoColourPictures)
   EXPECT_TRUE(WSP_Images::bitmapFromXpm(xpm.data()).isNull());
   EXPECT_FALSE(WSP_Images::selectionCursor().bitmap(Qt::ReturnByValue).isNull());
   EXPECT_EQ(WSP_Images::selectionCursor().hotSpot(), QPoint(2, 3));
+}
+
+// Started from its command line on a file that is no database, the program
+// says so once, naming the file, the line and why, and starts with an
+// empty project; the file is left as it was.
+class StartUpOnAForeignFile : public ShellTest
+{
+protected:
+  StartUpOnAForeignFile()
+  {
+    std::ofstream(file, std::ios::binary) << text;
+    const char* argv[] = {"KVB-Rules", "/KVB", file.c_str(), "1", nullptr};
+    autoOpen = WSP_GuiController::readCommandLine(4, argv);
+  }
+  ScratchDir dir;
+  const std::string file = (dir / "scantlings.ke2").string();
+  const std::string text = "Frame 129\tplate 17.5\r\n";
+};
+
+TEST_F(StartUpOnAForeignFile, SaysTheFileIsNoDatabaseAndStartsEmpty)
+{
+  EXPECT_TRUE(SM::SectionSet().empty());
+  const std::vector<std::string> fatal = logged(ML_MSG_FATAL);
+  ASSERT_EQ(fatal.size(), 1u);
+  EXPECT_EQ(fatal[0], "Cannot load section 1 of '" + file +
+                          "', line 1: this is no database: its first line is \"Frame 129\tplate 17.5\" where \"------------------ "
+                          "KESPWIN ------------------\" belongs --- The data cannot be loaded.");
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text, fatal[0]);
+  EXPECT_EQ(ScratchDir::read(file), text);
 }

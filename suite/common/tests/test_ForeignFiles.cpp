@@ -115,7 +115,7 @@ std::vector<ForeignDamage> foreignDamages()
       {"no database header", [](const std::string& example) { return example.substr(example.find('\n') + 1); },
        Refusal{firstHeader, "this is no database"}, firstHeader},
       {"a text file", [](const std::string&) { return std::string("Dear sir,\r\nplease find the drawings.\r\n"); },
-       Refusal{firstLine, "its first line is \"Dear sir,\""}, lastLineOf},
+       Refusal{firstLine, "its first line is \"Dear sir,\""}, firstLine},
       {"a UTF-8 byte-order mark", [](const std::string& example) { return "\xEF\xBB\xBF" + example; },
        Refusal{firstLine, "UTF-8 byte-order mark"}, firstLine},
       {"a cut last item with its number line",

@@ -148,6 +148,7 @@ void CManagerCorroded::Run(KespulGlobales& g)
       CManagerSteps::NetGeometricProperties(g, bulbs);
       if (options.UseDesignShear)
         CManagerSteps::PlatingShear(g, bulbs);
+      CManagerSteps::SafetyFactorsLoaded(g);
       MHyperShared::SetStatusText("Local Criteria");
       CLocalCriteria::Run(g.Bsd, g.Section, run, bulbs);
       MHyperShared::SetStatusText("Renewal");
@@ -162,6 +163,7 @@ void CManagerCorroded::Run(KespulGlobales& g)
       CManagerSteps::MotionsBlock(g);
       CIniEPP::IniEpp(g.Bsd, g.Section, run, false);
       netOfCorrosion();
+      CManagerSteps::SafetyFactorsLoaded(g);
       CIniTrans::InitialiseTransverses(g.Bsd, g.Section, run);
       MHyperShared::SetStatusText("Local Criteria");
       CLocalCritTrans::CheckAllPanels(g.Bsd, g.Section, run, bulbs);

@@ -68,13 +68,7 @@ void CManagerGeneral::Run(KespulGlobales& g)
   // Every calculation walks the occurrences and fills the result records:
   // without them the run has nothing to compute.
   const bool prepared = Guarded([&] { CManagerSteps::Prepare(g, bulbs); });
-  // The checks of plating and stiffeners read the safety factors, which the
-  // run dialog always loads with the hull girder loads before them; a run
-  // asked for without those loads them here.
-  const auto safetyFactorsLoaded = [&] {
-    if (global.Psf == PartialSafetyFactors{})
-      CManagerSteps::LoadSafetyFactors(g);
-  };
+  const auto safetyFactorsLoaded = [&] { CManagerSteps::SafetyFactorsLoaded(g); };
   // What the fatigue and the local criteria both start from.
   const auto netSection = [&] {
     CManagerSteps::TorsionBlock(g);

@@ -119,6 +119,12 @@ void CManagerSteps::LoadSafetyFactors(KespulGlobales& g)
   CRuleKernel::LoadPartialSafetyFactors(g.Run.Options.PsfKind, g.Run.Global.Psf);
 }
 
+void CManagerSteps::SafetyFactorsLoaded(KespulGlobales& g)
+{
+  if (g.Run.Global.Psf == PartialSafetyFactors{})
+    LoadSafetyFactors(g);
+}
+
 void CManagerSteps::HullGirderLoads(KespulGlobales& g)
 {
   GlobalResults& global = g.Run.Global;

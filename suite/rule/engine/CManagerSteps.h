@@ -46,6 +46,10 @@ void GeometricProperties(KespulGlobales& g, bool net, const BulbTable& bulbs);
 // The net properties and the moduli ratios against the gross ones.
 void NetGeometricProperties(KespulGlobales& g, const BulbTable& bulbs);
 void LoadSafetyFactors(KespulGlobales& g);
+// The checks of plating and stiffeners read the safety factors, which the
+// run dialog loads with the hull girder loads before them: a run asked for
+// without those loads them here.
+void SafetyFactorsLoaded(KespulGlobales& g);
 // The hull girder loads at the section, with the user's wave moments when
 // the run dialog chose them.
 void HullGirderLoads(KespulGlobales& g);

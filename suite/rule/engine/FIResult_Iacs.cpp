@@ -183,13 +183,15 @@ void FIResult::WriteIacsPlatingFile(const std::string& path, const BsdRecord& bs
       const StrakeResult* found = results ? iacsItem(*results, s) : nullptr;
       const StrakeResult& strake = found ? *found : none;
       const int material = MCompute::GetStrakeMaterial(section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(s));
-      // Plating without a position code has no requirement by the rule.
-      const bool known = stressComputed && !strake.NoPositionCode;
-      const auto figure = [known](float value) { return known ? F2(value) : std::string(FIResult::NotComputed); };
+      // Plating without a position code has no requirement by the rule, nor
+      // plating that neither a pressure nor the rule's minimum asks one of.
+      const bool known = stressComputed && LocalResultCause::PlatingRequiredThickness(run, strake).empty();
+      const bool renewalKnown = stressComputed && !strake.NoPositionCode;
+      const auto figure = [](bool computed, float value) { return computed ? F2(value) : std::string(FIResult::NotComputed); };
       iacsRow(lines, {s == 1 ? Outils::Trim(panel.Name) : "", "Strake " + F0(static_cast<float>(number)),
                       F2(panel.Strakes[static_cast<std::size_t>(s)].Th), "mm", FiBSD2000::GetMaterialName(material, bsd),
-                      figure(strake.RequiredGross), "mm", iacsPlatingBasis(strake, known), IacsReference,
-                      renewal ? figure(strake.RenewalNet) : "", renewal ? "mm" : ""});
+                      figure(known, strake.RequiredGross), "mm", iacsPlatingBasis(strake, known), IacsReference,
+                      renewal ? figure(renewalKnown, strake.RenewalNet) : "", renewal ? "mm" : ""});
     }
   }
   iacsWrite(path, lines);
@@ -225,7 +227,10 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
     someHadAny = true;
     for (std::size_t j = 1; j <= count; ++j) {
       const StiffResult& result = results[j];
-      const bool known = stressComputed && !result.NoPositionCode;
+      // The required modulus as the stiffener window shows it: not computed
+      // without the hull girder stress, a position code or a load case that
+      // puts a pressure on the stiffener.
+      const bool known = stressComputed && LocalResultCause::StiffenerModulus(run, result).empty();
       // The web and flange renewals, as the renewal window shows them.
       const bool renewalKnown = LocalResultCause::ScantlingRenewal(run, result.NoPositionCode).empty();
       const auto renewed = [renewalKnown](float value) { return renewalKnown ? F2(value) : std::string(FIResult::NotComputed); };
@@ -236,6 +241,8 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
       const int material = result.Kind == 2 ? record.Mater
                            : stiffener   ? MCompute::GetStiffMaterial(section, static_cast<std::int16_t>(p), group, index)
                                          : 0;
+      // A flat bar or a bulb has no flange to renew.
+      const bool flanged = record.Scant.Type == 3 || record.Scant.Type == 4 || record.Scant.Type == 20;
       iacsRow(lines, {j == 1 ? Outils::Trim(panel.Name) : "", iacsStiffenerDescription(j, record.Scant), F2(result.Modulus1), "cm3",
                       // Gross beside gross: the rule's gross modulus, as the
                       // stiffener window shows it, not the net requirement.
@@ -243,7 +250,7 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
                       known ? F2(result.ProfileLimit) : std::string(FIResult::NotComputed), "cm3",
                       known ? iacsBasis(result.ModulusCase, result.CaseCount, result.Cases) : std::string(" "), IacsReference,
                       renewal ? renewed(result.WebRenewal.Thickness) : "", renewal ? "mm" : "",
-                      renewal ? renewed(result.FlangeRenewal.Thickness) : "", renewal ? "mm" : ""});
+                      renewal && flanged ? renewed(result.FlangeRenewal.Thickness) : "", renewal && flanged ? "mm" : ""});
     }
   }
   if (someHadNone && !someHadAny)

@@ -26,8 +26,9 @@ std::string localCriteria(const RuleRunResults& run)
   return run.Options.RunFlags[5] ? std::string() : std::string("the plating and longitudinals were not part of the run");
 }
 
-// The plating was checked and yet no load case gave a thickness: no
-// pressure acts there. A 0 would read as a requirement met.
+// The plating was checked and yet the figure is 0: no load case gave a
+// thickness or modulus (no pressure acts there), or the rule gives no
+// minimum. A 0 would read as a requirement met.
 std::string noPressure(const RuleRunResults& run, const char* text, bool none)
 {
   return run.Options.RunFlags[5] && none ? std::string(text) : std::string();
@@ -47,6 +48,22 @@ std::string LocalResultCause::HullGirderCriterion(const RuleRunResults& run, boo
 {
   const bool noShearFlow = shear && !run.Options.GrossShearDone;
   return firstOf({CManagerGlo::HullGirderStressNotComputed(run), noShearFlow ? std::string("the shear flow could not be computed") : std::string()});
+}
+
+std::string LocalResultCause::YieldingCriterion(const RuleRunResults& run, int criterion)
+{
+  const RunOptions& options = run.Options;
+  if (!options.RunFlags[3])
+    return "the yielding check was not part of the run";
+  std::string shear;
+  if (criterion == 3 || criterion == 4) {
+    if (!options.UseDesignShear)
+      shear = "the design still water shear force was not taken into account, so no shear flow was computed";
+    else if (!options.GrossShearDone)
+      shear = "the shear flow could not be computed";
+  }
+  const std::string torque = criterion == 2 || criterion == 4 ? CShear::TorqueStressNotComputed(options) : std::string();
+  return firstOf({CManagerGlo::HullGirderStressNotComputed(run), shear, torque});
 }
 
 std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool noPositionCode)
@@ -78,6 +95,25 @@ std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const St
   return cause;
 }
 
+std::string LocalResultCause::PlatingRequiredThickness(const RuleRunResults& run, const StrakeResult& strake)
+{
+  if (const std::string cause = firstOf({PlatingRequired(run, strake.NoPositionCode), PlatingMinimum(run, strake)}); !cause.empty())
+    return cause;
+  if (PlatingLoad(run, strake) == NoPressureText && PlatingRuleMinimum(run, strake) == NoRuleMinimumText)
+    return "no pressure acts on its plate panels and the rule gives no minimum thickness for their position";
+  return {};
+}
+
+std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake)
+{
+  return firstOf({PlatingMinimum(run, strake), noPressure(run, NoRuleMinimumText, strake.MinimumNet == 0.0f && strake.MinimumRounded == 0.0f)});
+}
+
+std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp)
+{
+  return firstOf({PlatingMinimum(run, strake), noPressure(run, NoRuleMinimumText, epp.MinimumNet == 0.0f && epp.MinimumRounded == 0.0f)});
+}
+
 std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)
 {
   return firstOf({localCriteria(run), positionCode(noPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
@@ -89,12 +125,25 @@ std::string LocalResultCause::PlatingShear(const RuleRunResults& run, bool noPos
                   CShear::NetShearNotComputed(run.Options)});
 }
 
-std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
+std::string LocalResultCause::StiffenerActualModulus(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  if (!run.Options.RunFlags[5] && !run.Options.RunFlags[7])
+    return "the plating and longitudinals were not part of the run";
+  return result.Status == 1 ? std::string("the stiffener could not be checked (the message list says why)") : std::string();
 }
 
-std::string LocalResultCause::StiffenerShearArea(const StiffResult& result)
+std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  noPressure(run, NoPressureOnStiffenerText, result.ModulusCase == 0 && result.RequiredModulus == 0.0f)});
+}
+
+std::string LocalResultCause::StiffenerShearArea(const RuleRunResults& run, const StiffResult& result)
+{
+  return firstOf({positionCode(result.NoPositionCode), noPressure(run, NoPressureOnStiffenerText, result.ShearAreaCase == 0 && result.RequiredShearArea == 0.0f)});
+}
+
+std::string LocalResultCause::StiffenerMinimumWeb(const StiffResult& result)
 {
   return positionCode(result.NoPositionCode);
 }
@@ -106,7 +155,11 @@ std::string LocalResultCause::StiffenerBuckling(const RuleRunResults& run, const
 
 std::string LocalResultCause::StiffenerUltimate(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  // Its load cases are those of the pressures on it: without any, a ratio
+  // of 0 would read as a check passed.
+  return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  noPressure(run, result.ModulusCase == 0 ? NoPressureOnStiffenerText : "no load case checks its ultimate strength",
+                             result.UltCase == 0 && result.UltRatio == 0.0f)});
 }
 
 namespace {
@@ -147,6 +200,11 @@ std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const Str
   return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
 }
 
+std::string LocalResultCause::StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result)
+{
+  return firstOf({StrakeRenewal(run, result), noPressure(run, NoRuleMinimumText, result.MinimumNet == 0.0f && result.MinimumRounded == 0.0f && result.RenewalMinimum == 0.0f)});
+}
+
 std::string LocalResultCause::StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
   return firstOf({StrakeRenewal(run, result), noPressure(run, NoPressureText, result.GoverningEpp == 0)});
@@ -164,7 +222,24 @@ std::string LocalResultCause::ScantlingRenewal(const RuleRunResults& run, bool n
 
 std::string LocalResultCause::StiffenerRenewal(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({renewalChosen(run), positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+  // The rule's renewal coefficient of a stiffener's modulus is that of a
+  // survey: a calculation on the as-built scantlings forms none.
+  const std::string asBuilt =
+      run.Options.RunKind == 1 ? std::string("the renewal modulus is formed only in a reassessment of a surveyed section") : std::string();
+  return firstOf({renewalChosen(run), asBuilt, positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run)});
+}
+
+std::string LocalResultCause::TransverseRenewal(const RuleRunResults& run, const TransResult& result)
+{
+  // A run on the as-built scantlings renews them in its replacement step,
+  // a survey section's run in its transverse step.
+  if (run.Options.RunKind == 1) {
+    if (!run.Options.RunFlags[8])
+      return "the replacement thickness was not part of the run";
+  } else if (!run.Options.RunFlags[6]) {
+    return "the transverse stiffeners were not part of the run";
+  }
+  return TransverseStiffener(result);
 }
 
 std::string LocalResultCause::TransverseStiffener(const TransResult& result)

@@ -24,6 +24,13 @@ inline constexpr const char* NoPressureOnPanelText = "no pressure acts on the pl
 // Why no fatigue figure of a run stands when its fatigue step stopped
 // before the end (the message list says what stopped it).
 inline constexpr const char* FatigueStepStoppedText = "the fatigue step stopped before its end";
+// Why a strake shows no minimum thickness: the rule's table has none for
+// the position of its plating.
+inline constexpr const char* NoRuleMinimumText = "the rule gives no minimum thickness for the position of this plating";
+// Why a longitudinal has no required modulus, shear area or ultimate
+// strength check although it was checked: the rule gives its position no
+// load case (a stiffener on a coaming), or none puts a pressure on it.
+inline constexpr const char* NoPressureOnStiffenerText = "no load case of the rule puts a pressure on the stiffener";
 } // namespace KespRule
 
 namespace KespRule::LocalResultCause {
@@ -31,10 +38,21 @@ namespace KespRule::LocalResultCause {
 // hull girder stress, and the shear criteria on the gross shear flow too.
 std::string HullGirderCriterion(const RuleRunResults& run, bool shear);
 
+// A hull girder criterion of a strake or a longitudinal as the yielding
+// check works it out (1 normal stress, 2 normal stress with the torque's,
+// 3 shear stress, 4 shear stress with the torque's): its stress and its
+// allowable rest on the yielding check, the hull girder stress, the gross
+// shear flow (3, 4) and the torsion results (2, 4).
+std::string YieldingCriterion(const RuleRunResults& run, int criterion);
+
 // The plating (each cause first asks that the plating was part of the
 // run). The required thickness: the larger of the minimum and the
 // thickness for the loads, the minimum alone where no pressure acts.
 std::string PlatingRequired(const RuleRunResults& run, bool noPositionCode);
+// The required thickness of a strake as a figure: as PlatingRequired, then
+// what the minimum rests on, and not computed where neither a load case nor
+// the rule's minimum gives the plating a thickness (a 0 would be met).
+std::string PlatingRequiredThickness(const RuleRunResults& run, const StrakeResult& strake);
 // The thickness for the loads of a strake, and of one of its plate panels.
 std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake);
 std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp);
@@ -42,18 +60,31 @@ std::string PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, c
 // position code, and where the grab allowance is part of it, the gross
 // section's neutral axis.
 std::string PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake);
+// The minimum thickness itself as a figure (and its ratio), of a strake and
+// of one of its plate panels: computed, and yet a 0 where the rule gives
+// the plating no minimum (a coaming), which would read as a minimum met.
+// The required thickness still stands then: the thickness for the loads.
+std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake);
+std::string PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp);
 // The compression buckling of the plating and the thickness it asks.
 std::string PlatingCompression(const RuleRunResults& run, bool noPositionCode);
 // The shear buckling of the plating and the thickness it asks.
 std::string PlatingShear(const RuleRunResults& run, bool noPositionCode);
 
-// A longitudinal's required modulus and its ratio.
+// A longitudinal's own net modulus, as the plating check works it out:
+// the check of the longitudinals (or the fatigue) and a stiffener it could
+// check.
+std::string StiffenerActualModulus(const RuleRunResults& run, const StiffResult& result);
+// A longitudinal's required modulus and its ratio (and the gross modulus
+// the rule asks): the hull girder stress and a pressure on the stiffener.
 std::string StiffenerModulus(const RuleRunResults& run, const StiffResult& result);
-// Its required shear area and minimum web thickness: the pressures alone.
-std::string StiffenerShearArea(const StiffResult& result);
+// Its required shear area: the pressures alone.
+std::string StiffenerShearArea(const RuleRunResults& run, const StiffResult& result);
+// Its minimum web thickness: the position code alone.
+std::string StiffenerMinimumWeb(const StiffResult& result);
 // Its buckling.
 std::string StiffenerBuckling(const RuleRunResults& run, const StiffResult& result);
-// Its ultimate strength.
+// Its ultimate strength: the hull girder stress and a load case to check.
 std::string StiffenerUltimate(const RuleRunResults& run, const StiffResult& result);
 // Its fatigue: the required fatigue modulus, the ratio to the net modulus,
 // the fatigue life. Each rests on the position code, the hull girder
@@ -78,6 +109,8 @@ std::string TransverseStiffener(const TransResult& result);
 // plating (the minimum's renewal takes the position code of the plate panel
 // the thickness for the loads decides).
 std::string StrakeRenewal(const RuleRunResults& run, const StrakeResult& result);
+// The renewal of the minimum thickness: none where the rule gives none.
+std::string StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the yielding, which rests on the thickness for the loads.
 std::string StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result);
 // The renewal of the shear buckling.
@@ -85,6 +118,11 @@ std::string StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& re
 // The renewal thicknesses of a stiffener's web and flange (longitudinal or
 // transverse): the renewal step and the position code.
 std::string ScantlingRenewal(const RuleRunResults& run, bool noPositionCode);
+// The renewal of a transverse stiffener (its modulus, web and flange),
+// which a survey section's transverse step and the replacement step of a
+// run on the as-built scantlings work out: that step part of the run and a
+// stiffener the criteria could check.
+std::string TransverseRenewal(const RuleRunResults& run, const TransResult& result);
 // A longitudinal's renewal modulus.
 std::string StiffenerRenewal(const RuleRunResults& run, const StiffResult& result);
 } // namespace KespRule::LocalResultCause

@@ -19,6 +19,7 @@
 #include "ReportNotes.h"
 #include "RuleRunRecord.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -157,16 +158,10 @@ Missing MissingOf(const KespRule::RuleRunResults& results)
   if (!options.RunFlags[5])
     m.plating = "the plating and longitudinal stiffeners were not checked in this run";
   m.stress = KespRule::CManagerGlo::HullGirderStressNotComputed(results);
-  if (!options.RunFlags[3])
-    m.normal = "the yielding check was not chosen";
-  else
-    m.normal = m.stress;
-  m.shear = m.normal;
-  if (m.shear.empty() && !options.UseDesignShear)
-    m.shear = "the design still water shear force was not taken into account";
-  m.compression = m.normal;
-  if (m.compression.empty() && !options.UseDaririvResults)
-    m.compression = "the torsion results were not taken into account";
+  // The hull girder criteria as the windows decide them.
+  m.normal = KespRule::LocalResultCause::YieldingCriterion(results, 1);
+  m.shear = KespRule::LocalResultCause::YieldingCriterion(results, 3);
+  m.compression = KespRule::LocalResultCause::YieldingCriterion(results, 2);
   // A short ship's plating has no hull girder shear stress by the rule.
   if (!m.plating.empty())
     m.shearBuckling = m.plating;
@@ -455,10 +450,6 @@ void localLayoutHeadings(const Chapter& chapter)
   }
 }
 
-// The elements of the printed panels whose own results were not computed,
-// by cause: the cause, then the elements' numbers as the blocks print them.
-enum class ElementCause { Own, LoadThickness, Fatigue };
-
 // The fatigue of a longitudinal whose check stopped before its required
 // modulus (the causes every longitudinal shares are noted apart).
 std::string fatigueStop(const KespRule::StiffResult& r)
@@ -466,20 +457,29 @@ std::string fatigueStop(const KespRule::StiffResult& r)
   return r.FatigueChecked && !r.FatigueComputed ? r.FatigueCause : std::string();
 }
 
-std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& chapter, const ReportPanelChoice& panels,
-                                                                ElementCause which)
+// The elements of the printed panels whose figures `causeOf` says were not
+// computed, by cause: the cause, then the elements' numbers as the blocks
+// print them. A number that stands under several panels (the example's
+// coaming stiffeners are each number 1) is followed by its panel.
+std::vector<std::pair<std::string, QString>> localElementCauses(
+    const Chapter& chapter, const ReportPanelChoice& panels, const std::function<std::string(const KespRule::StrakeResult&)>& strakeCause,
+    const std::function<std::string(const KespRule::StiffResult&)>& stiffenerCause)
 {
-  const bool loadThickness = which == ElementCause::LoadThickness;
-  std::vector<std::pair<std::string, QString>> causes;
-  const auto add = [&causes](const std::string& why, const QString& number) {
+  struct Named
+  {
+    QString number;
+    int panel;
+  };
+  std::vector<std::pair<std::string, std::vector<Named>>> found;
+  const auto add = [&found](const std::string& why, const QString& number, int panel) {
     if (why.empty())
       return;
-    for (auto& [cause, numbers] : causes)
+    for (auto& [cause, names] : found)
       if (cause == why) {
-        numbers += QStringLiteral(", ") + number;
+        names.push_back({number, panel});
         return;
       }
-    causes.emplace_back(why, number);
+    found.emplace_back(why, std::vector<Named>{{number, panel}});
   };
   const bool stiffeners = chapter.longitudinals();
   const int last = PrintManagerResult::LastChosenPanel(panels, chapter.section);
@@ -493,16 +493,24 @@ std::vector<std::pair<std::string, QString>> localElementCauses(const Chapter& c
     for (int j = 1; j <= n; ++j) {
       if (stiffeners) {
         if (const KespRule::StiffResult* r = Item(set->Stiffeners, j))
-          add(which == ElementCause::Fatigue ? fatigueStop(*r) : ElementNotComputed(*r), LongitudinalNumber(chapter, p, j));
+          add(stiffenerCause(*r), LongitudinalNumber(chapter, p, j), p);
       } else if (const KespRule::StrakeResult* r = Item(set->Strakes, j)) {
-        const std::string own = ElementNotComputed(*r);
-        add(loadThickness ? (own.empty() && LoadThicknessNotComputed(chapter.missing, chapter.results, *r) == KespRule::NoPressureText
-                               ? KespRule::NoPressureText
-                               : "")
-                          : own,
-            StrakeNumber(chapter, p, j));
+        add(strakeCause(*r), StrakeNumber(chapter, p, j), p);
       }
     }
+  }
+  std::vector<std::pair<std::string, QString>> causes;
+  for (const auto& [cause, names] : found) {
+    QString numbers;
+    for (const Named& name : names) {
+      const bool repeated = std::count_if(names.begin(), names.end(), [&name](const Named& other) { return other.number == name.number; }) > 1;
+      if (!numbers.isEmpty())
+        numbers += QStringLiteral(", ");
+      numbers += name.number;
+      if (repeated)
+        numbers += QStringLiteral(" (panel %1)").arg(name.panel);
+    }
+    causes.emplace_back(cause, numbers);
   }
   return causes;
 }
@@ -547,6 +555,9 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
     note("the shear stress criterion", m.shear);
     break;
   case Layout::CorrodedLongitudinals:
+    note("the moduli, spacings and spans, and the renewals", m.plating);
+    if (m.plating.empty())
+      note("the modulus after renewal", m.stress);
     note("the normal stress criterion", m.normal);
     note("the compression criterion", m.compression);
     break;
@@ -560,15 +571,47 @@ void localNotComputedNotes(const Chapter& chapter, const ReportPanelChoice& pane
       text += several ? "s " : " ";
       return text + numbers.toStdString();
     };
-    for (const auto& [why, numbers] : localElementCauses(chapter, panels, ElementCause::Own))
+    namespace Cause = KespRule::LocalResultCause;
+    const KespRule::RuleRunResults& run = chapter.results;
+    // Only the causes the elements' own figures meet: the others are the
+    // chapter's, said above.
+    const auto only = [](const std::string& cause, const char* text) { return cause == text ? cause : std::string(); };
+    const auto none = [](const auto&) { return std::string(); };
+    for (const auto& [why, numbers] : localElementCauses(
+             chapter, panels, [](const KespRule::StrakeResult& r) { return ElementNotComputed(r); },
+             [](const KespRule::StiffResult& r) { return ElementNotComputed(r); }))
       note("the local results of " + elements(numbers), why);
     if (strakes && m.stress.empty() && chapter.layout == Layout::AsBuiltStrakes)
-      for (const auto& [why, numbers] : localElementCauses(chapter, panels, ElementCause::LoadThickness))
+      for (const auto& [why, numbers] : localElementCauses(
+               chapter, panels,
+               [&](const KespRule::StrakeResult& r) {
+                 return ElementNotComputed(r).empty() ? only(LoadThicknessNotComputed(m, run, r), KespRule::NoPressureText) : std::string();
+               },
+               none))
         note("the thickness for the loads of " + elements(numbers), why);
+    if (strakes)
+      for (const auto& [why, numbers] : localElementCauses(
+               chapter, panels,
+               [&](const KespRule::StrakeResult& r) {
+                 return ElementNotComputed(r).empty() ? only(Cause::PlatingRuleMinimum(run, r), KespRule::NoRuleMinimumText) : std::string();
+               },
+               none))
+        note((chapter.layout == Layout::CorrodedStrakes ? "the renewal of the minimum thickness of " : "the minimum thickness of ") +
+                 elements(numbers),
+             why);
+    if (!strakes && chapter.layout == Layout::AsBuiltLongitudinals)
+      for (const auto& [why, numbers] : localElementCauses(chapter, panels, none, [&](const KespRule::StiffResult& r) {
+             return ElementNotComputed(r).empty() ? only(Cause::StiffenerShearArea(run, r), KespRule::NoPressureOnStiffenerText) : std::string();
+           }))
+        note((m.stress.empty() ? "the required modulus, the required shear area and the ultimate strength (SigU) of "
+                               : "the required shear area of ") +
+                 elements(numbers),
+             why);
   }
   // A fatigue alone leaves the plating's causes out, not the fatigue's.
   if (chapter.layout == Layout::AsBuiltLongitudinals && chapter.results.Options.RunFlags[7] && m.stress.empty())
-    for (const auto& [why, numbers] : localElementCauses(chapter, panels, ElementCause::Fatigue))
+    for (const auto& [why, numbers] :
+         localElementCauses(chapter, panels, [](const KespRule::StrakeResult&) { return std::string(); }, fatigueStop))
       note("the fatigue of longitudinal" + std::string(numbers.contains(u',') ? "s " : " ") + numbers.toStdString(), why);
   if (ReportNotes::PrintNotes(chapter.target, chapter.settings, notes, chapter.right) == 0)
     return;

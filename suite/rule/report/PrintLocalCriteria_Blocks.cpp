@@ -8,6 +8,7 @@
 #include "FiBSD2000.h"
 #include "LocalResultCause.h"
 #include "MCompute.h"
+#include "LocalResultCause.h"
 #include "PrintLocalCriteriaParts.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
@@ -224,10 +225,15 @@ void PrintStrake(const Chapter& chapter, int panel, int strake)
   // the strake (the largest of its panels', as its window shows it) where
   // no panel governs or the governing one has none.
   const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
-  if (own.empty())
-    RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
+  // As the window: the grab allowance's neutral axis, or no minimum in the
+  // rule for the plating's position.
   const float minimum = epp != nullptr && epp->MinimumRounded != 0.0f ? epp->MinimumRounded : r.MinimumRounded;
-  ValueCell(target, chapter.col(5), minimum, Stress, own);
+  namespace Cause = KespRule::LocalResultCause;
+  const std::string minimumCause =
+      !own.empty() ? own : minimum == 0.0f ? Cause::PlatingRuleMinimum(chapter.results, r) : Cause::PlatingMinimum(chapter.results, r);
+  if (minimumCause.empty())
+    RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
+  ValueCell(target, chapter.col(5), minimum, Stress, minimumCause);
   ValueCell(target, chapter.col(6), normal.Stress, Stress, missing.normal);
   if (missing.normal.empty()) {
     RatioMark(target, chapter.mid(6, 7), normal.Ratio);
@@ -286,9 +292,14 @@ void PrintStrakeCorroded(const Chapter& chapter, int panel, int strake)
   }
   PrintUtilities::NewLine(target);
 
-  if (own.empty())
+  // No renewal of a minimum the rule does not give.
+  const std::string minimum =
+      own.empty() && KespRule::LocalResultCause::StrakeMinimumRenewal(chapter.results, r) == KespRule::NoRuleMinimumText
+          ? std::string(KespRule::NoRuleMinimumText)
+          : own;
+  if (minimum.empty())
     RatioMark(target, chapter.mid(3, 4), r.MinimumRatio);
-  ValueCell(target, chapter.col(5), r.RenewalMinimum, Stress, own);
+  ValueCell(target, chapter.col(5), r.RenewalMinimum, Stress, minimum);
   ValueCell(target, chapter.col(6), r.RenewalCompression, Stress, stress);
   ValueCell(target, chapter.col(7), r.RenewalShear, Stress, stress);
   PrintUtilities::NewLine(target);
@@ -330,11 +341,18 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   // fatigue rest on the hull girder stress; the shear area on the
   // pressures alone.
   const std::string stress = own.empty() ? missing.stress : own;
+  // The figures of the chapter computed, one of them may still lack a load
+  // case to work it out (no pressure on the stiffener): the window's cause.
+  namespace Cause = KespRule::LocalResultCause;
+  const KespRule::RuleRunResults& run = chapter.results;
+  const std::string modulus = stress.empty() ? Cause::StiffenerModulus(run, r) : stress;
+  const std::string shearArea = own.empty() ? Cause::StiffenerShearArea(run, r) : own;
+  const std::string ultimate = stress.empty() ? Cause::StiffenerUltimate(run, r) : stress;
   ValueCell(target, chapter.col(2), r.Modulus, Stress, geometry);
-  if (stress.empty())
+  if (modulus.empty())
     RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
-  ValueCell(target, chapter.col(5), r.RequiredModulus, Stress, stress);
-  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 && stress.empty() ? Item(r.Cases, r.ModulusCase) : nullptr) {
+  ValueCell(target, chapter.col(5), r.RequiredModulus, Stress, modulus);
+  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 && modulus.empty() ? Item(r.Cases, r.ModulusCase) : nullptr) {
     NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
@@ -348,10 +366,10 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
   PrintUtilities::NewLine(target);
 
   ValueCell(target, chapter.col(2), r.ShearArea, Stress, geometry);
-  if (own.empty())
+  if (shearArea.empty())
     RatioMark(target, chapter.mid(3, 4), r.ShearAreaRatio);
-  ValueCell(target, chapter.col(5), r.RequiredShearArea, Stress, own);
-  if (const KespRule::LoadCaseResult* loadCase = r.ShearAreaCase != 0 && own.empty() ? Item(r.Cases, r.ShearAreaCase) : nullptr) {
+  ValueCell(target, chapter.col(5), r.RequiredShearArea, Stress, shearArea);
+  if (const KespRule::LoadCaseResult* loadCase = r.ShearAreaCase != 0 && shearArea.empty() ? Item(r.Cases, r.ShearAreaCase) : nullptr) {
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
@@ -362,8 +380,8 @@ void PrintLongitudinal(const Chapter& chapter, int panel, int stiffener)
 
   // The ultimate strength rests on the hull girder stress: without it,
   // "N.C." in place of the line's values.
-  if (!stress.empty()) {
-    ValueCell(target, chapter.col(5), 0.0f, Stress, stress);
+  if (!ultimate.empty()) {
+    ValueCell(target, chapter.col(5), 0.0f, Stress, ultimate);
   } else if (const KespRule::LoadCaseResult* loadCase = Item(r.UltCases, r.UltCase)) {
     RatioMark(target, chapter.mid(3, 4), r.UltRatio);
     NumberCell(target, chapter.col(5), r.UltCapacity, Stress);
@@ -415,31 +433,41 @@ void PrintLongitudinalCorroded(const Chapter& chapter, int panel, int stiffener)
   const BlockScantling s = blockScantling(chapter, panel, r);
   blockStart(chapter);
 
-  longitudinalFirstLine(chapter, panel, r, s);
+  // The stiffener's own modulus, spacing and span, its renewal modulus and
+  // its web and flange renewals are worked out by the check of the
+  // longitudinals; the renewal modulus rests on the hull girder stress too.
+  // After a yielding check alone its block holds the hull girder criteria.
+  const Missing& missing = chapter.missing;
+  const std::string own = missing.plating.empty() ? ElementNotComputed(r) : missing.plating;
+  const std::string stress = own.empty() ? missing.stress : own;
+  longitudinalFirstLine(chapter, panel, r, s, own);
   afterFirstLine(target);
 
   const int markColumn = chapter.col(14) - 2;
-  RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
-  NumberCell(target, chapter.col(5), r.RenewalModulus, Stress);
-  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 ? Item(r.Cases, r.ModulusCase) : nullptr) {
-    const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+  if (stress.empty())
+    RatioMark(target, chapter.mid(3, 4), r.ModulusRatio);
+  ValueCell(target, chapter.col(5), r.RenewalModulus, Stress, stress);
+  if (const KespRule::LoadCaseResult* loadCase = r.ModulusCase != 0 && stress.empty() ? Item(r.Cases, r.ModulusCase) : nullptr) {
     NumberCell(target, chapter.col(6), loadCase->SigmaX1, Stress);
     NumberCell(target, chapter.col(7), loadCase->Ps, Stress);
     NumberCell(target, chapter.col(8), loadCase->Pw, Stress);
     PrintCellCentered(target, chapter.col(10), CaseLabel(*loadCase));
-    ValueCell(target, chapter.col(12), normal.Stress, Stress, chapter.missing.normal);
-    if (chapter.missing.normal.empty()) {
-      NumberCell(target, chapter.col(13), normal.Allowable, Stress);
-      RatioMark(target, markColumn, normal.Ratio);
-    }
+  }
+  const KespRule::CriterionValues& normal = r.HullGirderCriteria[1];
+  ValueCell(target, chapter.col(12), normal.Stress, Stress, missing.normal);
+  if (missing.normal.empty()) {
+    NumberCell(target, chapter.col(13), normal.Allowable, Stress);
+    RatioMark(target, markColumn, normal.Ratio);
   }
   PrintUtilities::NewLine(target);
 
   const KespRule::CriterionValues& compression = r.HullGirderCriteria[2];
-  NumberCell(target, chapter.col(7), r.WebRenewal.Thickness, Stress);
-  RatioMark(target, chapter.col(8) - 3, r.WebRenewal.Ratio);
-  NumberCell(target, chapter.col(9), r.FlangeRenewal.Thickness, Stress);
-  RatioMark(target, chapter.col(10) - 3, r.FlangeRenewal.Ratio);
+  ValueCell(target, chapter.col(7), r.WebRenewal.Thickness, Stress, own);
+  if (own.empty())
+    RatioMark(target, chapter.col(8) - 3, r.WebRenewal.Ratio);
+  ValueCell(target, chapter.col(9), r.FlangeRenewal.Thickness, Stress, own);
+  if (own.empty())
+    RatioMark(target, chapter.col(10) - 3, r.FlangeRenewal.Ratio);
   ValueCell(target, chapter.col(12), compression.Stress, Stress, chapter.missing.compression);
   if (chapter.missing.compression.empty()) {
     NumberCell(target, chapter.col(13), compression.Allowable, Stress);

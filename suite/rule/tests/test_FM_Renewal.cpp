@@ -2,7 +2,9 @@
 // each view and run, the values and red marks of strakes, longitudinal and
 // transverse stiffeners, the as-built column, the navigation line and the
 // run options it reads again after a run.
+#include "CShear.h"
 #include "FM_Renewal.h"
+#include "LocalResultCause.h"
 #include "MHyperShared.h"
 #include "ResultLabels.h"
 #include "ResultWindows.h"
@@ -54,11 +56,12 @@ protected:
     group.Stiffeners[2].Beff = -1;
     bottom.Trans[1].Scant[1] = {4, 600.0f, 11.0f, 150.0f, 14.0f};
     KespRule::RuleRunResults& r = run();
-    // A complete run: the plating and longitudinals with the renewal, on
-    // the hull girder stress and the shear flow.
-    for (std::size_t flag : {1, 2, 3, 5, 8})
+    // A complete run: the plating, longitudinals and transverse
+    // stiffeners with the renewal, on the hull girder stress and the shear
+    // flow.
+    for (std::size_t flag : {1, 2, 3, 5, 6, 8})
       r.Options.RunFlags[flag] = true;
-    r.Options.GrossGeometryDone = r.Options.HullGirderLoadsDone = r.Options.NetShearDone = true;
+    r.Options.GrossGeometryDone = r.Options.HullGirderLoadsDone = r.Options.NetShearDone = r.Options.GrossShearDone = true;
     r.Options.UseDesignShear = true;
     r.Occurrences[1][2].Strake = 1;
     r.Occurrences[1][7].Strake = 3;
@@ -283,10 +286,11 @@ TEST_F(RenewalWindowTest, StrakeStressFollowsTheListAndTheRunOptions)
     const char* after;
   };
   // Sig Nor criterion 1, Tau Nor 3, Sig Comb 2, Tau Comb 4. A stress the
-  // run did not compute says so ("N.C."), as in the strake window.
-  const Case cases[] = {{0, false, false, "101.00", "201.00"}, {1, false, true, "N.C.", ""},     {1, true, false, "103.00", "203.00"},
-                        {2, true, false, "N.C.", ""},          {2, false, true, "102.00", "202.00"}, {3, true, false, "N.C.", ""},
-                        {3, false, true, "N.C.", ""},          {3, true, true, "104.00", "204.00"}};
+  // run did not compute and its allowable say so ("N.C." with the cause),
+  // unmarked.
+  const Case cases[] = {{0, false, false, "101.00", "201.00"}, {1, false, true, "N.C.", "N.C."},     {1, true, false, "103.00", "203.00"},
+                        {2, true, false, "N.C.", "N.C."},      {2, false, true, "102.00", "202.00"}, {3, true, false, "N.C.", "N.C."},
+                        {3, false, true, "N.C.", "N.C."},      {3, true, true, "104.00", "204.00"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "item " << c.item << " shear " << c.shear << " torque " << c.torque);
     window.reset();
@@ -299,7 +303,10 @@ TEST_F(RenewalWindowTest, StrakeStressFollowsTheListAndTheRunOptions)
     window->CB_Stress->setCurrentIndex(c.item); // the user's choice refreshes
     EXPECT_EQ(text("TXT_Thick", 2), c.actual);
     EXPECT_EQ(text("TXT_Thick", 3), c.after);
-    EXPECT_EQ(renewalRed(window->TXT_Thick[3]), std::string(c.after) != "");
+    const bool computed = std::string(c.after) != "N.C.";
+    EXPECT_EQ(renewalRed(window->TXT_Thick[3]), computed);
+    for (const int i : {2, 3})
+      EXPECT_EQ(window->TXT_Thick[static_cast<std::size_t>(i)]->toolTip().startsWith("Not computed: the "), !computed) << i;
   }
 }
 
@@ -387,14 +394,32 @@ TEST_F(RenewalWindowTest, CorrodedLongitudinalShowsValuesMarksAndData)
   angleResult().HullGirderCriteria[2].Ratio = 1.2f;
   show(33);
   EXPECT_FALSE(renewalRed(window->TXT_Thick[3]));
+  // The combined stress rests on the torsion results: without them it
+  // and its allowable are not computed, unmarked.
   window->CB_Stress->setCurrentIndex(1); // Sig Comb
+  for (const int i : {2, 3}) {
+    EXPECT_EQ(text("TXT_Thick", i), "N.C.") << i;
+    EXPECT_EQ(window->TXT_Thick[static_cast<std::size_t>(i)]->toolTip(), "Not computed: " + QString::fromStdString(KespRule::CShear::TorqueStressNotComputed(run().Options)));
+  }
+  EXPECT_FALSE(renewalRed(window->TXT_Thick[3]));
+  run().Options.UseDaririvResults = true;
+  window->CB_Stress->setCurrentIndex(0);
+  window->CB_Stress->setCurrentIndex(1);
   EXPECT_TRUE(renewalRed(window->TXT_Thick[3]));
   EXPECT_EQ(text("TXT_Thick", 2), "170.00");
+  EXPECT_EQ(text("TXT_Thick", 3), "190.00");
 
-  // Without a governing case the Modulus tab is empty.
+  // Without a governing case no load case puts a pressure on it: the
+  // required modulus reads "N.C." with that cause beside its spacing and
+  // span, and no case's figures stand.
   angleResult().ModulusCase = 0;
+  angleResult().RequiredModulus = 0.0f;
   show(33);
-  for (int i = 1; i <= 7; ++i)
+  EXPECT_EQ(text("TXT_Mod", 1), "N.C.");
+  EXPECT_EQ(window->TXT_Mod[1]->toolTip().toStdString(), std::string("Not computed: ") + KespRule::NoPressureOnStiffenerText);
+  EXPECT_NE(text("TXT_Mod", 5), "");
+  EXPECT_NE(text("TXT_Mod", 6), "");
+  for (int i : {2, 3, 4, 7})
     EXPECT_EQ(text("TXT_Mod", i), "") << i;
 }
 
@@ -491,11 +516,19 @@ TEST_F(RenewalWindowTest, CorrodedTransverseShowsTheGoverningSpanPoint)
     EXPECT_EQ(text("TXT_Mod", 1), "1450.00") << point;
   }
 
-  // A stiffening the criteria did not compute shows nothing.
+  // A stiffening the criteria could not take: its moduli and renewals read
+  // N.C. with the cause, its profile stands.
   transResult().Skip = 1;
+  transResult().SkipCause = "no span found between its ends";
   show(34);
-  for (int i = 0; i <= 5; ++i)
-    EXPECT_EQ(text("TXT_Thick", i), "") << i;
+  for (const auto& [name, i] : std::vector<std::pair<const char*, int>>{{"TXT_Thick", 0}, {"TXT_Thick", 1}, {"TXT_Thick", 3}, {"TXT_Thick", 5}, {"TXT_Mod", 1}}) {
+    EXPECT_EQ(text(name, i), "N.C.") << name << i;
+    EXPECT_EQ(ResultLabels::FindCell(*window, name, i)->toolTip(), "Not computed: no span found between its ends") << name << i;
+  }
+  EXPECT_EQ(text("TXT_Thick", 2), "11.00");
+  EXPECT_EQ(text("TXT_Thick", 4), "14.00");
+  for (int i = 2; i <= 7; ++i)
+    EXPECT_EQ(text("TXT_Mod", i), "") << i;
 }
 
 TEST_F(RenewalWindowTest, NoMarkStaysOnAValueThatIsNotExceeded)
@@ -701,3 +734,90 @@ TEST_F(RenewalWindowTest, NavigationButtonsMoveTheElementOfTheView)
   EXPECT_EQ(run().PanelResults[1].CurrentStiffener, 2);
 }
 } // namespace
+
+// Each element shows its own figures and captions only: going from a strake
+// to a longitudinal and to a panel without transverse stiffening, and back,
+// leaves no figure, cause or caption of the element shown before.
+TEST_F(RenewalWindowTest, EachElementShowsOnlyItsOwnFiguresAndCaptions)
+{
+  open(2);
+  // A wheel load governs the strake: its pressures are forces.
+  strakeResult().Epps[2].Cases[2].Label = "Wheel";
+  show(32);
+  ASSERT_EQ(text("TXT_Yield", 0), "8.50");
+  ASSERT_EQ(window->LB_Yield[3]->text(), "Fs");
+  show(33);
+  ASSERT_EQ(text("TXT_Thick", 0), "350.00");
+  const QString angle = window->LB_Gen[15]->text();
+  ASSERT_EQ(angle, QString::fromStdString(MHyperShared::ProfileTypeName(3)));
+  // The strake's cells that the longitudinal view does not use.
+  for (const int i : {0, 1, 2, 3, 4, 5})
+    EXPECT_EQ(text("TXT_Yield", i), "") << i;
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(text("TXT_ThickDet", i), "") << i;
+  EXPECT_EQ(window->LB_Yield[3]->text(), "ps");
+
+  // A panel whose transverse stiffening has no result.
+  run().PanelResults[1].Transverses.resize(1);
+  show(34);
+  EXPECT_EQ(window->TX_Strake->text(), "no stiff");
+  EXPECT_TRUE(window->LB_Gen[15]->isHidden());
+  EXPECT_NE(window->LB_Gen[15]->text(), angle);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(text("TXT_Thick", i), "") << i;
+    EXPECT_TRUE(window->TXT_Thick[static_cast<std::size_t>(i)]->toolTip().isEmpty()) << i;
+  }
+  for (int i = 1; i < 8; ++i)
+    EXPECT_EQ(text("TXT_Mod", i), "") << i;
+
+  show(32);
+  EXPECT_EQ(window->TX_Strake->text(), QString::fromUtf8("Strake N° %1").arg(sectionRecord().Panels[1].Strakes[1].AbsNo));
+  EXPECT_EQ(text("TXT_Yield", 0), "8.50");
+  for (int i = 1; i < 8; ++i)
+    EXPECT_EQ(text("TXT_Mod", i), "") << i;
+}
+
+// A survey section's run without the check of the plating and
+// longitudinals, or without the transverse stiffeners: what rests on the
+// step left out reads N.C. with its cause, what the run computed stands.
+TEST_F(RenewalWindowTest, FiguresOfAStepLeftOutReadNotComputedWithTheirCause)
+{
+  const std::string noLocal = "Not computed: the plating and longitudinals were not part of the run";
+  const std::string noTransverse = "Not computed: the transverse stiffeners were not part of the run";
+  const auto expectNotComputed = [this](const char* name, int i, const std::string& tip) {
+    const QLabel* cell = ResultLabels::FindCell(*window, name, i);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(), "N.C.") << name << " " << i;
+    EXPECT_EQ(cell->toolTip().toStdString(), tip) << name << " " << i;
+    EXPECT_FALSE(renewalRed(cell)) << name << " " << i;
+  };
+  open(2);
+  run().Options.RunFlags[5] = false;
+  angleResult().WebRenewal.Ratio = 1.5f;
+  show(33);
+  for (const int i : {0, 1, 5, 7})
+    expectNotComputed("TXT_Thick", i, noLocal);
+  // The thicknesses as gauged and the yielding check's stress stand.
+  EXPECT_EQ(text("TXT_Thick", 4), "10.00");
+  EXPECT_EQ(text("TXT_Thick", 6), "12.00");
+  EXPECT_EQ(text("TXT_Thick", 2), "150.00");
+  EXPECT_EQ(text("TXT_Thick", 3), "190.00");
+
+  run().Options.RunFlags[5] = true;
+  run().Options.RunFlags[6] = false;
+  show(34);
+  for (const int i : {0, 1, 3, 5})
+    expectNotComputed("TXT_Thick", i, noTransverse);
+  EXPECT_EQ(text("TXT_Thick", 2), "11.00");
+  EXPECT_EQ(text("TXT_Thick", 4), "14.00");
+
+  // Without the yielding check the stress and its allowable are not
+  // computed.
+  run().Options.RunFlags[6] = true;
+  run().Options.RunFlags[3] = false;
+  for (const std::int32_t kind : {32, 33}) {
+    show(kind);
+    for (const int i : {2, 3})
+      expectNotComputed("TXT_Thick", i, "Not computed: the yielding check was not part of the run");
+  }
+}

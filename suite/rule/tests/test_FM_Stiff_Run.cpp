@@ -4,6 +4,7 @@
 #include "ResultWindowFixture.h"
 
 #include "CRuleKernel.h"
+#include "LocalResultCause.h"
 #include "FM_Stiff.h"
 #include "Minul.h"
 #include "ResultLabels.h"
@@ -46,9 +47,18 @@ protected:
     const KespRule::StiffResult& S = results().PanelResults[static_cast<std::size_t>(p)].Stiffeners[static_cast<std::size_t>(s)];
     const std::string at = "panel " + std::to_string(p) + " result " + std::to_string(s);
     EXPECT_EQ(cell(window, "TXT_Gen", 0), ResultLabels::Fmt(S.Modulus1)) << at;
-    EXPECT_EQ(cell(window, "TXT_Gen", 1), ResultLabels::Fmt(S.ProfileLimit)) << at;
+    // A stiffener the rule gives no load case (the coamings') has no
+    // required modulus or ultimate strength: "N.C." with the cause.
+    const bool loaded = S.ModulusCase >= 1;
+    const auto figure = [loaded](float value) { return loaded ? ResultLabels::Fmt(value) : QStringLiteral("N.C."); };
+    EXPECT_EQ(cell(window, "TXT_Gen", 1), figure(S.ProfileLimit)) << at;
     EXPECT_EQ(cell(window, "TXT_Gen", 3), ResultLabels::Fmt(S.Modulus)) << at;
-    EXPECT_EQ(cell(window, "TXT_Gen", 4), ResultLabels::Fmt(S.RequiredModulus)) << at;
+    EXPECT_EQ(cell(window, "TXT_Gen", 4), figure(S.RequiredModulus)) << at;
+    if (!loaded) {
+      EXPECT_EQ(ResultLabels::FindCell(window, "TXT_Gen", 4)->toolTip().toStdString(),
+                std::string("Not computed: ") + KespRule::NoPressureOnStiffenerText)
+          << at;
+    }
     const bool longShip = results().Options.PsfKind == 1;
     if (S.ModulusCase >= 1 && longShip) {
       const KespRule::LoadCaseResult& c = S.Cases.at(static_cast<std::size_t>(S.ModulusCase));
@@ -68,7 +78,7 @@ protected:
       EXPECT_EQ(cell(window, "TXT_Gen", 7), ResultLabels::Fmt(S.BuckCritical[static_cast<std::size_t>(S.BuckCase)])) << at;
     }
     if (Kespul::state().Bsd.Sd[1] >= 150.0f) {
-      EXPECT_EQ(cell(window, "TXT_Gen", 10), ResultLabels::Fmt(S.UltCapacity)) << at;
+      EXPECT_EQ(cell(window, "TXT_Gen", 10), S.UltCase >= 1 ? ResultLabels::Fmt(S.UltCapacity) : QStringLiteral("N.C.")) << at;
     }
     if (S.FatigueEntryScantling > 0 || S.FatigueEntryBallast > 0) {
       EXPECT_EQ(cell(window, "TXT_Gen", 14), ResultLabels::Fmt(S.FatigueModulus)) << at;

@@ -61,7 +61,6 @@ TEST_F(ResultWindowTest, StrakeWindowStepsOverEveryStrakeShowingTheEnginesValues
         {0, panel.Strakes[std::size_t(k)].Th},
         {1, r.RequiredRounded},
         {3, s.Engine.Run.Net[std::size_t(p)].Strakes[std::size_t(k)]},
-        {16, r.MinimumRounded},
         {6, r.CompAppliedStress},
         {7, r.CompCriticalStress},
         {14, r.HullGirderCriteria[1].Stress},
@@ -69,6 +68,8 @@ TEST_F(ResultWindowTest, StrakeWindowStepsOverEveryStrakeShowingTheEnginesValues
     };
     for (const auto& [i, value] : values)
       EXPECT_EQ(strakeRunCell(*window, i), strakeRunFmt(value)) << where << " TXT_Gen_" << i;
+    // The rule gives a coaming no minimum thickness: none is shown.
+    EXPECT_EQ(strakeRunCell(*window, 16), r.MinimumNet == 0.0f ? QStringLiteral("N.C.") : strakeRunFmt(r.MinimumRounded)) << where;
     // No pressure acts on a girder inside one tank: it has no thickness
     // for the loads, as the report and the test driver say.
     EXPECT_EQ(strakeRunCell(*window, 4), r.GoverningEpp == 0 ? QStringLiteral("N.C.") : strakeRunFmt(r.LoadRounded)) << where;

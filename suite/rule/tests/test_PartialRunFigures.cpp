@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,6 +118,17 @@ protected:
       auto* dialog = qobject_cast<FM_Prerun*>(&shown);
       if (!dialog)
         return;
+      // A survey section: the full reassessment against the as-built item
+      // (or the partial calculation) and "Vodu class" chosen first, then
+      // the calculations.
+      if (dialog->corrodedMode() && !dialog->Pan_Compute->isVisibleTo(dialog)) {
+        dialog->OP_Reassess[myAsBuiltItem > 0 ? 0 : 1]->click();
+        if (myAsBuiltItem > 0)
+          dialog->CB_Reassess->setCurrentIndex(dialog->CB_Reassess->findData(myAsBuiltItem));
+        if (dialog->OP_Options[4]->isChecked() != myVodu)
+          dialog->OP_Options[4]->click();
+        dialog->BT_OK->click();
+      }
       // Clearing the loads ticks the transverse stiffeners again.
       for (int f : {8, 9, 7, 6, 5, 4, 3, 2, 6, 1})
         if (box(*dialog, f)->isChecked())
@@ -457,6 +469,8 @@ protected:
   }
 
   std::string myCase; // the run the faults are of
+  int myAsBuiltItem = 1; // the reference of a survey section's full reassessment, 0 for the partial calculation
+  bool myVodu = false;    // a survey section's run of "Vodu class"
   std::optional<std::string> myKeptTemporary;
   FM_Main::ProgramStarter myKeptViewer;
 
@@ -471,15 +485,41 @@ protected:
     FIke2::SaveSection(database().string(), section, 1, false);
   }
 
-  // Each calculation alone and each pair of them, as the dialog makes
-  // them; each set once.
-  static std::vector<Flags> partialChoices()
+  // A survey copy of item 1 (state 3, every strake 1 mm thinner, as a
+  // gauging finds it) added to the working copy; its item number.
+  int addSurveyCopy()
+  {
+    SectionRecord survey;
+    bool quiet = true;
+    FIke2::ReadSection(database().string(), 1, survey, true, quiet);
+    survey.Main.StateType = 3;
+    survey.Main.Name = "Midship survey";
+    for (std::size_t p = 1; p < survey.Panels.size(); ++p)
+      for (std::size_t k = 1; k < survey.Panels[p].Strakes.size(); ++k)
+        survey.Panels[p].Strakes[k].Th -= 1.0f;
+    const int item = FIke2::CountItems(database().string()) + 1;
+    FIke2::SaveSection(database().string(), survey, item, false);
+    return item;
+  }
+
+  // The survey table below, for a run of `kind` (2, 3 "Vodu class").
+  void expectSurveyFiguresOfPartialRunsMarked(std::int32_t kind);
+
+  // A cell of the renewal views, or a line of a trace file.
+  static bool isRenewalFigure(const std::string& key)
+  {
+    return key.starts_with("view 32|") || key.starts_with("view 33|") || key.starts_with("view 34|") || key.starts_with("file ");
+  }
+
+  // Each calculation of `offered` alone and each pair of them, as the
+  // dialog makes them; each set once.
+  static std::vector<Flags> partialChoices(const Flags& offered = {1, 2, 3, 4, 5, 6, 7, 8, 9})
   {
     std::vector<Flags> choices;
-    for (int a = 1; a <= 9; ++a) {
-      choices.push_back({a});
-      for (int b = a + 1; b <= 9; ++b)
-        choices.push_back({a, b});
+    for (auto a = offered.begin(); a != offered.end(); ++a) {
+      choices.push_back({*a});
+      for (auto b = std::next(a); b != offered.end(); ++b)
+        choices.push_back({*a, *b});
     }
     return choices;
   }
@@ -569,4 +609,78 @@ TEST_F(PartialRunFigures, WithoutHullGirderStressEveryFigureIsTheCompleteRunsOrN
     return cell.second.text == "N.C." && cell.second.tip.find("no hull girder stress") != std::string::npos;
   });
   EXPECT_GT(notComputed, 100);
+}
+
+// A survey section reassessed: each calculation the run dialog offers it
+// alone and each pair of them. Every figure of the renewal views (strakes,
+// longitudinals, transverse stiffeners, each walked through every element,
+// list item and page) and of the trace files is the complete
+// reassessment's, or N.C. with its cause.
+void PartialRunFigures::expectSurveyFiguresOfPartialRunsMarked(std::int32_t kind)
+{
+  const int item = addSurveyCopy();
+  const Flags all{1, 2, 3, 4, 5, 6, 9};
+  const std::string commandLine = quoted(database()) + " " + std::to_string(item);
+  FM_Main& first = startAgain(commandLine);
+  ASSERT_EQ(Kespul::state().Section.Main.StateType, 3);
+  ASSERT_EQ(runWith(first, all), all);
+  ASSERT_EQ(Kespul::state().Engine.Run.Options.RunKind, kind);
+  const Figures complete = shownAfterRun(first);
+  // The renewal views were walked, each with its figures.
+  for (const char* view : {"view 32|", "view 33|", "view 34|"}) {
+    const auto figures = std::count_if(complete.begin(), complete.end(), [view](const auto& cell) {
+      return cell.first.starts_with(view) && isFigure(cell.second.text);
+    });
+    EXPECT_GT(figures, 50) << view;
+  }
+  const auto renewalFigures = [this](FM_Main& window) {
+    Figures shown = shownAfterRun(window);
+    std::erase_if(shown, [](const auto& cell) { return !isRenewalFigure(cell.first); });
+    return shown;
+  };
+  std::map<Flags, Figures> fresh;
+  for (const Flags& wanted : partialChoices(all)) {
+    FM_Main& window = startAgain(commandLine);
+    const Flags ran = runWith(window, wanted);
+    if (fresh.count(ran) || ran == all)
+      continue;
+    SCOPED_TRACE("calculations " + flagsText(ran));
+    myCase = "survey calculations " + flagsText(ran);
+    fresh[ran] = renewalFigures(window);
+    const std::vector<std::string> faults = unmarked(complete, fresh[ran]);
+    EXPECT_TRUE(faults.empty()) << listed(faults);
+  }
+  // Each calculation alone after the complete reassessment: the renewal
+  // views it opened stay offered and show this run's figures or N.C., and
+  // where a fresh session shows the same cell, exactly what it shows.
+  FM_Main& session = startAgain(commandLine);
+  for (const int flag : all) {
+    runWith(session, all);
+    const Flags ran = runWith(session, {flag});
+    SCOPED_TRACE("calculations " + flagsText(ran) + " after the complete run");
+    myCase = "survey calculations " + flagsText(ran) + " after the complete run";
+    ASSERT_TRUE(fresh.count(ran));
+    const Figures again = renewalFigures(session);
+    std::vector<std::string> stale = unmarked(complete, again);
+    for (const auto& [key, shown] : again) {
+      const auto was = fresh[ran].find(key);
+      if (was != fresh[ran].end() && !(was->second == shown))
+        stale.push_back(key + ": \"" + shown.text + "\" where a fresh session shows \"" + was->second.text + "\"");
+    }
+    EXPECT_TRUE(stale.empty()) << listed(stale);
+  }
+}
+
+// Reassessed fully against its as-built item.
+TEST_F(PartialRunFigures, SurveySectionEveryFigureOfAPartialRunIsTheCompleteRunsOrNotComputed)
+{
+  expectSurveyFiguresOfPartialRunsMarked(2);
+}
+
+// The partial calculation (no as-built reference) of "Vodu class".
+TEST_F(PartialRunFigures, SurveySectionOfVoduClassWithoutReferenceEveryFigureIsTheCompleteRunsOrNotComputed)
+{
+  myAsBuiltItem = 0;
+  myVodu = true;
+  expectSurveyFiguresOfPartialRunsMarked(3);
 }

@@ -318,11 +318,14 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
       // thickness for the loads. Without an effective area the neutral
       // axis, and so the grab allowance of the hold's plating, is unknown.
       {"strakes, thickness for the loads", 1, 1, Elements::Strakes, Both, NotComputed, Both, Both},
-      {"strakes, minimum thickness", 1, 2, Elements::Strakes, Classes, Both, Classes, Classes},
+      // The rule gives the coamings no minimum thickness.
+      {"strakes, minimum thickness", 1, 2, Elements::Strakes, Both, Both, Both, Both},
       {"strakes, shear buckling", 1, 4, Elements::Strakes, Classes, NotComputed, NotComputed, Classes},
-      {"strakes, all", 1, 0, Elements::Strakes, Classes, NotComputedOrFailing, NotComputedOrFailing, Classes},
-      {"longitudinals, net modulus", 2, 1, Elements::Longitudinals, Classes, NotComputed, Classes, Classes},
-      {"longitudinals, net shear area", 2, 2, Elements::Longitudinals, Classes, Classes, Classes, Classes},
+      {"strakes, all", 1, 0, Elements::Strakes, Both, NotComputedOrFailing, NotComputedOrFailing, Both},
+      // The rule gives the coamings' stiffeners no load case: no required
+      // modulus or shear area.
+      {"longitudinals, net modulus", 2, 1, Elements::Longitudinals, Both, NotComputed, Both, Both},
+      {"longitudinals, net shear area", 2, 2, Elements::Longitudinals, Both, Both, Both, Both},
       {"transverse stiffeners, all", 3, 0, Elements::Transverses, NotOffered, NotOffered, NotOffered, NotComputed},
       {"transverse stiffeners, net modulus", 3, 1, Elements::Transverses, NotOffered, NotOffered, NotOffered, NotComputed},
       {"transverse stiffeners, minimum web", 3, 3, Elements::Transverses, NotOffered, NotOffered, NotOffered, NotComputed},
@@ -355,11 +358,12 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
                                               : v.elements == Elements::Strakes    ? strakeHint()
                                                                                    : transverseHint();
       ASSERT_TRUE(hint.has_value()) << what << ": an element under the pointer";
-      if (shown == ColourShown::Classes)
+      if (shown == ColourShown::Classes) {
         EXPECT_EQ(hint->find("N.C."), std::string::npos) << what << ": " << *hint;
-      else if (shown == ColourShown::NotComputed)
+      } else if (shown == ColourShown::NotComputed) {
         EXPECT_NE(hint->find("  N.C.: " + (v.elements == Elements::Transverses ? RatioNoMaterial : std::string())), std::string::npos)
             << what << ": " << *hint;
+      }
       // The window's scale explains the neutral colour beside the bands.
       FM_Ratio& ratio = *Kespul::windows().ratio;
       EXPECT_EQ(ratio.LB_NotComputed->text(), "not computed") << what;

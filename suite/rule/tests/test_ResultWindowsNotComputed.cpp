@@ -10,6 +10,8 @@
 #include "ResultLabels.h"
 #include "ResultWindowFixture.h"
 
+#include "LocalResultCause.h"
+
 #include "CManagerGlo.h"
 #include "Outils.h"
 
@@ -103,11 +105,14 @@ protected:
     return s.Engine.Run.PanelResults[std::size_t(p)].Strakes[std::size_t(s.Section.Panels[std::size_t(p)].CurStrake)];
   }
   // The minimum thickness stands, but where it holds the grab allowance,
-  // which rests on the neutral axis.
+  // which rests on the neutral axis, and where the rule gives the plating
+  // none (the coamings).
   static void expectMinimum(const QWidget& window, const char* name, int i, const std::string& at)
   {
     if (currentStrake().GrabAllowance)
       expectNotComputed(window, name, i, NoNeutralAxis, at);
+    else if (currentStrake().MinimumNet == 0.0f)
+      expectNotComputed(window, name, i, KespRule::NoRuleMinimumText, at);
     else
       expectFigure(window, name, i, at);
   }
@@ -307,13 +312,14 @@ TEST_F(NotComputedWindowTest, AReassessmentWithoutHullGirderStress)
   for (int i : {1, 3, 5, 7})
     expectNotComputed(window, "TXT_ThickDet", i, NoStress, "strake");
   expectFigure(window, "TXT_Thick", 0, "strake");
-  EXPECT_TRUE(cell(window, "TXT_Thick", 3).text().isEmpty()) << "no allowable beside a stress not computed";
+  expectNotComputed(window, "TXT_Thick", 3, NoStress, "strake allowable");
 
   auto& longitudinals = show<FM_Renewal>(Kespul::KindRenewalStiffeners);
   longitudinals.RefreshControls();
   ASSERT_TRUE(longitudinals.TX_Strake->text().startsWith(QStringLiteral("Group N° "))) << longitudinals.TX_Strake->text().toStdString();
   expectNotComputed(longitudinals, "TXT_Thick", 1, NoStress, "longitudinal");
   expectNotComputed(longitudinals, "TXT_Thick", 2, NoStress, "longitudinal");
+  expectNotComputed(longitudinals, "TXT_Thick", 3, NoStress, "longitudinal allowable");
   expectFigure(longitudinals, "TXT_Thick", 0, "longitudinal");
   expectNotComputed(longitudinals, "TXT_Mod", 1, NoStress, "longitudinal");
 }

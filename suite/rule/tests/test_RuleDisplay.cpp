@@ -260,6 +260,7 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   s.HullGirderCriteria[4].Ratio = 0.14f; // shear stress with torsion
   s.LoadRatio = 0.21f;
   s.MinimumRatio = 0.22f;
+  s.MinimumRounded = 11.0f; // the rule gives it a minimum
   s.CompRatio = 0.23f;
   s.ShearRatio = 0.24f;
   s.CompCase = 3;
@@ -269,6 +270,7 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   epp.GoverningCase = 1;
   epp.LoadRatio = 0.31f;
   epp.MinimumRatio = 0.32f;
+  epp.MinimumRounded = 11.0f;
   epp.CompRatio = {0.0f, 0.331f, 0.332f, 0.333f, 0.334f};
   epp.ShearRatio = 0.34f;
   KespRule::StiffResult& st = run().PanelResults[1].Stiffeners[2];
@@ -279,6 +281,8 @@ TEST_F(RuleDisplayTest, EachCriterionReadsItsOwnRatio)
   st.BuckRatio = {0.0f, 0.531f, 0.532f, 0.533f, 0.534f};
   st.BuckCase = 2;
   st.UltRatio = 0.54f;
+  // Load cases put a pressure on it.
+  st.ModulusCase = st.ShearAreaCase = st.UltCase = 1;
   st.MinimumWebRatio = 0.55f;
   st.FatigueRatio = 0.56f;
   st.FatigueChecked = st.FatigueComputed = st.FatigueRatioComputed = st.FatigueLifeComputed = true;
@@ -328,10 +332,12 @@ TEST_F(RuleDisplayTest, ARatioTheRunDidNotComputeCarriesItsCause)
   KespRule::StrakeResult& strake = run().PanelResults[1].Strakes[1];
   strake.LoadRatio = 0.4f;
   strake.MinimumRatio = 0.5f;
+  strake.MinimumNet = strake.MinimumRounded = 8.0f; // the rule gives it a minimum
   strake.GoverningEpp = 1; // a load case puts a pressure on it
   KespRule::StiffResult& stiffener = run().PanelResults[1].Stiffeners[1];
   stiffener.ModulusRatio = 0.6f;
   stiffener.ShearAreaRatio = 0.7f;
+  stiffener.ModulusCase = stiffener.ShearAreaCase = 1; // a load case puts a pressure on it
   struct Case
   {
     const char* what;
@@ -391,6 +397,28 @@ TEST_F(RuleDisplayTest, ARatioTheRunDidNotComputeCarriesItsCause)
   EXPECT_TRUE(unloaded.ThicknessLoad.notComputed());
   EXPECT_EQ(unloaded.ThicknessLoad.cause(), KespRule::NoPressureText);
   EXPECT_TRUE(unloaded.ThicknessMini.computed());
+
+  // Plating the rule gives no minimum thickness (a coaming) shows none,
+  // not a ratio of 0 that passes.
+  strake.GoverningEpp = 1;
+  strake.MinimumNet = strake.MinimumRounded = 0.0f;
+  fill();
+  EXPECT_TRUE(ratios.Panels[1].Strakes[1].ThicknessMini.notComputed());
+  EXPECT_EQ(ratios.Panels[1].Strakes[1].ThicknessMini.cause(), KespRule::NoRuleMinimumText);
+  EXPECT_TRUE(ratios.Panels[1].Strakes[1].ThicknessLoad.computed());
+
+  // A longitudinal the rule gives no load case (a coaming stiffener) has no
+  // required modulus, shear area or ultimate strength: never a ratio of 0
+  // that passes; its minimum web stands.
+  stiffener.ModulusCase = stiffener.ShearAreaCase = stiffener.UltCase = 0;
+  stiffener.MinimumWebRatio = 0.3f;
+  fill();
+  const LongStiffRatios& free = ratios.Panels[1].Stiffeners[1];
+  for (const RatioFigure* f : {&free.NetModulus, &free.NetShearArea, &free.Ultimate}) {
+    EXPECT_TRUE(f->notComputed());
+    EXPECT_EQ(f->cause(), KespRule::NoPressureOnStiffenerText);
+  }
+  EXPECT_TRUE(free.ThicknessMini.computed());
 }
 
 TEST_F(RuleDisplayTest, TheRunsSwitchesReachTheColouring)

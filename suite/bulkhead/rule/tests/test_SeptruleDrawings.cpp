@@ -283,8 +283,9 @@ TEST_F(SeptruleDrawings, TheRatioViewTagsEveryStrakeOnScreenInThePreviewAndOnPap
           tags.push_back(QString::number(double(strake.Th), 'f', 1).toStdString());
         }
     ASSERT_GE(tags.size(), 2u) << "a strake at least";
-    if (chosen == 1)
+    if (chosen == 1) {
       ASSERT_GE(tags.size(), 4u) << "the first bulkhead has several strakes";
+    }
 
     // The window's own paint on a recording surface in the window's scale.
     Draw::RecordingSurface screen(800, 600);

@@ -393,10 +393,12 @@ TEST_F(FatigueCriteria, CheckOfAFlatBar)
     EXPECT_EQ(after.FatigueRatioComputed, stop.ratio) << stop.named;
     EXPECT_EQ(after.FatigueLifeComputed, stop.life) << stop.named;
     EXPECT_EQ(after.FatigueCause, stop.cause) << stop.named;
-    if (!stop.modulus)
+    if (!stop.modulus) {
       EXPECT_FLOAT_EQ(after.FatigueModulus, 12.0f) << stop.named;
-    if (!stop.life)
+    }
+    if (!stop.life) {
       EXPECT_FLOAT_EQ(after.FatigueLife, 12.0f) << stop.named;
+    }
     // Checked again as it was: every figure, and no cause left over.
     StiffResult again = s.result;
     again.FatigueCause = after.FatigueCause;

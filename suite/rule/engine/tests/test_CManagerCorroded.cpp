@@ -275,3 +275,32 @@ TEST_F(CorrodedRunTest, TransverseFiguresDoNotDependOnThePlatingRunBefore)
   }
   EXPECT_GT(moduli, 0);
 }
+
+// The transverse stiffeners chosen without the hull girder loads take the
+// safety factors those load, as the ordinary run's do: their moduli and
+// renewal are those of a run with the loads, not 0.
+TEST_F(CorrodedRunTest, TransverseStiffenersAloneTakeTheSafetyFactors)
+{
+  runCorroded({1, 2, 6}, true);
+  const std::vector<KespRule::PanelResultSet> withLoads = globals.Run.PanelResults;
+  runCorroded({6}, true);
+  const std::vector<KespRule::PanelResultSet>& alone = globals.Run.PanelResults;
+  ASSERT_EQ(alone.size(), withLoads.size());
+  int required = 0;
+  for (std::size_t p = 1; p < withLoads.size(); ++p) {
+    ASSERT_EQ(alone[p].Transverses.size(), withLoads[p].Transverses.size());
+    for (std::size_t t = 1; t < withLoads[p].Transverses.size(); ++t) {
+      const KespRule::TransResult& was = withLoads[p].Transverses[t];
+      const KespRule::TransResult& is = alone[p].Transverses[t];
+      EXPECT_EQ(is.WebRenewal, was.WebRenewal) << "panel " << p << " transverse " << t;
+      ASSERT_EQ(is.Spans.size(), was.Spans.size());
+      for (std::size_t s = 1; s < was.Spans.size(); ++s) {
+        EXPECT_EQ(is.Spans[s].GrossModulus, was.Spans[s].GrossModulus) << "panel " << p << " transverse " << t << " span " << s;
+        EXPECT_EQ(is.Spans[s].RequiredModulus, was.Spans[s].RequiredModulus) << "panel " << p << " transverse " << t << " span " << s;
+        EXPECT_EQ(is.Spans[s].RenewalModulus, was.Spans[s].RenewalModulus) << "panel " << p << " transverse " << t << " span " << s;
+        required += was.Spans[s].RequiredModulus > 0.0f;
+      }
+    }
+  }
+  EXPECT_GT(required, 0);
+}

@@ -382,7 +382,14 @@ TEST_F(RunnerOnExample, WithoutHullGirderStressTheWrittenResultsSayNotComputed)
   for (std::size_t i = 10; i < none.stiffeners.size(); ++i) {
     const std::vector<std::string> was = tabColumns(computed.stiffeners[i]), is = tabColumns(none.stiffeners[i]);
     ASSERT_EQ(is.size(), 14u) << none.stiffeners[i];
-    EXPECT_NE(was[5], "N.C.") << computed.stiffeners[i];
+    // The coamings' stiffeners have no load case of the rule: no required
+    // modulus in either run, and no flange to renew.
+    const bool coaming = was[0].rfind("Hatch coaming", 0) == 0;
+    EXPECT_EQ(was[5] == "N.C.", coaming) << computed.stiffeners[i];
+    if (coaming) {
+      EXPECT_EQ(was[11], "") << computed.stiffeners[i];
+      EXPECT_EQ(was[12], "") << computed.stiffeners[i];
+    }
     EXPECT_EQ(is[5], "N.C.") << none.stiffeners[i];
     EXPECT_EQ(is[7], " ") << none.stiffeners[i];
     for (std::size_t c : {0u, 1u, 2u, 3u, 4u, 6u, 8u})
@@ -714,7 +721,13 @@ TEST_F(RunnerOnExample, AContainerShipTypedFromNothingPrintsNoZeroInPlaceOfAFigu
     const std::size_t at = printed.find(strake + "t ");
     ASSERT_NE(std::string::npos, at);
     const std::string line = printed.substr(at, printed.find('\n', at) - at);
-    EXPECT_NE(std::string::npos, line.find(", load N.C. (no pressure acts on its plate panels);")) << line;
+    EXPECT_NE(std::string::npos, line.find(", load N.C. (no pressure acts on its plate panels)")) << line;
+    // The stringer and the hatch side have no rule minimum either: nothing
+    // gives them a thickness, so none is required, never a 0.00 met.
+    if (wall.panel != 8) {
+      EXPECT_NE(std::string::npos, line.find(", required N.C.; minimum N.C.")) << line;
+      EXPECT_NE(std::string::npos, line.find("(minimum: the rule gives no minimum thickness for the position of this plating)")) << line;
+    }
     const std::size_t renewal = printed.find(strake, printed.find("\nRenewal thicknesses of strakes"));
     ASSERT_NE(std::string::npos, renewal);
     const std::string renewalLine = printed.substr(renewal, printed.find('\n', renewal) - renewal);

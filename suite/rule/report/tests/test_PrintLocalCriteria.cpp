@@ -132,7 +132,7 @@ protected:
     run.Options.RunFlags[1] = run.Options.RunFlags[2] = run.Options.RunFlags[3] = run.Options.RunFlags[5] = true;
     run.Options.GrossGeometryDone = run.Options.HullGirderLoadsDone = true;
     run.Options.UseDesignShear = true;
-    run.Options.NetShearDone = true;
+    run.Options.NetShearDone = run.Options.GrossShearDone = true;
     run.Options.PsfKind = 1;
     run.PanelResults.resize(4);
     run.Occurrences.resize(4);
@@ -184,6 +184,9 @@ protected:
     s2.CompAppliedStress = 70.0f;
     s2.CorrosionAddition = 3.0f;
     strake(2, 1).CorrosionAddition = 1.5f;
+    // The rule gives both a minimum thickness.
+    s2.MinimumRounded = 8.0f;
+    strake(2, 1).MinimumRounded = 7.5f;
 
     // Stiffeners: panel 1 has two of its group, panel 2 one and a corrugation.
     occurrence(1, 1, OccurStiffener, 1, 1, 101);
@@ -385,7 +388,12 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
   const std::vector<Case> cases = {
       {"design shear force off", [](KespRule::RunOptions& o) { o.UseDesignShear = false; o.NetShearDone = false; },
        {"40.00", "90.00", "30.00", "60.00"}, {"150.50", "175.00", "10.75"},
-       "N.C.: the shear stress criterion not computed: the design still water shear force was not taken into account."},
+       "N.C.: the shear stress criterion not computed: the design still water shear force was not taken into account, so no shear "
+       "flow was computed."},
+      // The shear stress criterion rests on the gross shear flow, which
+      // may fail where the net one did not.
+      {"no gross shear flow", [](KespRule::RunOptions& o) { o.GrossShearDone = false; }, {"40.00", "90.00"}, {"150.50", "175.00", "30.00"},
+       "N.C.: the shear stress criterion not computed: the shear flow could not be computed."},
       // The buckling's applied stresses are hull girder stresses too.
       {"no gross properties", [](KespRule::RunOptions& o) { o.GrossGeometryDone = false; },
        {"10.75", "101.25", "150.50", "175.00", "40.00", "120.25", "110.50", "30.00", "60.00"}, {"9.50", "2.50"},
@@ -402,7 +410,7 @@ TEST_F(LocalCriteriaChapter, ValuesTheRunDidNotComputeArePrintedNotComputed)
        "checked in this run."},
       {"yielding not chosen", [](KespRule::RunOptions& o) { o.RunFlags[3] = false; },
        {"150.50", "175.00", "40.00", "90.00"}, {"10.75", "30.00"},
-       "N.C.: the normal stress criterion not computed: the yielding check was not chosen."},
+       "N.C.: the normal stress criterion not computed: the yielding check was not part of the run."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -756,7 +764,7 @@ TEST_F(LocalCriteriaChapter, ReassessmentLongitudinalBlock)
   EXPECT_FALSE(printed("145.00"));
   EXPECT_FALSE(printed("160.00"));
   EXPECT_TRUE(printed("N.C."));
-  EXPECT_NE(allText().find("N.C.: the compression criterion not computed: the torsion results were not taken into account."), std::string::npos)
+  EXPECT_NE(allText().find("N.C.: the compression criterion not computed: the stress due to the torque moment was not taken into account (no torsion results chosen)."), std::string::npos)
       << allText();
   run.Options.UseDaririvResults = true;
   PLC::PrintLongitudinalsCorroded(newTarget(), settings, section, bsd, run, {116}, chosen({1}));

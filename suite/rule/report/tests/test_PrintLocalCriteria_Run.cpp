@@ -5,6 +5,7 @@
 
 #include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
+#include "LocalResultCause.h"
 #include "NearestRounding.h"
 #include "OffscreenApplication.h"
 #include "PainterSurface.h"
@@ -111,7 +112,12 @@ TEST_F(LocalCriteriaRun, AsBuiltStrakesPrintEveryStrakeWithItsRunValues)
       const KespRule::StrakeResult& r = globals.Run.PanelResults[p].Strakes[s];
       EXPECT_GE(texts[std::to_string(panel.Strakes[s].AbsNo)], 1) << p << "/" << s;
       EXPECT_GE(texts[f2(panel.Strakes[s].Th)], 1);
-      EXPECT_GE(texts[f2(r.LoadRounded)], 1);
+      // A strake no pressure acts on has no thickness for the loads.
+      if (KespRule::LocalResultCause::PlatingLoad(globals.Run, r).empty()) {
+        EXPECT_GE(texts[f2(r.LoadRounded)], 1) << p << "/" << s;
+      } else {
+        EXPECT_GE(texts["N.C."], 1) << p << "/" << s;
+      }
       EXPECT_GE(texts[f2(r.CompCriticalStress)], 1);
       EXPECT_GE(texts[f2(r.HullGirderCriteria[1].Stress)], 1);
     }

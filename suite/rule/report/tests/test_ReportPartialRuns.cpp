@@ -4,6 +4,7 @@
 // marked not computed. And the stiffener chapter of panels without
 // stiffeners stays inside its page frames.
 
+#include "CManagerCorroded.h"
 #include "CManagerGeneral.h"
 #include "CStresses.h"
 #include "OffscreenApplication.h"
@@ -85,7 +86,9 @@ std::vector<PartialLine> partialLinesOf(const Draw::RecordingSurface& page)
     std::string figure;
     if (partialIsFigure(trimmed, figure)) {
       line.figures.push_back(figure);
-    } else if (trimmed.find_first_not_of(". ") != std::string::npos) {
+    } else if (trimmed.find_first_not_of(". ") != std::string::npos && trimmed != "*") {
+      // A ratio's mark ("*") is no text of the line: a line without it
+      // stands beside the same line of the complete run with it.
       line.key += trimmed + " | ";
       if (trimmed.find("N.C.") != std::string::npos || trimmed.find("not computed") != std::string::npos)
         line.marked = true;
@@ -140,6 +143,39 @@ protected:
     return partialLinesOf(page);
   }
 
+  // The lines of a partial run's report against the complete run's, by
+  // their keys: a line with figures that no line of the complete run of
+  // the same key holds, and no mark, is a fault.
+  static void expectMarkedWhereTheyDiffer(const std::map<std::string, std::vector<const PartialLine*>>& byKey, const std::vector<PartialLine>& partial)
+  {
+    int compared = 0, failures = 0;
+    for (const PartialLine& line : partial) {
+      if (line.marked || line.figures.empty())
+        continue;
+      const auto found = byKey.find(line.key);
+      if (found == byKey.end())
+        continue;
+      ++compared;
+      // Every figure of the line stands on a line of the complete run of
+      // the same table and texts (the elements of a table print alike); a
+      // cell left blank claims nothing.
+      const auto holds = [&line](const PartialLine* other) {
+        std::vector<std::string> rest = other->figures;
+        for (const std::string& figure : line.figures) {
+          const auto at = std::find(rest.begin(), rest.end(), figure);
+          if (at == rest.end())
+            return false;
+          rest.erase(at);
+        }
+        return true;
+      };
+      if (std::none_of(found->second.begin(), found->second.end(), holds) && ++failures <= 10)
+        ADD_FAILURE() << "unmarked figures on page " << line.page << " (" << line.key << "): " << line.whole << "\n  complete run: " << found->second.front()->whole;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(compared, 0);
+  }
+
   std::vector<PartialLine> reportAfter(std::initializer_list<int> flags, const std::string& database = exampleDatabase())
   {
     load(database, 1);
@@ -181,33 +217,7 @@ TEST_F(ReportPartialRuns, NoFigureDiffersFromTheCompleteRunUnmarked)
       for (int f : flags)
         globals.Run.Options.RunFlags[static_cast<std::size_t>(f)] = true;
       KespRule::CManagerGeneral::Run(globals);
-      const std::vector<PartialLine> partial = report();
-      int compared = 0, failures = 0;
-      for (const PartialLine& line : partial) {
-        if (line.marked || line.figures.empty())
-          continue;
-        const auto found = byKey.find(line.key);
-        if (found == byKey.end())
-          continue;
-        ++compared;
-        // Every figure of the line stands on a line of the complete run of
-        // the same table and texts (the elements of a table print alike); a
-        // cell left blank claims nothing.
-        const auto holds = [&line](const PartialLine* other) {
-          std::vector<std::string> rest = other->figures;
-          for (const std::string& figure : line.figures) {
-            const auto at = std::find(rest.begin(), rest.end(), figure);
-            if (at == rest.end())
-              return false;
-            rest.erase(at);
-          }
-          return true;
-        };
-        if (std::none_of(found->second.begin(), found->second.end(), holds) && ++failures <= 10)
-          ADD_FAILURE() << "unmarked figures on page " << line.page << ": " << line.whole << "\n  complete run: " << found->second.front()->whole;
-      }
-      EXPECT_EQ(failures, 0);
-      EXPECT_GT(compared, 0);
+      expectMarkedWhereTheyDiffer(byKey, report());
     }
   }
 }
@@ -413,6 +423,21 @@ TEST_F(ReportPartialRuns, AContainerShipTypedFromNothingPrintsEachFigureOrItsCau
     return l.whole.find("the thickness for the loads of strakes 15, 17, 19 not computed: no pressure acts on its") != std::string::npos;
   });
   EXPECT_NE(note, lines.end());
+  // The stringer, the hatch side and the coaming are miscellaneous plating,
+  // for which the rule gives no minimum thickness: none is printed, not a
+  // 0.00 that is met, and the chapter says why once.
+  const int coaming = globals.Section.Panels[3].Strakes[1].AbsNo;
+  for (const int number : {coaming, walls[0], walls[2]}) {
+    const std::vector<const PartialLine*> block = strakeBlock(lines, number);
+    ASSERT_EQ(block.size(), 4u) << "strake " << number;
+    EXPECT_TRUE(block[2]->marked) << block[2]->whole;
+    EXPECT_EQ(block[2]->whole.rfind("N.C. | ", 0), 0u) << "the minimum first: " << block[2]->whole;
+  }
+  std::string allLines;
+  for (const PartialLine& l : lines)
+    allLines += l.whole + " ";
+  EXPECT_NE(allLines.find("the minimum thickness of strakes " + std::to_string(coaming)), std::string::npos) << allLines;
+  EXPECT_NE(allLines.find("not computed: the rule gives no minimum"), std::string::npos) << allLines;
 
   // Tau1 of the bottom's keel strake is 0.00: without the shear flow the
   // rule's shear stress stands for it, which is 0 on plating within 20
@@ -513,5 +538,66 @@ TEST_F(ReportPartialRuns, TheYieldingCheckAlonePrintsTheLongitudinalsHullGirderC
   }
   EXPECT_TRUE(expected.empty()) << expected.size() << " stiffeners without their criterion in the report";
   EXPECT_EQ(modulusNotComputed, found);
+}
+} // namespace
+
+// A survey copy of the example's midship section reassessed fully against
+// its as-built item: each calculation the run dialog offers it, alone with
+// what the dialog ties to it, prints every figure of the local chapters
+// (the strakes', longitudinals' and transverse stiffeners' renewal) as the
+// complete reassessment does, or marks it not computed.
+TEST_F(ReportPartialRuns, ASurveySectionsPartialRunsPrintNoFigureUnmarked)
+{
+  load(1);
+  const SectionRecord asBuilt = makeSurveyCopy();
+  const auto reassess = [&](std::initializer_list<int> flags) {
+    choose(flags);
+    globals.Run.Options.RunKind = 2;
+    globals.Run.Options.FullReassessment = true;
+    globals.Reference = asBuilt;
+    KespRule::CManagerCorroded::Run(globals);
+    return report();
+  };
+  const std::vector<PartialLine> complete = reassess({1, 2, 3, 4, 5, 6, 9});
+  ASSERT_GT(complete.size(), 300u);
+  std::map<std::string, std::vector<const PartialLine*>> byKey;
+  for (const PartialLine& line : complete)
+    byKey[line.key].push_back(&line);
+  const std::vector<std::initializer_list<int>> runs = {{1, 2, 6}, {1, 2, 3, 6}, {1, 2, 4, 6}, {1, 2, 5, 6}, {1, 2, 6, 9}, {1, 2, 3, 5}, {3}, {5}, {6}};
+  for (const auto& flags : runs) {
+    std::ostringstream name;
+    for (int f : flags)
+      name << f << " ";
+    SCOPED_TRACE("flags " + name.str());
+    std::vector<PartialLine> lines = reassess(flags);
+    std::erase_if(lines, [](const PartialLine& line) { return !line.key.starts_with("Local Rule Requirements"); });
+    expectMarkedWhereTheyDiffer(byKey, lines);
+  }
+}
+
+namespace {
+// The example's hatch coamings: their plating has no minimum thickness by
+// the rule and their stiffeners no load case of it. The blocks print N.C.
+// and the chapters say why once, naming each coaming's stiffener by its
+// panel, since both are number 1.
+TEST_F(ReportPartialRuns, TheCoamingsPrintNoMinimumAndNoStiffenerRequirement)
+{
+  const std::vector<PartialLine> lines = reportAfter({1, 2, 3, 4, 5, 6, 7, 8, 9});
+  QString all;
+  for (const PartialLine& line : lines)
+    all += QString::fromStdString(line.whole).remove(QStringLiteral(" | ")) + QStringLiteral(" ");
+  all = all.simplified();
+  const int coamingStrake = globals.Section.Panels[6].Strakes[1].AbsNo;
+  EXPECT_TRUE(all.contains(QStringLiteral("the minimum thickness of strakes %1, %2 not computed: the rule gives no minimum thickness")
+                               .arg(coamingStrake)
+                               .arg(globals.Section.Panels[7].Strakes[1].AbsNo)))
+      << all.toStdString();
+  EXPECT_TRUE(all.contains(QStringLiteral("the required modulus, the required shear area and the ultimate strength (SigU) of longitudinals "
+                                          "1 (panel 6), 1 (panel 7) not computed: no load case of the rule puts a pressure on the stiffener")))
+      << all.toStdString();
+  // The coaming strake's minimum line opens with N.C., not a 0.00 met.
+  const std::vector<const PartialLine*> block = strakeBlock(lines, coamingStrake);
+  ASSERT_EQ(block.size(), 4u);
+  EXPECT_EQ(block[2]->whole.rfind("N.C. | ", 0), 0u) << block[2]->whole;
 }
 } // namespace

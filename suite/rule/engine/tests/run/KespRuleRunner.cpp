@@ -237,13 +237,16 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
       const std::string shear = Cause::PlatingShear(run, r.NoPositionCode);
       const float gross = s < panel.Strakes.size() ? panel.Strakes[s].Th : 0.0f;
       // Where no pressure acts the minimum alone is required.
-      const std::string required = Cause::PlatingRequired(run, r.NoPositionCode).empty() && Cause::PlatingMinimum(run, r).empty()
+      const std::string required = Cause::PlatingRequiredThickness(run, r).empty()
                                        ? Lines::number(r.RequiredNet, "%.2f") + " net, " + Lines::number(r.RequiredGross, "%.2f") + " gross, ratio " +
                                              Lines::number(r.RequiredRatio, "%.3f")
                                        : std::string("N.C.");
       out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": t " + Lines::number(gross, "%.1f") + ", required " +
-               required + "; minimum " + figureOr(Cause::PlatingMinimum(run, r), r.MinimumNet, "%.2f") + ", load " +
-               figureOr(load, r.LoadNet, "%.2f") + (load == KespRule::NoPressureText ? " (" + load + ")" : std::string()) + "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
+               required + "; minimum " + figureOr(Cause::PlatingRuleMinimum(run, r), r.MinimumNet, "%.2f") + ", load " +
+               figureOr(load, r.LoadNet, "%.2f") + (load == KespRule::NoPressureText ? " (" + load + ")" : std::string()) +
+               (Cause::PlatingRuleMinimum(run, r) == KespRule::NoRuleMinimumText ? std::string(" (minimum: ") + KespRule::NoRuleMinimumText + ")"
+                                                                              : std::string()) +
+               "; compression " + figureOr(Cause::PlatingCompression(run, r.NoPositionCode), r.CompRatio, "%.3f") +
                // Without the shear flow the plating has no shear stress:
                // its shear buckling is not computed, not a ratio of 0.
                (!run.Options.NetShearDone ? ", shear buckling not computed (" + shear + ")" : ", shear " + figureOr(shear, r.ShearRatio, "%.3f")));
@@ -268,9 +271,12 @@ void printLocalCriteria(Lines& out, const KespRule::KespulGlobales& g)
         buckling = std::max(buckling, r.BuckRatio[c]);
       const std::string modulus = Cause::StiffenerModulus(run, r);
       out.line(name + ": modulus " + Lines::number(r.Modulus, "%.1f") + "/" + figureOr(modulus, r.RequiredModulus, "%.1f") + ", ratio " +
-               figureOr(modulus, r.ModulusRatio, "%.3f") + "; shear area " + figureOr(Cause::StiffenerShearArea(r), r.ShearAreaRatio, "%.3f") +
+               figureOr(modulus, r.ModulusRatio, "%.3f") + "; shear area " + figureOr(Cause::StiffenerShearArea(run, r), r.ShearAreaRatio, "%.3f") +
                "; buckling " + figureOr(Cause::StiffenerBuckling(run, r), buckling, "%.3f") + ", ultimate " +
-               figureOr(Cause::StiffenerUltimate(run, r), r.UltRatio, "%.3f"));
+               figureOr(Cause::StiffenerUltimate(run, r), r.UltRatio, "%.3f") +
+               (Cause::StiffenerShearArea(run, r) == KespRule::NoPressureOnStiffenerText
+                    ? std::string(" (") + KespRule::NoPressureOnStiffenerText + ")"
+                    : std::string()));
     }
   }
 }
@@ -302,22 +308,45 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
       // panel, which the thickness for the loads decides.
       const std::string renewal = Cause::StrakeRenewal(run, r);
       const std::string yielding = Cause::StrakeYieldingRenewal(run, r);
-      out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": " + figureOr(renewal, r.RenewalMinimum, "%.2f") + ", " +
+      out.line("panel " + std::to_string(p) + " strake " + std::to_string(s) + ": " +
+               figureOr(Cause::StrakeMinimumRenewal(run, r), r.RenewalMinimum, "%.2f") + ", " +
                figureOr(yielding, r.RenewalYielding, "%.2f") + ", " + figureOr(renewal, r.RenewalCompression, "%.2f") + ", " +
                figureOr(Cause::StrakeShearRenewal(run, r), r.RenewalShear, "%.2f") + "; " + figureOr(renewal, r.RenewalNet, "%.2f") + ", " +
                figureOr(renewal, r.RenewalGross, "%.2f") + (yielding == KespRule::NoPressureText ? " (yielding: " + yielding + ")" : std::string()));
     }
   }
   out.heading("Renewal of longitudinals (cm3: renewal modulus; mm: web, flange)");
+  // A cause the whole run shares is said once, above the lines.
+  std::string shared;
+  if (run.Options.RunKind == 1) {
+    shared = Cause::StiffenerRenewal(run, KespRule::StiffResult{});
+    out.line("not computed: the renewal modulus (" + shared + ")");
+  }
   for (std::size_t p = 1; p < run.PanelResults.size(); ++p) {
     const KespRule::PanelResultSet& set = run.PanelResults[p];
     for (std::size_t i = 1; i < set.Stiffeners.size(); ++i) {
       const KespRule::StiffResult& r = set.Stiffeners[i];
       if (r.Status == 1)
         continue;
-      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " +
-               figureOr(Cause::StiffenerRenewal(run, r), r.RenewalModulus, "%.1f") + "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") +
-               ", " + Lines::number(r.FlangeRenewal.Thickness, "%.2f"));
+      // A flat bar or a bulb has no flange to renew.
+      const OccurrenceRecord* occurrence =
+          p < run.Occurrences.size() && r.Occur >= 1 && static_cast<std::size_t>(r.Occur) < run.Occurrences[p].size()
+              ? &run.Occurrences[p][static_cast<std::size_t>(r.Occur)]
+              : nullptr;
+      const PanelRecord& panel = g.Section.Panels[p];
+      const StiffenerRecord* record = nullptr;
+      if (r.Kind == 1 && occurrence != nullptr && occurrence->I1 >= 1 && static_cast<std::size_t>(occurrence->I1) < panel.Groups.size()) {
+        const StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(occurrence->I1)];
+        if (occurrence->I2 >= 1 && static_cast<std::size_t>(occurrence->I2) < group.Stiffeners.size())
+          record = &group.Stiffeners[static_cast<std::size_t>(occurrence->I2)];
+      }
+      const int type = record != nullptr ? record->Scant.Type : 0;
+      const bool flanged = type == 3 || type == 4 || type == 20;
+      const std::string renewal = Cause::StiffenerRenewal(run, r);
+      out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + figureOr(renewal, r.RenewalModulus, "%.1f") +
+               "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") + ", " +
+               (flanged ? Lines::number(r.FlangeRenewal.Thickness, "%.2f") : std::string("no flange")) +
+               (renewal.empty() || renewal == shared ? std::string() : " (renewal modulus: " + renewal + ")"));
     }
   }
 }

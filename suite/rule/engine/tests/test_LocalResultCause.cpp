@@ -1,0 +1,109 @@
+// Why a local result of a run was not computed: the yielding check's hull
+// girder criteria, a longitudinal's own modulus and a transverse
+// stiffener's renewal, each against the steps of the run it rests on.
+#include "LocalResultCause.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+namespace Cause = KespRule::LocalResultCause;
+
+// A run of the kind with the steps `flags` and the hull girder stress, the
+// design shear force with its shear flow and the torsion results.
+KespRule::RuleRunResults localCauseRun(std::int32_t kind, std::initializer_list<int> flags)
+{
+  KespRule::RuleRunResults run;
+  KespRule::RunOptions& o = run.Options;
+  o.RunKind = kind;
+  for (const int f : flags)
+    o.RunFlags[static_cast<std::size_t>(f)] = true;
+  o.GrossGeometryDone = o.HullGirderLoadsDone = o.GrossShearDone = o.NetShearDone = true;
+  o.UseDesignShear = o.UseDaririvResults = true;
+  return run;
+}
+} // namespace
+
+TEST(LocalResultCause, YieldingCriterionRestsOnTheCheckTheStressTheShearFlowAndTheTorsion)
+{
+  struct Case
+  {
+    const char* what;
+    void (*change)(KespRule::RunOptions&);
+    int criterion;
+    const char* cause; // the cause's start, "" when computed
+  };
+  const Case cases[] = {
+      {"complete, normal", [](KespRule::RunOptions&) {}, 1, ""},
+      {"complete, shear with torsion", [](KespRule::RunOptions&) {}, 4, ""},
+      {"no yielding check", [](KespRule::RunOptions& o) { o.RunFlags[3] = false; }, 1, "the yielding check was not part of the run"},
+      {"no hull girder loads", [](KespRule::RunOptions& o) { o.HullGirderLoadsDone = false; }, 1, "no hull girder stress"},
+      {"no design shear, normal", [](KespRule::RunOptions& o) { o.UseDesignShear = false; }, 1, ""},
+      {"no design shear, shear", [](KespRule::RunOptions& o) { o.UseDesignShear = false; }, 3,
+       "the design still water shear force was not taken into account"},
+      {"no shear flow, shear with torsion", [](KespRule::RunOptions& o) { o.GrossShearDone = false; }, 4, "the shear flow could not be computed"},
+      {"no torsion, normal with torsion", [](KespRule::RunOptions& o) { o.UseDaririvResults = false; }, 2,
+       "the stress due to the torque moment was not taken into account"},
+      {"no torsion, shear", [](KespRule::RunOptions& o) { o.UseDaririvResults = false; }, 3, ""},
+      // The first cause in the order the inputs are computed.
+      {"neither loads nor torsion", [](KespRule::RunOptions& o) { o.HullGirderLoadsDone = o.UseDaririvResults = false; }, 2,
+       "no hull girder stress"},
+  };
+  for (const std::int32_t kind : {1, 2}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (kind == 1 ? " (as built)" : " (survey)"));
+      KespRule::RuleRunResults run = localCauseRun(kind, {1, 2, 3, 5, 6});
+      c.change(run.Options);
+      const std::string cause = Cause::YieldingCriterion(run, c.criterion);
+      if (*c.cause == '\0')
+        EXPECT_EQ(cause, "");
+      else
+        EXPECT_TRUE(cause.starts_with(c.cause)) << cause;
+    }
+  }
+}
+
+TEST(LocalResultCause, ALongitudinalsOwnModulusRestsOnItsCheck)
+{
+  KespRule::StiffResult checked;
+  KespRule::StiffResult unchecked;
+  unchecked.Status = 1;
+  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(2, {1, 2, 5}), checked), "");
+  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(2, {1, 2, 3, 6}), checked), "the plating and longitudinals were not part of the run");
+  // The fatigue of a run on the as-built scantlings works it out too.
+  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(1, {1, 2, 7}), checked), "");
+  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(2, {1, 2, 5}), unchecked),
+            "the stiffener could not be checked (the message list says why)");
+}
+
+TEST(LocalResultCause, ATransverseStiffenersRenewalRestsOnTheStepThatRenewsIt)
+{
+  KespRule::TransResult checked;
+  KespRule::TransResult skipped;
+  skipped.Skip = 1;
+  skipped.SkipCause = "no span found";
+  struct Case
+  {
+    std::int32_t kind;
+    std::initializer_list<int> flags;
+    const KespRule::TransResult& result;
+    const char* cause;
+  };
+  const Case cases[] = {
+      // A survey section renews them in the transverse step, whether the
+      // plating ran or not.
+      {2, {1, 2, 6}, checked, ""},
+      {3, {1, 2, 6}, checked, ""},
+      {2, {1, 2, 3, 5}, checked, "the transverse stiffeners were not part of the run"},
+      // A run on the as-built scantlings in its replacement step.
+      {1, {1, 2, 8}, checked, ""},
+      {1, {1, 2, 5, 6}, checked, "the replacement thickness was not part of the run"},
+      {2, {1, 2, 6}, skipped, "no span found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " flags " + std::to_string(c.flags.size()));
+    EXPECT_EQ(Cause::TransverseRenewal(localCauseRun(c.kind, c.flags), c.result), c.cause);
+  }
+}
