@@ -358,6 +358,7 @@ void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run
 {
   FatigueDetail templ;
   InitRunData(templ, bsd);
+  run.Options.FatigueDone = false;
   StoppedChecks stopped(section);
   for (int p = 1; p <= section.NPanels && fatAt(p) < section.Panels.size(); ++p) {
     MHyperShared::SetStatusText("Stiff Fatigue Criteria panel " + std::to_string(p));
@@ -382,6 +383,7 @@ void Run(const BsdRecord& bsd, const SectionRecord& section, RuleRunResults& run
     }
   }
   stopped.tell();
+  run.Options.FatigueDone = true;
 }
 
 } // namespace KespRule::CFatLocalCriteria

@@ -48,7 +48,7 @@ void CManagerSteps::StartFresh(KespulGlobales& g)
   options.GrossGeometryDone = options.NetGeometryDone = false;
   options.NetShearDone = options.GrossShearDone = false;
   options.HullGirderLoadsDone = options.HullGirderDone = options.UltimateStrengthDone = false;
-  options.MotionsDone = false;
+  options.MotionsDone = options.FatigueDone = false;
   options.AdmissibleShearDone = false;
   options.EppDone = options.TransverseInitDone = options.ResultRecordsDone = false;
   g.Run = RuleRunResults{};

@@ -167,7 +167,9 @@ namespace {
 // own stop when `computed` says the check did not reach the figure.
 std::string fatigueFigure(const RuleRunResults& run, const StiffResult& result, bool computed)
 {
+  const bool stepStopped = run.Options.RunFlags[7] && !run.Options.FatigueDone;
   return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
+                  stepStopped ? std::string(FatigueStepStoppedText) : std::string(),
                   result.FatigueChecked && !computed ? result.FatigueCause : std::string()});
 }
 } // namespace

@@ -21,6 +21,9 @@ namespace KespRule {
 // wall inside one tank, a girder between two spaces of the same kind).
 inline constexpr const char* NoPressureText = "no pressure acts on its plate panels";
 inline constexpr const char* NoPressureOnPanelText = "no pressure acts on the plate panel";
+// Why no fatigue figure of a run stands when its fatigue step stopped
+// before the end (the message list says what stopped it).
+inline constexpr const char* FatigueStepStoppedText = "the fatigue step stopped before its end";
 // Why a strake shows no minimum thickness: the rule's table has none for
 // the position of its plating.
 inline constexpr const char* NoRuleMinimumText = "the rule gives no minimum thickness for the position of this plating";

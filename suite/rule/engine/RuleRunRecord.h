@@ -489,6 +489,9 @@ struct RunOptions
   bool MotionsDone = false;
   bool HullGirderDone = false;
   bool UltimateStrengthDone = false;
+  // The fatigue step went through every longitudinal; a step that stopped
+  // (its pressures or a detail failing) leaves the fatigue not computed.
+  bool FatigueDone = false;
   bool EppDone = false;
   bool TransverseInitDone = false;
   bool ResultRecordsDone = false;

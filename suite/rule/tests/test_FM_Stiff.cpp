@@ -25,8 +25,9 @@ protected:
     s.Bsd.Sd[1] = 200.0f;
     KespRule::RunOptions& options = run().Options;
     options.RunFlags[1] = options.RunFlags[2] = options.RunFlags[3] = options.RunFlags[5] = options.RunFlags[7] = true;
-    // The hull girder stresses have their section and their loads.
-    options.GrossGeometryDone = options.HullGirderLoadsDone = true;
+    // The hull girder stresses have their section and their loads; the
+    // fatigue step went through.
+    options.GrossGeometryDone = options.HullGirderLoadsDone = options.FatigueDone = true;
     options.PsfKind = 1;
     OccurrenceList& bottom = run().Occurrences[1];
     bottom[2].Strake = 1;

@@ -50,7 +50,7 @@ protected:
     o.RunKind = 1;
     for (std::size_t k = 1; k <= 9; ++k)
       o.RunFlags[k] = true;
-    o.GrossGeometryDone = o.HullGirderLoadsDone = o.GrossShearDone = o.NetShearDone = true;
+    o.GrossGeometryDone = o.HullGirderLoadsDone = o.GrossShearDone = o.NetShearDone = o.FatigueDone = true;
   }
 
   RuleRunResults drawing;

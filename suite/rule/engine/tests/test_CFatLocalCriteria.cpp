@@ -533,3 +533,37 @@ TEST_F(FatigueExample, DetailsWithoutAllowableRangeAreNamedOnceAndNotComputed)
   EXPECT_EQ(fatigueLines, 1);
   EXPECT_NE(std::find(messages().begin(), messages().end(), expected), messages().end()) << expected;
 }
+
+// The step marks its end: a run whose fatigue step stopped before it (its
+// pressures or a detail failing) has no fatigue figure standing, and every
+// longitudinal's reads N.C. with that cause, a computed detail's too.
+TEST_F(FatigueExample, AStepThatStoppedLeavesEveryFatigueFigureNotComputed)
+{
+  load(1);
+  choose({1, 2, 7});
+  CManagerGeneral::Run(globals);
+  KespRule::RuleRunResults& run = globals.Run;
+  ASSERT_TRUE(run.Options.FatigueDone);
+  const StiffResult* computed = nullptr;
+  for (std::size_t p = 1; p < run.PanelResults.size() && !computed; ++p)
+    for (const StiffResult& r : run.PanelResults[p].Stiffeners)
+      if (r.FatigueLifeComputed) {
+        computed = &r;
+        break;
+      }
+  ASSERT_NE(computed, nullptr);
+  EXPECT_EQ(KespRule::LocalResultCause::StiffenerFatigueLife(run, *computed), "");
+  run.Options.FatigueDone = false;
+  EXPECT_EQ(KespRule::LocalResultCause::StiffenerFatigue(run, *computed), KespRule::FatigueStepStoppedText);
+  EXPECT_EQ(KespRule::LocalResultCause::StiffenerFatigueLife(run, *computed), KespRule::FatigueStepStoppedText);
+  const StiffResult& without = run.PanelResults[1].Stiffeners[1];
+  ASSERT_FALSE(without.FatigueChecked);
+  EXPECT_TRUE(KespRule::LocalResultCause::HasFatigueFigures(run, without));
+  // A run without the fatigue has none to show.
+  run.Options.RunFlags[7] = false;
+  EXPECT_FALSE(KespRule::LocalResultCause::HasFatigueFigures(run, *computed));
+  // A new run starts with the step not done.
+  choose({1, 2});
+  CManagerGeneral::Run(globals);
+  EXPECT_FALSE(globals.Run.Options.FatigueDone);
+}

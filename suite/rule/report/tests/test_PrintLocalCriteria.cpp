@@ -539,7 +539,7 @@ TEST_F(LocalCriteriaChapter, FatigueLineNeedsTheFatigueStep)
 {
   printAsBuilt(1, chosen({1}));
   EXPECT_FALSE(printed("777.75"));
-  run.Options.RunFlags[7] = true;
+  run.Options.RunFlags[7] = run.Options.FatigueDone = true;
   printAsBuilt(1, chosen({1}));
   const Draw::RecordedCall fatigue = first("777.75");
   EXPECT_NEAR(pointColumn(fatigue), 31.0, 0.1);
@@ -552,7 +552,7 @@ TEST_F(LocalCriteriaChapter, FatigueLineNeedsTheFatigueStep)
 // names the longitudinal and the cause.
 TEST_F(LocalCriteriaChapter, FatigueLineOfADetailStoppedShortReadsNotComputedWithItsNote)
 {
-  run.Options.RunFlags[7] = true;
+  run.Options.RunFlags[7] = run.Options.FatigueDone = true;
   printAsBuilt(1, chosen({1}));
   const std::size_t before = textsOf("N.C.").size();
   KespRule::StiffResult& detail = run.PanelResults[1].Stiffeners[1];

@@ -355,10 +355,11 @@ void printFatigue(Lines& out, const KespRule::KespulGlobales& g)
 {
   const KespRule::RuleRunResults& run = g.Run;
   out.heading("Fatigue of longitudinals (cm3: required fatigue modulus, ratio; fatigue life, years)");
-  // The stress ranges of the fatigue are the hull girder stresses'.
-  const std::string noStress = KespRule::CManagerGlo::HullGirderStressNotComputed(run);
-  if (!noStress.empty()) {
-    out.line("not computed: the fatigue of longitudinals (" + noStress + ")");
+  // What every longitudinal's fatigue lacks (the hull girder stresses its
+  // stress ranges are, a step that stopped): said once.
+  const std::string shared = KespRule::LocalResultCause::StiffenerFatigue(run, KespRule::StiffResult{});
+  if (!shared.empty()) {
+    out.line("not computed: the fatigue of longitudinals (" + shared + ")");
     return;
   }
   // Only longitudinals with a fatigue detail the rule applies to are
