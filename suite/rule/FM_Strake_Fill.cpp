@@ -6,7 +6,6 @@
 #include "FM_Strake.h"
 
 #include "CRuleKernel.h"
-#include "CShear.h"
 #include "FiBSD2000.h"
 #include "KespulState.h"
 #include "LocalResultCause.h"
@@ -170,27 +169,24 @@ void FM_Strake::ShowStrakeResults(const KespRule::StrakeResult& result)
   if (PlatingOn)
     ResultLabels::ShowFigure(TXT_Gen[1], Fmt(result.RequiredRounded), KespRule::LocalResultCause::PlatingRequiredThickness(run, result));
 
-  const bool stressKnown = NoStress.isEmpty();
   if (YieldingOn) {
     // Per list item: the hull girder criterion shown and whether the run
     // computed it.
     const int item = CB_Stress->currentIndex();
     const int criteria[] = {1, 3, 2, 4};
-    const bool computed[] = {true, ShearOn, TorqueOn, ShearOn && TorqueOn};
     if (item >= 0 && item <= 3) {
       const KespRule::CriterionValues& criterion = result.HullGirderCriteria[std::size_t(criteria[item])];
-      const bool known = computed[item] && stressKnown;
+      // The shear stress of items 1 and 3 needs the shear flow, items 2
+      // and 3 the torsion results: the cause the Renewal window and the
+      // report give too.
+      const std::string cause = KespRule::LocalResultCause::YieldingCriterion(run, criteria[item]);
+      const bool known = cause.empty();
       strakeText(TXT_Gen[14], Fmt(criterion.Stress), known);
       strakeText(TXT_Gen[13], Fmt(criterion.Allowable), known);
-      // The shear stress of items 1 and 3 needs the shear flow, items 2
-      // and 3 the torsion results.
-      const KespRule::RunOptions& options = Kespul::state().Engine.Run.Options;
-      const std::string shear = item % 2 == 1 && !ShearOn ? KespRule::CShear::NetShearNotComputed(options) : std::string();
-      const std::string torque = item >= 2 ? KespRule::CShear::TorqueStressNotComputed(options) : std::string();
       if (known)
         strakeText(TXT_Gen[12], QStringLiteral(" "));
       else
-        strakeNotComputed(TXT_Gen[12], !stressKnown ? NoStress : QString::fromStdString(shear.empty() ? torque : shear));
+        strakeNotComputed(TXT_Gen[12], QString::fromStdString(cause));
     }
   }
 
@@ -283,10 +279,12 @@ void FM_Strake::ColourStrakeValues(const KespRule::StrakeResult& result)
     Outils::SetBlueIf(*TXT_Gen[7], over); // within the buckling tolerance
   Outils::SetRedIf(*TXT_Gen[10], strakeExceeds(result.ShearRatio));
   Outils::SetRedIf(*TXT_Gen[16], strakeExceeds(result.MinimumRatio));
-  const auto r = [&result](int n) { return strakeExceeds(result.HullGirderCriteria[std::size_t(n)].Ratio); };
+  // The criterion of the list item, marked only where the run computed it.
   const int item = CB_Stress->currentIndex();
-  Outils::SetRedIf(*TXT_Gen[13], NoStress.isEmpty() && ((item == 0 && r(1)) || (item == 1 && r(3) && ShearOn) ||
-                                                        (TorqueOn && ((item == 2 && r(2)) || (item == 3 && r(4) && ShearOn)))));
+  const int criteria[] = {1, 3, 2, 4};
+  const int criterion = item >= 0 && item <= 3 ? criteria[item] : 1;
+  Outils::SetRedIf(*TXT_Gen[13], KespRule::LocalResultCause::YieldingCriterion(Kespul::state().Engine.Run, criterion).empty() &&
+                                     strakeExceeds(result.HullGirderCriteria[std::size_t(criterion)].Ratio));
 }
 
 void FM_Strake::ColourEppValues(const KespRule::EppRecord& epp)

@@ -55,7 +55,7 @@ protected:
     // The hull girder stresses have their section and their loads.
     options.GrossGeometryDone = options.HullGirderLoadsDone = true;
     options.UseDesignShear = true;
-    options.NetShearDone = true; // the local criteria's shear flow
+    options.NetShearDone = options.GrossShearDone = true; // the shear flows of the local criteria and the yielding check
     options.PsfKind = 1;
     run().Net.resize(4);
     run().Net[1].Strakes = {0.0f, 9.5f, 10.0f, 11.0f};

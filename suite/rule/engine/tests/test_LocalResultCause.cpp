@@ -9,7 +9,7 @@
 #include <string>
 
 namespace {
-namespace Cause = KespRule::LocalResultCause;
+namespace LocalCauseOf = KespRule::LocalResultCause;
 
 // A run of the kind with the steps `flags` and the hull girder stress, the
 // design shear force with its shear flow and the torsion results.
@@ -56,7 +56,7 @@ TEST(LocalResultCause, YieldingCriterionRestsOnTheCheckTheStressTheShearFlowAndT
       SCOPED_TRACE(std::string(c.what) + (kind == 1 ? " (as built)" : " (survey)"));
       KespRule::RuleRunResults run = localCauseRun(kind, {1, 2, 3, 5, 6});
       c.change(run.Options);
-      const std::string cause = Cause::YieldingCriterion(run, c.criterion);
+      const std::string cause = LocalCauseOf::YieldingCriterion(run, c.criterion);
       if (*c.cause == '\0')
         EXPECT_EQ(cause, "");
       else
@@ -70,11 +70,11 @@ TEST(LocalResultCause, ALongitudinalsOwnModulusRestsOnItsCheck)
   KespRule::StiffResult checked;
   KespRule::StiffResult unchecked;
   unchecked.Status = 1;
-  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(2, {1, 2, 5}), checked), "");
-  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(2, {1, 2, 3, 6}), checked), "the plating and longitudinals were not part of the run");
+  EXPECT_EQ(LocalCauseOf::StiffenerActualModulus(localCauseRun(2, {1, 2, 5}), checked), "");
+  EXPECT_EQ(LocalCauseOf::StiffenerActualModulus(localCauseRun(2, {1, 2, 3, 6}), checked), "the plating and longitudinals were not part of the run");
   // The fatigue of a run on the as-built scantlings works it out too.
-  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(1, {1, 2, 7}), checked), "");
-  EXPECT_EQ(Cause::StiffenerActualModulus(localCauseRun(2, {1, 2, 5}), unchecked),
+  EXPECT_EQ(LocalCauseOf::StiffenerActualModulus(localCauseRun(1, {1, 2, 7}), checked), "");
+  EXPECT_EQ(LocalCauseOf::StiffenerActualModulus(localCauseRun(2, {1, 2, 5}), unchecked),
             "the stiffener could not be checked (the message list says why)");
 }
 
@@ -104,6 +104,6 @@ TEST(LocalResultCause, ATransverseStiffenersRenewalRestsOnTheStepThatRenewsIt)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " flags " + std::to_string(c.flags.size()));
-    EXPECT_EQ(Cause::TransverseRenewal(localCauseRun(c.kind, c.flags), c.result), c.cause);
+    EXPECT_EQ(LocalCauseOf::TransverseRenewal(localCauseRun(c.kind, c.flags), c.result), c.cause);
   }
 }
