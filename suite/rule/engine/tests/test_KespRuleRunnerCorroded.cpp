@@ -152,6 +152,12 @@ TEST_F(RunnerOnSurveyDatabase, SurveySectionsRunTheCorrodedManager)
   EXPECT_FALSE(globals.Run.Options.RunFlags[7]);
   EXPECT_FALSE(globals.Run.Options.RunFlags[8]);
   EXPECT_GT(globals.Run.Global.Check.AsBuiltModuli[0], 0.0f);
+  // The reassessment renews inside its plating check: its renewal is
+  // printed, and its moduli stand against the as-built section's.
+  std::ostringstream printed;
+  KespRuleRunner::PrintResults(printed, parsed, globals);
+  EXPECT_NE(printed.str().find("\nRenewal thicknesses of strakes"), std::string::npos) << printed.str();
+  EXPECT_NE(printed.str().find("corroded / as-built modulus at deck, bottom = "), std::string::npos) << printed.str();
   // A survey section is no as-built reference.
   EXPECT_EQ(1, runDriver({database, item, "--reference", item}, error));
   EXPECT_EQ(error, "You must choose an as built section for full calculation");

@@ -737,7 +737,11 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
   if (options.NetGeometryDone) {
     printProperties(lines, "Net geometric properties", g.Run.Global.NetProperties);
     const KespRule::HullGirderCheck& c = g.Run.Global.Check;
-    lines.text("net / gross modulus at deck, bottom", Lines::number(c.ReductionDeck, "%.3f") + ", " + Lines::number(c.ReductionBottom, "%.3f"));
+    // A reassessment compares with the as-built section when it has one.
+    const bool asBuilt = std::any_of(c.AsBuiltModuli.begin(), c.AsBuiltModuli.end(), [](float m) { return m != 0.0f; }) &&
+                         (options.RunKind == 2 || options.RunKind == 3);
+    lines.text(asBuilt ? "corroded / as-built modulus at deck, bottom" : "net / gross modulus at deck, bottom",
+               Lines::number(c.ReductionDeck, "%.3f") + ", " + Lines::number(c.ReductionBottom, "%.3f"));
   }
   if (options.HullGirderDone) {
     printLoadsAndCheck(lines, g.Run.Global);
@@ -753,7 +757,10 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
     printFatigue(lines, g);
   if (options.RunFlags[6])
     printTransverses(lines, g);
-  if (options.RunFlags[8])
+  // A reassessment renews inside the plating check; an as-built run when
+  // the replacement thickness is chosen.
+  const bool corroded = options.RunKind == 2 || options.RunKind == 3;
+  if (options.RunFlags[8] || (corroded && options.RunFlags[5]))
     printRenewal(lines, g);
   if (arguments.ShearPanel != 0 && (options.GrossShearDone || options.NetShearDone))
     printShear(lines, g.Run, arguments.ShearPanel);
