@@ -1,4 +1,5 @@
 #include "ReportPrint.h"
+#include "ModalAnswerer.h"
 #include "ViewerTest.h"
 
 #include <QDialogButtonBox>
@@ -297,32 +298,9 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
   auto window = open({qpath(report)});
 
   QStringList proposed, othersAsked;
-  bool openAfterNo = false, gaveUp = false;
+  bool openAfterNo = false;
   int step = 0;
-  QTimer driver;
-  driver.setInterval(20);
-  QElapsedTimer running;
-  running.start();
-  // Each answer is given outside the driver's own tick, which a second
-  // modal window would otherwise hold; one at a time.
-  bool answering = false;
-  const auto answer = [&answering](QObject* target, const char* slot) {
-    answering = true;
-    QTimer::singleShot(0, target, [&answering, target, slot] {
-      answering = false;
-      QMetaObject::invokeMethod(target, slot);
-    });
-  };
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (running.elapsed() > 20000 && modal != nullptr) {
-      // Something else waits for an answer: closed, and the test fails.
-      gaveUp = true;
-      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-      return;
-    }
-    if (answering)
-      return;
+  ModalAnswerer driver(20000, [&](QWidget* modal, const ModalAnswerer::Answer& answer) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       othersAsked << box->text(); // a question not of the prompt layer
       answer(box, "reject");
@@ -367,7 +345,7 @@ TEST_F(Print, TheSetUpsPrintToAFileIsProposedBesideTheReportAndAsksTheOneQuestio
   EXPECT_EQ(boxes.messages.size(), 2u);
   EXPECT_EQ(ScratchDir::read(pdf).substr(0, 5), "%PDF-");
   EXPECT_TRUE(othersAsked.isEmpty()) << othersAsked.join("\n").toStdString();
-  EXPECT_FALSE(gaveUp);
+  EXPECT_FALSE(driver.gaveUp());
   EXPECT_TRUE(prompts.warnings.isEmpty());
   EXPECT_EQ(scratch.entries(), 2u) << "no temporary file left";
 }

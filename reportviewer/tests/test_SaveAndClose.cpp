@@ -1,3 +1,4 @@
+#include "ModalAnswerer.h"
 #include "ViewerTest.h"
 
 #include <QFile>
@@ -216,31 +217,7 @@ TEST(ReportWindowPrompts, TheSaveDialogAsksNothingItselfAndTheOneQuestionComesOn
   WinPrompts::setHandler(&ReportPrompts::windowPrompts());
   QStringList questions, proposed;
   int dialogs = 0;
-  QTimer driver;
-  driver.setInterval(20);
-  // Each answer is given outside the driver's own tick, which a second
-  // modal window would otherwise hold; one at a time.
-  bool answering = false;
-  const auto answer = [&answering](QObject* target, const char* slot) {
-    answering = true;
-    QTimer::singleShot(0, target, [&answering, target, slot] {
-      answering = false;
-      QMetaObject::invokeMethod(target, slot);
-    });
-  };
-  QElapsedTimer running;
-  running.start();
-  bool gaveUp = false;
-  QObject::connect(&driver, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (running.elapsed() > 10000 && modal != nullptr) {
-      // Something else waits for an answer: closed, and the test fails.
-      gaveUp = true;
-      QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-      return;
-    }
-    if (answering)
-      return;
+  ModalAnswerer driver(10000, [&](QWidget* modal, const ModalAnswerer::Answer& answer) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       questions << box->windowTitle() + "|" + box->text();
       answer(box->button(QMessageBox::No), "click");
@@ -257,7 +234,7 @@ TEST(ReportWindowPrompts, TheSaveDialogAsksNothingItselfAndTheOneQuestionComesOn
   const std::optional<std::string> chosen = WinPrompts::file(prompt);
   driver.stop();
   WinPrompts::setHandler(nullptr);
-  EXPECT_FALSE(gaveUp);
+  EXPECT_FALSE(driver.gaveUp());
   EXPECT_FALSE(chosen.has_value());
   EXPECT_EQ(dialogs, 2) << "No shows the dialog again";
   ASSERT_FALSE(proposed.isEmpty());

@@ -280,6 +280,11 @@ std::string MHyperShared::ProfileToText(const ScantlingRecord& scantling, const 
   return text;
 }
 
+bool MHyperShared::ProfileHasFlange(std::int32_t type)
+{
+  return type == 3 || type == 4 || type == 20;
+}
+
 std::string MHyperShared::ProfileTypeName(std::int32_t type)
 {
   switch (type) {

@@ -136,6 +136,10 @@ std::string ProfileToText(const ScantlingRecord& scantling, const BsdRecord& bsd
                           bool withoutLetter = false);
 // The catalogue name of a profile type ("Unknown" for a type that has none).
 std::string ProfileTypeName(std::int32_t type);
+// The profile types whose flange the result windows, tables and renewal
+// show: angle (3), T-bar (4) and corrugation (20); a flat bar or a bulb has
+// none.
+bool ProfileHasFlange(std::int32_t type);
 // The ship state of the main data: 1 "Project", 2 "As Built", 3 "Survey",
 // any other value "Unknown".
 std::string ShipStateText(std::int32_t state);

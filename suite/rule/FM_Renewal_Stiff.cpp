@@ -24,11 +24,6 @@ bool renewalStiffExceeds(float ratio)
   return ratio > 1.0f;
 }
 
-bool renewalFlanged(std::int32_t type)
-{
-  return type == 3 || type == 4 || type == 20;
-}
-
 // " " stands for an as-built value the reference section does not have.
 const QString RenewalNoAsBuilt = QStringLiteral(" ");
 
@@ -193,7 +188,7 @@ void FM_Renewal::ShowLongitudinal(const KespRule::RuleRunResults& run, const Sec
   const StiffenerRecord* asBuilt = asBuiltGroup ? Item(asBuiltGroup->Stiffeners, stiffener) : nullptr;
   SetControlText(*TXT_Data[7], Fmt(line.tweb));
   SetControlText(*TXT_Data[6], asBuilt ? Fmt(asBuilt->Scant.tweb) : RenewalNoAsBuilt);
-  const bool flanged = renewalFlanged(line.Type);
+  const bool flanged = MHyperShared::ProfileHasFlange(line.Type);
   for (QLabel* label : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
     label->setVisible(flanged);
   SetControlText(*TXT_Data[5], Fmt(line.tflan), flanged);
@@ -279,7 +274,7 @@ void FM_Renewal::ShowTransverse(const KespRule::RuleRunResults& run, const Secti
   SetControlText(*TXT_Data[11], QString::fromStdString(FiBSD2000::GetMaterialName(stiffening->Mater, bsd)));
   SetControlText(*TXT_Data[10], Fmt(panelRecord->Bending));
   SetControlText(*TXT_Data[7], Fmt(line.tweb));
-  const bool flanged = renewalFlanged(line.Type);
+  const bool flanged = MHyperShared::ProfileHasFlange(line.Type);
   for (QLabel* label : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
     label->setVisible(flanged);
   SetControlText(*TXT_Data[5], Fmt(line.tflan), flanged);

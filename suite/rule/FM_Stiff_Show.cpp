@@ -267,7 +267,7 @@ void FM_Stiff::ShowDataTab(const Current& shown)
     stiffShow(TXT_Data[7], Fmt(R->Scant.tweb));
     stiffShow(TXT_Data[6], Fmt(shown.netWeb), shown.netKnown);
     const std::int32_t type = R->Scant.Type;
-    const bool flangeOn = type == 3 || type == 4 || type == 20;
+    const bool flangeOn = MHyperShared::ProfileHasFlange(type);
     for (QLabel* control : {LB_Gen[11], LB_Gen[18], TXT_Data[5], TXT_Data[4]})
       control->setVisible(flangeOn);
     stiffShow(TXT_Data[4], Fmt(shown.netFlange), flangeOn && shown.netKnown);

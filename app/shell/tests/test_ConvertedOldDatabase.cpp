@@ -30,21 +30,19 @@
 #include <filesystem>
 
 namespace {
-// The old example copied into `folder` and converted there by the shell,
-// every section chosen, as the shell started on it converts it; the path of
-// the new database. The shell's state is wired as its start-up wires it and
-// taken down again.
+// The old example copied into `folder` and converted there by the shell
+// started on it, as "Kesp2000 old_bulk_carrier.kes" converts it, every
+// section chosen; the path of the new database. The shell is ended and its
+// state emptied again.
 std::string convertOldExample(const std::filesystem::path& folder)
 {
   const std::filesystem::path current = std::filesystem::current_path();
   ScratchDir windows;
   WinProfile::SetWindowsDirectory(windows.path().string());
+  WinProfile::WritePrivateProfileString("Config", "Work_Path", folder.string() + "/", KespShell::SettingsFile);
   SuiteProgram::state() = {};
-  SuiteProgram::state().Title = TheMain::Identity().Title;
   KespShell::state() = {};
   MHyperShared::ResetMainWindow();
-  TheMain::Wire();
-  KespShell::state().Config.WorkPath = folder.string() + "/";
   std::filesystem::current_path(folder);
   const std::filesystem::path old = folder / "old_bulk_carrier.kes";
   std::filesystem::copy_file(std::string(VH_EXAMPLES_DIR) + "/old_bulk_carrier.kes", old);
@@ -55,7 +53,7 @@ std::string convertOldExample(const std::filesystem::path& folder)
       form.findChild<QPushButton*>("BT_Ok")->click();
       return form.result();
     });
-    if (MKespShell::ConvertOldDatabase(old.string()))
+    if (TheMain::Start("/d \"" + old.string() + "\""))
       converted = KespShell::state().Config.CurrentDb;
   }
   TheMain::End();

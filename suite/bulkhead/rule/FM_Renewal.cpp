@@ -31,12 +31,6 @@
 using namespace Septrule::ResultCells;
 
 namespace {
-// Profile types with a flange: angle, T-bar, corrugation.
-bool hasFlange(std::int32_t type)
-{
-  return type == 3 || type == 4 || type == 20;
-}
-
 template <std::size_t N> void clearAll(const std::array<QLabel*, N>& cells)
 {
   for (QLabel* cell : cells)
@@ -543,7 +537,7 @@ void FM_Renewal::DisplayStiffener(int b, int s)
 
   TXT_Data[3]->setText(Fmt(profile.tweb));
   TXT_Data[4]->setText(full && builtStiffener ? Fmt(builtProfile.tweb) : QString());
-  const bool flange = hasFlange(profile.Type);
+  const bool flange = MHyperShared::ProfileHasFlange(profile.Type);
   for (QWidget* w : {static_cast<QWidget*>(LB_Gen[7]), static_cast<QWidget*>(LB_Gen[8]), static_cast<QWidget*>(TXT_Data[5]),
                      static_cast<QWidget*>(TXT_Data[6])})
     w->setVisible(flange);

@@ -200,8 +200,7 @@ std::string NetModuliNotComputed(const RuleRunResults& run)
     return "the net scantlings were not computed in this run (they are worked out for the ultimate strength, the plating and the "
            "fatigue checks)";
   }
-  if (!asBuilt && !std::any_of(run.Global.Check.AsBuiltModuli.begin(), run.Global.Check.AsBuiltModuli.end(),
-                               [](float modulus) { return modulus != 0.0f; }))
+  if (!asBuilt && !ComparedWithAsBuilt(run))
     return "no as-built section to compare with: a full reassessment with the hull girder loads gives it";
   return {};
 }
@@ -212,6 +211,13 @@ std::string MotionsNotComputed(const RuleRunResults& run)
     return {};
   return "the ship motions were not computed in this run (they are worked out for the plating, the transverse stiffeners and the "
          "fatigue checks)";
+}
+
+bool ComparedWithAsBuilt(const RuleRunResults& run)
+{
+  const std::array<float, 9>& moduli = run.Global.Check.AsBuiltModuli;
+  return (run.Options.RunKind == 2 || run.Options.RunKind == 3) &&
+         std::any_of(moduli.begin(), moduli.end(), [](float modulus) { return modulus != 0.0f; });
 }
 
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)

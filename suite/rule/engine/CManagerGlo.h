@@ -43,6 +43,9 @@ std::string NetModuliNotComputed(const RuleRunResults& run);
 // when it has them.
 std::string MotionsNotComputed(const RuleRunResults& run);
 void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference);
+// A reassessment whose moduli stand against the as-built section: a
+// corroded run whose loads step computed the as-built section's moduli.
+bool ComparedWithAsBuilt(const RuleRunResults& run);
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
                            const Ergon2000::TY_UltOptions& options);
 } // namespace KespRule::CManagerGlo

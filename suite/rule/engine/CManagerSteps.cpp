@@ -116,10 +116,8 @@ void CManagerSteps::NetGeometricProperties(KespulGlobales& g, const BulbTable& b
   // surveyed section's own gross moduli would then read 100 % and take a
   // section worn below 90 % as kept.
   const GlobalResults& global = g.Run.Global;
-  const bool corroded = g.Run.Options.RunKind == 2 || g.Run.Options.RunKind == 3;
-  const bool asBuiltKnown =
-      std::any_of(global.Check.AsBuiltModuli.begin(), global.Check.AsBuiltModuli.end(), [](float modulus) { return modulus != 0.0f; });
-  CManagerGlo::ModulusRatios(g.Run.Global, corroded && asBuiltKnown ? global.Check.AsBuiltModuli : CManagerGlo::ModulusGroup(global.GrossProperties));
+  CManagerGlo::ModulusRatios(g.Run.Global, CManagerGlo::ComparedWithAsBuilt(g.Run) ? global.Check.AsBuiltModuli
+                                                                                   : CManagerGlo::ModulusGroup(global.GrossProperties));
 }
 
 void CManagerSteps::LoadSafetyFactors(KespulGlobales& g)

@@ -32,4 +32,9 @@ void WriteIacsPlatingFile(const std::string& path, const BsdRecord& bsd, const S
                           std::int16_t& code);
 void WriteIacsStiffenerFile(const std::string& path, const BsdRecord& bsd, const SectionRecord& section, const RuleRunResults& run,
                             std::int16_t& code);
+// The section record of a longitudinal stiffener result: the group's
+// stiffener its occurrence names (with that group and index), or the
+// panel's corrugation stiffener; null when the result leads to neither.
+const StiffenerRecord* StiffenerRecordOf(const SectionRecord& section, const RuleRunResults& run, int panel, const StiffResult& result,
+                                         std::int16_t& group, std::int16_t& index);
 } // namespace KespRule::FIResult

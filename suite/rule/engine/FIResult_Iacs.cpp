@@ -111,39 +111,13 @@ std::string iacsPlatingBasis(const StrakeResult& strake, bool stressComputed)
   return epp ? iacsBasis(epp->GoverningCase, epp->CaseCount, epp->Cases) : " ";
 }
 
-// The section record of a stiffener result: the group's stiffener its
-// occurrence names, or the panel's corrugation stiffener; null when the
-// result leads to neither.
-const StiffenerRecord* iacsStiffener(const SectionRecord& section, const RuleRunResults& run, int p, const StiffResult& result,
-                                     std::int16_t& group, std::int16_t& index)
-{
-  group = index = 0;
-  const OccurrenceList* occurrences = iacsItem(run.Occurrences, p);
-  const OccurrenceRecord* occurrence = occurrences ? iacsItem(*occurrences, result.Occur) : nullptr;
-  if (!occurrence)
-    return nullptr;
-  if (result.Kind == 2) {
-    const PanelNetScantlings* net = static_cast<std::size_t>(p) < run.Net.size() ? &run.Net[static_cast<std::size_t>(p)] : nullptr;
-    const CorrugationStiffener* corrugation = net ? iacsItem(net->Corrugations, occurrence->AbsNu) : nullptr;
-    return corrugation ? &corrugation->Record : nullptr;
-  }
-  const PanelRecord* panel = iacsItem(section.Panels, p);
-  const StiffGroupRecord* g = panel ? iacsItem(panel->Groups, occurrence->I1) : nullptr;
-  const StiffenerRecord* stiffener = g ? iacsItem(g->Stiffeners, occurrence->I2) : nullptr;
-  if (stiffener) {
-    group = occurrence->I1;
-    index = occurrence->I2;
-  }
-  return stiffener;
-}
-
 std::string iacsStiffenerDescription(std::size_t j, const ScantlingRecord& s)
 {
   std::string text = "Stiff";
   text += F0(static_cast<float>(j));
   text += "/ ";
   text += F2(s.hweb) + "x" + F2(s.tweb);
-  if (s.Type == 3 || s.Type == 4 || s.Type == 20)
+  if (MHyperShared::ProfileHasFlange(s.Type))
     text += " + " + F2(s.hflan) + "x" + F2(s.tflan);
   text += " (";
   text += MHyperShared::ProfileTypeName(s.Type);
@@ -235,14 +209,14 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
       const bool renewalKnown = LocalResultCause::ScantlingRenewal(run, result.NoPositionCode).empty();
       const auto renewed = [renewalKnown](float value) { return renewalKnown ? F2(value) : std::string(FIResult::NotComputed); };
       std::int16_t group = 0, index = 0;
-      const StiffenerRecord* stiffener = iacsStiffener(section, run, p, result, group, index);
+      const StiffenerRecord* stiffener = StiffenerRecordOf(section, run, p, result, group, index);
       const StiffenerRecord none;
       const StiffenerRecord& record = stiffener ? *stiffener : none;
       const int material = result.Kind == 2 ? record.Mater
                            : stiffener   ? MCompute::GetStiffMaterial(section, static_cast<std::int16_t>(p), group, index)
                                          : 0;
       // A flat bar or a bulb has no flange to renew.
-      const bool flanged = record.Scant.Type == 3 || record.Scant.Type == 4 || record.Scant.Type == 20;
+      const bool flanged = MHyperShared::ProfileHasFlange(record.Scant.Type);
       iacsRow(lines, {j == 1 ? Outils::Trim(panel.Name) : "", iacsStiffenerDescription(j, record.Scant), F2(result.Modulus1), "cm3",
                       // Gross beside gross: the rule's gross modulus, as the
                       // stiffener window shows it, not the net requirement.
@@ -256,6 +230,29 @@ void FIResult::WriteIacsStiffenerFile(const std::string& path, const BsdRecord& 
   if (someHadNone && !someHadAny)
     code = 2;
   iacsWrite(path, lines);
+}
+
+const StiffenerRecord* FIResult::StiffenerRecordOf(const SectionRecord& section, const RuleRunResults& run, int p, const StiffResult& result,
+                                     std::int16_t& group, std::int16_t& index)
+{
+  group = index = 0;
+  const OccurrenceList* occurrences = iacsItem(run.Occurrences, p);
+  const OccurrenceRecord* occurrence = occurrences ? iacsItem(*occurrences, result.Occur) : nullptr;
+  if (!occurrence)
+    return nullptr;
+  if (result.Kind == 2) {
+    const PanelNetScantlings* net = static_cast<std::size_t>(p) < run.Net.size() ? &run.Net[static_cast<std::size_t>(p)] : nullptr;
+    const CorrugationStiffener* corrugation = net ? iacsItem(net->Corrugations, occurrence->AbsNu) : nullptr;
+    return corrugation ? &corrugation->Record : nullptr;
+  }
+  const PanelRecord* panel = iacsItem(section.Panels, p);
+  const StiffGroupRecord* g = panel ? iacsItem(panel->Groups, occurrence->I1) : nullptr;
+  const StiffenerRecord* stiffener = g ? iacsItem(g->Stiffeners, occurrence->I2) : nullptr;
+  if (stiffener) {
+    group = occurrence->I1;
+    index = occurrence->I2;
+  }
+  return stiffener;
 }
 
 } // namespace KespRule

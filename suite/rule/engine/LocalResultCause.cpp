@@ -29,7 +29,7 @@ std::string localCriteria(const RuleRunResults& run)
 // The plating was checked and yet the figure is 0: no load case gave a
 // thickness or modulus (no pressure acts there), or the rule gives no
 // minimum. A 0 would read as a requirement met.
-std::string noPressure(const RuleRunResults& run, const char* text, bool none)
+std::string nothingToMeet(const RuleRunResults& run, const char* text, bool none)
 {
   return run.Options.RunFlags[5] && none ? std::string(text) : std::string();
 }
@@ -73,12 +73,12 @@ std::string LocalResultCause::PlatingRequired(const RuleRunResults& run, bool no
 
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake)
 {
-  return firstOf({PlatingRequired(run, strake.NoPositionCode), noPressure(run, NoPressureText, strake.GoverningEpp == 0)});
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureText, strake.GoverningEpp == 0)});
 }
 
 std::string LocalResultCause::PlatingLoad(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp)
 {
-  return firstOf({PlatingRequired(run, strake.NoPositionCode), noPressure(run, NoPressureOnPanelText, epp.GoverningCase == 0)});
+  return firstOf({PlatingRequired(run, strake.NoPositionCode), nothingToMeet(run, NoPressureOnPanelText, epp.GoverningCase == 0)});
 }
 
 std::string LocalResultCause::PlatingMinimum(const RuleRunResults& run, const StrakeResult& strake)
@@ -106,12 +106,12 @@ std::string LocalResultCause::PlatingRequiredThickness(const RuleRunResults& run
 
 std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake)
 {
-  return firstOf({PlatingMinimum(run, strake), noPressure(run, NoRuleMinimumText, strake.MinimumNet == 0.0f && strake.MinimumRounded == 0.0f)});
+  return firstOf({PlatingMinimum(run, strake), nothingToMeet(run, NoRuleMinimumText, strake.MinimumNet == 0.0f && strake.MinimumRounded == 0.0f)});
 }
 
 std::string LocalResultCause::PlatingRuleMinimum(const RuleRunResults& run, const StrakeResult& strake, const EppRecord& epp)
 {
-  return firstOf({PlatingMinimum(run, strake), noPressure(run, NoRuleMinimumText, epp.MinimumNet == 0.0f && epp.MinimumRounded == 0.0f)});
+  return firstOf({PlatingMinimum(run, strake), nothingToMeet(run, NoRuleMinimumText, epp.MinimumNet == 0.0f && epp.MinimumRounded == 0.0f)});
 }
 
 std::string LocalResultCause::PlatingCompression(const RuleRunResults& run, bool noPositionCode)
@@ -135,12 +135,12 @@ std::string LocalResultCause::StiffenerActualModulus(const RuleRunResults& run, 
 std::string LocalResultCause::StiffenerModulus(const RuleRunResults& run, const StiffResult& result)
 {
   return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
-                  noPressure(run, NoPressureOnStiffenerText, result.ModulusCase == 0 && result.RequiredModulus == 0.0f)});
+                  nothingToMeet(run, NoPressureOnStiffenerText, result.ModulusCase == 0 && result.RequiredModulus == 0.0f)});
 }
 
 std::string LocalResultCause::StiffenerShearArea(const RuleRunResults& run, const StiffResult& result)
 {
-  return firstOf({positionCode(result.NoPositionCode), noPressure(run, NoPressureOnStiffenerText, result.ShearAreaCase == 0 && result.RequiredShearArea == 0.0f)});
+  return firstOf({positionCode(result.NoPositionCode), nothingToMeet(run, NoPressureOnStiffenerText, result.ShearAreaCase == 0 && result.RequiredShearArea == 0.0f)});
 }
 
 std::string LocalResultCause::StiffenerMinimumWeb(const StiffResult& result)
@@ -158,7 +158,7 @@ std::string LocalResultCause::StiffenerUltimate(const RuleRunResults& run, const
   // Its load cases are those of the pressures on it: without any, a ratio
   // of 0 would read as a check passed.
   return firstOf({positionCode(result.NoPositionCode), CManagerGlo::HullGirderStressNotComputed(run),
-                  noPressure(run, result.ModulusCase == 0 ? NoPressureOnStiffenerText : "no load case checks its ultimate strength",
+                  nothingToMeet(run, result.ModulusCase == 0 ? NoPressureOnStiffenerText : "no load case checks its ultimate strength",
                              result.UltCase == 0 && result.UltRatio == 0.0f)});
 }
 
@@ -202,12 +202,12 @@ std::string LocalResultCause::StrakeRenewal(const RuleRunResults& run, const Str
 
 std::string LocalResultCause::StrakeMinimumRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({StrakeRenewal(run, result), noPressure(run, NoRuleMinimumText, result.MinimumNet == 0.0f && result.MinimumRounded == 0.0f && result.RenewalMinimum == 0.0f)});
+  return firstOf({StrakeRenewal(run, result), nothingToMeet(run, NoRuleMinimumText, result.MinimumNet == 0.0f && result.MinimumRounded == 0.0f && result.RenewalMinimum == 0.0f)});
 }
 
 std::string LocalResultCause::StrakeYieldingRenewal(const RuleRunResults& run, const StrakeResult& result)
 {
-  return firstOf({StrakeRenewal(run, result), noPressure(run, NoPressureText, result.GoverningEpp == 0)});
+  return firstOf({StrakeRenewal(run, result), nothingToMeet(run, NoPressureText, result.GoverningEpp == 0)});
 }
 
 std::string LocalResultCause::StrakeShearRenewal(const RuleRunResults& run, const StrakeResult& result)

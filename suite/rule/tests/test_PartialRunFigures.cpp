@@ -424,6 +424,19 @@ protected:
 
   // The cells of `partial` that show a figure other than the complete
   // run's and are not marked "N.C." with a cause.
+  // A run after another shows what `unmarked` allows, and where a fresh
+  // session of the same run shows the same cell, exactly what it shows.
+  static std::vector<std::string> unmarkedOrStale(const Figures& complete, const Figures& again, const Figures& fresh)
+  {
+    std::vector<std::string> faults = unmarked(complete, again);
+    for (const auto& [key, shown] : again) {
+      const auto was = fresh.find(key);
+      if (was != fresh.end() && !(was->second == shown))
+        faults.push_back(key + ": \"" + shown.text + "\" where a fresh session shows \"" + was->second.text + "\"");
+    }
+    return faults;
+  }
+
   static std::vector<std::string> unmarked(const Figures& complete, const Figures& partial)
   {
     std::vector<std::string> faults;
@@ -568,13 +581,7 @@ TEST_F(PartialRunFigures, EveryFigureOfAPartialRunIsTheCompleteRunsOrNotComputed
       // The windows the earlier run opened stay offered: what they show is
       // this run's figures or N.C., and where a fresh session shows the
       // same cell, exactly what it shows.
-      const Figures again = shownAfterRun(session);
-      std::vector<std::string> stale = unmarked(complete, again);
-      for (const auto& [key, shown] : again) {
-        const auto was = fresh[ran].find(key);
-        if (was != fresh[ran].end() && !(was->second == shown))
-          stale.push_back(key + ": \"" + shown.text + "\" where a fresh session shows \"" + was->second.text + "\"");
-      }
+      const std::vector<std::string> stale = unmarkedOrStale(complete, shownAfterRun(session), fresh[ran]);
       EXPECT_TRUE(stale.empty()) << listed(stale);
     }
   }
@@ -660,13 +667,7 @@ void PartialRunFigures::expectSurveyFiguresOfPartialRunsMarked(std::int32_t kind
     SCOPED_TRACE("calculations " + flagsText(ran) + " after the complete run");
     myCase = "survey calculations " + flagsText(ran) + " after the complete run";
     ASSERT_TRUE(fresh.count(ran));
-    const Figures again = renewalFigures(session);
-    std::vector<std::string> stale = unmarked(complete, again);
-    for (const auto& [key, shown] : again) {
-      const auto was = fresh[ran].find(key);
-      if (was != fresh[ran].end() && !(was->second == shown))
-        stale.push_back(key + ": \"" + shown.text + "\" where a fresh session shows \"" + was->second.text + "\"");
-    }
+    const std::vector<std::string> stale = unmarkedOrStale(complete, renewalFigures(session), fresh[ran]);
     EXPECT_TRUE(stale.empty()) << listed(stale);
   }
 }

@@ -7,6 +7,7 @@
 // the longitudinals window, with its cause, and is named once in the
 // message list.
 #include "KespRuleMainTest.h"
+#include "RatioViewChoice.h"
 
 #include "CFatLocalCriteria.h"
 #include "FIke2.h"
@@ -82,22 +83,6 @@ protected:
     return copy;
   }
 
-  // The ratio view's criterion chosen in its window as the engineer
-  // chooses it; false when it is not offered.
-  static bool choose(FM_Main& window, int family, int option)
-  {
-    window.ME_Ratio->trigger();
-    FM_Ratio* ratio = Kespul::windows().ratio;
-    if (ratio == nullptr)
-      return false;
-    ratio->CB_Ratio->setCurrentIndex(family);
-    emit ratio->CB_Ratio->activated(family);
-    QRadioButton* criterion = ratio->OP_Ratio[static_cast<std::size_t>(option)];
-    if (!criterion->isEnabled())
-      return false;
-    QTest::mouseClick(criterion, Qt::LeftButton, Qt::NoModifier, QPoint(criterion->height() / 2, criterion->height() / 2));
-    return criterion->isChecked();
-  }
 
   // The texts the section picture writes in italics (the stiffeners'
   // numbers or values), the picture drawn again as the program draws it.
@@ -162,24 +147,24 @@ protected:
 TEST_F(RatioViewFatigueLife, FatigueLifeIsWrittenBesideEachDetailAndNowhereElse)
 {
   FM_Main& window = startRun(database());
-  ASSERT_TRUE(choose(window, 2, 6));
+  ASSERT_TRUE(ChooseRatioView(window, 2, 6));
   const std::vector<std::string> numbers = italicTexts();
   ASSERT_FALSE(numbers.empty()) << "the picture numbers the stiffeners";
-  ASSERT_TRUE(choose(window, 2, 7)) << "Fatigue Life is offered after a run with fatigue";
+  ASSERT_TRUE(ChooseRatioView(window, 2, 7)) << "Fatigue Life is offered after a run with fatigue";
   const std::vector<std::string> labels = expectedLabels();
   ASSERT_EQ(labels.size(), 6u) << "the example's six fatigue details";
   EXPECT_EQ(std::count(labels.begin(), labels.end(), "N.C."), 0);
   EXPECT_EQ(sorted(italicTexts()), labels);
   // The fatigue ratio's colours, without the lives.
-  ASSERT_TRUE(choose(window, 2, 6));
+  ASSERT_TRUE(ChooseRatioView(window, 2, 6));
   EXPECT_EQ(italicTexts(), numbers);
-  ASSERT_TRUE(choose(window, 2, 7));
+  ASSERT_TRUE(ChooseRatioView(window, 2, 7));
   EXPECT_EQ(sorted(italicTexts()), labels);
   // Another view leaves the ratio view's mode behind.
   window.SS_Objects->setBtnValue(FM_Main::PlacedPosition(2), true);
   EXPECT_FALSE(Kespul::state().RatioFatigueLifeMode);
   EXPECT_EQ(italicTexts(), numbers);
-  ASSERT_TRUE(choose(window, 2, 7));
+  ASSERT_TRUE(ChooseRatioView(window, 2, 7));
   EXPECT_EQ(sorted(italicTexts()), labels);
   // A run without the fatigue: "Fatigue Life" is no longer offered, and
   // the stiffeners' numbers are back.
@@ -197,7 +182,7 @@ TEST_F(RatioViewFatigueLife, FatigueLifeIsWrittenBesideEachDetailAndNowhereElse)
   window.ME_Compute->trigger();
   myAnswerModal = nullptr;
   ASSERT_FALSE(Kespul::state().Engine.Run.Options.RunFlags[7]);
-  EXPECT_FALSE(choose(window, 2, 7));
+  EXPECT_FALSE(ChooseRatioView(window, 2, 7));
   EXPECT_EQ(italicTexts(), numbers);
 }
 
@@ -216,7 +201,7 @@ TEST_F(RatioViewFatigueLife, ADetailWithoutAllowableRangeReadsNotComputedWithIts
   });
   EXPECT_EQ(named, 1);
 
-  ASSERT_TRUE(choose(window, 2, 7));
+  ASSERT_TRUE(ChooseRatioView(window, 2, 7));
   const std::vector<std::string> labels = expectedLabels();
   EXPECT_EQ(std::count(labels.begin(), labels.end(), "N.C."), 2);
   EXPECT_EQ(std::count(labels.begin(), labels.end(), "40+"), 4);

@@ -5,6 +5,7 @@
 // the legend says so and the hint names the cause; a ratio computed keeps
 // its class colour, and a complete run has no neutral element.
 #include "KespRuleMainTest.h"
+#include "RatioViewChoice.h"
 
 #include "FIke2.h"
 #include "FM_Cartouche.h"
@@ -126,23 +127,6 @@ protected:
     return copy;
   }
 
-  // The ratio view chosen in its window as the engineer chooses it: the
-  // family from the list, then the criterion; false when the criterion is
-  // not offered.
-  static bool choose(FM_Main& window, int family, int option)
-  {
-    window.ME_Ratio->trigger();
-    FM_Ratio* ratio = Kespul::windows().ratio;
-    if (ratio == nullptr)
-      return false;
-    ratio->CB_Ratio->setCurrentIndex(family);
-    emit ratio->CB_Ratio->activated(family);
-    QRadioButton* criterion = ratio->OP_Ratio[static_cast<std::size_t>(option)];
-    if (!criterion->isEnabled())
-      return false;
-    QTest::mouseClick(criterion, Qt::LeftButton, Qt::NoModifier, QPoint(criterion->height() / 2, criterion->height() / 2));
-    return criterion->isChecked();
-  }
 
   static void count(Colours& c, std::uint32_t colour)
   {
@@ -347,7 +331,7 @@ TEST_F(RatioViewNotComputed, EachViewOfEachRunShowsWhatTheRunComputed)
                                 : r.run == RatioRun::NoBending ? v.noBending
                                 : r.run == RatioRun::PlatingOnly ? v.platingOnly
                                                                  : v.transverseUnchecked;
-      const bool offered = choose(window, v.family, v.option);
+      const bool offered = ChooseRatioView(window, v.family, v.option);
       EXPECT_EQ(offered, shown != ColourShown::NotOffered) << what;
       if (!offered)
         continue;
@@ -380,12 +364,12 @@ TEST_F(RatioViewNotComputed, TheHintAndThePrintedDrawingSayNotComputed)
 {
   FM_Main& window = startRun(RatioRun::NoBending);
   window.show();
-  ASSERT_TRUE(choose(window, 1, 1));
+  ASSERT_TRUE(ChooseRatioView(window, 1, 1));
   const std::optional<std::string> hint = strakeHint();
   ASSERT_TRUE(hint.has_value()) << "a strake under the pointer";
   EXPECT_NE(hint->find("  N.C.: " + RatioNoStress), std::string::npos) << *hint;
   // A longitudinal's net modulus: the same on the hint of a click.
-  ASSERT_TRUE(choose(window, 2, 1));
+  ASSERT_TRUE(ChooseRatioView(window, 2, 1));
   const std::optional<std::string> picked = stiffenerHint(true);
   ASSERT_TRUE(picked.has_value()) << "a longitudinal under the pointer";
   EXPECT_EQ(picked->rfind("Stiff : ", 0), 0u) << *picked;
@@ -399,7 +383,7 @@ TEST_F(RatioViewNotComputed, TheHintAndThePrintedDrawingSayNotComputed)
     bool classed;
   };
   for (const Printed p : {Printed{1, false}, Printed{2, true}}) {
-    ASSERT_TRUE(choose(window, 1, p.option));
+    ASSERT_TRUE(ChooseRatioView(window, 1, p.option));
     std::optional<Colours> colours;
     bool legend = false;
     int neutralPixels = 0;

@@ -74,6 +74,38 @@ protected:
     QApplication::processEvents();
     return graph().PIC_Section->grab().toImage();
   }
+  static int pixelsOf(const QImage& image, QRgb colour)
+  {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        count += (image.pixel(x, y) | 0xFF000000u) == colour ? 1 : 0;
+    return count;
+  }
+  // The view plotted to the PDF file `name`.pdf as the engineer prints it
+  // (the title-block dialog shown, the PDF printer chosen, no preview); the
+  // picture of its first page, null when none came out.
+  QImage plotFirstPage(Septrule::FM_Main& window, const std::string& name)
+  {
+    const std::string pdf = (work() / (name + ".pdf")).string();
+    myBoxes.files.push_back(pdf);
+    myAnswerModal = [](QDialog& dialog) {
+      if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
+        cartouche->show();
+        QApplication::processEvents();
+        cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
+        cartouche->OP_Preview->setChecked(false);
+        QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
+      }
+    };
+    trigger(window, "ME_Plot");
+    const QString folder = QString::fromStdString(myScratch.path().string());
+    ReportPages::Run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf), folder + "/" + QString::fromStdString(name)});
+    QImage page;
+    for (const QString& file : QDir(folder).entryList({QString::fromStdString(name) + "*.png"}))
+      page.load(folder + "/" + file);
+    return page;
+  }
 };
 
 // The strake window after a run: the current band's strakes in their own
@@ -165,13 +197,6 @@ TEST_F(SeptruleDrawings, TheRatioViewAndItsPlotShowTheBulkheadTheChooserNames)
   ASSERT_EQ(legend.size(), 8u);
   const QRgb lowest = qRgb(colourPart(legend[0].Color, 0), colourPart(legend[0].Color, 8), colourPart(legend[0].Color, 16));
   const QRgb highest = qRgb(colourPart(legend[7].Color, 0), colourPart(legend[7].Color, 8), colourPart(legend[7].Color, 16));
-  const auto pixelsOf = [](const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        count += (image.pixel(x, y) | 0xFF000000u) == colour ? 1 : 0;
-    return count;
-  };
 
   BhaProgramControls::RefreshDrawing();
   const QImage screen = drawing();
@@ -181,23 +206,7 @@ TEST_F(SeptruleDrawings, TheRatioViewAndItsPlotShowTheBulkheadTheChooserNames)
   EXPECT_EQ(pixelsOf(screen, highest), 0) << "no other bulkhead's strakes";
 
   // The plot, its dialog shown with its preview drawn, to a PDF file.
-  const std::string pdf = (work() / "ratio.pdf").string();
-  myBoxes.files.push_back(pdf);
-  myAnswerModal = [](QDialog& dialog) {
-    if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
-      cartouche->show();
-      QApplication::processEvents();
-      cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
-      cartouche->OP_Preview->setChecked(false);
-      QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
-    }
-  };
-  trigger(window, "ME_Plot");
-  const QString prefix = QString::fromStdString((myScratch.path() / "ratio").string());
-  ReportPages::Run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf), prefix});
-  QImage page;
-  for (const QString& name : QDir(QString::fromStdString(myScratch.path().string())).entryList({"ratio*.png"}))
-    page.load(QString::fromStdString(myScratch.path().string()) + "/" + name);
+  const QImage page = plotFirstPage(window, "ratio");
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(pixelsOf(page, lowest), 2000) << "the chosen bulkhead's strakes";
   // The legend's swatch of the class is all there is of its colour.
@@ -217,13 +226,6 @@ TEST_F(SeptruleDrawings, AStrakeTheRunLeftUncheckedIsPaintedNotComputed)
   ASSERT_NE(ratio, nullptr);
   const QRgb neutral = qRgb(colourPart(GetRatio::NotComputedColour, 0), colourPart(GetRatio::NotComputedColour, 8),
                             colourPart(GetRatio::NotComputedColour, 16));
-  const auto pixelsOf = [](const QImage& image, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        count += (image.pixel(x, y) | 0xFF000000u) == colour ? 1 : 0;
-    return count;
-  };
   ASSERT_EQ(BhaProgram::state().Bha.CurBulkhead, 1);
   EXPECT_EQ(pixelsOf(drawing(), neutral), 0) << "every strake of a complete run has its class";
 
@@ -236,21 +238,8 @@ TEST_F(SeptruleDrawings, AStrakeTheRunLeftUncheckedIsPaintedNotComputed)
   ASSERT_FALSE(legend.empty());
   EXPECT_EQ(legend.back().Text, "not computed");
 
+  const QImage page = plotFirstPage(window, "not_computed");
   const std::string pdf = (work() / "not_computed.pdf").string();
-  myBoxes.files.push_back(pdf);
-  myAnswerModal = [](QDialog& dialog) {
-    if (auto* cartouche = qobject_cast<FM_Cartouche*>(&dialog)) {
-      cartouche->CB_Printer->setCurrentIndex(cartouche->CB_Printer->findText(PrintUtilities::PdfFilePrinter));
-      cartouche->OP_Preview->setChecked(false);
-      QTest::mouseClick(cartouche->BT_Ok, Qt::LeftButton);
-    }
-  };
-  trigger(window, "ME_Plot");
-  const QString prefix = QString::fromStdString((myScratch.path() / "not_computed").string());
-  ReportPages::Run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", QString::fromStdString(pdf), prefix});
-  QImage page;
-  for (const QString& name : QDir(QString::fromStdString(myScratch.path().string())).entryList({"not_computed*.png"}))
-    page.load(QString::fromStdString(myScratch.path().string()) + "/" + name);
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(pixelsOf(page, neutral), 2000) << "the unchecked strakes on the printed page";
   const std::vector<QString> pages = ReportPages::Pdf(pdf);

@@ -8,6 +8,7 @@
 #include "FIResult.h"
 #include "FIke2.h"
 #include "FiBSD2000.h"
+#include "MHyperShared.h"
 #include "LocalResultCause.h"
 #include "MCCComp.h"
 #include "MCompute.h"
@@ -329,19 +330,9 @@ void printRenewal(Lines& out, const KespRule::KespulGlobales& g)
       if (r.Status == 1)
         continue;
       // A flat bar or a bulb has no flange to renew.
-      const OccurrenceRecord* occurrence =
-          p < run.Occurrences.size() && r.Occur >= 1 && static_cast<std::size_t>(r.Occur) < run.Occurrences[p].size()
-              ? &run.Occurrences[p][static_cast<std::size_t>(r.Occur)]
-              : nullptr;
-      const PanelRecord& panel = g.Section.Panels[p];
-      const StiffenerRecord* record = nullptr;
-      if (r.Kind == 1 && occurrence != nullptr && occurrence->I1 >= 1 && static_cast<std::size_t>(occurrence->I1) < panel.Groups.size()) {
-        const StiffGroupRecord& group = panel.Groups[static_cast<std::size_t>(occurrence->I1)];
-        if (occurrence->I2 >= 1 && static_cast<std::size_t>(occurrence->I2) < group.Stiffeners.size())
-          record = &group.Stiffeners[static_cast<std::size_t>(occurrence->I2)];
-      }
-      const int type = record != nullptr ? record->Scant.Type : 0;
-      const bool flanged = type == 3 || type == 4 || type == 20;
+      std::int16_t group = 0, index = 0;
+      const StiffenerRecord* record = KespRule::FIResult::StiffenerRecordOf(g.Section, run, static_cast<int>(p), r, group, index);
+      const bool flanged = record != nullptr && MHyperShared::ProfileHasFlange(record->Scant.Type);
       const std::string renewal = Cause::StiffenerRenewal(run, r);
       out.line("panel " + std::to_string(p) + " stiffener " + std::to_string(i) + ": " + figureOr(renewal, r.RenewalModulus, "%.1f") +
                "; " + Lines::number(r.WebRenewal.Thickness, "%.2f") + ", " +
@@ -738,9 +729,7 @@ void PrintResults(std::ostream& out, const Arguments& arguments, const KespRule:
     printProperties(lines, "Net geometric properties", g.Run.Global.NetProperties);
     const KespRule::HullGirderCheck& c = g.Run.Global.Check;
     // A reassessment compares with the as-built section when it has one.
-    const bool asBuilt = std::any_of(c.AsBuiltModuli.begin(), c.AsBuiltModuli.end(), [](float m) { return m != 0.0f; }) &&
-                         (options.RunKind == 2 || options.RunKind == 3);
-    lines.text(asBuilt ? "corroded / as-built modulus at deck, bottom" : "net / gross modulus at deck, bottom",
+    lines.text(KespRule::CManagerGlo::ComparedWithAsBuilt(g.Run) ? "corroded / as-built modulus at deck, bottom" : "net / gross modulus at deck, bottom",
                Lines::number(c.ReductionDeck, "%.3f") + ", " + Lines::number(c.ReductionBottom, "%.3f"));
   }
   if (options.HullGirderDone) {
