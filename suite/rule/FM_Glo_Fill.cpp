@@ -249,9 +249,13 @@ void FM_Glo::fillUltimate()
     myUltimate[r][3]->setText(found ? gloPercent(check.UltRatio[i]) : GloNotComputed);
     Outils::SetRedIf(*myUltimate[r][3], found && check.UltRatio[i] > 1.0f);
   }
-  // A step that computed no moment at all says why.
-  if (!check.UltNotComputed.empty() && !check.UltFound[1] && !check.UltFound[2])
-    noMaximum << QStringLiteral("Not computed: ") + QString::fromStdString(check.UltNotComputed);
+  // Each side without a moment says why, and a moment found by a run that
+  // stopped after its maximum says where it stopped.
+  for (std::size_t i = 1; i <= 2; ++i)
+    if (!check.UltCause[i].empty())
+      noMaximum << QStringLiteral("%1: %2%3")
+                       .arg(i == 1 ? QStringLiteral("Hogging") : QStringLiteral("Sagging"),
+                            check.UltFound[i] ? QString() : QStringLiteral("not computed: "), QString::fromStdString(check.UltCause[i]));
   myNoMaximum->setText(noMaximum.join(QLatin1Char('\n')));
   myNoMaximum->setVisible(!noMaximum.isEmpty());
 

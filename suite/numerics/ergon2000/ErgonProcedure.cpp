@@ -1,16 +1,19 @@
 #include "ErgonProcedure.h"
 
+#include "ErgonBracket.h"
 #include "ErgonTrace.h"
 #include "NumText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
 namespace Ergon2000 {
 namespace {
 constexpr double NewtonStep = 1.0e-7;
+constexpr double ForceTolerance = 1.0e-4; // N/mm2, the mean axial stress of a balance
 constexpr double DirectionStep = 0.001;
 constexpr double MomentScale = 1.0e6; // N.mm to kN.m
 constexpr float HalfRoot2 = 0.7071f;
@@ -153,11 +156,11 @@ double UltProcedure::forceBalance(double eta)
   return area > 0.0 ? force / area : 0.0;
 }
 
-bool UltProcedure::solveAxis(double& eta)
+bool UltProcedure::newtonAxis(double& eta)
 {
   for (int iteration = 1; iteration <= MaxIterations; ++iteration) {
     const double f0 = forceBalance(eta);
-    if (std::fabs(f0) <= 1.0e-4)
+    if (std::fabs(f0) <= ForceTolerance)
       return true;
     const double f1 = forceBalance(eta + NewtonStep);
     // A balance that does not move with eta gives Newton no direction.
@@ -166,6 +169,67 @@ bool UltProcedure::solveAxis(double& eta)
     eta -= f0 / ((f1 - f0) / NewtonStep);
   }
   return false;
+}
+
+bool UltProcedure::solveAxis(double& eta)
+{
+  const double start = eta;
+  if (newtonAxis(eta)) {
+    failure_.clear();
+    return true;
+  }
+  // Past the peak, where elements soften and the balance turns flat or
+  // kinked, the secant steps stall or jump; the balance still changes sign
+  // between the strain that compresses every element and the one that
+  // stretches every element, so the root nearest the last equilibrium is
+  // bracketed and closed in on.
+  eta = start;
+  const auto g = [this](double x) { return forceBalance(x); };
+  double lo = 0.0, hi = 0.0;
+  if (!axisLimits(lo, hi)) {
+    failure_ = "the force balance has no sign change between all elements in compression and all in tension";
+    return false;
+  }
+  const BracketResult found =
+      bracketRoot(g, [](double f) { return std::fabs(f) <= ForceTolerance; }, start, lo, hi, 1.0e-6 * (hi - lo), 1.0e-12 * (hi - lo));
+  if (!found.converged) {
+    failure_ = found.bracketed ? "the force balance jumps across 0 without reaching its tolerance"
+                               : "the force balance has no sign change between all elements in compression and all in tension";
+    return false;
+  }
+  eta = found.x;
+  failure_.clear();
+  bracketed_ = true;
+  return true;
+}
+
+bool UltProcedure::axisLimits(double& lo, double& hi)
+{
+  // forceBalance has set the axis of the trial: the plane's values at
+  // every point the elements are evaluated at.
+  double low = 0.0, high = 0.0;
+  bool first = true;
+  const auto take = [&](double y, double z) {
+    const double plane = kh_ * y + kv_ * z;
+    low = first ? plane : std::min(low, plane);
+    high = first ? plane : std::max(high, plane);
+    first = false;
+  };
+  for (std::size_t k = 0; k < elements_.size(); ++k) {
+    const UltElement& e = elements_[k];
+    take(e.y, e.z);
+    if (e.isPlate())
+      for (const auto& point : stations_[k])
+        take(point[0], point[1]);
+  }
+  if (first || !std::isfinite(low) || !std::isfinite(high))
+    return false;
+  // A margin of strain beyond the extreme points, so that every element is
+  // strained into its branch, and at least a strain that the curves see.
+  const double margin = std::max(1.0e-3 * (high - low), 1.0e-8);
+  lo = -high - margin;
+  hi = -low + margin;
+  return true;
 }
 
 double UltProcedure::residual() const
@@ -192,8 +256,43 @@ bool UltProcedure::solveDirection(double& eta, double& direction)
 {
   const int option = options_.MomentOption;
   direction_ = direction;
+  failure_.clear();
+  bracketed_ = false;
   if (option == 5 || option == 6)
     return solveAxis(eta);
+  const double startEta = eta, startDirection = direction;
+  if (secantDirection(eta, direction))
+    return true;
+  // The secant on the direction missed: the residual is bracketed between
+  // the pure vertical (1) and the pure horizontal (0) curvature, from the
+  // direction it started at.
+  if (!failure_.empty())
+    return false; // no axial equilibrium: no residual to bracket
+  eta = startEta;
+  const auto g = [&](double c) {
+    direction_ = c;
+    if (!solveAxis(eta))
+      return std::numeric_limits<double>::quiet_NaN();
+    return residual();
+  };
+  const BracketResult found =
+      bracketRoot(g, [this](double r) { return !std::isnan(r) && residualConverged(r); }, startDirection, 0.0, 1.0, DirectionStep, 1.0e-12);
+  if (!found.converged) {
+    if (failure_.empty())
+      failure_ = found.bracketed ? "the moment residual jumps across 0 without reaching its tolerance"
+                                 : "the moment residual has no sign change between the vertical and the horizontal curvature";
+    direction_ = direction;
+    return false;
+  }
+  failure_.clear();
+  direction = direction_ = found.x;
+  bracketed_ = true;
+  return true;
+}
+
+bool UltProcedure::secantDirection(double& eta, double& direction)
+{
+  const int option = options_.MomentOption;
   for (int pass = 1; pass <= MaxIterations; ++pass) {
     direction_ = direction;
     if (!solveAxis(eta))
@@ -252,7 +351,7 @@ bool UltProcedure::yieldStage(TY_UltResult& result, double& yieldCurvature)
   for (int pass = 1; pass <= MaxYieldPasses; ++pass) {
     setTrial(kappa, direction, ModeElasticPlastic, options_.Ratio);
     if (!solveDirection(eta, direction)) {
-      trace_.line(" yield moment: equilibrium not found");
+      trace_.line(" yield moment: equilibrium not found: " + failure_);
       return false;
     }
     result.status_yield_moment_evaluation = 1;
@@ -301,9 +400,11 @@ void UltProcedure::oneRun(TY_UltResult& result, int sign, double eta0, double st
     const double kappa = sign * (i * step + fixedCurvature);
     setTrial(kappa, direction, options_.Solution, sign * double(options_.Ratio));
     if (!solveDirection(eta, direction)) {
-      trace_.line(" Step", i, "equilibrium not found, run ends");
+      trace_.line(" Step", i, "equilibrium not found, run ends: " + failure_);
       return;
     }
+    if (bracketed_)
+      trace_.line(" Step", i, "equilibrium found by bracketing");
     if (i == StepCount && before == 1)
       after = 1;
     const double mv = mv_ / MomentScale, mh = mh_ / MomentScale;
@@ -371,7 +472,7 @@ void UltProcedure::run(TY_UltResult& result)
     trace_.line(" neutral axis initialisation ");
     trace_.line("1.Setting initial position:", 0);
     if (!solveDirection(eta, direction)) {
-      trace_.line(" neutral axis initialisation: equilibrium not found");
+      trace_.line(" neutral axis initialisation: equilibrium not found: " + failure_);
       return;
     }
     result.status_neutral_axis_initialization = 1;

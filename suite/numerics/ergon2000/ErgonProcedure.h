@@ -36,11 +36,20 @@ public:
   // Every element at the axial strain parameter eta; the mean axial stress
   // F/A. Leaves the moments, the neutral axis and each element's stress.
   double forceBalance(double eta);
-  // Newton on eta at the trial's curvature and direction; false when it
-  // does not converge.
+  // The axial strain parameter that balances the axial forces at the
+  // trial's curvature and direction: Newton first, and where it does not
+  // converge the root nearest eta bracketed between the strains that
+  // compress and stretch every element. False only when no equilibrium
+  // within the tolerance exists there; failure() says why.
   bool solveAxis(double& eta);
-  // solveAxis and the direction the moment option asks for.
+  // solveAxis and the direction the moment option asks for: the secant on
+  // the direction first, then the residual bracketed between the pure
+  // vertical and the pure horizontal curvature.
   bool solveDirection(double& eta, double& direction);
+  // Why the last solveAxis or solveDirection failed; empty after a success.
+  const std::string& failure() const { return failure_; }
+  // Whether the last success needed the bracketing.
+  bool bracketed() const { return bracketed_; }
 
   double verticalMoment() const { return mv_; }
   double horizontalMoment() const { return mh_; }
@@ -54,6 +63,11 @@ public:
 
 private:
   void setAxis();
+  bool newtonAxis(double& eta);
+  bool secantDirection(double& eta, double& direction);
+  // The axial strain parameters at which every element is in compression
+  // (one) and in tension (the other), at the trial's axis.
+  bool axisLimits(double& lo, double& hi);
   double strainAt(double y, double z) const;
   double residual() const;
   bool residualConverged(double r) const;
@@ -78,6 +92,8 @@ private:
   double kv_ = 0.0, kh_ = 0.0;
   bool verticalAxis_ = true; // the usual orientation: the axis crosses y = 0
   double mv_ = 0.0, mh_ = 0.0, zNA_ = 0.0;
+  std::string failure_;
+  bool bracketed_ = false;
 };
 
 // The points along a plate where its stresses are taken: on a flat plate

@@ -235,6 +235,16 @@ void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
   }
 }
 
+std::string UltStoppedText(std::int32_t step, bool afterMaximum)
+{
+  std::string text = "no equilibrium at curvature step ";
+  text += std::to_string(step);
+  text += " of ";
+  text += std::to_string(Ergon2000::StepCount);
+  text += afterMaximum ? ": the run stopped after its maximum" : ": the run stopped before its maximum";
+  return text;
+}
+
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
                            const Ergon2000::TY_UltOptions& options)
 {
@@ -245,11 +255,13 @@ void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults&
   c.UltFound = {};
   c.UltOutcome = {};
   c.UltLargest = {};
-  // A moment counts as found when its run passed the maximum and went on
-  // to the last step: a run that broke down after a dip has no ultimate
-  // moment to trust. A run that went to the last step without a maximum
-  // has none either: its largest moment is kept to be shown as such. The
-  // moments are stored as magnitudes.
+  c.UltCause = {};
+  // A moment counts as found when its run passed its maximum: at the last
+  // step, or at a step after which the run stopped (the descending branch
+  // was seen, so the largest moment is the ultimate one). A run that went
+  // to the last step without a maximum has none: its largest moment is
+  // kept to be shown as such. A run that stopped before its maximum has
+  // none either, and says where. The moments are stored as magnitudes.
   const struct
   {
     std::int16_t before, after;
@@ -261,13 +273,24 @@ void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults&
                  result.SagLastStep, result.SagMaximum}};
   for (std::size_t i = 1; i <= 2; ++i) {
     const auto& side = sides[i - 1];
-    if (side.after == 1) {
+    const bool stoppedAfterMaximum = side.after != 1 && side.before == 1 && side.lastStep >= 1 && side.lastStep < Ergon2000::StepCount;
+    if (side.after == 1 || stoppedAfterMaximum) {
       c.UltMoment[i] = std::fabs(side.maximum);
       c.UltFound[i] = true;
       c.UltOutcome[i] = UltFoundMaximum;
+      if (stoppedAfterMaximum)
+        c.UltCause[i] = UltStoppedText(side.lastStep + 1, true);
     } else if (side.lastStep == Ergon2000::StepCount && side.before != 1) {
       c.UltOutcome[i] = UltNoMaximum;
       c.UltLargest[i] = std::fabs(side.maximum);
+    } else if (!c.UltNotComputed.empty()) {
+      c.UltCause[i] = c.UltNotComputed;
+    } else if (result.status_yield_moment_evaluation != 1) {
+      c.UltCause[i] = "the yield moment of the section was not found";
+    } else if (result.status_neutral_axis_initialization != 1) {
+      c.UltCause[i] = "the starting neutral axis was not found";
+    } else {
+      c.UltCause[i] = UltStoppedText(side.lastStep + 1, false);
     }
   }
 

@@ -46,6 +46,10 @@ void ModulusRatios(GlobalResults& global, const std::array<float, 9>& reference)
 // A reassessment whose moduli stand against the as-built section: a
 // corroded run whose loads step computed the as-built section's moduli.
 bool ComparedWithAsBuilt(const RuleRunResults& run);
+// Where a run of the ultimate strength stopped: the curvature step at which
+// no equilibrium was found, and whether the moment had passed its maximum
+// before it.
+std::string UltStoppedText(std::int32_t step, bool afterMaximum);
 void UltimateStrengthCheck(const Ergon2000::TY_UltResult& result, GlobalResults& global, const SectionRecord& section,
                            const Ergon2000::TY_UltOptions& options);
 } // namespace KespRule::CManagerGlo

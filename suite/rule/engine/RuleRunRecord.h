@@ -536,6 +536,11 @@ struct HullGirderCheck
   // (kN.m, positive): that is no ultimate moment, and there is no ratio.
   OneBased<std::int16_t, 2> UltOutcome{};
   OneBased<float, 2> UltLargest{};
+  // For a side without an ultimate moment, why (the step that refused the
+  // section, the stage or the curvature step at which the run stopped);
+  // for a moment found by a run that stopped after its maximum, where it
+  // stopped. Empty otherwise.
+  OneBased<std::string, 2> UltCause{};
   // Why the ultimate strength step computed no moment at all (the section
   // values refused, no compartment for the net thicknesses); empty when it
   // ran, or was not made.

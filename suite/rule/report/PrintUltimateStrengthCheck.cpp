@@ -198,12 +198,17 @@ void PrintCheckTable(PrintTarget& target, PrintSettings& settings, const KespRul
     note += " kN.m";
     PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
   }
-  // A step that computed no moment at all says why.
-  const std::string& why = results.Global.Check.UltNotComputed;
-  if (!why.empty() && !v.HogFound && !v.SagFound) {
+  // Each side without a moment says why, and a moment found by a run
+  // that stopped after its maximum says where it stopped.
+  const KespRule::HullGirderCheck& check = results.Global.Check;
+  for (std::size_t i = 1; i <= 2; ++i) {
+    if (check.UltCause[i].empty())
+      continue;
     PrintUtilities::NewLine(target);
-    std::string note = "* Not computed: ";
-    note += why;
+    std::string note = i == 1 ? "* Hogging: " : "* Sagging: ";
+    if (!check.UltFound[i])
+      note += "not computed: ";
+    note += check.UltCause[i];
     note += ".";
     PrintUtilities::PrintCellLeft(target, 1, QString::fromStdString(note));
   }
@@ -405,6 +410,8 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
     const std::array<Draw::PenStyle, 3> printerStyles = {Draw::PenStyle::Solid, Draw::PenStyle::Dash, Draw::PenStyle::Dot};
     const std::array<std::uint32_t, 3> screenColours = {rgb(0, 0, 255), rgb(0, 255, 0), rgb(255, 0, 0)};
     const int printerPixels = PrintedLinePixels(dc.dotsPerInchX());
+    const int hogSteps = std::clamp(int(ultimate.HogLastStep), 0, Ergon2000::StepCount);
+    const int sagSteps = std::clamp(int(ultimate.SagLastStep), 0, Ergon2000::StepCount);
     const double lineHeight = frame.textHeight();
     for (std::size_t k = 0; k < 3; ++k) {
       if (printer)
@@ -414,10 +421,12 @@ void PlotUltimateStrength(PrintTarget& target, const Ergon2000::TY_UltResult& ul
       legend(frame, QString::fromLatin1(names[k]), yMax + double(k) * lineHeight);
       const Ergon2000::StepValues& h = *hog[k];
       const Ergon2000::StepValues& s = *sag[k];
-      for (int i = 1; i < int(h.size()); ++i) {
+      // Each curve over the steps its run computed: a run that stopped
+      // early ends there, and is not drawn on as moments of 0.
+      for (int i = 1; i <= hogSteps; ++i)
         frame.line(i - 1, h[std::size_t(i - 1)], i, h[std::size_t(i)]);
+      for (int i = 1; i <= sagSteps; ++i)
         frame.line(-(i - 1), s[std::size_t(i - 1)], -i, s[std::size_t(i)]);
-      }
     }
 
     if (printer)

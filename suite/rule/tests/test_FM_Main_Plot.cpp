@@ -59,6 +59,7 @@ TEST_F(RulePlotCommand, TheCurvesOnAPreviewPageUntilItIsClosed)
   }
   r.HogMaximum = 2.3e6f;
   r.SagMaximum = -1.6e6f;
+  r.HogLastStep = r.SagLastStep = 100;
   s.Engine.Run.Global.Check.UltMoment[1] = 2.3e6f;
   s.Engine.Run.Global.Loads.Factored[1] = 1.0e6f;
   s.Engine.Run.Global.Loads.Factored[2] = -0.8e6f;
@@ -107,6 +108,7 @@ TEST_F(RulePlotCommand, OnThePreviewTheChaptersPlotBeginsANewPage)
   }
   r.HogMaximum = 2.0e6f;
   r.SagMaximum = -1.0e6f;
+  r.HogLastStep = r.SagLastStep = 100;
   BsdRecord bsd;
   bsd.Sd[1] = 200.0f;
   PrintSettings settings;

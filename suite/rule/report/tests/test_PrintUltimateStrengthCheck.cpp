@@ -72,6 +72,7 @@ protected:
     }
     r.HogMaximum = hog;
     r.SagMaximum = sag;
+    r.HogLastStep = r.SagLastStep = 100;
     return r;
   }
 

@@ -471,12 +471,12 @@ void printUltimate(Lines& out, const KespRule::KespulGlobales& g)
       continue;
     }
     if (!c.UltFound[i]) {
-      out.text(names[i], "not computed: " + (c.UltNotComputed.empty() ? std::string("the calculation stopped before the end of the curvature range")
-                                                                     : c.UltNotComputed));
+      out.text(names[i], "not computed: " + (c.UltCause[i].empty() ? std::string("the ultimate strength step was not made") : c.UltCause[i]));
       continue;
     }
     out.text(names[i], "ultimate " + Lines::number(c.UltMoment[i], "%.0f") + ", design capacity " +
-                           Lines::number(c.UltDesignMoment[i], "%.0f") + ", ratio " + Lines::number(c.UltRatio[i], "%.3f"));
+                           Lines::number(c.UltDesignMoment[i], "%.0f") + ", ratio " + Lines::number(c.UltRatio[i], "%.3f") +
+                           (c.UltCause[i].empty() ? std::string() : " (" + c.UltCause[i] + ")"));
   }
 }
 
