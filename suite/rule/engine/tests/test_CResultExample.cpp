@@ -10,10 +10,23 @@
 #include "CStrengthOnHull.h"
 #include "FIBulbData.h"
 #include "FIke2.h"
+#include "FiBSD2000.h"
 #include "KernelFixtures.h"
 #include "MCompute.h"
 #include "NetScantlings.h"
 #include "TrapScope.h"
+
+#include "AsyncExceptionEnabler.h"
+#include "CManagerGlo.h"
+#include "Filter_KE2.h"
+#include "KVB_CalcOptions.h"
+#include "KVB_RulesOverallManager.h"
+#include "ML_Tracklog.h"
+#include "SM.h"
+#include "SM_Tech_Section.h"
+#include "SM_Tech_SectionResults.h"
+#include "SM_Tech_Ship.h"
+#include "ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +34,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,10 +55,15 @@ struct ExampleUltRun
   Ergon2000::TY_UltOptions options; // the start-up defaults: standard control, fixed curvature ratio
   double seconds = 0.0;             // of the last step
 
-  explicit ExampleUltRun(int item, bool withCompartments = true)
+  explicit ExampleUltRun(int item, bool withCompartments = true) : ExampleUltRun(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", item, withCompartments) {}
+
+  // Item `item` of another database, with its own basic ship data.
+  ExampleUltRun(const std::string& database, int item, bool withCompartments = true)
   {
+    if (database != std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2")
+      FiBSD2000::ReadBsdFromDatabase(database, bsd);
     bool quiet = true;
-    FIke2::ReadSection(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", item, section, true, quiet);
+    FIke2::ReadSection(database, item, section, true, quiet);
     if (!withCompartments) {
       section.Compartments.resize(1);
       section.NComp = 0;
@@ -292,5 +313,107 @@ TEST_F(UltExample, GrossScantlingsWithoutCompartmentsCompute)
   std::printf("item 1, gross scantlings: ultimate hogging %.0f, sagging %.0f kN.m\n", item.result.HogMaximum, -item.result.SagMaximum);
   EXPECT_GT(item.result.HogMaximum, 1.02 * net.result.HogMaximum);
   EXPECT_GT(item.result.SagMaximum, 1.02 * net.result.SagMaximum);
+}
+} // namespace ult_example
+
+namespace ult_example {
+namespace {
+// The example database with the material zones of item 1 given no height:
+// every strake and longitudinal of the zone rule takes the neutral zone's
+// steel (AH32), the deck's AH36 too.
+std::string exampleWithoutZoneHeights(const std::filesystem::path& folder)
+{
+  std::ifstream in(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string main = " 108.5 \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ";
+  const std::size_t at = text.find(main);
+  EXPECT_NE(at, std::string::npos);
+  if (at != std::string::npos)
+    text.replace(at, main.size(), " 108.5 \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 0 \t 0 ");
+  const std::string path = (folder / "zone_heights_0.ke2").string();
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// The rules application's ultimate moments of an item (kN.m, sagging
+// negative): imported and calculated as it does, on the net section.
+std::pair<double, double> rulesApplicationUltimate(const std::string& database, std::uint32_t item)
+{
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  std::pair<double, double> moments{0.0, 0.0};
+  {
+    SM_Tech_Ship ship;
+    {
+      AsyncExceptionEnabler traps;
+      Filter_KE2(database, &ship).Load(item);
+    }
+    // The hull girder steps alone: the local checks need what an old
+    // database does not carry (the side frames' material).
+    KVB_CalcOptions options;
+    for (bool* local : {&options.myb_CalcPlating, &options.myb_CalcLongStiffeners, &options.myb_CalcTransStiffeners, &options.myb_CalcFatigue,
+                        &options.myb_CalcMinThickness, &options.mybCalcGeomCheckGross, &options.mybCalcYieldCheckGross,
+                        &options.mybCalcShearCheckGross, &options.mybCalcGeomCheckNet, &options.mybCalcYieldCheckNet, &options.mybCalcShearCheckNet})
+      *local = false;
+    {
+      TrapScope traps;
+      KVB_RulesOverallManager(options, &ship, 0).Start_Calc();
+    }
+    const SM_Tech_SectionUltResults& u = ship.getSectionList().front()->results()->myUltimate;
+    moments = {u.myM_UH, u.myM_US};
+  }
+  SM::clean();
+  ML_Tracklog::ReleaseInstance();
+  return moments;
+}
+} // namespace
+
+// Sections on which the hogging run once lost its equilibrium past the
+// peak: both moments are found, below the fully plastic moment of the same
+// elements, and within 15 % of the rules application's for the same item
+// (the two element models differ by 5 to 14 % where both were found).
+TEST_F(UltExample, OrdinarySectionsFindBothMomentsNearTheRulesApplications)
+{
+  ScratchDir folder;
+  const std::string zoneless = exampleWithoutZoneHeights(folder.path());
+  const std::string converted = std::string(VH_RULE_TEST_DATA_DIR) + "/old_example_converted.ke2";
+  // The rules application stops on the converted items in its own
+  // ultimate strength step ("Alarm: tensile stress in Calc_sigma_CR5"):
+  // they are held against their plastic moment alone.
+  const struct
+  {
+    const char* name;
+    std::string database;
+    int item;
+    bool rulesApplication;
+  } sections[] = {{"the example without zone heights", zoneless, 1, true},
+                  {"the old example converted, item 1", converted, 1, false},
+                  {"the old example converted, item 2", converted, 2, false}};
+  for (const auto& c : sections) {
+    SCOPED_TRACE(c.name);
+    ExampleUltRun run(c.database, c.item);
+    const double mp = plasticMoment(run.model(), run.bsd);
+    run.compute();
+    const Ergon2000::TY_UltResult& r = run.result;
+    ASSERT_EQ(r.HogLastStep, 100);
+    ASSERT_EQ(r.SagLastStep, 100);
+    EXPECT_EQ(r.status_hogging_after_ultimate_bending_moment, 1);
+    EXPECT_EQ(r.status_sagging_after_ultimate_bending_moment, 1);
+    KespRule::CManagerGlo::UltimateStrengthCheck(r, run.run.Global, run.section, run.options);
+    const KespRule::HullGirderCheck& check = run.run.Global.Check;
+    EXPECT_TRUE(check.UltFound[1]);
+    EXPECT_TRUE(check.UltFound[2]);
+    EXPECT_EQ(check.UltCause[1], "");
+    EXPECT_EQ(check.UltCause[2], "");
+    EXPECT_LT(r.HogMaximum, mp);
+    EXPECT_LT(r.SagMaximum, mp);
+    std::printf("%s: plastic %.0f, ultimate hogging %.0f, sagging %.0f kN.m\n", c.name, mp, r.HogMaximum, r.SagMaximum);
+    if (!c.rulesApplication)
+      continue;
+    const auto [hog, sag] = rulesApplicationUltimate(c.database, std::uint32_t(c.item));
+    std::printf("  rules application: hogging %.0f, sagging %.0f kN.m\n", hog, -sag);
+    EXPECT_NEAR(r.HogMaximum, hog, 0.15 * hog);
+    EXPECT_NEAR(r.SagMaximum, -sag, 0.15 * -sag);
+  }
 }
 } // namespace ult_example
