@@ -98,6 +98,67 @@ TEST_F(ErgonTrial, FullyPlasticBoxTendsToThePlasticMoment)
   EXPECT_NEAR(p.procedure->horizontalMoment(), 0.0, 1e-6 * plastic);
 }
 
+// From a start where every element has yielded the balance does not move
+// with the axial strain and Newton has no slope: the equilibrium is
+// bracketed instead, and is the one Newton finds from a good start.
+TEST_F(ErgonTrial, AxisThatNewtonMissesIsBracketed)
+{
+  TrapScope traps;
+  const TY_UltSection s = box(BoxSpec{});
+  for (int solution : {ModeElasticPlastic, ModeStandard}) {
+    SCOPED_TRACE(solution);
+    Prepared p(s, options(solution, 5), tracePath());
+    const double kappa = 3.0 * Yield / double(Young) / 500.0;
+    p.procedure->setTrial(kappa, 1.0, solution, 0.0);
+    double fromZero = 0.0;
+    ASSERT_TRUE(p.procedure->solveAxis(fromZero));
+    const double axis = p.procedure->neutralAxis(), moment = p.procedure->verticalMoment();
+    for (double start : {1.0, -1.0}) {
+      double eta = start; // every element far into its tension or compression branch
+      p.procedure->setTrial(kappa, 1.0, solution, 0.0);
+      ASSERT_TRUE(p.procedure->solveAxis(eta)) << p.procedure->failure();
+      EXPECT_TRUE(p.procedure->failure().empty());
+      EXPECT_TRUE(p.procedure->bracketed());
+      // The state left is that of the equilibrium returned.
+      EXPECT_LE(std::fabs(p.procedure->forceBalance(eta)), 1.0e-4);
+      EXPECT_NEAR(p.procedure->neutralAxis(), axis, 1.0);
+      EXPECT_NEAR(p.procedure->verticalMoment(), moment, 1.0e-3 * std::fabs(moment));
+    }
+  }
+}
+
+// A fixed vertical moment that no direction of the curvature reaches: the
+// secant on the direction misses, the residual has no sign change between
+// the pure vertical and the pure horizontal curvature, and the failure says
+// so; one it reaches is held.
+TEST_F(ErgonTrial, DirectionWithoutABracketFailsSayingWhy)
+{
+  TrapScope traps;
+  const TY_UltSection s = box(BoxSpec{});
+  const double kappa = 2.0 * Yield / double(Young) / 500.0;
+  Prepared p(s, options(1, 1), tracePath());
+  p.procedure->setTrial(kappa, 1.0, ModeElasticPlastic, 0.0);
+  double eta = 0.0;
+  ASSERT_TRUE(p.procedure->solveAxis(eta));
+  const double pure = p.procedure->verticalMoment();
+  for (const double factor : {2.0, 0.5}) {
+    SCOPED_TRACE(factor);
+    p.procedure->setTrial(kappa, 1.0, ModeElasticPlastic, factor * pure);
+    double direction = 0.5;
+    eta = 0.0;
+    const bool found = p.procedure->solveDirection(eta, direction);
+    if (factor > 1.0) {
+      EXPECT_FALSE(found);
+      EXPECT_EQ(p.procedure->failure(), "the moment residual has no sign change between the vertical and the horizontal curvature");
+    } else {
+      ASSERT_TRUE(found) << p.procedure->failure();
+      EXPECT_TRUE(p.procedure->failure().empty());
+      EXPECT_NEAR(p.procedure->verticalMoment(), factor * pure,
+                  0.01 * (std::fabs(p.procedure->verticalMoment()) + std::fabs(p.procedure->horizontalMoment())));
+    }
+  }
+}
+
 TEST_F(ErgonTrial, FixedMomentCurvatureIsTheMomentOverEI)
 {
   const TY_UltSection s = box(BoxSpec{});
