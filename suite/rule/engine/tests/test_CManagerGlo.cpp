@@ -303,6 +303,9 @@ struct UltCase
   bool hogFound, sagFound;
   std::int32_t sagLastStep = 100; // how far the sagging run came
   std::int16_t sagOutcome = KespRule::UltFoundMaximum;
+  std::string sagCause = "";   // why sagging has no moment, or where its run stopped
+  std::int16_t reached = 1;    // the yield moment's and the starting axis's statuses
+  std::string hogCause = "";
 };
 
 void PrintTo(const UltCase& c, std::ostream* os)
@@ -331,6 +334,7 @@ TEST_P(UltimateCheck, MomentsRatiosAndFactors)
   result.status_sagging_after_ultimate_bending_moment = k.sagStatus;
   result.HogLastStep = k.hogStatus == 1 ? 100 : 0;
   result.SagLastStep = k.sagLastStep;
+  result.status_yield_moment_evaluation = result.status_neutral_axis_initialization = k.reached;
   Ergon2000::TY_UltOptions ultOptions;
   ultOptions.NetScantling = k.net;
   // An earlier run's values must not survive.
@@ -355,6 +359,9 @@ TEST_P(UltimateCheck, MomentsRatiosAndFactors)
   }
   EXPECT_EQ(c.UltOutcome[1], k.hogFound ? KespRule::UltFoundMaximum : KespRule::UltNotComputed);
   EXPECT_EQ(c.UltOutcome[2], k.sagOutcome);
+  // Each side says on its own why it has no moment.
+  EXPECT_EQ(c.UltCause[1], k.hogCause);
+  EXPECT_EQ(c.UltCause[2], k.sagCause);
   EXPECT_EQ(c.UltLargest[1], 0.0f);
   // Without a maximum the largest moment reached is kept, as a magnitude,
   // to be shown for what it is; there is no ultimate moment and no ratio.
@@ -379,10 +386,25 @@ INSTANTIATE_TEST_SUITE_P(
                       UltCase{"sagging moment still growing at the end: no maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 100,
                               KespRule::UltNoMaximum},
                       UltCase{"sagging run broke down before a maximum", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 40,
-                              KespRule::UltNotComputed},
-                      UltCase{"sagging run broke down after its maximum", 1, -1, 1, 2, 1, 1.02 * 1.08, true, false, 60,
-                              KespRule::UltNotComputed},
-                      UltCase{"nothing computed", 1, -1, 2, 2, 2, 1.02 * 1.08, false, false, 0, KespRule::UltNotComputed}));
+                              KespRule::UltNotComputed, "no equilibrium at curvature step 41 of 100: the run stopped before its maximum"},
+                      // The descending branch was seen: its maximum is the ultimate moment.
+                      UltCase{"sagging run broke down after its maximum", 1, -1, 1, 2, 1, 1.02 * 1.08, true, true, 60,
+                              KespRule::UltFoundMaximum, "no equilibrium at curvature step 61 of 100: the run stopped after its maximum"},
+                      UltCase{"sagging run broke down at its first step", 1, -1, 1, 2, 2, 1.02 * 1.08, true, false, 0,
+                              KespRule::UltNotComputed, "no equilibrium at curvature step 1 of 100: the run stopped before its maximum"},
+                      UltCase{"nothing computed", 1, -1, 2, 2, 2, 1.02 * 1.08, false, false, 0, KespRule::UltNotComputed,
+                              "the yield moment of the section was not found", 2, "the yield moment of the section was not found"}));
+
+// A step that refused the section gives both sides its reason.
+TEST_F(GloTest, ARefusedSectionGivesBothSidesItsReason)
+{
+  Ergon2000::TY_UltResult result;
+  result.status_yield_moment_evaluation = 2;
+  global.Check.UltNotComputed = "the section values were refused (PlateCount = 0)";
+  KespRule::CManagerGlo::UltimateStrengthCheck(result, global, section, {});
+  EXPECT_EQ(global.Check.UltCause[1], global.Check.UltNotComputed);
+  EXPECT_EQ(global.Check.UltCause[2], global.Check.UltNotComputed);
+}
 
 TEST_F(GloTest, PositiveSaggingMaximumIsStoredAsItStands)
 {

@@ -279,6 +279,7 @@ TEST_F(UltimateChapter, MomentsNotFoundAreSaidSoInTheTable)
   c.UltFound = {false, false, false};
   c.UltOutcome = {0, KespRule::UltNoMaximum, KespRule::UltNotComputed};
   c.UltLargest = {0.0f, 7123456.0f, 0.0f};
+  c.UltCause[2] = "no equilibrium at curvature step 41 of 100: the run stopped before its maximum";
   run.Global.Loads.Factored[1] = 875000.0f;
   run.Global.Loads.Factored[2] = -1000000.0f;
   U::PrintCheckTable(target, settings, run, {}, {1, 30, 41, 47, 53, 63, 67, 79, 83, 95, 99, 100}, 15.0);
@@ -286,10 +287,70 @@ TEST_F(UltimateChapter, MomentsNotFoundAreSaidSoInTheTable)
   const std::vector<std::string> all = texts();
   EXPECT_EQ(std::count(all.begin(), all.end(), std::string("N.C.")), 5); // hogging: ultimate, %; sagging: Mu, ultimate, %
   EXPECT_TRUE(printed("* Hogging: no maximum in the curvature range; largest moment reached 7 123 456. kN.m"));
+  // The side that was not computed says why, on its own.
+  EXPECT_TRUE(printed("* Sagging: not computed: no equilibrium at curvature step 41 of 100: the run stopped before its maximum."));
   EXPECT_TRUE(printed("875 000."));
   EXPECT_FALSE(printed("0.")) << "no moment of 0";
   const std::vector<std::string> texts = this->texts();
   EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("0.00")), 1) << "the options' ratio only, no ratio of 0.00 %";
+}
+
+// A moment found by a run that stopped after its maximum is printed, with
+// where the run stopped.
+TEST_F(UltimateChapter, AMomentFoundBeforeTheRunStoppedSaysWhere)
+{
+  KespRule::RuleRunResults run;
+  run.Options.RunKind = 1;
+  KespRule::HullGirderCheck& c = run.Global.Check;
+  c.UltFound = {false, true, true};
+  c.UltOutcome = {0, KespRule::UltFoundMaximum, KespRule::UltFoundMaximum};
+  c.UltMoment = {0.0f, 3000000.0f, 2500000.0f};
+  c.UltCause[1] = "no equilibrium at curvature step 80 of 100: the run stopped after its maximum";
+  U::PrintCheckTable(target, settings, run, {}, {1, 30, 41, 47, 53, 63, 67, 79, 83, 95, 99, 100}, 15.0);
+  EXPECT_TRUE(printed("3 000 000."));
+  EXPECT_TRUE(printed("* Hogging: no equilibrium at curvature step 80 of 100: the run stopped after its maximum."));
+  const std::vector<std::string> all = texts();
+  EXPECT_EQ(std::count(all.begin(), all.end(), std::string("N.C.")), 0);
+  EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& t) { return t.rfind("* Sagging", 0) == 0; }), 0);
+}
+
+// Each curve is drawn over the steps its run computed: a run that stopped
+// at step 40 ends there, with no line down to a moment of 0 beyond it.
+TEST_F(UltimateChapter, ACurveEndsAtTheLastComputedStep)
+{
+  const auto resultantLines = [&](int hogSteps, int sagSteps) {
+    Draw::RecordingSurface surface{2100, 2970, 254};
+    PrintTarget t{surface, "steps"};
+    Ergon2000::TY_UltResult r = curves();
+    r.HogLastStep = hogSteps;
+    r.SagLastStep = sagSteps;
+    // What lies beyond the last step is not the run's: it is never drawn.
+    for (int i = hogSteps + 1; i <= 100; ++i)
+      r.HogVertical[std::size_t(i)] = r.HogHorizontal[std::size_t(i)] = r.HogMoment[std::size_t(i)] = 0.0f;
+    U::CheckValues check;
+    check.HogMu = 3.0e6f;
+    const U::PlotRect rect = U::PlotRectangle(t);
+    U::PlotUltimateStrength(t, r, bsd, check, rect.Left, rect.Top, rect.Width, rect.Height);
+    std::vector<Draw::RecordedCall> dotted;
+    for (const Draw::RecordedCall& call : surface.callsOf(Draw::Call::Line))
+      if (call.pen.style == Draw::PenStyle::Dot)
+        dotted.push_back(call);
+    return dotted;
+  };
+  const std::vector<Draw::RecordedCall> whole = resultantLines(100, 100);
+  const std::vector<Draw::RecordedCall> stopped = resultantLines(40, 100);
+  // One segment a step on each side, and the legend's sample.
+  EXPECT_EQ(whole.size(), 201u);
+  EXPECT_EQ(stopped.size(), 141u);
+  const auto rightmost = [](const std::vector<Draw::RecordedCall>& lines) {
+    double x = -1.0e300;
+    for (const Draw::RecordedCall& call : lines)
+      for (const auto& point : call.points)
+        x = std::max(x, double(point.x));
+    return x;
+  };
+  EXPECT_LT(rightmost(stopped), rightmost(whole));
+  EXPECT_TRUE(resultantLines(0, 0).size() == 1u) << "a run without a step draws no curve";
 }
 
 TEST_F(UltimateChapter, NoteBelowAScantlingLengthOf150)
