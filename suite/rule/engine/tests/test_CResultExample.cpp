@@ -388,7 +388,8 @@ TEST_F(UltExample, OrdinarySectionsFindBothMomentsNearTheRulesApplications)
     bool rulesApplication;
   } sections[] = {{"the example without zone heights", zoneless, 1, true},
                   {"the old example converted, item 1", converted, 1, false},
-                  {"the old example converted, item 2", converted, 2, false}};
+                  {"the old example converted, item 2", converted, 2, false},
+                  {"a Handysize bulk carrier typed from nothing", std::string(VH_RULE_TEST_DATA_DIR) + "/handysize_bulk_carrier.ke2", 1, true}};
   for (const auto& c : sections) {
     SCOPED_TRACE(c.name);
     ExampleUltRun run(c.database, c.item);
