@@ -389,6 +389,25 @@ TEST_F(GloWindowTest, MomentNotFoundIsNotComputedRatherThanZero)
   EXPECT_EQ(text(window, "LB_Ult_Hog_Ratio"), "71.90");
 }
 
+// Each side says on its own why it has no moment, and a moment kept by a
+// run that stopped after its maximum says where the run stopped.
+TEST_F(GloWindowTest, EachSideSaysWhyOnItsOwn)
+{
+  withUltimate();
+  check().UltFound[2] = false;
+  check().UltMoment[2] = check().UltDesignMoment[2] = check().UltRatio[2] = 0.0f;
+  check().UltOutcome[2] = KespRule::UltNotComputed;
+  check().UltCause[2] = "no equilibrium at curvature step 41 of 100: the run stopped before its maximum";
+  check().UltCause[1] = "no equilibrium at curvature step 80 of 100: the run stopped after its maximum";
+  FM_Glo window;
+  EXPECT_EQ(text(window, "LB_Ult_Sag_Mu"), "N.C.");
+  EXPECT_EQ(text(window, "LB_Ult_Hog_Ratio"), "71.90");
+  EXPECT_TRUE(shown(window, "LB_Ult_NoMaximum"));
+  EXPECT_EQ(text(window, "LB_Ult_NoMaximum"),
+            "Hogging: no equilibrium at curvature step 80 of 100: the run stopped after its maximum\n"
+            "Sagging: not computed: no equilibrium at curvature step 41 of 100: the run stopped before its maximum");
+}
+
 // The elastic ideally plastic solution nears the plastic moment without a
 // maximum: the page says so, with the largest moment reached, and shows no
 // capacity and no ratio.
