@@ -12,8 +12,29 @@
 #include "MCompute.h"
 #include "MHyperShared.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+// The example database with the material zones of item 1 given no height,
+// written into `folder`: every strake and longitudinal of the zone rule
+// takes the neutral zone's steel (AH32), the deck's AH36 too.
+inline std::string exampleWithoutZoneHeights(const std::filesystem::path& folder)
+{
+  std::ifstream in(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string main = " 108.5 \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ";
+  const std::size_t at = text.find(main);
+  if (at == std::string::npos)
+    throw std::runtime_error("the example's item 1 has no zone heights 6 and 6");
+  text.replace(at, main.size(), " 108.5 \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 0 \t 0 ");
+  const std::string path = (folder / "zone_heights_0.ke2").string();
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
 
 class RuleRunTest : public KernelTest
 {

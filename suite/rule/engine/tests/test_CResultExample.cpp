@@ -26,6 +26,7 @@
 #include "SM_Tech_Section.h"
 #include "SM_Tech_SectionResults.h"
 #include "SM_Tech_Ship.h"
+#include "RunFixtures.h"
 #include "ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -318,23 +319,6 @@ TEST_F(UltExample, GrossScantlingsWithoutCompartmentsCompute)
 
 namespace ult_example {
 namespace {
-// The example database with the material zones of item 1 given no height:
-// every strake and longitudinal of the zone rule takes the neutral zone's
-// steel (AH32), the deck's AH36 too.
-std::string exampleWithoutZoneHeights(const std::filesystem::path& folder)
-{
-  std::ifstream in(std::string(VH_EXAMPLES_DIR) + "/bulk_carrier.ke2", std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string main = " 108.5 \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 6 \t 6 ";
-  const std::size_t at = text.find(main);
-  EXPECT_NE(at, std::string::npos);
-  if (at != std::string::npos)
-    text.replace(at, main.size(), " 108.5 \t 20 \t 20 \t 32.26 \t 1 \t 2 \t 1 \t 0 \t 0 ");
-  const std::string path = (folder / "zone_heights_0.ke2").string();
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
 // The rules application's ultimate moments of an item (kN.m, sagging
 // negative): imported and calculated as it does, on the net section.
 std::pair<double, double> rulesApplicationUltimate(const std::string& database, std::uint32_t item)

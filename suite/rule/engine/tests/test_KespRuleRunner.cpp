@@ -236,6 +236,21 @@ TEST_F(RunnerOnExample, NoEffectiveAreaIsNotComputedAndExitsWithTwo)
   std::filesystem::remove_all(folder);
 }
 
+// The example's item 1 with zone heights 0, whose hogging run once lost its
+// equilibrium past the peak: the driver prints both ultimate moments.
+TEST_F(RunnerOnExample, BothUltimateMomentsOfTheExampleWithoutZoneHeights)
+{
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kesprulerun-zones-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string database = exampleWithoutZoneHeights(folder);
+  std::string printed;
+  EXPECT_EQ(0, run({database, "1", "--flags", "1,2,4"}, printed));
+  std::filesystem::remove_all(folder);
+  EXPECT_NE(std::string::npos, printed.find("Hull girder ultimate strength (kN.m; hogging / sagging)\n  hogging = ultimate 6")) << printed;
+  EXPECT_NE(std::string::npos, printed.find("  sagging = ultimate 4")) << printed;
+  EXPECT_EQ(std::string::npos, printed.find("not computed: no equilibrium")) << printed;
+}
+
 // Without the gross properties there is no hull girder stress: the
 // yielding criteria, the plating's thickness for the loads and the
 // stiffeners' ultimate ratios are not computed, with the cause, rather than
