@@ -500,10 +500,10 @@ struct RunOptions
 };
 
 // How the ultimate strength step ended on one side: its moment found (a
-// maximum passed and the run went on to the end), no maximum (the moment
-// still grew at the end of the curvature range, as an elastic ideally
-// plastic section nearing its plastic moment does), or not computed (the
-// run stopped before the end, or was not made).
+// maximum passed, the run going on to the end or stopping after it), no
+// maximum (the moment still grew at the end of the curvature range, as an
+// elastic ideally plastic section nearing its plastic moment does), or not
+// computed (the run stopped before its maximum, or was not made).
 enum UltOutcome : std::int16_t { UltNotComputed = 0, UltFoundMaximum = 1, UltNoMaximum = 2 };
 inline constexpr const char* UltNoMaximumText = "no maximum in the curvature range";
 
