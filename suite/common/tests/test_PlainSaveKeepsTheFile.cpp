@@ -10,6 +10,7 @@
 #include "BhaRecord.h"
 #include "DaririvRecord.h"
 #include "FiBSD2000.h"
+#include "StoredValues.h"
 #include "SuiteDbTest.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include <sstream>
 
 namespace {
+using PlainSaveKeepsTheFile = SuiteDbTest;
+
 // The databases the programs ship with and their tests read.
 std::vector<std::filesystem::path> databases()
 {
@@ -30,55 +33,6 @@ std::vector<std::filesystem::path> databases()
   return found;
 }
 
-// The values a database stores, line by line: its data lines cut into
-// their values (numbers as numbers, so that "12.0" and "12" are one value),
-// comment lines, and those that say which program, data version and user
-// wrote it, aside.
-std::vector<std::vector<std::string>> storedValues(const std::string& bytes)
-{
-  std::vector<std::vector<std::string>> kept;
-  for (const std::string& line : linesOf(bytes)) {
-    if (line.rfind("*", 0) == 0)
-      continue;
-    std::vector<std::string> values;
-    std::istringstream words(line);
-    for (std::string word; words >> word;) {
-      char* end = nullptr;
-      const double number = std::strtod(word.c_str(), &end);
-      if (end != nullptr && *end == '\0' && !word.empty()) {
-        std::ostringstream text;
-        text.precision(9);
-        text << number;
-        values.push_back(text.str());
-      } else {
-        values.push_back(word);
-      }
-    }
-    kept.push_back(values);
-  }
-  return kept;
-}
-
-std::string joined(const std::vector<std::string>& values)
-{
-  std::string text;
-  for (const std::string& value : values)
-    text += (text.empty() ? "" : " ") + value;
-  return text;
-}
-
-// The first line where two files differ, for the message.
-std::string firstDifference(const std::vector<std::vector<std::string>>& a, const std::vector<std::vector<std::string>>& b)
-{
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t k = 0; k < n; ++k)
-    if (a[k] != b[k])
-      return "data line " + std::to_string(k + 1) + ": \"" + joined(a[k]) + "\" became \"" + joined(b[k]) + "\"";
-  return a.size() == b.size() ? std::string() : "the count of lines " + std::to_string(a.size()) + " became " + std::to_string(b.size());
-}
-
-using PlainSaveKeepsTheFile = SuiteDbTest;
-
 // Every item of the database and its ship data, each read and saved back
 // alone into a copy: the count of saves, each save's differences reported.
 int savePlainly(const std::filesystem::path& source, const std::filesystem::path& scratch)
@@ -87,7 +41,7 @@ int savePlainly(const std::filesystem::path& source, const std::filesystem::path
   const int count = FIke2::ListItems(source.string(), items);
   if (!items.Refusal.empty() || count < 1)
     return 0;
-  const std::vector<std::vector<std::string>> original = storedValues(readFile(source));
+  const std::vector<std::vector<std::string>> original = StoredValues::of(readFile(source));
   std::filesystem::create_directories(scratch);
   const std::string copy = (scratch / "plain.ke2").string();
   int saved = 0;
@@ -123,8 +77,8 @@ int savePlainly(const std::filesystem::path& source, const std::filesystem::path
     } catch (const std::exception&) {
       continue; // an item made to be refused
     }
-    const std::vector<std::vector<std::string>> written = storedValues(readFile(copy));
-    EXPECT_TRUE(written == original) << firstDifference(original, written);
+    const std::vector<std::vector<std::string>> written = StoredValues::of(readFile(copy));
+    EXPECT_TRUE(written == original) << StoredValues::firstDifference(original, written);
     ++saved;
   }
   return saved;
