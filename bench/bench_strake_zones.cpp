@@ -60,4 +60,4 @@ static void BM_StrakeZonesOfAPanel(benchmark::State& state)
     VhBench::fail(state, "a strake over the knuckles was not given the deck zone's material");
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_StrakeZonesOfAPanel)->RangeMultiplier(2)->Range(250, 4000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_StrakeZonesOfAPanel)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
