@@ -92,6 +92,10 @@ QString HtmlRes_Compartment::dataTable(SM_Tech_Compartment& c)
   using HtmlRes::number;
   const double area = c.getArea();
   const SM_GeomYZ_Point centroid = c.getCentroid();
+  // The centre and heights the rules use: the computed ones when the
+  // compartment uses them, so that no stale stored figure stands beside the
+  // computed centre.
+  const SM_GeomYZ_Point centre = c.GetCentroidForCalculation();
   const auto highest = [](const SM_GeomYZ_Point& p) { return pairText(p.Y(), p.Z()); };
   return HtmlRes::heading("Main Dimensions and Features") +
          rows({{"Compartment Type", "", typeText(c.myType)},
@@ -102,10 +106,10 @@ QString HtmlRes_Compartment::dataTable(SM_Tech_Compartment& c)
                {"Breadth", "[m]", number(c.myBreadth, 3)},
                {"Height", "[m]", number(c.myHeight, 3)},
                {"XG", "[m]", number(c.myXg, 3)},
-               {"YG", "[m]", number(c.myYg, 3)},
-               {"ZG", "[m]", number(c.myZg, 3)},
-               {"Z<sub>TOP</sub>", "[m]", number(c.myZTopBL, 3)},
-               {"Z<sub>BOTTOM</sub>", "[m]", number(c.myZBottomBL, 3)},
+               {"YG", "[m]", number(centre.Y(), 3)},
+               {"ZG", "[m]", number(centre.Z(), 3)},
+               {"Z<sub>TOP</sub>", "[m]", number(c.zTopOnBLForCalculation(), 3)},
+               {"Z<sub>BOTTOM</sub>", "[m]", number(c.zBottomOnBLForCalculation(), 3)},
                {"Estimated Volume", "[m<sup>3</sup>]",
                 volumeText(area, c.myLength)},
                {"Calculated Centroid", "[m;m]", pairText(centroid.Y(), centroid.Z())},

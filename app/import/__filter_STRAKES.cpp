@@ -5,9 +5,12 @@
 #include "MaterialZones.h"
 #include "SM.h"
 #include "SM_Tech_Material.h"
+#include "SM_GeomYZ_ArcSegment.h"
 #include "SM_GeomYZ_Point.h"
+#include "SM_GeomYZ_Segment.h"
 #include "SM_Tech_Panel.h"
 #include "SM_Tech_Strake.h"
+#include "SM_Tech_Wall.h"
 #include "SM_Tech_WeldJoint.h"
 #include "TextException.h"
 #include "__filter_MAIN.h"
@@ -68,18 +71,53 @@ SM_Tech_Material* __filter_STRAKES::zoneMaterial(const SM_Tech_Strake& strake, c
 {
   // The one zone rule of every program that reads a section: the suite's
   // programs give the same strake the same material. The heights are taken
-  // along the strake as they take them, every 0.1 m from its start and at
-  // its end, so that a strake over a knuckle or a crown reaches what its
-  // ends do not.
+  // as they take them: the strake's ends, and every knuckle and every top or
+  // bottom of an arc between them, found in one walk along the panel's
+  // walls, so that a strake over a knuckle or a crown reaches what its ends
+  // do not.
   const __filter_MAIN& main = *myOwner->mainReader();
   const SM_GeomYZ_Point start = strake.WJ1()->tie().point();
   const SM_GeomYZ_Point end = strake.WJ2()->tie().point();
   double zLow = std::min(start.Z(), end.Z()), zHigh = std::max(start.Z(), end.Z());
-  const double length = panel.sAtPoint(end) - panel.sAtPoint(start);
-  for (int step = 1; step * 0.1 < length; ++step) {
-    const double z = panel.pointAtS(step * 0.1, start).Z();
+  const auto take = [&](double z) {
     zLow = std::min(zLow, z);
     zHigh = std::max(zHigh, z);
+  };
+  const double sStart = panel.sAtPoint(start), sEnd = panel.sAtPoint(end);
+  const double sFrom = std::min(sStart, sEnd), sTo = std::max(sStart, sEnd);
+  // The walls follow the panel from its start, each run either way.
+  SM_GeomYZ_Point at = panel.pointAtZero();
+  double s = 0.0;
+  for (const SM_Tech_Wall* wall : panel.getWallList()) {
+    const SM_GeomYZ_Segment& segment = *wall->segment();
+    const bool reversed = segment.P2().distance(at) < segment.P1().distance(at);
+    const double length = segment.length(), a = s, b = s + length;
+    at = reversed ? segment.P1() : segment.P2();
+    s = b;
+    if (b < sFrom)
+      continue;
+    if (a > sTo)
+      break;
+    // The fraction along the segment of the panel's abscissa t, and back.
+    const auto fraction = [&](double t) {
+      const double f = length > 0.0 ? (t - a) / length : 0.0;
+      return reversed ? 1.0 - f : f;
+    };
+    take(segment.pointAtS(fraction(std::max(a, sFrom))).Z());
+    take(segment.pointAtS(fraction(std::min(b, sTo))).Z());
+    if (const auto* arc = dynamic_cast<const SM_GeomYZ_ArcSegment*>(&segment)) {
+      const SM_GeomYZ_Point centre = arc->getCenterPoint();
+      const double r = std::fabs(arc->getRadius());
+      for (const double dz : {r, -r}) {
+        const SM_GeomYZ_Point extreme(centre.Y(), centre.Z() + dz);
+        if (!segment.contains(extreme))
+          continue;
+        const double f = segment.sAtPoint(extreme);
+        const double t = a + (reversed ? 1.0 - f : f) * length;
+        if (t >= sFrom && t <= sTo)
+          take(extreme.Z());
+      }
+    }
   }
   const MaterialZones::Zone where = MaterialZones::zoneOf(zLow, zHigh, main.mouldedDepth(), main.Mext(1), main.Mext(2));
   const std::int32_t zone = MaterialZones::materialOf(where, main.Mat(1), main.Mat(2), main.Mat(3));

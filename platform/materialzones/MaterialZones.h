@@ -18,6 +18,23 @@ namespace MaterialZones {
 // another.
 inline constexpr double ReachTolerance = 0.001;
 
+// Heights are compared in whole tenths of a millimetre: a height typed
+// 14.001 is 14.001 whether a program holds it in single or in double
+// precision (in single precision it is 14.0010004, which passed a limit of
+// 14.000 by "more than" a millimetre), so a member exactly at the tolerance
+// stays out of the zone in every program.
+inline constexpr double HeightStep = 0.0001;
+
+// A height in whole steps, rounded to the nearest; a height beyond any hull
+// (the "none found" of a search, an infinity) is held at a far bound, and
+// one that is not a number at 0.
+constexpr long long heightSteps(double z)
+{
+  constexpr double far = 1e15;
+  const double steps = !(z == z) ? 0.0 : z / HeightStep > far ? far : z / HeightStep < -far ? -far : z / HeightStep;
+  return steps >= 0.0 ? static_cast<long long>(steps + 0.5) : -static_cast<long long>(-steps + 0.5);
+}
+
 enum class Zone { Neutral, Deck, Bottom };
 
 // The zone of a member spanning the heights zLow to zHigh. `depth` is the
@@ -28,10 +45,11 @@ enum class Zone { Neutral, Deck, Bottom };
 // to the deck) belongs to the bottom zone.
 constexpr Zone zoneOf(double zLow, double zHigh, double depth, double deckDepth, double bottomHeight)
 {
+  const long long reach = heightSteps(ReachTolerance);
   Zone zone = Zone::Neutral;
-  if (deckDepth > 0.0 && zHigh > depth - deckDepth + ReachTolerance)
+  if (heightSteps(deckDepth) > 0 && heightSteps(zHigh) > heightSteps(depth) - heightSteps(deckDepth) + reach)
     zone = Zone::Deck;
-  if (bottomHeight > 0.0 && zLow < bottomHeight - ReachTolerance)
+  if (heightSteps(bottomHeight) > 0 && heightSteps(zLow) < heightSteps(bottomHeight) - reach)
     zone = Zone::Bottom;
   return zone;
 }

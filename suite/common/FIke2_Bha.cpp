@@ -107,7 +107,7 @@ void writeHead(TextDbWriter& out, const BhaRecord& bha, int n)
   out.line(bha.Name);
   out.values({print(bha.X), print(bha.StoolVol), print(bha.SymFlag)});
   out.values({print(bha.AftHopBreadth), print(bha.AftHopTop), print(bha.ForeHopBreadth), print(bha.ForeHopTop)});
-  out.values({print(bha.StateType), print(bha.StateIndex)});
+  out.values({print(bha.StateTypeRead.toWrite(bha.StateType)), print(bha.StateIndexRead.toWrite(bha.StateIndex))});
   out.line(bha.ID);
 }
 
@@ -373,8 +373,8 @@ float BhaReader::run()
       next = in.readLine();
     }
   }
-  bha.StateType = std::max<std::int32_t>(1, bha.StateType);
-  bha.StateIndex = std::max<std::int16_t>(1, bha.StateIndex);
+  bha.StateType = bha.StateTypeRead.remember(bha.StateType, std::max<std::int32_t>(1, bha.StateType));
+  bha.StateIndex = bha.StateIndexRead.remember(bha.StateIndex, std::max<std::int16_t>(1, bha.StateIndex));
   return version;
 }
 

@@ -199,8 +199,8 @@ void SectionReader::readMain()
   }
   {
     const TextDbValues v(in, blockLine("the state line"));
-    m.StateType = std::max<std::int32_t>(1, v.longInteger(1));
-    m.StateIndex = std::max<std::int16_t>(1, v.integer(2));
+    m.StateType = m.StateTypeRead.remember(v.longInteger(1), std::max<std::int32_t>(1, v.longInteger(1)));
+    m.StateIndex = m.StateIndexRead.remember(v.integer(2), std::max<std::int16_t>(1, v.integer(2)));
   }
   m.SymFlag = 0;
   if (version >= 1.4f) {
@@ -251,8 +251,8 @@ void SectionReader::readBhaMain()
   m.SymFlag = arrangement.SymFlag;
   m.HopperBreadth = arrangement.AftHopBreadth;
   m.HopperHeight = arrangement.AftHopTop;
-  m.StateType = std::max<std::int32_t>(1, arrangement.StateType);
-  m.StateIndex = std::max<std::int16_t>(1, arrangement.StateIndex);
+  m.StateType = m.StateTypeRead.remember(arrangement.StateType, std::max<std::int32_t>(1, arrangement.StateType));
+  m.StateIndex = m.StateIndexRead.remember(arrangement.StateIndex, std::max<std::int16_t>(1, arrangement.StateIndex));
   m.ID = arrangement.ID;
 }
 
@@ -490,7 +490,7 @@ void SectionReader::readTrans2000()
     t.Mater = v.integer(12);
     t.TypeConn = version >= 1.9995f ? v.longInteger(13) : 0;
     if (t.Mater == 0)
-      t.Mater = s.Main.Mat[1];
+      t.Mater = t.MaterRead.remember(t.Mater, s.Main.Mat[1]);
     for (int k = 1; k <= 3; ++k) {
       const TextDbValues w(in, blockLine("a scantling line of a transverse stiffening"));
       // Only their position tells these lines from a zone's first line.

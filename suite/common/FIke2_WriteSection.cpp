@@ -28,7 +28,7 @@ void writeMain(TextDbWriter& out, const SectionMainData& m)
     out.values({TextDbNumber::general(m.BS[i][1]), TextDbNumber::general(m.BS[i][2]), TextDbNumber::general(m.BS[i][3])});
   out.values({print(m.BWav1), print(m.BWav2)});
   out.values({print(m.ToeAngle[1]), print(m.ToeAngle[2]), print(m.OptFull), print(m.OptGrind)});
-  out.values({print(m.StateType), print(m.StateIndex)});
+  out.values({print(m.StateTypeRead.toWrite(m.StateType)), print(m.StateIndexRead.toWrite(m.StateIndex))});
   out.values({print(m.StoolVol), print(m.HopperBreadth), print(m.HopperHeight)});
   out.values({print(m.SymFlag), flag(m.UseCalcMoments), flag(m.UseCalcWaveMoments), print(m.ShearStrength[1]), print(m.ShearStrength[2])});
   out.line(m.ID);
@@ -143,7 +143,7 @@ void writeTransStiffenings(TextDbWriter& out, const SectionRecord& s)
       const TransStiffRecord& t = s.Panels[i].Trans[j];
       std::vector<std::string> line = {str(i)};
       appendZoneLimits(line, t, true);
-      line.insert(line.end(), {print(t.Spac), print(t.Side), print(t.Mater), print(t.TypeConn)});
+      line.insert(line.end(), {print(t.Spac), print(t.Side), print(t.MaterRead.toWrite(t.Mater)), print(t.TypeConn)});
       out.valuesEachWithTab(line);
       line.clear();
       appendScantling(line, t.Scant[1]);

@@ -252,7 +252,12 @@ void FiBSD2000::WriteBsdRecord(TextDbWriter& out, BsdRecord& bsd)
       values.push_back(bsdNumber(r.MatProps[m][q]));
     text.valuesEachWithTab(values);
   }
-  text.valuesEachWithTab(bsdNumbers(r.MatIndexes, 1, 3));
+  {
+    BsdRecord::From1<std::int16_t, 3> indexes = r.MatIndexes;
+    for (std::size_t z = 1; z <= 3; ++z)
+      indexes[z] = r.MatIndexesRead[z].toWrite(r.MatIndexes[z]);
+    text.valuesEachWithTab(bsdNumbers(indexes, 1, 3));
+  }
   text.valuesEachWithTab(bsdNumbers(r.ShipBehaviours, 1, 2));
   text.valuesEachWithTab(bsdNumbers(r.Aux1, 1, 2));
   for (std::size_t c = 1; c <= 2; ++c)
@@ -280,7 +285,7 @@ void FiBSD2000::WriteBsdRecord(TextDbWriter& out, BsdRecord& bsd)
   text.values({bsdNumber(r.Aux2[1][1]), bsdNumber(r.Aux2[2][1]), bsdNumber(r.Aux3[1]), bsdNumber(r.Aux3[2])});
   text.values({bsdNumber(r.Aux4[1][1]), bsdNumber(r.Aux5[1])});
   text.raw(bsdFieldBytes(r.ServiceText, BsdServiceWidth));
-  text.line(bsdNumber(r.SailingFactor));
+  text.line(bsdNumber(r.SailingFactorRead.toWrite(r.SailingFactor)));
   text.values(bsdNumbers(r.BowFlare, 1, 4));
   out.append(text);
 }
@@ -408,14 +413,14 @@ void FiBSD2000::ReadBsdRecord(TextDbReader& in, BsdRecord& bsd)
   }
   r.SailingFactor = read.single(read.numbers(1, "the sailing factor")[0], "the sailing factor");
   if (Outils::IsZero(r.SailingFactor))
-    r.SailingFactor = 0.85f;
+    r.SailingFactor = r.SailingFactorRead.remember(r.SailingFactor, 0.85f);
   if (*format >= 4)
     read.floats(r.BowFlare, 1, 4, "the bow flare parameters");
 
   if (r.SdN[9] >= 1)
     for (std::size_t z = 1; z <= 3; ++z)
       if (r.MatIndexes[z] == 0)
-        r.MatIndexes[z] = 1;
+        r.MatIndexes[z] = r.MatIndexesRead[z].remember(0, 1);
   bsd = r;
 }
 

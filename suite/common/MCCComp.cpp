@@ -145,7 +145,7 @@ void MCCComp::BuildContour(const SectionRecord& section, CompartmentRecord& comp
   for (int k = 1; k < n; ++k) {
     const NodeRef& from = compartment.Np[std::size_t(k)];
     const NodeRef& to = compartment.Np[std::size_t(k + 1)];
-    const std::int16_t p = MCompute::CommonPanel(section, from, to);
+    const std::int16_t p = MCompute::CommonPanel(section, from, to, OutlineTolerance);
     if (p <= 0)
       continue;
     segments.push_back({from.Ipan, from.Inod, to.Ipan, to.Inod, p});
@@ -178,9 +178,9 @@ void MCCComp::BuildContour(const SectionRecord& section, CompartmentRecord& comp
 bool MCCComp::FindNextNodeOnPanel(const SectionRecord& section, std::int16_t panel, const NodeRef& from, const NodeRef& to, NodeRef& found)
 {
   float sA = 0.0f, sB = 0.0f;
-  if (!MCompute::NodeToS(section, from, panel, sA) || !MCompute::NodeToS(section, to, panel, sB))
+  if (!MCompute::NodeToS(section, from, panel, sA, OutlineTolerance) || !MCompute::NodeToS(section, to, panel, sB, OutlineTolerance))
     return false;
-  const float tolerance = section.Tolerance;
+  const float tolerance = OutlineTolerance;
   float best = sB;
   bool any = false;
   for (std::size_t q = 1; q < section.Panels.size() && q <= std::size_t(std::max<int>(0, section.NPanels)); ++q) {
@@ -188,7 +188,7 @@ bool MCCComp::FindNextNodeOnPanel(const SectionRecord& section, std::int16_t pan
     for (std::size_t k = 1; k < own.Nodes.size() && k <= std::size_t(std::max<int>(0, own.Nnode)); ++k) {
       const NodeRef ref{static_cast<std::int16_t>(q), static_cast<std::int16_t>(k)};
       float s = 0.0f;
-      if (!MCompute::NodeToS(section, ref, panel, s))
+      if (!MCompute::NodeToS(section, ref, panel, s, OutlineTolerance))
         continue;
       // Strictly between the two ends: the interval narrowed at both ends.
       if (!Outils::IsInRange(s, sA, best, -2.0 * tolerance))
@@ -221,7 +221,7 @@ int MCCComp::CheckCompartment(const SectionRecord& section, const CompartmentRec
   if (!MCompute::RefDiffers(first, last))
     return Sound;
   const Point a = pointOf(section, first), b = pointOf(section, last);
-  const float t = section.Tolerance;
+  const float t = OutlineTolerance;
   switch (section.Main.SymFlag) {
   case 0: // half section: closed by the centre line
     return std::fabs(a.y) < t || std::fabs(b.y) < t ? Sound : NotClosed;
@@ -248,7 +248,8 @@ void MCCComp::ComputeCentroid(const SectionRecord& section, CompartmentRecord& c
     // alone cut the rounded corner of a hopper tank off its area and
     // centre).
     float sFrom = 0.0f, sTo = 0.0f;
-    if (MCompute::NodeToS(section, startOf(stretch), stretch.Ipan, sFrom) && MCompute::NodeToS(section, endOf(stretch), stretch.Ipan, sTo)) {
+    if (MCompute::NodeToS(section, startOf(stretch), stretch.Ipan, sFrom, OutlineTolerance) &&
+        MCompute::NodeToS(section, endOf(stretch), stretch.Ipan, sTo, OutlineTolerance)) {
       AddPanelNodes(section, stretch.Ipan, sFrom, sTo, points);
       AddArcSegment(section, stretch.Ipan, sFrom, sTo, arcs);
     }
@@ -337,11 +338,11 @@ void MCCComp::PolygonProperties(CompartmentRecord& compartment, std::vector<Poin
   if (points.size() < 2)
     return;
   const Point first = points[1], last = points.back();
-  const bool closed = ZqUtil32::IsSamePoint(first.y, first.z, last.y, last.z, 0.001f);
+  const bool closed = ZqUtil32::IsSamePoint(first.y, first.z, last.y, last.z, OutlineTolerance);
   // Only a half section is closed by the centre line, its other half being
   // the mirror image; a full section draws both sides, so a contour that
   // merely touches the centre line is closed straight like any other.
-  const bool onCentreLine = halfSection && (std::fabs(last.y) < 0.001f || std::fabs(first.y) < 0.001f);
+  const bool onCentreLine = halfSection && (std::fabs(last.y) < OutlineTolerance || std::fabs(first.y) < OutlineTolerance);
   if (!closed && onCentreLine) {
     // Closed along the centre line: edges there add no area and no moment.
     if (first.y == 0.0f)

@@ -20,6 +20,14 @@
 
 namespace MCCComp {
 
+// How far from a panel a compartment's boundary point, or another panel's
+// node along a stretch, may lie and still be taken on it, in metres: one
+// fixed figure, the one that closes a contour, and never a program's drawing
+// or picking tolerance, so that every program follows the same outline
+// (with a drawing tolerance of 5 cm, a girder's top 3 cm below the inner
+// bottom became a corner of the tank above it).
+inline constexpr float OutlineTolerance = 0.001f;
+
 // What CheckCompartment answers.
 enum CompartmentStatus : int { Sound = 0, Wrong = 6, NotClosed = 7 };
 

@@ -93,11 +93,14 @@ bool RefDiffers(const NodeRef& a, const NodeRef& b);
 // it copies.
 std::int16_t AbsNode(const NodeRef& ref, const SectionRecord& section);
 void RelNode(std::int16_t number, NodeRef& ref, const SectionRecord& section);
-// The node lies on panel i; its abscissa there.
+// The node lies on panel i; its abscissa there. The node is found on the
+// panel within the section's drawing tolerance, or within `tolerance` when
+// given.
 bool NodeToS(const SectionRecord& section, const NodeRef& ref, std::int16_t i, float& s);
+bool NodeToS(const SectionRecord& section, const NodeRef& ref, std::int16_t i, float& s, float tolerance);
 // The panel on which both nodes lie nearest to each other along it; 0 when
-// none.
-std::int16_t CommonPanel(const SectionRecord& section, const NodeRef& a, const NodeRef& b);
+// none. The nodes are found on the panels within `tolerance`.
+std::int16_t CommonPanel(const SectionRecord& section, const NodeRef& a, const NodeRef& b, float tolerance);
 bool IsInZone(const PanelList& panels, std::int16_t i, float s, const ZoneLimits& zone, float tolerance);
 
 // --- Section queries of the rule engine -------------------------------------

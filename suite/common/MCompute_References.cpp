@@ -97,23 +97,28 @@ void MCompute::RelNode(std::int16_t number, NodeRef& ref, const SectionRecord& s
 
 bool MCompute::NodeToS(const SectionRecord& section, const NodeRef& ref, std::int16_t i, float& s)
 {
+  return NodeToS(section, ref, i, s, section.Tolerance);
+}
+
+bool MCompute::NodeToS(const SectionRecord& section, const NodeRef& ref, std::int16_t i, float& s, float tolerance)
+{
   const PanelRecord* panel = FindPanel(section, i);
   const PanelRecord* own = FindPanel(section, ref.Ipan);
   if (!panel || !own || ref.Inod < 1 || ref.Inod > usable(own->Nnode, own->Nodes))
     return false;
   const NodeRecord& node = own->Nodes[std::size_t(ref.Inod)];
   std::int16_t piece = 0;
-  return GrKesp::YZToS(*panel, node.y, node.z, s, &piece, section.Tolerance);
+  return GrKesp::YZToS(*panel, node.y, node.z, s, &piece, tolerance);
 }
 
-std::int16_t MCompute::CommonPanel(const SectionRecord& section, const NodeRef& a, const NodeRef& b)
+std::int16_t MCompute::CommonPanel(const SectionRecord& section, const NodeRef& a, const NodeRef& b, float tolerance)
 {
   std::int16_t best = 0;
   try {
     float nearest = std::numeric_limits<float>::max();
     for (int p = 1; p <= usable(section.NPanels, section.Panels); ++p) {
       float sa = 0.0f, sb = 0.0f;
-      if (!NodeToS(section, a, static_cast<std::int16_t>(p), sa) || !NodeToS(section, b, static_cast<std::int16_t>(p), sb))
+      if (!NodeToS(section, a, static_cast<std::int16_t>(p), sa, tolerance) || !NodeToS(section, b, static_cast<std::int16_t>(p), sb, tolerance))
         continue;
       if (std::fabs(sa - sb) < nearest) {
         nearest = std::fabs(sa - sb);
@@ -182,20 +187,10 @@ void MCompute::StrakeZBounds(const PanelRecord& panel, std::int16_t n, float& zm
     const float s2 = panel.Strakes[std::size_t(n)].Send;
     zmax = -1e38f;
     zmin = 1e38f;
-    auto take = [&](float s) {
-      float z = 0.0f;
-      if (!heightAt(panel, s, z))
-        return;
-      zmax = std::max(zmax, z);
-      zmin = std::min(zmin, z);
-    };
-    // Every 0.1 m along the strake, then its end; the count of steps is
-    // bounded so that a wild abscissa cannot hold the program.
-    constexpr int MaxSteps = 100000;
-    float s = s1;
-    for (int step = 0; s <= s2 && step < MaxSteps; ++step, s += 0.1f)
-      take(s);
-    take(s2);
+    // Its ends, and every knuckle and arc top or bottom between them, in one
+    // walk along the panel: no height in between lies beyond them. A strake
+    // whose end abscissae are reversed is taken at its end.
+    GrKesp::SToZRange(panel, s1 <= s2 ? s1 : s2, s2, zmin, zmax);
   } catch (const std::exception& failure) {
     MHyperShared::TraceMessage(1065, {std::string(failure.what()), panel.Name, int(n)});
   }

@@ -189,6 +189,112 @@ bool GrKesp::SToYZ(const PanelRecord& panel, float s, float& y, float& z, std::i
   return true;
 }
 
+namespace {
+// Height along the corrugation of a piece at the local abscissa `local`,
+// as SToYZ finds it; false off the profile.
+bool corrugationHeight(const CorrugationRecord& corrugation, double local, double& z)
+{
+  const int segments = std::min<int>(corrugation.Ncorr, static_cast<int>(corrugation.Points.size()) - 1);
+  for (int j = 0; j < segments; ++j) {
+    const CorrugationPoint& a = corrugation.Points[static_cast<std::size_t>(j)];
+    const CorrugationPoint& b = corrugation.Points[static_cast<std::size_t>(j + 1)];
+    if (!(a.S <= local && local <= b.S))
+      continue;
+    z = b.S - a.S > 0.0f ? a.Z + (local - a.S) / (b.S - a.S) * (b.Z - a.Z) : b.Z;
+    return true;
+  }
+  return false;
+}
+} // namespace
+
+bool GrKesp::SToZRange(const PanelRecord& panel, float s1, float s2, float& zmin, float& zmax)
+{
+  const int last = nodeCount(panel);
+  if (last < 2)
+    return false;
+  const double from = std::min(s1, s2), to = std::max(s1, s2);
+  double low = 1e300, high = -1e300;
+  const auto take = [&](double z) {
+    low = std::min(low, z);
+    high = std::max(high, z);
+  };
+  double length = 0.0;
+  const NodeRecord* previous = &nodeOf(panel, 1);
+  for (int k = 2; k <= last; ++k) {
+    const NodeRecord& node = nodeOf(panel, k);
+    const NodeRecord& before = *previous;
+    bool counts = false;
+    const double start = length;
+    length += pieceLength(before, node, counts);
+    if (!counts)
+      continue;
+    previous = &node;
+    const double end = length;
+    if (end < from)
+      continue;
+    if (start > to)
+      break;
+    // The part of the piece between the two abscissae.
+    const double lo = std::max(start, from), hi = std::min(end, to);
+    const NodeShape& shape = node.Shape;
+    switch (shape.Cur) {
+    case NodeShape::Straight: {
+      const double d = end - start;
+      for (const double s : {lo, hi})
+        take(d > 0.0 ? node.z - (double(node.z) - before.z) * (end - s) / d : double(node.z));
+      break;
+    }
+    case NodeShape::Arc:
+    case NodeShape::TangentCircle: {
+      if (shape.R == 0.0f)
+        break;
+      const double r = std::fabs(double(shape.R));
+      const double t1 = shape.a2 - (end - lo) / shape.R, t2 = shape.a2 - (end - hi) / shape.R;
+      take(shape.cZ + r * std::sin(t1));
+      take(shape.cZ + r * std::sin(t2));
+      // The top (angle pi/2 + 2m pi) and bottom (-pi/2 + 2m pi) of the circle
+      // where the part of the arc passes them.
+      const double a = std::min(t1, t2), b = std::max(t1, t2);
+      constexpr double pi = 3.14159265358979323846;
+      if (b - a >= 2.0 * pi) {
+        take(shape.cZ + r);
+        take(shape.cZ - r);
+        break;
+      }
+      for (const double extreme : {0.5 * pi, -0.5 * pi}) {
+        const double turns = std::ceil((a - extreme) / (2.0 * pi));
+        if (extreme + turns * 2.0 * pi <= b)
+          take(shape.cZ + r * std::sin(extreme));
+      }
+      break;
+    }
+    case NodeShape::Corrugation: {
+      const CorrugationRecord* corrugation = corrugationOf(node);
+      if (!corrugation)
+        break;
+      double z = 0.0;
+      for (const double s : {lo, hi})
+        if (corrugationHeight(*corrugation, s - start, z))
+          take(z);
+      const int points = std::min<int>(corrugation->Ncorr, static_cast<int>(corrugation->Points.size()) - 1);
+      for (int j = 0; j <= points; ++j) {
+        const CorrugationPoint& point = corrugation->Points[static_cast<std::size_t>(j)];
+        if (point.S > lo - start && point.S < hi - start)
+          take(point.Z);
+      }
+      break;
+    }
+    default:
+      break;
+    }
+  }
+  if (!(low <= high))
+    return false;
+  zmin = static_cast<float>(low);
+  zmax = static_cast<float>(high);
+  return true;
+}
+
 float GrKesp::SToRealS(const PanelRecord& panel, float s)
 {
   const int last = nodeCount(panel);

@@ -69,6 +69,13 @@ bool YZToS(const PanelRecord& panel, float y, float z, float& s, std::int16_t* p
 bool YZtoNode(const PanelRecord& panel, float y, float z, std::int16_t& node, float tolerance);
 // The point at abscissa s.
 bool SToYZ(const PanelRecord& panel, float s, float& y, float& z, std::int16_t* piece, float tolerance);
+// The lowest and highest heights of the panel between the abscissae s1 and
+// s2: the heights at s1 and s2, at every knuckle between them and at the
+// top and bottom of every arc they pass, found in one walk along the
+// panel's pieces (a piece's height is linear along a straight piece and
+// along a corrugation's segment, and a sine along an arc). False, the
+// bounds untouched, when no piece with plating lies between them.
+bool SToZRange(const PanelRecord& panel, float s1, float s2, float& zmin, float& zmax);
 // Developed length from the panel start to abscissa s (corrugations
 // measured along their profile).
 float SToRealS(const PanelRecord& panel, float s);

@@ -162,6 +162,8 @@ struct BhaRecord
   float AftHopBreadth = 0.0f, AftHopTop = 0.0f;
   std::int32_t StateType = 0;
   std::int16_t StateIndex = 0;
+  AsRead<std::int32_t> StateTypeRead;
+  AsRead<std::int16_t> StateIndexRead;
   std::int16_t CurBulkhead = 0; // 0 none; cleared when the bulkheads are read
   std::vector<BulkheadRecord> Bulkheads;
   float FrameBreadth = 0.0f, FrameDepth = 0.0f; // computed

@@ -5,6 +5,8 @@
 // field width (blank-padded) when read from a file and cut to it when
 // written. The record is a plain value: copying it copies every field.
 
+#include "AsRead.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,7 @@ struct BsdRecord
   From1<From1<float, 10>, 2> Well{};       // hopper wells: well, parameter
   From1<From1<float, 5>, 6> MatProps{};    // material, property (yield, Young, butt weld ...)
   From1<std::int16_t, 3> MatIndexes{};     // material (1 to SdN[9]) of zones 1 to 3: neutral axis, deck, bottom
+  From1<AsRead<std::int16_t>, 3> MatIndexesRead{};
   From1<std::int16_t, 2> ShipBehaviours{}; // behaviour code 0 to 2: navigation, dredging
   From1<float, 2> Aux1{};
   From1<From1<float, 2>, 3> Swbm{}; // kN.m: hogging, sagging, minimum hogging x condition
@@ -43,5 +46,6 @@ struct BsdRecord
   From1<float, 2> Aux5{};
   std::string ServiceText;    // text 50
   float SailingFactor = 0.0f; // read as 0.85 when within 0.001 of 0
+  AsRead<float> SailingFactorRead;
   From1<float, 4> BowFlare{}; // m: b, a0, a1, a2
 };

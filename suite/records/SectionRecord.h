@@ -21,6 +21,8 @@
 // - Fields described as computed are filled by the geometry and never stored
 //   in the database.
 
+#include "AsRead.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -221,6 +223,7 @@ struct TransStiffRecord : ZoneLimits
   float Spac = 0.0f;
   std::int32_t Side = 0; // 1 left, 2 right
   std::int16_t Mater = 0;
+  AsRead<std::int16_t> MaterRead;
   OneBased<ScantlingRecord, 3> Scant{}; // the stiffener, the bracket at the start, at the end
   OneBased<float, 3> BrackLen{};        // elements 2 and 3: start and end brackets
   std::uint32_t Colour = 0;             // drawing colour set by the programs; never stored
@@ -369,6 +372,8 @@ struct SectionMainData
   std::int32_t OptGrind = 0;
   std::int32_t StateType = 0;
   std::int16_t StateIndex = 0;
+  AsRead<std::int32_t> StateTypeRead;
+  AsRead<std::int16_t> StateIndexRead;
   float StoolVol = 0.0f, HopperBreadth = 0.0f, HopperHeight = 0.0f;
   std::int32_t SymFlag = 0; // 0 totally symmetrical, 1 quasi, 2 not symmetrical
   OneBased<float, 2> ShearStrength{};

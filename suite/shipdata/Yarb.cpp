@@ -165,9 +165,16 @@ void Yarb::FillForm(FM_Bsd& form, BsdRecord& r)
 void Yarb::ReadForm(FM_Bsd& form, BsdRecord& r)
 {
   const SuiteProgram::State& program = SuiteProgram::state();
+  // A text the form shows as it shows the stored one (trimmed, the section
+  // number in capitals) is left as stored; a text typed is taken as typed.
+  const auto take = [](const QLineEdit& box, std::string& stored, bool capitals) {
+    const QString shown = capitals ? trimmed(stored).toUpper() : trimmed(stored);
+    if (box.text() != shown)
+      stored = Yarb::FittedText(box.text(), 30);
+  };
   for (int k = 0; k < 4; ++k)
-    r.Ident[k + 1] = Yarb::FittedText(form.TX_Name[k]->text(), 30);
-  r.Ident[5] = Yarb::FittedText(form.TX_SecNum->text(), 30);
+    take(*form.TX_Name[k], r.Ident[std::size_t(k + 1)], false);
+  take(*form.TX_SecNum, r.Ident[5], true);
   r.SdN[5] = static_cast<std::int16_t>(std::lround(form.FTX_Misc[0]->value()));
   r.SailingFactor = static_cast<float>(form.FTX_Misc[1]->value());
   r.SdN[7] = static_cast<std::int16_t>(listCode(*form.CMD_Bulb));

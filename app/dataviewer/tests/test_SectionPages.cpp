@@ -256,6 +256,38 @@ TEST_F(SectionPages, CompartmentAccelerationsByLoadingCondition)
   EXPECT_TRUE(shown(page(path + "#Results")).contains("Compartment Extended Results"));
 }
 
+// The compartment's data page shows one centre and one height range, those
+// the rules use: the computed ones when the compartment uses them, whatever
+// stale figures the file stores, the stored ones otherwise.
+TEST_F(SectionPages, CompartmentDataShowsTheCentreTheRulesUse)
+{
+  load(1, true);
+  SM_Tech_Compartment& c = *section().getCompartmentList().front();
+  const std::string path = ActMan_Uri::toPath(c);
+  const auto row = [](const char* label, double value) { return QString(label) + " [m] " + fixed(value, 3); };
+  for (const bool calculated : {true, false}) {
+    SCOPED_TRACE(calculated ? "computed centre in use" : "stored centre in use");
+    c.myUseCalcYZ = calculated;
+    c.myYg = 1.234;
+    c.myZg = 5.656; // stale beside the computed centre
+    c.myZTopBL = 30.5;
+    c.myZBottomBL = -3.5;
+    const SM_GeomYZ_Point computed = c.getCentroid();
+    ASSERT_GT(std::fabs(computed.Z() - 5.656), 0.01);
+    const QString text = shown(page(path + "#Data"));
+    const double y = calculated ? computed.Y() : 1.234, z = calculated ? computed.Z() : 5.656;
+    EXPECT_TRUE(text.contains(row("YG", y))) << text.toStdString();
+    EXPECT_TRUE(text.contains(row("ZG", z)));
+    EXPECT_EQ(text.contains(row("ZG", 5.656)), !calculated);
+    EXPECT_EQ(text.contains("Z TOP [m] 30.500"), !calculated);
+    EXPECT_EQ(text.contains("Z BOTTOM [m] -3.500"), !calculated);
+    if (calculated) {
+      EXPECT_TRUE(text.contains("Z TOP [m] " + fixed(c.zTopOnBL(), 3)));
+      EXPECT_TRUE(text.contains("Z BOTTOM [m] " + fixed(c.zBottomOnBL(), 3)));
+    }
+  }
+}
+
 // A run of the plating checks alone computes no hull-girder figure: the
 // section's tables say "not computed" where they would show zeros, and the
 // plating's pages mark their hull-girder stresses and minimum thicknesses

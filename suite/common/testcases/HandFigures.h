@@ -6,6 +6,7 @@
 // knuckles and arcs, not the chord.
 
 #include "GrKesp_Geometry.h"
+#include "MCCComp.h"
 #include "MCompute.h"
 #include "SectionRecord.h"
 
@@ -42,13 +43,13 @@ inline Figure byHand(const SectionRecord& section, const CompartmentRecord& c)
   const int n = pointCount(c);
   for (int k = 1; k < n; ++k) {
     const NodeRef from = c.Np[std::size_t(k)], to = c.Np[std::size_t(k + 1)];
-    const std::int16_t p = MCompute::CommonPanel(section, from, to);
+    const std::int16_t p = MCompute::CommonPanel(section, from, to, MCCComp::OutlineTolerance);
     EXPECT_GT(p, 0) << "no panel joins points " << k << " and " << k + 1;
     if (p == 0)
       return {};
     float s1 = 0.0f, s2 = 0.0f;
-    EXPECT_TRUE(MCompute::NodeToS(section, from, p, s1));
-    EXPECT_TRUE(MCompute::NodeToS(section, to, p, s2));
+    EXPECT_TRUE(MCompute::NodeToS(section, from, p, s1, MCCComp::OutlineTolerance));
+    EXPECT_TRUE(MCompute::NodeToS(section, to, p, s2, MCCComp::OutlineTolerance));
     const PanelRecord& panel = section.Panels[std::size_t(p)];
     constexpr int Steps = 2000;
     double y0 = 0.0, z0 = 0.0;

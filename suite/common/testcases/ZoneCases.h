@@ -46,7 +46,8 @@ inline std::vector<Case> cases()
     float reach;
     std::int16_t zoneMaterial;
   } reaches[] = {{"10 mm short of", -0.010f, Neutral}, {"1 mm short of", -0.001f, Neutral}, {"at", 0.0f, Neutral},
-                 {"0.5 mm beyond", 0.0005f, Neutral}, {"1.5 mm beyond", 0.0015f, Deck}, {"10 mm beyond", 0.010f, Deck}};
+                 {"0.5 mm beyond", 0.0005f, Neutral}, {"1 mm beyond, the tolerance itself", 0.001f, Neutral},
+                 {"1.5 mm beyond", 0.0015f, Deck}, {"10 mm beyond", 0.010f, Deck}};
   for (const auto& r : reaches)
     all.push_back({std::string("top ") + r.what + " the deck zone's limit", Case::TopAtDeckLimit, r.reach, false, r.zoneMaterial});
   for (const auto& r : reaches)

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <map>
+#include "GirderCase.h"
 #include "ImportedCompartments.h"
 #include "SuiteDbTest.h"
 
@@ -229,4 +230,42 @@ TEST_F(HopperTank, CentreFollowsTheBilgeArc)
   EXPECT_NEAR(hopper->VcoG[7], momentZ / area, 1e-3);
   EXPECT_NEAR(hopper->VcoG[6], 13.872, 5e-4);
   EXPECT_NEAR(hopper->VcoG[7], 2.627, 5e-4);
+}
+
+// A girder's top typed 3 cm below the inner bottom is no corner of the tank
+// beside it, whatever the program's drawing tolerance: the suite's centre,
+// the rules application's area and centre and the hand integration are the
+// tank's own.
+using GirderBelowTheInnerBottom = SuiteDbTest;
+
+TEST_F(GirderBelowTheInnerBottom, IsNoCornerOfTheTankBesideIt)
+{
+  const std::string path = exampleCopy();
+  ASSERT_TRUE(GirderCase::lowerGirderTop(path));
+  const std::map<std::string, HandFigures::Figure> imported = importedCompartments(path, 1);
+  const auto other = imported.find(GirderCase::Tank);
+  ASSERT_NE(other, imported.end());
+  EXPECT_NEAR(other->second.area, GirderCase::TankArea, 1e-3);
+  EXPECT_NEAR(other->second.y, GirderCase::TankY, 1e-4);
+  EXPECT_NEAR(other->second.z, GirderCase::TankZ, 1e-4);
+  for (const float tolerance : {0.05f, 0.01f, 0.001f}) {
+    SCOPED_TRACE("drawing tolerance " + std::to_string(tolerance));
+    SectionRecord section;
+    bool quiet = true;
+    ASSERT_GT(FIke2::ReadSection(path, 1, section, true, quiet), 0.0f);
+    section.DrawWidth = 32.26f;
+    section.Tolerance = tolerance;
+    MCompute::ComputeSectionGeometry(section);
+    MCCComp::ComputeCompartments(section, true);
+    const CompartmentRecord* tank = GirderCase::compartmentNamed(section, GirderCase::Tank);
+    ASSERT_NE(tank, nullptr);
+    const HandFigures::Figure hand = HandFigures::byHand(section, *tank);
+    EXPECT_NEAR(hand.area, GirderCase::TankArea, 1e-3);
+    EXPECT_NEAR(hand.y, GirderCase::TankY, 1e-4);
+    EXPECT_NEAR(hand.z, GirderCase::TankZ, 1e-4);
+    EXPECT_NEAR(tank->VcoG[6], hand.y, 1e-4);
+    EXPECT_NEAR(tank->VcoG[7], hand.z, 1e-4);
+    EXPECT_NEAR(tank->VcoG[8], 0.0, 1e-4);
+    EXPECT_NEAR(tank->VcoG[9], 1.8, 1e-4);
+  }
 }

@@ -1,9 +1,12 @@
 // Node references, zone tests and materials taken from the section's zones.
 
 #include "GeometrySections.h"
+#include "GrKesp_Geometry.h"
 #include "MaterialZones.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 using namespace MCompute;
 
@@ -63,9 +66,9 @@ TEST_F(SectionReferences, NodesOnPanelsAndTheirCommonPanel)
   EXPECT_FALSE(NodeToS(section, {1, 1}, 2, s)); // not on the side
   EXPECT_FALSE(NodeToS(section, {1, 4}, 1, s)); // no such node
   EXPECT_FALSE(NodeToS(section, {1, 1}, 3, s)); // no such panel
-  EXPECT_EQ(CommonPanel(section, {1, 2}, {2, 1}), 1);
-  EXPECT_EQ(CommonPanel(section, {2, 2}, {1, 3}), 2);
-  EXPECT_EQ(CommonPanel(section, {2, 2}, {1, 1}), 0);
+  EXPECT_EQ(CommonPanel(section, {1, 2}, {2, 1}, section.Tolerance), 1);
+  EXPECT_EQ(CommonPanel(section, {2, 2}, {1, 3}, section.Tolerance), 2);
+  EXPECT_EQ(CommonPanel(section, {2, 2}, {1, 1}, section.Tolerance), 0);
 }
 
 TEST_F(SectionReferences, AbscissaeInZones)
@@ -143,12 +146,14 @@ TEST_F(SectionReferences, AMemberTakesAZoneItReachesIntoByMoreThanAMillimetre)
       {"top 10 mm below the deck zone", 8.0f, 13.990f, 6.0f, 2.0f, 1},
       {"top 1 mm below it", 8.0f, 13.999f, 6.0f, 2.0f, 1},
       {"top at the limit", 8.0f, 14.0f, 6.0f, 2.0f, 1},
+      {"top 1 mm above it, the tolerance itself", 8.0f, 14.001f, 6.0f, 2.0f, 1},
       {"top 0.5 mm above it", 8.0f, 14.0005f, 6.0f, 2.0f, 1},
       {"top 1.5 mm above it", 8.0f, 14.0015f, 6.0f, 2.0f, 2},
       {"top 10 mm above it", 8.0f, 14.010f, 6.0f, 2.0f, 2},
       {"bottom 10 mm above the bottom zone", 2.010f, 5.0f, 6.0f, 2.0f, 1},
       {"bottom 1 mm above it", 2.001f, 5.0f, 6.0f, 2.0f, 1},
       {"bottom at the limit", 2.0f, 5.0f, 6.0f, 2.0f, 1},
+      {"bottom 1 mm below it, the tolerance itself", 1.999f, 5.0f, 6.0f, 2.0f, 1},
       {"bottom 0.5 mm below it", 1.9995f, 5.0f, 6.0f, 2.0f, 1},
       {"bottom 1.5 mm below it", 1.9985f, 5.0f, 6.0f, 2.0f, 3},
       {"bottom 10 mm below it", 1.990f, 5.0f, 6.0f, 2.0f, 3},
@@ -180,6 +185,13 @@ TEST_F(SectionReferences, AMemberTakesAZoneItReachesIntoByMoreThanAMillimetre)
                                         1, 2, 3),
               c.material)
         << "the rule the rules application's import shares";
+    // The same heights in double precision, as the rules application holds
+    // them once read from the file's text.
+    const double z1 = std::stod(std::to_string(c.z1)), z2 = std::stod(std::to_string(c.z2));
+    EXPECT_EQ(MaterialZones::materialOf(MaterialZones::zoneOf(std::min(z1, z2), std::max(z1, z2), 20.0, double(c.deck), double(c.bottom)),
+                                        1, 2, 3),
+              c.material)
+        << "in double precision";
   }
 
   // A stiffener on a panel without strakes goes by its own height.
@@ -218,4 +230,100 @@ TEST_F(SectionReferences, AMemberTakesAZoneItReachesIntoByMoreThanAMillimetre)
     EXPECT_EQ(DefaultStiffMaterial(knuckled, 1, 1, 1), 1);
     EXPECT_EQ(DefaultStiffMaterial(knuckled, 1, 1, 2), 2);
   }
+}
+
+namespace {
+// A panel with knuckles, a crown, a bilge-like quarter arc and an arc
+// bulging up, its strakes 0.37 m wide: strakes end on pieces, over
+// knuckles and over the tops of arcs.
+SectionRecord crownedSection(float bilgeRadius, float crownRadius)
+{
+  SectionRecord section = emptySection();
+  PanelRecord& panel = addPanel(section, "Crowned deck",
+                                {{0.0f, 12.0f}, {3.0f, 13.9f}, {5.0f, 14.1f}, {7.0f, 13.9f}, {8.0f, 13.9f}, {9.0f, 14.9f},
+                                 {11.0f, 14.9f}, {12.0f, 14.9f}});
+  panel.Nodes[6].Shape.Cur = NodeShape::Arc;
+  panel.Nodes[6].Shape.R = bilgeRadius;
+  panel.Nodes[7].Shape.Cur = NodeShape::Arc;
+  panel.Nodes[7].Shape.R = crownRadius;
+  for (int k = 0; k < 30; ++k)
+    addStrake(panel, 0.37f);
+  addStrake(panel, 0.37f);
+  ComputeSectionGeometry(section);
+  return section;
+}
+
+// The lowest and highest heights of strake n taken every millimetre along
+// it, and at its ends; each point on the piece that holds it (no tolerance,
+// which would carry a point just past a piece's end along that piece).
+std::pair<float, float> sampledBounds(const PanelRecord& panel, int n)
+{
+  const float s1 = panel.Strakes[std::size_t(n - 1)].Send, s2 = panel.Strakes[std::size_t(n)].Send;
+  const int steps = std::max(1, int(std::ceil((s2 - s1) / 0.001f)));
+  float low = 1e38f, high = -1e38f;
+  for (int k = 0; k <= steps; ++k) {
+    float y = 0.0f, z = 0.0f;
+    std::int16_t piece = 0;
+    if (!GrKesp::SToYZ(panel, s1 + (s2 - s1) * float(k) / float(steps), y, z, &piece, 0.0f))
+      continue;
+    low = std::min(low, z);
+    high = std::max(high, z);
+  }
+  return {low, high};
+}
+} // namespace
+
+// A strake's heights come from its ends and the knuckles and arc tops and
+// bottoms between them, found in one walk along the panel: the same bounds
+// as heights taken every millimetre along it.
+TEST_F(SectionReferences, StrakeHeightBoundsAreThoseOfTheStrakeSampledFinely)
+{
+  for (const auto& [bilge, crown] : {std::pair{-1.0f, 1.2f}, {1.0f, -1.2f}, {-1.0f, -1.2f}}) {
+    SCOPED_TRACE("radii " + std::to_string(bilge) + ", " + std::to_string(crown));
+    const SectionRecord section = crownedSection(bilge, crown);
+    ASSERT_TRUE(messages().empty()) << messages().front();
+    const PanelRecord& panel = section.Panels[1];
+    ASSERT_EQ(panel.NStrake, 31);
+    bool overATop = false;
+    for (int n = 1; n <= panel.NStrake; ++n) {
+      SCOPED_TRACE("strake " + std::to_string(n));
+      float zmin = 0.0f, zmax = 0.0f;
+      StrakeZBounds(panel, std::int16_t(n), zmin, zmax);
+      const auto [low, high] = sampledBounds(panel, n);
+      EXPECT_NEAR(zmin, low, 1e-4);
+      EXPECT_NEAR(zmax, high, 1e-4);
+      // Some strake reaches above both its ends: over a knuckle or a crown.
+      float y = 0.0f, z1 = 0.0f, z2 = 0.0f;
+      GrKesp::SToYZ(panel, panel.Strakes[std::size_t(n - 1)].Send, y, z1, nullptr, 0.001f);
+      GrKesp::SToYZ(panel, panel.Strakes[std::size_t(n)].Send, y, z2, nullptr, 0.001f);
+      overATop = overATop || zmax > std::max(z1, z2) + 0.01f;
+    }
+    EXPECT_TRUE(overATop);
+  }
+}
+
+// The zone of a strake over a thousand nodes is found in a time that grows
+// with the nodes, not with the nodes times the strake's length (well inside
+// a few seconds on a loaded machine), and from every knuckle: heights taken
+// every 0.1 m would meet only the nodes at 14 m and miss those 4 mm up.
+TEST_F(SectionReferences, TheZonesOfAThousandNodePanelAreFoundQuickly)
+{
+  SectionRecord section = emptySection();
+  section.Main.Mat = {0, 1, 2, 3};
+  section.Main.SdX[1] = 20.0f;
+  section.Main.Mext = {0.0f, 6.0f, 2.0f};
+  PanelRecord& deck = addPanel(section, "Deck", {{0.0f, 14.0f}});
+  for (int k = 1; k < 1000; ++k) {
+    NodeRecord& node = SuiteList::append(deck.Nnode, deck.Nodes);
+    node.y = 0.05f * float(k);
+    node.z = 14.0f + (k % 2 == 0 ? 0.0f : 0.004f); // a knuckle 4 mm up every 5 cm
+    node.Shape.Cur = NodeShape::Straight;
+  }
+  addStrake(deck, 49.95f); // one strake over them all
+  ComputeSectionGeometry(section);
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 0; run < 20; ++run)
+    EXPECT_EQ(DefaultStrakeMaterial(section, 1, 1), 2); // the knuckles reach 4 mm into the deck zone
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 5.0);
 }

@@ -9,6 +9,7 @@
 #include "FIke2.h"
 #include "FM_Compload.h"
 #include "FM_LemKesp.h"
+#include "GirderCase.h"
 #include "HandFigures.h"
 #include "PrintTarget.h"
 #include "PrintUtilities.h"
@@ -139,4 +140,20 @@ TEST_F(CompartmentFiguresShown, TheHopperTanksWalkedTheOtherWayRound)
   }
   EXPECT_GE(compareItem(1), 4);
   EXPECT_GE(compareItem(2), 2);
+}
+
+// A girder's top typed 3 cm below the inner bottom is no corner of the tank
+// beside it: the dialog, the report and the save give every compartment its
+// hand figure, the tank its own box's centre.
+TEST_F(CompartmentFiguresShown, AGirderTopJustBelowTheInnerBottom)
+{
+  ASSERT_TRUE(GirderCase::lowerGirderTop(database().string()));
+  EXPECT_GE(compareItem(1), 4);
+  SectionRecord saved;
+  bool quiet = true;
+  FIke2::ReadSection(database().string(), 1, saved, true, quiet);
+  const CompartmentRecord* tank = GirderCase::compartmentNamed(saved, GirderCase::Tank);
+  ASSERT_NE(tank, nullptr);
+  EXPECT_NEAR(tank->VcoG[6], GirderCase::TankY, 1e-3);
+  EXPECT_NEAR(tank->VcoG[7], GirderCase::TankZ, 1e-3);
 }

@@ -4,6 +4,7 @@
 // each as the shell starts it.
 #include "KespRuleMainTest.h"
 
+#include "GirderCase.h"
 #include "HandFigures.h"
 
 using CompartmentFiguresInRuleProgram = KespRuleMainTest;
@@ -29,4 +30,22 @@ TEST_F(CompartmentFiguresInRuleProgram, EveryClosedCompartmentOfTheExampleHasIts
     }
     EXPECT_GE(compared, n == 1 ? 4 : 2);
   }
+}
+
+// A girder's top typed 3 cm below the inner bottom, within this program's
+// drawing tolerance of the plate above it, is no corner of the tank beside
+// it: the tank's centre is its own box's, as integrated by hand.
+TEST_F(CompartmentFiguresInRuleProgram, AGirderTopJustBelowTheInnerBottomIsNoCorner)
+{
+  ASSERT_TRUE(GirderCase::lowerGirderTop(database().string()));
+  restart(quoted(database()) + " 1");
+  const SectionRecord& section = Kespul::state().Section;
+  ASSERT_GT(section.Tolerance, 0.03f) << "a drawing tolerance that reaches the girder's top";
+  const CompartmentRecord* tank = GirderCase::compartmentNamed(section, GirderCase::Tank);
+  ASSERT_NE(tank, nullptr);
+  const HandFigures::Figure hand = HandFigures::byHand(section, *tank);
+  EXPECT_NEAR(hand.area, GirderCase::TankArea, 1e-3);
+  EXPECT_NEAR(hand.z, GirderCase::TankZ, 1e-4);
+  EXPECT_NEAR(tank->VcoG[6], GirderCase::TankY, 1e-4);
+  EXPECT_NEAR(tank->VcoG[7], GirderCase::TankZ, 1e-4);
 }

@@ -45,15 +45,12 @@ TEST_F(YarbWindowTest, EditSaveReopenChangesOnlyThatLine)
 
   const std::vector<std::string> after = lines(database());
   ASSERT_EQ(after.size(), before.size());
-  // The block coefficient changed; the section number is shown and so
-  // stored in capitals, the example's "Fr. 129" becoming "FR. 129".
+  // The block coefficient changed, nothing else: the section number, shown
+  // in capitals, is stored as typed, the example's "Fr. 129".
   std::vector<std::string> expected = before;
-  for (std::string& line : expected) {
+  for (std::string& line : expected)
     if (line.rfind("14.2\t7.2\t0\t0.86\t", 0) == 0)
       line.replace(11, 4, "0.8");
-    if (line.rfind("Fr. 129 ", 0) == 0)
-      line.replace(0, 7, "FR. 129");
-  }
   ASSERT_NE(expected, before);
   EXPECT_EQ(after, expected);
 
@@ -61,6 +58,42 @@ TEST_F(YarbWindowTest, EditSaveReopenChangesOnlyThatLine)
   FM_Bsd& again = startOnExample();
   EXPECT_NEAR(again.FTX_Main[2]->value(), 0.80, 1e-6);
   EXPECT_EQ(again.FTX_Main[2]->text(), "0.8");
+}
+
+// Saved with no edit, the database keeps every stored value: the section
+// number shown in capitals is written as stored; a section number typed is
+// written as typed.
+TEST_F(YarbWindowTest, SaveWithoutEditKeepsTheFileAndTypedTextIsWrittenAsTyped)
+{
+  const std::vector<std::string> before = lines(database());
+  FM_Bsd& form = startOnExample();
+  EXPECT_EQ(form.TX_SecNum->text(), "FR. 129");
+  form.ToolClicked(0);
+  EXPECT_EQ(lines(database()), before);
+
+  type(*form.TX_SecNum, "Fr. 130 aft");
+  form.ToolClicked(0);
+  std::vector<std::string> expected = before;
+  for (std::string& line : expected)
+    if (line.rfind("Fr. 129 ", 0) == 0)
+      line.replace(0, 11, "Fr. 130 aft");
+  EXPECT_EQ(lines(database()), expected);
+}
+
+// Zone materials and a sailing factor stored as 0, which the reader gives as
+// the first material and 0.85: a save with no edit writes them as stored.
+TEST_F(YarbWindowTest, SaveWithoutEditKeepsValuesTheReaderDefaults)
+{
+  BsdRecord stored = readRecord(database());
+  stored.MatIndexes = {0, 0, 0, 0};
+  stored.SailingFactor = 0.0f;
+  FiBSD2000::WriteBsdToDatabase(database(), stored);
+  const std::vector<std::string> before = lines(database());
+  FM_Bsd& form = startOnExample();
+  EXPECT_FLOAT_EQ(Yarb::state().Bsd.SailingFactor, 0.85f);
+  EXPECT_EQ(Yarb::state().Bsd.MatIndexes[1], 1);
+  form.ToolClicked(0);
+  EXPECT_EQ(lines(database()), before);
 }
 
 TEST_F(YarbWindowTest, StandaloneFileSavedAndReopenedShowsTheSameWindow)
