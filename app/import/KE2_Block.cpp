@@ -1,5 +1,6 @@
 #include "KE2_Block.h"
 
+#include "ItemLocator.h"
 #include "KE2_LineFailure.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -68,7 +69,7 @@ void KE2_Block::skipToBlockEnd(Filter_KE2& owner)
 bool KE2_Block::readHeader(Filter_KE2& owner, const char* reader, const char* header, bool optional)
 {
   const char* line = owner.readLine();
-  const bool found = line != nullptr && std::strncmp(line, header, std::strlen(header)) == 0;
+  const bool found = line != nullptr && DbItemLocator::isMarker(line, header);
   if (!found && !optional)
     fail(line == nullptr ? "_e_fileRead" : "_e_invalidLineFormat", reader, "parseHeader");
   return found;

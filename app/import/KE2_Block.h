@@ -106,7 +106,8 @@ void loadMandatory(Filter_KE2* owner, const char* reader, Steps steps);
 template <class FindHeader, class Steps>
 void loadOptional(Filter_KE2* owner, const char* reader, const char* warningText, FindHeader findHeader, Steps steps);
 
-// Reads the header line: true when it begins with `header`. A mandatory
+// Reads the header line: true when it is the marker line `header`, by the
+// rule of every reader of the database (DbItemLocator::isMarker). A mandatory
 // block fails on a missing line ("_e_fileRead") or another header
 // ("_e_invalidLineFormat"); an optional one answers false.
 bool readHeader(Filter_KE2& owner, const char* reader, const char* header, bool optional);

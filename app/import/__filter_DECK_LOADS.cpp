@@ -23,7 +23,7 @@ void __filter_DECK_LOADS::Save()
 
 bool __filter_DECK_LOADS::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ DECK LOAD ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ DECK LOAD ------------------", true);
 }
 
 void __filter_DECK_LOADS::parseBody()

@@ -33,7 +33,7 @@ void __filter_NODES::Save()
 
 void __filter_NODES::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ NODES ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ NODES ------------------", false);
 }
 
 void __filter_NODES::parseBody()

@@ -22,7 +22,7 @@ void __filter_SPECIAL_SPAN::Save()
 
 bool __filter_SPECIAL_SPAN::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ SPECIAL SPAN ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ SPECIAL SPAN ------------------", true);
 }
 
 void __filter_SPECIAL_SPAN::parseBody()

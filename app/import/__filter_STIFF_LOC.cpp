@@ -25,7 +25,7 @@ void __filter_STIFF_LOC::Save()
 
 bool __filter_STIFF_LOC::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF LOC ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF LOC ------------------", true);
 }
 
 void __filter_STIFF_LOC::parseBody()

@@ -30,7 +30,7 @@ void __filter_STIFF_SCANT::Save()
 
 bool __filter_STIFF_SCANT::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF SCANT ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF SCANT ------------------", true);
 }
 
 void __filter_STIFF_SCANT::parseBody()

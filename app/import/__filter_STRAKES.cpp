@@ -31,7 +31,7 @@ void __filter_STRAKES::Save()
 
 void __filter_STRAKES::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ STRAKES ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ STRAKES ------------------", false);
 }
 
 void __filter_STRAKES::parseBody()

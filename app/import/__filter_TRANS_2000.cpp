@@ -24,7 +24,7 @@ void __filter_TRANS_2000::Save()
 
 bool __filter_TRANS_2000::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ TRANS 2000 ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ TRANS 2000 ------------------", true);
 }
 
 void __filter_TRANS_2000::parseBody()
