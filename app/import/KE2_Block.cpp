@@ -94,6 +94,12 @@ void KE2_Block::requireCount(int count, std::initializer_list<int> allowed, cons
     fail("_e_invalidLineFormat", reader, operation);
 }
 
+void KE2_Block::requirePanel(std::uint32_t panel, const char* reader, const char* operation)
+{
+  if (SM::lookUpObj(SM_Tech_Panel(), static_cast<SM_Id>(panel)) == nullptr)
+    fail("_e_invalidField", reader, operation, format("panel %lu does not exist", static_cast<unsigned long>(panel)).c_str());
+}
+
 void KE2_Block::refuseSave()
 {
   throw TextException("Save not yet implemented");

@@ -250,6 +250,8 @@ bool DbItemLocator::isMarker(const std::string& line, const std::string& marker)
     }
     return found;
   };
+  // A marker begins its line, as every reader tells a block's end by its
+  // first characters.
   return line.compare(0, 4, "----") == 0 && wordsOf(line) == wordsOf(marker);
 }
 
@@ -307,7 +309,7 @@ DbItemLocator::DbItemLocator(const std::vector<std::string>& lines) : myLines(li
     if (!isMarker(lines[i], ItemMarker)) {
       // A line naming the item header that is not one (another case, words
       // run on) would hide the item it begins inside the one before.
-      if (lines[i].compare(0, 4, "----") == 0 && capitals(blockName(lines[i])) == "SECTION")
+      if (stripped(lines[i]).compare(0, 4, "----") == 0 && capitals(blockName(stripped(lines[i]))) == "SECTION")
         damage(i, "this line is no item header (" + quoted(ItemMarker) + ") though it names one");
       continue;
     }

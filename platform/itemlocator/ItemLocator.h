@@ -10,11 +10,12 @@
 // item begins with the item header (the SECTION marker line), followed by a
 // line holding its number alone and a line holding its kind word; the items
 // are numbered 1, 2, 3 ... in file order, and an item ends where the next
-// header begins. Marker lines (the header and every block's marker) are read
-// by their words: blanks around them or between their words do not matter,
-// as for the kind word. A header followed by anything else, an item numbered
-// otherwise, or a line naming a SECTION marker that is none, means the file
-// is damaged: no item can be told from the next. A file that ends after a
+// header begins. Marker lines (the header and every block's marker) begin
+// their line and are read by their words: blanks after them or between their
+// words do not matter, as for the kind word. A header followed by anything
+// else, an item numbered otherwise, or a line naming the item header that
+// is none (blanks before it, small letters), means the file is damaged: no
+// item can be told from the next. A file that ends after a
 // header or its number line holds a cut last item (its number is its place
 // in the file when the file ends before its number line): it is listed as
 // cut, cannot be opened, and the file is written into by no one until it is
@@ -131,7 +132,8 @@ public:
   static std::string quoted(const std::string& line);
 
   // Whether the line is the marker line given (the item header, a block's
-  // marker): the same words, whatever blanks stand around or between them.
+  // marker): beginning the line, as every reader tells a block's end, with
+  // the same words, whatever blanks stand after or between them.
   // Every reader of either family of programs compares marker lines here.
   static bool isMarker(const std::string& line, const std::string& marker);
   // A number in the files' form: [sign] digits [. digits] [E|D [sign]

@@ -498,7 +498,7 @@ bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& resul
     // taken for this one's.
     const std::string* line = in.readLine();
     while (line) {
-      if (*DbItemLocator::isMarker(line, TorResultsMarker)) {
+      if (DbItemLocator::isMarker(*line, TorResultsMarker)) {
         try {
           read = ReadTorResults(in, results);
         } catch (const DatabaseError&) {

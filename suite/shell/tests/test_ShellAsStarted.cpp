@@ -12,6 +12,7 @@
 #include "FIke2.h"
 #include "ShellTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -166,5 +167,67 @@ TEST_F(ShellAsStarted, AFileThatIsNoDatabaseListsNoItemAndSaysWhy)
                                            "nor written into, until it is saved again without the mark)");
   EXPECT_EQ(why.flags(), Qt::NoItemFlags);
   EXPECT_FALSE(child<QAction>(window, "ME_SectionCopy")->isEnabled());
+  // The list's line is cut at its column and shows no tooltip while the list
+  // is disabled: the reason stands whole, wrapped, beside the list.
+  const QLabel* reason = child<QLabel>(window, "LB_Preview");
+  EXPECT_FALSE(reason->isHidden());
+  EXPECT_TRUE(reason->wordWrap());
+  EXPECT_EQ(reason->text().toStdString(), "No item can be opened: " + why.toolTip(0).toStdString());
+}
+
+// A cut last item, whether the file ends after its number line or before
+// it: Copy, Delete and Edit chosen on it as a person does say the same, and
+// the file stays as it was.
+TEST_F(ShellAsStarted, CopyDeleteAndEditOfACutItemDoTheSameWithOrWithoutItsNumberLine)
+{
+  std::ifstream in(database(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string header = "------------------ SECTION ------------------\r\n";
+  std::vector<std::vector<std::string>> said;
+  for (const std::string& tail : {header + "*\r\n 5 \r\n", header + "*\r\n", header}) {
+    SCOPED_TRACE(tail);
+    std::ofstream(database(), std::ios::binary) << text + tail;
+    FM_Main& window = startOnExample();
+    QTreeWidget& list = itemList(window);
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    EXPECT_EQ(list.topLevelItem(4)->text(3).toStdString(), "Cut");
+    EXPECT_EQ(list.topLevelItem(4)->text(2).trimmed().toStdString(), "5");
+    clickItem(list, 5);
+    EXPECT_EQ(KespShell::state().CurrentItem, 5);
+    myBoxes.messages.clear();
+    myLaunches.clear();
+    std::vector<std::string> texts;
+
+    myBoxes.typed = {std::string("Copy")};
+    choose(window, "ME_Section", "ME_SectionCopy");
+    myBoxes.answers = {WinPrompts::Answer::Yes};
+    choose(window, "ME_Section", "ME_SectionRemove");
+    for (const std::string& box : boxTexts())
+      texts.push_back(box);
+    EXPECT_EQ(texts.size(), 3u); // the copy's refusal, the removal's question and its refusal
+    for (const std::string& box : texts)
+      EXPECT_EQ(box.find("Section 0"), std::string::npos) << box;
+    if (!texts.empty())
+      EXPECT_NE(texts.front().find("its last item is cut"), std::string::npos) << texts.front();
+    if (!texts.empty())
+      EXPECT_EQ(texts.back(), texts.front()) << "the removal refused as the copy";
+
+    // Edit starts the section input on item 5, which says why it cannot
+    // open it, as for any cut item; the shell asks no selection first.
+    myBoxes.messages.clear();
+    installPrograms({"KespIn2000"});
+    choose(window, "ME_Section", "ME_SectionInput");
+    for (const std::string& box : boxTexts())
+      EXPECT_EQ(box.find("Please select"), std::string::npos) << box;
+    said.push_back({std::to_string(texts.size()), myLaunches.empty() ? std::string("no program started") : myLaunches.back()});
+
+    std::ifstream after(database(), std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == text + tail);
+    TheMain::End();
+  }
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[1], said[0]);
+  EXPECT_EQ(said[2], said[0]);
 }
 } // namespace
