@@ -816,3 +816,39 @@ TEST_F(ForeignFiles, ABadValueOfASectionIsNamedAtItsLineWhereverTheItemStands)
     }
   }
 }
+
+// A MAIN marker directly followed by another marker: the item has no name
+// and no position for the list nor for the position asked by itself (not
+// the data version that follows), and its section is refused by both
+// families, each naming the line where it stopped.
+TEST_F(ForeignFiles, AMainMarkerFollowedByAnotherMarkerGivesNoNameNorPosition)
+{
+  std::vector<std::string> lines = linesOf(myExample);
+  const auto main = std::find(lines.begin() + long(itemHeaderLine(lines, 2)), lines.end(), MainMarker);
+  ASSERT_NE(main, lines.end());
+  const std::size_t marker = std::size_t(main - lines.begin()) + 2; // the line after it, from 1
+  lines.insert(main + 1, {"------------------ VERSION ------------------", " 2.002 "});
+  const std::string path = (scratch / "vessel.ke2").string();
+  writeFile(path, crlf(lines));
+
+  DatabaseItemList items;
+  ASSERT_EQ(FIke2::ListItemsWithPosition(path, items), 4);
+  EXPECT_EQ(items.Names[2], "");
+  EXPECT_EQ(items.Positions[2], 0.0f);
+  EXPECT_EQ(FIke2::GetItemPosition(path, 2), items.Positions[2]);
+  EXPECT_EQ(FIke2::GetItemPosition(path, 1), items.Positions[1]);
+  EXPECT_GT(items.Positions[1], 0.0f);
+
+  SectionRecord read;
+  bool quiet = true;
+  try {
+    FIke2::ReadSection(path, 2, read, true, quiet);
+    ADD_FAILURE() << "read";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(marker) + ": ", 0), 0u) << e.what();
+  }
+  // The rules application names the MAIN marker whose block is empty, the
+  // suite's reader the marker where the name belongs: the next line.
+  EXPECT_FALSE(rulesOpen(path, 2, marker - 1));
+  EXPECT_EQ(rulesOpen(path, 1, 0), rulesOpen(examplePath(), 1, 0));
+}

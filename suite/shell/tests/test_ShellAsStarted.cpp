@@ -184,6 +184,7 @@ TEST_F(ShellAsStarted, CopyDeleteAndEditOfACutItemDoTheSameWithOrWithoutItsNumbe
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   in.close();
   const std::string header = "------------------ SECTION ------------------\r\n";
+  const auto linesOfText = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); };
   std::vector<std::vector<std::string>> said;
   for (const std::string& tail : {header + "*\r\n 5 \r\n", header + "*\r\n", header}) {
     SCOPED_TRACE(tail);
@@ -197,21 +198,24 @@ TEST_F(ShellAsStarted, CopyDeleteAndEditOfACutItemDoTheSameWithOrWithoutItsNumbe
     EXPECT_EQ(KespShell::state().CurrentItem, 5);
     myBoxes.messages.clear();
     myLaunches.clear();
-    std::vector<std::string> texts;
-
+    // Each refusal names the cut item's header line; the list shown again
+    // after each command says again why the item cannot be shown.
+    const std::string headerLine = "File \"" + database().string() + "\", line " + std::to_string(linesOfText(text) + 1) + ": ";
     myBoxes.typed = {std::string("Copy")};
     choose(window, "ME_Section", "ME_SectionCopy");
+    ASSERT_FALSE(myBoxes.messages.empty());
+    const std::string copyRefusal = myBoxes.messages.front().text;
+    EXPECT_EQ(copyRefusal.rfind(headerLine, 0), 0u) << copyRefusal;
+    EXPECT_NE(copyRefusal.find("its last item is cut"), std::string::npos) << copyRefusal;
+    myBoxes.messages.clear();
     myBoxes.answers = {WinPrompts::Answer::Yes};
     choose(window, "ME_Section", "ME_SectionRemove");
+    ASSERT_GE(myBoxes.messages.size(), 2u);
+    EXPECT_EQ(myBoxes.messages[0].text.rfind("Are you sure to remove Section 5 from ", 0), 0u) << myBoxes.messages[0].text;
+    EXPECT_EQ(myBoxes.messages[1].text, copyRefusal) << "the removal refused as the copy";
     for (const std::string& box : boxTexts())
-      texts.push_back(box);
-    EXPECT_EQ(texts.size(), 3u); // the copy's refusal, the removal's question and its refusal
-    for (const std::string& box : texts)
       EXPECT_EQ(box.find("Section 0"), std::string::npos) << box;
-    if (!texts.empty())
-      EXPECT_NE(texts.front().find("its last item is cut"), std::string::npos) << texts.front();
-    if (!texts.empty())
-      EXPECT_EQ(texts.back(), texts.front()) << "the removal refused as the copy";
+    const std::string removalBoxes = std::to_string(boxTexts().size());
 
     // Edit starts the section input on item 5, which says why it cannot
     // open it, as for any cut item; the shell asks no selection first.
@@ -220,13 +224,14 @@ TEST_F(ShellAsStarted, CopyDeleteAndEditOfACutItemDoTheSameWithOrWithoutItsNumbe
     choose(window, "ME_Section", "ME_SectionInput");
     for (const std::string& box : boxTexts())
       EXPECT_EQ(box.find("Please select"), std::string::npos) << box;
-    said.push_back({std::to_string(texts.size()), myLaunches.empty() ? std::string("no program started") : myLaunches.back()});
+    said.push_back({removalBoxes, myLaunches.empty() ? std::string("no program started") : myLaunches.back()});
 
     std::ifstream after(database(), std::ios::binary);
     EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == text + tail);
     TheMain::End();
   }
   ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0][1], program("KespIn2000") + " " + quoted(database()) + " 5") << "the section input started on item 5";
   EXPECT_EQ(said[1], said[0]);
   EXPECT_EQ(said[2], said[0]);
 }
