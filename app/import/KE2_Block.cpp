@@ -1,5 +1,6 @@
 #include "KE2_Block.h"
 
+#include "ItemLocator.h"
 #include "KE2_LineFailure.h"
 #include "ML_Tracklog.h"
 #include "SM.h"
@@ -68,7 +69,7 @@ void KE2_Block::skipToBlockEnd(Filter_KE2& owner)
 bool KE2_Block::readHeader(Filter_KE2& owner, const char* reader, const char* header, bool optional)
 {
   const char* line = owner.readLine();
-  const bool found = line != nullptr && std::strncmp(line, header, std::strlen(header)) == 0;
+  const bool found = line != nullptr && DbItemLocator::isMarker(line, header);
   if (!found && !optional)
     fail(line == nullptr ? "_e_fileRead" : "_e_invalidLineFormat", reader, "parseHeader");
   return found;
@@ -91,6 +92,12 @@ void KE2_Block::requireCount(int count, std::initializer_list<int> allowed, cons
 {
   if (std::find(allowed.begin(), allowed.end(), count) == allowed.end())
     fail("_e_invalidLineFormat", reader, operation);
+}
+
+void KE2_Block::requirePanel(std::uint32_t panel, const char* reader, const char* operation)
+{
+  if (SM::lookUpObj(SM_Tech_Panel(), static_cast<SM_Id>(panel)) == nullptr)
+    fail("_e_invalidField", reader, operation, format("panel %lu does not exist", static_cast<unsigned long>(panel)).c_str());
 }
 
 void KE2_Block::refuseSave()

@@ -47,6 +47,11 @@ void requireNoNul(const Filter_KE2& owner, const char* reader, const char* opera
 // writes more on some lines than the importer reads).
 int scan(const char* reader, const char* parser, const char* line, const char* format, std::initializer_list<int> allowed,
          std::initializer_list<KE2_LineScan::Target> targets, int most = 0);
+// Fails with "_e_invalidField in <reader>::<operation> (panel <n> does not
+// exist)" unless the section read so far has a panel of that number: a list
+// line naming a panel the section does not have is refused at its own line,
+// as the suite's readers refuse it, not where its block ends.
+void requirePanel(std::uint32_t panel, const char* reader, const char* operation);
 // The Save of every block reader: fails with "Save not yet implemented".
 [[noreturn]] void refuseSave();
 // The section the readers fill, the first of the registry's section set;
@@ -106,7 +111,8 @@ void loadMandatory(Filter_KE2* owner, const char* reader, Steps steps);
 template <class FindHeader, class Steps>
 void loadOptional(Filter_KE2* owner, const char* reader, const char* warningText, FindHeader findHeader, Steps steps);
 
-// Reads the header line: true when it begins with `header`. A mandatory
+// Reads the header line: true when it is the marker line `header`, by the
+// rule of every reader of the database (DbItemLocator::isMarker). A mandatory
 // block fails on a missing line ("_e_fileRead") or another header
 // ("_e_invalidLineFormat"); an optional one answers false.
 bool readHeader(Filter_KE2& owner, const char* reader, const char* header, bool optional);

@@ -52,27 +52,6 @@ bool parseWhole(const char* begin, const char* end, bool& negative, std::uint32_
   return true;
 }
 
-// Every trap masked for the library's conversion of a number: at the ends of
-// the range it computes with denormals and overflows, which the application
-// traps. The caller's masks and raised flags come back afterwards.
-class MaskedTraps
-{
-public:
-  MaskedTraps() : myMasks(FpUnit::maskedExceptions()), myFlags(FpUnit::status()) { FpUnit::setMaskedExceptions(FpUnit::Fp_All); }
-  ~MaskedTraps()
-  {
-    FpUnit::clearStatus();
-    FpUnit::addStatus(myFlags);
-    FpUnit::setMaskedExceptions(myMasks);
-  }
-  MaskedTraps(const MaskedTraps&) = delete;
-  MaskedTraps& operator=(const MaskedTraps&) = delete;
-
-private:
-  unsigned int myMasks;
-  unsigned int myFlags;
-};
-
 enum class RealToken { Number, NoNumber, TooLarge, TooSmall };
 
 // The decimal order of magnitude of a well-formed number token that has a
@@ -139,7 +118,7 @@ RealToken parseReal(const char* begin, const char* end, double& value)
   double read = 0.0;
   {
     NearestRounding nearest;
-    MaskedTraps masked;
+    FpUnit::AllMasked masked; // at the ends of the range it computes with denormals
     auto [last, error] = std::from_chars(begin, end, read, std::chars_format::general);
     if (error == std::errc::result_out_of_range)
       return orderOfMagnitude(begin, end) < 0 ? RealToken::TooSmall : RealToken::TooLarge;

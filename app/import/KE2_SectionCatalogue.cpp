@@ -36,7 +36,7 @@ std::vector<KE2_SectionItem> KE2_SectionCatalogue::sectionItems(const std::strin
     KE2_SectionItem item{static_cast<std::uint32_t>(place.number), ""};
     // The section's name is the first line of its MAIN block.
     std::size_t i = place.body();
-    while (i < place.end && lines[i] != mainHeader)
+    while (i < place.end && !DbItemLocator::isMarker(lines[i], mainHeader))
       ++i;
     for (++i; i < place.end && DbItemLocator::isComment(lines[i]); ++i) {
     }

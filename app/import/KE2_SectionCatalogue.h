@@ -22,8 +22,5 @@ struct KE2_SectionItem
 };
 
 namespace KE2_SectionCatalogue {
-// The line that opens every item of the file, whatever its kind.
-inline constexpr const char* ItemHeader = "------------------ SECTION ";
-
 std::vector<KE2_SectionItem> sectionItems(const std::string& fileName);
 } // namespace KE2_SectionCatalogue

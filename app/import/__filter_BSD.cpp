@@ -84,7 +84,7 @@ void __filter_BSD::Save()
 
 void __filter_BSD::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ BSD ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ BSD ------------------", false);
 }
 
 void __filter_BSD::parseBody()

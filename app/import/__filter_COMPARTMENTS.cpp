@@ -78,7 +78,7 @@ void __filter_COMPARTMENTS::Save()
 
 bool __filter_COMPARTMENTS::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ COMPARTMENTS ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ COMPARTMENTS ------------------", true);
 }
 
 void __filter_COMPARTMENTS::parseBody()

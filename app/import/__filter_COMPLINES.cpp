@@ -16,7 +16,7 @@ void __filter_COMPLINES::Save()
 
 bool __filter_COMPLINES::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ COMPLINES ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ COMPLINES ------------------", true);
 }
 
 void __filter_COMPLINES::parseBody()

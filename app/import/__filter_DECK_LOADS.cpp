@@ -23,7 +23,7 @@ void __filter_DECK_LOADS::Save()
 
 bool __filter_DECK_LOADS::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ DECK LOAD ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ DECK LOAD ------------------", true);
 }
 
 void __filter_DECK_LOADS::parseBody()
@@ -37,6 +37,7 @@ void __filter_DECK_LOADS::parseDeckLoads(const char* line)
   // The suite writes the wheel data after these seven: 16 values in all.
   KE2_Block::scan(ClassName, "parseDeckLoads", line, "%lu %lu %lu %lu %lu %d %lf", {7},
                   {&l.panel, &l.inod1, &l.ipan1, &l.inod2, &l.ipan2, &l.type, &l.load}, 16);
+  KE2_Block::requirePanel(l.panel, ClassName, "parseDeckLoads");
   KE2_Limits::require(l.load, KE2_Limits::deckLoad, ClassName, "parseDeckLoads", "Load");
   myLoads.push_back(l);
 }

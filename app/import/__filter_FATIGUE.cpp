@@ -23,7 +23,7 @@ void __filter_FATIGUE::Save()
 
 bool __filter_FATIGUE::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ FATIGUE ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ FATIGUE ------------------", true);
 }
 
 void __filter_FATIGUE::parseBody()

@@ -48,7 +48,7 @@ void __filter_KESPWIN::refuseByteOrderMark()
 
 void __filter_KESPWIN::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ KESPWIN ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ KESPWIN ------------------", false);
 }
 
 void __filter_KESPWIN::parseBody()

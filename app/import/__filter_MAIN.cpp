@@ -41,7 +41,7 @@ void __filter_MAIN::Save()
 
 void __filter_MAIN::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ MAIN ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ MAIN ------------------", false);
 }
 
 void __filter_MAIN::parseBody()

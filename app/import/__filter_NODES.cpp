@@ -33,7 +33,7 @@ void __filter_NODES::Save()
 
 void __filter_NODES::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ NODES ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ NODES ------------------", false);
 }
 
 void __filter_NODES::parseBody()
@@ -54,6 +54,7 @@ void __filter_NODES::parseNode(const char* line)
   if (count == 19)
     throw TextException("__filter_NODES::parseNode not yet implemented for corrugated bulkheads");
   KE2_Block::requireCount(count, {13}, ClassName, "parseNode");
+  KE2_Block::requirePanel(r.panel, ClassName, "parseNode");
   KE2_Limits::require(r.y, KE2_Limits::coordinate, ClassName, "parseNode", "y");
   KE2_Limits::require(r.z, KE2_Limits::coordinate, ClassName, "parseNode", "z");
   KE2_Limits::require(r.radius, KE2_Limits::radius, ClassName, "parseNode", "Sh.R");

@@ -31,7 +31,7 @@ void __filter_PANELS::Save()
 
 void __filter_PANELS::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ PANELS ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ PANELS ------------------", false);
 }
 
 void __filter_PANELS::parseBody()

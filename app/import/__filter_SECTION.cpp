@@ -9,11 +9,9 @@
 
 namespace
 {
-using KE2_SectionCatalogue::ItemHeader;
-
 bool isItemHeader(const char* line)
 {
-  return std::strncmp(line, ItemHeader, std::strlen(ItemHeader)) == 0;
+  return DbItemLocator::isMarker(line, DbItemLocator::ItemMarker);
 }
 
 // Reads on to the next item header; false at the end of the file.

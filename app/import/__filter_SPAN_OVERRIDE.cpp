@@ -22,7 +22,7 @@ void __filter_SPECIAL_SPAN::Save()
 
 bool __filter_SPECIAL_SPAN::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ SPECIAL SPAN ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ SPECIAL SPAN ------------------", true);
 }
 
 void __filter_SPECIAL_SPAN::parseBody()
@@ -35,6 +35,7 @@ void __filter_SPECIAL_SPAN::parseSpecialSpan(const char* line)
   SpanLine s;
   KE2_Block::scan(ClassName, "parseSpecialSpan", line, "%lu %lu %lu %lu %lu %lu %lu %lu %lu %lf %lf", {11},
                   {&s.panel, &s.inod1, &s.ipan1, &s.inod2, &s.ipan2, &s.igrp1, &s.igrp2, &s.istf1, &s.istf2, &s.span, &s.spanL});
+  KE2_Block::requirePanel(s.panel, ClassName, "parseSpecialSpan");
   KE2_Limits::require(s.span, KE2_Limits::span, ClassName, "parseSpecialSpan", "SpanS");
   mySpans.push_back(s);
 }

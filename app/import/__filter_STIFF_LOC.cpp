@@ -25,7 +25,7 @@ void __filter_STIFF_LOC::Save()
 
 bool __filter_STIFF_LOC::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF LOC ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF LOC ------------------", true);
 }
 
 void __filter_STIFF_LOC::parseBody()
@@ -38,6 +38,7 @@ void __filter_STIFF_LOC::parseStiffLoc(const char* line)
   GroupLine g;
   KE2_Block::scan(ClassName, "parseStiffLoc", line, "%lu %lu %lu %lu %lf %lu %lf %lu %lu %lu", {10},
                   {&g.panel, &g.ipan, &g.inod, &g.nstiff, &g.start, &g.coordType, &g.spacing, &g.direction, &g.side, &g.flange});
+  KE2_Block::requirePanel(g.panel, ClassName, "parseStiffLoc");
   KE2_Limits::require(g.nstiff, KE2_Limits::stiffenerCount, ClassName, "parseStiffLoc", "Nstiff");
   KE2_Limits::require(g.start, KE2_Limits::offset, ClassName, "parseStiffLoc", "Start");
   KE2_Limits::require(g.spacing, KE2_Limits::offset, ClassName, "parseStiffLoc", "Spac");

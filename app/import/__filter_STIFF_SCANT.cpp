@@ -30,7 +30,7 @@ void __filter_STIFF_SCANT::Save()
 
 bool __filter_STIFF_SCANT::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF SCANT ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ STIFF SCANT ------------------", true);
 }
 
 void __filter_STIFF_SCANT::parseBody()
@@ -47,6 +47,7 @@ void __filter_STIFF_SCANT::parseStiffScant(const char* line)
   KE2_Block::scan(ClassName, "parseStiffScant", line, "%lu %lu %lf %lf %lf %lf %lu %lu %lu %lf %lu %lf %lu %lf %lf %lf %lf %lu", {10, 12, 17, 18},
                   {&s.panel, &p.type, &p.hWeb, &p.tWeb, &p.hFlange, &p.tFlange, &s.material, &group, &s.bendEff, &s.spanReduction, &s.bracket,
                    &s.bracketLength, &b.type, &b.hWeb, &b.tWeb, &b.hFlange, &b.tFlange, &connection});
+  KE2_Block::requirePanel(s.panel, ClassName, "parseStiffScant");
   p.requireWithinLimits(ClassName, "parseStiffScant", "");
   KE2_Limits::require(s.spanReduction, KE2_Limits::span, ClassName, "parseStiffScant", "SpanR");
   KE2_Limits::require(s.bracketLength, KE2_Limits::span, ClassName, "parseStiffScant", "BrLen");

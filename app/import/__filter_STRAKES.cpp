@@ -34,7 +34,7 @@ void __filter_STRAKES::Save()
 
 void __filter_STRAKES::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ STRAKES ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ STRAKES ------------------", false);
 }
 
 void __filter_STRAKES::parseBody()
@@ -48,6 +48,7 @@ void __filter_STRAKES::parseStrake(const char* line)
   StrakeLine s;
   KE2_Block::scan(ClassName, "parseStrake", line, "%lu %lf %lf %lu %lf %lf %lu", {7},
                   {&s.panel, &s.width, &s.thickness, &s.coordType, &s.holeStart, &s.holeBreadth, &s.material});
+  KE2_Block::requirePanel(s.panel, ClassName, "parseStrake");
   KE2_Limits::require(s.width, KE2_Limits::offset, ClassName, "parseStrake", "Wid");
   // A strake of no width is discarded (the suite writes the strake it gives a
   // panel without one with width and thickness 0); a kept one has plating.

@@ -24,7 +24,7 @@ void __filter_TRANS_2000::Save()
 
 bool __filter_TRANS_2000::parseHeader()
 {
-  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ TRANS 2000 ", true);
+  return KE2_Block::readHeader(*myOwner, ClassName, "------------------ TRANS 2000 ------------------", true);
 }
 
 void __filter_TRANS_2000::parseBody()
@@ -72,6 +72,7 @@ void __filter_TRANS_2000::parseLocation(const char* line)
   KE2_Block::scan(ClassName, "parseLocation", line, "%lu %lu %lu %lu %lu %lu %lu %lu %lu %lf %lu %lu %lu", {12, 13},
                   {&r.panel, &r.inod1, &r.ipan1, &r.inod2, &r.ipan2, &r.igrp1, &r.igrp2, &r.istf1, &r.istf2, &r.spacing, &r.side, &r.material,
                    &r.connection});
+  KE2_Block::requirePanel(r.panel, ClassName, "parseLocation");
   KE2_Limits::require(r.spacing, KE2_Limits::span, ClassName, "parseLocation", "Spac.");
   r.fileLine = myOwner->lineCount();
   myRecords.push_back(r);

@@ -22,7 +22,7 @@ void __filter_VERSION::Save()
 
 void __filter_VERSION::parseHeader()
 {
-  KE2_Block::readHeader(*myOwner, ClassName, "------------------ VERSION ", false);
+  KE2_Block::readHeader(*myOwner, ClassName, "------------------ VERSION ------------------", false);
 }
 
 void __filter_VERSION::parseBody()

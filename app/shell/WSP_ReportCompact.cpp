@@ -132,8 +132,9 @@ void WSP_ReportController::writeCompactReport(const QString& outputFolder)
 
   const QString base = reportBase(folder);
   const QString file = base + freeSuffix(base, {".html"}) + ".html";
+  // The viewer shows the logo by its name: the report's folder gets no
+  // picture file.
   writeFile(file, WSP_HtmlEncoding::windows1252(html));
-  writePictures(QDir(outputDirectory(folder)), {html});
   reportWritten({file}, file, file, false);
 }
 
@@ -180,10 +181,11 @@ void WSP_ReportController::writeWebSitePages(const QString& outputFolder)
   QStringList texts;
   for (Written& written : pages) {
     written.page = WSP_ReportLinks::resolveLinks(written.page, files);
-    writeFile(directory.filePath(written.file), WSP_HtmlEncoding::windows1252(written.page));
+    writeFile(directory.filePath(written.file), WSP_HtmlEncoding::windows1252(WSP_ReportLinks::withPictureFiles(written.page)));
     texts << written.page;
   }
-  writeFile(directory.filePath("index.html"), WSP_HtmlEncoding::windows1252(WSP_ReportLinks::resolveLinks(indexPage(selection), files)));
+  texts << WSP_ReportLinks::resolveLinks(indexPage(selection), files);
+  writeFile(directory.filePath("index.html"), WSP_HtmlEncoding::windows1252(WSP_ReportLinks::withPictureFiles(texts.back())));
   writePictures(directory, texts);
 }
 
@@ -195,5 +197,5 @@ void WSP_ReportController::writePictures(const QDir& directory, const QStringLis
       if (!names.contains(name))
         names << name;
   for (const QString& name : names)
-    writeFile(directory.filePath(name), WSP_ReportLinks::pictureFile(name));
+    writeFile(directory.filePath(WSP_ReportLinks::pictureFileName(name)), WSP_ReportLinks::pictureFile(name));
 }

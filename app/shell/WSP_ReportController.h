@@ -78,7 +78,7 @@ private:
   void reportWritten(const QStringList& files, const QString& storedIn, const QString& hintPath, bool iacsTables);
 
   static void writeFile(const QString& name, const QByteArray& bytes);
-  // The pictures the pages show, written into the directory under the names
-  // the pages give them.
+  // The pictures the pages show, written into the directory as their files
+  // (WSP_ReportLinks::pictureFileName).
   static void writePictures(const QDir& directory, const QStringList& pages);
 };

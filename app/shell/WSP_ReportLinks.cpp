@@ -132,6 +132,27 @@ QStringList WSP_ReportLinks::storedPictures(const QString& page)
   return names;
 }
 
+QString WSP_ReportLinks::pictureFileName(const QString& name)
+{
+  return name + ".png";
+}
+
+QString WSP_ReportLinks::withPictureFiles(const QString& page)
+{
+  static const QRegularExpression pattern("(<IMG\\b[^>]*\\bSRC\\s*=\\s*)(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))", caseless);
+  QString result;
+  int done = 0;
+  for (auto it = pattern.globalMatch(page); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString name = m.captured(2) + m.captured(3) + m.captured(4);
+    if (WSP_Images::pageImage(name).isNull())
+      continue;
+    result += page.mid(done, m.capturedStart() - done) + m.captured(1) + "\"" + pictureFileName(name).toHtmlEscaped() + "\"";
+    done = m.capturedEnd();
+  }
+  return result + page.mid(done);
+}
+
 QByteArray WSP_ReportLinks::pictureFile(const QString& name)
 {
   const QImage image = WSP_Images::pageImage(name);

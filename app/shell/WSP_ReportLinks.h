@@ -5,8 +5,9 @@
 // follow; in a written report such a link goes to the file written for that
 // object, or is left as plain text where none is. The pictures the pages
 // show by name (the logo "Zuvizevu") are served by the program's picture
-// store; the report writes them beside its files under the same name, so a
-// browser finds them and the report viewer still shows its own.
+// store and by the report viewer's own: the report the viewer shows keeps
+// the name and needs no file; the web pages, read by a browser, get each
+// picture as a PNG file beside them ("Zuvizevu.png") and refer to that file.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -28,4 +29,9 @@ QString resolveLinks(const QString& page, const QMap<QString, QString>& files);
 QStringList storedPictures(const QString& page);
 // The PNG bytes of a stored picture; empty for a name the store lacks.
 QByteArray pictureFile(const QString& name);
+// The file a stored picture is written to beside web pages: its name with
+// ".png" added.
+QString pictureFileName(const QString& name);
+// The page with every stored picture it shows referring to its file.
+QString withPictureFiles(const QString& page);
 } // namespace WSP_ReportLinks

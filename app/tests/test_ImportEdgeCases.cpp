@@ -47,13 +47,16 @@ TEST_F(EdgeCase, LfLineEndsReadAsCrLf)
   EXPECT_EQ(section().getCompartmentList().size(), 3u);
 }
 
-TEST_F(EdgeCase, HeaderLinesAreComparedOverTheMarkerOnly)
+TEST_F(EdgeCase, HeaderLinesAreReadByTheirWordsAsTheSuiteReadsThem)
 {
-  EXPECT_EQ(importVariant(SmallVariant(small).set(91, "------------------ MAIN     ---")), "");
-  SM::clean();
-  ship = SM_Tech_Ship();
-  EXPECT_EQ(importVariant(SmallVariant(small).set(91, "------------------ MAIN")),
-            "' Line 91 : _e_invalidLineFormat in __filter_MAIN::parseHeader");
+  // Blanks after the marker or between its words do not matter; other
+  // dashes, or none after the name, make it no marker, for the suite too.
+  EXPECT_EQ(importVariant(SmallVariant(small).set(91, "------------------  MAIN \t------------------  ")), "");
+  for (const char* line : {"------------------ MAIN     ---", "------------------ MAIN"}) {
+    SM::clean();
+    ship = SM_Tech_Ship();
+    EXPECT_EQ(importVariant(SmallVariant(small).set(91, line)), "' Line 91 : _e_invalidLineFormat in __filter_MAIN::parseHeader") << line;
+  }
 }
 
 TEST_F(EdgeCase, CommentAndLongLinesTakeUpLinePositions)
@@ -217,7 +220,7 @@ TEST_F(EdgeCase, TheFatigueMomentLineAndItsFlag)
 TEST_F(EdgeCase, ACommentEndsThePanelListAndNodesOfLaterPanelsAreRefused)
 {
   EXPECT_EQ(importVariant(SmallVariant(small).insertAfter(124, "*")),
-            "' Line 154 : _e_invalidField in __filter_NODES::createNodes (panel 4 of the node line in line 144 is not defined)");
+            "' Line 144 : _e_invalidField in __filter_NODES::parseNode (panel 4 does not exist)");
 }
 
 TEST_F(EdgeCase, ACircleOfPanelsIsBrokenOnceWithFreePoints)

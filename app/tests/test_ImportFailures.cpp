@@ -54,10 +54,10 @@ const FailureCase failureCases[] = {
     // References between blocks to what does not exist.
     {"undefined_zone_material.ke2", 1, "' Line 118 : Object not found in SM_Factory::findObjById (class SM_Tech_Material, id = 7)"},
     {"duplicate_panel_number.ke2", 1, "' Line 129 : Duplicated ID found in SM_Factory::createObj"},
-    {"node_of_undefined_panel.ke2", 1,
-     "' Line 153 : _e_invalidField in __filter_NODES::createNodes (panel 9 of the node line in line 153 is not defined)"},
+    {"node_of_undefined_panel.ke2", 1, "' Line 153 : _e_invalidField in __filter_NODES::parseNode (panel 9 does not exist)"},
     {"intersection_type.ke2", 1, "' Line 153 : _e_invalidField in __filter_NODES::canCreateNodesOnPanel (intersection type)"},
-    {"strake_of_undefined_panel.ke2", 1, "' Line 169 : Object not found in SM_Factory::findObjById (class SM_Tech_Panel, id = 9)"},
+    // A list line naming a panel the section does not have, at its own line.
+    {"strake_of_undefined_panel.ke2", 1, "' Line 166 : _e_invalidField in __filter_STRAKES::parseStrake (panel 9 does not exist)"},
     {"extra_stiffener_line.ke2", 1, "' Line 192 : Invalid stiffener number found in SM_Tech_Panel::nthLongStiff"},
     {"compartment_node_beyond_panel.ke2", 1, "' Line 213 : Invalid node number found in SM_Tech_Panel::nthNode (out of bounds)"},
     // Lines the model cannot take.

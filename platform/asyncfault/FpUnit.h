@@ -46,4 +46,26 @@ void resumeFromContext(void* context, bool dropPending);
 // default result (an infinity or a NaN); the flags stay raised. Returns false
 // where the context cannot be written.
 bool maskInContext(void* context, unsigned int traps);
+
+// Every trap masked for one scope, for code that reads numbers from outside
+// (a file, a line typed): the library's conversion computes with denormals
+// and overflows at the ends of the range, and a value read is checked before
+// it is used. The caller's masks and raised flags come back at its end.
+class AllMasked
+{
+public:
+  AllMasked() : myMasks(maskedExceptions()), myFlags(status()) { setMaskedExceptions(Fp_All); }
+  ~AllMasked()
+  {
+    clearStatus();
+    addStatus(myFlags);
+    setMaskedExceptions(myMasks);
+  }
+  AllMasked(const AllMasked&) = delete;
+  AllMasked& operator=(const AllMasked&) = delete;
+
+private:
+  unsigned int myMasks;
+  unsigned int myFlags;
+};
 } // namespace FpUnit

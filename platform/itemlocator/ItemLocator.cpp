@@ -1,11 +1,14 @@
 #include "ItemLocator.h"
 
+#include "FpUnit.h"
 #include "Windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 constexpr std::size_t NoLine = DbItemPlace::NoLine;
@@ -40,10 +43,16 @@ bool isDigit(char c)
   return c >= '0' && c <= '9';
 }
 
-// A number in the files' form: [sign] digits [. digits] [E|D [sign] digits],
-// with a digit before or after the point.
-std::optional<double> number(const std::string& word)
+} // namespace
+
+std::optional<double> DbItemLocator::fileNumber(const std::string& word, std::string* fault)
 {
+  const auto refuse = [&](const std::string& why) -> std::optional<double> {
+    if (fault)
+      *fault = why;
+    return std::nullopt;
+  };
+  const std::string notNumber = "a number was expected, not " + quoted(word);
   std::size_t at = 0;
   std::string text;
   if (at < word.size() && (word[at] == '+' || word[at] == '-'))
@@ -57,7 +66,7 @@ std::optional<double> number(const std::string& word)
       text += word[at];
   }
   if (digits == 0)
-    return std::nullopt;
+    return refuse(notNumber);
   if (at < word.size() && std::string("EeDd").find(word[at]) != std::string::npos) {
     text += 'E';
     ++at;
@@ -67,15 +76,47 @@ std::optional<double> number(const std::string& word)
     for (; at < word.size() && isDigit(word[at]); ++at, ++exponent)
       text += word[at];
     if (exponent == 0)
-      return std::nullopt;
+      return refuse(notNumber);
   }
   if (at != word.size())
-    return std::nullopt;
+    return refuse(notNumber);
+  // The value is converted and checked with every trap masked (a program
+  // may read a file inside its floating-point traps). A denormal such as
+  // 5e-324 is refused as no number a file holds: no program writes one, and
+  // computing with it traps or loses its digits.
+  const FpUnit::AllMasked masked;
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range || (error == std::errc() && std::fpclassify(value) == FP_SUBNORMAL)) {
+    // Near zero or huge: the decimal order of the first significant digit.
+    long order = 0;
+    bool significant = false, fraction = false;
+    const std::size_t e = text.find('E');
+    for (std::size_t k = 0; k < std::min(e, text.size()); ++k) {
+      if (text[k] == '.')
+        fraction = true;
+      else if (isDigit(text[k]) && (significant = significant || text[k] != '0') && !fraction)
+        ++order;
+      else if (isDigit(text[k]) && !significant && fraction)
+        --order;
+    }
+    if (e != std::string::npos) {
+      const long exponent = std::strtol(text.c_str() + e + 1, nullptr, 10); // "E-400": digits only, no locale
+      order += std::clamp(exponent, -1000000L, 1000000L);
+    }
+    if (order < 0)
+      return refuse("the number " + quoted(word) + " is too close to zero to be read");
+    return refuse("the number " + quoted(word) + " is too large to be read");
+  }
   if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    return std::nullopt;
+    return refuse(notNumber);
   return value;
+}
+
+namespace {
+std::optional<double> number(const std::string& word)
+{
+  return DbItemLocator::fileNumber(word);
 }
 
 // The number of an item's number line: one whole number an item can have
@@ -86,6 +127,7 @@ std::optional<int> itemNumberAlone(const std::string& line)
   if (word.find_first_of(" \t") != std::string::npos)
     return std::nullopt;
   const std::optional<double> value = number(word);
+  const FpUnit::AllMasked masked;
   if (!value || !(*value >= 1.0 && *value <= 32767.0) || *value != std::floor(*value))
     return std::nullopt;
   return static_cast<int>(*value);
@@ -109,9 +151,16 @@ std::vector<std::string> words(const std::string& line)
 std::optional<int> count(const std::string& word)
 {
   const std::optional<double> value = number(word);
+  const FpUnit::AllMasked masked;
   if (!value || !(*value > -0.5 && *value < 32767.5))
     return std::nullopt;
-  return static_cast<int>(std::nearbyint(*value));
+  // Half to even, as the readers round, whatever rounding mode the program
+  // computes in (the floor and the difference are exact at these sizes).
+  double whole = std::floor(*value);
+  const double rest = *value - whole;
+  if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
+    whole += 1.0;
+  return static_cast<int>(whole);
 }
 
 // The name a block marker line gives its block ("STIFF LOC"), blanks
@@ -160,6 +209,9 @@ std::optional<PanelList> panelListOf(const std::string& block)
 // scantling lines.
 constexpr std::size_t TransStiffeningLines = 4;
 
+constexpr const char* MainMarker = "------------------ MAIN ------------------";
+const char* const CutTail = " (as a crash or a full disk leaves a file); nothing is saved into the file until it is mended (the "
+                            "cut item's lines removed, or the backup restored)";
 const char* const Mended = "; the file is damaged, and nothing is read from it or saved into it until it is mended";
 } // namespace
 
@@ -182,6 +234,25 @@ std::vector<std::string> DbItemLocator::splitLines(const std::string& bytes, std
     start = next;
   }
   return lines;
+}
+
+bool DbItemLocator::isMarker(const std::string& line, const std::string& marker)
+{
+  // A line end left on the line (as a line reader keeps it, or a stray CR)
+  // is a blank here too.
+  const auto wordsOf = [](const std::string& text) {
+    std::vector<std::string> found;
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    while (at != std::string::npos) {
+      const std::size_t end = text.find_first_of(" \t\r\n", at);
+      found.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      at = end == std::string::npos ? end : text.find_first_not_of(" \t\r\n", end);
+    }
+    return found;
+  };
+  // A marker begins its line, as every reader tells a block's end by its
+  // first characters.
+  return line.compare(0, 4, "----") == 0 && wordsOf(line) == wordsOf(marker);
 }
 
 bool DbItemLocator::isComment(const std::string& line)
@@ -235,8 +306,13 @@ DbItemLocator::DbItemLocator(const std::vector<std::string>& lines) : myLines(li
   // headers of a number written twice.
   std::vector<std::size_t> headerOfNumber;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != ItemMarker)
+    if (!isMarker(lines[i], ItemMarker)) {
+      // A line naming the item header that is not one (another case, words
+      // run on) would hide the item it begins inside the one before.
+      if (stripped(lines[i]).compare(0, 4, "----") == 0 && capitals(blockName(stripped(lines[i]))) == "SECTION")
+        damage(i, "this line is no item header (" + quoted(ItemMarker) + ") though it names one");
       continue;
+    }
     if (myFirstHeader == lines.size())
       myFirstHeader = i;
     if (!myItems.empty() && myItems.back().end == lines.size())
@@ -266,7 +342,9 @@ DbItemLocator::DbItemLocator(const std::vector<std::string>& lines) : myLines(li
       }
     }
     const std::size_t k = myItems.size() + 1;
-    if (place.number != 0) {
+    if (place.numberLine == NoLine)
+      place.number = static_cast<int>(std::min<std::size_t>(k, 32767)); // cut before its number: its place
+    else {
       if (headerOfNumber.size() <= static_cast<std::size_t>(place.number))
         headerOfNumber.resize(static_cast<std::size_t>(place.number) + 1, NoLine);
       std::size_t& other = headerOfNumber[static_cast<std::size_t>(place.number)];
@@ -336,10 +414,34 @@ std::optional<DbFault> DbItemLocator::writeFault() const
             "is mended (the cut item's lines removed, or the backup restored)";
     return DbFault{cut->header + 1, what};
   }
-  if (!myItems.empty())
-    return cutInside(myLines, myItems.back());
-  return std::nullopt;
+  if (myItems.empty())
+    return std::nullopt;
+  const DbItemPlace& last = myItems.back();
+  // Every reader needs the MAIN block (the item's name, position and ID): a
+  // last item that ends before it is what a crash leaves, and an item
+  // appended after it would bury it.
+  bool hasMain = false;
+  for (std::size_t i = last.body(); i < last.end && !hasMain; ++i)
+    hasMain = isMarker(myLines[i], MainMarker);
+  if (!hasMain)
+    return DbFault{myLines.size(), "item " + std::to_string(last.number) + " is cut: the file ends before its MAIN block" + CutTail};
+  std::optional<DbFault> cut = cutInside(myLines, last);
+  if (cut && cut->badValue)
+    return std::nullopt; // its reader names the value
+  return cut;
 }
+
+namespace {
+// A value of a line that is no count: no number (named as the readers name
+// it), or a number that is none of the counts or indices a file holds.
+DbFault badValue(std::size_t line, const std::string& word, const std::string& what)
+{
+  std::string fault;
+  if (!DbItemLocator::fileNumber(word, &fault))
+    return DbFault{line + 1, fault, true};
+  return DbFault{line + 1, DbItemLocator::quoted(word) + " is no value for " + what, true};
+}
+} // namespace
 
 std::optional<DbFault> DbItemLocator::cutInside(const std::vector<std::string>& lines, const DbItemPlace& item)
 {
@@ -381,14 +483,22 @@ std::optional<DbFault> DbItemLocator::cutInside(const std::vector<std::string>& 
       const std::vector<std::string> values = words(line.substr(tab == std::string::npos ? std::min<std::size_t>(1, line.size()) : tab + 1));
       PanelCounts counts{};
       for (std::size_t k = 0; k < PanelLists; ++k)
-        if (values.size() >= std::size_t(AnnouncedAt[k]))
-          counts[k] = count(values[std::size_t(AnnouncedAt[k] - 1)]).value_or(0);
+        if (values.size() >= std::size_t(AnnouncedAt[k])) {
+          const std::string& word = values[std::size_t(AnnouncedAt[k] - 1)];
+          if (!count(word))
+            return badValue(i, word, "the number of " + std::string(PanelListNames[k]) + " of panel " + std::to_string(announced.size() + 1));
+          counts[k] = *count(word);
+        }
       announced.push_back(counts);
       continue;
     }
     if (block == "COMPLINES") {
-      if (compartmentLines == 0)
-        compartmentLines = count(words(line).front()).value_or(0);
+      if (compartmentLines == 0) {
+        const std::string word = words(line).front();
+        if (!count(word))
+          return badValue(i, word, "the number of lines of each compartment");
+        compartmentLines = *count(word);
+      }
       continue;
     }
     const std::optional<PanelList> list = panelListOf(block);
@@ -396,9 +506,12 @@ std::optional<DbFault> DbItemLocator::cutInside(const std::vector<std::string>& 
       continue;
     if (block == "TRANS 2000" && transLines++ % TransStiffeningLines != 0)
       continue; // a scantling line
-    const std::optional<int> panel = count(words(line).front());
-    if (!panel || *panel < 1)
-      continue; // the reader names the line
+    const std::string word = words(line).front();
+    const std::optional<int> panel = count(word);
+    if (!panel)
+      return badValue(i, word, "a panel number");
+    if (*panel < 1 || std::size_t(*panel) > announced.size())
+      return DbFault{i + 1, "panel " + std::to_string(*panel) + " does not exist", true};
     if (held.size() < std::size_t(*panel))
       held.resize(std::size_t(*panel), PanelCounts{});
     ++held[std::size_t(*panel - 1)][*list];

@@ -10,11 +10,17 @@
 // item begins with the item header (the SECTION marker line), followed by a
 // line holding its number alone and a line holding its kind word; the items
 // are numbered 1, 2, 3 ... in file order, and an item ends where the next
-// header begins. A header followed by anything else, or an item numbered
-// otherwise, means the file is damaged: no item can be told from the next.
-// A file that ends after a header or its number line holds a cut last item:
-// it is listed as cut, cannot be opened, and the file is written into by no
-// one until it is mended.
+// header begins. Marker lines (the header and every block's marker) begin
+// their line and are read by their words: blanks after them or between their
+// words do not matter, as for the kind word. A header followed by anything
+// else, an item numbered otherwise, or a line naming the item header that
+// is none (blanks before it, small letters), means the file is damaged: no
+// item can be told from the next. A file that ends after a
+// header or its number line holds a cut last item (its number is its place
+// in the file when the file ends before its number line): it is listed as
+// cut, cannot be opened, and the file is written into by no one until it is
+// mended. So is a last item that ends before its MAIN block, which every
+// reader needs.
 //
 // A section item announces what it holds: each PANELS line carries its
 // panel's counts of nodes, stiffener groups, strakes, transverse stiffenings,
@@ -23,6 +29,8 @@
 // carry stale ones in the middle; but the file's last item is the one a crash
 // or a full disk cuts, so a last section that holds less than it announces is
 // cut too: it is not read as less than it holds, nor is the file written into.
+// A list line of that item naming a panel the item does not have is a bad
+// value, named at its line, and says nothing of the item being cut.
 
 #include <cstddef>
 #include <optional>
@@ -34,6 +42,9 @@ struct DbFault
 {
   std::size_t line = 0;
   std::string what;
+  // A value of the line is wrong (a panel the item does not have, no
+  // number): the item cannot be read, but nothing says the file is cut.
+  bool badValue = false;
 };
 
 // One item of the file, by line indices (from 0).
@@ -45,7 +56,7 @@ struct DbItemPlace
   std::size_t numberLine = NoLine; // its number line; NoLine when the file ends first
   std::size_t kindLine = NoLine;   // its kind line; NoLine when the file ends first
   std::size_t end = 0;             // the line after its last: the next header, or the end
-  int number = 0;                  // 0 when the file ends before the number
+  int number = 0;                  // its place in the file when the file ends before the number
   int kind = 0;                    // DbItemLocator::Section, Bha or Daririv
   // The file ends before the item's number or kind: nothing of it can be read.
   bool cut() const { return kindLine == NoLine; }
@@ -96,7 +107,8 @@ public:
   // What forbids reading any item of the file: no database, or damaged.
   std::optional<DbFault> readFault() const;
   // What forbids writing into the file: the above, or a cut last item
-  // (cut in its header, or a section cut inside its blocks).
+  // (cut in its header, ending before its MAIN block, or a section cut
+  // inside its blocks). A bad value of the last item does not.
   std::optional<DbFault> writeFault() const;
 
   // Why the section item, when it is the file's last, is cut inside its
@@ -105,7 +117,9 @@ public:
   // item, another kind, or a section holding all it announces. Stiffener
   // groups are owed only where a STIFF LOC block stands (a section whose
   // groups hold no stiffener is written without one), and nothing announces
-  // how many compartments or fatigue lines an item holds.
+  // how many compartments or fatigue lines an item holds. A bad value in a
+  // list line (its panel number is none of the item's, or no number) is
+  // given as such (badValue), at its line.
   static std::optional<DbFault> cutInside(const std::vector<std::string>& lines, const DbItemPlace& item);
 
   // The whole item numbered n whose header stands at line `from` or later,
@@ -116,6 +130,18 @@ public:
 
   // A line of the file as a message quotes it (UTF-8, shortened).
   static std::string quoted(const std::string& line);
+
+  // Whether the line is the marker line given (the item header, a block's
+  // marker): beginning the line, as every reader tells a block's end, with
+  // the same words, whatever blanks stand after or between them.
+  // Every reader of either family of programs compares marker lines here.
+  static bool isMarker(const std::string& line, const std::string& marker);
+  // A number in the files' form: [sign] digits [. digits] [E|D [sign]
+  // digits], with a digit before or after the point, finite, and 0 or of
+  // normal size (a denormal is refused). Nothing for a word that is none,
+  // and then why in `fault` ("a number was expected, not ..."). Read without
+  // floating-point traps, whatever the caller's setting.
+  static std::optional<double> fileNumber(const std::string& word, std::string* fault = nullptr);
 
 private:
   void damage(std::size_t line, const std::string& what);

@@ -1,6 +1,7 @@
 #include "SafeFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -309,6 +311,80 @@ ProcessFolders& processFolders()
   return folders;
 }
 
+// A program ended by a signal (killed, its terminal or session closed, its
+// display gone, which breaks its connection with SIGPIPE) runs no
+// destructor: its process folder is removed by the handler, with calls safe
+// in a signal handler, before the signal ends the program as it would have.
+// The folder holds files only; the path is kept where the handler reads it
+// without allocating.
+constexpr int EndingSignals[] = {SIGHUP, SIGINT, SIGTERM, SIGPIPE};
+char endingFolder[4096] = {};
+// The process whose folder that is: a child forked without a new program
+// inherits the handler, and leaves its parent's folder alone.
+volatile sig_atomic_t endingOwner = 0;
+
+void removeFolderOnSignal(int signal)
+{
+  if (endingOwner == ::getpid()) {
+    const int folder = ::open(endingFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (folder >= 0) {
+      char entries[4096];
+      for (;;) {
+        // getdents64 is a bare system call: nothing of it allocates or locks.
+        const long read = ::syscall(SYS_getdents64, folder, entries, sizeof entries);
+        if (read <= 0)
+          break;
+        for (long at = 0; at < read;) {
+          struct Entry
+          {
+            std::uint64_t inode;
+            std::int64_t next;
+            unsigned short length;
+            unsigned char type;
+            char name[1];
+          };
+          const auto* entry = reinterpret_cast<const Entry*>(entries + at);
+          const char* name = entry->name;
+          if (!(name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))))
+            ::unlinkat(folder, name, 0);
+          at += entry->length;
+        }
+      }
+      ::close(folder);
+      ::rmdir(endingFolder);
+    }
+  }
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+// Called once the process folder is made: a signal that ends the program by
+// default removes it first. A signal the program handles or ignores is left
+// to it.
+void removeOnEndingSignals(const std::string& folder)
+{
+  if (folder.size() >= sizeof endingFolder)
+    return;
+  endingOwner = 0;
+  folder.copy(endingFolder, folder.size());
+  endingFolder[folder.size()] = '\0';
+  endingOwner = ::getpid();
+  for (const int signal : EndingSignals) {
+    struct sigaction current
+    {
+    };
+    if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) != 0 || current.sa_handler != SIG_DFL)
+      continue; // the program's own handling, or ours already
+    struct sigaction action
+    {
+    };
+    action.sa_handler = removeFolderOnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
 // The folders of the user's processes that no longer run.
 void removeEndedProcessFolders(const std::string& userFolder)
 {
@@ -341,10 +417,13 @@ std::string SafeFile::processTempFolderIn(const std::string& base)
   if (!folder.empty() && isOwnPrivateFolder(wanted))
     return folder;
   removeEndedProcessFolders(user);
-  if ((::mkdir(wanted.c_str(), 0700) == 0 || errno == EEXIST) && isOwnPrivateFolder(wanted))
+  if ((::mkdir(wanted.c_str(), 0700) == 0 || errno == EEXIST) && isOwnPrivateFolder(wanted)) {
     folder = wanted + "/";
-  else
+    if (endingOwner != ::getpid())
+      removeOnEndingSignals(wanted);
+  } else {
     folder.clear();
+  }
   return folder;
 }
 

@@ -60,8 +60,10 @@ std::string privateTempFolderIn(const std::string& base);
 // ending with "/": files of fixed names written there (a run's trace files)
 // are never removed or replaced by another program of the user running at
 // the same time. Made on first use ("run-" and the process number) and
-// removed with what it holds when the process ends; the folders of
-// processes that ended without removing theirs are removed on the way.
+// removed with what it holds when the process ends, also by a signal that
+// ends it (killed, its session or display gone: hang-up, interrupt,
+// termination, broken pipe); the folders of processes that ended without
+// removing theirs (a crash) are removed when the next one is made.
 // Empty when no folder can be made.
 std::string processTempFolder();
 // The same below `base` in place of the system's temporary folder.

@@ -341,19 +341,19 @@ float BhaReader::run()
       readBulkheads();
     } else if (isMarker(line, NODES)) {
       readNodes();
-    } else if (line == PrimaryStiffMarker) {
+    } else if (DbItemLocator::isMarker(line, PrimaryStiffMarker)) {
       readMembers();
-    } else if (line == SecondaryStiffMarker) {
+    } else if (DbItemLocator::isMarker(line, SecondaryStiffMarker)) {
       readStiffeners();
-    } else if (line == BrackScantMarker) {
+    } else if (DbItemLocator::isMarker(line, BrackScantMarker)) {
       readBrackets();
-    } else if (line == SpanScantMarker) {
+    } else if (DbItemLocator::isMarker(line, SpanScantMarker)) {
       readSpanScantlings();
-    } else if (line == SpanBrackMarker) {
+    } else if (DbItemLocator::isMarker(line, SpanBrackMarker)) {
       readSpanBrackets();
-    } else if (line == BhCorrMarker) {
+    } else if (DbItemLocator::isMarker(line, BhCorrMarker)) {
       readCorrugations();
-    } else if (line == BhStrakeMarker) {
+    } else if (DbItemLocator::isMarker(line, BhStrakeMarker)) {
       readStrakes();
     } else if (isMarker(line, COMPLINES)) {
       const std::string* data = listLine();

@@ -319,15 +319,15 @@ void DaririvReader::run()
         noFurtherLine("VERSION");
     } else if (isMarker(line, MAIN)) {
       readMain();
-    } else if (line == HoldsMarker) {
+    } else if (DbItemLocator::isMarker(line, HoldsMarker)) {
       readHolds();
-    } else if (line == TransBeamMarker) {
+    } else if (DbItemLocator::isMarker(line, TransBeamMarker)) {
       readTransBeams();
-    } else if (line == LongBeamMarker) {
+    } else if (DbItemLocator::isMarker(line, LongBeamMarker)) {
       readLongBeams();
-    } else if (line == BeamModelsMarker) {
+    } else if (DbItemLocator::isMarker(line, BeamModelsMarker)) {
       readBeamModels();
-    } else if (line == TorResultsMarker) {
+    } else if (DbItemLocator::isMarker(line, TorResultsMarker)) {
       model.HasResults = FIke2::ReadTorResults(in, model.TorResults) ? SuiteTrue : SuiteFalse;
       // Results of other counts are passed over line by line; results read
       // whole end their block.
@@ -498,7 +498,7 @@ bool FIke2::LoadTorResults(const std::string& path, int model, TorResults& resul
     // taken for this one's.
     const std::string* line = in.readLine();
     while (line) {
-      if (*line == TorResultsMarker) {
+      if (DbItemLocator::isMarker(*line, TorResultsMarker)) {
         try {
           read = ReadTorResults(in, results);
         } catch (const DatabaseError&) {

@@ -40,7 +40,7 @@ bool isMarker(const std::string& line, Marker marker)
     return texts;
   }();
   const auto found = markers.find(marker);
-  return found != markers.end() && line == found->second;
+  return found != markers.end() && DbItemLocator::isMarker(line, found->second);
 }
 
 std::string trim(const std::string& text)

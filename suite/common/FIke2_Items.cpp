@@ -43,6 +43,34 @@ bool findMainMarker(TextDbReader& in)
   return false;
 }
 
+// The name and position of an item, as the first two lines of its MAIN
+// block give them: what the item list shows and what the position asked for
+// by itself is, read by this one function. Nothing for an item without a
+// MAIN block or whose block ends first; position 0 without its line.
+struct MainHead
+{
+  std::string name;
+  float position = 0.0f;
+};
+
+MainHead readMainHead(TextDbReader& in, const ItemPlace& place)
+{
+  MainHead head;
+  if (place.cut())
+    return head;
+  in.seek(place.body());
+  in.limit(place.end);
+  if (!findMainMarker(in))
+    return head;
+  const std::string* name = in.readDataLine();
+  if (!name || TextDbReader::isBlockEnd(*name))
+    return head;
+  head.name = fileText(*name);
+  if (const std::string* line = in.readDataLine(); line && !TextDbReader::isBlockEnd(*line))
+    head.position = firstNumber(*line);
+  return head;
+}
+
 int listItems(const std::string& path, DatabaseItemList& items, bool withPositions)
 {
   items = DatabaseItemList();
@@ -71,17 +99,12 @@ int listItems(const std::string& path, DatabaseItemList& items, bool withPositio
     items.Cut.push_back(place.cut() ? 1 : 0);
     if (withPositions)
       items.Positions.push_back(items.Kinds.back() == ItemDaririv || place.cut() ? -1.0f : 0.0f);
-    in.seek(place.body());
-    in.limit(place.end);
-    if (place.cut() || !findMainMarker(in))
+    if (place.cut())
       continue;
-    const std::string* name = in.readDataLine();
-    if (!name || TextDbReader::isBlockEnd(*name))
-      continue;
-    items.Names.back() = fileText(*name);
+    const MainHead head = readMainHead(in, place);
+    items.Names.back() = head.name;
     if (withPositions && items.Kinds.back() != ItemDaririv)
-      if (const std::string* line = in.readDataLine(); line && !TextDbReader::isBlockEnd(*line))
-        items.Positions.back() = firstNumber(*line);
+      items.Positions.back() = head.position;
   }
   return static_cast<int>(located.items().size());
 }
@@ -165,18 +188,14 @@ float FIke2::GetItemPosition(const std::string& path, int n)
 {
   TextDbReader in;
   std::string kind;
+  ItemPlace place;
   try {
-    if (!openAndFindItem(in, path, n, kind))
+    if (!openAndFindItem(in, path, n, kind, &place))
       return -1.0f;
   } catch (const DatabaseError&) {
     return -1.0f; // an item whose number cannot be read is not there
   }
-  if (!findMainMarker(in) || !in.readDataLine())
-    return 0.0f;
-  const std::string* line = in.readDataLine();
-  if (!line || TextDbReader::isBlockEnd(*line))
-    return 0.0f;
-  return firstNumber(*line);
+  return readMainHead(in, place).position;
 }
 
 void FIke2::CopyHeaderLines(TextDbReader& source, TextDbWriter& target)

@@ -1,5 +1,6 @@
 #include "TextDbValues.h"
 
+#include "ItemLocator.h"
 #include "TextDbReader.h"
 #include "Vbrt.h"
 
@@ -9,19 +10,6 @@
 #include <limits>
 
 namespace {
-bool isDigit(char c)
-{
-  return c >= '0' && c <= '9';
-}
-
-std::size_t digits(const std::string& word, std::size_t at)
-{
-  std::size_t end = at;
-  while (end < word.size() && isDigit(word[end]))
-    ++end;
-  return end - at;
-}
-
 template <class Int> Int rounded(const TextDbReader& reader, double value, int k)
 {
   const double r = Vbrt::roundHalfEven(value);
@@ -33,39 +21,10 @@ template <class Int> Int rounded(const TextDbReader& reader, double value, int k
 
 bool TextDbValues::parseNumber(const std::string& word, double& value)
 {
-  // [sign] digits [. digits] [E|D [sign] digits], with a digit before or
-  // after the point.
-  std::size_t at = 0;
-  if (at < word.size() && (word[at] == '+' || word[at] == '-'))
-    ++at;
-  const std::size_t whole = digits(word, at);
-  at += whole;
-  std::size_t fraction = 0;
-  if (at < word.size() && word[at] == '.') {
-    ++at;
-    fraction = digits(word, at);
-    at += fraction;
-  }
-  if (whole + fraction == 0)
-    return false;
-  std::string text = word.substr(0, at);
-  if (at < word.size() && (word[at] == 'E' || word[at] == 'e' || word[at] == 'D' || word[at] == 'd')) {
-    std::size_t exponent = at + 1;
-    if (exponent < word.size() && (word[exponent] == '+' || word[exponent] == '-'))
-      ++exponent;
-    const std::size_t count = digits(word, exponent);
-    if (count == 0)
-      return false;
-    text += 'E';
-    text += word.substr(at + 1, exponent + count - at - 1);
-    at = exponent + count;
-  }
-  if (at != word.size())
-    return false;
-  if (text[0] == '+')
-    text.erase(0, 1);
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+  const std::optional<double> read = DbItemLocator::fileNumber(word);
+  if (read)
+    value = *read;
+  return read.has_value();
 }
 
 TextDbValues::TextDbValues(const TextDbReader& reader, const std::string& line) : myReader(reader)
@@ -79,11 +38,12 @@ TextDbValues::TextDbValues(const TextDbReader& reader, const std::string& line) 
     if (end == std::string::npos)
       end = line.size();
     const std::string word = line.substr(start, end - start);
-    double number = 0.0;
-    if (!parseNumber(word, number))
-      reader.fail("a number was expected, not \"" + word + "\"");
+    std::string fault;
+    const std::optional<double> number = DbItemLocator::fileNumber(word, &fault);
+    if (!number)
+      reader.fail(fault);
     if (myCount < MaxValues)
-      myValues[static_cast<std::size_t>(++myCount)] = number;
+      myValues[static_cast<std::size_t>(++myCount)] = *number;
     at = end;
   }
 }

@@ -33,7 +33,8 @@ public:
   // A list index, which must lie within 1..last; `what` names it in the failure.
   int index(int k, int last, const std::string& what) const;
 
-  // Whether a word is a number in the files' form, and its value.
+  // Whether a word is a number in the files' form, and its value; the rule
+  // of every reader (DbItemLocator::fileNumber).
   static bool parseNumber(const std::string& word, double& value);
 
 private:

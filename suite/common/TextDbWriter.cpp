@@ -12,10 +12,16 @@
 
 namespace {
 // A file's last line may lack its line end: what follows it starts a line.
+// A file cut between the CR and the LF of its last line end ends in a lone
+// CR, which the readers take for that line's end: it becomes a whole line
+// end, never part of the line ("\r\r\n").
 void closeLastLine(std::string& contents, const std::string& lineEnd)
 {
-  if (!contents.empty() && contents.back() != '\n')
-    contents += lineEnd;
+  if (contents.empty() || contents.back() == '\n')
+    return;
+  if (contents.back() == '\r')
+    contents.pop_back();
+  contents += lineEnd;
 }
 } // namespace
 

@@ -278,13 +278,14 @@ void FM_Main::RefreshMainWindow()
 {
   KespShell::State& s = KespShell::state();
   const bool database = !s.Config.CurrentDb.empty();
+  std::string refusal; // why no item of the file can be opened
   try {
     if (database) {
       if (s.CurrentItem == 0 && !s.SelectionCleared)
         s.CurrentItem = 1;
       TX_DataBase->setText(qs(s.Config.CurrentDb));
       myFillingList = true;
-      MKespShell::FillItemList(*LI_Sections, s.Config.CurrentDb);
+      refusal = MKespShell::FillItemList(*LI_Sections, s.Config.CurrentDb);
       if (!hasItems())
         clearPreview();
       for (int k = 0; k < LI_Sections->topLevelItemCount(); ++k) {
@@ -302,6 +303,13 @@ void FM_Main::RefreshMainWindow()
       caption += Outils::Trim(s.Bsd.Ident[1]);
       setWindowTitle(qs(caption));
       ShowCurrentItem();
+      // The list's line for it is cut at the column's width and, the list
+      // being disabled, shows no tooltip: the reason is shown whole, wrapped,
+      // where the preview's would be.
+      if (!refusal.empty() && LB_Preview->text().isEmpty()) {
+        LB_Preview->setText(qs("No item can be opened: " + refusal));
+        LB_Preview->setVisible(true);
+      }
     } else {
       TX_DataBase->setText(tr("No database selected"));
       myFillingList = true;

@@ -29,7 +29,7 @@ QIcon smallImage(int icon)
 }
 } // namespace
 
-void MKespShell::FillItemList(QTreeWidget& list, const std::string& databasePath)
+std::string MKespShell::FillItemList(QTreeWidget& list, const std::string& databasePath)
 {
   DLL_GrKesp::ShowStatusRes(621, {databasePath});
   list.clear();
@@ -69,6 +69,7 @@ void MKespShell::FillItemList(QTreeWidget& list, const std::string& databasePath
     why->setData(0, TagRole, 0);
   }
   MHyperShared::SetStatusText("");
+  return items.Refusal;
 }
 
 std::int16_t MKespShell::ItemTag(const QTreeWidgetItem& item)

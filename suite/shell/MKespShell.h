@@ -19,8 +19,10 @@ inline constexpr int DaririvIcon = 3;
 // order, each under its own number (a cut last item marked as such); a file
 // no item of which can be read ends the list with a line that is no item
 // (tag 0, not selectable) naming the file, the line and why. The status line
-// tells of the reading and is cleared after it.
-void FillItemList(QTreeWidget& list, const std::string& databasePath);
+// tells of the reading and is cleared after it. Returns that reason, which
+// a list line cannot show whole, for the window to show; empty when items
+// can be read.
+std::string FillItemList(QTreeWidget& list, const std::string& databasePath);
 
 // The tag (item number) and icon number of a list item.
 std::int16_t ItemTag(const QTreeWidgetItem& item);

@@ -144,8 +144,9 @@ TEST_F(ReportGeneration, CompactReportHoldsTheSectionResultsAndOpensInTheViewer)
   pressReport(folderText(scratch.path()));
   const fs::path file = scratch / (baseName() + ".html");
   ASSERT_TRUE(fs::exists(file)) << file;
-  EXPECT_TRUE(fs::exists(scratch / "Zuvizevu")); // the cover page's logo
-  EXPECT_EQ(scratch.entries(), 2u);              // no temporary file left
+  // The report alone: the viewer shows the logo by its name, and no
+  // picture or temporary file is left beside it.
+  EXPECT_EQ(scratch.entries(), 1u);
   const std::string html = read(file);
   EXPECT_EQ(html.rfind("<!DOCTYPE HTML PUBLIC '-//W3C//DTD HTML 4.0 Transitional//EN'>", 0), 0u);
   EXPECT_NE(html.find("charset=windows-1252"), std::string::npos);

@@ -65,4 +65,9 @@ TEST(ReportLinks, PicturesThePagesShowFromTheStore)
   ASSERT_EQ(written.size(), logo.size());
   EXPECT_EQ(written.pixelColor(3, 3), QColor(Qt::red));
   EXPECT_TRUE(WSP_ReportLinks::pictureFile("unknown.png").isEmpty());
+  // Beside web pages a stored picture is a named PNG file the page refers to;
+  // other pictures stay as they are.
+  EXPECT_EQ(WSP_ReportLinks::pictureFileName("ReportLinksLogo").toStdString(), "ReportLinksLogo.png");
+  EXPECT_EQ(WSP_ReportLinks::withPictureFiles(page).toStdString(),
+            "<IMG SRC=\"ReportLinksLogo.png\" HEIGHT=60><img src=\"ReportLinksLogo.png\"><IMG SRC=\"unknown.png\">");
 }

@@ -174,9 +174,12 @@ TEST_F(ReportOutputs, WebPagesLinkOnlyToPagesWrittenBesideThem)
     if (entry.path().filename() != "index.html" && entry.path().extension() == ".html")
       betweenPages += attributeValues(text(entry.path()), "HREF").size();
   EXPECT_GT(betweenPages, 0);
-  // The logo the cover page shows is a picture beside it.
-  ASSERT_TRUE(text(site / "__COVERPAGE_REF__.html").contains("SRC=\"Zuvizevu\"", Qt::CaseInsensitive));
-  EXPECT_FALSE(QImage(QString::fromStdString((site / "Zuvizevu").string()), "PNG").isNull());
+  // The logo the cover page shows is a named picture file beside it; no file
+  // of the pages lacks its extension.
+  ASSERT_TRUE(text(site / "__COVERPAGE_REF__.html").contains("SRC=\"Zuvizevu.png\"", Qt::CaseInsensitive));
+  EXPECT_FALSE(QImage(QString::fromStdString((site / "Zuvizevu.png").string()), "PNG").isNull());
+  for (const fs::directory_entry& entry : fs::directory_iterator(site.path()))
+    EXPECT_TRUE(entry.path().has_extension()) << entry.path();
 }
 
 TEST_F(ReportOutputs, TheCompactReportIsOneDocumentWithoutProgramLinksShowingItsLogo)
@@ -191,12 +194,17 @@ TEST_F(ReportOutputs, TheCompactReportIsOneDocumentWithoutProgramLinksShowingIts
   for (const char* tag : {"<!DOCTYPE", "<HTML", "<HEAD", "<BODY", "</BODY>", "</HTML>"})
     EXPECT_EQ(html.count(tag, Qt::CaseInsensitive), 1) << tag;
   EXPECT_GT(html.count("<TR", Qt::CaseInsensitive), 50); // the tables of the objects are there
+  // The logo is shown by the report viewer under its name: the report's
+  // folder gets no picture file, and every other reference is whole.
   int links = 0;
-  const std::vector<std::string> dead = deadReferences(folder.path(), links);
+  std::vector<std::string> dead = deadReferences(folder.path(), links);
+  std::erase_if(dead, [](const std::string& reference) { return reference.ends_with(": SRC=Zuvizevu"); });
   EXPECT_TRUE(dead.empty()) << dead.size() << " of " << links << ", first: " << dead.front();
   EXPECT_TRUE(html.contains("SRC=\"Zuvizevu\"", Qt::CaseInsensitive));
-  const QImage logo(QString::fromStdString((folder / "Zuvizevu").string()), "PNG");
-  EXPECT_FALSE(logo.isNull());
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{file.filename().string()});
 }
 
 TEST_F(ReportOutputs, IacsStrakeLinesHoldThePlateAgainstTheRequirementItsPageChecks)

@@ -3,6 +3,7 @@
 // forbids writing.
 
 #include "ItemLocator.h"
+#include "TrapScope.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,11 @@ const std::string Header = "------------------ SECTION ------------------\n";
 std::string item(const std::string& number, const std::string& kind, const std::string& body = "------------------ MAIN ------------------\nname\n")
 {
   return Header + "*\n" + number + "\n" + kind + "\n" + body;
+}
+
+std::size_t linesOfText(const std::string& text)
+{
+  return DbItemLocator::splitLines(text).size();
 }
 
 struct Located
@@ -315,4 +321,154 @@ TEST(ItemLocator, OnlyALastSectionIsJudgedByItsCountsAndGroupsWithoutStiffLocAre
     EXPECT_FALSE(DbItemLocator::cutInside(other.lines, other.locator.items().back())) << kind;
     EXPECT_FALSE(other.locator.writeFault()) << kind;
   }
+}
+
+namespace {
+// The small section with one of its lines replaced.
+std::string smallSectionWith(const std::string& line, const std::string& replacement)
+{
+  std::vector<std::string> lines = SmallSection;
+  lines[lineOf(line)] = replacement;
+  return joined(lines, lines.size());
+}
+
+const std::string DeckPanel = "Deck                                    \t 100 \t 2.5 \t 2.5 \t 2 \t 1 \t 1 \t 2 \t 1 \t 0 \t 1 ";
+} // namespace
+
+// Numbers are read by one rule, with the program's floating-point traps on
+// or off: a denormal or a number beyond the range is refused with its
+// reason, never as a processor fault.
+TEST(ItemLocator, ReadsNumbersByOneRuleWithoutFloatingPointTraps)
+{
+  const struct
+  {
+    const char* word;
+    std::optional<double> value;
+    const char* fault;
+  } cases[] = {
+      {"12", 12.0, nullptr},           {"-0", 0.0, nullptr},
+      {".5", 0.5, nullptr},            {"1D3", 1000.0, nullptr},
+      {"2.5e-3", 0.0025, nullptr},     {"5e-324", std::nullopt, "the number \"5e-324\" is too close to zero to be read"},
+      {"2.2e-308", std::nullopt, "too close to zero"}, {"0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000001", std::nullopt, "too close to zero"},
+      {"1e-400", std::nullopt, "too close to zero"}, {"1e400", std::nullopt, "the number \"1e400\" is too large to be read"},
+      {"nan", std::nullopt, "a number was expected, not \"nan\""}, {"12abc", std::nullopt, "a number was expected"},
+  };
+  for (const bool trapped : {false, true}) {
+    std::optional<TrapScope> traps;
+    if (trapped)
+      traps.emplace();
+    for (const auto& c : cases) {
+      std::string fault;
+      const std::optional<double> value = DbItemLocator::fileNumber(c.word, &fault);
+      ASSERT_EQ(value.has_value(), c.value.has_value()) << c.word;
+      if (c.value)
+        EXPECT_EQ(*value, *c.value) << c.word;
+      else
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.word << ": " << fault;
+    }
+  }
+}
+
+// Damaged heads and tails of a database, each read whole or refused naming
+// its line, with the rules application's traps on as with them off.
+TEST(ItemLocator, DamagedHeadsAndTailsAreReadWholeOrRefusedNamingTheLine)
+{
+  const std::string second = item("2", "SECTION", joined(SmallSection, SmallSection.size()));
+  const struct
+  {
+    std::string name;
+    std::string text;
+    std::size_t items;          // the items found
+    std::size_t readLine;       // the line a refusal to read names; 0 when none
+    std::size_t writeLine;      // the line a refusal to write names; 0 when none
+    std::size_t valueLine;      // the line of the last section's bad value; 0 when none
+    const char* says;           // what the first refusal says
+  } cases[] = {
+      {"a header with a blank after it", Head + item("1", "SECTION") + "------------------ SECTION ------------------ \n*\n2\nSECTION\n" +
+                                             joined(SmallSection, SmallSection.size()),
+       2, 0, 0, 0, ""},
+      {"a header with blanks and a tab between and after its words",
+       Head + item("1", "SECTION") + "------------------  SECTION \t------------------\t \n*\n2\nSECTION\n" + joined(SmallSection, SmallSection.size()),
+       2, 0, 0, 0, ""},
+      {"a header with a blank before it", Head + item("1", "SECTION") + " ------------------ SECTION ------------------\n*\n2\nSECTION\n", 1, 11, 11,
+       0, "this line is no item header"},
+      {"a header in small letters", Head + item("1", "SECTION") + "------------------ section ------------------\n*\n2\nSECTION\n", 1, 11, 11, 0,
+       "this line is no item header"},
+      {"a last item cut after its kind line", Head + item("1", "SECTION") + Header + "*\n2\nSECTION\n", 2, 0, 14, 0,
+       "item 2 is cut: the file ends before its MAIN block"},
+      {"a last arrangement ending in a blank line before its MAIN block", Head + item("1", "SECTION") + Header + "*\n2\nBHA\n\n", 2, 0, 15, 0,
+       "item 2 is cut: the file ends before its MAIN block"},
+      {"a cut item without its number line", Head + item("1", "SECTION") + Header, 2, 0, 11, 0, "its last item is cut"},
+      {"a denormal item number", Head + item("1", "SECTION") + item("5e-324", "SECTION"), 1, 11, 11, 0, "\"5e-324\" where its item number belongs"},
+      {"a panel 0 in a list line of the last section",
+       Head + item("1", "SECTION") + item("2", "SECTION", smallSectionWith(" 2 \t 1 \t 12 ", " 0 \t 1 \t 12 ")), 2, 0, 0,
+       linesOfText(Head + item("1", "SECTION")) + 5 + lineOf(" 2 \t 1 \t 12 "), "panel 0 does not exist"},
+      {"a panel the last section does not have",
+       Head + item("1", "SECTION") + item("2", "SECTION", smallSectionWith(" 2 \t 1 \t 12 ", " 3 \t 1 \t 12 ")), 2, 0, 0,
+       linesOfText(Head + item("1", "SECTION")) + 5 + lineOf(" 2 \t 1 \t 12 "), "panel 3 does not exist"},
+      {"a denormal panel number in the last section",
+       Head + item("1", "SECTION") + item("2", "SECTION", smallSectionWith(" 2 \t 1 \t 12 ", " 5e-324 \t 1 \t 12 ")), 2, 0, 0,
+       linesOfText(Head + item("1", "SECTION")) + 5 + lineOf(" 2 \t 1 \t 12 "), "too close to zero"},
+      {"a denormal count in the last section's PANELS line",
+       Head + item("1", "SECTION") + item("2", "SECTION", smallSectionWith(DeckPanel, "Deck\t 100 \t 2.5 \t 2.5 \t 5e-324 \t 1 \t 1 \t 2 \t 1 \t 0 \t 1 ")),
+       2, 0, 0, linesOfText(Head + item("1", "SECTION")) + 5 + lineOf(DeckPanel), "too close to zero"},
+      {"a denormal count in the last section's COMPLINES line",
+       Head + item("1", "SECTION") + item("2", "SECTION", smallSectionWith(" 3 ", " 5e-324 ")), 2, 0, 0,
+       linesOfText(Head + item("1", "SECTION")) + 5 + lineOf(" 3 "), "too close to zero"},
+      {"a whole last section", Head + item("1", "SECTION") + second, 2, 0, 0, 0, ""},
+  };
+  for (const bool trapped : {false, true}) {
+    std::optional<TrapScope> traps;
+    if (trapped)
+      traps.emplace();
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name + (trapped ? ", traps on" : ""));
+      const Located file(c.text);
+      const DbItemLocator& l = file.locator;
+      EXPECT_EQ(l.items().size(), c.items);
+      const std::optional<DbFault> read = l.readFault();
+      const std::optional<DbFault> write = l.writeFault();
+      EXPECT_EQ(read ? read->line : 0u, c.readLine) << (read ? read->what : "");
+      EXPECT_EQ(write ? write->line : 0u, c.writeLine) << (write ? write->what : "");
+      const std::optional<DbFault> value = l.items().empty() ? std::nullopt : DbItemLocator::cutInside(file.lines, l.items().back());
+      EXPECT_EQ(value && value->badValue ? value->line : 0u, c.valueLine) << (value ? value->what : "");
+      const std::optional<DbFault> first = read ? read : write ? write : value;
+      if (*c.says) {
+        EXPECT_NE(first ? first->what.find(c.says) : std::string::npos, std::string::npos) << (first ? first->what : "nothing refused");
+      } else {
+        EXPECT_FALSE(first) << first->what;
+      }
+      // The first item, whole, ends where the second header begins.
+      if (c.items == 2 && l.items().size() == 2 && !read) {
+        EXPECT_EQ(l.items()[0].end, l.items()[1].header);
+      }
+    }
+  }
+}
+
+TEST(ItemLocator, ACutItemWithoutItsNumberLineHasItsPlaceAsNumber)
+{
+  const Located file(Head + item("1", "SECTION") + item("2", "BHA") + Header + "*\n");
+  const DbItemLocator& l = file.locator;
+  ASSERT_EQ(l.items().size(), 3u);
+  ASSERT_NE(l.cutItem(), nullptr);
+  EXPECT_EQ(l.cutItem()->number, 3);
+  EXPECT_EQ(l.numbered(3), l.cutItem());
+  EXPECT_EQ(l.find(3), nullptr);
+  EXPECT_FALSE(l.readFault());
+  EXPECT_EQ(l.writeFault()->line, 17u); // its header
+}
+
+TEST(ItemLocator, MarkerLinesAreComparedByTheirWords)
+{
+  const std::string main = "------------------ MAIN ------------------";
+  EXPECT_TRUE(DbItemLocator::isMarker(main, main));
+  EXPECT_TRUE(DbItemLocator::isMarker(main + " ", main));
+  EXPECT_TRUE(DbItemLocator::isMarker(main + "\r\n", main)); // as a line reader keeps it
+  EXPECT_FALSE(DbItemLocator::isMarker(" " + main, main));    // a block's end begins its line
+  EXPECT_TRUE(DbItemLocator::isMarker("------------------ NODES ------------------", "------------------ NODES  ------------------"));
+  EXPECT_FALSE(DbItemLocator::isMarker(main + "x", main));
+  EXPECT_FALSE(DbItemLocator::isMarker("------------------ MAIN", main));
+  EXPECT_FALSE(DbItemLocator::isMarker("------------------ main ------------------", main));
+  EXPECT_FALSE(DbItemLocator::isMarker("MAIN", "MAIN"));
 }

@@ -439,7 +439,7 @@ TEST_F(BsdText, RewritingKeepsTheOtherLinesAndTheFilesLineEnds)
   std::vector<std::string> lines = {"------------------ KESPWIN ------------------", "* kept\tas it is "};
   const std::vector<std::string> block = exampleBlock();
   lines.insert(lines.end(), block.begin(), block.end());
-  lines.insert(lines.end(), {"------------------ SECTION ------------------", "*", " 1 ", "SECTION"});
+  lines.insert(lines.end(), {"------------------ SECTION ------------------", "*", " 1 ", "SECTION", "------------------ MAIN ------------------", "Frame 1"});
   std::string lf;
   for (const std::string& line : lines)
     lf += line + "\n";

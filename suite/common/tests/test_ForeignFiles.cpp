@@ -10,6 +10,7 @@
 #include "DaririvRecord.h"
 #include "DatabaseError.h"
 #include "FiBSD2000.h"
+#include "ItemLocator.h"
 #include "Filter_KE2.h"
 #include "KE2_ImportError.h"
 #include "ML_Tracklog.h"
@@ -46,11 +47,14 @@ struct ForeignDamage
   // where it opens them.
   std::function<std::size_t(const std::vector<std::string>& lines)> rulesRefuseAt;
   int unreadableSection = 0; // the item of a section without its main data
-  // The rules application compares a block header over its beginning only,
-  // so it reads that section whole where the suite's reader refuses it.
-  bool rulesReadTheUnreadable = false;
+  // The line at which the rules application refuses that section: where its
+  // MAIN block is missing; null for the item's header, where the suite's
+  // reader refuses it.
+  std::function<std::size_t(const std::vector<std::string>& lines)> rulesRefuseUnreadableAt = nullptr;
   // A database whose last section is cut inside its blocks.
   bool cutInside = false;
+  // A database with a damaged item header.
+  bool damagedHeader = false;
 };
 
 std::size_t lastLineOf(const std::vector<std::string>& lines)
@@ -66,13 +70,52 @@ std::size_t itemHeaderLine(const std::vector<std::string>& lines, int item)
   return 0;
 }
 
-// Item 2's main marker with a blank after it, so that the item has no main
+// Item 2's main marker with a blank after it: still its marker, for every
+// reader.
+std::string mainOfItem2WithBlank(const std::string& example)
+{
+  std::vector<std::string> lines = linesOf(example);
+  auto main = std::find(lines.begin() + long(itemHeaderLine(lines, 2)), lines.end(), MainMarker);
+  *main += " ";
+  return crlf(lines);
+}
+
+// Item 2's main marker made a comment line, so that the item has no main
 // block; the example otherwise as it is.
 std::string withoutMainOfItem2(const std::string& example)
 {
   std::vector<std::string> lines = linesOf(example);
   auto main = std::find(lines.begin() + long(itemHeaderLine(lines, 2)), lines.end(), MainMarker);
-  *main += " ";
+  *main = "*";
+  return crlf(lines);
+}
+
+// The line where the rules application looks for item 2's MAIN block when
+// it is missing: the next block's marker (PANELS).
+std::size_t markerAfterMainOfItem2(const std::vector<std::string>& lines)
+{
+  const auto panels = std::find(lines.begin() + long(itemHeaderLine(lines, 2)), lines.end(), "------------------ PANELS ------------------");
+  return std::size_t(panels - lines.begin()) + 1;
+}
+
+// Every item header with a blank after it.
+std::string headersWithBlank(const std::string& example)
+{
+  std::vector<std::string> lines = linesOf(example);
+  for (std::string& line : lines)
+    if (line == ForeignItemHeader)
+      line += " ";
+  return crlf(lines);
+}
+
+// Item 2's number line a denormal number.
+std::string denormalNumberOfItem2(const std::string& example)
+{
+  std::vector<std::string> lines = linesOf(example);
+  std::size_t number = itemHeaderLine(lines, 2);
+  while (lines[number][0] == '*')
+    ++number;
+  lines[number] = " 5e-324 ";
   return crlf(lines);
 }
 
@@ -126,23 +169,34 @@ std::vector<ForeignDamage> foreignDamages()
       {"a cut last item after a line without its end",
        [](const std::string& example) { return example.substr(0, example.size() - 2) + "\r\n" + ForeignItemHeader; },
        Refusal{cutHeader, "its last item is cut"}, nullptr},
-      {"a section without its main marker", withoutMainOfItem2, std::nullopt, nullptr, 2, true},
+      {"a section without its main marker", withoutMainOfItem2, std::nullopt, nullptr, 2, markerAfterMainOfItem2},
+      {"a main marker with a blank after it", mainOfItem2WithBlank, std::nullopt, nullptr},
+      {"every item header with a blank after it", headersWithBlank, std::nullopt, nullptr},
+      {"a last line ending in a lone CR", [](const std::string& example) { return example.substr(0, example.size() - 1); }, std::nullopt,
+       nullptr},
+      {"a denormal item number", denormalNumberOfItem2,
+       Refusal{[](const std::vector<std::string>& lines) { return itemHeaderLine(lines, 2); }, "\"5e-324\" where its item number belongs"},
+       [](const std::vector<std::string>& lines) { return itemHeaderLine(lines, 2); }, 0, nullptr, false, true},
       {"a last section cut after its kind word",
-       [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\nSECTION\r\n"; }, std::nullopt, nullptr, 5, false},
+       [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\nSECTION\r\n"; },
+       Refusal{lastLineOf, "item 5 is cut: the file ends before its MAIN block"}, nullptr},
+      {"a last arrangement cut after its kind word",
+       [](const std::string& example) { return example + ForeignItemHeader + "\r\n*\r\n 5 \r\nBHA\r\n*\r\n"; },
+       Refusal{lastLineOf, "item 5 is cut: the file ends before its MAIN block"}, nullptr},
       {"a kind word with a blank after it", kindWithBlank, std::nullopt, nullptr},
       // Item 1 the last item: the rules application refuses item 1 where the
       // file ends, and holds no item 2.
       {"a last section cut inside its STRAKES block",
        [](const std::string& example) { return cutAfter(example, StrakesMarker, 12); },
-       Refusal{lastLineOf, "item 1 is cut: the file ends inside its STRAKES block"}, lastLineOf, 0, false, true},
+       Refusal{lastLineOf, "item 1 is cut: the file ends inside its STRAKES block"}, lastLineOf, 0, nullptr, true},
       {"a last section cut between two compartments",
        [](const std::string& example) { return cutAfter(example, CompartmentsMarker, 17); },
        Refusal{lastLineOf, "item 1 is cut: the file ends inside its COMPARTMENTS block, where panel 2 holds 0 of the 1 transverse"},
-       lastLineOf, 0, false, true},
+       lastLineOf, 0, nullptr, true},
       {"a last section cut between two transverse stiffenings",
        [](const std::string& example) { return cutAfter(example, TransMarker, 8); },
        Refusal{lastLineOf, "item 1 is cut: the file ends inside its TRANS 2000 block, where panel 3 holds 0 of the 1 transverse"},
-       lastLineOf, 0, false, true},
+       lastLineOf, 0, nullptr, true},
   };
 }
 
@@ -314,6 +368,7 @@ TEST_F(ForeignFiles, EveryWriteAndTheRulesOpenOfAFileThatIsNoWholeDatabase)
       } else {
         EXPECT_NO_THROW(write.run(path)) << label;
         expectReadWhole(label, path, damage.unreadableSection != 0);
+        EXPECT_EQ(readFile(path).find("\r\r\n"), std::string::npos) << label << ": a line end was doubled";
       }
     }
     // The rules application reads the file's two sections whole, as from
@@ -321,8 +376,10 @@ TEST_F(ForeignFiles, EveryWriteAndTheRulesOpenOfAFileThatIsNoWholeDatabase)
     writeFile(path, made);
     for (const std::uint32_t item : {1u, 2u}) {
       SCOPED_TRACE("the rules' open of item " + std::to_string(item));
-      const bool unreadable = int(item) == damage.unreadableSection && !damage.rulesReadTheUnreadable;
-      const std::size_t line = damage.rulesRefuseAt ? damage.rulesRefuseAt(lines) : unreadable ? itemHeaderLine(lines, int(item)) : 0;
+      const bool unreadable = int(item) == damage.unreadableSection;
+      const std::size_t line = damage.rulesRefuseAt ? damage.rulesRefuseAt(lines)
+                               : unreadable      ? (damage.rulesRefuseUnreadableAt ? damage.rulesRefuseUnreadableAt(lines) : itemHeaderLine(lines, int(item)))
+                                                 : 0;
       const auto opened = rulesOpen(path, item, line);
       if (damage.rulesRefuseAt || unreadable)
         EXPECT_FALSE(opened);
@@ -336,8 +393,8 @@ TEST_F(ForeignFiles, EveryWriteAndTheRulesOpenOfAFileThatIsNoWholeDatabase)
 TEST_F(ForeignFiles, NoReaderTakesAFileThatIsNoDatabaseAndTheListIsEmpty)
 {
   for (const ForeignDamage& damage : foreignDamages()) {
-    if (!damage.rulesRefuseAt || damage.cutInside)
-      continue; // a database, whole or with a cut last item
+    if (!damage.rulesRefuseAt || damage.cutInside || damage.damagedHeader)
+      continue; // a database, whole, damaged or with a cut last item
     const std::string path = (scratch / "vessel.ke2").string();
     writeFile(path, damage.make(myExample));
     EXPECT_FALSE(FIke2::IsDatabaseFile(path)) << damage.name;
@@ -493,13 +550,13 @@ TEST_F(ForeignFiles, ALastSectionCutBetweenItsFatigueLinesReadsWhatItKeeps)
 
 TEST_F(ForeignFiles, ASectionWithoutItsMainBlockIsRefusedNamingItsHeader)
 {
-  // One blank after item 1's MAIN marker, and a section cut after its kind
+  // Item 1's MAIN marker made a comment, and a section cut after its kind
   // line: neither is read as an empty section.
   std::vector<std::string> lines = linesOf(myExample);
   const auto main = std::find(lines.begin(), lines.end(), "------------------ MAIN ------------------");
   ASSERT_NE(main, lines.end());
-  *main += " ";
-  const std::string blank = (scratch / "blank.ke2").string();
+  *main = "*";
+  const std::string blank = (scratch / "nomain.ke2").string();
   writeFile(blank, crlf(lines));
   const std::string cut = (scratch / "cut.ke2").string();
   writeFile(cut, myExample + ForeignItemHeader + "\r\n*\r\n 5 \r\nSECTION\r\n");
@@ -674,4 +731,124 @@ TEST_F(ForeignFiles, TheSectionMapAndTheReaderGiveASectionTheSameIdAndAge)
     EXPECT_EQ(sections[1].Name, section.Main.Name);
     EXPECT_EQ(warned, *version < 1.998f);
   }
+}
+
+namespace {
+// The example up to item 2's header: item 1, a whole section, is its last.
+std::string onlyItem1(const std::string& example)
+{
+  const std::vector<std::string> lines = linesOf(example);
+  return crlf(std::vector<std::string>(lines.begin(), lines.begin() + long(itemHeaderLine(lines, 2) - 1)));
+}
+
+// The first data line of item 1's block of that marker (from 1).
+std::size_t firstDataLine(const std::vector<std::string>& lines, const std::string& marker)
+{
+  std::size_t i = std::size_t(std::find(lines.begin(), lines.end(), marker) - lines.begin()) + 1;
+  while (i < lines.size() && lines[i][0] == '*')
+    ++i;
+  return i + 1;
+}
+
+// The text with the word-th word (from 0) of a line (from 1) replaced.
+std::string withWord(const std::string& text, std::size_t line, std::size_t word, const std::string& replacement)
+{
+  std::vector<std::string> lines = linesOf(text);
+  std::string& changed = lines[line - 1];
+  std::size_t at = changed.find_first_not_of(" \t");
+  for (std::size_t k = 0; k < word; ++k)
+    at = changed.find_first_not_of(" \t", changed.find_first_of(" \t", at));
+  changed.replace(at, changed.find_first_of(" \t", at) - at, replacement);
+  return crlf(lines);
+}
+} // namespace
+
+// A bad value in a line of a section (a panel it does not have, a denormal
+// number in a count or a panel number): the section is refused naming that
+// line and the value, the same whether it is the file's last item or not,
+// by the suite's reader and by the rules application's import alike (its
+// floating-point traps on); the last item is not taken for cut, so a new
+// item may still be appended after it.
+TEST_F(ForeignFiles, ABadValueOfASectionIsNamedAtItsLineWhereverTheItemStands)
+{
+  const std::string PanelsMarker = "------------------ PANELS ------------------";
+  const std::vector<std::string> lines = linesOf(myExample);
+  const std::size_t strake = firstDataLine(lines, StrakesMarker);
+  const std::size_t panel = firstDataLine(lines, PanelsMarker); // "Bottom shell", its name two words
+  const struct
+  {
+    std::string name;
+    std::size_t line;
+    std::size_t word; // the panel number, or the panel's count of nodes after its name
+    std::string value;
+    std::string says;
+  } cases[] = {
+      {"panel 0 in a strake line", strake, 0, "0", "panel 0 does not exist"},
+      {"a panel the section does not have in a strake line", strake, 0, "99", "panel 99 does not exist"},
+      {"a denormal panel number in a strake line", strake, 0, "5e-324", "the number \"5e-324\" is too close to zero to be read"},
+      {"a denormal count of nodes in a PANELS line", panel, 5, "5e-324", "the number \"5e-324\" is too close to zero to be read"},
+  };
+  const std::string path = (scratch / "vessel.ke2").string();
+  for (const auto& c : cases) {
+    for (const bool last : {false, true}) {
+      SCOPED_TRACE(c.name + (last ? ", the last item" : ", a middle item"));
+      const std::string made = withWord(last ? onlyItem1(myExample) : myExample, c.line, c.word, c.value);
+      writeFile(path, made);
+      const auto suiteRefusal = [&] {
+        SectionRecord read;
+        bool quiet = true;
+        try {
+          FIke2::ReadSection(path, 1, read, true, quiet);
+        } catch (const DatabaseError& e) {
+          return std::string(e.what());
+        }
+        return std::string("read");
+      };
+      const std::string refusal = suiteRefusal();
+      EXPECT_EQ(refusal.rfind("File \"" + path + "\", line " + std::to_string(c.line) + ": ", 0), 0u) << refusal;
+      EXPECT_NE(refusal.find(c.says), std::string::npos) << refusal;
+      EXPECT_EQ(refusal.find(" is cut"), std::string::npos) << refusal;
+      EXPECT_FALSE(rulesOpen(path, 1, c.line)) << "the rules application read it";
+      // Nothing says the file is cut: a save may still go after it.
+      const std::vector<std::string> madeLines = linesOf(made);
+      const std::optional<DbFault> write = DbItemLocator(madeLines).writeFault();
+      EXPECT_FALSE(write) << write->what;
+    }
+  }
+}
+
+// A MAIN marker directly followed by another marker: the item has no name
+// and no position for the list nor for the position asked by itself (not
+// the data version that follows), and its section is refused by both
+// families, each naming the line where it stopped.
+TEST_F(ForeignFiles, AMainMarkerFollowedByAnotherMarkerGivesNoNameNorPosition)
+{
+  std::vector<std::string> lines = linesOf(myExample);
+  const auto main = std::find(lines.begin() + long(itemHeaderLine(lines, 2)), lines.end(), MainMarker);
+  ASSERT_NE(main, lines.end());
+  const std::size_t marker = std::size_t(main - lines.begin()) + 2; // the line after it, from 1
+  lines.insert(main + 1, {"------------------ VERSION ------------------", " 2.002 "});
+  const std::string path = (scratch / "vessel.ke2").string();
+  writeFile(path, crlf(lines));
+
+  DatabaseItemList items;
+  ASSERT_EQ(FIke2::ListItemsWithPosition(path, items), 4);
+  EXPECT_EQ(items.Names[2], "");
+  EXPECT_EQ(items.Positions[2], 0.0f);
+  EXPECT_EQ(FIke2::GetItemPosition(path, 2), items.Positions[2]);
+  EXPECT_EQ(FIke2::GetItemPosition(path, 1), items.Positions[1]);
+  EXPECT_GT(items.Positions[1], 0.0f);
+
+  SectionRecord read;
+  bool quiet = true;
+  try {
+    FIke2::ReadSection(path, 2, read, true, quiet);
+    ADD_FAILURE() << "read";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("File \"" + path + "\", line " + std::to_string(marker) + ": ", 0), 0u) << e.what();
+  }
+  // The rules application names the MAIN marker whose block is empty, the
+  // suite's reader the marker where the name belongs: the next line.
+  EXPECT_FALSE(rulesOpen(path, 2, marker - 1));
+  EXPECT_EQ(rulesOpen(path, 1, 0), rulesOpen(examplePath(), 1, 0));
 }

@@ -147,8 +147,13 @@ TEST_F(MalformedDatabases, AnItemEndsAtTheNextHeaderHoweverThatItemIsCut)
   EXPECT_EQ(section.NPanels, 17);
   EXPECT_EQ(FIke2::CountFatigueStiffeners(section), 6);
   EXPECT_TRUE(warnings().empty());
-  EXPECT_EQ(FIke2::ReadSection(path, 2, section, true, quiet), 0.0f);
-  EXPECT_EQ(warnings().size(), 1u);
+  // The cut item, numbered by its place, is refused as any cut item is.
+  try {
+    FIke2::ReadSection(path, 2, section, true, quiet);
+    ADD_FAILURE() << "item 2 read";
+  } catch (const DatabaseError& e) {
+    EXPECT_EQ(std::string(e.what()), "File \"" + path + "\", line 500: item 2 is cut: the file ends after its header, and nothing of the item can be read");
+  }
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "FIke2.h"
 #include "ShellTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
@@ -166,5 +167,72 @@ TEST_F(ShellAsStarted, AFileThatIsNoDatabaseListsNoItemAndSaysWhy)
                                            "nor written into, until it is saved again without the mark)");
   EXPECT_EQ(why.flags(), Qt::NoItemFlags);
   EXPECT_FALSE(child<QAction>(window, "ME_SectionCopy")->isEnabled());
+  // The list's line is cut at its column and shows no tooltip while the list
+  // is disabled: the reason stands whole, wrapped, beside the list.
+  const QLabel* reason = child<QLabel>(window, "LB_Preview");
+  EXPECT_FALSE(reason->isHidden());
+  EXPECT_TRUE(reason->wordWrap());
+  EXPECT_EQ(reason->text().toStdString(), "No item can be opened: " + why.toolTip(0).toStdString());
+}
+
+// A cut last item, whether the file ends after its number line or before
+// it: Copy, Delete and Edit chosen on it as a person does say the same, and
+// the file stays as it was.
+TEST_F(ShellAsStarted, CopyDeleteAndEditOfACutItemDoTheSameWithOrWithoutItsNumberLine)
+{
+  std::ifstream in(database(), std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const std::string header = "------------------ SECTION ------------------\r\n";
+  const auto linesOfText = [](const std::string& bytes) { return std::count(bytes.begin(), bytes.end(), '\n'); };
+  std::vector<std::vector<std::string>> said;
+  for (const std::string& tail : {header + "*\r\n 5 \r\n", header + "*\r\n", header}) {
+    SCOPED_TRACE(tail);
+    std::ofstream(database(), std::ios::binary) << text + tail;
+    FM_Main& window = startOnExample();
+    QTreeWidget& list = itemList(window);
+    ASSERT_EQ(list.topLevelItemCount(), 5);
+    EXPECT_EQ(list.topLevelItem(4)->text(3).toStdString(), "Cut");
+    EXPECT_EQ(list.topLevelItem(4)->text(2).trimmed().toStdString(), "5");
+    clickItem(list, 5);
+    EXPECT_EQ(KespShell::state().CurrentItem, 5);
+    myBoxes.messages.clear();
+    myLaunches.clear();
+    // Each refusal names the cut item's header line; the list shown again
+    // after each command says again why the item cannot be shown.
+    const std::string headerLine = "File \"" + database().string() + "\", line " + std::to_string(linesOfText(text) + 1) + ": ";
+    myBoxes.typed = {std::string("Copy")};
+    choose(window, "ME_Section", "ME_SectionCopy");
+    ASSERT_FALSE(myBoxes.messages.empty());
+    const std::string copyRefusal = myBoxes.messages.front().text;
+    EXPECT_EQ(copyRefusal.rfind(headerLine, 0), 0u) << copyRefusal;
+    EXPECT_NE(copyRefusal.find("its last item is cut"), std::string::npos) << copyRefusal;
+    myBoxes.messages.clear();
+    myBoxes.answers = {WinPrompts::Answer::Yes};
+    choose(window, "ME_Section", "ME_SectionRemove");
+    ASSERT_GE(myBoxes.messages.size(), 2u);
+    EXPECT_EQ(myBoxes.messages[0].text.rfind("Are you sure to remove Section 5 from ", 0), 0u) << myBoxes.messages[0].text;
+    EXPECT_EQ(myBoxes.messages[1].text, copyRefusal) << "the removal refused as the copy";
+    for (const std::string& box : boxTexts())
+      EXPECT_EQ(box.find("Section 0"), std::string::npos) << box;
+    const std::string removalBoxes = std::to_string(boxTexts().size());
+
+    // Edit starts the section input on item 5, which says why it cannot
+    // open it, as for any cut item; the shell asks no selection first.
+    myBoxes.messages.clear();
+    installPrograms({"KespIn2000"});
+    choose(window, "ME_Section", "ME_SectionInput");
+    for (const std::string& box : boxTexts())
+      EXPECT_EQ(box.find("Please select"), std::string::npos) << box;
+    said.push_back({removalBoxes, myLaunches.empty() ? std::string("no program started") : myLaunches.back()});
+
+    std::ifstream after(database(), std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == text + tail);
+    TheMain::End();
+  }
+  ASSERT_EQ(said.size(), 3u);
+  EXPECT_EQ(said[0][1], program("KespIn2000") + " " + quoted(database()) + " 5") << "the section input started on item 5";
+  EXPECT_EQ(said[1], said[0]);
+  EXPECT_EQ(said[2], said[0]);
 }
 } // namespace
