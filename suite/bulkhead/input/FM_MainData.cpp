@@ -179,8 +179,12 @@ QWidget* FM_MainData::buildHoldTab()
   layout->addWidget(fore);
   layout->addWidget(aft);
 
-  for (ZqInput* box : FTX_Hold)
+  // A volume, a breadth and a height above the base line are never
+  // negative (0: not given).
+  for (ZqInput* box : FTX_Hold) {
+    box->setBounds(0.0, std::numeric_limits<float>::max());
     connect(box, &ZqInput::enterPressed, this, [this] { Outils::FocusNextControl(*this); });
+  }
   return page;
 }
 

@@ -101,6 +101,9 @@ FM_Second::FM_Second(QWidget* parent) : BhaEditorForm(parent)
     FTX_Stiff[k] = secondBox(this, QStringLiteral("FTX_Stiff_%1").arg(i), i < 4 ? "0.0" : "0.000");
     myDimensions[k] = new BhaNumberEntry(*FTX_Stiff[k], *this, [this, i](double) { dimensionEntered(i); });
     myDimensions[k]->setBounds(0.0, SecondLargest);
+    // Web and flange dimensions are greater than 0; bracket lengths and the
+    // span reduction are never negative.
+    FTX_Stiff[k]->setLowerBoundExcluded(i < 4);
     FTX_Stiff[k]->setEmptyAccepted(true);
   }
 
