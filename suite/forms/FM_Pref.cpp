@@ -73,6 +73,10 @@ FM_Pref::FM_Pref(const PreferencesHost& host, QWidget* parent) : QDialog(parent)
   for (ZqInput* size : {TX_Panel, TX_Node, TX_Axis, TX_Stiff})
     size->setBounds(1, std::numeric_limits<std::int16_t>::max());
   TX_Factor->setBounds(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+  for (ZqInput* whole : {TX_Panel, TX_Node, TX_Axis, TX_Stiff, TX_Factor})
+    whole->setWholeNumbers(true);
+  // A page margin is a share of the page, in per cent.
+  TX_Margin->setBounds(0.0, 100.0);
   BT_Preview = named(new QPushButton(tr("Preview")), "BT_Preview");
   BT_Ok = named(new QPushButton(tr("OK")), "BT_Ok");
   BT_cancel = named(new QPushButton(tr("Cancel")), "BT_cancel");

@@ -210,6 +210,18 @@ FM_Stiff::FM_Stiff(QWidget* parent) : QWidget(parent)
     FTX_Stiff[static_cast<std::size_t>(box)]->setLowerBoundExcluded(true);
   }
   FTX_Stiff[BoxSpanReduction]->setBounds(-Largest, Largest);
+  // The two boxes of a profile line share its caption: each is named apart.
+  const std::pair<int, const char*> names[] = {{BoxWebHeight, "Web height (mm)"},
+                                               {BoxWebThickness, "Web thickness (mm)"},
+                                               {BoxFlangeWidth, "Flange width (mm)"},
+                                               {BoxFlangeThickness, "Flange thickness (mm)"},
+                                               {BoxBracketWebHeight, "Bracket web height (mm)"},
+                                               {BoxBracketWebThickness, "Bracket web thickness (mm)"},
+                                               {BoxBracketFlangeWidth, "Bracket flange width (mm)"},
+                                               {BoxBracketFlangeThickness, "Bracket flange thickness (mm)"},
+                                               {BoxBracketLength, "Bracket length"}};
+  for (const auto& [box, name] : names)
+    FTX_Stiff[static_cast<std::size_t>(box)]->setFieldName(name);
   // A blank box of the selected stiffeners stands for their own, differing
   // values: entered blank, it leaves them as they are.
   for (int i = BoxWebHeight; i < BoxCount; ++i)

@@ -1,5 +1,6 @@
 #include "FM_MainData.h"
 
+#include "BhaExtent.h"
 #include "BhaProgram.h"
 #include "BhaProgramControls.h"
 #include "BusyFlagScope.h"
@@ -217,6 +218,8 @@ void FM_MainData::FillControls(MainData& data)
   const QString name = QString::fromStdString(Outils::Trim(data.Name));
   FTX_Ident->setMaxLength(std::max<int>(MainDataNameLength, name.size()));
   FTX_Ident->setText(name);
+  const BhaExtent::Range alongShip = BhaExtent::AlongShip(BhaProgram::state().Bsd, data.X);
+  FTX_m->setBounds(alongShip.low, alongShip.high);
   FTX_m->setValue(data.X);
   Outils::SetListIndex(*CB_Sym, data.SymFlag);
   FTX_Hold[1]->setValue(data.ForeHopBreadth);

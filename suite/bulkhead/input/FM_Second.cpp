@@ -104,6 +104,10 @@ FM_Second::FM_Second(QWidget* parent) : BhaEditorForm(parent)
     // Web and flange dimensions are greater than 0; bracket lengths and the
     // span reduction are never negative.
     FTX_Stiff[k]->setLowerBoundExcluded(i < 4);
+    // The two boxes of a profile line share its caption: each is named apart.
+    if (i < 4)
+      FTX_Stiff[k]->setFieldName(QString::fromLatin1(i < 2 ? "Web " : "Flange ") + QString::fromLatin1(i == 0 ? "height" : i == 2 ? "width" : "thickness") +
+                                 QStringLiteral(" (mm)"));
     FTX_Stiff[k]->setEmptyAccepted(true);
   }
 
