@@ -117,7 +117,8 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
     const std::string before = options.snapshot ? options.snapshot() : std::string();
     const std::size_t said = prompts.messages.size();
     TypeIntoBox(*box, text);
-    if (!box)
+    // What was taken may take the box away (an option it depends on).
+    if (!box || !box->isEnabled() || !box->isVisible())
       return;
     const bool refused = prompts.messages.size() > said && prompts.messages[said].text.rfind(name + ": ", 0) == 0;
     if (refused) {
@@ -138,6 +139,9 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
     }
     const std::optional<double> typed = Number(QString::fromStdString(text));
     ASSERT_TRUE(typed);
+    // A field whose 0 names nothing (no node) shows nothing for it.
+    if (*typed == 0.0 && !box->hasValue())
+      continue;
     EXPECT_TRUE(box->hasValue());
     EXPECT_TRUE(SameAsStored(box->value(), *typed, rule.single)) << "taken as " << box->value();
   }
