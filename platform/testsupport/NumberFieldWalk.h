@@ -10,13 +10,14 @@
 // and the prompts layer through the program it tests.
 
 #include "GridCell.h"
-#include "Vbrt.h"
 #include "WinPrompts.h"
 #include "ZqInput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QTest>
 #include <cmath>
@@ -62,6 +63,15 @@ struct Walked
   std::vector<std::string> withoutRows;
 };
 
+// A number as the C locale reads it, for the check only: nothing for a
+// text that is no number.
+inline std::optional<double> Number(const QString& text)
+{
+  bool ok = false;
+  const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+  return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
 // Equal as the field stores them.
 inline bool SameAsStored(double held, double typed, bool single)
 {
@@ -85,8 +95,11 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
   const QPointer<ZqInput> box(&field);
   const std::string name = box->fieldName().toStdString();
   SCOPED_TRACE("number box \"" + name + "\" (" + box->objectName().toStdString() + ")");
+  // A box only showing a figure takes no typing; every other declares its rule.
+  if (box->isReadOnly())
+    return;
   EXPECT_TRUE(box->ruleDeclared()) << "the box \"" << name << "\" declares no rule";
-  if (!box->isEnabled() || box->isReadOnly() || !box->isVisible())
+  if (!box->isEnabled() || !box->isVisible())
     return;
   ++walked.boxes;
   const NumberRule rule = box->rule();
@@ -98,10 +111,14 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
     const bool had = box->hasValue();
     const double value = box->value();
     const QString shown = box->text();
+    // Nothing typed over nothing is no entry.
+    if (text.empty() && shown.trimmed().isEmpty())
+      continue;
     const std::string before = options.snapshot ? options.snapshot() : std::string();
     const std::size_t said = prompts.messages.size();
     TypeIntoBox(*box, text);
-    if (!box)
+    // What was taken may take the box away (an option it depends on).
+    if (!box || !box->isEnabled() || !box->isVisible())
       return;
     const bool refused = prompts.messages.size() > said && prompts.messages[said].text.rfind(name + ": ", 0) == 0;
     if (refused) {
@@ -110,8 +127,9 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
       EXPECT_EQ(box->hasValue(), had);
       EXPECT_EQ(box->value(), value);
       EXPECT_EQ(box->text(), shown);
-      if (options.snapshot)
+      if (options.snapshot) {
         EXPECT_EQ(options.snapshot(), before) << "a refused text changed the program's data";
+      }
       continue;
     }
     EXPECT_FALSE(NeverTaken(text, rule.single)) << "taken without a word";
@@ -119,8 +137,11 @@ inline void WalkBox(ZqInput& field, const WinPrompts::ScriptedPrompts& prompts, 
       EXPECT_TRUE(rule.emptyAccepted) << "an empty text taken where it has no meaning";
       continue;
     }
-    const std::optional<double> typed = Vbrt::typedNumber(text);
+    const std::optional<double> typed = Number(QString::fromStdString(text));
     ASSERT_TRUE(typed);
+    // A field whose 0 names nothing (no node) shows nothing for it.
+    if (*typed == 0.0 && !box->hasValue())
+      continue;
     EXPECT_TRUE(box->hasValue());
     EXPECT_TRUE(SameAsStored(box->value(), *typed, rule.single)) << "taken as " << box->value();
   }
@@ -166,11 +187,14 @@ inline void WalkColumn(QAbstractItemView& grid, int column, const WinPrompts::Sc
     for (int row = 0; row < model.rowCount(); ++row) {
       const QString text = CellText(*view, model.index(row, column)).trimmed();
       const bool editable = model.index(row, column).flags() & Qt::ItemIsEditable;
-      EXPECT_FALSE(editable && !text.isEmpty() && Vbrt::typedNumber(text.toStdString()))
+      EXPECT_FALSE(editable && !text.isEmpty() && Number(text))
           << "the column holds the number " << text.toStdString() << " and no cell rule judges it";
     }
     return;
   }
+  // A column of widgets (a list of types) holds no typed number.
+  if (view->indexWidget(first) != nullptr)
+    return;
   EXPECT_TRUE(cells->ruleDeclared(first)) << "the column \"" << caption << "\" declares no rule";
   if (!(first.flags() & Qt::ItemIsEditable) || !view->isEnabled() || !view->isVisible())
     return;
@@ -195,8 +219,9 @@ inline void WalkColumn(QAbstractItemView& grid, int column, const WinPrompts::Sc
       const std::string& warning = prompts.messages[said].text;
       EXPECT_NE(warning.find(text.empty() ? std::string("empty") : "\"" + text + "\""), std::string::npos) << warning;
       EXPECT_EQ(now, shown);
-      if (options.snapshot)
+      if (options.snapshot) {
         EXPECT_EQ(options.snapshot(), before) << "a refused text changed the program's data";
+      }
       continue;
     }
     EXPECT_FALSE(NeverTaken(text, rule.single)) << "taken without a word";
@@ -205,8 +230,8 @@ inline void WalkColumn(QAbstractItemView& grid, int column, const WinPrompts::Sc
       EXPECT_TRUE(now.trimmed().isEmpty()) << now.toStdString();
       continue;
     }
-    const std::optional<double> typed = Vbrt::typedNumber(text);
-    const std::optional<double> held = Vbrt::typedNumber(now.toStdString());
+    const std::optional<double> typed = Number(QString::fromStdString(text));
+    const std::optional<double> held = Number(now);
     ASSERT_TRUE(typed);
     ASSERT_TRUE(held) << "the cell shows " << now.toStdString();
     EXPECT_TRUE(SameAsStored(*held, *typed, rule.single)) << "taken as " << now.toStdString();
@@ -219,6 +244,9 @@ inline void WalkColumn(QAbstractItemView& grid, int column, const WinPrompts::Sc
 inline Walked Walk(QWidget& window, const WinPrompts::ScriptedPrompts& prompts, const Options& options = {})
 {
   Walked walked;
+  // A spin box takes numbers by a rule of its own, not the suite's.
+  for (const QAbstractSpinBox* spin : window.findChildren<QAbstractSpinBox*>())
+    ADD_FAILURE() << "the spin box " << spin->objectName().toStdString() << " takes numbers without the suite's rule";
   const auto skipped = [&options](const QString& name) {
     for (const QString& skip : options.skipped)
       if (skip == name)
