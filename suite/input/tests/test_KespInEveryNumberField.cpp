@@ -83,7 +83,7 @@ void walkLeaving(ZqInput& box, QWidget& elsewhere, const WinPrompts::ScriptedPro
     }
     EXPECT_FALSE(NumberFieldWalk::NeverTaken(text, rule.single)) << "taken without a word";
     ASSERT_FALSE(text.empty());
-    EXPECT_TRUE(NumberFieldWalk::SameAsStored(box.value(), *Vbrt::typedNumber(text), rule.single)) << "taken as " << box.value();
+    EXPECT_TRUE(NumberFieldWalk::SameAsStored(box.value(), *NumberFieldWalk::Number(QString::fromStdString(text)), rule.single)) << "taken as " << box.value();
   }
   box.setFocus(Qt::MouseFocusReason);
   box.selectAll();

@@ -12,6 +12,10 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 namespace {
@@ -101,4 +105,56 @@ TEST_F(SeptinEveryNumberField, ABandLevelOrAStrakeEndBeyondTheBulkheadIsRefusedN
   NumberFieldWalk::TypeIntoBox(*editor->FTX_m, std::to_string(middle));
   EXPECT_EQ(myBoxes.messages.size(), said);
   EXPECT_FLOAT_EQ(currentBand().z, middle);
+}
+
+// A thickness typed and not yet entered is entered by Save, then saved; a
+// refused one stops the save before anything is written; closing the
+// window with a number still typed asks about it as about any change.
+TEST_F(SeptinEveryNumberField, SaveAndQuitEnterWhatIsStillTyped)
+{
+  FM_Main& window = startOnItem(4);
+  window.show();
+  window.SS_Objects->setBtnValue(5, true);
+  auto* editor = window.client->findChild<FM_Band*>();
+  ASSERT_NE(editor, nullptr);
+  const auto thickness = [] {
+    StrakeBandRecord& band = currentBand();
+    return band.Strakes[static_cast<std::size_t>(band.CurStrake)].Th;
+  };
+  const auto typeOnly = [editor](const char* text) {
+    QApplication::setActiveWindow(editor->window());
+    editor->FTX_Th->setFocus(Qt::MouseFocusReason);
+    editor->FTX_Th->selectAll();
+    QTest::keyClicks(editor->FTX_Th, QString::fromLatin1(text));
+  };
+  const auto fileText = [this] {
+    std::ifstream in(database(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+
+  typeOnly("14.37");
+  ASSERT_TRUE(editor->FTX_Th->pending());
+  trigger(window, "ME_Save");
+  EXPECT_FLOAT_EQ(thickness(), 14.37f);
+  EXPECT_FALSE(BhaProgram::state().ChangedSinceSaved);
+  EXPECT_NE(fileText().find("14.37"), std::string::npos);
+
+  const std::string saved = fileText();
+  typeOnly("3a5");
+  const std::size_t said = myBoxes.messages.size();
+  trigger(window, "ME_Save");
+  ASSERT_EQ(myBoxes.messages.size(), said + 1);
+  EXPECT_EQ(myBoxes.messages[said].text.rfind("Thickness: \"3a5\" is not a number.", 0), 0u) << myBoxes.messages[said].text;
+  EXPECT_FLOAT_EQ(thickness(), 14.37f);
+  EXPECT_EQ(fileText(), saved);
+
+  typeOnly("15");
+  myBoxes.answers = {WinPrompts::Answer::Cancel};
+  const std::size_t asked = myBoxes.messages.size();
+  trigger(window, "ME_Quit");
+  EXPECT_FLOAT_EQ(thickness(), 15.0f);
+  ASSERT_EQ(myBoxes.messages.size(), asked + 1);
+  EXPECT_EQ(myBoxes.messages[asked].buttons, WinPrompts::Buttons::YesNoCancel);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(ended());
 }
